@@ -63,8 +63,12 @@ inline void bindValue(sqlite3_stmt *st, int at, const QVariant &v) {
 // it would hold the file's lock.
 class RawFile {
 public:
-    explicit RawFile(const QString &pathIn) {
+    // `closeKept`: the program's kept connection of the file is closed first. The replay's reading back of what
+    // the program wrote leaves it, as the program keeps it between its own steps.
+    explicit RawFile(const QString &pathIn, bool closeKept = true) {
         const QString path = ResolvePath(pathIn);
+        if (closeKept)
+            ReleaseKeptDatabase(path);
         const QByteArray head = headOf(path);
         static QHash<QString, int> known; // path -> the password that opened it last (0 none, 1, 2)
         const bool plain = isPlain(head);
@@ -91,6 +95,7 @@ public:
     // would be taken for it).
     void attach(const QString &pathIn, const char *alias) {
         const QString path = ResolvePath(pathIn);
+        ReleaseKeptDatabase(path);
         const QByteArray head = headOf(path);
         const QByteArray key = isPlain(head) ? QByteArray() : DbKeyText(DbPassword1(), head);
         sqlite3_stmt *st = nullptr;
@@ -113,9 +118,8 @@ public:
     }
 
 private:
-    // The head of the file (an encrypted file's salt), its kept connection closed first.
+    // The head of the file (an encrypted file's salt).
     static QByteArray headOf(const QString &path) {
-        ReleaseKeptDatabase(path);
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.read(kDbSaltBytes) : QByteArray();
     }

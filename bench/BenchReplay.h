@@ -132,7 +132,7 @@ public:
                 continue;
             auto &f = files[path];
             if (!f)
-                f = std::make_unique<RawFile>(path);
+                f = std::make_unique<RawFile>(path, false);
             SavedRow row{file, table, rowid};
             sqlite3_stmt *st = nullptr;
             const QByteArray sql = "SELECT * FROM \"" + table + "\" WHERE rowid = ?";
@@ -295,7 +295,7 @@ private:
     std::vector<QVariant> select(const QString &path, const QByteArray &sql, sqlite3_int64 rowid) {
         auto &f = m_prepared[path];
         if (!f)
-            f = std::make_unique<RawFile>(path);
+            f = std::make_unique<RawFile>(path, false);
         std::vector<QVariant> out;
         sqlite3_stmt *st = nullptr;
         sqlite3_prepare_v2(f->handle(), sql.constData(), -1, &st, nullptr);

@@ -543,6 +543,7 @@ int main(int argc, char **argv) {
     });
     QTemporaryDir dir;
     makeWorkFile(dir.path());
+    KeepDatabasesOpenIn(LotWorkFolder()); // as opening the work file does
     QDir().mkpath(ReportFormFolder());
     QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Zav_U8/") + kIncomeFormFile,
                 ReportFormPath(kIncomeFormFile));

@@ -147,6 +147,7 @@ int main(int argc, char **argv) {
     g_dir = &dir;
     SetMsgBoxHandler({});
     makeWorkFile();
+    KeepDatabasesOpenIn(LotWorkFolder()); // as opening the work file does
     SaveReplay replay(dir.path());
     replay.snapshot();
     g_replay = &replay;

@@ -142,8 +142,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     const double landIncome = PerArea(get(6, 5), area);
     const double capitalised = area == 0 ? 0 : RoundValue(get(6, 9) / area, 3, 0);
 
-    UseIndex1(head);
-    head.Seek(QStringLiteral("="), kanri1, kanri2);
+    // The head is still on the case's row: only other tables were read since its seek.
     head.Edit();
     const struct {
         const char *field;

@@ -14,59 +14,58 @@ QString SequentialNumber(double value) {
     return QString::number(value, 'g', 15);
 }
 
-SequentialItemReader::SequentialItemReader(const QString &text) {
+SequentialItemReader::SequentialItemReader(const QString &text) : m_text(text) {}
+
+// Items are split off as they are asked for: a caller that wants the first items only reads no further.
+std::optional<QString> SequentialItemReader::text() {
+    const QString &text = m_text;
     const auto endsItem = [&](qsizetype i) {
         return text[i] == QLatin1Char(',') || text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n');
     };
-    qsizetype i = 0;
+    qsizetype i = m_pos;
     const qsizetype n = text.size();
-    while (i < n) {
-        while (i < n && text[i] == QLatin1Char(' '))
-            ++i;
-        QString value;
-        if (i < n && text[i] == QLatin1Char('"')) {
-            ++i;
-            // The text up to the closing quote, taken in runs between quotes.
-            while (i < n) {
-                const qsizetype quote = text.indexOf(QLatin1Char('"'), i);
-                if (quote < 0) {
-                    value += QStringView(text).mid(i);
-                    i = n;
-                    break;
-                }
-                value += QStringView(text).mid(i, quote - i);
-                i = quote + 1;
-                if (i < n && text[i] == QLatin1Char('"')) {
-                    value += QLatin1Char('"');
-                    ++i;
-                    continue;
-                }
+    if (i >= n)
+        return std::nullopt;
+    while (i < n && text[i] == QLatin1Char(' '))
+        ++i;
+    QString value;
+    if (i < n && text[i] == QLatin1Char('"')) {
+        ++i;
+        // The text up to the closing quote, taken in runs between quotes.
+        while (i < n) {
+            const qsizetype quote = text.indexOf(QLatin1Char('"'), i);
+            if (quote < 0) {
+                value += QStringView(text).mid(i);
+                i = n;
                 break;
             }
-            while (i < n && !endsItem(i))
+            value += QStringView(text).mid(i, quote - i);
+            i = quote + 1;
+            if (i < n && text[i] == QLatin1Char('"')) {
+                value += QLatin1Char('"');
                 ++i;
-        } else {
-            const qsizetype start = i;
-            while (i < n && !endsItem(i))
-                ++i;
-            value = QStringView(text).mid(start, i - start).trimmed().toString();
+                continue;
+            }
+            break;
         }
-        m_values << std::move(value);
-        if (i < n && text[i] == QLatin1Char(','))
+        while (i < n && !endsItem(i))
             ++i;
-        else if (i < n) {
-            // A line end closes the item; CR LF counts once.
-            if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-                ++i;
+    } else {
+        const qsizetype start = i;
+        while (i < n && !endsItem(i))
             ++i;
-        }
+        value = QStringView(text).mid(start, i - start).trimmed().toString();
     }
-}
-
-std::optional<QString> SequentialItemReader::text() {
-    if (m_pos >= m_values.size())
-        return std::nullopt;
-    return m_values[m_pos++];
+    if (i < n && text[i] == QLatin1Char(','))
+        ++i;
+    else if (i < n) {
+        // A line end closes the item; CR LF counts once.
+        if (text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        ++i;
+    }
+    m_pos = i;
+    return value;
 }
 
 std::optional<double> SequentialItemReader::number() {

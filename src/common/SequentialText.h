@@ -22,11 +22,11 @@ public:
     std::optional<QString> text();
     // The next item read as a number (a text that is no number reads 0); none at the end.
     std::optional<double> number();
-    bool atEnd() const { return m_pos >= m_values.size(); }
+    bool atEnd() const { return m_pos >= m_text.size(); }
 
 private:
-    QStringList m_values;
-    qsizetype m_pos = 0;
+    QString m_text;
+    qsizetype m_pos = 0; // where the next item starts
 };
 
 } // namespace doza

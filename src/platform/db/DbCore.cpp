@@ -26,19 +26,25 @@ void DbCore::fail(int rc, const QString &context) const {
     throw SqliteError(rc, db, context);
 }
 
+SqlText::SqlText(const QString &sql) : utf8(sql.toUtf8()), hash(qHashBits(utf8.constData(), size_t(utf8.size()))) {}
+
 sqlite3_stmt *DbCore::acquire(const QString &sql) {
+    return acquire(SqlText(sql));
+}
+
+sqlite3_stmt *DbCore::acquire(const SqlText &sql) {
     ensureOpen();
-    const QByteArray key = sql.toUtf8();
-    auto it = pool.find(key);
-    if (it != pool.end()) {
+    for (auto it = pool.find(sql.hash); it != pool.end() && it.key() == sql.hash; ++it) {
         sqlite3_stmt *s = it.value();
-        pool.erase(it);
-        return s;
+        if (qstrcmp(sqlite3_sql(s), sql.utf8.constData()) == 0) {
+            pool.erase(it);
+            return s;
+        }
     }
     sqlite3_stmt *s = nullptr;
-    const int rc = sqlite3_prepare_v2(db, key.constData(), int(key.size()), &s, nullptr);
+    const int rc = sqlite3_prepare_v2(db, sql.utf8.constData(), int(sql.utf8.size()), &s, nullptr);
     if (rc != SQLITE_OK)
-        fail(rc, sql);
+        fail(rc, QString::fromUtf8(sql.utf8));
     return s;
 }
 
@@ -56,7 +62,8 @@ void DbCore::release(sqlite3_stmt *stmt) {
             sqlite3_finalize(s);
         pool.clear();
     }
-    pool.insert(QByteArray(sqlite3_sql(stmt)), stmt);
+    const char *text = sqlite3_sql(stmt);
+    pool.insert(qHashBits(text, qstrlen(text)), stmt);
 }
 
 long DbCore::exec(const QString &sql, const QVariantList &params) {
@@ -90,25 +97,37 @@ const TranslatedSql &DbCore::translate(const QString &jetSql) {
     return it.value();
 }
 
-void DbCore::beforeWrite() {
+void DbCore::beforeWrite(const RecordsetImpl *writer) {
     ++g_writeSerial;
-    detachCursors();
+    detachCursors(writer);
 }
 
-void DbCore::detachCursors() {
-    for (RecordsetImpl *r : recordsets)
-        r->detachCursor();
+void DbCore::detachCursors(const RecordsetImpl *writer) {
+    for (RecordsetImpl *r : recordsets) {
+        if (!writer || (r->table && r->table->folded == writer->table->folded))
+            r->detachCursor();
+    }
 }
 
 void DbCore::schemaChanged() {
     tables.clear();
+    tablesAsked.clear();
+    queryLayouts.clear();
+    // A statement compiled before the change keeps its old columns until it next runs ("SELECT *").
+    for (sqlite3_stmt *s : std::as_const(pool))
+        sqlite3_finalize(s);
+    pool.clear();
 }
 
 std::shared_ptr<TableMeta> DbCore::table(const QString &name) {
     ensureOpen();
-    QString folded = FoldName(name.trimmed());
-    if (auto it = tables.find(folded); it != tables.end())
+    if (auto it = tablesAsked.constFind(name); it != tablesAsked.cend())
         return it.value();
+    QString folded = FoldName(name.trimmed());
+    if (auto it = tables.find(folded); it != tables.end()) {
+        tablesAsked.insert(name, it.value());
+        return it.value();
+    }
 
     QString schema; // "alias." for an attached file
     QString bare = folded;
@@ -215,6 +234,7 @@ std::shared_ptr<TableMeta> DbCore::table(const QString &name) {
               t->indexes.push_back(ix);
           });
     tables.insert(folded, t);
+    tablesAsked.insert(name, t);
     return t;
 }
 
@@ -327,9 +347,10 @@ QVariant ReadColumn(sqlite3_stmt *stmt, int col, int jetType) {
     const int storage = sqlite3_column_type(stmt, col);
     if (storage == SQLITE_NULL)
         return QVariant();
+    // The file's own UTF-8, converted once here: the engine's UTF-16 form would be converted and copied twice.
     auto text = [&] {
-        const void *p = sqlite3_column_text16(stmt, col);
-        return QString(reinterpret_cast<const QChar *>(p), sqlite3_column_bytes16(stmt, col) / 2);
+        const char *p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
+        return QString::fromUtf8(p, sqlite3_column_bytes(stmt, col));
     };
     switch (DbType(jetType)) {
     case DbType::Text:

@@ -20,6 +20,20 @@ struct RecordsetImpl;
 // Database::WriteSerial's count.
 extern std::atomic<quint64> g_writeSerial;
 
+// A statement text as the pool looks it up: its UTF-8 bytes and their hash made once, so a text kept with a
+// layout is found again without converting or hashing it.
+struct SqlText {
+    QByteArray utf8;
+    size_t hash = 0;
+
+    SqlText() = default;
+    explicit SqlText(const QString &sql);
+    bool isEmpty() const { return utf8.isEmpty(); }
+};
+
+// Prepared statements not in use, by the hash of their text.
+using StatementPool = QMultiHash<size_t, sqlite3_stmt *>;
+
 struct DbCore {
     sqlite3 *db = nullptr;
     QString path;
@@ -33,8 +47,10 @@ struct DbCore {
     long affected = 0;
 
     QHash<QString, std::shared_ptr<TableMeta>> tables; // folded name -> layout (loaded on demand)
+    QHash<QString, std::shared_ptr<TableMeta>> tablesAsked; // the same by the name as asked (no folding)
     QHash<QString, TranslatedSql> translations;
-    QMultiHash<QByteArray, sqlite3_stmt *> pool;
+    QHash<QString, std::shared_ptr<RecordLayout>> queryLayouts; // by query text and record-set kind
+    StatementPool pool;
     std::vector<RecordsetImpl *> recordsets;
 
     ~DbCore();
@@ -46,15 +62,18 @@ struct DbCore {
     }
 
     sqlite3_stmt *acquire(const QString &sql);
+    sqlite3_stmt *acquire(const SqlText &sql);
     void release(sqlite3_stmt *stmt);
     // Runs SQLite SQL (no translation) with parameters; returns the rows changed.
     long exec(const QString &sql, const QVariantList &params = {});
     const TranslatedSql &translate(const QString &jetSql);
 
-    // Open record sets give up their cursors before the file changes, and the write is counted.
-    void beforeWrite();
+    // Open record sets give up their cursors before the file changes, and the write is counted. A record set's own
+    // write of a row of its table (`writer`) touches no other table's pages: the record sets of other tables keep
+    // theirs.
+    void beforeWrite(const RecordsetImpl *writer = nullptr);
     // The same without counting a write: before a commit or a rollback.
-    void detachCursors();
+    void detachCursors(const RecordsetImpl *writer = nullptr);
     std::shared_ptr<TableMeta> table(const QString &name); // nullptr when missing
     std::shared_ptr<TableMeta> tableOrThrow(const QString &name);
     void schemaChanged();

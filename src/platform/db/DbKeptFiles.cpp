@@ -26,7 +26,7 @@ struct KeptFile {
     int schemaVersion = 0;
     QHash<QString, std::shared_ptr<TableMeta>> tables;
     QHash<QString, TranslatedSql> translations;
-    QMultiHash<QByteArray, sqlite3_stmt *> pool;
+    StatementPool pool;
     struct stat left {}; // the file as the connection left it
 };
 
@@ -226,6 +226,8 @@ bool KeepConnection(DbCore &c) {
     k.locale = c.locale;
     k.schemaVersion = schemaVersionOf(k.db);
     k.tables = std::exchange(c.tables, {});
+    c.tablesAsked.clear();
+    c.queryLayouts.clear();
     k.translations = std::exchange(c.translations, {});
     k.pool = std::exchange(c.pool, {});
     ::stat(QFile::encodeName(c.path).constData(), &k.left);
@@ -254,11 +256,14 @@ std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, 
     core->password = k.password;
     core->salt = k.salt;
     core->locale = k.locale;
-    core->pool = std::move(k.pool);
     // Another shared handle may have changed the layout meanwhile.
     if (schemaVersionOf(core->db) == k.schemaVersion) {
         core->tables = std::move(k.tables);
         core->translations = std::move(k.translations);
+        core->pool = std::move(k.pool);
+    } else {
+        for (sqlite3_stmt *s : std::as_const(k.pool))
+            sqlite3_finalize(s);
     }
     return core;
 }
@@ -360,6 +365,8 @@ void DbCore::closeAll() {
         lockFd = -1;
     }
     tables.clear();
+    tablesAsked.clear();
+    queryLayouts.clear();
     translations.clear();
 }
 

@@ -3,11 +3,14 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 #include "platform/db/DbTypes.h"
 
 namespace doza {
+
+struct RecordLayout;
 
 struct ColumnMeta {
     QString name;   // as created
@@ -35,6 +38,9 @@ struct TableMeta {
     std::vector<ColumnMeta> columns;
     QHash<QString, int> byFolded;
     std::vector<IndexMeta> indexes;
+    // What a table-type record set derives from the layout, made at its first open and shared by the later ones
+    // (a schema change reads new layouts).
+    std::shared_ptr<RecordLayout> recordLayout;
 
     const IndexMeta *index(const QString &name) const;
 };

@@ -1,5 +1,8 @@
 #include "platform/db/Recordset.h"
 
+#include <QVarLengthArray>
+#include <optional>
+
 #include "platform/db/DbCore.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
@@ -24,78 +27,66 @@ void BindKey(sqlite3_stmt *s, int index, const QVariant &key) {
     }
 }
 
+// SQL text rather than a table name: the first word (to a space) is SELECT, TRANSFORM or WITH, or "(" begins it.
 bool IsSqlText(const QString &source) {
-    const QString head = source.trimmed().section(u' ', 0, 0).toLower();
-    return head == u"select" || head == u"transform" || head.startsWith(u'(') || head == u"with";
+    const QStringView text = QStringView(source).trimmed();
+    if (text.startsWith(u'('))
+        return true;
+    const QStringView head = text.left(text.indexOf(u' ') < 0 ? text.size() : text.indexOf(u' '));
+    return head.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0 ||
+           head.compare(QLatin1String("transform"), Qt::CaseInsensitive) == 0 ||
+           head.compare(QLatin1String("with"), Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
-
-// ---------------- opening ----------------
-
-std::shared_ptr<RecordsetImpl> RecordsetImpl::open(const std::shared_ptr<DbCore> &core, const QString &source,
-                                                   RecordsetType type, const QVariantList &params) {
-    auto r = std::make_shared<RecordsetImpl>();
-    r->core = core;
-    const bool sql = IsSqlText(source);
-    std::shared_ptr<TableMeta> table = sql ? nullptr : core->table(source);
-    if (!sql && !table)
-        throw DbError::make(dberr::TableNotFound, source.trimmed());
-    if (table && (type == RecordsetType::Default || type == RecordsetType::Table)) {
-        r->type = RecordsetType::Table;
-        r->table = table;
-        r->selectList = QStringLiteral("rowid");
-        for (size_t i = 0; i < table->columns.size(); ++i) {
-            const ColumnMeta &c = table->columns[i];
-            r->fields.push_back({c.name, c.type, FieldSize(c), int(i)});
-            r->cols.push_back(c);
-            r->tableCol.push_back(int(i));
-            r->byFolded.insert(c.folded, int(i));
-            r->selectList += QLatin1String(", ") + QuoteName(c.folded);
-        }
-        r->values.resize(r->fields.size());
-        r->loaded.assign(r->fields.size(), 0);
-        core->recordsets.push_back(r.get());
-        r->stream(false, false);
-        return r;
+// The table-type layout of a table, made at its first open.
+std::shared_ptr<RecordLayout> TableLayout(TableMeta &table) {
+    if (table.recordLayout)
+        return table.recordLayout;
+    auto l = std::make_shared<RecordLayout>();
+    l->selectList = QStringLiteral("rowid");
+    QString names, marks;
+    for (size_t i = 0; i < table.columns.size(); ++i) {
+        const ColumnMeta &c = table.columns[i];
+        l->fields.push_back({c.name, c.type, FieldSize(c), int(i)});
+        l->cols.push_back(c);
+        l->tableCol.push_back(int(i));
+        l->readAs.push_back(int(c.type));
+        l->byFolded.insert(c.folded, int(i));
+        const QString quoted = QuoteName(c.folded);
+        l->selectList += QLatin1String(", ") + quoted;
+        names += (i ? QLatin1String(", ") : QLatin1String("")) + quoted;
+        marks += i ? QLatin1String(", ?") : QLatin1String("?");
     }
-    if (type == RecordsetType::Table)
-        throw DbError::make(dberr::NotForThisType);
+    l->from = QuoteName(table.folded);
+    l->rowById = SqlText(QLatin1String("SELECT ") + l->selectList + QLatin1String(" FROM ") + l->from +
+                         QLatin1String(" WHERE rowid = ?1"));
+    l->insert = SqlText(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(l->from, names, marks));
+    l->count = SqlText(QStringLiteral("SELECT count(*) FROM ") + l->from);
+    l->remove = SqlText(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(l->from));
+    table.recordLayout = l;
+    return l;
+}
 
-    // Dynaset or snapshot: the rows are read at once.
-    r->type = type == RecordsetType::Snapshot ? RecordsetType::Snapshot : RecordsetType::Dynaset;
-    const TranslatedSql t = core->translate(sql ? source : QStringLiteral("SELECT * FROM [%1]").arg(source.trimmed()));
-    QString q = t.sql;
-    std::shared_ptr<TableMeta> target;
-    if (r->type == RecordsetType::Dynaset && !t.singleTable.isEmpty() && t.selectEnd > 0)
-        target = core->table(t.singleTable);
-    if (target)
-        q.insert(t.selectEnd, QLatin1String(" rowid AS doza_rowid,"));
-    sqlite3_stmt *s = core->acquire(q);
-    struct Release {
-        DbCore *c;
-        sqlite3_stmt *s;
-        ~Release() { c->release(s); }
-    } guard{core.get(), s};
-    for (int i = 0; i < params.size(); ++i)
-        BindValue(s, i + 1, params[i]);
+// A query's layout, read off its compiled statement `s` (the row id first when it writes a table).
+void ReadQueryLayout(DbCore &core, sqlite3_stmt *s, const TranslatedSql &t, RecordLayout &l) {
+    const std::shared_ptr<TableMeta> &target = l.target;
     const int base = target ? 1 : 0;
     const int n = sqlite3_column_count(s) - base;
-    std::vector<int> jetTypes;
     for (int i = 0; i < n; ++i) {
         const int c = i + base;
         const QString name = QString::fromUtf8(sqlite3_column_name(s, c));
+        const QString foldedName = FoldName(name);
         const char *origin = sqlite3_column_origin_name(s, c);
         const char *tab = sqlite3_column_table_name(s, c);
         ColumnMeta meta;
-        meta.folded = FoldName(name);
+        meta.folded = foldedName;
         meta.name = t.spellings.value(meta.folded);
         const int jt = JetTypeFromDecl(sqlite3_column_decltype(s, c));
         meta.type = jt ? DbType(jt) : DbType::Double;
         int tcol = -1;
         if (origin && tab) {
             const QString tabName = QString::fromUtf8(tab);
-            if (auto tm = core->table(tabName)) {
+            if (auto tm = core.table(tabName)) {
                 const int oc = tm->byFolded.value(QString::fromUtf8(origin), -1);
                 if (oc >= 0) {
                     const ColumnMeta &src = tm->columns[size_t(oc)];
@@ -108,45 +99,126 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::open(const std::shared_ptr<DbCore>
                     meta.required = src.required;
                     if (target && tm == target)
                         tcol = oc;
-                    meta.folded = FoldName(name);
+                    meta.folded = foldedName;
                 }
             }
         }
         if (meta.name.isEmpty())
             meta.name = name;
-        jetTypes.push_back(jt);
-        r->fields.push_back({meta.name, meta.type, FieldSize(meta), i});
+        l.readAs.push_back(jt);
+        l.fields.push_back({meta.name, meta.type, FieldSize(meta), i});
         if (tcol >= 0) {
             meta.folded = target->columns[size_t(tcol)].folded; // the column it writes
             meta.name = target->columns[size_t(tcol)].name;
         }
-        r->cols.push_back(meta);
-        r->tableCol.push_back(tcol);
-        if (!r->byFolded.contains(FoldName(name)))
-            r->byFolded.insert(FoldName(name), i);
+        l.cols.push_back(meta);
+        l.tableCol.push_back(tcol);
+        if (!l.byFolded.contains(foldedName))
+            l.byFolded.insert(foldedName, i);
     }
+    if (target) {
+        l.from = QuoteName(target->folded);
+        l.remove = SqlText(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(l.from));
+    }
+}
+
+// Shape codes of the kept statements: the index (+1) in the top bits, then what the text depends on.
+quint64 IndexBits(int index) {
+    return quint64(index + 1) << 48;
+}
+
+} // namespace
+
+// ---------------- opening ----------------
+
+std::shared_ptr<RecordLayout> QueryLayout(DbCore &core, const QString &source, RecordsetType type,
+                                          sqlite3_stmt **stmt) {
+    const QString layoutKey = source + QChar(type == RecordsetType::Snapshot ? u'S' : u'D');
+    std::shared_ptr<RecordLayout> layout = core.queryLayouts.value(layoutKey);
+    if (layout) {
+        *stmt = core.acquire(layout->query);
+        return layout;
+    }
+    const TranslatedSql t =
+        core.translate(IsSqlText(source) ? source : QStringLiteral("SELECT * FROM [%1]").arg(source.trimmed()));
+    layout = std::make_shared<RecordLayout>();
+    QString q = t.sql;
+    if (type == RecordsetType::Dynaset && !t.singleTable.isEmpty() && t.selectEnd > 0)
+        layout->target = core.table(t.singleTable);
+    if (layout->target)
+        q.insert(t.selectEnd, QLatin1String(" rowid AS doza_rowid,"));
+    layout->query = SqlText(q);
+    sqlite3_stmt *s = core.acquire(layout->query);
+    try {
+        ReadQueryLayout(core, s, t, *layout);
+    } catch (...) {
+        core.release(s);
+        throw;
+    }
+    if (core.queryLayouts.size() > 500)
+        core.queryLayouts.clear();
+    core.queryLayouts.insert(layoutKey, layout);
+    *stmt = s;
+    return layout;
+}
+
+std::shared_ptr<RecordsetImpl> RecordsetImpl::open(const std::shared_ptr<DbCore> &core, const QString &source,
+                                                   RecordsetType type, const QVariantList &params) {
+    auto r = std::make_shared<RecordsetImpl>();
+    r->core = core;
+    const bool sql = IsSqlText(source);
+    std::shared_ptr<TableMeta> table = sql ? nullptr : core->table(source);
+    if (!sql && !table)
+        throw DbError::make(dberr::TableNotFound, source.trimmed());
+    if (table && (type == RecordsetType::Default || type == RecordsetType::Table)) {
+        r->type = RecordsetType::Table;
+        r->table = table;
+        r->layout = TableLayout(*table);
+        r->values.resize(r->layout->fields.size());
+        r->loaded.assign(r->layout->fields.size(), 0);
+        core->recordsets.push_back(r.get());
+        r->stream(false, false);
+        return r;
+    }
+    if (type == RecordsetType::Table)
+        throw DbError::make(dberr::NotForThisType);
+
+    // Dynaset or snapshot: the rows are read at once.
+    r->type = type == RecordsetType::Snapshot ? RecordsetType::Snapshot : RecordsetType::Dynaset;
+    sqlite3_stmt *s = nullptr;
+    std::shared_ptr<RecordLayout> layout = QueryLayout(*core, source, r->type, &s);
+    r->layout = layout;
+    struct Release {
+        DbCore *c;
+        sqlite3_stmt *s;
+        ~Release() { c->release(s); }
+    } guard{core.get(), s};
+    for (int i = 0; i < params.size(); ++i)
+        BindValue(s, i + 1, params[i]);
+    const std::shared_ptr<TableMeta> &target = layout->target;
+    const int base = target ? 1 : 0;
+    const size_t n = layout->fields.size();
+    const int *readAs = layout->readAs.data();
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        std::vector<QVariant> row(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            row[size_t(i)] = ReadColumn(s, i + base, jetTypes[size_t(i)]);
-        r->rows.push_back(std::move(row));
+        std::vector<QVariant> &row = r->rows.emplace_back(n);
+        for (size_t i = 0; i < n; ++i)
+            row[i] = ReadColumn(s, int(i) + base, readAs[i]);
         r->rowids.push_back(target ? sqlite3_column_int64(s, 0) : 0);
-        r->deleted.push_back(0);
     }
     if (rc != SQLITE_DONE)
         throw SqliteError(rc, core->db, source);
+    r->deleted.assign(r->rows.size(), 0);
     if (target)
         r->dynTable = target->folded;
     r->table = target;
-    r->values.resize(size_t(n));
-    r->loaded.assign(size_t(n), 1);
+    r->values.resize(n);
+    r->loaded.assign(n, 1);
     core->recordsets.push_back(r.get());
     if (r->rows.empty()) {
         r->setNone(true, true);
     } else {
         r->pos = 0;
-        r->values = r->rows[0];
         r->onRow = true;
         r->bof = r->eof = false;
     }
@@ -161,9 +233,13 @@ void RecordsetImpl::close() {
     if (!isOpen)
         return;
     isOpen = false;
-    for (sqlite3_stmt *s : std::as_const(stmts))
+    for (sqlite3_stmt *s : owned)
         core->release(s);
-    stmts.clear();
+    owned.clear();
+    walkStmts.clear();
+    seekStmts.clear();
+    updateStmts.clear();
+    insertStmt = rowStmt = deleteStmt = countStmt = nullptr;
     cursor = nullptr;
     cursorLive = false;
     auto &v = core->recordsets;
@@ -175,23 +251,27 @@ void RecordsetImpl::ensureOpen() const {
         throw DbError::make(dberr::InvalidObject);
 }
 
-int RecordsetImpl::ordinal(const QString &name) {
+int RecordsetImpl::find(const QString &name) {
+    QHash<QString, int> &byName = layout->byName;
     auto it = byName.constFind(name);
     if (it != byName.constEnd())
         return it.value();
-    const int i = byFolded.value(FoldName(name), -1);
-    if (i < 0)
-        throw DbError::make(dberr::ItemNotFound);
-    byName.insert(name, i);
+    const int i = layout->byFolded.value(FoldName(name), -1);
+    if (i >= 0)
+        byName.insert(name, i);
     return i;
 }
 
-sqlite3_stmt *RecordsetImpl::stmt(const QString &sql) {
-    auto it = stmts.constFind(sql);
-    if (it != stmts.constEnd())
-        return it.value();
+int RecordsetImpl::ordinal(const QString &name) {
+    const int i = find(name);
+    if (i < 0)
+        throw DbError::make(dberr::ItemNotFound);
+    return i;
+}
+
+sqlite3_stmt *RecordsetImpl::own(const SqlText &sql) {
     sqlite3_stmt *s = core->acquire(sql);
-    stmts.insert(sql, s);
+    owned.push_back(s);
     return s;
 }
 
@@ -203,18 +283,28 @@ void RecordsetImpl::resetCursor() {
     cursorDir = 0;
 }
 
+const QVariant &RecordsetImpl::current(int i) {
+    if (type != RecordsetType::Table) // the row read at the open, not copied per move
+        return rows[size_t(pos)][size_t(i)];
+    if (!loaded[size_t(i)]) {
+        if (reloadDue && !reloadRow())
+            throw DbError::make(dberr::RecordDeleted);
+        values[size_t(i)] = ReadColumn(cursor, i + 1, layout->readAs[size_t(i)]);
+        loaded[size_t(i)] = 1;
+    }
+    return values[size_t(i)];
+}
+
 void RecordsetImpl::loadAll() {
     if (!onRow || currentDeleted)
         return;
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (!loaded[i]) {
-            values[i] = ReadColumn(cursor, int(i) + 1, int(cols[i].type));
-            loaded[i] = 1;
-        }
-    }
+    for (size_t i = 0; i < values.size(); ++i)
+        current(int(i));
 }
 
 void RecordsetImpl::detachCursor() {
+    if (reloadDue)
+        reloadRow();
     if (cursorLive) {
         loadAll();
         resetCursor();
@@ -222,6 +312,7 @@ void RecordsetImpl::detachCursor() {
 }
 
 void RecordsetImpl::setFromCursor(sqlite3_stmt *s, int dir) {
+    reloadDue = false;
     cursor = s;
     cursorDir = dir;
     cursorLive = true;
@@ -233,11 +324,33 @@ void RecordsetImpl::setFromCursor(sqlite3_stmt *s, int dir) {
 }
 
 void RecordsetImpl::setNone(bool atBof, bool atEof) {
+    reloadDue = false;
     resetCursor();
     onRow = false;
     currentDeleted = false;
     bof = atBof;
     eof = atEof;
+}
+
+// The current row read again by its row id (after it was written). A row that is gone counts as deleted; its
+// index keys, loaded before the write, stay to walk on from.
+bool RecordsetImpl::reloadRow() {
+    reloadDue = false;
+    if (!rowStmt)
+        rowStmt = own(layout->rowById);
+    resetCursor(); // the cursor may be rowStmt itself
+    sqlite3_reset(rowStmt);
+    sqlite3_bind_int64(rowStmt, 1, rowid);
+    if (sqlite3_step(rowStmt) == SQLITE_ROW) {
+        setFromCursor(rowStmt, 0);
+        return true;
+    }
+    sqlite3_reset(rowStmt);
+    currentDeleted = true;
+    if (index >= 0) // the keys read before the write
+        for (int c : table->indexes[size_t(index)].columns)
+            loaded[size_t(c)] = 1;
+    return false;
 }
 
 QString RecordsetImpl::orderBy(bool backward) const {
@@ -253,21 +366,16 @@ QString RecordsetImpl::orderBy(bool backward) const {
     return s;
 }
 
-// Rows after (or before) the current one in the walking order: keys of the current row plus its row id.
-QString RecordsetImpl::continuation(bool backward, QVariantList *binds) const {
-    if (index < 0) {
-        binds->append(rowid);
+// Rows after (or before) the current one in the walking order: keys of the current row (?1.., Null where bit k
+// of `nulls` is set) plus its row id.
+QString RecordsetImpl::continuation(bool backward, quint64 nulls) const {
+    if (index < 0)
         return backward ? QStringLiteral("rowid < ?1") : QStringLiteral("rowid > ?1");
-    }
     const IndexMeta &ix = table->indexes[size_t(index)];
     const size_t n = ix.columns.size();
-    bool simple = true;
-    for (size_t k = 0; k < n; ++k) {
-        const QVariant &v = values[size_t(ix.columns[k])];
-        binds->append(v);
-        simple = simple && !v.isNull() && !ix.descending[k];
-    }
-    binds->append(rowid);
+    bool simple = nulls == 0;
+    for (size_t k = 0; k < n; ++k)
+        simple = simple && !ix.descending[k];
     // Row values walk the index directly; they cannot go backward past Null keys (Null sorts first and
     // compares as unknown), so that direction spells the order out.
     if (simple && !backward) {
@@ -289,7 +397,7 @@ QString RecordsetImpl::continuation(bool backward, QVariantList *binds) const {
             term = backward ? QStringLiteral("rowid < ?%1").arg(n + 1) : QStringLiteral("rowid > ?%1").arg(n + 1);
         } else {
             const QString col = QuoteName(table->columns[size_t(ix.columns[j])].folded);
-            const bool isNull = binds->at(int(j)).isNull();
+            const bool isNull = nulls >> j & 1;
             const bool later = ix.descending[j] == backward; // true: rows with a greater value come next
             if (isNull)
                 term = later ? col + QLatin1String(" IS NOT NULL") : QStringLiteral("0");
@@ -301,24 +409,42 @@ QString RecordsetImpl::continuation(bool backward, QVariantList *binds) const {
         ors << QStringLiteral("(%1%2)").arg(equalPrefix, term);
         if (j < n) {
             const QString col = QuoteName(table->columns[size_t(ix.columns[j])].folded);
-            equalPrefix += binds->at(int(j)).isNull() ? col + QLatin1String(" IS NULL AND ")
-                                                      : QStringLiteral("%1 = ?%2 AND ").arg(col).arg(j + 1);
+            equalPrefix += nulls >> j & 1 ? col + QLatin1String(" IS NULL AND ")
+                                          : QStringLiteral("%1 = ?%2 AND ").arg(col).arg(j + 1);
         }
     }
     return ors.join(QLatin1String(" OR "));
 }
 
 void RecordsetImpl::stream(bool backward, bool fromCurrent) {
-    QVariantList binds;
-    QString where;
-    if (fromCurrent && cursorLive)
-        loadAll(); // the keys to continue from
-    if (fromCurrent)
-        where = QLatin1String(" WHERE ") + continuation(backward, &binds);
-    const QString sql = QLatin1String("SELECT ") + selectList + QLatin1String(" FROM ") + QuoteName(table->folded) +
-                        where + orderBy(backward);
+    // The keys to continue from: the current row's index fields and row id.
+    QVarLengthArray<QVariant, 12> binds;
+    quint64 nulls = 0;
+    if (fromCurrent && reloadDue)
+        reloadRow(); // the keys as written
+    if (fromCurrent) {
+        if (index >= 0) {
+            const std::vector<int> &keys = table->indexes[size_t(index)].columns;
+            for (size_t k = 0; k < keys.size(); ++k) {
+                const QVariant &v = cursorLive ? current(keys[k]) : values[size_t(keys[k])];
+                nulls |= v.isNull() ? quint64(1) << k : 0;
+                binds.append(v);
+            }
+        }
+        binds.append(rowid);
+    }
+    const quint64 code = IndexBits(index) | quint64(backward) << 41 | quint64(fromCurrent) << 40 | nulls;
+    sqlite3_stmt *s = walkStmts.value(code);
+    if (!s) {
+        SqlText &text = layout->walks[code];
+        if (text.isEmpty())
+            text = SqlText(QLatin1String("SELECT ") + layout->selectList + QLatin1String(" FROM ") + layout->from +
+                           (fromCurrent ? QLatin1String(" WHERE ") + continuation(backward, nulls) : QString()) +
+                           orderBy(backward));
+        s = own(text);
+        walkStmts.insert(code, s);
+    }
     resetCursor();
-    sqlite3_stmt *s = stmt(sql);
     sqlite3_reset(s);
     for (int i = 0; i < binds.size(); ++i)
         BindValue(s, i + 1, binds[i]);
@@ -344,22 +470,20 @@ void RecordsetImpl::requireCurrent() const {
 }
 
 const QVariant &RecordsetImpl::value(int i) {
-    if (i < 0 || size_t(i) >= fields.size())
+    if (i < 0 || size_t(i) >= layout->fields.size())
         throw DbError::make(dberr::ItemNotFound);
-    if (editMode)
+    if (editMode == 2 || (editMode == 1 && dirty[size_t(i)]))
         return buffer[size_t(i)];
     requireCurrent();
-    if (!loaded[size_t(i)]) {
-        values[size_t(i)] = ReadColumn(cursor, i + 1, int(cols[size_t(i)].type));
-        loaded[size_t(i)] = 1;
-    }
-    return values[size_t(i)];
+    return current(i);
 }
 
 long RecordsetImpl::count() {
     if (type != RecordsetType::Table)
         return long(std::count(deleted.begin(), deleted.end(), 0));
-    sqlite3_stmt *s = stmt(QStringLiteral("SELECT count(*) FROM ") + QuoteName(table->folded));
+    if (!countStmt)
+        countStmt = own(layout->count);
+    sqlite3_stmt *s = countStmt;
     sqlite3_reset(s);
     const long n = sqlite3_step(s) == SQLITE_ROW ? long(sqlite3_column_int64(s, 0)) : 0;
     sqlite3_reset(s);
@@ -402,7 +526,6 @@ void Recordset::SetIndex(const QString &name) {
         throw DbError::make(dberr::NotAnIndex, name);
     r.editMode = 0;
     r.index = int(ix - r.table->indexes.data());
-    r.seekStmts.clear();
     r.stream(false, false);
 }
 
@@ -420,7 +543,7 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
         throw DbError::make(dberr::NoCurrentIndex);
     const IndexMeta &ix = r.table->indexes[size_t(r.index)];
     const int n = int(keys.size());
-    if (n == 0 || size_t(n) > ix.columns.size())
+    if (n == 0 || size_t(n) > ix.columns.size() || n > 32)
         throw DbError::make(dberr::ItemNotFound);
     const QString op = comparison.trimmed();
     if (op != u"=" && op != u">=" && op != u">" && op != u"<" && op != u"<=")
@@ -431,7 +554,8 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
     quint64 nulls = 0;
     for (int k = 0; k < n; ++k)
         nulls |= keys[k].isNull() ? (quint64(1) << k) : 0;
-    const quint64 code = quint64(op == u"="    ? 1
+    const quint64 code = IndexBits(r.index) |
+                         quint64(op == u"="    ? 1
                                  : op == u">=" ? 2
                                  : op == u">"  ? 3
                                  : op == u"<"  ? 4
@@ -440,28 +564,31 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
                          quint64(n) << 32 | nulls;
     sqlite3_stmt *s = r.seekStmts.value(code);
     if (!s) {
-        QString where;
-        if (op == u"=") {
-            for (int k = 0; k < n; ++k) {
-                const QString col = QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
-                if (k)
-                    where += QLatin1String(" AND ");
-                where +=
-                    nulls >> k & 1 ? col + QLatin1String(" IS NULL") : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
+        SqlText &text = r.layout->seeks[code];
+        if (text.isEmpty()) {
+            QString where;
+            if (op == u"=") {
+                for (int k = 0; k < n; ++k) {
+                    const QString col = QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
+                    if (k)
+                        where += QLatin1String(" AND ");
+                    where += nulls >> k & 1 ? col + QLatin1String(" IS NULL")
+                                            : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
+                }
+            } else {
+                QString l, p;
+                for (int k = 0; k < n; ++k) {
+                    l += (k ? QLatin1String(", ") : QLatin1String("")) +
+                         QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
+                    p += (k ? QStringLiteral(", ?%1") : QStringLiteral("?%1")).arg(k + 1);
+                }
+                where =
+                    n == 1 ? QStringLiteral("%1 %2 %3").arg(l, op, p) : QStringLiteral("(%1) %2 (%3)").arg(l, op, p);
             }
-        } else {
-            QString l, p;
-            for (int k = 0; k < n; ++k) {
-                l += (k ? QLatin1String(", ") : QLatin1String("")) +
-                     QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
-                p += (k ? QStringLiteral(", ?%1") : QStringLiteral("?%1")).arg(k + 1);
-            }
-            where = n == 1 ? QStringLiteral("%1 %2 %3").arg(l, op, p) : QStringLiteral("(%1) %2 (%3)").arg(l, op, p);
+            text = SqlText(QLatin1String("SELECT ") + r.layout->selectList + QLatin1String(" FROM ") + r.layout->from +
+                           QLatin1String(" WHERE ") + where + r.orderBy(backward) + QLatin1String(" LIMIT 1"));
         }
-        const QString sql = QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") +
-                            QuoteName(r.table->folded) + QLatin1String(" WHERE ") + where + r.orderBy(backward) +
-                            QLatin1String(" LIMIT 1");
-        s = r.stmt(sql);
+        s = r.own(text);
         r.seekStmts.insert(code, s);
     }
     r.resetCursor(); // resets s too when the last seek left it as the cursor
@@ -523,7 +650,6 @@ void Recordset::MoveNext() {
             return;
         }
         r.pos = p;
-        r.values = r.rows[size_t(p)];
         r.onRow = true;
         r.currentDeleted = false;
         r.bof = r.eof = false;
@@ -557,7 +683,6 @@ void Recordset::MovePrevious() {
             return;
         }
         r.pos = p;
-        r.values = r.rows[size_t(p)];
         r.onRow = true;
         r.currentDeleted = false;
         r.bof = r.eof = false;
@@ -590,23 +715,17 @@ long Recordset::RecordCount() {
 }
 
 int Recordset::FieldCount() const {
-    return d ? int(d->fields.size()) : 0;
+    return d ? int(d->layout->fields.size()) : 0;
 }
 
 const FieldInfo &Recordset::Field(int ordinal) const {
-    if (!d || ordinal < 0 || size_t(ordinal) >= d->fields.size())
+    if (!d || ordinal < 0 || size_t(ordinal) >= d->layout->fields.size())
         throw DbError::make(dberr::ItemNotFound);
-    return d->fields[size_t(ordinal)];
+    return d->layout->fields[size_t(ordinal)];
 }
 
 int Recordset::FieldIndex(const QString &name) const {
-    if (!d)
-        return -1;
-    try {
-        return d->ordinal(name);
-    } catch (const DbError &) {
-        return -1;
-    }
+    return d ? d->find(name) : -1;
 }
 
 QVariant Recordset::Value(const QString &name) const {
@@ -630,13 +749,14 @@ void Recordset::SetValue(const QString &name, const QVariant &value) {
 
 void Recordset::SetValue(int i, const QVariant &value) {
     RS_IMPL;
-    if (i < 0 || size_t(i) >= r.fields.size())
+    const RecordLayout &l = *r.layout;
+    if (i < 0 || size_t(i) >= l.fields.size())
         throw DbError::make(dberr::ItemNotFound);
     if (r.editMode == 0)
         throw DbError::make(dberr::UpdateWithoutEdit);
-    if (r.tableCol[size_t(i)] < 0)
+    if (l.tableCol[size_t(i)] < 0)
         throw DbError::make(dberr::ReadOnly);
-    r.buffer[size_t(i)] = ConvertForField(r.cols[size_t(i)], value);
+    r.buffer[size_t(i)] = ConvertForField(l.cols[size_t(i)], value);
     r.dirty[size_t(i)] = 1;
 }
 
@@ -649,17 +769,18 @@ static void RequireUpdatable(const RecordsetImpl &r) {
 void Recordset::AddNew() {
     RS_IMPL;
     RequireUpdatable(r);
+    RecordLayout &l = *r.layout;
     r.editMode = 2;
-    if (!r.defaultsReady) {
-        r.defaults.assign(r.fields.size(), QVariant());
-        for (size_t i = 0; i < r.fields.size(); ++i) {
-            if (r.tableCol[i] >= 0 && !r.cols[i].defaultValue.isNull())
-                r.defaults[i] = ConvertForField(r.cols[i], r.cols[i].defaultValue);
+    if (!l.defaults) {
+        std::vector<QVariant> defaults(l.fields.size());
+        for (size_t i = 0; i < l.fields.size(); ++i) {
+            if (l.tableCol[i] >= 0 && !l.cols[i].defaultValue.isNull())
+                defaults[i] = ConvertForField(l.cols[i], l.cols[i].defaultValue);
         }
-        r.defaultsReady = true;
+        l.defaults = std::move(defaults);
     }
-    r.buffer = r.defaults;
-    r.dirty.assign(r.fields.size(), 0);
+    r.buffer = *l.defaults;
+    r.dirty.assign(l.fields.size(), 0);
 }
 
 void Recordset::Edit() {
@@ -667,9 +788,9 @@ void Recordset::Edit() {
     RequireUpdatable(r);
     r.editMode = 0;
     r.requireCurrent();
-    r.loadAll();
-    r.buffer = r.values;
-    r.dirty.assign(r.fields.size(), 0);
+    // The fields not set read through to the current row: nothing is loaded for an edit.
+    r.buffer.resize(r.layout->fields.size());
+    r.dirty.assign(r.layout->fields.size(), 0);
     r.editMode = 1;
 }
 
@@ -686,79 +807,106 @@ void Recordset::Update() {
     if (r.editMode == 0)
         throw DbError::make(dberr::UpdateWithoutEdit);
     DbCore &c = *r.core;
-    const QString &tableName = r.table->folded;
-    auto quotedTable = [&] { return QuoteName(tableName); };
-    QVariantList binds;
-    QString sql;
-    sqlite3_stmt *s = nullptr;
+    RecordLayout &l = *r.layout;
+    const size_t n = l.fields.size();
     if (r.editMode == 2) {
         if (!r.insertStmt) {
-            QString names, marks;
-            for (size_t i = 0; i < r.fields.size(); ++i) {
-                if (r.tableCol[i] < 0)
-                    continue;
-                names += (marks.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(r.cols[i].folded);
-                marks += marks.isEmpty() ? QLatin1String("?") : QLatin1String(", ?");
+            if (l.insert.isEmpty()) { // a dynaset: the fields of its table
+                QString names, marks;
+                for (size_t i = 0; i < n; ++i) {
+                    if (l.tableCol[i] < 0)
+                        continue;
+                    names += (marks.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(l.cols[i].folded);
+                    marks += marks.isEmpty() ? QLatin1String("?") : QLatin1String(", ?");
+                }
+                l.insert = SqlText(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(l.from, names, marks));
             }
-            r.insertStmt = r.stmt(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quotedTable(), names, marks));
+            r.insertStmt = r.own(l.insert);
         }
-        s = r.insertStmt;
-        c.beforeWrite();
+        sqlite3_stmt *s = r.insertStmt;
+        c.beforeWrite(&r);
         sqlite3_reset(s);
         int b = 0;
-        for (size_t i = 0; i < r.fields.size(); ++i) {
-            if (r.tableCol[i] >= 0)
+        for (size_t i = 0; i < n; ++i) {
+            if (l.tableCol[i] >= 0)
                 BindValue(s, ++b, r.buffer[i]);
         }
-    } else {
-        QString sets;
-        for (size_t i = 0; i < r.fields.size(); ++i) {
-            if (!r.dirty[i] || r.tableCol[i] < 0 || sameStored(r.buffer[i], r.values[i]))
-                continue;
-            sets += (binds.isEmpty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(r.cols[i].folded) +
-                    QLatin1String(" = ?");
-            binds.append(r.buffer[i]);
-        }
-        if (binds.isEmpty()) {
-            r.editMode = 0;
-            return;
-        }
-        binds.append(r.type == RecordsetType::Table ? r.rowid : r.rowids[size_t(r.pos)]);
-        sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(quotedTable(), sets);
-    }
-    if (!s) {
-        c.beforeWrite();
-        s = r.stmt(sql);
+        const int rc = sqlite3_step(s);
         sqlite3_reset(s);
-        for (int i = 0; i < binds.size(); ++i)
-            BindValue(s, i + 1, binds[i]);
-    }
-    const int rc = sqlite3_step(s);
-    sqlite3_reset(s);
-    if (rc != SQLITE_DONE)
-        c.fail(rc);
-    const int mode = r.editMode;
-    r.editMode = 0;
-    if (r.type == RecordsetType::Table) {
-        if (mode == 1) { // the edited row stays current, at its new place in the order
-            sqlite3_stmt *q = r.stmt(QLatin1String("SELECT ") + r.selectList + QLatin1String(" FROM ") + quotedTable() +
-                                     QLatin1String(" WHERE rowid = ?1"));
-            sqlite3_reset(q);
-            sqlite3_bind_int64(q, 1, r.rowid);
-            if (sqlite3_step(q) == SQLITE_ROW)
-                r.setFromCursor(q, 0);
-            else
-                sqlite3_reset(q);
+        if (rc != SQLITE_DONE)
+            c.fail(rc);
+        r.editMode = 0;
+        if (r.type != RecordsetType::Table) {
+            r.rows.push_back(r.buffer);
+            r.rowids.push_back(sqlite3_last_insert_rowid(c.db));
+            r.deleted.push_back(0);
         }
         return;
     }
-    if (mode == 2) {
-        r.rows.push_back(r.buffer);
-        r.rowids.push_back(sqlite3_last_insert_rowid(c.db));
-        r.deleted.push_back(0);
-    } else {
-        r.rows[size_t(r.pos)] = r.buffer;
-        r.values = r.buffer;
+
+    // The fields that change, one bit each: the statement is kept per such set.
+    QByteArray changed(qsizetype((n + 7) / 8), '\0');
+    std::vector<int> writes;
+    for (size_t i = 0; i < n; ++i) {
+        if (!r.dirty[i] || l.tableCol[i] < 0 || sameStored(r.buffer[i], r.current(int(i))))
+            continue;
+        changed[qsizetype(i / 8)] = char(changed[qsizetype(i / 8)] | (1 << (i % 8)));
+        writes.push_back(int(i));
+    }
+    if (writes.empty()) {
+        r.editMode = 0;
+        return;
+    }
+    sqlite3_stmt *s = r.updateStmts.value(changed);
+    if (!s) {
+        SqlText &text = l.updates[changed];
+        if (text.isEmpty()) {
+            QString sets;
+            for (int i : writes)
+                sets += (sets.isEmpty() ? QLatin1String("") : QLatin1String(", ")) +
+                        QuoteName(l.cols[size_t(i)].folded) + QLatin1String(" = ?");
+            text = SqlText(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(l.from, sets));
+        }
+        s = r.own(text);
+        r.updateStmts.insert(changed, s);
+    }
+    const bool tableType = r.type == RecordsetType::Table;
+    if (tableType) {
+        // The row is read again after the write; its keys stay to walk on from should it be gone.
+        if (r.index >= 0)
+            for (int k : r.table->indexes[size_t(r.index)].columns)
+                r.current(k);
+        r.resetCursor();
+    }
+    c.beforeWrite(&r);
+    sqlite3_reset(s);
+    int b = 0;
+    for (int i : writes)
+        BindValue(s, ++b, r.buffer[size_t(i)]);
+    sqlite3_bind_int64(s, ++b, tableType ? r.rowid : r.rowids[size_t(r.pos)]);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    std::optional<DbError> failure;
+    if (rc != SQLITE_DONE)
+        failure = SqliteError(rc, c.db, QString()); // before another statement runs
+    if (failure) {
+        if (tableType)
+            r.reloadRow();
+        throw *failure;
+    }
+    // The edited row stays current, at its new place in the order; it is read again when next asked for (a
+    // seek that follows reads none of it).
+    if (tableType) {
+        std::fill(r.loaded.begin(), r.loaded.end(), 0);
+        r.reloadDue = true;
+    }
+    r.editMode = 0;
+    if (!tableType) {
+        for (size_t i = 0; i < n; ++i) {
+            if (r.dirty[i]) {
+                r.rows[size_t(r.pos)][i] = r.buffer[i];
+            }
+        }
     }
 }
 
@@ -774,9 +922,11 @@ void Recordset::Delete() {
     RequireUpdatable(r);
     r.editMode = 0;
     r.requireCurrent();
-    r.core->beforeWrite();
+    r.core->beforeWrite(&r);
     const qint64 id = r.type == RecordsetType::Table ? r.rowid : r.rowids[size_t(r.pos)];
-    sqlite3_stmt *s = r.stmt(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(QuoteName(r.table->folded)));
+    if (!r.deleteStmt)
+        r.deleteStmt = r.own(r.layout->remove);
+    sqlite3_stmt *s = r.deleteStmt;
     sqlite3_reset(s);
     sqlite3_bind_int64(s, 1, id);
     const int rc = sqlite3_step(s);

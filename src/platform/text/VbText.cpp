@@ -39,6 +39,20 @@ bool isDigitIn(QChar c, int radix) {
 } // namespace
 
 double Val(const QString &text) {
+    // A plain whole number (the usual grid cell) read directly: exact up to 15 digits, as the general path is.
+    {
+        const QChar *p = text.constData();
+        const qsizetype n = text.size();
+        qsizetype i = n > 0 && (p[0] == u'-' || p[0] == u'+') ? 1 : 0;
+        if (n > i && n - i <= 15) {
+            qint64 v = 0;
+            qsizetype k = i;
+            for (; k < n && p[k] >= u'0' && p[k] <= u'9'; ++k)
+                v = v * 10 + (p[k].unicode() - u'0');
+            if (k == n)
+                return p[0] == u'-' ? -double(v) : double(v);
+        }
+    }
     QString s;
     s.reserve(text.size());
     for (QChar c : text)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "grid/GridModel.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ForwardRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -46,8 +48,24 @@ using Row = std::array<QString, kCols + 1>;
 
 const QString kNoCases = QStringLiteral("対象データが存在しません！");
 
-QString caseKey(const QString &kanri1, double kanri2) {
-    return kanri1 + QChar(0x1f) + CStr(kanri2);
+// A case as its two keys match: 管理２ as its text would read (CStr), which for a whole number is the number
+// itself, so only other numbers are formatted.
+struct CaseKey {
+    QString kanri1;
+    double whole = 0;
+    QString text; // empty for a whole number
+
+    CaseKey(const QString &k1, double k2) : kanri1(k1) {
+        if (k2 != 0 && std::abs(k2) < 1e15 && k2 == std::trunc(k2))
+            whole = k2;
+        else
+            text = CStr(k2);
+    }
+    bool operator==(const CaseKey &o) const { return kanri1 == o.kanri1 && whole == o.whole && text == o.text; }
+};
+
+size_t qHash(const CaseKey &k, size_t seed = 0) {
+    return qHashMulti(seed, k.kanri1, k.whole, k.text);
 }
 
 // The condition on 直接法２ that picks the values of kValues, one page at a time.
@@ -64,13 +82,12 @@ QString valueCondition() {
 // Every case of the database as a row, in the order of IDX1; none when 直接法１ is empty.
 std::vector<Row> readCases(Database &db) {
     std::vector<Row> rows;
-    QHash<QString, size_t> byKey;
+    QHash<CaseKey, size_t> byKey;
     {
         // The final order is the list's own sort; the key order here only keeps the walk repeatable.
-        Recordset head = db.OpenRecordset(
-            QStringLiteral("SELECT 管理１, 管理２, 宅地番号, 構造１, 構造２ FROM 直接法１ ORDER BY 管理１, 管理２"),
-            RecordsetType::Snapshot);
-        for (; !head.IsEOF(); head.MoveNext()) {
+        ForwardRows head(
+            db, QStringLiteral("SELECT 管理１, 管理２, 宅地番号, 構造１, 構造２ FROM 直接法１ ORDER BY 管理１, 管理２"));
+        while (head.Next()) {
             Row row;
             const QString kanri1 = Nz_Str(head.Value(0));
             const double kanri2 = Nz_Num(head.Value(1));
@@ -79,7 +96,7 @@ std::vector<Row> readCases(Database &db) {
             row[kColAssumedStructure] = RTrimBlanks(Nz_Str(head.Value(4)));
             row[kColKanri1] = kanri1;
             row[kColKanri2] = CStr(kanri2);
-            byKey.insert(caseKey(kanri1, kanri2), rows.size());
+            byKey.insert(CaseKey(kanri1, kanri2), rows.size());
             rows.push_back(std::move(row));
         }
     }
@@ -89,16 +106,19 @@ std::vector<Row> readCases(Database &db) {
     std::map<std::pair<int, int>, int> columnOf;
     for (const ValueSource &v : kValues)
         columnOf[{v.page, v.no}] = v.col;
-    Recordset values = db.OpenRecordset(
-        QStringLiteral("SELECT 管理１, 管理２, 頁番号, 値番号, 値 FROM 直接法２ WHERE ") + valueCondition(),
-        RecordsetType::Snapshot);
-    for (; !values.IsEOF(); values.MoveNext()) {
-        const auto at = byKey.constFind(caseKey(Nz_Str(values.Value(0)), Nz_Num(values.Value(1))));
+    ForwardRows values(db,
+                       QStringLiteral("SELECT 管理１, 管理２, 頁番号, 値番号, 値 FROM 直接法２ WHERE ") + valueCondition());
+    const auto number = [&](int i) {
+        const std::optional<double> n = values.Number(i);
+        return n ? *n : Nz_Num(values.Value(i));
+    };
+    while (values.Next()) {
+        const auto at = byKey.constFind(CaseKey(Nz_Str(values.Value(0)), number(1)));
         if (at == byKey.constEnd())
             continue;
-        const auto col = columnOf.find({int(Nz_Num(values.Value(2))), int(Nz_Num(values.Value(3)))});
+        const auto col = columnOf.find({int(number(2)), int(number(3))});
         if (col != columnOf.end())
-            rows[*at][col->second] = CStr(Nz_Num(values.Value(4)));
+            rows[*at][col->second] = CStr(number(4));
     }
     return rows;
 }

@@ -14,14 +14,7 @@ namespace {
 
 class DatabaseTest : public doza::test::TestEnv {
 protected:
-    long errorOf(const std::function<void()> &f) {
-        try {
-            f();
-        } catch (const DbError &e) {
-            return e.number;
-        }
-        return 0;
-    }
+    long errorOf(const std::function<void()> &f) { return doza::test::DbErrorOf(f); }
     // A small file with rows, closed again.
     QString makeFile(const QString &name, int rows = 3) {
         Database db = Database::CreateDatabase(path(name));

@@ -1,8 +1,20 @@
 #pragma once
 // A lot table as the creation routines make them: the five-part key and a few values.
+#include <functional>
+
 #include "platform/db/Database.h"
 
 namespace doza::test {
+
+// The engine error number `f` fails with; 0 when it does not fail.
+inline long DbErrorOf(const std::function<void()> &f) {
+    try {
+        f();
+    } catch (const DbError &e) {
+        return e.number;
+    }
+    return 0;
+}
 
 inline TableDef LotTable(const QString &name, bool uniqueKey) {
     TableDef t;

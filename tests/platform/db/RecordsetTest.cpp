@@ -18,14 +18,7 @@ protected:
         db = Database::CreateDatabase(path(QStringLiteral("SI_05.MDB")));
         db.CreateTableDef(LotTable(QStringLiteral("主テーブル"), false));
     }
-    long errorOf(const std::function<void()> &f) {
-        try {
-            f();
-        } catch (const DbError &e) {
-            return e.number;
-        }
-        return 0;
-    }
+    long errorOf(const std::function<void()> &f) { return doza::test::DbErrorOf(f); }
     void add(Recordset &rs, double city, const QString &town, const QString &no, double n1, double n2, double area) {
         rs.AddNew();
         rs.SetValue(QStringLiteral("市区町村№"), city);

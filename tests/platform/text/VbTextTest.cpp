@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/text/VbText.h"
 
 using namespace doza;
@@ -13,12 +15,14 @@ TEST(VbText, ValReadsTheLeadingNumberAsVbDoes) {
         {"3.5.1", 3.5}, {".5", 0.5},        {"-2.5kg", -2.5},   {"1e3", 1000},      {"2D2", 200},   {"1.5E-1x", 0.15},
         {"1e", 1},      {"7e+", 7},         {"+8", 8},          {"--1", 0},         {"&HFF", 255},  {"&hff", 255},
         {"&HFFFF", -1}, {"&H8000", -32768}, {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15},   {"&X1", 0},
-        {"12&H1", 12},
+        {"12&H1", 12},  {"007", 7},         {"-", 0},           {"+", 0},           {"999999999999999", 999999999999999.0},
+        {"12345678901234567", 12345678901234567.0},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
     // The full-width space is not a blank to Val.
     EXPECT_EQ(Val(QString::fromUtf8("　5")), 0);
+    EXPECT_TRUE(std::signbit(Val(QStringLiteral("-0"))));
 }
 
 TEST(VbText, FormatPatternsRoundHalfAwayFromZeroOnPrintedDigits) {
