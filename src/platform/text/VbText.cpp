@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QVarLengthArray>
+
 namespace doza {
 
 namespace {
@@ -39,58 +41,70 @@ bool isDigitIn(QChar c, int radix) {
 } // namespace
 
 double Val(const QString &text) {
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        if (!skippedByVal(c))
-            s += c;
-
+    // Walks the text as given, passing over the skipped blanks, and gathers the number's characters in a small
+    // buffer: the list screens call this for every cell, and building strings a character at a time cost more
+    // than the parse.
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
     qsizetype i = 0;
-    auto at = [&](qsizetype k) { return k < s.size() ? s.at(k) : QChar(); };
+    auto next = [&]() {
+        while (i < n && skippedByVal(p[i]))
+            ++i;
+    };
+    auto at = [&]() {
+        next();
+        return i < n ? p[i] : QChar();
+    };
 
-    if (at(0) == u'&') {
-        const QChar kind = at(1).toUpper();
+    if (at() == u'&') {
+        QString s;
+        for (qsizetype k = i; k < n; ++k)
+            if (!skippedByVal(p[k]))
+                s += p[k];
+        const QChar kind = s.size() > 1 ? s.at(1).toUpper() : QChar();
         const int radix = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
         if (radix == 0)
             return 0;
         QString digits;
-        for (i = 2; i < s.size() && isDigitIn(s.at(i), radix); ++i)
-            digits += s.at(i);
+        for (qsizetype k = 2; k < s.size() && isDigitIn(s.at(k), radix); ++k)
+            digits += s.at(k);
         return radixValue(digits, radix);
     }
 
-    QString number;
-    if (at(i) == u'+' || at(i) == u'-')
-        number += s.at(i++);
+    QVarLengthArray<char, 64> number;
+    auto take = [&]() { number.append(char(p[i++].unicode())); };
+    if (at() == u'+' || at() == u'-')
+        take();
     bool any = false;
-    while (isDigitIn(at(i), 10)) {
-        number += s.at(i++);
+    while (isDigitIn(at(), 10)) {
+        take();
         any = true;
     }
-    if (at(i) == u'.') {
-        number += s.at(i++);
-        while (isDigitIn(at(i), 10)) {
-            number += s.at(i++);
+    if (at() == u'.') {
+        take();
+        while (isDigitIn(at(), 10)) {
+            take();
             any = true;
         }
     }
     if (!any)
         return 0;
-    const QChar e = at(i).toUpper();
+    const QChar e = at().toUpper();
     if (e == u'E' || e == u'D') {
-        qsizetype k = i + 1;
-        QString exponent = QStringLiteral("e");
-        if (at(k) == u'+' || at(k) == u'-')
-            exponent += s.at(k++);
+        ++i;
+        const qsizetype mantissa = number.size();
+        number.append('e');
+        if (at() == u'+' || at() == u'-')
+            take();
         bool digits = false;
-        while (isDigitIn(at(k), 10)) {
-            exponent += s.at(k++);
+        while (isDigitIn(at(), 10)) {
+            take();
             digits = true;
         }
-        if (digits)
-            number += exponent;
+        if (!digits)
+            number.resize(mantissa);
     }
-    return number.toDouble();
+    return QString::fromLatin1(number.constData(), number.size()).toDouble();
 }
 
 QString VbFormat(double value, const QString &pattern) {

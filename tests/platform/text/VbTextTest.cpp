@@ -13,7 +13,8 @@ TEST(VbText, ValReadsTheLeadingNumberAsVbDoes) {
         {"3.5.1", 3.5}, {".5", 0.5},        {"-2.5kg", -2.5},   {"1e3", 1000},      {"2D2", 200},   {"1.5E-1x", 0.15},
         {"1e", 1},      {"7e+", 7},         {"+8", 8},          {"--1", 0},         {"&HFF", 255},  {"&hff", 255},
         {"&HFFFF", -1}, {"&H8000", -32768}, {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15},   {"&X1", 0},
-        {"12&H1", 12},
+        {"12&H1", 12},  {"1 e 3", 1000},    {" - 1 . 5", -1.5}, {"& h 1 0", 16},    {"2e 5x", 200000},
+        {"9e-x", 9},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
