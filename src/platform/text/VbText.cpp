@@ -38,6 +38,34 @@ bool isDigitIn(QChar c, int radix) {
     return c >= u'0' && c <= u'9';
 }
 
+// Up to 15 digits without an exponent are read exactly as a whole number over a power of ten: both are exact
+// doubles, so the one division rounds correctly, as the general parse does; anything else goes to it.
+double ParseGathered(const char *text, qsizetype size) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const bool negative = size > 0 && text[0] == '-';
+    if (size > 0 && (text[0] == '-' || text[0] == '+'))
+        ++i;
+    int64_t whole = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < size; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = true;
+        } else if (c >= '0' && c <= '9' && digits < 15) {
+            whole = whole * 10 + (c - '0');
+            ++digits;
+            decimals += point ? 1 : 0;
+        } else {
+            return QString::fromLatin1(text, size).toDouble();
+        }
+    }
+    const double v = double(whole) / kPowers[decimals];
+    return negative ? -v : v;
+}
+
 } // namespace
 
 double Val(const QString &text) {
@@ -104,7 +132,7 @@ double Val(const QString &text) {
         if (!digits)
             number.resize(mantissa);
     }
-    return QString::fromLatin1(number.constData(), number.size()).toDouble();
+    return ParseGathered(number.constData(), number.size());
 }
 
 QString VbFormat(double value, const QString &pattern) {
