@@ -1,4 +1,5 @@
-// Rebuilding a per-lot database through the upgrade engine against a plain INSERT ... SELECT of the same rows.
+// Rebuilding a per-lot database through the upgrade engine against one INSERT ... SELECT per table on the C API
+// writing the same rows (Null cells start from 0 or the empty text, as the engine's rows do; checked after the run).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -61,6 +62,63 @@ void placeFixture(const QString &target) {
     QFile::copy(fixture(), target);
 }
 
+// The column list and select list that write what the engine writes: a rebuilt row starts from 0 in its
+// whole-number and double fields and from the empty text in its text fields (else from the field's default),
+// and takes every old value that is not Null.
+std::string CopySelect(sqlite3 *db, const std::string &table) {
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, ("PRAGMA main.table_info(`" + table + "`)").c_str(), -1, &s, nullptr);
+    std::string names, values;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+        const std::string name = "`" + std::string(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))) + "`";
+        const std::string type = reinterpret_cast<const char *>(sqlite3_column_text(s, 2));
+        const char *def = reinterpret_cast<const char *>(sqlite3_column_text(s, 4));
+        std::string initial = def ? def : "";
+        if (type == "SHORT_INT" || type == "LONG_INT" || type == "DOUBLE")
+            initial = "0";
+        else if (type == "TEXT" || type == "MEMO_TEXT")
+            initial = "''";
+        names += (names.empty() ? "" : ", ") + name;
+        values += (values.empty() ? "" : ", ") + (initial.empty() ? name : "COALESCE(" + name + ", " + initial + ")");
+    }
+    sqlite3_finalize(s);
+    return "(" + names + ") SELECT " + values;
+}
+
+// Rows and Null cells of every table of a file: the engine's result and the floor's must agree.
+std::pair<long long, long long> RowsAndNulls(const QString &path) {
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    RegisterSqlExtensions(db);
+    std::vector<std::string> tables;
+    sqlite3_stmt *s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE '\\_doza%' ESCAPE '\\'",
+                       -1, &s, nullptr);
+    while (sqlite3_step(s) == SQLITE_ROW)
+        tables.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    long long rows = 0, nulls = 0;
+    for (const std::string &t : tables) {
+        std::vector<std::string> cols;
+        sqlite3_prepare_v2(db, ("PRAGMA table_info(`" + t + "`)").c_str(), -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            cols.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)));
+        sqlite3_finalize(s);
+        std::string sql = "SELECT count(*), 0";
+        for (const std::string &c : cols)
+            sql += " + sum(`" + c + "` IS NULL)";
+        sql += " FROM `" + t + "`";
+        sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr);
+        if (sqlite3_step(s) == SQLITE_ROW) {
+            rows += sqlite3_column_int64(s, 0);
+            nulls += sqlite3_column_int64(s, 1);
+        }
+        sqlite3_finalize(s);
+    }
+    sqlite3_close(db);
+    return {rows, nulls};
+}
+
 void BM_Rebuild_Engine(benchmark::State &state) {
     const QString target = work() + "/SI_05.MDB";
     for (auto _ : state) {
@@ -97,7 +155,7 @@ void BM_Rebuild_InsertSelect(benchmark::State &state) {
             tables.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
         sqlite3_finalize(s);
         for (const std::string &t : tables) {
-            const std::string sql = "INSERT INTO main.`" + t + "` SELECT * FROM old.`" + t + "`";
+            const std::string sql = "INSERT INTO main.`" + t + "` " + CopySelect(db, t) + " FROM old.`" + t + "`";
             if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
                 state.SkipWithError(sqlite3_errmsg(db));
         }
@@ -168,6 +226,14 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_perOp, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (g_perOp.count("BM_Rebuild_Engine") && g_perOp.count("BM_Rebuild_InsertSelect")) {
+        const auto engine = RowsAndNulls(work() + "/SI_05.MDB"), floor = RowsAndNulls(work() + "/old.mdb");
+        if (engine != floor) {
+            std::fprintf(stderr, "the floor wrote other rows than the engine: %lld rows, %lld Null against %lld, %lld\n",
+                         floor.first, floor.second, engine.first, engine.second);
+            return 1;
+        }
+    }
     // Medians of five runs (what Collect keeps under each name): single runs swing with the disk's flushes.
     bench::PrintRatio("rebuild of " + std::to_string(kLots) + " lots engine / INSERT...SELECT", g_perOp, g_cpu,
                       "BM_Rebuild_Engine", "BM_Rebuild_InsertSelect", "<= 2");

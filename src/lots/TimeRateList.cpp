@@ -1,5 +1,6 @@
 #include "lots/TimeRateList.h"
 
+#include <array>
 #include <vector>
 
 #include "common/Context.h"
@@ -132,6 +133,25 @@ bool FillRows(TimeRateListScreen &screen, ListFill &fill, LotTransaction &files,
         return !rs.NoMatch();
     };
 
+    // Field positions found once, not by name on every row; an unknown name still fails as Value(name) does.
+    struct Column {
+        int index;
+        QString name;
+    };
+    auto column = [](const Recordset &rs, const QString &name) { return Column{rs.FieldIndex(name), name}; };
+    auto value = [](const Recordset &rs, const Column &c) {
+        return c.index >= 0 ? rs.Value(c.index) : rs.Value(c.name);
+    };
+    const Column sortNo = column(reg, QStringLiteral("整理番号")), location = column(reg, QStringLiteral("所在地番")),
+                 useKind = column(reg, QStringLiteral("用途区分"));
+    const Column standard = column(prices, standardField), appraised = column(prices, appraisedField);
+    const Column mark = column(rates, QStringLiteral("印")), note = column(rates, QStringLiteral("備考"));
+    std::array<Column, 4> rateCols, priceCols;
+    for (int n = 1; n <= 4; ++n) {
+        rateCols[size_t(n - 1)] = column(rates, RateField(n));
+        priceCols[size_t(n - 1)] = column(rates, PriceField(n));
+    }
+
     GridModel &grid = *screen.grid;
     const bool zeroSecond = gtSettings().LotNumberZeroFill == 1;
     const LotTreeColumns treeCols{Kubun, LotNo, LotNo1, LotNo2, OrderKey, NumberKey};
@@ -140,21 +160,21 @@ bool FillRows(TimeRateListScreen &screen, ListFill &fill, LotTransaction &files,
         WriteLotTreeColumns(grid, row, lot, treeCols, zeroSecond);
         const QVariantList key = lot.key.Values();
         if (seek(reg, key)) {
-            grid.SetText(SortNo, row, ListNumber(Nz_Num(reg.Value(QStringLiteral("整理番号")))));
-            grid.SetText(Location, row, Nz_Str(reg.Value(QStringLiteral("所在地番"))));
-            grid.SetText(UseKind, row, Nz_Str(reg.Value(QStringLiteral("用途区分"))));
+            grid.SetText(SortNo, row, ListNumber(Nz_Num(value(reg, sortNo))));
+            grid.SetText(Location, row, Nz_Str(value(reg, location)));
+            grid.SetText(UseKind, row, Nz_Str(value(reg, useKind)));
         }
         if (seek(prices, key)) {
-            grid.SetText(StandardPrice, row, ListNumber(Nz_Num(prices.Value(standardField))));
-            grid.SetText(AppraisedPrice, row, ListNumber(Nz_Num(prices.Value(appraisedField))));
+            grid.SetText(StandardPrice, row, ListNumber(Nz_Num(value(prices, standard))));
+            grid.SetText(AppraisedPrice, row, ListNumber(Nz_Num(value(prices, appraised))));
         }
         if (seek(rates, key)) {
-            grid.SetText(Mark, row, RTrimBlanks(Nz_Str(rates.Value(QStringLiteral("印")))));
-            for (int n = 1; n <= 4; ++n) {
-                grid.SetText(Rate1 + 2 * (n - 1), row, ListNumberText(Nz_Num(rates.Value(RateField(n)))));
-                grid.SetText(Price1 + 2 * (n - 1), row, ListNumberText(Nz_Num(rates.Value(PriceField(n)))));
+            grid.SetText(Mark, row, RTrimBlanks(Nz_Str(value(rates, mark))));
+            for (size_t k = 0; k < 4; ++k) {
+                grid.SetText(Rate1 + 2 * int(k), row, ListNumberText(Nz_Num(value(rates, rateCols[k]))));
+                grid.SetText(Price1 + 2 * int(k), row, ListNumberText(Nz_Num(value(rates, priceCols[k]))));
             }
-            grid.SetText(Note, row, RTrimBlanks(Nz_Str(rates.Value(QStringLiteral("備考")))));
+            grid.SetText(Note, row, RTrimBlanks(Nz_Str(value(rates, note))));
         }
     }
     return true;

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <QVarLengthArray>
+
 namespace doza {
 
 namespace {
@@ -36,75 +38,101 @@ bool isDigitIn(QChar c, int radix) {
     return c >= u'0' && c <= u'9';
 }
 
+// Up to 15 digits without an exponent are read exactly as a whole number over a power of ten: both are exact
+// doubles, so the one division rounds correctly, as the general parse does; anything else goes to it.
+double ParseGathered(const char *text, qsizetype size) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const bool negative = size > 0 && text[0] == '-';
+    if (size > 0 && (text[0] == '-' || text[0] == '+'))
+        ++i;
+    int64_t whole = 0;
+    int digits = 0, decimals = 0;
+    bool point = false;
+    for (; i < size; ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = true;
+        } else if (c >= '0' && c <= '9' && digits < 15) {
+            whole = whole * 10 + (c - '0');
+            ++digits;
+            decimals += point ? 1 : 0;
+        } else {
+            return QString::fromLatin1(text, size).toDouble();
+        }
+    }
+    const double v = double(whole) / kPowers[decimals];
+    return negative ? -v : v;
+}
+
 } // namespace
 
 double Val(const QString &text) {
-    // A plain whole number (the usual grid cell) read directly: exact up to 15 digits, as the general path is.
-    {
-        const QChar *p = text.constData();
-        const qsizetype n = text.size();
-        qsizetype i = n > 0 && (p[0] == u'-' || p[0] == u'+') ? 1 : 0;
-        if (n > i && n - i <= 15) {
-            qint64 v = 0;
-            qsizetype k = i;
-            for (; k < n && p[k] >= u'0' && p[k] <= u'9'; ++k)
-                v = v * 10 + (p[k].unicode() - u'0');
-            if (k == n)
-                return p[0] == u'-' ? -double(v) : double(v);
-        }
-    }
-    QString s;
-    s.reserve(text.size());
-    for (QChar c : text)
-        if (!skippedByVal(c))
-            s += c;
-
+    // Walks the text as given, passing over the skipped blanks, and gathers the number's characters in a small
+    // buffer: the list screens call this for every cell, and building strings a character at a time cost more
+    // than the parse.
+    const QChar *p = text.constData();
+    const qsizetype n = text.size();
     qsizetype i = 0;
-    auto at = [&](qsizetype k) { return k < s.size() ? s.at(k) : QChar(); };
+    auto next = [&]() {
+        while (i < n && skippedByVal(p[i]))
+            ++i;
+    };
+    auto at = [&]() {
+        next();
+        return i < n ? p[i] : QChar();
+    };
 
-    if (at(0) == u'&') {
-        const QChar kind = at(1).toUpper();
+    if (at() == u'&') {
+        QString s;
+        for (qsizetype k = i; k < n; ++k)
+            if (!skippedByVal(p[k]))
+                s += p[k];
+        const QChar kind = s.size() > 1 ? s.at(1).toUpper() : QChar();
         const int radix = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
         if (radix == 0)
             return 0;
         QString digits;
-        for (i = 2; i < s.size() && isDigitIn(s.at(i), radix); ++i)
-            digits += s.at(i);
+        for (qsizetype k = 2; k < s.size() && isDigitIn(s.at(k), radix); ++k)
+            digits += s.at(k);
         return radixValue(digits, radix);
     }
 
-    QString number;
-    if (at(i) == u'+' || at(i) == u'-')
-        number += s.at(i++);
+    QVarLengthArray<char, 64> number;
+    auto take = [&]() { number.append(char(p[i++].unicode())); };
+    if (at() == u'+' || at() == u'-')
+        take();
     bool any = false;
-    while (isDigitIn(at(i), 10)) {
-        number += s.at(i++);
+    while (isDigitIn(at(), 10)) {
+        take();
         any = true;
     }
-    if (at(i) == u'.') {
-        number += s.at(i++);
-        while (isDigitIn(at(i), 10)) {
-            number += s.at(i++);
+    if (at() == u'.') {
+        take();
+        while (isDigitIn(at(), 10)) {
+            take();
             any = true;
         }
     }
     if (!any)
         return 0;
-    const QChar e = at(i).toUpper();
+    const QChar e = at().toUpper();
     if (e == u'E' || e == u'D') {
-        qsizetype k = i + 1;
-        QString exponent = QStringLiteral("e");
-        if (at(k) == u'+' || at(k) == u'-')
-            exponent += s.at(k++);
+        ++i;
+        const qsizetype mantissa = number.size();
+        number.append('e');
+        if (at() == u'+' || at() == u'-')
+            take();
         bool digits = false;
-        while (isDigitIn(at(k), 10)) {
-            exponent += s.at(k++);
+        while (isDigitIn(at(), 10)) {
+            take();
             digits = true;
         }
-        if (digits)
-            number += exponent;
+        if (!digits)
+            number.resize(mantissa);
     }
-    return number.toDouble();
+    return ParseGathered(number.constData(), number.size());
 }
 
 QString VbFormat(double value, const QString &pattern) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
+
+#include <QStringList>
 
 #include "platform/text/VbText.h"
 
@@ -17,12 +21,38 @@ TEST(VbText, ValReadsTheLeadingNumberAsVbDoes) {
         {"&HFFFF", -1}, {"&H8000", -32768}, {"&H10000", 65536}, {"&HFFFFFFFF", -1}, {"&O17", 15},   {"&X1", 0},
         {"12&H1", 12},  {"007", 7},         {"-", 0},           {"+", 0},           {"999999999999999", 999999999999999.0},
         {"12345678901234567", 12345678901234567.0},
+        {"1 e 3", 1000},    {" - 1 . 5", -1.5}, {"& h 1 0", 16},    {"2e 5x", 200000},
+        {"9e-x", 9},
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.expected) << c.text;
     // The full-width space is not a blank to Val.
     EXPECT_EQ(Val(QString::fromUtf8("　5")), 0);
     EXPECT_TRUE(std::signbit(Val(QStringLiteral("-0"))));
+}
+
+// Val reads short numbers on a path of its own: it must give the very double the general parse gives.
+TEST(VbText, ValGivesTheGeneralParsesDoubleBitForBit) {
+    QStringList texts{QStringLiteral("0.1"),    QStringLiteral("98.5"),  QStringLiteral("-2.675"),
+                      QStringLiteral("-0"),     QStringLiteral("+0.30"), QStringLiteral("123456789012345"),
+                      QStringLiteral("1234567890123456"), QStringLiteral("0.000000000000001"),
+                      QStringLiteral("999999999999999.9"), QStringLiteral("5."), QStringLiteral("-.25")};
+    std::mt19937_64 random(63);
+    for (int n = 0; n < 20000; ++n) {
+        const int digits = 1 + int(random() % 17);
+        QString t = random() % 2 ? QStringLiteral("-") : QString();
+        const int point = int(random() % (digits + 1));
+        for (int k = 0; k < digits; ++k) {
+            if (k == point)
+                t += u'.';
+            t += QChar(u'0' + int(random() % 10));
+        }
+        texts << t;
+    }
+    for (const QString &t : texts) {
+        const double got = Val(t), want = t.toDouble();
+        EXPECT_EQ(std::memcmp(&got, &want, sizeof got), 0) << t.toStdString() << " " << got << " " << want;
+    }
 }
 
 TEST(VbText, FormatPatternsRoundHalfAwayFromZeroOnPrintedDigits) {
