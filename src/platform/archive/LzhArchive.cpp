@@ -650,6 +650,7 @@ void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, const
 // Unpacking uses at most this many threads; a small archive is unpacked on the calling thread alone.
 constexpr int kMaxThreads = 4;
 constexpr qint64 kBytesPerThread = qint64(1) << 20;
+constexpr qint64 kMinEntryBytesForThreads = 16 * 1024; // packed, on average
 
 // Reads every entry of the archive: names checked, data unpacked and checked. With a target folder the entries
 // are written there as ExtractLzhArchive says, each held to the room left and the ratio of ArchiveBounds.h
@@ -667,8 +668,13 @@ ZipResult walkArchive(Source &source, const QString &shown, const QString &targe
     qint64 packed = 0;
     for (const Entry &e : entries)
         packed += e.packed;
-    const int threads = int(std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount(), packed / kBytesPerThread),
-                                               1, kMaxThreads));
+    // Small entries cost the making of their files more than their decoding, and files made from several
+    // threads at once in one folder wait on its lock: 12,000 pictures took half as much processor time again.
+    const qint64 fileCount = std::count_if(entries.begin(), entries.end(), [](const Entry &e) { return !e.folder; });
+    const bool small = packed < fileCount * kMinEntryBytesForThreads;
+    const int threads = small ? 1
+                              : int(std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount(), packed / kBytesPerThread),
+                                                       1, kMaxThreads));
     // A few runs per thread, so that one slow run does not keep the others waiting; a file costs about as much
     // as a few kilobytes of data.
     constexpr qint64 kEntryWeight = 4096;
