@@ -524,11 +524,11 @@ struct EntryFree {
 };
 
 // Unpacks the library's current entry into `out` (none: the data is only checked), checking its length and
-// CRC-16.
+// CRC-16. The library works the CRC-16 out as it unpacks and holds it to the one of the header it was given
+// (the stored header's): a warning at the end of the data is that check failing, so it is not worked out twice.
 ZipResult unpackEntry(struct archive *a, const Entry &e, QFile *out) {
     qint64 total = 0;
-    quint16 crc = 0;
-    bool complained = false;
+    int ended = ARCHIVE_EOF;
     for (;;) {
         const void *block = nullptr;
         size_t size = 0;
@@ -536,24 +536,20 @@ ZipResult unpackEntry(struct archive *a, const Entry &e, QFile *out) {
         const int r = archive_read_data_block(a, &block, &size, &offset);
         if (r == ARCHIVE_EOF)
             break;
-        // A warning ends the entry too: the library's own CRC-16 differs, or the method is one it does not know.
         if (r != ARCHIVE_OK || offset != total) {
-            complained = true;
+            ended = offset == total ? r : ARCHIVE_FATAL;
             break;
         }
         total += qint64(size);
         if (total > e.length)
             return failWith(ZipErrorKind::TooLarge, e.path);
-        crc = LzhCrc16(static_cast<const char *>(block), qsizetype(size), crc);
         if (out && out->write(static_cast<const char *>(block), qint64(size)) != qint64(size))
             return failWith(ZipErrorKind::Io, out->fileName());
     }
-    if (total != e.length)
+    if (total != e.length || (ended != ARCHIVE_EOF && ended != ARCHIVE_WARN))
         return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path);
-    if (crc != e.crc)
+    if (ended == ARCHIVE_WARN)
         return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています（CRCが一致しません）。", e.path);
-    if (complained)
-        return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path);
     return {};
 }
 
