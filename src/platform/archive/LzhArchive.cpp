@@ -207,6 +207,7 @@ quint32 get32(const quint8 *p) {
 struct Entry {
     QString name; // as stored
     QString path; // checked, "/" between folders
+    QString file; // extracting: the path in the target folder
     qint64 header = 0, data = 0, packed = 0, length = 0;
     quint16 crc = 0;
     bool folder = false;
@@ -555,7 +556,7 @@ ZipResult unpackEntry(struct archive *a, const Entry &e, QFile *out) {
 
 // The entries of one chunk, unpacked (and with a target, written) in order until the first failure or until
 // an earlier entry of another chunk failed.
-void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, const QDir *target,
+void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, bool extract,
               std::atomic<size_t> &firstFailed) {
     const auto fail = [&](size_t i, ZipResult r) {
         c.failedAt = i;
@@ -595,8 +596,8 @@ void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, const
             return; // an earlier entry failed: nothing after it counts
         const Entry &e = entries[i];
         if (e.folder) {
-            if (target && !target->mkpath(e.path)) {
-                fail(i, failWith(ZipErrorKind::Io, target->filePath(e.path)));
+            if (extract && !QDir().mkpath(e.file)) {
+                fail(i, failWith(ZipErrorKind::Io, e.file));
                 return;
             }
             continue;
@@ -609,16 +610,16 @@ void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, const
             fail(i, failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path));
             return;
         }
-        if (!target || !e.writes) {
+        if (!extract || !e.writes) {
             if (ZipResult r = unpackEntry(a.get(), e, nullptr); !r.ok()) {
                 fail(i, std::move(r));
                 return;
             }
-            if (target)
-                c.files << target->filePath(e.path);
+            if (extract)
+                c.files << e.file;
             continue;
         }
-        const QString file = target->filePath(e.path);
+        const QString &file = e.file;
         const QString folder = QFileInfo(file).path();
         QFile out;
         // Most entries share one folder: made once, not asked again per file.
@@ -659,6 +660,10 @@ ZipResult walkArchive(Source &source, const QString &shown, const QString &targe
     if (extract && !target.mkpath(QStringLiteral(".")))
         return failWith(ZipErrorKind::Io, targetFolder);
     Scan scan = scanArchive(source, shown, extract ? ArchiveRoomAt(target.absolutePath()) : -1);
+    // The paths are made here, once: the threads share no QDir.
+    if (extract)
+        for (Entry &e : scan.entries)
+            e.file = target.filePath(e.path);
     const std::vector<Entry> &entries = scan.entries;
 
     qint64 packed = 0;
@@ -691,7 +696,7 @@ ZipResult walkArchive(Source &source, const QString &shown, const QString &targe
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t k; (k = next++) < chunks.size();)
-            runChunk(*chunks[k], source, entries, extract ? &target : nullptr, firstFailed);
+            runChunk(*chunks[k], source, entries, extract, firstFailed);
     };
     std::vector<std::thread> helpers;
     for (int t = 1; t < std::min<int>(threads, int(chunks.size())); ++t)
