@@ -1,6 +1,7 @@
 // Backup and restore of a work folder as an LZH backup set against libzip alone packing and unpacking the same
 // files. The work folder is the 3,000-lot work file of the lot benchmarks, every approach record filled, with its
 // case databases. Goal: the backup within 2x of libzip packing them, the restore within 2x of unpacking them.
+// Processor time is the whole process's: the unpacking runs on several threads, and all of them count.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -99,11 +100,11 @@ void BM_LzhExtractOnly(benchmark::State &state) {
         ExtractLzhArchive(g_dest + QStringLiteral("/x.lzh"), g_unpacked);
     }
 }
-BENCHMARK(BM_LibzipPack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_WorkSetBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_LzhExtractOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_LibzipUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_WorkSetRestore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LibzipPack)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_WorkSetBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_LzhExtractOnly)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_LibzipUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_WorkSetRestore)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // Drawing backup and restore of 3,000 lots with four drawings each (small JPEG and BMP files) against
 // libzip alone packing and unpacking the same files. Goal: the backup and the restore each take at most
 // twice the time of libzip alone (ratio <= 2).
+// Processor time is the whole process's: the unpacking runs on several threads, and all of them count.
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -144,10 +145,10 @@ void BM_LibzipUnpack(benchmark::State &state) {
     }
 }
 
-BENCHMARK(BM_LibzipPack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_DrawingBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_LibzipUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_DrawingRestore)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_LibzipPack)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_DrawingBackup)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_LibzipUnpack)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_DrawingRestore)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(3);
 
 } // namespace
 

@@ -3,10 +3,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QThread>
+#include <algorithm>
+#include <archive.h>
+#include <archive_entry.h>
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
-#include <lhasa.h>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 
 #include "platform/archive/ArchiveBounds.h"
 #include "platform/archive/StagedFiles.h"
@@ -67,37 +79,99 @@ constexpr CrcSlices makeCrcSlices() {
 }
 constexpr CrcSlices kCrcSlices = makeCrcSlices();
 
-// The archive file as the library reads it. The bytes read while the library looks for the next header are
-// kept, so that the end of the archive (nothing more, or the end mark 0) can be told from a broken header:
-// the library answers "no more entries" for both.
-struct Source {
-    QIODevice *dev = nullptr;
-    QByteArray sinceEntry;
-    bool capture = false;
+// The archive's bytes, read at any offset from several threads at once.
+class Source {
+public:
+    virtual ~Source() = default;
+    qint64 size() const { return m_size; }
+    // Up to len bytes at offset (fewer only at the end); -1 when they cannot be read.
+    virtual qint64 readAt(qint64 offset, char *buf, qint64 len) = 0;
+
+protected:
+    qint64 m_size = 0;
 };
 
-int readSource(void *handle, void *buf, size_t len) {
-    auto *s = static_cast<Source *>(handle);
-    const qint64 n = s->dev->read(static_cast<char *>(buf), qint64(len));
-    if (n > 0 && s->capture)
-        s->sinceEntry.append(static_cast<const char *>(buf), qsizetype(n));
-    return n < 0 ? -1 : int(n);
+// Reads until len bytes are in or the end is met; -1 on an error. `read(to, n, done)` reads once.
+template <class Read>
+qint64 readFully(char *buf, qint64 len, Read &&read) {
+    qint64 done = 0;
+    while (done < len) {
+        const qint64 n = read(buf + done, len - done, done);
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
 }
 
-int skipSource(void *handle, size_t bytes) {
-    auto *s = static_cast<Source *>(handle);
-    return s->dev->seek(s->dev->pos() + qint64(bytes)) ? 1 : 0;
-}
+class FileSource final : public Source {
+public:
+    explicit FileSource(const QString &path) {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        if (m_fd >= 0 && ::fstat(m_fd, &st) == 0)
+            m_size = st.st_size;
+    }
+    ~FileSource() override {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0; }
+    qint64 readAt(qint64 offset, char *buf, qint64 len) override {
+        return readFully(buf, len, [&](char *to, qint64 n, qint64 done) {
+            ssize_t got;
+            do
+                got = ::pread(m_fd, to, size_t(n), off_t(offset + done));
+            while (got < 0 && errno == EINTR);
+            return qint64(got);
+        });
+    }
 
-void closeSource(void *) {}
-
-const LHAInputStreamType kSourceType = {readSource, skipSource, closeSource};
-
-struct StreamFree {
-    void operator()(LHAInputStream *s) const { lha_input_stream_free(s); }
+private:
+    int m_fd = -1;
 };
-struct ReaderFree {
-    void operator()(LHAReader *r) const { lha_reader_free(r); }
+
+// A device the caller opened; one reader at a time.
+class DeviceSource final : public Source {
+public:
+    explicit DeviceSource(QIODevice &dev) : m_dev(dev) { m_size = dev.size(); }
+    qint64 readAt(qint64 offset, char *buf, qint64 len) override {
+        QMutexLocker lock(&m_lock);
+        if (!m_dev.seek(offset))
+            return -1;
+        return readFully(buf, len, [&](char *to, qint64 n, qint64) { return m_dev.read(to, n); });
+    }
+
+private:
+    QIODevice &m_dev;
+    QMutex m_lock;
+};
+
+// Headers read through a window of the archive, so that small entries need no read of their own.
+class Window {
+public:
+    explicit Window(Source &source) : m_source(source) {}
+    // The bytes [offset, offset + len), or null when the archive ends (or cannot be read: failed()) first.
+    // Valid until the next call.
+    const quint8 *at(qint64 offset, qint64 len) {
+        if (offset < m_start || offset + len > m_start + m_have) {
+            m_buf.resize(size_t(std::max<qint64>(len, 16384)));
+            m_start = offset;
+            m_have = std::max<qint64>(m_source.readAt(offset, m_buf.data(), qint64(m_buf.size())), 0);
+            m_failed = m_have == 0 && offset < m_source.size();
+        }
+        return offset + len <= m_start + m_have ? reinterpret_cast<const quint8 *>(m_buf.data()) + (offset - m_start)
+                                                : nullptr;
+    }
+    bool failed() const { return m_failed; }
+
+private:
+    Source &m_source;
+    std::vector<char> m_buf;
+    qint64 m_start = 0, m_have = 0;
+    bool m_failed = false;
 };
 
 bool isLeadByte(quint8 c) {
@@ -125,185 +199,529 @@ QByteArray storedPath(const QByteArray &raw) {
 quint16 get16(const quint8 *p) {
     return quint16(p[0] | (p[1] << 8));
 }
+quint32 get32(const quint8 *p) {
+    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
+}
 
-// The stored name read from the raw header itself: the library folds all-capital names to small letters,
-// splits double-byte characters whose second byte is "\\" and drops "..", so its own name cannot be
-// trusted. Levels 0 to 2; false for another level or a header too short for its fields.
-bool rawName(const LHAFileHeader *h, QByteArray &name) {
-    const quint8 *raw = h->raw_data;
-    const size_t len = h->raw_data_len;
-    if (!raw || len < 22)
-        return false;
-    const int level = raw[20];
+// One entry as its header states it.
+struct Entry {
+    QString name; // as stored
+    QString path; // checked, "/" between folders
+    QString file; // extracting: the path in the target folder
+    qint64 header = 0, data = 0, packed = 0, length = 0;
+    quint16 crc = 0;
+    bool folder = false;
+    bool link = false;
+    bool writes = true; // false: a later entry of the same name replaces the file, so this one is only checked
+    char method[5] = {};
+};
+
+enum class HeaderRead { Entry, End, Cut, Broken };
+
+// What the extended headers say that the reader needs.
+struct Extended {
     QByteArray file, folder;
-    size_t ext = 0, extSize = 0;
-    if (level == 0 || level == 1) {
-        const size_t nameLen = raw[21];
-        const size_t base = size_t(raw[0]) + 2;
-        if (22 + nameLen > len || base > len)
-            return false;
-        file = QByteArray(reinterpret_cast<const char *>(raw + 22), qsizetype(nameLen));
-        if (level == 1 && base >= 2) {
-            ext = base;
-            extSize = get16(raw + base - 2);
-        }
-    } else if (level == 2) {
-        if (len < 26)
-            return false;
-        ext = 26;
-        extSize = get16(raw + 24);
-    } else {
+    bool link = false;
+    qint64 crcAt = -1; // level 2 and 3: where the header's own CRC-16 is kept
+};
+
+// One extended header: type, then its data (without the size of the next).
+bool takeExtended(const quint8 *p, qint64 dataSize, qint64 at, Extended &x) {
+    if (dataSize < 0)
         return false;
+    const QByteArray data(reinterpret_cast<const char *>(p + 1), qsizetype(dataSize));
+    switch (p[0]) {
+    case 0x00:
+        if (dataSize >= 2)
+            x.crcAt = at + 1;
+        break;
+    case 0x01:
+        x.file = data;
+        break;
+    case 0x02:
+        x.folder = data;
+        break;
+    case 0x50: // the Unix permissions
+        if (dataSize >= 2)
+            x.link = (get16(p + 1) & 0xF000) == 0xA000;
+        break;
+    default:
+        break;
     }
-    // Extended headers: type, data, size of the next (each size counts the whole header).
-    while (extSize != 0) {
-        if (extSize < 3 || ext + extSize > len)
-            return false;
-        const quint8 type = raw[ext];
-        const QByteArray data(reinterpret_cast<const char *>(raw + ext + 1), qsizetype(extSize - 3));
-        if (type == 0x01)
-            file = data;
-        else if (type == 0x02)
-            folder = data;
-        const size_t next = get16(raw + ext + extSize - 2);
-        ext += extSize;
-        extSize = next;
-    }
-    name = storedPath(folder);
-    if (!name.isEmpty() && !name.endsWith('/'))
-        name += '/';
-    name += storedPath(file);
     return true;
 }
 
-// The stored name as text, from CP932.
-QString entryName(const LHAFileHeader *h) {
-    QByteArray raw;
-    if (!rawName(h, raw)) {
-        if (h->path)
-            raw = h->path;
-        if (h->filename) {
-            if (!raw.isEmpty() && !raw.endsWith('/'))
-                raw += '/';
-            raw += h->filename;
+// Reads the header at `at` (levels 0 to 3) with the stored name read from its bytes: libraries fold
+// all-capital names to small letters, split double-byte characters whose second byte is "\\" and turn it
+// into a separator, so no library's name is taken.
+HeaderRead readHeader(Window &w, qint64 at, Entry &e) {
+    const quint8 *p = w.at(at, 1);
+    if (!p || p[0] == 0)
+        return w.failed() ? HeaderRead::Cut : HeaderRead::End;
+    if (!(p = w.at(at, 22)))
+        return HeaderRead::Cut;
+    if (p[2] != '-' || p[6] != '-')
+        return HeaderRead::Broken;
+    const int level = p[20];
+    e.header = at;
+    e.packed = get32(p + 7);
+    e.length = get32(p + 11);
+    std::memcpy(e.method, p + 2, 5);
+    e.folder = std::memcmp(e.method, "-lhd-", 5) == 0;
+    Extended x;
+    if (level == 0 || level == 1) {
+        const qint64 base = qint64(p[0]) + 2;
+        if (!(p = w.at(at, base)))
+            return HeaderRead::Cut;
+        const qint64 nameLen = p[21];
+        const qint64 fixed = 22 + nameLen + 2 + (level == 1 ? 3 : 0); // name, CRC, then the system and the size
+        if (fixed > base)
+            return HeaderRead::Broken;
+        quint8 sum = 0;
+        for (qint64 i = 2; i < base; ++i)
+            sum = quint8(sum + p[i]);
+        if (sum != p[1])
+            return HeaderRead::Broken;
+        x.file = QByteArray(reinterpret_cast<const char *>(p + 22), qsizetype(nameLen));
+        e.crc = get16(p + 22 + nameLen);
+        qint64 pos = at + base;
+        if (level == 1) {
+            // Extended headers follow the fixed part; the packed size counts them.
+            qint64 size = get16(p + base - 2);
+            while (size != 0) {
+                if (size < 3)
+                    return HeaderRead::Broken;
+                const quint8 *h = w.at(pos, size);
+                if (!h)
+                    return HeaderRead::Cut;
+                if (!takeExtended(h, size - 3, pos, x))
+                    return HeaderRead::Broken;
+                const qint64 next = get16(h + size - 2);
+                pos += size;
+                e.packed -= size;
+                size = next;
+            }
+            if (e.packed < 0)
+                return HeaderRead::Broken;
         }
+        e.data = pos;
+    } else if (level == 2 || level == 3) {
+        const int sizeBytes = level == 2 ? 2 : 4;
+        const qint64 fixed = level == 2 ? 26 : 32;
+        if (!(p = w.at(at, fixed)))
+            return HeaderRead::Cut;
+        const qint64 total = level == 2 ? get16(p) : get32(p + 24);
+        if ((level == 3 && get16(p) != 4) || total < fixed || total > (1 << 20))
+            return HeaderRead::Broken;
+        if (!(p = w.at(at, total)))
+            return HeaderRead::Cut;
+        e.crc = get16(p + 21);
+        qint64 pos = fixed;
+        qint64 size = level == 2 ? get16(p + 24) : get32(p + 28);
+        while (size != 0) {
+            if (size < 1 + sizeBytes || pos + size > total)
+                return HeaderRead::Broken;
+            if (!takeExtended(p + pos, size - 1 - sizeBytes, pos, x))
+                return HeaderRead::Broken;
+            const quint8 *nextAt = p + pos + size - sizeBytes;
+            pos += size;
+            size = level == 2 ? get16(nextAt) : get32(nextAt);
+        }
+        QByteArray bytes(reinterpret_cast<const char *>(p), qsizetype(total));
+        if (x.crcAt >= 0) {
+            const quint16 stored = get16(p + x.crcAt);
+            bytes[x.crcAt] = 0;
+            bytes[x.crcAt + 1] = 0;
+            if (LzhCrc16(bytes.constData(), bytes.size()) != stored)
+                return HeaderRead::Broken;
+        }
+        e.data = at + total;
+    } else {
+        return HeaderRead::Broken;
     }
-    return FromCp932(raw);
+    QByteArray name = storedPath(x.folder);
+    if (!name.isEmpty() && !name.endsWith('/'))
+        name += '/';
+    name += storedPath(x.file);
+    e.name = FromCp932(name);
+    e.link = x.link;
+    return HeaderRead::Entry;
 }
 
-bool isFolder(const LHAFileHeader *h) {
-    return std::strcmp(h->compress_method, LHA_COMPRESS_TYPE_DIR) == 0;
-}
+// Everything the reader knows before any entry is unpacked: the entries in archive order, and the first
+// failure the headers show (at entry `failedAt`; the entries before it are all in `entries`).
+struct Scan {
+    std::vector<Entry> entries;
+    size_t failedAt = SIZE_MAX;
+    ZipResult failure;
+};
 
-// Unpacks the current entry into `out` (none: the data is only checked), checking its length and CRC.
-ZipResult unpackEntry(LHAReader *reader, const LHAFileHeader *h, const QString &name, const Source &source,
-                      QFile *out) {
-    std::vector<char> buf(65536);
-    qint64 total = 0;
-    quint16 crc = 0;
+// Reads every header, checking names, links, ratios and the room as the entries come, and stops at the first
+// failure; no entry's data is read.
+Scan scanArchive(Source &source, const QString &shown, qint64 room) {
+    Scan s;
+    Window w(source);
+    const auto fail = [&](ZipResult r) {
+        s.failedAt = s.entries.size();
+        s.failure = std::move(r);
+        return std::move(s);
+    };
+    qint64 at = 0, stated = 0;
     for (;;) {
-        const size_t n = lha_reader_read(reader, buf.data(), buf.size());
-        if (n == 0)
+        Entry e;
+        const HeaderRead read = readHeader(w, at, e);
+        if (w.failed())
+            return fail(failWith(ZipErrorKind::Io, shown));
+        if (read != HeaderRead::Entry) {
+            // A clean end has nothing after the last entry but the end mark.
+            if (s.entries.empty())
+                return fail(failWith(ZipErrorKind::Damaged, shown));
+            if (read == HeaderRead::Cut)
+                return fail(failBecause(ZipErrorKind::Damaged, "書庫ファイルが途中で切れています。", shown));
+            if (read == HeaderRead::Broken)
+                return fail(failBecause(ZipErrorKind::Damaged, "書庫ファイルの見出しが壊れています。", shown));
             break;
-        total += qint64(n);
-        if (total > qint64(h->length))
-            return failWith(ZipErrorKind::TooLarge, name);
-        crc = LzhCrc16(buf.data(), qsizetype(n), crc);
-        if (out && out->write(buf.data(), qint64(n)) != qint64(n))
+        }
+        e.path = SafeZipEntryPath(e.name);
+        if (e.path.isEmpty())
+            return fail(failWith(ZipErrorKind::UnsafeName, e.name));
+        // A link could point anywhere.
+        if (e.link)
+            return fail(failWith(ZipErrorKind::UnsafeName, e.name));
+        if (!e.folder) {
+            if (!ArchiveRatioAllowed(e.length, e.packed))
+                return fail({ZipErrorKind::TooLarge, U("書庫のファイルが展開すると") + ArchiveMegabytes(e.length) +
+                                                         U("になり、書庫内の大きさに比べて大きすぎるため展開しません。\n") +
+                                                         e.path});
+            stated += e.length;
+            if (room >= 0 && stated > room)
+                return fail({ZipErrorKind::NoRoom, U("ディスクの容量が不足しています。\n展開に") + ArchiveMegabytes(stated) +
+                                                       U("以上必要です。\n") + e.path});
+        }
+        const qint64 end = e.data + e.packed;
+        if (end > source.size())
+            return fail(failBecause(ZipErrorKind::Damaged, "書庫ファイルが途中で切れています。", e.path));
+        at = end;
+        s.entries.push_back(std::move(e));
+    }
+    // Where two entries share a name the last one's file stays: the earlier ones are only checked.
+    QSet<QString> seen;
+    for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
+        if (it->folder)
+            continue;
+        it->writes = !seen.contains(it->path);
+        seen.insert(it->path);
+    }
+    return s;
+}
+
+// A run of consecutive entries, unpacked by one reader of the library in archive order.
+struct Chunk {
+    size_t first = 0, last = 0;
+    StagedFiles staged;
+    QStringList files;
+    size_t failedAt = SIZE_MAX;
+    ZipResult failure;
+};
+
+// The library reads a chunk's bytes through these.
+void put16(char *p, quint32 v) {
+    p[0] = char(v & 0xFF);
+    p[1] = char((v >> 8) & 0xFF);
+}
+void put32(char *p, quint32 v) {
+    put16(p, v & 0xFFFF);
+    put16(p + 2, v >> 16);
+}
+
+// The header the library is given for an entry: level 2 with the method, sizes and CRC-16 the scan read, the
+// header's own CRC-16 and a plain name. The library only unpacks: names and checks are the scan's, and a
+// stored name the library could not convert in the program's locale would stop it.
+QByteArray plainHeader(const Entry &e) {
+    QByteArray h(35, '\0');
+    char *p = h.data();
+    put16(p, quint32(h.size()));
+    std::memcpy(p + 2, e.method, 5);
+    put32(p + 7, quint32(e.packed));
+    put32(p + 11, quint32(e.length));
+    p[19] = 0x20;
+    p[20] = 2;
+    put16(p + 21, e.crc);
+    p[23] = 'M';
+    put16(p + 24, 5); // the common extended header: its CRC-16
+    put16(p + 29, 4); // the file name
+    p[31] = 0x01;
+    p[32] = 'x';
+    put16(p + 27, LzhCrc16(h.constData(), h.size()));
+    return h;
+}
+
+// The methods the library unpacks (stored, and the sliding-window ones).
+bool knownMethod(const Entry &e) {
+    for (const char *m : {"-lh0-", "-lz4-", "-lh5-", "-lh6-", "-lh7-"})
+        if (std::memcmp(e.method, m, 5) == 0)
+            return true;
+    return false;
+}
+
+// What the library reads for a chunk: each file entry's plain header followed by its stored data.
+struct Stream {
+    Source *source = nullptr;
+    const std::vector<Entry> *entries = nullptr;
+    std::vector<size_t> files; // the chunk's file entries, in order
+    size_t next = 0;           // the entry whose header comes next
+    bool inData = false, ended = false;
+    qint64 pos = 0, end = 0;
+    QByteArray header;
+    std::vector<char> buf = std::vector<char>(size_t(1) << 17);
+};
+
+la_ssize_t readStream(struct archive *a, void *data, const void **buffer) {
+    auto *s = static_cast<Stream *>(data);
+    for (;;) {
+        if (!s->inData) {
+            // The end mark: the library looks one byte past an entry's data.
+            if (s->next == s->files.size()) {
+                static const char kEnd = 0;
+                *buffer = &kEnd;
+                return std::exchange(s->ended, true) ? 0 : 1;
+            }
+            const Entry &e = (*s->entries)[s->files[s->next++]];
+            s->header = plainHeader(e);
+            s->pos = e.data;
+            s->end = e.data + e.packed;
+            s->inData = true;
+            *buffer = s->header.constData();
+            return la_ssize_t(s->header.size());
+        }
+        if (s->pos < s->end)
+            break;
+        s->inData = false;
+    }
+    const qint64 n = s->source->readAt(s->pos, s->buf.data(), std::min<qint64>(qint64(s->buf.size()), s->end - s->pos));
+    if (n <= 0) {
+        archive_set_error(a, EIO, "read error");
+        return -1;
+    }
+    s->pos += n;
+    *buffer = s->buf.data();
+    return la_ssize_t(n);
+}
+
+la_int64_t skipStream(struct archive *, void *data, la_int64_t request) {
+    auto *s = static_cast<Stream *>(data);
+    if (!s->inData)
+        return 0;
+    const qint64 n = std::clamp<qint64>(request, 0, s->end - s->pos);
+    s->pos += n;
+    return n;
+}
+
+struct ArchiveFree {
+    void operator()(struct archive *a) const { archive_read_free(a); }
+};
+struct EntryFree {
+    void operator()(struct archive_entry *e) const { archive_entry_free(e); }
+};
+
+// Unpacks the library's current entry into `out` (none: the data is only checked), checking its length and
+// CRC-16. The library works the CRC-16 out as it unpacks and holds it to the one of the header it was given
+// (the stored header's): a warning at the end of the data is that check failing, so it is not worked out twice.
+ZipResult unpackEntry(struct archive *a, const Entry &e, QFile *out) {
+    qint64 total = 0;
+    int ended = ARCHIVE_EOF;
+    for (;;) {
+        const void *block = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        const int r = archive_read_data_block(a, &block, &size, &offset);
+        if (r == ARCHIVE_EOF)
+            break;
+        if (r != ARCHIVE_OK || offset != total) {
+            ended = offset == total ? r : ARCHIVE_FATAL;
+            break;
+        }
+        total += qint64(size);
+        if (total > e.length)
+            return failWith(ZipErrorKind::TooLarge, e.path);
+        if (out && out->write(static_cast<const char *>(block), qint64(size)) != qint64(size))
             return failWith(ZipErrorKind::Io, out->fileName());
     }
-    if (total != qint64(h->length))
-        return source.dev->atEnd() ? failBecause(ZipErrorKind::Damaged, "書庫ファイルが途中で切れています。", name)
-                                   : failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", name);
-    if (crc != h->crc)
-        return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています（CRCが一致しません）。", name);
+    if (total != e.length || (ended != ARCHIVE_EOF && ended != ARCHIVE_WARN))
+        return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path);
+    if (ended == ARCHIVE_WARN)
+        return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています（CRCが一致しません）。", e.path);
     return {};
 }
+
+// The entries of one chunk, unpacked (and with a target, written) in order until the first failure or until
+// an earlier entry of another chunk failed.
+void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, bool extract,
+              std::atomic<size_t> &firstFailed) {
+    const auto fail = [&](size_t i, ZipResult r) {
+        c.failedAt = i;
+        c.failure = std::move(r);
+        size_t seen = firstFailed.load();
+        while (i < seen && !firstFailed.compare_exchange_weak(seen, i)) {
+        }
+    };
+    if (c.first >= firstFailed.load())
+        return;
+    Stream stream;
+    stream.source = &source;
+    stream.entries = &entries;
+    for (size_t i = c.first; i < c.last; ++i)
+        if (!entries[i].folder && knownMethod(entries[i]))
+            stream.files.push_back(i);
+    std::unique_ptr<struct archive, ArchiveFree> a;
+    std::unique_ptr<struct archive_entry, EntryFree> header(archive_entry_new());
+    if (!stream.files.empty()) {
+        a.reset(archive_read_new());
+        if (!a || !header) {
+            fail(c.first, failWith(ZipErrorKind::Io, entries[c.first].path));
+            return;
+        }
+        archive_read_support_format_lha(a.get());
+        archive_read_set_read_callback(a.get(), readStream);
+        archive_read_set_skip_callback(a.get(), skipStream);
+        archive_read_set_callback_data(a.get(), &stream);
+        if (archive_read_open1(a.get()) != ARCHIVE_OK) {
+            fail(stream.files.front(), failWith(ZipErrorKind::Io, entries[stream.files.front()].path));
+            return;
+        }
+    }
+    QString madeFolder;
+    for (size_t i = c.first; i < c.last; ++i) {
+        if (i >= firstFailed.load())
+            return; // an earlier entry failed: nothing after it counts
+        const Entry &e = entries[i];
+        if (e.folder) {
+            if (extract && !QDir().mkpath(e.file)) {
+                fail(i, failWith(ZipErrorKind::Io, e.file));
+                return;
+            }
+            continue;
+        }
+        if (!knownMethod(e)) {
+            fail(i, failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path));
+            return;
+        }
+        if (archive_read_next_header2(a.get(), header.get()) < ARCHIVE_WARN) {
+            fail(i, failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path));
+            return;
+        }
+        if (!extract || !e.writes) {
+            if (ZipResult r = unpackEntry(a.get(), e, nullptr); !r.ok()) {
+                fail(i, std::move(r));
+                return;
+            }
+            if (extract)
+                c.files << e.file;
+            continue;
+        }
+        const QString &file = e.file;
+        const QString folder = QFileInfo(file).path();
+        QFile out;
+        // Most entries share one folder: made once, not asked again per file.
+        if (folder != madeFolder && !QDir().mkpath(folder)) {
+            fail(i, failWith(ZipErrorKind::Io, file));
+            return;
+        }
+        madeFolder = folder;
+        if (!c.staged.open(file, out)) {
+            fail(i, failWith(ZipErrorKind::Io, file));
+            return;
+        }
+        ZipResult r = unpackEntry(a.get(), e, &out);
+        out.close();
+        if (r.ok() && out.error() != QFileDevice::NoError)
+            r = failWith(ZipErrorKind::Io, file);
+        if (!r.ok()) {
+            fail(i, std::move(r));
+            return;
+        }
+        c.files << file;
+    }
+}
+
+// Unpacking uses at most this many threads; a small archive is unpacked on the calling thread alone.
+constexpr int kMaxThreads = 4;
+constexpr qint64 kBytesPerThread = qint64(1) << 20;
+constexpr qint64 kMinEntryBytesForThreads = 16 * 1024; // packed, on average
 
 // Reads every entry of the archive: names checked, data unpacked and checked. With a target folder the entries
 // are written there as ExtractLzhArchive says, each held to the room left and the ratio of ArchiveBounds.h
 // before any byte of it is written; without one nothing is written (`shown` names the archive in messages).
-ZipResult walkArchive(QIODevice &dev, const QString &shown, const QString &targetFolder, QStringList *written) {
-    Source source;
-    source.dev = &dev;
-    std::unique_ptr<LHAInputStream, StreamFree> stream(lha_input_stream_new(&kSourceType, &source));
-    if (!stream)
-        return failWith(ZipErrorKind::Io, shown);
-    std::unique_ptr<LHAReader, ReaderFree> reader(lha_reader_new(stream.get()));
-    if (!reader)
-        return failWith(ZipErrorKind::Io, shown);
-    lha_reader_set_dir_policy(reader.get(), LHA_READER_DIR_PLAIN);
-
+// Entries are independent, so runs of them unpack on several threads; the first failure in archive order is
+// the one reported, as if they had been read one after another.
+ZipResult walkArchive(Source &source, const QString &shown, const QString &targetFolder, QStringList *written) {
     const bool extract = !targetFolder.isEmpty();
     const QDir target(targetFolder);
     if (extract && !target.mkpath(QStringLiteral(".")))
         return failWith(ZipErrorKind::Io, targetFolder);
-    const qint64 room = extract ? ArchiveRoomAt(target.absolutePath()) : -1;
-    qint64 stated = 0;
-    StagedFiles staged;
-    QStringList files;
-    QString madeFolder;
-    int entries = 0;
-    for (;;) {
-        source.sinceEntry.clear();
-        source.capture = true;
-        LHAFileHeader *h = lha_reader_next_file(reader.get());
-        source.capture = false;
-        if (!h) {
-            // A clean end has nothing after the last entry but the end mark.
-            if (entries == 0)
-                return failWith(ZipErrorKind::Damaged, shown);
-            if (!source.sinceEntry.isEmpty() && source.sinceEntry.at(0) != 0)
-                return dev.atEnd() ? failBecause(ZipErrorKind::Damaged, "書庫ファイルが途中で切れています。", shown)
-                                   : failBecause(ZipErrorKind::Damaged, "書庫ファイルの見出しが壊れています。", shown);
-            break;
-        }
-        ++entries;
-        const QString name = entryName(h);
-        const QString path = SafeZipEntryPath(name);
-        if (path.isEmpty())
-            return failWith(ZipErrorKind::UnsafeName, name);
-        // A link could point anywhere.
-        if (h->symlink_target)
-            return failWith(ZipErrorKind::UnsafeName, name);
-        if (isFolder(h)) {
-            if (extract && !target.mkpath(path))
-                return failWith(ZipErrorKind::Io, target.filePath(path));
-            continue;
-        }
-        const qint64 length = qint64(h->length);
-        if (!ArchiveRatioAllowed(length, qint64(h->compressed_length)))
-            return {ZipErrorKind::TooLarge, U("書庫のファイルが展開すると") + ArchiveMegabytes(length) +
-                                                U("になり、書庫内の大きさに比べて大きすぎるため展開しません。\n") + path};
-        stated += length;
-        if (room >= 0 && stated > room)
-            return {ZipErrorKind::NoRoom, U("ディスクの容量が不足しています。\n展開に") + ArchiveMegabytes(stated) +
-                                              U("以上必要です。\n") + path};
-        if (!extract) {
-            if (ZipResult r = unpackEntry(reader.get(), h, path, source, nullptr); !r.ok())
-                return r;
-            continue;
-        }
-        const QString file = target.filePath(path);
-        const QString folder = QFileInfo(file).path();
-        QFile out;
-        // Most entries share one folder: made once, not asked again per file.
-        if (folder != madeFolder && !QDir().mkpath(folder))
-            return failWith(ZipErrorKind::Io, file);
-        madeFolder = folder;
-        if (!staged.open(file, out))
-            return failWith(ZipErrorKind::Io, file);
-        ZipResult r = unpackEntry(reader.get(), h, path, source, &out);
-        out.close();
-        if (r.ok() && out.error() != QFileDevice::NoError)
-            r = failWith(ZipErrorKind::Io, file);
-        if (!r.ok())
-            return r;
-        files << file;
+    Scan scan = scanArchive(source, shown, extract ? ArchiveRoomAt(target.absolutePath()) : -1);
+    // The paths are made here, once: the threads share no QDir.
+    if (extract)
+        for (Entry &e : scan.entries)
+            e.file = target.filePath(e.path);
+    const std::vector<Entry> &entries = scan.entries;
+
+    qint64 packed = 0;
+    for (const Entry &e : entries)
+        packed += e.packed;
+    // Small entries cost the making of their files more than their decoding, and files made from several
+    // threads at once in one folder wait on its lock: 12,000 pictures took half as much processor time again.
+    const qint64 fileCount = std::count_if(entries.begin(), entries.end(), [](const Entry &e) { return !e.folder; });
+    const bool small = packed < fileCount * kMinEntryBytesForThreads;
+    const int threads = small ? 1
+                              : int(std::clamp<qint64>(std::min<qint64>(QThread::idealThreadCount(), packed / kBytesPerThread),
+                                                       1, kMaxThreads));
+    // A few runs per thread, so that one slow run does not keep the others waiting; a file costs about as much
+    // as a few kilobytes of data.
+    constexpr qint64 kEntryWeight = 4096;
+    const size_t runs = threads == 1 ? 1 : size_t(threads) * 4;
+    const qint64 share = (packed + qint64(entries.size()) * kEntryWeight) / qint64(runs) + 1;
+    std::vector<std::unique_ptr<Chunk>> chunks;
+    for (size_t i = 0; i < entries.size();) {
+        auto c = std::make_unique<Chunk>();
+        c->first = i;
+        qint64 weight = 0;
+        while (i < entries.size() && (weight < share || i == c->first))
+            weight += entries[i++].packed + kEntryWeight;
+        c->last = i;
+        chunks.push_back(std::move(c));
     }
-    QString failed;
-    if (!staged.commit(failed))
-        return failWith(ZipErrorKind::Io, failed);
+
+    std::atomic<size_t> firstFailed{scan.failedAt};
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t k; (k = next++) < chunks.size();)
+            runChunk(*chunks[k], source, entries, extract, firstFailed);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < std::min<int>(threads, int(chunks.size())); ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &t : helpers)
+        t.join();
+
+    // The first failure in archive order wins.
+    size_t failedAt = scan.failedAt;
+    ZipResult *failure = &scan.failure;
+    for (const auto &c : chunks)
+        if (c->failedAt < failedAt) {
+            failedAt = c->failedAt;
+            failure = &c->failure;
+        }
+    if (failedAt != SIZE_MAX)
+        return *failure;
+    QStringList files;
+    for (const auto &c : chunks) {
+        QString failed;
+        if (!c->staged.commit(failed))
+            return failWith(ZipErrorKind::Io, failed);
+        files += c->files;
+    }
     if (written)
         *written = files;
     return {};
@@ -330,17 +748,18 @@ ZipResult ExtractLzhArchive(const QString &archivePath, const QString &targetFol
         written->clear();
     if (!QFileInfo(archivePath).isFile())
         return failWith(ZipErrorKind::NotFound, archivePath);
-    QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly))
+    FileSource source(archivePath);
+    if (!source.isOpen())
         return failWith(ZipErrorKind::Io, archivePath);
-    return walkArchive(file, shownName.isEmpty() ? archivePath : shownName,
+    return walkArchive(source, shownName.isEmpty() ? archivePath : shownName,
                        targetFolder.isEmpty() ? QStringLiteral(".") : targetFolder, written);
 }
 
 ZipResult VerifyLzhArchive(QIODevice &archive, const QString &shownName) {
     if (!archive.seek(0))
         return failWith(ZipErrorKind::Io, shownName);
-    return walkArchive(archive, shownName, QString(), nullptr);
+    DeviceSource source(archive);
+    return walkArchive(source, shownName, QString(), nullptr);
 }
 
 } // namespace doza

@@ -151,6 +151,80 @@ TEST_F(LzhArchiveTest, EntriesAreBoundedBeforeTheyAreWrittenAndChecksWriteNothin
     EXPECT_FALSE(QFileInfo::exists(path("out/B.TXT")));
 }
 
+QByteArray noise(int size, quint32 seed) {
+    QByteArray b(size, 0);
+    quint32 x = seed * 2654435761u + 1;
+    for (char &c : b) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = char(x);
+    }
+    return b;
+}
+
+// A set of several MiB unpacks in runs on several threads, and the result is the one reading the entries in
+// order gives: every file whole, of two entries of one name the later one kept, and of several failures the
+// first in archive order reported (a header's as well as an entry's data), with nothing written.
+TEST_F(LzhArchiveTest, LargeSetsUnpackAsIfReadInOrder) {
+    std::vector<LzhFixtureEntry> entries;
+    for (int i = 0; i < 40; ++i)
+        entries.push_back({"F" + QByteArray::number(i) + ".BIN", noise(128 * 1024, quint32(i)), 1 + i % 2});
+    entries[3].name = entries[36].name = "DUP.BIN";
+    write(test::LzhFixtureArchive(entries));
+    QStringList written;
+    const ZipResult r = ExtractLzhArchive(archive(), path("out"), &written);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    EXPECT_EQ(written.size(), 40);
+    for (int i = 0; i < 40; ++i)
+        if (i != 3)
+            EXPECT_EQ(readFile(QStringLiteral("out/") + QString::fromLatin1(entries[size_t(i)].name)), entries[size_t(i)].data) << i;
+    EXPECT_EQ(outFiles().size(), 39);
+
+    // The archive with the last data byte of the listed entries changed.
+    const auto broken = [](std::vector<LzhFixtureEntry> list, std::initializer_list<int> bad) {
+        QByteArray bytes;
+        std::vector<qsizetype> ends;
+        for (const LzhFixtureEntry &e : list) {
+            bytes += test::LzhFixtureMember(e);
+            ends.push_back(bytes.size());
+        }
+        for (int k : bad)
+            bytes[ends[size_t(k)] - 1] = char(~bytes[ends[size_t(k)] - 1]);
+        return bytes + '\0';
+    };
+    std::vector<LzhFixtureEntry> climbing = entries;
+    climbing[35].name = "../x";
+    std::vector<LzhFixtureEntry> climbingEarly = entries;
+    climbingEarly[5].name = "../x";
+    const QString crc = U("書庫のファイルのデータが壊れています（CRCが一致しません）。\n");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        ZipErrorKind kind;
+        QString message;
+    } cases[] = {
+        {"two broken entries", broken(entries, {30, 8}), ZipErrorKind::Damaged, crc + "F8.BIN"},
+        {"a broken entry before a name that climbs out", broken(climbing, {8}), ZipErrorKind::Damaged, crc + "F8.BIN"},
+        {"a name that climbs out before a broken entry", broken(climbingEarly, {30}), ZipErrorKind::UnsafeName,
+         U("書庫に展開先のフォルダの外を指す名前があるため展開しません。\n../x")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path("out")).removeRecursively();
+        writeFile("out/A.TXT", "kept");
+        write(c.bytes);
+        const ZipResult x = ExtractLzhArchive(archive(), path("out"));
+        EXPECT_EQ(x.kind, c.kind);
+        EXPECT_EQ(x.message, c.message);
+        EXPECT_EQ(outFiles(), QStringList{"A.TXT"});
+        QBuffer in;
+        in.setData(c.bytes);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(VerifyLzhArchive(in, QStringLiteral("SET.000")).message, c.message);
+    }
+}
+
 TEST_F(LzhArchiveTest, LzhExtractTellsAFailureAndIsSilentWithoutAnArchive) {
     MsgBoxResponder answers;
     EXPECT_FALSE(Lzh_Extract(path("out"), path("disc/none.lzh")));

@@ -146,6 +146,24 @@ TEST_F(LzhWriterTest, PacksWhatShrinksAndStoresWhatDoesNot) {
     EXPECT_EQ(a.back(), '\0');
 }
 
+// A set of several MiB packed and stored entries reads back whole through the reader's threads.
+TEST_F(LzhWriterTest, ALargeSetReadsBackWhole) {
+    std::vector<Input> in;
+    for (int i = 0; i < 16; ++i) {
+        in.push_back({QStringLiteral("packed%1.txt").arg(i), fourLetters(256 * 1024, quint32(i))});
+        in.push_back({QStringLiteral("stored%1.jpg").arg(i), randomBytes(128 * 1024, quint32(100 + i))});
+    }
+    ASSERT_TRUE(CreateLzhArchive(archive(), staging(), put(in)).ok());
+    QStringList written;
+    const ZipResult x = ExtractLzhArchive(archive(), path("out"), &written);
+    ASSERT_TRUE(x.ok()) << x.message.toStdString();
+    ASSERT_EQ(written.size(), int(in.size()));
+    for (size_t i = 0; i < in.size(); ++i) {
+        EXPECT_EQ(written[qsizetype(i)], path(QStringLiteral("out/") + in[i].name));
+        EXPECT_EQ(readFile(QStringLiteral("out/") + in[i].name), in[i].data) << in[i].name.toStdString();
+    }
+}
+
 // The tool of the lhasa package, where installed, as a second reader.
 TEST_F(LzhWriterTest, TheLhaToolTestsTheArchive) {
     const QString lha = QStandardPaths::findExecutable(QStringLiteral("lha"));
