@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "cases/CardBatchRun.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseCardStore.h"
 #include "cases/CaseRows.h"
@@ -350,6 +351,35 @@ TEST_F(CaseCardRoadTest, DirectRecalculationOfALoadedCardIsSettled) {
         EXPECT_EQ(s.card.values(), loaded);
     }
     ResetCardSessions();
+}
+
+// A batch run reads the title page's price month once; the next run, and every call outside a run, reads it anew.
+TEST_F(CaseCardRoadTest, PriceMonthIsReadOncePerBatchRun) {
+    SetAppPath(path(U("")));
+    folders().gszDataPath = path(U("DATA"));
+    folders().giJireiStoreMode = 3;
+    workFile().glFileNo = 1;
+    QDir().mkpath(WorkFolderPath());
+    const QString title = WorkFolderPath() + U("SI_01.MDB");
+    {
+        Database db;
+        CreateDb_SI_01(1, title, db);
+    }
+    withDb(title, [&](Database &db) { db.Execute(U("INSERT INTO 主テーブル (頁番号, 価格月) VALUES (1, 1)")); });
+    auto setMonth = [&](int month) {
+        withDb(title, [&](Database &db) { db.Execute(U("UPDATE 主テーブル SET 価格月 = ?"), {month}); });
+    };
+    setMonth(4);
+    {
+        CardBatchRun run;
+        EXPECT_EQ(CardBatchRun::PriceMonth(), 4);
+        setMonth(7);
+        EXPECT_EQ(CardBatchRun::PriceMonth(), 4);
+    }
+    EXPECT_EQ(CardBatchRun::PriceMonth(), 7);
+    setMonth(9);
+    CardBatchRun run;
+    EXPECT_EQ(CardBatchRun::PriceMonth(), 9);
 }
 
 } // namespace

@@ -91,10 +91,7 @@ bool FormStateTables::Open(const QString &path, bool create) {
         if (!DB_Open(m_db, path))
             return false;
     }
-    for (int i = 0; i < 4; ++i) {
-        m_rs[i] = m_db.OpenRecordset(QString::fromUtf8(kTables[i]), RecordsetType::Table);
-        m_rs[i].SetIndex(QStringLiteral("IDX1"));
-    }
+    // The tables are opened for seeking when a seek is wanted: after ReadOwner most sheets need none.
     return true;
 }
 
@@ -142,6 +139,10 @@ const QVariant *FormStateTables::readValue(FormStateTable table, const FormState
 
 Recordset &FormStateTables::seek(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key) {
     Recordset &rs = m_rs[slotOf(table)];
+    if (!rs.IsOpen()) {
+        rs = m_db.OpenRecordset(QString::fromUtf8(kTables[slotOf(table)]), RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+    }
     rs.Seek(QStringLiteral("="), keyOf(table, owner, key));
     return rs;
 }
