@@ -21,6 +21,7 @@ struct Remembered {
     double kanri2 = 0;
     sqlite3_int64 changes = 0; // the connection's total changes at the read
     qint64 version = 0;        // the file's data version at the read (changes by other connections)
+    qint64 schema = 0;         // the schema version at the read (tables dropped or made count no changes)
     std::shared_ptr<const std::vector<CaseRow>> rows;
 };
 
@@ -56,8 +57,8 @@ ConnectionReads &ReadsOf(DbCore &core) {
     return reads;
 }
 
-qint64 DataVersion(DbCore &core) {
-    sqlite3_stmt *s = core.acquire(QStringLiteral("PRAGMA data_version"));
+qint64 Pragma(DbCore &core, const QString &sql) {
+    sqlite3_stmt *s = core.acquire(sql);
     qint64 v = -1;
     if (sqlite3_step(s) == SQLITE_ROW)
         v = sqlite3_column_int64(s, 0);
@@ -124,10 +125,11 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     c.ensureOpen();
     ConnectionReads &reads = ReadsOf(c);
     const sqlite3_int64 changes = sqlite3_total_changes(c.db);
-    const qint64 version = DataVersion(c);
+    const qint64 version = Pragma(c, QStringLiteral("PRAGMA data_version"));
+    const qint64 schema = Pragma(c, QStringLiteral("PRAGMA schema_version"));
     for (auto it = reads.reads.rbegin(); it != reads.reads.rend(); ++it)
         if (it->kanri2 == key.kanri2 && it->table == meta_->folded && it->kanri1 == key.kanri1) {
-            if (it->changes == changes && it->version == version)
+            if (it->changes == changes && it->version == version && it->schema == schema)
                 return last_ = it->rows;
             break;
         }
@@ -181,7 +183,7 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     if (sqlite3_get_autocommit(c.db) && !reads.stamp.isEmpty()) {
         if (reads.reads.size() >= kRememberedReads)
             reads.reads.erase(reads.reads.begin());
-        reads.reads.push_back({meta_->folded, key.kanri1, key.kanri2, changes, version, rows});
+        reads.reads.push_back({meta_->folded, key.kanri1, key.kanri2, changes, version, schema, rows});
     }
     return rows;
 }

@@ -20,6 +20,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "platform/db/DbCore.h"
 #include "platform/db/DbKeptFiles.h"
 #include "platform/instance/ProgramFolder.h"
 #include "storage/CatalogueDbs.h"
@@ -290,11 +291,28 @@ TEST_F(CaseCardRoadTest, ReadIsNotTrustedAfterTheFileChanged) {
     write(file, kind, key, card, false);
     const QString stored = rows(file, kind).join(U("\n"));
     KeepDatabasesOpenIn(path(U("")));
-    for (bool sameConnection : {true, false}) {
-        SCOPED_TRACE(sameConnection ? "same connection" : "another connection");
+    for (const char *how : {"same connection", "another connection", "table made anew"}) {
+        SCOPED_TRACE(how);
+        const bool sameConnection = how[0] == 's';
         CardBuffer loaded;
         withDb(file, [&](Database &db) { ReadCaseCard(db, kind, key, loaded); });
-        if (sameConnection) {
+        if (how[0] == 't') {
+            // Made anew, empty, behind the layer's back: dropping a table counts no changed rows.
+            withDb(file, [&](Database &db) {
+                sqlite3 *h = db.core()->db;
+                QList<QByteArray> ddl;
+                sqlite3_stmt *q = nullptr;
+                sqlite3_prepare_v2(h, "SELECT sql FROM sqlite_master WHERE tbl_name = '直接法2' AND sql IS NOT NULL",
+                                   -1, &q, nullptr);
+                while (sqlite3_step(q) == SQLITE_ROW)
+                    ddl << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(q, 0)));
+                sqlite3_finalize(q);
+                ASSERT_FALSE(ddl.isEmpty());
+                ASSERT_EQ(sqlite3_exec(h, "DROP TABLE \"直接法2\"", nullptr, nullptr, nullptr), SQLITE_OK);
+                for (const QByteArray &sql : ddl)
+                    ASSERT_EQ(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+            });
+        } else if (sameConnection) {
             withDb(file, [&](Database &db) {
                 db.Execute(U("UPDATE 直接法２ SET 値 = 999 WHERE 頁番号 = 1 AND 値番号 = 5"));
                 db.Execute(U("UPDATE 直接法１ SET 宅地番号 = 'x'"));
