@@ -302,7 +302,9 @@ CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key)
     for (const CaseRow &r : *rows)
         index->push_back({{Nz_Num(r.values[std::size_t(page)]), Nz_Num(r.values[std::size_t(number)])}, &r});
     // Stable, so that of equal pairs the last read is last; it is the one kept.
-    std::stable_sort(index->begin(), index->end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto before = [](const auto &a, const auto &b) { return a.first < b.first; };
+    if (!std::is_sorted(index->begin(), index->end(), before)) // rows come in the index's order as a rule
+        std::stable_sort(index->begin(), index->end(), before);
     const auto kept = std::unique(index->rbegin(), index->rend(),
                                   [](const auto &a, const auto &b) { return a.first == b.first; });
     index->erase(index->begin(), kept.base()); // what unique kept lies at the back
