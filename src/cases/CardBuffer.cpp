@@ -1,12 +1,51 @@
 #include "cases/CardBuffer.h"
 
-#include <climits>
+#include <algorithm>
 
 namespace doza {
 
+int CardBuffer::intern(const QString &array) {
+    auto it = ids_.constFind(array);
+    if (it != ids_.constEnd())
+        return it.value();
+    const int id = int(arrays_.size());
+    arrays_.push_back({array, {}});
+    ids_.insert(array, id);
+    return id;
+}
+
+namespace {
+
+bool Before(int index, int row, int index2, int row2) {
+    return index != index2 ? index < index2 : row < row2;
+}
+
+} // namespace
+
+const CardBuffer::Entry *CardBuffer::find(const CardAddress &a) const {
+    const int id = idOf(a.array);
+    if (id < 0)
+        return nullptr;
+    const std::vector<Entry> &v = arrays_[std::size_t(id)].values;
+    auto it = std::lower_bound(v.begin(), v.end(), a,
+                               [](const Entry &e, const CardAddress &k) { return Before(e.index, e.row, k.index, k.row); });
+    return it != v.end() && it->index == a.index && it->row == a.row ? &*it : nullptr;
+}
+
+quint64 CardBuffer::Packed(int id, int index, int row, int role) {
+    // 24 bits of id, 19 of index and row each (offset, so negatives fit), 2 of role.
+    return quint64(quint32(id) & 0xFFFFFF) << 40 | quint64(quint32(index + (1 << 18)) & 0x7FFFF) << 21 |
+           quint64(quint32(row + (1 << 18)) & 0x7FFFF) << 2 | quint64(role & 3);
+}
+
+quint64 CardBuffer::packedOf(const CardAddress &a, int role) const {
+    const int id = idOf(a.array);
+    return id < 0 ? ~quint64(0) : Packed(id, a.index, a.row, role);
+}
+
 QVariant CardBuffer::value(const CardAddress &a) const {
-    auto it = values_.find(a);
-    return it == values_.end() ? QVariant() : it->second;
+    const Entry *e = find(a);
+    return e ? e->value : QVariant();
 }
 
 QString CardBuffer::text(const QString &array, int index) const {
@@ -18,9 +57,25 @@ double CardBuffer::number(const QString &array, int index) const {
 }
 
 void CardBuffer::set(const CardAddress &a, const QVariant &v) {
-    values_[a] = v;
+    ++generation_;
+    std::vector<Entry> &values = arrays_[std::size_t(intern(a.array))].values;
+    auto it = std::lower_bound(values.begin(), values.end(), a, [](const Entry &e, const CardAddress &k) {
+        return Before(e.index, e.row, k.index, k.row);
+    });
+    if (it != values.end() && it->index == a.index && it->row == a.row)
+        it->value = v;
+    else
+        values.insert(it, Entry{a.index, a.row, v});
     if (onChanged_)
         onChanged_(a);
+}
+
+std::map<CardAddress, QVariant> CardBuffer::values() const {
+    std::map<CardAddress, QVariant> all;
+    for (const Array &array : arrays_)
+        for (const Entry &e : array.values)
+            all.emplace(CardAddress{array.name, e.index, e.row}, e.value);
+    return all;
 }
 
 QString CardBuffer::cell(const QString &grid, int col, int row) const {
@@ -28,10 +83,13 @@ QString CardBuffer::cell(const QString &grid, int col, int row) const {
 }
 
 int CardBuffer::lastDataRow(const QString &grid) const {
+    const int id = idOf(grid);
+    if (id < 0)
+        return 0;
     int last = 0;
-    for (auto it = values_.lower_bound({grid, INT_MIN, INT_MIN}); it != values_.end() && it->first.array == grid; ++it)
-        if (it->first.row > last && !it->second.toString().isEmpty())
-            last = it->first.row;
+    for (const Entry &e : arrays_[std::size_t(id)].values)
+        if (e.row > last && !e.value.toString().isEmpty())
+            last = e.row;
     return last;
 }
 
@@ -41,43 +99,49 @@ double CardBuffer::code(int item, int page) const {
 }
 
 void CardBuffer::setCode(int item, int page, double v) {
+    ++generation_;
     codes_[{item, page}] = v;
 }
 
 QColor CardBuffer::colour(const CardAddress &a, ColourRole role) const {
-    auto it = colours_.find({a, role});
-    return it == colours_.end() ? QColor() : it->second;
+    return colours_.value(packedOf(a, int(role)));
 }
 
 void CardBuffer::setColour(const CardAddress &a, const QColor &c, ColourRole role) {
-    colours_[{a, role}] = c;
+    ++generation_;
+    colours_.insert(Packed(intern(a.array), a.index, a.row, int(role)), c);
 }
 
 QString CardBuffer::format(const CardAddress &a) const {
-    auto it = formats_.find(a);
-    return it == formats_.end() ? QString() : it->second;
+    return formats_.value(packedOf(a));
 }
 
 void CardBuffer::setFormat(const CardAddress &a, const QString &f) {
-    formats_[a] = f;
+    ++generation_;
+    formats_.insert(Packed(intern(a.array), a.index, a.row), f);
 }
 
 void CardBuffer::setEnabled(const CardAddress &a, bool on) {
+    ++generation_;
     if (on)
-        disabled_.erase(a);
+        disabled_.remove(packedOf(a));
     else
-        disabled_.insert(a);
+        disabled_.insert(Packed(intern(a.array), a.index, a.row));
 }
 
 void CardBuffer::setVisible(const CardAddress &a, bool on) {
+    ++generation_;
     if (on)
-        hidden_.erase(a);
+        hidden_.remove(packedOf(a));
     else
-        hidden_.insert(a);
+        hidden_.insert(Packed(intern(a.array), a.index, a.row));
 }
 
 void CardBuffer::clear() {
-    values_.clear();
+    ++generation_;
+    // The names stay interned: the card is filled with the same arrays again.
+    for (Array &array : arrays_)
+        array.values.clear();
     codes_.clear();
     colours_.clear();
     formats_.clear();

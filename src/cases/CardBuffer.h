@@ -3,6 +3,8 @@
 // control arrays give it, so stores, calculations and page drawers work on cards without a window. Each card
 // kind describes itself once as a CardKind (its item tables); the card screens bind their widgets to it.
 #include <QColor>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <set>
 #include <span>
 #include <tuple>
+#include <vector>
 
 namespace doza {
 
@@ -191,29 +194,55 @@ public:
     void setFormat(const CardAddress &a, const QString &f);
 
     // Enabled and visible states of a control; true unless set otherwise.
-    bool enabled(const CardAddress &a) const { return !disabled_.contains(a); }
+    bool enabled(const CardAddress &a) const { return !disabled_.contains(packedOf(a)); }
     void setEnabled(const CardAddress &a, bool on);
-    bool visible(const CardAddress &a) const { return !hidden_.contains(a); }
+    bool visible(const CardAddress &a) const { return !hidden_.contains(packedOf(a)); }
     void setVisible(const CardAddress &a, bool on);
 
     // Every code back to 0.
-    void clearCodes() { codes_.clear(); }
+    void clearCodes() {
+        codes_.clear();
+        ++generation_;
+    }
     // No values, codes, colours or formats at all.
     void clear();
 
-    const std::map<CardAddress, QVariant> &values() const { return values_; }
+    // Counts every change of the card (values, codes, colours, formats, states).
+    quint64 generation() const { return generation_; }
+
+    // Every value set, in address order.
+    std::map<CardAddress, QVariant> values() const;
 
     // Called after every value set through `set`, so a bound form can follow the record.
     void setOnChanged(std::function<void(const CardAddress &)> f) { onChanged_ = std::move(f); }
 
 private:
-    std::map<CardAddress, QVariant> values_;
+    // Array names are interned per card to small ids; each array keeps its values sorted by (index, row), and
+    // the other properties are keyed by (id, index, row) packed in one number.
+    struct Entry {
+        int index;
+        int row;
+        QVariant value;
+    };
+    struct Array {
+        QString name;
+        std::vector<Entry> values;
+    };
+    int idOf(const QString &array) const { return ids_.value(array, -1); }
+    int intern(const QString &array);
+    const Entry *find(const CardAddress &a) const;
+    static quint64 Packed(int id, int index, int row, int role = 0);
+    quint64 packedOf(const CardAddress &a, int role = 0) const; // ~0 when the array has no id yet
+
+    QHash<QString, int> ids_;
+    std::vector<Array> arrays_;
     std::map<std::pair<int, int>, double> codes_;
-    std::map<std::pair<CardAddress, ColourRole>, QColor> colours_;
-    std::map<CardAddress, QString> formats_;
-    std::set<CardAddress> disabled_;
-    std::set<CardAddress> hidden_;
+    QHash<quint64, QColor> colours_;
+    QHash<quint64, QString> formats_;
+    QSet<quint64> disabled_;
+    QSet<quint64> hidden_;
     std::function<void(const CardAddress &)> onChanged_;
+    quint64 generation_ = 0;
 };
 
 // How a clear empties a range of inputs: a number gets 0 and its value colour back; a text the empty text and

@@ -144,8 +144,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     bool reachEnd = !open;
     if (open && options.direction) {
         try {
-            Recordset header = db->OpenRecordset(QString::fromUtf8(kind_.headerTable), RecordsetType::Table);
-            const CaseStep step = StepCaseKey(header, current, *options.direction);
+            const CaseStep step = StepCaseKey(*db, kind_, current, *options.direction);
             if (step.empty) {
                 if (!options.noQuestion)
                     MsgBox(step.message, vbInformation);
@@ -201,6 +200,10 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     Card_SetTopLabel(card, QStringLiteral("SI_") + KindCode(), current);
     if (finish)
         finish(card);
+    if (recalc && recalcAfterLoad) {
+        recalcedCard_ = &card;
+        recalcedAt_ = card.generation();
+    }
 }
 
 CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
@@ -208,7 +211,9 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
     if (!batch) {
         if (current.IsEmpty())
             return CaseSaveResult::NoKey;
-        if (recalc)
+        // A card unchanged since its load was recalculated then.
+        const bool recalced = recalcSameBeforeSave && recalcedCard_ == &card && recalcedAt_ == card.generation();
+        if (recalc && !recalced)
             recalc(card, true);
         mdbPath = OwnPath();
     }

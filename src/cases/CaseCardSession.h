@@ -44,6 +44,9 @@ public:
 
     // false: a load leaves the card's derived values as stored (recalc runs only before saves)
     bool recalcAfterLoad = true;
+    // true: `recalc` does the same before a save as after a load, so a save of a card unchanged since the
+    // recalculation of its load does not run it again.
+    bool recalcSameBeforeSave = false;
     // The kind's card: the record the card screen binds to, and the holder of one case for callers that
     // work on the card without showing it.
     CardBuffer card;
@@ -63,6 +66,9 @@ private:
     void PutKeyOnCard(CardBuffer &card, const CaseKey &key) const;
     void Clear(CardBuffer &card) const;
     const CardKind &kind_;
+    // The card and its change count right after the last load's recalculation.
+    const CardBuffer *recalcedCard_ = nullptr;
+    quint64 recalcedAt_ = 0;
 };
 
 // The card's loading flag for the time of one fill, whatever ends it.

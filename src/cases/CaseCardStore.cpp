@@ -1,9 +1,14 @@
 #include "cases/CaseCardStore.h"
 
+#include "cases/CaseRows.h"
+#include "platform/db/DbCore.h"
+#include "platform/db/DbError.h"
+
 #include <QRegularExpression>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "common/Context.h"
@@ -31,6 +36,15 @@ QString FullWidthNumber(int n) {
     return s;
 }
 
+// The name of an item table's array as the card keys it, made once per name (the item tables are static).
+const QString &Name(const char *array) {
+    static std::unordered_map<const char *, QString> names;
+    auto it = names.find(array);
+    if (it == names.end())
+        it = names.emplace(array, QString::fromUtf8(array)).first;
+    return it->second;
+}
+
 template <class F> void Tolerant(F &&f) {
     try {
         f();
@@ -55,7 +69,7 @@ QString Text(const QVariant &v, CardConv conv) {
 }
 
 void ReadField(const CardFieldItem &it, const QVariant &v, CardBuffer &card) {
-    const QString array = QString::fromUtf8(it.array);
+    const QString &array = Name(it.array);
     switch (it.conv) {
     case CardConv::Trimmed:
     case CardConv::AsStored:
@@ -103,7 +117,7 @@ void ReadField(const CardFieldItem &it, const QVariant &v, CardBuffer &card) {
 }
 
 QVariant FieldOfCard(const CardFieldItem &it, const CardBuffer &card) {
-    const QString array = QString::fromUtf8(it.array);
+    const QString &array = Name(it.array);
     switch (it.conv) {
     case CardConv::Trimmed:
     case CardConv::AsStored:
@@ -135,79 +149,142 @@ QString CellField(const CardGridTextItem &it, int row) {
     return QString::fromUtf8(it.prefix) + FullWidthNumber(row);
 }
 
-void ReadCells(Recordset &rs, std::span<const CardGridTextItem> items, CardBuffer &card) {
-    for (const CardGridTextItem &it : items) {
-        const QString grid = QString::fromUtf8(it.grid);
+// The columns of a table that a kind's items name, found once per table layout.
+struct ItemColumns {
+    std::weak_ptr<const void> layout;
+    const TableMeta *meta = nullptr;
+    std::vector<int> fields; // by item; -1 = no such column
+    std::vector<int> cells;  // by cell item and row, in the order WriteCells visits them
+    int kanri1 = -1, kanri2 = -1;
+};
+
+const ItemColumns &ColumnsFor(const CaseRowTable &t, std::span<const CardFieldItem> fields,
+                              std::span<const CardGridTextItem> cells) {
+    static std::map<std::pair<const void *, const void *>, ItemColumns> known;
+    ItemColumns &c = known[{fields.data(), cells.data()}];
+    if (c.meta == &t.meta() && !c.layout.expired() && c.fields.size() == fields.size())
+        return c;
+    c = {};
+    c.meta = &t.meta();
+    c.layout = t.layout();
+    for (const CardFieldItem &it : fields)
+        c.fields.push_back(t.column(it.field));
+    for (const CardGridTextItem &it : cells)
         for (int row = 1; row <= it.rows; ++row)
+            c.cells.push_back(t.column(CellField(it, row)));
+    c.kanri1 = t.column("管理１");
+    c.kanri2 = t.column("管理２");
+    return c;
+}
+
+QVariant At(const CaseRow &row, int col) {
+    if (col < 0)
+        throw DbError::make(dberr::ItemNotFound);
+    return row.values[std::size_t(col)];
+}
+
+void ReadCells(const CaseRow &row, const ItemColumns &cols, std::span<const CardGridTextItem> items,
+               CardBuffer &card) {
+    std::size_t n = 0;
+    for (const CardGridTextItem &it : items) {
+        const QString &grid = Name(it.grid);
+        for (int r = 1; r <= it.rows; ++r, ++n)
             Tolerant([&] {
-                const QVariant v = rs.Value(CellField(it, row));
+                const QVariant v = At(row, cols.cells[n]);
                 if (!v.isNull())
-                    card.setCell(grid, it.col, row, Text(v, it.conv));
+                    card.setCell(grid, it.col, r, Text(v, it.conv));
             });
     }
 }
 
-void WriteCells(Recordset &rs, std::span<const CardGridTextItem> items, const CardBuffer &card) {
-    for (const CardGridTextItem &it : items)
-        for (int row = 1; row <= it.rows; ++row)
-            rs.SetValue(CellField(it, row), card.cell(QString::fromUtf8(it.grid), it.col, row));
+// The fields a save gives the header or correction row, converted, in the order a record set would be given them.
+using RowValues = std::vector<std::pair<int, QVariant>>;
+void Put(const CaseRowTable &t, RowValues &out, int col, const QVariant &v) {
+    out.emplace_back(col, t.converted(col, v));
 }
 
-// The stored 値 of every row of the case in a value or code table, by (頁番号, 値番号). A save leaves a row whose
-// value would not change alone without seeking it: one seek per row is most of the time an unchanged card's
-// save takes.
-using StoredRows = std::map<std::pair<double, double>, QVariant>;
-StoredRows StoredValueRows(Database &db, const char *table, const CaseKey &key) {
-    StoredRows rows;
-    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 頁番号, 値番号, 値 FROM ") + QString::fromUtf8(table) +
-                                        QStringLiteral(" WHERE 管理１ = ? AND 管理２ = ?"),
-                                    RecordsetType::Snapshot, {key.kanri1, key.kanri2});
-    for (; !rs.IsEOF(); rs.MoveNext())
-        rows[{Nz_Num(rs.Value(0)), Nz_Num(rs.Value(1))}] = rs.Value(2);
-    return rows;
+RowValues FieldsOfCard(const CaseRowTable &t, const ItemColumns &cols, const CaseKey &key,
+                       std::span<const CardFieldItem> items, std::span<const CardGridTextItem> cells,
+                       const CardBuffer &card, bool ownLayout) {
+    RowValues out;
+    Put(t, out, cols.kanri1, key.kanri1);
+    Put(t, out, cols.kanri2, key.kanri2);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].ownSystemOnly && !ownLayout)
+            continue;
+        Put(t, out, cols.fields[i], FieldOfCard(items[i], card));
+    }
+    std::size_t n = 0;
+    for (const CardGridTextItem &it : cells) {
+        const QString &grid = Name(it.grid);
+        for (int row = 1; row <= it.rows; ++row, ++n)
+            Put(t, out, cols.cells[n], card.cell(grid, it.col, row));
+    }
+    return out;
 }
 
-// True when the row is stored and holds `value` already (no value: only its key fields are written).
-bool StoredAs(const StoredRows &rows, double page, double valueNo, const std::optional<double> &value) {
-    const auto it = rows.find({page, valueNo});
-    if (it == rows.end())
+// Writes the header or correction row of the case: the stored row edited, or a new one.
+void WriteFieldRow(Database &db, const char *table, const CaseKey &key, std::span<const CardFieldItem> items,
+                   std::span<const CardGridTextItem> cells, const CardBuffer &card, bool ownLayout) {
+    CaseRowTable t(db, table);
+    const CaseRow *stored = t.firstOf(key);
+    const RowValues values = FieldsOfCard(t, ColumnsFor(t, items, cells), key, items, cells, card, ownLayout);
+    if (stored)
+        t.update(*stored, values);
+    else
+        t.insert(values);
+}
+
+// True when the row is stored and holds `value` already (no value: only its key fields are written). A save
+// leaves such a row alone.
+bool StoredAs(const CaseValueRows &rows, double page, double valueNo, const std::optional<double> &value) {
+    const CaseRow *row = rows.row(page, valueNo);
+    if (!row)
         return false;
     if (!value)
         return true;
-    return !it->second.isNull() && it->second.canConvert<double>() && it->second.toDouble() == *value;
+    const QVariant &v = row->values[std::size_t(rows.value)];
+    return !v.isNull() && v.canConvert<double>() && v.toDouble() == *value;
 }
 
-// Seeks a value row, positioned to add or edit it; the key fields are written.
-void OpenValueRow(Recordset &rs, const CaseKey &key, int page, int valueNo) {
-    rs.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, double(page), double(valueNo)});
-    if (rs.NoMatch())
-        rs.AddNew();
-    else
-        rs.Edit();
-    rs.SetValue(QStringLiteral("管理１"), key.kanri1);
-    rs.SetValue(QStringLiteral("管理２"), key.kanri2);
-    rs.SetValue(QStringLiteral("頁番号"), double(page));
-    rs.SetValue(QStringLiteral("値番号"), double(valueNo));
-}
-
-void WriteRowFields(Recordset &rs, const CaseKey &key, std::span<const CardFieldItem> items, const CardBuffer &card,
-                    bool ownLayout) {
-    rs.SetValue(QStringLiteral("管理１"), key.kanri1);
-    rs.SetValue(QStringLiteral("管理２"), key.kanri2);
-    for (const CardFieldItem &it : items) {
-        if (it.ownSystemOnly && !ownLayout)
+// Writes the value rows `wanted` gives (page, number → 値, or none for a row of key fields only) that are not
+// stored as they are, in the order given.
+struct ValueWrite {
+    int page;
+    int number;
+    std::optional<double> value;
+};
+void WriteValueRows(Database &db, const char *table, const CaseKey &key, const std::vector<ValueWrite> &wanted) {
+    CaseRowTable t(db, table);
+    const CaseValueRows stored(t, key);
+    std::map<std::pair<double, double>, CaseRow> written; // rows this save added or changed, as they now stand
+    for (const ValueWrite &w : wanted) {
+        if (StoredAs(stored, w.page, w.number, w.value))
             continue;
-        rs.SetValue(QString::fromUtf8(it.field), FieldOfCard(it, card));
+        RowValues values;
+        Put(t, values, stored.kanri1, key.kanri1);
+        Put(t, values, stored.kanri2, key.kanri2);
+        Put(t, values, stored.page, double(w.page));
+        Put(t, values, stored.number, double(w.number));
+        if (w.value)
+            Put(t, values, stored.value, *w.value);
+        const std::pair<double, double> at{double(w.page), double(w.number)};
+        const CaseRow *row = nullptr;
+        if (auto it = written.find(at); it != written.end())
+            row = &it->second;
+        else
+            row = stored.row(at.first, at.second);
+        if (row) {
+            t.update(*row, values);
+            CaseRow now = *row;
+            for (const auto &[col, v] : values)
+                now.values[std::size_t(col)] = v;
+            written[at] = std::move(now);
+        } else {
+            written[at] = t.insert(values);
+        }
     }
 }
-
-void SeekForWrite(Recordset &rs, const CaseKey &key) {
-    if (SeekKey(rs, key))
-        rs.Edit();
-    else
-        rs.AddNew();
-}
-
 // Every value row of a card in the order the card visits them: page by page, the inputs in ascending value
 // number, then the grid cells row by row.
 struct ValueSlot {
@@ -222,7 +299,7 @@ struct ValueSlot {
     bool loaded = true;   // a tick of a row the load passes over
 };
 
-std::vector<ValueSlot> ValueSlots(const CardKind &kind) {
+std::vector<ValueSlot> BuildValueSlots(const CardKind &kind) {
     int lastPage = 0;
     for (const CardValueRange &r : kind.values)
         lastPage = std::max(lastPage, r.page);
@@ -255,6 +332,20 @@ std::vector<ValueSlot> ValueSlots(const CardKind &kind) {
     return slots;
 }
 
+// The slots are worked out once per kind: the kinds are fixed tables.
+const std::vector<ValueSlot> &ValueSlots(const CardKind &kind) {
+    struct Known {
+        const CardValueRange *values;
+        const CardGridRange *grids;
+        std::vector<ValueSlot> slots;
+    };
+    static std::map<const CardKind *, Known> known;
+    auto it = known.find(&kind);
+    if (it == known.end() || it->second.values != kind.values.data() || it->second.grids != kind.grids.data())
+        it = known.insert_or_assign(&kind, Known{kind.values.data(), kind.grids.data(), BuildValueSlots(kind)}).first;
+    return it->second.slots;
+}
+
 // 値 of a value slot as a save writes it; nothing for a grid column whose rows carry no value.
 std::optional<double> SlotValue(const ValueSlot &v, const CardBuffer &card) {
     if (v.fixed)
@@ -283,12 +374,71 @@ std::optional<double> CardValueRow(const CardKind &kind, const CardBuffer &card,
     return std::nullopt;
 }
 
-double CellNumber(const QString &text) {
+namespace {
+
+// A number too long for CellNumber's buffer, read by the pattern itself.
+double LongCellNumber(const QString &text) {
     static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     QString s = text;
     s.remove(QLatin1Char(' '));
     const auto m = re.match(s);
     const double value = m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+double CellNumber(const QString &text) {
+    // The number at the start, blanks left out wherever they are: [+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?
+    char buf[64];
+    int n = 0;
+    qsizetype i = 0;
+    const qsizetype size = text.size();
+    auto peek = [&]() -> char16_t {
+        while (i < size && text[i] == QLatin1Char(' '))
+            ++i;
+        return i < size ? text[i].unicode() : 0;
+    };
+    auto digit = [](char16_t c) { return c >= '0' && c <= '9'; };
+    auto take = [&] { buf[n++] = char(text[i++].unicode()); };
+    auto digits = [&] {
+        int count = 0;
+        while (n < 60 && digit(peek())) {
+            take();
+            ++count;
+        }
+        return count;
+    };
+    if (peek() == '+' || peek() == '-')
+        take();
+    const int whole = digits();
+    if (peek() == '.' && whole > 0) {
+        take();
+        digits();
+    } else if (peek() == '.') {
+        take();
+        if (digits() == 0)
+            return 0.0;
+    } else if (whole == 0) {
+        return 0.0;
+    }
+    auto tooLong = [&] { return n >= 60 || (i < size && digit(peek())); };
+    if (tooLong())
+        return LongCellNumber(text);
+    if (peek() == 'e' || peek() == 'E') {
+        const int mark = n;
+        const qsizetype at = i;
+        take();
+        if (peek() == '+' || peek() == '-')
+            take();
+        if (digits() == 0) {
+            n = mark;
+            i = at;
+        } else if (tooLong()) {
+            return LongCellNumber(text);
+        }
+    }
+    const double value = QByteArray::fromRawData(buf, n).toDouble();
     // A text beyond the range of a number ("1e400") is no number, like any other text that is not one.
     return std::isfinite(value) ? value : 0.0;
 }
@@ -338,64 +488,86 @@ CaseStep StepCaseKey(Recordset &header, const CaseKey &current, int direction) {
     return step;
 }
 
-bool CaseExists(Database &db, const CardKind &kind, const CaseKey &key) {
-    Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.headerTable), RecordsetType::Table);
-    return SeekKey(rs, key);
+CaseStep StepCaseKey(Database &db, const CardKind &kind, const CaseKey &current, int direction) {
+    if (direction == 2) {
+        // The step forward from a stored case asks the file for the next key alone.
+        CaseRowTable t(db, kind.headerTable);
+        if (const CaseRow *row = t.firstOf(current)) {
+            const IndexMeta *ix = t.meta().index(kIdx1);
+            if (ix && ix->columns == std::vector<int>{t.column("管理１"), t.column("管理２")})
+                if (const auto keys = t.keysAfter(*row, kIdx1)) {
+                    CaseStep step{current, {}, false};
+                    if (keys->empty())
+                        step.message = QStringLiteral("最後のデータです。");
+                    else
+                        step.key = {Nz_Str((*keys)[0]), Nz_Num((*keys)[1])};
+                    return step;
+                }
+        }
+    }
+    Recordset header = db.OpenRecordset(QString::fromUtf8(kind.headerTable), RecordsetType::Table);
+    return StepCaseKey(header, current, direction);
 }
+
+bool CaseExists(Database &db, const CardKind &kind, const CaseKey &key) {
+    CaseRowTable t(db, kind.headerTable);
+    return t.firstOf(key) != nullptr;
+}
+
+namespace {
+
+// Reads the header or correction row of the case into the card; false when the case has none.
+bool ReadFieldRow(Database &db, const char *table, const CaseKey &key, std::span<const CardFieldItem> items,
+                  std::span<const CardGridTextItem> cells, CardBuffer &card, bool ownLayout,
+                  const char *keyTextArray) {
+    CaseRowTable t(db, table);
+    const CaseRow *row = t.firstOf(key);
+    if (!row)
+        return false;
+    const ItemColumns &cols = ColumnsFor(t, items, cells);
+    if (keyTextArray)
+        Tolerant([&] { card.setText(Name(keyTextArray), 0, RTrimBlanks(Nz_Str(At(*row, cols.kanri1)))); });
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].ownSystemOnly && !ownLayout)
+            continue;
+        Tolerant([&] { ReadField(items[i], At(*row, cols.fields[i]), card); });
+    }
+    ReadCells(*row, cols, cells, card);
+    return true;
+}
+
+} // namespace
 
 void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBuffer &card, bool ownLayout) {
     if (kind.clear)
         kind.clear(card);
     else
         card.clear();
-    card.setText(QString::fromUtf8(kind.keyTextArray), 0, key.kanri1);
-    card.setNumber(QString::fromUtf8(kind.keyNumberArray), 0, key.kanri2);
-
-    Recordset rs;
-    auto openOn = [&](const char *table) {
-        rs = Recordset();
-        rs = db.OpenRecordset(QString::fromUtf8(table), RecordsetType::Table);
-        rs.SetIndex(kIdx1);
-    };
+    card.setText(Name(kind.keyTextArray), 0, key.kanri1);
+    card.setNumber(Name(kind.keyNumberArray), 0, key.kanri2);
 
     bool headerFound = false;
     Tolerant([&] {
-        openOn(kind.headerTable);
-        headerFound = SeekKey(rs, key);
+        headerFound = ReadFieldRow(db, kind.headerTable, key, kind.header, kind.headerCells, card, ownLayout,
+                                   kind.keyTextArray);
     });
-    if (headerFound) {
-        Tolerant([&] { card.setText(QString::fromUtf8(kind.keyTextArray), 0, RTrimBlanks(Nz_Str(rs.Value("管理１")))); });
-        for (const CardFieldItem &it : kind.header) {
-            if (it.ownSystemOnly && !ownLayout)
-                continue;
-            Tolerant([&] { ReadField(it, rs.Value(QString::fromUtf8(it.field)), card); });
-        }
-        ReadCells(rs, kind.headerCells, card);
-    }
-
-    bool correctionFound = false;
+    // Every correction item is read; the save leaves out those only this system keeps when it should.
     if (kind.correctionTable)
         Tolerant([&] {
-            openOn(kind.correctionTable);
-            correctionFound = SeekKey(rs, key);
+            ReadFieldRow(db, kind.correctionTable, key, kind.correction, kind.correctionCells, card, true, nullptr);
         });
-    if (correctionFound) {
-        for (const CardFieldItem &it : kind.correction)
-            Tolerant([&] { ReadField(it, rs.Value(QString::fromUtf8(it.field)), card); });
-        ReadCells(rs, kind.correctionCells, card);
-    }
 
     // The value and code rows of the case, one query each (a seek per row would be most of a load).
-    std::optional<StoredRows> values;
-    Tolerant([&] { values = StoredValueRows(db, kind.valuesTable, key); });
-    if (values) {
+    Tolerant([&] {
+        CaseRowTable t(db, kind.valuesTable);
+        const CaseValueRows stored(t, key);
         for (const ValueSlot &v : ValueSlots(kind)) {
             if (!v.hasValue || !v.loaded)
                 continue;
-            const auto row = values->find({double(v.page), double(v.valueNo)});
-            if (row == values->end())
+            const CaseRow *row = stored.row(v.page, v.valueNo);
+            if (!row)
                 continue;
-            const double n = v.fixed ? v.fixedValue : Nz_Num(row->second);
+            const double n = v.fixed ? v.fixedValue : Nz_Num(row->values[std::size_t(stored.value)]);
             if (v.check)
                 card.set(v.target, n == 1 ? QStringLiteral("1") : QStringLiteral("0"));
             else if (v.cell)
@@ -403,63 +575,37 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
             else
                 card.set(v.target, n);
         }
-    }
+    });
 
-    std::optional<StoredRows> codes;
-    Tolerant([&] { codes = StoredValueRows(db, kind.codesTable, key); });
-    if (codes) {
+    Tolerant([&] {
+        CaseRowTable t(db, kind.codesTable);
+        const CaseValueRows codes(t, key);
         for (const CardCodeRange &r : kind.codes)
             for (int no = r.first; no <= r.last; ++no)
-                if (const auto row = codes->find({double(r.page), double(no)}); row != codes->end())
-                    card.setCode(no, r.page, Nz_Num(row->second));
-    }
+                if (const CaseRow *row = codes.row(r.page, no))
+                    card.setCode(no, r.page, Nz_Num(row->values[std::size_t(codes.value)]));
+    });
 
     if (headerFound && kind.afterRead)
         Tolerant([&] { kind.afterRead(db, key, card); });
 }
 
 void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card, bool ownLayout) {
+    WriteFieldRow(db, kind.headerTable, key, kind.header, kind.headerCells, card, ownLayout);
+    if (kind.correctionTable)
+        WriteFieldRow(db, kind.correctionTable, key, kind.correction, kind.correctionCells, card, ownLayout);
     {
-        Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.headerTable), RecordsetType::Table);
-        SeekForWrite(rs, key);
-        WriteRowFields(rs, key, kind.header, card, ownLayout);
-        WriteCells(rs, kind.headerCells, card);
-        rs.Update();
-    }
-    if (kind.correctionTable) {
-        Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.correctionTable), RecordsetType::Table);
-        SeekForWrite(rs, key);
-        WriteRowFields(rs, key, kind.correction, card, ownLayout);
-        WriteCells(rs, kind.correctionCells, card);
-        rs.Update();
+        std::vector<ValueWrite> wanted;
+        for (const ValueSlot &v : ValueSlots(kind))
+            wanted.push_back({v.page, v.valueNo, SlotValue(v, card)});
+        WriteValueRows(db, kind.valuesTable, key, wanted);
     }
     {
-        const StoredRows stored = StoredValueRows(db, kind.valuesTable, key);
-        Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.valuesTable), RecordsetType::Table);
-        rs.SetIndex(kIdx1);
-        for (const ValueSlot &v : ValueSlots(kind)) {
-            const std::optional<double> value = SlotValue(v, card);
-            if (StoredAs(stored, v.page, v.valueNo, value))
-                continue;
-            OpenValueRow(rs, key, v.page, v.valueNo);
-            if (value)
-                rs.SetValue(QStringLiteral("値"), *value);
-            rs.Update();
-        }
-    }
-    {
-        const StoredRows stored = StoredValueRows(db, kind.codesTable, key);
-        Recordset rs = db.OpenRecordset(QString::fromUtf8(kind.codesTable), RecordsetType::Table);
-        rs.SetIndex(kIdx1);
+        std::vector<ValueWrite> wanted;
         for (const CardCodeRange &r : kind.codes)
-            for (int no = r.writeFirst >= 0 ? r.writeFirst : r.first; no <= r.last; ++no) {
-                const double code = card.code(no, r.page);
-                if (StoredAs(stored, r.page, no, code))
-                    continue;
-                OpenValueRow(rs, key, r.page, no);
-                rs.SetValue(QStringLiteral("値"), code);
-                rs.Update();
-            }
+            for (int no = r.writeFirst >= 0 ? r.writeFirst : r.first; no <= r.last; ++no)
+                wanted.push_back({r.page, no, card.code(no, r.page)});
+        WriteValueRows(db, kind.codesTable, key, wanted);
     }
 }
 

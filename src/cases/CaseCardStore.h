@@ -31,6 +31,8 @@ struct CaseStep {
 };
 // `header` is a table-type record set of the header table; its index is set to IDX1 here.
 CaseStep StepCaseKey(Recordset &header, const CaseKey &current, int direction);
+// The same step on the kind's header table of `db`.
+CaseStep StepCaseKey(Database &db, const CardKind &kind, const CaseKey &current, int direction);
 
 // Seeks the key on IDX1 of the kind's header table; true when the case is stored.
 bool CaseExists(Database &db, const CardKind &kind, const CaseKey &key);

@@ -2,6 +2,7 @@
 
 #include "cases/calc/DirectCalc.h"
 
+#include "cases/CaseRows.h"
 #include "cases/DirectFloors.h"
 #include "cases/direct/LinkedRegister.h"
 #include "common/CaseDbLocation.h"
@@ -12,6 +13,7 @@
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
@@ -108,14 +110,12 @@ constexpr CardCodeRange kOlderCodes[] = {{1, 1, 16}};
 
 // ⑫貸倒れ損失金額 of cases stored before it had its own row: the expense page's 貸倒れ準備費.
 void ReadBadDebtFallback(Database &db, const CaseKey &key, CardBuffer &card) {
-    Recordset rs = db.OpenRecordset(QStringLiteral("直接法２"), RecordsetType::Table);
-    rs.SetIndex(QStringLiteral("IDX1"));
-    rs.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, 3.0, 18.0});
-    if (!rs.NoMatch())
+    CaseRowTable values(db, "直接法２");
+    const CaseValueRows rows(values, key);
+    if (rows.row(3, 18))
         return;
-    rs.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, 5.0, 14.0});
-    if (!rs.NoMatch())
-        card.setNumber(QStringLiteral("ImN_S01_3"), 18, Nz_Num(rs.Value(QStringLiteral("値"))));
+    if (const auto v = rows.valueOf(5, 14))
+        card.setNumber(QStringLiteral("ImN_S01_3"), 18, Nz_Num(*v));
 }
 
 // The clear, in the card's order; the steps between the ranges are in ClearDirectCard.
@@ -202,10 +202,9 @@ void ReadRentalSlot(Database &db, int slot, CardBuffer &card) {
                                        {3, 1, 5}, {3, 2, 6}, {3, 4, 7}, {3, 5, 8}};
     const int shift = 14 * slot;
     const CaseKey key{card.text(kRentTexts, 2 * slot), card.number(kRentNumbers, shift)};
-    Recordset header = db.OpenRecordset(QStringLiteral("賃貸事例１"), RecordsetType::Table);
-    header.SetIndex(QStringLiteral("IDX1"));
-    header.Seek(QStringLiteral("="), {key.kanri1, key.kanri2});
-    if (header.NoMatch()) {
+    CaseRowTable header(db, "賃貸事例１");
+    const CaseRow *found = header.firstOf(key);
+    if (!found) {
         if (key.IsEmpty())
             return;
         MsgBox(key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
@@ -215,15 +214,19 @@ void ReadRentalSlot(Database &db, int slot, CardBuffer &card) {
         card.setNumber(kRentNumbers, shift, 0);
         return;
     }
-    Tolerant([&] { card.setText(kRentTexts, 2 * slot + 1, Nz_Str(header.Value(QStringLiteral("事例番号")))); });
-    Recordset values = db.OpenRecordset(QStringLiteral("賃貸事例２"), RecordsetType::Table);
-    values.SetIndex(QStringLiteral("IDX1"));
-    for (const auto &r : kRows)
-        Tolerant([&] {
-            values.Seek(QStringLiteral("="), {key.kanri1, key.kanri2, double(r[0]), double(r[1])});
-            if (!values.NoMatch())
-                card.setNumber(kRentNumbers, r[2] + shift, Nz_Num(values.Value(QStringLiteral("値"))));
-        });
+    const int caseNumber = header.column("事例番号");
+    Tolerant([&] {
+        if (caseNumber < 0)
+            throw DbError::make(dberr::ItemNotFound);
+        card.setText(kRentTexts, 2 * slot + 1, Nz_Str(found->values[std::size_t(caseNumber)]));
+    });
+    Tolerant([&] {
+        CaseRowTable valueTable(db, "賃貸事例２");
+        const CaseValueRows values(valueTable, key);
+        for (const auto &r : kRows)
+            if (const auto v = values.valueOf(r[0], r[1]))
+                card.setNumber(kRentNumbers, r[2] + shift, Nz_Num(*v));
+    });
 }
 
 } // namespace
@@ -338,6 +341,7 @@ namespace {
 // A key answered Yes keeps everything the card shows (no `newCase` step).
 void LinkOnLoad(CaseCardSession &s) {
     s.recalc = [&s](CardBuffer &card, bool) { Keisan_Card_S01(card, s.loading != 0, S01_FindKijunKai); };
+    s.recalcSameBeforeSave = true;
     s.afterFound = [](CardBuffer &card, const CaseKey &) {
         DeriveStandardFloorItems(card);
         ReadLinkedRentalCases(card);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
+#include <cmath>
 
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
@@ -235,6 +237,23 @@ TEST(CardCellNumber, LeadingNumberOnly) {
     EXPECT_EQ(CellNumber("-1e400"), 0);
     EXPECT_EQ(CellNumber("1e-300"), 1e-300);
     EXPECT_EQ(CellNumber("1e15"), 1e15);
+}
+
+// The cell reader walks the text itself; it must read what the pattern reads.
+TEST(CardCellNumber, ReadsAsThePattern) {
+    static const QRegularExpression re(U("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
+    const auto byPattern = [](QString s) {
+        s.remove(QLatin1Char(' '));
+        const auto m = re.match(s);
+        const double v = m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+        return std::isfinite(v) ? v : 0.0;
+    };
+    const QString long60 = QString(70, QLatin1Char('9')) + U(".5");
+    for (const QString &t :
+         {U("+5"), U("-.5"), U("+."), U("."), U("5."), U(" 5 . 2 5 "), U("1e"), U("1e+"), U("1E-2x"), U("1.e3"),
+          U(".e3"), U("-"), U("１２"), U("12３"), U("0x10"), U("  -  7"), U("1e5e5"), U("3.14.15"), long60,
+          U("1e") + QString(70, QLatin1Char('0')) + U("1"), U("007"), U("-0"), U("1,000")})
+        EXPECT_EQ(CellNumber(t), byPattern(t)) << t.toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cases/calc/TimeAdjustment.h"
 
+#include "cases/CardBatchRun.h"
 #include "cases/calc/TransactionCalc.h"
 #include "common/Context.h"
 #include "common/RecordHelpers.h"
@@ -148,7 +149,7 @@ double Keisan_JitenSyuusei(CardBuffer &card, const QString &formName, int autoMo
             ReadDate(card, c.start, p.gdJitenFromYear, p.gdJitenFromMonth, p.gdJitenFromDay);
         if (c.endKind == PeriodEnd::PricePoint) {
             if (priceMonth == 0)
-                priceMonth = Get_KakakuTsuki();
+                priceMonth = CardBatchRun::PriceMonth();
             p.gdJitenToYear = card.code(c.end.eraItem, c.end.eraPage) + Num(card, c.end.numbers, c.end.year);
             p.gdJitenToMonth = priceMonth;
             p.gdJitenToDay = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cases/CardBatchRun.h"
 #include "cases/CaseCardStore.h"
 #include "cases/calc/DevelopmentCalc.h"
 #include "cases/calc/JitenPeriod.h"
@@ -137,7 +138,7 @@ void Z01_SetTimeCorrectionPeriod(CardBuffer &card, int row) {
     p.gdJitenFromDay = card.number(kN1, c.year + 2);
     // 価格年: the era's code is the year before its first year, so the sum is the Gregorian year.
     p.gdJitenToYear = card.code(1, 1) + card.number(kN1, 1);
-    p.gdJitenToMonth = Get_KakakuTsuki();
+    p.gdJitenToMonth = CardBatchRun::PriceMonth();
     p.gdJitenToDay = 1;
     gszCallerName() = QString::fromUtf8(c.tag);
 }

@@ -1,5 +1,6 @@
 #include "cases/rental/RentalCandidates.h"
 
+#include "cases/CardBatchRun.h"
 #include "cases/RentalCard.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/calc/RentalCalc.h"
@@ -105,7 +106,7 @@ void S05SetTimePeriod(CardBuffer &card) {
     p.gdJitenFromMonth = card.number(kN1, 12);
     p.gdJitenFromDay = card.number(kN1, 13);
     p.gdJitenToYear = card.number(kN1, 1) + card.code(1, 1);
-    p.gdJitenToMonth = Get_KakakuTsuki();
+    p.gdJitenToMonth = CardBatchRun::PriceMonth();
     p.gdJitenToDay = 1;
     gszCallerName() = kForm;
 }

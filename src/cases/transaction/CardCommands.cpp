@@ -1,5 +1,6 @@
 #include "cases/transaction/CardCommands.h"
 
+#include "cases/CardBatchRun.h"
 #include "cases/CaseMasterCommon.h"
 
 #include <QFileInfo>
@@ -323,7 +324,7 @@ void SetTimeCorrectionPeriodOfPage(CardBuffer &card, int page) {
     Get_TorihikiBi_Card(card, QStringLiteral("SI_T01"));
     // 価格年: the era's code is the year before its first year, so the sum is the Gregorian year.
     period.gdJitenToYear = card.number(QStringLiteral("ImN_T01_1"), 1) + card.code(1, 1);
-    period.gdJitenToMonth = Get_KakakuTsuki();
+    period.gdJitenToMonth = CardBatchRun::PriceMonth();
     period.gdJitenToDay = 1;
     gszCallerName() = CorrectionPageTag(page);
 }

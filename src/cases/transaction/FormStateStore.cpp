@@ -3,6 +3,9 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "lots/LotTransaction.h"
+#include "platform/db/DbCore.h"
+#include "platform/db/DbError.h"
+#include "platform/db/JetSql.h"
 #include "platform/text/VbText.h"
 #include "storage/SentenceDbs.h"
 
@@ -91,10 +94,7 @@ bool FormStateTables::Open(const QString &path, bool create) {
         if (!DB_Open(m_db, path))
             return false;
     }
-    for (int i = 0; i < 4; ++i) {
-        m_rs[i] = m_db.OpenRecordset(QString::fromUtf8(kTables[i]), RecordsetType::Table);
-        m_rs[i].SetIndex(QStringLiteral("IDX1"));
-    }
+    // The tables are opened for seeking when a seek is wanted: after ReadOwner most sheets need none.
     return true;
 }
 
@@ -113,23 +113,61 @@ void FormStateTables::Close() {
 void FormStateTables::ReadOwner(const FormStateOwner &owner) {
     m_readOwner.clear();
     m_read.clear();
+    DbCore *core = m_db.core();
+    if (!core)
+        throw DbError::make(dberr::InvalidObject);
+    const QVariantList ownerKey = ownerKeyOf(owner);
     for (FormStateTable table :
          {FormStateTable::Text, FormStateTable::Number, FormStateTable::GridText, FormStateTable::GridNumber}) {
         const bool grid = isGrid(table);
-        Recordset rs = m_db.OpenRecordset(
-            QStringLiteral("SELECT コントロール名, インデックス番号, %1データ FROM %2 WHERE 項目 = ? AND 番号1 = ? "
-                           "AND 番号2 = ? AND 番号3 = ?")
-                .arg(grid ? QStringLiteral("行番号, 列番号, ") : QString(), QString::fromUtf8(kTables[slotOf(table)])),
-            RecordsetType::Snapshot, ownerKeyOf(owner));
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const double row = grid ? rs.Value(QStringLiteral("行番号")).toDouble() : 0;
-            const double col = grid ? rs.Value(QStringLiteral("列番号")).toDouble() : 0;
-            m_read.insert(readKeyOf(slotOf(table), rs.Value(QStringLiteral("コントロール名")),
-                                    rs.Value(QStringLiteral("インデックス番号")).toDouble(), row, col, grid),
-                          rs.Value(QStringLiteral("データ")));
+        const QString name = QString::fromUtf8(kTables[slotOf(table)]);
+        const std::shared_ptr<TableMeta> meta = core->table(name);
+        if (!meta)
+            throw DbError::make(dberr::TableNotFound, name);
+        // One statement per table, kept in the connection's pool: the columns read straight from it.
+        QStringList wanted{QStringLiteral("コントロール名"), QStringLiteral("インデックス番号")};
+        if (grid)
+            wanted << QStringLiteral("行番号") << QStringLiteral("列番号");
+        wanted << QStringLiteral("データ");
+        std::vector<int> types;
+        QString list;
+        for (const QString &w : wanted) {
+            const int col = meta->byFolded.value(FoldName(w), -1);
+            if (col < 0)
+                throw DbError::make(dberr::ItemNotFound, w);
+            list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QuoteName(meta->columns[std::size_t(col)].folded);
+            types.push_back(int(meta->columns[std::size_t(col)].type));
         }
+        QString where;
+        for (const char *k : {"項目", "番号1", "番号2", "番号3"}) {
+            const int col = meta->byFolded.value(FoldName(QString::fromUtf8(k)), -1);
+            if (col < 0)
+                throw DbError::make(dberr::ItemNotFound, QString::fromUtf8(k));
+            where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) +
+                     QuoteName(meta->columns[std::size_t(col)].folded) + QStringLiteral(" = ?");
+        }
+        sqlite3_stmt *st = core->acquire(QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") +
+                                         QuoteName(meta->folded) + QStringLiteral(" WHERE ") + where);
+        struct Release {
+            DbCore *core;
+            sqlite3_stmt *st;
+            ~Release() { core->release(st); }
+        } release{core, st};
+        for (int i = 0; i < ownerKey.size(); ++i)
+            BindValue(st, i + 1, ownerKey[i]);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const int last = int(types.size()) - 1;
+            const double row = grid ? ReadColumn(st, 2, types[2]).toDouble() : 0;
+            const double col = grid ? ReadColumn(st, 3, types[3]).toDouble() : 0;
+            m_read.insert(readKeyOf(slotOf(table), ReadColumn(st, 0, types[0]), ReadColumn(st, 1, types[1]).toDouble(),
+                                    row, col, grid),
+                          ReadColumn(st, last, types[std::size_t(last)]));
+        }
+        if (rc != SQLITE_DONE)
+            core->fail(rc);
     }
-    m_readOwner = ownerKeyOf(owner);
+    m_readOwner = ownerKey;
 }
 
 const QVariant *FormStateTables::readValue(FormStateTable table, const FormStateOwner &owner,
@@ -142,6 +180,10 @@ const QVariant *FormStateTables::readValue(FormStateTable table, const FormState
 
 Recordset &FormStateTables::seek(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key) {
     Recordset &rs = m_rs[slotOf(table)];
+    if (!rs.IsOpen()) {
+        rs = m_db.OpenRecordset(QString::fromUtf8(kTables[slotOf(table)]), RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+    }
     rs.Seek(QStringLiteral("="), keyOf(table, owner, key));
     return rs;
 }

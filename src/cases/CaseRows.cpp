@@ -1,0 +1,337 @@
+#include "cases/CaseRows.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "cases/CaseCardStore.h"
+#include "common/RecordHelpers.h"
+#include "platform/db/DbCore.h"
+#include "platform/db/DbError.h"
+#include "platform/db/JetSql.h"
+
+namespace doza {
+
+namespace {
+
+// What a connection has read lately. A connection is told from any later one on the same address by a
+// statement of its own in the connection's pool: the pool goes with the connection and dies with it.
+struct Remembered {
+    QString table; // folded
+    QString kanri1;
+    double kanri2 = 0;
+    sqlite3_int64 changes = 0; // the connection's total changes at the read
+    qint64 version = 0;        // the file's data version at the read (changes by other connections)
+    qint64 schema = 0;         // the schema version at the read (tables dropped or made count no changes)
+    std::shared_ptr<const std::vector<CaseRow>> rows;
+};
+
+struct ConnectionReads {
+    SqlText stamp;
+    std::vector<Remembered> reads; // the latest last
+};
+
+constexpr std::size_t kRememberedReads = 8;
+
+std::unordered_map<sqlite3 *, ConnectionReads> &Connections() {
+    static std::unordered_map<sqlite3 *, ConnectionReads> connections;
+    return connections;
+}
+
+// Whether the connection's pool still holds the idle statement of this text.
+bool PoolHolds(const DbCore &core, const SqlText &text) {
+    for (auto it = core.pool.find(text.hash); it != core.pool.end() && it.key() == text.hash; ++it)
+        if (text.utf8 == sqlite3_sql(it.value()))
+            return true;
+    return false;
+}
+
+// The reads of the connection, emptied when the stamp is gone (another connection on the same address, or the
+// pool emptied).
+ConnectionReads &ReadsOf(DbCore &core) {
+    auto &all = Connections();
+    auto it = all.find(core.db);
+    if (it != all.end() && !it->second.stamp.isEmpty() && PoolHolds(core, it->second.stamp))
+        return it->second;
+    if (all.size() > 32)
+        all.clear(); // connections long closed
+    static long serial = 0;
+    ConnectionReads &reads = all[core.db];
+    reads.reads.clear();
+    const QString sql = QStringLiteral("SELECT 'case rows %1'").arg(++serial);
+    core.release(core.acquire(sql));
+    reads.stamp = SqlText(sql);
+    if (!PoolHolds(core, reads.stamp))
+        reads.stamp = SqlText();
+    return reads;
+}
+
+qint64 Pragma(DbCore &core, const QString &sql) {
+    sqlite3_stmt *s = core.acquire(sql);
+    qint64 v = -1;
+    if (sqlite3_step(s) == SQLITE_ROW)
+        v = sqlite3_column_int64(s, 0);
+    core.release(s);
+    return v;
+}
+
+class Statement {
+public:
+    Statement(DbCore &core, const QString &sql) : core_(core), s_(core.acquire(sql)) {}
+    ~Statement() { core_.release(s_); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+    sqlite3_stmt *get() const { return s_; }
+
+private:
+    DbCore &core_;
+    sqlite3_stmt *s_;
+};
+
+void BindKeyValue(sqlite3_stmt *s, int index, const QVariant &v) {
+    if (v.metaType() == QMetaType::fromType<double>())
+        sqlite3_bind_double(s, index, *static_cast<const double *>(v.constData()));
+    else
+        BindValue(s, index, v);
+}
+
+} // namespace
+
+void ForgetCaseRows() {
+    Connections().clear();
+}
+
+CaseRowTable::CaseRowTable(Database &db, const char *table) : core_(db.core()) {
+    if (!core_)
+        throw DbError::make(dberr::InvalidObject);
+    meta_ = core_->table(QString::fromUtf8(table));
+    if (!meta_)
+        throw DbError::make(dberr::TableNotFound, QString::fromUtf8(table));
+}
+
+int CaseRowTable::column(const QString &name) const {
+    return meta_->byFolded.value(FoldName(name), -1);
+}
+
+int CaseRowTable::column(const char *name) const {
+    return column(QString::fromUtf8(name));
+}
+
+bool CaseRowTable::SameStored(const QVariant &now, const QVariant &before) {
+    if (now.isNull() || before.isNull())
+        return now.isNull() && before.isNull();
+    return now.typeId() == before.typeId() && now == before;
+}
+
+QVariant CaseRowTable::converted(int col, const QVariant &value) const {
+    if (col < 0)
+        throw DbError::make(dberr::ItemNotFound);
+    return ConvertForField(meta_->columns[std::size_t(col)], value);
+}
+
+std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &key) {
+    DbCore &c = *core_;
+    c.ensureOpen();
+    ConnectionReads &reads = ReadsOf(c);
+    const sqlite3_int64 changes = sqlite3_total_changes(c.db);
+    const qint64 version = Pragma(c, QStringLiteral("PRAGMA data_version"));
+    const qint64 schema = Pragma(c, QStringLiteral("PRAGMA schema_version"));
+    for (auto it = reads.reads.rbegin(); it != reads.reads.rend(); ++it)
+        if (it->kanri2 == key.kanri2 && it->table == meta_->folded && it->kanri1 == key.kanri1) {
+            if (it->changes == changes && it->version == version && it->schema == schema)
+                return last_ = it->rows;
+            break;
+        }
+
+    const int k1 = column(QStringLiteral("管理１")), k2 = column(QStringLiteral("管理２"));
+    if (k1 < 0 || k2 < 0)
+        throw DbError::make(dberr::ItemNotFound);
+    QString list;
+    for (const ColumnMeta &col : meta_->columns)
+        list += QuoteName(col.folded) + QLatin1String(", ");
+    const QString sql = QLatin1String("SELECT ") + list + QLatin1String("rowid FROM ") + QuoteName(meta_->folded) +
+                        QLatin1String(" WHERE ") + QuoteName(meta_->columns[std::size_t(k1)].folded) +
+                        QLatin1String(" = ?1 AND ") + QuoteName(meta_->columns[std::size_t(k2)].folded) +
+                        QLatin1String(" = ?2");
+    Statement st(c, sql);
+    sqlite3_stmt *s = st.get();
+    BindKeyValue(s, 1, key.kanri1);
+    BindKeyValue(s, 2, key.kanri2);
+    auto rows = std::make_shared<std::vector<CaseRow>>();
+    const int n = int(meta_->columns.size());
+    std::vector<QByteArray> lastText(static_cast<std::size_t>(n)); // the UTF-8 of the text each column held in the row before
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        CaseRow row;
+        row.values.reserve(std::size_t(n));
+        const CaseRow *previous = rows->empty() ? nullptr : &rows->back();
+        for (int i = 0; i < n; ++i) {
+            // A text the row before holds too (the key of every row) is shared, not made again.
+            const DbType type = meta_->columns[std::size_t(i)].type;
+            if ((type == DbType::Text || type == DbType::Memo) && sqlite3_column_type(s, i) == SQLITE_TEXT) {
+                const char *p = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+                const QByteArrayView now(p, sqlite3_column_bytes(s, i));
+                QByteArray &seen = lastText[std::size_t(i)];
+                if (previous && now == QByteArrayView(seen)) {
+                    row.values.push_back(previous->values[std::size_t(i)]);
+                    continue;
+                }
+                seen = now.toByteArray();
+                row.values.push_back(QString::fromUtf8(now));
+                continue;
+            }
+            row.values.push_back(ReadColumn(s, i, int(type)));
+        }
+        row.rowid = sqlite3_column_int64(s, n);
+        rows->push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        c.fail(rc);
+    last_ = rows;
+    // A read inside a transaction may see writes a rollback takes back without changing the counts.
+    if (sqlite3_get_autocommit(c.db) && !reads.stamp.isEmpty()) {
+        if (reads.reads.size() >= kRememberedReads)
+            reads.reads.erase(reads.reads.begin());
+        reads.reads.push_back({meta_->folded, key.kanri1, key.kanri2, changes, version, schema, rows});
+    }
+    return rows;
+}
+
+const CaseRow *CaseRowTable::firstOf(const CaseKey &key) {
+    const auto rows = rowsOf(key);
+    return rows->empty() ? nullptr : &rows->front();
+}
+
+std::optional<std::vector<QVariant>> CaseRowTable::keysAfter(const CaseRow &row, const QString &index) {
+    const IndexMeta *ix = meta_->index(index);
+    if (!ix || ix->columns.empty())
+        return std::nullopt;
+    QString names, marks, order;
+    for (std::size_t k = 0; k < ix->columns.size(); ++k) {
+        if (ix->descending[k] || row.values[std::size_t(ix->columns[k])].isNull())
+            return std::nullopt;
+        const QString name = QuoteName(meta_->columns[std::size_t(ix->columns[k])].folded);
+        names += name + QLatin1String(", ");
+        marks += QStringLiteral("?%1, ").arg(k + 1);
+    }
+    const int n = int(ix->columns.size());
+    Statement st(*core_, QLatin1String("SELECT ") + names + QLatin1String("rowid FROM ") + QuoteName(meta_->folded) +
+                             QLatin1String(" WHERE (") + names + QLatin1String("rowid) > (") + marks +
+                             QStringLiteral("?%1) ORDER BY ").arg(n + 1) + names + QLatin1String("rowid LIMIT 1"));
+    for (int k = 0; k < n; ++k)
+        BindValue(st.get(), k + 1, row.values[std::size_t(ix->columns[std::size_t(k)])]);
+    sqlite3_bind_int64(st.get(), n + 1, row.rowid);
+    std::vector<QVariant> keys;
+    const int rc = sqlite3_step(st.get());
+    if (rc == SQLITE_ROW) {
+        for (int k = 0; k < n; ++k)
+            keys.push_back(ReadColumn(st.get(), k, int(meta_->columns[std::size_t(ix->columns[std::size_t(k)])].type)));
+    } else if (rc != SQLITE_DONE) {
+        core_->fail(rc);
+    }
+    return keys;
+}
+
+void CaseRowTable::update(const CaseRow &stored, const std::vector<std::pair<int, QVariant>> &values) {
+    // The last value given a column counts, as with SetValue called twice.
+    std::vector<const QVariant *> now(meta_->columns.size(), nullptr);
+    for (const auto &[col, v] : values)
+        now[std::size_t(col)] = &v;
+    QString sets;
+    std::vector<const QVariant *> binds;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+        if (!now[i] || SameStored(*now[i], stored.values[i]))
+            continue;
+        sets += (binds.empty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(meta_->columns[i].folded) +
+                QLatin1String(" = ?");
+        binds.push_back(now[i]);
+    }
+    if (binds.empty())
+        return;
+    if (core_->readOnly)
+        throw DbError::make(dberr::ReadOnly);
+    core_->beforeWrite();
+    Statement st(*core_, QLatin1String("UPDATE ") + QuoteName(meta_->folded) + QLatin1String(" SET ") + sets +
+                             QLatin1String(" WHERE rowid = ?"));
+    int b = 0;
+    for (const QVariant *v : binds)
+        BindValue(st.get(), ++b, *v);
+    sqlite3_bind_int64(st.get(), ++b, stored.rowid);
+    const int rc = sqlite3_step(st.get());
+    if (rc != SQLITE_DONE)
+        core_->fail(rc);
+}
+
+CaseRow CaseRowTable::insert(const std::vector<std::pair<int, QVariant>> &values) {
+    if (core_->readOnly)
+        throw DbError::make(dberr::ReadOnly);
+    const std::size_t n = meta_->columns.size();
+    std::vector<QVariant> row(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!meta_->columns[i].defaultValue.isNull())
+            row[i] = ConvertForField(meta_->columns[i], meta_->columns[i].defaultValue);
+    for (const auto &[col, v] : values)
+        row[std::size_t(col)] = v;
+    QString names, marks;
+    for (std::size_t i = 0; i < n; ++i) {
+        names += (i ? QLatin1String(", ") : QLatin1String("")) + QuoteName(meta_->columns[i].folded);
+        marks += i ? QLatin1String(", ?") : QLatin1String("?");
+    }
+    core_->beforeWrite();
+    Statement st(*core_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QuoteName(meta_->folded), names, marks));
+    for (std::size_t i = 0; i < n; ++i)
+        BindValue(st.get(), int(i) + 1, row[i]);
+    const int rc = sqlite3_step(st.get());
+    if (rc != SQLITE_DONE)
+        core_->fail(rc);
+    return {sqlite3_last_insert_rowid(core_->db), std::move(row)};
+}
+
+CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key)
+    : kanri1(t.column("管理１")), kanri2(t.column("管理２")), page(t.column("頁番号")), number(t.column("値番号")),
+      value(t.column("値")) {
+    for (int col : {kanri1, kanri2, page, number, value})
+        if (col < 0)
+            throw DbError::make(dberr::ItemNotFound);
+    rows = t.rowsOf(key);
+    // Rows remembered from an earlier read come with the index made of them then.
+    struct Known {
+        std::weak_ptr<const std::vector<CaseRow>> rows;
+        int page, number;
+        std::shared_ptr<const Index> index;
+    };
+    static std::vector<Known> known;
+    for (const Known &k : known)
+        if (k.rows.lock() == rows && k.page == page && k.number == number) {
+            byNumber = k.index;
+            return;
+        }
+    auto index = std::make_shared<Index>();
+    index->reserve(rows->size());
+    for (const CaseRow &r : *rows)
+        index->push_back({{Nz_Num(r.values[std::size_t(page)]), Nz_Num(r.values[std::size_t(number)])}, &r});
+    // Stable, so that of equal pairs the last read is last; it is the one kept.
+    const auto before = [](const auto &a, const auto &b) { return a.first < b.first; };
+    if (!std::is_sorted(index->begin(), index->end(), before)) // rows come in the index's order as a rule
+        std::stable_sort(index->begin(), index->end(), before);
+    const auto kept = std::unique(index->rbegin(), index->rend(),
+                                  [](const auto &a, const auto &b) { return a.first == b.first; });
+    index->erase(index->begin(), kept.base()); // what unique kept lies at the back
+    byNumber = index;
+    if (known.size() >= 8)
+        known.erase(known.begin());
+    known.push_back({rows, page, number, byNumber});
+}
+
+const CaseRow *CaseValueRows::row(double p, double n) const {
+    const std::pair<double, double> at{p, n};
+    const auto it = std::lower_bound(byNumber->begin(), byNumber->end(), at,
+                                     [](const auto &e, const std::pair<double, double> &k) { return e.first < k; });
+    return it != byNumber->end() && it->first == at ? it->second : nullptr;
+}
+
+std::optional<QVariant> CaseValueRows::valueOf(double p, double n) const {
+    const CaseRow *r = row(p, n);
+    return r ? std::optional<QVariant>(r->values[std::size_t(value)]) : std::nullopt;
+}
+
+} // namespace doza

@@ -1,0 +1,89 @@
+#pragma once
+// The rows of one case in a table of its kind's database, read and written through statements the connection
+// keeps in its statement pool (one per table for "rows of this key", one per write shape) instead of a
+// table-type record set opened per table and case. The rows a read found are remembered for the connection
+// until anything is written through it or another connection changes the file, so the save of a card compares
+// with what its load read instead of reading the rows again.
+#include <QString>
+#include <QVariant>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+namespace doza {
+
+struct CaseKey;
+struct DbCore;
+struct TableMeta;
+
+// One stored row: its row id and every column of the table in the table's order.
+struct CaseRow {
+    qint64 rowid = 0;
+    std::vector<QVariant> values;
+};
+
+class CaseRowTable {
+public:
+    // The table of the open database; DbError 3078 when it is missing.
+    CaseRowTable(Database &db, const char *table);
+
+    const TableMeta &meta() const { return *meta_; }
+    // Lives as long as the layout: what is worked out from it is kept while this has not expired.
+    std::shared_ptr<const void> layout() const { return meta_; }
+    // The column of that name (UTF-8), -1 when the table has none.
+    int column(const char *name) const;
+    int column(const QString &name) const;
+
+    // The rows of the case in the table's natural order: those remembered from an earlier read while nothing
+    // can have changed them since, else read now.
+    std::shared_ptr<const std::vector<CaseRow>> rowsOf(const CaseKey &key);
+    // The first row of the case only (a header or correction row); null when there is none.
+    const CaseRow *firstOf(const CaseKey &key);
+
+    // The row after `row` in the order of the index (ascending fields, Null in none of `row`'s), as a record set
+    // on that index moves to it: the values of the index's fields, empty at the end. Nothing when the index is
+    // not of that kind (the caller walks a record set instead).
+    std::optional<std::vector<QVariant>> keysAfter(const CaseRow &row, const QString &index);
+
+    // Writes as a table-type record set's Update would: `values` are converted for their fields already.
+    // An edit writes the columns whose value differs from the stored one (nothing when none does); an insert
+    // writes every column, the defaults where nothing was given.
+    void update(const CaseRow &stored, const std::vector<std::pair<int, QVariant>> &values);
+    // Returns the row as written.
+    CaseRow insert(const std::vector<std::pair<int, QVariant>> &values);
+
+    // The value converted for column `col` as a record set's SetValue converts it (its errors thrown).
+    QVariant converted(int col, const QVariant &value) const;
+
+    // True when a field given `now` (converted) would be left out of an edit of a row holding `before`.
+    static bool SameStored(const QVariant &now, const QVariant &before);
+
+private:
+    DbCore *core_;
+    std::shared_ptr<TableMeta> meta_;
+    std::shared_ptr<const std::vector<CaseRow>> last_;
+};
+
+// The rows of a case in a value or code table (管理１, 管理２, 頁番号, 値番号, 値) by (頁番号, 値番号). DbError 3265
+// when the table lacks one of the five.
+struct CaseValueRows {
+    CaseValueRows(CaseRowTable &t, const CaseKey &key);
+    // The row of that page and value number; null when there is none.
+    const CaseRow *row(double page, double number) const;
+    // Its 値; none when there is no such row.
+    std::optional<QVariant> valueOf(double page, double number) const;
+
+    int kanri1, kanri2, page, number, value; // the columns
+    std::shared_ptr<const std::vector<CaseRow>> rows;
+    // Sorted by (頁番号, 値番号); of rows with the same pair, the last read.
+    using Index = std::vector<std::pair<std::pair<double, double>, const CaseRow *>>;
+    std::shared_ptr<const Index> byNumber;
+};
+
+// Forgets every remembered read (tests that change a file behind the connection's back through the C API).
+void ForgetCaseRows();
+
+} // namespace doza
