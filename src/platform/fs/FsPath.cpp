@@ -145,8 +145,9 @@ std::shared_ptr<const Listing> readListing(const QString &folder) {
     auto listing = std::make_shared<Listing>();
     struct stat st;
     struct statfs fs;
-    const bool settled = ::fstat(dirfd(dir), &st) == 0 && ::fstatfs(dirfd(dir), &fs) == 0 &&
-                         keepsFineTimes(fs) && before - std::max(timeOf(st.st_mtim), timeOf(st.st_ctim)) > kSettleNs;
+    const bool settled = ::fstat(dirfd(dir), &st) == 0 &&
+                         before - std::max(timeOf(st.st_mtim), timeOf(st.st_ctim)) > kSettleNs &&
+                         ::fstatfs(dirfd(dir), &fs) == 0 && keepsFineTimes(fs);
     if (settled)
         listing->stamp = stampOf(st);
     while (const dirent *e = ::readdir(dir)) {
@@ -295,12 +296,19 @@ QString resolveMissing(const QString &p, EntryKind &kind) {
     // The longest leading part that exists as spelt stands for itself; the walk from the root would only
     // confirm each of its components.
     qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
+    bool parent = true;
     while (slash > 0) {
         struct stat st;
         const QString folder = p.left(slash);
         if (statPath(folder, st))
             return walkDown(folder + QLatin1Char('/'), QStringView(p).mid(slash + 1),
                             listingOf(folderKey(folder), &st), kind);
+        // A folder missing as spelt: a kept folder above it may tell at once.
+        if (parent && absolute) {
+            if (auto resolved = resolveThroughKept(p, false, kind))
+                return *resolved;
+        }
+        parent = false;
         slash = p.lastIndexOf(QLatin1Char('/'), slash - 1);
     }
     if (absolute)
@@ -343,8 +351,8 @@ QString ResolvePath(const QString &path, EntryKind &kind)
         }
     }
 
-    // An entry of a kept folder, then the path as spelt, then a missing one through the nearest kept folder
-    // above it: a folder above that is kept spares the looks from the root.
+    // An entry of a kept folder, else the path as spelt, else a missing one through its folder or the
+    // nearest kept folder above it.
     const bool absolute = p.startsWith(QLatin1Char('/'));
     if (absolute) {
         if (auto resolved = resolveThroughKept(p, true, kind))
@@ -354,10 +362,6 @@ QString ResolvePath(const QString &path, EntryKind &kind)
     if (statPath(p, st)) {
         kind = kindOf(st);
         return p;
-    }
-    if (absolute) {
-        if (auto resolved = resolveThroughKept(p, false, kind))
-            return *resolved;
     }
     return resolveMissing(p, kind);
 }
