@@ -56,14 +56,19 @@ QString withoutTrailingSep(const QString &path) {
 }
 
 bool entryExists(const QString &path) {
-    return !path.isEmpty() && QFileInfo::exists(ResolvePath(path));
+    EntryKind kind = EntryKind::Missing;
+    if (!path.isEmpty())
+        ResolvePath(path, kind);
+    return kind != EntryKind::Missing;
 }
 
 bool makeOneFolder(const QString &path) {
     const QString resolved = ResolvePath(path);
     if (QFileInfo(resolved).isDir())
         return true;
-    return QDir().mkdir(resolved);
+    const bool made = QDir().mkdir(resolved);
+    NoteEntryChanged(resolved);
+    return made;
 }
 
 } // namespace
@@ -165,7 +170,9 @@ qint16 AnsiByteLength(const QString &text) {
 bool FileExists(const QString &path) {
     if (path.isEmpty() || HasWildcards(path))
         return false;
-    return QFileInfo(ResolvePath(path)).isFile();
+    EntryKind kind;
+    ResolvePath(path, kind);
+    return kind == EntryKind::File;
 }
 
 bool FolderExists(const QString &path) {
@@ -189,6 +196,7 @@ void KillFile(const QString &path) {
         if (GetAttr(file) & vbReadOnly)
             continue;
         QFile::remove(file);
+        NoteEntryChanged(file);
     }
 }
 
@@ -198,7 +206,9 @@ bool KillIfExists(const QString &path) {
     const QString file = ResolvePath(path);
     if (GetAttr(file) & vbReadOnly)
         return false;
-    return QFile::remove(file);
+    const bool removed = QFile::remove(file);
+    NoteEntryChanged(file);
+    return removed;
 }
 
 bool CopyFileSafe(const QString &source, const QString &target) {
@@ -229,7 +239,9 @@ bool CopyFileSafe(const QString &source, const QString &target) {
             return false;
         }
     }
-    if (!out.commit())
+    const bool committed = out.commit();
+    NoteEntryChanged(to);
+    if (!committed)
         return false;
     // The copy keeps the source's permissions, as a Windows copy keeps its attributes.
     // The "user" flags reflect access checks (always granted to the superuser), not the mode bits.
@@ -269,7 +281,12 @@ bool MakeFolderTree2(const QString &path) {
     QString current = parts.front();
     for (qsizetype i = 1; i < parts.size(); ++i) {
         current = AddPathSep(current) + parts.at(i);
-        if (!FolderExists(current) && !QDir().mkdir(ResolvePath(current)))
+        if (FolderExists(current))
+            continue;
+        const QString made = ResolvePath(current);
+        const bool ok = QDir().mkdir(made);
+        NoteEntryChanged(made);
+        if (!ok)
             return false;
     }
     return FolderExists(current);

@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/fs/FsPath.h"
+
 namespace doza {
 
 AtomicFile::AtomicFile(const QString &target) : m_target(target) {}
@@ -53,7 +55,10 @@ bool AtomicFile::commit() {
         if (named.isEmpty())
             return false;
     }
-    if (std::rename(QFile::encodeName(named).constData(), QFile::encodeName(m_target).constData()) != 0) {
+    const bool renamed =
+        std::rename(QFile::encodeName(named).constData(), QFile::encodeName(m_target).constData()) == 0;
+    NoteEntryChanged(m_target);
+    if (!renamed) {
         if (m_temp.isEmpty())
             ::unlink(QFile::encodeName(named).constData());
         return false;

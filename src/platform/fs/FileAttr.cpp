@@ -14,8 +14,9 @@ bool HasWildcards(const QString &path) {
 int GetAttr(const QString &path) {
     if (path.isEmpty() || HasWildcards(path))
         return -1;
-    const QFileInfo fi(ResolvePath(path));
-    if (!fi.exists())
+    EntryKind kind;
+    const QFileInfo fi(ResolvePath(path, kind));
+    if (kind == EntryKind::Missing || !fi.exists())
         return -1;
 
     int attr = vbNormal;

@@ -11,6 +11,28 @@ QString NativeSeparators(const QString &path);
 
 // The path of an existing entry whose components match the given ones without regard to letter case;
 // components that do not exist are appended as given. The empty text stays empty.
+//
+// Folder listings read for the case-insensitive match are kept and reused while the folder's stamp
+// (device, inode, modification and change times) is unchanged; a folder changed less than a moment before
+// it was listed, or one on a file system without fine time stamps (network shares, removable media), is
+// listed again at every look-up.
 QString ResolvePath(const QString &path);
+
+// What a resolved path names, symbolic links followed.
+enum class EntryKind { Missing, File, Folder, Other };
+
+// As ResolvePath, telling also what the resolved path names.
+QString ResolvePath(const QString &path, EntryKind &kind);
+
+// Drops the kept listing of the folder holding the entry: called by the writers of this layer after they
+// created, renamed or removed it.
+void NoteEntryChanged(const QString &path);
+
+// Drops every kept listing.
+void ForgetFolderListings();
+
+// Tests only: file times are read as if the file system's clock ticked every grainNs (1: as they are), as on
+// kernels that stamp changes with a coarse clock. Drops every kept listing.
+void SetFileTimeGrainForTests(qint64 grainNs);
 
 } // namespace doza

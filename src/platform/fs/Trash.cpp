@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/fs/FsPath.h"
+
 namespace doza {
 
 namespace {
@@ -85,8 +87,11 @@ bool TrashBatch::moveToTrash(const QString &path) {
     struct stat st;
     if (::lstat(sourceBytes.constData(), &st) != 0)
         return false;
-    if (st.st_dev != m_device)
-        return QFile::moveToTrash(source);
+    if (st.st_dev != m_device) {
+        const bool moved = QFile::moveToTrash(source);
+        NoteEntryChanged(source);
+        return moved;
+    }
     const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(source, "/") +
                             "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + '\n';
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -97,8 +102,10 @@ bool TrashBatch::moveToTrash(const QString &path) {
         struct stat there;
         if (::lstat(target.constData(), &there) == 0 || !writeNewFile(infoPath, info))
             continue; // taken by another program since the listing
-        if (::rename(sourceBytes.constData(), target.constData()) == 0)
+        if (::rename(sourceBytes.constData(), target.constData()) == 0) {
+            NoteEntryChanged(source);
             return true;
+        }
         ::unlink(infoPath.constData());
         return false;
     }

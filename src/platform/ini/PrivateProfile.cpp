@@ -1,7 +1,6 @@
 #include "platform/ini/PrivateProfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QSaveFile>
 #include <algorithm>
@@ -163,16 +162,13 @@ constexpr qint64 kRacyNs = 2'000'000'000;
 QMutex g_cacheMutex;
 std::map<QString, CacheEntry> g_cache;
 
-bool statFile(const QString &path, FileStamp &stamp) {
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+// Fills the stamp of a regular file.
+void stampOf(const struct stat &st, FileStamp &stamp) {
     stamp.size = st.st_size;
     stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
     stamp.ctimeNs = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
     stamp.inode = st.st_ino;
     stamp.device = st.st_dev;
-    return true;
 }
 
 qint64 nowNs() {
@@ -188,14 +184,16 @@ void forget(const QString &path) {
 
 // False when an existing file cannot be read.
 bool load(const QString &file, Document &doc) {
-    doc.path = ResolvePath(file);
-    QFileInfo fi(doc.path);
-    doc.exists = fi.exists();
+    EntryKind kind;
+    doc.path = ResolvePath(file, kind);
+    struct stat st;
+    doc.exists = kind != EntryKind::Missing && ::stat(QFile::encodeName(doc.path).constData(), &st) == 0;
     if (!doc.exists)
         return true;
-    FileStamp stamp;
-    if (!statFile(doc.path, stamp))
+    if (!S_ISREG(st.st_mode))
         return false;
+    FileStamp stamp;
+    stampOf(st, stamp);
     {
         QMutexLocker lock(&g_cacheMutex);
         const auto it = g_cache.find(doc.path);
@@ -258,6 +256,7 @@ bool save(const Document &doc) {
         ok = f.commit();
     }
     forget(doc.path);
+    NoteEntryChanged(doc.path);
     return ok;
 }
 
