@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "cases/CaseCardStore.h"
+#include "cases/CaseKey.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/DbCore.h"
 #include "platform/db/DbError.h"

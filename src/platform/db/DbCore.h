@@ -12,6 +12,7 @@
 
 #include "platform/db/DbMeta.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/SqlText.h"
 
 namespace doza {
 
@@ -19,17 +20,6 @@ struct RecordsetImpl;
 
 // Database::WriteSerial's count.
 extern std::atomic<quint64> g_writeSerial;
-
-// A statement text as the pool looks it up: its UTF-8 bytes and their hash made once, so a text kept with a
-// layout is found again without converting or hashing it.
-struct SqlText {
-    QByteArray utf8;
-    size_t hash = 0;
-
-    SqlText() = default;
-    explicit SqlText(const QString &sql);
-    bool isEmpty() const { return utf8.isEmpty(); }
-};
 
 // Prepared statements not in use, by the hash of their text.
 using StatementPool = QMultiHash<size_t, sqlite3_stmt *>;

@@ -9,11 +9,13 @@
 #include <sqlcipher/sqlite3.h>
 #include <vector>
 
-#include "platform/db/DbCore.h"
 #include "platform/db/DbMeta.h"
 #include "platform/db/DbTypes.h"
+#include "platform/db/SqlText.h"
 
 namespace doza {
+
+struct DbCore;
 
 // The fields of a record set and what follows from them. A table's is made at its first table-type open and
 // shared by every later one (TableMeta::recordLayout); a query's is kept per query text until the schema
