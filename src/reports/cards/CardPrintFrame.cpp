@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "cases/CardBatchRun.h"
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseCardStore.h"
@@ -87,6 +88,8 @@ void CardPrintRun::PRN_MAIN(GridModel &list, int duplex) {
     if (ticked == 0)
         return;
     SitePrintRunning running(state.progress);
+    // One run over the ticked cases: their files stay open and each file's layout is checked once, not per card.
+    CardBatchRun batch;
     SitePrintProgress &meter = state.progress;
     bool bStartDoc = true;
     const int loops = startRun(ticked);
