@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QThread>
+#include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "app/VersionCheck.h"
@@ -39,8 +42,7 @@ bool systemKeyDown(int virtualKey) {
     }
 }
 
-int secondOfDay() {
-    const QTime t = QTime::currentTime();
+int secondOfDay(const QTime &t = QTime::currentTime()) {
     return t.hour() * 3600 + t.minute() * 60 + t.second();
 }
 
@@ -94,10 +96,17 @@ bool SplashWaitOver(int startSecond, int nowSecond) {
 void WaitForSplash() {
     const int start = secondOfDay();
     while (!SplashWaitOver(start, secondOfDay())) {
-        // Window-system events only: the splash gets mapped and painted while it waits; user input waits.
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(20);
+        if (!QCoreApplication::instance()) {
+            QThread::msleep(20);
+            continue;
+        }
+        // The event loop sleeps until the second the wait ends on, handling window-system events only (the
+        // splash gets mapped and painted; user input waits): polling woke the program fifty times a second.
+        const QTime now = QTime::currentTime();
+        const int untilOver = (start + 2 - secondOfDay(now) + 24 * 3600) % (24 * 3600) * 1000 - now.msec();
+        QEventLoop loop;
+        QTimer::singleShot(std::clamp(untilOver, 1, 2000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 }
 

@@ -11,6 +11,19 @@ SpanHeaderView::SpanHeaderView(GridModel *grid, QWidget *parent) : QHeaderView(Q
     setTextElideMode(Qt::ElideNone);
 }
 
+QSize FixedHeadingHint(const QHeaderView &heading) {
+    if (heading.orientation() == Qt::Vertical)
+        return heading.minimumWidth() == heading.maximumWidth() ? QSize(heading.maximumWidth(), heading.defaultSectionSize())
+                                                                : QSize();
+    return heading.minimumHeight() == heading.maximumHeight() ? QSize(heading.defaultSectionSize(), heading.maximumHeight())
+                                                              : QSize();
+}
+
+QSize SpanHeaderView::sizeHint() const {
+    const QSize fixed = FixedHeadingHint(*this);
+    return fixed.isEmpty() ? QHeaderView::sizeHint() : fixed;
+}
+
 std::pair<int, int> SpanHeaderView::spanOf(int logical) const {
     if (!m_grid)
         return {logical, 1};

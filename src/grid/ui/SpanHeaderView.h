@@ -8,6 +8,10 @@ namespace doza {
 
 class GridModel;
 
+// The size hint of a heading whose thickness the grid has fixed: the table asks it at every relayout only for
+// that thickness, and the base hint measures up to two hundred captions each time. Empty when not fixed.
+QSize FixedHeadingHint(const QHeaderView &heading);
+
 class SpanHeaderView : public QHeaderView {
     Q_OBJECT
 public:
@@ -21,6 +25,7 @@ public:
     // Height the captions need when each wraps on the width of its column (or span), the header's margins
     // included; 0 when every caption fits on one line of `rowHeight` pixels.
     int wrappedHeight(int rowHeight) const;
+    QSize sizeHint() const override;
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logical) const override;

@@ -16,6 +16,18 @@ namespace {
 constexpr double kPixelsPerWidth = 8.0;          // one character of the grid's font
 constexpr double kPixelsPerHeight = 96.0 / 72.0; // points at 96 dpi
 
+// The row heading, whose width the grid fixes (see FixedHeadingHint).
+class RowHeaderView : public QHeaderView {
+public:
+    explicit RowHeaderView(QWidget *parent) : QHeaderView(Qt::Vertical, parent) {
+        setSectionsClickable(true); // as the table's own heading
+    }
+    QSize sizeHint() const override {
+        const QSize fixed = FixedHeadingHint(*this);
+        return fixed.isEmpty() ? QHeaderView::sizeHint() : fixed;
+    }
+};
+
 } // namespace
 
 int SpreadWidget::WidthToPixels(double width) {
@@ -35,8 +47,11 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
       m_delegate(new SpreadDelegate(m_grid, this)), m_frozenDelegate(new SpreadDelegate(m_grid, this)),
       m_frozen(new QTableView(this)) {
     m_grid->attachView();
-    setModel(m_grid);
+    // Headings first, the row heading at its width: the model's rows are measured by no one.
     setHorizontalHeader(new SpanHeaderView(m_grid, this));
+    setVerticalHeader(new RowHeaderView(this));
+    verticalHeader()->setFixedWidth(WidthToPixels(m_grid->ColWidth(0)));
+    setModel(m_grid);
     setItemDelegate(m_delegate);
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerItem);
@@ -48,12 +63,12 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
 
-    m_frozen->setModel(m_grid);
+    m_frozen->verticalHeader()->hide();
     m_frozen->setHorizontalHeader(new SpanHeaderView(m_grid, m_frozen));
+    m_frozen->setModel(m_grid);
     m_frozen->setItemDelegate(m_frozenDelegate);
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setFocusPolicy(Qt::NoFocus);
-    m_frozen->verticalHeader()->hide();
     m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_frozen->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     m_frozen->horizontalHeader()->setMinimumSectionSize(0);

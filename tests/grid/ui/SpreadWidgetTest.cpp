@@ -84,6 +84,21 @@ TEST_F(SpreadWidgetTest, TheViewFollowsTheModel) {
     EXPECT_FALSE(widget.frozenView()->isVisible());
 }
 
+TEST_F(SpreadWidgetTest, TheHeadingsKeepTheirSetSizes) {
+    spread.ColWidth(0, 6);
+    spread.RowHeight(0, 30);
+    QCoreApplication::processEvents(); // the table lays itself out from the event loop
+    QHeaderView *rows = widget.verticalHeader();
+    EXPECT_EQ(rows->width(), SpreadWidget::WidthToPixels(6));
+    EXPECT_EQ(rows->sizeHint().width(), SpreadWidget::WidthToPixels(6));
+    EXPECT_EQ(widget.horizontalHeader()->sizeHint().height(), SpreadWidget::HeightToPixels(30));
+    // The cells start beside the row heading and below the column heading.
+    EXPECT_EQ(widget.viewport()->geometry().left() - widget.frameWidth(), SpreadWidget::WidthToPixels(6));
+    EXPECT_EQ(widget.viewport()->geometry().top() - widget.frameWidth(), SpreadWidget::HeightToPixels(30));
+    // Row captions still report their clicks, as the table's own heading did.
+    EXPECT_TRUE(rows->sectionsClickable());
+}
+
 TEST_F(SpreadWidgetTest, TheCurrentCellNeverHidesUnderTheFrozenColumns) {
     grid->SetMaxCols(30);
     for (int c = 1; c <= 30; ++c)
