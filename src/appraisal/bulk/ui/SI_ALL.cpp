@@ -430,8 +430,9 @@ void SI_ALL::Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCou
 void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow) {
     const DbKeepOpenScope keepFilesOpen;
     m_panel->SetTitleKey(QString(), 0, 0);
+    // The cleared panel reaches the widgets with the lot: Disp syncs them once, before the screen is shown (a sync
+    // of the cleared panel would restyle every option only to restyle it back).
     m_panel->Clear();
-    syncPanel();
     standardHeight();
     // The tree is read and the row of the lot to show is listed; the rest of the list follows from the event
     // loop, once the lot is shown, or at once when anything needs the list.
@@ -453,7 +454,7 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
 
     if (!RTrimBlanks(lotNo).isEmpty() || lotNo1 != 0 || lotNo2 != 0) {
         m_panel->SetTitleKey(lotNo, lotNo1, lotNo2);
-        loadRow(m_lotList.ActiveRow());
+        m_panel->Load(m_lotList, m_lotList.ActiveRow());
     } else {
         QString no;
         double no1 = 0, no2 = 0;
@@ -461,7 +462,7 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
         ignoringErrors([&] { moved = MoveLotInTree(QStringLiteral("next"), kFormName, no, no1, no2); });
         if (moved == 1) {
             m_panel->SetTitleKey(no, no1, no2);
-            loadRow(m_lotList.ActiveRow());
+            m_panel->Load(m_lotList, m_lotList.ActiveRow());
         }
     }
 }
