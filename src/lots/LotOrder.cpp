@@ -87,12 +87,14 @@ QString LotTreeDbPath() {
 }
 
 QString TreeSortKey(double parentPosition) {
-    // Every row of the tree is keyed: a whole 位置 of 1 to 999, as positions are, is written without the general
-    // formatter.
-    if (parentPosition >= 1 && parentPosition <= 999 && parentPosition == std::floor(parentPosition)) {
-        const int p = int(parentPosition);
-        const char16_t digits[3] = {char16_t(u'0' + p / 100), char16_t(u'0' + p / 10 % 10), char16_t(u'0' + p % 10)};
-        return QString(reinterpret_cast<const QChar *>(digits), 3);
+    // Every row of the tree is keyed: a whole 位置 from 1, as positions are, is written without the general
+    // formatter (its digits, at least three).
+    if (parentPosition >= 1 && parentPosition < 1e9 && parentPosition == std::floor(parentPosition))
+    {
+        QString digits = QString::number(qint64(parentPosition));
+        if (digits.size() < 3)
+            digits.prepend(QString(3 - digits.size(), u'0'));
+        return digits;
     }
     return VbFormat(parentPosition, QStringLiteral("000"));
 }

@@ -139,7 +139,8 @@ void SI_ALL::startOver() {
     // The lot list empty as a new one, its ticks with it; every grid at its first cell, unselected, unscrolled.
     m_listing.Drop();
     ++m_opens;
-    m_lotList.SetMaxRows(0);
+    // The old rows' memory goes with the rest of the list, after the first lot is shown.
+    m_lotList.DropRowsReleasingLater();
     m_lotList.SetActiveCell(1, 1);
     for (int g = 0; g < BulkDisplay::kGrids; ++g)
         m_panel->grid(g).SetActiveCell(1, 1);
@@ -444,6 +445,8 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
             if (open == m_opens)
                 listTheRest();
         });
+    else
+        m_lotList.ReleaseDroppedRows();
     ignoringErrors([] { LoadSettings(); });
     applySettings();
     SSCommand1[2]->setFocus();
@@ -471,6 +474,7 @@ void SI_ALL::listTheRest() {
     if (!m_listing.Pending())
         return;
     ++m_ownMove;
+    m_lotList.ReleaseDroppedRows();
     ignoringErrors([&] { m_listing.Finish(); });
     m_listing.Drop();
     --m_ownMove;
@@ -733,6 +737,7 @@ void SI_ALL::closeEvent(QCloseEvent *event) {
     }
     m_closing = true;
     m_listing.Drop();
+    m_lotList.ReleaseDroppedRows();
     ++m_opens;
     ignoringErrors([&] { SaveSplitterWidth(this, SSSplitter1, 2, 0, kFormName); });
     approachContext().giApproachClosed = 1;
