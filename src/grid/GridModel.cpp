@@ -306,6 +306,20 @@ void GridModel::SetMaxCols(int count) {
     setLineCount(false, count);
 }
 
+void GridModel::DropRowsReleasingLater() {
+    ReleaseDroppedRows();
+    if (MaxRows() <= 0)
+        return;
+    m_droppedRows.reserve(size_t(MaxRows()));
+    m_dropRowsLater = true;
+    setLineCount(true, 0);
+    m_dropRowsLater = false;
+}
+
+void GridModel::ReleaseDroppedRows() {
+    std::vector<RowData>().swap(m_droppedRows);
+}
+
 void GridModel::setLineCount(bool rows, int count) {
     count = std::max(0, count);
     const int old = rows ? MaxRows() : MaxCols();
@@ -318,8 +332,12 @@ void GridModel::setLineCount(bool rows, int count) {
         beginLines(rows, grows, std::min(old, count), std::max(old, count) - 1);
     if (!grows) {
         if (rows) {
-            for (int r = count + 1; r <= old; ++r)
+            for (int r = count + 1; r <= old; ++r) {
                 forgetRow(m_rows[size_t(r)]);
+                // Moved out whole: the resize below destroys only the emptied shells.
+                if (m_dropRowsLater)
+                    m_droppedRows.push_back(std::move(m_rows[size_t(r)]));
+            }
         } else {
             for (RowData &rd : m_rows) {
                 if (rd.values.size() > size_t(count) + 1)

@@ -55,6 +55,10 @@ public:
     // Shrinking drops the cells, settings and sizes beyond the new count.
     void SetMaxCols(int count);
     void SetMaxRows(int count);
+    // SetMaxRows(0) whose rows' memory is let go later, by ReleaseDroppedRows (or the model's end): a screen that
+    // shows its first rows before it lists the rest need not free thousands of old cells first.
+    void DropRowsReleasingLater();
+    void ReleaseDroppedRows();
     // The last row (column) that holds a value; 0 when none does.
     int DataRowCnt() const;
     int DataColCnt() const;
@@ -372,6 +376,8 @@ private:
     void flushTouched();
 
     std::vector<RowData> m_rows; // index 0: the caption row
+    std::vector<RowData> m_droppedRows; // DropRowsReleasingLater's, until released
+    bool m_dropRowsLater = false;
     std::vector<ColData> m_cols; // index 0: the caption column
     StyleTable *m_styles;
     quint32 m_sheetStyle = 0;

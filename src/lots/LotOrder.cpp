@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -86,6 +87,15 @@ QString LotTreeDbPath() {
 }
 
 QString TreeSortKey(double parentPosition) {
+    // Every row of the tree is keyed: a whole 位置 from 1, as positions are, is written without the general
+    // formatter (its digits, at least three).
+    if (parentPosition >= 1 && parentPosition < 1e9 && parentPosition == std::floor(parentPosition))
+    {
+        QString digits = QString::number(qint64(parentPosition));
+        if (digits.size() < 3)
+            digits.prepend(QString(3 - digits.size(), u'0'));
+        return digits;
+    }
     return VbFormat(parentPosition, QStringLiteral("000"));
 }
 
@@ -138,7 +148,9 @@ std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren) {
                   "WHERE 主テーブル.親 = 1 AND 主テーブル_1.親 = 0 AND 主テーブル_1.位置 > 0 "
                   "GROUP BY 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
                   "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ ORDER BY 主テーブル.位置")
-            : QStringLiteral("SELECT * FROM 主テーブル WHERE 親 = 1 ORDER BY 位置");
+            // Only the key is read: the other columns of every parent would be converted for nothing.
+            : QStringLiteral("SELECT 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
+                             "WHERE 親 = 1 ORDER BY 位置");
     std::vector<LotKey> keys;
     Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
     for (; !rs.IsEOF(); rs.MoveNext())

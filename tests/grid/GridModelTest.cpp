@@ -442,3 +442,39 @@ TEST(GridModel, WidenColToTextGrowsOnlyANarrowerColumn) {
     EXPECT_DOUBLE_EQ(g.ColWidth(1), 23);
     EXPECT_DOUBLE_EQ(g.ColWidth(2), 30);
 }
+
+TEST(GridModel, RowsDroppedToBeReleasedLaterLeaveTheGridAsAShrinkToNoRows) {
+    // Two grids with the same cells, column and cell settings: one shrunk to no rows, one dropped for a later
+    // release; grown again, both read alike.
+    GridModel shrunk, dropped;
+    for (GridModel *g : {&shrunk, &dropped}) {
+        fill(*g, 3, 4);
+        g->SetLock(GridBlock(2, -1), true);
+        g->SetLock(GridBlock(3, 2), true);
+        g->SetActiveCell(2, 4);
+    }
+    int removed[2] = {0, 0};
+    QObject::connect(&shrunk, &QAbstractItemModel::rowsRemoved, [&] { ++removed[0]; });
+    QObject::connect(&dropped, &QAbstractItemModel::rowsRemoved, [&] { ++removed[1]; });
+    shrunk.SetMaxRows(0);
+    dropped.DropRowsReleasingLater();
+    EXPECT_EQ(removed[1], removed[0]); // views are told as of a shrink
+    EXPECT_EQ(dropped.MaxRows(), 0);
+    dropped.DropRowsReleasingLater(); // nothing left to drop
+    for (GridModel *g : {&shrunk, &dropped})
+        g->SetMaxRows(4);
+    dropped.ReleaseDroppedRows();
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            EXPECT_EQ(dropped.GetText(c, r), shrunk.GetText(c, r)) << c << "," << r;
+            EXPECT_EQ(dropped.Lock(c, r), shrunk.Lock(c, r)) << c << "," << r;
+        }
+    EXPECT_EQ(dropped.GetText(1, 1), "");
+    EXPECT_TRUE(dropped.Lock(2, 3)); // the column's setting stays
+    EXPECT_EQ(dropped.ActiveRow(), shrunk.ActiveRow());
+    // Dropped again while rows wait for their release: both sets go.
+    fill(dropped, 3, 2);
+    dropped.DropRowsReleasingLater();
+    dropped.SetMaxRows(1);
+    EXPECT_EQ(dropped.GetText(1, 1), "");
+}

@@ -8,6 +8,7 @@
 #include "lots/LotNavigation.h"
 #include "lots/LotOrder.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
@@ -122,6 +123,14 @@ TEST_F(LotNavigationTest, LabelsALotByItsNumbers) {
         gtSettings().LotNumberZeroFill = c.showZero;
         EXPECT_EQ(TreeLotLabel(c.no, c.no1, c.no2), QString::fromUtf8(c.label)) << c.no << c.no1 << c.no2;
     }
+}
+
+TEST_F(LotNavigationTest, KeysATreePositionAsTheGeneralFormatWrites) {
+    // Whole positions are written without the formatter: every other value goes through it.
+    for (double p : {1.0, 7.0, 10.0, 99.0, 100.0, 999.0, 1000.0, 2999.0, 123456789.0, 999999999.0, 1e9, 0.0, -0.0,
+                     -1.0, 2.5, 998.6, 999.4, 999.5, 1e15})
+        EXPECT_EQ(TreeSortKey(p), VbFormat(p, QStringLiteral("000"))) << p;
+    EXPECT_EQ(TreeSortKey(7, 2), QStringLiteral("007002"));
 }
 
 TEST_F(LotNavigationTest, StepsThroughTheParentsAndStopsAtEitherEnd) {

@@ -124,11 +124,24 @@ int LockFile(const QString &path, bool exclusive) {
     return fd;
 }
 
+// Read at every open: straight from the descriptor, without a buffered device's 16 KB buffer for a few bytes.
 QByteArray ReadHeader(const QString &path, int bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return {};
-    return f.read(bytes);
+    QByteArray head(bytes, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes) {
+        const ssize_t n = ::read(fd, head.data() + got, size_t(bytes - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    head.truncate(got);
+    return head;
 }
 
 // Flushes a file or folder to the disk; failures are left to the next write.

@@ -139,7 +139,8 @@ void SI_ALL::startOver() {
     // The lot list empty as a new one, its ticks with it; every grid at its first cell, unselected, unscrolled.
     m_listing.Drop();
     ++m_opens;
-    m_lotList.SetMaxRows(0);
+    // The old rows' memory goes with the rest of the list, after the first lot is shown.
+    m_lotList.DropRowsReleasingLater();
     m_lotList.SetActiveCell(1, 1);
     for (int g = 0; g < BulkDisplay::kGrids; ++g)
         m_panel->grid(g).SetActiveCell(1, 1);
@@ -430,8 +431,9 @@ void SI_ALL::Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCou
 void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow) {
     const DbKeepOpenScope keepFilesOpen;
     m_panel->SetTitleKey(QString(), 0, 0);
+    // The cleared panel reaches the widgets with the lot: Disp syncs them once, before the screen is shown (a sync
+    // of the cleared panel would restyle every option only to restyle it back).
     m_panel->Clear();
-    syncPanel();
     standardHeight();
     // The tree is read and the row of the lot to show is listed; the rest of the list follows from the event
     // loop, once the lot is shown, or at once when anything needs the list.
@@ -443,6 +445,8 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
             if (open == m_opens)
                 listTheRest();
         });
+    else
+        m_lotList.ReleaseDroppedRows();
     ignoringErrors([] { LoadSettings(); });
     applySettings();
     SSCommand1[2]->setFocus();
@@ -453,7 +457,7 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
 
     if (!RTrimBlanks(lotNo).isEmpty() || lotNo1 != 0 || lotNo2 != 0) {
         m_panel->SetTitleKey(lotNo, lotNo1, lotNo2);
-        loadRow(m_lotList.ActiveRow());
+        m_panel->Load(m_lotList, m_lotList.ActiveRow());
     } else {
         QString no;
         double no1 = 0, no2 = 0;
@@ -461,7 +465,7 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
         ignoringErrors([&] { moved = MoveLotInTree(QStringLiteral("next"), kFormName, no, no1, no2); });
         if (moved == 1) {
             m_panel->SetTitleKey(no, no1, no2);
-            loadRow(m_lotList.ActiveRow());
+            m_panel->Load(m_lotList, m_lotList.ActiveRow());
         }
     }
 }
@@ -470,6 +474,7 @@ void SI_ALL::listTheRest() {
     if (!m_listing.Pending())
         return;
     ++m_ownMove;
+    m_lotList.ReleaseDroppedRows();
     ignoringErrors([&] { m_listing.Finish(); });
     m_listing.Drop();
     --m_ownMove;
@@ -732,6 +737,7 @@ void SI_ALL::closeEvent(QCloseEvent *event) {
     }
     m_closing = true;
     m_listing.Drop();
+    m_lotList.ReleaseDroppedRows();
     ++m_opens;
     ignoringErrors([&] { SaveSplitterWidth(this, SSSplitter1, 2, 0, kFormName); });
     approachContext().giApproachClosed = 1;
