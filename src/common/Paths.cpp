@@ -293,8 +293,8 @@ std::vector<bool> CopyFilesSafe(const std::vector<std::pair<QString, QString>> &
         bool written = in.error() == QFileDevice::NoError && out.write(bytes) == bytes.size() && out.flush();
         out.close();
         // The copy keeps the source's permissions, as a Windows copy keeps its attributes.
-        written = written &&
-                  out.setPermissions(in.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+        written =
+            written && out.setPermissions(in.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
         if (!written) {
             QFile::remove(aside);
             return false;

@@ -97,10 +97,10 @@ QString packKey()
 
 struct PackIndex {
     QString key;
-    QStringList folders;           // relative, parents first
-    QStringList files;             // relative paths
-    QList<qint32> contentOf;       // per file, its content
-    QList<qint64> offsets, sizes;  // per content, within the data after the index
+    QStringList folders;          // relative, parents first
+    QStringList files;            // relative paths
+    QList<qint32> contentOf;      // per file, its content
+    QList<qint64> offsets, sizes; // per content, within the data after the index
 };
 
 // Writes the shipped pack into `staging`; false (and nothing to rely on) when there is none, it was made from
@@ -129,7 +129,8 @@ bool unpackShipped(const QString &staging)
             return false;
     for (qsizetype i = 0; i < ix.files.size(); ++i) {
         const qint32 c = ix.contentOf.at(i);
-        if (c < 0 || c >= ix.sizes.size() || ix.offsets.at(c) < 0 || dataStart + ix.offsets.at(c) + ix.sizes.at(c) > pack.size())
+        if (c < 0 || c >= ix.sizes.size() || ix.offsets.at(c) < 0 ||
+            dataStart + ix.offsets.at(c) + ix.sizes.at(c) > pack.size())
             return false;
         const QString &name = ix.files.at(i);
         // The databases get the engine's own mode, the other files the ordinary one.

@@ -191,9 +191,9 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
     const std::vector<bool> placed = CopyFilesSafe(copies, [&](qsizetype k) {
         if (!form || (shown.isValid() && shown.elapsed() < kMessageMs && size_t(k) + 1 < copies.size()))
             return;
-        form->DispMsg(QStringLiteral("只今準備中です・・・(%1:%2/%3)")
-                          .arg(files.at(numbers[size_t(k)]), QString::number(numbers[size_t(k)] + 1),
-                               QString::number(count)));
+        form->DispMsg(
+            QStringLiteral("只今準備中です・・・(%1:%2/%3)")
+                .arg(files.at(numbers[size_t(k)]), QString::number(numbers[size_t(k)] + 1), QString::number(count)));
         shown.start();
     });
     for (size_t k = 0; k < copies.size(); ++k)
