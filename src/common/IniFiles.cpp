@@ -75,6 +75,11 @@ int WriteIni(const QString &section, const QString &key, const QString &file, co
     return WritePrivateProfileString(section, key, std::optional<QString>(value), path) ? 1 : 0;
 }
 
+int WriteIniValues(const QString &file, const std::vector<ProfileValue> &values) {
+    const QString path = file.isEmpty() ? programFile(QStringLiteral("Vovov.ini")) : file;
+    return WritePrivateProfileStrings(path, values) ? 1 : 0;
+}
+
 int DeleteIniKey(const QString &section, const QString &key, const QString &file) {
     const QString path = file.isEmpty() ? programFile(QStringLiteral("Vovov.ini")) : file;
     return WritePrivateProfileString(section, key, std::nullopt, path) ? 1 : 0;

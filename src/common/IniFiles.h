@@ -4,6 +4,9 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <vector>
+
+#include "platform/ini/PrivateProfile.h"
 
 namespace doza {
 
@@ -12,6 +15,8 @@ namespace doza {
 QString ReadIni(const QString &section, const QString &key, const QString &file = QString());
 // Non-zero when written, 0 when the file could not be written.
 int WriteIni(const QString &section, const QString &key, const QString &file, const QString &value);
+// Several values of one file written in one rewrite (section, key, value each). Non-zero when written.
+int WriteIniValues(const QString &file, const std::vector<ProfileValue> &values);
 // Removes one key (an empty file means "Vovov.ini" in the program folder). Non-zero when the file was written
 // or had no such key.
 int DeleteIniKey(const QString &section, const QString &key, const QString &file = QString());

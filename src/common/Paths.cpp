@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <cstdio>
 
 #include <algorithm>
 #include <limits>
@@ -12,6 +14,7 @@
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsError.h"
 #include "platform/fs/FsPath.h"
+#include "platform/fs/UnsyncedTree.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
@@ -247,6 +250,77 @@ bool CopyFileSafe(const QString &source, const QString &target) {
     // The "user" flags reflect access checks (always granted to the superuser), not the mode bits.
     QFile::setPermissions(to, in.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
     return true;
+}
+
+std::vector<bool> CopyFilesSafe(const std::vector<std::pair<QString, QString>> &copies,
+                                const std::function<void(qsizetype)> &copied) {
+    std::vector<bool> placed(copies.size(), false);
+    // Every target is found before anything is written: each copy written changes its folder, and a name
+    // looked up after that would list the folder again.
+    struct Copy {
+        QString from, to, folder;
+    };
+    std::vector<Copy> plan(copies.size());
+    for (size_t i = 0; i < copies.size(); ++i) {
+        const auto &[source, target] = copies[i];
+        if (!FileExists(source) || target.isEmpty() || HasWildcards(target))
+            continue;
+        const QString to = ResolvePath(target);
+        const int targetAttr = GetAttr(to);
+        if (targetAttr >= 0 && ((targetAttr & vbDirectory) || (targetAttr & vbReadOnly)))
+            continue;
+        const qsizetype cut = lastSep(to);
+        plan[i] = {ResolvePath(source), to, cut >= 0 ? to.left(cut) : QStringLiteral(".")};
+    }
+    struct Pending {
+        size_t index;
+        QString aside;
+    };
+    std::vector<Pending> pending;
+    QSet<QString> folders;
+    // Writes one copy aside; false when it could not be.
+    const auto writeAside = [&](size_t i) {
+        const Copy &c = plan[i];
+        if (c.to.isEmpty())
+            return false;
+        const QString aside =
+            c.folder + QStringLiteral("/.") + c.to.mid(c.folder.size() + 1) + QStringLiteral(".copying");
+        QFile in(c.from);
+        QFile out(aside);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const QByteArray bytes = in.readAll();
+        bool written = in.error() == QFileDevice::NoError && out.write(bytes) == bytes.size() && out.flush();
+        out.close();
+        // The copy keeps the source's permissions, as a Windows copy keeps its attributes.
+        written =
+            written && out.setPermissions(in.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser));
+        if (!written) {
+            QFile::remove(aside);
+            return false;
+        }
+        pending.push_back({i, aside});
+        folders.insert(c.folder);
+        return true;
+    };
+    for (size_t i = 0; i < copies.size(); ++i) {
+        writeAside(i);
+        if (copied)
+            copied(qsizetype(i));
+    }
+    bool synced = true;
+    for (const QString &folder : folders)
+        synced = SyncFileSystemOf(folder) && synced;
+    for (const Pending &p : pending) {
+        const QString &to = plan[p.index].to;
+        if (!synced || ::rename(QFile::encodeName(p.aside).constData(), QFile::encodeName(to).constData()) != 0) {
+            QFile::remove(p.aside);
+            continue;
+        }
+        NoteEntryChanged(to);
+        placed[p.index] = true;
+    }
+    return placed;
 }
 
 bool MakeFolderTree(const QString &path) {

@@ -4,6 +4,9 @@
 // Nothing here throws except ImageFileKind (see there): failures answer false, 0 or the empty text.
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace doza {
 
@@ -56,6 +59,13 @@ bool KillIfExists(const QString &path);
 // Copies one file over an existing target; the target is replaced in one step (a partial copy never takes
 // its place). False on any error.
 bool CopyFileSafe(const QString &source, const QString &target);
+// Copies several files as CopyFileSafe does, but with one flush for them all rather than one per file: each
+// copy is written under a hidden name beside its target (".<name>.copying"), the file systems are flushed once,
+// then each copy is renamed into place. A crash leaves every target whole or as it was (and perhaps a hidden
+// copy, which the next copy to that target overwrites). `copied` (may be null) is told of each pair once its
+// copy is written or has failed, before the flush. Per pair, whether its copy is in place.
+std::vector<bool> CopyFilesSafe(const std::vector<std::pair<QString, QString>> &copies,
+                                const std::function<void(qsizetype)> &copied = {});
 // Creates the folder and its missing parents; true when the folder exists at the end.
 bool MakeFolderTree(const QString &path);
 bool MakeFolderTree2(const QString &path);

@@ -48,6 +48,17 @@ bool clearAppraisers(const QString &folder, const QString &prefix, const QString
     }
     const QString update = QStringLiteral("UPDATE %1 SET %2").arg(table, assignments.join(QStringLiteral(", ")));
 
+    // The stamps go into the file in one rewrite, also when a file fails below: a rewrite per prefecture was
+    // most of the work on a fresh installation, whose masters hold no rows to clear.
+    std::vector<ProfileValue> stamps;
+    struct WriteStamps {
+        const QString &ini;
+        std::vector<ProfileValue> &stamps;
+        ~WriteStamps() {
+            if (!stamps.empty())
+                WriteIniValues(ini, stamps);
+        }
+    } writeStamps{ini, stamps};
     for (int p : due) {
         const QString section = sectionOf(p);
         const QString path = ResolvePath(AddBackslash(folder) + section + QStringLiteral(".MDB"));
@@ -68,7 +79,7 @@ bool clearAppraisers(const QString &folder, const QString &prefix, const QString
             }
             DB_Close(db);
         }
-        WriteIni(section, QStringLiteral("Ver"), ini, kStamp);
+        stamps.push_back({section, QStringLiteral("Ver"), kStamp});
     }
     return true;
 }

@@ -1,9 +1,19 @@
 #include "storage/KihonTemplates.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/Context.h"
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
 #include "platform/fs/UnsyncedTree.h"
@@ -58,7 +68,141 @@ void setFileType(const QString &path, const QString &type)
     db.Close();
 }
 
+constexpr char kPackMagic[] = "DOZAKIHONPACK1\n";
+constexpr int kPackStreamVersion = QDataStream::Qt_6_4;
+
+QByteArrayView &shippedPack()
+{
+    static QByteArrayView pack;
+    return pack;
+}
+
+std::function<void(const QString &)> &iniTemplateWriter()
+{
+    static std::function<void(const QString &)> writer;
+    return writer;
+}
+
+// What the tree is made from beside the creation routines: the program's version (the layouts), the
+// municipality list the masters are filled from, and whether the INI templates are written.
+QString packKey()
+{
+    QFile list(ResolvePath(AddBackslash(AppPath()) + QStringLiteral("PublicData/municipalities.tsv")));
+    QByteArray listHash;
+    if (list.open(QIODevice::ReadOnly))
+        listHash = QCryptographicHash::hash(list.readAll(), QCryptographicHash::Sha1).toHex();
+    return ProgramVersionStamp() + QLatin1Char('/') + QString::fromLatin1(listHash) + QLatin1Char('/') +
+           (iniTemplateWriter() ? QStringLiteral("ini") : QString());
+}
+
+struct PackIndex {
+    QString key;
+    QStringList folders;          // relative, parents first
+    QStringList files;            // relative paths
+    QList<qint32> contentOf;      // per file, its content
+    QList<qint64> offsets, sizes; // per content, within the data after the index
+};
+
+// Writes the shipped pack into `staging`; false (and nothing to rely on) when there is none, it was made from
+// other inputs, or a file could not be written.
+bool unpackShipped(const QString &staging)
+{
+    const QByteArrayView pack = shippedPack();
+    const qsizetype magic = qsizetype(sizeof kPackMagic - 1);
+    if (pack.size() < magic + 8 || std::memcmp(pack.data(), kPackMagic, size_t(magic)) != 0)
+        return false;
+    const QByteArray head = QByteArray::fromRawData(pack.data() + magic, pack.size() - magic);
+    QDataStream in(head);
+    in.setVersion(kPackStreamVersion);
+    qint64 indexBytes = 0;
+    PackIndex ix;
+    in >> indexBytes >> ix.key;
+    if (in.status() != QDataStream::Ok || ix.key != packKey())
+        return false;
+    in >> ix.folders >> ix.files >> ix.contentOf >> ix.offsets >> ix.sizes;
+    const qint64 dataStart = magic + indexBytes;
+    if (in.status() != QDataStream::Ok || ix.files.size() != ix.contentOf.size() ||
+        ix.offsets.size() != ix.sizes.size() || dataStart > pack.size())
+        return false;
+    for (const QString &folder : ix.folders)
+        if (!QDir().mkpath(staging + QLatin1Char('/') + folder))
+            return false;
+    for (qsizetype i = 0; i < ix.files.size(); ++i) {
+        const qint32 c = ix.contentOf.at(i);
+        if (c < 0 || c >= ix.sizes.size() || ix.offsets.at(c) < 0 ||
+            dataStart + ix.offsets.at(c) + ix.sizes.at(c) > pack.size())
+            return false;
+        const QString &name = ix.files.at(i);
+        // The databases get the engine's own mode, the other files the ordinary one.
+        const bool database = name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+        const QByteArray path = QFile::encodeName(staging + QLatin1Char('/') + name);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, database ? 0644 : 0666);
+        if (fd < 0)
+            return false;
+        const char *bytes = pack.data() + dataStart + ix.offsets.at(c);
+        qint64 left = ix.sizes.at(c);
+        bool ok = !database || ::fchmod(fd, 0644) == 0;
+        while (ok && left > 0) {
+            const ssize_t n = ::write(fd, bytes, size_t(left));
+            ok = n > 0;
+            bytes += n;
+            left -= n;
+        }
+        ok = ::close(fd) == 0 && ok;
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QByteArray PackKihonTree(const QString &kihonFolder)
+{
+    const QDir root(kihonFolder);
+    PackIndex ix;
+    ix.key = packKey();
+    QDirIterator dirs(kihonFolder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (dirs.hasNext())
+        ix.folders << root.relativeFilePath(dirs.next());
+    std::sort(ix.folders.begin(), ix.folders.end());
+    QDirIterator files(kihonFolder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        ix.files << root.relativeFilePath(files.next());
+    std::sort(ix.files.begin(), ix.files.end());
+    QByteArray data;
+    QHash<QByteArray, qint32> seen; // content hash -> content
+    for (const QString &name : ix.files) {
+        QFile f(root.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = f.readAll();
+        const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        auto it = seen.constFind(hash);
+        if (it == seen.constEnd()) {
+            it = seen.insert(hash, qint32(ix.sizes.size()));
+            ix.offsets << data.size();
+            ix.sizes << bytes.size();
+            data += bytes;
+        }
+        ix.contentOf << *it;
+    }
+    QByteArray index;
+    for (int pass = 0; pass < 2; ++pass) {
+        // The index leads with its own length, which the first pass measures.
+        const qint64 indexBytes = index.size();
+        index.clear();
+        QDataStream out(&index, QIODevice::WriteOnly);
+        out.setVersion(kPackStreamVersion);
+        out << indexBytes << ix.key << ix.folders << ix.files << ix.contentOf << ix.offsets << ix.sizes;
+    }
+    return QByteArray(kPackMagic) + index + data;
+}
+
+void SetShippedKihon(QByteArrayView pack)
+{
+    shippedPack() = pack;
+}
 
 std::vector<KihonFolder> KihonLayout()
 {
@@ -89,11 +233,6 @@ std::vector<KihonFolder> KihonLayout()
     return layout;
 }
 
-static std::function<void(const QString &)> &iniTemplateWriter() {
-    static std::function<void(const QString &)> writer;
-    return writer;
-}
-
 void SetKihonIniTemplateWriter(std::function<void(const QString &)> writer) {
     iniTemplateWriter() = std::move(writer);
 }
@@ -118,6 +257,14 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
         progress->DispMsg(QStringLiteral("初回起動の準備中です。しばらくお待ちください・・・"));
         progress->DispProgress(0, total);
     }
+    if (unpackShipped(staging)) {
+        if (progress)
+            progress->DispProgress(total, total);
+        if (unsynced.sync() && QDir().rename(staging, kihon))
+            return true;
+    }
+    // Made by the routines (no pack, or one from other inputs).
+    QDir(staging).removeRecursively();
     // A file of a series is made once by its routine and copied, as made, for the other prefectures: the
     // routine makes the same bytes for each of them, and the copies were half of the build.
     const QString madeAlike = staging + QStringLiteral("/.alike");
@@ -127,6 +274,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
             const QString folder = staging + QLatin1Char('/') + sub.subfolder;
             if (!QDir().mkpath(folder))
                 throw DbError::make(dberr::BadPath, folder);
+            QStringList stamped;
             for (const QString &name : sub.files) {
                 const CreatorFn create = CreatorForFile(name, folder, 0);
                 if (!create)
@@ -151,11 +299,13 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
                 if (name.compare(QLatin1String("SI_YOU_3.MDB"), Qt::CaseInsensitive) == 0)
                     setFileType(path, QStringLiteral("SI_YOU3")); // already has its item-name column
                 FillPublicMaster(path); // the eras, prefectures and municipalities come filled
-                // Installed copies are current: the start-up rebuilds must find nothing to do.
-                WriteSchemaStamp(folder, name, stamp);
+                stamped << name;
                 if (progress)
                     progress->DispProgress(++done, total);
             }
+            // Installed copies are current: the start-up rebuilds must find nothing to do.
+            if (!WriteSchemaStamps(folder, stamped, stamp))
+                throw DbError::make(dberr::BadPath, folder);
         }
         if (const auto &write = iniTemplateWriter())
             write(staging + QStringLiteral("/Data/kihon"));

@@ -2,6 +2,8 @@
 // The template tree "Kihon" of the program folder, made from the creation routines: masters (empty but for
 // the eras and prefectures), code lists, sentence masters and work-folder templates in the current layout,
 // each stamped as current.
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,6 +23,15 @@ class StatusSink;
 // a failed build leaves no half tree behind. True when "Kihon" exists afterwards. `progress` (may be null)
 // is told how many of the files are made, after each one.
 bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress = nullptr);
+
+// The tree as the build makes it, packed (each distinct file once), so that a first start writes it out
+// instead of making every database table by table. The pack names what it was made from (program version,
+// municipality list, INI templates); a first start whose inputs differ makes the tree as before.
+QByteArray PackKihonTree(const QString &kihonFolder);
+// The pack the program carries (empty view: none); the view's bytes must outlive every first start.
+void SetShippedKihon(QByteArrayView pack);
+// The pack the build made, defined by the source the build generates for the program (and the test of it).
+QByteArrayView ShippedKihonPack();
 
 // Writes the INI templates of screens above this floor into the tree's data folder ("Kihon/Data/kihon") while
 // it is built; installed at start-up (none: no such files).

@@ -97,13 +97,13 @@ void addMissingFields(const QString &path, const QString &table, const std::vect
 }
 
 // A master that has its row numbers keeps them: while it is unchanged since then it is not opened again.
-void numberRows(const QString &path, const QString &table)
+// `checked` gets the file's fingerprint when it was found numbered and left unchanged.
+void numberRows(const QString &path, const QString &table, std::vector<std::pair<QString, QString>> &checked)
 {
     const QString folder = PathParentPart(path);
     const QString name = PathNamePart(path);
     const QString fingerprint = FileFingerprint(path);
-    const char *const checkKey = "RowsChecked";
-    if (FileUnchangedSinceChecked(folder, name, checkKey, fingerprint))
+    if (FileUnchangedSinceChecked(folder, name, "RowsChecked", fingerprint))
         return;
     Database db;
     if (!DB_Open(db, path))
@@ -133,7 +133,7 @@ void numberRows(const QString &path, const QString &table)
     }
     DB_Close(db);
     if (FileFingerprint(path) == fingerprint)
-        RecordFileChecked(folder, name, checkKey, fingerprint);
+        checked.emplace_back(name, fingerprint);
 }
 
 void numberRowsInFolder(const QString &folder, const QString &table, std::initializer_list<const char *> patterns)
@@ -141,11 +141,17 @@ void numberRowsInFolder(const QString &folder, const QString &table, std::initia
     if (folder.isEmpty() || !FolderExists(folder))
         return;
     const QString base = AddBackslash(folder);
+    // The files found numbered are recorded in one rewrite of the stamp file (also when one fails), not one each.
+    struct Record {
+        QString folder; // as each file's path names it
+        std::vector<std::pair<QString, QString>> checked;
+        ~Record() { RecordFilesChecked(folder, "RowsChecked", checked); }
+    } record{PathParentPart(base + QStringLiteral("x")), {}};
     for (const QString &name : DirEntries(base + QStringLiteral("*"))) {
         const QString upper = name.toUpper();
         for (const char *p : patterns) {
             if (WildcardMatch(upper, QLatin1String(p))) {
-                numberRows(base + name, table);
+                numberRows(base + name, table, record.checked);
                 break;
             }
         }

@@ -55,6 +55,14 @@ bool WriteSchemaStamp(const QString &folder, const QString &fileName, const QStr
     return WriteIni(fileName, QLatin1String(kStampKey), stampIni(folder), stamp) != 0;
 }
 
+bool WriteSchemaStamps(const QString &folder, const QStringList &fileNames, const QString &stamp)
+{
+    std::vector<ProfileValue> values;
+    for (const QString &name : fileNames)
+        values.push_back({name, QLatin1String(kStampKey), stamp});
+    return values.empty() || WriteIniValues(stampIni(folder), values) != 0;
+}
+
 void WriteSchemaVersion(long fileNo, const QString &fileName)
 {
     WriteSchemaStamp(SchemaFolder(fileNo), fileName, ProgramVersionStamp());
@@ -81,6 +89,17 @@ void RecordFileChecked(const QString &folder, const QString &fileName, const cha
 {
     if (!fingerprint.isEmpty())
         WriteIni(fileName, QLatin1String(checkKey), stampIni(folder), fingerprint);
+}
+
+void RecordFilesChecked(const QString &folder, const char *checkKey,
+                        const std::vector<std::pair<QString, QString>> &fingerprints)
+{
+    std::vector<ProfileValue> values;
+    for (const auto &[name, fingerprint] : fingerprints)
+        if (!fingerprint.isEmpty())
+            values.push_back({name, QLatin1String(checkKey), fingerprint});
+    if (!values.empty())
+        WriteIniValues(stampIni(folder), values);
 }
 
 void ConvertOldStamp(const QString &folder, const QString &section, const QString &key)

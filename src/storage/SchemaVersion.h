@@ -3,6 +3,9 @@
 // compared as text. Creation routines stamp the program version; the upgrade engine stamps the date its
 // caller required.
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace doza {
 
@@ -15,6 +18,8 @@ QString SchemaFolder(long folderCode);
 
 QString ReadSchemaStamp(const QString &folder, const QString &fileName);
 bool WriteSchemaStamp(const QString &folder, const QString &fileName, const QString &stamp);
+// The same stamp for several files of one folder, in one rewrite of its stamp file.
+bool WriteSchemaStamps(const QString &folder, const QStringList &fileNames, const QString &stamp);
 
 // Writes the program version as the stamp of a file of work file number (0 = the data folder).
 void WriteSchemaVersion(long fileNo, const QString &fileName);
@@ -27,6 +32,9 @@ bool FileUnchangedSinceChecked(const QString &folder, const QString &fileName, c
                                const QString &fingerprint);
 void RecordFileChecked(const QString &folder, const QString &fileName, const char *checkKey,
                        const QString &fingerprint);
+// The same for several files of one folder (file name, fingerprint), in one rewrite of its stamp file.
+void RecordFilesChecked(const QString &folder, const char *checkKey,
+                        const std::vector<std::pair<QString, QString>> &fingerprints);
 
 // Older releases wrote twelve digits (four per part); keeps bytes 1-4, 7-8 and 11-12.
 void ConvertOldStamp(const QString &folder, const QString &section, const QString &key);

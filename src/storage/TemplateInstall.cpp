@@ -1,6 +1,7 @@
 #include "storage/TemplateInstall.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
 
@@ -22,6 +23,7 @@ namespace doza {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+constexpr qint64 kMessageMs = 40;
 const QString kVersionSection = QStringLiteral("ﾊﾞｰｼﾞｮﾝ");
 
 // Upper case, with "/" read as "\" so that "Data/kihon" names the same template as "Data\kihon".
@@ -173,16 +175,30 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
     for (const QString &name : QDir(ResolvePath(to)).entryList(QDir::Files | QDir::Hidden | QDir::System))
         present.insert(name.toCaseFolded());
     const qsizetype count = files.size();
+    std::vector<std::pair<QString, QString>> copies;
+    std::vector<qsizetype> numbers; // of each copy among the listed files
     for (qsizetype i = 0; i < count; ++i) {
         const QString &name = files.at(i);
         if (present.contains(name.toCaseFolded()))
             continue;
-        if (CopyFileSafe(from + name, to + name))
-            SetAttr(to + name, vbNormal);
-        if (form)
-            form->DispMsg(QStringLiteral("只今準備中です・・・(%1:%2/%3)")
-                              .arg(name, QString::number(i + 1), QString::number(count)));
+        copies.emplace_back(from + name, to + name);
+        numbers.push_back(i);
     }
+    // One flush for the folder's copies: a flush per file was most of a first start. The window shows a copy's
+    // name when the one before has been up a moment, and always the last: drawing every name (hundreds in a
+    // fraction of a second) took longer than the copies.
+    QElapsedTimer shown;
+    const std::vector<bool> placed = CopyFilesSafe(copies, [&](qsizetype k) {
+        if (!form || (shown.isValid() && shown.elapsed() < kMessageMs && size_t(k) + 1 < copies.size()))
+            return;
+        form->DispMsg(
+            QStringLiteral("只今準備中です・・・(%1:%2/%3)")
+                .arg(files.at(numbers[size_t(k)]), QString::number(numbers[size_t(k)] + 1), QString::number(count)));
+        shown.start();
+    });
+    for (size_t k = 0; k < copies.size(); ++k)
+        if (placed[k])
+            SetAttr(copies[k].second, vbNormal);
     return 0;
 }
 

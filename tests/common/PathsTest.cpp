@@ -194,6 +194,35 @@ TEST_F(PathsFs, CopyFileSafeReplacesTargetWholly) {
     EXPECT_EQ(readBytes(at("Dst/ro.mdb")).size(), 200000);
 }
 
+// Copies put on the medium together: each target as CopyFileSafe leaves it, a failed pair alone left out, and no
+// copy left aside.
+TEST_F(PathsFs, CopyFilesSafePlacesEachCopyAsCopyFileSafeDoes) {
+    writeBytes(at("Src/A.MDB"), QByteArray(70000, 'a'));
+    writeBytes(at("Src/b.ini"), "b");
+    writeBytes(at("Src/ro.mdb"), "r");
+    SetAttr(at("Src/ro.mdb"), vbReadOnly);
+    writeBytes(at("Dst/a.mdb"), "old");
+    writeBytes(at("Dst/locked.mdb"), "keep");
+    SetAttr(at("Dst/locked.mdb"), vbReadOnly);
+    writeBytes(at("Dst/.b.ini.copying"), "left by a crash");
+    std::vector<qsizetype> told;
+    const std::vector<bool> placed = CopyFilesSafe({{at("src/a.mdb"), at("DST/A.MDB")},
+                                                    {at("Src/missing.mdb"), at("Dst/x.mdb")},
+                                                    {at("Src/b.ini"), at("Dst/b.ini")},
+                                                    {at("Src/b.ini"), at("Dst/locked.mdb")},
+                                                    {at("Src/ro.mdb"), at("Dst/ro.mdb")},
+                                                    {at("Src/b.ini"), at("NoFolder/b.ini")}},
+                                                   [&](qsizetype i) { told.push_back(i); });
+    EXPECT_EQ(placed, std::vector<bool>({true, false, true, false, true, false}));
+    EXPECT_EQ(told, std::vector<qsizetype>({0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(readBytes(at("Dst/a.mdb")), QByteArray(70000, 'a')); // under the target's own spelling
+    EXPECT_EQ(readBytes(at("Dst/b.ini")), "b");
+    EXPECT_EQ(readBytes(at("Dst/locked.mdb")), "keep");
+    EXPECT_TRUE(GetAttr(at("Dst/ro.mdb")) & vbReadOnly);
+    EXPECT_EQ(QDir(at("Dst")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"a.mdb", "b.ini", "locked.mdb", "ro.mdb"}));
+}
+
 TEST_F(PathsFs, MakeFolderTreeBothWalks) {
     QDir(root()).mkpath("Data");
     for (auto make : {MakeFolderTree, MakeFolderTree2}) {

@@ -300,6 +300,21 @@ QByteArray stripQuotes(const QByteArray &v) {
     return v;
 }
 
+// Puts key=value into the section (header and at as found: -1 when missing).
+void setValue(Document &doc, const QByteArray &sec, qsizetype header, const QByteArray &k, qsizetype at,
+              const QByteArray &v) {
+    const qsizetype pos = header >= 0 && at < 0 ? insertPosition(doc, header) : -1;
+    Lines &lines = doc.edit();
+    if (at >= 0) {
+        lines[at] = parseLine(lines[at].name + '=' + v);
+    } else if (header >= 0) {
+        lines.insert(lines.begin() + pos, parseLine(k + '=' + v));
+    } else {
+        lines.push_back(parseLine('[' + sec + ']'));
+        lines.push_back(parseLine(k + '=' + v));
+    }
+}
+
 } // namespace
 
 QString GetPrivateProfileString(const QString &section, const QString &key, const QString &defaultValue,
@@ -356,16 +371,22 @@ bool WritePrivateProfileString(const QString &section, const std::optional<QStri
         return save(doc);
     }
 
-    const QByteArray v = ToCp932(*value);
-    const qsizetype pos = header >= 0 && at < 0 ? insertPosition(doc, header) : -1;
-    Lines &lines = doc.edit();
-    if (at >= 0) {
-        lines[at] = parseLine(lines[at].name + '=' + v);
-    } else if (header >= 0) {
-        lines.insert(lines.begin() + pos, parseLine(k + '=' + v));
-    } else {
-        lines.push_back(parseLine('[' + sec + ']'));
-        lines.push_back(parseLine(k + '=' + v));
+    setValue(doc, sec, header, k, at, ToCp932(*value));
+    return save(doc);
+}
+
+bool WritePrivateProfileStrings(const QString &file, const std::vector<ProfileValue> &values) {
+    if (file.isEmpty())
+        return false;
+    Document doc;
+    if (!load(file, doc))
+        return false;
+    for (const ProfileValue &pv : values) {
+        const QByteArray sec = ToCp932(pv.section);
+        const qsizetype header = findSection(doc, foldName(sec));
+        const QByteArray k = ToCp932(pv.key);
+        const qsizetype at = header >= 0 ? findKey(doc, header, foldName(k)) : -1;
+        setValue(doc, sec, header, k, at, ToCp932(pv.value));
     }
     return save(doc);
 }

@@ -9,6 +9,7 @@
 // the file is either the old one or the new one.
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace doza {
 
@@ -22,6 +23,13 @@ QString GetPrivateProfileString(const QString &section, const QString &key, cons
 // key; no key deletes the whole section. False when the file cannot be read or written (missing folder).
 bool WritePrivateProfileString(const QString &section, const std::optional<QString> &key,
                                const std::optional<QString> &value, const QString &file);
+
+// Several keys written into one file in one rewrite, in order, as WritePrivateProfileString would write
+// them one by one.
+struct ProfileValue {
+    QString section, key, value;
+};
+bool WritePrivateProfileStrings(const QString &file, const std::vector<ProfileValue> &values);
 
 // Every line of the section ("key=value", blanks around both dropped, quotes kept; comments left out),
 // joined by NUL without a trailing one. A list that does not fit bufferBytes - 2 bytes is cut there.

@@ -114,6 +114,23 @@ TEST_F(PrivateProfile, WritesKeepCommentsOrderAndSpelling) {
     EXPECT_EQ(contents(), "; header comment\r\n[One]\r\n; note\r\nB=20\r\nNew=n\r\n\r\n[Three]\r\nD=4\r\n");
 }
 
+// Several values in one rewrite give the file that writing them one by one gives, a section made by an earlier
+// value included.
+TEST_F(PrivateProfile, SeveralValuesInOneRewriteAreWhatOneByOneWrites) {
+    const QByteArray start = "; c\r\n[One]\r\nA=1\r\n\r\n[Two]\r\nC=3\r\n";
+    const std::vector<ProfileValue> values = {
+        {"one", "a", "10"}, {"Three", "D", "4"}, {"ONE", "New", "n"}, {"three", "E", "5"}, {"Three", "d", "40"}};
+    put(start, "one.ini");
+    for (const ProfileValue &v : values)
+        ASSERT_TRUE(WritePrivateProfileString(v.section, v.key, v.value, file("one.ini")));
+    put(start, "all.ini");
+    ASSERT_TRUE(WritePrivateProfileStrings(file("all.ini"), values));
+    EXPECT_EQ(contents("all.ini"), contents("one.ini"));
+    ASSERT_TRUE(WritePrivateProfileStrings(file("new.ini"), {{"S", "K", "v"}}));
+    EXPECT_EQ(contents("new.ini"), "[S]\r\nK=v\r\n");
+    EXPECT_FALSE(WritePrivateProfileStrings(file("no/such/folder.ini"), {{"S", "K", "v"}}));
+}
+
 TEST_F(PrivateProfile, CreatesFilesButNotFoldersAndFindsFilesWithoutRegardToCase) {
     EXPECT_FALSE(WritePrivateProfileString("S", QString("k"), QString("v"), m_dir.filePath("nofolder/x.ini")));
     EXPECT_FALSE(QDir(m_dir.filePath("nofolder")).exists());
