@@ -122,6 +122,8 @@ SI_MENU1::SI_MENU1(QWidget *parent) : QMainWindow(parent) {
     }
     Disp_KeisanSet();
     Disp_MenuButton();
+    if (m_damaged.isEmpty())
+        m_readSerial = Database::WriteSerial();
     m_activated = false;
     m_returnToList = true;
 }
@@ -366,9 +368,15 @@ void SI_MENU1::Activate() {
         return;
     }
     if (!m_activated) {
+        // What the construction read is still what the files hold while nothing has been written since.
+        const quint64 readAt = std::exchange(m_readSerial, ~quint64(0));
+        const auto stillRead = [readAt] { return readAt == Database::WriteSerial(); };
         layoutMenu();
-        ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
-        Get_SI_01();
+        const bool titleRead = stillRead();
+        if (!titleRead) {
+            ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+            Get_SI_01();
+        }
         ignoringErrors([&] {
             if (IsTokyoBureauEdition() &&
                 !FileExists(ResolvePath(QDir(workFolder()).filePath(QStringLiteral("SI_SET_1.MDB"))))) {
@@ -377,7 +385,9 @@ void SI_MENU1::Activate() {
                 OpenScreen(request);
             }
         });
-        ignoringErrors([&] { LoadSettings(); });
+        const bool settingsRead = stillRead();
+        if (!settingsRead)
+            ignoringErrors([&] { LoadSettings(); });
         Disp_KeisanSet();
         Disp_MenuButton();
         if (titleInfo().prefectureNo == 0) {
@@ -393,13 +403,17 @@ void SI_MENU1::Activate() {
             if (QPushButton *b = commandButton(menuContext().giMenuScreenNo))
                 b->setFocus();
         });
+        refreshDisplay(!stillRead());
+        return;
     }
     refreshDisplay();
 }
 
-void SI_MENU1::refreshDisplay() {
-    Get_SI_01();
-    ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+void SI_MENU1::refreshDisplay(bool reread) {
+    if (reread) {
+        Get_SI_01();
+        ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+    }
     SSPTitle[0]->setText(titleInfo().gszWorkFileTitle);
 }
 
