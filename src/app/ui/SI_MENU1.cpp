@@ -157,7 +157,9 @@ void SI_MENU1::buildPages() {
 
     m_scroll = new QScrollArea(central);
     m_scroll->setObjectName(QStringLiteral("scroll"));
-    auto *body = new QWidget(m_scroll);
+    // Made in the viewport it ends in: moved there afterwards, the whole tree would take on the style sheet anew.
+    m_scroll->setWidgetResizable(true);
+    auto *body = new QWidget(m_scroll->viewport());
     body->setStyleSheet(kPlainCommandsStyle);
     auto *bodyLayout = new QVBoxLayout(body);
     std::vector<QGridLayout *> grids;
@@ -189,7 +191,6 @@ void SI_MENU1::buildPages() {
     grids[5]->addWidget(pointMap, 0, 0);
     SSCommandPointMap.push_back(pointMap);
     m_scroll->setWidget(body);
-    m_scroll->setWidgetResizable(true);
     outer->addWidget(m_scroll, 1);
     setCentralWidget(central);
 }
@@ -342,7 +343,9 @@ void SI_MENU1::layoutMenu() {
 void SI_MENU1::SelectTab(int index) {
     for (int j = 0; j < 6; ++j) {
         const bool on = j == index;
-        ssCmdMenu[j]->setStyleSheet(on ? kSelectedStyle : kPlainStyle);
+        // Setting a style sheet polishes the button anew even when it is the same one.
+        if (const QString &style = on ? kSelectedStyle : kPlainStyle; ssCmdMenu[j]->styleSheet() != style)
+            ssCmdMenu[j]->setStyleSheet(style);
         SSPanel1[j]->setVisible(on);
     }
     m_tab = index;
