@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QThread>
+#include <atomic>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/file.h>
@@ -396,6 +397,7 @@ namespace {
 // The work folder whose case databases still carry their password while it is open (resolved; empty = none).
 std::recursive_mutex g_pendingMutex;
 QString g_pendingFolder;
+std::atomic<bool> g_pending{false}; // g_pendingFolder is set: every open asks, most without the lock
 
 QString folderKey(const QString &folder)
 {
@@ -414,21 +416,17 @@ bool takePending(const QString &folder)
     if (!sameFolder(g_pendingFolder, folder))
         return false;
     g_pendingFolder.clear();
+    g_pending = false;
     return true;
 }
 
 void clearPendingBeforeOpen(const QString &path)
 {
-    std::unique_lock lock(g_pendingMutex);
-    if (g_pendingFolder.isEmpty() || !IsPasswordCarryingFile(PathNamePart(path)))
+    if (!g_pending || !IsPasswordCarryingFile(PathNamePart(path)))
         return;
-    const QString folder = folderKey(PathParentPart(path));
-    if (!sameFolder(g_pendingFolder, folder))
-        return;
-    // Held while the files change, so that another thread's open waits for them; the opens made here find
-    // nothing pending.
-    g_pendingFolder.clear();
-    DB_ClearCasePasswords(folder);
+    std::lock_guard lock(g_pendingMutex);
+    if (const QString folder = folderKey(PathParentPart(path)); sameFolder(g_pendingFolder, folder))
+        DB_ClearCasePasswords(folder);
 }
 
 } // namespace
@@ -454,11 +452,19 @@ bool DB_SetCasePasswords(const QString &folder)
 
 bool DB_ClearCasePasswords(const QString &folder)
 {
-    takePending(folderKey(folder));
-    return walkFolder(folder, [](const QString &file, const QString &name) {
+    // The lock is held while the files change, and the folder counts as pending until they all have, so that
+    // another thread's open of one of them waits; the opens made here find nothing pending.
+    std::lock_guard lock(g_pendingMutex);
+    const bool wasPending = sameFolder(g_pendingFolder, folderKey(folder));
+    if (wasPending)
+        g_pendingFolder.clear();
+    const bool done = walkFolder(folder, [](const QString &file, const QString &name) {
         if (IsPasswordCarryingFile(name))
             clearCasePassword(file);
     });
+    if (wasPending)
+        g_pending = !g_pendingFolder.isEmpty();
+    return done;
 }
 
 bool DB_DeferCaseClearing(const QString &folder)
@@ -471,13 +477,14 @@ bool DB_DeferCaseClearing(const QString &folder)
     const bool there = !folder.isEmpty() && IsDirectory(folder);
     std::lock_guard lock(g_pendingMutex);
     g_pendingFolder = there ? folderKey(folder) : QString();
+    g_pending = there;
     return there;
 }
 
 void DB_FinishCaseClearing(const QString &folder)
 {
     std::lock_guard lock(g_pendingMutex);
-    if (takePending(folderKey(folder)))
+    if (sameFolder(g_pendingFolder, folderKey(folder)))
         DB_ClearCasePasswords(folder);
 }
 

@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "common/CasePasswordGate.h"
@@ -389,4 +391,29 @@ TEST_F(DbOpenerTest, LeavingWithoutAnyCaseDatabaseUsedLeavesThemAsTheyAreAndEncr
     DB_Close(db);
     EXPECT_FALSE(Database::IsPlainSqliteFile(t01));
     EXPECT_FALSE(DB_DeferCaseClearing(path("nowhere")));
+}
+
+TEST_F(DbOpenerTest, AnotherThreadsOpenOfADeferredCaseDatabaseWaitsUntilAllArePrepared)
+{
+    const QString folder = path("0001");
+    QDir().mkpath(folder);
+    const QString t01 = makeDb(QStringLiteral("0001/SI_T01.MDB"), DbPassword1());
+    const QString s05 = makeDb(QStringLiteral("0001/SI_S05.MDB"), DbPassword1());
+    const QString z01 = makeDb(QStringLiteral("0001/SI_Z01.MDB"), DbPassword1());
+    ASSERT_TRUE(DB_DeferCaseClearing(folder));
+    std::atomic<int> plainSeen{0};
+    const auto openAndLook = [&](const QString &file) {
+        Database db = Database::OpenDatabase(file, false, true, DbPassword1());
+        // Whichever thread prepared them, every case database is plain once an open has passed.
+        for (const QString &f : {t01, s05, z01})
+            plainSeen += Database::IsPlainSqliteFile(f) ? 1 : 0;
+        db.Close();
+    };
+    std::thread other(openAndLook, s05);
+    openAndLook(t01);
+    other.join();
+    EXPECT_EQ(plainSeen.load(), 6);
+    EXPECT_FALSE(DB_CaseClearingPending(folder));
+    ASSERT_TRUE(DB_SetCasePasswords(folder));
+    EXPECT_EQ(DB_CheckPassword(z01), dbPassword1);
 }
