@@ -31,7 +31,7 @@ namespace {
 constexpr int kPageSize = 1024; // SQLCipher 3 pages; also the unit of the encrypted-file heuristic
 const QByteArray kPlainHeader("SQLite format 3\0", 16);
 std::atomic<long> g_opens{0};
-std::function<void(const QString &)> g_openGate;
+std::atomic<DbOpenGate> g_openGate{nullptr};
 
 const char *DeclOf(DbType t) {
     switch (t) {
@@ -394,13 +394,13 @@ Database Database::CreateDatabase(const QString &path, DbLocale locale) {
     return Database(core);
 }
 
-void SetDbOpenGate(std::function<void(const QString &path)> gate) {
-    g_openGate = std::move(gate);
+void SetDbOpenGate(DbOpenGate gate) {
+    g_openGate = gate;
 }
 
 void PassDbOpenGate(const QString &path) {
-    if (g_openGate)
-        g_openGate(path);
+    if (const DbOpenGate gate = g_openGate.load())
+        gate(path);
 }
 
 Database Database::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &password) {

@@ -3,12 +3,12 @@
 // layer opens, creates or attaches, before anything reads it, and may finish preparing that file first (the case
 // databases of the open work file lose their password only when the first of them is needed).
 #include <QString>
-#include <functional>
 
 namespace doza {
 
-// Empty = none. The gate runs on the thread that opens; it may open databases itself.
-void SetDbOpenGate(std::function<void(const QString &path)> gate);
+using DbOpenGate = void (*)(const QString &path);
+// Null = none. The gate runs on the thread that opens; it may open databases itself.
+void SetDbOpenGate(DbOpenGate gate);
 // Inside the database layer.
 void PassDbOpenGate(const QString &path);
 
