@@ -1,6 +1,7 @@
 #include "common/DamagedFile.h"
 
 #include <QFile>
+#include <QHash>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +24,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 const char *const kCheckSection = "DamageCheck";
 const char *const kOpenKey = "Open";
 int g_quietMs = 2000;
+// The files the last opening's check found readable, by path, with their state then.
+QHash<QString, QString> g_foundReadable;
 
 QString checkIni(const QString &folder) {
     return AddBackslash(folder) + QStringLiteral("Vovov.ini");
@@ -101,6 +104,7 @@ QStringList DamagedDatabasesSinceChecked(const QString &folder) {
 
     QStringList damaged;
     QStringList kept;
+    g_foundReadable.clear();
     for (const QString &name : DirEntries(dir + QStringLiteral("*.mdb"))) {
         if (isBackupCopy(name))
             continue;
@@ -108,20 +112,32 @@ QStringList DamagedDatabasesSinceChecked(const QString &folder) {
         const FileState before = fileState(path);
         if (!before.text.isEmpty() && records.value(name.toUpper()) == before.text) {
             kept << name + u'=' + before.text;
+            g_foundReadable.insert(path, before.text);
             continue;
         }
         if (DB_IsDamaged(path)) {
             damaged << path;
             continue;
         }
-        if (before.quiet && fileState(path).text == before.text)
+        if (before.quiet && fileState(path).text == before.text) {
             kept << name + u'=' + before.text;
+            g_foundReadable.insert(path, before.text);
+        }
     }
     if (!damaged.isEmpty())
         return damaged;
     kept << QString::fromLatin1(kOpenKey) + QStringLiteral("=1");
     WriteIniSection(QLatin1String(kCheckSection), ini, kept.join(QChar(0)));
     return damaged;
+}
+
+bool IsDamagedSinceOpening(const QString &path) {
+    const QString file = ResolvePath(path);
+    if (const auto it = g_foundReadable.constFind(file); it != g_foundReadable.constEnd()) {
+        if (fileState(file).text == it.value())
+            return false;
+    }
+    return DB_IsDamaged(file);
 }
 
 void MarkWorkFolderLeft(const QString &folder) {

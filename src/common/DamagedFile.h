@@ -30,6 +30,9 @@ QStringList DamagedDatabasesOf(const QString &folder);
 // a crash every file is read.
 QStringList DamagedDatabasesSinceChecked(const QString &folder);
 void MarkWorkFolderLeft(const QString &folder);
+// DB_IsDamaged, without reading a file that the last DamagedDatabasesSinceChecked of this process found readable
+// and recorded, while its size, times and file number are still those it had then.
+bool IsDamagedSinceOpening(const QString &path);
 // Tests: how long a file must have been unchanged before the check for its record to be kept (2 s).
 void SetDamageCheckQuietMsForTests(int ms);
 

@@ -1,19 +1,24 @@
 #include "common/DbOpener.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QThread>
+#include <atomic>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/CasePasswordGate.h"
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/DbKeys.h"
+#include "platform/db/DbOpenGate.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
@@ -30,11 +35,15 @@ const char *const kPolicyStamp = "20260331";
 long g_refusedOpens = 0;
 DbError g_lastRefusal{0, QString()};
 
+// The deferred taking off of the open work file's case passwords, when `file` is one of them (below).
+void clearPendingBeforeOpen(const QString &file);
+
 // Opens a file with the first known password it accepts: none for a plain file, else password 1, password 2
 // and none, the order of the probe. `used` holds the password of the last attempt; a failure other than a
 // refused password ends the search with that failure.
 Database openWithKnownPassword(const QString &file, bool exclusive, bool readOnly, QString &used)
 {
+    clearPendingBeforeOpen(file); // before the header tells which passwords to try
     const QStringList candidates = Database::IsPlainSqliteFile(file)
                                        ? QStringList{QString()}
                                        : QStringList{DbPassword1(), DbPassword2(), QString()};
@@ -140,6 +149,7 @@ int DB_CheckPassword(const QString &path)
     if (!FileExists(path))
         return dbNoPassword;
     const QString file = ResolvePath(path);
+    clearPendingBeforeOpen(file);
     // A plain file carries no password whether or not it opens.
     if (Database::IsPlainSqliteFile(file))
         return dbNoPassword;
@@ -382,8 +392,58 @@ bool DB_ApplyPolicyFolder(const QString &folder)
     });
 }
 
+namespace {
+
+// The work folder whose case databases still carry their password while it is open (resolved; empty = none).
+std::recursive_mutex g_pendingMutex;
+QString g_pendingFolder;
+std::atomic<bool> g_pending{false}; // g_pendingFolder is set: every open asks, most without the lock
+
+QString folderKey(const QString &folder)
+{
+    return folder.isEmpty() ? QString() : QDir::cleanPath(ResolvePath(folder));
+}
+
+bool sameFolder(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Takes the pending folder when `folder` is it; the caller then does the work the opening left.
+bool takePending(const QString &folder)
+{
+    std::lock_guard lock(g_pendingMutex);
+    if (!sameFolder(g_pendingFolder, folder))
+        return false;
+    g_pendingFolder.clear();
+    g_pending = false;
+    return true;
+}
+
+void clearPendingBeforeOpen(const QString &path)
+{
+    if (!g_pending || !IsPasswordCarryingFile(PathNamePart(path)))
+        return;
+    std::lock_guard lock(g_pendingMutex);
+    if (const QString folder = folderKey(PathParentPart(path)); sameFolder(g_pendingFolder, folder))
+        DB_ClearCasePasswords(folder);
+}
+
+} // namespace
+
 bool DB_SetCasePasswords(const QString &folder)
 {
+    if (takePending(folderKey(folder))) {
+        // None was needed: the files keep the password they have, and one found without gets password 1.
+        return walkFolder(folder, [](const QString &file, const QString &name) {
+            if (!IsPasswordCarryingFile(name))
+                return;
+            if (Database::IsPlainSqliteFile(file))
+                setCasePassword(file);
+            else
+                QFile::remove(keptEncryptedPath(ResolvePath(file))); // an earlier run's
+        });
+    }
     return walkFolder(folder, [](const QString &file, const QString &name) {
         if (IsPasswordCarryingFile(name))
             setCasePassword(file);
@@ -392,10 +452,46 @@ bool DB_SetCasePasswords(const QString &folder)
 
 bool DB_ClearCasePasswords(const QString &folder)
 {
-    return walkFolder(folder, [](const QString &file, const QString &name) {
+    // The lock is held while the files change, and the folder counts as pending until they all have, so that
+    // another thread's open of one of them waits; the opens made here find nothing pending.
+    std::lock_guard lock(g_pendingMutex);
+    const bool wasPending = sameFolder(g_pendingFolder, folderKey(folder));
+    if (wasPending)
+        g_pendingFolder.clear();
+    const bool done = walkFolder(folder, [](const QString &file, const QString &name) {
         if (IsPasswordCarryingFile(name))
             clearCasePassword(file);
     });
+    if (wasPending)
+        g_pending = !g_pendingFolder.isEmpty();
+    return done;
+}
+
+bool DB_DeferCaseClearing(const QString &folder)
+{
+    static const bool installed = [] {
+        SetDbOpenGate(clearPendingBeforeOpen);
+        return true;
+    }();
+    (void)installed;
+    const bool there = !folder.isEmpty() && IsDirectory(folder);
+    std::lock_guard lock(g_pendingMutex);
+    g_pendingFolder = there ? folderKey(folder) : QString();
+    g_pending = there;
+    return there;
+}
+
+void DB_FinishCaseClearing(const QString &folder)
+{
+    std::lock_guard lock(g_pendingMutex);
+    if (sameFolder(g_pendingFolder, folderKey(folder)))
+        DB_ClearCasePasswords(folder);
+}
+
+bool DB_CaseClearingPending(const QString &folder)
+{
+    std::lock_guard lock(g_pendingMutex);
+    return sameFolder(g_pendingFolder, folderKey(folder));
 }
 
 } // namespace doza

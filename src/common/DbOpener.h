@@ -38,9 +38,10 @@ bool DB_DeleteLockFile(const QString &path, int tries, int waitMs);
 bool DB_ChangePassword(const QString &path, const QString &newPassword);
 bool DB_ApplyPasswordPolicy(const QString &path, bool once);
 bool DB_ApplyPolicyFolder(const QString &folder);
-// The case databases of a work folder lose their password at its opening and get password 1 again at its
-// leaving. The encrypted file is kept meanwhile under a hidden second name beside it (".<name>.pw"); a leaving
-// that finds the plain file as the opening of this run made it puts that file back instead of encrypting anew.
+// The case databases of a work folder lose their password while it is open (from the first use of one of them
+// when the opening deferred it: common/CasePasswordGate.h) and get password 1 again at its leaving. The
+// encrypted file is kept meanwhile under a hidden second name beside it (".<name>.pw"); a leaving that finds the
+// plain file as the opening of this run made it puts that file back instead of encrypting anew.
 bool DB_SetCasePasswords(const QString &folder);
 bool DB_ClearCasePasswords(const QString &folder);
 

@@ -48,7 +48,7 @@ QStringList DamagedMenuFiles(const QString &folder) {
     QStringList damaged;
     for (const QString &path : {inFolder(folder, QStringLiteral("SI_SET_1.MDB")),
                                 inFolder(folder, QStringLiteral("SI_01.MDB")), menuDbPath(folder)}) {
-        if (FileExists(path) && DB_IsDamaged(path))
+        if (FileExists(path) && IsDamagedSinceOpening(path)) // the opening has just read most of them
             damaged << path;
     }
     return damaged;
@@ -90,6 +90,12 @@ void SAVE_si_MENU1(const QString &folder) {
             Recordset rs = db.OpenRecordset(kMenuTable, RecordsetType::Table);
             rs.SetIndex(QStringLiteral("IDX1"));
             rs.Seek(QStringLiteral("="), -1.0);
+            // The same screen again leaves the file as it is, so that the next opening need not read it anew.
+            if (const QVariant saved = rs.NoMatch() ? QVariant() : rs.Value(QStringLiteral("入力済み"));
+                !saved.isNull() && saved.toDouble() == double(menuContext().giMenuScreenNo)) {
+                rs.Close();
+                return;
+            }
             if (rs.NoMatch())
                 rs.AddNew();
             else

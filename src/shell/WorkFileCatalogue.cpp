@@ -1,5 +1,6 @@
 #include "shell/WorkFileCatalogue.h"
 
+#include "common/CasePasswordGate.h"
 #include "common/Context.h"
 #include "common/DamagedFile.h"
 #include "common/DbOpener.h"
@@ -251,7 +252,7 @@ bool HandOverWorkFile() {
     QString failure;
     if (!DB_ApplyPolicyFolder(folder))
         failure = QStringLiteral("パスワードの再設定に失敗しました。");
-    else if (!DB_ClearCasePasswords(folder))
+    else if (!DB_DeferCaseClearing(folder))
         failure = QStringLiteral("事例のパスワード解除に失敗しました。");
     if (failure.isEmpty())
         return true;

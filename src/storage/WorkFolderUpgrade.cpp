@@ -365,6 +365,9 @@ void UpgradeWorkFolder(UpgradeStatus *status, long fileNo) {
         QHash<QString, QString> now{{QString::fromLatin1(kContextKey).toUpper(), context}};
         for (const QString &entry : walked) {
             const qsizetype at = entry.indexOf(u'=');
+            // The records' own file changes with every opening's records: its entry would never hold.
+            if (entry.left(at).compare(PathNamePart(ini), Qt::CaseInsensitive) == 0)
+                continue;
             if (FileFingerprint(AddBackslash(folder) + entry.left(at)) == entry.mid(at + 1)) {
                 entries << entry;
                 now.insert(entry.left(at).toUpper(), entry.mid(at + 1));

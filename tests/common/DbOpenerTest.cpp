@@ -1,9 +1,14 @@
 #include <QDir>
 #include <QFile>
+#include <atomic>
+#include <functional>
+#include <thread>
 #include <gtest/gtest.h>
 
+#include "common/CasePasswordGate.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/Paths.h"
 #include "platform/db/DbKeys.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/msgbox/MsgBox.h"
@@ -306,4 +311,109 @@ TEST_F(DbOpenerTest, LeavingUnchangedPutsTheSameEncryptedFileBackAndAChangeIsEnc
     ASSERT_TRUE(DB_Open(db, t01));
     EXPECT_EQ(rowCount(db), 0);
     DB_Close(db);
+}
+
+TEST_F(DbOpenerTest, DeferredCasePasswordsComeOffAtTheFirstUseOfAnyCaseDatabase)
+{
+    struct Way {
+        const char *name;
+        std::function<void(const QString &t01, const QString &lot)> reach;
+    };
+    const Way ways[] = {
+        {"opener",
+         [](const QString &t01, const QString &) {
+             Database db;
+             ASSERT_TRUE(DB_Open(db, t01));
+             DB_Close(db);
+         }},
+        {"password probe", [](const QString &t01, const QString &) { EXPECT_EQ(DB_CheckPassword(t01), dbNoPassword); }},
+        {"layer's own open", [](const QString &t01, const QString &) { Database::OpenDatabase(t01).Close(); }},
+        {"attachment",
+         [](const QString &t01, const QString &lot) {
+             Database db = Database::OpenDatabase(lot);
+             db.Attach(t01, QStringLiteral("t"), DbPassword1());
+             db.Detach(QStringLiteral("t"));
+             db.Close();
+         }},
+        {"folder reader", [](const QString &t01, const QString &) { DB_FinishCaseClearing(PathParentPart(t01)); }},
+    };
+    int n = 0;
+    for (const Way &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString dir = QStringLiteral("w%1").arg(++n);
+        const QString folder = path(dir);
+        QDir().mkpath(folder);
+        const QString t01 = makeDb(dir + QStringLiteral("/SI_T01.MDB"), DbPassword1());
+        const QString s05 = makeDb(dir + QStringLiteral("/SI_S05.MDB"), DbPassword1());
+        const QString lot = makeDb(dir + QStringLiteral("/SI_00.MDB"));
+        const QByteArray t01Before = readFile(dir + QStringLiteral("/SI_T01.MDB"));
+
+        ASSERT_TRUE(DB_DeferCaseClearing(folder));
+        Database db;
+        ASSERT_TRUE(DB_Open(db, lot)); // not a case database: nothing changes
+        DB_Close(db);
+        EXPECT_FALSE(Database::IsPlainSqliteFile(t01));
+        EXPECT_TRUE(DB_CaseClearingPending(folder));
+
+        way.reach(t01, lot);
+        EXPECT_FALSE(DB_CaseClearingPending(folder));
+        EXPECT_TRUE(Database::IsPlainSqliteFile(t01));
+        EXPECT_TRUE(Database::IsPlainSqliteFile(s05)); // the whole folder, not only the file reached
+        ASSERT_TRUE(DB_Open(db, s05));
+        EXPECT_EQ(rowCount(db), 1);
+        DB_Close(db);
+
+        ASSERT_TRUE(DB_SetCasePasswords(folder));
+        EXPECT_EQ(readFile(dir + QStringLiteral("/SI_T01.MDB")), t01Before);
+        EXPECT_EQ(DB_CheckPassword(s05), dbPassword1);
+    }
+}
+
+TEST_F(DbOpenerTest, LeavingWithoutAnyCaseDatabaseUsedLeavesThemAsTheyAreAndEncryptsAPlainOne)
+{
+    const QString folder = path("0001");
+    QDir().mkpath(folder);
+    const QString t01 = makeDb(QStringLiteral("0001/SI_T01.MDB"), DbPassword1());
+    const QString z01 = makeDb(QStringLiteral("0001/SI_Z01.MDB")); // left plain by a run that ended while open
+    writeFile(QStringLiteral("0001/.SI_T01.MDB.pw"), "an earlier run's");
+    const QByteArray t01Before = readFile(QStringLiteral("0001/SI_T01.MDB"));
+
+    ASSERT_TRUE(DB_DeferCaseClearing(folder));
+    ASSERT_TRUE(DB_SetCasePasswords(folder));
+    EXPECT_EQ(readFile(QStringLiteral("0001/SI_T01.MDB")), t01Before);
+    EXPECT_FALSE(QFile::exists(path("0001/.SI_T01.MDB.pw")));
+    EXPECT_FALSE(Database::IsPlainSqliteFile(z01));
+    EXPECT_EQ(DB_CheckPassword(z01), dbPassword1);
+
+    // Once left, a case database opened from outside the work file keeps its password.
+    Database db;
+    ASSERT_TRUE(DB_Open(db, t01));
+    DB_Close(db);
+    EXPECT_FALSE(Database::IsPlainSqliteFile(t01));
+    EXPECT_FALSE(DB_DeferCaseClearing(path("nowhere")));
+}
+
+TEST_F(DbOpenerTest, AnotherThreadsOpenOfADeferredCaseDatabaseWaitsUntilAllArePrepared)
+{
+    const QString folder = path("0001");
+    QDir().mkpath(folder);
+    const QString t01 = makeDb(QStringLiteral("0001/SI_T01.MDB"), DbPassword1());
+    const QString s05 = makeDb(QStringLiteral("0001/SI_S05.MDB"), DbPassword1());
+    const QString z01 = makeDb(QStringLiteral("0001/SI_Z01.MDB"), DbPassword1());
+    ASSERT_TRUE(DB_DeferCaseClearing(folder));
+    std::atomic<int> plainSeen{0};
+    const auto openAndLook = [&](const QString &file) {
+        Database db = Database::OpenDatabase(file, false, true, DbPassword1());
+        // Whichever thread prepared them, every case database is plain once an open has passed.
+        for (const QString &f : {t01, s05, z01})
+            plainSeen += Database::IsPlainSqliteFile(f) ? 1 : 0;
+        db.Close();
+    };
+    std::thread other(openAndLook, s05);
+    openAndLook(t01);
+    other.join();
+    EXPECT_EQ(plainSeen.load(), 6);
+    EXPECT_FALSE(DB_CaseClearingPending(folder));
+    ASSERT_TRUE(DB_SetCasePasswords(folder));
+    EXPECT_EQ(DB_CheckPassword(z01), dbPassword1);
 }

@@ -122,6 +122,8 @@ SI_MENU1::SI_MENU1(QWidget *parent) : QMainWindow(parent) {
     }
     Disp_KeisanSet();
     Disp_MenuButton();
+    if (m_damaged.isEmpty())
+        m_readSerial = Database::WriteSerial();
     m_activated = false;
     m_returnToList = true;
 }
@@ -155,7 +157,9 @@ void SI_MENU1::buildPages() {
 
     m_scroll = new QScrollArea(central);
     m_scroll->setObjectName(QStringLiteral("scroll"));
-    auto *body = new QWidget(m_scroll);
+    // Made in the viewport it ends in: moved there afterwards, the whole tree would take on the style sheet anew.
+    m_scroll->setWidgetResizable(true);
+    auto *body = new QWidget(m_scroll->viewport());
     body->setStyleSheet(kPlainCommandsStyle);
     auto *bodyLayout = new QVBoxLayout(body);
     std::vector<QGridLayout *> grids;
@@ -187,7 +191,6 @@ void SI_MENU1::buildPages() {
     grids[5]->addWidget(pointMap, 0, 0);
     SSCommandPointMap.push_back(pointMap);
     m_scroll->setWidget(body);
-    m_scroll->setWidgetResizable(true);
     outer->addWidget(m_scroll, 1);
     setCentralWidget(central);
 }
@@ -340,7 +343,9 @@ void SI_MENU1::layoutMenu() {
 void SI_MENU1::SelectTab(int index) {
     for (int j = 0; j < 6; ++j) {
         const bool on = j == index;
-        ssCmdMenu[j]->setStyleSheet(on ? kSelectedStyle : kPlainStyle);
+        // Setting a style sheet polishes the button anew even when it is the same one.
+        if (const QString &style = on ? kSelectedStyle : kPlainStyle; ssCmdMenu[j]->styleSheet() != style)
+            ssCmdMenu[j]->setStyleSheet(style);
         SSPanel1[j]->setVisible(on);
     }
     m_tab = index;
@@ -366,9 +371,15 @@ void SI_MENU1::Activate() {
         return;
     }
     if (!m_activated) {
+        // What the construction read is still what the files hold while nothing has been written since.
+        const quint64 readAt = std::exchange(m_readSerial, ~quint64(0));
+        const auto stillRead = [readAt] { return readAt == Database::WriteSerial(); };
         layoutMenu();
-        ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
-        Get_SI_01();
+        const bool titleRead = stillRead();
+        if (!titleRead) {
+            ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+            Get_SI_01();
+        }
         ignoringErrors([&] {
             if (IsTokyoBureauEdition() &&
                 !FileExists(ResolvePath(QDir(workFolder()).filePath(QStringLiteral("SI_SET_1.MDB"))))) {
@@ -377,7 +388,9 @@ void SI_MENU1::Activate() {
                 OpenScreen(request);
             }
         });
-        ignoringErrors([&] { LoadSettings(); });
+        const bool settingsRead = stillRead();
+        if (!settingsRead)
+            ignoringErrors([&] { LoadSettings(); });
         Disp_KeisanSet();
         Disp_MenuButton();
         if (titleInfo().prefectureNo == 0) {
@@ -393,13 +406,17 @@ void SI_MENU1::Activate() {
             if (QPushButton *b = commandButton(menuContext().giMenuScreenNo))
                 b->setFocus();
         });
+        refreshDisplay(!stillRead());
+        return;
     }
     refreshDisplay();
 }
 
-void SI_MENU1::refreshDisplay() {
-    Get_SI_01();
-    ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+void SI_MENU1::refreshDisplay(bool reread) {
+    if (reread) {
+        Get_SI_01();
+        ignoringErrors([&] { WorkFileTitleText(3, workFile().glFileNo, 1); });
+    }
     SSPTitle[0]->setText(titleInfo().gszWorkFileTitle);
 }
 

@@ -65,7 +65,7 @@ private:
     void buildPages();
     void buildMenus();
     void layoutMenu();
-    void refreshDisplay();
+    void refreshDisplay(bool reread = true);
     void closeMenu();
     bool openTarget(const MenuCommand &command);
     void runSpecialTool(const MenuCommand &command);
@@ -81,6 +81,9 @@ private:
     bool m_activated = false;
     bool m_closing = false;
     bool m_activating = false;
+    // Database::WriteSerial when the construction read the title, the catalogue row and the settings: the first
+    // activation reads them again only when something was written since.
+    quint64 m_readSerial = ~quint64(0);
 };
 
 // Puts "SI_MENU1" into the form registry, lets the logic open screens through the registry and makes this menu

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/CasePasswordGate.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -259,6 +260,8 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
         MsgBox(U("バックアップに失敗しました。") + kCrLf + why, vbCritical);
         return WorkSetBackupResult::Failed;
     };
+    // The open work file's case databases go in as the work file has them open, without their password.
+    DB_FinishCaseClearing(folder);
     // Archives of the base name that earlier runs left in the set folder are the program's own: deleted.
     for (const QString &name : DirEntries(folder + job.baseName + QStringLiteral(".*")))
         KillIfExists(folder + name);

@@ -19,6 +19,7 @@
 #include "platform/fs/UnsyncedTree.h"
 #include "platform/db/DbHeldJournals.h"
 #include "platform/db/DbKeptFiles.h"
+#include "platform/db/DbOpenGate.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/RecordsetImpl.h"
 #include "platform/fs/FsPath.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kPageSize = 1024; // SQLCipher 3 pages; also the unit of the encrypted-file heuristic
 const QByteArray kPlainHeader("SQLite format 3\0", 16);
 std::atomic<long> g_opens{0};
+std::atomic<DbOpenGate> g_openGate{nullptr};
 
 const char *DeclOf(DbType t) {
     switch (t) {
@@ -185,6 +187,7 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
                                  bool create) {
     InstallUnitCommitVfs();
     const QString path = ResolvePath(pathIn);
+    PassDbOpenGate(path);
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         throw DbError::make(dberr::BadPath, pathIn);
@@ -402,6 +405,15 @@ Database Database::CreateDatabase(const QString &path, DbLocale locale) {
         throw;
     }
     return Database(core);
+}
+
+void SetDbOpenGate(DbOpenGate gate) {
+    g_openGate = gate;
+}
+
+void PassDbOpenGate(const QString &path) {
+    if (const DbOpenGate gate = g_openGate.load())
+        gate(path);
 }
 
 Database Database::OpenDatabase(const QString &path, bool exclusive, bool readOnly, const QString &password) {
@@ -667,6 +679,7 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     const QString resolved = ResolvePath(path);
+    PassDbOpenGate(resolved);
     if (!QFileInfo::exists(resolved))
         throw DbError::make(dberr::FileNotFound, path);
     ReleaseKept(resolved); // its lock would keep the attachment out

@@ -176,6 +176,25 @@ TEST_F(DamagedWorkFolderTest, OnlyFilesChangedSinceTheirCleanCheckAreReadAgainAn
     EXPECT_TRUE(DamagedDatabasesSinceChecked(folder).isEmpty());
 }
 
+TEST_F(DamagedWorkFolderTest, TheMenuTrustsTheOpeningsCheckOnlyWhileAFileStaysAsItWasChecked) {
+    SetDamageCheckQuietMsForTests(50);
+    const auto restore = qScopeGuard([] { SetDamageCheckQuietMsForTests(2000); });
+    QThread::msleep(100);
+    KeepDatabasesOpenIn(QString());
+    const QString folder = work(QString());
+    ASSERT_TRUE(DamagedDatabasesSinceChecked(folder).isEmpty());
+    long opens = Database::OpensForTests();
+    EXPECT_TRUE(DamagedMenuFiles(folder).isEmpty());
+    EXPECT_EQ(Database::OpensForTests() - opens, 0);
+
+    // Damaged after the check, at the same size: read again and found.
+    const QString file = ResolvePath(work("SI_SET_1.MDB"));
+    damage(file, Damage::RandomBytes);
+    EXPECT_EQ(DamagedMenuFiles(folder), QStringList{file});
+    // A file the check did not find readable is read whatever its state.
+    EXPECT_TRUE(IsDamagedSinceOpening(file));
+}
+
 TEST_F(DamagedWorkFolderTest, DoubleClickOnAWorkFileWithADamagedFileKeepsTheList) {
     const QString file = ResolvePath(work("SI_SET_1.MDB"));
     const QByteArray bad = damage(file, Damage::Truncated);

@@ -12,6 +12,10 @@
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TitleInfo.h"
+#include "common/Context.h"
+#include "shell/WorkFileCatalogue.h"
+#include "shell/MenuState.h"
 
 using namespace doza;
 
@@ -46,6 +50,52 @@ TEST_F(SI_MENU1Test, NewWorkFileOpensOnTheFirstTabAndReturnsToTheList) {
     EXPECT_EQ(opened[0].screen, QStringLiteral("SI_FILE"));
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_MENU1")));
     EXPECT_EQ(storedRow(), 0);
+}
+
+TEST_F(SI_MENU1Test, FirstActivationReadsTheTitleAgainOnlyWhenSomethingWasWrittenSinceTheMenuWasMade) {
+    makeTitle(27, 201);
+    CatalogueRow row;
+    row.era = QStringLiteral("令和");
+    row.year = 9;
+    for (const bool writtenBetween : {false, true}) {
+        SCOPED_TRACE(writtenBetween);
+        row.title = QStringLiteral("前の題");
+        ASSERT_TRUE(WriteCatalogueRow(workFile().glFileNo, row));
+        auto *menu = qobject_cast<SI_MENU1 *>(NewFormInstance(QStringLiteral("SI_MENU1")));
+        ASSERT_NE(menu, nullptr);
+        if (writtenBetween) {
+            row.title = QStringLiteral("後の題");
+            ASSERT_TRUE(WriteCatalogueRow(workFile().glFileNo, row));
+        }
+        menu->show();
+        ASSERT_TRUE(menu->activated());
+        EXPECT_TRUE(menu->SSPTitle[0]->text().contains(writtenBetween ? QStringLiteral("後の題")
+                                                                       : QStringLiteral("前の題")));
+        EXPECT_EQ(titleInfo().gszWorkFileTitle, menu->SSPTitle[0]->text());
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SI_MENU1Test, LeavingOnTheSameScreenLeavesTheMenuFileAsItIs) {
+    makeTitle(27, 201);
+    EnsureMenuDb(work(QString()));
+    menuContext().giMenuScreenNo = 4006;
+    SAVE_si_MENU1(work(QString()));
+    ASSERT_EQ(storedRow(), 4006);
+    QFile f(work("si_MENU1.MDB"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    const quint64 writes = Database::WriteSerial();
+    SAVE_si_MENU1(work(QString()));
+    EXPECT_EQ(Database::WriteSerial(), writes);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    f.close();
+    menuContext().giMenuScreenNo = 22;
+    SAVE_si_MENU1(work(QString()));
+    EXPECT_EQ(storedRow(), 22);
 }
 
 TEST_F(SI_MENU1Test, CommandClosesTheMenuAndTheNextOpeningShowsItsTab) {
