@@ -35,6 +35,15 @@ DbError g_lastRefusal{0, QString()};
 // refused password ends the search with that failure.
 Database openWithKnownPassword(const QString &file, bool exclusive, bool readOnly, QString &used)
 {
+    // A kept connection tells the password without reading the file's head.
+    if (KeptPassword(file, used)) {
+        try {
+            return Database::OpenDatabase(file, exclusive, readOnly, used);
+        } catch (const DbError &e) {
+            if (e.number != dberr::InvalidPassword)
+                throw;
+        }
+    }
     const QStringList candidates = Database::IsPlainSqliteFile(file)
                                        ? QStringList{QString()}
                                        : QStringList{DbPassword1(), DbPassword2(), QString()};
