@@ -444,7 +444,12 @@ double CellNumber(const QString &text) {
 }
 
 QString CellText(double value) {
-    return value == 0 ? QString() : QString::number(value, 'g', 15);
+    if (value == 0)
+        return QString();
+    // A whole number below 15 digits reads the same either way; the integer form skips the shortest-digits search.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', 15);
 }
 
 CaseStep StepCaseKey(Recordset &header, const CaseKey &current, int direction) {

@@ -1,6 +1,8 @@
 #include "cases/CaseRows.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 #include "cases/CaseKey.h"
@@ -77,6 +79,7 @@ qint64 Pragma(DbCore &core, const QString &sql) {
 class Statement {
 public:
     Statement(DbCore &core, const QString &sql) : core_(core), s_(core.acquire(sql)) {}
+    Statement(DbCore &core, const SqlText &sql) : core_(core), s_(core.acquire(sql)) {}
     ~Statement() { core_.release(s_); }
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
@@ -201,32 +204,77 @@ const CaseRow *CaseRowTable::firstOf(const CaseKey &key) {
     return rows->empty() ? nullptr : &rows->front();
 }
 
+namespace {
+
+// The seeks of keysAfter for one index, made once per layout: level L (0..n) finds the first row equal in the
+// index's first L fields and greater in field L+1 (level n: equal in all, greater row id).
+struct NextKeySeeks {
+    std::weak_ptr<const void> layout;
+    std::vector<SqlText> levels;
+};
+
+const std::vector<SqlText> &SeeksFor(const std::shared_ptr<TableMeta> &meta, const IndexMeta &ix) {
+    static std::map<std::pair<const TableMeta *, QString>, NextKeySeeks> known;
+    NextKeySeeks &k = known[{meta.get(), ix.folded}];
+    if (!k.layout.expired() && k.layout.lock() == meta && !k.levels.empty())
+        return k.levels;
+    k.layout = meta;
+    k.levels.clear();
+    const std::size_t n = ix.columns.size();
+    QStringList names;
+    for (int c : ix.columns)
+        names << QuoteName(meta->columns[std::size_t(c)].folded);
+    const QString head = QLatin1String("SELECT ") + names.join(QLatin1String(", ")) + QLatin1String(", rowid FROM ") +
+                         QuoteName(meta->folded) + QLatin1String(" WHERE ");
+    for (std::size_t level = 0; level <= n; ++level) {
+        QString where;
+        for (std::size_t c = 0; c < level; ++c)
+            where += names[qsizetype(c)] + QStringLiteral(" = ?%1 AND ").arg(c + 1);
+        QString order;
+        if (level == n) {
+            where += QStringLiteral("rowid > ?%1").arg(n + 1);
+        } else {
+            where += names[qsizetype(level)] + QStringLiteral(" > ?%1").arg(level + 1);
+            order = names.mid(qsizetype(level)).join(QLatin1String(", ")) + QLatin1String(", ");
+        }
+        k.levels.emplace_back(head + where + QLatin1String(" ORDER BY ") + order + QLatin1String("rowid LIMIT 1"));
+    }
+    return k.levels;
+}
+
+} // namespace
+
 std::optional<std::vector<QVariant>> CaseRowTable::keysAfter(const CaseRow &row, const QString &index) {
     const IndexMeta *ix = meta_->index(index);
     if (!ix || ix->columns.empty())
         return std::nullopt;
-    QString names, marks, order;
-    for (std::size_t k = 0; k < ix->columns.size(); ++k) {
+    for (std::size_t k = 0; k < ix->columns.size(); ++k)
         if (ix->descending[k] || row.values[std::size_t(ix->columns[k])].isNull())
             return std::nullopt;
-        const QString name = QuoteName(meta_->columns[std::size_t(ix->columns[k])].folded);
-        names += name + QLatin1String(", ");
-        marks += QStringLiteral("?%1, ").arg(k + 1);
-    }
+    // One comparison of row values ((a, b, rowid) > (?, ?, ?)) is not seeked by this engine: it scans the index
+    // from its start, which made every step cost the rows before it. Seeks level by level instead, the deepest
+    // first: equal in every field with a greater row id (not in a unique index), then equal in fewer fields and
+    // greater in the next. The first seek that finds a row has the next one.
+    const std::vector<SqlText> &levels = SeeksFor(meta_, *ix);
     const int n = int(ix->columns.size());
-    Statement st(*core_, QLatin1String("SELECT ") + names + QLatin1String("rowid FROM ") + QuoteName(meta_->folded) +
-                             QLatin1String(" WHERE (") + names + QLatin1String("rowid) > (") + marks +
-                             QStringLiteral("?%1) ORDER BY ").arg(n + 1) + names + QLatin1String("rowid LIMIT 1"));
-    for (int k = 0; k < n; ++k)
-        BindValue(st.get(), k + 1, row.values[std::size_t(ix->columns[std::size_t(k)])]);
-    sqlite3_bind_int64(st.get(), n + 1, row.rowid);
     std::vector<QVariant> keys;
-    const int rc = sqlite3_step(st.get());
-    if (rc == SQLITE_ROW) {
-        for (int k = 0; k < n; ++k)
-            keys.push_back(ReadColumn(st.get(), k, int(meta_->columns[std::size_t(ix->columns[std::size_t(k)])].type)));
-    } else if (rc != SQLITE_DONE) {
-        core_->fail(rc);
+    for (int level = ix->unique ? n - 1 : n; level >= 0; --level) {
+        Statement st(*core_, levels[std::size_t(level)]);
+        for (int k = 0; k < level && k < n; ++k)
+            BindKeyValue(st.get(), k + 1, row.values[std::size_t(ix->columns[std::size_t(k)])]);
+        if (level == n)
+            sqlite3_bind_int64(st.get(), n + 1, row.rowid);
+        else
+            BindKeyValue(st.get(), level + 1, row.values[std::size_t(ix->columns[std::size_t(level)])]);
+        const int rc = sqlite3_step(st.get());
+        if (rc == SQLITE_ROW) {
+            for (int k = 0; k < n; ++k)
+                keys.push_back(
+                    ReadColumn(st.get(), k, int(meta_->columns[std::size_t(ix->columns[std::size_t(k)])].type)));
+            return keys;
+        }
+        if (rc != SQLITE_DONE)
+            core_->fail(rc);
     }
     return keys;
 }

@@ -234,6 +234,13 @@ void ReadRentalSlot(Database &db, int slot, CardBuffer &card) {
 void ReadLinkedRentalCases(CardBuffer &card) {
     // The keys are read into locals, never into the rental card's key: a rental card open beside this one
     // would otherwise save its case under the last slot's key. A slot that cannot be read keeps its key.
+    // A card that links no case (every slot's key empty, which no stored case has) leaves the rental database
+    // unopened.
+    bool linked = false;
+    for (int slot = 0; slot < 3; ++slot)
+        linked |= !card.text(kRentTexts, 2 * slot).isEmpty() || card.number(kRentNumbers, 14 * slot) != 0;
+    if (!linked)
+        return;
     Tolerant([&] {
         WithOpenDatabase(JireiDB_Path(QStringLiteral("S05.MDB")), [&](Database &db) {
             for (int slot = 0; slot < 3; ++slot)

@@ -44,6 +44,15 @@ void clearPendingBeforeOpen(const QString &file);
 Database openWithKnownPassword(const QString &file, bool exclusive, bool readOnly, QString &used)
 {
     clearPendingBeforeOpen(file); // before the header tells which passwords to try
+    // A kept connection tells the password without reading the file's head.
+    if (KeptPassword(file, used)) {
+        try {
+            return Database::OpenDatabase(file, exclusive, readOnly, used);
+        } catch (const DbError &e) {
+            if (e.number != dberr::InvalidPassword)
+                throw;
+        }
+    }
     const QStringList candidates = Database::IsPlainSqliteFile(file)
                                        ? QStringList{QString()}
                                        : QStringList{DbPassword1(), DbPassword2(), QString()};

@@ -226,6 +226,28 @@ TEST_F(CaseCardStoreTest, StepsWalkTheIndexOrder) {
     });
 }
 
+// The step forward on the database seeks the next key itself; it must land where the record set's walk lands,
+// within a group of the same 管理１, across groups and at the end.
+TEST_F(CaseCardStoreTest, StepForwardOnTheFileMatchesTheIndexWalk) {
+    const std::vector<CaseKey> stored{{U("い"), 10}, {U("あ"), 5}, {U("い"), 2}, {U("う"), 1},
+                                      {U("あ"), 7}, {U("い"), 3}, {U("ア"), 1}, {U("あ"), 6}};
+    withDb([&](Database &db) {
+        for (const CaseKey &k : stored)
+            db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２) VALUES (?, ?)"), {k.kanri1, k.kanri2});
+    });
+    withDb([&](Database &db) {
+        for (const CaseKey &from : stored) {
+            SCOPED_TRACE((from.kanri1 + QString::number(from.kanri2)).toStdString());
+            Recordset rs = db.OpenRecordset(U("取引宅地１"), RecordsetType::Table);
+            const CaseStep walked = StepCaseKey(rs, from, 2);
+            rs.Close();
+            const CaseStep sought = StepCaseKey(db, TransactionCardKind(), from, 2);
+            EXPECT_EQ(sought.key, walked.key);
+            EXPECT_EQ(sought.message, walked.message);
+        }
+    });
+}
+
 TEST(CardCellNumber, LeadingNumberOnly) {
     EXPECT_EQ(CellNumber(" 1.5倍"), 1.5);
     EXPECT_EQ(CellNumber("-2"), -2);
@@ -237,6 +259,13 @@ TEST(CardCellNumber, LeadingNumberOnly) {
     EXPECT_EQ(CellNumber("-1e400"), 0);
     EXPECT_EQ(CellNumber("1e-300"), 1e-300);
     EXPECT_EQ(CellNumber("1e15"), 1e15);
+}
+
+// Whole numbers take a shortcut; every value must read as the 15-digit form.
+TEST(CardCellNumber, CellTextIsThe15DigitForm) {
+    for (double v : {0.0, 5.0, -12.0, 1.5, 0.1 + 0.2, 999999999999999.0, -999999999999999.0, 1e15, 1e20, 123456.75,
+                     -0.0})
+        EXPECT_EQ(CellText(v), v == 0 ? QString() : QString::number(v, 'g', 15)) << v;
 }
 
 // The cell reader walks the text itself; it must read what the pattern reads.

@@ -188,6 +188,10 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
     InstallUnitCommitVfs();
     const QString path = ResolvePath(pathIn);
     PassDbOpenGate(path);
+    // A kept connection of the file, unchanged since and writable when asked so, stands for the checks below.
+    if (!create)
+        if (auto kept = TakeKeptConnection(path, exclusive, readOnly, password))
+            return kept;
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         throw DbError::make(dberr::BadPath, pathIn);
@@ -216,10 +220,6 @@ std::shared_ptr<DbCore> OpenCore(const QString &pathIn, bool exclusive, bool rea
             throw DbError::make(dberr::CannotOpen, pathIn);
     }
 
-    if (!create) {
-        if (auto kept = TakeKeptConnection(path, exclusive, readOnly, password))
-            return kept;
-    }
 
     auto core = std::make_shared<DbCore>();
     core->path = path;

@@ -72,11 +72,47 @@ int schemaVersionOf(sqlite3 *db) {
     return version;
 }
 
+// The statement of that text from the connection's pool (taken out of it), else prepared; null when it does not
+// prepare. Every handle's close and every take of a kept connection reads the schema version: preparing it each
+// time was a good part of a reopen.
+sqlite3_stmt *pooled(sqlite3 *db, StatementPool &pool, const SqlText &text) {
+    for (auto it = pool.find(text.hash); it != pool.end() && it.key() == text.hash; ++it)
+        if (qstrcmp(sqlite3_sql(it.value()), text.utf8.constData()) == 0) {
+            sqlite3_stmt *s = it.value();
+            pool.erase(it);
+            return s;
+        }
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(db, text.utf8.constData(), int(text.utf8.size()), &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        return nullptr;
+    }
+    return s;
+}
+
+void backToPool(StatementPool &pool, const SqlText &text, sqlite3_stmt *s) {
+    if (!s)
+        return;
+    sqlite3_reset(s);
+    pool.insert(text.hash, s);
+}
+
+int schemaVersionOf(sqlite3 *db, StatementPool &pool) {
+    static const SqlText text(QStringLiteral("PRAGMA schema_version"));
+    sqlite3_stmt *s = pooled(db, pool, text);
+    int version = -1;
+    if (s && sqlite3_step(s) == SQLITE_ROW)
+        version = sqlite3_column_int(s, 0);
+    backToPool(pool, text, s);
+    return version;
+}
+
 // Only a connection left as a fresh open would find it is kept: no transaction, no attached file, no temporary
 // table, and its lock still on the file it opened.
 bool keepable(const DbCore &c) {
     if ((g_keepDepth == 0 && !inKeptFolder(c.path)) || !c.db || c.lockFd < 0 || c.transDepth > 0 || !sqlite3_get_autocommit(c.db))
         return false;
+    // Prepared afresh each time: the engine lists the attached files when the statement is prepared.
     sqlite3_stmt *s = nullptr;
     int others = 0;
     if (sqlite3_prepare_v2(c.db, "PRAGMA database_list", -1, &s, nullptr) != SQLITE_OK) {
@@ -102,6 +138,13 @@ bool unchangedSinceKept(const QString &path, const KeptFile &k) {
         return false;
     return !k.exclusive || (now.st_size == k.left.st_size && now.st_mtim.tv_sec == k.left.st_mtim.tv_sec &&
                             now.st_mtim.tv_nsec == k.left.st_mtim.tv_nsec);
+}
+
+// What a fresh read-write open asks of the file: some write permission, and write access (even for root).
+bool writable(const QString &path) {
+    struct stat st {};
+    const QByteArray name = QFile::encodeName(path);
+    return ::stat(name.constData(), &st) == 0 && (st.st_mode & 0222) != 0 && ::access(name.constData(), W_OK) == 0;
 }
 
 // ---- Table layouts remembered from one open of a file to the next.
@@ -224,12 +267,12 @@ bool KeepConnection(DbCore &c) {
     k.password = c.password;
     k.salt = c.salt;
     k.locale = c.locale;
-    k.schemaVersion = schemaVersionOf(k.db);
     k.tables = std::exchange(c.tables, {});
     c.tablesAsked.clear();
     c.queryLayouts.clear();
     k.translations = std::exchange(c.translations, {});
     k.pool = std::exchange(c.pool, {});
+    k.schemaVersion = schemaVersionOf(k.db, k.pool);
     ::stat(QFile::encodeName(c.path).constData(), &k.left);
     keptFiles().insert(c.path, std::move(k));
     return true;
@@ -243,7 +286,8 @@ std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, 
         return nullptr;
     KeptFile k = std::move(it.value());
     keptFiles().erase(it);
-    if (k.exclusive != exclusive || k.readOnly != readOnly || k.password != password || !unchangedSinceKept(path, k)) {
+    if (k.exclusive != exclusive || k.readOnly != readOnly || k.password != password || !unchangedSinceKept(path, k) ||
+        (!readOnly && !writable(path))) {
         closeKept(k);
         return nullptr;
     }
@@ -257,7 +301,7 @@ std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, 
     core->salt = k.salt;
     core->locale = k.locale;
     // Another shared handle may have changed the layout meanwhile.
-    if (schemaVersionOf(core->db) == k.schemaVersion) {
+    if (schemaVersionOf(core->db, k.pool) == k.schemaVersion) {
         core->tables = std::move(k.tables);
         core->translations = std::move(k.translations);
         core->pool = std::move(k.pool);
@@ -268,6 +312,14 @@ std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, 
     return core;
 }
 
+
+bool KeptPassword(const QString &path, QString &password) {
+    const auto it = keptFiles().constFind(path);
+    if (it == keptFiles().cend() || !unchangedSinceKept(path, it.value()))
+        return false;
+    password = it.value().password;
+    return true;
+}
 
 DbKeepOpenScope::DbKeepOpenScope() {
     ++g_keepDepth;

@@ -42,6 +42,9 @@ std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, 
 bool ReleaseKept(const QString &path);
 // The layouts read at an earlier open of the file, when it is unchanged since.
 void TakeKnownLayouts(DbCore &c);
+// The password a kept connection of the file (resolved) was opened with, when one is kept and the file is unchanged
+// since: the next open with it takes that connection over without reading the file's head.
+bool KeptPassword(const QString &path, QString &password);
 void ForgetLayouts(const QString &path);
 
 } // namespace doza
