@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <unistd.h>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 #include "cases/CaseDrawingStore.h"
 #include "cases/drawingbackup/DrawingStaging.h"
@@ -19,6 +21,8 @@
 #include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/fs/FsPath.h"
+#include "platform/fs/Trash.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
@@ -243,40 +247,52 @@ namespace {
 
 struct GiveUp {};
 
-// Files of the work folder a restore replaces or adds, and how to put each back.
+// Files of the work folder a restore replaces or adds, and how to put each back. A replaced file is renamed
+// into the keep folder (it is the old content itself, no copy); once the run succeeded the keep folder goes
+// to the trash as one folder, where the trash cannot take it it stays in the safety folder, which the next
+// unpacking empties into the trash.
 class TouchedFiles {
 public:
     explicit TouchedFiles(QString keepFolder) : m_keep(std::move(keepFolder)) {}
 
-    // Keeps a copy of the target before it is replaced (once per target); false when that fails.
-    bool remember(const QString &target, bool exists, const QString &name) {
-        if (m_seen.contains(target.toCaseFolded()))
-            return true;
-        if (QFileInfo(target).isDir())
-            return false; // a folder is never replaced
-        Entry e{target, QString()};
-        if (exists) {
-            // Numbered across tries: a try after a put-back must not meet the copies an earlier one kept.
-            e.copy = AddBackslash(m_keep) + QString::number(m_next++) + QLatin1Char('_') + name;
-            if (!m_keepMade) {
-                QDir(m_keep).removeRecursively();
-                m_keepMade = MakeFolderTree(m_keep);
-            }
-            // A second link keeps the old content: the copy that replaces it is a new file.
-            if (!m_keepMade || (::link(QFile::encodeName(target).constData(), QFile::encodeName(e.copy).constData()) != 0 &&
-                                !QFile::copy(target, e.copy)))
+    // Moves the file under `target` into the keep folder (once per target: a later copy onto a target of this
+    // run replaces the run's own copy); false when that fails.
+    bool setAside(const QString &target, const QString &name) {
+        const QString key = target.toCaseFolded();
+        if (m_seen.contains(key)) {
+            const QByteArray bytes = QFile::encodeName(target);
+            return ::unlink(bytes.constData()) == 0 || errno == ENOENT;
+        }
+        if (!m_keepMade) {
+            QDir(m_keep).removeRecursively();
+            m_keepMade = MakeFolderTree(m_keep);
+            if (!m_keepMade)
                 return false;
         }
-        m_seen.insert(target.toCaseFolded());
+        // Numbered across tries: a try after a put-back must not meet what an earlier one kept.
+        Entry e{target, AddBackslash(m_keep) + QString::number(m_next++) + QLatin1Char('_') + name};
+        if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(e.copy).constData()) != 0)
+            return false;
+        NoteEntryChanged(target);
+        m_seen.insert(key);
         m_entries.push_back(e);
         return true;
     }
+    // A file the run made where none was.
+    void noteNew(const QString &target) {
+        if (!m_seen.contains(target.toCaseFolded())) {
+            m_seen.insert(target.toCaseFolded());
+            m_entries.push_back({target, QString()});
+        }
+    }
     void putBack() {
-        for (const Entry &e : m_entries) {
-            if (e.copy.isEmpty())
-                KillIfExists(e.target);
-            else
-                CopyFileSafe(e.copy, e.target);
+        for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+            const QByteArray target = QFile::encodeName(it->target);
+            // The kept file takes its name back in one step, over the run's copy.
+            if (it->copy.isEmpty() ? ::unlink(target.constData()) != 0
+                                   : ::rename(QFile::encodeName(it->copy).constData(), target.constData()) != 0)
+                CopyFileSafe(it->copy, it->target);
+            NoteEntryChanged(it->target);
         }
         m_entries.clear();
         m_seen.clear();
@@ -284,7 +300,10 @@ public:
     void forget() {
         m_entries.clear();
         m_seen.clear();
-        QDir(m_keep).removeRecursively();
+        if (m_keepMade) {
+            TrashBatch trash;
+            trash.moveToTrash(m_keep);
+        }
         m_keepMade = false;
     }
 
@@ -378,10 +397,13 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                                                                                   : QVariant(v[int(f)]));
                 rs.Update();
                 for (const QString &name : pictureNames(kind, v)) {
-                    if (!isFile(staging + name))
-                        continue;
-                    while (!touched.remember(toWork.pathOf(name), toWork.exists(name), name) ||
-                           !toWork.copy(staging + name, name)) {
+                    const auto aside = [&](const QString &target) { return touched.setAside(target, name); };
+                    for (;;) {
+                        const auto placed = toWork.place(staging + name, name, aside);
+                        if (placed == DrawingFolderCopier::Placed::Done)
+                            touched.noteNew(toWork.pathOf(name));
+                        if (placed != DrawingFolderCopier::Placed::Failed)
+                            break; // a picture the set does not hold is passed over
                         if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") +
                                                         toWork.pathOf(name),
                                                 true, vbQuestion))

@@ -226,9 +226,9 @@ bool ClearDrawingStaging(const QString &folder) {
 
 bool MoveDrawingStaging(const QString &from, const QString &to) {
     // The folder's earlier content goes to the trash as one folder: removing its files one by one frees
-    // thousands of inodes that the file system then searches past when the unpacking makes new ones. The
-    // staging folder itself stays (a new one costs the same search).
+    // thousands of inodes that the file system then searches past when the unpacking makes new ones.
     const QByteArray toBytes = QFile::encodeName(QDir::cleanPath(to));
+    const QByteArray fromBytes = QFile::encodeName(QDir::cleanPath(from));
     struct stat st;
     const auto emptied = [&] {
         if (::lstat(toBytes.constData(), &st) != 0)
@@ -238,7 +238,26 @@ bool MoveDrawingStaging(const QString &from, const QString &to) {
         TrashBatch trash;
         return trash.moveToTrash(QFile::decodeName(toBytes)) || removeFolder(toBytes);
     };
-    if ((!emptied() && !ClearDrawingStaging(to)) || !MakeFolderTree(to))
+    if (!emptied() && !ClearDrawingStaging(to))
+        return false;
+    // The whole folder moves in one rename and an empty one of the same mode takes its place; renaming its
+    // entries one by one cost as much as unpacking them again.
+    struct stat fromSt;
+    if (::lstat(toBytes.constData(), &st) != 0 && errno == ENOENT && ::lstat(fromBytes.constData(), &fromSt) == 0 &&
+        S_ISDIR(fromSt.st_mode) && ::rename(fromBytes.constData(), toBytes.constData()) == 0) {
+        NoteEntryChanged(QFile::decodeName(fromBytes));
+        NoteEntryChanged(QFile::decodeName(toBytes));
+        if (::mkdir(fromBytes.constData(), fromSt.st_mode & 07777) == 0 || errno == EEXIST) {
+            ::chmod(fromBytes.constData(), fromSt.st_mode & 07777);
+            NoteEntryChanged(QFile::decodeName(fromBytes));
+            return true;
+        }
+        // The folder cannot be made again: the entries go back where they were.
+        if (::rename(toBytes.constData(), fromBytes.constData()) == 0)
+            NoteEntryChanged(QFile::decodeName(fromBytes));
+        return false;
+    }
+    if (!MakeFolderTree(to))
         return false;
     bool all = true;
     const QDir dir(from);
@@ -366,37 +385,61 @@ bool DrawingFolderCopier::exists(const QString &name) const {
 }
 
 bool DrawingFolderCopier::copy(const QString &sourcePath, const QString &name) {
-    QFileInfo sourceInfo(sourcePath);
-    if (!sourceInfo.isFile())
-        sourceInfo = QFileInfo(ResolvePath(sourcePath));
-    if (!sourceInfo.isFile())
-        return false;
-    const QString source = sourceInfo.filePath();
-    const QByteArray sourceBytes = QFile::encodeName(source);
-    const int in = ::open(sourceBytes.constData(), O_RDONLY | O_CLOEXEC);
+    return place(sourcePath, name, {}) == Placed::Done;
+}
+
+DrawingFolderCopier::Placed DrawingFolderCopier::place(const QString &sourcePath, const QString &name,
+                                                       const std::function<bool(const QString &)> &setAside) {
+    // Opened straight away: the exact spelling is the usual case, the folder search the fallback.
+    bool missing = false;
+    const auto openFile = [&missing](const QString &path, QByteArray &bytes) {
+        bytes = QFile::encodeName(path);
+        const int fd = ::open(bytes.constData(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        missing = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            missing = true; // a folder is no picture
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    };
+    QByteArray sourceBytes;
+    int in = openFile(sourcePath, sourceBytes);
+    if (in < 0 && missing) {
+        const QString resolved = ResolvePath(sourcePath);
+        if (resolved != sourcePath)
+            in = openFile(resolved, sourceBytes);
+    }
     if (in < 0)
-        return false;
-    const auto done = [in](bool ok) {
+        return missing ? Placed::NoSource : Placed::Failed;
+    const auto done = [in](Placed p) {
         ::close(in);
-        return ok;
+        return p;
     };
     const QString target = pathOf(name);
-    const QFileInfo targetInfo(target);
-    if (targetInfo.isDir())
-        return done(false);
-    if (exists(name) && targetInfo.exists()) {
-        // One trash batch for the whole copy: the trash is looked up once, not per picture.
-        if (!m_trash)
-            m_trash = std::make_unique<TrashBatch>();
-        if (!m_trash->moveToTrash(target) && ShellDelete(target, kShellDeleteFlags) != kShellOk)
-            return done(false);
-    }
     const QByteArray targetBytes = QFile::encodeName(target);
+    struct stat st;
+    const bool there = ::stat(targetBytes.constData(), &st) == 0;
+    if (there && S_ISDIR(st.st_mode))
+        return done(Placed::Failed);
+    if (there) {
+        if (setAside) {
+            if (!setAside(target))
+                return done(Placed::Failed);
+        } else {
+            // One trash batch for the whole copy: the trash is looked up once, not per picture.
+            if (!m_trash)
+                m_trash = std::make_unique<TrashBatch>();
+            if (!m_trash->moveToTrash(target) && ShellDelete(target, kShellDeleteFlags) != kShellOk)
+                return done(Placed::Failed);
+        }
+    }
     if (!(m_mayLink && ::link(sourceBytes.constData(), targetBytes.constData()) == 0) &&
         !writeWholeCopy(in, targetBytes))
-        return done(false);
+        return done(Placed::Failed);
     m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
-    return done(true);
+    return done(Placed::Done);
 }
 
 bool DrawingFolderCopier::sync() const {
