@@ -247,43 +247,34 @@ namespace {
 
 struct GiveUp {};
 
-// Files of the work folder a restore replaces or adds, and how to put each back. A replaced file is renamed
-// into the keep folder (it is the old content itself, no copy); once the run succeeded the keep folder goes
-// to the trash as one folder, where the trash cannot take it it stays in the safety folder, which the next
-// unpacking empties into the trash.
+// Files of the work folder a restore replaces or adds, and how to put each back. A replaced file waits in the
+// keep folder (it is the old file itself, no copy); once the run succeeded the keep folder goes to the trash as
+// one folder, or where the trash cannot take it stays in the safety folder, which the next unpacking empties
+// into the trash.
 class TouchedFiles {
 public:
     explicit TouchedFiles(QString keepFolder) : m_keep(std::move(keepFolder)) {}
 
-    // Moves the file under `target` into the keep folder (once per target: a later copy onto a target of this
-    // run replaces the run's own copy); false when that fails.
-    bool setAside(const QString &target, const QString &name) {
-        const QString key = target.toCaseFolded();
-        if (m_seen.contains(key)) {
-            const QByteArray bytes = QFile::encodeName(target);
-            return ::unlink(bytes.constData()) == 0 || errno == ENOENT;
-        }
+    // True when the run already wrote the target (a second record naming the same picture).
+    bool seen(const QString &target) const { return m_seen.contains(target.toCaseFolded()); }
+    // A free name in the keep folder for the file now under `name`; empty when the folder cannot be made.
+    QString keepPath(const QString &name) {
         if (!m_keepMade) {
             QDir(m_keep).removeRecursively();
             m_keepMade = MakeFolderTree(m_keep);
             if (!m_keepMade)
-                return false;
+                return QString();
         }
         // Numbered across tries: a try after a put-back must not meet what an earlier one kept.
-        Entry e{target, AddBackslash(m_keep) + QString::number(m_next++) + QLatin1Char('_') + name};
-        if (::rename(QFile::encodeName(target).constData(), QFile::encodeName(e.copy).constData()) != 0)
-            return false;
-        NoteEntryChanged(target);
-        m_seen.insert(key);
-        m_entries.push_back(e);
-        return true;
+        return AddBackslash(m_keep) + QString::number(m_next++) + QLatin1Char('_') + name;
     }
-    // A file the run made where none was.
-    void noteNew(const QString &target) {
-        if (!m_seen.contains(target.toCaseFolded())) {
-            m_seen.insert(target.toCaseFolded());
-            m_entries.push_back({target, QString()});
-        }
+    // The copy took the target's name: its old file lies at `kept`, or there was none (kept empty).
+    void note(const QString &target, const QString &kept) {
+        if (m_seen.contains(target.toCaseFolded()))
+            return;
+        m_seen.insert(target.toCaseFolded());
+        m_entries.push_back({target, kept});
+        NoteEntryChanged(target);
     }
     void putBack() {
         for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
@@ -397,12 +388,18 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                                                                                   : QVariant(v[int(f)]));
                 rs.Update();
                 for (const QString &name : pictureNames(kind, v)) {
-                    const auto aside = [&](const QString &target) { return touched.setAside(target, name); };
+                    using Copier = DrawingFolderCopier;
                     for (;;) {
-                        const auto placed = toWork.place(staging + name, name, aside);
-                        if (placed == DrawingFolderCopier::Placed::Done)
-                            touched.noteNew(toWork.pathOf(name));
-                        if (placed != DrawingFolderCopier::Placed::Failed)
+                        const QString target = toWork.pathOf(name);
+                        const bool again = touched.seen(target);
+                        const QString keep = again ? QString() : touched.keepPath(name);
+                        const auto placed = keep.isEmpty() && !again
+                                                ? Copier::Placed::Failed
+                                                : toWork.place(staging + name, name,
+                                                               again ? Copier::OldFile::Overwrite : Copier::OldFile::Keep, keep);
+                        if (placed == Copier::Placed::Done || placed == Copier::Placed::Kept)
+                            touched.note(target, placed == Copier::Placed::Kept ? keep : QString());
+                        if (placed != Copier::Placed::Failed)
                             break; // a picture the set does not hold is passed over
                         if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") +
                                                         toWork.pathOf(name),

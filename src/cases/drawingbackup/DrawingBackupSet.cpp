@@ -385,11 +385,12 @@ bool DrawingFolderCopier::exists(const QString &name) const {
 }
 
 bool DrawingFolderCopier::copy(const QString &sourcePath, const QString &name) {
-    return place(sourcePath, name, {}) == Placed::Done;
+    const Placed p = place(sourcePath, name, OldFile::ToTrash);
+    return p == Placed::Done || p == Placed::Kept;
 }
 
-DrawingFolderCopier::Placed DrawingFolderCopier::place(const QString &sourcePath, const QString &name,
-                                                       const std::function<bool(const QString &)> &setAside) {
+DrawingFolderCopier::Placed DrawingFolderCopier::place(const QString &sourcePath, const QString &name, OldFile old,
+                                                       const QString &keepPath) {
     // Opened straight away: the exact spelling is the usual case, the folder search the fallback.
     bool missing = false;
     const auto openFile = [&missing](const QString &path, QByteArray &bytes) {
@@ -423,23 +424,46 @@ DrawingFolderCopier::Placed DrawingFolderCopier::place(const QString &sourcePath
     const bool there = ::stat(targetBytes.constData(), &st) == 0;
     if (there && S_ISDIR(st.st_mode))
         return done(Placed::Failed);
-    if (there) {
-        if (setAside) {
-            if (!setAside(target))
-                return done(Placed::Failed);
-        } else {
-            // One trash batch for the whole copy: the trash is looked up once, not per picture.
-            if (!m_trash)
-                m_trash = std::make_unique<TrashBatch>();
-            if (!m_trash->moveToTrash(target) && ShellDelete(target, kShellDeleteFlags) != kShellOk)
-                return done(Placed::Failed);
+    const auto named = [&](Placed p) {
+        m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
+        return done(p);
+    };
+    if (there && old == OldFile::Keep) {
+        // The copy is made under the keep name and the two names swap their files in one step: the name never
+        // stands empty, and the old file needs no move of its own.
+        const QByteArray keep = QFile::encodeName(keepPath);
+        if (!writeWholeCopy(in, keep))
+            return done(Placed::Failed);
+        if (::renameat2(AT_FDCWD, keep.constData(), AT_FDCWD, targetBytes.constData(), RENAME_EXCHANGE) == 0)
+            return named(Placed::Kept);
+        // A file system without the swap: the old file moves aside, the copy takes its name.
+        const QByteArray copy = keep + ".new";
+        if (::rename(keep.constData(), copy.constData()) != 0) {
+            ::unlink(keep.constData());
+            return done(Placed::Failed);
         }
+        if (::rename(targetBytes.constData(), keep.constData()) != 0) {
+            ::unlink(copy.constData());
+            return done(Placed::Failed);
+        }
+        if (::rename(copy.constData(), targetBytes.constData()) != 0) {
+            ::unlink(copy.constData());
+            return done(Placed::Kept); // the name stands empty; the put-back returns the old file
+        }
+        return named(Placed::Kept);
     }
+    if (there && old == OldFile::ToTrash) {
+        // One trash batch for the whole copy: the trash is looked up once, not per picture.
+        if (!m_trash)
+            m_trash = std::make_unique<TrashBatch>();
+        if (!m_trash->moveToTrash(target) && ShellDelete(target, kShellDeleteFlags) != kShellOk)
+            return done(Placed::Failed);
+    }
+    // Overwrite (or nothing there): a name that is taken is replaced by the rename of the whole copy.
     if (!(m_mayLink && ::link(sourceBytes.constData(), targetBytes.constData()) == 0) &&
         !writeWholeCopy(in, targetBytes))
         return done(Placed::Failed);
-    m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
-    return done(Placed::Done);
+    return named(Placed::Done);
 }
 
 bool DrawingFolderCopier::sync() const {

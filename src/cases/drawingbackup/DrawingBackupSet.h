@@ -111,10 +111,12 @@ public:
     // False when the source is missing or the copy failed (the old file then stays where it was, or in the
     // trash when only the write failed).
     bool copy(const QString &sourcePath, const QString &name);
-    // As copy, telling a missing source from a failure. With setAside, a file already under the name is handed
-    // to it (it moves the file away, true when it did) instead of going to the trash.
-    enum class Placed { Done, NoSource, Failed };
-    Placed place(const QString &sourcePath, const QString &name, const std::function<bool(const QString &target)> &setAside);
+    // As copy, telling a missing source from a failure, with a choice for a file already under the name: to the
+    // trash (as copy), kept at keepPath (Kept: the old file lies there now; keepPath names a free entry of a
+    // folder on the same file system), or overwritten (a file this run itself made).
+    enum class OldFile { ToTrash, Keep, Overwrite };
+    enum class Placed { Done, Kept, NoSource, Failed };
+    Placed place(const QString &sourcePath, const QString &name, OldFile old, const QString &keepPath = QString());
     // Flushes the folder's file system to disk; false when that failed.
     bool sync() const;
 
