@@ -265,8 +265,13 @@ public:
             if (!m_keepMade)
                 return QString();
         }
-        // Numbered across tries: a try after a put-back must not meet what an earlier one kept.
-        return AddBackslash(m_keep) + QString::number(m_next++) + QLatin1Char('_') + name;
+        // The picture keeps its name in the trash; a name an earlier try already used is numbered, so that a try
+        // after a put-back never meets what an earlier one kept.
+        QString kept = name;
+        while (m_used.contains(kept))
+            kept = QString::number(m_next++) + QLatin1Char('_') + name;
+        m_used.insert(kept);
+        return AddBackslash(m_keep) + kept;
     }
     // The copy took the target's name: its old file lies at `kept`, or there was none (kept empty).
     void note(const QString &target, const QString &kept) {
@@ -306,6 +311,7 @@ private:
     int m_next = 0;
     std::vector<Entry> m_entries;
     QSet<QString> m_seen;
+    QSet<QString> m_used; // names handed out in the keep folder
     bool m_keepMade = false;
 };
 
@@ -392,7 +398,7 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                     for (;;) {
                         const QString target = toWork.pathOf(name);
                         const bool again = touched.seen(target);
-                        const QString keep = again ? QString() : touched.keepPath(name);
+                        const QString keep = again ? QString() : touched.keepPath(QFileInfo(target).fileName());
                         const auto placed = keep.isEmpty() && !again
                                                 ? Copier::Placed::Failed
                                                 : toWork.place(staging + name, name,
