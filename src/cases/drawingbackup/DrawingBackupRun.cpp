@@ -399,10 +399,9 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                         const QString target = toWork.pathOf(name);
                         const bool again = touched.seen(target);
                         const QString keep = again ? QString() : touched.keepPath(QFileInfo(target).fileName());
-                        const auto placed = keep.isEmpty() && !again
-                                                ? Copier::Placed::Failed
-                                                : toWork.place(staging + name, name,
-                                                               again ? Copier::OldFile::Overwrite : Copier::OldFile::Keep, keep);
+                        const auto old = again ? Copier::OldFile::Overwrite : Copier::OldFile::Keep;
+                        const auto placed = keep.isEmpty() && !again ? Copier::Placed::Failed
+                                                                     : toWork.place(staging + name, name, old, keep);
                         if (placed == Copier::Placed::Done || placed == Copier::Placed::Kept)
                             touched.note(target, placed == Copier::Placed::Kept ? keep : QString());
                         if (placed != Copier::Placed::Failed)

@@ -95,11 +95,10 @@ double DrawingDiskFreeOf(const QString &path);
 bool DrawingRetryPrompt(int error, const QString &description, bool longForm, int icon);
 
 // Copies pictures into one folder, which is listed once: names are matched there without regard to
-// letter case (an existing "A.BMP" receives "a.bmp") and a replaced file goes to the trash first (or to the
-// caller's place, see place()). The new
-// one is a second link to the source where the file system allows it (the program never writes a picture
-// in place), else a copy that appears under its name only when whole. Copies are not synced one by one
-// (a flush per picture costs more than the copy): call sync() once after the last.
+// letter case (an existing "A.BMP" receives "a.bmp") and a replaced file goes to the trash first (or where
+// place() is told). The new one is a second link to the source where the file system allows it (the program
+// never writes a picture in place), else a copy that appears under its name only when whole. Copies are not
+// synced one by one (a flush per picture costs more than the copy): call sync() once after the last.
 class DrawingFolderCopier {
 public:
     // `mayLink`: the copies may be second links of their sources (staging only: a picture restored into the

@@ -236,8 +236,8 @@ TEST_F(DrawingScreensTest, ARestoreReplacesPicturesAndTrashesTheOldOnesAsOneFold
         ASSERT_EQ(::stat(QFile::encodeName(work(QString::fromLatin1(name))).constData(), &info), 0);
         EXPECT_EQ(info.st_nlink, 1u) << name;
     }
-    const QStringList pictures = QDir(work()).entryList({QStringLiteral("*.bmp"), QStringLiteral("*.~*"), QStringLiteral("*.new")},
-                                                        QDir::Files | QDir::Hidden, QDir::Name);
+    const QStringList patterns{QStringLiteral("*.bmp"), QStringLiteral("*.~*"), QStringLiteral("*.new")};
+    const QStringList pictures = QDir(work()).entryList(patterns, QDir::Files | QDir::Hidden, QDir::Name);
     EXPECT_EQ(pictures, (QStringList{U("A.BMP"), U("c.bmp")}));
     EXPECT_FALSE(QFileInfo::exists(DrawingSafetyFolder() + U("/work")));
     const QString trashed = trashFolder() + U("/files/work");
