@@ -4,8 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <unistd.h>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
 
 #include "cases/CaseDrawingStore.h"
 #include "cases/drawingbackup/DrawingStaging.h"
@@ -19,6 +21,8 @@
 #include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/fs/FsPath.h"
+#include "platform/fs/Trash.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
@@ -243,40 +247,48 @@ namespace {
 
 struct GiveUp {};
 
-// Files of the work folder a restore replaces or adds, and how to put each back.
+// Files of the work folder a restore replaces or adds, and how to put each back. A replaced file waits in the
+// keep folder (it is the old file itself, no copy); once the run succeeded the keep folder goes to the trash as
+// one folder, or where the trash cannot take it stays in the safety folder, which the next unpacking empties
+// into the trash.
 class TouchedFiles {
 public:
     explicit TouchedFiles(QString keepFolder) : m_keep(std::move(keepFolder)) {}
 
-    // Keeps a copy of the target before it is replaced (once per target); false when that fails.
-    bool remember(const QString &target, bool exists, const QString &name) {
-        if (m_seen.contains(target.toCaseFolded()))
-            return true;
-        if (QFileInfo(target).isDir())
-            return false; // a folder is never replaced
-        Entry e{target, QString()};
-        if (exists) {
-            // Numbered across tries: a try after a put-back must not meet the copies an earlier one kept.
-            e.copy = AddBackslash(m_keep) + QString::number(m_next++) + QLatin1Char('_') + name;
-            if (!m_keepMade) {
-                QDir(m_keep).removeRecursively();
-                m_keepMade = MakeFolderTree(m_keep);
-            }
-            // A second link keeps the old content: the copy that replaces it is a new file.
-            if (!m_keepMade || (::link(QFile::encodeName(target).constData(), QFile::encodeName(e.copy).constData()) != 0 &&
-                                !QFile::copy(target, e.copy)))
-                return false;
+    // True when the run already wrote the target (a second record naming the same picture).
+    bool seen(const QString &target) const { return m_seen.contains(target.toCaseFolded()); }
+    // A free name in the keep folder for the file now under `name`; empty when the folder cannot be made.
+    QString keepPath(const QString &name) {
+        if (!m_keepMade) {
+            QDir(m_keep).removeRecursively();
+            m_keepMade = MakeFolderTree(m_keep);
+            if (!m_keepMade)
+                return QString();
         }
+        // The picture keeps its name in the trash; a name an earlier try already used is numbered, so that a try
+        // after a put-back never meets what an earlier one kept.
+        QString kept = name;
+        while (m_used.contains(kept))
+            kept = QString::number(m_next++) + QLatin1Char('_') + name;
+        m_used.insert(kept);
+        return AddBackslash(m_keep) + kept;
+    }
+    // The copy took the target's name: its old file lies at `kept`, or there was none (kept empty).
+    void note(const QString &target, const QString &kept) {
+        if (m_seen.contains(target.toCaseFolded()))
+            return;
         m_seen.insert(target.toCaseFolded());
-        m_entries.push_back(e);
-        return true;
+        m_entries.push_back({target, kept});
+        NoteEntryChanged(target);
     }
     void putBack() {
-        for (const Entry &e : m_entries) {
-            if (e.copy.isEmpty())
-                KillIfExists(e.target);
-            else
-                CopyFileSafe(e.copy, e.target);
+        for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+            const QByteArray target = QFile::encodeName(it->target);
+            // The kept file takes its name back in one step, over the run's copy.
+            if (it->copy.isEmpty() ? ::unlink(target.constData()) != 0
+                                   : ::rename(QFile::encodeName(it->copy).constData(), target.constData()) != 0)
+                CopyFileSafe(it->copy, it->target);
+            NoteEntryChanged(it->target);
         }
         m_entries.clear();
         m_seen.clear();
@@ -284,7 +296,10 @@ public:
     void forget() {
         m_entries.clear();
         m_seen.clear();
-        QDir(m_keep).removeRecursively();
+        if (m_keepMade) {
+            TrashBatch trash;
+            trash.moveToTrash(m_keep);
+        }
         m_keepMade = false;
     }
 
@@ -296,6 +311,7 @@ private:
     int m_next = 0;
     std::vector<Entry> m_entries;
     QSet<QString> m_seen;
+    QSet<QString> m_used; // names handed out in the keep folder
     bool m_keepMade = false;
 };
 
@@ -378,10 +394,18 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                                                                                   : QVariant(v[int(f)]));
                 rs.Update();
                 for (const QString &name : pictureNames(kind, v)) {
-                    if (!isFile(staging + name))
-                        continue;
-                    while (!touched.remember(toWork.pathOf(name), toWork.exists(name), name) ||
-                           !toWork.copy(staging + name, name)) {
+                    using Copier = DrawingFolderCopier;
+                    for (;;) {
+                        const QString target = toWork.pathOf(name);
+                        const bool again = touched.seen(target);
+                        const QString keep = again ? QString() : touched.keepPath(QFileInfo(target).fileName());
+                        const auto old = again ? Copier::OldFile::Overwrite : Copier::OldFile::Keep;
+                        const auto placed = keep.isEmpty() && !again ? Copier::Placed::Failed
+                                                                     : toWork.place(staging + name, name, old, keep);
+                        if (placed == Copier::Placed::Done || placed == Copier::Placed::Kept)
+                            touched.note(target, placed == Copier::Placed::Kept ? keep : QString());
+                        if (placed != Copier::Placed::Failed)
+                            break; // a picture the set does not hold is passed over
                         if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") +
                                                         toWork.pathOf(name),
                                                 true, vbQuestion))

@@ -226,9 +226,9 @@ bool ClearDrawingStaging(const QString &folder) {
 
 bool MoveDrawingStaging(const QString &from, const QString &to) {
     // The folder's earlier content goes to the trash as one folder: removing its files one by one frees
-    // thousands of inodes that the file system then searches past when the unpacking makes new ones. The
-    // staging folder itself stays (a new one costs the same search).
+    // thousands of inodes that the file system then searches past when the unpacking makes new ones.
     const QByteArray toBytes = QFile::encodeName(QDir::cleanPath(to));
+    const QByteArray fromBytes = QFile::encodeName(QDir::cleanPath(from));
     struct stat st;
     const auto emptied = [&] {
         if (::lstat(toBytes.constData(), &st) != 0)
@@ -238,7 +238,26 @@ bool MoveDrawingStaging(const QString &from, const QString &to) {
         TrashBatch trash;
         return trash.moveToTrash(QFile::decodeName(toBytes)) || removeFolder(toBytes);
     };
-    if ((!emptied() && !ClearDrawingStaging(to)) || !MakeFolderTree(to))
+    if (!emptied() && !ClearDrawingStaging(to))
+        return false;
+    // The whole folder moves in one rename and an empty one of the same mode takes its place; renaming its
+    // entries one by one cost as much as unpacking them again.
+    struct stat fromSt;
+    if (::lstat(toBytes.constData(), &st) != 0 && errno == ENOENT && ::lstat(fromBytes.constData(), &fromSt) == 0 &&
+        S_ISDIR(fromSt.st_mode) && ::rename(fromBytes.constData(), toBytes.constData()) == 0) {
+        NoteEntryChanged(QFile::decodeName(fromBytes));
+        NoteEntryChanged(QFile::decodeName(toBytes));
+        if (::mkdir(fromBytes.constData(), fromSt.st_mode & 07777) == 0 || errno == EEXIST) {
+            ::chmod(fromBytes.constData(), fromSt.st_mode & 07777);
+            NoteEntryChanged(QFile::decodeName(fromBytes));
+            return true;
+        }
+        // The folder cannot be made again: the entries go back where they were.
+        if (::rename(toBytes.constData(), fromBytes.constData()) == 0)
+            NoteEntryChanged(QFile::decodeName(fromBytes));
+        return false;
+    }
+    if (!MakeFolderTree(to))
         return false;
     bool all = true;
     const QDir dir(from);
@@ -366,37 +385,85 @@ bool DrawingFolderCopier::exists(const QString &name) const {
 }
 
 bool DrawingFolderCopier::copy(const QString &sourcePath, const QString &name) {
-    QFileInfo sourceInfo(sourcePath);
-    if (!sourceInfo.isFile())
-        sourceInfo = QFileInfo(ResolvePath(sourcePath));
-    if (!sourceInfo.isFile())
-        return false;
-    const QString source = sourceInfo.filePath();
-    const QByteArray sourceBytes = QFile::encodeName(source);
-    const int in = ::open(sourceBytes.constData(), O_RDONLY | O_CLOEXEC);
+    const Placed p = place(sourcePath, name, OldFile::ToTrash);
+    return p == Placed::Done || p == Placed::Kept;
+}
+
+DrawingFolderCopier::Placed DrawingFolderCopier::place(const QString &sourcePath, const QString &name, OldFile old,
+                                                       const QString &keepPath) {
+    // Opened straight away: the exact spelling is the usual case, the folder search the fallback.
+    bool missing = false;
+    const auto openFile = [&missing](const QString &path, QByteArray &bytes) {
+        bytes = QFile::encodeName(path);
+        const int fd = ::open(bytes.constData(), O_RDONLY | O_CLOEXEC);
+        struct stat st;
+        missing = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
+        if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            missing = true; // a folder is no picture
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    };
+    QByteArray sourceBytes;
+    int in = openFile(sourcePath, sourceBytes);
+    if (in < 0 && missing) {
+        const QString resolved = ResolvePath(sourcePath);
+        if (resolved != sourcePath)
+            in = openFile(resolved, sourceBytes);
+    }
     if (in < 0)
-        return false;
-    const auto done = [in](bool ok) {
+        return missing ? Placed::NoSource : Placed::Failed;
+    const auto done = [in](Placed p) {
         ::close(in);
-        return ok;
+        return p;
     };
     const QString target = pathOf(name);
-    const QFileInfo targetInfo(target);
-    if (targetInfo.isDir())
-        return done(false);
-    if (exists(name) && targetInfo.exists()) {
+    const QByteArray targetBytes = QFile::encodeName(target);
+    struct stat st;
+    const bool there = ::stat(targetBytes.constData(), &st) == 0;
+    if (there && S_ISDIR(st.st_mode))
+        return done(Placed::Failed);
+    const auto named = [&](Placed p) {
+        m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
+        return done(p);
+    };
+    if (there && old == OldFile::Keep) {
+        // The copy is made under the keep name and the two names swap their files in one step: the name never
+        // stands empty, and the old file needs no move of its own.
+        const QByteArray keep = QFile::encodeName(keepPath);
+        if (!writeWholeCopy(in, keep))
+            return done(Placed::Failed);
+        if (::renameat2(AT_FDCWD, keep.constData(), AT_FDCWD, targetBytes.constData(), RENAME_EXCHANGE) == 0)
+            return named(Placed::Kept);
+        // A file system without the swap: the old file moves aside, the copy takes its name.
+        const QByteArray copy = keep + ".new";
+        if (::rename(keep.constData(), copy.constData()) != 0) {
+            ::unlink(keep.constData());
+            return done(Placed::Failed);
+        }
+        if (::rename(targetBytes.constData(), keep.constData()) != 0) {
+            ::unlink(copy.constData());
+            return done(Placed::Failed);
+        }
+        if (::rename(copy.constData(), targetBytes.constData()) != 0) {
+            ::unlink(copy.constData());
+            return done(Placed::Kept); // the name stands empty; the put-back returns the old file
+        }
+        return named(Placed::Kept);
+    }
+    if (there && old == OldFile::ToTrash) {
         // One trash batch for the whole copy: the trash is looked up once, not per picture.
         if (!m_trash)
             m_trash = std::make_unique<TrashBatch>();
         if (!m_trash->moveToTrash(target) && ShellDelete(target, kShellDeleteFlags) != kShellOk)
-            return done(false);
+            return done(Placed::Failed);
     }
-    const QByteArray targetBytes = QFile::encodeName(target);
+    // Overwrite (or nothing there): a name that is taken is replaced by the rename of the whole copy.
     if (!(m_mayLink && ::link(sourceBytes.constData(), targetBytes.constData()) == 0) &&
         !writeWholeCopy(in, targetBytes))
-        return done(false);
-    m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
-    return done(true);
+        return done(Placed::Failed);
+    return named(Placed::Done);
 }
 
 bool DrawingFolderCopier::sync() const {

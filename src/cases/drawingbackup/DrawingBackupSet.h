@@ -27,7 +27,8 @@ QString DrawingSafetyFolder();  // "restbak"
 // originals stay in the work folder or the backup folder. True when nothing is left.
 bool ClearDrawingStaging(const QString &folder);
 // Moves everything of one staging folder into another (emptied first: its content goes to the trash as one
-// folder, or where the trash cannot take it is removed for good); true when all of it moved.
+// folder, or where the trash cannot take it is removed for good); true when all of it moved. The folder moves
+// whole where it can, an empty one of the same mode taking its place; else entry by entry.
 bool MoveDrawingStaging(const QString &from, const QString &to);
 
 // Makes the staging folder ready: an existing one is emptied, a missing one made. False
@@ -94,10 +95,10 @@ double DrawingDiskFreeOf(const QString &path);
 bool DrawingRetryPrompt(int error, const QString &description, bool longForm, int icon);
 
 // Copies pictures into one folder, which is listed once: names are matched there without regard to
-// letter case (an existing "A.BMP" receives "a.bmp") and a replaced file goes to the trash first. The new
-// one is a second link to the source where the file system allows it (the program never writes a picture
-// in place), else a copy that appears under its name only when whole. Copies are not synced one by one
-// (a flush per picture costs more than the copy): call sync() once after the last.
+// letter case (an existing "A.BMP" receives "a.bmp") and a replaced file goes to the trash first (or where
+// place() is told). The new one is a second link to the source where the file system allows it (the program
+// never writes a picture in place), else a copy that appears under its name only when whole. Copies are not
+// synced one by one (a flush per picture costs more than the copy): call sync() once after the last.
 class DrawingFolderCopier {
 public:
     // `mayLink`: the copies may be second links of their sources (staging only: a picture restored into the
@@ -109,6 +110,12 @@ public:
     // False when the source is missing or the copy failed (the old file then stays where it was, or in the
     // trash when only the write failed).
     bool copy(const QString &sourcePath, const QString &name);
+    // As copy, telling a missing source from a failure, with a choice for a file already under the name: to the
+    // trash (as copy), kept at keepPath (Kept: the old file lies there now; keepPath names a free entry of a
+    // folder on the same file system), or overwritten (a file this run itself made).
+    enum class OldFile { ToTrash, Keep, Overwrite };
+    enum class Placed { Done, Kept, NoSource, Failed };
+    Placed place(const QString &sourcePath, const QString &name, OldFile old, const QString &keepPath = QString());
     // Flushes the folder's file system to disk; false when that failed.
     bool sync() const;
 

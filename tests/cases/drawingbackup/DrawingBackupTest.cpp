@@ -316,8 +316,12 @@ TEST_F(DrawingBackupTest, StagingMovesAsideAndCopiesReplaceThroughTheTrash) {
     put(staging + U("sub/b.txt"), "b");
     put(safety + U("old.bmp"), "old");
     const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + U("/Trash");
+    ASSERT_EQ(::chmod(QFile::encodeName(staging).constData(), 0750), 0);
     ASSERT_TRUE(MoveDrawingStaging(staging, safety));
     EXPECT_TRUE(QFileInfo(staging).isDir());
+    struct stat folder {};
+    ASSERT_EQ(::stat(QFile::encodeName(staging).constData(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0750u); // the emptied folder keeps its mode
     EXPECT_TRUE(QDir(staging).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     EXPECT_EQ(bytesOf(safety + U("a.bmp")), QByteArray("a"));
     EXPECT_EQ(bytesOf(safety + U("sub/b.txt")), QByteArray("b"));

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -211,6 +212,39 @@ TEST_F(DrawingScreensTest, AFailedRestoreLeavesTheWorkFileAsItWas) {
     EXPECT_EQ(lotRows(), before);
     EXPECT_EQ(bytesOf(work(U("a.bmp"))), QByteArray("old a"));
     EXPECT_FALSE(QFile::exists(work(U("n.bmp"))));
+}
+
+// A restored copy takes the name of the picture it replaces in whatever letter case that has; a picture two
+// records name is copied once over the run's own copy. The replaced pictures go to the trash together, as one
+// folder, and nothing of the run is left beside them.
+TEST_F(DrawingScreensTest, ARestoreReplacesPicturesAndTrashesTheOldOnesAsOneFolder) {
+    addLots({{7, U("東町"), U("A"), 0, 0, {U("a.bmp"), U("c.bmp")}}});
+    put(work(U("A.BMP")), "old a");
+    put(work(U("c.bmp")), "old c");
+    const QString staging = DrawingStagingFolder();
+    put(staging + U("/GenkyoMap.txt"),
+        ToCp932(U("\"H18固定\",2\r\n7,\"東町\",\"A\",0,0,\"\",0,\"\",\"\",\"\",\"a.bmp\",\"c.bmp\",\"\",\"\",0,0,\r\n"
+                   "7,\"東町\",\"B\",0,0,\"\",0,\"\",\"\",\"\",\"c.bmp\",\"n.bmp\",\"\",\"\",0,0,\r\n")));
+    put(staging + U("/a.bmp"), "new a");
+    put(staging + U("/c.bmp"), "new c");
+    MsgBoxResponder boxes;
+    EXPECT_EQ(RestoreMarkedDrawings(DrawingSetKind::Lots, {true, true}, {}, {}), 2);
+    EXPECT_EQ(bytesOf(work(U("A.BMP"))), QByteArray("new a"));
+    EXPECT_EQ(bytesOf(work(U("c.bmp"))), QByteArray("new c"));
+    for (const char *name : {"A.BMP", "c.bmp"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(work(QString::fromLatin1(name))).constData(), &info), 0);
+        EXPECT_EQ(info.st_nlink, 1u) << name;
+    }
+    const QStringList patterns{QStringLiteral("*.bmp"), QStringLiteral("*.~*"), QStringLiteral("*.new")};
+    const QStringList pictures = QDir(work()).entryList(patterns, QDir::Files | QDir::Hidden, QDir::Name);
+    EXPECT_EQ(pictures, (QStringList{U("A.BMP"), U("c.bmp")}));
+    EXPECT_FALSE(QFileInfo::exists(DrawingSafetyFolder() + U("/work")));
+    const QString trashed = trashFolder() + U("/files/work");
+    EXPECT_EQ(QDir(trashed).entryList(QDir::Files, QDir::Name), (QStringList{U("A.BMP"), U("c.bmp")}));
+    EXPECT_EQ(bytesOf(trashed + U("/A.BMP")), QByteArray("old a"));
+    EXPECT_EQ(bytesOf(trashed + U("/c.bmp")), QByteArray("old c"));
+    EXPECT_TRUE(QFile::exists(trashFolder() + U("/info/work.trashinfo")));
 }
 
 } // namespace
