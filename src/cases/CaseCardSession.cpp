@@ -256,13 +256,16 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
         if (!db.IsOpen())
             return CaseSaveResult::NoFile;
         if (mayWrite(db)) {
-            db.BeginTrans();
-            try {
-                WriteCaseCard(db, saved, current, card, ownLayout);
-                db.CommitTrans();
-            } catch (...) {
-                db.Rollback();
-                throw;
+            const CaseCardWrites writes = PlanCaseCard(db, saved, current, card, ownLayout);
+            if (!writes.empty()) {
+                db.BeginTrans();
+                try {
+                    ApplyCaseCard(db, current, writes);
+                    db.CommitTrans();
+                } catch (...) {
+                    db.Rollback();
+                    throw;
+                }
             }
         } else {
             result = CaseSaveResult::Skipped;

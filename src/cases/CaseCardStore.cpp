@@ -223,18 +223,6 @@ RowValues FieldsOfCard(const CaseRowTable &t, const ItemColumns &cols, const Cas
     return out;
 }
 
-// Writes the header or correction row of the case: the stored row edited, or a new one.
-void WriteFieldRow(Database &db, const char *table, const CaseKey &key, std::span<const CardFieldItem> items,
-                   std::span<const CardGridTextItem> cells, const CardBuffer &card, bool ownLayout) {
-    CaseRowTable t(db, table);
-    const CaseRow *stored = t.firstOf(key);
-    const RowValues values = FieldsOfCard(t, ColumnsFor(t, items, cells), key, items, cells, card, ownLayout);
-    if (stored)
-        t.update(*stored, values);
-    else
-        t.insert(values);
-}
-
 // True when the row is stored and holds `value` already (no value: only its key fields are written). A save
 // leaves such a row alone.
 bool StoredAs(const CaseValueRows &rows, double page, double valueNo, const std::optional<double> &value) {
@@ -247,20 +235,65 @@ bool StoredAs(const CaseValueRows &rows, double page, double valueNo, const std:
     return !v.isNull() && v.canConvert<double>() && v.toDouble() == *value;
 }
 
-// Writes the value rows `wanted` gives (page, number → 値, or none for a row of key fields only) that are not
-// stored as they are, in the order given.
+// A value row a save writes: page, number → 値, or none for a row of key fields only.
 struct ValueWrite {
     int page;
     int number;
     std::optional<double> value;
 };
-void WriteValueRows(Database &db, const char *table, const CaseKey &key, const std::vector<ValueWrite> &wanted) {
+
+} // namespace
+
+struct CaseCardWrites::Rows {
+    // The header or correction row: the stored row edited, or a new one.
+    struct FieldRow {
+        const char *table;
+        std::shared_ptr<const std::vector<CaseRow>> read; // holds `stored`
+        const CaseRow *stored;
+        RowValues values;
+    };
+    // The value or code rows that are not stored as they are, in the order given.
+    struct ValueRows {
+        const char *table;
+        CaseValueRows stored;
+        std::vector<ValueWrite> writes;
+    };
+    std::vector<FieldRow> fields;
+    std::vector<ValueRows> values;
+};
+
+namespace {
+
+using PlannedRows = CaseCardWrites::Rows;
+
+void PlanFieldRow(Database &db, const char *table, const CaseKey &key, std::span<const CardFieldItem> items,
+                  std::span<const CardGridTextItem> cells, const CardBuffer &card, bool ownLayout, PlannedRows &out) {
     CaseRowTable t(db, table);
-    const CaseValueRows stored(t, key);
+    auto read = t.rowsOf(key);
+    const CaseRow *stored = read->empty() ? nullptr : &read->front();
+    RowValues values = FieldsOfCard(t, ColumnsFor(t, items, cells), key, items, cells, card, ownLayout);
+    if (stored && !t.changes(*stored, values))
+        return;
+    out.fields.push_back({table, std::move(read), stored, std::move(values)});
+}
+
+void PlanValueRows(Database &db, const char *table, const CaseKey &key, const std::vector<ValueWrite> &wanted,
+                   PlannedRows &out) {
+    CaseRowTable t(db, table);
+    CaseValueRows stored(t, key);
+    std::vector<ValueWrite> writes;
+    for (const ValueWrite &w : wanted)
+        if (!StoredAs(stored, w.page, w.number, w.value))
+            writes.push_back(w);
+    if (!writes.empty())
+        out.values.push_back({table, std::move(stored), std::move(writes)});
+}
+
+void ApplyValueRows(Database &db, const CaseKey &key, const PlannedRows::ValueRows &planned) {
+    CaseRowTable t(db, planned.table);
+    const CaseValueRows &stored = planned.stored;
     std::map<std::pair<double, double>, CaseRow> written; // rows this save added or changed, as they now stand
-    for (const ValueWrite &w : wanted) {
-        if (StoredAs(stored, w.page, w.number, w.value))
-            continue;
+    for (const ValueWrite &w : planned.writes) {
         RowValues values;
         Put(t, values, stored.kanri1, key.kanri1);
         Put(t, values, stored.kanri2, key.kanri2);
@@ -285,6 +318,7 @@ void WriteValueRows(Database &db, const char *table, const CaseKey &key, const s
         }
     }
 }
+
 // Every value row of a card in the order the card visits them: page by page, the inputs in ascending value
 // number, then the grid cells row by row.
 struct ValueSlot {
@@ -595,23 +629,42 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
         Tolerant([&] { kind.afterRead(db, key, card); });
 }
 
-void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card, bool ownLayout) {
-    WriteFieldRow(db, kind.headerTable, key, kind.header, kind.headerCells, card, ownLayout);
+CaseCardWrites PlanCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
+                            bool ownLayout) {
+    auto rows = std::make_shared<PlannedRows>();
+    PlanFieldRow(db, kind.headerTable, key, kind.header, kind.headerCells, card, ownLayout, *rows);
     if (kind.correctionTable)
-        WriteFieldRow(db, kind.correctionTable, key, kind.correction, kind.correctionCells, card, ownLayout);
+        PlanFieldRow(db, kind.correctionTable, key, kind.correction, kind.correctionCells, card, ownLayout, *rows);
     {
         std::vector<ValueWrite> wanted;
         for (const ValueSlot &v : ValueSlots(kind))
             wanted.push_back({v.page, v.valueNo, SlotValue(v, card)});
-        WriteValueRows(db, kind.valuesTable, key, wanted);
+        PlanValueRows(db, kind.valuesTable, key, wanted, *rows);
     }
     {
         std::vector<ValueWrite> wanted;
         for (const CardCodeRange &r : kind.codes)
             for (int no = r.writeFirst >= 0 ? r.writeFirst : r.first; no <= r.last; ++no)
                 wanted.push_back({r.page, no, card.code(no, r.page)});
-        WriteValueRows(db, kind.codesTable, key, wanted);
+        PlanValueRows(db, kind.codesTable, key, wanted, *rows);
     }
+    if (rows->fields.empty() && rows->values.empty())
+        return {};
+    return {std::move(rows)};
+}
+
+void ApplyCaseCard(Database &db, const CaseKey &key, const CaseCardWrites &writes) {
+    if (writes.empty())
+        return;
+    for (const PlannedRows::FieldRow &f : writes.rows->fields) {
+        CaseRowTable t(db, f.table);
+        if (f.stored)
+            t.update(*f.stored, f.values);
+        else
+            t.insert(f.values);
+    }
+    for (const PlannedRows::ValueRows &v : writes.rows->values)
+        ApplyValueRows(db, key, v);
 }
 
 CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
@@ -619,12 +672,17 @@ CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const Cas
     if (!FileExists(path))
         return CaseSaveResult::NoFile;
     LotTransaction tx;
-    Database *db = tx.Open(path);
+    // Read first: a card that matches its stored case begins no transaction and commits nothing.
+    Database *db = tx.OpenToRead(path);
     if (!db)
         return CaseSaveResult::NoFile;
     if (mayWrite && !mayWrite(*db))
         return CaseSaveResult::Skipped;
-    WriteCaseCard(*db, kind, key, card, ownLayout);
+    const CaseCardWrites writes = PlanCaseCard(*db, kind, key, card, ownLayout);
+    if (!writes.empty()) {
+        tx.Open(path);
+        ApplyCaseCard(*db, key, writes);
+    }
     return tx.Commit() ? CaseSaveResult::Saved : CaseSaveResult::NoFile;
 }
 

@@ -3,6 +3,7 @@
 // correction, values, codes), driven by the kind's item tables.
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "cases/CardBuffer.h"
@@ -35,10 +36,19 @@ bool CaseExists(Database &db, const CardKind &kind, const CaseKey &key);
 // system: the items only this system keeps stay cleared.
 void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBuffer &card, bool ownLayout = true);
 
-// Writes the card under `key` into the four tables (rows added or edited, never deleted). Errors are thrown;
-// the caller runs it inside one transaction.
-void WriteCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
-                   bool ownLayout = true);
+// What a save of the card under `key` writes into the four tables (rows added or edited, never deleted): the
+// rows that differ from the stored case, found on the open database without writing. Empty for a card that
+// matches what is stored, so its save need begin no transaction. Conversion errors are thrown.
+struct CaseCardWrites {
+    struct Rows;
+    std::shared_ptr<const Rows> rows; // null: nothing to write
+    bool empty() const { return !rows; }
+};
+CaseCardWrites PlanCaseCard(Database &db, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
+                            bool ownLayout = true);
+// Writes the planned rows. The caller runs it inside one transaction, on the connection planned on, with nothing
+// written to those tables since. Errors are thrown.
+void ApplyCaseCard(Database &db, const CaseKey &key, const CaseCardWrites &writes);
 
 // What a save of the card writes for one stored item: the header or correction field of that name, and 値 of the
 // value row (page, valueNo); nothing when the kind's card has no item for it.
@@ -47,8 +57,9 @@ std::optional<double> CardValueRow(const CardKind &kind, const CardBuffer &card,
 
 enum class CaseSaveResult { NoKey, NoFile, Saved, Skipped };
 
-// Saves the card into the database at `path` as one transaction: all four tables or nothing. `mayWrite`, when
-// given, decides on the open database whether to write (Skipped when not). NoFile when the file is missing or
+// Saves the card into the database at `path` as one transaction: all four tables or nothing; a card that matches
+// its stored case begins none. `mayWrite`, when given, decides on the open database whether to write (Skipped
+// when not). NoFile when the file is missing or
 // the opener refused it (it has told the user); database errors are thrown after the rollback.
 CaseSaveResult SaveCaseCard(const QString &path, const CardKind &kind, const CaseKey &key, const CardBuffer &card,
                             bool ownLayout = true, const std::function<bool(Database &)> &mayWrite = {});

@@ -279,15 +279,29 @@ std::optional<std::vector<QVariant>> CaseRowTable::keysAfter(const CaseRow &row,
     return keys;
 }
 
-void CaseRowTable::update(const CaseRow &stored, const std::vector<std::pair<int, QVariant>> &values) {
+std::vector<const QVariant *> CaseRowTable::changed(const CaseRow &stored,
+                                                    const std::vector<std::pair<int, QVariant>> &values) const {
     // The last value given a column counts, as with SetValue called twice.
     std::vector<const QVariant *> now(meta_->columns.size(), nullptr);
     for (const auto &[col, v] : values)
         now[std::size_t(col)] = &v;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (now[i] && SameStored(*now[i], stored.values[i]))
+            now[i] = nullptr;
+    return now;
+}
+
+bool CaseRowTable::changes(const CaseRow &stored, const std::vector<std::pair<int, QVariant>> &values) const {
+    const std::vector<const QVariant *> now = changed(stored, values);
+    return std::any_of(now.begin(), now.end(), [](const QVariant *v) { return v != nullptr; });
+}
+
+void CaseRowTable::update(const CaseRow &stored, const std::vector<std::pair<int, QVariant>> &values) {
+    const std::vector<const QVariant *> now = changed(stored, values);
     QString sets;
     std::vector<const QVariant *> binds;
     for (std::size_t i = 0; i < now.size(); ++i) {
-        if (!now[i] || SameStored(*now[i], stored.values[i]))
+        if (!now[i])
             continue;
         sets += (binds.empty() ? QLatin1String("") : QLatin1String(", ")) + QuoteName(meta_->columns[i].folded) +
                 QLatin1String(" = ?");

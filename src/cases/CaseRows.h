@@ -52,6 +52,8 @@ public:
     // An edit writes the columns whose value differs from the stored one (nothing when none does); an insert
     // writes every column, the defaults where nothing was given.
     void update(const CaseRow &stored, const std::vector<std::pair<int, QVariant>> &values);
+    // True when that edit would write a column (a value differs from the stored one).
+    bool changes(const CaseRow &stored, const std::vector<std::pair<int, QVariant>> &values) const;
     // Returns the row as written.
     CaseRow insert(const std::vector<std::pair<int, QVariant>> &values);
 
@@ -62,6 +64,9 @@ public:
     static bool SameStored(const QVariant &now, const QVariant &before);
 
 private:
+    // The value an edit gives each column (the last given counts), null where none is given or it is stored so.
+    std::vector<const QVariant *> changed(const CaseRow &stored,
+                                          const std::vector<std::pair<int, QVariant>> &values) const;
     DbCore *core_;
     std::shared_ptr<TableMeta> meta_;
     std::shared_ptr<const std::vector<CaseRow>> last_;

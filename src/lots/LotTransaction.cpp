@@ -23,6 +23,7 @@ QString SameFile(const QString &path) {
 struct LotTransaction::File {
     QString key;
     Database db;
+    bool begun = false; // its transaction is begun (OpenToRead leaves it for the first Open)
     std::map<QString, Recordset> tables; // folded table name -> open table record set
 
     void CloseTables() {
@@ -73,11 +74,25 @@ bool LotTransaction::IsOpen(const QString &path) const {
 }
 
 Database *LotTransaction::Open(const QString &path, const std::function<void(const QString &)> &create) {
+    return OpenFile(path, create, true);
+}
+
+Database *LotTransaction::OpenToRead(const QString &path) {
+    return OpenFile(path, {}, false);
+}
+
+Database *LotTransaction::OpenFile(const QString &path, const std::function<void(const QString &)> &create,
+                                   bool begin) {
     LotTransaction *r = root();
     const QString key = SameFile(path);
     for (const auto &f : r->files_)
-        if (f->key == key)
+        if (f->key == key) {
+            if (begin && !f->begun) {
+                f->db.BeginTrans();
+                f->begun = true;
+            }
             return &f->db;
+        }
     if (!FileExists(path)) {
         if (!create)
             return nullptr;
@@ -90,11 +105,13 @@ Database *LotTransaction::Open(const QString &path, const std::function<void(con
     if (!DB_Open(file->db, path))
         return nullptr;
     try {
-        file->db.BeginTrans();
+        if (begin)
+            file->db.BeginTrans();
     } catch (...) {
         DB_Close(file->db);
         throw;
     }
+    file->begun = begin;
     r->files_.push_back(std::move(file));
     return &r->files_.back()->db;
 }

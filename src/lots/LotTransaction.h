@@ -27,6 +27,9 @@ public:
     // file is first made with `create` when given; without it, or when the opener refused the file (it has
     // told the user), null. Database errors while opening are thrown.
     Database *Open(const QString &path, const std::function<void(const QString &)> &create = {});
+    // The same handle with no transaction begun yet, for a save that reads first and may find nothing to write:
+    // Open on the file begins it. A file never begun is closed at the end with nothing committed.
+    Database *OpenToRead(const QString &path);
     // A table-type record set of an open file's table, kept open until the save ends, so a service called per
     // lot (the price summary in a list over all lots) seeks without reopening. Only for seek-and-write use:
     // whoever takes it next may move its current row.
@@ -48,6 +51,7 @@ public:
 
 private:
     struct File;
+    Database *OpenFile(const QString &path, const std::function<void(const QString &)> &create, bool begin);
     LotTransaction *root();
     const LotTransaction *root() const;
     void RollbackAll();

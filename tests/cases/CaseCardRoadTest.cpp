@@ -221,7 +221,7 @@ protected:
             if (reference)
                 ReferenceWrite(db, kind, key, card);
             else
-                WriteCaseCard(db, kind, key, card);
+                ApplyCaseCard(db, key, PlanCaseCard(db, kind, key, card));
             db.CommitTrans();
         });
     }

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <cmath>
+#include <functional>
 
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
+#include "lots/LotTransaction.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
@@ -120,6 +123,72 @@ TEST_F(CaseCardStoreTest, SavedCardReadsBackThroughTheItemMap) {
 }
 
 // The save never removes rows, and the text columns of the grids keep what an existing row holds.
+// A save of a card that matches its stored case writes nothing to the file (no transaction either); a change in
+// any of the four tables is saved, and a change taken back before the save is none.
+TEST_F(CaseCardStoreTest, SaveOfAnUnchangedCardWritesNothing) {
+    CardBuffer card;
+    card.setText("ImT_T01_1", 6, U("所在"));
+    card.setCell("vaSpread_T01_4", 1, 3, U("街路"));
+    card.setNumber("ImN_T01_1", 11, 250);
+    card.setCode(56, 1, 3);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    auto bytes = [&] {
+        QFile f(dbPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    const quint64 serial = Database::WriteSerial();
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    EXPECT_EQ(Database::WriteSerial(), serial);
+    EXPECT_EQ(bytes(), before);
+    // The card as a load fills it matches too; inside a running save the file is left without a transaction.
+    CardBuffer loaded = read(key);
+    {
+        LotTransaction unit;
+        Database *db = unit.OpenToRead(dbPath);
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, loaded), CaseSaveResult::Saved);
+        EXPECT_EQ(db->TransactionDepth(), 0);
+        loaded.setNumber("ImN_T01_1", 11, 249);
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, loaded), CaseSaveResult::Saved);
+        EXPECT_EQ(db->TransactionDepth(), 1);
+    } // not committed: rolled back
+    EXPECT_EQ(Database::WriteSerial(), serial + 1);
+    EXPECT_EQ(read(key).number("ImN_T01_1", 11), 250);
+
+    const struct {
+        const char *table;
+        std::function<void(CardBuffer &, bool changed)> set;
+        std::function<bool(const CardBuffer &)> saved;
+    } changes[] = {
+        {"header", [](CardBuffer &c, bool on) { c.setText("ImT_T01_1", 6, on ? U("別の所在") : U("所在")); },
+         [](const CardBuffer &c) { return c.text("ImT_T01_1", 6) == U("別の所在"); }},
+        {"correction", [](CardBuffer &c, bool on) { c.setCell("vaSpread_T01_4", 1, 3, on ? U("環境") : U("街路")); },
+         [](const CardBuffer &c) { return c.cell("vaSpread_T01_4", 1, 3) == U("環境"); }},
+        {"values", [](CardBuffer &c, bool on) { c.setNumber("ImN_T01_1", 11, on ? 251 : 250); },
+         [](const CardBuffer &c) { return c.number("ImN_T01_1", 11) == 251; }},
+        {"codes", [](CardBuffer &c, bool on) { c.setCode(56, 1, on ? 4 : 3); },
+         [](const CardBuffer &c) { return c.code(56, 1) == 4; }},
+    };
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.table);
+        c.set(card, true);
+        c.set(card, false);
+        const quint64 unchanged = Database::WriteSerial();
+        const QByteArray stored = bytes();
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+        EXPECT_EQ(Database::WriteSerial(), unchanged);
+        EXPECT_EQ(bytes(), stored);
+
+        c.set(card, true);
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+        EXPECT_GT(Database::WriteSerial(), unchanged);
+        EXPECT_TRUE(c.saved(read(key)));
+        c.set(card, false);
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+        EXPECT_FALSE(c.saved(read(key)));
+    }
+}
+
 TEST_F(CaseCardStoreTest, SaveLeavesRowsItDoesNotOwn) {
     withDb([&](Database &db) {
         for (auto [page, no] : {std::pair{5, 10}, {4, 101}})
