@@ -1,13 +1,32 @@
 #include "cases/CardBuffer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace doza {
 
+namespace {
+
+std::size_t Slot(const QString &s) {
+    return (quintptr(s.constData()) >> 4) % 16;
+}
+
+} // namespace
+
+int CardBuffer::idOf(const QString &array) const {
+    KnownName &k = known_[Slot(array)];
+    if (k.id >= 0 && k.name.constData() == array.constData() && k.name.size() == array.size())
+        return k.id;
+    const int id = ids_.value(array, -1);
+    if (id >= 0 && !array.isNull())
+        k = {array, id};
+    return id;
+}
+
 int CardBuffer::intern(const QString &array) {
-    auto it = ids_.constFind(array);
-    if (it != ids_.constEnd())
-        return it.value();
+    const int known = idOf(array);
+    if (known >= 0)
+        return known;
     const int id = int(arrays_.size());
     arrays_.push_back({array, {}});
     ids_.insert(array, id);
@@ -149,10 +168,18 @@ void CardBuffer::clear() {
     hidden_.clear();
 }
 
+const QString &CardArrayName(const char *array) {
+    static std::unordered_map<const char *, QString> names;
+    auto it = names.find(array);
+    if (it == names.end())
+        it = names.emplace(array, QString::fromUtf8(array)).first;
+    return it->second;
+}
+
 void ClearCardInputs(CardBuffer &card, std::span<const CardClearRange> ranges) {
     static const QString kFullWidth = QStringLiteral("Ｚ");
     for (const CardClearRange &r : ranges) {
-        const QString array = QString::fromUtf8(r.array);
+        const QString &array = CardArrayName(r.array);
         for (int i = r.first; i <= r.last; ++i) {
             const CardAddress a{array, i};
             if (r.as == CardClear::Number) {

@@ -228,13 +228,20 @@ private:
         QString name;
         std::vector<Entry> values;
     };
-    int idOf(const QString &array) const { return ids_.value(array, -1); }
+    int idOf(const QString &array) const;
     int intern(const QString &array);
     const Entry *find(const CardAddress &a) const;
     static quint64 Packed(int id, int index, int row, int role = 0);
     quint64 packedOf(const CardAddress &a, int role = 0) const; // ~0 when the array has no id yet
 
     QHash<QString, int> ids_;
+    // Names looked up lately by their characters' address: callers pass the same few strings over and over, and
+    // a string held here keeps its characters (a change to a shared string copies them first). Ids never change.
+    struct KnownName {
+        QString name;
+        int id = -1;
+    };
+    mutable KnownName known_[16];
     std::vector<Array> arrays_;
     std::map<std::pair<int, int>, double> codes_;
     QHash<quint64, QColor> colours_;
@@ -255,6 +262,10 @@ struct CardClearRange {
     int last;
     CardClear as;
 };
+
+// The name of an item table's array (a static text), made once per name: the card finds an array faster by the
+// same string than by an equal one.
+const QString &CardArrayName(const char *array);
 
 void ClearCardInputs(CardBuffer &card, std::span<const CardClearRange> ranges);
 // Every cell of rows firstRow..lastRow × columns firstCol..lastCol becomes the empty text.

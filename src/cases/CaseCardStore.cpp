@@ -36,13 +36,8 @@ QString FullWidthNumber(int n) {
     return s;
 }
 
-// The name of an item table's array as the card keys it, made once per name (the item tables are static).
 const QString &Name(const char *array) {
-    static std::unordered_map<const char *, QString> names;
-    auto it = names.find(array);
-    if (it == names.end())
-        it = names.emplace(array, QString::fromUtf8(array)).first;
-    return it->second;
+    return CardArrayName(array);
 }
 
 template <class F> void Tolerant(F &&f) {
@@ -345,7 +340,7 @@ std::vector<ValueSlot> BuildValueSlots(const CardKind &kind) {
             if (r.page != page)
                 continue;
             for (int no = r.first; no <= r.last; ++no)
-                slots.push_back({page, no, {QString::fromUtf8(r.array), no}, no == r.fixedNumber, r.fixedValue});
+                slots.push_back({page, no, {CardArrayName(r.array), no}, no == r.fixedNumber, r.fixedValue});
         }
         for (const CardGridRange &g : kind.grids) {
             if (g.page != page)
@@ -357,7 +352,7 @@ std::vector<ValueSlot> BuildValueSlots(const CardKind &kind) {
                         continue;
                     const bool check = (g.checkCols & bit) != 0;
                     slots.push_back({page, g.valueNumber(row, col),
-                                     CardAddress::Cell(QString::fromUtf8(g.grid), col, row), false, 0, true,
+                                     CardAddress::Cell(CardArrayName(g.grid), col, row), false, 0, true,
                                      check || (g.numericCols & bit) != 0, check,
                                      !check || g.checkLoadLastRow == 0 || row <= g.checkLoadLastRow});
                 }

@@ -67,7 +67,7 @@ ConnectionReads &ReadsOf(DbCore &core) {
     return reads;
 }
 
-qint64 Pragma(DbCore &core, const QString &sql) {
+qint64 Pragma(DbCore &core, const SqlText &sql) {
     sqlite3_stmt *s = core.acquire(sql);
     qint64 v = -1;
     if (sqlite3_step(s) == SQLITE_ROW)
@@ -131,20 +131,18 @@ QVariant CaseRowTable::converted(int col, const QVariant &value) const {
     return ConvertForField(meta_->columns[std::size_t(col)], value);
 }
 
-std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &key) {
-    DbCore &c = *core_;
-    c.ensureOpen();
-    ConnectionReads &reads = ReadsOf(c);
-    const sqlite3_int64 changes = sqlite3_total_changes(c.db);
-    const qint64 version = Pragma(c, QStringLiteral("PRAGMA data_version"));
-    const qint64 schema = Pragma(c, QStringLiteral("PRAGMA schema_version"));
-    for (auto it = reads.reads.rbegin(); it != reads.reads.rend(); ++it)
-        if (it->kanri2 == key.kanri2 && it->table == meta_->folded && it->kanri1 == key.kanri1) {
-            if (it->changes == changes && it->version == version && it->schema == schema)
-                return last_ = it->rows;
-            break;
-        }
-
+const SqlText &CaseRowTable::RowsOfKeySql() const {
+    // Made once per layout, as the seeks of keysAfter.
+    struct Known {
+        std::weak_ptr<const void> layout;
+        SqlText sql;
+    };
+    static std::map<const TableMeta *, Known> known;
+    if (known.size() > 256)
+        known.clear(); // layouts long gone
+    Known &k = known[meta_.get()];
+    if (!k.layout.expired() && k.layout.lock() == meta_ && !k.sql.isEmpty())
+        return k.sql;
     const int k1 = column(QStringLiteral("管理１")), k2 = column(QStringLiteral("管理２"));
     if (k1 < 0 || k2 < 0)
         throw DbError::make(dberr::ItemNotFound);
@@ -155,19 +153,48 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
                         QLatin1String(" WHERE ") + QuoteName(meta_->columns[std::size_t(k1)].folded) +
                         QLatin1String(" = ?1 AND ") + QuoteName(meta_->columns[std::size_t(k2)].folded) +
                         QLatin1String(" = ?2");
-    Statement st(c, sql);
+    k = {meta_, SqlText(sql)};
+    return k.sql;
+}
+
+std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &key) {
+    DbCore &c = *core_;
+    c.ensureOpen();
+    ConnectionReads &reads = ReadsOf(c);
+    static const SqlText kDataVersion(QStringLiteral("PRAGMA data_version"));
+    static const SqlText kSchemaVersion(QStringLiteral("PRAGMA schema_version"));
+    const sqlite3_int64 changes = sqlite3_total_changes(c.db);
+    const qint64 version = Pragma(c, kDataVersion);
+    const qint64 schema = Pragma(c, kSchemaVersion);
+    for (auto it = reads.reads.rbegin(); it != reads.reads.rend(); ++it)
+        if (it->kanri2 == key.kanri2 && it->table == meta_->folded && it->kanri1 == key.kanri1) {
+            if (it->changes == changes && it->version == version && it->schema == schema)
+                return last_ = it->rows;
+            break;
+        }
+
+    Statement st(c, RowsOfKeySql());
     sqlite3_stmt *s = st.get();
     BindKeyValue(s, 1, key.kanri1);
     BindKeyValue(s, 2, key.kanri2);
     auto rows = std::make_shared<std::vector<CaseRow>>();
+    // As many rows as the last read of the table found: a kind's cases have much the same rows.
+    static std::map<const TableMeta *, std::size_t> lastCount;
+    if (lastCount.size() > 256)
+        lastCount.clear();
+    std::size_t &expected = lastCount[meta_.get()];
+    rows->reserve(expected);
     const int n = int(meta_->columns.size());
     std::vector<QByteArray> lastText(static_cast<std::size_t>(n)); // the UTF-8 of the text each column held in the row before
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        CaseRow row;
-        row.values.reserve(std::size_t(n));
         const CaseRow *previous = rows->empty() ? nullptr : &rows->back();
+        CaseRow &row = rows->emplace_back();
+        row.values.resize(std::size_t(n));
+        if (previous)
+            previous = &(*rows)[rows->size() - 2]; // the emplace may have moved it
         for (int i = 0; i < n; ++i) {
+            QVariant &value = row.values[std::size_t(i)];
             // A text the row before holds too (the key of every row) is shared, not made again.
             const DbType type = meta_->columns[std::size_t(i)].type;
             if ((type == DbType::Text || type == DbType::Memo) && sqlite3_column_type(s, i) == SQLITE_TEXT) {
@@ -175,18 +202,22 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
                 const QByteArrayView now(p, sqlite3_column_bytes(s, i));
                 QByteArray &seen = lastText[std::size_t(i)];
                 if (previous && now == QByteArrayView(seen)) {
-                    row.values.push_back(previous->values[std::size_t(i)]);
+                    value = previous->values[std::size_t(i)];
                     continue;
                 }
                 seen = now.toByteArray();
-                row.values.push_back(QString::fromUtf8(now));
+                value = QString::fromUtf8(now);
                 continue;
             }
-            row.values.push_back(ReadColumn(s, i, int(type)));
+            if (type == DbType::Double && sqlite3_column_type(s, i) == SQLITE_FLOAT) {
+                value = QVariant(sqlite3_column_double(s, i)); // the common case, without the general switch
+                continue;
+            }
+            value = ReadColumn(s, i, int(type));
         }
         row.rowid = sqlite3_column_int64(s, n);
-        rows->push_back(std::move(row));
     }
+    expected = rows->size();
     if (rc != SQLITE_DONE)
         c.fail(rc);
     last_ = rows;
@@ -386,9 +417,16 @@ CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key)
 
 const CaseRow *CaseValueRows::row(double p, double n) const {
     const std::pair<double, double> at{p, n};
+    const Index &index = *byNumber;
+    if (next_ < index.size() && index[next_].first == at)
+        return index[next_++].second;
     const auto it = std::lower_bound(byNumber->begin(), byNumber->end(), at,
                                      [](const auto &e, const std::pair<double, double> &k) { return e.first < k; });
-    return it != byNumber->end() && it->first == at ? it->second : nullptr;
+    next_ = std::size_t(it - byNumber->begin());
+    if (it == byNumber->end() || it->first != at)
+        return nullptr;
+    ++next_;
+    return it->second;
 }
 
 std::optional<QVariant> CaseValueRows::valueOf(double p, double n) const {

@@ -17,6 +17,7 @@ namespace doza {
 
 struct CaseKey;
 struct DbCore;
+struct SqlText;
 struct TableMeta;
 
 // One stored row: its row id and every column of the table in the table's order.
@@ -64,6 +65,8 @@ public:
     static bool SameStored(const QVariant &now, const QVariant &before);
 
 private:
+    // SELECT of every column and the row id of the rows of one key.
+    const SqlText &RowsOfKeySql() const;
     // The value an edit gives each column (the last given counts), null where none is given or it is stored so.
     std::vector<const QVariant *> changed(const CaseRow &stored,
                                           const std::vector<std::pair<int, QVariant>> &values) const;
@@ -86,6 +89,9 @@ struct CaseValueRows {
     // Sorted by (頁番号, 値番号); of rows with the same pair, the last read.
     using Index = std::vector<std::pair<std::pair<double, double>, const CaseRow *>>;
     std::shared_ptr<const Index> byNumber;
+
+private:
+    mutable std::size_t next_ = 0; // where the last lookup ended: cards ask for the rows in their order
 };
 
 // Forgets every remembered read (tests that change a file behind the connection's back through the C API).
