@@ -128,7 +128,11 @@ QColor CardBuffer::colour(const CardAddress &a, ColourRole role) const {
 
 void CardBuffer::setColour(const CardAddress &a, const QColor &c, ColourRole role) {
     ++generation_;
-    colours_.insert(Packed(intern(a.array), a.index, a.row, int(role)), c);
+    // An invalid colour is the input's own, as a missing entry reads: a clear leaves nothing behind.
+    if (!c.isValid())
+        colours_.remove(packedOf(a, int(role)));
+    else
+        colours_.insert(Packed(intern(a.array), a.index, a.row, int(role)), c);
 }
 
 QString CardBuffer::format(const CardAddress &a) const {

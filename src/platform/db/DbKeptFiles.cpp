@@ -254,10 +254,17 @@ bool KeepConnection(DbCore &c) {
     // An exclusive connection holds the engine's lock from its first access on, a write lock once it has written;
     // a kept one lets it go, as a fresh open holds none, so that attaching the file elsewhere still reads it. (The
     // file's own lock stays.) The next use takes the lock again and sees whether the file changed meanwhile.
+    // The three statements stay in the connection's pool: preparing them at every close was most of it.
     if (c.exclusive) {
-        sqlite3_exec(c.db, "PRAGMA locking_mode=NORMAL", nullptr, nullptr, nullptr);
-        sqlite3_exec(c.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        sqlite3_exec(c.db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        static const SqlText steps[] = {SqlText(QStringLiteral("PRAGMA locking_mode=NORMAL")),
+                                        SqlText(QStringLiteral("SELECT count(*) FROM sqlite_master")),
+                                        SqlText(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))};
+        for (const SqlText &text : steps) {
+            sqlite3_stmt *s = pooled(c.db, c.pool, text);
+            while (s && sqlite3_step(s) == SQLITE_ROW) {
+            }
+            backToPool(c.pool, text, s);
+        }
     }
     KeptFile k;
     k.db = std::exchange(c.db, nullptr);
