@@ -221,12 +221,12 @@ RowValues FieldsOfCard(const CaseRowTable &t, const ItemColumns &cols, const Cas
 // True when the row is stored and holds `value` already (no value: only its key fields are written). A save
 // leaves such a row alone.
 bool StoredAs(const CaseValueRows &rows, double page, double valueNo, const std::optional<double> &value) {
-    const CaseRow *row = rows.row(page, valueNo);
-    if (!row)
+    const std::optional<QVariant> stored = rows.valueOf(page, valueNo);
+    if (!stored)
         return false;
     if (!value)
         return true;
-    const QVariant &v = row->values[std::size_t(rows.value)];
+    const QVariant &v = *stored;
     return !v.isNull() && v.canConvert<double>() && v.toDouble() == *value;
 }
 
@@ -287,6 +287,11 @@ void PlanValueRows(Database &db, const char *table, const CaseKey &key, const st
 void ApplyValueRows(Database &db, const CaseKey &key, const PlannedRows::ValueRows &planned) {
     CaseRowTable t(db, planned.table);
     const CaseValueRows &stored = planned.stored;
+    // The stored rows whole, for their row ids and the fields an edit compares: of equal pairs, the last read.
+    const auto full = t.rowsOf(key);
+    std::map<std::pair<double, double>, const CaseRow *> byPair;
+    for (const CaseRow &r : *full)
+        byPair[{Nz_Num(r.values[std::size_t(stored.page)]), Nz_Num(r.values[std::size_t(stored.number)])}] = &r;
     std::map<std::pair<double, double>, CaseRow> written; // rows this save added or changed, as they now stand
     for (const ValueWrite &w : planned.writes) {
         RowValues values;
@@ -300,8 +305,8 @@ void ApplyValueRows(Database &db, const CaseKey &key, const PlannedRows::ValueRo
         const CaseRow *row = nullptr;
         if (auto it = written.find(at); it != written.end())
             row = &it->second;
-        else
-            row = stored.row(at.first, at.second);
+        else if (auto found = byPair.find(at); found != byPair.end())
+            row = found->second;
         if (row) {
             t.update(*row, values);
             CaseRow now = *row;
@@ -598,10 +603,10 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
         for (const ValueSlot &v : ValueSlots(kind)) {
             if (!v.hasValue || !v.loaded)
                 continue;
-            const CaseRow *row = stored.row(v.page, v.valueNo);
-            if (!row)
+            const std::optional<QVariant> value = stored.valueOf(v.page, v.valueNo);
+            if (!value)
                 continue;
-            const double n = v.fixed ? v.fixedValue : Nz_Num(row->values[std::size_t(stored.value)]);
+            const double n = v.fixed ? v.fixedValue : Nz_Num(*value);
             if (v.check)
                 card.set(v.target, n == 1 ? QStringLiteral("1") : QStringLiteral("0"));
             else if (v.cell)
@@ -616,8 +621,8 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
         const CaseValueRows codes(t, key);
         for (const CardCodeRange &r : kind.codes)
             for (int no = r.first; no <= r.last; ++no)
-                if (const CaseRow *row = codes.row(r.page, no))
-                    card.setCode(no, r.page, Nz_Num(row->values[std::size_t(codes.value)]));
+                if (const auto value = codes.valueOf(r.page, no))
+                    card.setCode(no, r.page, Nz_Num(*value));
     });
 
     if (headerFound && kind.afterRead)

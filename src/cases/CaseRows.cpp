@@ -24,7 +24,8 @@ struct Remembered {
     sqlite3_int64 changes = 0; // the connection's total changes at the read
     qint64 version = 0;        // the file's data version at the read (changes by other connections)
     qint64 schema = 0;         // the schema version at the read (tables dropped or made count no changes)
-    std::shared_ptr<const std::vector<CaseRow>> rows;
+    std::shared_ptr<const std::vector<CaseRow>> rows;          // a read of every column, or
+    std::shared_ptr<const std::vector<CaseValueRow>> values; // of the value columns only
 };
 
 struct ConnectionReads {
@@ -32,7 +33,7 @@ struct ConnectionReads {
     std::vector<Remembered> reads; // the latest last
 };
 
-constexpr std::size_t kRememberedReads = 8;
+constexpr std::size_t kRememberedReads = 12;
 
 std::unordered_map<sqlite3 *, ConnectionReads> &Connections() {
     static std::unordered_map<sqlite3 *, ConnectionReads> connections;
@@ -157,21 +158,51 @@ const SqlText &CaseRowTable::RowsOfKeySql() const {
     return k.sql;
 }
 
+namespace {
+
+// What a read of the connection is stamped with: while all three stay, nothing has changed its tables.
+struct ReadStamp {
+    sqlite3_int64 changes = 0;
+    qint64 version = 0;
+    qint64 schema = 0;
+};
+
+ReadStamp StampOf(DbCore &c) {
+    static const SqlText kDataVersion(QStringLiteral("PRAGMA data_version"));
+    static const SqlText kSchemaVersion(QStringLiteral("PRAGMA schema_version"));
+    return {sqlite3_total_changes(c.db), Pragma(c, kDataVersion), Pragma(c, kSchemaVersion)};
+}
+
+// The latest read of the table and key of that form (every column or the value columns), when it still holds.
+const Remembered *Recall(const ConnectionReads &reads, const QString &table, const CaseKey &key, bool values,
+                         const ReadStamp &now) {
+    for (auto it = reads.reads.rbegin(); it != reads.reads.rend(); ++it)
+        if (it->kanri2 == key.kanri2 && it->table == table && bool(it->values) == values && it->kanri1 == key.kanri1) {
+            if (it->changes == now.changes && it->version == now.version && it->schema == now.schema)
+                return &*it;
+            break;
+        }
+    return nullptr;
+}
+
+void Remember(DbCore &c, ConnectionReads &reads, Remembered read) {
+    // A read inside a transaction may see writes a rollback takes back without changing the counts.
+    if (!sqlite3_get_autocommit(c.db) || reads.stamp.isEmpty())
+        return;
+    if (reads.reads.size() >= kRememberedReads)
+        reads.reads.erase(reads.reads.begin());
+    reads.reads.push_back(std::move(read));
+}
+
+} // namespace
+
 std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &key) {
     DbCore &c = *core_;
     c.ensureOpen();
     ConnectionReads &reads = ReadsOf(c);
-    static const SqlText kDataVersion(QStringLiteral("PRAGMA data_version"));
-    static const SqlText kSchemaVersion(QStringLiteral("PRAGMA schema_version"));
-    const sqlite3_int64 changes = sqlite3_total_changes(c.db);
-    const qint64 version = Pragma(c, kDataVersion);
-    const qint64 schema = Pragma(c, kSchemaVersion);
-    for (auto it = reads.reads.rbegin(); it != reads.reads.rend(); ++it)
-        if (it->kanri2 == key.kanri2 && it->table == meta_->folded && it->kanri1 == key.kanri1) {
-            if (it->changes == changes && it->version == version && it->schema == schema)
-                return last_ = it->rows;
-            break;
-        }
+    const ReadStamp stamp = StampOf(c);
+    if (const Remembered *r = Recall(reads, meta_->folded, key, false, stamp))
+        return last_ = r->rows;
 
     Statement st(c, RowsOfKeySql());
     sqlite3_stmt *s = st.get();
@@ -209,24 +240,73 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
                 value = QString::fromUtf8(now);
                 continue;
             }
-            if (type == DbType::Double && sqlite3_column_type(s, i) == SQLITE_FLOAT) {
-                value = QVariant(sqlite3_column_double(s, i)); // the common case, without the general switch
-                continue;
-            }
             value = ReadColumn(s, i, int(type));
         }
         row.rowid = sqlite3_column_int64(s, n);
     }
-    expected = rows->size();
     if (rc != SQLITE_DONE)
         c.fail(rc);
+    expected = rows->size();
     last_ = rows;
-    // A read inside a transaction may see writes a rollback takes back without changing the counts.
-    if (sqlite3_get_autocommit(c.db) && !reads.stamp.isEmpty()) {
-        if (reads.reads.size() >= kRememberedReads)
-            reads.reads.erase(reads.reads.begin());
-        reads.reads.push_back({meta_->folded, key.kanri1, key.kanri2, changes, version, schema, rows});
+    Remember(c, reads, {meta_->folded, key.kanri1, key.kanri2, stamp.changes, stamp.version, stamp.schema, rows, {}});
+    return rows;
+}
+
+std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const CaseKey &key, int page, int number,
+                                                                           int value) {
+    DbCore &c = *core_;
+    c.ensureOpen();
+    ConnectionReads &reads = ReadsOf(c);
+    const ReadStamp stamp = StampOf(c);
+    if (const Remembered *r = Recall(reads, meta_->folded, key, true, stamp))
+        return r->values;
+
+    // Made once per layout, as the SELECT of every column.
+    struct Known {
+        std::weak_ptr<const void> layout;
+        SqlText sql;
+    };
+    static std::map<const TableMeta *, Known> known;
+    if (known.size() > 256)
+        known.clear();
+    Known &k = known[meta_.get()];
+    if (k.layout.expired() || k.layout.lock() != meta_ || k.sql.isEmpty()) {
+        const int k1 = column(QStringLiteral("管理１")), k2 = column(QStringLiteral("管理２"));
+        auto name = [&](int col) { return QuoteName(meta_->columns[std::size_t(col)].folded); };
+        const QString sql = QLatin1String("SELECT ") + name(page) + QLatin1String(", ") + name(number) +
+                            QLatin1String(", ") + name(value) + QLatin1String(" FROM ") + QuoteName(meta_->folded) +
+                            QLatin1String(" WHERE ") + name(k1) + QLatin1String(" = ?1 AND ") + name(k2) +
+                            QLatin1String(" = ?2");
+        k = {meta_, SqlText(sql)};
     }
+    Statement st(c, k.sql);
+    sqlite3_stmt *s = st.get();
+    BindKeyValue(s, 1, key.kanri1);
+    BindKeyValue(s, 2, key.kanri2);
+    auto rows = std::make_shared<std::vector<CaseValueRow>>();
+    static std::map<const TableMeta *, std::size_t> lastCount;
+    if (lastCount.size() > 256)
+        lastCount.clear();
+    std::size_t &expected = lastCount[meta_.get()];
+    rows->reserve(expected);
+    const int types[] = {int(meta_->columns[std::size_t(page)].type), int(meta_->columns[std::size_t(number)].type),
+                         int(meta_->columns[std::size_t(value)].type)};
+    // Each column as a read of every column gives it; 頁番号 and 値番号 through Nz_Num.
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        rows->push_back({{Nz_Num(ReadColumn(s, 0, types[0])), Nz_Num(ReadColumn(s, 1, types[1]))},
+                         ReadColumn(s, 2, types[2])});
+    if (rc != SQLITE_DONE)
+        c.fail(rc);
+    expected = rows->size();
+    // Sorted by the pair and stable, so that of equal pairs the last read is last; it is the one kept.
+    const auto before = [](const CaseValueRow &a, const CaseValueRow &b) { return a.at < b.at; };
+    if (!std::is_sorted(rows->begin(), rows->end(), before)) // rows come in the index's order as a rule
+        std::stable_sort(rows->begin(), rows->end(), before);
+    const auto kept = std::unique(rows->rbegin(), rows->rend(),
+                                  [](const auto &a, const auto &b) { return a.at == b.at; });
+    rows->erase(rows->begin(), kept.base()); // what unique kept lies at the back
+    Remember(c, reads, {meta_->folded, key.kanri1, key.kanri2, stamp.changes, stamp.version, stamp.schema, {}, rows});
     return rows;
 }
 
@@ -385,53 +465,29 @@ CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key)
     for (int col : {kanri1, kanri2, page, number, value})
         if (col < 0)
             throw DbError::make(dberr::ItemNotFound);
-    rows = t.rowsOf(key);
-    // Rows remembered from an earlier read come with the index made of them then.
-    struct Known {
-        std::weak_ptr<const std::vector<CaseRow>> rows;
-        int page, number;
-        std::shared_ptr<const Index> index;
-    };
-    static std::vector<Known> known;
-    for (const Known &k : known)
-        if (k.rows.lock() == rows && k.page == page && k.number == number) {
-            byNumber = k.index;
-            return;
-        }
-    auto index = std::make_shared<Index>();
-    index->reserve(rows->size());
-    for (const CaseRow &r : *rows)
-        index->push_back({{Nz_Num(r.values[std::size_t(page)]), Nz_Num(r.values[std::size_t(number)])}, &r});
-    // Stable, so that of equal pairs the last read is last; it is the one kept.
-    const auto before = [](const auto &a, const auto &b) { return a.first < b.first; };
-    if (!std::is_sorted(index->begin(), index->end(), before)) // rows come in the index's order as a rule
-        std::stable_sort(index->begin(), index->end(), before);
-    const auto kept = std::unique(index->rbegin(), index->rend(),
-                                  [](const auto &a, const auto &b) { return a.first == b.first; });
-    index->erase(index->begin(), kept.base()); // what unique kept lies at the back
-    byNumber = index;
-    if (known.size() >= 8)
-        known.erase(known.begin());
-    known.push_back({rows, page, number, byNumber});
+    rows = t.valueRowsOf(key, page, number, value);
 }
 
-const CaseRow *CaseValueRows::row(double p, double n) const {
+const CaseValueRows::Row *CaseValueRows::find(double p, double n) const {
     const std::pair<double, double> at{p, n};
-    const Index &index = *byNumber;
-    if (next_ < index.size() && index[next_].first == at)
-        return index[next_++].second;
-    const auto it = std::lower_bound(byNumber->begin(), byNumber->end(), at,
-                                     [](const auto &e, const std::pair<double, double> &k) { return e.first < k; });
-    next_ = std::size_t(it - byNumber->begin());
-    if (it == byNumber->end() || it->first != at)
+    const std::vector<Row> &all = *rows;
+    if (next_ < all.size() && all[next_].at == at)
+        return &all[next_++];
+    const auto it = std::lower_bound(all.begin(), all.end(), at, [](const Row &e, const auto &k) { return e.at < k; });
+    next_ = std::size_t(it - all.begin());
+    if (it == all.end() || it->at != at)
         return nullptr;
     ++next_;
-    return it->second;
+    return &*it;
+}
+
+bool CaseValueRows::has(double p, double n) const {
+    return find(p, n) != nullptr;
 }
 
 std::optional<QVariant> CaseValueRows::valueOf(double p, double n) const {
-    const CaseRow *r = row(p, n);
-    return r ? std::optional<QVariant>(r->values[std::size_t(value)]) : std::nullopt;
+    const Row *r = find(p, n);
+    return r ? std::optional<QVariant>(r->value) : std::nullopt;
 }
 
 } // namespace doza

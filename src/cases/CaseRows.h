@@ -26,6 +26,12 @@ struct CaseRow {
     std::vector<QVariant> values;
 };
 
+// One row of a value or code table as CaseValueRows keeps it.
+struct CaseValueRow {
+    std::pair<double, double> at; // 頁番号, 値番号
+    QVariant value;               // 値
+};
+
 class CaseRowTable {
 public:
     // The table of the open database; DbError 3078 when it is missing.
@@ -43,6 +49,8 @@ public:
     std::shared_ptr<const std::vector<CaseRow>> rowsOf(const CaseKey &key);
     // The first row of the case only (a header or correction row); null when there is none.
     const CaseRow *firstOf(const CaseKey &key);
+    // The rows of the case by the columns of 頁番号, 値番号 and 値 (given), as CaseValueRows keeps them.
+    std::shared_ptr<const std::vector<CaseValueRow>> valueRowsOf(const CaseKey &key, int page, int number, int value);
 
     // The row after `row` in the order of the index (ascending fields, Null in none of `row`'s), as a record set
     // on that index moves to it: the values of the index's fields, empty at the end. Nothing when the index is
@@ -75,22 +83,23 @@ private:
     std::shared_ptr<const std::vector<CaseRow>> last_;
 };
 
-// The rows of a case in a value or code table (管理１, 管理２, 頁番号, 値番号, 値) by (頁番号, 値番号). DbError 3265
-// when the table lacks one of the five.
+// The rows of a case in a value or code table (管理１, 管理２, 頁番号, 値番号, 値) by (頁番号, 値番号): the two numbers
+// and 値 only, read straight from the statement (remembered as rowsOf remembers its reads). DbError 3265 when the
+// table lacks one of the five.
 struct CaseValueRows {
     CaseValueRows(CaseRowTable &t, const CaseKey &key);
-    // The row of that page and value number; null when there is none.
-    const CaseRow *row(double page, double number) const;
+    // Whether a row of that page and value number is stored.
+    bool has(double page, double number) const;
     // Its 値; none when there is no such row.
     std::optional<QVariant> valueOf(double page, double number) const;
 
     int kanri1, kanri2, page, number, value; // the columns
-    std::shared_ptr<const std::vector<CaseRow>> rows;
+    using Row = CaseValueRow;
     // Sorted by (頁番号, 値番号); of rows with the same pair, the last read.
-    using Index = std::vector<std::pair<std::pair<double, double>, const CaseRow *>>;
-    std::shared_ptr<const Index> byNumber;
+    std::shared_ptr<const std::vector<Row>> rows;
 
 private:
+    const Row *find(double page, double number) const;
     mutable std::size_t next_ = 0; // where the last lookup ended: cards ask for the rows in their order
 };
 

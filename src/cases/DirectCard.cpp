@@ -112,7 +112,7 @@ constexpr CardCodeRange kOlderCodes[] = {{1, 1, 16}};
 void ReadBadDebtFallback(Database &db, const CaseKey &key, CardBuffer &card) {
     CaseRowTable values(db, "直接法２");
     const CaseValueRows rows(values, key);
-    if (rows.row(3, 18))
+    if (rows.has(3, 18))
         return;
     if (const auto v = rows.valueOf(5, 14))
         card.setNumber(QStringLiteral("ImN_S01_3"), 18, Nz_Num(*v));
