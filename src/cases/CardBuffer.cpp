@@ -78,6 +78,13 @@ double CardBuffer::number(const QString &array, int index) const {
 void CardBuffer::set(const CardAddress &a, const QVariant &v) {
     ++generation_;
     std::vector<Entry> &values = arrays_[std::size_t(intern(a.array))].values;
+    // A load fills a cleared card in address order: each value goes after the last.
+    if (values.empty() || Before(values.back().index, values.back().row, a.index, a.row)) {
+        values.push_back(Entry{a.index, a.row, v});
+        if (onChanged_)
+            onChanged_(a);
+        return;
+    }
     auto it = std::lower_bound(values.begin(), values.end(), a, [](const Entry &e, const CardAddress &k) {
         return Before(e.index, e.row, k.index, k.row);
     });

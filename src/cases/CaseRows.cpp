@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <unordered_map>
 
@@ -291,11 +292,24 @@ std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const
     rows->reserve(expected);
     const int types[] = {int(meta_->columns[std::size_t(page)].type), int(meta_->columns[std::size_t(number)].type),
                          int(meta_->columns[std::size_t(value)].type)};
-    // Each column as a read of every column gives it; 頁番号 and 値番号 through Nz_Num.
+    // Each column as a read of every column gives it; 頁番号 and 値番号 through Nz_Num, the whole numbers they
+    // hold as a rule taken without the variant.
+    auto numberAt = [&](int i) {
+        const int storage = sqlite3_column_type(s, i);
+        const DbType type = DbType(types[i]);
+        if (storage == SQLITE_INTEGER && (type == DbType::Byte || type == DbType::Integer || type == DbType::Long))
+            return double(int(sqlite3_column_int64(s, i)));
+        if ((storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) &&
+            (type == DbType::Double || type == DbType::Single || type == DbType::Currency)) {
+            const double d = sqlite3_column_double(s, i);
+            if (std::abs(d) < 1e15 && d == std::trunc(d))
+                return d;
+        }
+        return Nz_Num(ReadColumn(s, i, types[i]));
+    };
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-        rows->push_back({{Nz_Num(ReadColumn(s, 0, types[0])), Nz_Num(ReadColumn(s, 1, types[1]))},
-                         ReadColumn(s, 2, types[2])});
+        rows->push_back({{numberAt(0), numberAt(1)}, ReadColumn(s, 2, types[2])});
     if (rc != SQLITE_DONE)
         c.fail(rc);
     expected = rows->size();

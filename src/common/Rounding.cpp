@@ -240,6 +240,10 @@ int ModeOfMethodWord(const QString &word, int otherwise) {
 double RoundValue(double value, int mode, int digits, int currencyFlag) {
     if (!std::isfinite(value))
         return value;
+    // A whole number of at most 15 digits rounded at units by a plain mode is itself: the decimal road below
+    // reads it exactly and gives it back (0 as 0). Most amounts in yen are whole already.
+    if (digits == 0 && (mode == 1 || mode == 2 || mode == 5) && std::abs(value) < 1e15 && value == std::trunc(value))
+        return value == 0 ? 0.0 : value;
     Dec v = Read(value);
 
     if (currencyFlag == 0 && digits > -4 && Compare(Abs(v), Whole(9223372036LL)) < 0) {

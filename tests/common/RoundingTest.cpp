@@ -96,6 +96,13 @@ INSTANTIATE_TEST_SUITE_P(LargeAndSmall, RoundValueTable,
                                            ValueCase{1.25e300, 1, 299, 0, 1.3e300}, ValueCase{1.5e-7, 1, -7, 0, 2e-7},
                                            ValueCase{1.5e-7, 2, -7, 1, 1e-7}, ValueCase{1.5e-20, 1, -20, 0, 2e-20}));
 
+// Whole numbers at units come back as they are, either sign, on both sides of the four-decimal cut.
+INSTANTIATE_TEST_SUITE_P(WholeNumbers, RoundValueTable,
+                         ::testing::Values(ValueCase{-7, 2, 0, 0, -7}, ValueCase{123456, 5, 0, 1, 123456},
+                                           ValueCase{9223372037.0, 2, 0, 0, 9223372037.0},
+                                           ValueCase{-999999999999999.0, 1, 0, 0, -999999999999999.0},
+                                           ValueCase{1e15, 1, 0, 0, 1e15}, ValueCase{-1234567, 3, 0, 0, -1230000}));
+
 TEST(RoundValue, LeavesNonFiniteValuesAlone) {
     EXPECT_EQ(RoundValue(std::numeric_limits<double>::infinity(), 1, 0, 0), std::numeric_limits<double>::infinity());
     EXPECT_TRUE(std::isnan(RoundValue(std::nan(""), 1, 0, 0)));
@@ -103,6 +110,7 @@ TEST(RoundValue, LeavesNonFiniteValuesAlone) {
 
 TEST(RoundValue, NeverGivesNegativeZero) {
     EXPECT_FALSE(std::signbit(RoundValue(-0.4, 1, 0, 0)));
+    EXPECT_FALSE(std::signbit(RoundValue(-0.0, 2, 0, 0)));
     EXPECT_FALSE(std::signbit(RoundValue(-0.04, 2, -1, 0)));
     EXPECT_FALSE(std::signbit(RoundByMode(-0.04, -1, 0)));
 }
