@@ -41,14 +41,24 @@ bool Before(int index, int row, int index2, int row2) {
 
 } // namespace
 
+std::size_t CardBuffer::Array::position(int index, int row) const {
+    for (std::size_t h : {at, at + 1})
+        if (h < values.size() && values[h].index == index && values[h].row == row)
+            return at = h;
+    const auto it = std::lower_bound(values.begin(), values.end(), std::pair{index, row}, [](const Entry &e, const auto &k) {
+        return Before(e.index, e.row, k.first, k.second);
+    });
+    return at = std::size_t(it - values.begin());
+}
+
 const CardBuffer::Entry *CardBuffer::find(const CardAddress &a) const {
     const int id = idOf(a.array);
     if (id < 0)
         return nullptr;
-    const std::vector<Entry> &v = arrays_[std::size_t(id)].values;
-    auto it = std::lower_bound(v.begin(), v.end(), a,
-                               [](const Entry &e, const CardAddress &k) { return Before(e.index, e.row, k.index, k.row); });
-    return it != v.end() && it->index == a.index && it->row == a.row ? &*it : nullptr;
+    const Array &array = arrays_[std::size_t(id)];
+    const std::size_t at = array.position(a.index, a.row);
+    const std::vector<Entry> &v = array.values;
+    return at < v.size() && v[at].index == a.index && v[at].row == a.row ? &v[at] : nullptr;
 }
 
 quint64 CardBuffer::Packed(int id, int index, int row, int role) {
@@ -77,21 +87,19 @@ double CardBuffer::number(const QString &array, int index) const {
 
 void CardBuffer::set(const CardAddress &a, const QVariant &v) {
     ++generation_;
-    std::vector<Entry> &values = arrays_[std::size_t(intern(a.array))].values;
+    Array &array = arrays_[std::size_t(intern(a.array))];
+    std::vector<Entry> &values = array.values;
     // A load fills a cleared card in address order: each value goes after the last.
     if (values.empty() || Before(values.back().index, values.back().row, a.index, a.row)) {
         values.push_back(Entry{a.index, a.row, v});
-        if (onChanged_)
-            onChanged_(a);
-        return;
+        array.at = values.size() - 1;
+    } else {
+        const std::size_t at = array.position(a.index, a.row);
+        if (at < values.size() && values[at].index == a.index && values[at].row == a.row)
+            values[at].value = v;
+        else
+            values.insert(values.begin() + std::ptrdiff_t(at), Entry{a.index, a.row, v});
     }
-    auto it = std::lower_bound(values.begin(), values.end(), a, [](const Entry &e, const CardAddress &k) {
-        return Before(e.index, e.row, k.index, k.row);
-    });
-    if (it != values.end() && it->index == a.index && it->row == a.row)
-        it->value = v;
-    else
-        values.insert(it, Entry{a.index, a.row, v});
     if (onChanged_)
         onChanged_(a);
 }
@@ -170,8 +178,10 @@ void CardBuffer::setVisible(const CardAddress &a, bool on) {
 void CardBuffer::clear() {
     ++generation_;
     // The names stay interned: the card is filled with the same arrays again.
-    for (Array &array : arrays_)
+    for (Array &array : arrays_) {
         array.values.clear();
+        array.at = 0;
+    }
     codes_.clear();
     colours_.clear();
     formats_.clear();

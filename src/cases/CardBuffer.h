@@ -227,6 +227,9 @@ private:
     struct Array {
         QString name;
         std::vector<Entry> values;
+        mutable std::size_t at = 0; // where the last lookup ended: cards are walked in address order
+        // The position of (index, row), or where it would go.
+        std::size_t position(int index, int row) const;
     };
     int idOf(const QString &array) const;
     int intern(const QString &array);
