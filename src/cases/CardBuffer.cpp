@@ -51,14 +51,14 @@ std::size_t CardBuffer::Array::position(int index, int row) const {
     return at = std::size_t(it - values.begin());
 }
 
-const CardBuffer::Entry *CardBuffer::find(const CardAddress &a) const {
-    const int id = idOf(a.array);
+const CardBuffer::Entry *CardBuffer::find(const QString &name, int index, int row) const {
+    const int id = idOf(name);
     if (id < 0)
         return nullptr;
     const Array &array = arrays_[std::size_t(id)];
-    const std::size_t at = array.position(a.index, a.row);
+    const std::size_t at = array.position(index, row);
     const std::vector<Entry> &v = array.values;
-    return at < v.size() && v[at].index == a.index && v[at].row == a.row ? &v[at] : nullptr;
+    return at < v.size() && v[at].index == index && v[at].row == row ? &v[at] : nullptr;
 }
 
 quint64 CardBuffer::Packed(int id, int index, int row, int role) {
@@ -77,12 +77,19 @@ QVariant CardBuffer::value(const CardAddress &a) const {
     return e ? e->value : QVariant();
 }
 
+const QVariant *CardBuffer::valueAt(const CardAddress &a) const {
+    const Entry *e = find(a);
+    return e ? &e->value : nullptr;
+}
+
 QString CardBuffer::text(const QString &array, int index) const {
-    return value({array, index}).toString();
+    const Entry *e = find(array, index, -1);
+    return e ? e->value.toString() : QString();
 }
 
 double CardBuffer::number(const QString &array, int index) const {
-    return value({array, index}).toDouble();
+    const Entry *e = find(array, index, -1);
+    return e ? e->value.toDouble() : 0.0;
 }
 
 void CardBuffer::set(const CardAddress &a, const QVariant &v) {
@@ -113,7 +120,8 @@ std::map<CardAddress, QVariant> CardBuffer::values() const {
 }
 
 QString CardBuffer::cell(const QString &grid, int col, int row) const {
-    return value(CardAddress::Cell(grid, col, row)).toString();
+    const Entry *e = find(grid, col, row);
+    return e ? e->value.toString() : QString();
 }
 
 int CardBuffer::lastDataRow(const QString &grid) const {

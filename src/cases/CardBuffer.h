@@ -168,6 +168,8 @@ constexpr int GridValueNumber100(int row, int col) {
 class CardBuffer {
 public:
     QVariant value(const CardAddress &a) const;
+    // The value as held, without a copy; null when none is set (it reads as cleared).
+    const QVariant *valueAt(const CardAddress &a) const;
     QString text(const QString &array, int index) const;
     double number(const QString &array, int index) const;
     void set(const CardAddress &a, const QVariant &v);
@@ -233,7 +235,8 @@ private:
     };
     int idOf(const QString &array) const;
     int intern(const QString &array);
-    const Entry *find(const CardAddress &a) const;
+    const Entry *find(const CardAddress &a) const { return find(a.array, a.index, a.row); }
+    const Entry *find(const QString &array, int index, int row) const;
     static quint64 Packed(int id, int index, int row, int role = 0);
     quint64 packedOf(const CardAddress &a, int role = 0) const; // ~0 when the array has no id yet
 

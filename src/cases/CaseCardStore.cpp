@@ -221,7 +221,7 @@ RowValues FieldsOfCard(const CaseRowTable &t, const ItemColumns &cols, const Cas
 // True when the row is stored and holds `value` already (no value: only its key fields are written). A save
 // leaves such a row alone.
 bool StoredAs(const CaseValueRows &rows, double page, double valueNo, const std::optional<double> &value) {
-    const std::optional<QVariant> stored = rows.valueOf(page, valueNo);
+    const QVariant *stored = rows.valueOf(page, valueNo);
     if (!stored)
         return false;
     if (!value)
@@ -384,11 +384,14 @@ const std::vector<ValueSlot> &ValueSlots(const CardKind &kind) {
 std::optional<double> SlotValue(const ValueSlot &v, const CardBuffer &card) {
     if (v.fixed)
         return v.fixedValue;
+    static const QVariant cleared;
+    const QVariant *held = card.valueAt(v.target);
+    const QVariant &value = held ? *held : cleared;
     if (v.check)
-        return card.value(v.target).toString() == QLatin1String("1") ? 1 : 0;
+        return value.toString() == QLatin1String("1") ? 1 : 0;
     if (v.cell)
-        return v.hasValue ? std::optional<double>(CellNumber(card.value(v.target).toString())) : std::nullopt;
-    return card.value(v.target).toDouble();
+        return v.hasValue ? std::optional<double>(CellNumber(value.toString())) : std::nullopt;
+    return value.toDouble();
 }
 
 } // namespace
@@ -603,7 +606,7 @@ void ReadCaseCard(Database &db, const CardKind &kind, const CaseKey &key, CardBu
         for (const ValueSlot &v : ValueSlots(kind)) {
             if (!v.hasValue || !v.loaded)
                 continue;
-            const std::optional<QVariant> value = stored.valueOf(v.page, v.valueNo);
+            const QVariant *value = stored.valueOf(v.page, v.valueNo);
             if (!value)
                 continue;
             const double n = v.fixed ? v.fixedValue : Nz_Num(*value);

@@ -499,9 +499,9 @@ bool CaseValueRows::has(double p, double n) const {
     return find(p, n) != nullptr;
 }
 
-std::optional<QVariant> CaseValueRows::valueOf(double p, double n) const {
+const QVariant *CaseValueRows::valueOf(double p, double n) const {
     const Row *r = find(p, n);
-    return r ? std::optional<QVariant>(r->value) : std::nullopt;
+    return r ? &r->value : nullptr;
 }
 
 } // namespace doza

@@ -90,8 +90,8 @@ struct CaseValueRows {
     CaseValueRows(CaseRowTable &t, const CaseKey &key);
     // Whether a row of that page and value number is stored.
     bool has(double page, double number) const;
-    // Its 値; none when there is no such row.
-    std::optional<QVariant> valueOf(double page, double number) const;
+    // Its 値; null when there is no such row.
+    const QVariant *valueOf(double page, double number) const;
 
     int kanri1, kanri2, page, number, value; // the columns
     using Row = CaseValueRow;
