@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -99,6 +100,11 @@ void BindKeyValue(sqlite3_stmt *s, int index, const QVariant &v) {
         BindValue(s, index, v);
 }
 
+void BindKey(sqlite3_stmt *s, const CaseKey &key) {
+    BindKeyValue(s, 1, key.kanri1);
+    BindKeyValue(s, 2, key.kanri2);
+}
+
 } // namespace
 
 void ForgetCaseRows() {
@@ -131,32 +137,6 @@ QVariant CaseRowTable::converted(int col, const QVariant &value) const {
     if (col < 0)
         throw DbError::make(dberr::ItemNotFound);
     return ConvertForField(meta_->columns[std::size_t(col)], value);
-}
-
-const SqlText &CaseRowTable::RowsOfKeySql() const {
-    // Made once per layout, as the seeks of keysAfter.
-    struct Known {
-        std::weak_ptr<const void> layout;
-        SqlText sql;
-    };
-    static std::map<const TableMeta *, Known> known;
-    if (known.size() > 256)
-        known.clear(); // layouts long gone
-    Known &k = known[meta_.get()];
-    if (!k.layout.expired() && k.layout.lock() == meta_ && !k.sql.isEmpty())
-        return k.sql;
-    const int k1 = column(QStringLiteral("管理１")), k2 = column(QStringLiteral("管理２"));
-    if (k1 < 0 || k2 < 0)
-        throw DbError::make(dberr::ItemNotFound);
-    QString list;
-    for (const ColumnMeta &col : meta_->columns)
-        list += QuoteName(col.folded) + QLatin1String(", ");
-    const QString sql = QLatin1String("SELECT ") + list + QLatin1String("rowid FROM ") + QuoteName(meta_->folded) +
-                        QLatin1String(" WHERE ") + QuoteName(meta_->columns[std::size_t(k1)].folded) +
-                        QLatin1String(" = ?1 AND ") + QuoteName(meta_->columns[std::size_t(k2)].folded) +
-                        QLatin1String(" = ?2");
-    k = {meta_, SqlText(sql)};
-    return k.sql;
 }
 
 namespace {
@@ -195,6 +175,30 @@ void Remember(DbCore &c, ConnectionReads &reads, Remembered read) {
     reads.reads.push_back(std::move(read));
 }
 
+// The SELECT of some columns of the rows of one key, made once per layout and form (as the seeks of keysAfter),
+// and how many rows its last read found: a kind's cases have much the same rows.
+struct KeyRead {
+    std::weak_ptr<const void> layout;
+    SqlText sql;
+    std::size_t lastCount = 0;
+};
+
+KeyRead &KeyReadOf(const std::shared_ptr<TableMeta> &meta, int form, int k1, int k2,
+                   const std::function<QString()> &columns) {
+    static std::map<std::pair<const TableMeta *, int>, KeyRead> known;
+    if (known.size() > 256)
+        known.clear(); // layouts long gone
+    KeyRead &k = known[{meta.get(), form}];
+    if (!k.layout.expired() && k.layout.lock() == meta && !k.sql.isEmpty())
+        return k;
+    auto name = [&](int col) { return QuoteName(meta->columns[std::size_t(col)].folded); };
+    k = {meta,
+         SqlText(QLatin1String("SELECT ") + columns() + QLatin1String(" FROM ") + QuoteName(meta->folded) +
+                 QLatin1String(" WHERE ") + name(k1) + QLatin1String(" = ?1 AND ") + name(k2) + QLatin1String(" = ?2")),
+         0};
+    return k;
+}
+
 } // namespace
 
 std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &key) {
@@ -205,17 +209,20 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     if (const Remembered *r = Recall(reads, meta_->folded, key, false, stamp))
         return last_ = r->rows;
 
-    Statement st(c, RowsOfKeySql());
+    const int k1 = column(QStringLiteral("管理１")), k2 = column(QStringLiteral("管理２"));
+    if (k1 < 0 || k2 < 0)
+        throw DbError::make(dberr::ItemNotFound);
+    KeyRead &read = KeyReadOf(meta_, 0, k1, k2, [&] {
+        QString list;
+        for (const ColumnMeta &col : meta_->columns)
+            list += QuoteName(col.folded) + QLatin1String(", ");
+        return list + QLatin1String("rowid");
+    });
+    Statement st(c, read.sql);
     sqlite3_stmt *s = st.get();
-    BindKeyValue(s, 1, key.kanri1);
-    BindKeyValue(s, 2, key.kanri2);
+    BindKey(s, key);
     auto rows = std::make_shared<std::vector<CaseRow>>();
-    // As many rows as the last read of the table found: a kind's cases have much the same rows.
-    static std::map<const TableMeta *, std::size_t> lastCount;
-    if (lastCount.size() > 256)
-        lastCount.clear();
-    std::size_t &expected = lastCount[meta_.get()];
-    rows->reserve(expected);
+    rows->reserve(read.lastCount);
     const int n = int(meta_->columns.size());
     std::vector<QByteArray> lastText(static_cast<std::size_t>(n)); // the UTF-8 of the text each column held in the row before
     int rc;
@@ -247,7 +254,7 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     }
     if (rc != SQLITE_DONE)
         c.fail(rc);
-    expected = rows->size();
+    read.lastCount = rows->size();
     last_ = rows;
     Remember(c, reads, {meta_->folded, key.kanri1, key.kanri2, stamp.changes, stamp.version, stamp.schema, rows, {}});
     return rows;
@@ -262,34 +269,15 @@ std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const
     if (const Remembered *r = Recall(reads, meta_->folded, key, true, stamp))
         return r->values;
 
-    // Made once per layout, as the SELECT of every column.
-    struct Known {
-        std::weak_ptr<const void> layout;
-        SqlText sql;
-    };
-    static std::map<const TableMeta *, Known> known;
-    if (known.size() > 256)
-        known.clear();
-    Known &k = known[meta_.get()];
-    if (k.layout.expired() || k.layout.lock() != meta_ || k.sql.isEmpty()) {
-        const int k1 = column(QStringLiteral("管理１")), k2 = column(QStringLiteral("管理２"));
+    KeyRead &read = KeyReadOf(meta_, 1, column(QStringLiteral("管理１")), column(QStringLiteral("管理２")), [&] {
         auto name = [&](int col) { return QuoteName(meta_->columns[std::size_t(col)].folded); };
-        const QString sql = QLatin1String("SELECT ") + name(page) + QLatin1String(", ") + name(number) +
-                            QLatin1String(", ") + name(value) + QLatin1String(" FROM ") + QuoteName(meta_->folded) +
-                            QLatin1String(" WHERE ") + name(k1) + QLatin1String(" = ?1 AND ") + name(k2) +
-                            QLatin1String(" = ?2");
-        k = {meta_, SqlText(sql)};
-    }
-    Statement st(c, k.sql);
+        return name(page) + QLatin1String(", ") + name(number) + QLatin1String(", ") + name(value);
+    });
+    Statement st(c, read.sql);
     sqlite3_stmt *s = st.get();
-    BindKeyValue(s, 1, key.kanri1);
-    BindKeyValue(s, 2, key.kanri2);
+    BindKey(s, key);
     auto rows = std::make_shared<std::vector<CaseValueRow>>();
-    static std::map<const TableMeta *, std::size_t> lastCount;
-    if (lastCount.size() > 256)
-        lastCount.clear();
-    std::size_t &expected = lastCount[meta_.get()];
-    rows->reserve(expected);
+    rows->reserve(read.lastCount);
     const int types[] = {int(meta_->columns[std::size_t(page)].type), int(meta_->columns[std::size_t(number)].type),
                          int(meta_->columns[std::size_t(value)].type)};
     // Each column as a read of every column gives it; 頁番号 and 値番号 through Nz_Num, the whole numbers they
@@ -312,7 +300,7 @@ std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const
         rows->push_back({{numberAt(0), numberAt(1)}, ReadColumn(s, 2, types[2])});
     if (rc != SQLITE_DONE)
         c.fail(rc);
-    expected = rows->size();
+    read.lastCount = rows->size();
     // Sorted by the pair and stable, so that of equal pairs the last read is last; it is the one kept.
     const auto before = [](const CaseValueRow &a, const CaseValueRow &b) { return a.at < b.at; };
     if (!std::is_sorted(rows->begin(), rows->end(), before)) // rows come in the index's order as a rule

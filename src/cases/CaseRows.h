@@ -17,7 +17,6 @@ namespace doza {
 
 struct CaseKey;
 struct DbCore;
-struct SqlText;
 struct TableMeta;
 
 // One stored row: its row id and every column of the table in the table's order.
@@ -73,8 +72,6 @@ public:
     static bool SameStored(const QVariant &now, const QVariant &before);
 
 private:
-    // SELECT of every column and the row id of the rows of one key.
-    const SqlText &RowsOfKeySql() const;
     // The value an edit gives each column (the last given counts), null where none is given or it is stored so.
     std::vector<const QVariant *> changed(const CaseRow &stored,
                                           const std::vector<std::pair<int, QVariant>> &values) const;
