@@ -35,8 +35,9 @@ int CardBuffer::intern(const QString &array) {
 
 namespace {
 
+// Row by row, then by index: grids are walked row by row (a control's row is always -1).
 bool Before(int index, int row, int index2, int row2) {
-    return index != index2 ? index < index2 : row < row2;
+    return row != row2 ? row < row2 : index < index2;
 }
 
 } // namespace

@@ -219,7 +219,7 @@ public:
     void setOnChanged(std::function<void(const CardAddress &)> f) { onChanged_ = std::move(f); }
 
 private:
-    // Array names are interned per card to small ids; each array keeps its values sorted by (index, row), and
+    // Array names are interned per card to small ids; each array keeps its values sorted by (row, index), and
     // the other properties are keyed by (id, index, row) packed in one number.
     struct Entry {
         int index;
