@@ -275,7 +275,7 @@ void PlanFieldRow(Database &db, const char *table, const CaseKey &key, std::span
 void PlanValueRows(Database &db, const char *table, const CaseKey &key, const std::vector<ValueWrite> &wanted,
                    PlannedRows &out) {
     CaseRowTable t(db, table);
-    CaseValueRows stored(t, key);
+    CaseValueRows stored(t, key, true);
     std::vector<ValueWrite> writes;
     for (const ValueWrite &w : wanted)
         if (!StoredAs(stored, w.page, w.number, w.value))
@@ -287,8 +287,9 @@ void PlanValueRows(Database &db, const char *table, const CaseKey &key, const st
 void ApplyValueRows(Database &db, const CaseKey &key, const PlannedRows::ValueRows &planned) {
     CaseRowTable t(db, planned.table);
     const CaseValueRows &stored = planned.stored;
-    // The stored rows whole, for their row ids and the fields an edit compares: of equal pairs, the last read.
-    const auto full = t.rowsOf(key);
+    // The stored rows whole (as the plan read them, or now), for their row ids and the fields an edit compares: of
+    // equal pairs, the last read.
+    const auto full = stored.wholeRows ? stored.wholeRows : t.rowsOf(key);
     std::map<std::pair<double, double>, const CaseRow *> byPair;
     for (const CaseRow &r : *full)
         byPair[{Nz_Num(r.values[std::size_t(stored.page)]), Nz_Num(r.values[std::size_t(stored.number)])}] = &r;

@@ -100,6 +100,16 @@ void BindKeyValue(sqlite3_stmt *s, int index, const QVariant &v) {
         BindValue(s, index, v);
 }
 
+// Sorted by the pair and stable, so that of equal pairs the last read is last; it is the one kept.
+void SortKeepingLast(std::vector<CaseValueRow> &rows) {
+    const auto before = [](const CaseValueRow &a, const CaseValueRow &b) { return a.at < b.at; };
+    if (!std::is_sorted(rows.begin(), rows.end(), before)) // rows come in the index's order as a rule
+        std::stable_sort(rows.begin(), rows.end(), before);
+    const auto kept =
+        std::unique(rows.rbegin(), rows.rend(), [](const auto &a, const auto &b) { return a.at == b.at; });
+    rows.erase(rows.begin(), kept.base()); // what unique kept lies at the back
+}
+
 void BindKey(sqlite3_stmt *s, const CaseKey &key) {
     BindKeyValue(s, 1, key.kanri1);
     BindKeyValue(s, 2, key.kanri2);
@@ -261,13 +271,15 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
 }
 
 std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const CaseKey &key, int page, int number,
-                                                                           int value) {
+                                                                           int value, bool readNow) {
     DbCore &c = *core_;
     c.ensureOpen();
     ConnectionReads &reads = ReadsOf(c);
     const ReadStamp stamp = StampOf(c);
     if (const Remembered *r = Recall(reads, meta_->folded, key, true, stamp))
         return r->values;
+    if (!readNow)
+        return nullptr;
 
     KeyRead &read = KeyReadOf(meta_, 1, column(QStringLiteral("管理１")), column(QStringLiteral("管理２")), [&] {
         auto name = [&](int col) { return QuoteName(meta_->columns[std::size_t(col)].folded); };
@@ -301,13 +313,7 @@ std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const
     if (rc != SQLITE_DONE)
         c.fail(rc);
     read.lastCount = rows->size();
-    // Sorted by the pair and stable, so that of equal pairs the last read is last; it is the one kept.
-    const auto before = [](const CaseValueRow &a, const CaseValueRow &b) { return a.at < b.at; };
-    if (!std::is_sorted(rows->begin(), rows->end(), before)) // rows come in the index's order as a rule
-        std::stable_sort(rows->begin(), rows->end(), before);
-    const auto kept = std::unique(rows->rbegin(), rows->rend(),
-                                  [](const auto &a, const auto &b) { return a.at == b.at; });
-    rows->erase(rows->begin(), kept.base()); // what unique kept lies at the back
+    SortKeepingLast(*rows);
     Remember(c, reads, {meta_->folded, key.kanri1, key.kanri2, stamp.changes, stamp.version, stamp.schema, {}, rows});
     return rows;
 }
@@ -461,13 +467,23 @@ CaseRow CaseRowTable::insert(const std::vector<std::pair<int, QVariant>> &values
     return {sqlite3_last_insert_rowid(core_->db), std::move(row)};
 }
 
-CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key)
+CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key, bool whole)
     : kanri1(t.column("管理１")), kanri2(t.column("管理２")), page(t.column("頁番号")), number(t.column("値番号")),
       value(t.column("値")) {
     for (int col : {kanri1, kanri2, page, number, value})
         if (col < 0)
             throw DbError::make(dberr::ItemNotFound);
-    rows = t.valueRowsOf(key, page, number, value);
+    rows = t.valueRowsOf(key, page, number, value, !whole);
+    if (rows)
+        return;
+    wholeRows = t.rowsOf(key);
+    auto made = std::make_shared<std::vector<Row>>();
+    made->reserve(wholeRows->size());
+    for (const CaseRow &r : *wholeRows)
+        made->push_back({{Nz_Num(r.values[std::size_t(page)]), Nz_Num(r.values[std::size_t(number)])},
+                         r.values[std::size_t(value)]});
+    SortKeepingLast(*made);
+    rows = std::move(made);
 }
 
 const CaseValueRows::Row *CaseValueRows::find(double p, double n) const {

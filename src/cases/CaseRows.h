@@ -49,7 +49,9 @@ public:
     // The first row of the case only (a header or correction row); null when there is none.
     const CaseRow *firstOf(const CaseKey &key);
     // The rows of the case by the columns of 頁番号, 値番号 and 値 (given), as CaseValueRows keeps them.
-    std::shared_ptr<const std::vector<CaseValueRow>> valueRowsOf(const CaseKey &key, int page, int number, int value);
+    // `readNow` false: null unless such a read is remembered.
+    std::shared_ptr<const std::vector<CaseValueRow>> valueRowsOf(const CaseKey &key, int page, int number, int value,
+                                                                 bool readNow = true);
 
     // The row after `row` in the order of the index (ascending fields, Null in none of `row`'s), as a record set
     // on that index moves to it: the values of the index's fields, empty at the end. Nothing when the index is
@@ -84,7 +86,9 @@ private:
 // and 値 only, read straight from the statement (remembered as rowsOf remembers its reads). DbError 3265 when the
 // table lacks one of the five.
 struct CaseValueRows {
-    CaseValueRows(CaseRowTable &t, const CaseKey &key);
+    // `whole`: unless the value columns' read is remembered, the rows are read whole and kept in `wholeRows`
+    // (for a save that may write them).
+    CaseValueRows(CaseRowTable &t, const CaseKey &key, bool whole = false);
     // Whether a row of that page and value number is stored.
     bool has(double page, double number) const;
     // Its 値; null when there is no such row.
@@ -94,6 +98,7 @@ struct CaseValueRows {
     using Row = CaseValueRow;
     // Sorted by (頁番号, 値番号); of rows with the same pair, the last read.
     std::shared_ptr<const std::vector<Row>> rows;
+    std::shared_ptr<const std::vector<CaseRow>> wholeRows; // the rows read whole, when they were
 
 private:
     const Row *find(double page, double number) const;
