@@ -21,14 +21,13 @@ struct Remembered {
     QString table; // folded
     QString kanri1;
     double kanri2 = 0;
-    sqlite3_int64 changes = 0; // the connection's total changes at the read
-    qint64 version = 0;        // the file's data version at the read (changes by other connections)
-    qint64 schema = 0;         // the schema version at the read (tables dropped or made count no changes)
+    ConnectionReadStamp at;
     std::shared_ptr<const std::vector<CaseRow>> rows;
 };
 
 struct ConnectionReads {
     SqlText stamp;
+    long id = 0; // tells this connection from every other, 0 when it cannot be told
     std::vector<Remembered> reads; // the latest last
 };
 
@@ -62,8 +61,11 @@ ConnectionReads &ReadsOf(DbCore &core) {
     const QString sql = QStringLiteral("SELECT 'case rows %1'").arg(++serial);
     core.release(core.acquire(sql));
     reads.stamp = SqlText(sql);
-    if (!PoolHolds(core, reads.stamp))
+    reads.id = serial;
+    if (!PoolHolds(core, reads.stamp)) {
         reads.stamp = SqlText();
+        reads.id = 0;
+    }
     return reads;
 }
 
@@ -103,6 +105,16 @@ void ForgetCaseRows() {
     Connections().clear();
 }
 
+ConnectionReadStamp ReadStampOf(DbCore &core) {
+    core.ensureOpen();
+    ConnectionReadStamp stamp;
+    stamp.connection = ReadsOf(core).id;
+    stamp.changes = sqlite3_total_changes(core.db);
+    stamp.version = Pragma(core, QStringLiteral("PRAGMA data_version"));
+    stamp.schema = Pragma(core, QStringLiteral("PRAGMA schema_version"));
+    return stamp;
+}
+
 CaseRowTable::CaseRowTable(Database &db, const char *table) : core_(db.core()) {
     if (!core_)
         throw DbError::make(dberr::InvalidObject);
@@ -134,13 +146,11 @@ QVariant CaseRowTable::converted(int col, const QVariant &value) const {
 std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &key) {
     DbCore &c = *core_;
     c.ensureOpen();
+    const ConnectionReadStamp now = ReadStampOf(c);
     ConnectionReads &reads = ReadsOf(c);
-    const sqlite3_int64 changes = sqlite3_total_changes(c.db);
-    const qint64 version = Pragma(c, QStringLiteral("PRAGMA data_version"));
-    const qint64 schema = Pragma(c, QStringLiteral("PRAGMA schema_version"));
     for (auto it = reads.reads.rbegin(); it != reads.reads.rend(); ++it)
         if (it->kanri2 == key.kanri2 && it->table == meta_->folded && it->kanri1 == key.kanri1) {
-            if (it->changes == changes && it->version == version && it->schema == schema)
+            if (it->at == now)
                 return last_ = it->rows;
             break;
         }
@@ -194,7 +204,7 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     if (sqlite3_get_autocommit(c.db) && !reads.stamp.isEmpty()) {
         if (reads.reads.size() >= kRememberedReads)
             reads.reads.erase(reads.reads.begin());
-        reads.reads.push_back({meta_->folded, key.kanri1, key.kanri2, changes, version, schema, rows});
+        reads.reads.push_back({meta_->folded, key.kanri1, key.kanri2, now, rows});
     }
     return rows;
 }

@@ -86,4 +86,19 @@ struct CaseValueRows {
 // Forgets every remembered read (tests that change a file behind the connection's back through the C API).
 void ForgetCaseRows();
 
+// What tells a connection's file unchanged since a read: the connection itself (told from a later one on the same
+// address), its own changes, other connections' commits and the schema. Two stamps of the same connection are equal
+// only when nothing can have changed the file between them; a stamp of no connection (`connection` 0) never is.
+struct ConnectionReadStamp {
+    long connection = 0;
+    qint64 changes = 0;
+    qint64 version = 0;
+    qint64 schema = 0;
+    bool operator==(const ConnectionReadStamp &o) const {
+        return connection != 0 && connection == o.connection && changes == o.changes && version == o.version &&
+               schema == o.schema;
+    }
+};
+ConnectionReadStamp ReadStampOf(DbCore &core);
+
 } // namespace doza
