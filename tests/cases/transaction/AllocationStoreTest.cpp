@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "cases/CardBatchRun.h"
 #include "cases/TransactionCard.h"
@@ -13,6 +14,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TextFile.h"
+#include "platform/db/DbUnitCommit.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/TransactionCaseDb.h"
@@ -355,3 +357,86 @@ TEST_F(AllocationStoreTest, ADamagedSheetFileKeepsTheCardUnsavedAndIsNamed) {
 }
 
 } // namespace
+
+namespace {
+
+// The files each card save commits as one unit, as the unit commit sees them (a unit of one file is a plain commit
+// and reports nothing).
+struct UnitFiles {
+    size_t committed = 0;
+    UnitFiles() {
+        SetUnitCommitObserver([this](UnitCommitStage stage, size_t) {
+            if (stage == UnitCommitStage::FileCommitted)
+                ++committed;
+        });
+    }
+    ~UnitFiles() { SetUnitCommitObserver({}); }
+};
+
+} // namespace
+
+// A card saved again with its sheet as loaded leaves the sheet's file out of the save; a sheet that changed, or
+// whose stored rows changed since its load, is written. Run with the files kept open between uses (as a batch run
+// keeps them, the load's read remembered for the save) and closed after each use.
+TEST_F(AllocationStoreTest, TheSheetIsWrittenOnlyWhenItDiffersFromItsFile) {
+    const QString t01 = JireiDB_Path(U("T01.MDB"));
+    Database created;
+    Create_TorihikiDB("SI_T01", t01, created);
+    created.Close();
+    CaseCardSession &session = transactionCardSession();
+    const CaseKey key{U("K"), 1};
+    for (const bool keepOpen : {true, false}) {
+        SCOPED_TRACE(keepOpen ? "kept open" : "closed after each use");
+        std::optional<CardBatchRun> run;
+        if (keepOpen)
+            run.emplace();
+        CardBuffer card;
+        AllocationSheet &sheet = transactionAllocationSheet();
+        const auto load = [&] {
+            card.setText("ImT_T01_1", 0, key.kanri1);
+            card.setNumber("ImN_T01_1", 0, key.kanri2);
+            session.cardState = 1;
+            session.Load(card);
+        };
+        ClearTransactionCard(card);
+        card.setText("ImT_T01_1", 0, key.kanri1);
+        card.setNumber("ImN_T01_1", 0, key.kanri2);
+        session.current = key;
+        sheet.SetNum(5, keepOpen ? 777 : 778);
+        ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+
+        // Unchanged: the case file commits alone and the sheet's file keeps its bytes.
+        load();
+        const auto sheetBytes = [] {
+            QFile f(AllocationDbPath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = sheetBytes();
+        ASSERT_FALSE(before.isEmpty());
+        UnitFiles unchanged;
+        ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+        EXPECT_EQ(unchanged.committed, 0u);
+        EXPECT_EQ(sheetBytes(), before);
+
+        // A changed cell goes into the file with the card.
+        load();
+        sheet.SetNum(5, 888);
+        {
+            UnitFiles changed;
+            ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+            EXPECT_EQ(changed.committed, 2u);
+        }
+        AllocationSheet back;
+        Data_Get(back, key, AllocationDbPath());
+        EXPECT_EQ(back.Num(5), 888);
+
+        // The stored sheet changed after the load: the card's sheet, as it still holds, is written over it.
+        load();
+        AllocationSheet other;
+        other.SetNum(5, 999);
+        ASSERT_TRUE(DATA_PUT(other, key, AllocationDbPath()));
+        ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+        Data_Get(back, key, AllocationDbPath());
+        EXPECT_EQ(back.Num(5), 888);
+    }
+}
