@@ -99,6 +99,32 @@ void BindKeyValue(sqlite3_stmt *s, int index, const QVariant &v) {
         BindValue(s, index, v);
 }
 
+// The read of a case's rows (every column, then the row id), made once per layout.
+const SqlText &RowsOfSql(const std::shared_ptr<TableMeta> &meta) {
+    struct Known {
+        std::weak_ptr<const TableMeta> layout;
+        SqlText sql;
+    };
+    static std::map<const TableMeta *, Known> known;
+    const auto it = known.find(meta.get());
+    if (it != known.end() && it->second.layout.lock() == meta)
+        return it->second.sql;
+    const int k1 = meta->byFolded.value(FoldName(QStringLiteral("管理１")), -1);
+    const int k2 = meta->byFolded.value(FoldName(QStringLiteral("管理２")), -1);
+    if (k1 < 0 || k2 < 0)
+        throw DbError::make(dberr::ItemNotFound);
+    QString list;
+    for (const ColumnMeta &col : meta->columns)
+        list += QuoteName(col.folded) + QLatin1String(", ");
+    const QString sql = QLatin1String("SELECT ") + list + QLatin1String("rowid FROM ") + QuoteName(meta->folded) +
+                        QLatin1String(" WHERE ") + QuoteName(meta->columns[std::size_t(k1)].folded) +
+                        QLatin1String(" = ?1 AND ") + QuoteName(meta->columns[std::size_t(k2)].folded) +
+                        QLatin1String(" = ?2");
+    if (known.size() > 64)
+        known.clear(); // layouts long gone
+    return known.insert_or_assign(meta.get(), Known{meta, SqlText(sql)}).first->second.sql;
+}
+
 } // namespace
 
 void ForgetCaseRows() {
@@ -155,17 +181,7 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
             break;
         }
 
-    const int k1 = column(QStringLiteral("管理１")), k2 = column(QStringLiteral("管理２"));
-    if (k1 < 0 || k2 < 0)
-        throw DbError::make(dberr::ItemNotFound);
-    QString list;
-    for (const ColumnMeta &col : meta_->columns)
-        list += QuoteName(col.folded) + QLatin1String(", ");
-    const QString sql = QLatin1String("SELECT ") + list + QLatin1String("rowid FROM ") + QuoteName(meta_->folded) +
-                        QLatin1String(" WHERE ") + QuoteName(meta_->columns[std::size_t(k1)].folded) +
-                        QLatin1String(" = ?1 AND ") + QuoteName(meta_->columns[std::size_t(k2)].folded) +
-                        QLatin1String(" = ?2");
-    Statement st(c, sql);
+    Statement st(c, RowsOfSql(meta_));
     sqlite3_stmt *s = st.get();
     BindKeyValue(s, 1, key.kanri1);
     BindKeyValue(s, 2, key.kanri2);
