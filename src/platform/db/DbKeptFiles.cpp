@@ -255,9 +255,16 @@ bool KeepConnection(DbCore &c) {
     // a kept one lets it go, as a fresh open holds none, so that attaching the file elsewhere still reads it. (The
     // file's own lock stays.) The next use takes the lock again and sees whether the file changed meanwhile.
     if (c.exclusive) {
-        sqlite3_exec(c.db, "PRAGMA locking_mode=NORMAL", nullptr, nullptr, nullptr);
-        sqlite3_exec(c.db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-        sqlite3_exec(c.db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        // From the pool, as the schema version's read: a batch run keeps its files at every close.
+        static const SqlText steps[] = {SqlText(QStringLiteral("PRAGMA locking_mode=NORMAL")),
+                                        SqlText(QStringLiteral("SELECT count(*) FROM sqlite_master")),
+                                        SqlText(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))};
+        for (const SqlText &text : steps) {
+            sqlite3_stmt *s = pooled(c.db, c.pool, text);
+            while (s && sqlite3_step(s) == SQLITE_ROW) {
+            }
+            backToPool(c.pool, text, s);
+        }
     }
     KeptFile k;
     k.db = std::exchange(c.db, nullptr);
