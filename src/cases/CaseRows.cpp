@@ -99,6 +99,21 @@ void BindKeyValue(sqlite3_stmt *s, int index, const QVariant &v) {
         BindValue(s, index, v);
 }
 
+// The connection's own write of a row of one table (`changes` its total changes before the write) leaves the
+// other tables as they were: their reads that were current before it stay so, and those of the table are dropped.
+void AfterOwnWrite(DbCore &c, const QString &table, qint64 changes) {
+    const auto it = Connections().find(c.db);
+    if (it == Connections().end())
+        return;
+    auto &reads = it->second.reads;
+    reads.erase(std::remove_if(reads.begin(), reads.end(), [&](const Remembered &r) { return r.table == table; }),
+                reads.end());
+    const qint64 now = sqlite3_total_changes(c.db);
+    for (Remembered &r : reads)
+        if (r.at.changes == changes)
+            r.at.changes = now;
+}
+
 // The read of a case's rows (every column, then the row id), made once per layout.
 const SqlText &RowsOfSql(const std::shared_ptr<TableMeta> &meta) {
     struct Known {
@@ -330,9 +345,11 @@ void CaseRowTable::update(const CaseRow &stored, const std::vector<std::pair<int
     for (const QVariant *v : binds)
         BindValue(st.get(), ++b, *v);
     sqlite3_bind_int64(st.get(), ++b, stored.rowid);
+    const qint64 changes = sqlite3_total_changes(core_->db);
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_DONE)
         core_->fail(rc);
+    AfterOwnWrite(*core_, meta_->folded, changes);
 }
 
 CaseRow CaseRowTable::insert(const std::vector<std::pair<int, QVariant>> &values) {
@@ -354,9 +371,11 @@ CaseRow CaseRowTable::insert(const std::vector<std::pair<int, QVariant>> &values
     Statement st(*core_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QuoteName(meta_->folded), names, marks));
     for (std::size_t i = 0; i < n; ++i)
         BindValue(st.get(), int(i) + 1, row[i]);
+    const qint64 changes = sqlite3_total_changes(core_->db);
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_DONE)
         core_->fail(rc);
+    AfterOwnWrite(*core_, meta_->folded, changes);
     return {sqlite3_last_insert_rowid(core_->db), std::move(row)};
 }
 

@@ -331,6 +331,43 @@ TEST_F(CaseCardRoadTest, ReadIsNotTrustedAfterTheFileChanged) {
     KeepDatabasesOpenIn(QString());
 }
 
+// A save's own write of one table leaves what the load read of the others standing, never of that table: saving
+// the loaded card back after a save that changed the header and the value rows restores every row, on one kept
+// connection, and a save rolled back in between changes nothing of that.
+TEST_F(CaseCardRoadTest, ASaveTrustsTheLoadOnlyForTheTablesItLeftAlone) {
+    const CardKind &kind = TransactionCardKind();
+    const QString file = path(U("SI_T01.MDB"));
+    kKinds[0].create(file);
+    const CaseKey key{U("A-1"), 7};
+    CardBuffer card;
+    Fill(kind, card, key, 1);
+    write(file, kind, key, card, false);
+    const QString stored = rows(file, kind).join(U("\n"));
+    KeepDatabasesOpenIn(path(U("")));
+    for (const bool rolledBack : {false, true}) {
+        SCOPED_TRACE(rolledBack ? "a save rolled back first" : "");
+        CardBuffer loaded;
+        withDb(file, [&](Database &db) { ReadCaseCard(db, kind, key, loaded); });
+        CardBuffer changed = loaded;
+        Fill(kind, changed, key, 2);
+        for (const CardCodeRange &r : kind.codes) // the code rows stay as loaded
+            for (int n = r.first; n <= r.last; ++n)
+                changed.setCode(n, r.page, loaded.code(n, r.page));
+        if (rolledBack)
+            withDb(file, [&](Database &db) {
+                db.BeginTrans();
+                WriteCaseCard(db, kind, key, changed);
+                db.Rollback();
+            });
+        else
+            write(file, kind, key, changed, false);
+        ASSERT_EQ(rows(file, kind).join(U("\n")) == stored, rolledBack);
+        write(file, kind, key, loaded, false);
+        EXPECT_EQ(rows(file, kind).join(U("\n")), stored);
+    }
+    KeepDatabasesOpenIn(QString());
+}
+
 // The direct-method card's save leaves out the recalculation when the card is unchanged since its load: that is
 // only sound while a second recalculation of a loaded card changes nothing.
 TEST_F(CaseCardRoadTest, DirectRecalculationOfALoadedCardIsSettled) {
