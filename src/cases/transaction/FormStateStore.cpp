@@ -51,7 +51,7 @@ ReadKey readKeyOf(int slot, const QString &control, double index, double row, do
 // The owners' rows read lately, by connection: the latest last.
 struct RememberedOwner {
     ConnectionReadStamp at;
-    QVariantList owner;
+    FormStateOwner owner;
     QHash<ReadKey, QVariant> rows;
 };
 constexpr std::size_t kRememberedOwners = 8;
@@ -125,12 +125,12 @@ void FormStateTables::Close() {
     else if (m_db.IsOpen())
         DB_Close(m_db);
     m_joined = false;
-    m_readOwner.clear();
+    m_readOwner.reset();
     m_read.clear();
 }
 
 void FormStateTables::ReadOwner(const FormStateOwner &owner) {
-    m_readOwner.clear();
+    m_readOwner.reset();
     m_read.clear();
     DbCore *core = m_db.core();
     if (!core)
@@ -139,9 +139,9 @@ void FormStateTables::ReadOwner(const FormStateOwner &owner) {
     const QVariantList ownerKey = ownerKeyOf(owner);
     auto &remembered = rememberedOwners();
     for (auto it = remembered.rbegin(); it != remembered.rend(); ++it)
-        if (it->at == now && it->owner == ownerKey) {
+        if (it->at == now && it->owner == owner) {
             m_read = it->rows;
-            m_readOwner = ownerKey;
+            m_readOwner = owner;
             return;
         }
     for (FormStateTable table :
@@ -194,12 +194,12 @@ void FormStateTables::ReadOwner(const FormStateOwner &owner) {
         if (rc != SQLITE_DONE)
             core->fail(rc);
     }
-    m_readOwner = ownerKey;
+    m_readOwner = owner;
     // A read inside a transaction may see writes that a rollback takes back.
     if (sqlite3_get_autocommit(core->db)) {
         if (remembered.size() >= kRememberedOwners)
             remembered.erase(remembered.begin());
-        remembered.push_back({now, ownerKey, m_read});
+        remembered.push_back({now, owner, m_read});
     }
 }
 
@@ -216,7 +216,7 @@ bool FormStateTables::Holds(FormStateTable table, const FormStateOwner &owner, c
 
 const QVariant *FormStateTables::readValue(FormStateTable table, const FormStateOwner &owner,
                                            const FormStateValue &key) const {
-    if (m_readOwner.isEmpty() || m_readOwner != ownerKeyOf(owner))
+    if (!m_readOwner || !(*m_readOwner == owner))
         return nullptr;
     const auto it = m_read.constFind(readKeyOf(slotOf(table), key.control, key.index, key.row, key.col, isGrid(table)));
     return it == m_read.cend() ? nullptr : &it.value();
@@ -252,7 +252,7 @@ void FormStateTables::Put(FormStateTable table, const FormStateOwner &owner, con
         rs.SetValue(QString::fromUtf8(kKeyFields[i]), k[i]);
     rs.SetValue(QStringLiteral("データ"), data);
     rs.Update();
-    if (!m_readOwner.isEmpty() && m_readOwner == ownerKeyOf(owner))
+    if (m_readOwner && *m_readOwner == owner)
         m_read.insert(readKeyOf(slotOf(table), key.control, key.index, key.row, key.col, isGrid(table)), data);
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -28,6 +29,7 @@ struct FormStateOwner {
     QString no1;  // 管理１
     double no2 = 0;
     double no3 = 0;
+    bool operator==(const FormStateOwner &) const = default;
 };
 
 // One value of a control or grid cell.
@@ -88,7 +90,7 @@ private:
     Database m_db;
     bool m_joined = false;
     Recordset m_rs[4];
-    QVariantList m_readOwner; // the owner of m_read; empty when none was read
+    std::optional<FormStateOwner> m_readOwner; // the owner of m_read; none when none was read
     QHash<ReadKey, QVariant> m_read;
 };
 
