@@ -256,14 +256,8 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
         if (!db.IsOpen())
             return CaseSaveResult::NoFile;
         if (mayWrite(db)) {
-            db.BeginTrans();
-            try {
-                WriteCaseCard(db, saved, current, card, ownLayout);
-                db.CommitTrans();
-            } catch (...) {
-                db.Rollback();
-                throw;
-            }
+            // The wizard's open file commits with the sheets too (the unit rolls it back on a failure).
+            WriteCaseCard(*unit.Adopt(db), saved, current, card, ownLayout);
         } else {
             result = CaseSaveResult::Skipped;
         }

@@ -23,12 +23,19 @@ QString SameFile(const QString &path) {
 struct LotTransaction::File {
     QString key;
     Database db;
+    bool adopted = false; // its owner keeps it open
     std::map<QString, Recordset> tables; // folded table name -> open table record set
 
     void CloseTables() {
         for (auto &[name, rs] : tables)
             rs.Close();
         tables.clear();
+    }
+    void Close() {
+        if (adopted)
+            db = Database();
+        else
+            DB_Close(db);
     }
 };
 
@@ -99,6 +106,21 @@ Database *LotTransaction::Open(const QString &path, const std::function<void(con
     return &r->files_.back()->db;
 }
 
+Database *LotTransaction::Adopt(Database &db) {
+    LotTransaction *r = root();
+    const QString key = SameFile(db.Name());
+    for (const auto &f : r->files_)
+        if (f->key == key)
+            return &f->db;
+    auto file = std::make_unique<File>();
+    file->key = key;
+    file->db = db;
+    file->adopted = true;
+    file->db.BeginTrans();
+    r->files_.push_back(std::move(file));
+    return &r->files_.back()->db;
+}
+
 Recordset &LotTransaction::Table(Database *db, const QString &table) {
     for (const auto &f : root()->files_) {
         if (&f->db != db)
@@ -130,12 +152,12 @@ bool LotTransaction::Commit() {
         CommitAsOneUnit(written);
     } catch (...) {
         for (auto &f : files_)
-            DB_Close(f->db);
+            f->Close();
         files_.clear();
         throw;
     }
     for (auto &f : files_)
-        DB_Close(f->db);
+        f->Close();
     files_.clear();
     return true;
 }
@@ -148,7 +170,7 @@ void LotTransaction::RollbackAll() {
                 f->db.Rollback();
         } catch (...) {
         }
-        DB_Close(f->db);
+        f->Close();
     }
     files_.clear();
 }

@@ -27,6 +27,9 @@ public:
     // file is first made with `create` when given; without it, or when the opener refused the file (it has
     // told the user), null. Database errors while opening are thrown.
     Database *Open(const QString &path, const std::function<void(const QString &)> &create = {});
+    // A handle its owner keeps open (the rate wizard's case file) taken into the save: its transaction is begun here
+    // and committed or rolled back with the other files; the handle stays open. Returns the handle the save writes.
+    Database *Adopt(Database &db);
     // A table-type record set of an open file's table, kept open until the save ends, so a service called per
     // lot (the price summary in a list over all lots) seeks without reopening. Only for seek-and-write use:
     // whoever takes it next may move its current row.

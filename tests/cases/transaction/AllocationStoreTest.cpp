@@ -440,3 +440,48 @@ TEST_F(AllocationStoreTest, TheSheetIsWrittenOnlyWhenItDiffersFromItsFile) {
         EXPECT_EQ(back.Num(5), 888);
     }
 }
+
+// The rate wizard saves into the case file it holds open: the sheet commits with the case as one unit, so a damaged
+// sheet file leaves the case unsaved too (not saved while the save reports a failure), and the wizard's file stays
+// open for the next case.
+TEST_F(AllocationStoreTest, TheRateWizardSavesTheCaseAndItsSheetAsOneUnit) {
+    const QString t01 = JireiDB_Path(U("T01.MDB"));
+    Database created;
+    Create_TorihikiDB("SI_T01", t01, created);
+    created.Close();
+    const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x5a');
+    QFile f(AllocationDbPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(damaged);
+    f.close();
+    ASSERT_TRUE(WizHendo_OpenCaseDB(U("取引宅地")));
+    Database &wizard = dbArrays().gaWizHendoCaseDb[1];
+    const auto cases = [&] {
+        return long(Nz_Num(wizard.OpenRecordset(U("SELECT COUNT(*) FROM 取引宅地１ WHERE 管理１ = 'K'")).Value(0)));
+    };
+
+    CaseCardSession &session = transactionCardSession();
+    CardBuffer card;
+    ClearTransactionCard(card);
+    card.setText("ImT_T01_1", 0, U("K"));
+    card.setNumber("ImN_T01_1", 0, 1);
+    session.current = {U("K"), 1};
+    transactionAllocationSheet().SetNum(5, 777);
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("SI_DENTAKU.MDB"));
+        EXPECT_THROW(session.Save(card, true), DbError);
+        ASSERT_TRUE(r.allAnswered());
+    }
+    ASSERT_TRUE(wizard.IsOpen());
+    EXPECT_EQ(wizard.TransactionDepth(), 0);
+    EXPECT_EQ(cases(), 0);
+    EXPECT_EQ(readFile(U("Data/0001/SI_DENTAKU.MDB")), damaged);
+
+    ASSERT_TRUE(QFile::remove(AllocationDbPath()));
+    ASSERT_EQ(session.Save(card, true), CaseSaveResult::Saved);
+    ASSERT_TRUE(wizard.IsOpen());
+    EXPECT_EQ(cases(), 1);
+    WizHendo_CloseCaseDB();
+    EXPECT_EQ(count(AllocationDbPath(), U("SELECT COUNT(*) FROM 数値テーブル WHERE 番号1 = 'K'")), 4);
+}
