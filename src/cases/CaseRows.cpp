@@ -27,7 +27,7 @@ struct Remembered {
 
 struct ConnectionReads {
     SqlText stamp;
-    long id = 0; // tells this connection from every other, 0 when it cannot be told
+    long id = 0;                   // tells this connection from every other, 0 when it cannot be told
     std::vector<Remembered> reads; // the latest last
 };
 

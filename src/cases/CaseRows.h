@@ -2,8 +2,9 @@
 // The rows of one case in a table of its kind's database, read and written through statements the connection
 // keeps in its statement pool (one per table for "rows of this key", one per write shape) instead of a
 // table-type record set opened per table and case. The rows a read found are remembered for the connection
-// until anything is written through it or another connection changes the file, so the save of a card compares
-// with what its load read instead of reading the rows again.
+// until anything else is written through it (a row written here drops only its own table's reads) or another
+// connection changes the file, so the save of a card compares with what its load read instead of reading the rows
+// again.
 #include <QString>
 #include <QVariant>
 #include <map>

@@ -23,7 +23,7 @@ QString SameFile(const QString &path) {
 struct LotTransaction::File {
     QString key;
     Database db;
-    bool adopted = false; // its owner keeps it open
+    bool adopted = false;                // its owner keeps it open
     std::map<QString, Recordset> tables; // folded table name -> open table record set
 
     void CloseTables() {

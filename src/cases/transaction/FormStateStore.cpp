@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cases/CaseRows.h"
-
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "lots/LotTransaction.h"
