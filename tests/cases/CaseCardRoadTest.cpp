@@ -230,6 +230,13 @@ protected:
         withDb(file, [&](Database &db) { r = TableRows(db, kind); });
         return r;
     }
+    // A filled case saved into the file; its rows as they then stand.
+    QString storeFilled(const QString &file, const CardKind &kind, const CaseKey &key) {
+        CardBuffer card;
+        Fill(kind, card, key, 1);
+        write(file, kind, key, card, false);
+        return rows(file, kind).join(U("\n"));
+    }
 };
 
 // A stored case loaded, changed and saved, and a new case saved, leave every table as the record-set road does,
@@ -286,10 +293,7 @@ TEST_F(CaseCardRoadTest, ReadIsNotTrustedAfterTheFileChanged) {
     Create_ShuekiDB(U("SI_S01"), file, made);
     made.Close();
     const CaseKey key{U("A-1"), 7};
-    CardBuffer card;
-    Fill(kind, card, key, 1);
-    write(file, kind, key, card, false);
-    const QString stored = rows(file, kind).join(U("\n"));
+    const QString stored = storeFilled(file, kind, key);
     KeepDatabasesOpenIn(path(U("")));
     for (const char *how : {"same connection", "another connection", "table made anew"}) {
         SCOPED_TRACE(how);
@@ -339,10 +343,7 @@ TEST_F(CaseCardRoadTest, ASaveTrustsTheLoadOnlyForTheTablesItLeftAlone) {
     const QString file = path(U("SI_T01.MDB"));
     kKinds[0].create(file);
     const CaseKey key{U("A-1"), 7};
-    CardBuffer card;
-    Fill(kind, card, key, 1);
-    write(file, kind, key, card, false);
-    const QString stored = rows(file, kind).join(U("\n"));
+    const QString stored = storeFilled(file, kind, key);
     KeepDatabasesOpenIn(path(U("")));
     for (const bool rolledBack : {false, true}) {
         SCOPED_TRACE(rolledBack ? "a save rolled back first" : "");

@@ -71,6 +71,24 @@ protected:
         return readFile(file);
     }
 
+    // The sheet's file replaced by a damaged one; its bytes.
+    QByteArray damageSheetFile() {
+        const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x5a');
+        QFile f(AllocationDbPath());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+        return damaged;
+    }
+
+    // Case K-1 on the card with an entry on its sheet, to be saved.
+    static void keyCase(CardBuffer &card) {
+        ClearTransactionCard(card);
+        card.setText("ImT_T01_1", 0, U("K"));
+        card.setNumber("ImN_T01_1", 0, 1);
+        transactionCardSession().current = {U("K"), 1};
+        transactionAllocationSheet().SetNum(5, 777);
+    }
+
     QStringList items(const QString &file) {
         ClsTextFile f;
         EXPECT_TRUE(f.ReadOpenText(path(file)));
@@ -323,19 +341,11 @@ TEST_F(AllocationStoreTest, ADamagedSheetFileKeepsTheCardUnsavedAndIsNamed) {
     const QString t01 = JireiDB_Path(U("T01.MDB"));
     Database created;
     Create_TorihikiDB("SI_T01", t01, created);
-    const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x5a');
-    QFile f(AllocationDbPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(damaged);
-    f.close();
+    const QByteArray damaged = damageSheetFile();
 
     CaseCardSession &session = transactionCardSession();
     CardBuffer card;
-    ClearTransactionCard(card);
-    card.setText("ImT_T01_1", 0, U("K"));
-    card.setNumber("ImN_T01_1", 0, 1);
-    session.current = {U("K"), 1};
-    transactionAllocationSheet().SetNum(5, 777);
+    keyCase(card);
     {
         MsgBoxResponder r;
         r.answer(vbOK, U("SI_DENTAKU.MDB"));
@@ -449,11 +459,7 @@ TEST_F(AllocationStoreTest, TheRateWizardSavesTheCaseAndItsSheetAsOneUnit) {
     Database created;
     Create_TorihikiDB("SI_T01", t01, created);
     created.Close();
-    const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x5a');
-    QFile f(AllocationDbPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(damaged);
-    f.close();
+    const QByteArray damaged = damageSheetFile();
     ASSERT_TRUE(WizHendo_OpenCaseDB(U("取引宅地")));
     Database &wizard = dbArrays().gaWizHendoCaseDb[1];
     const auto cases = [&] {
@@ -462,11 +468,7 @@ TEST_F(AllocationStoreTest, TheRateWizardSavesTheCaseAndItsSheetAsOneUnit) {
 
     CaseCardSession &session = transactionCardSession();
     CardBuffer card;
-    ClearTransactionCard(card);
-    card.setText("ImT_T01_1", 0, U("K"));
-    card.setNumber("ImN_T01_1", 0, 1);
-    session.current = {U("K"), 1};
-    transactionAllocationSheet().SetNum(5, 777);
+    keyCase(card);
     {
         MsgBoxResponder r;
         r.answer(vbOK, U("SI_DENTAKU.MDB"));
