@@ -3,13 +3,13 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <tuple>
 
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
+#include "platform/db/ForwardRows.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
@@ -66,11 +66,6 @@ struct TreeColumns {
     }
 };
 
-using KeyTuple = std::tuple<double, QString, QString, double, double>;
-KeyTuple TupleOf(const LotKey &k) {
-    return {k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2};
-}
-
 // A key whose numeric value is 0 is not written. The keys are formatted "000" parts, whose value is 0 exactly
 // when no digit but 0 is in them.
 QString NonZero(const QString &key) {
@@ -89,12 +84,14 @@ QString LotTreeDbPath() {
 QString TreeSortKey(double parentPosition) {
     // Every row of the tree is keyed: a whole 位置 from 1, as positions are, is written without the general
     // formatter (its digits, at least three).
-    if (parentPosition >= 1 && parentPosition < 1e9 && parentPosition == std::floor(parentPosition))
-    {
-        QString digits = QString::number(qint64(parentPosition));
-        if (digits.size() < 3)
-            digits.prepend(QString(3 - digits.size(), u'0'));
-        return digits;
+    if (parentPosition >= 1 && parentPosition < 1e9 && parentPosition == std::floor(parentPosition)) {
+        char digits[12];
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, qint64(parentPosition));
+        const qsizetype n = end.ptr - digits;
+        QString text(std::max<qsizetype>(n, 3), u'0');
+        for (qsizetype i = 0; i < n; ++i)
+            text[text.size() - n + i] = QLatin1Char(digits[i]);
+        return text;
     }
     return VbFormat(parentPosition, QStringLiteral("000"));
 }
@@ -103,7 +100,68 @@ QString TreeSortKey(double parentPosition, double childPosition) {
     return TreeSortKey(parentPosition) + TreeSortKey(childPosition);
 }
 
+namespace {
+
+// A field of the current row as Nz_Num (Nz_Str) of its value reads it.
+double NumberAt(const ForwardRows &rs, int i) {
+    const std::optional<double> n = rs.Number(i);
+    return n ? *n : Nz_Num(rs.Value(i));
+}
+QString TextAt(const ForwardRows &rs, int i) {
+    std::optional<QString> t = rs.Text(i);
+    return t ? *std::move(t) : Nz_Str(rs.Value(i));
+}
+// The key in the five fields from `at`, as LotKeyOfRow reads it.
+LotKey KeyAt(const ForwardRows &rs, int at) {
+    return LotKey{NumberAt(rs, at), TextAt(rs, at + 1), TextAt(rs, at + 2), NumberAt(rs, at + 3), NumberAt(rs, at + 4)};
+}
+
+// The tree read in one forward pass over the columns it keeps, in the order a walk of IDX1 gives (its fields, then
+// the row id); none when the table is not as the tree's layout makes it, for the walk to read (and report) it.
+std::optional<std::vector<LotTreeRow>> ReadTreeForward(Database &db) {
+    const QString table = QStringLiteral("主テーブル");
+    if (!db.HasTable(table))
+        return std::nullopt;
+    const TableDef def = db.GetTableDef(table);
+    const IndexDef *index = def.index(QStringLiteral("IDX1"));
+    if (!index || index->fields.isEmpty())
+        return std::nullopt;
+    QStringList columns{QStringLiteral("親"), QStringLiteral("位置")};
+    columns += LotKeyFields();
+    columns += ParentKeyFields();
+    for (const QString &c : columns)
+        if (!def.field(c))
+            return std::nullopt;
+    QStringList order;
+    for (const QString &f : index->fields) {
+        const bool descending = f.startsWith(u'-');
+        const QString name = descending ? f.mid(1) : f;
+        if (!def.field(name))
+            return std::nullopt;
+        order << QLatin1Char('[') + name + (descending ? QLatin1String("] DESC") : QLatin1String("]"));
+    }
+    QStringList select;
+    for (const QString &c : columns)
+        select << QLatin1Char('[') + c + QLatin1Char(']');
+    ForwardRows rs(db, QStringLiteral("SELECT %1 FROM [%2] ORDER BY %3, rowid")
+                           .arg(select.join(QStringLiteral(", ")), table, order.join(QStringLiteral(", "))));
+    std::vector<LotTreeRow> rows;
+    while (rs.Next()) {
+        LotTreeRow &row = rows.emplace_back();
+        row.parent = NumberAt(rs, 0) == 1;
+        row.position = NumberAt(rs, 1);
+        row.key = KeyAt(rs, 2);
+        if (!row.parent)
+            row.parentKey = KeyAt(rs, 7);
+    }
+    return rows;
+}
+
+} // namespace
+
 std::vector<LotTreeRow> ReadLotTree(Database &db) {
+    if (std::optional<std::vector<LotTreeRow>> rows = ReadTreeForward(db))
+        return *std::move(rows);
     std::vector<LotTreeRow> rows;
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
@@ -117,20 +175,58 @@ std::vector<LotTreeRow> ReadLotTree(Database &db) {
 }
 
 std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows) {
-    std::map<KeyTuple, double> parentPositions;
-    for (const LotTreeRow &r : rows)
-        if (r.parent)
-            parentPositions.emplace(TupleOf(r.key), r.position);
+    // Each parent's 位置 formatted once, for itself and its children; the first parent row of a key stands for it.
+    QHash<LotKey, QString> parentKeys;
     for (LotTreeRow &r : rows) {
         r.sortKey.clear();
-        if (r.parent)
-            r.sortKey = NonZero(TreeSortKey(r.position));
-        else if (auto it = parentPositions.find(TupleOf(r.parentKey)); it != parentPositions.end())
-            r.sortKey = NonZero(TreeSortKey(it->second, r.position));
+        if (r.parent) {
+            r.sortKey = TreeSortKey(r.position);
+            if (!parentKeys.contains(r.key))
+                parentKeys.insert(r.key, r.sortKey);
+        }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const LotTreeRow &a, const LotTreeRow &b) { return a.sortKey < b.sortKey; });
-    return rows;
+    for (LotTreeRow &r : rows) {
+        if (r.parent)
+            r.sortKey = NonZero(r.sortKey);
+        else if (auto it = parentKeys.constFind(r.parentKey); it != parentKeys.constEnd())
+            r.sortKey = NonZero(*it + TreeSortKey(r.position));
+    }
+    // A stable sort by the keys as text. Keys of up to eight Latin-1 characters (every key of positions below
+    // 1000) compare as their characters packed into a number, padded with zeros, do: the row order breaks ties.
+    std::vector<std::pair<quint64, quint32>> packed;
+    packed.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString &key = rows[i].sortKey;
+        if (key.size() > 8)
+            break;
+        quint64 code = 0;
+        bool fits = true;
+        for (qsizetype k = 0; k < 8; ++k) {
+            const char16_t c = k < key.size() ? key[k].unicode() : 0;
+            fits = fits && (k >= key.size() || (c != 0 && c < 256));
+            code = code << 8 | (c & 0xff);
+        }
+        if (!fits)
+            break;
+        packed.emplace_back(code, quint32(i));
+    }
+    std::vector<quint32> order;
+    order.reserve(rows.size());
+    if (packed.size() == rows.size()) {
+        std::sort(packed.begin(), packed.end());
+        for (const auto &p : packed)
+            order.push_back(p.second);
+    } else {
+        for (size_t i = 0; i < rows.size(); ++i)
+            order.push_back(quint32(i));
+        std::stable_sort(order.begin(), order.end(),
+                         [&rows](quint32 a, quint32 b) { return rows[a].sortKey < rows[b].sortKey; });
+    }
+    std::vector<LotTreeRow> sorted;
+    sorted.reserve(rows.size());
+    for (quint32 i : order)
+        sorted.push_back(std::move(rows[i]));
+    return sorted;
 }
 
 std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren) {
@@ -151,11 +247,12 @@ std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren) {
             // Only the key is read: the other columns of every parent would be converted for nothing.
             : QStringLiteral("SELECT 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
                              "WHERE 親 = 1 ORDER BY 位置");
+    // The key follows the placed-children query's 位置.
+    const int at = withPlacedChildren ? 1 : 0;
     std::vector<LotKey> keys;
-    Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        keys.push_back(LotKeyOfRow(rs));
-    rs.Close();
+    ForwardRows rs(db, sql);
+    while (rs.Next())
+        keys.push_back(KeyAt(rs, at));
     return keys;
 }
 

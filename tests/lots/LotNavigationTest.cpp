@@ -1,4 +1,5 @@
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/ErrorBox.h"
@@ -7,8 +8,10 @@
 #include "lots/LotFixture.h"
 #include "lots/LotNavigation.h"
 #include "lots/LotOrder.h"
+#include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
@@ -131,6 +134,77 @@ TEST_F(LotNavigationTest, KeysATreePositionAsTheGeneralFormatWrites) {
                      -1.0, 2.5, 998.6, 999.4, 999.5, 1e15})
         EXPECT_EQ(TreeSortKey(p), VbFormat(p, QStringLiteral("000"))) << p;
     EXPECT_EQ(TreeSortKey(7, 2), QStringLiteral("007002"));
+}
+
+// The tree as a walk of IDX1 reads it, ordered by its keys as text with a stable sort: what the faster read and
+// order must give, row for row.
+std::vector<LotTreeRow> TreeByWalk(Database &db) {
+    std::vector<LotTreeRow> rows;
+    Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
+    rs.SetIndex("IDX1");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        LotTreeRow r;
+        r.parent = Nz_Num(rs.Value("親")) == 1;
+        r.position = Nz_Num(rs.Value("位置"));
+        r.key = LotKeyOfRow(rs);
+        if (!r.parent)
+            r.parentKey = LotKeyOfRow(rs, "親");
+        rows.push_back(r);
+    }
+    const auto nonZero = [](const QString &k) {
+        return std::any_of(k.begin(), k.end(), [](QChar c) { return c >= u'1' && c <= u'9'; }) ? k : QString();
+    };
+    for (LotTreeRow &r : rows) {
+        if (r.parent) {
+            r.sortKey = nonZero(TreeSortKey(r.position));
+            continue;
+        }
+        for (const LotTreeRow &p : rows)
+            if (p.parent && p.key == r.parentKey) {
+                r.sortKey = nonZero(TreeSortKey(p.position, r.position));
+                break;
+            }
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const LotTreeRow &a, const LotTreeRow &b) { return a.sortKey < b.sortKey; });
+    return rows;
+}
+
+TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortDo) {
+    // Positions from 1000 key as longer text ("1000" sorts before "100001"), 0 and an orphan key empty and come
+    // first in key order, ties keep key order; the second tree has keys too long to compare packed.
+    for (double big : {1000.0, 123456.0}) {
+        QFile::remove(LotFilePath("SI_04.MDB"));
+        addParent(lot("P6"), 100);
+        addChild(lot("P2", 5), lot("P2"), 5);
+        addParent(lot("P1"), 100);
+        addChild(lot("P1", 1), lot("P1"), 1);
+        addParent(lot("P2"), big);
+        addParent(lot("P3"), 0);
+        addChild(lot("O", 1), lot("NONE"), 3);
+        addParent(lot("P4"), 2.5);
+        addParent(lot("P5"), -1);
+        addChild(lot("P5", 2), lot("P5"), 2);
+        addParent(LotKey{7, "", "E", 0, 0}, 7);
+        Database db = Database::OpenDatabase(LotTreeDbPath());
+        const std::vector<LotTreeRow> expected = TreeByWalk(db);
+        const std::vector<LotTreeRow> got = InTreeOrder(ReadLotTree(db));
+        ASSERT_EQ(got.size(), expected.size()) << big;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].key, expected[i].key) << big << " row " << i;
+            EXPECT_EQ(got[i].parentKey, expected[i].parentKey) << i;
+            EXPECT_EQ(got[i].parent, expected[i].parent) << i;
+            EXPECT_EQ(got[i].position, expected[i].position) << i;
+            EXPECT_EQ(got[i].sortKey, expected[i].sortKey) << i;
+        }
+        // The parents as the steps walk them: by 位置.
+        std::vector<QString> parents;
+        for (const LotKey &k : TreeParents(db, false))
+            parents.push_back(k.lotNo);
+        EXPECT_EQ(parents.front(), "P5");
+        EXPECT_EQ(parents.size(), 7u);
+        db.Close();
+    }
 }
 
 TEST_F(LotNavigationTest, StepsThroughTheParentsAndStopsAtEitherEnd) {
