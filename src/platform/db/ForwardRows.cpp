@@ -73,10 +73,10 @@ std::optional<QString> ForwardRows::Text(int ordinal) const {
     const DbType type = DbType(m_layout->readAs[size_t(ordinal)]);
     if (type != DbType::Text && type != DbType::Memo)
         return std::nullopt;
-    if (sqlite3_column_type(m_stmt, ordinal) == SQLITE_NULL)
-        return QString();
-    // As ReadColumn converts it, from the file's own UTF-8.
+    // As ReadColumn converts it, from the file's own UTF-8; no text at all is a Null (an empty text has one).
     const char *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, ordinal));
+    if (!p)
+        return QString();
     const int n = sqlite3_column_bytes(m_stmt, ordinal);
     if (m_lastTexts.size() < m_layout->fields.size())
         m_lastTexts.resize(m_layout->fields.size());
