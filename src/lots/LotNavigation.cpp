@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,13 +83,17 @@ QString EnteredMarksDb(const QString &screen, bool handedOver) {
     return handedOver ? QString() : RegisterDbPath(titleInfo().gdShikuNo);
 }
 
-// Rows of the tree as the grid lists them; false without the tree.
-bool ReadTreeRows(std::vector<LotTreeRow> &rows, bool &allLots) {
+// Rows of the tree as the grid lists them; false without the tree. Unsorted, every lot's row is keyed for the
+// tree order but left where the read put it, for SortKeyedTreeRows to sort.
+bool ReadTreeRows(std::vector<LotTreeRow> &rows, bool &allLots, bool sorted = true) {
     rows.clear();
     allLots = gtSettings().GroupEvaluation == 1;
     return WithOpenDatabase(LotTreeDbPath(), [&](Database &db) {
         if (allLots) {
-            rows = InTreeOrder(ReadLotTree(db));
+            rows = ReadLotTree(db);
+            KeyTreeRows(rows);
+            if (sorted)
+                SortKeyedTreeRows(rows);
         } else {
             for (const LotKey &key : TreeParents(db, false)) {
                 LotTreeRow row;
@@ -414,13 +419,25 @@ void TreeLotListing::Start(const QString &screen, GridModel &grid, int rowCount,
     if (ListHandedOverGrid(screen, grid, rowCount, activeRow))
         return;
     bool allLots = false;
-    if (!ReadTreeRows(m_rows, allLots))
+    // The rows are sorted when the rest is listed: the wanted row (the first of the lot in tree order) and the
+    // first row are found where they stand.
+    if (!ReadTreeRows(m_rows, allLots, false))
         return;
-    const int wanted = WantedRow(m_rows, lotNo, lotNo1, lotNo2);
+    const auto sortsBefore = [this](size_t i, size_t j) {
+        const int c = m_rows[i].sortKey.compare(m_rows[j].sortKey);
+        return c < 0 || (c == 0 && i < j);
+    };
+    std::optional<size_t> wanted, first;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (!first || sortsBefore(i, *first))
+            first = i;
+        if (SameLot(m_rows[i].key, lotNo, lotNo1, lotNo2) && (!wanted || sortsBefore(i, *wanted)))
+            wanted = i;
+    }
     SizeTreeGrid(grid, m_rows);
-    const int active = wanted > 0 ? wanted : 1;
-    if (active <= int(m_rows.size()))
-        FillTreeRow(grid, active, m_rows[size_t(active - 1)], allLots);
+    const int active = wanted ? int(TreeOrderPlace(m_rows, *wanted)) + 1 : 1;
+    if (const std::optional<size_t> shown = wanted ? wanted : first)
+        FillTreeRow(grid, active, m_rows[*shown], allLots);
     grid.SetActiveCell(1, active);
     m_screen = screen;
     m_grid = &grid;
@@ -431,7 +448,9 @@ void TreeLotListing::Finish() {
     GridModel *grid = std::exchange(m_grid, nullptr);
     if (!grid)
         return;
-    const std::vector<LotTreeRow> rows = std::exchange(m_rows, {});
+    std::vector<LotTreeRow> rows = std::exchange(m_rows, {});
+    if (m_allLots)
+        SortKeyedTreeRows(rows);
     std::vector<LotKey> keys;
     FillTreeRows(*grid, rows, m_allLots, keys);
     FillTheRest(m_screen, *grid, keys);

@@ -174,7 +174,7 @@ std::vector<LotTreeRow> ReadLotTree(Database &db) {
     return rows;
 }
 
-std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows) {
+void KeyTreeRows(std::vector<LotTreeRow> &rows) {
     // Each parent's 位置 formatted once, for itself and its children; the first parent row of a key stands for it.
     QHash<LotKey, QString> parentKeys;
     for (LotTreeRow &r : rows) {
@@ -191,6 +191,9 @@ std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows) {
         else if (auto it = parentKeys.constFind(r.parentKey); it != parentKeys.constEnd())
             r.sortKey = NonZero(*it + TreeSortKey(r.position));
     }
+}
+
+void SortKeyedTreeRows(std::vector<LotTreeRow> &rows) {
     // A stable sort by the keys as text. Keys of up to eight Latin-1 characters (every key of positions below
     // 1000) compare as their characters packed into a number, padded with zeros, do: the row order breaks ties.
     std::vector<std::pair<quint64, quint32>> packed;
@@ -226,7 +229,22 @@ std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows) {
     sorted.reserve(rows.size());
     for (quint32 i : order)
         sorted.push_back(std::move(rows[i]));
-    return sorted;
+    rows = std::move(sorted);
+}
+
+std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows) {
+    KeyTreeRows(rows);
+    SortKeyedTreeRows(rows);
+    return rows;
+}
+
+size_t TreeOrderPlace(const std::vector<LotTreeRow> &keyed, size_t i) {
+    size_t before = 0;
+    for (size_t j = 0; j < keyed.size(); ++j) {
+        const int c = keyed[j].sortKey.compare(keyed[i].sortKey);
+        before += c < 0 || (c == 0 && j < i) ? 1 : 0;
+    }
+    return before;
 }
 
 std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren) {

@@ -31,6 +31,11 @@ std::vector<LotTreeRow> ReadLotTree(Database &db);
 // The rows in tree order with their sort keys: parents by 位置, each followed by its children by 位置. A key
 // whose value would be 0 stays empty, and so does a child's whose parent has no row: such rows come first.
 std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows);
+// InTreeOrder in two steps: the sort keys set where the rows stand, then the rows sorted by them.
+void KeyTreeRows(std::vector<LotTreeRow> &rows);
+void SortKeyedTreeRows(std::vector<LotTreeRow> &rows);
+// Where row i of keyed rows stands once they are sorted (from 0), without sorting them.
+size_t TreeOrderPlace(const std::vector<LotTreeRow> &keyed, size_t i);
 
 // The parents ascending by 位置; withPlacedChildren keeps only those that have a child with 位置 above 0 (the
 // lots of the difference screens).

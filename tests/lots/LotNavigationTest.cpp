@@ -32,6 +32,30 @@ protected:
         addChild(lot("A", 1), lot("A"), 1);
         addParent(lot("A"), 2);
     }
+    // Positions from 1000 key as longer text ("1000" sorts before "100001"), 0 and an orphan key empty and come
+    // first in key order, ties keep key order; P2 is the number of two lots. `big` 123456 makes keys too long to
+    // compare packed.
+    void makeTree(double big) {
+        QFile::remove(LotFilePath("SI_04.MDB"));
+        addParent(lot("P6"), 100);
+        addChild(lot("P2", 5), lot("P2"), 5);
+        addParent(lot("P1"), 100);
+        addChild(lot("P1", 1), lot("P1"), 1);
+        addParent(lot("P2"), big);
+        addParent(lot("P3"), 0);
+        addChild(lot("O", 1), lot("NONE"), 3);
+        addParent(lot("P4"), 2.5);
+        addParent(lot("P5"), -1);
+        addChild(lot("P5", 2), lot("P5"), 2);
+        addParent(LotKey{7, "", "E", 0, 0}, 7);
+        addParent(LotKey{7, "西町", "P2", 0, 0}, 5);
+        // Q and R are each the number of two lots, whichever town comes first in key order: for one of them the
+        // lot first in key order is not the first in tree order.
+        addParent(lot("Q"), 9);
+        addParent(LotKey{7, "西町", "Q", 0, 0}, 8);
+        addParent(lot("R"), 8);
+        addParent(LotKey{7, "西町", "R", 0, 0}, 9);
+    }
     static std::unique_ptr<GridModel> lotGrid() {
         auto g = std::make_unique<GridModel>();
         g->SetMaxCols(15);
@@ -171,21 +195,8 @@ std::vector<LotTreeRow> TreeByWalk(Database &db) {
 }
 
 TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortDo) {
-    // Positions from 1000 key as longer text ("1000" sorts before "100001"), 0 and an orphan key empty and come
-    // first in key order, ties keep key order; the second tree has keys too long to compare packed.
     for (double big : {1000.0, 123456.0}) {
-        QFile::remove(LotFilePath("SI_04.MDB"));
-        addParent(lot("P6"), 100);
-        addChild(lot("P2", 5), lot("P2"), 5);
-        addParent(lot("P1"), 100);
-        addChild(lot("P1", 1), lot("P1"), 1);
-        addParent(lot("P2"), big);
-        addParent(lot("P3"), 0);
-        addChild(lot("O", 1), lot("NONE"), 3);
-        addParent(lot("P4"), 2.5);
-        addParent(lot("P5"), -1);
-        addChild(lot("P5", 2), lot("P5"), 2);
-        addParent(LotKey{7, "", "E", 0, 0}, 7);
+        makeTree(big);
         Database db = Database::OpenDatabase(LotTreeDbPath());
         const std::vector<LotTreeRow> expected = TreeByWalk(db);
         const std::vector<LotTreeRow> got = InTreeOrder(ReadLotTree(db));
@@ -202,8 +213,38 @@ TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortD
         for (const LotKey &k : TreeParents(db, false))
             parents.push_back(k.lotNo);
         EXPECT_EQ(parents.front(), "P5");
-        EXPECT_EQ(parents.size(), 7u);
+        EXPECT_EQ(parents.size(), 12u);
         db.Close();
+    }
+}
+
+TEST_F(LotNavigationTest, TheListingInTwoStepsShowsTheLotsRowFirstAndEndsAsTheWholeList) {
+    gtSettings().GroupEvaluation = 1;
+    struct Wanted {
+        const char *no;
+        double no1;
+    };
+    // The first row, a child, the first in tree order of two lots of one number, a lot not listed.
+    const Wanted cases[] = {{"", 0}, {"P1", 1}, {"P2", 0}, {"Q", 0}, {"R", 0}, {"X", 0}};
+    for (double big : {1000.0, 123456.0}) {
+        makeTree(big);
+        for (const Wanted &w : cases) {
+            auto whole = lotGrid();
+            ListTreeLots("SI_ALL", *whole, 0, 0, w.no, w.no1, 0);
+            auto steps = lotGrid();
+            TreeLotListing listing;
+            listing.Start("SI_ALL", *steps, 0, 0, w.no, w.no1, 0);
+            ASSERT_TRUE(listing.Pending());
+            ASSERT_EQ(steps->MaxRows(), whole->MaxRows());
+            const int row = whole->ActiveRow();
+            EXPECT_EQ(steps->ActiveRow(), row) << big << " " << w.no;
+            for (int col : {2, 3, 4, 12, 13, 14, 15})
+                EXPECT_EQ(steps->GetText(col, row), whole->GetText(col, row)) << w.no << " col " << col;
+            listing.Finish();
+            EXPECT_FALSE(listing.Pending());
+            for (int col = 1; col <= 15; ++col)
+                EXPECT_EQ(column(*steps, col), column(*whole, col)) << big << " " << w.no << " col " << col;
+        }
     }
 }
 
