@@ -102,18 +102,10 @@ QString TreeSortKey(double parentPosition, double childPosition) {
 
 namespace {
 
-// A field of the current row as Nz_Num (Nz_Str) of its value reads it.
-double NumberAt(const ForwardRows &rs, int i) {
-    const std::optional<double> n = rs.Number(i);
-    return n ? *n : Nz_Num(rs.Value(i));
-}
-QString TextAt(const ForwardRows &rs, int i) {
-    std::optional<QString> t = rs.Text(i);
-    return t ? *std::move(t) : Nz_Str(rs.Value(i));
-}
 // The key in the five fields from `at`, as LotKeyOfRow reads it.
 LotKey KeyAt(const ForwardRows &rs, int at) {
-    return LotKey{NumberAt(rs, at), TextAt(rs, at + 1), TextAt(rs, at + 2), NumberAt(rs, at + 3), NumberAt(rs, at + 4)};
+    return LotKey{ForwardNumber(rs, at), ForwardText(rs, at + 1), ForwardText(rs, at + 2), ForwardNumber(rs, at + 3),
+                  ForwardNumber(rs, at + 4)};
 }
 
 // The tree read in one forward pass over the columns it keeps, in the order a walk of IDX1 gives (its fields, then
@@ -148,8 +140,8 @@ std::optional<std::vector<LotTreeRow>> ReadTreeForward(Database &db) {
     std::vector<LotTreeRow> rows;
     while (rs.Next()) {
         LotTreeRow &row = rows.emplace_back();
-        row.parent = NumberAt(rs, 0) == 1;
-        row.position = NumberAt(rs, 1);
+        row.parent = ForwardNumber(rs, 0) == 1;
+        row.position = ForwardNumber(rs, 1);
         row.key = KeyAt(rs, 2);
         if (!row.parent)
             row.parentKey = KeyAt(rs, 7);
