@@ -287,36 +287,47 @@ int MoveLotInTree(const QString &direction, const QString &screen, QString &lotN
     int result = 0;
     const bool ok = WithOpenDatabase(path, [&](Database &db) {
         TraceMark(QStringLiteral("SI_Next_Prev 1 Start"));
-        const std::vector<LotKey> candidates =
-            TreeParents(db, screen.compare(QLatin1String("SI_11"), Qt::CaseInsensitive) == 0 ||
-                                screen.compare(QLatin1String("SI_14"), Qt::CaseInsensitive) == 0);
-        int at = -1;
-        for (int i = 0; i < int(candidates.size()) && at < 0; ++i)
-            if (SameLot(candidates[size_t(i)], lotNo, lotNo1, lotNo2))
-                at = i;
         const bool prev = direction == QLatin1String("prev");
         const bool next = direction == QLatin1String("next");
+        // The candidates walked up to the lot and the one after it: only the keys the step can reach are read.
+        TreeParentWalk walk(db, screen.compare(QLatin1String("SI_11"), Qt::CaseInsensitive) == 0 ||
+                                    screen.compare(QLatin1String("SI_14"), Qt::CaseInsensitive) == 0);
+        std::optional<LotKey> first, before, here, after;
+        bool found = false;
+        for (bool any = walk.Next(); any; any = walk.Next()) {
+            if (found) {
+                after = walk.Key();
+                break;
+            }
+            if (!first)
+                first = walk.Key();
+            if (walk.Is(lotNo, lotNo1, lotNo2)) {
+                found = true;
+                here = walk.Key();
+                if (!next)
+                    break;
+                continue;
+            }
+            if (prev)
+                before = walk.Key();
+        }
         if (prev)
             TraceMark(QStringLiteral("SI_Next_Prev 21-1"));
         else if (next)
             TraceMark(QStringLiteral("SI_Next_Prev 22-1"));
-        int reached = -1;
-        if (at >= 0) {
-            reached = at + (prev ? -1 : next ? 1 : 0);
-            if (reached < 0) {
-                MsgBox(QStringLiteral("最初のデータです。"), vbInformation);
+        std::optional<LotKey> reached;
+        if (found) {
+            reached = prev ? before : next ? after : here;
+            if (!reached) {
+                MsgBox(prev ? QStringLiteral("最初のデータです。") : QStringLiteral("最後のデータです。"), vbInformation);
                 return;
             }
-            if (reached >= int(candidates.size())) {
-                MsgBox(QStringLiteral("最後のデータです。"), vbInformation);
-                return;
-            }
-        } else if (lotNo.isEmpty() && lotNo1 == 0 && lotNo2 == 0 && !candidates.empty()) {
-            reached = 0;
+        } else if (lotNo.isEmpty() && lotNo1 == 0 && lotNo2 == 0 && first) {
+            reached = first;
         } else {
             return;
         }
-        const LotKey &key = candidates[size_t(reached)];
+        const LotKey &key = *reached;
         lotNo = key.lotNo;
         lotNo1 = key.lotNo1;
         lotNo2 = key.lotNo2;

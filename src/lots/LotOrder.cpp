@@ -239,9 +239,10 @@ size_t TreeOrderPlace(const std::vector<LotTreeRow> &keyed, size_t i) {
     return before;
 }
 
-std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren) {
-    const QString sql =
-        withPlacedChildren
+namespace {
+
+QString TreeParentsSql(bool withPlacedChildren) {
+    return withPlacedChildren
             ? QStringLiteral(
                   "SELECT 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
                   "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ "
@@ -257,12 +258,36 @@ std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren) {
             // Only the key is read: the other columns of every parent would be converted for nothing.
             : QStringLiteral("SELECT 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
                              "WHERE 親 = 1 ORDER BY 位置");
-    // The key follows the placed-children query's 位置.
-    const int at = withPlacedChildren ? 1 : 0;
+}
+
+} // namespace
+
+TreeParentWalk::TreeParentWalk(Database &db, bool withPlacedChildren)
+    : m_rows(std::make_unique<ForwardRows>(db, TreeParentsSql(withPlacedChildren))),
+      // The key follows the placed-children query's 位置.
+      m_at(withPlacedChildren ? 1 : 0) {}
+
+TreeParentWalk::~TreeParentWalk() = default;
+
+bool TreeParentWalk::Next() {
+    return m_rows->Next();
+}
+
+bool TreeParentWalk::Is(const QString &lotNo, double lotNo1, double lotNo2) const {
+    // The numbers first: most parents differ in them, and they are read without a text.
+    return ForwardNumber(*m_rows, m_at + 3) == lotNo1 && ForwardNumber(*m_rows, m_at + 4) == lotNo2 &&
+           ForwardText(*m_rows, m_at + 2) == lotNo;
+}
+
+LotKey TreeParentWalk::Key() const {
+    return KeyAt(*m_rows, m_at);
+}
+
+std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren) {
     std::vector<LotKey> keys;
-    ForwardRows rs(db, sql);
-    while (rs.Next())
-        keys.push_back(KeyAt(rs, at));
+    TreeParentWalk walk(db, withPlacedChildren);
+    while (walk.Next())
+        keys.push_back(walk.Key());
     return keys;
 }
 

@@ -279,6 +279,16 @@ TEST_F(LotNavigationTest, StepsThroughTheParentsAndStopsAtEitherEnd) {
     EXPECT_EQ(no1, 1);
     EXPECT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbInformation);
+    // A third parent: the steps reach the neighbours in the middle, either way.
+    addParent(lot("C"), 20);
+    no = "C", no1 = 0;
+    EXPECT_EQ(move("prev"), 1);
+    EXPECT_EQ(no, "B");
+    EXPECT_EQ(move("next"), 1);
+    EXPECT_EQ(no, "C");
+    EXPECT_EQ(move("prev"), 1);
+    EXPECT_EQ(move("prev"), 1);
+    EXPECT_EQ(no, "A");
 
     const QString trace = QString::fromUtf8(readFile(TraceLogPath().mid(programFolder().size() + 1)));
     EXPECT_TRUE(trace.contains("SI_Next_Prev 1 Start"));
