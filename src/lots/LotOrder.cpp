@@ -81,23 +81,37 @@ QString LotTreeDbPath() {
     return LotFilePath(QStringLiteral("SI_04.MDB"));
 }
 
-QString TreeSortKey(double parentPosition) {
+namespace {
+
+// TreeSortKey of the position written on to `key`.
+void AppendTreeSortKey(QString &key, double position) {
     // Every row of the tree is keyed: a whole 位置 from 1, as positions are, is written without the general
     // formatter (its digits, at least three).
-    if (parentPosition >= 1 && parentPosition < 1e9 && parentPosition == std::floor(parentPosition)) {
+    if (position >= 1 && position < 1e9 && position == std::floor(position)) {
         char digits[12];
-        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, qint64(parentPosition));
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, qint64(position));
         const qsizetype n = end.ptr - digits;
-        QString text(std::max<qsizetype>(n, 3), u'0');
-        for (qsizetype i = 0; i < n; ++i)
-            text[text.size() - n + i] = QLatin1Char(digits[i]);
-        return text;
+        for (qsizetype i = n; i < 3; ++i)
+            key += u'0';
+        key += QLatin1StringView(digits, n);
+        return;
     }
-    return VbFormat(parentPosition, QStringLiteral("000"));
+    key += VbFormat(position, QStringLiteral("000"));
+}
+
+} // namespace
+
+QString TreeSortKey(double parentPosition) {
+    QString key;
+    key.reserve(6);
+    AppendTreeSortKey(key, parentPosition);
+    return key;
 }
 
 QString TreeSortKey(double parentPosition, double childPosition) {
-    return TreeSortKey(parentPosition) + TreeSortKey(childPosition);
+    QString key = TreeSortKey(parentPosition);
+    AppendTreeSortKey(key, childPosition);
+    return key;
 }
 
 namespace {
@@ -169,6 +183,7 @@ std::vector<LotTreeRow> ReadLotTree(Database &db) {
 void KeyTreeRows(std::vector<LotTreeRow> &rows) {
     // Each parent's 位置 formatted once, for itself and its children; the first parent row of a key stands for it.
     QHash<LotKey, QString> parentKeys;
+    parentKeys.reserve(qsizetype(rows.size()));
     for (LotTreeRow &r : rows) {
         r.sortKey.clear();
         if (r.parent) {
@@ -180,8 +195,13 @@ void KeyTreeRows(std::vector<LotTreeRow> &rows) {
     for (LotTreeRow &r : rows) {
         if (r.parent)
             r.sortKey = NonZero(r.sortKey);
-        else if (auto it = parentKeys.constFind(r.parentKey); it != parentKeys.constEnd())
-            r.sortKey = NonZero(*it + TreeSortKey(r.position));
+        else if (auto it = parentKeys.constFind(r.parentKey); it != parentKeys.constEnd()) {
+            QString key;
+            key.reserve(it->size() + 3);
+            key += *it;
+            AppendTreeSortKey(key, r.position);
+            r.sortKey = NonZero(key);
+        }
     }
 }
 
