@@ -319,7 +319,8 @@ int MoveLotInTree(const QString &direction, const QString &screen, QString &lotN
         if (found) {
             reached = prev ? before : next ? after : here;
             if (!reached) {
-                MsgBox(prev ? QStringLiteral("最初のデータです。") : QStringLiteral("最後のデータです。"), vbInformation);
+                MsgBox(prev ? QStringLiteral("最初のデータです。") : QStringLiteral("最後のデータです。"),
+                       vbInformation);
                 return;
             }
         } else if (lotNo.isEmpty() && lotNo1 == 0 && lotNo2 == 0 && first) {

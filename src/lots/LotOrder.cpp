@@ -263,21 +263,22 @@ namespace {
 
 QString TreeParentsSql(bool withPlacedChildren) {
     return withPlacedChildren
-            ? QStringLiteral(
-                  "SELECT 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
-                  "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ "
-                  "FROM 主テーブル INNER JOIN 主テーブル AS 主テーブル_1 ON "
-                  "(主テーブル.標準宅地番号２ = 主テーブル_1.親標準宅地番号２) AND "
-                  "(主テーブル.標準宅地番号１ = 主テーブル_1.親標準宅地番号１) AND "
-                  "(主テーブル.標準宅地番号 = 主テーブル_1.親標準宅地番号) AND "
-                  "(主テーブル.市区町村 = 主テーブル_1.親市区町村) AND "
-                  "(主テーブル.市区町村№ = 主テーブル_1.親市区町村№) "
-                  "WHERE 主テーブル.親 = 1 AND 主テーブル_1.親 = 0 AND 主テーブル_1.位置 > 0 "
-                  "GROUP BY 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
-                  "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ ORDER BY 主テーブル.位置")
-            // Only the key is read: the other columns of every parent would be converted for nothing.
-            : QStringLiteral("SELECT 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
-                             "WHERE 親 = 1 ORDER BY 位置");
+               ? QStringLiteral(
+                     "SELECT 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
+                     "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ "
+                     "FROM 主テーブル INNER JOIN 主テーブル AS 主テーブル_1 ON "
+                     "(主テーブル.標準宅地番号２ = 主テーブル_1.親標準宅地番号２) AND "
+                     "(主テーブル.標準宅地番号１ = 主テーブル_1.親標準宅地番号１) AND "
+                     "(主テーブル.標準宅地番号 = 主テーブル_1.親標準宅地番号) AND "
+                     "(主テーブル.市区町村 = 主テーブル_1.親市区町村) AND "
+                     "(主テーブル.市区町村№ = 主テーブル_1.親市区町村№) "
+                     "WHERE 主テーブル.親 = 1 AND 主テーブル_1.親 = 0 AND 主テーブル_1.位置 > 0 "
+                     "GROUP BY 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
+                     "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ ORDER BY 主テーブル.位置")
+               // Only the key is read: the other columns of every parent would be converted for nothing.
+               : QStringLiteral(
+                     "SELECT 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
+                     "WHERE 親 = 1 ORDER BY 位置");
 }
 
 } // namespace

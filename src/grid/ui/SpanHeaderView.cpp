@@ -83,8 +83,8 @@ int SpanHeaderView::wrappedHeight(int rowHeight) const {
             const QRect box = fm.boundingRect(QRect(0, 0, std::max(1, room - 2 * margin), 100000),
                                               Qt::AlignCenter | Qt::TextWordWrap, text);
             // Lines of a wrapped caption keep clear of the header's margins.
-            known = m_measured.insert({text, room}, box.height() > fm.height() ? box.height() + 2 * margin
-                                                                               : box.height());
+            known =
+                m_measured.insert({text, room}, box.height() > fm.height() ? box.height() + 2 * margin : box.height());
         }
         const int height = *known;
         if (height - kLineSlack > rowHeight)

@@ -173,7 +173,8 @@ TEST_F(RecordLayoutTest, ForwardRowsReadAsASnapshotDoes) {
 TEST_F(RecordLayoutTest, ForwardRowsReadTextsAsTheirValuesDo) {
     // A Null, texts repeated from the row before (市区町村) and texts of one length that differ (備考) among them.
     db.Execute(QStringLiteral("UPDATE 主テーブル SET 備考 = Null WHERE 標準宅地番号 = '2'"));
-    const QString sql = QStringLiteral("SELECT 市区町村, 備考, 地積, 標準宅地番号 FROM 主テーブル ORDER BY 標準宅地番号");
+    const QString sql =
+        QStringLiteral("SELECT 市区町村, 備考, 地積, 標準宅地番号 FROM 主テーブル ORDER BY 標準宅地番号");
     Recordset snap = db.OpenRecordset(sql, RecordsetType::Snapshot);
     ForwardRows rows(db, sql);
     EXPECT_EQ(errorOf([&] { rows.Text(0); }), dberr::NoCurrentRecord);
