@@ -101,19 +101,32 @@ bool IsGroupRow(int row) {
     return false;
 }
 
-void MakeConditionCells(GridModel &grid, int col) {
-    for (int row = 3; row <= grid.MaxRows(); ++row) {
-        if (grid.CellType(col, row) == kCellTypeStaticText)
+// The condition cells of a column from row 3, run by run of the rows between the titles: a block's cells share
+// their few styles, each made once, where a setting per cell would make them cell by cell.
+template <class Fn> void ForConditionRuns(GridModel &grid, int col, Fn &&set) {
+    for (int row = 3; row <= grid.MaxRows();) {
+        if (grid.CellType(col, row) == kCellTypeStaticText) {
+            ++row;
             continue;
-        const GridBlock cell(col, row);
-        grid.SetCellType(cell, kCellTypeEdit);
-        grid.SetTypeHAlign(cell, 0);
-        grid.SetTypeEditCharCase(cell, 1);
-        grid.SetTypeEditMultiLine(cell, false);
-        grid.SetTypeMaxEditLen(cell, kCondMaxLen);
-        grid.SetLock(cell, false);
-        grid.SetForeColor(cell, 0x000000L);
+        }
+        int last = row;
+        while (last < grid.MaxRows() && grid.CellType(col, last + 1) != kCellTypeStaticText)
+            ++last;
+        set(GridBlock(col, row, col, last));
+        row = last + 1;
     }
+}
+
+void MakeConditionCells(GridModel &grid, int col) {
+    ForConditionRuns(grid, col, [&grid](const GridBlock &cells) {
+        grid.SetCellType(cells, kCellTypeEdit);
+        grid.SetTypeHAlign(cells, 0);
+        grid.SetTypeEditCharCase(cells, 1);
+        grid.SetTypeEditMultiLine(cells, false);
+        grid.SetTypeMaxEditLen(cells, kCondMaxLen);
+        grid.SetLock(cells, false);
+        grid.SetForeColor(cells, 0x000000L);
+    });
 }
 
 } // namespace
@@ -188,12 +201,10 @@ void ResetConditionCells(GridModel &grid) {
 
 void UnlockConditionCells(GridModel &grid) {
     const auto unlock = [&grid](int col) {
-        for (int row = 3; row <= grid.MaxRows(); ++row) {
-            if (grid.CellType(col, row) == kCellTypeStaticText)
-                continue;
-            grid.SetLock(GridBlock(col, row), false);
-            grid.SetForeColor(GridBlock(col, row), 0x000000L);
-        }
+        ForConditionRuns(grid, col, [&grid](const GridBlock &cells) {
+            grid.SetLock(cells, false);
+            grid.SetForeColor(cells, 0x000000L);
+        });
     };
     unlock(3);
     for (int c = 4; c <= grid.MaxCols(); c += 4)

@@ -256,17 +256,11 @@ CaseSaveResult CaseCardSession::Save(CardBuffer &card, bool rateWizard) {
         if (!db.IsOpen())
             return CaseSaveResult::NoFile;
         if (mayWrite(db)) {
+            // The wizard's open file commits with the sheets too (the unit rolls it back on a failure); an
+            // unchanged card leaves it out.
             const CaseCardWrites writes = PlanCaseCard(db, saved, current, card, ownLayout);
-            if (!writes.empty()) {
-                db.BeginTrans();
-                try {
-                    ApplyCaseCard(db, current, writes);
-                    db.CommitTrans();
-                } catch (...) {
-                    db.Rollback();
-                    throw;
-                }
-            }
+            if (!writes.empty())
+                ApplyCaseCard(*unit.Adopt(db), current, writes);
         } else {
             result = CaseSaveResult::Skipped;
         }

@@ -23,15 +23,14 @@ struct Remembered {
     QString table; // folded
     QString kanri1;
     double kanri2 = 0;
-    sqlite3_int64 changes = 0; // the connection's total changes at the read
-    qint64 version = 0;        // the file's data version at the read (changes by other connections)
-    qint64 schema = 0;         // the schema version at the read (tables dropped or made count no changes)
-    std::shared_ptr<const std::vector<CaseRow>> rows;          // a read of every column, or
+    ConnectionReadStamp at;
+    std::shared_ptr<const std::vector<CaseRow>> rows;        // a read of every column, or
     std::shared_ptr<const std::vector<CaseValueRow>> values; // of the value columns only
 };
 
 struct ConnectionReads {
     SqlText stamp;
+    long id = 0;                   // tells this connection from every other, 0 when it cannot be told
     std::vector<Remembered> reads; // the latest last
 };
 
@@ -65,8 +64,11 @@ ConnectionReads &ReadsOf(DbCore &core) {
     const QString sql = QStringLiteral("SELECT 'case rows %1'").arg(++serial);
     core.release(core.acquire(sql));
     reads.stamp = SqlText(sql);
-    if (!PoolHolds(core, reads.stamp))
+    reads.id = serial;
+    if (!PoolHolds(core, reads.stamp)) {
         reads.stamp = SqlText();
+        reads.id = 0;
+    }
     return reads;
 }
 
@@ -121,6 +123,18 @@ void ForgetCaseRows() {
     Connections().clear();
 }
 
+ConnectionReadStamp ReadStampOf(DbCore &core) {
+    core.ensureOpen();
+    static const SqlText kDataVersion(QStringLiteral("PRAGMA data_version"));
+    static const SqlText kSchemaVersion(QStringLiteral("PRAGMA schema_version"));
+    ConnectionReadStamp stamp;
+    stamp.connection = ReadsOf(core).id;
+    stamp.changes = sqlite3_total_changes(core.db);
+    stamp.version = Pragma(core, kDataVersion);
+    stamp.schema = Pragma(core, kSchemaVersion);
+    return stamp;
+}
+
 CaseRowTable::CaseRowTable(Database &db, const char *table) : core_(db.core()) {
     if (!core_)
         throw DbError::make(dberr::InvalidObject);
@@ -151,25 +165,27 @@ QVariant CaseRowTable::converted(int col, const QVariant &value) const {
 
 namespace {
 
-// What a read of the connection is stamped with: while all three stay, nothing has changed its tables.
-struct ReadStamp {
-    sqlite3_int64 changes = 0;
-    qint64 version = 0;
-    qint64 schema = 0;
-};
-
-ReadStamp StampOf(DbCore &c) {
-    static const SqlText kDataVersion(QStringLiteral("PRAGMA data_version"));
-    static const SqlText kSchemaVersion(QStringLiteral("PRAGMA schema_version"));
-    return {sqlite3_total_changes(c.db), Pragma(c, kDataVersion), Pragma(c, kSchemaVersion)};
+// The connection's own write of a row of one table (`changes` its total changes before the write) leaves the
+// other tables as they were: their reads that were current before it stay so, and those of the table are dropped.
+void AfterOwnWrite(DbCore &c, const QString &table, qint64 changes) {
+    const auto it = Connections().find(c.db);
+    if (it == Connections().end())
+        return;
+    auto &reads = it->second.reads;
+    reads.erase(std::remove_if(reads.begin(), reads.end(), [&](const Remembered &r) { return r.table == table; }),
+                reads.end());
+    const qint64 now = sqlite3_total_changes(c.db);
+    for (Remembered &r : reads)
+        if (r.at.changes == changes)
+            r.at.changes = now;
 }
 
 // The latest read of the table and key of that form (every column or the value columns), when it still holds.
 const Remembered *Recall(const ConnectionReads &reads, const QString &table, const CaseKey &key, bool values,
-                         const ReadStamp &now) {
+                         const ConnectionReadStamp &now) {
     for (auto it = reads.reads.rbegin(); it != reads.reads.rend(); ++it)
         if (it->kanri2 == key.kanri2 && it->table == table && bool(it->values) == values && it->kanri1 == key.kanri1) {
-            if (it->changes == now.changes && it->version == now.version && it->schema == now.schema)
+            if (it->at == now)
                 return &*it;
             break;
         }
@@ -215,7 +231,7 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     DbCore &c = *core_;
     c.ensureOpen();
     ConnectionReads &reads = ReadsOf(c);
-    const ReadStamp stamp = StampOf(c);
+    const ConnectionReadStamp stamp = ReadStampOf(c);
     if (const Remembered *r = Recall(reads, meta_->folded, key, false, stamp))
         return last_ = r->rows;
 
@@ -266,7 +282,7 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
         c.fail(rc);
     read.lastCount = rows->size();
     last_ = rows;
-    Remember(c, reads, {meta_->folded, key.kanri1, key.kanri2, stamp.changes, stamp.version, stamp.schema, rows, {}});
+    Remember(c, reads, {meta_->folded, key.kanri1, key.kanri2, stamp, rows, {}});
     return rows;
 }
 
@@ -275,7 +291,7 @@ std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const
     DbCore &c = *core_;
     c.ensureOpen();
     ConnectionReads &reads = ReadsOf(c);
-    const ReadStamp stamp = StampOf(c);
+    const ConnectionReadStamp stamp = ReadStampOf(c);
     if (const Remembered *r = Recall(reads, meta_->folded, key, true, stamp))
         return r->values;
     if (!readNow)
@@ -314,7 +330,7 @@ std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const
         c.fail(rc);
     read.lastCount = rows->size();
     SortKeepingLast(*rows);
-    Remember(c, reads, {meta_->folded, key.kanri1, key.kanri2, stamp.changes, stamp.version, stamp.schema, {}, rows});
+    Remember(c, reads, {meta_->folded, key.kanri1, key.kanri2, stamp, {}, rows});
     return rows;
 }
 
@@ -437,9 +453,11 @@ void CaseRowTable::update(const CaseRow &stored, const std::vector<std::pair<int
     for (const QVariant *v : binds)
         BindValue(st.get(), ++b, *v);
     sqlite3_bind_int64(st.get(), ++b, stored.rowid);
+    const qint64 changes = sqlite3_total_changes(core_->db);
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_DONE)
         core_->fail(rc);
+    AfterOwnWrite(*core_, meta_->folded, changes);
 }
 
 CaseRow CaseRowTable::insert(const std::vector<std::pair<int, QVariant>> &values) {
@@ -461,9 +479,11 @@ CaseRow CaseRowTable::insert(const std::vector<std::pair<int, QVariant>> &values
     Statement st(*core_, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QuoteName(meta_->folded), names, marks));
     for (std::size_t i = 0; i < n; ++i)
         BindValue(st.get(), int(i) + 1, row[i]);
+    const qint64 changes = sqlite3_total_changes(core_->db);
     const int rc = sqlite3_step(st.get());
     if (rc != SQLITE_DONE)
         core_->fail(rc);
+    AfterOwnWrite(*core_, meta_->folded, changes);
     return {sqlite3_last_insert_rowid(core_->db), std::move(row)};
 }
 

@@ -2,8 +2,9 @@
 // The rows of one case in a table of its kind's database, read and written through statements the connection
 // keeps in its statement pool (one per table for "rows of this key", one per write shape) instead of a
 // table-type record set opened per table and case. The rows a read found are remembered for the connection
-// until anything is written through it or another connection changes the file, so the save of a card compares
-// with what its load read instead of reading the rows again.
+// until anything else is written through it (a row written here drops only its own table's reads) or another
+// connection changes the file, so the save of a card compares with what its load read instead of reading the rows
+// again.
 #include <QString>
 #include <QVariant>
 #include <map>
@@ -107,5 +108,20 @@ private:
 
 // Forgets every remembered read (tests that change a file behind the connection's back through the C API).
 void ForgetCaseRows();
+
+// What tells a connection's file unchanged since a read: the connection itself (told from a later one on the same
+// address), its own changes, other connections' commits and the schema. Two stamps of the same connection are equal
+// only when nothing can have changed the file between them; a stamp of no connection (`connection` 0) never is.
+struct ConnectionReadStamp {
+    long connection = 0;
+    qint64 changes = 0;
+    qint64 version = 0;
+    qint64 schema = 0;
+    bool operator==(const ConnectionReadStamp &o) const {
+        return connection != 0 && connection == o.connection && changes == o.changes && version == o.version &&
+               schema == o.schema;
+    }
+};
+ConnectionReadStamp ReadStampOf(DbCore &core);
 
 } // namespace doza

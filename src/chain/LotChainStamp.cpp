@@ -16,11 +16,6 @@
 
 namespace doza {
 
-// Lot keys as hash keys (found by argument lookup); this file's own.
-static size_t qHash(const LotKey &k, size_t seed = 0) {
-    return qHashMulti(seed, k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2);
-}
-
 namespace {
 
 // A file as it lies: a copy put in its place has another inode, a write another time or size.

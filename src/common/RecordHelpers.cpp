@@ -16,6 +16,16 @@ bool isTextField(DbType type) {
 
 } // namespace
 
+double ForwardNumber(const ForwardRows &rows, int ordinal) {
+    const std::optional<double> n = rows.Number(ordinal);
+    return n ? *n : Nz_Num(rows.Value(ordinal));
+}
+
+QString ForwardText(const ForwardRows &rows, int ordinal) {
+    std::optional<QString> t = rows.Text(ordinal);
+    return t ? *std::move(t) : Nz_Str(rows.Value(ordinal));
+}
+
 QVariant FieldValueNz(Recordset &rs, const QString &fieldName) {
     const int ordinal = rs.FieldIndex(fieldName);
     if (ordinal < 0)

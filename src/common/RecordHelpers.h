@@ -8,6 +8,7 @@
 
 #include "exchange/QuietClose.h"
 #include "platform/db/Database.h"
+#include "platform/db/ForwardRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbVariant.h"
 
@@ -17,6 +18,11 @@ namespace doza {
 // end or its last seek found nothing. An unknown field gives an invalid QVariant (reads as "" or 0).
 // Never throws.
 QVariant FieldValueNz(Recordset &rs, const QString &fieldName);
+
+// A field of a forward read's current row as Nz_Num (Nz_Str) of its value reads it, without the variant where
+// the field's type allows.
+double ForwardNumber(const ForwardRows &rows, int ordinal);
+QString ForwardText(const ForwardRows &rows, int ordinal);
 
 // Nz_Num of "値" of the value-table row with that key (index "IDX1"), 0 when there is none. Failures to set
 // the index or to seek are thrown.

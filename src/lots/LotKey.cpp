@@ -1,5 +1,7 @@
 #include "lots/LotKey.h"
 
+#include <QHash>
+
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -8,6 +10,10 @@
 #include "storage/RegisterDb.h"
 
 namespace doza {
+
+size_t qHash(const LotKey &k, size_t seed) {
+    return qHashMulti(seed, k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2);
+}
 
 LotKey LotKey::FromInputs(double shikuNo, const QString &shiku, const QString &lotNo, double lotNo1, double lotNo2) {
     return LotKey{shikuNo, RTrimBlanks(shiku), RTrimBlanks(lotNo), lotNo1, lotNo2};

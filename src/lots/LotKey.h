@@ -26,6 +26,8 @@ struct LotKey {
     QVariantList Values() const;
     bool operator==(const LotKey &other) const = default;
 };
+// Lot keys as hash keys (found by argument lookup): equal keys, -0 and 0 alike, hash alike.
+size_t qHash(const LotKey &k, size_t seed = 0);
 
 // The key's fields in key order (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２), and the
 // parent key's fields of the lot tree (親 + each name).

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -20,11 +21,6 @@
 #include "common/SettingsRecord.h"
 
 namespace doza {
-
-// Lot keys as hash keys (found by argument lookup); this file's own.
-static size_t qHash(const LotKey &k, size_t seed = 0) {
-    return qHashMulti(seed, k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2);
-}
 
 namespace {
 
@@ -87,13 +83,17 @@ QString EnteredMarksDb(const QString &screen, bool handedOver) {
     return handedOver ? QString() : RegisterDbPath(titleInfo().gdShikuNo);
 }
 
-// Rows of the tree as the grid lists them; false without the tree.
-bool ReadTreeRows(std::vector<LotTreeRow> &rows, bool &allLots) {
+// Rows of the tree as the grid lists them; false without the tree. Unsorted, every lot's row is keyed for the
+// tree order but left where the read put it, for SortKeyedTreeRows to sort.
+bool ReadTreeRows(std::vector<LotTreeRow> &rows, bool &allLots, bool sorted = true) {
     rows.clear();
     allLots = gtSettings().GroupEvaluation == 1;
     return WithOpenDatabase(LotTreeDbPath(), [&](Database &db) {
         if (allLots) {
-            rows = InTreeOrder(ReadLotTree(db));
+            rows = ReadLotTree(db);
+            KeyTreeRows(rows);
+            if (sorted)
+                SortKeyedTreeRows(rows);
         } else {
             for (const LotKey &key : TreeParents(db, false)) {
                 LotTreeRow row;
@@ -287,36 +287,48 @@ int MoveLotInTree(const QString &direction, const QString &screen, QString &lotN
     int result = 0;
     const bool ok = WithOpenDatabase(path, [&](Database &db) {
         TraceMark(QStringLiteral("SI_Next_Prev 1 Start"));
-        const std::vector<LotKey> candidates =
-            TreeParents(db, screen.compare(QLatin1String("SI_11"), Qt::CaseInsensitive) == 0 ||
-                                screen.compare(QLatin1String("SI_14"), Qt::CaseInsensitive) == 0);
-        int at = -1;
-        for (int i = 0; i < int(candidates.size()) && at < 0; ++i)
-            if (SameLot(candidates[size_t(i)], lotNo, lotNo1, lotNo2))
-                at = i;
         const bool prev = direction == QLatin1String("prev");
         const bool next = direction == QLatin1String("next");
+        // The candidates walked up to the lot and the one after it: only the keys the step can reach are read.
+        TreeParentWalk walk(db, screen.compare(QLatin1String("SI_11"), Qt::CaseInsensitive) == 0 ||
+                                    screen.compare(QLatin1String("SI_14"), Qt::CaseInsensitive) == 0);
+        std::optional<LotKey> first, before, here, after;
+        bool found = false;
+        for (bool any = walk.Next(); any; any = walk.Next()) {
+            if (found) {
+                after = walk.Key();
+                break;
+            }
+            if (!first)
+                first = walk.Key();
+            if (walk.Is(lotNo, lotNo1, lotNo2)) {
+                found = true;
+                here = walk.Key();
+                if (!next)
+                    break;
+                continue;
+            }
+            if (prev)
+                before = walk.Key();
+        }
         if (prev)
             TraceMark(QStringLiteral("SI_Next_Prev 21-1"));
         else if (next)
             TraceMark(QStringLiteral("SI_Next_Prev 22-1"));
-        int reached = -1;
-        if (at >= 0) {
-            reached = at + (prev ? -1 : next ? 1 : 0);
-            if (reached < 0) {
-                MsgBox(QStringLiteral("最初のデータです。"), vbInformation);
+        std::optional<LotKey> reached;
+        if (found) {
+            reached = prev ? before : next ? after : here;
+            if (!reached) {
+                MsgBox(prev ? QStringLiteral("最初のデータです。") : QStringLiteral("最後のデータです。"),
+                       vbInformation);
                 return;
             }
-            if (reached >= int(candidates.size())) {
-                MsgBox(QStringLiteral("最後のデータです。"), vbInformation);
-                return;
-            }
-        } else if (lotNo.isEmpty() && lotNo1 == 0 && lotNo2 == 0 && !candidates.empty()) {
-            reached = 0;
+        } else if (lotNo.isEmpty() && lotNo1 == 0 && lotNo2 == 0 && first) {
+            reached = first;
         } else {
             return;
         }
-        const LotKey &key = candidates[size_t(reached)];
+        const LotKey &key = *reached;
         lotNo = key.lotNo;
         lotNo1 = key.lotNo1;
         lotNo2 = key.lotNo2;
@@ -419,13 +431,25 @@ void TreeLotListing::Start(const QString &screen, GridModel &grid, int rowCount,
     if (ListHandedOverGrid(screen, grid, rowCount, activeRow))
         return;
     bool allLots = false;
-    if (!ReadTreeRows(m_rows, allLots))
+    // The rows are sorted when the rest is listed: the wanted row (the first of the lot in tree order) and the
+    // first row are found where they stand.
+    if (!ReadTreeRows(m_rows, allLots, false))
         return;
-    const int wanted = WantedRow(m_rows, lotNo, lotNo1, lotNo2);
+    const auto sortsBefore = [this](size_t i, size_t j) {
+        const int c = m_rows[i].sortKey.compare(m_rows[j].sortKey);
+        return c < 0 || (c == 0 && i < j);
+    };
+    std::optional<size_t> wanted, first;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (!first || sortsBefore(i, *first))
+            first = i;
+        if (SameLot(m_rows[i].key, lotNo, lotNo1, lotNo2) && (!wanted || sortsBefore(i, *wanted)))
+            wanted = i;
+    }
     SizeTreeGrid(grid, m_rows);
-    const int active = wanted > 0 ? wanted : 1;
-    if (active <= int(m_rows.size()))
-        FillTreeRow(grid, active, m_rows[size_t(active - 1)], allLots);
+    const int active = wanted ? int(TreeOrderPlace(m_rows, *wanted)) + 1 : 1;
+    if (const std::optional<size_t> shown = wanted ? wanted : first)
+        FillTreeRow(grid, active, m_rows[*shown], allLots);
     grid.SetActiveCell(1, active);
     m_screen = screen;
     m_grid = &grid;
@@ -436,7 +460,9 @@ void TreeLotListing::Finish() {
     GridModel *grid = std::exchange(m_grid, nullptr);
     if (!grid)
         return;
-    const std::vector<LotTreeRow> rows = std::exchange(m_rows, {});
+    std::vector<LotTreeRow> rows = std::exchange(m_rows, {});
+    if (m_allLots)
+        SortKeyedTreeRows(rows);
     std::vector<LotKey> keys;
     FillTreeRows(*grid, rows, m_allLots, keys);
     FillTheRest(m_screen, *grid, keys);

@@ -3,13 +3,13 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <map>
 #include <optional>
-#include <tuple>
 
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
+#include "platform/db/ForwardRows.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
@@ -66,11 +66,6 @@ struct TreeColumns {
     }
 };
 
-using KeyTuple = std::tuple<double, QString, QString, double, double>;
-KeyTuple TupleOf(const LotKey &k) {
-    return {k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2};
-}
-
 // A key whose numeric value is 0 is not written. The keys are formatted "000" parts, whose value is 0 exactly
 // when no digit but 0 is in them.
 QString NonZero(const QString &key) {
@@ -86,24 +81,93 @@ QString LotTreeDbPath() {
     return LotFilePath(QStringLiteral("SI_04.MDB"));
 }
 
-QString TreeSortKey(double parentPosition) {
+namespace {
+
+// TreeSortKey of the position written on to `key`.
+void AppendTreeSortKey(QString &key, double position) {
     // Every row of the tree is keyed: a whole 位置 from 1, as positions are, is written without the general
     // formatter (its digits, at least three).
-    if (parentPosition >= 1 && parentPosition < 1e9 && parentPosition == std::floor(parentPosition))
-    {
-        QString digits = QString::number(qint64(parentPosition));
-        if (digits.size() < 3)
-            digits.prepend(QString(3 - digits.size(), u'0'));
-        return digits;
+    if (position >= 1 && position < 1e9 && position == std::floor(position)) {
+        char digits[12];
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, qint64(position));
+        const qsizetype n = end.ptr - digits;
+        for (qsizetype i = n; i < 3; ++i)
+            key += u'0';
+        key += QLatin1StringView(digits, n);
+        return;
     }
-    return VbFormat(parentPosition, QStringLiteral("000"));
+    key += VbFormat(position, QStringLiteral("000"));
+}
+
+} // namespace
+
+QString TreeSortKey(double parentPosition) {
+    QString key;
+    key.reserve(6);
+    AppendTreeSortKey(key, parentPosition);
+    return key;
 }
 
 QString TreeSortKey(double parentPosition, double childPosition) {
-    return TreeSortKey(parentPosition) + TreeSortKey(childPosition);
+    QString key = TreeSortKey(parentPosition);
+    AppendTreeSortKey(key, childPosition);
+    return key;
 }
 
+namespace {
+
+// The key in the five fields from `at`, as LotKeyOfRow reads it.
+LotKey KeyAt(const ForwardRows &rs, int at) {
+    return LotKey{ForwardNumber(rs, at), ForwardText(rs, at + 1), ForwardText(rs, at + 2), ForwardNumber(rs, at + 3),
+                  ForwardNumber(rs, at + 4)};
+}
+
+// The tree read in one forward pass over the columns it keeps, in the order a walk of IDX1 gives (its fields, then
+// the row id); none when the table is not as the tree's layout makes it, for the walk to read (and report) it.
+std::optional<std::vector<LotTreeRow>> ReadTreeForward(Database &db) {
+    const QString table = QStringLiteral("主テーブル");
+    if (!db.HasTable(table))
+        return std::nullopt;
+    const TableDef def = db.GetTableDef(table);
+    const IndexDef *index = def.index(QStringLiteral("IDX1"));
+    if (!index || index->fields.isEmpty())
+        return std::nullopt;
+    QStringList columns{QStringLiteral("親"), QStringLiteral("位置")};
+    columns += LotKeyFields();
+    columns += ParentKeyFields();
+    for (const QString &c : columns)
+        if (!def.field(c))
+            return std::nullopt;
+    QStringList order;
+    for (const QString &f : index->fields) {
+        const bool descending = f.startsWith(u'-');
+        const QString name = descending ? f.mid(1) : f;
+        if (!def.field(name))
+            return std::nullopt;
+        order << QLatin1Char('[') + name + (descending ? QLatin1String("] DESC") : QLatin1String("]"));
+    }
+    QStringList select;
+    for (const QString &c : columns)
+        select << QLatin1Char('[') + c + QLatin1Char(']');
+    ForwardRows rs(db, QStringLiteral("SELECT %1 FROM [%2] ORDER BY %3, rowid")
+                           .arg(select.join(QStringLiteral(", ")), table, order.join(QStringLiteral(", "))));
+    std::vector<LotTreeRow> rows;
+    while (rs.Next()) {
+        LotTreeRow &row = rows.emplace_back();
+        row.parent = ForwardNumber(rs, 0) == 1;
+        row.position = ForwardNumber(rs, 1);
+        row.key = KeyAt(rs, 2);
+        if (!row.parent)
+            row.parentKey = KeyAt(rs, 7);
+    }
+    return rows;
+}
+
+} // namespace
+
 std::vector<LotTreeRow> ReadLotTree(Database &db) {
+    if (std::optional<std::vector<LotTreeRow>> rows = ReadTreeForward(db))
+        return *std::move(rows);
     std::vector<LotTreeRow> rows;
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
@@ -116,46 +180,135 @@ std::vector<LotTreeRow> ReadLotTree(Database &db) {
     return rows;
 }
 
-std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows) {
-    std::map<KeyTuple, double> parentPositions;
-    for (const LotTreeRow &r : rows)
-        if (r.parent)
-            parentPositions.emplace(TupleOf(r.key), r.position);
+void KeyTreeRows(std::vector<LotTreeRow> &rows) {
+    // Each parent's 位置 formatted once, for itself and its children; the first parent row of a key stands for it.
+    QHash<LotKey, QString> parentKeys;
+    parentKeys.reserve(qsizetype(rows.size()));
     for (LotTreeRow &r : rows) {
         r.sortKey.clear();
-        if (r.parent)
-            r.sortKey = NonZero(TreeSortKey(r.position));
-        else if (auto it = parentPositions.find(TupleOf(r.parentKey)); it != parentPositions.end())
-            r.sortKey = NonZero(TreeSortKey(it->second, r.position));
+        if (r.parent) {
+            r.sortKey = TreeSortKey(r.position);
+            if (!parentKeys.contains(r.key))
+                parentKeys.insert(r.key, r.sortKey);
+        }
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const LotTreeRow &a, const LotTreeRow &b) { return a.sortKey < b.sortKey; });
+    for (LotTreeRow &r : rows) {
+        if (r.parent)
+            r.sortKey = NonZero(r.sortKey);
+        else if (auto it = parentKeys.constFind(r.parentKey); it != parentKeys.constEnd()) {
+            QString key;
+            key.reserve(it->size() + 3);
+            key += *it;
+            AppendTreeSortKey(key, r.position);
+            r.sortKey = NonZero(key);
+        }
+    }
+}
+
+void SortKeyedTreeRows(std::vector<LotTreeRow> &rows) {
+    // A stable sort by the keys as text. Keys of up to eight Latin-1 characters (every key of positions below
+    // 1000) compare as their characters packed into a number, padded with zeros, do: the row order breaks ties.
+    std::vector<std::pair<quint64, quint32>> packed;
+    packed.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const QString &key = rows[i].sortKey;
+        if (key.size() > 8)
+            break;
+        quint64 code = 0;
+        bool fits = true;
+        for (qsizetype k = 0; k < 8; ++k) {
+            const char16_t c = k < key.size() ? key[k].unicode() : 0;
+            fits = fits && (k >= key.size() || (c != 0 && c < 256));
+            code = code << 8 | (c & 0xff);
+        }
+        if (!fits)
+            break;
+        packed.emplace_back(code, quint32(i));
+    }
+    std::vector<quint32> order;
+    order.reserve(rows.size());
+    if (packed.size() == rows.size()) {
+        std::sort(packed.begin(), packed.end());
+        for (const auto &p : packed)
+            order.push_back(p.second);
+    } else {
+        for (size_t i = 0; i < rows.size(); ++i)
+            order.push_back(quint32(i));
+        std::stable_sort(order.begin(), order.end(),
+                         [&rows](quint32 a, quint32 b) { return rows[a].sortKey < rows[b].sortKey; });
+    }
+    std::vector<LotTreeRow> sorted;
+    sorted.reserve(rows.size());
+    for (quint32 i : order)
+        sorted.push_back(std::move(rows[i]));
+    rows = std::move(sorted);
+}
+
+std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows) {
+    KeyTreeRows(rows);
+    SortKeyedTreeRows(rows);
     return rows;
 }
 
+size_t TreeOrderPlace(const std::vector<LotTreeRow> &keyed, size_t i) {
+    size_t before = 0;
+    for (size_t j = 0; j < keyed.size(); ++j) {
+        const int c = keyed[j].sortKey.compare(keyed[i].sortKey);
+        before += c < 0 || (c == 0 && j < i) ? 1 : 0;
+    }
+    return before;
+}
+
+namespace {
+
+QString TreeParentsSql(bool withPlacedChildren) {
+    return withPlacedChildren
+               ? QStringLiteral(
+                     "SELECT 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
+                     "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ "
+                     "FROM 主テーブル INNER JOIN 主テーブル AS 主テーブル_1 ON "
+                     "(主テーブル.標準宅地番号２ = 主テーブル_1.親標準宅地番号２) AND "
+                     "(主テーブル.標準宅地番号１ = 主テーブル_1.親標準宅地番号１) AND "
+                     "(主テーブル.標準宅地番号 = 主テーブル_1.親標準宅地番号) AND "
+                     "(主テーブル.市区町村 = 主テーブル_1.親市区町村) AND "
+                     "(主テーブル.市区町村№ = 主テーブル_1.親市区町村№) "
+                     "WHERE 主テーブル.親 = 1 AND 主テーブル_1.親 = 0 AND 主テーブル_1.位置 > 0 "
+                     "GROUP BY 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
+                     "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ ORDER BY 主テーブル.位置")
+               // Only the key is read: the other columns of every parent would be converted for nothing.
+               : QStringLiteral(
+                     "SELECT 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
+                     "WHERE 親 = 1 ORDER BY 位置");
+}
+
+} // namespace
+
+TreeParentWalk::TreeParentWalk(Database &db, bool withPlacedChildren)
+    : m_rows(std::make_unique<ForwardRows>(db, TreeParentsSql(withPlacedChildren))),
+      // The key follows the placed-children query's 位置.
+      m_at(withPlacedChildren ? 1 : 0) {}
+
+TreeParentWalk::~TreeParentWalk() = default;
+
+bool TreeParentWalk::Next() {
+    return m_rows->Next();
+}
+
+bool TreeParentWalk::Is(const QString &lotNo, double lotNo1, double lotNo2) const {
+    // The numbers first: most parents differ in them, and they are read without a text.
+    return ForwardNumber(*m_rows, m_at + 3) == lotNo1 && ForwardNumber(*m_rows, m_at + 4) == lotNo2 &&
+           ForwardText(*m_rows, m_at + 2) == lotNo;
+}
+
+LotKey TreeParentWalk::Key() const {
+    return KeyAt(*m_rows, m_at);
+}
+
 std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren) {
-    const QString sql =
-        withPlacedChildren
-            ? QStringLiteral(
-                  "SELECT 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
-                  "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ "
-                  "FROM 主テーブル INNER JOIN 主テーブル AS 主テーブル_1 ON "
-                  "(主テーブル.標準宅地番号２ = 主テーブル_1.親標準宅地番号２) AND "
-                  "(主テーブル.標準宅地番号１ = 主テーブル_1.親標準宅地番号１) AND "
-                  "(主テーブル.標準宅地番号 = 主テーブル_1.親標準宅地番号) AND "
-                  "(主テーブル.市区町村 = 主テーブル_1.親市区町村) AND "
-                  "(主テーブル.市区町村№ = 主テーブル_1.親市区町村№) "
-                  "WHERE 主テーブル.親 = 1 AND 主テーブル_1.親 = 0 AND 主テーブル_1.位置 > 0 "
-                  "GROUP BY 主テーブル.位置, 主テーブル.市区町村№, 主テーブル.市区町村, 主テーブル.標準宅地番号, "
-                  "主テーブル.標準宅地番号１, 主テーブル.標準宅地番号２ ORDER BY 主テーブル.位置")
-            // Only the key is read: the other columns of every parent would be converted for nothing.
-            : QStringLiteral("SELECT 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル "
-                             "WHERE 親 = 1 ORDER BY 位置");
     std::vector<LotKey> keys;
-    Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
-    for (; !rs.IsEOF(); rs.MoveNext())
-        keys.push_back(LotKeyOfRow(rs));
-    rs.Close();
+    TreeParentWalk walk(db, withPlacedChildren);
+    while (walk.Next())
+        keys.push_back(walk.Key());
     return keys;
 }
 

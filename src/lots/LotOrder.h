@@ -2,6 +2,7 @@
 // The lot tree of the open work file ("SI_04.MDB"): the evaluated lots as parents ordered by 位置, each with
 // its children ordered by their own 位置 under it. A register lot without a row is not evaluated.
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "lots/LotKey.h"
@@ -9,6 +10,7 @@
 namespace doza {
 
 class Database;
+class ForwardRows;
 
 struct LotTreeRow {
     bool parent = false; // 親 = 1
@@ -31,10 +33,31 @@ std::vector<LotTreeRow> ReadLotTree(Database &db);
 // The rows in tree order with their sort keys: parents by 位置, each followed by its children by 位置. A key
 // whose value would be 0 stays empty, and so does a child's whose parent has no row: such rows come first.
 std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows);
+// InTreeOrder in two steps: the sort keys set where the rows stand, then the rows sorted by them.
+void KeyTreeRows(std::vector<LotTreeRow> &rows);
+void SortKeyedTreeRows(std::vector<LotTreeRow> &rows);
+// Where row i of keyed rows stands once they are sorted (from 0), without sorting them.
+size_t TreeOrderPlace(const std::vector<LotTreeRow> &keyed, size_t i);
 
 // The parents ascending by 位置; withPlacedChildren keeps only those that have a child with 位置 above 0 (the
 // lots of the difference screens).
 std::vector<LotKey> TreeParents(Database &db, bool withPlacedChildren);
+// TreeParents one parent at a time, front to back, for a walk that may stop early or needs only some keys: the
+// current parent's key is read only when asked for.
+class TreeParentWalk {
+public:
+    TreeParentWalk(Database &db, bool withPlacedChildren);
+    ~TreeParentWalk();
+    bool Next(); // to the next parent (the first at the first call); false past the last
+    // The current parent is the lot of parts 3 to 5.
+    bool Is(const QString &lotNo, double lotNo1, double lotNo2) const;
+    LotKey Key() const;
+
+private:
+    std::unique_ptr<ForwardRows> m_rows;
+    int m_at = 0; // the ordinal of the key's first part
+};
+
 // The children of a parent ascending by 位置.
 std::vector<LotTreeRow> ChildLots(Database &db, const LotKey &parent);
 

@@ -23,13 +23,20 @@ QString SameFile(const QString &path) {
 struct LotTransaction::File {
     QString key;
     Database db;
-    bool begun = false; // its transaction is begun (OpenToRead leaves it for the first Open)
+    bool begun = false;                  // its transaction is begun (OpenToRead leaves it for the first Open)
+    bool adopted = false;                // its owner keeps it open
     std::map<QString, Recordset> tables; // folded table name -> open table record set
 
     void CloseTables() {
         for (auto &[name, rs] : tables)
             rs.Close();
         tables.clear();
+    }
+    void Close() {
+        if (adopted)
+            db = Database();
+        else
+            DB_Close(db);
     }
 };
 
@@ -116,6 +123,27 @@ Database *LotTransaction::OpenFile(const QString &path, const std::function<void
     return &r->files_.back()->db;
 }
 
+Database *LotTransaction::Adopt(Database &db) {
+    LotTransaction *r = root();
+    const QString key = SameFile(db.Name());
+    for (const auto &f : r->files_)
+        if (f->key == key) {
+            if (!f->begun) {
+                f->db.BeginTrans();
+                f->begun = true;
+            }
+            return &f->db;
+        }
+    auto file = std::make_unique<File>();
+    file->key = key;
+    file->db = db;
+    file->adopted = true;
+    file->db.BeginTrans();
+    file->begun = true;
+    r->files_.push_back(std::move(file));
+    return &r->files_.back()->db;
+}
+
 Recordset &LotTransaction::Table(Database *db, const QString &table) {
     for (const auto &f : root()->files_) {
         if (&f->db != db)
@@ -147,12 +175,12 @@ bool LotTransaction::Commit() {
         CommitAsOneUnit(written);
     } catch (...) {
         for (auto &f : files_)
-            DB_Close(f->db);
+            f->Close();
         files_.clear();
         throw;
     }
     for (auto &f : files_)
-        DB_Close(f->db);
+        f->Close();
     files_.clear();
     return true;
 }
@@ -165,7 +193,7 @@ void LotTransaction::RollbackAll() {
                 f->db.Rollback();
         } catch (...) {
         }
-        DB_Close(f->db);
+        f->Close();
     }
     files_.clear();
 }

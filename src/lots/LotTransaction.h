@@ -30,6 +30,9 @@ public:
     // The same handle with no transaction begun yet, for a save that reads first and may find nothing to write:
     // Open on the file begins it. A file never begun is closed at the end with nothing committed.
     Database *OpenToRead(const QString &path);
+    // A handle its owner keeps open (the rate wizard's case file) taken into the save: its transaction is begun here
+    // and committed or rolled back with the other files; the handle stays open. Returns the handle the save writes.
+    Database *Adopt(Database &db);
     // A table-type record set of an open file's table, kept open until the save ends, so a service called per
     // lot (the price summary in a list over all lots) seeks without reopening. Only for seek-and-write use:
     // whoever takes it next may move its current row.

@@ -230,6 +230,13 @@ protected:
         withDb(file, [&](Database &db) { r = TableRows(db, kind); });
         return r;
     }
+    // A filled case saved into the file; its rows as they then stand.
+    QString storeFilled(const QString &file, const CardKind &kind, const CaseKey &key) {
+        CardBuffer card;
+        Fill(kind, card, key, 1);
+        write(file, kind, key, card, false);
+        return rows(file, kind).join(U("\n"));
+    }
 };
 
 // A stored case loaded, changed and saved, and a new case saved, leave every table as the record-set road does,
@@ -286,10 +293,7 @@ TEST_F(CaseCardRoadTest, ReadIsNotTrustedAfterTheFileChanged) {
     Create_ShuekiDB(U("SI_S01"), file, made);
     made.Close();
     const CaseKey key{U("A-1"), 7};
-    CardBuffer card;
-    Fill(kind, card, key, 1);
-    write(file, kind, key, card, false);
-    const QString stored = rows(file, kind).join(U("\n"));
+    const QString stored = storeFilled(file, kind, key);
     KeepDatabasesOpenIn(path(U("")));
     for (const char *how : {"same connection", "another connection", "table made anew"}) {
         SCOPED_TRACE(how);
@@ -325,6 +329,40 @@ TEST_F(CaseCardRoadTest, ReadIsNotTrustedAfterTheFileChanged) {
             other.Close();
         }
         ASSERT_NE(rows(file, kind).join(U("\n")), stored);
+        write(file, kind, key, loaded, false);
+        EXPECT_EQ(rows(file, kind).join(U("\n")), stored);
+    }
+    KeepDatabasesOpenIn(QString());
+}
+
+// A save's own write of one table leaves what the load read of the others standing, never of that table: saving
+// the loaded card back after a save that changed the header and the value rows restores every row, on one kept
+// connection, and a save rolled back in between changes nothing of that.
+TEST_F(CaseCardRoadTest, ASaveTrustsTheLoadOnlyForTheTablesItLeftAlone) {
+    const CardKind &kind = TransactionCardKind();
+    const QString file = path(U("SI_T01.MDB"));
+    kKinds[0].create(file);
+    const CaseKey key{U("A-1"), 7};
+    const QString stored = storeFilled(file, kind, key);
+    KeepDatabasesOpenIn(path(U("")));
+    for (const bool rolledBack : {false, true}) {
+        SCOPED_TRACE(rolledBack ? "a save rolled back first" : "");
+        CardBuffer loaded;
+        withDb(file, [&](Database &db) { ReadCaseCard(db, kind, key, loaded); });
+        CardBuffer changed = loaded;
+        Fill(kind, changed, key, 2);
+        for (const CardCodeRange &r : kind.codes) // the code rows stay as loaded
+            for (int n = r.first; n <= r.last; ++n)
+                changed.setCode(n, r.page, loaded.code(n, r.page));
+        if (rolledBack)
+            withDb(file, [&](Database &db) {
+                db.BeginTrans();
+                WriteCaseCard(db, kind, key, changed);
+                db.Rollback();
+            });
+        else
+            write(file, kind, key, changed, false);
+        ASSERT_EQ(rows(file, kind).join(U("\n")) == stored, rolledBack);
         write(file, kind, key, loaded, false);
         EXPECT_EQ(rows(file, kind).join(U("\n")), stored);
     }

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "common/ErrorBox.h"
@@ -7,8 +8,10 @@
 #include "lots/LotFixture.h"
 #include "lots/LotNavigation.h"
 #include "lots/LotOrder.h"
+#include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
@@ -28,6 +31,30 @@ protected:
         addParent(lot("B"), 10);
         addChild(lot("A", 1), lot("A"), 1);
         addParent(lot("A"), 2);
+    }
+    // Positions from 1000 key as longer text ("1000" sorts before "100001"), 0 and an orphan key empty and come
+    // first in key order, ties keep key order; P2 is the number of two lots. `big` 123456 makes keys too long to
+    // compare packed.
+    void makeTree(double big) {
+        QFile::remove(LotFilePath("SI_04.MDB"));
+        addParent(lot("P6"), 100);
+        addChild(lot("P2", 5), lot("P2"), 5);
+        addParent(lot("P1"), 100);
+        addChild(lot("P1", 1), lot("P1"), 1);
+        addParent(lot("P2"), big);
+        addParent(lot("P3"), 0);
+        addChild(lot("O", 1), lot("NONE"), 3);
+        addParent(lot("P4"), 2.5);
+        addParent(lot("P5"), -1);
+        addChild(lot("P5", 2), lot("P5"), 2);
+        addParent(LotKey{7, "", "E", 0, 0}, 7);
+        addParent(LotKey{7, "西町", "P2", 0, 0}, 5);
+        // Q and R are each the number of two lots, whichever town comes first in key order: for one of them the
+        // lot first in key order is not the first in tree order.
+        addParent(lot("Q"), 9);
+        addParent(LotKey{7, "西町", "Q", 0, 0}, 8);
+        addParent(lot("R"), 8);
+        addParent(LotKey{7, "西町", "R", 0, 0}, 9);
     }
     static std::unique_ptr<GridModel> lotGrid() {
         auto g = std::make_unique<GridModel>();
@@ -133,6 +160,94 @@ TEST_F(LotNavigationTest, KeysATreePositionAsTheGeneralFormatWrites) {
     EXPECT_EQ(TreeSortKey(7, 2), QStringLiteral("007002"));
 }
 
+// The tree as a walk of IDX1 reads it, ordered by its keys as text with a stable sort: what the faster read and
+// order must give, row for row.
+std::vector<LotTreeRow> TreeByWalk(Database &db) {
+    std::vector<LotTreeRow> rows;
+    Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
+    rs.SetIndex("IDX1");
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        LotTreeRow r;
+        r.parent = Nz_Num(rs.Value("親")) == 1;
+        r.position = Nz_Num(rs.Value("位置"));
+        r.key = LotKeyOfRow(rs);
+        if (!r.parent)
+            r.parentKey = LotKeyOfRow(rs, "親");
+        rows.push_back(r);
+    }
+    const auto nonZero = [](const QString &k) {
+        return std::any_of(k.begin(), k.end(), [](QChar c) { return c >= u'1' && c <= u'9'; }) ? k : QString();
+    };
+    for (LotTreeRow &r : rows) {
+        if (r.parent) {
+            r.sortKey = nonZero(TreeSortKey(r.position));
+            continue;
+        }
+        for (const LotTreeRow &p : rows)
+            if (p.parent && p.key == r.parentKey) {
+                r.sortKey = nonZero(TreeSortKey(p.position, r.position));
+                break;
+            }
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const LotTreeRow &a, const LotTreeRow &b) { return a.sortKey < b.sortKey; });
+    return rows;
+}
+
+TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortDo) {
+    for (double big : {1000.0, 123456.0}) {
+        makeTree(big);
+        Database db = Database::OpenDatabase(LotTreeDbPath());
+        const std::vector<LotTreeRow> expected = TreeByWalk(db);
+        const std::vector<LotTreeRow> got = InTreeOrder(ReadLotTree(db));
+        ASSERT_EQ(got.size(), expected.size()) << big;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].key, expected[i].key) << big << " row " << i;
+            EXPECT_EQ(got[i].parentKey, expected[i].parentKey) << i;
+            EXPECT_EQ(got[i].parent, expected[i].parent) << i;
+            EXPECT_EQ(got[i].position, expected[i].position) << i;
+            EXPECT_EQ(got[i].sortKey, expected[i].sortKey) << i;
+        }
+        // The parents as the steps walk them: by 位置.
+        std::vector<QString> parents;
+        for (const LotKey &k : TreeParents(db, false))
+            parents.push_back(k.lotNo);
+        EXPECT_EQ(parents.front(), "P5");
+        EXPECT_EQ(parents.size(), 12u);
+        db.Close();
+    }
+}
+
+TEST_F(LotNavigationTest, TheListingInTwoStepsShowsTheLotsRowFirstAndEndsAsTheWholeList) {
+    gtSettings().GroupEvaluation = 1;
+    struct Wanted {
+        const char *no;
+        double no1;
+    };
+    // The first row, a child, the first in tree order of two lots of one number, a lot not listed.
+    const Wanted cases[] = {{"", 0}, {"P1", 1}, {"P2", 0}, {"Q", 0}, {"R", 0}, {"X", 0}};
+    for (double big : {1000.0, 123456.0}) {
+        makeTree(big);
+        for (const Wanted &w : cases) {
+            auto whole = lotGrid();
+            ListTreeLots("SI_ALL", *whole, 0, 0, w.no, w.no1, 0);
+            auto steps = lotGrid();
+            TreeLotListing listing;
+            listing.Start("SI_ALL", *steps, 0, 0, w.no, w.no1, 0);
+            ASSERT_TRUE(listing.Pending());
+            ASSERT_EQ(steps->MaxRows(), whole->MaxRows());
+            const int row = whole->ActiveRow();
+            EXPECT_EQ(steps->ActiveRow(), row) << big << " " << w.no;
+            for (int col : {2, 3, 4, 12, 13, 14, 15})
+                EXPECT_EQ(steps->GetText(col, row), whole->GetText(col, row)) << w.no << " col " << col;
+            listing.Finish();
+            EXPECT_FALSE(listing.Pending());
+            for (int col = 1; col <= 15; ++col)
+                EXPECT_EQ(column(*steps, col), column(*whole, col)) << big << " " << w.no << " col " << col;
+        }
+    }
+}
+
 TEST_F(LotNavigationTest, StepsThroughTheParentsAndStopsAtEitherEnd) {
     QString no;
     double no1 = 0, no2 = 0;
@@ -164,6 +279,16 @@ TEST_F(LotNavigationTest, StepsThroughTheParentsAndStopsAtEitherEnd) {
     EXPECT_EQ(no1, 1);
     EXPECT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbInformation);
+    // A third parent: the steps reach the neighbours in the middle, either way.
+    addParent(lot("C"), 20);
+    no = "C", no1 = 0;
+    EXPECT_EQ(move("prev"), 1);
+    EXPECT_EQ(no, "B");
+    EXPECT_EQ(move("next"), 1);
+    EXPECT_EQ(no, "C");
+    EXPECT_EQ(move("prev"), 1);
+    EXPECT_EQ(move("prev"), 1);
+    EXPECT_EQ(no, "A");
 
     const QString trace = QString::fromUtf8(readFile(TraceLogPath().mid(programFolder().size() + 1)));
     EXPECT_TRUE(trace.contains("SI_Next_Prev 1 Start"));

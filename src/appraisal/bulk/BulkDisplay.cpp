@@ -1,5 +1,6 @@
 #include "appraisal/bulk/BulkDisplay.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <optional>
 
@@ -568,14 +569,20 @@ void BulkDisplay::loadCaseRow(Database &db, const QString &kanri1, double kanri2
         g.SetText(6, row, RTrimBlanks(Str(head, U("所在地番"))));
         g.SetText(9, row, RTrimBlanks(Str(head, U("類型"))));
 
-        Recordset values = db.OpenRecordset(U("取引宅地２"), RecordsetType::Table);
-        values.SetIndex(QStringLiteral("IDX1"));
+        // The case's value rows read at once rather than sought one by one (their key is unique).
+        QHash<std::pair<double, double>, double> values;
+        {
+            ForwardRows rows(db, U("SELECT 頁番号, 値番号, 値 FROM 取引宅地２ WHERE 管理１ = ? AND 管理２ = ?"),
+                             {kanri1, kanri2});
+            while (rows.Next())
+                values.insert({ForwardNumber(rows, 0), ForwardNumber(rows, 1)}, ForwardNumber(rows, 2));
+        }
         // A missing value row: std::nullopt (the value then counts as 0 where a number is needed).
         const auto value = [&](int page, int number) -> std::optional<double> {
-            values.Seek(QStringLiteral("="), kanri1, kanri2, double(page), double(number));
-            if (values.NoMatch())
+            const auto it = values.constFind({double(page), double(number)});
+            if (it == values.constEnd())
                 return std::nullopt;
-            return Nz_Num(values.Value(U("値")));
+            return *it;
         };
         const auto v0 = [&](int page, int number) { return value(page, number).value_or(0); };
 

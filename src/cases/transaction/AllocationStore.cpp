@@ -107,29 +107,21 @@ QVariant GET_DENTAKU(FormStateTables &tables, const FormStateOwner &owner, const
 bool DATA_PUT(const AllocationSheet &sheet, const CaseKey &key, const QString &path) {
     if (key.kanri1.isEmpty() && key.kanri2 == 0)
         return false;
-    FormStateTables t;
-    if (!t.Open(path, true))
-        return false;
-    const FormStateOwner owner = ownerOf(key);
-    t.db().BeginTrans();
-    try {
-        t.ReadOwner(owner);
-        for (int i = 0; i < 3; ++i)
-            PUT_DENTAKU(t, owner, QStringLiteral("Option1"), i, 0, 0, QString(), sheet.remarksOption() == i ? 1 : 0);
-        PUT_DENTAKU(t, owner, QStringLiteral("Check1"), kCheckIndex, 0, 0, QString(), sheet.writeAnswers() ? 1 : 0);
-        PUT_DENTAKU(t, owner, QStringLiteral("Combo2"), 0, 0, 0, QString(), sheet.presentDigits());
-        PUT_DENTAKU(t, owner, QStringLiteral("Combo2"), 1, 0, 0, QString(), sheet.amountUnit());
-        const auto cells = storedCells(sheet);
-        for (int index : {0, 1})
-            for (const auto &[col, row] : cells)
-                PUT_DENTAKU(t, owner, kGrid, index, col, row, typeCode(sheet, col, row),
-                            sheet.grid().GetText(col, row));
-        t.db().CommitTrans();
-    } catch (...) {
-        t.db().Rollback();
-        throw;
-    }
-    return true;
+    std::vector<FormStatePut> puts;
+    const auto put = [&](const QString &control, double index, double col, double row, const QString &cellType,
+                         const QVariant &value) {
+        puts.push_back({DentakuTableOf(control, cellType), {control, index, col, row, cellType, value}});
+    };
+    for (int i = 0; i < 3; ++i)
+        put(QStringLiteral("Option1"), i, 0, 0, QString(), sheet.remarksOption() == i ? 1 : 0);
+    put(QStringLiteral("Check1"), kCheckIndex, 0, 0, QString(), sheet.writeAnswers() ? 1 : 0);
+    put(QStringLiteral("Combo2"), 0, 0, 0, QString(), sheet.presentDigits());
+    put(QStringLiteral("Combo2"), 1, 0, 0, QString(), sheet.amountUnit());
+    const auto cells = storedCells(sheet);
+    for (int index : {0, 1})
+        for (const auto &[col, row] : cells)
+            put(kGrid, index, col, row, typeCode(sheet, col, row), sheet.grid().GetText(col, row));
+    return FormState_Store(path, ownerOf(key), puts);
 }
 
 void Data_Get(AllocationSheet &sheet, const CaseKey &key, const QString &path) {

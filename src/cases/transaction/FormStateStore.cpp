@@ -1,5 +1,8 @@
 #include "cases/transaction/FormStateStore.h"
 
+#include <algorithm>
+
+#include "cases/CaseRows.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "lots/LotTransaction.h"
@@ -38,15 +41,30 @@ QVariantList ownerKeyOf(const FormStateOwner &owner) {
     return {owner.item, owner.no1, owner.no2, owner.no3};
 }
 
-// The row's key in the owner's rows as read: the table, control name, index and (grid tables) row and column.
-QString readKeyOf(int slot, const QVariant &control, double index, double row, double col, bool grid) {
-    QString k = QString::number(slot) + QChar(u'\t') + control.toString() + QChar(u'\t') + QString::number(index);
-    if (grid)
-        k += QChar(u'\t') + QString::number(row) + QChar(u'\t') + QString::number(col);
-    return k;
+using ReadKey = FormStateTables::ReadKey;
+
+ReadKey readKeyOf(int slot, const QString &control, double index, double row, double col, bool grid) {
+    return grid ? ReadKey{slot, control, index, row, col} : ReadKey{slot, control, index, 0, 0};
+}
+
+// The owners' rows read lately, by connection: the latest last.
+struct RememberedOwner {
+    ConnectionReadStamp at;
+    FormStateOwner owner;
+    QHash<ReadKey, QVariant> rows;
+};
+constexpr std::size_t kRememberedOwners = 8;
+
+std::vector<RememberedOwner> &rememberedOwners() {
+    static std::vector<RememberedOwner> owners;
+    return owners;
 }
 
 } // namespace
+
+size_t qHash(const FormStateTables::ReadKey &k, size_t seed) {
+    return qHashMulti(seed, k.slot, k.control, k.index, k.row, k.col);
+}
 
 FormStateTable FormStateTableOf(const QString &controlName, const QString &cellType) {
     auto is = [&](const char *name) { return controlName.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
@@ -71,9 +89,9 @@ FormStateTables::~FormStateTables() {
     Close();
 }
 
-bool FormStateTables::Open(const QString &path, bool create) {
+bool FormStateTables::Open(const QString &path, bool create, bool joinSave) {
     Close();
-    if (LotTransaction::Running()) {
+    if (joinSave && LotTransaction::Running()) {
         // Inside a save the file joins it and is committed with the save's other files.
         LotTransaction join;
         Database *db = join.Open(path, create ? [](const QString &p) {
@@ -106,17 +124,25 @@ void FormStateTables::Close() {
     else if (m_db.IsOpen())
         DB_Close(m_db);
     m_joined = false;
-    m_readOwner.clear();
+    m_readOwner.reset();
     m_read.clear();
 }
 
 void FormStateTables::ReadOwner(const FormStateOwner &owner) {
-    m_readOwner.clear();
+    m_readOwner.reset();
     m_read.clear();
     DbCore *core = m_db.core();
     if (!core)
         throw DbError::make(dberr::InvalidObject);
+    const ConnectionReadStamp now = ReadStampOf(*core);
     const QVariantList ownerKey = ownerKeyOf(owner);
+    auto &remembered = rememberedOwners();
+    for (auto it = remembered.rbegin(); it != remembered.rend(); ++it)
+        if (it->at == now && it->owner == owner) {
+            m_read = it->rows;
+            m_readOwner = owner;
+            return;
+        }
     for (FormStateTable table :
          {FormStateTable::Text, FormStateTable::Number, FormStateTable::GridText, FormStateTable::GridNumber}) {
         const bool grid = isGrid(table);
@@ -160,19 +186,36 @@ void FormStateTables::ReadOwner(const FormStateOwner &owner) {
             const int last = int(types.size()) - 1;
             const double row = grid ? ReadColumn(st, 2, types[2]).toDouble() : 0;
             const double col = grid ? ReadColumn(st, 3, types[3]).toDouble() : 0;
-            m_read.insert(readKeyOf(slotOf(table), ReadColumn(st, 0, types[0]), ReadColumn(st, 1, types[1]).toDouble(),
-                                    row, col, grid),
+            m_read.insert(readKeyOf(slotOf(table), ReadColumn(st, 0, types[0]).toString(),
+                                    ReadColumn(st, 1, types[1]).toDouble(), row, col, grid),
                           ReadColumn(st, last, types[std::size_t(last)]));
         }
         if (rc != SQLITE_DONE)
             core->fail(rc);
     }
-    m_readOwner = ownerKey;
+    m_readOwner = owner;
+    // A read inside a transaction may see writes that a rollback takes back.
+    if (sqlite3_get_autocommit(core->db)) {
+        if (remembered.size() >= kRememberedOwners)
+            remembered.erase(remembered.begin());
+        remembered.push_back({now, owner, m_read});
+    }
+}
+
+bool FormStateTables::Holds(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key,
+                            const QVariant &value) const {
+    if (table == FormStateTable::None)
+        return true;
+    const QVariant *stored = readValue(table, owner, key);
+    if (!stored || stored->isNull())
+        return false;
+    const QString text = Nz_Str(value);
+    return isNumber(table) ? stored->toDouble() == Val(text) : stored->toString() == text;
 }
 
 const QVariant *FormStateTables::readValue(FormStateTable table, const FormStateOwner &owner,
                                            const FormStateValue &key) const {
-    if (m_readOwner.isEmpty() || m_readOwner != ownerKeyOf(owner))
+    if (!m_readOwner || !(*m_readOwner == owner))
         return nullptr;
     const auto it = m_read.constFind(readKeyOf(slotOf(table), key.control, key.index, key.row, key.col, isGrid(table)));
     return it == m_read.cend() ? nullptr : &it.value();
@@ -192,13 +235,10 @@ void FormStateTables::Put(FormStateTable table, const FormStateOwner &owner, con
                           const QVariant &value) {
     if (table == FormStateTable::None)
         return;
+    if (Holds(table, owner, key, value))
+        return;
     const QString text = Nz_Str(value);
     const QVariant data = isNumber(table) ? QVariant(Val(text)) : QVariant(text);
-    if (const QVariant *stored = readValue(table, owner, key)) {
-        if (isNumber(table) ? (!stored->isNull() && stored->toDouble() == data.toDouble())
-                            : (!stored->isNull() && stored->toString() == text))
-            return;
-    }
     Recordset &rs = seek(table, owner, key);
     if (rs.NoMatch())
         rs.AddNew();
@@ -211,7 +251,7 @@ void FormStateTables::Put(FormStateTable table, const FormStateOwner &owner, con
         rs.SetValue(QString::fromUtf8(kKeyFields[i]), k[i]);
     rs.SetValue(QStringLiteral("データ"), data);
     rs.Update();
-    if (!m_readOwner.isEmpty() && m_readOwner == ownerKeyOf(owner))
+    if (m_readOwner && *m_readOwner == owner)
         m_read.insert(readKeyOf(slotOf(table), key.control, key.index, key.row, key.col, isGrid(table)), data);
 }
 
@@ -227,21 +267,39 @@ QVariant FormStateTables::Get(FormStateTable table, const FormStateOwner &owner,
     return isNumber(table) ? QVariant(Nz_Num(v)) : QVariant(Nz_Str(v));
 }
 
-bool FormState_Save(const QString &path, const FormStateOwner &owner, const std::vector<FormStateValue> &values) {
+bool FormState_Store(const QString &path, const FormStateOwner &owner, const std::vector<FormStatePut> &puts) {
+    if (LotTransaction::Running() && FileExists(path) && !LotTransaction().IsOpen(path)) {
+        // A look first, outside the save: a set stored as it is leaves the file out of the save's unit.
+        FormStateTables look;
+        if (!look.Open(path, false, false))
+            return false;
+        look.ReadOwner(owner);
+        if (std::all_of(puts.begin(), puts.end(),
+                        [&](const FormStatePut &p) { return look.Holds(p.table, owner, p.value, p.value.value); }))
+            return true;
+    }
     FormStateTables t;
     if (!t.Open(path, true))
         return false;
     t.db().BeginTrans();
     try {
         t.ReadOwner(owner);
-        for (const FormStateValue &v : values)
-            t.Put(FormStateTableOf(v.control, v.cellType), owner, v, v.value);
+        for (const FormStatePut &p : puts)
+            t.Put(p.table, owner, p.value, p.value.value);
         t.db().CommitTrans();
     } catch (...) {
         t.db().Rollback();
         throw;
     }
     return true;
+}
+
+bool FormState_Save(const QString &path, const FormStateOwner &owner, const std::vector<FormStateValue> &values) {
+    std::vector<FormStatePut> puts;
+    puts.reserve(values.size());
+    for (const FormStateValue &v : values)
+        puts.push_back({FormStateTableOf(v.control, v.cellType), v});
+    return FormState_Store(path, owner, puts);
 }
 
 void FormState_Load(const QString &path, const FormStateOwner &owner, std::vector<FormStateValue> &values) {

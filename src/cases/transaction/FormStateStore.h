@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -28,6 +29,7 @@ struct FormStateOwner {
     QString no1;  // 管理１
     double no2 = 0;
     double no3 = 0;
+    bool operator==(const FormStateOwner &) const = default;
 };
 
 // One value of a control or grid cell.
@@ -50,8 +52,9 @@ public:
 
     // Opens the file exclusively through DB_Open. With `create` a missing file is made first (Create_DentakuDB);
     // without it a missing file gives false and nothing is made. False also when the opener refused the file.
-    // Inside a running LotTransaction the file is opened through it and committed with the save.
-    bool Open(const QString &path, bool create);
+    // Inside a running LotTransaction the file is opened through it and committed with the save, unless
+    // `joinSave` is false (a look that writes nothing).
+    bool Open(const QString &path, bool create, bool joinSave = true);
     void Close();
     Database &db() { return m_db; }
 
@@ -64,8 +67,22 @@ public:
 
     // Reads every stored row of the owner at once, so that a whole sheet's Gets and Puts after it need no seek
     // per value: a Get finds its row in what was read, a Put of the value already stored writes nothing.
-    // A key not among them (or of another owner) is still sought.
+    // A key not among them (or of another owner) is still sought. The rows read are remembered for the
+    // connection: the next read of the same owner, while nothing can have changed the file, takes them again
+    // (the save of a sheet compares with what its load read).
     void ReadOwner(const FormStateOwner &owner);
+    // True when the owner's rows were read and hold the value as Put would store it: a Put of it writes nothing.
+    bool Holds(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key,
+               const QVariant &value) const;
+
+    // A row's place among the owner's rows as read: the table, control name, index and (grid tables) row and
+    // column.
+    struct ReadKey {
+        int slot = 0;
+        QString control;
+        double index = 0, row = 0, col = 0;
+        bool operator==(const ReadKey &) const = default;
+    };
 
 private:
     Recordset &seek(FormStateTable table, const FormStateOwner &owner, const FormStateValue &key);
@@ -73,9 +90,22 @@ private:
     Database m_db;
     bool m_joined = false;
     Recordset m_rs[4];
-    QVariantList m_readOwner; // the owner of m_read; empty when none was read
-    QHash<QString, QVariant> m_read;
+    std::optional<FormStateOwner> m_readOwner; // the owner of m_read; none when none was read
+    QHash<ReadKey, QVariant> m_read;
 };
+
+size_t qHash(const FormStateTables::ReadKey &k, size_t seed = 0);
+
+// One value for FormState_Store with the table it goes to.
+struct FormStatePut {
+    FormStateTable table;
+    FormStateValue value; // its key, and in `value` what is stored
+};
+
+// Stores the values of one owner in one transaction; the file is made when missing. Inside a running save the file
+// joins it only when some value differs from what is stored: an unchanged set leaves the file out of the save.
+// False when the opener refused the file; database failures are thrown after the transaction is rolled back.
+bool FormState_Store(const QString &path, const FormStateOwner &owner, const std::vector<FormStatePut> &puts);
 
 // Writes every value routed by FormStateTableOf in one transaction; the file is made when missing. False when
 // the opener refused the file; database failures are thrown after the transaction is rolled back.

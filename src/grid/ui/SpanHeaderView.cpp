@@ -72,11 +72,21 @@ int SpanHeaderView::wrappedHeight(int rowHeight) const {
         QFont f = font();
         if (const QVariant v = model()->headerData(i, Qt::Horizontal, Qt::FontRole); v.isValid())
             f = v.value<QFont>();
-        const QFontMetrics fm(f);
-        const QRect box = fm.boundingRect(QRect(0, 0, std::max(1, room - 2 * margin), 100000),
-                                          Qt::AlignCenter | Qt::TextWordWrap, text);
-        // Lines of a wrapped caption keep clear of the header's margins.
-        const int height = box.height() > fm.height() ? box.height() + 2 * margin : box.height();
+        if (margin != m_measuredMargin || f != m_measuredFont || m_measured.size() > 4096) {
+            m_measured.clear();
+            m_measuredFont = f;
+            m_measuredMargin = margin;
+        }
+        auto known = m_measured.constFind({text, room});
+        if (known == m_measured.constEnd()) {
+            const QFontMetrics fm(f);
+            const QRect box = fm.boundingRect(QRect(0, 0, std::max(1, room - 2 * margin), 100000),
+                                              Qt::AlignCenter | Qt::TextWordWrap, text);
+            // Lines of a wrapped caption keep clear of the header's margins.
+            known =
+                m_measured.insert({text, room}, box.height() > fm.height() ? box.height() + 2 * margin : box.height());
+        }
+        const int height = *known;
         if (height - kLineSlack > rowHeight)
             need = std::max(need, height);
     }

@@ -1,6 +1,8 @@
 #pragma once
 // The column header of the grid control: a caption spanned over several columns (a span on row 0 of the
 // grid) is drawn once across them; captions wrap to lines on their width, as the grid's header rows did.
+#include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 
@@ -32,6 +34,11 @@ protected:
 
 private:
     QPointer<GridModel> m_grid; // the view's grid, which may be freed before the header
+    // Captions measured already, their heights by text and room, for the font and margin they were measured in:
+    // the heading is fitted at every relayout, and laying a wrapped caption out is the costly part.
+    mutable QFont m_measuredFont;
+    mutable int m_measuredMargin = -1;
+    mutable QHash<std::pair<QString, int>, int> m_measured;
 };
 
 } // namespace doza

@@ -1,5 +1,7 @@
 #include "platform/db/ForwardRows.h"
 
+#include <cstring>
+
 #include "platform/db/DbCore.h"
 #include "platform/db/DbError.h"
 #include "platform/db/RecordsetImpl.h"
@@ -61,6 +63,30 @@ std::optional<double> ForwardRows::Number(int ordinal) const {
     default:
         return std::nullopt;
     }
+}
+
+std::optional<QString> ForwardRows::Text(int ordinal) const {
+    if (ordinal < 0 || size_t(ordinal) >= m_layout->fields.size())
+        throw DbError::make(dberr::ItemNotFound);
+    if (!m_onRow)
+        throw DbError::make(dberr::NoCurrentRecord);
+    const DbType type = DbType(m_layout->readAs[size_t(ordinal)]);
+    if (type != DbType::Text && type != DbType::Memo)
+        return std::nullopt;
+    // As ReadColumn converts it, from the file's own UTF-8; no text at all is a Null (an empty text has one).
+    const char *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, ordinal));
+    if (!p)
+        return QString();
+    const int n = sqlite3_column_bytes(m_stmt, ordinal);
+    if (m_lastTexts.size() < m_layout->fields.size())
+        m_lastTexts.resize(m_layout->fields.size());
+    LastText &last = m_lastTexts[size_t(ordinal)];
+    if (!last.set || last.bytes.size() != size_t(n) || (n > 0 && std::memcmp(last.bytes.data(), p, size_t(n)) != 0)) {
+        last.bytes.assign(p, size_t(n));
+        last.text = QString::fromUtf8(p, n);
+        last.set = true;
+    }
+    return last.text;
 }
 
 } // namespace doza

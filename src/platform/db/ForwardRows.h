@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
 
@@ -31,12 +33,22 @@ public:
     // A number field's value without a variant: 0 for Null; none when the field holds something else (a text),
     // for the caller to read through Value.
     std::optional<double> Number(int ordinal) const;
+    // A text field's value without a variant, as Nz_Str of Value reads it (the empty text for Null); none when
+    // the field is no text field. A value equal to the previous row's comes back sharing that row's string, so
+    // that a column repeating one text (a municipality, a lot name) is converted once.
+    std::optional<QString> Text(int ordinal) const;
 
 private:
     Database m_db;
     std::shared_ptr<RecordLayout> m_layout;
     sqlite3_stmt *m_stmt = nullptr;
     bool m_onRow = false;
+    struct LastText {
+        std::string bytes;
+        QString text;
+        bool set = false;
+    };
+    mutable std::vector<LastText> m_lastTexts; // by ordinal
 };
 
 } // namespace doza

@@ -11,6 +11,7 @@
 #include "common/DbOpener.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"
+#include "common/RecordHelpers.h"
 #include "common/TitleInfo.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
@@ -108,10 +109,7 @@ std::vector<Row> readCases(Database &db) {
         columnOf[{v.page, v.no}] = v.col;
     ForwardRows values(db,
                        QStringLiteral("SELECT 管理１, 管理２, 頁番号, 値番号, 値 FROM 直接法２ WHERE ") + valueCondition());
-    const auto number = [&](int i) {
-        const std::optional<double> n = values.Number(i);
-        return n ? *n : Nz_Num(values.Value(i));
-    };
+    const auto number = [&](int i) { return ForwardNumber(values, i); };
     while (values.Next()) {
         const auto at = byKey.constFind(CaseKey(Nz_Str(values.Value(0)), number(1)));
         if (at == byKey.constEnd())

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <optional>
 
 #include "cases/CardBatchRun.h"
 #include "cases/TransactionCard.h"
@@ -13,6 +14,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TextFile.h"
+#include "platform/db/DbUnitCommit.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/TransactionCaseDb.h"
@@ -67,6 +69,24 @@ protected:
         SAVE_KAN_DENTAKU_TXT(s, key, f);
         f.CloseText();
         return readFile(file);
+    }
+
+    // The sheet's file replaced by a damaged one; its bytes.
+    QByteArray damageSheetFile() {
+        const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x5a');
+        QFile f(AllocationDbPath());
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+        return damaged;
+    }
+
+    // Case K-1 on the card with an entry on its sheet, to be saved.
+    static void keyCase(CardBuffer &card) {
+        ClearTransactionCard(card);
+        card.setText("ImT_T01_1", 0, U("K"));
+        card.setNumber("ImN_T01_1", 0, 1);
+        transactionCardSession().current = {U("K"), 1};
+        transactionAllocationSheet().SetNum(5, 777);
     }
 
     QStringList items(const QString &file) {
@@ -321,19 +341,11 @@ TEST_F(AllocationStoreTest, ADamagedSheetFileKeepsTheCardUnsavedAndIsNamed) {
     const QString t01 = JireiDB_Path(U("T01.MDB"));
     Database created;
     Create_TorihikiDB("SI_T01", t01, created);
-    const QByteArray damaged = QByteArray("SQLite format 3\0", 16) + QByteArray(4000, '\x5a');
-    QFile f(AllocationDbPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(damaged);
-    f.close();
+    const QByteArray damaged = damageSheetFile();
 
     CaseCardSession &session = transactionCardSession();
     CardBuffer card;
-    ClearTransactionCard(card);
-    card.setText("ImT_T01_1", 0, U("K"));
-    card.setNumber("ImN_T01_1", 0, 1);
-    session.current = {U("K"), 1};
-    transactionAllocationSheet().SetNum(5, 777);
+    keyCase(card);
     {
         MsgBoxResponder r;
         r.answer(vbOK, U("SI_DENTAKU.MDB"));
@@ -355,3 +367,123 @@ TEST_F(AllocationStoreTest, ADamagedSheetFileKeepsTheCardUnsavedAndIsNamed) {
 }
 
 } // namespace
+
+namespace {
+
+// The files each card save commits as one unit, as the unit commit sees them (a unit of one file is a plain commit
+// and reports nothing).
+struct UnitFiles {
+    size_t committed = 0;
+    UnitFiles() {
+        SetUnitCommitObserver([this](UnitCommitStage stage, size_t) {
+            if (stage == UnitCommitStage::FileCommitted)
+                ++committed;
+        });
+    }
+    ~UnitFiles() { SetUnitCommitObserver({}); }
+};
+
+} // namespace
+
+// A card saved again with its sheet as loaded leaves the sheet's file out of the save; a sheet that changed, or
+// whose stored rows changed since its load, is written. Run with the files kept open between uses (as a batch run
+// keeps them, the load's read remembered for the save) and closed after each use.
+TEST_F(AllocationStoreTest, TheSheetIsWrittenOnlyWhenItDiffersFromItsFile) {
+    const QString t01 = JireiDB_Path(U("T01.MDB"));
+    Database created;
+    Create_TorihikiDB("SI_T01", t01, created);
+    created.Close();
+    CaseCardSession &session = transactionCardSession();
+    const CaseKey key{U("K"), 1};
+    for (const bool keepOpen : {true, false}) {
+        SCOPED_TRACE(keepOpen ? "kept open" : "closed after each use");
+        std::optional<CardBatchRun> run;
+        if (keepOpen)
+            run.emplace();
+        CardBuffer card;
+        AllocationSheet &sheet = transactionAllocationSheet();
+        const auto load = [&] {
+            card.setText("ImT_T01_1", 0, key.kanri1);
+            card.setNumber("ImN_T01_1", 0, key.kanri2);
+            session.cardState = 1;
+            session.Load(card);
+        };
+        ClearTransactionCard(card);
+        card.setText("ImT_T01_1", 0, key.kanri1);
+        card.setNumber("ImN_T01_1", 0, key.kanri2);
+        session.current = key;
+        sheet.SetNum(5, keepOpen ? 777 : 778);
+        ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+
+        // Unchanged: the case file commits alone and the sheet's file keeps its bytes.
+        load();
+        const auto sheetBytes = [] {
+            QFile f(AllocationDbPath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = sheetBytes();
+        ASSERT_FALSE(before.isEmpty());
+        UnitFiles unchanged;
+        ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+        EXPECT_EQ(unchanged.committed, 0u);
+        EXPECT_EQ(sheetBytes(), before);
+
+        // A changed cell goes into the file with the card.
+        load();
+        sheet.SetNum(5, 888);
+        {
+            UnitFiles changed;
+            ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+            EXPECT_EQ(changed.committed, 2u);
+        }
+        AllocationSheet back;
+        Data_Get(back, key, AllocationDbPath());
+        EXPECT_EQ(back.Num(5), 888);
+
+        // The stored sheet changed after the load: the card's sheet, as it still holds, is written over it.
+        load();
+        AllocationSheet other;
+        other.SetNum(5, 999);
+        ASSERT_TRUE(DATA_PUT(other, key, AllocationDbPath()));
+        ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+        Data_Get(back, key, AllocationDbPath());
+        EXPECT_EQ(back.Num(5), 888);
+    }
+}
+
+// The rate wizard saves into the case file it holds open: the sheet commits with the case as one unit, so a damaged
+// sheet file leaves the case unsaved too (not saved while the save reports a failure), and the wizard's file stays
+// open for the next case.
+TEST_F(AllocationStoreTest, TheRateWizardSavesTheCaseAndItsSheetAsOneUnit) {
+    const QString t01 = JireiDB_Path(U("T01.MDB"));
+    Database created;
+    Create_TorihikiDB("SI_T01", t01, created);
+    created.Close();
+    const QByteArray damaged = damageSheetFile();
+    ASSERT_TRUE(WizHendo_OpenCaseDB(U("取引宅地")));
+    Database &wizard = dbArrays().gaWizHendoCaseDb[1];
+    const auto cases = [&] {
+        return long(Nz_Num(wizard.OpenRecordset(U("SELECT COUNT(*) FROM 取引宅地１ WHERE 管理１ = 'K'")).Value(0)));
+    };
+
+    CaseCardSession &session = transactionCardSession();
+    CardBuffer card;
+    keyCase(card);
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("SI_DENTAKU.MDB"));
+        EXPECT_THROW(session.Save(card, true), DbError);
+        ASSERT_TRUE(r.allAnswered());
+    }
+    ASSERT_TRUE(wizard.IsOpen());
+    EXPECT_EQ(wizard.TransactionDepth(), 0);
+    EXPECT_EQ(cases(), 0);
+    EXPECT_EQ(readFile(U("Data/0001/SI_DENTAKU.MDB")), damaged);
+
+    ASSERT_TRUE(QFile::remove(AllocationDbPath()));
+    ASSERT_EQ(session.Save(card, true), CaseSaveResult::Saved);
+    ASSERT_TRUE(wizard.IsOpen());
+    EXPECT_EQ(cases(), 1);
+    WizHendo_CloseCaseDB();
+    EXPECT_EQ(count(AllocationDbPath(), U("SELECT COUNT(*) FROM 数値テーブル WHERE 番号1 = 'K'")), 4);
+}

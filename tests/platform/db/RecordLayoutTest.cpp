@@ -5,6 +5,7 @@
 #include "DbTestTables.h"
 #include "platform/db/Database.h"
 #include "platform/db/ForwardRows.h"
+#include "platform/text/VbVariant.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -167,6 +168,28 @@ TEST_F(RecordLayoutTest, ForwardRowsReadAsASnapshotDoes) {
         EXPECT_EQ(n, from == 20 ? 2 : from == 0 ? 3 : 0);
         EXPECT_EQ(errorOf([&] { rows.Value(4); }), dberr::ItemNotFound);
     }
+}
+
+TEST_F(RecordLayoutTest, ForwardRowsReadTextsAsTheirValuesDo) {
+    // A Null, texts repeated from the row before (市区町村) and texts of one length that differ (備考) among them.
+    db.Execute(QStringLiteral("UPDATE 主テーブル SET 備考 = Null WHERE 標準宅地番号 = '2'"));
+    const QString sql =
+        QStringLiteral("SELECT 市区町村, 備考, 地積, 標準宅地番号 FROM 主テーブル ORDER BY 標準宅地番号");
+    Recordset snap = db.OpenRecordset(sql, RecordsetType::Snapshot);
+    ForwardRows rows(db, sql);
+    EXPECT_EQ(errorOf([&] { rows.Text(0); }), dberr::NoCurrentRecord);
+    int n = 0;
+    for (; rows.Next(); snap.MoveNext(), ++n) {
+        ASSERT_FALSE(snap.IsEOF());
+        for (int f : {0, 1, 3}) {
+            const std::optional<QString> t = rows.Text(f);
+            ASSERT_TRUE(t.has_value()) << f;
+            EXPECT_EQ(*t, Nz_Str(snap.Value(f))) << n << " " << f;
+        }
+        EXPECT_FALSE(rows.Text(2).has_value()); // a number
+    }
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(errorOf([&] { rows.Text(4); }), dberr::ItemNotFound);
 }
 
 TEST_F(RecordLayoutTest, AnUpdatedRowIsReadAsItsWriteLeftItWhereverItMoved) {

@@ -431,9 +431,6 @@ void SI_ALL::Disp(const QString &lotNo, double lotNo1, double lotNo2, int rowCou
 void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow) {
     const DbKeepOpenScope keepFilesOpen;
     m_panel->SetTitleKey(QString(), 0, 0);
-    // The cleared panel reaches the widgets with the lot: Disp syncs them once, before the screen is shown (a sync
-    // of the cleared panel would restyle every option only to restyle it back).
-    m_panel->Clear();
     standardHeight();
     // The tree is read and the row of the lot to show is listed; the rest of the list follows from the event
     // loop, once the lot is shown, or at once when anything needs the list.
@@ -455,9 +452,10 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
     key.shiku = titleInfo().gszCityName;
     m_panel->ForgetLoadedRow();
 
+    bool loading = false;
     if (!RTrimBlanks(lotNo).isEmpty() || lotNo1 != 0 || lotNo2 != 0) {
         m_panel->SetTitleKey(lotNo, lotNo1, lotNo2);
-        m_panel->Load(m_lotList, m_lotList.ActiveRow());
+        loading = true;
     } else {
         QString no;
         double no1 = 0, no2 = 0;
@@ -465,9 +463,16 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
         ignoringErrors([&] { moved = MoveLotInTree(QStringLiteral("next"), kFormName, no, no1, no2); });
         if (moved == 1) {
             m_panel->SetTitleKey(no, no1, no2);
-            m_panel->Load(m_lotList, m_lotList.ActiveRow());
+            loading = true;
         }
     }
+    // A load clears the panel first (the panel was just told to forget its row); without one it is cleared here.
+    // The cleared panel reaches the widgets with the lot: Disp syncs them once, before the screen is shown (a sync
+    // of the cleared panel would restyle every option only to restyle it back).
+    if (loading)
+        m_panel->Load(m_lotList, m_lotList.ActiveRow());
+    if (!loading || m_panel->loadedRow() == 0)
+        m_panel->Clear();
 }
 
 void SI_ALL::listTheRest() {
