@@ -357,7 +357,7 @@ TEST_F(CaseCardRoadTest, ASaveTrustsTheLoadOnlyForTheTablesItLeftAlone) {
         if (rolledBack)
             withDb(file, [&](Database &db) {
                 db.BeginTrans();
-                WriteCaseCard(db, kind, key, changed);
+                ApplyCaseCard(db, key, PlanCaseCard(db, kind, key, changed));
                 db.Rollback();
             });
         else

@@ -428,9 +428,17 @@ TEST_F(AllocationStoreTest, TheSheetIsWrittenOnlyWhenItDiffersFromItsFile) {
         EXPECT_EQ(unchanged.committed, 0u);
         EXPECT_EQ(sheetBytes(), before);
 
-        // A changed cell goes into the file with the card.
+        // A changed cell goes into the file with the card; with the card unchanged, into its file alone.
+        load();
+        sheet.SetNum(5, 887);
+        {
+            UnitFiles alone;
+            ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
+            EXPECT_EQ(alone.committed, 0u);
+        }
         load();
         sheet.SetNum(5, 888);
+        card.setNumber("ImN_T01_1", 21, keepOpen ? 55.5 : 56.5);
         {
             UnitFiles changed;
             ASSERT_EQ(session.Save(card), CaseSaveResult::Saved);
