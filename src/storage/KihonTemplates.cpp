@@ -260,8 +260,10 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
     if (unpackShipped(staging)) {
         if (progress)
             progress->DispProgress(total, total);
-        if (unsynced.sync() && QDir().rename(staging, kihon))
+        if (unsynced.sync() && QDir().rename(staging, kihon)) {
+            NoteTemplatesFilled(kihon); // the pack is made from this very list
             return true;
+        }
     }
     // Made by the routines (no pack, or one from other inputs).
     QDir(staging).removeRecursively();
@@ -319,6 +321,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
         QDir(staging).removeRecursively();
         return false;
     }
+    NoteTemplatesFilled(kihon);
     return true;
 }
 

@@ -205,11 +205,34 @@ bool addMissingEras(Database &db, const PublicMaster &m) {
     return added;
 }
 
-// The sizes and times of every file, in one text; empty when one of them is missing.
+QString municipalityListPath() {
+    return ResolvePath(AddBackslash(AppPath()) + QStringLiteral("PublicData/municipalities.tsv"));
+}
+
+// Template trees made this process with the list as it was then, and the copies of their files since.
+struct TemplateCopies {
+    QStringList trees;                  // each ending with "/"
+    QString listFingerprint;            // of the list the trees were filled from
+    QHash<QString, QString> copies;     // copy -> its fingerprint when copied
+};
+
+TemplateCopies &templateCopies() {
+    static TemplateCopies copies;
+    return copies;
+}
+
+// True when `path` (as spelt on the disk) is a copy of a filled template and unchanged since.
+bool copiedFilled(const QString &path) {
+    const TemplateCopies &c = templateCopies();
+    const auto it = c.copies.constFind(path);
+    return it != c.copies.constEnd() && ResolvedFileFingerprint(path) == *it;
+}
+
+// The sizes and times of every file (spelt as on the disk), in one text; empty when one of them is missing.
 QString fingerprintOf(const QStringList &paths) {
     QByteArray all;
     for (const QString &path : paths) {
-        const QString one = FileFingerprint(path);
+        const QString one = ResolvedFileFingerprint(path);
         if (one.isEmpty())
             return {};
         all += one.toLatin1() + ' ';
@@ -220,7 +243,7 @@ QString fingerprintOf(const QStringList &paths) {
 } // namespace
 
 std::vector<PublicMunicipality> PublicMunicipalities() {
-    const QString path = ResolvePath(AddBackslash(AppPath()) + QStringLiteral("PublicData/municipalities.tsv"));
+    const QString path = municipalityListPath();
     const QDateTime modified = QFileInfo(path).lastModified();
     MunicipalityCache &cache = municipalityCache();
     if (cache.path != path || cache.modified != modified || cache.rows.empty())
@@ -258,17 +281,21 @@ void FillPublicMasters() {
     // masters are opened only when one of them changed since the last start found them all filled.
     const char *const kCheckKey = "PublicMastersFilled";
     const QString kSection = QStringLiteral("PublicMasters");
+    const bool sameList = !templateCopies().copies.isEmpty() &&
+                          FileFingerprint(municipalityListPath()) == templateCopies().listFingerprint;
     for (const Folder where : {Folder::CaseMaster, Folder::LotCode}) {
         const QString folder = where == Folder::CaseMaster ? folders().gszCaseMasterPath : folders().gszLotCodePath;
         if (folder.isEmpty())
             continue;
         // The names as the folder spells them, from one listing rather than one per name spelt otherwise.
+        const QString onDisk = AddBackslash(ResolvePath(folder));
         QHash<QString, QString> spelt;
-        for (const QString &name : QDir(ResolvePath(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            spelt.insert(name.toUpper(), name);
+        for (const QString &name : QDir(onDisk).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            spelt.insert(name.toUpper(), onDisk + name);
         QStringList paths;
         const auto add = [&](const QString &file) {
-            paths << ResolvePath(AddBackslash(folder) + spelt.value(file.toUpper(), file));
+            const auto it = spelt.constFind(file.toUpper());
+            paths << (it != spelt.constEnd() ? *it : ResolvePath(AddBackslash(folder) + file));
         };
         for (const PublicMaster &m : kPublicMasters) {
             if (m.folder != where)
@@ -282,6 +309,9 @@ void FillPublicMasters() {
         if (FileUnchangedSinceChecked(folder, kSection, kCheckKey, fingerprintOf(paths)))
             continue;
         for (const QString &path : paths) {
+            // A copy of a template filled from this list holds what filling it would write, or nothing to fill.
+            if (sameList && copiedFilled(path))
+                continue;
             try {
                 FillPublicMaster(path);
             } catch (const DbError &) {
@@ -289,6 +319,28 @@ void FillPublicMasters() {
             }
         }
         RecordFileChecked(folder, kSection, kCheckKey, fingerprintOf(paths));
+    }
+}
+
+void NoteTemplatesFilled(const QString &kihonFolder) {
+    TemplateCopies &c = templateCopies();
+    const QString listFingerprint = FileFingerprint(municipalityListPath());
+    if (listFingerprint != c.listFingerprint) // filled from another list: what was noted before no longer holds
+        c = {{}, listFingerprint, {}};
+    const QString tree = AddBackslash(ResolvePath(kihonFolder));
+    if (!c.trees.contains(tree))
+        c.trees << tree;
+}
+
+void NoteTemplateCopied(const QString &source, const QString &copy) {
+    TemplateCopies &c = templateCopies();
+    for (const QString &tree : std::as_const(c.trees)) {
+        if (source.startsWith(tree)) {
+            const QString fingerprint = ResolvedFileFingerprint(copy);
+            if (!fingerprint.isEmpty())
+                c.copies.insert(copy, fingerprint);
+            return;
+        }
     }
 }
 

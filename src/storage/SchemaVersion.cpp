@@ -70,8 +70,13 @@ void WriteSchemaVersion(long fileNo, const QString &fileName)
 
 QString FileFingerprint(const QString &path)
 {
+    return ResolvedFileFingerprint(ResolvePath(path));
+}
+
+QString ResolvedFileFingerprint(const QString &resolvedPath)
+{
     struct stat st {};
-    if (::stat(QFile::encodeName(ResolvePath(path)).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(resolvedPath).constData(), &st) != 0)
         return {};
     return QStringLiteral("%1-%2.%3")
         .arg(qlonglong(st.st_size))

@@ -28,6 +28,7 @@ void WriteSchemaVersion(long fileNo, const QString &fileName);
 // again while it is as it was when they last found nothing to do. Its size and modification time are kept
 // beside its schema stamp, under a key naming the check.
 QString FileFingerprint(const QString &path); // empty when the file cannot be read
+QString ResolvedFileFingerprint(const QString &resolvedPath); // the same for a path spelt as on the disk
 bool FileUnchangedSinceChecked(const QString &folder, const QString &fileName, const char *checkKey,
                                const QString &fingerprint);
 void RecordFileChecked(const QString &folder, const QString &fileName, const char *checkKey,

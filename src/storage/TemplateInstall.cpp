@@ -172,7 +172,8 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
     }
     // The target's names from one listing: asking for each missing name listed the folder once per file.
     QSet<QString> present;
-    for (const QString &name : QDir(ResolvePath(to)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    const QString toOnDisk = AddBackslash(ResolvePath(to));
+    for (const QString &name : QDir(toOnDisk).entryList(QDir::Files | QDir::Hidden | QDir::System))
         present.insert(name.toCaseFolded());
     const qsizetype count = files.size();
     std::vector<std::pair<QString, QString>> copies;
@@ -196,9 +197,13 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
                 .arg(files.at(numbers[size_t(k)]), QString::number(numbers[size_t(k)] + 1), QString::number(count)));
         shown.start();
     });
+    const QString fromOnDisk = AddBackslash(ResolvePath(from));
     for (size_t k = 0; k < copies.size(); ++k)
-        if (placed[k])
+        if (placed[k]) {
             SetAttr(copies[k].second, vbNormal);
+            const QString &name = files.at(numbers[k]);
+            NoteTemplateCopied(fromOnDisk + name, toOnDisk + name);
+        }
     return 0;
 }
 

@@ -229,3 +229,50 @@ TEST_F(StartupCheck, ALaterStartOpensNoPublicMasterUntilOneOfThemChanges) {
     FillPublicMasters();
     EXPECT_EQ(Database::OpensForTests(), opens);
 }
+
+// A master copied from a template tree filled this run is not opened to be filled again; a copy changed since,
+// or a list changed since the tree was filled, is looked at as before.
+TEST_F(StartupCheck, MastersJustCopiedFromFilledTemplatesAreOpenedOnlyWhenTheCopyOrTheListChanged) {
+    ReadFolderSettings();
+    for (const bool listChanged : {false, true}) {
+        SCOPED_TRACE(listChanged ? "list changed" : "copy changed");
+        const QString sub = listChanged ? "b" : "a";
+        const QString root = path(sub);
+        ASSERT_TRUE(QDir().mkpath(root));
+        folders().gszCaseMasterPath = root + "/MST";
+        folders().gszLotCodePath = root + "/CODE_SI";
+        folders().gszUnifiedCodePath = root + "/CODE";
+        folders().gszLotMasterPath = root + "/MST_SI";
+        folders().gszCaseSentencePath = root + "/BUN";
+        folders().gszLotSentencePath = root + "/BUN_SI";
+        folders().gszDataPath = root + "/DATA";
+        ASSERT_TRUE(MakeFolders());
+        if (!listChanged)
+            useBuiltKihon();
+        // As if the tree had been filled from a list without Fukuoka's municipalities.
+        Database db = Database::OpenDatabase(path("Kihon/Code_Si/sicd_340.mdb"));
+        db.Execute(QString::fromUtf8("DELETE FROM 主テーブル"));
+        db.Close();
+        NoteTemplatesFilled(path("Kihon"));
+        InstallKihonFolders(nullptr);
+        db = Database::OpenDatabase(root + "/MST/MST_003_13.MDB");
+        db.Execute(QString::fromUtf8("DELETE FROM マスタ"));
+        db.Close();
+        if (listChanged) {
+            QFile list(path("PublicData/municipalities.tsv"));
+            ASSERT_TRUE(list.open(QIODevice::Append));
+            list.write("# one more line\n");
+        }
+        const long opens = Database::OpensForTests();
+        FillPublicMasters();
+        const long opened = Database::OpensForTests() - opens;
+        EXPECT_EQ(names(sub + "/MST/MST_003_13.MDB", "マスタ", "内容").size(), 62);
+        const qsizetype fukuoka = names(sub + "/CODE_SI/sicd_340.mdb", "主テーブル", "項目１").size();
+        if (listChanged) {
+            EXPECT_EQ(fukuoka, 74);
+            EXPECT_GE(opened, 98);
+        } else {
+            EXPECT_EQ(opened, 1); // the changed copy alone
+        }
+    }
+}
