@@ -20,6 +20,7 @@
 #include "storage/FolderSettings.h"
 #include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
+#include "storage/TemplateCopies.h"
 #include "storage/UpgradeEngine.h"
 
 namespace doza {
@@ -261,7 +262,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
         if (progress)
             progress->DispProgress(total, total);
         if (unsynced.sync() && QDir().rename(staging, kihon)) {
-            NoteTemplatesFilled(kihon); // the pack is made from this very list
+            NoteTemplatesMade(kihon); // the pack is made from this very list
             return true;
         }
     }
@@ -321,7 +322,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
         QDir(staging).removeRecursively();
         return false;
     }
-    NoteTemplatesFilled(kihon);
+    NoteTemplatesMade(kihon);
     return true;
 }
 

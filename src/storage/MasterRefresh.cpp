@@ -7,6 +7,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 #include "storage/SchemaVersion.h"
+#include "storage/TemplateCopies.h"
 #include "storage/UpgradeEngine.h"
 
 namespace doza {
@@ -103,6 +104,11 @@ void numberRows(const QString &path, const QString &table, std::vector<std::pair
     const QString folder = PathParentPart(path);
     const QString name = PathNamePart(path);
     const QString fingerprint = FileFingerprint(path);
+    // A copy of a template this start made is in the current layout, which numbers its rows.
+    if (IsUnchangedTemplateCopy(ResolvePath(path))) {
+        checked.emplace_back(name, fingerprint);
+        return;
+    }
     if (FileUnchangedSinceChecked(folder, name, "RowsChecked", fingerprint))
         return;
     Database db;

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "storage/SchemaVersion.h"
+#include "storage/TemplateCopies.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -205,29 +206,6 @@ bool addMissingEras(Database &db, const PublicMaster &m) {
     return added;
 }
 
-QString municipalityListPath() {
-    return ResolvePath(AddBackslash(AppPath()) + QStringLiteral("PublicData/municipalities.tsv"));
-}
-
-// Template trees made this process with the list as it was then, and the copies of their files since.
-struct TemplateCopies {
-    QStringList trees;                  // each ending with "/"
-    QString listFingerprint;            // of the list the trees were filled from
-    QHash<QString, QString> copies;     // copy -> its fingerprint when copied
-};
-
-TemplateCopies &templateCopies() {
-    static TemplateCopies copies;
-    return copies;
-}
-
-// True when `path` (as spelt on the disk) is a copy of a filled template and unchanged since.
-bool copiedFilled(const QString &path) {
-    const TemplateCopies &c = templateCopies();
-    const auto it = c.copies.constFind(path);
-    return it != c.copies.constEnd() && ResolvedFileFingerprint(path) == *it;
-}
-
 // The sizes and times of every file (spelt as on the disk), in one text; empty when one of them is missing.
 QString fingerprintOf(const QStringList &paths) {
     QByteArray all;
@@ -243,7 +221,7 @@ QString fingerprintOf(const QStringList &paths) {
 } // namespace
 
 std::vector<PublicMunicipality> PublicMunicipalities() {
-    const QString path = municipalityListPath();
+    const QString path = ResolvePath(AddBackslash(AppPath()) + QStringLiteral("PublicData/municipalities.tsv"));
     const QDateTime modified = QFileInfo(path).lastModified();
     MunicipalityCache &cache = municipalityCache();
     if (cache.path != path || cache.modified != modified || cache.rows.empty())
@@ -281,8 +259,7 @@ void FillPublicMasters() {
     // masters are opened only when one of them changed since the last start found them all filled.
     const char *const kCheckKey = "PublicMastersFilled";
     const QString kSection = QStringLiteral("PublicMasters");
-    const bool sameList = !templateCopies().copies.isEmpty() &&
-                          FileFingerprint(municipalityListPath()) == templateCopies().listFingerprint;
+    const bool sameList = TemplateListUnchanged();
     for (const Folder where : {Folder::CaseMaster, Folder::LotCode}) {
         const QString folder = where == Folder::CaseMaster ? folders().gszCaseMasterPath : folders().gszLotCodePath;
         if (folder.isEmpty())
@@ -310,7 +287,7 @@ void FillPublicMasters() {
             continue;
         for (const QString &path : paths) {
             // A copy of a template filled from this list holds what filling it would write, or nothing to fill.
-            if (sameList && copiedFilled(path))
+            if (sameList && IsUnchangedTemplateCopy(path))
                 continue;
             try {
                 FillPublicMaster(path);
@@ -319,28 +296,6 @@ void FillPublicMasters() {
             }
         }
         RecordFileChecked(folder, kSection, kCheckKey, fingerprintOf(paths));
-    }
-}
-
-void NoteTemplatesFilled(const QString &kihonFolder) {
-    TemplateCopies &c = templateCopies();
-    const QString listFingerprint = FileFingerprint(municipalityListPath());
-    if (listFingerprint != c.listFingerprint) // filled from another list: what was noted before no longer holds
-        c = {{}, listFingerprint, {}};
-    const QString tree = AddBackslash(ResolvePath(kihonFolder));
-    if (!c.trees.contains(tree))
-        c.trees << tree;
-}
-
-void NoteTemplateCopied(const QString &source, const QString &copy) {
-    TemplateCopies &c = templateCopies();
-    for (const QString &tree : std::as_const(c.trees)) {
-        if (source.startsWith(tree)) {
-            const QString fingerprint = ResolvedFileFingerprint(copy);
-            if (!fingerprint.isEmpty())
-                c.copies.insert(copy, fingerprint);
-            return;
-        }
     }
 }
 

@@ -42,12 +42,4 @@ bool AddMissingEras(const QString &path);
 // are all as the last call left them (sizes and times recorded in its stamp file) is not opened again.
 void FillPublicMasters();
 
-// The template tree at `kihonFolder` has just been made, its masters filled from the list as it is now: a copy
-// of one of its files needs no filling while the copy and the list stay as they are.
-void NoteTemplatesFilled(const QString &kihonFolder);
-// `copy` has just been copied from `source` (both spelt as on the disk). When the source lies in a tree noted
-// above, FillPublicMasters does not open the copy while its size and time are as now and the list is unchanged
-// (this process only).
-void NoteTemplateCopied(const QString &source, const QString &copy);
-
 } // namespace doza

@@ -17,6 +17,7 @@
 #include "platform/text/VbText.h"
 #include "storage/PublicMasters.h"
 #include "storage/StatusSink.h"
+#include "storage/TemplateCopies.h"
 
 namespace doza {
 

@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,8 +16,11 @@
 #include "storage/KihonTemplates.h"
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
+#include "storage/MasterRefresh.h"
 #include "storage/PublicMasters.h"
+#include "storage/SchemaVersion.h"
 #include "storage/StartupCheck.h"
+#include "storage/TemplateCopies.h"
 #include "storage/UpgradeEngine.h"
 #include "support/BuiltKihon.h"
 #include "support/TestEnv.h"
@@ -253,7 +257,7 @@ TEST_F(StartupCheck, MastersJustCopiedFromFilledTemplatesAreOpenedOnlyWhenTheCop
         Database db = Database::OpenDatabase(path("Kihon/Code_Si/sicd_340.mdb"));
         db.Execute(QString::fromUtf8("DELETE FROM 主テーブル"));
         db.Close();
-        NoteTemplatesFilled(path("Kihon"));
+        NoteTemplatesMade(path("Kihon"));
         InstallKihonFolders(nullptr);
         db = Database::OpenDatabase(root + "/MST/MST_003_13.MDB");
         db.Execute(QString::fromUtf8("DELETE FROM マスタ"));
@@ -274,5 +278,49 @@ TEST_F(StartupCheck, MastersJustCopiedFromFilledTemplatesAreOpenedOnlyWhenTheCop
         } else {
             EXPECT_EQ(opened, 1); // the changed copy alone
         }
+    }
+}
+
+// Sentence masters just copied from a template tree made this run come numbered and are not opened to be
+// numbered; one put in a copy's place without row numbers still gets them.
+TEST_F(StartupCheck, SentenceMastersJustCopiedFromTemplatesAreNotOpenedToBeNumbered) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    ASSERT_TRUE(MakeFolders());
+    // What the skip relies on: every sentence template is made with its row numbers.
+    for (const auto &[sub, table] : {std::pair{"Kihon/Bun", "文章"}, std::pair{"Kihon/Bun_Si", "主テーブル"}}) {
+        const QStringList files = QDir(path(sub)).entryList({"*.MDB", "*.mdb"}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << sub;
+        for (const QString &file : files) {
+            Database db = Database::OpenDatabase(path(sub) + "/" + file);
+            EXPECT_TRUE(db.GetTableDef(QString::fromUtf8(table)).field(QString::fromUtf8("行番号")))
+                << file.toStdString();
+            db.Close();
+        }
+    }
+    NoteTemplatesMade(path("Kihon"));
+    InstallKihonFolders(nullptr);
+    QFile::remove(path("BUN_SI/BUN_002.MDB"));
+    {
+        Database db = Database::CreateDatabase(path("BUN_SI/BUN_002.MDB"));
+        db.CreateTableDef({QString::fromUtf8("主テーブル"),
+                           0,
+                           {FieldDef::Text(QString::fromUtf8("タイトル"), 20)},
+                           {{"IDX1", {QString::fromUtf8("タイトル")}, true, true}}});
+        db.Close();
+    }
+    const long opens = Database::OpensForTests();
+    Upgrade_BunRowIndex();
+    Upgrade_BunSiRowIndex();
+    EXPECT_EQ(Database::OpensForTests() - opens, 1); // the master put in place alone
+    Database db = Database::OpenDatabase(path("BUN_SI/BUN_002.MDB"));
+    EXPECT_TRUE(db.GetTableDef(QString::fromUtf8("主テーブル")).field(QString::fromUtf8("行番号")));
+    db.Close();
+    // The copies are recorded as checked, as an open that found them numbered records them, for later starts.
+    for (const char *file : {"BUN/BUN_061.MDB", "BUN_SI/BUN_003.MDB", "BUN_SI/sibn_015.MDB"}) {
+        const QString copy = path(file);
+        EXPECT_TRUE(FileUnchangedSinceChecked(QFileInfo(copy).path(), QFileInfo(copy).fileName(), "RowsChecked",
+                                              FileFingerprint(copy)))
+            << file;
     }
 }
