@@ -17,6 +17,8 @@ QString ProgramVersionStamp();
 QString SchemaFolder(long folderCode);
 
 QString ReadSchemaStamp(const QString &folder, const QString &fileName);
+// The stamps of several files of one folder, in their order, from one read of its stamp file.
+QStringList ReadSchemaStamps(const QString &folder, const QStringList &fileNames);
 bool WriteSchemaStamp(const QString &folder, const QString &fileName, const QString &stamp);
 // The same stamp for several files of one folder, in one rewrite of its stamp file.
 bool WriteSchemaStamps(const QString &folder, const QStringList &fileNames, const QString &stamp);
