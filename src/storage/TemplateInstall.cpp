@@ -1,6 +1,7 @@
 #include "storage/TemplateInstall.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
@@ -201,8 +202,10 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
     const QString fromOnDisk = AddBackslash(ResolvePath(from));
     for (size_t k = 0; k < copies.size(); ++k)
         if (placed[k]) {
-            SetAttr(copies[k].second, vbNormal);
             const QString &name = files.at(numbers[k]);
+            // A copy comes with its template's mode, writable as a rule: only a read-only one needs the change.
+            if (!(QFile::permissions(toOnDisk + name) & QFile::WriteOwner))
+                SetAttr(copies[k].second, vbNormal);
             NoteTemplateCopied(fromOnDisk + name, toOnDisk + name);
         }
     return 0;
