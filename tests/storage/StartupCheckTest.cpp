@@ -23,6 +23,7 @@
 #include "storage/TemplateCopies.h"
 #include "storage/UpgradeEngine.h"
 #include "support/BuiltKihon.h"
+#include "support/DbTestUtil.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -300,15 +301,7 @@ TEST_F(StartupCheck, SentenceMastersJustCopiedFromTemplatesAreNotOpenedToBeNumbe
     }
     NoteTemplatesMade(path("Kihon"));
     InstallKihonFolders(nullptr);
-    QFile::remove(path("BUN_SI/BUN_002.MDB"));
-    {
-        Database db = Database::CreateDatabase(path("BUN_SI/BUN_002.MDB"));
-        db.CreateTableDef({QString::fromUtf8("主テーブル"),
-                           0,
-                           {FieldDef::Text(QString::fromUtf8("タイトル"), 20)},
-                           {{"IDX1", {QString::fromUtf8("タイトル")}, true, true}}});
-        db.Close();
-    }
+    test::MakeUnnumberedSentenceMaster(path("BUN_SI/BUN_002.MDB"));
     const long opens = Database::OpensForTests();
     Upgrade_BunRowIndex();
     Upgrade_BunSiRowIndex();
