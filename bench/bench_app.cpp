@@ -352,6 +352,9 @@ bool prepareProgramFolder() {
     }
     setSetting(master + QStringLiteral("/SET_001.MDB"), 13, QVariant());
     setSetting(master + QStringLiteral("/SET_002.MDB"), 1, QStringLiteral("青木"));
+    // The program was installed well before its first start: its copies are on the disk, not waiting in the
+    // page cache for the first start's one flush of the file system.
+    ::sync();
     // The first start builds the templates and the folder tree.
     if (Run first = runProgram(); !first.ok || !first.ms.contains("splash-wait")) {
         std::fprintf(stderr, "the first start failed:\n%s\n", first.err.constData());

@@ -1,13 +1,17 @@
 #include "approach/DirectCaseSync.h"
 
 #include <initializer_list>
+#include <map>
+#include <optional>
 
 #include "common/CaseDbLocation.h"
 #include "common/Rounding.h"
 #include "lots/CheckChainSupport.h"
 #include "lots/LotTransaction.h"
+#include "platform/db/ForwardRows.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
 #include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
@@ -32,6 +36,43 @@ CaseWord Translate(const QString &text, std::initializer_list<WordRule> rules) {
 double PerArea(double value, double area) {
     return area == 0 ? 0 : RoundValue(value / area, 1, 0);
 }
+
+// The value rows of one case read in one statement, so that the sync seeks only the rows it must write: a
+// seek per row read or compared was most of an income list's fill. A row that is missing or named twice is
+// left to the seek.
+class CaseValueRows {
+public:
+    // `rowsWanted`: a condition on 頁番号 and 値番号 naming at least the rows the sync uses.
+    CaseValueRows(const Database &db, const QString &table, const QString &kanri1, double kanri2,
+                  const QString &rowsWanted) {
+        ForwardRows rows(db,
+                         QStringLiteral("SELECT 頁番号, 値番号, 値 FROM [%1] WHERE 管理１ = ? AND 管理２ = ? AND %2")
+                             .arg(table, rowsWanted),
+                         {kanri1, kanri2});
+        while (rows.Next()) {
+            const std::optional<double> page = rows.Number(0), no = rows.Number(1);
+            if (!page || !no)
+                continue;
+            const auto [at, added] = m_rows.try_emplace({*page, *no}, rows.Value(2));
+            if (!added)
+                at->second.reset();
+        }
+    }
+    // The stored 値, or null when the seek must find it.
+    const QVariant *find(double page, double no) const {
+        const auto at = m_rows.find({page, no});
+        return at == m_rows.end() || !at->second ? nullptr : &*at->second;
+    }
+
+    // True when the row holds `value` as a number already.
+    bool holds(double page, double no, double value) const {
+        const QVariant *v = find(page, no);
+        return v && v->typeId() == QMetaType::Double && v->toDouble() == value;
+    }
+
+private:
+    std::map<std::pair<double, double>, std::optional<QVariant>> m_rows;
+};
 
 } // namespace
 
@@ -129,7 +170,12 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
         scope.Commit();
         return;
     }
-    auto get = [&](double page, double no) { return ReadValueRow(values, kanri1, kanri2, page, no); };
+    const CaseValueRows stored(*caseDb, QStringLiteral("直接法２"), kanri1, kanri2,
+                               QStringLiteral("頁番号 IN (1, 3, 4, 5, 6) AND 値番号 <= 24"));
+    auto get = [&](double page, double no) {
+        const QVariant *v = stored.find(page, no);
+        return v ? Nz_Num(*v) : ReadValueRow(values, kanri1, kanri2, page, no);
+    };
     if (TextField(head, QStringLiteral("宅地番号")) != key.lotNo || get(1, 4) != key.lotNo1 ||
         get(1, 5) != key.lotNo2) {
         scope.Commit();
@@ -155,7 +201,10 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     head.SetValue(QStringLiteral("rivuvi特例容積率"), specialRatio);
     head.Update();
 
-    auto put = [&](Recordset &rs, double page, double no, double v) { WriteValueRow(rs, kanri1, kanri2, page, no, v); };
+    auto put = [&](Recordset &rs, const CaseValueRows &rows, double page, double no, double v) {
+        if (!rows.holds(page, no, v))
+            WriteValueRow(rs, kanri1, kanri2, page, no, v);
+    };
     for (const auto &[no, v] : {std::pair{17.0, area},
                                 {23.0, coverage},
                                 {15.0, floorRatio},
@@ -164,18 +213,24 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
                                 {20.0, roadWidth},
                                 {18.0, frontage},
                                 {19.0, depth}})
-        put(values, 1, no, v);
-    put(values, 3, 12, revenue);
-    put(values, 4, 18, building);
-    put(values, 5, 23, expenses);
-    put(values, 5, 24, ratio);
-    put(values, 6, 7, landIncome);
-    put(values, 6, 10, capitalised);
+        put(values, stored, 1, no, v);
+    put(values, stored, 3, 12, revenue);
+    put(values, stored, 4, 18, building);
+    put(values, stored, 5, 23, expenses);
+    put(values, stored, 5, 24, ratio);
+    put(values, stored, 6, 7, landIncome);
+    put(values, stored, 6, 10, capitalised);
+    if (areaClass.code == -1 && zoning.code == -1 && fire.code == -1 && road.code == -1) {
+        scope.Commit();
+        return;
+    }
     Recordset &codes = scope.Table(caseDb, QStringLiteral("直接法３"));
+    const CaseValueRows storedCodes(*caseDb, QStringLiteral("直接法３"), kanri1, kanri2,
+                                    QStringLiteral("頁番号 = 1 AND 値番号 IN (9, 10, 13, 14)"));
     for (const auto &[no, w] :
          {std::pair<double, const CaseWord *>{9, &areaClass}, {10, &zoning}, {13, &fire}, {14, &road}})
         if (w->code != -1)
-            put(codes, 1, no, w->code);
+            put(codes, storedCodes, 1, no, w->code);
     scope.Commit();
 }
 

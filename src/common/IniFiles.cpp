@@ -69,6 +69,14 @@ QString ReadIni(const QString &section, const QString &key, const QString &file)
     return GetPrivateProfileString(section, key, QString(), kValueBuffer, path);
 }
 
+QStringList ReadIniValues(const QString &file, const std::vector<ProfileValue> &keys) {
+    const QString path = file.isEmpty() ? programFile(QStringLiteral("Vovov.ini")) : file;
+    std::vector<ProfileValue> noDefaults;
+    for (const ProfileValue &k : keys)
+        noDefaults.push_back({k.section, k.key, QString()});
+    return GetPrivateProfileStrings(path, noDefaults, kValueBuffer);
+}
+
 int WriteIni(const QString &section, const QString &key, const QString &file, const QString &value) {
     const QString path = file.isEmpty() ? programFile(QStringLiteral("Vovov.ini")) : file;
     // Always a value: even a null text writes key= rather than deleting the key.

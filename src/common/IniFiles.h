@@ -13,6 +13,8 @@ namespace doza {
 // A value by section and key; an empty file means "Vovov.ini" in the program folder. At most 1,023
 // CP932 bytes come back; absent file, section or key reads as the empty text.
 QString ReadIni(const QString &section, const QString &key, const QString &file = QString());
+// The same for several keys of one file (section and key of each; its value is not read), in one read.
+QStringList ReadIniValues(const QString &file, const std::vector<ProfileValue> &keys);
 // Non-zero when written, 0 when the file could not be written.
 int WriteIni(const QString &section, const QString &key, const QString &file, const QString &value);
 // Several values of one file written in one rewrite (section, key, value each). Non-zero when written.

@@ -263,14 +263,18 @@ std::vector<bool> CopyFilesSafe(const std::vector<std::pair<QString, QString>> &
     std::vector<Copy> plan(copies.size());
     for (size_t i = 0; i < copies.size(); ++i) {
         const auto &[source, target] = copies[i];
-        if (!FileExists(source) || target.isEmpty() || HasWildcards(target))
+        // Each path is looked up once: a folder just written to is listed again at every look-up.
+        EntryKind sourceKind = EntryKind::Missing;
+        const QString from = source.isEmpty() || HasWildcards(source) ? QString() : ResolvePath(source, sourceKind);
+        if (sourceKind != EntryKind::File || target.isEmpty() || HasWildcards(target))
             continue;
-        const QString to = ResolvePath(target);
-        const int targetAttr = GetAttr(to);
+        EntryKind targetKind;
+        const QString to = ResolvePath(target, targetKind);
+        const int targetAttr = targetKind == EntryKind::Missing ? -1 : GetAttr(to);
         if (targetAttr >= 0 && ((targetAttr & vbDirectory) || (targetAttr & vbReadOnly)))
             continue;
         const qsizetype cut = lastSep(to);
-        plan[i] = {ResolvePath(source), to, cut >= 0 ? to.left(cut) : QStringLiteral(".")};
+        plan[i] = {from, to, cut >= 0 ? to.left(cut) : QStringLiteral(".")};
     }
     struct Pending {
         size_t index;

@@ -1,6 +1,8 @@
 #include "settings/AppraiserCleanup.h"
 
+#include <QFile>
 #include <QStringList>
+#include <algorithm>
 #include <vector>
 
 #include "common/Context.h"
@@ -59,25 +61,33 @@ bool clearAppraisers(const QString &folder, const QString &prefix, const QString
                 WriteIniValues(ini, stamps);
         }
     } writeStamps{ini, stamps};
+    // The masters a fresh installation copies from one template are the same bytes: a file equal to one the
+    // whole update left untouched has nothing to clear either (opening each was most of a first start).
+    std::vector<QByteArray> untouched;
     for (int p : due) {
         const QString section = sectionOf(p);
         const QString path = ResolvePath(AddBackslash(folder) + section + QStringLiteral(".MDB"));
         if (FileExists(path)) {
-            Database db;
-            // The opener has reported the failure; without the stamp the file is cleaned on a later run.
-            if (!DB_Open(db, path))
-                continue;
-            try {
-                if (p == ownPref)
-                    db.Execute(update + QStringLiteral(" WHERE コード IS NULL OR コード <> ?"), QVariantList(blanks)
-                                                                                                    << ownCode);
-                else
-                    db.Execute(update, blanks);
-            } catch (...) {
+            QFile file(path);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            const bool known = !bytes.isEmpty() && std::find(untouched.begin(), untouched.end(), bytes) != untouched.end();
+            if (!known) {
+                Database db;
+                // The opener has reported the failure; without the stamp the file is cleaned on a later run.
+                if (!DB_Open(db, path))
+                    continue;
+                try {
+                    if (p == ownPref)
+                        db.Execute(update + QStringLiteral(" WHERE コード IS NULL OR コード <> ?"),
+                                   QVariantList(blanks) << ownCode);
+                    else if (db.Execute(update, blanks) == 0 && !bytes.isEmpty())
+                        untouched.push_back(bytes);
+                } catch (...) {
+                    DB_Close(db);
+                    throw;
+                }
                 DB_Close(db);
-                throw;
             }
-            DB_Close(db);
         }
         stamps.push_back({section, QStringLiteral("Ver"), kStamp});
     }

@@ -20,6 +20,7 @@
 #include "storage/FolderSettings.h"
 #include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
+#include "storage/TemplateCopies.h"
 #include "storage/UpgradeEngine.h"
 
 namespace doza {
@@ -260,8 +261,10 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
     if (unpackShipped(staging)) {
         if (progress)
             progress->DispProgress(total, total);
-        if (unsynced.sync() && QDir().rename(staging, kihon))
+        if (unsynced.sync() && QDir().rename(staging, kihon)) {
+            NoteTemplatesMade(kihon); // the pack is made from this very list
             return true;
+        }
     }
     // Made by the routines (no pack, or one from other inputs).
     QDir(staging).removeRecursively();
@@ -319,6 +322,7 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
         QDir(staging).removeRecursively();
         return false;
     }
+    NoteTemplatesMade(kihon);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 #include "storage/SchemaVersion.h"
+#include "storage/TemplateCopies.h"
 #include "storage/UpgradeEngine.h"
 
 namespace doza {
@@ -69,11 +70,19 @@ bool inGroup(const WidthGroup &g, int n)
     return false;
 }
 
-void upgradeIfPresent(long folderCode, const QString &folder, const char *name, const QString &required)
+// The files of the folder that exist are brought up to the required layout. Their stamps are read at once:
+// reading the stamp file again for each was most of the work, and an upgrade writes its own file's stamp only.
+void upgradeAllPresent(long folderCode, const QString &folder, std::initializer_list<const char *> names,
+                       const QString &required)
 {
-    const QString file = QString::fromLatin1(name);
-    if (IsFilePath(ResolvePath(AddBackslash(folder) + file)))
-        UpgradeDatabase(nullptr, folderCode, file, required);
+    QStringList files;
+    for (const char *name : names)
+        files << QString::fromLatin1(name);
+    const QStringList stamps = ReadSchemaStamps(folder, files);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        // A current file is left as UpgradeDatabase would leave it, without asking it.
+        if (stamps.value(i) < required && IsFilePath(ResolvePath(AddBackslash(folder) + files.at(i))))
+            UpgradeDatabase(nullptr, folderCode, files.at(i), required);
 }
 
 void addMissingFields(const QString &path, const QString &table, const std::vector<FieldDef> &fields)
@@ -103,6 +112,11 @@ void numberRows(const QString &path, const QString &table, std::vector<std::pair
     const QString folder = PathParentPart(path);
     const QString name = PathNamePart(path);
     const QString fingerprint = FileFingerprint(path);
+    // A copy of a template this start made is in the current layout, which numbers its rows.
+    if (IsUnchangedTemplateCopy(ResolvePath(path))) {
+        checked.emplace_back(name, fingerprint);
+        return;
+    }
     if (FileUnchangedSinceChecked(folder, name, "RowsChecked", fingerprint))
         return;
     Database db;
@@ -214,9 +228,9 @@ int MasterCodeWidth(int n)
 void RefreshSimtFromKihon(StatusSink *)
 {
     const QString folder = folders().gszLotMasterPath;
-    for (const char *name : {"simt_011.MDB", "simt_012.MDB", "simt_013.MDB", "simt_014.MDB", "simt_015.MDB",
-                             "simt_016.MDB"})
-        upgradeIfPresent(-1, folder, name, QStringLiteral("20251001"));
+    upgradeAllPresent(-1, folder,
+                      {"simt_011.MDB", "simt_012.MDB", "simt_013.MDB", "simt_014.MDB", "simt_015.MDB", "simt_016.MDB"},
+                      QStringLiteral("20251001"));
 }
 
 void SetAppraiserCleanup(std::function<void()> cleanup)
@@ -227,15 +241,15 @@ void SetAppraiserCleanup(std::function<void()> cleanup)
 void RefreshMstFromKihon(StatusSink *)
 {
     const QString folder = folders().gszCaseMasterPath;
-    for (const char *name : {"MST_091.MDB", "MST_014.MDB"})
-        upgradeIfPresent(-3, folder, name, QStringLiteral("20190520"));
+    upgradeAllPresent(-3, folder, {"MST_091.MDB", "MST_014.MDB"}, QStringLiteral("20190520"));
     // Personal contact data of other appraisers leaves the shipped masters once per file.
     if (g_appraiserCleanup)
         g_appraiserCleanup();
-    for (const char *name : {"MST_219.MDB", "MST_215.MDB", "MST_216.MDB", "MST_092.MDB", "MST_217.MDB",
-                             "MST_211.MDB", "MST_212.MDB", "MST_213.MDB", "MST_022.MDB", "MST_023.MDB",
-                             "MST_024.MDB", "MST_025.MDB", "MST_026.MDB"})
-        upgradeIfPresent(-3, folder, name, QStringLiteral("20251001"));
+    upgradeAllPresent(-3, folder,
+                      {"MST_219.MDB", "MST_215.MDB", "MST_216.MDB", "MST_092.MDB", "MST_217.MDB", "MST_211.MDB",
+                       "MST_212.MDB", "MST_213.MDB", "MST_022.MDB", "MST_023.MDB", "MST_024.MDB", "MST_025.MDB",
+                       "MST_026.MDB"},
+                      QStringLiteral("20251001"));
 }
 
 void UpgradeMst004Fields()

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "storage/SchemaVersion.h"
+#include "storage/TemplateCopies.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -205,11 +206,11 @@ bool addMissingEras(Database &db, const PublicMaster &m) {
     return added;
 }
 
-// The sizes and times of every file, in one text; empty when one of them is missing.
+// The sizes and times of every file (spelt as on the disk), in one text; empty when one of them is missing.
 QString fingerprintOf(const QStringList &paths) {
     QByteArray all;
     for (const QString &path : paths) {
-        const QString one = FileFingerprint(path);
+        const QString one = ResolvedFileFingerprint(path);
         if (one.isEmpty())
             return {};
         all += one.toLatin1() + ' ';
@@ -258,17 +259,20 @@ void FillPublicMasters() {
     // masters are opened only when one of them changed since the last start found them all filled.
     const char *const kCheckKey = "PublicMastersFilled";
     const QString kSection = QStringLiteral("PublicMasters");
+    const bool sameList = TemplateListUnchanged();
     for (const Folder where : {Folder::CaseMaster, Folder::LotCode}) {
         const QString folder = where == Folder::CaseMaster ? folders().gszCaseMasterPath : folders().gszLotCodePath;
         if (folder.isEmpty())
             continue;
         // The names as the folder spells them, from one listing rather than one per name spelt otherwise.
+        const QString onDisk = AddBackslash(ResolvePath(folder));
         QHash<QString, QString> spelt;
-        for (const QString &name : QDir(ResolvePath(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            spelt.insert(name.toUpper(), name);
+        for (const QString &name : QDir(onDisk).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            spelt.insert(name.toUpper(), onDisk + name);
         QStringList paths;
         const auto add = [&](const QString &file) {
-            paths << ResolvePath(AddBackslash(folder) + spelt.value(file.toUpper(), file));
+            const auto it = spelt.constFind(file.toUpper());
+            paths << (it != spelt.constEnd() ? *it : ResolvePath(AddBackslash(folder) + file));
         };
         for (const PublicMaster &m : kPublicMasters) {
             if (m.folder != where)
@@ -282,6 +286,9 @@ void FillPublicMasters() {
         if (FileUnchangedSinceChecked(folder, kSection, kCheckKey, fingerprintOf(paths)))
             continue;
         for (const QString &path : paths) {
+            // A copy of a template filled from this list holds what filling it would write, or nothing to fill.
+            if (sameList && IsUnchangedTemplateCopy(path))
+                continue;
             try {
                 FillPublicMaster(path);
             } catch (const DbError &) {

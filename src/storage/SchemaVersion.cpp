@@ -50,6 +50,14 @@ QString ReadSchemaStamp(const QString &folder, const QString &fileName)
     return ReadIni(fileName, QLatin1String(kStampKey), stampIni(folder));
 }
 
+QStringList ReadSchemaStamps(const QString &folder, const QStringList &fileNames)
+{
+    std::vector<ProfileValue> keys;
+    for (const QString &name : fileNames)
+        keys.push_back({name, QLatin1String(kStampKey), QString()});
+    return ReadIniValues(stampIni(folder), keys);
+}
+
 bool WriteSchemaStamp(const QString &folder, const QString &fileName, const QString &stamp)
 {
     return WriteIni(fileName, QLatin1String(kStampKey), stampIni(folder), stamp) != 0;
@@ -70,8 +78,13 @@ void WriteSchemaVersion(long fileNo, const QString &fileName)
 
 QString FileFingerprint(const QString &path)
 {
+    return ResolvedFileFingerprint(ResolvePath(path));
+}
+
+QString ResolvedFileFingerprint(const QString &resolvedPath)
+{
     struct stat st {};
-    if (::stat(QFile::encodeName(ResolvePath(path)).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(resolvedPath).constData(), &st) != 0)
         return {};
     return QStringLiteral("%1-%2.%3")
         .arg(qlonglong(st.st_size))

@@ -17,6 +17,8 @@ QString ProgramVersionStamp();
 QString SchemaFolder(long folderCode);
 
 QString ReadSchemaStamp(const QString &folder, const QString &fileName);
+// The stamps of several files of one folder, in their order, from one read of its stamp file.
+QStringList ReadSchemaStamps(const QString &folder, const QStringList &fileNames);
 bool WriteSchemaStamp(const QString &folder, const QString &fileName, const QString &stamp);
 // The same stamp for several files of one folder, in one rewrite of its stamp file.
 bool WriteSchemaStamps(const QString &folder, const QStringList &fileNames, const QString &stamp);
@@ -28,6 +30,7 @@ void WriteSchemaVersion(long fileNo, const QString &fileName);
 // again while it is as it was when they last found nothing to do. Its size and modification time are kept
 // beside its schema stamp, under a key naming the check.
 QString FileFingerprint(const QString &path); // empty when the file cannot be read
+QString ResolvedFileFingerprint(const QString &resolvedPath); // the same for a path spelt as on the disk
 bool FileUnchangedSinceChecked(const QString &folder, const QString &fileName, const char *checkKey,
                                const QString &fingerprint);
 void RecordFileChecked(const QString &folder, const QString &fileName, const char *checkKey,

@@ -1,6 +1,7 @@
 #include "storage/TemplateInstall.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
@@ -17,6 +18,7 @@
 #include "platform/text/VbText.h"
 #include "storage/PublicMasters.h"
 #include "storage/StatusSink.h"
+#include "storage/TemplateCopies.h"
 
 namespace doza {
 
@@ -172,7 +174,8 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
     }
     // The target's names from one listing: asking for each missing name listed the folder once per file.
     QSet<QString> present;
-    for (const QString &name : QDir(ResolvePath(to)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+    const QString toOnDisk = AddBackslash(ResolvePath(to));
+    for (const QString &name : QDir(toOnDisk).entryList(QDir::Files | QDir::Hidden | QDir::System))
         present.insert(name.toCaseFolded());
     const qsizetype count = files.size();
     std::vector<std::pair<QString, QString>> copies;
@@ -196,9 +199,15 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
                 .arg(files.at(numbers[size_t(k)]), QString::number(numbers[size_t(k)] + 1), QString::number(count)));
         shown.start();
     });
+    const QString fromOnDisk = AddBackslash(ResolvePath(from));
     for (size_t k = 0; k < copies.size(); ++k)
-        if (placed[k])
-            SetAttr(copies[k].second, vbNormal);
+        if (placed[k]) {
+            const QString &name = files.at(numbers[k]);
+            // A copy comes with its template's mode, writable as a rule: only a read-only one needs the change.
+            if (!(QFile::permissions(toOnDisk + name) & QFile::WriteOwner))
+                SetAttr(copies[k].second, vbNormal);
+            NoteTemplateCopied(fromOnDisk + name, toOnDisk + name);
+        }
     return 0;
 }
 

@@ -111,6 +111,20 @@ TEST_F(DirectCaseSyncTest, ZeroAreaWritesZeroPerAreaValues) {
         EXPECT_DOUBLE_EQ(value("直接法２", page, no), 0) << page << "/" << no;
 }
 
+TEST_F(DirectCaseSyncTest, ASecondSyncFollowsTheRegisterIntoRowsAlreadyThere) {
+    addCase("A", 1);
+    Sync_S01_FromRegister(&sink, "L", a);
+    put(RegisterDbFileName(7), CreateRegister, a, {{"標準規模", 400}, {"道路幅員", 6}});
+    Sync_S01_FromRegister(&sink, "L", a);
+    const struct {
+        double page, no, value;
+    } expected[] = {{1, 17, 400}, {1, 20, 6}, {1, 23, 60}, {3, 12, 6000}, {5, 23, 2000}, {5, 24, 33.3}, {6, 10, 75000}};
+    for (const auto &e : expected)
+        EXPECT_DOUBLE_EQ(value("直接法２", e.page, e.no), e.value) << e.page << "/" << e.no;
+    EXPECT_DOUBLE_EQ(value("直接法３", 1, 9), 3);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(DirectCaseSyncTest, OpeningTheLotOnTheIncomeScreenBringsItsCaseInLine) {
     addCase("A", 1);
     ResetApproachContext();

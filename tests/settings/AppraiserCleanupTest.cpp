@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
@@ -179,6 +180,39 @@ TEST_F(AppraiserCleanup, AFolderThatIsNotThereIsReported) {
         }
     }
     EXPECT_FALSE(QDir(path("NOWHERE")).exists());
+}
+
+TEST_F(AppraiserCleanup, MastersOfTheSameBytesAsAnUntouchedOneAreNotOpened) {
+    for (const Side &s : kSides) {
+        SCOPED_TRACE(s.label);
+        fill(s);
+        const auto run = [&] {
+            QFile::remove(s.folder() + QStringLiteral("/QvSystem.ini"));
+            const long opens = Database::OpensForTests();
+            EXPECT_TRUE(s.run(true));
+            return Database::OpensForTests() - opens;
+        };
+        const long alone = run();
+        // Five empty masters copied from one file, as a fresh installation has them, and one a copy of a
+        // master with rows to clear.
+        fill(s);
+        QFile::copy(master(s, "13"), master(s, "13").replace(QStringLiteral("13."), QStringLiteral("05.")));
+        const QString empty = master(s, "13").replace(QStringLiteral("13."), QStringLiteral("01."));
+        if (QString::fromUtf8(s.label) == QStringLiteral("case")) {
+            Database db;
+            Create_MasterDB(2, 0, empty, db);
+        } else {
+            QFile::copy(master(s, "13"), empty);
+            InsertRows(empty, QStringLiteral("DELETE FROM 主テーブル"), {{}});
+        }
+        for (const char *pp : {"02", "03", "04", "06"})
+            QFile::copy(empty, QString(empty).replace(QStringLiteral("01."), QLatin1String(pp) + u'.'));
+        EXPECT_EQ(run(), alone + 2); // the first empty one and the copy of 13
+        EXPECT_EQ(personal(s, "05"), personal(s, "13"));
+        EXPECT_EQ(personal(s, "13").value(0), QStringLiteral("///"));
+        for (int p : {1, 2, 6})
+            EXPECT_EQ(stamp(s, p), QStringLiteral("20211111")) << p;
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "storage/SchemaVersion.h"
 #include "storage/SentenceDbs.h"
 #include "storage/UpgradeEngine.h"
+#include "support/DbTestUtil.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -141,15 +142,7 @@ TEST_F(MasterRefresh, NumberedSentenceMastersAreNotOpenedAgainUntilReplaced) {
     EXPECT_EQ(Database::OpensForTests(), opens);
 
     // A master put in its place without row numbers gets them at the next start.
-    QFile::remove(path("BUN_SI/BUN_002.MDB"));
-    {
-        Database db = Database::CreateDatabase(path("BUN_SI/BUN_002.MDB"));
-        db.CreateTableDef({QString::fromUtf8("主テーブル"),
-                           0,
-                           {FieldDef::Text(QString::fromUtf8("タイトル"), 20)},
-                           {{"IDX1", {QString::fromUtf8("タイトル")}, true, true}}});
-        db.Close();
-    }
+    test::MakeUnnumberedSentenceMaster(path("BUN_SI/BUN_002.MDB"));
     Upgrade_BunMainTable();
     Database db = Database::OpenDatabase(path("BUN_SI/BUN_002.MDB"));
     EXPECT_TRUE(db.GetTableDef(QString::fromUtf8("主テーブル")).field(QString::fromUtf8("行番号")));

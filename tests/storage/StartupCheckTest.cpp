@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,10 +16,14 @@
 #include "storage/KihonTemplates.h"
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
+#include "storage/MasterRefresh.h"
 #include "storage/PublicMasters.h"
+#include "storage/SchemaVersion.h"
 #include "storage/StartupCheck.h"
+#include "storage/TemplateCopies.h"
 #include "storage/UpgradeEngine.h"
 #include "support/BuiltKihon.h"
+#include "support/DbTestUtil.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -228,4 +233,87 @@ TEST_F(StartupCheck, ALaterStartOpensNoPublicMasterUntilOneOfThemChanges) {
     opens = Database::OpensForTests();
     FillPublicMasters();
     EXPECT_EQ(Database::OpensForTests(), opens);
+}
+
+// A master copied from a template tree filled this run is not opened to be filled again; a copy changed since,
+// or a list changed since the tree was filled, is looked at as before.
+TEST_F(StartupCheck, MastersJustCopiedFromFilledTemplatesAreOpenedOnlyWhenTheCopyOrTheListChanged) {
+    ReadFolderSettings();
+    for (const bool listChanged : {false, true}) {
+        SCOPED_TRACE(listChanged ? "list changed" : "copy changed");
+        const QString sub = listChanged ? "b" : "a";
+        const QString root = path(sub);
+        ASSERT_TRUE(QDir().mkpath(root));
+        folders().gszCaseMasterPath = root + "/MST";
+        folders().gszLotCodePath = root + "/CODE_SI";
+        folders().gszUnifiedCodePath = root + "/CODE";
+        folders().gszLotMasterPath = root + "/MST_SI";
+        folders().gszCaseSentencePath = root + "/BUN";
+        folders().gszLotSentencePath = root + "/BUN_SI";
+        folders().gszDataPath = root + "/DATA";
+        ASSERT_TRUE(MakeFolders());
+        if (!listChanged)
+            useBuiltKihon();
+        // As if the tree had been filled from a list without Fukuoka's municipalities.
+        Database db = Database::OpenDatabase(path("Kihon/Code_Si/sicd_340.mdb"));
+        db.Execute(QString::fromUtf8("DELETE FROM 主テーブル"));
+        db.Close();
+        NoteTemplatesMade(path("Kihon"));
+        InstallKihonFolders(nullptr);
+        db = Database::OpenDatabase(root + "/MST/MST_003_13.MDB");
+        db.Execute(QString::fromUtf8("DELETE FROM マスタ"));
+        db.Close();
+        if (listChanged) {
+            QFile list(path("PublicData/municipalities.tsv"));
+            ASSERT_TRUE(list.open(QIODevice::Append));
+            list.write("# one more line\n");
+        }
+        const long opens = Database::OpensForTests();
+        FillPublicMasters();
+        const long opened = Database::OpensForTests() - opens;
+        EXPECT_EQ(names(sub + "/MST/MST_003_13.MDB", "マスタ", "内容").size(), 62);
+        const qsizetype fukuoka = names(sub + "/CODE_SI/sicd_340.mdb", "主テーブル", "項目１").size();
+        if (listChanged) {
+            EXPECT_EQ(fukuoka, 74);
+            EXPECT_GE(opened, 98);
+        } else {
+            EXPECT_EQ(opened, 1); // the changed copy alone
+        }
+    }
+}
+
+// Sentence masters just copied from a template tree made this run come numbered and are not opened to be
+// numbered; one put in a copy's place without row numbers still gets them.
+TEST_F(StartupCheck, SentenceMastersJustCopiedFromTemplatesAreNotOpenedToBeNumbered) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    ASSERT_TRUE(MakeFolders());
+    // What the skip relies on: every sentence template is made with its row numbers.
+    for (const auto &[sub, table] : {std::pair{"Kihon/Bun", "文章"}, std::pair{"Kihon/Bun_Si", "主テーブル"}}) {
+        const QStringList files = QDir(path(sub)).entryList({"*.MDB", "*.mdb"}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << sub;
+        for (const QString &file : files) {
+            Database db = Database::OpenDatabase(path(sub) + "/" + file);
+            EXPECT_TRUE(db.GetTableDef(QString::fromUtf8(table)).field(QString::fromUtf8("行番号")))
+                << file.toStdString();
+            db.Close();
+        }
+    }
+    NoteTemplatesMade(path("Kihon"));
+    InstallKihonFolders(nullptr);
+    test::MakeUnnumberedSentenceMaster(path("BUN_SI/BUN_002.MDB"));
+    const long opens = Database::OpensForTests();
+    Upgrade_BunRowIndex();
+    Upgrade_BunSiRowIndex();
+    EXPECT_EQ(Database::OpensForTests() - opens, 1); // the master put in place alone
+    Database db = Database::OpenDatabase(path("BUN_SI/BUN_002.MDB"));
+    EXPECT_TRUE(db.GetTableDef(QString::fromUtf8("主テーブル")).field(QString::fromUtf8("行番号")));
+    db.Close();
+    // The copies are recorded as checked, as an open that found them numbered records them, for later starts.
+    for (const char *file : {"BUN/BUN_061.MDB", "BUN_SI/BUN_003.MDB", "BUN_SI/sibn_015.MDB"}) {
+        const QString copy = path(file);
+        EXPECT_TRUE(FileUnchangedSinceChecked(QFileInfo(copy).path(), QFileInfo(copy).fileName(), "RowsChecked",
+                                              FileFingerprint(copy)))
+            << file;
+    }
 }

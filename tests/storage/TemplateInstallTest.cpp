@@ -7,6 +7,7 @@
 #include "common/Version.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/db/Database.h"
+#include "platform/fs/FileAttr.h"
 #include "storage/FolderSettings.h"
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
@@ -204,4 +205,17 @@ TEST_F(TemplateInstall, MissingSourceOrUnmakeableTargetIsToldAndFails) {
                                                              "これ以上動作できませんので処理を終了してください。"));
     for (const MsgBoxCall &c : boxes.calls())
         EXPECT_EQ(c.buttons, vbExclamation | vbOKOnly);
+}
+
+// A copy is writable whatever its template's mode: a read-only template gives a writable copy.
+TEST_F(TemplateInstall, CopiesOfReadOnlyAndWritableTemplatesAreWritable) {
+    files("Kihon/Code", {"CODE_001.MDB", "CODE_003.MDB"}, "t");
+    ASSERT_TRUE(QFile::setPermissions(path("Kihon/Code/CODE_001.MDB"), QFile::ReadOwner | QFile::ReadGroup));
+    QDir().mkpath(path("CODE"));
+    CopyMissingTemplates(path("Kihon/Code"), path("CODE"), nullptr);
+    for (const char *name : {"CODE/CODE_001.MDB", "CODE/CODE_003.MDB"}) {
+        EXPECT_EQ(readFile(name), "t") << name;
+        EXPECT_TRUE(QFile::permissions(path(name)) & QFile::WriteOwner) << name;
+        EXPECT_FALSE(GetAttr(path(name)) & vbReadOnly) << name;
+    }
 }

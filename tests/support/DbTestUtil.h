@@ -1,5 +1,7 @@
 #pragma once
 // Test rows must give every primary-key field a value: the engine refuses Null there.
+#include <QFile>
+
 #include "platform/db/Database.h"
 
 namespace doza::test {
@@ -25,6 +27,18 @@ inline void FillKeyFields(Recordset &rs, const TableDef &table)
 inline void FillKeyFields(Database &db, Recordset &rs, const QString &table)
 {
     FillKeyFields(rs, db.GetTableDef(table));
+}
+
+// Puts at `path` a lot sentence master of an old layout: its main table without row numbers.
+inline void MakeUnnumberedSentenceMaster(const QString &path)
+{
+    QFile::remove(path);
+    Database db = Database::CreateDatabase(path);
+    db.CreateTableDef({QString::fromUtf8("主テーブル"),
+                       0,
+                       {FieldDef::Text(QString::fromUtf8("タイトル"), 20)},
+                       {{"IDX1", {QString::fromUtf8("タイトル")}, true, true}}});
+    db.Close();
 }
 
 } // namespace doza::test

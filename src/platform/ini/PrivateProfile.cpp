@@ -315,16 +315,14 @@ void setValue(Document &doc, const QByteArray &sec, qsizetype header, const QByt
     }
 }
 
-} // namespace
-
-QString GetPrivateProfileString(const QString &section, const QString &key, const QString &defaultValue,
-                                qsizetype bufferBytes, const QString &file) {
+// One value of a loaded file (`loaded` false: the file could not be read), as GetPrivateProfileString gives it.
+QString valueOf(const Document &doc, bool loaded, const QString &section, const QString &key,
+                const QString &defaultValue, qsizetype bufferBytes) {
     if (bufferBytes <= 0)
         return {};
     QByteArray result;
     bool found = false;
-    Document doc;
-    if (!file.isEmpty() && load(file, doc)) {
+    if (loaded) {
         const qsizetype header = findSection(doc, foldName(ToCp932(section)));
         if (header >= 0) {
             const qsizetype at = findKey(doc, header, foldName(ToCp932(key)));
@@ -340,6 +338,27 @@ QString GetPrivateProfileString(const QString &section, const QString &key, cons
             result.chop(1);
     }
     return FromCp932(cutBytes(result, bufferBytes - 1));
+}
+
+} // namespace
+
+QString GetPrivateProfileString(const QString &section, const QString &key, const QString &defaultValue,
+                                qsizetype bufferBytes, const QString &file) {
+    if (bufferBytes <= 0)
+        return {};
+    Document doc;
+    const bool loaded = !file.isEmpty() && load(file, doc);
+    return valueOf(doc, loaded, section, key, defaultValue, bufferBytes);
+}
+
+QStringList GetPrivateProfileStrings(const QString &file, const std::vector<ProfileValue> &keys,
+                                     qsizetype bufferBytes) {
+    QStringList values;
+    Document doc;
+    const bool loaded = bufferBytes > 0 && !keys.empty() && !file.isEmpty() && load(file, doc);
+    for (const ProfileValue &k : keys)
+        values << valueOf(doc, loaded, k.section, k.key, k.value, bufferBytes);
+    return values;
 }
 
 bool WritePrivateProfileString(const QString &section, const std::optional<QString> &key,

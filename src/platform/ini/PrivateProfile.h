@@ -8,6 +8,7 @@
 // Existing files are found case-insensitively; a rewrite goes through a temporary file and a rename, so
 // the file is either the old one or the new one.
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct ProfileValue {
     QString section, key, value;
 };
 bool WritePrivateProfileStrings(const QString &file, const std::vector<ProfileValue> &values);
+
+// The values of several keys of one file, read once, each as GetPrivateProfileString gives it (the value of a
+// ProfileValue is its default).
+QStringList GetPrivateProfileStrings(const QString &file, const std::vector<ProfileValue> &keys,
+                                     qsizetype bufferBytes);
 
 // Every line of the section ("key=value", blanks around both dropped, quotes kept; comments left out),
 // joined by NUL without a trailing one. A list that does not fit bufferBytes - 2 bytes is cut there.

@@ -67,6 +67,16 @@ TEST_F(PrivateProfile, ReadsNamesWithoutRegardToAsciiCaseAndTrimsBlanks) {
 
     EXPECT_EQ(GetPrivateProfileString("Main", "none", "dflt  ", 1024, file()), "dflt");
     EXPECT_EQ(GetPrivateProfileString("Main", "Path", "", 1024, file("absent.ini")), "");
+
+    // Several keys read at once give what each read alone gives, defaults and cut included.
+    std::vector<ProfileValue> keys;
+    QStringList alone;
+    for (const Case &c : cases) {
+        keys.push_back({sjis(c.section), sjis(c.key), QStringLiteral("<none>  ")});
+        alone << get(sjis(c.section), sjis(c.key), 6);
+    }
+    EXPECT_EQ(GetPrivateProfileStrings(file(), keys, 6), alone);
+    EXPECT_EQ(GetPrivateProfileStrings(file("absent.ini"), keys, 1024), QStringList(keys.size(), "<none>"));
 }
 
 TEST_F(PrivateProfile, ReadsAnyLineEndAndSurvivesBadBytesAndLongLines) {
