@@ -121,11 +121,14 @@ int main(int argc, char **argv) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     doza::WindowStartupScreens screens(window);
     qint64 waitedMs = 0;
-    const auto wait = [&waitedMs] {
+    PhaseClock afterSplash;
+    // Only the idle part of the splash wait: the start-up's work behind the splash is not counted in it.
+    const auto wait = [&waitedMs, &afterSplash](int splashSecond) {
         QElapsedTimer timer;
         timer.start();
-        doza::WaitForSplash();
+        doza::WaitForSplash(splashSecond);
         waitedMs = timer.elapsed();
+        afterSplash.restart();
     };
     const QString programName = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName();
     if (!doza::MduSIStartupMain(screens, programName, wait)) {
@@ -134,13 +137,14 @@ int main(int argc, char **argv) {
         return 1;
     }
     if (quitWhenShown) {
-        // The fixed splash wait is reported so that a measurement can tell it from the work done.
+        // The idle splash wait is reported so that a measurement can tell it from the work done.
         std::fprintf(stderr, "splash-wait-ms=%lld\n", static_cast<long long>(waitedMs));
         const int slot = qEnvironmentVariableIntValue("DOZA_OPEN_WORK_FILE");
         const bool reopen = qEnvironmentVariableIntValue("DOZA_REOPEN_WORK_FILE") == 1;
         // Queued behind the list's first activation, which belongs to the start-up.
-        QTimer::singleShot(0, &app, [&sinceMain, slot, reopen] {
+        QTimer::singleShot(0, &app, [&sinceMain, &afterSplash, slot, reopen] {
             sinceMain.report("startup"); // the splash wait included; it sleeps, so the processor time leaves it out
+            afterSplash.report("after-splash"); // what the user waits for once the splash wait is over
             if (slot > 0)
                 runMeasuredOpen(slot, reopen);
             else

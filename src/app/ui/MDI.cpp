@@ -95,24 +95,45 @@ void MDI::applyStartPosition() {
     RestoreFormPosition(this);
 }
 
+bool MDI::PrepareList() {
+    m_listPrepared = true;
+    m_preparedList = nullptr;
+    if (!HasFormFactory(QStringLiteral("SI_FILE")))
+        return true;
+    QPointer<QWidget> list = NewFormInstance(QStringLiteral("SI_FILE"));
+    if (!list)
+        return true;
+    // A refused second start ends right after its message, before anything could be opened.
+    auto *fileList = qobject_cast<SI_FILE *>(list);
+    if (fileList && !fileList->startAllowed()) {
+        UnloadFormSafe(list);
+        return false;
+    }
+    // The list has no Disp of its own: it becomes a child window here.
+    if (fileList && !list->parentWidget())
+        mdiArea()->addSubWindow(list);
+    // Its texts are measured now, so that showing it finds the fonts loaded and the sizes known.
+    list->ensurePolished();
+    for (QWidget *child : list->findChildren<QWidget *>()) {
+        child->ensurePolished();
+        (void)child->sizeHint();
+    }
+    m_preparedList = list;
+    return true;
+}
+
 bool MDI::Disp(bool windowMax) {
     bWindowMax = windowMax;
     applyStartPosition();
-    QPointer<QWidget> list;
-    if (HasFormFactory(QStringLiteral("SI_FILE"))) {
-        if ((list = NewFormInstance(QStringLiteral("SI_FILE")))) {
-            // A refused second start ends right after its message, before anything could be opened.
-            if (auto *fileList = qobject_cast<SI_FILE *>(list); fileList && !fileList->startAllowed()) {
-                UnloadFormSafe(list);
-                return false;
-            }
-            // The list shows itself when it has a Disp of its own; otherwise it becomes a child window here.
-            if (!InvokeDisp(list, {})) {
-                if (!list->parentWidget())
-                    mdiArea()->addSubWindow(list);
-                list->show();
-            }
-        }
+    if (!m_listPrepared && !PrepareList())
+        return false;
+    m_listPrepared = false;
+    const QPointer<QWidget> list = m_preparedList;
+    // A list of another kind shows itself when it has a Disp of its own; otherwise it becomes a child window here.
+    if (list && !InvokeDisp(list, {})) {
+        if (!list->parentWidget())
+            mdiArea()->addSubWindow(list);
+        list->show();
     }
     show();
     // The list takes no clicks until the last start-up question has been answered.
@@ -243,6 +264,10 @@ StatusSink *WindowStartupScreens::splash() {
 void WindowStartupScreens::closeSplash() {
     if (m_splash)
         UnloadFormSafe(m_splash);
+}
+
+bool WindowStartupScreens::prepareMain() {
+    return m_main->PrepareList();
 }
 
 void WindowStartupScreens::runRebuildDialog() {
