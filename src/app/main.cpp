@@ -97,6 +97,17 @@ void runMeasuredOpen(int slot, bool reopen) {
     });
 }
 
+// Notes when the splash came up: the time from there to the end of its wait is covered by the splash.
+class MeasuredStartupScreens : public doza::WindowStartupScreens {
+public:
+    using WindowStartupScreens::WindowStartupScreens;
+    void showSplash() override {
+        WindowStartupScreens::showSplash();
+        splashUp.restart();
+    }
+    PhaseClock splashUp;
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -119,15 +130,17 @@ int main(int argc, char **argv) {
 
     auto *window = new doza::MDI;
     window->setAttribute(Qt::WA_DeleteOnClose);
-    doza::WindowStartupScreens screens(window);
+    MeasuredStartupScreens screens(window);
     qint64 waitedMs = 0;
     PhaseClock afterSplash;
     // Only the idle part of the splash wait: the start-up's work behind the splash is not counted in it.
-    const auto wait = [&waitedMs, &afterSplash](int splashSecond) {
+    const auto wait = [&waitedMs, &afterSplash, &screens, quitWhenShown](int splashSecond) {
         QElapsedTimer timer;
         timer.start();
         doza::WaitForSplash(splashSecond);
         waitedMs = timer.elapsed();
+        if (quitWhenShown)
+            screens.splashUp.report("behind-splash"); // the work behind the splash and its idle wait
         afterSplash.restart();
     };
     const QString programName = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName();
