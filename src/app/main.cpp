@@ -128,9 +128,7 @@ int main(int argc, char **argv) {
     const bool quitWhenShown = qEnvironmentVariableIntValue("DOZA_QUIT_WHEN_SHOWN") == 1;
     doza::MDI::setSkipConnectionStep(quitWhenShown && qEnvironmentVariableIntValue("DOZA_VERSION_CHECK") != 1);
 
-    auto *window = new doza::MDI;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    MeasuredStartupScreens screens(window);
+    MeasuredStartupScreens screens; // builds the main window behind the splash
     qint64 waitedMs = 0;
     PhaseClock afterSplash;
     // Only the idle part of the splash wait: the start-up's work behind the splash is not counted in it.
@@ -145,7 +143,7 @@ int main(int argc, char **argv) {
     };
     const QString programName = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName();
     if (!doza::MduSIStartupMain(screens, programName, wait)) {
-        delete window;
+        delete screens.mainWindow();
         doza::ReleaseInstanceMarker();
         return 1;
     }

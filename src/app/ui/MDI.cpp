@@ -267,6 +267,10 @@ void WindowStartupScreens::closeSplash() {
 }
 
 bool WindowStartupScreens::prepareMain() {
+    if (!m_main) {
+        m_main = new MDI;
+        m_main->setAttribute(Qt::WA_DeleteOnClose);
+    }
     return m_main->PrepareList();
 }
 
@@ -285,6 +289,8 @@ void WindowStartupScreens::runRebuildDialog() {
 }
 
 bool WindowStartupScreens::dispMain(bool windowMax) {
+    if (!m_main && !prepareMain())
+        return false;
     return m_main->Disp(windowMax);
 }
 

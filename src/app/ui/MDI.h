@@ -68,6 +68,10 @@ MDI *MainMdi();
 class WindowStartupScreens : public StartupScreens {
 public:
     explicit WindowStartupScreens(MDI *main) : m_main(main) {}
+    // Builds its own main window behind the splash (prepareMain), so that the splash comes up sooner.
+    WindowStartupScreens() = default;
+    // The main window; null until prepareMain built it.
+    MDI *mainWindow() const { return m_main.data(); }
     void showSplash() override;
     StatusSink *splash() override;
     void closeSplash() override;
@@ -76,7 +80,7 @@ public:
     bool dispMain(bool windowMax) override;
 
 private:
-    MDI *m_main;
+    QPointer<MDI> m_main;
     QPointer<SI_st> m_splash;
 };
 
