@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTime>
 #include <gtest/gtest.h>
@@ -218,6 +219,38 @@ TEST_F(StartupTest, SecondProcessStillStartsWhileTheFirstHoldsTheMarker) {
 
     ASSERT_TRUE(holder.release());
     EXPECT_FALSE(IsAnotherInstanceRunning(AppPath()));
+}
+
+// The program's screens build their main window and its list while the splash is up, and show nothing of them
+// until the splash has gone.
+TEST_F(StartupTest, TheMainWindowIsBuiltHiddenBehindTheSplash) {
+    holdKeys(false, false);
+    RegisterWorkFileListForm();
+    MDI::setSkipConnectionStep(true);
+    const MsgBoxHandler previous = SetMsgBoxHandler([](const MsgBoxCall &) { return int(vbNo); });
+    WindowStartupScreens screens;
+    bool builtHiddenAtWait = false;
+    bool splashUpAtWait = false;
+    EXPECT_TRUE(MduSIStartupMain(screens, QStringLiteral("Doza2027"), [&](int) {
+        QWidget *list = FindLoadedForm(QStringLiteral("SI_FILE"));
+        builtHiddenAtWait = screens.mainWindow() && !screens.mainWindow()->isVisible() && list && !list->isVisible();
+        QWidget *splash = FindLoadedForm(QStringLiteral("SI_st"));
+        splashUpAtWait = splash && splash->isVisible();
+    }));
+    SetMsgBoxHandler(previous);
+    MDI::setSkipConnectionStep(false);
+    EXPECT_TRUE(builtHiddenAtWait);
+    EXPECT_TRUE(splashUpAtWait);
+    QPointer<MDI> main = screens.mainWindow();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->isVisible());
+    QWidget *list = FindLoadedForm(QStringLiteral("SI_FILE"));
+    EXPECT_TRUE(list && list->isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_st")));
+    main->setDispCloseMsg(false);
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(main); // the window frees itself on closing, as the program's does
 }
 
 TEST_F(StartupTest, ARefusedSecondStartEndsBeforeTheMainWindowShows) {

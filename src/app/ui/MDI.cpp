@@ -112,11 +112,18 @@ bool MDI::PrepareList() {
     // The list has no Disp of its own: it becomes a child window here.
     if (fileList && !list->parentWidget())
         mdiArea()->addSubWindow(list);
-    // Its texts are measured now, so that showing it finds the fonts loaded and the sizes known.
+    // What it shows is measured now, so that showing it finds the fonts loaded and the sizes known: the list and
+    // the panel the version check puts up over it. Other hidden panels and closed menus wait until they come up.
     list->ensurePolished();
-    for (QWidget *child : list->findChildren<QWidget *>()) {
-        child->ensurePolished();
-        (void)child->sizeHint();
+    for (QWidget *shown : {list.data(), list->findChild<QWidget *>(QStringLiteral("SSConnect"))}) {
+        if (!shown)
+            continue;
+        for (QWidget *child : shown->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(shown))
+                continue;
+            child->ensurePolished();
+            (void)child->sizeHint();
+        }
     }
     m_preparedList = list;
     return true;
