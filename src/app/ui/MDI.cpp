@@ -107,6 +107,7 @@ bool MDI::PrepareList() {
     auto *fileList = qobject_cast<SI_FILE *>(list);
     if (fileList && !fileList->startAllowed()) {
         UnloadFormSafe(list);
+        m_listPrepared = false;
         return false;
     }
     // The list has no Disp of its own: it becomes a child window here.
