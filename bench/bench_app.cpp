@@ -58,6 +58,9 @@ constexpr int kLots = 3000;
 constexpr int kSlot = 1;
 
 QString g_programFolder; // a program folder of its own, so the run leaves the build tree alone
+// The start-up as the user waits for it: the whole process less the time the splash covers (the work behind
+// it and its wait).
+std::vector<double> g_startupVisible;
 std::vector<double> g_startup, g_splashWait, g_open, g_close, g_reopen, g_empty, g_raw;
 // The first start of the fresh installation, which builds the templates and the folder tree (splash wait apart).
 double g_firstStart = 0, g_firstStartCpu = 0;
@@ -471,6 +474,8 @@ void BM_StartupWithoutSplash(benchmark::State &state) {
         state.SetIterationTime(run.seconds - wait);
         g_startup.push_back(run.seconds - wait);
         g_splashWait.push_back(wait);
+        if (run.ms.contains("behind-splash"))
+            g_startupVisible.push_back(run.seconds - run.ms.value("behind-splash") / 1000.0);
         g_startupCpu.push_back(run.cpuSeconds);
     }
 }
@@ -554,6 +559,7 @@ int main(int argc, char **argv) {
     std::printf("  empty Qt main window, whole process          %8.1f    %8.1f\n", empty * 1000, emptyCpu * 1000);
     std::printf("  start-up to the list, without splash wait    %8.1f    %8.1f   (splash wait %.0f, apart)\n",
                 startup * 1000, startupCpu * 1000, median(g_splashWait) * 1000);
+    std::printf("  start-up to the list, outside the splash     %8.1f\n", median(g_startupVisible) * 1000);
     std::printf("  first start, templates built, without splash %8.1f    %8.1f\n", g_firstStart * 1000,
                 g_firstStartCpu * 1000);
     std::printf("  raw read of the rows the main menu reads     %8.1f\n", raw * 1000);
@@ -563,6 +569,8 @@ int main(int argc, char **argv) {
     std::printf("  reopening it to its menu                     %8.1f    %8.1f\n", reopen * 1000, reopenCpu * 1000);
     doza::bench::PrintRatio("start-up without splash, version check included / empty Qt window", ratio(startup, empty),
                             ratio(startupCpu, emptyCpu), "<= 3");
+    doza::bench::PrintRatio("start-up outside the splash (what the user waits for) / empty Qt window",
+                            ratio(median(g_startupVisible), empty), -1, "<= 3");
     doza::bench::PrintRatio("first start of a fresh installation (templates built) / a later start",
                             ratio(g_firstStart, startup), ratio(g_firstStartCpu, startupCpu), "<= 3");
     doza::bench::PrintRatio("opening work file " + std::to_string(kSlot) + " to its menu / empty Qt window",

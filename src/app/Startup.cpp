@@ -93,8 +93,7 @@ bool SplashWaitOver(int startSecond, int nowSecond) {
     return elapsed > 1;
 }
 
-void WaitForSplash() {
-    const int start = secondOfDay();
+void WaitForSplash(int start) {
     while (!SplashWaitOver(start, secondOfDay())) {
         if (!QCoreApplication::instance()) {
             QThread::msleep(20);
@@ -127,17 +126,15 @@ void SetStartupGlobals() {
     ConnectVersionCheck();
 }
 
-bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const std::function<void()> &wait) {
+bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const SplashWait &wait) {
     try {
         // A second instance still starts; the work-file list decides whether it may stay.
         CreateInstanceMarker(AppPath());
         WriteAppPathSetting(programName);
         DB_PrepareKeys();
         screens.showSplash();
-        if (wait)
-            wait();
-        else
-            WaitForSplash();
+        // The splash covers the loading: its wait counts from here, and the work below runs inside it.
+        const int splashSecond = secondOfDay();
         appContext().giSystemMode = 1;
         ReadFolderSettings();
         if (IsKeyDown(kVkShift) && IsKeyDown(kVkControl))
@@ -146,6 +143,14 @@ bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const
         Upgrade_BunTable();
         Upgrade_BunMainTable();
         SetStartupGlobals();
+        if (!screens.prepareMain()) {
+            screens.closeSplash();
+            return false;
+        }
+        if (wait)
+            wait(splashSecond);
+        else
+            WaitForSplash(splashSecond);
         screens.closeSplash();
         return screens.dispMain(IsKeyDown(kVkShift));
     } catch (const StartupError &e) {

@@ -40,8 +40,9 @@ void WriteAppPathSetting(const QString &programName);
 // True once the clock, in whole seconds of the day, stands more than one second after `start`; a
 // reading past midnight counts as time elapsed.
 bool SplashWaitOver(int startSecond, int nowSecond);
-// Blocks until SplashWaitOver holds; only window-system events (painting) are handled meanwhile.
-void WaitForSplash();
+// Blocks until SplashWaitOver(startSecond, now) holds (at once when the work behind the splash already ran
+// past it); only window-system events (painting) are handled meanwhile.
+void WaitForSplash(int startSecond);
 
 // Sets the globals of the start-up's last steps (system mode, template and Excel folders, map switch,
 // edition) and points the version check at them.
@@ -57,6 +58,9 @@ public:
     // Where the storage check reports progress while the splash is up (null once it is gone).
     virtual StatusSink *splash() = 0;
     virtual void closeSplash() = 0;
+    // Builds the main window's first screen, hidden, while the splash is still up, so that only showing it is
+    // left after the splash. False when the list refused this start (a second instance): the program ends.
+    virtual bool prepareMain() { return true; }
     // The modal database rebuild dialog offered when Shift and Ctrl are held.
     virtual void runRebuildDialog() = 0;
     // Shows the main window with the work-file list. False when the list refused this start (a second
@@ -66,8 +70,11 @@ public:
 
 // The start-up order. False when the program must end now: an error ended it or the work-file list refused a
 // second instance (the message was shown either way).
-// `wait` replaces the splash wait (tests); null waits the real clock.
-bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const std::function<void()> &wait = nullptr);
+// The steps up to the built main window run behind the splash; the splash then stays until its wait, counted
+// from the second it was shown, is over. `wait` replaces that wait (tests) and gets that second; null waits the
+// real clock.
+using SplashWait = std::function<void(int startSecond)>;
+bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const SplashWait &wait = nullptr);
 
 // The error number of the common dialog's cancel, which is no failure.
 inline constexpr long kCancelErrorNumber = 32755;

@@ -97,6 +97,17 @@ void runMeasuredOpen(int slot, bool reopen) {
     });
 }
 
+// Notes when the splash came up: the time from there to the end of its wait is covered by the splash.
+class MeasuredStartupScreens : public doza::WindowStartupScreens {
+public:
+    using WindowStartupScreens::WindowStartupScreens;
+    void showSplash() override {
+        WindowStartupScreens::showSplash();
+        splashUp.restart();
+    }
+    PhaseClock splashUp;
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -117,30 +128,34 @@ int main(int argc, char **argv) {
     const bool quitWhenShown = qEnvironmentVariableIntValue("DOZA_QUIT_WHEN_SHOWN") == 1;
     doza::MDI::setSkipConnectionStep(quitWhenShown && qEnvironmentVariableIntValue("DOZA_VERSION_CHECK") != 1);
 
-    auto *window = new doza::MDI;
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    doza::WindowStartupScreens screens(window);
+    MeasuredStartupScreens screens; // builds the main window behind the splash
     qint64 waitedMs = 0;
-    const auto wait = [&waitedMs] {
+    PhaseClock afterSplash;
+    // Only the idle part of the splash wait: the start-up's work behind the splash is not counted in it.
+    const auto wait = [&waitedMs, &afterSplash, &screens, quitWhenShown](int splashSecond) {
         QElapsedTimer timer;
         timer.start();
-        doza::WaitForSplash();
+        doza::WaitForSplash(splashSecond);
         waitedMs = timer.elapsed();
+        if (quitWhenShown)
+            screens.splashUp.report("behind-splash"); // the work behind the splash and its idle wait
+        afterSplash.restart();
     };
     const QString programName = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName();
     if (!doza::MduSIStartupMain(screens, programName, wait)) {
-        delete window;
+        delete screens.mainWindow();
         doza::ReleaseInstanceMarker();
         return 1;
     }
     if (quitWhenShown) {
-        // The fixed splash wait is reported so that a measurement can tell it from the work done.
+        // The idle splash wait is reported so that a measurement can tell it from the work done.
         std::fprintf(stderr, "splash-wait-ms=%lld\n", static_cast<long long>(waitedMs));
         const int slot = qEnvironmentVariableIntValue("DOZA_OPEN_WORK_FILE");
         const bool reopen = qEnvironmentVariableIntValue("DOZA_REOPEN_WORK_FILE") == 1;
         // Queued behind the list's first activation, which belongs to the start-up.
-        QTimer::singleShot(0, &app, [&sinceMain, slot, reopen] {
+        QTimer::singleShot(0, &app, [&sinceMain, &afterSplash, slot, reopen] {
             sinceMain.report("startup"); // the splash wait included; it sleeps, so the processor time leaves it out
+            afterSplash.report("after-splash"); // what the user waits for once the splash wait is over
             if (slot > 0)
                 runMeasuredOpen(slot, reopen);
             else

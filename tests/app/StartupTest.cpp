@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTemporaryDir>
+#include <QTime>
 #include <gtest/gtest.h>
 
 #include "app/VersionCheck.h"
@@ -42,6 +44,7 @@ public:
     bool dataFolderAtRebuild = true;
     bool windowMax = false;
     bool mainAllowed = true;
+    bool prepareAllowed = true;
     std::function<void()> onSplash;
     std::function<void()> onMain;
 
@@ -53,6 +56,10 @@ public:
     StatusSink *splash() override { return this; }
     void DispMsg(const QString &) override {}
     void closeSplash() override { steps << QStringLiteral("close"); }
+    bool prepareMain() override {
+        steps << QStringLiteral("prepare");
+        return prepareAllowed;
+    }
     void runRebuildDialog() override {
         steps << QStringLiteral("rebuild");
         dataFolderAtRebuild = QDir(folders().gszDataPath).exists();
@@ -88,7 +95,7 @@ protected:
         SetKeyStateSource([shift, ctrl](int vk) { return (vk == kVkShift && shift) || (vk == kVkControl && ctrl); });
     }
     bool run(FakeScreens &screens) {
-        return MduSIStartupMain(screens, QStringLiteral("Doza2027"), [] {});
+        return MduSIStartupMain(screens, QStringLiteral("Doza2027"), [](int) {});
     }
 
     QTemporaryDir m_markers;
@@ -98,7 +105,7 @@ TEST_F(StartupTest, RunsInOrderAndSetsTheGlobals) {
     holdKeys(false, false);
     FakeScreens screens;
     ASSERT_TRUE(run(screens));
-    EXPECT_EQ(screens.steps, (QStringList{"splash", "close", "main"}));
+    EXPECT_EQ(screens.steps, (QStringList{"splash", "prepare", "close", "main"}));
     EXPECT_FALSE(screens.windowMax);
     const AppContext &app = appContext();
     EXPECT_EQ(app.giSystemMode, 1);
@@ -113,6 +120,35 @@ TEST_F(StartupTest, RunsInOrderAndSetsTheGlobals) {
     EXPECT_EQ(versionCheckHooks().edition(), app.gszEdition);
     versionCheckHooks().setMapSwitch(QString());
     EXPECT_TRUE(appContext().gszMapSwitch.isEmpty());
+}
+
+// The splash covers the loading: the storage check and the built list come before its wait, which counts
+// from the second the splash came up; a list that refuses the start ends it with the splash closed, unwaited.
+TEST_F(StartupTest, TheWorkRunsBehindTheSplashAndItsWaitCountsFromItsShowing) {
+    holdKeys(false, false);
+    for (const bool allowed : {true, false}) {
+        FakeScreens screens;
+        screens.prepareAllowed = allowed;
+        int shownSecond = -1;
+        screens.onSplash = [&] { shownSecond = QTime::currentTime().msecsSinceStartOfDay() / 1000; };
+        int waitedFrom = -1;
+        bool storageReadyAtWait = false;
+        const bool started = MduSIStartupMain(screens, QStringLiteral("Doza2027"), [&](int startSecond) {
+            screens.steps << QStringLiteral("wait");
+            waitedFrom = startSecond;
+            storageReadyAtWait = QDir(folders().gszDataPath).exists() && !appContext().gszEdition.isEmpty();
+        });
+        EXPECT_EQ(started, allowed);
+        if (!allowed) {
+            EXPECT_EQ(screens.steps, (QStringList{"splash", "prepare", "close"}));
+            continue;
+        }
+        EXPECT_EQ(screens.steps, (QStringList{"splash", "prepare", "wait", "close", "main"}));
+        EXPECT_TRUE(storageReadyAtWait);
+        // Taken right after the splash came up (the clock may have turned one second meanwhile).
+        EXPECT_TRUE(waitedFrom == shownSecond || waitedFrom == (shownSecond + 1) % 86400)
+            << waitedFrom << " " << shownSecond;
+    }
 }
 
 TEST_F(StartupTest, ShiftAndCtrlOfferTheRebuildBeforeTheStorageCheck) {
@@ -185,6 +221,38 @@ TEST_F(StartupTest, SecondProcessStillStartsWhileTheFirstHoldsTheMarker) {
     EXPECT_FALSE(IsAnotherInstanceRunning(AppPath()));
 }
 
+// The program's screens build their main window and its list while the splash is up, and show nothing of them
+// until the splash has gone.
+TEST_F(StartupTest, TheMainWindowIsBuiltHiddenBehindTheSplash) {
+    holdKeys(false, false);
+    RegisterWorkFileListForm();
+    MDI::setSkipConnectionStep(true);
+    const MsgBoxHandler previous = SetMsgBoxHandler([](const MsgBoxCall &) { return int(vbNo); });
+    WindowStartupScreens screens;
+    bool builtHiddenAtWait = false;
+    bool splashUpAtWait = false;
+    EXPECT_TRUE(MduSIStartupMain(screens, QStringLiteral("Doza2027"), [&](int) {
+        QWidget *list = FindLoadedForm(QStringLiteral("SI_FILE"));
+        builtHiddenAtWait = screens.mainWindow() && !screens.mainWindow()->isVisible() && list && !list->isVisible();
+        QWidget *splash = FindLoadedForm(QStringLiteral("SI_st"));
+        splashUpAtWait = splash && splash->isVisible();
+    }));
+    SetMsgBoxHandler(previous);
+    MDI::setSkipConnectionStep(false);
+    EXPECT_TRUE(builtHiddenAtWait);
+    EXPECT_TRUE(splashUpAtWait);
+    QPointer<MDI> main = screens.mainWindow();
+    ASSERT_TRUE(main);
+    EXPECT_TRUE(main->isVisible());
+    QWidget *list = FindLoadedForm(QStringLiteral("SI_FILE"));
+    EXPECT_TRUE(list && list->isVisible());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_st")));
+    main->setDispCloseMsg(false);
+    main->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(main); // the window frees itself on closing, as the program's does
+}
+
 TEST_F(StartupTest, ARefusedSecondStartEndsBeforeTheMainWindowShows) {
     test::MarkerHolder holder;
     holder.start(m_markers.path(), AppPath());
@@ -195,7 +263,7 @@ TEST_F(StartupTest, ARefusedSecondStartEndsBeforeTheMainWindowShows) {
     {
         MsgBoxResponder boxes;
         boxes.answer(vbOK, QStringLiteral("「Doza2027」は既に起動されています。"));
-        EXPECT_FALSE(MduSIStartupMain(screens, QStringLiteral("Doza2027"), [] {}));
+        EXPECT_FALSE(MduSIStartupMain(screens, QStringLiteral("Doza2027"), [](int) {}));
         EXPECT_TRUE(boxes.allAnswered());
     }
     MDI::setSkipConnectionStep(false);

@@ -95,24 +95,53 @@ void MDI::applyStartPosition() {
     RestoreFormPosition(this);
 }
 
+bool MDI::PrepareList() {
+    m_listPrepared = true;
+    m_preparedList = nullptr;
+    if (!HasFormFactory(QStringLiteral("SI_FILE")))
+        return true;
+    QPointer<QWidget> list = NewFormInstance(QStringLiteral("SI_FILE"));
+    if (!list)
+        return true;
+    // A refused second start ends right after its message, before anything could be opened.
+    auto *fileList = qobject_cast<SI_FILE *>(list);
+    if (fileList && !fileList->startAllowed()) {
+        UnloadFormSafe(list);
+        m_listPrepared = false;
+        return false;
+    }
+    // The list has no Disp of its own: it becomes a child window here.
+    if (fileList && !list->parentWidget())
+        mdiArea()->addSubWindow(list);
+    // What it shows is measured now, so that showing it finds the fonts loaded and the sizes known: the list and
+    // the panel the version check puts up over it. Other hidden panels and closed menus wait until they come up.
+    list->ensurePolished();
+    for (QWidget *shown : {list.data(), list->findChild<QWidget *>(QStringLiteral("SSConnect"))}) {
+        if (!shown)
+            continue;
+        for (QWidget *child : shown->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(shown))
+                continue;
+            child->ensurePolished();
+            (void)child->sizeHint();
+        }
+    }
+    m_preparedList = list;
+    return true;
+}
+
 bool MDI::Disp(bool windowMax) {
     bWindowMax = windowMax;
     applyStartPosition();
-    QPointer<QWidget> list;
-    if (HasFormFactory(QStringLiteral("SI_FILE"))) {
-        if ((list = NewFormInstance(QStringLiteral("SI_FILE")))) {
-            // A refused second start ends right after its message, before anything could be opened.
-            if (auto *fileList = qobject_cast<SI_FILE *>(list); fileList && !fileList->startAllowed()) {
-                UnloadFormSafe(list);
-                return false;
-            }
-            // The list shows itself when it has a Disp of its own; otherwise it becomes a child window here.
-            if (!InvokeDisp(list, {})) {
-                if (!list->parentWidget())
-                    mdiArea()->addSubWindow(list);
-                list->show();
-            }
-        }
+    if (!m_listPrepared && !PrepareList())
+        return false;
+    m_listPrepared = false;
+    const QPointer<QWidget> list = m_preparedList;
+    // A list of another kind shows itself when it has a Disp of its own; otherwise it becomes a child window here.
+    if (list && !InvokeDisp(list, {})) {
+        if (!list->parentWidget())
+            mdiArea()->addSubWindow(list);
+        list->show();
     }
     show();
     // The list takes no clicks until the last start-up question has been answered.
@@ -245,6 +274,14 @@ void WindowStartupScreens::closeSplash() {
         UnloadFormSafe(m_splash);
 }
 
+bool WindowStartupScreens::prepareMain() {
+    if (!m_main) {
+        m_main = new MDI;
+        m_main->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_main->PrepareList();
+}
+
 void WindowStartupScreens::runRebuildDialog() {
     const QString name = QStringLiteral("frmDlgFileRemake");
     if (!HasFormFactory(name))
@@ -260,6 +297,8 @@ void WindowStartupScreens::runRebuildDialog() {
 }
 
 bool WindowStartupScreens::dispMain(bool windowMax) {
+    if (!m_main && !prepareMain())
+        return false;
     return m_main->Disp(windowMax);
 }
 

@@ -23,6 +23,9 @@ public:
     // Shows the work-file list and the window, then runs the connection step. False, with nothing shown, when
     // the list refused this start (another instance runs): the program ends.
     bool Disp(bool windowMax);
+    // Builds the work-file list hidden, with its texts measured (the fonts loaded), for Disp to show. False when
+    // the list refused this start; the list is then gone.
+    bool PrepareList();
     // The close question; sets `cancel` when the window must stay.
     void owari(bool &cancel, int unloadMode);
     bool DispCloseMsg() const { return m_dispCloseMsg; }
@@ -48,6 +51,9 @@ private:
     void applyStartPosition();
     void unloadOthers();
 
+    // The list PrepareList built, until Disp shows it.
+    QPointer<QWidget> m_preparedList;
+    bool m_listPrepared = false;
     bool m_dispCloseMsg = true;
     QString m_toolBarScreen;
     QMenuBar *m_menuBar;
@@ -62,14 +68,19 @@ MDI *MainMdi();
 class WindowStartupScreens : public StartupScreens {
 public:
     explicit WindowStartupScreens(MDI *main) : m_main(main) {}
+    // Builds its own main window behind the splash (prepareMain), so that the splash comes up sooner.
+    WindowStartupScreens() = default;
+    // The main window; null until prepareMain built it.
+    MDI *mainWindow() const { return m_main.data(); }
     void showSplash() override;
     StatusSink *splash() override;
     void closeSplash() override;
+    bool prepareMain() override;
     void runRebuildDialog() override;
     bool dispMain(bool windowMax) override;
 
 private:
-    MDI *m_main;
+    QPointer<MDI> m_main;
     QPointer<SI_st> m_splash;
 };
 

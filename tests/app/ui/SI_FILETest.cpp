@@ -253,6 +253,79 @@ TEST_F(SI_FILETest, PanelsFloatOverAFullGridAndShowAllTheirText) {
     ResetVersionCheck();
 }
 
+// The start-up builds the list behind the splash and shows it afterwards: built early, it stays hidden and asks
+// nothing until shown, and then shows what the list built on showing shows, where that one shows it.
+TEST_F(SI_FILETest, AListBuiltBehindTheSplashShowsAsOneBuiltOnShowing) {
+    RegisterWorkFileListForm();
+    MDI::setSkipConnectionStep(true);
+    struct Shown {
+        QStringList asked;
+        QStringList widgets; // name, geometry in the list, text
+        QStringList cells;
+        bool inSubWindow = false;
+    };
+    const auto showList = [](bool prepared) {
+        Shown shown;
+        QStringList asked;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            asked << call.prompt.section(QStringLiteral("\r\n"), 0, 0);
+            return int(vbNo);
+        });
+        MDI main;
+        main.resize(1280, 900);
+        if (prepared) {
+            EXPECT_TRUE(main.PrepareList());
+            auto *early = qobject_cast<SI_FILE *>(FindLoadedForm(QStringLiteral("SI_FILE")));
+            EXPECT_NE(early, nullptr);
+            EXPECT_TRUE(early && !early->isVisible());
+            EXPECT_TRUE(asked.isEmpty()) << asked.join(QStringLiteral(", ")).toStdString();
+        }
+        main.Disp(false);
+        QCoreApplication::processEvents();
+        SetMsgBoxHandler(previous);
+        shown.asked = asked;
+        auto *list = qobject_cast<SI_FILE *>(FindLoadedForm(QStringLiteral("SI_FILE")));
+        EXPECT_NE(list, nullptr);
+        if (!list)
+            return shown;
+        EXPECT_TRUE(list->isVisible());
+        shown.inSubWindow = qobject_cast<QMdiSubWindow *>(list->parentWidget()) != nullptr;
+        for (QWidget *w : list->findChildren<QWidget *>()) {
+            if (!w->isVisible())
+                continue;
+            const QRect r(w->mapTo(list, QPoint(0, 0)), w->size());
+            auto *label = qobject_cast<QLabel *>(w);
+            auto *button = qobject_cast<QPushButton *>(w);
+            shown.widgets << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                                 .arg(w->objectName())
+                                 .arg(r.x())
+                                 .arg(r.y())
+                                 .arg(r.width())
+                                 .arg(r.height())
+                                 .arg(label ? label->text() : button ? button->text() : QString());
+        }
+        for (int row : {7, 12})
+            shown.cells << list->grid().GetText(3, row);
+        shown.cells << QString::number(list->activeRow());
+        main.setDispCloseMsg(false);
+        main.close();
+        UnloadAllForms();
+        return shown;
+    };
+    const Shown onShowing = showList(false);
+    const Shown early = showList(true);
+    MDI::setSkipConnectionStep(false);
+    EXPECT_EQ(onShowing.asked, (QStringList{QStringLiteral("【規定県コード】が未設定です。"),
+                                            QStringLiteral("【規定評価員名】が未設定です。")}));
+    EXPECT_EQ(early.asked, onShowing.asked);
+    EXPECT_TRUE(onShowing.inSubWindow);
+    EXPECT_TRUE(early.inSubWindow);
+    EXPECT_EQ(onShowing.cells, (QStringList{QStringLiteral("七番の仕事"), QStringLiteral("十二"), QStringLiteral("7")}));
+    EXPECT_EQ(early.cells, onShowing.cells);
+    EXPECT_GT(onShowing.widgets.size(), 10);
+    EXPECT_EQ(early.widgets, onShowing.widgets);
+}
+
 TEST_F(SI_FILETest, TheStartQuestionsComeOneAfterTheOther) {
     RegisterWorkFileListForm();
     WriteIni(QStringLiteral("接続確認"), QStringLiteral("接続"), ConnectIniFile(), QStringLiteral("1"));
