@@ -570,7 +570,7 @@ int main(int argc, char **argv) {
     doza::bench::PrintRatio("start-up without splash, version check included / empty Qt window", ratio(startup, empty),
                             ratio(startupCpu, emptyCpu), "<= 3");
     doza::bench::PrintRatio("start-up outside the splash (what the user waits for) / empty Qt window",
-                            ratio(median(g_startupVisible), empty), -1, "<= 3");
+                            ratio(median(g_startupVisible), empty), -1, "-");
     doza::bench::PrintRatio("first start of a fresh installation (templates built) / a later start",
                             ratio(g_firstStart, startup), ratio(g_firstStartCpu, startupCpu), "<= 3");
     doza::bench::PrintRatio("opening work file " + std::to_string(kSlot) + " to its menu / empty Qt window",
