@@ -255,7 +255,12 @@ bool KeepConnection(DbCore &c) {
     // a kept one lets it go, as a fresh open holds none, so that attaching the file elsewhere still reads it. (The
     // file's own lock stays.) The next use takes the lock again and sees whether the file changed meanwhile.
     // The three statements stay in the connection's pool: preparing them at every close was most of it.
-    if (c.exclusive) {
+    // Holding a shared lock or none, it is left as the steps would leave it: the schema read below holds the
+    // shared lock either way.
+    int lock = SQLITE_LOCK_EXCLUSIVE;
+    if (c.exclusive && sqlite3_file_control(c.db, "main", SQLITE_FCNTL_LOCKSTATE, &lock) != SQLITE_OK)
+        lock = SQLITE_LOCK_EXCLUSIVE;
+    if (c.exclusive && lock > SQLITE_LOCK_SHARED) {
         static const SqlText steps[] = {SqlText(QStringLiteral("PRAGMA locking_mode=NORMAL")),
                                         SqlText(QStringLiteral("SELECT count(*) FROM sqlite_master")),
                                         SqlText(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))};
