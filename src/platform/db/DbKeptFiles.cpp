@@ -109,21 +109,21 @@ int schemaVersionOf(sqlite3 *db, StatementPool &pool) {
 
 // Only a connection left as a fresh open would find it is kept: no transaction, no attached file, no temporary
 // table, and its lock still on the file it opened.
-bool keepable(const DbCore &c) {
+bool keepable(DbCore &c) {
     if ((g_keepDepth == 0 && !inKeptFolder(c.path)) || !c.db || c.lockFd < 0 || c.transDepth > 0 || !sqlite3_get_autocommit(c.db))
         return false;
-    // Prepared afresh each time: the engine lists the attached files when the statement is prepared.
-    sqlite3_stmt *s = nullptr;
-    int others = 0;
-    if (sqlite3_prepare_v2(c.db, "PRAGMA database_list", -1, &s, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(s);
+    // Kept in the pool: an attach, a detach or a temporary table expires it, and the engine prepares it again.
+    static const SqlText text(QStringLiteral("PRAGMA database_list"));
+    sqlite3_stmt *s = pooled(c.db, c.pool, text);
+    if (!s)
         return false;
-    }
-    while (sqlite3_step(s) == SQLITE_ROW)
+    int others = 0;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
         if (qstrcmp(reinterpret_cast<const char *>(sqlite3_column_text(s, 1)), "main") != 0)
             ++others;
-    sqlite3_finalize(s);
-    return others == 0;
+    backToPool(c.pool, text, s);
+    return rc == SQLITE_DONE && others == 0;
 }
 
 // Still the file the connection opened; and, for an exclusive one, unchanged since it was kept: a copy put over it
@@ -255,7 +255,12 @@ bool KeepConnection(DbCore &c) {
     // a kept one lets it go, as a fresh open holds none, so that attaching the file elsewhere still reads it. (The
     // file's own lock stays.) The next use takes the lock again and sees whether the file changed meanwhile.
     // The three statements stay in the connection's pool: preparing them at every close was most of it.
-    if (c.exclusive) {
+    // Holding a shared lock or none, it is left as the steps would leave it: the schema read below holds the
+    // shared lock either way.
+    int lock = SQLITE_LOCK_EXCLUSIVE;
+    if (c.exclusive && sqlite3_file_control(c.db, "main", SQLITE_FCNTL_LOCKSTATE, &lock) != SQLITE_OK)
+        lock = SQLITE_LOCK_EXCLUSIVE;
+    if (c.exclusive && lock > SQLITE_LOCK_SHARED) {
         static const SqlText steps[] = {SqlText(QStringLiteral("PRAGMA locking_mode=NORMAL")),
                                         SqlText(QStringLiteral("SELECT count(*) FROM sqlite_master")),
                                         SqlText(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"))};
