@@ -444,7 +444,7 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
         });
     else
         m_lotList.ReleaseDroppedRows();
-    ignoringErrors([] { LoadSettings(); });
+    ignoringErrors([] { LoadSettingsUnlessCurrent(); });
     applySettings();
     SSCommand1[2]->setFocus();
     LotKey &key = m_panel->screen().screenKey;
