@@ -1,6 +1,9 @@
 #include "settings/SettingsLoader.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QVariantList>
+#include <optional>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -193,7 +196,42 @@ bool TemplateFolderIsCurrent() {
 
 } // namespace
 
+namespace {
+
+// What the last full load of the work file's settings read, for a later load to see whether it would read the same.
+struct FullLoad {
+    quint64 writeSerial = 0;
+    QString path;
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    SettingsRecord settings;
+    SettingsStyleNames names;
+};
+
+std::optional<FullLoad> &lastFullLoad() {
+    static std::optional<FullLoad> load;
+    return load;
+}
+
+// The file as it stands: a write by anyone (another program included) changes its size or its time.
+void StampFile(FullLoad &load, const QString &path) {
+    const QFileInfo file(ResolvePath(path));
+    load.path = path;
+    load.exists = file.exists();
+    load.size = load.exists ? file.size() : 0;
+    load.modified = load.exists ? file.lastModified() : QDateTime();
+}
+
+bool SameNames(const SettingsStyleNames &a, const SettingsStyleNames &b) {
+    return a.gszStyleVariant == b.gszStyleVariant && a.gszPrintStyle == b.gszPrintStyle &&
+           a.gszPageNumberStyle == b.gszPageNumberStyle;
+}
+
+} // namespace
+
 void LoadSettings(const QString &szFolder, bool bKeepApproachValues, bool bDefaultsOnly) {
+    lastFullLoad().reset();
     if (gtSettings().AdoptedTableName.isEmpty())
         LoadStyleName(0, QString(), QString(), 0, 0);
     // Filled aside and taken over only once read: a file that fails (a damaged one) must not leave the
@@ -218,6 +256,27 @@ void LoadSettings(const QString &szFolder, bool bKeepApproachValues, bool bDefau
         CopySalesSettings(s);
     gtSettings() = s;
     SetStyleNames(s);
+    if (szFolder.isEmpty() && !bKeepApproachValues) {
+        FullLoad load;
+        load.writeSerial = Database::WriteSerial();
+        StampFile(load, path);
+        load.settings = s;
+        load.names = styleNames();
+        lastFullLoad() = std::move(load);
+    }
+}
+
+void LoadSettingsUnlessCurrent() {
+    if (const std::optional<FullLoad> &last = lastFullLoad();
+        last && last->writeSerial == Database::WriteSerial() && gtSettings() == last->settings &&
+        SameNames(styleNames(), last->names)) {
+        FullLoad now;
+        StampFile(now, SettingsDbPath());
+        if (now.path == last->path && now.exists == last->exists && now.size == last->size &&
+            now.modified == last->modified)
+            return;
+    }
+    LoadSettings();
 }
 
 namespace {

@@ -16,6 +16,9 @@ class Database;
 // are copied from the sales-comparison ones. A file that cannot be opened or read (a damaged one) leaves the
 // record as it was and the failure (DbError) reaches the caller; the opener has reported all but damage.
 void LoadSettings(const QString &szFolder = QString(), bool bKeepApproachValues = false, bool bDefaultsOnly = false);
+// LoadSettings() of the work file, skipped when it would read what the last one read: nothing written since
+// (through this program or to the file by another), the record and the style names as that load left them.
+void LoadSettingsUnlessCurrent();
 // Lets the template refresh of the storage floor read the settings again (LoadSettings with its defaults).
 void InstallSettingsReload();
 

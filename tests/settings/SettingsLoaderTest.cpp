@@ -1,4 +1,6 @@
+#include <QDateTime>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/Rounding.h"
@@ -384,3 +386,40 @@ TEST_F(AdoptedTableName, LoadingKeepsTheNameOnceSet) {
 }
 
 } // namespace
+
+// A reload that would read what the last load read is skipped; anything that could make it read otherwise (the
+// record changed in memory, a row written, the file touched by another program, another kind of load between)
+// reads the file again.
+TEST_F(SettingsLoader, AReloadIsSkippedOnlyWhileItWouldReadTheSame) {
+    createSettings();
+    putNumber(119, 1); // SalesAreaRounding 1
+    const struct {
+        const char *name;
+        std::function<void()> between;
+        bool reads;
+        int rounding;
+    } cases[] = {
+        {"nothing", [] {}, false, 1},
+        {"record changed", [] { gtSettings().SalesAreaRounding = 5; }, true, 1},
+        {"style name changed", [] { styleNames().gszPrintStyle = U("x"); }, true, 1},
+        {"row written", [this] { putNumber(184, 1); }, true, 2},
+        {"file touched",
+         [this] {
+             QFile file(settingsFile());
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+         },
+         true, 1},
+        {"defaults loaded", [] { LoadSettings(QString(), false, true); }, true, 1},
+    };
+    for (const auto &c : cases) {
+        exec(U("DELETE FROM 数値テーブル WHERE インデックス番号 = 184"));
+        LoadSettings();
+        c.between();
+        const long opens = Database::OpensForTests();
+        LoadSettingsUnlessCurrent();
+        EXPECT_EQ(Database::OpensForTests() > opens, c.reads) << c.name;
+        EXPECT_EQ(gtSettings().SalesAreaRounding, c.rounding) << c.name;
+        EXPECT_EQ(styleNames().gszPrintStyle, U("2027標準様式")) << c.name;
+    }
+}

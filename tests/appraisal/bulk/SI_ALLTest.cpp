@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -21,6 +23,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
 #include "common/SettingsRecord.h"
+#include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/RecordedPages.h"
@@ -323,6 +326,40 @@ TEST_F(SI_ALLTest, TheFirstLotShowsAtOnceAndTheListFollows) {
                 EXPECT_EQ(list.GetText(1, row), "1") << row;
         f->close();
     }
+}
+
+// The cost approach's reason box shows each lot's text from its start, whatever the last open left in it, also
+// when the text is the one it holds.
+TEST_F(SI_ALLTest, TheCostReasonBoxShowsEachLotsTextFromItsStart) {
+    put("SI_07.MDB", CreateDb_SI_07, lot("A"), {{"算定方法", 3}, {"理由", "造成事例なし\n二行目"}});
+    put("SI_07.MDB", CreateDb_SI_07, lot("C"), {{"算定方法", 3}, {"理由", "別の理由"}});
+    QPointer<SI_ALL> f = SI_ALL::NewOrKept();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Disp();
+    const auto fromItsStart = [](SI_ALL *form, const QString &text) {
+        const QTextCursor cursor = form->ImTxt07_0->textCursor();
+        EXPECT_EQ(form->ImTxt07_0->toPlainText(), text);
+        EXPECT_FALSE(cursor.hasSelection());
+        EXPECT_EQ(cursor.position(), 0);
+    };
+    fromItsStart(f, "造成事例なし\n二行目");
+    f->ImTxt07_0->selectAll();
+    f->tool("ID_戻る")->trigger();
+    flushDeletes();
+    ASSERT_TRUE(f);
+
+    SI_ALL *g = SI_ALL::NewOrKept();
+    ASSERT_EQ(g, f.data());
+    g->setAttribute(Qt::WA_DeleteOnClose);
+    g->Disp();
+    fromItsStart(g, "造成事例なし\n二行目");
+    g->ImTxt07_0->selectAll();
+    g->SSCommand1[2]->click(); // B has no cost row
+    fromItsStart(g, "");
+    g->SSCommand1[2]->click();
+    fromItsStart(g, "別の理由");
+    g->close();
+    delete f.data();
 }
 
 } // namespace

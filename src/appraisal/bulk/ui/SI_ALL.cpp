@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -86,6 +87,18 @@ QPointer<SI_ALL> &keptForm() {
 BulkPrintCommand &printRun() {
     static BulkPrintCommand run;
     return run;
+}
+
+// The multi-line box given the text it holds is left as setPlainText would leave it (the cursor at the start,
+// scrolled to the top), without laying its document out again.
+void SetBoxText(QPlainTextEdit *box, const QString &text) {
+    if (box->toPlainText() != text) {
+        box->setPlainText(text);
+        return;
+    }
+    box->moveCursor(QTextCursor::Start);
+    box->verticalScrollBar()->setValue(0);
+    box->horizontalScrollBar()->setValue(0);
 }
 
 } // namespace
@@ -444,7 +457,7 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
         });
     else
         m_lotList.ReleaseDroppedRows();
-    ignoringErrors([] { LoadSettings(); });
+    ignoringErrors([] { LoadSettingsUnlessCurrent(); });
     applySettings();
     SSCommand1[2]->setFocus();
     LotKey &key = m_panel->screen().screenKey;
@@ -512,7 +525,7 @@ void SI_ALL::syncPanel() {
     Label3_37->setText(p.field(QStringLiteral("Label3(37)")));
     for (auto &[name, e] : fieldBoxes)
         e->setText(p.field(name));
-    ImTxt07_0->setPlainText(p.field(QStringLiteral("ImTxt07(0)")));
+    SetBoxText(ImTxt07_0, p.field(QStringLiteral("ImTxt07(0)")));
     const auto options = [&](std::array<QRadioButton *, 3> &buttons, const QString &name) {
         for (int i = 0; i < 3; ++i) {
             buttons[size_t(i)]->setChecked(c.number(name, i) != 0);
