@@ -40,10 +40,10 @@ double PerArea(double value, double area) {
 // The value rows of one case read in one statement, so that the sync seeks only the rows it must write: a
 // seek per row read or compared was most of an income list's fill. A row that is missing or named twice is
 // left to the seek.
-class CaseValueRows {
+class RegisterSyncRows {
 public:
     // `rowsWanted`: a condition on 頁番号 and 値番号 naming at least the rows the sync uses.
-    CaseValueRows(const Database &db, const QString &table, const QString &kanri1, double kanri2,
+    RegisterSyncRows(const Database &db, const QString &table, const QString &kanri1, double kanri2,
                   const QString &rowsWanted) {
         ForwardRows rows(db,
                          QStringLiteral("SELECT 頁番号, 値番号, 値 FROM [%1] WHERE 管理１ = ? AND 管理２ = ? AND %2")
@@ -170,7 +170,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
         scope.Commit();
         return;
     }
-    const CaseValueRows stored(*caseDb, QStringLiteral("直接法２"), kanri1, kanri2,
+    const RegisterSyncRows stored(*caseDb, QStringLiteral("直接法２"), kanri1, kanri2,
                                QStringLiteral("頁番号 IN (1, 3, 4, 5, 6) AND 値番号 <= 24"));
     auto get = [&](double page, double no) {
         const QVariant *v = stored.find(page, no);
@@ -201,7 +201,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     head.SetValue(QStringLiteral("rivuvi特例容積率"), specialRatio);
     head.Update();
 
-    auto put = [&](Recordset &rs, const CaseValueRows &rows, double page, double no, double v) {
+    auto put = [&](Recordset &rs, const RegisterSyncRows &rows, double page, double no, double v) {
         if (!rows.holds(page, no, v))
             WriteValueRow(rs, kanri1, kanri2, page, no, v);
     };
@@ -225,7 +225,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
         return;
     }
     Recordset &codes = scope.Table(caseDb, QStringLiteral("直接法３"));
-    const CaseValueRows storedCodes(*caseDb, QStringLiteral("直接法３"), kanri1, kanri2,
+    const RegisterSyncRows storedCodes(*caseDb, QStringLiteral("直接法３"), kanri1, kanri2,
                                     QStringLiteral("頁番号 = 1 AND 値番号 IN (9, 10, 13, 14)"));
     for (const auto &[no, w] :
          {std::pair<double, const CaseWord *>{9, &areaClass}, {10, &zoning}, {13, &fire}, {14, &road}})
