@@ -9,6 +9,7 @@
 #include "app/CoreServices.h"
 #include "app/QtTranslations.h"
 #include "app/Startup.h"
+#include "app/ui/AppStyle.h"
 #include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
 #include "app/ui/SI_FILE.h"
@@ -114,6 +115,7 @@ int main(int argc, char **argv) {
     PhaseClock sinceMain;
     doza::WebMapPage::PrepareProcess();
     doza::Application app(argc, argv);
+    doza::InstallAppStyle();
     QApplication::setApplicationName(QString::fromUtf8(doza::kAppTitle));
     doza::InstallQtTranslations(app);
     doza::InstallWidgetServices();

@@ -1,0 +1,45 @@
+#include "app/ui/AppStyle.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace doza {
+namespace {
+
+// The icons the style reads itself must draw exactly what the style it covers draws, at every size and state a
+// bar, a title bar or a menu may ask for, in both directions.
+TEST(AppStyleTest, IconsReadAsPngDrawAsTheCoveredStyleDoes) {
+    const QString name = QApplication::style()->name();
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
+    AppStyle style(QStyleFactory::create(name));
+    const QStyle::StandardPixmap pixmaps[] = {
+        QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+        QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarMenuButton,
+        QStyle::SP_TitleBarCloseButton, // one the style leaves to the covered style
+    };
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QStyleOption option;
+        option.direction = direction;
+        for (QStyle::StandardPixmap pixmap : pixmaps) {
+            SCOPED_TRACE(testing::Message() << "pixmap " << int(pixmap) << " direction " << int(direction));
+            const QIcon ours = style.standardIcon(pixmap, &option);
+            const QIcon theirs = plain->standardIcon(pixmap, &option);
+            ASSERT_FALSE(ours.isNull());
+            EXPECT_EQ(ours.availableSizes(), theirs.availableSizes());
+            for (int side : {5, 8, 10, 13, 16, 20, 24, 32, 48, 64}) {
+                for (QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                    const QImage a = ours.pixmap(QSize(side, side), mode).toImage();
+                    const QImage b = theirs.pixmap(QSize(side, side), mode).toImage();
+                    EXPECT_EQ(a, b) << "side " << side << " mode " << int(mode);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace doza
