@@ -20,6 +20,7 @@
 #include "grid/GridModel.h"
 #include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"
+#include "platform/archive/LzhArchive.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/fs/Trash.h"
@@ -247,6 +248,52 @@ namespace {
 
 struct GiveUp {};
 
+// The staged pictures restores moved into the work folder (the staging no longer holds them), listed in the
+// staging folder: a later restore from the same staging that needs one of them unpacks the staging's archive
+// again, as the copies of old did not take them away.
+class MovedPictures {
+public:
+    explicit MovedPictures(const QString &staging) : m_staging(staging), m_list(staging + QStringLiteral(".moved")) {
+        QFile file(m_list);
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    m_listed.insert(QString::fromUtf8(line));
+    }
+    void restage(const QStringList &needed) {
+        const auto gone = [&](const QString &name) { return m_listed.contains(name) && !isFile(m_staging + name); };
+        if (m_listed.isEmpty() || std::none_of(needed.begin(), needed.end(), gone))
+            return;
+        for (const QString &archive : QDir(m_staging).entryList({QStringLiteral("*.lzh")}, QDir::Files))
+            ExtractLzhArchive(m_staging + archive, m_staging);
+        m_listed.clear();
+        QFile::remove(m_list);
+    }
+    // Before the first move of a run every picture it may move is listed, so that a stop midway leaves none
+    // unlisted; once the run ended, those it left moved.
+    void aboutToMove(const QStringList &names) {
+        if (!m_announced)
+            m_announced = write(QSet<QString>(names.begin(), names.end()));
+    }
+    void settle(const QSet<QString> &moved) {
+        if (m_announced)
+            write(moved);
+    }
+
+private:
+    bool write(const QSet<QString> &names) {
+        QByteArray text;
+        for (const QString &name : m_listed + names)
+            text += name.toUtf8() + '\n';
+        QSaveFile file(m_list);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    }
+
+    QString m_staging, m_list;
+    QSet<QString> m_listed; // moved by earlier runs
+    bool m_announced = false;
+};
+
 // Files of the work folder a restore replaces or adds, and how to put each back. A replaced file waits in the
 // keep folder (it is the old file itself, no copy); once the run succeeded the keep folder goes to the trash as
 // one folder, or where the trash cannot take it stays in the safety folder, which the next unpacking empties
@@ -257,6 +304,8 @@ public:
 
     // True when the run already wrote the target (a second record naming the same picture).
     bool seen(const QString &target) const { return m_seen.contains(target.toCaseFolded()); }
+    // The record names whose staged files this run moved into the work folder.
+    const QSet<QString> &movedNames() const { return m_moved; }
     // A free name in the keep folder for the file now under `name`; empty when the folder cannot be made.
     QString keepPath(const QString &name) {
         if (!m_keepMade) {
@@ -273,16 +322,24 @@ public:
         m_used.insert(kept);
         return AddBackslash(m_keep) + kept;
     }
-    // The copy took the target's name: its old file lies at `kept`, or there was none (kept empty).
-    void note(const QString &target, const QString &kept) {
+    // The picture took the target's name: its old file lies at `kept`, or there was none (kept empty); `from`:
+    // the staged file that moved there (empty for a copy).
+    void note(const QString &target, const QString &kept, const QString &name, const QString &from) {
         if (m_seen.contains(target.toCaseFolded()))
             return;
+        if (!from.isEmpty())
+            m_moved.insert(name);
         m_seen.insert(target.toCaseFolded());
-        m_entries.push_back({target, kept});
+        m_entries.push_back({target, kept, from});
         NoteEntryChanged(target);
     }
     void putBack() {
         for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+            // A moved staged file goes back too, for the next try.
+            if (!it->from.isEmpty()) {
+                DrawingFolderCopier::moveBack(it->target, it->copy, it->from);
+                continue;
+            }
             const QByteArray target = QFile::encodeName(it->target);
             // The kept file takes its name back in one step, over the run's copy.
             if (it->copy.isEmpty() ? ::unlink(target.constData()) != 0
@@ -292,6 +349,7 @@ public:
         }
         m_entries.clear();
         m_seen.clear();
+        m_moved.clear();
     }
     void forget() {
         m_entries.clear();
@@ -305,12 +363,13 @@ public:
 
 private:
     struct Entry {
-        QString target, copy;
+        QString target, copy, from;
     };
     QString m_keep;
     int m_next = 0;
     std::vector<Entry> m_entries;
     QSet<QString> m_seen;
+    QSet<QString> m_moved;
     QSet<QString> m_used; // names handed out in the keep folder
     bool m_keepMade = false;
 };
@@ -346,10 +405,12 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
         if (!DrawingRetryPrompt(error, read ? U("ファイルの終わりを越えて読み込もうとしました。") : path, true, vbQuestion))
             return 0;
     }
+    QStringList needed;
     for (size_t r = 0; r < marked.size(); ++r) {
         if (!marked[r])
             continue;
         for (const QString &name : pictureNames(kind, text.records[r])) {
+            needed << name;
             if (!IsPlainDrawingName(name)) {
                 MsgBox(U("図面ファイル名が正しくないため読み込めません。") + QStringLiteral("\r\n【") + name + U("】"),
                        vbOKOnly | vbExclamation);
@@ -365,6 +426,8 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
     const QString staging = AddBackslash(DrawingStagingFolder());
     const QString work = DrawingWorkFolder(kind);
     const auto &fields = lots ? LotDrawingFields() : CaseDrawingFields();
+    MovedPictures movedOut(staging);
+    movedOut.restage(needed);
     TouchedFiles touched(AddBackslash(DrawingSafetyFolder()) + QStringLiteral("work"));
     std::vector<int> restored;
     for (;;) {
@@ -398,12 +461,20 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                     for (;;) {
                         const QString target = toWork.pathOf(name);
                         const bool again = touched.seen(target);
+                        if (again && touched.movedNames().contains(name))
+                            break; // its staged file already took the name
                         const QString keep = again ? QString() : touched.keepPath(QFileInfo(target).fileName());
-                        const auto old = again ? Copier::OldFile::Overwrite : Copier::OldFile::Keep;
-                        const auto placed = keep.isEmpty() && !again ? Copier::Placed::Failed
-                                                                     : toWork.place(staging + name, name, old, keep);
+                        QString from;
+                        auto placed = Copier::Placed::Failed;
+                        if (again) {
+                            placed = toWork.place(staging + name, name, Copier::OldFile::Overwrite);
+                        } else if (!keep.isEmpty()) {
+                            // The staged file itself moves: the work folder gets no second copy to make.
+                            movedOut.aboutToMove(needed);
+                            placed = toWork.move(staging + name, name, keep, &from);
+                        }
                         if (placed == Copier::Placed::Done || placed == Copier::Placed::Kept)
-                            touched.note(target, placed == Copier::Placed::Kept ? keep : QString());
+                            touched.note(target, placed == Copier::Placed::Kept ? keep : QString(), name, from);
                         if (placed != Copier::Placed::Failed)
                             break; // a picture the set does not hold is passed over
                         if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") +
@@ -430,6 +501,7 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                 db.Rollback();
             DB_Close(db);
             touched.putBack();
+            movedOut.settle({});
             progress.setMeter(0);
             return 0;
         } catch (const DbError &e) {
@@ -438,10 +510,13 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
             DB_Close(db);
             touched.putBack();
             progress.setMeter(0);
-            if (!DrawingRetryPrompt(int(e.number), e.description, true, vbQuestion))
+            if (!DrawingRetryPrompt(int(e.number), e.description, true, vbQuestion)) {
+                movedOut.settle({});
                 return 0;
+            }
         }
     }
+    movedOut.settle(touched.movedNames());
     touched.forget();
     for (int row : restored)
         if (rowDone)

@@ -466,6 +466,82 @@ DrawingFolderCopier::Placed DrawingFolderCopier::place(const QString &sourcePath
     return named(Placed::Done);
 }
 
+DrawingFolderCopier::Placed DrawingFolderCopier::move(const QString &sourcePath, const QString &name,
+                                                      const QString &keepPath, QString *movedFrom) {
+    movedFrom->clear();
+    QString source = sourcePath;
+    QByteArray sourceBytes = QFile::encodeName(source);
+    struct stat st;
+    bool found = ::lstat(sourceBytes.constData(), &st) == 0;
+    if (!found && (errno == ENOENT || errno == ENOTDIR)) {
+        source = ResolvePath(sourcePath);
+        sourceBytes = QFile::encodeName(source);
+        found = source != sourcePath && ::lstat(sourceBytes.constData(), &st) == 0;
+    }
+    // A link, or a second name of another file (a staged copy linked to a work file), is copied: the picture
+    // must become a file of its own.
+    const auto copied = [&] { return place(sourcePath, name, OldFile::Keep, keepPath); };
+    if (!found || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return copied();
+    const QString target = pathOf(name);
+    const QByteArray targetBytes = QFile::encodeName(target);
+    struct stat there;
+    const bool taken = ::stat(targetBytes.constData(), &there) == 0;
+    if (taken && S_ISDIR(there.st_mode))
+        return Placed::Failed;
+    const auto named = [&](Placed p) {
+        m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
+        *movedFrom = source;
+        NoteEntryChanged(source);
+        return p;
+    };
+    if (!taken)
+        return ::rename(sourceBytes.constData(), targetBytes.constData()) == 0 ? named(Placed::Done) : copied();
+    // The staged file goes to the keep name first, so that a stop between the steps leaves the old file under
+    // its name; then the two names swap their files in one step.
+    const QByteArray keep = QFile::encodeName(keepPath);
+    if (::rename(sourceBytes.constData(), keep.constData()) != 0)
+        return copied(); // another file system
+    if (::renameat2(AT_FDCWD, keep.constData(), AT_FDCWD, targetBytes.constData(), RENAME_EXCHANGE) == 0)
+        return named(Placed::Kept);
+    // A file system without the swap: the staged file steps aside, the old file moves to the keep name.
+    const QByteArray aside = keep + ".new";
+    const auto unmoved = [&](const QByteArray &at, Placed p) {
+        ::rename(at.constData(), sourceBytes.constData());
+        return p;
+    };
+    if (::rename(keep.constData(), aside.constData()) != 0)
+        return unmoved(keep, Placed::Failed);
+    if (::rename(targetBytes.constData(), keep.constData()) != 0)
+        return unmoved(aside, Placed::Failed);
+    if (::rename(aside.constData(), targetBytes.constData()) != 0)
+        return unmoved(aside, Placed::Kept); // the name stands empty; the put-back returns the old file
+    return named(Placed::Kept);
+}
+
+bool DrawingFolderCopier::moveBack(const QString &target, const QString &keepPath, const QString &movedFrom) {
+    const QByteArray t = QFile::encodeName(target), from = QFile::encodeName(movedFrom);
+    bool back = false;
+    if (keepPath.isEmpty()) {
+        back = ::rename(t.constData(), from.constData()) == 0;
+        if (!back)
+            ::unlink(t.constData());
+    } else {
+        const QByteArray keep = QFile::encodeName(keepPath);
+        // The old file takes its name back in one step, then the moved one returns.
+        if (::renameat2(AT_FDCWD, keep.constData(), AT_FDCWD, t.constData(), RENAME_EXCHANGE) == 0) {
+            back = ::rename(keep.constData(), from.constData()) == 0;
+        } else {
+            back = ::rename(t.constData(), from.constData()) == 0;
+            if (::rename(keep.constData(), t.constData()) != 0)
+                CopyFileSafe(keepPath, target);
+        }
+    }
+    NoteEntryChanged(movedFrom);
+    NoteEntryChanged(target);
+    return back;
+}
+
 bool DrawingFolderCopier::sync() const {
     return SyncFileSystemOf(m_folder);
 }

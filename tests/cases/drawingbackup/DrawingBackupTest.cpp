@@ -124,6 +124,34 @@ TEST_F(DrawingBackupTest, LotsSurviveBackupDeleteAndRestoreByteForByte) {
     EXPECT_EQ(info.st_nlink, 1u);
 }
 
+// A restore takes the staged pictures away into the work folder; the same rows restored again from one listing
+// still get the backup's pictures, in the letter case of the work file.
+TEST_F(DrawingBackupTest, RestoringTheSameRowsTwiceFromOneListingBringsThePicturesBackBothTimes) {
+    std::vector<test::LotRow> lots{{7, U("東町"), U("南"), 1, 0, {U("p1.bmp"), U("P2.jpg"), QString(), QString()}}};
+    addLots(lots);
+    const QByteArray p1 = test::NoisyPicture("BMP", 12, 9, 5), p2 = test::NoisyPicture("JPG", 20, 20, 6);
+    put(work(U("p1.bmp")), p1);
+    put(work(U("P2.jpg")), p2);
+    auto caller = lotCaller(lots, {true});
+    {
+        BoxLog boxes;
+        backUpLots(*caller);
+    }
+    BoxLog boxes;
+    auto rest = listLots();
+    ASSERT_EQ(rest->grid().MaxRows(), 1);
+    for (int round = 0; round < 2; ++round) {
+        put(work(U("p1.bmp")), "changed");
+        QFile::remove(work(U("P2.jpg")));
+        rest->CSCmdBtn1[2]->click();
+        rest->CSCmdBtn1[1]->click();
+        EXPECT_EQ(rest->ImText2_1->text().left(7), U("終了しました。")) << round;
+        EXPECT_EQ(bytesOf(work(U("p1.bmp"))), p1) << round;
+        EXPECT_EQ(bytesOf(work(U("P2.jpg"))), p2) << round;
+    }
+    rest->close();
+}
+
 TEST_F(DrawingBackupTest, CasesRoundTripAndTheGenericSetIsReadWhenTheKindHasNone) {
     const QString kind = U("取引(宅地・見込地)");
     const QString folder = JireiDB_Folder(3);
