@@ -485,21 +485,35 @@ DrawingFolderCopier::Placed DrawingFolderCopier::move(const QString &sourcePath,
         return copied();
     const QString target = pathOf(name);
     const QByteArray targetBytes = QFile::encodeName(target);
-    struct stat there;
-    const bool taken = ::stat(targetBytes.constData(), &there) == 0;
-    if (taken && S_ISDIR(there.st_mode))
-        return Placed::Failed;
+    const QByteArray keep = QFile::encodeName(keepPath);
     const auto named = [&](Placed p) {
         m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
         *movedFrom = source;
         NoteEntryChanged(source);
         return p;
     };
+    // The usual cases without a look at the target first: a name the listing does not hold is taken only while
+    // it is free; the old file under a name gets the keep name as a second link, and the staged file then
+    // replaces it in one step (the name never stands empty).
+    if (!exists(name)) {
+        if (::renameat2(AT_FDCWD, sourceBytes.constData(), AT_FDCWD, targetBytes.constData(), RENAME_NOREPLACE) == 0)
+            return named(Placed::Done);
+        if (errno == EXDEV)
+            return copied();
+    } else if (::link(targetBytes.constData(), keep.constData()) == 0) {
+        if (::rename(sourceBytes.constData(), targetBytes.constData()) == 0)
+            return named(Placed::Kept);
+        ::unlink(keep.constData());
+        return copied();
+    }
+    struct stat there;
+    const bool taken = ::stat(targetBytes.constData(), &there) == 0;
+    if (taken && S_ISDIR(there.st_mode))
+        return Placed::Failed;
     if (!taken)
         return ::rename(sourceBytes.constData(), targetBytes.constData()) == 0 ? named(Placed::Done) : copied();
     // The staged file goes to the keep name first, so that a stop between the steps leaves the old file under
     // its name; then the two names swap their files in one step.
-    const QByteArray keep = QFile::encodeName(keepPath);
     if (::rename(sourceBytes.constData(), keep.constData()) != 0)
         return copied(); // another file system
     if (::renameat2(AT_FDCWD, keep.constData(), AT_FDCWD, targetBytes.constData(), RENAME_EXCHANGE) == 0)
