@@ -302,8 +302,8 @@ class TouchedFiles {
 public:
     explicit TouchedFiles(QString keepFolder) : m_keep(std::move(keepFolder)) {}
 
-    // True when the run already wrote the target (a second record naming the same picture).
-    bool seen(const QString &target) const { return m_seen.contains(target.toCaseFolded()); }
+    // True when the run already wrote the target of the case-folded picture name (a second record naming it).
+    bool seen(const QString &key) const { return m_seen.contains(key); }
     // The record names whose staged files this run moved into the work folder.
     const QSet<QString> &movedNames() const { return m_moved; }
     // A free name in the keep folder for the file now under `name`; empty when the folder cannot be made.
@@ -324,12 +324,13 @@ public:
     }
     // The picture took the target's name: its old file lies at `kept`, or there was none (kept empty); `from`:
     // the staged file that moved there (empty for a copy).
-    void note(const QString &target, const QString &kept, const QString &name, const QString &from) {
-        if (m_seen.contains(target.toCaseFolded()))
+    void note(const QString &key, const QString &target, const QString &kept, const QString &name,
+              const QString &from) {
+        if (m_seen.contains(key))
             return;
         if (!from.isEmpty())
             m_moved.insert(name);
-        m_seen.insert(target.toCaseFolded());
+        m_seen.insert(key);
         m_entries.push_back({target, kept, from});
         NoteEntryChanged(target);
     }
@@ -459,11 +460,14 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                 for (const QString &name : pictureNames(kind, v)) {
                     using Copier = DrawingFolderCopier;
                     for (;;) {
+                        // The pictures of a work folder are told apart without regard to letter case.
+                        const QString key = name.toCaseFolded();
                         const QString target = toWork.pathOf(name);
-                        const bool again = touched.seen(target);
+                        const bool again = touched.seen(key);
                         if (again && touched.movedNames().contains(name))
                             break; // its staged file already took the name
-                        const QString keep = again ? QString() : touched.keepPath(QFileInfo(target).fileName());
+                        const QString keep =
+                            again ? QString() : touched.keepPath(target.mid(target.lastIndexOf(QLatin1Char('/')) + 1));
                         QString from;
                         auto placed = Copier::Placed::Failed;
                         if (again) {
@@ -474,7 +478,7 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                             placed = toWork.move(staging + name, name, keep, &from);
                         }
                         if (placed == Copier::Placed::Done || placed == Copier::Placed::Kept)
-                            touched.note(target, placed == Copier::Placed::Kept ? keep : QString(), name, from);
+                            touched.note(key, target, placed == Copier::Placed::Kept ? keep : QString(), name, from);
                         if (placed != Copier::Placed::Failed)
                             break; // a picture the set does not hold is passed over
                         if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") +

@@ -372,8 +372,35 @@ bool DrawingRetryPrompt(int error, const QString &description, bool longForm, in
 
 DrawingFolderCopier::DrawingFolderCopier(const QString &folder, bool mayLink)
     : m_folder(AddBackslash(folder)), m_mayLink(mayLink) {
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        m_names.insert(name.toCaseFolded(), name);
+    // Files and folders, links followed (a broken link, a device or a pipe is none). The entry types of the
+    // listing spare a look at each entry, and no sorting is needed but where names differ only in letter case:
+    // of those the last in name order wins.
+    DIR *dir = ::opendir(QFile::encodeName(QDir::cleanPath(folder)).constData());
+    if (!dir)
+        return;
+    bool alike = false;
+    while (const dirent *e = ::readdir(dir)) {
+        const char *n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        bool listed = e->d_type == DT_REG || e->d_type == DT_DIR;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            listed = ::fstatat(::dirfd(dir), n, &st, 0) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+        }
+        if (listed) {
+            const QString name = QFile::decodeName(n);
+            QString &spelling = m_names[name.toCaseFolded()];
+            alike = alike || !spelling.isEmpty();
+            spelling = name;
+        }
+    }
+    ::closedir(dir);
+    if (alike) {
+        m_names.clear();
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            m_names.insert(name.toCaseFolded(), name);
+    }
 }
 
 QString DrawingFolderCopier::pathOf(const QString &name) const {
@@ -483,28 +510,25 @@ DrawingFolderCopier::Placed DrawingFolderCopier::move(const QString &sourcePath,
     const auto copied = [&] { return place(sourcePath, name, OldFile::Keep, keepPath); };
     if (!found || !S_ISREG(st.st_mode) || st.st_nlink != 1)
         return copied();
-    const QString target = pathOf(name);
+    const QString key = name.toCaseFolded();
+    const auto listed = m_names.constFind(key);
+    const bool known = listed != m_names.constEnd();
+    const QString target = m_folder + (known ? *listed : name);
     const QByteArray targetBytes = QFile::encodeName(target);
     const QByteArray keep = QFile::encodeName(keepPath);
     const auto named = [&](Placed p) {
-        m_names.insert(name.toCaseFolded(), QFileInfo(target).fileName());
+        if (!known)
+            m_names.insert(key, name);
         *movedFrom = source;
         NoteEntryChanged(source);
         return p;
     };
-    // The usual cases without a look at the target first: a name the listing does not hold is taken only while
-    // it is free; the old file under a name gets the keep name as a second link, and the staged file then
-    // replaces it in one step (the name never stands empty).
-    if (!exists(name)) {
+    // A name the listing does not hold is taken only while it is free, without a look at the target first.
+    if (!known) {
         if (::renameat2(AT_FDCWD, sourceBytes.constData(), AT_FDCWD, targetBytes.constData(), RENAME_NOREPLACE) == 0)
             return named(Placed::Done);
         if (errno == EXDEV)
             return copied();
-    } else if (::link(targetBytes.constData(), keep.constData()) == 0) {
-        if (::rename(sourceBytes.constData(), targetBytes.constData()) == 0)
-            return named(Placed::Kept);
-        ::unlink(keep.constData());
-        return copied();
     }
     struct stat there;
     const bool taken = ::stat(targetBytes.constData(), &there) == 0;
@@ -513,7 +537,8 @@ DrawingFolderCopier::Placed DrawingFolderCopier::move(const QString &sourcePath,
     if (!taken)
         return ::rename(sourceBytes.constData(), targetBytes.constData()) == 0 ? named(Placed::Done) : copied();
     // The staged file goes to the keep name first, so that a stop between the steps leaves the old file under
-    // its name; then the two names swap their files in one step.
+    // its name; then the two names swap their files in one step. (A rename onto the old file's name would make
+    // ext4 write the staged file out first, within the call.)
     if (::rename(sourceBytes.constData(), keep.constData()) != 0)
         return copied(); // another file system
     if (::renameat2(AT_FDCWD, keep.constData(), AT_FDCWD, targetBytes.constData(), RENAME_EXCHANGE) == 0)
