@@ -249,8 +249,8 @@ namespace {
 struct GiveUp {};
 
 // The staged pictures restores moved into the work folder (the staging no longer holds them), listed in the
-// staging folder: a later restore from the same staging that needs one of them unpacks the staging's archive
-// again, as the copies of old did not take them away.
+// staging folder: a later restore from the same listing that needs one of them unpacks the staging's archive
+// again, so that it restores the backup's picture as the first one did.
 class MovedPictures {
 public:
     explicit MovedPictures(const QString &staging) : m_staging(staging), m_list(staging + QStringLiteral(".moved")) {
@@ -264,26 +264,35 @@ public:
         const auto gone = [&](const QString &name) { return m_listed.contains(name) && !isFile(m_staging + name); };
         if (m_listed.isEmpty() || std::none_of(needed.begin(), needed.end(), gone))
             return;
-        for (const QString &archive : QDir(m_staging).entryList({QStringLiteral("*.lzh")}, QDir::Files))
-            ExtractLzhArchive(m_staging + archive, m_staging);
-        m_listed.clear();
-        QFile::remove(m_list);
+        const QStringList archives = QDir(m_staging).entryList({QStringLiteral("*.lzh")}, QDir::Files);
+        bool whole = !archives.isEmpty();
+        for (const QString &archive : archives)
+            whole = ExtractLzhArchive(m_staging + archive, m_staging).ok() && whole;
+        if (whole) {
+            m_listed.clear();
+            QFile::remove(m_list);
+        }
     }
     // Before the first move of a run every picture it may move is listed, so that a stop midway leaves none
-    // unlisted; once the run ended, those it left moved.
-    void aboutToMove(const QStringList &names) {
-        if (!m_announced)
-            m_announced = write(QSet<QString>(names.begin(), names.end()));
+    // unlisted; false when the list cannot be written (the pictures are copied then). Once the run ended, the
+    // list keeps those it left moved.
+    bool aboutToMove(const QStringList &names) {
+        if (m_announced == 0)
+            m_announced = write(names) ? names.size() : -1;
+        return m_announced > 0;
     }
     void settle(const QSet<QString> &moved) {
-        if (m_announced)
+        if (m_announced > 0 && moved.size() < m_announced) // else all of them moved, as the list says
             write(moved);
     }
 
 private:
-    bool write(const QSet<QString> &names) {
+    template <class Names>
+    bool write(const Names &names) {
         QByteArray text;
-        for (const QString &name : m_listed + names)
+        for (const QString &name : m_listed)
+            text += name.toUtf8() + '\n';
+        for (const QString &name : names)
             text += name.toUtf8() + '\n';
         QSaveFile file(m_list);
         return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
@@ -291,7 +300,7 @@ private:
 
     QString m_staging, m_list;
     QSet<QString> m_listed; // moved by earlier runs
-    bool m_announced = false;
+    qsizetype m_announced = 0; // the names listed before the first move; -1: the list could not be written
 };
 
 // Files of the work folder a restore replaces or adds, and how to put each back. A replaced file waits in the
@@ -474,8 +483,9 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                             placed = toWork.place(staging + name, name, Copier::OldFile::Overwrite);
                         } else if (!keep.isEmpty()) {
                             // The staged file itself moves: the work folder gets no second copy to make.
-                            movedOut.aboutToMove(needed);
-                            placed = toWork.move(staging + name, name, keep, &from);
+                            placed = movedOut.aboutToMove(needed)
+                                         ? toWork.move(staging + name, name, keep, &from)
+                                         : toWork.place(staging + name, name, Copier::OldFile::Keep, keep);
                         }
                         if (placed == Copier::Placed::Done || placed == Copier::Placed::Kept)
                             touched.note(key, target, placed == Copier::Placed::Kept ? keep : QString(), name, from);
