@@ -20,6 +20,7 @@
 #include "grid/GridModel.h"
 #include "maps/DrawingDb.h"
 #include "platform/db/DbError.h"
+#include "platform/archive/LzhArchive.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/fs/Trash.h"
@@ -247,6 +248,61 @@ namespace {
 
 struct GiveUp {};
 
+// The staged pictures restores moved into the work folder (the staging no longer holds them), listed in the
+// staging folder: a later restore from the same listing that needs one of them unpacks the staging's archive
+// again, so that it restores the backup's picture as the first one did.
+class MovedPictures {
+public:
+    explicit MovedPictures(const QString &staging) : m_staging(staging), m_list(staging + QStringLiteral(".moved")) {
+        QFile file(m_list);
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (!line.isEmpty())
+                    m_listed.insert(QString::fromUtf8(line));
+    }
+    void restage(const QStringList &needed) {
+        const auto gone = [&](const QString &name) { return m_listed.contains(name) && !isFile(m_staging + name); };
+        if (m_listed.isEmpty() || std::none_of(needed.begin(), needed.end(), gone))
+            return;
+        const QStringList archives = QDir(m_staging).entryList({QStringLiteral("*.lzh")}, QDir::Files);
+        bool whole = !archives.isEmpty();
+        for (const QString &archive : archives)
+            whole = ExtractLzhArchive(m_staging + archive, m_staging).ok() && whole;
+        if (whole) {
+            m_listed.clear();
+            QFile::remove(m_list);
+        }
+    }
+    // Before the first move of a run every picture it may move is listed, so that a stop midway leaves none
+    // unlisted; false when the list cannot be written (the pictures are copied then). Once the run ended, the
+    // list keeps those it left moved.
+    bool aboutToMove(const QStringList &names) {
+        if (m_announced == 0)
+            m_announced = write(names) ? names.size() : -1;
+        return m_announced > 0;
+    }
+    void settle(const QSet<QString> &moved) {
+        if (m_announced > 0 && moved.size() < m_announced) // else all of them moved, as the list says
+            write(moved);
+    }
+
+private:
+    template <class Names>
+    bool write(const Names &names) {
+        QByteArray text;
+        for (const QString &name : m_listed)
+            text += name.toUtf8() + '\n';
+        for (const QString &name : names)
+            text += name.toUtf8() + '\n';
+        QSaveFile file(m_list);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    }
+
+    QString m_staging, m_list;
+    QSet<QString> m_listed; // moved by earlier runs
+    qsizetype m_announced = 0; // the names listed before the first move; -1: the list could not be written
+};
+
 // Files of the work folder a restore replaces or adds, and how to put each back. A replaced file waits in the
 // keep folder (it is the old file itself, no copy); once the run succeeded the keep folder goes to the trash as
 // one folder, or where the trash cannot take it stays in the safety folder, which the next unpacking empties
@@ -255,8 +311,10 @@ class TouchedFiles {
 public:
     explicit TouchedFiles(QString keepFolder) : m_keep(std::move(keepFolder)) {}
 
-    // True when the run already wrote the target (a second record naming the same picture).
-    bool seen(const QString &target) const { return m_seen.contains(target.toCaseFolded()); }
+    // True when the run already wrote the target of the case-folded picture name (a second record naming it).
+    bool seen(const QString &key) const { return m_seen.contains(key); }
+    // The record names whose staged files this run moved into the work folder.
+    const QSet<QString> &movedNames() const { return m_moved; }
     // A free name in the keep folder for the file now under `name`; empty when the folder cannot be made.
     QString keepPath(const QString &name) {
         if (!m_keepMade) {
@@ -273,16 +331,25 @@ public:
         m_used.insert(kept);
         return AddBackslash(m_keep) + kept;
     }
-    // The copy took the target's name: its old file lies at `kept`, or there was none (kept empty).
-    void note(const QString &target, const QString &kept) {
-        if (m_seen.contains(target.toCaseFolded()))
+    // The picture took the target's name: its old file lies at `kept`, or there was none (kept empty); `from`:
+    // the staged file that moved there (empty for a copy).
+    void note(const QString &key, const QString &target, const QString &kept, const QString &name,
+              const QString &from) {
+        if (m_seen.contains(key))
             return;
-        m_seen.insert(target.toCaseFolded());
-        m_entries.push_back({target, kept});
+        if (!from.isEmpty())
+            m_moved.insert(name);
+        m_seen.insert(key);
+        m_entries.push_back({target, kept, from});
         NoteEntryChanged(target);
     }
     void putBack() {
         for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+            // A moved staged file goes back too, for the next try.
+            if (!it->from.isEmpty()) {
+                DrawingFolderCopier::moveBack(it->target, it->copy, it->from);
+                continue;
+            }
             const QByteArray target = QFile::encodeName(it->target);
             // The kept file takes its name back in one step, over the run's copy.
             if (it->copy.isEmpty() ? ::unlink(target.constData()) != 0
@@ -292,6 +359,7 @@ public:
         }
         m_entries.clear();
         m_seen.clear();
+        m_moved.clear();
     }
     void forget() {
         m_entries.clear();
@@ -305,12 +373,13 @@ public:
 
 private:
     struct Entry {
-        QString target, copy;
+        QString target, copy, from;
     };
     QString m_keep;
     int m_next = 0;
     std::vector<Entry> m_entries;
     QSet<QString> m_seen;
+    QSet<QString> m_moved;
     QSet<QString> m_used; // names handed out in the keep folder
     bool m_keepMade = false;
 };
@@ -346,10 +415,12 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
         if (!DrawingRetryPrompt(error, read ? U("ファイルの終わりを越えて読み込もうとしました。") : path, true, vbQuestion))
             return 0;
     }
+    QStringList needed;
     for (size_t r = 0; r < marked.size(); ++r) {
         if (!marked[r])
             continue;
         for (const QString &name : pictureNames(kind, text.records[r])) {
+            needed << name;
             if (!IsPlainDrawingName(name)) {
                 MsgBox(U("図面ファイル名が正しくないため読み込めません。") + QStringLiteral("\r\n【") + name + U("】"),
                        vbOKOnly | vbExclamation);
@@ -365,6 +436,8 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
     const QString staging = AddBackslash(DrawingStagingFolder());
     const QString work = DrawingWorkFolder(kind);
     const auto &fields = lots ? LotDrawingFields() : CaseDrawingFields();
+    MovedPictures movedOut(staging);
+    movedOut.restage(needed);
     TouchedFiles touched(AddBackslash(DrawingSafetyFolder()) + QStringLiteral("work"));
     std::vector<int> restored;
     for (;;) {
@@ -396,14 +469,26 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                 for (const QString &name : pictureNames(kind, v)) {
                     using Copier = DrawingFolderCopier;
                     for (;;) {
+                        // The pictures of a work folder are told apart without regard to letter case.
+                        const QString key = name.toCaseFolded();
                         const QString target = toWork.pathOf(name);
-                        const bool again = touched.seen(target);
-                        const QString keep = again ? QString() : touched.keepPath(QFileInfo(target).fileName());
-                        const auto old = again ? Copier::OldFile::Overwrite : Copier::OldFile::Keep;
-                        const auto placed = keep.isEmpty() && !again ? Copier::Placed::Failed
-                                                                     : toWork.place(staging + name, name, old, keep);
+                        const bool again = touched.seen(key);
+                        if (again && touched.movedNames().contains(name))
+                            break; // its staged file already took the name
+                        const QString keep =
+                            again ? QString() : touched.keepPath(target.mid(target.lastIndexOf(QLatin1Char('/')) + 1));
+                        QString from;
+                        auto placed = Copier::Placed::Failed;
+                        if (again) {
+                            placed = toWork.place(staging + name, name, Copier::OldFile::Overwrite);
+                        } else if (!keep.isEmpty()) {
+                            // The staged file itself moves: the work folder gets no second copy to make.
+                            placed = movedOut.aboutToMove(needed)
+                                         ? toWork.move(staging + name, name, keep, &from)
+                                         : toWork.place(staging + name, name, Copier::OldFile::Keep, keep);
+                        }
                         if (placed == Copier::Placed::Done || placed == Copier::Placed::Kept)
-                            touched.note(target, placed == Copier::Placed::Kept ? keep : QString());
+                            touched.note(key, target, placed == Copier::Placed::Kept ? keep : QString(), name, from);
                         if (placed != Copier::Placed::Failed)
                             break; // a picture the set does not hold is passed over
                         if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") +
@@ -430,6 +515,7 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
                 db.Rollback();
             DB_Close(db);
             touched.putBack();
+            movedOut.settle({});
             progress.setMeter(0);
             return 0;
         } catch (const DbError &e) {
@@ -438,10 +524,13 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
             DB_Close(db);
             touched.putBack();
             progress.setMeter(0);
-            if (!DrawingRetryPrompt(int(e.number), e.description, true, vbQuestion))
+            if (!DrawingRetryPrompt(int(e.number), e.description, true, vbQuestion)) {
+                movedOut.settle({});
                 return 0;
+            }
         }
     }
+    movedOut.settle(touched.movedNames());
     touched.forget();
     for (int row : restored)
         if (rowDone)

@@ -372,8 +372,35 @@ bool DrawingRetryPrompt(int error, const QString &description, bool longForm, in
 
 DrawingFolderCopier::DrawingFolderCopier(const QString &folder, bool mayLink)
     : m_folder(AddBackslash(folder)), m_mayLink(mayLink) {
-    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
-        m_names.insert(name.toCaseFolded(), name);
+    // Files and folders, links followed (a broken link, a device or a pipe is none). The entry types of the
+    // listing spare a look at each entry, and no sorting is needed but where names differ only in letter case:
+    // of those the last in name order wins.
+    DIR *dir = ::opendir(QFile::encodeName(QDir::cleanPath(folder)).constData());
+    if (!dir)
+        return;
+    bool alike = false;
+    while (const dirent *e = ::readdir(dir)) {
+        const char *n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        bool listed = e->d_type == DT_REG || e->d_type == DT_DIR;
+        if (e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) {
+            struct stat st;
+            listed = ::fstatat(::dirfd(dir), n, &st, 0) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+        }
+        if (listed) {
+            const QString name = QFile::decodeName(n);
+            QString &spelling = m_names[name.toCaseFolded()];
+            alike = alike || !spelling.isEmpty();
+            spelling = name;
+        }
+    }
+    ::closedir(dir);
+    if (alike) {
+        m_names.clear();
+        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+            m_names.insert(name.toCaseFolded(), name);
+    }
 }
 
 QString DrawingFolderCopier::pathOf(const QString &name) const {
@@ -464,6 +491,94 @@ DrawingFolderCopier::Placed DrawingFolderCopier::place(const QString &sourcePath
         !writeWholeCopy(in, targetBytes))
         return done(Placed::Failed);
     return named(Placed::Done);
+}
+
+DrawingFolderCopier::Placed DrawingFolderCopier::move(const QString &sourcePath, const QString &name,
+                                                      const QString &keepPath, QString *movedFrom) {
+    movedFrom->clear();
+    QString source = sourcePath;
+    QByteArray sourceBytes = QFile::encodeName(source);
+    struct stat st;
+    bool found = ::lstat(sourceBytes.constData(), &st) == 0;
+    if (!found && (errno == ENOENT || errno == ENOTDIR)) {
+        source = ResolvePath(sourcePath);
+        sourceBytes = QFile::encodeName(source);
+        found = source != sourcePath && ::lstat(sourceBytes.constData(), &st) == 0;
+    }
+    // A link, or a second name of another file (a staged copy linked to a work file), is copied: the picture
+    // must become a file of its own.
+    const auto copied = [&] { return place(sourcePath, name, OldFile::Keep, keepPath); };
+    if (!found || !S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return copied();
+    const QString key = name.toCaseFolded();
+    const auto listed = m_names.constFind(key);
+    const bool known = listed != m_names.constEnd();
+    const QString target = m_folder + (known ? *listed : name);
+    const QByteArray targetBytes = QFile::encodeName(target);
+    const QByteArray keep = QFile::encodeName(keepPath);
+    const auto named = [&](Placed p) {
+        if (!known)
+            m_names.insert(key, name);
+        *movedFrom = source;
+        NoteEntryChanged(source);
+        return p;
+    };
+    // A name the listing does not hold is taken only while it is free, without a look at the target first.
+    if (!known) {
+        if (::renameat2(AT_FDCWD, sourceBytes.constData(), AT_FDCWD, targetBytes.constData(), RENAME_NOREPLACE) == 0)
+            return named(Placed::Done);
+        if (errno == EXDEV)
+            return copied();
+    }
+    struct stat there;
+    const bool taken = ::stat(targetBytes.constData(), &there) == 0;
+    if (taken && S_ISDIR(there.st_mode))
+        return Placed::Failed;
+    if (!taken)
+        return ::rename(sourceBytes.constData(), targetBytes.constData()) == 0 ? named(Placed::Done) : copied();
+    // The staged file goes to the keep name first, so that a stop between the steps leaves the old file under
+    // its name; then the two names swap their files in one step. (A rename onto the old file's name would make
+    // ext4 write the staged file out first, within the call.)
+    if (::rename(sourceBytes.constData(), keep.constData()) != 0)
+        return copied(); // another file system
+    if (::renameat2(AT_FDCWD, keep.constData(), AT_FDCWD, targetBytes.constData(), RENAME_EXCHANGE) == 0)
+        return named(Placed::Kept);
+    // A file system without the swap: the staged file steps aside, the old file moves to the keep name.
+    const QByteArray aside = keep + ".new";
+    const auto unmoved = [&](const QByteArray &at, Placed p) {
+        ::rename(at.constData(), sourceBytes.constData());
+        return p;
+    };
+    if (::rename(keep.constData(), aside.constData()) != 0)
+        return unmoved(keep, Placed::Failed);
+    if (::rename(targetBytes.constData(), keep.constData()) != 0)
+        return unmoved(aside, Placed::Failed);
+    if (::rename(aside.constData(), targetBytes.constData()) != 0)
+        return unmoved(aside, Placed::Kept); // the name stands empty; the put-back returns the old file
+    return named(Placed::Kept);
+}
+
+bool DrawingFolderCopier::moveBack(const QString &target, const QString &keepPath, const QString &movedFrom) {
+    const QByteArray t = QFile::encodeName(target), from = QFile::encodeName(movedFrom);
+    bool back = false;
+    if (keepPath.isEmpty()) {
+        back = ::rename(t.constData(), from.constData()) == 0;
+        if (!back)
+            ::unlink(t.constData());
+    } else {
+        const QByteArray keep = QFile::encodeName(keepPath);
+        // The old file takes its name back in one step, then the moved one returns.
+        if (::renameat2(AT_FDCWD, keep.constData(), AT_FDCWD, t.constData(), RENAME_EXCHANGE) == 0) {
+            back = ::rename(keep.constData(), from.constData()) == 0;
+        } else {
+            back = ::rename(t.constData(), from.constData()) == 0;
+            if (::rename(keep.constData(), t.constData()) != 0)
+                CopyFileSafe(keepPath, target);
+        }
+    }
+    NoteEntryChanged(movedFrom);
+    NoteEntryChanged(target);
+    return back;
 }
 
 bool DrawingFolderCopier::sync() const {

@@ -116,6 +116,13 @@ public:
     enum class OldFile { ToTrash, Keep, Overwrite };
     enum class Placed { Done, Kept, NoSource, Failed };
     Placed place(const QString &sourcePath, const QString &name, OldFile old, const QString &keepPath = QString());
+    // As place with OldFile::Keep, but the source file itself takes the name (renamed, no second file made) where
+    // it can: a plain file of one link on the folder's file system. *movedFrom is then the path it left (for
+    // moveBack), else empty (it was copied).
+    Placed move(const QString &sourcePath, const QString &name, const QString &keepPath, QString *movedFrom);
+    // Undoes a move: the file under `target` goes back to `movedFrom`, and the old file kept at keepPath (empty:
+    // there was none) takes the name again. False when the moved file could not go back.
+    static bool moveBack(const QString &target, const QString &keepPath, const QString &movedFrom);
     // Flushes the folder's file system to disk; false when that failed.
     bool sync() const;
 

@@ -124,6 +124,34 @@ TEST_F(DrawingBackupTest, LotsSurviveBackupDeleteAndRestoreByteForByte) {
     EXPECT_EQ(info.st_nlink, 1u);
 }
 
+// A restore takes the staged pictures away into the work folder; the same rows restored again from one listing
+// still get the backup's pictures, in the letter case of the work file.
+TEST_F(DrawingBackupTest, RestoringTheSameRowsTwiceFromOneListingBringsThePicturesBackBothTimes) {
+    std::vector<test::LotRow> lots{{7, U("東町"), U("南"), 1, 0, {U("p1.bmp"), U("P2.jpg"), QString(), QString()}}};
+    addLots(lots);
+    const QByteArray p1 = test::NoisyPicture("BMP", 12, 9, 5), p2 = test::NoisyPicture("JPG", 20, 20, 6);
+    put(work(U("p1.bmp")), p1);
+    put(work(U("P2.jpg")), p2);
+    auto caller = lotCaller(lots, {true});
+    {
+        BoxLog boxes;
+        backUpLots(*caller);
+    }
+    BoxLog boxes;
+    auto rest = listLots();
+    ASSERT_EQ(rest->grid().MaxRows(), 1);
+    for (int round = 0; round < 2; ++round) {
+        put(work(U("p1.bmp")), "changed");
+        QFile::remove(work(U("P2.jpg")));
+        rest->CSCmdBtn1[2]->click();
+        rest->CSCmdBtn1[1]->click();
+        EXPECT_EQ(rest->ImText2_1->text().left(7), U("終了しました。")) << round;
+        EXPECT_EQ(bytesOf(work(U("p1.bmp"))), p1) << round;
+        EXPECT_EQ(bytesOf(work(U("P2.jpg"))), p2) << round;
+    }
+    rest->close();
+}
+
 TEST_F(DrawingBackupTest, CasesRoundTripAndTheGenericSetIsReadWhenTheKindHasNone) {
     const QString kind = U("取引(宅地・見込地)");
     const QString folder = JireiDB_Folder(3);
@@ -345,6 +373,64 @@ TEST_F(DrawingBackupTest, StagingMovesAsideAndCopiesReplaceThroughTheTrash) {
     const QStringList left = QDir(work()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left.filter(QStringLiteral(".~")), QStringList());
     EXPECT_FALSE(QFile::exists(work(U("n.bmp"))));
+}
+
+// A move takes the staged file itself to the name (the old file to the keep name) and moveBack undoes it; what
+// cannot move is copied or refused with the staged file left where it was.
+TEST_F(DrawingBackupTest, AMoveTakesTheStagedFileAndMoveBackReturnsBoth) {
+    using Copier = DrawingFolderCopier;
+    const QString staged = path(U("st/")), keep = path(U("keep/"));
+    struct Case {
+        const char *name;
+        QByteArray old;    // the work file before; empty: none
+        bool folder;       // a folder under the name instead
+        bool secondLink;   // the staged file has a second name
+        Copier::Placed placed;
+        bool moved;
+    } cases[] = {
+        {"no old file", {}, false, false, Copier::Placed::Done, true},
+        {"an old file", "old", false, false, Copier::Placed::Kept, true},
+        {"a folder under the name", {}, true, false, Copier::Placed::Failed, false},
+        {"a staged file with a second name", "old", false, true, Copier::Placed::Kept, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &f : {staged, keep, work()})
+            QDir(f).removeRecursively();
+        QDir().mkpath(keep);
+        put(staged + U("P.bmp"), "new");
+        if (c.secondLink)
+            ASSERT_EQ(::link(QFile::encodeName(staged + U("P.bmp")).constData(),
+                             QFile::encodeName(staged + U("twin")).constData()),
+                      0);
+        if (c.folder)
+            QDir().mkpath(work(U("p.BMP")));
+        else if (!c.old.isEmpty())
+            put(work(U("p.BMP")), c.old);
+        QDir().mkpath(work());
+        Copier copier(work());
+        QString from;
+        EXPECT_EQ(copier.move(staged + U("P.bmp"), U("P.bmp"), keep + U("k"), &from), c.placed);
+        EXPECT_EQ(from.isEmpty(), !c.moved);
+        EXPECT_EQ(QFile::exists(staged + U("P.bmp")), !c.moved);
+        if (c.placed == Copier::Placed::Failed) {
+            EXPECT_TRUE(QFileInfo(work(U("p.BMP"))).isDir());
+            continue;
+        }
+        const QString target = work(c.old.isEmpty() ? U("P.bmp") : U("p.BMP")); // the spelling already there
+        EXPECT_EQ(bytesOf(target), QByteArray("new"));
+        EXPECT_EQ(bytesOf(keep + U("k")), c.old);
+        if (!c.moved)
+            continue;
+        EXPECT_TRUE(Copier::moveBack(target, c.old.isEmpty() ? QString() : keep + U("k"), from));
+        EXPECT_EQ(bytesOf(staged + U("P.bmp")), QByteArray("new"));
+        EXPECT_EQ(bytesOf(target), c.old);
+        EXPECT_EQ(QFile::exists(target), !c.old.isEmpty());
+        EXPECT_FALSE(QFile::exists(keep + U("k")));
+    }
+    Copier copier(work());
+    QString from;
+    EXPECT_EQ(copier.move(staged + U("none.bmp"), U("none.bmp"), keep + U("n"), &from), Copier::Placed::NoSource);
 }
 
 TEST_F(DrawingBackupTest, ListFilesTextsAndPdfFolders) {

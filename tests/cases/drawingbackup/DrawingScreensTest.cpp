@@ -212,6 +212,33 @@ TEST_F(DrawingScreensTest, AFailedRestoreLeavesTheWorkFileAsItWas) {
     EXPECT_EQ(lotRows(), before);
     EXPECT_EQ(bytesOf(work(U("a.bmp"))), QByteArray("old a"));
     EXPECT_FALSE(QFile::exists(work(U("n.bmp"))));
+    // The staged pictures are back for the next try, which restores both once the folder is gone.
+    EXPECT_EQ(bytesOf(staging + U("/a.bmp")), QByteArray("new a"));
+    EXPECT_EQ(bytesOf(staging + U("/b.bmp")), QByteArray("new b"));
+    ASSERT_TRUE(QDir(work(U("b.bmp"))).removeRecursively());
+    EXPECT_EQ(RestoreMarkedDrawings(DrawingSetKind::Lots, {true, true}, {}, {}), 2);
+    EXPECT_EQ(bytesOf(work(U("a.bmp"))), QByteArray("new a"));
+    EXPECT_EQ(bytesOf(work(U("b.bmp"))), QByteArray("new b"));
+}
+
+// A staged picture that is a second name of the work file (the staging a backup left) is copied, not moved:
+// the restored picture is a file of its own and the staged one stays.
+TEST_F(DrawingScreensTest, AStagedPictureLinkedToTheWorkFileIsCopied) {
+    addLots({{7, U("東町"), U("A"), 0, 0, {U("a.bmp")}}});
+    put(work(U("a.bmp")), "a");
+    const QString staging = DrawingStagingFolder();
+    put(staging + U("/GenkyoMap.txt"),
+        ToCp932(U("\"H18固定\",1\r\n7,\"東町\",\"A\",0,0,\"\",0,\"\",\"\",\"\",\"a.bmp\",\"\",\"\",\"\",0,0,\r\n")));
+    ASSERT_EQ(::link(QFile::encodeName(work(U("a.bmp"))).constData(),
+                     QFile::encodeName(staging + U("/a.bmp")).constData()),
+              0);
+    MsgBoxResponder boxes;
+    EXPECT_EQ(RestoreMarkedDrawings(DrawingSetKind::Lots, {true}, {}, {}), 1);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(work(U("a.bmp"))).constData(), &info), 0);
+    EXPECT_EQ(info.st_nlink, 1u);
+    EXPECT_EQ(bytesOf(work(U("a.bmp"))), QByteArray("a"));
+    EXPECT_EQ(bytesOf(staging + U("/a.bmp")), QByteArray("a"));
 }
 
 // A restored copy takes the name of the picture it replaces in whatever letter case that has; a picture two
