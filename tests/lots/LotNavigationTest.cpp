@@ -235,6 +235,7 @@ TEST_F(LotNavigationTest, TheListingInTwoStepsShowsTheLotsRowFirstAndEndsAsTheWh
             TreeLotListing listing;
             listing.Start("SI_ALL", *steps, 0, 0, w.no, w.no1, 0);
             ASSERT_TRUE(listing.Pending());
+            EXPECT_EQ(listing.TreeHasLot(w.no, w.no1, 0), QString(w.no) != "X" && *w.no) << w.no;
             ASSERT_EQ(steps->MaxRows(), whole->MaxRows());
             const int row = whole->ActiveRow();
             EXPECT_EQ(steps->ActiveRow(), row) << big << " " << w.no;
@@ -242,6 +243,7 @@ TEST_F(LotNavigationTest, TheListingInTwoStepsShowsTheLotsRowFirstAndEndsAsTheWh
                 EXPECT_EQ(steps->GetText(col, row), whole->GetText(col, row)) << w.no << " col " << col;
             listing.Finish();
             EXPECT_FALSE(listing.Pending());
+            EXPECT_FALSE(listing.TreeHasLot(w.no, w.no1, 0).has_value());
             for (int col = 1; col <= 15; ++col)
                 EXPECT_EQ(column(*steps, col), column(*whole, col)) << big << " " << w.no << " col " << col;
         }
@@ -263,6 +265,10 @@ TEST_F(LotNavigationTest, StepsThroughTheParentsAndStopsAtEitherEnd) {
     EXPECT_EQ(move("next"), 0); // an empty tree
     makeFamily();
     EXPECT_EQ(move("next"), 1); // an empty key takes the first parent
+    EXPECT_EQ(no, "A");
+    no.clear();
+    // Told that no lot has the key, the walk stops at the first parent and reaches the same.
+    EXPECT_EQ(MoveLotInTree("next", "SI_05", no, no1, no2, true), 1);
     EXPECT_EQ(no, "A");
     EXPECT_EQ(move("next"), 1);
     EXPECT_EQ(no, "B");
