@@ -181,15 +181,15 @@ std::vector<LotTreeRow> ReadLotTree(Database &db) {
 }
 
 void KeyTreeRows(std::vector<LotTreeRow> &rows) {
-    // Each parent's 位置 formatted once, for itself and its children; the first parent row of a key stands for it.
+    // Each parent's 位置 formatted once, for itself and its children; the first parent row of a key stands for it:
+    // the parents go in from the last, each replacing a later one of its key, so that each key is sought once.
     QHash<LotKey, QString> parentKeys;
     parentKeys.reserve(qsizetype(rows.size()));
-    for (LotTreeRow &r : rows) {
-        r.sortKey.clear();
-        if (r.parent) {
-            r.sortKey = TreeSortKey(r.position);
-            if (!parentKeys.contains(r.key))
-                parentKeys.insert(r.key, r.sortKey);
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+        r->sortKey.clear();
+        if (r->parent) {
+            r->sortKey = TreeSortKey(r->position);
+            parentKeys.insert(r->key, r->sortKey);
         }
     }
     for (LotTreeRow &r : rows) {

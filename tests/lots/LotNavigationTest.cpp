@@ -194,6 +194,26 @@ std::vector<LotTreeRow> TreeByWalk(Database &db) {
     return rows;
 }
 
+// A key held by two parent rows (a tree without its unique index): the first row's 位置 keys the children.
+TEST_F(LotNavigationTest, TheFirstParentRowOfAKeyKeysItsChildren) {
+    const auto parent = [](const char *no, double position) {
+        LotTreeRow r;
+        r.parent = true;
+        r.position = position;
+        r.key = lot(no);
+        return r;
+    };
+    LotTreeRow child;
+    child.position = 1;
+    child.key = lot("A", 1);
+    child.parentKey = lot("A");
+    std::vector<LotTreeRow> rows{parent("A", 5), child, parent("B", 6), parent("A", 9)};
+    KeyTreeRows(rows);
+    EXPECT_EQ(rows[1].sortKey, "005001");
+    EXPECT_EQ(rows[0].sortKey, "005");
+    EXPECT_EQ(rows[3].sortKey, "009");
+}
+
 TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortDo) {
     for (double big : {1000.0, 123456.0}) {
         makeTree(big);
