@@ -90,8 +90,7 @@ bool ReadTreeRows(std::vector<LotTreeRow> &rows, bool &allLots, bool sorted = tr
     allLots = gtSettings().GroupEvaluation == 1;
     return WithOpenDatabase(LotTreeDbPath(), [&](Database &db) {
         if (allLots) {
-            rows = ReadLotTree(db);
-            KeyTreeRows(rows);
+            rows = ReadKeyedLotTree(db);
             if (sorted)
                 SortKeyedTreeRows(rows);
         } else {

@@ -220,6 +220,13 @@ TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortD
         Database db = Database::OpenDatabase(LotTreeDbPath());
         const std::vector<LotTreeRow> expected = TreeByWalk(db);
         const std::vector<LotTreeRow> got = InTreeOrder(ReadLotTree(db));
+        // Read as the file holds the rows: the same order once sorted, rows of one key (P1, P6 at 100; the empty
+        // keys) kept in key order.
+        std::vector<LotTreeRow> keyed = ReadKeyedLotTree(db);
+        SortKeyedTreeRows(keyed);
+        ASSERT_EQ(keyed.size(), expected.size());
+        for (size_t i = 0; i < keyed.size(); ++i)
+            EXPECT_EQ(keyed[i].key, expected[i].key) << big << " keyed row " << i;
         ASSERT_EQ(got.size(), expected.size()) << big;
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].key, expected[i].key) << big << " row " << i;
@@ -236,6 +243,22 @@ TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortD
         EXPECT_EQ(parents.size(), 12u);
         db.Close();
     }
+    // A tree whose rows each have a key of their own, put in out of key order: taken as the file holds it, the
+    // same once sorted.
+    QFile::remove(LotTreeDbPath());
+    makeFamily();
+    addParent(lot("C"), 1000);
+    Database db = Database::OpenDatabase(LotTreeDbPath());
+    const std::vector<LotTreeRow> expected = TreeByWalk(db);
+    std::vector<LotTreeRow> keyed = ReadKeyedLotTree(db);
+    EXPECT_NE(keyed.front().key, expected.front().key); // not read in key order
+    SortKeyedTreeRows(keyed);
+    ASSERT_EQ(keyed.size(), expected.size());
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        EXPECT_EQ(keyed[i].key, expected[i].key) << i;
+        EXPECT_EQ(keyed[i].sortKey, expected[i].sortKey) << i;
+    }
+    db.Close();
 }
 
 TEST_F(LotNavigationTest, TheListingInTwoStepsShowsTheLotsRowFirstAndEndsAsTheWholeList) {

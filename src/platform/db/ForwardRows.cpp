@@ -67,6 +67,14 @@ std::optional<double> ForwardRows::Number(int ordinal) const {
     }
 }
 
+qint64 ForwardRows::Integer(int ordinal) const {
+    if (ordinal < 0 || size_t(ordinal) >= m_layout->fields.size())
+        throw DbError::make(dberr::ItemNotFound);
+    if (!m_onRow)
+        throw DbError::make(dberr::NoCurrentRecord);
+    return sqlite3_column_int64(m_stmt, ordinal);
+}
+
 std::optional<QString> ForwardRows::Text(int ordinal) const {
     if (ordinal < 0 || size_t(ordinal) >= m_layout->fields.size())
         throw DbError::make(dberr::ItemNotFound);
