@@ -90,8 +90,7 @@ bool ReadTreeRows(std::vector<LotTreeRow> &rows, bool &allLots, bool sorted = tr
     allLots = gtSettings().GroupEvaluation == 1;
     return WithOpenDatabase(LotTreeDbPath(), [&](Database &db) {
         if (allLots) {
-            rows = ReadLotTree(db);
-            KeyTreeRows(rows);
+            rows = ReadKeyedLotTree(db);
             if (sorted)
                 SortKeyedTreeRows(rows);
         } else {
@@ -280,7 +279,8 @@ void MarkEnteredLots(const QString &screen, GridModel &grid, bool handedOver) {
 
 } // namespace
 
-int MoveLotInTree(const QString &direction, const QString &screen, QString &lotNo, double &lotNo1, double &lotNo2) {
+int MoveLotInTree(const QString &direction, const QString &screen, QString &lotNo, double &lotNo1, double &lotNo2,
+                  bool keyNotInTree) {
     const QString path = LotTreeDbPath();
     if (!FileExists(path))
         return 0;
@@ -299,8 +299,12 @@ int MoveLotInTree(const QString &direction, const QString &screen, QString &lotN
                 after = walk.Key();
                 break;
             }
-            if (!first)
+            if (!first) {
                 first = walk.Key();
+                // No later candidate can be the lot: the first is all the step can reach.
+                if (keyNotInTree)
+                    break;
+            }
             if (walk.Is(lotNo, lotNo1, lotNo2)) {
                 found = true;
                 here = walk.Key();
@@ -466,6 +470,12 @@ void TreeLotListing::Finish() {
     std::vector<LotKey> keys;
     FillTreeRows(*grid, rows, m_allLots, keys);
     FillTheRest(m_screen, *grid, keys);
+}
+
+std::optional<bool> TreeLotListing::TreeHasLot(const QString &lotNo, double lotNo1, double lotNo2) const {
+    if (!Pending())
+        return std::nullopt;
+    return WantedRow(m_rows, lotNo, lotNo1, lotNo2) > 0;
 }
 
 void TreeLotListing::Drop() {

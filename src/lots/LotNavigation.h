@@ -4,6 +4,7 @@
 // entered on the screen marked, the parent/child tab, and the lot grid handed from the screen that is left
 // to the screen that opens when the screens are not kept loaded.
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "lots/LotOrder.h"
@@ -15,8 +16,10 @@ class GridModel;
 // Steps from the lot of the screen's key inputs to the previous ("prev") or next ("next") parent lot of the
 // tree and writes its parts 3 to 5 into the inputs; an empty key takes the first parent. SI_11 and SI_14 walk only
 // the parents with placed children. 1 when the inputs now hold another lot, else 0 (past either end the user
-// is told so; a key that is no candidate changes nothing).
-int MoveLotInTree(const QString &direction, const QString &screen, QString &lotNo, double &lotNo1, double &lotNo2);
+// is told so; a key that is no candidate changes nothing). keyNotInTree: the caller knows no lot of the tree has the
+// key, so the walk stops at the first candidate.
+int MoveLotInTree(const QString &direction, const QString &screen, QString &lotNo, double &lotNo1, double &lotNo2,
+                  bool keyNotInTree = false);
 
 // The label of a lot in the lot grid: 標準宅地番号 without trailing blanks, then " " and 標準宅地番号１ when
 // that is not 0, then " － " and 標準宅地番号２ when that is not 0 or the settings show a zero (only the number
@@ -49,6 +52,8 @@ public:
                double lotNo1, double lotNo2);
     // Rows are still to be listed.
     bool Pending() const { return m_grid != nullptr; }
+    // While rows are pending: whether a row of the tree read has the key.
+    std::optional<bool> TreeHasLot(const QString &lotNo, double lotNo1, double lotNo2) const;
     void Finish();
     // Forgets the rows still to be listed (the grid is emptied or goes).
     void Drop();

@@ -122,9 +122,13 @@ LotKey KeyAt(const ForwardRows &rs, int at) {
                   ForwardNumber(rs, at + 4)};
 }
 
-// The tree read in one forward pass over the columns it keeps, in the order a walk of IDX1 gives (its fields, then
-// the row id); none when the table is not as the tree's layout makes it, for the walk to read (and report) it.
-std::optional<std::vector<LotTreeRow>> ReadTreeForward(Database &db) {
+// The tree's query parts: the columns it keeps and the order of IDX1 (its fields, then the row id); none when the
+// table is not as the tree's layout makes it, for the walk to read (and report) it.
+struct TreeQuery {
+    QString select, order;
+};
+
+std::optional<TreeQuery> TreeQueryOf(Database &db) {
     const QString table = QStringLiteral("主テーブル");
     if (!db.HasTable(table))
         return std::nullopt;
@@ -149,17 +153,29 @@ std::optional<std::vector<LotTreeRow>> ReadTreeForward(Database &db) {
     QStringList select;
     for (const QString &c : columns)
         select << QLatin1Char('[') + c + QLatin1Char(']');
-    ForwardRows rs(db, QStringLiteral("SELECT %1 FROM [%2] ORDER BY %3, rowid")
-                           .arg(select.join(QStringLiteral(", ")), table, order.join(QStringLiteral(", "))));
+    return TreeQuery{select.join(QStringLiteral(", ")), order.join(QStringLiteral(", ")) + QStringLiteral(", rowid")};
+}
+
+// A row of the tree query's columns.
+LotTreeRow TreeRowAt(const ForwardRows &rs) {
+    LotTreeRow row;
+    row.parent = ForwardNumber(rs, 0) == 1;
+    row.position = ForwardNumber(rs, 1);
+    row.key = KeyAt(rs, 2);
+    if (!row.parent)
+        row.parentKey = KeyAt(rs, 7);
+    return row;
+}
+
+// The tree read in one forward pass over the columns it keeps, in the order a walk of IDX1 gives.
+std::optional<std::vector<LotTreeRow>> ReadTreeForward(Database &db) {
+    const std::optional<TreeQuery> query = TreeQueryOf(db);
+    if (!query)
+        return std::nullopt;
+    ForwardRows rs(db, QStringLiteral("SELECT %1 FROM [主テーブル] ORDER BY %2").arg(query->select, query->order));
     std::vector<LotTreeRow> rows;
-    while (rs.Next()) {
-        LotTreeRow &row = rows.emplace_back();
-        row.parent = ForwardNumber(rs, 0) == 1;
-        row.position = ForwardNumber(rs, 1);
-        row.key = KeyAt(rs, 2);
-        if (!row.parent)
-            row.parentKey = KeyAt(rs, 7);
-    }
+    while (rs.Next())
+        rows.push_back(TreeRowAt(rs));
     return rows;
 }
 
@@ -180,16 +196,22 @@ std::vector<LotTreeRow> ReadLotTree(Database &db) {
     return rows;
 }
 
-void KeyTreeRows(std::vector<LotTreeRow> &rows) {
-    // Each parent's 位置 formatted once, for itself and its children; the first parent row of a key stands for it.
+namespace {
+
+// KeyTreeRows; false when two parent rows have one key (the first stands for it).
+bool KeyRowsOnce(std::vector<LotTreeRow> &rows) {
+    // Each parent's 位置 formatted once, for itself and its children; the first parent row of a key stands for it:
+    // the parents go in from the last, each replacing a later one of its key, so that each key is sought once.
     QHash<LotKey, QString> parentKeys;
     parentKeys.reserve(qsizetype(rows.size()));
-    for (LotTreeRow &r : rows) {
-        r.sortKey.clear();
-        if (r.parent) {
-            r.sortKey = TreeSortKey(r.position);
-            if (!parentKeys.contains(r.key))
-                parentKeys.insert(r.key, r.sortKey);
+    bool once = true;
+    for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
+        r->sortKey.clear();
+        if (r->parent) {
+            r->sortKey = TreeSortKey(r->position);
+            const qsizetype before = parentKeys.size();
+            parentKeys.insert(r->key, r->sortKey);
+            once = once && parentKeys.size() > before;
         }
     }
     for (LotTreeRow &r : rows) {
@@ -203,6 +225,81 @@ void KeyTreeRows(std::vector<LotTreeRow> &rows) {
             r.sortKey = NonZero(key);
         }
     }
+    return once;
+}
+
+// A sort key of up to eight Latin-1 characters packed into a number that compares as the text does (padded with
+// zeros); none for a longer or wider key.
+std::optional<quint64> PackedSortKey(const QString &key) {
+    if (key.size() > 8)
+        return std::nullopt;
+    quint64 code = 0;
+    for (qsizetype k = 0; k < 8; ++k) {
+        const char16_t c = k < key.size() ? key[k].unicode() : 0;
+        if (k < key.size() && (c == 0 || c >= 256))
+            return std::nullopt;
+        code = code << 8 | (c & 0xff);
+    }
+    return code;
+}
+
+// Every sort key of the rows is another.
+bool SortKeysDiffer(const std::vector<LotTreeRow> &rows) {
+    std::vector<quint64> codes;
+    codes.reserve(rows.size());
+    for (const LotTreeRow &r : rows) {
+        const std::optional<quint64> code = PackedSortKey(r.sortKey);
+        if (!code)
+            return false;
+        codes.push_back(*code);
+    }
+    std::sort(codes.begin(), codes.end());
+    return std::adjacent_find(codes.begin(), codes.end()) == codes.end();
+}
+
+} // namespace
+
+void KeyTreeRows(std::vector<LotTreeRow> &rows) {
+    KeyRowsOnce(rows);
+}
+
+std::vector<LotTreeRow> ReadKeyedLotTree(Database &db) {
+    const std::optional<TreeQuery> query = TreeQueryOf(db);
+    if (!query) {
+        std::vector<LotTreeRow> rows = ReadLotTree(db);
+        KeyTreeRows(rows);
+        return rows;
+    }
+    // Read as the file holds the rows, without a walk of the index that seeks each row: the order matters only
+    // where rows share a key, and then IDX1's order of their row ids puts them back as ReadLotTree reads them.
+    std::vector<LotTreeRow> rows;
+    std::vector<qint64> ids;
+    {
+        ForwardRows rs(db, QStringLiteral("SELECT %1, rowid FROM [主テーブル]").arg(query->select));
+        while (rs.Next()) {
+            rows.push_back(TreeRowAt(rs));
+            ids.push_back(rs.Integer(12));
+        }
+    }
+    if (KeyRowsOnce(rows) && SortKeysDiffer(rows))
+        return rows;
+    QHash<qint64, size_t> at;
+    at.reserve(qsizetype(ids.size()));
+    for (size_t i = 0; i < ids.size(); ++i)
+        at.insert(ids[i], i);
+    std::vector<LotTreeRow> inKeyOrder;
+    inKeyOrder.reserve(rows.size());
+    ForwardRows rs(db, QStringLiteral("SELECT rowid FROM [主テーブル] ORDER BY %1").arg(query->order));
+    while (rs.Next())
+        if (const auto it = at.constFind(rs.Integer(0)); it != at.constEnd())
+            inKeyOrder.push_back(std::move(rows[*it]));
+    if (inKeyOrder.size() != ids.size()) {
+        inKeyOrder = ReadLotTree(db);
+        KeyTreeRows(inKeyOrder);
+        return inKeyOrder;
+    }
+    KeyTreeRows(inKeyOrder);
+    return inKeyOrder;
 }
 
 void SortKeyedTreeRows(std::vector<LotTreeRow> &rows) {
@@ -211,19 +308,10 @@ void SortKeyedTreeRows(std::vector<LotTreeRow> &rows) {
     std::vector<std::pair<quint64, quint32>> packed;
     packed.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        const QString &key = rows[i].sortKey;
-        if (key.size() > 8)
+        const std::optional<quint64> code = PackedSortKey(rows[i].sortKey);
+        if (!code)
             break;
-        quint64 code = 0;
-        bool fits = true;
-        for (qsizetype k = 0; k < 8; ++k) {
-            const char16_t c = k < key.size() ? key[k].unicode() : 0;
-            fits = fits && (k >= key.size() || (c != 0 && c < 256));
-            code = code << 8 | (c & 0xff);
-        }
-        if (!fits)
-            break;
-        packed.emplace_back(code, quint32(i));
+        packed.emplace_back(*code, quint32(i));
     }
     std::vector<quint32> order;
     order.reserve(rows.size());

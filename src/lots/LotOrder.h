@@ -36,6 +36,9 @@ std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows);
 // InTreeOrder in two steps: the sort keys set where the rows stand, then the rows sorted by them.
 void KeyTreeRows(std::vector<LotTreeRow> &rows);
 void SortKeyedTreeRows(std::vector<LotTreeRow> &rows);
+// KeyTreeRows of ReadLotTree, in an order whose stable sort by the keys is the same (the rows in the order the file
+// holds them when no two share a key): SortKeyedTreeRows of it is InTreeOrder of ReadLotTree.
+std::vector<LotTreeRow> ReadKeyedLotTree(Database &db);
 // Where row i of keyed rows stands once they are sorted (from 0), without sorting them.
 size_t TreeOrderPlace(const std::vector<LotTreeRow> &keyed, size_t i);
 

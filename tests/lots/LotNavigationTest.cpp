@@ -194,12 +194,39 @@ std::vector<LotTreeRow> TreeByWalk(Database &db) {
     return rows;
 }
 
+// A key held by two parent rows (a tree without its unique index): the first row's 位置 keys the children.
+TEST_F(LotNavigationTest, TheFirstParentRowOfAKeyKeysItsChildren) {
+    const auto parent = [](const char *no, double position) {
+        LotTreeRow r;
+        r.parent = true;
+        r.position = position;
+        r.key = lot(no);
+        return r;
+    };
+    LotTreeRow child;
+    child.position = 1;
+    child.key = lot("A", 1);
+    child.parentKey = lot("A");
+    std::vector<LotTreeRow> rows{parent("A", 5), child, parent("B", 6), parent("A", 9)};
+    KeyTreeRows(rows);
+    EXPECT_EQ(rows[1].sortKey, "005001");
+    EXPECT_EQ(rows[0].sortKey, "005");
+    EXPECT_EQ(rows[3].sortKey, "009");
+}
+
 TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortDo) {
     for (double big : {1000.0, 123456.0}) {
         makeTree(big);
         Database db = Database::OpenDatabase(LotTreeDbPath());
         const std::vector<LotTreeRow> expected = TreeByWalk(db);
         const std::vector<LotTreeRow> got = InTreeOrder(ReadLotTree(db));
+        // Read as the file holds the rows: the same order once sorted, rows of one key (P1, P6 at 100; the empty
+        // keys) kept in key order.
+        std::vector<LotTreeRow> keyed = ReadKeyedLotTree(db);
+        SortKeyedTreeRows(keyed);
+        ASSERT_EQ(keyed.size(), expected.size());
+        for (size_t i = 0; i < keyed.size(); ++i)
+            EXPECT_EQ(keyed[i].key, expected[i].key) << big << " keyed row " << i;
         ASSERT_EQ(got.size(), expected.size()) << big;
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].key, expected[i].key) << big << " row " << i;
@@ -216,6 +243,22 @@ TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortD
         EXPECT_EQ(parents.size(), 12u);
         db.Close();
     }
+    // A tree whose rows each have a key of their own, put in out of key order: taken as the file holds it, the
+    // same once sorted.
+    QFile::remove(LotTreeDbPath());
+    makeFamily();
+    addParent(lot("C"), 1000);
+    Database db = Database::OpenDatabase(LotTreeDbPath());
+    const std::vector<LotTreeRow> expected = TreeByWalk(db);
+    std::vector<LotTreeRow> keyed = ReadKeyedLotTree(db);
+    EXPECT_NE(keyed.front().key, expected.front().key); // not read in key order
+    SortKeyedTreeRows(keyed);
+    ASSERT_EQ(keyed.size(), expected.size());
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        EXPECT_EQ(keyed[i].key, expected[i].key) << i;
+        EXPECT_EQ(keyed[i].sortKey, expected[i].sortKey) << i;
+    }
+    db.Close();
 }
 
 TEST_F(LotNavigationTest, TheListingInTwoStepsShowsTheLotsRowFirstAndEndsAsTheWholeList) {
@@ -235,6 +278,7 @@ TEST_F(LotNavigationTest, TheListingInTwoStepsShowsTheLotsRowFirstAndEndsAsTheWh
             TreeLotListing listing;
             listing.Start("SI_ALL", *steps, 0, 0, w.no, w.no1, 0);
             ASSERT_TRUE(listing.Pending());
+            EXPECT_EQ(listing.TreeHasLot(w.no, w.no1, 0), QString(w.no) != "X" && *w.no) << w.no;
             ASSERT_EQ(steps->MaxRows(), whole->MaxRows());
             const int row = whole->ActiveRow();
             EXPECT_EQ(steps->ActiveRow(), row) << big << " " << w.no;
@@ -242,6 +286,7 @@ TEST_F(LotNavigationTest, TheListingInTwoStepsShowsTheLotsRowFirstAndEndsAsTheWh
                 EXPECT_EQ(steps->GetText(col, row), whole->GetText(col, row)) << w.no << " col " << col;
             listing.Finish();
             EXPECT_FALSE(listing.Pending());
+            EXPECT_FALSE(listing.TreeHasLot(w.no, w.no1, 0).has_value());
             for (int col = 1; col <= 15; ++col)
                 EXPECT_EQ(column(*steps, col), column(*whole, col)) << big << " " << w.no << " col " << col;
         }
@@ -263,6 +308,10 @@ TEST_F(LotNavigationTest, StepsThroughTheParentsAndStopsAtEitherEnd) {
     EXPECT_EQ(move("next"), 0); // an empty tree
     makeFamily();
     EXPECT_EQ(move("next"), 1); // an empty key takes the first parent
+    EXPECT_EQ(no, "A");
+    no.clear();
+    // Told that no lot has the key, the walk stops at the first parent and reaches the same.
+    EXPECT_EQ(MoveLotInTree("next", "SI_05", no, no1, no2, true), 1);
     EXPECT_EQ(no, "A");
     EXPECT_EQ(move("next"), 1);
     EXPECT_EQ(no, "B");

@@ -95,10 +95,18 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
 
     connect(m_grid, &QAbstractItemModel::modelReset, this, &SpreadWidget::syncAll);
     connect(m_grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
-        for (int r = first; r <= last; ++r) {
-            syncRowHeights(r + 1);
-            syncRowHidden(r + 1);
+        // Thousands of rows come in at once at the views' default height: only a row of another height is set, and
+        // the frozen columns are placed once.
+        ++m_syncing;
+        for (int r = first + 1; r <= last + 1; ++r) {
+            const int h = HeightToPixels(m_grid->RowHeight(r));
+            for (QTableView *v : {static_cast<QTableView *>(this), m_frozen})
+                if (v->rowHeight(r - 1) != h)
+                    v->setRowHeight(r - 1, h);
+            syncRowHidden(r);
         }
+        --m_syncing;
+        updateFrozenGeometry();
     });
     connect(m_grid, &QAbstractItemModel::columnsInserted, this, [this](const QModelIndex &, int first, int last) {
         for (int c = first; c <= last; ++c) {

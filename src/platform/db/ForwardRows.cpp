@@ -50,7 +50,9 @@ std::optional<double> ForwardRows::Number(int ordinal) const {
         throw DbError::make(dberr::ItemNotFound);
     if (!m_onRow)
         throw DbError::make(dberr::NoCurrentRecord);
-    const int storage = sqlite3_column_type(m_stmt, ordinal);
+    // The column's value taken once: each column call takes the connection's lock again.
+    sqlite3_value *value = sqlite3_column_value(m_stmt, ordinal);
+    const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL)
         return 0.0;
     switch (DbType(m_layout->readAs[size_t(ordinal)])) {
@@ -58,11 +60,19 @@ std::optional<double> ForwardRows::Number(int ordinal) const {
     case DbType::Single:
     case DbType::Currency:
         if (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)
-            return sqlite3_column_double(m_stmt, ordinal); // as ReadColumn reads it
+            return sqlite3_value_double(value); // as ReadColumn reads it
         return std::nullopt;
     default:
         return std::nullopt;
     }
+}
+
+qint64 ForwardRows::Integer(int ordinal) const {
+    if (ordinal < 0 || size_t(ordinal) >= m_layout->fields.size())
+        throw DbError::make(dberr::ItemNotFound);
+    if (!m_onRow)
+        throw DbError::make(dberr::NoCurrentRecord);
+    return sqlite3_column_int64(m_stmt, ordinal);
 }
 
 std::optional<QString> ForwardRows::Text(int ordinal) const {
@@ -74,10 +84,11 @@ std::optional<QString> ForwardRows::Text(int ordinal) const {
     if (type != DbType::Text && type != DbType::Memo)
         return std::nullopt;
     // As ReadColumn converts it, from the file's own UTF-8; no text at all is a Null (an empty text has one).
-    const char *p = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, ordinal));
+    sqlite3_value *value = sqlite3_column_value(m_stmt, ordinal);
+    const char *p = reinterpret_cast<const char *>(sqlite3_value_text(value));
     if (!p)
         return QString();
-    const int n = sqlite3_column_bytes(m_stmt, ordinal);
+    const int n = sqlite3_value_bytes(value);
     if (m_lastTexts.size() < m_layout->fields.size())
         m_lastTexts.resize(m_layout->fields.size());
     LastText &last = m_lastTexts[size_t(ordinal)];

@@ -37,6 +37,8 @@ public:
     // the field is no text field. A value equal to the previous row's comes back sharing that row's string, so
     // that a column repeating one text (a municipality, a lot name) is converted once.
     std::optional<QString> Text(int ordinal) const;
+    // A whole number as the engine holds it, whatever the column's type (a row id).
+    qint64 Integer(int ordinal) const;
 
 private:
     Database m_db;

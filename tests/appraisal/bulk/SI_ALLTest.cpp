@@ -328,6 +328,16 @@ TEST_F(SI_ALLTest, TheFirstLotShowsAtOnceAndTheListFollows) {
     }
 }
 
+// An open without a lot steps from the empty key as the tree walk does: past a parent that holds the empty key.
+TEST_F(SI_ALLTest, AnOpenWithoutALotStepsPastAParentHoldingTheEmptyKey) {
+    addParent(lot(""), 0);
+    SI_ALL *f = open();
+    EXPECT_EQ(shown(f), "A/0");
+    EXPECT_EQ(f->lotList().ActiveRow(), 1);
+    EXPECT_EQ(f->lotList().GetText(2, 1), "");
+    f->close();
+}
+
 // The cost approach's reason box shows each lot's text from its start, whatever the last open left in it, also
 // when the text is the one it holds.
 TEST_F(SI_ALLTest, TheCostReasonBoxShowsEachLotsTextFromItsStart) {

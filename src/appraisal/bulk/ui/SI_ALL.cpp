@@ -473,7 +473,9 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
         QString no;
         double no1 = 0, no2 = 0;
         int moved = 0;
-        ignoringErrors([&] { moved = MoveLotInTree(QStringLiteral("next"), kFormName, no, no1, no2); });
+        // The tree just read tells whether a lot has the empty key; without one the first parent is the step.
+        const bool keyNotInTree = m_listing.TreeHasLot(no, no1, no2) == false;
+        ignoringErrors([&] { moved = MoveLotInTree(QStringLiteral("next"), kFormName, no, no1, no2, keyNotInTree); });
         if (moved == 1) {
             m_panel->SetTitleKey(no, no1, no2);
             loading = true;
