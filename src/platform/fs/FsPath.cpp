@@ -1,6 +1,7 @@
 #include "platform/fs/FsPath.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
@@ -386,6 +387,16 @@ void SetFileTimeGrainForTests(qint64 grainNs)
 {
     g_grainNs.store(std::max<qint64>(grainNs, 1), std::memory_order_relaxed);
     ForgetFolderListings();
+}
+
+FileStamp StampOfFile(const QString &path) {
+    const QFileInfo file(ResolvePath(path));
+    FileStamp stamp;
+    stamp.path = path;
+    stamp.exists = file.exists();
+    stamp.size = stamp.exists ? file.size() : 0;
+    stamp.modified = stamp.exists ? file.lastModified() : QDateTime();
+    return stamp;
 }
 
 } // namespace doza
