@@ -177,7 +177,7 @@ long wholeRowNumber(const Recordset &rs) {
 // depends on and set as it left them. Kept only for a load that read without a failure (and so without a message).
 struct RowLoad {
     quint64 writeSerial = 0;
-    std::vector<FileStamp> files;
+    std::vector<FileSnapshot> files;
     DefaultInfoContext info;
 };
 std::array<std::optional<RowLoad>, 2> g_rowLoads;
@@ -201,7 +201,7 @@ void noteRowLoad(int load) {
     RowLoad done;
     done.writeSerial = Database::WriteSerial();
     for (const QString &path : rowLoadFiles(load))
-        done.files.push_back(StampOfFile(path));
+        done.files.push_back(SnapshotOfFile(path));
     done.info = g_info;
     g_rowLoads[size_t(load)] = std::move(done);
 }
@@ -212,7 +212,7 @@ bool rowLoadCurrent(int load) {
         return false;
     const std::vector<QString> files = rowLoadFiles(load);
     for (size_t i = 0; i < files.size(); ++i)
-        if (!(StampOfFile(files[i]) == last->files[i]))
+        if (!(SnapshotOfFile(files[i]) == last->files[i]))
             return false;
     return true;
 }

@@ -199,7 +199,7 @@ namespace {
 // What the last full load of the work file's settings read, for a later load to see whether it would read the same.
 struct FullLoad {
     quint64 writeSerial = 0;
-    FileStamp file;
+    FileSnapshot file;
     SettingsRecord settings;
     SettingsStyleNames names;
 };
@@ -245,7 +245,7 @@ void LoadSettings(const QString &szFolder, bool bKeepApproachValues, bool bDefau
     if (szFolder.isEmpty() && !bKeepApproachValues) {
         FullLoad load;
         load.writeSerial = Database::WriteSerial();
-        load.file = StampOfFile(path);
+        load.file = SnapshotOfFile(path);
         load.settings = s;
         load.names = styleNames();
         lastFullLoad() = std::move(load);
@@ -255,7 +255,7 @@ void LoadSettings(const QString &szFolder, bool bKeepApproachValues, bool bDefau
 void LoadSettingsUnlessCurrent() {
     if (const std::optional<FullLoad> &last = lastFullLoad();
         last && last->writeSerial == Database::WriteSerial() && gtSettings() == last->settings &&
-        SameNames(styleNames(), last->names) && StampOfFile(SettingsDbPath()) == last->file)
+        SameNames(styleNames(), last->names) && SnapshotOfFile(SettingsDbPath()) == last->file)
         return;
     LoadSettings();
 }

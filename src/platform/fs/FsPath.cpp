@@ -389,14 +389,14 @@ void SetFileTimeGrainForTests(qint64 grainNs)
     ForgetFolderListings();
 }
 
-FileStamp StampOfFile(const QString &path) {
+FileSnapshot SnapshotOfFile(const QString &path) {
     const QFileInfo file(ResolvePath(path));
-    FileStamp stamp;
-    stamp.path = path;
-    stamp.exists = file.exists();
-    stamp.size = stamp.exists ? file.size() : 0;
-    stamp.modified = stamp.exists ? file.lastModified() : QDateTime();
-    return stamp;
+    FileSnapshot state;
+    state.path = path;
+    state.exists = file.exists();
+    state.size = state.exists ? file.size() : 0;
+    state.modified = state.exists ? file.lastModified() : QDateTime();
+    return state;
 }
 
 } // namespace doza

@@ -34,14 +34,14 @@ void ForgetFolderListings();
 
 // A file as it stands, found as ResolvePath finds it: a write by anyone (another program included) changes
 // its size or its time.
-struct FileStamp {
+struct FileSnapshot {
     QString path; // as given
     bool exists = false;
     qint64 size = 0;
     QDateTime modified;
-    bool operator==(const FileStamp &) const = default;
+    bool operator==(const FileSnapshot &) const = default;
 };
-FileStamp StampOfFile(const QString &path);
+FileSnapshot SnapshotOfFile(const QString &path);
 
 // Tests only: file times are read as if the file system's clock ticked every grainNs (1: as they are), as on
 // kernels that stamp changes with a coarse clock. Drops every kept listing.
