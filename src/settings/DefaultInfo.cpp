@@ -2,13 +2,17 @@
 
 #include "common/SettingsRecord.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "platform/db/Database.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
@@ -94,10 +98,14 @@ struct SettingRow {
     QString name;
 };
 
+QString settingFile(int kind) {
+    return caseMasterFile(QStringLiteral("SET_%1.MDB").arg(kind, 3, 10, QLatin1Char('0')));
+}
+
 // Row 0 of "SET_00n.MDB", the file made (empty) when it is missing.
 SettingRow readSettingRow(int kind) {
     SettingRow row;
-    const QString path = caseMasterFile(QStringLiteral("SET_%1.MDB").arg(kind, 3, 10, QLatin1Char('0')));
+    const QString path = settingFile(kind);
     if (!ensureSettingFile(path, kind))
         return row;
     row.read = withFile(path, [&](Database &db) {
@@ -117,7 +125,7 @@ SettingRow readSettingRow(int kind) {
 
 // Writes row 0 of "SET_00n.MDB" (kind n), made when missing. False when it could not be written.
 bool writeSettingRow(int kind, double code, const QString &name) {
-    const QString path = caseMasterFile(QStringLiteral("SET_%1.MDB").arg(kind, 3, 10, QLatin1Char('0')));
+    const QString path = settingFile(kind);
     if (!ensureSettingFile(path, kind))
         return false;
     return withFile(path, [&](Database &db) {
@@ -139,12 +147,13 @@ bool writeSettingRow(int kind, double code, const QString &name) {
 }
 
 // コード of the first master row whose field equals the name; 0 when the master or the row is missing.
-double codeByName(const QString &masterName, const QString &field, const QString &name) {
+// `failed` is set when the master is there but could not be read (reported then).
+double codeByName(const QString &masterName, const QString &field, const QString &name, bool *failed = nullptr) {
     double code = 0;
     const QString path = caseMasterFile(masterName);
     if (path.isEmpty() || !FileExists(path))
         return 0;
-    withFile(path, [&](Database &db) {
+    const bool read = withFile(path, [&](Database &db) {
         // The name is bound, so any character of it matches as written.
         Recordset rs = db.OpenRecordset(QStringLiteral("SELECT コード FROM マスタ WHERE %1 = ?").arg(field),
                                         RecordsetType::Snapshot, {name});
@@ -152,6 +161,8 @@ double codeByName(const QString &masterName, const QString &field, const QString
             code = Nz_Num(rs.Value(0));
         rs.Close();
     });
+    if (failed && !read)
+        *failed = true;
     return code;
 }
 
@@ -159,6 +170,51 @@ double codeByName(const QString &masterName, const QString &field, const QString
 long wholeRowNumber(const Recordset &rs) {
     const double n = Nz_Num(rs.Value(QStringLiteral("行番号")));
     return n >= 1 && n == std::floor(n) ? long(n) : 0;
+}
+
+// What the last Settings_Load001 (0) and Settings_Load002 (1) read, for a load that follows to see whether it
+// would read the same: nothing written through this program since, its files as they stood, and the values it
+// depends on and set as it left them. Kept only for a load that read without a failure (and so without a message).
+struct RowLoad {
+    quint64 writeSerial = 0;
+    std::vector<FileSnapshot> files;
+    DefaultInfoContext info;
+};
+std::array<std::optional<RowLoad>, 2> g_rowLoads;
+
+std::vector<QString> rowLoadFiles(int load) {
+    if (load == 0)
+        return {settingFile(1), caseMasterFile(QStringLiteral("MST_002.MDB"))};
+    return {settingFile(2),
+            caseMasterFile(QStringLiteral("MST_004_") + prefText(g_info.gaSetteiPrefCode[0]) + QStringLiteral(".MDB"))};
+}
+
+bool sameRowLoadValues(int load, const DefaultInfoContext &a, const DefaultInfoContext &b) {
+    if (a.gaSetteiPrefCode != b.gaSetteiPrefCode)
+        return false;
+    if (load == 0)
+        return a.gszSetteiPrefName == b.gszSetteiPrefName;
+    return a.gaSetteiAppraiserName == b.gaSetteiAppraiserName && a.gdSetteiAppraiserCode == b.gdSetteiAppraiserCode;
+}
+
+void noteRowLoad(int load) {
+    RowLoad done;
+    done.writeSerial = Database::WriteSerial();
+    for (const QString &path : rowLoadFiles(load))
+        done.files.push_back(SnapshotOfFile(path));
+    done.info = g_info;
+    g_rowLoads[size_t(load)] = std::move(done);
+}
+
+bool rowLoadCurrent(int load) {
+    const std::optional<RowLoad> &last = g_rowLoads[size_t(load)];
+    if (!last || last->writeSerial != Database::WriteSerial() || !sameRowLoadValues(load, last->info, g_info))
+        return false;
+    const std::vector<QString> files = rowLoadFiles(load);
+    for (size_t i = 0; i < files.size(); ++i)
+        if (!(SnapshotOfFile(files[i]) == last->files[i]))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -178,6 +234,7 @@ void ResetSettingsContexts() {
 }
 
 void Settings_Load001() {
+    g_rowLoads[0].reset();
     const SettingRow row = readSettingRow(1);
     if (!row.read)
         return;
@@ -185,10 +242,12 @@ void Settings_Load001() {
         g_info.gaSetteiPrefCode[0] = row.code;
 
     const QString path = caseMasterFile(QStringLiteral("MST_002.MDB"));
-    if (path.isEmpty() || !FileExists(path))
+    if (path.isEmpty() || !FileExists(path)) {
+        noteRowLoad(0);
         return;
+    }
     const double pref = g_info.gaSetteiPrefCode[0];
-    withFile(path, [&](Database &db) {
+    const bool read = withFile(path, [&](Database &db) {
         // Rows in row-number order; a row whose rounded code is the prefecture gives the name.
         Recordset rs = db.OpenRecordset(kMasterTable, RecordsetType::Table);
         rs.SetIndex(QStringLiteral("IDX1"));
@@ -202,18 +261,34 @@ void Settings_Load001() {
         }
         rs.Close();
     });
+    if (read)
+        noteRowLoad(0);
 }
 
 void Settings_Load002() {
+    g_rowLoads[1].reset();
     const SettingRow row = readSettingRow(2);
     if (!row.read)
         return;
     if (row.found)
         g_info.gaSetteiAppraiserName[0] = row.name;
     g_info.gdSetteiAppraiserCode = 0;
+    bool failed = false;
     g_info.gdSetteiAppraiserCode =
         codeByName(QStringLiteral("MST_004_") + prefText(g_info.gaSetteiPrefCode[0]) + QStringLiteral(".MDB"),
-                   QStringLiteral("評価員"), g_info.gaSetteiAppraiserName[0]);
+                   QStringLiteral("評価員"), g_info.gaSetteiAppraiserName[0], &failed);
+    if (!failed)
+        noteRowLoad(1);
+}
+
+void Settings_Load001UnlessCurrent() {
+    if (!rowLoadCurrent(0))
+        Settings_Load001();
+}
+
+void Settings_Load002UnlessCurrent() {
+    if (!rowLoadCurrent(1))
+        Settings_Load002();
 }
 
 void Settings_Load003() {

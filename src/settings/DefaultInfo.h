@@ -34,6 +34,10 @@ void Settings_Load001();
 void Settings_Load002();
 // Subcommittee name and its code in "MST_005_" + prefecture + ".MDB". Uses the prefecture loaded before.
 void Settings_Load003();
+// Settings_Load001() and Settings_Load002(), skipped when they would read what the last one read: nothing written
+// since (through this program or to its files by another) and the values it set and used as it left them.
+void Settings_Load001UnlessCurrent();
+void Settings_Load002UnlessCurrent();
 
 // One row of a list of the default-information dialog: the texts of its code and name columns.
 struct CodeNameRow {

@@ -1,7 +1,5 @@
 #include "settings/SettingsLoader.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QVariantList>
 #include <optional>
 
@@ -201,10 +199,7 @@ namespace {
 // What the last full load of the work file's settings read, for a later load to see whether it would read the same.
 struct FullLoad {
     quint64 writeSerial = 0;
-    QString path;
-    bool exists = false;
-    qint64 size = 0;
-    QDateTime modified;
+    FileSnapshot file;
     SettingsRecord settings;
     SettingsStyleNames names;
 };
@@ -212,15 +207,6 @@ struct FullLoad {
 std::optional<FullLoad> &lastFullLoad() {
     static std::optional<FullLoad> load;
     return load;
-}
-
-// The file as it stands: a write by anyone (another program included) changes its size or its time.
-void StampFile(FullLoad &load, const QString &path) {
-    const QFileInfo file(ResolvePath(path));
-    load.path = path;
-    load.exists = file.exists();
-    load.size = load.exists ? file.size() : 0;
-    load.modified = load.exists ? file.lastModified() : QDateTime();
 }
 
 bool SameNames(const SettingsStyleNames &a, const SettingsStyleNames &b) {
@@ -259,7 +245,7 @@ void LoadSettings(const QString &szFolder, bool bKeepApproachValues, bool bDefau
     if (szFolder.isEmpty() && !bKeepApproachValues) {
         FullLoad load;
         load.writeSerial = Database::WriteSerial();
-        StampFile(load, path);
+        load.file = SnapshotOfFile(path);
         load.settings = s;
         load.names = styleNames();
         lastFullLoad() = std::move(load);
@@ -269,13 +255,8 @@ void LoadSettings(const QString &szFolder, bool bKeepApproachValues, bool bDefau
 void LoadSettingsUnlessCurrent() {
     if (const std::optional<FullLoad> &last = lastFullLoad();
         last && last->writeSerial == Database::WriteSerial() && gtSettings() == last->settings &&
-        SameNames(styleNames(), last->names)) {
-        FullLoad now;
-        StampFile(now, SettingsDbPath());
-        if (now.path == last->path && now.exists == last->exists && now.size == last->size &&
-            now.modified == last->modified)
-            return;
-    }
+        SameNames(styleNames(), last->names) && SnapshotOfFile(SettingsDbPath()) == last->file)
+        return;
     LoadSettings();
 }
 

@@ -1,4 +1,6 @@
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "settings/DefaultInfo.h"
@@ -119,6 +121,71 @@ TEST_F(DefaultInfoTest, CodesAreFoundByNameInThePrefecturesMasters) {
     Settings_Load002();
     EXPECT_EQ(defaultInfo().gdSetteiAppraiserCode, 0);
     EXPECT_EQ(defaultInfo().gaSetteiAppraiserName[0], QStringLiteral("O'Brien"));
+}
+
+TEST_F(DefaultInfoTest, ALoadThatWouldReadTheSameIsSkippedAndAnyChangeReadsAgain) {
+    codeMaster(QStringLiteral("MST_002.MDB"),
+               {{1.0, 13.0, QStringLiteral("東京都")}, {2.0, 1.0, QStringLiteral("北海道")}});
+    appraisers(QStringLiteral("MST_004_13.MDB"), {{7.0, QStringLiteral("青木")}, {8.0, QStringLiteral("井上")}});
+    appraisers(QStringLiteral("MST_004_01.MDB"), {{3.0, QStringLiteral("井上")}});
+    // Another program's copy of the prefecture setting, to be put in place behind this one's back.
+    const QString other = path(QStringLiteral("other.MDB"));
+    {
+        Database db;
+        Create_SettingDB(1, other, db);
+    }
+    InsertRows(other, QStringLiteral("INSERT INTO 設定事項 (行番号, 内容) VALUES (0, 1)"), {{}});
+    setting(1, 13);
+    setting(2, 0, QStringLiteral("青木"));
+    const auto loadAll = [] {
+        Settings_Load001();
+        Settings_Load002();
+        Settings_Load003(); // sets values of its own, which the other two neither use nor set
+    };
+    const auto unlessCurrent = [] {
+        const long opens = Database::OpensForTests();
+        Settings_Load001UnlessCurrent();
+        Settings_Load002UnlessCurrent();
+        return Database::OpensForTests() != opens;
+    };
+    loadAll(); // the first opening of each file writes its password: a write every later load sees
+    loadAll();
+    EXPECT_FALSE(unlessCurrent());
+    EXPECT_EQ(defaultInfo().gszSetteiPrefName, QStringLiteral("東京都"));
+    EXPECT_EQ(defaultInfo().gdSetteiAppraiserCode, 7);
+
+    // Changed in memory: the loads put back what the files hold.
+    defaultInfo().gszSetteiPrefName = QStringLiteral("書き換え");
+    defaultInfo().gdSetteiAppraiserCode = 99;
+    EXPECT_TRUE(unlessCurrent());
+    EXPECT_EQ(defaultInfo().gszSetteiPrefName, QStringLiteral("東京都"));
+    EXPECT_EQ(defaultInfo().gdSetteiAppraiserCode, 7);
+    EXPECT_FALSE(unlessCurrent());
+
+    // Written through this program.
+    {
+        Database db = Database::OpenDatabase(file(QStringLiteral("SET_002.MDB")));
+        db.Execute(QStringLiteral("UPDATE 設定事項 SET 名前 = '井上' WHERE 行番号 = 0"));
+        db.Close();
+    }
+    EXPECT_TRUE(unlessCurrent());
+    EXPECT_EQ(defaultInfo().gaSetteiAppraiserName[0], QStringLiteral("井上"));
+    EXPECT_EQ(defaultInfo().gdSetteiAppraiserCode, 8);
+
+    // Replaced by another program: prefecture 1 then reads its own appraisers' master.
+    const QString set1 = file(QStringLiteral("SET_001.MDB"));
+    const QDateTime stamped = QFileInfo(set1).lastModified();
+    ASSERT_TRUE(QFile::remove(set1));
+    ASSERT_TRUE(QFile::copy(other, set1));
+    QFile f(set1);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(stamped.addSecs(5), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_TRUE(unlessCurrent());
+    EXPECT_EQ(defaultInfo().gaSetteiPrefCode[0], 1);
+    EXPECT_EQ(defaultInfo().gszSetteiPrefName, QStringLiteral("北海道"));
+    EXPECT_EQ(defaultInfo().gdSetteiAppraiserCode, 3);
+    EXPECT_FALSE(unlessCurrent());
 }
 
 TEST_F(DefaultInfoTest, WithoutTheCaseMasterFolderNothingIsReadOrMade) {

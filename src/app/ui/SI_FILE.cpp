@@ -640,7 +640,7 @@ void SI_FILE::SSCommand1Click(int index) {
 }
 
 int SI_FILE::SET_Check() {
-    Settings_Load001();
+    Settings_Load001UnlessCurrent();
     int result = 0;
     if (defaultInfo().gaSetteiPrefCode[0] == 0 &&
         MsgBox(QStringLiteral("【規定県コード】が未設定です。") + kCrLf + kCrLf +
@@ -648,7 +648,7 @@ int SI_FILE::SET_Check() {
                vbYesNo | vbQuestion) == vbYes) {
         result = 1;
     } else {
-        Settings_Load002();
+        Settings_Load002UnlessCurrent();
         if (!defaultInfo().gaSetteiAppraiserName[0].isEmpty())
             return 0;
         if (MsgBox(QStringLiteral("【規定評価員名】が未設定です。") + kCrLf + kCrLf +

@@ -51,6 +51,7 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     setHorizontalHeader(new SpanHeaderView(m_grid, this));
     setVerticalHeader(new RowHeaderView(this));
     verticalHeader()->setFixedWidth(WidthToPixels(m_grid->ColWidth(0)));
+    presetHeadingHeight(horizontalHeader());
     setModel(m_grid);
     setItemDelegate(m_delegate);
     setHorizontalScrollMode(ScrollPerPixel);
@@ -65,6 +66,7 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
 
     m_frozen->verticalHeader()->hide();
     m_frozen->setHorizontalHeader(new SpanHeaderView(m_grid, m_frozen));
+    presetHeadingHeight(m_frozen->horizontalHeader());
     m_frozen->setModel(m_grid);
     m_frozen->setItemDelegate(m_frozenDelegate);
     m_frozen->setSelectionModel(selectionModel());
@@ -210,6 +212,12 @@ void SpreadWidget::syncRowHeights(int row) {
     }
     --m_syncing;
     updateFrozenGeometry();
+}
+
+void SpreadWidget::presetHeadingHeight(QHeaderView *heading) const {
+    // Fixed at the row's height until the model is in and the captions' lines are known: left free, the
+    // first layout would have Qt measure every caption in bold (loading a font only that measure uses).
+    heading->setFixedHeight(HeightToPixels(m_grid->RowHeight(0)));
 }
 
 void SpreadWidget::fitHeaderHeight() {

@@ -58,6 +58,7 @@ private:
     void syncAll();
     void syncColumnWidths(int col);
     void syncRowHeights(int row);
+    void presetHeadingHeight(QHeaderView *heading) const;
     void fitHeaderHeight();
     void syncColumnHidden(int col);
     void syncRowHidden(int row);

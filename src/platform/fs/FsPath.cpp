@@ -1,6 +1,7 @@
 #include "platform/fs/FsPath.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
@@ -386,6 +387,16 @@ void SetFileTimeGrainForTests(qint64 grainNs)
 {
     g_grainNs.store(std::max<qint64>(grainNs, 1), std::memory_order_relaxed);
     ForgetFolderListings();
+}
+
+FileSnapshot SnapshotOfFile(const QString &path) {
+    const QFileInfo file(ResolvePath(path));
+    FileSnapshot state;
+    state.path = path;
+    state.exists = file.exists();
+    state.size = state.exists ? file.size() : 0;
+    state.modified = state.exists ? file.lastModified() : QDateTime();
+    return state;
 }
 
 } // namespace doza

@@ -2,6 +2,7 @@
 // Windows-style path handling on a case-sensitive file system. Paths from settings and callers may use
 // "\" or "/"; on disk the separator is "/". Existing files and folders are found regardless of the
 // letter case of any component (SI_T01.MDB = si_t01.mdb); new components keep the spelling given.
+#include <QDateTime>
 #include <QString>
 
 namespace doza {
@@ -30,6 +31,17 @@ void NoteEntryChanged(const QString &path);
 
 // Drops every kept listing.
 void ForgetFolderListings();
+
+// A file as it stands, found as ResolvePath finds it: a write by anyone (another program included) changes
+// its size or its time.
+struct FileSnapshot {
+    QString path; // as given
+    bool exists = false;
+    qint64 size = 0;
+    QDateTime modified;
+    bool operator==(const FileSnapshot &) const = default;
+};
+FileSnapshot SnapshotOfFile(const QString &path);
 
 // Tests only: file times are read as if the file system's clock ticked every grainNs (1: as they are), as on
 // kernels that stamp changes with a coarse clock. Drops every kept listing.

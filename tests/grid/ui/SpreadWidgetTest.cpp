@@ -99,6 +99,57 @@ TEST_F(SpreadWidgetTest, TheHeadingsKeepTheirSetSizes) {
     EXPECT_TRUE(rows->sectionsClickable());
 }
 
+// A view made over a grid already filled (as a screen's list is) lays out its heading as one made first and
+// filled after: the heading as tall as its row or its wrapped captions, the cells just below it in both views.
+TEST(SpreadWidgetHeading, AViewOverAFilledGridPlacesItsHeadingAsTheCaptionsNeed) {
+    struct Case {
+        int rows;
+        double headingHeight; // 0: the grid's own
+        const char *caption;
+        int pointSize;
+    };
+    const Case cases[] = {
+        {0, 0, "", 9},
+        {20, 0, "番号", 9},
+        {300, 0, "番号", 9},
+        {300, 30, "番号", 14},
+        {300, 0, "担当不動産鑑定士の氏名と登録番号", 9},
+        {300, 0, "担当不動産鑑定士の氏名と登録番号", 16},
+        {50, 40, "担当不動産鑑定士の氏名と登録番号", 12},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 rows, %2 pt, %3").arg(c.rows).arg(c.pointSize).arg(c.caption).toStdString());
+        GridModel grid;
+        grid.SetMaxCols(5);
+        grid.SetMaxRows(c.rows);
+        grid.SetColWidth(3, 6);
+        if (c.headingHeight > 0)
+            grid.SetRowHeight(0, c.headingHeight);
+        grid.SetText(3, 0, QString::fromUtf8(c.caption));
+        grid.SetColsFrozen(1);
+        QWidget form;
+        QFont font = form.font();
+        font.setPointSize(c.pointSize);
+        form.setFont(font);
+        form.resize(700, 400);
+        auto *view = new SpreadWidget(&form, &grid);
+        view->resize(700, 400);
+        form.show();
+        QCoreApplication::processEvents();
+
+        auto *heading = qobject_cast<SpanHeaderView *>(view->horizontalHeader());
+        ASSERT_NE(heading, nullptr);
+        const int set = SpreadWidget::HeightToPixels(grid.RowHeight(0));
+        const int expected = std::max(set, heading->wrappedHeight(set));
+        EXPECT_EQ(heading->height(), expected);
+        EXPECT_EQ(heading->sizeHint().height(), expected);
+        EXPECT_EQ(view->viewport()->geometry().top() - view->frameWidth(), expected);
+        QTableView *frozen = view->frozenView();
+        EXPECT_EQ(frozen->horizontalHeader()->height(), expected);
+        EXPECT_EQ(frozen->viewport()->geometry().top() - frozen->frameWidth(), expected);
+    }
+}
+
 TEST_F(SpreadWidgetTest, TheCurrentCellNeverHidesUnderTheFrozenColumns) {
     grid->SetMaxCols(30);
     for (int c = 1; c <= 30; ++c)
