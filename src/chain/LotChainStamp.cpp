@@ -13,23 +13,17 @@
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "platform/db/Database.h"
+#include "platform/fs/FsPath.h"
 
 namespace doza {
 
 namespace {
 
-// A file as it lies: a copy put in its place has another inode, a write another time or size.
+// A file of a folder the chain reads, as it lies.
 struct FileState {
     QByteArray name;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = 0;
-    timespec mtime{}, ctime{};
-    bool operator==(const FileState &o) const {
-        return name == o.name && dev == o.dev && ino == o.ino && size == o.size && mtime.tv_sec == o.mtime.tv_sec &&
-               mtime.tv_nsec == o.mtime.tv_nsec && ctime.tv_sec == o.ctime.tv_sec &&
-               ctime.tv_nsec == o.ctime.tv_nsec;
-    }
+    FileStamp stamp;
+    bool operator==(const FileState &) const = default;
 };
 
 // What a chain reads of a folder: its databases and profile files (not the trace logs written beside them).
@@ -59,11 +53,7 @@ void ReadFolder(const QString &folder, std::vector<FileState> &into) {
             continue;
         FileState f;
         f.name = e->d_name;
-        f.dev = st.st_dev;
-        f.ino = st.st_ino;
-        f.size = st.st_size;
-        f.mtime = st.st_mtim;
-        f.ctime = st.st_ctim;
+        f.stamp = StampOf(st);
         files.push_back(std::move(f));
     }
     ::closedir(dir);

@@ -10,6 +10,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "platform/fs/FsPath.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FsPath.h"
@@ -48,15 +49,15 @@ FileState fileState(const QString &path) {
         return {};
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    const qint64 changed = std::max(ns(st.st_mtim), ns(st.st_ctim));
+    const FileStamp stamp = StampOf(st);
+    const qint64 changed = std::max(stamp.mtimeNs, stamp.ctimeNs);
     FileState s;
     s.text = QStringLiteral("%1.%2.%3.%4")
-                 .arg(qlonglong(st.st_size))
-                 .arg(ns(st.st_mtim))
-                 .arg(ns(st.st_ctim))
-                 .arg(qulonglong(st.st_ino));
-    s.quiet = ns(now) - changed >= qint64(g_quietMs) * 1000000;
+                 .arg(stamp.size)
+                 .arg(stamp.mtimeNs)
+                 .arg(stamp.ctimeNs)
+                 .arg(stamp.inode);
+    s.quiet = qint64(now.tv_sec) * 1000000000 + now.tv_nsec - changed >= qint64(g_quietMs) * 1000000;
     return s;
 }
 

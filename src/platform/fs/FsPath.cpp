@@ -1,7 +1,6 @@
 #include "platform/fs/FsPath.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
@@ -389,13 +388,23 @@ void SetFileTimeGrainForTests(qint64 grainNs)
     ForgetFolderListings();
 }
 
+FileStamp StampOf(const struct ::stat &st) {
+    FileStamp stamp;
+    stamp.size = st.st_size;
+    stamp.mtimeNs = nsOf(st.st_mtim);
+    stamp.ctimeNs = nsOf(st.st_ctim);
+    stamp.inode = st.st_ino;
+    stamp.device = st.st_dev;
+    return stamp;
+}
+
 FileSnapshot SnapshotOfFile(const QString &path) {
-    const QFileInfo file(ResolvePath(path));
     FileSnapshot state;
     state.path = path;
-    state.exists = file.exists();
-    state.size = state.exists ? file.size() : 0;
-    state.modified = state.exists ? file.lastModified() : QDateTime();
+    struct stat st {};
+    state.exists = ::stat(QFile::encodeName(ResolvePath(path)).constData(), &st) == 0;
+    if (state.exists)
+        state.stamp = StampOf(st);
     return state;
 }
 

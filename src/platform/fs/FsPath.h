@@ -2,8 +2,9 @@
 // Windows-style path handling on a case-sensitive file system. Paths from settings and callers may use
 // "\" or "/"; on disk the separator is "/". Existing files and folders are found regardless of the
 // letter case of any component (SI_T01.MDB = si_t01.mdb); new components keep the spelling given.
-#include <QDateTime>
 #include <QString>
+
+struct stat;
 
 namespace doza {
 
@@ -32,13 +33,20 @@ void NoteEntryChanged(const QString &path);
 // Drops every kept listing.
 void ForgetFolderListings();
 
-// A file as it stands, found as ResolvePath finds it: a write by anyone (another program included) changes
-// its size or its time.
+// A file as it lies: a write moves its size or times, a copy put in its place has another file number or
+// status-change time.
+struct FileStamp {
+    qint64 size = 0, mtimeNs = 0, ctimeNs = 0;
+    quint64 inode = 0, device = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+FileStamp StampOf(const struct ::stat &st);
+
+// A file as it stands, found as ResolvePath finds it.
 struct FileSnapshot {
     QString path; // as given
     bool exists = false;
-    qint64 size = 0;
-    QDateTime modified;
+    FileStamp stamp;
     bool operator==(const FileSnapshot &) const = default;
 };
 FileSnapshot SnapshotOfFile(const QString &path);

@@ -145,12 +145,6 @@ struct Document {
 // Parsed files, reused while the file's size, times and inode are unchanged. A file changed within a
 // couple of seconds of its stamp is not kept: a second change in the same clock tick could leave the stamp
 // as it was.
-struct FileStamp {
-    qint64 size = 0, mtimeNs = 0, ctimeNs = 0;
-    quint64 inode = 0, device = 0;
-    bool operator==(const FileStamp &) const = default;
-};
-
 struct CacheEntry {
     FileStamp stamp;
     std::shared_ptr<const Lines> lines;
@@ -161,15 +155,6 @@ constexpr qint64 kRacyNs = 2'000'000'000;
 
 QMutex g_cacheMutex;
 std::map<QString, CacheEntry> g_cache;
-
-// Fills the stamp of a regular file.
-void stampOf(const struct stat &st, FileStamp &stamp) {
-    stamp.size = st.st_size;
-    stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
-    stamp.ctimeNs = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
-    stamp.inode = st.st_ino;
-    stamp.device = st.st_dev;
-}
 
 qint64 nowNs() {
     struct timespec ts;
@@ -192,8 +177,7 @@ bool load(const QString &file, Document &doc) {
         return true;
     if (!S_ISREG(st.st_mode))
         return false;
-    FileStamp stamp;
-    stampOf(st, stamp);
+    const FileStamp stamp = StampOf(st);
     {
         QMutexLocker lock(&g_cacheMutex);
         const auto it = g_cache.find(doc.path);
