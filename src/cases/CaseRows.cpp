@@ -123,16 +123,25 @@ void ForgetCaseRows() {
     Connections().clear();
 }
 
-ConnectionReadStamp ReadStampOf(DbCore &core) {
-    core.ensureOpen();
+namespace {
+
+// The stamp of an open connection whose reads are `reads`.
+ConnectionReadStamp StampOf(DbCore &core, const ConnectionReads &reads) {
     static const SqlText kDataVersion(QStringLiteral("PRAGMA data_version"));
     static const SqlText kSchemaVersion(QStringLiteral("PRAGMA schema_version"));
     ConnectionReadStamp stamp;
-    stamp.connection = ReadsOf(core).id;
+    stamp.connection = reads.id;
     stamp.changes = sqlite3_total_changes(core.db);
     stamp.version = Pragma(core, kDataVersion);
     stamp.schema = Pragma(core, kSchemaVersion);
     return stamp;
+}
+
+} // namespace
+
+ConnectionReadStamp ReadStampOf(DbCore &core) {
+    core.ensureOpen();
+    return StampOf(core, ReadsOf(core));
 }
 
 CaseRowTable::CaseRowTable(Database &db, const char *table) : core_(db.core()) {
@@ -231,7 +240,7 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     DbCore &c = *core_;
     c.ensureOpen();
     ConnectionReads &reads = ReadsOf(c);
-    const ConnectionReadStamp stamp = ReadStampOf(c);
+    const ConnectionReadStamp stamp = StampOf(c, reads);
     if (const Remembered *r = Recall(reads, meta_->folded, key, false, stamp))
         return last_ = r->rows;
 
@@ -292,7 +301,7 @@ std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const
     DbCore &c = *core_;
     c.ensureOpen();
     ConnectionReads &reads = ReadsOf(c);
-    const ConnectionReadStamp stamp = ReadStampOf(c);
+    const ConnectionReadStamp stamp = StampOf(c, reads);
     if (const Remembered *r = Recall(reads, meta_->folded, key, true, stamp))
         return r->values;
 
