@@ -106,7 +106,6 @@ void CaseCardSession::Clear(CardBuffer &card) const {
 
 void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     const bool batch = workFile().gvBatchMode == 1;
-    lastLoadFound = 0;
     CaseKey previous;
     if (!batch) {
         if (cardState == 0) {
@@ -166,15 +165,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
         bool found = false;
         try {
             found = CaseExists(*db, kind_, current);
-            lastLoadFound = found ? 1 : 0;
         } catch (...) {
-            lastLoadFound = -1;
-        }
-        if (!found && options.storedOnly) {
-            if (!options.rateWizard)
-                own.Close();
-            loading = 0;
-            return;
         }
         bool shown = true;
         if (found) {
@@ -201,10 +192,6 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
 
     if (!options.rateWizard)
         own.Close();
-    if (reachEnd && options.storedOnly) {
-        loading = 0;
-        return;
-    }
     if (closing)
         closing(card);
     loading = 0;

@@ -17,7 +17,6 @@ struct CaseLoadOptions {
     bool showPictures = false;
     bool noQuestion = false; // a key that is not stored is cleared and kept without asking
     bool rateWizard = false; // work on the rate wizard's open database and leave it open
-    bool storedOnly = false; // a key that is not stored ends the load there, the card as the caller left it
 };
 
 class CaseCardSession {
@@ -29,8 +28,6 @@ public:
     int loading = 0;         // 1 while a load fills the card
     QString mdbPath;         // the database of the last open; set by batch callers before they call
     int overwriteAnswer = 0; // of the batch overwrite question: 0 はい, 1 いいえ, 2 すべて上書き, 3 中止
-    // Of the last load: 1 its case was read; 0 not stored, or its file missing or refused; -1 the look-up failed.
-    int lastLoadFound = 0;
 
     // Hooks the screens and wizards fill in.
     std::function<int(const QString &text)> askOverwrite;          // the four-button box; returns its answer

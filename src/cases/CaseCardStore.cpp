@@ -275,7 +275,7 @@ void PlanFieldRow(Database &db, const char *table, const CaseKey &key, std::span
 void PlanValueRows(Database &db, const char *table, const CaseKey &key, const std::vector<ValueWrite> &wanted,
                    PlannedRows &out) {
     CaseRowTable t(db, table);
-    CaseValueRows stored(t, key);
+    CaseValueRows stored(t, key, true);
     std::vector<ValueWrite> writes;
     for (const ValueWrite &w : wanted)
         if (!StoredAs(stored, w.page, w.number, w.value))
@@ -287,6 +287,12 @@ void PlanValueRows(Database &db, const char *table, const CaseKey &key, const st
 void ApplyValueRows(Database &db, const CaseKey &key, const PlannedRows::ValueRows &planned) {
     CaseRowTable t(db, planned.table);
     const CaseValueRows &stored = planned.stored;
+    // The stored rows whole (as the plan read them, or now), for their row ids and the fields an edit compares: of
+    // equal pairs, the last read.
+    const auto full = stored.wholeRows ? stored.wholeRows : t.rowsOf(key);
+    std::map<std::pair<double, double>, const CaseRow *> byPair;
+    for (const CaseRow &r : *full)
+        byPair[{Nz_Num(r.values[std::size_t(stored.page)]), Nz_Num(r.values[std::size_t(stored.number)])}] = &r;
     std::map<std::pair<double, double>, CaseRow> written; // rows this save added or changed, as they now stand
     for (const ValueWrite &w : planned.writes) {
         RowValues values;
@@ -297,23 +303,17 @@ void ApplyValueRows(Database &db, const CaseKey &key, const PlannedRows::ValueRo
         if (w.value)
             Put(t, values, stored.value, *w.value);
         const std::pair<double, double> at{double(w.page), double(w.number)};
-        auto it = written.find(at);
-        if (it == written.end()) {
-            // Of equal pairs, the last read: the edit compares the fields it gives with that row's.
-            if (const CaseValueRow *r = stored.find(at.first, at.second)) {
-                CaseRow row{r->rowid, std::vector<QVariant>(t.meta().columns.size())};
-                row.values[std::size_t(stored.kanri1)] = r->kanri1;
-                row.values[std::size_t(stored.kanri2)] = r->kanri2;
-                row.values[std::size_t(stored.page)] = r->page;
-                row.values[std::size_t(stored.number)] = r->number;
-                row.values[std::size_t(stored.value)] = r->value;
-                it = written.emplace(at, std::move(row)).first;
-            }
-        }
-        if (it != written.end()) {
-            t.update(it->second, values);
+        const CaseRow *row = nullptr;
+        if (auto it = written.find(at); it != written.end())
+            row = &it->second;
+        else if (auto found = byPair.find(at); found != byPair.end())
+            row = found->second;
+        if (row) {
+            t.update(*row, values);
+            CaseRow now = *row;
             for (const auto &[col, v] : values)
-                it->second.values[std::size_t(col)] = v;
+                now.values[std::size_t(col)] = v;
+            written[at] = std::move(now);
         } else {
             written[at] = t.insert(values);
         }

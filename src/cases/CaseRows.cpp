@@ -123,25 +123,16 @@ void ForgetCaseRows() {
     Connections().clear();
 }
 
-namespace {
-
-// The stamp of an open connection whose reads are `reads`.
-ConnectionReadStamp StampOf(DbCore &core, const ConnectionReads &reads) {
+ConnectionReadStamp ReadStampOf(DbCore &core) {
+    core.ensureOpen();
     static const SqlText kDataVersion(QStringLiteral("PRAGMA data_version"));
     static const SqlText kSchemaVersion(QStringLiteral("PRAGMA schema_version"));
     ConnectionReadStamp stamp;
-    stamp.connection = reads.id;
+    stamp.connection = ReadsOf(core).id;
     stamp.changes = sqlite3_total_changes(core.db);
     stamp.version = Pragma(core, kDataVersion);
     stamp.schema = Pragma(core, kSchemaVersion);
     return stamp;
-}
-
-} // namespace
-
-ConnectionReadStamp ReadStampOf(DbCore &core) {
-    core.ensureOpen();
-    return StampOf(core, ReadsOf(core));
 }
 
 CaseRowTable::CaseRowTable(Database &db, const char *table) : core_(db.core()) {
@@ -240,7 +231,7 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     DbCore &c = *core_;
     c.ensureOpen();
     ConnectionReads &reads = ReadsOf(c);
-    const ConnectionReadStamp stamp = StampOf(c, reads);
+    const ConnectionReadStamp stamp = ReadStampOf(c);
     if (const Remembered *r = Recall(reads, meta_->folded, key, false, stamp))
         return last_ = r->rows;
 
@@ -295,33 +286,30 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     return rows;
 }
 
-std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const CaseKey &key, int kanri1,
-                                                                           int kanri2, int page, int number,
-                                                                           int value) {
+std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const CaseKey &key, int page, int number,
+                                                                           int value, bool readNow) {
     DbCore &c = *core_;
     c.ensureOpen();
     ConnectionReads &reads = ReadsOf(c);
-    const ConnectionReadStamp stamp = StampOf(c, reads);
+    const ConnectionReadStamp stamp = ReadStampOf(c);
     if (const Remembered *r = Recall(reads, meta_->folded, key, true, stamp))
         return r->values;
+    if (!readNow)
+        return nullptr;
 
-    const int cols[] = {kanri1, kanri2, page, number, value};
-    KeyRead &read = KeyReadOf(meta_, 1, kanri1, kanri2, [&] {
-        QString list;
-        for (int col : cols)
-            list += QuoteName(meta_->columns[std::size_t(col)].folded) + QLatin1String(", ");
-        return list + QLatin1String("rowid");
+    KeyRead &read = KeyReadOf(meta_, 1, column(QStringLiteral("管理１")), column(QStringLiteral("管理２")), [&] {
+        auto name = [&](int col) { return QuoteName(meta_->columns[std::size_t(col)].folded); };
+        return name(page) + QLatin1String(", ") + name(number) + QLatin1String(", ") + name(value);
     });
     Statement st(c, read.sql);
     sqlite3_stmt *s = st.get();
     BindKey(s, key);
     auto rows = std::make_shared<std::vector<CaseValueRow>>();
     rows->reserve(read.lastCount);
-    int types[5];
-    for (int i = 0; i < 5; ++i)
-        types[i] = int(meta_->columns[std::size_t(cols[i])].type);
-    // 頁番号 and 値番号 through Nz_Num, as a read of every column gives them; the whole numbers they hold as a rule
-    // taken without the variant.
+    const int types[] = {int(meta_->columns[std::size_t(page)].type), int(meta_->columns[std::size_t(number)].type),
+                         int(meta_->columns[std::size_t(value)].type)};
+    // Each column as a read of every column gives it; 頁番号 and 値番号 through Nz_Num, the whole numbers they
+    // hold as a rule taken without the variant.
     auto numberAt = [&](int i) {
         const int storage = sqlite3_column_type(s, i);
         const DbType type = DbType(types[i]);
@@ -335,31 +323,9 @@ std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const
         }
         return Nz_Num(ReadColumn(s, i, types[i]));
     };
-    const bool textKey = DbType(types[0]) == DbType::Text || DbType(types[0]) == DbType::Memo;
-    std::optional<QByteArray> lastKey; // the UTF-8 of 管理１ in the row before: the same in every row as a rule
     int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        CaseValueRow &row = rows->emplace_back();
-        row.at = {numberAt(2), numberAt(3)};
-        row.value = ReadColumn(s, 4, types[4]);
-        row.rowid = sqlite3_column_int64(s, 5);
-        if (textKey && sqlite3_column_type(s, 0) == SQLITE_TEXT) {
-            const QByteArrayView now(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)),
-                                     sqlite3_column_bytes(s, 0));
-            if (lastKey && now == QByteArrayView(*lastKey)) {
-                row.kanri1 = (*rows)[rows->size() - 2].kanri1;
-            } else {
-                lastKey = now.toByteArray();
-                row.kanri1 = QString::fromUtf8(now);
-            }
-        } else {
-            lastKey.reset();
-            row.kanri1 = ReadColumn(s, 0, types[0]);
-        }
-        row.kanri2 = ReadColumn(s, 1, types[1]);
-        row.page = ReadColumn(s, 2, types[2]);
-        row.number = ReadColumn(s, 3, types[3]);
-    }
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        rows->push_back({{numberAt(0), numberAt(1)}, ReadColumn(s, 2, types[2])});
     if (rc != SQLITE_DONE)
         c.fail(rc);
     read.lastCount = rows->size();
@@ -521,13 +487,23 @@ CaseRow CaseRowTable::insert(const std::vector<std::pair<int, QVariant>> &values
     return {sqlite3_last_insert_rowid(core_->db), std::move(row)};
 }
 
-CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key)
+CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key, bool whole)
     : kanri1(t.column("管理１")), kanri2(t.column("管理２")), page(t.column("頁番号")), number(t.column("値番号")),
       value(t.column("値")) {
     for (int col : {kanri1, kanri2, page, number, value})
         if (col < 0)
             throw DbError::make(dberr::ItemNotFound);
-    rows = t.valueRowsOf(key, kanri1, kanri2, page, number, value);
+    rows = t.valueRowsOf(key, page, number, value, !whole);
+    if (rows)
+        return;
+    wholeRows = t.rowsOf(key);
+    auto made = std::make_shared<std::vector<Row>>();
+    made->reserve(wholeRows->size());
+    for (const CaseRow &r : *wholeRows)
+        made->push_back({{Nz_Num(r.values[std::size_t(page)]), Nz_Num(r.values[std::size_t(number)])},
+                         r.values[std::size_t(value)]});
+    SortKeepingLast(*made);
+    rows = std::move(made);
 }
 
 const CaseValueRows::Row *CaseValueRows::find(double p, double n) const {

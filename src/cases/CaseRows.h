@@ -26,13 +26,10 @@ struct CaseRow {
     std::vector<QVariant> values;
 };
 
-// One row of a value or code table as CaseValueRows keeps it: with its row id and its key fields as stored, so
-// that a save edits it without reading the row whole.
+// One row of a value or code table as CaseValueRows keeps it.
 struct CaseValueRow {
     std::pair<double, double> at; // 頁番号, 値番号
     QVariant value;               // 値
-    qint64 rowid = 0;
-    QVariant kanri1, kanri2, page, number; // as stored
 };
 
 class CaseRowTable {
@@ -52,10 +49,10 @@ public:
     std::shared_ptr<const std::vector<CaseRow>> rowsOf(const CaseKey &key);
     // The first row of the case only (a header or correction row); null when there is none.
     const CaseRow *firstOf(const CaseKey &key);
-    // The rows of the case by the columns of 管理１, 管理２, 頁番号, 値番号 and 値 (given), as CaseValueRows keeps
-    // them.
-    std::shared_ptr<const std::vector<CaseValueRow>> valueRowsOf(const CaseKey &key, int kanri1, int kanri2, int page,
-                                                                 int number, int value);
+    // The rows of the case by the columns of 頁番号, 値番号 and 値 (given), as CaseValueRows keeps them.
+    // `readNow` false: null unless such a read is remembered.
+    std::shared_ptr<const std::vector<CaseValueRow>> valueRowsOf(const CaseKey &key, int page, int number, int value,
+                                                                 bool readNow = true);
 
     // The row after `row` in the order of the index (ascending fields, Null in none of `row`'s), as a record set
     // on that index moves to it: the values of the index's fields, empty at the end. Nothing when the index is
@@ -86,24 +83,26 @@ private:
     std::shared_ptr<const std::vector<CaseRow>> last_;
 };
 
-// The rows of a case in a value or code table (管理１, 管理２, 頁番号, 値番号, 値) by (頁番号, 値番号): those five and
-// the row id only, read straight from the statement (remembered as rowsOf remembers its reads). DbError 3265 when
-// the table lacks one of the five.
+// The rows of a case in a value or code table (管理１, 管理２, 頁番号, 値番号, 値) by (頁番号, 値番号): the two numbers
+// and 値 only, read straight from the statement (remembered as rowsOf remembers its reads). DbError 3265 when the
+// table lacks one of the five.
 struct CaseValueRows {
-    CaseValueRows(CaseRowTable &t, const CaseKey &key);
+    // `whole`: unless the value columns' read is remembered, the rows are read whole and kept in `wholeRows`
+    // (for a save that may write them).
+    CaseValueRows(CaseRowTable &t, const CaseKey &key, bool whole = false);
     // Whether a row of that page and value number is stored.
     bool has(double page, double number) const;
     // Its 値; null when there is no such row.
     const QVariant *valueOf(double page, double number) const;
-    // The row of that page and value number; null when there is none.
-    const CaseValueRow *find(double page, double number) const;
 
     int kanri1, kanri2, page, number, value; // the columns
     using Row = CaseValueRow;
     // Sorted by (頁番号, 値番号); of rows with the same pair, the last read.
     std::shared_ptr<const std::vector<Row>> rows;
+    std::shared_ptr<const std::vector<CaseRow>> wholeRows; // the rows read whole, when they were
 
 private:
+    const Row *find(double page, double number) const;
     mutable std::size_t next_ = 0; // where the last lookup ended: cards ask for the rows in their order
 };
 

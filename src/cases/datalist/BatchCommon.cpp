@@ -9,8 +9,6 @@
 #include "cases/RentalCard.h"
 #include "cases/TransactionCard.h"
 #include "cases/datalist/DataListOps.h"
-#include "common/CaseDbLocation.h"
-#include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "grid/GridModel.h"
@@ -138,49 +136,28 @@ std::optional<double> CaseRowValue(Recordset &rows, const CaseKey &key, int page
 
 RowOutcome EditThroughCard(CaseCardSession &session, const CaseKey &key,
                            const std::function<void(CardBuffer &)> &change, bool pictures) {
-    // A ticked row whose case is gone must not come back as a new case through the card's save. Outside batch
-    // mode, with the own file layout, the load reads the key's case from the kind's own file and tells whether
-    // it is stored; otherwise the file is asked first.
-    const bool loadTells = workFile().gvBatchMode != 1 && caseStore().giCaseFileFormat != 1;
-    if (!loadTells) {
-        bool found = false;
-        try {
-            WithOpenDatabase(session.OwnPath(), [&](Database &db) { found = CaseExists(db, session.kind(), key); });
-        } catch (...) {
-            return RowOutcome::Failed;
-        }
-        if (!found)
-            return RowOutcome::Skipped;
+    bool found = false;
+    try {
+        WithOpenDatabase(session.OwnPath(), [&](Database &db) { found = CaseExists(db, session.kind(), key); });
+    } catch (...) {
+        return RowOutcome::Failed;
     }
+    // A ticked row whose case is gone must not come back as a new case through the card's save.
+    if (!found)
+        return RowOutcome::Skipped;
     struct StateBack {
         CaseCardSession &s;
         ~StateBack() { s.cardState = 0; }
     } back{session};
     CardBuffer &card = session.card;
-    const QString keyText = QString::fromUtf8(session.kind().keyTextArray);
-    const QString keyNumber = QString::fromUtf8(session.kind().keyNumberArray);
-    const QVariant *heldText = card.valueAt({keyText, 0});
-    const QVariant *heldNumber = card.valueAt({keyNumber, 0});
-    const QVariant textBefore = heldText ? *heldText : QVariant(), numberBefore = heldNumber ? *heldNumber : QVariant();
-    const CaseKey currentBefore = session.current;
-    const QString pathBefore = session.mdbPath;
-    card.setText(keyText, 0, key.kanri1);
-    card.setNumber(keyNumber, 0, key.kanri2);
+    card.setText(QString::fromUtf8(session.kind().keyTextArray), 0, key.kanri1);
+    card.setNumber(QString::fromUtf8(session.kind().keyNumberArray), 0, key.kanri2);
     session.cardState = 1;
     CaseLoadOptions options;
     options.noQuestion = true;
     options.showPictures = pictures;
-    options.storedOnly = loadTells;
     try {
         session.Load(card, options);
-        if (loadTells && session.lastLoadFound != 1) {
-            // The card and the session as they were before this row.
-            card.set({keyText, 0}, textBefore);
-            card.set({keyNumber, 0}, numberBefore);
-            session.current = currentBefore;
-            session.mdbPath = pathBefore;
-            return session.lastLoadFound == 0 ? RowOutcome::Skipped : RowOutcome::Failed;
-        }
         change(card);
         return session.Save(card) == CaseSaveResult::Saved ? RowOutcome::Changed : RowOutcome::Failed;
     } catch (...) {

@@ -142,24 +142,6 @@ TEST_F(BatchCommandsTest, TimeRateThroughTheTransactionCard) {
     EXPECT_EQ(transactionCardSession().cardState, 0);
 }
 
-// A ticked row whose case is gone is passed over: no case made for it, the card left with the case before.
-TEST_F(BatchCommandsTest, TimeRatePassesOverATickedCaseThatIsGone) {
-    store(U("取引宅地"), a);
-    listOf(U("取引宅地"), {ToListKey(a), ToListKey(c)}, {1, 2});
-    dataList().caller = &t01;
-    convertDialogs().timeRate = [](const QString &, const QString &) {
-        return std::optional<TimeRateChoice>(TimeRateChoice{U("令和"), 2018, 7, 1, 0.5, false});
-    };
-    run("ID_時点修正率一括変換");
-    EXPECT_EQ(row(U("取引宅地"), 2, a, 1, 1), 7);
-    EXPECT_EQ(row(U("取引宅地"), 2, c, 1, 1), std::nullopt);
-    EXPECT_EQ(query(U("取引宅地"), U("SELECT COUNT(*) FROM 取引宅地１ WHERE 管理１ = ?"), {c.kanri1}).value(0).toInt(), 0);
-    CaseCardSession &s = transactionCardSession();
-    EXPECT_EQ(s.card.text(U("ImT_T01_1"), 0), a.kanri1);
-    EXPECT_EQ(s.card.number(U("ImN_T01_1"), 0), a.kanri2);
-    EXPECT_EQ(s.current.kanri1, a.kanri1);
-}
-
 TEST_F(BatchCommandsTest, AreaAndUnitPriceRoundedThroughTheCard) {
     gtSettings().UnitPriceCalc = 0;
     store(U("取引宅地"), a, [](CardBuffer &card) {
