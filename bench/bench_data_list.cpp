@@ -312,9 +312,9 @@ void BM_BatchTimeAdjust(benchmark::State &state) {
     s.caller = nullptr;
 }
 
-// The floor: per case, its header, value and code rows and its calculator sheet's rows read by key, then the
-// rows the adjustment changes (price year, the two pages' monthly and time-correction rates, the price year's era
-// code) written, in one transaction per case.
+// The floor: per case, its header, correction, value and code rows (the card shows all four) and its calculator
+// sheet's rows read by key, then the rows the adjustment changes (price year, the two pages' monthly and
+// time-correction rates, the price year's era code) written, in one transaction per case.
 void BM_RawBatchTimeAdjust(benchmark::State &state) {
     std::vector<std::pair<QByteArray, double>> keys;
     for (int row = 1; row <= std::min(kBatch, dataList().list().MaxRows()); ++row)
@@ -332,6 +332,8 @@ void BM_RawBatchTimeAdjust(benchmark::State &state) {
             return st;
         };
         sqlite3_stmt *header = prepare(QStringLiteral("SELECT * FROM 取引宅地１ WHERE 管理１ = ? AND 管理２ = ?"));
+        sqlite3_stmt *correction =
+            prepare(QStringLiteral("SELECT * FROM 取引宅地補正 WHERE 管理１ = ? AND 管理２ = ?"));
         sqlite3_stmt *values = prepare(
             QStringLiteral("SELECT 頁番号, 値番号, 値 FROM 取引宅地２ WHERE 管理１ = ? AND 管理２ = ?"));
         sqlite3_stmt *codes = prepare(
@@ -357,10 +359,10 @@ void BM_RawBatchTimeAdjust(benchmark::State &state) {
         for (const auto &k : keys) {
             exec(db, "BEGIN");
             QHash<int, double> items;
-            for (sqlite3_stmt *st : {header, values, codes}) {
+            for (sqlite3_stmt *st : {header, correction, values, codes}) {
                 bindKey(st, 1, k);
                 while (sqlite3_step(st) == SQLITE_ROW)
-                    if (st != header)
+                    if (st == values || st == codes)
                         items.insert(sqlite3_column_int(st, 0) * 1000 + sqlite3_column_int(st, 1),
                                      sqlite3_column_double(st, 2));
                 sqlite3_reset(st);
@@ -391,7 +393,7 @@ void BM_RawBatchTimeAdjust(benchmark::State &state) {
             sqlite3_reset(writeCode);
             exec(db, "COMMIT");
         }
-        for (sqlite3_stmt *st : {header, values, codes, write, writeCode})
+        for (sqlite3_stmt *st : {header, correction, values, codes, write, writeCode})
             sqlite3_finalize(st);
         for (sqlite3_stmt *st : sheetRows)
             sqlite3_finalize(st);
