@@ -339,6 +339,14 @@ struct Packed {
 // -lh5- over a stream: the file is read a chunk at a time and only the window, the lookahead and the chunk are
 // held, so a file of any size packs in the same small memory. The tokens are those the whole file in one
 // buffer would give.
+// The bytes read at a time: a small file needs no chunk of the full size (clearing a megabyte per drawing was most
+// of a backup). One more than is left, so that the first read of a file that does not grow meets its end.
+qint64 ChunkFor(const QIODevice &in) {
+    if (in.isSequential())
+        return g_chunkBytes;
+    return std::min(g_chunkBytes, in.size() - in.pos() + 1);
+}
+
 class Lh5Stream {
 public:
     Packed pack(QIODevice &in, QIODevice &out, qint64 limit);
@@ -438,7 +446,7 @@ void Lh5Stream::step(std::vector<Token> &tokens) {
 }
 
 Packed Lh5Stream::pack(QIODevice &in, QIODevice &out, qint64 limit) {
-    const int chunk = int(std::clamp<qint64>(g_chunkBytes, kLookahead, 1 << 30));
+    const int chunk = int(std::clamp<qint64>(ChunkFor(in), kLookahead, 1 << 30));
     buf.assign(size_t(2 * kWindow + kLookahead + chunk), 0);
     s = buf.data();
     n = i = 0;
@@ -500,7 +508,7 @@ Packed Lh5Stream::pack(QIODevice &in, QIODevice &out, qint64 limit) {
 // Copies the file as it is (-lh0-), with its CRC.
 Packed storeBytes(QIODevice &in, QIODevice &out) {
     Packed r;
-    std::vector<char> buf(size_t(std::clamp<qint64>(g_chunkBytes, 1, 1 << 30)));
+    std::vector<char> buf(size_t(std::clamp<qint64>(ChunkFor(in), 1, 1 << 30)));
     for (;;) {
         const qint64 got = in.read(buf.data(), qint64(buf.size()));
         if (got < 0 || (got > 0 && out.write(buf.data(), got) != got)) {
