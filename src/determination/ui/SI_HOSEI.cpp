@@ -421,10 +421,12 @@ void SI_HOSEI::Disp(QObject *fm, int page, bool isParent) {
             m_mdiWatch = connect(main->mdiArea(), &QMdiArea::subWindowActivated, this,
                                  [this](QMdiSubWindow *w) { mdiChildActivated(w); });
     }
-    if (QWidget *frame = FormFrame(this); frame != this)
+    if (QWidget *frame = FormFrame(this); frame != this) {
+        show(); // leaving hid the form inside its frame too
         frame->showMaximized();
-    else
+    } else {
         showMaximized();
+    }
     // The page jump measures the case lists and the splitter: only once the form has its layout.
     if (layout())
         layout()->activate();

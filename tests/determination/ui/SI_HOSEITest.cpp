@@ -17,6 +17,7 @@
 #include "approach/ui/SI_07.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "determination/ui/SI_HOSEI.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
@@ -114,6 +115,29 @@ TEST_F(SI_HOSEITest, OpensFromTheCostScreenTotalsAnEditedRateAndHandsItBack) {
     EXPECT_EQ(ini("RowHidden"), "1");
     EXPECT_EQ(ini("ColHidden"), "1");
     EXPECT_EQ(ini("HijunHide"), "0");
+}
+
+// In the main window the form sits in a window frame; leaving hides both, so opening again must show both.
+TEST_F(SI_HOSEITest, OpenedAgainInTheMainWindowShowsTheFormNotAnEmptyFrame) {
+    auto *main = new MainWindow;
+    main->show();
+    SI_07 *f = nullptr;
+    for (int round = 0; round < 2; ++round) {
+        SI_HOSEI *s = round == 0 ? openFromCost(f) : nullptr;
+        if (round == 1) {
+            f->SSCommand2[6]->click();
+            s = qobject_cast<SI_HOSEI *>(FindLoadedForm("SI_HOSEI"));
+        }
+        ASSERT_NE(s, nullptr);
+        ASSERT_NE(FormFrame(s), static_cast<QWidget *>(s)) << round;
+        EXPECT_TRUE(FormFrame(s)->isVisible()) << round;
+        EXPECT_TRUE(s->isVisible()) << round;
+        s->ToolCommand("ID_戻る");
+        EXPECT_FALSE(FormFrame(s)->isVisible()) << round;
+    }
+    f->close();
+    delete main;
+    flushDeletes();
 }
 
 TEST_F(SI_HOSEITest, WithoutStoredOptionsEmptyRowsAndColumnsHideAndAutoCopyIsOff) {
