@@ -310,6 +310,22 @@ void BM_BatchTimeAdjust(benchmark::State &state) {
         (*command)(s);
     }
     s.caller = nullptr;
+    // Every ticked case carries the round's monthly rate on both pages: a run that skipped cases would flatter
+    // the program.
+    const int ticked = std::min(kBatch, s.list().MaxRows());
+    RawFile f(s.file);
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql = TranslateJetSql(QStringLiteral("SELECT count(*) FROM 取引宅地２ WHERE 頁番号 IN (4, 5) AND "
+                                                          "値番号 = 3 AND abs(値 - ?) < 1e-6"))
+                               .sql.toUtf8();
+    sqlite3_prepare_v2(f.handle(), sql.constData(), -1, &st, nullptr);
+    sqlite3_bind_double(st, 1, roundRate());
+    const int rated = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    if (rated != 2 * ticked) {
+        std::fprintf(stderr, "%d rate rows of %d ticked cases carry the new rate\n", rated, ticked);
+        state.SkipWithError("the batch left ticked cases unchanged");
+    }
 }
 
 // The floor: per case, its header, correction, value and code rows (the card shows all four) and its calculator
