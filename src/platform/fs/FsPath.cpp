@@ -274,7 +274,8 @@ std::optional<QString> resolveThroughKept(const QString &p, bool parentOnly, Ent
         if (g_kept.isEmpty())
             return std::nullopt;
         while (slash >= 0) {
-            folder = slash == 0 ? QStringLiteral("/") : p.left(slash);
+            // Looked up over p's own characters: most paths lie in a folder that is not kept.
+            folder = slash == 0 ? QStringLiteral("/") : QString::fromRawData(p.constData(), slash);
             if (const auto it = g_kept.constFind(folder); it != g_kept.cend()) {
                 kept = *it;
                 break;
