@@ -206,28 +206,88 @@ const QString &CardArrayName(const char *array) {
     return it->second;
 }
 
-void ClearCardInputs(CardBuffer &card, std::span<const CardClearRange> ranges) {
-    static const QString kFullWidth = QStringLiteral("Ｚ");
+void CardBuffer::setRun(int id, int row, int first, int last, const QVariant &v) {
+    if (first > last)
+        return;
+    Array &array = arrays_[std::size_t(id)];
+    std::vector<Entry> &values = array.values;
+    std::size_t at = array.position(first, row);
+    for (int i = first; i <= last; ++i, ++at) {
+        // Entries are sorted by (row, index): the next item of the run is the next entry when it is there.
+        if (at < values.size() && values[at].index == i && values[at].row == row)
+            values[at].value = v;
+        else
+            values.insert(values.begin() + std::ptrdiff_t(at), Entry{i, row, v});
+    }
+    array.at = at - 1;
+    generation_ += quint64(last - first + 1);
+}
+
+namespace {
+
+const QString &FullWidthFormat() {
+    static const QString f = QStringLiteral("Ｚ");
+    return f;
+}
+
+} // namespace
+
+void CardBuffer::clearInputs(std::span<const CardClearRange> ranges) {
+    static const QVariant zero(0.0), empty{QString()};
     for (const CardClearRange &r : ranges) {
+        if (r.first > r.last)
+            continue;
         const QString &array = CardArrayName(r.array);
-        for (int i = r.first; i <= r.last; ++i) {
-            const CardAddress a{array, i};
-            if (r.as == CardClear::Number) {
-                card.set(a, 0.0);
-                card.setColour(a, QColor(), CardBuffer::ColourRole::Value);
-                continue;
+        // A bound form follows every value set in turn.
+        if (onChanged_) {
+            for (int i = r.first; i <= r.last; ++i) {
+                const CardAddress a{array, i};
+                if (r.as == CardClear::Number) {
+                    set(a, 0.0);
+                    setColour(a, QColor(), ColourRole::Value);
+                    continue;
+                }
+                set(a, QString());
+                if (r.as == CardClear::Text)
+                    setFormat(a, FullWidthFormat());
             }
-            card.set(a, QString());
-            if (r.as == CardClear::Text)
-                card.setFormat(a, kFullWidth);
+            continue;
+        }
+        const int id = intern(array);
+        setRun(id, -1, r.first, r.last, r.as == CardClear::Number ? zero : empty);
+        if (r.as == CardClear::TextKeepFormat)
+            continue;
+        generation_ += quint64(r.last - r.first + 1);
+        for (int i = r.first; i <= r.last; ++i) {
+            if (r.as == CardClear::Number)
+                colours_.remove(Packed(id, i, -1, int(ColourRole::Value)));
+            else
+                formats_.insert(Packed(id, i, -1), FullWidthFormat());
         }
     }
 }
 
-void ClearCardGrid(CardBuffer &card, const QString &grid, int lastRow, int lastCol, int firstRow, int firstCol) {
+void CardBuffer::clearGrid(const QString &grid, int lastRow, int lastCol, int firstRow, int firstCol) {
+    if (onChanged_) {
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int col = firstCol; col <= lastCol; ++col)
+                setCell(grid, col, row, QString());
+        return;
+    }
+    static const QVariant empty{QString()};
+    if (firstRow > lastRow || firstCol > lastCol)
+        return;
+    const int id = intern(grid);
     for (int row = firstRow; row <= lastRow; ++row)
-        for (int col = firstCol; col <= lastCol; ++col)
-            card.setCell(grid, col, row, QString());
+        setRun(id, row, firstCol, lastCol, empty);
+}
+
+void ClearCardInputs(CardBuffer &card, std::span<const CardClearRange> ranges) {
+    card.clearInputs(ranges);
+}
+
+void ClearCardGrid(CardBuffer &card, const QString &grid, int lastRow, int lastCol, int firstRow, int firstCol) {
+    card.clearGrid(grid, lastRow, lastCol, firstRow, firstCol);
 }
 
 } // namespace doza

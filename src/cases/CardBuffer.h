@@ -121,6 +121,7 @@ struct CardGridTextItem {
 class CardBuffer;
 class Database;
 struct CaseKey;
+struct CardClearRange;
 
 // Where the kind's case database lies: the work folder with the storage mode's prefix (JireiDB_Path), or
 // always "SI_" + code in the work folder.
@@ -208,6 +209,9 @@ public:
     }
     // No values, codes, colours or formats at all.
     void clear();
+    // ClearCardInputs and ClearCardGrid: the same as setting each slot in turn, each array looked up once.
+    void clearInputs(std::span<const CardClearRange> ranges);
+    void clearGrid(const QString &grid, int lastRow, int lastCol, int firstRow, int firstCol);
 
     // Counts every change of the card (values, codes, colours, formats, states).
     quint64 generation() const { return generation_; }
@@ -235,6 +239,9 @@ private:
     };
     int idOf(const QString &array) const;
     int intern(const QString &array);
+    // Items first..last of one row of the array (-1: its controls) take the value, as set() one by one would leave
+    // them (no change notification).
+    void setRun(int id, int row, int first, int last, const QVariant &v);
     const Entry *find(const CardAddress &a) const { return find(a.array, a.index, a.row); }
     const Entry *find(const QString &array, int index, int row) const;
     static quint64 Packed(int id, int index, int row, int role = 0);

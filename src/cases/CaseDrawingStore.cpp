@@ -161,7 +161,12 @@ bool CaseDrawing_EnsureStore(const QString &folder) {
 
 std::optional<CaseDrawingRecord> CaseDrawing_Read(const QString &folder, const QString &kind, const QString &kanri1,
                                                   double kanri2) {
-    return CaseDrawing_ReadAt(CaseDrawingStorePath(folder), kind, kanri1, kanri2);
+    // A card shows its drawings at every load: a missing list is told by the one look that resolves its name.
+    EntryKind entry;
+    const QString path = ResolvePath(QDir(folderOrCurrent(folder)).filePath(QStringLiteral("SI_MAP.MDB")), entry);
+    if (entry != EntryKind::File)
+        return std::nullopt;
+    return CaseDrawing_ReadAt(path, kind, kanri1, kanri2);
 }
 
 std::optional<CaseDrawingRecord> CaseDrawing_ReadAt(const QString &path, const QString &kind, const QString &kanri1,

@@ -627,52 +627,52 @@ std::span<const TransactionCardItem> TransactionCardItems() {
 }
 
 void ClearTransactionCard(CardBuffer &card) {
-    card.setText("LabelTop", 0, QString());
+    card.setText(CardArrayName("LabelTop"), 0, QString());
     card.clearCodes();
     ClearCardInputs(card, kClear);
     // 規模区分 1 (公簿) and 事例区分公開 0 (公開).
-    card.setNumber("SSOption_T01_1", 0, 1);
-    card.setNumber("SSOption_T01_1", 1, 0);
-    card.setNumber("SSOption_T01_1", 2, 1);
-    card.setNumber("SSOption_T01_1", 3, 0);
-    card.setNumber("SSCheck_T01_2", 0, 0);
-    ClearCardGrid(card, "vaSpread_T01_4", 12, 5);
-    ClearCardGrid(card, "vaSpread_T01_5", 12, 5);
-    card.setNumber("ImN_T01_4", 16, 1);
-    card.setNumber("ImN_T01_4", 4, 100);
-    card.setNumber("ImN_T01_5", 16, 1);
-    card.setNumber("ImN_T01_5", 4, 100);
-    card.setNumber("SSCheck_T01_4", 0, 0);
-    card.setText("Label_KYouseki_T01_3", 0, QString());
+    card.setNumber(CardArrayName("SSOption_T01_1"), 0, 1);
+    card.setNumber(CardArrayName("SSOption_T01_1"), 1, 0);
+    card.setNumber(CardArrayName("SSOption_T01_1"), 2, 1);
+    card.setNumber(CardArrayName("SSOption_T01_1"), 3, 0);
+    card.setNumber(CardArrayName("SSCheck_T01_2"), 0, 0);
+    ClearCardGrid(card, CardArrayName("vaSpread_T01_4"), 12, 5);
+    ClearCardGrid(card, CardArrayName("vaSpread_T01_5"), 12, 5);
+    card.setNumber(CardArrayName("ImN_T01_4"), 16, 1);
+    card.setNumber(CardArrayName("ImN_T01_4"), 4, 100);
+    card.setNumber(CardArrayName("ImN_T01_5"), 16, 1);
+    card.setNumber(CardArrayName("ImN_T01_5"), 4, 100);
+    card.setNumber(CardArrayName("SSCheck_T01_4"), 0, 0);
+    card.setText(CardArrayName("Label_KYouseki_T01_3"), 0, QString());
 
     ClearAssociationItems(card);
 
-    card.setText("Cmb_T01_4", 0, QString());
-    card.setNumber("ImN_T01_4", 23, 0);
-    card.setText("ImT_T01_1", 45, QString());
-    card.setNumber("ImN_T01_3", 27, 0);
-    card.setNumber("ImN_T01_3", 28, 0);
-    card.setNumber("SSCheck_T01_3", 0, 0);
+    card.setText(CardArrayName("Cmb_T01_4"), 0, QString());
+    card.setNumber(CardArrayName("ImN_T01_4"), 23, 0);
+    card.setText(CardArrayName("ImT_T01_1"), 45, QString());
+    card.setNumber(CardArrayName("ImN_T01_3"), 27, 0);
+    card.setNumber(CardArrayName("ImN_T01_3"), 28, 0);
+    card.setNumber(CardArrayName("SSCheck_T01_3"), 0, 0);
 
     if (loadedAllocationSheet())
         loadedAllocationSheet()->ClearData();
     SetTransactionIdColours(card, QStringLiteral("取引宅地"));
-    card.setText("lblShubetu", 0, QString());
-    card.setText("lblShubetu", 1, QString());
+    card.setText(CardArrayName("lblShubetu"), 0, QString());
+    card.setText(CardArrayName("lblShubetu"), 1, QString());
     RefreshTransactionLabels(card);
 }
 
 void ClearAssociationItems(CardBuffer &card) {
     const int mode = folders().giJireiStoreMode;
     if (mode == 1 || mode == 2) {
-        card.setNumber("SSOption1", 0, mode == 1 ? 1 : 0);
-        card.setNumber("SSOption1", 1, mode == 2 ? 1 : 0);
+        card.setNumber(CardArrayName("SSOption1"), 0, mode == 1 ? 1 : 0);
+        card.setNumber(CardArrayName("SSOption1"), 1, mode == 2 ? 1 : 0);
     }
-    card.setText("ImText1", 0, QString());
-    card.setText("ImText1", 6, QString());
-    card.setNumber("ImNumber1", 21, 0);
-    card.setNumber("ImNumber1", 0, 0);
-    card.setNumber("SSCheck1", 0, 0);
+    card.setText(CardArrayName("ImText1"), 0, QString());
+    card.setText(CardArrayName("ImText1"), 6, QString());
+    card.setNumber(CardArrayName("ImNumber1"), 21, 0);
+    card.setNumber(CardArrayName("ImNumber1"), 0, 0);
+    card.setNumber(CardArrayName("SSCheck1"), 0, 0);
 }
 
 void StartNewTransactionCase(CardBuffer &card) {
@@ -690,12 +690,12 @@ void StartNewTransactionCase(CardBuffer &card) {
 void SetTransactionIdColours(CardBuffer &card, const QString &kindName) {
     if (kindName != QStringLiteral("取引宅地"))
         return;
-    const bool noCaseNumber = card.text("ImT_T01_1", 2).isEmpty() && card.number("ImN_T01_1", 4) == 0;
+    const bool noCaseNumber = card.text(CardArrayName("ImT_T01_1"), 2).isEmpty() && card.number(CardArrayName("ImN_T01_1"), 4) == 0;
     for (const IdField &f : kIdFields) {
         QColor c(192, 192, 192);
         if (!noCaseNumber)
             c = f.caseNumber ? QColor(255, 255, 192) : QColor(219, 231, 242);
-        card.setColour({QString::fromUtf8(f.array), f.index}, c);
+        card.setColour({CardArrayName(f.array), f.index}, c);
     }
 }
 
@@ -705,8 +705,8 @@ bool IsProspectiveLandType(const QString &landType) {
 }
 
 void RefreshTransactionLabels(CardBuffer &card) {
-    card.setText("lblHyokainCD", 0, QStringLiteral("%1").arg(qint64(card.code(56, 1)), 5, 10, QLatin1Char('0')));
-    card.setText("LabelNobeyuka", 0, QLocale(QLocale::English).toString(card.number("ImN_T01_1", 21), 'f', 2));
+    card.setText(CardArrayName("lblHyokainCD"), 0, QStringLiteral("%1").arg(qint64(card.code(56, 1)), 5, 10, QLatin1Char('0')));
+    card.setText(CardArrayName("LabelNobeyuka"), 0, QLocale(QLocale::English).toString(card.number(CardArrayName("ImN_T01_1"), 21), 'f', 2));
 }
 
 bool WizHendo_OpenCaseDB(const QString &kindName) {

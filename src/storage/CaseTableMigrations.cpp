@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QVariantList>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 #include "common/AddressText.h"
@@ -104,37 +105,72 @@ struct CheckedLayout {
     }
 };
 
+// A file found current, and how it lay then: while no write went through the database layer and the file's stamp
+// is the same, it is answered without opening it (the file of a batch run is held by its kept connection, so its
+// layout changes only through this process).
+struct CheckedFile {
+    CheckedLayout layout;
+    QString resolved;
+    FileStamp stamp;
+    quint64 writes = 0;
+};
+
 int g_layoutScopes = 0;
 
-QHash<QString, CheckedLayout> &checkedLayouts() {
-    static QHash<QString, CheckedLayout> checked;
+QHash<QString, CheckedFile> &checkedLayouts() {
+    static QHash<QString, CheckedFile> checked;
     return checked;
 }
 
-// False when the open file's layout cannot be told (then it is checked as usual).
-bool layoutOf(Database &db, CheckedLayout &out) {
-    sqlite3 *h = db.core() ? db.core()->db : nullptr;
+bool stampOfFile(const QString &path, FileStamp &stamp) {
     struct stat st {};
-    if (!h || ::stat(QFile::encodeName(db.Name()).constData(), &st) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    stamp = StampOf(st);
+    return true;
+}
+
+// True when the file was found current and neither it nor anything written through the database layer moved
+// since: only a path spelt as the file lies is answered so (a case-insensitive match could give way to a new file).
+bool stillChecked(const QString &memoKey, const QString &path) {
+    const auto it = checkedLayouts().constFind(memoKey);
+    if (it == checkedLayouts().cend() || it->writes != Database::WriteSerial() || it->resolved != path)
+        return false;
+    FileStamp now;
+    return stampOfFile(it->resolved, now) && now == it->stamp;
+}
+
+// False when the open file's layout cannot be told (then it is checked as usual). The two statements stay in the
+// connection's pool: a batch run asks at every card.
+bool layoutOf(Database &db, CheckedLayout &out) {
+    DbCore *core = db.core();
+    if (!core || !core->db)
+        return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(db.Name()).constData(), &st) != 0)
         return false;
     out.dev = st.st_dev;
     out.ino = st.st_ino;
+    static const SqlText versionSql(QStringLiteral("PRAGMA main.schema_version"));
+    static const SqlText ddlSql(QStringLiteral("SELECT sql FROM main.sqlite_master ORDER BY rowid"));
     sqlite3_stmt *s = nullptr;
-    if (sqlite3_prepare_v2(h, "PRAGMA main.schema_version", -1, &s, nullptr) == SQLITE_OK &&
-        sqlite3_step(s) == SQLITE_ROW)
-        out.schemaVersion = sqlite3_column_int(s, 0);
-    sqlite3_finalize(s);
-    s = nullptr;
-    if (out.schemaVersion < 0 ||
-        sqlite3_prepare_v2(h, "SELECT sql FROM main.sqlite_master ORDER BY rowid", -1, &s, nullptr) != SQLITE_OK) {
-        sqlite3_finalize(s);
+    try {
+        s = core->acquire(versionSql);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            out.schemaVersion = sqlite3_column_int(s, 0);
+        core->release(std::exchange(s, nullptr));
+        if (out.schemaVersion < 0)
+            return false;
+        s = core->acquire(ddlSql);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            out.ddl.append(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)), sqlite3_column_bytes(s, 0));
+            out.ddl += '\0';
+        }
+        core->release(std::exchange(s, nullptr));
+    } catch (const DbError &) {
+        core->release(s);
         return false;
     }
-    while (sqlite3_step(s) == SQLITE_ROW) {
-        out.ddl += reinterpret_cast<const char *>(sqlite3_column_text(s, 0));
-        out.ddl += '\0';
-    }
-    sqlite3_finalize(s);
     return true;
 }
 
@@ -248,17 +284,28 @@ void SetCaseMigrationLookups(CaseMigrationLookups l) {
 // --- transaction and land-development cases ---
 
 void AddPostcodeFields(const QString &path, const QString &kind) {
+    // In a batch run a file found current stays so until its layout changes: one check per file and run, and
+    // none while nothing was written since.
+    const bool batch = g_layoutScopes > 0;
+    const QString given = NativeSeparators(path);
+    const QString memoKey = given + QLatin1Char('|') + kind;
+    if (batch && stillChecked(memoKey, given))
+        return;
     Database db;
     if (!OpenExisting(db, path))
         return;
-    // In a batch run a file found current stays so until its layout changes: one check per file and run.
-    const QString memoKey = db.Name() + QLatin1Char('|') + kind;
+    const QString resolved = db.Name();
+    // Taken before the layout is read: a change after it shows in either.
+    const quint64 writes = Database::WriteSerial();
+    FileStamp stamp;
     CheckedLayout before;
-    const bool known = g_layoutScopes > 0 && layoutOf(db, before);
+    const bool known = batch && stampOfFile(resolved, stamp) && layoutOf(db, before);
     if (known) {
-        const auto it = checkedLayouts().constFind(memoKey);
-        if (it != checkedLayouts().cend() && *it == before) {
+        const auto it = checkedLayouts().find(memoKey);
+        if (it != checkedLayouts().end() && it->layout == before && it->resolved == resolved) {
             DB_Close(db);
+            it->stamp = stamp;
+            it->writes = writes;
             return;
         }
     }
@@ -287,7 +334,7 @@ void AddPostcodeFields(const QString &path, const QString &kind) {
     });
     // A file that needed fields is checked once more next time, as its layout changed.
     if (known && added == 0)
-        checkedLayouts().insert(memoKey, std::move(before));
+        checkedLayouts().insert(memoKey, CheckedFile{std::move(before), resolved, stamp, writes});
 }
 
 CaseLayoutCheckScope::CaseLayoutCheckScope() {

@@ -229,6 +229,36 @@ TEST_F(CaseTableMigrationsTest, BatchRunStillSeesTheLayoutOfACheckedFileChange) 
     EXPECT_FALSE(fieldNames(old, "取引宅地１").contains(U("特記事項")));
 }
 
+// In a batch run a file found current is not opened again until something is written through the database layer
+// or the file itself moves; a path spelt otherwise than the file is checked at every call.
+TEST_F(CaseTableMigrationsTest, BatchRunOpensACheckedFileAgainOnlyAfterAWriteOrAChangeOfTheFile) {
+    const QString t = t01();
+    const CaseLayoutCheckScope run;
+    const auto opensOf = [&](const QString &path) {
+        const long before = Database::OpensForTests();
+        AddPostcodeFields(path, "T01");
+        return Database::OpensForTests() - before;
+    };
+    EXPECT_EQ(opensOf(t), 1);
+    EXPECT_EQ(opensOf(t), 0);
+
+    exec(t, U("UPDATE 取引宅地１ SET 郵便番号 = '1000001' WHERE 管理1 = 'none'"));
+    EXPECT_EQ(opensOf(t), 1);
+    EXPECT_EQ(opensOf(t), 0);
+
+    QFile f(t);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-60),
+                              QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_EQ(opensOf(t), 1);
+    EXPECT_EQ(opensOf(t), 0);
+
+    const QString otherSpelling = t.left(t.lastIndexOf('/') + 1) + "si_t01.mdb";
+    EXPECT_EQ(opensOf(otherSpelling), 1);
+    EXPECT_EQ(opensOf(otherSpelling), 1);
+}
+
 TEST_F(CaseTableMigrationsTest, IndirectHeaderGetsOnlyTheMissingLaterFieldsAtTheEnd) {
     const QString p = standIn("SI_S02.MDB", R"(
 table 間接法１

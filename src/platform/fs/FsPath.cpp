@@ -274,7 +274,8 @@ std::optional<QString> resolveThroughKept(const QString &p, bool parentOnly, Ent
         if (g_kept.isEmpty())
             return std::nullopt;
         while (slash >= 0) {
-            folder = slash == 0 ? QStringLiteral("/") : p.left(slash);
+            // Looked up over p's own characters: most paths lie in a folder that is not kept.
+            folder = slash == 0 ? QStringLiteral("/") : QString::fromRawData(p.constData(), slash);
             if (const auto it = g_kept.constFind(folder); it != g_kept.cend()) {
                 kept = *it;
                 break;
@@ -287,7 +288,19 @@ std::optional<QString> resolveThroughKept(const QString &p, bool parentOnly, Ent
     struct stat st;
     if (!kept || !statPath(folder, st) || stampOf(st) != kept->stamp)
         return std::nullopt;
-    return walkDown(p.left(slash + 1), QStringView(p).mid(slash + 1), std::move(kept), kind);
+    const QStringView rest = QStringView(p).mid(slash + 1);
+    if (!isLookedUp(rest) || rest.contains(QLatin1Char('/')))
+        return walkDown(p.left(slash + 1), rest, std::move(kept), kind);
+    // An entry of the folder itself, as walkDown would find it: the name as spelt when it is there.
+    const QString name = rest.toString();
+    const Listing::Entry *entry = kept->find(name);
+    if (!entry) {
+        kind = EntryKind::Missing;
+        return p;
+    }
+    const QString resolved = entry->name == name ? p : p.left(slash + 1) + entry->name;
+    kind = kindOfEntry(*entry, resolved);
+    return resolved;
 }
 
 // A path that does not exist as spelt (separators already "/").

@@ -83,17 +83,23 @@ TEST(FsPath, TellsWhatTheResolvedPathNames)
     const struct {
         const char *path;
         EntryKind kind;
+        const char *resolved;
     } cases[] = {
-        {"/work/title.mdb", EntryKind::File},   {"/Work/Title.MDB", EntryKind::File},
-        {"/work/sub", EntryKind::Folder},       {"/work/link.mdb", EntryKind::File},
-        {"/work/tosub", EntryKind::Folder},     {"/work/dead.mdb", EntryKind::Missing},
-        {"/work/none.mdb", EntryKind::Missing}, {"/none/title.mdb", EntryKind::Missing},
-        {"/work/", EntryKind::Folder},
+        {"/work/title.mdb", EntryKind::File, "/Work/Title.MDB"},
+        {"/Work/Title.MDB", EntryKind::File, "/Work/Title.MDB"},
+        {"/work/sub", EntryKind::Folder, "/Work/Sub"},
+        {"/work/link.mdb", EntryKind::File, "/Work/Link.MDB"},
+        {"/work/tosub", EntryKind::Folder, "/Work/ToSub"},
+        {"/work/dead.mdb", EntryKind::Missing, "/Work/Dead.MDB"},
+        {"/work/none.mdb", EntryKind::Missing, "/Work/none.mdb"},
+        {"/none/title.mdb", EntryKind::Missing, "/none/title.mdb"},
+        {"/work/", EntryKind::Folder, "/Work/"},
+        {"/work/sub/../title.mdb", EntryKind::File, "/Work/Sub/../Title.MDB"},
     };
     for (int pass = 0; pass < 2; ++pass) { // as read, then from the kept listings
         for (const auto &c : cases) {
             EntryKind kind = EntryKind::Other;
-            ResolvePath(root + c.path, kind);
+            EXPECT_EQ(ResolvePath(root + c.path, kind), root + c.resolved) << c.path << " pass " << pass;
             EXPECT_EQ(int(kind), int(c.kind)) << c.path << " pass " << pass;
         }
         if (pass == 0)
