@@ -66,8 +66,12 @@ QString CaseCardSession::OwnPath() const {
                                                   : JireiDB_Path(QString::fromUtf8(kind_.fileName));
 }
 
+bool CaseCardSession::LoadsOwnFile() {
+    return caseStore().giCaseFileFormat != 1;
+}
+
 QString CaseCardSession::LoadPath(const CaseLoadOptions &options) const {
-    if (caseStore().giCaseFileFormat != 1)
+    if (LoadsOwnFile())
         return OwnPath();
     if (!kind_.siblingFile)
         return options.siblingPath;
@@ -106,6 +110,18 @@ void CaseCardSession::Clear(CardBuffer &card) const {
 
 void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     const bool batch = workFile().gvBatchMode == 1;
+    const bool storedOnly = options.storedCase.has_value();
+    // A batch edit's case that is not loaded leaves the session as it was.
+    const CaseKey before = current;
+    const QString beforePath = mdbPath;
+    const int loadingBefore = loading;
+    auto leave = [&](StoredCaseLoad outcome) {
+        current = before;
+        mdbPath = beforePath;
+        loading = loadingBefore;
+        if (options.storedOutcome)
+            *options.storedOutcome = outcome;
+    };
     CaseKey previous;
     if (!batch) {
         if (cardState == 0) {
@@ -116,30 +132,42 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
             }
         }
         previous = current;
-        current = KeyOnCard(card);
+        current = storedOnly ? *options.storedCase : KeyOnCard(card);
         if (!options.direction && current.IsEmpty())
-            return;
+            return storedOnly ? leave(StoredCaseLoad::NotStored) : void();
         mdbPath = LoadPath(options);
         if (!FileExists(mdbPath))
-            return;
+            return storedOnly ? leave(StoredCaseLoad::NotStored) : void();
     }
     loading = 1;
     const bool ownLayout = caseStore().giCaseFileFormat != 1;
 
     Database own;
     Database *db = &own;
+    const long refused = DB_RefusedOpens();
     try {
         if (!options.rateWizard && kind_.addPostcodeFields)
             AddPostcodeFields(mdbPath, KindCode());
     } catch (...) {
     }
+    // A file the opener refused (it has told the user) is not tried a second time for a batch edit.
+    if (storedOnly && DB_RefusedOpens() != refused)
+        return leave(StoredCaseLoad::NotStored);
     bool open = false;
     if (options.rateWizard) {
         db = &dbArrays().gaWizHendoCaseDb[1];
         open = db->IsOpen();
     } else {
-        open = DB_Open(own, mdbPath);
+        try {
+            open = DB_Open(own, mdbPath);
+        } catch (...) {
+            if (!storedOnly)
+                throw;
+            return leave(StoredCaseLoad::Unreadable);
+        }
     }
+    if (storedOnly && !open)
+        return leave(StoredCaseLoad::NotStored);
 
     bool reachEnd = !open;
     if (open && options.direction) {
@@ -163,12 +191,23 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
 
     if (!reachEnd) {
         bool found = false;
+        bool unreadable = false;
         try {
             found = CaseExists(*db, kind_, current);
         } catch (...) {
+            unreadable = true;
+        }
+        if (storedOnly && !found) {
+            DB_Close(own);
+            return leave(unreadable ? StoredCaseLoad::Unreadable : StoredCaseLoad::NotStored);
         }
         bool shown = true;
         if (found) {
+            if (storedOnly) {
+                PutKeyOnCard(card, current);
+                if (options.storedOutcome)
+                    *options.storedOutcome = StoredCaseLoad::Loaded;
+            }
             ReadCaseCard(*db, kind_, current, card, ownLayout);
         } else {
             Beep();

@@ -10,6 +10,9 @@
 
 namespace doza {
 
+// What the load of a batch edit's case did (CaseLoadOptions::storedCase).
+enum class StoredCaseLoad { Loaded, NotStored, Unreadable };
+
 struct CaseLoadOptions {
     std::optional<int> direction; // 1 = previous case, 2 = next case; none = the key the card shows
     QString siblingPath;          // the database while the sibling system's layout is in use, for a kind that
@@ -17,6 +20,11 @@ struct CaseLoadOptions {
     bool showPictures = false;
     bool noQuestion = false; // a key that is not stored is cleared and kept without asking
     bool rateWizard = false; // work on the rate wizard's open database and leave it open
+    // Outside batch runs, without a direction: a case loaded only when it is stored in the file the load reads,
+    // its key put on the card then. A case not stored there, a file that is missing, refused or unreadable leave
+    // the card and the session as they were; `storedOutcome` (when given) tells which.
+    std::optional<CaseKey> storedCase;
+    StoredCaseLoad *storedOutcome = nullptr;
 };
 
 class CaseCardSession {
@@ -56,6 +64,8 @@ public:
 
     // The kind's database in the work folder (JireiDB_Path by the kind's folder rule).
     QString OwnPath() const;
+    // True when a load reads that database (not the sibling system's file).
+    static bool LoadsOwnFile();
     const CardKind &kind() const { return kind_; }
 
 private:

@@ -287,13 +287,22 @@ void PlanValueRows(Database &db, const char *table, const CaseKey &key, const st
 void ApplyValueRows(Database &db, const CaseKey &key, const PlannedRows::ValueRows &planned) {
     CaseRowTable t(db, planned.table);
     const CaseValueRows &stored = planned.stored;
-    // The stored rows whole (as the plan read them, or now), for their row ids and the fields an edit compares: of
-    // equal pairs, the last read.
-    const auto full = stored.wholeRows ? stored.wholeRows : t.rowsOf(key);
-    std::map<std::pair<double, double>, const CaseRow *> byPair;
-    for (const CaseRow &r : *full)
-        byPair[{Nz_Num(r.values[std::size_t(stored.page)]), Nz_Num(r.values[std::size_t(stored.number)])}] = &r;
-    std::map<std::pair<double, double>, CaseRow> written; // rows this save added or changed, as they now stand
+    // A stored row is written by its key and pair while the plan's read tells it from every other row; the rows
+    // are read whole, for their row ids, only when that does not hold: a pair read more than once, or stored
+    // otherwise than it is written (a Null or a text 頁番号, the key in other letters).
+    std::shared_ptr<const std::vector<CaseRow>> full = stored.wholeRows;
+    std::map<std::pair<double, double>, const CaseRow *> byPair; // of equal pairs, the last read
+    auto readWhole = [&] {
+        if (!full)
+            full = t.rowsOf(key); // as this save has left them so far
+        for (const CaseRow &r : *full)
+            byPair[{Nz_Num(r.values[std::size_t(stored.page)]), Nz_Num(r.values[std::size_t(stored.number)])}] = &r;
+    };
+    bool whole = bool(full);
+    if (whole)
+        readWhole();
+    std::map<std::pair<double, double>, CaseRow> written; // rows this save added or changed by row id, as they now stand
+    std::map<std::pair<double, double>, QVariant> byKey;  // 値 of the rows this save changed by key
     for (const ValueWrite &w : planned.writes) {
         RowValues values;
         Put(t, values, stored.kanri1, key.kanri1);
@@ -303,6 +312,25 @@ void ApplyValueRows(Database &db, const CaseKey &key, const PlannedRows::ValueRo
         if (w.value)
             Put(t, values, stored.value, *w.value);
         const std::pair<double, double> at{double(w.page), double(w.number)};
+        if (!whole && !written.count(at)) {
+            const CaseValueRow *r = stored.find(at.first, at.second);
+            if (!r) {
+                written[at] = t.insert(values);
+                continue;
+            }
+            if (!r->repeated && w.value) {
+                const QVariant &value = values.back().second;
+                if (const auto again = byKey.find(at);
+                    again != byKey.end() && CaseRowTable::SameStored(value, again->second))
+                    continue; // an edit of the row would leave it
+                if (t.updateValueOf(key, stored, values[0].second, values[2].second, values[3].second, value)) {
+                    byKey[at] = value;
+                    continue;
+                }
+            }
+            whole = true;
+            readWhole();
+        }
         const CaseRow *row = nullptr;
         if (auto it = written.find(at); it != written.end())
             row = &it->second;

@@ -102,14 +102,26 @@ void BindKeyValue(sqlite3_stmt *s, int index, const QVariant &v) {
         BindValue(s, index, v);
 }
 
-// Sorted by the pair and stable, so that of equal pairs the last read is last; it is the one kept.
+// Sorted by the pair and stable, so that of equal pairs the last read is last; it is the one kept, marked
+// repeated.
 void SortKeepingLast(std::vector<CaseValueRow> &rows) {
     const auto before = [](const CaseValueRow &a, const CaseValueRow &b) { return a.at < b.at; };
     if (!std::is_sorted(rows.begin(), rows.end(), before)) // rows come in the index's order as a rule
         std::stable_sort(rows.begin(), rows.end(), before);
-    const auto kept =
-        std::unique(rows.rbegin(), rows.rend(), [](const auto &a, const auto &b) { return a.at == b.at; });
-    rows.erase(rows.begin(), kept.base()); // what unique kept lies at the back
+    const auto same = std::adjacent_find(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.at == b.at; });
+    if (same == rows.end())
+        return;
+    auto out = same;
+    for (auto it = same; it != rows.end(); ++it) {
+        if (it + 1 != rows.end() && (it + 1)->at == it->at) {
+            (it + 1)->repeated = true;
+            continue;
+        }
+        if (out != it)
+            *out = std::move(*it);
+        ++out;
+    }
+    rows.erase(out, rows.end());
 }
 
 void BindKey(sqlite3_stmt *s, const CaseKey &key) {
@@ -201,28 +213,37 @@ void Remember(DbCore &c, ConnectionReads &reads, Remembered read) {
     reads.reads.push_back(std::move(read));
 }
 
-// The SELECT of some columns of the rows of one key, made once per layout and form (as the seeks of keysAfter),
-// and how many rows its last read found: a kind's cases have much the same rows.
+// A statement on the rows of one key (管理１ = ?1 AND 管理２ = ?2, bound by BindKey), made once per layout and
+// form (as the seeks of keysAfter), and how many rows its last read found: a kind's cases have much the same rows.
 struct KeyRead {
     std::weak_ptr<const void> layout;
     SqlText sql;
     std::size_t lastCount = 0;
 };
 
-KeyRead &KeyReadOf(const std::shared_ptr<TableMeta> &meta, int form, int k1, int k2,
-                   const std::function<QString()> &columns) {
+enum KeyForm { kWholeRows, kValueRows, kValueWrite };
+
+// `sql` makes the text from the table's quoted name and the key's predicate.
+KeyRead &KeyStatementOf(const std::shared_ptr<TableMeta> &meta, KeyForm form, int k1, int k2,
+                        const std::function<QString(const QString &table, const QString &key)> &sql) {
     static std::map<std::pair<const TableMeta *, int>, KeyRead> known;
     if (known.size() > 256)
         known.clear(); // layouts long gone
-    KeyRead &k = known[{meta.get(), form}];
+    KeyRead &k = known[{meta.get(), int(form)}];
     if (!k.layout.expired() && k.layout.lock() == meta && !k.sql.isEmpty())
         return k;
     auto name = [&](int col) { return QuoteName(meta->columns[std::size_t(col)].folded); };
-    k = {meta,
-         SqlText(QLatin1String("SELECT ") + columns() + QLatin1String(" FROM ") + QuoteName(meta->folded) +
-                 QLatin1String(" WHERE ") + name(k1) + QLatin1String(" = ?1 AND ") + name(k2) + QLatin1String(" = ?2")),
+    k = {meta, SqlText(sql(QuoteName(meta->folded), name(k1) + QLatin1String(" = ?1 AND ") + name(k2) +
+                                                        QLatin1String(" = ?2"))),
          0};
     return k;
+}
+
+KeyRead &KeyReadOf(const std::shared_ptr<TableMeta> &meta, KeyForm form, int k1, int k2,
+                   const std::function<QString()> &columns) {
+    return KeyStatementOf(meta, form, k1, k2, [&](const QString &table, const QString &key) {
+        return QLatin1String("SELECT ") + columns() + QLatin1String(" FROM ") + table + QLatin1String(" WHERE ") + key;
+    });
 }
 
 } // namespace
@@ -238,7 +259,7 @@ std::shared_ptr<const std::vector<CaseRow>> CaseRowTable::rowsOf(const CaseKey &
     const int k1 = column(QStringLiteral("管理１")), k2 = column(QStringLiteral("管理２"));
     if (k1 < 0 || k2 < 0)
         throw DbError::make(dberr::ItemNotFound);
-    KeyRead &read = KeyReadOf(meta_, 0, k1, k2, [&] {
+    KeyRead &read = KeyReadOf(meta_, kWholeRows, k1, k2, [&] {
         QString list;
         for (const ColumnMeta &col : meta_->columns)
             list += QuoteName(col.folded) + QLatin1String(", ");
@@ -297,7 +318,7 @@ std::shared_ptr<const std::vector<CaseValueRow>> CaseRowTable::valueRowsOf(const
     if (!readNow)
         return nullptr;
 
-    KeyRead &read = KeyReadOf(meta_, 1, column(QStringLiteral("管理１")), column(QStringLiteral("管理２")), [&] {
+    KeyRead &read = KeyReadOf(meta_, kValueRows, column(QStringLiteral("管理１")), column(QStringLiteral("管理２")), [&] {
         auto name = [&](int col) { return QuoteName(meta_->columns[std::size_t(col)].folded); };
         return name(page) + QLatin1String(", ") + name(number) + QLatin1String(", ") + name(value);
     });
@@ -487,6 +508,42 @@ CaseRow CaseRowTable::insert(const std::vector<std::pair<int, QVariant>> &values
     return {sqlite3_last_insert_rowid(core_->db), std::move(row)};
 }
 
+bool CaseRowTable::updateValueOf(const CaseKey &key, const CaseValueRows &cols, const QVariant &kanri1,
+                                 const QVariant &page, const QVariant &number, const QVariant &value) {
+    if (core_->readOnly)
+        throw DbError::make(dberr::ReadOnly);
+    const KeyRead &write = KeyStatementOf(meta_, kValueWrite, cols.kanri1, cols.kanri2, [&](const QString &table,
+                                                                                          const QString &keyIs) {
+        auto name = [&](int col) { return QuoteName(meta_->columns[std::size_t(col)].folded); };
+        // The key's text compared as stored too: the table's collation takes other letters for the same key,
+        // which an edit of the row would write over.
+        return QLatin1String("UPDATE ") + table + QLatin1String(" SET ") + name(cols.value) +
+               QLatin1String(" = ?5 WHERE ") + keyIs + QLatin1String(" AND ") + name(cols.page) +
+               QLatin1String(" = ?3 AND ") + name(cols.number) + QLatin1String(" = ?4 AND ") + name(cols.kanri1) +
+               QLatin1String(" = ?6 COLLATE BINARY");
+    });
+    core_->beforeWrite();
+    Statement st(*core_, write.sql);
+    sqlite3_stmt *s = st.get();
+    BindKey(s, key);
+    BindValue(s, 3, page);
+    BindValue(s, 4, number);
+    BindValue(s, 5, value);
+    BindValue(s, 6, kanri1);
+    const qint64 changes = sqlite3_total_changes(core_->db);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE)
+        core_->fail(rc);
+    const int written = sqlite3_changes(core_->db);
+    if (written == 0)
+        return false;
+    AfterOwnWrite(*core_, meta_->folded, changes);
+    // More than one row: the caller's read did not hold; the transaction is not to be committed.
+    if (written != 1)
+        throw DbError::make(dberr::DuplicateKey);
+    return true;
+}
+
 CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key, bool whole)
     : kanri1(t.column("管理１")), kanri2(t.column("管理２")), page(t.column("頁番号")), number(t.column("値番号")),
       value(t.column("値")) {
@@ -506,7 +563,7 @@ CaseValueRows::CaseValueRows(CaseRowTable &t, const CaseKey &key, bool whole)
     rows = std::move(made);
 }
 
-const CaseValueRows::Row *CaseValueRows::find(double p, double n) const {
+const CaseValueRow *CaseValueRows::find(double p, double n) const {
     const std::pair<double, double> at{p, n};
     const std::vector<Row> &all = *rows;
     if (next_ < all.size() && all[next_].at == at)

@@ -17,6 +17,7 @@
 namespace doza {
 
 struct CaseKey;
+struct CaseValueRows;
 struct DbCore;
 struct TableMeta;
 
@@ -30,6 +31,7 @@ struct CaseRow {
 struct CaseValueRow {
     std::pair<double, double> at; // 頁番号, 値番号
     QVariant value;               // 値
+    bool repeated = false;        // the read found other rows of this pair before it
 };
 
 class CaseRowTable {
@@ -67,6 +69,12 @@ public:
     bool changes(const CaseRow &stored, const std::vector<std::pair<int, QVariant>> &values) const;
     // Returns the row as written.
     CaseRow insert(const std::vector<std::pair<int, QVariant>> &values);
+    // Writes 値 (converted, column `cols.value`) of the case's row of that 頁番号 and 値番号 (converted) by its key,
+    // bound as a read of the case binds it: true when one row was written, which then holds the key text
+    // exactly as `kanri1` (converted) and the pair as given, so that an edit of that row would have changed 値
+    // alone. False, nothing written, when no row is stored so. The caller knows the pair is stored once.
+    bool updateValueOf(const CaseKey &key, const CaseValueRows &cols, const QVariant &kanri1,
+                       const QVariant &page, const QVariant &number, const QVariant &value);
 
     // The value converted for column `col` as a record set's SetValue converts it (its errors thrown).
     QVariant converted(int col, const QVariant &value) const;
@@ -94,6 +102,8 @@ struct CaseValueRows {
     bool has(double page, double number) const;
     // Its 値; null when there is no such row.
     const QVariant *valueOf(double page, double number) const;
+    // The row of that pair; null when there is none.
+    const CaseValueRow *find(double page, double number) const;
 
     int kanri1, kanri2, page, number, value; // the columns
     using Row = CaseValueRow;
@@ -102,7 +112,6 @@ struct CaseValueRows {
     std::shared_ptr<const std::vector<CaseRow>> wholeRows; // the rows read whole, when they were
 
 private:
-    const Row *find(double page, double number) const;
     mutable std::size_t next_ = 0; // where the last lookup ended: cards ask for the rows in their order
 };
 

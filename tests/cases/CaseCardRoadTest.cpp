@@ -409,6 +409,112 @@ TEST_F(CaseCardRoadTest, DirectRecalculationOfALoadedCardIsSettled) {
     ResetCardSessions();
 }
 
+// A small kind whose value slots meet what a save by key and pair must tell apart: two slots of one pair (1, 2),
+// a grid row written with its key fields only (1, 11), and page 0, where a text 頁番号 reads as 0.
+const CardValueRange kPairValues[] = {{0, 5, 6, "P0"}, {1, 1, 2, "PA"}, {1, 2, 2, "PB"}};
+const CardGridRange kPairGrids[] = {{1, "PG", 1, 1, 0, [](int row, int) { return row + 10; }}};
+
+const CardKind &PairKind() {
+    static const CardKind kind = [] {
+        CardKind k = TransactionCardKind();
+        k.header = {};
+        k.headerCells = {};
+        k.correctionTable = nullptr;
+        k.correction = {};
+        k.correctionCells = {};
+        k.values = kPairValues;
+        k.grids = kPairGrids;
+        k.codes = {};
+        k.clear = nullptr;
+        k.afterRead = nullptr;
+        return k;
+    }();
+    return kind;
+}
+
+// The value rows a save leaves, whether it writes what the load read by key and pair or reads the rows whole
+// first: a changed value, an unchanged one, a missing row added, a pair written twice in one save, a pair the file
+// holds twice, a text 頁番号, the key stored in other letters.
+TEST_F(CaseCardRoadTest, ValueRowsEndAsTheRowIdRoadLeavesThem) {
+    struct Row {
+        QVariant page;
+        double number;
+        QVariant value;
+        const char *kanri1 = "A-1";
+    };
+    struct Case {
+        const char *what;
+        std::vector<Row> stored;
+        std::vector<std::pair<std::pair<const char *, int>, double>> card; // input → value; the rest read 0
+        QStringList after; // 頁番号|値番号|値|管理１, sorted; d: a double
+    } cases[] = {
+        {"changed from Null, unchanged, missing, written twice",
+         {{0., 5, 1.}, {1., 1, QVariant()}, {1., 11, QVariant()}},
+         {{{"P0", 5}, 1}, {{"P0", 6}, 3}, {{"PA", 1}, 4}, {{"PA", 2}, 5}, {{"PB", 2}, 6}},
+         {"d:0|d:5|d:1|A-1", "d:0|d:6|d:3|A-1", "d:1|d:1|d:4|A-1", "d:1|d:11|<null>|A-1", "d:1|d:2|d:6|A-1"}},
+        {"a stored pair written twice",
+         {{0., 5, 0.}, {0., 6, 0.}, {1., 1, 0.}, {1., 2, 1.}, {1., 11, 0.}},
+         {{{"PA", 2}, 5}, {{"PB", 2}, 6}},
+         {"d:0|d:5|d:0|A-1", "d:0|d:6|d:0|A-1", "d:1|d:1|d:0|A-1", "d:1|d:11|d:0|A-1", "d:1|d:2|d:6|A-1"}},
+        {"a stored pair written twice, the second as stored",
+         {{1., 2, 1.}},
+         {{{"PA", 2}, 5}, {{"PB", 2}, 1}},
+         {"d:0|d:5|d:0|A-1", "d:0|d:6|d:0|A-1", "d:1|d:1|d:0|A-1", "d:1|d:11|<null>|A-1", "d:1|d:2|d:5|A-1"}},
+        {"a pair the file holds twice (two text 頁番号), a text 頁番号 alone",
+         {{QStringLiteral("x"), 5, 1.}, {QStringLiteral("y"), 5, 2.}, {QStringLiteral("z"), 6, 1.}},
+         {{{"P0", 5}, 3}, {{"P0", 6}, 4}},
+         {"?:x|d:5|d:1|A-1", "d:0|d:5|d:3|A-1", "d:0|d:6|d:4|A-1", "d:1|d:1|d:0|A-1", "d:1|d:11|<null>|A-1",
+          "d:1|d:2|d:0|A-1"}},
+        {"the key in other letters",
+         {{0., 5, 0., "a-1"}, {1., 1, 2., "a-1"}},
+         {{{"PA", 1}, 4}},
+         {"d:0|d:5|d:0|a-1", "d:0|d:6|d:0|A-1", "d:1|d:1|d:4|A-1", "d:1|d:11|<null>|A-1", "d:1|d:2|d:0|A-1"}},
+    };
+    const CardKind &kind = PairKind();
+    const QString file = path(U("SI_T01.MDB"));
+    kKinds[0].create(file);
+    const CaseKey key{U("A-1"), 7};
+    auto format = [](const QVariant &v) {
+        return v.isNull() ? U("<null>")
+                          : (v.typeId() == QMetaType::Double ? U("d:") : U("?:")) + v.toString();
+    };
+    for (const Case &c : cases)
+        for (const bool loaded : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (loaded ? ", after its load" : ", read whole"));
+            ForgetCaseRows();
+            withDb(file, [&](Database &db) {
+                db.Execute(U("DELETE FROM 取引宅地２"));
+                for (const Row &r : c.stored)
+                    db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)"),
+                               {U(r.kanri1), key.kanri2, r.page, r.number, r.value});
+            });
+            CardBuffer card;
+            for (const auto &[at, value] : c.card)
+                card.setNumber(U(at.first), at.second, value);
+            withDb(file, [&](Database &db) {
+                if (loaded) {
+                    CardBuffer read;
+                    ReadCaseCard(db, kind, key, read);
+                }
+                db.BeginTrans();
+                ApplyCaseCard(db, key, PlanCaseCard(db, kind, key, card));
+                db.CommitTrans();
+            });
+            QStringList after;
+            withDb(file, [&](Database &db) {
+                for (Recordset rs = db.OpenRecordset(U("SELECT 頁番号, 値番号, 値, 管理１ FROM 取引宅地２"),
+                                                     RecordsetType::Snapshot);
+                     !rs.IsEOF(); rs.MoveNext())
+                    after << format(rs.Value(0)) + U("|") + format(rs.Value(1)) + U("|") + format(rs.Value(2)) +
+                                 U("|") + rs.Value(3).toString();
+            });
+            after.sort();
+            QStringList expected = c.after;
+            expected.sort();
+            EXPECT_EQ(after.join(U("\n")).toStdString(), expected.join(U("\n")).toStdString());
+        }
+}
+
 // A batch run reads the title page's price month once; the next run, and every call outside a run, reads it anew.
 TEST_F(CaseCardRoadTest, PriceMonthIsReadOncePerBatchRun) {
     SetAppPath(path(U("")));

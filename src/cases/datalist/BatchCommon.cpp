@@ -136,28 +136,44 @@ std::optional<double> CaseRowValue(Recordset &rows, const CaseKey &key, int page
 
 RowOutcome EditThroughCard(CaseCardSession &session, const CaseKey &key,
                            const std::function<void(CardBuffer &)> &change, bool pictures) {
-    bool found = false;
-    try {
-        WithOpenDatabase(session.OwnPath(), [&](Database &db) { found = CaseExists(db, session.kind(), key); });
-    } catch (...) {
-        return RowOutcome::Failed;
+    // A ticked row whose case is gone must not come back as a new case through the card's save. The load tells
+    // when it reads the file the save writes; else the case is looked up there first.
+    const bool loadTells = CaseCardSession::LoadsOwnFile();
+    if (!loadTells) {
+        bool found = false;
+        try {
+            WithOpenDatabase(session.OwnPath(), [&](Database &db) { found = CaseExists(db, session.kind(), key); });
+        } catch (...) {
+            return RowOutcome::Failed;
+        }
+        if (!found)
+            return RowOutcome::Skipped;
     }
-    // A ticked row whose case is gone must not come back as a new case through the card's save.
-    if (!found)
-        return RowOutcome::Skipped;
     struct StateBack {
         CaseCardSession &s;
-        ~StateBack() { s.cardState = 0; }
-    } back{session};
+        int state = 0; // as the card is left: 0 once the case was found
+        ~StateBack() { s.cardState = state; }
+    } back{session, 0};
+    const int cardState = session.cardState;
     CardBuffer &card = session.card;
-    card.setText(QString::fromUtf8(session.kind().keyTextArray), 0, key.kanri1);
-    card.setNumber(QString::fromUtf8(session.kind().keyNumberArray), 0, key.kanri2);
     session.cardState = 1;
     CaseLoadOptions options;
     options.noQuestion = true;
     options.showPictures = pictures;
+    StoredCaseLoad loaded = StoredCaseLoad::Loaded;
+    if (loadTells) {
+        options.storedCase = key;
+        options.storedOutcome = &loaded;
+    } else {
+        card.setText(QString::fromUtf8(session.kind().keyTextArray), 0, key.kanri1);
+        card.setNumber(QString::fromUtf8(session.kind().keyNumberArray), 0, key.kanri2);
+    }
     try {
         session.Load(card, options);
+        if (loaded != StoredCaseLoad::Loaded) {
+            back.state = cardState;
+            return loaded == StoredCaseLoad::NotStored ? RowOutcome::Skipped : RowOutcome::Failed;
+        }
         change(card);
         return session.Save(card) == CaseSaveResult::Saved ? RowOutcome::Changed : RowOutcome::Failed;
     } catch (...) {

@@ -6,7 +6,11 @@
 #include "cases/datalist/BatchCases.h"
 #include "cases/datalist/BatchFixture.h"
 #include "common/SettingsRecord.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/msgbox/MsgBox.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 using namespace doza;
 using doza::U;
@@ -140,6 +144,72 @@ TEST_F(BatchCommandsTest, TimeRateThroughTheTransactionCard) {
     EXPECT_EQ(row(U("取引宅地"), 2, a, 1, 1), 7);
     EXPECT_NE(row(U("取引宅地"), 2, b, 4, 4), 104.5); // not ticked
     EXPECT_EQ(transactionCardSession().cardState, 0);
+}
+
+// A row changed through the card whose case cannot be loaded (gone from the file, the file gone or damaged) is
+// skipped or failed without a write, the card and its session left as they were; a stored case is changed.
+TEST_F(BatchCommandsTest, ThroughTheCardACaseNotLoadedLeavesTheCardAsItWas) {
+    store(U("取引宅地"), a);
+    CaseCardSession &s = transactionCardSession();
+    const QString file = s.OwnPath();
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray stored = f.readAll();
+    f.close();
+    auto putBack = [&] {
+        ReleaseKeptDatabase(file);
+        QFile::remove(file);
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(stored);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> before;
+        RowOutcome outcome;
+    } cases[] = {
+        {"a case gone from the file", [] {}, RowOutcome::Skipped},
+        {"the file gone", [&] { ReleaseKeptDatabase(file), QFile::remove(file); }, RowOutcome::Skipped},
+        {"a damaged file",
+         [&] {
+             ReleaseKeptDatabase(file);
+             QFile junk(file);
+             ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             junk.write("this is not a database at all");
+         },
+         RowOutcome::Failed},
+    };
+    const CaseKey gone{U("Z"), 9};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        s.card.clear();
+        s.card.setText(U("ImT_T01_1"), 0, b.kanri1); // what a screen left on the card
+        s.card.setNumber(U("ImN_T01_1"), 0, b.kanri2);
+        s.card.setText(U("ImT_T01_1"), 6, U("所在"));
+        s.current = b;
+        s.mdbPath = U("elsewhere");
+        s.cardState = 1;
+        const auto card = s.card.values();
+        c.before();
+        bool changed = false;
+        EXPECT_EQ(batch::EditThroughCard(s, gone, [&](CardBuffer &) { changed = true; }), c.outcome);
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(s.card.values(), card);
+        EXPECT_EQ(s.current, b);
+        EXPECT_EQ(s.mdbPath, U("elsewhere"));
+        EXPECT_EQ(s.cardState, 1);
+        if (c.outcome == RowOutcome::Failed)
+            EXPECT_EQ(QFileInfo(file).size(), 29);
+        else
+            EXPECT_EQ(FileExists(file) ? header(U("取引宅地"), gone, U("所在地番")) : U("<none>"), U("<none>"));
+        putBack();
+    }
+    EXPECT_EQ(batch::EditThroughCard(s, a, [](CardBuffer &card) { card.setText(U("ImT_T01_1"), 6, U("新所在")); }),
+              RowOutcome::Changed);
+    EXPECT_EQ(header(U("取引宅地"), a, U("所在地番")), U("新所在"));
+    EXPECT_EQ(s.current, a);
+    EXPECT_EQ(s.card.text(U("ImT_T01_1"), 0), a.kanri1);
+    EXPECT_EQ(s.cardState, 0);
 }
 
 TEST_F(BatchCommandsTest, AreaAndUnitPriceRoundedThroughTheCard) {
