@@ -187,20 +187,35 @@ void Kitei_Save(const AllocationSheet &sheet) {
 
 void Kitei_Load(AllocationSheet &sheet) {
     const QString file = QDir(AppPath()).filePath(QStringLiteral("Vovov.ini"));
-    auto read = [&](const QString &key) { return ReadIni(kSection, key, file); };
-    if (const QString v = read(QStringLiteral("Combo2(0)")); !v.isEmpty())
+    // The keys in one read of the file: nothing below writes it.
+    const std::vector<int> rows = visibleChoiceRows(sheet);
+    std::vector<ProfileValue> keys;
+    keys.reserve(rows.size() + 4);
+    keys.push_back({kSection, QStringLiteral("Combo2(0)"), {}});
+    for (int row : rows)
+        keys.push_back({kSection, choiceKey(sheet, row), {}});
+    for (const char *key : {"Option1", "Check1(0)", "Combo2(1)"})
+        keys.push_back({kSection, QString::fromLatin1(key), {}});
+    const QStringList values = ReadIniValues(file, keys);
+    qsizetype at = 0;
+    if (const QString &v = values.at(at++); !v.isEmpty())
         sheet.setPresentDigits(v);
     bool choiceChanged = false;
-    for (int row : visibleChoiceRows(sheet))
-        if (const QString v = read(choiceKey(sheet, row)); !v.isEmpty()) {
+    for (int row : rows) {
+        // The digits' recalculation may have filled an empty choice, which is part of its row's key.
+        const QString key = choiceKey(sheet, row);
+        const QString v = key == keys[std::size_t(at)].key ? values.at(at) : ReadIni(kSection, key, file);
+        ++at;
+        if (!v.isEmpty()) {
             sheet.SetChoice(row, v);
             choiceChanged = true;
         }
-    if (const QString v = read(QStringLiteral("Option1")); !v.isEmpty())
+    }
+    if (const QString &v = values.at(at++); !v.isEmpty())
         sheet.setRemarksOption(int(Val(v)));
-    if (const QString v = read(QStringLiteral("Check1(0)")); !v.isEmpty())
+    if (const QString &v = values.at(at++); !v.isEmpty())
         sheet.setWriteAnswers(Val(v) != 0);
-    if (const QString v = read(QStringLiteral("Combo2(1)")); !v.isEmpty())
+    if (const QString &v = values.at(at++); !v.isEmpty())
         sheet.setAmountUnit(v);
     if (choiceChanged)
         Keisan_SAR(sheet);

@@ -26,17 +26,20 @@ FormStateOwner ownerOf(const CaseKey &key) {
     return {kItem, key.kanri1, key.kanri2, 0};
 }
 
-QString typeCode(const AllocationSheet &s, int col, int row) {
-    return QString::number(s.grid().CellType(col, row));
-}
+// A grid cell the database keeps, with the table its type routes it to.
+struct StoredCell {
+    int col, row;
+    FormStateTable table;
+};
 
-// The grid cells the database keeps: columns 1 to 4, neither labels nor buttons, of a stored type.
-std::vector<std::pair<int, int>> storedCells(const AllocationSheet &s) {
-    std::vector<std::pair<int, int>> cells;
+// The grid cells the database keeps: columns 1 to 4 of a stored type (labels and buttons are none).
+std::vector<StoredCell> storedCells(const AllocationSheet &s) {
+    std::vector<StoredCell> cells;
+    cells.reserve(std::size_t(AllocationSheet::kRows) * kStoredCols);
     for (int row = 1; row <= AllocationSheet::kRows; ++row)
         for (int col = 1; col <= kStoredCols; ++col)
-            if (!s.IsLabelOrButton(col, row) && DentakuTableOf(kGrid, typeCode(s, col, row)) != FormStateTable::None)
-                cells.emplace_back(col, row);
+            if (const FormStateTable t = FormStateGridTable(s.grid().CellType(col, row)); t != FormStateTable::None)
+                cells.push_back({col, row, t});
     return cells;
 }
 
@@ -107,20 +110,22 @@ QVariant GET_DENTAKU(FormStateTables &tables, const FormStateOwner &owner, const
 bool DATA_PUT(const AllocationSheet &sheet, const CaseKey &key, const QString &path) {
     if (key.kanri1.isEmpty() && key.kanri2 == 0)
         return false;
-    std::vector<FormStatePut> puts;
-    const auto put = [&](const QString &control, double index, double col, double row, const QString &cellType,
-                         const QVariant &value) {
-        puts.push_back({DentakuTableOf(control, cellType), {control, index, col, row, cellType, value}});
-    };
-    for (int i = 0; i < 3; ++i)
-        put(QStringLiteral("Option1"), i, 0, 0, QString(), sheet.remarksOption() == i ? 1 : 0);
-    put(QStringLiteral("Check1"), kCheckIndex, 0, 0, QString(), sheet.writeAnswers() ? 1 : 0);
-    put(QStringLiteral("Combo2"), 0, 0, 0, QString(), sheet.presentDigits());
-    put(QStringLiteral("Combo2"), 1, 0, 0, QString(), sheet.amountUnit());
     const auto cells = storedCells(sheet);
+    std::vector<FormStatePut> puts;
+    puts.reserve(6 + 2 * cells.size());
+    const auto put = [&](const QString &control, double index, const QVariant &value) {
+        puts.push_back({DentakuTableOf(control, QString()), {control, index, 0, 0, QString(), value}});
+    };
+    const QString option = QStringLiteral("Option1"), combo = QStringLiteral("Combo2");
+    for (int i = 0; i < 3; ++i)
+        put(option, i, sheet.remarksOption() == i ? 1 : 0);
+    put(QStringLiteral("Check1"), kCheckIndex, sheet.writeAnswers() ? 1 : 0);
+    put(combo, 0, sheet.presentDigits());
+    put(combo, 1, sheet.amountUnit());
     for (int index : {0, 1})
-        for (const auto &[col, row] : cells)
-            put(kGrid, index, col, row, typeCode(sheet, col, row), sheet.grid().GetText(col, row));
+        for (const StoredCell &c : cells)
+            puts.push_back({c.table, {kGrid, double(index), double(c.col), double(c.row), QString(),
+                                      sheet.grid().GetText(c.col, c.row)}});
     return FormState_Store(path, ownerOf(key), puts);
 }
 
@@ -147,18 +152,20 @@ void Data_Get(AllocationSheet &sheet, const CaseKey &key, const QString &path) {
     const QVariant unit = GET_DENTAKU(t, owner, QStringLiteral("Combo2"), 1, 0, 0, QString());
     sheet.setAmountUnit(unit.isValid() ? unit.toString() : AllocationSheet::UnitItems().first());
 
-    const auto cells = storedCells(sheet);
-    for (int index : {0, 1}) {
-        for (const auto &[col, row] : cells) {
-            const QString type = typeCode(sheet, col, row);
-            const QVariant v = GET_DENTAKU(t, owner, kGrid, index, col, row, type);
-            if (!v.isValid())
-                continue;
-            if (DentakuTableOf(kGrid, type) == FormStateTable::GridNumber)
-                sheet.SetNumAt(col, row, v.toDouble());
-            else if (!v.toString().isEmpty())
-                sheet.grid().SetText(col, row, v.toString());
-        }
+    // Grid index 1 is applied over index 0: a cell takes the later of the two that would set it.
+    for (const StoredCell &c : storedCells(sheet)) {
+        const auto get = [&](int index) {
+            return t.Get(c.table, owner, {kGrid, double(index), double(c.col), double(c.row), QString(), {}});
+        };
+        const bool number = c.table == FormStateTable::GridNumber;
+        const auto sets = [&](const QVariant &v) { return v.isValid() && (number || !v.toString().isEmpty()); };
+        QVariant v = get(1);
+        if (!sets(v) && !sets(v = get(0)))
+            continue;
+        if (number)
+            sheet.SetNumAt(c.col, c.row, v.toDouble());
+        else
+            sheet.grid().SetText(c.col, c.row, v.toString());
     }
 }
 

@@ -1,6 +1,8 @@
 #include "cases/transaction/FormStateStore.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 
 #include "cases/CaseRows.h"
 #include "common/DbOpener.h"
@@ -60,10 +62,66 @@ std::vector<RememberedOwner> &rememberedOwners() {
     return owners;
 }
 
+const QString &tableName(int slot) {
+    static const QString names[] = {QString::fromUtf8(kTables[0]), QString::fromUtf8(kTables[1]),
+                                    QString::fromUtf8(kTables[2]), QString::fromUtf8(kTables[3])};
+    return names[slot];
+}
+
+// The rows the last read found: the next one reserves room for as many.
+std::size_t &lastReadCount() {
+    static std::size_t count = 0;
+    return count;
+}
+
+// The read of an owner's rows of one table, made from its layout once and kept while that layout lives.
+struct OwnerRead {
+    std::weak_ptr<TableMeta> layout;
+    SqlText sql;
+    DbType types[5] = {}; // コントロール名, インデックス番号, (行番号, 列番号,) データ
+};
+
+const OwnerRead &ownerReadOf(const std::shared_ptr<TableMeta> &meta, bool grid) {
+    static std::map<const TableMeta *, OwnerRead> known;
+    if (known.size() > 64)
+        known.clear(); // layouts long gone
+    if (const auto it = known.find(meta.get()); it != known.end() && it->second.layout.lock() == meta)
+        return it->second;
+    const auto column = [&](const char *name) -> const ColumnMeta & {
+        const QString n = QString::fromUtf8(name);
+        const int col = meta->byFolded.value(FoldName(n), -1);
+        if (col < 0)
+            throw DbError::make(dberr::ItemNotFound, n);
+        return meta->columns[std::size_t(col)];
+    };
+    OwnerRead read;
+    read.layout = meta;
+    std::vector<const char *> wanted{"コントロール名", "インデックス番号"};
+    if (grid)
+        wanted.insert(wanted.end(), {"行番号", "列番号"});
+    wanted.push_back("データ");
+    QString list;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const ColumnMeta &c = column(wanted[i]);
+        list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QuoteName(c.folded);
+        read.types[i] = c.type;
+    }
+    QString where;
+    for (const char *k : {"項目", "番号1", "番号2", "番号3"})
+        where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + QuoteName(column(k).folded) +
+                 QStringLiteral(" = ?");
+    read.sql = SqlText(QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + QuoteName(meta->folded) +
+                       QStringLiteral(" WHERE ") + where);
+    return known[meta.get()] = std::move(read);
+}
+
 } // namespace
 
 size_t qHash(const FormStateTables::ReadKey &k, size_t seed) {
-    return qHashMulti(seed, k.slot, k.control, k.index, k.row, k.col);
+    // The few control names of a sheet differ in length or last letter; equal keys compare whole anyway.
+    const auto bits = [](double d) { return d == 0 ? quint64(0) : std::bit_cast<quint64>(d); };
+    const uint last = k.control.isEmpty() ? 0 : k.control.back().unicode();
+    return qHashMulti(seed, k.slot, k.control.size(), last, bits(k.index), bits(k.row), bits(k.col));
 }
 
 FormStateTable FormStateTableOf(const QString &controlName, const QString &cellType) {
@@ -78,11 +136,23 @@ FormStateTable FormStateTableOf(const QString &controlName, const QString &cellT
 }
 
 FormStateTable FormStateGridTable(const QString &cellType) {
-    if (cellType == QLatin1String("1") || cellType == QLatin1String("8"))
+    bool ok = false;
+    const int type = cellType.toInt(&ok);
+    return ok && QString::number(type) == cellType ? FormStateGridTable(type) : FormStateTable::None;
+}
+
+FormStateTable FormStateGridTable(int cellType) {
+    switch (cellType) {
+    case 1:
+    case 8:
         return FormStateTable::GridText;
-    if (cellType == QLatin1String("2") || cellType == QLatin1String("10") || cellType == QLatin1String("13"))
+    case 2:
+    case 10:
+    case 13:
         return FormStateTable::GridNumber;
-    return FormStateTable::None;
+    default:
+        return FormStateTable::None;
+    }
 }
 
 FormStateTables::~FormStateTables() {
@@ -143,37 +213,17 @@ void FormStateTables::ReadOwner(const FormStateOwner &owner) {
             m_readOwner = owner;
             return;
         }
+    m_read.reserve(qsizetype(lastReadCount()));
     for (FormStateTable table :
          {FormStateTable::Text, FormStateTable::Number, FormStateTable::GridText, FormStateTable::GridNumber}) {
         const bool grid = isGrid(table);
-        const QString name = QString::fromUtf8(kTables[slotOf(table)]);
-        const std::shared_ptr<TableMeta> meta = core->table(name);
+        const int slot = slotOf(table);
+        const std::shared_ptr<TableMeta> meta = core->table(tableName(slot));
         if (!meta)
-            throw DbError::make(dberr::TableNotFound, name);
+            throw DbError::make(dberr::TableNotFound, tableName(slot));
+        const OwnerRead &read = ownerReadOf(meta, grid);
         // One statement per table, kept in the connection's pool: the columns read straight from it.
-        QStringList wanted{QStringLiteral("コントロール名"), QStringLiteral("インデックス番号")};
-        if (grid)
-            wanted << QStringLiteral("行番号") << QStringLiteral("列番号");
-        wanted << QStringLiteral("データ");
-        std::vector<int> types;
-        QString list;
-        for (const QString &w : wanted) {
-            const int col = meta->byFolded.value(FoldName(w), -1);
-            if (col < 0)
-                throw DbError::make(dberr::ItemNotFound, w);
-            list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QuoteName(meta->columns[std::size_t(col)].folded);
-            types.push_back(int(meta->columns[std::size_t(col)].type));
-        }
-        QString where;
-        for (const char *k : {"項目", "番号1", "番号2", "番号3"}) {
-            const int col = meta->byFolded.value(FoldName(QString::fromUtf8(k)), -1);
-            if (col < 0)
-                throw DbError::make(dberr::ItemNotFound, QString::fromUtf8(k));
-            where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) +
-                     QuoteName(meta->columns[std::size_t(col)].folded) + QStringLiteral(" = ?");
-        }
-        sqlite3_stmt *st = core->acquire(QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") +
-                                         QuoteName(meta->folded) + QStringLiteral(" WHERE ") + where);
+        sqlite3_stmt *st = core->acquire(read.sql);
         struct Release {
             DbCore *core;
             sqlite3_stmt *st;
@@ -181,18 +231,42 @@ void FormStateTables::ReadOwner(const FormStateOwner &owner) {
         } release{core, st};
         for (int i = 0; i < ownerKey.size(); ++i)
             BindValue(st, i + 1, ownerKey[i]);
+        // Each column as the variant read gives it; the control name, the same in most rows, made once.
+        QByteArray lastControl;
+        QString control;
+        const auto text = [&](int i) {
+            const DbType type = read.types[i];
+            if ((type != DbType::Text && type != DbType::Memo) || sqlite3_column_type(st, i) == SQLITE_NULL)
+                return ReadColumn(st, i, int(type)).toString();
+            const QByteArrayView now(reinterpret_cast<const char *>(sqlite3_column_text(st, i)),
+                                     sqlite3_column_bytes(st, i));
+            if (control.isNull() || now != QByteArrayView(lastControl)) {
+                lastControl = now.toByteArray();
+                control = QString::fromUtf8(now);
+            }
+            return control;
+        };
+        const auto number = [&](int i) {
+            const DbType type = read.types[i];
+            const int storage = sqlite3_column_type(st, i);
+            if (storage == SQLITE_NULL)
+                return 0.0;
+            if ((storage == SQLITE_INTEGER || storage == SQLITE_FLOAT) &&
+                (type == DbType::Double || type == DbType::Single || type == DbType::Currency))
+                return sqlite3_column_double(st, i);
+            return ReadColumn(st, i, int(type)).toDouble();
+        };
+        const int last = grid ? 4 : 2;
         int rc;
         while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-            const int last = int(types.size()) - 1;
-            const double row = grid ? ReadColumn(st, 2, types[2]).toDouble() : 0;
-            const double col = grid ? ReadColumn(st, 3, types[3]).toDouble() : 0;
-            m_read.insert(readKeyOf(slotOf(table), ReadColumn(st, 0, types[0]).toString(),
-                                    ReadColumn(st, 1, types[1]).toDouble(), row, col, grid),
-                          ReadColumn(st, last, types[std::size_t(last)]));
+            const double row = grid ? number(2) : 0;
+            const double col = grid ? number(3) : 0;
+            m_read.insert(readKeyOf(slot, text(0), number(1), row, col, grid), ReadColumn(st, last, int(read.types[last])));
         }
         if (rc != SQLITE_DONE)
             core->fail(rc);
     }
+    lastReadCount() = std::size_t(m_read.size());
     m_readOwner = owner;
     // A read inside a transaction may see writes that a rollback takes back.
     if (sqlite3_get_autocommit(core->db)) {

@@ -22,6 +22,8 @@ enum class FormStateTable { None, Text, Number, GridText, GridNumber };
 FormStateTable FormStateTableOf(const QString &controlName, const QString &cellType);
 // The grid table of a cell type code: GridText for "1" and "8", GridNumber for "2", "10" and "13", else None.
 FormStateTable FormStateGridTable(const QString &cellType);
+// The same for the grid's own cell type number.
+FormStateTable FormStateGridTable(int cellType);
 
 // The sheet and case a set of values belongs to.
 struct FormStateOwner {

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -111,6 +112,21 @@ TEST_F(AllocationRemarksTest, ConditionDefaultsSurviveAClearing) {
     EXPECT_FALSE(s.writeAnswers());
     EXPECT_EQ(s.amountUnit(), U("千円"));
     EXPECT_TRUE(r.allAnswered());
+}
+
+// The key of the first choice holds the choice itself: a recalculation started by the digits that fills an empty
+// choice changes the key its default is read under.
+TEST_F(AllocationRemarksTest, ConditionDefaultsAreReadUnderTheKeysAfterTheDigitsRecalculate) {
+    const QString file = QDir(AppPath()).filePath(U("Vovov.ini"));
+    ASSERT_NE(WriteIni(U("SI_T01_SAR"), U("Combo2(0)"), file, U("小数点1桁")), 0);
+    ASSERT_NE(WriteIni(U("SI_T01_SAR"), U("付帯費用に含めるその他立木等（税込）"), file, U("付帯費用に含めない")), 0);
+    ASSERT_NE(WriteIni(U("SI_T01_SAR"), U("経過年数"), file, U("手入力")), 0);
+    AllocationSheet s;
+    s.SetChoice(7, QString());
+    Kitei_Load(s);
+    EXPECT_EQ(s.presentDigits(), U("小数点1桁"));
+    EXPECT_EQ(s.Choice(7), U("付帯費用に含めない"));
+    EXPECT_EQ(s.Choice(18), U("手入力"));
 }
 
 TEST_F(AllocationRemarksTest, ReadingAStructureFromTheMaster) {

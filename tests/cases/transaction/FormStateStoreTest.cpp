@@ -6,6 +6,7 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbKeptFiles.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -41,7 +42,9 @@ TEST_F(FormStateStoreTest, RoutesByControlAndCellType) {
         {"SS1", "2", FormStateTable::GridNumber},    {"Vspread1", "10", FormStateTable::GridNumber},
         {"SS1", "13", FormStateTable::GridNumber},   {"SS1", "5", FormStateTable::None},
         {"Vspread1", "7", FormStateTable::None},     {"ImN_T01_S", "", FormStateTable::None},
-        {"vaSpread1", "2", FormStateTable::None},
+        {"vaSpread1", "2", FormStateTable::None},    {"SS1", "01", FormStateTable::None},
+        {"SS1", " 8", FormStateTable::None},         {"SS1", "+2", FormStateTable::None},
+        {"SS1", "", FormStateTable::None},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.control + std::string(" ") + c.type);
@@ -83,6 +86,48 @@ TEST_F(FormStateStoreTest, SavesAWholeSheetAndLoadsItBack) {
     std::vector<FormStateValue> other = {{U("ImText1"), 0, 0, 0, U(""), {}}};
     FormState_Load(file(), {owner.item, U("A"), 2, 0}, other);
     EXPECT_FALSE(other[0].value.isValid());
+}
+
+// Rows of several controls in one table, read in one go, each keep their own name; a table laid out again
+// (its columns in another order) is read by its new layout, also on a connection kept open across the change.
+TEST_F(FormStateStoreTest, AnOwnersRowsAreReadByTheirTablesCurrentLayout) {
+    const std::vector<FormStateValue> saved = {
+        {U("ImNumber1"), 0, 0, 0, U(""), U("1")}, {U("Check1"), 0, 0, 0, U(""), U("2")},
+        {U("ImNumber1"), 1, 0, 0, U(""), U("3")}, {U("Option1"), 0, 0, 0, U(""), U("4")},
+        {U("SS1"), 0, 1, 2, U("2"), U("5")},      {U("Vspread1"), 0, 1, 2, U("2"), U("6")},
+        {U("SS1"), 1, 2, 1, U("1"), U("七")},
+    };
+    ASSERT_TRUE(FormState_Save(file(), owner, saved));
+    const auto loadsBack = [&] {
+        std::vector<FormStateValue> back = saved;
+        FormState_Load(file(), owner, back);
+        for (std::size_t i = 0; i < saved.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (saved[i].cellType == U("1"))
+                EXPECT_EQ(back[i].value, saved[i].value);
+            else
+                EXPECT_EQ(back[i].value, QVariant(saved[i].value.toString().toDouble()));
+        }
+    };
+    loadsBack();
+
+    DbKeepOpenScope keep; // the connection, and the layouts it read, live across the change
+    loadsBack();
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file()));
+        const char *columns = "データ, 列番号, 行番号, インデックス番号, コントロール名, 番号3, 番号2, 番号1, 項目";
+        db.Execute(U("CREATE TABLE t2 (データ Double, 列番号 Double, 行番号 Double, インデックス番号 Double, "
+                     "コントロール名 Text(20), 番号3 Double, 番号2 Double, 番号1 Text(60), 項目 Text(20))"));
+        db.Execute(U("INSERT INTO t2 (%1) SELECT %1 FROM SS数値テーブル").arg(U(columns)));
+        db.Execute(U("DROP TABLE SS数値テーブル"));
+        db.Execute(U("CREATE TABLE SS数値テーブル (データ Double, 列番号 Double, 行番号 Double, インデックス番号 Double, "
+                     "コントロール名 Text(20), 番号3 Double, 番号2 Double, 番号1 Text(60), 項目 Text(20))"));
+        db.Execute(U("INSERT INTO SS数値テーブル (%1) SELECT %1 FROM t2").arg(U(columns)));
+        db.Execute(U("DROP TABLE t2"));
+        DB_Close(db);
+    }
+    loadsBack();
 }
 
 TEST_F(FormStateStoreTest, MissingFileLoadsNothingAndAFailedSaveLeavesNoRow) {
