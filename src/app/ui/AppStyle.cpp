@@ -1,6 +1,10 @@
 #include "app/ui/AppStyle.h"
 
+#include "reports/output/PagePainter.h"
+
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -81,6 +85,15 @@ QIcon AppStyle::standardIcon(StandardPixmap pixmap, const QStyleOption *option, 
 
 void InstallAppStyle() {
     QApplication::setStyle(new AppStyle(QStyleFactory::create(QApplication::style()->name())));
+    // The screens draw in the Japanese gothic face the reports stand for "ＭＳ ゴシック" with, as the system's
+    // screens draw in a Japanese face: in the theme's Latin face every Japanese text first went through the font
+    // fallback search (a sixth of the start-up). Without that face the theme's stays.
+    const QString face = ReportFontFamily(QStringLiteral("MS UI Gothic"));
+    if (!QFontDatabase::hasFamily(face))
+        return;
+    QFont font = QApplication::font();
+    font.setFamily(face);
+    QApplication::setFont(font);
 }
 
 } // namespace doza

@@ -20,7 +20,7 @@ private:
     mutable QHash<int, QIcon> m_icons; // by pixmap, negative for right to left
 };
 
-// Puts the style over the one the application chose.
+// Puts the style over the one the application chose, with the screens' Japanese face.
 void InstallAppStyle();
 
 } // namespace doza

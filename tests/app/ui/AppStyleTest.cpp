@@ -1,9 +1,12 @@
 #include "app/ui/AppStyle.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,6 +42,24 @@ TEST(AppStyleTest, IconsReadAsPngDrawAsTheCoveredStyleDoes) {
             }
         }
     }
+}
+
+// The screens' text is drawn in the Japanese gothic face the reports use, at the theme's size; without that face
+// the theme's font stays.
+TEST(AppStyleTest, ScreensDrawInTheInstalledJapaneseGothicFace) {
+    const QFont before = QApplication::font();
+    const QString styleName = QApplication::style()->name();
+    InstallAppStyle();
+    const QFont after = QApplication::font();
+    if (QFontDatabase::hasFamily(QStringLiteral("IPAexGothic"))) {
+        EXPECT_EQ(QFontInfo(after).family(), QStringLiteral("IPAexGothic"));
+        EXPECT_EQ(after.pointSizeF(), before.pointSizeF());
+        EXPECT_EQ(QFontInfo(QWidget().font()).family(), QStringLiteral("IPAexGothic"));
+    } else {
+        EXPECT_EQ(after, before);
+    }
+    QApplication::setFont(before);
+    QApplication::setStyle(QStyleFactory::create(styleName));
 }
 
 } // namespace
