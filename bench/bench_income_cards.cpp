@@ -13,6 +13,7 @@
 #include "BenchReplay.h"
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "app/CoreServices.h"
@@ -92,12 +93,19 @@ void fillCard(const CardKind &kind, CardBuffer &card, int i, int seed) {
     card.setNumber(QString::fromUtf8(kind.keyNumberArray), 0, key.kanri2);
     for (const CardFieldItem &f : kind.header) {
         const QString array = QString::fromUtf8(f.array);
+        // A direct case links no rental case (key texts here, key numbers below): the load clears the key of
+        // a rental case that does not exist, and the next step would then save every case it passes.
+        if (QString::fromUtf8(f.field).startsWith(U("㎡管理番号")))
+            continue;
         if ((f.conv == CardConv::Trimmed || f.conv == CardConv::AsStored) && !(f.index == 0 && f.array == kind.keyTextArray))
             card.setText(array, f.index, QString::number((i + seed + f.index) % 9 + 1));
     }
     for (const CardValueRange &r : kind.values)
-        for (int n = std::max(r.first, 1); n <= r.last; ++n)
+        for (int n = std::max(r.first, 1); n <= r.last; ++n) {
+            if (r.array == std::string_view("ImN_S01_2") && n % 14 == 0)
+                continue; // the number of a rental slot's key (above)
             card.setNumber(QString::fromUtf8(r.array), n, 10 + (i * 31 + n * 7 + seed) % 900 + 0.25 * (seed % 4));
+        }
     for (const CardCodeRange &r : kind.codes)
         for (int n = r.first; n <= r.last; ++n)
             card.setCode(n, r.page, 1 + (n + i) % 20);

@@ -1,6 +1,8 @@
 #include "common/Rounding.h"
 
+#include <array>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,16 +26,48 @@ struct Dec {
 // Scaling past this many places drops every digit of a coefficient.
 constexpr int kMaxPlaces = 30;
 
+// 10^0 … 10^38, every power a 128-bit coefficient holds.
+constexpr auto kPow10 = [] {
+    std::array<i128, 39> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i)
+        p[i] = p[i - 1] * 10;
+    return p;
+}();
+
 i128 pow10(int n) {
+    if (n >= 0 && n < int(kPow10.size()))
+        return kPow10[std::size_t(n)];
     i128 p = 1;
     while (n-- > 0)
         p *= 10;
     return p;
 }
 
+bool Fits64(i128 c) {
+    return c >= std::numeric_limits<long long>::min() && c <= std::numeric_limits<long long>::max();
+}
+
+// The quotient and remainder of a division (toward zero), in 64 bits when both fit: a 128-bit division is
+// a library call several times as long.
+i128 Quotient(i128 a, i128 b) {
+    return Fits64(a) && Fits64(b) ? i128((long long)a / (long long)b) : a / b;
+}
+i128 Remainder(i128 a, i128 b) {
+    return Fits64(a) && Fits64(b) ? i128((long long)a % (long long)b) : a % b;
+}
+
 Dec normalised(Dec v) {
     if (v.c == 0)
         return {};
+    if (Fits64(v.c)) {
+        long long c = (long long)v.c;
+        while (c % 10 == 0) {
+            c /= 10;
+            ++v.e;
+        }
+        return {c, v.e};
+    }
     while (v.c % 10 == 0) {
         v.c /= 10;
         ++v.e;
@@ -48,21 +82,27 @@ Dec Read(double value) {
     char buf[40];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     *res.ptr = '\0';
-    Dec v;
+    long long c = 0; // 15 digits
     const bool negative = buf[0] == '-';
     char *p = buf + (negative ? 1 : 0);
     for (; *p && *p != 'e'; ++p)
         if (*p >= '0' && *p <= '9')
-            v.c = v.c * 10 + (*p - '0');
-    v.e = std::atoi(p + 1) - 14;
-    if (negative)
-        v.c = -v.c;
-    return normalised(v);
+            c = c * 10 + (*p - '0');
+    return normalised({negative ? -c : c, std::atoi(p + 1) - 14});
 }
 
 double ToDouble(Dec v) {
     if (v.c == 0)
         return 0.0;
+    // A coefficient below 2^53 and a power of ten up to 10^22 are both exact doubles, and one multiplication or
+    // division of them rounds once: the nearest double, as the text road below gives it.
+    constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr i128 kExactLimit = i128(1) << 53;
+    if (v.c <= kExactLimit && v.c >= -kExactLimit && v.e >= -22 && v.e <= 22) {
+        const double c = double((long long)v.c);
+        return v.e >= 0 ? c * kExactPow10[v.e] : c / kExactPow10[-v.e];
+    }
     char buf[80];
     char *p = buf + 40;
     *p = '\0';
@@ -142,8 +182,8 @@ Dec RoundHalfEven(Dec v, int place) {
     if (k > kMaxPlaces)
         return {};
     const i128 p = pow10(k);
-    i128 q = v.c / p;
-    const i128 r = v.c % p;
+    i128 q = Quotient(v.c, p);
+    const i128 r = Remainder(v.c, p);
     const i128 twice = (r < 0 ? -r : r) * 2;
     if (twice > p || (twice == p && q % 2 != 0))
         q += v.c < 0 ? -1 : 1;
@@ -157,7 +197,7 @@ Dec TruncateAt(Dec v, int place) {
     const int k = place - v.e;
     if (k > kMaxPlaces)
         return {};
-    return normalised({v.c / pow10(k), place});
+    return normalised({Quotient(v.c, pow10(k)), place});
 }
 
 // floor(v + tenths / 10) for 0 <= tenths <= 9: VB's Int of the value plus the addend.
@@ -169,8 +209,8 @@ Dec FloorPlusTenths(Dec v, int tenths) {
         return v.c < 0 && tenths == 0 ? Dec{-1, 0} : Dec{};
     const i128 p = pow10(k);
     const i128 n = v.c + tenths * pow10(k - 1);
-    i128 q = n / p;
-    if (n % p != 0 && n < 0)
+    i128 q = Quotient(n, p);
+    if (Remainder(n, p) != 0 && n < 0)
         q -= 1;
     return normalised({q, 0});
 }
