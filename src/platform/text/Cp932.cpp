@@ -2,6 +2,9 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <array>
+#include <mutex>
+#include <vector>
 
 namespace doza {
 
@@ -21,12 +24,6 @@ struct Converter {
 Converter &encoder()
 {
     thread_local Converter c("CP932", "UTF-16LE");
-    return c;
-}
-
-Converter &decoder()
-{
-    thread_local Converter c("UTF-16LE", "CP932");
     return c;
 }
 
@@ -75,6 +72,66 @@ QByteArray ToCp932(const QString &text)
     return out;
 }
 
+namespace {
+
+constexpr char16_t kNoChar = 0xFFFF; // CP932 decodes nothing to U+FFFF
+
+// Every byte and byte pair as the system's converter decodes them, asked once (the pairs of a lead byte when
+// it is first met): a converter call per text costs several times the look-ups, and the table keeps the
+// converter's results to the letter.
+struct DecodeTable {
+    DecodeTable();
+    char16_t single[256]; // a byte by itself; kNoChar: not a character alone
+    bool lead[256];       // the converter waits for a second byte
+    std::array<std::once_flag, 256> asked;
+    std::vector<char16_t> pair = std::vector<char16_t>(256 * 256, kNoChar); // lead × 256 + trail
+};
+
+// What the converter makes of `n` bytes alone: the character when it takes them all as one, `waits` when it
+// asks for more.
+char16_t decodeAlone(Converter &c, const char *bytes, size_t n, bool &waits) {
+    c.reset();
+    char *in = const_cast<char *>(bytes);
+    size_t inLeft = n;
+    char16_t out[4];
+    char *o = reinterpret_cast<char *>(out);
+    size_t oLeft = sizeof out;
+    const bool failed = iconv(c.cd, &in, &inLeft, &o, &oLeft) == static_cast<size_t>(-1);
+    waits = failed && errno == EINVAL;
+    return !failed && inLeft == 0 && o - reinterpret_cast<char *>(out) == 2 ? out[0] : kNoChar;
+}
+
+DecodeTable::DecodeTable() {
+    Converter c("UTF-16LE", "CP932");
+    for (int b = 0; b < 256; ++b) {
+        const char one = char(b);
+        bool waits = false;
+        single[b] = decodeAlone(c, &one, 1, waits);
+        lead[b] = waits;
+    }
+}
+
+DecodeTable &decodeTable() {
+    static DecodeTable table;
+    return table;
+}
+
+// The characters of the pairs that begin with `lead`.
+const char16_t *pairsOf(DecodeTable &t, unsigned char lead) {
+    char16_t *row = t.pair.data() + std::size_t(lead) * 256;
+    std::call_once(t.asked[lead], [row, lead] {
+        Converter c("UTF-16LE", "CP932");
+        for (int trail = 0; trail < 256; ++trail) {
+            const char two[2] = {char(lead), char(trail)};
+            bool waits = false;
+            row[trail] = decodeAlone(c, two, 2, waits);
+        }
+    });
+    return row;
+}
+
+} // namespace
+
 QString FromCp932(const char *data, qsizetype size)
 {
     bool ascii = true;
@@ -85,26 +142,24 @@ QString FromCp932(const char *data, qsizetype size)
         }
     if (ascii)
         return QString::fromLatin1(data, size);
-    Converter &c = decoder();
-    c.reset();
-    QString out;
-    out.reserve(size);
-    char buf[8192];
-    char *in = const_cast<char *>(data);
-    size_t inLeft = static_cast<size_t>(size);
-    while (inLeft > 0) {
-        char *o = buf;
-        size_t oLeft = sizeof buf;
-        size_t r = iconv(c.cd, &in, &inLeft, &o, &oLeft);
-        out.append(QStringView(reinterpret_cast<const char16_t *>(buf), (o - buf) / 2));
-        if (r == static_cast<size_t>(-1) && errno != E2BIG) {
-            // Invalid or incomplete sequence: replace the lead byte and go on with the next one.
-            out.append(QChar(0xFFFD));
-            ++in;
-            --inLeft;
-            c.reset();
+    DecodeTable &t = decodeTable();
+    QString out(size, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(data);
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char b = in[i];
+        if (t.lead[b]) {
+            // A lead byte without its pair becomes U+FFFD and the next byte is read by itself.
+            const char16_t p = i + 1 < size ? pairsOf(t, b)[in[i + 1]] : kNoChar;
+            *o++ = p == kNoChar ? char16_t(0xFFFD) : p;
+            i += p == kNoChar ? 1 : 2;
+        } else {
+            *o++ = t.single[b] == kNoChar ? char16_t(0xFFFD) : t.single[b];
+            ++i;
         }
     }
+    out.truncate(o - reinterpret_cast<char16_t *>(out.data()));
     return out;
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/text/Cp932.h"
 
+#include <cerrno>
+#include <iconv.h>
+
 using namespace doza;
 
 TEST(Cp932, RoundTripsJapaneseAndWindowsSpecificCharacters)
@@ -34,4 +37,44 @@ TEST(Cp932, InvalidBytesDecodeToReplacementWithoutLosingTheRest)
     EXPECT_TRUE(s.startsWith('A'));
     EXPECT_TRUE(s.contains('B'));
     EXPECT_TRUE(s.contains(QChar(0xFFFD)));
+}
+
+// Every byte and byte pair, alone and between other bytes, decodes as the system's converter decodes it when
+// driven the plain way (a whole text at once, U+FFFD for the byte it stops on, then on from the next byte).
+TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverter)
+{
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    auto reference = [cd](const QByteArray &bytes) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        QString out;
+        char *in = const_cast<char *>(bytes.constData());
+        size_t inLeft = size_t(bytes.size());
+        while (inLeft > 0) {
+            char16_t buf[64];
+            char *o = reinterpret_cast<char *>(buf);
+            size_t oLeft = sizeof buf;
+            const size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+            out.append(QStringView(buf, (o - reinterpret_cast<char *>(buf)) / 2));
+            if (r == size_t(-1) && errno != E2BIG) {
+                out.append(QChar(0xFFFD));
+                ++in;
+                --inLeft;
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            }
+        }
+        return out;
+    };
+    int differ = 0;
+    for (int x = 0; x < 256; ++x) {
+        for (int y = 0; y < 256; ++y) {
+            for (const QByteArray &b : {QByteArray() + char(x) + char(y), "\x82\xa0" + QByteArray() + char(x) + char(y) + 'A',
+                                        QByteArray() + char(x) + char(y) + '\x81'}) {
+                if (FromCp932(b) != reference(b) && ++differ <= 5)
+                    ADD_FAILURE() << "bytes " << b.toHex().constData();
+            }
+        }
+    }
+    iconv_close(cd);
+    EXPECT_EQ(differ, 0);
 }
