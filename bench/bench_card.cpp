@@ -28,6 +28,7 @@
 #include "common/SettingsRecord.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/db/JetSql.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
@@ -120,6 +121,8 @@ int main(int argc, char **argv) {
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making %d cases...\n", kCases);
     makeCaseWorkFolder(dir.path(), kCases, kTemplates, g_casePath, g_sheetPath);
+    // As while the work file is open in the program: its databases stay open between the card's loads and saves.
+    KeepDatabasesOpenIn(WorkFolderPath());
 
     SaveReplay replay(dir.path());
     replay.snapshot();
