@@ -12,6 +12,7 @@
 #include "platform/db/DbCore.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/PerLayout.h"
 
 namespace doza {
 
@@ -216,7 +217,6 @@ void Remember(DbCore &c, ConnectionReads &reads, Remembered read) {
 // A statement on the rows of one key (管理１ = ?1 AND 管理２ = ?2, bound by BindKey), made once per layout and
 // form (as the seeks of keysAfter), and how many rows its last read found: a kind's cases have much the same rows.
 struct KeyRead {
-    std::weak_ptr<const void> layout;
     SqlText sql;
     std::size_t lastCount = 0;
 };
@@ -226,17 +226,13 @@ enum KeyForm { kWholeRows, kValueRows, kValueWrite };
 // `sql` makes the text from the table's quoted name and the key's predicate.
 KeyRead &KeyStatementOf(const std::shared_ptr<TableMeta> &meta, KeyForm form, int k1, int k2,
                         const std::function<QString(const QString &table, const QString &key)> &sql) {
-    static std::map<std::pair<const TableMeta *, int>, KeyRead> known;
-    if (known.size() > 256)
-        known.clear(); // layouts long gone
-    KeyRead &k = known[{meta.get(), int(form)}];
-    if (!k.layout.expired() && k.layout.lock() == meta && !k.sql.isEmpty())
-        return k;
-    auto name = [&](int col) { return QuoteName(meta->columns[std::size_t(col)].folded); };
-    k = {meta, SqlText(sql(QuoteName(meta->folded), name(k1) + QLatin1String(" = ?1 AND ") + name(k2) +
-                                                        QLatin1String(" = ?2"))),
-         0};
-    return k;
+    static PerLayout<int, KeyRead> known;
+    return known.of(meta, int(form), [&] {
+        auto name = [&](int col) { return QuoteName(meta->columns[std::size_t(col)].folded); };
+        return KeyRead{SqlText(sql(QuoteName(meta->folded),
+                                   name(k1) + QLatin1String(" = ?1 AND ") + name(k2) + QLatin1String(" = ?2"))),
+                       0};
+    });
 }
 
 KeyRead &KeyReadOf(const std::shared_ptr<TableMeta> &meta, KeyForm form, int k1, int k2,
@@ -364,38 +360,31 @@ namespace {
 
 // The seeks of keysAfter for one index, made once per layout: level L (0..n) finds the first row equal in the
 // index's first L fields and greater in field L+1 (level n: equal in all, greater row id).
-struct NextKeySeeks {
-    std::weak_ptr<const void> layout;
-    std::vector<SqlText> levels;
-};
-
 const std::vector<SqlText> &SeeksFor(const std::shared_ptr<TableMeta> &meta, const IndexMeta &ix) {
-    static std::map<std::pair<const TableMeta *, QString>, NextKeySeeks> known;
-    NextKeySeeks &k = known[{meta.get(), ix.folded}];
-    if (!k.layout.expired() && k.layout.lock() == meta && !k.levels.empty())
-        return k.levels;
-    k.layout = meta;
-    k.levels.clear();
-    const std::size_t n = ix.columns.size();
-    QStringList names;
-    for (int c : ix.columns)
-        names << QuoteName(meta->columns[std::size_t(c)].folded);
-    const QString head = QLatin1String("SELECT ") + names.join(QLatin1String(", ")) + QLatin1String(", rowid FROM ") +
-                         QuoteName(meta->folded) + QLatin1String(" WHERE ");
-    for (std::size_t level = 0; level <= n; ++level) {
-        QString where;
-        for (std::size_t c = 0; c < level; ++c)
-            where += names[qsizetype(c)] + QStringLiteral(" = ?%1 AND ").arg(c + 1);
-        QString order;
-        if (level == n) {
-            where += QStringLiteral("rowid > ?%1").arg(n + 1);
-        } else {
-            where += names[qsizetype(level)] + QStringLiteral(" > ?%1").arg(level + 1);
-            order = names.mid(qsizetype(level)).join(QLatin1String(", ")) + QLatin1String(", ");
+    static PerLayout<QString, std::vector<SqlText>> known;
+    return known.of(meta, ix.folded, [&] {
+        std::vector<SqlText> levels;
+        const std::size_t n = ix.columns.size();
+        QStringList names;
+        for (int c : ix.columns)
+            names << QuoteName(meta->columns[std::size_t(c)].folded);
+        const QString head = QLatin1String("SELECT ") + names.join(QLatin1String(", ")) +
+                             QLatin1String(", rowid FROM ") + QuoteName(meta->folded) + QLatin1String(" WHERE ");
+        for (std::size_t level = 0; level <= n; ++level) {
+            QString where;
+            for (std::size_t c = 0; c < level; ++c)
+                where += names[qsizetype(c)] + QStringLiteral(" = ?%1 AND ").arg(c + 1);
+            QString order;
+            if (level == n) {
+                where += QStringLiteral("rowid > ?%1").arg(n + 1);
+            } else {
+                where += names[qsizetype(level)] + QStringLiteral(" > ?%1").arg(level + 1);
+                order = names.mid(qsizetype(level)).join(QLatin1String(", ")) + QLatin1String(", ");
+            }
+            levels.emplace_back(head + where + QLatin1String(" ORDER BY ") + order + QLatin1String("rowid LIMIT 1"));
         }
-        k.levels.emplace_back(head + where + QLatin1String(" ORDER BY ") + order + QLatin1String("rowid LIMIT 1"));
-    }
-    return k.levels;
+        return levels;
+    });
 }
 
 } // namespace

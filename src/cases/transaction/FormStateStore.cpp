@@ -11,6 +11,7 @@
 #include "platform/db/DbCore.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/PerLayout.h"
 #include "platform/text/VbText.h"
 #include "storage/SentenceDbs.h"
 
@@ -76,43 +77,39 @@ std::size_t &lastReadCount() {
 
 // The read of an owner's rows of one table, made from its layout once and kept while that layout lives.
 struct OwnerRead {
-    std::weak_ptr<TableMeta> layout;
     SqlText sql;
     DbType types[5] = {}; // コントロール名, インデックス番号, (行番号, 列番号,) データ
 };
 
 const OwnerRead &ownerReadOf(const std::shared_ptr<TableMeta> &meta, bool grid) {
-    static std::map<const TableMeta *, OwnerRead> known;
-    if (known.size() > 64)
-        known.clear(); // layouts long gone
-    if (const auto it = known.find(meta.get()); it != known.end() && it->second.layout.lock() == meta)
-        return it->second;
-    const auto column = [&](const char *name) -> const ColumnMeta & {
-        const QString n = QString::fromUtf8(name);
-        const int col = meta->byFolded.value(FoldName(n), -1);
-        if (col < 0)
-            throw DbError::make(dberr::ItemNotFound, n);
-        return meta->columns[std::size_t(col)];
-    };
-    OwnerRead read;
-    read.layout = meta;
-    std::vector<const char *> wanted{"コントロール名", "インデックス番号"};
-    if (grid)
-        wanted.insert(wanted.end(), {"行番号", "列番号"});
-    wanted.push_back("データ");
-    QString list;
-    for (std::size_t i = 0; i < wanted.size(); ++i) {
-        const ColumnMeta &c = column(wanted[i]);
-        list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QuoteName(c.folded);
-        read.types[i] = c.type;
-    }
-    QString where;
-    for (const char *k : {"項目", "番号1", "番号2", "番号3"})
-        where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + QuoteName(column(k).folded) +
-                 QStringLiteral(" = ?");
-    read.sql = SqlText(QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + QuoteName(meta->folded) +
-                       QStringLiteral(" WHERE ") + where);
-    return known[meta.get()] = std::move(read);
+    static PerLayout<bool, OwnerRead> known;
+    return known.of(meta, grid, [&] {
+        const auto column = [&](const char *name) -> const ColumnMeta & {
+            const QString n = QString::fromUtf8(name);
+            const int col = meta->byFolded.value(FoldName(n), -1);
+            if (col < 0)
+                throw DbError::make(dberr::ItemNotFound, n);
+            return meta->columns[std::size_t(col)];
+        };
+        OwnerRead read;
+        std::vector<const char *> wanted{"コントロール名", "インデックス番号"};
+        if (grid)
+            wanted.insert(wanted.end(), {"行番号", "列番号"});
+        wanted.push_back("データ");
+        QString list;
+        for (std::size_t i = 0; i < wanted.size(); ++i) {
+            const ColumnMeta &c = column(wanted[i]);
+            list += (list.isEmpty() ? QString() : QStringLiteral(", ")) + QuoteName(c.folded);
+            read.types[i] = c.type;
+        }
+        QString where;
+        for (const char *k : {"項目", "番号1", "番号2", "番号3"})
+            where += (where.isEmpty() ? QString() : QStringLiteral(" AND ")) + QuoteName(column(k).folded) +
+                     QStringLiteral(" = ?");
+        read.sql = SqlText(QStringLiteral("SELECT ") + list + QStringLiteral(" FROM ") + QuoteName(meta->folded) +
+                           QStringLiteral(" WHERE ") + where);
+        return read;
+    });
 }
 
 } // namespace
