@@ -2,10 +2,10 @@
 
 #include <array>
 #include <charconv>
-#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "common/SettingsRecord.h"
 #include "platform/text/VbText.h"
