@@ -150,6 +150,17 @@ void ResetPageDrawing() {
     g_pageDrawing = PageDrawingContext{};
 }
 
+LotNumberScope::LotNumberScope(int kind, int mode)
+    : m_kind(pageDrawing().giPageKind), m_mode(printJob().giRptPrintMode) {
+    pageDrawing().giPageKind = kind;
+    printJob().giRptPrintMode = mode;
+}
+
+LotNumberScope::~LotNumberScope() {
+    pageDrawing().giPageKind = m_kind;
+    printJob().giRptPrintMode = m_mode;
+}
+
 void PutLotNumberFields(ReportPage *page, const QString &name, double first, double second, int position,
                         const std::optional<QString> &override, bool nameOnly) {
     const NumberFields fields(page, position);

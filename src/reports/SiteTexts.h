@@ -21,6 +21,19 @@ void ResetPageDrawing();
 // An override text replaces the number; nameOnly lets a list page print a lone name or number combined.
 void PutLotNumberFields(ReportPage *page, const QString &name, double first, double second, int position,
                         const std::optional<QString> &override = std::nullopt, bool nameOnly = false);
+// PutLotNumberFields reads the page kind and print mode from the engine's globals: for its lifetime they follow
+// the page being drawn (`kind` is the drawer's giPageKind).
+class LotNumberScope {
+public:
+    LotNumberScope(int kind, int mode);
+    ~LotNumberScope();
+    LotNumberScope(const LotNumberScope &) = delete;
+    LotNumberScope &operator=(const LotNumberScope &) = delete;
+
+private:
+    int m_kind;
+    int m_mode;
+};
 
 // "name 12 － 3" with the parts that are set (a second number 0 by the "ゼロ印字" setting).
 QString LotNumberText(const QString &name, double first, double second);

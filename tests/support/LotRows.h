@@ -1,7 +1,10 @@
 #pragma once
 // The row of a lot in 主テーブル of a per-lot database of the test's work folder.
+#include <QStringList>
 #include <QVariantMap>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,31 @@ inline void PutLotRow(const QString &file, const CreateLotDb &create, const LotK
         rs.SetValue(it.key(), it.value());
     rs.Update();
     rs.Close();
+    DB_Close(db);
+}
+
+using InsertValues = std::initializer_list<std::pair<const char *, QVariant>>;
+
+// Inserts one row into `table` of a work-folder database (a bare file name) or of the file at a path; a key puts
+// the lot's key in front of the fields.
+inline void InsertRow(const QString &file, const char *table, InsertValues fields, const LotKey *key = nullptr) {
+    Database db;
+    ASSERT_TRUE(DB_Open(db, file.contains(u'/') ? file : LotFilePath(file)));
+    QStringList names, marks;
+    QVariantList values;
+    if (key) {
+        names << LotKeyFields();
+        values << key->Values();
+    }
+    for (const auto &[name, value] : fields) {
+        names << QString::fromUtf8(name);
+        values << value;
+    }
+    for (int i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                   .arg(QString::fromUtf8(table), names.join(u','), marks.join(u',')),
+               values);
     DB_Close(db);
 }
 

@@ -17,6 +17,7 @@
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ReportFields.h"
+#include "reports/pages/H21Summary.h"
 #include "reports/pages/PageFrame.h"
 #include "common/SettingsRecord.h"
 
@@ -224,68 +225,7 @@ bool DrawSummaryListPage(const GridModel &printList, const SummaryPrintOptions &
                          const SummaryPrintHooks &h) {
     if (IsCurrentSummaryStyle(o.style))
         return H24_Summary(printList, o, pageNo, pageNumber > 0 ? std::optional<int>(pageNumber) : std::nullopt);
-    const QString form = SummaryListForm(o.style, o.tenRows, pageNo);
-    const QString pricePath = LotFilePath(QStringLiteral("SI_00.MDB"));
-    if (!FileExists(pricePath) || !FileExists(ReportFormPath(form)))
-        return false;
-    Database prices;
-    if (!DB_OpenReadOnly(prices, pricePath))
-        return false;
-    std::unique_ptr<ReportPage> page = OpenSummaryPage(form, o);
-    if (!page) {
-        DB_Close(prices);
-        return false;
-    }
-    const bool first = o.style == 1 && pageNo == 1;
-    PageHeading(page.get(), o, pageNumber, first);
-    if (first)
-        HeaderBlocks(*page, o, h);
-
-    Recordset priceRs = prices.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    Database reg;
-    const QString regPath = RegisterDbPath(SummaryRowKey(printList, 1).shikuNo);
-    const bool haveRegister = printList.MaxRows() > 0 && FileExists(regPath) && DB_OpenReadOnly(reg, regPath);
-    Recordset regRs;
-    if (haveRegister)
-        regRs = reg.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    // 主 marks parents only where the form set has the column for it.
-    const bool markParents = o.parentMark && o.style != 3 && o.style != 6;
-
-    const SummaryRowRange range = SummaryPageRows(o.style, o.tenRows, pageNo, printList.MaxRows());
-    for (int r = range.first; r <= range.last; ++r) {
-        const int line = r - range.first;
-        const LotKey key = SummaryRowKey(printList, r);
-        auto put = [&](const char *field, const QString &text) {
-            Out_SetListText(page.get(), SheetRef{}, o.mode, QString::fromUtf8(field), 0, line, text);
-        };
-        const bool registered = haveRegister && SeekLot(regRs, key);
-        // "略称で印刷する" puts the register's abbreviation in the number's place, also when it is empty.
-        put("番号", registered && gtSettings().LotNumberAbbrev == 1
-                        ? Nz_Str(regRs.Value(QStringLiteral("略称")))
-                        : SiteNumberText(key.lotNo, key.lotNo1, key.lotNo2));
-        if (markParents && printList.GetText(kSokParent, r) == QLatin1String("1"))
-            put("主", QStringLiteral("主"));
-        if (registered) {
-            const QString place = Nz_Str(regRs.Value(QStringLiteral("所在地番")));
-            put("所在地番",
-                CityLocationText(o.cityInLocation ? 1 : 0, Nz_Num(regRs.Value(QStringLiteral("市区町村№"))), place));
-            put("住居表示", Nz_Str(regRs.Value(QStringLiteral("住居表示"))));
-            put("地積", VbFormat(Nz_Num(regRs.Value(QStringLiteral("地積"))), QStringLiteral("#,##0.00")));
-        }
-        if (SeekLot(priceRs, key)) {
-            put("標準価格", Money(priceRs.Value(QStringLiteral("標準価格"))));
-            put("鑑定総額", Money(priceRs.Value(QStringLiteral("総額"))));
-            put("鑑定価格", Money(priceRs.Value(QStringLiteral("鑑定価格"))));
-        }
-    }
-    if (haveRegister) {
-        regRs.Close();
-        DB_Close(reg);
-    }
-    priceRs.Close();
-    DB_Close(prices);
-    CloseReportPage(page, o.mode);
-    return true;
+    return H21_Summary(printList, o, pageNo, h);
 }
 
 bool PrintSummarySheet(const GridModel &printList, const SummaryPrintOptions &options, const SummaryPrintHooks &h) {

@@ -4,9 +4,11 @@
 #include "platform/db/DbError.h"
 #include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPrintState.h"
+#include "reports/appraisal/SummaryList.h"
 #include "reports/appraisal/SummaryPrint.h"
 #include "reports/appraisal/SummaryTabState.h"
 #include "reports/output/PrintJob.h"
+#include "reports/pages/H21IssuerBlocks.h"
 #include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/PageFrame.h"
 #include "common/SettingsRecord.h"
@@ -69,14 +71,24 @@ void PrintSummaryTab(ReportPrintState &st, int mode) {
     };
     hooks.setReportKey = [](const LotKey &k) { reportKey() = {k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2}; };
     // The header page's blocks read the work folder's databases through the pages' cache: closed again at once.
-    hooks.issuerBlock = [&o](ReportPage &page, int mode) {
-        H24_IssuerBlock(&o, &page, SheetRef{}, mode);
-        H24_CloseCache();
-    };
-    hooks.conditionsBlock = [&o](ReportPage &page, int mode) {
-        H24_ConditionsBlock(&o, &page, SheetRef{}, mode, reportKey().key());
-        H24_CloseCache();
-    };
+    // The 2009 styles draw their own blocks, which open and close what they read.
+    if (IsH21SummaryStyle(p.style)) {
+        hooks.issuerBlock = [&o](ReportPage &page, int mode) {
+            H21_IssuerBlock(H21Page{&o, &page, mode, reportKey().key()});
+        };
+        hooks.conditionsBlock = [&o](ReportPage &page, int mode) {
+            H21_ConditionsBlock(H21Page{&o, &page, mode, reportKey().key()});
+        };
+    } else {
+        hooks.issuerBlock = [&o](ReportPage &page, int mode) {
+            H24_IssuerBlock(&o, &page, SheetRef{}, mode);
+            H24_CloseCache();
+        };
+        hooks.conditionsBlock = [&o](ReportPage &page, int mode) {
+            H24_ConditionsBlock(&o, &page, SheetRef{}, mode, reportKey().key());
+            H24_CloseCache();
+        };
+    }
 
     bool &running = st.running;
     running = true;

@@ -2,17 +2,17 @@
 
 #include "common/EraDate.h"
 #include "common/RecordHelpers.h"
-#include "platform/text/TextLiterals.h"
+#include "common/SettingsRecord.h"
 #include "lots/ReportConditionTexts.h"
 #include "platform/db/DbError.h"
 #include "platform/text/StrConv.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintTexts.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/PageFrame.h"
-#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 #include <optional>
@@ -49,18 +49,6 @@ struct Fields {
     }
 };
 
-// The row of 主テーブル or サブテーブル sought in a cached work-folder database.
-std::optional<Recordset> SoughtRow(Database &db, const QString &table, const QVariantList &keys) {
-    Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
-    rs.SetIndex(QStringLiteral("IDX1"));
-    rs.Seek(QStringLiteral("="), keys);
-    if (rs.NoMatch()) {
-        rs.Close();
-        return std::nullopt;
-    }
-    return rs;
-}
-
 // Runs one item of the issuer header; a failing item leaves only itself out.
 template <class F> void Item(F &&f) {
     try {
@@ -79,6 +67,18 @@ QString IssueDateText(const Recordset &rs) {
 }
 
 } // namespace
+
+std::optional<Recordset> SoughtRow(Database &db, const QString &table, const QVariantList &keys) {
+
+    Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    rs.Seek(QStringLiteral("="), keys);
+    if (rs.NoMatch()) {
+        rs.Close();
+        return std::nullopt;
+    }
+    return rs;
+}
 
 void H24_IssuerBlock(const ReportPrintOptions *dialog, ReportPage *page, const SheetRef &sheet, int mode) {
     const Fields f{page, sheet, mode};
@@ -173,6 +173,10 @@ InterestMark InterestMarkOf(const QString &relation) {
     return {U(u"無 ・ 有 ( ") + relation + U(u" )"), U(u"Circle有")};
 }
 
+bool ConditionsCheck5Enabled(int summaryStyle) {
+    return summaryStyle != kStyleTokyo; // the dialog disables it in that style
+}
+
 void H24_ConditionsBlock(const ReportPrintOptions *dialog, ReportPage *page, const SheetRef &sheet, int mode,
                          const LotKey &key) {
     const Fields f{page, sheet, mode};
@@ -239,8 +243,7 @@ void H24_ConditionsBlock(const ReportPrintOptions *dialog, ReportPage *page, con
         f.set(U(u"価格の種類"), orDefault(subText(u"価格の種類"), u"価格の種類"));
 
         QString conditions = orDefault(subText(u"評価条件"), u"評価条件");
-        const bool check5Enabled = style != kStyleTokyo; // the dialog disables it in that style
-        if (dialog && dialog->Check(5) == 1 && check5Enabled)
+        if (dialog && dialog->Check(5) == 1 && ConditionsCheck5Enabled(style))
             conditions += kCrLf + U(u"本件標準宅地の個別的要因については、標準的画地としての鑑定評価");
         const QString other = lotText(u"その他評価条件");
         if (!other.isEmpty())

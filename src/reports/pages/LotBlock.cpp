@@ -31,23 +31,6 @@ void DefaultFont(PageContext &ctx) {
     SetPrintFont(*ctx.page, 300, 300, face);
 }
 
-// PutLotNumberFields reads the page kind and print mode from the engine's globals; they follow this page.
-class NumberFieldScope {
-public:
-    explicit NumberFieldScope(int mode) : m_kind(pageDrawing().giPageKind), m_mode(printJob().giRptPrintMode) {
-        pageDrawing().giPageKind = giPageKind();
-        printJob().giRptPrintMode = mode;
-    }
-    ~NumberFieldScope() {
-        pageDrawing().giPageKind = m_kind;
-        printJob().giRptPrintMode = m_mode;
-    }
-
-private:
-    int m_kind;
-    int m_mode;
-};
-
 QString Money(double value) {
     return FormatPrintNum(value, QStringLiteral("###,###,###,###"));
 }
@@ -91,7 +74,7 @@ void H24_LotBlock(PageContext &ctx) {
         const bool byScale = s.ValuationAreaChoice == 1; // "画地条件の地積(規模)"
         if (kind >= kPageForm1 && kind <= kPageForm3) {
             {
-                NumberFieldScope scope(ctx.mode);
+                LotNumberScope scope(giPageKind(), ctx.mode);
                 PutLotNumberFields(ctx.page, key.lotNo, key.lotNo1, key.lotNo2, 0,
                                    byAbbrev ? std::optional<QString>(abbrev) : std::nullopt);
             }

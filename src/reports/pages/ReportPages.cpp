@@ -6,6 +6,7 @@
 #include "reports/pages/CoverPage.h"
 #include "reports/pages/FactorBreakdown.h"
 #include "reports/pages/Form3Texts.h"
+#include "reports/pages/H21Pages.h"
 #include "reports/pages/IncomeBlock.h"
 #include "reports/pages/LotRecordPage.h"
 #include "reports/pages/PageFrame.h"
@@ -20,6 +21,7 @@ void InstallReportPages() {
     InstallCoverBlocks();
     InstallFactorBreakdownPages();
     InstallForm3TextBlocks();
+    InstallH21Pages();
     InstallIncomeBlocks();
     InstallLotRecordPages();
 }

@@ -190,8 +190,8 @@ TEST_F(SummaryPrintTest, ListPagesOfThe2009SetPrintTheAbbreviationInTheNumbersPl
         o.from = o.to = style == 1 ? 1 : 2; // the page with the first rows
         ASSERT_TRUE(PrintSummarySheet(print, o));
         const ReportPage &page = recordedJobs().at(0).pages.at(0);
-        EXPECT_EQ(cell(page, "番号", 0), "駅前") << style;
-        EXPECT_EQ(cell(page, "番号", 1), "") << style; // no abbreviation registered: none printed
+        EXPECT_EQ(field(page, "宅地1-1"), "駅前") << style;
+        EXPECT_EQ(field(page, "宅地2-1"), "") << style; // no abbreviation registered: none printed
     }
     gtSettings().LotNumberAbbrev = 0;
     ClearRecordedJobs();
@@ -200,7 +200,8 @@ TEST_F(SummaryPrintTest, ListPagesOfThe2009SetPrintTheAbbreviationInTheNumbersPl
     o.mode = kPrintPreview;
     o.from = o.to = 2;
     ASSERT_TRUE(PrintSummarySheet(print, o));
-    EXPECT_EQ(cell(recordedJobs().at(0).pages.at(0), "番号", 0), "S1");
+    const ReportPage &page = recordedJobs().at(0).pages.at(0);
+    EXPECT_EQ(field(page, "宅地1-1") + field(page, "宅地1-2") + field(page, "宅地1-3"), "S1");
 }
 
 TEST_F(SummaryPrintTest, ListPagesNameTheMunicipalityFromThePrefecturesMaster) {
@@ -210,8 +211,7 @@ TEST_F(SummaryPrintTest, ListPagesNameTheMunicipalityFromThePrefecturesMaster) {
     titleInfo().prefectureNo = 13;
     const struct {
         int style;
-        const char *list; // the 2009 forms keep their rows in list objects
-    } cases[] = {{6, nullptr}, {2, "所在地番"}};
+    } cases[] = {{6}, {2}};
     for (const auto &c : cases) {
         for (bool city : {true, false}) {
             ClearRecordedJobs();
@@ -222,8 +222,7 @@ TEST_F(SummaryPrintTest, ListPagesNameTheMunicipalityFromThePrefecturesMaster) {
             o.cityInLocation = city;
             ASSERT_TRUE(PrintSummarySheet(print, o));
             const ReportPage &page = recordedJobs().at(0).pages.at(0);
-            EXPECT_EQ(c.list ? cell(page, c.list, 0) : field(page, "所在地番1"),
-                      city ? QString("千代田区本町1番") : QString("本町1番"))
+            EXPECT_EQ(field(page, "所在地番1"), city ? QString("千代田区本町1番") : QString("本町1番"))
                 << c.style;
         }
     }
@@ -329,6 +328,58 @@ TEST_F(SummaryPrintTest, PdfRunAsksOnceWhetherToOpenTheFile) {
     EXPECT_TRUE(r.allAnswered());
     ASSERT_EQ(recordedJobs().size(), 1u);
     EXPECT_EQ(recordedJobs()[0].pages.size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SummaryPrintTest, H21ListPagesTakeTheirRowsParentMarksAndPageIndex) {
+    sitesWithPrices(20);
+    SummaryPrintOptions o;
+    o.style = 1;
+    o.mode = kPrintPreview;
+    o.from = 1;
+    o.to = 2;
+    o.parentMark = true;
+    int blocks = 0;
+    SummaryPrintHooks h;
+    h.issuerBlock = h.conditionsBlock = [&](ReportPage &, int) { ++blocks; };
+    ASSERT_TRUE(PrintSummarySheet(print, o, h));
+    const std::vector<ReportPage> &pages = recordedJobs().at(0).pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(blocks, 2); // on page 1 only
+    // Page 1 of style 1: grid rows 1 to 5; page 2 goes on with row 6, 13 to a page.
+    EXPECT_EQ(field(pages[0], "所在地番1"), "本町1番");
+    EXPECT_EQ(field(pages[0], "所在地番5"), "本町5番");
+    EXPECT_EQ(field(pages[0], "標準価格5"), "100,005");
+    EXPECT_EQ(field(pages[1], "所在地番1"), "本町6番");
+    EXPECT_EQ(field(pages[1], "所在地番13"), "本町18番");
+    EXPECT_EQ(field(pages[1], "鑑定総額13"), "12,345,678");
+    // The page index is printed without "ページ番号をつける".
+    EXPECT_EQ(field(pages[0], "頁"), "1");
+    EXPECT_EQ(field(pages[1], "頁"), "2");
+    // 主 beside the parents (odd grid rows) at the rows' heights of each form.
+    std::vector<int> first, second;
+    for (const auto &d : pages[0].drawings())
+        first.push_back(d.drawing.y);
+    for (const auto &d : pages[1].drawings())
+        second.push_back(d.drawing.y);
+    EXPECT_EQ(first, (std::vector<int>{14300, 16300, 18300}));
+    ASSERT_EQ(second.size(), 6u);
+    EXPECT_EQ(second.front(), 3700 + 1200); // grid row 7, the page's second row
+
+    // Style 2: page 2 starts with the first lot; "ページ番号を印刷しない" hides the index; no mark unasked.
+    ClearRecordedJobs();
+    o.style = 2;
+    o.from = o.to = 2;
+    o.parentMark = false;
+    o.hidePageNumber = true;
+    ASSERT_TRUE(PrintSummarySheet(print, o, h));
+    const ReportPage &page = recordedJobs().at(0).pages.at(0);
+    EXPECT_EQ(field(page, "所在地番1"), "本町1番");
+    EXPECT_FALSE(page.object("頁")->visible);
+    EXPECT_TRUE(page.drawings().empty());
 }
 
 } // namespace

@@ -3,12 +3,13 @@
 #include <QFile>
 
 #include "common/DbOpener.h"
-#include "platform/text/TextLiterals.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "lots/ReportConditionTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/text/TextLiterals.h"
 #include "reports/CityMasters.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PageDrawing.h"
@@ -17,19 +18,19 @@
 #include "reports/pages/CoverPage.h"
 #include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/LotBlock.h"
-#include "common/SettingsRecord.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/OptionDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
+#include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
 
 namespace doza::test {
 namespace {
 
-using Row = std::initializer_list<std::pair<const char *, QVariant>>;
+using Row = InsertValues;
 
 class CoverBlocksTest : public LotTestEnv {
 protected:
@@ -58,23 +59,7 @@ protected:
     // Inserts one row; `lot` puts the test lot's key in front of the fields.
     static void insert(const QString &file, const char *table, Row fields, bool lot = true) {
         H24_CloseCache();
-        Database db;
-        ASSERT_TRUE(DB_Open(db, file.contains(u'/') ? file : LotFilePath(file)));
-        QStringList names, marks;
-        QVariantList values;
-        if (lot) {
-            names << LotKeyFields();
-            values << kKey.Values();
-        }
-        for (const auto &[name, value] : fields) {
-            names << U(name);
-            values << value;
-        }
-        for (int i = 0; i < names.size(); ++i)
-            marks << QStringLiteral("?");
-        db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(U(table), names.join(u','), marks.join(u',')),
-                   values);
-        DB_Close(db);
+        InsertRow(file, table, fields, lot ? &kKey : nullptr);
     }
     static void register_(Row fields) { insert(RegisterDbPath(7), "主テーブル", fields); }
     static void prices(Row fields) { insert(U("SI_00.MDB"), "主テーブル", fields); }

@@ -35,6 +35,7 @@
 #include "storage/SalesComparisonDb.h"
 #include "storage/SettingsDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/LotRows.h"
 #include "support/RecordedPages.h"
 #include "platform/text/TextLiterals.h"
 
@@ -44,7 +45,7 @@ namespace doza::test {
 
 class FullReportFixture : public LotFixture {
 protected:
-    using Row = std::initializer_list<std::pair<const char *, QVariant>>;
+    using Row = InsertValues;
     struct CaseValue {
         int page, no;
         double value;
@@ -79,23 +80,7 @@ protected:
 
     // One row of a table; `key` puts the lot's key in front of the fields.
     static void insert(const QString &file, const char *table, Row fields, const LotKey *key = nullptr) {
-        Database db;
-        ASSERT_TRUE(DB_Open(db, file.contains(u'/') ? file : LotFilePath(file)));
-        QStringList names, marks;
-        QVariantList values;
-        if (key) {
-            names << LotKeyFields();
-            values << key->Values();
-        }
-        for (const auto &[name, value] : fields) {
-            names << U(name);
-            values << value;
-        }
-        for (qsizetype i = 0; i < names.size(); ++i)
-            marks << QStringLiteral("?");
-        db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(U(table), names.join(u','), marks.join(u',')),
-                   values);
-        DB_Close(db);
+        InsertRow(file, table, fields, key);
     }
     template <class F> static void create(const char *file, F &&make) {
         const QString path = LotFilePath(U(file));

@@ -42,6 +42,7 @@
 #include "reports/output/OutputConditions.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ui/DevicePrint.h"
+#include "reports/pages/H21Pages.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/ui/PrinterOpt.h"
 #include "settings/SettingsLoader.h"
@@ -85,6 +86,7 @@ SI_prn_01::SI_prn_01(QWidget *parent) : QWidget(parent) {
     };
     InstallPicturePageDrawer();
     InstallFormSetPages();
+    InstallH21Pages();
     m_state.selectTab = [this](int index) { SelectTab(index); };
     // The output conditions are asked with this dialog as their owner, while it exists.
     SetPdfConditionsAsker([this](ReportPrintState &state) {

@@ -1,0 +1,194 @@
+#include "reports/pages/H21Summary.h"
+
+#include "common/DbOpener.h"
+#include "common/PrintFormat.h"
+#include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
+#include "common/TitleInfo.h"
+#include "grid/GridModel.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/TextLiterals.h"
+#include "reports/PrintTexts.h"
+#include "reports/SiteTexts.h"
+#include "reports/appraisal/SummaryList.h"
+#include "reports/appraisal/SummaryPrint.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/pages/H21Frame.h"
+#include "reports/pages/PageFrame.h"
+#include "storage/RegisterDb.h"
+
+#include <vector>
+
+namespace doza {
+
+namespace {
+
+// The register and the price summary the rows of a list page are read from; a missing file leaves its fields
+// of every row empty.
+struct ListSources {
+    Recordset *reg = nullptr;
+    Recordset *prices = nullptr;
+};
+
+// Opens the register of `cityNo` and "SI_00.MDB" around `use`; false when "SI_00.MDB" is missing.
+template <class Use> bool WithListSources(double cityNo, Use &&use) {
+    const QString pricePath = LotFilePath(U(u"SI_00.MDB"));
+    if (!FileExists(pricePath))
+        return false;
+    bool used = false;
+    const auto withPrices = [&](Recordset *reg) {
+        WithOpenDatabase(pricePath, [&](Database &db) {
+            Recordset prices = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
+            used = true;
+            use(ListSources{reg, &prices});
+            prices.Close();
+        });
+    };
+    const bool haveRegister = WithOpenDatabase(RegisterDbPath(cityNo), [&](Database &db) {
+        Recordset reg = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
+        withPrices(&reg);
+        reg.Close();
+    });
+    if (!haveRegister)
+        withPrices(nullptr);
+    return used;
+}
+
+QString Money(const QVariant &value) {
+    return FormatPrintNum(Nz_Num(value), QStringLiteral("###,###,###,###"));
+}
+
+// Row n of a list page for the lot `key`.
+void FillRow(const H21Page &p, int n, const LotKey &key, const ListSources &src, bool withCity) {
+    const QString s = QString::number(n);
+    if (src.reg && SeekLot(*src.reg, key)) {
+        const Recordset &r = *src.reg;
+        std::optional<QString> abbreviation;
+        if (gtSettings().LotNumberAbbrev == 1)
+            abbreviation = Nz_Str(r.Value(U(u"略称")));
+        {
+            LotNumberScope scope(giPageKind(), p.mode);
+            PutLotNumberFields(p.page, Nz_Str(r.Value(U(u"標準宅地番号"))), Nz_Num(r.Value(U(u"標準宅地番号１"))),
+                               Nz_Num(r.Value(U(u"標準宅地番号２"))), n, abbreviation);
+        }
+        p.set(U(u"所在地番") + s,
+              CityLocationText(withCity ? 1 : 0, Nz_Num(r.Value(U(u"市区町村№"))), Nz_Str(r.Value(U(u"所在地番")))));
+        p.set(U(u"住居表示") + s, Nz_Str(r.Value(U(u"住居表示"))));
+    }
+    if (src.prices && SeekLot(*src.prices, key)) {
+        const Recordset &r = *src.prices;
+        p.set(U(u"標準価格") + s, Money(r.Value(U(u"標準価格"))));
+        p.set(U(u"鑑定総額") + s, Money(r.Value(U(u"総額"))));
+        p.set(U(u"鑑定価格") + s, Money(r.Value(U(u"鑑定価格"))));
+    }
+}
+
+const char16_t *const kChildQuery =
+    u"SELECT 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル WHERE 親 = 0 "
+    u"AND 親市区町村№ = ? AND 親市区町村 = ? AND 親標準宅地番号 = ? AND 親標準宅地番号１ = ? AND 親標準宅地番号２ = ?";
+
+QVariantList ParentValues(const LotKey &parent) {
+    return {titleInfo().gdShikuNo, titleInfo().gszCityName, parent.lotNo, parent.lotNo1, parent.lotNo2};
+}
+
+} // namespace
+
+int H21_ChildLotCount(const LotKey &parent) {
+    int count = 0;
+    try {
+        WithOpenDatabase(LotFilePath(U(u"SI_04.MDB")), [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U(kChildQuery), RecordsetType::Snapshot, ParentValues(parent));
+            for (; !rs.IsEOF(); rs.MoveNext())
+                ++count;
+            rs.Close();
+        });
+    } catch (const DbError &) {
+        // an unreadable tree has no children to list
+    }
+    return count;
+}
+
+bool H21_ChildSummaryPage(const PageDrawCall &call, int k) {
+    const int first = (k - 1) * kH21ListRows + 1;
+    std::vector<LotKey> children;
+    try {
+        WithOpenDatabase(LotFilePath(U(u"SI_04.MDB")), [&](Database &db) {
+            QVariantList values = ParentValues(call.key);
+            values << first << first + kH21ListRows - 1;
+            Recordset rs = db.OpenRecordset(U(kChildQuery) + U(u" AND 位置 BETWEEN ? AND ? ORDER BY 位置"),
+                                            RecordsetType::Snapshot, values);
+            for (; !rs.IsEOF(); rs.MoveNext())
+                children.push_back({call.key.shikuNo, call.key.shiku, Nz_Str(rs.Value(U(u"標準宅地番号"))),
+                                    Nz_Num(rs.Value(U(u"標準宅地番号１"))), Nz_Num(rs.Value(U(u"標準宅地番号２")))});
+            rs.Close();
+        });
+    } catch (const DbError &) {
+        return false;
+    }
+    giPageKind() = kH21SummaryNext;
+    if (children.empty())
+        return false;
+    PageDrawCall c = call;
+    c.duplex = 0;
+    bool drawn = false;
+    try {
+        WithListSources(call.key.shikuNo, [&](const ListSources &src) {
+            drawn = H21_DrawPage(c, kH21SummaryNext, U(u"F-1-2.crf"), [&](H21Page &p) {
+                try {
+                    for (size_t i = 0; i < children.size(); ++i)
+                        FillRow(p, int(i) + 1, children[i], src, p.check(1) == 1);
+                } catch (const DbError &) {
+                    // a damaged table leaves the rest of the page empty; the page is still put out
+                }
+            });
+        });
+    } catch (const DbError &) {
+        // an unreadable register or price summary: no page
+    }
+    return drawn;
+}
+
+bool H21_Summary(const GridModel &printList, const SummaryPrintOptions &o, int k, const SummaryPrintHooks &h) {
+    PageDrawCall call;
+    call.mode = o.mode;
+    call.duplex = o.duplex ? 1 : 0;
+    call.pageNo = QString::number(k); // the summary run always numbers its pages
+    const bool firstOfStyle1 = o.style == kH21SumOldParent && k == 1;
+    const SummaryRowRange rows = SummaryPageRows(o.style, false, k, printList.MaxRows());
+    bool drawn = false;
+    try {
+        WithListSources(titleInfo().gdShikuNo, [&](const ListSources &src) {
+            const int kind = k == 1 ? kH21SummaryFirst : kH21SummaryNext;
+            drawn = H21_DrawPage(call, kind, k == 1 ? U(u"F-1-3.crf") : U(u"F-1-2.crf"), [&](H21Page &p) {
+                if (o.hidePageNumber)
+                    p.show(U(u"頁"), false);
+                if (k == 1 && o.summaryTitle)
+                    p.set(U(u"Label2"), U(u"総括表"));
+                if (firstOfStyle1 && p.page) {
+                    if (h.issuerBlock)
+                        h.issuerBlock(*p.page, p.mode);
+                    if (h.conditionsBlock)
+                        h.conditionsBlock(*p.page, p.mode);
+                }
+                try {
+                    for (int r = rows.first; r <= rows.last; ++r) {
+                        const int n = r - rows.first + 1;
+                        if (o.parentMark && printList.GetText(kSokParent, r) == QLatin1String("1") && p.page) {
+                            const int y = firstOfStyle1 ? 14300 + 1000 * (n - 1) : 3700 + 1200 * (n - 1);
+                            DrawTextBox(*p.page, 1400, y, 1000, 0, 1, U(u"主"));
+                        }
+                        FillRow(p, n, SummaryRowKey(printList, r), src, o.cityInLocation);
+                    }
+                } catch (const DbError &) {
+                    // a damaged table leaves the rest of the page empty; the page is still put out
+                }
+            });
+        });
+    } catch (const DbError &) {
+        // an unreadable register or price summary: no page
+    }
+    return drawn;
+}
+
+} // namespace doza

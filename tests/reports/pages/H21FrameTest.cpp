@@ -1,0 +1,432 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/DbOpener.h"
+#include "common/SettingsRecord.h"
+#include "lots/LotKey.h"
+#include "lots/ReportConditionTexts.h"
+#include "platform/db/Database.h"
+#include "platform/text/TextLiterals.h"
+#include "reports/appraisal/ReportPrintOptions.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+#include "reports/output/ReportFields.h"
+#include "reports/pages/H21Frame.h"
+#include "reports/pages/H21IssuerBlocks.h"
+#include "reports/pages/H21Pages.h"
+#include "reports/pages/H21Summary.h"
+#include "reports/pages/PageFrame.h"
+#include "storage/CatalogueDbs.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/LotTreeDbs.h"
+#include "storage/OptionDbs.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+#include "support/LotRows.h"
+#include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
+
+namespace doza::test {
+namespace {
+
+using Row = InsertValues;
+
+class H21FrameTest : public LotTestEnv {
+protected:
+    void SetUp() override {
+        LotTestEnv::SetUp();
+        ResetSettings();
+        gtSettings().SummaryStyleNo = kH21SumStandard;
+        gtSettings().PrintStyleNo = kH21PrintStandard;
+        StartRecordingPages();
+        options.SetCheck(2, 0);
+        Database db;
+        CreateDb_SI_00(1, LotFilePath(U("SI_00.MDB")), db);
+        CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), db);
+        CreateDb_SI_10(1, LotFilePath(U("SI_10.MDB")), db);
+        CreateDb_H(1, RegisterDbPath(7), db, RegisterDbFileName(7), true);
+        // The fields of Forms 2 and 3 that the price summary block writes, until their own forms exist.
+        writeFile(
+            U("Zav_U8/H21_TEST.crf"),
+            QStringLiteral("DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n").toUtf8() +
+                fieldsOf({"宅地1", "宅地2", "宅地3", "宅地4", "所在地番", "住居表示", "地積", "標準価格", "鑑定総額",
+                          "鑑定価格", "比準価格", "収益価格", "積算価格", "規準価格", "(比)準価格", "個性率"}) +
+                "END\n");
+    }
+    void TearDown() override {
+        StopRecordingPages();
+        ResetReportWorkbook();
+        ResetSettings();
+        LotTestEnv::TearDown();
+    }
+
+    static QByteArray fieldsOf(std::initializer_list<const char *> names) {
+        QByteArray out;
+        int y = 1000;
+        for (const char *n : names) {
+            out += QStringLiteral("field name=\"%1\" x=1000 y=%2 w=8000 h=400 size=300x300 hansize=150x300\n")
+                       .arg(U(n))
+                       .arg(y)
+                       .toUtf8();
+            y += 500;
+        }
+        return out;
+    }
+
+    static void insert(const QString &file, const char *table, Row fields, bool lot = true) {
+        InsertRow(file, table, fields, lot ? &kKey : nullptr);
+    }
+    static void register_(Row fields) { insert(RegisterDbPath(7), "主テーブル", fields); }
+    static void prices(Row fields) { insert(U("SI_00.MDB"), "主テーブル", fields); }
+
+    void titleAndCover(const QString &relation = QString()) {
+        insert(U("SI_01.MDB"), "主テーブル",
+               {{"頁番号", 1},
+                {"価格時点", U("令和")},
+                {"価格年", 9},
+                {"価格月", 1},
+                {"提出先", U("  東町長  ")},
+                {"発行番号", U("77")},
+                {"発行時点", U("令和")},
+                {"発行年", 8},
+                {"発行月", 1},
+                {"発行日", 1},
+                {"住所", U("東町1-1")},
+                {"名称", U("東町鑑定所")},
+                {"資格", U("不動産鑑定士  ")},
+                {"氏名", U("山田 太郎")},
+                {"市区町村コード", U("横浜市")}},
+               false);
+        insert(U("SI_10.MDB"), "サブテーブル",
+               {{"頁番号", 1}, {"文章パターン", U("H21標準様式")}, {"依頼目的", U("課税のため")}}, false);
+        insert(U("SI_10.MDB"), "主テーブル",
+               {{"縁故", relation},
+                {"評価日", U("令和9年1月1日")},
+                {"調査日", U("令和8年12月1日")},
+                {"資料", U("登記簿")},
+                {"照合", U("一致")},
+                {"発行番号", U("第12")},
+                {"発行年月日", U("令和9年1月25日")},
+                {"その他評価条件", U("")}});
+    }
+
+    PageDrawCall call(int mode = kPrintPreview) {
+        PageDrawCall c;
+        c.options = &options;
+        c.mode = mode;
+        c.key = kKey;
+        return c;
+    }
+
+    // Draws one page on `form` with the blocks in the order of the first page and hands it back.
+    ReportPage draw(int kind, const QString &form = U("F-1.crf"), std::optional<QString> pageNo = std::nullopt) {
+        PageDrawCall c = call();
+        c.pageNo = pageNo;
+        EXPECT_TRUE(H21_DrawPage(c, kind, form, [](H21Page &p) {
+            H21_IssuerBlock(p);
+            H21_ConditionsBlock(p);
+            H21_LotHeaderBlock(p);
+            H21_PriceSummaryBlock(p);
+        }));
+        const std::vector<ReportPage> out = TakeRecordedPages();
+        EXPECT_EQ(out.size(), 1u);
+        return out.empty() ? ReportPage(ReportForm{}) : out.back();
+    }
+    ReportPage drawPrices(int kind) {
+        EXPECT_TRUE(H21_DrawPage(call(), kind, U("H21_TEST.crf"), [](H21Page &p) { H21_PriceSummaryBlock(p); }));
+        const std::vector<ReportPage> out = TakeRecordedPages();
+        return out.empty() ? ReportPage(ReportForm{}) : out.back();
+    }
+    static QString text(const ReportPage &p, const char *name) { return FieldText(p, U(name)); }
+    static bool visible(const ReportPage &p, const char *name) { return FieldVisible(p, U(name)); }
+    static std::vector<PageDrawing> drawn(const ReportPage &p, PageDrawing::Kind kind) {
+        std::vector<PageDrawing> out;
+        for (const auto &d : p.drawings())
+            if (d.drawing.kind == kind)
+                out.push_back(d.drawing);
+        return out;
+    }
+
+    static inline const LotKey kKey{7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0};
+    ReportPrintOptions options;
+};
+
+TEST_F(H21FrameTest, FirstPageCarriesTheIssuerConditionsLotAndPrices) {
+    titleAndCover(U("無"));
+    register_({{"所在地番", U("東町一丁目1番")}, {"住居表示", U("1-1")}, {"地積", 165.5}, {"略称", U("駅前")}});
+    prices({{"標準価格", 120000}, {"鑑定価格", 110000}, {"総額", 18205000}});
+    gtSettings().IssueNoSource = 0; // "表題入力の番号"
+    gtSettings().IssueDateSource = 0;
+    gtSettings().AppraiserTitle = 0; // "(補)を＝で消す"
+
+    const ReportPage p = draw(kH21Form1, U("F-1.crf"), U("3"));
+    EXPECT_EQ(text(p, "頁"), U("3"));
+    EXPECT_EQ(text(p, "価格和暦"), U("令和"));
+    EXPECT_EQ(text(p, "価格年"), U("9"));
+    EXPECT_EQ(text(p, "価格月"), U("1"));
+    EXPECT_EQ(text(p, "提出先"), U("東町長"));
+    EXPECT_EQ(text(p, "発行番号"), U("77"));
+    EXPECT_EQ(text(p, "発行年月日"), U("令和　８年　１月　１日　"));
+    EXPECT_EQ(text(p, "不動産住所"), U("東町1-1"));
+    EXPECT_EQ(text(p, "不動産名称"), U("東町鑑定所"));
+    EXPECT_EQ(text(p, "鑑定士資格"), U("不動産鑑定士(補)"));
+    EXPECT_EQ(text(p, "氏名"), U("山田 太郎"));
+    // "(補)" struck out by two lines 1 mm apart.
+    const std::vector<PageDrawing> lines = drawn(p, PageDrawing::Line);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].x, 23900);
+    EXPECT_EQ(lines[0].y, 9000);
+    EXPECT_EQ(lines[0].x + lines[0].width, 24500);
+    EXPECT_EQ(lines[1].y, 9100);
+    EXPECT_EQ(lines[0].lineWidth, 30);
+    // The conditions: the interest word circled, texts and the default of the stored pattern.
+    EXPECT_EQ(text(p, "利害関係"), U("無 ・ 有 (\u3000\u3000\u3000\u3000)"));
+    const std::vector<PageDrawing> circles = drawn(p, PageDrawing::Ellipse);
+    ASSERT_EQ(circles.size(), 1u);
+    EXPECT_EQ(circles[0].x, 9650 - 250);
+    EXPECT_EQ(circles[0].y, 11850 - 200);
+    EXPECT_EQ(circles[0].width, 500);
+    EXPECT_EQ(text(p, "鑑定評価日"), U("令和9年1月1日"));
+    EXPECT_EQ(text(p, "実地調査日"), U("令和8年12月1日"));
+    EXPECT_EQ(text(p, "確認資料"), U("登記簿"));
+    EXPECT_EQ(text(p, "照合結果"), U("一致"));
+    EXPECT_EQ(text(p, "依頼目的"), U("課税のため"));
+    EXPECT_EQ(text(p, "価格の種類"), GetDefaultReportText(QString(), U("H21標準様式"), U("価格の種類")));
+    EXPECT_FALSE(text(p, "価格の種類").isEmpty());
+    // The number came from the title page: the cover's own number is not written.
+    EXPECT_TRUE(visible(p, "Label第"));
+    // Lot header and prices.
+    EXPECT_EQ(text(p, "宅地1"), U("A"));
+    EXPECT_EQ(text(p, "所在地番"), U("東町一丁目1番"));
+    EXPECT_EQ(text(p, "住居表示"), U("1-1"));
+    EXPECT_EQ(text(p, "標準価格"), U("120,000"));
+    EXPECT_EQ(text(p, "鑑定総額"), U("18,205,000"));
+    EXPECT_EQ(text(p, "鑑定価格"), U("110,000"));
+}
+
+TEST_F(H21FrameTest, InterestMarkByStyleAndRelation) {
+    struct Case {
+        const char16_t *relation;
+        int style;
+        const char16_t *text;
+        int centreX, centreY;
+    };
+    const Case cases[] = {
+        {u"無", 1, u"無 ・ 有 (\u3000\u3000\u3000\u3000)", 9350, 9850},
+        {u"有", 2, u"無 ・ 有 (\u3000\u3000\u3000\u3000)", 9050 + 950, 13550},
+        {u" 親族 ", 0, u"無 ・ 有 (  親族  )", 9650 + 950, 11850},
+        {u"", 5, u"無 ・ 有 (  )", 9650 + 950, 11850},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.relation).toStdString());
+        QFile::remove(LotFilePath(U("SI_10.MDB")));
+        Database db;
+        CreateDb_SI_10(1, LotFilePath(U("SI_10.MDB")), db);
+        insert(U("SI_10.MDB"), "主テーブル", {{"縁故", QString::fromUtf16(c.relation)}});
+        gtSettings().SummaryStyleNo = c.style;
+        ASSERT_TRUE(H21_DrawPage(call(), kH21Form1, U("F-1.crf"), [](H21Page &p) { H21_ConditionsBlock(p); }));
+        const std::vector<ReportPage> out = TakeRecordedPages();
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(text(out[0], "利害関係"), QString::fromUtf16(c.text));
+        const std::vector<PageDrawing> circles = drawn(out[0], PageDrawing::Ellipse);
+        ASSERT_EQ(circles.size(), 1u);
+        EXPECT_EQ(circles[0].x + circles[0].width / 2, c.centreX);
+        EXPECT_EQ(circles[0].y + 200, c.centreY);
+    }
+}
+
+TEST_F(H21FrameTest, CoverNumberSettingsAndLongConditions) {
+    titleAndCover();
+    gtSettings().IssueNoSource = 1;   // "評価書表紙登録の番号"
+    gtSettings().IssueDateSource = 1; // the cover's date
+    gtSettings().IssueNoCentred = 1;
+    gtSettings().AppraiserTitle = 1; // "不動産鑑定士と印刷する"
+    gtSettings().CompanySpecialChars = 1;
+    gtSettings().PrintStyleNo = kH21PrintYokohama;
+    options.SetCheck(2, 1); // the appraiser writes the name by hand
+    options.SetCheck(5, 1);
+    ReportPage p = draw(kH21Form1, U("F-1-6.crf"));
+    EXPECT_EQ(text(p, "発行番号中央"), U("第12"));
+    EXPECT_FALSE(visible(p, "Label第")); // the number carries its own 第
+    EXPECT_TRUE(visible(p, "Label号"));
+    EXPECT_EQ(text(p, "発行年月日"), U("令和9年1月25日"));
+    EXPECT_EQ(text(p, "鑑定士資格"), U("不動産鑑定士  "));
+    EXPECT_TRUE(drawn(p, PageDrawing::Line).empty());
+    EXPECT_EQ(text(p, "不動産名称特殊"), U("東町鑑定所"));
+    EXPECT_EQ(text(p, "氏名"), QString()); // as the form has it
+    EXPECT_EQ(text(p, "市区町村"), U("横浜市"));
+    const QString conditions = text(p, "評価条件") + text(p, "評価条件2");
+    EXPECT_TRUE(conditions.endsWith(U("\r\n本件標準宅地の個別的要因については、標準的画地としての鑑定評価")));
+
+    // Without the stored 文章パターン the style's name is used, which has no defaults.
+    gtSettings().IssueNoNoDaiGo = 1;
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_10.MDB"))));
+        db.Execute(U("UPDATE サブテーブル SET 文章パターン = NULL, 依頼目的 = NULL"));
+        db.Execute(U("UPDATE 主テーブル SET その他評価条件 = ?"), {QString(U("あ")).repeated(120)});
+        DB_Close(db);
+    }
+    options.SetCheck(5, 0);
+    p = draw(kH21Form1, U("F-1-6.crf"));
+    EXPECT_FALSE(visible(p, "Label第"));
+    EXPECT_FALSE(visible(p, "Label号"));
+    EXPECT_EQ(text(p, "依頼目的"), QString());
+    EXPECT_EQ(text(p, "評価条件"), QString());
+    EXPECT_EQ(text(p, "評価条件2"), U("\r\n") + QString(U("あ")).repeated(120));
+    // Old-style pages keep the first box whatever the length.
+    gtSettings().SummaryStyleNo = kH21SumOldParent;
+    p = draw(kH21Form1, U("F-1-6.crf"));
+    EXPECT_EQ(text(p, "評価条件"), U("\r\n") + QString(U("あ")).repeated(120));
+}
+
+TEST_F(H21FrameTest, PriceSummaryByPageKind) {
+    register_({{"所在地番", U("東町一丁目1番")}, {"住居表示", U("1-1")}, {"地積", 165.5}});
+    prices({{"標準価格", 120000},
+            {"鑑定価格", 0},
+            {"総額", QVariant()},
+            {"比準価格", 121000},
+            {"収益価格", -5},
+            {"積算価格", 119000},
+            {"公示価格", 130000},
+            {"基準価格", 125000},
+            {"個性率", 1.0}});
+    ReportPage p = drawPrices(kH21Form2);
+    EXPECT_EQ(text(p, "比準価格"), U("121,000"));
+    EXPECT_EQ(text(p, "収益価格"), QString()); // negative: left as the form has it
+    EXPECT_EQ(text(p, "積算価格"), U("119,000"));
+    EXPECT_EQ(text(p, "標準価格"), QString()); // only under the rur print style
+    gtSettings().PrintStyleNo = kH21PrintRur;
+    p = drawPrices(kH21Form2);
+    EXPECT_EQ(text(p, "標準価格"), U("120,000"));
+    EXPECT_EQ(text(p, "鑑定価格"), QString()); // 0 prints empty
+    EXPECT_EQ(text(p, "鑑定総額"), QString());
+
+    p = drawPrices(kH21Form3);
+    EXPECT_EQ(text(p, "規準価格"), U("130,000"));
+    EXPECT_EQ(text(p, "(比)準価格"), U("125,000"));
+    EXPECT_EQ(text(p, "個性率"), U("1.0")); // item 153 on by default: "0.0"
+    gtSettings().PrintRateOneDecimal = 0;
+    EXPECT_EQ(text(drawPrices(kH21Form3), "個性率"), U("1")); // "#.#": no trailing point
+    gtSettings().SummaryStyleNo = kH21SumRur;
+    EXPECT_EQ(text(drawPrices(kH21Form3), "個性率"), QString());
+}
+
+TEST_F(H21FrameTest, MissingFormDatabasesAndRowsLeaveTheFormAsItIs) {
+    // No form file for the style: no page at all, the kind is set all the same.
+    giPageKind() = 0;
+    EXPECT_FALSE(H21_DrawPage(call(), kH21Form2, QString(), {}));
+    EXPECT_FALSE(H21_DrawPage(call(), kH21Form2, U("F-9.crf"), {}));
+    EXPECT_EQ(giPageKind(), kH21Form2);
+    EXPECT_TRUE(TakeRecordedPages().empty());
+    // Databases without the lot (and one missing file): the page is still printed, its fields as the form has them.
+    QFile::remove(LotFilePath(U("SI_01.MDB")));
+    const ReportPage p = draw(kH21Form1);
+    EXPECT_EQ(text(p, "頁"), QString());
+    EXPECT_EQ(text(p, "所在地番"), QString());
+    EXPECT_EQ(text(p, "標準価格"), QString());
+    EXPECT_EQ(text(p, "利害関係"), QString());
+    EXPECT_TRUE(drawn(p, PageDrawing::Ellipse).empty());
+}
+
+TEST_F(H21FrameTest, AbbreviationAndWorkbookMode) {
+    register_({{"所在地番", U("東町一丁目1番")}, {"略称", U("駅前")}});
+    gtSettings().LotNumberAbbrev = 1;
+    EXPECT_EQ(text(draw(kH21Form1), "宅地1"), U("駅前"));
+    // In workbook mode nothing is printed; with no worksheet selected, nothing reaches the workbook.
+    titleAndCover();
+    gtSettings().IssueNoSource = 0;
+    gtSettings().IssueNoNoDaiGo = 1;
+    ResetReportWorkbook();
+    EXPECT_TRUE(H21_DrawPage(call(kPrintWorkbook), kH21Form1, U("F-1.crf"), [](H21Page &p) {
+        H21_IssuerBlock(p);
+        H21_LotHeaderBlock(p);
+        EXPECT_FALSE(p.page->object(U("Label第"))->visible); // on the form object
+        EXPECT_EQ(p.page->object(U("提出先"))->text, U("東町長"));
+    }));
+    EXPECT_TRUE(TakeRecordedPages().empty());
+}
+
+// 様式１ through its drawer.
+class H21Form1Test : public H21FrameTest {
+protected:
+    std::vector<ReportPage> print(int mode, std::optional<QString> pageNo = std::nullopt) {
+        PageDrawCall c = call(mode);
+        c.pageNo = pageNo;
+        H21_Form1(c);
+        return TakeRecordedPages();
+    }
+};
+
+TEST_F(H21Form1Test, FormFileByStyles) {
+    const struct {
+        int summary, print;
+        const char *file;
+    } cases[] = {{0, 0, "F-1.crf"},   {4, 5, "F-1.crf"}, {0, 4, "F-1-6.crf"}, {4, 4, "F-1-6.crf"}, {3, 4, "F-1-5.crf"},
+                 {5, 0, "F-1-7.crf"}, {1, 0, ""},        {2, 0, ""},          {6, 5, ""},          {7, 0, ""}};
+    for (const auto &c : cases)
+        EXPECT_EQ(H21_Form1File(c.summary, c.print), QString::fromUtf8(c.file)) << c.summary << "/" << c.print;
+    gtSettings().SummaryStyleNo = kH21SumOldParent;
+    EXPECT_TRUE(print(kPrintPreview).empty()); // that style prints its first page in the summary run
+}
+
+TEST_F(H21Form1Test, ParentOnThePrinterIsFollowedByItsChildSummaryPages) {
+    titleAndCover();
+    register_({{"所在地番", U("東町一丁目1番")}});
+    for (int i = 1; i <= 14; ++i) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, RegisterDbPath(7)));
+        db.Execute(
+            U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号1, 標準宅地番号2, 所在地番) "
+              "VALUES (7, '東町', 'C', ?, 0, ?)"),
+            {i, U("子%1番").arg(i)});
+        DB_Close(db);
+    }
+    Database tree;
+    CreateDb_SI_04(1, LotFilePath(U("SI_04.MDB")), tree);
+    ASSERT_TRUE(DB_Open(tree, LotFilePath(U("SI_04.MDB"))));
+    for (int i = 14; i >= 1; --i) // stored out of order: the pages list them by position
+        tree.Execute(
+            U("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+              "親市区町村№, 親市区町村, 親標準宅地番号, 親標準宅地番号１, 親標準宅地番号２) "
+              "VALUES (0, ?, 7, '東町', 'C', ?, 0, 7, '東町', 'A', 1, 0)"),
+            {i, i});
+    DB_Close(tree);
+    EXPECT_EQ(H21_ChildLotCount(kKey), 14);
+
+    std::vector<ReportPage> pages = print(kPrintPrinter, U("3"));
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_TRUE(pages[0].path().endsWith(U("F-1.crf")));
+    EXPECT_EQ(text(pages[1], "頁"), U("4"));
+    EXPECT_EQ(text(pages[2], "頁"), U("5"));
+    EXPECT_EQ(text(pages[1], "所在地番1"), U("子1番"));
+    EXPECT_EQ(text(pages[1], "所在地番13"), U("子13番"));
+    EXPECT_EQ(text(pages[1], "宅地1-1"), U("C"));
+    EXPECT_EQ(text(pages[2], "所在地番1"), U("子14番"));
+    EXPECT_EQ(text(pages[2], "所在地番2"), QString());
+
+    // Without a page number the child pages get none; the preview and the setting leave them out.
+    pages = print(kPrintPrinter);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(text(pages[1], "頁"), QString());
+    EXPECT_EQ(print(kPrintPreview).size(), 1u);
+    gtSettings().PrintChildSummary = 0;
+    EXPECT_EQ(print(kPrintPrinter).size(), 1u);
+}
+
+TEST_F(H21Form1Test, OpinionTitlesUnderTheStandardStyle) {
+    gtSettings().OpinionTitle = 1;
+    std::vector<ReportPage> pages = print(kPrintPreview);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(text(pages[0], "Label2"), U("意見価格査定書"));
+    EXPECT_EQ(text(pages[0], "Label20"), U("査定額"));
+    EXPECT_EQ(text(pages[0], "Label5"), U("　(1)　基本的事項及び査定額等"));
+    gtSettings().SummaryStyleNo = kH21SumRur;
+    pages = print(kPrintPreview);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(text(pages[0], "Label2"), U("標準宅地の鑑定評価書"));
+}
+
+} // namespace
+} // namespace doza::test
