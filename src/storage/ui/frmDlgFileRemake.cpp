@@ -190,6 +190,7 @@ frmDlgFileRemake::frmDlgFileRemake(QWidget *parent) : QDialog(parent) {
         m_spread.CellText(c, 0, QString::fromUtf16(headers[c - 1]));
     m_spread.ColWidth(kColText, 30);
     m_spread.ColWidth(kColPath, 50);
+    m_spread.ColWidth(kColKind, 11);
     m_view = new SpreadWidget(this, &vaSpread3);
     m_view->setObjectName(QStringLiteral("vaSpread3"));
     m_view->setMinimumHeight(160);
