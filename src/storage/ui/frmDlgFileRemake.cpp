@@ -104,6 +104,13 @@ FolderEntries ListFolder(const QString &folder) {
     return e;
 }
 
+// Renames the file of the folder to its name in upper case; false when it keeps its name.
+bool TakeUpperCaseName(const QString &folder, const QString &name) {
+    const QString upper = name.toUpper();
+    const QString dir = ResolvePath(folder) + QLatin1Char('/');
+    return upper != name && !QFileInfo::exists(dir + upper) && QFile::rename(dir + name, dir + upper);
+}
+
 bool HoldsUserTable(Database &db) {
     for (const TableDef &t : db.TableDefs())
         if ((t.attributes & dbSystemObject) == 0)
@@ -453,18 +460,13 @@ long frmDlgFileRemake::rebuildFolder(int kind, const QString &folder, bool workF
         stepMeter();
         const QString upper = name.toUpper();
         showProgress(Caption(kind) + U("[") + upper + U("]を再作成しています..."));
-        QString path = AddBackslash(folder) + name;
-        // The file itself is rebuilt (another file may already carry the upper-case name here); it takes that
-        // name afterwards when it is free.
+        // The file itself is rebuilt, then takes the upper-case name unless another file of the folder has it.
         const long rebuilt = Db_RebuildStructure(folder, name, workFolder ? -1 : 0);
         if (rebuilt != 0) {
-            ZpfErrListAdd(rebuilt, U("データベース再作成エラー"), path, kind);
+            ZpfErrListAdd(rebuilt, U("データベース再作成エラー"), AddBackslash(folder) + name, kind);
             continue;
         }
-        const QString upperPath = AddBackslash(folder) + upper;
-        if (upper != name && !QFileInfo::exists(ResolvePath(folder) + QLatin1Char('/') + upper) &&
-            QFile::rename(ResolvePath(path), ResolvePath(folder) + QLatin1Char('/') + upper))
-            path = upperPath;
+        const QString path = AddBackslash(folder) + (TakeUpperCaseName(folder, name) ? upper : name);
         const long repaired = DB_RepairFile(path);
         if (repaired != 0) {
             ZpfErrListAdd(repaired, U("データベース修復と最適化エラー"), path, kind);

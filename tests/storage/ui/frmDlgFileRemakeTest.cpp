@@ -9,11 +9,13 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "app/ui/MDI.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Version.h"
+#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
 #include "platform/db/Database.h"
@@ -100,6 +102,25 @@ protected:
         return ReadIni(QStringLiteral("ReMake"), key, folder + QStringLiteral("/QvSystem.ini"));
     }
 };
+
+TEST_F(RemakeDialog, BrowseStartsAtAnExistingLocationOnly) {
+    QStringList asked;
+    std::optional<QString> reply = path("chosen");
+    const auto previous = SetFileDialogHandler([&](const FileDialogRequest &r) {
+        asked << r.startFolder + "|" + r.title;
+        return reply;
+    });
+    frmDlgFileRemake dlg;
+    dlg.imTxt1->setText(path("nowhere"));
+    dlg.Cmd[2]->click();
+    EXPECT_EQ(dlg.imTxt1->text(), path("chosen"));
+    dlg.imTxt1->setText(programFolder());
+    reply.reset();
+    dlg.Cmd[2]->click();
+    EXPECT_EQ(dlg.imTxt1->text(), programFolder()) << "a cancelled choice keeps the box";
+    EXPECT_EQ(asked, QStringList({"|ﾌｫﾙﾀﾞを選択してください", programFolder() + "|該当のﾌｫﾙﾀﾞを選択して下さい。"}));
+    SetFileDialogHandler(previous);
+}
 
 TEST_F(RemakeDialog, TheWorkFileListFollowsTheCatalogueAndPicksTheCurrentFile) {
     // Without a catalogue only the first entry is there.
