@@ -169,6 +169,32 @@ CatalogueRows LoadCatalogue() {
     return rows;
 }
 
+std::optional<std::vector<CatalogueChoice>> CatalogueChoices() {
+    std::vector<CatalogueChoice> list;
+    const bool opened = WithCatalogueTable([&](Recordset &rs) {
+        if (rs.RecordCount() > 0)
+            rs.MoveFirst();
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const double no = Nz_Num(rs.Value(QStringLiteral("行番号")));
+            if (no <= 0)
+                continue;
+            const double year = Nz_Num(rs.Value(QStringLiteral("年")));
+            QString era;
+            if (year != 0)
+                era = QStringLiteral("［") + Nz_Str(rs.Value(QStringLiteral("和暦"))) +
+                      VbFormat(year, QStringLiteral("##")) + QStringLiteral("年］");
+            const QString title = Nz_Str(rs.Value(QStringLiteral("タイトル")));
+            if (title.isEmpty() && era.isEmpty())
+                continue;
+            list.push_back({VbFormat(no, QStringLiteral("0000")) + QLatin1Char(' ') + title + era,
+                            static_cast<long>(no)});
+        }
+    });
+    if (!opened)
+        return std::nullopt;
+    return list;
+}
+
 std::optional<CatalogueRow> ReadCatalogueRow(long n) {
     CatalogueRow r;
     const bool opened = WithCatalogueTable([&](Recordset &rs) {

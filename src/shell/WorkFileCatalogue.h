@@ -48,6 +48,14 @@ CatalogueRows LoadCatalogue();
 // Slot n's catalogue row (empty texts and year 0 when it has none); nothing when the catalogue could not be
 // opened (reported).
 std::optional<CatalogueRow> ReadCatalogueRow(long n);
+// A work file as the pick lists of other screens show it.
+struct CatalogueChoice {
+    QString text; // number as "0000", a blank, the title and "［" era year "年］" when a year is stored
+    long number = 0;
+};
+// The work files of the catalogue in the order of IDX1, leaving out rows numbered 0 or less and rows holding
+// neither title nor year. Nothing when the catalogue could not be opened (reported).
+std::optional<std::vector<CatalogueChoice>> CatalogueChoices();
 // Writes slot n's catalogue row, adding it when missing. False when the catalogue could not be opened.
 bool WriteCatalogueRow(long n, const CatalogueRow &row);
 // Writes glFileNo into the bookmark row. False when the catalogue could not be opened.

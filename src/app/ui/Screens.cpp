@@ -156,6 +156,7 @@
 #include "shell/ui/msg1.h"
 #include "storage/MasterLookups.h"
 #include "storage/ui/KAN_SETFOLDER.h"
+#include "storage/ui/frmDlgFileRemake.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/DefaultInfo.h"
 
@@ -289,6 +290,7 @@ void RegisterScreens() {
     RegisterKAN_COPY();
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
+    RegisterfrmDlgFileRemake();
     add<SI_02_0>("SI_02_0");
     add<SI_02_IK>("SI_02_IK");
     add<SI_02_Select>("SI_02_Select");

@@ -91,11 +91,12 @@ bool isKnown(const test::LayoutIssue &issue) {
 
 // The commands of the work-file list that open a screen, with the screen they open.
 const std::pair<const char *, const char *> kListCommands[] = {
-    {"ID_固評コード", "SI_code1"},        {"ID_固評マスタ", "SI_mst1"},
-    {"ID_ﾊﾞｰｼﾞｮﾝ情報", "SI_Ver"},         {"ID_比準表", "SI_HJN_1"},
-    {"ID_要因項目地域要因", "SI_YOU_1"},  {"ID_要因項目個性率", "SI_YOU_2"},
-    {"ID_地域格差比準項目4", "SI_YOU_4"}, {"ID_地域格差比準項目", "SI_YOU_3"},
-    {"ID_ﾌｫﾙﾀﾞ設定", "KAN_SETFOLDER"},    {"ID_事例ライブラリログイン情報", "FrmCaselibLogin"},
+    {"ID_固評コード", "SI_code1"},         {"ID_固評マスタ", "SI_mst1"},
+    {"ID_ﾊﾞｰｼﾞｮﾝ情報", "SI_Ver"},          {"ID_比準表", "SI_HJN_1"},
+    {"ID_要因項目地域要因", "SI_YOU_1"},   {"ID_要因項目個性率", "SI_YOU_2"},
+    {"ID_地域格差比準項目4", "SI_YOU_4"},  {"ID_地域格差比準項目", "SI_YOU_3"},
+    {"ID_ﾌｫﾙﾀﾞ設定", "KAN_SETFOLDER"},     {"ID_事例ライブラリログイン情報", "FrmCaselibLogin"},
+    {"ID_FILEREMAKE", "frmDlgFileRemake"},
 };
 
 // Screens the menus' screens open through their buttons, shown as they are built.
