@@ -1,6 +1,8 @@
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "merge/ui/SI_Import.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/CodeMasters.h"
 #include "shell/WorkFileCatalogue.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/RegisterDb.h"
@@ -268,6 +271,77 @@ TEST_F(MergeScreenTest, CaseAndDrawingButtonsReachTheirMergesAndMarksFlip) {
     s.CSCmdBtn1[13]->click();
     EXPECT_EQ(called, (QStringList{"loadCases", "mergeCases", "loadDrawings", "mergeDrawings"}));
     EXPECT_TRUE(none.calls().empty());
+}
+
+TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(folders().gszLotCodePath);
+    const QString cities = EnsureLotCode(LotCodeCity, 14);
+    for (int i = 1; i <= 30; ++i)
+        exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"),
+             {i, 100 + i, U("市") + QString::number(i)});
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    s.ImNumber1[0]->clear();
+    s.NumberFocused(0);
+    EXPECT_EQ(s.ActiveListInput(), 0);
+    EXPECT_TRUE(s.List1->isVisible());
+    ASSERT_EQ(s.List1->count(), 30);
+
+    // Page Up goes 26 entries towards the end, at most to the last; Page Down back, at least to the first.
+    s.List1->setCurrentRow(0);
+    s.ListPageKey(33);
+    EXPECT_EQ(s.List1->currentRow(), 26);
+    s.ListPageKey(33);
+    EXPECT_EQ(s.List1->currentRow(), 29);
+    s.ListPageKey(34);
+    EXPECT_EQ(s.List1->currentRow(), 3);
+    s.ListPageKey(34);
+    EXPECT_EQ(s.List1->currentRow(), 0);
+
+    s.ListChosen(2);
+    EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_EQ(s.ImNumber1[0]->text(), U("103"));
+    EXPECT_EQ(s.ImText1[0]->text(), U("市3"));
+
+    // Enter after a changed code looks its name up; an unknown code empties it.
+    s.NumberFocused(0);
+    s.ImNumber1[0]->setText(U("105"));
+    s.NumberEntered(0);
+    EXPECT_EQ(s.ImText1[0]->text(), U("市5"));
+    s.NumberFocused(0);
+    s.ImNumber1[0]->setText(U("99"));
+    s.NumberEntered(0);
+    EXPECT_EQ(s.ImText1[0]->text(), QString());
+
+    // A text input hides the list; the lot-number parts have no master.
+    s.NumberFocused(0);
+    s.ImText1[0]->setFocus();
+    QApplication::processEvents();
+    s.NumberFocused(2);
+    EXPECT_EQ(s.ActiveListInput(), -1);
+    EXPECT_TRUE(s.mst_name(2).isEmpty());
+    EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_TRUE(none.calls().empty());
+}
+
+TEST_F(MergeScreenTest, TheEndOfABlockSelectionOnTheMarkColumnMarksItsRows) {
+    for (const char *no : {"A", "B", "C", "D"})
+        lot("東町", no, 0, 0, "x");
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    s.ImNumber1[0]->setText(U("203"));
+    s.CSCmdBtn1[0]->click();
+    s.GridClicked(s.lots, 1, 3);
+    s.lots.SetSelBlock(GridBlock(1, 2, 1, 3));
+    s.LotBlockEnded(2);
+    EXPECT_EQ(column(s.lots, 1), (QStringList{U("0"), U("0"), U("1"), U("0")}));
+    s.LotBlockEnded(1);
+    EXPECT_EQ(column(s.lots, 1), (QStringList{U("0"), U("1"), U("1"), U("0")}));
 }
 
 TEST_F(MergeScreenTest, TheWorkFileListCommandOpensTheScreenWithItsRow) {

@@ -295,13 +295,6 @@ QWidget *SI_Import::buildLotPanel() {
     vaSpread1->installEventFilter(this);
     vaSpread1->viewport()->installEventFilter(this);
     connect(vaSpread1, &SpreadWidget::Click, this, [this](int col, int row) { GridClicked(lots, col, row); });
-    connect(&lots, &GridModel::selBlockChanged, this, [this] {
-        const GridBlock b = lots.SelBlock();
-        if (b.row >= 1 && b.row2 >= 1) {
-            m_blockRow1 = std::min(b.row, b.row2);
-            m_blockRow2 = std::max(b.row, b.row2);
-        }
-    });
     box->addWidget(vaSpread1, 1);
     return panel;
 }
@@ -743,7 +736,13 @@ void SI_Import::GridClicked(GridModel &grid, int col, int row) {
 }
 
 void SI_Import::LotBlockEnded(int col) {
-    if (col != Mark || m_blockRow1 < 1)
+    // Only a block of several rows counts: a click on one mark has flipped it already.
+    const GridBlock b = lots.SelBlock();
+    if (b.row < 1 || b.row2 < 1 || b.row == b.row2)
+        return;
+    m_blockRow1 = std::min(b.row, b.row2);
+    m_blockRow2 = std::max(b.row, b.row2);
+    if (col != Mark)
         return;
     for (int r = m_blockRow1; r <= std::min(m_blockRow2, lots.MaxRows()); ++r)
         if (lots.GetText(Mark, r) == u"0")
@@ -830,7 +829,7 @@ bool SI_Import::eventFilter(QObject *watched, QEvent *event) {
         const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
         const int col = vaSpread1->columnAt(at.x());
         // The view's column 0 is the grid's column 1.
-        if (col >= 0 && m_blockRow2 > m_blockRow1)
+        if (col >= 0)
             LotBlockEnded(col + 1);
     }
     return QDialog::eventFilter(watched, event);
