@@ -138,6 +138,7 @@
 #include "cases/drawings/ui/KAN_MAP.h"
 #include "backup/browser/ui/KAN_EXP.h"
 #include "backup/rowcopy/ui/KAN_COPY.h"
+#include "merge/ui/SI_Import.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "settings/ui/KAN_CODE1.h"
 #include "settings/ui/KAN_CODE2.h"
@@ -288,6 +289,7 @@ void RegisterScreens() {
     RegisterKAN_JufukuLIST();
     RegisterKAN_EXP();
     RegisterKAN_COPY();
+    RegisterSI_Import();
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
     RegisterfrmDlgFileRemake();

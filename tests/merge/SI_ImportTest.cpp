@@ -1,0 +1,365 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/ui/ConnectCheckPanel.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "controls/FormHelpers.h"
+#include "merge/MergeSeams.h"
+#include "merge/ui/SI_Import.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
+#include "settings/CodeMasters.h"
+#include "shell/WorkFileCatalogue.h"
+#include "storage/CatalogueDbs.h"
+#include "storage/RegisterDb.h"
+#include "support/TestEnv.h"
+#include "support/WhenShown.h"
+
+namespace doza {
+namespace {
+
+// A data folder with source row 1 (title page of prefecture 14, register 203) and an empty row 2.
+class MergeScreenTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszDataPath = path("DATA");
+        // The upgrade copies the templates a work folder lacks: a trace of its walk in each folder.
+        writeFile("DATA/KIHON/SI_YOU_1.MDB", "template");
+        QDir().mkpath(work(1));
+        QDir().mkpath(work(2));
+        Database db;
+        CreateDb_SI_01(1, work(1) + "/SI_01.MDB", db);
+        exec(work(1) + "/SI_01.MDB", U("INSERT INTO 主テーブル (頁番号, 県コード№) VALUES (1, 14)"));
+        CreateDb_H(1, registerPath(), db, RegisterDbFileName(203), true);
+    }
+    void TearDown() override {
+        mergeSeams() = MergeSeams{};
+        UnloadAllForms();
+        TestEnv::TearDown();
+    }
+    QString work(int row) const { return WorkFolderOfSlot(row); }
+    QString registerPath() const { return work(1) + "/" + RegisterDbFileName(203); }
+    void exec(const QString &file, const QString &sql, const QVariantList &params = {}) {
+        ASSERT_TRUE(WithOpenDatabase(file, [&](Database &d) { d.Execute(sql, params); }));
+    }
+    void lot(const char *city, const char *no, double no1, double no2, const char *address, double use = 1) {
+        exec(registerPath(),
+             U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, 所在地番, "
+               "用途区分№, 用途区分) VALUES (203, ?, ?, ?, ?, ?, ?, '住宅')"),
+             {U(city), U(no), no1, no2, U(address), use});
+    }
+    // Presses 呼出 with the two rows.
+    void take(SI_Import &s, const QString &source, const QString &target) {
+        s.ImNumber2[0]->setText(source);
+        s.ImNumber2[1]->setText(target);
+        s.CSCmdBtn1[5]->click();
+    }
+    QStringList column(const GridModel &g, int col) const {
+        QStringList out;
+        for (int r = 1; r <= g.MaxRows(); ++r)
+            out << g.GetText(col, r);
+        return out;
+    }
+};
+
+TEST_F(MergeScreenTest, TakingTheRowsUpgradesBothWorkFoldersAndOpensTheTabs) {
+    SI_Import s;
+    s.Prepare(1);
+    s.show();
+    EXPECT_EQ(s.ImNumber2[0]->text(), U("1"));
+    EXPECT_FALSE(s.IsExpanded());
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    EXPECT_TRUE(s.IsExpanded());
+    EXPECT_EQ(s.lngRow1, 1);
+    EXPECT_EQ(s.lngRow2, 2);
+    EXPECT_EQ(s.SourcePrefCode(), 14);
+    EXPECT_EQ(readFile("DATA/0001/SI_YOU_1.MDB"), "template");
+    EXPECT_EQ(readFile("DATA/0002/SI_YOU_1.MDB"), "template");
+    EXPECT_TRUE(s.SSPanel1[0]->isVisible());
+    EXPECT_FALSE(s.SSMsg->isVisible());
+    EXPECT_TRUE(none.calls().empty());
+    // The code masters follow the source's prefecture.
+    EXPECT_TRUE(s.mst_name(0).endsWith(U("sicd_314.MDB"), Qt::CaseInsensitive));
+
+    // A target without a work folder is taken; only a merge creates its folder.
+    take(s, U("1"), U("9"));
+    EXPECT_EQ(s.lngRow2, 9);
+    EXPECT_FALSE(QFileInfo::exists(work(9)));
+}
+
+TEST_F(MergeScreenTest, RefusedRowsChangeNothing) {
+    const struct {
+        const char *source, *target, *message;
+    } cases[] = {
+        {"12", "12", "選択された行は同じです。"}, {"", "", "選択された行は同じです。"},
+        {"1", "", "結合先を入力してください。"},  {"1", "0", "結合先を入力してください。"},
+        {"0", "2", "結合元を入力してください。"}, {"", "2", "結合元を入力してください。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        SI_Import s;
+        s.show();
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U(c.message));
+        take(s, U(c.source), U(c.target));
+        EXPECT_TRUE(answers.allAnswered());
+        ASSERT_EQ(answers.calls().size(), 1u);
+        EXPECT_EQ(answers.calls()[0].prompt, U(c.message));
+        EXPECT_EQ(answers.calls()[0].buttons, vbInformation);
+        EXPECT_FALSE(s.IsExpanded());
+        EXPECT_EQ(s.lngRow1, 0);
+        EXPECT_EQ(s.lngRow2, 0);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("DATA/0002/SI_YOU_1.MDB")));
+    EXPECT_FALSE(QFileInfo::exists(path("DATA/0000")));
+}
+
+TEST_F(MergeScreenTest, ExtractionListsTheLotsThatMeetTheConditionsInKeyOrder) {
+    lot("東町", "B", 0, 0, "東町１丁目'5番");
+    lot("東町", "A", 2, 1, "西町3番地");
+    lot("北町", "C", 0, 0, "北町1-1", 2);
+    exec(registerPath(), U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２) "
+                           "VALUES (204, 'X', 'Z', 0, 0)"));
+    SI_Import s;
+    s.show();
+    MsgBoxResponder answers;
+    take(s, U("1"), U("2"));
+
+    // No municipality number: refused before anything.
+    s.ImNumber1[0]->setText(QString());
+    answers.answer(vbOK, U("市区町村コードを入力して下さい！"));
+    s.CSCmdBtn1[0]->click();
+    EXPECT_EQ(answers.calls().back().buttons, vbExclamation);
+    EXPECT_TRUE(s.SSPanel1[0]->isVisible());
+
+    // Number only: every lot of 203 in key order (names in the engine's collation: 東 before 北).
+    s.ImNumber1[0]->setText(U("203"));
+    s.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(s.SSPanel1[1]->isVisible());
+    EXPECT_EQ(column(s.lots, 2), (QStringList{U("東町"), U("東町"), U("北町")}));
+    EXPECT_EQ(column(s.lots, 3), (QStringList{U("A"), U("B"), U("C")}));
+    EXPECT_EQ(column(s.lots, 4), (QStringList{U("2"), U(""), U("")}));
+    EXPECT_EQ(column(s.lots, 5), (QStringList{U("1"), U(""), U("")}));
+    EXPECT_EQ(column(s.lots, 11), (QStringList{U("203"), U("203"), U("203")}));
+    EXPECT_EQ(column(s.lots, 1), (QStringList{U("0"), U("0"), U("0")}));
+
+    // Marks: a click flips, the header and other columns do nothing, 全ON / 全OFF.
+    s.GridClicked(s.lots, 1, 2);
+    s.GridClicked(s.lots, 2, 3);
+    s.GridClicked(s.lots, 1, 0);
+    EXPECT_EQ(column(s.lots, 1), (QStringList{U("0"), U("1"), U("0")}));
+    s.GridClicked(s.lots, 1, 2);
+    EXPECT_EQ(column(s.lots, 1), (QStringList{U("0"), U("0"), U("0")}));
+    s.CSCmdBtn1[1]->click();
+    EXPECT_EQ(column(s.lots, 1), (QStringList{U("1"), U("1"), U("1")}));
+
+    // Contained anywhere, an apostrophe and a wildcard character taken as text; a new run clears the marks.
+    s.ImText1[5]->setText(U("'5"));
+    s.CSCmdBtn1[0]->click();
+    EXPECT_EQ(column(s.lots, 3), QStringList{U("B")});
+    EXPECT_EQ(column(s.lots, 1), QStringList{U("0")});
+    s.ImText1[5]->setText(U("町*"));
+    s.CSCmdBtn1[0]->click();
+    EXPECT_EQ(s.lots.MaxRows(), 0);
+    s.ImText1[5]->setText(U("町"));
+    s.ImNumber1[4]->setText(U("1"));
+    s.CSCmdBtn1[0]->click();
+    EXPECT_EQ(column(s.lots, 3), (QStringList{U("A"), U("B")}));
+    s.ImText1[5]->clear();
+    s.ImNumber1[4]->clear();
+    s.ImNumber1[2]->setText(U("2"));
+    s.CSCmdBtn1[0]->click();
+    EXPECT_EQ(column(s.lots, 3), QStringList{U("A")});
+
+    // A municipality without a register: said, and the list keeps its rows.
+    s.ImNumber1[0]->setText(U("999"));
+    answers.answer(vbOK, U("データが存在しません！"));
+    s.CSCmdBtn1[0]->click();
+    EXPECT_EQ(column(s.lots, 3), QStringList{U("A")});
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(MergeScreenTest, TheLotMergeIsAskedFirstAndGetsTheMarkedLotsOnly) {
+    lot("東町", "A", 2, 1, "x");
+    lot("東町", "B", 0, 0, "y");
+    lot("東町", "C", 0, 0, "z");
+    std::vector<LotMergeRun> runs;
+    mergeSeams().mergeLots = [&](const LotMergeRun &r) { runs.push_back(r); };
+    SI_Import s;
+    s.show();
+    MsgBoxResponder answers;
+    take(s, U("1"), U("7"));
+    s.ImNumber1[0]->setText(U("203"));
+    s.CSCmdBtn1[0]->click();
+    s.GridClicked(s.lots, 1, 1);
+    s.GridClicked(s.lots, 1, 3);
+    s.ChkOyako->setChecked(true);
+
+    const QString question = U("ﾁｪｯｸ済みの標準宅地データを0007行目へ結合させます。\r\n"
+                               "コピー先に既に同じ標準宅地データが存在した場合は上書きされます。\r\n\r\n"
+                               "開始してもよろしいですか？");
+    answers.answer(vbCancel, question);
+    s.CSCmdBtn1[4]->click();
+    EXPECT_TRUE(runs.empty());
+    EXPECT_FALSE(QFileInfo::exists(work(7)));
+    EXPECT_EQ(answers.calls().back().prompt, question);
+    EXPECT_EQ(answers.calls().back().buttons, vbOKCancel + vbQuestion);
+
+    answers.answer(vbOK, question);
+    s.CSCmdBtn1[4]->click();
+    EXPECT_TRUE(QFileInfo(work(7)).isDir());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].sourceRow, 1);
+    EXPECT_EQ(runs[0].targetRow, 7);
+    EXPECT_TRUE(runs[0].parentChild);
+    EXPECT_EQ(runs[0].screen, &s);
+    const std::vector<LotKey> expected{LotKey{203, U("東町"), U("A"), 2, 1}, LotKey{203, U("東町"), U("C"), 0, 0}};
+    EXPECT_EQ(runs[0].lots, expected);
+
+    // Nothing marked: still asked, the merge itself refuses.
+    s.CSCmdBtn1[2]->click();
+    answers.answer(vbOK, question);
+    s.CSCmdBtn1[4]->click();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(runs[1].lots.empty());
+    EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(MergeScreenTest, CaseAndDrawingButtonsReachTheirMergesAndMarksFlip) {
+    QStringList called;
+    mergeSeams().loadCases = [&](SI_Import &s) {
+        called << "loadCases";
+        s.cases.SetMaxCols(6);
+        s.cases.SetMaxRows(2);
+        s.cases.SetText(GridBlock(1, 1, 1, 2), U("0"));
+    };
+    mergeSeams().mergeCases = [&](SI_Import &) { called << "mergeCases"; };
+    mergeSeams().loadCaseDrawings = [&](SI_Import &s) {
+        called << "loadDrawings";
+        s.drawings.SetMaxRows(1);
+        s.drawings.SetText(1, 1, U("0"));
+    };
+    mergeSeams().mergeCaseDrawings = [&](SI_Import &) { called << "mergeDrawings"; };
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    s.SSCommand1[2]->click();
+    EXPECT_TRUE(s.SSPanel1[2]->isVisible());
+    EXPECT_FALSE(s.SSPanel1[0]->isVisible());
+    EXPECT_FALSE(s.SSOption1[1]->isVisibleTo(&s));
+    s.CSCmdBtn1[8]->click();
+    s.GridClicked(s.cases, 1, 2);
+    EXPECT_EQ(s.cases.GetText(1, 2), U("1"));
+    s.CSCmdBtn1[6]->click();
+    EXPECT_EQ(s.cases.GetText(1, 1), U("1"));
+    s.CSCmdBtn1[9]->click();
+    s.SSCommand1[3]->click();
+    s.CSCmdBtn1[12]->click();
+    s.CSCmdBtn1[10]->click();
+    EXPECT_EQ(s.drawings.GetText(1, 1), U("1"));
+    s.CSCmdBtn1[11]->click();
+    EXPECT_EQ(s.drawings.GetText(1, 1), U("0"));
+    s.CSCmdBtn1[13]->click();
+    EXPECT_EQ(called, (QStringList{"loadCases", "mergeCases", "loadDrawings", "mergeDrawings"}));
+    EXPECT_TRUE(none.calls().empty());
+}
+
+TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(folders().gszLotCodePath);
+    const QString cities = EnsureLotCode(LotCodeCity, 14);
+    for (int i = 1; i <= 30; ++i)
+        exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"),
+             {i, 100 + i, U("市") + QString::number(i)});
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    s.ImNumber1[0]->clear();
+    s.NumberFocused(0);
+    EXPECT_EQ(s.ActiveListInput(), 0);
+    EXPECT_TRUE(s.List1->isVisible());
+    ASSERT_EQ(s.List1->count(), 30);
+
+    // Page Up goes 26 entries towards the end, at most to the last; Page Down back, at least to the first.
+    s.List1->setCurrentRow(0);
+    s.ListPageKey(33);
+    EXPECT_EQ(s.List1->currentRow(), 26);
+    s.ListPageKey(33);
+    EXPECT_EQ(s.List1->currentRow(), 29);
+    s.ListPageKey(34);
+    EXPECT_EQ(s.List1->currentRow(), 3);
+    s.ListPageKey(34);
+    EXPECT_EQ(s.List1->currentRow(), 0);
+
+    s.ListChosen(2);
+    EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_EQ(s.ImNumber1[0]->text(), U("103"));
+    EXPECT_EQ(s.ImText1[0]->text(), U("市3"));
+
+    // Enter after a changed code looks its name up; an unknown code empties it.
+    s.NumberFocused(0);
+    s.ImNumber1[0]->setText(U("105"));
+    s.NumberEntered(0);
+    EXPECT_EQ(s.ImText1[0]->text(), U("市5"));
+    s.NumberFocused(0);
+    s.ImNumber1[0]->setText(U("99"));
+    s.NumberEntered(0);
+    EXPECT_EQ(s.ImText1[0]->text(), QString());
+
+    // A text input hides the list; the lot-number parts have no master.
+    s.NumberFocused(0);
+    s.ImText1[0]->setFocus();
+    QApplication::processEvents();
+    s.NumberFocused(2);
+    EXPECT_EQ(s.ActiveListInput(), -1);
+    EXPECT_TRUE(s.mst_name(2).isEmpty());
+    EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_TRUE(none.calls().empty());
+}
+
+TEST_F(MergeScreenTest, TheEndOfABlockSelectionOnTheMarkColumnMarksItsRows) {
+    for (const char *no : {"A", "B", "C", "D"})
+        lot("東町", no, 0, 0, "x");
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    s.ImNumber1[0]->setText(U("203"));
+    s.CSCmdBtn1[0]->click();
+    s.GridClicked(s.lots, 1, 3);
+    s.lots.SetSelBlock(GridBlock(1, 2, 1, 3));
+    s.LotBlockEnded(2);
+    EXPECT_EQ(column(s.lots, 1), (QStringList{U("0"), U("0"), U("1"), U("0")}));
+    s.LotBlockEnded(1);
+    EXPECT_EQ(column(s.lots, 1), (QStringList{U("0"), U("1"), U("1"), U("0")}));
+}
+
+TEST_F(MergeScreenTest, TheWorkFileListCommandOpensTheScreenWithItsRow) {
+    RegisterSI_Import();
+    bool seen = false;
+    test::whenShown<SI_Import>([&](SI_Import *s) {
+        seen = true;
+        EXPECT_EQ(s->ImNumber2[0]->text(), U("12"));
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("選択された行は同じです。"));
+        s->ImNumber2[1]->setText(U("12"));
+        s->CSCmdBtn1[5]->click();
+        EXPECT_TRUE(answers.allAnswered());
+        s->CSCmdBtn1[3]->click();
+    });
+    EXPECT_TRUE(DispFormByName(U("SI_Import"), {12}));
+    EXPECT_TRUE(seen);
+}
+
+} // namespace
+} // namespace doza
