@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 
 #include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
@@ -426,6 +427,25 @@ TEST_F(H21Form1Test, OpinionTitlesUnderTheStandardStyle) {
     pages = print(kPrintPreview);
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(text(pages[0], "Label2"), U("標準宅地の鑑定評価書"));
+}
+
+TEST_F(H21Form1Test, FormOneReachesThePdf) {
+    titleAndCover(U("有"));
+    register_({{"所在地番", U("東町一丁目1番")}, {"住居表示", U("1-1")}});
+    prices({{"標準価格", 120000}, {"鑑定価格", 110000}, {"総額", 18205000}});
+    StopRecordingPages(); // the real PDF writer
+    const QString pdf = path(U("様式1.pdf"));
+    printJob().gszPdfPath = pdf;
+    H21_Form1(call(kPrintPdf));
+    ASSERT_TRUE(EndPrintJob(kPrintPdf));
+    QProcess p;
+    p.start(U("pdftotext"), {U("-layout"), pdf, U("-")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char16_t *expected : {u"標準宅地の鑑定評価書", u"東町長", u"東町一丁目1番", u"120,000", u"18,205,000",
+                                     u"課税のため", u"令和9年1月1日"})
+        EXPECT_TRUE(text.contains(U(expected))) << QString::fromUtf16(expected).toStdString() << "\n"
+                                                << text.toStdString();
 }
 
 } // namespace
