@@ -4,6 +4,7 @@
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "reports/output/PrintJob.h"
+#include "reports/pages/H21CaseCards.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/H21IssuerBlocks.h"
 #include "reports/pages/H21Summary.h"
@@ -71,6 +72,7 @@ void H21_Form1(const PageDrawCall &call) {
 
 void InstallH21Pages() {
     Install("H21_Form1", H21_Form1);
+    InstallH21CaseCards();
 }
 
 } // namespace doza

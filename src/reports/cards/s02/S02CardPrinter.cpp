@@ -13,7 +13,9 @@ S02PageDrawer &pageDrawer() {
     return drawer;
 }
 
-void DrawPage(int page, const S02PageCall &call) {
+} // namespace
+
+void DrawS02Page(int page, const S02PageCall &call) {
     if (pageDrawer()) {
         pageDrawer()(page, call);
         return;
@@ -39,8 +41,6 @@ void DrawPage(int page, const S02PageCall &call) {
     }
 }
 
-} // namespace
-
 S02PageDrawer SetS02PageDrawer(S02PageDrawer drawer) {
     return std::exchange(pageDrawer(), std::move(drawer));
 }
@@ -62,7 +62,7 @@ S02PageCall S02CardPrinter::PageCall(CardBuffer &card, int duplex, bool &bStartD
 void S02CardPrinter::PrintLayouts(CardBuffer &card, int duplex, bool &bStartDoc) {
     const S02PageCall call = PageCall(card, duplex, bStartDoc);
     auto print = [&](int page) {
-        DrawPage(page, call);
+        DrawS02Page(page, call);
         bStartDoc = false;
     };
     if (options.SSOption1 == 0)

@@ -23,6 +23,9 @@ public:
     void PrintLayouts(CardBuffer &card, int duplex, bool &bStartDoc) override;
 };
 
+// Page 1 (5: page 1 with ○ marks), 2, 3 or 4 of the case, by a test's drawer when one is set.
+void DrawS02Page(int page, const S02PageCall &call);
+
 // The pages of one case drawn by a test instead of the real drawers (page 1, 5 = 1 ○, 2, 3, 4); an empty
 // function restores them. Returns the previous one.
 using S02PageDrawer = std::function<void(int page, const S02PageCall &call)>;

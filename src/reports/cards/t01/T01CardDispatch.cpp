@@ -72,14 +72,7 @@ private:
         call.mode = m_c.mode;
         call.pdfQuality = m_o.imNumber2;
         call.printerKey = m_c.printerKey;
-        const QString drawer = QString::fromLatin1(name);
-        ignoringErrors(drawer, [&] {
-            auto it = replaced().find(drawer);
-            if (it != replaced().end())
-                it->second(call);
-            else if (auto f = RealDrawer(drawer))
-                f(call);
-        });
+        DrawT01Layout(QString::fromLatin1(name), call);
     }
     // Only a page that was really output has begun the job.
     void layoutDone() {
@@ -95,6 +88,16 @@ private:
 };
 
 } // namespace
+
+void DrawT01Layout(const QString &name, const T01CardCall &call) {
+    ignoringErrors(name, [&] {
+        auto it = replaced().find(name);
+        if (it != replaced().end())
+            it->second(call);
+        else if (auto f = RealDrawer(name))
+            f(call);
+    });
+}
 
 T01CardDrawer SetT01CardDrawer(const QString &name, T01CardDrawer drawer) {
     return ReplaceNamedDrawer(replaced(), name, std::move(drawer));

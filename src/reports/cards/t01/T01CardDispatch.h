@@ -24,6 +24,9 @@ struct T01LayoutContext {
 void PrintT01Layouts(const TransactionCardOptions &options, const CardBuffer &card, int duplex, bool &bStartDoc,
                      const T01LayoutContext &context);
 
+// One layout by its drawer's name, a test's drawer when one is set; a failing layout is passed over.
+void DrawT01Layout(const QString &name, const T01CardCall &call);
+
 // The drawers the dispatch calls, by name ("PRN_01_5_M", "PRN_01_2", ...). Tests put their own in; an empty
 // drawer restores the real one. Returns the previous one.
 using T01CardDrawer = std::function<void(const T01CardCall &)>;
