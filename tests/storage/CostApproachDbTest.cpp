@@ -10,7 +10,7 @@ using namespace doza::test::lotdb;
 
 namespace {
 
-const char *const kLotKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２";
+const char *const kCostLotKeyList = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２";
 const char *const kCellKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行";
 
 class CostApproachDb : public test::TestEnv {
@@ -45,7 +45,7 @@ TEST_F(CostApproachDb, LayoutPropertyAndStampInTheDataFolderForFileZero) {
                        {"サブテーブル２", "値", DbType::Text, 255, {}, true},
                    },
                    {
-                       {"主テーブル", kLotKey, false, false},
+                       {"主テーブル", kCostLotKeyList, false, false},
                        {"サブテーブル", kCellKey, true, true},
                        {"サブテーブル２", kCellKey, true, true},
                    }});
