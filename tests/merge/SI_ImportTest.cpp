@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "app/ui/ConnectCheckPanel.h"
+#include "shell/ui/ConnectCheckPanel.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "controls/FormHelpers.h"

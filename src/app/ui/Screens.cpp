@@ -157,7 +157,7 @@
 #include "shell/ui/msg1.h"
 #include "storage/MasterLookups.h"
 #include "storage/ui/KAN_SETFOLDER.h"
-#include "storage/ui/frmDlgFileRemake.h"
+#include "backup/ui/frmDlgFileRemake.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/DefaultInfo.h"
 

@@ -102,7 +102,7 @@ CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchPlan &plan) {
         }
     }
 
-    for (const ConditionGroup &g : plan.groups) {
+    for (const SearchConditionGroup &g : plan.groups) {
         if (!cond.has(g.row))
             continue;
         const QString field = Col(h, g.field);

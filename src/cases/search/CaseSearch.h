@@ -36,7 +36,7 @@ struct ChoiceCode {
     int code;
 };
 
-struct ConditionGroup {
+struct SearchConditionGroup {
     int row;
     const char16_t *field;
     TermForm form = TermForm::Matches;
@@ -74,7 +74,7 @@ struct CaseSearchPlan {
     std::optional<SearchAnchor> anchor;
     std::span<const char16_t *const> selectedFields; // header fields of the query, in order
     SearchJoin join = SearchJoin::ValuesInnerHeader;
-    std::span<const ConditionGroup> groups;
+    std::span<const SearchConditionGroup> groups;
     std::span<const int> municipalityRows; // value columns read for V(1,3)
     std::span<const RangeRow> ranges;
     int condColFirst = 1, condColLast = 5;

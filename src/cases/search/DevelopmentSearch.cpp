@@ -14,7 +14,7 @@ namespace {
 constexpr const char16_t *kSelected[] = {u"事例番号",     u"評価員",   u"所在地番",       u"団体名",    u"最寄り駅",
                                          u"最寄りバス停", u"区域区分", u"主たる用途地域", u"土地の種別"};
 
-constexpr ConditionGroup kGroups[] = {
+constexpr SearchConditionGroup kGroups[] = {
     {4, u"評価員"},
     {5, u"所在地番", TermForm::Contains},
     {6, u"団体名", TermForm::Contains},

@@ -14,7 +14,7 @@ constexpr const char16_t *kSelected[] = {u"宅地番号", u"評価員", u"宅地
 
 constexpr ChoiceCode kLandClasses[] = {{u"標準地", 1}, {u"基準地", 2}, {u"一般", 3}};
 
-constexpr ConditionGroup kGroups[] = {
+constexpr SearchConditionGroup kGroups[] = {
     {4, u"評価員"},
     {5, u"宅地区分", TermForm::Choice, nullptr, kLandClasses},
     {6, u"宅地番号", TermForm::Matches, nullptr, {}, 1},

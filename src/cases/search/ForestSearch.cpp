@@ -18,7 +18,7 @@ constexpr const char16_t *kSelected[] = {u"事例番号",     u"評価員",     
                                          u"最寄りバス停", u"行政区域区分", u"行政用途地域", u"土地の種別",
                                          u"林地地域区分", u"規模区分"};
 
-constexpr ConditionGroup kGroups[] = {
+constexpr SearchConditionGroup kGroups[] = {
     {4, u"評価員"},        {5, u"所在地番", TermForm::Contains},
     {12, u"土地の種別"},   {13, u"類型"},
     {14, u"林地地域区分"}, {15, u"行政区域区分"},

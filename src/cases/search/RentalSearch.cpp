@@ -19,7 +19,7 @@ constexpr const char16_t *kSelected[] = {
 
 constexpr ChoiceCode kPublicWords[] = {{u"協会公開", 0}, {u"ネット公開", 1}, {u"非公開", 9}};
 
-constexpr ConditionGroup kGroups[] = {
+constexpr SearchConditionGroup kGroups[] = {
     {4, u"評価員"},
     {5, u"所在地番", TermForm::Contains},
     {6, u"ビルアパート名", TermForm::Contains},

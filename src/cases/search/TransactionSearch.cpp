@@ -20,7 +20,7 @@ constexpr const char16_t *kSelected[] = {u"事例番号", u"評価員",         
                                          u"区域区分", u"主たる用途地域", u"土地の種別",  u"現況地目", u"規模区分",
                                          u"属性売主", u"属性買主",       u"事例区分公開"};
 
-constexpr ConditionGroup kGroups[] = {
+constexpr SearchConditionGroup kGroups[] = {
     {4, u"評価員"},
     {5, u"所在地番", TermForm::Contains},
     {9, u"土地の種別"},

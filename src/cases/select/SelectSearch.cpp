@@ -180,15 +180,15 @@ void SelectLayout(GridModel &grid, std::span<const ListColumn> columns, int froz
 
 // The engine's condition groups in the dialog's order: the station restriction after the group of row
 // `stationAfter`, and the group of row `lastRow` (0: none) moved to the end.
-std::vector<ConditionGroup> DialogGroups(std::span<const ConditionGroup> engine, int stationAfter, int lastRow) {
-    std::vector<ConditionGroup> groups;
-    for (const ConditionGroup &g : engine) {
+std::vector<SearchConditionGroup> DialogGroups(std::span<const SearchConditionGroup> engine, int stationAfter, int lastRow) {
+    std::vector<SearchConditionGroup> groups;
+    for (const SearchConditionGroup &g : engine) {
         if (g.row != lastRow)
             groups.push_back(g);
         if (g.row == stationAfter)
             groups.push_back({kStationRow, u"最寄り駅"});
     }
-    for (const ConditionGroup &g : engine) {
+    for (const SearchConditionGroup &g : engine) {
         if (g.row == lastRow)
             groups.push_back(g);
     }
@@ -228,7 +228,7 @@ int Jirei_Kensaku_T01(GridModel &result, const SelectSearchInput &in) {
     CaseSearchPlan plan =
         TransactionSearchPlan(QStringLiteral("取引宅地１"), QStringLiteral("取引宅地２"), QStringLiteral("取引宅地３"));
     plan.join = SearchJoin::HeaderLeftValues;
-    const std::vector<ConditionGroup> groups = DialogGroups(plan.groups, 40, 7);
+    const std::vector<SearchConditionGroup> groups = DialogGroups(plan.groups, 40, 7);
     plan.groups = groups;
     ApplyOptions(plan, in, 25);
     plan.fillRow = Jirei_Data_Disp_T01;
@@ -244,7 +244,7 @@ int Jirei_Kensaku_S05(GridModel &result, const SelectSearchInput &in) {
     tables.codeTable = QStringLiteral("賃貸事例３");
     CaseSearchPlan plan = RentalSearchPlan(tables, conditions);
     plan.join = SearchJoin::ValuesLeftHeader;
-    const std::vector<ConditionGroup> groups = DialogGroups(plan.groups, 25, 0);
+    const std::vector<SearchConditionGroup> groups = DialogGroups(plan.groups, 25, 0);
     plan.groups = groups;
     ApplyOptions(plan, in, 16);
     plan.fillRow = Jirei_Data_Disp_S05;

@@ -138,8 +138,8 @@ const TextCondition kTextConditions[] = {
     {6, u"評価員", TermForm::Equals, &CaseConditions::appraiser},
     {7, u"土地の種別", TermForm::Equals, &CaseConditions::landType},
 };
-const std::array<ConditionGroup, std::size(kTextConditions)> kGroups = [] {
-    std::array<ConditionGroup, std::size(kTextConditions)> out{};
+const std::array<SearchConditionGroup, std::size(kTextConditions)> kGroups = [] {
+    std::array<SearchConditionGroup, std::size(kTextConditions)> out{};
     for (size_t i = 0; i < out.size(); ++i)
         out[i] = {kTextConditions[i].row, kTextConditions[i].field, kTextConditions[i].form};
     return out;

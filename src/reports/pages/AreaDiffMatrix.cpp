@@ -73,8 +73,8 @@ ReportFactorItems &reportFactorItems() {
     return items;
 }
 
-const std::array<ConditionGroup, 5> &ConditionGroups() {
-    static const std::array<ConditionGroup, 5> groups{{
+const std::array<AreaConditionGroup, 5> &ConditionGroups() {
+    static const std::array<AreaConditionGroup, 5> groups{{
         {3, 18, u"街路"},
         {19, 35, u"交通"},
         {36, 54, u"環境"},
@@ -118,7 +118,7 @@ void DrawAreaDiffMatrix(PageContext &ctx, const LotKey &lot, int sourceKind, int
     for (const Source &src : sources) {
         if (Nz_Num(main.Value(src.presence)) == 0)
             continue;
-        for (const ConditionGroup &g : ConditionGroups()) {
+        for (const AreaConditionGroup &g : ConditionGroups()) {
             const QString word = QString::fromUtf16(g.word);
             if (mode == 2) {
                 const QString names = src.prefix + word + QStringLiteral("-要因");

@@ -26,12 +26,12 @@ struct ReportFactorItems {
 ReportFactorItems &reportFactorItems();
 
 // Grid rows of the five condition groups: the header row holds the group total, the rows after it the items.
-struct ConditionGroup {
+struct AreaConditionGroup {
     int header;
     int lastItem;
     const char16_t *word; // of the field names: "取引-地域-" + word + n
 };
-const std::array<ConditionGroup, 5> &ConditionGroups();
+const std::array<AreaConditionGroup, 5> &ConditionGroups();
 
 // The cell (列, 行) of the lot's area-difference grid in an open table-type recordset on サブテーブル; 0 when
 // the row is missing.

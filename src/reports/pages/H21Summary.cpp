@@ -12,7 +12,7 @@
 #include "reports/PrintTexts.h"
 #include "reports/SiteTexts.h"
 #include "reports/appraisal/SummaryList.h"
-#include "reports/appraisal/SummaryPrint.h"
+#include "reports/appraisal/SummaryPrintOptions.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/PageFrame.h"

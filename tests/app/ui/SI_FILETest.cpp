@@ -1,7 +1,7 @@
 #include "app/ui/SI_FILE.h"
 
 #include "app/VersionCheck.h"
-#include "app/ui/ConnectCheckPanel.h"
+#include "shell/ui/ConnectCheckPanel.h"
 #include "app/ui/MDI.h"
 #include "app/ui/NetDialogs.h"
 #include "shell/AppContext.h"

@@ -22,7 +22,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/WorkFileCatalogue.h"
-#include "storage/ui/frmDlgFileRemake.h"
+#include "backup/ui/frmDlgFileRemake.h"
 #include "support/NoiseFile.h"
 #include "support/TestEnv.h"
 

@@ -1,4 +1,4 @@
-#include "app/ui/ConnectCheckPanel.h"
+#include "shell/ui/ConnectCheckPanel.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "storage/ui/frmDlgFileRemake.h"
+#include "backup/ui/frmDlgFileRemake.h"
 
 #include <QApplication>
 #include <QCheckBox>
