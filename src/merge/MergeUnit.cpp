@@ -1,0 +1,173 @@
+#include "merge/MergeUnit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "common/ArchiveVolumes.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "platform/db/DbError.h"
+#include "storage/SchemaVersion.h"
+
+namespace doza {
+
+namespace {
+
+// A name from a drawing row is used inside the work folder only, and never as a pattern.
+bool IsPlainFileName(const QString &name) {
+    static const QString forbidden = QStringLiteral("/\\*?[]:");
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c); });
+}
+
+QString StampFile(long targetRow) {
+    return AddBackslash(SchemaFolder(targetRow)) + QStringLiteral("Vovov.ini");
+}
+
+} // namespace
+
+QString MergeUnit::RunFolderName() {
+    return QStringLiteral("LotMergeRun");
+}
+
+MergeUnit::MergeUnit(const QString &sourceFolder, const QString &targetFolder, long targetRow)
+    : m_source(QDir::cleanPath(sourceFolder)), m_target(QDir::cleanPath(targetFolder)), m_targetRow(targetRow) {
+    m_tx.emplace();
+}
+
+MergeUnit::~MergeUnit() {
+    if (!m_done)
+        Undo();
+}
+
+QString MergeUnit::SourcePath(const QString &fileName) const {
+    return m_source + u'/' + fileName;
+}
+
+QString MergeUnit::TargetPath(const QString &fileName) const {
+    return m_target + u'/' + fileName;
+}
+
+Database *MergeUnit::Source(const QString &fileName) {
+    const QString path = SourcePath(fileName);
+    if (!FileExists(path))
+        return nullptr;
+    Database *db = m_tx->OpenToRead(path);
+    if (!db)
+        throw MergeRefused{};
+    return db;
+}
+
+Database *MergeUnit::Target(const QString &fileName, const std::function<void(const QString &)> &create) {
+    const QString path = TargetPath(fileName);
+    Database *db = m_tx->Open(path, [&](const QString &p) {
+        if (!m_stamps) {
+            QFile f(StampFile(m_targetRow));
+            m_hadStamps = f.open(QIODevice::ReadOnly);
+            m_stamps = m_hadStamps ? f.readAll() : QByteArray();
+        }
+        m_created.push_back(p);
+        create(p);
+    });
+    if (!db)
+        throw MergeRefused{};
+    return db;
+}
+
+Recordset &MergeUnit::Table(Database *db, const QString &table) {
+    return m_tx->Table(db, table);
+}
+
+const MergeFieldPairs &MergeUnit::Fields(const QString &name, const Recordset &source, const Recordset &target) {
+    auto it = m_fields.find(name);
+    if (it == m_fields.end())
+        it = m_fields.emplace(name, MatchMergeFields(source, target)).first;
+    return it->second;
+}
+
+void MergeUnit::CopyPicture(const QString &name) {
+    if (!IsPlainFileName(name))
+        return;
+    const QString from = SourcePath(name);
+    if (!IsFilePath(from))
+        return;
+    if (m_stage.isEmpty()) {
+        const QString stage = TargetPath(RunFolderName());
+        if (!PrepareWorkFolder(stage))
+            throw DbError::make(dberr::CannotOpen, stage);
+        m_stage = stage;
+    }
+    const QString target = TargetPath(name);
+    for (Picture &p : m_pictures)
+        if (QString::compare(p.target, target, Qt::CaseInsensitive) == 0) {
+            if (!CopyFileSafe(from, p.staged))
+                throw DbError::make(dberr::CannotOpen, from);
+            return;
+        }
+    Picture p;
+    p.staged = m_stage + QStringLiteral("/new%1").arg(m_pictures.size() + 1);
+    p.target = target;
+    if (!CopyFileSafe(from, p.staged))
+        throw DbError::make(dberr::CannotOpen, from);
+    m_pictures.push_back(p);
+}
+
+void MergeUnit::PlacePictures() {
+    for (Picture &p : m_pictures) {
+        if (QFileInfo::exists(p.target)) {
+            p.aside = m_stage + QStringLiteral("/old%1").arg(&p - m_pictures.data() + 1);
+            if (!QFile::rename(p.target, p.aside)) {
+                p.aside.clear();
+                throw DbError::make(dberr::CannotOpen, p.target);
+            }
+        }
+        if (!QFile::rename(p.staged, p.target))
+            throw DbError::make(dberr::CannotOpen, p.target);
+        p.placed = true;
+    }
+}
+
+void MergeUnit::Commit() {
+    PlacePictures();
+    if (!m_tx->Commit())
+        throw MergeRefused{};
+    m_done = true;
+    m_tx.reset();
+    // The replaced pictures go where CopyFolder sends a file it replaces: the trash.
+    if (!m_stage.isEmpty()) {
+        for (const Picture &p : m_pictures)
+            if (!p.aside.isEmpty())
+                ShellDelete(p.aside, kShellDeleteFlags);
+        QDir(m_stage).removeRecursively();
+    }
+}
+
+void MergeUnit::Undo() {
+    m_done = true;
+    m_tx.reset(); // rolls back and closes every file
+    for (auto it = m_pictures.rbegin(); it != m_pictures.rend(); ++it) {
+        if (it->placed)
+            QFile::remove(it->target);
+        if (!it->aside.isEmpty())
+            QFile::rename(it->aside, it->target);
+    }
+    for (const QString &path : m_created) {
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+    }
+    if (m_stamps) {
+        if (m_hadStamps) {
+            QFile f(StampFile(m_targetRow));
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write(*m_stamps);
+        } else {
+            QFile::remove(StampFile(m_targetRow));
+        }
+    }
+    if (!m_stage.isEmpty())
+        QDir(m_stage).removeRecursively();
+}
+
+} // namespace doza

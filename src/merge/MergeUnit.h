@@ -1,0 +1,75 @@
+#pragma once
+// One merge into a target work folder, all or nothing: every database it reads or writes is opened once and
+// written inside one LotTransaction, committed as one unit at the end. A database missing from the target is
+// made when first wanted and removed again (its schema stamp with it) when the merge does not commit. Picture
+// files wait in a run folder of the target until the databases are written; they take their places just before
+// the commit, the files they replace set aside, and are put back when the commit fails.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "lots/LotTransaction.h"
+#include "merge/MergeRowCopy.h"
+
+namespace doza {
+
+// Thrown when the opener refused a file: it has told the user; the merge stops with nothing changed.
+struct MergeRefused {};
+
+class MergeUnit {
+public:
+    MergeUnit(const QString &sourceFolder, const QString &targetFolder, long targetRow);
+    ~MergeUnit(); // undoes what was not committed
+    MergeUnit(const MergeUnit &) = delete;
+    MergeUnit &operator=(const MergeUnit &) = delete;
+
+    const QString &SourceFolder() const { return m_source; }
+    const QString &TargetFolder() const { return m_target; }
+    long TargetRow() const { return m_targetRow; }
+    QString SourcePath(const QString &fileName) const;
+    QString TargetPath(const QString &fileName) const;
+
+    // The source file, null when it does not exist. MergeRefused when the opener refused it.
+    Database *Source(const QString &fileName);
+    // The target file, made with `create` (given the full path) when missing. MergeRefused when it could not
+    // be made or opened.
+    Database *Target(const QString &fileName, const std::function<void(const QString &)> &create);
+    // A table-type record set of an open file kept for the whole merge.
+    Recordset &Table(Database *db, const QString &table);
+    // The field pairs of two tables' layouts, matched once per merge.
+    const MergeFieldPairs &Fields(const QString &name, const Recordset &source, const Recordset &target);
+
+    // The source folder's file of that plain name is copied to the target's under the same name at the commit
+    // (a file there is replaced). Absent files and names with folder parts are passed over. Failures are thrown.
+    void CopyPicture(const QString &name);
+
+    // Places the pictures, then commits every database. A failure is thrown after everything is put back.
+    void Commit();
+
+    // The folder under the target work folder where the pictures wait.
+    static QString RunFolderName();
+
+private:
+    struct Picture {
+        QString staged, target, aside;
+        bool placed = false;
+    };
+    void Undo();
+    void PlacePictures();
+
+    QString m_source, m_target;
+    long m_targetRow;
+    std::optional<LotTransaction> m_tx;
+    std::map<QString, MergeFieldPairs> m_fields;
+    std::vector<QString> m_created;
+    std::optional<QByteArray> m_stamps; // the target's stamp file before the first creation (empty: none)
+    bool m_hadStamps = false;
+    std::vector<Picture> m_pictures;
+    QString m_stage;
+    bool m_done = false;
+};
+
+} // namespace doza

@@ -1,0 +1,35 @@
+// Merges the lots of the merge tests' folders (row 1 into row 2) once and kills itself at a moment of the commit:
+// "file1" right after the second file's held commit, "record" right after the commit record is written.
+// Arguments: the data folder and the moment.
+#include <QCoreApplication>
+#include <csignal>
+#include <cstdio>
+
+#include "app/CoreServices.h"
+#include "merge/LotMerge.h"
+#include "merge/LotMergeFixture.h"
+#include "merge/MergeProgress.h"
+#include "merge/MergeSeams.h"
+#include "platform/db/DbUnitCommit.h"
+
+using namespace doza;
+
+int main(int argc, char **argv) {
+    doza::InstallCoreServices();
+    QCoreApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    folders().gszDataPath = QString::fromLocal8Bit(argv[1]);
+    const QByteArray stopAt(argv[2]);
+    SetUnitCommitObserver([stopAt](UnitCommitStage stage, size_t n) {
+        if ((stopAt == "file1" && stage == UnitCommitStage::FileCommitted && n == 1) ||
+            (stopAt == "record" && stage == UnitCommitStage::RecordWritten))
+            ::raise(SIGKILL);
+    });
+    LotMergeRun run;
+    run.sourceRow = 1;
+    run.targetRow = 2;
+    run.lots = {mergetest::kLotA, mergetest::kLotB};
+    Import_Data(run, MergeProgress{}, {});
+    return 5; // the kill did not come
+}
