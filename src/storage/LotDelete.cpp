@@ -1,6 +1,7 @@
 #include "storage/LotDelete.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "common/Context.h"
@@ -9,6 +10,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbUnitCommit.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
 
@@ -68,6 +70,18 @@ struct CloseOnExit {
     ~CloseOnExit() { DB_Close(db); }
 };
 
+void deleteIn(Database &db, const QVariantList &keys, int shape) {
+    const ShapeInfo info = shapeInfo(keys, shape);
+    for (const TableDef &t : db.TableDefs()) {
+        if ((t.attributes & (dbSystemObject | dbHiddenObject)) != 0)
+            continue;
+        if (info.marker.isEmpty() || !t.field(info.marker))
+            continue;
+        for (const Statement &s : info.statements)
+            db.Execute(QStringLiteral("DELETE * FROM [") + t.name + QLatin1Char(']') + s.where, s.params);
+    }
+}
+
 Outcome deleteRows(const QString &path, const QVariantList &keys, int shape) {
     if (!FileExists(path))
         return Outcome::Missing;
@@ -75,17 +89,9 @@ Outcome deleteRows(const QString &path, const QVariantList &keys, int shape) {
     if (!DB_Open(db, path))
         return Outcome::NotOpened;
     CloseOnExit closer{db};
-    const ShapeInfo info = shapeInfo(keys, shape);
     db.BeginTrans();
     try {
-        for (const TableDef &t : db.TableDefs()) {
-            if ((t.attributes & (dbSystemObject | dbHiddenObject)) != 0)
-                continue;
-            if (info.marker.isEmpty() || !t.field(info.marker))
-                continue;
-            for (const Statement &s : info.statements)
-                db.Execute(QStringLiteral("DELETE * FROM [") + t.name + QLatin1Char(']') + s.where, s.params);
-        }
+        deleteIn(db, keys, shape);
         db.CommitTrans();
     } catch (...) {
         try {
@@ -129,6 +135,30 @@ CardResult deleteCard(const QString &workFolder, const QVariantList &lot) {
     return result;
 }
 
+// The databases of a lot's deletion in their order, each with its shape; `treeCopy`: also the copy of the tree.
+std::vector<std::pair<QString, int>> lotDeleteFiles(double shikuNo, bool treeCopy) {
+    const long city = static_cast<long>(std::llround(shikuNo));
+    std::vector<std::pair<QString, int>> files = {
+        {RegisterDbFileName(city), keyShapeLot},
+        {MemoPriceDbFileName(city, MemoPriceDb::M), keyShapeLot},
+        {MemoPriceDbFileName(city, MemoPriceDb::K), keyShapeLot},
+        {MemoPriceDbFileName(city, MemoPriceDb::S), keyShapeLot},
+        {QStringLiteral("SI_04.MDB"), keyShapeLotAndParent},
+    };
+    if (treeCopy)
+        files.emplace_back(QStringLiteral("SI_04_1.MDB"), keyShapeLotAndParent);
+    for (int n = 5; n <= 12; ++n)
+        files.emplace_back(QStringLiteral("SI_%1.MDB").arg(n, 2, 10, QLatin1Char('0')), keyShapeLot);
+    files.insert(files.end(), {{QStringLiteral("SI_14.MDB"), keyShapeLot},
+                               {QStringLiteral("SI_HOSEI.MDB"), keyShapeComparison},
+                               {QStringLiteral("SI_PAGE.MDB"), keyShapeLot},
+                               {QStringLiteral("SI_00.MDB"), keyShapeLot},
+                               {QStringLiteral("GenkyoMap.mdb"), keyShapeDrawing},
+                               {QStringLiteral("SI_OPT_005.MDB"), keyShapeLot},
+                               {QStringLiteral("SI_OPT_006.MDB"), keyShapeLot}});
+    return files;
+}
+
 QVariantList lotKey(double shikuNo, const QString &shiku, const QString &lotNo, double lotNo1, double lotNo2) {
     return {shikuNo, shiku, lotNo, lotNo1, lotNo2};
 }
@@ -164,31 +194,85 @@ bool DeleteLotEverywhere(const QString &dataFolder, double shikuNo, const QStrin
     };
 
     guarded(AddBackslash(work) + QStringLiteral("SI_06.MDB"), [&] { return !deleteCard(work, lot).failed; });
+    const std::vector<std::pair<QString, int>> files = lotDeleteFiles(shikuNo, true);
 
-    const long city = static_cast<long>(std::llround(shikuNo));
-    std::vector<std::pair<QString, int>> files = {
-        {RegisterDbFileName(city), keyShapeLot},
-        {MemoPriceDbFileName(city, MemoPriceDb::M), keyShapeLot},
-        {MemoPriceDbFileName(city, MemoPriceDb::K), keyShapeLot},
-        {MemoPriceDbFileName(city, MemoPriceDb::S), keyShapeLot},
-        {QStringLiteral("SI_04.MDB"), keyShapeLotAndParent},
-        {QStringLiteral("SI_04_1.MDB"), keyShapeLotAndParent},
-    };
-    for (int n = 5; n <= 12; ++n)
-        files.emplace_back(QStringLiteral("SI_%1.MDB").arg(n, 2, 10, QLatin1Char('0')), keyShapeLot);
-    files.insert(files.end(), {{QStringLiteral("SI_14.MDB"), keyShapeLot},
-                               {QStringLiteral("SI_HOSEI.MDB"), keyShapeComparison},
-                               {QStringLiteral("SI_PAGE.MDB"), keyShapeLot},
-                               {QStringLiteral("SI_00.MDB"), keyShapeLot},
-                               {QStringLiteral("GenkyoMap.mdb"), keyShapeDrawing},
-                               {QStringLiteral("SI_OPT_005.MDB"), keyShapeLot},
-                               {QStringLiteral("SI_OPT_006.MDB"), keyShapeLot}});
     for (const auto &[name, shapeOfFile] : files) {
         const QString path = AddBackslash(work) + name;
         const int shape = shapeOfFile; // clang 14 cannot capture a structured binding
         guarded(path, [&] { return deleteRows(path, lot, shape) != Outcome::NotOpened; });
     }
     return allTreated;
+}
+
+bool DeleteLotCompletely(const QString &workFolder, double shikuNo, const QString &shiku, const QString &lotNo,
+                         double lotNo1, double lotNo2) {
+    const QVariantList lot = lotKey(shikuNo, shiku, lotNo, lotNo1, lotNo2);
+    // Each file once, in the order of the deletion; all rolled back unless every one is written.
+    std::vector<std::pair<QString, std::unique_ptr<Database>>> open;
+    const auto rollBackAll = [&] {
+        for (auto &[p, db] : open) {
+            try {
+                if (db->TransactionDepth() > 0)
+                    db->Rollback();
+            } catch (...) {
+            }
+            DB_Close(*db);
+        }
+        open.clear();
+    };
+    QString current;
+    const auto handle = [&](const QString &path) -> Database * {
+        current = path;
+        for (auto &[p, db] : open)
+            if (p.compare(path, Qt::CaseInsensitive) == 0)
+                return db.get();
+        if (!FileExists(path))
+            return nullptr;
+        auto db = std::make_unique<Database>();
+        if (!DB_Open(*db, path))
+            throw Outcome::NotOpened;
+        db->BeginTrans();
+        open.emplace_back(path, std::move(db));
+        return open.back().second.get();
+    };
+    try {
+        // The card first: it is named by the lot's income approach record, deleted below.
+        if (Database *si06 = handle(AddBackslash(workFolder) + QStringLiteral("SI_06.MDB"))) {
+            Recordset rs = si06->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            rs.Seek(QStringLiteral("="), lot);
+            if (!rs.NoMatch() && Nz_Num(rs.Value(QStringLiteral("算定方法"))) == 1) {
+                const QVariantList card = {Nz_Str(rs.Value(QStringLiteral("直管理"))),
+                                           Nz_Num(rs.Value(QStringLiteral("直番号"))), QVariant(), QVariant(),
+                                           QVariant()};
+                rs.Close();
+                for (const auto &[name, shape] :
+                     {std::pair{"SI_S01.MDB", keyShapeCase}, {"SI_S01_H.MDB", keyShapeTargetLot}})
+                    if (Database *db = handle(AddBackslash(workFolder) + QLatin1String(name)))
+                        deleteIn(*db, card, shape);
+            }
+            rs.Close();
+        }
+        for (const auto &[name, shape] : lotDeleteFiles(shikuNo, false))
+            if (Database *db = handle(AddBackslash(workFolder) + name))
+                deleteIn(*db, lot, shape);
+        current.clear();
+        std::vector<Database *> dbs;
+        for (auto &[p, db] : open)
+            dbs.push_back(db.get());
+        CommitAsOneUnit(dbs);
+        for (auto &[p, db] : open)
+            DB_Close(*db);
+        open.clear();
+        return true;
+    } catch (Outcome) {
+        rollBackAll();
+        return false;
+    } catch (const DbError &e) {
+        rollBackAll();
+        ShowErrorBox(e, current);
+        return false;
+    }
 }
 
 } // namespace doza

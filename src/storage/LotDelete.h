@@ -25,6 +25,15 @@ enum LotKeyShape : int {
 bool DeleteLotEverywhere(const QString &dataFolder, double shikuNo, const QString &shiku, const QString &lotNo,
                          double lotNo1, double lotNo2);
 
+// The complete deletion of a lot from its work folder (no trailing separator needed): the lot's direct-method card
+// when its income approach names one, then the register files, the parent/child tree (the lot and the rows whose
+// parent it is), the per-lot databases, the correction rows, the price summary, the drawing rows and the two option
+// databases, all committed as one unit, so that a failure or a kill leaves every file as it was or every file
+// without the lot. Missing databases are passed over. False, nothing deleted, when a file could not be opened (the
+// opener has told the user) or a deletion failed (the error box is shown with the file).
+bool DeleteLotCompletely(const QString &workFolder, double shikuNo, const QString &shiku, const QString &lotNo,
+                         double lotNo1, double lotNo2);
+
 // Deletes the rows of one key from every visible table of the database that has the shape's marker field,
 // in one transaction. Shapes 0 to 4 take the five parts of the lot key; shapes 5 and 6 only the first two
 // values (case text, case number). False when the file does not exist or could not be opened (the opener
