@@ -20,6 +20,7 @@
 #include "shell/WorkFileCatalogue.h"
 #include "storage/DbMaintenance.h"
 #include "storage/FactorDifferenceDbs.h"
+#include "storage/IncomeCaseDbs.h"
 #include "storage/PublishedPointDb.h"
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
@@ -184,6 +185,25 @@ TEST_F(CaseMergeTest, OfficialPointsArriveWithTheirRowsInATargetWithoutTheFile) 
     EXPECT_EQ(rows(t, U("SELECT 番号, 番号１, 価格１ FROM 主テーブル")), (QStringList{U("住|1|1234567")}));
     EXPECT_EQ(rows(t, U("SELECT 行番号, データ FROM サブテーブル１ ORDER BY 行番号")), (QStringList{"1|x", "2|y"}));
     EXPECT_EQ(rows(file(2, "SI_HOSEI.MDB"), U("SELECT 種類, 内容 FROM 主テーブル")), (QStringList{U("標準地|公")}));
+}
+
+TEST_F(CaseMergeTest, DirectCasesListTheirLotNumberWithTheTwoValueRows) {
+    Database db;
+    Create_ShuekiDB(QStringLiteral("SI_S01"), file(1, "SI_S01.MDB"), db);
+    const QString f = file(1, "SI_S01.MDB");
+    exec(f, U("INSERT INTO 直接法１ (管理１, 管理２, 宅地番号, 評価員) VALUES ('D', 1, '住1', '乙'), ('D', 2, '住2', "
+              "'乙')"));
+    exec(f,
+         U("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('D', 1, 1, 4, 12), ('D', 1, 1, 5, 3)"));
+    SI_Import s;
+    open(s);
+    MsgBoxResponder boxes;
+    s.SSOption1[5]->setChecked(true);
+    s.CSCmdBtn1[8]->click();
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(column(s.cases, 5), (QStringList{U("住112－3"), U("住2－")}));
+    EXPECT_EQ(column(s.cases, 6), (QStringList{U("乙"), U("乙")}));
+    EXPECT_EQ(s.cases.GetText(5, 0), U("宅地番号"));
 }
 
 TEST_F(CaseMergeTest, RefusalsShowTheirMessageAndChangeNothing) {
