@@ -3,12 +3,14 @@
 // edited when present and added otherwise. Text and memo values through Nz_Str, all others through Nz_Num;
 // target fields the source lacks keep their values.
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <vector>
 
-namespace doza {
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 
-class Recordset;
+namespace doza {
 
 // Source ordinal, target ordinal and whether the value goes as text, for every source field the target has.
 struct MergeFieldPairs {
@@ -31,5 +33,25 @@ void WriteMergeRow(const Recordset &source, Recordset &target, const MergeFieldP
 // Seeks `key` on the index (IDX1 unless named) of the target table and writes the source's current row there.
 void MergeRowByKey(const Recordset &source, Recordset &target, const MergeFieldPairs &fields, const QVariantList &key,
                    const QString &index = QStringLiteral("IDX1"));
+
+// A target table written row by row under each source row's own key (the fields of its index). A field the target
+// lacks, or a value it refuses, is passed over; a row the engine refuses is thrown.
+class KeyedTargetTable {
+public:
+    KeyedTargetTable(Database &db, const QString &table, const QString &index = QStringLiteral("IDX1"));
+
+    void put(Recordset &source);
+    void put(Recordset &source, const MergeFieldPairs &fields);
+
+    const QStringList &keyFields() const { return m_keys; }
+    Recordset &target() { return m_rs; }
+
+private:
+    Recordset m_rs;
+    QStringList m_keys;
+};
+
+// Copies every row of `sql` (run with `params` on the source) into the target table by key; the number copied.
+long CopyRowsByKey(Database &source, const QString &sql, const QVariantList &params, KeyedTargetTable &target);
 
 } // namespace doza
