@@ -84,7 +84,8 @@ bool H21_DrawPage(const PageDrawCall &call, int kind, const QString &formFile,
     p.defaultFont();
     if (fill)
         fill(p);
-    CloseReportPage(page, call.mode);
+    if (!p.drop)
+        CloseReportPage(page, call.mode);
     return true;
 }
 

@@ -42,6 +42,7 @@ struct H21Page {
     ReportPage *page = nullptr;
     int mode = 0;
     LotKey key;
+    bool drop = false; // set by a drawer that found nothing to print: the page is released without output
 
     void set(const QString &field, const QString &text) const;
     // Hides or shows a label through the engine (the run's worksheet in print mode 3).
@@ -52,8 +53,8 @@ struct H21Page {
 };
 
 // Draws one page: sets the kind, opens the form file of "Zav_U8" (nothing when `formFile` is empty or missing),
-// writes "頁" when the call has a page number, sets the default font, runs `fill` and closes the page. False when
-// no page was opened.
+// writes "頁" when the call has a page number, sets the default font, runs `fill` and closes the page (unless
+// `fill` dropped it). False when no page was opened.
 bool H21_DrawPage(const PageDrawCall &call, int kind, const QString &formFile,
                   const std::function<void(H21Page &)> &fill);
 

@@ -4,23 +4,23 @@
 #include <utility>
 
 #include "common/DbOpener.h"
+#include "common/PrintFormat.h"
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
-#include "platform/text/TextLiterals.h"
+#include "common/SettingsRecord.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
-#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/SiteTexts.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/BlockTexts.h"
 #include "reports/pages/FarmlandRecordPage.h"
-#include "reports/pages/RecordPageParts.h"
-#include "common/SettingsRecord.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/PageOpening.h"
+#include "reports/pages/RecordPageParts.h"
 #include "settings/SettingsLoader.h"
 
 namespace doza {
@@ -101,22 +101,6 @@ void putDistances(const RecordFieldWriter &out, const record::RegisterRows &reg,
             out.show(U(d.straightMark), H24_IsNonZero(straight));
         }
     }
-}
-
-QString currentUseText(const record::RegisterRows &reg) {
-    const QString use = reg.text(U(u"対象利用現況"));
-    if (gtSettings().UseWithStructure != 1)
-        return use;
-    QString suffix = U(u"　");
-    const QString structure = RTrimBlanks(reg.text(U(u"対象構造")));
-    if (!structure.isEmpty()) {
-        suffix += structure;
-        if (reg.number(U(u"対象階層F")) != 0)
-            suffix += RTrimBlanks(reg.text(U(u"対象階層F"))) + U(u"Ｆ ");
-        if (reg.number(U(u"対象階層B")) != 0)
-            suffix += RTrimBlanks(reg.text(U(u"対象階層B"))) + U(u"Ｂ ");
-    }
-    return use + suffix;
 }
 
 QString wholeNumber(double value) {
@@ -220,7 +204,7 @@ void putItems(const RecordFieldWriter &out, const PageDrawCall &call, const LotR
     putItem(out, v.marks, U(u"対象接面"), reg.text(U(u"対象接面関係")));
     out.text(U(u"対象その他"), reg.subText(U(u"対象その他")));
     if (!tokyo)
-        out.text(U(u"現況"), currentUseText(reg));
+        out.text(U(u"現況"), record::CurrentUseText(reg));
     out.text(U(u"最有効"), reg.text(U(u"対象最有効使用")));
 }
 

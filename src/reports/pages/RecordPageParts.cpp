@@ -6,15 +6,16 @@
 #include <utility>
 
 #include "common/DbOpener.h"
+#include "common/PrintFormat.h"
 #include "common/RecordHelpers.h"
-#include "platform/text/TextLiterals.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
-#include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "reports/SiteTexts.h"
 #include "reports/appraisal/ReportPrintOptions.h"
@@ -23,7 +24,6 @@
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/PageOpening.h"
 #include "settings/SettingsLoader.h"
-#include "common/SettingsRecord.h"
 
 namespace doza {
 
@@ -136,26 +136,27 @@ void PutLocation(const RecordFieldWriter &out, const PageDrawCall &call, const R
     out.text(U(u"所在"), text);
 }
 
-QString RoadWidthText(double width, const QString &bearing) {
+QString RoadWidthText(double width, const QString &bearing, bool h21) {
     const SettingsRecord &s = gtSettings();
     if (width == 0)
         return Trim(bearing) == u"駅前" ? U(u"駅前広場") : QString();
     const QString approx = s.ApproxBeforeWidth == 1 ? U(u"約") : QString();
-    const QString number = s.WidthNoDecimal == 1 ? FormatPrintNum(width, QStringLiteral("###.#"))
-                                                 : VbFormat(width, QStringLiteral("##0.0"));
+    const QString number = s.WidthNoDecimal == 1 && !h21 ? FormatPrintNum(width, QStringLiteral("###.#"))
+                                                         : VbFormat(width, QStringLiteral("##0.0"));
     if (s.WidthWithBearing == 1)
         return Trim(bearing) + QLatin1Char(' ') + approx + number;
     return approx + number;
 }
 
-void FrontDepthTexts(double frontage, double depth, double area, bool subject, QString &frontText, QString &depthText) {
+void FrontDepthTexts(double frontage, double depth, double area, bool subject, QString &frontText, QString &depthText,
+                     bool h21) {
     const SettingsRecord &s = gtSettings();
     QString approx;
     // The product is compared at the register's precision, not bit for bit.
     const bool differs = std::abs(area - frontage * depth) > 1e-6 * std::max(1.0, std::abs(area));
     if (s.AutoApproxFrontDepth == 1 && frontage != 0 && depth != 0 && differs)
         approx = U(u"約 ");
-    if (s.AlwaysApproxFrontDepth == 1)
+    if (s.AlwaysApproxFrontDepth == 1 && !h21)
         approx = U(u"約 ");
     const int style = s.PrintStyleNo;
     const bool twoPlaces = (style == kPrintStyleH21Standard || style == kPrintStyleStandard) &&
@@ -182,14 +183,30 @@ void PutFrontDepth(const RecordFieldWriter &out, const RegisterRows &reg, bool s
     out.text(field + U(u"奥行"), depth);
 }
 
-QString StandardAreaText(double area) {
+QString StandardAreaText(double area, bool h21) {
     const SettingsRecord &s = gtSettings();
     if (area == 0)
         return QString();
-    const QString approx = s.ApproxBeforeArea == 1 ? U(u"約 ") : QString();
+    const QString approx = s.ApproxBeforeArea == 1 && !h21 ? U(u"約 ") : QString();
     if (s.StandardScaleDecimals == 1)
         return approx + VbFormat(area, QStringLiteral("###,###,##0.00"));
     return approx + FormatDecimalText(area, 0);
+}
+
+QString CurrentUseText(const RegisterRows &reg) {
+    const QString use = reg.text(U(u"対象利用現況"));
+    if (gtSettings().UseWithStructure != 1)
+        return use;
+    QString suffix = U(u"　");
+    const QString structure = RTrimBlanks(reg.text(U(u"対象構造")));
+    if (!structure.isEmpty()) {
+        suffix += structure;
+        if (reg.number(U(u"対象階層F")) != 0)
+            suffix += RTrimBlanks(reg.text(U(u"対象階層F"))) + U(u"Ｆ ");
+        if (reg.number(U(u"対象階層B")) != 0)
+            suffix += RTrimBlanks(reg.text(U(u"対象階層B"))) + U(u"Ｂ ");
+    }
+    return use + suffix;
 }
 
 void PutTitle(const RecordFieldWriter &out) {

@@ -46,12 +46,19 @@ void PutLotNumber(const RecordFieldWriter &out, const RegisterRows &reg);
 // "所在" with the municipality in front when asked and the narrow font for a text over 100 bytes.
 void PutLocation(const RecordFieldWriter &out, const PageDrawCall &call, const RegisterRows &reg,
                  const QString &parcels);
-QString RoadWidthText(double width, const QString &bearing);
-// "間口"/"奥行" texts of the standard lot (subject false) or the subject lot; the empty text for 0.
-void FrontDepthTexts(double frontage, double depth, double area, bool subject, QString &frontText, QString &depthText);
+// "幅員": the width with its prefixes; "駅前広場" for a station square. The 2009 record page knows neither
+// ".0印刷しない" nor the width without decimals (h21 true).
+QString RoadWidthText(double width, const QString &bearing, bool h21 = false);
+// "間口"/"奥行" texts of the standard lot (subject false) or the subject lot; the empty text for 0. The 2009
+// record page (h21 true) knows no "常に約をつける".
+void FrontDepthTexts(double frontage, double depth, double area, bool subject, QString &frontText, QString &depthText,
+                     bool h21 = false);
 // "間口"/"奥行" of the standard lot (subject false) or "対象間口"/"対象奥行" of the subject lot from the register.
 void PutFrontDepth(const RecordFieldWriter &out, const RegisterRows &reg, bool subject);
-QString StandardAreaText(double area);
+// The standard lot's size; the 2009 record page (h21 true) puts no "約" before it.
+QString StandardAreaText(double area, bool h21 = false);
+// "現況": the current use, under "利用の現況は構造も一緒に印刷する" with the structure and the floors.
+QString CurrentUseText(const RegisterRows &reg);
 // "Label1" (title), "Label5" (occupant), "所有", "地積", "近隣", "幅員": the register's first items.
 void PutTitle(const RecordFieldWriter &out);
 void PutOwnerAreaWidth(const RecordFieldWriter &out, const RegisterRows &reg);
