@@ -25,7 +25,7 @@ void H21_Form2(const PageDrawCall &call) {
         // The plain form shows r and g only when the income section prints them.
         if (file == U(u"F-2.crf"))
             for (const char16_t *label : {u"Label収益29-1", u"Label収益29-2", u"Label収益29-3", u"Label収益29-4"})
-                p.show(U(label), false);
+                p.setVisible(U(label), false);
         H21_LotHeaderBlock(p);
         H21_TransactionCaseBlock(p);
         H21_IncomeBlock(p);

@@ -57,6 +57,12 @@ void H21Page::show(const QString &label, bool visible) const {
     Out_SetProp(page, sheet, mode, label, kPropVisible, visible);
 }
 
+void H21Page::setVisible(const QString &name, bool visible) const {
+    if (page)
+        if (ReportObject *o = page->object(name))
+            o->visible = visible;
+}
+
 void H21Page::defaultFont() const {
     if (!page)
         return;

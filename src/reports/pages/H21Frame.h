@@ -57,6 +57,8 @@ struct H21Page {
     void set(const QString &field, const QString &text) const;
     // Hides or shows a label through the engine (the run's worksheet in print mode 3).
     void show(const QString &label, bool visible) const;
+    // Hides or shows an object on the form object only (nothing of it reaches a worksheet).
+    void setVisible(const QString &name, bool visible) const;
     // Width and height 300, the face by the font setting.
     void defaultFont() const;
     int check(int n) const;

@@ -72,7 +72,7 @@ void putYieldAndRates(const H21Page &p, const IncomeRow &row) {
         return;
     if (standardWithRates)
         for (const char16_t *label : {u"Label収益29-1", u"Label収益29-2", u"Label収益29-3", u"Label収益29-4"})
-            p.show(U(label), true);
+            p.setVisible(U(label), true);
     putIf(p, u"収益29-1", row.num(u"r"), yieldText);
     putIf(p, u"収益29-2", row.num(u"G"), yieldText);
 }
