@@ -126,6 +126,7 @@ int main(int argc, char **argv) {
     bench::PrintRatio("2009 report / prepared pages (" + std::to_string(g_lots) + " lots, " +
                           std::to_string(g_prepared.size()) + " pages)",
                       g_real, g_cpu, "BM_H21ReportPdf", "BM_PreparedPagesPdf", "<= 3");
+    bench::KeepForALook(g_dir->filePath(QStringLiteral("h21.pdf")));
     SetMsgBoxHandler({});
     benchmark::Shutdown();
     delete g_dir;
