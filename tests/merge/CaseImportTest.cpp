@@ -13,6 +13,7 @@
 #include "controls/FormHelpers.h"
 #include "merge/MergeSeams.h"
 #include "merge/ui/CaseImport.h"
+#include "merge/ui/CaseMergeRun.h"
 #include "merge/ui/SI_Import.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"

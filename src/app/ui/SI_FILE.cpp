@@ -31,6 +31,7 @@
 #include "common/Version.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "lots/rename/MunicipalityConversion.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -473,6 +474,8 @@ void SI_FILE::OpenWorkFile(int /*col*/, int row) {
         QApplication::beep();
         return;
     }
+    // A municipality change stopped after its commit is finished before anything reads the folder.
+    SettleCityChange(WorkFolderOfSlot(row));
     if (!PrepareWorkFile(row, m_grid.GetText(3, row), this))
         return;
     m_opening = 1;

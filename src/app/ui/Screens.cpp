@@ -138,6 +138,8 @@
 #include "cases/drawings/ui/KAN_MAP.h"
 #include "backup/browser/ui/KAN_EXP.h"
 #include "backup/rowcopy/ui/KAN_COPY.h"
+#include "merge/ui/CaseImport.h"
+#include "merge/ui/LotMergeInstall.h"
 #include "merge/ui/SI_Import.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "settings/ui/KAN_CODE1.h"
@@ -290,6 +292,9 @@ void RegisterScreens() {
     RegisterKAN_EXP();
     RegisterKAN_COPY();
     RegisterSI_Import();
+    // The merges behind the merge screen's buttons.
+    InstallLotMerge();
+    InstallCaseMerges();
     add<SI_mst1>("SI_mst1");
     add<KAN_SETFOLDER>("KAN_SETFOLDER");
     RegisterfrmDlgFileRemake();

@@ -3,7 +3,6 @@
 // and the copy of the marked cases (with their corrections), official and benchmark points, or case drawings
 // (with their picture files) into the target work folder. Each copy commits all its databases as one unit.
 #include <QString>
-#include <functional>
 
 namespace doza {
 
@@ -18,9 +17,5 @@ void JIREI_Import(SI_Import &screen);
 // The drawing tab: 呼出 and 結合開始.
 void Jirei_Zumen_Load(SI_Import &screen);
 void Jirei_Zumen_Import(SI_Import &screen);
-
-// Tests: called inside each copy once every row is written and before the commit (the drawing copy: after its
-// picture files are in place); a throw stands for a failure at that moment.
-void SetCaseMergeFaultForTests(std::function<void()> fault);
 
 } // namespace doza

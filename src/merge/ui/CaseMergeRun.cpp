@@ -7,7 +7,6 @@
 #include <QProgressBar>
 
 #include "common/Paths.h"
-#include "merge/ui/CaseImport.h"
 #include "merge/ui/SI_Import.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"

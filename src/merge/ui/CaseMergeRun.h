@@ -46,5 +46,8 @@ private:
 
 // The hook of SetCaseMergeFaultForTests; does nothing when none is set.
 void CaseMergeFaultPoint();
+// Tests: called inside each copy once every row is written and before the commit (the drawing copy: after its
+// picture files are in place); a throw stands for a failure at that moment.
+void SetCaseMergeFaultForTests(std::function<void()> fault);
 
 } // namespace doza

@@ -27,22 +27,25 @@ QString Money(const QVariant &value) {
     return FormatPrintNum(Nz_Num(value), QStringLiteral("###,###,###,###"));
 }
 
-// Opens a work-folder database, seeks the lot in its 主テーブル and hands the row over; nothing when the file or
-// the row is missing. The file is closed again before this returns.
 template <class Use> void WithLotRow(const QString &fileName, const LotKey &key, Use &&use) {
+    H21_WithLotRecord(fileName, key, [&](Database &, Recordset &rs) { use(rs); });
+}
+
+} // namespace
+
+void H21_WithLotRecord(const QString &fileName, const LotKey &key,
+                       const std::function<void(Database &, Recordset &)> &use) {
     try {
         WithOpenDatabase(LotFilePath(fileName), [&](Database &db) {
             Recordset rs = db.OpenRecordset(U(u"主テーブル"), RecordsetType::Table);
             if (SeekLot(rs, key))
-                use(rs);
+                use(db, rs);
             rs.Close();
         });
     } catch (const DbError &) {
         // an unreadable table leaves the block's fields as the form has them
     }
 }
-
-} // namespace
 
 void H21Page::set(const QString &field, const QString &text) const {
     if (page)
@@ -52,6 +55,12 @@ void H21Page::set(const QString &field, const QString &text) const {
 void H21Page::show(const QString &label, bool visible) const {
     const SheetRef sheet = mode == kPrintWorkbook ? reportWorkbook().goXlsSheet : SheetRef{};
     Out_SetProp(page, sheet, mode, label, kPropVisible, visible);
+}
+
+void H21Page::setVisible(const QString &name, bool visible) const {
+    if (page)
+        if (ReportObject *o = page->object(name))
+            o->visible = visible;
 }
 
 void H21Page::defaultFont() const {

@@ -10,6 +10,8 @@
 
 namespace doza {
 
+class Database;
+class Recordset;
 struct ReportPrintOptions;
 
 // Page kinds of the set (giPageKind); the blocks choose their fields by it.
@@ -33,7 +35,13 @@ enum : int {
     kH21SumRur = 4,
     kH21SumTama = 5,
 };
-enum : int { kH21PrintStandard = 0, kH21PrintMiyazaki = 1, kH21PrintRur = 2, kH21PrintYokohama = 4 };
+enum : int {
+    kH21PrintStandard = 0,
+    kH21PrintMiyazaki = 1,
+    kH21PrintRur = 2,
+    kH21PrintTokyo = 3,
+    kH21PrintYokohama = 4,
+};
 
 // An open page of the set. Fields are set on the form object itself (in print mode 3 they stay there); only
 // the lot number and the label visibility go through the engine's writers and so reach a selected worksheet.
@@ -47,6 +55,8 @@ struct H21Page {
     void set(const QString &field, const QString &text) const;
     // Hides or shows a label through the engine (the run's worksheet in print mode 3).
     void show(const QString &label, bool visible) const;
+    // Hides or shows an object on the form object only (nothing of it reaches a worksheet).
+    void setVisible(const QString &name, bool visible) const;
     // Width and height 300, the face by the font setting.
     void defaultFont() const;
     int check(int n) const;
@@ -57,6 +67,12 @@ struct H21Page {
 // `fill` dropped it). False when no page was opened.
 bool H21_DrawPage(const PageDrawCall &call, int kind, const QString &formFile,
                   const std::function<void(H21Page &)> &fill);
+
+// Opens a database of the work folder, seeks the lot in its 主テーブル and hands the database and the row over;
+// nothing when the file or the row is missing. A read error ends the use: what was written stays, the rest of the
+// block keeps the form's texts. The file is closed again before this returns.
+void H21_WithLotRecord(const QString &fileName, const LotKey &key,
+                       const std::function<void(Database &, Recordset &)> &use);
 
 // Lot number (kinds 1 to 3), location (1, 2), residence indication (1) and area (2) from the register.
 void H21_LotHeaderBlock(const H21Page &p);

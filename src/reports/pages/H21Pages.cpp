@@ -5,8 +5,10 @@
 #include "platform/text/VbText.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/H21CaseCards.h"
+#include "reports/pages/H21Form2.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/H21IssuerBlocks.h"
+#include "reports/pages/H21RecordPage.h"
 #include "reports/pages/H21Summary.h"
 #include "reports/pages/PageFrame.h"
 
@@ -73,6 +75,8 @@ void H21_Form1(const PageDrawCall &call) {
 void InstallH21Pages() {
     Install("H21_Form1", H21_Form1);
     InstallH21CaseCards();
+    InstallH21Form2();
+    InstallH21RecordPage();
 }
 
 } // namespace doza

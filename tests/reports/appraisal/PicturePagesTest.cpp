@@ -205,13 +205,13 @@ TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
         for (const ReportPage &page : print(a))
             printed << formOf(page);
     }
-    // The 2009 first, summary and record pages, the summary sheets, the separate sheet, the bulk display's page, the
-    // case cards and lists, the point cards, the price lists, the option lists, the review's and the rate wizard's
-    // check lists have drawers of their own.
-    const QStringList others{QStringLiteral("QvSI_"),     QStringLiteral("F-1"),    QStringLiteral("SI_ALL_"),
-                             QStringLiteral("SI_OPT_"),   QStringLiteral("SI_03_"), QStringLiteral("SI_13."),
-                             QStringLiteral("QvCrd_"),    QStringLiteral("MST_"),   QStringLiteral("SI_Chk_"),
-                             QStringLiteral("CheckList"), QStringLiteral("SI_02_")};
+    // The pages of the 2009 form set, the summary sheets, the separate sheet, the bulk display's page, the case cards
+    // and lists, the point cards, the price lists, the option lists, the review's and the rate wizard's check lists
+    // have drawers of their own.
+    const QStringList others{QStringLiteral("QvSI_"),  QStringLiteral("F-"),      QStringLiteral("F_"),
+                             QStringLiteral("SI_02_"), QStringLiteral("SI_ALL_"), QStringLiteral("SI_OPT_"),
+                             QStringLiteral("SI_03_"), QStringLiteral("SI_13."),  QStringLiteral("QvCrd_"),
+                             QStringLiteral("MST_"),   QStringLiteral("SI_Chk_"), QStringLiteral("CheckList")};
     const auto drawnElsewhere = [&](const QString &form) {
         return std::any_of(others.begin(), others.end(),
                            [&](const QString &p) { return form.startsWith(p, Qt::CaseInsensitive); });

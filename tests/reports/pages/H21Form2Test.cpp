@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "common/SettingsRecord.h"
+#include "lots/LotKey.h"
+#include "platform/db/Database.h"
+#include "platform/text/TextLiterals.h"
+#include "reports/appraisal/ReportPrintOptions.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+#include "reports/pages/H21Form2.h"
+#include "reports/pages/H21Frame.h"
+#include "storage/CostApproachDb.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+#include "storage/SalesComparisonDb.h"
+#include "support/LotRows.h"
+#include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
+
+namespace doza::test {
+namespace {
+
+using Row = InsertValues;
+
+class H21Form2Test : public LotTestEnv {
+protected:
+    void SetUp() override {
+        LotTestEnv::SetUp();
+        ResetSettings();
+        gtSettings().SummaryStyleNo = kH21SumStandard;
+        gtSettings().PrintStyleNo = kH21PrintStandard;
+        StartRecordingPages();
+        Database db;
+        CreateDb_H(1, RegisterDbPath(7), db, RegisterDbFileName(7), true);
+        CreateDb_SI_00(1, LotFilePath(U("SI_00.MDB")), db);
+        InsertRow(RegisterDbPath(7), "主テーブル", {{"所在地番", U("東町一丁目1番")}, {"地積", 165.5}}, &kKey);
+        InsertRow(U("SI_00.MDB"), "主テーブル", {{"比準価格", 121000}, {"収益価格", 98000}, {"積算価格", 119000}},
+                  &kKey);
+    }
+    void TearDown() override {
+        StopRecordingPages();
+        ResetSettings();
+        LotTestEnv::TearDown();
+    }
+
+    static void sales(Row fields) { make(U("SI_05.MDB"), CreateDb_SI_05, fields); }
+    static void income(Row fields) { make(U("SI_06.MDB"), CreateDb_SI_06, fields); }
+    static void cost(Row fields) { make(U("SI_07.MDB"), CreateDb_SI_07, fields); }
+    static void make(const QString &file, void (*create)(long, const QString &, Database &), Row fields) {
+        Database db;
+        create(1, LotFilePath(file), db);
+        InsertRow(file, "主テーブル", fields, &kKey);
+    }
+    // A cell of the lot's area-factor correction grid.
+    static void cell(const QString &file, int column, int row, double value) {
+        InsertRow(file, "サブテーブル", {{"№", 2}, {"列", column}, {"行", row}, {"値", value}}, &kKey);
+    }
+
+    // Three adopted cases (the third without a price), an indirect income case and a cost record.
+    static void threeCasesIndirectIncomeAndCost() {
+        sales({{"所在1", U("西町一丁目  ")},
+               {"地積1", 164.5},
+               {"年1", 1},
+               {"月1", 4},
+               {"取引価格1", 98000},
+               {"事情補正1", 100},
+               {"時点修正1", 98.5},
+               {"建付減価1", 0},
+               {"標準補正1", 102},
+               {"推定価格1", 95000},
+               {"地域格差1", 0},
+               {"補正後価格1", 96000},
+               {"所在2", U("北町")},
+               {"地積2", 200},
+               {"年2", 5},
+               {"月2", 11},
+               {"取引価格2", 110000},
+               {"事情補正2", 0},
+               {"時点修正2", 100},
+               {"建付減価2", 97},
+               {"標準補正2", 100},
+               {"推定価格2", 107000},
+               {"地域格差2", 103.5},
+               {"補正後価格2", 103000},
+               {"所在3", U("")},
+               {"地積3", 150.25},
+               {"年3", 0},
+               {"月3", 6},
+               {"事情補正3", 100},
+               {"理由", U("＄Ｊを採用した（＄Ａ、＄Ｃ、＄Ｊ）。  ")},
+               {"平均価格", 99500},
+               {"比準価格", 85000}});
+        cell(U("SI_05.MDB"), 5, 3, -2.5);
+        cell(U("SI_05.MDB"), 5, 19, 3);
+        cell(U("SI_05.MDB"), 8, 55, 1.5);
+        income({{"算定方法", 2},
+                {"間所在", U("南町2丁目")},
+                {"間管理", U("K")},
+                {"間番号", 7},
+                {"間純収益", 4500},
+                {"間修正後純収益率", 0.045},
+                {"間修正後純収益単価", 4300},
+                {"間事情補正", 100},
+                {"間時点修正", 99},
+                {"間標準化補正", 98},
+                {"間地域格差", 0},
+                {"間画地純収益", 4200},
+                {"還元利回り", 4.5},
+                {"r", 5},
+                {"G", 0.5},
+                {"理由", U("間接法による。 ")},
+                // direct figures stay unprinted under the indirect method
+                {"直総収益", 1000}});
+        cell(U("SI_06.MDB"), 25, 36, 4);
+        cost({{"算定方法", 1},
+              {"素地取得原価", 50000},
+              {"素地事情補正", 100},
+              {"素地時点修正", 100},
+              {"素地価格", 50000},
+              {"造成工事費", 12000},
+              {"造成標準化補正", 100},
+              {"造成時点修正", 100},
+              {"造成価格", 12000},
+              {"付帯費用", 3000},
+              {"付帯標準化補正", 100},
+              {"付帯時点修正", 101},
+              {"付帯価格", 3030},
+              {"有効宅地化率", 0.75},
+              {"有効価格", 86700},
+              {"地域格差", 0},
+              {"再調達原価", 86700},
+              {"熟成度修正", 0},
+              {"理由", U("原価法による。")}});
+        cell(U("SI_07.MDB"), 29, 73, -1);
+    }
+
+    PageDrawCall call() const {
+        PageDrawCall c;
+        c.options = &options;
+        c.mode = kPrintPreview;
+        c.key = kKey;
+        return c;
+    }
+    std::vector<ReportPage> print(std::optional<QString> pageNo = std::nullopt) {
+        PageDrawCall c = call();
+        c.pageNo = pageNo;
+        InstallH21Form2();
+        const PageDrawer drawer = PageDrawerOf(U("H21_Form2"));
+        EXPECT_TRUE(drawer);
+        if (drawer)
+            drawer(c);
+        return TakeRecordedPages(); // every field written is an object of the form
+    }
+    ReportPage page() {
+        const std::vector<ReportPage> pages = print();
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.empty() ? ReportPage(ReportForm{}) : pages.back();
+    }
+    static QString text(const ReportPage &p, const char *name) { return FieldText(p, U(name)); }
+    static bool visible(const ReportPage &p, const char *name) { return FieldVisible(p, U(name)); }
+    static std::vector<PageDrawing> lines(const ReportPage &p) {
+        std::vector<PageDrawing> out;
+        for (const auto &d : p.drawings())
+            if (d.drawing.kind == PageDrawing::Line)
+                out.push_back(d.drawing);
+        return out;
+    }
+
+    static inline const LotKey kKey{7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0};
+    ReportPrintOptions options;
+};
+
+TEST_F(H21Form2Test, FormFileByStyles) {
+    const struct {
+        int summary, print;
+        const char *file;
+    } cases[] = {{0, 4, "F-2-6.crf"},    {3, 4, "F-2-6.crf"}, {3, 2, "F-2_kuma.crf"},
+                 {0, 2, "F-2_kuma.crf"}, {3, 0, "F-2-1.crf"}, {3, 5, "F-2-1.crf"},
+                 {0, 0, "F-2.crf"},      {6, 5, "F-2.crf"},   {1, 1, "F-2.crf"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(H21_Form2File(c.summary, c.print), QString::fromUtf8(c.file));
+        gtSettings().SummaryStyleNo = c.summary;
+        gtSettings().PrintStyleNo = c.print;
+        const ReportPage p = page();
+        EXPECT_TRUE(p.path().endsWith(u'/' + QString::fromUtf8(c.file)));
+        EXPECT_EQ(text(p, "所在地番"), U("東町一丁目1番"));
+        EXPECT_EQ(text(p, "比準価格"), U("121,000"));
+    }
+    EXPECT_EQ(giPageKind(), kH21Form2);
+}
+
+TEST_F(H21Form2Test, YokohamaPageWithThreeCasesIndirectIncomeAndCost) {
+    threeCasesIndirectIncomeAndCost();
+    gtSettings().PrintStyleNo = kH21PrintYokohama;
+    gtSettings().SalesAreaRounding = 3; // tens of ㎡
+    gtSettings().SalesAddChinai = 1;
+    const std::vector<ReportPage> pages = print(U("12"));
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    EXPECT_EQ(text(p, "頁"), U("12"));
+    EXPECT_TRUE(text(p, "地積").startsWith(U("165.5")));
+    // Case 1.
+    EXPECT_EQ(text(p, "取引所在1"), U("西町一丁目地内"));
+    EXPECT_EQ(text(p, "取引地積1"), U("160"));
+    EXPECT_EQ(text(p, "取引年1"), U("元"));
+    EXPECT_EQ(text(p, "取引月1"), U("4"));
+    EXPECT_EQ(text(p, "取引価格1"), U("98,000"));
+    EXPECT_EQ(text(p, "取引事情1"), U("100"));
+    EXPECT_EQ(text(p, "取引時点1"), U("98.5"));
+    EXPECT_EQ(text(p, "取引建付1"), U(" ／ "));
+    EXPECT_EQ(text(p, "取引標準1"), U("102"));
+    EXPECT_EQ(text(p, "取引推定1"), U("95,000"));
+    EXPECT_EQ(text(p, "取引地域1"), U(" ／ "));
+    EXPECT_EQ(text(p, "取引金額1"), U("96,000"));
+    EXPECT_EQ(text(p, "取引内訳1-1"), U("-2.5"));
+    EXPECT_EQ(text(p, "取引内訳1-2"), U("3"));
+    EXPECT_EQ(text(p, "取引内訳1-3"), U("0"));    // never saved
+    EXPECT_EQ(text(p, "取引内訳1-5"), QString()); // only with the option
+    // Case 2: a circumstance rate of 0 prints nothing, a rate other than 0 with its decimal.
+    EXPECT_EQ(text(p, "取引所在2"), U("北町地内"));
+    EXPECT_EQ(text(p, "取引地積2"), U("200"));
+    EXPECT_EQ(text(p, "取引年2"), U("5"));
+    EXPECT_EQ(text(p, "取引事情2"), QString());
+    EXPECT_EQ(text(p, "取引建付2"), U("97"));
+    EXPECT_EQ(text(p, "取引地域2"), U("103.5"));
+    EXPECT_EQ(text(p, "取引内訳2-4"), U("1.5"));
+    // Case 3 has no price: location (no lone 地内), area and month only.
+    EXPECT_EQ(text(p, "取引所在3"), QString());
+    EXPECT_EQ(text(p, "取引地積3"), U("150"));
+    EXPECT_EQ(text(p, "取引年3"), QString());
+    EXPECT_EQ(text(p, "取引月3"), U("6"));
+    EXPECT_EQ(text(p, "取引事情3"), QString());
+    EXPECT_EQ(text(p, "取引内訳3-1"), QString());
+    EXPECT_EQ(text(p, "取引理由"), U("85,000を採用した（96,000、0、85,000）。"));
+    // Income, indirect method.
+    EXPECT_EQ(text(p, "収益15"), QString());
+    EXPECT_EQ(text(p, "収益21"), U("南町2丁目"));
+    EXPECT_EQ(text(p, "収益22"), U("4,500"));
+    EXPECT_EQ(text(p, "収益23-1"), U("α=0.0450"));
+    EXPECT_EQ(text(p, "収益23-2"), U("4,300"));
+    EXPECT_EQ(text(p, "収益24"), U("100"));
+    EXPECT_EQ(text(p, "収益25"), U("99"));
+    EXPECT_EQ(text(p, "収益26"), U("98"));
+    EXPECT_EQ(text(p, "収益27"), U(" ／ "));
+    EXPECT_EQ(text(p, "収益28"), U("4,200"));
+    EXPECT_EQ(text(p, "収益29"), U("4.5"));
+    EXPECT_EQ(text(p, "収益29-1"), QString()); // style 0 without "r・g" printing
+    EXPECT_EQ(text(p, "間接内訳1-3"), U("4"));
+    EXPECT_EQ(text(p, "間接内訳1-1"), U("0"));
+    EXPECT_EQ(text(p, "収益理由"), U("間接法による。"));
+    EXPECT_EQ(text(p, "収益価格"), U("98,000"));
+    // Cost: the direct method's double line, the ratio as a percentage on this style.
+    const std::vector<PageDrawing> drawn = lines(p);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].x, 2600);
+    EXPECT_EQ(drawn[0].y, 18300);
+    EXPECT_EQ(drawn[0].width, 800);
+    EXPECT_EQ(drawn[1].y, 18400);
+    EXPECT_EQ(text(p, "原価33-1"), U("50,000"));
+    EXPECT_EQ(text(p, "原価41"), U("101"));
+    EXPECT_EQ(text(p, "原価39-2"), U("3,030"));
+    EXPECT_EQ(text(p, "原価42-1"), U("75"));
+    EXPECT_EQ(text(p, "原価42-2"), U("86,700"));
+    EXPECT_EQ(text(p, "原価43"), U(" ／ "));
+    EXPECT_EQ(text(p, "原価45"), QString());
+    EXPECT_EQ(text(p, "原価理由"), U("原価法による。"));
+    EXPECT_EQ(text(p, "造成内訳1-1"), U("0"));
+    EXPECT_EQ(text(p, "造成内訳1-5"), QString());
+    EXPECT_EQ(text(p, "積算価格"), U("119,000"));
+
+    // One decimal, the dash separator and the fifth condition group.
+    SettingsRecord &s = gtSettings();
+    s.SlashAsDash = 1;
+    s.SalesPrintOneDecimal = s.IncomePrintOneDecimal = s.CostPrintOneDecimal = 1;
+    s.SalesOptionAsOther = s.IncomeOptionAsOther = s.CostOptionAsOther = 1;
+    s.SalesAreaRounding = 0;
+    const ReportPage q = page();
+    EXPECT_EQ(text(q, "取引地積1"), U("164.50"));
+    EXPECT_EQ(text(q, "取引建付1"), U(" － "));
+    EXPECT_EQ(text(q, "取引事情2"), U("0.0"));
+    EXPECT_EQ(text(q, "取引内訳1-2"), U("3.0"));
+    EXPECT_EQ(text(q, "取引内訳1-5"), U("0.0"));
+    EXPECT_EQ(text(q, "収益24"), U("100.0"));
+    EXPECT_EQ(text(q, "収益27"), U(" － "));
+    EXPECT_EQ(text(q, "間接内訳1-5"), U("0.0"));
+    EXPECT_EQ(text(q, "原価42-1"), U("75.0"));
+    EXPECT_EQ(text(q, "原価43"), U(" － "));
+    EXPECT_EQ(text(q, "原価45"), U("0.0"));
+    EXPECT_EQ(text(q, "造成内訳1-5"), U("-1.0"));
+}
+
+TEST_F(H21Form2Test, DirectIncomeRatesTitleAndLabelsOnThePlainForm) {
+    threeCasesIndirectIncomeAndCost();
+    const auto direct = [](double total, double land) {
+        QFile::remove(LotFilePath(U("SI_06.MDB")));
+        income({{"算定方法", 1},
+                {"直総収益", 9000},
+                {"直総費用", 3000},
+                {"直純収益", 6000},
+                {"直建物純収益", 1500},
+                {"直画地純収益", land},
+                {"直純収益率", 0.045},
+                {"直純収益総額", total},
+                {"直純収益単価", 30},
+                {"還元利回り", 0},
+                {"r", 5},
+                {"G", 0.5},
+                {"理由", U("直接法。")}});
+    };
+    direct(500000, 4500);
+    SettingsRecord &s = gtSettings();
+    s.IncomePrintRG = 1;
+    s.TimeRateOneDecimal = 1;
+    s.OpinionTitle = 1;
+    ReportPage p = page();
+    EXPECT_TRUE(p.path().endsWith(U("/F-2.crf")));
+    EXPECT_EQ(text(p, "Label173"), U("標準宅地価格査定の内訳（その１）"));
+    EXPECT_EQ(text(p, "取引時点2"), U("100.0"));
+    EXPECT_EQ(text(p, "収益15"), U("9,000"));
+    EXPECT_EQ(text(p, "収益19"), U("4,500"));
+    EXPECT_EQ(text(p, "収益20-1"), U("α=0.0450"));
+    EXPECT_EQ(text(p, "収益20-2"), U("500,000"));
+    EXPECT_EQ(text(p, "収益20-3"), U("30"));
+    EXPECT_EQ(text(p, "収益29"), QString());
+    EXPECT_EQ(text(p, "収益29-1"), U("5.0"));
+    EXPECT_EQ(text(p, "収益29-2"), U("0.5"));
+    EXPECT_EQ(text(p, "収益21"), QString());
+    for (const char *label : {"Label収益29-1", "Label収益29-2", "Label収益29-3", "Label収益29-4"})
+        EXPECT_TRUE(visible(p, label)) << label;
+    EXPECT_EQ(text(p, "原価38"), U("100.0")); // the works' time correction follows the time-rate option
+    EXPECT_EQ(text(p, "原価35"), U("100"));
+    EXPECT_EQ(text(p, "原価42-1"), U("0.750"));
+
+    // Summary style 1: the labels stay hidden, r and g unprinted, the form's own title.
+    s.SummaryStyleNo = kH21SumOldParent;
+    p = page();
+    EXPECT_FALSE(visible(p, "Label収益29-1"));
+    EXPECT_FALSE(visible(p, "Label収益29-4"));
+    EXPECT_EQ(text(p, "収益29-1"), QString());
+    EXPECT_EQ(text(p, "Label173"), U("標準宅地の鑑定評価の内訳（その１）"));
+    // The Tokyo form prints r and g and the rate without "α=".
+    s.SummaryStyleNo = kH21SumTokyo;
+    p = page();
+    EXPECT_EQ(text(p, "収益20-1"), U("0.0450"));
+    EXPECT_EQ(text(p, "収益29-1"), U("5.0"));
+
+    // A negative total hides the direct items unless negatives are printed; then a negative land income hides
+    // the items from the rate on.
+    s.SummaryStyleNo = kH21SumStandard;
+    direct(-500, 4500);
+    p = page();
+    EXPECT_EQ(text(p, "収益15"), QString());
+    EXPECT_EQ(text(p, "収益29-1"), QString());
+    EXPECT_EQ(text(p, "収益理由"), U("直接法。"));
+    s.IncomePrintNegative = 1;
+    direct(500000, -20);
+    p = page();
+    EXPECT_EQ(text(p, "収益19"), U("-20"));
+    EXPECT_EQ(text(p, "収益20-1"), QString());
+    EXPECT_EQ(text(p, "収益29-1"), QString());
+}
+
+TEST_F(H21Form2Test, MissingRecordsAndMethodsLeaveTheFormAsItIs) {
+    // No approach databases at all: the header and prices only.
+    ReportPage p = page();
+    EXPECT_EQ(text(p, "所在地番"), U("東町一丁目1番"));
+    EXPECT_EQ(text(p, "取引所在1"), QString());
+    EXPECT_EQ(text(p, "収益理由"), QString());
+    EXPECT_TRUE(lines(p).empty());
+    EXPECT_EQ(text(p, "Label173"), U("標準宅地の鑑定評価の内訳（その１）"));
+    EXPECT_EQ(text(p, "頁"), QString());
+    // Records of another lot only.
+    threeCasesIndirectIncomeAndCost();
+    for (const char *file : {"SI_05.MDB", "SI_06.MDB", "SI_07.MDB"}) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U(file))));
+        db.Execute(U("UPDATE 主テーブル SET 標準宅地番号 = 'B'"));
+        DB_Close(db);
+    }
+    p = page();
+    EXPECT_EQ(text(p, "取引理由"), QString());
+    EXPECT_EQ(text(p, "収益22"), QString());
+    EXPECT_EQ(text(p, "原価理由"), QString());
+    EXPECT_TRUE(lines(p).empty());
+    // Income methods 3 and 4 print the reason only; a cost record without a raw-land cost its mark and reason.
+    QFile::remove(LotFilePath(U("SI_06.MDB")));
+    QFile::remove(LotFilePath(U("SI_07.MDB")));
+    income({{"算定方法", 4}, {"間純収益", 4500}, {"還元利回り", 5}, {"理由", U("算定しない。")}});
+    cost({{"算定方法", 2}, {"素地取得原価", 0}, {"素地価格", 5000}, {"理由", U("原価。")}});
+    p = page();
+    EXPECT_EQ(text(p, "収益22"), QString());
+    EXPECT_EQ(text(p, "収益29"), QString());
+    EXPECT_EQ(text(p, "収益理由"), U("算定しない。"));
+    EXPECT_EQ(text(p, "原価33-2"), QString());
+    EXPECT_EQ(text(p, "原価理由"), U("原価。"));
+    const std::vector<PageDrawing> drawn = lines(p);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].y, 17600);
+    EXPECT_EQ(drawn[1].y, 17700);
+}
+
+} // namespace
+} // namespace doza::test
