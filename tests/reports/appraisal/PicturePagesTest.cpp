@@ -211,7 +211,11 @@ TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
                              QStringLiteral("SI_OPT_"), QStringLiteral("SI_03_"), QStringLiteral("SI_13."),
                              QStringLiteral("QvCrd_"),  QStringLiteral("MST_"),   QStringLiteral("SI_Chk_"),
                              QStringLiteral("CheckList")};
+    // The 2009 factor breakdown and factor summary pages.
+    const QStringList factorPages{QStringLiteral("F_11.crf"), QStringLiteral("F_12.crf")};
     const auto drawnElsewhere = [&](const QString &form) {
+        if (factorPages.contains(form))
+            return true;
         return std::any_of(others.begin(), others.end(),
                            [&](const QString &p) { return form.startsWith(p, Qt::CaseInsensitive); });
     };
