@@ -7,16 +7,16 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
-#include "common/SettingsRecord.h"
-#include "platform/text/TextLiterals.h"
 
 namespace doza {
 
@@ -144,7 +144,10 @@ bool IsCodeMasterInput(int index) {
 }
 
 QString RegisterListMasterFile(int index) {
-    const int pref = int(titleInfo().prefectureNo);
+    return RegisterListMasterFile(index, int(titleInfo().prefectureNo));
+}
+
+QString RegisterListMasterFile(int index, int pref) {
     switch (index) {
     case 0:
         return LotCodePath(LotCodeCity, pref);

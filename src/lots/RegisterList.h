@@ -51,8 +51,9 @@ struct RegisterListConditions {
 int SI_ListInNo(int index);
 // mst_name: the master file of a code input, the empty text for the inputs without one (2 and 3). Code
 // masters (0, 5, 6) lie in the lot-code folder and carry the work file's prefecture code, the others are
-// choice masters of the lot-master folder.
+// choice masters of the lot-master folder. The merge screen names the source work file's prefecture instead.
 QString RegisterListMasterFile(int index);
+QString RegisterListMasterFile(int index, int prefectureNo);
 bool IsCodeMasterInput(int index);
 
 // The extraction: SQL on 主テーブル with every outside value as a bound parameter.

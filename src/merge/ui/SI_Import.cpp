@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/ui/ConnectCheckPanel.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
@@ -28,6 +27,7 @@
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
+#include "lots/RegisterList.h"
 #include "merge/MergeSeams.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
@@ -35,6 +35,7 @@
 #include "platform/text/VbVariant.h"
 #include "settings/CodeMasters.h"
 #include "shell/WorkFileCatalogue.h"
+#include "shell/ui/ConnectCheckPanel.h"
 #include "storage/RegisterDb.h"
 #include "storage/WorkFolderUpgrade.h"
 
@@ -491,23 +492,7 @@ void SI_Import::HidePanel() {
 }
 
 QString SI_Import::mst_name(int index) const {
-    const int pref = int(m_prefCode);
-    switch (index) {
-    case 0:
-        return LotCodePath(LotCodeCity, pref);
-    case 5:
-        return LotCodePath(LotCodeBlock, pref);
-    case 6:
-        return LotCodePath(LotCodeAppraiser, pref);
-    case 1:
-        return LotMasterPath(1);
-    case 4:
-        return LotMasterPath(2);
-    case 7:
-        return LotMasterPath(3);
-    default:
-        return {};
-    }
+    return RegisterListMasterFile(index, int(m_prefCode));
 }
 
 int SI_Import::SI_ListInNo(int index) {

@@ -4,19 +4,20 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "common/PrintFormat.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TextBytes.h"
-#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
+#include "lots/IndividualityTotal.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
-#include "common/PrintFormat.h"
+#include "platform/text/TextLiterals.h"
 #include "reports/PrintTexts.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/PageOpening.h"
-#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 #include <QFileInfo>
@@ -78,6 +79,68 @@ bool OpenSources(const LotKey &parent, Sources &src) {
     for (; !rows.IsEOF(); rows.MoveNext())
         src.children.push_back({LotKeyOfRow(rows), Nz_Num(rows.Value(U("位置")))});
     return !src.children.empty();
+}
+
+FactorItems ReadFactorItems(const char *fileName, const QString &youto) {
+    FactorItems items;
+    const QString format = gtSettings().AdoptedTableName;
+    WithOpenDatabase(ItemSetPath(fileName), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("サブテーブル1"));
+        rs.SetIndex(U("IDX1"));
+        rs.Seek(U("="), youto, format, 0.0);
+        if (rs.NoMatch())
+            return;
+        items.count = std::max(0, int(Nz_Num(rs.Value(U("要因項目")))));
+        items.found.assign(size_t(items.count) + 1, false);
+        items.names.assign(size_t(items.count) + 1, QString());
+        items.registerItems.assign(size_t(items.count) + 1, QString());
+        for (int j = 1; j <= items.count; ++j) {
+            rs.Seek(U("="), youto, format, double(j));
+            if (rs.NoMatch())
+                continue;
+            items.found[size_t(j)] = true;
+            items.names[size_t(j)] = Nz_Str(rs.Value(U("要因項目")));
+            items.registerItems[size_t(j)] = Nz_Str(rs.Value(U("標宅項目")));
+        }
+    });
+    return items;
+}
+
+RateRows ReadRateRows(Database &rates, const LotKey &key) {
+    RateRows rows{};
+    Recordset rs = rates.OpenRecordset(U("サブテーブル１"));
+    for (int r = 10; r <= 43; ++r) {
+        if (!SeekLot(rs, key, {double(r)}))
+            continue;
+        rows[size_t(r)] = {true, Nz_Str(rs.Value(U("データ１"))), Nz_Num(rs.Value(U("データ２"))),
+                           Nz_Num(rs.Value(U("格差率１")))};
+    }
+    return rows;
+}
+
+double CombinedRate(const QString &word, std::initializer_list<double> rates, const Options &o) {
+    if (word == U("和")) {
+        double sum = 0;
+        for (double r : rates)
+            sum += r;
+        return sum;
+    }
+    double factor = 1;
+    for (double r : rates)
+        if (r != 0)
+            factor *= (100 + r) / 100;
+    return RoundRateByNames(factor * 100, o.envDigits, o.envMethod) - 100;
+}
+
+QString FacilityText(const RateRows &rows) {
+    QStringList names;
+    const std::pair<int, const char *> order[] = {{25, "水道"}, {27, "ガス"}, {26, "下水"}};
+    for (const auto &[r, name] : order) {
+        const QString t = rows[size_t(r)].text.trimmed();
+        if (rows[size_t(r)].found && !t.isEmpty() && t != U("無"))
+            names << U(name);
+    }
+    return names.isEmpty() ? U("無し") : names.join(U("、"));
 }
 
 void Fields::text(const QString &name, const QString &value) const {
@@ -144,27 +207,18 @@ QString ItemSetPath(const char *fileName) {
 }
 
 void PutParcelLabels(const Fields &f, const QString &youto) {
-    const QString format = gtSettings().AdoptedTableName;
-    WithOpenDatabase(ItemSetPath("SI_YOU_2.MDB"), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(U("サブテーブル1"));
-        rs.SetIndex(U("IDX1"));
-        rs.Seek(U("="), youto, format, 0.0);
-        if (rs.NoMatch())
-            return;
-        const int count = std::min(10, int(Nz_Num(rs.Value(U("要因項目")))));
-        for (int j = 1; j <= count; ++j) {
-            rs.Seek(U("="), youto, format, double(j));
-            if (rs.NoMatch())
-                continue;
-            const QString label = Nz_Str(rs.Value(U("要因項目")));
-            const QString name = U("画地条件") + QString::number(j);
-            f.text(name, label);
-            if (AnsiByteLen(label) > 22) {
-                f.prop(name, kPropZenFontName, U("ＭＳ 明朝"));
-                f.prop(name, kPropHanFontName, U("ＭＳ 明朝"));
-            }
+    const FactorItems items = ReadFactorItems("SI_YOU_2.MDB", youto);
+    for (int j = 1; j <= std::min(10, items.count); ++j) {
+        if (!items.has(j))
+            continue;
+        const QString label = items.name(j);
+        const QString name = U("画地条件") + QString::number(j);
+        f.text(name, label);
+        if (AnsiByteLen(label) > 22) {
+            f.prop(name, kPropZenFontName, U("ＭＳ 明朝"));
+            f.prop(name, kPropHanFontName, U("ＭＳ 明朝"));
         }
-    });
+    }
 }
 
 void PutPricesAndParcel(const Fields &f, const Sources &src, const LotKey &key, int column, const Options &o,

@@ -9,6 +9,7 @@
 #include "reports/output/ReportForm.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -49,6 +50,33 @@ struct Sources {
 // Steps common to both pages: an empty key, a missing tree (with its message) or register, or a lot without
 // children give false.
 bool OpenSources(const LotKey &parent, Sources &src);
+
+// The factor items of an item set ("SI_YOU_1.MDB" area factors, "SI_YOU_2.MDB" individual factors) for the use
+// district and the adopted comparison table: index j = item j (row 0 holds the count).
+struct FactorItems {
+    int count = 0;
+    std::vector<bool> found;
+    std::vector<QString> names, registerItems; // 要因項目, 標宅項目
+    bool has(int j) const { return j >= 1 && j <= count && found[size_t(j)]; }
+    QString name(int j) const { return has(j) ? names[size_t(j)] : QString(); }
+    QString registerItem(int j) const { return j >= 1 && j <= count ? registerItems[size_t(j)] : QString(); }
+};
+FactorItems ReadFactorItems(const char *fileName, const QString &youto);
+
+// The factor rows 10 to 43 of a lot in SI_11.MDB サブテーブル１ (index = row).
+struct RateRow {
+    bool found = false;
+    QString text;     // データ１
+    double value = 0; // データ２
+    double rate = 0;  // 格差率１
+};
+using RateRows = std::array<RateRow, 44>;
+RateRows ReadRateRows(Database &rates, const LotKey &key);
+// A rate combined over several rows: "和" their sum; otherwise their factors' product as a percentage, rounded
+// by the words of 環境条件, less 100.
+double CombinedRate(const QString &word, std::initializer_list<double> rates, const Options &o);
+// The supply facilities present, in print order: water (row 25), gas (27), sewage (26); "無し" when none.
+QString FacilityText(const RateRows &rows);
 
 // Named-field writing on an open page, or in print mode 3 on the page's worksheet.
 struct Fields {

@@ -2,21 +2,20 @@
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "common/PrintFormat.h"
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TextBytes.h"
-#include "platform/text/TextLiterals.h"
-#include "lots/IndividualityTotal.h"
-#include "common/PrintFormat.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "reports/PrintTexts.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/ReportFields.h"
 #include "reports/pages/BreakdownParts.h"
 #include "reports/pages/GroupBreakdown.h"
 #include "reports/pages/PageFrame.h"
-#include "common/SettingsRecord.h"
 #include "reports/pages/PageOpening.h"
 #include "storage/RegisterDb.h"
 
@@ -27,39 +26,6 @@ namespace doza {
 namespace {
 
 using namespace breakdown;
-
-// The area-factor items of SI_YOU_1 for the lot's use district: index j = item j (row j + 9 of SI_11).
-struct FactorItems {
-    int count = 0;
-    std::vector<bool> found;
-    std::vector<QString> names, registerItems;
-    QString registerItem(int j) const { return j >= 1 && j <= count ? registerItems[size_t(j)] : QString(); }
-};
-
-FactorItems ReadFactorItems(const QString &youto) {
-    FactorItems items;
-    const QString format = gtSettings().AdoptedTableName;
-    WithOpenDatabase(ItemSetPath("SI_YOU_1.MDB"), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(U("サブテーブル1"));
-        rs.SetIndex(U("IDX1"));
-        rs.Seek(U("="), youto, format, 0.0);
-        if (rs.NoMatch())
-            return;
-        items.count = std::max(0, int(Nz_Num(rs.Value(U("要因項目")))));
-        items.found.assign(size_t(items.count) + 1, false);
-        items.names.assign(size_t(items.count) + 1, QString());
-        items.registerItems.assign(size_t(items.count) + 1, QString());
-        for (int j = 1; j <= items.count; ++j) {
-            rs.Seek(U("="), youto, format, double(j));
-            if (rs.NoMatch())
-                continue;
-            items.found[size_t(j)] = true;
-            items.names[size_t(j)] = Nz_Str(rs.Value(U("要因項目")));
-            items.registerItems[size_t(j)] = Nz_Str(rs.Value(U("標宅項目")));
-        }
-    });
-    return items;
-}
 
 // The label of item j: 17, 18 (sewage, gas) and 31 (second floor-area ratio) share the line before them.
 void PutFactorLabels(const Fields &f, const FactorItems &items, const Options &o) {
@@ -83,41 +49,6 @@ void PutFactorLabels(const Fields &f, const FactorItems &items, const Options &o
         f.prop(name, kPropZenFontName, o.labelFont);
         f.prop(name, kPropHanFontName, o.labelFont);
     }
-}
-
-struct RateRow {
-    bool found = false;
-    QString text;
-    double value = 0;
-    double rate = 0;
-};
-
-// A rate combined over several rows: "和" their sum; otherwise their factors' product as a percentage,
-// rounded by the words of 環境条件, less 100.
-double CombinedRate(const QString &word, std::initializer_list<double> rates, const Options &o) {
-    if (word == U("和")) {
-        double sum = 0;
-        for (double r : rates)
-            sum += r;
-        return sum;
-    }
-    double factor = 1;
-    for (double r : rates)
-        if (r != 0)
-            factor *= (100 + r) / 100;
-    return RoundRateByNames(factor * 100, o.envDigits, o.envMethod) - 100;
-}
-
-// The supply facilities present, in print order: water (row 25), gas (27), sewage (26).
-QString FacilityText(const std::array<RateRow, 44> &rows) {
-    QStringList names;
-    const std::pair<int, const char *> order[] = {{25, "水道"}, {27, "ガス"}, {26, "下水"}};
-    for (const auto &[r, name] : order) {
-        const QString t = rows[size_t(r)].text.trimmed();
-        if (rows[size_t(r)].found && !t.isEmpty() && t != U("無"))
-            names << U(name);
-    }
-    return names.isEmpty() ? U("無し") : names.join(U("、"));
 }
 
 struct Page {
@@ -176,14 +107,7 @@ struct Page {
     }
 
     void factorRows(const LotKey &key, const QString &c, bool child) {
-        std::array<RateRow, 44> rows{};
-        Recordset rs = rates.OpenRecordset(U("サブテーブル１"));
-        for (int r = 10; r <= 43; ++r) {
-            if (!SeekLot(rs, key, {double(r)}))
-                continue;
-            rows[size_t(r)] = {true, Nz_Str(rs.Value(U("データ１"))), Nz_Num(rs.Value(U("データ２"))),
-                               Nz_Num(rs.Value(U("格差率１")))};
-        }
+        const RateRows rows = ReadRateRows(rates, key);
         const bool rated = child && o.detail;
         auto rateField = [&](int n) { return U("地域格差") + c + U("_") + QString::number(n); };
         auto valueField = [&](int n, int part) {
@@ -259,7 +183,7 @@ void H24_FactorBreakdownPage(const PageDrawCall &call, const LotKey &parent) {
     if (!rates.IsOpen())
         return;
     const Options o = ReadOptions();
-    const FactorItems items = ReadFactorItems(src.youto);
+    const FactorItems items = ReadFactorItems("SI_YOU_1.MDB", src.youto);
     Page p{call, src, o, items, rates, Fields{nullptr, call.mode}};
     PutChildPages(
         call, U("QvSI_F-11.crf"), src, o, o.onePerPage ? 1 : 3, p.f,

@@ -5,6 +5,7 @@
 #include "platform/text/VbText.h"
 #include "reports/output/PrintJob.h"
 #include "reports/pages/H21CaseCards.h"
+#include "reports/pages/H21FactorPages.h"
 #include "reports/pages/H21Form2.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/H21IssuerBlocks.h"
@@ -76,6 +77,7 @@ void InstallH21Pages() {
     Install("H21_Form1", H21_Form1);
     InstallH21CaseCards();
     InstallH21Form2();
+    InstallH21FactorPages();
     InstallH21RecordPage();
 }
 
