@@ -54,6 +54,32 @@ inline std::vector<ReportPage> RecordPages(const std::function<void()> &print) {
 }
 
 // With DOZA_BENCH_KEEP set, a copy of the file in the temporary folder, for a look at the pages.
+// The engine's side: the recorded pages opened again on their forms, their objects and drawings put back, and
+// output into one PDF job at `path`.
+inline void ReplayThroughEngine(const std::vector<ReportPage> &pages, const QString &path) {
+    printJob().gszPdfPath = path;
+    printJob().giPageCount = 0;
+    for (const ReportPage &prepared : pages) {
+        OpenPageArgs a;
+        a.formPath = prepared.path();
+        a.mode = kPrintPdf;
+        a.beginJob = true;
+        auto page = OpenReportPage(nullptr, a);
+        if (!page)
+            continue;
+        for (const ReportObject &o : prepared.objects())
+            if (!o.name.isEmpty())
+                if (ReportObject *target = page->object(o.name))
+                    *target = o;
+        for (const ReportPage::Placed &d : prepared.drawings()) {
+            page->setActiveLayer(d.layer);
+            page->draw(d.drawing);
+        }
+        CloseReportPage(page, kPrintPdf);
+    }
+    EndPrintJob(kPrintPdf, false);
+}
+
 inline void KeepForALook(const QString &file) {
     if (!qEnvironmentVariableIsSet("DOZA_BENCH_KEEP"))
         return;

@@ -81,27 +81,7 @@ void BM_FullReportPdf(benchmark::State &state) {
 void BM_PreparedPagesPdf(benchmark::State &state) {
     const QString path = g_dir->filePath(QStringLiteral("prepared.pdf"));
     for (auto _ : state) {
-        printJob().gszPdfPath = path;
-        printJob().giPageCount = 0;
-        for (const ReportPage &prepared : g_prepared) {
-            OpenPageArgs a;
-            a.formPath = prepared.path();
-            a.mode = kPrintPdf;
-            a.beginJob = true;
-            auto page = OpenReportPage(nullptr, a);
-            if (!page)
-                continue;
-            for (const ReportObject &o : prepared.objects())
-                if (!o.name.isEmpty())
-                    if (ReportObject *target = page->object(o.name))
-                        *target = o;
-            for (const ReportPage::Placed &d : prepared.drawings()) {
-                page->setActiveLayer(d.layer);
-                page->draw(d.drawing);
-            }
-            CloseReportPage(page, kPrintPdf);
-        }
-        EndPrintJob(kPrintPdf, false);
+        bench::ReplayThroughEngine(g_prepared, path);
     }
 }
 
