@@ -6,7 +6,13 @@
 
 namespace doza {
 
+class Database;
 class MergeUnit;
+class Recordset;
+
+// The owner's rows of the source's open "SI_HOSEI.MDB" written into the target's 主テーブル (its set on IDX1).
+void CopyCorrectionRows(Database &source, Recordset &target, const QString &kind, const QString &number, double number1,
+                        double number2);
 
 // Inside a running merge: the files are the merge's, committed with it. Nothing is done when the source has no
 // "SI_HOSEI.MDB"; a missing target file is made (stamped for the merge's target row).

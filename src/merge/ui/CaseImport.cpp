@@ -12,6 +12,7 @@
 #include "common/RecordHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotTransaction.h"
+#include "merge/CorrectionCopy.h"
 #include "merge/MergeRowCopy.h"
 #include "merge/MergeSeams.h"
 #include "merge/ui/CaseMergeRun.h"
@@ -267,31 +268,6 @@ QString statusOf(const GridModel &g, int row, bool point) {
     return g.GetText(2, row) + U("-") + VbFormat(Val(g.GetText(3, row)), U("####")) + U("結合中・・・");
 }
 
-// The corrections of one owner from the source's SI_HOSEI.MDB (Hosei_Put), on the open files of the run.
-void copyCorrections(Database &source, Recordset &targetRs, const QString &word, const QString &no, double n1,
-                     double n2) {
-    Recordset rs = source.OpenRecordset(
-        U("SELECT * FROM 主テーブル WHERE 種類 = ? AND 管理番号 = ? AND 番号１ = ? AND 番号２ = ?"),
-        RecordsetType::Snapshot, {word, no, n1, n2});
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QVariant cond = FieldValueNz(rs, U("条件"));
-        const QVariant factor = FieldValueNz(rs, U("要因"));
-        targetRs.Seek(QStringLiteral("="), {word, no, n1, n2, cond, factor});
-        if (targetRs.NoMatch())
-            targetRs.AddNew();
-        else
-            targetRs.Edit();
-        targetRs.SetValue(U("種類"), word);
-        targetRs.SetValue(U("管理番号"), no);
-        targetRs.SetValue(U("番号１"), n1);
-        targetRs.SetValue(U("番号２"), n2);
-        targetRs.SetValue(U("条件"), cond);
-        targetRs.SetValue(U("要因"), factor);
-        targetRs.SetValue(U("内容"), FieldValueNz(rs, U("内容")));
-        targetRs.Update();
-    }
-}
-
 // Copies one card: header, correction, value rows (or point rows) and corrections.
 void copyCard(const CaseMergeKind &k, const CaseRowKey &key, Database &src, KeyedTargetTable &header,
               KeyedTargetTable *correction, KeyedTargetTable &values1, KeyedTargetTable *values2, Database *hoseiSrc,
@@ -325,9 +301,9 @@ void copyCard(const CaseMergeKind &k, const CaseRowKey &key, Database &src, Keye
     }
     if (hoseiSrc && hoseiTarget) {
         if (k.point)
-            copyCorrections(*hoseiSrc, *hoseiTarget, U(k.hoseiWord), key.text, key.n1, key.n2);
+            CopyCorrectionRows(*hoseiSrc, *hoseiTarget, U(k.hoseiWord), key.text, key.n1, key.n2);
         else
-            copyCorrections(*hoseiSrc, *hoseiTarget, U(k.hoseiWord), key.text, key.n1, 0);
+            CopyCorrectionRows(*hoseiSrc, *hoseiTarget, U(k.hoseiWord), key.text, key.n1, 0);
     }
 }
 
