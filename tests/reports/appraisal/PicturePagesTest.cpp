@@ -205,9 +205,9 @@ TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
         for (const ReportPage &page : print(a))
             printed << formOf(page);
     }
-    // The 2009 first and summary pages, the summary sheets, the separate sheet, the bulk display's page, the case cards and lists, the point cards,
+    // The 2009 pages, the summary sheets, the separate sheet, the bulk display's page, the case cards and lists, the point cards,
     // the price lists, the option lists, the review's and the rate wizard's check lists have drawers of their own.
-    const QStringList others{QStringLiteral("QvSI_"),   QStringLiteral("F-1"),    QStringLiteral("SI_ALL_"),
+    const QStringList others{QStringLiteral("QvSI_"),   QStringLiteral("F-"),     QStringLiteral("SI_ALL_"),
                              QStringLiteral("SI_OPT_"), QStringLiteral("SI_03_"), QStringLiteral("SI_13."),
                              QStringLiteral("QvCrd_"),  QStringLiteral("MST_"),   QStringLiteral("SI_Chk_"),
                              QStringLiteral("CheckList")};
