@@ -7,6 +7,7 @@
 #include "reports/pages/H21CaseCards.h"
 #include "reports/pages/H21FactorPages.h"
 #include "reports/pages/H21Form2.h"
+#include "reports/pages/H21Form3.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/H21IssuerBlocks.h"
 #include "reports/pages/H21RecordPage.h"
@@ -77,6 +78,7 @@ void InstallH21Pages() {
     Install("H21_Form1", H21_Form1);
     InstallH21CaseCards();
     InstallH21Form2();
+    InstallH21Form3();
     InstallH21FactorPages();
     InstallH21RecordPage();
 }

@@ -1,0 +1,466 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "common/DbOpener.h"
+#include "common/SettingsRecord.h"
+#include "lots/LotKey.h"
+#include "platform/db/Database.h"
+#include "platform/text/TextLiterals.h"
+#include "reports/appraisal/ReportPrintOptions.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/ReportFields.h"
+#include "reports/pages/H21Form3.h"
+#include "reports/pages/H21Frame.h"
+#include "reports/pages/H21PointBlock.h"
+#include "settings/DefaultInfo.h"
+#include "storage/ComparisonTableDbs.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/FactorDifferenceDbs.h"
+#include "storage/PointApproachDb.h"
+#include "storage/PriceSummaryDb.h"
+#include "storage/RegisterDb.h"
+#include "support/LotRows.h"
+#include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
+
+namespace doza::test {
+namespace {
+
+class H21Form3Test : public LotTestEnv {
+protected:
+    void SetUp() override {
+        LotTestEnv::SetUp();
+        ResetSettings();
+        gtSettings().SummaryStyleNo = kH21SumStandard;
+        gtSettings().PrintStyleNo = kH21PrintStandard;
+        gtSettings().AdoptedTableName = U("H21標準");
+        savedPref = defaultInfo().gaSetteiPrefCode[0];
+        StartRecordingPages();
+        Database db;
+        CreateDb_SI_00(1, LotFilePath(U("SI_00.MDB")), db);
+        CreateDb_SI_08(1, LotFilePath(U("SI_08.MDB")), db);
+        CreateDb_SI_09(1, LotFilePath(U("SI_09.MDB")), db);
+        CreateDb_SI_12(1, LotFilePath(U("SI_12.MDB")), db);
+        CreateDb_SI_YOU_2(LotFilePath(U("SI_YOU_2.MDB")));
+        CreateDb_H(1, RegisterDbPath(7), db, RegisterDbFileName(7), true);
+    }
+    void TearDown() override {
+        StopRecordingPages();
+        defaultInfo().gaSetteiPrefCode[0] = savedPref;
+        ResetSettings();
+        LotTestEnv::TearDown();
+    }
+
+    static void insert(const char *file, const char *table, InsertValues fields) {
+        InsertRow(U(file), table, fields, &kKey);
+    }
+    // A lot with both points used, its sentences, prices, register row and three rated factors.
+    void fullLot() {
+        insert("SI_00.MDB", "主テーブル",
+               {{"標準価格", 120000},
+                {"公示価格", 121000},
+                {"基準価格", 119000},
+                {"個性率", 95.5},
+                {"鑑定価格", 114600},
+                {"総額", 18966300}});
+        insert(RegisterDbFileName(7).toUtf8().constData(), "主テーブル",
+               {{"用途区分", U("住宅")}, {"対象間口", 12.5}, {"対象奥行", 15}, {"地積", 165.5}});
+        insert("SI_09.MDB", "主テーブル",
+               {{"標準価格文章", U("標準価格は＄Ｈ円と決定した。  ")},
+                {"鑑定価格文章", U("鑑定評価額は＄Ｋ円とした。")},
+                {"個性率文章", U("個性率は＄Ｒとした。")}});
+        insert("SI_08.MDB", "主テーブル",
+               {{"公番号", U("東町")},
+                {"公番号１", 5},
+                {"公番号２", 3},
+                {"公年", 9},
+                {"公月", 1},
+                {"公価格１", 130000},
+                {"公価格２", 121000},
+                {"公時点", 101.2},
+                {"公標準化", 98},
+                {"公地域格差", 95},
+                {"公時点内訳1", U("変動率")},
+                {"公時点格差1", 2.36},
+                {"公標準化内訳1", U("方位  ")},
+                {"公標準化格差1", -2},
+                {"公地域内訳1", U("街路条件")},
+                {"公地域格差1", -2},
+                {"公地域内訳2", U("行政条件")},
+                {"公地域格差2", -3},
+                {"基番号", U("東町")},
+                {"基番号１", 20},
+                {"基番号２", 1},
+                {"基年", 8},
+                {"基月", 7},
+                {"基価格１", 125000},
+                {"基価格２", 119000},
+                {"基時点", 100.5},
+                {"基標準化", 100},
+                {"基地域格差", 0},
+                {"基時点内訳1", U("変動率")},
+                {"基時点格差1", 2.36}});
+        const struct {
+            int row;
+            double rate;
+            const char16_t *data;
+        } rows[] = {{5, -3, u"北"}, {6, 0, u"中間画地"}, {7, -1.5, u"不整形"}, {9, 2, u"角地"}};
+        for (const auto &r : rows)
+            InsertRow(U("SI_12.MDB"), "サブテーブル１",
+                      {{"行番号", r.row}, {"対象格差率1", r.rate}, {"対象データ1", QString::fromUtf16(r.data)}}, &kKey);
+        const char16_t *names[] = {u"方位", u"接面関係", u"形状", u"x", u"接面関係"};
+        for (int n = 1; n <= 5; ++n)
+            InsertRow(U("SI_YOU_2.MDB"), "サブテーブル1",
+                      {{"用途区域", U("住宅")},
+                       {"書式名", U("H21標準")},
+                       {"行番号", n},
+                       {"要因項目", QString::fromUtf16(names[n - 1])}});
+    }
+
+    PageDrawCall call(int mode = kPrintPreview) {
+        PageDrawCall c;
+        c.options = &options;
+        c.mode = mode;
+        c.key = kKey;
+        return c;
+    }
+    // Form 3 through its drawer; the recorded page, or an empty one when none was drawn.
+    ReportPage print(std::optional<QString> pageNo = std::nullopt) {
+        PageDrawCall c = call();
+        c.pageNo = pageNo;
+        H21_Form3(c);
+        const std::vector<ReportPage> out = TakeRecordedPages();
+        EXPECT_EQ(out.size(), 1u);
+        return out.empty() ? ReportPage(ReportForm{}) : out.back();
+    }
+    static QString text(const ReportPage &p, const char *name) { return FieldText(p, U(name)); }
+    static QString listLine(const ReportPage &p, const char *name, int line) {
+        const ReportObject *o = p.object(U(name));
+        EXPECT_TRUE(o) << name;
+        return o ? o->listText(0, line) : QString();
+    }
+    static std::vector<PageDrawing> lines(const ReportPage &p) {
+        std::vector<PageDrawing> out;
+        for (const auto &d : p.drawings())
+            if (d.drawing.kind == PageDrawing::Line)
+                out.push_back(d.drawing);
+        return out;
+    }
+    static bool hasLine(const ReportPage &p, int x1, int y1, int x2, int y2) {
+        for (const PageDrawing &d : lines(p))
+            if (d.x == x1 && d.y == y1 && d.x + d.width == x2 && d.y + d.height == y2)
+                return true;
+        return false;
+    }
+
+    static inline const LotKey kKey{7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0};
+    ReportPrintOptions options;
+    double savedPref = 0;
+};
+
+TEST_F(H21Form3Test, StandardPageCarriesPointsSentencesPricesAndFactors) {
+    fullLot();
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+    const ReportPage p = print(U("7"));
+    EXPECT_TRUE(p.path().endsWith(U("F-3.crf")));
+    EXPECT_EQ(text(p, "頁"), U("7"));
+    EXPECT_EQ(text(p, "宅地1"), U("A"));
+    // Sentences, trimmed, with their macros.
+    EXPECT_EQ(text(p, "標準文章"), U("標準価格は120,000円と決定した。"));
+    EXPECT_EQ(text(p, "鑑定文章"), U("鑑定評価額は114,600円とした。"));
+    EXPECT_TRUE(text(p, "個性文章").startsWith(U("個性率は95.5"))) << text(p, "個性文章").toStdString();
+    EXPECT_EQ(text(p, "個性文章１"), QString());
+    // The official point.
+    EXPECT_EQ(text(p, "公示番号1"), U("東町"));
+    EXPECT_EQ(text(p, "公示番号2"), U("5"));
+    EXPECT_EQ(text(p, "公示番号3"), U("3"));
+    EXPECT_EQ(text(p, "公示年"), U("9"));
+    EXPECT_EQ(text(p, "公示月"), U("1"));
+    EXPECT_EQ(text(p, "公示価格"), U("130,000"));
+    EXPECT_EQ(text(p, "公示53"), U("101.2"));
+    EXPECT_EQ(text(p, "公示54"), U("98"));
+    EXPECT_EQ(text(p, "公示55"), U("95"));
+    EXPECT_EQ(text(p, "公示53-1-1"), U("変動率"));
+    EXPECT_EQ(text(p, "公示53-1-2"), U("+2.36")); // the official value as stored
+    EXPECT_EQ(text(p, "公示54-1-1"), U("方位"));
+    EXPECT_EQ(text(p, "公示54-1-2"), U("-2"));
+    EXPECT_EQ(text(p, "公示55-2-1"), U("行政的条件"));
+    EXPECT_EQ(text(p, "公示55-2-2"), U("-3"));
+    EXPECT_EQ(text(p, "公示53-2-2"), QString()); // 0 prints empty
+    // The benchmark point: the forest mark and no prefecture mark; the value rounded; the separator.
+    EXPECT_EQ(text(p, "基準番号1"), U("東町"));
+    EXPECT_EQ(text(p, "基準番号2"), U("(林)"));
+    EXPECT_EQ(text(p, "基準月"), U("7"));
+    EXPECT_EQ(text(p, "基準53-1-2"), U("+2.4"));
+    EXPECT_EQ(text(p, "基準55"), U(" ／ "));
+    EXPECT_TRUE(lines(p).size() == 1u && hasLine(p, 18000, 18000, 18900, 18000)); // only the fraction mark
+    // Prices.
+    EXPECT_EQ(text(p, "標準価格"), U("120,000"));
+    EXPECT_EQ(text(p, "規準価格"), U("121,000"));
+    EXPECT_EQ(text(p, "(比)準価格"), U("119,000"));
+    EXPECT_EQ(text(p, "個性率"), U("95.5"));
+    EXPECT_EQ(text(p, "鑑定価格"), U("114,600"));
+    EXPECT_EQ(text(p, "鑑定総額"), U("18,966,300"));
+    // Factors with a rate (row 6 has none), indented to the longest text, 14 bytes.
+    const QString indent(4, u' ');
+    EXPECT_EQ(listLine(p, "要因項目リスト1", 0), indent + U("方位　北"));
+    EXPECT_EQ(listLine(p, "要因項目リスト1", 1), indent + U("形状　不整形"));
+    EXPECT_EQ(listLine(p, "要因項目リスト1", 2), indent + U("接面関係　角地"));
+    EXPECT_EQ(listLine(p, "個性率リスト1", 0), U("-3.0"));
+    EXPECT_EQ(listLine(p, "個性率リスト1", 1), U("-1.5"));
+    EXPECT_EQ(listLine(p, "個性率リスト1", 2), U("+2.0"));
+    EXPECT_EQ(listLine(p, "個性率リスト1", 3), QString());
+    EXPECT_EQ(text(p, "個性率分母"), U("100"));
+    EXPECT_EQ(text(p, "個性率カッコ"), U("[]"));
+}
+
+TEST_F(H21Form3Test, PointBlockSettings) {
+    fullLot();
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_08.MDB"))));
+        // The official point unused; area items 1 and 3 with a gap; a benchmark group.
+        db.Execute(U("UPDATE 主テーブル SET 公価格１ = 0, 公価格２ = 0, 公地域格差 = 0, 公地域内訳2 = NULL, "
+                     "公地域格差2 = 0, 公地域内訳3 = '環境条件', 公地域格差3 = 1.26, 基地域格差 = 95, "
+                     "基地域内訳1 = '交通接近条件', 基地域格差1 = -5, 基地域格差5 = 1, 基番号１ = 5"));
+        DB_Close(db);
+    }
+    gtSettings().SlashAsDash = 1;
+    gtSettings().KijunOptionAsOther = 1;
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+    gtSettings().KijunPrintMinusTriangle = 1;
+    ReportPage p = print();
+    EXPECT_TRUE(hasLine(p, 3000, 11100, 27900, 7900));
+    EXPECT_FALSE(hasLine(p, 3000, 14300, 27900, 11100));
+    EXPECT_EQ(text(p, "公示月"), QString()); // not written for an unused point
+    EXPECT_EQ(text(p, "公示55"), QString());
+    EXPECT_EQ(text(p, "公示55-1-1"), U("街路条件"));
+    EXPECT_EQ(text(p, "公示55-1-2"), U("▲2"));
+    EXPECT_EQ(text(p, "公示55-2-1"), U("環境条件"));
+    EXPECT_EQ(text(p, "公示55-2-2"), U("+1.3"));
+    EXPECT_EQ(text(p, "公示55-3-1"), QString());
+    EXPECT_EQ(text(p, "基準55"), U("95"));
+    EXPECT_EQ(text(p, "基準番号1"), U("東町(都)"));
+    EXPECT_EQ(text(p, "基準番号2"), U("5"));
+
+    // Item 185: one row for the whole area difference; item 152: one decimal.
+    gtSettings().KijunNoConditionDetail = 1;
+    gtSettings().KijunPrintOneDecimal = 1;
+    gtSettings().KijunPrintSlashWhenNone = 0;
+    p = print();
+    EXPECT_TRUE(lines(p).size() == 1u); // the fraction mark only
+    EXPECT_EQ(text(p, "基準55"), U("95.0"));
+    EXPECT_EQ(text(p, "基準55-1-1"), U("地域要因"));
+    EXPECT_EQ(text(p, "基準55-1-2"), U("▲5.0"));
+    EXPECT_EQ(text(p, "公示55-1-1"), QString()); // an unused point has none
+    EXPECT_EQ(text(p, "基準55-2-1"), QString());
+
+    // The Yokohama print style: group differences instead of rows, the fifth with the option.
+    gtSettings().KijunNoConditionDetail = 0;
+    gtSettings().KijunPrintOneDecimal = 0;
+    gtSettings().PrintStyleNo = kH21PrintYokohama;
+    p = print();
+    EXPECT_TRUE(p.path().endsWith(U("F-3-6.crf")));
+    EXPECT_EQ(text(p, "公基内訳2-1"), U("0"));  // 街路条件 is not among the items
+    EXPECT_EQ(text(p, "公基内訳2-2"), U("▲5")); // 交通接近条件
+    EXPECT_EQ(text(p, "公基内訳2-5"), U("+1"));
+    EXPECT_EQ(text(p, "公基内訳1-1"), QString()); // the unused point
+    gtSettings().KijunOptionAsOther = 0;
+    EXPECT_EQ(text(print(), "公基内訳2-5"), QString());
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_08.MDB"))));
+        db.Execute(U("UPDATE 主テーブル SET 基地域格差 = 0"));
+        DB_Close(db);
+    }
+    EXPECT_EQ(text(print(), "基準55"), U(" － ")); // a used point without an area difference
+
+    // The group text alone, forced, with one decimal.
+    gtSettings().KijunPrintOneDecimal = 1;
+    Database db;
+    ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_08.MDB"))));
+    Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+    ASSERT_TRUE(SeekLot(rs, kKey));
+    EXPECT_EQ(H21_PointGroupDiffText(rs, U("行政条件"), 1), U("0.0"));
+    EXPECT_EQ(H21_PointGroupDiffText(rs, U("交通接近条件"), 1), U("▲5.0"));
+    rs.Close();
+    DB_Close(db);
+}
+
+TEST_F(H21Form3Test, TaxBureauFactorsOfTheTokyoStyle) {
+    fullLot();
+    insert("SI_12.MDB", "主テーブル",
+           {{"主税局街路", -2},
+            {"主税局交通", 0},
+            {"主税局環境", 1.5},
+            {"主税局行政", 0},
+            {"主税局その他", -1},
+            {"対象個性率1", 95},
+            {"主税局内訳", QString(U("あ")).repeated(50)}});
+    gtSettings().SummaryStyleNo = kH21SumTokyo;
+    gtSettings().PrintMinusTriangle = 1;
+    ReportPage p = print();
+    EXPECT_TRUE(p.path().endsWith(U("F-3-2.crf")));
+    EXPECT_EQ(text(p, "街路"), U("▲2.0"));
+    EXPECT_EQ(text(p, "交通"), QString());
+    EXPECT_EQ(text(p, "環境"), U("+1.5"));
+    EXPECT_EQ(text(p, "画地"), U("▲5.0"));
+    EXPECT_EQ(text(p, "その他"), U("▲1.0"));
+    EXPECT_EQ(p.object(U("主税局文章"))->font.zenHeight, 280); // 100 bytes keep the form's size
+    EXPECT_EQ(text(p, "個性文章"), QString());                 // no individuality sentence under this style
+    EXPECT_TRUE(lines(p).empty());
+    gtSettings().PrintMinusTriangle = 0;
+    gtSettings().PrintRateOneDecimal = 0;
+    gtSettings().PrintPlusSign = 0;
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_12.MDB"))));
+        db.Execute(U("UPDATE 主テーブル SET 主税局内訳 = ?"), {QString(U("あ")).repeated(50) + U("a")});
+        DB_Close(db);
+    }
+    p = print();
+    EXPECT_EQ(text(p, "画地"), U("-5"));
+    EXPECT_EQ(text(p, "環境"), U("1.5"));
+    const ReportObject *tax = p.object(U("主税局文章"));
+    EXPECT_EQ(tax->font.zenHeight, 240);
+    EXPECT_EQ(tax->font.hanHeight, 240);
+    EXPECT_EQ(tax->linePitch, 250);
+    EXPECT_EQ(tax->zenPitch, 250);
+    EXPECT_EQ(tax->hanPitch, 125);
+    // 100 with a rated factor row prints 0.0; without one the field stays empty.
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_12.MDB"))));
+        db.Execute(U("UPDATE 主テーブル SET 対象個性率1 = 100"));
+        DB_Close(db);
+    }
+    EXPECT_EQ(text(print(), "画地"), U("0.0"));
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_12.MDB"))));
+        db.Execute(U("UPDATE サブテーブル１ SET 対象格差率1 = 0"));
+        DB_Close(db);
+    }
+    EXPECT_EQ(text(print(), "画地"), QString());
+}
+
+TEST_F(H21Form3Test, RurStyleMovesTheAppraisalSentenceAndHidesTheRate) {
+    fullLot();
+    gtSettings().SummaryStyleNo = kH21SumRur;
+    ReportPage p = print();
+    EXPECT_TRUE(p.path().endsWith(U("F-3.crf")));
+    EXPECT_EQ(text(p, "鑑定文章"), QString());
+    EXPECT_EQ(text(p, "鑑定文章２"), U("間口 12.5ｍ、奥行 15ｍの標準宅地としての評価である。"));
+    EXPECT_TRUE(text(p, "個性文章３").startsWith(U("　接面街路方位及び画地条件等")));
+    for (const char *f : {"個性率", "個性率分母", "個性率カッコ"})
+        EXPECT_FALSE(FieldVisible(p, U(f))) << f;
+    EXPECT_EQ(text(p, "個性率"), QString());
+    EXPECT_TRUE(lines(p).empty()); // no fraction mark
+    // A lot missing from the register keeps the appraisal sentence, in the second field.
+    QFile::remove(RegisterDbPath(7));
+    Database db;
+    CreateDb_H(1, RegisterDbPath(7), db, RegisterDbFileName(7), true);
+    p = print();
+    EXPECT_EQ(text(p, "鑑定文章２"), U("鑑定評価額は114,600円とした。"));
+    EXPECT_EQ(text(p, "鑑定文章"), QString());
+}
+
+TEST_F(H21Form3Test, FormFileByStylesAndListSets) {
+    const struct {
+        int summary, print;
+        const char *file;
+    } cases[] = {{0, 0, "F-3.crf"},   {4, 2, "F-3.crf"},   {6, 5, "F-3.crf"},  {3, 0, "F-3-2.crf"},
+                 {3, 4, "F-3-6.crf"}, {0, 4, "F-3-6.crf"}, {7, 4, "F-3-6.crf"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(H21_Form3File(c.summary, c.print), QString::fromUtf8(c.file));
+        gtSettings().SummaryStyleNo = c.summary;
+        gtSettings().PrintStyleNo = c.print;
+        fullLot();
+        EXPECT_TRUE(print().path().endsWith(QString::fromUtf8(c.file))); // every field written is on the form
+        const struct {
+            QString file;
+            const char *table;
+        } tables[] = {{LotFilePath(U("SI_00.MDB")), "主テーブル"},
+                      {LotFilePath(U("SI_08.MDB")), "主テーブル"},
+                      {LotFilePath(U("SI_09.MDB")), "主テーブル"},
+                      {LotFilePath(U("SI_12.MDB")), "主テーブル"},
+                      {LotFilePath(U("SI_12.MDB")), "サブテーブル１"},
+                      {LotFilePath(U("SI_YOU_2.MDB")), "サブテーブル1"},
+                      {RegisterDbPath(7), "主テーブル"}};
+        for (const auto &t : tables) {
+            Database db;
+            ASSERT_TRUE(DB_Open(db, t.file));
+            db.Execute(U("DELETE FROM ") + QString::fromUtf8(t.table));
+            DB_Close(db);
+        }
+    }
+    InstallH21Form3();
+    EXPECT_TRUE(PageDrawerOf(U("H21_Form3")));
+    // Eight rated rows use the second list set, without names and without indent for long data.
+    gtSettings().SummaryStyleNo = kH21SumStandard;
+    gtSettings().PrintStyleNo = kH21PrintStandard;
+    insert(RegisterDbFileName(7).toUtf8().constData(), "主テーブル", {{"用途区分", U("住宅")}});
+    for (int r = 5; r <= 12; ++r)
+        InsertRow(U("SI_12.MDB"), "サブテーブル１",
+                  {{"行番号", r}, {"対象格差率1", 1}, {"対象データ1", U("データ%1がとても長い").arg(r)}}, &kKey);
+    ReportPage p = print();
+    EXPECT_EQ(listLine(p, "要因項目リスト2", 7), U("データ12がとても長い"));
+    EXPECT_EQ(listLine(p, "要因項目リスト1", 0), QString());
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_12.MDB"))));
+        db.Execute(U("DELETE FROM サブテーブル１ WHERE 行番号 = 12"));
+        DB_Close(db);
+    }
+    EXPECT_EQ(listLine(print(), "要因項目リスト1", 6), U("データ11がとても長い"));
+}
+
+TEST_F(H21Form3Test, MissingDataLeavesTheFormAsItIs) {
+    for (const char *f : {"SI_00.MDB", "SI_08.MDB", "SI_09.MDB", "SI_12.MDB", "SI_YOU_2.MDB"})
+        QFile::remove(LotFilePath(U(f)));
+    QFile::remove(RegisterDbPath(7));
+    ReportPage p = print();
+    EXPECT_EQ(text(p, "頁"), QString());
+    EXPECT_EQ(text(p, "宅地1"), QString());
+    EXPECT_EQ(text(p, "標準文章"), QString());
+    EXPECT_EQ(text(p, "公示番号1"), QString());
+    EXPECT_EQ(text(p, "標準価格"), QString());
+    EXPECT_EQ(text(p, "個性率分母"), QString()); // the list block draws no fraction mark either
+    EXPECT_TRUE(lines(p).empty());
+    // Without the breakdown setting the page draws the fraction mark itself.
+    gtSettings().PrintIndividualityBreakdown = 0;
+    p = print();
+    EXPECT_TRUE(hasLine(p, 18000, 18000, 18900, 18000));
+    EXPECT_EQ(text(p, "個性率分母"), U("100"));
+    // Opinion titles under the standard style.
+    gtSettings().OpinionTitle = 1;
+    p = print();
+    EXPECT_EQ(text(p, "Label2"), U("標準宅地価格査定の内訳（その２）"));
+    EXPECT_EQ(text(p, "Label55"), U("査定額の決定"));
+    EXPECT_EQ(text(p, "Label44"), U("査定額"));
+}
+
+TEST_F(H21Form3Test, FormThreeReachesThePdf) {
+    fullLot();
+    StopRecordingPages(); // the real PDF writer
+    const QString pdf = path(U("様式3.pdf"));
+    printJob().gszPdfPath = pdf;
+    PageDrawCall c = call(kPrintPdf);
+    c.pageNo = U("3");
+    H21_Form3(c);
+    ASSERT_TRUE(EndPrintJob(kPrintPdf));
+    QProcess proc;
+    proc.start(U("pdftotext"), {U("-layout"), pdf, U("-")});
+    ASSERT_TRUE(proc.waitForFinished(30000));
+    const QString out = QString::fromUtf8(proc.readAllStandardOutput());
+    for (const char16_t *expected : {u"標準価格は120,000円と決定した。", u"130,000", u"変動率", u"行政的条件",
+                                     u"114,600", u"18,966,300", u"不整形"})
+        EXPECT_TRUE(out.contains(U(expected))) << QString::fromUtf16(expected).toStdString() << "\n"
+                                               << out.toStdString();
+}
+
+} // namespace
+} // namespace doza::test
