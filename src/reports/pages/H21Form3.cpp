@@ -38,11 +38,6 @@ QString RateText(double value) {
     return SignedNumText(value, s.PrintMinusTriangle, s.PrintPlusSign, s.PrintRateOneDecimal, false);
 }
 
-// The lot's row of 主テーブル in a work-folder database (the frame's reader; nothing when the file or row is missing).
-template <class Use> void WithLotRow(const QString &fileName, const LotKey &key, Use &&use) {
-    H21_WithLotRecord(fileName, key, [&](Database &, Recordset &rs) { use(rs); });
-}
-
 QString WithMacros(const QString &text, const LotKey &key) {
     QString t = RTrimBlanks(text);
     return Bun_ReplaceLotMacros(t, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
@@ -90,8 +85,8 @@ std::optional<QString> UseDistrictOf(const LotKey &key) {
         if (!FileExists(RegisterDbPath(key.shikuNo)))
             return use;
         use = QString();
-        WithLotRow(RegisterDbFileName(long(key.shikuNo)), key,
-                   [&](const Recordset &rs) { use = Nz_Str(rs.Value(U(u"用途区分"))); });
+        H21_WithLotRow(RegisterDbFileName(long(key.shikuNo)), key,
+                       [&](const Recordset &rs) { use = Nz_Str(rs.Value(U(u"用途区分"))); });
     } catch (const DbError &) {
     }
     return use;
@@ -153,12 +148,12 @@ void H21_SentenceBlock(const H21Page &p) {
     const SettingsRecord &s = gtSettings();
     const int style = s.SummaryStyleNo;
     try {
-        WithLotRow(U(u"SI_09.MDB"), p.key, [&](const Recordset &rs) {
+        H21_WithLotRow(U(u"SI_09.MDB"), p.key, [&](const Recordset &rs) {
             p.set(U(u"標準文章"), WithMacros(Nz_Str(rs.Value(U(u"標準価格文章"))), p.key));
             const QString appraisal = WithMacros(Nz_Str(rs.Value(U(u"鑑定価格文章"))), p.key);
             if (style == kH21SumRur && FileExists(RegisterDbPath(p.key.shikuNo))) {
                 QString second = appraisal;
-                WithLotRow(RegisterDbFileName(long(p.key.shikuNo)), p.key, [&](const Recordset &reg) {
+                H21_WithLotRow(RegisterDbFileName(long(p.key.shikuNo)), p.key, [&](const Recordset &reg) {
                     second = U(u"間口 ") + CStr(Nz_Num(reg.Value(U(u"対象間口")))) + U(u"ｍ、奥行 ") +
                              CStr(Nz_Num(reg.Value(U(u"対象奥行")))) + U(u"ｍの標準宅地としての評価である。");
                 });

@@ -27,10 +27,6 @@ QString Money(const QVariant &value) {
     return FormatPrintNum(Nz_Num(value), QStringLiteral("###,###,###,###"));
 }
 
-template <class Use> void WithLotRow(const QString &fileName, const LotKey &key, Use &&use) {
-    H21_WithLotRecord(fileName, key, [&](Database &, Recordset &rs) { use(rs); });
-}
-
 } // namespace
 
 void H21_WithLotRecord(const QString &fileName, const LotKey &key,
@@ -102,7 +98,7 @@ void H21_LotHeaderBlock(const H21Page &p) {
     p.defaultFont();
     const bool withCity = p.check(1) == 1;
     const int kind = giPageKind();
-    WithLotRow(RegisterDbFileName(long(p.key.shikuNo)), p.key, [&](const Recordset &reg) {
+    H21_WithLotRow(RegisterDbFileName(long(p.key.shikuNo)), p.key, [&](const Recordset &reg) {
         if (kind >= kH21Form1 && kind <= kH21Form3) {
             std::optional<QString> abbreviation;
             if (gtSettings().LotNumberAbbrev == 1)
@@ -124,7 +120,7 @@ void H21_PriceSummaryBlock(const H21Page &p) {
     p.defaultFont();
     const SettingsRecord &s = gtSettings();
     const int kind = giPageKind();
-    WithLotRow(U(u"SI_00.MDB"), p.key, [&](const Recordset &rs) {
+    H21_WithLotRow(U(u"SI_00.MDB"), p.key, [&](const Recordset &rs) {
         const auto money = [&](const char16_t *field, const char16_t *column) {
             p.set(U(field), Money(rs.Value(U(column))));
         };

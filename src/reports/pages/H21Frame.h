@@ -73,6 +73,10 @@ bool H21_DrawPage(const PageDrawCall &call, int kind, const QString &formFile,
 // block keeps the form's texts. The file is closed again before this returns.
 void H21_WithLotRecord(const QString &fileName, const LotKey &key,
                        const std::function<void(Database &, Recordset &)> &use);
+// The same for a use of the row alone.
+template <class Use> void H21_WithLotRow(const QString &fileName, const LotKey &key, Use &&use) {
+    H21_WithLotRecord(fileName, key, [&](Database &, Recordset &rs) { use(rs); });
+}
 
 // Lot number (kinds 1 to 3), location (1, 2), residence indication (1) and area (2) from the register.
 void H21_LotHeaderBlock(const H21Page &p);
