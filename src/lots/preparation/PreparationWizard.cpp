@@ -212,12 +212,12 @@ bool LoadWizardRegisterGrid(GridModel &grid, double cityNo, const QString &city)
     return true;
 }
 
-LotKey WizardRowKey(const GridModel &grid, int row, double cityNo, const QString &city) {
-    return {cityNo, city, grid.GetText(kWizLotNo, row), Val(grid.GetText(kWizLotNo1, row)),
-            Val(grid.GetText(kWizLotNo2, row))};
+LotKey WizardRowKey(const GridModel &grid, int row) {
+    return {Val(grid.GetText(kWizCityNo, row)), grid.GetText(kWizCity, row), grid.GetText(kWizLotNo, row),
+            Val(grid.GetText(kWizLotNo1, row)), Val(grid.GetText(kWizLotNo2, row))};
 }
 
-bool DeleteCheckedLots(GridModel &grid, double cityNo, const QString &city) {
+bool DeleteCheckedLots(GridModel &grid) {
     appContext().giMsg1Answer = 0;
     const QString work = LotWorkFolder();
     bool asked = false;
@@ -235,7 +235,7 @@ bool DeleteCheckedLots(GridModel &grid, double cityNo, const QString &city) {
                 asked = true;
                 hourglass.emplace();
             }
-            const LotKey key = WizardRowKey(grid, r, cityNo, city);
+            const LotKey key = WizardRowKey(grid, r);
             // Each lot leaves all its databases at once or stays in all of them.
             if (!DeleteLotCompletely(work, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2)) {
                 // The failure has been shown with its file; the lots after it stay for another run.
@@ -268,7 +268,7 @@ void UpdateCheckedReports(GridModel &grid, double cityNo, const QString &city) {
         for (int r = 1; r <= grid.MaxRows(); ++r) {
             if (!ticked(grid, r))
                 continue;
-            RecomputeLot(WizardRowKey(grid, r, cityNo, city), 0);
+            RecomputeLot(WizardRowKey(grid, r), 0);
             grid.SetText(kWizMark, r, QStringLiteral("0"));
         }
     }

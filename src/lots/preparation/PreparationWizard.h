@@ -64,12 +64,13 @@ void SetupWizardRegisterGrid(GridModel &grid);
 // Fills the grid with the lots of the municipality register of the city number, filtered by the number (when
 // not 0) and the name (when not blank). False, and the grid left as it was, when the register does not exist.
 bool LoadWizardRegisterGrid(GridModel &grid, double cityNo, const QString &city);
-// The lot of a grid row: the wizard's municipality with columns 4 to 6 (an empty cell reads 0).
-LotKey WizardRowKey(const GridModel &grid, int row, double cityNo, const QString &city);
+// The lot of a grid row as the row shows it: columns 12 and 2, then 4 to 6 (an empty cell reads 0). The city
+// boxes may have been changed since the grid was loaded; the row's own municipality is the lot's.
+LotKey WizardRowKey(const GridModel &grid, int row);
 
 // "　標準宅地　　完全削除　": every ticked lot removed from every database of the work folder, each lot as one
 // unit, after one question. True when at least one lot was deleted.
-bool DeleteCheckedLots(GridModel &grid, double cityNo, const QString &city);
+bool DeleteCheckedLots(GridModel &grid);
 // "評価書更新": reloads the grid, ticks every row and, after the question, recomputes each ticked lot.
 void UpdateCheckedReports(GridModel &grid, double cityNo, const QString &city);
 // "修復と最適化" of the open work file's folder.

@@ -193,9 +193,13 @@ TEST_F(SI_WizFileTest, CompleteDeletionRemovesTheTickedLotsFromEveryDatabaseOrNo
     for (const char *file : {"SI_007_H.MDB", "SI_05.MDB", "SI_07.MDB", "SI_04.MDB"})
         for (double no1 : {1.0, 3.0})
             EXPECT_EQ(rows(U(file), no1), 1) << file;
+    // A city number typed since the grid was loaded does not redirect the deletion to another municipality.
+    w->ImNumber1_0->setText(U("8"));
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("印欄にチェック")).answer(vbOK, U("処理を完了しました。"));
     w->CSCmdBtn2[3]->click();
+    w->ImNumber1_0->setText(U("7"));
+    w->cmdDisplay->click();
     EXPECT_TRUE(boxes.allAnswered());
     for (const char *file : {"SI_007_H.MDB", "SI_05.MDB", "SI_07.MDB", "SI_04.MDB"}) {
         EXPECT_EQ(rows(U(file), 1), 0) << file;

@@ -40,7 +40,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kPageHeight = 3810; // twips
-constexpr int kLeftWidth = 2600;
+constexpr int kLeftWidth = 3600;
 constexpr int kTitleHeight = 600;
 constexpr int kBottomHeight = 600;
 
@@ -133,7 +133,7 @@ SI_WizFile::SI_WizFile(QWidget *parent) : QWidget(parent) {
 SI_WizFile::~SI_WizFile() = default;
 
 void SI_WizFile::build() {
-    resize(TwipsToPixels(11600), TwipsToPixels(7600));
+    resize(TwipsToPixels(12600), TwipsToPixels(8400));
     SSActiveToolBars1 = new QToolBar(this);
     SSActiveToolBars1->setObjectName(QStringLiteral("SSActiveToolBars1"));
     SSActiveToolBars1->addAction(
@@ -168,7 +168,9 @@ void SI_WizFile::build() {
     }
     sspStepPos = new QLabel(QStringLiteral("Step⇒"), sspLeft);
     sspStepPos->setObjectName(QStringLiteral("sspStepPos"));
-    left->addWidget(sspStepPos, 0, 0);
+    sspStepPos->adjustSize();
+    // The pointer stands free beside the current step's marker.
+    left->setColumnMinimumWidth(0, sspStepPos->width() + TwipsToPixels(60));
     const char *checkCaptions[] = {"処理済み全ON", "処理済み全OFF"};
     for (int i = 0; i < 2; ++i) {
         auto *b = cmdCheck[size_t(i)] = new QPushButton(QString::fromUtf8(checkCaptions[i]), sspLeft);
@@ -331,7 +333,7 @@ void SI_WizFile::mst_name(int index) {
 }
 
 void SI_WizFile::DEL_SI_02() {
-    if (DeleteCheckedLots(grid, cityNo(), ImText1_0->text()))
+    if (DeleteCheckedLots(grid))
         LoadRegisterGrid();
 }
 
@@ -382,7 +384,8 @@ void SI_WizFile::ShowStep(int n) {
     setMarker(m_step, kStepOpen, Qt::black, false);
     setMarker(n, kStepCurrent, Qt::white, true);
     chkStep[size_t(n)]->setEnabled(true);
-    sspStepPos->move(sspStepPos->x(), Shape1[size_t(n)]->y() - TwipsToPixels(120));
+    sspLeft->layout()->activate();
+    sspStepPos->move(0, Shape1[size_t(n)]->y() - TwipsToPixels(120));
     m_step = n;
     m_stepShown = true;
 }
