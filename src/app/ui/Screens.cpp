@@ -59,6 +59,7 @@
 #include "cases/points/ui/SI_KJN.h"
 #include "maps/ui/frmPointMap1.h"
 #include "lots/drawings/ui/frmPicEntry.h"
+#include "lots/preparation/ui/SI_WizFile.h"
 #include "settings/DefaultInfo.h"
 #include "reports/points/ui/SI_KJN_P01.h"
 #include "reports/points/ui/SI_KJN_P02.h"
@@ -292,6 +293,7 @@ void RegisterScreens() {
     RegisterKAN_EXP();
     RegisterKAN_COPY();
     RegisterSI_Import();
+    RegisterSI_WizFile();
     // The merges behind the merge screen's buttons.
     InstallLotMerge();
     InstallCaseMerges();
