@@ -6,6 +6,7 @@
 #include "grid/GridModel.h"
 #include "lots/ChildLotCopy.h"
 #include "lots/LotKey.h"
+#include "lots/preparation/PreparationWizard.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -79,7 +80,7 @@ bool ClearLotCaseSelections(double cityNo, const QString &city, const QString &l
     return true;
 }
 
-void ClearCheckedCaseSelections(GridModel &grid, double cityNo, const QString &city) {
+void ClearCheckedCaseSelections(GridModel &grid) {
     const auto ticked = [&](int r) { return grid.GetText(1, r) == QLatin1String("1"); };
     bool any = false;
     for (int r = 1; r <= grid.MaxRows() && !any; ++r)
@@ -95,8 +96,9 @@ void ClearCheckedCaseSelections(GridModel &grid, double cityNo, const QString &c
     for (int r = 1; r <= grid.MaxRows(); ++r) {
         if (!ticked(r))
             continue;
-        if (ClearLotCaseSelections(cityNo, city, grid.GetText(4, r), Val(grid.GetText(5, r)),
-                                   Val(grid.GetText(6, r)))) {
+        // The row's own municipality: the city boxes may have changed since the grid was filled.
+        const LotKey key = WizardRowKey(grid, r);
+        if (ClearLotCaseSelections(key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2)) {
             grid.SetText(1, r, QStringLiteral("0"));
             ++cleared;
         }

@@ -13,9 +13,9 @@ class GridModel;
 // has no "SI_05.MDB"; true otherwise, also for a lot without a row.
 bool ClearLotCaseSelections(double cityNo, const QString &city, const QString &lotNo, double no1, double no2);
 
-// "採用取引事例クリア": the ticked rows of the wizard's register grid (tick in column 1, key parts in columns 4 to 6)
-// with the wizard's municipality, after the question; cleared rows lose their tick.
-void ClearCheckedCaseSelections(GridModel &grid, double cityNo, const QString &city);
+// "採用取引事例クリア": the ticked rows of the wizard's register grid (tick in column 1), each lot as its row shows
+// it, after the question; cleared rows lose their tick.
+void ClearCheckedCaseSelections(GridModel &grid);
 
 // "入力済み印一括クリア": 入力済 1 becomes 0 in 主テーブル of SI_05 to SI_09, after the question.
 void ClearAllInputMarks();

@@ -125,10 +125,12 @@ TEST_F(CaseSelectionClearTest, TheWizardsButtonClearsTheTickedLotsAndCountsThem)
     filledLot(1);
     filledLot(2);
     GridModel grid;
-    grid.SetMaxCols(6);
+    grid.SetMaxCols(12);
     grid.SetMaxRows(4);
     for (int r = 1; r <= 4; ++r) {
         grid.SetText(1, r, r == 2 ? U("0") : U("1"));
+        grid.SetText(2, r, U("東町"));
+        grid.SetText(12, r, U("7"));
         grid.SetText(4, r, U("A"));
         grid.SetText(5, r, QString::number(r));
         grid.SetText(6, r, r == 4 ? QString() : U("0")); // an empty cell reads 0
@@ -136,19 +138,19 @@ TEST_F(CaseSelectionClearTest, TheWizardsButtonClearsTheTickedLotsAndCountsThem)
     {
         MsgBoxResponder boxes;
         boxes.answer(vbCancel, U("印の入っているデータの事例選択情報をクリアします。\r\nよろしいですか？"));
-        ClearCheckedCaseSelections(grid, 7, U("東町"));
+        ClearCheckedCaseSelections(grid);
         EXPECT_EQ(value(lotOf(1), "管理1").toString(), U("K1"));
     }
     MsgBoxResponder boxes;
     boxes.answer(vbOK).answer(vbOK, U("3件のデータをクリアしました。"));
-    ClearCheckedCaseSelections(grid, 7, U("東町"));
+    ClearCheckedCaseSelections(grid);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(value(lotOf(1), "管理1").toString(), QString());
     EXPECT_EQ(value(lotOf(2), "管理1").toString(), U("K1")); // not ticked
     for (int r : {1, 3, 4})
         EXPECT_EQ(grid.GetText(1, r), U("0")) << r;
     boxes.answer(vbOK, U("対象のデータに印を付けてください。"));
-    ClearCheckedCaseSelections(grid, 7, U("東町"));
+    ClearCheckedCaseSelections(grid);
     EXPECT_TRUE(boxes.allAnswered());
 }
 

@@ -10,6 +10,7 @@
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "reports/pages/H21Form2.h"
+#include "reports/pages/PageFrame.h"
 #include "reports/pages/H21Frame.h"
 #include "storage/CostApproachDb.h"
 #include "storage/IncomeApproachDb.h"

@@ -457,7 +457,7 @@ void SI_WizFile::CSCmdBtn2_Click(int index) {
         UpdateCheckedReports(grid, cityNo(), ImText1_0->text());
         break;
     case 10:
-        ClearCheckedCaseSelections(grid, cityNo(), ImText1_0->text());
+        ClearCheckedCaseSelections(grid);
         break;
     case 13:
         RepairWorkFolder();
