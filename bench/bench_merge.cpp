@@ -29,8 +29,8 @@ using namespace doza::bench;
 
 namespace {
 
-constexpr int kShared = 2000;      // lots 1 to 2,000 are in both folders; the target's others have other numbers
-constexpr double kShift = 100000;  // added to 番号１ of the target's own lots
+constexpr int kShared = 2000;     // lots 1 to 2,000 are in both folders; the target's others have other numbers
+constexpr double kShift = 100000; // added to 番号１ of the target's own lots
 std::map<std::string, double> g_real, g_cpu;
 QString g_source, g_target, g_pristine;
 
@@ -58,8 +58,12 @@ std::vector<MergedTable> mergedTables() {
         {RegisterDbFileName(long(kShikuNo)), "主テーブル", lot, {}, {}, {}},
         {RegisterDbFileName(long(kShikuNo)), "サブテーブル", lot, {}, {}, {}},
         {MemoPriceDbFileName(long(kShikuNo), MemoPriceDb::M), "主テーブル", lot, {}, {}, {}},
-        {MemoPriceDbFileName(long(kShikuNo), MemoPriceDb::S), "主テーブル", lot, {U("行番号")},
-         N("行番号") + U(" BETWEEN 1 AND 20"), {}},
+        {MemoPriceDbFileName(long(kShikuNo), MemoPriceDb::S),
+         "主テーブル",
+         lot,
+         {U("行番号")},
+         N("行番号") + U(" BETWEEN 1 AND 20"),
+         {}},
         {MemoPriceDbFileName(long(kShikuNo), MemoPriceDb::K), "主テーブル", lot, {}, {}, {}},
     };
     for (const char *f : {"SI_05.MDB", "SI_06.MDB", "SI_07.MDB", "SI_08.MDB", "SI_14.MDB"}) {
@@ -73,8 +77,11 @@ std::vector<MergedTable> mergedTables() {
         t.push_back({U(f), "サブテーブル１", lot, {U("行番号")}, {}, {}});
     t.push_back({U("GenkyoMap.mdb"), "T_HYOTAKU", ClsTHyotaku::KeyNames(), {}, {}, {}});
     // The lot's corrections: kind 対象地, keyed further by condition and factor; the merge copies those and 内容.
-    t.push_back({U("SI_HOSEI.MDB"), "主テーブル", hoseiFields(),
-                 {U("条件"), U("要因")}, N("種類") + U(" = '対象地'"),
+    t.push_back({U("SI_HOSEI.MDB"),
+                 "主テーブル",
+                 hoseiFields(),
+                 {U("条件"), U("要因")},
+                 N("種類") + U(" = '対象地'"),
                  {U("種類"), U("管理番号"), U("番号１"), U("番号２"), U("条件"), U("要因"), U("内容")}});
     return t;
 }
@@ -117,6 +124,12 @@ bool isKeyOf(const MergedTable &t, const QByteArray &column) {
         if (FoldName(k).toUtf8() == column)
             return true;
     return false;
+}
+
+// Whether the merge writes that field of the table.
+bool copied(const MergedTable &t, const QByteArray &column) {
+    return t.onlyFields.isEmpty() || std::any_of(t.onlyFields.begin(), t.onlyFields.end(),
+                                                 [&](const QString &o) { return FoldName(o).toUtf8() == column; });
 }
 
 int count(const QString &path, const char *table) {
@@ -212,8 +225,8 @@ void MakeFolders() {
         Raw f(g_target + t.file);
         const QString field = QString::fromUtf8(quoted(selectorFields(t)[selectorFields(t).size() - 2]));
         f.exec("BEGIN");
-        sqlite3_stmt *st =
-            f.st(QStringLiteral("UPDATE %1 SET %2 = %2 + %3 WHERE %2 > %4").arg(N(t.table), field).arg(kShift).arg(kShared));
+        sqlite3_stmt *st = f.st(
+            QStringLiteral("UPDATE %1 SET %2 = %2 + %3 WHERE %2 > %4").arg(N(t.table), field).arg(kShift).arg(kShared));
         mustStep(f, st);
         f.exec("COMMIT");
     }
@@ -224,9 +237,7 @@ void MakeFolders() {
         for (const Column &c : columnsOf(f, t.table)) {
             if (isKeyOf(t, c.name) || c.type == "DATE_TEXT")
                 continue;
-            if (!t.onlyFields.isEmpty() && !t.onlyFields.contains(QString::fromUtf8(c.name)) &&
-                std::none_of(t.onlyFields.begin(), t.onlyFields.end(),
-                             [&](const QString &o) { return FoldName(o).toUtf8() == c.name; }))
+            if (!copied(t, c.name))
                 continue;
             const QString n = U("\"") + QString::fromUtf8(c.name) + U("\"");
             if (isText(c.type))
@@ -258,14 +269,30 @@ void Reset() {
     }
 }
 
-// The rows of every merged table in the target after a run, for checking that both sides did the same.
-std::vector<int> TargetCounts() {
-    std::vector<int> out;
-    for (const MergedTable &t : mergedTables())
-        out.push_back(count(g_target + t.file, t.table));
+// The rows of every merged table in the target after a run and a sum over its first field outside the key (a
+// number's value, a text's length and its being 新), for checking that both sides wrote the same and that the
+// merge changed every table.
+using Fingerprint = std::vector<std::pair<int, double>>;
+Fingerprint TargetCounts() {
+    Fingerprint out;
+    for (const MergedTable &t : mergedTables()) {
+        double sum = 0;
+        Raw f(g_target + t.file);
+        for (const Column &c : columnsOf(f, t.table))
+            if (!isKeyOf(t, c.name) && c.type != "DATE_TEXT" && copied(t, c.name)) {
+                const QString n = U("\"") + QString::fromUtf8(c.name) + U("\"");
+                sqlite3_stmt *st = f.st(
+                    QStringLiteral("SELECT TOTAL(CASE WHEN typeof(%1) = 'text' THEN length(%1) + 1000 * (%1 = '新') "
+                                   "ELSE %1 END) FROM %2")
+                        .arg(n, N(t.table)));
+                sum = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_double(st, 0) : -1;
+                break;
+            }
+        out.push_back({count(g_target + t.file, t.table), sum});
+    }
     return out;
 }
-std::vector<int> g_mergeCounts, g_rawCounts;
+Fingerprint g_before, g_mergeCounts, g_rawCounts;
 
 void BM_LotMerge(benchmark::State &state) {
     LotMergeRun run;
@@ -309,9 +336,7 @@ void RawMerge() {
             QStringList all, keys, values;
             for (const Column &c : columnsOf(source, t.table)) {
                 const QString name = U("\"") + QString::fromUtf8(c.name) + U("\"");
-                if (!t.onlyFields.isEmpty() &&
-                    std::none_of(t.onlyFields.begin(), t.onlyFields.end(),
-                                 [&](const QString &o) { return FoldName(o).toUtf8() == c.name; }))
+                if (!copied(t, c.name))
                     continue;
                 all << name;
                 (isKeyOf(t, c.name) ? keys : values) << name;
@@ -383,16 +408,23 @@ int main(int argc, char **argv) {
     SetMsgBoxHandler({});
     std::unique_ptr<QTemporaryDir> dir(MakeFilledWorkFile());
     MakeFolders();
+    Reset();
+    g_before = TargetCounts();
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (!g_mergeCounts.empty() && !g_rawCounts.empty() && g_mergeCounts != g_rawCounts) {
-        std::fprintf(stderr, "the merge and the raw side left different rows:\n");
-        const auto tables = mergedTables();
-        for (size_t k = 0; k < tables.size(); ++k)
-            std::fprintf(stderr, "  %s %s: merge %d, raw %d\n", qPrintable(tables[k].file), tables[k].table,
-                         g_mergeCounts[k], g_rawCounts[k]);
-        return 1;
+    const auto tables = mergedTables();
+    for (size_t k = 0; k < tables.size(); ++k) {
+        const bool same = g_mergeCounts.empty() || g_rawCounts.empty() || g_mergeCounts[k] == g_rawCounts[k];
+        const bool changed = g_mergeCounts.empty() || g_mergeCounts[k] != g_before[k];
+        if (!same || !changed) {
+            std::fprintf(
+                stderr, "%s %s: before %d rows (%.1f), merge %d (%.1f), raw %d (%.1f)\n", qPrintable(tables[k].file),
+                tables[k].table, g_before[k].first, g_before[k].second,
+                g_mergeCounts.empty() ? 0 : g_mergeCounts[k].first, g_mergeCounts.empty() ? 0 : g_mergeCounts[k].second,
+                g_rawCounts.empty() ? 0 : g_rawCounts[k].first, g_rawCounts.empty() ? 0 : g_rawCounts[k].second);
+            return 1;
+        }
     }
     PrintRatio("merging " + std::to_string(kLots) + " marked lots (" + std::to_string(kShared) +
                    " edited, the rest added) into a filled work file / raw C API copies of the same rows, one "
