@@ -322,7 +322,8 @@ void SI_ReName::NumberFocused(int index) {
     m_tags[size_t(index)] = ImNumber1[size_t(index)]->text();
     m_listOwner = -1;
     m_listPath = mst_name(index);
-    if (m_listPath.isEmpty())
+    // A missing master offers no list (the fillers would complain about it).
+    if (m_listPath.isEmpty() || !FileExists(m_listPath))
         return;
     long color = 0x808000; // RGB 0, 128, 128
     if (isCodeMaster(index)) {
@@ -333,8 +334,7 @@ void SI_ReName::NumberFocused(int index) {
             color = 0x800000; // RGB 0, 0, 128
     }
     m_listOwner = index;
-    if (FileExists(m_listPath))
-        showList(7600, 600, 4000, 6300, color);
+    showList(7600, 600, 4000, 6300, color);
 }
 
 void SI_ReName::TextFocused(int index) {
