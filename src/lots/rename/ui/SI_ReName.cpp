@@ -61,13 +61,27 @@ constexpr long kRed = 0x0000FF;
 // giMenuScreenNo under which the main menu shows the Tokyo key-check screen.
 constexpr qint16 kKeyCheckScreenNo = 5054;
 
-const char *const kHeads[kCols] = {"",           "市区町村№", "市区町村", "標準宅地№", "標準宅地", "番",
-                                   "号",         "略称",       "整理番号", "用途区分№", "用途区分", "ﾌﾞﾛｯｸ№",
-                                   "ブロック名", "担当鑑定評価員№", "担当鑑定評価員", "課税用途区分"};
+const char *const kHeads[kCols] = {"",
+                                   "市区町村№",
+                                   "市区町村",
+                                   "標準宅地№",
+                                   "標準宅地",
+                                   "番",
+                                   "号",
+                                   "略称",
+                                   "整理番号",
+                                   "用途区分№",
+                                   "用途区分",
+                                   "ﾌﾞﾛｯｸ№",
+                                   "ブロック名",
+                                   "担当鑑定評価員№",
+                                   "担当鑑定評価員",
+                                   "課税用途区分"};
 // Register fields of columns 2 to 16; numbers are kept empty when 0 except 番, 号 and 整理番号.
-const char *const kFields[kCols] = {nullptr,  "市区町村№", "市区町村", "標準宅地番号№", "標準宅地番号",
-                                    "標準宅地番号１", "標準宅地番号２", "略称", "整理番号", "用途区分№",
-                                    "用途区分", "分科会№", "分科会", "担当鑑定士№", "担当鑑定士", "予備文字"};
+const char *const kFields[kCols] = {nullptr,        "市区町村№",      "市区町村",       "標準宅地番号№",
+                                    "標準宅地番号", "標準宅地番号１", "標準宅地番号２", "略称",
+                                    "整理番号",     "用途区分№",      "用途区分",       "分科会№",
+                                    "分科会",       "担当鑑定士№",    "担当鑑定士",     "予備文字"};
 bool isNumberCol(int c) {
     return c == 2 || c == 4 || c == 6 || c == 7 || c == 9 || c == 10 || c == 12 || c == 14;
 }
@@ -76,17 +90,13 @@ bool zeroShows(int c) {
 }
 
 const ToolDef kTools[] = {
-    {"ID_戻る", "戻る"},
-    {"ID_カーソルの動き", "カーソルの動き..."},
-    {"ID_全ON", "全ON"},
-    {"ID_全OFF", "全OFF"},
-    {"ID_一括全角", "標準宅地番号全角変換"},
-    {"ID_用途記号挿入", "用途記号挿入"},
+    {"ID_戻る", "戻る"},   {"ID_カーソルの動き", "カーソルの動き..."}, {"ID_全ON", "全ON"},
+    {"ID_全OFF", "全OFF"}, {"ID_一括全角", "標準宅地番号全角変換"},    {"ID_用途記号挿入", "用途記号挿入"},
 };
 
-const char *const kWards[] = {"千代田", "中央", "港",   "新宿", "文京", "台東",   "墨田", "江東",
-                              "品川",   "目黒", "大田", "世田谷", "渋谷", "中野", "杉並", "豊島",
-                              "北",     "荒川", "板橋", "練馬", "足立", "葛飾", "江戸川"};
+const char *const kWards[] = {"千代田", "中央", "港",   "新宿",   "文京", "台東", "墨田",  "江東",
+                              "品川",   "目黒", "大田", "世田谷", "渋谷", "中野", "杉並",  "豊島",
+                              "北",     "荒川", "板橋", "練馬",   "足立", "葛飾", "江戸川"};
 
 bool isWard(QString name) {
     name.remove(U("区"));
@@ -241,8 +251,7 @@ QWidget *SI_ReName::buildListPanel() {
         if (vaSpread1[1]) {
             if (on && vaSpread1[1]->activeEditor())
                 vaSpread1[1]->setFocus();
-            vaSpread1[1]->setEditTriggers(on ? QAbstractItemView::NoEditTriggers
-                                             : QAbstractItemView::AllEditTriggers);
+            vaSpread1[1]->setEditTriggers(on ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
         }
     });
     top->addWidget(Check1[2]);

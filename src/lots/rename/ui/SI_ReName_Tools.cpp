@@ -38,11 +38,20 @@ struct CondItem {
     int col;
 };
 constexpr CondItem kCond[] = {
-    {"市区町村", true, 0, 7, 2},       {"市区町村", false, 0, 6, 3},   {"標準宅地番号", true, 1, 8, 4},
-    {"標準宅地番号", false, 1, 7, 5},  {"標準宅地番号１", true, 2, 9, 6}, {"標準宅地番号２", true, 3, 10, 7},
-    {"略称", false, 2, 8, 8},          {"整理番号", true, 14, 15, 9},  {"用途区分", true, 4, 11, 10},
-    {"用途区分", false, 3, 9, 11},     {"分科会", true, 5, 12, 12},    {"分科会", false, 4, 10, 13},
-    {"担当鑑定評価員", true, 6, 13, 14}, {"担当鑑定評価員", false, 5, 11, 15},
+    {"市区町村", true, 0, 7, 2},
+    {"市区町村", false, 0, 6, 3},
+    {"標準宅地番号", true, 1, 8, 4},
+    {"標準宅地番号", false, 1, 7, 5},
+    {"標準宅地番号１", true, 2, 9, 6},
+    {"標準宅地番号２", true, 3, 10, 7},
+    {"略称", false, 2, 8, 8},
+    {"整理番号", true, 14, 15, 9},
+    {"用途区分", true, 4, 11, 10},
+    {"用途区分", false, 3, 9, 11},
+    {"分科会", true, 5, 12, 12},
+    {"分科会", false, 4, 10, 13},
+    {"担当鑑定評価員", true, 6, 13, 14},
+    {"担当鑑定評価員", false, 5, 11, 15},
 };
 
 double numberOf(const QLineEdit *box) {
@@ -102,10 +111,11 @@ QWidget *SI_ReName::buildConditionPanel() {
     line->addWidget(new QLabel(U("を追加"), add));
     CSCmdBtn1[0]->setParent(add);
     line->addWidget(CSCmdBtn1[0]);
-    line->addWidget(new QLabel(U("※大幅に標準宅地番号が変更になった場合は、一度変更前の標準宅地番号の頭に「旧」を追加して"
-                                 "変換してから、新しい標準宅地番号を設定してください。"),
-                               add),
-                    1);
+    line->addWidget(
+        new QLabel(U("※大幅に標準宅地番号が変更になった場合は、一度変更前の標準宅地番号の頭に「旧」を追加して"
+                     "変換してから、新しい標準宅地番号を設定してください。"),
+                   add),
+        1);
     box->addWidget(add);
     box->addStretch();
     return panel;
@@ -297,8 +307,8 @@ QString SI_ReName::mst_name(int index) const {
 }
 
 int SI_ReName::SI_ListInNo(int index) {
-    static const int kPairs[][2] = {{0, 0},   {1, 1},   {4, 3},   {5, 4},   {6, 5},   {7, 6},  {8, 7},
-                                    {11, 9},  {12, 10}, {13, 11}, {16, 12}, {17, 13}, {18, 14}};
+    static const int kPairs[][2] = {{0, 0},  {1, 1},   {4, 3},   {5, 4},   {6, 5},   {7, 6},  {8, 7},
+                                    {11, 9}, {12, 10}, {13, 11}, {16, 12}, {17, 13}, {18, 14}};
     for (const auto &p : kPairs)
         if (p[0] == index)
             return p[1];
@@ -404,9 +414,9 @@ void SI_ReName::ListChosen(int row) {
 
 void SI_ReName::SI_SetFocus(const QString &name, int index) {
     // Number inputs: (next when the value is not 0, next otherwise); -1 names the button 一覧表へ代入.
-    static const int kNumberNext[16][2] = {{1, -100}, {2, -101}, {3, 3},   {-102, -102}, {5, -103}, {6, -104},
-                                           {7, -105}, {8, -106}, {9, -107}, {10, 10},    {-108, -108}, {12, -109},
-                                           {13, -110}, {-1, -111}, {4, 4},  {11, 11}};
+    static const int kNumberNext[16][2] = {{1, -100},  {2, -101},  {3, 3},    {-102, -102}, {5, -103},    {6, -104},
+                                           {7, -105},  {8, -106},  {9, -107}, {10, 10},     {-108, -108}, {12, -109},
+                                           {13, -110}, {-1, -111}, {4, 4},    {11, 11}};
     static const int kTextNext[11] = {1, 2, 14, 5, 6, 7, 8, 9, 15, 12, 13};
     QWidget *from = nullptr;
     int to = 0;
@@ -419,7 +429,7 @@ void SI_ReName::SI_SetFocus(const QString &name, int index) {
     } else {
         return;
     }
-    QWidget *target = to == -1      ? static_cast<QWidget *>(CSCmdBtn1[1])
+    QWidget *target = to == -1     ? static_cast<QWidget *>(CSCmdBtn1[1])
                       : to <= -100 ? static_cast<QWidget *>(ImText1[size_t(-100 - to)])
                                    : static_cast<QWidget *>(ImNumber1[size_t(to)]);
     SetFocusPair(from, target);

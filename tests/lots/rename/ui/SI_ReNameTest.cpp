@@ -1,10 +1,10 @@
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QPointer>
-#include <QProgressBar>
-#include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -24,9 +24,9 @@
 #include "platform/text/TextLiterals.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ui/MainMenu.h"
+#include "storage/FactorDifferenceDbs.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/MemoPriceDbs.h"
-#include "storage/FactorDifferenceDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/DbTestUtil.h"
 #include "support/TestEnv.h"
@@ -115,7 +115,8 @@ protected:
     }
     QStringList registerKeys() {
         Database db = Database::OpenDatabase(file("SI_201_H.MDB"));
-        Recordset rs = db.OpenRecordset(U("SELECT 標準宅地番号, 標準宅地番号１ FROM 主テーブル"), RecordsetType::Snapshot);
+        Recordset rs =
+            db.OpenRecordset(U("SELECT 標準宅地番号, 標準宅地番号１ FROM 主テーブル"), RecordsetType::Snapshot);
         QStringList out;
         for (; !rs.IsEOF(); rs.MoveNext())
             out << Nz_Str(rs.Value(0)) + u'-' + QString::number(Nz_Num(rs.Value(1)));
@@ -180,11 +181,10 @@ TEST_F(SI_ReNameTest, KeyCheckViewListsOnlyNonConformingKeys) {
     } cases[] = {
         {{101, "千代田区", "千代田区", 1, 2}, false}, {{123, "江戸川区", "江戸川", 12, 0}, false},
         {{101, "千代田区", "千代田区", 0, 2}, true},  {{124, "千代田区", "千代田区", 1, 2}, true},
-        {{101, "大阪", "千代田区", 1, 2}, true},       {{101, "千代田区", "X", 1, 2}, true},
+        {{101, "大阪", "千代田区", 1, 2}, true},      {{101, "千代田区", "X", 1, 2}, true},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(!SI_ReName::TokyoKeyConforms(c.lot.no, U(c.lot.city), U(c.lot.lot), c.lot.no1, c.lot.no2),
-                  c.listed)
+        EXPECT_EQ(!SI_ReName::TokyoKeyConforms(c.lot.no, U(c.lot.city), U(c.lot.lot), c.lot.no1, c.lot.no2), c.listed)
             << c.lot.city << c.lot.lot << c.lot.no1;
 
     makeWork({{201, "A市", "X", 1, 0}});
@@ -226,8 +226,8 @@ TEST_F(SI_ReNameTest, ConvertsTheTickedRowsInEitherOrder) {
         s->newGrid.SetTextFromUser(6, 2, U("3"));
         s->Check1[0]->setChecked(descending);
         MsgBoxResponder boxes;
-        boxes.answer(vbYes, descending ? U("降順（下から）変換を開始しても良いですか？")
-                                       : U("変換を開始しても良いですか？"));
+        boxes.answer(vbYes,
+                     descending ? U("降順（下から）変換を開始しても良いですか？") : U("変換を開始しても良いですか？"));
         if (!descending)
             boxes.answer(vbOK, U("既に存在"));
         boxes.answer(vbOK, U("処理は終了しました。"));
