@@ -111,11 +111,11 @@ QWidget *SI_ReName::buildConditionPanel() {
     line->addWidget(new QLabel(U("を追加"), add));
     CSCmdBtn1[0]->setParent(add);
     line->addWidget(CSCmdBtn1[0]);
-    line->addWidget(
-        new QLabel(U("※大幅に標準宅地番号が変更になった場合は、一度変更前の標準宅地番号の頭に「旧」を追加して"
-                     "変換してから、新しい標準宅地番号を設定してください。"),
-                   add),
-        1);
+    auto *note = new QLabel(U("※大幅に標準宅地番号が変更になった場合は、一度変更前の標準宅地番号の頭に「旧」を追加して"
+                              "変換してから、新しい標準宅地番号を設定してください。"),
+                            add);
+    note->setWordWrap(true);
+    line->addWidget(note, 1);
     box->addWidget(add);
     box->addStretch();
     return panel;
