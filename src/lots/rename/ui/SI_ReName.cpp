@@ -117,6 +117,8 @@ void setUpGrid(GridModel &g, bool withTicks) {
     g.SetMaxRows(0);
     for (int c = 1; c <= kCols; ++c)
         g.SetText(c, 0, U(kHeads[c - 1]));
+    // Columns are read by their captions: the tick column shows no letter.
+    g.SetColHeaderDisplay(0);
     g.SetCellType(GridBlock(2, kGridAll, kCols, kGridAll), kCellTypeEdit);
     g.SetTypeMaxEditLen(GridBlock(2, kGridAll, kCols, kGridAll), 255);
     if (withTicks) {
@@ -266,6 +268,7 @@ QWidget *SI_ReName::buildListPanel() {
     line->addWidget(new QLabel(U("市区町村"), m_buttonArea));
     line->addWidget(numberBox(m_buttonArea, 16));
     line->addWidget(textBox(m_buttonArea, 12, 2000));
+    ImText1[12]->setToolTip(U("市区町村"));
     for (int i : {2, 4, 3}) {
         CSCmdBtn1[size_t(i)]->setParent(m_buttonArea);
         line->addWidget(CSCmdBtn1[size_t(i)]);
