@@ -1,6 +1,8 @@
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <random>
 
 #include "merge/LotMerge.h"
 #include "merge/LotMergeFixture.h"
@@ -54,6 +56,43 @@ TEST_F(LotMergeKillTest, AKilledMergeLeavesTheTargetAllOldOrAllNew) {
         EXPECT_EQ(DumpFolder(target), c.expectNew ? merged : old);
         EXPECT_TRUE(killtest::UnitLeftovers(target, "-dozacommit").isEmpty());
     }
+}
+
+// Killed at moments spread over a whole run, the merge leaves the target wholly old or wholly new every time.
+TEST_F(LotMergeKillTest, KilledAtAnyMomentTheTargetIsAllOldOrAllNew) {
+    const auto runChild = [&](const QString &data, int killAfterMs) {
+        QProcess child;
+        child.start(QStringLiteral(DOZA_LOT_MERGE_CHILD), {data, QStringLiteral("none")});
+        if (!child.waitForFinished(killAfterMs)) {
+            child.kill();
+            child.waitForFinished(60000);
+        }
+        return child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    };
+    // A whole run, for the moments to spread over and for the new state.
+    const QString ref = path(QStringLiteral("REF"));
+    MakeFolders(ref);
+    const QStringList old = DumpFolder(Work(ref, 2));
+    QElapsedTimer whole;
+    whole.start();
+    ASSERT_TRUE(runChild(ref, 60000));
+    const int span = int(whole.elapsed()) + 20;
+    const QStringList merged = DumpFolder(Work(ref, 2));
+    ASSERT_NE(old, merged);
+
+    std::mt19937 moments(20261230);
+    int killed = 0;
+    for (int i = 0; i < 12; ++i) {
+        const int at = std::uniform_int_distribution<int>(0, span)(moments);
+        SCOPED_TRACE(at);
+        const QString data = path(QStringLiteral("RUN_%1").arg(i));
+        MakeFolders(data);
+        killed += runChild(data, at) ? 0 : 1;
+        const QStringList now = DumpFolder(Work(data, 2)); // the open settles an interrupted unit
+        EXPECT_TRUE(now == old || now == merged);
+        EXPECT_TRUE(killtest::UnitLeftovers(Work(data, 2), "-dozacommit").isEmpty());
+    }
+    EXPECT_GT(killed, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Merges the lots of the merge tests' folders (row 1 into row 2) once and kills itself at a moment of the commit:
-// "file1" right after the second file's held commit, "record" right after the commit record is written.
+// "file1" right after the second file's held commit, "record" right after the commit record is written; "none"
+// runs to the end (its parent kills it at a moment of its own).
 // Arguments: the data folder and the moment.
 #include <QCoreApplication>
 #include <csignal>
@@ -31,5 +32,5 @@ int main(int argc, char **argv) {
     run.targetRow = 2;
     run.lots = {mergetest::kLotA, mergetest::kLotB};
     Import_Data(run, MergeProgress{}, {});
-    return 5; // the kill did not come
+    return stopAt == "none" ? 0 : 5; // 5: the kill did not come
 }

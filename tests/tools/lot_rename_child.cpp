@@ -1,6 +1,7 @@
 // Runs one lot-key conversion ("key") or one municipality conversion ("city") on the work file 3 of the data folder
 // and kills itself at the given point: "file1" after the second file's held commit, "record" once the unit's commit
-// record is written, "moved" after the first copy took its name (city only).
+// record is written, "moved" after the first copy took its name (city only); "none" runs to the end (its parent
+// kills it at a moment of its own).
 #include <QCoreApplication>
 #include <csignal>
 

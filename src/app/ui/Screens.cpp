@@ -91,6 +91,7 @@
 #include "lots/ui/SI_02_Hyo.h"
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
+#include "lots/rename/ui/SI_ReName.h"
 #include "lots/ui/SI_04.h"
 #include "maps/ui/FrmMapDisp.h"
 #include "cases/mapcapture/ui/FrmMapCapture.h"
@@ -294,6 +295,7 @@ void RegisterScreens() {
     RegisterKAN_COPY();
     RegisterSI_Import();
     RegisterSI_WizFile();
+    RegisterSI_ReName();
     // The merges behind the merge screen's buttons.
     InstallLotMerge();
     InstallCaseMerges();

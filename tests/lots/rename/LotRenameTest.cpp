@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <random>
 
 #include "common/Context.h"
 #include "common/RecordHelpers.h"
@@ -354,6 +356,52 @@ TEST_F(LotRenameKillTest, AKilledConversionIsAllOldOrAllNew) {
             EXPECT_EQ(keys("SI_202_S.MDB").size(), 6);
         }
         EXPECT_EQ(killtest::UnitLeftovers(work, "-dozacommit"), QStringList());
+    }
+}
+
+// Killed at moments spread over a whole run, each conversion leaves the folder wholly old or, once settled, wholly
+// new (the new municipality's files an unfinished move made may stay, empty).
+TEST_F(LotRenameKillTest, KilledAtAnyMomentTheFolderIsAllOldOrAllNew) {
+    const auto runChild = [&](const char *mode, int killAfterMs) {
+        QProcess p;
+        p.start(QStringLiteral(DOZA_LOT_RENAME_CHILD), {path("DATA"), QLatin1String(mode), QStringLiteral("none")});
+        if (!p.waitForFinished(killAfterMs)) {
+            p.kill();
+            p.waitForFinished(20000);
+        }
+        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    const auto fresh = [&] {
+        QDir(work).removeRecursively();
+        QDir().mkpath(work);
+        makeWork();
+    };
+    std::mt19937 moments(20261230);
+    for (const char *mode : {"key", "city"}) {
+        SCOPED_TRACE(mode);
+        fresh();
+        const QStringList before = dump();
+        QElapsedTimer whole;
+        whole.start();
+        ASSERT_TRUE(runChild(mode, 20000));
+        const int span = int(whole.elapsed()) + 20;
+        SettleCityChange(work);
+        const QStringList after = dump();
+        ASSERT_NE(before, after);
+        int killed = 0;
+        for (int i = 0; i < 10; ++i) {
+            const int at = std::uniform_int_distribution<int>(0, span)(moments);
+            SCOPED_TRACE(at);
+            fresh();
+            killed += runChild(mode, at) ? 0 : 1;
+            SettleCityChange(work);
+            const QStringList now = dump();
+            const bool old = QStringList(now).filter(QRegularExpression("^(?!SI_202_)")) == before &&
+                             now.filter(QRegularExpression("^SI_202_.*:.+$")).isEmpty();
+            EXPECT_TRUE(old || now == after) << now.join(u'\n').toStdString();
+            EXPECT_EQ(killtest::UnitLeftovers(work, "-dozacommit"), QStringList());
+        }
+        EXPECT_GT(killed, 0);
     }
 }
 
