@@ -62,24 +62,30 @@ QString MunicipalityFileName(double shikuNo, MunicipalityFile f) {
     return {};
 }
 
+// Made under a passing name and then renamed whole: a process killed while the file is being made leaves no
+// half-made database under the municipality's name (which would keep the work file from opening).
 void CreateMunicipalityFile(MunicipalityFile f, const QString &path) {
     Database db;
     const QString name = QFileInfo(path).fileName();
+    const QString making = path + QStringLiteral(".making");
+    QFile::remove(making);
     const long fileNo = workFile().glFileNo;
     switch (f) {
     case MunicipalityFile::H:
-        CreateDb_H(fileNo, path, db, name, false);
+        CreateDb_H(fileNo, making, db, name, false);
         break;
     case MunicipalityFile::M:
-        CreateDb_M(fileNo, path, db, name, false);
+        CreateDb_M(fileNo, making, db, name, false);
         break;
     case MunicipalityFile::S:
-        CreateDb_S(fileNo, path, db, name, false);
+        CreateDb_S(fileNo, making, db, name, false);
         break;
     case MunicipalityFile::K:
-        CreateDb_K(fileNo, path, db, name, false);
+        CreateDb_K(fileNo, making, db, name, false);
         break;
     }
+    if (!QFile::rename(making, path))
+        QFile::remove(making);
 }
 
 // Thrown when the opener refused a file: it has told the user, the row is left as it was.
