@@ -69,7 +69,17 @@ Database *MergeUnit::Target(const QString &fileName, const std::function<void(co
             m_stamps = m_hadStamps ? f.readAll() : QByteArray();
         }
         m_created.push_back(p);
-        create(p);
+        // Made beside the folder under its own name and moved in whole: a process killed meanwhile leaves no
+        // half-made database in the target folder.
+        const QFileInfo target(p);
+        const QString makingFolder = target.absolutePath() + QStringLiteral("/.making");
+        QDir().mkpath(makingFolder);
+        const QString making = makingFolder + u'/' + target.fileName();
+        QFile::remove(making);
+        create(making);
+        if (QFileInfo::exists(making) && !QFile::rename(making, p))
+            QFile::remove(making);
+        QDir().rmdir(makingFolder);
     });
     if (!db)
         throw MergeRefused{};
