@@ -526,10 +526,10 @@ void SI_Import::NumberFocused(int index) {
     m_listPath.clear();
     m_listPath = mst_name(index);
     if (index == 0 || index == 5 || index == 6) {
-        LotCode_FillList(static_cast<ListBoxOwner &>(*this), m_listPath);
+        LotCode_FillList(m_listBox, m_listPath);
         m_listOwner = index;
     } else if (index == 1 || index == 4 || index == 7) {
-        LotMaster_FillList(static_cast<ListBoxOwner &>(*this), m_listPath);
+        LotMaster_FillList(m_listBox, m_listPath);
         m_listOwner = index;
     }
     placeList();
@@ -818,22 +818,6 @@ bool SI_Import::eventFilter(QObject *watched, QEvent *event) {
             LotBlockEnded(col + 1);
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void SI_Import::ClearList() {
-    List1->clear();
-}
-
-void SI_Import::AddListItem(const QString &text) {
-    List1->addItem(text);
-}
-
-void SI_Import::HideList() {
-    List1->hide();
-}
-
-void SI_Import::SetListBackColor(QRgb color) {
-    List1->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(QColor(color).name()));
 }
 
 } // namespace doza

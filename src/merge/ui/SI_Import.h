@@ -10,6 +10,7 @@
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ui/ListWidgetBox.h"
 #include "storage/UpgradeEngine.h"
 
 class QCheckBox;
@@ -25,7 +26,7 @@ namespace doza {
 class ConvertMessagePanel;
 class SpreadWidget;
 
-class SI_Import : public QDialog, private ListBoxOwner, public UpgradeStatus {
+class SI_Import : public QDialog, public UpgradeStatus {
     Q_OBJECT
 public:
     explicit SI_Import(QWidget *parent = nullptr);
@@ -91,6 +92,7 @@ public:
     ConvertMessagePanel *SSMsg = nullptr;
     QLabel *LabelfileName = nullptr;
     QListWidget *List1 = nullptr;
+    ListWidgetBox m_listBox{List1}; // List1 as the master fillers use it
     QLabel *lblmsg = nullptr;
 
     // UpgradeStatus: the conversion notice while a work folder is brought up to date.
@@ -114,11 +116,6 @@ private:
     void placeList();
     void layOutBody();
     QLineEdit *textBeside(int index) const;
-
-    void ClearList() override;
-    void AddListItem(const QString &text) override;
-    void HideList() override;
-    void SetListBackColor(QRgb color) override;
 
     QWidget *m_body = nullptr; // tabs, panels and status strip: shown once two rows are taken
     double m_prefCode = 0;

@@ -496,7 +496,7 @@ void SI_WizFile::NumberFocused() {
     m_listOwner = -1;
     mst_name(0);
     m_listPath = pickList().gszMdbPath;
-    LotCode_FillList(static_cast<ListBoxOwner &>(*this), m_listPath);
+    LotCode_FillList(m_listBox, m_listPath);
     m_listOwner = 0;
     if (!FileExists(m_listPath))
         return;
@@ -504,7 +504,7 @@ void SI_WizFile::NumberFocused() {
     const int widthTwips = textTwips > 3200 ? 3200 : textTwips + 800;
     List1->setGeometry(TwipsToPixels(11000 - widthTwips), TwipsToPixels(800), TwipsToPixels(widthTwips),
                        TwipsToPixels(5000));
-    SetListBackColor(kCodeListBackColor);
+    m_listBox.SetListBackColor(kCodeListBackColor);
     List1->show();
     List1->raise();
 }
@@ -606,22 +606,6 @@ void SI_WizFile::closeEvent(QCloseEvent *e) {
         ignoringErrors([&] { SaveNaviIni(Progress()); });
     }
     UnloadClosingForm(this, e);
-}
-
-void SI_WizFile::ClearList() {
-    List1->clear();
-}
-
-void SI_WizFile::AddListItem(const QString &text) {
-    List1->addItem(text);
-}
-
-void SI_WizFile::HideList() {
-    List1->hide();
-}
-
-void SI_WizFile::SetListBackColor(QRgb color) {
-    List1->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(QColor(color).name()));
 }
 
 } // namespace doza

@@ -8,6 +8,7 @@
 #include "grid/GridModel.h"
 #include "lots/preparation/PreparationWizard.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ui/ListWidgetBox.h"
 
 class QCheckBox;
 class QLabel;
@@ -21,7 +22,7 @@ namespace doza {
 
 class SpreadWidget;
 
-class SI_WizFile : public QWidget, private ListBoxOwner {
+class SI_WizFile : public QWidget {
     Q_OBJECT
 public:
     static const QString kFormName;
@@ -81,6 +82,7 @@ public:
     QLineEdit *ImNumber1_0 = nullptr;
     QLineEdit *ImText1_0 = nullptr;
     QListWidget *List1 = nullptr;
+    ListWidgetBox m_listBox{List1}; // List1 as the master fillers use it
     SpreadWidget *vaSpread1 = nullptr;
     QToolBar *SSActiveToolBars1 = nullptr;
     QWidget *SSPanel3_0 = nullptr;
@@ -102,11 +104,6 @@ private:
     void setMarker(int i, QColor back, QColor text, bool bold);
     double cityNo() const;
     void openScreen(const QString &name, const QVariantList &args, bool modal = false);
-
-    void ClearList() override;
-    void AddListItem(const QString &text) override;
-    void HideList() override;
-    void SetListBackColor(QRgb color) override;
 
     int m_step = 0;
     WizardSteps m_enabled{};

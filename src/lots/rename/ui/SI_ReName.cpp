@@ -726,20 +726,4 @@ bool SI_ReName::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void SI_ReName::ClearList() {
-    List1->clear();
-}
-
-void SI_ReName::AddListItem(const QString &text) {
-    List1->addItem(text);
-}
-
-void SI_ReName::HideList() {
-    List1->hide();
-}
-
-void SI_ReName::SetListBackColor(QRgb color) {
-    List1->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(QColor(color).name()));
-}
-
 } // namespace doza

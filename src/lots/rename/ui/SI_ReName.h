@@ -9,6 +9,7 @@
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ui/ListWidgetBox.h"
 
 class QAction;
 class QCheckBox;
@@ -23,7 +24,7 @@ namespace doza {
 
 class SpreadWidget;
 
-class SI_ReName : public QWidget, private ListBoxOwner {
+class SI_ReName : public QWidget {
     Q_OBJECT
     // Openers that only know the screen by name (the preparation wizard) set it through the property.
     Q_PROPERTY(QString pr_strParent MEMBER pr_strParent)
@@ -90,6 +91,7 @@ public:
     std::array<QPushButton *, 2> cmdClear{};
     std::array<SpreadWidget *, 2> vaSpread1{};
     QListWidget *List1 = nullptr;
+    ListWidgetBox m_listBox{List1}; // List1 as the master fillers use it
     QLabel *ImText2_1 = nullptr;
     QProgressBar *CSMeter1 = nullptr;
     QMenu *Menu01 = nullptr;
@@ -115,11 +117,6 @@ private:
     void cityConversion();
     QLineEdit *textBeside(int index) const;
     void showList(int left, int top, int width, int height, long color);
-
-    void ClearList() override;
-    void AddListItem(const QString &text) override;
-    void HideList() override;
-    void SetListBackColor(QRgb color) override;
 
     QWidget *m_buttonArea = nullptr;
     bool m_activated = false;

@@ -337,9 +337,9 @@ void SI_ReName::NumberFocused(int index) {
         return;
     long color = 0x808000; // RGB 0, 128, 128
     if (isCodeMaster(index)) {
-        LotCode_FillList(static_cast<ListBoxOwner &>(*this), m_listPath);
+        LotCode_FillList(m_listBox, m_listPath);
     } else {
-        LotMaster_FillList(static_cast<ListBoxOwner &>(*this), m_listPath);
+        LotMaster_FillList(m_listBox, m_listPath);
         if (index == 1 || index == 8)
             color = 0x800000; // RGB 0, 0, 128
     }

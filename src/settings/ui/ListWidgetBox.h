@@ -1,0 +1,27 @@
+#pragma once
+// A screen's own list box (a QListWidget) as the master fillers use it: cleared, filled, hidden and coloured,
+// white text on the master's colour.
+#include <QColor>
+#include <QListWidget>
+
+#include "settings/ChoiceMasters.h"
+
+namespace doza {
+
+class ListWidgetBox : public ListBoxOwner {
+public:
+    // The screen's member that holds its list; the screen may build the list after this box is made.
+    explicit ListWidgetBox(QListWidget *const &list) : m_list(list) {}
+
+    void ClearList() override { m_list->clear(); }
+    void AddListItem(const QString &text) override { m_list->addItem(text); }
+    void HideList() override { m_list->hide(); }
+    void SetListBackColor(QRgb color) override {
+        m_list->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(QColor(color).name()));
+    }
+
+private:
+    QListWidget *const &m_list;
+};
+
+} // namespace doza
