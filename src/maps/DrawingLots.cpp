@@ -1,4 +1,5 @@
 #include "maps/DrawingLots.h"
+#include "platform/fs/FsPath.h"
 
 #include <QDir>
 #include <algorithm>
@@ -19,29 +20,21 @@ namespace {
 
 const QString kDrawingDbName = QStringLiteral("GenkyoMap.mdb");
 
-// A name from the database or the lot texts is used inside the work folder only, and never as a pattern.
-bool IsPlainName(const QString &name) {
-    static const QString forbidden = QStringLiteral("/\\*?[]");
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c); });
-}
-
 QStringList drawingNames(const ClsTHyotaku &row) {
     QStringList names;
     for (int slot = 1; slot <= 4; ++slot) {
         const QString name = row.COLDATA(QStringLiteral("F_PIC_PATH0%1").arg(slot)).toString();
-        if (IsPlainName(name) && !names.contains(name, Qt::CaseInsensitive))
+        if (IsPlainFileName(name) && !names.contains(name, Qt::CaseInsensitive))
             names << name;
     }
     return names;
 }
 
 bool stillNamed(Database &db, const QString &name) {
-    Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT COUNT(*) FROM T_HYOTAKU WHERE F_PIC_PATH01 = ? OR F_PIC_PATH02 = ? OR "
-                       "F_PIC_PATH03 = ? OR F_PIC_PATH04 = ?"),
-        RecordsetType::Snapshot, {name, name, name, name});
+    Recordset rs =
+        db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM T_HYOTAKU WHERE F_PIC_PATH01 = ? OR F_PIC_PATH02 = ? OR "
+                                        "F_PIC_PATH03 = ? OR F_PIC_PATH04 = ?"),
+                         RecordsetType::Snapshot, {name, name, name, name});
     return rs.Value(0).toLongLong() > 0;
 }
 
@@ -92,9 +85,8 @@ bool GenkyoDB_DeleteLot(double sikuNo, const QString &siku, const QString &lotNo
     }
 
     const QString label = GenkyoLotLabel(lotNo, lotNo1, lotNo2);
-    if (IsPlainName(label))
-        ShellDelete(folder + VbFormat(sikuNo, QStringLiteral("000")) + QLatin1Char('-') + label +
-                        QStringLiteral("-*"),
+    if (IsPlainFileName(label))
+        ShellDelete(folder + VbFormat(sikuNo, QStringLiteral("000")) + QLatin1Char('-') + label + QStringLiteral("-*"),
                     kShellDeleteFlags);
     for (const QString &name : unnamed)
         if (IsFilePath(folder + name))

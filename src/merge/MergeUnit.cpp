@@ -8,19 +8,12 @@
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "platform/db/DbError.h"
+#include "platform/fs/FsPath.h"
 #include "storage/SchemaVersion.h"
 
 namespace doza {
 
 namespace {
-
-// A name from a drawing row is used inside the work folder only, and never as a pattern.
-bool IsPlainFileName(const QString &name) {
-    static const QString forbidden = QStringLiteral("/\\*?[]:");
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    return std::none_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c); });
-}
 
 QString StampFile(long targetRow) {
     return AddBackslash(SchemaFolder(targetRow)) + QStringLiteral("Vovov.ini");

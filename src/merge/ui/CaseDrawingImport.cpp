@@ -44,11 +44,6 @@ QString kindWordOf(int option) {
 // Where the copy waits with the pictures it brings and those it replaces until the list is committed.
 const char16_t kRunFolder[] = u"CaseDrawingMergeRun";
 
-// A picture name of a drawing row names a file of the work folder itself: never a path.
-bool IsBareFileName(const QString &name) {
-    return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && name != u"." && name != u"..";
-}
-
 } // namespace
 
 void Jirei_Zumen_Load(SI_Import &s) {
@@ -193,7 +188,7 @@ void Jirei_Zumen_Import(SI_Import &s) {
                 into.put(from);
                 for (const char *field : {"位置図", "地形図"}) {
                     const QString name = Nz_Str(from.Value(U(field)));
-                    if (!IsBareFileName(name) || brought.contains(name, Qt::CaseInsensitive))
+                    if (!IsPlainFileName(name) || brought.contains(name, Qt::CaseInsensitive))
                         continue;
                     const QString source = ResolvePath(rows.sourceFolder + u'/' + name);
                     if (!IsFilePath(source))

@@ -314,8 +314,8 @@ QString resolveMissing(const QString &p, EntryKind &kind) {
         struct stat st;
         const QString folder = p.left(slash);
         if (statPath(folder, st))
-            return walkDown(folder + QLatin1Char('/'), QStringView(p).mid(slash + 1),
-                            listingOf(folderKey(folder), &st), kind);
+            return walkDown(folder + QLatin1Char('/'), QStringView(p).mid(slash + 1), listingOf(folderKey(folder), &st),
+                            kind);
         // A folder missing as spelt: a kept folder above it may tell at once.
         if (parent && absolute) {
             if (auto resolved = resolveThroughKept(p, false, kind))
@@ -331,21 +331,25 @@ QString resolveMissing(const QString &p, EntryKind &kind) {
 
 } // namespace
 
-QString NativeSeparators(const QString &path)
-{
+bool IsPlainFileName(const QString &name) {
+    static const QString forbidden = QStringLiteral("/\\*?[]:");
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) { return forbidden.contains(c); });
+}
+
+QString NativeSeparators(const QString &path) {
     QString p = path;
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return p;
 }
 
-QString ResolvePath(const QString &path)
-{
+QString ResolvePath(const QString &path) {
     EntryKind kind;
     return ResolvePath(path, kind);
 }
 
-QString ResolvePath(const QString &path, EntryKind &kind)
-{
+QString ResolvePath(const QString &path, EntryKind &kind) {
     kind = EntryKind::Missing;
     if (path.isEmpty())
         return path;
@@ -379,8 +383,7 @@ QString ResolvePath(const QString &path, EntryKind &kind)
     return resolveMissing(p, kind);
 }
 
-void NoteEntryChanged(const QString &path)
-{
+void NoteEntryChanged(const QString &path) {
     const QString p = folderKey(NativeSeparators(path));
     const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
     QMutexLocker lock(&g_mutex);
@@ -389,14 +392,12 @@ void NoteEntryChanged(const QString &path)
         g_kept.remove(slash == 0 ? QStringLiteral("/") : p.left(slash));
 }
 
-void ForgetFolderListings()
-{
+void ForgetFolderListings() {
     QMutexLocker lock(&g_mutex);
     g_kept.clear();
 }
 
-void SetFileTimeGrainForTests(qint64 grainNs)
-{
+void SetFileTimeGrainForTests(qint64 grainNs) {
     g_grainNs.store(std::max<qint64>(grainNs, 1), std::memory_order_relaxed);
     ForgetFolderListings();
 }

@@ -11,6 +11,10 @@ namespace doza {
 // Turns every "\" into "/".
 QString NativeSeparators(const QString &path);
 
+// True for a name taken from stored data that names a file of a folder itself: no folder part, not "." or "..",
+// nothing a pattern or a drive would read ("*", "?", "[", "]", ":").
+bool IsPlainFileName(const QString &name);
+
 // The path of an existing entry whose components match the given ones without regard to letter case;
 // components that do not exist are appended as given. The empty text stays empty.
 //
