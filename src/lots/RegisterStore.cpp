@@ -9,6 +9,7 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "exchange/DrawingRecords.h"
 #include "lots/LotRecompute.h"
@@ -20,7 +21,6 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
-#include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
 
 namespace doza {
@@ -208,20 +208,6 @@ void FillInputs(RegisterEntry &entry, const std::vector<QVariant> &values) {
     }
 }
 
-// "外" + 筆数 + "筆" of the lot's Tokyo record under 2027rivuvi様式; empty otherwise.
-QString TokyoParcelsCaption(const LotKey &key) {
-    if (gtSettings().PrintStyleNo != 3)
-        return QString();
-    double parcels = 0;
-    WithOpenDatabase(LotFilePath(QStringLiteral("SI_OPT_13.MDB")), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
-        if (SeekLot(rs, key))
-            parcels = Nz_Num(rs.Value(QStringLiteral("筆数")));
-        rs.Close();
-    });
-    return parcels == 0 ? QString() : QStringLiteral("外") + CStr(parcels) + QStringLiteral("筆");
-}
-
 // The question about a lot the register does not hold, and what the answer does.
 void AskAboutMissingLot(RegisterEntry &entry, const LotKey &previous, const QString &wording) {
     Beep();
@@ -324,6 +310,19 @@ std::vector<LotKey> LotsInRegisterOrder(const QString &path) {
 }
 
 } // namespace
+
+QString TokyoParcelsCaption(const LotKey &key) {
+    if (gtSettings().PrintStyleNo != 3)
+        return QString();
+    double parcels = 0;
+    WithOpenDatabase(LotFilePath(QStringLiteral("SI_OPT_13.MDB")), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
+        if (SeekLot(rs, key))
+            parcels = Nz_Num(rs.Value(QStringLiteral("筆数")));
+        rs.Close();
+    });
+    return parcels == 0 ? QString() : QStringLiteral("外") + CStr(parcels) + QStringLiteral("筆");
+}
 
 void LoadLotRecord(RegisterEntry &entry) {
     LoadLot(entry, true);

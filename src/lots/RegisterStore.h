@@ -25,6 +25,9 @@ struct RegisterEntry {
 };
 
 // The register screen's record (one register screen at a time).
+// "外" + 筆数 + "筆" of the lot's Tokyo record under 2027rivuvi様式; empty otherwise (or without that record).
+QString TokyoParcelsCaption(const LotKey &key);
+
 RegisterEntry &registerEntry();
 void ResetRegisterEntry();
 

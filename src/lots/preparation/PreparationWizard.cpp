@@ -1,4 +1,5 @@
 #include "lots/preparation/PreparationWizard.h"
+#include "lots/RegisterStore.h"
 
 #include <QStringList>
 #include <optional>
@@ -66,21 +67,6 @@ bool ticked(const GridModel &grid, int row) {
 
 QString numberOrEmpty(double v) {
     return v == 0 ? QString() : CStr(v);
-}
-
-// "外" + 筆数 + "筆" of the lot's Tokyo record under 2027rivuvi様式, else nothing.
-QString parcelSuffix(const LotKey &key) {
-    const QString path = LotFilePath(QStringLiteral("SI_OPT_13.MDB"));
-    if (!FileExists(path))
-        return {};
-    double count = 0;
-    WithOpenDatabase(path, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        if (SeekLot(rs, key))
-            count = Nz_Num(rs.Value(QStringLiteral("筆数")));
-        rs.Close();
-    });
-    return count == 0 ? QString() : QStringLiteral("外") + CStr(count) + QStringLiteral("筆");
 }
 
 } // namespace
@@ -198,7 +184,7 @@ bool LoadWizardRegisterGrid(GridModel &grid, double cityNo, const QString &city)
             grid.SetText(kWizUse, row, str("用途区分"));
             grid.SetText(kWizBlock, row, str("分科会"));
             grid.SetText(kWizAppraiser, row, str("担当鑑定士"));
-            grid.SetText(kWizLocation, row, str("所在地番") + (tokyo ? parcelSuffix(key) : QString()));
+            grid.SetText(kWizLocation, row, str("所在地番") + (tokyo ? TokyoParcelsCaption(key) : QString()));
             grid.SetText(kWizCityNo, row, CStr(key.shikuNo));
             grid.SetText(kWizAddress, row, str("住居表示"));
             grid.SetText(kWizFinal, row, CStr(num("確定フラグ")));
