@@ -587,17 +587,18 @@ void SI_ReName::GET_Cursol() {
     newGrid.SetEditEnterAction(answer == 1 ? kEnterNext : kEnterDown);
 }
 
+bool SI_ReName::AnyRowTickedOrSay() {
+    for (int r = 1; r <= newGrid.MaxRows(); ++r)
+        if (RowTicked(r))
+            return true;
+    MsgBox(U("対象データに印を付けてください。"), vbExclamation);
+    return false;
+}
+
 void SI_ReName::Cnv_Start() {
     const int rows = newGrid.MaxRows();
-    if (rows == 0)
+    if (rows == 0 || !AnyRowTickedOrSay())
         return;
-    bool any = false;
-    for (int r = 1; r <= rows && !any; ++r)
-        any = RowTicked(r);
-    if (!any) {
-        MsgBox(U("対象データに印を付けてください。"), vbExclamation);
-        return;
-    }
     const bool descending = Check1[0]->isChecked();
     const QString question =
         descending ? U("降順（下から）変換を開始しても良いですか？") : U("変換を開始しても良いですか？");
@@ -623,15 +624,8 @@ void SI_ReName::Cnv_Start() {
 
 void SI_ReName::Cnv_Zenkaku() {
     const int rows = newGrid.MaxRows();
-    if (rows == 0)
+    if (rows == 0 || !AnyRowTickedOrSay())
         return;
-    bool any = false;
-    for (int r = 1; r <= rows && !any; ++r)
-        any = RowTicked(r);
-    if (!any) {
-        MsgBox(U("対象データに印を付けてください。"), vbExclamation);
-        return;
-    }
     if (MsgBox(U("標準宅地番号全角変換を開始しても良いですか？"), vbYesNo + vbQuestion) != vbYes)
         return;
     std::vector<QString> wide(size_t(rows) + 1);

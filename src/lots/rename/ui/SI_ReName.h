@@ -45,6 +45,8 @@ public:
 
     void Disp_LotList();
     void Restore_All();
+    // True when a row of the new grid is ticked; otherwise says so.
+    bool AnyRowTickedOrSay();
     void Cnv_Start();
     void Cnv_Zenkaku();
     void GET_Cursol();
