@@ -141,16 +141,9 @@ void Jirei_Zumen_Import(SI_Import &s) {
         MsgBox(U("取込元の事例地の図面設定のデータが存在しません！") + kCrLf, vbInformation);
         return;
     }
-    if (DB_IsDamaged(srcMap)) {
-        Database probe;
-        try {
-            if (DB_Open(probe, srcMap))
-                DB_Close(probe);
-        } catch (const DbError &e) {
-            ShowErrorBox(e, srcMap);
-        }
+    // A damaged source stops the copy before anything in either folder changes.
+    if (RefusedDamagedSource(srcMap))
         return;
-    }
     MeterStart(s, count);
     MadeInTarget made;
     bool done = false;

@@ -346,16 +346,8 @@ void JIREI_Import(SI_Import &s) {
         return;
     }
     // A damaged source stops the copy before anything in either folder changes.
-    if (DB_IsDamaged(srcPath)) {
-        Database probe;
-        try {
-            if (DB_Open(probe, srcPath))
-                DB_Close(probe);
-        } catch (const DbError &e) {
-            ShowErrorBox(e, srcPath);
-        }
+    if (RefusedDamagedSource(srcPath))
         return;
-    }
     MeterStart(s, count);
 
     // The layouts both sides must have before a card is written.

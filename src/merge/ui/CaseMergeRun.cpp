@@ -1,5 +1,11 @@
 #include "merge/ui/CaseMergeRun.h"
 
+#include "platform/db/DbError.h"
+
+#include "common/ErrorBox.h"
+
+#include "common/DbOpener.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -25,6 +31,19 @@ long rowOf(const QLineEdit *box) {
 
 void SetCaseMergeFaultForTests(std::function<void()> fault) {
     gFault = std::move(fault);
+}
+
+bool RefusedDamagedSource(const QString &path) {
+    if (!DB_IsDamaged(path))
+        return false;
+    Database probe;
+    try {
+        if (DB_Open(probe, path))
+            DB_Close(probe);
+    } catch (const DbError &e) {
+        ShowErrorBox(e, path);
+    }
+    return true;
 }
 
 void CaseMergeFaultPoint() {

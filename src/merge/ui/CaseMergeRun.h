@@ -45,6 +45,8 @@ private:
 };
 
 // The hook of SetCaseMergeFaultForTests; does nothing when none is set.
+// True, after the opener's error box, when the source database is damaged.
+bool RefusedDamagedSource(const QString &path);
 void CaseMergeFaultPoint();
 // Tests: called inside each copy once every row is written and before the commit (the drawing copy: after its
 // picture files are in place); a throw stands for a failure at that moment.
