@@ -1,0 +1,78 @@
+#include "handover/set/HandoverContext.h"
+
+#include "cases/drawingbackup/DrawingBackupSet.h"
+#include "common/ArchiveVolumes.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace doza {
+
+QString HandoverContext::StagingFolder() const {
+    return AddBackslash(programFolder) + QStringLiteral("ZIP");
+}
+
+QString HandoverContext::DrawingWorkFolder() const {
+    return AddBackslash(programFolder) + QStringLiteral("TMP");
+}
+
+void HandoverContext::Status(const QString &text) const {
+    if (status)
+        status(text);
+}
+
+void HandoverContext::Meter(int value, int maximum) const {
+    if (meter)
+        meter(value, maximum);
+}
+
+QString SetFileBase(double shikuNo) {
+    return QStringLiteral("%1").arg(static_cast<qlonglong>(shikuNo), 3, 10, QLatin1Char('0'));
+}
+
+bool PrepareStagingFolder(const HandoverContext &ctx) {
+    const QString folder = ctx.StagingFolder();
+    if (IsDirectory(folder)) {
+        const int r = ShellDelete(AddBackslash(folder) + QStringLiteral("*.*"), kShellDeleteFlags);
+        return r == kShellOk || r == kShellFileNotFound;
+    }
+    if (MakeFolderTree(folder))
+        return true;
+    MsgBox(QStringLiteral("作業フォルダが作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
+    return false;
+}
+
+bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool emptyFirst) {
+    const QString archive = AddBackslash(ctx.sourceFolder) + baseName + QStringLiteral(".zip");
+    if (!FileExists(archive)) {
+        MsgBox(QStringLiteral("指定先には[") + archive +
+                   QStringLiteral("]が存在しません。『参照』ﾎﾞﾀﾝを押して読込元を指定してください。"),
+               vbOKOnly | vbExclamation);
+        return false;
+    }
+    const QString folder = ctx.StagingFolder();
+    if (emptyFirst)
+        ShellDelete(AddBackslash(folder) + QStringLiteral("*.*"), kShellDeleteFlags);
+    for (;;) {
+        const ZipResult r = ExtractZipArchive(archive, folder, DbPassword2());
+        if (r.ok())
+            return true;
+        // The archive library's result code stands for the error number; 52 for a source that is gone.
+        const int number = r.kind == ZipErrorKind::NotFound ? 52 : static_cast<int>(r.kind);
+        if (!DrawingRetryPrompt(number, r.message, false, vbQuestion))
+            return true; // given up: the caller reports the missing text
+    }
+}
+
+QString RestoreDelimiter(const HandoverContext &ctx) {
+    return !ctx.oldScreen && ctx.zipRestore ? QStringLiteral("|") : QStringLiteral(",");
+}
+
+PnoteLink &Pnote() {
+    static PnoteLink link;
+    return link;
+}
+
+} // namespace doza

@@ -1,0 +1,40 @@
+#pragma once
+// The writers and readers of the kinds of a hand-over set, as the create and restore runs call them with the
+// screen's municipality. On the 2027 screen "_rest" reads the layout of the restore option; "_txt" writers
+// write the old layout (tag "H27" on the 2027 screen, the old screen's tag there) and "_rest_txt" readers are
+// the old screen's. The register writers and readers carry the drawings themselves when 現況図 is ticked.
+#include <QString>
+
+namespace doza {
+
+struct HandoverContext;
+
+// Register records (with the current-state drawings).
+void SI_02h_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_02h_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_02h_rest(HandoverContext &ctx, double &shikuNo, QString &shiku);
+void SI_02h_rest_txt(HandoverContext &ctx, double &shikuNo, QString &shiku);
+// The version tag of a hand-over file: its first item without quotes; empty when it cannot be read.
+QString Ger_FileVer(const HandoverContext &ctx, const QString &path);
+
+// Memo prices with time-correction rates, reference prices, item contents.
+void SI_03_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03s_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03s_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03s_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03s_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03k_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03k_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03k_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
+void SI_03k_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+
+// The memo-price collection program's data sets (folder and number in Pnote()).
+void PN_02_OUT(HandoverContext &ctx);
+void PN_03_OUT(HandoverContext &ctx);
+void PN_02_IN(HandoverContext &ctx);
+void PN_03_IN(HandoverContext &ctx);
+
+} // namespace doza
