@@ -1,6 +1,7 @@
 #include "handover/report_text/ExportColumns.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "common/RecordHelpers.h"
@@ -274,7 +275,12 @@ void FillSalesComparisonColumns(ClsTVovovFmt2024 &rec, const LotKey &key) {
     ExportRow main(si05, U(kMain), key);
     if (!main.Found())
         return;
-    CaseCardTables cases(sources.Open(U("SI_T01.MDB")), U(kHeader), U(kFix), U(kNumbers), U(kCodes));
+    // A case database that cannot be read leaves every case's columns cleared, not the slots' own.
+    std::optional<CaseCardTables> cases;
+    try {
+        cases.emplace(sources.Open(U("SI_T01.MDB")), U(kHeader), U(kFix), U(kNumbers), U(kCodes));
+    } catch (...) {
+    }
     for (int s = 0; s < kSlots; ++s) {
         const SlotNames &names = slotNames()[size_t(s)];
         for (const BuiltSlotColumn &c : names.key)
@@ -283,7 +289,8 @@ void FillSalesComparisonColumns(ClsTVovovFmt2024 &rec, const LotKey &key) {
         const double kanri2 = main.Number(names.key[1].field);
         // A failing case ends its own columns only.
         try {
-            FillCaseColumns(rec, cases, kanri1, kanri2, s);
+            if (cases)
+                FillCaseColumns(rec, *cases, kanri1, kanri2, s);
         } catch (...) {
         }
         for (const BuiltSlotColumn &c : names.results)

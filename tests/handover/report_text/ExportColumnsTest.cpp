@@ -362,6 +362,13 @@ TEST_F(SalesExportTest, WithoutTheCaseDatabaseTheSlotsKeepTheirOwnColumns) {
     EXPECT_EQ(text(u"事例ａ－管理番号1"), U("K1"));
     EXPECT_EQ(text(u"事例ａ－事例番号1"), QString());
     EXPECT_EQ(number(u"事例ａ－地域要因"), 98.5);
+
+    // A case database without its tables: the same.
+    Database::CreateDatabase(LotFilePath(t01)).Close();
+    rec.ClearData();
+    FillSalesComparisonColumns(rec, kLot);
+    EXPECT_EQ(text(u"事例ａ－管理番号1"), U("K1"));
+    EXPECT_EQ(number(u"事例ａ－地域要因"), 98.5);
 }
 
 TEST_F(ExportColumnsTest, CaseValueAndTextIfFilled) {
