@@ -442,16 +442,29 @@ TEST_F(ImportApproachStoresTest, EveryStoreWritesInsideTheLotsSave) {
     set("原価－積算価格", 2);
     set("公示－補正後価格", 3);
     set("標準価格", 4);
-    {
+    set("事例ａ－管理番号1", "K");
+    // The copies to the children and their totals join the save too.
+    const LotKey parent = lot("P"), child = lot("P", 1);
+    addParent(parent, 1);
+    addChild(child, parent, 1);
+    put("SI_00.MDB", CreateDb_SI_00, child, {{"地域格差", 90}, {"標準価格", 5}});
+    gtSettings().GroupEvaluation = 1;
+    gtSettings().SummaryStyleNo = 0;
+    for (const LotKey &key : {fileKey, parent}) {
         LotTransaction tx;
-        ImportLot lot{rec, fileKey, tx, {}, {}};
+        ImportLot lot{rec, key, tx, {}, {}};
         for (ApproachStore s : {SI_05_put, StoreCostRecord, StorePointRecord, StoreDecisionRecord})
             s(lot);
         // Not committed: the lot is rolled back whole, its summary row included.
     }
-    for (const char *file : {"SI_05.MDB", "SI_07.MDB", "SI_08.MDB", "SI_09.MDB", "SI_12.MDB"})
+    for (const char *file : {"SI_05.MDB", "SI_07.MDB", "SI_08.MDB", "SI_09.MDB", "SI_12.MDB"}) {
         EXPECT_FALSE(hasRow(file, fileKey)) << file;
+        EXPECT_FALSE(hasRow(file, parent)) << file;
+        EXPECT_FALSE(hasRow(file, child)) << file;
+    }
     EXPECT_FALSE(hasRow("SI_00.MDB", summaryKey));
+    EXPECT_FALSE(hasRow("SI_00.MDB", parent));
+    EXPECT_EQ(get("SI_00.MDB", child, "標準価格").toDouble(), 5);
 }
 
 TEST_F(ImportApproachStoresTest, ChildLotsTakeTheRecordsOnlyUnderGroupEvaluation) {
