@@ -9,19 +9,13 @@
 #include "grid/GridModel.h"
 #include "handover/report_text/ExportLotList.h"
 #include "handover/report_text/ExportRun.h"
+#include "handover/report_text/ExportWorkFile.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
-#include "storage/CatalogueDbs.h"
-#include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"
-#include "storage/IncomeApproachDb.h"
-#include "storage/LotTreeDbs.h"
-#include "storage/PointApproachDb.h"
-#include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
-#include "storage/SalesComparisonDb.h"
 
 namespace doza {
 namespace export_run_test {
@@ -35,25 +29,7 @@ protected:
         LotFixture::SetUp();
         gtSettings().AdoptedTableName = U("2027標準");
         QDir().mkpath(homeFolder() + U("/Desktop"));
-        Database db;
-        CreateDb_SI_00(1, LotFilePath(U("SI_00.MDB")), db);
-        CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), db);
-        CreateDb_SI_05(1, LotFilePath(U("SI_05.MDB")), db);
-        CreateDb_SI_06(1, LotFilePath(U("SI_06.MDB")), db);
-        CreateDb_SI_07(1, LotFilePath(U("SI_07.MDB")), db);
-        CreateDb_SI_08(1, LotFilePath(U("SI_08.MDB")), db);
-        CreateDb_SI_09(1, LotFilePath(U("SI_09.MDB")), db);
-        CreateDb_SI_10(1, LotFilePath(U("SI_10.MDB")), db);
-        CreateRegister(1, RegisterDbPath(7), db);
-        test::InsertRow(
-            U("SI_01.MDB"), "主テーブル",
-            {{"頁番号", 1.0}, {"県コード№", 13.0}, {"市区町村コード№", 7.0}, {"市区町村コード", U("東町")}});
-        // Tree order: 20 (位置 1) before 10 2 (位置 2), whatever the order of the rows.
-        addParent(lot(U("10"), 2), 2);
-        addParent(lot(U("20")), 1);
-        addChild(lot(U("10"), 2, 3), lot(U("10"), 2), 1);
-        for (const LotKey &k : {lot(U("10"), 2), lot(U("20")), lot(U("10"), 2, 3)})
-            put(RegisterDbFileName(7), CreateRegister, k, {{"地積", 150.0}, {"対象規模", 150.0}});
+        test::MakeExportWorkFile();
     }
 
     // The list as the wizard fills it, with the rows given ticked.

@@ -260,9 +260,10 @@ void SI_WizVovovExport::runExport() {
     ctx.chooseFile = [this](const QString &startFolder, const QString &proposed) {
         QString start = startFolder;
         QString title;
-        return SaveFileDialog(
-            this, QtFileFilter(QStringLiteral("テキスト ファイル (*.txt)|*.txt|すべてのファイル(*.*)|*.*"), u'|'),
-            start, title, proposed);
+        const QChar nul(0);
+        const QString filter = QStringLiteral("テキスト ファイル (*.txt)") + nul + QStringLiteral("*.txt") + nul +
+                               QStringLiteral("すべてのファイル(*.*)") + nul + QStringLiteral("*.*");
+        return SaveFileDialog(this, filter, start, title, proposed);
     };
     ctx.status = [this](const QString &text) { ImText2_1->setText(text); };
     ctx.meter = [this](int value, int maximum) {
