@@ -4,7 +4,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "lots/LotKey.h"
 
@@ -20,16 +22,19 @@ using CreateLotDatabase = void (*)(long fileNo, const QString &path, Database &d
 // The work folder's file through the lot's save, made with `create` when missing. Throws when it cannot be
 // opened (the opener has told the user), so the lot is not stored in part.
 Database &OpenImportDatabase(ImportLot &lot, const QString &fileName, CreateLotDatabase create);
+// The same for a file at a path of its own (a register of another municipality).
+Database &OpenImportDatabaseAt(ImportLot &lot, const QString &path, const std::function<void(const QString &)> &create);
 
 // All five parts empty or 0: the record names no lot and the approach stores write nothing.
 bool HasNoLotKey(const LotKey &key);
 
 // Seeks IDX1 on the key (and the index's further values); edits the row found, or adds one with every number 0
-// and every text empty. The key is written either way; the further values are the caller's.
-void EditOrAddRow(Recordset &rs, const LotKey &key, const QVariantList &more = {});
+// and every text empty. The key is written either way; the further values are the caller's. True when found.
+bool EditOrAddRow(Recordset &rs, const LotKey &key, const QVariantList &more = {});
 
 // How a record column becomes a field value.
 enum class ColumnKind {
+    ByField, // as the field's type takes it: an empty text in a number field is 0, any other value unchanged
     Number,  // Nz_Num: an empty column gives 0
     Text,    // Nz_Str
     EraCode, // the era master's code of the era name (0 when empty or unknown)
@@ -38,7 +43,7 @@ enum class ColumnKind {
 struct ColumnField {
     const char16_t *column; // after the caller's column prefix
     const char16_t *field;  // after the caller's field prefix
-    ColumnKind kind;
+    ColumnKind kind = ColumnKind::ByField;
 };
 
 QVariant ColumnValue(const ClsTVovovFmt2024 &rec, const QString &column, ColumnKind kind);
@@ -48,15 +53,18 @@ struct ColumnAffixes {
     QString columnPrefix, columnSuffix, fieldPrefix, fieldSuffix;
 };
 
-// Writes every pair: the affixed column into the affixed field.
+// Writes every pair: the affixed column into the affixed field. A field the table lacks throws.
 void WriteColumns(Recordset &rs, const ClsTVovovFmt2024 &rec, std::span<const ColumnField> map,
                   const ColumnAffixes &affixes = {});
 
-// Every record column the stores of the approach records read (cost, points, decision, individuality, sales
-// comparison with its date choice and area-factor rows), for the check that none is misspelt.
+// Every record column the stores read, for the check that none is misspelt (a misspelt one would read empty
+// without a word): the approach records (cost, points, decision, individuality, sales comparison with its date
+// choice and area-factor rows), the title page with the report conditions, and the register.
 QStringList ApproachStoreColumns();
 QStringList CostPointStoreColumns();
 QStringList DecisionStoreColumns();
 QStringList SalesStoreColumns();
+std::vector<ColumnField> TitleTreeImportFields();
+std::vector<ColumnField> RegisterImportFields();
 
 } // namespace doza

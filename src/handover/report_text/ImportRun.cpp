@@ -1,0 +1,89 @@
+#include "handover/report_text/ImportRun.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+#include "common/IgnoringErrors.h"
+#include "common/StepLog.h"
+#include "exchange/report/ReportTextRecord.h"
+#include "grid/ClaSpread.h"
+#include "grid/ColumnLayout.h"
+#include "grid/ReportTextGrid.h"
+#include "handover/report_text/ImportStores.h"
+#include "lots/LotTransaction.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+#include "settings/SettingsLoader.h"
+
+namespace doza {
+
+namespace {
+
+constexpr int kTickColumn = 2;
+
+QString count(double n) {
+    return VbFormat(n, QStringLiteral("#,###"));
+}
+
+} // namespace
+
+QString ImportLotLabel(const ClsTVovovFmt2024 &rec) {
+    QString label = Nz_Str(rec.COLDATA(QStringLiteral("標準地番号1")));
+    label += VbFormat(Nz_Num(rec.COLDATA(QStringLiteral("標準地番号2"))), QStringLiteral("######"));
+    const double no3 = Nz_Num(rec.COLDATA(QStringLiteral("標準地番号3")));
+    if (no3 != 0)
+        label += QStringLiteral("－") + VbFormat(no3, QStringLiteral("######"));
+    return label;
+}
+
+void StoreImportedReport(ClsTVovovFmt2024 &rec) {
+    LotTransaction tx;
+    ImportLot lot{rec, ImportedLotKey(rec), tx, {}, {}};
+    SI_01_put(lot);
+    SI_10_put(lot);
+    SI_02_put(lot);
+    SI_04_put(lot);
+    SI_05_put(lot);
+    SI_06_put(lot);
+    StoreCostRecord(lot);
+    StorePointRecord(lot);
+    StoreDecisionRecord(lot);
+    // A file the opener refused (it has told the user): the lot is rolled back whole.
+    if (!tx.Commit())
+        throw std::runtime_error("a file of the lot could not be opened");
+}
+
+ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress) {
+    ImportRunResult result;
+    GridModel &grid = *spread.Spd;
+    const std::vector<int> rows = TickedRows(grid, kTickColumn);
+    const int total = int(rows.size());
+    if (progress.start)
+        progress.start(total);
+    StepScope scope(QStringLiteral("SI_WizVovovInport.StoreCheckedReports"));
+    int done = 0;
+    for (int row : rows) {
+        ++done;
+        // Repaints only: a click cannot start the loop again while it runs.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        SpreadToObj(rec, spread, row);
+        const QString label = ImportLotLabel(rec);
+        if (progress.step)
+            progress.step(done, count(done) + QStringLiteral(" / ") + count(total) + QStringLiteral(" ") + label +
+                                    QStringLiteral("を読込中・・・"));
+        const bool stored =
+            ignoringErrors(QStringLiteral("%1行目 %2").arg(row).arg(label), [&] { StoreImportedReport(rec); });
+        ++(stored ? result.stored : result.failed);
+    }
+    LoadSettings();
+    if (result.failed == 0)
+        MsgBox(QStringLiteral("取込が完了しました。"), vbInformation);
+    else
+        MsgBox(QStringLiteral("取込が完了しました。") + QStringLiteral("\r\n\r\n") +
+                   QStringLiteral("%1 件の標準宅地は取込めませんでした。").arg(result.failed),
+               vbExclamation);
+    return result;
+}
+
+} // namespace doza

@@ -1,0 +1,35 @@
+#pragma once
+// The store loop of the report import: every ticked row of the import grid, copied back into the format
+// record, stored into the open work file as one unit per lot.
+#include <QString>
+#include <functional>
+
+namespace doza {
+
+class ClaSpread;
+class ClsTVovovFmt2024;
+
+// What the screen shows while the loop runs; every member may be empty.
+struct ImportProgress {
+    std::function<void(int maximum)> start;
+    std::function<void(int done, const QString &status)> step;
+};
+
+struct ImportRunResult {
+    int stored = 0;
+    int failed = 0;
+};
+
+// The lot as the status line names it: 標準地番号1, 標準地番号2 as "######", and "－" with 標準地番号3 unless 0.
+QString ImportLotLabel(const ClsTVovovFmt2024 &rec);
+
+// Stores the report held by the record: its key, then every store in turn through one save, committed
+// together. Throws on a failure, with nothing of the lot written.
+void StoreImportedReport(ClsTVovovFmt2024 &rec);
+
+// StoreCheckedReports: the rows ticked in column 2, top to bottom. A lot that fails is left as it was, noted
+// in the trace file and counted, and the loop goes on; then the settings record is reloaded and the end is
+// told, with the number of lots that failed.
+ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress = {});
+
+} // namespace doza

@@ -1,0 +1,254 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "handover/report_text/ReportImportFixture.h"
+#include "handover/report_text/ui/SI_WizVovovInport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/VbVariant.h"
+#include "settings/PicturePageOptions.h"
+#include "storage/CatalogueDbs.h"
+#include "support/LotRows.h"
+
+namespace doza {
+namespace {
+
+using namespace importtest;
+
+const QString kActivateMessage = QStringLiteral("表題の市区町村・氏名を入力してください！");
+const QString kFormatMessage = QStringLiteral("呼出元ファイルの形式が正しくありません。");
+
+class SI_WizVovovInportTest : public test::LotTestEnv {
+protected:
+    void SetUp() override {
+        LotTestEnv::SetUp();
+        rec.InitClass(QString(), 3);
+        Database made;
+        CreateDb_SI_01(1, LotFilePath(QStringLiteral("SI_01.MDB")), made);
+        test::InsertRow("SI_01.MDB", "主テーブル",
+                        {{"頁番号", 1.0},
+                         {"価格時点", QStringLiteral("令和")},
+                         {"価格年", 8.0},
+                         {"市区町村コード№", 7.0},
+                         {"市区町村コード", QStringLiteral("東町")},
+                         {"氏名", QStringLiteral("鑑定 太郎  ")},
+                         {"氏名№", 31.0}});
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        LotTestEnv::TearDown();
+    }
+    // The header line and one record line per lot number (municipality 7), CP932 with CR LF.
+    QByteArray fileOf(const QStringList &lots, const char *headerTail = "0|6|\"表\"|0|1") {
+        QByteArray out = QByteArray("\"SI2024\"|") + QByteArray::number(lots.size()) + '|' + headerTail + "\r\n";
+        for (const QString &no : lots)
+            out += recordLine(no);
+        return out;
+    }
+    QByteArray recordLine(const QString &no) {
+        rec.ClearData();
+        SetKey(rec, QStringLiteral("7"), QStringLiteral("東町"), no, QStringLiteral("1"), 0);
+        rec.SetCOLDATA(QStringLiteral("所有者名"), QStringLiteral("所有") + no);
+        EXPECT_TRUE(rec.FileWriteOpenText(path("line.txt"), true));
+        EXPECT_EQ(rec.FileWrite(true), 0);
+        EXPECT_TRUE(rec.FileCloseText());
+        return readFile("line.txt");
+    }
+    // The screen opened as the hub opens it, its title-page warning answered when the title lacks a number.
+    SI_WizVovovInport *open(bool warned = false) {
+        auto *s = new SI_WizVovovInport;
+        MsgBoxResponder boxes;
+        if (warned)
+            boxes.answer(vbOK, kActivateMessage);
+        s->Disp(QStringLiteral("SI_WizVovov"));
+        EXPECT_TRUE(boxes.allAnswered());
+        return s;
+    }
+    // 表示 on the file, answering the boxes expected (none: none may come).
+    void show(SI_WizVovovInport &s, const QString &file, const QStringList &messages = {}) {
+        s.ImText1[2]->setText(file);
+        MsgBoxResponder boxes;
+        for (const QString &m : messages)
+            boxes.answer(vbOK, m);
+        s.Command1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(s.LblMsg->isHidden());
+    }
+    QStringList lotColumn(const SI_WizVovovInport &s) {
+        QStringList out;
+        const int col = rec.PositionOf(QStringLiteral("標準地番号1")) + 2;
+        for (int r = 1; r <= s.grid.MaxRows(); ++r)
+            out << s.grid.GetText(col, r);
+        return out;
+    }
+    ClsTVovovFmt2024 rec;
+};
+
+TEST_F(SI_WizVovovInportTest, OpensOnTheTitlePageAndWarnsOfAMissingNumber) {
+    SI_WizVovovInport *s = open();
+    EXPECT_EQ(s->ImText1[0]->text(), QStringLiteral("鑑定 太郎"));
+    EXPECT_EQ(s->ImText1[1]->text(), QStringLiteral("令和"));
+    EXPECT_EQ(s->ImNumber1[1]->text(), QStringLiteral("7"));
+    EXPECT_EQ(s->ImText1[3]->text(), QStringLiteral("東町"));
+    EXPECT_EQ(s->grid.MaxRows(), 0);
+    s->close();
+    WithOpenDatabase(LotFilePath(QStringLiteral("SI_01.MDB")),
+                     [](Database &db) { db.Execute(QStringLiteral("UPDATE 主テーブル SET 氏名№ = 0")); });
+    open(true);
+    // Opened by name, as the menu and the hub open it.
+    RegisterSI_WizVovovInport();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, kActivateMessage);
+    EXPECT_TRUE(DispFormByName(QStringLiteral("SI_WizVovovInport"), {QStringLiteral("SI_MENU1")}));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// The file read into the grid, ticked through the toolbar and stored; the header's settings taken over.
+TEST_F(SI_WizVovovInportTest, ReadsTheFileAndStoresTheTickedRows) {
+    writeFile("in/QvSI_TAKU_a.txt", fileOf({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")},
+                                           "1|3|\"他表\"|1|4\r\n\"names\"|\"line\""));
+    SI_WizVovovInport *s = open();
+    show(*s, path("in/QvSI_TAKU_a.txt"));
+    ASSERT_EQ(s->grid.MaxCols(), rec.DataCnt() + 2);
+    EXPECT_EQ(lotColumn(*s), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(s->grid.RowHeight(0), 50);
+    EXPECT_EQ(s->HeaderItems().size(), 7);
+
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("取込むデータに印をつけてください。"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    s->tool(QStringLiteral("ID_全ON"))->trigger();
+    s->grid.SetText(2, 2, QStringLiteral("0"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("処理を行っても良いですか？"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(FileExists(RegisterDbPath(7)));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, QStringLiteral("処理を行っても良いですか？\r\n"));
+        boxes.answer(vbOK, QStringLiteral("取込が完了しました。"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(RowCount(RegisterDbPath(7), QStringLiteral("主テーブル")), 2);
+    EXPECT_EQ(FieldOf(RegisterDbPath(7), QStringLiteral("主テーブル"),
+                      LotKey{7, QStringLiteral("東町"), QStringLiteral("C"), 1, 0}, QStringLiteral("所有者名"))
+                  .toString(),
+              QStringLiteral("所有C"));
+    EXPECT_EQ(ReadPicLayoutNo(), 4);
+    EXPECT_EQ(gtSettings().SummaryStyleNo, 3);
+    // The grid and its ticks stay.
+    EXPECT_EQ(s->grid.MaxRows(), 3);
+    EXPECT_EQ(s->grid.GetText(2, 1), QStringLiteral("1"));
+
+    s->tool(QStringLiteral("ID_戻る"))->trigger();
+    EXPECT_EQ(ReadIni(QStringLiteral("SI_WizVovovExport"), QStringLiteral("出力パス")), path("in"));
+    // The title page now holds the last lot's appraiser, who has no number.
+    SI_WizVovovInport *again = open(true);
+    EXPECT_EQ(again->ImportStartFolder(), path("in"));
+}
+
+// What a file that is not as written gives: the message, the rows read before the fault, and the header items.
+TEST_F(SI_WizVovovInportTest, RefusesWhatIsNotAReportFile) {
+    const QByteArray good = fileOf({QStringLiteral("A"), QStringLiteral("B")});
+    const QByteArray b = recordLine(QStringLiteral("B"));
+    const QByteArray shortLine = b.left(b.lastIndexOf('|')) + "\r\n";
+    const QByteArray longLine = b.left(b.size() - 2) + "|0\r\n";
+    const QByteArray header = good.left(good.indexOf("\r\n") + 2);
+    const QByteArray a = recordLine(QStringLiteral("A"));
+    const QString damaged =
+        QStringLiteral("正常に読込めませんでした。\r\n『%1』の内容が正しくないか、壊れている可能性があります。");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        bool message;      // the damaged-file message
+        const char *other; // another message
+        QStringList rows;
+    } cases[] = {
+        {"another tag", "\"SI2027\"|1|0|6|\"\"|0|1\r\n" + a, false, "形式", {}},
+        {"one item", "\"SI2024\"\r\n" + a, false, "形式", {}},
+        {"a good file", good, false, nullptr, {"A", "B"}},
+        {"header cut short", "\"SI2024\"|1|0|6\r\n" + a, false, "形式", {}},
+        {"short line", header + a + shortLine + a, true, nullptr, {"A"}},
+        {"long line", header + a + longLine, true, nullptr, {"A"}},
+        {"empty line", header + a + "\r\n" + a, true, nullptr, {"A"}},
+        {"names line of one item", "\"SI2024\"|1|1|6|\"\"|0|1\r\nnames\r\n" + a, true, nullptr, {}},
+        {"no records", header, false, nullptr, {}},
+        {"names shown as a row",
+         header + ToCp932(QStringLiteral("\"x\"|")).repeated(rec.DataCnt() - 1) + "\"x\"\r\n",
+         false,
+         nullptr,
+         {"x"}},
+        {"count that differs", "\"SI2024\"|9|0|6|\"\"|0|1\r\n" + a, false, nullptr, {"A"}},
+    };
+    SI_WizVovovInport *s = open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // A typed path that names no file is refused at 表示, and the grid stays.
+        show(*s, path("in/none.txt"), {QStringLiteral("呼出元ファイルが選択されていないか存在しません。")});
+        writeFile("in/bad.txt", c.bytes);
+        QStringList messages;
+        if (c.message)
+            messages << damaged.arg(path("in/bad.txt"));
+        if (c.other)
+            messages << kFormatMessage;
+        show(*s, path("in/bad.txt"), messages);
+        EXPECT_EQ(lotColumn(*s), c.rows);
+    }
+}
+
+TEST_F(SI_WizVovovInportTest, AFailedHeaderKeepsThePreviousHeaderItems) {
+    writeFile("in/a.txt", fileOf({QStringLiteral("A")}, "0|2|\"表\"|0|1"));
+    writeFile("in/b.txt", "\"SI2027\"|1|0|6|\"\"|0|1\r\n");
+    SI_WizVovovInport *s = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("呼出元ファイルが選択されていないか存在しません。"));
+        s->Command1[1]->click();
+    }
+    show(*s, path("in/a.txt"));
+    show(*s, path("in/b.txt"), {kFormatMessage});
+    EXPECT_EQ(s->grid.MaxRows(), 0);
+    EXPECT_EQ(s->HeaderItems().value(3), QStringLiteral("2"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("取込むデータに印をつけてください。"));
+    s->Command1[2]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// 参照: the choice replaces the path only when it names a file; nothing is read yet.
+TEST_F(SI_WizVovovInportTest, TheFileChoiceTakesOnlyAnExistingFile) {
+    writeFile("in/a.txt", fileOf({QStringLiteral("A")}));
+    SI_WizVovovInport *s = open();
+    FileDialogRequest asked;
+    QString answer = path("in/missing.txt");
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest &r) {
+        asked = r;
+        return std::optional<QString>(answer);
+    });
+    s->Command1[0]->click();
+    EXPECT_EQ(s->ImText1[2]->text(), QString());
+    EXPECT_EQ(asked.title, QStringLiteral("TXTファイルを指定して下さい。"));
+    answer = path("in/a.txt");
+    s->Command1[0]->click();
+    EXPECT_EQ(s->ImText1[2]->text(), path("in/a.txt"));
+    EXPECT_EQ(s->grid.MaxRows(), 0);
+    s->Command1[0]->click();
+    EXPECT_EQ(asked.startFolder, path("in"));
+    SetFileDialogHandler(previous);
+}
+
+} // namespace
+} // namespace doza
