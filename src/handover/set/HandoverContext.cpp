@@ -1,6 +1,5 @@
 #include "handover/set/HandoverContext.h"
 
-#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "common/ArchiveVolumes.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -61,7 +60,12 @@ bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool 
             return true;
         // The archive library's result code stands for the error number; 52 for a source that is gone.
         const int number = r.kind == ZipErrorKind::NotFound ? 52 : static_cast<int>(r.kind);
-        if (!DrawingRetryPrompt(number, r.message, false, vbQuestion))
+        // The short form without the description (the drawing steps' short form puts a blank after 番号).
+        const QString text = number == 52 || number == 71
+                                 ? QStringLiteral("ディスクがセットされていません！")
+                                 : QStringLiteral("エラー番号") + QString::number(number) + QStringLiteral("が発生しました。");
+        if (MsgBox(text + QStringLiteral(" 継続しますか？"), vbOKCancel | vbQuestion, QStringLiteral("オープンエラー")) !=
+            vbOK)
             return true; // given up: the caller reports the missing text
     }
 }

@@ -20,6 +20,7 @@
 #include "reports/pages/H21CaseCards.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/PageFrame.h"
+#include "reports/output/PrintJob.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/SalesComparisonDb.h"
