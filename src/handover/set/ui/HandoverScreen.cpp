@@ -500,6 +500,7 @@ void HandoverScreen::finish() {
         option = Opt[0]->isChecked() ? 0 : 1;
     WriteHandoverSettings(FD_Path[0]->text(), FD_Path[1]->text(), option);
     SaveFormPosition(this, m_formName);
+    ForgetLoadedForm(this);
 }
 
 void HandoverScreen::done(int result) {
