@@ -61,11 +61,11 @@ bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool 
         // The archive library's result code stands for the error number; 52 for a source that is gone.
         const int number = r.kind == ZipErrorKind::NotFound ? 52 : static_cast<int>(r.kind);
         // The short form without the description (the drawing steps' short form puts a blank after 番号).
-        const QString text = number == 52 || number == 71
-                                 ? QStringLiteral("ディスクがセットされていません！")
-                                 : QStringLiteral("エラー番号") + QString::number(number) + QStringLiteral("が発生しました。");
-        if (MsgBox(text + QStringLiteral(" 継続しますか？"), vbOKCancel | vbQuestion, QStringLiteral("オープンエラー")) !=
-            vbOK)
+        const QString text = number == 52 || number == 71 ? QStringLiteral("ディスクがセットされていません！")
+                                                          : QStringLiteral("エラー番号") + QString::number(number) +
+                                                                QStringLiteral("が発生しました。");
+        if (MsgBox(text + QStringLiteral(" 継続しますか？"), vbOKCancel | vbQuestion,
+                   QStringLiteral("オープンエラー")) != vbOK)
             return true; // given up: the caller reports the missing text
     }
 }

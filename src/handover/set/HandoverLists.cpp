@@ -25,13 +25,27 @@ namespace {
 using namespace handover_list;
 
 // Headers of the create list from column 2; the restore list drops 整理番号.
-const char *const kCreateHeads[kCreateCols - 1] = {
-    "整理番号",         "標準宅地",       "",       "",
-    "略称",             "用途",           "所在及び地番",       "担当鑑定士",
-    "①時点修正率",     "①価格",         "②時点修正率",       "②価格",
-    "③時点修正率",     "③価格",         "（今回メモ）標準価格Ａ", "（前回）　　標準価格Ｂ",
-    "（今回）メモ鑑定価格Ｃ", "（前回）　　鑑定価格Ｄ", "Ａ／Ｂ(%)", "Ｃ／Ｄ(%)",
-    "備　考"};
+const char *const kCreateHeads[kCreateCols - 1] = {"整理番号",
+                                                   "標準宅地",
+                                                   "",
+                                                   "",
+                                                   "略称",
+                                                   "用途",
+                                                   "所在及び地番",
+                                                   "担当鑑定士",
+                                                   "①時点修正率",
+                                                   "①価格",
+                                                   "②時点修正率",
+                                                   "②価格",
+                                                   "③時点修正率",
+                                                   "③価格",
+                                                   "（今回メモ）標準価格Ａ",
+                                                   "（前回）　　標準価格Ｂ",
+                                                   "（今回）メモ鑑定価格Ｃ",
+                                                   "（前回）　　鑑定価格Ｄ",
+                                                   "Ａ／Ｂ(%)",
+                                                   "Ｃ／Ｄ(%)",
+                                                   "備　考"};
 const double kCreateWidths[kCreateCols - 1] = {5, 8, 4, 4, 8, 8, 16, 10, 6, 8, 6, 8, 6, 8, 10, 10, 10, 10, 6, 6, 20};
 
 // Create-list columns that hold numbers (right-aligned).
@@ -163,8 +177,7 @@ void FillCreateLotList(HandoverContext &ctx, bool reportFlag) {
 void TickRows(GridModel &grid, int mode, int column) {
     for (int row = 1; row <= grid.MaxRows(); ++row) {
         if (mode == 1)
-            grid.SetText(kTick, row,
-                         column >= 1 && Nz_Num(grid.GetText(column, row)) == 0 ? U("0") : U("1"));
+            grid.SetText(kTick, row, column >= 1 && Nz_Num(grid.GetText(column, row)) == 0 ? U("0") : U("1"));
         else if (mode == 2)
             grid.SetText(kTick, row, U("0"));
     }

@@ -310,8 +310,7 @@ void COPY_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
             say(shiku + U(t.noRegister));
             continue;
         }
-        const QString file =
-            AddBackslash(dest) + SetFileBase(shikuNo) + U(t.suffix) + (zip ? U(".zip") : U(".txt"));
+        const QString file = AddBackslash(dest) + SetFileBase(shikuNo) + U(t.suffix) + (zip ? U(".zip") : U(".txt"));
         if (FileExists(file) && MsgBox(shiku + U(t.overwrite), vbOKCancel | vbQuestion) != vbOK)
             continue;
         if (!ctx.oldScreen && !PrepareStagingFolder(ctx))
@@ -325,8 +324,8 @@ void COPY_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
     if (!given) {
         if (ctx.oldScreen)
             MsgBox(U("作成しました！"), vbOKOnly | vbInformation);
-        else if (MsgBox(U("作成しました！") + kCrLf + kCrLf + U("フォルダを開きますか？"), vbOKCancel | vbInformation) ==
-                 vbOK)
+        else if (MsgBox(U("作成しました！") + kCrLf + kCrLf + U("フォルダを開きますか？"),
+                        vbOKCancel | vbInformation) == vbOK)
             ExploreFolder(nullptr, dest);
     }
     ctx.Status(U("処理は終了しました。"));
@@ -366,8 +365,9 @@ void REST_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
             hooks.chooseSourceFolder();
         return;
     }
-    const QString question = ctx.oldScreen ? AddBackslash(source) + U("から取込します。") + kCrLf + U("よろしいですか？")
-                                           : U("データを取込します。") + kCrLf + U("よろしいですか？");
+    const QString question = ctx.oldScreen
+                                 ? AddBackslash(source) + U("から取込します。") + kCrLf + U("よろしいですか？")
+                                 : U("データを取込します。") + kCrLf + U("よろしいですか？");
     if (MsgBox(question, vbOKCancel | vbQuestion) != vbOK)
         return;
     double shikuNo = ctx.shikuNo;

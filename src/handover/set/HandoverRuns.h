@@ -23,13 +23,13 @@ struct HandoverScreenHooks {
 // Columns of the lists: the create list has 整理番号 in column 2, the restore list not (one column less).
 namespace handover_list {
 inline constexpr int kTick = 1;
-inline constexpr int kCreateCols = 22;   // 2027 screen
-inline constexpr int kRestoreCols = 21;  // 2027 screen
+inline constexpr int kCreateCols = 22;  // 2027 screen
+inline constexpr int kRestoreCols = 21; // 2027 screen
 inline constexpr int kCreateColsOld = 15;
 inline constexpr int kRestoreColsOld = 14;
-inline constexpr int kCreateRates = 10;   // ①時点修正率 … ③価格: 10 to 15
-inline constexpr int kRestoreRates = 9;   // 9 to 14
-inline constexpr int kCreatePriceA = 16;  // （今回メモ）標準価格Ａ
+inline constexpr int kCreateRates = 10;  // ①時点修正率 … ③価格: 10 to 15
+inline constexpr int kRestoreRates = 9;  // 9 to 14
+inline constexpr int kCreatePriceA = 16; // （今回メモ）標準価格Ａ
 inline constexpr int kRestorePriceA = 15;
 } // namespace handover_list
 

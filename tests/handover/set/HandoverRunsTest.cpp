@@ -43,9 +43,24 @@ QString handoverRegisterLine(const QString &sep, const QString &lotNo, int n1, i
 
 // A memo line: key, prices A to D, ratios, opinion, the six time corrections.
 QString handoverMemoLine(const QString &sep, const QString &lotNo, int n1, double a, double rate1) {
-    QStringList f = {U("7"), U("\"東町\""), U("\"") + lotNo + U("\""), QString::number(n1), U("0"),
-                     QString::number(a), U("2"), U("3"), U("4"), U("5"), U("6"), U("\"意見 \""),
-                     QString::number(rate1), U("100"), U("0"), U("0"), U("0"), U("0")};
+    QStringList f = {U("7"),
+                     U("\"東町\""),
+                     U("\"") + lotNo + U("\""),
+                     QString::number(n1),
+                     U("0"),
+                     QString::number(a),
+                     U("2"),
+                     U("3"),
+                     U("4"),
+                     U("5"),
+                     U("6"),
+                     U("\"意見 \""),
+                     QString::number(rate1),
+                     U("100"),
+                     U("0"),
+                     U("0"),
+                     U("0"),
+                     U("0")};
     return f.join(sep) + U("\r\n");
 }
 
@@ -119,7 +134,10 @@ protected:
         }
         const LotKey key{7, U("東町"), lotNo, n1, 0};
         test::InsertRow(RegisterDbFileName(7), "主テーブル",
-                        {{"整理番号", seiri}, {"略称", U("略") + lotNo}, {"用途区分", U("住宅")}, {"所在地番", U("1-1")},
+                        {{"整理番号", seiri},
+                         {"略称", U("略") + lotNo},
+                         {"用途区分", U("住宅")},
+                         {"所在地番", U("1-1")},
                          {"担当鑑定士", U("鈴木")}},
                         &key);
     }
@@ -160,8 +178,8 @@ TEST_F(HandoverRunsTest, CreateListShowsRegisterRatesAndMemoPricesInNumberOrder)
         test::InsertRow(U("SI_OPT_006.MDB"), "サブテーブル", {{"時点修正率1", 1.5}, {"価格1", 0}, {"価格3", 900}}, &a);
         CreateDb_M(1, LotFilePath(U("SI_007_M.MDB")), db, U("SI_007_M.MDB"), false);
         const LotKey b{7, U("東町"), U("B"), 0, 0};
-        test::InsertRow(U("SI_007_M.MDB"), "主テーブル", {{"今回標準価格A", 50000}, {"代表不動産鑑定士意見", U("妥当")}},
-                        &b);
+        test::InsertRow(U("SI_007_M.MDB"), "主テーブル",
+                        {{"今回標準価格A", 50000}, {"代表不動産鑑定士意見", U("妥当")}}, &b);
     }
     FillCreateLotList(ctx, false);
     ASSERT_EQ(create.MaxRows(), 2);
@@ -235,7 +253,12 @@ TEST_F(HandoverRunsTest, CreateRunChecksItsInputsFirst) {
         QStringList calls;
     };
     const Case cases[] = {
-        {"no kind", [&] { ctx.kinds = {false, false, false, false, false}; }, "対象ファイルを選択して下さい！", {}},
+        {"no kind",
+         [&] {
+             ctx.kinds = {false, false, false, false, false};
+         },
+         "対象ファイルを選択して下さい！",
+         {}},
         {"no lot", [&] { TickRows(create, 2, 0); }, "複写したい標準宅地を選択して下さい！", {}},
         {"no folder", [&] { ctx.destFolder = path("none"); }, "作成先を指定してください。", {U("chooseDest")}},
     };
@@ -317,7 +340,8 @@ TEST_F(HandoverRunsTest, FailedWriterAsksTheRetryPrompt) {
         failKind = 0;
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("へ作成しても良いですか？"))
-            .answer(vbOK, U("エラー番号3044が発生しました。\r\n\r\nエラー内容：パスが不正です。\r\n\r\n 継続しますか？"))
+            .answer(vbOK,
+                    U("エラー番号3044が発生しました。\r\n\r\nエラー内容：パスが不正です。\r\n\r\n 継続しますか？"))
             .answer(vbCancel, U("作成しました！"));
         COPY_START(ctx, hooks);
         EXPECT_TRUE(boxes.allAnswered());

@@ -21,6 +21,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/RegisterDb.h"
+#include "support/LayoutCheck.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 #include "support/WhenShown.h"
@@ -297,6 +298,22 @@ TEST_F(SI_FD_2027Test, OpensByNameWithTheCaller) {
         EXPECT_EQ(seen, o.caller);
         UnloadFormSafe(FindLoadedForm(name));
         QCoreApplication::processEvents();
+    }
+}
+
+TEST_F(SI_FD_2027Test, NothingIsCutOrOverlappedInEitherPanel) {
+    addLot(U("A"), 1);
+    HandoverScreen *screens[] = {opened<SI_FD_2027>(), opened<SI_FD_H27>()};
+    for (HandoverScreen *s : screens) {
+        s->resize(s->size().boundedTo(test::kLayoutScreen));
+        s->show();
+        for (int panel : {1, 0}) {
+            s->ssCmdMenu_Click(panel);
+            QCoreApplication::processEvents();
+            for (const test::LayoutIssue &issue : test::CheckLayout(s, test::LayoutRules::All))
+                ADD_FAILURE() << issue.describe().toStdString();
+        }
+        s->close();
     }
 }
 

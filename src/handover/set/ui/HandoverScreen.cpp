@@ -96,7 +96,8 @@ HandoverScreen::HandoverScreen(bool oldScreen, const QString &formName, QWidget 
 HandoverScreen::~HandoverScreen() = default;
 
 QPushButton *HandoverScreen::button(int index, const char *caption, QWidget *parent) {
-    auto *b = CSCmdBtn1[size_t(index)] = named(new QPushButton(U(caption), parent), QStringLiteral("CSCmdBtn1_%1").arg(index));
+    auto *b = CSCmdBtn1[size_t(index)] =
+        named(new QPushButton(U(caption), parent), QStringLiteral("CSCmdBtn1_%1").arg(index));
     b->setAutoDefault(false);
     connect(b, &QPushButton::clicked, this, [this, index] { RunGuarded([&] { CSCmdBtn1_Click(index); }); });
     return b;
@@ -115,7 +116,8 @@ void HandoverScreen::build() {
         ssCmdMenu[size_t(i)] = named(new QPushButton(U(menuCaptions[i]), this), QStringLiteral("ssCmdMenu_%1").arg(i));
         ssCmdMenu[size_t(i)]->setAutoDefault(false);
         ssCmdMenu[size_t(i)]->setMinimumWidth(TwipsToPixels(1800));
-        connect(ssCmdMenu[size_t(i)], &QPushButton::clicked, this, [this, i] { RunGuarded([&] { ssCmdMenu_Click(i); }); });
+        connect(ssCmdMenu[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { RunGuarded([&] { ssCmdMenu_Click(i); }); });
     }
     menu->addWidget(ssCmdMenu[1]);
     menu->addWidget(ssCmdMenu[0]);
@@ -159,6 +161,7 @@ QWidget *HandoverScreen::buildKinds() {
     ImNumber1_0->setFixedWidth(TwipsToPixels(900));
     ImText1_0 = named(new QLineEdit(frame), QStringLiteral("ImText1_0"));
     ImText1_0->setFixedWidth(TwipsToPixels(2000));
+    ImText1_0->setToolTip(U("市区町村"));
     line->addWidget(ImNumber1_0);
     line->addWidget(ImText1_0);
     for (int i = 0; i < 5; ++i) {
