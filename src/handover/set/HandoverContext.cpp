@@ -34,11 +34,13 @@ QString SetFileBase(double shikuNo) {
 bool PrepareStagingFolder(const HandoverContext &ctx) {
     const QString folder = ctx.StagingFolder();
     if (IsDirectory(folder)) {
+        // Files left in it would be packed with the next kind: a folder that cannot be emptied stops the run.
         const int r = ShellDelete(AddBackslash(folder) + QStringLiteral("*.*"), kShellDeleteFlags);
-        return r == kShellOk || r == kShellFileNotFound;
-    }
-    if (MakeFolderTree(folder))
+        if (r == kShellOk || r == kShellFileNotFound)
+            return true;
+    } else if (MakeFolderTree(folder)) {
         return true;
+    }
     MsgBox(QStringLiteral("作業フォルダが作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
     return false;
 }

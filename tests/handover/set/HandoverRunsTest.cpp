@@ -553,6 +553,29 @@ TEST_F(HandoverRunsTest, ListingMessagesAndShortFiles) {
     EXPECT_EQ(restore.MaxRows(), 1);
 }
 
+TEST_F(HandoverRunsTest, StagingFailuresAreSaid) {
+    // A damaged archive asks the short retry prompt; Cancel goes on to the missing text.
+    writeSetFile(U("007_h.zip"), U("not an archive"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("が発生しました。 継続しますか？"))
+            .answer(vbOK, U("007_m.zip]が存在しません。"))
+            .answer(vbOK, U("指定したドライブには標準宅地調書ファイルが存在しません。"));
+        SI_02_GET(ctx, hooks);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
+        EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号2が"))); // no blank after 番号
+    }
+    // No staging folder can be made under a program "folder" that is a file.
+    writeFile(U("plain"), "x");
+    ctx.programFolder = path("plain");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("作業フォルダが作成できないので作業を続行できません。"));
+    SI_02_GET(ctx, hooks);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), int(vbCritical));
+}
+
 TEST_F(HandoverRunsTest, OldListingReadsItemsOfEitherVariant) {
     ctx.oldScreen = true;
     const auto lot = [](const QString &lotNo, int items) {
