@@ -176,6 +176,10 @@ TEST_F(SI_FD_2027Test, TickButtonsAndShiftRange) {
         screen->CSCmdBtn1[size_t(button)]->click();
         EXPECT_EQ(ticks(restore), U(expected)) << button;
     }
+    // A click on a tick toggles it; the other cells are not edited by hand.
+    EXPECT_TRUE(restore.setData(restore.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(restore.GetText(1, 1), U("1"));
+    EXPECT_FALSE(restore.IsEditable(2, 1));
     // Shift with the tick column active ticks from the row left to the row entered.
     TickRows(restore, 2, 0);
     restore.SetActiveCellFromView(1, 1);
