@@ -1,6 +1,5 @@
 #include "handover/set/HandoverContext.h"
 
-#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "common/ArchiveVolumes.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -35,11 +34,13 @@ QString SetFileBase(double shikuNo) {
 bool PrepareStagingFolder(const HandoverContext &ctx) {
     const QString folder = ctx.StagingFolder();
     if (IsDirectory(folder)) {
+        // Files left in it would be packed with the next kind: a folder that cannot be emptied stops the run.
         const int r = ShellDelete(AddBackslash(folder) + QStringLiteral("*.*"), kShellDeleteFlags);
-        return r == kShellOk || r == kShellFileNotFound;
-    }
-    if (MakeFolderTree(folder))
+        if (r == kShellOk || r == kShellFileNotFound)
+            return true;
+    } else if (MakeFolderTree(folder)) {
         return true;
+    }
     MsgBox(QStringLiteral("作業フォルダが作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
     return false;
 }
@@ -61,7 +62,12 @@ bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool 
             return true;
         // The archive library's result code stands for the error number; 52 for a source that is gone.
         const int number = r.kind == ZipErrorKind::NotFound ? 52 : static_cast<int>(r.kind);
-        if (!DrawingRetryPrompt(number, r.message, false, vbQuestion))
+        // The short form without the description (the drawing steps' short form puts a blank after 番号).
+        const QString text = number == 52 || number == 71 ? QStringLiteral("ディスクがセットされていません！")
+                                                          : QStringLiteral("エラー番号") + QString::number(number) +
+                                                                QStringLiteral("が発生しました。");
+        if (MsgBox(text + QStringLiteral(" 継続しますか？"), vbOKCancel | vbQuestion,
+                   QStringLiteral("オープンエラー")) != vbOK)
             return true; // given up: the caller reports the missing text
     }
 }

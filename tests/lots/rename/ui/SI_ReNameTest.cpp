@@ -21,6 +21,7 @@
 #include "lots/rename/ui/SI_ReName.h"
 #include "maps/DrawingDb.h"
 #include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "shell/MenuDispatch.h"
