@@ -17,6 +17,7 @@
 #include "reports/cards/s02/S02PageCall.h"
 #include "reports/cards/t01/T01CardDispatch.h"
 #include "reports/cards/t01/T01CardOptions.h"
+#include "reports/output/PrintJob.h"
 #include "reports/pages/H21CaseCards.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/PageFrame.h"
