@@ -8,6 +8,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/SequentialText.h"
+#include "common/ShellOps.h"
 #include "common/TextFile.h"
 #include "grid/GridModel.h"
 #include "handover/set/HandoverContext.h"
@@ -79,7 +80,11 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
         return;
     ctx.Meter(0, ticked);
     const QString tmp = AddBackslash(ctx.DrawingWorkFolder());
-    if (IsDirectory(tmp) ? !ClearDrawingStaging(tmp) : !MakeFolderTree(tmp)) {
+    const auto emptied = [&] {
+        const int r = ShellDelete(tmp + QStringLiteral("*.*"), kShellDeleteFlags);
+        return r == kShellOk || r == kShellFileNotFound;
+    };
+    if (IsDirectory(tmp) ? !emptied() : !MakeFolderTree(tmp)) {
         MsgBox(U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
         return;
     }

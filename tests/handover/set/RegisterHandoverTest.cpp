@@ -11,6 +11,7 @@
 #include "grid/GridModel.h"
 #include "handover/set/HandoverContext.h"
 #include "handover/set/HandoverKinds.h"
+#include "handover/set/HandoverPacking.h"
 #include "handover/set/RegisterHandoverFile.h"
 #include "lots/LotKey.h"
 #include "maps/DrawingDb.h"
@@ -234,6 +235,7 @@ TEST_F(RegisterHandoverTest, LotLineRulesAndFileName) {
     // A lot of the key alone: empty texts, nulls as 0; memo and ordinary texts lose CR LF in their own order.
     putLot(a, false, {{7, U("略 \r\n")}, {20, U("近隣 \r\n")}});
     putLot(b, true);
+    writeFile("fd/007_h.zip", "an older set");
     create2027({a, b, LotKey{7, U("東町"), QStringLiteral("Z"), 0, 0}});
     const QByteArray text = stagedText();
     const QList<QByteArray> lines = text.split('\n');
@@ -255,6 +257,49 @@ TEST_F(RegisterHandoverTest, LotLineRulesAndFileName) {
               ZipErrorKind::WrongPassword);
     ASSERT_TRUE(ReadZipEntry(path("fd/007_h.zip"), QStringLiteral("007_h.txt"), DbPassword2(), data).ok());
     EXPECT_EQ(data, text);
+}
+
+TEST_F(RegisterHandoverTest, PackingStopsWithoutNameDestinationOrFolder) {
+    const struct {
+        const char *staging, *dest, *base, *message;
+    } cases[] = {
+        {"ZIP", "fd", "", "バックアップ名が指定されていません！"},
+        {"ZIP", " ", "007_h", "『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"},
+        {"nowhere", "fd", "007_h", "ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。"},
+    };
+    ASSERT_TRUE(PrepareStagingFolder(ctx));
+    writeFile("ZIP/007_h.txt", "\"SI2027\"|0\r\n");
+    for (const auto &c : cases) {
+        MsgBoxResponder box;
+        box.answer(vbOK, U(c.message));
+        PackHandOverSet(ctx, path(U(c.staging)), U(c.dest) == u" " ? U(c.dest) : path(U(c.dest)), U(c.base), 1);
+        EXPECT_TRUE(box.allAnswered()) << c.message;
+    }
+    EXPECT_FALSE(QFile::exists(path("fd/007_h.zip")));
+    PackHandOverSet(ctx, path("ZIP"), path("fd"), QStringLiteral("007_h"), 0);
+    QByteArray data;
+    ASSERT_TRUE(ReadZipEntry(path("fd/007_h.zip"), QStringLiteral("007_h.txt"), DbPassword2(), data).ok());
+}
+
+TEST_F(RegisterHandoverTest, FailingLotIsNotHalfWritten) {
+    putLot(a, true);
+    putLot(b, true);
+    create2027({a, b});
+    // A long text of サブテーブル (街路その他) beyond its field: 主テーブル's row was already updated when it fails.
+    QByteArray text = stagedText();
+    text.replace(ToCp932(U("\"項目36\"")), "\"" + QByteArray(300, 'x') + "\"");
+    ASSERT_TRUE(
+        WriteZipArchive(path("fd/007_h.zip"), {{QStringLiteral("007_h.txt"), QString(), text}}, DbPassword2()).ok());
+    openWorkFile(2);
+    putLot(a, false, {{7, U("古い")}});
+    tickRestore({true, true});
+    MsgBoxResponder box;
+    box.answer(vbOK, U("継続しますか？")).answer(vbCancel, U("継続しますか？"));
+    restore(true);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("古い"));
+    EXPECT_EQ(stored(a, U("街路その他"), U("サブテーブル")).toString(), QString());
+    EXPECT_EQ(stored(b, U("略称")).toString(), QStringLiteral("<no row>")); // the run ended there
 }
 
 TEST_F(RegisterHandoverTest, NothingTickedWritesNothing) {
@@ -350,6 +395,8 @@ TEST_F(RegisterHandoverTest, H24Carries160ItemsAndKeepsThePosition) {
     EXPECT_EQ(ctx.oldTag, QStringLiteral("H24"));
     EXPECT_EQ(stored(a, U("緯度")).toDouble(), 36.25);
     EXPECT_EQ(stored(a, U("所在地番")).toString(), U("項目16"));
+    SI_02h_copy_txt(ctx, 7, U("東町"));
+    EXPECT_EQ(fileBytes(path("fd/007_h.txt")), text);
 
     // The 2027 screen's text option reads the same file with 160 items too.
     openWorkFile(3);
@@ -565,6 +612,8 @@ TEST_F(RegisterDrawingHandoverTest, DrawingsTravelInTheRegisterArchive) {
     tickRestore({true, true});
     restore(true);
     EXPECT_EQ(drawingRows(), expectedRows);
+    // The drawing work folder's earlier content waits in "restbak".
+    EXPECT_TRUE(QFile::exists(path("restbak/GenkyoMap.txt")));
     EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a1.jpg"))), QByteArray("picture one"));
     EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a2.jpg"))), QByteArray("picture two"));
     EXPECT_EQ(lotCount(), 2);
