@@ -246,7 +246,8 @@ void SI_02h_rest_pic(HandoverContext &ctx, double, const QString &) {
         ctx.Status(done);
         return;
     }
-    ctx.Meter(0, ticked);
+    const DrawingProgress progress = HandoverProgress(ctx);
+    progress.setMeter(0, ticked);
     const QString path = AddBackslash(ctx.DrawingWorkFolder()) + kDrawingListName;
     if (!FileExists(path)) {
         MsgBox(U("現況図のデータは存在しませんでした。"), vbOKOnly | vbInformation);
@@ -264,7 +265,7 @@ void SI_02h_rest_pic(HandoverContext &ctx, double, const QString &) {
     std::vector<bool> marked;
     for (int r = 1; r <= rows; ++r)
         marked.push_back(drawingRowTicked(list, r));
-    RestoreDrawingRecords(DrawingSetKind::Lots, text, marked, HandoverProgress(ctx), {});
+    RestoreDrawingRecords(DrawingSetKind::Lots, text, marked, progress, {});
     ctx.Status(done);
 }
 

@@ -610,7 +610,13 @@ TEST_F(RegisterDrawingHandoverTest, DrawingsTravelInTheRegisterArchive) {
 
     openWorkFile(2);
     tickRestore({true, true});
+    std::pair<int, int> meter;
+    QString status;
+    ctx.meter = [&](int value, int maximum) { meter = {value, maximum}; };
+    ctx.status = [&](const QString &text) { status = text; };
     restore(true);
+    EXPECT_EQ(meter, std::make_pair(2, 2));
+    EXPECT_EQ(status, U("終了しました。"));
     EXPECT_EQ(drawingRows(), expectedRows);
     // The drawing work folder's earlier content waits in "restbak".
     EXPECT_TRUE(QFile::exists(path("restbak/GenkyoMap.txt")));
