@@ -415,6 +415,17 @@ int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, 
         if (!DrawingRetryPrompt(error, read ? U("ファイルの終わりを越えて読み込もうとしました。") : path, true, vbQuestion))
             return 0;
     }
+    return RestoreDrawingRecords(kind, text, marked, progress, rowDone);
+}
+
+int RestoreDrawingRecords(DrawingSetKind kind, const DrawingText &text, const std::vector<bool> &markedRows,
+                          const DrawingProgress &progress, const std::function<void(int row)> &rowDone) {
+    const bool lots = kind == DrawingSetKind::Lots;
+    // A marked row beyond the records has nothing to restore.
+    std::vector<bool> marked(markedRows.begin(),
+                             markedRows.begin() + qsizetype(std::min(markedRows.size(), text.records.size())));
+    if (std::count(marked.begin(), marked.end(), true) == 0)
+        return 0;
     QStringList needed;
     for (size_t r = 0; r < marked.size(); ++r) {
         if (!marked[r])

@@ -44,5 +44,9 @@ bool ReadStagedDrawings(DrawingSetKind kind, const QString &missingName, Drawing
 // rows restored (0 after a failure or a stop).
 int RestoreMarkedDrawings(DrawingSetKind kind, const std::vector<bool> &marked, const DrawingProgress &progress,
                           const std::function<void(int row)> &rowDone);
+// The same for records already read (a hand-over set's drawing list): marked rows beyond the records are passed
+// over, and nothing marked restores nothing without a message.
+int RestoreDrawingRecords(DrawingSetKind kind, const DrawingText &text, const std::vector<bool> &marked,
+                          const DrawingProgress &progress, const std::function<void(int row)> &rowDone);
 
 } // namespace doza

@@ -1,19 +1,361 @@
-#include "handover/set/HandoverKinds.h"
+#include <QFileInfo>
 
+#include "cases/drawingbackup/DrawingBackupSet.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "common/TextFile.h"
+#include "grid/GridModel.h"
+#include "handover/set/DrawingHandover.h"
 #include "handover/set/HandoverContext.h"
+#include "handover/set/HandoverKinds.h"
+#include "handover/set/HandoverPacking.h"
+#include "handover/set/RegisterHandoverFile.h"
+#include "lots/LotKey.h"
+#include "lots/LotTransaction.h"
+#include "platform/db/DbError.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "shell/AppContext.h"
+#include "shell/OverwriteQuestion.h"
+#include "storage/RegisterDb.h"
 
 namespace doza {
 
-void SI_02h_copy(HandoverContext &, double, const QString &) {}
+namespace {
 
-void SI_02h_copy_txt(HandoverContext &, double, const QString &) {}
+bool registerRowTicked(const GridModel *list, int row) {
+    return list && Val(list->GetText(1, row)) != 0;
+}
 
-void SI_02h_rest(HandoverContext &, double &, QString &) {}
+int registerTickedRows(const GridModel *list) {
+    int n = 0;
+    for (int r = 1; list && r <= list->MaxRows(); ++r)
+        n += registerRowTicked(list, r) ? 1 : 0;
+    return n;
+}
 
-void SI_02h_rest_txt(HandoverContext &, double &, QString &) {}
+void registerOpenFailed(const QString &path) {
+    MsgBox(U("[") + path + U("]が開けません。"), vbOKOnly | vbExclamation);
+}
 
-QString Ger_FileVer(const HandoverContext &, const QString &) {
-    return {};
+QString registerFileTag(const QString &path, const QString &delimiter) {
+    if (!FileExists(path))
+        return QString();
+    ClsTextFile file;
+    if (!file.ReadOpenText(path))
+        return QString();
+    QStringList items;
+    const QString tag = ReadHandoverLine(file, delimiter, items) && !items.isEmpty() ? items[0] : QString();
+    file.CloseText();
+    return tag;
+}
+
+// Writes the register file of the create list's ticked lots at `path`. False when the register database could
+// not be opened (the opener has told the user); true otherwise, also when the file could not be made (told
+// here) or the user stopped at a retry prompt (the lines written so far stay).
+bool writeRegisterFile(HandoverContext &ctx, double shikuNo, const QString &shiku, const QString &path,
+                       const QString &tag, int count, HandoverLayout layout, int ticked, bool *written) {
+    *written = false;
+    Database db;
+    if (!DB_Open(db, AddBackslash(ctx.workFolder) + RegisterDbFileName(long(shikuNo))))
+        return false;
+    ClsTextFile file;
+    if (!file.WriteOpenText(path, true)) {
+        registerOpenFailed(path);
+        DB_Close(db);
+        return true;
+    }
+    *written = true;
+    const auto failed = [](long number, const QString &description) {
+        return DrawingRetryPrompt(int(number), description, true, vbQuestion);
+    };
+    GridModel *list = ctx.createList;
+    int passed = 0;
+    bool stopped = false;
+    try {
+        WriteHandoverItems(file, {tag, double(ticked)}, layout);
+    } catch (const TextFileError &e) {
+        failed(e.number, e.description);
+        stopped = true;
+    }
+    ctx.Meter(0, ticked);
+    Recordset main, sub;
+    for (int r = 1; !stopped && r <= list->MaxRows(); ++r) {
+        if (!registerRowTicked(list, r))
+            continue;
+        ++passed;
+        const LotKey key =
+            LotKey::FromInputs(shikuNo, shiku, list->GetText(3, r), Val(list->GetText(4, r)), Val(list->GetText(5, r)));
+        for (;;) {
+            try {
+                if (!main.IsOpen())
+                    main = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+                if (!sub.IsOpen())
+                    sub = db.OpenRecordset(QStringLiteral("サブテーブル"), RecordsetType::Table);
+                if (SeekLot(main, key)) {
+                    // A lot without its text row goes with empty texts.
+                    const bool hasSub = SeekLot(sub, key);
+                    WriteHandoverItems(file, RegisterLineValues(main, hasSub ? &sub : nullptr, count), layout);
+                }
+                break;
+            } catch (const DbError &e) {
+                if (!failed(e.number, e.description)) {
+                    stopped = true;
+                    break;
+                }
+            } catch (const TextFileError &e) {
+                if (!failed(e.number, e.description)) {
+                    stopped = true;
+                    break;
+                }
+            }
+        }
+        ctx.Meter(passed, ticked);
+    }
+    file.CloseText();
+    main.Close();
+    sub.Close();
+    DB_Close(db);
+    return true;
+}
+
+// While a batch run drives the stores, the overwrite box decides on an existing lot (remembering its answer);
+// otherwise it is overwritten.
+bool mayOverwriteLot(const QStringList &items) {
+    if (workFile().gvBatchMode != 1)
+        return true;
+    AppContext &app = appContext();
+    if (app.giMsg1Answer == 2)
+        return true;
+    if (app.giMsg1Answer == 3)
+        return false;
+    app.gszMsg1Text = RegisterLineLabel(items) + U("は既に存在しています。上書きしても良いですか？");
+    const int answer = AskOverwrite();
+    return answer == 0 || answer == 2;
+}
+
+enum class RegisterReadMode {
+    Lines, // one lot per line, split at the separator
+    Items, // items one by one across the file (the old screen)
+};
+
+// Stores the lot lines of the file that belong to the ticked rows of the restore list (row r is lot line r),
+// each lot in both tables as one unit: a failure leaves it as it was.
+void storeRegisterFile(HandoverContext &ctx, const QString &path, int count, RegisterReadMode mode,
+                       const QString &delimiter) {
+    ClsTextFile file;
+    if (!file.ReadOpenText(path)) {
+        registerOpenFailed(path);
+        return;
+    }
+    if (mode == RegisterReadMode::Lines) {
+        QStringList header;
+        ReadHandoverLine(file, delimiter, header);
+    } else {
+        QString item;
+        file.FileReadItem(item);
+        file.FileReadItem(item);
+    }
+    const QString dbPath = AddBackslash(ctx.workFolder) + RegisterDbFileName(long(ctx.shikuNo));
+    const auto create = [](const QString &p) {
+        Database made;
+        CreateDb_H(workFile().glFileNo, p, made, QFileInfo(p).fileName(), false);
+    };
+    GridModel *list = ctx.restoreList;
+    const int ticked = registerTickedRows(list);
+    int processed = 0;
+    QStringList refused;
+    bool stopped = false;
+    for (int r = 1; !stopped && r <= list->MaxRows(); ++r) {
+        QStringList items;
+        if (mode == RegisterReadMode::Lines) {
+            if (!ReadHandoverLine(file, delimiter, items))
+                break; // no line left for this row or the rows below it
+            for (QString &item : items)
+                item = RTrimBlanks(item);
+        } else {
+            QString item;
+            while (items.size() < count && file.FileReadItem(item))
+                items << RTrimBlanks(item);
+            if (items.size() < count)
+                break;
+        }
+        if (!registerRowTicked(list, r))
+            continue;
+        if (items.size() != count) {
+            // A text that split its line would shift every later item into the wrong field.
+            refused << RegisterLineLabel(items);
+        } else {
+            const LotKey key{ctx.shikuNo, ctx.shiku, items[3], Val(items[4]), Val(items[5])};
+            for (;;) {
+                try {
+                    LotTransaction tx;
+                    Database *db = tx.Open(dbPath, create);
+                    if (!db) {
+                        stopped = true;
+                        break;
+                    }
+                    Recordset &main = tx.Table(db, QStringLiteral("主テーブル"));
+                    Recordset &sub = tx.Table(db, QStringLiteral("サブテーブル"));
+                    const bool exists = SeekLot(main, key);
+                    if (exists && !mayOverwriteLot(items))
+                        break;
+                    const bool subExists = SeekLot(sub, key);
+                    if (exists)
+                        main.Edit();
+                    else
+                        main.AddNew();
+                    if (subExists)
+                        sub.Edit();
+                    else
+                        sub.AddNew();
+                    StoreRegisterItems(main, sub, items, count);
+                    main.Update();
+                    sub.Update();
+                    if (!tx.Commit())
+                        stopped = true;
+                    break;
+                } catch (const DbError &e) {
+                    if (!DrawingRetryPrompt(int(e.number), e.description, true, vbQuestion)) {
+                        stopped = true;
+                        break;
+                    }
+                }
+            }
+        }
+        ++processed;
+        ctx.Meter(processed, ticked);
+    }
+    file.CloseText();
+    if (!refused.isEmpty())
+        MsgBox(U("項目数が正しくないため、次の宅地は取り込みませんでした。") + QStringLiteral("\r\n") +
+                   refused.join(QStringLiteral("\r\n")),
+               vbOKOnly | vbExclamation);
+}
+
+// The checks before a reader stores anything: a ticked row and the screen's municipality.
+bool registerReadChecks(const HandoverContext &ctx) {
+    if (registerTickedRows(ctx.restoreList) == 0) {
+        MsgBox(U("取り込みたい宅地にチェックして下さい！"), vbOKOnly | vbExclamation);
+        return false;
+    }
+    if (ctx.shikuNo == 0 || RTrimBlanks(ctx.shiku).isEmpty()) {
+        Beep();
+        MsgBox(U("市区町村を選択して下さい！"), vbOKOnly | vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString Ger_FileVer(const HandoverContext &ctx, const QString &path) {
+    return registerFileTag(path, RestoreDelimiter(ctx));
+}
+
+void SI_02h_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    const int ticked = registerTickedRows(ctx.createList);
+    if (ticked == 0) {
+        MsgBox(U("複写したい標準宅地を選択して下さい！"), vbOKOnly | vbExclamation);
+        return;
+    }
+    ctx.Status(U("ただ今、「") + shiku + U("」標準宅地調書複写中・・・"));
+    const QString base = SetFileBase(shikuNo);
+    const QString path = AddBackslash(ctx.StagingFolder()) + base + QStringLiteral("_h.txt");
+    bool written = false;
+    if (!writeRegisterFile(ctx, shikuNo, shiku, path, QStringLiteral("SI2027"), kRegisterItemsFull, HandoverLayout::Bar,
+                           ticked, &written))
+        return;
+    if (ctx.kinds[4])
+        SI_02h_copy_pic(ctx, shikuNo, shiku);
+    PackHandOverSet(ctx, ctx.StagingFolder(), ctx.destFolder, base + QStringLiteral("_h"), 1);
+}
+
+void SI_02h_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    const int ticked = registerTickedRows(ctx.createList);
+    if (ticked == 0) {
+        MsgBox(U("複写したい標準宅地を選択して下さい！"), vbOKOnly | vbExclamation);
+        return;
+    }
+    const QString tag =
+        ctx.oldScreen && ctx.oldTag == QLatin1String("H24") ? QStringLiteral("H24") : QStringLiteral("H27");
+    ctx.Status(U("ただ今、「") + shiku + U("」標準宅地調書複写中・・・"));
+    const QString name = SetFileBase(shikuNo) + QStringLiteral("_h.txt");
+    const QString copy = AddBackslash(ctx.workFolder) + name;
+    bool written = false;
+    if (!writeRegisterFile(ctx, shikuNo, shiku, copy, tag, RegisterItemCount(tag), HandoverLayout::Comma, ticked,
+                           &written))
+        return;
+    if (written) {
+        const QString target = AddBackslash(ctx.destFolder) + name;
+        if (FileExists(target))
+            ShellDelete(target, kShellDeleteFlags);
+        QString drive = ctx.destFolder;
+        if (CheckDiskSpaceForFile(drive, copy) != 0)
+            MsgBox(U("ディスクの容量が足りません！別のディスクに複写して下さい。"), vbOKOnly | vbExclamation);
+        else
+            CopyFileShell(copy, target);
+    }
+    if (ctx.kinds[4])
+        SI_02h_copy_pic_txt(ctx, shikuNo, shiku);
+}
+
+void SI_02h_rest(HandoverContext &ctx, double &shikuNo, QString &shiku) {
+    ctx.Status(U("ただ今、「") + shiku + U("」標準宅地調書読込み中・・・"));
+    if (!PrepareStagingFolder(ctx))
+        return;
+    const QString base = SetFileBase(shikuNo);
+    const QString staging = AddBackslash(ctx.StagingFolder());
+    if (ctx.zipRestore) {
+        if (!UnpackSetArchive(ctx, base + QStringLiteral("_h"), true))
+            return;
+    } else {
+        const QString source = AddBackslash(ctx.sourceFolder);
+        if (ShellCopy(ResolvePath(source + base + QStringLiteral("_h.txt")), staging, kShellCopyFlags) != kShellOk)
+            return;
+        // A set without drawings has no backup beside it.
+        const int r =
+            ShellCopy(source + QString::fromUtf16(kLotDrawingSetName) + QStringLiteral("*"), staging, kShellCopyFlags);
+        if (r != kShellOk && r != kShellFileNotFound)
+            return;
+    }
+    const QString path = staging + base + QStringLiteral("_H.txt");
+    const int count = RegisterItemCount(Ger_FileVer(ctx, path));
+    if (!registerReadChecks(ctx))
+        return;
+    shikuNo = ctx.shikuNo;
+    shiku = ctx.shiku;
+    ctx.Meter(0, registerTickedRows(ctx.restoreList));
+    if (count == 0 && FileExists(path))
+        MsgBox(U("[") + path + U("]は取り込めない形式です。"), vbOKOnly | vbExclamation);
+    else
+        storeRegisterFile(ctx, path, count, RegisterReadMode::Lines, RestoreDelimiter(ctx));
+    if (ctx.kinds[4])
+        SI_02h_rest_pic(ctx, shikuNo, shiku);
+    ctx.Status(U("終了しました。"));
+}
+
+void SI_02h_rest_txt(HandoverContext &ctx, double &shikuNo, QString &shiku) {
+    ctx.Status(U("ただ今、「") + shiku + U("」標準宅地調書読込み中・・・"));
+    const QString path = AddBackslash(ctx.sourceFolder) + SetFileBase(ctx.shikuNo) + QStringLiteral("_H.txt");
+    // Any tag but "H24" is read as "H27"; the option follows the file.
+    ctx.oldTag = registerFileTag(path, QStringLiteral(",")) == QLatin1String("H24") ? QStringLiteral("H24")
+                                                                                    : QStringLiteral("H27");
+    const int count = RegisterItemCount(ctx.oldTag);
+    if (!registerReadChecks(ctx))
+        return;
+    ctx.Meter(0, registerTickedRows(ctx.restoreList));
+    shikuNo = ctx.shikuNo;
+    shiku = ctx.shiku;
+    storeRegisterFile(ctx, path, count, RegisterReadMode::Items, QStringLiteral(","));
+    if (ctx.kinds[4])
+        SI_02h_rest_pic(ctx, shikuNo, shiku);
+    ctx.Status(U("終了しました。"));
 }
 
 } // namespace doza

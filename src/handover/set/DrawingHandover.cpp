@@ -1,0 +1,272 @@
+#include "handover/set/DrawingHandover.h"
+
+#include <QSaveFile>
+#include <vector>
+
+#include "cases/drawingbackup/DrawingBackupRun.h"
+#include "cases/drawingbackup/DrawingBackupText.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/SequentialText.h"
+#include "common/ShellOps.h"
+#include "common/TextFile.h"
+#include "grid/GridModel.h"
+#include "handover/set/HandoverContext.h"
+#include "handover/set/HandoverPacking.h"
+#include "handover/set/RegisterHandoverFile.h"
+#include "lots/LotKey.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+#include "storage/RegisterDb.h"
+
+namespace doza {
+
+namespace {
+
+const QString kDrawingListName = QStringLiteral("GenkyoMap.txt");
+
+bool drawingRowTicked(const GridModel *list, int row) {
+    return list && Val(list->GetText(1, row)) != 0;
+}
+
+int drawingTickedRows(const GridModel *list) {
+    int n = 0;
+    for (int r = 1; list && r <= list->MaxRows(); ++r)
+        n += drawingRowTicked(list, r) ? 1 : 0;
+    return n;
+}
+
+// The 17 items of a lot: its drawing record, or what the register record gives when it has none.
+QVariantList drawingLineValues(const Recordset *drawing, const Recordset &reg, const LotKey &key) {
+    QVariantList values;
+    if (drawing) {
+        for (const DrawingTextField &f : LotDrawingFields()) {
+            const QVariant v = drawing->Value(QString::fromUtf8(f.name));
+            values << (f.number ? QVariant(Nz_Num(v)) : QVariant(Nz_Str(v)));
+        }
+    } else {
+        values << key.shikuNo << key.shiku << key.lotNo << key.lotNo1 << key.lotNo2
+               << Nz_Str(reg.Value(QStringLiteral("用途区分"))) << Nz_Num(reg.Value(QStringLiteral("地積")))
+               << Nz_Str(reg.Value(QStringLiteral("所在地番"))) << Nz_Str(reg.Value(QStringLiteral("住居表示")))
+               << Nz_Str(reg.Value(QStringLiteral("所有者名"))) << QString() << QString() << QString() << QString()
+               << 0.0 << 0.0;
+    }
+    values << QString();
+    return values;
+}
+
+// The old layout's line: each of the 16 values followed by ",", as the drawing backup sets write it.
+QString commaDrawingLine(const QVariantList &values) {
+    QString line;
+    for (qsizetype i = 0; i + 1 < values.size(); ++i) {
+        const QVariant &v = values[i];
+        line += v.typeId() == QMetaType::QString ? SequentialQuoted(v.toString()) : SequentialNumber(v.toDouble());
+        line += QLatin1Char(',');
+    }
+    return line + QStringLiteral("\r\n");
+}
+
+struct DrawingWriteStop {};
+
+void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, HandoverLayout layout) {
+    GridModel *list = ctx.createList;
+    const int ticked = drawingTickedRows(list);
+    if (ticked == 0)
+        return;
+    ctx.Meter(0, ticked);
+    const QString tmp = AddBackslash(ctx.DrawingWorkFolder());
+    const auto emptied = [&] {
+        const int r = ShellDelete(tmp + QStringLiteral("*.*"), kShellDeleteFlags);
+        return r == kShellOk || r == kShellFileNotFound;
+    };
+    if (IsDirectory(tmp) ? !emptied() : !MakeFolderTree(tmp)) {
+        MsgBox(U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"), vbOKOnly | vbCritical);
+        return;
+    }
+    const QString work = AddBackslash(ctx.workFolder);
+    Database reg;
+    if (!DB_Open(reg, work + RegisterDbFileName(long(shikuNo))))
+        return;
+    // Without a drawing database every lot is written from its register record.
+    const QString drawingDb = work + QStringLiteral("GenkyoMap.MDB");
+    Database map;
+    const bool haveMap = FileExists(drawingDb);
+    if (haveMap && !DB_Open(map, drawingDb)) {
+        DB_Close(reg);
+        return;
+    }
+    const auto closeAll = [&] {
+        DB_Close(reg);
+        if (haveMap)
+            DB_Close(map);
+    };
+
+    const QString listPath = tmp + kDrawingListName;
+    ClsTextFile barFile;
+    QString commaText;
+    if (layout == HandoverLayout::Bar) {
+        if (!barFile.WriteOpenText(listPath, true)) {
+            closeAll();
+            MsgBox(U("[") + listPath + U("]が開けません。"), vbOKOnly | vbExclamation);
+            return;
+        }
+        WriteHandoverItems(barFile, {QStringLiteral("SI2027"), double(ticked)}, HandoverLayout::Bar);
+    } else {
+        commaText = DrawingTextHeader(ticked);
+    }
+
+    DrawingFolderCopier toTmp(tmp, true);
+    int passed = 0;
+    try {
+        Recordset main = reg.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        Recordset pics;
+        if (haveMap) {
+            pics = map.OpenRecordset(QStringLiteral("T_HYOTAKU"), RecordsetType::Table);
+            pics.SetIndex(QStringLiteral("PrimaryKey"));
+        }
+        for (int r = 1; r <= list->MaxRows(); ++r) {
+            if (!drawingRowTicked(list, r))
+                continue;
+            ++passed;
+            const LotKey key{shikuNo, shiku, list->GetText(3, r), Val(list->GetText(4, r)), Val(list->GetText(5, r))};
+            for (;;) {
+                try {
+                    if (!SeekLot(main, key))
+                        break;
+                    bool found = false;
+                    if (haveMap) {
+                        pics.Seek(QStringLiteral("="), key.Values());
+                        found = !pics.NoMatch();
+                    }
+                    const QVariantList values = drawingLineValues(found ? &pics : nullptr, main, key);
+                    if (found) {
+                        for (int p = 10; p <= 13; ++p) {
+                            const QString name = values[p].toString();
+                            // A stored name that leaves the work folder is not followed; a missing picture is
+                            // passed over.
+                            if (name.isEmpty() || !IsPlainDrawingName(name) || !FileExists(work + name))
+                                continue;
+                            while (!toTmp.copy(work + name, name)) {
+                                if (!DrawingRetryPrompt(75,
+                                                        U("パス/ファイル アクセス エラーです。") + U("【Path】： ") +
+                                                            toTmp.pathOf(name),
+                                                        true, vbExclamation))
+                                    throw DrawingWriteStop{};
+                            }
+                        }
+                    }
+                    if (layout == HandoverLayout::Bar)
+                        WriteHandoverItems(barFile, values, HandoverLayout::Bar);
+                    else
+                        commaText += commaDrawingLine(values);
+                    break;
+                } catch (const DbError &e) {
+                    if (!DrawingRetryPrompt(int(e.number), e.description, true, vbExclamation))
+                        throw DrawingWriteStop{};
+                } catch (const TextFileError &e) {
+                    if (!DrawingRetryPrompt(int(e.number), e.description, true, vbExclamation))
+                        throw DrawingWriteStop{};
+                }
+            }
+            ctx.Meter(passed, ticked);
+        }
+    } catch (const DrawingWriteStop &) {
+        barFile.CloseText();
+        closeAll();
+        return;
+    } catch (const DbError &e) {
+        barFile.CloseText();
+        closeAll();
+        DrawingRetryPrompt(int(e.number), e.description, true, vbExclamation);
+        return;
+    }
+    barFile.CloseText();
+    closeAll();
+
+    if (layout == HandoverLayout::Comma) {
+        const QByteArray bytes = ToCp932(commaText);
+        for (;;) {
+            QSaveFile file(listPath);
+            if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+                break;
+            if (!DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") + listPath, true,
+                                    vbExclamation))
+                return;
+        }
+        PackPictureArchive(ctx, tmp, ctx.destFolder);
+        MsgBox(CStr(passed) + U("件のデータを複写しました。"), vbOKOnly | vbInformation);
+    } else {
+        PackPictureArchive(ctx, tmp, ctx.StagingFolder());
+    }
+}
+
+// The 2027 drawing list: after its header, one record of 17 items per line, up to `rows` records.
+bool readBarDrawingList(const QString &path, int rows, DrawingText &text) {
+    text = DrawingText();
+    ClsTextFile file;
+    if (!file.ReadOpenText(path))
+        return false;
+    const QString bar = QStringLiteral("|");
+    QStringList items;
+    if (ReadHandoverLine(file, bar, items) && items.size() >= 2)
+        text.declared = int(Val(items[1]));
+    while (int(text.records.size()) < rows && ReadHandoverLine(file, bar, items)) {
+        QStringList values;
+        for (int i = 0; i < kLotDrawingValues; ++i)
+            values << (i < items.size() ? RTrimBlanks(items[i]) : QString());
+        text.records.push_back(values);
+    }
+    file.CloseText();
+    return true;
+}
+
+} // namespace
+
+void SI_02h_copy_pic(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    writeDrawings(ctx, shikuNo, shiku, HandoverLayout::Bar);
+}
+
+void SI_02h_copy_pic_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    writeDrawings(ctx, shikuNo, shiku, HandoverLayout::Comma);
+}
+
+void SI_02h_rest_pic(HandoverContext &ctx, double, const QString &) {
+    GridModel *list = ctx.restoreList;
+    const int ticked = drawingTickedRows(list);
+    if (ticked == 0)
+        return;
+    const QString done = U("終了しました。");
+    // Without a backup in the set nothing is stored, not even a list an earlier run left in the work folder.
+    if (!LOAD_DATA_pic(ctx)) {
+        ctx.Status(done);
+        return;
+    }
+    const DrawingProgress progress = HandoverProgress(ctx);
+    progress.setMeter(0, ticked);
+    const QString path = AddBackslash(ctx.DrawingWorkFolder()) + kDrawingListName;
+    if (!FileExists(path)) {
+        MsgBox(U("現況図のデータは存在しませんでした。"), vbOKOnly | vbInformation);
+        ctx.Status(done);
+        return;
+    }
+    const int rows = list->MaxRows();
+    DrawingText text;
+    const bool bar = !ctx.oldScreen && ctx.zipRestore;
+    if (!(bar ? readBarDrawingList(path, rows, text) : ReadDrawingText(path, kLotDrawingValues, text))) {
+        MsgBox(U("[") + path + U("]が開けません。"), vbOKOnly | vbExclamation);
+        ctx.Status(done);
+        return;
+    }
+    std::vector<bool> marked;
+    for (int r = 1; r <= rows; ++r)
+        marked.push_back(drawingRowTicked(list, r));
+    RestoreDrawingRecords(DrawingSetKind::Lots, text, marked, progress, {});
+    ctx.Status(done);
+}
+
+} // namespace doza

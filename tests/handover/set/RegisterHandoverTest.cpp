@@ -1,0 +1,677 @@
+// The register kind of a hand-over set: the file's item rules in both layouts, round trips through an empty work
+// file, the reader's choices, and the drawings that travel with it.
+#include <QDir>
+#include <QFile>
+#include <map>
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/IniFiles.h"
+#include "common/TextFile.h"
+#include "grid/GridModel.h"
+#include "handover/set/HandoverContext.h"
+#include "handover/set/HandoverKinds.h"
+#include "handover/set/HandoverPacking.h"
+#include "handover/set/RegisterHandoverFile.h"
+#include "lots/LotKey.h"
+#include "maps/DrawingDb.h"
+#include "platform/archive/ZipArchive.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
+#include "shell/AppContext.h"
+#include "shell/OverwriteQuestion.h"
+#include "storage/RegisterDb.h"
+#include "support/LotRows.h"
+#include "support/LotTestEnv.h"
+
+namespace doza::test {
+
+namespace {
+
+using Items = std::map<int, QVariant>; // item position -> stored value
+
+QByteArray fileBytes(const QString &p) {
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The items of one written value list in a layout, as the file holds them.
+QByteArray written(const QVariantList &values, HandoverLayout layout, const QString &file) {
+    ClsTextFile out;
+    EXPECT_TRUE(out.WriteOpenText(file, true));
+    WriteHandoverItems(out, values, layout);
+    out.CloseText();
+    return fileBytes(file);
+}
+
+} // namespace
+
+class RegisterHandoverTest : public LotTestEnv {
+protected:
+    void SetUp() override {
+        LotTestEnv::SetUp();
+        QDir().mkpath(path("fd"));
+        ctx.programFolder = programFolder();
+        ctx.workFolder = LotWorkFolder();
+        ctx.sourceFolder = path("fd");
+        ctx.destFolder = path("fd");
+        ctx.shikuNo = 7;
+        ctx.shiku = U("東町");
+        ctx.createList = &createList;
+        ctx.restoreList = &restoreList;
+        createList.SetMaxCols(22);
+        restoreList.SetMaxCols(21);
+        m_question = SetOverwriteQuestion([this] {
+            asked << appContext().gszMsg1Text;
+            const int a = answers.empty() ? 3 : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return a;
+        });
+    }
+    void TearDown() override {
+        SetOverwriteQuestion(m_question);
+        LotTestEnv::TearDown();
+    }
+
+    QString registerDb() const { return LotFilePath(RegisterDbFileName(7)); }
+
+    // A lot of the register; with `full` every carried item gets a value of its own, `items` override.
+    void putLot(const LotKey &key, bool full, const Items &items = {}) {
+        if (!QFile::exists(registerDb())) {
+            Database made;
+            CreateDb_H(workFile().glFileNo, registerDb(), made, RegisterDbFileName(7), false);
+        }
+        Database db;
+        ASSERT_TRUE(DB_Open(db, registerDb()));
+        Recordset main = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        Recordset sub = db.OpenRecordset(QStringLiteral("サブテーブル"), RecordsetType::Table);
+        main.AddNew();
+        sub.AddNew();
+        WriteLotKey(main, key);
+        WriteLotKey(sub, key);
+        const auto &table = RegisterHandoverLayout();
+        for (int p = 1; p <= kRegisterItemsFull; ++p) {
+            const RegisterHandoverItem &it = table[size_t(p - 1)];
+            if (it.table == HandoverItemTable::SubKey || (p >= 1 && p <= 6 && p != 3))
+                continue; // the key
+            QVariant v;
+            if (items.count(p))
+                v = items.at(p);
+            else if (full)
+                v = it.kind == HandoverItemKind::Number ? QVariant(p == 163 ? 1.0 : p + 0.25)
+                                                        : QVariant(U("項目") + QString::number(p));
+            else
+                continue;
+            Recordset &rs = it.table == HandoverItemTable::Sub ? sub : main;
+            rs.SetValue(QString::fromUtf16(it.field), v);
+        }
+        main.Update();
+        sub.Update();
+        main.Close();
+        sub.Close();
+        DB_Close(db);
+    }
+    QVariant stored(const LotKey &key, const QString &field, const QString &table = QStringLiteral("主テーブル")) {
+        Database db;
+        EXPECT_TRUE(DB_Open(db, registerDb()));
+        Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
+        const QVariant v = SeekLot(rs, key) ? rs.Value(field) : QVariant(QStringLiteral("<no row>"));
+        rs.Close();
+        DB_Close(db);
+        return v;
+    }
+    int lotCount() {
+        Database db;
+        EXPECT_TRUE(DB_Open(db, registerDb()));
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM 主テーブル"), RecordsetType::Snapshot);
+        int n = 0;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            ++n;
+        rs.Close();
+        DB_Close(db);
+        return n;
+    }
+
+    void tickCreate(const std::vector<LotKey> &keys) {
+        createList.SetMaxRows(int(keys.size()));
+        for (int r = 1; r <= int(keys.size()); ++r) {
+            const LotKey &k = keys[size_t(r - 1)];
+            createList.SetText(1, r, QStringLiteral("1"));
+            createList.SetText(3, r, k.lotNo);
+            createList.SetText(4, r, k.lotNo1 ? QString::number(k.lotNo1) : QString());
+            createList.SetText(5, r, k.lotNo2 ? QString::number(k.lotNo2) : QString());
+        }
+    }
+    void tickRestore(const std::vector<bool> &ticks) {
+        restoreList.SetMaxRows(int(ticks.size()));
+        for (int r = 1; r <= int(ticks.size()); ++r)
+            restoreList.SetText(1, r, ticks[size_t(r - 1)] ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    // Makes work file n the open one, its folder the reader's.
+    void openWorkFile(long n) {
+        workFile().glFileNo = n;
+        QDir().mkpath(LotWorkFolder());
+        ctx.workFolder = LotWorkFolder();
+    }
+    QByteArray stagedText(const QString &name = QStringLiteral("007_h.txt")) {
+        return fileBytes(AddBackslashed(ctx.StagingFolder()) + name);
+    }
+    static QString AddBackslashed(const QString &f) { return f.endsWith(u'/') ? f : f + u'/'; }
+
+    // Writes the register kind from the open work file, with the create run's staging step.
+    void create2027(const std::vector<LotKey> &keys) {
+        tickCreate(keys);
+        ASSERT_TRUE(PrepareStagingFolder(ctx));
+        SI_02h_copy(ctx, ctx.shikuNo, ctx.shiku);
+    }
+    void restore(bool zip) {
+        ctx.zipRestore = zip;
+        double no = ctx.shikuNo;
+        QString name = ctx.shiku;
+        SI_02h_rest(ctx, no, name);
+    }
+
+    HandoverContext ctx;
+    GridModel createList, restoreList;
+    std::vector<int> answers;
+    QStringList asked;
+    const LotKey a{7, U("東町"), QStringLiteral("A"), 1, 0};
+    const LotKey b{7, U("東町"), QStringLiteral("B"), 2, 3};
+    const LotKey c{7, U("東町"), QStringLiteral("C"), 3, 0};
+
+private:
+    OverwriteQuestion m_question;
+};
+
+TEST(RegisterHandoverFileTest, ItemCountFollowsTheTag) {
+    const struct {
+        const char *tag;
+        int count;
+    } cases[] = {{"SI2027", 163}, {"SI2030", 163}, {"H27", 163}, {"H24", 160}, {"", 0}, {"H18固定", 0}};
+    for (const auto &c : cases)
+        EXPECT_EQ(RegisterItemCount(QString::fromUtf8(c.tag)), c.count) << c.tag;
+}
+
+TEST_F(RegisterHandoverTest, TextItemsOfBothLayouts) {
+    const struct {
+        const char *text;
+        const char *bar;   // the 2027 item
+        const char *comma; // the old layout's item
+    } cases[] = {
+        {"", "\"\"", "\"\""},
+        {"   ", "\"\"", "\"   \""},
+        {"  lead", "\"  lead\"", "\"  lead\""},
+        {"trail   ", "\"trail\"", "\"trail   \""},
+        {"a\r\nb\tc", "\"abc\"", "\"ab\tc\""},
+        {"a|b, c", "\"a|b, c\"", "\"a|b, c\""},
+        {"say \"hi\" now", "\"say \"hi\" now\"", "\"say ”hi” now\""},
+        {"x\"|y", "\"x”|y\"", "\"x”|y\""},
+        {"x\"\r\n|y", "\"x”|y\"", "\"x”|y\""},
+        {"end\"", "\"end\"\"", "\"end”\""},
+    };
+    const QString f = path("items.txt");
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(written({text, 1.5}, HandoverLayout::Bar, f), ToCp932(QString::fromUtf8(c.bar) + "|1.5\r\n"))
+            << c.text;
+        EXPECT_EQ(written({text, 1.5}, HandoverLayout::Comma, f), ToCp932(QString::fromUtf8(c.comma) + ",1.5\r\n"))
+            << c.text;
+    }
+    // What the 2027 writer leaves, the reader gets back whole: a "|" inside, a quote that stays, the guarded one.
+    written({U("a|b"), U("say \"hi\" now"), U("x\"|y"), 0.0}, HandoverLayout::Bar, f);
+    ClsTextFile in;
+    ASSERT_TRUE(in.ReadOpenText(f));
+    QStringList items;
+    ASSERT_TRUE(ReadHandoverLine(in, QStringLiteral("|"), items));
+    EXPECT_EQ(items, (QStringList{U("a|b"), U("say \"hi\" now"), U("x”|y"), QStringLiteral("0")}));
+    EXPECT_FALSE(ReadHandoverLine(in, QStringLiteral("|"), items));
+}
+
+TEST_F(RegisterHandoverTest, LotLineRulesAndFileName) {
+    // A lot of the key alone: empty texts, nulls as 0; memo and ordinary texts lose CR LF in their own order.
+    putLot(a, false, {{7, U("略 \r\n")}, {20, U("近隣 \r\n")}});
+    putLot(b, true);
+    writeFile("fd/007_h.zip", "an older set");
+    create2027({a, b, LotKey{7, U("東町"), QStringLiteral("Z"), 0, 0}});
+    const QByteArray text = stagedText();
+    const QList<QByteArray> lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 4); // header, two lots (the third is not in the register), the end
+    EXPECT_EQ(lines[0], QByteArray("\"SI2027\"|3\r"));
+    const QStringList items = FromCp932(lines[1]).chopped(1).split(u'|');
+    ASSERT_EQ(items.size(), 163);
+    EXPECT_EQ(items.mid(0, 8).join(u'|'), U("7|\"東町\"|0|\"A\"|1|0|\"略 \"|0"));
+    EXPECT_EQ(items[19], U("\"近隣\""));
+    EXPECT_EQ(items[35], U("\"\"")); // a long text of サブテーブル
+    EXPECT_EQ(items.mid(139, 6).join(u'|'), U("7|\"東町\"|0|\"A\"|1|0"));
+    EXPECT_EQ(items.mid(160).join(u'|'), U("0|0|0"));
+    // The set is the one archive, under the archive password only.
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(path("fd/007_h.zip"), names).ok());
+    EXPECT_EQ(names, QStringList{QStringLiteral("007_h.txt")});
+    QByteArray data;
+    EXPECT_EQ(ReadZipEntry(path("fd/007_h.zip"), QStringLiteral("007_h.txt"), QStringLiteral("other"), data).kind,
+              ZipErrorKind::WrongPassword);
+    ASSERT_TRUE(ReadZipEntry(path("fd/007_h.zip"), QStringLiteral("007_h.txt"), DbPassword2(), data).ok());
+    EXPECT_EQ(data, text);
+}
+
+TEST_F(RegisterHandoverTest, PackingStopsWithoutNameDestinationOrFolder) {
+    const struct {
+        const char *staging, *dest, *base, *message;
+    } cases[] = {
+        {"ZIP", "fd", "", "バックアップ名が指定されていません！"},
+        {"ZIP", " ", "007_h", "『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"},
+        {"nowhere", "fd", "007_h", "ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。"},
+    };
+    ASSERT_TRUE(PrepareStagingFolder(ctx));
+    writeFile("ZIP/007_h.txt", "\"SI2027\"|0\r\n");
+    for (const auto &c : cases) {
+        MsgBoxResponder box;
+        box.answer(vbOK, U(c.message));
+        PackHandOverSet(ctx, path(U(c.staging)), U(c.dest) == u" " ? U(c.dest) : path(U(c.dest)), U(c.base), 1);
+        EXPECT_TRUE(box.allAnswered()) << c.message;
+    }
+    EXPECT_FALSE(QFile::exists(path("fd/007_h.zip")));
+    PackHandOverSet(ctx, path("ZIP"), path("fd"), QStringLiteral("007_h"), 0);
+    QByteArray data;
+    ASSERT_TRUE(ReadZipEntry(path("fd/007_h.zip"), QStringLiteral("007_h.txt"), DbPassword2(), data).ok());
+}
+
+TEST_F(RegisterHandoverTest, FailingLotIsNotHalfWritten) {
+    putLot(a, true);
+    putLot(b, true);
+    create2027({a, b});
+    // A long text of サブテーブル (街路その他) beyond its field: 主テーブル's row was already updated when it fails.
+    QByteArray text = stagedText();
+    text.replace(ToCp932(U("\"項目36\"")), "\"" + QByteArray(300, 'x') + "\"");
+    ASSERT_TRUE(
+        WriteZipArchive(path("fd/007_h.zip"), {{QStringLiteral("007_h.txt"), QString(), text}}, DbPassword2()).ok());
+    openWorkFile(2);
+    putLot(a, false, {{7, U("古い")}});
+    tickRestore({true, true});
+    MsgBoxResponder box;
+    box.answer(vbOK, U("継続しますか？")).answer(vbCancel, U("継続しますか？"));
+    restore(true);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("古い"));
+    EXPECT_EQ(stored(a, U("街路その他"), U("サブテーブル")).toString(), QString());
+    EXPECT_EQ(stored(b, U("略称")).toString(), QStringLiteral("<no row>")); // the run ended there
+}
+
+TEST_F(RegisterHandoverTest, NothingTickedWritesNothing) {
+    putLot(a, true);
+    createList.SetMaxRows(1);
+    createList.SetText(3, 1, QStringLiteral("A"));
+    MsgBoxResponder box;
+    box.answer(vbOK, U("複写したい標準宅地を選択して下さい！"));
+    SI_02h_copy(ctx, 7, U("東町"));
+    EXPECT_FALSE(QFile::exists(path("fd/007_h.zip")));
+}
+
+TEST_F(RegisterHandoverTest, ZipRoundTripThroughAnEmptyWorkFile) {
+    putLot(a, true, {{7, U("x\"|y")}, {16, U("所在 | 地番")}, {36, U("街路\r\nその他")}, {161, 35.5}});
+    putLot(b, false);
+    putLot(c, true, {{17, U("   ")}});
+    create2027({a, b, c});
+    const QByteArray first = stagedText();
+    ASSERT_FALSE(first.isEmpty());
+
+    openWorkFile(2);
+    tickRestore({true, true, true});
+    restore(true);
+    EXPECT_EQ(lotCount(), 3);
+    EXPECT_EQ(stored(a, U("所在地番")).toString(), U("所在 | 地番"));
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("x”|y"));
+    EXPECT_EQ(stored(a, U("街路その他"), U("サブテーブル")).toString(), U("街路その他"));
+    EXPECT_EQ(stored(a, U("緯度")).toDouble(), 35.5);
+    EXPECT_EQ(stored(c, U("住居表示")).toString(), QString());
+    // A field the file does not carry takes the default in a new row.
+    EXPECT_EQ(stored(a, U("農地区分")).toString(), QString());
+
+    create2027({a, b, c});
+    EXPECT_EQ(stagedText(), first);
+}
+
+TEST_F(RegisterHandoverTest, OldLayoutRoundTrips) {
+    putLot(a, true, {{7, U("a, \"b\"")}, {20, U("近隣\r\n地域")}, {14, U("鑑定士,")}});
+    putLot(b, false, {{161, 1.5}});
+    tickCreate({a, b});
+    ctx.zipCreate = false;
+    SI_02h_copy_txt(ctx, 7, U("東町"));
+    const QByteArray first = fileBytes(path("fd/007_h.txt"));
+    ASSERT_TRUE(first.startsWith("\"H27\",2\r\n"));
+    EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("007_h.txt"))), first); // the work-folder copy stays
+
+    struct Reader {
+        const char *name;
+        bool oldScreen;
+    } readers[] = {{"2027 screen, TXT", false}, {"old screen", true}};
+    long fileNo = 2;
+    for (const Reader &reader : readers) {
+        SCOPED_TRACE(reader.name);
+        openWorkFile(fileNo++);
+        ctx.oldScreen = reader.oldScreen;
+        tickRestore({true, true});
+        double no = 7;
+        QString name = U("東町");
+        if (reader.oldScreen)
+            SI_02h_rest_txt(ctx, no, name);
+        else
+            restore(false);
+        EXPECT_EQ(stored(a, U("略称")).toString(), U("a, ”b”"));
+        EXPECT_EQ(stored(a, U("担当鑑定士")).toString(), U("鑑定士,"));
+        EXPECT_EQ(stored(a, U("近隣地域")).toString(), U("近隣地域"));
+        EXPECT_EQ(stored(b, U("緯度")).toDouble(), 1.5);
+        QFile::remove(path("fd/007_h.txt"));
+        SI_02h_copy_txt(ctx, 7, U("東町"));
+        EXPECT_EQ(fileBytes(path("fd/007_h.txt")), first);
+    }
+}
+
+TEST_F(RegisterHandoverTest, H24Carries160ItemsAndKeepsThePosition) {
+    putLot(a, true);
+    tickCreate({a});
+    ctx.oldScreen = true;
+    ctx.oldTag = QStringLiteral("H24");
+    SI_02h_copy_txt(ctx, 7, U("東町"));
+    const QByteArray text = fileBytes(path("fd/007_h.txt"));
+    const QList<QByteArray> lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QByteArray("\"H24\",1\r"));
+    EXPECT_EQ(FromCp932(lines[1]).chopped(1).split(u',').size(), 160);
+
+    // Into a work file where the lot exists with its position: 緯度 stays, the carried items are replaced.
+    openWorkFile(2);
+    putLot(a, false, {{161, 36.25}, {16, U("古い所在")}});
+    tickRestore({true});
+    ctx.oldTag = QStringLiteral("H27");
+    double no = 7;
+    QString name = U("東町");
+    SI_02h_rest_txt(ctx, no, name);
+    EXPECT_EQ(ctx.oldTag, QStringLiteral("H24"));
+    EXPECT_EQ(stored(a, U("緯度")).toDouble(), 36.25);
+    EXPECT_EQ(stored(a, U("所在地番")).toString(), U("項目16"));
+    SI_02h_copy_txt(ctx, 7, U("東町"));
+    EXPECT_EQ(fileBytes(path("fd/007_h.txt")), text);
+
+    // The 2027 screen's text option reads the same file with 160 items too.
+    openWorkFile(3);
+    ctx.oldScreen = false;
+    restore(false);
+    EXPECT_EQ(stored(a, U("所在地番")).toString(), U("項目16"));
+    EXPECT_TRUE(stored(a, U("緯度")).isNull());
+}
+
+TEST_F(RegisterHandoverTest, VersionTagOfAFile) {
+    EXPECT_EQ(Ger_FileVer(ctx, path("fd/none_h.txt")), QString());
+    writeFile("fd/tag.txt", "\"SI2030\"|1\r\n");
+    EXPECT_EQ(Ger_FileVer(ctx, path("fd/tag.txt")), QStringLiteral("SI2030"));
+    writeFile("fd/old.txt", "\"H24\",1\r\n");
+    ctx.zipRestore = false;
+    EXPECT_EQ(Ger_FileVer(ctx, path("fd/old.txt")), QStringLiteral("H24"));
+}
+
+TEST_F(RegisterHandoverTest, LaterTagReadsTheFullLine) {
+    putLot(a, true);
+    create2027({a});
+    QByteArray text = stagedText();
+    text.replace("\"SI2027\"", "\"SI2030\"");
+    ASSERT_TRUE(
+        WriteZipArchive(path("fd/007_h.zip"), {{QStringLiteral("007_h.txt"), QString(), text}}, DbPassword2()).ok());
+    openWorkFile(2);
+    tickRestore({true});
+    restore(true);
+    EXPECT_EQ(stored(a, U("経度")).toDouble(), 162.25);
+    EXPECT_EQ(stored(a, U("確定フラグ")).toInt(), 1);
+}
+
+TEST_F(RegisterHandoverTest, FourDigitMunicipalityNamesItsFiles) {
+    ctx.shikuNo = 1234;
+    const LotKey k{1234, U("東町"), QStringLiteral("A"), 0, 0};
+    {
+        Database made;
+        CreateDb_H(1, LotFilePath(RegisterDbFileName(1234)), made, RegisterDbFileName(1234), false);
+    }
+    InsertRow(RegisterDbFileName(1234), "主テーブル", {}, &k);
+    tickCreate({k});
+    SI_02h_copy_txt(ctx, 1234, U("東町"));
+    EXPECT_TRUE(fileBytes(path("fd/1234_h.txt")).startsWith("\"H27\",1\r\n1234,"));
+    ASSERT_TRUE(PrepareStagingFolder(ctx));
+    SI_02h_copy(ctx, 1234, U("東町"));
+    EXPECT_TRUE(QFile::exists(path("fd/1234_h.zip")));
+}
+
+TEST_F(RegisterHandoverTest, RowsPairWithLinesAndTheOverwriteBoxDecides) {
+    putLot(a, true);
+    putLot(b, true);
+    putLot(c, true);
+    create2027({a, b, c});
+
+    // Only the third row: the first two lines are read and passed over.
+    openWorkFile(2);
+    tickRestore({false, false, true});
+    restore(true);
+    EXPECT_EQ(lotCount(), 1);
+    EXPECT_EQ(stored(c, U("略称")).toString(), U("項目7"));
+
+    // Batch mode: すべて上書き once overwrites every later existing lot without a question.
+    putLot(a, false, {{7, U("古い")}});
+    putLot(b, false, {{7, U("古い")}});
+    workFile().gvBatchMode = 1;
+    appContext().giMsg1Answer = 0;
+    answers = {2};
+    tickRestore({true, true, true});
+    restore(true);
+    EXPECT_EQ(asked, QStringList{U("A1－は既に存在しています。上書きしても良いですか？")});
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("項目7"));
+    EXPECT_EQ(stored(b, U("略称")).toString(), U("項目7"));
+
+    // 中止 skips every later existing lot while new lots are still added.
+    openWorkFile(3);
+    putLot(a, false, {{7, U("古い")}});
+    putLot(c, false, {{7, U("古い")}});
+    appContext().giMsg1Answer = 0;
+    answers = {3};
+    asked.clear();
+    restore(true);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("古い"));
+    EXPECT_EQ(stored(b, U("略称")).toString(), U("項目7"));
+    EXPECT_EQ(stored(c, U("略称")).toString(), U("古い"));
+    EXPECT_EQ(appContext().giMsg1Answer, 3);
+
+    // Outside batch mode an existing lot is overwritten without a question.
+    workFile().gvBatchMode = 0;
+    asked.clear();
+    restore(true);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("項目7"));
+}
+
+TEST_F(RegisterHandoverTest, ReaderStopsBeforeStoringAnything) {
+    putLot(a, true);
+    create2027({a});
+    openWorkFile(2);
+    {
+        tickRestore({false});
+        MsgBoxResponder box;
+        box.answer(vbOK, U("取り込みたい宅地にチェックして下さい！"));
+        restore(true);
+    }
+    {
+        tickRestore({true});
+        ctx.shikuNo = 0;
+        MsgBoxResponder box;
+        box.answer(vbOK, U("市区町村を選択して下さい！"));
+        double no = 7;
+        QString name = U("東町");
+        SI_02h_rest(ctx, no, name);
+    }
+    EXPECT_FALSE(QFile::exists(registerDb()));
+}
+
+TEST_F(RegisterHandoverTest, WrongArchivePasswordStoresNothing) {
+    writeFile("src.txt", "\"SI2027\"|1\r\n");
+    ASSERT_TRUE(WriteZipArchive(path("fd/007_h.zip"), {{QStringLiteral("007_h.txt"), path("src.txt"), {}}},
+                                QStringLiteral("not-the-password"))
+                    .ok());
+    tickRestore({true});
+    MsgBoxResponder box;
+    box.answer(vbCancel, U("継続しますか？"));
+    box.answer(vbOK, U("]が開けません。"));
+    restore(true);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_FALSE(QFile::exists(registerDb()));
+}
+
+TEST_F(RegisterHandoverTest, SplitLineOfAForeignFileIsRefused) {
+    // An old-layout file whose text held `",`: its line has one item too many.
+    putLot(a, true);
+    putLot(b, true);
+    tickCreate({a, b});
+    SI_02h_copy_txt(ctx, 7, U("東町"));
+    QByteArray text = fileBytes(path("fd/007_h.txt"));
+    text.replace(ToCp932(U("\"項目7\"")), ToCp932(U("\"項\",目7\"")));
+    writeFile("fd/007_h.txt", text);
+    openWorkFile(2);
+    tickRestore({true, true});
+    MsgBoxResponder box;
+    box.answer(vbOK, U("A1－"));
+    restore(false);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_FALSE(QFile::exists(registerDb()));
+}
+
+class RegisterDrawingHandoverTest : public RegisterHandoverTest {
+protected:
+    void SetUp() override {
+        RegisterHandoverTest::SetUp();
+        ctx.kinds[4] = true;
+        putLot(a, true);
+        putLot(b, true);
+        ASSERT_TRUE(GenkyoDB_Create(LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+        Recordset rs = db.OpenRecordset(QStringLiteral("T_HYOTAKU"), RecordsetType::Table);
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("F_SIKUNO"), 7.0);
+        rs.SetValue(QStringLiteral("F_SIKU"), U("東町"));
+        rs.SetValue(QStringLiteral("F_NUMBER1"), QStringLiteral("A"));
+        rs.SetValue(QStringLiteral("F_NUMBER2"), 1.0);
+        rs.SetValue(QStringLiteral("F_NUMBER3"), 0.0);
+        rs.SetValue(QStringLiteral("F_SYOZAI"), U("東町1番"));
+        rs.SetValue(QStringLiteral("F_PIC_PATH01"), QStringLiteral("a1.jpg"));
+        rs.SetValue(QStringLiteral("F_PIC_PATH02"), QStringLiteral("a2.jpg"));
+        rs.SetValue(QStringLiteral("F_PIC_PATH03"), QStringLiteral("gone.jpg")); // not in the work folder
+        rs.SetValue(QStringLiteral("F_SCALE"), 500.0);
+        rs.Update();
+        rs.Close();
+        DB_Close(db);
+        writeFile(QStringLiteral("data/0001/a1.jpg"), "picture one");
+        writeFile(QStringLiteral("data/0001/a2.jpg"), "picture two");
+    }
+    // The drawing rows of the open work file as "F_NUMBER1|F_YOTO|F_TISEKI|F_SYOZAI|pictures|F_SCALE".
+    QStringList drawingRows() {
+        QStringList out;
+        Database db;
+        EXPECT_TRUE(DB_Open(db, LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+        for (Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM T_HYOTAKU ORDER BY F_NUMBER1"),
+                                             RecordsetType::Snapshot);
+             !rs.IsEOF(); rs.MoveNext()) {
+            QStringList v;
+            for (const char *f : {"F_NUMBER1", "F_YOTO", "F_TISEKI", "F_SYOZAI", "F_PIC_PATH01", "F_PIC_PATH02",
+                                  "F_PIC_PATH03", "F_PIC_PATH04", "F_SCALE"})
+                v << rs.Value(QString::fromLatin1(f)).toString();
+            out << v.join(u'|');
+        }
+        DB_Close(db);
+        return out;
+    }
+    const QStringList expectedRows{U("A||0|東町1番|a1.jpg|a2.jpg|gone.jpg||500"), U("B|項目10|19.25|項目16|||||0")};
+};
+
+TEST_F(RegisterDrawingHandoverTest, DrawingsTravelInTheRegisterArchive) {
+    create2027({a, b});
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(path("fd/007_h.zip"), names).ok());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("007_h.txt"), QStringLiteral("Qv_Si_Pic_Bk.000"),
+                                  QStringLiteral("Qv_Si_Pic_Bk.LST")}));
+    const QList<QByteArray> list = fileBytes(path("TMP/GenkyoMap.txt")).split('\n');
+    ASSERT_EQ(list.size(), 4);
+    EXPECT_EQ(list[0], QByteArray("\"SI2027\"|2\r"));
+    EXPECT_EQ(
+        FromCp932(list[2]),
+        U("7|\"東町\"|\"B\"|2|3|\"項目10\"|19.25|\"項目16\"|\"項目17\"|\"項目18\"|\"\"|\"\"|\"\"|\"\"|0|0|\"\"\r"));
+
+    openWorkFile(2);
+    tickRestore({true, true});
+    std::pair<int, int> meter;
+    QString status;
+    ctx.meter = [&](int value, int maximum) { meter = {value, maximum}; };
+    ctx.status = [&](const QString &text) { status = text; };
+    restore(true);
+    EXPECT_EQ(meter, std::make_pair(2, 2));
+    EXPECT_EQ(status, U("終了しました。"));
+    EXPECT_EQ(drawingRows(), expectedRows);
+    // The drawing work folder's earlier content waits in "restbak".
+    EXPECT_TRUE(QFile::exists(path("restbak/GenkyoMap.txt")));
+    EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a1.jpg"))), QByteArray("picture one"));
+    EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a2.jpg"))), QByteArray("picture two"));
+    EXPECT_EQ(lotCount(), 2);
+}
+
+TEST_F(RegisterDrawingHandoverTest, OldLayoutDrawingsLieBesideTheRegisterFile) {
+    tickCreate({a, b});
+    ctx.oldScreen = true;
+    {
+        MsgBoxResponder box;
+        box.answer(vbOK, U("2件のデータを複写しました。"));
+        SI_02h_copy_txt(ctx, 7, U("東町"));
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_TRUE(QFile::exists(path("fd/007_h.txt")));
+    EXPECT_TRUE(QFile::exists(path("fd/Qv_Si_Pic_Bk.000")));
+    EXPECT_TRUE(fileBytes(path("fd/Qv_Si_Pic_Bk.LST")).endsWith("BackUpDiskCount = 1\r\n"));
+    EXPECT_TRUE(fileBytes(path("TMP/GenkyoMap.txt")).startsWith(ToCp932(U("\"H18固定\",2\r\n"))));
+
+    openWorkFile(2);
+    tickRestore({true, true});
+    double no = 7;
+    QString name = U("東町");
+    MsgBoxResponder box;
+    box.answer(vbOK, U("1枚目のディスクをセットして"));
+    SI_02h_rest_txt(ctx, no, name);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(drawingRows(), expectedRows);
+    EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a2.jpg"))), QByteArray("picture two"));
+
+    // The 2027 screen's text option reads the same set, only the ticked row.
+    openWorkFile(3);
+    ctx.oldScreen = false;
+    tickRestore({false, true});
+    restore(false);
+    EXPECT_EQ(drawingRows(), QStringList{expectedRows[1]});
+}
+
+TEST_F(RegisterDrawingHandoverTest, SetWithoutDrawingsStoresTheRegisterAlone) {
+    ctx.kinds[4] = false;
+    create2027({a, b});
+    openWorkFile(2);
+    // A list an earlier run left in the drawing work folder is not taken for the set's.
+    writeFile(QStringLiteral("TMP/GenkyoMap.txt"), "\"SI2027\"|1\r\n7|\"x\"|\"A\"|1|0\r\n");
+    ctx.kinds[4] = true;
+    tickRestore({true, true});
+    MsgBoxResponder box;
+    box.answer(vbOK, U("には現況図のバックアップファイルは存在しないか、１枚目のディスクではありません！"));
+    restore(true);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(lotCount(), 2);
+    EXPECT_FALSE(QFile::exists(LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+}
+
+} // namespace doza::test
