@@ -19,6 +19,7 @@
 #include "reports/cards/t01/T01CardOptions.h"
 #include "reports/pages/H21CaseCards.h"
 #include "reports/pages/H21Frame.h"
+#include "reports/output/PrintJob.h"
 #include "reports/pages/PageFrame.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
