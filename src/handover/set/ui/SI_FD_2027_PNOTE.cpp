@@ -260,6 +260,8 @@ void SI_FD_2027_PNOTE::Disp() {
 void SI_FD_2027_PNOTE::Prepare(const QString &mode, HandoverContext &ctx) {
     m_ctx = &ctx;
     m_mode = mode;
+    // The old-layout screen's twin differs only in its caption.
+    setWindowTitle(ctx.oldScreen ? U("メモ価格集計システムの場所") : U("メモ価格集計システムの場所 【2027形式】"));
     Disp_Init(mode);
     const QString folder = ReadIni(kSection, QStringLiteral("Path"));
     PNOTE_Path->setText(folder.isEmpty() ? kDefaultFolder : folder);

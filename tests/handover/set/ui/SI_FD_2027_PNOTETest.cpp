@@ -1,6 +1,7 @@
 // The memo-program dialog offscreen: its modes, the data-set list and its choice, the buttons with their answers
 // and settings, the search with its conditions, the ticks and the import.
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "handover/set/ui/SI_FD_2027_PNOTE.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
+#include "platform/db/ForeignMdb.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CreateDatabase.h"
 #include "storage/RegisterDb.h"
@@ -33,6 +35,17 @@ table 主テーブル
 担当不動産鑑定士 | Text(255) |   | allowed
 index IDX1 | primary | 行番号
 )";
+
+// Stands in for the Access reader: the catalogue's rows.
+class FakeCatalogue : public ForeignMdbReader {
+public:
+    bool ReadTable(const QString &, const QString &table, std::vector<QVariantMap> &rows) override {
+        if (table != u"主テーブル")
+            return false;
+        rows = {{{"行番号", 3.0}, {"和暦", "平成"}, {"年", 30.0}, {"タイトル", "旧集計"}}};
+        return true;
+    }
+};
 
 class PnoteDialogTest : public test::LotTestEnv {
 protected:
@@ -198,6 +211,22 @@ TEST_F(PnoteDialogTest, SearchAndImportFaults) {
     dialog.CSCmdBtn1[4]->click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(Pnote().gbPnoteOk, 0);
+}
+
+TEST_F(PnoteDialogTest, AnAccessCatalogueIsRead) {
+    const QString other = path("access");
+    QDir().mkpath(other + "/data");
+    const QString fixture = QStringLiteral(DOZA_RESOURCES_DIR "/../tests/platform/db/fixtures/jet3-types.mdb");
+    ASSERT_TRUE(QFile::copy(fixture, other + "/data/pn_FILE.MDB"));
+    SetForeignMdbReader(std::make_shared<FakeCatalogue>());
+    SI_FD_2027_PNOTE dialog;
+    dialog.Prepare("パス指定", ctx);
+    dialog.PNOTE_Path->setText(other);
+    dialog.pnote_LOAD_FILE();
+    SetForeignMdbReader(nullptr);
+    ASSERT_EQ(dialog.dataSets.MaxRows(), 3);
+    EXPECT_EQ(dialog.dataSets.GetText(3, 3), "旧集計");
+    EXPECT_EQ(dialog.dataSets.GetText(2, 3), "30");
 }
 
 TEST_F(PnoteDialogTest, NamedScreenAndFocusOrder) {
