@@ -1,31 +1,541 @@
-#include "handover/set/HandoverKinds.h"
+// The memo-price (_m), reference-price (_s) and item-content (_k) files of a hand-over set: one field table
+// per kind drives the writers and readers of both layouts.
+#include <QFileInfo>
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
 
+#include "cases/drawingbackup/DrawingBackupSet.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "common/TextFile.h"
+#include "exchange/FieldText.h"
+#include "grid/GridModel.h"
+#include "handover/set/HandoverArchive.h"
 #include "handover/set/HandoverContext.h"
+#include "handover/set/HandoverKinds.h"
+#include "lots/LotKey.h"
+#include "lots/LotTransaction.h"
+#include "platform/db/DbError.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+#include "storage/MemoPriceDbs.h"
+#include "storage/RateListDb.h"
+#include "storage/RegisterDb.h"
 
 namespace doza {
 
-void SI_03_copy(HandoverContext &, double, const QString &) {}
+namespace {
 
-void SI_03_copy_txt(HandoverContext &, double, const QString &) {}
+// Where a field of a data line comes from and goes to.
+enum class From {
+    Record,        // the kind's record (a placeholder line: the key from the screen and the list, else 0 or "")
+    TimeCorrection // the create list's column on writing, SI_OPT_006 サブテーブル on reading
+};
 
-void SI_03_rest(HandoverContext &, double, const QString &) {}
+struct LineField {
+    const char16_t *name; // the field in the kind's table (or in サブテーブル of SI_OPT_006)
+    bool text;
+    From from = From::Record;
+    int listColumn = 0; // create-list column of a time-correction value
+};
 
-void SI_03_rest_txt(HandoverContext &, double, const QString &) {}
+constexpr LineField kMemoFields[] = {
+    {u"市区町村№", false},
+    {u"市区町村", true},
+    {u"標準宅地番号", true},
+    {u"標準宅地番号１", false},
+    {u"標準宅地番号２", false},
+    {u"今回標準価格A", false},
+    {u"前回標準価格B", false},
+    {u"今回鑑定価格C", false},
+    {u"前回鑑定価格D", false},
+    {u"率1", false},
+    {u"率2", false},
+    {u"代表不動産鑑定士意見", true},
+    {u"時点修正率1", false, From::TimeCorrection, 10},
+    {u"価格1", false, From::TimeCorrection, 11},
+    {u"時点修正率2", false, From::TimeCorrection, 12},
+    {u"価格2", false, From::TimeCorrection, 13},
+    {u"時点修正率3", false, From::TimeCorrection, 14},
+    {u"価格3", false, From::TimeCorrection, 15},
+};
 
-void SI_03s_copy(HandoverContext &, double, const QString &) {}
+constexpr LineField kReferenceFields[] = {
+    {u"市区町村№", false},      {u"市区町村", true},      {u"標準宅地番号", true}, {u"標準宅地番号１", false},
+    {u"標準宅地番号２", false}, {u"行番号", false},       {u"行種別", true},       {u"行県コード№", false},
+    {u"行県コード", true},      {u"行市区町村№", false},  {u"行市区町村", true},   {u"行宅地番号", true},
+    {u"行宅地番号１", false},   {u"行宅地番号２", false}, {u"行価格", false},      {u"行ランク", true},
+};
 
-void SI_03s_copy_txt(HandoverContext &, double, const QString &) {}
+constexpr LineField kItemFields[] = {
+    {u"市区町村№", false},      {u"市区町村", true}, {u"標準宅地番号", true}, {u"標準宅地番号１", false},
+    {u"標準宅地番号２", false}, {u"第1項目", true},  {u"第2項目", true},      {u"第3項目", true},
+    {u"第4項目", true},         {u"第5項目", true},  {u"第6項目", true},      {u"第7項目", true},
+    {u"第8項目", true},         {u"第9項目", true},  {u"第10項目", true},
+};
 
-void SI_03s_rest(HandoverContext &, double, const QString &) {}
+// The fields of an H24 memo lot: the time-correction values came later.
+constexpr int kH24MemoItems = 12;
+constexpr int kKeyFields = 5;
+constexpr int kRowNumberField = 6; // 行番号 of a reference-price line (1-based)
 
-void SI_03s_rest_txt(HandoverContext &, double, const QString &) {}
+struct KindSpec {
+    MemoPriceDb db;
+    const char16_t *suffix;  // "_m", "_s", "_k"
+    const char16_t *label;   // of the status line
+    const char16_t *missing; // a missing database on writing
+    std::span<const LineField> fields;
+    int linesPerLot;
+    bool timeCorrections;
+};
 
-void SI_03k_copy(HandoverContext &, double, const QString &) {}
+constexpr KindSpec kMemo{MemoPriceDb::M, u"_m", u"メモ価格", u"メモ価格は存在しませんでした。", kMemoFields, 1, true};
+constexpr KindSpec kReference{MemoPriceDb::S,   u"_s", u"参考価格", u"参考価格は存在しませんでした。",
+                              kReferenceFields, 20,    false};
+constexpr KindSpec kItems{MemoPriceDb::K, u"_k", u"項目内容", u"項目内用は存在しませんでした。", kItemFields, 1, false};
 
-void SI_03k_copy_txt(HandoverContext &, double, const QString &) {}
+QString Q(const char16_t *s) {
+    return QString::fromUtf16(s);
+}
 
-void SI_03k_rest(HandoverContext &, double, const QString &) {}
+const QString kSubTable = QStringLiteral("サブテーブル");
+const QString kMainTable = QStringLiteral("主テーブル");
+const QString kRateFile = QStringLiteral("SI_OPT_006.MDB");
 
-void SI_03k_rest_txt(HandoverContext &, double, const QString &) {}
+QString kindDbPath(const HandoverContext &ctx, const KindSpec &kind, double shikuNo) {
+    return AddBackslash(ctx.workFolder) + MemoPriceDbFileName(long(shikuNo), kind.db);
+}
+
+QString baseName(const KindSpec &kind, double shikuNo) {
+    return SetFileBase(shikuNo) + Q(kind.suffix);
+}
+
+std::function<void(const QString &)> kindCreator(const KindSpec &kind, double shikuNo) {
+    const QString name = MemoPriceDbFileName(long(shikuNo), kind.db);
+    const MemoPriceDb db = kind.db;
+    return [name, db](const QString &path) {
+        Database made;
+        if (db == MemoPriceDb::M)
+            CreateDb_M(workFile().glFileNo, path, made, name, false);
+        else if (db == MemoPriceDb::S)
+            CreateDb_S(workFile().glFileNo, path, made, name, false);
+        else
+            CreateDb_K(workFile().glFileNo, path, made, name, false);
+    };
+}
+
+// The error number and text a failing step shows in the retry prompt.
+struct StepFailure {
+    long number;
+    QString description;
+};
+
+// Runs the step until it succeeds or the user gives up at the retry prompt ("オープンエラー"); false when
+// given up.
+bool RetryStep(const std::function<void()> &step) {
+    for (;;) {
+        StepFailure failure{0, {}};
+        try {
+            step();
+            return true;
+        } catch (const DbError &e) {
+            failure = {e.number, e.description};
+        } catch (const TextFileError &e) {
+            failure = {e.number, e.description};
+        } catch (const std::exception &e) {
+            failure = {13, QString::fromUtf8(e.what())};
+        }
+        if (!DrawingRetryPrompt(int(failure.number), failure.description, true, vbQuestion))
+            return false;
+    }
+}
+
+[[noreturn]] void failRead(const QString &what) {
+    throw DbError(62, what);
+}
+
+bool rowTicked(const GridModel *list, int row) {
+    return list->GetText(1, row) == u"1";
+}
+
+int tickedRows(const GridModel *list) {
+    int n = 0;
+    for (int r = 1; list && r <= list->MaxRows(); ++r)
+        n += rowTicked(list, r) ? 1 : 0;
+    return n;
+}
+
+// ---- Writing
+
+// The values of one data line, in the order of the kind's table.
+QVariantList lineValues(const KindSpec &kind, const HandoverContext &ctx, Recordset *record, const LotKey &key, int row,
+                        int lineNo) {
+    QVariantList values;
+    int i = 0;
+    for (const LineField &f : kind.fields) {
+        ++i;
+        const QString name = Q(f.name);
+        QVariant v;
+        if (f.from == From::TimeCorrection) {
+            // The list's values, an empty cell as 0; a placeholder line carries zeros.
+            v = record ? Val(ctx.createList->GetText(f.listColumn, row)) : 0.0;
+        } else if (record) {
+            v = f.text ? QVariant(Nz_Str(record->Value(name))) : QVariant(Nz_Num(record->Value(name)));
+        } else if (i <= kKeyFields) {
+            const QVariantList k = key.Values();
+            v = f.text ? QVariant(k[i - 1].toString()) : QVariant(k[i - 1].toDouble());
+        } else if (kind.linesPerLot > 1 && i == kRowNumberField) {
+            v = double(lineNo);
+        } else {
+            v = f.text ? QVariant(QString()) : QVariant(0.0);
+        }
+        values << v;
+    }
+    return values;
+}
+
+void writeLine(ClsTextFile &file, const QVariantList &values, bool zip) {
+    for (int i = 0; i < values.size(); ++i) {
+        const bool last = i + 1 == values.size();
+        if (zip)
+            file.FileWriteNonObjEx(values[i], last, QStringLiteral("|"));
+        else
+            file.FileWriteNonObj(values[i], last);
+    }
+}
+
+void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip) {
+    const GridModel *list = ctx.createList;
+    const int ticked = tickedRows(list);
+    if (ticked == 0) {
+        MsgBox(QStringLiteral("複写したい標準宅地を選択して下さい！"), vbOKOnly | vbExclamation);
+        return;
+    }
+    ctx.Status(QStringLiteral("ただ今、「") + shiku + QStringLiteral("」") + Q(kind.label) +
+               QStringLiteral("複写中・・・"));
+    const QString dbPath = kindDbPath(ctx, kind, shikuNo);
+    if (!FileExists(dbPath)) {
+        MsgBox(Q(kind.missing), vbOKOnly | vbExclamation);
+        return;
+    }
+    Database db;
+    if (!DB_Open(db, dbPath))
+        return;
+    const QString fileName = baseName(kind, shikuNo) + QStringLiteral(".txt");
+    const QString filePath = AddBackslash(zip ? ctx.StagingFolder() : ctx.workFolder) + fileName;
+    ClsTextFile file;
+    bool opened = false;
+    if (zip) {
+        opened = file.WriteOpenText(filePath, true);
+        if (!opened)
+            MsgBox(QStringLiteral("[") + filePath + QStringLiteral("]が開けません。"), vbOKOnly | vbExclamation);
+    } else {
+        opened = RetryStep([&] {
+            if (!file.WriteOpenText(filePath, true))
+                throw TextFileError(75, QStringLiteral("パス名が無効です。") + filePath);
+        });
+    }
+    bool going = opened;
+    if (going) {
+        const int lines = ticked * kind.linesPerLot;
+        going = RetryStep([&] {
+            if (zip) {
+                file.FileWriteNonObjEx(QStringLiteral("SI2027"), false, QStringLiteral("|"));
+                file.FileWriteNonObjEx(double(lines), true, QStringLiteral("|"));
+            } else {
+                file.FileWriteNonObj(double(lines), true);
+            }
+        });
+    }
+    if (going) {
+        ctx.Meter(0, ticked);
+        Recordset rs;
+        int done = 0;
+        for (int r = 1; going && r <= list->MaxRows(); ++r) {
+            if (!rowTicked(list, r))
+                continue;
+            const LotKey key{shikuNo, shiku, list->GetText(3, r), Val(list->GetText(4, r)), Val(list->GetText(5, r))};
+            for (int n = 1; going && n <= kind.linesPerLot; ++n) {
+                going = RetryStep([&] {
+                    if (!rs.IsOpen())
+                        rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
+                    const bool found = kind.linesPerLot > 1 ? SeekLot(rs, key, {double(n)}) : SeekLot(rs, key);
+                    writeLine(file, lineValues(kind, ctx, found ? &rs : nullptr, key, r, n), zip);
+                });
+            }
+            ctx.Meter(++done, ticked);
+        }
+        rs.Close();
+    }
+    file.CloseText();
+    DB_Close(db);
+    if (zip) {
+        if (opened)
+            PackHandOverSet(ctx, ctx.StagingFolder(), ctx.destFolder, baseName(kind, shikuNo), 1);
+        return;
+    }
+    if (!opened)
+        return;
+    const QString target = AddBackslash(ctx.destFolder) + fileName;
+    if (FileExists(target))
+        ShellDelete(target, kShellDeleteFlags);
+    QString drive = ctx.destFolder;
+    if (CheckDiskSpaceForFile(drive, filePath) != 0) {
+        MsgBox(QStringLiteral("ディスクの容量が足りません！別のディスクに複写して下さい。"), vbOKOnly | vbExclamation);
+        return;
+    }
+    RetryStep([&] {
+        const int r = ShellCopy(filePath, target, kShellCopyFlags);
+        if (r != kShellOk)
+            throw TextFileError(r == kShellDiskFull ? 61 : 75, target);
+    });
+}
+
+// ---- Reading
+
+// A number item as the stores take it: empty as 0 where `emptyIsZero`, else a text that is no number fails.
+double numberItem(const QString &text, bool emptyIsZero) {
+    if (text.isEmpty() && emptyIsZero)
+        return 0;
+    const std::optional<double> d = text.isEmpty() ? std::nullopt : FieldNumberOf(QVariant(text));
+    if (!d)
+        throw DbError(13, QStringLiteral("型が一致しません。") + text);
+    return *d;
+}
+
+void setFields(Recordset &rs, std::span<const LineField> fields, const QStringList &values) {
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const LineField &f = fields[i];
+        if (f.from != From::Record)
+            continue;
+        const QString v = int(i) < values.size() ? values[int(i)] : QString();
+        rs.SetValue(Q(f.name), f.text ? QVariant(v) : QVariant(numberItem(v, false)));
+    }
+}
+
+// Stores one line of a ticked row as one unit; false (nothing stored) when the lot is not in the register.
+void storeLine(const KindSpec &kind, const HandoverContext &ctx, double shikuNo, const QString &shiku,
+               const QStringList &values) {
+    const auto value = [&](int n) { return n <= values.size() ? values[n - 1] : QString(); };
+    const LotKey key{shikuNo, shiku, value(3), FieldNumberRead(value(4)), FieldNumberRead(value(5))};
+    LotTransaction tx;
+    Database *reg = tx.OpenToRead(AddBackslash(ctx.workFolder) + RegisterDbFileName(long(shikuNo)));
+    if (!reg)
+        return;
+    {
+        Recordset lot = reg->OpenRecordset(kMainTable, RecordsetType::Table);
+        if (!SeekLot(lot, key))
+            return;
+    }
+    Database *db = tx.Open(kindDbPath(ctx, kind, shikuNo), kindCreator(kind, shikuNo));
+    if (!db)
+        throw DbError(3044, kindDbPath(ctx, kind, shikuNo));
+    Recordset &rs = tx.Table(db, kMainTable);
+    const bool found =
+        kind.linesPerLot > 1 ? SeekLot(rs, key, {FieldNumberRead(value(kRowNumberField))}) : SeekLot(rs, key);
+    if (found)
+        rs.Edit();
+    else
+        rs.AddNew();
+    setFields(rs, kind.fields, values);
+    rs.Update();
+    if (kind.timeCorrections) {
+        const QString ratePath = AddBackslash(ctx.workFolder) + kRateFile;
+        Database *rates = tx.Open(ratePath, [](const QString &path) {
+            Database made;
+            CreateDb_SI_OPT_006(workFile().glFileNo, path, made);
+        });
+        if (!rates)
+            throw DbError(3044, ratePath);
+        Recordset &t = tx.Table(rates, kSubTable);
+        if (SeekLot(t, key)) {
+            t.Edit();
+        } else {
+            t.AddNew();
+        }
+        WriteLotKey(t, key);
+        int i = 0;
+        for (const LineField &f : kind.fields) {
+            ++i;
+            if (f.from == From::TimeCorrection)
+                t.SetValue(Q(f.name), numberItem(value(i), true));
+        }
+        t.Update();
+    }
+    if (!tx.Commit())
+        throw DbError(3051, ctx.workFolder);
+}
+
+void ensureDatabase(const QString &path, const std::function<void(const QString &)> &create) {
+    if (!FileExists(path))
+        create(path);
+}
+
+// Creates the kind's databases a reader writes into when they are missing.
+bool prepareReaderDatabases(const KindSpec &kind, const HandoverContext &ctx, double shikuNo) {
+    return RetryStep([&] {
+        ensureDatabase(kindDbPath(ctx, kind, shikuNo), kindCreator(kind, shikuNo));
+        if (kind.timeCorrections)
+            ensureDatabase(AddBackslash(ctx.workFolder) + kRateFile, [](const QString &path) {
+                Database made;
+                CreateDb_SI_OPT_006(workFile().glFileNo, path, made);
+            });
+    });
+}
+
+// How a reader takes the lines of its file: the next line split at the separator (2027 screen) or the next
+// items one by one (old screen). Nothing at the end of the file.
+using LineSource = std::function<std::optional<QStringList>()>;
+
+void storeRows(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku,
+               const LineSource &next) {
+    const GridModel *list = ctx.restoreList;
+    const int rows = list ? list->MaxRows() : 0;
+    ctx.Meter(0, rows);
+    for (int r = 1; r <= rows; ++r) {
+        for (int n = 1; n <= kind.linesPerLot; ++n) {
+            std::optional<QStringList> values;
+            if (!RetryStep([&] { values = next(); }))
+                return;
+            if (!values)
+                return; // the file holds no more lines: the rows left store nothing
+            if (!rowTicked(list, r))
+                continue;
+            if (!RetryStep([&] { storeLine(kind, ctx, shikuNo, shiku, *values); }))
+                return;
+        }
+        ctx.Meter(r, rows);
+    }
+}
+
+void restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    ctx.Status(QStringLiteral("ただ今、「") + shiku + QStringLiteral("」") + Q(kind.label) +
+               QStringLiteral("読込み中・・・"));
+    if (!PrepareStagingFolder(ctx))
+        return;
+    const QString base = baseName(kind, shikuNo);
+    const QString staged = AddBackslash(ctx.StagingFolder()) + base + QStringLiteral(".txt");
+    if (ctx.zipRestore && !ctx.oldScreen) {
+        if (!UnpackSetArchive(ctx, base, false))
+            return;
+    } else if (ShellCopy(AddBackslash(ctx.sourceFolder) + base + QStringLiteral(".txt"), ctx.StagingFolder(),
+                         kShellCopyFlags) != kShellOk) {
+        return;
+    }
+    if (!prepareReaderDatabases(kind, ctx, shikuNo))
+        return;
+    ClsTextFile file;
+    if (!file.ReadOpenText(staged)) {
+        MsgBox(QStringLiteral("[") + staged + QStringLiteral("]が開けません。"), vbOKOnly | vbExclamation);
+        return;
+    }
+    // The separator of the layout; one inside a quoted item stays part of it.
+    const QChar separator = RestoreDelimiter(ctx).at(0);
+    // The header's tag and count are not compared with anything.
+    if (file.EOFText()) {
+        file.CloseText();
+        return;
+    }
+    file.FileReadGetLine();
+    const int fieldCount = int(kind.fields.size());
+    storeRows(kind, ctx, shikuNo, shiku, [&]() -> std::optional<QStringList> {
+        if (file.EOFText())
+            return std::nullopt;
+        QStringList values = SplitQuotedLine(file.FileReadGetLine(), separator);
+        for (QString &v : values)
+            v = RTrimBlanks(v);
+        if (values.size() > fieldCount)
+            failRead(QStringLiteral("項目数が多すぎます。"));
+        return values;
+    });
+    file.CloseText();
+}
+
+void restoreKindItems(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    ctx.Status(QStringLiteral("ただ今、「") + shiku + QStringLiteral("」") + Q(kind.label) +
+               QStringLiteral("読込み中・・・"));
+    const QString path = AddBackslash(ctx.sourceFolder) + baseName(kind, shikuNo) + QStringLiteral(".txt");
+    if (!prepareReaderDatabases(kind, ctx, shikuNo))
+        return;
+    ClsTextFile file;
+    if (!RetryStep([&] {
+            if (!file.ReadOpenText(path))
+                throw TextFileError(53, QStringLiteral("ファイルが見つかりません。") + path);
+        }))
+        return;
+    const int items = kind.timeCorrections && ctx.oldTag == u"H24" ? kH24MemoItems : int(kind.fields.size());
+    QString header;
+    if (!file.FileReadItem(header)) {
+        file.CloseText();
+        return;
+    }
+    storeRows(kind, ctx, shikuNo, shiku, [&]() -> std::optional<QStringList> {
+        QStringList values;
+        for (int i = 0; i < items; ++i) {
+            QString item;
+            if (!file.FileReadItem(item))
+                failRead(QStringLiteral("ファイルにこれ以上データがありません。"));
+            values << RTrimBlanks(item);
+        }
+        return values;
+    });
+    file.CloseText();
+}
+
+} // namespace
+
+void SI_03_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    writeKind(kMemo, ctx, shikuNo, shiku, true);
+}
+
+void SI_03_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    writeKind(kMemo, ctx, shikuNo, shiku, false);
+}
+
+void SI_03_rest(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    restoreKind(kMemo, ctx, shikuNo, shiku);
+}
+
+void SI_03_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    restoreKindItems(kMemo, ctx, shikuNo, shiku);
+}
+
+void SI_03s_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    writeKind(kReference, ctx, shikuNo, shiku, true);
+}
+
+void SI_03s_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    writeKind(kReference, ctx, shikuNo, shiku, false);
+}
+
+void SI_03s_rest(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    restoreKind(kReference, ctx, shikuNo, shiku);
+}
+
+void SI_03s_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    restoreKindItems(kReference, ctx, shikuNo, shiku);
+}
+
+void SI_03k_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    writeKind(kItems, ctx, shikuNo, shiku, true);
+}
+
+void SI_03k_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    writeKind(kItems, ctx, shikuNo, shiku, false);
+}
+
+void SI_03k_rest(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    restoreKind(kItems, ctx, shikuNo, shiku);
+}
+
+void SI_03k_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    restoreKindItems(kItems, ctx, shikuNo, shiku);
+}
 
 } // namespace doza
