@@ -20,7 +20,6 @@
 #include "reports/output/PrintJob.h"
 #include "reports/pages/H21CaseCards.h"
 #include "reports/pages/H21Frame.h"
-#include "reports/output/PrintJob.h"
 #include "reports/pages/PageFrame.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
