@@ -57,6 +57,12 @@
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/points/ui/SI_KJN.h"
+#include "handover/report_text/ui/SI_WizVovov.h"
+#include "handover/report_text/ui/SI_WizVovovExport.h"
+#include "handover/report_text/ui/SI_WizVovovInport.h"
+#include "handover/set/ui/SI_FD_2027.h"
+#include "handover/set/ui/SI_FD_2027_PNOTE.h"
+#include "handover/set/ui/SI_FD_H27.h"
 #include "maps/ui/frmPointMap1.h"
 #include "lots/drawings/ui/frmPicEntry.h"
 #include "lots/preparation/ui/SI_WizFile.h"
@@ -365,6 +371,12 @@ void RegisterScreens() {
     RegisterfrmMapSetting();
     RegisterFrmDlgScanOpt();
     RegisterFrmPointMap_Z();
+    RegisterSI_WizVovov();
+    RegisterSI_WizVovovExport();
+    RegisterSI_WizVovovInport();
+    RegisterSI_FD_2027();
+    RegisterSI_FD_H27();
+    RegisterSI_FD_2027_PNOTE();
     SetPointMapWindowHooks({
         [](PickListTarget &list, const QString &path, int mode, int width) {
             QString master = path;
