@@ -544,5 +544,18 @@ TEST_F(MemoHandoverTest, AReferenceLotIsOneUnitAndTheOldReaderStopsOnceAtTheEnd)
     EXPECT_TRUE(rows[19].contains("行価格=200;"));
 }
 
+TEST_F(MemoHandoverTest, AWrongArchivePasswordAsksAndStoresNothing) {
+    writeFile("ZIPSRC/007_m.txt", ToCp932(QStringLiteral("\"SI2027\"|1\r\n"
+                                                         "7|\"東町\"|\"A\"|1|0|5|0|0|0|0|0|\"\"|0|0|0|0|0|0\r\n")));
+    ASSERT_TRUE(
+        WriteZipArchive(dest + "/007_m.zip", {{"007_m.txt", path("ZIPSRC/007_m.txt"), {}}}, "not-the-password").ok());
+    tickRestoreRows({true});
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel, "継続しますか？").answer(vbOK, "]が開けません。");
+    SI_03_rest(ctx, 7, ctx.shiku);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(tableRows(memoDb(LotWorkFolder(), MemoPriceDb::M), "主テーブル").isEmpty());
+}
+
 } // namespace
 } // namespace doza
