@@ -94,6 +94,8 @@ public:
     bool FileReadItem(QString &item);
     // Whether the last item FileReadItem took stood between double quotes (a text, not a number).
     bool LastItemQuoted() const { return m_lastItemQuoted; }
+    // Whether the last item FileReadItem took ended its line (or the file) rather than at a comma.
+    bool LastItemEndedLine() const { return !m_itemAfterComma; }
 
     bool FileWrite(const TableRecord &obTFmt);
     bool FileTitleWrite(const TableRecord &obTFmt);

@@ -15,9 +15,10 @@
 #include "common/TextFile.h"
 #include "exchange/FieldText.h"
 #include "grid/GridModel.h"
-#include "handover/set/HandoverPacking.h"
 #include "handover/set/HandoverContext.h"
 #include "handover/set/HandoverKinds.h"
+#include "handover/set/HandoverPacking.h"
+#include "handover/set/RegisterHandoverFile.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/DbError.h"
@@ -107,6 +108,7 @@ QString Q(const char16_t *s) {
 const QString kSubTable = QStringLiteral("サブテーブル");
 const QString kMainTable = QStringLiteral("主テーブル");
 const QString kRateFile = QStringLiteral("SI_OPT_006.MDB");
+const QString kTag2027 = QStringLiteral("SI2027");
 
 QString kindDbPath(const HandoverContext &ctx, const KindSpec &kind, double shikuNo) {
     return AddBackslash(ctx.workFolder) + MemoPriceDbFileName(long(shikuNo), kind.db);
@@ -136,14 +138,31 @@ struct StepFailure {
     QString description;
 };
 
-// Runs the step until it succeeds or the user gives up at the retry prompt ("オープンエラー"); false when
-// given up.
-bool RetryStep(const std::function<void()> &step) {
+// A lot whose line does not hold what its kind needs (items missing or left over, a number item that is no
+// number): repeating the step cannot mend it, so the retry prompt's OK goes on with the next lot.
+class LineFault : public std::runtime_error {
+public:
+    LineFault(long n, const QString &d) : std::runtime_error("line fault"), number(n), description(d) {}
+    long number;
+    QString description;
+};
+
+enum class Step { Done, Skipped, Stopped };
+
+bool askRetry(const StepFailure &failure) {
+    return DrawingRetryPrompt(int(failure.number), failure.description, true, vbQuestion);
+}
+
+// Runs the step until it succeeds or the user gives up at the retry prompt ("オープンエラー"). A fault of the
+// line is asked once: OK skips it, Cancel stops.
+Step RunStep(const std::function<void()> &step) {
     for (;;) {
         StepFailure failure{0, {}};
         try {
             step();
-            return true;
+            return Step::Done;
+        } catch (const LineFault &e) {
+            return askRetry({e.number, e.description}) ? Step::Skipped : Step::Stopped;
         } catch (const DbError &e) {
             failure = {e.number, e.description};
         } catch (const TextFileError &e) {
@@ -151,13 +170,14 @@ bool RetryStep(const std::function<void()> &step) {
         } catch (const std::exception &e) {
             failure = {13, QString::fromUtf8(e.what())};
         }
-        if (!DrawingRetryPrompt(int(failure.number), failure.description, true, vbQuestion))
-            return false;
+        if (!askRetry(failure))
+            return Step::Stopped;
     }
 }
 
-[[noreturn]] void failRead(const QString &what) {
-    throw DbError(62, what);
+// The writers' steps: false when given up.
+bool RetryStep(const std::function<void()> &step) {
+    return RunStep(step) == Step::Done;
 }
 
 bool rowTicked(const GridModel *list, int row) {
@@ -200,14 +220,11 @@ QVariantList lineValues(const KindSpec &kind, const HandoverContext &ctx, Record
     return values;
 }
 
+// Neither layout has an escape for a double quote, and the old one none for a line end either: the guards of
+// the register file (GuardBarText, GuardCommaText) replace a quote that would end a text early by ” and drop
+// CR and LF from an old-layout text, so every line reads back as written.
 void writeLine(ClsTextFile &file, const QVariantList &values, bool zip) {
-    for (int i = 0; i < values.size(); ++i) {
-        const bool last = i + 1 == values.size();
-        if (zip)
-            file.FileWriteNonObjEx(values[i], last, QStringLiteral("|"));
-        else
-            file.FileWriteNonObj(values[i], last);
-    }
+    WriteHandoverItems(file, values, zip ? HandoverLayout::Bar : HandoverLayout::Comma);
 }
 
 void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip) {
@@ -245,12 +262,7 @@ void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
     if (going) {
         const int lines = ticked * kind.linesPerLot;
         going = RetryStep([&] {
-            if (zip) {
-                file.FileWriteNonObjEx(QStringLiteral("SI2027"), false, QStringLiteral("|"));
-                file.FileWriteNonObjEx(double(lines), true, QStringLiteral("|"));
-            } else {
-                file.FileWriteNonObj(double(lines), true);
-            }
+            writeLine(file, zip ? QVariantList{kTag2027, double(lines)} : QVariantList{double(lines)}, zip);
         });
     }
     if (going) {
@@ -299,13 +311,14 @@ void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
 
 // ---- Reading
 
-// A number item as the stores take it: empty as 0 where `emptyIsZero`, else a text that is no number fails.
+// A number item as the stores take it: empty as 0 where `emptyIsZero`, else a text that is no number is a
+// fault of the line.
 double numberItem(const QString &text, bool emptyIsZero) {
     if (text.isEmpty() && emptyIsZero)
         return 0;
     const std::optional<double> d = text.isEmpty() ? std::nullopt : FieldNumberOf(QVariant(text));
     if (!d)
-        throw DbError(13, QStringLiteral("型が一致しません。") + text);
+        throw LineFault(13, QStringLiteral("型が一致しません。") + text);
     return *d;
 }
 
@@ -319,33 +332,34 @@ void setFields(Recordset &rs, std::span<const LineField> fields, const QStringLi
     }
 }
 
-// Stores one line of a ticked row as one unit; false (nothing stored) when the lot is not in the register.
-void storeLine(const KindSpec &kind, const HandoverContext &ctx, double shikuNo, const QString &shiku,
-               const QStringList &values) {
-    const auto value = [&](int n) { return n <= values.size() ? values[n - 1] : QString(); };
-    const LotKey key{shikuNo, shiku, value(3), FieldNumberRead(value(4)), FieldNumberRead(value(5))};
+// Stores the lines of one ticked row (twenty for reference prices) as one unit: a line whose lot is not in the
+// register is passed over; a fault in any line leaves the whole lot as it was.
+void storeLot(const KindSpec &kind, const HandoverContext &ctx, double shikuNo, const QString &shiku,
+              const std::vector<QStringList> &lines) {
     LotTransaction tx;
     Database *reg = tx.OpenToRead(AddBackslash(ctx.workFolder) + RegisterDbFileName(long(shikuNo)));
     if (!reg)
         return;
-    {
-        Recordset lot = reg->OpenRecordset(kMainTable, RecordsetType::Table);
-        if (!SeekLot(lot, key))
-            return;
-    }
-    Database *db = tx.Open(kindDbPath(ctx, kind, shikuNo), kindCreator(kind, shikuNo));
-    if (!db)
-        throw DbError(3044, kindDbPath(ctx, kind, shikuNo));
-    Recordset &rs = tx.Table(db, kMainTable);
-    const bool found =
-        kind.linesPerLot > 1 ? SeekLot(rs, key, {FieldNumberRead(value(kRowNumberField))}) : SeekLot(rs, key);
-    if (found)
-        rs.Edit();
-    else
-        rs.AddNew();
-    setFields(rs, kind.fields, values);
-    rs.Update();
-    if (kind.timeCorrections) {
+    Recordset &lots = tx.Table(reg, kMainTable);
+    for (const QStringList &values : lines) {
+        const auto value = [&](int n) { return n <= values.size() ? values[n - 1] : QString(); };
+        const LotKey key{shikuNo, shiku, value(3), FieldNumberRead(value(4)), FieldNumberRead(value(5))};
+        if (!SeekLot(lots, key))
+            continue;
+        Database *db = tx.Open(kindDbPath(ctx, kind, shikuNo), kindCreator(kind, shikuNo));
+        if (!db)
+            throw DbError(3044, kindDbPath(ctx, kind, shikuNo));
+        Recordset &rs = tx.Table(db, kMainTable);
+        const bool found =
+            kind.linesPerLot > 1 ? SeekLot(rs, key, {FieldNumberRead(value(kRowNumberField))}) : SeekLot(rs, key);
+        if (found)
+            rs.Edit();
+        else
+            rs.AddNew();
+        setFields(rs, kind.fields, values);
+        rs.Update();
+        if (!kind.timeCorrections)
+            continue;
         const QString ratePath = AddBackslash(ctx.workFolder) + kRateFile;
         Database *rates = tx.Open(ratePath, [](const QString &path) {
             Database made;
@@ -354,11 +368,10 @@ void storeLine(const KindSpec &kind, const HandoverContext &ctx, double shikuNo,
         if (!rates)
             throw DbError(3044, ratePath);
         Recordset &t = tx.Table(rates, kSubTable);
-        if (SeekLot(t, key)) {
+        if (SeekLot(t, key))
             t.Edit();
-        } else {
+        else
             t.AddNew();
-        }
         WriteLotKey(t, key);
         int i = 0;
         for (const LineField &f : kind.fields) {
@@ -390,28 +403,73 @@ bool prepareReaderDatabases(const KindSpec &kind, const HandoverContext &ctx, do
 }
 
 // How a reader takes the lines of its file: the next line split at the separator (2027 screen) or the next
-// items one by one (old screen). Nothing at the end of the file.
+// items one by one (old screen). Nothing at the end of the file; a line that cannot be taken throws LineFault
+// after it has been consumed, so the next call starts at the next line.
 using LineSource = std::function<std::optional<QStringList>()>;
 
-void storeRows(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku,
-               const LineSource &next) {
+const QString kNoMoreData = QStringLiteral("ファイルにこれ以上データがありません。");
+
+// `endIsFault`: the old screen's reader, for which running out of items is a failed read.
+void storeRows(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku, const LineSource &next,
+               bool endIsFault) {
     const GridModel *list = ctx.restoreList;
     const int rows = list ? list->MaxRows() : 0;
     ctx.Meter(0, rows);
     for (int r = 1; r <= rows; ++r) {
-        for (int n = 1; n <= kind.linesPerLot; ++n) {
+        // Every line of the row is read, also after a bad one, so the next row starts at its own line.
+        std::vector<QStringList> lines;
+        std::optional<LineFault> fault;
+        bool ended = false;
+        for (int n = 1; !ended && n <= kind.linesPerLot; ++n) {
             std::optional<QStringList> values;
-            if (!RetryStep([&] { values = next(); }))
+            const Step read = RunStep([&] {
+                try {
+                    values = next();
+                } catch (const LineFault &e) {
+                    if (!fault)
+                        fault = e;
+                    values = QStringList();
+                }
+            });
+            if (read == Step::Stopped)
                 return;
             if (!values)
-                return; // the file holds no more lines: the rows left store nothing
-            if (!rowTicked(list, r))
-                continue;
-            if (!RetryStep([&] { storeLine(kind, ctx, shikuNo, shiku, *values); }))
+                ended = true;
+            else
+                lines.push_back(*values);
+        }
+        if (ended) {
+            // Rows beyond the last line store nothing; neither does a lot the file cuts short.
+            // Repeating the read cannot find more, so either answer ends the run.
+            if (endIsFault || !lines.empty())
+                askRetry({62, kNoMoreData});
+            return;
+        }
+        if (rowTicked(list, r)) {
+            const Step stored = fault ? (askRetry({fault->number, fault->description}) ? Step::Skipped : Step::Stopped)
+                                      : RunStep([&] { storeLot(kind, ctx, shikuNo, shiku, lines); });
+            if (stored == Step::Stopped)
                 return;
         }
         ctx.Meter(r, rows);
     }
+}
+
+// The first line of a file in the layout the reader expects: "SI2027" (or a later tag) and the count with "|",
+// the count alone in the old layout. Anything else is another kind of file and is not read.
+bool headerFits(const QStringList &header, bool layout2027) {
+    if (header.isEmpty())
+        return false;
+    if (layout2027)
+        return QString::compare(RTrimBlanks(header[0]), kTag2027, Qt::CaseSensitive) >= 0 &&
+               header[0].startsWith(QStringLiteral("SI"));
+    return header.size() == 1 && FieldNumberOf(QVariant(RTrimBlanks(header[0]))).has_value();
+}
+
+void refuseLayout(const KindSpec &kind, const QString &path) {
+    MsgBox(QStringLiteral("[") + path + QStringLiteral("]は") + Q(kind.label) +
+               QStringLiteral("の形式が違うため読込めません。"),
+           vbOKOnly | vbExclamation);
 }
 
 void restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku) {
@@ -421,7 +479,8 @@ void restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
         return;
     const QString base = baseName(kind, shikuNo);
     const QString staged = AddBackslash(ctx.StagingFolder()) + base + QStringLiteral(".txt");
-    if (ctx.zipRestore && !ctx.oldScreen) {
+    const bool zip = ctx.zipRestore && !ctx.oldScreen;
+    if (zip) {
         if (!UnpackSetArchive(ctx, base, false))
             return;
     } else if (ShellCopy(AddBackslash(ctx.sourceFolder) + base + QStringLiteral(".txt"), ctx.StagingFolder(),
@@ -437,23 +496,27 @@ void restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
     }
     // The separator of the layout; one inside a quoted item stays part of it.
     const QChar separator = RestoreDelimiter(ctx).at(0);
-    // The header's tag and count are not compared with anything.
-    if (file.EOFText()) {
+    // The header's count is not compared with anything; its form tells the layout.
+    const QStringList header = file.EOFText() ? QStringList() : SplitQuotedLine(file.FileReadGetLine(), separator);
+    if (!headerFits(header, zip)) {
         file.CloseText();
+        refuseLayout(kind, staged);
         return;
     }
-    file.FileReadGetLine();
     const int fieldCount = int(kind.fields.size());
-    storeRows(kind, ctx, shikuNo, shiku, [&]() -> std::optional<QStringList> {
-        if (file.EOFText())
-            return std::nullopt;
-        QStringList values = SplitQuotedLine(file.FileReadGetLine(), separator);
-        for (QString &v : values)
-            v = RTrimBlanks(v);
-        if (values.size() > fieldCount)
-            failRead(QStringLiteral("項目数が多すぎます。"));
-        return values;
-    });
+    storeRows(
+        kind, ctx, shikuNo, shiku,
+        [&]() -> std::optional<QStringList> {
+            if (file.EOFText())
+                return std::nullopt;
+            QStringList values = SplitQuotedLine(file.FileReadGetLine(), separator);
+            for (QString &v : values)
+                v = RTrimBlanks(v);
+            if (values.size() > fieldCount)
+                throw LineFault(62, QStringLiteral("項目数が多すぎます。"));
+            return values;
+        },
+        false);
     file.CloseText();
 }
 
@@ -471,20 +534,38 @@ void restoreKindItems(const KindSpec &kind, HandoverContext &ctx, double shikuNo
         return;
     const int items = kind.timeCorrections && ctx.oldTag == u"H24" ? kH24MemoItems : int(kind.fields.size());
     QString header;
-    if (!file.FileReadItem(header)) {
+    const bool haveHeader = file.FileReadItem(header);
+    if (!haveHeader || file.LastItemQuoted() || !file.LastItemEndedLine() || !headerFits({header}, false)) {
         file.CloseText();
+        refuseLayout(kind, path);
         return;
     }
-    storeRows(kind, ctx, shikuNo, shiku, [&]() -> std::optional<QStringList> {
-        QStringList values;
-        for (int i = 0; i < items; ++i) {
-            QString item;
-            if (!file.FileReadItem(item))
-                failRead(QStringLiteral("ファイルにこれ以上データがありません。"));
-            values << RTrimBlanks(item);
-        }
-        return values;
-    });
+    // The items are read one by one, a quoted text across line ends; a lot's last item must end its line,
+    // else an H24 file read as H27 (or a text that split its line) would shift every later lot.
+    storeRows(
+        kind, ctx, shikuNo, shiku,
+        [&]() -> std::optional<QStringList> {
+            QStringList values;
+            for (int i = 0; i < items; ++i) {
+                QString item;
+                if (!file.FileReadItem(item)) {
+                    if (i == 0)
+                        return std::nullopt;
+                    throw LineFault(62, kNoMoreData);
+                }
+                values << RTrimBlanks(item);
+                const bool last = i + 1 == items;
+                if (file.LastItemEndedLine() && !last)
+                    throw LineFault(62, QStringLiteral("項目数が足りません。"));
+                if (last && !file.LastItemEndedLine()) {
+                    while (file.FileReadItem(item) && !file.LastItemEndedLine()) {
+                    }
+                    throw LineFault(62, QStringLiteral("項目数が多すぎます。"));
+                }
+            }
+            return values;
+        },
+        true);
     file.CloseText();
 }
 

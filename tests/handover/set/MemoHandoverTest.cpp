@@ -144,6 +144,34 @@ protected:
         listLots({{kA, true}, {kB, true}, {kC, false}}, {"1.5", "1200", "-0.5", "1300", "", ""});
     }
 
+    // Every row of the table in key order, each field as text: what a reader stored, without the file's bytes.
+    static QStringList tableRows(const QString &file, const char *table) {
+        QStringList rows;
+        Database db;
+        EXPECT_TRUE(DB_Open(db, file));
+        if (!db.IsOpen())
+            return rows;
+        Recordset rs = db.OpenRecordset(QString::fromUtf8(table), RecordsetType::Table);
+        rs.SetIndex("IDX1");
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                fields << rs.Field(i).name + "=" + rs.Value(i).toString();
+            rows << fields.join(";");
+        }
+        rs.Close();
+        DB_Close(db);
+        return rows;
+    }
+
+    // The memo reader of the screen in ctx.
+    void SI_03_rest_for(bool oldScreen) {
+        if (oldScreen)
+            SI_03_rest_txt(ctx, 7, ctx.shiku);
+        else
+            SI_03_rest(ctx, 7, ctx.shiku);
+    }
+
     QString dest, second;
     GridModel createList, restoreList;
     HandoverContext ctx;
@@ -179,17 +207,17 @@ TEST_F(MemoHandoverTest, MemoZipWritesTheTableAndAPlaceholderAndReadsBackByteFor
     DB_Close(db);
 }
 
-TEST_F(MemoHandoverTest, MemoOldLayoutKeepsTextsAsStoredAndReadsBackOnTheOldScreen) {
+TEST_F(MemoHandoverTest, MemoOldLayoutDropsLineEndsAndReadsBackOnTheOldScreen) {
     seedMemo(QStringLiteral("意見,その\r\n二"));
     ctx.zipCreate = false;
     ctx.oldScreen = true;
     QByteArray first;
     roundTrip(&SI_03_copy_txt, &SI_03_rest_txt, "007_m", false, first);
-    EXPECT_EQ(FromCp932(first),
-              QStringLiteral(
-                  "2\r\n"
-                  "7,\"東町\",\"A\",1,0,1000,900,1100,950,111.1,115.75,\"意見,その\r\n二\",1.5,1200,-0.5,1300,0,0\r\n"
-                  "7,\"東町\",\"B\",2,3,0,0,0,0,0,0,\"\",0,0,0,0,0,0\r\n"));
+    EXPECT_EQ(
+        FromCp932(first),
+        QStringLiteral("2\r\n"
+                       "7,\"東町\",\"A\",1,0,1000,900,1100,950,111.1,115.75,\"意見,その二\",1.5,1200,-0.5,1300,0,0\r\n"
+                       "7,\"東町\",\"B\",2,3,0,0,0,0,0,0,\"\",0,0,0,0,0,0\r\n"));
     // The copy in the work folder stays for the clean-up.
     EXPECT_TRUE(FileExists(LotWorkFolder() + "/007_m.txt"));
 }
@@ -302,7 +330,7 @@ TEST_F(MemoHandoverTest, ItemContentsOldLayoutRoundTrip) {
     ctx.oldScreen = true;
     QByteArray first;
     roundTrip(&SI_03k_copy_txt, &SI_03k_rest_txt, "007_k", false, first);
-    EXPECT_TRUE(FromCp932(first).contains("\"行1\r\n行2,続き\""));
+    EXPECT_TRUE(FromCp932(first).contains("\"行1行2,続き\""));
 }
 
 TEST_F(MemoHandoverTest, WriterRefusals) {
@@ -341,6 +369,192 @@ TEST_F(MemoHandoverTest, ShortAndLongLinesAskTheRetryPromptAndStoreNothingForThe
         rs.Close();
         DB_Close(db);
     }
+}
+
+// The texts no layout escapes: a quote before the separator, quotes elsewhere, line ends, a tab, both separators.
+const QString kTricky = QStringLiteral("前\"|後\",\"中\"間\r\n次\t末");
+// What each layout's writer makes of it (GuardBarText / GuardCommaText): the 2027 layout replaces the quote
+// before "|" and drops CR, LF and TAB; the old one replaces every quote and drops CR and LF.
+const QString kTricky2027 = QStringLiteral("前”|後\",\"中\"間次末");
+const QString kTrickyOld = QStringLiteral("前”|後”,”中”間次\t末");
+
+struct LayoutCase {
+    const char *name;
+    char kind;      // 'm', 's', 'k'
+    bool zip;       // 2027 layout, else old
+    bool oldScreen; // read by the old screen's item reader, else by the 2027 screen
+};
+
+TEST_F(MemoHandoverTest, EveryKindAndLayoutRoundTripsByteForByteWithTheQuoteGuard) {
+    const LayoutCase cases[] = {
+        {"m 2027", 'm', true, false},
+        {"m old, 2027 screen", 'm', false, false},
+        {"m old, old screen", 'm', false, true},
+        {"s 2027", 's', true, false},
+        {"s old, 2027 screen", 's', false, false},
+        {"s old, old screen", 's', false, true},
+        {"k 2027", 'k', true, false},
+        {"k old, 2027 screen", 'k', false, false},
+        {"k old, old screen", 'k', false, true},
+    };
+    putRow(memoDb(LotWorkFolder(), MemoPriceDb::M), MemoPriceDb::M, kA,
+           {{"今回標準価格A", 123456789.0}, {"率1", -0.25}, {"代表不動産鑑定士意見", kTricky}});
+    const QString s = memoDb(LotWorkFolder(), MemoPriceDb::S);
+    putRow(s, MemoPriceDb::S, kA, {{"行番号", 1.0}, {"行種別", kTricky}, {"行価格", 0.5}});
+    putRow(s, MemoPriceDb::S, kA, {{"行番号", 20.0}, {"行ランク", "\""}});
+    putRow(memoDb(LotWorkFolder(), MemoPriceDb::K), MemoPriceDb::K, kA, {{"第1項目", kTricky}, {"第10項目", "\"|\""}});
+    int folderNo = 10;
+    for (const LayoutCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        listLots({{kA, true}, {kB, true}, {kC, false}}, {"2.5", "1000", "", "", "0.125", "7"});
+        second = path(QStringLiteral("data/%1").arg(++folderNo, 4, 10, QLatin1Char('0')));
+        QDir().mkpath(second);
+        makeRegister(second, {kA, kB, kC});
+        ctx.zipCreate = c.zip;
+        ctx.zipRestore = c.zip;
+        ctx.oldScreen = c.oldScreen;
+        WriteFn write = c.kind == 'm'   ? (c.zip ? &SI_03_copy : &SI_03_copy_txt)
+                        : c.kind == 's' ? (c.zip ? &SI_03s_copy : &SI_03s_copy_txt)
+                                        : (c.zip ? &SI_03k_copy : &SI_03k_copy_txt);
+        WriteFn read = c.kind == 'm'   ? (c.oldScreen ? &SI_03_rest_txt : &SI_03_rest)
+                       : c.kind == 's' ? (c.oldScreen ? &SI_03s_rest_txt : &SI_03s_rest)
+                                       : (c.oldScreen ? &SI_03k_rest_txt : &SI_03k_rest);
+        const QString base = QStringLiteral("007_") + QChar(c.kind);
+        MsgBoxResponder boxes; // no message is expected
+        QByteArray first;
+        roundTrip(write, read, base, c.zip, first);
+        EXPECT_TRUE(boxes.calls().empty());
+        const QString text = FromCp932(first);
+        const QString guarded = c.zip ? kTricky2027 : kTrickyOld;
+        EXPECT_TRUE(text.contains("\"" + guarded + "\"")) << text.toStdString();
+        // The reader stored the guarded text, and nothing for the unticked lot.
+        const MemoPriceDb db = c.kind == 'm' ? MemoPriceDb::M : c.kind == 's' ? MemoPriceDb::S : MemoPriceDb::K;
+        const QStringList rows = tableRows(memoDb(second, db), "主テーブル");
+        ASSERT_EQ(rows.size(), c.kind == 's' ? 40 : 2);
+        EXPECT_TRUE(rows[0].contains("=" + guarded + ";") || rows[0].endsWith("=" + guarded));
+        EXPECT_FALSE(rows.join("\n").contains("標準宅地番号=C;"));
+        if (c.kind == 'm') {
+            EXPECT_TRUE(rows[0].contains("今回標準価格A=123456789;"));
+            const QStringList rates = tableRows(second + "/SI_OPT_006.MDB", "サブテーブル");
+            ASSERT_EQ(rates.size(), 2);
+            EXPECT_TRUE(rates[0].contains("時点修正率1=2.5")) << rates[0].toStdString();
+            EXPECT_TRUE(rates[0].contains("時点修正率3=0.125"));
+        }
+    }
+}
+
+TEST_F(MemoHandoverTest, AnotherLayoutIsRefusedWithItsMessageAndStoresNothing) {
+    const QByteArray bar =
+        ToCp932(QStringLiteral("\"SI2027\"|1\r\n7|\"東町\"|\"A\"|1|0|5|0|0|0|0|0|\"\"|0|0|0|0|0|0\r\n"));
+    const QByteArray comma = ToCp932(QStringLiteral("1\r\n7,\"東町\",\"A\",1,0,5,0,0,0,0,0,\"\",0,0,0,0,0,0\r\n"));
+    const QByteArray registerText = ToCp932(QStringLiteral("\"H27\",1\r\n7,\"東町\",\"A\",1,0\r\n"));
+    struct Case {
+        const char *name;
+        QByteArray text;
+        bool zip, oldScreen;
+    } const cases[] = {
+        {"2027 text read as TXT", bar, false, false},      {"old text inside the archive", comma, true, false},
+        {"2027 text on the old screen", bar, false, true}, {"a register text", registerText, false, true},
+        {"an empty file", QByteArray(), false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile("ZIPSRC/007_m.txt", c.text);
+        if (c.zip)
+            ASSERT_TRUE(
+                WriteZipArchive(dest + "/007_m.zip", {{"007_m.txt", path("ZIPSRC/007_m.txt"), {}}}, DbPassword2())
+                    .ok());
+        else
+            writeFile("dest/007_m.txt", c.text);
+        ctx.zipRestore = c.zip;
+        ctx.oldScreen = c.oldScreen;
+        tickRestoreRows({true});
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "メモ価格の形式が違うため読込めません。");
+        SI_03_rest_for(c.oldScreen);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(tableRows(memoDb(LotWorkFolder(), MemoPriceDb::M), "主テーブル").isEmpty());
+    }
+}
+
+TEST_F(MemoHandoverTest, ABadLineSkipsOnlyItsLotAndTheNextLinesKeepTheirRows) {
+    // Row 1's line is short (old screen: its items end early) or long, row 2's is sound: OK at the prompt goes
+    // on, and row 2 still gets line 2, not the rest of line 1.
+    const QString good = QStringLiteral("7,\"東町\",\"B\",2,3,22,0,0,0,0,0,\"良\",0,0,0,0,0,0\r\n");
+    const QString shortLine = QStringLiteral("7,\"東町\",\"A\",1,0,11\r\n");
+    const QString longLine = QStringLiteral("7,\"東町\",\"A\",1,0,11,0,0,0,0,0,\"長\",0,0,0,0,0,0,99\r\n");
+    struct Case {
+        const char *name;
+        QString bad;
+        bool oldScreen;
+        const char *oldTag;
+    } const cases[] = {
+        {"short, 2027 screen", shortLine, false, "H27"},
+        {"long, 2027 screen", longLine, false, "H27"},
+        {"short, old screen", shortLine, true, "H27"},
+        {"long, old screen", longLine, true, "H27"},
+        {"H27 lines read as H24", QStringLiteral("7,\"東町\",\"A\",1,0,11,0,0,0,0,0,\"a\",0,0,0,0,0,0\r\n"), true,
+         "H24"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString goodLine = good;
+        if (QByteArray(c.oldTag) == "H24")
+            goodLine = QStringLiteral("7,\"東町\",\"B\",2,3,22,0,0,0,0,0,\"良\"\r\n");
+        writeFile("dest/007_m.txt", ToCp932("2\r\n" + c.bad + goodLine));
+        ctx.zipRestore = false;
+        ctx.oldScreen = c.oldScreen;
+        ctx.oldTag = QString::fromLatin1(c.oldTag);
+        tickRestoreRows({true, true});
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "継続しますか？");
+        SI_03_rest_for(c.oldScreen);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("オープンエラー"));
+        const QStringList rows = tableRows(memoDb(LotWorkFolder(), MemoPriceDb::M), "主テーブル");
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows[0].contains("標準宅地番号=B;"));
+        EXPECT_TRUE(rows[0].contains("今回標準価格A=22;"));
+    }
+}
+
+TEST_F(MemoHandoverTest, AReferenceLotIsOneUnitAndTheOldReaderStopsOnceAtTheEnd) {
+    // Lot A's 20th line has a price that is no number: none of its 20 rows is stored; lot B's are.
+    QString text = QStringLiteral("40\r\n");
+    for (const LotKey &k : {kA, kB})
+        for (int n = 1; n <= 20; ++n)
+            text += QStringLiteral("7,\"東町\",\"%1\",%2,%3,%4,\"\",0,\"\",0,\"\",\"\",0,0,%5,\"\"\r\n")
+                        .arg(k.lotNo)
+                        .arg(k.lotNo1)
+                        .arg(k.lotNo2)
+                        .arg(n)
+                        .arg(k.lotNo == u"A" && n == 20 ? QStringLiteral("x") : QString::number(n * 10));
+    writeFile("dest/007_s.txt", ToCp932(text));
+    ctx.oldScreen = true;
+    // A third row has no lines left: the old reader asks once and ends.
+    tickRestoreRows({true, true, true});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "型が一致しません。").answer(vbOK, "ファイルにこれ以上データがありません。");
+    SI_03s_rest_txt(ctx, 7, ctx.shiku);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    const QStringList rows = tableRows(memoDb(LotWorkFolder(), MemoPriceDb::S), "主テーブル");
+    ASSERT_EQ(rows.size(), 20);
+    EXPECT_TRUE(rows[0].contains("標準宅地番号=B;"));
+    EXPECT_TRUE(rows[19].contains("行価格=200;"));
+}
+
+TEST_F(MemoHandoverTest, AWrongArchivePasswordAsksAndStoresNothing) {
+    writeFile("ZIPSRC/007_m.txt", ToCp932(QStringLiteral("\"SI2027\"|1\r\n"
+                                                         "7|\"東町\"|\"A\"|1|0|5|0|0|0|0|0|\"\"|0|0|0|0|0|0\r\n")));
+    ASSERT_TRUE(
+        WriteZipArchive(dest + "/007_m.zip", {{"007_m.txt", path("ZIPSRC/007_m.txt"), {}}}, "not-the-password").ok());
+    tickRestoreRows({true});
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel, "継続しますか？").answer(vbOK, "]が開けません。");
+    SI_03_rest(ctx, 7, ctx.shiku);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(tableRows(memoDb(LotWorkFolder(), MemoPriceDb::M), "主テーブル").isEmpty());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // refusal of an Access data-set file on writing and its reading on import.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
@@ -15,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/ForeignMdb.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RateListDb.h"
 #include "storage/RegisterDb.h"
@@ -64,7 +66,9 @@ protected:
     }
 
     QString workDb(const QString &name) const { return work + "/" + name; }
-    QString setDb(const QString &suffix) const { return memo + "/data/0003/PN_007" + suffix; }
+    QString setDb(const QString &suffix) const {
+        return memo + QStringLiteral("/data/%1/PN_007").arg(Pnote().glPnoteFileNo, 4, 10, QLatin1Char('0')) + suffix;
+    }
 
     void seedWorkFile() {
         Database made;
@@ -125,6 +129,35 @@ protected:
         rs.Close();
         DB_Close(db);
         return n;
+    }
+
+    // Every row of the table in key order, each field as name=value: rows compared across files. The copy takes
+    // a null number as 0 and a null text as empty (Nz_Num, Nz_Str), so they are shown so here.
+    static QStringList tableRows(const QString &file, const char *table) {
+        QStringList rows;
+        Database db;
+        EXPECT_TRUE(DB_Open(db, file));
+        if (!db.IsOpen())
+            return rows;
+        Recordset rs = db.OpenRecordset(QString::fromUtf8(table), RecordsetType::Table);
+        rs.SetIndex("IDX1");
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                fields << rs.Field(i).name + "=" +
+                              (rs.Field(i).type == DbType::Text || rs.Field(i).type == DbType::Memo
+                                   ? Nz_Str(rs.Value(i))
+                                   : CStr(Nz_Num(rs.Value(i))));
+            rows << fields.join(";");
+        }
+        rs.Close();
+        DB_Close(db);
+        return rows;
+    }
+
+    static QByteArray bytesOf(const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QString memo, work;
@@ -232,6 +265,65 @@ TEST_F(PnoteTransferTest, FileNamesOfTheDataSet) {
     EXPECT_EQ(PnoteDataSetFolder("M", 0), AddBackslash("M") + "data\\0000");
     EXPECT_EQ(PnoteDataSetFile("M", 12, 7, "_H.MDB"), AddBackslash("M") + "data\\0012\\PN_007_H.MDB");
     EXPECT_EQ(PnoteDataSetFile("M", 12, 1234, "_K.MDB"), AddBackslash("M") + "data\\0012\\PN_1234_K.MDB");
+}
+
+TEST_F(PnoteTransferTest, TransferAndImportBackGiveTheSameRowsInEveryTable) {
+    seedWorkFile();
+    // Fields of every type the register has, and texts no exchange text could carry.
+    test::InsertRow(workDb("SI_007_K.MDB"), "主テーブル", {{"第5項目", "一行目\r\n二行目\t\"引用\"|,"}}, &kB);
+    PN_02_OUT(ctx);
+    PN_03_OUT(ctx);
+    const QString original = work;
+    work = path("data/0002");
+    QDir().mkpath(work);
+    ctx.workFolder = work;
+    ctx.restoreList = &results;
+    resultRows({kA, kB});
+    PN_02_IN(ctx);
+    PN_03_IN(ctx);
+    const struct {
+        const char *file;
+        const char *table;
+    } tables[] = {{"SI_007_H.MDB", "主テーブル"},
+                  {"SI_007_H.MDB", "サブテーブル"},
+                  {"SI_007_M.MDB", "主テーブル"},
+                  {"SI_007_S.MDB", "主テーブル"},
+                  {"SI_007_K.MDB", "主テーブル"}};
+    for (const auto &t : tables) {
+        SCOPED_TRACE(std::string(t.file) + " " + t.table);
+        QStringList before = tableRows(original + "/" + t.file, t.table);
+        // Reference rows beyond 20 never travel.
+        before.removeIf([](const QString &row) { return row.contains(";行番号=21;"); });
+        const QStringList after = tableRows(work + "/" + t.file, t.table);
+        EXPECT_EQ(after.join("\n").toStdString(), before.join("\n").toStdString());
+        EXPECT_FALSE(after.isEmpty());
+    }
+}
+
+TEST_F(PnoteTransferTest, EveryKindRefusesAnAccessDataSetFileAndLeavesItByteForByte) {
+    for (const char *suffix : {"_H.MDB", "_M.MDB", "_S.MDB", "_K.MDB"}) {
+        SCOPED_TRACE(suffix);
+        // A data set of its own each time.
+        ++Pnote().glPnoteFileNo;
+        QDir().mkpath(QFileInfo(setDb(suffix)).path());
+        if (!FileExists(workDb(RegisterDbFileName(7))))
+            seedWorkFile();
+        ASSERT_TRUE(QFile::copy(kAccessFixture, setDb(suffix)));
+        const QByteArray before = bytesOf(setDb(suffix));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "メモ価格集計システムのデータベースには書き込めません。");
+        PN_02_OUT(ctx);
+        PN_03_OUT(ctx);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(bytesOf(setDb(suffix)), before);
+        // The other kinds are still written in this program's format.
+        for (const char *other : {"_H.MDB", "_M.MDB", "_S.MDB", "_K.MDB"})
+            if (QByteArray(other) != suffix) {
+                ASSERT_TRUE(FileExists(setDb(other))) << other;
+                EXPECT_TRUE(Database::IsPlainSqliteFile(setDb(other))) << other;
+            }
+    }
 }
 
 } // namespace

@@ -562,8 +562,8 @@ void SI_FD_2027_PNOTE::NumberFocused(int index) {
     else
         LotMaster_FillList(m_listBox, m_listPath);
     const int t = SI_ListInNo(index);
-    int width = (t >= 0 ? ImText1[size_t(t)]->width() : 0) + TwipsToPixels(800);
-    width = std::min(width, TwipsToPixels(3200));
+    const int textWidth = t >= 0 ? ImText1[size_t(t)]->width() : 0;
+    const int width = textWidth > TwipsToPixels(3200) ? TwipsToPixels(3200) : textWidth + TwipsToPixels(800);
     List1->setGeometry(TwipsToPixels(11000) - width, TwipsToPixels(800), width, TwipsToPixels(6000));
     List1->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(VbColor(kListColor).name()));
     List1->show();
