@@ -15,9 +15,9 @@
 #include "common/TextFile.h"
 #include "exchange/FieldText.h"
 #include "grid/GridModel.h"
-#include "handover/set/HandoverPacking.h"
 #include "handover/set/HandoverContext.h"
 #include "handover/set/HandoverKinds.h"
+#include "handover/set/HandoverPacking.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/DbError.h"
@@ -266,7 +266,13 @@ void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
                     if (!rs.IsOpen())
                         rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
                     const bool found = kind.linesPerLot > 1 ? SeekLot(rs, key, {double(n)}) : SeekLot(rs, key);
-                    writeLine(file, lineValues(kind, ctx, found ? &rs : nullptr, key, r, n).mid(0, kind.timeCorrections && !zip && ctx.oldScreen && ctx.oldTag == QLatin1String("H24") ? kH24MemoItems : -1), zip);
+                    writeLine(
+                        file,
+                        lineValues(kind, ctx, found ? &rs : nullptr, key, r, n)
+                            .mid(0, kind.timeCorrections && !zip && ctx.oldScreen && ctx.oldTag == QLatin1String("H24")
+                                        ? kH24MemoItems
+                                        : -1),
+                        zip);
                 });
             }
             ctx.Meter(++done, ticked);

@@ -39,6 +39,8 @@ const LotKey kB{7, QStringLiteral("東町"), QStringLiteral("B"), 2, 3};
 const LotKey kC{7, QStringLiteral("東町"), QStringLiteral("C"), 3, 0};
 const char *const kSuffixes[4] = {"_h", "_m", "_s", "_k"};
 
+using Boxes = std::vector<std::pair<int, QString>>;
+
 QByteArray bytesOf(const QString &p) {
     QFile f(p);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -47,8 +49,8 @@ QByteArray bytesOf(const QString &p) {
 struct Layout {
     const char *name;
     bool oldScreen;
-    bool zip;   // 2027 screen: the Zip options
-    bool h24;   // old screen: H24形式
+    bool zip; // 2027 screen: the Zip options
+    bool h24; // old screen: H24形式
 };
 
 class HandoverSetRoundTripTest : public test::LotTestEnv {
@@ -89,9 +91,10 @@ protected:
                 const RegisterHandoverItem &it = table[size_t(p - 1)];
                 if (it.table == HandoverItemTable::SubKey || (p <= 6 && p != 3))
                     continue;
-                const QVariant v = it.kind == HandoverItemKind::Number
-                                       ? QVariant(p == 163 ? 1.0 : p + n * 0.25)
-                                       : QVariant(key.lotNo + U("項目") + QString::number(p) + (p == 16 ? U("|一,二") : U("")));
+                const QVariant v =
+                    it.kind == HandoverItemKind::Number
+                        ? QVariant(p == 163 ? 1.0 : p + n * 0.25)
+                        : QVariant(key.lotNo + U("項目") + QString::number(p) + (p == 16 ? U("|一,二") : U("")));
                 (it.table == HandoverItemTable::Sub ? sub : main).SetValue(QString::fromUtf16(it.field), v);
             }
             main.Update();
@@ -249,6 +252,50 @@ protected:
         return texts;
     }
 
+    // Packs the archive's entries again under another password.
+    static void repack(const QString &archive, const QString &password) {
+        QStringList names;
+        ASSERT_TRUE(ListZipEntries(archive, names).ok());
+        std::vector<ZipSourceEntry> entries;
+        for (const QString &name : names) {
+            QByteArray data;
+            ASSERT_TRUE(ReadZipEntry(archive, name, DbPassword2(), data).ok());
+            entries.push_back({name, QString(), data});
+        }
+        ASSERT_TRUE(QFile::remove(archive));
+        ASSERT_TRUE(WriteZipArchive(archive, entries, password).ok());
+    }
+    // Takes one entry out of the archive.
+    static void dropEntry(const QString &archive, const QString &entry) {
+        QStringList names;
+        ASSERT_TRUE(ListZipEntries(archive, names).ok());
+        std::vector<ZipSourceEntry> entries;
+        for (const QString &name : names) {
+            QByteArray data;
+            ASSERT_TRUE(ReadZipEntry(archive, name, DbPassword2(), data).ok());
+            if (name != entry)
+                entries.push_back({name, QString(), data});
+        }
+        ASSERT_TRUE(QFile::remove(archive));
+        ASSERT_TRUE(WriteZipArchive(archive, entries, DbPassword2()).ok());
+    }
+    // The files of the open work folder.
+    static QStringList workFiles() { return QDir(LotWorkFolder()).entryList(QDir::Files, QDir::Name); }
+    // A restore screen of the layout on `source`, listed.
+    HandoverScreen *listed(const Layout &l, const QString &source, MsgBoxResponder &boxes) {
+        HandoverScreen *s = openScreen(l);
+        if (!l.oldScreen)
+            s->Opt[l.zip ? 0 : 1]->setChecked(true);
+        s->FD_Path[0]->setText(source);
+        s->ssCmdMenu[0]->click();
+        if (l.oldScreen) {
+            s->CSCmdBtn1[2]->click();
+            s->CSCmdBtn1[6]->click();
+        }
+        EXPECT_TRUE(boxes.allAnswered());
+        return s;
+    }
+
     double stored(const QString &file, const char *table, const LotKey &key, const char *field) {
         Database db;
         EXPECT_TRUE(DB_Open(db, LotFilePath(file)));
@@ -282,7 +329,8 @@ TEST_F(HandoverSetRoundTripTest, EachLayoutWritesTheSameSetAfterARestoreIntoAnEm
         const QStringList lines = registerText.split(U("\r\n"));
         ASSERT_EQ(lines.size(), 5) << registerText.toStdString(); // header, three lots, the empty end
         const QString sep = l.zip ? U("|") : U(",");
-        EXPECT_TRUE(lines[1].startsWith(QStringList({U("7"), U("\"東町\""), U("142.25"), U("\"A\""), U("1"), U("0")}).join(sep)))
+        EXPECT_TRUE(lines[1].startsWith(
+            QStringList({U("7"), U("\"東町\""), U("142.25"), U("\"A\""), U("1"), U("0")}).join(sep)))
             << lines[1].toStdString();
         EXPECT_FALSE(written.at(U("GenkyoMap.txt")).isEmpty());
         // An H24 memo lot has no time corrections: its reader takes 12 items per lot.
@@ -303,6 +351,157 @@ TEST_F(HandoverSetRoundTripTest, EachLayoutWritesTheSameSetAfterARestoreIntoAnEm
         }
         ++fileNo;
     }
+}
+
+TEST_F(HandoverSetRoundTripTest, WrongArchivePasswordRestoresNothing) {
+    const Layout zip{"2027 screen, Zip", false, true};
+    fillWorkFile();
+    const QString set = path(U("set"));
+    QDir().mkpath(set);
+    create(zip, set, false);
+    openWorkFile(2);
+    {
+        // Listing: each archive given up at its prompt, then the register text is missing.
+        MsgBoxResponder boxes;
+        HandoverScreen *s = listed(zip, set, boxes); // a good set first
+        ASSERT_EQ(s->restoreGrid.MaxRows(), 3);
+        for (const char *suffix : {"_h", "_m", "_s", "_k"})
+            repack(set + U("/007") + QString::fromLatin1(suffix) + U(".zip"), U("not-the-password"));
+        s->Check1[2]->click();
+        s->Check1[3]->click();
+        // The run: the register archive given up, so nothing to read; the other kinds have no register.
+        boxes.answer(vbOK, U("データを取込します。"))
+            .answer(vbCancel, U(" 継続しますか？"))
+            .answer(vbOK, U("007_H.txt]が開けません。"))
+            .answer(vbOK, U("東町の標準宅地調書が未入力なのでメモ価格を読込み出来ません！"))
+            .answer(vbOK, U("東町の標準宅地調書が未入力なので参考価格を読込み出来ません！"))
+            .answer(vbOK, U("東町の標準宅地調書が未入力なので項目内容を読込み出来ません！"))
+            .answer(vbOK, U("取込を完了しました！"));
+        s->CSCmdBtn1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
+        s->close();
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U(" 継続しますか？"))
+            .answer(vbCancel, U(" 継続しますか？"))
+            .answer(vbOK, U("指定したドライブには標準宅地調書ファイルが存在しません。"));
+        HandoverScreen *s = listed(zip, set, boxes);
+        EXPECT_EQ(s->restoreGrid.MaxRows(), 0);
+    }
+    EXPECT_EQ(workFiles(), QStringList());
+}
+
+TEST_F(HandoverSetRoundTripTest, MissingDrawingBackupLeavesTheDrawingsAlone) {
+    const Layout zip{"2027 screen, Zip", false, true};
+    const Layout old{"old screen, H27", true, false};
+    const QString noBackup = U("には現況図のバックアップファイルは存在しないか、１枚目のディスクではありません！");
+    const struct {
+        const char *name;
+        Layout layout;
+        bool volumeGone; // written with drawings, then the first volume taken away
+        Boxes drawingBoxes;
+    } cases[] = {
+        {"2027 set without drawings", zip, false, {{vbOK, AddBackslash(path(U("ZIP"))) + noBackup}}},
+        {"old set without drawings", old, false, {{vbOK, U("/set3/") + noBackup}}},
+        {"2027 set without its volume", zip, true, {{vbCancel, U("ディスクがセットされていません！ 継続しますか？")}}},
+        {"old set without its volume",
+         old,
+         true,
+         {{vbOK, U("1枚目のディスクをセットして")}, {vbCancel, U("ディスクがセットされていません！ 継続しますか？")}}},
+    };
+    fillWorkFile();
+    long fileNo = 2;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Layout &l = c.layout;
+        openWorkFile(1);
+        const QString set = path(QStringLiteral("set%1").arg(fileNo));
+        QDir().mkpath(set);
+        create(l, set, c.volumeGone);
+        if (c.volumeGone && l.oldScreen)
+            ASSERT_TRUE(QFile::remove(set + U("/Qv_Si_Pic_Bk.000")));
+        if (c.volumeGone && !l.oldScreen)
+            dropEntry(set + U("/007_h.zip"), U("Qv_Si_Pic_Bk.000"));
+        // A drawing list an earlier run left in the drawing work folder is not the set's.
+        writeFile(U("TMP/GenkyoMap.txt"), "\"SI2027\"|1\r\n7|\"東町\"|\"A\"|1|0\r\n");
+        openWorkFile(fileNo++);
+        MsgBoxResponder boxes;
+        HandoverScreen *s = listed(l, set, boxes);
+        ASSERT_EQ(s->restoreGrid.MaxRows(), 3);
+        s->Check1[4]->click();
+        boxes.answer(vbOK, l.oldScreen ? U("から取込します。") : U("データを取込します。"));
+        for (const auto &[answer, text] : c.drawingBoxes)
+            boxes.answer(answer, text);
+        boxes.answer(vbOK, U("取込を完了しました！"));
+        s->CSCmdBtn1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        // The register and memo prices came; no drawing database was made and no picture came.
+        EXPECT_EQ(stored(MemoPriceDbFileName(7, MemoPriceDb::M), "主テーブル", kA, "今回標準価格A"), 1000);
+        EXPECT_FALSE(workFiles().contains(U("GenkyoMap.MDB")));
+        EXPECT_FALSE(workFiles().contains(U("a1.jpg")));
+        s->close();
+    }
+}
+
+TEST_F(HandoverSetRoundTripTest, SetOfAnotherLayoutIsNotRead) {
+    const Layout zip{"2027 screen, Zip", false, true};
+    const Layout txt{"2027 screen, TXT", false, false};
+    const Layout old{"old screen, H27", true, false};
+    fillWorkFile();
+    const QString zipSet = path(U("zipset"));
+    const QString txtSet = path(U("txtset"));
+    QDir().mkpath(zipSet);
+    QDir().mkpath(txtSet);
+    create(zip, zipSet, false);
+    create(txt, txtSet, false);
+    // The 2027 register text where the old screen looks for its own.
+    const QString foreign = path(U("foreign"));
+    QDir().mkpath(foreign);
+    QByteArray text;
+    ASSERT_TRUE(ReadZipEntry(zipSet + U("/007_h.zip"), U("007_h.txt"), DbPassword2(), text).ok());
+    writeFile(U("foreign/007_h.txt"), text);
+    openWorkFile(2);
+
+    const struct {
+        const char *name;
+        Layout layout;
+        QString source;
+        QString message; // empty: none
+    } cases[] = {
+        {"Zip option on a text set", zip, txtSet,
+         U("指定先には[") + AddBackslash(txtSet) +
+             U("007_h.zip]が存在しません。『参照』ﾎﾞﾀﾝを押して読込元を指定してください。")},
+        {"TXT option on a Zip set", txt, zipSet,
+         U("指定先には[") + AddBackslash(zipSet) + U("007_H.txt]が存在しません。")},
+        {"old screen on a 2027 text", old, foreign, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgBoxResponder boxes;
+        if (!c.message.isEmpty())
+            boxes.answer(vbOK, c.message);
+        HandoverScreen *s = listed(c.layout, c.source, boxes);
+        EXPECT_EQ(s->restoreGrid.MaxRows(), 0);
+        boxes.answer(vbOK, U("取り込みたい標準宅地を選択して下さい！"));
+        s->CSCmdBtn1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        s->close();
+    }
+
+    // Listed from the Zip set, run on a folder that holds the text set only: each kind is said missing.
+    MsgBoxResponder boxes;
+    HandoverScreen *s = listed(zip, zipSet, boxes);
+    ASSERT_EQ(s->restoreGrid.MaxRows(), 3);
+    s->FD_Path[0]->setText(txtSet);
+    boxes.answer(vbOK, U("データを取込します。"))
+        .answer(vbOK, U("東町の標準宅地調書のデータは存在しませんでした。"))
+        .answer(vbOK, U("東町の標準宅地調書が未入力なのでメモ価格を読込み出来ません！"))
+        .answer(vbOK, U("取込を完了しました！"));
+    s->CSCmdBtn1[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(workFiles(), QStringList());
 }
 
 } // namespace doza::set_round_trip
