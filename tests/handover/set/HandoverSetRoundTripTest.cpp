@@ -205,21 +205,10 @@ protected:
 
     // Lists the set of `source` on the restore panel and reads it into the open work file, every row ticked.
     void restore(const Layout &l, const QString &source, bool drawings = true) {
-        HandoverScreen *s = openScreen(l);
-        if (!l.oldScreen)
-            s->Opt[l.zip ? 0 : 1]->setChecked(true);
-        tickKinds(s, drawings);
-        s->FD_Path[0]->setText(source);
-        {
-            MsgBoxResponder none;
-            s->ssCmdMenu[0]->click();
-            if (l.oldScreen) {
-                s->CSCmdBtn1[2]->click(); // 表示
-                s->CSCmdBtn1[6]->click(); // 全ON
-            }
-        }
-        ASSERT_EQ(s->restoreGrid.MaxRows(), 3);
         MsgBoxResponder boxes;
+        HandoverScreen *s = listed(l, source, boxes);
+        ASSERT_EQ(s->restoreGrid.MaxRows(), 3);
+        tickKinds(s, drawings);
         if (l.oldScreen)
             boxes.answer(vbOK, AddBackslash(source) + U("から取込します。\r\nよろしいですか？"));
         else
@@ -252,36 +241,23 @@ protected:
         return texts;
     }
 
-    // Packs the archive's entries again under another password.
-    static void repack(const QString &archive, const QString &password) {
+    // Packs the archive's entries again under the password, without the entry named `dropped`.
+    static void repack(const QString &archive, const QString &password, const QString &dropped = QString()) {
         QStringList names;
         ASSERT_TRUE(ListZipEntries(archive, names).ok());
         std::vector<ZipSourceEntry> entries;
         for (const QString &name : names) {
             QByteArray data;
             ASSERT_TRUE(ReadZipEntry(archive, name, DbPassword2(), data).ok());
-            entries.push_back({name, QString(), data});
+            if (name != dropped)
+                entries.push_back({name, QString(), data});
         }
         ASSERT_TRUE(QFile::remove(archive));
         ASSERT_TRUE(WriteZipArchive(archive, entries, password).ok());
     }
-    // Takes one entry out of the archive.
-    static void dropEntry(const QString &archive, const QString &entry) {
-        QStringList names;
-        ASSERT_TRUE(ListZipEntries(archive, names).ok());
-        std::vector<ZipSourceEntry> entries;
-        for (const QString &name : names) {
-            QByteArray data;
-            ASSERT_TRUE(ReadZipEntry(archive, name, DbPassword2(), data).ok());
-            if (name != entry)
-                entries.push_back({name, QString(), data});
-        }
-        ASSERT_TRUE(QFile::remove(archive));
-        ASSERT_TRUE(WriteZipArchive(archive, entries, DbPassword2()).ok());
-    }
     // The files of the open work folder.
     static QStringList workFiles() { return QDir(LotWorkFolder()).entryList(QDir::Files, QDir::Name); }
-    // A restore screen of the layout on `source`, listed.
+    // A restore screen of the layout on `source`, listed (the old screen's rows ticked by 全ON).
     HandoverScreen *listed(const Layout &l, const QString &source, MsgBoxResponder &boxes) {
         HandoverScreen *s = openScreen(l);
         if (!l.oldScreen)
@@ -289,8 +265,8 @@ protected:
         s->FD_Path[0]->setText(source);
         s->ssCmdMenu[0]->click();
         if (l.oldScreen) {
-            s->CSCmdBtn1[2]->click();
-            s->CSCmdBtn1[6]->click();
+            s->CSCmdBtn1[2]->click(); // 表示
+            s->CSCmdBtn1[6]->click(); // 全ON
         }
         EXPECT_TRUE(boxes.allAnswered());
         return s;
@@ -423,7 +399,7 @@ TEST_F(HandoverSetRoundTripTest, MissingDrawingBackupLeavesTheDrawingsAlone) {
         if (c.volumeGone && l.oldScreen)
             ASSERT_TRUE(QFile::remove(set + U("/Qv_Si_Pic_Bk.000")));
         if (c.volumeGone && !l.oldScreen)
-            dropEntry(set + U("/007_h.zip"), U("Qv_Si_Pic_Bk.000"));
+            repack(set + U("/007_h.zip"), DbPassword2(), U("Qv_Si_Pic_Bk.000"));
         // A drawing list an earlier run left in the drawing work folder is not the set's.
         writeFile(U("TMP/GenkyoMap.txt"), "\"SI2027\"|1\r\n7|\"東町\"|\"A\"|1|0\r\n");
         openWorkFile(fileNo++);
