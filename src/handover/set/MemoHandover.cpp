@@ -278,7 +278,13 @@ void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
                     if (!rs.IsOpen())
                         rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
                     const bool found = kind.linesPerLot > 1 ? SeekLot(rs, key, {double(n)}) : SeekLot(rs, key);
-                    writeLine(file, lineValues(kind, ctx, found ? &rs : nullptr, key, r, n), zip);
+                    writeLine(
+                        file,
+                        lineValues(kind, ctx, found ? &rs : nullptr, key, r, n)
+                            .mid(0, kind.timeCorrections && !zip && ctx.oldScreen && ctx.oldTag == QLatin1String("H24")
+                                        ? kH24MemoItems
+                                        : -1),
+                        zip);
                 });
             }
             ctx.Meter(++done, ticked);

@@ -264,7 +264,7 @@ TEST_F(SI_FD_2027Test, RunChecksSpeakThroughTheScreenAndRestoreCleansTheMemoScre
     ASSERT_EQ(screen->restoreGrid.MaxRows(), 1);
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("データを取込します。"))
-        .answer(vbOK, U("東町の標準宅地調書が未入力なのでメモ価格を読込み出来ません！"))
+        .answer(vbOK, U("東町のメモ価格のデータは存在しませんでした。"))
         .answer(vbOK, U("取込を完了しました！"));
     screen->CSCmdBtn1[1]->click();
     EXPECT_TRUE(boxes.allAnswered());
