@@ -46,7 +46,7 @@ const char *const kCreateHeads[kCreateCols - 1] = {"整理番号",
                                                    "Ａ／Ｂ(%)",
                                                    "Ｃ／Ｄ(%)",
                                                    "備　考"};
-const double kCreateWidths[kCreateCols - 1] = {5, 8, 4, 4, 8, 8, 16, 10, 6, 8, 6, 8, 6, 8, 10, 10, 10, 10, 6, 6, 20};
+const double kCreateWidths[kCreateCols - 1] = {5, 8, 4, 4, 8, 8, 18, 10, 6, 8, 6, 8, 6, 8, 10, 10, 10, 10, 6, 6, 20};
 
 // Create-list columns that hold numbers (right-aligned).
 bool createNumberCol(int c) {
