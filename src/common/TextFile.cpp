@@ -509,6 +509,7 @@ bool ClsTextFile::readItem(QString &item) {
         // Only a comma just before the end announces one more (empty) item.
         const bool announced = m_itemAfterComma;
         m_itemAfterComma = false;
+        m_lastItemEndedLine = true;
         return announced;
     }
     if (c == u'"') {
@@ -534,6 +535,7 @@ bool ClsTextFile::readItem(QString &item) {
         item = unmarkItem(RTrimBlanks(item));
     }
     m_itemAfterComma = c == u',';
+    m_lastItemEndedLine = c != u',';
     if (c == u',') {
         r.skip();
     } else if (c == u'\r') {

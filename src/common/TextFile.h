@@ -94,6 +94,8 @@ public:
     bool FileReadItem(QString &item);
     // Whether the last item FileReadItem took stood between double quotes (a text, not a number).
     bool LastItemQuoted() const { return m_lastItemQuoted; }
+    // Whether the last item FileReadItem took ended its line (or the file) rather than at a comma.
+    bool LastItemEndedLine() const { return m_lastItemEndedLine; }
 
     bool FileWrite(const TableRecord &obTFmt);
     bool FileTitleWrite(const TableRecord &obTFmt);
@@ -124,6 +126,7 @@ private:
     std::vector<std::unique_ptr<OpenFile>> m_abandoned;
     bool m_itemAfterComma = false;
     bool m_lastItemQuoted = false;
+    bool m_lastItemEndedLine = false;
 };
 
 // The open file behind a file number, for callers that write to it themselves; nullptr when none.
