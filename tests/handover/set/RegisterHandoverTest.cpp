@@ -894,14 +894,17 @@ TEST_F(RegisterDrawingHandoverTest, VolumesOfTheSetAreRestoredWithoutAskingForDi
         ch = char(x >> 24);
     }
     writeFile(QStringLiteral("data/0001/a1.jpg"), noise);
-    const DrawingDiskFree previous = SetDrawingDiskFreeForTests([](const QString &) { return 33000.0; });
+    struct DiskFree {
+        DrawingDiskFree previous = SetDrawingDiskFreeForTests([](const QString &) { return 33000.0; });
+        ~DiskFree() { SetDrawingDiskFreeForTests(previous); }
+    };
     {
+        DiskFree small;
         MsgBoxResponder box;
         box.answer(vbOK, U("2枚目")).answer(vbOK, U("3枚目"));
         create2027({a, b});
         EXPECT_TRUE(box.allAnswered());
     }
-    SetDrawingDiskFreeForTests(previous);
     QStringList names;
     ASSERT_TRUE(ListZipEntries(path("fd/007_h.zip"), names).ok());
     EXPECT_TRUE(names.contains(QStringLiteral("Qv_Si_Pic_Bk.002")));
