@@ -918,4 +918,53 @@ TEST_F(RegisterDrawingHandoverTest, VolumesOfTheSetAreRestoredWithoutAskingForDi
     EXPECT_EQ(drawingRows(), expectedRows);
 }
 
+TEST_F(RegisterDrawingHandoverTest, QuoteAndLineBreakOfADrawingText) {
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+        db.Execute(U("UPDATE T_HYOTAKU SET F_SYOZAI = '東町\"1\",\r\n番'"));
+        DB_Close(db);
+    }
+    const struct {
+        const char *name;
+        bool oldLayout;
+        const char *arrives;
+    } cases[] = {
+        // The old list doubles a quote inside a text and keeps the line break between its quotes.
+        {"old layout", true, "東町\"1\",\r\n番"},
+        // The 2027 list drops the line break; a quote not directly before "|" stays.
+        {"2027", false, "東町\"1\",番"},
+    };
+    long fileNo = 2;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        openWorkFile(1);
+        ctx.oldScreen = k.oldLayout;
+        if (k.oldLayout) {
+            tickCreate({a, b});
+            MsgBoxResponder box;
+            box.answer(vbOK, U("2件のデータを複写しました。"));
+            SI_02h_copy_txt(ctx, 7, U("東町"));
+        } else {
+            create2027({a, b});
+        }
+        openWorkFile(fileNo++);
+        tickRestore({true, true});
+        MsgBoxResponder box;
+        if (k.oldLayout) {
+            box.answer(vbOK, U("1枚目のディスクをセットして"));
+            double no = 7;
+            QString name = U("東町");
+            SI_02h_rest_txt(ctx, no, name);
+        } else {
+            restore(true);
+        }
+        EXPECT_TRUE(box.allAnswered());
+        QStringList rows = drawingRows();
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].section(u'|', 3, 3), U(k.arrives));
+        EXPECT_EQ(rows[1], expectedRows[1]);
+    }
+}
+
 } // namespace doza::test
