@@ -1,17 +1,17 @@
 #include "cases/drawingbackup/DrawingStaging.h"
 
-#include <QGuiApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include "cases/drawingbackup/DrawingBackupSet.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "platform/text/TextLiterals.h"
 #include "common/ZipCommands.h"
 #include "platform/archive/LzhArchive.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 
@@ -39,8 +39,7 @@ bool copyTree(const QString &source, const QString &target) {
 }
 
 // Runs a step until it succeeds or the user gives up at the retry prompt.
-template <class Step>
-bool retried(const DrawingUnpackRequest &request, int error, const QString &what, Step &&step) {
+template <class Step> bool retried(const DrawingUnpackRequest &request, int error, const QString &what, Step &&step) {
     while (!step()) {
         if (!DrawingRetryPrompt(error, what, request.longRetryForm, vbQuestion))
             return false;
@@ -84,8 +83,9 @@ bool UnpackDrawingSet(QWidget * /*owner*/, const DrawingUnpackRequest &request) 
         count = ReadDrawingVolumeCount(source + setName + QStringLiteral(".LST"), &error);
         if (error == 0)
             break;
-        if (!DrawingRetryPrompt(error, error == 62 ? U("ファイルの終わりを越えて読み込もうとしました。")
-                                                   : U("ファイルが見つかりません。"),
+        if (!DrawingRetryPrompt(error,
+                                error == 62 ? U("ファイルの終わりを越えて読み込もうとしました。")
+                                            : U("ファイルが見つかりません。"),
                                 request.longRetryForm, vbQuestion))
             return false;
     }
@@ -100,20 +100,20 @@ bool UnpackDrawingSet(QWidget * /*owner*/, const DrawingUnpackRequest &request) 
         return false;
 
     for (int k = 1; k <= *count; ++k) {
-        if ((k >= 2 || request.askEveryVolume) &&
+        if (request.askForVolumes && (k >= 2 || request.askEveryVolume) &&
             MsgBox(source + U("に ") + QString::number(k) + U("枚目のディスクをセットして[OK]をクリックして下さい。"),
                    vbOKCancel | vbInformation) != vbOK)
             return false;
         const QString volume = DrawingVolumeName(setName, k);
-        if (!retried(request, 71, source + volume,
-                     [&] { return CopyFileSafe(source + volume, staging + volume); }))
+        if (!retried(request, 71, source + volume, [&] { return CopyFileSafe(source + volume, staging + volume); }))
             return false;
     }
 
     const QString archive = staging + setName + QStringLiteral(".lzh");
     if (FileExists(archive))
         ShellDelete(archive, kShellDeleteFlags);
-    if (*count >= 1 && !retried(request, 75, archive, [&] { return JoinDrawingVolumes(staging, setName, *count, archive); }))
+    if (*count >= 1 &&
+        !retried(request, 75, archive, [&] { return JoinDrawingVolumes(staging, setName, *count, archive); }))
         return false;
     // A failed extraction leaves nothing behind, so it shows itself as a missing drawing text.
     if (FileExists(archive))

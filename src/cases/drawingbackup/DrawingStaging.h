@@ -21,10 +21,11 @@ bool UnpackDrawingVolumes(QWidget *owner, const QString &backupFolder, const QSt
 struct DrawingUnpackRequest {
     QString backupFolder;
     QString stagingFolder;
-    QStringList setNames;         // the first whose list file exists is read
-    bool askEveryVolume = false;  // also for volume 1
+    QStringList setNames;             // the first whose list file exists is read
+    bool askEveryVolume = false;      // also for volume 1
+    bool askForVolumes = true;        // false: the volumes lie together (a staging folder), no medium is asked for
     bool reportMissingFolder = false; // a message for a backup folder that does not exist (else silent)
-    bool longRetryForm = false;   // the retry prompt with the error description
+    bool longRetryForm = false;       // the retry prompt with the error description
 };
 bool UnpackDrawingSet(QWidget *owner, const DrawingUnpackRequest &request);
 

@@ -241,17 +241,21 @@ void SI_02h_rest_pic(HandoverContext &ctx, double, const QString &) {
     if (ticked == 0)
         return;
     const QString done = U("終了しました。");
-    // Without a backup in the set nothing is stored, not even a list an earlier run left in the work folder.
-    if (!LOAD_DATA_pic(ctx)) {
+    const auto noDrawings = [&] {
+        MsgBox(U("現況図のデータは存在しませんでした。"), vbOKOnly | vbInformation);
         ctx.Status(done);
+    };
+    // Without a backup brought from the set nothing is stored, not even a list an earlier run left in the
+    // drawing work folder.
+    if (!LOAD_DATA_pic(ctx)) {
+        noDrawings();
         return;
     }
     const DrawingProgress progress = HandoverProgress(ctx);
     progress.setMeter(0, ticked);
     const QString path = AddBackslash(ctx.DrawingWorkFolder()) + kDrawingListName;
     if (!FileExists(path)) {
-        MsgBox(U("現況図のデータは存在しませんでした。"), vbOKOnly | vbInformation);
-        ctx.Status(done);
+        noDrawings();
         return;
     }
     const int rows = list->MaxRows();

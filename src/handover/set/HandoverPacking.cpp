@@ -8,6 +8,7 @@
 #include "common/ShellOps.h"
 #include "common/ZipCommands.h"
 #include "handover/set/HandoverContext.h"
+#include "platform/cursor/Hourglass.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
@@ -18,6 +19,13 @@ namespace {
 
 // The archiver reports no number of its own; a failing pack or copy counts as a file access error.
 constexpr int kPackFileError = 75;
+
+// The packing's retry prompt: the short form, without the description.
+bool packRetry(int error) {
+    const QString text = error == 71 || error == 52 ? U("ディスクがセットされていません！")
+                                                    : U("エラー番号") + QString::number(error) + U("が発生しました。");
+    return MsgBox(text + U(" 継続しますか？"), vbOKCancel | vbQuestion, U("オープンエラー")) == vbOK;
+}
 
 void packMissingMessage(const QString &path) {
     MsgBox(U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。") + QStringLiteral("\r\n") +
@@ -64,7 +72,7 @@ void PackHandOverSet(const HandoverContext &ctx, const QString &stagingFolder, c
     ctx.Status(U("ただ今、ファイルを圧縮中・・・"));
     ctx.Status(QString());
     while (!Zip_Create(staging + QStringLiteral("*"), archive, DbPassword2())) {
-        if (!DrawingRetryPrompt(kPackFileError, QString(), false, vbQuestion))
+        if (!packRetry(kPackFileError))
             return;
     }
     if (!FileExists(archive)) {
@@ -74,6 +82,7 @@ void PackHandOverSet(const HandoverContext &ctx, const QString &stagingFolder, c
     const int count = copies < 1 ? 1 : copies;
     ctx.Meter(0, count);
     for (int i = 1; i <= count; ++i) {
+        HourglassCursor hourglass;
         ctx.Status(QString::number(count) + U("枚中 ") + QString::number(i) + U(" 枚目を ") + dest +
                    U(" にｺﾋﾟｰしています．．．"));
         const QString target = dest + baseName + QStringLiteral(".zip");
@@ -82,7 +91,7 @@ void PackHandOverSet(const HandoverContext &ctx, const QString &stagingFolder, c
                 ShellDelete(target, kShellDeleteFlags);
             if (CopyFileShell(archive, target))
                 break;
-            if (!DrawingRetryPrompt(kPackFileError, QString(), false, vbQuestion)) {
+            if (!packRetry(kPackFileError)) {
                 ctx.Status(QString());
                 return;
             }
@@ -98,7 +107,7 @@ DrawingPackResult PackPictureArchive(const HandoverContext &ctx, const QString &
 }
 
 bool RestorePictureArchive(const HandoverContext &, const QString &sourceFolder, const QString &targetFolder,
-                           bool askEveryVolume) {
+                           bool askEveryVolume, bool askForVolumes) {
     if (Trim(sourceFolder).isEmpty()) {
         MsgBox(U("『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"), vbOKOnly | vbExclamation);
         return false;
@@ -120,6 +129,7 @@ bool RestorePictureArchive(const HandoverContext &, const QString &sourceFolder,
     request.stagingFolder = targetFolder;
     request.setNames = {setName};
     request.askEveryVolume = askEveryVolume;
+    request.askForVolumes = askForVolumes;
     request.reportMissingFolder = true;
     request.longRetryForm = true;
     return UnpackDrawingSet(nullptr, request);
@@ -129,9 +139,10 @@ bool LOAD_DATA_pic(const HandoverContext &ctx) {
     if (ctx.oldScreen) {
         if (ctx.sourceFolder.isEmpty())
             return false;
-        return RestorePictureArchive(ctx, ctx.sourceFolder, ctx.DrawingWorkFolder(), true);
+        return RestorePictureArchive(ctx, ctx.sourceFolder, ctx.DrawingWorkFolder(), true, true);
     }
-    return RestorePictureArchive(ctx, ctx.StagingFolder(), ctx.DrawingWorkFolder(), false);
+    // The set's volumes were unpacked together into the staging folder: no disc to ask for.
+    return RestorePictureArchive(ctx, ctx.StagingFolder(), ctx.DrawingWorkFolder(), false, false);
 }
 
 } // namespace doza

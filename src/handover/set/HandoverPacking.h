@@ -24,10 +24,10 @@ DrawingPackResult PackPictureArchive(const HandoverContext &ctx, const QString &
                                      const QString &destFolder);
 
 // Brings the drawing backup of the source folder into the target folder (its earlier content kept in
-// "restbak"). askEveryVolume: ask for the disc of every volume, the first too. False when there was no backup
-// to bring or it stopped (its message shown).
+// "restbak"). askEveryVolume: ask for the disc of every volume, the first too; askForVolumes false: ask for
+// none. False when there was no backup to bring or it stopped (its message shown).
 bool RestorePictureArchive(const HandoverContext &ctx, const QString &sourceFolder, const QString &targetFolder,
-                           bool askEveryVolume);
+                           bool askEveryVolume, bool askForVolumes = true);
 
 // The drawing backup of the set being restored into the drawing work folder: from the staging folder on the
 // 2027 screen, from the source folder on the old screen (nothing when it is empty).

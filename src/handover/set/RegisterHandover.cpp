@@ -141,11 +141,33 @@ bool mayOverwriteLot(const QStringList &items) {
 
 enum class RegisterReadMode {
     Lines, // one lot per line, split at the separator
-    Items, // items one by one across the file (the old screen)
+    Items, // the old screen's item reader, one lot per line
 };
 
+// The items of the next lot line; false at the end of the file. The old screen takes the items one by one, as
+// its listing does, but a lot ends with its line: a line of too few or too many items is one wrong lot, not a
+// shift of every later lot into the wrong fields.
+bool readRegisterLine(ClsTextFile &file, RegisterReadMode mode, const QString &delimiter, QStringList &items) {
+    if (mode == RegisterReadMode::Lines) {
+        if (!ReadHandoverLine(file, delimiter, items))
+            return false;
+        for (QString &item : items)
+            item = RTrimBlanks(item);
+        return true;
+    }
+    items.clear();
+    QString item;
+    while (file.FileReadItem(item)) {
+        items << RTrimBlanks(item);
+        if (file.LastItemEndedLine())
+            break;
+    }
+    return !items.isEmpty();
+}
+
 // Stores the lot lines of the file that belong to the ticked rows of the restore list (row r is lot line r),
-// each lot in both tables as one unit: a failure leaves it as it was.
+// each lot in both tables as one unit: a failure leaves it as it was. The register database is opened (made
+// when missing) for the first lot to store and stays open for the run.
 void storeRegisterFile(HandoverContext &ctx, const QString &path, int count, RegisterReadMode mode,
                        const QString &delimiter) {
     ClsTextFile file;
@@ -153,18 +175,24 @@ void storeRegisterFile(HandoverContext &ctx, const QString &path, int count, Reg
         registerOpenFailed(path);
         return;
     }
+    QStringList items;
     if (mode == RegisterReadMode::Lines) {
-        QStringList header;
-        ReadHandoverLine(file, delimiter, header);
+        ReadHandoverLine(file, delimiter, items);
     } else {
         QString item;
         file.FileReadItem(item);
         file.FileReadItem(item);
     }
     const QString dbPath = AddBackslash(ctx.workFolder) + RegisterDbFileName(long(ctx.shikuNo));
-    const auto create = [](const QString &p) {
-        Database made;
-        CreateDb_H(workFile().glFileNo, p, made, QFileInfo(p).fileName(), false);
+    Database db;
+    const auto openDb = [&] {
+        if (db.IsOpen())
+            return true;
+        if (!FileExists(dbPath)) {
+            Database made;
+            CreateDb_H(workFile().glFileNo, dbPath, made, QFileInfo(dbPath).fileName(), false);
+        }
+        return DB_Open(db, dbPath);
     };
     GridModel *list = ctx.restoreList;
     const int ticked = registerTickedRows(list);
@@ -172,36 +200,23 @@ void storeRegisterFile(HandoverContext &ctx, const QString &path, int count, Reg
     QStringList refused;
     bool stopped = false;
     for (int r = 1; !stopped && r <= list->MaxRows(); ++r) {
-        QStringList items;
-        if (mode == RegisterReadMode::Lines) {
-            if (!ReadHandoverLine(file, delimiter, items))
-                break; // no line left for this row or the rows below it
-            for (QString &item : items)
-                item = RTrimBlanks(item);
-        } else {
-            QString item;
-            while (items.size() < count && file.FileReadItem(item))
-                items << RTrimBlanks(item);
-            if (items.size() < count)
-                break;
-        }
+        if (!readRegisterLine(file, mode, delimiter, items))
+            break; // no line left for this row or the rows below it
         if (!registerRowTicked(list, r))
             continue;
         if (items.size() != count) {
-            // A text that split its line would shift every later item into the wrong field.
+            // A text that split its line would put every later item into the wrong field.
             refused << RegisterLineLabel(items);
+        } else if (!openDb()) {
+            stopped = true;
         } else {
             const LotKey key{ctx.shikuNo, ctx.shiku, items[3], Val(items[4]), Val(items[5])};
             for (;;) {
                 try {
                     LotTransaction tx;
-                    Database *db = tx.Open(dbPath, create);
-                    if (!db) {
-                        stopped = true;
-                        break;
-                    }
-                    Recordset &main = tx.Table(db, QStringLiteral("主テーブル"));
-                    Recordset &sub = tx.Table(db, QStringLiteral("サブテーブル"));
+                    Database *unit = tx.Adopt(db);
+                    Recordset &main = tx.Table(unit, QStringLiteral("主テーブル"));
+                    Recordset &sub = tx.Table(unit, QStringLiteral("サブテーブル"));
                     const bool exists = SeekLot(main, key);
                     if (exists && !mayOverwriteLot(items))
                         break;
@@ -232,6 +247,8 @@ void storeRegisterFile(HandoverContext &ctx, const QString &path, int count, Reg
         ctx.Meter(processed, ticked);
     }
     file.CloseText();
+    if (db.IsOpen())
+        DB_Close(db);
     if (!refused.isEmpty())
         MsgBox(U("項目数が正しくないため、次の宅地は取り込みませんでした。") + QStringLiteral("\r\n") +
                    refused.join(QStringLiteral("\r\n")),

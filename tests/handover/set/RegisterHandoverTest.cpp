@@ -2,8 +2,10 @@
 // file, the reader's choices, and the drawings that travel with it.
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <map>
 
+#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
@@ -297,6 +299,9 @@ TEST_F(RegisterHandoverTest, FailingLotIsNotHalfWritten) {
     box.answer(vbOK, U("継続しますか？")).answer(vbCancel, U("継続しますか？"));
     restore(true);
     EXPECT_TRUE(box.allAnswered());
+    ASSERT_EQ(box.calls().size(), 2u);
+    EXPECT_EQ(box.calls()[0].title, U("オープンエラー"));
+    EXPECT_TRUE(box.calls()[0].prompt.startsWith(U("エラー番号")));
     EXPECT_EQ(stored(a, U("略称")).toString(), U("古い"));
     EXPECT_EQ(stored(a, U("街路その他"), U("サブテーブル")).toString(), QString());
     EXPECT_EQ(stored(b, U("略称")).toString(), QStringLiteral("<no row>")); // the run ended there
@@ -546,6 +551,189 @@ TEST_F(RegisterHandoverTest, SplitLineOfAForeignFileIsRefused) {
     EXPECT_FALSE(QFile::exists(registerDb()));
 }
 
+// The three layouts of the register file, written from the open work file and read into it.
+struct RegisterLayoutCase {
+    const char *name;
+    bool zip;        // the 2027 set (else the old screen's text)
+    const char *tag; // the old screen's option
+};
+const RegisterLayoutCase kRegisterLayouts[] = {{"2027", true, "SI2027"}, {"H27", false, "H27"}, {"H24", false, "H24"}};
+
+class RegisterGoldenTest : public RegisterHandoverTest {
+protected:
+    // The register text of the set written from the open work file (unpacked from the delivered archive).
+    QByteArray writeSet(const RegisterLayoutCase &c, const std::vector<LotKey> &keys) {
+        if (c.zip) {
+            ctx.oldScreen = false;
+            create2027(keys);
+            QByteArray data;
+            EXPECT_TRUE(ReadZipEntry(path("fd/007_h.zip"), QStringLiteral("007_h.txt"), DbPassword2(), data).ok());
+            EXPECT_EQ(data, stagedText());
+            return data;
+        }
+        ctx.oldScreen = true;
+        ctx.oldTag = QString::fromLatin1(c.tag);
+        tickCreate(keys);
+        QFile::remove(path("fd/007_h.txt"));
+        SI_02h_copy_txt(ctx, ctx.shikuNo, ctx.shiku);
+        return fileBytes(path("fd/007_h.txt"));
+    }
+    void readSet(const RegisterLayoutCase &c, const std::vector<bool> &ticks) {
+        tickRestore(ticks);
+        if (c.zip) {
+            ctx.oldScreen = false;
+            restore(true);
+            return;
+        }
+        ctx.oldScreen = true;
+        double no = ctx.shikuNo;
+        QString name = ctx.shiku;
+        SI_02h_rest_txt(ctx, no, name);
+    }
+    // Replaces the n-th line (from 0) of a written text.
+    static QByteArray withLine(const QByteArray &text, int n, const std::function<QString(QString)> &edit) {
+        QList<QByteArray> lines = text.split('\n');
+        lines[n] = ToCp932(edit(FromCp932(lines[n].chopped(1)))) + '\r';
+        return lines.join('\n');
+    }
+    void putSet(const RegisterLayoutCase &c, const QByteArray &text) {
+        if (c.zip)
+            ASSERT_TRUE(
+                WriteZipArchive(path("fd/007_h.zip"), {{QStringLiteral("007_h.txt"), QString(), text}}, DbPassword2())
+                    .ok());
+        else
+            writeFile("fd/007_h.txt", text);
+    }
+
+    const QString longText = QString(255, QChar(u'漢')); // the most a text field holds: 510 bytes in the file
+};
+
+TEST_F(RegisterGoldenTest, WriteReadWriteGivesTheSameTextInEveryLayout) {
+    putLot(a, true,
+           {{7, U("  両端に空白  ")},
+            {16, U("髙橋①ｱｲｳ㈱－～")},
+            {18, longText},
+            {17, U("一丁目\r\n二番")},
+            {36, U("街路\r\nその他\n続き")},
+            {54, U("say \"hi\"|x\"|y")},
+            {14, U("鑑定士, 甲")},
+            {161, 35.123456},
+            {162, 139.5}});
+    putLot(b, false);
+    putLot(c, true, {{10, U("   ")}, {19, 1234567.891}});
+    long fileNo = 2;
+    for (const RegisterLayoutCase &l : kRegisterLayouts) {
+        SCOPED_TRACE(l.name);
+        openWorkFile(1);
+        const QByteArray first = writeSet(l, {a, b, c});
+        const QString text = FromCp932(first);
+        const int items = RegisterItemCount(QString::fromLatin1(l.tag));
+        const QString sep = l.zip ? QStringLiteral("|") : QStringLiteral(",");
+        ASSERT_TRUE(text.startsWith(U("\"") + QString::fromLatin1(l.tag) + U("\"") + sep + U("3\r\n")));
+        EXPECT_EQ(first.count('\n'), 4); // every line breaks only at its end
+        EXPECT_TRUE(first.contains(ToCp932(U("\"") + longText + U("\""))));
+        EXPECT_TRUE(text.contains(U("\"一丁目二番\"")));
+        EXPECT_TRUE(text.contains(U("\"街路その他続き\"")));
+        // The guards: the 2027 layout keeps a quote unless "|" follows it; the old layout keeps none.
+        EXPECT_TRUE(text.contains(l.zip ? U("\"say \"hi”|x”|y\"") : U("\"say ”hi”|x”|y\"")));
+        EXPECT_TRUE(text.contains(l.zip ? U("\"  両端に空白\"") : U("\"  両端に空白  \"")));
+
+        openWorkFile(fileNo++);
+        readSet(l, {true, true, true});
+        ASSERT_EQ(lotCount(), 3);
+        EXPECT_EQ(stored(a, U("略称")).toString(), U("  両端に空白"));
+        EXPECT_EQ(stored(a, U("所在地番")).toString(), U("髙橋①ｱｲｳ㈱－～"));
+        EXPECT_EQ(stored(a, U("所有者名")).toString(), longText);
+        EXPECT_EQ(stored(a, U("住居表示")).toString(), U("一丁目二番"));
+        EXPECT_EQ(stored(a, U("街路その他"), U("サブテーブル")).toString(), U("街路その他続き"));
+        EXPECT_EQ(stored(a, U("交通その他"), U("サブテーブル")).toString(),
+                  l.zip ? U("say \"hi”|x”|y") : U("say ”hi”|x”|y"));
+        EXPECT_EQ(stored(a, U("担当鑑定士")).toString(), U("鑑定士, 甲"));
+        EXPECT_EQ(stored(c, U("用途区分")).toString(), QString());
+        EXPECT_EQ(stored(c, U("地積")).toDouble(), 1234567.891);
+        if (items == kRegisterItemsFull)
+            EXPECT_EQ(stored(a, U("緯度")).toDouble(), 35.123456);
+        else
+            EXPECT_TRUE(stored(a, U("緯度")).isNull()); // a new row keeps the default
+
+        // The second file is the first; the old layout's reader cut the trailing blanks it carried.
+        QByteArray expected = first;
+        if (!l.zip) {
+            expected.replace(ToCp932(U("\"  両端に空白  \"")), ToCp932(U("\"  両端に空白\"")));
+            expected.replace("\"   \"", "\"\"");
+        }
+        EXPECT_EQ(writeSet(l, {a, b, c}), expected);
+    }
+}
+
+TEST_F(RegisterGoldenTest, FileOfAnotherTagOrLayoutStoresNothing) {
+    putLot(a, true);
+    const QByteArray bar = (create2027({a}), stagedText());
+    tickCreate({a});
+    SI_02h_copy_txt(ctx, ctx.shikuNo, ctx.shiku);
+    const QByteArray comma = fileBytes(path("fd/007_h.txt"));
+    QByteArray earlier = bar;
+    earlier.replace("\"SI2027\"", "\"SI2026\"");
+    const struct {
+        const char *name;
+        bool zip;
+        QByteArray text;
+        const char *message;
+    } cases[] = {
+        {"a tag before SI2027", true, earlier, "]は取り込めない形式です。"},
+        {"an old-layout text in the archive", true, comma, "]は取り込めない形式です。"},
+        {"a 2027 text read as plain text", false, bar, "項目数が正しくないため"},
+    };
+    long fileNo = 2;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        putSet(RegisterLayoutCase{k.name, k.zip, ""}, k.text);
+        openWorkFile(fileNo++);
+        tickRestore({true});
+        MsgBoxResponder box;
+        box.answer(vbOK, U(k.message));
+        restore(k.zip);
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_FALSE(QFile::exists(registerDb()));
+    }
+}
+
+TEST_F(RegisterGoldenTest, ShortOrLongLineIsOneRefusedLot) {
+    putLot(a, true);
+    putLot(b, true);
+    putLot(c, true);
+    const RegisterLayoutCase &zip = kRegisterLayouts[0], &old = kRegisterLayouts[1];
+    const struct {
+        const char *name;
+        const RegisterLayoutCase &layout;
+        std::function<QString(QString)> edit;
+    } cases[] = {
+        {"2027, one item short", zip, [](QString l) { return l.left(l.lastIndexOf(u'|')); }},
+        {"2027, one item more", zip, [](QString l) { return l + U("|0"); }},
+        {"old screen, one item short", old, [](QString l) { return l.left(l.lastIndexOf(u',')); }},
+        {"old screen, a quote that split a text", old,
+         [](QString l) { return l.replace(U("\"項目7\""), U("\"項\",目7\"")); }},
+    };
+    long fileNo = 2;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        openWorkFile(1);
+        const QByteArray text = writeSet(k.layout, {a, b, c});
+        putSet(k.layout, withLine(text, 2, k.edit));
+        openWorkFile(fileNo++);
+        MsgBoxResponder box;
+        box.answer(vbOK, U("項目数が正しくないため、次の宅地は取り込みませんでした。\r\nB2－3"));
+        readSet(k.layout, {true, true, true});
+        EXPECT_TRUE(box.allAnswered());
+        // The lots on either side arrive whole, the next one in its own fields.
+        EXPECT_EQ(lotCount(), 2);
+        EXPECT_EQ(stored(b, U("略称")).toString(), QStringLiteral("<no row>"));
+        EXPECT_EQ(stored(c, U("略称")).toString(), U("項目7"));
+        EXPECT_EQ(stored(c, U("所在地番")).toString(), U("項目16"));
+        EXPECT_EQ(stored(c, U("経度")).toDouble(), 162.25);
+    }
+}
+
 class RegisterDrawingHandoverTest : public RegisterHandoverTest {
 protected:
     void SetUp() override {
@@ -667,11 +855,116 @@ TEST_F(RegisterDrawingHandoverTest, SetWithoutDrawingsStoresTheRegisterAlone) {
     ctx.kinds[4] = true;
     tickRestore({true, true});
     MsgBoxResponder box;
-    box.answer(vbOK, U("には現況図のバックアップファイルは存在しないか、１枚目のディスクではありません！"));
+    box.answer(vbOK, U("には現況図のバックアップファイルは存在しないか、１枚目のディスクではありません！"))
+        .answer(vbOK, U("現況図のデータは存在しませんでした。"));
     restore(true);
     EXPECT_TRUE(box.allAnswered());
     EXPECT_EQ(lotCount(), 2);
     EXPECT_FALSE(QFile::exists(LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+}
+
+TEST_F(RegisterDrawingHandoverTest, CancelledDiscQuestionOnTheOldScreenStoresNoDrawing) {
+    tickCreate({a, b});
+    ctx.oldScreen = true;
+    {
+        MsgBoxResponder box;
+        box.answer(vbOK, U("件のデータを複写しました。"));
+        SI_02h_copy_txt(ctx, 7, U("東町"));
+    }
+    openWorkFile(2);
+    tickRestore({true, true});
+    double no = 7;
+    QString name = U("東町");
+    MsgBoxResponder box;
+    box.answer(vbCancel, U("1枚目のディスクをセットして")).answer(vbOK, U("現況図のデータは存在しませんでした。"));
+    SI_02h_rest_txt(ctx, no, name);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(lotCount(), 2);
+    EXPECT_FALSE(QFile::exists(path("TMP/GenkyoMap.txt")));
+    EXPECT_TRUE(QFile::exists(path("restbak/GenkyoMap.txt"))); // the drawing work folder's earlier content
+    EXPECT_FALSE(QFile::exists(LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+}
+
+TEST_F(RegisterDrawingHandoverTest, VolumesOfTheSetAreRestoredWithoutAskingForDiscs) {
+    // Pictures that do not pack small, and a drive whose room cuts the drawing backup into volumes.
+    QByteArray noise(60000, '\0');
+    quint32 x = 12345;
+    for (char &ch : noise) {
+        x = x * 1103515245u + 12345u;
+        ch = char(x >> 24);
+    }
+    writeFile(QStringLiteral("data/0001/a1.jpg"), noise);
+    struct DiskFree {
+        DrawingDiskFree previous = SetDrawingDiskFreeForTests([](const QString &) { return 33000.0; });
+        ~DiskFree() { SetDrawingDiskFreeForTests(previous); }
+    };
+    {
+        DiskFree small;
+        MsgBoxResponder box;
+        box.answer(vbOK, U("2枚目")).answer(vbOK, U("3枚目"));
+        create2027({a, b});
+        EXPECT_TRUE(box.allAnswered());
+    }
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(path("fd/007_h.zip"), names).ok());
+    EXPECT_TRUE(names.contains(QStringLiteral("Qv_Si_Pic_Bk.002")));
+
+    openWorkFile(2);
+    tickRestore({true, true});
+    MsgBoxResponder none;
+    restore(true);
+    EXPECT_TRUE(none.calls().empty());
+    EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a1.jpg"))), noise);
+    EXPECT_EQ(drawingRows(), expectedRows);
+}
+
+TEST_F(RegisterDrawingHandoverTest, QuoteAndLineBreakOfADrawingText) {
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+        db.Execute(U("UPDATE T_HYOTAKU SET F_SYOZAI = '東町\"1\",\r\n番'"));
+        DB_Close(db);
+    }
+    const struct {
+        const char *name;
+        bool oldLayout;
+        const char *arrives;
+    } cases[] = {
+        // The old list doubles a quote inside a text and keeps the line break between its quotes.
+        {"old layout", true, "東町\"1\",\r\n番"},
+        // The 2027 list drops the line break; a quote not directly before "|" stays.
+        {"2027", false, "東町\"1\",番"},
+    };
+    long fileNo = 2;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        openWorkFile(1);
+        ctx.oldScreen = k.oldLayout;
+        if (k.oldLayout) {
+            tickCreate({a, b});
+            MsgBoxResponder box;
+            box.answer(vbOK, U("2件のデータを複写しました。"));
+            SI_02h_copy_txt(ctx, 7, U("東町"));
+        } else {
+            create2027({a, b});
+        }
+        openWorkFile(fileNo++);
+        tickRestore({true, true});
+        MsgBoxResponder box;
+        if (k.oldLayout) {
+            box.answer(vbOK, U("1枚目のディスクをセットして"));
+            double no = 7;
+            QString name = U("東町");
+            SI_02h_rest_txt(ctx, no, name);
+        } else {
+            restore(true);
+        }
+        EXPECT_TRUE(box.allAnswered());
+        QStringList rows = drawingRows();
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].section(u'|', 3, 3), U(k.arrives));
+        EXPECT_EQ(rows[1], expectedRows[1]);
+    }
 }
 
 } // namespace doza::test
