@@ -410,6 +410,7 @@ TEST_F(HandoverSetRoundTripTest, MissingDrawingBackupLeavesTheDrawingsAlone) {
         boxes.answer(vbOK, l.oldScreen ? U("から取込します。") : U("データを取込します。"));
         for (const auto &[answer, text] : c.drawingBoxes)
             boxes.answer(answer, text);
+        boxes.answer(vbOK, U("現況図のデータは存在しませんでした。"));
         boxes.answer(vbOK, U("取込を完了しました！"));
         s->CSCmdBtn1[1]->click();
         EXPECT_TRUE(boxes.allAnswered());

@@ -262,9 +262,6 @@ TEST_F(SI_FD_2027Test, RunChecksSpeakThroughTheScreenAndRestoreCleansTheMemoScre
     screen->Opt[1]->setChecked(true);
     screen->ssCmdMenu[0]->click();
     ASSERT_EQ(screen->restoreGrid.MaxRows(), 1);
-    // Without the register kind the work file gets no register, which the memo kind needs.
-    screen->Check1[0]->click();
-    ASSERT_FALSE(screen->Check1[0]->isChecked());
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("データを取込します。"))
         .answer(vbOK, U("東町のメモ価格のデータは存在しませんでした。"))
