@@ -15,7 +15,7 @@
 #include "common/TextFile.h"
 #include "exchange/FieldText.h"
 #include "grid/GridModel.h"
-#include "handover/set/HandoverArchive.h"
+#include "handover/set/HandoverPacking.h"
 #include "handover/set/HandoverContext.h"
 #include "handover/set/HandoverKinds.h"
 #include "lots/LotKey.h"
