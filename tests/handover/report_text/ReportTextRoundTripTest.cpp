@@ -233,29 +233,31 @@ TEST_F(ReportTextRoundTripTest, ExportOfAnImportedFileGivesTheSameBytesAgain) {
     }
     EXPECT_EQ(QFile(f1).size(), QFile(f2).size());
 
-    // Columns the stores keep as they stand come out of the export as they went in.
+    // Columns the stores keep as they stand come out of the export as they went in, some of every group.
     ClsTVovovFmt2024 rec;
     const QStringList in = Fields(l0[1]), out = Fields(l1[1]);
-    int same = 0, written = 0;
-    for (int p = 1; p <= rec.DataCnt(); ++p) {
-        const bool cleared = out[p - 1].isEmpty() || out[p - 1] == u"\"\"";
-        written += cleared ? 0 : 1;
-        same += in[p - 1] == out[p - 1] ? 1 : 0;
-    }
-    std::printf("round trip: %d of %d columns written, %d as they went in\n", written, rec.DataCnt(), same);
-    if (qEnvironmentVariableIsSet("DOZA_ROUNDTRIP_DUMP")) {
-        QFile dump(qEnvironmentVariable("DOZA_ROUNDTRIP_DUMP"));
-        dump.open(QIODevice::WriteOnly);
-        for (int p = 1; p <= rec.DataCnt(); ++p)
-            dump.write(QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
-                           .arg(p)
-                           .arg(rec.Column(p).ColName, rec.Column(p).FieldType, in[p - 1], out[p - 1])
-                           .toUtf8());
-    }
     // (The title page and the condition texts are the work file's: the last lot imported gives them.)
-    for (const char *column :
-         {"所在及び地番", "住居表示", "地積", "街路－幅員", "交通－最寄駅名", "鑑定評価を行った日", "事例ａ－管理番号1",
-          "事例ａ－地積公簿", "事例ａ－取引価格", "直接－管理番号1", "直接－還元利回り", "建物の状況－建築面積"}) {
+    for (const char *column : {"所在及び地番",
+                               "住居表示",
+                               "地積",
+                               "街路－幅員",
+                               "交通－最寄駅名",
+                               "鑑定評価を行った日",
+                               "事例ａ－管理番号1",
+                               "事例ａ－地積公簿",
+                               "事例ａ－取引価格",
+                               "事例ｅ－地域格差内訳格差67",
+                               "原価－管理番号1",
+                               "原価－付帯費用の時点修正",
+                               "公示－番号",
+                               "基準－時点修正内容5",
+                               "公示－地域格差内訳内容1",
+                               "鑑定価格",
+                               "評価額決定",
+                               "個別－比準格差1",
+                               "直接－管理番号1",
+                               "直接－還元利回り",
+                               "建物の状況－建築面積"}) {
         const int p = rec.PositionOf(U(column));
         ASSERT_GT(p, 0) << column;
         EXPECT_EQ(out[p - 1], in[p - 1]) << column;
