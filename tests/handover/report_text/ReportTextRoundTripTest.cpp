@@ -166,6 +166,8 @@ protected:
         EXPECT_TRUE(ZpfSaveCsvHeader(header.mid(0, 7)));
         const ImportRunResult result = StoreCheckedReports(rec, spread);
         spread.EndObject();
+        // The title page the import made is the work file's from now on, as its next opening reads it.
+        LoadTitleInfo();
         return result;
     }
 
@@ -262,6 +264,10 @@ TEST_F(ReportTextRoundTripTest, ExportOfAnImportedFileGivesTheSameBytesAgain) {
         ASSERT_GT(p, 0) << column;
         EXPECT_EQ(out[p - 1], in[p - 1]) << column;
     }
+    // The lot was recomputed before it was written: its total from its appraised price and its area.
+    const auto number = [&](const char *column) { return out[rec.PositionOf(U(column)) - 1].toDouble(); };
+    EXPECT_EQ(number("総額"), number("鑑定価格") * number("地積"));
+    EXPECT_NE(number("総額"), in[rec.PositionOf(U("総額")) - 1].toDouble());
 }
 
 } // namespace report_text_round_trip_test
