@@ -26,7 +26,7 @@ public:
     // Loads (when needed) and shows the menu for the open work file; returns the form.
     static SI_MENU1 *Disp(QWidget *caller = nullptr);
 
-    void ReDispInfo();
+    Q_INVOKABLE void ReDispInfo();
     void Disp_KeisanSet();
     void Disp_MenuButton();
     void Get_SI_01();

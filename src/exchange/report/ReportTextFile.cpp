@@ -1,5 +1,6 @@
 // The text-file half of the appraisal-report record: "|"-separated lines in Shift-JIS, and the comma
 // twins of the case-file formats.
+#include <algorithm>
 #include <QFileInfo>
 #include <QSet>
 
@@ -335,7 +336,8 @@ void ClsTVovovFmt2024::WriteHeader(const ReportTextHeader &h) {
     Write9(h.count, 0, false);
     Write9(h.headings ? 1 : 0, 0, false);
     Write9(h.style, 0, false);
-    WriteN(h.tableName, 50, false);
+    // As wide as the name itself: a long table name is not cut.
+    WriteN(h.tableName, qint16(std::min<qsizetype>(h.tableName.size(), 16000)), false);
     Write9(h.setting617, 0, false);
     Write9(h.photoLayout, 0, true);
 }

@@ -71,13 +71,19 @@ TEST_F(ExportRunTest, WritesHeaderOptionalNamesLineAndOneRecordPerTickedLot) {
     struct Case {
         bool names;
         int lines;
-        const char *header;
+        QString table;
+        QString header;
     };
-    for (const Case c : {Case{false, 3, "\"SI2024\"|2|0|6|\"2027標準\"|0|1\r"},
-                         Case{true, 4, "\"SI2024\"|2|1|6|\"2027標準\"|0|1\r"}}) {
+    const QString longName = U("比準表").repeated(20); // wider than any column: not cut
+    for (const Case &c :
+         {Case{false, 3, U("2027標準"), U("\"SI2024\"|2|0|6|\"2027標準\"|0|1\r")},
+          Case{true, 4, U("2027標準"), U("\"SI2024\"|2|1|6|\"2027標準\"|0|1\r")},
+          Case{false, 3, longName, U("\"SI2024\"|2|0|6|\"") + longName + U("\"|0|1\r")}}) {
         SCOPED_TRACE(c.names);
+        gtSettings().AdoptedTableName = c.table;
         list({1, 2});
         const QString out = path(c.names ? "names.txt" : "plain.txt");
+        QFile::remove(out);
         ExportRunContext ctx = context(out);
         ctx.namesLine = c.names;
         MsgBoxResponder boxes;
@@ -85,7 +91,7 @@ TEST_F(ExportRunTest, WritesHeaderOptionalNamesLineAndOneRecordPerTickedLot) {
         EXPECT_EQ(ExportAppraisalReports(ctx), ExportOutcome::Written);
         const QList<QByteArray> got = lines(out);
         ASSERT_EQ(got.size(), c.lines);
-        EXPECT_EQ(got[0], ToCp932(U(c.header)));
+        EXPECT_EQ(got[0], ToCp932(c.header));
         if (c.names)
             EXPECT_TRUE(got[1].startsWith(ToCp932(U("\"市区町村コード\"|\"市区町村名\"|"))));
 

@@ -158,9 +158,13 @@ void SI_WizVovov::HubToolbarCommand(const QString &id) {
 void SI_WizVovov::closeEvent(QCloseEvent *event) {
     if (!m_unloaded) {
         m_unloaded = true;
-        // The main menu shows the settings, marks and title data as they are now.
-        if (FindLoadedForm(QStringLiteral("SI_MENU1")))
-            ignoringErrors([] { ShowMainMenu(); });
+        // The main menu shows the settings, marks and title data as they are now (a menu already shown only
+        // repaints its title when shown again).
+        if (QWidget *menu = FindLoadedForm(QStringLiteral("SI_MENU1")))
+            ignoringErrors([menu] {
+                QMetaObject::invokeMethod(menu, "ReDispInfo", Qt::DirectConnection);
+                ShowMainMenu();
+            });
     }
     UnloadClosingForm(this, event);
 }

@@ -19,6 +19,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/DefaultInfo.h"
 #include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 #include "support/LotTestEnv.h"
 
 namespace doza {
@@ -138,6 +139,14 @@ TEST_F(SI_WizVovovExportTest, BackClosesTheWizard) {
     EXPECT_FALSE(FindLoadedForm(SI_WizVovovExport::kFormName));
 }
 
+// The main menu as far as the hub touches it.
+class FakeMainMenu : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void ReDispInfo() { ++redisplays; }
+    int redisplays = 0;
+};
+
 // The hub: which exchanges it opens, and the Tokyo import only for Tokyo's wards.
 class SI_WizVovovTest : public test::LotTestEnv {
 protected:
@@ -224,5 +233,19 @@ TEST_F(SI_WizVovovTest, SettingsAreReloadedAfterTheDialogEvenWhenCancelled) {
     EXPECT_EQ(gtSettings().SummaryStyleNo, 6);
 }
 
+TEST_F(SI_WizVovovTest, ClosingRefreshesTheMainMenuAndGoesBackToIt) {
+    FakeMainMenu menu;
+    RegisterLoadedForm(&menu, U("SI_MENU1"));
+    int shown = 0;
+    const MainMenuShower previous = SetMainMenuShower([&] { ++shown; });
+    open().HubToolbarCommand(U("ID_戻る"));
+    SetMainMenuShower(previous);
+    ForgetLoadedForm(&menu);
+    EXPECT_EQ(menu.redisplays, 1);
+    EXPECT_EQ(shown, 1);
+}
+
 } // namespace wiz_vovov_export_test
 } // namespace doza
+
+#include "SI_WizVovovExportTest.moc"
