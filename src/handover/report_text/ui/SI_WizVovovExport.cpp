@@ -135,6 +135,7 @@ void SI_WizVovovExport::build() {
     imNumber2->setValidator(new QIntValidator(0, 99999, imNumber2));
     imNumber2->setAlignment(Qt::AlignRight);
     imNumber2->setFixedWidth(60);
+    imNumber2->setToolTip(QStringLiteral("ジャンプする列番号"));
     imNumber2->installEventFilter(this);
     optionRow->addWidget(imNumber2);
     Command1[3] = new QPushButton(QStringLiteral("ジャンプ"), panel);
