@@ -12,24 +12,24 @@ struct HandoverContext;
 // Register records (with the current-state drawings).
 void SI_02h_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
 void SI_02h_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
-void SI_02h_rest(HandoverContext &ctx, double &shikuNo, QString &shiku);
-void SI_02h_rest_txt(HandoverContext &ctx, double &shikuNo, QString &shiku);
+bool SI_02h_rest(HandoverContext &ctx, double &shikuNo, QString &shiku);
+bool SI_02h_rest_txt(HandoverContext &ctx, double &shikuNo, QString &shiku);
 // The version tag of a hand-over file: its first item without quotes; empty when it cannot be read.
 QString Ger_FileVer(const HandoverContext &ctx, const QString &path);
 
 // Memo prices with time-correction rates, reference prices, item contents.
 void SI_03_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
 void SI_03_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
-void SI_03_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
-void SI_03_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+bool SI_03_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
+bool SI_03_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
 void SI_03s_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
 void SI_03s_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
-void SI_03s_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
-void SI_03s_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+bool SI_03s_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
+bool SI_03s_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
 void SI_03k_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
 void SI_03k_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
-void SI_03k_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
-void SI_03k_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
+bool SI_03k_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);
+bool SI_03k_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
 
 // The memo-price collection program's data sets (folder and number in Pnote()).
 void PN_02_OUT(HandoverContext &ctx);

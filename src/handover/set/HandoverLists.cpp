@@ -251,9 +251,9 @@ void WriteHandoverSettings(const QString &source, const QString &dest, int resto
 }
 
 HandoverKindCalls DefaultHandoverKindCalls() {
-    using Rest = void (*)(HandoverContext &, double, const QString &);
+    using Rest = bool (*)(HandoverContext &, double, const QString &);
     const auto byValue = [](Rest reader) -> HandoverKindCalls::Rest {
-        return [reader](HandoverContext &ctx, double &shikuNo, QString &shiku) { reader(ctx, shikuNo, shiku); };
+        return [reader](HandoverContext &ctx, double &shikuNo, QString &shiku) { return reader(ctx, shikuNo, shiku); };
     };
     HandoverKindCalls c;
     c.copy = {SI_02h_copy, SI_03_copy, SI_03s_copy, SI_03k_copy};

@@ -375,6 +375,7 @@ void REST_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
     const HandoverKindCalls &calls = CurrentHandoverKindCalls();
     const bool zip = !ctx.oldScreen && ctx.zipRestore;
     bool given = false;
+    bool unread = false;
     for (int k = 0; k < 4 && !given; ++k) {
         if (!ctx.kinds[size_t(k)])
             continue;
@@ -392,11 +393,12 @@ void REST_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
         }
         const HandoverKindCalls::Rest &reader = ctx.oldScreen ? calls.restTxt[size_t(k)] : calls.rest[size_t(k)];
         given = !retrying([&] {
-            if (reader)
-                reader(ctx, shikuNo, shiku);
+            if (reader && !reader(ctx, shikuNo, shiku))
+                unread = true;
         });
     }
-    if (!given)
+    // A kind that could not be read has said so; the run does not then claim to be complete.
+    if (!given && !unread)
         MsgBox(U("取込を完了しました！"), vbOKOnly | vbInformation);
     ctx.Status(U("処理は終了しました。"));
     if (hooks.clearMemoDirty)

@@ -75,7 +75,8 @@ void WriteHandoverSettings(const QString &source, const QString &dest, int resto
 // their own in to watch the runs.
 struct HandoverKindCalls {
     using Copy = std::function<void(HandoverContext &, double, const QString &)>;
-    using Rest = std::function<void(HandoverContext &, double &, QString &)>;
+    // False when the kind could not be read (its message shown) or the user stopped it.
+    using Rest = std::function<bool(HandoverContext &, double &, QString &)>;
     std::array<Copy, 4> copy;    // 2027 layout
     std::array<Copy, 4> copyTxt; // old layout
     std::array<Rest, 4> rest;    // 2027 screen (either layout)

@@ -416,7 +416,7 @@ using LineSource = std::function<std::optional<QStringList>()>;
 const QString kNoMoreData = QStringLiteral("ファイルにこれ以上データがありません。");
 
 // `endIsFault`: the old screen's reader, for which running out of items is a failed read.
-void storeRows(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku, const LineSource &next,
+bool storeRows(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku, const LineSource &next,
                bool endIsFault) {
     const GridModel *list = ctx.restoreList;
     const int rows = list ? list->MaxRows() : 0;
@@ -438,7 +438,7 @@ void storeRows(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
                 }
             });
             if (read == Step::Stopped)
-                return;
+                return false;
             if (!values)
                 ended = true;
             else
@@ -447,18 +447,21 @@ void storeRows(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
         if (ended) {
             // Rows beyond the last line store nothing; neither does a lot the file cuts short.
             // Repeating the read cannot find more, so either answer ends the run.
-            if (endIsFault || !lines.empty())
+            if (endIsFault || !lines.empty()) {
                 askRetry({62, kNoMoreData});
-            return;
+                return false;
+            }
+            return true;
         }
         if (rowTicked(list, r)) {
             const Step stored = fault ? (askRetry({fault->number, fault->description}) ? Step::Skipped : Step::Stopped)
                                       : RunStep([&] { storeLot(kind, ctx, shikuNo, shiku, lines); });
             if (stored == Step::Stopped)
-                return;
+                return false;
         }
         ctx.Meter(r, rows);
     }
+    return true;
 }
 
 // The first line of a file in the layout the reader expects: "SI2027" (or a later tag) and the count with "|",
@@ -478,27 +481,27 @@ void refuseLayout(const KindSpec &kind, const QString &path) {
            vbOKOnly | vbExclamation);
 }
 
-void restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku) {
+bool restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku) {
     ctx.Status(QStringLiteral("ただ今、「") + shiku + QStringLiteral("」") + Q(kind.label) +
                QStringLiteral("読込み中・・・"));
     if (!PrepareStagingFolder(ctx))
-        return;
+        return false;
     const QString base = baseName(kind, shikuNo);
     const QString staged = AddBackslash(ctx.StagingFolder()) + base + QStringLiteral(".txt");
     const bool zip = ctx.zipRestore && !ctx.oldScreen;
     if (zip) {
         if (!UnpackSetArchive(ctx, base, false))
-            return;
+            return false;
     } else if (ShellCopy(AddBackslash(ctx.sourceFolder) + base + QStringLiteral(".txt"), ctx.StagingFolder(),
                          kShellCopyFlags) != kShellOk) {
-        return;
+        return false;
     }
     if (!prepareReaderDatabases(kind, ctx, shikuNo))
-        return;
+        return false;
     ClsTextFile file;
     if (!file.ReadOpenText(staged)) {
         MsgBox(QStringLiteral("[") + staged + QStringLiteral("]が開けません。"), vbOKOnly | vbExclamation);
-        return;
+        return false;
     }
     // The separator of the layout; one inside a quoted item stays part of it.
     const QChar separator = RestoreDelimiter(ctx).at(0);
@@ -507,10 +510,10 @@ void restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
     if (!headerFits(header, zip)) {
         file.CloseText();
         refuseLayout(kind, staged);
-        return;
+        return false;
     }
     const int fieldCount = int(kind.fields.size());
-    storeRows(
+    const bool read = storeRows(
         kind, ctx, shikuNo, shiku,
         [&]() -> std::optional<QStringList> {
             if (file.EOFText())
@@ -524,31 +527,32 @@ void restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
         },
         false);
     file.CloseText();
+    return read;
 }
 
-void restoreKindItems(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku) {
+bool restoreKindItems(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku) {
     ctx.Status(QStringLiteral("ただ今、「") + shiku + QStringLiteral("」") + Q(kind.label) +
                QStringLiteral("読込み中・・・"));
     const QString path = AddBackslash(ctx.sourceFolder) + baseName(kind, shikuNo) + QStringLiteral(".txt");
     if (!prepareReaderDatabases(kind, ctx, shikuNo))
-        return;
+        return false;
     ClsTextFile file;
     if (!RetryStep([&] {
             if (!file.ReadOpenText(path))
                 throw TextFileError(53, QStringLiteral("ファイルが見つかりません。") + path);
         }))
-        return;
+        return false;
     const int items = kind.timeCorrections && ctx.oldTag == u"H24" ? kH24MemoItems : int(kind.fields.size());
     QString header;
     const bool haveHeader = file.FileReadItem(header);
     if (!haveHeader || file.LastItemQuoted() || !file.LastItemEndedLine() || !headerFits({header}, false)) {
         file.CloseText();
         refuseLayout(kind, path);
-        return;
+        return false;
     }
     // The items are read one by one, a quoted text across line ends; a lot's last item must end its line,
     // else an H24 file read as H27 (or a text that split its line) would shift every later lot.
-    storeRows(
+    const bool read = storeRows(
         kind, ctx, shikuNo, shiku,
         [&]() -> std::optional<QStringList> {
             QStringList values;
@@ -573,6 +577,7 @@ void restoreKindItems(const KindSpec &kind, HandoverContext &ctx, double shikuNo
         },
         true);
     file.CloseText();
+    return read;
 }
 
 } // namespace
@@ -585,12 +590,12 @@ void SI_03_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) 
     writeKind(kMemo, ctx, shikuNo, shiku, false);
 }
 
-void SI_03_rest(HandoverContext &ctx, double shikuNo, const QString &shiku) {
-    restoreKind(kMemo, ctx, shikuNo, shiku);
+bool SI_03_rest(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    return restoreKind(kMemo, ctx, shikuNo, shiku);
 }
 
-void SI_03_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
-    restoreKindItems(kMemo, ctx, shikuNo, shiku);
+bool SI_03_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    return restoreKindItems(kMemo, ctx, shikuNo, shiku);
 }
 
 void SI_03s_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
@@ -601,12 +606,12 @@ void SI_03s_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku)
     writeKind(kReference, ctx, shikuNo, shiku, false);
 }
 
-void SI_03s_rest(HandoverContext &ctx, double shikuNo, const QString &shiku) {
-    restoreKind(kReference, ctx, shikuNo, shiku);
+bool SI_03s_rest(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    return restoreKind(kReference, ctx, shikuNo, shiku);
 }
 
-void SI_03s_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
-    restoreKindItems(kReference, ctx, shikuNo, shiku);
+bool SI_03s_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    return restoreKindItems(kReference, ctx, shikuNo, shiku);
 }
 
 void SI_03k_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
@@ -617,12 +622,12 @@ void SI_03k_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku)
     writeKind(kItems, ctx, shikuNo, shiku, false);
 }
 
-void SI_03k_rest(HandoverContext &ctx, double shikuNo, const QString &shiku) {
-    restoreKind(kItems, ctx, shikuNo, shiku);
+bool SI_03k_rest(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    return restoreKind(kItems, ctx, shikuNo, shiku);
 }
 
-void SI_03k_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
-    restoreKindItems(kItems, ctx, shikuNo, shiku);
+bool SI_03k_rest_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    return restoreKindItems(kItems, ctx, shikuNo, shiku);
 }
 
 } // namespace doza

@@ -168,12 +168,13 @@ bool readRegisterLine(ClsTextFile &file, RegisterReadMode mode, const QString &d
 // Stores the lot lines of the file that belong to the ticked rows of the restore list (row r is lot line r),
 // each lot in both tables as one unit: a failure leaves it as it was. The register database is opened (made
 // when missing) for the first lot to store and stays open for the run.
-void storeRegisterFile(HandoverContext &ctx, const QString &path, int count, RegisterReadMode mode,
+// False when the file could not be read or the user stopped the run.
+bool storeRegisterFile(HandoverContext &ctx, const QString &path, int count, RegisterReadMode mode,
                        const QString &delimiter) {
     ClsTextFile file;
     if (!file.ReadOpenText(path)) {
         registerOpenFailed(path);
-        return;
+        return false;
     }
     QStringList items;
     if (mode == RegisterReadMode::Lines) {
@@ -253,6 +254,7 @@ void storeRegisterFile(HandoverContext &ctx, const QString &path, int count, Reg
         MsgBox(U("項目数が正しくないため、次の宅地は取り込みませんでした。") + QStringLiteral("\r\n") +
                    refused.join(QStringLiteral("\r\n")),
                vbOKOnly | vbExclamation);
+    return !stopped;
 }
 
 // The checks before a reader stores anything: a ticked row and the screen's municipality.
@@ -322,42 +324,44 @@ void SI_02h_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku)
         SI_02h_copy_pic_txt(ctx, shikuNo, shiku);
 }
 
-void SI_02h_rest(HandoverContext &ctx, double &shikuNo, QString &shiku) {
+bool SI_02h_rest(HandoverContext &ctx, double &shikuNo, QString &shiku) {
     ctx.Status(U("ただ今、「") + shiku + U("」標準宅地調書読込み中・・・"));
     if (!PrepareStagingFolder(ctx))
-        return;
+        return false;
     const QString base = SetFileBase(shikuNo);
     const QString staging = AddBackslash(ctx.StagingFolder());
     if (ctx.zipRestore) {
         if (!UnpackSetArchive(ctx, base + QStringLiteral("_h"), true))
-            return;
+            return false;
     } else {
         const QString source = AddBackslash(ctx.sourceFolder);
         if (ShellCopy(ResolvePath(source + base + QStringLiteral("_h.txt")), staging, kShellCopyFlags) != kShellOk)
-            return;
+            return false;
         // A set without drawings has no backup beside it.
         const int r =
             ShellCopy(source + QString::fromUtf16(kLotDrawingSetName) + QStringLiteral("*"), staging, kShellCopyFlags);
         if (r != kShellOk && r != kShellFileNotFound)
-            return;
+            return false;
     }
     const QString path = staging + base + QStringLiteral("_H.txt");
     const int count = RegisterItemCount(Ger_FileVer(ctx, path));
     if (!registerReadChecks(ctx))
-        return;
+        return false;
     shikuNo = ctx.shikuNo;
     shiku = ctx.shiku;
     ctx.Meter(0, registerTickedRows(ctx.restoreList));
+    bool read = false;
     if (count == 0 && FileExists(path))
         MsgBox(U("[") + path + U("]は取り込めない形式です。"), vbOKOnly | vbExclamation);
     else
-        storeRegisterFile(ctx, path, count, RegisterReadMode::Lines, RestoreDelimiter(ctx));
+        read = storeRegisterFile(ctx, path, count, RegisterReadMode::Lines, RestoreDelimiter(ctx));
     if (ctx.kinds[4])
         SI_02h_rest_pic(ctx, shikuNo, shiku);
     ctx.Status(U("終了しました。"));
+    return read;
 }
 
-void SI_02h_rest_txt(HandoverContext &ctx, double &shikuNo, QString &shiku) {
+bool SI_02h_rest_txt(HandoverContext &ctx, double &shikuNo, QString &shiku) {
     ctx.Status(U("ただ今、「") + shiku + U("」標準宅地調書読込み中・・・"));
     const QString path = AddBackslash(ctx.sourceFolder) + SetFileBase(ctx.shikuNo) + QStringLiteral("_H.txt");
     // Any tag but "H24" is read as "H27"; the option follows the file.
@@ -365,14 +369,15 @@ void SI_02h_rest_txt(HandoverContext &ctx, double &shikuNo, QString &shiku) {
                                                                                     : QStringLiteral("H27");
     const int count = RegisterItemCount(ctx.oldTag);
     if (!registerReadChecks(ctx))
-        return;
+        return false;
     ctx.Meter(0, registerTickedRows(ctx.restoreList));
     shikuNo = ctx.shikuNo;
     shiku = ctx.shiku;
-    storeRegisterFile(ctx, path, count, RegisterReadMode::Items, QStringLiteral(","));
+    const bool read = storeRegisterFile(ctx, path, count, RegisterReadMode::Items, QStringLiteral(","));
     if (ctx.kinds[4])
         SI_02h_rest_pic(ctx, shikuNo, shiku);
     ctx.Status(U("終了しました。"));
+    return read;
 }
 
 } // namespace doza

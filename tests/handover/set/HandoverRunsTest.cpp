@@ -93,9 +93,11 @@ protected:
             calls.rest[size_t(k)] = [this, k](HandoverContext &, double &, QString &) {
                 called << QStringLiteral("rest%1").arg(k);
                 failOnce(k);
+                return k != unreadKind;
             };
             calls.restTxt[size_t(k)] = [this, k](HandoverContext &, double &, QString &) {
                 called << QStringLiteral("restTxt%1").arg(k);
+                return k != unreadKind;
             };
         }
         calls.fileVer = [this](const HandoverContext &, const QString &) { return tag; };
@@ -120,6 +122,7 @@ protected:
         SetHandoverKindCallsForTests(m_calls);
         LotTestEnv::TearDown();
     }
+    int unreadKind = -1; // the reader that could not read its file
     void failOnce(int k) {
         if (k == failKind) {
             failKind = -1;
@@ -431,6 +434,19 @@ TEST_F(HandoverRunsTest, RestoreRunEdgeCases) {
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(called, QStringList({U("rest0"), U("memoClean")}));
     }
+    // A reader that could not read its file has said so: the run does not end with the completion message.
+    called.clear();
+    unreadKind = 0;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("データを取込します。"))
+            .answer(vbOK, U("東町の標準宅地調書が未入力なのでメモ価格を読込み出来ません！"));
+        REST_START(ctx, hooks);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(called, QStringList({U("rest0"), U("memoClean")}));
+        EXPECT_EQ(statuses.last(), U("処理は終了しました。"));
+    }
+    unreadKind = -1;
     // The old screen reads texts straight from the folder and names it in its question.
     called.clear();
     ctx.oldScreen = true;

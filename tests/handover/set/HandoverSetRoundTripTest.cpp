@@ -351,10 +351,9 @@ TEST_F(HandoverSetRoundTripTest, WrongArchivePasswordRestoresNothing) {
             .answer(vbOK, U("007_H.txt]が開けません。"))
             .answer(vbOK, U("東町の標準宅地調書が未入力なのでメモ価格を読込み出来ません！"))
             .answer(vbOK, U("東町の標準宅地調書が未入力なので参考価格を読込み出来ません！"))
-            .answer(vbOK, U("東町の標準宅地調書が未入力なので項目内容を読込み出来ません！"))
-            .answer(vbOK, U("取込を完了しました！"));
+            .answer(vbOK, U("東町の標準宅地調書が未入力なので項目内容を読込み出来ません！"));
         s->CSCmdBtn1[1]->click();
-        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(boxes.allAnswered()); // and no completion message after the unread register
         EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
         s->close();
     }

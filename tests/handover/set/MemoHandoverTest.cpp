@@ -30,6 +30,7 @@ const LotKey kB{7, QStringLiteral("東町"), QStringLiteral("B"), 2, 3};
 const LotKey kC{7, QStringLiteral("東町"), QStringLiteral("C"), 3, 0};
 
 using WriteFn = void (*)(HandoverContext &, double, const QString &);
+using ReadFn = bool (*)(HandoverContext &, double, const QString &);
 
 class MemoHandoverTest : public test::LotTestEnv {
 protected:
@@ -115,14 +116,14 @@ protected:
     }
 
     // Writes, reads into the second work folder, writes from there again: the same bytes.
-    void roundTrip(WriteFn write, WriteFn read, const QString &base, bool zip, QByteArray &first) {
+    void roundTrip(WriteFn write, ReadFn read, const QString &base, bool zip, QByteArray &first) {
         ASSERT_TRUE(PrepareStagingFolder(ctx));
         write(ctx, 7, ctx.shiku);
         first = zip ? zipText(base) : fileBytes(dest + "/" + base + ".txt");
         ASSERT_FALSE(first.isEmpty());
         tickRestoreRows({true, true});
         ctx.workFolder = second;
-        read(ctx, 7, ctx.shiku);
+        EXPECT_TRUE(read(ctx, 7, ctx.shiku));
         QFile::remove(dest + "/" + base + (zip ? ".zip" : ".txt"));
         ASSERT_TRUE(PrepareStagingFolder(ctx));
         write(ctx, 7, ctx.shiku);
@@ -416,9 +417,9 @@ TEST_F(MemoHandoverTest, EveryKindAndLayoutRoundTripsByteForByteWithTheQuoteGuar
         WriteFn write = c.kind == 'm'   ? (c.zip ? &SI_03_copy : &SI_03_copy_txt)
                         : c.kind == 's' ? (c.zip ? &SI_03s_copy : &SI_03s_copy_txt)
                                         : (c.zip ? &SI_03k_copy : &SI_03k_copy_txt);
-        WriteFn read = c.kind == 'm'   ? (c.oldScreen ? &SI_03_rest_txt : &SI_03_rest)
-                       : c.kind == 's' ? (c.oldScreen ? &SI_03s_rest_txt : &SI_03s_rest)
-                                       : (c.oldScreen ? &SI_03k_rest_txt : &SI_03k_rest);
+        ReadFn read = c.kind == 'm'   ? (c.oldScreen ? &SI_03_rest_txt : &SI_03_rest)
+                      : c.kind == 's' ? (c.oldScreen ? &SI_03s_rest_txt : &SI_03s_rest)
+                                      : (c.oldScreen ? &SI_03k_rest_txt : &SI_03k_rest);
         const QString base = QStringLiteral("007_") + QChar(c.kind);
         MsgBoxResponder boxes; // no message is expected
         QByteArray first;
