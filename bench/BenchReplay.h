@@ -70,7 +70,11 @@ private:
         if (!log.m_on)
             return;
         const char *file = sqlite3_db_filename(static_cast<sqlite3 *>(db), schema);
-        log.m_changed.insert({QFileInfo(QString::fromUtf8(file ? file : "")).absoluteFilePath(), table, rowid});
+        // Once per file name: the hook runs inside the measured writes.
+        QString &path = log.m_paths[file ? file : ""];
+        if (path.isEmpty())
+            path = QFileInfo(QString::fromUtf8(file ? file : "")).absoluteFilePath();
+        log.m_changed.insert({path, table, rowid});
         log.m_dirty.insert(db);
     }
     static int onCommit(void *db) {
@@ -83,6 +87,7 @@ private:
     int m_commits = 0;
     std::set<std::tuple<QString, QByteArray, sqlite3_int64>> m_changed;
     std::set<void *> m_dirty;
+    std::map<std::string, QString> m_paths;
 };
 
 // Copies every file of a folder tree into another folder.
@@ -115,43 +120,62 @@ public:
         w.timed = timed;
         const auto changed = WriteLog::get().stop(w.commits);
         std::map<QString, std::unique_ptr<RawFile>> files;
+        // Per table read back: its statement, column names and row-id column, made once per step.
+        struct Reader {
+            sqlite3_stmt *st = nullptr;
+            QByteArrayList columns;
+            int rowidColumn = -1;
+        };
+        std::map<std::pair<QString, QByteArray>, Reader> readers;
+        std::map<QString, bool> replayed; // per file: whether its rows are replayed
         for (const auto &[path, table, rowid] : changed) {
             if (!path.startsWith(m_root + u'/'))
                 continue; // a file outside the work folder (a temporary one)
             const QString file = path.mid(m_root.size() + 1);
-            if (!QFileInfo::exists(m_copy->path() + u'/' + file)) {
-                // A file the step made: the copy takes it as the step left it, and the raw side writes its rows
-                // no more.
-                std::fprintf(stderr, "note: the program made %s; its rows are not replayed\n", qPrintable(file));
-                QDir().mkpath(QFileInfo(m_copy->path() + u'/' + file).absolutePath());
-                QFile::copy(path, m_copy->path() + u'/' + file);
-                m_made.insert(file);
-                continue;
+            auto known = replayed.find(file);
+            if (known == replayed.end()) {
+                bool replay = !m_made.count(file);
+                if (replay && !QFileInfo::exists(m_copy->path() + u'/' + file)) {
+                    // A file the step made: the copy takes it as the step left it, and the raw side writes its
+                    // rows no more.
+                    std::fprintf(stderr, "note: the program made %s; its rows are not replayed\n", qPrintable(file));
+                    QDir().mkpath(QFileInfo(m_copy->path() + u'/' + file).absolutePath());
+                    QFile::copy(path, m_copy->path() + u'/' + file);
+                    m_made.insert(file);
+                    replay = false;
+                }
+                known = replayed.emplace(file, replay).first;
             }
-            if (m_made.count(file))
+            if (!known->second)
                 continue;
             auto &f = files[path];
             if (!f)
                 f = std::make_unique<RawFile>(path, false);
-            SavedRow row{file, table, rowid};
-            sqlite3_stmt *st = nullptr;
-            const QByteArray sql = "SELECT * FROM \"" + table + "\" WHERE rowid = ?";
-            sqlite3_prepare_v2(f->handle(), sql.constData(), -1, &st, nullptr);
-            sqlite3_bind_int64(st, 1, rowid);
-            const int rc = sqlite3_step(st);
-            if (rc == SQLITE_ROW) {
-                for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                    const char *name = sqlite3_column_name(st, c);
-                    row.columns << QByteArray(name);
-                    row.values.push_back(columnValue(st, c));
+            Reader &r = readers[{path, table}];
+            if (!r.st) {
+                const QByteArray sql = "SELECT * FROM \"" + table + "\" WHERE rowid = ?";
+                sqlite3_prepare_v2(f->handle(), sql.constData(), -1, &r.st, nullptr);
+                for (int c = 0; c < sqlite3_column_count(r.st); ++c) {
+                    const char *name = sqlite3_column_name(r.st, c);
+                    r.columns << QByteArray(name);
                     // The column that is the row id: an added row is given it as its row id, not twice.
                     const char *type = nullptr;
                     int pk = 0;
                     if (sqlite3_table_column_metadata(f->handle(), "main", table.constData(), name, &type, nullptr,
                                                       nullptr, &pk, nullptr) == SQLITE_OK &&
                         pk && type && qstricmp(type, "INTEGER") == 0)
-                        row.rowidColumn = c;
+                        r.rowidColumn = c;
                 }
+            }
+            SavedRow row{file, table, rowid};
+            sqlite3_reset(r.st);
+            sqlite3_bind_int64(r.st, 1, rowid);
+            const int rc = sqlite3_step(r.st);
+            if (rc == SQLITE_ROW) {
+                row.columns = r.columns;
+                row.rowidColumn = r.rowidColumn;
+                for (int c = 0; c < sqlite3_column_count(r.st); ++c)
+                    row.values.push_back(columnValue(r.st, c));
             } else if (rc == SQLITE_DONE) {
                 row.deleted = true;
             } else {
@@ -159,9 +183,10 @@ public:
                              sqlite3_errmsg(f->handle()));
                 std::abort();
             }
-            sqlite3_finalize(st);
             w.rows.push_back(std::move(row));
         }
+        for (auto &[key, r] : readers)
+            sqlite3_finalize(r.st);
         m_saves.push_back(std::move(w));
     }
     // One timed step of `state`: `save` run with what it writes recorded (the recording outside the time).
@@ -183,6 +208,11 @@ public:
         return writeNext([&] { state.PauseTiming(); }, [&] { state.ResumeTiming(); });
     }
     int saves() const { return int(m_saves.size()); }
+    // Drops the steps replayed so far (a long run keeps only what is still to be written).
+    void forgetReplayed() {
+        m_saves.erase(m_saves.begin(), m_saves.begin() + m_next);
+        m_next = 0;
+    }
     const SavedWrites &save(int k) const { return m_saves[size_t(k)]; }
 
     // The raw side of the next recorded timed step: each file it wrote opened on the C API, its rows updated (only

@@ -78,6 +78,8 @@ SI_WizVovovInport::SI_WizVovovInport(QWidget *parent) : QWidget(parent) {
     RegisterLoadedForm(this, kFormName);
     DisableSpinButtons(this);
     spread.StartObject(&grid);
+    m_ime.SetContext(vaSpread1_0);
+    vaSpread1_0->installEventFilter(this);
     resize(TwipsToPixels(15000), TwipsToPixels(10000));
 }
 
@@ -188,17 +190,26 @@ void SI_WizVovovInport::Disp() {
 void SI_WizVovovInport::Disp(const QString &caller) {
     pr_strParent = caller;
     RunGuarded([&] { InitImportScreen(); });
-    if (MainWindow *main = FindMainWindow(); main && !parentWidget()) {
-        QMdiSubWindow *frame = main->mdiArea()->addSubWindow(this);
-        // Activations among the screens, not the return from a message box.
-        connect(main->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow *now) {
-            if (now == frame && !m_closing)
-                Form_Activate();
-        });
-    }
+    QMdiSubWindow *frame = nullptr;
+    MainWindow *main = FindMainWindow();
+    if (main && !parentWidget())
+        frame = main->mdiArea()->addSubWindow(this);
     FormFrame(this)->showMaximized();
     show();
     Form_Activate();
+    // Later returns from another screen; the first activation is the one above, and a message box that takes
+    // the focus from the main window and gives it back (no screen between) is no return.
+    if (frame) {
+        m_lastActive = frame;
+        connect(main->mdiArea(), &QMdiArea::subWindowActivated, this, [this, frame](QMdiSubWindow *now) {
+            if (!now)
+                return;
+            const bool returned = now == frame && m_lastActive != frame;
+            m_lastActive = now;
+            if (returned && !m_closing)
+                Form_Activate();
+        });
+    }
 }
 
 void SI_WizVovovInport::resetProgress() {
@@ -385,6 +396,12 @@ void SI_WizVovovInport::StartImport() {
     StoreCheckedReports(format, spread, progress);
 }
 
+bool SI_WizVovovInport::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == vaSpread1_0 && event->type() == QEvent::FocusIn)
+        m_ime.SetIMEMode(false);
+    return QWidget::eventFilter(watched, event);
+}
+
 void SI_WizVovovInport::closeEvent(QCloseEvent *event) {
     if (m_running) {
         event->ignore();
@@ -399,6 +416,7 @@ void SI_WizVovovInport::closeEvent(QCloseEvent *event) {
     if (!path.isEmpty())
         WriteIni(kIniSection, kIniKey, QString(), folderOf(path));
     spread.EndObject();
+    m_ime.ReleaseContext();
     UnloadClosingForm(this, event);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "controls/FocusOrder.h"
 #include "exchange/report/ReportTextRecord.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
@@ -60,6 +61,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -68,9 +70,11 @@ private:
     void chooseFile();
 
     bool m_closing = false;
+    QObject *m_lastActive = nullptr; // the screen last active in the main window
     bool m_running = false;
     QStringList m_header;
     std::vector<QAction *> m_tools;
+    ClsIME m_ime; // of the grid: keys reach its cells without the input method
 };
 
 void RegisterSI_WizVovovInport();

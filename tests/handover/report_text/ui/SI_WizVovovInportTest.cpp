@@ -1,12 +1,18 @@
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/report_text/ReportImportFixture.h"
 #include "handover/report_text/ui/SI_WizVovovInport.h"
 #include "platform/msgbox/MsgBox.h"
@@ -107,6 +113,34 @@ TEST_F(SI_WizVovovInportTest, OpensOnTheTitlePageAndWarnsOfAMissingNumber) {
     boxes.answer(vbOK, kActivateMessage);
     EXPECT_TRUE(DispFormByName(QStringLiteral("SI_WizVovovInport"), {QStringLiteral("SI_MENU1")}));
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// Inside the main window: the warning once as the screen opens, none for a message box, again on each return
+// from another screen.
+TEST_F(SI_WizVovovInportTest, TheTitleWarningComesOnEachReturnFromAnotherScreen) {
+    WithOpenDatabase(LotFilePath(QStringLiteral("SI_01.MDB")),
+                     [](Database &db) { db.Execute(QStringLiteral("UPDATE 主テーブル SET 氏名№ = 0")); });
+    MainWindow main;
+    main.show();
+    SI_WizVovovInport *s = open(true);
+    ASSERT_EQ(s->window(), &main);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("取込むデータに印をつけてください。"));
+        s->Command1[2]->click();
+    }
+    QMdiSubWindow *other = main.mdiArea()->addSubWindow(new QWidget);
+    other->show();
+    main.mdiArea()->setActiveSubWindow(other);
+    for (int i = 0; i < 2; ++i) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, kActivateMessage);
+        main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(FormFrame(s)));
+        EXPECT_TRUE(boxes.allAnswered());
+        main.mdiArea()->setActiveSubWindow(other);
+    }
+    MsgBoxResponder boxes;
+    s->close();
 }
 
 // The file read into the grid, ticked through the toolbar and stored; the header's settings taken over.
@@ -226,6 +260,31 @@ TEST_F(SI_WizVovovInportTest, AFailedHeaderKeepsThePreviousHeaderItems) {
     boxes.answer(vbOK, QStringLiteral("取込むデータに印をつけてください。"));
     s->Command1[2]->click();
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// A click on a row's tick inverts it alone; the grid takes keys without the input method once it has the focus.
+TEST_F(SI_WizVovovInportTest, AClickInvertsOneTickAndTheGridTakesKeysDirectly) {
+    writeFile("in/a.txt", fileOf({QStringLiteral("A"), QStringLiteral("B")}));
+    SI_WizVovovInport *s = open();
+    show(*s, path("in/a.txt"));
+    SpreadWidget *view = s->vaSpread1_0;
+    const auto click = [&](int row) {
+        const QPoint at = view->visualRect(view->model()->index(row - 1, 1)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &e);
+        }
+    };
+    click(1);
+    EXPECT_EQ(s->grid.GetText(2, 1), QStringLiteral("1"));
+    EXPECT_NE(s->grid.GetText(2, 2), QStringLiteral("1"));
+    click(1);
+    EXPECT_NE(s->grid.GetText(2, 1), QStringLiteral("1"));
+    view->setAttribute(Qt::WA_InputMethodEnabled, true);
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(view, &in);
+    EXPECT_FALSE(view->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 // 参照: the choice replaces the path only when it names a file; nothing is read yet.
