@@ -19,6 +19,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
@@ -187,6 +188,10 @@ void SI_WizVovovInport::Disp() {
     Disp(QString());
 }
 
+void SI_WizVovovInport::Disp(QObject *caller) {
+    Disp(caller ? caller->objectName() : QString());
+}
+
 void SI_WizVovovInport::Disp(const QString &caller) {
     pr_strParent = caller;
     RunGuarded([&] { InitImportScreen(); });
@@ -223,19 +228,15 @@ void SI_WizVovovInport::InitImportScreen() {
     grid.SetMaxRows(0);
     grid.SetMaxCols(0);
     resetProgress();
-    WithOpenDatabase(LotFilePath(QStringLiteral("SI_01.MDB")), [this](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        rs.Seek(QStringLiteral("="), 1.0);
-        if (rs.NoMatch())
-            return;
-        ImText1[1]->setText(Nz_Str(rs.Value(QStringLiteral("価格時点"))));
-        ImNumber1[0]->setText(CStr(Nz_Num(rs.Value(QStringLiteral("価格年")))));
-        ImNumber1[1]->setText(CStr(Nz_Num(rs.Value(QStringLiteral("市区町村コード№")))));
-        ImText1[3]->setText(Nz_Str(rs.Value(QStringLiteral("市区町村コード"))));
-        ImText1[0]->setText(RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("氏名")))));
-        ImNumber1[2]->setText(CStr(Nz_Num(rs.Value(QStringLiteral("氏名№")))));
-    });
+    // The title page as every screen reads it (the file's name in any case, the appraiser number as text).
+    if (TitleInfo title; ReadTitleInfo(LotWorkFolder(), title)) {
+        ImText1[1]->setText(title.gszPriceEra);
+        ImNumber1[0]->setText(CStr(title.gdPriceYear));
+        ImNumber1[1]->setText(CStr(title.gdShikuNo));
+        ImText1[3]->setText(title.gszCityName);
+        ImText1[0]->setText(title.gszTantoShimei);
+        ImNumber1[2]->setText(CStr(title.gdTantoShimeiNo));
+    }
     ImText1[2]->clear();
     if (!format.InitClass(QString(), 3))
         return;
@@ -418,6 +419,13 @@ void SI_WizVovovInport::closeEvent(QCloseEvent *event) {
     spread.EndObject();
     m_ime.ReleaseContext();
     UnloadClosingForm(this, event);
+    // Back to the screen that opened it; the title warning's box may have brought another one forward.
+    if (QWidget *caller = pr_strParent.isEmpty() ? nullptr : FindLoadedForm(pr_strParent)) {
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(FormFrame(caller)); frame && frame->mdiArea())
+            frame->mdiArea()->setActiveSubWindow(frame);
+        else
+            caller->activateWindow();
+    }
 }
 
 } // namespace doza

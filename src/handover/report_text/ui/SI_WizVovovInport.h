@@ -32,6 +32,8 @@ public:
     // The calling form ("SI_MENU1" from the main menu's toolbar, the hub, or none).
     Q_INVOKABLE void Disp();
     Q_INVOKABLE void Disp(const QString &caller);
+    // As the hub and the main menu open it: the calling form itself.
+    Q_INVOKABLE void Disp(QObject *caller);
 
     void InitImportScreen();
     void Command1_Click(int index);

@@ -113,6 +113,12 @@ TEST_F(SI_WizVovovInportTest, OpensOnTheTitlePageAndWarnsOfAMissingNumber) {
     boxes.answer(vbOK, kActivateMessage);
     EXPECT_TRUE(DispFormByName(QStringLiteral("SI_WizVovovInport"), {QStringLiteral("SI_MENU1")}));
     EXPECT_TRUE(boxes.allAnswered());
+    // The hub hands over itself rather than its name.
+    QWidget hub;
+    hub.setObjectName(QStringLiteral("SI_WizVovov"));
+    boxes.answer(vbOK, kActivateMessage);
+    EXPECT_TRUE(DispFormByName(QStringLiteral("SI_WizVovovInport"), {QVariant::fromValue<QObject *>(&hub)}));
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 // Inside the main window: the warning once as the screen opens, none for a message box, again on each return
@@ -141,6 +147,26 @@ TEST_F(SI_WizVovovInportTest, TheTitleWarningComesOnEachReturnFromAnotherScreen)
     }
     MsgBoxResponder boxes;
     s->close();
+}
+
+// Closing goes back to the screen that opened it, whichever screen the title warning's box left active.
+TEST_F(SI_WizVovovInportTest, ClosingGoesBackToTheCaller) {
+    MainWindow main;
+    main.show();
+    QMdiSubWindow *menu = main.mdiArea()->addSubWindow(new QWidget);
+    menu->show();
+    auto *hub = new QWidget;
+    hub->setObjectName(QStringLiteral("SI_WizVovov"));
+    RegisterLoadedForm(hub, QStringLiteral("SI_WizVovov"));
+    QMdiSubWindow *hubFrame = main.mdiArea()->addSubWindow(hub);
+    hubFrame->show();
+    auto *s = new SI_WizVovovInport;
+    s->Disp(static_cast<QObject *>(hub));
+    main.mdiArea()->setActiveSubWindow(menu);
+    main.mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(FormFrame(s)));
+    s->close();
+    EXPECT_EQ(main.mdiArea()->activeSubWindow(), hubFrame);
+    UnloadFormByHwnd(hub);
 }
 
 // The file read into the grid, ticked through the toolbar and stored; the header's settings taken over.
