@@ -124,12 +124,15 @@ void SI_03::buildControls() {
         {"ID_印刷", "SI_prn_03"},
         {"ID_データ授受", "SI_FD_2027"},
         {"ID_メモ価格集計システムよりデータ取込", "SI_FD_2027_PNOTE"},
-        {"ID_メモ価格集計システムへデータ転送", "SI_FD_2027_PNOTE"},
     };
-    for (QAction *action : findChildren<QAction *>())
+    for (QAction *action : findChildren<QAction *>()) {
         for (const auto &[id, screen] : screenTools)
             if (action->objectName() == U(id))
                 action->setEnabled(ScreenAvailable(U(screen)));
+        // The ticked lots go to the collection program from the hand-over screen, which lists them.
+        if (action->objectName() == U("ID_メモ価格集計システムへデータ転送"))
+            action->setEnabled(false);
+    }
 
     auto *header = new QHBoxLayout;
     header->addWidget(new QLabel(U("市区町村"), this));
