@@ -13,7 +13,8 @@
 
 namespace doza {
 
-Database &OpenImportDatabaseAt(ImportLot &lot, const QString &path, const std::function<void(const QString &)> &create) {
+Database &OpenImportDatabaseAt(ImportLot &lot, const QString &path,
+                               const std::function<void(const QString &)> &create) {
     Database *db = lot.tx.Open(path, create);
     if (!db)
         throw DbError::make(dberr::CannotOpen, path);

@@ -75,10 +75,9 @@ TEST_F(ExportRunTest, WritesHeaderOptionalNamesLineAndOneRecordPerTickedLot) {
         QString header;
     };
     const QString longName = U("比準表").repeated(20); // wider than any column: not cut
-    for (const Case &c :
-         {Case{false, 3, U("2027標準"), U("\"SI2024\"|2|0|6|\"2027標準\"|0|1\r")},
-          Case{true, 4, U("2027標準"), U("\"SI2024\"|2|1|6|\"2027標準\"|0|1\r")},
-          Case{false, 3, longName, U("\"SI2024\"|2|0|6|\"") + longName + U("\"|0|1\r")}}) {
+    for (const Case &c : {Case{false, 3, U("2027標準"), U("\"SI2024\"|2|0|6|\"2027標準\"|0|1\r")},
+                          Case{true, 4, U("2027標準"), U("\"SI2024\"|2|1|6|\"2027標準\"|0|1\r")},
+                          Case{false, 3, longName, U("\"SI2024\"|2|0|6|\"") + longName + U("\"|0|1\r")}}) {
         SCOPED_TRACE(c.names);
         gtSettings().AdoptedTableName = c.table;
         list({1, 2});
