@@ -1,0 +1,242 @@
+#include "exchange/ColumnTextFile.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+#include "exchange/FieldText.h"
+#include "platform/fs/FsPath.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/VbText.h"
+
+namespace doza {
+
+namespace {
+
+constexpr qsizetype kFlushBytes = 1 << 20;
+
+// File numbers in use by any record object, as the runtime hands out free ones.
+QSet<qint16> &takenNumbers() {
+    static QSet<qint16> taken;
+    return taken;
+}
+qint16 takeNumber() {
+    qint16 n = 1;
+    while (takenNumbers().contains(n))
+        ++n;
+    takenNumbers().insert(n);
+    return n;
+}
+
+const QString kEmptyQuoted = QStringLiteral("\"\"");
+
+QString quoted(const QString &t) {
+    return u'"' + t + u'"';
+}
+
+QString codeField(const QVariant &value, int length) {
+    return IsEmptyFieldValue(value) ? kEmptyQuoted : quoted(ZeroFilledCode(value, length));
+}
+
+bool isNullValue(const QVariant &v) {
+    return v.isValid() && v.isNull();
+}
+
+// A number column's value as a number: unset and the empty text read 0; nothing for null or other text.
+std::optional<double> numberValue(const QVariant &v) {
+    if (isNullValue(v))
+        return std::nullopt;
+    if (IsEmptyFieldValue(v))
+        return 0.0;
+    return FieldNumberOf(v);
+}
+
+// The number field that keeps the value's own text.
+std::optional<QString> ownTextNumberField(const ColumnDef &c) {
+    const std::optional<double> n = numberValue(c.Value);
+    if (!n)
+        return std::nullopt;
+    const QString text = c.Value.isValid() ? FieldTextOf(c.Value) : QString();
+    if (c.TypeSign == 0 && *n < 0) {
+        const qsizetype dot = text.indexOf(u'.');
+        const qsizetype places = dot < 0 ? 0 : text.size() - dot - 1;
+        return places > 0 ? QStringLiteral("0.") + QString(places, u'0') : QStringLiteral("0");
+    }
+    if (c.TypeSign == 2 && *n == 0)
+        return QString();
+    return text;
+}
+
+// A quote that a comma follows inside a quoted field, made full width; the field's own quotes stay.
+QString guardQuoteComma(QString field) {
+    for (qsizetype i = 1; i + 2 < field.size(); ++i)
+        if (field.at(i) == u'"' && field.at(i + 1) == u',')
+            field[i] = QChar(0x201D);
+    return field;
+}
+
+} // namespace
+
+ColumnTextFile::~ColumnTextFile() {
+    Close();
+}
+
+bool ColumnTextFile::OpenRead(const QString &path) {
+    Close();
+    in_.setFileName(ResolvePath(NativeSeparators(path)));
+    if (!in_.open(QIODevice::ReadOnly))
+        return false;
+    fileNo_ = takeNumber();
+    return true;
+}
+
+bool ColumnTextFile::OpenWrite(const QString &path, bool newFile) {
+    Close();
+    const QString target = ResolvePath(NativeSeparators(path));
+    QByteArray kept;
+    if (!newFile && QFileInfo::exists(target)) {
+        QFile old(target);
+        if (!old.open(QIODevice::ReadOnly))
+            return false;
+        kept = old.readAll();
+    }
+    auto file = std::make_unique<QSaveFile>(target);
+    file->setDirectWriteFallback(false);
+    if (!file->open(QIODevice::WriteOnly))
+        return false;
+    out_ = std::move(file);
+    pending_ = kept;
+    writeFailed_ = false;
+    fileNo_ = takeNumber();
+    return true;
+}
+
+bool ColumnTextFile::Close() {
+    bool ok = true;
+    if (out_) {
+        flush(true);
+        if (writeFailed_) {
+            out_->cancelWriting();
+            out_->commit();
+            ok = false;
+        } else
+            ok = out_->commit();
+        out_.reset();
+    }
+    if (in_.isOpen())
+        in_.close();
+    if (fileNo_ != 0)
+        takenNumbers().remove(fileNo_);
+    fileNo_ = 0;
+    pending_.clear();
+    return ok;
+}
+
+void ColumnTextFile::Cancel() {
+    if (out_) {
+        out_->cancelWriting();
+        out_->commit();
+        out_.reset();
+    }
+    Close();
+}
+
+bool ColumnTextFile::AtEnd() const {
+    if (fileNo_ == 0 || !in_.isOpen())
+        return true;
+    return in_.atEnd();
+}
+
+int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands) {
+    if (fileNo_ == 0 || !in_.isOpen())
+        return -1;
+    QByteArray bytes;
+    if (!ReadRawLine(in_, bytes))
+        return -2;
+    if (in_.error() != QFileDevice::NoError)
+        return -1;
+    const std::optional<QString> line = DecodeCp932Strict(bytes);
+    if (!line)
+        return -1;
+    fields = SplitQuotedLine(*line, separator, wideStands);
+    return line->isEmpty() ? 1 : 0;
+}
+
+void ColumnTextFile::flush(bool force) {
+    if (!out_ || pending_.isEmpty() || (!force && pending_.size() < kFlushBytes))
+        return;
+    if (out_->write(pending_) != pending_.size())
+        writeFailed_ = true;
+    pending_.clear();
+}
+
+void ColumnTextFile::Put(const QString &text, bool end, QChar separator) {
+    if (!out_) {
+        writeFailed_ = true;
+        return;
+    }
+    pending_ += ToCp932(text);
+    if (end)
+        pending_ += "\r\n";
+    else
+        pending_ += char(separator.unicode());
+    flush(false);
+}
+
+QString NumberField(double value, int sign) {
+    if (sign == 0 && value < 0)
+        value = 0;
+    if (value == 0) {
+        if (sign == 2)
+            return QString();
+        value = 0; // no "-0"
+    }
+    return FieldNumberText(value);
+}
+
+QString TextField(const QString &value, int width, FieldControls controls) {
+    QString t = RTrimBlanks(LeftCp932Bytes(value, qsizetype(width) * 2));
+    if (t.isEmpty())
+        return kEmptyQuoted;
+    if (controls == FieldControls::Escape)
+        return quoted(EscapeControls(t));
+    t.remove(u'\r').remove(u'\n').remove(u'\t');
+    return quoted(t);
+}
+
+std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls) {
+    if (!c.isText()) {
+        const std::optional<double> n = numberValue(c.Value);
+        if (!n)
+            return std::nullopt;
+        return NumberField(*n, c.TypeSign);
+    }
+    if (c.ZeroFill)
+        return codeField(c.Value, c.Length);
+    if (isNullValue(c.Value))
+        return std::nullopt;
+    return TextField(c.Value.isValid() ? FieldTextOf(c.Value) : QString(), c.Length, controls);
+}
+
+std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns) {
+    QString line;
+    line.reserve(qsizetype(columns.size()) * 4);
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const ColumnDef &c = columns[i];
+        const size_t pos = i + 1;
+        std::optional<QString> f;
+        if (!c.isText())
+            f = ownTextNumberField(c);
+        else if (pos >= 250 && pos <= 268)
+            f = QString();
+        else if ((f = ColumnField(c, FieldControls::Remove)))
+            f = guardQuoteComma(*f);
+        if (!f)
+            return std::nullopt;
+        if (i > 0)
+            line += u',';
+        line += *f;
+    }
+    return line;
+}
+
+} // namespace doza

@@ -1,0 +1,72 @@
+#pragma once
+// The text file of a column record, one open at a time: Shift-JIS lines read one by one, or written through
+// a temporary file that replaces its target on close; and the field rules the column formats share (numbers
+// by sign rule, texts cut to twice their width in bytes and quoted, codes zero-filled).
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "exchange/report/ColumnDef.h"
+
+namespace doza {
+
+class ColumnTextFile {
+public:
+    ColumnTextFile() = default;
+    ~ColumnTextFile();
+    ColumnTextFile(const ColumnTextFile &) = delete;
+    ColumnTextFile &operator=(const ColumnTextFile &) = delete;
+
+    // The number the runtime gave the open file; 0 when none is open.
+    qint16 FileNo() const { return fileNo_; }
+    bool OpenRead(const QString &path);
+    // A new file, or (newFile false) the old content kept and added to.
+    bool OpenWrite(const QString &path, bool newFile);
+    // A file being written replaces its target now; false when that failed.
+    bool Close();
+    // Closes keeping nothing written since the open.
+    void Cancel();
+    bool AtEnd() const;
+    // The next line split at the separator outside quotes: 0, 1 for an empty line, -2 at the end, -1 no file,
+    // an unreadable file or a broken double-byte character.
+    int ReadFields(QChar separator, QStringList &fields, bool wideStands = false);
+    // Queues the text and its end: CR LF, or the separator that leaves the line open.
+    void Put(const QString &text, bool end, QChar separator);
+    bool Writing() const { return out_ != nullptr; }
+    bool Failed() const { return writeFailed_; }
+    // True when the file itself could not be read (not a broken character).
+    bool ReadError() const { return in_.error() != QFileDevice::NoError; }
+
+private:
+    void flush(bool force);
+
+    qint16 fileNo_ = 0;
+    QFile in_;
+    std::unique_ptr<QSaveFile> out_;
+    QByteArray pending_; // written text not yet handed to the file
+    bool writeFailed_ = false;
+};
+
+// How a text field treats CR, LF and TAB: escaped as "@CRLF@" … or deleted.
+enum class FieldControls { Escape, Remove };
+
+// A number by its sign rule: 0 negative written as 0, 2 zero written empty; never "-0".
+QString NumberField(double value, int sign);
+// The text cut to 2 × width bytes, without trailing blanks, in double quotes ("" when empty).
+QString TextField(const QString &value, int width, FieldControls controls);
+// One column's field, or nothing when its value cannot be written (null, or no number in a number column).
+std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls);
+
+// The comma line of the case-file layout shared with the Tokyo common file: numbers keep their own text (a
+// negative under sign rule 0 becomes zeros with the same decimals), text columns 250 to 268 are bare empty
+// fields, other texts as ColumnField without controls. A quote followed by a comma inside a text would end
+// the field early for every reader of the layout, so it is written as the full-width "”". Nothing when a value
+// cannot be written.
+std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns);
+
+} // namespace doza

@@ -1,0 +1,240 @@
+#include "exchange/tokyo/TokyoRecord.h"
+
+#include <cmath>
+
+#include "exchange/FieldText.h"
+#include "exchange/tokyo/TokyoColumns.h"
+#include "grid/ClaSpread.h"
+#include "grid/GridModel.h"
+#include "platform/text/StrConv.h"
+#include "platform/text/VbNumeric.h"
+
+namespace doza {
+
+namespace {
+
+constexpr long kShadedColor = 16638689;   // RGB(225, 226, 253)
+constexpr long kWithheldColor = 12632256; // RGB(192, 192, 192)
+
+std::optional<double> numericKey(const QVariant &key) {
+    if (!key.isValid() || key.isNull())
+        return std::nullopt;
+    if (key.typeId() == QMetaType::QString)
+        return CDblText(key.toString());
+    bool ok = false;
+    const double v = key.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// Switches the grid's drawing off while a whole file goes in, and on again however the work ends.
+class NoRedraw {
+public:
+    explicit NoRedraw(GridModel *grid) : m_grid(grid) { m_grid->SetReDraw(false); }
+    ~NoRedraw() { m_grid->SetReDraw(true); }
+
+private:
+    GridModel *m_grid;
+};
+
+} // namespace
+
+bool ClsTokyoFmt2027::InitClass(const QString &path, int startColNo) {
+    columns_.clear();
+    columns_.reserve(size_t(kTokyoColumnCount));
+    for (const TokyoColumnRow &r : TokyoColumnRows()) {
+        ColumnDef c;
+        c.FieldName = QString::fromLatin1(r.fieldName);
+        c.ColName = QString::fromUtf16(r.colName);
+        c.FieldType = r.text ? QStringLiteral("String") : QStringLiteral("Long");
+        c.Length = r.length;
+        c.Length2 = r.length2;
+        c.TypeSign = r.typeSign;
+        c.ColTitle = r.gridTitle ? QString::fromUtf16(r.gridTitle) : c.ColName;
+        c.LongName = r.longName ? QString::fromUtf16(r.longName) : u'[' + c.ColName + u']';
+        c.MaxValue = QString::fromLatin1(r.maxValue);
+        c.MinValue = QString::fromLatin1(r.minValue);
+        c.SmallNum = r.smallNum;
+        c.NullPut = (r.flags & tokyo_flags::kN) != 0;
+        columns_.push_back(std::move(c));
+    }
+    startColNo_ = startColNo;
+    const qsizetype slash = path.lastIndexOf(u'\\');
+    textFileName_ = slash < 0 ? path : path.mid(slash + 1);
+    return true;
+}
+
+int ClsTokyoFmt2027::PositionOf(const QVariant &key) const {
+    if (const std::optional<double> n = numericKey(key)) {
+        if (!std::isfinite(*n))
+            return 0;
+        const double pos = std::nearbyint(*n);
+        return pos >= 1 && pos <= double(columns_.size()) ? int(pos) : 0;
+    }
+    if (key.typeId() != QMetaType::QString)
+        return 0;
+    const QString text = key.toString();
+    if (text.startsWith(u'[')) {
+        const QString wide = ToWide(text);
+        for (size_t i = 0; i < columns_.size(); ++i)
+            if (ToWide(columns_[i].LongName) == wide)
+                return int(i) + 1;
+        return 0;
+    }
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i].FieldName == text)
+            return int(i) + 1;
+    return 0;
+}
+
+QVariant ClsTokyoFmt2027::COLDATA(const QVariant &key) const {
+    const int p = PositionOf(key);
+    return p == 0 ? QVariant(QString()) : Column(p).Value;
+}
+
+void ClsTokyoFmt2027::SetCOLDATA(const QVariant &key, const QVariant &value) {
+    if (const int p = PositionOf(key))
+        columns_[size_t(p - 1)].Value = value;
+}
+
+#define TOKYO_ATTRIBUTE(Type, Name, Member, None)                                                                      \
+    Type ClsTokyoFmt2027::Name(const QVariant &key) const {                                                            \
+        const int p = PositionOf(key);                                                                                 \
+        return p == 0 ? Type(None) : Type(Column(p).Member);                                                           \
+    }
+TOKYO_ATTRIBUTE(QString, FieldName, FieldName, QString())
+TOKYO_ATTRIBUTE(QString, ColName, ColName, QString())
+TOKYO_ATTRIBUTE(QString, LongName, LongName, QString())
+TOKYO_ATTRIBUTE(QString, FieldType, FieldType, QStringLiteral("0"))
+TOKYO_ATTRIBUTE(qint32, Length, Length, 0)
+TOKYO_ATTRIBUTE(QString, MaxValue, MaxValue, QString())
+TOKYO_ATTRIBUTE(QString, MinValue, MinValue, QString())
+TOKYO_ATTRIBUTE(qint32, SmallNum, SmallNum, 0)
+TOKYO_ATTRIBUTE(qint32, NaviNo, NaviNo, 0)
+TOKYO_ATTRIBUTE(bool, NullPut, NullPut, false)
+#undef TOKYO_ATTRIBUTE
+
+bool ClsTokyoFmt2027::ClearData() {
+    for (ColumnDef &c : columns_)
+        c.Value = c.isText() ? QVariant(QString()) : QVariant(0.0);
+    return true;
+}
+
+bool ClsTokyoFmt2027::FileWriteOpenText(const QString &path, bool newFile) {
+    return file_.OpenWrite(path, newFile);
+}
+
+bool ClsTokyoFmt2027::FileReadOpenText(const QString &path) {
+    return file_.OpenRead(path);
+}
+
+bool ClsTokyoFmt2027::FileCloseText() {
+    return file_.Close();
+}
+
+void ClsTokyoFmt2027::FileCancelText() {
+    file_.Cancel();
+}
+
+bool ClsTokyoFmt2027::FileWrite_JireiH27(bool endsLine) {
+    if (!file_.Writing())
+        return true;
+    const std::optional<QString> line = JireiH27Line(columns_);
+    if (!line)
+        return true;
+    file_.Put(*line, endsLine, u',');
+    return file_.Failed();
+}
+
+qint16 ClsTokyoFmt2027::FileReadExJIREI() {
+    QStringList fields;
+    if (const int r = file_.ReadFields(u',', fields, true); r < 0)
+        return qint16(r);
+    const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(columns_.size()));
+    for (qsizetype i = 0; i < n; ++i) {
+        ColumnDef &c = columns_[size_t(i)];
+        c.Value = c.isText() ? QVariant(fields.at(i)) : QVariant(FieldNumberRead(fields.at(i)));
+    }
+    return fields.size() == qsizetype(columns_.size()) ? 0 : -3;
+}
+
+bool ClsTokyoFmt2027::InitSpread(ClaSpread &spd, bool fixedColumns) const {
+    try {
+        GridModel *g = spd.Spd;
+        g->SetMaxRows(0);
+        g->SetMaxCols(DataCnt() + startColNo_ - 1);
+        if (fixedColumns) {
+            spd.SetupCellTypeFloat(1, -1, 1, QStringLiteral("9999"), QStringLiteral("0"), 0, false, false);
+            spd.CellText(1, 0, QStringLiteral(u"初期行番号"));
+            spd.CellHidden(1, -4, true);
+            spd.SetupCellTypeCheck(2, -1, true, QString());
+            spd.CellText(2, 0, QStringLiteral(u"印"));
+        }
+        const auto rows = TokyoColumnRows();
+        for (int i = 1; i <= DataCnt(); ++i) {
+            const ColumnDef &c = Column(i);
+            const int col = i + startColNo_ - 1;
+            if (c.isText())
+                spd.SetupCellTypeEdit(col, -1, 0, c.Length * 2, 6, 1, false);
+            else
+                spd.SetupCellTypeFloat(col, -1, 1, c.MaxValue, c.MinValue, c.SmallNum, false, false);
+            const QString title = QString::number(i) + QStringLiteral(u"：") + c.ColTitle;
+            spd.SetupCellTypeButton(col, 0, true, title);
+            spd.CellText(col, 0, title);
+            spd.SetupCellMaxWidth(col, 0, -1);
+            const unsigned flags = rows[size_t(i - 1)].flags;
+            if (flags & (tokyo_flags::kL | tokyo_flags::kS))
+                spd.CellBackColor(col, -1, kShadedColor);
+            if (flags & tokyo_flags::kL)
+                spd.CellLock(col, -1, true);
+            if (c.NullPut)
+                spd.CellForeColor(col, -1, kWithheldColor);
+        }
+        spd.RowHeight(0, 30);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool ClsTokyoFmt2027::FileSpreadToKyo(ClaSpread &spd, const QString &path, bool rowNumbers) {
+    if (!FileReadOpenText(path))
+        return false;
+    bool ok = true;
+    try {
+        NoRedraw quiet(spd.Spd);
+        spd.Spd->SetMaxRows(0);
+        for (;;) {
+            const qint16 r = FileReadExJIREI();
+            if (r == -2)
+                break;
+            spd.InsertRow(-3, 1);
+            const int row = spd.Spd->MaxRows();
+            if (rowNumbers)
+                spd.CellValue(1, row, row);
+            for (int i = 1; i <= DataCnt(); ++i)
+                spd.CellValue(i + startColNo_ - 1, row, Column(i).Value);
+            // A broken line is kept as a row; an unreadable file would give the same failure for ever.
+            if (r == -1 && (file_.AtEnd() || file_.ReadError()))
+                break;
+        }
+    } catch (const std::exception &) {
+        ok = false;
+    }
+    FileCloseText();
+    return ok;
+}
+
+QString ToTokyoLineBreaks(const QString &text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), kTokyoLineBreak);
+    t.replace(u'\r', kTokyoLineBreak);
+    t.replace(u'\n', kTokyoLineBreak);
+    return t;
+}
+
+QString FromTokyoLineBreaks(const QString &text) {
+    QString t = text;
+    return t.replace(kTokyoLineBreak, QStringLiteral("\r\n"));
+}
+
+} // namespace doza

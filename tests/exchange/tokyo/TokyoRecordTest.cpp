@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include "exchange/tokyo/TokyoColumns.h"
+#include "exchange/tokyo/TokyoRecord.h"
+#include "grid/ClaSpread.h"
+#include "grid/GridModel.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+class TokyoRecord : public test::TestEnv {
+protected:
+    void SetUp() override {
+        test::TestEnv::SetUp();
+        rec.InitClass(QString(), 3);
+        rec.ClearData();
+    }
+    // The line the writer makes of the current values, without its CR LF.
+    QByteArray line() {
+        EXPECT_TRUE(rec.FileWriteOpenText(path("out.txt"), true));
+        EXPECT_FALSE(rec.FileWrite_JireiH27(true));
+        EXPECT_TRUE(rec.FileCloseText());
+        const QByteArray bytes = readFile("out.txt");
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        return bytes.chopped(2);
+    }
+    QList<QByteArray> fields() { return line().split(','); }
+    // The field of column n, when no text of the line holds a comma.
+    QString field(int n) { return FromCp932(fields().at(n - 1)); }
+    void readLine(const QByteArray &bytes, qint16 expected) {
+        writeFile("in.txt", bytes + "\r\n");
+        ASSERT_TRUE(rec.FileReadOpenText(path("in.txt")));
+        EXPECT_EQ(rec.FileReadExJIREI(), expected);
+        rec.FileCloseText();
+    }
+    // 790 empty fields with the first ones given.
+    static QByteArray lineWith(const QByteArray &first, int firstCount) {
+        QByteArray l = first;
+        for (int i = firstCount; i < kTokyoColumnCount; ++i)
+            l += ',';
+        return l;
+    }
+    ClsTokyoFmt2027 rec;
+};
+
+} // namespace
+
+TEST_F(TokyoRecord, TableHoldsTheFormatsColumns) {
+    EXPECT_EQ(rec.DataCnt(), 790);
+    rec.InitClass(QString(), 3);
+    EXPECT_EQ(rec.DataCnt(), 790);
+    QSet<int> fourDigit, withheld;
+    for (int i = 1; i <= rec.DataCnt(); ++i) {
+        const ColumnDef &c = rec.Column(i);
+        if (c.FieldName.size() == 11)
+            fourDigit.insert(i);
+        else
+            EXPECT_EQ(c.FieldName, QStringLiteral("COLDATA%1").arg(i, 3, 10, QChar(u'0')));
+        if (c.NullPut)
+            withheld.insert(i);
+        if (!c.isText())
+            EXPECT_EQ(c.Length, 0) << i;
+    }
+    EXPECT_EQ(fourDigit, (QSet<int>{142, 459, 572, 585, 618}));
+    EXPECT_EQ(withheld.size(), 74);
+    for (int i : withheld)
+        EXPECT_TRUE(i >= 572) << i;
+    // The three case blocks carry the same items 73 columns apart; widths and limits differ in a few.
+    QSet<int> differing;
+    for (int i = 572; i <= 644; ++i) {
+        const ColumnDef &a = rec.Column(i), &b = rec.Column(i + 73), &c = rec.Column(i + 146);
+        EXPECT_EQ(a.FieldType, b.FieldType) << i;
+        EXPECT_EQ(b.FieldType, c.FieldType) << i;
+        if (a.Length != b.Length || b.Length != c.Length || a.MaxValue != b.MaxValue || b.MaxValue != c.MaxValue)
+            differing.insert(i);
+    }
+    EXPECT_EQ(differing, (QSet<int>{575, 577, 578, 579, 580, 581, 583, 584, 589, 612}));
+    EXPECT_EQ(rec.Column(195).Length2, 100);
+    EXPECT_EQ(rec.Column(215).Length2, 10);
+    EXPECT_EQ(rec.Column(397).MaxValue, "99");
+}
+
+TEST_F(TokyoRecord, KeysByNumberBracketedNameOrFieldName) {
+    rec.SetCOLDATA(3, U("01"));
+    EXPECT_EQ(rec.COLDATA(QStringLiteral("3")).toString(), "01");
+    EXPECT_EQ(rec.COLDATA(QStringLiteral("COLDATA003")).toString(), "01");
+    EXPECT_EQ(rec.PositionOf(U("COLDATA0142")), 142);
+    EXPECT_EQ(rec.PositionOf(U("COLDATA142")), 0);
+    EXPECT_EQ(rec.COLDATA(U("COLDATA142")).toString(), "");
+    EXPECT_EQ(rec.FieldType(0), "0");
+    EXPECT_EQ(rec.FieldType(791), "0");
+    EXPECT_EQ(rec.Length(6), 0);
+    EXPECT_EQ(rec.PositionOf(U("[区名]")), 1);
+    EXPECT_EQ(rec.PositionOf(U("[v]")), 679);
+    EXPECT_EQ(rec.PositionOf(U("[ｖ]")), 679); // width does not matter
+    EXPECT_EQ(rec.PositionOf(U("[鑑定日(月)]")), 20);
+    EXPECT_EQ(rec.PositionOf(U("［区名］")), 0); // a full-width bracket is a field name
+    rec.SetCOLDATA(U("[無い]"), 5);              // dropped
+    EXPECT_EQ(rec.COLDATA(6).toDouble(), 0);
+    EXPECT_EQ(rec.COLDATA(1).toString(), "");
+}
+
+TEST_F(TokyoRecord, TextsAreCutTrimmedAndQuoted) {
+    struct Case {
+        const char *value;
+        const char *field;
+    } cases[] = {{"ABCDE", "\"ABCD\""}, {"用途番号", "\"用途\""}, {"ABC", "\"ABC\""},     {"   ", "\"\""},
+                 {"A  ", "\"A\""},      {"  A", "\"  A\""},       {"a\r\nb\tc", "\"ab\""}};
+    for (const Case &c : cases) {
+        rec.SetCOLDATA(3, U(c.value)); // 用途番号, width 2
+        EXPECT_EQ(field(3), U(c.field)) << c.value;
+    }
+    rec.SetCOLDATA(250, U("text"));
+    rec.SetCOLDATA(268, U("text"));
+    const auto f = fields();
+    for (int i = 250; i <= 268; ++i)
+        EXPECT_EQ(f.at(i - 1), "") << i;
+    EXPECT_EQ(f.at(789), "\"\"");
+    EXPECT_EQ(f.size(), 790);
+}
+
+TEST_F(TokyoRecord, NumbersKeepTheirTextUnlessNegativeUnderRuleZero) {
+    // 6 基準年度 sign 0, 45 sign 1.
+    struct Case {
+        QVariant value;
+        const char *rule0;
+        const char *rule1;
+    } cases[] = {{-7, "0", "-7"},
+                 {QStringLiteral("-12.50"), "0.00", "-12.50"},
+                 {QString(), "", ""},
+                 {0, "0", "0"},
+                 {12.5, "12.5", "12.5"}};
+    for (const Case &c : cases) {
+        rec.SetCOLDATA(6, c.value);
+        rec.SetCOLDATA(45, c.value);
+        EXPECT_EQ(field(6), c.rule0) << c.value.toString().toStdString();
+        EXPECT_EQ(field(45), c.rule1) << c.value.toString().toStdString();
+    }
+}
+
+TEST_F(TokyoRecord, AQuoteBeforeACommaCannotBreakTheLine) {
+    rec.SetCOLDATA(5, U("a\",b\"c"));
+    rec.SetCOLDATA(6, 2027);
+    const QByteArray written = line();
+    EXPECT_TRUE(written.startsWith(ToCp932(U("\"\",\"\",\"\",\"\",\"a”,b\"c\",2027,"))));
+    readLine(written, 0);
+    EXPECT_EQ(rec.COLDATA(5).toString(), U("a”,b\"c"));
+    EXPECT_EQ(rec.COLDATA(6).toDouble(), 2027);
+}
+
+TEST_F(TokyoRecord, ReaderTakesQuotedCommasAndCountsFields) {
+    readLine(lineWith(ToCp932(U("\"a,b\",12,\"x\"y\"")), 3), 0); // 12 is column 2 (text)
+    EXPECT_EQ(rec.COLDATA(1).toString(), "a,b");
+    EXPECT_EQ(rec.COLDATA(2).toString(), "12");
+    EXPECT_EQ(rec.COLDATA(3).toString(), "x\"y");
+
+    readLine(lineWith("\"a\",\"b\",\"c\",\"d\",\"e\",\"1,234\"", 6), 0); // 790 fields: the comma is inside quotes
+    EXPECT_EQ(rec.COLDATA(6).toDouble(), 1);
+
+    readLine(lineWith("\"a\",\"b\",\"c\",\"d\",\"e\",1,234", 6), -3); // 791 fields
+    EXPECT_EQ(rec.COLDATA(6).toDouble(), 1);
+    EXPECT_EQ(rec.COLDATA(7).toString(), "234");
+
+    rec.ClearData();
+    QByteArray short789 = lineWith("\"k\"", 1);
+    short789.chop(1);
+    rec.SetCOLDATA(790, U("kept"));
+    readLine(short789, -3);
+    EXPECT_EQ(rec.COLDATA(1).toString(), "k");
+    EXPECT_EQ(rec.COLDATA(790).toString(), "kept");
+}
+
+TEST_F(TokyoRecord, WrittenLineReadsBack) {
+    for (int i = 1; i <= rec.DataCnt(); ++i)
+        rec.SetCOLDATA(i, rec.Column(i).isText() ? QVariant(QStringLiteral("t%1").arg(i).left(rec.Column(i).Length))
+                                                 : QVariant(double(i)));
+    const QByteArray written = line();
+    ClsTokyoFmt2027 back;
+    back.InitClass(QString(), 3);
+    writeFile("in.txt", written + "\r\n");
+    ASSERT_TRUE(back.FileReadOpenText(path("in.txt")));
+    EXPECT_EQ(back.FileReadExJIREI(), 0);
+    EXPECT_EQ(back.FileReadExJIREI(), -2);
+    for (int i = 1; i <= rec.DataCnt(); ++i) {
+        if (i >= 250 && i <= 268)
+            EXPECT_EQ(back.COLDATA(i).toString(), "");
+        else
+            EXPECT_EQ(back.COLDATA(i).toString(), rec.COLDATA(i).toString()) << i;
+    }
+}
+
+TEST_F(TokyoRecord, GridLayoutAndFileLoad) {
+    GridModel grid;
+    ClaSpread spd;
+    spd.StartObject(&grid);
+    ASSERT_TRUE(rec.InitSpread(spd, true));
+    EXPECT_EQ(grid.MaxCols(), 792);
+    EXPECT_EQ(grid.MaxRows(), 0);
+    EXPECT_EQ(spd.CellText(3, 0).toString(), U("1：区名"));
+    EXPECT_EQ(spd.CellText(2, 0).toString(), U("印"));
+    const QByteArray row = lineWith(ToCp932(U("\"千代田\",\"01\"")), 2) + "\r\n";
+    writeFile("three.txt", row + row + row);
+    ASSERT_TRUE(rec.FileSpreadToKyo(spd, path("three.txt"), true));
+    ASSERT_EQ(grid.MaxRows(), 3);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(spd.CellValue(1, r).toInt(), r);
+        EXPECT_EQ(spd.CellValue(3, r).toString(), U("千代田"));
+        EXPECT_FALSE(spd.CellValue(2, r).toBool());
+    }
+    EXPECT_EQ(spd.CellBackColor(3, 1), 16638689);
+    EXPECT_TRUE(spd.CellLock(3, 1));
+    EXPECT_EQ(spd.CellBackColor(7, 1), 16638689); // 修正内容: shaded, open
+    EXPECT_FALSE(spd.CellLock(7, 1));
+    EXPECT_EQ(spd.CellForeColor(576, 1), 12632256); // 574 買主, withheld
+    EXPECT_EQ(spd.CellLength(rec.PositionOf(U("[所在地番(丁目)]")) + 2, 1), 6);
+
+    writeFile("empty.txt", QByteArray());
+    EXPECT_TRUE(rec.FileSpreadToKyo(spd, path("empty.txt"), true));
+    EXPECT_EQ(grid.MaxRows(), 0);
+    EXPECT_FALSE(rec.FileSpreadToKyo(spd, path("none.txt"), true));
+}
