@@ -1,0 +1,32 @@
+#pragma once
+// The import of appraisal items from a Tokyo common file loaded into a grid: per ticked appraisal row (種類区分
+// 4), one step per family of the work file's databases, in a fixed order. Each step writes field by field into
+// the lot's existing rows (added when missing), never deletes, and a value a field cannot take leaves that
+// field as it was. One point's steps run inside one LotTransaction, so a point is stored whole or not at all.
+#include <QString>
+
+#include "lots/LotKey.h"
+
+namespace doza {
+
+class ClaSpread;
+
+struct TokyoItemImport {
+    ClaSpread &grid;  // grid column = format column + 2
+    QString workPath; // the work folder, ending in a separator
+    long fileNo = 0;  // the open work file's number
+};
+
+// Cell text and number of a format column of a row.
+QString TokyoCellText(const TokyoItemImport &in, int row, int formatColumn);
+double TokyoCellNumber(const TokyoItemImport &in, int row, int formatColumn);
+
+// The steps, in the order the driver runs them.
+void SI_10_SAVE(TokyoItemImport &in, int row);
+void SI_02_SAVE(TokyoItemImport &in, int row);
+void Import_SummaryReport(TokyoItemImport &in, int row, const LotKey &key);
+void Import_Approaches(TokyoItemImport &in, int row, const LotKey &key);
+void Import_PointsDecisionFactors(TokyoItemImport &in, int row, const LotKey &key);
+void Import_DirectCaseLink(TokyoItemImport &in, int row, const LotKey &key);
+
+} // namespace doza
