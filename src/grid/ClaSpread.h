@@ -125,6 +125,8 @@ public:
                             bool bMoney, bool bSeparator);
     void SetupCellTypeNumber(int lnCol, int lnRow, int nAlign, const QString &szMax, const QString &szMin, int nPlaces,
                              bool bMoney, bool bSeparator);
+    // A currency-type number cell with the decimals, no currency sign and no grouping, over any value.
+    void SetupCellTypeCurrency(int lnCol, int lnRow, int nPlaces);
     void SetupCellTypeCheck(int lnCol, int lnRow, bool bCenter, const QString &szText);
     void SetupCellTypeDate(int lnCol, int lnRow, int nAlign, bool bCentury, int nFormat, const QString &szSeparator);
     void SetupCellTypeTime(int lnCol, int lnRow, int nAlign, int nFormat, const QString &szSeparator);

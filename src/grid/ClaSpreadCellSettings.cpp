@@ -98,6 +98,19 @@ void ClaSpread::SetupCellTypeTime(int lnCol, int lnRow, int nAlign, int nFormat,
     Spd->SetTypeHAlign(b, nAlign);
 }
 
+void ClaSpread::SetupCellTypeCurrency(int lnCol, int lnRow, int nPlaces) {
+    const GridBlock b = setupCellOf(lnCol, lnRow);
+    Pointing p(Spd, b);
+    Spd->SetCellType(b, kCellTypeCurrency);
+    Spd->SetTypeFloatDecimalChar(b, u'.');
+    Spd->SetTypeFloatDecimalPlaces(b, nPlaces);
+    Spd->SetTypeFloatMax(b, 1e15);
+    Spd->SetTypeFloatMin(b, -1e15);
+    Spd->SetTypeFloatMoney(b, false);
+    Spd->SetTypeFloatSeparator(b, false);
+    Spd->SetTypeHAlign(b, 1);
+}
+
 void ClaSpread::SetupCellTypeButton(int lnCol, int lnRow, bool /*bCenter*/, const QString &szText) {
     const GridBlock b = setupCellOf(lnCol, lnRow);
     {
