@@ -207,6 +207,10 @@ PointListLoad LoadPointRows(ClaSpread &grid) {
                                                        "ORDER BY 市区町村№, 標準宅地, 番号1, 番号2"),
                                         RecordsetType::Snapshot);
         g.SetReDraw(false);
+        struct Redraw {
+            GridModel &g;
+            ~Redraw() { g.SetReDraw(true); }
+        } redraw{g};
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const int row = g.DataRowCnt() + 1;
             g.SetMaxRows(row);
@@ -220,7 +224,6 @@ PointListLoad LoadPointRows(ClaSpread &grid) {
             if (!result.firstAppraiserNo)
                 result.firstAppraiserNo = Nz_Num(rs.Value(QStringLiteral("評価員番号")));
         }
-        g.SetReDraw(true);
         rs.Close();
     });
     return result;

@@ -226,8 +226,8 @@ void SI_OPT_13_CHITEN::Disp() {
     Check12_Click();
     Option1[1]->setChecked(true);
     Option1_Click(1);
-    readTitle();
-    SI_OPT_13_LOAD();
+    RunGuarded([&] { readTitle(); });
+    RunGuarded([&] { SI_OPT_13_LOAD(); });
 }
 
 void SI_OPT_13_CHITEN::readTitle() {

@@ -223,8 +223,6 @@ void SI_OPT_13_Key::layOutExample() {
 }
 
 void SI_OPT_13_Key::readTitle() {
-    for (QLineEdit *e : {ImText1[0], ImText1[1], ImText1[3], ImNumber1[0], ImNumber1[1], ImNumber1[2]})
-        e->clear();
     TitleInfo title;
     if (!ReadTitleInfo(LotWorkFolder(), title))
         return;
@@ -243,7 +241,7 @@ void SI_OPT_13_Key::Disp() {
     show();
     layOutResult();
     SSCommand1[1]->hide();
-    readTitle();
+    RunGuarded([&] { readTitle(); });
     m_example.SetText(1, 1, ImNumber1[1]->text());
     m_example.SetText(2, 1, ImText1[3]->text());
     m_example.SetText(3, 1, withoutKu(ImText1[3]->text()));

@@ -13,6 +13,7 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/RegisterDb.h"
+#include "support/LayoutCheck.h"
 
 namespace doza {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(SI_OPT_13_KeyTest, AllFittingOrNoLotsEndWithAnEmptyListAndTheCount) {
     EXPECT_EQ(s->result().MaxRows(), 0);
     EXPECT_TRUE(s->SSCommand1[1]->isHidden());
 
-    s->ImText1[3]->setText(U("港区"));
+    s->ImText1[3]->setText(U("港'区")); // a quote in the name selects nothing and breaks nothing
     MsgBoxResponder r;
     r.answer(vbOK, U("0 件の標準宅地番号の\r\nキーチェックは正常に終了しました。"));
     s->SSCommand1[0]->click();
@@ -197,6 +198,16 @@ TEST_F(SI_OPT_13_KeyTest, RenumberingComesBackToTheCheck) {
     s->tool(U("ID_戻る"))->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(menuShown, 1);
+}
+
+TEST_F(SI_OPT_13_KeyTest, NothingIsCutOrOverlappedAtTheScreenSize) {
+    makeTitle();
+    SI_OPT_13_Key *s = open();
+    s->resize(test::kLayoutScreen);
+    QCoreApplication::processEvents();
+    for (const test::LayoutIssue &issue : test::CheckLayout(s))
+        ADD_FAILURE() << issue.describe().toStdString();
+    s->close();
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "storage/DeterminationDbs.h"
 #include "storage/OptionDbs.h"
 #include "storage/RegisterDb.h"
+#include "support/LayoutCheck.h"
 #include "support/RecordedPages.h"
 
 namespace doza {
@@ -382,6 +383,17 @@ TEST_F(SI_OPT_13_CHITENTest, DeletingThePointTableEmptiesTheListAndStoresNothing
     r.answer(vbOK, U("②評価対象地点取込にて、担当地点の取り込みを行ってください。"));
     s = open(&r);
     EXPECT_TRUE(r.allAnswered());
+    s->close();
+}
+
+TEST_F(SI_OPT_13_CHITENTest, NothingIsCutOrOverlappedAtTheScreenSize) {
+    makeTitle();
+    makePoints({{101, "千代田", 1, 1}});
+    SI_OPT_13_CHITEN *s = open();
+    s->resize(test::kLayoutScreen);
+    QCoreApplication::processEvents();
+    for (const test::LayoutIssue &issue : test::CheckLayout(s))
+        ADD_FAILURE() << issue.describe().toStdString();
     s->close();
 }
 
