@@ -7,14 +7,14 @@
 #include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
 #include "exchange/tokyo/TokyoKey.h"
-#include "exchange/tokyo/import/TokyoItemRows.h"
+#include "exchange/tokyo/import/TokyoItemStepRows.h"
 #include "factors/FactorItemArrays.h"
 #include "factors/FactorLookups.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/text/VbVariant.h"
 
-namespace doza::tokyo_item {
+namespace doza::tokyo_item_steps {
 
 namespace {
 
@@ -266,4 +266,4 @@ void Import_AreaFactorGrid(TokyoItemImport &in, int row, const LotKey &key, int 
     texts.Close();
 }
 
-} // namespace doza::tokyo_item
+} // namespace doza::tokyo_item_steps

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "exchange/tokyo/import/TokyoItemImport.h"
-#include "exchange/tokyo/import/TokyoItemRows.h"
+#include "exchange/tokyo/import/TokyoItemStepRows.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/text/VbVariant.h"
@@ -13,7 +13,7 @@
 
 namespace doza {
 
-using namespace tokyo_item;
+using namespace tokyo_item_steps;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "exchange/tokyo/import/TokyoItemImport.h"
-#include "exchange/tokyo/import/TokyoItemRows.h"
+#include "exchange/tokyo/import/TokyoItemStepRows.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "storage/DeterminationDbs.h"
@@ -12,7 +12,7 @@
 
 namespace doza {
 
-using namespace tokyo_item;
+using namespace tokyo_item_steps;
 
 namespace {
 
@@ -185,7 +185,7 @@ void StoreBureauFactors(TokyoItemImport &in, int row, const LotKey &key) {
 
 } // namespace
 
-QString tokyo_item::Get_ConditionShortName(const QString &text) {
+QString tokyo_item_steps::Get_ConditionShortName(const QString &text) {
     if (text == u"街路条件" || text == u"街路")
         return QStringLiteral("街路");
     if (text == u"交通・接近条件" || text == u"接近" || text == u"交通接近" || text == u"交通")
@@ -201,7 +201,7 @@ QString tokyo_item::Get_ConditionShortName(const QString &text) {
     return text;
 }
 
-QString tokyo_item::Get_ConditionShortName2(const QString &text, bool other) {
+QString tokyo_item_steps::Get_ConditionShortName2(const QString &text, bool other) {
     if (text.isEmpty())
         return other ? QStringLiteral("その他") : QString();
     const QString shortName = Get_ConditionShortName(text);

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "exchange/tokyo/import/TokyoItemFixture.h"
+#include "exchange/tokyo/import/TokyoItemStepFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/IncomeApproachDb.h"
 
 using namespace doza;
-using namespace doza::tokyotest;
+using namespace doza::tokyo_step_test;
 
-namespace {
+namespace tokyo_case_test {
 
 const QString kIncome = QStringLiteral("SI_06.MDB");
 const QString kCases = QStringLiteral("SI_S01.MDB");
 
-class TokyoItemIncomeCase : public TokyoItemFixture {
+class TokyoItemIncomeCase : public TokyoItemStepFixture {
 protected:
     void SetUp() override {
-        TokyoItemFixture::SetUp();
+        TokyoItemStepFixture::SetUp();
         in.title = {QStringLiteral("令和"), 5, QStringLiteral("鑑定 花子"), 12, 2027, 101};
     }
     void run() {
@@ -150,4 +150,4 @@ TEST_F(TokyoItemIncomeCase, ATextLongerThanItsCaseFieldRefusesThePointWhole) {
     EXPECT_EQ(Rows(work(kCases), QStringLiteral("直接法２")), 0);
 }
 
-} // namespace
+} // namespace tokyo_case_test

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "exchange/tokyo/import/TokyoItemFixture.h"
-#include "exchange/tokyo/import/TokyoItemRows.h"
+#include "exchange/tokyo/import/TokyoItemStepFixture.h"
+#include "exchange/tokyo/import/TokyoItemStepRows.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/PointApproachDb.h"
 #include "storage/RegisterDb.h"
 
 using namespace doza;
-using namespace doza::tokyotest;
+using namespace doza::tokyo_step_test;
 
-namespace {
+namespace tokyo_points_test {
 
 const QString kPoints = QStringLiteral("SI_08.MDB");
 const QString kMain = QStringLiteral("主テーブル");
 
-class TokyoItemPoints : public TokyoItemFixture {
+class TokyoItemPoints : public TokyoItemStepFixture {
 protected:
     // The step inside a save of its own, as the driver runs it.
     void run() {
@@ -318,8 +318,9 @@ TEST(TokyoItemNames, VocabularyOfTheFactorItems) {
     };
     for (const Case &c : cases) {
         QString detail = QString::fromUtf16(c.detailIn);
-        EXPECT_EQ(tokyo_item::Normalize_FactorItemName(QString::fromUtf16(c.group), QString::fromUtf16(c.item), detail),
-                  QString::fromUtf16(c.name))
+        EXPECT_EQ(
+            tokyo_item_steps::Normalize_FactorItemName(QString::fromUtf16(c.group), QString::fromUtf16(c.item), detail),
+            QString::fromUtf16(c.name))
             << QString::fromUtf16(c.item).toStdString();
         EXPECT_EQ(detail, QString::fromUtf16(c.detailOut)) << QString::fromUtf16(c.item).toStdString();
     }
@@ -328,10 +329,11 @@ TEST(TokyoItemNames, VocabularyOfTheFactorItems) {
     };
     for (const Short &s : {Short{u"交通・接近条件", u"交通", u"交通接近"}, Short{u"行政条件", u"行政", u"行政"},
                            Short{u"画地", u"画地", u"画地"}, Short{u"謎", u"謎", u"その他"}, Short{u"", u"", u""}}) {
-        EXPECT_EQ(tokyo_item::Get_ConditionShortName(QString::fromUtf16(s.in)), QString::fromUtf16(s.bureau));
-        EXPECT_EQ(tokyo_item::Get_ConditionShortName2(QString::fromUtf16(s.in), false), QString::fromUtf16(s.point));
+        EXPECT_EQ(tokyo_item_steps::Get_ConditionShortName(QString::fromUtf16(s.in)), QString::fromUtf16(s.bureau));
+        EXPECT_EQ(tokyo_item_steps::Get_ConditionShortName2(QString::fromUtf16(s.in), false),
+                  QString::fromUtf16(s.point));
     }
-    EXPECT_EQ(tokyo_item::Get_ConditionShortName2(QString(), true), QStringLiteral("その他"));
+    EXPECT_EQ(tokyo_item_steps::Get_ConditionShortName2(QString(), true), QStringLiteral("その他"));
 }
 
-} // namespace
+} // namespace tokyo_points_test

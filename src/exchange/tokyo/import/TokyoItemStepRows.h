@@ -17,7 +17,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 
-namespace doza::tokyo_item {
+namespace doza::tokyo_item_steps {
 
 // Seeks IDX1 on the key (and the further index values); edits the row found or adds one, and writes the key.
 inline bool EditOrAdd(Recordset &rs, const LotKey &key, const QVariantList &more = {}) {
@@ -83,14 +83,14 @@ inline FactorEntry ReadFactorEntry(const TokyoItemImport &in, int row, int colum
     throw TokyoItemRefused(text);
 }
 
-} // namespace doza::tokyo_item
+} // namespace doza::tokyo_item_steps
 
 namespace doza {
 class Database;
 struct FactorItemArrays;
 } // namespace doza
 
-namespace doza::tokyo_item {
+namespace doza::tokyo_item_steps {
 
 // Point kinds of the area-factor grid: the official point (公) and the benchmark point (基).
 inline constexpr int kOfficialPoint = 8;
@@ -115,4 +115,4 @@ QString Get_ConditionShortName2(const QString &text, bool other);
 // The five area-factor groups in the file's long names; -1 for any other text.
 int AreaGroupOf(const QString &group);
 
-} // namespace doza::tokyo_item
+} // namespace doza::tokyo_item_steps

@@ -17,9 +17,9 @@
 #include "platform/db/Recordset.h"
 #include "support/LotTestEnv.h"
 
-namespace doza::tokyotest {
+namespace doza::tokyo_step_test {
 
-class TokyoItemFixture : public test::LotTestEnv {
+class TokyoItemStepFixture : public test::LotTestEnv {
 protected:
     void SetUp() override {
         test::LotTestEnv::SetUp();
@@ -76,4 +76,4 @@ protected:
     TokyoItemImport in{spread, QString(), 1};
 };
 
-} // namespace doza::tokyotest
+} // namespace doza::tokyo_step_test
