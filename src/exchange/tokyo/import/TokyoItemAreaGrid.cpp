@@ -183,6 +183,8 @@ QString Normalize_FactorItemName(const QString &group, const QString &itemName, 
 void Load_FactorItemRows(const QString &folder, const QString &useDistrict, const QString &tableName,
                          FactorItemArrays &rows) {
     rows.Clear();
+    if (useDistrict.isEmpty()) // a lot missing from its register has no set
+        return;
     WithOpenDatabase(folder + QStringLiteral("SI_YOU_4.MDB"), [&](Database &db) {
         Recordset rs = db.OpenRecordset(QStringLiteral("サブテーブル1"), RecordsetType::Table);
         rs.SetIndex(QStringLiteral("IDX1"));

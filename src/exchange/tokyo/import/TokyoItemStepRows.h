@@ -36,6 +36,8 @@ inline void Put(Recordset &rs, const QString &field, const QVariant &value) {
     try {
         rs.SetValue(field, value);
     } catch (const DbError &e) {
+        if (e.number == dberr::ItemNotFound) // a field the table lacks is no value to pass over
+            throw;
         TraceIgnoredError(field + QStringLiteral(": ") + QString::number(e.number) + QLatin1Char(' ') + e.description);
     }
 }
