@@ -115,7 +115,11 @@ TEST_F(TokyoItemIncomeCase, AFloorAboveGroundAndASecondWardOfTheSameNumbersShare
     EXPECT_EQ(value(2, 2, 44), 4.0);
     EXPECT_FALSE(value(2, 2, 45));
 
-    // Another ward with the same use and lot numbers overwrites the case.
+    // Another ward with the same use and lot numbers overwrites the case; a value the step does not write stays.
+    WithOpenDatabase(work(kCases), [](Database &db) {
+        db.Execute(
+            QStringLiteral("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('5', 3, 3, 807, 42)"));
+    });
     set(1, QStringLiteral("港"));
     set(2, QStringLiteral("03"));
     set(449, QString());
@@ -125,6 +129,7 @@ TEST_F(TokyoItemIncomeCase, AFloorAboveGroundAndASecondWardOfTheSameNumbersShare
     EXPECT_EQ(header(QStringLiteral("宅地番号")).toString(), QStringLiteral("港"));
     EXPECT_EQ(Rows(work(kCases), QStringLiteral("直接法１")), 1);
     EXPECT_EQ(value(2, 3, 29), 0.0);
+    EXPECT_EQ(value(2, 3, 807), 42.0);
 }
 
 TEST_F(TokyoItemIncomeCase, ATextLongerThanItsCaseFieldRefusesThePointWhole) {
