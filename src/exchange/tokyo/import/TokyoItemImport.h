@@ -11,10 +11,21 @@ namespace doza {
 
 class ClaSpread;
 
+// The title as the import screen shows it, for the steps that write it into a case.
+struct TokyoItemTitle {
+    QString appraiserName;  // ImText1(0)
+    QString priceEra;       // ImText1(1)
+    long priceEraCode = 0;  // the era master's code of priceEra, taken when the screen was prepared
+    double priceYear = 0;   // ImNumber1(0)
+    double shikuNo = 0;     // ImNumber1(1)
+    double appraiserNo = 0; // ImNumber1(2)
+};
+
 struct TokyoItemImport {
     ClaSpread &grid;  // grid column = format column + 2
     QString workPath; // the work folder, ending in a separator
     long fileNo = 0;  // the open work file's number
+    TokyoItemTitle title{};
 };
 
 // Cell text and number of a format column of a row.
