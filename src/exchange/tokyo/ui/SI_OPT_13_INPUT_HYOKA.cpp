@@ -133,7 +133,9 @@ void SI_OPT_13_INPUT_HYOKA::build() {
     g->addWidget(new QLabel(QStringLiteral("価格時点"), title), 0, 4);
     g->addWidget(text(1, 700), 0, 5);
     g->addWidget(number(0), 0, 6);
+    g->addWidget(new QLabel(QStringLiteral("市区町村名："), title), 1, 0);
     g->addWidget(text(3, 2400), 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("市区町村コード："), title), 1, 2);
     g->addWidget(number(1), 1, 3);
     g->addWidget(new QLabel(QStringLiteral("TXTファイルの指定："), title), 2, 0);
     g->addWidget(text(2, 6000), 2, 1, 1, 6);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,12 +8,14 @@
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "exchange/tokyo/import/TokyoItemFixture.h"
 #include "exchange/tokyo/ui/SI_OPT_13_INPUT_HYOKA.h"
 #include "grid/ColumnLayout.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/ui/MainMenu.h"
 #include "storage/CatalogueDbs.h"
+#include "support/LayoutCheck.h"
 #include "support/LotRows.h"
 
 namespace doza::tokyoitemtest {
@@ -106,6 +109,26 @@ TEST_F(TokyoItemScreenTest, OpensOnTheTitleWithTheGridLaidOut) {
                       LotFilePath(QStringLiteral("Vovov.ini"))),
               path(QStringLiteral("in.txt")));
     EXPECT_EQ(menuShown, 1);
+}
+
+TEST_F(TokyoItemScreenTest, FitsTheScreenWithAFileLoaded) {
+    MainWindow main;
+    main.show();
+    main.setGeometry(0, 0, test::kLayoutScreen.width(), test::kLayoutScreen.height());
+    QCoreApplication::processEvents();
+    main.resize(test::kLayoutScreen - (main.frameGeometry().size() - main.size()));
+    main.move(0, 0);
+    QCoreApplication::processEvents();
+    SI_OPT_13_INPUT_HYOKA *s = open();
+    ASSERT_EQ(s->window(), &main);
+    writeLines({Point(QStringLiteral("港"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1"))});
+    s->ImText1[2]->setText(path(QStringLiteral("in.txt")));
+    show(*s);
+    QStringList faults;
+    for (const test::LayoutIssue &i : test::CheckLayout(&main, test::LayoutRules::All))
+        faults << i.screen + u' ' + i.widget + u' ' + i.kind;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    s->close();
 }
 
 TEST_F(TokyoItemScreenTest, ATitleWithoutItsNumbersKeepsTheScreenClosed) {
