@@ -74,6 +74,7 @@ std::optional<LotKey> appraisalPoint(const TokyoItemImport &in, int row) {
 
 TokyoItemRunResult Import_Run(TokyoItemImport &in, const std::function<void(int, int)> &progress) {
     TokyoItemRunResult result;
+    ErrInfo stop; // shown once the pointer and the grid's repainting are back
     {
         HourglassCursor hourglass;
         RedrawOff quiet(in.grid.Spd);
@@ -87,40 +88,48 @@ TokyoItemRunResult Import_Run(TokyoItemImport &in, const std::function<void(int,
                 const std::optional<LotKey> key = appraisalPoint(in, row);
                 if (!key)
                     continue;
-                // The point is stored whole or not at all.
-                LotTransaction tx;
-                SI_10_SAVE(in, row);
-                SI_02_SAVE(in, row);
-                // A failing file of the later steps keeps this point out; the run goes on with the next.
-                try {
-                    Import_SummaryReport(in, row, *key);
-                    Import_Approaches(in, row, *key);
-                    Import_PointsDecisionFactors(in, row, *key);
-                    Import_DirectCaseLink(in, row, *key);
-                } catch (const DbError &e) {
-                    TraceIgnoredError(QStringLiteral("%1行目 %2: %3").arg(row).arg(LotKeyText(*key), e.description));
-                    // Told once: the same file would fail for every point.
-                    if (result.notStored++ == 0)
-                        ShowErrorBox(e);
-                    continue;
+                std::optional<DbError> failed;
+                {
+                    // The point is stored whole or not at all.
+                    LotTransaction tx;
+                    SI_10_SAVE(in, row);
+                    SI_02_SAVE(in, row);
+                    // A failing file of the later steps keeps this point out; the run goes on with the next.
+                    try {
+                        Import_SummaryReport(in, row, *key);
+                        Import_Approaches(in, row, *key);
+                        Import_PointsDecisionFactors(in, row, *key);
+                        Import_DirectCaseLink(in, row, *key);
+                    } catch (const DbError &e) {
+                        failed = e;
+                    }
+                    if (!failed) {
+                        ++(tx.Commit() ? result.stored : result.notStored);
+                        continue;
+                    }
                 }
-                ++(tx.Commit() ? result.stored : result.notStored);
+                TraceIgnoredError(QStringLiteral("%1行目 %2: %3").arg(row).arg(LotKeyText(*key), failed->description));
+                // Told once: the same file would fail for every point.
+                if (result.notStored++ == 0)
+                    ShowErrorBox(*failed);
             }
             if (progress)
                 progress(done, int(rows.size()));
         } catch (const KeyCellError &e) {
             result.stopped = true;
-            ShowErrorBox(e.number, e.description);
+            stop = {e.number, e.description};
         } catch (const DbError &e) {
             result.stopped = true;
-            ShowErrorBox(e);
+            stop = {e.number, e.description};
         } catch (const std::exception &e) {
             result.stopped = true;
-            ShowErrorBox(0, QString::fromUtf8(e.what()));
+            stop = {0, QString::fromUtf8(e.what())};
         }
     }
-    if (result.stopped)
+    if (result.stopped) {
+        ShowErrorBox(stop);
         return result;
+    }
     try {
         Import_CheckTokyoSettings(in);
     } catch (const DbError &e) {
