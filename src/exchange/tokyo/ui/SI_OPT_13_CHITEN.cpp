@@ -144,8 +144,10 @@ QWidget *SI_OPT_13_CHITEN::buildTitlePanel() {
     const auto label = [&](const char *text) { row->addWidget(new QLabel(U(text), SSTitlePanel)); };
     ImText1[1] = input(SSTitlePanel, QStringLiteral("ImText1_1"), 600);
     ImNumber1[0] = input(SSTitlePanel, QStringLiteral("ImNumber1_0"), 450);
+    ImNumber1[0]->setToolTip(QStringLiteral(u"価格時点の年"));
     ImNumber1[2] = input(SSTitlePanel, QStringLiteral("ImNumber1_2"), 750);
     ImText1[0] = input(SSTitlePanel, QStringLiteral("ImText1_0"), 2400);
+    ImText1[0]->setToolTip(QStringLiteral(u"評価員名"));
     ImNumber1[1] = input(SSTitlePanel, QStringLiteral("ImNumber1_1"), 600);
     ImText1[3] = input(SSTitlePanel, QStringLiteral("ImText1_3"), 1500);
     label("価格時点");

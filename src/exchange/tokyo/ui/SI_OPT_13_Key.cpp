@@ -177,6 +177,7 @@ QWidget *SI_OPT_13_Key::buildTitlePanel() {
     const auto label = [&](const char *text) { row->addWidget(new QLabel(U(text), SSTitlePanel)); };
     ImText1[1] = input(SSTitlePanel, QStringLiteral("ImText1_1"), 600);
     ImNumber1[0] = input(SSTitlePanel, QStringLiteral("ImNumber1_0"), 450);
+    ImNumber1[0]->setToolTip(QStringLiteral(u"価格時点の年"));
     ImText1[0] = input(SSTitlePanel, QStringLiteral("ImText1_0"), 2400);
     ImNumber1[2] = input(SSTitlePanel, QStringLiteral("ImNumber1_2"), 750);
     ImNumber1[1] = input(SSTitlePanel, QStringLiteral("ImNumber1_1"), 600);
