@@ -11,6 +11,8 @@
 
 namespace doza {
 
+namespace {
+
 QString TokyoLotFrom(std::initializer_list<const char *> joined) {
     QString from = QStringLiteral(" FROM ") + TokyoLink(QStringLiteral("si04m")) + QStringLiteral(" AS si04m");
     for (const char *name : joined) {
@@ -31,6 +33,8 @@ QString TokyoLotWhere() {
     return QStringLiteral(" WHERE si04m.[市区町村№] = ? AND si04m.[市区町村] = ? AND si04m.[標準宅地番号] = ? "
                           "AND si04m.[標準宅地番号１] = ? AND si04m.[標準宅地番号２] = ?");
 }
+
+} // namespace
 
 bool OpenTokyoLotRow(TokyoOutputFill &fill, Recordset &rs, const QString &fields,
                      std::initializer_list<const char *> joined, const LotKey &key) {

@@ -12,13 +12,8 @@ namespace doza {
 
 struct TokyoOutputFill;
 
-// "FROM si04m ... LEFT JOIN <link> AS <link> ON <the five key parts> ..." for each joined link (si_opt_13 is
-// joined on its own key fields).
-QString TokyoLotFrom(std::initializer_list<const char *> joined);
-// The five key parts of si04m as ? parameters, bound in key order.
-QString TokyoLotWhere();
-
-// Opens "SELECT <fields> FROM ... WHERE ..." on the scratch database; false when it cannot be opened or the
+// Opens "SELECT <fields> FROM si04m LEFT JOIN <each joined link> ..." for the lot on the scratch database, each
+// link joined on the five key parts (si_opt_13 on its own key fields); false when it cannot be opened or the
 // lot setting has no row of the lot.
 bool OpenTokyoLotRow(TokyoOutputFill &fill, Recordset &rs, const QString &fields,
                      std::initializer_list<const char *> joined, const LotKey &key);

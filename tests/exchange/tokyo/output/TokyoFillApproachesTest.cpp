@@ -88,7 +88,8 @@ protected:
         test::PutLotRow(U("SI_00.MDB"), CreateDb_SI_00, key, {{U("収益価格"), 380000.0}});
     }
     void runApproaches() {
-        run({"si00m", "si04m", "si05m", "si06m", "si07m", "si_hm"}, [&] { FillColumns_Approaches(*fill, 58, 1, key); });
+        run({"si00m", "si04m", "si05m", "si06m", "si07m", "si_hm"},
+            [&](int r) { FillColumns_Approaches(*fill, 58, r, key); });
     }
 };
 

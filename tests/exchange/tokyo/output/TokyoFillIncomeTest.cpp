@@ -69,7 +69,7 @@ protected:
         DB_Close(db);
     }
     void runIncome() {
-        run({"si04m", "si06m", "si_hm"}, [&] { FillColumns_Income(*fill, 349, 1, key); });
+        run({"si04m", "si06m", "si_hm"}, [&](int r) { FillColumns_Income(*fill, 349, r, key); });
     }
 };
 

@@ -56,7 +56,7 @@ protected:
     }
     void runReport() {
         run({"si00m", "si04m", "si_hm", "si12m", "si12s", "si01m", "si10m", "si_opt_13"},
-            [&] { FillColumns_Report(*fill, 3, 1, key); });
+            [&](int r) { FillColumns_Report(*fill, 3, r, key); });
     }
 };
 
