@@ -197,3 +197,19 @@ TEST_F(TokyoFillReportTest, LotOutsideTheLotSettingIsLeftAlone) {
     EXPECT_EQ(cell(9), U(""));
     EXPECT_EQ(fill->items.gaszYouJoken[1], U("前の行"));
 }
+
+TEST_F(TokyoFillReportTest, WithoutTheTitlePageItsColumnsKeepTheirValues) {
+    gtSettings().IssueNoSource = 0;
+    gtSettings().IssueDateSource = 0;
+    Database db;
+    ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_01.MDB"))));
+    db.Execute(U("DELETE FROM 主テーブル"));
+    DB_Close(db);
+    putPrices(63000, 63000, 100);
+    markCells(12, 18);
+    runReport();
+    for (int c = 12; c <= 18; ++c)
+        EXPECT_TRUE(marked(c)) << "column " << c;
+    EXPECT_EQ(cell(2), U("01")); // the other steps still run
+    EXPECT_DOUBLE_EQ(cell(45).toDouble(), 5.0);
+}
