@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "common/SettingsRecord.h"
-#include "exchange/tokyo/output/TokyoFillFixture.h"
+#include "exchange/tokyo/output/TokyoRowFillFixture.h"
 #include "storage/CostApproachDb.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/MasterDbs.h"
@@ -15,10 +15,10 @@ using namespace doza;
 
 namespace {
 
-class TokyoFillApproachesTest : public test::TokyoFillFixture {
+class TokyoFillApproachesTest : public test::TokyoRowFillFixture {
 protected:
     void SetUp() override {
-        TokyoFillFixture::SetUp();
+        TokyoRowFillFixture::SetUp();
         Database db;
         CreateDb_SI_00(1, LotFilePath(U("SI_00.MDB")), db);
         CreateDb_SI_05(1, LotFilePath(U("SI_05.MDB")), db);

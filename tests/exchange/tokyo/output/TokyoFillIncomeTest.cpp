@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "exchange/tokyo/output/TokyoFillFixture.h"
+#include "exchange/tokyo/output/TokyoRowFillFixture.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 
@@ -8,10 +8,10 @@ using namespace doza;
 
 namespace {
 
-class TokyoFillIncomeTest : public test::TokyoFillFixture {
+class TokyoFillIncomeTest : public test::TokyoRowFillFixture {
 protected:
     void SetUp() override {
-        TokyoFillFixture::SetUp();
+        TokyoRowFillFixture::SetUp();
         Database db;
         Create_ShuekiDB(U("SI_S01"), LotFilePath(U("SI_S01.MDB")), db);
         test::PutLotRow(U("SI_06.MDB"), CreateDb_SI_06, key,

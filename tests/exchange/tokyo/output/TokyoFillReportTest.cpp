@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/SettingsRecord.h"
-#include "exchange/tokyo/output/TokyoFillFixture.h"
+#include "exchange/tokyo/output/TokyoRowFillFixture.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/DeterminationDbs.h"
@@ -13,10 +13,10 @@ using namespace doza;
 
 namespace {
 
-class TokyoFillReportTest : public test::TokyoFillFixture {
+class TokyoFillReportTest : public test::TokyoRowFillFixture {
 protected:
     void SetUp() override {
-        TokyoFillFixture::SetUp();
+        TokyoRowFillFixture::SetUp();
         Database db;
         CreateDb_SI_00(1, LotFilePath(U("SI_00.MDB")), db);
         CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), db);

@@ -20,7 +20,7 @@
 
 namespace doza::test {
 
-class TokyoFillFixture : public LotTestEnv {
+class TokyoRowFillFixture : public LotTestEnv {
 protected:
     void SetUp() override {
         LotTestEnv::SetUp();
