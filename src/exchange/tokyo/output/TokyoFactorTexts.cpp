@@ -100,13 +100,13 @@ constexpr ItemForm kItemForms[] = {
     {u"その他条件", u"市場性", nullptr},
 };
 
-constexpr const char16_t *kNamedGroups[] = {u"街路条件", u"交通・接近条件", u"環境条件",
-                                            u"行政的条件", u"画地条件", u"その他条件"};
+constexpr const char16_t *kNamedGroups[] = {u"街路条件",   u"交通・接近条件", u"環境条件",
+                                            u"行政的条件", u"画地条件",       u"その他条件"};
 
 constexpr const char16_t *kKakuchiItems[] = {
-    u"規模",     u"間口・奥行の関係", u"形状",     u"方位：北",     u"方位：北東", u"方位：東",   u"方位：南東",
-    u"方位：南", u"方位：南西",       u"方位：西", u"方位：北西",   u"高低差",     u"角地",       u"準角地",
-    u"二方路",   u"三方路",           u"四方路",   u"中間画地",     u"セットバック", u"間口狭小", u"奥行長大"};
+    u"規模",     u"間口・奥行の関係", u"形状",     u"方位：北",   u"方位：北東",   u"方位：東", u"方位：南東",
+    u"方位：南", u"方位：南西",       u"方位：西", u"方位：北西", u"高低差",       u"角地",     u"準角地",
+    u"二方路",   u"三方路",           u"四方路",   u"中間画地",   u"セットバック", u"間口狭小", u"奥行長大"};
 
 QString otherItem(const QString &inner) {
     return QStringLiteral(u"その他(") + inner + QLatin1Char(')');
@@ -148,9 +148,9 @@ std::map<int, QVariant> gridColumn(Database &db, const QString &table, const Lot
     std::map<int, QVariant> cells;
     QVariantList params = key.Values();
     params << double(col);
-    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT [行], [値] FROM %1 WHERE %2 AND [№] = 2 AND [列] = ?")
-                                        .arg(table, TokyoLotWhere()),
-                                    RecordsetType::Snapshot, params);
+    Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT [行], [値] FROM %1 WHERE %2 AND [№] = 2 AND [列] = ?").arg(table, TokyoLotWhere()),
+        RecordsetType::Snapshot, params);
     for (; !rs.IsEOF(); rs.MoveNext())
         cells.emplace(int(Nz_Num(rs.Value(0))), rs.Value(1));
     return cells;
@@ -247,7 +247,8 @@ void Set_Hijunkomoku(FactorItemArrays &items, const QString &workPath, const QSt
             const QString group = Get_RowConditionName(r);
             if (group.isEmpty())
                 continue;
-            rs.Seek(QStringLiteral("="), useDistrict, tableName, group, FactorItemArrays::At(items.gaszYouHikakuKomoku, r));
+            rs.Seek(QStringLiteral("="), useDistrict, tableName, group,
+                    FactorItemArrays::At(items.gaszYouHikakuKomoku, r));
             if (!rs.NoMatch()) {
                 items.Reserve(r);
                 items.gaFactorItemCategory[size_t(r)] = qint16(Nz_Num(rs.Value(QStringLiteral("カテゴリー"))));
@@ -267,9 +268,9 @@ void FillColumns_AreaFactor(TokyoOutputFill &fill, const LotKey &key, int kind, 
                 cmp = &k;
         if (cmp) {
             WithTokyoWorkFile(fill, cmp->link, QLatin1String(cmp->file), [&](Database &db, const QString &prefix) {
-                Recordset head =
-                    db.OpenRecordset(QStringLiteral("SELECT 1 FROM %1[主テーブル] WHERE %2").arg(prefix, TokyoLotWhere()),
-                                     RecordsetType::Snapshot, key.Values());
+                Recordset head = db.OpenRecordset(
+                    QStringLiteral("SELECT 1 FROM %1[主テーブル] WHERE %2").arg(prefix, TokyoLotWhere()),
+                    RecordsetType::Snapshot, key.Values());
                 if (head.IsEOF())
                     return;
                 const auto rates = gridColumn(db, prefix + QStringLiteral("[サブテーブル]"), key, cmp->textCol + 1);
@@ -334,9 +335,9 @@ QString TokyoLotTableName(TokyoOutputFill &fill, const LotKey &key) {
     }
     // The work file's name, then the lot's own choice as LoadStyleName takes it from the price summary.
     LoadStyleName(0, QString(), QString(), 0, 0);
-    Recordset rs = fill.temp.OpenRecordset(
-        QStringLiteral("SELECT [採用比準表名] FROM %1 WHERE %2").arg(TokyoLink(QStringLiteral("si00m")), TokyoLotWhere()),
-        RecordsetType::Snapshot, key.Values());
+    Recordset rs = fill.temp.OpenRecordset(QStringLiteral("SELECT [採用比準表名] FROM %1 WHERE %2")
+                                               .arg(TokyoLink(QStringLiteral("si00m")), TokyoLotWhere()),
+                                           RecordsetType::Snapshot, key.Values());
     if (!rs.IsEOF() && !Nz_Str(rs.Value(0)).isEmpty())
         gtSettings().AdoptedTableName = Nz_Str(rs.Value(0));
     return gtSettings().AdoptedTableName;

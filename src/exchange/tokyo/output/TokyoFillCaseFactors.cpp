@@ -30,7 +30,8 @@ QString query() {
                          SiteKeyJoin(QStringLiteral("si04m"), QLatin1String(link)));
     QStringList select;
     for (int n = 1; n <= kCases; ++n)
-        select << QStringLiteral("si05m.[管理%1] AS [管理%1]").arg(n) << QStringLiteral("si05m.[番号%1] AS [番号%1]").arg(n);
+        select << QStringLiteral("si05m.[管理%1] AS [管理%1]").arg(n)
+               << QStringLiteral("si05m.[番号%1] AS [番号%1]").arg(n);
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
         .arg(select.join(QStringLiteral(", ")), from, TokyoLotWhere(QStringLiteral("si04m.")));
 }

@@ -24,9 +24,9 @@ namespace {
 
 // The si08m fields of one point, without its prefix (公 or 基).
 QStringList pointFields() {
-    QStringList f = {QStringLiteral("番号"), QStringLiteral("番号１"), QStringLiteral("番号２"),
-                     QStringLiteral("年"),   QStringLiteral("月"),     QStringLiteral("価格１"),
-                     QStringLiteral("時点"), QStringLiteral("標準化"), QStringLiteral("地域格差"),
+    QStringList f = {QStringLiteral("番号"),  QStringLiteral("番号１"), QStringLiteral("番号２"),
+                     QStringLiteral("年"),    QStringLiteral("月"),     QStringLiteral("価格１"),
+                     QStringLiteral("時点"),  QStringLiteral("標準化"), QStringLiteral("地域格差"),
                      QStringLiteral("価格２")};
     for (int n = 1; n <= 5; ++n)
         f << QStringLiteral("時点内訳%1").arg(n) << QStringLiteral("時点格差%1").arg(n);
@@ -107,7 +107,9 @@ private:
     void number(int formatCol, double value, int decimals) {
         SetCellValue(fill.grid, gridCol(formatCol), w, CStr(value), true, decimals);
     }
-    void rate(int formatCol, double value) { SetCellValue(fill.grid, gridCol(formatCol), w, rateCellText(value), true, 1); }
+    void rate(int formatCol, double value) {
+        SetCellValue(fill.grid, gridCol(formatCol), w, rateCellText(value), true, 1);
+    }
 
     // One point's block: name, number, price, the three corrections, the adjusted price, the time text, six
     // individual and twelve area factors. A point's values count only when its price is there.
@@ -116,8 +118,9 @@ private:
         const auto v = [&](const char16_t *field) { return present ? row.num(p + QString::fromUtf16(field)) : 0.0; };
         if (present || writeAbsent) {
             text(first, present ? row.str(p + QStringLiteral("番号")) : QString());
-            text(first + 1, present ? VbFormat(v(u"番号１"), QStringLiteral("0")) + VbFormat(v(u"番号２"), QStringLiteral("000"))
-                                    : QStringLiteral("0000"));
+            text(first + 1,
+                 present ? VbFormat(v(u"番号１"), QStringLiteral("0")) + VbFormat(v(u"番号２"), QStringLiteral("000"))
+                         : QStringLiteral("0000"));
         }
         number(first + 2, v(u"価格１"), 0);
         number(first + 3, v(u"時点"), 1);
@@ -130,10 +133,12 @@ private:
                 present ? NormalizeJokenName(RTrimBlanks(row.str(p + QStringLiteral("標準化条件%1").arg(n))), false)
                         : QString();
             const QString item = TokyoKomokuName(
-                group, present ? RTrimBlanks(row.str(p + QStringLiteral("標準化内訳%1").arg(n))) : QString(), QString());
-            text(first + 7 + n, TokyoFactorText(group, item, present ? row.num(p + QStringLiteral("標準化格差%1").arg(n)) : 0));
+                group, present ? RTrimBlanks(row.str(p + QStringLiteral("標準化内訳%1").arg(n))) : QString(),
+                QString());
+            text(first + 7 + n,
+                 TokyoFactorText(group, item, present ? row.num(p + QStringLiteral("標準化格差%1").arg(n)) : 0));
         }
-        int col = gridCol(first + 13) - 1;
+        int col = gridCol(first + 13); // the area factors start after it
         FillColumns_AreaFactor(fill, key, kind, col, w);
     }
 
@@ -153,14 +158,16 @@ private:
         QString s = RTrimBlanks(field);
         if (!Trim(s).isEmpty()) {
             WithTokyoWorkFile(fill, "si00m", QStringLiteral("SI_00.mdb"), [&](Database &db, const QString &prefix) {
-                Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM %1[主テーブル] WHERE %2").arg(prefix, TokyoLotWhere()),
-                                                RecordsetType::Snapshot, key.Values());
+                Recordset rs = db.OpenRecordset(
+                    QStringLiteral("SELECT * FROM %1[主テーブル] WHERE %2").arg(prefix, TokyoLotWhere()),
+                    RecordsetType::Snapshot, key.Values());
                 if (!rs.IsEOF())
                     ReplaceLotMacrosFromRows(s, &rs, nullptr);
             });
             WithTokyoWorkFile(fill, "si_hm", fill.registerFile, [&](Database &db, const QString &prefix) {
-                Recordset rs = db.OpenRecordset(QStringLiteral("SELECT [地積] FROM %1[主テーブル] WHERE %2").arg(prefix, TokyoLotWhere()),
-                                                RecordsetType::Snapshot, key.Values());
+                Recordset rs = db.OpenRecordset(
+                    QStringLiteral("SELECT [地積] FROM %1[主テーブル] WHERE %2").arg(prefix, TokyoLotWhere()),
+                    RecordsetType::Snapshot, key.Values());
                 if (!rs.IsEOF())
                     ReplaceLotMacrosFromRows(s, nullptr, &rs);
             });
@@ -172,7 +179,8 @@ private:
     void lotFactors() {
         WithTokyoWorkFile(fill, "si12m", QStringLiteral("SI_12.mdb"), [&](Database &db, const QString &prefix) {
             Recordset rs = db.OpenRecordset(
-                QStringLiteral("SELECT [行番号], [標準データ１], [対象データ１], [対象格差率１] FROM %1[サブテーブル１] WHERE %2")
+                QStringLiteral(
+                    "SELECT [行番号], [標準データ１], [対象データ１], [対象格差率１] FROM %1[サブテーブル１] WHERE %2")
                     .arg(prefix, TokyoLotWhere()),
                 RecordsetType::Snapshot, key.Values());
             for (; !rs.IsEOF(); rs.MoveNext())
