@@ -23,11 +23,10 @@ protected:
         return l;
     }
     static void registerRow(const LotKey &k) {
-        test::PutLotRow(TokyoRegisterFile(k.shikuNo),
-                        [](long n, const QString &p, Database &db) {
-                            CreateDb_H(n, p, db, QFileInfo(p).fileName(), false);
-                        },
-                        k, {{QStringLiteral("地積"), 50.0}});
+        test::PutLotRow(
+            TokyoRegisterFile(k.shikuNo),
+            [](long n, const QString &p, Database &db) { CreateDb_H(n, p, db, QFileInfo(p).fileName(), false); }, k,
+            {{QStringLiteral("地積"), 50.0}});
     }
     // A lot-setting row: parent (親 1) or child of `parent`.
     static void treeRow(const LotKey &k, int isParent, int place, const LotKey &parent) {

@@ -267,7 +267,8 @@ TEST_F(DistributedStoreTest, TheTitleComesFromTheFirstNewAppraisalPointWithAYear
 TEST_F(DistributedStoreTest, AFailureInTheMiddleOfAPointLeavesEveryFileOld) {
     Database made;
     CreateDb_SI_01(1, LotFilePath("SI_01.MDB"), made);
-    test::InsertRow("SI_01.MDB", "主テーブル", {{"頁番号", 1.0}, {"価格時点", QStringLiteral("平成")}, {"価格年", 30.0}});
+    test::InsertRow("SI_01.MDB", "主テーブル",
+                    {{"頁番号", 1.0}, {"価格時点", QStringLiteral("平成")}, {"価格年", 30.0}});
     CreateDb_SI_10(1, LotFilePath("SI_10.MDB"), made);
     test::InsertRow("SI_10.MDB", "サブテーブル", {{"頁番号", 1.0}, {"評価員番号", QStringLiteral("7")}});
     // Ward 1's memo file is not one: opening its table fails after the title, appraiser and register writes.
@@ -301,7 +302,8 @@ TEST_F(DistributedStoreTest, AFailureInTheMiddleOfAPointLeavesEveryFileOld) {
 TEST_F(DistributedStoreTest, AFailedPointAloneChangesNoFile) {
     Database made;
     CreateDb_SI_01(1, LotFilePath("SI_01.MDB"), made);
-    test::InsertRow("SI_01.MDB", "主テーブル", {{"頁番号", 1.0}, {"価格時点", QStringLiteral("平成")}, {"価格年", 30.0}});
+    test::InsertRow("SI_01.MDB", "主テーブル",
+                    {{"頁番号", 1.0}, {"価格時点", QStringLiteral("平成")}, {"価格年", 30.0}});
     {
         Database broken = Database::CreateDatabase(LotFilePath("SI_104_M.MDB"));
         broken.Execute(QStringLiteral("CREATE TABLE その他 (x INTEGER)"));
@@ -337,7 +339,8 @@ TEST_F(DistributedStoreTest, UnknownWardsAndDuplicateKeysAreRefusedBeforeAnyWrit
         l.wardNo = QString::fromUtf8(c.wardNo);
         load({appraisal(), l});
         const QString message = CheckTickedDistributedRows(spread);
-        EXPECT_TRUE(message.contains(QStringLiteral("2行目（01－001）：") + QString::fromUtf8(c.expected))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("2行目（01－001）：") + QString::fromUtf8(c.expected)))
+            << message.toStdString();
     }
     DistLine dup = appraisal();
     dup.lot = QStringLiteral("1"); // the same number as "001"
