@@ -5,6 +5,7 @@
 #include "grid/ClaSpread.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbVariant.h"
@@ -85,6 +86,8 @@ bool DeleteDistributedPointFile() {
     const QString path = LotFilePath(kPointFile);
     if (!FileExists(path))
         return false;
+    // A connection the layer keeps open would hold the file past its deletion.
+    ReleaseKeptDatabase(path);
     ShellDelete(ResolvePath(path), kShellDeleteFlags);
     return !FileExists(path);
 }
