@@ -1,7 +1,7 @@
 #include "exchange/tokyo/distributed/DistributedImport.h"
 
-#include <QCoreApplication>
 #include <QHash>
+#include <vector>
 
 #include "common/Context.h"
 #include "common/Paths.h"
@@ -103,7 +103,7 @@ QString CheckTickedDistributedRows(ClaSpread &grid) {
            (problems.size() > 20 ? kCrLf + QStringLiteral("ほか%1行").arg(problems.size() - 20) : QString());
 }
 
-DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption) {
+DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption, const DistributedProgress &progress) {
     DistributedRun run{grid};
     if (memoOption)
         run.memoAnswer = MsgBox(QStringLiteral("メモ価格の(今回)標準価格欄に、") + kCrLf +
@@ -113,13 +113,14 @@ DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption) {
     run.titleWritten = false;
     run.changed = false;
     DistributedRunResult result;
-    const int rows = grid.Spd->MaxRows();
-    for (int row = 1; row <= rows; ++row) {
-        if (!ticked(grid, row))
-            continue;
-        // Repaints only: a click cannot start the run again while it goes.
-        if (row % 50 == 0)
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::vector<int> rows;
+    for (int row = 1; row <= grid.Spd->MaxRows(); ++row)
+        if (ticked(grid, row))
+            rows.push_back(row);
+    int done = 0;
+    for (int row : rows) {
+        if (progress)
+            progress(++done, int(rows.size()), row);
         if (StoreDistributedPoint(run, row))
             ++result.stored;
     }

@@ -4,6 +4,7 @@
 // and new appraisal points it asks about afterwards, and the settings check.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace doza {
 
@@ -27,9 +28,12 @@ struct DistributedRunResult {
     bool changed = false; // official or benchmark point information changed
 };
 
+// Told before each ticked point is stored: its place among them (from 1), their number and the grid row.
+using DistributedProgress = std::function<void(int done, int total, int row)>;
+
 // The run over the ticked rows: the memo question when the option is on, every point as one unit, "読込が完了
 // しました。", the settings check and the change message.
-DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption);
+DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption, const DistributedProgress &progress = {});
 
 // The lines "用途番号－標宅番号" of the ticked 削除 rows whose lot is in its ward's register.
 QString DeletedRegisterPointList(ClaSpread &grid);

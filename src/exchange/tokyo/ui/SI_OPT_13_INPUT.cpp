@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -188,6 +189,9 @@ void SI_OPT_13_INPUT::build() {
     panel->setObjectName(QStringLiteral("SSPanel1_0"));
     auto *inPanel = new QVBoxLayout(panel);
     inPanel->setContentsMargins(0, 0, TwipsToPixels(100), TwipsToPixels(100));
+    m_progress = new QLabel(panel);
+    m_progress->setObjectName(QStringLiteral("ImText2_1"));
+    inPanel->addWidget(m_progress);
     vaSpread1_0 = new SpreadWidget(panel, &grid);
     vaSpread1_0->setObjectName(QStringLiteral("vaSpread1_0"));
     inPanel->addWidget(vaSpread1_0, 1);
@@ -351,7 +355,16 @@ void SI_OPT_13_INPUT::StartImport() {
     } finish{m_running};
     {
         HourglassCursor hourglass;
-        ImportTickedRows(spread, Check2->isChecked());
+        ImportTickedRows(spread, Check2->isChecked(), [this](int done, int total, int row) {
+            if (done % 20 != 1 && done != total)
+                return;
+            m_progress->setText(QStringLiteral("%1 / %2 ").arg(done).arg(total) + DistributedCellText(spread, row, 3) +
+                                QStringLiteral("－") + DistributedCellText(spread, row, 4) +
+                                QStringLiteral("を取込中・・・"));
+            // Repaints only: a click cannot start the run again while it goes.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+        m_progress->clear();
     }
     const QString deleted = DeletedRegisterPointList(spread);
     if (!deleted.trimmed().isEmpty() && MsgBox(deleted + QStringLiteral("は、削除されました。") + kCrLf + kCrLf +

@@ -65,6 +65,7 @@ private:
     void fillTitle();
     QString iniFile() const;
 
+    QLabel *m_progress = nullptr; // the run's progress text
     bool m_closing = false;
     bool m_running = false;
     std::vector<QAction *> m_tools;
