@@ -142,8 +142,9 @@ void BM_DistributedImport(benchmark::State &state) {
         const DistributedRunResult r = ImportTickedRows(spread, true, progress);
         state.PauseTiming();
         g_replay->end();
-        if (g_firstPoint.empty())
-            g_firstPoint = g_replay->describe(0);
+        if (g_firstPoint.empty() && g_replay->saves() > 1)
+            g_firstPoint =
+                "an official point " + g_replay->describe(0) + ", an appraisal point " + g_replay->describe(1);
         g_failed += int(r.failures.size());
         if (r.stored != g_points)
             state.SkipWithError("the run did not store every point");
@@ -221,7 +222,7 @@ int main(int argc, char **argv) {
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (!g_firstPoint.empty())
-        std::printf("the first point wrote %s\n", g_firstPoint.c_str());
+        std::printf("the first run's first points wrote: %s\n", g_firstPoint.c_str());
     if (g_failed > 0)
         std::printf("points that failed: %d\n", g_failed);
     std::vector<double> wall[2], cpu[2];

@@ -176,8 +176,8 @@ void SI_OPT_13_INPUT::build() {
                              "※ (8列目)種類区分・・１：公示地、２：基準地、３：重複地、４：鑑定地",
                              "※ 公示地・基準地を含む、全ポイント取り込みを行ってください。"})
         notes->addWidget(new QLabel(QString::fromUtf8(line), title));
-    g->addLayout(notes, 0, 9, 4, 1);
-    g->setColumnStretch(10, 1);
+    g->addLayout(notes, 4, 0, 1, 9);
+    g->setColumnStretch(9, 1);
     top->addWidget(title);
 
     auto *line = new QFrame(this);

@@ -91,6 +91,8 @@ TEST_F(SI_OPT_13_INPUTTest, TheNoticeComesUntilItIsTickedAwayAndAgainAfterAResto
 // The display filter, and the options kept between openings (the memo option is not).
 TEST_F(SI_OPT_13_INPUTTest, TheFilterShowsTheDistributedColumnsAndTheOptionsComeBack) {
     SI_OPT_13_INPUT *s = openQuietly();
+    // Nothing cut off in a main window on a 1280 x 1024 screen.
+    EXPECT_LE(s->minimumSizeHint().width(), 1280);
     EXPECT_TRUE(s->Check1->isChecked());
     EXPECT_TRUE(s->ImText1[2]->text().isEmpty());
     const QString file = writeLines({DistLine{}});
