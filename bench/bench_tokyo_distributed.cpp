@@ -66,8 +66,9 @@ void writeFile(int run) {
         rec.SetCOLDATA(3, QStringLiteral("%1").arg((i / 23) % 20 + 1, 2, 10, QChar(u'0')));
         rec.SetCOLDATA(4, QStringLiteral("%1").arg(i / (23 * 20) + 1, 3, 10, QChar(u'0')));
         rec.SetCOLDATA(5, QStringLiteral("1"));
-        rec.SetCOLDATA(6, 2027);
-        rec.SetCOLDATA(7, QStringLiteral("0042"));
+        // The title's year and the appraiser number move too, so a run's first appraisal point writes five files.
+        rec.SetCOLDATA(6, 2027 + run % 3);
+        rec.SetCOLDATA(7, QStringLiteral("%1").arg(40 + run, 4, 10, QChar(u'0')));
         rec.SetCOLDATA(8, kind);
         rec.SetCOLDATA(10, kind == 1 ? QStringLiteral("%1").arg(i % 1000, 4, 10, QChar(u'0')) : QString());
         rec.SetCOLDATA(11, kind == 2 ? QStringLiteral("%1").arg(i % 1000, 4, 10, QChar(u'0')) : QString());
