@@ -370,17 +370,13 @@ bool StoreDistributedPoint(DistributedRun &run, int row) {
     ClaSpread &g = run.grid;
     const int kind = DistributedChangeKind(g, row);
     const bool appraisal = IsDistributedAppraisalPoint(g, row);
-    if (kind == 3) {
-        SI_OPT_13_DEL(g, row);
-        if (!appraisal)
-            run.changed = true;
-        return true;
-    }
-    if (kind != 1 && kind != 2)
+    if (kind != 1 && kind != 2 && kind != 3)
         return true;
 
     run.selection.Clear();
-    if (kind == 1) {
+    if (kind == 3) {
+        // Only the point file; the register and the lot setting follow after the run when the user agrees.
+    } else if (kind == 1) {
         run.selection.SelectAll();
     } else {
         const QStringList parts = DistributedCellText(g, row, 5).split(u',');
@@ -400,14 +396,17 @@ bool StoreDistributedPoint(DistributedRun &run, int row) {
     const bool titleWrittenBefore = run.titleWritten;
     try {
         LotTransaction tx;
-        if (appraisal) {
+        if (kind == 3) {
+            SI_OPT_13_DEL(g, row);
+        } else if (appraisal) {
             if (kind == 1 && !run.titleWritten)
                 SI_01_SAVE(run, row);
             SI_10_SAVE(run, row);
             SI_02_SAVE(run, row);
             SI_03_save(run, row, run.memoAnswer);
         }
-        SI_OPT_13_SAVE(run, row);
+        if (kind != 3)
+            SI_OPT_13_SAVE(run, row);
         if (!tx.Commit())
             throw DbError(3051, QStringLiteral("ファイルを開けませんでした。"));
     } catch (const std::exception &e) {
@@ -420,7 +419,7 @@ bool StoreDistributedPoint(DistributedRun &run, int row) {
                                  db ? db->description : QString::fromLocal8Bit(e.what()));
         return false;
     }
-    if (kind == 2 && !appraisal && run.selection(8))
+    if (!appraisal && (kind == 3 || (kind == 2 && run.selection(8))))
         run.changed = true;
     return true;
 }
