@@ -148,6 +148,10 @@ void SI_OPT_13_INPUT::build() {
     g->addWidget(text(0, 2400), 1, 5);
     g->addWidget(text(1, 700), 1, 6);
     g->addWidget(number(0), 1, 7);
+    ImNumber1[2]->setToolTip(QStringLiteral("評価員番号"));
+    ImText1[0]->setToolTip(QStringLiteral("評価員名"));
+    ImText1[1]->setToolTip(QStringLiteral("価格時点"));
+    ImNumber1[0]->setToolTip(QStringLiteral("価格時点の年"));
     g->addWidget(new QLabel(QStringLiteral("TXTファイルの指定："), title), 2, 0);
     g->addWidget(text(2, 6000), 2, 1, 1, 6);
     const char *captions[] = {"参照(&R)...", "表示", "取込開始"};
