@@ -54,7 +54,17 @@ QString Bun_ReplaceLotMacros(QString &sentence, double shikuNo, const QString &s
     const LotKeyParts key{shikuNo, shiku, lotNo, lotNo1, lotNo2};
     const QString folder = WorkFolderPath();
 
-    withLotRow(folder + QStringLiteral("SI_00.MDB"), key, [&](Recordset &rs) {
+    withLotRow(folder + QStringLiteral("SI_00.MDB"), key,
+               [&](Recordset &rs) { ReplaceLotMacrosFromRows(sentence, &rs, nullptr); });
+
+    const QString registerPath = folder + RegisterDbFileName(static_cast<long>(titleInfo().gdShikuNo));
+    pickList().gszMdbPath = registerPath;
+    withLotRow(registerPath, key, [&](Recordset &rs) { ReplaceLotMacrosFromRows(sentence, nullptr, &rs); });
+    return sentence;
+}
+
+QString ReplaceLotMacrosFromRows(QString &sentence, const Recordset *summary, const Recordset *registerRow) {
+    if (summary) {
         struct SummaryMacro {
             const char16_t *macro;
             const char16_t *field;
@@ -66,16 +76,12 @@ QString Bun_ReplaceLotMacros(QString &sentence, double shikuNo, const QString &s
             {u"＄Ｒ", u"個性率", true},    {u"＄Ｋ", u"鑑定価格", false}, {u"＄Ｔ", u"総額", false},
         };
         for (const SummaryMacro &m : kSummary) {
-            const double v = Nz_Num(rs.Value(QString::fromUtf16(m.field)));
+            const double v = Nz_Num(summary->Value(QString::fromUtf16(m.field)));
             sentence.replace(QString::fromUtf16(m.macro), m.rate ? rateText(v) : priceText(v));
         }
-    });
-
-    const QString registerPath = folder + RegisterDbFileName(static_cast<long>(titleInfo().gdShikuNo));
-    pickList().gszMdbPath = registerPath;
-    withLotRow(registerPath, key, [&](Recordset &rs) {
-        sentence.replace(QStringLiteral("＄Ｍ"), AreaText(Nz_Num(rs.Value(QStringLiteral("地積")))));
-    });
+    }
+    if (registerRow)
+        sentence.replace(QStringLiteral("＄Ｍ"), AreaText(Nz_Num(registerRow->Value(QStringLiteral("地積")))));
     return sentence;
 }
 

@@ -5,6 +5,8 @@
 
 namespace doza {
 
+class Recordset;
+
 // Replaces the lot macros by the lot's row of the price summary "SI_00.MDB" (＄Ｊ ＄Ｓ ＄Ｇ ＄Ｏ ＄Ｃ ＄Ｈ ＄Ｒ
 // ＄Ｋ ＄Ｔ) and its register record (＄Ｍ, the area) in the open work folder. A missing file or row leaves
 // the macros of that source as written. A blank sentence is returned as it is without opening anything;
@@ -12,6 +14,9 @@ namespace doza {
 // the caller.
 QString Bun_ReplaceLotMacros(QString &sentence, double shikuNo, const QString &shiku, const QString &lotNo,
                              double lotNo1, double lotNo2);
+// The same from rows the caller has read (a null row: its macros stay): the lot's price-summary row and its
+// register row, for callers that hold those files attached and so cannot open them.
+QString ReplaceLotMacrosFromRows(QString &sentence, const Recordset *summary, const Recordset *registerRow);
 
 // Replaces ＄Ａ ＄Ｂ ＄Ｃ ＄予備１ ＄Ｄ ＄Ｊ, in that order, by the six figures.
 QString Bun_ReplacePriceMacros(QString &sentence, double price1, double price2, double price3, double price4,

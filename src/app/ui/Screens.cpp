@@ -98,6 +98,9 @@
 #include "lots/ui/SI_02_IK.h"
 #include "lots/ui/SI_02_Select.h"
 #include "lots/rename/ui/SI_ReName.h"
+#include "exchange/tokyo/ui/SI_OPT_13_CHITEN.h"
+#include "exchange/tokyo/ui/SI_OPT_13_INPUT_HYOKA.h"
+#include "exchange/tokyo/ui/SI_OPT_13_Key.h"
 #include "lots/ui/SI_04.h"
 #include "maps/ui/FrmMapDisp.h"
 #include "cases/mapcapture/ui/FrmMapCapture.h"
@@ -302,6 +305,9 @@ void RegisterScreens() {
     RegisterSI_Import();
     RegisterSI_WizFile();
     RegisterSI_ReName();
+    RegisterTokyoPriceListScreen();
+    RegisterTokyoKeyCheckScreen();
+    RegisterTokyoItemImportScreen();
     // The merges behind the merge screen's buttons.
     InstallLotMerge();
     InstallCaseMerges();

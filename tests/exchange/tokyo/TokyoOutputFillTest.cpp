@@ -89,3 +89,20 @@ TEST_F(TokyoOutputFillTest, FactorItemsFromTheCountRow) {
     EXPECT_EQ(items.gaszYouJoken[2], U(""));
     EXPECT_EQ(items.gaszYouHikakuHouhou[3], U("加算"));
 }
+
+TEST_F(TokyoOutputFillTest, ASlotKeepsOneRecordSetPerTable) {
+    Database cases = Database::CreateDatabase(path("SI_T01.MDB"));
+    cases.Execute("CREATE TABLE [取引宅地１] ([a] DOUBLE)");
+    cases.Execute("CREATE TABLE [取引宅地２] ([b] DOUBLE)");
+    cases.Close();
+    TokyoOutputFill fill(spd, temp, fmt, AddBackslash(programFolder()));
+    ASSERT_NE(fill.Slot(2, U("SI_T01.MDB")), nullptr);
+    Recordset *one = fill.SlotTable(2, U("取引宅地１"));
+    Recordset *two = fill.SlotTable(2, U("取引宅地２"));
+    ASSERT_TRUE(one && two);
+    EXPECT_NE(one, two);
+    EXPECT_EQ(two->Field(0).name, "b");
+    EXPECT_EQ(fill.SlotTable(2, U("取引宅地１")), one);
+    fill.CloseSlots();
+    EXPECT_EQ(fill.SlotTable(2, U("取引宅地１")), nullptr);
+}

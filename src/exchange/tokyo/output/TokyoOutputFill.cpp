@@ -65,7 +65,7 @@ Database *TokyoOutputFill::Slot(int slot, const QString &fileName) {
     if (auto it = dbs_.find(slot); it != dbs_.end()) {
         if (dbFiles_[slot].compare(fileName, Qt::CaseInsensitive) == 0)
             return &it->second;
-        tables_.erase(slot);
+        std::erase_if(tables_, [slot](const auto &t) { return t.first.first == slot; });
         DB_Close(it->second);
         dbs_.erase(it);
     }
@@ -83,10 +83,11 @@ Recordset *TokyoOutputFill::SlotTable(int slot, const QString &table) {
     auto db = dbs_.find(slot);
     if (db == dbs_.end())
         return nullptr;
-    if (auto it = tables_.find(slot); it != tables_.end())
+    const std::pair<int, QString> at{slot, table};
+    if (auto it = tables_.find(at); it != tables_.end())
         return &it->second;
     try {
-        return &(tables_[slot] = db->second.OpenRecordset(table, RecordsetType::Table));
+        return &(tables_[at] = db->second.OpenRecordset(table, RecordsetType::Table));
     } catch (const DbError &) {
         return nullptr;
     }

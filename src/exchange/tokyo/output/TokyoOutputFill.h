@@ -42,14 +42,14 @@ struct TokyoOutputFill {
     // A database slot (1 to 10) opened on the work folder's file when it is not open yet; null when the file
     // is missing or cannot be opened. Slots stay open from row to row until CloseSlots.
     Database *Slot(int slot, const QString &fileName);
-    // A table-type record set of a slot's table, kept with the slot.
+    // A table-type record set of a slot's table, kept with the slot (one per table).
     Recordset *SlotTable(int slot, const QString &table);
     void CloseSlots();
 
 private:
     std::map<int, Database> dbs_;
     std::map<int, QString> dbFiles_;
-    std::map<int, Recordset> tables_;
+    std::map<std::pair<int, QString>, Recordset> tables_;
 };
 
 // The table a link name stands for, as a query writes it ("si_hs" → "si_hm.[サブテーブル]"); the link's file
