@@ -67,7 +67,12 @@ TEST_F(SI_OPT_13_OUTPUTTest, OpensFilledCheckedAndWritesTheTickedRows) {
     AddPoint(U("千代田"), 1, 1, 2, 1, {{U("追加鑑定フラグ"), 1}});
     AddPoint(U("千代田"), 1, 1, 3, 2, {{U("追加鑑定フラグ"), 2}});
     AddPoint(U("千代田"), 1, 1, 4, 1);
+    // The published points have no rows in the correction list: the notice follows the display.
+    MsgBoxResponder notice;
+    notice.answer(vbOK, U("公示地・基準地にて、変更された情報があります。"));
     SI_OPT_13_OUTPUT &w = open();
+    EXPECT_TRUE(notice.allAnswered());
+    EXPECT_TRUE(w.pr_PointMissing);
     EXPECT_EQ(w.windowTitle(), U("東京都仕様-共通フォーマット"));
     EXPECT_EQ(w.ImText1[0]->text(), U("東京　花子")); // trailing blanks removed
     EXPECT_EQ(w.ImText1[1]->text(), U("令和"));
