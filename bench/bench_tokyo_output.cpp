@@ -155,16 +155,24 @@ void BM_TokyoOutput(benchmark::State &state) {
             phases.push_back(t.restart());
             FillDefaults(spd, fmt);
             phases.push_back(t.restart());
+            // Each pass ends on its last row: the recomputation, then each filler over the appraisal lots.
             TokyoOutputProgress progress;
-            bool recomputed = false;
+            std::vector<qint64> passes;
             progress.step = [&](int done, int total) {
-                if (!recomputed && done == total) {
-                    recomputed = true;
-                    phases.push_back(t.restart());
-                }
+                if (done == total)
+                    passes.push_back(t.restart());
             };
             FillOutputGrid(fill, TokyoOutputSteps(), progress);
-            phases.push_back(t.restart());
+            const qint64 rest = t.restart();
+            phases.push_back(passes.empty() ? rest : passes.front());
+            qint64 fillers = rest;
+            QString each;
+            for (size_t i = 1; i < passes.size(); ++i) {
+                fillers += passes[i];
+                each += QStringLiteral(" %1").arg(passes[i]);
+            }
+            phases.push_back(fillers);
+            std::fprintf(stderr, "  fillers one by one (ms):%s\n", qPrintable(each));
         }
         DropTempTokyoDb(temp, workPath);
         for (int r = 1; r <= grid.MaxRows(); ++r)
@@ -172,10 +180,8 @@ void BM_TokyoOutput(benchmark::State &state) {
         if (!WriteTokyoLines(spd, fmt, path_out()))
             state.SkipWithError("the file was not written");
         phases.push_back(t.restart());
-        std::fprintf(stderr, "  list %lld ms, defaults %lld, recompute %lld, fillers %lld, file %lld\n",
-                     phases.size() > 0 ? phases[0] : -1LL, phases.size() > 1 ? phases[1] : -1LL,
-                     phases.size() > 2 ? phases[2] : -1LL, phases.size() > 3 ? phases[3] : -1LL,
-                     phases.size() > 4 ? phases[4] : -1LL);
+        std::fprintf(stderr, "  list %lld ms, defaults %lld, recompute %lld, fillers %lld, file %lld\n", phases[0],
+                     phases[1], phases[2], phases[3], phases[4]);
         if (g_lines.empty()) {
             state.PauseTiming();
             for (int r = 1; r <= grid.MaxRows(); ++r) {
