@@ -109,12 +109,15 @@ void SI_OPT_13_OUTPUT::build() {
     label("市区町村コード：");
     titleRow->addWidget(ImNumber1[1] = box(title, QStringLiteral("ImNumber1_1"), 60));
     titleRow->addWidget(ImText1[3] = box(title, QStringLiteral("ImText1_3"), 110));
+    ImText1[3]->setToolTip(QStringLiteral("市区町村名"));
     label("東京都評価員コード：");
     titleRow->addWidget(ImNumber1[2] = box(title, QStringLiteral("ImNumber1_2"), 60));
     titleRow->addWidget(ImText1[0] = box(title, QStringLiteral("ImText1_0"), 130));
+    ImText1[0]->setToolTip(QStringLiteral("評価員氏名"));
     label("価格時点");
     titleRow->addWidget(ImText1[1] = box(title, QStringLiteral("ImText1_1"), 50));
     titleRow->addWidget(ImNumber1[0] = box(title, QStringLiteral("ImNumber1_0"), 40));
+    ImNumber1[0]->setToolTip(QStringLiteral("価格時点の年"));
     titleRow->addStretch();
     page->addWidget(title);
     auto *line = new QFrame(this);
@@ -363,6 +366,7 @@ void SI_OPT_13_OUTPUT::Command1_Click(int index) {
         if (row < 1 || row > outputGrid.MaxRows())
             return;
         const int findings = CheckTokyoOutputGrid(pr_Spread, checkGrid);
+        checkGrid.WidenColToText(3); // the messages are read whole
         ImNumber1[3]->setText(QString::number(findings));
         setCheckListHeight(height() / 4);
         break;

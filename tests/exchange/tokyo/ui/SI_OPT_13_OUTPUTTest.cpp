@@ -10,6 +10,7 @@
 #include "../output/TokyoOutputWorkFile.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "controls/PagePrinter.h"
 #include "exchange/tokyo/ui/SI_OPT_13_OUTPUT.h"
 #include "lots/LotRecompute.h"
@@ -17,6 +18,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 #include "shell/ui/MainMenu.h"
+#include "support/LayoutCheck.h"
 
 namespace doza {
 namespace si_opt_13_output_test {
@@ -165,6 +167,28 @@ TEST_F(SI_OPT_13_OUTPUTTest, AnEmptyPointTableOpensEmptyAndTwiceLeavesNoScratchF
         EXPECT_FALSE(QFile::exists(work() + "TempTokyo.mdb"));
         form.reset();
     }
+}
+
+TEST_F(SI_OPT_13_OUTPUTTest, FitsTheScreenWithTheCheckListOpen) {
+    AddPoint(U("千代田"), 1, 1, 1, 4);
+    MainWindow main;
+    main.show();
+    main.setGeometry(0, 0, test::kLayoutScreen.width(), test::kLayoutScreen.height());
+    QCoreApplication::processEvents();
+    main.resize(test::kLayoutScreen - (main.frameGeometry().size() - main.size()));
+    main.move(0, 0);
+    QCoreApplication::processEvents();
+    SI_OPT_13_OUTPUT *w = new SI_OPT_13_OUTPUT;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Disp();
+    ASSERT_EQ(w->window(), &main);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->CheckListOpen());
+    QStringList faults;
+    for (const test::LayoutIssue &i : test::CheckLayout(&main, test::LayoutRules::All))
+        faults << i.screen + u' ' + i.widget + u' ' + i.kind;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    w->close();
 }
 
 } // namespace si_opt_13_output_test
