@@ -99,6 +99,7 @@
 #include "lots/ui/SI_02_Select.h"
 #include "lots/rename/ui/SI_ReName.h"
 #include "exchange/tokyo/ui/SI_OPT_13_CHITEN.h"
+#include "exchange/tokyo/ui/SI_OPT_13_INPUT.h"
 #include "exchange/tokyo/ui/SI_OPT_13_INPUT_HYOKA.h"
 #include "exchange/tokyo/ui/SI_OPT_13_Key.h"
 #include "lots/ui/SI_04.h"
@@ -308,6 +309,7 @@ void RegisterScreens() {
     RegisterTokyoPriceListScreen();
     RegisterTokyoKeyCheckScreen();
     RegisterTokyoItemImportScreen();
+    RegisterTokyoDistributedScreen();
     // The merges behind the merge screen's buttons.
     InstallLotMerge();
     InstallCaseMerges();
@@ -363,6 +365,7 @@ void RegisterScreens() {
     ReturnToMenu(QStringLiteral("SI_OPT_008")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_010")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_011")) = [] { SI_MENU1::Disp(); };
+    ReturnToMenu(QStringLiteral("SI_OPT_13_INPUT")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_002")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_005")) = [] { SI_MENU1::Disp(); };
     ReturnToMenu(QStringLiteral("SI_OPT_006")) = [] { SI_MENU1::Disp(); };
