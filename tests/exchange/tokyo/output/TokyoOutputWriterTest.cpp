@@ -5,6 +5,7 @@
 #include "common/IniFiles.h"
 #include "exchange/tokyo/TokyoColumns.h"
 #include "exchange/tokyo/TokyoRecord.h"
+#include "exchange/tokyo/distributed/DistributedPoints.h"
 #include "exchange/tokyo/output/TokyoLotList.h"
 #include "exchange/tokyo/output/TokyoOutputDriver.h"
 #include "exchange/tokyo/output/TokyoOutputFill.h"
@@ -150,7 +151,7 @@ TEST_F(TokyoOutputWriterTest, RefusalsAndAFailedWriteLeaveNoFile) {
     EXPECT_FALSE(QFile::exists(path("never.txt")));
 }
 
-// A distributed point stored in the point table comes back in the return file as the Bureau gave it.
+// A distributed point stored in the point table by the import comes back in the return file as the Bureau gave it.
 TEST_F(TokyoOutputWriterTest, DistributedColumnsComeBackBitForBit) {
     MakeOutputFiles();
     struct Carried {
@@ -172,7 +173,7 @@ TEST_F(TokyoOutputWriterTest, DistributedColumnsComeBackBitForBit) {
         {49, "緯度", 503012345.0},
         {50, "経度", 128000111.0},
         {51, "隣接", U("○")},
-        {195, "占有者名", U("株式会社\"東京\",本社")},
+        {195, "占有者名", U("株式会社\"東京\",本社@cl@二行目")},
         {197, "道路幅員", 6.5},
         {199, "路線の種別", U("一般")},
         {205, "最寄駅名", U("東京")},
@@ -181,10 +182,6 @@ TEST_F(TokyoOutputWriterTest, DistributedColumnsComeBackBitForBit) {
         {232, "特例的容積率", 0},
         {249, "追加鑑定フラグ", 1},
     };
-    QVariantMap fields{{U("評価員番号"), 5}};
-    for (const Carried &c : carried)
-        fields.insert(U(c.field), c.value);
-    AddPoint(U("千代田"), 1, 5, 12, 1, fields);
     // The line the Bureau would have sent for those columns.
     ClsTokyoFmt2027 sent;
     sent.InitClass(QString(), 3);
@@ -195,12 +192,27 @@ TEST_F(TokyoOutputWriterTest, DistributedColumnsComeBackBitForBit) {
     sent.SetCOLDATA(4, U("12"));
     sent.SetCOLDATA(6, 2027);
     sent.SetCOLDATA(7, 5);
+    sent.SetCOLDATA(5, U("1"));
     sent.SetCOLDATA(8, 1);
     for (const Carried &c : carried)
         sent.SetCOLDATA(c.col, c.value);
     ASSERT_TRUE(sent.FileWriteOpenText(path("sent.txt"), true));
     ASSERT_FALSE(sent.FileWrite_JireiH27(true));
     ASSERT_TRUE(sent.FileCloseText());
+    // Read as the distributed-point import reads it, and stored by it into the point table.
+    {
+        ClsTokyoFmt2027 in;
+        in.InitClass(path("sent.txt"), 3);
+        GridModel distGrid;
+        ClaSpread dist;
+        dist.StartObject(&distGrid);
+        ASSERT_TRUE(in.InitSpread(dist, true));
+        ASSERT_TRUE(in.FileSpreadToKyo(dist, path("sent.txt"), true));
+        DistributedRun run{dist};
+        run.selection.SelectAll();
+        SI_OPT_13_SAVE(run, 1);
+        dist.EndObject();
+    }
 
     Database temp;
     ASSERT_TRUE(OpenTempTokyoDb(temp, work()));
@@ -218,7 +230,7 @@ TEST_F(TokyoOutputWriterTest, DistributedColumnsComeBackBitForBit) {
     for (int col : cols)
         EXPECT_EQ(backFields.at(col - 1), sentFields.at(col - 1)) << col;
     // The bytes of the texts too: a quote before a comma is guarded the same way on both lines.
-    EXPECT_TRUE(readFile("back.txt").contains(ToCp932(U("\"株式会社\"東京”,本社\""))));
+    EXPECT_TRUE(readFile("back.txt").contains(ToCp932(U("\"株式会社\"東京”,本社@cl@二行目\""))));
     EXPECT_TRUE(readFile("back.txt").contains(",123.45,"));
     temp.Close();
 }
