@@ -1,0 +1,44 @@
+#pragma once
+// Preparing the Tokyo output grid: the title page's fields, the scratch database the work files are attached
+// to while a filler reads them ("TempTokyo.mdb"), the check that every file the output reads is there, and the
+// grid's rows, one per distributed point of "SI_OPT_13.MDB" in key order with the columns the Bureau gave.
+#include <QString>
+
+namespace doza {
+
+class ClaSpread;
+class Database;
+struct TokyoOutputFill;
+
+// Record 1 of the title page "SI_01.MDB"; found is false (everything empty) without the file or the row.
+struct TokyoOutputTitle {
+    bool found = false;
+    QString priceEra;       // 価格時点
+    double priceYear = 0;   // 価格年
+    double shikuNo = 0;     // 市区町村コード№
+    QString shiku;          // 市区町村コード (the name)
+    QString appraiser;      // 氏名, trailing blanks removed
+    double appraiserNo = 0; // 氏名№
+};
+TokyoOutputTitle ReadTokyoOutputTitle(const QString &workPath);
+
+// "si_" + the title's municipality code number + "_H.MDB".
+QString TokyoOutputRegisterFile(double shikuNo);
+
+inline const QString kTempTokyoFile = QStringLiteral("TempTokyo.mdb");
+// Opens the work folder's scratch database, making it first when it is not there (or is not a database of
+// ours); false when neither works.
+bool OpenTempTokyoDb(Database &temp, const QString &workPath);
+// Closes the scratch database and removes its file.
+void DropTempTokyoDb(Database &temp, const QString &workPath);
+
+// The lines of the files the output needs that are missing from the work folder, each ended by a line
+// break, in the order they are checked; empty when all are there.
+QString MissingTokyoOutputFiles(const QString &workPath, const QString &registerFile);
+
+// The grid (laid out by InitSpread, no rows) gets one row per point. Missing work files are told (their list,
+// then what to do) and leave the grid empty (-1); an empty or unreadable point table leaves it empty without
+// a word (0). Gives the number of rows and, from the first point, its appraiser number.
+int LoadLotList(TokyoOutputFill &fill, double *firstAppraiserNo = nullptr);
+
+} // namespace doza

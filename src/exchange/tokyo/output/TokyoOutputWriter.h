@@ -1,0 +1,35 @@
+#pragma once
+// The return file of the Tokyo output: one line of the common format per ticked row of the output grid, each
+// column as the grid shows it (texts cut to the column's width, numbers with the decimals of their cell).
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+namespace doza {
+
+class ClaSpread;
+class ClsTokyoFmt2027;
+
+// "TKH" + the appraiser number as at least four digits + "_" + yyyymmddhhnnss + ".txt".
+QString TokyoOutputFileName(const QString &appraiserNo, const QDateTime &now);
+// The folder of the last file written (section "SI_OPT_13_OUTPUT", key "出力パス" of the work folder's
+// "Vovov.ini"); the desktop when none is kept or it is gone.
+QString TokyoOutputStartFolder(const QString &workPath);
+
+// The value of format column c of a grid row as the file takes it.
+QVariant TokyoOutputColumnValue(ClaSpread &grid, const ClsTokyoFmt2027 &fmt, int row, int c);
+// Writes the ticked rows into the file, replacing it only when every line was written; false on failure.
+bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path);
+
+struct TokyoWriteRequest {
+    double appraiserNo = 0; // of the title panel
+    QString appraiserText;  // names the file
+    QString workPath;
+    // The save dialog (start folder, offered name): the chosen path, empty on cancel.
+    std::function<QString(const QString &startFolder, const QString &fileName)> chooseFile;
+    std::function<void(bool on)> busy;
+};
+// The whole run with its messages; true when the file was written.
+bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteRequest &request);
+
+} // namespace doza
