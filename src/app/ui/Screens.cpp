@@ -102,6 +102,7 @@
 #include "exchange/tokyo/ui/SI_OPT_13_INPUT.h"
 #include "exchange/tokyo/ui/SI_OPT_13_INPUT_HYOKA.h"
 #include "exchange/tokyo/ui/SI_OPT_13_Key.h"
+#include "exchange/tokyo/ui/SI_OPT_13_OUTPUT.h"
 #include "lots/ui/SI_04.h"
 #include "maps/ui/FrmMapDisp.h"
 #include "cases/mapcapture/ui/FrmMapCapture.h"
@@ -310,6 +311,7 @@ void RegisterScreens() {
     RegisterTokyoKeyCheckScreen();
     RegisterTokyoItemImportScreen();
     RegisterTokyoDistributedScreen();
+    RegisterTokyoOutputScreen();
     // The merges behind the merge screen's buttons.
     InstallLotMerge();
     InstallCaseMerges();
