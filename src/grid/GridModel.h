@@ -408,4 +408,24 @@ private:
     int m_dirtyCol = 0, m_dirtyRow = 0, m_dirtyCol2 = -1, m_dirtyRow2 = -1;
 };
 
+// Switches a grid's repainting off for a scope (a loop changing many cells) and back to what it was however the
+// scope ends.
+class GridRedrawOff {
+public:
+    explicit GridRedrawOff(GridModel *grid) : m_grid(grid), m_was(grid ? grid->ReDraw() : true) {
+        if (m_grid)
+            m_grid->SetReDraw(false);
+    }
+    ~GridRedrawOff() {
+        if (m_grid)
+            m_grid->SetReDraw(m_was);
+    }
+    GridRedrawOff(const GridRedrawOff &) = delete;
+    GridRedrawOff &operator=(const GridRedrawOff &) = delete;
+
+private:
+    GridModel *m_grid;
+    bool m_was;
+};
+
 } // namespace doza

@@ -21,15 +21,6 @@ int gridCol(const ClsTVovovFmt2024 &rec, int position) {
     return position + rec.StartColNo() - 1;
 }
 
-// Switches the grid's drawing off while a whole file goes in, and on again however the work ends.
-class NoRedraw {
-public:
-    explicit NoRedraw(ClaSpread &spd) : m_grid(spd.Spd) { m_grid->SetReDraw(false); }
-    ~NoRedraw() { m_grid->SetReDraw(true); }
-
-private:
-    GridModel *m_grid;
-};
 
 void putRow(const ClsTVovovFmt2024 &rec, ClaSpread &spd, int row, bool everyZero) {
     for (int i = 1; i <= rec.DataCnt(); ++i) {
@@ -63,7 +54,7 @@ bool fileToGrid(ClsTVovovFmt2024 &rec, ClaSpread &spd, const QString &path, bool
     if (!rec.FileReadOpenText(path))
         return false;
     {
-        NoRedraw quiet(spd);
+        GridRedrawOff quiet(spd.Spd);
         spd.Spd->SetMaxRows(0);
         while (!rec.FileEOFText())
             if (readRow(rec, spd, defSpread, commaLines) != 0)

@@ -19,13 +19,6 @@ namespace {
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kCyan = 0xFFFF00; // &HBBGGRR
 
-// Restores the grid's redraw on every way out.
-struct RedrawOff {
-    GridModel &grid;
-    bool was;
-    explicit RedrawOff(GridModel &g) : grid(g), was(g.ReDraw()) { grid.SetReDraw(false); }
-    ~RedrawOff() { grid.SetReDraw(was); }
-};
 
 } // namespace
 
@@ -66,7 +59,7 @@ void AddRouteDistances(PointSearchState &run, int row) {
         return;
     const int first = row == 0 ? 1 : row;
     const int last = row == 0 ? g.MaxRows() : row;
-    RedrawOff redraw(g);
+    GridRedrawOff redraw(&g);
     HourglassCursor hourglass;
     try {
         for (int r = first; r <= last; ++r) {

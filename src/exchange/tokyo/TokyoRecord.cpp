@@ -4,8 +4,6 @@
 
 #include "exchange/FieldText.h"
 #include "exchange/tokyo/TokyoColumns.h"
-#include "grid/ClaSpread.h"
-#include "grid/GridModel.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
 
@@ -25,16 +23,6 @@ std::optional<double> numericKey(const QVariant &key) {
     const double v = key.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
 }
-
-// Switches the grid's drawing off while a whole file goes in, and on again however the work ends.
-class NoRedraw {
-public:
-    explicit NoRedraw(GridModel *grid) : m_grid(grid) { m_grid->SetReDraw(false); }
-    ~NoRedraw() { m_grid->SetReDraw(true); }
-
-private:
-    GridModel *m_grid;
-};
 
 } // namespace
 
@@ -155,73 +143,6 @@ qint16 ClsTokyoFmt2027::FileReadExJIREI() {
         c.Value = c.isText() ? QVariant(fields.at(i)) : QVariant(FieldNumberRead(fields.at(i)));
     }
     return fields.size() == qsizetype(columns_.size()) ? 0 : -3;
-}
-
-bool ClsTokyoFmt2027::InitSpread(ClaSpread &spd, bool fixedColumns) const {
-    try {
-        GridModel *g = spd.Spd;
-        g->SetMaxRows(0);
-        g->SetMaxCols(DataCnt() + startColNo_ - 1);
-        if (fixedColumns) {
-            spd.SetupCellTypeFloat(1, -1, 1, QStringLiteral("9999"), QStringLiteral("0"), 0, false, false);
-            spd.CellText(1, 0, QStringLiteral(u"初期行番号"));
-            spd.CellHidden(1, -4, true);
-            spd.SetupCellTypeCheck(2, -1, true, QString());
-            spd.CellText(2, 0, QStringLiteral(u"印"));
-        }
-        const auto rows = TokyoColumnRows();
-        for (int i = 1; i <= DataCnt(); ++i) {
-            const ColumnDef &c = Column(i);
-            const int col = i + startColNo_ - 1;
-            if (c.isText())
-                spd.SetupCellTypeEdit(col, -1, 0, c.Length * 2, 6, 1, false);
-            else
-                spd.SetupCellTypeFloat(col, -1, 1, c.MaxValue, c.MinValue, c.SmallNum, false, false);
-            const QString title = QString::number(i) + QStringLiteral(u"：") + c.ColTitle;
-            spd.SetupCellTypeButton(col, 0, true, title);
-            spd.CellText(col, 0, title);
-            spd.SetupCellMaxWidth(col, 0, -1);
-            const unsigned flags = rows[size_t(i - 1)].flags;
-            if (flags & (tokyo_flags::kL | tokyo_flags::kS))
-                spd.CellBackColor(col, -1, kShadedColor);
-            if (flags & tokyo_flags::kL)
-                spd.CellLock(col, -1, true);
-            if (c.NullPut)
-                spd.CellForeColor(col, -1, kWithheldColor);
-        }
-        spd.RowHeight(0, 30);
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
-bool ClsTokyoFmt2027::FileSpreadToKyo(ClaSpread &spd, const QString &path, bool rowNumbers) {
-    if (!FileReadOpenText(path))
-        return false;
-    bool ok = true;
-    try {
-        NoRedraw quiet(spd.Spd);
-        spd.Spd->SetMaxRows(0);
-        for (;;) {
-            const qint16 r = FileReadExJIREI();
-            if (r == -2)
-                break;
-            spd.InsertRow(-3, 1);
-            const int row = spd.Spd->MaxRows();
-            if (rowNumbers)
-                spd.CellValue(1, row, row);
-            for (int i = 1; i <= DataCnt(); ++i)
-                spd.CellValue(i + startColNo_ - 1, row, Column(i).Value);
-            // A broken line is kept as a row; an unreadable file would give the same failure for ever.
-            if (r == -1 && (file_.AtEnd() || file_.ReadError()))
-                break;
-        }
-    } catch (const std::exception &) {
-        ok = false;
-    }
-    FileCloseText();
-    return ok;
 }
 
 QString ToTokyoLineBreaks(const QString &text) {

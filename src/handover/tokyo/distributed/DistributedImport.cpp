@@ -1,0 +1,181 @@
+#include "handover/tokyo/distributed/DistributedImport.h"
+
+#include <QHash>
+#include <vector>
+
+#include "common/Context.h"
+#include "common/Paths.h"
+#include "common/SettingsRecord.h"
+#include "exchange/tokyo/TokyoRecord.h"
+#include "handover/tokyo/distributed/DistributedPoints.h"
+#include "grid/ClaSpread.h"
+#include "lots/LotKey.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+#include "settings/SettingsFormStore.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsPresets.h"
+#include "storage/SettingsDb.h"
+
+namespace doza {
+
+namespace {
+
+constexpr int kTickColumn = 2;
+const QString kCrLf = QStringLiteral("\r\n");
+
+const char16_t *const kWards[] = {u"千代田", u"中央", u"港",   u"新宿",   u"文京", u"台東", u"墨田",  u"江東",
+                                  u"品川",   u"目黒", u"大田", u"世田谷", u"渋谷", u"中野", u"杉並",  u"豊島",
+                                  u"北",     u"荒川", u"板橋", u"練馬",   u"足立", u"葛飾", u"江戸川"};
+
+bool ticked(ClaSpread &grid, int row) {
+    return grid.CellValue(kTickColumn, row).toString() == u"1";
+}
+
+// Rows of 出力 or of an unknown kind are passed over by the run, so they are not checked either.
+bool imported(ClaSpread &grid, int row) {
+    const int kind = DistributedChangeKind(grid, row);
+    return kind >= 1 && kind <= 3;
+}
+
+QString rowLabel(ClaSpread &grid, int row) {
+    return QStringLiteral("%1行目（%2－%3）")
+        .arg(row)
+        .arg(DistributedCellText(grid, row, 3), DistributedCellText(grid, row, 4));
+}
+
+} // namespace
+
+QString TokyoWardName(int wardNo) {
+    return wardNo >= 1 && wardNo <= 23 ? QString::fromUtf16(kWards[wardNo - 1]) : QString();
+}
+
+QString CheckDistributedFileWidth(ClsTokyoFmt2027 &format, const QString &path) {
+    if (!format.FileReadOpenText(path))
+        return {};
+    QString message;
+    for (int line = 1;; ++line) {
+        const qint16 r = format.FileReadExJIREI();
+        if (r == -2 || r == -1)
+            break;
+        if (r == -3) {
+            message = QStringLiteral("『") + path +
+                      QStringLiteral("』の%1行目は項目数が%2ではありません。").arg(line).arg(format.DataCnt()) + kCrLf +
+                      QStringLiteral("東京都共通フォーマットのファイルを指定してください。");
+            break;
+        }
+    }
+    format.FileCloseText();
+    return message;
+}
+
+QString CheckTickedDistributedRows(ClaSpread &grid) {
+    QStringList problems;
+    QHash<LotKey, int> seen;
+    const int rows = grid.Spd->MaxRows();
+    for (int row = 1; row <= rows; ++row) {
+        if (!ticked(grid, row) || !imported(grid, row))
+            continue;
+        const double wardNo = DistributedCellNumber(grid, row, 2);
+        const QString ward = DistributedCellText(grid, row, 1).trimmed();
+        if (wardNo < 1 || wardNo > 23 || wardNo != double(int(wardNo))) {
+            problems << rowLabel(grid, row) + QStringLiteral("：区番号「") + DistributedCellText(grid, row, 2) +
+                            QStringLiteral("」は東京都の特別区の番号（1～23）ではありません。");
+            continue;
+        }
+        if (ward != TokyoWardName(int(wardNo))) {
+            problems << rowLabel(grid, row) + QStringLiteral("：区名「") + ward + QStringLiteral("」は区番号") +
+                            CStr(wardNo) + QStringLiteral("の区（") + TokyoWardName(int(wardNo)) +
+                            QStringLiteral("）ではありません。");
+            continue;
+        }
+        const LotKey key = DistributedRowKey(grid, row);
+        if (const auto it = seen.constFind(key); it != seen.constEnd())
+            problems << rowLabel(grid, row) + QStringLiteral("：%1行目と同じ地点です。").arg(it.value());
+        else
+            seen.insert(key, row);
+    }
+    if (problems.isEmpty())
+        return {};
+    return QStringLiteral("次の行は取込めません。何も取込まずに終了します。") + kCrLf + kCrLf +
+           problems.mid(0, 20).join(kCrLf) +
+           (problems.size() > 20 ? kCrLf + QStringLiteral("ほか%1行").arg(problems.size() - 20) : QString());
+}
+
+DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption, const DistributedProgress &progress) {
+    DistributedRun run{grid};
+    if (memoOption)
+        run.memoAnswer = MsgBox(QStringLiteral("メモ価格の(今回)標準価格欄に、") + kCrLf +
+                                    QStringLiteral("７月１日時点の標準価格（41列目）を、") + kCrLf +
+                                    QStringLiteral("取り込んでも良いですか？") + kCrLf,
+                                vbYesNo + vbDefaultButton2) == vbYes;
+    run.titleWritten = false;
+    run.changed = false;
+    DistributedRunResult result;
+    std::vector<int> rows;
+    for (int row = 1; row <= grid.Spd->MaxRows(); ++row)
+        if (ticked(grid, row))
+            rows.push_back(row);
+    int done = 0;
+    for (int row : rows) {
+        if (progress)
+            progress(++done, int(rows.size()), row);
+        if (StoreDistributedPoint(run, row))
+            ++result.stored;
+    }
+    result.failures = run.failures;
+    result.changed = run.changed;
+    MsgBox(QStringLiteral("読込が完了しました。"), vbInformation);
+    if (!run.failures.isEmpty())
+        MsgBox(QStringLiteral("次の地点は取込めませんでした（その地点のデータは変更していません）。") + kCrLf + kCrLf +
+                   run.failures.mid(0, 20).join(kCrLf),
+               vbExclamation);
+    CheckTokyoStyle();
+    if (run.changed)
+        MsgBox(QStringLiteral("公示地・基準地情報の変更がありました。") + kCrLf +
+                   QStringLiteral("「 ③公示地・基準地補正率一覧表」を開いて、再度取込を行ってください。") + kCrLf,
+               vbInformation);
+    return result;
+}
+
+QString DeletedRegisterPointList(ClaSpread &grid) {
+    QString list;
+    const int rows = grid.Spd->MaxRows();
+    for (int row = 1; row <= rows; ++row) {
+        if (!ticked(grid, row) || DistributedCellValueNumber(grid, row, 5) != 3)
+            continue;
+        const LotKey k = DistributedRowKey(grid, row);
+        if (FindRegisterLot(k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2))
+            list +=
+                DistributedCellText(grid, row, 3) + QStringLiteral("－") + DistributedCellText(grid, row, 4) + kCrLf;
+    }
+    return list;
+}
+
+bool HasNewAppraisalPoint(ClaSpread &grid) {
+    const int rows = grid.Spd->MaxRows();
+    for (int row = 1; row <= rows; ++row)
+        if (ticked(grid, row) && DistributedCellValueNumber(grid, row, 5) == 1 &&
+            DistributedCellValueNumber(grid, row, 8) == 4)
+            return true;
+    return false;
+}
+
+void CheckTokyoStyle() {
+    if (FileExists(SettingsDbPath())) {
+        LoadSettings();
+        if (PrintStyleName(gtSettings().PrintStyleNo) == kTokyoStyle2027)
+            return;
+        MsgBox(QStringLiteral("「rivuvi様式」に設定されていません。") + kCrLf + kCrLf +
+                   QStringLiteral("メインメニューの「設定事項」のツールバーにある") + kCrLf +
+                   QStringLiteral("「一括で2027rivuvi仕様に設定する」") + kCrLf +
+                   QStringLiteral("ボタンをクリックしてください。") + kCrLf,
+               vbInformation);
+        return;
+    }
+    // A work file without settings gets the Tokyo preset headless; the record is reloaded with it.
+    WriteSettingsPreset(2);
+}
+
+} // namespace doza

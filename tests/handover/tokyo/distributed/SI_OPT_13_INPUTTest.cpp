@@ -1,0 +1,217 @@
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
+#include "handover/tokyo/distributed/DistributedFixture.h"
+#include "handover/tokyo/ui/SI_OPT_13_INPUT.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/SettingsFormStore.h"
+#include "shell/ScreenSwitcher.h"
+#include "storage/RegisterDb.h"
+#include "storage/WorkFolderUpgrade.h"
+#include "support/LotRows.h"
+
+namespace doza::tokyodist {
+namespace {
+
+const QString kConfirm = QStringLiteral("処理を行っても良いですか？");
+
+class SI_OPT_13_INPUTTest : public DistributedTestEnv {
+protected:
+    void SetUp() override {
+        DistributedTestEnv::SetUp();
+        ASSERT_EQ(WriteSettingsPreset(2), 1);
+        ReturnToMenu(SI_OPT_13_INPUT::kFormName) = [this] { ++menuShown; };
+        previousOpener = SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened << r.screen;
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetScreenOpener(previousOpener);
+        SetFileDialogHandler({});
+        ReturnToMenu(SI_OPT_13_INPUT::kFormName) = {};
+        UnloadAllForms();
+        DistributedTestEnv::TearDown();
+    }
+    static QString ini() { return LotFilePath("Vovov.ini"); }
+    // Opens the screen; `notice` answers the notice dialog when it comes (ticking its box when asked).
+    SI_OPT_13_INPUT *open(bool expectNotice = false, bool tickNotice = false) {
+        auto shown = std::make_shared<bool>(false);
+        QTimer::singleShot(0, [shown, tickNotice] {
+            if (auto *d = qobject_cast<SI_OPT_13_INPUT_MSG *>(QApplication::activeModalWidget())) {
+                *shown = true;
+                d->Chk->setChecked(tickNotice);
+                d->cmdOK->click();
+            }
+        });
+        auto *s = new SI_OPT_13_INPUT;
+        s->Disp();
+        // Without the dialog the answer runs here, finding none.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(*shown, expectNotice);
+        return s;
+    }
+    SI_OPT_13_INPUT *openQuietly() {
+        WriteIni(QStringLiteral("SI_OPT_13_INPUT_MSG"), QStringLiteral("Chk"), ini(), QStringLiteral("1"));
+        return open();
+    }
+    void show(SI_OPT_13_INPUT &s, const QString &file, const QStringList &messages = {}) {
+        s.ImText1[2]->setText(file);
+        MsgBoxResponder boxes;
+        for (const QString &m : messages)
+            boxes.answer(vbOK, m);
+        s.Command1[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    int menuShown = 0;
+    QStringList opened;
+    ScreenOpener previousOpener;
+};
+
+TEST_F(SI_OPT_13_INPUTTest, TheNoticeComesUntilItIsTickedAwayAndAgainAfterARestore) {
+    open(true, false)->close();
+    open(true, true)->close();
+    EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_13_INPUT_MSG"), QStringLiteral("Chk"), ini()), QStringLiteral("1"));
+    open(false)->close();
+    ResetOpt13InputMsg();
+    open(true, true)->close();
+    EXPECT_EQ(menuShown, 4);
+}
+
+// The display filter, and the options kept between openings (the memo option is not).
+TEST_F(SI_OPT_13_INPUTTest, TheFilterShowsTheDistributedColumnsAndTheOptionsComeBack) {
+    SI_OPT_13_INPUT *s = openQuietly();
+    // Nothing cut off in a main window on a 1280 x 1024 screen.
+    EXPECT_LE(s->minimumSizeHint().width(), 1280);
+    EXPECT_TRUE(s->Check1->isChecked());
+    EXPECT_TRUE(s->ImText1[2]->text().isEmpty());
+    const QString file = writeLines({DistLine{}});
+    show(*s, file);
+    ASSERT_EQ(s->grid.MaxCols(), 792);
+    EXPECT_TRUE(s->grid.ColHidden(1));
+    EXPECT_FALSE(s->grid.ColHidden(2));
+    EXPECT_FALSE(s->grid.ColHidden(3));
+    EXPECT_TRUE(s->grid.ColHidden(9 + 2));
+    EXPECT_FALSE(s->grid.ColHidden(249 + 2));
+    EXPECT_TRUE(s->grid.ColHidden(790 + 2));
+    EXPECT_EQ(s->grid.ColsFrozen(), 7);
+    s->Check1->click();
+    EXPECT_FALSE(s->grid.ColHidden(9 + 2));
+    EXPECT_FALSE(s->grid.ColHidden(790 + 2));
+    EXPECT_TRUE(s->grid.ColHidden(1));
+    s->Check2->setChecked(true);
+    s->close();
+    EXPECT_EQ(ReadIni(QStringLiteral("SI_OPT_13_INPUT"), QStringLiteral("Check2"), ini()), QStringLiteral("1"));
+    s = open();
+    EXPECT_EQ(s->ImText1[2]->text(), file);
+    EXPECT_FALSE(s->Check1->isChecked());
+    EXPECT_FALSE(s->Check2->isChecked());
+}
+
+// Choosing a file shows it with every row ticked, 削除 rows shaded; a file of another width is not shown.
+TEST_F(SI_OPT_13_INPUTTest, ChoosingAFileShowsItTickedAndRefusesAnotherWidth) {
+    SI_OPT_13_INPUT *s = openQuietly();
+    DistLine gone;
+    gone.lot = QStringLiteral("002");
+    gone.change = QStringLiteral("3");
+    const QString file = writeLines({DistLine{}, gone});
+    QString asked;
+    SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        asked = r.title;
+        return file;
+    });
+    s->Command1[0]->click();
+    EXPECT_EQ(asked, QStringLiteral("TXTファイルを指定して下さい。"));
+    EXPECT_EQ(s->ImText1[2]->text(), file);
+    ASSERT_EQ(s->grid.MaxRows(), 2);
+    EXPECT_EQ(s->spread.CellValue(2, 1).toString(), QStringLiteral("1"));
+    EXPECT_EQ(s->spread.CellValue(2, 2).toString(), QStringLiteral("1"));
+    const long shaded = 239 + 239 * 256 + 222 * 65536;
+    EXPECT_EQ(s->grid.BackColor(3, 2), shaded);
+    EXPECT_EQ(s->grid.BackColor(700, 2), shaded);
+    EXPECT_NE(s->grid.BackColor(700, 1), shaded);
+
+    writeFile("short.txt", "\"新宿\",\"4\"\r\n");
+    show(*s, path("short.txt"), {QStringLiteral("1行目は項目数が790ではありません")});
+    EXPECT_EQ(s->grid.MaxRows(), 0);
+}
+
+// The whole sequence: nothing ticked, No to the question, then the import with its two follow-up questions,
+// which hand over to the lot setting without the main menu.
+TEST_F(SI_OPT_13_INPUTTest, TheImportAsksItsQuestionsAndHandsOverToTheLotSetting) {
+    DistLine fresh;
+    fresh.lot = QStringLiteral("001");
+    DistLine gone;
+    gone.lot = QStringLiteral("002");
+    gone.change = QStringLiteral("3");
+    test::PutLotRow(TokyoRegisterFile(104),
+                    [](long n, const QString &p, Database &db) { CreateDb_H(n, p, db, "SI_104_H.MDB", false); },
+                    KeyOf(gone), {{QStringLiteral("地積"), 50.0}});
+    SI_OPT_13_INPUT *s = openQuietly();
+    show(*s, writeLines({fresh, gone}));
+    s->tool(QStringLiteral("ID_全OFF"))->trigger();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("取込むデータに印をつけてください。"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    s->tool(QStringLiteral("ID_全ON"))->trigger();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, kConfirm);
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(exists("SI_OPT_13.MDB"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, kConfirm)
+            .answer(vbOK, QStringLiteral("読込が完了しました。"))
+            .answer(vbYes, QStringLiteral("01－002\r\nは、削除されました。"))
+            .answer(vbYes, QStringLiteral("新規「鑑定地」を取り込みました。"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(point(KeyOf(fresh), "区名").toString(), QStringLiteral("新宿"));
+    EXPECT_EQ(reg(KeyOf(gone), "地積").toString(), QStringLiteral("<none>"));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("SI_04")});
+    EXPECT_FALSE(IsFormLoaded(SI_OPT_13_INPUT::kFormName));
+    EXPECT_EQ(menuShown, 0);
+}
+
+TEST_F(SI_OPT_13_INPUTTest, ThePointFileIsDeletedOnlyAfterYes) {
+    DistLine l;
+    l.kind = 1;
+    SI_OPT_13_INPUT *s = openQuietly();
+    show(*s, writeLines({l}));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, kConfirm).answer(vbOK, QStringLiteral("読込が完了しました。"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    ASSERT_TRUE(exists("SI_OPT_13.MDB"));
+    for (int answer : {vbNo, vbYes}) {
+        MsgBoxResponder boxes;
+        boxes.answer(answer, QStringLiteral("担当地点情報ファイルを削除します。"));
+        s->RunToolCommand(QStringLiteral("ID_地点情報削除"));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(exists("SI_OPT_13.MDB"), answer == vbNo);
+    }
+    s->tool(QStringLiteral("ID_戻る"))->trigger();
+    EXPECT_EQ(menuShown, 1);
+}
+
+} // namespace
+} // namespace doza::tokyodist

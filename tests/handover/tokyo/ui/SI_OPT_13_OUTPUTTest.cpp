@@ -1,0 +1,195 @@
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "../output/TokyoOutputWorkFile.h"
+#include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
+#include "controls/PagePrinter.h"
+#include "handover/tokyo/ui/SI_OPT_13_OUTPUT.h"
+#include "lots/LotRecompute.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
+#include "shell/ui/MainMenu.h"
+#include "support/LayoutCheck.h"
+
+namespace doza {
+namespace si_opt_13_output_test {
+
+class SI_OPT_13_OUTPUTTest : public test::TokyoOutputWorkFile {
+protected:
+    void SetUp() override {
+        TokyoOutputWorkFile::SetUp();
+        MakeOutputFiles();
+        m_dialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
+            requests.push_back(r);
+            if (answer.isEmpty())
+                return std::nullopt;
+            return answer;
+        });
+        m_menu = SetMainMenuShower([this] { ++menuShown; });
+        SetLotRecompute([this](const LotKey &key, int) { recomputed << key.lotNo2; });
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        form.reset();
+        SetLotRecompute({});
+        SetMainMenuShower(m_menu);
+        SetFileDialogHandler(m_dialogs);
+        TokyoOutputWorkFile::TearDown();
+    }
+    SI_OPT_13_OUTPUT &open() {
+        form = std::make_unique<SI_OPT_13_OUTPUT>();
+        form->Disp();
+        return *form;
+    }
+    QString cell(int formatCol, int row) { return form->outputGrid.GetText(formatCol + 2, row); }
+    bool tick(int row) { return form->outputGrid.GetText(2, row) == u"1"; }
+
+    std::unique_ptr<SI_OPT_13_OUTPUT> form;
+    std::vector<FileDialogRequest> requests;
+    QString answer;
+    QList<double> recomputed;
+    int menuShown = 0;
+
+private:
+    FileDialogHandler m_dialogs;
+    MainMenuShower m_menu;
+};
+
+TEST_F(SI_OPT_13_OUTPUTTest, OpensFilledCheckedAndWritesTheTickedRows) {
+    AddPoint(U("千代田"), 1, 1, 1, 4, {{U("評価員番号"), 7}});
+    AddPoint(U("千代田"), 1, 1, 2, 1, {{U("追加鑑定フラグ"), 1}});
+    AddPoint(U("千代田"), 1, 1, 3, 2, {{U("追加鑑定フラグ"), 2}});
+    AddPoint(U("千代田"), 1, 1, 4, 1);
+    // The published points have no rows in the correction list: the notice follows the display.
+    MsgBoxResponder notice;
+    notice.answer(vbOK, U("公示地・基準地にて、変更された情報があります。"));
+    SI_OPT_13_OUTPUT &w = open();
+    EXPECT_TRUE(notice.allAnswered());
+    EXPECT_TRUE(w.pr_PointMissing);
+    EXPECT_EQ(w.windowTitle(), U("東京都仕様-共通フォーマット"));
+    EXPECT_EQ(w.ImText1[0]->text(), U("東京　花子")); // trailing blanks removed
+    EXPECT_EQ(w.ImText1[1]->text(), U("令和"));
+    EXPECT_EQ(w.ImNumber1[1]->text(), U("101"));
+    EXPECT_EQ(w.ImNumber1[2]->text(), U("7")); // the first point's appraiser replaces the title's
+    ASSERT_EQ(w.outputGrid.MaxRows(), 4);
+    EXPECT_EQ(recomputed, QList<double>({1, 2, 3, 4}));
+    EXPECT_EQ(cell(14, 1), U("00"));
+    EXPECT_TRUE(w.outputGrid.ColHidden(1));
+    EXPECT_EQ(w.outputGrid.ColsFrozen(), 7);
+    EXPECT_FALSE(w.LblMsg->isVisible());
+    EXPECT_TRUE(QFile::exists(work() + "TempTokyo.mdb"));
+
+    // The check ran at once on the appraisal lot's empty coded columns and opened the list.
+    const int findings = w.checkGrid.MaxRows();
+    EXPECT_GT(findings, 0);
+    EXPECT_EQ(w.ImNumber1[3]->text(), QString::number(findings));
+    EXPECT_TRUE(w.CheckListOpen());
+    const int col = int(w.checkGrid.GetText(5, 1).toDouble());
+    w.CheckListDblClick(3, 1);
+    EXPECT_EQ(w.outputGrid.ActiveCol(), col);
+    EXPECT_EQ(w.Label3->text(), QStringLiteral("(%1 , 1)").arg(col - 2));
+
+    // Jumps: 790 is the last format column, 791 lies outside.
+    w.imNumber2->setText("790");
+    w.Command1[3]->click();
+    EXPECT_EQ(w.outputGrid.ActiveCol(), 792);
+    w.imNumber2->setText("791");
+    w.Command1[3]->click();
+    EXPECT_EQ(w.outputGrid.ActiveCol(), 792);
+
+    // Selections by the additional-appraisal flag.
+    w.tool(U("ID_鑑定ON"))->trigger();
+    EXPECT_TRUE(tick(1) && !tick(2) && !tick(3) && tick(4));
+    w.tool(U("ID_一回目追加ON"))->trigger();
+    EXPECT_TRUE(!tick(1) && tick(2) && !tick(3) && !tick(4));
+    w.tool(U("ID_二回目追加ON"))->trigger();
+    EXPECT_TRUE(!tick(1) && !tick(2) && tick(3) && !tick(4));
+    w.tool(U("ID_全OFF"))->trigger();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("出力したいデータの印欄に、チェックを入れてください。"));
+        w.Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(requests.empty());
+    }
+    w.tool(U("ID_全ON"))->trigger();
+    answer = path("TKH.txt");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("TXT出力が完了しました。"));
+        w.Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].fileName.startsWith(U("TKH0007_")));
+    EXPECT_TRUE(requests[0].filter.contains(U("テキスト ファイル (*.txt)")));
+    const QByteArray bytes = readFile("TKH.txt");
+    ASSERT_EQ(bytes.count("\r\n"), 4);
+    EXPECT_TRUE(bytes.startsWith(ToCp932(QStringLiteral("\"千代田\",\"1\",\"1\",\"1\",\"4,3\",2027,\"7\",4,"))));
+
+    // The check list prints after the question.
+    SetPrinterOutputFile(path("check.pdf"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("チェックリストを印刷しても良いですか？"));
+        w.Command1[5]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    SetPrinterOutputFile(QString());
+    EXPECT_TRUE(QFile::exists(path("check.pdf")));
+
+    w.tool(U("ID_戻る"))->trigger();
+    EXPECT_FALSE(QFile::exists(work() + "TempTokyo.mdb"));
+    EXPECT_EQ(menuShown, 1);
+}
+
+TEST_F(SI_OPT_13_OUTPUTTest, AnEmptyPointTableOpensEmptyAndTwiceLeavesNoScratchFile) {
+    for (int pass = 0; pass < 2; ++pass) {
+        SI_OPT_13_OUTPUT &w = open();
+        EXPECT_EQ(w.outputGrid.MaxRows(), 0);
+        EXPECT_FALSE(w.CheckListOpen()); // no check without a row
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("出力したいデータの印欄に、チェックを入れてください。"));
+        boxes.answer(vbOK, U("印刷する内容はありません！"));
+        w.Command1[2]->click();
+        w.Command1[5]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        w.close();
+        EXPECT_FALSE(QFile::exists(work() + "TempTokyo.mdb"));
+        form.reset();
+    }
+}
+
+TEST_F(SI_OPT_13_OUTPUTTest, FitsTheScreenWithTheCheckListOpen) {
+    AddPoint(U("千代田"), 1, 1, 1, 4);
+    MainWindow main;
+    main.show();
+    main.setGeometry(0, 0, test::kLayoutScreen.width(), test::kLayoutScreen.height());
+    QCoreApplication::processEvents();
+    main.resize(test::kLayoutScreen - (main.frameGeometry().size() - main.size()));
+    main.move(0, 0);
+    QCoreApplication::processEvents();
+    SI_OPT_13_OUTPUT *w = new SI_OPT_13_OUTPUT;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Disp();
+    ASSERT_EQ(w->window(), &main);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->CheckListOpen());
+    QStringList faults;
+    for (const test::LayoutIssue &i : test::CheckLayout(&main, test::LayoutRules::All))
+        faults << i.screen + u' ' + i.widget + u' ' + i.kind;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    w->close();
+}
+
+} // namespace si_opt_13_output_test
+} // namespace doza
