@@ -102,6 +102,7 @@ void ClaSpread::SetupCellTypeCurrency(int lnCol, int lnRow, int nPlaces) {
     const GridBlock b = setupCellOf(lnCol, lnRow);
     Pointing p(Spd, b);
     Spd->SetCellType(b, kCellTypeCurrency);
+    Spd->SetTypeFloatCurrencyChar(b, QChar()); // areas, distances and rates are no amounts of money
     Spd->SetTypeFloatDecimalChar(b, u'.');
     Spd->SetTypeFloatDecimalPlaces(b, nPlaces);
     Spd->SetTypeFloatMax(b, 1e15);

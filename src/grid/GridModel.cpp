@@ -264,9 +264,10 @@ QString GridModel::DisplayText(int col, int row) const {
         QChar cur = TypeFloatCurrencyChar(col, row);
         if (cur == u'\\')
             cur = QChar(0xA5); // the yen sign of the Japanese code page
-        if (s.startsWith(u'-'))
+        // A currency-type cell set up without a sign shows none.
+        if (!cur.isNull() && s.startsWith(u'-'))
             s.insert(1, cur);
-        else
+        else if (!cur.isNull())
             s.prepend(cur);
     }
     if (type == kCellTypePercent)

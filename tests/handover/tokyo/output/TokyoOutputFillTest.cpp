@@ -2,10 +2,10 @@
 
 #include "common/Paths.h"
 #include "exchange/tokyo/TokyoRecord.h"
-#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
+#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "platform/text/TextLiterals.h"
 #include "reports/output/AttachedFiles.h"
 #include "support/TestEnv.h"
@@ -67,6 +67,7 @@ TEST_F(TokyoOutputFillTest, CellsTakeTheirKindAndDecimalsFromTheField) {
     EXPECT_EQ(spd.CellType(10, 1), kCellTypeCurrency);
     EXPECT_EQ(grid.TypeFloatDecimalPlaces(10, 1), 2);
     EXPECT_NEAR(spd.CellValue(10, 1).toDouble(), 1234.57, 1e-9); // the cell keeps its decimals
+    EXPECT_EQ(grid.DisplayText(10, 1), "1234.57");               // no currency sign
     EXPECT_EQ(grid.TypeFloatDecimalPlaces(11, 1), 0);
     EXPECT_EQ(spd.CellType(12, 1), kCellTypeEdit);
     EXPECT_EQ(spd.CellValue(12, 1).toString(), "");
