@@ -320,5 +320,21 @@ TEST_F(TokyoItemImportTest, ADamagedFileKeepsThePointsOut) {
     EXPECT_TRUE(FileExists(work("SI_SET_1.MDB")));
 }
 
+// A step that refuses a point (it has said why) keeps that point out whole; the next point is stored.
+TEST_F(TokyoItemImportTest, ARefusedPointIsLeftOutAndTheRunGoesOn) {
+    load({Point(QStringLiteral("港"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1"),
+                {{117, QStringLiteral("街路条件,幅員,やや劣る")}}),
+          Point(QStringLiteral("港"), QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"))});
+    const TokyoItemRunResult r =
+        run({QStringLiteral("数値ではありません"), QStringLiteral("1 件の標準宅地は取込めませんでした。")});
+    EXPECT_EQ(r.notStored, 1);
+    EXPECT_EQ(r.stored, 1);
+    EXPECT_FALSE(r.stopped);
+    const LotKey first{103, QStringLiteral("港区"), QStringLiteral("港"), 1, 1};
+    const LotKey second{103, QStringLiteral("港区"), QStringLiteral("港"), 1, 2};
+    EXPECT_FALSE(at("SI_103_H.MDB", "主テーブル", "市区町村№", first).isValid());
+    EXPECT_TRUE(at("SI_103_H.MDB", "主テーブル", "市区町村№", second).isValid());
+}
+
 } // namespace
 } // namespace doza::tokyoitemtest
