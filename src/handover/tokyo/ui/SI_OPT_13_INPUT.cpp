@@ -327,8 +327,8 @@ void SI_OPT_13_INPUT::StartImport() {
         ImportTickedRows(spread, Check2->isChecked(), [this](int done, int total, int row) {
             if (done % 20 != 1 && done != total)
                 return;
-            m_progress->setText(QStringLiteral("%1 / %2 ").arg(done).arg(total) + DistributedCellText(spread, row, 3) +
-                                QStringLiteral("－") + DistributedCellText(spread, row, 4) +
+            m_progress->setText(QStringLiteral("%1 / %2 ").arg(done).arg(total) + TokyoFormatCellText(spread, row, 3) +
+                                QStringLiteral("－") + TokyoFormatCellText(spread, row, 4) +
                                 QStringLiteral("を取込中・・・"));
             // Repaints only: a click cannot start the run again while it goes.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
