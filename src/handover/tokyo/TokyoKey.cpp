@@ -5,17 +5,24 @@
 
 namespace doza {
 
+QString TokyoFormatCellText(ClaSpread &grid, int row, int formatColumn) {
+    return grid.CellValue(formatColumn + 2, row).toString();
+}
+
+double TokyoFormatCellVal(ClaSpread &grid, int row, int formatColumn) {
+    return Val(TokyoFormatCellText(grid, row, formatColumn));
+}
+
 LotKey TokyoLotKey(const QString &wardName, double wardNo, double useNo, double lotNo) {
     return LotKey{wardNo + 100, wardName + QStringLiteral(u"区"), wardName, useNo, lotNo};
 }
 
 std::optional<LotKey> TokyoRowKey(ClaSpread &grid, int row) {
-    const double wardNo = Val(grid.CellValue(4, row).toString());
-    const QString wardName = grid.CellValue(3, row).toString().trimmed();
+    const double wardNo = TokyoFormatCellVal(grid, row, 2);
+    const QString wardName = TokyoFormatCellText(grid, row, 1).trimmed();
     if (wardNo <= 0 || wardName.isEmpty())
         return std::nullopt;
-    return TokyoLotKey(wardName, wardNo, Val(grid.CellValue(5, row).toString()),
-                       Val(grid.CellValue(6, row).toString()));
+    return TokyoLotKey(wardName, wardNo, TokyoFormatCellVal(grid, row, 3), TokyoFormatCellVal(grid, row, 4));
 }
 
 QString TokyoRegisterFile(double shikuNo) {

@@ -23,6 +23,7 @@
 #include "grid/ColumnLayout.h"
 #include "grid/ui/SpreadWidget.h"
 #include "handover/report_text/ExportRun.h"
+#include "handover/ui/EnterFocus.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
@@ -300,13 +301,8 @@ void SI_WizVovovExport::GridClicked(int col, int row) {
 }
 
 bool SI_WizVovovExport::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == imNumber2 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SetFocusPair(imNumber2, Command1[3]);
-            return true;
-        }
-    }
+    if (MoveFocusOnEnter(watched, event, imNumber2, Command1[3]))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -31,6 +31,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "handover/report_text/ImportHeader.h"
 #include "handover/report_text/ImportRun.h"
+#include "handover/ui/ImportTitlePanel.h"
 #include "lots/LotKey.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/Recordset.h"
@@ -104,50 +105,13 @@ void SI_WizVovovInport::build() {
 
     auto *title = new QWidget(this);
     title->setObjectName(QStringLiteral("SSPanel1_1"));
-    auto *g = new QGridLayout(title);
-    const auto text = [&](int i, int widthTwips) {
-        auto *box = ImText1[size_t(i)] = new QLineEdit(title);
-        box->setObjectName(QStringLiteral("ImText1_%1").arg(i));
-        box->setMinimumWidth(TwipsToPixels(widthTwips));
-        return box;
-    };
-    const auto number = [&](int i) {
-        auto *box = ImNumber1[size_t(i)] = new QLineEdit(title);
-        box->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
-        box->setAlignment(Qt::AlignRight);
-        box->setFixedWidth(TwipsToPixels(900));
-        return box;
-    };
-    g->addWidget(new QLabel(QStringLiteral("鑑定評価員："), title), 0, 0);
-    g->addWidget(text(0, 2400), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("評価員番号："), title), 0, 2);
-    g->addWidget(number(2), 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("価格時点"), title), 0, 4);
-    g->addWidget(text(1, 700), 0, 5);
-    g->addWidget(number(0), 0, 6);
-    g->addWidget(new QLabel(QStringLiteral("市区町村名："), title), 1, 0);
-    g->addWidget(text(3, 2400), 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("市区町村コード："), title), 1, 2);
-    g->addWidget(number(1), 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("TXTファイルの指定："), title), 2, 0);
-    g->addWidget(text(2, 6000), 2, 1, 1, 6);
-    const char *captions[] = {"参照(&R)...", "表示", "取込開始"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = Command1[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), title);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { RunGuarded([&] { Command1_Click(i); }); });
-    }
-    g->addWidget(Command1[0], 2, 7);
-    g->addWidget(Command1[1], 2, 8);
-    g->addWidget(new QLabel(QStringLiteral("QvSI_TAKU_xxxx市区町村名yyyymmddhhmm.txt"), title), 3, 1, 1, 6);
-    g->addWidget(Command1[2], 3, 8);
-    g->addWidget(
-        new QLabel(
-            QStringLiteral("※設定の「採用比準表名」、「グループ評価を行う有無」「現況図の様式番号」も取り込まれます。"),
-            title),
-        4, 0, 1, 9);
-    g->setColumnStretch(9, 1);
+    ImportTitlePanel rows(title, ImText1, ImNumber1);
+    rows.addAppraiserRows();
+    rows.addFileRow(Command1, this, [this](int i) { Command1_Click(i); });
+    rows.label(QStringLiteral("QvSI_TAKU_xxxx市区町村名yyyymmddhhmm.txt"), 3, 1, 1, 6);
+    rows.addNote(
+        QStringLiteral("※設定の「採用比準表名」、「グループ評価を行う有無」「現況図の様式番号」も取り込まれます。"));
+    rows.finish();
     top->addWidget(title);
 
     auto *panel = new QWidget(this);

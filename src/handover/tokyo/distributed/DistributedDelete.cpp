@@ -1,8 +1,8 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "handover/tokyo/distributed/DistributedPoints.h"
 #include "grid/ClaSpread.h"
+#include "handover/tokyo/distributed/DistributedPoints.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbKeptFiles.h"
@@ -19,7 +19,7 @@ constexpr int kTickColumn = 2;
 
 // A ticked row whose 修正内容 begins with 3.
 bool isDeletedRow(ClaSpread &grid, int row) {
-    return Nz_Num(grid.CellValue(kTickColumn, row)) != 0 && DistributedCellText(grid, row, 5).startsWith(u'3');
+    return Nz_Num(grid.CellValue(kTickColumn, row)) != 0 && TokyoFormatCellText(grid, row, 5).startsWith(u'3');
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
 #include "exchange/tokyo/TokyoRecord.h"
-#include "handover/tokyo/distributed/DistributedPoints.h"
 #include "grid/ClaSpread.h"
+#include "handover/tokyo/distributed/DistributedPoints.h"
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -42,7 +42,7 @@ bool imported(ClaSpread &grid, int row) {
 QString rowLabel(ClaSpread &grid, int row) {
     return QStringLiteral("%1行目（%2－%3）")
         .arg(row)
-        .arg(DistributedCellText(grid, row, 3), DistributedCellText(grid, row, 4));
+        .arg(TokyoFormatCellText(grid, row, 3), TokyoFormatCellText(grid, row, 4));
 }
 
 } // namespace
@@ -77,10 +77,10 @@ QString CheckTickedDistributedRows(ClaSpread &grid) {
     for (int row = 1; row <= rows; ++row) {
         if (!ticked(grid, row) || !imported(grid, row))
             continue;
-        const double wardNo = DistributedCellNumber(grid, row, 2);
-        const QString ward = DistributedCellText(grid, row, 1).trimmed();
+        const double wardNo = TokyoFormatCellVal(grid, row, 2);
+        const QString ward = TokyoFormatCellText(grid, row, 1).trimmed();
         if (wardNo < 1 || wardNo > 23 || wardNo != double(int(wardNo))) {
-            problems << rowLabel(grid, row) + QStringLiteral("：区番号「") + DistributedCellText(grid, row, 2) +
+            problems << rowLabel(grid, row) + QStringLiteral("：区番号「") + TokyoFormatCellText(grid, row, 2) +
                             QStringLiteral("」は東京都の特別区の番号（1～23）ではありません。");
             continue;
         }
@@ -148,7 +148,7 @@ QString DeletedRegisterPointList(ClaSpread &grid) {
         const LotKey k = DistributedRowKey(grid, row);
         if (FindRegisterLot(k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2))
             list +=
-                DistributedCellText(grid, row, 3) + QStringLiteral("－") + DistributedCellText(grid, row, 4) + kCrLf;
+                TokyoFormatCellText(grid, row, 3) + QStringLiteral("－") + TokyoFormatCellText(grid, row, 4) + kCrLf;
     }
     return list;
 }

@@ -8,9 +8,9 @@
 #include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
-#include "handover/tokyo/TokyoKey.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
+#include "handover/tokyo/TokyoKey.h"
 #include "lots/LotTransaction.h"
 #include "maps/MapCoords.h"
 #include "platform/db/Database.h"
@@ -169,14 +169,6 @@ void clearTexts(Recordset &rs) {
 
 } // namespace
 
-QString DistributedCellText(ClaSpread &grid, int row, int formatColumn) {
-    return grid.CellValue(formatColumn + 2, row).toString();
-}
-
-double DistributedCellNumber(ClaSpread &grid, int row, int formatColumn) {
-    return Val(DistributedCellText(grid, row, formatColumn));
-}
-
 double DistributedCellValueNumber(ClaSpread &grid, int row, int formatColumn) {
     return Nz_Num(grid.CellValue(formatColumn + 2, row));
 }
@@ -186,7 +178,7 @@ QString DistributedCellValueText(ClaSpread &grid, int row, int formatColumn) {
 }
 
 int DistributedChangeKind(ClaSpread &grid, int row) {
-    const double kind = Val(DistributedCellText(grid, row, 5).left(1));
+    const double kind = Val(TokyoFormatCellText(grid, row, 5).left(1));
     return kind >= 1 && kind <= 4 ? int(kind) : 0;
 }
 
@@ -197,8 +189,8 @@ bool IsDistributedAppraisalPoint(ClaSpread &grid, int row) {
 LotKey DistributedRowKey(ClaSpread &grid, int row) {
     if (const std::optional<LotKey> key = TokyoRowKey(grid, row))
         return *key;
-    return TokyoLotKey(DistributedCellText(grid, row, 1), DistributedCellNumber(grid, row, 2),
-                       DistributedCellNumber(grid, row, 3), DistributedCellNumber(grid, row, 4));
+    return TokyoLotKey(TokyoFormatCellText(grid, row, 1), TokyoFormatCellVal(grid, row, 2),
+                       TokyoFormatCellVal(grid, row, 3), TokyoFormatCellVal(grid, row, 4));
 }
 
 QString DistributedRegisterPath(const LotKey &key) {
@@ -217,19 +209,19 @@ void SI_OPT_13_SAVE(DistributedRun &run, int row) {
     Recordset &rs = tx.Table(&db, kTable);
     if (addOrEdit(rs, key, pointKeyFields()))
         putText(rs, QStringLiteral("評価の有無"), QStringLiteral("有"));
-    putText(rs, QStringLiteral("区名"), DistributedCellText(g, row, 1));
-    putText(rs, QStringLiteral("区番号"), DistributedCellText(g, row, 2));
-    putText(rs, QStringLiteral("用途地区"), DistributedCellText(g, row, 3));
-    putText(rs, QStringLiteral("標準宅地番号"), DistributedCellText(g, row, 4));
-    putText(rs, QStringLiteral("修正内容"), DistributedCellText(g, row, 5));
-    putNumber(rs, QStringLiteral("基準年度"), DistributedCellNumber(g, row, 6));
+    putText(rs, QStringLiteral("区名"), TokyoFormatCellText(g, row, 1));
+    putText(rs, QStringLiteral("区番号"), TokyoFormatCellText(g, row, 2));
+    putText(rs, QStringLiteral("用途地区"), TokyoFormatCellText(g, row, 3));
+    putText(rs, QStringLiteral("標準宅地番号"), TokyoFormatCellText(g, row, 4));
+    putText(rs, QStringLiteral("修正内容"), TokyoFormatCellText(g, row, 5));
+    putNumber(rs, QStringLiteral("基準年度"), TokyoFormatCellVal(g, row, 6));
     for (const PointColumn &c : kPointColumns) {
         if (!run.selection(c.column))
             continue;
         if (c.kind == Kind::Text)
-            putText(rs, S(c.field), DistributedCellText(g, row, c.column));
+            putText(rs, S(c.field), TokyoFormatCellText(g, row, c.column));
         else
-            putNumber(rs, S(c.field), DistributedCellNumber(g, row, c.column));
+            putNumber(rs, S(c.field), TokyoFormatCellVal(g, row, c.column));
     }
     rs.Update();
     tx.Commit();
@@ -379,7 +371,7 @@ bool StoreDistributedPoint(DistributedRun &run, int row) {
     } else if (kind == 1) {
         run.selection.SelectAll();
     } else {
-        const QStringList parts = DistributedCellText(g, row, 5).split(u',');
+        const QStringList parts = TokyoFormatCellText(g, row, 5).split(u',');
         for (qsizetype i = 1; i < parts.size(); ++i) {
             const double column = Val(parts.at(i));
             if (column >= 1 && column <= kDistributedLastColumn && column == double(int(column)))
@@ -387,7 +379,7 @@ bool StoreDistributedPoint(DistributedRun &run, int row) {
         }
         // A point that has just become an appraisal point is taken in whole.
         if (appraisal && run.selection(8) &&
-            (DistributedCellText(g, row, 10) == u"0000" || DistributedCellText(g, row, 11) == u"0000"))
+            (TokyoFormatCellText(g, row, 10) == u"0000" || TokyoFormatCellText(g, row, 11) == u"0000"))
             run.selection.SelectAll();
     }
 
@@ -415,7 +407,7 @@ bool StoreDistributedPoint(DistributedRun &run, int row) {
         const auto *db = dynamic_cast<const DbError *>(&e);
         run.failures << QStringLiteral("%1行目（%2－%3）：%4")
                             .arg(row)
-                            .arg(DistributedCellText(g, row, 3), DistributedCellText(g, row, 4),
+                            .arg(TokyoFormatCellText(g, row, 3), TokyoFormatCellText(g, row, 4),
                                  db ? db->description : QString::fromLocal8Bit(e.what()));
         return false;
     }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <bitset>
 
+#include "handover/tokyo/TokyoKey.h"
 #include "lots/LotKey.h"
 
 namespace doza {
@@ -45,9 +46,6 @@ struct DistributedRun {
     QStringList failures;      // rows whose point could not be stored (each left as it was)
 };
 
-// The cell's text, and the number read from its start (the point file's reading: "," is not dropped).
-QString DistributedCellText(ClaSpread &grid, int row, int formatColumn);
-double DistributedCellNumber(ClaSpread &grid, int row, int formatColumn);
 // The register's reading of a cell: the grid's value through Nz_Num ("," dropped) and Nz_Str.
 double DistributedCellValueNumber(ClaSpread &grid, int row, int formatColumn);
 QString DistributedCellValueText(ClaSpread &grid, int row, int formatColumn);

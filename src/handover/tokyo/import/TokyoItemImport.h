@@ -6,6 +6,7 @@
 #include <QString>
 #include <stdexcept>
 
+#include "handover/tokyo/TokyoKey.h"
 #include "lots/LotKey.h"
 
 namespace doza {
@@ -41,8 +42,8 @@ private:
     QString message_;
 };
 
-// Cell text and number of a format column of a row.
-QString TokyoCellText(const TokyoItemImport &in, int row, int formatColumn);
+// The number of a format column's cell as the items read it: Val with "," dropped (the cell's text is
+// TokyoFormatCellText).
 double TokyoCellNumber(const TokyoItemImport &in, int row, int formatColumn);
 
 // The steps, in the order the driver runs them.

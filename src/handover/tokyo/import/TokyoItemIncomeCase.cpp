@@ -176,7 +176,7 @@ CaseWrites ReadCase(const TokyoItemImport &in, int row, const LotKey &key) {
     add(V(497, 2, 42));
     add(V(498, 2, 43));
     // A basement floor of the standard lot goes to its own value.
-    add(V(499, 2, TokyoCellText(in, row, 500) == u"B" ? 45 : 44));
+    add(V(499, 2, TokyoFormatCellText(in.grid, row, 500) == u"B" ? 45 : 44));
     for (const CaseColumn &c : kCosts)
         add(c);
     w.values.push_back({2, 5, 3, num(443) + num(445) + num(450)});

@@ -37,7 +37,7 @@ void CheckFactorEntries(const TokyoItemImport &in, int row) {
         RefusePoint(in, row,
                     QStringLiteral("%1 列目「%2」の「%3」%4")
                         .arg(column)
-                        .arg(ColumnName(column), TokyoCellText(in, row, column), why));
+                        .arg(ColumnName(column), TokyoFormatCellText(in.grid, row, column), why));
     };
     for (int first : {117, 149, 182})
         for (int c = first; c < first + 6; ++c) {
@@ -76,7 +76,7 @@ void PutIndividualFactors(const TokyoItemImport &in, int row, Recordset &rs, con
 // 番号１ takes the first character of the four-character number, 番号２ the characters 2 to 4, each as the
 // number it reads; a character that is no digit leaves the field as it was.
 void PutPointNumber(const TokyoItemImport &in, int row, Recordset &rs, const QString &prefix, int column) {
-    const QString no = TokyoCellText(in, row, column);
+    const QString no = TokyoFormatCellText(in.grid, row, column);
     Put(rs, prefix + QStringLiteral("番号１"), no.mid(0, 1));
     Put(rs, prefix + QStringLiteral("番号２"), no.mid(1, 3));
 }

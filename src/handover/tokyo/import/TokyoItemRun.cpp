@@ -6,10 +6,10 @@
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
 #include "common/StepLog.h"
-#include "handover/tokyo/TokyoKey.h"
 #include "grid/ClaSpread.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "handover/tokyo/TokyoKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/DbError.h"
@@ -34,7 +34,7 @@ struct KeyCellError : std::runtime_error {
 };
 
 double keyNumber(const TokyoItemImport &in, int row, int formatColumn, const char16_t *name) {
-    const QString text = TokyoCellText(in, row, formatColumn);
+    const QString text = TokyoFormatCellText(in.grid, row, formatColumn);
     if (Trim(text).isEmpty())
         return 0;
     const std::optional<double> v = CDblText(text);
@@ -45,12 +45,11 @@ double keyNumber(const TokyoItemImport &in, int row, int formatColumn, const cha
     return *v;
 }
 
-
 // The point of a ticked row, or nothing when the row is no appraisal point of a ward.
 std::optional<LotKey> appraisalPoint(const TokyoItemImport &in, int row) {
     if (keyNumber(in, row, 2, u"区番号") <= 0)
         return std::nullopt;
-    if (Trim(TokyoCellText(in, row, 1)).isEmpty())
+    if (Trim(TokyoFormatCellText(in.grid, row, 1)).isEmpty())
         return std::nullopt;
     keyNumber(in, row, 3, u"用途番号");
     keyNumber(in, row, 4, u"標宅番号");

@@ -44,7 +44,7 @@ inline void Put(Recordset &rs, const QString &field, const QVariant &value) {
 
 // Texts of the file carry their line breaks as markers.
 inline QString CellText(const TokyoItemImport &in, int row, int column) {
-    return FromTokyoLineBreaks(TokyoCellText(in, row, column));
+    return FromTokyoLineBreaks(TokyoFormatCellText(in.grid, row, column));
 }
 
 inline QString ColumnName(int column) {
@@ -78,8 +78,9 @@ inline FactorEntry ReadFactorEntry(const TokyoItemImport &in, int row, int colum
 
 // Thrown after the user was told why the row's point cannot be stored; the point's save rolls back whole.
 [[noreturn]] inline void RefusePoint(const TokyoItemImport &in, int row, const QString &why) {
-    const QString point = TokyoCellText(in, row, 1) + QStringLiteral("区 用途番号 ") + TokyoCellText(in, row, 3) +
-                          QStringLiteral(" 標宅番号 ") + TokyoCellText(in, row, 4);
+    const QString point = TokyoFormatCellText(in.grid, row, 1) + QStringLiteral("区 用途番号 ") +
+                          TokyoFormatCellText(in.grid, row, 3) + QStringLiteral(" 標宅番号 ") +
+                          TokyoFormatCellText(in.grid, row, 4);
     const QString text = point + QStringLiteral("：\r\n") + why + QStringLiteral("\r\n\r\nこの地点は取り込みません。");
     MsgBox(text, vbOKOnly | vbExclamation);
     throw TokyoItemRefused(text);

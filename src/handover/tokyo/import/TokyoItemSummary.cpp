@@ -40,9 +40,9 @@ void withStepRow(const TokyoItemImport &in, const QString &fileName, TokyoCreate
 
 // "令和 " + year + " 年 " + month + " 月 " + day + " 日", the three cells as they stand.
 QString dateText(const TokyoItemImport &in, int row, int yearColumn) {
-    return QStringLiteral("令和 ") + TokyoCellText(in, row, yearColumn) + QStringLiteral(" 年 ") +
-           TokyoCellText(in, row, yearColumn + 1) + QStringLiteral(" 月 ") + TokyoCellText(in, row, yearColumn + 2) +
-           QStringLiteral(" 日");
+    return QStringLiteral("令和 ") + TokyoFormatCellText(in.grid, row, yearColumn) + QStringLiteral(" 年 ") +
+           TokyoFormatCellText(in.grid, row, yearColumn + 1) + QStringLiteral(" 月 ") +
+           TokyoFormatCellText(in.grid, row, yearColumn + 2) + QStringLiteral(" 日");
 }
 
 } // namespace
@@ -105,7 +105,7 @@ void Import_Approaches(TokyoItemImport &in, int row, const LotKey &key) {
                 const int column = base + 1 + i;
                 // 年 and 月 are texts of the file: one that reads as no number leaves the field as it was.
                 if (i == 2 || i == 3) {
-                    if (const std::optional<double> v = CDblText(TokyoCellText(in, row, column)))
+                    if (const std::optional<double> v = CDblText(TokyoFormatCellText(in.grid, row, column)))
                         set(numbers[i] + n, *v);
                 } else {
                     set(numbers[i] + n, TokyoCellNumber(in, row, column));

@@ -19,7 +19,7 @@ Database *OpenTokyoStepDb(LotTransaction &tx, const TokyoItemImport &in, const Q
 }
 
 QString TokyoCellLines(const TokyoItemImport &in, int row, int formatColumn) {
-    return FromTokyoLineBreaks(TokyoCellText(in, row, formatColumn));
+    return FromTokyoLineBreaks(TokyoFormatCellText(in.grid, row, formatColumn));
 }
 
 bool SetFieldQuiet(Recordset &rs, const QString &field, const QVariant &value) {

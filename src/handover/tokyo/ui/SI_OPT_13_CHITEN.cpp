@@ -25,8 +25,9 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
-#include "handover/tokyo/pricelist/PointPriceList.h"
 #include "grid/ui/SpreadWidget.h"
+#include "handover/tokyo/pricelist/PointPriceList.h"
+#include "handover/ui/TitleRow.h"
 #include "lots/LotKey.h"
 #include "platform/db/DbKeptFiles.h"
 #include "platform/msgbox/MsgBox.h"
@@ -57,13 +58,6 @@ void paint(QWidget *control, const QColor &back, const QColor &text) {
 
 QString numberText(double v) {
     return CStr(v);
-}
-
-QLineEdit *input(QWidget *parent, const QString &name, int widthTwips) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(widthTwips / 15);
-    return e;
 }
 
 } // namespace
@@ -133,7 +127,8 @@ void SI_OPT_13_CHITEN::build() {
 QWidget *SI_OPT_13_CHITEN::buildTitlePanel() {
     SSTitlePanel = new QFrame(this);
     SSTitlePanel->setObjectName(QStringLiteral("SSTitlePanel"));
-    auto *row = new QHBoxLayout(SSTitlePanel);
+    TitleRow title(SSTitlePanel, ImText1, ImNumber1);
+    QHBoxLayout *row = title.row();
     auto *heading = new QLabel(U("② 鑑定価格一覧表"), SSTitlePanel);
     QFont big = heading->font();
     big.setPointSize(big.pointSize() + 4);
@@ -141,29 +136,15 @@ QWidget *SI_OPT_13_CHITEN::buildTitlePanel() {
     heading->setFont(big);
     row->addWidget(heading);
     row->addSpacing(24);
-    const auto label = [&](const char *text) { row->addWidget(new QLabel(U(text), SSTitlePanel)); };
-    ImText1[1] = input(SSTitlePanel, QStringLiteral("ImText1_1"), 600);
-    ImNumber1[0] = input(SSTitlePanel, QStringLiteral("ImNumber1_0"), 450);
-    ImNumber1[0]->setToolTip(QStringLiteral(u"価格時点の年"));
-    ImNumber1[2] = input(SSTitlePanel, QStringLiteral("ImNumber1_2"), 750);
-    ImText1[0] = input(SSTitlePanel, QStringLiteral("ImText1_0"), 2400);
+    title.createBoxes(true);
     ImText1[0]->setToolTip(QStringLiteral(u"評価員名"));
-    ImNumber1[1] = input(SSTitlePanel, QStringLiteral("ImNumber1_1"), 600);
-    ImText1[3] = input(SSTitlePanel, QStringLiteral("ImText1_3"), 1500);
-    label("価格時点");
-    row->addWidget(ImText1[1]);
-    row->addWidget(ImNumber1[0]);
-    row->addSpacing(12);
-    label("東京都評価員コード：");
-    label("評価員番号：");
+    title.addPriceDate();
+    title.label("東京都評価員コード：");
+    title.label("評価員番号：");
     row->addWidget(ImNumber1[2]);
     row->addWidget(ImText1[0]);
     row->addSpacing(12);
-    label("市区町村コード：");
-    row->addWidget(ImNumber1[1]);
-    label("市区町村名：");
-    row->addWidget(ImText1[3]);
-    row->addStretch(1);
+    title.addTown();
     return SSTitlePanel;
 }
 

@@ -25,10 +25,11 @@
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
-#include "handover/tokyo/distributed/DistributedImport.h"
-#include "handover/tokyo/distributed/DistributedPoints.h"
 #include "grid/ColumnLayout.h"
 #include "grid/ui/SpreadWidget.h"
+#include "handover/tokyo/distributed/DistributedImport.h"
+#include "handover/tokyo/distributed/DistributedPoints.h"
+#include "handover/ui/ImportTitlePanel.h"
 #include "lots/LotKey.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/msgbox/MsgBox.h"
@@ -54,7 +55,6 @@ const ToolDef kFileMenu[] = {{"ID_戻る", "戻る"}, {"ID_地点情報削除", 
 constexpr int kDistributedColumns[] = {1,  2,  3,   4,   5,   6,   7,   8,   10,  11,  25,  26,  27,  28,  29,
                                        30, 31, 32,  33,  34,  35,  36,  40,  41,  42,  48,  49,  50,  51,  52,
                                        53, 54, 195, 197, 199, 204, 205, 206, 213, 214, 228, 230, 231, 232, 249};
-
 
 QString workIni() {
     return LotFilePath(QStringLiteral("Vovov.ini"));
@@ -111,47 +111,24 @@ void SI_OPT_13_INPUT::build() {
 
     auto *title = new QWidget(this);
     title->setObjectName(QStringLiteral("SSTitlePanel"));
-    auto *g = new QGridLayout(title);
-    const auto text = [&](int i, int widthTwips) {
-        auto *box = ImText1[size_t(i)] = new QLineEdit(title);
-        box->setObjectName(QStringLiteral("ImText1_%1").arg(i));
-        box->setMinimumWidth(TwipsToPixels(widthTwips));
-        return box;
-    };
-    const auto number = [&](int i) {
-        auto *box = ImNumber1[size_t(i)] = new QLineEdit(title);
-        box->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
-        box->setAlignment(Qt::AlignRight);
-        box->setFixedWidth(TwipsToPixels(900));
-        return box;
-    };
+    ImportTitlePanel rows(title, ImText1, ImNumber1);
+    QGridLayout *g = rows.grid();
     auto *heading = new QLabel(QStringLiteral("① ＴＸＴ取込"), title);
     heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
     g->addWidget(heading, 0, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("市区町村コード："), title), 1, 0);
-    g->addWidget(number(1), 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("市区町村名："), title), 1, 2);
-    g->addWidget(text(3, 2400), 1, 3);
-    g->addWidget(number(2), 1, 4);
-    g->addWidget(text(0, 2400), 1, 5);
-    g->addWidget(text(1, 700), 1, 6);
-    g->addWidget(number(0), 1, 7);
+    rows.label(QStringLiteral("市区町村コード："), 1, 0);
+    g->addWidget(rows.number(1), 1, 1);
+    rows.label(QStringLiteral("市区町村名："), 1, 2);
+    g->addWidget(rows.text(3, 2400), 1, 3);
+    g->addWidget(rows.number(2), 1, 4);
+    g->addWidget(rows.text(0, 2400), 1, 5);
+    g->addWidget(rows.text(1, 700), 1, 6);
+    g->addWidget(rows.number(0), 1, 7);
     ImNumber1[2]->setToolTip(QStringLiteral("評価員番号"));
     ImText1[0]->setToolTip(QStringLiteral("評価員名"));
     ImText1[1]->setToolTip(QStringLiteral("価格時点"));
     ImNumber1[0]->setToolTip(QStringLiteral("価格時点の年"));
-    g->addWidget(new QLabel(QStringLiteral("TXTファイルの指定："), title), 2, 0);
-    g->addWidget(text(2, 6000), 2, 1, 1, 6);
-    const char *captions[] = {"参照(&R)...", "表示", "取込開始"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = Command1[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), title);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { RunGuarded([&] { Command1_Click(i); }); });
-    }
-    g->addWidget(Command1[0], 2, 7);
-    g->addWidget(Command1[1], 2, 8);
-    g->addWidget(Command1[2], 3, 8);
+    rows.addFileRow(Command1, this, [this](int i) { Command1_Click(i); });
     Check1 = new QCheckBox(QStringLiteral("配布項目のみ表示する"), title);
     Check1->setObjectName(QStringLiteral("Check1"));
     connect(Check1, &QCheckBox::clicked, this, [this] { Check1_Click(); });
@@ -169,7 +146,7 @@ void SI_OPT_13_INPUT::build() {
                              "※ 公示地・基準地を含む、全ポイント取り込みを行ってください。"})
         notes->addWidget(new QLabel(QString::fromUtf8(line), title));
     g->addLayout(notes, 4, 0, 1, 9);
-    g->setColumnStretch(9, 1);
+    rows.finish();
     top->addWidget(title);
 
     auto *line = new QFrame(this);
@@ -350,8 +327,8 @@ void SI_OPT_13_INPUT::StartImport() {
         ImportTickedRows(spread, Check2->isChecked(), [this](int done, int total, int row) {
             if (done % 20 != 1 && done != total)
                 return;
-            m_progress->setText(QStringLiteral("%1 / %2 ").arg(done).arg(total) + DistributedCellText(spread, row, 3) +
-                                QStringLiteral("－") + DistributedCellText(spread, row, 4) +
+            m_progress->setText(QStringLiteral("%1 / %2 ").arg(done).arg(total) + TokyoFormatCellText(spread, row, 3) +
+                                QStringLiteral("－") + TokyoFormatCellText(spread, row, 4) +
                                 QStringLiteral("を取込中・・・"));
             // Repaints only: a click cannot start the run again while it goes.
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

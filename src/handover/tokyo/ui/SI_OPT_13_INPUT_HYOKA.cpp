@@ -22,10 +22,11 @@
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
-#include "handover/tokyo/import/TokyoItemRun.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
+#include "handover/tokyo/import/TokyoItemRun.h"
+#include "handover/ui/ImportTitlePanel.h"
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -112,49 +113,12 @@ void SI_OPT_13_INPUT_HYOKA::build() {
 
     auto *title = new QWidget(this);
     title->setObjectName(QStringLiteral("SSPanel1_1"));
-    auto *g = new QGridLayout(title);
-    const auto text = [&](int i, int widthTwips) {
-        auto *box = ImText1[size_t(i)] = new QLineEdit(title);
-        box->setObjectName(QStringLiteral("ImText1_%1").arg(i));
-        box->setMinimumWidth(TwipsToPixels(widthTwips));
-        return box;
-    };
-    const auto number = [&](int i) {
-        auto *box = ImNumber1[size_t(i)] = new QLineEdit(title);
-        box->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
-        box->setAlignment(Qt::AlignRight);
-        box->setFixedWidth(TwipsToPixels(900));
-        return box;
-    };
-    g->addWidget(new QLabel(QStringLiteral("鑑定評価員："), title), 0, 0);
-    g->addWidget(text(0, 2400), 0, 1);
-    g->addWidget(new QLabel(QStringLiteral("評価員番号："), title), 0, 2);
-    g->addWidget(number(2), 0, 3);
-    g->addWidget(new QLabel(QStringLiteral("価格時点"), title), 0, 4);
-    g->addWidget(text(1, 700), 0, 5);
-    g->addWidget(number(0), 0, 6);
-    g->addWidget(new QLabel(QStringLiteral("市区町村名："), title), 1, 0);
-    g->addWidget(text(3, 2400), 1, 1);
-    g->addWidget(new QLabel(QStringLiteral("市区町村コード："), title), 1, 2);
-    g->addWidget(number(1), 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("TXTファイルの指定："), title), 2, 0);
-    g->addWidget(text(2, 6000), 2, 1, 1, 6);
-    const char *captions[] = {"参照(&R)...", "表示", "取込開始"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = Command1[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), title);
-        b->setObjectName(QStringLiteral("Command1_%1").arg(i));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, [this, i] { RunGuarded([&] { Command1_Click(i); }); });
-    }
-    g->addWidget(Command1[0], 2, 7);
-    g->addWidget(Command1[1], 2, 8);
-    g->addWidget(new QLabel(QStringLiteral("TKH評価員番号_yyyymmddhhnnss.txt"), title), 3, 1, 1, 6);
-    g->addWidget(Command1[2], 3, 8);
-    g->addWidget(
-        new QLabel(QStringLiteral("(注意) 取引事例カード、賃貸事例カード、価格算定補足資料の作成は出来ません。"),
-                   title),
-        4, 0, 1, 9);
-    g->setColumnStretch(9, 1);
+    ImportTitlePanel rows(title, ImText1, ImNumber1);
+    rows.addAppraiserRows();
+    rows.addFileRow(Command1, this, [this](int i) { Command1_Click(i); });
+    rows.label(QStringLiteral("TKH評価員番号_yyyymmddhhnnss.txt"), 3, 1, 1, 6);
+    rows.addNote(QStringLiteral("(注意) 取引事例カード、賃貸事例カード、価格算定補足資料の作成は出来ません。"));
+    rows.finish();
     top->addWidget(title);
 
     auto *panel = new QWidget(this);

@@ -19,6 +19,7 @@
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
+#include "handover/ui/TitleRow.h"
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -70,13 +71,6 @@ QString shown(double v, const QString &pattern = QString()) {
     if (v == 0)
         return QString();
     return pattern.isEmpty() ? CStr(v) : VbFormat(v, pattern);
-}
-
-QLineEdit *input(QWidget *parent, const QString &name, int widthTwips) {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(widthTwips / 15);
-    return e;
 }
 
 } // namespace
@@ -173,29 +167,15 @@ void SI_OPT_13_Key::build() {
 QWidget *SI_OPT_13_Key::buildTitlePanel() {
     SSTitlePanel = new QFrame(this);
     SSTitlePanel->setObjectName(QStringLiteral("SSTitlePanel"));
-    auto *row = new QHBoxLayout(SSTitlePanel);
-    const auto label = [&](const char *text) { row->addWidget(new QLabel(U(text), SSTitlePanel)); };
-    ImText1[1] = input(SSTitlePanel, QStringLiteral("ImText1_1"), 600);
-    ImNumber1[0] = input(SSTitlePanel, QStringLiteral("ImNumber1_0"), 450);
-    ImNumber1[0]->setToolTip(QStringLiteral(u"価格時点の年"));
-    ImText1[0] = input(SSTitlePanel, QStringLiteral("ImText1_0"), 2400);
-    ImNumber1[2] = input(SSTitlePanel, QStringLiteral("ImNumber1_2"), 750);
-    ImNumber1[1] = input(SSTitlePanel, QStringLiteral("ImNumber1_1"), 600);
-    ImText1[3] = input(SSTitlePanel, QStringLiteral("ImText1_3"), 1500);
-    label("価格時点");
-    row->addWidget(ImText1[1]);
-    row->addWidget(ImNumber1[0]);
-    row->addSpacing(12);
-    label("鑑定評価員：");
-    row->addWidget(ImText1[0]);
-    label("評価員番号：");
-    row->addWidget(ImNumber1[2]);
-    row->addSpacing(12);
-    label("市区町村コード：");
-    row->addWidget(ImNumber1[1]);
-    label("市区町村名：");
-    row->addWidget(ImText1[3]);
-    row->addStretch(1);
+    TitleRow title(SSTitlePanel, ImText1, ImNumber1);
+    title.createBoxes(false);
+    title.addPriceDate();
+    title.label("鑑定評価員：");
+    title.row()->addWidget(ImText1[0]);
+    title.label("評価員番号：");
+    title.row()->addWidget(ImNumber1[2]);
+    title.row()->addSpacing(12);
+    title.addTown();
     return SSTitlePanel;
 }
 

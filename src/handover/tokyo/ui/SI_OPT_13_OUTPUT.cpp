@@ -24,12 +24,13 @@
 #include "controls/MainWindow.h"
 #include "controls/PagePrinter.h"
 #include "controls/ToolBars.h"
+#include "grid/GridPrint.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/tokyo/output/TokyoLotList.h"
 #include "handover/tokyo/output/TokyoOutputDriver.h"
 #include "handover/tokyo/output/TokyoOutputFill.h"
 #include "handover/tokyo/output/TokyoOutputWriter.h"
-#include "grid/GridPrint.h"
-#include "grid/ui/SpreadWidget.h"
+#include "handover/ui/EnterFocus.h"
 #include "lots/TokyoValueCheck.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -451,13 +452,8 @@ void SI_OPT_13_OUTPUT::setCheckListHeight(int height) {
 }
 
 bool SI_OPT_13_OUTPUT::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == imNumber2 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            SetFocusPair(imNumber2, Command1[3]);
-            return true;
-        }
-    }
+    if (MoveFocusOnEnter(watched, event, imNumber2, Command1[3]))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
