@@ -21,7 +21,6 @@ int gridCol(const ClsTVovovFmt2024 &rec, int position) {
     return position + rec.StartColNo() - 1;
 }
 
-
 void putRow(const ClsTVovovFmt2024 &rec, ClaSpread &spd, int row, bool everyZero) {
     for (int i = 1; i <= rec.DataCnt(); ++i) {
         const ColumnDef &c = rec.Column(i);

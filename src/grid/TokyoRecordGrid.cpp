@@ -11,7 +11,6 @@ namespace {
 constexpr long kShadedColor = 16638689;   // RGB(225, 226, 253)
 constexpr long kWithheldColor = 12632256; // RGB(192, 192, 192)
 
-
 } // namespace
 
 bool ClsTokyoFmt2027::InitSpread(ClaSpread &spd, bool fixedColumns) const {

@@ -19,7 +19,6 @@ namespace {
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kCyan = 0xFFFF00; // &HBBGGRR
 
-
 } // namespace
 
 // Only the number of a zoom text goes on: it is pasted into the route page's address.

@@ -18,7 +18,6 @@
 #include "handover/set/RegisterHandoverFile.h"
 #include "handover/set/ui/SI_FD_2027.h"
 #include "handover/set/ui/SI_FD_H27.h"
-#include "platform/text/VbVariant.h"
 #include "lots/LotKey.h"
 #include "maps/DrawingDb.h"
 #include "platform/archive/ZipArchive.h"

@@ -6,10 +6,10 @@
 
 #include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
-#include "handover/tokyo/TokyoKey.h"
-#include "handover/tokyo/import/TokyoItemStepRows.h"
 #include "factors/FactorItemArrays.h"
 #include "factors/FactorLookups.h"
+#include "handover/tokyo/TokyoKey.h"
+#include "handover/tokyo/import/TokyoItemStepRows.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/text/VbVariant.h"

@@ -2,8 +2,8 @@
 // that slot, copied from the case card of the work folder's transaction case database.
 #include "common/DbOpener.h"
 #include "exchange/tokyo/TokyoRecord.h"
-#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "grid/ClaSpread.h"
+#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "reports/PrintTexts.h"

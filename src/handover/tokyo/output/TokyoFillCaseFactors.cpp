@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "common/DbOpener.h"
+#include "grid/ClaSpread.h"
 #include "handover/tokyo/output/TokyoFactorTexts.h"
 #include "handover/tokyo/output/TokyoOutputFill.h"
-#include "grid/ClaSpread.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"

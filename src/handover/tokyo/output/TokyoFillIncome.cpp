@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "common/DbOpener.h"
+#include "grid/ClaSpread.h"
 #include "handover/tokyo/output/TokyoLotQuery.h"
 #include "handover/tokyo/output/TokyoOutputFill.h"
-#include "grid/ClaSpread.h"
 #include "platform/db/Database.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"

@@ -1,7 +1,7 @@
 // The row of an official or benchmark point: its numbers to their digit counts, and its price, correction and
 // factor rates from the correction sheet of published points.
-#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "grid/ClaSpread.h"
+#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"

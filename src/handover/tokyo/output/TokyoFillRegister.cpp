@@ -1,8 +1,8 @@
 // Format columns 195 to 248 of an appraised lot: the register record and its remark texts, with the register's
 // wordings turned into the codes the Bureau's file allows.
 #include "exchange/tokyo/TokyoRecord.h"
-#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "grid/ClaSpread.h"
+#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "reports/output/AttachedFiles.h"

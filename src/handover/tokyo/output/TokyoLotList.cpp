@@ -4,8 +4,8 @@
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
-#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "grid/ClaSpread.h"
+#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/Recordset.h"

@@ -2,12 +2,12 @@
 
 #include <optional>
 
-#include "handover/tokyo/TokyoKey.h"
 #include "exchange/tokyo/TokyoRecord.h"
-#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
+#include "handover/tokyo/TokyoKey.h"
+#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "lots/LotRecompute.h"
 #include "platform/text/VbText.h"
 #include "reports/output/AttachedFiles.h"

@@ -2,8 +2,8 @@
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
-#include "handover/tokyo/TokyoKey.h"
 #include "grid/ClaSpread.h"
+#include "handover/tokyo/TokyoKey.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "reports/output/AttachedFiles.h"

@@ -8,9 +8,9 @@
 
 #include "controls/FocusOrder.h"
 #include "exchange/tokyo/TokyoRecord.h"
-#include "handover/tokyo/import/TokyoItemImport.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
+#include "handover/tokyo/import/TokyoItemImport.h"
 
 class QAction;
 class QLabel;

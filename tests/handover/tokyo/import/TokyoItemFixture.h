@@ -5,9 +5,9 @@
 
 #include "common/DbOpener.h"
 #include "exchange/tokyo/TokyoRecord.h"
-#include "handover/tokyo/import/TokyoItemImport.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
+#include "handover/tokyo/import/TokyoItemImport.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

@@ -6,11 +6,11 @@
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
-#include "handover/tokyo/TokyoKey.h"
 #include "exchange/tokyo/TokyoRecord.h"
-#include "handover/tokyo/import/TokyoItemImport.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
+#include "handover/tokyo/TokyoKey.h"
+#include "handover/tokyo/import/TokyoItemImport.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"

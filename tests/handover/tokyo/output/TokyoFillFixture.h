@@ -5,10 +5,10 @@
 
 #include "common/Paths.h"
 #include "exchange/tokyo/TokyoRecord.h"
-#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
+#include "handover/tokyo/output/TokyoOutputFill.h"
 #include "lots/LotFixture.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/ComparisonTableDbs.h"
