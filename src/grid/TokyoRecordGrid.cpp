@@ -60,6 +60,8 @@ bool ClsTokyoFmt2027::FileSpreadToKyo(ClaSpread &spd, const QString &path, bool 
         GridRedrawOff quiet(spd.Spd);
         spd.Spd->SetMaxRows(0);
         for (;;) {
+            // A line that cannot be read assigns nothing: its row must not repeat the line before.
+            ClearData();
             const qint16 r = FileReadExJIREI();
             if (r == -2)
                 break;
@@ -70,7 +72,11 @@ bool ClsTokyoFmt2027::FileSpreadToKyo(ClaSpread &spd, const QString &path, bool 
             for (int i = 1; i <= DataCnt(); ++i)
                 spd.CellValue(i + startColNo_ - 1, row, Column(i).Value);
             // A broken line is kept as a row; an unreadable file would give the same failure for ever.
-            if (r == -1 && (file_.AtEnd() || file_.ReadError()))
+            if (r == -1 && file_.ReadError()) {
+                ok = false;
+                break;
+            }
+            if (r == -1 && file_.AtEnd())
                 break;
         }
     } catch (const std::exception &) {

@@ -145,6 +145,20 @@ qint16 ClsTokyoFmt2027::FileReadExJIREI() {
     return fields.size() == qsizetype(columns_.size()) ? 0 : -3;
 }
 
+std::optional<TokyoBadLine> FindTokyoBadLine(const QString &path) {
+    ClsTokyoFmt2027 probe;
+    probe.InitClass(QString(), 3);
+    if (!probe.FileReadOpenText(path))
+        return std::nullopt;
+    for (int line = 1;; ++line) {
+        const qint16 r = probe.FileReadExJIREI();
+        if (r == -2)
+            return std::nullopt;
+        if (r == -3 || r == -1)
+            return TokyoBadLine{line, r == -1};
+    }
+}
+
 QString ToTokyoLineBreaks(const QString &text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), kTokyoLineBreak);

@@ -4,6 +4,7 @@
 // bracketed name ("[区名]", compared in full width) or by key ("COLDATA001").
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 #include "exchange/ColumnTextFile.h"
@@ -69,6 +70,14 @@ private:
     QString textFileName_;
     ColumnTextFile file_;
 };
+
+// The first line of a file that the format cannot take: one of another number of fields than the format's, or
+// one whose bytes are no Shift-JIS text. Nothing when every line is whole or the file cannot be opened.
+struct TokyoBadLine {
+    int line = 0;
+    bool unreadable = false; // the bytes, not the field count
+};
+std::optional<TokyoBadLine> FindTokyoBadLine(const QString &path);
 
 // The line-break marker of the format's texts, and the turn of every CR LF, lone CR or lone LF into it.
 inline const QString kTokyoLineBreak = QStringLiteral("@cl@");

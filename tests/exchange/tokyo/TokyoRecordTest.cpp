@@ -225,3 +225,33 @@ TEST_F(TokyoRecord, GridLayoutAndFileLoad) {
     EXPECT_EQ(grid.MaxRows(), 0);
     EXPECT_FALSE(rec.FileSpreadToKyo(spd, path("none.txt"), true));
 }
+
+TEST_F(TokyoRecord, ALineThatIsNoShiftJisIsFoundAndLoadsEmpty) {
+    const QByteArray good = lineWith(ToCp932(U("\"千代田\",\"01\"")), 2) + "\r\n";
+    const QByteArray broken = lineWith("\"\x81\x20\",\"02\"", 2) + "\r\n";
+    const QByteArray shortLine = "\"a\",\"b\"\r\n";
+    struct Case {
+        QByteArray bytes;
+        std::optional<TokyoBadLine> bad;
+    } cases[] = {{good + good, std::nullopt},
+                 {good + broken + good, TokyoBadLine{2, true}},
+                 {good + good + shortLine, TokyoBadLine{3, false}}};
+    for (const Case &c : cases) {
+        writeFile("f.txt", c.bytes);
+        const auto bad = FindTokyoBadLine(path("f.txt"));
+        ASSERT_EQ(bad.has_value(), c.bad.has_value());
+        if (bad) {
+            EXPECT_EQ(bad->line, c.bad->line);
+            EXPECT_EQ(bad->unreadable, c.bad->unreadable);
+        }
+    }
+    GridModel grid;
+    ClaSpread spd;
+    spd.StartObject(&grid);
+    ASSERT_TRUE(rec.InitSpread(spd, true));
+    writeFile("f.txt", good + broken + good);
+    ASSERT_TRUE(rec.FileSpreadToKyo(spd, path("f.txt"), true));
+    ASSERT_EQ(grid.MaxRows(), 3);
+    EXPECT_EQ(spd.CellValue(3, 2).toString(), ""); // not a copy of line 1
+    EXPECT_EQ(spd.CellValue(3, 3).toString(), U("千代田"));
+}

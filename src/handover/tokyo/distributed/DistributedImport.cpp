@@ -52,22 +52,14 @@ QString TokyoWardName(int wardNo) {
 }
 
 QString CheckDistributedFileWidth(ClsTokyoFmt2027 &format, const QString &path) {
-    if (!format.FileReadOpenText(path))
+    const auto bad = FindTokyoBadLine(path);
+    if (!bad)
         return {};
-    QString message;
-    for (int line = 1;; ++line) {
-        const qint16 r = format.FileReadExJIREI();
-        if (r == -2 || r == -1)
-            break;
-        if (r == -3) {
-            message = QStringLiteral("『") + path +
-                      QStringLiteral("』の%1行目は項目数が%2ではありません。").arg(line).arg(format.DataCnt()) + kCrLf +
-                      QStringLiteral("東京都共通フォーマットのファイルを指定してください。");
-            break;
-        }
-    }
-    format.FileCloseText();
-    return message;
+    return QStringLiteral("『") + path +
+           (bad->unreadable
+                ? QStringLiteral("』の%1行目を読込めませんでした。").arg(bad->line)
+                : QStringLiteral("』の%1行目は項目数が%2ではありません。").arg(bad->line).arg(format.DataCnt())) +
+           kCrLf + QStringLiteral("東京都共通フォーマットのファイルを指定してください。");
 }
 
 QString CheckTickedDistributedRows(ClaSpread &grid) {
@@ -123,11 +115,15 @@ DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption, const Di
             progress(++done, int(rows.size()), row);
         if (StoreDistributedPoint(run, row))
             ++result.stored;
+        else
+            // Untick it: the register deletion and the lot-setting offer after the run act on ticked rows.
+            grid.CellValue(kTickColumn, row, 0);
     }
     result.failures = run.failures;
     result.changed = run.changed;
-    MsgBox(QStringLiteral("読込が完了しました。"), vbInformation);
-    if (!run.failures.isEmpty())
+    if (run.failures.isEmpty())
+        MsgBox(QStringLiteral("読込が完了しました。"), vbInformation);
+    else
         MsgBox(QStringLiteral("次の地点は取込めませんでした（その地点のデータは変更していません）。") + kCrLf + kCrLf +
                    run.failures.mid(0, 20).join(kCrLf),
                vbExclamation);

@@ -92,6 +92,7 @@ std::vector<CaseColumn> CaseColumns() {
                           V(449, 3, 29),
                           V(450, 3, 10),
                           T(451, u"貸倒損失の算出根拠"),
+                          V(452, 3, 18),
                       });
     return m;
 }

@@ -68,6 +68,7 @@ TokyoItemRunResult Import_Run(TokyoItemImport &in, const std::function<void(int,
         GridRedrawOff quiet(in.grid.Spd);
         const std::vector<int> rows = TickedRows(*in.grid.Spd, kTickColumn);
         int done = 0;
+        bool errorShown = false;
         try {
             for (int row : rows) {
                 if (progress)
@@ -105,8 +106,11 @@ TokyoItemRunResult Import_Run(TokyoItemImport &in, const std::function<void(int,
                 }
                 TraceIgnoredError(QStringLiteral("%1行目 %2: %3").arg(row).arg(LotKeyText(*key), failed->description));
                 // Told once: the same file would fail for every point.
-                if (result.notStored++ == 0)
+                ++result.notStored;
+                if (!errorShown) {
+                    errorShown = true;
                     ShowErrorBox(*failed);
+                }
             }
             if (progress)
                 progress(done, int(rows.size()));

@@ -53,28 +53,6 @@ QString unreadableMessage(const QString &path) {
            QStringLiteral("』の内容が正しくないか、壊れている可能性があります。");
 }
 
-// The first line of the file that does not hold the format's 790 fields; 0 when every line does or the file
-// cannot be opened (the load reports that).
-int firstLineOfAnotherWidth(const QString &path) {
-    ClsTokyoFmt2027 probe;
-    probe.InitClass(QString(), 3);
-    if (!probe.FileReadOpenText(path))
-        return 0;
-    int line = 0, found = 0;
-    for (;;) {
-        const qint16 r = probe.FileReadExJIREI();
-        if (r == -2 || r == -1)
-            break;
-        ++line;
-        if (r == -3) {
-            found = line;
-            break;
-        }
-    }
-    probe.FileCloseText();
-    return found;
-}
-
 } // namespace
 
 void RegisterTokyoItemImportScreen() {
@@ -257,10 +235,12 @@ void SI_OPT_13_INPUT_HYOKA::readFile() {
         }
     } finish{*this};
     // A line of another width would put its values under the wrong items: the file is not taken at all.
-    if (const int line = firstLineOfAnotherWidth(path); line > 0) {
+    if (const auto bad = FindTokyoBadLine(path)) {
         grid.SetMaxRows(0);
         MsgBox(unreadableMessage(path) + QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("%1行目の項目数が%2ではありません。").arg(line).arg(format.DataCnt()),
+                   (bad->unreadable
+                        ? QStringLiteral("%1行目を読込めませんでした。").arg(bad->line)
+                        : QStringLiteral("%1行目の項目数が%2ではありません。").arg(bad->line).arg(format.DataCnt())),
                vbCritical);
         return;
     }

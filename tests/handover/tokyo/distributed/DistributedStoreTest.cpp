@@ -283,10 +283,13 @@ TEST_F(DistributedStoreTest, AFailureInTheMiddleOfAPointLeavesEveryFileOld) {
     DistLine good = appraisal();
     load({bad, good});
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, kDone).answer(vbOK, QStringLiteral("1行目（01－001）"));
+    // No completion message when a point failed; the failed row is unticked for what follows the run.
+    boxes.answer(vbOK, QStringLiteral("1行目（01－001）"));
     const DistributedRunResult r = ImportTickedRows(spread, false);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(r.stored, 1);
+    EXPECT_EQ(spread.CellValue(2, 1).toString(), "0");
+    EXPECT_EQ(spread.CellValue(2, 2).toString(), "1");
     ASSERT_EQ(r.failures.size(), 1);
     const LotKey k = KeyOf(bad);
     EXPECT_EQ(point(k, "区名").toString(), QStringLiteral("<none>"));
@@ -311,7 +314,7 @@ TEST_F(DistributedStoreTest, AFailedPointAloneChangesNoFile) {
     }
     load({appraisal()});
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, kDone).answer(vbOK, QStringLiteral("取込めませんでした"));
+    boxes.answer(vbOK, QStringLiteral("取込めませんでした"));
     ImportTickedRows(spread, false);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(pageOne("SI_01.MDB", "主テーブル", "価格時点").toString(), QStringLiteral("平成"));
