@@ -209,7 +209,8 @@ void SI_OPT_13_SAVE(DistributedRun &run, int row) {
     Recordset &rs = tx.Table(&db, kTable);
     if (addOrEdit(rs, key, pointKeyFields()))
         putText(rs, QStringLiteral("評価の有無"), QStringLiteral("有"));
-    putText(rs, QStringLiteral("区名"), TokyoFormatCellText(g, row, 1));
+    // Trimmed as the key takes it, so the point's ward name and its key agree.
+    putText(rs, QStringLiteral("区名"), key.lotNo);
     putText(rs, QStringLiteral("区番号"), TokyoFormatCellText(g, row, 2));
     putText(rs, QStringLiteral("用途地区"), TokyoFormatCellText(g, row, 3));
     putText(rs, QStringLiteral("標準宅地番号"), TokyoFormatCellText(g, row, 4));
@@ -328,7 +329,7 @@ bool SI_01_SAVE(DistributedRun &run, int row) {
     putNumber(rs, QStringLiteral("県コード№"), 13);
     putText(rs, QStringLiteral("県コード"), QStringLiteral("東京都"));
     putNumber(rs, QStringLiteral("市区町村コード№"), DistributedCellValueNumber(g, row, 2) + 100);
-    putText(rs, QStringLiteral("市区町村コード"), DistributedCellValueText(g, row, 1) + QStringLiteral("区"));
+    putText(rs, QStringLiteral("市区町村コード"), DistributedRowKey(g, row).shiku);
     rs.Update();
     // The price date of the open work file follows the title once the point is stored (StoreDistributedPoint).
     tx.Commit();

@@ -102,6 +102,16 @@ template <class Step> void guarded(Step &&step) {
     }
 }
 
+// The record set's next row; false at its end or when it fails on its way.
+bool nextRow(Recordset &rs) {
+    try {
+        rs.MoveNext();
+        return !rs.IsEOF();
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 } // namespace
 
 TokyoOutputTitle ReadTokyoOutputTitle(const QString &workPath) {
@@ -203,7 +213,8 @@ int LoadLotList(TokyoOutputFill &fill, double *firstAppraiserNo) {
     const bool redraw = g->ReDraw();
     g->SetReDraw(false);
     bool first = true;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
+    // A record set that fails on its way ends the list with what it gave; repainting comes back below.
+    for (bool more = !rs.IsEOF(); more; more = nextRow(rs)) {
         guarded([&] { grid.InsertRow(-3, 1); });
         const int row = g->MaxRows();
         for (const FieldColumn &f : kFieldColumns)

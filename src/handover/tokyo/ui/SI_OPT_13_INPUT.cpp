@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
@@ -340,8 +341,11 @@ void SI_OPT_13_INPUT::StartImport() {
                                                    QStringLiteral("標準宅地調書と評価宅地設定(親子)のデータも、") +
                                                    kCrLf + QStringLiteral("削除しますか？") + kCrLf,
                                                vbYesNo + vbDefaultButton2) == vbYes) {
+        // A register the opener refused keeps its lots: their lot setting stays with them.
+        const long refusedBefore = DB_RefusedOpens();
         SI_02_DEL(spread);
-        SI_04_DEL(spread);
+        if (DB_RefusedOpens() == refusedBefore)
+            SI_04_DEL(spread);
     }
     if (!HasNewAppraisalPoint(spread))
         return;
