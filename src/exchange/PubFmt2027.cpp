@@ -114,10 +114,23 @@ const std::vector<PubFmtColumn> &ClsPubFmt2027::Columns() const {
 }
 
 bool ClsPubFmt2027::InitClass(int fmtType, int startColNo) {
-    if (fmtType != 0)
+    std::span<const PubFmtColumnDef> defs;
+    switch (fmtType) {
+    case 0:
+        defs = PubFmtLayout0();
+        break;
+    case 1:
+        defs = PubFmtLayout1();
+        break;
+    case 2:
+        defs = PubFmtLayout2();
+        break;
+    default:
+        return false;
+    }
+    if (defs.empty())
         return false;
     std::vector<PubFmtColumn> columns;
-    const auto defs = PubFmtLayout0();
     columns.reserve(defs.size());
     for (size_t i = 0; i < defs.size(); ++i) {
         const PubFmtColumnDef &def = defs[i];

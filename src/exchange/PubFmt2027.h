@@ -41,8 +41,7 @@ public:
     int TextFileNo() const;
     const std::vector<PubFmtColumn> &Columns() const;
 
-    // True after building layout 0; false for a layout this build has no table of (the object is then
-    // unchanged).
+    // True after building the layout (0, 1 or 2); false for any other number (the object is then unchanged).
     bool InitClass(int fmtType, int startColNo);
     bool FileReadOpenText(const QString &path);
     bool FileWriteOpenText(const QString &path, bool openOutput);

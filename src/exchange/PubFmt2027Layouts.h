@@ -16,6 +16,8 @@ struct PubFmtColumnDef {
     const char *maxValue;
 };
 
-std::span<const PubFmtColumnDef> PubFmtLayout0();
+std::span<const PubFmtColumnDef> PubFmtLayout0(); // transaction cases, 292 columns
+std::span<const PubFmtColumnDef> PubFmtLayout1(); // rental cases, 130 columns
+std::span<const PubFmtColumnDef> PubFmtLayout2(); // viewing history, 12 columns
 
 } // namespace doza

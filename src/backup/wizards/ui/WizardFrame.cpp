@@ -14,18 +14,21 @@
 namespace doza {
 
 WizardFrame::WizardFrame(const QString &formName, const QString &title, const QString &header,
-                         const std::array<QString, kSteps> &headings, QWidget *parent)
+                         const QStringList &headings, QWidget *parent)
     : QDialog(parent), m_title(title) {
+    const int steps = int(headings.size());
+    PanWiz.resize(size_t(steps));
+    m_pageLayouts.resize(size_t(steps));
     setObjectName(formName);
     auto *root = new QVBoxLayout(this);
     lblHeader = new QLabel(header, this);
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
     root->addWidget(lblHeader);
-    for (int i = 0; i < kSteps; ++i) {
+    for (int i = 0; i < steps; ++i) {
         PanWiz[size_t(i)] = new QWidget(this);
         PanWiz[size_t(i)]->setObjectName(QStringLiteral("PanWiz_%1").arg(i));
         auto *pane = new QVBoxLayout(PanWiz[size_t(i)]);
-        auto *heading = new QLabel(headings[size_t(i)], PanWiz[size_t(i)]);
+        auto *heading = new QLabel(headings[i], PanWiz[size_t(i)]);
         heading->setObjectName(QStringLiteral("lblStep_%1").arg(i));
         pane->addWidget(heading);
         m_pageLayouts[size_t(i)] = new QVBoxLayout;
@@ -75,7 +78,7 @@ WizardFrame::WizardFrame(const QString &formName, const QString &title, const QS
             ShowWizardStep(m_step - 1);
     });
     connect(CmdNext, &QPushButton::clicked, this, [this] {
-        if (m_step < kSteps - 1 && leavingStep(m_step))
+        if (m_step < stepCount() - 1 && leavingStep(m_step))
             ShowWizardStep(m_step + 1);
     });
     connect(CmdCancel, &QPushButton::clicked, this, &QDialog::close);
@@ -86,19 +89,19 @@ WizardFrame::WizardFrame(const QString &formName, const QString &title, const QS
 WizardFrame::~WizardFrame() = default;
 
 void WizardFrame::ShowWizardStep(int step) {
-    if (step < 0 || step >= kSteps)
+    if (step < 0 || step >= stepCount())
         return;
-    setWindowTitle(m_title + U("　 Step ") + QString::number(step + 1) + U("/") + QString::number(kSteps));
+    setWindowTitle(m_title + U("　 Step ") + QString::number(step + 1) + U("/") + QString::number(stepCount()));
     PanWiz[size_t(m_step)]->hide();
     m_step = step;
     enteringStep(step);
     PanWiz[size_t(step)]->show();
     CmdBack->setEnabled(step > 0);
-    CmdNext->setEnabled(step < kSteps - 1);
+    CmdNext->setEnabled(step < stepCount() - 1);
 }
 
 void WizardFrame::CmdOK_Click() {
-    for (int step = 0; step < kSteps; ++step) {
+    for (int step = 0; step < stepCount(); ++step) {
         if (!CheckWizardStep(step)) {
             ShowWizardStep(step);
             return;

@@ -1,11 +1,11 @@
 #pragma once
-// The frame of the three-step wizards of the backup screens: a header, one page per step headed "STEP n",
+// The frame of the step wizards (three steps unless told otherwise): a header, one page per step headed "STEP n",
 // 戻る / 次へ / ｷｬﾝｾﾙ in the navigation panel, and 開始, which checks every step in order and starts the run;
 // during the run 開始 gives way to 中止, which only raises a stop request that the run picks up through
 // AskBreak before each item.
 #include <QDialog>
 #include <QStringList>
-#include <array>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -18,14 +18,13 @@ namespace doza {
 class WizardFrame : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kSteps = 3;
-
-    // title: the window title before "　 Step n/3"; headings: the page labels of the three steps.
-    WizardFrame(const QString &formName, const QString &title, const QString &header,
-                const std::array<QString, kSteps> &headings, QWidget *parent = nullptr);
+    // title: the window title before "　 Step n/N"; headings: the page labels, one per step.
+    WizardFrame(const QString &formName, const QString &title, const QString &header, const QStringList &headings,
+                QWidget *parent = nullptr);
     ~WizardFrame() override;
 
-    // Switches to the page (0 to 2): the title, the page shown, 戻る and 次へ; enteringStep runs first.
+    int stepCount() const { return int(PanWiz.size()); }
+    // Switches to the page (0 to stepCount() - 1): the title, the page shown, 戻る and 次へ; enteringStep runs first.
     void ShowWizardStep(int step);
     int currentStep() const { return m_step; }
     // 開始: the first incomplete step is shown; otherwise the run, between the button swap and the end message.
@@ -39,7 +38,7 @@ public:
     QVBoxLayout *pageLayout(int step) const { return m_pageLayouts[size_t(step)]; }
 
     QLabel *lblHeader;
-    std::array<QWidget *, kSteps> PanWiz{};
+    std::vector<QWidget *> PanWiz;
     QWidget *PanCtl; // the navigation panel, disabled during a run
     QPushButton *CmdBack;
     QPushButton *CmdNext;
@@ -67,7 +66,7 @@ protected:
 
 private:
     QString m_title;
-    std::array<QVBoxLayout *, kSteps> m_pageLayouts{};
+    std::vector<QVBoxLayout *> m_pageLayouts;
     int m_step = 0;
     bool m_stop = false;
     bool m_running = false;
