@@ -1,0 +1,22 @@
+#pragma once
+// The rental case file "PCF.TXT": one 130-column line of the public-evaluation record per case.
+#include <QString>
+
+#include <vector>
+
+#include "publicfmt/PubRun.h"
+
+namespace doza {
+
+struct PubCaseKey {
+    int row = 0; // the wizard's list row (passed to hooks.untick)
+    QString kanri1;
+    double kanri2 = 0;
+};
+
+// Writes "PCF.TXT" into the work folder from its rental case database caseDbName ("SI_S05.MDB"), one line
+// per key in order; true when the file was written.
+bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::vector<PubCaseKey> &keys,
+               const PubRunHooks &hooks);
+
+} // namespace doza
