@@ -454,6 +454,52 @@ TEST_F(UniCodeListsTest, FactorListsReadGroupByGroupOrFallBackWhole) {
     EXPECT_EQ(names(codes.List(1000)), names(ClsUniCode2011().List(1000)));
 }
 
+// --- read once per run ---
+
+TEST_F(UniCodeListsTest, UnderOneScopeASecondObjectOpensNoFile) {
+    codeDb("CODE_007.MDB", {{1, "北東", "", ""}});
+    codeDb("CODE_026_010101.MDB", {{1, "A", "", ""}});
+    brokenFile("CODE_012.MDB");
+    gszPubCodePath() = folder;
+    {
+        Database db;
+        Create_MasterDB(1, 0, file("MST_009_00.MDB"), db);
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("CODE_012.MDB"));
+    {
+        CodeTableCacheScope run;
+        const long reads = CodeTableFileOpens();
+        const ClsUniCode2011 first = fromFolder();
+        const ClsPubCode2013 firstPub;
+        EXPECT_EQ(CodeTableFileOpens() - reads, 4); // 007, 012 (refused), 010101 and the master
+        const long opens = Database::OpensForTests();
+        {
+            CodeTableCacheScope nested;
+            const ClsUniCode2011 second = fromFolder();
+            const ClsPubCode2013 secondPub;
+            EXPECT_EQ(names(second.List(7)), names(first.List(7)));
+            EXPECT_EQ(second.GetUniCodeCnt(12), 2); // still the built-in list, without a second box
+            EXPECT_TRUE(secondPub.List(9).empty());
+        }
+        const ClsUniCode2011 third = fromFolder();
+        EXPECT_EQ(Database::OpensForTests(), opens);
+        EXPECT_EQ(CodeTableFileOpens() - reads, 4);
+        // A file that changes on disk is read again.
+        QFile::remove(file("CODE_007.MDB"));
+        codeDb("CODE_007.MDB", {{1, "北東", "", ""}, {2, "北西", "", ""}});
+        EXPECT_EQ(fromFolder().GetUniCodeCnt(7), 2);
+        EXPECT_EQ(CodeTableFileOpens() - reads, 5);
+    }
+    EXPECT_TRUE(boxes.allAnswered());
+    // Without a scope every object reads the files again (and the refused one is reported again).
+    boxes.answer(vbOK, QStringLiteral("CODE_012.MDB"));
+    const long reads = CodeTableFileOpens();
+    fromFolder();
+    EXPECT_EQ(CodeTableFileOpens() - reads, 3);
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 // --- the public-evaluation list ---
 
 TEST_F(UniCodeListsTest, PublicListBuiltInOrFromItsMaster) {
