@@ -24,10 +24,14 @@ static_assert(std::size(kKindOrder) == 92);
 
 // The slot of a kind in the object's lists; -1 for a number that names no list.
 int slotOf(qint32 kind) {
-    for (size_t i = 0; i < std::size(kKindOrder); ++i)
-        if (kKindOrder[i] == kind)
-            return int(i);
-    return -1;
+    static const auto slots = [] {
+        std::array<qint8, 1501> t{};
+        t.fill(-1);
+        for (size_t i = 0; i < std::size(kKindOrder); ++i)
+            t[size_t(kKindOrder[i])] = qint8(i);
+        return t;
+    }();
+    return kind < 0 || kind >= qint32(slots.size()) ? -1 : slots[size_t(kind)];
 }
 
 struct SubBunFilterRow {
