@@ -264,7 +264,14 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
     }
     DbKeepOpenScope keepOpen;
     Database db;
-    if (!DB_Open(db, dbPath)) {
+    bool opened = false;
+    try {
+        opened = DB_Open(db, dbPath);
+    } catch (const DbError &e) {
+        // Damaged past the opener's retries.
+        ShowErrorBox(e, dbPath);
+    }
+    if (!opened) {
         QFile::remove(outPath);
         return false;
     }

@@ -339,3 +339,22 @@ TEST_F(PubRentalFileTest, MissingCaseDatabaseLeavesNoOldFile) {
     EXPECT_FALSE(QFile::exists(work + "/PCF.TXT"));
     EXPECT_TRUE(unticked.empty());
 }
+
+TEST_F(PubRentalFileTest, UnreadableCaseDatabaseIsReportedAndWritesNothing) {
+    QFile::remove(dbPath);
+    {
+        QFile f(dbPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, '\x5a'));
+    }
+    int boxes = 0;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &) {
+        ++boxes;
+        return vbOK;
+    });
+    EXPECT_FALSE(run({{1, "A", 1}}));
+    SetMsgBoxHandler(previous);
+    EXPECT_GE(boxes, 1);
+    EXPECT_FALSE(QFile::exists(work + "/PCF.TXT"));
+    EXPECT_TRUE(unticked.empty());
+}
