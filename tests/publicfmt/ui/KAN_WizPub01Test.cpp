@@ -22,6 +22,9 @@
 #include "publicfmt/CaseListOrders.h"
 #include "publicfmt/ui/KAN_WizPub01.h"
 #include "settings/DefaultInfo.h"
+#include "settings/MasterListSupport.h"
+#include "storage/MasterDbs.h"
+#include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 
 namespace doza::test {
@@ -278,6 +281,52 @@ TEST_F(PubWizPub01Test, RunCopiesOnceForOutOfRangeCopiesAndStopsAtTheDiscPrompt)
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(w.sspTools->isVisible());
     EXPECT_TRUE(w.ImText2_1->text().isEmpty());
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, PickListsOfThePrefectureAndAppraiserBoxes) {
+    Database db;
+    Create_MasterDB(1, 40, path("MASTER/MST_002.MDB"), db);
+    InsertRows(path("MASTER/MST_002.MDB"), U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+               {{1.0, 1.0, U("北海道")}, {2.0, 2.0, U("青森県")}, {3.0, 3.0, U("岩手県")}});
+    Create_MasterDB(2, 0, path("MASTER/MST_004_03.MDB"), db);
+    InsertRows(path("MASTER/MST_004_03.MDB"), U("INSERT INTO マスタ (コード, 評価員) VALUES (?, ?)"),
+               {{7.0, U("山田")}, {8.0, U("佐藤")}});
+    defaultInfo().gaSetteiPrefCode[0] = 2;
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    toList(w);
+    EXPECT_EQ(w.ImNumber1[0]->text(), U("2"));
+    // A box of 0 preselects the settings' prefecture.
+    w.PrefectureBoxReset();
+    EXPECT_EQ(w.ImNumber1[0]->text(), U("0"));
+    EXPECT_EQ(w.PickTarget(), 100);
+    ASSERT_EQ(w.List1->count(), 3);
+    EXPECT_TRUE(w.List1->isVisible());
+    EXPECT_EQ(w.List1->currentRow(), 1);
+    w.List1_Click(2);
+    EXPECT_EQ(w.ImNumber1[0]->text(), U("3"));
+    w.PickBoxFocused(1);
+    EXPECT_EQ(w.PickTarget(), 0);
+    ASSERT_EQ(w.List1->count(), 2);
+    w.List1_Click(1);
+    EXPECT_EQ(w.ImText1_0->text(), U("佐藤") + QString(16, u' '));
+    EXPECT_FALSE(w.List1->isVisible());
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, EveryStepFitsTheScreen) {
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    toList(w);
+    w.ListTickClick(1, Qt::NoModifier);
+    w.ImTxtDrive->setText(path("dest"));
+    for (int step = 1; step <= 3; ++step) {
+        w.ShowWizardStep(step);
+        QApplication::processEvents();
+        for (const LayoutIssue &issue : CheckLayout(&w))
+            ADD_FAILURE() << "step " << step + 1 << ": " << issue.describe().toStdString();
+    }
     w.close();
 }
 
