@@ -16,6 +16,7 @@
 #include "cases/search/FindText.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
@@ -328,6 +329,21 @@ TEST_F(PubWizPub01Test, EveryStepFitsTheScreen) {
             ADD_FAILURE() << "step " << step + 1 << ": " << issue.describe().toStdString();
     }
     w.close();
+}
+
+TEST_F(PubWizPub01Test, OpensByNameWithTheMenusArgument) {
+    RegisterKAN_WizPub01();
+    MsgBoxResponder r;
+    bool shown = false;
+    whenShown<KAN_WizPub01>([&](KAN_WizPub01 *w) {
+        shown = true;
+        EXPECT_EQ(w->currentStep(), 0);
+        EXPECT_EQ(w->CaseKindCode(), 0);
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        w->DoToolCommand(U("ID_戻る"));
+    });
+    EXPECT_TRUE(DispFormByName(U("KAN_WizPub01"), {0}));
+    EXPECT_TRUE(shown);
 }
 
 TEST(PubCaseListOrdersTest, OrdersOfEachKindAndTheirKeys) {
