@@ -551,10 +551,9 @@ bool KAN_WizPub01::CreatePublicFiles() {
     if (m_kindCode == 0)
         return fail("呼び出したい事例を、表示選択の中から選択して下さい！");
 
+    // The writer makes its code-list objects anew from these folders at every run.
     gszUniCodePath() = folders().gszUnifiedCodePath;
-    m_uniCodes = std::make_unique<ClsUniCode2011>();
     gszPubCodePath() = folders().gszCaseMasterPath;
-    m_pubCodes = std::make_unique<ClsPubCode2013>();
 
     if (folders().giJireiStoreMode == 3 && m_kindCode == 5) {
         ImText2_1->setText(U("ただいま、賃貸事例") + U("作成中・・"));

@@ -3,7 +3,6 @@
 // of the national public-evaluation format in the work folder, then copies it to the chosen folder or drive
 // once per copy asked for. Four steps: the kind, the cases, the destination, the start.
 #include <array>
-#include <memory>
 
 #include "backup/wizards/ui/WizardFrame.h"
 
@@ -17,8 +16,6 @@ class QToolBar;
 
 namespace doza {
 
-class ClsPubCode2013;
-class ClsUniCode2011;
 class GridModel;
 class SpreadWidget;
 
@@ -71,8 +68,6 @@ public:
     QString CaseDbPath() const { return m_caseDb; }
     int SelectedCount() const { return m_selected; }
     int PickTarget() const { return m_pickTarget; }
-    const ClsUniCode2011 *UniCodes() const { return m_uniCodes.get(); }
-    const ClsPubCode2013 *PubCodes() const { return m_pubCodes.get(); }
 
     // Step 1.
     std::array<QRadioButton *, 5> SSOption1{}; // 0 and 4 only
@@ -123,8 +118,6 @@ private:
     int m_pickTarget = -1;
     bool m_firstActivation = false;
     bool m_closed = false;
-    std::unique_ptr<ClsUniCode2011> m_uniCodes;
-    std::unique_ptr<ClsPubCode2013> m_pubCodes;
 };
 
 void RegisterKAN_WizPub01();

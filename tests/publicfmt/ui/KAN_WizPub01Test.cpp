@@ -55,6 +55,17 @@ protected:
                        (IsListRowTicked(w.list(), r) ? U("*") : QString());
         return out;
     }
+    // On the start step with the rows ticked, the destination "dest" and the copies box.
+    void ready(KAN_WizPub01 &w, const std::vector<int> &ticked, const char *copies) {
+        toList(w);
+        for (int row : ticked)
+            w.ListTickClick(row, Qt::NoModifier);
+        w.ImTxtDrive->setText(path("dest"));
+        w.ImNumber1[1]->setText(U(copies));
+        w.CmdNext->click();
+        w.CmdNext->click();
+        ASSERT_EQ(w.currentStep(), 3);
+    }
     // Opened on the rental cases, shown, on the list step.
     void toList(KAN_WizPub01 &w) {
         w.Open(4);
@@ -132,7 +143,6 @@ TEST_F(PubWizPub01Test, StepsAndTheirChecks) {
     // Called on its own the run keeps its own test.
     r.answer(vbOK, U("作成したい事例にチェックして下さい！"));
     EXPECT_FALSE(w.CreatePublicFiles());
-    EXPECT_EQ(w.UniCodes(), nullptr);
     EXPECT_TRUE(r.allAnswered());
     w.close();
 }
@@ -248,41 +258,79 @@ TEST_F(PubWizPub01Test, ClosingCleansTheWorkFolderAndStaging) {
     EXPECT_TRUE(QFile::exists(JireiDB_Path(U("S05.MDB"))));
 }
 
-TEST_F(PubWizPub01Test, RunCopiesOnceForOutOfRangeCopiesAndStopsAtTheDiscPrompt) {
+TEST_F(PubWizPub01Test, RunWritesTheTickedCasesAndCopiesOnceForOutOfRangeCopies) {
     for (const char *copies : {"0", "150"}) {
+        SCOPED_TRACE(copies);
+        QFile::remove(path("dest/PCF.TXT"));
+        // A file of an earlier run is not what gets copied.
+        writeFile("DATA/0001/PCF.TXT", "stale\r\n");
         KAN_WizPub01 w;
         MsgBoxResponder r;
-        toList(w);
-        w.ListTickClick(1, Qt::NoModifier);
-        w.ImTxtDrive->setText(path("dest"));
-        w.ImNumber1[1]->setText(U(copies));
-        w.CmdNext->click();
-        w.CmdNext->click();
-        // One copy question, no disc prompt.
-        r.answer(vbOK, U("に賃貸事例を複写しても良いですか？")).answer(vbOK, U("賃貸事例のファイル[PCF.TXT]"));
+        ready(w, {1, 3}, copies);
+        // One copy question, no disc prompt, no end message.
+        r.answer(vbOK, path("dest") + U("に賃貸事例を複写しても良いですか？"))
+            .answer(vbOK, U("賃貸事例のファイル[PCF.TXT]を複写しました！"));
         w.CmdOK->click();
-        EXPECT_TRUE(r.allAnswered()) << copies;
+        EXPECT_TRUE(r.allAnswered());
         EXPECT_TRUE(w.sspTools->isVisible());
-        EXPECT_NE(w.UniCodes(), nullptr);
-        EXPECT_NE(w.PubCodes(), nullptr);
         EXPECT_TRUE(w.CmdOK->isVisible());
         EXPECT_FALSE(w.cmdBreak->isVisible());
+        EXPECT_TRUE(w.PanCtl->isEnabled());
+        EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+        const QByteArray copied = readFile("dest/PCF.TXT");
+        EXPECT_EQ(copied, readFile("DATA/0001/PCF.TXT"));
+        EXPECT_EQ(copied.count("\r\n"), 2);
+        EXPECT_TRUE(copied.startsWith("\"A\",1,")) << copied.left(40).toStdString();
+        EXPECT_FALSE(copied.contains("stale"));
         w.close();
     }
-    KAN_WizPub01 w;
-    MsgBoxResponder r;
-    toList(w);
-    w.ListTickClick(1, Qt::NoModifier);
-    w.ImTxtDrive->setText(path("dest"));
-    w.ImNumber1[1]->setText(U("2"));
-    w.CmdNext->click();
-    w.CmdNext->click();
-    r.answer(vbCancel, U("1部目のデータを作成します。")).answer(vbOK, U("処理を中止しました。"));
-    w.CmdOK->click();
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_FALSE(w.sspTools->isVisible());
-    EXPECT_TRUE(w.ImText2_1->text().isEmpty());
-    w.close();
+}
+
+TEST_F(PubWizPub01Test, StopDuringTheWriterAndAtTheDiscPrompt) {
+    {
+        // 中止 answered No: the writer goes on and the file is copied.
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        ready(w, {1, 2}, "1");
+        QTimer::singleShot(0, w.cmdBreak, &QPushButton::click);
+        r.answer(vbNo, U("処理を中止します。よろしいですか？"))
+            .answer(vbOK, U("に賃貸事例を複写しても良いですか？"))
+            .answer(vbOK, U("を複写しました！"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(readFile("dest/PCF.TXT").count("\r\n"), 2);
+        EXPECT_TRUE(w.sspTools->isVisible());
+        w.close();
+    }
+    QFile::remove(path("dest/PCF.TXT"));
+    {
+        // Answered Yes: the rows not reached stay ticked, nothing is copied, the folder tools stay hidden.
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        ready(w, {1, 2}, "1");
+        QTimer::singleShot(0, w.cmdBreak, &QPushButton::click);
+        r.answer(vbYes, U("処理を中止します。よろしいですか？")).answer(vbOK, U("処理を中止しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(keys(w), (QStringList{U("A1*"), U("B2*"), U("C3")}));
+        EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+        EXPECT_FALSE(w.sspTools->isVisible());
+        EXPECT_TRUE(w.CmdOK->isVisible());
+        w.close();
+    }
+    {
+        // Cancel at the first disc prompt of two copies stops the run as well.
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        ready(w, {1}, "2");
+        r.answer(vbCancel, U("1部目のデータを作成します。")).answer(vbOK, U("処理を中止しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_FALSE(w.sspTools->isVisible());
+        EXPECT_TRUE(w.ImText2_1->text().isEmpty());
+        EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+        w.close();
+    }
 }
 
 TEST_F(PubWizPub01Test, PickListsOfThePrefectureAndAppraiserBoxes) {
