@@ -46,6 +46,7 @@
 #include "settings/DefaultInfo.h"
 #include "settings/ui/MasterPickList.h"
 #include "settings/unifiedcodes/UniCodeLists.h"
+#include "storage/CodeTableCache.h"
 #include "storage/WorkFolderCleanup.h"
 
 namespace doza {
@@ -574,6 +575,8 @@ bool KAN_WizPub01::CreatePublicFiles() {
         };
         CSMeter1->setRange(0, std::max(1, m_selected));
         CSMeter1->setValue(0);
+        // The code and master tables the writer looks names up in are read once for the whole run.
+        CodeTableCacheScope codeTables;
         JIREI_PCF(work, U("SI_S05.MDB"), keys, hooks);
     }
     ImText2_1->setText(U("終了しました。"));
