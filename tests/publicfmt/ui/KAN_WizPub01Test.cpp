@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "backup/browser/ui/KAN_EXP.h"
 #include "cases/datalist/BatchFixture.h"
 #include "cases/search/FindText.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
@@ -375,6 +376,27 @@ TEST_F(PubWizPub01Test, EveryStepFitsTheScreen) {
         QApplication::processEvents();
         for (const LayoutIssue &issue : CheckLayout(&w))
             ADD_FAILURE() << "step " << step + 1 << ": " << issue.describe().toStdString();
+    }
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, FolderViewerOpensOnTheDestination) {
+    RegisterKAN_EXP();
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    w.Open(4);
+    w.show();
+    w.ImTxtDrive->setText(path("dest"));
+    for (QPushButton *button : {w.cmdExp_0, w.CSCmdBtn2_5}) {
+        QString shown;
+        whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
+            shown = viewer->ImTxtDrive->text();
+            viewer->close();
+        });
+        button->click();
+        EXPECT_EQ(QDir(shown).canonicalPath(), QDir(path("dest")).canonicalPath())
+            << button->objectName().toStdString();
+        EXPECT_EQ(FindLoadedForm(U("KAN_EXP")), nullptr);
     }
     w.close();
 }
