@@ -179,6 +179,15 @@ TEST_F(PubWizPub01Test, TicksByButtonsShiftClickAndAppraiser) {
     w.CSCmdBtn1_Click(5);
     EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
 
+    // A choice of display order sorts at once; the ticks move with their rows.
+    w.Combo1->setCurrentText(U("管理番号降順"));
+    Q_EMIT w.Combo1->activated(w.Combo1->currentIndex());
+    EXPECT_EQ(keys(w), (QStringList{U("C3"), U("B2"), U("A1")}));
+    w.ListTickClick(1, Qt::NoModifier);
+    w.Combo1->setCurrentText(U("管理番号順"));
+    Q_EMIT w.Combo1->activated(w.Combo1->currentIndex());
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3*")}));
+
     // 再表示 lists the cases again, unticked.
     w.CSCmdBtn1_Click(0);
     w.CSCmdBtn1_Click(2);
