@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -344,6 +345,7 @@ void KAN_WizPub01::LOAD_DATA() {
     showTicks();
     SortCaseList();
     vaSpread1->scrollToTop();
+    vaSpread1->horizontalScrollBar()->setValue(0);
     vaSpread1->viewport()->update();
 }
 
