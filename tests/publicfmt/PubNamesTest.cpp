@@ -5,6 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/text/TextLiterals.h"
 #include "publicfmt/PubNames.h"
+#include "settings/unifiedcodes/UniCodeLists.h"
 #include "storage/RentalCaseDb.h"
 #include "support/TestEnv.h"
 
@@ -15,6 +16,26 @@ namespace {
 class PubNamesTest : public test::TestEnv {};
 
 } // namespace
+
+TEST_F(PubNamesTest, NamesBecomeCodeTexts) {
+    gszUniCodePath() = QString();
+    gszPubCodePath() = QString();
+    const ClsUniCode2011 uni;
+    const ClsPubCode2013 pub;
+    struct Case {
+        bool pubList;
+        int kind;
+        const char *name;
+        const char *expected;
+    } const cases[] = {
+        {false, 7, "北西", "7"}, {false, 7, "接面道路無", "0"}, {false, 7, "北北西", "0"}, {false, 7, "", ""},
+        {true, 9, "有", "1"},    {true, 9, "無", "0"},          {true, 9, "", ""},
+    };
+    for (const Case &c : cases) {
+        const QString got = c.pubList ? PubNameToCode(pub, c.kind, U(c.name)) : UniNameToCode(uni, c.kind, U(c.name));
+        EXPECT_EQ(got, U(c.expected)) << c.kind << " " << c.name;
+    }
+}
 
 TEST_F(PubNamesTest, GetDataReadsTheValueRowOfTheKey) {
     const QString p = path("SI_S05.MDB");

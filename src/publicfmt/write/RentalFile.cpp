@@ -22,6 +22,7 @@
 #include "platform/text/VbVariant.h"
 #include "publicfmt/PubNames.h"
 #include "settings/unifiedcodes/UniCodeLists.h"
+#include "storage/CodeTableCache.h"
 
 namespace doza {
 
@@ -263,6 +264,8 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
         return false;
     }
     DbKeepOpenScope keepOpen;
+    // The code databases are read once for the run.
+    CodeTableCacheScope codeTables;
     Database db;
     bool opened = false;
     try {

@@ -290,7 +290,19 @@ TEST_F(PubRentalFileTest, ColumnCases) {
         {{{U("最寄り駅方位"), U("北西  ")}}, {}, 21, "\"7\""},
         {{{U("用途地域"), U("第一種住居")}}, {}, 33, "\"00\""},
         {{{U("事例区分公開"), QVariant()}}, {}, 103, "\"0\""},
+        {{{U("土地の種別"), U("住宅地(高級)")}}, {}, 28, "\"99\""},
+        {{{U("土地の種別"), U("その他")}}, {}, 28, "\"00\""},
     };
+    // A land-kind list that names one kind twice: the column takes the last entry of the name.
+    {
+        QDir().mkpath(path("CODE_U"));
+        const QString p = path("CODE_U/CODE_106.MDB");
+        Database db;
+        Create_CodeDB(1, 0, p, db);
+        for (const auto &[row, code, name] :
+             {std::tuple{1, 61, "住宅地(高級)"}, {2, 99, "住宅地(高級)"}, {3, 0, "その他"}})
+            exec(p, U("INSERT INTO コード表 (行番号, コード, 内容) VALUES (?, ?, ?)"), {row, code, U(name)});
+    }
     std::vector<PubCaseKey> keys;
     for (size_t i = 0; i < cases.size(); ++i) {
         addCase("C", double(i + 1), cases[i].fields, cases[i].v2);
