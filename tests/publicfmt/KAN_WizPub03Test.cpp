@@ -10,6 +10,7 @@
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
+#include "controls/RowRangeTick.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -75,6 +76,12 @@ TEST_F(PubHistoryWizardTest, StepOneListsTheHistoryAndKeepsTheUserToHisOwnRows) 
     EXPECT_EQ(ticks(w), U("10001"));
     w.CSCmdBtn1[1]->click();
     EXPECT_EQ(ticks(w), U("00000"));
+    // A Shift range from row 1 to row 5 passes over the other viewer's row.
+    w.list().SetActiveCell(1, 1);
+    w.list().SetActiveCell(1, 5);
+    w.rangeTick()->Release(Qt::ShiftModifier);
+    EXPECT_EQ(ticks(w), U("11011"));
+    w.CSCmdBtn1[1]->click();
     boxes.answer(vbOK, U("事例が選択されていません。"));
     w.CmdNext->click();
     EXPECT_EQ(w.currentStep(), 0);

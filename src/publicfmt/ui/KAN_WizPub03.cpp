@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -115,7 +116,7 @@ KAN_WizPub03::KAN_WizPub03(QWidget *parent)
         if (col == 1)
             ToggleListTick(row);
     });
-    auto *range =
+    auto *range = m_range =
         new RowRangeTick({vaSpread1->viewport(), vaSpread1->frozenView()->viewport()},
                          {[this] { return list().MaxRows(); }, [this](int r) { return IsListRowTicked(list(), r); },
                           [this](int r) {
@@ -312,7 +313,8 @@ void KAN_WizPub03::cmdPrintSpd_Click() {
         return;
     GridPrintOptions o;
     o.jobName = U("データ一覧");
-    o.header = U("/l") + U("履歴管理情報作成ウィザード") + U(" － ") + U("履歴情報") + U("/r") + NowText();
+    o.header = U("/l") + U("履歴管理情報作成ウィザード") + U(" － ") + U("履歴情報") + U("/r") +
+               CurrentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     o.footer = QString();
     o.border = o.colHeaders = o.rowHeaders = o.gridLines = o.shadows = true;
     o.color = false;

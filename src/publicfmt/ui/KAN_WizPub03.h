@@ -13,6 +13,7 @@ class QToolBar;
 namespace doza {
 
 class GridModel;
+class RowRangeTick;
 class SpreadWidget;
 
 class KAN_WizPub03 : public WizardFrame {
@@ -29,6 +30,8 @@ public:
     void Open();
 
     GridModel &list() const;
+    // The Shift range of ticks over the list.
+    RowRangeTick *rangeTick() const { return m_range; }
     QString workFolder() const;
     double appraiserNo() const;
 
@@ -77,12 +80,10 @@ protected:
 
 private:
     void SI_01_get();
-    void rangeTick();
 
+    RowRangeTick *m_range = nullptr;
     bool m_firstActivation = false;
     bool m_closed = false;
-    int m_rangeStart = 0;
-    int m_rangeEnd = 0;
 };
 
 void RegisterKAN_WizPub03();
