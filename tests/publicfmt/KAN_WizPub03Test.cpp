@@ -34,6 +34,12 @@ protected:
         return t;
     }
     QString historyFile() const { return LotFilePath(U("KOTEI_RIREKI.txt")); }
+    // The copy step's question and report for one copy answered OK.
+    void copied(MsgBoxResponder &boxes) {
+        QFile::remove(path(U("dest/KOTEI_RIREKI.txt")));
+        boxes.answer(vbOK, path(U("dest")) + U("に履歴管理情報を複写しても良いですか？"));
+        boxes.answer(vbOK, U("履歴管理情報のファイル[KOTEI_RIREKI.txt]を複写しました！"));
+    }
     // Opened and shown (first activation), then on step 3 with the destination set.
     void toLastStep(KAN_WizPub03 &w) {
         w.Open();
@@ -122,16 +128,19 @@ TEST_F(PubHistoryWizardTest, RunWritesTheFileAndClosingKeepsDestinationAndLayout
         toLastStep(w);
         EXPECT_FALSE(w.sspTools->isVisibleTo(&w));
         MsgBoxResponder boxes;
+        copied(boxes);
         boxes.answer(vbOK, U("完了しました。"));
         w.CmdOK->click();
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_TRUE(w.sspTools->isVisibleTo(&w));
-        EXPECT_EQ(w.ImText2_1->text(), U("終了しました。"));
+        EXPECT_EQ(w.ImText2_1->text(), QString());
         EXPECT_EQ(ticks(w), U("0000"));
         QFile f(historyFile());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        EXPECT_EQ(readFile(U("dest/KOTEI_RIREKI.txt")), bytes);
         EXPECT_EQ(
-            f.readAll(),
+            bytes,
             ToCp932(U(
                 "\"000000000000000123\",\"X1\",\"A12\",\"K\",7,\"2\",\"N\",5,20240115,\"00042\",\"13\",\"101\"\r\n"
                 "\"000000000000000123\",\"\",\"B'13-4\",\"K\",7,\"2\",\"N\",5,20240115,\"00042\",\"13\",\"101\"\r\n")));
@@ -160,6 +169,8 @@ TEST_F(PubHistoryWizardTest, StopDuringTheRun) {
         toLastStep(w);
         MsgBoxResponder boxes;
         boxes.answer(answer, U("処理を中止します。よろしいですか？"));
+        if (answer == vbNo)
+            copied(boxes);
         boxes.answer(vbOK, answer == vbYes ? U("処理を中止しました。") : U("完了しました。"));
         QTimer::singleShot(0, w.cmdBreak, &QPushButton::click);
         w.CmdOK->click();
@@ -171,6 +182,32 @@ TEST_F(PubHistoryWizardTest, StopDuringTheRun) {
         EXPECT_EQ(f.readAll().count("\r\n"), answer == vbYes ? 0 : 2);
         w.close();
     }
+}
+
+TEST_F(PubHistoryWizardTest, CopiesOutsideOneToNinetyNineCopyOnceAndACancelledDiscPromptStops) {
+    for (const char *copies : {"0", "150"}) {
+        KAN_WizPub03 w;
+        w.ImNumber1_1->setText(U(copies));
+        toLastStep(w);
+        MsgBoxResponder boxes;
+        copied(boxes);
+        boxes.answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(boxes.allAnswered()) << copies;
+        w.close();
+    }
+    KAN_WizPub03 w;
+    w.ImNumber1_1->setText(U("2"));
+    toLastStep(w);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("1部目のデータを作成します。"));
+    copied(boxes);
+    boxes.answer(vbCancel, U("次のディスクに差し替えてください"));
+    boxes.answer(vbOK, U("処理を中止しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(w.sspTools->isVisibleTo(&w));
+    w.close();
 }
 
 TEST_F(PubHistoryWizardTest, AHistoryFileThatCannotBeWrittenIsNotReportedAsDone) {
