@@ -238,3 +238,21 @@ TEST_F(PubHistoryWizardTest, OpensByItsFormName) {
 }
 
 } // namespace doza::test
+
+namespace doza::test {
+
+TEST_F(PubHistoryWizardTest, PrintAsksFirstAndRefusesAnEmptyList) {
+    KAN_WizPub03 w;
+    w.Open();
+    w.show();
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel, U("表示されている内容を印刷します。よろしいですか？"));
+    w.cmdPrintSpd->click();
+    w.list().SetMaxRows(0);
+    boxes.answer(vbOK, U("データが存在しません。"));
+    w.cmdPrintSpd->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    w.close();
+}
+
+} // namespace doza::test
