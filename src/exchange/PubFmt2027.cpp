@@ -1,6 +1,7 @@
 #include "exchange/PubFmt2027.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "exchange/FieldText.h"
 #include "exchange/PubFmt2027Layouts.h"
@@ -54,6 +55,16 @@ struct ClsPubFmt2027::Impl {
                 return quoted(c.padRule == 2   ? QString(c.length, u'0')
                               : c.padRule == 3 ? QString(c.length, u' ')
                                                : QString());
+            // A code of more digits than a double holds (the 18-digit log number) is padded as text.
+            if (v.typeId() == QMetaType::QString) {
+                QString t = v.toString();
+                const bool digits =
+                    !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+                while (digits && t.startsWith(u'0'))
+                    t.remove(0, 1);
+                if (digits && t.size() > 15)
+                    return quoted(t.rightJustified(c.length, u'0'));
+            }
             return quoted(ZeroFilledCode(v, c.length));
         }
         if (v.isValid() && v.isNull())
