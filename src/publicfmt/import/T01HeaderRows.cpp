@@ -176,11 +176,6 @@ constexpr HeaderField kHeaderFields[] = {
     {u"事例番号", u"[収集用事例番号][収集用事例番号1]", Hd::Text},
 };
 
-// The fields a new header row starts with as the empty text.
-constexpr const char16_t *kNewHeaderBlank[] = {u"地番",     u"住居表示",     u"仮換地",           u"閲覧評価員",
-                                               u"閲覧和暦", u"閲覧ログ番号", u"収集用事例番号１", u"識別コード",
-                                               u"備考",     u"郵便検索"};
-
 QString masterFile(const char *file, const ClsPubFmt2027 &record) {
     const QString name = QString::fromLatin1(file);
     if (name.endsWith(u'_'))
@@ -286,11 +281,6 @@ void fillHeader(ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseR
     }();
     h[QStringLiteral("その他特記事項")] = joined(record, u"[特記事項][特記事項", u"a", 5);
     h[QStringLiteral("備考")] = joined(record, u"[特記事項][特記事項", u"i", 4);
-
-    if (rows.newCase) {
-        for (const char16_t *f : kNewHeaderBlank)
-            rows.headerBlank << QString::fromUtf16(f);
-    }
 }
 
 void fillCorrection(ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseRows &rows) {
@@ -315,16 +305,6 @@ void fillCorrection(ClsPubFmt2027 &record, const T01ImportOptions &options, T01C
         c[kind + QStringLiteral("その他内容") + w] =
             named ? record.COLDATA(item + QStringLiteral("文言]")).toString() : QString();
     }
-
-    if (rows.newCase) {
-        for (const char *k : {"標準", "見込地標準"}) {
-            for (int n = 1; n <= 12; ++n) {
-                const QString w = WideNumber(n);
-                for (const char *part : {"条件", "内容", "その他内容"})
-                    rows.correctionBlank << QString::fromUtf8(k) + QString::fromUtf8(part) + w;
-            }
-        }
-    }
 }
 
 } // namespace
@@ -332,10 +312,14 @@ void fillCorrection(ClsPubFmt2027 &record, const T01ImportOptions &options, T01C
 void FillT01HeaderRows(ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseRows &rows) {
     rows.header.clear();
     rows.correction.clear();
-    rows.headerBlank.clear();
-    rows.correctionBlank.clear();
     fillHeader(record, options, rows);
     fillCorrection(record, options, rows);
+
+    // The value rows read these two columns as the import leaves them in the record.
+    if (Number(record, u"[更地価格等補正]") == 0)
+        record.SetCOLDATA(QStringLiteral("[更地価格等補正]"), Column(record, u"[取引価格][土地単価]"));
+    if (!rows.prospective && Number(record, u"[建付減価][建付スラッシュ区分]") == 0)
+        record.SetCOLDATA(QStringLiteral("[建付減価][補正率]"), 0.0);
 }
 
 } // namespace doza

@@ -3,7 +3,6 @@
 // value and code rows by (頁番号, 値番号). The fillers turn a layout-0 record into these; the saver writes
 // them as one transaction.
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -40,30 +39,22 @@ struct T01CaseRows {
     std::map<QString, QVariant> correction;       // 取引宅地補正
     std::map<std::pair<int, int>, double> values; // 取引宅地２
     std::map<std::pair<int, int>, double> codes;  // 取引宅地３
-
-    // A new case only: fields set to the empty text when the row is added, before the fields above, so that
-    // a field the store refuses later still reads empty rather than null.
-    QStringList headerBlank;
-    QStringList correctionBlank;
-
-    // Option 11: the page (4 or 5) whose price level is worked out from the stored rows once values and codes
-    // are written (T01PriceLevelRows); 0 when the option is off.
-    int priceLevelPage = 0;
 };
 
-// Header and correction fields; sets the record's gas code and 建付スラッシュ区分 as the conversion asks.
+// Header and correction fields. Also sets the four record columns the later rows read as the import changed
+// them: the gas code, 建付スラッシュ区分, 更地価格等補正 and 建付減価 補正率.
 void FillT01HeaderRows(ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseRows &rows);
-// Value rows of 取引宅地２ (after the header); sets the record's 更地価格等補正 and 建付減価 補正率 as the
-// conversion asks.
-void FillT01ValueRows(ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseRows &rows);
+// Value rows of 取引宅地２ (after the header).
+void FillT01ValueRows(const ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseRows &rows);
 // Code rows of 取引宅地３ (after the value rows).
 void FillT01CodeRows(const ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseRows &rows);
 
 // 値 of a row of 取引宅地２ as the table holds it; nullopt when the row is missing.
 using T01StoredValue = std::function<std::optional<double>(int page, int number)>;
-// The last rows of 取引宅地２ under option 11, from what the table holds after `values` and `codes` were
-// written: P/20 (100 when it reads 0 or is missing), the price level P/21 and its ratio P/22. Empty when
-// rows.priceLevelPage is 0.
-std::map<std::pair<int, int>, double> T01PriceLevelRows(const T01CaseRows &rows, const T01StoredValue &stored);
+// The last rows of 取引宅地２ under option 11 (Check1(11)), from what the table holds after `values` and
+// `codes` were written: on the case's page (5 prospective, else 4) value 20 (100 when it reads 0 or is
+// missing), the price level 21 and its ratio 22. Empty when the option is off.
+std::map<std::pair<int, int>, double> T01PriceLevelRows(const T01ImportOptions &options, const T01CaseRows &rows,
+                                                        const T01StoredValue &stored);
 
 } // namespace doza

@@ -44,7 +44,7 @@ constexpr ValueRow kValueRowsBefore[] = {
     {1, 10, u"[画地条件][うち私道]"},
     {1, 11, u"[取引価格][土地総額]"},
     {1, 12, u"[取引価格][土地単価]"},
-    {1, 13, u"[更地価格等補正]"}, // already the land unit price when it was 0
+    {1, 13, u"[更地価格等補正]"}, // the header made it the land unit price when it was 0
     {1, 14, u"[取引価格][建物総額]"},
     {1, 15, u"[取引価格][建築単価]"},
     {1, 16, u"[取引価格][その他総額]"},
@@ -267,15 +267,10 @@ void putStandardizationPage(const ClsPubFmt2027 &record, T01CaseRows &rows) {
 
 } // namespace
 
-void FillT01ValueRows(ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseRows &rows) {
+void FillT01ValueRows(const ClsPubFmt2027 &record, const T01ImportOptions &options, T01CaseRows &rows) {
     rows.values.clear();
     auto &v = rows.values;
 
-    // The record's own columns as the later rows read them.
-    if (Number(record, u"[更地価格等補正]") == 0)
-        record.SetCOLDATA(QStringLiteral("[更地価格等補正]"), Column(record, u"[取引価格][土地単価]"));
-    if (!rows.prospective && Number(record, u"[建付減価][建付スラッシュ区分]") == 0)
-        record.SetCOLDATA(QStringLiteral("[建付減価][補正率]"), 0.0);
     rows.correctedPrice = correctedPrice(record, rows.prospective);
 
     putRows(record, rows, kValueRowsBefore, v);
@@ -298,7 +293,6 @@ void FillT01ValueRows(ClsPubFmt2027 &record, const T01ImportOptions &options, T0
         v[{3, 24}] = Val(Map_E7ToDeg(CStr(longitude)));
 
     const int page = rows.prospective ? 5 : 4;
-    rows.priceLevelPage = options.priceLevelFromRoute ? page : 0;
     if (options.priceLevelFromRoute) {
         const EraParts road = YearColumnEra(record, u"[路線価][相続路線価年1]");
         v[{page, 14}] = road.year;
@@ -309,11 +303,12 @@ void FillT01ValueRows(ClsPubFmt2027 &record, const T01ImportOptions &options, T0
         v[{page, 18}] = options.priceLevelRateValue;
 }
 
-std::map<std::pair<int, int>, double> T01PriceLevelRows(const T01CaseRows &rows, const T01StoredValue &stored) {
+std::map<std::pair<int, int>, double> T01PriceLevelRows(const T01ImportOptions &options, const T01CaseRows &rows,
+                                                        const T01StoredValue &stored) {
     std::map<std::pair<int, int>, double> out;
-    const int page = rows.priceLevelPage;
-    if (page == 0)
+    if (!options.priceLevelFromRoute)
         return out;
+    const int page = rows.prospective ? 5 : 4;
     double percent = stored(page, 20).value_or(0);
     if (percent == 0) {
         percent = 100;

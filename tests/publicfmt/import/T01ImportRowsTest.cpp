@@ -279,7 +279,7 @@ TEST_F(PubT01RowsTest, HeaderConversions) {
     }
 }
 
-// New and existing cases, full and update imports: the blanks of a new row, the viewing items of mode 0.
+// New and existing cases, full and update imports: the rows of a new case only, the viewing items of mode 0.
 TEST_F(PubT01RowsTest, NewCaseAndUpdateImport) {
     makeAppraisers();
     makeEras();
@@ -303,10 +303,6 @@ TEST_F(PubT01RowsTest, NewCaseAndUpdateImport) {
     EXPECT_EQ(code(1, 56), 3);
     EXPECT_EQ(code(1, 57), 2018);
     EXPECT_EQ(code(1, 60), 55);
-    EXPECT_EQ(rows.headerBlank.size(), 10);
-    EXPECT_TRUE(rows.headerBlank.contains(U("郵便検索")));
-    EXPECT_EQ(rows.correctionBlank.size(), 72);
-    EXPECT_TRUE(rows.correctionBlank.contains(U("見込地標準その他内容１２")));
     EXPECT_EQ(value(3, 22), 0);
     EXPECT_EQ(value(3, 23), 0);
 
@@ -322,8 +318,6 @@ TEST_F(PubT01RowsTest, NewCaseAndUpdateImport) {
     EXPECT_EQ(value(1, 4), 42);
     for (const Key &k : {Key{1, 56}, Key{1, 57}, Key{1, 60}})
         EXPECT_EQ(rows.codes.count(k), 0u) << k.first << "/" << k.second;
-    EXPECT_TRUE(rows.headerBlank.isEmpty());
-    EXPECT_TRUE(rows.correctionBlank.isEmpty());
 }
 
 // Figures, dates and the standardization page of an ordinary and of a prospective case.
@@ -420,6 +414,18 @@ TEST_F(PubT01RowsTest, ValueRowsAndThePageOfTheCaseKind) {
     // A latitude of 0 writes no row; the prospective case's detail items go to its own fields.
     EXPECT_EQ(rows.values.count({3, 25}), 0u);
     EXPECT_EQ(rows.values.count({3, 24}), 0u);
+
+    // The record keeps the columns as the import changed them.
+    record.ClearData();
+    set(u"[土地][宅地類型]", U("3"));
+    set(u"[取引価格][土地単価]", 5000.0);
+    set(u"[建付減価][建付スラッシュ区分]", U("2"));
+    set(u"[建付減価][補正率]", 80.0);
+    rows = T01CaseRows{};
+    fill();
+    EXPECT_EQ(record.COLDATA(U("[更地価格等補正]")).toDouble(), 5000);
+    EXPECT_EQ(record.COLDATA(U("[建付減価][建付スラッシュ区分]")).toString(), U("0"));
+    EXPECT_EQ(record.COLDATA(U("[建付減価][補正率]")).toDouble(), 0);
 
     record.ClearData();
     set(u"[土地][土地の種別]", U("2"));
@@ -525,18 +531,16 @@ TEST_F(PubT01RowsTest, PriceLevel) {
 
     prospectiveCase();
     fill();
-    EXPECT_EQ(rows.priceLevelPage, 0);
     EXPECT_EQ(rows.values.count({5, 14}), 0u);
     EXPECT_EQ(rows.codes.count({5, 5}), 0u);
     EXPECT_EQ(header(u"路線価和暦見込"), U("<unset>"));
-    EXPECT_TRUE(T01PriceLevelRows(rows, tableAfter({})).empty());
+    EXPECT_TRUE(T01PriceLevelRows(options, rows, tableAfter({})).empty());
 
     options.priceLevelFromRoute = true;
     options.priceLevelRate = true;
     options.priceLevelRateValue = 1.1;
     prospectiveCase();
     fill();
-    EXPECT_EQ(rows.priceLevelPage, 5);
     EXPECT_EQ(value(5, 14), 5);
     EXPECT_EQ(value(5, 15), 1);
     EXPECT_EQ(value(5, 17), 150000);
@@ -545,10 +549,10 @@ TEST_F(PubT01RowsTest, PriceLevel) {
     EXPECT_EQ(header(u"路線価和暦見込"), U("令和"));
     EXPECT_EQ(header(u"路線価和暦"), U("<unset>"));
     EXPECT_EQ(rows.correctedPrice, 97143);
-    auto level = T01PriceLevelRows(rows, tableAfter({}));
+    auto level = T01PriceLevelRows(options, rows, tableAfter({}));
     EXPECT_EQ(level, (std::map<Key, double>{{{5, 20}, 100}, {{5, 21}, 165000}, {{5, 22}, 0.59}}));
     // A stored percentage stays and counts.
-    level = T01PriceLevelRows(rows, tableAfter({{{5, 20}, 50}}));
+    level = T01PriceLevelRows(options, rows, tableAfter({{{5, 20}, 50}}));
     EXPECT_EQ(level, (std::map<Key, double>{{{5, 21}, 82500}, {{5, 22}, 1.18}}));
 
     // Without option 15 the stored rate is used; none stored gives a level and a ratio of 0.
@@ -556,19 +560,23 @@ TEST_F(PubT01RowsTest, PriceLevel) {
     prospectiveCase();
     fill();
     EXPECT_EQ(rows.values.count({5, 18}), 0u);
-    level = T01PriceLevelRows(rows, tableAfter({{{5, 18}, 2}}));
+    level = T01PriceLevelRows(options, rows, tableAfter({{{5, 18}, 2}}));
     EXPECT_EQ(level[Key(5, 21)], 300000);
-    level = T01PriceLevelRows(rows, tableAfter({}));
+    level = T01PriceLevelRows(options, rows, tableAfter({}));
     EXPECT_EQ(level, (std::map<Key, double>{{{5, 20}, 100}, {{5, 21}, 0}, {{5, 22}, 0}}));
 
     // An ordinary case's level is on page 4; a year of 0 gives month 0.
     record.ClearData();
     rows = T01CaseRows{};
     fill();
-    EXPECT_EQ(rows.priceLevelPage, 4);
     EXPECT_EQ(value(4, 14), 0);
     EXPECT_EQ(value(4, 15), 0);
     EXPECT_EQ(header(u"路線価和暦"), QString());
+    EXPECT_EQ(header(u"路線価和暦見込"), U("<unset>"));
+    EXPECT_EQ(code(4, 5), 0);
+    EXPECT_EQ(rows.codes.count({5, 5}), 0u);
+    EXPECT_EQ(T01PriceLevelRows(options, rows, tableAfter({})),
+              (std::map<Key, double>{{{4, 20}, 100}, {{4, 21}, 0}, {{4, 22}, 0}}));
 }
 
 TEST_F(PubT01RowsTest, FactorGroupsAndPadding) {
