@@ -6,6 +6,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/search/UseFixture.h"
 #include "common/DbOpener.h"
+#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace doza::test {
 namespace {
@@ -345,6 +347,24 @@ TEST_F(PubViewingWizardTest, StartChecksAndCopiesTheTickedRows) {
     v.CSCmdBtn1[2]->click();
     EXPECT_EQ(column(v, 1), (QStringList{U("0"), U("0"), U("0")}));
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(PubViewingWizardTest, OpensByNameWithTheCallersKind) {
+    RegisterSI_WizEturan();
+    auto *w = qobject_cast<SI_WizEturan *>(NewFormInstance(U("SI_WizEturan")));
+    ASSERT_NE(w, nullptr);
+    QString shown;
+    bool modal = false;
+    QTimer::singleShot(0, w, [&] {
+        shown = w->lblTitle->text();
+        modal = w->isModal();
+        w->CmdCancel->click();
+    });
+    EXPECT_TRUE(InvokeFormOperation(w, "Disp", {U("取引宅地")}));
+    EXPECT_EQ(shown, U("取引（宅地）閲覧情報取込ウィザード"));
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+    delete w;
 }
 
 } // namespace
