@@ -89,3 +89,15 @@ TEST_F(PubFmtRentalLayout, LineOfAnotherFieldCountIsRefused) {
     EXPECT_EQ(rec.FileReadExJIREI(), 0);
     EXPECT_EQ(rec.FileReadExJIREI(), -2);
 }
+
+TEST_F(PubFmtRentalLayout, AFailingColumnLeavesNoPartOfItsLine) {
+    rec.SetCOLDATA("1", "A");
+    ASSERT_TRUE(rec.FileWriteOpenText(path("f.txt"), true));
+    ASSERT_EQ(rec.FileWrite_JireiH23(true), 0);
+    rec.SetCOLDATA("1", "B");
+    rec.SetCOLDATA("60", "x"); // a number column holding a text
+    EXPECT_EQ(rec.FileWrite_JireiH23(true), -1);
+    rec.FileCloseText();
+    const QByteArray text = readFile("f.txt");
+    EXPECT_TRUE(text.startsWith("\"A\",") && text.endsWith("\r\n") && text.count('\n') == 1) << text.constData();
+}
