@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTimer>
 
 namespace doza::test {
@@ -364,7 +365,8 @@ TEST_F(PubViewingWizardTest, OpensByNameWithTheCallersKind) {
     EXPECT_EQ(shown, U("取引（宅地）閲覧情報取込ウィザード"));
     EXPECT_TRUE(modal);
     EXPECT_EQ(workFile().gvBatchMode, 0);
-    delete w;
+    const QPointer<SI_WizEturan> held(w);
+    delete held.data();
 }
 
 } // namespace

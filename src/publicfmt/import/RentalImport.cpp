@@ -23,6 +23,7 @@
 #include "settings/unifiedcodes/UniCodeLists.h"
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
+#include "storage/CodeTableCache.h"
 #include "storage/RentalCaseDb.h"
 
 namespace doza {
@@ -397,6 +398,8 @@ int JIREI_S05(const QString &folder, const QString &dbName, PubImportRun &run) {
         ~Closer() { DB_Close(db); }
     } closer{db};
 
+    // The code lists and the era master are read once for the run.
+    const CodeTableCacheScope cache;
     ClsPubFmt2027 record;
     const QString saved = gszUniCodePath();
     gszUniCodePath() = folders().gszUnifiedCodePath;

@@ -131,7 +131,7 @@ long SI_WizEturan::chosenFile() const {
 
 void SI_WizEturan::Disp(const QString &kindText) {
     Open(kindText);
-    exec();
+    ExecHeld(*this);
 }
 
 void SI_WizEturan::Open(const QString &kindText) {
