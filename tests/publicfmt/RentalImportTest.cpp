@@ -13,6 +13,7 @@
 #include "platform/text/VbVariant.h"
 #include "publicfmt/import/PubImportRun.h"
 #include "publicfmt/import/RentalImport.h"
+#include "publicfmt/write/RentalFile.h"
 #include "settings/unifiedcodes/UniCodeLists.h"
 
 namespace doza::test {
@@ -401,6 +402,90 @@ TEST_F(PubRentalImportTest, AMissingDatabaseIsCreatedAndAStopKeepsTheRest) {
     EXPECT_EQ(ticks(run), U("01"));
     QVariantList keys = column(path("other/SI_S05.MDB"), U("SELECT 管理２ FROM 賃貸事例１"));
     EXPECT_EQ(keys, QVariantList{1.0});
+}
+
+TEST_F(PubRentalImportTest, ACaseWrittenToTheRentalFileComesBackAsItWas) {
+    const QString from = path("src/SI_S05.MDB");
+    QDir().mkpath(path("src"));
+    Database made;
+    Create_ChintaiDB(U("SI_S05"), 0, from, made);
+    const std::vector<std::pair<QString, QVariant>> fields = {
+        {U("事例番号"), U("R-9")},
+        {U("評価員"), U("鑑定花子")},
+        {U("調査和暦"), U("令和")},
+        {U("郵便番号"), U("1000001")},
+        {U("所在地番"), U("千代田区千代田1番")},
+        {U("住居表示"), U("千代田1-1")},
+        {U("ビルアパート名"), U("青葉")},
+        {U("土地の種別"), U("住宅地(高級)")},
+        {U("階層１"), U("地上")},
+        {U("階層２"), U("地下")},
+        {U("方位"), U("西")},
+        {U("間取り"), U("2LDK")},
+        {U("賃貸和暦"), U("令和")},
+        {U("契約用途"), U("居宅")},
+        {U("契約用途他"), U("用途他")},
+        {U("契約賃貸"), U("各階の部分")},
+        {U("契約賃貸他"), U("形式他")},
+        {U("契約内装"), U("標準的仕様")},
+        {U("契約内装他"), U("内装他")},
+        {U("設備他"), U("設備他")},
+        {U("事情の有無"), U("有")},
+        {U("事情の内容"), U("親族間")},
+        {U("建物用途"), U("共同住宅")},
+        {U("品等"), U("上位")},
+        {U("その他構造"), U("構造他")},
+        {U("建築和暦"), U("平成")},
+        {U("最寄り駅線"), U("中央線")},
+        {U("最寄り駅"), U("東京")},
+        {U("最寄り駅方位"), U("南")},
+        {U("最寄りバス停"), U("一丁目")},
+        {U("最寄りバス停方位"), U("北")},
+        {U("自然環境"), U("良好")},
+        {U("周辺利用状況"), U("住宅")},
+        {U("区域区分"), U("市街化区域")},
+        {U("事例区分公開"), 1},
+        {U("共益費との関係"), U("共益費別")},
+        {U("駐車場料金との関係"), U("駐車場料金別")},
+        {U("賃料水準"), U("標準")},
+        {U("契約形態"), U("普通借家")},
+        {U("ＯＡフロアー"), U("有")},
+        {U("オートロック"), U("無")},
+        {U("ＥＶ"), U("有")},
+    };
+    const std::vector<std::tuple<int, int, double>> values = {
+        {1, 2, 13},      {1, 3, 101},     {1, 4, 77},    {1, 5, 6},       {1, 6, 3},     {1, 7, 15},      {1, 8, 2},
+        {1, 9, 3},       {1, 10, 55.25},  {1, 11, 6},    {1, 12, 3},      {1, 13, 1},    {1, 14, 2},      {1, 15, 5},
+        {1, 16, 2},      {1, 17, 150000}, {1, 18, 2715}, {1, 19, 160000}, {1, 20, 2896}, {1, 21, 300000}, {1, 22, 5430},
+        {1, 23, 150000}, {1, 24, 2715},   {1, 25, 10},   {1, 28, 90},     {1, 29, 5000}, {1, 30, 2000},   {2, 0, 5},
+        {2, 1, 1},       {2, 2, 1234.5},  {2, 3, 10},    {2, 4, 4},       {2, 9, 800},   {2, 10, 120},    {2, 11, 60},
+        {2, 13, 200},    {3, 3, 0.12},    {3, 4, 101.5}, {3, 5, 98.5},
+    };
+    ASSERT_TRUE(WithOpenDatabase(from, [&](Database &d) {
+        QStringList names{U("管理１"), U("管理２")}, marks{U("?"), U("?")};
+        QVariantList params{U("W"), 5.0};
+        for (const auto &[name, value] : fields) {
+            names << name;
+            marks << U("?");
+            params << value;
+        }
+        d.Execute(U("INSERT INTO 賃貸事例１ (") + names.join(U(", ")) + U(") VALUES (") + marks.join(U(", ")) + U(")"),
+                  params);
+        for (const auto &[p, n, v] : values)
+            d.Execute(U("INSERT INTO 賃貸事例２ VALUES ('W', 5, ?, ?, ?)"), {double(p), double(n), v});
+        d.Execute(U("INSERT INTO 賃貸事例３ VALUES ('W', 5, 1, 3, 123)"));
+    }));
+    ASSERT_TRUE(JIREI_PCF(path("src"), U("SI_S05.MDB"), {{1, U("W"), 5}}, {}));
+    QDir().mkpath(path("TMP"));
+    ASSERT_TRUE(QFile::copy(path("src/PCF.TXT"), pcf()));
+    PubImportRun run = runOf({{{U("W"), 5}, true}});
+    ASSERT_EQ(JIREI_S05(WorkFolderPath(), U("SI_S05.MDB"), run), 1);
+    const CaseKey k{U("W"), 5};
+    for (const auto &[name, value] : fields)
+        EXPECT_EQ(headerOf(k, name), Nz_Str(value)) << name.toStdString();
+    for (const auto &[p, n, v] : values)
+        EXPECT_EQ(rowOf(2, k, p, n), QString::number(v, 'g', 15)) << p << "/" << n;
+    EXPECT_EQ(rowOf(3, k, 1, 3), U("123"));
 }
 
 } // namespace
