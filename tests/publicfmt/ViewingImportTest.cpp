@@ -18,8 +18,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 
 namespace doza::test {
@@ -367,6 +368,30 @@ TEST_F(PubViewingWizardTest, OpensByNameWithTheCallersKind) {
     EXPECT_EQ(workFile().gvBatchMode, 0);
     const QPointer<SI_WizEturan> held(w);
     delete held.data();
+}
+
+TEST_F(PubViewingWizardTest, AStopAfterTheFirstRowKeepsTheOthersTicked) {
+    addCase(target(), {U("T"), 2}, U("K"), 2);
+    SI_WizEturan w;
+    listFile(w, 2);
+    w.CSCmdBtn1[0]->click();
+    // 中止 pressed once the first row has been copied.
+    QObject::connect(w.CSMeter1, &QProgressBar::valueChanged, &w, [&](int v) {
+        if (v == 1)
+            w.cmdBreak->click();
+    });
+    MsgBoxResponder answers;
+    answers.answer(vbYes, U("処理を中止します。よろしいですか？"));
+    answers.answer(vbOK, U("処理を中止しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(column(w, 5), (QStringList{U("2"), U("1"), U("3")}));
+    EXPECT_EQ(column(w, 1), (QStringList{U("0"), U("1"), U("1")}));
+    EXPECT_TRUE(viewingOf({U("T"), 2}).startsWith(U("評価員11|")));
+    EXPECT_TRUE(viewingOf({U("T"), 1}).startsWith(U("|||")));
+    EXPECT_TRUE(w.ImText2_1->text().isEmpty());
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+    EXPECT_TRUE(w.CmdOK->isVisibleTo(&w));
 }
 
 } // namespace
