@@ -708,7 +708,7 @@ void KAN_WizPub2027::MAIN_BAN() {
         TickedCount += ticked(r) ? 1 : 0;
 }
 
-void KAN_WizPub2027::fillRun(PubImportRun &run) {
+void KAN_WizPub2027::FillImportRun(PubImportRun &run) {
     GridModel &g = list();
     run.stagedFilePath = StagedFilePath;
     run.currentSourceFile = CurrentSourceFile;
@@ -769,7 +769,7 @@ void KAN_WizPub2027::MAIN_CNV() {
         const QString folder =
             AddBackslash(folders().gszDataPath) + VbFormat(double(workFile().glFileNo), QStringLiteral("0000"));
         PubImportRun run;
-        fillRun(run);
+        FillImportRun(run);
         CSMeter1->setRange(0, std::max(TickedCount, 1));
         CSMeter1->setValue(0);
         if (ImportKind == 1) {

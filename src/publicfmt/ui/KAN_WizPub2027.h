@@ -77,6 +77,8 @@ public:
     void MAIN_BAN();
     void MAIN_CNV();
     QStringList CityCodesOfList() const;
+    // The list (in reading order) with the options and hooks, as the importers take it.
+    void FillImportRun(PubImportRun &run);
 
     GridModel &list() const;
     bool ticked(int row) const;
@@ -132,7 +134,6 @@ private:
     void tickAll(bool on);
     void fillList(const PubListing &listing);
     void sortList(const std::vector<int> &columns);
-    void fillRun(PubImportRun &run);
     QString iniFile() const;
     QString readKey(const QString &key) const;
     void writeKey(const QString &key, const QString &value) const;

@@ -1,0 +1,339 @@
+// The public-format import wizard offscreen: its options in "QvSystem.ini", the step checks, the list of a file
+// or of a folder's first file, the run's questions and what it hands to the importers.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+#include "common/IniFiles.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "publicfmt/PubImportFixture.h"
+#include "publicfmt/import/PubImportRun.h"
+#include "publicfmt/ui/FrmKenShiSelect.h"
+#include "publicfmt/ui/KAN_WizPub2027.h"
+#include "settings/DefaultInfo.h"
+#include "support/WhenShown.h"
+
+namespace doza::test {
+namespace wizpub2027 {
+
+class PubImportWizardTest : public PubImportFixture {
+protected:
+    void SetUp() override {
+        PubImportFixture::SetUp();
+        defaultInfo().gaSetteiPrefCode[0] = 13;
+        defaultInfo().gaSetteiAppraiserName[0] = U("鈴木一郎");
+        evaluatorMaster(13, {{12, "鈴木一郎"}, {7, "佐藤花子"}});
+    }
+    QString ini(const char *key) const {
+        return ReadIni(QStringLiteral("KAN_WizPub2027"), U(key), path("QvSystem.ini"));
+    }
+    // Three cases of prefecture 13: evaluators 12 (registered), 99 (not) and 7, postcodes out of order.
+    QString download(const QString &relative, const QString &password = PubFmtArchivePassword()) {
+        return archive(relative,
+                       t01Text({{"A", 1, "13", "101", "12", "1000003", "C1", 1},
+                                {"B", 2, "13", "102", "99", "1000001", "C2", 2},
+                                {"C", 3, "13", "101", "7", "1000001", "C0", 9}}),
+                       password);
+    }
+    static QString column(const KAN_WizPub2027 &w, int col) {
+        QStringList out;
+        for (int r = 1; r <= w.list().MaxRows(); ++r)
+            out << w.list().GetText(col, r);
+        return out.join(u',');
+    }
+    static QString ticks(const KAN_WizPub2027 &w) {
+        QString t;
+        for (int r = 1; r <= w.list().MaxRows(); ++r)
+            t += w.ticked(r) ? u'1' : u'0';
+        return t;
+    }
+    // Opened on step 2 of a kind, in file or folder mode, with the location typed.
+    void openAt(KAN_WizPub2027 &w, int kind, bool folder, const QString &location) {
+        w.Open();
+        w.show();
+        w.SSOption1[kind]->setChecked(true);
+        w.SSOption1_Click(kind);
+        w.SSOption4[folder ? 1 : 0]->setChecked(true);
+        w.SSOption4_Click(folder ? 1 : 0);
+        w.CmdNext->click();
+        w.ImTxtDrive->setText(location);
+    }
+};
+
+TEST_F(PubImportWizardTest, OpensWithDefaultsAndKeepsItsOptions) {
+    writeFile("TMP/left.txt", "x");
+    {
+        KAN_WizPub2027 w;
+        w.Open();
+        w.show();
+        EXPECT_EQ(w.windowTitle(), U("事例公的評価フォマット読込ウィザード　 Step 1/4"));
+        EXPECT_EQ(w.KindIndex, kPubKindDownload);
+        EXPECT_TRUE(w.SSOption1[kPubKindDownload]->isChecked());
+        EXPECT_TRUE(w.SSOption1[kPubKindAttribute]->isVisible());
+        EXPECT_FALSE(w.folderMode());
+        EXPECT_TRUE(w.ImTxtDrive->text().isEmpty());
+        EXPECT_FALSE(w.Check1[1]->isChecked());
+        EXPECT_FALSE(w.Check1[11]->isChecked());
+        EXPECT_TRUE(w.Check1[15]->isChecked());
+        EXPECT_TRUE(w.ImNumber1_15->text().isEmpty());
+        EXPECT_FALSE(w.Frame1_3->isHidden());
+        EXPECT_FALSE(w.cmdExp_0->isEnabled());
+        EXPECT_EQ(w.Label1_9->text(), U("*KOTEI_2026*.ptfを指定してください"));
+        EXPECT_EQ(w.ImNumber1_0->value(), 13);
+        EXPECT_EQ(w.ImText1_0->text(), U("鈴木一郎"));
+
+        // Each kind keeps its own location per mode.
+        w.ImTxtDrive->setText(U("/x/a_KOTEI_2026.ptf"));
+        w.SSOption1_Click(kPubKindRental);
+        EXPECT_TRUE(w.ImTxtDrive->text().isEmpty());
+        EXPECT_TRUE(w.Frame1_3->isHidden());
+        EXPECT_EQ(w.Label1_9->text(), U("*PCF*.TXTを指定してください"));
+        w.ImTxtDrive->setText(U("/y/PCF.TXT"));
+        w.SSOption1_Click(kPubKindDownload);
+        EXPECT_EQ(w.ImTxtDrive->text(), U("/x/a_KOTEI_2026.ptf"));
+        EXPECT_EQ(w.list().MaxRows(), 0);
+        w.SSOption4_Click(1);
+        EXPECT_TRUE(w.ImTxtDrive->text().isEmpty());
+        EXPECT_TRUE(w.cmdExp_0->isEnabled());
+        EXPECT_EQ(w.Label1_9->text(), U("*KOTEI_2026*.ptfの場所を指定してください"));
+        w.ImTxtDrive->setText(U("/z"));
+        w.Check1[11]->setChecked(true);
+        w.Check1[15]->setChecked(false);
+        w.ImNumber1_15->setText(U("0.8"));
+        w.close();
+    }
+    EXPECT_EQ(ini("SSOption4-0"), U("1"));
+    EXPECT_EQ(ini("ImTxtDrive-0"), U("/x/a_KOTEI_2026.ptf"));
+    EXPECT_EQ(ini("ImTxtDriveAll-0"), U("/z"));
+    EXPECT_EQ(ini("SSOption4-4"), U("0"));
+    EXPECT_EQ(ini("ImTxtDrive-4"), U("/y/PCF.TXT"));
+    EXPECT_EQ(ini("Check1(1)"), U("0"));
+    EXPECT_EQ(ini("Check1(11)"), U("1"));
+    EXPECT_EQ(ini("Check1(15)"), U("0"));
+    EXPECT_EQ(ini("ImNumber1(15)"), U("0.8"));
+    EXPECT_FALSE(QFile::exists(path("TMP/left.txt"))); // closing empties the staging folder
+
+    KAN_WizPub2027 again;
+    again.Open();
+    EXPECT_TRUE(again.folderMode());
+    EXPECT_EQ(again.ImTxtDrive->text(), U("/z"));
+    EXPECT_TRUE(again.Check1[11]->isChecked());
+    EXPECT_TRUE(again.Check1[15]->isChecked()); // ticked on every opening
+    EXPECT_EQ(again.ImNumber1_15->text(), U("0.8"));
+}
+
+TEST_F(PubImportWizardTest, FileModeChecksListsTicksSortsAndAsksBeforeDeleting) {
+    const QString source = download("dl/13101KOTEI_2026.ptf");
+    writeFile("dl/KOTEI.ptf", "x");
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, false, QString());
+    {
+        MsgBoxResponder box;
+        box.answer(vbOK, U("読込元ファイルが指定されていません。"));
+        w.CmdOK->click();
+        EXPECT_EQ(w.currentStep(), 1);
+        w.ImTxtDrive->setText(path("dl/KOTEI.ptf"));
+        box.answer(vbOK, U("読込元ファイル名が[*KOTEI_2026*.ptf]ではありません。"));
+        w.CmdNext->click();
+        EXPECT_EQ(w.currentStep(), 1);
+        w.ImTxtDrive->setText(path("dl/none_KOTEI_2026.ptf"));
+        box.answer(vbOK, U("読込元ファイルが存在しません。"));
+        w.CmdNext->click();
+        // Step 3 lists the file, every row ticked; number 99 is told once, in file mode.
+        w.ImTxtDrive->setText(source);
+        box.answer(vbOK, U("登録されていない評価員番号があります。\n\n99\n\n全1件"));
+        w.CmdNext->click();
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(w.currentStep(), 2);
+    EXPECT_EQ(column(w, 5), U("A,B,C"));
+    EXPECT_EQ(column(w, 9), U("鈴木一郎,,佐藤花子"));
+    EXPECT_EQ(column(w, 3), U("C1,C2,C0"));
+    EXPECT_EQ(column(w, 12), U("1,2,3"));
+    EXPECT_EQ(ticks(w), U("111"));
+    EXPECT_EQ(w.list().ForeColor(3, 2), 192);
+    EXPECT_NE(w.list().ForeColor(3, 1), 192);
+    EXPECT_FALSE(w.list().ColHidden(5));
+    EXPECT_EQ(w.ImText2_1->text(), U("3　件　のデータを呼び出しました。"));
+    EXPECT_EQ(w.StagedFilePath, path("TMP") + U("/KOTEI_2026.txt"));
+
+    w.CSCmdBtn1[5]->click(); // 評価員On
+    EXPECT_EQ(ticks(w), U("100"));
+    w.CSCmdBtn1[6]->click(); // 他人On
+    EXPECT_EQ(ticks(w), U("011"));
+    // 郵便番号順: equal codes by 事例番号; the red row moves with its row; 読込順 restores.
+    w.Combo1->setCurrentText(U("郵便番号順"));
+    w.Combo1_Click();
+    EXPECT_EQ(column(w, 5), U("C,B,A"));
+    EXPECT_EQ(w.list().ForeColor(3, 2), 192);
+    w.Combo1->setCurrentText(U("読込順"));
+    w.Combo1_Click();
+    EXPECT_EQ(column(w, 5), U("A,B,C"));
+
+    // The municipality selector marks the cases of 13102 only.
+    whenShown<FrmKenShiSelect>([](FrmKenShiSelect *d) {
+        ASSERT_EQ(d->list().MaxRows(), 2);
+        d->SpdDblClick(1, 2);
+        d->cmdOK->click();
+    });
+    w.CSCmdBtn1[7]->click();
+    EXPECT_EQ(ticks(w), U("010"));
+
+    w.CmdNext->click();
+    EXPECT_EQ(w.currentStep(), 3);
+    {
+        // Cancel at the deletion question: nothing imported, no further box, the frame as before the run.
+        MsgBoxResponder box;
+        box.answer(vbCancel, U("完了したら読込元ファイル<") + source + U(">は削除します。よろしいですか？"));
+        w.CmdOK->click();
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(box.calls().size(), 1u);
+        EXPECT_TRUE(w.AbortRequested);
+        EXPECT_TRUE(w.CmdOK->isVisible());
+        EXPECT_FALSE(w.cmdBreak->isVisible());
+        EXPECT_TRUE(w.PanCtl->isEnabled());
+        EXPECT_TRUE(QFile::exists(source));
+        EXPECT_EQ(ticks(w), U("010"));
+        // Confirmed: the run ends with its message (the work file keeps its cases elsewhere).
+        box.answer(vbOK, U("削除します。"));
+        box.answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(w.ImText2_1->text(), U("終了しました。"));
+        EXPECT_TRUE(w.Command2->isHidden());
+    }
+}
+
+TEST_F(PubImportWizardTest, WrongPasswordListsNothingAndTheRunCannotStart) {
+    const QString source = download("dl/1KOTEI_2026.ptf", U("not-the-password"));
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, false, source);
+    MsgBoxResponder box;
+    box.answer(vbOK, U("復元に失敗しました。"));
+    w.CmdNext->click();
+    EXPECT_EQ(w.currentStep(), 2);
+    EXPECT_EQ(w.list().MaxRows(), 0);
+    box.answer(vbOK, U("事例が選択されていません。"));
+    w.CmdOK->click();
+    EXPECT_EQ(w.currentStep(), 3);
+    EXPECT_TRUE(box.allAnswered());
+}
+
+TEST_F(PubImportWizardTest, FolderModeGoesStraightToTheStartAndRunsEveryFile) {
+    download("dl/a_KOTEI_2026.ptf");
+    download("dl/sub/b_KOTEI_2026.ptf", U("not-the-password"));
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, true, path("dl"));
+    {
+        // No box for the unregistered number in folder mode.
+        MsgBoxResponder box;
+        w.CmdNext->click();
+        EXPECT_EQ(box.calls().size(), 0u);
+    }
+    EXPECT_EQ(w.currentStep(), 3);
+    EXPECT_EQ(ticks(w), U("111"));
+    EXPECT_EQ(w.SourceCount(), 2);
+    w.CmdBack->click();
+    EXPECT_EQ(w.currentStep(), 1);
+    w.CmdNext->click();
+    EXPECT_EQ(w.currentStep(), 3);
+
+    MsgBoxResponder box;
+    box.answer(vbCancel, U("【一括取込】\n指定した場所の*KOTEI_2026*.ptfが全て取り込まれます。\nよろしいですか？"));
+    w.CmdOK->click();
+    EXPECT_TRUE(box.calls().back().buttons & vbDefaultButton2);
+    box.answer(vbOK, U("【一括取込】"));
+    box.answer(vbOK, U("完了したら読込元ファイル<*KOTEI_2026*.ptf>は削除します。よろしいですか？"));
+    // The second file: its archive refuses the password, so it lists nothing to take.
+    box.answer(vbOK, U("復元に失敗しました。"));
+    box.answer(vbOK, U("取り込みたい事例にチェックして下さい！"));
+    box.answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(w.CurrentSourceFile, path("dl/sub/b_KOTEI_2026.ptf"));
+}
+
+TEST_F(PubImportWizardTest, AttributeRunEndsWithTheRenumberingNoteAndTheStopQuestion) {
+    const QString source = archive("dl/x_KOTEI_ZOKUSEI_2026.ptf", t01Text({{"A", 1, "13", "101", "12"}}));
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindAttribute, false, source);
+    w.CmdNext->click();
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 3);
+    MsgBoxResponder box;
+    box.answer(vbOK, U("完了しました。\n\n※ 公的フォーマット取り込み後、価格年が空欄なので\n事例カードのデータ一覧にて[時点修正変換]を行って"
+                       "ください。\n\n※ 事例の管理番号を、属性情報の管理番号に置き換える場合は、\n[管理番号置換]ボタンを押してください。\n"));
+    w.CmdOK->click();
+    EXPECT_FALSE(w.Command2->isHidden());
+
+    // 中止 answered No goes on and clears the request; Yes stops and keeps it.
+    w.AbortRequested = true;
+    box.answer(vbNo, U("処理を中止します。よろしいですか？"));
+    EXPECT_FALSE(w.CheckAbort());
+    EXPECT_FALSE(w.AbortRequested);
+    w.AbortRequested = true;
+    box.answer(vbYes, U("処理を中止します。よろしいですか？"));
+    EXPECT_TRUE(w.CheckAbort());
+    EXPECT_TRUE(w.AbortRequested);
+    EXPECT_TRUE(box.allAnswered());
+}
+
+TEST_F(PubImportWizardTest, TheImportersGetTheRowsInReadingOrderWithTheirLines) {
+    QByteArray text = t01Text({{"A", 1, "13", "101", "12", "1000003", "C1", 1},
+                               {"B", 2, "13", "102", "12", "1000001"},
+                               {"C", 3, "13", "101", "12", "1000002", "C0", 9}});
+    text.insert(text.indexOf("\r\n") + 2, "broken line\r\n");
+    const QString source = archive("dl/k_KOTEI_2026.ptf", text);
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, false, source);
+    w.CmdNext->click();
+    ASSERT_EQ(w.list().MaxRows(), 3);
+    w.list().SetText(1, 2, QStringLiteral("0"));
+    w.Check1[1]->setChecked(true);
+    w.ImNumber1_15->setText(U("0.75"));
+    w.Combo1->setCurrentText(U("郵便番号順"));
+    w.Combo1_Click();
+    ASSERT_EQ(column(w, 5), U("B,C,A"));
+
+    // MAIN_CNV puts the list back into reading order before it hands it over, and the display order after.
+    folders().giJireiStoreMode = 3;
+    folders().gszDataPath = path("DATA");
+    w.MAIN_CNV();
+    EXPECT_EQ(column(w, 5), U("B,C,A"));
+    EXPECT_EQ(w.ImText2_1->text(), U("終了しました。"));
+
+    w.Combo1->setCurrentText(U("読込順"));
+    w.Combo1_Click();
+    PubImportRun run;
+    w.FillImportRun(run);
+    ASSERT_EQ(run.rows.size(), 3u);
+    EXPECT_EQ(run.stagedFilePath, w.StagedFilePath);
+    EXPECT_EQ(run.kindOption, kPubKindDownload);
+    EXPECT_EQ(run.rows[0].recordNo, 1);
+    EXPECT_EQ(run.rows[1].recordNo, 3);
+    EXPECT_EQ(run.rows[2].recordNo, 4);
+    EXPECT_FALSE(run.rows[1].ticked);
+    EXPECT_EQ(run.rows[2].key1, U("C"));
+    EXPECT_EQ(run.rows[2].key2, 3);
+    EXPECT_EQ(run.rows[2].collect1, U("C0"));
+    EXPECT_EQ(run.rows[2].collect2, 9);
+    EXPECT_TRUE(run.options.chomeDigits);
+    EXPECT_TRUE(run.options.priceLevelRate);
+    EXPECT_EQ(run.options.priceLevelRateValue, 0.75);
+    run.hooks.untick(2);
+    EXPECT_EQ(ticks(w), U("100"));
+    EXPECT_FALSE(run.rows[2].ticked);
+}
+
+} // namespace wizpub2027
+} // namespace doza::test
