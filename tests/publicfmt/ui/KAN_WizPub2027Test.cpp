@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "publicfmt/PubImportFixture.h"
@@ -333,6 +335,42 @@ TEST_F(PubImportWizardTest, TheImportersGetTheRowsInReadingOrderWithTheirLines) 
     run.hooks.untick(2);
     EXPECT_EQ(ticks(w), U("100"));
     EXPECT_FALSE(run.rows[2].ticked);
+}
+
+TEST_F(PubImportWizardTest, PickListsAndTheFileDialogFillTheBoxes) {
+    master(QStringLiteral("MST_002.MDB"), 1, {{1, "北海道"}, {2, "青森県"}, {3, "岩手県"}});
+    evaluatorMaster(3, {{5, "山田"}});
+    defaultInfo().gaSetteiPrefCode[0] = 2;
+    KAN_WizPub2027 w;
+    w.Open();
+    w.show();
+    w.ImNumber1_0->setValue(0);
+    w.ShowPickList(100);
+    ASSERT_EQ(w.List1->count(), 3);
+    EXPECT_EQ(w.List1->currentRow(), 1); // the settings' prefecture
+    w.List1_Click(2);
+    EXPECT_EQ(w.ImNumber1_0->value(), 3);
+    EXPECT_FALSE(w.List1->isVisible());
+    w.ShowPickList(0);
+    ASSERT_EQ(w.List1->count(), 1);
+    w.List1_Click(0);
+    EXPECT_EQ(w.ImText1_0->text(), U("山田") + QString(16, u' ')); // the item's first 20 bytes
+    w.PickTarget = 100;
+    w.ResetPrefectureBox();
+    EXPECT_EQ(w.ImNumber1_0->value(), 0);
+
+    // 参照 in file mode: the kind's filter; the chosen file replaces the location and empties the list.
+    FileDialogRequest asked;
+    const FileDialogHandler old = SetFileDialogHandler([&](const FileDialogRequest &r) {
+        asked = r;
+        return std::optional<QString>(path("dl/a_KOTEI_2026.ptf"));
+    });
+    w.ImTxtDrive->setText(path("old/x_KOTEI_2026.ptf"));
+    w.Command1_Click();
+    SetFileDialogHandler(old);
+    EXPECT_EQ(asked.title, U("読込元ファイルを指定して下さい。"));
+    EXPECT_TRUE(asked.filter.contains(U("*KOTEI_2026*.ptf")));
+    EXPECT_EQ(w.ImTxtDrive->text(), path("dl/a_KOTEI_2026.ptf"));
 }
 
 } // namespace wizpub2027
