@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <gtest/gtest.h>
 
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
@@ -310,12 +311,16 @@ TEST_F(PubImportWizardTest, TheImportersGetTheRowsInReadingOrderWithTheirLines) 
     // MAIN_CNV puts the list back into reading order before it hands it over, and the display order after.
     folders().giJireiStoreMode = 3;
     folders().gszDataPath = path("DATA");
+    QDir().mkpath(path("DATA/0000"));
     w.MAIN_CNV();
     EXPECT_EQ(column(w, 5), U("B,C,A"));
+    EXPECT_EQ(ticks(w), U("000")); // B was not ticked, C and A were written
     EXPECT_EQ(w.ImText2_1->text(), U("終了しました。"));
 
     w.Combo1->setCurrentText(U("読込順"));
     w.Combo1_Click();
+    w.CSCmdBtn1[0]->click();
+    w.list().SetText(1, 2, QStringLiteral("0"));
     PubImportRun run;
     w.FillImportRun(run);
     ASSERT_EQ(run.rows.size(), 3u);
@@ -371,6 +376,62 @@ TEST_F(PubImportWizardTest, PickListsAndTheFileDialogFillTheBoxes) {
     EXPECT_EQ(asked.title, U("読込元ファイルを指定して下さい。"));
     EXPECT_TRUE(asked.filter.contains(U("*KOTEI_2026*.ptf")));
     EXPECT_EQ(w.ImTxtDrive->text(), path("dl/a_KOTEI_2026.ptf"));
+}
+
+TEST_F(PubImportWizardTest, ARunImportsTheTickedCasesAndTrashesTheDownloadOnlyWhenWhole) {
+    folders().giJireiStoreMode = 3;
+    folders().gszDataPath = path("DATA");
+    workFile().glFileNo = 1;
+    QDir().mkpath(path("DATA/0001"));
+    const QString source = download("dl/13101KOTEI_2026.ptf");
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, false, source);
+    {
+        MsgBoxResponder box;
+        box.answer(vbOK, U("登録されていない評価員番号があります。"));
+        w.CmdNext->click();
+    }
+    w.list().SetText(1, 2, QStringLiteral("0"));
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 3);
+    auto cases = [&] {
+        QStringList keys;
+        WithOpenDatabase(path("DATA/0001/SI_T01.MDB"), [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT 管理１, 管理２ FROM 取引宅地１ ORDER BY 管理１"), RecordsetType::Snapshot);
+            for (; !rs.IsEOF(); rs.MoveNext())
+                keys << rs.Value(0).toString() + rs.Value(1).toString();
+        });
+        return keys.join(u',');
+    };
+
+    // 中止 pressed during the run and confirmed: nothing imported, the download kept, the ticks as they were.
+    QStringList prompts;
+    const MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        prompts << call.prompt;
+        if (call.prompt.startsWith(U("完了したら読込元ファイル<"))) {
+            w.AbortRequested = true; // as 中止(&X) would set it
+            return int(vbOK);
+        }
+        return call.prompt == U("処理を中止します。よろしいですか？") ? int(vbYes) : int(vbOK);
+    });
+    w.CmdOK->click();
+    SetMsgBoxHandler(old);
+    EXPECT_EQ(prompts.size(), 3);
+    EXPECT_EQ(prompts.value(2), U("処理を中止しました。"));
+    EXPECT_TRUE(QFile::exists(source));
+    EXPECT_EQ(ticks(w), U("101"));
+    EXPECT_TRUE(cases().isEmpty());
+
+    // A whole run: the ticked cases written and unticked, the download in the trash.
+    MsgBoxResponder box;
+    box.answer(vbOK, U("完了したら読込元ファイル<"));
+    box.answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(cases(), U("A1,C3"));
+    EXPECT_EQ(ticks(w), U("000")); // the written rows lose their ticks
+    EXPECT_FALSE(QFile::exists(source));
+    EXPECT_TRUE(trashedNames().contains(U("13101KOTEI_2026.ptf")));
 }
 
 } // namespace wizpub2027
