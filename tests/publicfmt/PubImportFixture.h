@@ -98,7 +98,8 @@ protected:
         ASSERT_TRUE(DB_Open(db, p));
         int line = 0;
         for (const auto &[code, text] : rows)
-            db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), {double(++line), double(code), U(text)});
+            db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+                       {double(++line), double(code), U(text)});
         DB_Close(db);
     }
 };

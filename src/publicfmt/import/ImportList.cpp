@@ -198,7 +198,8 @@ bool UnpackPublicArchive(const QString &archive, const QString &folder) {
             return false;
         }
         case ZipErrorKind::NotFound:
-            MsgBox(U("ファイルが存在しません。『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"), vbExclamation | vbOKOnly);
+            MsgBox(U("ファイルが存在しません。『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"),
+                   vbExclamation | vbOKOnly);
             return false;
         default: {
             // A wrong password, a damaged archive or one that would write outside the folder.
@@ -229,8 +230,9 @@ void UnregisteredEvaluators::note(double number) {
 QString UnregisteredEvaluators::message() const {
     QStringList lines{U("登録されていない評価員番号があります。"), QString()};
     lines << entries;
-    lines << QString() << U("全") + QString::number(count) + U("件") << QString() << U("鑑定評価システムメインメニューの")
-          << U("県別マスタ－4.鑑定評価員画面にて") << U("評価員マスタの登録を行ってください｡") << QString()
+    lines << QString() << U("全") + QString::number(count) + U("件") << QString()
+          << U("鑑定評価システムメインメニューの") << U("県別マスタ－4.鑑定評価員画面にて")
+          << U("評価員マスタの登録を行ってください｡") << QString()
           << U("詳細は、ＳＴＥＰ４の事例一覧画面にて「赤」で表示されます。");
     return lines.join(u'\n');
 }
@@ -388,8 +390,7 @@ QStringList DisplayOrderNames() {
 
 std::vector<int> DisplayOrderColumns(const QString &orderName) {
     for (const DisplayOrder &o : kDisplayOrders)
-        if (orderName == QString::fromUtf16(o.name))
-        {
+        if (orderName == QString::fromUtf16(o.name)) {
             std::vector<int> columns;
             for (int c : o.columns)
                 if (c != 0)

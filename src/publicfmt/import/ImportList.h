@@ -37,18 +37,18 @@ QString FirstUnpackedFile(const QString &folder);
 
 // One listed record.
 struct PubListRow {
-    QString collect1;   // column 3: 収集用事例番号1 (rental: 文字予備1 of a VESTREL file)
-    double collect2 = 0; // column 4
-    bool collected = false; // columns 3 and 4 were read (always for transactions)
-    QString key1;       // column 5: the case key
-    double key2 = 0;    // column 6
-    QString postcode;   // column 7
-    QString location;   // column 8
-    QString evaluatorName; // column 9, from the evaluator master
-    QString area;       // column 10: 区域区分
-    double evaluatorNo = 0; // column 11
-    double prefecture = 0;  // column 13
-    double city = 0;        // column 14
+    QString collect1;          // column 3: 収集用事例番号1 (rental: 文字予備1 of a VESTREL file)
+    double collect2 = 0;       // column 4
+    bool collected = false;    // columns 3 and 4 were read (always for transactions)
+    QString key1;              // column 5: the case key
+    double key2 = 0;           // column 6
+    QString postcode;          // column 7
+    QString location;          // column 8
+    QString evaluatorName;     // column 9, from the evaluator master
+    QString area;              // column 10: 区域区分
+    double evaluatorNo = 0;    // column 11
+    double prefecture = 0;     // column 13
+    double city = 0;           // column 14
     bool unregistered = false; // a non-zero evaluator number the master does not hold: the row shows red
     int recordNo = 0;          // the record's line in the staged file (1 = first)
 };

@@ -72,7 +72,8 @@ void RegisterKAN_WizPub2027() {
 }
 
 KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
-    : WizardFrame(kFormName, U("事例公的評価フォマット読込ウィザード"), U("公的評価フォーマットを事例マスタに読込　(2027年度形式)"),
+    : WizardFrame(kFormName, U("事例公的評価フォマット読込ウィザード"),
+                  U("公的評価フォーマットを事例マスタに読込　(2027年度形式)"),
                   {U("STEP 1 事例の種類を選択します。"), U("STEP 2 読込元の場所を指定します。"),
                    U("STEP 3 読込みたい事例を選択します。"), U("STEP 4 準備完了！")},
                   parent) {
@@ -108,7 +109,8 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
             const char *notes;
         };
         const Kind kinds[] = {
-            {0, "①取引事例（宅地）", "<KOTEI_2026*.ptf>", "ダウンロード３次データ\n閲覧キーを含む全項目を取り込みます。"},
+            {0, "①取引事例（宅地）", "<KOTEI_2026*.ptf>",
+             "ダウンロード３次データ\n閲覧キーを含む全項目を取り込みます。"},
             {12, "②取引事例", "<KOTEI_ZOKUSEI_2026*.ptf>",
              "属性データ・閲覧４次データ\n同一事例番号が存在した場合、\n閲覧キー以外の全項目を更新します。"},
             {4, "賃貸事例", "<PCF.txt>", "交換データ"},
@@ -130,10 +132,12 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
             grid->addWidget(new QLabel(U(k.notes), this), line, 2);
             ++line;
             const int index = k.index;
-            connect(option, &QRadioButton::clicked, this, [this, index] { RunGuarded([&] { SSOption1_Click(index); }); });
+            connect(option, &QRadioButton::clicked, this,
+                    [this, index] { RunGuarded([&] { SSOption1_Click(index); }); });
         }
-        grid->addWidget(new QLabel(U("■二度の取り込みを行う\n①にて、３次データを取得\n②にて、閲覧４次データに更新"), this), 0, 3,
-                        line, 1);
+        grid->addWidget(
+            new QLabel(U("■二度の取り込みを行う\n①にて、３次データを取得\n②にて、閲覧４次データに更新"), this), 0, 3,
+            line, 1);
         pageLayout(0)->addLayout(grid);
         pageLayout(0)->addStretch(1);
     }
@@ -191,7 +195,7 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
         vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
         pageLayout(2)->addWidget(vaSpread1, 1);
         auto *buttons = new QHBoxLayout;
-        const std::pair<int, const char *> captions[] = {{0, "全On"},     {1, "全Off"},   {2, "再呼出"},
+        const std::pair<int, const char *> captions[] = {{0, "全On"},     {1, "全Off"},  {2, "再呼出"},
                                                          {5, "評価員On"}, {6, "他人On"}, {7, "市区町村選択"}};
         for (const auto &[index, caption] : captions) {
             QPushButton *b = button(U(caption), QStringLiteral("CSCmdBtn1_%1").arg(index));
@@ -207,7 +211,8 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
         List1->setFocusPolicy(Qt::NoFocus); // a click on it leaves the focus in the box it serves
         List1->setStyleSheet(QStringLiteral("background-color: #008080;"));
         List1->hide();
-        connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
+        connect(List1, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
         ImNumber1_0->installEventFilter(this);
         ImNumber1_0->findChild<QLineEdit *>()->installEventFilter(this);
         ImText1_0->installEventFilter(this);
@@ -236,7 +241,8 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
         Command2 = button(U("管理番号置換"), QStringLiteral("Command2"));
         Command2->hide();
         pageLayout(3)->addWidget(Command2);
-        pageLayout(3)->addWidget(new QLabel(U("情報の収集が完了しました。\n『開始』ﾎﾞﾀﾝを押すと処理を開始します。"), this));
+        pageLayout(3)->addWidget(
+            new QLabel(U("情報の収集が完了しました。\n『開始』ﾎﾞﾀﾝを押すと処理を開始します。"), this));
         pageLayout(3)->addStretch(1);
         connect(Command2, &QPushButton::clicked, this, [this] { RunGuarded([this] { Command2_Click(); }); });
     }
@@ -254,9 +260,10 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
     GridModel &g = list();
     g.SetMaxCols(kListCols);
     g.SetMaxRows(0);
-    const char16_t *headers[kListCols + 1] = {u"",         u"",      u"公示年",   u"事例番号",  u"",
-                                              u"管理番号", u"",      u"郵便番号", u"所在及び地番", u"作　成　者",
-                                              u"区域区分", u"評価員", u"初期行番号", u"県コード", u"市区町村コード"};
+    const char16_t *headers[kListCols + 1] = {
+        u"",         u"",       u"公示年",     u"事例番号",     u"",
+        u"管理番号", u"",       u"郵便番号",   u"所在及び地番", u"作　成　者",
+        u"区域区分", u"評価員", u"初期行番号", u"県コード",     u"市区町村コード"};
     for (int c = 1; c <= kListCols; ++c)
         g.SetText(c, 0, QString::fromUtf16(headers[c]));
     const double widths[kListCols + 1] = {0, 3, 6, 14, 7, 14, 7, 9, 30, 16, 8, 7, 8, 7, 10};
@@ -416,7 +423,8 @@ void KAN_WizPub2027::Command1_Click() {
     QString filter;
     const QString pattern = SourcePattern();
     if (!pattern.isEmpty())
-        filter = (KindIndex == kPubKindDownload ? U("PTFﾌｧｲﾙ(") : U("TXTﾌｧｲﾙ(")) + pattern + U(")") + QChar(0) + pattern;
+        filter =
+            (KindIndex == kPubKindDownload ? U("PTFﾌｧｲﾙ(") : U("TXTﾌｧｲﾙ(")) + pattern + U(")") + QChar(0) + pattern;
     QString title = U("読込元ファイルを指定して下さい。");
     const QString chosen = OpenFileDialog2(this, filter, start, title, false);
     if (!chosen.isEmpty()) {
@@ -607,7 +615,8 @@ void KAN_WizPub2027::JIREI_Disp(const QString &kindCode, const QString &sourcePa
     StagedFilePath = listing.stagedFilePath;
     fillList(listing);
     list().SetActiveCell(1, 1);
-    ImText2_1->setText(VbFormat(double(listing.rows.size()), QStringLiteral("###,##0")) + U("　件　のデータを呼び出しました。"));
+    ImText2_1->setText(VbFormat(double(listing.rows.size()), QStringLiteral("###,##0")) +
+                       U("　件　のデータを呼び出しました。"));
     if (listing.unregistered.count > 0 && !folderMode())
         MsgBox(listing.unregistered.message(), vbInformation | vbOKOnly);
 }
@@ -799,8 +808,9 @@ void KAN_WizPub2027::CmdOK_Click() {
         }
     }
     const QString pattern = SourcePattern();
-    if (folderMode() && MsgBox(U("【一括取込】\n指定した場所の") + pattern + U("が全て取り込まれます。\nよろしいですか？"),
-                               vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK)
+    if (folderMode() &&
+        MsgBox(U("【一括取込】\n指定した場所の") + pattern + U("が全て取り込まれます。\nよろしいですか？"),
+               vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK)
         return;
     AbortRequested = false;
     m_running = true;
@@ -821,8 +831,8 @@ void KAN_WizPub2027::CmdOK_Click() {
         }
         if (i == 1 && KindIndex == kPubKindDownload) {
             const QString named = folderMode() ? pattern : CurrentSourceFile;
-            if (MsgBox(U("完了したら読込元ファイル<") + named + U(">は削除します。よろしいですか？"), vbOKCancel | vbQuestion) !=
-                vbOK) {
+            if (MsgBox(U("完了したら読込元ファイル<") + named + U(">は削除します。よろしいですか？"),
+                       vbOKCancel | vbQuestion) != vbOK) {
                 AbortRequested = true;
                 endRun();
                 return;
@@ -837,8 +847,11 @@ void KAN_WizPub2027::CmdOK_Click() {
     }
     QString text = U("完了しました。");
     if (KindIndex == kPubKindAttribute)
-        text += U("\n\n※ 公的フォーマット取り込み後、価格年が空欄なので\n事例カードのデータ一覧にて[時点修正変換]を行ってください。\n\n"
-                  "※ 事例の管理番号を、属性情報の管理番号に置き換える場合は、\n[管理番号置換]ボタンを押してください。\n");
+        text +=
+            U("\n\n※ "
+              "公的フォーマット取り込み後、価格年が空欄なので\n事例カードのデータ一覧にて[時点修正変換]"
+              "を行ってください。\n\n"
+              "※ 事例の管理番号を、属性情報の管理番号に置き換える場合は、\n[管理番号置換]ボタンを押してください。\n");
     MsgBox(text, vbInformation | vbOKOnly);
     if (KindIndex == kPubKindAttribute)
         Command2->show();

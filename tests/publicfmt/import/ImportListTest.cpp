@@ -110,14 +110,16 @@ TEST_F(PubImportListTest, BadSourcesTellWhyAndListNothing) {
         std::function<QString()> make;
         const char *message;
     } cases[] = {
-        {"wrong password", [&] { return archive("a/1KOTEI_2026.ptf", good, U("other-password")); }, "復元に失敗しました。"},
+        {"wrong password", [&] { return archive("a/1KOTEI_2026.ptf", good, U("other-password")); },
+         "復元に失敗しました。"},
         {"damaged",
          [&] {
              writeFile("a/2KOTEI_2026.ptf", QByteArray("PK\x03\x04 this is no archive at all"));
              return path("a/2KOTEI_2026.ptf");
          },
          "復元に失敗しました。"},
-        {"only a zip inside", [&] { return archive("a/3KOTEI_2026.ptf", good, PubFmtArchivePassword(), U("inner.ZIP")); },
+        {"only a zip inside",
+         [&] { return archive("a/3KOTEI_2026.ptf", good, PubFmtArchivePassword(), U("inner.ZIP")); },
          "取引事例（宅地・見込地）のデータが存在しません！"},
         {"another layout",
          [&] {
@@ -162,7 +164,8 @@ TEST_F(PubImportListTest, UnregisteredNumbersListTenThenOthersAndCountEachOnce) 
     EXPECT_EQ(u.entries.first(), U("1"));
     const QString text = u.message();
     EXPECT_TRUE(text.startsWith(U("登録されていない評価員番号があります。\n\n1\n2\n")));
-    EXPECT_TRUE(text.contains(U("\n10\n他\n\n全12件\n\n鑑定評価システムメインメニューの\n県別マスタ－4.鑑定評価員画面にて\n")));
+    EXPECT_TRUE(
+        text.contains(U("\n10\n他\n\n全12件\n\n鑑定評価システムメインメニューの\n県別マスタ－4.鑑定評価員画面にて\n")));
     EXPECT_TRUE(text.endsWith(U("詳細は、ＳＴＥＰ４の事例一覧画面にて「赤」で表示されます。")));
 }
 

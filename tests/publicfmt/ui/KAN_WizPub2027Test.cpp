@@ -274,8 +274,11 @@ TEST_F(PubImportWizardTest, AttributeRunEndsWithTheRenumberingNoteAndTheStopQues
     w.CmdNext->click();
     ASSERT_EQ(w.currentStep(), 3);
     MsgBoxResponder box;
-    box.answer(vbOK, U("完了しました。\n\n※ 公的フォーマット取り込み後、価格年が空欄なので\n事例カードのデータ一覧にて[時点修正変換]を行って"
-                       "ください。\n\n※ 事例の管理番号を、属性情報の管理番号に置き換える場合は、\n[管理番号置換]ボタンを押してください。\n"));
+    box.answer(vbOK,
+               U("完了しました。\n\n※ "
+                 "公的フォーマット取り込み後、価格年が空欄なので\n事例カードのデータ一覧にて[時点修正変換]を行って"
+                 "ください。\n\n※ "
+                 "事例の管理番号を、属性情報の管理番号に置き換える場合は、\n[管理番号置換]ボタンを押してください。\n"));
     w.CmdOK->click();
     EXPECT_FALSE(w.Command2->isHidden());
 
@@ -397,7 +400,8 @@ TEST_F(PubImportWizardTest, ARunImportsTheTickedCasesAndTrashesTheDownloadOnlyWh
     auto cases = [&] {
         QStringList keys;
         WithOpenDatabase(path("DATA/0001/SI_T01.MDB"), [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("SELECT 管理１, 管理２ FROM 取引宅地１ ORDER BY 管理１"), RecordsetType::Snapshot);
+            Recordset rs =
+                db.OpenRecordset(U("SELECT 管理１, 管理２ FROM 取引宅地１ ORDER BY 管理１"), RecordsetType::Snapshot);
             for (; !rs.IsEOF(); rs.MoveNext())
                 keys << rs.Value(0).toString() + rs.Value(1).toString();
         });
