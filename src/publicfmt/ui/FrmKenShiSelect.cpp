@@ -60,7 +60,7 @@ FrmKenShiSelect::FrmKenShiSelect(QWidget *parent)
     GridModel &g = list();
     g.SetMaxCols(kCityCols);
     g.SetMaxRows(0);
-    const char16_t *headers[kCityCols + 1] = {u"", u"", u"県コード", u"県名", u"市区町村コード", u"市区町村名"};
+    const char16_t *headers[kCityCols + 1] = {u"", u" ", u"県コード", u"県名", u"市区町村コード", u"市区町村名"};
     for (int c = 1; c <= kCityCols; ++c)
         g.SetText(c, 0, QString::fromUtf16(headers[c]));
     g.SetColWidth(1, 3);

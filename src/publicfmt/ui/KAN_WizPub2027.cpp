@@ -90,6 +90,7 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
     ImText2_0 = new QLineEdit(this);
     ImText2_0->setObjectName(QStringLiteral("ImText2_0"));
     ImText2_0->setReadOnly(true);
+    ImText2_1->setToolTip(U("処理の状況"));
     root->insertWidget(1, ImText2_0);
 
     auto button = [this](const QString &caption, const QString &name) {
@@ -135,10 +136,9 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
             connect(option, &QRadioButton::clicked, this,
                     [this, index] { RunGuarded([&] { SSOption1_Click(index); }); });
         }
-        grid->addWidget(
-            new QLabel(U("■二度の取り込みを行う\n①にて、３次データを取得\n②にて、閲覧４次データに更新"), this), 0, 3,
-            line, 1);
         pageLayout(0)->addLayout(grid);
+        pageLayout(0)->addWidget(
+            new QLabel(U("■二度の取り込みを行う\n①にて、３次データを取得\n②にて、閲覧４次データに更新"), this));
         pageLayout(0)->addStretch(1);
     }
 
@@ -261,11 +261,14 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
     g.SetMaxCols(kListCols);
     g.SetMaxRows(0);
     const char16_t *headers[kListCols + 1] = {
-        u"",         u"",       u"公示年",     u"事例番号",     u"",
+        u"",         u" ",      u"公示年",     u"事例番号",     u"",
         u"管理番号", u"",       u"郵便番号",   u"所在及び地番", u"作　成　者",
         u"区域区分", u"評価員", u"初期行番号", u"県コード",     u"市区町村コード"};
     for (int c = 1; c <= kListCols; ++c)
         g.SetText(c, 0, QString::fromUtf16(headers[c]));
+    // The two parts of 事例番号 and of 管理番号 share their heading; the tick column has a blank one.
+    g.AddCellSpan(3, 0, 2, 1);
+    g.AddCellSpan(5, 0, 2, 1);
     const double widths[kListCols + 1] = {0, 3, 6, 14, 7, 14, 7, 9, 30, 16, 8, 7, 8, 7, 10};
     for (int c = 1; c <= kListCols; ++c)
         g.SetColWidth(c, widths[c]);

@@ -24,6 +24,7 @@
 #include "publicfmt/ui/FrmKenShiSelect.h"
 #include "publicfmt/ui/KAN_WizPub2027.h"
 #include "settings/DefaultInfo.h"
+#include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 
 namespace doza::test {
@@ -436,6 +437,25 @@ TEST_F(PubImportWizardTest, ARunImportsTheTickedCasesAndTrashesTheDownloadOnlyWh
     EXPECT_EQ(ticks(w), U("000")); // the written rows lose their ticks
     EXPECT_FALSE(QFile::exists(source));
     EXPECT_TRUE(trashedNames().contains(U("13101KOTEI_2026.ptf")));
+}
+
+TEST_F(PubImportWizardTest, EveryStepAndTheSelectorFit) {
+    const QString source = download("dl/13101KOTEI_2026.ptf");
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, false, source);
+    MsgBoxResponder box;
+    box.answer(vbOK, U("登録されていない評価員番号があります。"));
+    for (int step = 0; step < 4; ++step) {
+        w.ShowWizardStep(step);
+        for (const LayoutIssue &issue : CheckLayout(&w, LayoutRules::All))
+            ADD_FAILURE() << "step " << step + 1 << ": " << issue.describe().toStdString();
+    }
+    QStringList codes{U("13101"), U("13102")};
+    FrmKenShiSelect d(&w);
+    d.Open(w.list(), QString(), codes);
+    d.show();
+    for (const LayoutIssue &issue : CheckLayout(&d, LayoutRules::All))
+        ADD_FAILURE() << issue.describe().toStdString();
 }
 
 } // namespace wizpub2027
