@@ -295,7 +295,6 @@ KAN_WizPub2027::KAN_WizPub2027(QWidget *parent)
     resize(TwipsToPixels(11685), TwipsToPixels(9000));
     DisableSpinButtons(this);
     CenterFormOnScreen(this);
-    RestoreFormPosition(this);
 }
 
 KAN_WizPub2027::~KAN_WizPub2027() {
@@ -389,6 +388,7 @@ void KAN_WizPub2027::SSOption4_Click(int index) {
     SaveSourceOptions();
     ModeIndex = index;
     LoadSourceOptions();
+    clearList(); // the list belongs to the location, which the mode has just changed
 }
 
 QString KAN_WizPub2027::SourcePattern() const {
@@ -809,6 +809,12 @@ void KAN_WizPub2027::CmdOK_Click() {
             ShowWizardStep(n);
             return;
         }
+    }
+    // A folder run over a list emptied since it was read (another kind, mode or location) first reads the
+    // folder of now, as 次へ would: the files to import are those of the kind and place the wizard shows.
+    if (folderMode() && list().MaxRows() == 0) {
+        CSCmdBtn1_Click(2);
+        tickAll(true);
     }
     const QString pattern = SourcePattern();
     if (folderMode() &&

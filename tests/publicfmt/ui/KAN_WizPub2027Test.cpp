@@ -267,6 +267,33 @@ TEST_F(PubImportWizardTest, FolderModeGoesStraightToTheStartAndRunsEveryFile) {
     EXPECT_EQ(w.CurrentSourceFile, path("dl/sub/b_KOTEI_2026.ptf"));
 }
 
+TEST_F(PubImportWizardTest, AFolderRunAfterAChangeOfKindReadsTheFilesOfTheKindShown) {
+    download("dl/a_KOTEI_2026.ptf");
+    archive("dl/b_KOTEI_ZOKUSEI_2026.ptf", t01Text({{"Z", 1, "13", "101", "12"}}));
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, true, path("dl"));
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 3);
+    ASSERT_EQ(w.list().MaxRows(), 3);
+    // Back to step 1 and kind ②, whose folder is the same: the list is emptied with the change.
+    w.CmdBack->click();
+    w.CmdBack->click();
+    w.SSOption1[kPubKindAttribute]->setChecked(true);
+    w.SSOption1_Click(kPubKindAttribute);
+    w.ImTxtDrive->setText(path("dl"));
+    EXPECT_EQ(w.list().MaxRows(), 0);
+    MsgBoxResponder box;
+    box.answer(vbOK, U("指定した場所の*KOTEI_ZOKUSEI_2026*.ptfが全て取り込まれます。"));
+    box.answer(vbOK, U("完了しました。\n\n※ 公的フォーマット取り込み後"));
+    w.CmdOK->click();
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(w.SourceFiles, QStringList{path("dl/b_KOTEI_ZOKUSEI_2026.ptf")});
+    EXPECT_EQ(column(w, 5), U("Z"));
+    // A change of mode empties the list too.
+    w.SSOption4_Click(0);
+    EXPECT_EQ(w.list().MaxRows(), 0);
+}
+
 TEST_F(PubImportWizardTest, AttributeRunEndsWithTheRenumberingNoteAndTheStopQuestion) {
     const QString source = archive("dl/x_KOTEI_ZOKUSEI_2026.ptf", t01Text({{"A", 1, "13", "101", "12"}}));
     KAN_WizPub2027 w;
