@@ -204,15 +204,19 @@ int ClsPubFmt2027::FileReadExJIREI() {
 int ClsPubFmt2027::FileWrite_JireiH23(bool normalEnd) {
     if (d->fileNo == 0 || !d->file.isWritable())
         return -1;
+    // The line is made whole first: a column that cannot be written leaves nothing of it in the file.
+    QString line;
     for (size_t i = 0; i < d->columns.size(); ++i) {
         const std::optional<QString> f = Impl::field(d->columns[i]);
         if (!f)
             return -1;
+        line += *f;
         const bool last = i + 1 == d->columns.size();
-        const QByteArray item = ToCp932(*f) + (last ? (normalEnd ? "\r\n" : ",") : ",");
-        if (d->file.write(item) != item.size())
-            return -1;
+        line += last ? (normalEnd ? QStringLiteral("\r\n") : QStringLiteral(",")) : QStringLiteral(",");
     }
+    const QByteArray bytes = ToCp932(line);
+    if (d->file.write(bytes) != bytes.size())
+        return -1;
     return d->file.flush() ? 0 : -1;
 }
 
