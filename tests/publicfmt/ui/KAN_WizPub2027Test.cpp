@@ -466,6 +466,60 @@ TEST_F(PubImportWizardTest, ARunImportsTheTickedCasesAndTrashesTheDownloadOnlyWh
     EXPECT_TRUE(trashedNames().contains(U("13101KOTEI_2026.ptf")));
 }
 
+TEST_F(PubImportWizardTest, ARentalFileIsCopiedListedAndImported) {
+    folders().giJireiStoreMode = 3;
+    folders().gszDataPath = path("DATA");
+    workFile().glFileNo = 2;
+    QDir().mkpath(path("DATA/0002"));
+    const QString file = path("lines.tmp");
+    {
+        ClsPubFmt2027 rec;
+        ASSERT_TRUE(rec.InitClass(1, 3));
+        ASSERT_TRUE(rec.FileWriteOpenText(file, true));
+        const char *ids[] = {"VESTREL", "OTHER"};
+        for (int i = 0; i < 2; ++i) {
+            rec.ClearData();
+            rec.SetCOLDATA(U("[賃貸事例番号][賃貸事例番号1]"), U("R"));
+            rec.SetCOLDATA(U("[賃貸事例番号][賃貸事例番号2]"), double(i + 1));
+            rec.SetCOLDATA(U("[区分][識別コード]"), U(ids[i]));
+            rec.SetCOLDATA(U("[文字フリー項目][文字予備1]"), U("収R"));
+            rec.SetCOLDATA(U("[数値フリー項目][数値予備1]"), 8.0);
+            rec.SetCOLDATA(U("[市区町村][都道府県コード]"), U("13"));
+            rec.SetCOLDATA(U("[市区町村][市区町村コード]"), U("101"));
+            rec.SetCOLDATA(U("[収集者][評価員番号]"), U("12"));
+            rec.SetCOLDATA(U("[所在及び地番][所在地]"), U("千代田"));
+            ASSERT_EQ(rec.FileWrite_JireiH23(true), 0);
+        }
+    }
+    QDir().mkpath(path("dl"));
+    ASSERT_TRUE(QFile::rename(file, path("dl/pcf_1.txt")));
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindRental, false, path("dl/pcf_1.txt"));
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 2);
+    EXPECT_EQ(w.StagedFilePath, path("TMP") + U("/KOTEI_ZOKUSEI_2026.ptf"));
+    EXPECT_EQ(column(w, 3), U("収R,"));
+    EXPECT_EQ(column(w, 4), U("8,"));
+    EXPECT_EQ(column(w, 6), U("1,2"));
+    EXPECT_EQ(column(w, 8), U("千代田,千代田"));
+    EXPECT_EQ(column(w, 9), U("鈴木一郎,鈴木一郎"));
+    EXPECT_TRUE(w.Frame1_3->isHidden());
+    w.CmdNext->click();
+    MsgBoxResponder box; // no deletion question for a rental file
+    box.answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(ticks(w), U("00"));
+    EXPECT_TRUE(QFile::exists(path("dl/pcf_1.txt")));
+    QStringList keys;
+    WithOpenDatabase(path("DATA/0002/SI_S05.MDB"), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("SELECT 管理１, 管理２ FROM 賃貸事例１ ORDER BY 管理２"), RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            keys << rs.Value(0).toString() + rs.Value(1).toString();
+    });
+    EXPECT_EQ(keys, (QStringList{U("R1"), U("R2")}));
+}
+
 TEST_F(PubImportWizardTest, EveryStepAndTheSelectorFit) {
     const QString source = download("dl/13101KOTEI_2026.ptf");
     KAN_WizPub2027 w;
