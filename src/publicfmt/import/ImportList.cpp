@@ -68,9 +68,11 @@ template <class Step> bool withRetry(Step &&step) {
             step();
             return true;
         } catch (const DbError &e) {
+            NormalCursor normal;
             if (!AskFileErrorRetry(int(e.number), copyTitle()))
                 return false;
         } catch (const FsError &e) {
+            NormalCursor normal;
             if (!AskFileErrorRetry(e.number, copyTitle()))
                 return false;
         }
@@ -285,8 +287,7 @@ PubListing ReadPublicSource(const QString &kindCode, const QString &sourcePath,
     EvaluatorMaster master;
     double currentPref = 0;
     bool otherLayout = false;
-    bool stopped = false;
-    while (!stopped && !rec.FileEOFText()) {
+    while (!rec.FileEOFText()) {
         const int result = rec.FileReadExJIREI();
         if (result == -2)
             break;
@@ -324,7 +325,7 @@ PubListing ReadPublicSource(const QString &kindCode, const QString &sourcePath,
         if (row.evaluatorNo != 0) {
             std::optional<QString> name;
             if (!withRetry([&] { name = master.find(row.evaluatorNo); }))
-                stopped = true;
+                break; // the reading ends here, as at the end of the file
             if (name) {
                 row.evaluatorName = *name;
             } else {

@@ -154,6 +154,26 @@ TEST_F(PubImportListTest, BadSourcesTellWhyAndListNothing) {
     EXPECT_TRUE(box.allAnswered());
 }
 
+TEST_F(PubImportListTest, AMasterThatFailsAsksAgainAndCancelEndsTheReading) {
+    evaluatorMaster(13, {{12, "鈴木一郎"}});
+    {
+        // A prefecture-14 master without its table.
+        Database db = Database::CreateDatabase(path("MASTER/MST_004_14.MDB"));
+        db.Close();
+    }
+    const QString a =
+        archive("dl/xKOTEI_2026.ptf",
+                t01Text({{"A", 1, "13", "101", "12"}, {"B", 2, "14", "101", "12"}, {"C", 3, "14", "101", "12"}}));
+    MsgBoxResponder box;
+    box.answer(vbOK, U("が発生しました。 継続しますか？"));
+    box.answer(vbCancel, U("が発生しました。 継続しますか？"));
+    const PubListing l = ReadPublicSource(QStringLiteral("T01"), a);
+    EXPECT_TRUE(box.allAnswered());
+    ASSERT_EQ(box.calls().size(), 2u);
+    EXPECT_EQ(box.calls()[0].title, U("複写エラー"));
+    EXPECT_EQ(l.rows.size(), 1u); // B and C are not listed
+}
+
 TEST_F(PubImportListTest, UnregisteredNumbersListTenThenOthersAndCountEachOnce) {
     UnregisteredEvaluators u;
     for (int n : {1, 2, 3, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11})

@@ -513,7 +513,8 @@ TEST_F(PubImportWizardTest, ARentalFileIsCopiedListedAndImported) {
     EXPECT_TRUE(QFile::exists(path("dl/pcf_1.txt")));
     QStringList keys;
     WithOpenDatabase(path("DATA/0002/SI_S05.MDB"), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(U("SELECT 管理１, 管理２ FROM 賃貸事例１ ORDER BY 管理２"), RecordsetType::Snapshot);
+        Recordset rs =
+            db.OpenRecordset(U("SELECT 管理１, 管理２ FROM 賃貸事例１ ORDER BY 管理２"), RecordsetType::Snapshot);
         for (; !rs.IsEOF(); rs.MoveNext())
             keys << rs.Value(0).toString() + rs.Value(1).toString();
     });
