@@ -17,6 +17,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "publicfmt/PubImportFixture.h"
@@ -519,6 +520,20 @@ TEST_F(PubImportWizardTest, ARentalFileIsCopiedListedAndImported) {
             keys << rs.Value(0).toString() + rs.Value(1).toString();
     });
     EXPECT_EQ(keys, (QStringList{U("R1"), U("R2")}));
+}
+
+TEST_F(PubImportWizardTest, OpensByNameAsTheMenuOpensIt) {
+    RegisterKAN_WizPub2027();
+    RegisterFrmKenShiSelect();
+    EXPECT_TRUE(HasFormFactory(QStringLiteral("FrmKenShiSelect")));
+    bool shown = false;
+    whenShown<KAN_WizPub2027>([&](KAN_WizPub2027 *w) {
+        shown = w->currentStep() == 0 && !w->SSOption1[kPubKindAttribute]->isHidden();
+        w->CmdCancel->click();
+    });
+    EXPECT_TRUE(DispFormByName(QStringLiteral("KAN_WizPub2027")));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(ini("SSOption4-0"), U("0")); // closing kept the options
 }
 
 TEST_F(PubImportWizardTest, EveryStepAndTheSelectorFit) {
