@@ -65,15 +65,18 @@ std::shared_ptr<CodeTable> readFile(const QString &file, const QString &tableNam
             Recordset rs = db.OpenRecordset(tableName, RecordsetType::Table);
             table->rows = walk(rs);
             if (db.GetTableDef(tableName).index(QStringLiteral("IDX1"))) {
+                table->indexed = true;
                 rs.SetIndex(QStringLiteral("IDX1"));
                 table->indexRows = walk(rs);
             }
             rs.Close();
             table->state = CodeTableState::Read;
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         table->rows.clear();
         table->indexRows.clear();
+        table->indexed = false;
+        table->readError = e;
         table->state = CodeTableState::NoTable;
     }
     DB_Close(db);

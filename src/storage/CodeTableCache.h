@@ -6,7 +6,10 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "platform/db/DbError.h"
 
 namespace doza {
 
@@ -31,6 +34,9 @@ struct CodeTable {
     CodeTableState state = CodeTableState::Missing;
     std::vector<CodeTableRow> rows;      // in the table's stored order, no index chosen
     std::vector<CodeTableRow> indexRows; // in the order of its index IDX1 (none without one)
+    bool indexed = false;                // the table has IDX1
+    // The engine's error when reading the table failed (state NoTable): rethrown to the reader.
+    std::optional<DbError> readError;
 };
 
 class CodeTableCacheScope {

@@ -373,7 +373,9 @@ QString lookupInRows(const QString &path, int listMode, double code) {
     if (table->state == CodeTableState::Missing || table->state == CodeTableState::Unopenable)
         return QString();
     if (table->state == CodeTableState::NoTable)
-        throw DbError::make(dberr::TableNotFound, tableName);
+        throw table->readError ? *table->readError : DbError::make(dberr::TableNotFound, tableName);
+    if (!table->indexed) // as choosing the index fails on the file itself
+        throw DbError::make(dberr::NotAnIndex, QStringLiteral("IDX1"));
     const std::vector<CodeTableRow> &rows = table->indexRows;
     QString result;
     switch (listMode) {

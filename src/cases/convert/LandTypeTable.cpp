@@ -76,7 +76,8 @@ std::vector<LandTypeRow> BuildLandTypeRows(const QString &caseDbPath, const QStr
 QStringList CurrentLandTypeNames(const ClsUniCode2011 &codes) {
     QStringList names;
     for (const UniCodeItem &e : codes.List(kLandTypeKind))
-        names << e.Name;
+        if (!Trim(e.Name).isEmpty()) // a blank name is no land type to choose
+            names << e.Name;
     return names;
 }
 

@@ -39,8 +39,11 @@ bool ParseBuiltInCodes(QByteArrayView text, std::vector<BuiltInCodeList> &out, Q
     };
     const QString all = QString::fromUtf8(text.data(), text.size());
     const QStringList lines = all.split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
+    for (QString line : lines) {
         ++lineNo;
+        // A checkout that turned the line ends into CR LF keeps its lists.
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
         if (ended) {
             if (!line.isEmpty())
                 return fail(QStringLiteral("text after the end mark"));

@@ -190,6 +190,12 @@ TEST(UniCodeListsDataTest, MalformedTextIsRefusedWithItsLine) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].entries[0].Name, QStringLiteral(" 鑑定士 "));
     EXPECT_EQ(out[0].entries[0].KanpoName, QString());
+    // A checkout with CR LF line ends reads the same.
+    std::vector<BuiltInCodeList> crlf;
+    ASSERT_TRUE(ParseBuiltInCodes("K\tU\t1\t1\t資格\t資格\t1\t.\r\nE\t\t1\t 鑑定士 \t\t\t.\r\n.\r\n", crlf, error))
+        << error.toStdString();
+    ASSERT_EQ(crlf.size(), 1u);
+    EXPECT_EQ(crlf[0].entries[0].Name, QStringLiteral(" 鑑定士 "));
 }
 
 // --- look-ups ---
