@@ -8,7 +8,6 @@
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
-#include "common/Rounding.h"
 #include "common/ShellOps.h"
 #include "exchange/PubFmt2027.h"
 #include "platform/db/Database.h"
@@ -64,7 +63,13 @@ QString FormatKanri2(double kanri2) {
     return whole == 0 ? QString() : QString::number(whole, 'f', 0);
 }
 
-T01CaseSaver::T01CaseSaver(Database &db, const T01ImportOptions &options) : m_db(db), m_options(options) {}
+T01CaseSaver::T01CaseSaver(Database &db, const T01ImportOptions &options) : m_db(db), m_options(options) {
+    // The configured folders unless the wizard named others.
+    if (m_options.uniCodeFolder.isEmpty())
+        m_options.uniCodeFolder = folders().gszUnifiedCodePath;
+    if (m_options.masterFolder.isEmpty())
+        m_options.masterFolder = folders().gszCaseMasterPath;
+}
 
 bool T01CaseSaver::exists(const QString &key1, double key2) {
     Recordset rs = m_db.OpenRecordset(U("取引宅地１"), RecordsetType::Table);
@@ -97,6 +102,7 @@ int T01CaseSaver::SAVE_TO_01(ClsPubFmt2027 &record, const QString &key1, double 
     rows.kanri1 = key1;
     rows.kanri2 = key2;
     rows.newCase = !found;
+    rows.mode = mode;
     const T01RowFillers &f = installedFillers();
     f.header ? f.header(record, m_options, rows) : FillT01HeaderRows(record, m_options, rows);
     f.values ? f.values(record, m_options, rows) : FillT01ValueRows(record, m_options, rows);
@@ -213,27 +219,19 @@ void T01CaseSaver::writeRows(const QString &table, const T01CaseRows &rows,
     }
 }
 
-// The price level from the route price: value 20 of the case's page becomes 100 when 0 or missing; value 21
-// is 17 × 18 × 20/100 and value 22 the corrected price over it, as the page holds them after the rows above.
+// The price level rows of option 11 from what 取引宅地２ holds after the case's rows were written.
 void T01CaseSaver::writePriceLevel(const T01CaseRows &rows) {
-    const int page = rows.prospective ? 5 : 4;
-    auto stored = [&](int n) {
+    auto stored = [&](int page, int n) -> std::optional<double> {
         Recordset rs = m_db.OpenRecordset(
             U("SELECT 値 FROM 取引宅地２ WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? AND 値番号 = ?"),
             RecordsetType::Snapshot, {rows.kanri1, rows.kanri2, double(page), double(n)});
-        const double v = rs.IsEOF() ? 0 : rs.Value(0).toDouble();
+        std::optional<double> v;
+        if (!rs.IsEOF())
+            v = rs.Value(0).toDouble();
         rs.Close();
         return v;
     };
-    std::map<std::pair<int, int>, double> out;
-    double v20 = stored(20);
-    if (v20 == 0) {
-        v20 = 100;
-        out[{page, 20}] = v20;
-    }
-    const double level = RoundValue(stored(17) * stored(18) * (v20 / 100), 1, 0);
-    out[{page, 21}] = level;
-    out[{page, 22}] = level == 0 ? 0 : RoundValue(rows.correctedPrice / level, 1, -2);
+    const std::map<std::pair<int, int>, double> out = T01PriceLevelRows(m_options, rows, stored);
     T01CaseRows existing;
     existing.kanri1 = rows.kanri1;
     existing.kanri2 = rows.kanri2;
