@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 
 #include "exchange/FieldText.h"
 #include "exchange/PubFmt2027Layouts.h"
@@ -62,6 +63,16 @@ struct ClsPubFmt2027::Impl {
                 return quoted(c.padRule == 2   ? QString(c.length, u'0')
                               : c.padRule == 3 ? QString(c.length, u' ')
                                                : QString());
+            // A code of more digits than a double holds (the 18-digit log number) is padded as text.
+            if (v.typeId() == QMetaType::QString) {
+                QString t = v.toString();
+                const bool digits =
+                    !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+                while (digits && t.startsWith(u'0'))
+                    t.remove(0, 1);
+                if (digits && t.size() > 15)
+                    return quoted(t.rightJustified(c.length, u'0'));
+            }
             return quoted(ZeroFilledCode(v, c.length));
         }
         if (v.isValid() && v.isNull())
@@ -214,15 +225,19 @@ int ClsPubFmt2027::FileReadExJIREI() {
 int ClsPubFmt2027::FileWrite_JireiH23(bool normalEnd) {
     if (d->fileNo == 0 || !d->file.isWritable())
         return -1;
+    // The line is made whole first: a column that cannot be written leaves nothing of it in the file.
+    QString line;
     for (size_t i = 0; i < d->columns.size(); ++i) {
         const std::optional<QString> f = Impl::field(d->columns[i]);
         if (!f)
             return -1;
+        line += *f;
         const bool last = i + 1 == d->columns.size();
-        const QByteArray item = ToCp932(*f) + (last ? (normalEnd ? "\r\n" : ",") : ",");
-        if (d->file.write(item) != item.size())
-            return -1;
+        line += last ? (normalEnd ? QStringLiteral("\r\n") : QStringLiteral(",")) : QStringLiteral(",");
     }
+    const QByteArray bytes = ToCp932(line);
+    if (d->file.write(bytes) != bytes.size())
+        return -1;
     return d->file.flush() ? 0 : -1;
 }
 

@@ -1,5 +1,7 @@
 #include "storage/MasterLookups.h"
 
+#include <algorithm>
+
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
@@ -9,6 +11,7 @@
 #include "platform/text/StrConv.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
+#include "storage/CodeTableCache.h"
 #include "storage/MasterDbs.h"
 
 namespace doza {
@@ -363,6 +366,50 @@ bool fillCaseNumbers(PickListTarget &target, const CaseNumberSource &source, QSt
     return true;
 }
 
+// Mst_LookupByMode over the rows a code-table scope keeps: the same walks, from memory.
+QString lookupInRows(const QString &path, int listMode, double code) {
+    const QString tableName = listMode == 0 || listMode == 2 ? kMasterTable : kCodeTable;
+    const std::shared_ptr<const CodeTable> table = ReadCodeTable(path, tableName);
+    if (table->state == CodeTableState::Missing || table->state == CodeTableState::Unopenable)
+        return QString();
+    if (table->state == CodeTableState::NoTable)
+        throw DbError::make(dberr::TableNotFound, tableName);
+    const std::vector<CodeTableRow> &rows = table->indexRows;
+    QString result;
+    switch (listMode) {
+    case 0:
+        for (const CodeTableRow &row : rows) {
+            const QString name = Nz_Str(row.appraiser);
+            if (!name.isEmpty() && Nz_Num(row.code) == code)
+                result = name;
+        }
+        break;
+    case 7:
+        for (const CodeTableRow &row : rows) {
+            const double c = Nz_Num(row.code);
+            if (c != 0 && c == code)
+                result = Nz_Str(row.name);
+        }
+        break;
+    default: {
+        // Row numbers 1 to the last one's, each row found by its number, up to the first blank 内容.
+        const double last = rows.empty() ? 0 : Nz_Num(rows.back().rowNo);
+        for (double i = 1; i <= last; ++i) {
+            const auto it =
+                std::find_if(rows.begin(), rows.end(), [&](const CodeTableRow &row) { return Nz_Num(row.rowNo) == i; });
+            if (it == rows.end())
+                continue;
+            if (Trim(Nz_Str(it->name)).isEmpty())
+                break;
+            if (Nz_Num(it->code) == code)
+                result = Nz_Str(listMode == 4 ? it->kanpo : listMode == 5 ? it->hyoka : it->name);
+        }
+        break;
+    }
+    }
+    return result;
+}
+
 } // namespace
 
 int LeadingDigits(const QString &text) {
@@ -485,6 +532,8 @@ QString Mst_LookupByMode(const QString &path, int listMode, int /*width*/, const
     const bool known = listMode == 0 || (listMode >= 2 && listMode <= 5) || listMode == 7;
     if (!known)
         return QString();
+    if (CodeTableCacheScope::Active())
+        return lookupInRows(path, listMode, code);
     Database db;
     if (!openExisting(db, path))
         return QString();

@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
-#include "storage/MasterLookups.h"
 #include "common/PickList.h"
 #include "platform/db/DbError.h"
+#include "platform/text/TextLiterals.h"
 #include "settings/MasterListSupport.h"
+#include "storage/CodeTableCache.h"
 #include "storage/MasterDbs.h"
+#include "storage/MasterLookups.h"
 #include "support/FakePickList.h"
 #include "support/TestEnv.h"
-#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 using doza::test::ColumnValues;
@@ -333,6 +334,46 @@ TEST_F(MasterLookups, CodeToText) {
     EXPECT_EQ(Mst_LookupByMode(appraisers, 0, 0, U("12")), U("鈴木"));
     EXPECT_EQ(Mst_LookupByMode(appraisers, 0, 0, U("7")), U("  ")); // not empty, though blank
     EXPECT_EQ(Mst_LookupByMode(path("MASTER/none.MDB"), 2, 0, U("7")), QString());
+}
+
+// Under a code-table scope the answers come from rows read once per file, and they are the same.
+TEST_F(MasterLookups, CodeToTextFromTheRowsOfACodeTableScope) {
+    const QString numbered = makeNumbered(U("MST_046.MDB"), {{2.0, 7.0, U("second")},
+                                                             {1.0, 7.0, U("first")},
+                                                             {4.0, 8.0, U("four")},
+                                                             {5.0, 8.0, U("  ")},
+                                                             {6.0, 9.0, U("x")}});
+    const QString codes = makeCodes(U("CODE_017.MDB"), {{3.0, 10.0, U("住宅"), U("住"), U("住宅地")},
+                                                        {1.0, 10.0, U("旧住宅"), U("旧"), U("旧住")},
+                                                        {2.0, 0.0, U("なし"), U("無"), U("-")},
+                                                        {4.0, 11.0, U(""), U(""), U("")},
+                                                        {5.0, 12.0, U("後"), U(""), U("")}});
+    const QString appraisers = makeAppraisers();
+    const QString missing = path("MASTER/none.MDB");
+    const std::vector<std::tuple<QString, int, const char *, const char *>> cases = {
+        {numbered, 2, "7", "second"},  {numbered, 2, "8", "four"}, {numbered, 2, "9", ""},    {numbered, 1, "7", ""},
+        {codes, 3, "10", "住宅"},      {codes, 4, "10", "住宅地"}, {codes, 5, "10abc", "住"}, {codes, 5, "0", "無"},
+        {codes, 7, "0", ""},           {codes, 7, "10", "住宅"},   {codes, 3, "12", ""},      {codes, 7, "12", "後"},
+        {appraisers, 0, "12", "鈴木"}, {appraisers, 0, "7", "  "}, {appraisers, 0, "8", ""},  {missing, 2, "7", ""},
+    };
+    auto check = [&](const char *when) {
+        for (const auto &[file, mode, code, text] : cases)
+            EXPECT_EQ(Mst_LookupByMode(file, mode, 0, U(code)), U(text))
+                << when << " " << QFileInfo(file).fileName().toStdString() << " " << mode << " " << code;
+    };
+    check("opened per call");
+    const long reads = CodeTableFileOpens();
+    {
+        CodeTableCacheScope scope;
+        check("from the rows");
+        EXPECT_EQ(CodeTableFileOpens() - reads, 3);
+        const long opens = Database::OpensForTests();
+        check("from the rows again");
+        EXPECT_EQ(Database::OpensForTests(), opens);
+        // A table the file lacks is an engine failure, as when the file is opened.
+        EXPECT_THROW(Mst_LookupByMode(appraisers, 3, 0, U("12")), DbError);
+    }
+    check("opened per call after the scope");
 }
 
 TEST_F(MasterLookups, TextToCode) {

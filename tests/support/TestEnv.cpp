@@ -23,6 +23,7 @@
 #include "platform/db/Database.h"
 #include "platform/registry/SettingsStore.h"
 #include "settings/DefaultInfo.h"
+#include "settings/unifiedcodes/UniCodeLists.h"
 #include "common/SettingsRecord.h"
 
 namespace doza::test {
@@ -78,6 +79,8 @@ void TestEnv::SetUp() {
     ResetCaseSelect();
     ResetHjnStore();
     ResetYouinItemSets();
+    gszUniCodePath().clear();
+    gszPubCodePath().clear();
     CopyTree(QStringLiteral(DOZA_RESOURCES_DIR), m_dir.path());
     SetAppPath(m_dir.path());
     // Per-user settings of a test stay inside its temporary folder.

@@ -11,28 +11,14 @@
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
+#include "settings/unifiedcodes/UniCodeLists.h"
 
 namespace doza {
 
 namespace {
 
 const QString kChoiceSection = QStringLiteral("土地の種別置換");
-
-QString landTypeListPath() {
-    return AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_106.MDB");
-}
-
-// Walks コード表 of the current land-type list in the order of IDX1.
-template <class Each> void walkLandTypes(Each &&each) {
-    WithOpenDatabase(landTypeListPath(), [&](Database &db) {
-        Recordset rs = db.OpenRecordset(QStringLiteral("コード表"), RecordsetType::Table);
-        rs.SetIndex(QStringLiteral("IDX1"));
-        bool more = true;
-        for (rs.MoveFirst(); more && !rs.IsEOF(); rs.MoveNext())
-            more = each(rs);
-        rs.Close();
-    });
-}
+constexpr qint32 kLandTypeKind = 106;
 
 } // namespace
 
@@ -87,36 +73,21 @@ std::vector<LandTypeRow> BuildLandTypeRows(const QString &caseDbPath, const QStr
     return rows;
 }
 
-QStringList CurrentLandTypeNames() {
+QStringList CurrentLandTypeNames(const ClsUniCode2011 &codes) {
     QStringList names;
-    walkLandTypes([&](Recordset &rs) {
-        const QString name = Nz_Str(rs.Value(QStringLiteral("内容")));
-        if (!Trim(name).isEmpty())
-            names << name;
-        return true;
-    });
+    for (const UniCodeItem &e : codes.List(kLandTypeKind))
+        names << e.Name;
     return names;
 }
 
-QString LandTypeComboItems() {
-    return QStringLiteral("\t") + CurrentLandTypeNames().join(QLatin1Char('\t'));
+QString LandTypeComboItems(const ClsUniCode2011 &codes) {
+    return QStringLiteral("\t") + CurrentLandTypeNames(codes).join(QLatin1Char('\t'));
 }
 
-QString LandTypeCodeOf(const QString &name) {
-    const QString wanted = Trim(name);
-    if (wanted.isEmpty())
+QString LandTypeCodeOf(const ClsUniCode2011 &codes, const QString &name) {
+    if (Trim(name).isEmpty())
         return QString();
-    double found = 0;
-    walkLandTypes([&](Recordset &rs) {
-        for (const char16_t *field : {u"内容", u"評価書", u"官報公示"}) {
-            if (Trim(Nz_Str(rs.Value(QString::fromUtf16(field)))) == wanted) {
-                found = Nz_Num(rs.Value(QStringLiteral("コード")));
-                return false;
-            }
-        }
-        return true;
-    });
-    return CStr(found);
+    return QString::number(codes.GetName2Code(kLandTypeKind, name));
 }
 
 int LandTypeRowOf(const std::vector<LandTypeRow> &rows, const QString &oldCode) {
@@ -126,11 +97,12 @@ int LandTypeRowOf(const std::vector<LandTypeRow> &rows, const QString &oldCode) 
     return 0;
 }
 
-std::map<QString, LandTypeReplacement> LandTypeReplacements(const std::vector<LandTypeRow> &rows) {
+std::map<QString, LandTypeReplacement> LandTypeReplacements(const std::vector<LandTypeRow> &rows,
+                                                            const ClsUniCode2011 &codes) {
     std::map<QString, LandTypeReplacement> out;
     for (const LandTypeRow &row : rows)
         if (!out.count(row.oldCode))
-            out[row.oldCode] = {row.newName, LandTypeCodeOf(row.newName)};
+            out[row.oldCode] = {row.newName, LandTypeCodeOf(codes, row.newName)};
     return out;
 }
 

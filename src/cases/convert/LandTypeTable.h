@@ -1,7 +1,8 @@
 #pragma once
 // The replacement table of land types that KAN_SHUBETU shows: one row per old land-type name found among the
 // ticked cases whose code is not valid for the kind, the new name the user picks from the current land-type
-// list ("CODE_106.MDB" of the unified code folder), and the choices remembered per old name in "Vovov.ini".
+// list (kind 106 of the unified code lists: "CODE_106.MDB" of the unified code folder, or the built-in list
+// when that file is missing), and the choices remembered per old name in "Vovov.ini".
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -11,6 +12,7 @@
 
 namespace doza {
 
+class ClsUniCode2011;
 class GridModel;
 
 struct LandTypeRow {
@@ -27,18 +29,19 @@ int LandTypeValueNumber(const QString &kindName);
 // old name, else the name of the old code. Database failures reach the caller.
 std::vector<LandTypeRow> BuildLandTypeRows(const QString &caseDbPath, const QString &kindName, const GridModel &list);
 
-// The current land types, in the order of the list; none when "CODE_106.MDB" is missing.
-QStringList CurrentLandTypeNames();
+// The current land types (the names of kind 106), in the order of the list.
+QStringList CurrentLandTypeNames(const ClsUniCode2011 &codes);
 // The items of the new-name drop-down: an empty item, then the current land types, tab-separated.
-QString LandTypeComboItems();
-// The code of a land-type name in the current list (its name or either short form), as text: "" for an empty
-// name, "0" for a name the list lacks.
-QString LandTypeCodeOf(const QString &name);
+QString LandTypeComboItems(const ClsUniCode2011 &codes);
+// The code of a land-type name in the current list (its name or either short form, half-width blanks around
+// the name ignored), as text: "" for an empty name, "0" for a name the list lacks.
+QString LandTypeCodeOf(const ClsUniCode2011 &codes, const QString &name);
 
 // GetRow: the number (from 1) of the first row whose old code is `oldCode`; 0 when none.
 int LandTypeRowOf(const std::vector<LandTypeRow> &rows, const QString &oldCode);
 // What the batch reads per old code: the new name and its code of the first row carrying that old code.
-std::map<QString, LandTypeReplacement> LandTypeReplacements(const std::vector<LandTypeRow> &rows);
+std::map<QString, LandTypeReplacement> LandTypeReplacements(const std::vector<LandTypeRow> &rows,
+                                                            const ClsUniCode2011 &codes);
 // True when some row has no new name (it will be cleared).
 bool LandTypeRowsClear(const std::vector<LandTypeRow> &rows);
 // Remembers the new name of every row with an old name (the empty choice included).

@@ -1,5 +1,7 @@
 #include "publicfmt/import/T01Conversions.h"
 
+#include <cmath>
+
 #include "common/EraDate.h"
 #include "common/EraMaster.h"
 #include "common/Paths.h"
@@ -51,6 +53,7 @@ double Number(const ClsPubFmt2027 &record, const QString &key) {
 bool IsNumberText(const QString &text, double *value) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
+    ok = ok && std::isfinite(v); // "inf" and "nan" are no numbers of a code column
     if (ok && value)
         *value = v;
     return ok;

@@ -8,31 +8,28 @@
 #include <span>
 #include <vector>
 
+#include "settings/unifiedcodes/UniCodeItem.h"
+
 namespace doza {
 
-struct UniCodeItem {
-    qint32 CodeKind = 0;
-    qint32 BunNo = 0;
-    QString BunName;
-    QString SubBunName; // condition group of a factor entry; empty elsewhere
-    qint32 Code = 0;
-    QString Name;
-    QString HyokaName;
-    QString KanpoName;
-};
-// Entry number n is index n - 1.
-using UniCodeList = std::vector<UniCodeItem>;
-
-// The code of the first entry whose name matches (trailing half-width blanks ignored on both sides, an
-// empty name matches nothing); with a sub-division only entries of that condition group; reverse searches
-// from the last entry. 0 when none matches.
+// The code of the first entry whose Name, HyokaName or KanpoName equals the name (leading and trailing
+// half-width blanks of the name ignored, an empty name matches nothing); with a sub-division ("街路",
+// "交通接近", ... "宅地造成") only entries of that condition group, any other sub-division text meaning none;
+// reverse searches from the last entry. 0 when none matches.
 qint32 NameToCode(const UniCodeList &list, const QString &name, const QString &subBunName, bool reverse);
-// The built-in list of a kind ("U" unified, "P" public-evaluation set); empty for a kind it has none of.
+// The condition group a sub-division text stands for; empty (no filter) for any other text.
+QString SubBunFilter(const QString &subBunName);
+// Replaces `out` by the built-in list of a kind ('U' unified, 'P' public-evaluation set); leaves it as it is
+// for a kind the set has none of.
 void BuildBuiltInList(char set, qint32 kind, UniCodeList &out);
 
+// Files are read read-only through ReadCodeTable (storage/CodeTableCache.h): under a CodeTableCacheScope a run
+// that makes several objects reads each code database once.
 class ClsUniCode2011 {
 public:
-    // Copies gszUniCodePath and reads all lists.
+    // Copies gszUniCodePath and reads all lists: with a folder from its code databases ("CODE_nnn.MDB",
+    // "CODE_026_nnnnnn.MDB"), a kind whose database is missing or unreadable getting its built-in list;
+    // without one every built-in list.
     ClsUniCode2011();
 
     qint32 GetName2Code(qint32 CodeKbn, const QString &szName, const QString &SubBunName = {},
@@ -43,6 +40,8 @@ public:
     QString GetCode2Name(qint32 CodeKbn, qint32 lnCode) const;
     QString GetNo2Name(qint32 CodeKbn, qint32 lnNo) const;
     QString GetCode2SubBunName(qint32 CodeKbn, qint32 lnCode) const;
+    // The code given as text, read as a number (a text that is no number finds nothing).
+    QString GetCode2SubBunName(qint32 CodeKbn, const QString &lnCode) const;
     QString GetNo2SubBunName(qint32 CodeKbn, qint32 lnNo) const;
     qint32 GetUniCodeCnt(qint32 CodeKbn) const;
     // The list of a kind; an empty list for a number that names none.
@@ -53,13 +52,17 @@ public:
     static std::span<const qint32> Kinds();
 
 private:
+    void loadCodeList(qint32 kind, UniCodeList &list) const;
+    void loadFactorList(qint32 kind, UniCodeList &list) const;
+
     std::array<UniCodeList, 92> m_lists;
     QString m_folder;
 };
 
 class ClsPubCode2013 {
 public:
-    // Copies gszPubCodePath and reads its lists.
+    // Copies gszPubCodePath and reads its list of kind 9: from "MST_009_00.MDB" of the folder, or the built-in
+    // list without a folder or a readable master.
     ClsPubCode2013();
     qint32 GetName2Code(qint32 CodeKbn, const QString &szName, const QString &SubBunName = {},
                         bool bReverse = false) const;

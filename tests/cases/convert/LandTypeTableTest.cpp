@@ -1,15 +1,29 @@
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "cases/convert/LandTypeFixture.h"
 #include "cases/convert/LandTypeTable.h"
 #include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "settings/unifiedcodes/UniCodeLists.h"
 
 using namespace doza;
 using doza::U;
 
 namespace {
 
-using LandTypeTableTest = test::LandTypeFixture;
+class LandTypeTableTest : public test::LandTypeFixture {
+protected:
+    void TearDown() override {
+        gszUniCodePath().clear();
+        test::LandTypeFixture::TearDown();
+    }
+    // The unified code lists of the fixture's code folder, as the dialog makes them.
+    static ClsUniCode2011 codes() {
+        gszUniCodePath() = AddBackslash(folders().gszUnifiedCodePath);
+        return ClsUniCode2011();
+    }
+};
 
 TEST_F(LandTypeTableTest, OneRowPerOldNameOfTheTickedInvalidCases) {
     WriteIni(U("土地の種別置換"), U("別名"), QString(), U("住宅地"));
@@ -40,7 +54,7 @@ TEST_F(LandTypeTableTest, OneRowPerOldNameOfTheTickedInvalidCases) {
     // Both names of code 14 take the first row's choice.
     EXPECT_EQ(LandTypeRowOf(rows, QStringLiteral("14")), 2);
     EXPECT_EQ(LandTypeRowOf(rows, QStringLiteral("15")), 0);
-    const auto replacements = LandTypeReplacements(rows);
+    const auto replacements = LandTypeReplacements(rows, codes());
     EXPECT_EQ(replacements.at(QStringLiteral("14")).name, U("住宅地（混在）"));
     EXPECT_EQ(replacements.at(QStringLiteral("14")).code, QStringLiteral("0")); // not in the current list
     EXPECT_EQ(replacements.at(QString()).name, QString());
@@ -55,17 +69,31 @@ TEST_F(LandTypeTableTest, MissingDatabaseGivesNoRows) {
 }
 
 TEST_F(LandTypeTableTest, CurrentListNamesAndCodes) {
-    EXPECT_EQ(CurrentLandTypeNames(), (QStringList{U("住宅地"), U("商業地")}));
-    EXPECT_EQ(LandTypeComboItems(), U("\t住宅地\t商業地"));
-    EXPECT_EQ(LandTypeCodeOf(U("商業地")), QStringLiteral("120"));
-    EXPECT_EQ(LandTypeCodeOf(U(" 住 ")), QStringLiteral("110")); // a short form, trimmed
-    EXPECT_EQ(LandTypeCodeOf(U("工業地")), QStringLiteral("0"));
-    EXPECT_EQ(LandTypeCodeOf(QString()), QString());
+    const ClsUniCode2011 list = codes();
+    EXPECT_EQ(CurrentLandTypeNames(list), (QStringList{U("住宅地"), U("商業地")}));
+    EXPECT_EQ(LandTypeComboItems(list), U("\t住宅地\t商業地"));
+    EXPECT_EQ(LandTypeCodeOf(list, U("商業地")), QStringLiteral("120"));
+    EXPECT_EQ(LandTypeCodeOf(list, U(" 住 ")), QStringLiteral("110")); // a short form, trimmed
+    EXPECT_EQ(LandTypeCodeOf(list, U("工業地")), QStringLiteral("0"));
+    EXPECT_EQ(LandTypeCodeOf(list, QString()), QString());
+    EXPECT_EQ(LandTypeCodeOf(list, U("  ")), QString());
+}
+
+TEST_F(LandTypeTableTest, WithoutTheLandTypeDatabaseTheBuiltInListServes) {
+    ASSERT_TRUE(QFile::remove(path("CODE/CODE_106.MDB")));
+    const ClsUniCode2011 list = codes();
+    const QStringList names = CurrentLandTypeNames(list);
+    ASSERT_EQ(names.size(), 20);
+    EXPECT_EQ(names.front(), U("住宅地(高級)"));
+    EXPECT_EQ(names.back(), U("その他"));
+    EXPECT_EQ(LandTypeCodeOf(list, U("宅地見込地(森林)")), QStringLiteral("42"));
+    EXPECT_EQ(LandTypeCodeOf(list, U("宅地見込地（森林）")), QStringLiteral("0"));
+    EXPECT_EQ(LandTypeReplacements({{"14", U("住宅地（混在）"), U("住宅地(戸建)")}}, list).at("14").code,
+              QStringLiteral("63"));
 }
 
 TEST_F(LandTypeTableTest, ChoicesAreRememberedPerOldNameEmptyIncluded) {
-    RememberLandTypeChoices(
-        {{"14", U("住宅地（混在）"), U("住宅地")}, {"", U("ナシ"), ""}, {"24", "", U("商業地")}});
+    RememberLandTypeChoices({{"14", U("住宅地（混在）"), U("住宅地")}, {"", U("ナシ"), ""}, {"24", "", U("商業地")}});
     EXPECT_EQ(ReadIni(U("土地の種別置換"), U("住宅地（混在）")), U("住宅地"));
     EXPECT_TRUE(ReadIniSection(U("土地の種別置換"), path("Vovov.ini")).contains(U("ナシ=")));
     EXPECT_FALSE(ReadIniSection(U("土地の種別置換"), path("Vovov.ini")).contains(U("商業地")));

@@ -96,12 +96,13 @@ TEST_F(CardButtonsTest, MenuBarShowsEveryCommandThroughTheToolbarsActions) {
     // A key typed on the card would enable the drawing tool; its screen is missing, so it stays off.
     type(form, kT1, 0, U("Ｂ"));
     for (const char *id :
-         {"ID_印刷", "ID_閲覧情報取込", "ID_図面設定", "ID_地図表示", "ID_RoDezavaシステムのＦＤ復元",
+         {"ID_印刷", "ID_図面設定", "ID_地図表示", "ID_RoDezavaシステムのＦＤ復元",
           "ID_Qv鑑定Zip読込", "ID_旧型式FD復元", "ID_旧型式RoDezavaシステムのＦＤ復元", "ID_鑑定評価システムのデータを読込",
           "ID_鑑定評価システムへデータを転送"})
         EXPECT_FALSE(form->tool(U(id))->isEnabled()) << id;
     EXPECT_TRUE(form->tool(U("ID_建物単価計算小数点弟１位四捨五入"))->isEnabled());
     EXPECT_EQ(form->tool(U("ID_データ授受"))->isEnabled(), ScreenAvailable(U("SI_WizCRD")));
+    EXPECT_EQ(form->tool(U("ID_閲覧情報取込"))->isEnabled(), ScreenAvailable(U("SI_WizEturan")));
 }
 
 // The viewing information is locked when the card opens; the menu unlocks it, and its clear button then asks

@@ -117,7 +117,9 @@ void WizardFrame::CmdOK_Click() {
     cmdBreak->hide();
     PanCtl->setEnabled(true);
     m_running = false;
-    MsgBox(m_stop ? U("処理を中止しました。") : completionText(), vbInformation);
+    const QString end = m_stop ? U("処理を中止しました。") : completionText();
+    if (!end.isEmpty())
+        MsgBox(end, vbInformation);
 }
 
 QString WizardFrame::completionText() const {

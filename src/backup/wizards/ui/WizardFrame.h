@@ -55,7 +55,7 @@ protected:
     virtual void enteringStep(int) {}
     // 次へ from the step: false keeps the wizard on it (the step has told why).
     virtual bool leavingStep(int) { return true; }
-    // The end message of a run that was not stopped.
+    // The end message of a run that was not stopped; none when empty.
     virtual QString completionText() const;
     // A stop raised by the run itself (a question answered with Cancel).
     void requestStop() { m_stop = true; }

@@ -6,11 +6,14 @@
 
 #include "cases/convert/ConvertTexts.h"
 #include "cases/datalist/DataListState.h"
+#include "common/Context.h"
 #include "common/ErrorBox.h"
+#include "common/Paths.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/unifiedcodes/UniCodeLists.h"
 
 namespace doza {
 
@@ -41,11 +44,21 @@ KAN_SHUBETU::~KAN_SHUBETU() {
     m_spread.EndObject();
 }
 
+const ClsUniCode2011 &KAN_SHUBETU::codes() const {
+    if (!m_codes) {
+        gszUniCodePath() = AddBackslash(folders().gszUnifiedCodePath);
+        m_codes = std::make_unique<ClsUniCode2011>();
+    }
+    return *m_codes;
+}
+
 bool KAN_SHUBETU::Disp(const QString &JireiFileName, const QString &JireiKubun) {
     {
         HourglassCursor wait;
         startDisp();
+        m_codes.reset();
         try {
+            codes();
             fillTable(JireiFileName, JireiKubun);
         } catch (const DbError &e) {
             ShowErrorBox(e);
@@ -59,7 +72,7 @@ void KAN_SHUBETU::fillTable(const QString &file, const QString &kind) {
     const std::vector<LandTypeRow> table = BuildLandTypeRows(file, kind, dataList().list());
     if (table.empty())
         return;
-    const QString items = LandTypeComboItems();
+    const QString items = LandTypeComboItems(codes());
     Spd.SetMaxRows(int(table.size()));
     for (int r = 1; r <= int(table.size()); ++r) {
         const LandTypeRow &row = table[size_t(r - 1)];
@@ -92,11 +105,11 @@ QString KAN_SHUBETU::NewShubetu(const QString &szOldCode) const {
 }
 
 QString KAN_SHUBETU::NewShubetuCode(const QString &szOldCode) const {
-    return LandTypeCodeOf(NewShubetu(szOldCode));
+    return LandTypeCodeOf(codes(), NewShubetu(szOldCode));
 }
 
 std::map<QString, LandTypeReplacement> KAN_SHUBETU::choice() const {
-    return LandTypeReplacements(rows());
+    return LandTypeReplacements(rows(), codes());
 }
 
 void KAN_SHUBETU::ok() {

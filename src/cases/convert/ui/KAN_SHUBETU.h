@@ -2,6 +2,7 @@
 // "土地の種別－置換": the replacement table of the land types found among the ticked cases of the list that are
 // not valid current codes for the kind; the user picks each new land type from the current list.
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "cases/convert/ConvertDialogs.h"
@@ -39,9 +40,12 @@ public:
 private:
     void fillTable(const QString &file, const QString &kind);
     void ok();
+    // The unified code lists of the dialog: made when it loads, kept until it goes.
+    const ClsUniCode2011 &codes() const;
 
     ClaSpread m_spread;
     SpreadWidget *m_view = nullptr;
+    mutable std::unique_ptr<ClsUniCode2011> m_codes;
 };
 
 } // namespace doza

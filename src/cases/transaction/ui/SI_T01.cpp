@@ -611,6 +611,15 @@ void SI_T01::ZpfToolCommand(const QString &id) {
                 OpenScreen(wizard);
             },
             true);
+    } else if (id == u"ID_閲覧情報取込") {
+        openCaseDialog(
+            QStringLiteral("SI_WizEturan"),
+            [&] {
+                ScreenOpenRequest wizard{QStringLiteral("SI_WizEturan"), {QStringLiteral("取引宅地")}};
+                wizard.modal = true;
+                OpenScreen(wizard);
+            },
+            true);
     } else if (id == u"ID_閲覧情報ﾛｯｸ解除") {
         ZpfEturanLock(false);
     } else if (const std::optional<UnitPriceTool> price = UnitPriceToolOf(id)) {

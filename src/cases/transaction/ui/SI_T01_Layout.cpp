@@ -70,7 +70,7 @@ constexpr Tool kTools[] = {
     {"ID_データ授受", "データ授受...", false, "SI_WizCRD"},
     {"ID_管理・事例番号置換", "管理番号置換", true},
     {"ID_閲覧情報ﾛｯｸ解除", "閲覧情報ﾛｯｸ解除", true},
-    {"ID_閲覧情報取込", "閲覧情報取込...", false},
+    {"ID_閲覧情報取込", "閲覧情報取込...", false, "SI_WizEturan"},
     {"ID_FD復元", "固定ﾌｧｲﾙ復元", false, "SI_TXT_REST_Zip"},
     {"ID_Qv固定Zip読込", "Qv固定Zip読込", false, "SI_TXT_REST_Zip"},
     {"ID_地図表示", "地図表示", true},

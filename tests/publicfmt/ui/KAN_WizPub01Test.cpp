@@ -1,0 +1,488 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "backup/browser/ui/KAN_EXP.h"
+#include "cases/datalist/BatchFixture.h"
+#include "cases/search/FindText.h"
+#include "cases/select/ui/KAN_JireiSearch.h"
+#include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
+#include "grid/ColumnLayout.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
+#include "publicfmt/CaseListOrders.h"
+#include "publicfmt/ui/KAN_WizPub01.h"
+#include "settings/DefaultInfo.h"
+#include "settings/MasterListSupport.h"
+#include "storage/MasterDbs.h"
+#include "support/LayoutCheck.h"
+#include "support/WhenShown.h"
+
+namespace doza::test {
+namespace {
+
+const QString kS05 = QStringLiteral("賃貸");
+
+class PubWizPub01Test : public BatchFixture {
+protected:
+    void SetUp() override {
+        BatchFixture::SetUp();
+        for (const auto &[key, appraiser] : std::vector<std::pair<CaseKey, QString>>{
+                 {{U("C"), 3}, U("山田")}, {{U("A"), 1}, U("佐藤")}, {{U("B"), 2}, U("山田")}}) {
+            store(kS05, key);
+            WithOpenDatabase(JireiDB_Path(U("S05.MDB")), [&](Database &db) {
+                db.Execute(U("UPDATE 賃貸事例１ SET 評価員 = ? WHERE 管理１ = ? AND 管理２ = ?"),
+                           {appraiser, key.kanri1, key.kanri2});
+            });
+        }
+        QDir().mkpath(path("dest"));
+    }
+    QString work() const { return path("DATA/0001"); }
+    static QStringList keys(KAN_WizPub01 &w) {
+        QStringList out;
+        for (int r = 1; r <= w.list().MaxRows(); ++r)
+            out << w.list().GetText(2, r) + w.list().GetText(3, r) +
+                       (IsListRowTicked(w.list(), r) ? U("*") : QString());
+        return out;
+    }
+    // On the start step with the rows ticked, the destination "dest" and the copies box.
+    void ready(KAN_WizPub01 &w, const std::vector<int> &ticked, const char *copies) {
+        toList(w);
+        for (int row : ticked)
+            w.ListTickClick(row, Qt::NoModifier);
+        w.ImTxtDrive->setText(path("dest"));
+        w.ImNumber1[1]->setText(U(copies));
+        w.CmdNext->click();
+        w.CmdNext->click();
+        ASSERT_EQ(w.currentStep(), 3);
+    }
+    // Opened on the rental cases, shown, on the list step.
+    void toList(KAN_WizPub01 &w) {
+        w.Open(4);
+        w.show();
+        w.CmdNext->click();
+        ASSERT_EQ(w.currentStep(), 1);
+    }
+};
+
+TEST_F(PubWizPub01Test, StepsAndTheirChecks) {
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    w.Open(0);
+    w.show();
+    // The transaction kind is named but cannot be chosen yet; opening on it leaves no kind.
+    EXPECT_EQ(w.SSOption1[0]->text(), U("取引事例（宅地）"));
+    EXPECT_FALSE(w.SSOption1[0]->isEnabled());
+    EXPECT_FALSE(w.SSOption1[0]->isChecked());
+    EXPECT_EQ(w.Label4[0]->text(), U("<KOTEI_ZOKUSEI_2026.ptf>"));
+    EXPECT_EQ(w.Label4[1]->text(), U("<PCF.txt>"));
+    EXPECT_EQ(w.windowTitle(), U("公的評価フォマット作成ウィザード　 Step 1/4"));
+    EXPECT_FALSE(w.CmdBack->isEnabled());
+    r.answer(vbOK, U("事例の種類が選択されていません。"));
+    w.CmdNext->click();
+    EXPECT_EQ(w.currentStep(), 0);
+
+    w.SSOption1[4]->click();
+    EXPECT_EQ(w.CaseKindCode(), 5);
+    EXPECT_EQ(w.CaseKindName(), kS05);
+    EXPECT_EQ(w.CaseDbPath(), JireiDB_Path(U("S05.MDB")));
+    EXPECT_FALSE(w.SSCheck5->isVisible());
+    EXPECT_EQ(w.Combo1->count(), 19);
+    EXPECT_EQ(w.Combo1->currentText(), U("管理番号順"));
+    EXPECT_EQ(w.list().MaxCols(), 34);
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 1);
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+    EXPECT_EQ(w.list().GetText(6, 1), U("佐藤"));
+
+    r.answer(vbOK, U("事例が選択されていません。"));
+    w.CmdNext->click();
+    EXPECT_EQ(w.currentStep(), 1);
+    w.ListTickClick(2, Qt::NoModifier);
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 2);
+
+    writeFile("afile", "x");
+    const std::pair<QString, const char *> destinations[] = {
+        {QString(), "作成先の場所が指定されていません。"},
+        {path("none"), "作成先の場所が存在しません。"},
+        {path("afile"), "作成先の場所が存在しません。"},
+    };
+    for (const auto &[dest, message] : destinations) {
+        w.ImTxtDrive->setText(dest);
+        r.answer(vbOK, U(message));
+        w.CmdNext->click();
+        EXPECT_EQ(w.currentStep(), 2) << message;
+    }
+    w.ImTxtDrive->setText(path("dest"));
+    w.CmdNext->click();
+    EXPECT_EQ(w.currentStep(), 3);
+    EXPECT_EQ(w.windowTitle(), U("公的評価フォマット作成ウィザード　 Step 4/4"));
+    EXPECT_FALSE(w.CmdNext->isEnabled());
+    EXPECT_FALSE(w.sspTools->isVisible());
+
+    // 開始 without a tick shows the list step again, refilled, and writes nothing.
+    w.CSCmdBtn1_Click(1);
+    r.answer(vbOK, U("事例が選択されていません。"));
+    w.CmdOK->click();
+    EXPECT_EQ(w.currentStep(), 1);
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+    EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+    EXPECT_TRUE(r.allAnswered());
+
+    // Called on its own the run keeps its own test.
+    r.answer(vbOK, U("作成したい事例にチェックして下さい！"));
+    EXPECT_FALSE(w.CreatePublicFiles());
+    EXPECT_TRUE(r.allAnswered());
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, TicksByButtonsShiftClickAndAppraiser) {
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    toList(w);
+    w.CSCmdBtn1_Click(0);
+    EXPECT_EQ(keys(w), (QStringList{U("A1*"), U("B2*"), U("C3*")}));
+    w.CSCmdBtn1_Click(1);
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+    w.ListTickClick(2, Qt::NoModifier);
+    w.CSCmdBtn1_Click(9);
+    EXPECT_EQ(keys(w), (QStringList{U("A1*"), U("B2"), U("C3*")}));
+
+    // Row 1 current, Shift-click on row 3: rows 1 to 3 ticked, ticked ones stay.
+    w.CSCmdBtn1_Click(1);
+    w.ListTickClick(1, Qt::NoModifier);
+    w.ListRowChanged(1, 3);
+    w.ListTickClick(3, Qt::ShiftModifier);
+    EXPECT_EQ(keys(w), (QStringList{U("A1*"), U("B2*"), U("C3*")}));
+    // Row 3 current, Shift-click on row 1: only row 1 toggles.
+    w.ListRowChanged(3, 1);
+    w.ListTickClick(1, Qt::ShiftModifier);
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2*"), U("C3*")}));
+
+    // "評価員On": the rows of the appraiser named beside the button, the others unticked.
+    w.ImText1_0->setText(U("山田") + QString(16, u' '));
+    w.CSCmdBtn1_Click(5);
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2*"), U("C3*")}));
+    w.ImText1_0->setText(QString());
+    w.CSCmdBtn1_Click(5);
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+
+    // A choice of display order sorts at once; the ticks move with their rows.
+    w.Combo1->setCurrentText(U("管理番号降順"));
+    Q_EMIT w.Combo1->activated(w.Combo1->currentIndex());
+    EXPECT_EQ(keys(w), (QStringList{U("C3"), U("B2"), U("A1")}));
+    w.ListTickClick(1, Qt::NoModifier);
+    w.Combo1->setCurrentText(U("管理番号順"));
+    Q_EMIT w.Combo1->activated(w.Combo1->currentIndex());
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3*")}));
+
+    // 再表示 lists the cases again, unticked.
+    w.CSCmdBtn1_Click(0);
+    w.CSCmdBtn1_Click(2);
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, ConfirmedExtractionReleasesTheFindText) {
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    toList(w);
+    w.list().SetMaxRows(0);
+    SetJireiFindKanriText(U("A"));
+    whenShown<KAN_JireiSearch>([](KAN_JireiSearch *s) { s->DoToolCommand(U("ID_全呼出")); });
+    w.cmdSelect_Click();
+    EXPECT_TRUE(JireiFindKanriText().isEmpty());
+    EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+
+    // Closed without a command: the text stays, the list too.
+    SetJireiFindKanriText(U("A"));
+    whenShown<KAN_JireiSearch>([](KAN_JireiSearch *s) { s->DoToolCommand(U("ID_戻る")); });
+    w.cmdSelect_Click();
+    EXPECT_EQ(JireiFindKanriText(), U("A"));
+    EXPECT_EQ(w.list().MaxRows(), 3);
+    ReleaseJireiFind();
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, OptionsAreReadOnOpeningAndKeptOnClosing) {
+    {
+        // No keys at all: the designed state.
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        w.Open(4);
+        w.show();
+        EXPECT_EQ(w.ImTxtDrive->text(), QString());
+        EXPECT_EQ(w.Combo1->currentText(), U("管理番号順"));
+        EXPECT_FALSE(w.SSCheck5->isChecked());
+        w.ImTxtDrive->setText(path("dest") + U("   "));
+        w.Combo1->setCurrentText(U("延床面積の昇順"));
+        w.SSCheck5->setChecked(true);
+        w.close();
+    }
+    EXPECT_EQ(DriveTxt_Read(), path("dest"));
+    EXPECT_EQ(ReadIni(U("事例表示順"), kS05), U("延床面積の昇順"));
+    EXPECT_EQ(ReadIni(U("KAN_WizPub01"), U("SSCheck5")), U("1"));
+    EXPECT_EQ(ReadIni(U("KAN_WizPub01賃貸"), U("vaSpread1_MaxCols")), U("34"));
+
+    // A bare drive gets its separator; the saved order and check come back.
+    DriveTxt_Write(U("E:"));
+    WriteIni(U("事例表示順"), kS05, QString(), U("契約面積の降順"));
+    WriteIni(U("KAN_WizPub01"), U("SSCheck5"), QString(), U("0"));
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    w.Open(4);
+    w.show();
+    EXPECT_EQ(w.ImTxtDrive->text(), U("E:\\"));
+    EXPECT_EQ(w.Combo1->currentText(), U("契約面積の降順"));
+    EXPECT_FALSE(w.SSCheck5->isChecked());
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, ClosingCleansTheWorkFolderAndStaging) {
+    writeFile("DATA/0001/PCF.TXT", "old");
+    writeFile("DATA/0001/list.csv", "old");
+    writeFile("TMP/staged.ptf", "old");
+    {
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        w.Open(4);
+        w.show();
+        w.DoToolCommand(U("ID_戻る"));
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_FALSE(QFile::exists(path("DATA/0001/PCF.TXT")));
+    EXPECT_FALSE(QFile::exists(path("DATA/0001/list.csv")));
+    EXPECT_FALSE(QFile::exists(path("TMP/staged.ptf")));
+    EXPECT_TRUE(QFile::exists(JireiDB_Path(U("S05.MDB"))));
+}
+
+TEST_F(PubWizPub01Test, RunWritesTheTickedCasesAndCopiesOnceForOutOfRangeCopies) {
+    for (const char *copies : {"0", "150"}) {
+        SCOPED_TRACE(copies);
+        QFile::remove(path("dest/PCF.TXT"));
+        // A file of an earlier run is not what gets copied.
+        writeFile("DATA/0001/PCF.TXT", "stale\r\n");
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        ready(w, {1, 3}, copies);
+        // One copy question, no disc prompt, no end message.
+        r.answer(vbOK, path("dest") + U("に賃貸事例を複写しても良いですか？"))
+            .answer(vbOK, U("賃貸事例のファイル[PCF.TXT]を複写しました！"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_TRUE(w.sspTools->isVisible());
+        EXPECT_TRUE(w.CmdOK->isVisible());
+        EXPECT_FALSE(w.cmdBreak->isVisible());
+        EXPECT_TRUE(w.PanCtl->isEnabled());
+        EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+        const QByteArray copied = readFile("dest/PCF.TXT");
+        EXPECT_EQ(copied, readFile("DATA/0001/PCF.TXT"));
+        EXPECT_EQ(copied.count("\r\n"), 2);
+        EXPECT_TRUE(copied.startsWith("\"A\",1,")) << copied.left(40).toStdString();
+        EXPECT_FALSE(copied.contains("stale"));
+        w.close();
+    }
+}
+
+TEST_F(PubWizPub01Test, StopDuringTheWriterAndAtTheDiscPrompt) {
+    {
+        // 中止 answered No: the writer goes on and the file is copied.
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        ready(w, {1, 2}, "1");
+        QTimer::singleShot(0, w.cmdBreak, &QPushButton::click);
+        r.answer(vbNo, U("処理を中止します。よろしいですか？"))
+            .answer(vbOK, U("に賃貸事例を複写しても良いですか？"))
+            .answer(vbOK, U("を複写しました！"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(readFile("dest/PCF.TXT").count("\r\n"), 2);
+        EXPECT_TRUE(w.sspTools->isVisible());
+        w.close();
+    }
+    QFile::remove(path("dest/PCF.TXT"));
+    {
+        // Answered Yes: the rows not reached stay ticked, nothing is copied, the folder tools stay hidden.
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        ready(w, {1, 2}, "1");
+        QTimer::singleShot(0, w.cmdBreak, &QPushButton::click);
+        r.answer(vbYes, U("処理を中止します。よろしいですか？")).answer(vbOK, U("処理を中止しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(keys(w), (QStringList{U("A1*"), U("B2*"), U("C3")}));
+        EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+        EXPECT_FALSE(w.sspTools->isVisible());
+        EXPECT_TRUE(w.CmdOK->isVisible());
+        w.close();
+    }
+    {
+        // Cancel at the first disc prompt of two copies stops the run as well.
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        ready(w, {1}, "2");
+        r.answer(vbCancel, U("1部目のデータを作成します。")).answer(vbOK, U("処理を中止しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_FALSE(w.sspTools->isVisible());
+        EXPECT_TRUE(w.ImText2_1->text().isEmpty());
+        EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+        w.close();
+    }
+}
+
+TEST_F(PubWizPub01Test, PickListsOfThePrefectureAndAppraiserBoxes) {
+    Database db;
+    Create_MasterDB(1, 40, path("MASTER/MST_002.MDB"), db);
+    InsertRows(path("MASTER/MST_002.MDB"), U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+               {{1.0, 1.0, U("北海道")}, {2.0, 2.0, U("青森県")}, {3.0, 3.0, U("岩手県")}});
+    Create_MasterDB(2, 0, path("MASTER/MST_004_03.MDB"), db);
+    InsertRows(path("MASTER/MST_004_03.MDB"), U("INSERT INTO マスタ (コード, 評価員) VALUES (?, ?)"),
+               {{7.0, U("山田")}, {8.0, U("佐藤")}});
+    defaultInfo().gaSetteiPrefCode[0] = 2;
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    toList(w);
+    EXPECT_EQ(w.ImNumber1[0]->text(), U("2"));
+    // A box of 0 preselects the settings' prefecture.
+    w.PrefectureBoxReset();
+    EXPECT_EQ(w.ImNumber1[0]->text(), U("0"));
+    EXPECT_EQ(w.PickTarget(), 100);
+    ASSERT_EQ(w.List1->count(), 3);
+    EXPECT_TRUE(w.List1->isVisible());
+    EXPECT_EQ(w.List1->currentRow(), 1);
+    w.List1_Click(2);
+    EXPECT_EQ(w.ImNumber1[0]->text(), U("3"));
+    w.PickBoxFocused(1);
+    EXPECT_EQ(w.PickTarget(), 0);
+    ASSERT_EQ(w.List1->count(), 2);
+    w.List1_Click(1);
+    EXPECT_EQ(w.ImText1_0->text(), U("佐藤") + QString(16, u' '));
+    EXPECT_FALSE(w.List1->isVisible());
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, EveryStepFitsTheScreen) {
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    toList(w);
+    w.ListTickClick(1, Qt::NoModifier);
+    w.ImTxtDrive->setText(path("dest"));
+    for (int step = 1; step <= 3; ++step) {
+        w.ShowWizardStep(step);
+        QApplication::processEvents();
+        for (const LayoutIssue &issue : CheckLayout(&w))
+            ADD_FAILURE() << "step " << step + 1 << ": " << issue.describe().toStdString();
+    }
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, FolderViewerOpensOnTheDestination) {
+    RegisterKAN_EXP();
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    w.Open(4);
+    w.show();
+    w.ImTxtDrive->setText(path("dest"));
+    for (QPushButton *button : {w.cmdExp_0, w.CSCmdBtn2_5}) {
+        QString shown;
+        whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
+            shown = viewer->ImTxtDrive->text();
+            viewer->close();
+        });
+        button->click();
+        EXPECT_EQ(QDir(shown).canonicalPath(), QDir(path("dest")).canonicalPath())
+            << button->objectName().toStdString();
+        EXPECT_EQ(FindLoadedForm(U("KAN_EXP")), nullptr);
+    }
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, OpensByNameWithTheMenusArgument) {
+    RegisterKAN_WizPub01();
+    MsgBoxResponder r;
+    bool shown = false;
+    whenShown<KAN_WizPub01>([&](KAN_WizPub01 *w) {
+        shown = true;
+        EXPECT_EQ(w->currentStep(), 0);
+        EXPECT_EQ(w->CaseKindCode(), 0);
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        w->DoToolCommand(U("ID_戻る"));
+    });
+    EXPECT_TRUE(DispFormByName(U("KAN_WizPub01"), {0}));
+    EXPECT_TRUE(shown);
+}
+
+TEST(PubCaseListOrdersTest, OrdersOfEachKindAndTheirKeys) {
+    const QStringList t01 = PubCaseListOrders(U("取引宅地"));
+    const QStringList s05 = PubCaseListOrders(U("賃貸"));
+    ASSERT_EQ(t01.size(), 23);
+    ASSERT_EQ(s05.size(), 19);
+    EXPECT_EQ(t01.mid(0, 6), s05.mid(0, 6));
+    EXPECT_EQ(t01.mid(6, 5), (QStringList{U("調査年月日の昇順"), U("調査年月日の降順"), U("取引時点の昇順"),
+                                          U("取引時点の降順"), U("所在及び地番順")}));
+    EXPECT_EQ(t01.last(), U("事情補正の降順"));
+    EXPECT_EQ(s05.mid(14), (QStringList{U("所在及び地番順"), U("延床面積の昇順"), U("延床面積の降順"),
+                                        U("契約面積の昇順"), U("契約面積の降順")}));
+    EXPECT_FALSE(t01.contains(U("契約面積の降順")));
+    EXPECT_TRUE(PubCaseListOrders(U("直接法")).isEmpty());
+
+    // Rows of a 45-column transaction list: key (col 2), 番号 (3), case number part (5), municipality (7),
+    // location (8), 取引時点 (13), sort key (42), appraiser code (45).
+    struct Row {
+        const char *key;
+        int no, caseNo, city;
+        const char *place, *date, *sortKey;
+        int appraiser;
+    };
+    const Row rows[] = {
+        {"K3", 3, 7, 2, "b", "2024/05/01", "K3", 1},
+        {"K1", 1, 9, 1, "c", "2023/01/01", "K1", 2},
+        {"K2", 2, 7, 1, "a", "2024/05/01", "K2", 1},
+    };
+    GridModel g;
+    g.SetMaxCols(45);
+    g.SetMaxRows(3);
+    for (int r = 1; r <= 3; ++r) {
+        const Row &x = rows[r - 1];
+        g.SetText(1, r, r == 1 ? U("1") : U("0"));
+        g.SetText(2, r, U(x.key));
+        g.SetText(3, r, QString::number(x.no));
+        g.SetText(5, r, QString::number(x.caseNo));
+        g.SetText(7, r, QString::number(x.city));
+        g.SetText(8, r, U(x.place));
+        g.SetText(13, r, U(x.date));
+        g.SetText(42, r, U(x.sortKey));
+        g.SetText(45, r, QString::number(x.appraiser));
+    }
+    auto order = [&] {
+        QStringList out;
+        for (int r = 1; r <= 3; ++r)
+            out << g.GetText(2, r) + (g.GetText(1, r) == u"1" ? U("*") : QString());
+        return out.join(u',');
+    };
+    const std::pair<const char *, const char *> cases[] = {
+        {"管理番号順", "K1,K2,K3*"},     {"管理番号降順", "K3*,K2,K1"},         {"", "K1,K2,K3*"},
+        {"評価員番号順", "K2,K3*,K1"},   {"事例番号の番号のみ順", "K2,K3*,K1"}, {"所在及び地番順", "K2,K1,K3*"},
+        {"取引時点の昇順", "K1,K2,K3*"}, {"取引時点の降順", "K2,K3*,K1"},
+    };
+    for (const auto &[name, expected] : cases) {
+        PubSortCaseList(g, U("取引宅地"), U(name));
+        EXPECT_EQ(order(), U(expected)) << name;
+    }
+}
+
+} // namespace
+} // namespace doza::test
