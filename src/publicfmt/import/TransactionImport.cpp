@@ -19,6 +19,7 @@
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
 #include "storage/CaseTableMigrations.h"
+#include "storage/CodeTableCache.h"
 #include "storage/TemplateTableRefresh.h"
 #include "storage/TransactionCaseDb.h"
 
@@ -270,8 +271,9 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
     }
     if (!DB_Open(db, path))
         return 0;
-    // The masters the rows look codes up in stay open for the run.
+    // The code tables and masters the rows look codes up in are read once for the run.
     DbKeepOpenScope keep;
+    CodeTableCacheScope codeTables;
 
     ClsPubFmt2027 rec;
     rec.InitClass(0, 3);
