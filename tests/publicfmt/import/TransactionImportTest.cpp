@@ -347,6 +347,19 @@ TEST_F(PubT01ImportTest, PriceLevelFromTheRoutePrice) {
     EXPECT_TRUE(one(v, {1.0, 5.0, 21.0}).isNull());
 }
 
+TEST_F(PubT01ImportTest, RealRowsOfARecord) {
+    SetT01RowFillers({});
+    makeRun({U("東町一丁目")});
+    run.options.chomeDigits = true;
+    run.options.uniCodeFolder = path("CODE");
+    run.options.masterFolder = path("MST");
+    EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 1);
+    EXPECT_EQ(location(U("A"), 1), U("東町１丁目"));
+    EXPECT_EQ(count(U("取引宅地補正")), 1);
+    EXPECT_GT(count(U("取引宅地２")), 0);
+    EXPECT_GT(count(U("取引宅地３")), 0);
+}
+
 TEST(PubImportServicesTest, FactorGroupsAndZeroPadding) {
     struct Youin {
         double code;
