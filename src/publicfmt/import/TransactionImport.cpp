@@ -298,7 +298,10 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
         if (run.showRow)
             run.showRow(int(r));
         const PubImportRow &row = run.rows[r];
-        if (row.recordNo <= line) {
+        int result = 0;
+        if (row.recordNo < 1) {
+            result = -1; // a row that names no record of the file
+        } else if (row.recordNo <= line) {
             // Rows out of reading order: read the file again from its start.
             rec.FileCloseText();
             if (!openStaged()) {
@@ -307,8 +310,8 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
             }
             line = 0;
         }
-        int result = 0;
-        while (line < row.recordNo) {
+        // Records the listing left out are passed over; the result is that of the row's own record.
+        while (row.recordNo >= 1 && line < row.recordNo) {
             result = rec.FileReadExJIREI();
             if (result == -2)
                 break;
@@ -370,29 +373,6 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
     FixCoverageWordInFolder(folder, 0);
     if (run.showRow && !run.rows.empty())
         run.showRow(0);
-    return written;
-}
-
-int MAIN_CNV_T01(PubImportRun &run) {
-    bool any = false;
-    for (const PubImportRow &row : run.rows)
-        any = any || row.ticked;
-    if (!any) {
-        MsgBox(U("取り込みたい事例にチェックして下さい！"), vbExclamation);
-        return 0;
-    }
-    appContext().giMsg1Answer = 0;
-    int written = 0;
-    if (folders().giJireiStoreMode == 3) {
-        if (run.hooks.status)
-            run.hooks.status(U("ただいま、取引事例（宅地）") + U("読込中・・"));
-        QString folder = WorkFolderPath();
-        while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-            folder.chop(1);
-        written = JIREI_T01(folder, U("SI_T01.MDB"), run);
-    }
-    if (run.hooks.status)
-        run.hooks.status(U("終了しました。"));
     return written;
 }
 

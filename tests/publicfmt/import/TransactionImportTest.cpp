@@ -128,13 +128,12 @@ TEST_F(PubT01ImportTest, CompleteRunWritesNewCasesAndTrashesTheSource) {
     QStringList status;
     run.hooks.progress = [&](int done, int total) { meter.push_back({done, total}); };
     run.hooks.status = [&](const QString &s) { status << s; };
-    EXPECT_EQ(MAIN_CNV_T01(run), 2);
+    EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 2);
     EXPECT_EQ(location(U("A"), 1), U("東町一丁目"));
     EXPECT_EQ(location(U("A"), 2), U("西町二丁目"));
     EXPECT_EQ(unticked, (std::vector<int>{0, 1}));
     EXPECT_EQ(meter, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 2}}));
     EXPECT_TRUE(status.contains(U(" 2ただいま、取引事例（宅地）A－2読込中・・")));
-    EXPECT_EQ(status.last(), U("終了しました。"));
     EXPECT_TRUE(questions.isEmpty());
     // A new case: the empty texts of its header and its correction row, the key on every row.
     EXPECT_EQ(one(U("SELECT 住居表示 FROM 取引宅地１ WHERE 管理２ = 1")), QVariant(QString()));
@@ -306,21 +305,21 @@ TEST_F(PubT01ImportTest, FileShorterThanTheListEndsTheImport) {
     EXPECT_TRUE(sourceKept());
 }
 
-TEST_F(PubT01ImportTest, UntickedRowsAndNoTicks) {
-    makeRun({U("新1"), U("新2"), U("新3")});
-    run.rows[1].ticked = false;
+TEST_F(PubT01ImportTest, EachRowMeetsItsOwnRecord) {
+    makeRun({U("新1"), U("新2"), U("新3"), U("新4")});
+    // The listing left out the second record (a line of another layout); the last row is unticked.
+    QFile f(run.stagedFilePath);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    lines[1] = "\"other\",1\r";
+    writeFile("TMP/rec.txt", lines.join('\n'));
+    run.rows = {{true, 1, QString(), 0, U("A"), 1}, {true, 3, QString(), 0, U("A"), 3}, {false, 4, QString(), 0, U("A"), 4}};
     EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 2);
-    // The third row still meets its own record.
+    EXPECT_EQ(location(U("A"), 1), U("新1"));
     EXPECT_EQ(location(U("A"), 3), U("新3"));
-    EXPECT_EQ(location(U("A"), 2), QString());
-
-    QFile::remove(dbPath());
-    for (PubImportRow &r : run.rows)
-        r.ticked = false;
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("取り込みたい事例にチェックして下さい！"));
-    EXPECT_EQ(MAIN_CNV_T01(run), 0);
-    EXPECT_FALSE(QFile::exists(dbPath()));
+    EXPECT_EQ(location(U("A"), 4), QString());
+    EXPECT_EQ(unticked, (std::vector<int>{0, 1}));
 }
 
 TEST_F(PubT01ImportTest, PriceLevelFromTheRoutePrice) {
