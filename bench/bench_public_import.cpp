@@ -23,8 +23,8 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "publicfmt/import/PubImportRun.h"
-#include "storage/MasterDbs.h"
 #include "storage/CaseTableMigrations.h"
+#include "storage/MasterDbs.h"
 #include "storage/TemplateTableRefresh.h"
 #include "storage/TransactionCaseDb.h"
 
@@ -48,13 +48,15 @@ QString U(const char *s) {
 
 // Code tables and masters with nine or ten short entries each: the codes of the records are found in them.
 void makeCodeFolders() {
-    const char *const codeFiles[] = {"CODE_004", "CODE_007", "CODE_008", "CODE_009", "CODE_010", "CODE_015",
-                                     "CODE_017", "CODE_018", "CODE_020", "CODE_041", "CODE_042", "CODE_052",
-                                     "CODE_054", "CODE_055", "CODE_056", "CODE_057", "CODE_060", "CODE_062",
-                                     "CODE_063", "CODE_064", "CODE_082", "CODE_083", "CODE_084", "CODE_087",
-                                     "CODE_088", "CODE_095", "CODE_098", "CODE_106", "CODE_107", "CODE_110",
-                                     "CODE_026_010101", "CODE_026_010102", "CODE_026_010103", "CODE_026_010104",
-                                     "CODE_026_010106", "CODE_026_010107"};
+    const char *const codeFiles[] = {"CODE_004",        "CODE_007",        "CODE_008",        "CODE_009",
+                                     "CODE_010",        "CODE_015",        "CODE_017",        "CODE_018",
+                                     "CODE_020",        "CODE_041",        "CODE_042",        "CODE_052",
+                                     "CODE_054",        "CODE_055",        "CODE_056",        "CODE_057",
+                                     "CODE_060",        "CODE_062",        "CODE_063",        "CODE_064",
+                                     "CODE_082",        "CODE_083",        "CODE_084",        "CODE_087",
+                                     "CODE_088",        "CODE_095",        "CODE_098",        "CODE_106",
+                                     "CODE_107",        "CODE_110",        "CODE_026_010101", "CODE_026_010102",
+                                     "CODE_026_010103", "CODE_026_010104", "CODE_026_010106", "CODE_026_010107"};
     QDir().mkpath(folders().gszUnifiedCodePath);
     QDir().mkpath(folders().gszCaseMasterPath);
     Database db;
@@ -83,8 +85,10 @@ void makeCodeFolders() {
     if (!DB_Open(db, eras))
         std::abort();
     int line = 1;
-    for (const auto &[code, name] : {std::pair{1867, "明治"}, {1911, "大正"}, {1925, "昭和"}, {1988, "平成"}, {2018, "令和"}})
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), {double(line++), double(code), U(name)});
+    for (const auto &[code, name] :
+         {std::pair{1867, "明治"}, {1911, "大正"}, {1925, "昭和"}, {1988, "平成"}, {2018, "令和"}})
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+                   {double(line++), double(code), U(name)});
     DB_Close(db);
     const QString appraisers = folders().gszCaseMasterPath + U("/MST_004_13.MDB");
     Create_MasterDB(2, 0, appraisers, db);
@@ -108,8 +112,8 @@ void writeStagedFile() {
             ++c;
             const int v = 1 + (i + c) % 9;
             if (col.isText())
-                rec.SetCOLDATA(QString::number(c), col.padRule != 0 || col.length <= 3 ? QString::number(v)
-                                                                                     : U("字%1").arg(v));
+                rec.SetCOLDATA(QString::number(c),
+                               col.padRule != 0 || col.length <= 3 ? QString::number(v) : U("字%1").arg(v));
             else
                 rec.SetCOLDATA(QString::number(c), double(v));
         }
@@ -204,9 +208,9 @@ void BM_RawWrites(benchmark::State &state) {
                 std::abort();
             }
             const int c1 = int(row.columns.indexOf(k1)), c2 = int(row.columns.indexOf(k2));
-            const std::pair<QString, double> key = c1 >= 0 && c2 >= 0 ? std::pair{row.values[size_t(c1)].toString(),
-                                                                              row.values[size_t(c2)].toDouble()}
-                                                                    : std::pair{QString(), -1.0};
+            const std::pair<QString, double> key =
+                c1 >= 0 && c2 >= 0 ? std::pair{row.values[size_t(c1)].toString(), row.values[size_t(c2)].toDouble()}
+                                   : std::pair{QString(), -1.0};
             byFile[row.file][key].push_back(&row);
         }
         std::map<QString, std::unique_ptr<Raw>> raws;
@@ -226,8 +230,9 @@ void BM_RawWrites(benchmark::State &state) {
                 marks << U("?");
             }
             const bool ownId = row.rowidColumn < 0;
-            sqlOf[&row] = U("INSERT INTO \"") + QString::fromUtf8(row.table) + U("\" (") + (ownId ? U("rowid, ") : QString()) +
-                          names.join(U(", ")) + U(") VALUES (") + (ownId ? U("?, ") : QString()) + marks.join(U(", ")) + U(")");
+            sqlOf[&row] = U("INSERT INTO \"") + QString::fromUtf8(row.table) + U("\" (") +
+                          (ownId ? U("rowid, ") : QString()) + names.join(U(", ")) + U(") VALUES (") +
+                          (ownId ? U("?, ") : QString()) + marks.join(U(", ")) + U(")");
         }
         std::vector<std::pair<QString, double>> order;
         for (int i = 0; i < kCases; ++i)
@@ -297,7 +302,7 @@ int main(int argc, char **argv) {
         Create_TorihikiDB(U("SI_T01"), g_emptyDb, db);
         DB_Close(db);
         AddPostcodeFields(g_emptyDb, U("T01"));
-        FixCoverageWordInFolder(g_root + U("/EMPTY"), 0);
+        FixCoverageWordInFolder(g_root + U("/EMPTY"), -1);
     }
 
     // The replay covers the work folder only: the code folders and the staged file are read, not written.

@@ -20,6 +20,7 @@
 #include "shell/OverwriteQuestion.h"
 #include "storage/CaseTableMigrations.h"
 #include "storage/CodeTableCache.h"
+#include "storage/LotDbFixes.h"
 #include "storage/TemplateTableRefresh.h"
 #include "storage/TransactionCaseDb.h"
 
@@ -92,7 +93,8 @@ int T01CaseSaver::SAVE_TO_01(ClsPubFmt2027 &record, const QString &key1, double 
         return kT01Failed;
     }
     if (found && mode != 1 && app.giMsg1Answer != 2) {
-        app.gszMsg1Text = key1 + U("－") + FormatKanri2(key2) + U("の事例は既に存在しています。上書きしても良いですか？");
+        app.gszMsg1Text =
+            key1 + U("－") + FormatKanri2(key2) + U("の事例は既に存在しています。上書きしても良いですか？");
         const int answer = AskOverwrite();
         if (answer == 1 || answer == 3)
             return kT01Skipped;
@@ -159,8 +161,8 @@ void T01CaseSaver::write(const T01CaseRows &rows, int mode) {
             rs.AddNew();
             rs.SetValue(U("管理１"), k1);
             rs.SetValue(U("管理２"), k2);
-            for (const char *stem : {"標準条件", "標準内容", "標準その他内容", "見込地標準条件", "見込地標準内容",
-                                     "見込地標準その他内容"})
+            for (const char *stem :
+                 {"標準条件", "標準内容", "標準その他内容", "見込地標準条件", "見込地標準内容", "見込地標準その他内容"})
                 for (int n = 1; n <= 12; ++n)
                     rs.SetValue(U(stem) + QString::number(n), QString());
         } else {
@@ -331,8 +333,8 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
             run.hooks.status(statusOf(r, key1, key2));
         int saved = kT01Skipped;
         if (result != 0) {
-            const QString q = U("『") + key1 + U("-") + FormatKanri2(key2) + U("』") + U("\n\n") + U("は取り込めません。") +
-                              U("\n") + U("このまま処理を継続しますか？") + U("\n");
+            const QString q = U("『") + key1 + U("-") + FormatKanri2(key2) + U("』") + U("\n\n") +
+                              U("は取り込めません。") + U("\n") + U("このまま処理を継続しますか？") + U("\n");
             if (MsgBox(q, vbYesNo | vbCritical) != vbYes) {
                 complete = false;
                 run.stopped = true;
@@ -370,7 +372,7 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
 
     rec.FileCloseText();
     DB_Close(db);
-    FixCoverageWordInFolder(folder, 0);
+    FixCoverageWordInFolder(folder, kFixGuarded); // once per file, by its stamp
     if (run.showRow && !run.rows.empty())
         run.showRow(0);
     return written;

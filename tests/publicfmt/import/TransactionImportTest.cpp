@@ -89,7 +89,8 @@ protected:
         ASSERT_TRUE(DB_Open(db, dbPath()));
         db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, 所在地番, 閲覧評価員, 事例番号) VALUES (?, ?, ?, ?, ?)"),
                    {k1, k2, location, U("旧評価員"), caseNo});
-        db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, 1, 4, ?)"), {k1, k2, no});
+        db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, 1, 4, ?)"),
+                   {k1, k2, no});
         db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, 1, 47, 3)"), {k1, k2});
         DB_Close(db);
     }
@@ -314,7 +315,8 @@ TEST_F(PubT01ImportTest, EachRowMeetsItsOwnRecord) {
     f.close();
     lines[1] = "\"other\",1\r";
     writeFile("TMP/rec.txt", lines.join('\n'));
-    run.rows = {{true, 1, QString(), 0, U("A"), 1}, {true, 3, QString(), 0, U("A"), 3}, {false, 4, QString(), 0, U("A"), 4}};
+    run.rows = {
+        {true, 1, QString(), 0, U("A"), 1}, {true, 3, QString(), 0, U("A"), 3}, {false, 4, QString(), 0, U("A"), 4}};
     EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 2);
     EXPECT_EQ(location(U("A"), 1), U("新1"));
     EXPECT_EQ(location(U("A"), 3), U("新3"));
@@ -364,10 +366,14 @@ TEST(PubImportServicesTest, FactorGroupsAndZeroPadding) {
         double code;
         const char *condition, *file;
     };
-    const Youin youin[] = {{1160, "画地", "CODE_026_010104.MDB"}, {1161, "行政", "CODE_026_010107.MDB"},
-                           {1111, "街路", "CODE_026_010101.MDB"}, {1110, "", ""},
-                           {1211, "", ""},                         {3210, "その他", "CODE_026_030105.MDB"},
-                           {2130.5, "行政", "CODE_026_020102.MDB"}, {0, "", ""}};
+    const Youin youin[] = {{1160, "画地", "CODE_026_010104.MDB"},
+                           {1161, "行政", "CODE_026_010107.MDB"},
+                           {1111, "街路", "CODE_026_010101.MDB"},
+                           {1110, "", ""},
+                           {1211, "", ""},
+                           {3210, "その他", "CODE_026_030105.MDB"},
+                           {2130.5, "行政", "CODE_026_020102.MDB"},
+                           {0, "", ""}};
     for (const Youin &y : youin) {
         const YouinCode c = CODE_YOUIN(y.code, U("/codes"));
         EXPECT_EQ(c.condition, U(y.condition)) << y.code;
