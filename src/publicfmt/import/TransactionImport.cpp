@@ -100,19 +100,18 @@ int T01CaseSaver::SAVE_TO_01(ClsPubFmt2027 &record, const QString &key1, double 
             return kT01Skipped;
     }
 
-    // The rows are built once; a retried write writes the same rows again.
-    T01CaseRows rows;
-    rows.kanri1 = key1;
-    rows.kanri2 = key2;
-    rows.newCase = !found;
-    rows.mode = mode;
     const T01RowFillers &f = installedFillers();
-    f.header ? f.header(record, m_options, rows) : FillT01HeaderRows(record, m_options, rows);
-    f.values ? f.values(record, m_options, rows) : FillT01ValueRows(record, m_options, rows);
-    f.codes ? f.codes(record, m_options, rows) : FillT01CodeRows(record, m_options, rows);
-
     for (;;) {
         try {
+            // Built anew on a retry: the builders give the same rows for the same record.
+            T01CaseRows rows;
+            rows.kanri1 = key1;
+            rows.kanri2 = key2;
+            rows.newCase = !found;
+            rows.mode = mode;
+            f.header ? f.header(record, m_options, rows) : FillT01HeaderRows(record, m_options, rows);
+            f.values ? f.values(record, m_options, rows) : FillT01ValueRows(record, m_options, rows);
+            f.codes ? f.codes(record, m_options, rows) : FillT01CodeRows(record, m_options, rows);
             m_db.BeginTrans();
             write(rows, mode);
             m_db.CommitTrans();
@@ -267,12 +266,12 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
         if (!FileExists(path))
             Create_TorihikiDB(U("SI_T01"), path, db);
         AddPostcodeFields(path, U("T01"));
+        if (!DB_Open(db, path))
+            return 0;
     } catch (const DbError &e) {
         ShowErrorBox(e.number, e.description, path);
         return 0;
     }
-    if (!DB_Open(db, path))
-        return 0;
     // The code tables and masters the rows look codes up in are read once for the run.
     DbKeepOpenScope keep;
     CodeTableCacheScope codeTables;
