@@ -8,6 +8,7 @@
 #include "lots/Opt13Stations.h"
 #include "settings/AppraiserCleanup.h"
 #include "settings/SettingsLoader.h"
+#include "settings/unifiedcodes/CodeTemplates.h"
 #include "cases/points/PointEntryCommands.h"
 #include "approach/FactorRows.h"
 #include "cases/calc/TransactionCalc.h"
@@ -28,6 +29,8 @@ void InstallCoreServices() {
     InstallOpt13StationSync();
     // The income check's initial ranges come with the template tree.
     SetKihonIniTemplateWriter(WriteInitialCheckRanges);
+    // New installations look codes up in filled lists.
+    SetKihonCodeFiller([](const QString &path) { FillUnifiedCodeTemplate(path); });
     // The direct-method master reaches the income approach of its lots through these.
     SetPointDistanceKindLookup(Get_KyoriShubetsu);
     SetDirectApproachHooks({[](const QString &label, const LotKey &lot) { Sync_S01_FromRegister(nullptr, label, lot); },

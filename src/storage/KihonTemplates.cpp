@@ -84,8 +84,15 @@ std::function<void(const QString &)> &iniTemplateWriter()
     return writer;
 }
 
+std::function<void(const QString &)> &codeFiller()
+{
+    static std::function<void(const QString &)> filler;
+    return filler;
+}
+
 // What the tree is made from beside the creation routines: the program's version (the layouts), the
-// municipality list the masters are filled from, and whether the INI templates are written.
+// municipality list the masters are filled from, and whether the INI templates are written and the code
+// lists filled.
 QString packKey()
 {
     QFile list(ResolvePath(AddBackslash(AppPath()) + QStringLiteral("PublicData/municipalities.tsv")));
@@ -93,7 +100,8 @@ QString packKey()
     if (list.open(QIODevice::ReadOnly))
         listHash = QCryptographicHash::hash(list.readAll(), QCryptographicHash::Sha1).toHex();
     return ProgramVersionStamp() + QLatin1Char('/') + QString::fromLatin1(listHash) + QLatin1Char('/') +
-           (iniTemplateWriter() ? QStringLiteral("ini") : QString());
+           (iniTemplateWriter() ? QStringLiteral("ini") : QString()) +
+           (codeFiller() ? QStringLiteral("/codes") : QString());
 }
 
 struct PackIndex {
@@ -238,6 +246,10 @@ void SetKihonIniTemplateWriter(std::function<void(const QString &)> writer) {
     iniTemplateWriter() = std::move(writer);
 }
 
+void SetKihonCodeFiller(std::function<void(const QString &)> filler) {
+    codeFiller() = std::move(filler);
+}
+
 bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
 {
     const QString root = AddBackslash(programFolder);
@@ -302,6 +314,8 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
                 if (name.compare(QLatin1String("SI_YOU_3.MDB"), Qt::CaseInsensitive) == 0)
                     setFileType(path, QStringLiteral("SI_YOU3")); // already has its item-name column
                 FillPublicMaster(path); // the eras, prefectures and municipalities come filled
+                if (sub.subfolder == QLatin1String("Code") && codeFiller())
+                    codeFiller()(path);
                 stamped << name;
                 if (progress)
                     progress->DispProgress(++done, total);

@@ -36,5 +36,8 @@ QByteArrayView ShippedKihonPack();
 // Writes the INI templates of screens above this floor into the tree's data folder ("Kihon/Data/kihon") while
 // it is built; installed at start-up (none: no such files).
 void SetKihonIniTemplateWriter(std::function<void(const QString &dataFolder)> writer);
+// Fills a unified code database of the tree's "Code" folder with the program's built-in list of its kind,
+// so that a new installation looks codes up in filled lists; installed at start-up (none: they stay empty).
+void SetKihonCodeFiller(std::function<void(const QString &path)> filler);
 
 } // namespace doza

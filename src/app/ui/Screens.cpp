@@ -148,6 +148,11 @@
 #include "cases/analysis/ui/KAN_JireiBunseki.h"
 #include "cases/analysis/ui/KAN_JufukuLIST.h"
 #include "cases/renumber/ui/KAN_JireiKeyChange.h"
+#include "publicfmt/ui/FrmKenShiSelect.h"
+#include "publicfmt/ui/KAN_WizPub01.h"
+#include "publicfmt/ui/KAN_WizPub03.h"
+#include "publicfmt/ui/KAN_WizPub2027.h"
+#include "publicfmt/ui/SI_WizEturan.h"
 #include "cases/drawings/ui/KAN_MAP.h"
 #include "backup/browser/ui/KAN_EXP.h"
 #include "backup/rowcopy/ui/KAN_COPY.h"
@@ -299,6 +304,11 @@ void RegisterScreens() {
     RegisterKAN_CODE2();
     RegisterKAN_JireiSearch();
     RegisterKAN_JireiKeyChange();
+    RegisterKAN_WizPub01();
+    RegisterKAN_WizPub03();
+    RegisterKAN_WizPub2027();
+    RegisterFrmKenShiSelect();
+    RegisterSI_WizEturan();
     RegisterKAN_MAP();
     RegisterKAN_JireiBunseki();
     RegisterKAN_JufukuLIST();

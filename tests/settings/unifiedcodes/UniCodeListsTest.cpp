@@ -8,9 +8,11 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/unifiedcodes/BuiltInCodes.h"
+#include "settings/unifiedcodes/CodeTemplates.h"
 #include "settings/unifiedcodes/UniCodeLists.h"
 #include "storage/CodeTableCache.h"
 #include "storage/MasterDbs.h"
+#include "support/BuiltKihon.h"
 #include "support/TestEnv.h"
 
 namespace doza {
@@ -351,6 +353,25 @@ TEST_F(UniCodeListsTest, AFolderWithoutDatabasesGivesEveryBuiltInList) {
     for (qint32 kind : ClsUniCode2011::Kinds())
         EXPECT_EQ(names(fromFiles.List(kind)), names(builtIn.List(kind))) << kind;
     EXPECT_EQ(CodeTableFileOpens(), opens);
+}
+
+// A new installation copies the template tree's code databases: they hold the built-in lists, so the lists read
+// from them are the built-in ones (an empty table would give an empty list), and a filled table is not filled twice.
+TEST_F(UniCodeListsTest, TheTemplateCodeDatabasesHoldTheBuiltInLists) {
+    const QString templates = test::BuiltKihonRoot() + QStringLiteral("/Kihon/Code");
+    for (const QString &name : QDir(templates).entryList({QStringLiteral("CODE_*.MDB")}, QDir::Files))
+        ASSERT_TRUE(QFile::copy(templates + QLatin1Char('/') + name, file(name))) << name.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(file(QStringLiteral("CODE_106.MDB"))));
+    const ClsUniCode2011 fromFiles = fromFolder();
+    gszUniCodePath().clear();
+    const ClsUniCode2011 builtIn;
+    for (qint32 kind : ClsUniCode2011::Kinds()) {
+        EXPECT_EQ(names(fromFiles.List(kind)), names(builtIn.List(kind))) << kind;
+        for (size_t i = 0; i < builtIn.List(kind).size() && i < fromFiles.List(kind).size(); ++i)
+            EXPECT_EQ(fromFiles.List(kind)[i].Code, builtIn.List(kind)[i].Code) << kind;
+    }
+    EXPECT_FALSE(FillUnifiedCodeTemplate(file(QStringLiteral("CODE_106.MDB"))));
+    EXPECT_FALSE(FillUnifiedCodeTemplate(file(QStringLiteral("CODE_026_010101.MDB"))));
 }
 
 TEST_F(UniCodeListsTest, DatabaseListsAndTheirEdges) {

@@ -40,6 +40,7 @@ WizardFrame::WizardFrame(const QString &formName, const QString &title, const QS
     ImText2_1 = new QLineEdit(this);
     ImText2_1->setObjectName(QStringLiteral("ImText2_1"));
     ImText2_1->setReadOnly(true);
+    ImText2_1->setToolTip(U("処理状況"));
     CSMeter1 = new QProgressBar(this);
     CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
     CSMeter1->setValue(0);
