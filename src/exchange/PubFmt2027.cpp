@@ -1,6 +1,7 @@
 #include "exchange/PubFmt2027.h"
 
 #include <QFile>
+#include <QHash>
 #include <algorithm>
 
 #include "exchange/FieldText.h"
@@ -16,6 +17,9 @@ struct ClsPubFmt2027::Impl {
     int startColNo = 0;
     QFile file;
     int fileNo = 0;
+    // Long names as given and in full width -> column, made on the first lookup of a layout: the importers
+    // ask for hundreds of columns per record.
+    mutable QHash<QString, int> byName, byWideName;
 
     int indexOf(const QString &key) const {
         bool isNumber = false;
@@ -24,11 +28,15 @@ struct ClsPubFmt2027::Impl {
             return (n >= 1 && n <= int(columns.size())) ? n - 1 : -1;
         // A path may come with full-width brackets too.
         if (key.startsWith(u'[') || key.startsWith(QChar(0xFF3B))) {
-            const QString wide = ToWide(key);
-            for (size_t i = 0; i < columns.size(); ++i)
-                if (ToWide(columns[i].longName) == wide)
-                    return int(i);
-            return -1;
+            const auto known = byName.constFind(key);
+            if (known != byName.cend())
+                return *known;
+            if (byWideName.isEmpty())
+                for (size_t i = columns.size(); i-- > 0;)
+                    byWideName.insert(ToWide(columns[i].longName), int(i)); // the first of a name wins
+            const int i = byWideName.value(ToWide(key), -1);
+            byName.insert(key, i);
+            return i;
         }
         for (size_t i = 0; i < columns.size(); ++i)
             if (columns[i].fieldName == key)
@@ -159,6 +167,8 @@ bool ClsPubFmt2027::InitClass(int fmtType, int startColNo) {
         columns.push_back(std::move(c));
     }
     d->columns = std::move(columns);
+    d->byName.clear();
+    d->byWideName.clear();
     d->startColNo = startColNo;
     return true;
 }

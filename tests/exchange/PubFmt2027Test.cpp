@@ -151,3 +151,13 @@ TEST_F(PubFmt2027, LinesWithOtherFieldCountsAndOddFields) {
     EXPECT_EQ(other.TextFileNo(), 0);
     EXPECT_TRUE(other.FileEOFText());
 }
+
+TEST_F(PubFmt2027, LongNamesFollowTheLayoutBuiltLast) {
+    rec.SetCOLDATA(U("[取引事例番号][取引事例番号1]"), "T1");
+    EXPECT_EQ(rec.COLDATA(U("[取引事例番号][取引事例番号1]")).toString(), "T1");
+    ASSERT_TRUE(rec.InitClass(1, 3));
+    EXPECT_EQ(rec.COLDATA(U("[取引事例番号][取引事例番号1]")).toString(), "");
+    rec.SetCOLDATA(U("［賃貸事例番号］［賃貸事例番号１］"), "R1");
+    EXPECT_EQ(rec.COLDATA("1").toString(), "R1");
+    EXPECT_EQ(rec.COLDATA(U("[賃貸事例番号][賃貸事例番号1]")).toString(), "R1");
+}

@@ -8,7 +8,6 @@
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
-#include "common/Rounding.h"
 #include "common/ShellOps.h"
 #include "exchange/PubFmt2027.h"
 #include "platform/db/Database.h"
@@ -20,6 +19,8 @@
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
 #include "storage/CaseTableMigrations.h"
+#include "storage/CodeTableCache.h"
+#include "storage/LotDbFixes.h"
 #include "storage/TemplateTableRefresh.h"
 #include "storage/TransactionCaseDb.h"
 
@@ -64,7 +65,13 @@ QString FormatKanri2(double kanri2) {
     return whole == 0 ? QString() : QString::number(whole, 'f', 0);
 }
 
-T01CaseSaver::T01CaseSaver(Database &db, const T01ImportOptions &options) : m_db(db), m_options(options) {}
+T01CaseSaver::T01CaseSaver(Database &db, const T01ImportOptions &options) : m_db(db), m_options(options) {
+    // The configured folders unless the wizard named others.
+    if (m_options.uniCodeFolder.isEmpty())
+        m_options.uniCodeFolder = folders().gszUnifiedCodePath;
+    if (m_options.masterFolder.isEmpty())
+        m_options.masterFolder = folders().gszCaseMasterPath;
+}
 
 bool T01CaseSaver::exists(const QString &key1, double key2) {
     Recordset rs = m_db.OpenRecordset(U("取引宅地１"), RecordsetType::Table);
@@ -86,24 +93,25 @@ int T01CaseSaver::SAVE_TO_01(ClsPubFmt2027 &record, const QString &key1, double 
         return kT01Failed;
     }
     if (found && mode != 1 && app.giMsg1Answer != 2) {
-        app.gszMsg1Text = key1 + U("－") + FormatKanri2(key2) + U("の事例は既に存在しています。上書きしても良いですか？");
+        app.gszMsg1Text =
+            key1 + U("－") + FormatKanri2(key2) + U("の事例は既に存在しています。上書きしても良いですか？");
         const int answer = AskOverwrite();
         if (answer == 1 || answer == 3)
             return kT01Skipped;
     }
 
-    // The rows are built once; a retried write writes the same rows again.
-    T01CaseRows rows;
-    rows.kanri1 = key1;
-    rows.kanri2 = key2;
-    rows.newCase = !found;
     const T01RowFillers &f = installedFillers();
-    f.header ? f.header(record, m_options, rows) : FillT01HeaderRows(record, m_options, rows);
-    f.values ? f.values(record, m_options, rows) : FillT01ValueRows(record, m_options, rows);
-    f.codes ? f.codes(record, m_options, rows) : FillT01CodeRows(record, m_options, rows);
-
     for (;;) {
         try {
+            // Built anew on a retry: the builders give the same rows for the same record.
+            T01CaseRows rows;
+            rows.kanri1 = key1;
+            rows.kanri2 = key2;
+            rows.newCase = !found;
+            rows.mode = mode;
+            f.header ? f.header(record, m_options, rows) : FillT01HeaderRows(record, m_options, rows);
+            f.values ? f.values(record, m_options, rows) : FillT01ValueRows(record, m_options, rows);
+            f.codes ? f.codes(record, m_options, rows) : FillT01CodeRows(record, m_options, rows);
             m_db.BeginTrans();
             write(rows, mode);
             m_db.CommitTrans();
@@ -152,8 +160,8 @@ void T01CaseSaver::write(const T01CaseRows &rows, int mode) {
             rs.AddNew();
             rs.SetValue(U("管理１"), k1);
             rs.SetValue(U("管理２"), k2);
-            for (const char *stem : {"標準条件", "標準内容", "標準その他内容", "見込地標準条件", "見込地標準内容",
-                                     "見込地標準その他内容"})
+            for (const char *stem :
+                 {"標準条件", "標準内容", "標準その他内容", "見込地標準条件", "見込地標準内容", "見込地標準その他内容"})
                 for (int n = 1; n <= 12; ++n)
                     rs.SetValue(U(stem) + QString::number(n), QString());
         } else {
@@ -213,27 +221,19 @@ void T01CaseSaver::writeRows(const QString &table, const T01CaseRows &rows,
     }
 }
 
-// The price level from the route price: value 20 of the case's page becomes 100 when 0 or missing; value 21
-// is 17 × 18 × 20/100 and value 22 the corrected price over it, as the page holds them after the rows above.
+// The price level rows of option 11 from what 取引宅地２ holds after the case's rows were written.
 void T01CaseSaver::writePriceLevel(const T01CaseRows &rows) {
-    const int page = rows.prospective ? 5 : 4;
-    auto stored = [&](int n) {
+    auto stored = [&](int page, int n) -> std::optional<double> {
         Recordset rs = m_db.OpenRecordset(
             U("SELECT 値 FROM 取引宅地２ WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? AND 値番号 = ?"),
             RecordsetType::Snapshot, {rows.kanri1, rows.kanri2, double(page), double(n)});
-        const double v = rs.IsEOF() ? 0 : rs.Value(0).toDouble();
+        std::optional<double> v;
+        if (!rs.IsEOF())
+            v = rs.Value(0).toDouble();
         rs.Close();
         return v;
     };
-    std::map<std::pair<int, int>, double> out;
-    double v20 = stored(20);
-    if (v20 == 0) {
-        v20 = 100;
-        out[{page, 20}] = v20;
-    }
-    const double level = RoundValue(stored(17) * stored(18) * (v20 / 100), 1, 0);
-    out[{page, 21}] = level;
-    out[{page, 22}] = level == 0 ? 0 : RoundValue(rows.correctedPrice / level, 1, -2);
+    const std::map<std::pair<int, int>, double> out = T01PriceLevelRows(m_options, rows, stored);
     T01CaseRows existing;
     existing.kanri1 = rows.kanri1;
     existing.kanri2 = rows.kanri2;
@@ -266,14 +266,15 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
         if (!FileExists(path))
             Create_TorihikiDB(U("SI_T01"), path, db);
         AddPostcodeFields(path, U("T01"));
+        if (!DB_Open(db, path))
+            return 0;
     } catch (const DbError &e) {
         ShowErrorBox(e.number, e.description, path);
         return 0;
     }
-    if (!DB_Open(db, path))
-        return 0;
-    // The masters the rows look codes up in stay open for the run.
+    // The code tables and masters the rows look codes up in are read once for the run.
     DbKeepOpenScope keep;
+    CodeTableCacheScope codeTables;
 
     ClsPubFmt2027 rec;
     rec.InitClass(0, 3);
@@ -298,7 +299,10 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
         if (run.showRow)
             run.showRow(int(r));
         const PubImportRow &row = run.rows[r];
-        if (row.recordNo <= line) {
+        int result = 0;
+        if (row.recordNo < 1) {
+            result = -1; // a row that names no record of the file
+        } else if (row.recordNo <= line) {
             // Rows out of reading order: read the file again from its start.
             rec.FileCloseText();
             if (!openStaged()) {
@@ -307,8 +311,8 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
             }
             line = 0;
         }
-        int result = 0;
-        while (line < row.recordNo) {
+        // Records the listing left out are passed over; the result is that of the row's own record.
+        while (row.recordNo >= 1 && line < row.recordNo) {
             result = rec.FileReadExJIREI();
             if (result == -2)
                 break;
@@ -328,8 +332,8 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
             run.hooks.status(statusOf(r, key1, key2));
         int saved = kT01Skipped;
         if (result != 0) {
-            const QString q = U("『") + key1 + U("-") + FormatKanri2(key2) + U("』") + U("\n\n") + U("は取り込めません。") +
-                              U("\n") + U("このまま処理を継続しますか？") + U("\n");
+            const QString q = U("『") + key1 + U("-") + FormatKanri2(key2) + U("』") + U("\n\n") +
+                              U("は取り込めません。") + U("\n") + U("このまま処理を継続しますか？") + U("\n");
             if (MsgBox(q, vbYesNo | vbCritical) != vbYes) {
                 complete = false;
                 run.stopped = true;
@@ -367,32 +371,9 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
 
     rec.FileCloseText();
     DB_Close(db);
-    FixCoverageWordInFolder(folder, 0);
+    FixCoverageWordInFolder(folder, kFixGuarded); // once per file, by its stamp
     if (run.showRow && !run.rows.empty())
         run.showRow(0);
-    return written;
-}
-
-int MAIN_CNV_T01(PubImportRun &run) {
-    bool any = false;
-    for (const PubImportRow &row : run.rows)
-        any = any || row.ticked;
-    if (!any) {
-        MsgBox(U("取り込みたい事例にチェックして下さい！"), vbExclamation);
-        return 0;
-    }
-    appContext().giMsg1Answer = 0;
-    int written = 0;
-    if (folders().giJireiStoreMode == 3) {
-        if (run.hooks.status)
-            run.hooks.status(U("ただいま、取引事例（宅地）") + U("読込中・・"));
-        QString folder = WorkFolderPath();
-        while (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-            folder.chop(1);
-        written = JIREI_T01(folder, U("SI_T01.MDB"), run);
-    }
-    if (run.hooks.status)
-        run.hooks.status(U("終了しました。"));
     return written;
 }
 

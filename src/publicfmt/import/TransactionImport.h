@@ -56,8 +56,4 @@ private:
 // A 管理２ as the messages show it: a whole number, nothing for 0.
 QString FormatKanri2(double kanri2);
 
-// The transaction branch of the import run: checks that rows are ticked, resets the overwrite answer and,
-// with the case databases in the work folder, imports into its "SI_T01.MDB". The number of cases written.
-int MAIN_CNV_T01(PubImportRun &run);
-
 } // namespace doza
