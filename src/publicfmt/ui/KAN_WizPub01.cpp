@@ -579,7 +579,12 @@ bool KAN_WizPub01::CreatePublicFiles() {
         CSMeter1->setValue(0);
         // The code and master tables the writer looks names up in are read once for the whole run.
         CodeTableCacheScope codeTables;
-        JIREI_PCF(work, U("SI_S05.MDB"), keys, hooks);
+        const bool written = JIREI_PCF(work, U("SI_S05.MDB"), keys, hooks);
+        // The writer has told why it failed; without a case database it stays silent and the run goes on.
+        if (!written && FileExists(AddBackslash(work) + U("SI_S05.MDB"))) {
+            ImText2_1->clear();
+            return false;
+        }
     }
     ImText2_1->setText(U("終了しました。"));
     return true;
@@ -600,7 +605,8 @@ void KAN_WizPub01::REST_START() {
     }
     for (QWidget *page : PanWiz)
         page->setEnabled(true);
-    sspTools->setVisible(!stopRequested());
+    // The folder tools say the files are ready: not after a failed run.
+    sspTools->setVisible(made && !stopRequested());
 }
 
 bool KAN_WizPub01::eventFilter(QObject *watched, QEvent *event) {

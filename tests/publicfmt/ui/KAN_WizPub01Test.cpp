@@ -296,6 +296,24 @@ TEST_F(PubWizPub01Test, RunWritesTheTickedCasesAndCopiesOnceForOutOfRangeCopies)
     }
 }
 
+TEST_F(PubWizPub01Test, AFailedWriterIsNotCopied) {
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    ready(w, {1, 3}, "1");
+    // The rental database of the work folder loses a table the writer reads.
+    WithOpenDatabase(JireiDB_Path(U("S05.MDB")), [](Database &db) { db.Execute(U("DROP TABLE 賃貸事例３")); });
+    r.answer(vbOK);
+    w.CmdOK->click();
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(r.calls().size(), 1u);
+    EXPECT_FALSE(r.calls()[0].prompt.contains(U("複写")));
+    EXPECT_TRUE(w.ImText2_1->text().isEmpty());
+    EXPECT_FALSE(w.sspTools->isVisible());
+    EXPECT_FALSE(QFile::exists(path("DATA/0001/PCF.TXT")));
+    EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+    w.close();
+}
+
 TEST_F(PubWizPub01Test, StopDuringTheWriterAndAtTheDiscPrompt) {
     {
         // 中止 answered No: the writer goes on and the file is copied.
