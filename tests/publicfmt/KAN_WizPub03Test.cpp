@@ -224,6 +224,24 @@ TEST_F(PubHistoryWizardTest, AHistoryFileThatCannotBeWrittenIsNotReportedAsDone)
     w.close();
 }
 
+TEST_F(PubHistoryWizardTest, TheListStaysAsTheRunFoundIt) {
+    KAN_WizPub03 w;
+    toLastStep(w);
+    MsgBoxResponder boxes;
+    copied(boxes);
+    boxes.answer(vbOK, U("完了しました。"));
+    // 全Off pressed while the run walks the list does nothing.
+    QTimer::singleShot(0, w.CSCmdBtn1[1], &QPushButton::click);
+    w.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    QFile f(historyFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("\r\n"), 2);
+    for (QWidget *page : w.PanWiz)
+        EXPECT_TRUE(page->isEnabled());
+    w.close();
+}
+
 TEST_F(PubHistoryWizardTest, OpensByItsFormName) {
     RegisterKAN_WizPub03();
     QString title;

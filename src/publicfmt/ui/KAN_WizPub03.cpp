@@ -369,6 +369,9 @@ bool KAN_WizPub03::CreateHistoryFile() {
 void KAN_WizPub03::REST_START() {
     const int copies = int(Val(ImNumber1_1->text()));
     sspTools->hide();
+    // The list and the options stay as the run found them.
+    for (QWidget *page : PanWiz)
+        page->setEnabled(false);
     const bool made = CreateHistoryFile();
     if (!made)
         requestStop();
@@ -385,6 +388,8 @@ void KAN_WizPub03::REST_START() {
         if (abortRequested)
             requestStop();
     }
+    for (QWidget *page : PanWiz)
+        page->setEnabled(true);
     sspTools->setVisible(!stopRequested());
 }
 
