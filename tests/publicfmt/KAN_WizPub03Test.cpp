@@ -214,13 +214,24 @@ TEST_F(PubHistoryWizardTest, AHistoryFileThatCannotBeWrittenIsNotReportedAsDone)
     QDir().mkpath(historyFile()); // a folder in the file's place
     KAN_WizPub03 w;
     toLastStep(w);
+    {
+        // The failure is told once: the user did not stop the run.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("履歴管理情報のファイル[KOTEI_RIREKI.txt]を作成できませんでした。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(ticks(w), U("1001"));
+        EXPECT_FALSE(w.sspTools->isVisibleTo(&w));
+    }
+    // The next run that succeeds ends as usual.
+    ASSERT_TRUE(QDir(historyFile()).removeRecursively());
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("履歴管理情報のファイル[KOTEI_RIREKI.txt]を作成できませんでした。"));
-    boxes.answer(vbOK, U("処理を中止しました。"));
+    copied(boxes);
+    boxes.answer(vbOK, U("完了しました。"));
     w.CmdOK->click();
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(ticks(w), U("1001"));
-    EXPECT_FALSE(w.sspTools->isVisibleTo(&w));
+    EXPECT_TRUE(w.sspTools->isVisibleTo(&w));
     w.close();
 }
 

@@ -373,8 +373,7 @@ void KAN_WizPub03::REST_START() {
     for (QWidget *page : PanWiz)
         page->setEnabled(false);
     const bool made = CreateHistoryFile();
-    if (!made)
-        requestStop();
+    m_failed = !made;
     if (made && !stopRequested()) {
         SetHistoryKind();
         MediaCopyRequest request;
@@ -390,7 +389,12 @@ void KAN_WizPub03::REST_START() {
     }
     for (QWidget *page : PanWiz)
         page->setEnabled(true);
-    sspTools->setVisible(!stopRequested());
+    sspTools->setVisible(made && !stopRequested());
+}
+
+QString KAN_WizPub03::completionText() const {
+    // A failure has told the user already; the user did not stop it either.
+    return m_failed ? QString() : WizardFrame::completionText();
 }
 
 void KAN_WizPub03::closeEvent(QCloseEvent *event) {
