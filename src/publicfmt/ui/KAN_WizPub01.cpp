@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,6 +204,7 @@ KAN_WizPub01::KAN_WizPub01(QWidget *parent)
     auto *copiesRow = new QHBoxLayout;
     copiesRow->addWidget(new QLabel(U("作成部数："), this));
     ImNumber1[1] = lineEdit(QStringLiteral("ImNumber1_1"));
+    ImNumber1[1]->setValidator(new QIntValidator(0, 99999, ImNumber1[1]));
     ImNumber1[1]->setText(QStringLiteral("1"));
     ImNumber1[1]->setMaximumWidth(TwipsToPixels(800));
     copiesRow->addWidget(ImNumber1[1]);
@@ -591,14 +593,14 @@ bool KAN_WizPub01::CreatePublicFiles() {
 }
 
 void KAN_WizPub01::REST_START() {
-    const int copies = int(Val(ImNumber1[1]->text()));
+    const int copies = MediaCopyCount(Val(ImNumber1[1]->text()));
     for (QWidget *page : PanWiz)
         page->setEnabled(false);
     const bool made = CreatePublicFiles();
     if (made && !stopRequested()) {
         bool abort = false;
         FD_COPY(
-            {m_kindCode, workFolderArgument(), ImTxtDrive->text(), copies >= 1 && copies <= 99 ? copies : 1},
+            {m_kindCode, workFolderArgument(), ImTxtDrive->text(), copies},
             [this](const QString &text) { ImText2_1->setText(text); }, abort);
         if (abort)
             requestStop();

@@ -367,7 +367,7 @@ bool KAN_WizPub03::CreateHistoryFile() {
 }
 
 void KAN_WizPub03::REST_START() {
-    const int copies = int(Val(ImNumber1_1->text()));
+    const int copies = MediaCopyCount(Val(ImNumber1_1->text()));
     sspTools->hide();
     // The list and the options stay as the run found them.
     for (QWidget *page : PanWiz)
@@ -380,7 +380,7 @@ void KAN_WizPub03::REST_START() {
         request.kind = CaseKindCode;
         request.workFolder = workFolder();
         request.destination = ImTxtDrive->text();
-        request.copies = copies >= 1 && copies <= 99 ? copies : 1;
+        request.copies = copies;
         bool abortRequested = false;
         FD_COPY(
             request, [this](const QString &s) { ImText2_1->setText(s); }, abortRequested);

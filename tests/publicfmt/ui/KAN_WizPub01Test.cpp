@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 #include <gtest/gtest.h>
 
 #include "backup/browser/ui/KAN_EXP.h"
@@ -269,7 +270,7 @@ TEST_F(PubWizPub01Test, ClosingCleansTheWorkFolderAndStaging) {
 }
 
 TEST_F(PubWizPub01Test, RunWritesTheTickedCasesAndCopiesOnceForOutOfRangeCopies) {
-    for (const char *copies : {"0", "150"}) {
+    for (const char *copies : {"0", "150", "99.5", "1e10"}) {
         SCOPED_TRACE(copies);
         QFile::remove(path("dest/PCF.TXT"));
         // A file of an earlier run is not what gets copied.
@@ -293,6 +294,18 @@ TEST_F(PubWizPub01Test, RunWritesTheTickedCasesAndCopiesOnceForOutOfRangeCopies)
         EXPECT_TRUE(copied.startsWith("\"A\",1,")) << copied.left(40).toStdString();
         EXPECT_FALSE(copied.contains("stale"));
         w.close();
+    }
+}
+
+TEST_F(PubWizPub01Test, TheCopiesBoxTakesWholeNumbersOnly) {
+    KAN_WizPub01 w;
+    const QValidator *v = w.ImNumber1[1]->validator();
+    ASSERT_NE(v, nullptr);
+    for (const auto &[text, state] : std::vector<std::pair<const char *, QValidator::State>>{
+             {"12", QValidator::Acceptable}, {"1e10", QValidator::Invalid}, {"2.5", QValidator::Invalid}}) {
+        QString t = U(text);
+        int pos = 0;
+        EXPECT_EQ(v->validate(t, pos), state) << text;
     }
 }
 
