@@ -582,8 +582,14 @@ bool KAN_WizPub01::CreatePublicFiles() {
         // The code and master tables the writer looks names up in are read once for the whole run.
         CodeTableCacheScope codeTables;
         const bool written = JIREI_PCF(work, U("SI_S05.MDB"), keys, hooks);
+        const bool haveDb = FileExists(AddBackslash(work) + U("SI_S05.MDB"));
+        // The writer walks the keys, not the list: the list goes back to its first cell here.
+        if (haveDb) {
+            list().SetActiveCell(1, 1);
+            list().ShowCell(1, 1, 1);
+        }
         // The writer has told why it failed; without a case database it stays silent and the run goes on.
-        if (!written && FileExists(AddBackslash(work) + U("SI_S05.MDB"))) {
+        if (!written && haveDb) {
             ImText2_1->clear();
             return false;
         }

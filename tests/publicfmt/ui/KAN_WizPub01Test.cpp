@@ -281,8 +281,12 @@ TEST_F(PubWizPub01Test, RunWritesTheTickedCasesAndCopiesOnceForOutOfRangeCopies)
         // One copy question, no disc prompt, no end message.
         r.answer(vbOK, path("dest") + U("に賃貸事例を複写しても良いですか？"))
             .answer(vbOK, U("賃貸事例のファイル[PCF.TXT]を複写しました！"));
+        w.list().SetActiveCell(2, 3);
         w.CmdOK->click();
         EXPECT_TRUE(r.allAnswered());
+        // The list is back on its first cell.
+        EXPECT_EQ(w.list().ActiveCol(), 1);
+        EXPECT_EQ(w.list().ActiveRow(), 1);
         EXPECT_TRUE(w.sspTools->isVisible());
         EXPECT_TRUE(w.CmdOK->isVisible());
         EXPECT_FALSE(w.cmdBreak->isVisible());
