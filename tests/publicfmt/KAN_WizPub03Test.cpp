@@ -214,13 +214,42 @@ TEST_F(PubHistoryWizardTest, AHistoryFileThatCannotBeWrittenIsNotReportedAsDone)
     QDir().mkpath(historyFile()); // a folder in the file's place
     KAN_WizPub03 w;
     toLastStep(w);
+    {
+        // The failure is told once: the user did not stop the run.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("履歴管理情報のファイル[KOTEI_RIREKI.txt]を作成できませんでした。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(ticks(w), U("1001"));
+        EXPECT_FALSE(w.sspTools->isVisibleTo(&w));
+    }
+    // The next run that succeeds ends as usual.
+    ASSERT_TRUE(QDir(historyFile()).removeRecursively());
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("履歴管理情報のファイル[KOTEI_RIREKI.txt]を作成できませんでした。"));
-    boxes.answer(vbOK, U("処理を中止しました。"));
+    copied(boxes);
+    boxes.answer(vbOK, U("完了しました。"));
     w.CmdOK->click();
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(ticks(w), U("1001"));
-    EXPECT_FALSE(w.sspTools->isVisibleTo(&w));
+    EXPECT_TRUE(w.sspTools->isVisibleTo(&w));
+    w.close();
+}
+
+TEST_F(PubHistoryWizardTest, TheListStaysAsTheRunFoundIt) {
+    KAN_WizPub03 w;
+    toLastStep(w);
+    MsgBoxResponder boxes;
+    copied(boxes);
+    boxes.answer(vbOK, U("完了しました。"));
+    // 全Off pressed while the run walks the list does nothing.
+    QTimer::singleShot(0, w.CSCmdBtn1[1], &QPushButton::click);
+    w.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    QFile f(historyFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("\r\n"), 2);
+    for (QWidget *page : w.PanWiz)
+        EXPECT_TRUE(page->isEnabled());
     w.close();
 }
 

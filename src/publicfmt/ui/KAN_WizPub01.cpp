@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -203,6 +204,7 @@ KAN_WizPub01::KAN_WizPub01(QWidget *parent)
     auto *copiesRow = new QHBoxLayout;
     copiesRow->addWidget(new QLabel(U("作成部数："), this));
     ImNumber1[1] = lineEdit(QStringLiteral("ImNumber1_1"));
+    ImNumber1[1]->setValidator(new QIntValidator(0, 99999, ImNumber1[1]));
     ImNumber1[1]->setText(QStringLiteral("1"));
     ImNumber1[1]->setMaximumWidth(TwipsToPixels(800));
     copiesRow->addWidget(ImNumber1[1]);
@@ -579,28 +581,40 @@ bool KAN_WizPub01::CreatePublicFiles() {
         CSMeter1->setValue(0);
         // The code and master tables the writer looks names up in are read once for the whole run.
         CodeTableCacheScope codeTables;
-        JIREI_PCF(work, U("SI_S05.MDB"), keys, hooks);
+        const bool written = JIREI_PCF(work, U("SI_S05.MDB"), keys, hooks);
+        const bool haveDb = FileExists(AddBackslash(work) + U("SI_S05.MDB"));
+        // The writer walks the keys, not the list: the list goes back to its first cell here.
+        if (haveDb) {
+            list().SetActiveCell(1, 1);
+            list().ShowCell(1, 1, 1);
+        }
+        // The writer has told why it failed; without a case database it stays silent and the run goes on.
+        if (!written && haveDb) {
+            ImText2_1->clear();
+            return false;
+        }
     }
     ImText2_1->setText(U("終了しました。"));
     return true;
 }
 
 void KAN_WizPub01::REST_START() {
-    const int copies = int(Val(ImNumber1[1]->text()));
+    const int copies = MediaCopyCount(Val(ImNumber1[1]->text()));
     for (QWidget *page : PanWiz)
         page->setEnabled(false);
     const bool made = CreatePublicFiles();
     if (made && !stopRequested()) {
         bool abort = false;
         FD_COPY(
-            {m_kindCode, workFolderArgument(), ImTxtDrive->text(), copies >= 1 && copies <= 99 ? copies : 1},
+            {m_kindCode, workFolderArgument(), ImTxtDrive->text(), copies},
             [this](const QString &text) { ImText2_1->setText(text); }, abort);
         if (abort)
             requestStop();
     }
     for (QWidget *page : PanWiz)
         page->setEnabled(true);
-    sspTools->setVisible(!stopRequested());
+    // The folder tools say the files are ready: not after a failed run.
+    sspTools->setVisible(made && !stopRequested());
 }
 
 bool KAN_WizPub01::eventFilter(QObject *watched, QEvent *event) {

@@ -367,25 +367,34 @@ bool KAN_WizPub03::CreateHistoryFile() {
 }
 
 void KAN_WizPub03::REST_START() {
-    const int copies = int(Val(ImNumber1_1->text()));
+    const int copies = MediaCopyCount(Val(ImNumber1_1->text()));
     sspTools->hide();
+    // The list and the options stay as the run found them.
+    for (QWidget *page : PanWiz)
+        page->setEnabled(false);
     const bool made = CreateHistoryFile();
-    if (!made)
-        requestStop();
+    m_failed = !made;
     if (made && !stopRequested()) {
         SetHistoryKind();
         MediaCopyRequest request;
         request.kind = CaseKindCode;
         request.workFolder = workFolder();
         request.destination = ImTxtDrive->text();
-        request.copies = copies >= 1 && copies <= 99 ? copies : 1;
+        request.copies = copies;
         bool abortRequested = false;
         FD_COPY(
             request, [this](const QString &s) { ImText2_1->setText(s); }, abortRequested);
         if (abortRequested)
             requestStop();
     }
-    sspTools->setVisible(!stopRequested());
+    for (QWidget *page : PanWiz)
+        page->setEnabled(true);
+    sspTools->setVisible(made && !stopRequested());
+}
+
+QString KAN_WizPub03::completionText() const {
+    // A failure has told the user already; the user did not stop it either.
+    return m_failed ? QString() : WizardFrame::completionText();
 }
 
 void KAN_WizPub03::closeEvent(QCloseEvent *event) {

@@ -75,6 +75,7 @@ protected:
     void enteringStep(int step) override;
     bool leavingStep(int step) override;
     void REST_START() override;
+    QString completionText() const override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -84,6 +85,7 @@ private:
     RowRangeTick *m_range = nullptr;
     bool m_firstActivation = false;
     bool m_closed = false;
+    bool m_failed = false; // the last run's writer failed
 };
 
 void RegisterKAN_WizPub03();

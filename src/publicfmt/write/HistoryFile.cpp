@@ -70,6 +70,7 @@ HistoryFileResult JIREI_PRF(const QString &workFolder, const QString &dbName, Gr
     }
     rec.FileCloseText();
     grid.SetActiveCell(1, 1);
+    grid.ShowCell(1, 1, 1);
     return result;
 }
 

@@ -81,4 +81,9 @@ void FD_COPY(const MediaCopyRequest &request, const std::function<void(const QSt
     show(QString());
 }
 
+int MediaCopyCount(double boxValue) {
+    // Judged on the number itself: a huge one must not wrap into the range as an int.
+    return boxValue >= 1 && boxValue <= 99 ? int(boxValue) : 1;
+}
+
 } // namespace doza

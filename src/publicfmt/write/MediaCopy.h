@@ -15,6 +15,8 @@ struct MediaCopyRequest {
     int copies = 1;      // below 1 counts as 1
 };
 
+// The copies the start button asks for: the copies box's number when it lies from 1 to 99, else 1.
+int MediaCopyCount(double boxValue);
 // The file name of a kind; empty for none.
 QString MediaCopyFileName(int kind);
 // Copies as the request says; status shows the status line (empty clears it). Sets abortRequested when the

@@ -325,6 +325,9 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
     }
     rec.FileCloseText();
     DB_Close(db);
+    // A file cut short by a failure must not be copied on as if it were complete.
+    if (!written)
+        QFile::remove(outPath);
     return written;
 }
 

@@ -15,7 +15,7 @@ struct PubCaseKey {
 };
 
 // Writes "PCF.TXT" into the work folder from its rental case database caseDbName ("SI_S05.MDB"), one line
-// per key in order; true when the file was written.
+// per key in order; true when the file was written. A run that fails leaves no file.
 bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::vector<PubCaseKey> &keys,
                const PubRunHooks &hooks);
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QValidator>
 #include <gtest/gtest.h>
 
 #include "backup/browser/ui/KAN_EXP.h"
@@ -269,7 +270,7 @@ TEST_F(PubWizPub01Test, ClosingCleansTheWorkFolderAndStaging) {
 }
 
 TEST_F(PubWizPub01Test, RunWritesTheTickedCasesAndCopiesOnceForOutOfRangeCopies) {
-    for (const char *copies : {"0", "150"}) {
+    for (const char *copies : {"0", "150", "99.5", "1e10"}) {
         SCOPED_TRACE(copies);
         QFile::remove(path("dest/PCF.TXT"));
         // A file of an earlier run is not what gets copied.
@@ -280,8 +281,12 @@ TEST_F(PubWizPub01Test, RunWritesTheTickedCasesAndCopiesOnceForOutOfRangeCopies)
         // One copy question, no disc prompt, no end message.
         r.answer(vbOK, path("dest") + U("に賃貸事例を複写しても良いですか？"))
             .answer(vbOK, U("賃貸事例のファイル[PCF.TXT]を複写しました！"));
+        w.list().SetActiveCell(2, 3);
         w.CmdOK->click();
         EXPECT_TRUE(r.allAnswered());
+        // The list is back on its first cell.
+        EXPECT_EQ(w.list().ActiveCol(), 1);
+        EXPECT_EQ(w.list().ActiveRow(), 1);
         EXPECT_TRUE(w.sspTools->isVisible());
         EXPECT_TRUE(w.CmdOK->isVisible());
         EXPECT_FALSE(w.cmdBreak->isVisible());
@@ -294,6 +299,36 @@ TEST_F(PubWizPub01Test, RunWritesTheTickedCasesAndCopiesOnceForOutOfRangeCopies)
         EXPECT_FALSE(copied.contains("stale"));
         w.close();
     }
+}
+
+TEST_F(PubWizPub01Test, TheCopiesBoxTakesWholeNumbersOnly) {
+    KAN_WizPub01 w;
+    const QValidator *v = w.ImNumber1[1]->validator();
+    ASSERT_NE(v, nullptr);
+    for (const auto &[text, state] : std::vector<std::pair<const char *, QValidator::State>>{
+             {"12", QValidator::Acceptable}, {"1e10", QValidator::Invalid}, {"2.5", QValidator::Invalid}}) {
+        QString t = U(text);
+        int pos = 0;
+        EXPECT_EQ(v->validate(t, pos), state) << text;
+    }
+}
+
+TEST_F(PubWizPub01Test, AFailedWriterIsNotCopied) {
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    ready(w, {1, 3}, "1");
+    // The rental database of the work folder loses a table the writer reads.
+    WithOpenDatabase(JireiDB_Path(U("S05.MDB")), [](Database &db) { db.Execute(U("DROP TABLE 賃貸事例３")); });
+    r.answer(vbOK);
+    w.CmdOK->click();
+    EXPECT_TRUE(r.allAnswered());
+    ASSERT_EQ(r.calls().size(), 1u);
+    EXPECT_FALSE(r.calls()[0].prompt.contains(U("複写")));
+    EXPECT_TRUE(w.ImText2_1->text().isEmpty());
+    EXPECT_FALSE(w.sspTools->isVisible());
+    EXPECT_FALSE(QFile::exists(path("DATA/0001/PCF.TXT")));
+    EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+    w.close();
 }
 
 TEST_F(PubWizPub01Test, StopDuringTheWriterAndAtTheDiscPrompt) {

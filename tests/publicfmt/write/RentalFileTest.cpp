@@ -370,3 +370,18 @@ TEST_F(PubRentalFileTest, UnreadableCaseDatabaseIsReportedAndWritesNothing) {
     EXPECT_FALSE(QFile::exists(work + "/PCF.TXT"));
     EXPECT_TRUE(unticked.empty());
 }
+
+TEST_F(PubRentalFileTest, ADatabaseErrorAfterTheFileWasStartedLeavesNoFile) {
+    addCase("A", 1, {});
+    // The table is found missing once the file has been opened for output.
+    exec(dbPath, U("DROP TABLE 賃貸事例３"));
+    int boxes = 0;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &) {
+        ++boxes;
+        return vbOK;
+    });
+    EXPECT_FALSE(run({{1, "A", 1}}));
+    SetMsgBoxHandler(previous);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_FALSE(QFile::exists(work + "/PCF.TXT"));
+}
