@@ -250,6 +250,10 @@ void SetKihonCodeFiller(std::function<void(const QString &)> filler) {
     codeFiller() = std::move(filler);
 }
 
+const std::function<void(const QString &)> &KihonCodeFiller() {
+    return codeFiller();
+}
+
 bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress)
 {
     const QString root = AddBackslash(programFolder);

@@ -39,5 +39,7 @@ void SetKihonIniTemplateWriter(std::function<void(const QString &dataFolder)> wr
 // Fills a unified code database of the tree's "Code" folder with the program's built-in list of its kind,
 // so that a new installation looks codes up in filled lists; installed at start-up (none: they stay empty).
 void SetKihonCodeFiller(std::function<void(const QString &path)> filler);
+// The filler installed (none: empty).
+const std::function<void(const QString &path)> &KihonCodeFiller();
 
 } // namespace doza

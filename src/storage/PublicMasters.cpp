@@ -1,5 +1,7 @@
 #include "storage/PublicMasters.h"
 
+#include "storage/KihonTemplates.h"
+
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
@@ -12,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
 #include <QHash>
 #include <QFile>
 #include <QFileInfo>
@@ -297,6 +300,34 @@ void FillPublicMasters() {
         }
         RecordFileChecked(folder, kSection, kCheckKey, fingerprintOf(paths));
     }
+}
+
+void FillUnifiedCodeFolder() {
+    const auto &fill = KihonCodeFiller();
+    const QString folder = folders().gszUnifiedCodePath;
+    if (!fill || folder.isEmpty())
+        return;
+    static const QRegularExpression kCodeFile(QStringLiteral("^CODE_\\d{3}\\.MDB$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QString onDisk = AddBackslash(ResolvePath(folder));
+    QStringList paths;
+    for (const QString &name : QDir(onDisk).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (kCodeFile.match(name).hasMatch())
+            paths << onDisk + name;
+    if (paths.isEmpty())
+        return;
+    const char *const kCheckKey = "UnifiedCodesFilled";
+    const QString kSection = QStringLiteral("UnifiedCodes");
+    if (FileUnchangedSinceChecked(folder, kSection, kCheckKey, fingerprintOf(paths)))
+        return;
+    for (const QString &path : paths) {
+        try {
+            fill(path);
+        } catch (const DbError &) {
+            // A damaged code database stays as it is: its list is read as the loader finds it.
+        }
+    }
+    RecordFileChecked(folder, kSection, kCheckKey, fingerprintOf(paths));
 }
 
 } // namespace doza

@@ -42,4 +42,9 @@ bool AddMissingEras(const QString &path);
 // are all as the last call left them (sizes and times recorded in its stamp file) is not opened again.
 void FillPublicMasters();
 
+// The unified code databases of the unified-code folder installed empty by earlier versions get the
+// built-in lists (through the filler of the template tree); a folder unchanged since it was last found filled
+// is not opened.
+void FillUnifiedCodeFolder();
+
 } // namespace doza

@@ -213,6 +213,30 @@ TEST_F(StartupCheck, EmptyEraPrefectureAndMunicipalityMastersAreFilledAndAUsersR
     EXPECT_EQ(names("MST/MST_003_40.MDB", "マスタ", "内容"), QStringList{"福岡市"});
 }
 
+// Unified code databases installed empty by earlier versions get the built-in lists at the next start; a list of the
+// user's own is kept, and a later start opens none of them until one changed.
+TEST_F(StartupCheck, EmptyUnifiedCodeDatabasesAreFilledAndAUsersListKept) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    ASSERT_TRUE(MakeFolders());
+    CheckStorageAtStartup();
+    Database db = Database::OpenDatabase(path("CODE/CODE_007.MDB"));
+    db.Execute(QString::fromUtf8("DELETE FROM コード表"));
+    db.Close();
+    db = Database::OpenDatabase(path("CODE/CODE_013.MDB"));
+    db.Execute(QString::fromUtf8("DELETE FROM コード表"));
+    db.Execute(QString::fromUtf8("INSERT INTO コード表 (行番号, コード, 内容) VALUES (1, 5, '都市ガス')"));
+    db.Close();
+    CheckStorageAtStartup();
+    const QStringList directions = names("CODE/CODE_007.MDB", "コード表", "内容");
+    ASSERT_EQ(directions.size(), 9);
+    EXPECT_EQ(directions.first(), "東");
+    EXPECT_EQ(names("CODE/CODE_013.MDB", "コード表", "内容"), QStringList{"都市ガス"});
+    const long opens = Database::OpensForTests();
+    FillUnifiedCodeFolder();
+    EXPECT_EQ(Database::OpensForTests(), opens);
+}
+
 TEST_F(StartupCheck, ALaterStartOpensNoPublicMasterUntilOneOfThemChanges) {
     useBuiltKihon();
     ReadFolderSettings();
