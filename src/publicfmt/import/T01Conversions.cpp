@@ -9,17 +9,11 @@
 #include "platform/db/DbError.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
+#include "publicfmt/import/ImportServices.h"
 #include "publicfmt/import/T01ImportRows.h"
 #include "storage/MasterLookups.h"
 
 namespace doza::t01 {
-
-QString PadZeroRight(const QString &text, int length) {
-    QString out = text;
-    while (out.size() < length)
-        out += u'0';
-    return out;
-}
 
 QString WideNumber(int n) {
     return ToWide(QString::number(n));
@@ -123,35 +117,6 @@ long EraCodes::ofName(const QString &eraName) {
 
 long EraCodes::ofDate(const QString &slashedDate) {
     return ofName(Format_Wareki(slashedDate, QStringLiteral("GGG")));
-}
-
-namespace {
-
-struct FactorRange {
-    int from;
-    int below;
-    const char16_t *name;
-    const char *file;
-};
-
-constexpr FactorRange kFactorRanges[] = {
-    {1111, 1121, u"街路", "CODE_026_010101.MDB"},   {1121, 1131, u"交通接近", "CODE_026_010102.MDB"},
-    {1131, 1141, u"環境", "CODE_026_010103.MDB"},   {1141, 1161, u"画地", "CODE_026_010104.MDB"},
-    {1161, 1171, u"行政", "CODE_026_010107.MDB"},   {1171, 1211, u"その他", "CODE_026_010106.MDB"},
-    {2111, 2121, u"画地", "CODE_026_020101.MDB"},   {2121, 2131, u"行政", "CODE_026_020102.MDB"},
-    {2131, 2211, u"その他", "CODE_026_020103.MDB"}, {3111, 3121, u"交通接近", "CODE_026_030101.MDB"},
-    {3121, 3131, u"自然", "CODE_026_030102.MDB"},   {3131, 3141, u"宅地化", "CODE_026_030103.MDB"},
-    {3141, 3151, u"行政", "CODE_026_030104.MDB"},   {3151, 3211, u"その他", "CODE_026_030105.MDB"},
-};
-
-} // namespace
-
-FactorGroup FactorGroupOf(double code) {
-    for (const FactorRange &r : kFactorRanges) {
-        if (code >= r.from && code < r.below)
-            return {QString::fromUtf16(r.name), QString::fromLatin1(r.file)};
-    }
-    return {};
 }
 
 QString BuildingEraName(const QString &text) {

@@ -14,8 +14,6 @@ struct T01ImportOptions;
 
 namespace t01 {
 
-// The text followed by "0" until it has `length` characters; a longer text unchanged.
-QString PadZeroRight(const QString &text, int length);
 // "１" … "１２": the number in full-width digits, as the case fields spell it.
 QString WideNumber(int n);
 
@@ -71,13 +69,6 @@ private:
     QString m_master;
     std::map<QString, long> m_known;
 };
-
-// The condition group and code database of a standardization detail code; both empty outside every range.
-struct FactorGroup {
-    QString name;
-    QString file;
-};
-FactorGroup FactorGroupOf(double code);
 
 // Building era of the column "建築時期・年号": 1 昭和, 2 平成, 3 令和, 0 不詳; empty for anything else.
 QString BuildingEraName(const QString &text);

@@ -1,11 +1,14 @@
 // The header row (取引宅地１) and the correction row (取引宅地補正) of an imported transaction case.
 #include "publicfmt/import/T01ImportRows.h"
 
+#include <QFileInfo>
+
 #include <cmath>
 
 #include "common/AddressText.h"
 #include "exchange/PubFmt2027.h"
 #include "platform/text/VbText.h"
+#include "publicfmt/import/ImportServices.h"
 #include "publicfmt/import/T01Conversions.h"
 
 namespace doza {
@@ -297,11 +300,12 @@ void fillCorrection(ClsPubFmt2027 &record, const T01ImportOptions &options, T01C
     for (int n = 1; n <= 12; ++n) {
         const QString item = QStringLiteral("[標準化補正率][詳細項目") + VbFormat(n, QStringLiteral("00"));
         const QString code = record.COLDATA(item + QStringLiteral("コード]")).toString();
-        const FactorGroup group = FactorGroupOf(Val(code));
+        const YouinCode group = CODE_YOUIN(Val(code), options.uniCodeFolder);
         const QString w = WideNumber(n);
-        const bool named = !group.name.isEmpty();
-        c[kind + QStringLiteral("条件") + w] = named ? group.name : QString();
-        c[kind + QStringLiteral("内容") + w] = named ? CodeText(options, 7, group.file, code) : QString();
+        const bool named = !group.condition.isEmpty();
+        c[kind + QStringLiteral("条件") + w] = named ? group.condition : QString();
+        c[kind + QStringLiteral("内容") + w] =
+            named ? CodeText(options, 7, QFileInfo(group.codeDbPath).fileName(), code) : QString();
         c[kind + QStringLiteral("その他内容") + w] =
             named ? record.COLDATA(item + QStringLiteral("文言]")).toString() : QString();
     }

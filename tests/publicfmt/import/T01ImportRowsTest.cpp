@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -7,6 +8,7 @@
 #include "exchange/PubFmt2027.h"
 #include "platform/db/Database.h"
 #include "platform/text/TextLiterals.h"
+#include "publicfmt/import/ImportServices.h"
 #include "publicfmt/import/T01Conversions.h"
 #include "publicfmt/import/T01ImportRows.h"
 #include "settings/MasterListSupport.h"
@@ -597,13 +599,13 @@ TEST_F(PubT01RowsTest, FactorGroupsAndPadding) {
                                            {1110, "", ""},
                                            {1211, "", ""},
                                            {0, "", ""}}) {
-        const t01::FactorGroup g = t01::FactorGroupOf(c.code);
-        EXPECT_EQ(g.name, U(c.group)) << c.code;
-        EXPECT_EQ(g.file, U(c.file)) << c.code;
+        const YouinCode g = CODE_YOUIN(c.code, U("/codes"));
+        EXPECT_EQ(g.condition, U(c.group)) << c.code;
+        EXPECT_EQ(QFileInfo(g.codeDbPath).fileName(), U(c.file)) << c.code;
     }
-    EXPECT_EQ(t01::PadZeroRight(U("2026"), 4), U("2026"));
-    EXPECT_EQ(t01::PadZeroRight(U("202604"), 8), U("20260400"));
-    EXPECT_EQ(t01::PadZeroRight(QString(), 4), U("0000"));
+    EXPECT_EQ(PadZeroRight(U("2026"), 4), U("2026"));
+    EXPECT_EQ(PadZeroRight(U("202604"), 8), U("20260400"));
+    EXPECT_EQ(PadZeroRight(QString(), 4), U("0000"));
 }
 
 } // namespace
