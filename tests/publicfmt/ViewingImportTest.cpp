@@ -8,6 +8,7 @@
 #include "common/DbOpener.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbVariant.h"
@@ -18,9 +19,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 namespace doza::test {
@@ -349,6 +352,32 @@ TEST_F(PubViewingWizardTest, StartChecksAndCopiesTheTickedRows) {
     v.CSCmdBtn1[2]->click();
     EXPECT_EQ(column(v, 1), (QStringList{U("0"), U("0"), U("0")}));
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(PubViewingWizardTest, AMouseClickOnTheTickCellTicksItOnce) {
+    SI_WizEturan v;
+    listFile(v, 2);
+    QTableView *view = v.vaSpread1;
+    auto send = [&](QEvent::Type type, int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = view->visualRect(v.list().index(row - 1, 0)).center();
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+        QCoreApplication::processEvents();
+    };
+    auto click = [&](int row) {
+        send(QEvent::MouseButtonPress, row, Qt::NoModifier);
+        send(QEvent::MouseButtonRelease, row, Qt::NoModifier);
+    };
+    click(2);
+    EXPECT_EQ(column(v, 1), (QStringList{U("0"), U("1"), U("0")}));
+    click(2);
+    EXPECT_EQ(column(v, 1), (QStringList{U("0"), U("0"), U("0")}));
+    click(1);
+    // Shift on the press ticks from the row clicked before down to this one; its release leaves the end ticked.
+    v.ListClick(1, 3, Qt::ShiftModifier);
+    send(QEvent::MouseButtonRelease, 3, Qt::ShiftModifier);
+    EXPECT_EQ(column(v, 1), (QStringList{U("1"), U("1"), U("1")}));
 }
 
 TEST_F(PubViewingWizardTest, OpensByNameWithTheCallersKind) {
