@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
@@ -19,6 +21,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "publicfmt/PubImportFixture.h"
 #include "publicfmt/import/PubImportRun.h"
@@ -520,6 +523,45 @@ TEST_F(PubImportWizardTest, ARentalFileIsCopiedListedAndImported) {
             keys << rs.Value(0).toString() + rs.Value(1).toString();
     });
     EXPECT_EQ(keys, (QStringList{U("R1"), U("R2")}));
+}
+
+TEST_F(PubImportWizardTest, AMouseShiftRangeTicksEveryRowAndKeepsTheEndTicked) {
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, false, download("dl/13101KOTEI_2026.ptf"));
+    {
+        MsgBoxResponder box;
+        box.answer(vbOK, U("登録されていない評価員番号があります。"));
+        w.CmdNext->click();
+    }
+    ASSERT_EQ(w.currentStep(), 2);
+    QTableView *view = w.vaSpread1;
+    auto send = [&](QEvent::Type type, int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = view->visualRect(w.list().index(row - 1, 0)).center();
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+        QCoreApplication::processEvents();
+    };
+    auto click = [&](int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        send(QEvent::MouseButtonPress, row, mods);
+        send(QEvent::MouseButtonRelease, row, mods);
+    };
+    struct Case {
+        const char *what;
+        const char *before; // clicked plainly, row by row, from all unticked
+        const char *after;  // then a Shift click on row 3 from the last row clicked
+    };
+    const Case cases[] = {
+        {"end row unticked", "1", "111"},
+        {"end row ticked", "1,3,1", "111"}, // the list's toggle unticks it, the range ticks it again
+    };
+    for (const Case &c : cases) {
+        w.CSCmdBtn1[1]->click(); // 全Off
+        for (const QString &row : U(c.before).split(u','))
+            click(row.toInt());
+        click(3, Qt::ShiftModifier);
+        EXPECT_EQ(ticks(w), U(c.after)) << c.what;
+    }
 }
 
 TEST_F(PubImportWizardTest, OpensByNameAsTheMenuOpensIt) {
