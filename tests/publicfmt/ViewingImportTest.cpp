@@ -205,6 +205,28 @@ TEST_F(PubViewingImportTest, AMissingTargetIsCreatedEmptyAndAStopKeepsTheRestTic
     EXPECT_EQ(workFile().gvBatchMode, 0);
 }
 
+TEST_F(PubViewingImportTest, ATargetTheCardCannotLoadIsNotWrittenAndKeepsItsTick) {
+    addCase(source(), {U("S"), 1}, U("K"), 1, viewing(11, U("L1")));
+    addCase(source(), {U("S"), 2}, U("K"), 2, viewing(12, U("L2")));
+    addCase(target(), {U("T"), 1}, U("K"), 1, {}, U("一番"));
+    // K-2's target is found by its case number but its key (a text where the number belongs) loads no case.
+    ASSERT_TRUE(WithOpenDatabase(target(), [&](Database &db) {
+        db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, 事例番号) VALUES ('T', 'x', 'K')"));
+        db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('T', 'x', 1, 4, 2)"));
+    }));
+    std::vector<ViewingRow> rows = ListViewingCases(source());
+    ASSERT_EQ(rows.size(), 2u);
+    for (ViewingRow &r : rows)
+        r.ticked = true;
+    const ViewingRunResult result = CopyViewingInfo(source(), WorkFolderPath(), target(), rows, {});
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(ticks(rows), (QStringList{U("0"), U("1")}));
+    EXPECT_TRUE(viewingOf({U("T"), 1}).startsWith(U("評価員11|")));
+    // Nothing written under the key the target gave: the first case is not copied there.
+    EXPECT_EQ(viewingOf({U("T"), 0}), U("<none>"));
+}
+
 TEST_F(PubViewingImportTest, SaveCopiesNothingForAnUnknownSourceCase) {
     addCase(source(), {U("S"), 1}, U("K"), 1, viewing(11, U("L1")));
     CardBuffer card;
