@@ -22,7 +22,8 @@ struct PubImportRow {
 
 struct PubImportRun {
     QString stagedFilePath;
-    QString currentSourceFile; // deleted to the trash after a complete run of kind option 0
+    QString currentSourceFile;   // deleted to the trash after a complete run of kind option 0
+    bool listingComplete = true; // the list holds every record of the file; a part list keeps the file
     int kindOption = 0; // the wizard's kind option: 0 ①取引事例（宅地）, 12 ②取引事例, rental otherwise
     std::vector<PubImportRow> rows;
     T01ImportOptions options;

@@ -365,8 +365,9 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
         }
     }
 
-    // Only a file imported whole goes to the trash; a case that could not be written keeps it.
-    if (complete && !failedCase && run.kindOption == 0 && IsFilePath(run.currentSourceFile))
+    // Only a file imported whole goes to the trash; a case that could not be written or a list of part of the
+    // file keeps it.
+    if (complete && !failedCase && run.listingComplete && run.kindOption == 0 && IsFilePath(run.currentSourceFile))
         ShellDelete(run.currentSourceFile, kShellDeleteFlags);
 
     rec.FileCloseText();

@@ -374,6 +374,7 @@ void KAN_WizPub2027::clearList() {
     list().SetMaxRows(0);
     m_rows.clear();
     StagedFilePath.clear();
+    ListingComplete = false;
 }
 
 void KAN_WizPub2027::SSOption1_Click(int index) {
@@ -616,6 +617,7 @@ void KAN_WizPub2027::JIREI_Disp(const QString &kindCode, const QString &sourcePa
         ImText2_1->repaint();
     });
     StagedFilePath = listing.stagedFilePath;
+    ListingComplete = listing.complete;
     fillList(listing);
     list().SetActiveCell(1, 1);
     ImText2_1->setText(VbFormat(double(listing.rows.size()), QStringLiteral("###,##0")) +
@@ -724,6 +726,7 @@ void KAN_WizPub2027::FillImportRun(PubImportRun &run) {
     GridModel &g = list();
     run.stagedFilePath = StagedFilePath;
     run.currentSourceFile = CurrentSourceFile;
+    run.listingComplete = ListingComplete;
     run.kindOption = KindIndex;
     run.rows.clear();
     for (int r = 1; r <= g.MaxRows(); ++r) {

@@ -93,6 +93,7 @@ public:
     QStringList SourceFiles;
     QString CurrentSourceFile;
     QString StagedFilePath;
+    bool ListingComplete = false; // the list holds every record of that file
     int TickedCount = 0;
     int PickTarget = 0;
 

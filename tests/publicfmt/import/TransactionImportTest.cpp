@@ -263,6 +263,16 @@ TEST_F(PubT01ImportTest, FailedWriteLeavesNoPartOfTheCase) {
     EXPECT_TRUE(sourceKept());
 }
 
+TEST_F(PubT01ImportTest, AListOfPartOfTheFileKeepsTheSource) {
+    makeRun({U("新1"), U("新2"), U("新3")});
+    run.rows.pop_back(); // the listing stopped before the last record
+    run.listingComplete = false;
+    EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 2);
+    EXPECT_FALSE(run.stopped);
+    EXPECT_TRUE(sourceKept());
+    EXPECT_TRUE(trashedNames().isEmpty());
+}
+
 TEST_F(PubT01ImportTest, StopKeepsTheSource) {
     makeRun({U("新1"), U("新2"), U("新3")});
     int asked = 0;
