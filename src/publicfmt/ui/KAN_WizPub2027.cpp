@@ -374,6 +374,7 @@ void KAN_WizPub2027::clearList() {
     list().SetMaxRows(0);
     m_rows.clear();
     StagedFilePath.clear();
+    ListedSourceFile.clear();
     ListingComplete = false;
 }
 
@@ -617,6 +618,7 @@ void KAN_WizPub2027::JIREI_Disp(const QString &kindCode, const QString &sourcePa
         ImText2_1->repaint();
     });
     StagedFilePath = listing.stagedFilePath;
+    ListedSourceFile = sourcePath;
     ListingComplete = listing.complete;
     fillList(listing);
     list().SetActiveCell(1, 1);
@@ -726,7 +728,7 @@ void KAN_WizPub2027::FillImportRun(PubImportRun &run) {
     GridModel &g = list();
     run.stagedFilePath = StagedFilePath;
     run.currentSourceFile = CurrentSourceFile;
-    run.listingComplete = ListingComplete;
+    run.listingComplete = ListingComplete && ListedSourceFile == CurrentSourceFile;
     run.kindOption = KindIndex;
     run.rows.clear();
     for (int r = 1; r <= g.MaxRows(); ++r) {
@@ -837,9 +839,11 @@ void KAN_WizPub2027::CmdOK_Click() {
     };
     for (int i = 1; i <= SourceCount(); ++i) {
         CurrentSourceFile = SourceItem(i);
-        if (i > 1) {
+        // Each file is imported from its own list: the list left by an earlier folder run is of its last file.
+        if (i > 1 || ListedSourceFile != CurrentSourceFile) {
             LOAD_DATA(CurrentSourceFile);
-            tickAll(true);
+            if (folderMode())
+                tickAll(true);
         }
         if (i == 1 && KindIndex == kPubKindDownload) {
             const QString named = folderMode() ? pattern : CurrentSourceFile;

@@ -93,6 +93,7 @@ public:
     QStringList SourceFiles;
     QString CurrentSourceFile;
     QString StagedFilePath;
+    QString ListedSourceFile;     // the file the list was read from
     bool ListingComplete = false; // the list holds every record of that file
     int TickedCount = 0;
     int PickTarget = 0;

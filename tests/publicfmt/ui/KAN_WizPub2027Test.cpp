@@ -564,6 +564,41 @@ TEST_F(PubImportWizardTest, AMouseShiftRangeTicksEveryRowAndKeepsTheEndTicked) {
     }
 }
 
+TEST_F(PubImportWizardTest, ASecondFolderRunReadsTheFirstFileAgain) {
+    folders().giJireiStoreMode = 3;
+    folders().gszDataPath = path("DATA");
+    workFile().glFileNo = 1;
+    QDir().mkpath(path("DATA/0001"));
+    archive("dl/a_KOTEI_ZOKUSEI_2026.ptf", t01Text({{"A", 1, "13", "101", "12"}}));
+    archive("dl/b_KOTEI_ZOKUSEI_2026.ptf", t01Text({{"B", 1, "13", "101", "12"}}));
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindAttribute, true, path("dl"));
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 3);
+    auto cases = [&] {
+        QStringList keys;
+        WithOpenDatabase(path("DATA/0001/SI_T01.MDB"), [&](Database &db) {
+            Recordset rs =
+                db.OpenRecordset(U("SELECT 管理１, 管理２ FROM 取引宅地１ ORDER BY 管理１"), RecordsetType::Snapshot);
+            for (; !rs.IsEOF(); rs.MoveNext())
+                keys << rs.Value(0).toString() + rs.Value(1).toString();
+        });
+        return keys.join(u',');
+    };
+    for (int run = 1; run <= 2; ++run) {
+        // The second run over an empty database: each file's own cases again, no "nothing ticked" box.
+        QFile::remove(path("DATA/0001/SI_T01.MDB"));
+        MsgBoxResponder box;
+        box.answer(vbOK, U("【一括取込】"));
+        box.answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(box.allAnswered()) << run;
+        EXPECT_EQ(box.calls().size(), 2u) << run;
+        EXPECT_EQ(cases(), U("A1,B1")) << run;
+        EXPECT_EQ(column(w, 5), U("B")) << run;
+    }
+}
+
 TEST_F(PubImportWizardTest, OpensByNameAsTheMenuOpensIt) {
     RegisterKAN_WizPub2027();
     RegisterFrmKenShiSelect();
