@@ -30,6 +30,7 @@ struct PubImportRun {
     PubRunHooks hooks;                    // untick(row index), status, progress, checkAbort
     std::function<void(int row)> showRow; // scrolls the list to the row being read
     bool stopped = false;                 // set by the importer when the run was stopped
+    bool openFailed = false;              // set by the importer: its case database could not be made or opened
 };
 
 // Transaction cases into folder + dbName ("SI_T01.MDB"); the number of cases written.

@@ -796,6 +796,7 @@ void KAN_WizPub2027::MAIN_CNV() {
             ImText2_1->setText(U("ただいま、賃貸事例読込中・・"));
             JIREI_S05(folder, QStringLiteral("SI_S05.MDB"), run);
         }
+        RunFailed = RunFailed || run.openFailed;
         // Rows the importer marked as handled lose their tick; rows it skipped keep theirs.
         for (size_t i = 0; i < run.rows.size() && int(i) < list().MaxRows(); ++i)
             if (!run.rows[i].ticked)
@@ -827,6 +828,7 @@ void KAN_WizPub2027::CmdOK_Click() {
                vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK)
         return;
     AbortRequested = false;
+    RunFailed = false;
     m_running = true;
     CmdOK->hide();
     cmdBreak->show();
@@ -855,9 +857,11 @@ void KAN_WizPub2027::CmdOK_Click() {
             }
         }
         MAIN_CNV();
+        if (RunFailed)
+            break; // the case database the other files would go to cannot be used either
     }
     endRun();
-    if (AbortRequested) {
+    if (AbortRequested || RunFailed) {
         MsgBox(U("処理を中止しました。"), vbInformation | vbOKOnly);
         return;
     }

@@ -599,6 +599,52 @@ TEST_F(PubImportWizardTest, ASecondFolderRunReadsTheFirstFileAgain) {
     }
 }
 
+TEST_F(PubImportWizardTest, ACaseDatabaseThatCannotBeOpenedEndsTheRunAsStopped) {
+    folders().giJireiStoreMode = 3;
+    folders().gszDataPath = path("DATA");
+    workFile().glFileNo = 1;
+    writeFile("DATA/0001/SI_T01.MDB", "not a database");
+    writeFile("DATA/0001/SI_S05.MDB", "not a database");
+    QDir().mkpath(path("dl"));
+    writeFile("dl/pcf_1.txt", QByteArray());
+    {
+        ClsPubFmt2027 rec;
+        ASSERT_TRUE(rec.InitClass(1, 3));
+        ASSERT_TRUE(rec.FileWriteOpenText(path("dl/pcf_1.txt"), true));
+        rec.ClearData();
+        rec.SetCOLDATA(U("[賃貸事例番号][賃貸事例番号1]"), U("R"));
+        rec.SetCOLDATA(U("[賃貸事例番号][賃貸事例番号2]"), 1.0);
+        rec.SetCOLDATA(U("[市区町村][都道府県コード]"), U("13"));
+        rec.SetCOLDATA(U("[収集者][評価員番号]"), U("12"));
+        ASSERT_EQ(rec.FileWrite_JireiH23(true), 0);
+    }
+    struct Kind {
+        int option;
+        QString source;
+    };
+    const Kind kinds[] = {{kPubKindDownload, download("dl/13101KOTEI_2026.ptf")},
+                          {kPubKindRental, path("dl/pcf_1.txt")}};
+    for (const Kind &k : kinds) {
+        KAN_WizPub2027 w;
+        openAt(w, k.option, false, k.source);
+        QStringList prompts;
+        const MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            prompts << call.prompt;
+            return int(vbOK);
+        });
+        w.CmdNext->click();
+        w.CmdNext->click();
+        prompts.clear();
+        w.CmdOK->click();
+        SetMsgBoxHandler(old);
+        EXPECT_EQ(prompts.count(U("処理を中止しました。")), 1) << k.option;
+        EXPECT_EQ(prompts.value(prompts.size() - 1), U("処理を中止しました。")) << k.option;
+        EXPECT_FALSE(prompts.contains(U("完了しました。"))) << k.option;
+        EXPECT_TRUE(QFile::exists(k.source)) << k.option;
+        EXPECT_EQ(ticks(w), k.option == kPubKindRental ? U("1") : U("111")) << k.option;
+    }
+}
+
 TEST_F(PubImportWizardTest, OpensByNameAsTheMenuOpensIt) {
     RegisterKAN_WizPub2027();
     RegisterFrmKenShiSelect();
