@@ -1,6 +1,7 @@
 #include "controls/RowRangeTick.h"
 
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -39,8 +40,13 @@ int RowRangeTick::Release(Qt::KeyboardModifiers modifiers) {
 }
 
 bool RowRangeTick::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonRelease)
-        Release(static_cast<QMouseEvent *>(event)->modifiers());
+    if (event->type() == QEvent::MouseButtonRelease) {
+        // Once more after the list has handled the release: a tick cell the list toggles on release flips the
+        // row entered back.
+        const Qt::KeyboardModifiers modifiers = static_cast<QMouseEvent *>(event)->modifiers();
+        Release(modifiers);
+        QTimer::singleShot(0, this, [this, modifiers] { Release(modifiers); });
+    }
     return QObject::eventFilter(watched, event);
 }
 

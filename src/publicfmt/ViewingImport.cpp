@@ -240,17 +240,24 @@ ViewingRunResult CopyViewingInfo(const QString &sourceDb, const QString &targetF
             session.cardState = 1;
             CaseSaveResult saved = CaseSaveResult::NoFile;
             try {
+                // A target that cannot be opened or read leaves the card as it was: nothing is saved then, or the
+                // previous case would be written under the target's key.
                 CaseLoadOptions load;
                 load.noQuestion = true;
+                StoredCaseLoad loaded = StoredCaseLoad::NotStored;
+                load.storedCase = *target;
+                load.storedOutcome = &loaded;
                 session.Load(card, load);
-                SAVE_SI_T01_ETSURAN(sourceDb, row.source, card);
-                if (session.recalc)
-                    session.recalc(card, true);
-                const int answer = session.overwriteAnswer;
-                session.overwriteAnswer = 2;
-                session.mdbPath = targetDb;
-                saved = session.Save(card);
-                session.overwriteAnswer = answer;
+                if (loaded == StoredCaseLoad::Loaded) {
+                    SAVE_SI_T01_ETSURAN(sourceDb, row.source, card);
+                    if (session.recalc)
+                        session.recalc(card, true);
+                    const int answer = session.overwriteAnswer;
+                    session.overwriteAnswer = 2;
+                    session.mdbPath = targetDb;
+                    saved = session.Save(card);
+                    session.overwriteAnswer = answer;
+                }
             } catch (...) {
                 saved = CaseSaveResult::NoFile;
             }

@@ -85,4 +85,7 @@ TEST(RowRangeTick, KeepsTheLastRowChangeAndTicksOnAReleaseOverAnySurface) {
     EXPECT_EQ(t.text(), "000000");
     QCoreApplication::sendEvent(&frozen, &up);
     EXPECT_EQ(t.text(), "111000");
+    t.rows[2] = false; // the list's own toggle of the tick cell released over
+    QCoreApplication::processEvents();
+    EXPECT_EQ(t.text(), "111000");
 }

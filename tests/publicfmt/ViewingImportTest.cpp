@@ -8,6 +8,7 @@
 #include "common/DbOpener.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbVariant.h"
@@ -18,9 +19,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 namespace doza::test {
@@ -202,6 +205,28 @@ TEST_F(PubViewingImportTest, AMissingTargetIsCreatedEmptyAndAStopKeepsTheRestTic
     EXPECT_EQ(workFile().gvBatchMode, 0);
 }
 
+TEST_F(PubViewingImportTest, ATargetTheCardCannotLoadIsNotWrittenAndKeepsItsTick) {
+    addCase(source(), {U("S"), 1}, U("K"), 1, viewing(11, U("L1")));
+    addCase(source(), {U("S"), 2}, U("K"), 2, viewing(12, U("L2")));
+    addCase(target(), {U("T"), 1}, U("K"), 1, {}, U("一番"));
+    // K-2's target is found by its case number but its key (a text where the number belongs) loads no case.
+    ASSERT_TRUE(WithOpenDatabase(target(), [&](Database &db) {
+        db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, 事例番号) VALUES ('T', 'x', 'K')"));
+        db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('T', 'x', 1, 4, 2)"));
+    }));
+    std::vector<ViewingRow> rows = ListViewingCases(source());
+    ASSERT_EQ(rows.size(), 2u);
+    for (ViewingRow &r : rows)
+        r.ticked = true;
+    const ViewingRunResult result = CopyViewingInfo(source(), WorkFolderPath(), target(), rows, {});
+    EXPECT_EQ(result.copied, 1);
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(ticks(rows), (QStringList{U("0"), U("1")}));
+    EXPECT_TRUE(viewingOf({U("T"), 1}).startsWith(U("評価員11|")));
+    // Nothing written under the key the target gave: the first case is not copied there.
+    EXPECT_EQ(viewingOf({U("T"), 0}), U("<none>"));
+}
+
 TEST_F(PubViewingImportTest, SaveCopiesNothingForAnUnknownSourceCase) {
     addCase(source(), {U("S"), 1}, U("K"), 1, viewing(11, U("L1")));
     CardBuffer card;
@@ -349,6 +374,32 @@ TEST_F(PubViewingWizardTest, StartChecksAndCopiesTheTickedRows) {
     v.CSCmdBtn1[2]->click();
     EXPECT_EQ(column(v, 1), (QStringList{U("0"), U("0"), U("0")}));
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(PubViewingWizardTest, AMouseClickOnTheTickCellTicksItOnce) {
+    SI_WizEturan v;
+    listFile(v, 2);
+    QTableView *view = v.vaSpread1;
+    auto send = [&](QEvent::Type type, int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = view->visualRect(v.list().index(row - 1, 0)).center();
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+        QCoreApplication::processEvents();
+    };
+    auto click = [&](int row) {
+        send(QEvent::MouseButtonPress, row, Qt::NoModifier);
+        send(QEvent::MouseButtonRelease, row, Qt::NoModifier);
+    };
+    click(2);
+    EXPECT_EQ(column(v, 1), (QStringList{U("0"), U("1"), U("0")}));
+    click(2);
+    EXPECT_EQ(column(v, 1), (QStringList{U("0"), U("0"), U("0")}));
+    click(1);
+    // Shift on the press ticks from the row clicked before down to this one; its release leaves the end ticked.
+    v.ListClick(1, 3, Qt::ShiftModifier);
+    send(QEvent::MouseButtonRelease, 3, Qt::ShiftModifier);
+    EXPECT_EQ(column(v, 1), (QStringList{U("1"), U("1"), U("1")}));
 }
 
 TEST_F(PubViewingWizardTest, OpensByNameWithTheCallersKind) {

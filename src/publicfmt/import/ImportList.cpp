@@ -287,6 +287,7 @@ PubListing ReadPublicSource(const QString &kindCode, const QString &sourcePath,
     EvaluatorMaster master;
     double currentPref = 0;
     bool otherLayout = false;
+    listing.complete = true;
     while (!rec.FileEOFText()) {
         const int result = rec.FileReadExJIREI();
         if (result == -2)
@@ -312,6 +313,7 @@ PubListing ReadPublicSource(const QString &kindCode, const QString &sourcePath,
             currentPref = pref;
             if (!withRetry([&] { master.open(pref); })) {
                 master.close();
+                listing.complete = false;
                 break;
             }
         }
@@ -324,8 +326,10 @@ PubListing ReadPublicSource(const QString &kindCode, const QString &sourcePath,
         row.evaluatorNo = numberOf(rec, u"[収集者][評価員番号]");
         if (row.evaluatorNo != 0) {
             std::optional<QString> name;
-            if (!withRetry([&] { name = master.find(row.evaluatorNo); }))
+            if (!withRetry([&] { name = master.find(row.evaluatorNo); })) {
+                listing.complete = false;
                 break; // the reading ends here, as at the end of the file
+            }
             if (name) {
                 row.evaluatorName = *name;
             } else {

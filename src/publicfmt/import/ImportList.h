@@ -67,7 +67,8 @@ struct PubListing {
     QString stagedFilePath; // set once the file is staged
     std::vector<PubListRow> rows;
     UnregisteredEvaluators unregistered;
-    int lines = 0; // lines read from the staged file, listed or not
+    int lines = 0;         // lines read from the staged file, listed or not
+    bool complete = false; // read to the end of the file; a reading stopped early lists only part of it
 };
 
 // Stages the source of the kind ("T01" a transaction archive, "S05" a rental text) and reads it. `counted` is

@@ -22,13 +22,15 @@ struct PubImportRow {
 
 struct PubImportRun {
     QString stagedFilePath;
-    QString currentSourceFile; // deleted to the trash after a complete run of kind option 0
+    QString currentSourceFile;   // deleted to the trash after a complete run of kind option 0
+    bool listingComplete = true; // the list holds every record of the file; a part list keeps the file
     int kindOption = 0; // the wizard's kind option: 0 ①取引事例（宅地）, 12 ②取引事例, rental otherwise
     std::vector<PubImportRow> rows;
     T01ImportOptions options;
     PubRunHooks hooks;                    // untick(row index), status, progress, checkAbort
     std::function<void(int row)> showRow; // scrolls the list to the row being read
     bool stopped = false;                 // set by the importer when the run was stopped
+    bool openFailed = false;              // set by the importer: its case database could not be made or opened
 };
 
 // Transaction cases into folder + dbName ("SI_T01.MDB"); the number of cases written.

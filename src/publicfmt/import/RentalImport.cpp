@@ -377,7 +377,7 @@ int JIREI_S05(const QString &folder, const QString &dbName, PubImportRun &run) {
     int imported = 0;
     int written = 0;
     appContext().giMsg1Answer = 0;
-    run.stopped = false;
+    run.stopped = run.openFailed = false;
 
     const QString path = AddBackslash(folder) + dbName;
     Database db;
@@ -385,12 +385,12 @@ int JIREI_S05(const QString &folder, const QString &dbName, PubImportRun &run) {
         if (!FileExists(path))
             Create_ChintaiDB(U("SI_S05"), 0, path, db);
         if (!DB_Open(db, path)) {
-            run.stopped = true;
+            run.stopped = run.openFailed = true;
             return 0;
         }
     } catch (const DbError &e) {
         MsgBox(U("賃貸事例を取り込めませんでした。\n[") + path + U("]\n") + e.description, vbCritical);
-        run.stopped = true;
+        run.stopped = run.openFailed = true;
         return 0;
     }
     struct Closer {

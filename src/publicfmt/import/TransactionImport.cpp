@@ -250,7 +250,7 @@ QString statusOf(size_t row, const QString &key1, double key2) {
 } // namespace
 
 int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
-    run.stopped = false;
+    run.stopped = run.openFailed = false;
     AppContext &app = appContext();
     app.giMsg1Answer = 0;
     int total = 0;
@@ -266,10 +266,13 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
         if (!FileExists(path))
             Create_TorihikiDB(U("SI_T01"), path, db);
         AddPostcodeFields(path, U("T01"));
-        if (!DB_Open(db, path))
+        if (!DB_Open(db, path)) {
+            run.openFailed = true;
             return 0;
+        }
     } catch (const DbError &e) {
         ShowErrorBox(e.number, e.description, path);
+        run.openFailed = true;
         return 0;
     }
     // The code tables and masters the rows look codes up in are read once for the run.
@@ -365,8 +368,9 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
         }
     }
 
-    // Only a file imported whole goes to the trash; a case that could not be written keeps it.
-    if (complete && !failedCase && run.kindOption == 0 && IsFilePath(run.currentSourceFile))
+    // Only a file imported whole goes to the trash; a case that could not be written or a list of part of the
+    // file keeps it.
+    if (complete && !failedCase && run.listingComplete && run.kindOption == 0 && IsFilePath(run.currentSourceFile))
         ShellDelete(run.currentSourceFile, kShellDeleteFlags);
 
     rec.FileCloseText();

@@ -374,6 +374,8 @@ void KAN_WizPub2027::clearList() {
     list().SetMaxRows(0);
     m_rows.clear();
     StagedFilePath.clear();
+    ListedSourceFile.clear();
+    ListingComplete = false;
 }
 
 void KAN_WizPub2027::SSOption1_Click(int index) {
@@ -616,6 +618,8 @@ void KAN_WizPub2027::JIREI_Disp(const QString &kindCode, const QString &sourcePa
         ImText2_1->repaint();
     });
     StagedFilePath = listing.stagedFilePath;
+    ListedSourceFile = sourcePath;
+    ListingComplete = listing.complete;
     fillList(listing);
     list().SetActiveCell(1, 1);
     ImText2_1->setText(VbFormat(double(listing.rows.size()), QStringLiteral("###,##0")) +
@@ -724,6 +728,7 @@ void KAN_WizPub2027::FillImportRun(PubImportRun &run) {
     GridModel &g = list();
     run.stagedFilePath = StagedFilePath;
     run.currentSourceFile = CurrentSourceFile;
+    run.listingComplete = ListingComplete && ListedSourceFile == CurrentSourceFile;
     run.kindOption = KindIndex;
     run.rows.clear();
     for (int r = 1; r <= g.MaxRows(); ++r) {
@@ -791,6 +796,7 @@ void KAN_WizPub2027::MAIN_CNV() {
             ImText2_1->setText(U("ただいま、賃貸事例読込中・・"));
             JIREI_S05(folder, QStringLiteral("SI_S05.MDB"), run);
         }
+        RunFailed = RunFailed || run.openFailed;
         // Rows the importer marked as handled lose their tick; rows it skipped keep theirs.
         for (size_t i = 0; i < run.rows.size() && int(i) < list().MaxRows(); ++i)
             if (!run.rows[i].ticked)
@@ -822,6 +828,7 @@ void KAN_WizPub2027::CmdOK_Click() {
                vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK)
         return;
     AbortRequested = false;
+    RunFailed = false;
     m_running = true;
     CmdOK->hide();
     cmdBreak->show();
@@ -834,9 +841,11 @@ void KAN_WizPub2027::CmdOK_Click() {
     };
     for (int i = 1; i <= SourceCount(); ++i) {
         CurrentSourceFile = SourceItem(i);
-        if (i > 1) {
+        // Each file is imported from its own list: the list left by an earlier folder run is of its last file.
+        if (i > 1 || ListedSourceFile != CurrentSourceFile) {
             LOAD_DATA(CurrentSourceFile);
-            tickAll(true);
+            if (folderMode())
+                tickAll(true);
         }
         if (i == 1 && KindIndex == kPubKindDownload) {
             const QString named = folderMode() ? pattern : CurrentSourceFile;
@@ -848,9 +857,11 @@ void KAN_WizPub2027::CmdOK_Click() {
             }
         }
         MAIN_CNV();
+        if (RunFailed)
+            break; // the case database the other files would go to cannot be used either
     }
     endRun();
-    if (AbortRequested) {
+    if (AbortRequested || RunFailed) {
         MsgBox(U("処理を中止しました。"), vbInformation | vbOKOnly);
         return;
     }

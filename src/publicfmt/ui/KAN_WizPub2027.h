@@ -93,6 +93,9 @@ public:
     QStringList SourceFiles;
     QString CurrentSourceFile;
     QString StagedFilePath;
+    QString ListedSourceFile;     // the file the list was read from
+    bool ListingComplete = false; // the list holds every record of that file
+    bool RunFailed = false;       // an importer could not make or open its case database (it has told why)
     int TickedCount = 0;
     int PickTarget = 0;
 

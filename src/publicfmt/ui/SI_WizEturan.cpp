@@ -168,7 +168,8 @@ void SI_WizEturan::layoutList() {
             spd.SetupCellTypeFloat(c, -1, 2, U("999999"), U("-999999"), 0, false, false);
         else
             spd.SetupCellTypeEdit(c, -1, 0, col.length, 0, 0, false);
-        spd.CellLock(c, -1, false);
+        // 印 changes through the click handler alone: the grid's own toggle on release would undo it.
+        spd.CellLock(c, -1, c == 1);
         spd.CellForeColor(c, -1, 0);
     }
     g.SetColHidden(2, true);

@@ -172,6 +172,14 @@ TEST_F(PubImportListTest, AMasterThatFailsAsksAgainAndCancelEndsTheReading) {
     ASSERT_EQ(box.calls().size(), 2u);
     EXPECT_EQ(box.calls()[0].title, U("複写エラー"));
     EXPECT_EQ(l.rows.size(), 1u); // B and C are not listed
+    EXPECT_FALSE(l.complete);
+    // Read to its end, the same file is a whole listing.
+    ASSERT_TRUE(QFile::remove(path("MASTER/MST_004_14.MDB")));
+    evaluatorMaster(14, {{12, "鈴木一郎"}});
+    const PubListing whole = ReadPublicSource(QStringLiteral("T01"), a);
+    EXPECT_EQ(box.calls().size(), 2u);
+    EXPECT_EQ(whole.rows.size(), 3u);
+    EXPECT_TRUE(whole.complete);
 }
 
 TEST_F(PubImportListTest, UnregisteredNumbersListTenThenOthersAndCountEachOnce) {

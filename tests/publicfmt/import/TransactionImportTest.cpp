@@ -263,6 +263,32 @@ TEST_F(PubT01ImportTest, FailedWriteLeavesNoPartOfTheCase) {
     EXPECT_TRUE(sourceKept());
 }
 
+TEST_F(PubT01ImportTest, AListOfPartOfTheFileKeepsTheSource) {
+    makeRun({U("新1"), U("新2"), U("新3")});
+    run.rows.pop_back(); // the listing stopped before the last record
+    run.listingComplete = false;
+    EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 2);
+    EXPECT_FALSE(run.stopped);
+    EXPECT_TRUE(sourceKept());
+    EXPECT_TRUE(trashedNames().isEmpty());
+}
+
+TEST_F(PubT01ImportTest, ADatabaseThatCannotBeMadeIsReportedAsSuch) {
+    makeRun({U("新1")});
+    writeFile("data/0001/SI_T01.MDB", "not a database");
+    int told = 0;
+    const MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &) { return ++told, int(vbOK); });
+    EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 0);
+    SetMsgBoxHandler(old);
+    EXPECT_GE(told, 1); // the error itself
+    EXPECT_TRUE(run.openFailed);
+    EXPECT_TRUE(sourceKept());
+    // A run on a sound database clears the flag.
+    QFile::remove(dbPath());
+    EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 1);
+    EXPECT_FALSE(run.openFailed);
+}
+
 TEST_F(PubT01ImportTest, StopKeepsTheSource) {
     makeRun({U("新1"), U("新2"), U("新3")});
     int asked = 0;

@@ -8,10 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
@@ -19,6 +21,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "publicfmt/PubImportFixture.h"
 #include "publicfmt/import/PubImportRun.h"
@@ -520,6 +523,126 @@ TEST_F(PubImportWizardTest, ARentalFileIsCopiedListedAndImported) {
             keys << rs.Value(0).toString() + rs.Value(1).toString();
     });
     EXPECT_EQ(keys, (QStringList{U("R1"), U("R2")}));
+}
+
+TEST_F(PubImportWizardTest, AMouseShiftRangeTicksEveryRowAndKeepsTheEndTicked) {
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, false, download("dl/13101KOTEI_2026.ptf"));
+    {
+        MsgBoxResponder box;
+        box.answer(vbOK, U("登録されていない評価員番号があります。"));
+        w.CmdNext->click();
+    }
+    ASSERT_EQ(w.currentStep(), 2);
+    QTableView *view = w.vaSpread1;
+    auto send = [&](QEvent::Type type, int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = view->visualRect(w.list().index(row - 1, 0)).center();
+        QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, mods);
+        QCoreApplication::sendEvent(view->viewport(), &e);
+        QCoreApplication::processEvents();
+    };
+    auto click = [&](int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        send(QEvent::MouseButtonPress, row, mods);
+        send(QEvent::MouseButtonRelease, row, mods);
+    };
+    struct Case {
+        const char *what;
+        const char *before; // clicked plainly, row by row, from all unticked
+        const char *after;  // then a Shift click on row 3 from the last row clicked
+    };
+    const Case cases[] = {
+        {"end row unticked", "1", "111"},
+        {"end row ticked", "1,3,1", "111"}, // the list's toggle unticks it, the range ticks it again
+    };
+    for (const Case &c : cases) {
+        w.CSCmdBtn1[1]->click(); // 全Off
+        for (const QString &row : U(c.before).split(u','))
+            click(row.toInt());
+        click(3, Qt::ShiftModifier);
+        EXPECT_EQ(ticks(w), U(c.after)) << c.what;
+    }
+}
+
+TEST_F(PubImportWizardTest, ASecondFolderRunReadsTheFirstFileAgain) {
+    folders().giJireiStoreMode = 3;
+    folders().gszDataPath = path("DATA");
+    workFile().glFileNo = 1;
+    QDir().mkpath(path("DATA/0001"));
+    archive("dl/a_KOTEI_ZOKUSEI_2026.ptf", t01Text({{"A", 1, "13", "101", "12"}}));
+    archive("dl/b_KOTEI_ZOKUSEI_2026.ptf", t01Text({{"B", 1, "13", "101", "12"}}));
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindAttribute, true, path("dl"));
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 3);
+    auto cases = [&] {
+        QStringList keys;
+        WithOpenDatabase(path("DATA/0001/SI_T01.MDB"), [&](Database &db) {
+            Recordset rs =
+                db.OpenRecordset(U("SELECT 管理１, 管理２ FROM 取引宅地１ ORDER BY 管理１"), RecordsetType::Snapshot);
+            for (; !rs.IsEOF(); rs.MoveNext())
+                keys << rs.Value(0).toString() + rs.Value(1).toString();
+        });
+        return keys.join(u',');
+    };
+    for (int run = 1; run <= 2; ++run) {
+        // The second run over an empty database: each file's own cases again, no "nothing ticked" box.
+        QFile::remove(path("DATA/0001/SI_T01.MDB"));
+        MsgBoxResponder box;
+        box.answer(vbOK, U("【一括取込】"));
+        box.answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(box.allAnswered()) << run;
+        EXPECT_EQ(box.calls().size(), 2u) << run;
+        EXPECT_EQ(cases(), U("A1,B1")) << run;
+        EXPECT_EQ(column(w, 5), U("B")) << run;
+    }
+}
+
+TEST_F(PubImportWizardTest, ACaseDatabaseThatCannotBeOpenedEndsTheRunAsStopped) {
+    folders().giJireiStoreMode = 3;
+    folders().gszDataPath = path("DATA");
+    workFile().glFileNo = 1;
+    writeFile("DATA/0001/SI_T01.MDB", "not a database");
+    writeFile("DATA/0001/SI_S05.MDB", "not a database");
+    QDir().mkpath(path("dl"));
+    writeFile("dl/pcf_1.txt", QByteArray());
+    {
+        ClsPubFmt2027 rec;
+        ASSERT_TRUE(rec.InitClass(1, 3));
+        ASSERT_TRUE(rec.FileWriteOpenText(path("dl/pcf_1.txt"), true));
+        rec.ClearData();
+        rec.SetCOLDATA(U("[賃貸事例番号][賃貸事例番号1]"), U("R"));
+        rec.SetCOLDATA(U("[賃貸事例番号][賃貸事例番号2]"), 1.0);
+        rec.SetCOLDATA(U("[市区町村][都道府県コード]"), U("13"));
+        rec.SetCOLDATA(U("[収集者][評価員番号]"), U("12"));
+        ASSERT_EQ(rec.FileWrite_JireiH23(true), 0);
+    }
+    struct Kind {
+        int option;
+        QString source;
+    };
+    const Kind kinds[] = {{kPubKindDownload, download("dl/13101KOTEI_2026.ptf")},
+                          {kPubKindRental, path("dl/pcf_1.txt")}};
+    for (const Kind &k : kinds) {
+        KAN_WizPub2027 w;
+        openAt(w, k.option, false, k.source);
+        QStringList prompts;
+        const MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            prompts << call.prompt;
+            return int(vbOK);
+        });
+        w.CmdNext->click();
+        w.CmdNext->click();
+        prompts.clear();
+        w.CmdOK->click();
+        SetMsgBoxHandler(old);
+        EXPECT_EQ(prompts.count(U("処理を中止しました。")), 1) << k.option;
+        EXPECT_EQ(prompts.value(prompts.size() - 1), U("処理を中止しました。")) << k.option;
+        EXPECT_FALSE(prompts.contains(U("完了しました。"))) << k.option;
+        EXPECT_TRUE(QFile::exists(k.source)) << k.option;
+        EXPECT_EQ(ticks(w), k.option == kPubKindRental ? U("1") : U("111")) << k.option;
+    }
 }
 
 TEST_F(PubImportWizardTest, OpensByNameAsTheMenuOpensIt) {
