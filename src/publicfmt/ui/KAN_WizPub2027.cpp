@@ -797,6 +797,9 @@ void KAN_WizPub2027::MAIN_CNV() {
             JIREI_S05(folder, QStringLiteral("SI_S05.MDB"), run);
         }
         RunFailed = RunFailed || run.openFailed;
+        LastImporterStop = !run.stopped || run.openFailed || AbortRequested ? ImporterStop::None
+                           : appContext().giMsg1Answer == 3                 ? ImporterStop::StopShown
+                                                                            : ImporterStop::Silent;
         // Rows the importer marked as handled lose their tick; rows it skipped keep theirs.
         for (size_t i = 0; i < run.rows.size() && int(i) < list().MaxRows(); ++i)
             if (!run.rows[i].ticked)
@@ -829,6 +832,7 @@ void KAN_WizPub2027::CmdOK_Click() {
         return;
     AbortRequested = false;
     RunFailed = false;
+    LastImporterStop = ImporterStop::None;
     m_running = true;
     CmdOK->hide();
     cmdBreak->show();
@@ -861,7 +865,11 @@ void KAN_WizPub2027::CmdOK_Click() {
             break; // the case database the other files would go to cannot be used either
     }
     endRun();
-    if (AbortRequested || RunFailed) {
+    // A file the importer ended is not reported as done: the user stopped it there.
+    const bool importerStopped = !folderMode() && LastImporterStop != ImporterStop::None;
+    if (importerStopped && LastImporterStop == ImporterStop::StopShown)
+        return;
+    if (AbortRequested || RunFailed || importerStopped) {
         MsgBox(U("処理を中止しました。"), vbInformation | vbOKOnly);
         return;
     }

@@ -96,6 +96,9 @@ public:
     QString ListedSourceFile;     // the file the list was read from
     bool ListingComplete = false; // the list holds every record of that file
     bool RunFailed = false;       // an importer could not make or open its case database (it has told why)
+    // The last file's importer ended the file itself (中止 in the overwrite box, No at an unreadable record);
+    // StopShown when it said "処理を中止しました。" already.
+    enum class ImporterStop { None, Silent, StopShown } LastImporterStop = ImporterStop::None;
     int TickedCount = 0;
     int PickTarget = 0;
 

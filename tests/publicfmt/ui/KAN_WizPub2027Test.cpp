@@ -28,6 +28,8 @@
 #include "publicfmt/ui/FrmKenShiSelect.h"
 #include "publicfmt/ui/KAN_WizPub2027.h"
 #include "settings/DefaultInfo.h"
+#include "shell/OverwriteQuestion.h"
+#include "storage/TransactionCaseDb.h"
 #include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 
@@ -457,6 +459,36 @@ TEST_F(PubImportWizardTest, ARunImportsTheTickedCasesAndTrashesTheDownloadOnlyWh
     EXPECT_TRUE(QFile::exists(source));
     EXPECT_EQ(ticks(w), U("101"));
     EXPECT_TRUE(cases().isEmpty());
+
+    // No at an unreadable record and 中止 in the overwrite box end the file as stopped, not as done, and the
+    // download stays.
+    {
+        Database db;
+        if (!QFile::exists(path("DATA/0001/SI_T01.MDB")))
+            Create_TorihikiDB(QStringLiteral("SI_T01"), path("DATA/0001/SI_T01.MDB"), db);
+        ASSERT_TRUE(DB_Open(db, path("DATA/0001/SI_T01.MDB")));
+        db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２) VALUES ('A', 1)"));
+        DB_Close(db);
+    }
+    const OverwriteQuestion oldQuestion = SetOverwriteQuestion([] { return 3; });
+    for (const bool unreadable : {true, false}) {
+        QStringList seen;
+        const MsgBoxHandler before = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            seen << call.prompt;
+            return call.prompt.contains(U("このまま処理を継続しますか？")) ? int(vbNo) : int(vbOK);
+        });
+        const QString line = w.list().GetText(12, 1);
+        if (unreadable)
+            w.list().SetText(12, 1, QStringLiteral("0")); // the first row names no record of the file
+        w.CmdOK->click();
+        w.list().SetText(12, 1, line);
+        SetMsgBoxHandler(before);
+        EXPECT_FALSE(seen.contains(U("完了しました。"))) << unreadable;
+        EXPECT_EQ(seen.count(U("処理を中止しました。")), 1) << unreadable;
+        EXPECT_TRUE(QFile::exists(source));
+    }
+    SetOverwriteQuestion(oldQuestion);
+    WithOpenDatabase(path("DATA/0001/SI_T01.MDB"), [&](Database &db) { db.Execute(U("DELETE FROM 取引宅地１")); });
 
     // A whole run: the ticked cases written and unticked, the download in the trash.
     MsgBoxResponder box;
