@@ -24,8 +24,8 @@
 #include "cases/ui/CardFormBinder.h"
 #include "common/DbOpener.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/ui/frmListBox.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/ui/frmListBox.h"
 #include "support/NoiseFile.h"
 #include "support/WidgetKeys.h"
 
@@ -41,10 +41,8 @@ struct CardUnderTest {
 };
 
 const CardUnderTest kCards[] = {
-    {"SI_T01", transactionCardSession, "SI_TXT_REST_Zip"},
-    {"SI_S01", directCardSession, "SI_TXT_REST_Zip"},
-    {"SI_S05", rentalCardSession, "SI_TXT_REST_Zip"},
-    {"SI_Z01", developmentCardSession, "SI_TXT_REST_Zip"},
+    {"SI_T01", transactionCardSession, "SI_TXT_REST_Zip"}, {"SI_S01", directCardSession, "SI_TXT_REST_Zip"},
+    {"SI_S05", rentalCardSession, "SI_TXT_REST_Zip"},      {"SI_Z01", developmentCardSession, "SI_TXT_REST_Zip"},
     {"SI_S02", indirectCardSession, "SI_TXT_REST"},
 };
 
@@ -279,6 +277,36 @@ TEST_P(CaseCardsLeavingTest, DataTypedWithoutACaseIsDroppedOnlyOnTheUsersWord) {
     EXPECT_NE(appraiser()->text(), U("名無し"));
     closeForm();
     EXPECT_EQ(stored(kFirst), U("元"));
+    EXPECT_EQ(stored(kSecond), U("次"));
+}
+
+// The key inputs only name the case to go to: what is typed after a new key, before the card has gone there,
+// belongs to the case shown, which is saved when the card leaves it. Yes to the new key's question keeps the
+// card for the new case, which the next save and the closing store without asking.
+TEST_P(CaseCardsLeavingTest, TypingANewKeyLeavesTheCardOnItsCaseUntilTheKeyIsTakenUp) {
+    open();
+    const CaseKey third{kFirst.kanri1, 3};
+    MsgBoxResponder boxes; // any box not queued fails the test
+    test::TypeInto(key(1), QStringLiteral("3"));
+    key(1)->setFocus();
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(key(1), &tab);
+    test::TypeInto(appraiser(), U("改"));
+    EXPECT_EQ(stored(kFirst), U("元"));
+    boxes.answer(vbYes, kFirst.kanri1 + U("－3のデータは存在しません！"));
+    tool("ID_保存");
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored(kFirst), U("改"));
+    EXPECT_EQ(shownKey(), kFirst.kanri1 + U("-3"));
+    EXPECT_EQ(appraiser()->text(), U("改"));
+    tool("ID_保存");
+    EXPECT_EQ(stored(third), U("改"));
+    EXPECT_EQ(appraiser()->text(), U("改"));
+    test::TypeInto(appraiser(), U("再"));
+    tool("ID_終了");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(third), U("再"));
+    EXPECT_EQ(stored(kFirst), U("改"));
     EXPECT_EQ(stored(kSecond), U("次"));
 }
 
