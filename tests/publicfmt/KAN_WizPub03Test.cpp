@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "common/IniFiles.h"
@@ -12,6 +14,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/RowRangeTick.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "publicfmt/HistoryFixture.h"
@@ -119,6 +122,26 @@ TEST_F(PubHistoryWizardTest, StepOneListsTheHistoryAndKeepsTheUserToHisOwnRows) 
     EXPECT_EQ(w.currentStep(), 0);
     EXPECT_EQ(ticks(w), U("10101"));
     EXPECT_TRUE(boxes.allAnswered());
+    w.close();
+}
+
+TEST_F(PubHistoryWizardTest, TheListOpensWithEveryColumnBesideTheFrozenOnes) {
+    KAN_WizPub03 w;
+    w.Open();
+    w.show();
+    QApplication::processEvents();
+    SpreadWidget *list = w.vaSpread1;
+    QTableView *frozen = list->frozenView();
+    ASSERT_TRUE(frozen->isVisible());
+    int frozenWidth = 0;
+    for (int c = 0; c < 3; ++c)
+        frozenWidth += list->columnWidth(c);
+    EXPECT_EQ(frozen->width() - 2 * frozen->frameWidth(), frozenWidth);
+    // Not scrolled: 標準地 and the columns after it start where the frozen ones end.
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(list->horizontalHeader()->offset(), 0);
+    EXPECT_EQ(list->columnViewportPosition(3), frozenWidth);
+    EXPECT_EQ(list->horizontalHeader()->sectionViewportPosition(3), frozenWidth);
     w.close();
 }
 

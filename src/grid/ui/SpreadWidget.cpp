@@ -615,9 +615,16 @@ void SpreadWidget::scrollTo(const QModelIndex &index, ScrollHint hint) {
         revealBesideFrozen(index);
         return;
     }
-    // A frozen column is always in view: scroll the rows only.
-    const int shown = columnAt(frozenWidth() + 1);
-    QTableView::scrollTo(m_grid->index(index.row(), shown >= 0 ? shown : index.column()), hint);
+    // A frozen column is always in view: scroll the rows only, the columns staying where they are. (Sent to the
+    // first scrolling column, a viewport not yet laid out, hidden or at its first small size, scrolled it under
+    // the frozen ones.) The table scrolls to no hidden column, so a hidden frozen one lends its row to a shown one.
+    int col = index.column();
+    if (isColumnHidden(col))
+        col = columnAt(frozenWidth() + 1);
+    QScrollBar *bar = horizontalScrollBar();
+    const int kept = bar->value();
+    QTableView::scrollTo(m_grid->index(index.row(), col >= 0 ? col : index.column()), hint);
+    bar->setValue(kept);
 }
 
 } // namespace doza

@@ -168,6 +168,35 @@ TEST_F(SpreadWidgetTest, TheCurrentCellNeverHidesUnderTheFrozenColumns) {
     }
 }
 
+// A grid filled while its page is hidden, then shown (the page still at its first small size, laid out after):
+// putting the cursor on a frozen column leaves the scrolling columns where they were.
+TEST(SpreadWidgetFrozen, ACursorOnAFrozenColumnNeverScrollsTheOthersAway) {
+    QWidget form;
+    form.resize(700, 400);
+    auto *page = new QWidget(&form);
+    page->hide();
+    auto *widget = new SpreadWidget(page);
+    GridModel *grid = widget->grid();
+    grid->SetMaxCols(12);
+    for (int c = 1; c <= 12; ++c)
+        grid->SetColWidth(c, 10);
+    grid->SetColsFrozen(3);
+    form.show();
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        grid->SetMaxRows(5 + pass);
+        grid->SetActiveCell(1 + pass % 2, 1);
+        page->show();
+        page->setGeometry(0, 0, 700, 400);
+        widget->setGeometry(0, 0, 700, 400);
+        QApplication::processEvents();
+        EXPECT_EQ(widget->horizontalScrollBar()->value(), 0);
+        EXPECT_EQ(widget->columnViewportPosition(3), 3 * SpreadWidget::WidthToPixels(10));
+        page->hide();
+        widget->resize(100, 30);
+    }
+}
+
 TEST_F(SpreadWidgetTest, AHeaderSpanDrawsOneCaptionOverItsColumns) {
     grid->SetText(2, 0, "価格");
     grid->AddCellSpan(2, 0, 2, 5); // a header span is one row high whatever is asked
