@@ -1,6 +1,5 @@
 #include "storage/PublicMasters.h"
 
-#include "storage/KihonTemplates.h"
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -302,8 +301,7 @@ void FillPublicMasters() {
     }
 }
 
-void FillUnifiedCodeFolder() {
-    const auto &fill = KihonCodeFiller();
+void FillUnifiedCodeFolder(const std::function<void(const QString &)> &fill) {
     const QString folder = folders().gszUnifiedCodePath;
     if (!fill || folder.isEmpty())
         return;

@@ -5,6 +5,8 @@
 // them when they hold no row; rows a user has made are never touched.
 #include <QString>
 
+#include <functional>
+
 #include <vector>
 
 namespace doza {
@@ -43,8 +45,8 @@ bool AddMissingEras(const QString &path);
 void FillPublicMasters();
 
 // The unified code databases of the unified-code folder installed empty by earlier versions get the
-// built-in lists (through the filler of the template tree); a folder unchanged since it was last found filled
-// is not opened.
-void FillUnifiedCodeFolder();
+// built-in lists through `fill` (the filler of the template tree); a folder unchanged since it was last found
+// filled is not opened.
+void FillUnifiedCodeFolder(const std::function<void(const QString &path)> &fill);
 
 } // namespace doza

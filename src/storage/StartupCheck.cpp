@@ -66,7 +66,7 @@ void CheckStorageAtStartup(StatusSink *splash)
     // Era, prefecture and municipality masters installed empty by earlier versions, or made by a screen that
     // missed them, get their rows.
     FillPublicMasters();
-    FillUnifiedCodeFolder();
+    FillUnifiedCodeFolder(KihonCodeFiller());
 
     RefreshMstFromKihon(splash);
     RefreshSimtFromKihon(splash);

@@ -233,7 +233,7 @@ TEST_F(StartupCheck, EmptyUnifiedCodeDatabasesAreFilledAndAUsersListKept) {
     EXPECT_EQ(directions.first(), "東");
     EXPECT_EQ(names("CODE/CODE_013.MDB", "コード表", "内容"), QStringList{"都市ガス"});
     const long opens = Database::OpensForTests();
-    FillUnifiedCodeFolder();
+    FillUnifiedCodeFolder(KihonCodeFiller());
     EXPECT_EQ(Database::OpensForTests(), opens);
 }
 
