@@ -1,0 +1,64 @@
+#pragma once
+// The record of the appraisers' association unified files HYOUTAKU_10 to HYOUTAKU_40: the column table of
+// one layout chosen by file name, the values of the current lot and at most one open file, written one
+// comma-separated Shift-JIS line at a time (texts quoted without doubling a quote, codes zero-padded).
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <vector>
+
+#include "exchange/report/ColumnDef.h"
+
+namespace doza {
+
+class ClsKyokaiFmt {
+public:
+    static constexpr const char *UNIFMT_HYOUTAKU_10 = "HYOUTAKU_10.TXT";
+    static constexpr const char *UNIFMT_HYOUTAKU_20 = "HYOUTAKU_20.TXT";
+    static constexpr const char *UNIFMT_HYOUTAKU_30 = "HYOUTAKU_30.TXT";
+    static constexpr const char *UNIFMT_HYOUTAKU_40 = "HYOUTAKU_40.TXT";
+
+    ClsKyokaiFmt();
+    ~ClsKyokaiFmt();
+    ClsKyokaiFmt(const ClsKyokaiFmt &) = delete;
+    ClsKyokaiFmt &operator=(const ClsKyokaiFmt &) = delete;
+
+    // The layout of the file named by the path's last part (any case, any folder); false for another name,
+    // the previous layout then stays.
+    bool InitClass(const QString &szFullPath, int nStartColNo);
+    int DataCnt() const;
+    int StartColNo() const;
+    void SetStartColNo(int n);
+    QString TextFileName() const;
+
+    // By column number, by "[name]" (compared in half width) or by field name, then column name; the empty
+    // text when no column matches.
+    QVariant COLDATA(const QVariant &key) const;
+    // Number columns take the leading number of the value (Null 0); a key that matches no column is ignored.
+    void SetCOLDATA(const QVariant &key, const QVariant &value);
+    // The column found as COLDATA finds it; nullptr when none.
+    const ColumnDef *Column(const QVariant &key) const;
+    const std::vector<ColumnDef> &Columns() const;
+    // Numbers 0, texts empty; always true.
+    bool ClearData();
+
+    // A new file (bOpenOutPut) or lines added to the old one; the file takes its place when closed.
+    bool FileWriteOpenText(const QString &szPath, bool bOpenOutPut);
+    // The line of column names: false when written, true when an error interrupted it.
+    bool FileWriteRsName();
+    void FileWrite();
+    // False when the written file could not take its place (nothing is reported to the writers).
+    bool FileCloseText();
+    // The line FileWrite writes, without its CR LF.
+    QString RecordLine() const;
+
+    static QString GetFileName(const QString &szFullPath);
+    static QString GetDirName(const QString &szFullPath);
+    static QString GetExistSimbolNameFromFileName(const QString &szFileName);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace doza

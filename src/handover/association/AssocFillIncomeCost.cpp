@@ -1,0 +1,9 @@
+// Filled in as its sources land: until then the columns keep their cleared values.
+#include "handover/association/AssocFill.h"
+
+namespace doza {
+
+void PRN_SI_06(ClsKyokaiFmt &, const AssocLot &) {}
+void PRN_SI_07(ClsKyokaiFmt &, const AssocLot &) {}
+
+} // namespace doza

@@ -1,0 +1,8 @@
+// Filled in as its sources land: until then the columns keep their cleared values.
+#include "handover/association/AssocFill.h"
+
+namespace doza {
+
+void PRN_SI_05(ClsKyokaiFmt &, const AssocLot &) {}
+
+} // namespace doza
