@@ -7,6 +7,7 @@
 #include "exchange/ColumnTextFile.h"
 #include "exchange/FieldText.h"
 #include "exchange/KyokaiColumns.h"
+#include "exchange/report/ReportTextRecord.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
@@ -38,20 +39,8 @@ bool isNullish(const QVariant &v) {
 
 // The number at the start of the value's text form; Null and unset read 0.
 double leadingNumber(const QVariant &v) {
-    if (isNullish(v))
-        return 0;
-    switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        // Through the text form, as it keeps 15 significant digits.
-        return Val(CStr(v.toDouble()));
-    default:
-        return Val(FieldTextOf(v));
-    }
+    // Numbers go through their text form too, which keeps 15 significant digits.
+    return isNullish(v) ? 0 : FieldNumberRead(FieldTextOf(v));
 }
 
 QString quoted(const QString &t) {
@@ -219,6 +208,22 @@ const std::vector<ColumnDef> &ClsKyokaiFmt::Columns() const {
     return d->cols;
 }
 
+#define KYOKAI_ATTRIBUTE(Type, Name, None)                                                                             \
+    Type ClsKyokaiFmt::Name(const QVariant &key) const {                                                               \
+        const ColumnDef *c = Column(key);                                                                              \
+        return c ? Type(c->Name) : Type(None);                                                                         \
+    }
+KYOKAI_ATTRIBUTE(QString, FieldName, QString())
+KYOKAI_ATTRIBUTE(QString, ColName, QString())
+KYOKAI_ATTRIBUTE(QString, LongName, QString())
+KYOKAI_ATTRIBUTE(QString, FieldType, QStringLiteral("0"))
+KYOKAI_ATTRIBUTE(QString, MaxValue, QString())
+KYOKAI_ATTRIBUTE(QString, MinValue, QString())
+KYOKAI_ATTRIBUTE(qint32, Length, 0)
+KYOKAI_ATTRIBUTE(qint32, SmallNum, 0)
+KYOKAI_ATTRIBUTE(qint32, NaviNo, 0)
+#undef KYOKAI_ATTRIBUTE
+
 bool ClsKyokaiFmt::ClearData() {
     for (ColumnDef &c : d->cols) {
         c.Value = c.isText() ? QVariant(QString()) : QVariant(0.0);
@@ -264,24 +269,17 @@ QString ClsKyokaiFmt::RecordLine() const {
     return line;
 }
 
-namespace {
-qsizetype lastSeparator(const QString &p) {
-    return std::max(p.lastIndexOf(u'\\'), p.lastIndexOf(u'/'));
-}
-} // namespace
-
+// The same path rules as the report-text record's.
 QString ClsKyokaiFmt::GetFileName(const QString &szFullPath) {
-    return szFullPath.mid(lastSeparator(szFullPath) + 1);
+    return ClsTVovovFmt2024::GetFileName(szFullPath);
 }
 
 QString ClsKyokaiFmt::GetDirName(const QString &szFullPath) {
-    const qsizetype at = lastSeparator(szFullPath);
-    return at < 0 ? QString() : szFullPath.left(at);
+    return ClsTVovovFmt2024::GetDirName(szFullPath);
 }
 
 QString ClsKyokaiFmt::GetExistSimbolNameFromFileName(const QString &szFileName) {
-    const qsizetype dot = szFileName.lastIndexOf(u'.');
-    return dot < 0 ? szFileName : szFileName.left(dot);
+    return ClsTVovovFmt2024::GetExistSimbolNameFromFileName(szFileName);
 }
 
 } // namespace doza

@@ -217,6 +217,26 @@ TEST_F(KyokaiFmt, KeysReachColumnsByNumberLongNameFieldNameAndName) {
             EXPECT_EQ(col, &rec.Columns()[size_t(c.column - 1)]);
         }
     }
+    // The column's settings through the same keys; the defaults when none matches.
+    EXPECT_EQ(rec.FieldName(U("[ｃ取引事例番号１]")), QStringLiteral("COLDATA104"));
+    EXPECT_EQ(rec.ColName(QStringLiteral("COLDATA104")), U("ｃ取引事例番号１"));
+    EXPECT_EQ(rec.LongName(104), U("[ｃ取引事例番号１]"));
+    EXPECT_EQ(rec.FieldType(105), QStringLiteral("Long"));
+    EXPECT_EQ(rec.Length(104), 20);
+    EXPECT_EQ(rec.MaxValue(U("ｃ事情補正率")), QStringLiteral("999.9"));
+    EXPECT_EQ(rec.MinValue(U("ｃ事情補正率")), QStringLiteral("-999.9"));
+    EXPECT_EQ(rec.SmallNum(U("ｃ事情補正率")), 1);
+    EXPECT_EQ(rec.NaviNo(1), 0);
+    for (const QVariant &none : {QVariant(0), QVariant(U("無い列"))}) {
+        EXPECT_EQ(rec.FieldName(none), QString());
+        EXPECT_EQ(rec.ColName(none), QString());
+        EXPECT_EQ(rec.LongName(none), QString());
+        EXPECT_EQ(rec.FieldType(none), QStringLiteral("0"));
+        EXPECT_EQ(rec.MaxValue(none), QString());
+        EXPECT_EQ(rec.MinValue(none), QString());
+        EXPECT_EQ(rec.Length(none), 0);
+        EXPECT_EQ(rec.SmallNum(none), 0);
+    }
     // Writing through one key is read through the others.
     rec.SetCOLDATA(U("[b市区町村コード]"), 123);
     EXPECT_EQ(rec.COLDATA(63).toString(), QStringLiteral("123"));
