@@ -30,20 +30,18 @@ constexpr FieldColumn kDirectFigures[] = {
     {u"建物純収益", u"直建物純収益"}, {u"土地純収益", u"直画地純収益"}, {u"総収益価格", u"収益価格"},
 };
 constexpr FieldColumn kDirectYields[] = {
-    {u"修正後純収益", u"直純収益総額"}, {u"修正後純収益・単価", u"直純収益単価"},
-    {u"還元利回り・ｒーｇ", u"還元利回り"}, {u"還元利回り・ｒ", u"ｒ"},
+    {u"修正後純収益", u"直純収益総額"},
+    {u"修正後純収益・単価", u"直純収益単価"},
+    {u"還元利回り・ｒーｇ", u"還元利回り"},
+    {u"還元利回り・ｒ", u"ｒ"},
     {u"還元利回り・ｇ", u"ｇ"},
 };
 // Indirect method: written whether or not its case is found (and the location, a text).
 constexpr FieldColumn kIndirect[] = {
-    {u"純収益・単価", u"間純収益"},
-    {u"間接・修正後純収益・単価", u"間修正後純収益単価"},
-    {u"事情補正率", u"間事情補正"},
-    {u"時点修正率", u"間時点修正"},
-    {u"標準化補正率", u"間標準化補正"},
-    {u"地域格差率", u"間地域格差"},
-    {u"地域補正後純収益", u"間画地純収益"},
-    {u"還元利回り（ｒ－ｇ）", u"還元利回り"},
+    {u"純収益・単価", u"間純収益"},         {u"間接・修正後純収益・単価", u"間修正後純収益単価"},
+    {u"事情補正率", u"間事情補正"},         {u"時点修正率", u"間時点修正"},
+    {u"標準化補正率", u"間標準化補正"},     {u"地域格差率", u"間地域格差"},
+    {u"地域補正後純収益", u"間画地純収益"}, {u"還元利回り（ｒ－ｇ）", u"還元利回り"},
     {u"収益価格・単価", u"収益価格"},
 };
 
@@ -54,16 +52,25 @@ struct CaseNumber {
     int valueNo;
 };
 constexpr CaseNumber kDirectCaseNumbers[] = {
-    {u"現況・地上階層", 1, 8},        {u"現況・地下階層", 1, 9},  {u"想定・地上階層", 1, 10},
-    {u"想定・地下階層", 1, 11},       {u"有効率", 1, 22},         {u"延床面積", 1, 13},
-    {u"基準階の月額支払賃料", 2, 43}, {u"基準階地上 ", 2, 44},    {u"基準階地下 ", 2, 45},
-    {u"経費率", 5, 24},               {u"建築単価", 4, 8},
+    {u"現況・地上階層", 1, 8},
+    {u"現況・地下階層", 1, 9},
+    {u"想定・地上階層", 1, 10},
+    {u"想定・地下階層", 1, 11},
+    {u"有効率", 1, 22},
+    {u"延床面積", 1, 13},
+    {u"基準階の月額支払賃料", 2, 43},
+    {u"基準階地上 ", 2, 44},
+    {u"基準階地下 ", 2, 45},
+    {u"経費率", 5, 24},
+    {u"建築単価", 4, 8},
 };
 
 // Cost approach, written when the raw land has a cost; 有効化補正 apart (it depends on the survey form).
 constexpr FieldColumn kCost[] = {
-    {u"素地価格", u"素地取得原価"},           {u"素地価格・事情補正", u"素地事情補正"},
-    {u"素地価格・時点修正", u"素地時点修正"}, {u"素地価格・標準価格", u"素地価格"},
+    {u"素地価格", u"素地取得原価"},
+    {u"素地価格・事情補正", u"素地事情補正"},
+    {u"素地価格・時点修正", u"素地時点修正"},
+    {u"素地価格・標準価格", u"素地価格"},
     {u"造成工事価格", u"造成工事費"},
     // The construction cost has no circumstance correction of its own: its standardization stands there.
     {u"造成工事価格・事情補正", u"造成標準化補正"},
@@ -130,9 +137,7 @@ void PRN_SI_S01(ClsKyokaiFmt &rec, const QString &workFolder, const QString &kan
             } catch (const DbError &) {
                 // Without the value table every value reads 0.
             }
-            header.SetIndex(QStringLiteral("IDX1"));
-            header.Seek(QStringLiteral("="), kanri1, kanri2);
-            if (header.NoMatch())
+            if (!SeekCaseHeader(header, kanri1, kanri2))
                 return;
             PutColumn(rec, U(u"現況・構造"), [&] { return RTrimBlanks(Nz_Str(header.Value(U(u"構造１")))); });
             PutColumn(rec, U(u"想定・構造"), [&] { return RTrimBlanks(Nz_Str(header.Value(U(u"構造２")))); });
@@ -179,11 +184,7 @@ void fillIndirectCase(ClsKyokaiFmt &rec, const AssocLot &lot, const LotRow &row)
         WithOpenDatabase(lot.workFolder + QStringLiteral("/SI_S02.MDB"), [&](Database &db) {
             Recordset values = db.OpenRecordset(U(u"間接法２"), RecordsetType::Table);
             Recordset header = db.OpenRecordset(U(u"間接法１"), RecordsetType::Table);
-            if (kanri1.isEmpty() && kanri2 == 0)
-                return;
-            header.SetIndex(QStringLiteral("IDX1"));
-            header.Seek(QStringLiteral("="), kanri1, kanri2);
-            if (header.NoMatch())
+            if ((kanri1.isEmpty() && kanri2 == 0) || !SeekCaseHeader(header, kanri1, kanri2))
                 return;
             const auto value = [&](int page, int valueNo) {
                 return AssocCaseValue(&values, kanri1, kanri2, page, valueNo);

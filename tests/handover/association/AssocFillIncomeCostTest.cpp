@@ -23,12 +23,13 @@ const QStringList kDirectFigures = names({"総収益", "総費用", "純収益",
 const QStringList kDirectYields =
     names({"修正後純収益", "修正後純収益・単価", "還元利回り・ｒ", "還元利回り・ｇ", "還元利回り・ｒーｇ"});
 const QStringList kDirectCase =
-    names({"現況・構造", "現況・地上階層", "現況・地下階層", "想定・構造", "想定・地上階層", "想定・地下階層",
-           "有効率", "延床面積", "基準階の月額支払賃料", "基準階地上 ", "基準階地下 ", "経費率", "建築単価"});
-const QStringList kIndirectCase = names({"収益事例番号１", "収益事例番号２", "間接・市区町村コード", "間接・市区町村名"});
+    names({"現況・構造", "現況・地上階層", "現況・地下階層", "想定・構造", "想定・地上階層", "想定・地下階層", "有効率",
+           "延床面積", "基準階の月額支払賃料", "基準階地上 ", "基準階地下 ", "経費率", "建築単価"});
+const QStringList kIndirectCase =
+    names({"収益事例番号１", "収益事例番号２", "間接・市区町村コード", "間接・市区町村名"});
 const QStringList kIndirect =
-    names({"間接・印刷用所在地", "純収益・単価", "間接・修正後純収益・単価", "事情補正率", "時点修正率",
-           "標準化補正率", "地域格差率", "地域補正後純収益", "還元利回り（ｒ－ｇ）", "収益価格・単価"});
+    names({"間接・印刷用所在地", "純収益・単価", "間接・修正後純収益・単価", "事情補正率", "時点修正率", "標準化補正率",
+           "地域格差率", "地域補正後純収益", "還元利回り（ｒ－ｇ）", "収益価格・単価"});
 
 // The columns of the list in layout order, as changed() lists them.
 QStringList inLayoutOrder(const ClsKyokaiFmt &rec, const QStringList &columns) {
@@ -131,7 +132,8 @@ TEST_F(AssocFillIncomeCostTest, DirectMethodWithholdsNegativeFiguresByTheOption)
             expected += figures;
         if (c.withYields)
             expected += kDirectYields;
-        EXPECT_EQ(joined(changed()), joined(inLayoutOrder(rec, expected))) << c.total << " " << c.lotNet << " " << c.printNegative;
+        EXPECT_EQ(joined(changed()), joined(inLayoutOrder(rec, expected)))
+            << c.total << " " << c.lotNet << " " << c.printNegative;
     }
     EXPECT_EQ(col(U("収益還元・算定方法区分")), 1.0);
     EXPECT_EQ(col(U("収益還元・非適用理由")), U("収益の理由"));
@@ -149,12 +151,24 @@ TEST_F(AssocFillIncomeCostTest, DirectMethodTakesTheBuildingOfItsCase) {
         const char *column;
         QVariant value;
     } expected[] = {
-        {"修正後純収益", 1000000.0},     {"修正後純収益・単価", 4500.0},  {"還元利回り・ｒ", 5.5},
-        {"還元利回り・ｇ", 0.5},         {"還元利回り・ｒーｇ", 5.0},     {"現況・構造", U("ＲＣ")},
-        {"現況・地上階層", 5.0},         {"現況・地下階層", 1.0},         {"想定・構造", U("ＳＲＣ")},
-        {"想定・地上階層", 8.0},         {"想定・地下階層", 2.0},         {"有効率", 80.0},
-        {"延床面積", 1234.56},           {"基準階の月額支払賃料", 350000.0}, {"基準階地上 ", 3.0},
-        {"基準階地下 ", 1.0},            {"経費率", 12.5},                {"建築単価", 250000.0},
+        {"修正後純収益", 1000000.0},
+        {"修正後純収益・単価", 4500.0},
+        {"還元利回り・ｒ", 5.5},
+        {"還元利回り・ｇ", 0.5},
+        {"還元利回り・ｒーｇ", 5.0},
+        {"現況・構造", U("ＲＣ")},
+        {"現況・地上階層", 5.0},
+        {"現況・地下階層", 1.0},
+        {"想定・構造", U("ＳＲＣ")},
+        {"想定・地上階層", 8.0},
+        {"想定・地下階層", 2.0},
+        {"有効率", 80.0},
+        {"延床面積", 1234.56},
+        {"基準階の月額支払賃料", 350000.0},
+        {"基準階地上 ", 3.0},
+        {"基準階地下 ", 1.0},
+        {"経費率", 12.5},
+        {"建築単価", 250000.0},
     };
     for (const auto &e : expected)
         EXPECT_EQ(col(U(e.column)), e.value) << e.column;
@@ -178,11 +192,21 @@ TEST_F(AssocFillIncomeCostTest, IndirectMethodReadsItsCaseOnlyWhenAsked) {
         const char *column;
         QVariant value;
     } expected[] = {
-        {"収益還元・算定方法区分", 2.0}, {"収益事例番号１", U("I-20")},     {"収益事例番号２", 6.0},
-        {"間接・市区町村コード", U("13101")}, {"間接・市区町村名", U("千代田区")}, {"間接・印刷用所在地", U("神田一丁目")},
-        {"純収益・単価", 3000.0},        {"間接・修正後純収益・単価", 3100.0}, {"事情補正率", 100.0},
-        {"時点修正率", 101.2},           {"標準化補正率", 99.0},            {"地域格差率", 98.0},
-        {"地域補正後純収益", 3050.0},    {"還元利回り（ｒ－ｇ）", 4.5},     {"収益価格・単価", 67000.0},
+        {"収益還元・算定方法区分", 2.0},
+        {"収益事例番号１", U("I-20")},
+        {"収益事例番号２", 6.0},
+        {"間接・市区町村コード", U("13101")},
+        {"間接・市区町村名", U("千代田区")},
+        {"間接・印刷用所在地", U("神田一丁目")},
+        {"純収益・単価", 3000.0},
+        {"間接・修正後純収益・単価", 3100.0},
+        {"事情補正率", 100.0},
+        {"時点修正率", 101.2},
+        {"標準化補正率", 99.0},
+        {"地域格差率", 98.0},
+        {"地域補正後純収益", 3050.0},
+        {"還元利回り（ｒ－ｇ）", 4.5},
+        {"収益価格・単価", 67000.0},
     };
     for (const auto &e : expected)
         EXPECT_EQ(col(U(e.column)), e.value) << e.column;
@@ -228,19 +252,25 @@ TEST_F(AssocFillIncomeCostTest, CostApproachWritesItsFiguresWhenTheRawLandHasACo
              {U("熟成度修正"), 100.5},
              {U("理由"), U("造成事例による  ")}});
     runCost();
-    const QStringList all = names({"原価・不適用理由", "原価法・区分", "素地価格", "素地価格・事情補正",
-                                   "素地価格・時点修正", "素地価格・標準価格", "造成工事価格", "造成工事価格・事情補正",
-                                   "造成工事価格・時点修正", "造成工事価格・標準価格", "付帯費用価格",
-                                   "付帯費用価格・事情補正", "付帯費用価格・時点修正", "付帯費用価格・標準価格",
-                                   "有効化補正", "有効化補正・標準価格", "地域格差", "再調達原価", "熟成度修正"});
+    const QStringList all =
+        names({"原価・不適用理由", "原価法・区分", "素地価格", "素地価格・事情補正", "素地価格・時点修正",
+               "素地価格・標準価格", "造成工事価格", "造成工事価格・事情補正", "造成工事価格・時点修正",
+               "造成工事価格・標準価格", "付帯費用価格", "付帯費用価格・事情補正", "付帯費用価格・時点修正",
+               "付帯費用価格・標準価格", "有効化補正", "有効化補正・標準価格", "地域格差", "再調達原価", "熟成度修正"});
     EXPECT_EQ(joined(changed()), joined(all));
     const struct {
         const char *column;
         QVariant value;
     } expected[] = {
-        {"原価・不適用理由", U("造成事例による")}, {"原価法・区分", U("直接法")}, {"素地価格", 50000.0},
-        {"素地価格・標準価格", 50500.0},          {"造成工事価格・事情補正", 99.0}, {"付帯費用価格・事情補正", 98.0},
-        {"有効化補正", 0.85},                     {"有効化補正・標準価格", 72000.0}, {"熟成度修正", 100.5},
+        {"原価・不適用理由", U("造成事例による")},
+        {"原価法・区分", U("直接法")},
+        {"素地価格", 50000.0},
+        {"素地価格・標準価格", 50500.0},
+        {"造成工事価格・事情補正", 99.0},
+        {"付帯費用価格・事情補正", 98.0},
+        {"有効化補正", 0.85},
+        {"有効化補正・標準価格", 72000.0},
+        {"熟成度修正", 100.5},
     };
     for (const auto &e : expected)
         EXPECT_EQ(col(U(e.column)), e.value) << e.column;
@@ -276,6 +306,15 @@ TEST_F(AssocFillIncomeCostTest, NothingIsSetWithoutTheDatabaseOrTheLotRow) {
     EXPECT_EQ(joined(changed()), "");
     EXPECT_FALSE(heldOpen(U("SI_06.MDB")));
     EXPECT_FALSE(heldOpen(U("SI_07.MDB")));
+
+    // A damaged file is as if it were missing.
+    key = lot(U("A"), 1, 0);
+    for (const char *file : {"SI_06.MDB", "SI_07.MDB"})
+        damage(U(file));
+    runIncome();
+    EXPECT_EQ(joined(changed()), "");
+    runCost();
+    EXPECT_EQ(joined(changed()), "");
 }
 
 } // namespace
