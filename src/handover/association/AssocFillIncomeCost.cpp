@@ -4,6 +4,7 @@
 #include "handover/association/AssocFillReaders.h"
 
 #include <optional>
+#include <utility>
 
 #include "common/DbOpener.h"
 #include "common/EraMaster.h"
@@ -96,6 +97,14 @@ struct LotRow {
     Recordset &rs;
     double number(const char16_t *field) const { return Nz_Num(rs.Value(U(field))); }
     QString text(const char16_t *field) const { return Nz_Str(rs.Value(U(field))); }
+    // A case key (管理 without trailing blanks, 番号); none when a field cannot be read.
+    std::optional<std::pair<QString, double>> caseKey(const char16_t *textField, const char16_t *numberField) const {
+        try {
+            return std::pair{RTrimBlanks(text(textField)), number(numberField)};
+        } catch (const DbError &) {
+            return std::nullopt;
+        }
+    }
     void put(ClsKyokaiFmt &rec, const FieldColumn &c) const {
         PutColumn(rec, U(c.column), [&] { return number(c.field); });
     }
@@ -157,29 +166,18 @@ void fillDirect(ClsKyokaiFmt &rec, const AssocLot &lot, const LotRow &row) {
             for (const FieldColumn &c : kDirectYields)
                 row.put(rec, c);
     }
-    QString kanri1;
-    double kanri2 = 0;
-    try {
-        kanri1 = RTrimBlanks(row.text(u"直管理"));
-        kanri2 = row.number(u"直番号");
-    } catch (const DbError &) {
-        return;
-    }
-    PRN_SI_S01(rec, lot.workFolder, kanri1, kanri2);
+    if (const auto key = row.caseKey(u"直管理", u"直番号"))
+        PRN_SI_S01(rec, lot.workFolder, key->first, key->second);
 }
 
 // The indirect method's case number and municipality from "SI_S02.MDB", when the settings ask for it.
 void fillIndirectCase(ClsKyokaiFmt &rec, const AssocLot &lot, const LotRow &row) {
     if (gtSettings().IncomeCardAddCity != 1)
         return;
-    QString kanri1;
-    double kanri2 = 0;
-    try {
-        kanri1 = RTrimBlanks(row.text(u"間管理"));
-        kanri2 = row.number(u"間番号");
-    } catch (const DbError &) {
+    const auto key = row.caseKey(u"間管理", u"間番号");
+    if (!key)
         return;
-    }
+    const auto &[kanri1, kanri2] = *key;
     try {
         WithOpenDatabase(lot.workFolder + QStringLiteral("/SI_S02.MDB"), [&](Database &db) {
             Recordset values = db.OpenRecordset(U(u"間接法２"), RecordsetType::Table);
