@@ -25,7 +25,7 @@ struct FieldColumn {
 };
 
 // Direct method: the figures (withheld when the net income total is negative and negatives are not printed)
-// and the corrected net income with the yields (withheld as step 3.3 says).
+// and the corrected net income with the yields (withheld when the land income is negative and negatives are printed).
 constexpr FieldColumn kDirectFigures[] = {
     {u"総収益", u"直総収益"},         {u"総費用", u"直総費用"},         {u"純収益", u"直純収益"},
     {u"建物純収益", u"直建物純収益"}, {u"土地純収益", u"直画地純収益"}, {u"総収益価格", u"収益価格"},
