@@ -77,8 +77,8 @@ void PRN_SI_09(ClsKyokaiFmt &rec, const AssocLot &lot) {
             return;
         rec.SetCOLDATA(U("標準価格決定理由"), ReasonText(row.Text(U("標準価格文章")), lot.key));
         // The rur summary style gives the appraised price's reason elsewhere.
-        const bool rur = StyleVariantName(gtSettings().SummaryStyleNo) == U("H21rur様式") &&
-                         FileExists(RegisterPath(lot));
+        const bool rur =
+            StyleVariantName(gtSettings().SummaryStyleNo) == U("H21rur様式") && FileExists(RegisterPath(lot));
         rec.SetCOLDATA(U("鑑定価格決定理由"), rur ? QString() : ReasonText(row.Text(U("鑑定価格文章")), lot.key));
     } catch (const DbError &) {
         // A damaged file counts as missing: the columns set so far stay, the writer goes on.

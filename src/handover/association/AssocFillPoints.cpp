@@ -109,8 +109,7 @@ void PutCardColumns(ClsKyokaiFmt &rec, const AssocLot &lot, const PointSide &sid
     Database *db = sources.Open(FilePath(lot, U(side.cardFile)));
     if (!db)
         return;
-    ExportRow card(db, U(kMain),
-                   QVariantList{key.bangouNo, key.bangou, key.bangou1, key.bangou2});
+    ExportRow card(db, U(kMain), QVariantList{key.bangouNo, key.bangou, key.bangou1, key.bangou2});
     if (!card.Found())
         return;
     Recordset rows = db->OpenRecordset(U(kCardRows), RecordsetType::Table);
@@ -147,7 +146,8 @@ void PutPointBlock(ClsKyokaiFmt &rec, const AssocLot &lot, ExportRow &row, const
 
     put(U("市区町村コード"),
         VbFormat(titleInfo().prefectureNo, QStringLiteral("00")) + VbFormat(key.bangouNo, QStringLiteral("000")));
-    put(U("地域名"), side.benchmark ? CityNameWithPrefKind(key.bangou, key.bangou1) : CityNameText(key.bangou, key.bangou1));
+    put(U("地域名"),
+        side.benchmark ? CityNameWithPrefKind(key.bangou, key.bangou1) : CityNameText(key.bangou, key.bangou1));
     put(U("用途区分"), key.bangou1);
     put(U("連番"), key.bangou2);
     put(U("価格時点・年"), SeirekiYear(text(u"和暦"), number(u"年")));

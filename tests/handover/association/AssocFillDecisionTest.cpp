@@ -3,70 +3,50 @@
 #include <QFile>
 
 #include "common/SettingsRecord.h"
-#include "exchange/KyokaiFmt.h"
-#include "handover/association/AssocFill.h"
+#include "handover/association/AssocFillFixture.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/FactorDifferenceDbs.h"
 #include "storage/PriceSummaryDb.h"
-#include "storage/RegisterDb.h"
 #include "support/LotRows.h"
-#include "support/LotTestEnv.h"
 
 using namespace doza;
 
 namespace assoc_decision_test {
 
-const LotKey kLot = LotKey::FromInputs(7, U("東町"), U("宅"), 12, 3);
-const QString kRegister = QStringLiteral("SI_007_H.MDB");
+using test::kAssocFillLot;
+using test::kAssocFillRegister;
 
-void MakeRegister(long, const QString &path, Database &db) {
-    CreateDb_H(1, path, db, QStringLiteral("SI_007_H.MDB"), false);
-}
-
-class AssocFillDecisionTest : public test::LotTestEnv {
+class AssocFillDecisionTest : public test::AssocFillFixture {
 protected:
-    ClsKyokaiFmt rec;
-    AssocLot lot;
-
     void SetUp() override {
-        LotTestEnv::SetUp();
+        AssocFillFixture::SetUp();
         gtSettings().AdoptedTableName = U("標準表");
-        lot.key = kLot;
-        lot.workFolder = LotWorkFolder();
-        lot.pageKind = 3;
         start();
     }
-    void start() {
-        ASSERT_TRUE(rec.InitClass(QStringLiteral("HYOUTAKU_30.TXT"), 3));
-        rec.ClearData();
+    void start() { AssocFillFixture::start(3); }
+    QString lineText(int k) const {
+        return text(U("個別・内訳") + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) + U("文言"));
     }
-    QString clearedLine() {
-        ClsKyokaiFmt cleared;
-        cleared.InitClass(QStringLiteral("HYOUTAKU_30.TXT"), 3);
-        cleared.ClearData();
-        return cleared.RecordLine();
+    double lineRate(int k) const {
+        return number(U("個別・内訳") + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) + U("率"));
     }
-    QVariant col(const QString &name) const {
-        EXPECT_NE(rec.Column(name), nullptr) << name.toStdString();
-        return rec.COLDATA(name);
-    }
-    QString text(const QString &name) const { return col(name).toString(); }
-    double number(const QString &name) const { return col(name).toDouble(); }
-    QString lineText(int k) const { return text(U("個別・内訳") + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) + U("文言")); }
-    double lineRate(int k) const { return number(U("個別・内訳") + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')) + U("率")); }
 
     void putReasons(const QString &standard, const QString &appraised) {
-        test::PutLotRow(U("SI_09.MDB"), CreateDb_SI_09, kLot, {{U("標準価格文章"), standard}, {U("鑑定価格文章"), appraised}});
+        test::PutLotRow(U("SI_09.MDB"), CreateDb_SI_09, kAssocFillLot,
+                        {{U("標準価格文章"), standard}, {U("鑑定価格文章"), appraised}});
     }
-    void putRegister(const QString &use) { test::PutLotRow(kRegister, MakeRegister, kLot, {{U("用途区分"), use}}); }
+    void putRegister(const QString &use) {
+        test::PutLotRow(kAssocFillRegister, test::MakeAssocFillRegister, kAssocFillLot, {{U("用途区分"), use}});
+    }
     void putItem(const QString &use, int n, const QString &name) {
         const QString path = LotFilePath(U("SI_YOU_2.MDB"));
         if (!FileExists(path))
             CreateDb_SI_YOU_2(path);
-        test::InsertRow(path, "サブテーブル1",
-                        {{"用途区域", use}, {"書式名", gtSettings().AdoptedTableName}, {"行番号", double(n)}, {"要因項目", name}});
+        test::InsertRow(
+            path, "サブテーブル1",
+            {{"用途区域", use}, {"書式名", gtSettings().AdoptedTableName}, {"行番号", double(n)}, {"要因項目", name}});
     }
     void putFactorRow(int row, const QString &condition, double rate) {
         const QString path = LotFilePath(U("SI_12.MDB"));
@@ -74,13 +54,14 @@ protected:
             Database made;
             CreateDb_SI_12(1, path, made);
         }
-        test::InsertRow(path, "サブテーブル１", {{"行番号", double(row)}, {"対象データ１", condition}, {"対象格差率１", rate}},
-                        &kLot);
+        test::InsertRow(path, "サブテーブル１",
+                        {{"行番号", double(row)}, {"対象データ１", condition}, {"対象格差率１", rate}}, &kAssocFillLot);
     }
 };
 
 TEST_F(AssocFillDecisionTest, ReasonsWithTheLotsFigures) {
-    test::PutLotRow(U("SI_00.MDB"), CreateDb_SI_00, kLot, {{U("標準価格"), 123456.0}, {U("鑑定価格"), 120000.0}});
+    test::PutLotRow(U("SI_00.MDB"), CreateDb_SI_00, kAssocFillLot,
+                    {{U("標準価格"), 123456.0}, {U("鑑定価格"), 120000.0}});
     putReasons(U("標準価格は＄Ｈ円と査定した。  "), U("鑑定評価額を＄Ｋ円と決定した。"));
     PRN_SI_09(rec, lot);
     EXPECT_EQ(text(U("標準価格決定理由")), U("標準価格は123,456円と査定した。"));
@@ -158,7 +139,8 @@ TEST_F(AssocFillDecisionTest, MissingSourcesOfTheBreakdown) {
     EXPECT_EQ(rec.RecordLine(), clearedLine());
 
     // A register without the lot: the items are looked up under an empty use district.
-    test::PutLotRow(kRegister, MakeRegister, LotKey::FromInputs(7, U("東町"), U("別"), 1, 0), {});
+    test::PutLotRow(kAssocFillRegister, test::MakeAssocFillRegister, LotKey::FromInputs(7, U("東町"), U("別"), 1, 0),
+                    {});
     PRN_SI_12(rec, lot);
     EXPECT_EQ(lineText(1), U("形状 不整形"));
 

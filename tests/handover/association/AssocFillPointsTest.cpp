@@ -3,54 +3,29 @@
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
-#include "exchange/KyokaiFmt.h"
-#include "handover/association/AssocFill.h"
+#include "handover/association/AssocFillFixture.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/DefaultInfo.h"
 #include "storage/PointApproachDb.h"
 #include "storage/PublishedPointDb.h"
 #include "support/LotRows.h"
-#include "support/LotTestEnv.h"
 
 using namespace doza;
 
 namespace assoc_points_test {
 
-const LotKey kLot = LotKey::FromInputs(7, U("東町"), U("宅"), 12, 3);
+using test::kAssocFillLot;
 
-class AssocFillPointsTest : public test::LotTestEnv {
+class AssocFillPointsTest : public test::AssocFillFixture {
 protected:
-    ClsKyokaiFmt rec;
-    AssocLot lot;
-
     void SetUp() override {
-        LotTestEnv::SetUp();
+        AssocFillFixture::SetUp();
         titleInfo().prefectureNo = 11;
         defaultInfo().gaSetteiPrefCode[0] = 11;
-        lot.key = kLot;
-        lot.workFolder = LotWorkFolder();
     }
-    void start(int kind) {
-        const char *files[] = {"HYOUTAKU_10.TXT", "HYOUTAKU_20.TXT", "HYOUTAKU_30.TXT", "HYOUTAKU_40.TXT"};
-        ASSERT_TRUE(rec.InitClass(U(files[kind - 1]), 3));
-        rec.ClearData();
-        lot.pageKind = kind;
+    void putPoints(const QVariantMap &values) {
+        test::PutLotRow(U("SI_08.MDB"), CreateDb_SI_08, kAssocFillLot, values);
     }
-    QString clearedLine() {
-        ClsKyokaiFmt cleared;
-        cleared.InitClass(rec.TextFileName(), 3);
-        cleared.ClearData();
-        return cleared.RecordLine();
-    }
-    // A column of the current layout: a misspelt name, which the record passes over, fails here.
-    QVariant col(const QString &name) const {
-        EXPECT_NE(rec.Column(name), nullptr) << name.toStdString();
-        return rec.COLDATA(name);
-    }
-    QString text(const QString &name) const { return col(name).toString(); }
-    double number(const QString &name) const { return col(name).toDouble(); }
-
-    void putPoints(const QVariantMap &values) { test::PutLotRow(U("SI_08.MDB"), CreateDb_SI_08, kLot, values); }
     // A point card with its road width, station distance and station name rows.
     void putCard(const char *file, double no, const QString &name, double use, double serial, const QString &width,
                  const QString &distance, const QString &station) {
@@ -81,12 +56,9 @@ TEST_F(AssocFillPointsTest, AdoptedPointNumbersOfHyoutaku10) {
         const char16_t *benchmark;
     };
     const Case cases[] = {
-        {11, 5, 12, u"浦和5-12", u"浦和(県)5-12"},
-        {11, 5, 0, u"浦和5", u"浦和(県)5"},
-        {13, 5, 3, u"浦和5-3", u"浦和(都)5-3"},
-        {1, 5, 3, u"浦和5-3", u"浦和(道)5-3"},
-        {27, 5, 3, u"浦和5-3", u"浦和(府)5-3"},
-        {11, 20, 3, u"浦和(林)-3", u"浦和(林)-3"},
+        {11, 5, 12, u"浦和5-12", u"浦和(県)5-12"}, {11, 5, 0, u"浦和5", u"浦和(県)5"},
+        {13, 5, 3, u"浦和5-3", u"浦和(都)5-3"},    {1, 5, 3, u"浦和5-3", u"浦和(道)5-3"},
+        {27, 5, 3, u"浦和5-3", u"浦和(府)5-3"},    {11, 20, 3, u"浦和(林)-3", u"浦和(林)-3"},
         {11, 13, 0, u"浦和(林)", u"浦和(林)"},
     };
     for (const Case &c : cases) {
@@ -112,16 +84,33 @@ TEST_F(AssocFillPointsTest, AdoptedPointNumbersOfHyoutaku10) {
 
 TEST_F(AssocFillPointsTest, PointBlocksOfHyoutaku30) {
     gtSettings().SalesOptionAsOther = 1;
-    QVariantMap v{{U("公連動"), 1.0},       {U("公番号№"), 203.0},  {U("公番号"), U("浦和")},
-                  {U("公番号１"), 5.0},     {U("公番号２"), 12.0},   {U("公和暦"), U("令和")},
-                  {U("公年"), 7.0},         {U("公月"), 1.0},        {U("公価格１"), 100000.0},
-                  {U("公時点"), 98.5},      {U("公標準化"), 102.0},  {U("公地域格差"), 95.0},
-                  {U("公価格２"), 91000.0}, {U("公時点内訳1"), U("月率0.1%  ")},
+    QVariantMap v{{U("公連動"), 1.0},
+                  {U("公番号№"), 203.0},
+                  {U("公番号"), U("浦和")},
+                  {U("公番号１"), 5.0},
+                  {U("公番号２"), 12.0},
+                  {U("公和暦"), U("令和")},
+                  {U("公年"), 7.0},
+                  {U("公月"), 1.0},
+                  {U("公価格１"), 100000.0},
+                  {U("公時点"), 98.5},
+                  {U("公標準化"), 102.0},
+                  {U("公地域格差"), 95.0},
+                  {U("公価格２"), 91000.0},
+                  {U("公時点内訳1"), U("月率0.1%  ")},
                   {U("公時点内訳2"), U("二番目")},
-                  {U("基連動"), 1.0},       {U("基番号№"), 204.0},  {U("基番号"), U("大宮")},
-                  {U("基番号１"), 5.0},     {U("基番号２"), 3.0},    {U("基和暦"), U("平成")},
-                  {U("基年"), 30.0},        {U("基月"), 7.0},        {U("基価格１"), 100000.0},
-                  {U("基価格２"), 88000.0}, {U("基時点内訳1"), U("前半 ")}, {U("基時点内訳3"), U("後半")}};
+                  {U("基連動"), 1.0},
+                  {U("基番号№"), 204.0},
+                  {U("基番号"), U("大宮")},
+                  {U("基番号１"), 5.0},
+                  {U("基番号２"), 3.0},
+                  {U("基和暦"), U("平成")},
+                  {U("基年"), 30.0},
+                  {U("基月"), 7.0},
+                  {U("基価格１"), 100000.0},
+                  {U("基価格２"), 88000.0},
+                  {U("基時点内訳1"), U("前半 ")},
+                  {U("基時点内訳3"), U("後半")}};
     // Breakdown: 街路条件 twice (the later position counts), a group at position 5 that is not その他条件.
     const char16_t *groups[] = {u"街路条件", u"交通接近条件", u"街路条件", u"行政条件", u"環境条件"};
     for (int p = 1; p <= 5; ++p) {
@@ -159,7 +148,7 @@ TEST_F(AssocFillPointsTest, PointBlocksOfHyoutaku30) {
     EXPECT_EQ(number(U("公示地・価格")), 100000);
     EXPECT_EQ(number(U("公示地・時点修正率")), 98.5);
     EXPECT_EQ(number(U("公示地・標準化補正率")), 102);
-    EXPECT_EQ(number(U("公示地・補正後価格")), 96569); // 96568.6 rounded half away from zero
+    EXPECT_EQ(number(U("公示地・補正後価格")), 96569);  // 96568.6 rounded half away from zero
     EXPECT_EQ(number(U("基準地・補正後価格")), 100000); // rates of 0 count as 100
     EXPECT_EQ(number(U("公示地・地域補正率")), 95);
     EXPECT_EQ(number(U("公示地・規準価格")), 91000);

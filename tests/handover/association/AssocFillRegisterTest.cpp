@@ -4,57 +4,38 @@
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
-#include "exchange/KyokaiFmt.h"
-#include "handover/association/AssocFill.h"
+#include "handover/association/AssocFillFixture.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/LotMasterDbs.h"
-#include "storage/RegisterDb.h"
 #include "support/LotRows.h"
-#include "support/LotTestEnv.h"
 
 using namespace doza;
 
 namespace assoc_register_test {
 
-const LotKey kLot = LotKey::FromInputs(7, U("東町"), U("宅"), 12, 3);
-const QString kRegister = QStringLiteral("SI_007_H.MDB");
+using test::kAssocFillLot;
+using test::kAssocFillRegister;
+using test::MakeAssocFillRegister;
 
-void MakeRegister(long, const QString &path, Database &db) {
-    CreateDb_H(1, path, db, QStringLiteral("SI_007_H.MDB"), false);
-}
-
-class AssocFillRegisterTest : public test::LotTestEnv {
+class AssocFillRegisterTest : public test::AssocFillFixture {
 protected:
-    ClsKyokaiFmt rec;
-    AssocLot lot;
-
     void SetUp() override {
-        LotTestEnv::SetUp();
+        AssocFillFixture::SetUp();
         titleInfo().prefectureNo = 5;
-        lot.key = kLot;
-        lot.workFolder = LotWorkFolder();
-        lot.pageKind = 4;
         start();
     }
-    void start() {
-        ASSERT_TRUE(rec.InitClass(QStringLiteral("HYOUTAKU_40.TXT"), 3));
-        rec.ClearData();
-    }
-    QString clearedLine() {
-        ClsKyokaiFmt cleared;
-        cleared.InitClass(QStringLiteral("HYOUTAKU_40.TXT"), 3);
-        cleared.ClearData();
-        return cleared.RecordLine();
-    }
-    QVariant col(const char16_t *name) const {
-        EXPECT_NE(rec.Column(U(name)), nullptr) << QString::fromUtf16(name).toStdString();
-        return rec.COLDATA(U(name));
-    }
-    QString text(const char16_t *name) const { return col(name).toString(); }
-    double number(const char16_t *name) const { return col(name).toDouble(); }
+    void start() { AssocFillFixture::start(4); }
+    using AssocFillFixture::number;
+    using AssocFillFixture::text;
+    QString text(const char16_t *name) const { return text(U(name)); }
+    double number(const char16_t *name) const { return number(U(name)); }
 
-    void putMain(const QVariantMap &values) { test::PutLotRow(kRegister, MakeRegister, kLot, values); }
-    void putSub(test::InsertValues fields) { test::InsertRow(kRegister, "サブテーブル", fields, &kLot); }
+    void putMain(const QVariantMap &values) {
+        test::PutLotRow(kAssocFillRegister, MakeAssocFillRegister, kAssocFillLot, values);
+    }
+    void putSub(test::InsertValues fields) {
+        test::InsertRow(kAssocFillRegister, "サブテーブル", fields, &kAssocFillLot);
+    }
     // Edits one field of the lot's row and fills a fresh record.
     void refill(const QString &field, const QVariant &value) {
         putMain({{field, value}});
@@ -195,11 +176,24 @@ TEST_F(AssocFillRegisterTest, RegisterItemsGoToTheirColumns) {
     for (const auto &[column, expected] : texts)
         EXPECT_EQ(text(column), QString::fromUtf16(expected)) << QString::fromUtf16(column).toStdString();
     const std::pair<const char16_t *, double> numbers[] = {
-        {u"地積", 165.3},           {u"道路の幅員", 6},          {u"最寄駅・距離", 850},     {u"最寄バス停・距離", 120},
-        {u"最寄圏域中心・距離", 2000}, {u"最寄商業中心・距離", 900}, {u"最寄幹線道路・距離", 300}, {u"指定建ぺい率", 60},
-        {u"指定容積率", 200},       {u"基準容積率", 160},        {u"基準建ぺい率", 0},       {u"標準画地・規模", 150},
-        {u"標準画地・間口", 10},    {u"標準画地・奥行", 15},     {u"鑑定地・規模", 165},     {u"鑑定地・間口", 11},
-        {u"鑑定地・奥行", 15},      {u"有効面積", 0},
+        {u"地積", 165.3},
+        {u"道路の幅員", 6},
+        {u"最寄駅・距離", 850},
+        {u"最寄バス停・距離", 120},
+        {u"最寄圏域中心・距離", 2000},
+        {u"最寄商業中心・距離", 900},
+        {u"最寄幹線道路・距離", 300},
+        {u"指定建ぺい率", 60},
+        {u"指定容積率", 200},
+        {u"基準容積率", 160},
+        {u"基準建ぺい率", 0},
+        {u"標準画地・規模", 150},
+        {u"標準画地・間口", 10},
+        {u"標準画地・奥行", 15},
+        {u"鑑定地・規模", 165},
+        {u"鑑定地・間口", 11},
+        {u"鑑定地・奥行", 15},
+        {u"有効面積", 0},
     };
     for (const auto &[column, expected] : numbers)
         EXPECT_EQ(number(column), expected) << QString::fromUtf16(column).toStdString();
@@ -216,7 +210,7 @@ TEST_F(AssocFillRegisterTest, LineAndStationSplit) {
         {u"ＪＲ東海道線　品川駅", u"ＪＲ東海道", u"　品川"}, // only half-width blanks are trimmed
         {u" 京浜 線 駅前駅駅 ", u"京浜", u"駅前駅"},
         {u"山手線", u"山手", u""},
-        {u" 品川駅 ", u"", u" 品川駅 "},           // no 線: whole and untrimmed
+        {u" 品川駅 ", u"", u" 品川駅 "},                         // no 線: whole and untrimmed
         {u"東海道線線路沿い線駅", u"", u"東海道線線路沿い線駅"}, // more than one 線
         {u"", u"", u""},
     };
@@ -247,7 +241,8 @@ TEST_F(AssocFillRegisterTest, StationSquareOnlyWithoutRoadWidth) {
 }
 
 TEST_F(AssocFillRegisterTest, CurrentUseWithStructure) {
-    putMain({{U("対象利用現況"), U("店舗")}, {U("対象構造"), U("ＲＣ")}, {U("対象階層Ｆ"), 0.0}, {U("対象階層Ｂ"), 0.0}});
+    putMain(
+        {{U("対象利用現況"), U("店舗")}, {U("対象構造"), U("ＲＣ")}, {U("対象階層Ｆ"), 0.0}, {U("対象階層Ｂ"), 0.0}});
     PRN_SI_02_1(rec, lot);
     EXPECT_EQ(text(u"利用の現況"), U("店舗")); // option off
     gtSettings().UseWithStructure = 1;
@@ -276,7 +271,7 @@ TEST_F(AssocFillRegisterTest, MissingRegisterRowsAndMasters) {
     PRN_SI_02_1(rec, lot); // no register
     EXPECT_EQ(rec.RecordLine(), clearedLine());
 
-    test::PutLotRow(kRegister, MakeRegister, LotKey::FromInputs(7, U("東町"), U("別"), 1, 0),
+    test::PutLotRow(kAssocFillRegister, MakeAssocFillRegister, LotKey::FromInputs(7, U("東町"), U("別"), 1, 0),
                     {{U("所在地番"), U("別の地番")}});
     PRN_SI_02_1(rec, lot); // the lot is not in it
     EXPECT_EQ(rec.RecordLine(), clearedLine());
