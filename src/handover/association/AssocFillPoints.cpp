@@ -9,6 +9,7 @@
 #include "common/TitleInfo.h"
 #include "exchange/KyokaiFmt.h"
 #include "handover/association/AssocFill.h"
+#include "handover/association/AssocFillReaders.h"
 #include "handover/report_text/ExportReads.h"
 #include "platform/db/DbError.h"
 #include "platform/text/TextLiterals.h"
@@ -55,17 +56,6 @@ QString Column(const PointSide &side, const QString &name) {
 
 QString WideDigit(int n) {
     return QString(QChar(u'０' + n));
-}
-
-// The Gregorian year of an era year; 0 for no era, year 0 or an era the table does not know.
-double SeirekiYear(const QString &era, double eraYear) {
-    if (era.isEmpty() || eraYear == 0)
-        return 0;
-    ClsDate date;
-    date.SetEra(era);
-    date.SetWarekiDate(VbFormat(eraYear, QStringLiteral("00")) + QStringLiteral("0101"));
-    date.GetSeireki();
-    return Val(date.SeirekiDate().left(4));
 }
 
 // The price after time correction and standardisation; a rate of 0 counts as 100.
@@ -150,7 +140,7 @@ void PutPointBlock(ClsKyokaiFmt &rec, const AssocLot &lot, ExportRow &row, const
         side.benchmark ? CityNameWithPrefKind(key.bangou, key.bangou1) : CityNameText(key.bangou, key.bangou1));
     put(U("用途区分"), key.bangou1);
     put(U("連番"), key.bangou2);
-    put(U("価格時点・年"), SeirekiYear(text(u"和暦"), number(u"年")));
+    put(U("価格時点・年"), Get_SeirekiYear(text(u"和暦"), number(u"年")));
     put(U("価格時点・月"), number(u"月"));
     put(U("価格"), number(u"価格１"));
     put(U("時点修正率"), number(u"時点"));
