@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchPublicMasters.h"
 #include "BenchRawSql.h"
 #include "BenchReplay.h"
 #include "BenchTransactionCases.h"
@@ -63,41 +64,6 @@ void fillHeaderTexts() {
                  "その他特記事項 = '角地。南側道路に面する。' || 管理２ || char(13, 10) || '建付地価格＝' || (管理２ * 1000) || "
                  "'円。周辺は戸建住宅が中心であり、最寄り駅から徒歩圏内にある利便性の高い住宅地域である。', "
                  "備考 = '備考' || 管理２, 閲覧和暦 = '令和'"));
-    DB_Close(db);
-}
-
-// The code folder as the masters ship it: every unified list of kinds 1 to 110 as its CODE_ file (the factor lists
-// come from the built-in lists), and the city master of prefecture 13 with print names.
-void makeMasters() {
-    const QString codes = folders().gszUnifiedCodePath;
-    for (const qint32 kind : ClsUniCode2011::Kinds()) {
-        if (kind >= 1000)
-            continue;
-        UniCodeList list;
-        BuildBuiltInList('U', kind, list);
-        if (list.empty())
-            continue;
-        const QString p = codes + QStringLiteral("/CODE_%1.MDB").arg(kind, 3, 10, QLatin1Char('0'));
-        Database db;
-        Create_CodeDB(1, 0, p, db);
-        if (!DB_Open(db, p))
-            std::abort();
-        double row = 0;
-        for (const UniCodeItem &e : list)
-            db.Execute(U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
-                       {++row, double(e.Code), e.Name, e.HyokaName, e.KanpoName});
-        DB_Close(db);
-    }
-    const QString city = folders().gszCaseMasterPath + QStringLiteral("/MST_003_13.MDB");
-    Database db;
-    CreateMasterFileFromSchema(city, db,
-                               U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
-                                 "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
-    if (!DB_Open(db, city))
-        std::abort();
-    for (int c = 0; c < 30; ++c)
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (?, ?, ?, ?)"),
-                   {double(c + 1), double(110 + c), U("区") + QString::number(c), U("東京都区") + QString::number(c)});
     DB_Close(db);
 }
 
@@ -197,7 +163,7 @@ int main(int argc, char **argv) {
     gszPubCodePath() = folders().gszCaseMasterPath;
     QDir().mkpath(folders().gszCaseMasterPath);
     QDir().mkpath(folders().gszUnifiedCodePath);
-    makeMasters();
+    makePublicCodeMasters();
     fillHeaderTexts();
     for (int i = 0; i < kCases; ++i)
         g_keys.push_back({i + 1, keyOf(i).kanri1, keyOf(i).kanri2});

@@ -76,31 +76,21 @@ AttributeFileResult JIREI_PTF(const AttributeFileRun &run, const PubCodeLists &c
         CaseRowTable values(db, "取引宅地２");
         CaseRowTable codeRows(db, "取引宅地３");
         AttributeRecordFiller filler(rec, codes, header, correction, run.bothForLeasehold);
-        int done = 0;
-        for (const PubCaseKey &k : run.keys) {
-            if (hooks.aborted()) {
-                stopped = true;
-                break;
-            }
-            if (hooks.status)
-                hooks.status(U("ただいま、取引事例（宅地）") + k.kanri1 + U("－") + VbFormat(k.kanri2, "######") +
-                             U("作成中・・"));
+        const KeyWalk walk = WalkCaseKeys(run.keys, hooks, U("取引事例（宅地）"), [&](const PubCaseKey &k) {
             const CaseKey key{k.kanri1, k.kanri2};
-            if (const CaseRow *row = header.firstOf(key)) {
-                const CaseValueRows v2(values, key);
-                const CaseValueRows v3(codeRows, key);
-                filler.Fill({key, *row, correction.firstOf(key), v2, v3});
-                if (rec.FileWrite_JireiH23(true) != 0) {
-                    failed = true;
-                    tell("」に書き込めませんでした。", textName, textPath);
-                    break;
-                }
-            }
-            if (hooks.progress)
-                hooks.progress(++done, total);
-            if (hooks.untick)
-                hooks.untick(k.row);
-        }
+            const CaseRow *row = header.firstOf(key);
+            if (!row)
+                return true;
+            const CaseValueRows v2(values, key);
+            const CaseValueRows v3(codeRows, key);
+            filler.Fill({key, *row, correction.firstOf(key), v2, v3});
+            if (rec.FileWrite_JireiH23(true) == 0)
+                return true;
+            tell("」に書き込めませんでした。", textName, textPath);
+            return false;
+        });
+        failed = walk == KeyWalk::Failed;
+        stopped = walk == KeyWalk::Stopped;
     } catch (const DbError &e) {
         failed = true;
         ShowErrorBox(e, dbPath);

@@ -271,30 +271,21 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
         CaseRowTable codeRows(db, "賃貸事例３");
         HeaderRow h(header);
         RentalLine line(rec, codes);
-        int done = 0;
-        for (const PubCaseKey &k : keys) {
-            if (hooks.aborted())
-                break;
-            if (hooks.status)
-                hooks.status(U("ただいま、賃貸事例") + k.kanri1 + U("－") + VbFormat(k.kanri2, "######") +
-                             U("作成中・・"));
+        const KeyWalk walk = WalkCaseKeys(keys, hooks, U("賃貸事例"), [&](const PubCaseKey &k) {
             const CaseKey key{k.kanri1, k.kanri2};
-            if (const CaseRow *row = header.firstOf(key)) {
-                h.setRow(row);
-                const CaseValueRows v2(values, key);
-                const CaseValueRows v3(codeRows, key);
-                line.fill(key, h, v2, v3);
-                if (rec.FileWrite_JireiH23(true) != 0) {
-                    written = false;
-                    MsgBox(U("「") + kFileName + U("」に書き込めませんでした。") + U("\r\n") + outPath, vbExclamation);
-                    break;
-                }
-            }
-            if (hooks.progress)
-                hooks.progress(++done, total);
-            if (hooks.untick)
-                hooks.untick(k.row);
-        }
+            const CaseRow *row = header.firstOf(key);
+            if (!row)
+                return true;
+            h.setRow(row);
+            const CaseValueRows v2(values, key);
+            const CaseValueRows v3(codeRows, key);
+            line.fill(key, h, v2, v3);
+            if (rec.FileWrite_JireiH23(true) == 0)
+                return true;
+            MsgBox(U("「") + kFileName + U("」に書き込めませんでした。") + U("\r\n") + outPath, vbExclamation);
+            return false;
+        });
+        written = walk != KeyWalk::Failed;
     } catch (const DbError &e) {
         written = false;
         ShowErrorBox(e, dbPath);
