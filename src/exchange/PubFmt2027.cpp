@@ -51,8 +51,8 @@ struct ClsPubFmt2027::Impl {
             std::optional<double> d = FieldNumberOf(v);
             if (!d)
                 return std::nullopt;
-            if (c.signRule == 0 && *d < 0)
-                d = 0.0;
+            if ((c.signRule == 0 && *d < 0) || *d == 0)
+                d = 0.0; // a negative zero too: no sign before it
             if (c.signRule == 2 && *d == 0)
                 return QString();
             return FieldNumberText(*d);
@@ -85,6 +85,26 @@ struct ClsPubFmt2027::Impl {
         t.replace(QStringLiteral("\r\n"), QString());
         t.remove(u'\r').remove(u'\n').remove(u'\t');
         return quoted(t);
+    }
+
+    // One line of raw bytes: it ends at CR LF or at a CR alone; a LF alone belongs to the line.
+    static void readLine(QFile &file, QByteArray &line) {
+        line.clear();
+        while (!file.atEnd()) {
+            const qint64 start = file.pos();
+            const QByteArray chunk = file.readLine(); // up to and with a LF
+            if (chunk.isEmpty())
+                return;
+            const qsizetype cr = chunk.indexOf('\r');
+            if (cr < 0) {
+                line += chunk;
+                continue;
+            }
+            line += chunk.left(cr);
+            if (cr + 1 < chunk.size() && chunk.at(cr + 1) != '\n')
+                file.seek(start + cr + 1);
+            return;
+        }
     }
 
     // The fields of one line, split at the commas outside quotes; none for an empty line.
@@ -208,9 +228,8 @@ int ClsPubFmt2027::FileReadExJIREI() {
         return -1;
     if (d->file.atEnd())
         return -2;
-    // A line ends at CR LF or at a CR alone.
     QByteArray bytes;
-    ReadRawLine(d->file, bytes);
+    Impl::readLine(d->file, bytes);
     if (d->file.error() != QFileDevice::NoError)
         return -1;
     const QStringList fields = Impl::split(FromCp932(bytes));

@@ -1,5 +1,7 @@
 #include "publicfmt/PubNames.h"
 
+#include "common/EraDate.h"
+#include "common/EraMaster.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
@@ -36,6 +38,31 @@ bool NeedSarachiHosei(double price, double correctedValue, const QString &ruikei
         return true;
     const QString kind = Trim(ruikei);
     return bothForLeasehold && (kind == U("底地") || kind == U("借地権"));
+}
+
+double EraDateNumber(ClsDate &dates, const QString &era, double year, double month, double day) {
+    const QString text = VbFormat(year, "00") + VbFormat(month, "00") + VbFormat(day, "00");
+    if (year == 0 || month == 0 || text.size() != 6)
+        return 0;
+    dates.SetEra(era);
+    dates.SetWarekiDate(text);
+    dates.SetSeirekiDate(QString());
+    dates.GetSeireki();
+    return Val(dates.SeirekiDate());
+}
+
+double EraYearNumber(ClsDate &dates, const QString &era, double year) {
+    const double date = EraDateNumber(dates, era, year, 1, 1);
+    return date == 0 ? 0 : Val(CStr(date).left(4));
+}
+
+QString PubCityNames::operator()(double prefecture, double city) {
+    const auto at = m_names.find({prefecture, city});
+    if (at != m_names.end())
+        return at->second;
+    const QString name = CodePrintText(1, prefecture, city, QString());
+    m_names.emplace(std::pair{prefecture, city}, name);
+    return name;
 }
 
 } // namespace doza

@@ -1,10 +1,15 @@
 #pragma once
 // The lookups the public-format writers share: a card text turned into the decimal code of a unified or
-// public-evaluation code list, a value row of a case, and whether the vacant-land correction is written.
+// public-evaluation code list, a value row of a case, whether the vacant-land correction is written, era dates
+// as Gregorian numbers and the print names of municipalities.
 #include <QString>
+
+#include <map>
+#include <utility>
 
 namespace doza {
 
+class ClsDate;
 class ClsUniCode2011;
 class ClsPubCode2013;
 class Recordset;
@@ -23,5 +28,20 @@ double Get_Data(Recordset &rs, const QString &kanri1, double kanri2, double page
 // True when the price and the price after the vacant-land correction differ; when they are equal, only with the
 // option ticked and the trimmed 類型 "底地" or "借地権".
 bool NeedSarachiHosei(double price, double correctedValue, const QString &ruikei, bool bothForLeasehold);
+
+// The Gregorian date yyyymmdd of an era date as a number; 0 without a year or month, for a year or month of more
+// than two digits and for an era the table lacks. The day is not checked (0 gives a date ending in "00").
+double EraDateNumber(ClsDate &dates, const QString &era, double year, double month, double day);
+// The Gregorian year of a year of the era; 0 where EraDateNumber gives 0.
+double EraYearNumber(ClsDate &dates, const QString &era, double year);
+
+// The print names of municipalities (CodePrintText): each asked once per object, the masters opened once per name.
+class PubCityNames {
+public:
+    QString operator()(double prefecture, double city);
+
+private:
+    std::map<std::pair<double, double>, QString> m_names;
+};
 
 } // namespace doza

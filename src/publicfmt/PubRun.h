@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 namespace doza {
 
@@ -18,6 +19,20 @@ struct PubRunHooks {
 
     bool aborted() const { return checkAbort && checkAbort(); }
 };
+
+// A ticked row of a wizard's case list.
+struct PubCaseKey {
+    int row = 0; // the wizard's list row (passed to hooks.untick)
+    QString kanri1;
+    double kanri2 = 0;
+};
+
+enum class KeyWalk { Done, Stopped, Failed };
+// The writers' loop over the ticked keys: before each key the stop is asked (a confirmed stop ends the walk), the
+// status shows "ただいま、" + what + 管理１ + "－" + 管理２ + "作成中・・", `handle` writes the key (false ends the walk
+// as failed), then the meter advances and the row loses its tick.
+KeyWalk WalkCaseKeys(const std::vector<PubCaseKey> &keys, const PubRunHooks &hooks, const QString &what,
+                     const std::function<bool(const PubCaseKey &)> &handle);
 
 // The error number shown for a failed file step (errno of the platform): 52 bad name, 53 not found,
 // 57 device I/O, 58 exists, 61 disk full, 68 device not ready, 70 permission or write protection,

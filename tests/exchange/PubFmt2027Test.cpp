@@ -85,6 +85,7 @@ TEST_F(PubFmt2027, ValuesAreWrittenByTheirColumnKind) {
     rec.SetCOLDATA(U("[市区町村][市区町村コード]"), "1234");
     rec.SetCOLDATA(U("[位置情報（世界測地系）][標高]"), -3.5);
     rec.SetCOLDATA("2", -3); // sign rule 0
+    rec.SetCOLDATA("4", -0.0);
     rec.SetCOLDATA("291", 12.50);
     rec.SetCOLDATA("1", U("a\"bc") + QString(100, u'x'));
     rec.SetCOLDATA("9", U("  "));
@@ -94,6 +95,7 @@ TEST_F(PubFmt2027, ValuesAreWrittenByTheirColumnKind) {
     EXPECT_EQ(f[7], "\"1234\"");
     EXPECT_EQ(f[5], "-3.5");
     EXPECT_EQ(f[1], "0");
+    EXPECT_EQ(f[3], "0");
     EXPECT_EQ(f[290], "12.5");
     EXPECT_EQ(f[8], "\"\"");
     EXPECT_EQ(f[10], U("\"町 丁目1\""));
@@ -150,6 +152,21 @@ TEST_F(PubFmt2027, LinesWithOtherFieldCountsAndOddFields) {
     EXPECT_FALSE(other.FileReadOpenText(path("missing.txt")));
     EXPECT_EQ(other.TextFileNo(), 0);
     EXPECT_TRUE(other.FileEOFText());
+}
+
+// A line ends at CR LF or at a CR alone: a LF alone inside a field stays in it.
+TEST_F(PubFmt2027, ALoneLineFeedBelongsToTheLine) {
+    QStringList full(292, "\"\"");
+    full[0] = "\"a\nb\"";
+    QStringList second = full;
+    second[0] = "\"c\"";
+    const std::vector<int> results = readLines(lineOf(full) + ToCp932(second.join(u',')) + "\r");
+    EXPECT_EQ(results, (std::vector<int>{0, 0, -2}));
+    EXPECT_EQ(rec.COLDATA("1").toString(), "c");
+    ASSERT_TRUE(rec.FileReadOpenText(path("in.txt")));
+    EXPECT_EQ(rec.FileReadExJIREI(), 0);
+    EXPECT_EQ(rec.COLDATA("1").toString(), "a\nb");
+    rec.FileCloseText();
 }
 
 TEST_F(PubFmt2027, LongNamesFollowTheLayoutBuiltLast) {

@@ -43,6 +43,7 @@
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "publicfmt/CaseListOrders.h"
+#include "publicfmt/write/AttributeFile.h"
 #include "publicfmt/write/MediaCopy.h"
 #include "publicfmt/write/RentalFile.h"
 #include "settings/DefaultInfo.h"
@@ -117,8 +118,7 @@ KAN_WizPub01::KAN_WizPub01(QWidget *parent)
     ImText2_0 = lineEdit(QStringLiteral("ImText2_0"));
     ImText2_0->hide();
 
-    // Step 1: the kinds. The transaction archive's writer is not part of this program yet: its option stays
-    // off, named as it will be.
+    // Step 1: the kinds.
     auto *kinds = new QGridLayout;
     SSOption1[0] = new QRadioButton(U("取引事例（宅地）"), this);
     SSOption1[4] = new QRadioButton(U("賃貸事例"), this);
@@ -131,7 +131,6 @@ KAN_WizPub01::KAN_WizPub01(QWidget *parent)
         kinds->addWidget(Label4[size_t(row)], row, 1);
         connect(SSOption1[size_t(i)], &QRadioButton::clicked, this, [this] { ChangeCaseKind(); });
     }
-    SSOption1[0]->setEnabled(false);
     kinds->setColumnStretch(2, 1);
     pageLayout(0)->addLayout(kinds);
     pageLayout(0)->addStretch(1);
@@ -268,12 +267,8 @@ void KAN_WizPub01::Open(int nOption) {
         SSCheck5->setChecked(Val(check) != 0);
 
     ShowWizardStep(0);
-    // The transaction option cannot be chosen: opening on it leaves no kind selected.
-    if (nOption == 4 || nOption == 0) {
-        QRadioButton *option = SSOption1[size_t(nOption)];
-        if (option->isEnabled())
-            option->setChecked(true);
-    }
+    if (nOption == 4 || nOption == 0)
+        SSOption1[size_t(nOption)]->setChecked(true);
     ChangeCaseKind();
     cmdPrintSpd->hide();
     CSCmdBtn1[9]->show();
@@ -560,15 +555,8 @@ bool KAN_WizPub01::CreatePublicFiles() {
     gszUniCodePath() = folders().gszUnifiedCodePath;
     gszPubCodePath() = folders().gszCaseMasterPath;
 
-    if (folders().giJireiStoreMode == 3 && m_kindCode == 5) {
-        ImText2_1->setText(U("ただいま、賃貸事例") + U("作成中・・"));
-        const QString work = workFolderArgument();
-        // A file left by an earlier run must not be copied in place of one this run failed to write.
-        KillIfExists(AddBackslash(work) + MediaCopyFileName(5));
-        std::vector<PubCaseKey> keys;
-        GridModel &g = list();
-        for (int r : TickedRows(g))
-            keys.push_back({r, g.GetText(2, r), Val(g.GetText(3, r))});
+    // The hooks through which a writer shows its progress, unticks the rows it handled and asks for the stop.
+    const auto hooksOfRun = [this] {
         PubRunHooks hooks;
         hooks.checkAbort = [this] { return CheckAbortRequest(); };
         hooks.untick = [this](int row) { list().SetText(1, row, U("0")); };
@@ -576,7 +564,51 @@ bool KAN_WizPub01::CreatePublicFiles() {
         hooks.progress = [this](int done, int total) {
             CSMeter1->setRange(0, std::max(1, total));
             CSMeter1->setValue(std::min(done, std::max(1, total)));
+            CSMeter1->repaint();
         };
+        return hooks;
+    };
+    const auto tickedKeys = [this] {
+        std::vector<PubCaseKey> keys;
+        GridModel &g = list();
+        for (int r : TickedRows(g))
+            keys.push_back({r, g.GetText(2, r), Val(g.GetText(3, r))});
+        return keys;
+    };
+
+    if (folders().giJireiStoreMode == 3 && m_kindCode == 1) {
+        AttributeFileRun run;
+        run.workFolder = workFolderArgument();
+        run.keys = tickedKeys();
+        run.bothForLeasehold = SSCheck5->isChecked();
+        CSMeter1->setRange(0, std::max(1, m_selected));
+        CSMeter1->setValue(0);
+        // The code lists are read once for the run.
+        CodeTableCacheScope codeTables;
+        const ClsUniCode2011 uni;
+        const ClsPubCode2013 pub;
+        const AttributeFileResult result = JIREI_PTF(run, {uni, pub}, hooksOfRun());
+        if (result != AttributeFileResult::NoDatabase) {
+            list().SetActiveCell(1, 1);
+            list().ShowCell(1, 1, 1);
+        }
+        if (result == AttributeFileResult::Failed) {
+            ImText2_1->clear();
+            return false;
+        }
+        // Without a case database nothing was made: an archive of an earlier run is not copied as this run's.
+        if (result == AttributeFileResult::NoDatabase) {
+            ImText2_1->setText(U("終了しました。"));
+            return false;
+        }
+    }
+    if (folders().giJireiStoreMode == 3 && m_kindCode == 5) {
+        ImText2_1->setText(U("ただいま、賃貸事例") + U("作成中・・"));
+        const QString work = workFolderArgument();
+        // A file left by an earlier run must not be copied in place of one this run failed to write.
+        KillIfExists(AddBackslash(work) + MediaCopyFileName(5));
+        const std::vector<PubCaseKey> keys = tickedKeys();
+        const PubRunHooks hooks = hooksOfRun();
         CSMeter1->setRange(0, std::max(1, m_selected));
         CSMeter1->setValue(0);
         // The code and master tables the writer looks names up in are read once for the whole run.

@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-#include <map>
-
 #include "cases/CaseKey.h"
 #include "cases/CaseRows.h"
 #include "cases/transaction/AllocationRemarks.h"
@@ -116,18 +114,6 @@ double valueOf(const CaseValueRows &rows, double page, double number) {
     return v ? Nz_Num(*v) : 0;
 }
 
-// The Gregorian date yyyymmdd of an era date, 0 without a year or month or for an era the table lacks.
-double EraDateNumber(ClsDate &dates, const QString &era, double year, double month, double day) {
-    const QString text = VbFormat(year, "00") + VbFormat(month, "00") + VbFormat(day, "00");
-    if (year == 0 || month == 0 || text.size() != 6)
-        return 0;
-    dates.SetEra(era);
-    dates.SetWarekiDate(text);
-    dates.SetSeirekiDate(QString());
-    dates.GetSeireki();
-    return Val(dates.SeirekiDate());
-}
-
 // One line's columns set from the case: key, header row and its value and code rows.
 class RentalLine {
 public:
@@ -145,7 +131,7 @@ public:
         const double pref = v(1, 2), city = v(1, 3);
         set(7, pref);
         set(8, city);
-        set(9, cityName(pref, city));
+        set(9, cities_(pref, city));
         text(10, fPostcode);
         text(11, fLocation);
         text(14, fResidence);
@@ -233,20 +219,10 @@ public:
 private:
     void set(int col, const QVariant &value) { rec_.SetCOLDATA(QString::number(col), value); }
 
-    // The print name of the city; the master is read once per city and run.
-    QString cityName(double pref, double city) {
-        const auto at = cities_.find({pref, city});
-        if (at != cities_.end())
-            return at->second;
-        const QString name = CodePrintText(1, pref, city, QString());
-        cities_.emplace(std::pair{pref, city}, name);
-        return name;
-    }
-
     ClsPubFmt2027 &rec_;
     const ClsUniCode2011 &codes_;
     ClsDate dates_;
-    std::map<std::pair<double, double>, QString> cities_;
+    PubCityNames cities_;
 };
 
 } // namespace
@@ -295,30 +271,21 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
         CaseRowTable codeRows(db, "賃貸事例３");
         HeaderRow h(header);
         RentalLine line(rec, codes);
-        int done = 0;
-        for (const PubCaseKey &k : keys) {
-            if (hooks.aborted())
-                break;
-            if (hooks.status)
-                hooks.status(U("ただいま、賃貸事例") + k.kanri1 + U("－") + VbFormat(k.kanri2, "######") +
-                             U("作成中・・"));
+        const KeyWalk walk = WalkCaseKeys(keys, hooks, U("賃貸事例"), [&](const PubCaseKey &k) {
             const CaseKey key{k.kanri1, k.kanri2};
-            if (const CaseRow *row = header.firstOf(key)) {
-                h.setRow(row);
-                const CaseValueRows v2(values, key);
-                const CaseValueRows v3(codeRows, key);
-                line.fill(key, h, v2, v3);
-                if (rec.FileWrite_JireiH23(true) != 0) {
-                    written = false;
-                    MsgBox(U("「") + kFileName + U("」に書き込めませんでした。") + U("\r\n") + outPath, vbExclamation);
-                    break;
-                }
-            }
-            if (hooks.progress)
-                hooks.progress(++done, total);
-            if (hooks.untick)
-                hooks.untick(k.row);
-        }
+            const CaseRow *row = header.firstOf(key);
+            if (!row)
+                return true;
+            h.setRow(row);
+            const CaseValueRows v2(values, key);
+            const CaseValueRows v3(codeRows, key);
+            line.fill(key, h, v2, v3);
+            if (rec.FileWrite_JireiH23(true) == 0)
+                return true;
+            MsgBox(U("「") + kFileName + U("」に書き込めませんでした。") + U("\r\n") + outPath, vbExclamation);
+            return false;
+        });
+        written = walk != KeyWalk::Failed;
     } catch (const DbError &e) {
         written = false;
         ShowErrorBox(e, dbPath);

@@ -8,12 +8,6 @@
 
 namespace doza {
 
-struct PubCaseKey {
-    int row = 0; // the wizard's list row (passed to hooks.untick)
-    QString kanri1;
-    double kanri2 = 0;
-};
-
 // Writes "PCF.TXT" into the work folder from its rental case database caseDbName ("SI_S05.MDB"), one line
 // per key in order; true when the file was written. A run that fails leaves no file.
 bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::vector<PubCaseKey> &keys,

@@ -21,7 +21,9 @@
 #include "controls/FormHelpers.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "publicfmt/CaseListOrders.h"
 #include "publicfmt/ui/KAN_WizPub01.h"
 #include "settings/DefaultInfo.h"
@@ -80,12 +82,13 @@ protected:
 TEST_F(PubWizPub01Test, StepsAndTheirChecks) {
     KAN_WizPub01 w;
     MsgBoxResponder r;
-    w.Open(0);
+    // Opened on a kind it does not offer: no kind is chosen.
+    w.Open(2);
     w.show();
-    // The transaction kind is named but cannot be chosen yet; opening on it leaves no kind.
     EXPECT_EQ(w.SSOption1[0]->text(), U("取引事例（宅地）"));
-    EXPECT_FALSE(w.SSOption1[0]->isEnabled());
+    EXPECT_TRUE(w.SSOption1[0]->isEnabled());
     EXPECT_FALSE(w.SSOption1[0]->isChecked());
+    EXPECT_FALSE(w.SSOption1[4]->isChecked());
     EXPECT_EQ(w.Label4[0]->text(), U("<KOTEI_ZOKUSEI_2026.ptf>"));
     EXPECT_EQ(w.Label4[1]->text(), U("<PCF.txt>"));
     EXPECT_EQ(w.windowTitle(), U("公的評価フォマット作成ウィザード　 Step 1/4"));
@@ -94,6 +97,9 @@ TEST_F(PubWizPub01Test, StepsAndTheirChecks) {
     w.CmdNext->click();
     EXPECT_EQ(w.currentStep(), 0);
 
+    w.SSOption1[0]->click();
+    EXPECT_EQ(w.CaseKindCode(), 1);
+    EXPECT_EQ(w.CaseDbPath(), JireiDB_Path(U("T01.MDB")));
     w.SSOption1[4]->click();
     EXPECT_EQ(w.CaseKindCode(), 5);
     EXPECT_EQ(w.CaseKindName(), kS05);
@@ -378,6 +384,87 @@ TEST_F(PubWizPub01Test, StopDuringTheWriterAndAtTheDiscPrompt) {
     }
 }
 
+// The transaction cases: the ticked ones go into the archive of the work folder, which is copied; the option
+// writes the vacant-land correction of a 底地 whose price it leaves unchanged.
+TEST_F(PubWizPub01Test, TransactionCasesArePackedAndCopied) {
+    for (const auto &[key, ruikei] : std::vector<std::pair<CaseKey, const char *>>{
+             {{U("A"), 1}, "底地"}, {{U("B"), 2}, "更地"}, {{U("C"), 3}, "底地"}}) {
+        store(U("取引宅地"), key);
+        WithOpenDatabase(JireiDB_Path(U("T01.MDB")), [&](Database &db) {
+            db.Execute(U("UPDATE 取引宅地１ SET 類型 = ? WHERE 管理１ = ? AND 管理２ = ?"),
+                       {U(ruikei), key.kanri1, key.kanri2});
+            db.Execute(U("DELETE FROM 取引宅地２ WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1 AND 値番号 IN (12, 13)"),
+                       {key.kanri1, key.kanri2});
+            for (int n : {12, 13})
+                db.Execute(U("INSERT INTO 取引宅地２ VALUES (?, ?, 1, ?, 50000)"), {key.kanri1, key.kanri2, n});
+        });
+    }
+    const QString work = path("DATA/0001");
+    const auto texts = [&] { return QDir(work).entryList({"20*"}, QDir::Files); };
+    {
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        w.Open(0);
+        w.show();
+        EXPECT_EQ(w.CaseKindCode(), 1);
+        w.CmdNext->click();
+        ASSERT_EQ(w.currentStep(), 1);
+        EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+        w.ListTickClick(1, Qt::NoModifier);
+        w.ListTickClick(3, Qt::NoModifier);
+        w.ImTxtDrive->setText(path("dest"));
+        w.CmdNext->click();
+        EXPECT_TRUE(w.SSCheck5->isVisible());
+        w.SSCheck5->setChecked(true);
+        w.CmdNext->click();
+        ASSERT_EQ(w.currentStep(), 3);
+        r.answer(vbOK, path("dest") + U("に取引事例（宅地）を複写しても良いですか？"))
+            .answer(vbOK, U("取引事例（宅地）のファイル[KOTEI_ZOKUSEI_2026.ptf]を複写しました！"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
+        EXPECT_EQ(w.CSMeter1->value(), 2);
+        EXPECT_TRUE(w.sspTools->isVisible());
+        w.close();
+    }
+    ASSERT_EQ(texts().size(), 1);
+    const QByteArray text = readFile("DATA/0001/" + texts()[0]);
+    const QStringList lines = FromCp932(text).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("\"A\",1,"));
+    EXPECT_TRUE(lines[1].startsWith("\"C\",3,"));
+    EXPECT_EQ(lines[0].split(u',').value(100), "50000");
+    const QByteArray archive = readFile("DATA/0001/KOTEI_ZOKUSEI_2026.ptf");
+    EXPECT_EQ(readFile("dest/KOTEI_ZOKUSEI_2026.ptf"), archive);
+    QByteArray packed;
+    ASSERT_TRUE(ReadZipEntry(path("dest/KOTEI_ZOKUSEI_2026.ptf"), texts()[0], PubFmtArchivePassword(), packed).ok());
+    EXPECT_EQ(packed, text);
+
+    // A stop confirmed before the first row: the archive of the work folder holds an empty text and is not copied.
+    QFile::remove(path("dest/KOTEI_ZOKUSEI_2026.ptf"));
+    {
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        w.Open(0);
+        w.show();
+        w.CmdNext->click();
+        w.ListTickClick(2, Qt::NoModifier);
+        w.ImTxtDrive->setText(path("dest"));
+        w.CmdNext->click();
+        w.CmdNext->click();
+        ASSERT_EQ(w.currentStep(), 3);
+        QTimer::singleShot(0, w.cmdBreak, &QPushButton::click);
+        r.answer(vbYes, U("処理を中止します。よろしいですか？")).answer(vbOK, U("処理を中止しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2*"), U("C3")}));
+        EXPECT_FALSE(w.sspTools->isVisible());
+        w.close();
+    }
+    EXPECT_FALSE(QFile::exists(path("dest/KOTEI_ZOKUSEI_2026.ptf")));
+    EXPECT_NE(readFile("DATA/0001/KOTEI_ZOKUSEI_2026.ptf"), archive);
+}
+
 TEST_F(PubWizPub01Test, PickListsOfThePrefectureAndAppraiserBoxes) {
     Database db;
     Create_MasterDB(1, 40, path("MASTER/MST_002.MDB"), db);
@@ -452,7 +539,7 @@ TEST_F(PubWizPub01Test, OpensByNameWithTheMenusArgument) {
     whenShown<KAN_WizPub01>([&](KAN_WizPub01 *w) {
         shown = true;
         EXPECT_EQ(w->currentStep(), 0);
-        EXPECT_EQ(w->CaseKindCode(), 0);
+        EXPECT_EQ(w->CaseKindCode(), 1); // the menu's 0: the transaction cases
         EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
         w->DoToolCommand(U("ID_戻る"));
     });
