@@ -15,6 +15,13 @@ struct AssocLot {
     LotKey key;          // 市区町村№ and 市区町村 of the work file, the row's lot number
     int pageKind = 0;    // 1 to 4
     QString workFolder;  // without a trailing separator
+    // Cells of the lot's row in the wizard's grid, as the grid shows them, and the row's lot designation (略称
+    // or the number parts, by the settings), which the heading columns carry.
+    QString taxUse;         // column 8 課税用途区分
+    double cityCode = 0;    // column 12 市区町村コード
+    double appraiserNo = 0; // column 14 評価員番号
+    QString appraiserName;  // column 15 評価員名
+    QString designation;
 };
 
 // Lot-level fillers
