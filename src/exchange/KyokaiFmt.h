@@ -17,6 +17,7 @@ public:
     static constexpr const char *UNIFMT_HYOUTAKU_20 = "HYOUTAKU_20.TXT";
     static constexpr const char *UNIFMT_HYOUTAKU_30 = "HYOUTAKU_30.TXT";
     static constexpr const char *UNIFMT_HYOUTAKU_40 = "HYOUTAKU_40.TXT";
+    static constexpr const char *FORMAT_VER_H21 = "H21";
 
     ClsKyokaiFmt();
     ~ClsKyokaiFmt();
@@ -39,6 +40,16 @@ public:
     // The column found as COLDATA finds it; nullptr when none.
     const ColumnDef *Column(const QVariant &key) const;
     const std::vector<ColumnDef> &Columns() const;
+    // The column's settings found as COLDATA finds it; the empty text, "0" (FieldType) or 0 when none.
+    QString FieldName(const QVariant &key) const;
+    QString ColName(const QVariant &key) const;
+    QString LongName(const QVariant &key) const;
+    QString FieldType(const QVariant &key) const;
+    QString MaxValue(const QVariant &key) const;
+    QString MinValue(const QVariant &key) const;
+    qint32 Length(const QVariant &key) const;
+    qint32 SmallNum(const QVariant &key) const;
+    qint32 NaviNo(const QVariant &key) const;
     // Numbers 0, texts empty; always true.
     bool ClearData();
 

@@ -52,9 +52,9 @@ WizardFrame::WizardFrame(const QString &formName, const QString &title, const QS
     PanCtl->setObjectName(QStringLiteral("PanCtl"));
     auto *nav = new QHBoxLayout(PanCtl);
     nav->setContentsMargins(0, 0, 0, 0);
-    CmdBack = new QPushButton(U("< 戻る(&B)"), PanCtl);
+    CmdBack = new QPushButton(U("< 戻る(&B)..."), PanCtl);
     CmdBack->setObjectName(QStringLiteral("CmdBack"));
-    CmdNext = new QPushButton(U("次へ(&N) >"), PanCtl);
+    CmdNext = new QPushButton(U("次へ(&N) >..."), PanCtl);
     CmdNext->setObjectName(QStringLiteral("CmdNext"));
     CmdCancel = new QPushButton(U("ｷｬﾝｾﾙ"), PanCtl);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
