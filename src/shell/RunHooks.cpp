@@ -1,4 +1,4 @@
-#include "publicfmt/PubRun.h"
+#include "shell/RunHooks.h"
 
 #include <cerrno>
 
