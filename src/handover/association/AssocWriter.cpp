@@ -166,7 +166,7 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
     }
     ClsKyokaiFmt rec;
     bool (*const writers[kAssocFileCount])(ClsKyokaiFmt &, AssocRun &) = {HYOUTAKU_10, HYOUTAKU_20, HYOUTAKU_30,
-                                                                         HYOUTAKU_40};
+                                                                          HYOUTAKU_40};
     for (int kind = 1; kind <= kAssocFileCount; ++kind) {
         showStatus(run.hooks, AssocStatusPrefix(kind) + AssocFileName(kind) + U("]  作成中・・"));
         writers[kind - 1](rec, run);

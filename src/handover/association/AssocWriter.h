@@ -27,8 +27,8 @@ struct AssocGridRow {
 };
 
 struct AssocRunOptions {
-    QString workFolder;           // without a trailing separator
-    double shikuNo = 0;           // the work file's municipality (title page): the first two parts of every key
+    QString workFolder; // without a trailing separator
+    double shikuNo = 0; // the work file's municipality (title page): the first two parts of every key
     QString shiku;
     bool withColumnNames = false; // "項目名も出力する": a line of column names heads each file
     bool byAbbrev = false;        // the settings' "略称で印刷する": lots are named by their 略称

@@ -14,7 +14,7 @@
 namespace doza::test {
 
 inline const QStringList kAssocFiles = {U("HYOUTAKU_10.TXT"), U("HYOUTAKU_20.TXT"), U("HYOUTAKU_30.TXT"),
-                                         U("HYOUTAKU_40.TXT")};
+                                        U("HYOUTAKU_40.TXT")};
 
 class AssocFixture : public LotFixture {
 protected:

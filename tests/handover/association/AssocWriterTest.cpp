@@ -106,11 +106,11 @@ TEST_F(AssocWriterTest, TwoMarkedLotsOneWithoutAppraiserGiveOneLinePerFileAndAFu
     EXPECT_EQ(seen.meter.back(), std::make_pair(8, 8));
     EXPECT_EQ(seen.meter.size(), 9u); // every marked row counts once per file, written or not
     EXPECT_EQ(seen.askedToStop, 1);
-    EXPECT_EQ(seen.status,
-              QStringList({U("ただいま、準備中です・・・"), U("ただいま、①鑑定評価書・様式１他  [HYOUTAKU_10.TXT]  作成中・・"),
-                           U("ただいま、②鑑定評価書・様式２他  [HYOUTAKU_20.TXT]  作成中・・"),
-                           U("ただいま、③鑑定評価書・様式３他  [HYOUTAKU_30.TXT]  作成中・・"),
-                           U("ただいま、④鑑定評価書・様式４  [HYOUTAKU_40.TXT]  作成中・・"), QString()}));
+    EXPECT_EQ(seen.status, QStringList({U("ただいま、準備中です・・・"),
+                                        U("ただいま、①鑑定評価書・様式１他  [HYOUTAKU_10.TXT]  作成中・・"),
+                                        U("ただいま、②鑑定評価書・様式２他  [HYOUTAKU_20.TXT]  作成中・・"),
+                                        U("ただいま、③鑑定評価書・様式３他  [HYOUTAKU_30.TXT]  作成中・・"),
+                                        U("ただいま、④鑑定評価書・様式４  [HYOUTAKU_40.TXT]  作成中・・"), QString()}));
 }
 
 TEST_F(AssocWriterTest, TheColumnNamesLineHeadsEachFileOnlyWhenAsked) {
@@ -210,7 +210,8 @@ TEST_F(AssocCopyTest, TwoCopiesAskBeforeEachAndTheSecondForTheNextDisc) {
     {
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("1部目のデータを作成します。\r\n準備は良いですか？\r\n"));
-        boxes.answer(vbOK, U("2部目のデータを作成します。\r\n次のディスクに差し替えてください｡ \r\n準備は良いですか？\r\n"));
+        boxes.answer(vbOK,
+                     U("2部目のデータを作成します。\r\n次のディスクに差し替えてください｡ \r\n準備は良いですか？\r\n"));
         EXPECT_EQ(FD_COPY(2, LotWorkFolder(), dest(), hooksFor(seen)), AssocCopyResult::Done);
         EXPECT_TRUE(boxes.allAnswered());
         ASSERT_EQ(boxes.calls().size(), 2u);

@@ -356,10 +356,9 @@ void CSVout11::fillPickList(int owner) {
         FillListFromMaster(List1, objectName(), masters + U("MST_002.MDB"), 2, 8);
     } else {
         const int pref = int(Val(ImNumber1_0->text()));
-        FillListFromMaster(List1, objectName(),
-                           masters + U("MST_004_") + QStringLiteral("%1").arg(pref, 2, 10, QLatin1Char('0')) +
-                               U(".MDB"),
-                           0, 20);
+        FillListFromMaster(
+            List1, objectName(),
+            masters + U("MST_004_") + QStringLiteral("%1").arg(pref, 2, 10, QLatin1Char('0')) + U(".MDB"), 0, 20);
     }
     m_pickOwner = owner;
     const QPoint at = target->mapTo(this, QPoint(0, target->height()));
