@@ -10,6 +10,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/EraDate.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/SettingsRecord.h"
@@ -147,19 +148,26 @@ void FillHistoryList(GridModel &grid, const HistoryListSource &source) {
     grid.SetMaxRows(0);
     const QString folder = source.workFolder;
     const QString registerFile = inFolder(folder, RegisterDbFileName(long(source.shikuNo)));
-    if (!FileExists(registerFile) || !FileExists(inFolder(folder, U("SI_05.MDB"))) ||
-        !FileExists(inFolder(folder, U("SI_T01.MDB"))))
+    const QString salesFile = inFolder(folder, U("SI_05.MDB"));
+    const QString caseFile = inFolder(folder, U("SI_T01.MDB"));
+    const QString coverFile = inFolder(folder, U("SI_10.MDB"));
+    if (!FileExists(registerFile) || !FileExists(salesFile) || !FileExists(caseFile))
         return;
     const QString titleIssue = source.titleIssueNo ? GetTitleIssueNumber(folder) : QString();
     const int slots = source.fourCases ? 4 : 3;
+    QString reading = registerFile; // the file the error box names
     try {
         ReadDb reg, sales, cases, cover;
-        if (!reg.open(registerFile) || !sales.open(inFolder(folder, U("SI_05.MDB"))) ||
-            !cases.open(inFolder(folder, U("SI_T01.MDB"))))
+        const auto open = [&](ReadDb &db, const QString &file) {
+            reading = file;
+            return db.open(file);
+        };
+        if (!open(reg, registerFile) || !open(sales, salesFile) || !open(cases, caseFile))
             return;
         std::optional<Recordset> coverRs;
-        if (!source.titleIssueNo && cover.open(inFolder(folder, U("SI_10.MDB"))))
+        if (!source.titleIssueNo && open(cover, coverFile))
             coverRs.emplace(cover.db.OpenRecordset(U("主テーブル"), RecordsetType::Table));
+        reading = caseFile;
         Recordset header = cases.db.OpenRecordset(U("取引宅地１"), RecordsetType::Table);
         Recordset values = cases.db.OpenRecordset(U("取引宅地２"), RecordsetType::Table);
         Recordset codes = cases.db.OpenRecordset(U("取引宅地３"), RecordsetType::Table);
@@ -167,6 +175,7 @@ void FillHistoryList(GridModel &grid, const HistoryListSource &source) {
 
         std::vector<LotKey> lots;
         {
+            reading = registerFile;
             Recordset rs = reg.db.OpenRecordset(
                 U("SELECT 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２ FROM 主テーブル ORDER BY "
                   "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２"),
@@ -179,6 +188,7 @@ void FillHistoryList(GridModel &grid, const HistoryListSource &source) {
             std::vector<Adoption> adopted;
             QSet<QString> seen;
             {
+                reading = salesFile;
                 Recordset rs = sales.db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE ") + LotKeyWhere(),
                                                       RecordsetType::Snapshot, lot.Values());
                 for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -197,11 +207,13 @@ void FillHistoryList(GridModel &grid, const HistoryListSource &source) {
             }
             std::stable_sort(adopted.begin(), adopted.end(),
                              [](const Adoption &a, const Adoption &b) { return a.slot < b.slot; });
+            reading = coverFile;
             const QString issue =
                 source.titleIssueNo
                     ? titleIssue
                     : lotIssueNumber(coverRs ? &*coverRs : nullptr,
                                      {source.shikuNo, source.cityName, lot.lotNo, lot.lotNo1, lot.lotNo2});
+            reading = caseFile;
             for (const Adoption &a : adopted) {
                 const int r = grid.MaxRows() + 1;
                 grid.SetMaxRows(r);
@@ -231,8 +243,10 @@ void FillHistoryList(GridModel &grid, const HistoryListSource &source) {
                 grid.SetText(kCity, r, num(value(values, 3)));
             }
         }
-    } catch (const DbError &) {
-        // A damaged file lists what was read before it.
+    } catch (const DbError &e) {
+        // A list cut short would make a history file of part of the cases: none, and the error told.
+        grid.SetMaxRows(0);
+        ShowErrorBox(e, reading);
     }
 }
 

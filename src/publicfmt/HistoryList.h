@@ -45,7 +45,7 @@ HistoryListSource CurrentHistoryListSource();
 void SetupHistoryGrid(GridModel &grid);
 
 // Empties the list and fills one row per adoption of a case by a lot. A missing register, SI_05.MDB or
-// SI_T01.MDB leaves it empty without a word.
+// SI_T01.MDB leaves it empty without a word; a read error leaves it empty after the error box.
 void FillHistoryList(GridModel &grid, const HistoryListSource &source);
 
 // 発行番号 of the title page (SI_01.MDB, key 1); empty when the file or row is missing.

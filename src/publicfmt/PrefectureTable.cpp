@@ -43,20 +43,26 @@ void LoadPrefectureTable() {
     const QString path = masterFile(QStringLiteral("MST_002.MDB"));
     if (!FileExists(path))
         return;
-    WithOpenDatabase(path, [&](Database &db) {
-        try {
-            Recordset rs = db.OpenRecordset(U("マスタ"), RecordsetType::Table);
-            rs.SetIndex(QStringLiteral("IDX1"));
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                const QString name = rs.Value(U("内容")).toString();
-                if (Trim(name).isEmpty())
-                    continue;
-                entries.push_back({VbFormat(Val(rs.Value(U("コード")).toString()), QStringLiteral("####0")), name});
+    try {
+        WithOpenDatabase(path, [&](Database &db) {
+            try {
+                Recordset rs = db.OpenRecordset(U("マスタ"), RecordsetType::Table);
+                rs.SetIndex(QStringLiteral("IDX1"));
+                for (; !rs.IsEOF(); rs.MoveNext()) {
+                    const QString name = rs.Value(U("内容")).toString();
+                    if (Trim(name).isEmpty())
+                        continue;
+                    entries.push_back({VbFormat(Val(rs.Value(U("コード")).toString()), QStringLiteral("####0")), name});
+                }
+            } catch (const DbError &) {
+                entries.clear(); // a master without its table or index names no prefecture
             }
-        } catch (const DbError &) {
-            entries.clear(); // a master without its table or index names no prefecture
-        }
-    });
+        });
+    } catch (const DbError &e) {
+        // A damaged master the opener could not take: told as the opener tells, and no prefecture is named.
+        ShowErrorBox(e, path);
+        entries.clear();
+    }
 }
 
 const std::vector<PrefectureEntry> &PrefectureTable() {

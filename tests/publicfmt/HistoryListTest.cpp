@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "grid/GridModel.h"
+#include "platform/db/DbCore.h"
+#include "platform/msgbox/MsgBox.h"
 #include "publicfmt/HistoryFixture.h"
 #include "publicfmt/HistoryList.h"
 
@@ -67,6 +69,25 @@ TEST_F(PubHistoryListTest, MissingFilesLeaveTheListEmpty) {
     EXPECT_EQ(grid.GetText(3, 1), QString());
     EXPECT_EQ(GetTitleIssueNumber(LotWorkFolder()), QString());
     EXPECT_EQ(GetLotIssueNumber(LotWorkFolder(), 7, U("東町"), U("A"), 12, 0), QString());
+}
+
+TEST_F(PubHistoryListTest, AReadErrorPartWayIsToldAndLeavesTheListEmpty) {
+    standardFolder();
+    // 取引宅地２ loses its index behind the layer's back: the first value sought fails, after the first row's
+    // lot and case columns are in.
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, t01()));
+        ASSERT_EQ(
+            sqlite3_exec(db.core()->db, "DELETE FROM _doza_indexes WHERE tbl = '取引宅地2'", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        DB_Close(db);
+    }
+    MsgBoxResponder box;
+    box.answer(vbOK, U("SI_T01.MDB"));
+    fill(false, false);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(grid.MaxRows(), 0); // no list, so no history file, from part of the cases
 }
 
 TEST_F(PubHistoryListTest, IssueNumbersOfTheTitleAndOfALot) {

@@ -296,6 +296,10 @@ TEST_F(PubRentalImportTest, EdgeValuesOfTheColumns) {
          {{U("[特記事項][その他特記事項1]"), r118}},
          {},
          {{"特記事項", r118 + U("\r\n三\r\n四")}}},
+        // An Integer field: a number class as its number; no class, or a text it cannot hold, leaves it unset.
+        {"class 9", {{U("[公開区分][賃貸事例区分]"), U("9")}}, {}, {{"事例区分公開", U("9")}}},
+        {"no class", {{U("[公開区分][賃貸事例区分]"), QString()}}, {}, {{"事例区分公開", QString()}}},
+        {"class not a number", {{U("[公開区分][賃貸事例区分]"), U("A")}}, {}, {{"事例区分公開", QString()}}},
         {"another system's record",
          {{U("[区分][識別コード]"), U("OTHER")}},
          {{2, 1, 4, U("-")}},

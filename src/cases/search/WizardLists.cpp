@@ -7,6 +7,7 @@
 #include "cases/search/KindSearches.h"
 #include "cases/search/UsedBy.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/PickList.h"
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
@@ -27,7 +28,7 @@ struct DrawingOn {
     ~DrawingOn() { list.SetReDraw(true); }
 };
 
-// Fills the list with the cases found; the number of cases, 0 when there is none or the file is unreadable.
+// Fills the list with the cases found; the number of cases. A read error empties the list and is thrown on.
 long FillFullList(GridModel &list, const QString &kindName, Database &db, const QString &keyFilter) {
     const QString &h = caseTables().gszJireiTable1;
     QString sql = QStringLiteral("SELECT [%1].管理１ AS 管理1, [%1].管理２ AS 管理2 FROM [%1]").arg(h);
@@ -52,7 +53,11 @@ long FillFullList(GridModel &list, const QString &kindName, Database &db, const 
         return count;
     } catch (const DbError &) {
         list.SetMaxRows(0);
-        return 0; // an unreadable file lists nothing; the user hears that nothing was found
+        try {
+            db.Rollback();
+        } catch (const DbError &) {
+        }
+        throw;
     }
 }
 
@@ -100,11 +105,16 @@ void Jirei_SearchForWizard(GridModel &list, const QString &kindName, const QStri
     long count = 0;
     try {
         if (!DB_Open(db, dbPath))
-            return;
+            return; // the opener has shown its box
         Jirei_SetTableNames(kindName);
         count = FillFullList(list, kindName, db, keyFilter);
-    } catch (const DbError &) {
-        count = 0;
+    } catch (const DbError &e) {
+        // A file that cannot be read is not one without cases: the error is told, not "no data".
+        if (db.IsOpen())
+            DB_Close(db);
+        list.SetMaxRows(0);
+        ShowErrorBox(e, dbPath);
+        return;
     }
     DB_Close(db);
     if (count == 0) {

@@ -9,7 +9,8 @@ class GridModel;
 
 // Lists every case of the kind in the database (only those whose 管理１ is `keyFilter` when it is given), in
 // key order, and makes the database the engine's current one (caseTables().gszJireiDbPath). A missing file
-// leaves the list empty without a word; a database without cases says "対象データが存在しません！". With
+// leaves the list empty without a word; a database without cases says "対象データが存在しません！"; one that
+// cannot be read shows the error box with its path and lists nothing. With
 // `hideNumbered` the transaction cases that already carry a case number are hidden.
 void Jirei_SearchForWizard(GridModel &list, const QString &kindName, const QString &dbPath, const QString &keyFilter,
                            bool hideNumbered);

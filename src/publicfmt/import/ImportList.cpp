@@ -278,6 +278,7 @@ PubListing ReadPublicSource(const QString &kindCode, const QString &sourcePath,
         MsgBox(kindName + U("の形式が用意されていないため、読み込めません。"), vbExclamation | vbOKOnly);
         return listing;
     }
+    listing.begun = true;
     while (!rec.FileReadOpenText(listing.stagedFilePath)) {
         if (!AskFileErrorRetry(75, copyTitle()))
             return listing;

@@ -69,6 +69,7 @@ struct PubListing {
     UnregisteredEvaluators unregistered;
     int lines = 0;         // lines read from the staged file, listed or not
     bool complete = false; // read to the end of the file; a reading stopped early lists only part of it
+    bool begun = false;    // the staged file's reading began: however it ended, its count is the listing's
 };
 
 // Stages the source of the kind ("T01" a transaction archive, "S05" a rental text) and reads it. `counted` is

@@ -167,7 +167,8 @@ int SAVE_SO_05(const ClsPubFmt2027 &r, const QString &kanri1, double kanri2, con
     const EraParts rent = eraPartsOf(rentDate);
     field("管理１", kanri1);
     field("管理２", kanri2);
-    field("事例区分公開", number(r, "[公開区分][賃貸事例区分]"));
+    // The text as it is; the Integer field takes a number and leaves out a text it cannot hold, as below.
+    field("事例区分公開", text(r, "[公開区分][賃貸事例区分]"));
     if (ours)
         field("事例番号", text(r, "[文字フリー項目][文字予備1]"));
     field("評価員", text(r, "[収集者][評価員名]"));

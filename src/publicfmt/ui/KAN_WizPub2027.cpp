@@ -622,8 +622,11 @@ void KAN_WizPub2027::JIREI_Disp(const QString &kindCode, const QString &sourcePa
     ListingComplete = listing.complete;
     fillList(listing);
     list().SetActiveCell(1, 1);
-    ImText2_1->setText(VbFormat(double(listing.rows.size()), QStringLiteral("###,##0")) +
-                       U("　件　のデータを呼び出しました。"));
+    // A file that was not staged, or was staged without data, was not read: no count, and none of an
+    // earlier file (the line was emptied above).
+    if (listing.begun)
+        ImText2_1->setText(VbFormat(double(listing.rows.size()), QStringLiteral("###,##0")) +
+                           U("　件　のデータを呼び出しました。"));
     if (listing.unregistered.count > 0 && !folderMode())
         MsgBox(listing.unregistered.message(), vbInformation | vbOKOnly);
 }

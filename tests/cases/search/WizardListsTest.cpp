@@ -9,6 +9,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/NoiseFile.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -90,6 +91,34 @@ TEST_F(WizardListsTest, MissingOrEmptyDatabase) {
     EXPECT_EQ(list.MaxRows(), 0);
     EXPECT_EQ(caseTables().gszJireiTable1, U("賃貸事例１"));
     EXPECT_TRUE(list.ReDraw());
+}
+
+TEST_F(WizardListsTest, ADatabaseErrorIsShownInPlaceOfNoData) {
+    const QString damaged = JireiDB_Path(U("T01.MDB")) + U(".bad.MDB");
+    ASSERT_TRUE(test::WriteNoiseFile(damaged));
+    const struct {
+        const char *what;
+        QString file;
+        std::function<void()> harm;
+    } cases[] = {
+        {"damaged file", damaged, [] {}},
+        {"header table gone", t01,
+         [&] { WithOpenDatabase(t01, [](Database &db) { db.Execute(U("DROP TABLE 取引宅地１")); }); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        Jirei_SearchForWizard(list, U("取引宅地"), t01, QString(), false);
+        ASSERT_GT(list.MaxRows(), 0);
+        c.harm();
+        MsgBoxResponder r;
+        r.answer(vbOK, c.file); // the error box with the file, and no "対象データが存在しません！"
+        Jirei_SearchForWizard(list, U("取引宅地"), c.file, QString(), false);
+        EXPECT_TRUE(r.allAnswered());
+        ASSERT_EQ(r.calls().size(), 1u);
+        EXPECT_FALSE(r.calls()[0].prompt.contains(U("対象データ")));
+        EXPECT_EQ(list.MaxRows(), 0);
+        EXPECT_TRUE(list.ReDraw());
+    }
 }
 
 TEST_F(WizardListsTest, AdoptedCasesOnceInSortOrder) {

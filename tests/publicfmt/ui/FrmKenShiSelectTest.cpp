@@ -9,6 +9,7 @@
 #include "publicfmt/PrefectureTable.h"
 #include "publicfmt/PubImportFixture.h"
 #include "publicfmt/ui/FrmKenShiSelect.h"
+#include "support/NoiseFile.h"
 
 namespace doza::test {
 namespace kenshiselect {
@@ -73,6 +74,28 @@ TEST_F(PubKenShiSelectTest, TheListIsSortedAndNamedFromTheMasters) {
     ASSERT_EQ(bare.size(), 1u);
     EXPECT_TRUE(bare[0].prefName.isEmpty());
     EXPECT_EQ(bare[0].cityName, U("千代田区"));
+}
+
+TEST_F(PubKenShiSelectTest, ADamagedPrefectureMasterIsToldAndTheDialogStillWorks) {
+    master(QStringLiteral("mst_003_13.MDB"), 5, {{101, "千代田区"}});
+    ASSERT_TRUE(WriteNoiseFile(path("MASTER/MST_002.MDB")));
+    fillCases({{"a", "13", "101", false}, {"b", "13", "102", true}});
+    FrmKenShiSelect d;
+    QStringList codes{U("13101")};
+    MsgBoxResponder box;
+    box.answer(vbOK, U("MST_002.MDB")); // the opener's error box names the file
+    EXPECT_NO_THROW(d.Open(cases, U("a"), codes));
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(box.calls().size(), 1u);
+    EXPECT_TRUE(PrefectureTable().empty());
+    ASSERT_EQ(d.list().MaxRows(), 1);
+    EXPECT_TRUE(d.list().GetText(3, 1).isEmpty());
+    EXPECT_EQ(d.list().GetText(5, 1), U("千代田区"));
+    d.show();
+    d.SpdDblClick(1, 1);
+    d.cmdOK->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(ticks(), U("10"));
 }
 
 TEST_F(PubKenShiSelectTest, MarkingByMunicipality) {

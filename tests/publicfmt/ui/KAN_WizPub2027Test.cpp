@@ -239,6 +239,42 @@ TEST_F(PubImportWizardTest, WrongPasswordListsNothingAndTheRunCannotStart) {
     EXPECT_TRUE(box.allAnswered());
 }
 
+TEST_F(PubImportWizardTest, TheStatusLineCountsOnlyAFileThatWasRead) {
+    const QString source = download("dl/1KOTEI_2026.ptf");
+    KAN_WizPub2027 w;
+    openAt(w, kPubKindDownload, false, source);
+    MsgBoxResponder box;
+    box.answer(vbOK, U("登録されていない評価員番号があります。"));
+    w.CmdNext->click();
+    ASSERT_EQ(w.ImText2_1->text(), U("3　件　のデータを呼び出しました。"));
+    // 再呼出 of the same place after its file changed: a file that was not staged leaves no count, not even
+    // the earlier file's; a file read to its end without records counts 0.
+    const struct {
+        const char *what;
+        QString password, entry;
+        QByteArray text;
+        const char *message;
+        QString status;
+    } cases[] = {
+        {"wrong password", U("not-the-password"), U("KOTEI_2026.txt"), t01Text({{"A", 1, "13", "101"}}),
+         "復元に失敗しました。", QString()},
+        {"only an archive inside", PubFmtArchivePassword(), U("inner.ZIP"), QByteArray("x"),
+         "取引事例（宅地・見込地）のデータが存在しません！", QString()},
+        {"no records", PubFmtArchivePassword(), U("KOTEI_2026.txt"), QByteArray(), nullptr,
+         U("0　件　のデータを呼び出しました。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        archive("dl/1KOTEI_2026.ptf", c.text, c.password, c.entry);
+        if (c.message)
+            box.answer(vbOK, U(c.message));
+        w.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(w.list().MaxRows(), 0);
+        EXPECT_EQ(w.ImText2_1->text(), c.status);
+    }
+}
+
 TEST_F(PubImportWizardTest, FolderModeGoesStraightToTheStartAndRunsEveryFile) {
     download("dl/a_KOTEI_2026.ptf");
     download("dl/sub/b_KOTEI_2026.ptf", U("not-the-password"));
