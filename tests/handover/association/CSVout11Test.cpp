@@ -22,6 +22,7 @@
 #include "handover/association/AssocLotList.h"
 #include "handover/association/ui/CSVout11.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
@@ -238,6 +239,13 @@ TEST_F(CSVout11Test, ARunWritesTheMarkedLotsAndCopiesOnceForCopiesOutsideOneToNi
             EXPECT_EQ(recordLines(inWork(file)), 3) << file.toStdString();
             EXPECT_EQ(readFile(U("dest/") + file), readFile(U("data/0001/") + file)) << file.toStdString();
         }
+        // The rows of the grid in its order, each named by its designation, with the grid's appraiser.
+        const QList<QByteArray> heads = lines(inWork(U("HYOUTAKU_40.TXT")));
+        ASSERT_EQ(heads.size(), 3);
+        EXPECT_TRUE(heads[1].startsWith(ToCp932(U("\"00007/5\"")))) << heads[1].toStdString();
+        EXPECT_TRUE(heads[2].startsWith(ToCp932(U("\"00007/宅 12－3\"")))) << heads[2].toStdString();
+        EXPECT_TRUE(heads[2].contains(ToCp932(U("00012")))) << heads[2].toStdString();
+        EXPECT_TRUE(heads[2].contains(ToCp932(U("\"山田\"")))) << heads[2].toStdString();
         EXPECT_EQ(w.ImText2_1->text(), U("複写終了"));
         EXPECT_EQ(w.CSMeter1->value(), 4);
         EXPECT_TRUE(w.sspTools->isVisibleTo(&w));
