@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 
 #include "backup/browser/ui/KAN_EXP.h"
 #include "common/IniFiles.h"
@@ -126,6 +128,24 @@ TEST_F(CSVout11Test, WithoutTheLotSettingTheListIsEmptyAndTheStartAsksForLots) {
     w.CmdOK_Click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(w.currentStep(), 2);
+    w.close();
+}
+
+TEST_F(CSVout11Test, WithoutTheRegisterOnlyTheNumbersAreListedAndNothingIsWritten) {
+    addLot(lot(U("宅"), 12, 3), 1);
+    CSVout11 w;
+    ready(w);
+    ASSERT_EQ(w.lots().MaxRows(), 1);
+    EXPECT_EQ(column(w, Display), U("宅 12 － 3"));
+    EXPECT_EQ(column(w, CityCode), QString());
+    EXPECT_EQ(column(w, Done), QString());
+    w.CSCmdBtn1[0]->click();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    for (const QString &file : kAssocFiles)
+        EXPECT_EQ(recordLines(inWork(file)), 0) << file.toStdString();
     w.close();
 }
 
@@ -349,7 +369,14 @@ TEST_F(CSVout11Test, ClosingKeepsTheDestinationForTheNextOpening) {
         open(w);
         EXPECT_EQ(w.ImTxtDrive->text(), QString());
         w.ImTxtDrive->setText(dest() + U("  "));
-        w.close();
+        // The toolbar's 戻る closes the wizard.
+        QAction *back = nullptr;
+        for (QAction *a : w.SSActiveToolBars1->actions())
+            if (a->objectName() == U("ID_戻る"))
+                back = a;
+        ASSERT_NE(back, nullptr);
+        back->trigger();
+        EXPECT_FALSE(w.isVisible());
     }
     EXPECT_EQ(DriveTxt_Read(), dest());
     CSVout11 again;
