@@ -81,6 +81,16 @@ protected:
         w.ShowWizardStep(3);
     }
     static int recordLines(const QString &file) { return int(lines(file).size()); }
+    // Every lot marked and the run completed: each file holds that many lines.
+    static void expectAllMarkedRunWrites(CSVout11 &w, int lineCount) {
+        w.CSCmdBtn1[0]->click();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        for (const QString &file : kAssocFiles)
+            EXPECT_EQ(recordLines(inWork(file)), lineCount) << file.toStdString();
+    }
 };
 
 } // namespace
@@ -139,13 +149,7 @@ TEST_F(CSVout11Test, WithoutTheRegisterOnlyTheNumbersAreListedAndNothingIsWritte
     EXPECT_EQ(column(w, Display), U("宅 12 － 3"));
     EXPECT_EQ(column(w, CityCode), QString());
     EXPECT_EQ(column(w, Done), QString());
-    w.CSCmdBtn1[0]->click();
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("完了しました。"));
-    w.CmdOK->click();
-    EXPECT_TRUE(boxes.allAnswered());
-    for (const QString &file : kAssocFiles)
-        EXPECT_EQ(recordLines(inWork(file)), 0) << file.toStdString();
+    expectAllMarkedRunWrites(w, 0);
     w.close();
 }
 
@@ -282,13 +286,7 @@ TEST_F(CSVout11Test, TheAbbreviationSettingLeavesLotsWithoutOne) {
     gtSettings().LotNumberAbbrev = 1;
     CSVout11 w;
     ready(w);
-    w.CSCmdBtn1[0]->click();
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("完了しました。"));
-    w.CmdOK->click();
-    EXPECT_TRUE(boxes.allAnswered());
-    for (const QString &file : kAssocFiles)
-        EXPECT_EQ(recordLines(inWork(file)), 1) << file.toStdString();
+    expectAllMarkedRunWrites(w, 1);
     w.close();
 }
 
