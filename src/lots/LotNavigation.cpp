@@ -344,14 +344,18 @@ int MoveLotInTree(const QString &direction, const QString &screen, QString &lotN
 }
 
 QString TreeLotLabel(const QString &lotNo, double lotNo1, double lotNo2) {
+    return LotLabel(lotNo, lotNo1, lotNo2, QStringLiteral(" － "), gtSettings().LotNumberZeroFill == 1);
+}
+
+QString LotLabel(const QString &lotNo, double lotNo1, double lotNo2, const QString &dash, bool zeroSecond) {
     QString label = RTrimBlanks(lotNo);
     if (lotNo1 != 0)
         label += QLatin1Char(' ') + CStr(lotNo1);
-    if (lotNo2 != 0 || gtSettings().LotNumberZeroFill == 1) {
+    if (lotNo2 != 0 || zeroSecond) {
         if (Trim(label).isEmpty())
             label = CStr(lotNo2);
         else
-            label += QStringLiteral(" － ") + CStr(lotNo2);
+            label += dash + CStr(lotNo2);
     }
     return label;
 }

@@ -25,6 +25,8 @@ int MoveLotInTree(const QString &direction, const QString &screen, QString &lotN
 // that is not 0, then " － " and 標準宅地番号２ when that is not 0 or the settings show a zero (only the number
 // when the label so far is blank).
 QString TreeLotLabel(const QString &lotNo, double lotNo1, double lotNo2);
+// The same shape with another dash before 標準宅地番号２, shown only when not 0 unless zeroSecond.
+QString LotLabel(const QString &lotNo, double lotNo1, double lotNo2, const QString &dash, bool zeroSecond = false);
 
 // The screen being left puts its whole lot grid here before it unloads (the screens are not kept loaded). The
 // next ListTreeLots takes it and, given an active row, lists it instead of reading the tree and the register

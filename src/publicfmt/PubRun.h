@@ -1,24 +1,16 @@
 #pragma once
-// What the runs of the public-format wizards share: the hooks through which a headless run talks to its
-// wizard (stop request, ticks, status line and meter) and the retry question of an unexpected file error.
+// What the runs of the public-format wizards share beside the run hooks: the ticked keys of a case list and the
+// writers' loop over them.
 #include <QString>
 
 #include <functional>
 #include <vector>
 
+#include "shell/RunHooks.h"
+
 namespace doza {
 
-struct PubRunHooks {
-    // Asked once per row: true ends the run (the wizard's stop request, confirmed).
-    std::function<bool()> checkAbort;
-    // The row has been handled: its tick is cleared.
-    std::function<void(int row)> untick;
-    // The status line and the meter (done of total).
-    std::function<void(const QString &status)> status;
-    std::function<void(int done, int total)> progress;
-
-    bool aborted() const { return checkAbort && checkAbort(); }
-};
+using PubRunHooks = RunHooks;
 
 // A ticked row of a wizard's case list.
 struct PubCaseKey {
@@ -33,13 +25,5 @@ enum class KeyWalk { Done, Stopped, Failed };
 // as failed), then the meter advances and the row loses its tick.
 KeyWalk WalkCaseKeys(const std::vector<PubCaseKey> &keys, const PubRunHooks &hooks, const QString &what,
                      const std::function<bool(const PubCaseKey &)> &handle);
-
-// The error number shown for a failed file step (errno of the platform): 52 bad name, 53 not found,
-// 57 device I/O, 58 exists, 61 disk full, 68 device not ready, 70 permission or write protection,
-// 71 no medium, 75 path access, 76 path not found; any other failure 75.
-int FileErrorNumber(int platformErrno);
-// The beep and the OK/Cancel question "エラー番号 n が発生しました。 継続しますか？" (for 71 "ディスクがセット
-// されていません！ 継続しますか？") titled title; true for OK, which repeats the failing step.
-bool AskFileErrorRetry(int number, const QString &title, bool questionIcon = true);
 
 } // namespace doza

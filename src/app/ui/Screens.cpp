@@ -57,6 +57,7 @@
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/points/ui/SI_KJN.h"
+#include "handover/association/ui/CSVout11.h"
 #include "handover/report_text/ui/SI_WizVovov.h"
 #include "handover/report_text/ui/SI_WizVovovExport.h"
 #include "handover/report_text/ui/SI_WizVovovInport.h"
@@ -304,6 +305,7 @@ void RegisterScreens() {
     RegisterKAN_CODE2();
     RegisterKAN_JireiSearch();
     RegisterKAN_JireiKeyChange();
+    RegisterCSVout11();
     RegisterKAN_WizPub01();
     RegisterKAN_WizPub03();
     RegisterKAN_WizPub2027();

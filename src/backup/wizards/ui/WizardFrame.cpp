@@ -104,7 +104,7 @@ void WizardFrame::ShowWizardStep(int step) {
 void WizardFrame::CmdOK_Click() {
     for (int step = 0; step < stepCount(); ++step) {
         if (!CheckWizardStep(step)) {
-            ShowWizardStep(step);
+            ShowWizardStep(StepOfCheck(step));
             return;
         }
     }

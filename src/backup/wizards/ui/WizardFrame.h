@@ -51,6 +51,9 @@ public:
 protected:
     // True when the step is complete; otherwise shows the step's message and answers false.
     virtual bool CheckWizardStep(int step) = 0;
+    // The page 開始 shows when the check of that index fails: the check's own step unless the wizard's
+    // checks run in another order than its pages.
+    virtual int StepOfCheck(int check) const { return check; }
     // Called before the page of the step is shown.
     virtual void enteringStep(int) {}
     // 次へ from the step: false keeps the wizard on it (the step has told why).

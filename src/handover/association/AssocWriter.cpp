@@ -1,0 +1,223 @@
+#include "handover/association/AssocWriter.h"
+
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+
+#include "common/Paths.h"
+#include "common/ShellOps.h"
+#include "exchange/KyokaiFmt.h"
+#include "handover/association/AssocFill.h"
+#include "lots/LotNavigation.h"
+#include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
+
+namespace doza {
+
+namespace {
+
+using Filler = void (*)(ClsKyokaiFmt &, const AssocLot &);
+
+struct AssocFile {
+    const char *name;
+    const char16_t *statusPrefix;
+    std::vector<Filler> fillers; // in this order: a later one may overwrite what an earlier one set
+};
+
+const AssocFile &fileOf(int kind) {
+    static const AssocFile kFiles[kAssocFileCount] = {
+        {ClsKyokaiFmt::UNIFMT_HYOUTAKU_10,
+         u"ただいま、①鑑定評価書・様式１他  [",
+         {PRN_COMMON, PRN_SI_01, PRN_SI_10, PRN_SI_02, PRN_SI_00, PRN_SI_03_3, PRN_SI_05, PRN_SI_08}},
+        {ClsKyokaiFmt::UNIFMT_HYOUTAKU_20,
+         u"ただいま、②鑑定評価書・様式２他  [",
+         {PRN_COMMON, PRN_SI_02, PRN_SI_05, PRN_SI_06, PRN_SI_07, PRN_SI_00}},
+        {ClsKyokaiFmt::UNIFMT_HYOUTAKU_30,
+         u"ただいま、③鑑定評価書・様式３他  [",
+         {PRN_COMMON, PRN_SI_02, PRN_SI_09, PRN_SI_08, PRN_SI_12, PRN_SI_00}},
+        {ClsKyokaiFmt::UNIFMT_HYOUTAKU_40, u"ただいま、④鑑定評価書・様式４  [", {PRN_COMMON, PRN_SI_02_1}},
+    };
+    return kFiles[kind - 1];
+}
+
+bool knownKind(int kind) {
+    return kind >= 1 && kind <= kAssocFileCount;
+}
+
+void showStatus(const RunHooks &hooks, const QString &text) {
+    if (hooks.status)
+        hooks.status(text);
+}
+
+void showMeter(const RunHooks &hooks, int done, int total) {
+    if (hooks.progress)
+        hooks.progress(done, total);
+}
+
+bool writeFile(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
+    const AssocFile &file = fileOf(kind);
+    const QString name = QString::fromLatin1(file.name);
+    bool made = rec.InitClass(name, 3);
+    // Without its layout the record would write another file's columns: nothing reaches the file then.
+    const bool open = made && rec.FileWriteOpenText(AddBackslash(run.options.workFolder) + name, true);
+    made = open;
+    if (open && run.options.withColumnNames)
+        rec.FileWriteRsName();
+    AssocLot lot;
+    lot.key.shikuNo = run.options.shikuNo;
+    lot.key.shiku = run.options.shiku;
+    lot.pageKind = kind;
+    lot.workFolder = run.options.workFolder;
+    for (const AssocGridRow &row : run.rows) {
+        if (!row.marked)
+            continue;
+        lot.key.lotNo = row.lotNo;
+        lot.key.lotNo1 = row.lotNo1;
+        lot.key.lotNo2 = row.lotNo2;
+        showMeter(run.hooks, ++run.meter, run.meterMax);
+        if (!open || !Check_LotRow(row, run.options.byAbbrev))
+            continue;
+        lot.taxUse = row.taxUse;
+        lot.cityCode = row.cityCode;
+        lot.appraiserNo = row.appraiserNo;
+        lot.appraiserName = row.appraiserName;
+        lot.designation = AssocLotDesignation(row, run.options.byAbbrev);
+        rec.ClearData();
+        for (Filler fill : file.fillers)
+            fill(rec, lot);
+        rec.FileWrite();
+    }
+    if (open && !rec.FileCloseText())
+        made = false;
+    if (!made)
+        run.failedFiles << name;
+    return made;
+}
+
+// 0 when the destination is a folder that can be reached, else the error number of the copy step: a missing
+// folder is the disc that is not set.
+int destinationError(const QString &destination) {
+    const QString folder = ResolvePath(NativeSeparators(destination));
+    struct stat st {};
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &st) != 0) {
+        const int e = folder.isEmpty() ? ENOENT : errno;
+        return e == ENOENT || e == ENOTDIR ? 71 : FileErrorNumber(e);
+    }
+    return S_ISDIR(st.st_mode) ? 0 : 71;
+}
+
+} // namespace
+
+QString AssocFileName(int kind) {
+    return knownKind(kind) ? QString::fromLatin1(fileOf(kind).name) : QString();
+}
+
+QString AssocStatusPrefix(int kind) {
+    return knownKind(kind) ? QString::fromUtf16(fileOf(kind).statusPrefix) : QString();
+}
+
+QString AssocLotDesignation(const AssocGridRow &row, bool byAbbrev) {
+    return byAbbrev ? RTrimBlanks(row.abbrev) : LotLabel(row.lotNo, row.lotNo1, row.lotNo2, U("－"));
+}
+
+bool Check_LotRow(const AssocGridRow &row, bool byAbbrev) {
+    return row.cityCode != 0 && !Trim(AssocLotDesignation(row, byAbbrev)).isEmpty() && row.appraiserNo != 0;
+}
+
+int MAIN_BAN(const std::vector<AssocGridRow> &rows) {
+    int marked = 0;
+    for (const AssocGridRow &row : rows)
+        marked += row.marked ? 1 : 0;
+    return marked;
+}
+
+bool HYOUTAKU_10(ClsKyokaiFmt &rec, AssocRun &run) {
+    return writeFile(rec, run, 1);
+}
+
+bool HYOUTAKU_20(ClsKyokaiFmt &rec, AssocRun &run) {
+    return writeFile(rec, run, 2);
+}
+
+bool HYOUTAKU_30(ClsKyokaiFmt &rec, AssocRun &run) {
+    return writeFile(rec, run, 3);
+}
+
+bool HYOUTAKU_40(ClsKyokaiFmt &rec, AssocRun &run) {
+    return writeFile(rec, run, 4);
+}
+
+AssocWriteResult MAIN_CNV(AssocRun &run) {
+    const int marked = MAIN_BAN(run.rows);
+    if (marked == 0) {
+        MsgBox(U("作成したい標準宅地にチェックして下さい！"), vbExclamation);
+        return AssocWriteResult::NothingMarked;
+    }
+    run.meter = 0;
+    run.meterMax = 4 * marked;
+    run.failedFiles.clear();
+    showMeter(run.hooks, 0, run.meterMax);
+    showStatus(run.hooks, U("ただいま、準備中です・・・"));
+    if (run.hooks.aborted()) {
+        showStatus(run.hooks, QString());
+        return AssocWriteResult::Stopped;
+    }
+    ClsKyokaiFmt rec;
+    bool (*const writers[kAssocFileCount])(ClsKyokaiFmt &, AssocRun &) = {HYOUTAKU_10, HYOUTAKU_20, HYOUTAKU_30,
+                                                                          HYOUTAKU_40};
+    for (int kind = 1; kind <= kAssocFileCount; ++kind) {
+        showStatus(run.hooks, AssocStatusPrefix(kind) + AssocFileName(kind) + U("]  作成中・・"));
+        writers[kind - 1](rec, run);
+    }
+    showStatus(run.hooks, QString());
+    if (run.failedFiles.isEmpty())
+        return AssocWriteResult::Written;
+    // A file that is missing or left from an earlier run must not be copied as this run's.
+    MsgBox(U("協会フォーマットのファイルを作成できませんでした。") + U("\r\n") + run.failedFiles.join(U("\r\n")),
+           vbExclamation);
+    return AssocWriteResult::Failed;
+}
+
+AssocCopyResult FD_COPY(int lnBusu, const QString &workFolder, const QString &destination, const RunHooks &hooks) {
+    const QString kCrLf = U("\r\n");
+    const QString ended = U("複写終了");
+    const int copies = lnBusu < 1 ? 1 : lnBusu;
+    for (int n = 1; n <= copies; ++n) {
+        showMeter(hooks, 0, kAssocFileCount);
+        if (copies > 1) {
+            QString prompt = QString::number(n) + U("部目のデータを作成します。") + kCrLf;
+            if (n > 1)
+                prompt += U("次のディスクに差し替えてください｡ ") + kCrLf;
+            prompt += U("準備は良いですか？") + kCrLf;
+            if (MsgBox(prompt, vbOKCancel | vbQuestion) == vbCancel) {
+                showStatus(hooks, ended);
+                return AssocCopyResult::Stopped;
+            }
+        }
+        for (int kind = 1; kind <= kAssocFileCount; ++kind) {
+            if (hooks.aborted()) {
+                showStatus(hooks, ended);
+                return AssocCopyResult::Stopped;
+            }
+            const QString name = AssocFileName(kind);
+            showStatus(hooks, AssocStatusPrefix(kind) + name + U("]") + U("を複写しています..."));
+            // The copy would make a missing destination folder anew: a medium taken out is asked for instead.
+            for (int error = destinationError(destination); error != 0; error = destinationError(destination)) {
+                if (!AskFileErrorRetry(error, U("複写エラー"))) {
+                    showStatus(hooks, ended);
+                    return AssocCopyResult::Ended;
+                }
+            }
+            const QString source = AddBackslash(workFolder) + name;
+            if (FileExists(source))
+                CopyFileAsk(source, AddBackslash(destination) + name, false);
+            showMeter(hooks, kind, kAssocFileCount);
+        }
+    }
+    showStatus(hooks, ended);
+    return AssocCopyResult::Done;
+}
+
+} // namespace doza

@@ -1,0 +1,49 @@
+#include "shell/RunHooks.h"
+
+#include <cerrno>
+
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
+
+namespace doza {
+
+int FileErrorNumber(int platformErrno) {
+    switch (platformErrno) {
+    case ENAMETOOLONG:
+    case EINVAL:
+        return 52;
+    case ENOENT:
+        return 53;
+    case EIO:
+        return 57;
+    case EEXIST:
+        return 58;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return 61;
+    case ENXIO:
+    case EBUSY:
+        return 68;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return 70;
+    case ENOMEDIUM:
+    case ENODEV:
+        return 71;
+    case ENOTDIR:
+        return 76;
+    default:
+        return 75;
+    }
+}
+
+bool AskFileErrorRetry(int number, const QString &title, bool questionIcon) {
+    Beep();
+    const QString what = number == 71 ? U("ディスクがセットされていません！")
+                                      : U("エラー番号") + U(" ") + QString::number(number) + U("が発生しました。");
+    return MsgBox(what + U(" 継続しますか？"), vbOKCancel | (questionIcon ? vbQuestion : 0), title) == vbOK;
+}
+
+} // namespace doza

@@ -1,0 +1,30 @@
+#pragma once
+// What the headless runs of the wizards share: the hooks through which a run talks to its wizard (stop request,
+// ticks, status line and meter) and the retry question of an unexpected file error.
+#include <QString>
+
+#include <functional>
+
+namespace doza {
+
+struct RunHooks {
+    // Asked once per row: true ends the run (the wizard's stop request, confirmed).
+    std::function<bool()> checkAbort;
+    // The row has been handled: its tick is cleared.
+    std::function<void(int row)> untick;
+    // The status line and the meter (done of total).
+    std::function<void(const QString &status)> status;
+    std::function<void(int done, int total)> progress;
+
+    bool aborted() const { return checkAbort && checkAbort(); }
+};
+
+// The error number shown for a failed file step (errno of the platform): 52 bad name, 53 not found,
+// 57 device I/O, 58 exists, 61 disk full, 68 device not ready, 70 permission or write protection,
+// 71 no medium, 75 path access, 76 path not found; any other failure 75.
+int FileErrorNumber(int platformErrno);
+// The beep and the OK/Cancel question "エラー番号 n が発生しました。 継続しますか？" (for 71 "ディスクがセット
+// されていません！ 継続しますか？") titled title; true for OK, which repeats the failing step.
+bool AskFileErrorRetry(int number, const QString &title, bool questionIcon = true);
+
+} // namespace doza

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "handover/association/AssocFixture.h"
+#include "handover/association/AssocWriter.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+
+namespace doza::test {
+namespace {
+
+AssocGridRow row(const QString &no, double no1, double no2, double city, double appraiser,
+                 const QString &abbrev = QString(), bool marked = true) {
+    AssocGridRow r;
+    r.marked = marked;
+    r.lotNo = no;
+    r.lotNo1 = no1;
+    r.lotNo2 = no2;
+    r.cityCode = city;
+    r.appraiserNo = appraiser;
+    r.abbrev = abbrev;
+    return r;
+}
+
+// What the hooks saw.
+struct Seen {
+    QStringList status;
+    std::vector<std::pair<int, int>> meter;
+    int askedToStop = 0;
+    bool stop = false;
+};
+
+RunHooks hooksFor(Seen &seen) {
+    RunHooks h;
+    h.checkAbort = [&seen] {
+        ++seen.askedToStop;
+        return seen.stop;
+    };
+    h.status = [&seen](const QString &s) { seen.status << s; };
+    h.progress = [&seen](int done, int total) { seen.meter.emplace_back(done, total); };
+    return h;
+}
+
+class AssocWriterTest : public AssocFixture {
+protected:
+    AssocRunOptions options(bool names = false, bool abbrev = false) const {
+        AssocRunOptions o;
+        o.workFolder = LotWorkFolder();
+        o.shikuNo = 7;
+        o.shiku = U("東町");
+        o.withColumnNames = names;
+        o.byAbbrev = abbrev;
+        return o;
+    }
+    void addLots(const std::vector<AssocGridRow> &rows) {
+        double position = 0;
+        for (const AssocGridRow &r : rows)
+            addLot(lot(r.lotNo, r.lotNo1, r.lotNo2), ++position, reg(r.appraiserNo, r.abbrev));
+    }
+};
+
+} // namespace
+
+TEST(AssocLotRule, DesignationAndWriteRule) {
+    const struct {
+        AssocGridRow row;
+        bool byAbbrev;
+        const char *designation;
+        bool written;
+    } cases[] = {
+        {row(U("宅"), 12, 3, 203, 7), false, "宅 12－3", true},
+        {row(U("宅  "), 12, 0, 203, 7), false, "宅 12", true},
+        {row(QString(), 0, 5, 203, 7), false, "5", true},
+        {row(U("  "), 0, 5, 203, 7), false, "5", true},
+        {row(U("宅"), 0, 0, 203, 7, U("中央１  ")), true, "中央１", true},
+        // With 略称で印刷する a lot without 略称 has no designation.
+        {row(U("宅"), 1, 0, 203, 7), true, "", false},
+        {row(QString(), 0, 0, 203, 7), false, "", false},
+        {row(U("宅"), 1, 0, 0, 7), false, "宅 1", false},
+        {row(U("宅"), 1, 0, 203, 0), false, "宅 1", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.designation);
+        EXPECT_EQ(AssocLotDesignation(c.row, c.byAbbrev), U(c.designation));
+        EXPECT_EQ(Check_LotRow(c.row, c.byAbbrev), c.written);
+    }
+}
+
+TEST_F(AssocWriterTest, TwoMarkedLotsOneWithoutAppraiserGiveOneLinePerFileAndAFullMeter) {
+    const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7), row(U("宅"), 2, 0, 203, 0),
+                                            row(U("宅"), 3, 0, 203, 7, QString(), false)};
+    addLots(rows);
+    // A file of an earlier run is replaced.
+    writeFile(U("data/0001/HYOUTAKU_30.TXT"), "old\r\nold\r\nold\r\n");
+    Seen seen;
+    AssocRun run{rows, options(), hooksFor(seen)};
+    MsgBoxResponder boxes;
+    EXPECT_EQ(MAIN_CNV(run), AssocWriteResult::Written);
+    EXPECT_TRUE(boxes.calls().empty());
+    for (const QString &file : kAssocFiles)
+        EXPECT_EQ(lines(inWork(file)).size(), 1) << file.toStdString();
+    ASSERT_FALSE(seen.meter.empty());
+    EXPECT_EQ(seen.meter.front(), std::make_pair(0, 8));
+    EXPECT_EQ(seen.meter.back(), std::make_pair(8, 8));
+    EXPECT_EQ(seen.meter.size(), 9u); // every marked row counts once per file, written or not
+    EXPECT_EQ(seen.askedToStop, 1);
+    EXPECT_EQ(seen.status, QStringList({U("ただいま、準備中です・・・"),
+                                        U("ただいま、①鑑定評価書・様式１他  [HYOUTAKU_10.TXT]  作成中・・"),
+                                        U("ただいま、②鑑定評価書・様式２他  [HYOUTAKU_20.TXT]  作成中・・"),
+                                        U("ただいま、③鑑定評価書・様式３他  [HYOUTAKU_30.TXT]  作成中・・"),
+                                        U("ただいま、④鑑定評価書・様式４  [HYOUTAKU_40.TXT]  作成中・・"), QString()}));
+}
+
+TEST_F(AssocWriterTest, TheColumnNamesLineHeadsEachFileOnlyWhenAsked) {
+    const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7), row(U("宅"), 2, 0, 203, 8)};
+    addLots(rows);
+    for (const bool names : {false, true}) {
+        SCOPED_TRACE(names);
+        Seen seen;
+        AssocRun run{rows, options(names), hooksFor(seen)};
+        ASSERT_EQ(MAIN_CNV(run), AssocWriteResult::Written);
+        for (const QString &file : kAssocFiles) {
+            const QList<QByteArray> got = lines(inWork(file));
+            ASSERT_EQ(got.size(), names ? 3 : 2) << file.toStdString();
+            EXPECT_EQ(got.front().contains(ToCp932(U("\"識別キー\""))), names) << file.toStdString();
+            EXPECT_FALSE(got.back().contains(ToCp932(U("識別キー")))) << file.toStdString();
+        }
+    }
+}
+
+TEST_F(AssocWriterTest, AbbreviationOptionLeavesALotWithout略称OutOfEveryFile) {
+    const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7, U("中央")), row(U("宅"), 2, 0, 203, 7)};
+    addLots(rows);
+    for (const bool abbrev : {false, true}) {
+        Seen seen;
+        AssocRun run{rows, options(false, abbrev), hooksFor(seen)};
+        ASSERT_EQ(MAIN_CNV(run), AssocWriteResult::Written);
+        for (const QString &file : kAssocFiles)
+            EXPECT_EQ(lines(inWork(file)).size(), abbrev ? 1 : 2) << file.toStdString();
+    }
+}
+
+TEST_F(AssocWriterTest, AStopBeforeTheFirstFileOrNoMarkWritesNothing) {
+    const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7)};
+    addLots(rows);
+    Seen seen;
+    seen.stop = true;
+    AssocRun stopped{rows, options(), hooksFor(seen)};
+    EXPECT_EQ(MAIN_CNV(stopped), AssocWriteResult::Stopped);
+    EXPECT_EQ(seen.status, QStringList({U("ただいま、準備中です・・・"), QString()}));
+
+    const std::vector<AssocGridRow> unmarked = {row(U("宅"), 1, 0, 203, 7, QString(), false)};
+    Seen none;
+    AssocRun run{unmarked, options(), hooksFor(none)};
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("作成したい標準宅地にチェックして下さい！"));
+    EXPECT_EQ(MAIN_CNV(run), AssocWriteResult::NothingMarked);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(none.status.isEmpty());
+    for (const QString &file : kAssocFiles)
+        EXPECT_FALSE(QFile::exists(inWork(file))) << file.toStdString();
+}
+
+TEST_F(AssocWriterTest, AFileThatCannotTakeItsPlaceIsTold) {
+    const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7)};
+    addLots(rows);
+    ASSERT_TRUE(QDir().mkpath(inWork(U("HYOUTAKU_20.TXT")))); // a folder in the file's place
+    Seen seen;
+    AssocRun run{rows, options(), hooksFor(seen)};
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("協会フォーマットのファイルを作成できませんでした。\r\nHYOUTAKU_20.TXT"));
+    EXPECT_EQ(MAIN_CNV(run), AssocWriteResult::Failed);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(run.failedFiles, QStringList({U("HYOUTAKU_20.TXT")}));
+    // The other files are written all the same, and the meter still counts the file that failed.
+    EXPECT_EQ(lines(inWork(U("HYOUTAKU_40.TXT"))).size(), 1);
+    EXPECT_EQ(seen.meter.back(), std::make_pair(4, 4));
+}
+
+class AssocCopyTest : public AssocWriterTest {
+protected:
+    void SetUp() override {
+        AssocWriterTest::SetUp();
+        for (const QString &file : kAssocFiles.mid(0, 3))
+            writeFile(U("data/0001/") + file, file.toLatin1() + "\r\n");
+    }
+};
+
+TEST_F(AssocCopyTest, OneCopyReplacesTheDestinationsFilesWithoutAQuestion) {
+    writeFile(U("dest/HYOUTAKU_10.TXT"), "older\r\n");
+    Seen seen;
+    MsgBoxResponder boxes;
+    EXPECT_EQ(FD_COPY(0, LotWorkFolder(), dest(), hooksFor(seen)), AssocCopyResult::Done);
+    EXPECT_TRUE(boxes.calls().empty());
+    for (const QString &file : kAssocFiles.mid(0, 3))
+        EXPECT_EQ(readFile(U("dest/") + file), file.toLatin1() + "\r\n");
+    // The missing HYOUTAKU_40.TXT is passed over.
+    EXPECT_FALSE(QFile::exists(path(U("dest/HYOUTAKU_40.TXT"))));
+    EXPECT_EQ(seen.meter, (std::vector<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    EXPECT_EQ(seen.status.first(), U("ただいま、①鑑定評価書・様式１他  [HYOUTAKU_10.TXT]を複写しています..."));
+    EXPECT_EQ(seen.status.at(3), U("ただいま、④鑑定評価書・様式４  [HYOUTAKU_40.TXT]を複写しています..."));
+    EXPECT_EQ(seen.status.last(), U("複写終了"));
+    EXPECT_EQ(seen.askedToStop, 4);
+}
+
+TEST_F(AssocCopyTest, TwoCopiesAskBeforeEachAndTheSecondForTheNextDisc) {
+    Seen seen;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("1部目のデータを作成します。\r\n準備は良いですか？\r\n"));
+        boxes.answer(vbOK,
+                     U("2部目のデータを作成します。\r\n次のディスクに差し替えてください｡ \r\n準備は良いですか？\r\n"));
+        EXPECT_EQ(FD_COPY(2, LotWorkFolder(), dest(), hooksFor(seen)), AssocCopyResult::Done);
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbQuestion);
+        EXPECT_EQ(boxes.calls()[0].prompt, U("1部目のデータを作成します。\r\n準備は良いですか？\r\n"));
+    }
+    EXPECT_EQ(seen.askedToStop, 8);
+    // Cancel at the second disc stops the run; the first copy is made.
+    QDir(dest()).removeRecursively();
+    QDir().mkpath(dest());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("1部目")).answer(vbCancel, U("2部目"));
+    Seen cancelled;
+    EXPECT_EQ(FD_COPY(2, LotWorkFolder(), dest(), hooksFor(cancelled)), AssocCopyResult::Stopped);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(QFile::exists(path(U("dest/HYOUTAKU_30.TXT"))));
+    EXPECT_EQ(cancelled.status.last(), U("複写終了"));
+}
+
+TEST_F(AssocCopyTest, AConfirmedStopEndsTheCopying) {
+    Seen seen;
+    seen.stop = true;
+    MsgBoxResponder boxes;
+    EXPECT_EQ(FD_COPY(1, LotWorkFolder(), dest(), hooksFor(seen)), AssocCopyResult::Stopped);
+    EXPECT_FALSE(QFile::exists(path(U("dest/HYOUTAKU_10.TXT"))));
+    EXPECT_EQ(seen.status, QStringList({U("複写終了")}));
+}
+
+TEST_F(AssocCopyTest, AMissingDestinationIsTheDiscNotSetAndIsAskedFor) {
+    const QString gone = path(U("medium"));
+    Seen seen;
+    {
+        // OK with the medium back goes on where it stopped.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("ディスクがセットされていません！ 継続しますか？"));
+        SetMsgBoxHandler([&, previous = SetMsgBoxHandler({})](const MsgBoxCall &call) {
+            QDir().mkpath(gone);
+            return previous(call);
+        });
+        EXPECT_EQ(FD_COPY(1, LotWorkFolder(), gone, hooksFor(seen)), AssocCopyResult::Done);
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].title, U("複写エラー"));
+        EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbQuestion);
+    }
+    EXPECT_TRUE(QFile::exists(gone + U("/HYOUTAKU_30.TXT")));
+    // Cancel ends the copying without making the folder; the run is not stopped.
+    QDir(gone).removeRecursively();
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel, U("ディスクがセットされていません！"));
+    Seen ended;
+    EXPECT_EQ(FD_COPY(1, LotWorkFolder(), gone, hooksFor(ended)), AssocCopyResult::Ended);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QFileInfo::exists(gone));
+    EXPECT_EQ(ended.status.last(), U("複写終了"));
+}
+
+} // namespace doza::test
