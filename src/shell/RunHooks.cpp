@@ -4,6 +4,7 @@
 
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/ChoiceMasters.h"
 
 namespace doza {
 
