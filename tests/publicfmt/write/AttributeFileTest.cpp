@@ -27,7 +27,7 @@ using namespace doza;
 
 namespace {
 
-using Fields = std::map<QString, QVariant>;
+using AttrFields = std::map<QString, QVariant>;
 using Values = std::vector<std::tuple<int, int, double>>; // 頁番号, 値番号, 値
 
 const QDateTime kStart(QDate(2026, 3, 4), QTime(5, 6, 7));
@@ -63,7 +63,7 @@ protected:
         db.Execute(sql, params);
         DB_Close(db);
     }
-    static void insert(Database &db, const QString &table, const QString &k1, double k2, const Fields &fields) {
+    static void insert(Database &db, const QString &table, const QString &k1, double k2, const AttrFields &fields) {
         QString names = U("管理１, 管理２"), marks = "?, ?";
         QVariantList params{k1, k2};
         for (const auto &[name, value] : fields) {
@@ -73,8 +73,8 @@ protected:
         }
         db.Execute("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", params);
     }
-    void addCase(const QString &k1, double k2, const Fields &header, const Values &v2 = {}, const Values &v3 = {},
-                 const std::optional<Fields> &correction = Fields{}) {
+    void addCase(const QString &k1, double k2, const AttrFields &header, const Values &v2 = {}, const Values &v3 = {},
+                 const std::optional<AttrFields> &correction = AttrFields{}) {
         Database db;
         ASSERT_TRUE(DB_Open(db, dbPath));
         insert(db, U("取引宅地１"), k1, k2, header);
@@ -145,7 +145,7 @@ protected:
 // Every source of a lot: header texts named in the code lists (some not), value rows of pages 1 to 4, the code
 // rows of the appraiser numbers and a correction row with three detail items.
 void PubAttributeFileTest::addFilledLot(const QString &k1, double k2) {
-    const Fields h{
+    const AttrFields h{
         {U("郵便番号"), "1000005"},
         {U("所在地番"), U("丸の内一丁目1番")},
         {U("地域の特性"), U("中高層の事務所ビルが建ち並ぶ")},
@@ -274,7 +274,7 @@ void PubAttributeFileTest::addFilledLot(const QString &k1, double k2) {
     v2.emplace_back(4, 3, -0.25);
     for (int k = 1; k <= 12; ++k)
         v2.emplace_back(4, 100 * k + 5, 100 - k);
-    const Fields k{
+    const AttrFields k{
         {U("建付スラッシュ"), 0},   {U("標準条件１"), U("街路")},    {U("標準内容１"), U("その他")},
         {U("標準その他内容１"), U("幅員狭い")}, {U("標準条件２"), U("交通接近")}, {U("標準内容２"), U("その他")},
         {U("標準内容３"), U("存在しない要因")},   {U("標準その他内容３"), U("文言3")},
@@ -359,12 +359,12 @@ TEST_F(PubAttributeFileTest, LotAndProspectiveLandPages) {
             pages.emplace_back(p, 100 * k + 5, p * 1000 + k);
     }
     addCase("L", 1, {{U("土地の種別"), U("宅地")}}, pages, {},
-            Fields{{U("建付スラッシュ"), 1},
+            AttrFields{{U("建付スラッシュ"), 1},
                    {U("標準条件１"), U("画地")},
                    {U("標準内容１"), U("その他")},
                    {U("見込地標準内容１"), U("道路との関係位置")}});
     addCase("P", 2, {{U("土地の種別"), U("宅地見込地（森林）  ")}}, pages, {},
-            Fields{{U("建付スラッシュ"), 2},
+            AttrFields{{U("建付スラッシュ"), 2},
                    {U("標準内容１"), U("その他")},
                    {U("見込地標準条件１"), U("画地")},
                    {U("見込地標準内容１"), U("その他")},
@@ -396,7 +396,7 @@ TEST_F(PubAttributeFileTest, LotAndProspectiveLandPages) {
 // Each case changes one input; the column it feeds is checked.
 TEST_F(PubAttributeFileTest, ColumnCases) {
     struct Case {
-        Fields fields;
+        AttrFields fields;
         Values v2;
         int col;
         QString expected;
