@@ -78,7 +78,7 @@ TEST_F(MemoPricesTest, SwitchListsTheRegisterWithMemoPricesFreeItemsAndSettings)
     EXPECT_EQ(screen.memoKey, (LotKey{7, "東町", "", 0, 0}));
     EXPECT_EQ(colourResets, 1);
     ASSERT_EQ(list.MaxRows(), 3);
-    const std::initializer_list<int> keyCols{SortNo, LotNo, LotNo1, LotNo2};
+    const std::initializer_list<int> keyCols{memo_list::SortNo, memo_list::LotNo, memo_list::LotNo1, memo_list::LotNo2};
     EXPECT_EQ(cells(1, keyCols), QStringList({"", "C", "3", "4"}));
     EXPECT_EQ(cells(2, keyCols), QStringList({"1", "B", "", "0"}));
     EXPECT_EQ(cells(3, keyCols), QStringList({"2", "A", "1", "0"}));
