@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
