@@ -57,6 +57,7 @@
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/points/ui/SI_KJN.h"
+#include "handover/citylists/ui/CSVout.h"
 #include "handover/report_text/ui/SI_WizVovov.h"
 #include "handover/report_text/ui/SI_WizVovovExport.h"
 #include "handover/report_text/ui/SI_WizVovovInport.h"
@@ -392,6 +393,7 @@ void RegisterScreens() {
     RegisterfrmMapSetting();
     RegisterFrmDlgScanOpt();
     RegisterFrmPointMap_Z();
+    RegisterCSVout();
     RegisterSI_WizVovov();
     RegisterSI_WizVovovExport();
     RegisterSI_WizVovovInport();
