@@ -237,10 +237,11 @@ QString CityKeyJoin(const QString &left, const QString &right, const QString &le
 
 namespace {
 
-QString numberText(const QString &t, const QString &name, const QString &no1, const QString &no2) {
-    return QStringLiteral("Mid(IIf(%1.[%2] <> '', ' ' & %1.[%2], '') & IIf(%1.[%3] <> 0, ' ' & %1.[%3], '') & "
+QString numberText(const QString &t, const QString &name, const QString &no1, const QString &no2,
+                   const QString &afterName = QString()) {
+    return QStringLiteral("Mid(IIf(%1.[%2] <> '', ' ' & %1.[%2] & '%5', '') & IIf(%1.[%3] <> 0, ' ' & %1.[%3], '') & "
                           "IIf(%1.[%4] <> 0, '-' & %1.[%4], ''), 2)")
-        .arg(t, name, no1, no2);
+        .arg(t, name, no1, no2, afterName);
 }
 
 } // namespace
@@ -250,9 +251,9 @@ QString CityLotNumber(const QString &table) {
                       QStringLiteral("標準宅地番号２"));
 }
 
-QString CityPointNumber(const QString &prefix) {
+QString CityPointNumber(const QString &prefix, const QString &afterName) {
     return numberText(QStringLiteral("si08m"), prefix + QStringLiteral("番号"), prefix + QStringLiteral("番号１"),
-                      prefix + QStringLiteral("番号２"));
+                      prefix + QStringLiteral("番号２"), afterName);
 }
 
 QString CityPrefMark(int prefCode) {

@@ -102,8 +102,9 @@ QString CityKeyJoin(const QString &left, const QString &right, const QString &le
 // The lot number of si04m or siOPT005: " " + 標準宅地番号 when not empty, " " + number 1 when not 0, "-" + number
 // 2 when not 0, without its first character.
 QString CityLotNumber(const QString &table);
-// The same over 公番号 (prefix "公") or 基番号 ("基") of si08m.
-QString CityPointNumber(const QString &prefix);
+// The same over 公番号 (prefix "公") or 基番号 ("基") of si08m; a fixed text afterName (a prefecture mark)
+// follows the name part when there is one.
+QString CityPointNumber(const QString &prefix, const QString &afterName = QString());
 // "（道）" for 1, "（都）" for 13, "（府）" for 26 and 27, else "（県）".
 QString CityPrefMark(int prefCode);
 // The register's 所在地番, after the city master's 印刷内容 when asked.
