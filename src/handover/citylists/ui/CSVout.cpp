@@ -19,9 +19,11 @@
 #include "controls/ToolBars.h"
 #include "grid/ui/CsvSaveDialog.h"
 #include "grid/ui/SpreadWidget.h"
+#include "handover/citylists/CityFactoryList.h"
 #include "handover/citylists/CityPointLists.h"
 #include "handover/citylists/CityPriceLists.h"
 #include "handover/citylists/CityRegisterList.h"
+#include "handover/citylists/CityReportList.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "shell/ui/MainMenu.h"
@@ -48,12 +50,12 @@ const ListButton kButtons[] = {
     {"総括表", nullptr, Soukatsu},
     {"公示地の補正率一覧表", kOtherFormsTip, Kouji_Hoseiritu},
     {"地価調査地の時点修正・補正率一覧表", "[その他様式]⑦にて設定された基準地が対象です。", Kijun_JitenHosei},
-    {"評価書", nullptr, nullptr},
+    {"評価書", nullptr, Hyoukasho},
     {"標準宅地調書", nullptr, Hyotaku_Chousho},
     {"ファイルへ出力", nullptr, nullptr},
     {"地価公示地の時点修正・補正率一覧表", kOtherFormsTip, Kouji_JitenHosei},
     {"メモ価格", nullptr, Memo_Kakaku},
-    {"大規模工場地検討", nullptr, nullptr},
+    {"大規模工場地検討", nullptr, Daikibo},
 };
 constexpr int kOutputButton = 6;
 constexpr int kFactoryButton = 9;
@@ -65,7 +67,7 @@ const QString kSection = QStringLiteral("CSVout");
 const QString kFactoryList = QStringLiteral("大規模工場地");
 
 CityMarkedRowsWriter &markedRowsWriter() {
-    static CityMarkedRowsWriter writer = nullptr;
+    static CityMarkedRowsWriter writer = FileOutCheck;
     return writer;
 }
 

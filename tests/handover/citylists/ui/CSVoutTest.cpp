@@ -89,8 +89,8 @@ TEST_F(CSVoutTest, BuildsAListAndWritesItUnderItsName) {
     EXPECT_FALSE(w.Check1[2]->isChecked());
     EXPECT_TRUE(w.Label1->text().isEmpty());
     EXPECT_EQ(w.SSCommand1[2]->toolTip(), U("[その他様式]⑦にて設定された公示地が対象です。"));
-    EXPECT_FALSE(w.SSCommand1[4]->isEnabled()) << "the appraisal-report list is not in this build";
-    EXPECT_FALSE(w.SSCommand1[9]->isEnabled());
+    EXPECT_TRUE(w.SSCommand1[4]->isEnabled());
+    EXPECT_TRUE(w.SSCommand1[9]->isEnabled());
 
     // The output before any list does nothing.
     w.SSCommand1[6]->click();
@@ -106,8 +106,9 @@ TEST_F(CSVoutTest, BuildsAListAndWritesItUnderItsName) {
     {
         // Button 9 takes no part in the highlighting, and asks for the marks whether or not its list was built.
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("［ファイルへ出力］をしてください。"));
+        boxes.answer(vbOK, U("必要なデータが入力されていません")).answer(vbOK, U("［ファイルへ出力］をしてください。"));
         w.SSCommand1_Click(9);
+        EXPECT_TRUE(boxes.allAnswered());
         for (int i = 0; i <= 8; ++i)
             EXPECT_TRUE(w.SSCommand1[size_t(i)]->styleSheet().contains("rgb(224, 224, 224)")) << i;
         EXPECT_EQ(w.Label1->text(), U("総括表"));
