@@ -273,8 +273,12 @@ void CSVout::shutDown() {
     if (m_shutDown || szFolder.isEmpty())
         return;
     m_shutDown = true;
-    writeOptions();
-    Drop_TempCSV(m_session->scratch, szFolder);
+    // Also run from the destructor: nothing may leave it.
+    try {
+        writeOptions();
+        Drop_TempCSV(m_session->scratch, szFolder);
+    } catch (const std::exception &) {
+    }
 }
 
 void CSVout::closeEvent(QCloseEvent *event) {
