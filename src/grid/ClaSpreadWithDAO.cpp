@@ -281,48 +281,60 @@ void ClaSpreadWithDAO::MoveDownRow(int Row) {
     swapWithNext(Row, Row + 1);
 }
 
+QString ClaSpreadWithDAO::CsvLine(int Row, int FirstCol) const {
+    QString line;
+    if (!Spread)
+        return line;
+    for (int c = std::max(FirstCol, 1); c <= Spread->MaxCols(); ++c) {
+        if (c > std::max(FirstCol, 1))
+            line += u',';
+        const QString text = Row == 0 ? Spread->GetText(c, 0) : Spread->DisplayText(c, Row);
+        // Quotes inside a text are written as they are.
+        if (Row == 0 || Spread->CellType(c, Row) == kCellTypeEdit)
+            line += u'"' + text + u'"';
+        else
+            line += text;
+    }
+    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return line;
+}
+
 QString ClaSpreadWithDAO::CsvText() const {
     QString out;
     if (!Spread)
         return out;
-    for (int r = 0; r <= Spread->MaxRows(); ++r) {
-        QString line;
-        for (int c = 1; c <= Spread->MaxCols(); ++c) {
-            if (c > 1)
-                line += u',';
-            const QString text = r == 0 ? Spread->GetText(c, 0) : Spread->DisplayText(c, r);
-            // Quotes inside a text are written as they are.
-            if (r == 0 || Spread->CellType(c, r) == kCellTypeEdit)
-                line += u'"' + text + u'"';
-            else
-                line += text;
-        }
-        line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        out += line + QStringLiteral("\r\n");
-    }
+    for (int r = 0; r <= Spread->MaxRows(); ++r)
+        out += CsvLine(r) + QStringLiteral("\r\n");
     return out;
+}
+
+QString WriteCsvFile(const CsvSaveDialog &obDialog, const QString &szFilePath, const std::function<QString()> &text) {
+    const QString path = obDialog ? obDialog(QStringLiteral("CSVファイル (*.csv)|*.*"), szFilePath) : QString();
+    if (path.isEmpty())
+        return {};
+    if (QFileInfo::exists(path) &&
+        MsgBox(QStringLiteral("指定したファイルはすでに存在します。上書きしてよろしいですか？"), vbOKCancel | vbQuestion,
+               QStringLiteral("上書き確認")) == vbCancel)
+        return {};
+    // Written beside and swapped in, so that a failed write leaves an existing file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        MsgBox(QStringLiteral("ファイルが作れませんでした"), vbCritical, QStringLiteral("エラー"));
+        return {};
+    }
+    file.write(ToCp932(text()));
+    if (!file.commit()) {
+        MsgBox(QStringLiteral("ファイルが作れませんでした"), vbCritical, QStringLiteral("エラー"));
+        return {};
+    }
+    return path;
 }
 
 void ClaSpreadWithDAO::FileOut(const CsvSaveDialog &obDialog, const QString &szFilePath, QObject *hwnd) {
     try {
-        const QString path = obDialog ? obDialog(QStringLiteral("CSVファイル (*.csv)|*.*"), szFilePath) : QString();
+        const QString path = WriteCsvFile(obDialog, szFilePath, [this] { return CsvText(); });
         if (path.isEmpty())
             return;
-        if (QFileInfo::exists(path) &&
-            MsgBox(QStringLiteral("指定したファイルはすでに存在します。上書きしてよろしいですか？"),
-                   vbOKCancel | vbQuestion, QStringLiteral("上書き確認")) == vbCancel)
-            return;
-        // Written beside and swapped in, so that a failed write leaves an existing file as it was.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            MsgBox(QStringLiteral("ファイルが作れませんでした"), vbCritical, QStringLiteral("エラー"));
-            return;
-        }
-        file.write(ToCp932(CsvText()));
-        if (!file.commit()) {
-            MsgBox(QStringLiteral("ファイルが作れませんでした"), vbCritical, QStringLiteral("エラー"));
-            return;
-        }
         const QString done = QStringLiteral("ファイルを出力しました\nファイル名は ") + path + QStringLiteral(" です。");
         const QString title = QStringLiteral("ファイル出力終了");
         if (!hwnd) {

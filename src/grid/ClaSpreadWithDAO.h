@@ -24,6 +24,11 @@ class Database;
 // chosen path, or the empty text when the user cancelled.
 using CsvSaveDialog = std::function<QString(const QString &filter, const QString &proposedPath)>;
 
+// The steps of a CSV output before its closing message: the dialog (a cancel stops without a message), the
+// question before overwriting and the Shift-JIS file written from `text`, telling a file that cannot be made.
+// The path written, or the empty text when it stopped.
+QString WriteCsvFile(const CsvSaveDialog &obDialog, const QString &szFilePath, const std::function<QString()> &text);
+
 class ClaSpreadWithDAO {
 public:
     GridModel *Spread = nullptr;
@@ -68,6 +73,8 @@ public:
     // The CSV text of the grid: captions quoted, edit cells quoted, other cells bare, each line ending in
     // CR LF with the CR LF inside it made LF.
     QString CsvText() const;
+    // One line of that text without its end: the captions for row 0, the columns from FirstCol on.
+    QString CsvLine(int Row, int FirstCol = 1) const;
 
 private:
     bool hasCells() const;

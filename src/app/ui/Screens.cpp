@@ -58,6 +58,7 @@
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/points/ui/SI_KJN.h"
 #include "handover/association/ui/CSVout11.h"
+#include "handover/citylists/ui/CSVout.h"
 #include "handover/report_text/ui/SI_WizVovov.h"
 #include "handover/report_text/ui/SI_WizVovovExport.h"
 #include "handover/report_text/ui/SI_WizVovovInport.h"
@@ -394,6 +395,7 @@ void RegisterScreens() {
     RegisterfrmMapSetting();
     RegisterFrmDlgScanOpt();
     RegisterFrmPointMap_Z();
+    RegisterCSVout();
     RegisterSI_WizVovov();
     RegisterSI_WizVovovExport();
     RegisterSI_WizVovovInport();

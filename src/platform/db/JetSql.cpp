@@ -119,6 +119,90 @@ bool DateLiteral(const QString &body, QString *out) {
     return true;
 }
 
+// Where the operands of & begin and end in the translated text: & binds looser than arithmetic and tighter
+// than comparisons and the logical words, so a chain of & runs between these marks.
+struct ConcatMark {
+    enum Kind { Amp, Open, Close, Boundary } kind;
+    int pos; // in the translated text
+    int len; // of the token there (0 for &, which is not written)
+    bool selectEnd = false;
+};
+
+// "a & b & c" (between two marks) becomes jet_cat(a, b, c): the engine's & takes Null as the empty text and
+// numbers as their text, and gives Null only when every operand is Null; SQLite's || gives Null for any Null.
+QString GroupConcatenations(const QString &out, const std::vector<ConcatMark> &marks, int *selectEnd) {
+    struct Frame {
+        QString done, cur;
+        QStringList parts;
+    };
+    std::vector<Frame> frames(1);
+    auto flush = [](Frame &f) {
+        if (f.parts.isEmpty()) {
+            f.done += f.cur;
+        } else {
+            f.parts << f.cur;
+            const QString &first = f.parts.front();
+            const QString &last = f.parts.back();
+            int lead = 0;
+            while (lead < first.size() && first[lead].isSpace())
+                ++lead;
+            int trail = 0;
+            while (trail < last.size() && last[last.size() - 1 - trail].isSpace())
+                ++trail;
+            QStringList args;
+            for (const QString &p : f.parts)
+                args << p.trimmed();
+            f.done += first.left(lead) + QLatin1String("jet_cat(") + args.join(QLatin1String(", ")) + u')' +
+                      last.right(trail);
+        }
+        f.parts.clear();
+        f.cur.clear();
+    };
+    int pos = 0;
+    for (const ConcatMark &m : marks) {
+        frames.back().cur += out.mid(pos, m.pos - pos);
+        const QString token = out.mid(m.pos, m.len);
+        pos = m.pos + m.len;
+        switch (m.kind) {
+        case ConcatMark::Amp:
+            frames.back().parts << frames.back().cur;
+            frames.back().cur.clear();
+            break;
+        case ConcatMark::Open:
+            frames.back().cur += token;
+            frames.emplace_back();
+            break;
+        case ConcatMark::Close:
+            if (frames.size() == 1) { // unbalanced: left for the engine to refuse
+                frames.back().cur += token;
+                break;
+            }
+            flush(frames.back());
+            {
+                const QString inner = frames.back().done;
+                frames.pop_back();
+                frames.back().cur += inner + token;
+            }
+            break;
+        case ConcatMark::Boundary:
+            flush(frames.back());
+            frames.back().done += token;
+            if (m.selectEnd && frames.size() == 1)
+                *selectEnd = int(frames.back().done.size());
+            break;
+        }
+    }
+    frames.back().cur += out.mid(pos);
+    while (frames.size() > 1) {
+        flush(frames.back());
+        const QString inner = frames.back().done;
+        frames.pop_back();
+        frames.back().cur += inner;
+    }
+    flush(frames.back());
+    return frames.back().done;
+}
+
 } // namespace
 
 TranslatedSql TranslateJetSql(const QString &sql) {
@@ -134,6 +218,9 @@ TranslatedSql TranslateJetSql(const QString &sql) {
     int depth = 0;
     QString lastKeyword;
     QString prevWord;
+    std::vector<ConcatMark> marks;
+    bool anyAmp = false;
+    auto mark = [&](ConcatMark::Kind kind, int len) { marks.push_back({kind, int(out.size()) - len, len}); };
 
     auto addName = [&](const QString &spelled) {
         const QString folded = FoldName(spelled);
@@ -237,6 +324,7 @@ TranslatedSql TranslateJetSql(const QString &sql) {
                 continue;
             }
             if (!qualified && Keywords().contains(lower)) {
+                const bool cast = lower == u"cast", caseWord = lower == u"case", endWord = lower == u"end";
                 if (lower == u"delete") {
                     // DELETE * FROM / DELETE t.* FROM: SQLite has no column list there.
                     static const QRegularExpression star(QStringLiteral(R"(^\s*(?:[^\s*]+\.)?\*)"));
@@ -260,6 +348,14 @@ TranslatedSql TranslateJetSql(const QString &sql) {
                     }
                 }
                 out += word;
+                if (caseWord)
+                    mark(ConcatMark::Open, int(word.size()));
+                else if (endWord)
+                    mark(ConcatMark::Close, int(word.size()));
+                else if (!cast && lower != u"null")
+                    mark(ConcatMark::Boundary, int(word.size()));
+                if (lower == u"select" && r.selectEnd == int(out.size()))
+                    marks.back().selectEnd = true;
                 lastKeyword = lower;
                 prevWord = lower;
                 continue;
@@ -280,8 +376,20 @@ TranslatedSql TranslateJetSql(const QString &sql) {
             continue;
         }
         if (c == u'&') {
-            out += QLatin1String("||");
+            mark(ConcatMark::Amp, 0);
+            anyAmp = true;
             ++i;
+            continue;
+        }
+        if (c == u'=' || c == u'<' || c == u'>' || c == u'!' || c == u';') {
+            int j = i;
+            while (j < n && (sql[j] == u'=' || sql[j] == u'<' || sql[j] == u'>' || sql[j] == u'!'))
+                ++j;
+            if (j == i)
+                ++j;
+            out += sql.mid(i, j - i);
+            mark(ConcatMark::Boundary, j - i);
+            i = j;
             continue;
         }
         if (c == u'(')
@@ -297,7 +405,15 @@ TranslatedSql TranslateJetSql(const QString &sql) {
         }
         out += c;
         ++i;
+        if (c == u'(')
+            mark(ConcatMark::Open, 1);
+        else if (c == u')')
+            mark(ConcatMark::Close, 1);
+        else if (c == u',')
+            mark(ConcatMark::Boundary, 1);
     }
+    if (anyAmp)
+        out = GroupConcatenations(out, marks, &r.selectEnd);
     if (selects != 1 || fromTables != 1 || blocksUpdate)
         r.singleTable.clear();
     return r;
@@ -671,6 +787,20 @@ template <int Side> void FnTrim(sqlite3_context *ctx, int, sqlite3_value **a) {
             --e;
     ResultText(ctx, s.mid(b, e - b));
 }
+// The engine's &: Null only when every operand is Null, else the operands' texts with Null as "".
+void FnCat(sqlite3_context *ctx, int argc, sqlite3_value **a) {
+    QString s;
+    bool any = false;
+    for (int k = 0; k < argc; ++k) {
+        if (IsNull(a[k]))
+            continue;
+        any = true;
+        s += TextOf(a[k]);
+    }
+    if (!any)
+        return sqlite3_result_null(ctx);
+    ResultText(ctx, s);
+}
 void FnCStr(sqlite3_context *ctx, int, sqlite3_value **a) {
     if (IsNull(a[0]))
         return sqlite3_result_null(ctx);
@@ -759,6 +889,7 @@ const FnDef kFunctions[] = {
     {"jet_cdbl", 1, FnNumber<0>}, {"jet_clng", 1, FnNumber<1>}, {"jet_cint", 1, FnNumber<1>},
     {"jet_int", 1, FnNumber<2>},  {"jet_fix", 1, FnNumber<3>},  {"jet_format", -1, FnFormat},
     {"jet_ucase", 1, FnUCase},    {"jet_lcase", 1, FnLCase},    {"jet_instr", -1, FnInStr},
+    {"jet_cat", -1, FnCat},
 };
 
 } // namespace

@@ -238,6 +238,40 @@ TEST_F(DatabaseTest, SqlResolvesNamesAndEngineFunctions) {
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("SELEC x")); }), dberr::SyntaxError);
 }
 
+// The engine's & takes Null as the empty text and numbers as their text; Null only when every part is Null.
+TEST_F(DatabaseTest, ConcatenationTakesNullAsEmptyText) {
+    Database db = Database::CreateDatabase(path(QStringLiteral("A.MDB")));
+    db.Execute(QStringLiteral("CREATE TABLE t (k LONG, s TEXT, n DOUBLE)"));
+    db.Execute(QStringLiteral("INSERT INTO t VALUES (1, NULL, 12), (2, 'a', NULL), (3, NULL, NULL), (4, 'b', 1.5)"));
+    Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT s & n AS C, s & '' AS E, n + 1 & '-' & s AS P, IIf(s & '' = '', 'none', s) AS I, "
+                       "Mid(IIf(n <> 0, ' ' & n, '') & IIf(s <> '', '-' & s, ''), 2) AS M FROM t ORDER BY k"),
+        RecordsetType::Snapshot);
+    struct Row {
+        QVariant c;
+        const char *e, *p, *i, *m;
+    } rows[] = {{QStringLiteral("12"), "", "13-", "none", "12"},
+                {QStringLiteral("a"), "a", "-a", "a", "a"},
+                {QVariant(), "", "-", "none", ""},
+                {QStringLiteral("b1.5"), "b", "2.5-b", "b", "1.5-b"}};
+    for (const Row &r : rows) {
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.Value(QStringLiteral("C")), r.c) << rs.Value(0).toString().toStdString();
+        EXPECT_EQ(rs.Value(QStringLiteral("E")).toString(), QString::fromUtf8(r.e));
+        EXPECT_EQ(rs.Value(QStringLiteral("P")).toString(), QString::fromUtf8(r.p));
+        EXPECT_EQ(rs.Value(QStringLiteral("I")).toString(), QString::fromUtf8(r.i));
+        EXPECT_EQ(rs.Value(QStringLiteral("M")).toString(), QString::fromUtf8(r.m));
+        rs.MoveNext();
+    }
+    // A single-table select with & stays an updatable record set.
+    Recordset dyn = db.OpenRecordset(QStringLiteral("SELECT k, s & 'x' AS C FROM t WHERE k = 2"));
+    EXPECT_EQ(dyn.Value(QStringLiteral("C")).toString(), QStringLiteral("ax"));
+    dyn.Edit();
+    dyn.SetValue(QStringLiteral("k"), 5);
+    dyn.Update();
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT count(*) AS N FROM t WHERE k = 5")).Value(0).toInt(), 1);
+}
+
 TEST_F(DatabaseTest, TransactionsRollBackAndNest) {
     makeFile(QStringLiteral("A.MDB"), 3);
     Database db = Database::OpenDatabase(path(QStringLiteral("A.MDB")));

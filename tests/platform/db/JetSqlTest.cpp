@@ -20,7 +20,7 @@ TEST(JetSql, TranslatesEngineForms) {
         {"SELECT count(*) as F_CNT From [取引宅地１]", "SELECT count(*) as `f_cnt` From `取引宅地1`"},
         {"SELECT * FROM t WHERE a <> \"\" AND b = \"x\"\"y\"", "SELECT * FROM `t` WHERE `a` <> '' AND `b` = 'x\"y'"},
         {"UPDATE t SET f = True, g = False", "UPDATE `t` SET `f` = -1, `g` = 0"},
-        {"SELECT 市区町村 & 'x' FROM t", "SELECT `市区町村` || 'x' FROM `t`"},
+        {"SELECT 市区町村 & 'x' FROM t", "SELECT jet_cat(`市区町村`, 'x') FROM `t`"},
         {"SELECT * FROM t WHERE d >= #2024/1/2#", "SELECT * FROM `t` WHERE `d` >= '2024-01-02 00:00:00'"},
         {"SELECT Left(名称（カナ）, 2), Val(x) FROM t", "SELECT jet_left(`名称(カナ)`, 2), jet_val(`x`) FROM `t`"},
         {"SELECT t.A FROM t WHERE t.B Not Like 'x*'", "SELECT `t`.`a` FROM `t` WHERE `t`.`b` Not Like 'x*'"},
@@ -28,6 +28,29 @@ TEST(JetSql, TranslatesEngineForms) {
     };
     for (const Case &c : cases)
         EXPECT_EQ(TranslateJetSql(QString::fromUtf8(c.jet)).sql, QString::fromUtf8(c.sqlite)) << c.jet;
+}
+
+// & binds looser than arithmetic and tighter than comparisons and the logical words; each chain is one call.
+TEST(JetSql, ConcatenationChainsBecomeOneCallBetweenTheirBounds) {
+    struct Case {
+        const char *jet;
+        const char *sqlite;
+    } cases[] = {
+        {"SELECT a + 1 & b FROM t WHERE c & d = 'x' AND e & f Like 'y*'",
+         "SELECT jet_cat(`a` + 1, `b`) FROM `t` WHERE jet_cat(`c`, `d`) = 'x' AND jet_cat(`e`, `f`) Like 'y*'"},
+        {"SELECT Mid(IIf(a <> '', ' ' & a, '') & '-' & b, 2) AS D00x FROM t",
+         "SELECT jet_mid(jet_cat(jet_iif(`a` <> '', jet_cat(' ', `a`), ''), '-', `b`), 2) AS `d00x` FROM `t`"},
+        {"SELECT CASE WHEN a THEN b & c END & d, Null & e FROM t",
+         "SELECT jet_cat(CASE WHEN `a` THEN jet_cat(`b`, `c`) END, `d`), jet_cat(Null, `e`) FROM `t`"},
+        {"SELECT x FROM t WHERE NOT a & b IS NULL", "SELECT `x` FROM `t` WHERE NOT jet_cat(`a`, `b`) IS NULL"},
+        {"SELECT (a & b) FROM t", "SELECT (jet_cat(`a`, `b`)) FROM `t`"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TranslateJetSql(QString::fromUtf8(c.jet)).sql, QString::fromUtf8(c.sqlite)) << c.jet;
+    // The end of SELECT still marks where a single-table select takes the row id.
+    const TranslatedSql t = TranslateJetSql(QStringLiteral("SELECT a & b AS c FROM t"));
+    EXPECT_EQ(t.singleTable, QStringLiteral("t"));
+    EXPECT_EQ(t.sql.left(t.selectEnd), QStringLiteral("SELECT"));
 }
 
 TEST(JetSql, RecognisesSingleTableSelects) {
