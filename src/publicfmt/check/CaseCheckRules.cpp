@@ -163,9 +163,8 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
     if (r.numberCodeMissing(I::CityCode))
         note(U("市区町村コードが未入力です。"));
     const double appraiser = Val(r.text(I::AppraiserNo));
-    const double subcommittee = appraiser != 0 && ctx.subcommitteeOf
-                                    ? ctx.subcommitteeOf(Val(r.text(I::PrefectureCode)), appraiser)
-                                    : 0;
+    const double subcommittee =
+        appraiser != 0 && ctx.subcommitteeOf ? ctx.subcommitteeOf(Val(r.text(I::PrefectureCode)), appraiser) : 0;
     if (subcommittee == 0)
         note(U("分科会番号が未入力です。"));
     else if (subcommittee != ctx.subcommittee)
@@ -183,8 +182,8 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
         note(U("調査年月日が未入力です。"));
     if (year != 0 && survey != 0) {
         const QString reference = fmt(year, "########") + fmt(month, "00") + U("01");
-        const QString head = U("調査年月日=") + fmt(survey, "########") + (mode1 ? U("が公示年=") : U("が調査年=")) +
-                             reference;
+        const QString head =
+            U("調査年月日=") + fmt(survey, "########") + (mode1 ? U("が公示年=") : U("が調査年=")) + reference;
         if (survey < Val(fmt(year - 1, "####") + fmt(month, "00") + U("01")))
             note(head + U("の直近１年ではありません。"));
         if (survey > Val(fmt(year, "####") + fmt(month, "00") + U("01")))
@@ -310,21 +309,22 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
         const double floorStandard = r.number(I::FloorStandard);
         if (floorStandard == 0 && !r.is(I::AreaDivision, 5))
             note(U("行政的条件－基準容積率が未入力です。"));
-        const QString zoningName = Mst_LookupByMode(AddBackslash(ctx.unifiedCodeFolder) + U("CODE_017.MDB"), 4, 0,
-                                                    r.text(I::Zoning));
+        const QString zoningName =
+            Mst_LookupByMode(AddBackslash(ctx.unifiedCodeFolder) + U("CODE_017.MDB"), 4, 0, r.text(I::Zoning));
         const double floorDesignated = r.number(I::FloorDesignated);
         double roadWidth = width; // raised to 4 for the candidate only
         const double candidate = KijunYousekiRitu(zoningName, roadWidth, floorDesignated);
         if (floorStandard != candidate)
-            note(U("基準容積率") + CStr(floorStandard) + U("％が候補値") + CStr(candidate) + U("％と違います。(前面道路:") +
-                 CStr(width) + U("ｍ 用途地域:") + zoningName + U("  指定容積率:") + CStr(floorDesignated) + U("％)"));
+            note(U("基準容積率") + CStr(floorStandard) + U("％が候補値") + CStr(candidate) +
+                 U("％と違います。(前面道路:") + CStr(width) + U("ｍ 用途地域:") + zoningName + U("  指定容積率:") +
+                 CStr(floorDesignated) + U("％)"));
     }
 
     // C34: the time-correction rate against the candidate from the monthly rate.
     const double contract = r.number(I::ContractDate);
     const QString date = CStr(contract > 0 ? contract : r.number(I::RegistrationDate));
-    const QString candidate = JitenRitu_Kouho(monthlyRate, Val(date.mid(0, 4)), Val(date.mid(4, 2)), Val(date.mid(6, 2)),
-                                              year, month, 1, U("一括"));
+    const QString candidate = JitenRitu_Kouho(monthlyRate, Val(date.mid(0, 4)), Val(date.mid(4, 2)),
+                                              Val(date.mid(6, 2)), year, month, 1, U("一括"));
     if (timeRate != Val(candidate))
         note(U("時点修正率が") + fmt(timeRate, "##0.0") + U(" になっています。【候補=") + fmt(Val(candidate), "##0.0") +
              U("】"));

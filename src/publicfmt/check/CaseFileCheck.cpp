@@ -18,15 +18,13 @@
 #include "publicfmt/PubRun.h"
 #include "publicfmt/check/CaseCheckRules.h"
 #include "publicfmt/import/ImportList.h"
-#include "publicfmt/write/MediaCopy.h"
+#include "publicfmt/write/AttributeFile.h"
 #include "settings/DefaultInfo.h"
 #include "storage/CodeTableCache.h"
 
 namespace doza {
 
 namespace {
-
-constexpr int kTransactionArchive = 1; // MediaCopyFileName: "KOTEI_ZOKUSEI_2026.ptf"
 
 // The sub-committee codes of the appraisers of each prefecture's appraiser master, read at the first case of
 // the prefecture.
@@ -80,7 +78,7 @@ int JIREI_Count(const QString &path) {
 
 bool JIREI_PTF_Check(const QString &workFolder, const PubRunHooks &hooks, const CaseCheckList &list,
                      std::unique_ptr<PublicCaseRecords> records) {
-    const QString archiveName = MediaCopyFileName(kTransactionArchive);
+    const QString archiveName = QString::fromUtf16(kAttributeArchiveName);
     const QString archive = AddBackslash(workFolder) + archiveName;
     if (!FileExists(archive)) {
         MsgBox(U("取引事例（宅地）で作成された事例は存在しませんでした。"), vbOKOnly);

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
+#include "cases/datalist/BatchFixture.h"
 #include "controls/PagePrinter.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -28,11 +30,11 @@ protected:
     }
     // An error (a half-width digit in the location), a note (no monthly rate) and a clean case.
     void threeCases() {
-        writeArchive({with(cleanCase(), {{U("[所在及び地番][所在地]"), U("東町1")}}),
-                      with(cleanCase(), {{U("[取引事例番号][取引事例番号2]"), 8.0},
-                                         {U("[月率変動率]"), 0.0},
-                                         {U("[時点修正率]"), 100.0}}),
-                      cleanCase()});
+        writeArchive(
+            {with(cleanCase(), {{U("[所在及び地番][所在地]"), U("東町1")}}),
+             with(cleanCase(),
+                  {{U("[取引事例番号][取引事例番号2]"), 8.0}, {U("[月率変動率]"), 0.0}, {U("[時点修正率]"), 100.0}}),
+             cleanCase()});
     }
     static QStringList column(const GridModel &g, int col) {
         QStringList out;
@@ -135,7 +137,6 @@ TEST_F(PubCaseCheckPageTest, CreationWizardChecksForTheTransactionKind) {
     EXPECT_EQ(w.ImText2_1->text(), U("終了しました。"));
     EXPECT_TRUE(w.checkPage->cmdPrintCheck->isEnabled());
 
-    w.SSOption1[0]->setEnabled(true);
     w.SSOption1[0]->click();
     w.checkPage->cmdCheck->click();
     EXPECT_EQ(w.checkPage->grid().MaxRows(), 2);
@@ -150,6 +151,47 @@ TEST_F(PubCaseCheckPageTest, CreationWizardChecksForTheTransactionKind) {
     EXPECT_EQ(w.checkPage->grid().MaxRows(), 0);
     folders().giJireiStoreMode = 3;
     EXPECT_TRUE(boxes.allAnswered());
+    w.close();
+}
+
+// What the creation packs is what the check reads: a stored case whose location holds a half-width digit is
+// listed as an error under its key once the wizard has made the archive.
+class PubCreatedCaseCheckTest : public BatchFixture {};
+
+TEST_F(PubCreatedCaseCheckTest, TheArchiveJustMadeIsChecked) {
+    const CaseKey key{U("A"), 1};
+    store(U("取引宅地"), key);
+    WithOpenDatabase(JireiDB_Path(U("T01.MDB")), [&](Database &db) {
+        db.Execute(U("UPDATE 取引宅地１ SET 所在地番 = ? WHERE 管理１ = ? AND 管理２ = ?"),
+                   {U("東町1"), key.kanri1, key.kanri2});
+    });
+    QDir().mkpath(path("dest"));
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    w.Open(0);
+    w.show();
+    w.CmdNext->click();
+    w.ListTickClick(1, Qt::NoModifier);
+    w.ImTxtDrive->setText(path("dest"));
+    w.CmdNext->click();
+    w.CmdNext->click();
+    r.answer(vbOK, U("を複写しても良いですか？")).answer(vbOK, U("を複写しました！"));
+    w.CmdOK->click();
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 4);
+    w.checkPage->cmdCheck->click();
+    EXPECT_TRUE(r.allAnswered());
+    const GridModel &g = w.checkPage->grid();
+    ASSERT_GE(g.MaxRows(), 1);
+    int errors = 0;
+    for (int row = 1; row <= g.MaxRows(); ++row) {
+        EXPECT_TRUE(g.GetText(1, row).contains(U("（A － 1）】"))) << g.GetText(1, row).toStdString();
+        if (g.GetText(2, row) == u"×") {
+            ++errors;
+            EXPECT_EQ(g.GetText(1, row), U("×【 － （A － 1）】所在地の半角が混在しています。"));
+        }
+    }
+    EXPECT_EQ(errors, 1);
     w.close();
 }
 

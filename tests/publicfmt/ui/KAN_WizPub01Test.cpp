@@ -502,7 +502,7 @@ TEST_F(PubWizPub01Test, EveryStepFitsTheScreen) {
     toList(w);
     w.ListTickClick(1, Qt::NoModifier);
     w.ImTxtDrive->setText(path("dest"));
-    for (int step = 1; step <= 3; ++step) {
+    for (int step = 1; step <= 4; ++step) {
         w.ShowWizardStep(step);
         QApplication::processEvents();
         for (const LayoutIssue &issue : CheckLayout(&w))
