@@ -153,7 +153,7 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
     const double year = ctx.priceYear;
     const double month = ctx.priceMonth;
 
-    // C1 to C6: identification.
+    // The identification.
     if (r.empty(I::CaseNo1) && r.number(I::CaseNo2) == 0 && !r.is(I::CaseClass, 9))
         note(U("事例番号が未入力です。"));
     if (const QString p = CheckZenkakuText(r.text(I::FilingNo1), 20, 20, 1); !p.isEmpty())
@@ -172,11 +172,11 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
     if (appraiser == 0)
         note(U("評価員番号が未入力です。"));
 
-    // C7 to C11: the year and the survey date.
+    // The year and the survey date.
     if (year == 0)
         note(mode1 ? U("公示年が未入力です。") : U("調査年が未入力です。"));
-    // C8 (the case's year against the price point) has nothing to compare: the layout carries no year of its
-    // own, and the price point's year stands for it.
+    // The case's year against the price point has nothing to compare: the layout carries no year of its own,
+    // and the price point's year stands for it.
     const double survey = r.number(I::SurveyDate);
     if (survey == 0)
         note(U("調査年月日が未入力です。"));
@@ -190,13 +190,13 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
             note(head + U("を超えています。"));
     }
 
-    // C12, C13: the location.
+    // The location.
     if (r.empty(I::Location) && r.empty(I::LotNo))
         note(U("所在及び地番が未入力です。"));
     if (const QString p = CheckZenkakuText(r.text(I::Location), 40, 40, 1); !p.isEmpty())
         error(U("所在地の") + p);
 
-    // C14, C15: the type against the corrections.
+    // The type against the corrections.
     const double vacant = r.number(I::VacantLandPrice);
     if (vacant != 0 && vacant != r.number(I::LandPrice)) {
         if (r.is(I::Type, 1))
@@ -213,7 +213,7 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
     else if (r.is(I::Type, 4) && slashStruck)
         note(U("類型－区分－「建付地」で建付減価にスラッシュが入っています。"));
 
-    // C16, C17: the circumstances.
+    // The circumstances.
     const double circumstanceRate = r.number(I::CircumstanceRate);
     if (r.is(I::Circumstance, 1)) {
         if (r.empty(I::CircumstanceKind))
@@ -233,7 +233,7 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
     else if (r.is(I::CircumstanceKind, 2) && circumstanceRate > 100)
         note(U("取引の事情－売急ぎでプラス補正をしています。"));
 
-    // C18 to C22: the rates.
+    // The rates.
     const double timeRate = r.number(I::TimeRate);
     const double monthlyRate = r.number(I::MonthlyRate);
     if (timeRate == 0)
@@ -248,7 +248,7 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
     if (r.is(I::Type, 1) && !(slashRate == 100 && slashStruck))
         note(U("更地－建付減価の補正－補正率が不正です。"));
 
-    // C23: no road contact, yet a road-contact correction.
+    // No road contact, yet a road-contact correction.
     const double width = r.number(I::FrontRoadWidth);
     if (width == 0) {
         for (int k = 1; k <= 12; ++k) {
@@ -260,7 +260,7 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
         }
     }
 
-    // C24 to C26: the distances.
+    // The distances.
     if (!r.empty(I::StationName) && r.empty(I::StationProximity)) {
         if (r.number(I::StationRoad) == 0)
             note(U("最寄り駅－道路距離が未入力です。"));
@@ -275,7 +275,7 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
     distances(I::StationRoad, I::StationStraight, "最寄り駅－道路距離と直線距離の値を確認してください。");
     distances(I::BusRoad, I::BusStraight, "最寄りバス停－道路距離と直線距離の値を確認してください。");
 
-    // C27 to C31: the shape and the road contact against the standardization items.
+    // The shape and the road contact against the standardization items.
     const bool prospective = r.prospectiveLand();
     if (r.empty(I::Shape))
         note(U("画地条件－形状が未入力です。"));
@@ -289,7 +289,7 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
     if (contact != 0 && !prospective && !r.anyDetailCode(1145 + contact))
         note(U("標準化補正－接面状況が[中間画地]以外なので補正が必要です。(注意)"));
 
-    // C32, C33: the administrative conditions.
+    // The administrative conditions.
     if (r.is(I::Zoning, 1))
         note(U("行政的条件－主たる用途地域に旧コード【01:１住専】が入っています。"));
     else if (r.is(I::Zoning, 2))
@@ -320,7 +320,7 @@ std::vector<CaseFinding> CheckCaseRecord(const CaseColumnReader &column, const C
                  CStr(floorDesignated) + U("％)"));
     }
 
-    // C34: the time-correction rate against the candidate from the monthly rate.
+    // The time-correction rate against the candidate from the monthly rate.
     const double contract = r.number(I::ContractDate);
     const QString date = CStr(contract > 0 ? contract : r.number(I::RegistrationDate));
     const QString candidate = JitenRitu_Kouho(monthlyRate, Val(date.mid(0, 4)), Val(date.mid(4, 2)),
