@@ -61,7 +61,7 @@ TEST_F(PubHistoryWizardTest, StepOneListsTheHistoryAndKeepsTheUserToHisOwnRows) 
     KAN_WizPub03 w;
     w.Open();
     w.show();
-    EXPECT_EQ(w.windowTitle(), U("履歴管理情報作成ウィザード　 Step 1/3"));
+    EXPECT_EQ(w.windowTitle(), U("履歴管理情報作成ウィザード　 Step 1/4"));
     EXPECT_EQ(w.ImNumber1_2->text(), U("42"));
     EXPECT_EQ(w.ImText1_0->text(), U("山田"));
     EXPECT_EQ(w.ImTxtDrive->text(), QString()); // no Drive.txt
@@ -113,7 +113,7 @@ TEST_F(PubHistoryWizardTest, StepOneListsTheHistoryAndKeepsTheUserToHisOwnRows) 
     w.ImTxtDrive->setText(path(U("dest")));
     w.CmdNext->click();
     EXPECT_EQ(w.currentStep(), 2);
-    EXPECT_EQ(w.windowTitle(), U("履歴管理情報作成ウィザード　 Step 3/3"));
+    EXPECT_EQ(w.windowTitle(), U("履歴管理情報作成ウィザード　 Step 3/4"));
 
     // Back on step 1 the list is read again with the logged rows ticked.
     w.CmdBack->click();
@@ -286,7 +286,7 @@ TEST_F(PubHistoryWizardTest, OpensByItsFormName) {
         }
     });
     EXPECT_TRUE(DispFormByName(U("KAN_WizPub03")));
-    EXPECT_EQ(title, U("履歴管理情報作成ウィザード　 Step 1/3"));
+    EXPECT_EQ(title, U("履歴管理情報作成ウィザード　 Step 1/4"));
 }
 
 } // namespace doza::test

@@ -33,7 +33,7 @@ name "宅地22" range=C5
 name "宅地23" range=D5
 )";
 
-struct Fields {
+struct SiteFields {
     const char *f1, *f2, *f3, *f4;
 };
 
@@ -51,8 +51,8 @@ protected:
     static std::unique_ptr<ReportPage> newPage() {
         return std::make_unique<ReportPage>(*ParseReportForm(QString::fromUtf8(kForm)));
     }
-    static Fields none() { return {"", "", "", ""}; }
-    static void expectFields(const ReportPage &page, const QString &prefix, const Fields &want, const char *what) {
+    static SiteFields none() { return {"", "", "", ""}; }
+    static void expectFields(const ReportPage &page, const QString &prefix, const SiteFields &want, const char *what) {
         const char *const expected[] = {want.f1, want.f2, want.f3, want.f4};
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(page.object(prefix + QString::number(i + 1))->text, U(expected[i])) << what << " field " << i + 1;
@@ -64,7 +64,7 @@ TEST_F(SiteTextsTest, SingleSiteFieldsOnThePage) {
         const char *name;
         double first, second;
         int zeroFill;
-        Fields fields;
+        SiteFields fields;
     };
     const Case cases[] = {
         {"A", 12, 0, 0, {"A", "12", "", ""}},      {"A", 12, 0, 1, {"A", "12", " － 0", ""}},
@@ -104,7 +104,8 @@ TEST_F(SiteTextsTest, SingleSiteStylesAndOverride) {
         page = newPage();
         PutLotNumberFields(page.get(), U("A"), 5, 3, 0, U("略称"));
         const bool combined = kind == 2 || kind == 3;
-        expectFields(*page, U("宅地"), combined ? Fields{"", "", "", "略称"} : Fields{"略称", "", "", ""}, "override");
+        expectFields(*page, U("宅地"), combined ? SiteFields{"", "", "", "略称"} : SiteFields{"略称", "", "", ""},
+                     "override");
     }
 }
 
@@ -140,7 +141,7 @@ TEST_F(SiteTextsTest, ListSiteFields) {
         const char *name;
         double first, second;
         bool nameOnly;
-        Fields fields;
+        SiteFields fields;
     };
     const Case cases[] = {
         {"A", 12, 3, false, {"A", "12", " － 3", ""}}, {"", 0, 5, false, {"", "", "", "５"}},

@@ -43,6 +43,7 @@
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "publicfmt/CaseListOrders.h"
+#include "publicfmt/ui/CaseCheckPage.h"
 #include "publicfmt/write/AttributeFile.h"
 #include "publicfmt/write/MediaCopy.h"
 #include "publicfmt/write/RentalFile.h"
@@ -95,7 +96,7 @@ void RegisterKAN_WizPub01() {
 KAN_WizPub01::KAN_WizPub01(QWidget *parent)
     : WizardFrame(kFormName, U("公的評価フォマット作成ウィザード"), U("公的評価フォーマット作成　(2027年度形式)"),
                   {U("STEP 1 事例の種類を選択します。"), U("STEP 2 作成したいデータに印を付けます。"),
-                   U("STEP 3 作成先の場所を指定します。"), U("STEP ４ 準備完了！")},
+                   U("STEP 3 作成先の場所を指定します。"), U("STEP ４ 準備完了！"), U("STEP 5 事例チェックを行います。")},
                   parent) {
     auto button = [this](const QString &name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
@@ -233,6 +234,11 @@ KAN_WizPub01::KAN_WizPub01(QWidget *parent)
     connect(CSCmdBtn2_5, &QPushButton::clicked, this, &KAN_WizPub01::ShowDestinationFolder);
     pageLayout(3)->addWidget(sspTools);
     pageLayout(3)->addStretch(1);
+
+    // Step 5.
+    checkPage = new CaseCheckPage(QStringLiteral("vaSpread3"), U("公的評価フォマット作成ウィザード"), this);
+    connect(checkPage, &CaseCheckPage::checkRequested, this, &KAN_WizPub01::MAIN_Check);
+    pageLayout(4)->addWidget(checkPage, 1);
 
     resize(TwipsToPixels(11685), TwipsToPixels(8500));
 }
@@ -628,6 +634,18 @@ bool KAN_WizPub01::CreatePublicFiles() {
     }
     ImText2_1->setText(U("終了しました。"));
     return true;
+}
+
+void KAN_WizPub01::MAIN_Check() {
+    checkPage->RunCheck(*this, workFolderArgument(), SSOption1[0]->isChecked());
+}
+
+void KAN_WizPub01::Check_Msg_IN(const QString &text) {
+    checkPage->Check_Msg_IN(text);
+}
+
+void KAN_WizPub01::Check_Msg_IN_Err() {
+    checkPage->Check_Msg_IN_Err();
 }
 
 void KAN_WizPub01::REST_START() {

@@ -1,7 +1,7 @@
 #pragma once
 // "公的評価フォーマット作成": writes the ticked cases of one kind of the open work file into the exchange file
 // of the national public-evaluation format in the work folder, then copies it to the chosen folder or drive
-// once per copy asked for. Four steps: the kind, the cases, the destination, the start.
+// once per copy asked for. Five steps: the kind, the cases, the destination, the start, the check of the file.
 #include <array>
 
 #include "backup/wizards/ui/WizardFrame.h"
@@ -16,6 +16,7 @@ class QToolBar;
 
 namespace doza {
 
+class CaseCheckPage;
 class GridModel;
 class SpreadWidget;
 
@@ -61,6 +62,11 @@ public:
     void DoToolCommand(const QString &id);
     // The writer of the kind and what it needs; false when nothing was started.
     bool CreatePublicFiles();
+    // The check of the work folder's case file into the check list (step 5, "チェック開始").
+    void MAIN_Check();
+    bool Check_Break() { return AskBreak(); }
+    void Check_Msg_IN(const QString &text);
+    void Check_Msg_IN_Err();
 
     GridModel &list() const;
     int CaseKindCode() const { return m_kindCode; }
@@ -89,6 +95,8 @@ public:
     // Step 4.
     QWidget *sspTools;
     QPushButton *CSCmdBtn2_5;
+    // Step 5: the check list vaSpread3 with its commands.
+    CaseCheckPage *checkPage;
     // The open work file's title (hidden).
     QLineEdit *ImText2_0;
     QToolBar *SSActiveToolBars1;

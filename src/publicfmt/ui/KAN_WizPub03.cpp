@@ -34,6 +34,7 @@
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "publicfmt/HistoryList.h"
+#include "publicfmt/ui/CaseCheckPage.h"
 #include "publicfmt/write/HistoryFile.h"
 #include "publicfmt/write/MediaCopy.h"
 #include "settings/DefaultInfo.h"
@@ -70,7 +71,7 @@ KAN_WizPub03::KAN_WizPub03(QWidget *parent)
     : WizardFrame(QString::fromLatin1(kFormName), U("履歴管理情報作成ウィザード"),
                   U("履歴管理情報作成") + U("　(2027年度形式)"),
                   {U("STEP 1 作成したいデータに印を付けます。"), U("STEP 2 作成先の場所を指定します。"),
-                   U("STEP 3 準備完了！")},
+                   U("STEP 3 準備完了！"), U("STEP 4 事例チェックを行います。")},
                   parent) {
     auto button = [this](const QString &name, const QString &caption) {
         auto *b = new QPushButton(caption, this);
@@ -183,6 +184,11 @@ KAN_WizPub03::KAN_WizPub03(QWidget *parent)
     sspTools->hide();
     pageLayout(2)->addWidget(sspTools);
     pageLayout(2)->addStretch(1);
+
+    // Step 4.
+    checkPage = new CaseCheckPage(QStringLiteral("vaSpread2"), U("履歴管理情報作成ウィザード"), this);
+    connect(checkPage, &CaseCheckPage::checkRequested, this, &KAN_WizPub03::MAIN_Check);
+    pageLayout(3)->addWidget(checkPage, 1);
 
     resize(779, 567); // 11685 by 8500 twips
     CenterFormOnScreen(this);
@@ -364,6 +370,19 @@ bool KAN_WizPub03::CreateHistoryFile() {
     }
     ImText2_1->setText(U("終了しました。"));
     return true;
+}
+
+void KAN_WizPub03::MAIN_Check() {
+    // The history's cases are transaction cases of land.
+    checkPage->RunCheck(*this, workFolder(), true);
+}
+
+void KAN_WizPub03::Check_Msg_IN(const QString &text) {
+    checkPage->Check_Msg_IN(text);
+}
+
+void KAN_WizPub03::Check_Msg_IN_Err() {
+    checkPage->Check_Msg_IN_Err();
 }
 
 void KAN_WizPub03::REST_START() {

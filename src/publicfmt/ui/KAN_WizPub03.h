@@ -12,6 +12,7 @@ class QToolBar;
 
 namespace doza {
 
+class CaseCheckPage;
 class GridModel;
 class RowRangeTick;
 class SpreadWidget;
@@ -49,6 +50,11 @@ public:
     // SelectedCount = the ticked rows.
     int MAIN_BAN();
     bool CreateHistoryFile();
+    // The check of the work folder's case file into the check list (step 4, "チェック開始").
+    void MAIN_Check();
+    bool Check_Break() { return AskBreak(); }
+    void Check_Msg_IN(const QString &text);
+    void Check_Msg_IN_Err();
     void SetHistoryKind() { CaseKindCode = 20; }
 
     SpreadWidget *vaSpread1;
@@ -65,6 +71,8 @@ public:
     QWidget *sspTools;
     QPushButton *CSCmdBtn2_5;
     QLabel *lblFileName;
+    // Step 4: the check list vaSpread2 with its commands.
+    CaseCheckPage *checkPage;
     QToolBar *SSActiveToolBars1;
 
     int SelectedCount = 0;

@@ -91,7 +91,7 @@ TEST_F(PubWizPub01Test, StepsAndTheirChecks) {
     EXPECT_FALSE(w.SSOption1[4]->isChecked());
     EXPECT_EQ(w.Label4[0]->text(), U("<KOTEI_ZOKUSEI_2026.ptf>"));
     EXPECT_EQ(w.Label4[1]->text(), U("<PCF.txt>"));
-    EXPECT_EQ(w.windowTitle(), U("公的評価フォマット作成ウィザード　 Step 1/4"));
+    EXPECT_EQ(w.windowTitle(), U("公的評価フォマット作成ウィザード　 Step 1/5"));
     EXPECT_FALSE(w.CmdBack->isEnabled());
     r.answer(vbOK, U("事例の種類が選択されていません。"));
     w.CmdNext->click();
@@ -135,8 +135,8 @@ TEST_F(PubWizPub01Test, StepsAndTheirChecks) {
     w.ImTxtDrive->setText(path("dest"));
     w.CmdNext->click();
     EXPECT_EQ(w.currentStep(), 3);
-    EXPECT_EQ(w.windowTitle(), U("公的評価フォマット作成ウィザード　 Step 4/4"));
-    EXPECT_FALSE(w.CmdNext->isEnabled());
+    EXPECT_EQ(w.windowTitle(), U("公的評価フォマット作成ウィザード　 Step 4/5"));
+    EXPECT_TRUE(w.CmdNext->isEnabled()); // on to the check
     EXPECT_FALSE(w.sspTools->isVisible());
 
     // 開始 without a tick shows the list step again, refilled, and writes nothing.
@@ -502,7 +502,7 @@ TEST_F(PubWizPub01Test, EveryStepFitsTheScreen) {
     toList(w);
     w.ListTickClick(1, Qt::NoModifier);
     w.ImTxtDrive->setText(path("dest"));
-    for (int step = 1; step <= 3; ++step) {
+    for (int step = 1; step <= 4; ++step) {
         w.ShowWizardStep(step);
         QApplication::processEvents();
         for (const LayoutIssue &issue : CheckLayout(&w))

@@ -102,25 +102,33 @@ void WizardFrame::ShowWizardStep(int step) {
 }
 
 void WizardFrame::CmdOK_Click() {
+    if (m_running)
+        return;
     for (int step = 0; step < stepCount(); ++step) {
         if (!CheckWizardStep(step)) {
             ShowWizardStep(StepOfCheck(step));
             return;
         }
     }
+    RunStoppable([this] { REST_START(); });
+    const QString end = m_stop ? U("処理を中止しました。") : completionText();
+    if (!end.isEmpty())
+        MsgBox(end, vbInformation);
+}
+
+void WizardFrame::RunStoppable(const std::function<void()> &work) {
+    if (m_running)
+        return;
     m_stop = false;
     m_running = true;
     CmdOK->hide();
     cmdBreak->show();
     PanCtl->setEnabled(false);
-    REST_START();
+    work();
     CmdOK->show();
     cmdBreak->hide();
     PanCtl->setEnabled(true);
     m_running = false;
-    const QString end = m_stop ? U("処理を中止しました。") : completionText();
-    if (!end.isEmpty())
-        MsgBox(end, vbInformation);
 }
 
 QString WizardFrame::completionText() const {

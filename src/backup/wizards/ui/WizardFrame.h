@@ -5,6 +5,7 @@
 // AskBreak before each item.
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -31,6 +32,9 @@ public:
     void CmdOK_Click();
     // Lets pending events through; true when 中止 was pressed and the user confirmed the stop.
     bool AskBreak();
+    // A run of its own beside the step run (a step's command): 開始 gives way to 中止 and the navigation is
+    // locked while `work` runs, without the step checks and the end message. Nothing while a run is going.
+    void RunStoppable(const std::function<void()> &work);
     bool stopRequested() const { return m_stop; }
     bool running() const { return m_running; }
 
