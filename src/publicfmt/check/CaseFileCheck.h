@@ -10,7 +10,8 @@
 
 namespace doza {
 
-struct PubRunHooks;
+struct RunHooks;
+using PubRunHooks = RunHooks;
 
 // The wizard's check list: a finding appended as a row (Check_Msg_IN), the row just appended marked as an
 // error (Check_Msg_IN_Err).
