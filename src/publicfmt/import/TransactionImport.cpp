@@ -292,10 +292,13 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
 
     ClsPubFmt2027 rec;
     rec.InitClass(0, 3);
+    // Cancel at the retry ends the file as stopped: nothing more of it is read.
     auto openStaged = [&] {
         while (!rec.FileReadOpenText(run.stagedFilePath))
-            if (!AskFileErrorRetry(FileErrorNumber(errno), U("複写エラー"), false))
+            if (!AskFileErrorRetry(FileErrorNumber(errno), U("複写エラー"), false)) {
+                run.stopped = true;
                 return false;
+            }
         return true;
     };
 

@@ -355,6 +355,30 @@ TEST_F(PubT01ImportTest, ADatabaseThatCannotBeMadeIsReportedAsSuch) {
     EXPECT_FALSE(run.openFailed);
 }
 
+TEST_F(PubT01ImportTest, AStagedFileThatCannotBeOpenedStopsTheRun) {
+    // Gone before the run, or before it is read again from its start for a row out of reading order.
+    for (const bool reopen : {false, true}) {
+        SCOPED_TRACE(reopen);
+        QFile::remove(dbPath());
+        makeRun({U("新1"), U("新2")});
+        if (reopen)
+            std::swap(run.rows[0], run.rows[1]);
+        else
+            QFile::remove(run.stagedFilePath);
+        run.showRow = [&](int r) {
+            if (r == 1)
+                QFile::remove(run.stagedFilePath);
+        };
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("継続しますか？")).answer(vbCancel, U("継続しますか？"));
+        EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), reopen ? 1 : 0);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(run.stopped);
+        EXPECT_EQ(count(U("取引宅地１")), reopen ? 1 : 0);
+        EXPECT_TRUE(sourceKept());
+    }
+}
+
 TEST_F(PubT01ImportTest, StopKeepsTheSource) {
     makeRun({U("新1"), U("新2"), U("新3")});
     int asked = 0;
