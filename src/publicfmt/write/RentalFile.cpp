@@ -289,6 +289,7 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
         return false;
     }
     bool written = true;
+    std::vector<int> handled; // the rows unticked so far
     try {
         CaseRowTable header(db, "賃貸事例１");
         CaseRowTable values(db, "賃貸事例２");
@@ -318,6 +319,7 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
                 hooks.progress(++done, total);
             if (hooks.untick)
                 hooks.untick(k.row);
+            handled.push_back(k.row);
         }
     } catch (const DbError &e) {
         written = false;
@@ -325,9 +327,13 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
     }
     rec.FileCloseText();
     DB_Close(db);
-    // A file cut short by a failure must not be copied on as if it were complete.
-    if (!written)
+    // A file cut short by a failure must not be copied on as if it were complete; its rows are to be made again.
+    if (!written) {
         QFile::remove(outPath);
+        if (hooks.retick)
+            for (int row : handled)
+                hooks.retick(row);
+    }
     return written;
 }
 
