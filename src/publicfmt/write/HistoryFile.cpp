@@ -76,7 +76,9 @@ HistoryFileResult JIREI_PRF(const QString &workFolder, const QString &dbName, Gr
         if (hooks.untick)
             hooks.untick(r);
     }
-    rec.FileCloseText();
+    // The last lines may reach the disc only at the close (a full disc).
+    if (!rec.FileCloseText())
+        result = HistoryFileResult::WriteFailed;
     // A file cut short must not be copied as if it were complete; its rows are to be made again.
     if (result == HistoryFileResult::WriteFailed) {
         QFile::remove(path);

@@ -290,6 +290,9 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
     }
     bool written = true;
     std::vector<int> handled; // the rows unticked so far
+    const auto tellNotWritten = [&] {
+        MsgBox(U("「") + kFileName + U("」に書き込めませんでした。") + U("\r\n") + outPath, vbExclamation);
+    };
     try {
         CaseRowTable header(db, "賃貸事例１");
         CaseRowTable values(db, "賃貸事例２");
@@ -311,7 +314,7 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
                 line.fill(key, h, v2, v3);
                 if (rec.FileWrite_JireiH23(true) != 0) {
                     written = false;
-                    MsgBox(U("「") + kFileName + U("」に書き込めませんでした。") + U("\r\n") + outPath, vbExclamation);
+                    tellNotWritten();
                     break;
                 }
             }
@@ -325,7 +328,11 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
         written = false;
         ShowErrorBox(e, dbPath);
     }
-    rec.FileCloseText();
+    // The last lines may reach the disc only at the close (a full disc).
+    if (!rec.FileCloseText() && written) {
+        written = false;
+        tellNotWritten();
+    }
     DB_Close(db);
     // A file cut short by a failure must not be copied on as if it were complete; its rows are to be made again.
     if (!written) {
