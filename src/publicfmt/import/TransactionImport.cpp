@@ -218,6 +218,9 @@ void T01CaseSaver::writeRows(const QString &table, const T01CaseRows &rows,
     for (const auto &[pn, value] : cells) {
         if (mode == 1 && viewing.count(pn))
             continue;
+        // A value the store refuses (not a finite number): the row keeps what it held.
+        if (!std::isfinite(value))
+            continue;
         if (update) {
             update->Bind(1, value);
             update->Bind(4, double(pn.first));

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "exchange/PubFmt2027.h"
@@ -314,11 +316,14 @@ TEST_F(PubT01ImportTest, AValueItsFieldRefusesIsSkippedAndTheCaseStillWritten) {
     f.values = [](const ClsPubFmt2027 &, const T01ImportOptions &, T01CaseRows &rows) {
         rows.correction[U("建付スラッシュ")] = 1e9;
         rows.correction[U("標準条件１")] = U("条件");
+        rows.values[{1, 8}] = std::numeric_limits<double>::infinity();
+        rows.values[{1, 9}] = 12;
     };
     SetT01RowFillers(f);
     const QString slash = U("SELECT 建付スラッシュ FROM 取引宅地補正 WHERE 管理２ = 1");
     const QString size = U("SELECT 規模区分 FROM 取引宅地１ WHERE 管理２ = 1");
-    const QVariant slashBefore = one(slash), sizeBefore = one(size);
+    const QString value = U("SELECT 値 FROM 取引宅地２ WHERE 管理２ = 1 AND 頁番号 = 1 AND 値番号 = ?");
+    const QVariant slashBefore = one(slash), sizeBefore = one(size), valueBefore = one(value, {8.0});
     makeRun({U("次1")}, 12);
     EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 1);
     SetMsgBoxHandler(old);
@@ -327,6 +332,8 @@ TEST_F(PubT01ImportTest, AValueItsFieldRefusesIsSkippedAndTheCaseStillWritten) {
     EXPECT_EQ(one(size), sizeBefore);
     EXPECT_EQ(one(U("SELECT 標準条件１ FROM 取引宅地補正 WHERE 管理２ = 1")).toString(), U("条件"));
     EXPECT_EQ(one(slash), slashBefore);
+    EXPECT_EQ(one(value, {8.0}), valueBefore);
+    EXPECT_EQ(one(value, {9.0}).toDouble(), 12);
 }
 
 TEST_F(PubT01ImportTest, AListOfPartOfTheFileKeepsTheSource) {
