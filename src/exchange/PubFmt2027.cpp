@@ -213,10 +213,16 @@ bool ClsPubFmt2027::FileWriteOpenText(const QString &path, bool openOutput) {
     return true;
 }
 
-void ClsPubFmt2027::FileCloseText() {
-    if (d->file.isOpen())
+bool ClsPubFmt2027::FileCloseText() {
+    bool whole = true;
+    if (d->file.isOpen()) {
+        const bool writing = d->file.isWritable();
+        // The close flushes what is left and keeps the error of a flush or of the close itself.
         d->file.close();
+        whole = !writing || d->file.error() == QFileDevice::NoError;
+    }
     d->fileNo = 0;
+    return whole;
 }
 
 bool ClsPubFmt2027::FileEOFText() const {

@@ -45,7 +45,9 @@ public:
     bool InitClass(int fmtType, int startColNo);
     bool FileReadOpenText(const QString &path);
     bool FileWriteOpenText(const QString &path, bool openOutput);
-    void FileCloseText();
+    // False when a file open for writing could not be closed whole (lines not on disc, or the close itself
+    // failed); true otherwise, also when nothing was open.
+    bool FileCloseText();
     // 0 read, -2 at the end, -3 field count differs from the layout, -1 any other failure.
     int FileReadExJIREI();
     bool FileEOFText() const;

@@ -12,6 +12,8 @@ struct RunHooks {
     std::function<bool()> checkAbort;
     // The row has been handled: its tick is cleared.
     std::function<void(int row)> untick;
+    // A run that failed gives a row it unticked its tick back: the user's choice is not lost with the file.
+    std::function<void(int row)> retick;
     // The status line and the meter (done of total).
     std::function<void(const QString &status)> status;
     std::function<void(int done, int total)> progress;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "exchange/PubFmt2027.h"
 #include "platform/text/Cp932.h"
-#include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestEnv.h"
 
 using namespace doza;
 
@@ -106,6 +109,24 @@ TEST_F(PubFmt2027, ValuesAreWrittenByTheirColumnKind) {
     rec.SetCOLDATA("2", "");
     ASSERT_TRUE(rec.FileWriteOpenText(path("bad.txt"), true));
     EXPECT_EQ(rec.FileWrite_JireiH23(true), -1);
+}
+
+TEST_F(PubFmt2027, ClosingTellsWhetherTheWrittenFileIsWhole) {
+    EXPECT_TRUE(rec.FileCloseText()); // nothing open
+    ASSERT_TRUE(rec.FileWriteOpenText(path("out.txt"), true));
+    ASSERT_EQ(rec.FileWrite_JireiH23(true), 0);
+    EXPECT_TRUE(rec.FileCloseText());
+    const qint64 size = QFileInfo(path("out.txt")).size();
+
+    // A line that finds no room stays unwritten at the close too.
+    ASSERT_TRUE(rec.FileWriteOpenText(path("out.txt"), false));
+    {
+        const test::FileSizeLimit limit(rlim_t(size + 10));
+        EXPECT_EQ(rec.FileWrite_JireiH23(true), -1);
+        EXPECT_FALSE(rec.FileCloseText());
+    }
+    ASSERT_TRUE(rec.FileReadOpenText(path("out.txt")));
+    EXPECT_TRUE(rec.FileCloseText());
 }
 
 TEST_F(PubFmt2027, WrittenRecordReadsBack) {

@@ -9,6 +9,7 @@
 #include "publicfmt/HistoryFixture.h"
 #include "publicfmt/HistoryList.h"
 #include "publicfmt/write/HistoryFile.h"
+#include "support/FileSizeLimit.h"
 
 namespace doza::test {
 namespace {
@@ -94,6 +95,28 @@ TEST_F(PubHistoryFileTest, StopKeepsTheLinesWrittenAndTheLaterTicks) {
         EXPECT_EQ(lines, stopAt == 1 ? 0 : 1);
         EXPECT_EQ(ticks(), stopAt == 1 ? U("101") : U("001"));
     }
+}
+
+TEST_F(PubHistoryFileTest, AWriteThatFailsPartWayLeavesNoFileAndGivesTheTicksBack) {
+    threeRows();
+    std::vector<int> unticked, reticked;
+    PubRunHooks hooks;
+    hooks.untick = [&](int r) { unticked.push_back(r); };
+    hooks.retick = [&](int r) { reticked.push_back(r); };
+    const qsizetype firstLine =
+        ToCp932(U("\"000000000000000123\",\"X1\",\"A12\",\"K\",7,\"2\",\"N\",5,20240115,\"00042\",\"13\",\"101\"\r\n"))
+            .size();
+    HistoryFileResult result;
+    {
+        // Room for the first line only: the second ticked row's line fails part-way.
+        const FileSizeLimit limit(rlim_t(firstLine + 10));
+        result = run(hooks);
+    }
+    EXPECT_EQ(result, HistoryFileResult::WriteFailed);
+    EXPECT_FALSE(QFile::exists(file()));
+    EXPECT_EQ(ticks(), U("101"));
+    EXPECT_EQ(unticked, std::vector<int>{1});
+    EXPECT_EQ(reticked, std::vector<int>{1});
 }
 
 TEST_F(PubHistoryFileTest, AFileThatCannotBeMadeKeepsEveryTick) {

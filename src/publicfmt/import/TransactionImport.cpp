@@ -52,6 +52,17 @@ bool isKeyField(const QString &name) {
     return name == U("管理１") || name == U("管理２");
 }
 
+// A value the field refuses (too long, not of its type, out of its range) is left out and the field keeps
+// what it held; any other error still fails the case.
+void setOrSkip(Recordset &rs, const QString &name, const QVariant &value) {
+    try {
+        rs.SetValue(name, value);
+    } catch (const DbError &e) {
+        if (e.number != dberr::FieldTooSmall && e.number != dberr::ConversionError && e.number != dberr::Overflow)
+            throw;
+    }
+}
+
 } // namespace
 
 T01RowFillers SetT01RowFillers(T01RowFillers fillers) {
@@ -148,7 +159,7 @@ void T01CaseSaver::write(const T01CaseRows &rows, int mode) {
         }
         for (const auto &[name, value] : rows.header)
             if (!isKeyField(name) && !(mode == 1 && isViewingField(name)))
-                rs.SetValue(name, value);
+                setOrSkip(rs, name, value);
         rs.Update();
         rs.Close();
     }
@@ -169,7 +180,7 @@ void T01CaseSaver::write(const T01CaseRows &rows, int mode) {
         }
         for (const auto &[name, value] : rows.correction)
             if (!isKeyField(name))
-                rs.SetValue(name, value);
+                setOrSkip(rs, name, value);
         rs.Update();
         rs.Close();
     }
@@ -206,6 +217,9 @@ void T01CaseSaver::writeRows(const QString &table, const T01CaseRows &rows,
     }
     for (const auto &[pn, value] : cells) {
         if (mode == 1 && viewing.count(pn))
+            continue;
+        // A value the store refuses (not a finite number): the row keeps what it held.
+        if (!std::isfinite(value))
             continue;
         if (update) {
             update->Bind(1, value);
@@ -281,10 +295,13 @@ int JIREI_T01(const QString &folder, const QString &dbName, PubImportRun &run) {
 
     ClsPubFmt2027 rec;
     rec.InitClass(0, 3);
+    // Cancel at the retry ends the file as stopped: nothing more of it is read.
     auto openStaged = [&] {
         while (!rec.FileReadOpenText(run.stagedFilePath))
-            if (!AskFileErrorRetry(FileErrorNumber(errno), U("複写エラー"), false))
+            if (!AskFileErrorRetry(FileErrorNumber(errno), U("複写エラー"), false)) {
+                run.stopped = true;
                 return false;
+            }
         return true;
     };
 

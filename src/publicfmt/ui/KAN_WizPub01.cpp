@@ -566,6 +566,7 @@ bool KAN_WizPub01::CreatePublicFiles() {
         PubRunHooks hooks;
         hooks.checkAbort = [this] { return CheckAbortRequest(); };
         hooks.untick = [this](int row) { list().SetText(1, row, U("0")); };
+        hooks.retick = [this](int row) { list().SetText(1, row, U("1")); };
         hooks.status = [this](const QString &text) { ImText2_1->setText(text); };
         hooks.progress = [this](int done, int total) {
             CSMeter1->setRange(0, std::max(1, total));

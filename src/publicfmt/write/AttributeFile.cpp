@@ -70,6 +70,7 @@ AttributeFileResult JIREI_PTF(const AttributeFileRun &run, const PubCodeLists &c
         return AttributeFileResult::Failed;
     }
     bool failed = false, stopped = false;
+    std::vector<int> handled; // the rows unticked so far
     try {
         CaseRowTable header(db, "取引宅地１");
         CaseRowTable correction(db, "取引宅地補正");
@@ -78,16 +79,17 @@ AttributeFileResult JIREI_PTF(const AttributeFileRun &run, const PubCodeLists &c
         AttributeRecordFiller filler(rec, codes, header, correction, run.bothForLeasehold);
         const KeyWalk walk = WalkCaseKeys(run.keys, hooks, U("取引事例（宅地）"), [&](const PubCaseKey &k) {
             const CaseKey key{k.kanri1, k.kanri2};
-            const CaseRow *row = header.firstOf(key);
-            if (!row)
-                return true;
-            const CaseValueRows v2(values, key);
-            const CaseValueRows v3(codeRows, key);
-            filler.Fill({key, *row, correction.firstOf(key), v2, v3});
-            if (rec.FileWrite_JireiH23(true) == 0)
-                return true;
-            tell("」に書き込めませんでした。", textName, textPath);
-            return false;
+            if (const CaseRow *row = header.firstOf(key)) {
+                const CaseValueRows v2(values, key);
+                const CaseValueRows v3(codeRows, key);
+                filler.Fill({key, *row, correction.firstOf(key), v2, v3});
+                if (rec.FileWrite_JireiH23(true) != 0) {
+                    tell("」に書き込めませんでした。", textName, textPath);
+                    return false;
+                }
+            }
+            handled.push_back(k.row); // the walk unticks it next
+            return true;
         });
         failed = walk == KeyWalk::Failed;
         stopped = walk == KeyWalk::Stopped;
@@ -95,7 +97,11 @@ AttributeFileResult JIREI_PTF(const AttributeFileRun &run, const PubCodeLists &c
         failed = true;
         ShowErrorBox(e, dbPath);
     }
-    rec.FileCloseText();
+    // The last lines may reach the disc only at the close (a full disc).
+    if (!rec.FileCloseText() && !failed) {
+        failed = true;
+        tell("」に書き込めませんでした。", textName, textPath);
+    }
     DB_Close(db);
     if (!failed && !putInPlace(tempPath, textPath)) {
         failed = true;
@@ -103,6 +109,10 @@ AttributeFileResult JIREI_PTF(const AttributeFileRun &run, const PubCodeLists &c
     }
     if (failed) {
         QFile::remove(tempPath);
+        // Nothing of the run is delivered: its rows are to be made again.
+        if (hooks.retick)
+            for (int row : handled)
+                hooks.retick(row);
         return AttributeFileResult::Failed;
     }
 

@@ -1,5 +1,10 @@
 #include "publicfmt/write/HistoryFile.h"
 
+#include <QFile>
+
+#include <utility>
+#include <vector>
+
 #include "common/Paths.h"
 #include "exchange/PubFmt2027.h"
 #include "grid/ColumnLayout.h"
@@ -29,10 +34,12 @@ HistoryFileResult JIREI_PRF(const QString &workFolder, const QString &dbName, Gr
         hooks.progress(0, selectedCount);
     ClsPubFmt2027 rec;
     rec.InitClass(2, 3);
-    if (!rec.FileWriteOpenText(AddBackslash(workFolder) + QString::fromUtf16(kHistoryFileName), true))
+    const QString path = AddBackslash(workFolder) + QString::fromUtf16(kHistoryFileName);
+    if (!rec.FileWriteOpenText(path, true))
         return HistoryFileResult::CannotOpen;
     HistoryFileResult result = HistoryFileResult::Written;
     int done = 0;
+    std::vector<std::pair<int, QString>> unticked; // the rows this run unticked, with their tick texts
     for (int r = 1; r <= grid.MaxRows(); ++r) {
         if (hooks.aborted()) {
             result = HistoryFileResult::Stopped;
@@ -64,11 +71,23 @@ HistoryFileResult JIREI_PRF(const QString &workFolder, const QString &dbName, Gr
         ++done;
         if (hooks.progress)
             hooks.progress(done, selectedCount);
+        unticked.emplace_back(r, grid.GetText(kTick, r));
         grid.SetText(kTick, r, U("0"));
         if (hooks.untick)
             hooks.untick(r);
     }
-    rec.FileCloseText();
+    // The last lines may reach the disc only at the close (a full disc).
+    if (!rec.FileCloseText())
+        result = HistoryFileResult::WriteFailed;
+    // A file cut short must not be copied as if it were complete; its rows are to be made again.
+    if (result == HistoryFileResult::WriteFailed) {
+        QFile::remove(path);
+        for (const auto &[r, tick] : unticked) {
+            grid.SetText(kTick, r, tick);
+            if (hooks.retick)
+                hooks.retick(r);
+        }
+    }
     grid.SetActiveCell(1, 1);
     grid.ShowCell(1, 1, 1);
     return result;

@@ -19,8 +19,9 @@ enum class HistoryFileResult { Written, Stopped, CannotOpen, WriteFailed };
 
 // JIREI_PRF: the file is created anew in `workFolder` (without a trailing separator) and every ticked row of
 // the list becomes a line, in row order; each written row is unticked. The stop request is asked before each
-// row; a stop keeps the lines written and the later ticks. A file that cannot be created, or a line that
-// cannot be written, ends the run with the row still ticked. `dbName` is the case database the run names
+// row; a stop keeps the lines written and the later ticks. A file that cannot be created ends the run with
+// every row still ticked; a line that cannot be written removes the file and ticks again the rows the run
+// unticked. `dbName` is the case database the run names
 // ("SI_T01.MDB"); the lines come from the list alone.
 HistoryFileResult JIREI_PRF(const QString &workFolder, const QString &dbName, GridModel &grid, int selectedCount,
                             const PubRunHooks &hooks);

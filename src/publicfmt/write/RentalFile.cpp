@@ -265,6 +265,10 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
         return false;
     }
     bool written = true;
+    std::vector<int> handled; // the rows unticked so far
+    const auto tellNotWritten = [&] {
+        MsgBox(U("「") + kFileName + U("」に書き込めませんでした。") + U("\r\n") + outPath, vbExclamation);
+    };
     try {
         CaseRowTable header(db, "賃貸事例１");
         CaseRowTable values(db, "賃貸事例２");
@@ -273,28 +277,37 @@ bool JIREI_PCF(const QString &workFolder, const QString &caseDbName, const std::
         RentalLine line(rec, codes);
         const KeyWalk walk = WalkCaseKeys(keys, hooks, U("賃貸事例"), [&](const PubCaseKey &k) {
             const CaseKey key{k.kanri1, k.kanri2};
-            const CaseRow *row = header.firstOf(key);
-            if (!row)
-                return true;
-            h.setRow(row);
-            const CaseValueRows v2(values, key);
-            const CaseValueRows v3(codeRows, key);
-            line.fill(key, h, v2, v3);
-            if (rec.FileWrite_JireiH23(true) == 0)
-                return true;
-            MsgBox(U("「") + kFileName + U("」に書き込めませんでした。") + U("\r\n") + outPath, vbExclamation);
-            return false;
+            if (const CaseRow *row = header.firstOf(key)) {
+                h.setRow(row);
+                const CaseValueRows v2(values, key);
+                const CaseValueRows v3(codeRows, key);
+                line.fill(key, h, v2, v3);
+                if (rec.FileWrite_JireiH23(true) != 0) {
+                    tellNotWritten();
+                    return false;
+                }
+            }
+            handled.push_back(k.row); // the walk unticks it next
+            return true;
         });
         written = walk != KeyWalk::Failed;
     } catch (const DbError &e) {
         written = false;
         ShowErrorBox(e, dbPath);
     }
-    rec.FileCloseText();
+    // The last lines may reach the disc only at the close (a full disc).
+    if (!rec.FileCloseText() && written) {
+        written = false;
+        tellNotWritten();
+    }
     DB_Close(db);
-    // A file cut short by a failure must not be copied on as if it were complete.
-    if (!written)
+    // A file cut short by a failure must not be copied on as if it were complete; its rows are to be made again.
+    if (!written) {
         QFile::remove(outPath);
+        if (hooks.retick)
+            for (int row : handled)
+                hooks.retick(row);
+    }
     return written;
 }
 

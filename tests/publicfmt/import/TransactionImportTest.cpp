@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <limits>
+
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "exchange/PubFmt2027.h"
@@ -63,13 +65,16 @@ protected:
 
     // A downloaded file of layout-0 records (one location each) and the run over all of them, ticked, keyed
     // A / 1, 2, ...
-    void makeRun(const QStringList &locations, int kind = 0) {
+    // `more` sets further columns of every record.
+    void makeRun(const QStringList &locations, int kind = 0, const std::function<void(ClsPubFmt2027 &)> &more = {}) {
         ClsPubFmt2027 rec;
         ASSERT_TRUE(rec.InitClass(0, 3));
         ASSERT_TRUE(rec.FileWriteOpenText(path("TMP/rec.txt"), true));
         for (const QString &loc : locations) {
             rec.ClearData();
             rec.SetCOLDATA(kLocation, loc);
+            if (more)
+                more(rec);
             ASSERT_EQ(rec.FileWrite_JireiH23(true), 0);
         }
         rec.FileCloseText();
@@ -263,6 +268,74 @@ TEST_F(PubT01ImportTest, FailedWriteLeavesNoPartOfTheCase) {
     EXPECT_TRUE(sourceKept());
 }
 
+TEST_F(PubT01ImportTest, AValueItsFieldRefusesIsSkippedAndTheCaseStillWritten) {
+    // Texts longer than their fields (最寄り駅 20, その他特記事項２項目２ and ３ 72 characters).
+    SetT01RowFillers({});
+    addCase(U("A"), 1, U("旧"));
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, dbPath()));
+        db.Execute(U("UPDATE 取引宅地１ SET 最寄り駅 = '旧駅', その他特記事項２項目２ = '旧g' WHERE 管理２ = 1"));
+        DB_Close(db);
+    }
+    makeRun({U("新1"), U("新2")}, 12, [](ClsPubFmt2027 &rec) {
+        rec.SetCOLDATA(U("[交通接近情報][最寄駅駅名]"), QString(30, QChar(0x99C5)));
+        rec.SetCOLDATA(U("[特記事項][特記事項g]"), QString(200, u'g'));
+        rec.SetCOLDATA(U("[特記事項][特記事項h]"), QString(200, u'h'));
+        rec.SetCOLDATA(U("[特記事項][特記事項f]"), U("特記"));
+    });
+    int boxes = 0; // a refused field is not told
+    const MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &) { return ++boxes, int(vbCancel); });
+    EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 2);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(unticked, (std::vector<int>{0, 1}));
+    const QString header = U("SELECT 所在地番, 特記事項, 最寄り駅, その他特記事項２項目２, その他特記事項２項目３ FROM "
+                             "取引宅地１ WHERE 管理１ = 'A' AND 管理２ = ?");
+    // The refused fields keep what they held: the old texts of the existing case, nothing in the new one.
+    const QVariantList expected[] = {{U("新1"), U("特記"), U("旧駅"), U("旧g"), QVariant()},
+                                     {U("新2"), U("特記"), QVariant(), QVariant(), QVariant()}};
+    for (int k = 1; k <= 2; ++k) {
+        Database db;
+        ASSERT_TRUE(DB_OpenReadOnly(db, dbPath()));
+        Recordset rs = db.OpenRecordset(header, RecordsetType::Snapshot, {double(k)});
+        ASSERT_FALSE(rs.IsEOF()) << k;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(rs.Value(i).toString(), expected[k - 1][i].toString()) << k << " " << i;
+        rs.Close();
+        DB_Close(db);
+        EXPECT_EQ(one(U("SELECT COUNT(*) FROM 取引宅地補正 WHERE 管理２ = ?"), {double(k)}).toInt(), 1) << k;
+        EXPECT_GT(one(U("SELECT COUNT(*) FROM 取引宅地３ WHERE 管理２ = ?"), {double(k)}).toInt(), 0) << k;
+    }
+
+    // A text for a number field and a number past its field's range are skipped alike.
+    T01RowFillers f = testFillers();
+    f.header = [](ClsPubFmt2027 &rec, const T01ImportOptions &, T01CaseRows &rows) {
+        rows.header[U("所在地番")] = rec.COLDATA(kLocation).toString();
+        rows.header[U("規模区分")] = U("大");
+    };
+    f.values = [](const ClsPubFmt2027 &, const T01ImportOptions &, T01CaseRows &rows) {
+        rows.correction[U("建付スラッシュ")] = 1e9;
+        rows.correction[U("標準条件１")] = U("条件");
+        rows.values[{1, 8}] = std::numeric_limits<double>::infinity();
+        rows.values[{1, 9}] = 12;
+    };
+    SetT01RowFillers(f);
+    const QString slash = U("SELECT 建付スラッシュ FROM 取引宅地補正 WHERE 管理２ = 1");
+    const QString size = U("SELECT 規模区分 FROM 取引宅地１ WHERE 管理２ = 1");
+    const QString value = U("SELECT 値 FROM 取引宅地２ WHERE 管理２ = 1 AND 頁番号 = 1 AND 値番号 = ?");
+    const QVariant slashBefore = one(slash), sizeBefore = one(size), valueBefore = one(value, {8.0});
+    makeRun({U("次1")}, 12);
+    EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 1);
+    SetMsgBoxHandler(old);
+    EXPECT_EQ(boxes, 0);
+    EXPECT_EQ(location(U("A"), 1), U("次1"));
+    EXPECT_EQ(one(size), sizeBefore);
+    EXPECT_EQ(one(U("SELECT 標準条件１ FROM 取引宅地補正 WHERE 管理２ = 1")).toString(), U("条件"));
+    EXPECT_EQ(one(slash), slashBefore);
+    EXPECT_EQ(one(value, {8.0}), valueBefore);
+    EXPECT_EQ(one(value, {9.0}).toDouble(), 12);
+}
+
 TEST_F(PubT01ImportTest, AListOfPartOfTheFileKeepsTheSource) {
     makeRun({U("新1"), U("新2"), U("新3")});
     run.rows.pop_back(); // the listing stopped before the last record
@@ -287,6 +360,30 @@ TEST_F(PubT01ImportTest, ADatabaseThatCannotBeMadeIsReportedAsSuch) {
     QFile::remove(dbPath());
     EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), 1);
     EXPECT_FALSE(run.openFailed);
+}
+
+TEST_F(PubT01ImportTest, AStagedFileThatCannotBeOpenedStopsTheRun) {
+    // Gone before the run, or before it is read again from its start for a row out of reading order.
+    for (const bool reopen : {false, true}) {
+        SCOPED_TRACE(reopen);
+        QFile::remove(dbPath());
+        makeRun({U("新1"), U("新2")});
+        if (reopen)
+            std::swap(run.rows[0], run.rows[1]);
+        else
+            QFile::remove(run.stagedFilePath);
+        run.showRow = [&](int r) {
+            if (r == 1)
+                QFile::remove(run.stagedFilePath);
+        };
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("継続しますか？")).answer(vbCancel, U("継続しますか？"));
+        EXPECT_EQ(JIREI_T01(path("data/0001"), U("SI_T01.MDB"), run), reopen ? 1 : 0);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(run.stopped);
+        EXPECT_EQ(count(U("取引宅地１")), reopen ? 1 : 0);
+        EXPECT_TRUE(sourceKept());
+    }
 }
 
 TEST_F(PubT01ImportTest, StopKeepsTheSource) {

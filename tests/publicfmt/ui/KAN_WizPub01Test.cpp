@@ -24,11 +24,13 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/VbText.h"
 #include "publicfmt/CaseListOrders.h"
 #include "publicfmt/ui/KAN_WizPub01.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
+#include "support/FileSizeLimit.h"
 #include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 
@@ -332,6 +334,28 @@ TEST_F(PubWizPub01Test, AFailedWriterIsNotCopied) {
     EXPECT_FALSE(r.calls()[0].prompt.contains(U("複写")));
     EXPECT_TRUE(w.ImText2_1->text().isEmpty());
     EXPECT_FALSE(w.sspTools->isVisible());
+    EXPECT_FALSE(QFile::exists(path("DATA/0001/PCF.TXT")));
+    EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, AWriterThatFailsPartWayGivesTheRowsTheirTicksBack) {
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    ready(w, {1, 2, 3}, "1");
+    const QStringList before = keys(w);
+    // The first row's case is gone (handled without a line); the next line finds no room.
+    WithOpenDatabase(JireiDB_Path(U("S05.MDB")), [&](Database &db) {
+        db.Execute(U("DELETE FROM 賃貸事例１ WHERE 管理１ = ? AND 管理２ = ?"),
+                   {w.list().GetText(2, 1), Val(w.list().GetText(3, 1))});
+    });
+    r.answer(vbOK, U("「PCF.TXT」に書き込めませんでした。"));
+    {
+        const FileSizeLimit limit(100);
+        w.CmdOK->click();
+    }
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(keys(w), before);
     EXPECT_FALSE(QFile::exists(path("DATA/0001/PCF.TXT")));
     EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
     w.close();

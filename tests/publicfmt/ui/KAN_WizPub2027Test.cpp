@@ -526,6 +526,23 @@ TEST_F(PubImportWizardTest, ARunImportsTheTickedCasesAndTrashesTheDownloadOnlyWh
     SetOverwriteQuestion(oldQuestion);
     WithOpenDatabase(path("DATA/0001/SI_T01.MDB"), [&](Database &db) { db.Execute(U("DELETE FROM 取引宅地１")); });
 
+    // A staged file that cannot be opened, its retry cancelled: the run is told as stopped, not as done.
+    {
+        const QString staged = w.StagedFilePath;
+        ASSERT_TRUE(QFile::rename(staged, staged + U(".away")));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("完了したら読込元ファイル<"))
+            .answer(vbCancel, U("継続しますか？"))
+            .answer(vbOK, U("処理を中止しました。"));
+        w.CmdOK->click();
+        ASSERT_TRUE(QFile::rename(staged + U(".away"), staged));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 3u);
+        EXPECT_TRUE(cases().isEmpty());
+        EXPECT_EQ(ticks(w), U("101"));
+        EXPECT_TRUE(QFile::exists(source));
+    }
+
     // A whole run: the ticked cases written and unticked, the download in the trash.
     MsgBoxResponder box;
     box.answer(vbOK, U("完了したら読込元ファイル<"));

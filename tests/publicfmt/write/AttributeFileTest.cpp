@@ -36,7 +36,7 @@ const QString kText = QStringLiteral("20260304050607");
 class PubAttributeFileTest : public test::TestEnv {
 protected:
     QString work, dbPath;
-    std::vector<int> unticked;
+    std::vector<int> unticked, reticked;
     std::vector<std::pair<int, int>> progress;
     QStringList statuses;
     int stopAt = 0; // the checkAbort call that answers true (0: never)
@@ -99,6 +99,7 @@ protected:
         PubRunHooks hooks;
         hooks.checkAbort = [this] { return ++checks == stopAt; };
         hooks.untick = [this](int row) { unticked.push_back(row); };
+        hooks.retick = [this](int row) { reticked.push_back(row); };
         hooks.status = [this](const QString &s) {
             statuses << s;
             if (onStatus)
@@ -520,6 +521,9 @@ TEST_F(PubAttributeFileTest, AFailedTextLeavesNoArchiveOfTheRun) {
         EXPECT_TRUE(r.allAnswered());
         EXPECT_EQ(workFiles(), (QStringList{"KOTEI_ZOKUSEI_2026.ptf", "SI_T01.MDB"}));
         EXPECT_EQ(readFile("data/0001/KOTEI_ZOKUSEI_2026.ptf"), "earlier");
+        // The row written before the failure gets its tick back.
+        EXPECT_EQ(reticked, std::vector<int>{1});
+        reticked.clear();
     }
     {
         // The text's name is taken by a folder: the lines cannot be put in place.
@@ -532,5 +536,6 @@ TEST_F(PubAttributeFileTest, AFailedTextLeavesNoArchiveOfTheRun) {
         EXPECT_EQ(workFiles(), (QStringList{kText, "KOTEI_ZOKUSEI_2026.ptf", "SI_T01.MDB"}));
         EXPECT_TRUE(QFileInfo(work + "/" + kText).isDir());
         EXPECT_EQ(readFile("data/0001/KOTEI_ZOKUSEI_2026.ptf"), "earlier");
+        EXPECT_EQ(reticked, std::vector<int>{1});
     }
 }

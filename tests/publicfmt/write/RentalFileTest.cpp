@@ -14,6 +14,7 @@
 #include "publicfmt/write/RentalFile.h"
 #include "storage/MasterDbs.h"
 #include "storage/RentalCaseDb.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -25,7 +26,7 @@ using Values = std::vector<std::tuple<int, int, double>>; // 頁番号, 値番�
 class PubRentalFileTest : public test::TestEnv {
 protected:
     QString work, dbPath;
-    std::vector<int> unticked;
+    std::vector<int> unticked, reticked;
     std::vector<std::pair<int, int>> progress;
     QStringList statuses;
     int stopAt = 0; // the checkAbort call that answers true (0: never)
@@ -66,6 +67,7 @@ protected:
         PubRunHooks hooks;
         hooks.checkAbort = [this] { return ++checks == stopAt; };
         hooks.untick = [this](int row) { unticked.push_back(row); };
+        hooks.retick = [this](int row) { reticked.push_back(row); };
         hooks.status = [this](const QString &s) { statuses << s; };
         hooks.progress = [this](int done, int total) { progress.emplace_back(done, total); };
         return JIREI_PCF(work, "SI_S05.MDB", keys, hooks);
@@ -338,6 +340,23 @@ TEST_F(PubRentalFileTest, MissingCasesAreSkippedAndAStopKeepsTheLinesWritten) {
     // No ticked case left: an empty file.
     ASSERT_TRUE(run({}));
     EXPECT_EQ(file(), QByteArray());
+}
+
+TEST_F(PubRentalFileTest, AWriteThatFailsPartWayLeavesNoFileAndGivesTheTicksBack) {
+    addCase("A", 1, {});
+    addCase("A", 3, {});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("「PCF.TXT」に書き込めませんでした。"));
+    {
+        // Room for the first line only: the third row's line fails part-way.
+        const test::FileSizeLimit limit(rlim_t(emptyLine("A", 1).join(u',').size() + 2 + 10));
+        EXPECT_FALSE(run({{1, "A", 1}, {2, "A", 2}, {3, "A", 3}}));
+    }
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QFile::exists(work + "/PCF.TXT"));
+    // The rows handled before the failure (one written, one missing) are ticked again.
+    EXPECT_EQ(unticked, (std::vector<int>{1, 2}));
+    EXPECT_EQ(reticked, (std::vector<int>{1, 2}));
 }
 
 TEST_F(PubRentalFileTest, MissingCaseDatabaseLeavesNoOldFile) {
