@@ -103,11 +103,11 @@ template <class Step> bool retrying(Step &&step) {
 }
 
 // A database open (exclusively) on one table by "IDX1"; closed when it goes.
-struct LotTable {
+struct OpenTable {
     Database db;
     Recordset rs;
     bool open = false;
-    ~LotTable() { close(); }
+    ~OpenTable() { close(); }
     void close() {
         if (rs.IsOpen())
             rs.Close();
@@ -127,7 +127,7 @@ struct LotTable {
 
 // The value of a field in the lot's row (and, row not 0, the row of that 行番号): texts and memos as text,
 // other fields as numbers; the empty text without a table, a name or a key, or when no row matches.
-QVariant lotFieldValue(LotTable &table, const QString &field, const QString &lotNo, double no1, double no2,
+QVariant lotFieldValue(OpenTable &table, const QString &field, const QString &lotNo, double no1, double no2,
                        double rowNo) {
     if (field.isEmpty() || !table.open)
         return QString();
@@ -157,8 +157,8 @@ struct LineContext {
     int kind;
     const FileDate &date;
     const UseTable &useTable;
-    LotTable &reg;
-    LotTable &rel;
+    OpenTable &reg;
+    OpenTable &rel;
     QString codeFile;
 };
 
@@ -271,7 +271,7 @@ QString ReadKanpoCodes(const QString &path, int kind, int /*width*/, const QStri
     const bool numbered = kind >= 2 && kind <= 5;
     if (!numbered && kind != 7)
         return QString();
-    LotTable code;
+    OpenTable code;
     code.openOn(path, kind == 2 ? QStringLiteral("マスタ") : QStringLiteral("コード表"));
     Recordset &rs = code.rs;
     auto matches = [&] { return Nz_Str(rs.Value(QStringLiteral("官報公示"))) == value; };
@@ -324,7 +324,7 @@ Outcome WritePriceInfoFile(int kind, const TimeList &list, const RunArgs &args) 
     file.Put(lines.front(), true, u',');
 
     const TitleInfo &t = titleInfo();
-    LotTable reg, rel;
+    OpenTable reg, rel;
     const QString regPath = RegisterDbPath(t.gdShikuNo);
     const QString relPath = LotFilePath(MemoPriceDbFileName(long(t.gdShikuNo), MemoPriceDb::S));
     // Cancel ends the call: the file cut short is never put in place of a whole one.
