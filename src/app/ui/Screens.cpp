@@ -125,6 +125,7 @@
 #include "reports/lists/ui/SI_OPT_002_SET.h"
 #include "reports/lists/ui/SI_OPT_005.h"
 #include "reports/lists/ui/SI_OPT_006.h"
+#include "reports/lists/ui/SI_OPT_006_T.h"
 #include "reports/lists/ui/SI_OPT_009.h"
 #include "reports/lists/ui/SI_OPT_009_1.h"
 #include "maps/ui/FrmPointMap_Z.h"
@@ -266,6 +267,7 @@ void RegisterScreens() {
     RegisterSI_OPT_002_IMP();
     RegisterSI_OPT_005();
     RegisterSI_OPT_006();
+    RegisterSI_OPT_006_T();
     RegisterSI_OPT_009();
     RegisterSI_OPT_009_1();
     RegisterSI_OPT_14();

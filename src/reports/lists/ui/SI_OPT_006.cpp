@@ -401,9 +401,7 @@ void SI_OPT_006::Disp() {
         CSCmdBtn1[8]->setVisible(true);
         BorderLabel->setVisible(true);
     }
-    // The price-information text screen is offered only where the program has it.
-    tool(QStringLiteral("ID_価格情報ﾃｷｽﾄ出力"))
-        ->setVisible(m_borderMark && HasFormFactory(QStringLiteral("SI_OPT_006_T")));
+    tool(QStringLiteral("ID_価格情報ﾃｷｽﾄ出力"))->setVisible(m_borderMark);
     show();
     ChooseTab(0);
     m_print.ini = ReadTimeListIni();
