@@ -4,11 +4,13 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "exchange/KyokaiFmt.h"
 #include "handover/association/AssocFill.h"
 #include "lots/LotNavigation.h"
+#include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
@@ -85,8 +87,18 @@ bool writeFile(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
         lot.appraiserName = row.appraiserName;
         lot.designation = AssocLotDesignation(row, run.options.byAbbrev);
         rec.ClearData();
-        for (Filler fill : file.fillers)
-            fill(rec, lot);
+        for (Filler fill : file.fillers) {
+            // A damaged database ends that filler only: its columns keep what they hold, the lot is still
+            // written. The box is shown once per run, not once per lot.
+            try {
+                fill(rec, lot);
+            } catch (const DbError &e) {
+                if (!run.dbErrorShown) {
+                    run.dbErrorShown = true;
+                    ShowErrorBox(e);
+                }
+            }
+        }
         rec.FileWrite();
     }
     if (open && !rec.FileCloseText())
@@ -158,6 +170,7 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
     run.meter = 0;
     run.meterMax = 4 * marked;
     run.failedFiles.clear();
+    run.dbErrorShown = false;
     showMeter(run.hooks, 0, run.meterMax);
     showStatus(run.hooks, U("ただいま、準備中です・・・"));
     if (run.hooks.aborted()) {

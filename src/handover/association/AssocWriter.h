@@ -56,6 +56,7 @@ struct AssocRun {
     int meter = 0;
     int meterMax = 0;
     QStringList failedFiles; // files that could not take their place in the work folder
+    bool dbErrorShown = false; // a filler's database error is told once per run
 };
 
 // Each writes its file for the marked rows that pass Check_LotRow, one record line a lot after the fillers of

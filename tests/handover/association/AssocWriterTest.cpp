@@ -5,6 +5,7 @@
 
 #include "handover/association/AssocFixture.h"
 #include "handover/association/AssocWriter.h"
+#include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 
@@ -177,6 +178,22 @@ TEST_F(AssocWriterTest, AFileThatCannotTakeItsPlaceIsTold) {
     // The other files are written all the same, and the meter still counts the file that failed.
     EXPECT_EQ(lines(inWork(U("HYOUTAKU_40.TXT"))).size(), 1);
     EXPECT_EQ(seen.meter.back(), std::make_pair(4, 4));
+}
+
+TEST_F(AssocWriterTest, ADamagedLotDatabaseIsToldOnceAndEveryLotStillWritten) {
+    const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7), row(U("宅"), 2, 0, 203, 7)};
+    addLots(rows);
+    // The price summary's database without its table: its filler fails on every lot of three files.
+    QFile::remove(inWork(U("SI_00.MDB")));
+    Database::CreateDatabase(inWork(U("SI_00.MDB")));
+    Seen seen;
+    AssocRun run{rows, options(), hooksFor(seen)};
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("主テーブル"));
+    EXPECT_EQ(MAIN_CNV(run), AssocWriteResult::Written);
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    for (const QString &file : kAssocFiles)
+        EXPECT_EQ(lines(inWork(file)).size(), 2) << file.toStdString();
 }
 
 class AssocCopyTest : public AssocWriterTest {
