@@ -14,6 +14,21 @@
 
 namespace doza::bench {
 
+// The city master of prefecture 13 in the case-master folder: cities 101 to 130 with their print names.
+inline void makeCityMaster() {
+    const QString city = folders().gszCaseMasterPath + QStringLiteral("/MST_003_13.MDB");
+    Database db;
+    CreateMasterFileFromSchema(city, db,
+                               U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
+                                 "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
+    if (!DB_Open(db, city))
+        std::abort();
+    for (int c = 0; c < 30; ++c)
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (?, ?, ?, ?)"),
+                   {double(c + 1), double(101 + c), U("区") + QString::number(c), U("東京都区") + QString::number(c)});
+    DB_Close(db);
+}
+
 inline void makePublicCodeMasters() {
     const QString codes = folders().gszUnifiedCodePath;
     for (const qint32 kind : ClsUniCode2011::Kinds()) {
@@ -34,17 +49,7 @@ inline void makePublicCodeMasters() {
                        {++row, double(e.Code), e.Name, e.HyokaName, e.KanpoName});
         DB_Close(db);
     }
-    const QString city = folders().gszCaseMasterPath + QStringLiteral("/MST_003_13.MDB");
-    Database db;
-    CreateMasterFileFromSchema(city, db,
-                               U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
-                                 "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
-    if (!DB_Open(db, city))
-        std::abort();
-    for (int c = 0; c < 30; ++c)
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (?, ?, ?, ?)"),
-                   {double(c + 1), double(101 + c), U("区") + QString::number(c), U("東京都区") + QString::number(c)});
-    DB_Close(db);
+    makeCityMaster();
 }
 
 } // namespace doza::bench

@@ -639,12 +639,12 @@ inline void fillLotRecords() {
         .row({1.0, QString(), U("固定資産税評価"), U("住宅地"), U("正常価格"), U("なし"), U("正常価格である")});
 }
 
-// Grouped evaluation on, so a saved record is copied to its child lots.
-inline void setGroupEvaluation() {
+// Ticks the check boxes (by their number) of the settings' first page; the caller loads the settings.
+inline void setCheckSettings(std::initializer_list<int> checks) {
     EnsureSettingsDb();
-    {
-        Raw f(SettingsDbPath());
-        const int item = ItemKeyOf(SettingsControlKind::Check, 117).index;
+    Raw f(SettingsDbPath());
+    for (const int check : checks) {
+        const int item = ItemKeyOf(SettingsControlKind::Check, check).index;
         sqlite3_stmt *st = f.st(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE %3 = 1 AND %4 = ?1")
                                     .arg(N("数値テーブル"), N("データ"), N("頁番号"), N("インデックス番号")));
         bindAll(st, {double(item)});
@@ -652,6 +652,11 @@ inline void setGroupEvaluation() {
         if (sqlite3_changes(f.db()) == 0)
             Insert(f, "数値テーブル", {U("頁番号"), U("インデックス番号"), U("データ")}).row({1.0, double(item), 1.0});
     }
+}
+
+// Grouped evaluation on, so a saved record is copied to its child lots.
+inline void setGroupEvaluation() {
+    setCheckSettings({117});
     LoadSettings();
     if (gtSettings().GroupEvaluationInUse != 1)
         std::fprintf(stderr, "grouped evaluation did not take\n");

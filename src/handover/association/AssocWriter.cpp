@@ -11,6 +11,7 @@
 #include "handover/association/AssocFill.h"
 #include "lots/LotNavigation.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
@@ -59,6 +60,8 @@ void showMeter(const RunHooks &hooks, int done, int total) {
 }
 
 bool writeFile(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
+    // The fillers open the same few files for every lot: they stay open for the file's run.
+    const DbKeepOpenScope keepFilesOpen;
     const AssocFile &file = fileOf(kind);
     const QString name = QString::fromLatin1(file.name);
     bool made = rec.InitClass(name, 3);
