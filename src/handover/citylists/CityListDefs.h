@@ -1,5 +1,5 @@
 #pragma once
-// The common machinery of the city-specification lists: what the list screen reads of the work file when it
+// The common machinery of the lists made to a city's own layout: what the list screen reads of the work file when it
 // opens, the linked tables under their local names, the definition of one list (columns named by a letter, two
 // digits of decimal places and the header; the driving table with its left joins, filter and order; the
 // after-steps), the expressions several lists share, and the build that turns a definition into the grid.

@@ -1,5 +1,5 @@
 #pragma once
-// "青森市仕様ファイルの作成": builds the city-specification lists of a work file into one grid, one list at a
+// "青森市仕様ファイルの作成": builds the city's own lists of a work file into one grid, one list at a
 // time, and writes the list shown to a CSV file. Keeps its options and the last output folder in the work
 // folder's "Vovov.ini" (section "CSVout") and its scratch database "TempCSV.mdb" while it is open. Modeless;
 // closing it shows the calling form again.

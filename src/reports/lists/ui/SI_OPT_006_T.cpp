@@ -31,7 +31,7 @@ namespace {
 
 const QString kFormName = QStringLiteral("SI_OPT_006_T");
 const QString kTitle = QStringLiteral("価格情報テキストファイル作成");
-// Shared with the price-list print dialog and the city-specification lists.
+// Shared with the price-list print dialog and the city lists.
 const QString kUseSection = QStringLiteral("SI_prn_03");
 
 constexpr ToolDef kTools[] = {{"ID_戻る", "戻る"}};
