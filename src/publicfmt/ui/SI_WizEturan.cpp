@@ -56,12 +56,7 @@ SI_WizEturan::SI_WizEturan(QWidget *parent)
     : WizardFrame(kFormName, kWizardTitle, kWizardTitle,
                   {U("STEP 1 処理を選択します。"), U("STEP 2 事例を選択します。"), U("STEP 3 準備完了！")}, parent) {
     lblTitle = lblHeader;
-    auto button = [this](const QString &name, const char *caption) {
-        auto *b = new QPushButton(U(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const QString &name, const char *caption) { return StepButton(name, caption); };
 
     // Step 1: the process and the work file to read from.
     SSOption1_6 = new QRadioButton(U("固定資産（QvVovov_H30）から読込"), this);

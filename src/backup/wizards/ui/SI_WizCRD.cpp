@@ -82,12 +82,7 @@ SI_WizCRD::SI_WizCRD(QWidget *parent)
     : WizardFrame(kFormName, kWizardTitle, kWizardTitle,
                   {U("STEP 1 処理を選択します。"), U("STEP 2 事例を選択します。"), U("STEP 3 準備完了！")}, parent) {
     lblTitle = lblHeader;
-    auto button = [this](const QString &name, const char *caption) {
-        auto *b = new QPushButton(U(caption), this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
+    auto button = [this](const QString &name, const char *caption) { return StepButton(name, caption); };
 
     // Step 1: the processes, the file list and the folders of the other systems.
     auto *options = new QGridLayout;

@@ -151,4 +151,11 @@ void WizardFrame::reject() {
         close();
 }
 
+QPushButton *WizardFrame::StepButton(const QString &name, const char *caption) {
+    auto *b = new QPushButton(U(caption), this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
 } // namespace doza

@@ -53,6 +53,8 @@ public:
     QProgressBar *CSMeter1;
 
 protected:
+    // A push button of a step page that Enter does not press.
+    QPushButton *StepButton(const QString &name, const char *caption);
     // True when the step is complete; otherwise shows the step's message and answers false.
     virtual bool CheckWizardStep(int step) = 0;
     // The page 開始 shows when the check of that index fails: the check's own step unless the wizard's
