@@ -1,7 +1,8 @@
 // "HYOUTAKU_20.TXT" of the filled work file of 3,000 lots (BenchWorkFile.h), every lot marked, through its writer
 // and fillers, beside the SQLite C API reading every row the file's fillers read (register, price summary, sales
 // comparison with its factor-grid cells, adopted transaction cases, income with the direct or indirect case,
-// cost, the city master of the cases' municipalities), each file opened once, and writing the same bytes.
+// cost, the city master of the cases' municipalities), each file opened once and read in one transaction, and
+// writing the same bytes.
 // The settings ask for the cases' details, the indirect case and the other-condition row, so that every reader
 // of the fillers runs. Goal: within 3×.
 #include <QCoreApplication>
@@ -367,6 +368,9 @@ void BM_RawReadsAndBytes(benchmark::State &state) {
             CaseFile t01(work("SI_T01.MDB"), "取引宅地１", "取引宅地２");
             CaseFile s01(work("SI_S01.MDB"), "直接法１", "直接法２");
             CaseFile s02(work("SI_S02.MDB"), "間接法１", "間接法２");
+            // One read transaction per file: its pages are read and decrypted once for the run.
+            for (Raw *f : {&reg, &si05, &si06, &si07, &si00, &cities, &t01.raw, &s01.raw, &s02.raw})
+                run(*f, QStringLiteral("BEGIN"));
             const auto cityName = [&](double city) {
                 if (city == 0)
                     return;
@@ -409,6 +413,8 @@ void BM_RawReadsAndBytes(benchmark::State &state) {
                         cityName(city);
                 }
             }
+            for (Raw *f : {&reg, &si05, &si06, &si07, &si00, &cities, &t01.raw, &s01.raw, &s02.raw})
+                run(*f, QStringLiteral("COMMIT"));
         }
         rows = g_touched;
         std::FILE *out = std::fopen(QFile::encodeName(work("HYOUTAKU_20.floor")).constData(), "wb");

@@ -217,4 +217,13 @@ QString CodePrintText(int enabled, double prefectureCode, double cityCode, const
     return result;
 }
 
+QString CityPrintNames::operator()(double prefecture, double city) {
+    const auto at = m_names.find({prefecture, city});
+    if (at != m_names.end())
+        return at->second;
+    const QString name = CodePrintText(1, prefecture, city, QString());
+    m_names.emplace(std::pair{prefecture, city}, name);
+    return name;
+}
+
 } // namespace doza

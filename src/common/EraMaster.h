@@ -4,6 +4,7 @@
 // code ("00") + ".MDB", all in the case-master folder with the table マスタ. Each reader opens, reads and
 // closes its master before it returns; texts and codes are bound as parameters, never written into SQL.
 #include <QString>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,16 @@ MstRead Mst003_Read(double prefectureCode, double municipalityCode, QString &tex
 // The municipality's 印刷内容 of the prefecture's "MST_003_nn.MDB" in front of the text (the field is added
 // to a master that lacks it). Disabled, a code 0, a missing master or no row of the city: the text.
 QString CodePrintText(int enabled, double prefectureCode, double cityCode, const QString &text);
+
+// The print names of municipalities (CodePrintText with no text) of one run: each asked once per object, so a
+// master is opened once per name and not once per row that names it.
+class CityPrintNames {
+public:
+    QString operator()(double prefecture, double city);
+
+private:
+    std::map<std::pair<double, double>, QString> m_names;
+};
 
 // The prefix of the point numbers of a municipality: 標準地番号 for the point kind "標準地", 基準地番号 for
 // "基準地". The empty text for a code of 0, another kind, a missing master or no such municipality; no master

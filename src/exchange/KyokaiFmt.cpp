@@ -85,15 +85,29 @@ struct ClsKyokaiFmt::Impl {
     QHash<QString, int> byFieldName;
     QHash<QString, int> byColName;
     QHash<QString, int> byNarrowLongName;
+    // What each text key came to: a writer names the same few hundred columns on every line.
+    mutable QHash<QString, int> byTextKey;
     int startColNo = 0;
     QString fileName;
     ColumnTextFile file;
 
     // 0-based index of the column the key names; -1 when none.
     int indexOf(const QVariant &key) const;
+    int lookUp(const QVariant &key) const;
 };
 
 int ClsKyokaiFmt::Impl::indexOf(const QVariant &key) const {
+    if (key.typeId() != QMetaType::QString)
+        return lookUp(key);
+    const QString text = key.toString();
+    if (const auto it = byTextKey.constFind(text); it != byTextKey.cend())
+        return *it;
+    const int i = lookUp(key);
+    byTextKey.insert(text, i);
+    return i;
+}
+
+int ClsKyokaiFmt::Impl::lookUp(const QVariant &key) const {
     if (isNullish(key))
         return -1;
     std::optional<double> number;
@@ -140,6 +154,7 @@ bool ClsKyokaiFmt::InitClass(const QString &szFullPath, int nStartColNo) {
     d->byFieldName.clear();
     d->byColName.clear();
     d->byNarrowLongName.clear();
+    d->byTextKey.clear();
     for (const KyokaiColumnRow &r : rows) {
         const int index = int(d->cols.size());
         ColumnDef c;

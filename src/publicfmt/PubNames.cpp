@@ -56,13 +56,4 @@ double EraYearNumber(ClsDate &dates, const QString &era, double year) {
     return date == 0 ? 0 : Val(CStr(date).left(4));
 }
 
-QString PubCityNames::operator()(double prefecture, double city) {
-    const auto at = m_names.find({prefecture, city});
-    if (at != m_names.end())
-        return at->second;
-    const QString name = CodePrintText(1, prefecture, city, QString());
-    m_names.emplace(std::pair{prefecture, city}, name);
-    return name;
-}
-
 } // namespace doza

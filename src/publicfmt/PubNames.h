@@ -1,11 +1,8 @@
 #pragma once
 // The lookups the public-format writers share: a card text turned into the decimal code of a unified or
 // public-evaluation code list, a value row of a case, whether the vacant-land correction is written, era dates
-// as Gregorian numbers and the print names of municipalities.
+// as Gregorian numbers.
 #include <QString>
-
-#include <map>
-#include <utility>
 
 namespace doza {
 
@@ -34,14 +31,5 @@ bool NeedSarachiHosei(double price, double correctedValue, const QString &ruikei
 double EraDateNumber(ClsDate &dates, const QString &era, double year, double month, double day);
 // The Gregorian year of a year of the era; 0 where EraDateNumber gives 0.
 double EraYearNumber(ClsDate &dates, const QString &era, double year);
-
-// The print names of municipalities (CodePrintText): each asked once per object, the masters opened once per name.
-class PubCityNames {
-public:
-    QString operator()(double prefecture, double city);
-
-private:
-    std::map<std::pair<double, double>, QString> m_names;
-};
 
 } // namespace doza

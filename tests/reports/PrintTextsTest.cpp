@@ -357,6 +357,22 @@ TEST_F(CodeTextsTest, CodePrintTextAddsThePrintFieldAndReadsTheCityRow) {
     EXPECT_EQ(CodePrintText(1, 13, 999, U("芝")), U("芝"));
 }
 
+TEST_F(CodeTextsTest, CityPrintNamesReadsTheMasterOncePerMunicipality) {
+    const QString file = U("MST_003_13.MDB");
+    makeOldMunicipalities(file);
+    EXPECT_EQ(CodePrintText(1, 13, 101, QString()), QString()); // adds the print field
+    setPrint(file, 1, U("千代田区"));
+    CityPrintNames names;
+    const long before = Database::OpensForTests();
+    EXPECT_EQ(names(13, 101), U("千代田区"));
+    EXPECT_GT(Database::OpensForTests(), before);
+    setPrint(file, 1, U("丸の内"));
+    const long once = Database::OpensForTests();
+    EXPECT_EQ(names(13, 101), U("千代田区")); // the run's answer, the master not read again
+    EXPECT_EQ(Database::OpensForTests(), once);
+    EXPECT_EQ(CityPrintNames()(13, 101), U("丸の内")); // another run reads it afresh
+}
+
 TEST_F(CodeTextsTest, CodeItem2TextSeeksTheCode) {
     const QString p = path("CODE_SI/sicd_305.MDB");
     EXPECT_EQ(CodeItem2Text(1, 5, 201, U("中通")), U("中通"));

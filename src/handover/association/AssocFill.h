@@ -5,6 +5,7 @@
 // as ClearData left them.
 #include <QString>
 
+#include "common/EraMaster.h"
 #include "lots/LotKey.h"
 
 namespace doza {
@@ -22,6 +23,13 @@ struct AssocLot {
     double appraiserNo = 0; // column 14 評価員番号
     QString appraiserName;  // column 15 評価員名
     QString designation;
+    // The print names of municipalities of the file's run (none: each name reads its master).
+    CityPrintNames *cityNames = nullptr;
+
+    // The print name (CodePrintText) of the municipality of a case.
+    QString cityPrintName(double prefecture, double city) const {
+        return cityNames ? (*cityNames)(prefecture, city) : CodePrintText(1, prefecture, city, QString());
+    }
 };
 
 // Lot-level fillers

@@ -193,7 +193,7 @@ void fillIndirectCase(ClsKyokaiFmt &rec, const AssocLot &lot, const LotRow &row)
             PutColumn(rec, U(u"間接・市区町村コード"), [&] {
                 return VbFormat(prefecture, QStringLiteral("00")) + VbFormat(city, QStringLiteral("000"));
             });
-            PutColumn(rec, U(u"間接・市区町村名"), [&] { return CodePrintText(1, prefecture, city, QString()); });
+            PutColumn(rec, U(u"間接・市区町村名"), [&] { return lot.cityPrintName(prefecture, city); });
         });
     } catch (const DbError &) {
     }

@@ -153,7 +153,7 @@ private:
         const double prefecture = caseValue(1, 2), city = caseValue(1, 3);
         PutColumn(rec_, letter + U(u"市区町村コード"),
                   [&] { return VbFormat(prefecture, QStringLiteral("00")) + VbFormat(city, QStringLiteral("000")); });
-        PutColumn(rec_, letter + U(u"市区町村名"), [&] { return CodePrintText(1, prefecture, city, QString()); });
+        PutColumn(rec_, letter + U(u"市区町村名"), [&] { return lot_.cityPrintName(prefecture, city); });
         // The measured area when there is one, else the register area; the private road is not lot area.
         PutColumn(rec_, letter + U(u"地積"), [&] {
             const double measured = caseValue(1, 9), road = caseValue(1, 10);

@@ -70,7 +70,9 @@ bool writeFile(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
     made = open;
     if (open && run.options.withColumnNames)
         rec.FileWriteRsName();
+    CityPrintNames cityNames;
     AssocLot lot;
+    lot.cityNames = &cityNames;
     lot.key.shikuNo = run.options.shikuNo;
     lot.key.shiku = run.options.shiku;
     lot.pageKind = kind;

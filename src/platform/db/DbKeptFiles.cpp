@@ -28,9 +28,14 @@ struct KeptFile {
     QHash<QString, TranslatedSql> translations;
     StatementPool pool;
     struct stat left {}; // the file as the connection left it
+    // KeptPassword found the file unchanged (as checkedAs) at the check numbered checkedAt: the open that follows
+    // at once, with no other check between, takes the connection on that.
+    quint64 checkedAt = 0;
+    struct stat checkedAs {};
 };
 
 int g_keepDepth = 0;
+quint64 g_checks = 1; // numbers the KeptPassword and TakeKeptConnection calls (no file is checked at 0)
 QString g_keptFolder; // the open work file's folder, with a trailing separator; empty = none
 
 bool inKeptFolder(const QString &path) {
@@ -130,9 +135,8 @@ bool keepable(DbCore &c) {
 // or in its place is opened afresh. The engine checks its cache against the file's change counter when it takes
 // the lock again, but a copied file may carry the same count; the file's size and time settle that. (A shared
 // connection is left to the engine's check.)
-bool unchangedSinceKept(const QString &path, const KeptFile &k) {
-    struct stat now {
-    }, held{};
+bool unchangedSinceKept(const QString &path, const KeptFile &k, struct stat &now) {
+    struct stat held {};
     if (::stat(QFile::encodeName(path).constData(), &now) != 0 || ::fstat(k.lockFd, &held) != 0 ||
         now.st_dev != held.st_dev || now.st_ino != held.st_ino)
         return false;
@@ -140,11 +144,10 @@ bool unchangedSinceKept(const QString &path, const KeptFile &k) {
                             now.st_mtim.tv_nsec == k.left.st_mtim.tv_nsec);
 }
 
-// What a fresh read-write open asks of the file: some write permission, and write access (even for root).
-bool writable(const QString &path) {
-    struct stat st {};
-    const QByteArray name = QFile::encodeName(path);
-    return ::stat(name.constData(), &st) == 0 && (st.st_mode & 0222) != 0 && ::access(name.constData(), W_OK) == 0;
+// What a fresh read-write open asks of the file (as `st` found it): some write permission, and write access
+// (even for root).
+bool writable(const QString &path, const struct stat &st) {
+    return (st.st_mode & 0222) != 0 && ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
 // ---- Table layouts remembered from one open of a file to the next.
@@ -284,7 +287,9 @@ bool KeepConnection(DbCore &c) {
     c.queryLayouts.clear();
     k.translations = std::exchange(c.translations, {});
     k.pool = std::exchange(c.pool, {});
-    k.schemaVersion = schemaVersionOf(k.db, k.pool);
+    // No other handle reaches a file kept exclusively (its lock, and any open here closes the kept connection
+    // first), so only a shared one can find its layout changed when it is taken again.
+    k.schemaVersion = k.exclusive ? -1 : schemaVersionOf(k.db, k.pool);
     ::stat(QFile::encodeName(c.path).constData(), &k.left);
     keptFiles().insert(c.path, std::move(k));
     return true;
@@ -298,8 +303,10 @@ std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, 
         return nullptr;
     KeptFile k = std::move(it.value());
     keptFiles().erase(it);
-    if (k.exclusive != exclusive || k.readOnly != readOnly || k.password != password || !unchangedSinceKept(path, k) ||
-        (!readOnly && !writable(path))) {
+    const bool checked = k.checkedAt == g_checks++;
+    struct stat now = k.checkedAs;
+    if (k.exclusive != exclusive || k.readOnly != readOnly || k.password != password ||
+        !(checked || unchangedSinceKept(path, k, now)) || (!readOnly && !writable(path, now))) {
         closeKept(k);
         return nullptr;
     }
@@ -313,7 +320,7 @@ std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, 
     core->salt = k.salt;
     core->locale = k.locale;
     // Another shared handle may have changed the layout meanwhile.
-    if (schemaVersionOf(core->db, k.pool) == k.schemaVersion) {
+    if (k.exclusive || schemaVersionOf(core->db, k.pool) == k.schemaVersion) {
         core->tables = std::move(k.tables);
         core->translations = std::move(k.translations);
         core->pool = std::move(k.pool);
@@ -326,9 +333,11 @@ std::shared_ptr<DbCore> TakeKeptConnection(const QString &path, bool exclusive, 
 
 
 bool KeptPassword(const QString &path, QString &password) {
-    const auto it = keptFiles().constFind(path);
-    if (it == keptFiles().cend() || !unchangedSinceKept(path, it.value()))
+    const auto it = keptFiles().find(path);
+    ++g_checks;
+    if (it == keptFiles().end() || !unchangedSinceKept(path, it.value(), it->checkedAs))
         return false;
+    it->checkedAt = g_checks;
     password = it.value().password;
     return true;
 }

@@ -177,7 +177,7 @@ std::shared_ptr<RecordsetImpl> RecordsetImpl::open(const std::shared_ptr<DbCore>
         r->values.resize(r->layout->fields.size());
         r->loaded.assign(r->layout->fields.size(), 0);
         core->recordsets.push_back(r.get());
-        r->stream(false, false);
+        r->firstDue = true;
         return r;
     }
     if (type == RecordsetType::Table)
@@ -249,6 +249,13 @@ void RecordsetImpl::close() {
 void RecordsetImpl::ensureOpen() const {
     if (!isOpen || !core->db)
         throw DbError::make(dberr::InvalidObject);
+}
+
+void RecordsetImpl::settle() {
+    if (firstDue) {
+        firstDue = false;
+        stream(false, false);
+    }
 }
 
 int RecordsetImpl::find(const QString &name) {
@@ -502,6 +509,15 @@ Recordset::Recordset(std::shared_ptr<RecordsetImpl> impl) : d(std::move(impl)) {
     if (!d)                                                                                                            \
         throw DbError::make(dberr::InvalidObject);                                                                     \
     d->ensureOpen();                                                                                                   \
+    d->settle();                                                                                                       \
+    RecordsetImpl &r = *d
+
+// The operations that set the position whatever it was: a row SetIndex left due is not looked for.
+#define RS_IMPL_REPOSITION                                                                                             \
+    if (!d)                                                                                                            \
+        throw DbError::make(dberr::InvalidObject);                                                                     \
+    d->ensureOpen();                                                                                                   \
+    d->firstDue = false;                                                                                               \
     RecordsetImpl &r = *d
 
 bool Recordset::IsOpen() const {
@@ -518,7 +534,7 @@ RecordsetType Recordset::Type() const {
 }
 
 void Recordset::SetIndex(const QString &name) {
-    RS_IMPL;
+    RS_IMPL_REPOSITION;
     if (r.type != RecordsetType::Table)
         throw DbError::make(dberr::NotForThisType);
     const IndexMeta *ix = r.table->index(name);
@@ -526,7 +542,8 @@ void Recordset::SetIndex(const QString &name) {
         throw DbError::make(dberr::NotAnIndex, name);
     r.editMode = 0;
     r.index = int(ix - r.table->indexes.data());
-    r.stream(false, false);
+    r.resetCursor();
+    r.firstDue = true;
 }
 
 QString Recordset::Index() const {
@@ -536,7 +553,7 @@ QString Recordset::Index() const {
 }
 
 void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
-    RS_IMPL;
+    RS_IMPL_REPOSITION;
     if (r.type != RecordsetType::Table)
         throw DbError::make(dberr::NotForThisType);
     if (r.index < 0)
@@ -616,7 +633,7 @@ bool Recordset::NoMatch() const {
 }
 
 void Recordset::MoveFirst() {
-    RS_IMPL;
+    RS_IMPL_REPOSITION;
     r.editMode = 0;
     if (r.type == RecordsetType::Table)
         return r.stream(false, false);
@@ -625,7 +642,7 @@ void Recordset::MoveFirst() {
 }
 
 void Recordset::MoveLast() {
-    RS_IMPL;
+    RS_IMPL_REPOSITION;
     r.editMode = 0;
     if (r.type == RecordsetType::Table)
         return r.stream(true, false);
@@ -702,10 +719,14 @@ void Recordset::MovePrevious() {
 }
 
 bool Recordset::IsEOF() const {
+    if (d && d->isOpen && d->core->db)
+        d->settle();
     return !d || d->eof;
 }
 
 bool Recordset::IsBOF() const {
+    if (d && d->isOpen && d->core->db)
+        d->settle();
     return !d || d->bof;
 }
 
@@ -732,6 +753,7 @@ QVariant Recordset::Value(const QString &name) const {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
+    d->settle();
     return d->value(d->ordinal(name));
 }
 
@@ -739,6 +761,7 @@ QVariant Recordset::Value(int ordinal) const {
     if (!d)
         throw DbError::make(dberr::InvalidObject);
     d->ensureOpen();
+    d->settle();
     return d->value(ordinal);
 }
 

@@ -73,6 +73,9 @@ struct RecordsetImpl {
     int cursorDir = 0; // +1/-1: stepping cursor gives the next row that way; 0: it gave this row only
     bool cursorLive = false;
     bool reloadDue = false; // the current row was written: read again by its row id before it is next read
+    // The open or SetIndex made the first row of the order current, yet to be looked for: a Seek usually follows
+    // at once and finds its own row, so the first one is read only when something asks for the position first.
+    bool firstDue = false;
 
     // position
     bool bof = true, eof = true;
@@ -97,6 +100,7 @@ struct RecordsetImpl {
 
     // helpers
     void ensureOpen() const;
+    void settle(); // finds the row SetIndex made current, if still due
     int find(const QString &name);    // -1 when missing
     int ordinal(const QString &name); // 3265 when missing
     sqlite3_stmt *own(const SqlText &sql);

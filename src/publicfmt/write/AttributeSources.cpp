@@ -9,6 +9,7 @@
 #include "cases/CaseRows.h"
 #include "cases/transaction/AllocationRemarks.h"
 #include "common/EraDate.h"
+#include "common/EraMaster.h"
 #include "exchange/PubFmt2027.h"
 #include "maps/MapCoords.h"
 #include "platform/text/TextLiterals.h"
@@ -78,7 +79,7 @@ struct AttributeRecordFiller::Impl {
     int slashField;
     std::array<DetailFields, kDetailItems> detailFields{};
     ClsDate dates;
-    PubCityNames cities;
+    CityPrintNames cities;
 
     // The case being filled.
     const AttributeCaseRows *rows = nullptr;

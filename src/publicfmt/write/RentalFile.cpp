@@ -222,7 +222,7 @@ private:
     ClsPubFmt2027 &rec_;
     const ClsUniCode2011 &codes_;
     ClsDate dates_;
-    PubCityNames cities_;
+    CityPrintNames cities_;
 };
 
 } // namespace

@@ -88,6 +88,42 @@ TEST_F(RecordsetTest, SeekOnCompositeNonUniqueIndexAndWalkOn) {
     EXPECT_EQ(errorOf([&] { rs.SetIndex(QStringLiteral("IDX9")); }), dberr::NotAnIndex);
 }
 
+// SetIndex's first row is found only when asked for: whatever asks first sees the first row of the new order.
+TEST_F(RecordsetTest, SetIndexMakesTheFirstRowCurrentForWhateverAsksFirst) {
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
+    rs.SetIndex(QStringLiteral("IDX1"));
+    EXPECT_TRUE(rs.IsBOF() && rs.IsEOF()); // empty table
+    add(rs, 1, QStringLiteral("b"), QStringLiteral("x"), 1, 0, 2);
+    add(rs, 1, QStringLiteral("c"), QStringLiteral("x"), 1, 0, 3);
+    add(rs, 1, QStringLiteral("a"), QStringLiteral("x"), 1, 0, 1);
+
+    rs.Seek(QStringLiteral("="), 1, QStringLiteral("c"));
+    rs.SetIndex(QStringLiteral("IDX1"));
+    rs.MoveNext(); // from the first row, not from the sought one
+    EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 2.0);
+
+    rs.Seek(QStringLiteral("="), 1, QStringLiteral("c"));
+    rs.SetIndex(QStringLiteral("IDX1"));
+    rs.Edit(); // edits the first row
+    rs.SetValue(QStringLiteral("地積"), 10);
+    rs.Update();
+    rs.Seek(QStringLiteral("="), 1, QStringLiteral("a"));
+    EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 10.0);
+
+    // A row written before the first row is read is seen.
+    rs.SetIndex(QStringLiteral("IDX1"));
+    db.Execute(QStringLiteral("UPDATE 主テーブル SET 地積 = 20 WHERE 市区町村 = 'a'"));
+    EXPECT_FALSE(rs.IsBOF());
+    EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 20.0);
+
+    rs.SetIndex(QStringLiteral("IDX1"));
+    rs.Seek(QStringLiteral("="), 1, QStringLiteral("b"));
+    EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 2.0);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    rs.MoveLast();
+    EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 3.0);
+}
+
 TEST_F(RecordsetTest, WalkSurvivesWritesAndNullKeys) {
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
     add(rs, 1, QStringLiteral("b"), QStringLiteral("x"), 1, 0, 2);
