@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,7 +46,7 @@
 #include "publicfmt/write/MediaCopy.h"
 #include "publicfmt/write/RentalFile.h"
 #include "settings/DefaultInfo.h"
-#include "settings/ui/MasterPickList.h"
+#include "settings/ui/AppraiserPick.h"
 #include "settings/unifiedcodes/UniCodeLists.h"
 #include "storage/CodeTableCache.h"
 #include "storage/WorkFolderCleanup.h"
@@ -146,7 +144,6 @@ KAN_WizPub01::KAN_WizPub01(QWidget *parent)
     connect(Combo1, &QComboBox::activated, this, [this] { SortCaseList(); });
     vaSpread1 = new SpreadWidget(this);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
-    vaSpread1->installEventFilter(this);
     connect(vaSpread1, &SpreadWidget::Click, this, [this](int col, int row) {
         if (col == 1)
             ListTickClick(row, QApplication::keyboardModifiers());
@@ -177,15 +174,8 @@ KAN_WizPub01::KAN_WizPub01(QWidget *parent)
     listButtons->addWidget(cmdPrintSpd);
     connect(cmdSelect, &QPushButton::clicked, this, &KAN_WizPub01::cmdSelect_Click);
     pageLayout(1)->addLayout(listButtons);
-    for (QLineEdit *box : {ImNumber1[0], ImText1_0})
-        box->installEventFilter(this);
-    // The pick list floats over the page; it takes no focus, so a click on it leaves the box focused.
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setFocusPolicy(Qt::NoFocus);
-    List1->setStyleSheet(QStringLiteral("background-color: rgb(0, 128, 128);"));
-    List1->hide();
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
+    pick = new AppraiserPick(this, kFormName, ImNumber1[0], ImText1_0, 2000, 5);
+    pick->HideOnFocus(vaSpread1);
 
     // Step 3: the destination and the copies.
     auto *destRow = new QHBoxLayout;
@@ -444,52 +434,6 @@ void KAN_WizPub01::ListTickClick(int row, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void KAN_WizPub01::fillPickList(int which) {
-    QLineEdit *box = which == 0 ? ImNumber1[0] : ImText1_0;
-    QString master;
-    if (which == 0) {
-        master = AddBackslash(folders().gszCaseMasterPath) + U("MST_002.MDB");
-        FillListFromMaster(List1, objectName(), master, 2, 8);
-        m_pickTarget = 100;
-    } else {
-        const int pref = int(Val(ImNumber1[0]->text()));
-        master = AddBackslash(folders().gszCaseMasterPath) + U("MST_004_") +
-                 QStringLiteral("%1").arg(pref, 2, 10, QLatin1Char('0')) + U(".MDB");
-        FillListFromMaster(List1, kFormName, master, 0, 20);
-        m_pickTarget = 0;
-    }
-    const QPoint at = box->mapTo(this, QPoint(0, box->height() + TwipsToPixels(5)));
-    List1->setGeometry(at.x(), at.y(), TwipsToPixels(which == 0 ? 1200 : 2000), TwipsToPixels(4700));
-    const double settingsPref = defaultInfo().gaSetteiPrefCode[0];
-    if (which == 0 && Val(ImNumber1[0]->text()) == 0 && settingsPref != 0 && settingsPref <= List1->count())
-        List1->setCurrentRow(int(settingsPref) - 1);
-    List1->raise();
-    List1->show();
-}
-
-void KAN_WizPub01::PickBoxFocused(int which) {
-    fillPickList(which);
-}
-
-void KAN_WizPub01::PrefectureBoxReset() {
-    ImNumber1[0]->setText(U("0"));
-    fillPickList(0);
-}
-
-void KAN_WizPub01::List1_Click(int index) {
-    const QListWidgetItem *item = List1->item(index);
-    if (!item)
-        return;
-    const QString text = item->text();
-    List1->hide();
-    if (m_pickTarget == 100) {
-        ImNumber1[0]->setText(CStr(Val(text.right(5))));
-        ImText1_0->setFocus();
-    } else if (m_pickTarget == 0) {
-        ImText1_0->setText(MidB_Ansi(text, 1, 20));
-    }
-}
-
 void KAN_WizPub01::Command1_Click() {
     const QString chosen = BrowseForFolder(this, QString(), ImTxtDrive->text(), true, false);
     if (!chosen.isEmpty())
@@ -668,42 +612,15 @@ void KAN_WizPub01::REST_START() {
     sspTools->setVisible(made && !stopRequested());
 }
 
-bool KAN_WizPub01::eventFilter(QObject *watched, QEvent *event) {
-    const QEvent::Type type = event->type();
-    if (watched == ImNumber1[0]) {
-        if (type == QEvent::FocusIn)
-            PickBoxFocused(0);
-        else if (type == QEvent::MouseButtonDblClick)
-            PrefectureBoxReset();
-    } else if (watched == ImText1_0) {
-        if (type == QEvent::FocusIn)
-            PickBoxFocused(1);
-        else if (type == QEvent::FocusOut)
-            List1->hide();
-    } else if (watched == vaSpread1 && type == QEvent::FocusIn) {
-        List1->hide();
-    }
-    return WizardFrame::eventFilter(watched, event);
-}
-
-void KAN_WizPub01::closeEvent(QCloseEvent *event) {
-    if (running()) {
-        event->ignore();
-        return;
-    }
-    if (!m_closed) {
-        m_closed = true;
-        DriveTxt_Write(ImTxtDrive->text());
-        SaveFormPosition(this);
-        if (!m_kindName.isEmpty())
-            WriteIni(U("事例表示順"), m_kindName, QString(), Combo1->currentText());
-        WriteIni(kFormName, U("SSCheck5"), QString(), SSCheck5->isChecked() ? U("1") : U("0"));
-        if (!m_kindName.isEmpty())
-            Grid_SaveColumns(list(), columnsSection(), U("vaSpread1"));
-        CleanWorkFolder(QString(), true);
-    }
-    event->accept();
-    done(QDialog::Rejected);
+void KAN_WizPub01::closing() {
+    DriveTxt_Write(ImTxtDrive->text());
+    SaveFormPosition(this);
+    if (!m_kindName.isEmpty())
+        WriteIni(U("事例表示順"), m_kindName, QString(), Combo1->currentText());
+    WriteIni(kFormName, U("SSCheck5"), QString(), SSCheck5->isChecked() ? U("1") : U("0"));
+    if (!m_kindName.isEmpty())
+        Grid_SaveColumns(list(), columnsSection(), U("vaSpread1"));
+    CleanWorkFolder(QString(), true);
 }
 
 } // namespace doza

@@ -9,13 +9,13 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
 
 namespace doza {
 
+class AppraiserPick;
 class CaseCheckPage;
 class GridModel;
 class SpreadWidget;
@@ -50,11 +50,6 @@ public:
     void ListRowChanged(int rowLeft, int rowEntered);
     // A click on the tick cell of a row, with the keyboard modifiers held.
     void ListTickClick(int row, Qt::KeyboardModifiers modifiers);
-    // The pick list of the prefecture box (0) or the appraiser box (1) beside "評価員On".
-    void PickBoxFocused(int which);
-    void List1_Click(int index);
-    // A double-click on the prefecture box: 0 and the pick list filled again.
-    void PrefectureBoxReset();
     // "参照", the folder viewer (cmdExp(0) and "フォルダ表示").
     void Command1_Click();
     void ShowDestinationFolder();
@@ -73,7 +68,6 @@ public:
     QString CaseKindName() const { return m_kindName; }
     QString CaseDbPath() const { return m_caseDb; }
     int SelectedCount() const { return m_selected; }
-    int PickTarget() const { return m_pickTarget; }
 
     // Step 1.
     std::array<QRadioButton *, 5> SSOption1{}; // 0 and 4 only
@@ -86,7 +80,7 @@ public:
     QPushButton *cmdPrintSpd;
     std::array<QLineEdit *, 2> ImNumber1{}; // 0 the prefecture code, 1 the copies
     QLineEdit *ImText1_0;                   // the appraiser name
-    QListWidget *List1;
+    AppraiserPick *pick;                    // their pick list
     // Step 3.
     QLineEdit *ImTxtDrive;
     QPushButton *Command1;
@@ -108,12 +102,10 @@ protected:
     QString completionText() const override;
     void REST_START() override;
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closing() override;
 
 private:
     QString columnsSection() const;
-    void fillPickList(int which);
     void showTicks();
     void markAppraiserRows();
 
@@ -123,9 +115,7 @@ private:
     int m_selected = 0;
     int m_rangeStart = 0;
     int m_rangeEnd = 0;
-    int m_pickTarget = -1;
     bool m_firstActivation = false;
-    bool m_closed = false;
 };
 
 void RegisterKAN_WizPub01();

@@ -416,20 +416,11 @@ QString KAN_WizPub03::completionText() const {
     return m_failed ? QString() : WizardFrame::completionText();
 }
 
-void KAN_WizPub03::closeEvent(QCloseEvent *event) {
-    if (running()) {
-        event->ignore();
-        return;
-    }
-    if (!m_closed) {
-        m_closed = true;
-        Grid_SaveColumns(list(), kSection, kSpreadKey);
-        DriveTxt_Write(ImTxtDrive->text());
-        SaveFormPosition(this);
-        CleanWorkFolder(QString(), true);
-    }
-    event->accept();
-    done(QDialog::Rejected);
+void KAN_WizPub03::closing() {
+    Grid_SaveColumns(list(), kSection, kSpreadKey);
+    DriveTxt_Write(ImTxtDrive->text());
+    SaveFormPosition(this);
+    CleanWorkFolder(QString(), true);
 }
 
 } // namespace doza

@@ -85,14 +85,13 @@ protected:
     void REST_START() override;
     QString completionText() const override;
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void closing() override;
 
 private:
     void SI_01_get();
 
     RowRangeTick *m_range = nullptr;
     bool m_firstActivation = false;
-    bool m_closed = false;
     bool m_failed = false; // the last run's writer failed
 };
 

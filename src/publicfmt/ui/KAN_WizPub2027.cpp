@@ -901,21 +901,21 @@ void KAN_WizPub2027::reject() {
 }
 
 void KAN_WizPub2027::closeEvent(QCloseEvent *event) {
+    // Its own run, beside the frame's.
     if (m_running) {
         event->ignore();
         return;
     }
-    if (!m_closed) {
-        m_closed = true;
-        SaveSourceOptions();
-        SaveFormPosition(this);
-        for (int index : {1, 11, 15})
-            writeKey(QStringLiteral("Check1(%1)").arg(index), tickText(Check1[index]->isChecked()));
-        writeKey(QStringLiteral("ImNumber1(15)"), ImNumber1_15->text());
-        CleanWorkFolder(QString(), true);
-    }
-    event->accept();
-    done(QDialog::Rejected);
+    WizardFrame::closeEvent(event);
+}
+
+void KAN_WizPub2027::closing() {
+    SaveSourceOptions();
+    SaveFormPosition(this);
+    for (int index : {1, 11, 15})
+        writeKey(QStringLiteral("Check1(%1)").arg(index), tickText(Check1[index]->isChecked()));
+    writeKey(QStringLiteral("ImNumber1(15)"), ImNumber1_15->text());
+    CleanWorkFolder(QString(), true);
 }
 
 } // namespace doza

@@ -133,6 +133,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void closing() override;
     void reject() override;
 
 private:
@@ -149,7 +150,6 @@ private:
     RowRangeTick *m_range = nullptr;
     bool m_running = false;
     bool m_activated = false;
-    bool m_closed = false;
 };
 
 void RegisterKAN_WizPub2027();

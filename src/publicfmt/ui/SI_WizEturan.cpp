@@ -112,8 +112,8 @@ SI_WizEturan::SI_WizEturan(QWidget *parent)
 }
 
 SI_WizEturan::~SI_WizEturan() {
-    if (!m_closed)
-        workFile().gvBatchMode = 0;
+    // Also when it was never closed.
+    workFile().gvBatchMode = 0;
 }
 
 GridModel &SI_WizEturan::list() const {
@@ -397,17 +397,8 @@ void SI_WizEturan::REST_START() {
         MsgBox(QString::number(m_lastRun.failed) + U("件の事例を保存できませんでした。"), vbExclamation);
 }
 
-void SI_WizEturan::closeEvent(QCloseEvent *event) {
-    if (running()) {
-        event->ignore();
-        return;
-    }
-    if (!m_closed) {
-        m_closed = true;
-        workFile().gvBatchMode = 0;
-    }
-    event->accept();
-    done(QDialog::Rejected);
+void SI_WizEturan::closing() {
+    workFile().gvBatchMode = 0;
 }
 
 } // namespace doza

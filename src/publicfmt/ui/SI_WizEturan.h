@@ -55,7 +55,7 @@ protected:
     void enteringStep(int step) override;
     bool leavingStep(int step) override;
     void REST_START() override;
-    void closeEvent(QCloseEvent *event) override;
+    void closing() override;
 
 private:
     void setPaths();
@@ -70,7 +70,6 @@ private:
     QString m_sourceFolder, m_sourceFile, m_targetFolder, m_targetFile;
     int m_anchor = 0;
     ViewingRunResult m_lastRun;
-    bool m_closed = false;
 };
 
 void RegisterSI_WizEturan();

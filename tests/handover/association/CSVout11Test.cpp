@@ -27,6 +27,7 @@
 #include "platform/text/Cp932.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
+#include "settings/ui/AppraiserPick.h"
 #include "storage/MasterDbs.h"
 #include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
@@ -184,12 +185,12 @@ TEST_F(CSVout11Test, MarksByClickButtonsAndAppraiser) {
     InsertRows(path(U("MASTER/MST_004_11.MDB")), U("INSERT INTO マスタ (コード, 評価員) VALUES (?, ?)"),
                {{12.0, U("山田")}});
     w.ImNumber1_0->setText(U("11"));
-    w.PickBoxFocused(0);
-    ASSERT_EQ(w.List1->count(), 1);
-    w.List1_Click(0);
+    w.pick->Show(AppraiserPick::Appraiser);
+    ASSERT_EQ(w.pick->List1->count(), 1);
+    w.pick->Click(0);
     EXPECT_EQ(w.appraiserCode(), U("12"));
     EXPECT_EQ(w.ImText1_0->text(), U("山田") + QString(16, u' '));
-    EXPECT_FALSE(w.List1->isVisible());
+    EXPECT_FALSE(w.pick->List1->isVisible());
     w.CSCmdBtn1[8]->click();
     EXPECT_EQ(marks(w), U("010"));
     w.close();
@@ -205,14 +206,14 @@ TEST_F(CSVout11Test, ThePrefecturePickListPreselectsTheSettingsPrefecture) {
     open(w);
     EXPECT_EQ(w.ImNumber1_0->text(), U("2"));
     w.ShowWizardStep(2);
-    w.PrefectureBoxReset();
-    EXPECT_EQ(w.PickListOwner(), 100);
-    ASSERT_EQ(w.List1->count(), 3);
-    EXPECT_TRUE(w.List1->isVisible());
-    EXPECT_EQ(w.List1->currentRow(), 1);
-    w.List1_Click(2);
+    w.pick->ResetPrefecture();
+    EXPECT_EQ(w.pick->Serving(), 100);
+    ASSERT_EQ(w.pick->List1->count(), 3);
+    EXPECT_TRUE(w.pick->List1->isVisible());
+    EXPECT_EQ(w.pick->List1->currentRow(), 1);
+    w.pick->Click(2);
     EXPECT_EQ(w.ImNumber1_0->text(), U("3"));
-    EXPECT_FALSE(w.List1->isVisible());
+    EXPECT_FALSE(w.pick->List1->isVisible());
     w.close();
 }
 

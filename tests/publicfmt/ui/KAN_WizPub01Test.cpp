@@ -29,6 +29,7 @@
 #include "publicfmt/ui/KAN_WizPub01.h"
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
+#include "settings/ui/AppraiserPick.h"
 #include "storage/MasterDbs.h"
 #include "support/FileSizeLimit.h"
 #include "support/LayoutCheck.h"
@@ -503,20 +504,20 @@ TEST_F(PubWizPub01Test, PickListsOfThePrefectureAndAppraiserBoxes) {
     toList(w);
     EXPECT_EQ(w.ImNumber1[0]->text(), U("2"));
     // A box of 0 preselects the settings' prefecture.
-    w.PrefectureBoxReset();
+    w.pick->ResetPrefecture();
     EXPECT_EQ(w.ImNumber1[0]->text(), U("0"));
-    EXPECT_EQ(w.PickTarget(), 100);
-    ASSERT_EQ(w.List1->count(), 3);
-    EXPECT_TRUE(w.List1->isVisible());
-    EXPECT_EQ(w.List1->currentRow(), 1);
-    w.List1_Click(2);
+    EXPECT_EQ(w.pick->Serving(), 100);
+    ASSERT_EQ(w.pick->List1->count(), 3);
+    EXPECT_TRUE(w.pick->List1->isVisible());
+    EXPECT_EQ(w.pick->List1->currentRow(), 1);
+    w.pick->Click(2);
     EXPECT_EQ(w.ImNumber1[0]->text(), U("3"));
-    w.PickBoxFocused(1);
-    EXPECT_EQ(w.PickTarget(), 0);
-    ASSERT_EQ(w.List1->count(), 2);
-    w.List1_Click(1);
+    w.pick->Show(AppraiserPick::Appraiser);
+    EXPECT_EQ(w.pick->Serving(), 0);
+    ASSERT_EQ(w.pick->List1->count(), 2);
+    w.pick->Click(1);
     EXPECT_EQ(w.ImText1_0->text(), U("佐藤") + QString(16, u' '));
-    EXPECT_FALSE(w.List1->isVisible());
+    EXPECT_FALSE(w.pick->List1->isVisible());
     w.close();
 }
 

@@ -165,7 +165,7 @@ void CardTransferWizard::Disp() {
         close();
         return;
     }
-    if (!m_closed)
+    if (!closed())
         exec();
 }
 
@@ -447,19 +447,10 @@ bool CardTransferWizard::CheckWizardStep(int step) {
     return true;
 }
 
-void CardTransferWizard::closeEvent(QCloseEvent *event) {
-    if (running()) {
-        event->ignore();
-        return;
-    }
-    if (!m_closed) {
-        m_closed = true;
-        SaveSiblingFolder(sibling());
-        workFile().gvBatchMode = 0;
-        SaveFormPosition(this);
-    }
-    event->accept();
-    done(QDialog::Rejected);
+void CardTransferWizard::closing() {
+    SaveSiblingFolder(sibling());
+    workFile().gvBatchMode = 0;
+    SaveFormPosition(this);
 }
 
 } // namespace doza

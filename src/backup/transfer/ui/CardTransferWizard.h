@@ -73,7 +73,7 @@ public:
 protected:
     bool CheckWizardStep(int step) override;
     void enteringStep(int step) override;
-    void closeEvent(QCloseEvent *event) override;
+    void closing() override;
 
     // Fills the kind's list from the database; false when it has no case (the wizard has been closed).
     bool LoadList(const QString &db);
@@ -110,7 +110,6 @@ private:
     const TransferKind *m_kind = nullptr;
     RowRangeTick *m_range = nullptr;
     std::unique_ptr<QTemporaryDir> m_staging;
-    bool m_closed = false;
 };
 
 } // namespace doza

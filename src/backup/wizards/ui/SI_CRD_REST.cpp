@@ -366,18 +366,9 @@ void SI_CRD_REST::REST_START() {
     MsgBox(U("終了しました！"), vbInformation);
 }
 
-void SI_CRD_REST::closeEvent(QCloseEvent *event) {
-    if (running()) {
-        event->ignore();
-        return;
-    }
-    if (!m_closed) {
-        m_closed = true;
-        workFile().gvBatchMode = 0;
-        SaveFormPosition(this);
-    }
-    event->accept();
-    done(QDialog::Rejected);
+void SI_CRD_REST::closing() {
+    workFile().gvBatchMode = 0;
+    SaveFormPosition(this);
 }
 
 } // namespace doza

@@ -52,7 +52,7 @@ protected:
     bool CheckWizardStep(int step) override;
     void enteringStep(int step) override;
     void REST_START() override;
-    void closeEvent(QCloseEvent *event) override;
+    void closing() override;
 
 private:
     void LOAD_K01(const QString &path);
@@ -65,7 +65,6 @@ private:
     QString m_lastRoot;
     bool m_loaded = false;
     RowRangeTick *m_range = nullptr;
-    bool m_closed = false;
 };
 
 void RegisterSI_CRD_REST();

@@ -609,19 +609,10 @@ bool SI_WizCRD::eventFilter(QObject *watched, QEvent *event) {
     return WizardFrame::eventFilter(watched, event);
 }
 
-void SI_WizCRD::closeEvent(QCloseEvent *event) {
-    if (running()) {
-        event->ignore();
-        return;
-    }
-    if (!m_closed) {
-        m_closed = true;
-        saveSettings();
-        workFile().gvBatchMode = 0;
-        SaveFormPosition(this);
-    }
-    event->accept();
-    done(QDialog::Rejected);
+void SI_WizCRD::closing() {
+    saveSettings();
+    workFile().gvBatchMode = 0;
+    SaveFormPosition(this);
 }
 
 } // namespace doza

@@ -82,7 +82,7 @@ protected:
     bool leavingStep(int step) override;
     QString completionText() const override;
     void REST_START() override;
-    void closeEvent(QCloseEvent *event) override;
+    void closing() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -102,7 +102,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_staging;
     int m_firstRow = 0;
     int m_lastRow = 0;
-    bool m_closed = false;
 };
 
 void RegisterSI_WizCRD();

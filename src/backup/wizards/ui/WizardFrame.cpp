@@ -1,5 +1,7 @@
 #include "backup/wizards/ui/WizardFrame.h"
 
+#include <QCloseEvent>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,6 +151,19 @@ void WizardFrame::reject() {
     // Escape during a run does not close the wizard under it.
     if (!m_running)
         close();
+}
+
+void WizardFrame::closeEvent(QCloseEvent *event) {
+    if (m_running) {
+        event->ignore();
+        return;
+    }
+    if (!m_closed) {
+        m_closed = true;
+        closing();
+    }
+    event->accept();
+    done(QDialog::Rejected);
 }
 
 QPushButton *WizardFrame::StepButton(const QString &name, const char *caption) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -37,6 +38,7 @@ public:
     void RunStoppable(const std::function<void()> &work);
     bool stopRequested() const { return m_stop; }
     bool running() const { return m_running; }
+    bool closed() const { return m_closed; }
 
     // The page's content area below its heading.
     QVBoxLayout *pageLayout(int step) const { return m_pageLayouts[size_t(step)]; }
@@ -72,6 +74,10 @@ protected:
     virtual void REST_START() = 0;
 
     void reject() override;
+    // Refused during a run; the first close calls closing(), then the dialog ends.
+    void closeEvent(QCloseEvent *event) override;
+    // What the wizard keeps for its next opening, saved at its first close.
+    virtual void closing() {}
 
 private:
     QString m_title;
@@ -79,6 +85,7 @@ private:
     int m_step = 0;
     bool m_stop = false;
     bool m_running = false;
+    bool m_closed = false;
 };
 
 } // namespace doza

@@ -1,13 +1,11 @@
 #include "handover/association/ui/CSVout11.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
@@ -20,7 +18,6 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
-#include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
@@ -38,7 +35,7 @@
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
-#include "settings/ui/MasterPickList.h"
+#include "settings/ui/AppraiserPick.h"
 
 namespace doza {
 
@@ -163,15 +160,11 @@ CSVout11::CSVout11(QWidget *parent)
     marks->addWidget(ImText1_0);
     marks->addStretch(1);
     pageLayout(2)->addLayout(marks);
-    for (QLineEdit *e : {ImNumber1_0, ImText1_0, ImNumber1_1})
-        e->installEventFilter(this);
-    // The pick list floats over the page; it takes no focus, so a click on it leaves the box focused.
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setFocusPolicy(Qt::NoFocus);
-    List1->setStyleSheet(QStringLiteral("background-color: rgb(0, 128, 128);"));
-    List1->hide();
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
+    pick = new AppraiserPick(this, objectName(), ImNumber1_0, ImText1_0, 1900, 0);
+    pick->HideOnFocus(ImNumber1_1);
+    pick->appraiserPicked = [this](const QString &row) {
+        m_appraiserTag = QString(row.right(5)).remove(QLatin1Char(' '));
+    };
 
     // Step 4: the start, and the folder tools after a completed run.
     SSPanel3_0 = label(this, "情報の収集が完了しました。『開始』ﾎﾞﾀﾝを押すと処理を開始します。");
@@ -348,82 +341,9 @@ void CSVout11::ShowDestinationFolder() {
     viewer.Disp(ImTxtDrive->text());
 }
 
-void CSVout11::fillPickList(int owner) {
-    QLineEdit *target = owner == 100 ? ImNumber1_0 : ImText1_0;
-    List1->hide();
-    const QString masters = AddBackslash(folders().gszCaseMasterPath);
-    if (owner == 100) {
-        FillListFromMaster(List1, objectName(), masters + U("MST_002.MDB"), 2, 8);
-    } else {
-        const int pref = int(Val(ImNumber1_0->text()));
-        FillListFromMaster(
-            List1, objectName(),
-            masters + U("MST_004_") + QStringLiteral("%1").arg(pref, 2, 10, QLatin1Char('0')) + U(".MDB"), 0, 20);
-    }
-    m_pickOwner = owner;
-    const QPoint at = target->mapTo(this, QPoint(0, target->height()));
-    List1->setGeometry(at.x(), at.y(), TwipsToPixels(owner == 100 ? 1200 : 1900), TwipsToPixels(4700));
-    const double settingsPref = defaultInfo().gaSetteiPrefCode[0];
-    if (owner == 100 && Val(ImNumber1_0->text()) == 0 && settingsPref != 0 && settingsPref <= List1->count())
-        List1->setCurrentRow(int(settingsPref) - 1);
-    List1->raise();
-    List1->show();
-}
-
-void CSVout11::PickBoxFocused(int owner) {
-    fillPickList(owner);
-}
-
-void CSVout11::PrefectureBoxReset() {
-    ImNumber1_0->setText(U("0"));
-    fillPickList(100);
-}
-
-void CSVout11::List1_Click(int index) {
-    const QListWidgetItem *item = List1->item(index);
-    if (!item)
-        return;
-    const QString text = item->text();
-    if (m_pickOwner == 100) {
-        ImNumber1_0->setText(CStr(Val(text.right(5))));
-        SetFocusPair(this, ImText1_0);
-    } else {
-        ImText1_0->setText(MidB_Ansi(text, 1, 20));
-        m_appraiserTag = QString(text.right(5)).remove(QLatin1Char(' '));
-    }
-    List1->hide();
-}
-
-bool CSVout11::eventFilter(QObject *watched, QEvent *event) {
-    const QEvent::Type type = event->type();
-    if (watched == ImNumber1_0) {
-        if (type == QEvent::FocusIn)
-            PickBoxFocused(100);
-        else if (type == QEvent::MouseButtonDblClick)
-            PrefectureBoxReset();
-    } else if (watched == ImText1_0) {
-        if (type == QEvent::FocusIn)
-            PickBoxFocused(0);
-        else if (type == QEvent::FocusOut)
-            List1->hide();
-    } else if (watched == ImNumber1_1 && type == QEvent::FocusIn) {
-        List1->hide();
-    }
-    return WizardFrame::eventFilter(watched, event);
-}
-
-void CSVout11::closeEvent(QCloseEvent *event) {
-    if (running()) {
-        event->ignore();
-        return;
-    }
-    if (!m_closed) {
-        m_closed = true;
-        DriveTxt_Write(ImTxtDrive->text());
-        SaveFormPosition(this);
-    }
-    event->accept();
-    done(QDialog::Rejected);
+void CSVout11::closing() {
+    DriveTxt_Write(ImTxtDrive->text());
+    SaveFormPosition(this);
 }
 
 } // namespace doza

@@ -7,13 +7,12 @@
 #include "backup/wizards/ui/WizardFrame.h"
 
 class QCheckBox;
-class QCloseEvent;
-class QListWidget;
 class QShowEvent;
 class QToolBar;
 
 namespace doza {
 
+class AppraiserPick;
 class GridModel;
 class SpreadWidget;
 
@@ -38,12 +37,6 @@ public:
     // 参照 and the folder window of the destination (cmdExp(0), フォルダ表示).
     void Command1_Click();
     void ShowDestinationFolder();
-    // The pick list of the prefecture box (100) or the appraiser box (0) when it gets the focus, a choice from it,
-    // and the prefecture box set to 0 with its list filled again (a double click on it).
-    void PickBoxFocused(int owner);
-    void List1_Click(int index);
-    void PrefectureBoxReset();
-    int PickListOwner() const { return m_pickOwner; }
     // The appraiser code of ImText1(0) (its Tag).
     QString appraiserCode() const { return m_appraiserTag; }
 
@@ -58,7 +51,7 @@ public:
     SpreadWidget *ssHyotaku;
     QLineEdit *ImNumber1_0; // prefecture number of the appraiser master
     QLineEdit *ImText1_0;   // appraiser name
-    QListWidget *List1;
+    AppraiserPick *pick;    // their pick list
     std::map<int, QPushButton *> CSCmdBtn1;
     // Step 4.
     QLabel *SSPanel3_0;
@@ -77,16 +70,11 @@ protected:
     QString completionText() const override;
     void REST_START() override;
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closing() override;
 
 private:
-    void fillPickList(int owner);
-
     QString m_appraiserTag;
-    int m_pickOwner = 0;
     bool m_firstActivation = false;
-    bool m_closed = false;
     bool m_failed = false; // the last run's files were not all made
 };
 
