@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "settings/DefaultInfo.h"
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/TextBytes.h"
@@ -13,6 +12,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
+#include "settings/DefaultInfo.h"
 #include "settings/ui/MasterPickList.h"
 
 namespace doza {
@@ -40,15 +40,13 @@ void AppraiserPick::Show(Box box) {
         FillListFromMaster(List1, m_formName, masters + U("MST_002.MDB"), 2, 8);
     } else {
         const int pref = int(Val(m_prefecture->text()));
-        FillListFromMaster(List1, m_formName,
-                           masters + U("MST_004_") + QStringLiteral("%1").arg(pref, 2, 10, QLatin1Char('0')) +
-                               U(".MDB"),
-                           0, 20);
+        FillListFromMaster(
+            List1, m_formName,
+            masters + U("MST_004_") + QStringLiteral("%1").arg(pref, 2, 10, QLatin1Char('0')) + U(".MDB"), 0, 20);
     }
     m_box = box;
     const QPoint at = target->mapTo(m_form, QPoint(0, target->height() + TwipsToPixels(m_gap)));
-    List1->setGeometry(at.x(), at.y(), TwipsToPixels(box == Prefecture ? 1200 : m_appraiserWidth),
-                       TwipsToPixels(4700));
+    List1->setGeometry(at.x(), at.y(), TwipsToPixels(box == Prefecture ? 1200 : m_appraiserWidth), TwipsToPixels(4700));
     const double settingsPref = defaultInfo().gaSetteiPrefCode[0];
     if (box == Prefecture && Val(m_prefecture->text()) == 0 && settingsPref != 0 && settingsPref <= List1->count())
         List1->setCurrentRow(int(settingsPref) - 1);
