@@ -52,6 +52,13 @@ bool readyFolder(const QString &folder, bool &madeFolder) {
     return madeFolder;
 }
 
+// Tells that the staging folder could not be made, or not emptied: nothing is staged then, since an old file left
+// there could be read as the new one.
+void tellFolderNotReady(const QString &folder) {
+    MsgBox(folder + (FolderExists(folder) ? U("フォルダを空にできません。") : U("フォルダが作成できません。")),
+           vbCritical | vbOKOnly);
+}
+
 double numberOf(const ClsPubFmt2027 &rec, const char16_t *longName) {
     return Val(rec.COLDATA(QString::fromUtf16(longName)).toString());
 }
@@ -185,8 +192,10 @@ bool UnpackPublicArchive(const QString &archive, const QString &folder) {
     }
     HourglassCursor hourglass;
     bool made = false;
-    if (!readyFolder(folder, made))
+    if (!readyFolder(folder, made)) {
+        tellFolderNotReady(folder);
         return false;
+    }
     for (;;) {
         const ZipResult r = ExtractZipArchive(archive, folder, PubFmtArchivePassword());
         switch (r.kind) {
@@ -248,10 +257,7 @@ PubListing ReadPublicSource(const QString &kindCode, const QString &sourcePath,
     const QString staging = PubStagingFolder();
     bool made = false;
     if (!readyFolder(staging, made)) {
-        // A file in the folder's place that would not go, or old files that would not leave: nothing
-        // staged, since an old file left there could be read as this one.
-        MsgBox(staging + (FolderExists(staging) ? U("フォルダを空にできません。") : U("フォルダが作成できません。")),
-               vbCritical | vbOKOnly);
+        tellFolderNotReady(staging);
         return listing;
     }
 

@@ -29,8 +29,8 @@ QStringList BuildSourceList(const QString &location, bool folderMode, const QStr
 // The staging folder "TMP" of the program folder.
 QString PubStagingFolder();
 // Unpacks the archive into the folder (made or emptied first) with the public-format archive password. False
-// after the message: no archive named, none there, a wrong password or a damaged archive ("復元に失敗しました。"),
-// or a failure the user would not retry.
+// after the message: no archive named, none there, a folder that cannot be made or emptied, a wrong password or a
+// damaged archive ("復元に失敗しました。"), or a failure the user would not retry.
 bool UnpackPublicArchive(const QString &archive, const QString &folder);
 // The first file of the folder whose name does not end in ".zip"; empty when none.
 QString FirstUnpackedFile(const QString &folder);

@@ -151,6 +151,13 @@ TEST_F(PubImportListTest, BadSourcesTellWhyAndListNothing) {
     EXPECT_FALSE(UnpackPublicArchive(path("none.ptf"), path("TMP")));
     box.answer(vbOK, U("『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"));
     EXPECT_FALSE(UnpackPublicArchive(QString(), path("TMP")));
+    // A staging folder that cannot be made is told, not passed over in silence.
+    const QString a = archive("dl/KOTEI_2026.ptf", t01Text({{"A", 1, "13", "101", "12"}}));
+    QFile blocker(path("plain"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    box.answer(vbOK, U("フォルダが作成できません。"));
+    EXPECT_FALSE(UnpackPublicArchive(a, path("plain/TMP")));
     EXPECT_TRUE(box.allAnswered());
 }
 
