@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QThread>
 #include <atomic>
 #include <fcntl.h>
@@ -34,6 +35,8 @@ const char *const kPolicyStamp = "20260331";
 
 long g_refusedOpens = 0;
 DbError g_lastRefusal{0, QString()};
+int g_toldOnceDepth = 0;
+QSet<QString> g_toldRefusals; // the files refused with the box under the scopes
 
 // The deferred taking off of the open work file's case passwords, when `file` is one of them (below).
 void clearPendingBeforeOpen(const QString &file);
@@ -88,7 +91,11 @@ bool openWithPolicy(Database &db, const QString &path, bool readOnly)
         }
         ++g_refusedOpens;
         g_lastRefusal = e;
-        ShowErrorBox(e.number, e.description, path);
+        if (g_toldOnceDepth == 0 || !g_toldRefusals.contains(file)) {
+            if (g_toldOnceDepth > 0)
+                g_toldRefusals.insert(file);
+            ShowErrorBox(e.number, e.description, path);
+        }
         return false;
     }
 }
@@ -176,6 +183,14 @@ bool DB_Open(Database &db, const QString &path) { return openWithPolicy(db, path
 bool DB_OpenReadOnly(Database &db, const QString &path) { return openWithPolicy(db, path, true); }
 
 long DB_RefusedOpens() { return g_refusedOpens; }
+
+DbRefusalToldOnceScope::DbRefusalToldOnceScope() { ++g_toldOnceDepth; }
+
+DbRefusalToldOnceScope::~DbRefusalToldOnceScope()
+{
+    if (--g_toldOnceDepth == 0)
+        g_toldRefusals.clear();
+}
 
 DbError DB_LastRefusal() { return g_lastRefusal; }
 

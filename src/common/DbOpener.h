@@ -34,6 +34,15 @@ void DB_PrepareKeys();
 long DB_RefusedOpens();
 // The error of the last open they refused (number 0 before any), for a caller that asks whether to try again.
 DbError DB_LastRefusal();
+// While one lives (a run that opens the same files for every item it writes), the error box of a refused open is
+// shown once per file: a later refusal of the same file only returns false. Scopes nest.
+class DbRefusalToldOnceScope {
+public:
+    DbRefusalToldOnceScope();
+    ~DbRefusalToldOnceScope();
+    DbRefusalToldOnceScope(const DbRefusalToldOnceScope &) = delete;
+    DbRefusalToldOnceScope &operator=(const DbRefusalToldOnceScope &) = delete;
+};
 bool DB_DeleteLockFile(const QString &path, int tries, int waitMs);
 bool DB_ChangePassword(const QString &path, const QString &newPassword);
 bool DB_ApplyPasswordPolicy(const QString &path, bool once);

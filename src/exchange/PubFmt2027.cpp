@@ -229,6 +229,19 @@ bool ClsPubFmt2027::FileEOFText() const {
     return d->fileNo == 0 || !d->file.isReadable() || d->file.atEnd();
 }
 
+int ClsPubFmt2027::CountLines(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    int lines = 0;
+    QByteArray line;
+    while (!file.atEnd()) {
+        Impl::readLine(file, line);
+        ++lines;
+    }
+    return lines;
+}
+
 int ClsPubFmt2027::FileReadExJIREI() {
     if (d->fileNo == 0 || !d->file.isReadable())
         return -1;

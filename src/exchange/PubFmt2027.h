@@ -51,6 +51,9 @@ public:
     // 0 read, -2 at the end, -3 field count differs from the layout, -1 any other failure.
     int FileReadExJIREI();
     bool FileEOFText() const;
+    // The number of lines FileReadExJIREI would read from the file (its lines end at CR LF or a lone CR); 0 for a
+    // file that cannot be opened.
+    static int CountLines(const QString &path);
     // 0 written, -1 a numeric column holds a non-number or the write failed.
     int FileWrite_JireiH23(bool normalEnd);
     // Numbers 0, texts empty.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
@@ -182,6 +183,8 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
         showStatus(run.hooks, QString());
         return AssocWriteResult::Stopped;
     }
+    // A lot database the opener refuses (in use, a password it does not know) is told once, not for every lot.
+    const DbRefusalToldOnceScope refusalsToldOnce;
     ClsKyokaiFmt rec;
     bool (*const writers[kAssocFileCount])(ClsKyokaiFmt &, AssocRun &) = {HYOUTAKU_10, HYOUTAKU_20, HYOUTAKU_30,
                                                                           HYOUTAKU_40};

@@ -9,7 +9,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
-#include "exchange/FieldText.h"
+#include "exchange/PubFmt2027.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
@@ -66,14 +66,8 @@ private:
 } // namespace
 
 int JIREI_Count(const QString &path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    int lines = 0;
-    QByteArray line;
-    while (ReadRawLine(file, line))
-        ++lines;
-    return lines;
+    // Counted as the record reader splits them, so the meter ends at the last record read.
+    return ClsPubFmt2027::CountLines(path);
 }
 
 bool JIREI_PTF_Check(const QString &workFolder, const PubRunHooks &hooks, const CaseCheckList &list,

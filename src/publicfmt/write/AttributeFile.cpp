@@ -107,13 +107,16 @@ AttributeFileResult JIREI_PTF(const AttributeFileRun &run, const PubCodeLists &c
         failed = true;
         tell("」を作成できませんでした。", textName, textPath);
     }
-    if (failed) {
-        QFile::remove(tempPath);
-        // Nothing of the run is delivered: its rows are to be made again.
+    // Nothing of the run is delivered: its rows are to be made again.
+    const auto giveTicksBack = [&] {
         if (hooks.retick)
             for (int row : handled)
                 hooks.retick(row);
         return AttributeFileResult::Failed;
+    };
+    if (failed) {
+        QFile::remove(tempPath);
+        return giveTicksBack();
     }
 
     const QString archive = folder + U(kAttributeArchiveName);
@@ -121,9 +124,9 @@ AttributeFileResult JIREI_PTF(const AttributeFileRun &run, const PubCodeLists &c
         ShellDelete(archive, kShellDeleteFlags);
     // Kept when the trash could not take it and the user would not delete it for good.
     if (FileExists(archive))
-        return AttributeFileResult::Failed;
+        return giveTicksBack();
     if (!Zip_Create(textPath, archive, PubFmtArchivePassword()))
-        return AttributeFileResult::Failed;
+        return giveTicksBack();
     return stopped ? AttributeFileResult::Stopped : AttributeFileResult::Written;
 }
 

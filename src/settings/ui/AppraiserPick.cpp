@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 #include "common/Context.h"
 #include "common/Paths.h"
@@ -46,7 +47,10 @@ void AppraiserPick::Show(Box box) {
     }
     m_box = box;
     const QPoint at = target->mapTo(m_form, QPoint(0, target->height() + TwipsToPixels(m_gap)));
-    List1->setGeometry(at.x(), at.y(), TwipsToPixels(box == Prefecture ? 1200 : m_appraiserWidth), TwipsToPixels(4700));
+    // 4700 twips high, but never past the form's bottom edge, where its last rows and scroll arrow would be cut off.
+    const int room = m_form->height() - at.y() - TwipsToPixels(100);
+    const int height = std::max(TwipsToPixels(600), std::min(TwipsToPixels(4700), room));
+    List1->setGeometry(at.x(), at.y(), TwipsToPixels(box == Prefecture ? 1200 : m_appraiserWidth), height);
     const double settingsPref = defaultInfo().gaSetteiPrefCode[0];
     if (box == Prefecture && Val(m_prefecture->text()) == 0 && settingsPref != 0 && settingsPref <= List1->count())
         List1->setCurrentRow(int(settingsPref) - 1);

@@ -3,9 +3,11 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/DbOpener.h"
 #include "handover/association/AssocFixture.h"
 #include "handover/association/AssocWriter.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 
@@ -192,6 +194,24 @@ TEST_F(AssocWriterTest, ADamagedLotDatabaseIsToldOnceAndEveryLotStillWritten) {
     boxes.answer(vbOK, U("主テーブル"));
     EXPECT_EQ(MAIN_CNV(run), AssocWriteResult::Written);
     EXPECT_EQ(boxes.calls().size(), 1u);
+    for (const QString &file : kAssocFiles)
+        EXPECT_EQ(lines(inWork(file)).size(), 2) << file.toStdString();
+}
+
+TEST_F(AssocWriterTest, ALotDatabaseInUseIsToldOnceAndEveryLotStillWritten) {
+    const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7), row(U("宅"), 2, 0, 203, 7)};
+    addLots(rows);
+    KeepDatabasesOpenIn(QString()); // the work file's kept connections would be taken over
+    Database::CreateDatabase(inWork(U("SI_00.MDB"))).Close();
+    Database holder;
+    ASSERT_TRUE(DB_Open(holder, inWork(U("SI_00.MDB"))));
+    Seen seen;
+    AssocRun run{rows, options(), hooksFor(seen)};
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("SI_00.MDB"));
+    EXPECT_EQ(MAIN_CNV(run), AssocWriteResult::Written);
+    EXPECT_EQ(boxes.calls().size(), 1u); // not once per lot and file
+    holder.Close();
     for (const QString &file : kAssocFiles)
         EXPECT_EQ(lines(inWork(file)).size(), 2) << file.toStdString();
 }

@@ -210,6 +210,7 @@ TEST_F(CSVout11Test, ThePrefecturePickListPreselectsTheSettingsPrefecture) {
     EXPECT_EQ(w.pick->Serving(), 100);
     ASSERT_EQ(w.pick->List1->count(), 3);
     EXPECT_TRUE(w.pick->List1->isVisible());
+    EXPECT_LE(w.pick->List1->geometry().bottom(), w.height()); // not cut off by the form's edge
     EXPECT_EQ(w.pick->List1->currentRow(), 1);
     w.pick->Click(2);
     EXPECT_EQ(w.ImNumber1_0->text(), U("3"));

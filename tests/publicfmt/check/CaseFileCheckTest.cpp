@@ -384,10 +384,10 @@ TEST_F(PubCaseFileCheckTest, PricePointMissing) {
                                            l + U("時点修正率が106.0 になっています。【候補=0.0】")}));
 }
 
-// Lines counted as the reader splits them: CR LF, a lone CR and a lone LF each end one.
+// Lines counted as the reader splits them: CR LF and a lone CR each end one; a lone LF belongs to its line.
 TEST_F(PubCaseFileCheckTest, LinesAreCountedAsTheReaderReadsThem) {
     writeFile("a.txt", "a\r\nb\rc\nd");
-    EXPECT_EQ(JIREI_Count(path("a.txt")), 4);
+    EXPECT_EQ(JIREI_Count(path("a.txt")), 3);
     writeFile("b.txt", "a\r\n");
     EXPECT_EQ(JIREI_Count(path("b.txt")), 1);
     writeFile("c.txt", "");

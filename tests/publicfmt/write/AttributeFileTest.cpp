@@ -537,5 +537,18 @@ TEST_F(PubAttributeFileTest, AFailedTextLeavesNoArchiveOfTheRun) {
         EXPECT_TRUE(QFileInfo(work + "/" + kText).isDir());
         EXPECT_EQ(readFile("data/0001/KOTEI_ZOKUSEI_2026.ptf"), "earlier");
         EXPECT_EQ(reticked, std::vector<int>{1});
+        reticked.clear();
+    }
+    {
+        // The archive's name is taken by a folder: the text is written, the archive cannot be made.
+        SCOPED_TRACE("archive");
+        QDir(work + "/" + kText).removeRecursively();
+        QFile::remove(archive());
+        QDir().mkpath(archive() + "/inside");
+        r.answer(vbOK, U("ファイルの読み書きができません。"));
+        EXPECT_EQ(run({{1, "A", 1}}), AttributeFileResult::Failed);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_TRUE(QFileInfo(archive()).isDir());
+        EXPECT_EQ(reticked, std::vector<int>{1});
     }
 }
