@@ -1,0 +1,263 @@
+// Excel 2007 and later workbooks: the zip package's workbook, relationships, shared strings, styles and
+// sheet parts, each read with a stream reader.
+#include <QFileInfo>
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include "platform/archive/ZipArchive.h"
+#include "platform/workbook/WorkbookReader.h"
+
+namespace doza {
+
+namespace {
+
+// The text of the element the reader stands on, its phonetic guides (rPh) left out.
+QString ElementText(QXmlStreamReader &xml) {
+    QString text;
+    int depth = 1;
+    bool inPhonetic = false;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == u"rPh")
+                inPhonetic = true;
+        } else if (xml.isEndElement()) {
+            --depth;
+            if (xml.name() == u"rPh")
+                inPhonetic = false;
+        } else if (xml.isCharacters() && !inPhonetic) {
+            text += xml.text();
+        }
+    }
+    return text;
+}
+
+// "B12" as zero-based (row, column); none when it is not a cell reference.
+std::optional<std::pair<int, int>> CellRef(QStringView ref) {
+    int col = 0, row = 0;
+    qsizetype i = 0;
+    for (; i < ref.size() && ref.at(i).isLetter(); ++i)
+        col = col * 26 + (ref.at(i).toUpper().unicode() - 'A' + 1);
+    if (i == 0 || i == ref.size() || col > 16384)
+        return std::nullopt;
+    for (; i < ref.size(); ++i) {
+        if (!ref.at(i).isDigit() || row > 1048576)
+            return std::nullopt;
+        row = row * 10 + (ref.at(i).unicode() - '0');
+    }
+    if (row < 1)
+        return std::nullopt;
+    return std::pair{row - 1, col - 1};
+}
+
+// The code of a built-in number format the file need not spell out (the date and time ones matter).
+QString BuiltInFormat(int id) {
+    static const QHash<int, QString> codes{{14, QStringLiteral("m/d/yyyy")},
+                                           {15, QStringLiteral("d-mmm-yy")},
+                                           {16, QStringLiteral("d-mmm")},
+                                           {17, QStringLiteral("mmm-yy")},
+                                           {18, QStringLiteral("h:mm AM/PM")},
+                                           {19, QStringLiteral("h:mm:ss AM/PM")},
+                                           {20, QStringLiteral("h:mm")},
+                                           {21, QStringLiteral("h:mm:ss")},
+                                           {22, QStringLiteral("m/d/yyyy h:mm")},
+                                           {45, QStringLiteral("mm:ss")},
+                                           {46, QStringLiteral("[h]:mm:ss")},
+                                           {47, QStringLiteral("mm:ss.0")},
+                                           {27, QStringLiteral("yyyy\"年\"m\"月\"")},
+                                           {31, QStringLiteral("yyyy\"年\"m\"月\"d\"日\"")},
+                                           {32, QStringLiteral("h\"時\"mm\"分\"")},
+                                           {33, QStringLiteral("h\"時\"mm\"分\"ss\"秒\"")},
+                                           {55, QStringLiteral("yyyy\"年\"m\"月\"")},
+                                           {56, QStringLiteral("m\"月\"d\"日\"")},
+                                           {57, QStringLiteral("yyyy\"年\"m\"月\"")},
+                                           {58, QStringLiteral("m\"月\"d\"日\"")}};
+    return id == 0 ? QString() : codes.value(id, id == 49 ? QStringLiteral("@") : QString());
+}
+
+// A part's name from a relationship target: relative to xl/, or absolute from the package root.
+QString PartName(const QString &target) {
+    if (target.startsWith(u'/'))
+        return target.mid(1);
+    QStringList parts = QStringLiteral("xl").split(u'/');
+    for (const QString &p : target.split(u'/')) {
+        if (p == u"..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+        } else if (!p.isEmpty() && p != u".") {
+            parts.append(p);
+        }
+    }
+    return parts.join(u'/');
+}
+
+} // namespace
+
+std::optional<ReadBook> ReadXlsxWorkbook(const QString &path, QString *error) {
+    const QString shown = QFileInfo(path).fileName();
+    auto fail = [&](const QString &why) -> std::optional<ReadBook> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    auto damaged = [&] { return fail(QStringLiteral("Excel ブックとして読めません: %1").arg(shown)); };
+    if (!QFileInfo(path).isFile())
+        return fail(QStringLiteral("ファイルが見つかりません: %1").arg(path));
+    QStringList entries;
+    if (!ListZipEntries(path, entries).ok())
+        return damaged();
+    auto entry = [&](const QString &name, QByteArray &data) {
+        for (const QString &e : entries)
+            if (e.compare(name, Qt::CaseInsensitive) == 0)
+                return ReadZipEntry(path, e, QString(), data).ok();
+        return false;
+    };
+
+    QByteArray data;
+    if (!entry(QStringLiteral("xl/workbook.xml"), data))
+        return damaged();
+    std::vector<std::pair<QString, QString>> sheetIds; // name, relationship id
+    {
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"sheet")
+                continue;
+            QString id;
+            for (const auto &a : xml.attributes())
+                if (a.name() == u"id") // r:id
+                    id = a.value().toString();
+            sheetIds.emplace_back(xml.attributes().value(QLatin1StringView("name")).toString(), id);
+        }
+        if (xml.hasError())
+            return damaged();
+    }
+
+    QHash<QString, QString> targets; // relationship id -> part name
+    if (entry(QStringLiteral("xl/_rels/workbook.xml.rels"), data)) {
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship")
+                targets.insert(xml.attributes().value(QLatin1StringView("Id")).toString(),
+                               PartName(xml.attributes().value(QLatin1StringView("Target")).toString()));
+        }
+    }
+
+    QStringList shared;
+    if (entry(QStringLiteral("xl/sharedStrings.xml"), data)) {
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
+                shared.append(ElementText(xml));
+        if (xml.hasError())
+            return damaged();
+    }
+
+    std::vector<QString> xfFormats; // number format code of each cell format
+    if (entry(QStringLiteral("xl/styles.xml"), data)) {
+        QHash<int, QString> custom;
+        bool inCellXfs = false;
+        std::vector<int> xfIds;
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                if (xml.name() == u"numFmt")
+                    custom.insert(xml.attributes().value(QLatin1StringView("numFmtId")).toInt(),
+                                  xml.attributes().value(QLatin1StringView("formatCode")).toString());
+                else if (xml.name() == u"cellXfs")
+                    inCellXfs = true;
+                else if (inCellXfs && xml.name() == u"xf")
+                    xfIds.push_back(xml.attributes().value(QLatin1StringView("numFmtId")).toInt());
+            } else if (token == QXmlStreamReader::EndElement && xml.name() == u"cellXfs") {
+                inCellXfs = false;
+            }
+        }
+        for (int id : xfIds)
+            xfFormats.push_back(custom.contains(id) ? custom.value(id) : BuiltInFormat(id));
+    }
+
+    ReadBook book;
+    for (const auto &[name, id] : sheetIds) {
+        ReadSheet sheet;
+        sheet.name = name;
+        if (!targets.contains(id) || !entry(targets.value(id), data)) {
+            sheet.readable = false;
+            book.sheets.push_back(std::move(sheet));
+            continue;
+        }
+        QXmlStreamReader xml(data);
+        int row = -1, col = -1;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"row") {
+                const int r = xml.attributes().value(QLatin1StringView("r")).toInt();
+                row = r > 0 ? r - 1 : row + 1;
+                col = -1;
+                continue;
+            }
+            if (xml.name() != u"c")
+                continue;
+            const auto attributes = xml.attributes();
+            if (const auto at = CellRef(attributes.value(QLatin1StringView("r"))))
+                row = at->first, col = at->second;
+            else
+                ++col;
+            const QString type = attributes.value(QLatin1StringView("t")).toString();
+            const int style = attributes.value(QLatin1StringView("s")).toInt();
+            QString value, inlineText;
+            bool hasValue = false, hasInline = false;
+            while (xml.readNextStartElement()) {
+                if (xml.name() == u"v")
+                    value = xml.readElementText(), hasValue = true;
+                else if (xml.name() == u"is")
+                    inlineText = ElementText(xml), hasInline = true;
+                else
+                    xml.skipCurrentElement();
+            }
+            if (row < 0 || col < 0)
+                continue;
+            ReadCell cell;
+            bool ok = true;
+            if (type == u"s") {
+                const int index = value.toInt(&ok);
+                if (ok && index >= 0 && index < shared.size())
+                    cell.kind = ReadCell::Kind::Text, cell.text = shared.at(index);
+            } else if (type == u"inlineStr") {
+                if (hasInline)
+                    cell.kind = ReadCell::Kind::Text, cell.text = inlineText;
+            } else if (type == u"str") {
+                cell.kind = ReadCell::Kind::Text, cell.text = value;
+            } else if (type == u"b") {
+                if (hasValue)
+                    cell.kind = ReadCell::Kind::Boolean, cell.number = value.trimmed() == u"1" ? 1 : 0;
+            } else if (type == u"d") {
+                const QDateTime when = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
+                if (when.isValid())
+                    cell.kind = ReadCell::Kind::DateTime, cell.number = QDate(1899, 12, 30).daysTo(when.date()) +
+                                                                        when.time().msecsSinceStartOfDay() / 86400000.0;
+            } else if (type.isEmpty() || type == u"n") {
+                const double number = value.trimmed().toDouble(&ok);
+                if (hasValue && ok) {
+                    cell.kind = ReadCell::Kind::Number, cell.number = number;
+                    if (style >= 0 && size_t(style) < xfFormats.size())
+                        cell.numberFormat = xfFormats[size_t(style)];
+                }
+            } // "e": an error value reads as an empty cell
+            if (cell.isEmpty() || (cell.kind == ReadCell::Kind::Text && cell.text.isEmpty()))
+                continue;
+            sheet.rowCount = std::max(sheet.rowCount, row + 1);
+            sheet.colCount = std::max(sheet.colCount, col + 1);
+            sheet.cells[{row, col}] = std::move(cell);
+        }
+        if (xml.hasError()) {
+            sheet.readable = false;
+            sheet.cells.clear(), sheet.rowCount = sheet.colCount = 0;
+        }
+        book.sheets.push_back(std::move(sheet));
+    }
+    return book;
+}
+
+} // namespace doza
