@@ -164,8 +164,7 @@ long wholeNumber(const QVariant &value) {
 
 // Opens a master through DB_Open for `use`. DB_Open has already told the user of a refusal; the caller's run
 // ends on the error it refused with.
-template <class Use>
-void withMaster(const QString &path, Use &&use) {
+template <class Use> void withMaster(const QString &path, Use &&use) {
     if (WithOpenDatabase(path, std::forward<Use>(use), MissingDatabase::Report))
         return;
     const DbError refusal = DB_LastRefusal();
