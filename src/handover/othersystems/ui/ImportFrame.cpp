@@ -60,11 +60,11 @@ QString ChooseImportFile(QWidget *owner, int filterNo) {
     return SelectFileCD(owner, U("ﾌｧｲﾙの参照"), QString(), ImportFileFilter(filterNo), QString());
 }
 
-ImportFrame::ImportFrame(ImportFrameSpec spec, QWidget *parent) : QWidget(parent), m_spec(std::move(spec)) {
-    setObjectName(m_spec.formName);
-    setWindowTitle(m_spec.title);
+ImportFrame::ImportFrame(ImportFrameOptions options, QWidget *parent) : QWidget(parent), m_options(std::move(options)) {
+    setObjectName(m_options.formName);
+    setWindowTitle(m_options.title);
     build();
-    RegisterLoadedForm(this, m_spec.formName);
+    RegisterLoadedForm(this, m_options.formName);
     // Load.
     DisableSpinButtons(this);
     m_ime.SetContext(vaSpread1);
@@ -88,12 +88,12 @@ void ImportFrame::build() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
     titleRow->addWidget(Picture1);
-    Label3 = new QLabel(m_spec.title, SSTitlePanel);
+    Label3 = new QLabel(m_options.title, SSTitlePanel);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
     titleRow->addWidget(Label3);
-    if (!m_spec.expectedFiles.isEmpty()) {
-        Label4 = new QLabel(m_spec.expectedFiles, SSTitlePanel);
+    if (!m_options.expectedFiles.isEmpty()) {
+        Label4 = new QLabel(m_options.expectedFiles, SSTitlePanel);
         Label4->setObjectName(QStringLiteral("Label4"));
         titleRow->addWidget(Label4);
     }
@@ -123,14 +123,14 @@ void ImportFrame::build() {
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     auto *panel2 = new QHBoxLayout(SSPanel2);
     m_noteLayout = new QVBoxLayout;
-    for (int i = 0; i < m_spec.notes.size(); ++i) {
-        auto *note = new QLabel(m_spec.notes.at(i), SSPanel2);
+    for (int i = 0; i < m_options.notes.size(); ++i) {
+        auto *note = new QLabel(m_options.notes.at(i), SSPanel2);
         note->setObjectName(QStringLiteral("Note%1").arg(i));
         note->setStyleSheet(QStringLiteral("color: #c00000;"));
         m_noteLayout->addWidget(note);
     }
-    if (!m_spec.sourcePrompt.isEmpty()) {
-        Label2 = new QLabel(m_spec.sourcePrompt, SSPanel2);
+    if (!m_options.sourcePrompt.isEmpty()) {
+        Label2 = new QLabel(m_options.sourcePrompt, SSPanel2);
         Label2->setObjectName(QStringLiteral("Label2"));
         Label2->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_noteLayout->addWidget(Label2);
@@ -248,7 +248,7 @@ void ImportFrame::MAIN_CNV() {
     struct RunEnd {
         ImportFrame &f;
         ~RunEnd() {
-            if (f.m_spec.redrawOffDuringRun)
+            if (f.m_options.redrawOffDuringRun)
                 f.m_lots.SetReDraw(true);
             for (auto &[i, b] : f.CSCmdBtn1)
                 b->setEnabled(true);
@@ -261,15 +261,15 @@ void ImportFrame::MAIN_CNV() {
             }
         }
     } end{*this};
-    if (m_spec.redrawOffDuringRun)
+    if (m_options.redrawOffDuringRun)
         m_lots.SetReDraw(false);
     int done = 0;
     for (int row = 1; row <= m_lots.MaxRows() && !m_stop; ++row) {
-        if (m_spec.activateVisitedRow)
+        if (m_options.activateVisitedRow)
             m_lots.SetActiveCell(import_grid::Tick, row);
         if (!IsListRowTicked(m_lots, row, import_grid::Tick))
             continue;
-        const LotKey key = ImportRowKey(m_lots, row, m_spec.keyWithShiku);
+        const LotKey key = ImportRowKey(m_lots, row, m_options.keyWithShiku);
         setStatus(ImportStatusText(key));
         ImportLot(row, key);
         ++done;
@@ -282,28 +282,28 @@ void ImportFrame::MAIN_CNV() {
     const bool stopped = m_stop;
     setStatus(stopped ? U("中止しました。") : U("終了しました。"));
     if (!stopped) {
-        if (m_spec.announceCount && done > 0)
+        if (m_options.announceCount && done > 0)
             MsgBox(QString::number(done) + U("件のデータを取り込みました！"), vbInformation);
         AfterRun(done);
     }
 }
 
 void ImportFrame::ChooseSource() {
-    if (m_spec.listOnChoice)
+    if (m_options.listOnChoice)
         m_lots.SetMaxRows(0);
     disp_file();
 }
 
 void ImportFrame::disp_file() {
     try {
-        const QString path = ChooseImportFile(this, m_spec.fileFilter);
+        const QString path = ChooseImportFile(this, m_options.fileFilter);
         if (!path.isEmpty()) {
             if (Label2)
                 Label2->setText(path);
-            if (m_spec.listOnChoice)
+            if (m_options.listOnChoice)
                 DISP_DATA();
         } else if (Label2) {
-            Label2->setText(m_spec.missingCaption);
+            Label2->setText(m_options.missingCaption);
         }
     } catch (const DbError &e) {
         if (QApplication::overrideCursor())

@@ -29,7 +29,7 @@ QString ImportFileFilter(int filterNo);
 // The open dialog "ﾌｧｲﾙの参照" with the filter: the chosen path when it names an existing file, else empty.
 QString ChooseImportFile(QWidget *owner, int filterNo);
 
-struct ImportFrameSpec {
+struct ImportFrameOptions {
     QString formName;          // SI_OPT_5001, ...
     QString title;             // Label3 and the window's caption
     QString expectedFiles;     // Label4; none when empty
@@ -47,14 +47,14 @@ struct ImportFrameSpec {
 class ImportFrame : public QWidget {
     Q_OBJECT
 public:
-    explicit ImportFrame(ImportFrameSpec spec, QWidget *parent = nullptr);
+    explicit ImportFrame(ImportFrameOptions options, QWidget *parent = nullptr);
     ~ImportFrame() override;
 
     // Shows the screen with an empty grid.
     Q_INVOKABLE virtual void Disp();
 
     GridModel &lots() { return m_lots; }
-    const ImportFrameSpec &spec() const { return m_spec; }
+    const ImportFrameOptions &options() const { return m_options; }
     // 0 表示, 1 全ON, 2 全OFF, 3 取込開始, 5 参照.
     void CSCmdBtn1_Click(int index);
     void ToolbarCommand(const QString &id);
@@ -64,7 +64,7 @@ public:
     int MAIN_BAN();
     // The import run over the ticked rows.
     void MAIN_CNV();
-    // Lets the user choose the source file (filter and follow-up from the spec).
+    // Lets the user choose the source file (filter and follow-up from the options).
     void disp_file();
 
     bool running() const { return m_running; }
@@ -89,7 +89,7 @@ public:
 protected:
     // 表示: lists the source into the grid.
     virtual void DISP_DATA() = 0;
-    // 参照: by default the grid emptied when the spec lists on choice, then disp_file.
+    // 参照: by default the grid emptied when the options list on choice, then disp_file.
     virtual void ChooseSource();
     // The screen's checks before a run; false ends it (the screen has told why).
     virtual bool CheckBeforeRun() { return true; }
@@ -111,7 +111,7 @@ private:
     void build();
     void setStatus(const QString &text);
 
-    ImportFrameSpec m_spec;
+    ImportFrameOptions m_options;
     GridModel m_lots;
     ClsIME m_ime;
     QVBoxLayout *m_noteLayout = nullptr;

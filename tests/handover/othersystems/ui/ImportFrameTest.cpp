@@ -35,7 +35,7 @@ using namespace import_grid;
 // The frame with a listing from memory and per-lot steps that only record what they saw.
 class FrameProbe : public ImportFrame {
 public:
-    explicit FrameProbe(ImportFrameSpec spec) : ImportFrame(std::move(spec)) {}
+    explicit FrameProbe(ImportFrameOptions options) : ImportFrame(std::move(options)) {}
 
     // 市区町村, 標準宅地, 番, 号, 市ｺｰﾄﾞ per row.
     std::vector<std::array<const char *, 5>> source;
@@ -80,8 +80,8 @@ protected:
     void Unloading() override { ++unloaded; }
 };
 
-ImportFrameSpec topologyLikeSpec() {
-    ImportFrameSpec s;
+ImportFrameOptions topologyLikeOptions() {
+    ImportFrameOptions s;
     s.formName = QStringLiteral("FrameProbe");
     s.title = U("トポロジーデータ取込");
     s.expectedFiles = U("(標準宅地.txt)");
@@ -116,8 +116,8 @@ protected:
         ResetRegisterEntry();
         TestEnv::TearDown();
     }
-    FrameProbe &open(ImportFrameSpec spec = topologyLikeSpec()) {
-        form = new FrameProbe(std::move(spec));
+    FrameProbe &open(ImportFrameOptions options = topologyLikeOptions()) {
+        form = new FrameProbe(std::move(options));
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->source = {
             {"東町", "宅", "12", "3", "101"}, {"西町", "商 ", "", "", "102"}, {"南町", "工", "5", "0", "103"}};
@@ -208,11 +208,11 @@ TEST_F(ImportFrameTest, OpensEmptyListsTicksAndImportsEveryTickedRowInOrder) {
 }
 
 TEST_F(ImportFrameTest, RunNeedsRowsTicksAndTheScreensChecks) {
-    ImportFrameSpec spec = topologyLikeSpec();
-    spec.keyWithShiku = false;
-    spec.announceCount = false;
-    spec.activateVisitedRow = true;
-    FrameProbe &w = open(spec);
+    ImportFrameOptions options = topologyLikeOptions();
+    options.keyWithShiku = false;
+    options.announceCount = false;
+    options.activateVisitedRow = true;
+    FrameProbe &w = open(options);
     MsgBoxResponder boxes; // an unexpected box fails the test
     click(3);              // no rows: nothing at all
     click(0);
@@ -314,7 +314,7 @@ TEST_F(ImportFrameTest, ChoosesTheSourceFileAndListsItAtOnce) {
     EXPECT_EQ(boxes.calls().size(), 1u);
 
     // Filter 2 without listing on the choice.
-    ImportFrameSpec csv = topologyLikeSpec();
+    ImportFrameOptions csv = topologyLikeOptions();
     csv.fileFilter = 2;
     csv.listOnChoice = false;
     csv.missingCaption = U("ファイル名を指定して下さい！");
