@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -25,6 +24,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "handover/lottext/StandardLotText.h"
 #include "handover/othersystems/ImportLotGrid.h"
+#include "handover/ui/TitleBand.h"
 #include "lots/LotKey.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -117,18 +117,10 @@ void SI_OPT_5006::build() {
     AddTools(TBar, this, kTools, [this](const QString &id) { ToolbarCommand(id); });
     page->addWidget(TBar);
 
-    SSTitlePanel = new QWidget(this);
-    SSTitlePanel->setObjectName(QStringLiteral("SSTitlePanel"));
-    auto *titleRow = new QHBoxLayout(SSTitlePanel);
-    auto *icon = new QLabel(SSTitlePanel);
-    icon->setObjectName(QStringLiteral("Picture1"));
-    icon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
-    titleRow->addWidget(icon);
-    Label3 = new QLabel(U("トポロジーデータ出力"), SSTitlePanel);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
-    titleRow->addWidget(Label3);
-    titleRow->addStretch(1);
+    const TitleBand band = MakeTitleBand(this, U("トポロジーデータ出力"));
+    SSTitlePanel = band.panel;
+    Label3 = band.title;
+    band.row->addStretch(1);
     page->addWidget(SSTitlePanel);
 
     auto button = [this](int index, const char *caption, QWidget *owner) {
