@@ -171,12 +171,16 @@ void SI_OPT_5006::build() {
 
 void SI_OPT_5006::Disp() {
     InitTopologyScreen();
+    // The screen opens with the focus on the list: the pick list waits until the user enters an input.
+    m_opening = true;
     if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->move(0, 0);
     FormFrame(this)->showMaximized();
     show();
     FormFrame(this)->raise();
+    Spd->setFocus();
+    m_opening = false;
 }
 
 void SI_OPT_5006::InitTopologyScreen() {
@@ -350,7 +354,7 @@ bool SI_OPT_5006::eventFilter(QObject *watched, QEvent *event) {
         // The window coming to the front (or a message box closing) hands the focus back without the user
         // entering the input: no list then, so a missing master is not told over and over.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (!m_opening && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             openPickList(static_cast<QLineEdit *>(watched));
     }
     return QWidget::eventFilter(watched, event);

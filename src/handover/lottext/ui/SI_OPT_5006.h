@@ -76,6 +76,7 @@ private:
     QString m_master; // the municipality master the pick list was filled from
     long m_listed = 0;
     bool m_justPicked = false;
+    bool m_opening = false;
     bool m_closing = false;
 };
 

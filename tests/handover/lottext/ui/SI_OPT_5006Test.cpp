@@ -13,7 +13,9 @@
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "grid/ColumnLayout.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/lottext/StandardLotText.h"
 #include "handover/lottext/ui/SI_OPT_5006.h"
 #include "handover/othersystems/ImportLotGrid.h"
@@ -28,6 +30,7 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/LotRows.h"
+#include "support/LayoutCheck.h"
 #include "support/LotTestEnv.h"
 
 namespace doza::test {
@@ -275,6 +278,26 @@ TEST_F(TopoOutScreenTest, PickListTakesTheMunicipalityOfThePickedRow) {
     EXPECT_FALSE(w.pickList()->isVisible());
     focus(w.ImNum0);
     EXPECT_TRUE(w.pickList()->isVisible());
+}
+
+TEST_F(TopoOutScreenTest, FitsTheScreen) {
+    MainWindow main;
+    main.show();
+    main.setGeometry(0, 0, kLayoutScreen.width(), kLayoutScreen.height());
+    QCoreApplication::processEvents();
+    main.resize(kLayoutScreen - (main.frameGeometry().size() - main.size()));
+    main.move(0, 0);
+    QCoreApplication::processEvents();
+    SI_OPT_5006 &w = open();
+    ASSERT_EQ(w.window(), &main);
+    click(0);
+    w.Spd->setFocus();
+    QCoreApplication::processEvents();
+    QStringList faults;
+    for (const LayoutIssue &i : CheckLayout(&main, LayoutRules::All))
+        faults << i.screen + u' ' + i.widget + u' ' + i.kind + u' ' + i.detail;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    w.close();
 }
 
 } // namespace
