@@ -58,6 +58,7 @@
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/points/ui/SI_KJN.h"
 #include "handover/association/ui/CSVout11.h"
+#include "handover/lottext/ui/SI_OPT_5006.h"
 #include "handover/citylists/ui/CSVout.h"
 #include "handover/report_text/ui/SI_WizVovov.h"
 #include "handover/report_text/ui/SI_WizVovovExport.h"
@@ -404,6 +405,7 @@ void RegisterScreens() {
     RegisterSI_FD_2027();
     RegisterSI_FD_H27();
     RegisterSI_FD_2027_PNOTE();
+    RegisterSI_OPT_5006();
     SetPointMapWindowHooks({
         [](PickListTarget &list, const QString &path, int mode, int width) {
             QString master = path;

@@ -23,6 +23,7 @@
 #include "grid/ColumnLayout.h"
 #include "grid/ui/SpreadWidget.h"
 #include "handover/othersystems/ImportLotGrid.h"
+#include "handover/ui/TitleBand.h"
 #include "lots/RegisterStore.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -81,17 +82,11 @@ void ImportFrame::build() {
     AddTools(SSActiveToolBars1, this, kTools, [this](const QString &id) { ToolbarCommand(id); });
     page->addWidget(SSActiveToolBars1);
 
-    SSTitlePanel = new QWidget(this);
-    SSTitlePanel->setObjectName(QStringLiteral("SSTitlePanel"));
-    auto *titleRow = new QHBoxLayout(SSTitlePanel);
-    Picture1 = new QLabel(SSTitlePanel);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(32, 32));
-    titleRow->addWidget(Picture1);
-    Label3 = new QLabel(m_options.title, SSTitlePanel);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 14pt;"));
-    titleRow->addWidget(Label3);
+    const TitleBand band = MakeTitleBand(this, m_options.title);
+    SSTitlePanel = band.panel;
+    Picture1 = band.icon;
+    Label3 = band.title;
+    QHBoxLayout *titleRow = band.row;
     if (!m_options.expectedFiles.isEmpty()) {
         Label4 = new QLabel(m_options.expectedFiles, SSTitlePanel);
         Label4->setObjectName(QStringLiteral("Label4"));
