@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <exception>
 
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -280,8 +281,13 @@ void SI_IMP_XLS::CmdNext_Click() {
     if (!m_lastRead.isEmpty() && path.compare(m_lastRead, Qt::CaseInsensitive) == 0)
         return;
     const PrefImportMode &steps = modeSteps()[size_t(m_mode)];
-    if (steps.read)
-        steps.read(*this, path);
+    try {
+        if (steps.read)
+            steps.read(*this, path);
+    } catch (const std::exception &) {
+        // The reader has told what it could; a failure ends the step quietly and the next 次へ reads again.
+        return;
+    }
     // Remembered after the read, so that going back and on again keeps the rows and their ticks.
     m_lastRead = path;
 }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <stdexcept>
 
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
@@ -221,6 +222,27 @@ TEST_F(PrefImportScreenTest, NextNeedsAnExistingFileAndReadsOnlyANewPath) {
     f.imTxt0->setText(second);
     f.CmdNext->click();
     EXPECT_EQ(readPaths.size(), 3);
+}
+
+TEST_F(PrefImportScreenTest, AFailedReadEndsQuietlyAndIsReadAgain) {
+    SI_IMP_XLS &f = open(1);
+    PrefImportMode failing = probeSteps(1);
+    int tries = 0;
+    failing.read = [&](SI_IMP_XLS &w, const QString &) {
+        ++tries;
+        w.grid().SetMaxRows(2);
+        throw std::runtime_error("broken workbook");
+    };
+    SetPrefImportMode(1, failing);
+    f.imTxt0->setText(source("rates.xls"));
+    MsgBoxResponder none;
+    f.CmdNext->click();
+    EXPECT_EQ(f.visiblePage(), 1);
+    EXPECT_EQ(f.grid().MaxRows(), 2);
+    f.CmdBack->click();
+    f.CmdNext->click();
+    EXPECT_EQ(tries, 2);
+    EXPECT_TRUE(none.calls().empty());
 }
 
 TEST_F(PrefImportScreenTest, TickButtonsDoubleClickAndShiftRange) {
