@@ -370,6 +370,7 @@ void SI_IMP_XLS::closeEvent(QCloseEvent *event) {
 }
 
 void RegisterSI_IMP_XLS() {
+    InstallPrefImportModes();
     RegisterFormFactory(kFormName, [] { return new SI_IMP_XLS; });
 }
 

@@ -111,6 +111,8 @@ private:
     bool m_finished = false;
 };
 
+// Installs the six modes' steps (called by RegisterSI_IMP_XLS).
+void InstallPrefImportModes();
 void RegisterSI_IMP_XLS();
 
 } // namespace doza

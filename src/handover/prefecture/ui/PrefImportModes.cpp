@@ -1,0 +1,9 @@
+#include "handover/prefecture/ui/SI_IMP_XLS.h"
+
+namespace doza {
+
+// Each mode's module installs its grid, reader and store here.
+void InstallPrefImportModes() {
+}
+
+} // namespace doza
