@@ -16,6 +16,7 @@
 #include "handover/apoffice/ApoRegisterImport.h"
 #include "handover/othersystems/ImportLotGrid.h"
 #include "lots/LotKey.h"
+#include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbUnitCommit.h"
 #include "platform/db/Recordset.h"
@@ -498,6 +499,32 @@ TEST_F(ApoRegisterImportTest, AFailedCommitLeavesTheDecisionAndSummaryOld) {
     EXPECT_EQ(dec("鑑定価格"), QVariant(98000.0));
     EXPECT_EQ(summary("標準価格"), QVariant(100000.0));
     EXPECT_EQ(summary("鑑定価格"), QVariant(98000.0));
+}
+
+// Inside a save the import run holds, both converters join it: nothing is on disk until that save commits, and a
+// failure is thrown to it.
+TEST_F(ApoRegisterImportTest, InsideTheRunsSaveTheConvertersJoinIt) {
+    writeLots({fullLot()});
+    {
+        LotTransaction run;
+        ASSERT_TRUE(importRegister().ok);
+        ASSERT_TRUE(importDecision().ok);
+    } // dropped uncommitted
+    EXPECT_FALSE(reg("略称").isValid());
+    EXPECT_FALSE(dec("標準価格").isValid());
+    {
+        LotTransaction run;
+        ASSERT_TRUE(importRegister().ok);
+        ASSERT_TRUE(importDecision().ok);
+        ASSERT_TRUE(run.Commit());
+    }
+    EXPECT_EQ(reg("略称"), QVariant(U("A1-3")));
+    EXPECT_EQ(dec("標準価格"), QVariant(100000.0));
+
+    writeFile(U("data/0001/APOfficeData/00511.TXT"), ToCp932(U(",,,\r\n")));
+    LotTransaction run;
+    EXPECT_ANY_THROW(importRegister());
+    EXPECT_EQ(boxes.size(), 1);
 }
 
 } // namespace
