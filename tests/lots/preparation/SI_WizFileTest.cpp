@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "chain/LotRecalc.h"
 #include "app/ui/SI_MENU1.h"
 #include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
@@ -47,7 +48,7 @@ protected:
     void TearDown() override {
         UnloadAllForms();
         SetScreenOpener(m_previous);
-        SetLotRecompute({});
+        InstallCheckChain(); // the chain every other test runs with
         SetScreenCheck({});
         SetMainMenuShower({});
         ResetFormFactories();

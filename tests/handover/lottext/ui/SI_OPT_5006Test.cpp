@@ -36,7 +36,9 @@
 namespace doza::test {
 namespace {
 
-using namespace import_grid;
+using import_grid::Tick, import_grid::Shiku, import_grid::SeiriNo, import_grid::LotNo, import_grid::LotNo1,
+    import_grid::LotNo2, import_grid::Abbrev, import_grid::Use, import_grid::Group, import_grid::Appraiser,
+    import_grid::Location, import_grid::CityCode; // not the directive: other grids share these names
 
 // Three lots of municipality 7 stored out of their 整理番号 order.
 const LotKey kTopoLotA = LotKey::FromInputs(7, U(u"東町"), U(u"宅"), 1, 0);

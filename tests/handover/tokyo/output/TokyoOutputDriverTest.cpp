@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "chain/LotRecalc.h"
 #include "TokyoOutputWorkFile.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
@@ -29,7 +30,7 @@ protected:
         fill = std::make_unique<TokyoOutputFill>(spd, temp, fmt, work(), TokyoOutputRegisterFile(101));
     }
     void TearDown() override {
-        SetLotRecompute({});
+        InstallCheckChain(); // the chain every other test runs with
         fill.reset();
         DropTempTokyoDb(temp, work());
         spd.EndObject();

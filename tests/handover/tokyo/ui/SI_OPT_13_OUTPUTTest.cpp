@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "chain/LotRecalc.h"
 #include "../output/TokyoOutputWorkFile.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
@@ -40,7 +41,7 @@ protected:
     void TearDown() override {
         UnloadAllForms();
         form.reset();
-        SetLotRecompute({});
+        InstallCheckChain(); // the chain every other test runs with
         SetMainMenuShower(m_menu);
         SetFileDialogHandler(m_dialogs);
         TokyoOutputWorkFile::TearDown();
