@@ -105,6 +105,15 @@ protected:
         }
     }
 
+    // Row 1 holds the headers, each a text cell, and nothing beyond them.
+    static void expectHeaders(const ReadSheet &s, const QStringList &headers, int cols) {
+        ASSERT_EQ(headers.size(), cols);
+        std::vector<BookCell> cells;
+        for (int c = 0; c < cols; ++c)
+            cells.push_back({c, std::nullopt, headers.at(c)});
+        expectRow(s, 0, cols + 1, cells);
+    }
+
     QString out;
     std::vector<QString> opened;
     std::optional<ReadBook> book;
@@ -162,10 +171,7 @@ TEST_F(PriceListBookTest, WritesTheTickedLotsCellByCellInGridOrder) {
     const ReadSheet &s = sheetOf(priceBook(), U(u"鑑定評価価格一覧表"));
     ASSERT_EQ(s.colCount, 48);
     EXPECT_EQ(s.rowCount, 4); // header and three lots, the missing one an empty row
-    std::vector<BookCell> headers;
-    for (int c = 0; c < 48; ++c)
-        headers.push_back({c, std::nullopt, PriceListBookHeaders().at(c)});
-    expectRow(s, 0, 48, headers);
+    expectHeaders(s, PriceListBookHeaders(), 48);
     EXPECT_EQ(s.text(0, 0), U(u"整理番号"));
     EXPECT_EQ(s.text(0, 9), U(u"A/B"));
     EXPECT_EQ(s.text(0, 46), U(u"緯度"));
@@ -302,10 +308,7 @@ TEST_F(TimeRateBookTest, WritesTheRateRowsWithWhatTheOtherRecordsHold) {
     const ReadSheet &s = sheetOf(rateBook(), U(u"標準宅地の時点修正率一覧表"));
     ASSERT_EQ(s.colCount, 12);
     EXPECT_EQ(s.rowCount, 4);
-    std::vector<BookCell> headers;
-    for (int c = 0; c < 12; ++c)
-        headers.push_back({c, std::nullopt, TimeRateBookHeaders().at(c)});
-    expectRow(s, 0, 12, headers);
+    expectHeaders(s, TimeRateBookHeaders(), 12);
     EXPECT_EQ(s.text(0, 5), U(u"時点修正率1"));
     EXPECT_EQ(s.text(0, 11), U(u"経度"));
     // Lot in the rate list and the register, no price comparison: D and E empty, a rate of 0 the number 0.
