@@ -252,5 +252,23 @@ TEST_F(PrefTextImportsTest, StoreIncomeReasonsAndMissingTitle) {
     EXPECT_EQ(Nz_Num(fieldOf(U("SI_04.MDB"), U("002"), U("位置"))), 2);
 }
 
+TEST_F(PrefTextImportsTest, AFailingLotKeepsNothingOfItself) {
+    makeTitle();
+    writeFile(U("data/0001/SI_09.MDB"), "not a database");
+    InitSentenceGrid(grid);
+    ASSERT_TRUE(ReadSentenceText(grid, textFile("s.txt", "1,2,3,4,5,6,7,8,9,10,11,12\r\n"
+                                                         "001,k1,k2,k3,1,2,比準理由,原価理由,s,3,t,u\r\n")));
+    tickAll(grid);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_FALSE(StoreSentences(grid));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("SI_09.MDB")));
+    EXPECT_EQ(fieldOf(U("SI_05.MDB"), U("001"), U("理由")), QVariant(U("<none>")));
+    EXPECT_EQ(fieldOf(U("SI_07.MDB"), U("001"), U("理由")), QVariant(U("<none>")));
+    EXPECT_FALSE(QFileInfo::exists(LotFilePath(U("SI_04.MDB"))) &&
+                 fieldOf(U("SI_04.MDB"), U("001"), U("親")) != QVariant(U("<none>")));
+}
+
 } // namespace
 } // namespace doza::test
