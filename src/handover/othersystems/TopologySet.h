@@ -12,6 +12,10 @@ namespace doza {
 class ClsTextFile;
 
 enum class TopologyFile { Standard, Comparison, FactorNames, Appraisers, Sentences, IncomePrices };
+// The six files in the order the import looks for them.
+inline constexpr TopologyFile kTopologyFiles[] = {TopologyFile::Standard,    TopologyFile::Comparison,
+                                                  TopologyFile::FactorNames, TopologyFile::Appraisers,
+                                                  TopologyFile::Sentences,   TopologyFile::IncomePrices};
 
 // "*標準宅地.txt", "*比準表.txt", "*要因名.txt", "*評価員.txt", "*文書登録.txt", "*収益価格.txt".
 QString TopologyFilePattern(TopologyFile file);
