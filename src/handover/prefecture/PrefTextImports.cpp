@@ -168,17 +168,35 @@ void writeReasonRecord(Database &db, const LotKey &key, const QString &reason) {
 
 using LotWrite = void (*)(LotTransaction &tx, const GridModel &grid, int row, const LotKey &key);
 
+// A field written from a grid column: its text, or its leading number.
+struct CellField {
+    const char16_t *field;
+    int col;
+    bool number;
+};
+
+void writeCells(Recordset &rs, const GridModel &grid, int row, std::initializer_list<CellField> fields) {
+    for (const CellField &f : fields) {
+        const QString name = QString::fromUtf16(f.field);
+        if (f.number)
+            rs.SetValue(name, leadingNumber(grid, f.col, row));
+        else
+            rs.SetValue(name, cell(grid, f.col, row));
+    }
+}
+
 void writeSentences(LotTransaction &tx, const GridModel &grid, int row, const LotKey &key) {
     {
         Recordset rs = openInSave(tx, QStringLiteral("SI_05.MDB"), createInWork<CreateDb_SI_05>)
                            .OpenRecordset(kMain, RecordsetType::Table);
         editOrAddKeyed(rs, key);
-        rs.SetValue(QStringLiteral("管理1"), cell(grid, 3, row));
-        rs.SetValue(QStringLiteral("管理2"), cell(grid, 4, row));
-        rs.SetValue(QStringLiteral("管理3"), cell(grid, 5, row));
-        rs.SetValue(QStringLiteral("平均価格"), leadingNumber(grid, 6, row));
-        rs.SetValue(QStringLiteral("比準価格"), leadingNumber(grid, 7, row));
-        rs.SetValue(QStringLiteral("理由"), cell(grid, 8, row));
+        writeCells(rs, grid, row,
+                   {{u"管理1", 3, false},
+                    {u"管理2", 4, false},
+                    {u"管理3", 5, false},
+                    {u"平均価格", 6, true},
+                    {u"比準価格", 7, true},
+                    {u"理由", 8, false}});
         rs.SetValue(QStringLiteral("管理4"), QString(""));
         rs.SetValue(QStringLiteral("管理5"), QString(""));
         rs.Update();
@@ -188,10 +206,9 @@ void writeSentences(LotTransaction &tx, const GridModel &grid, int row, const Lo
     Recordset rs = openInSave(tx, QStringLiteral("SI_09.MDB"), createInWork<CreateDb_SI_09>)
                        .OpenRecordset(kMain, RecordsetType::Table);
     editOrAddKeyed(rs, key);
-    rs.SetValue(QStringLiteral("市場の特性"), cell(grid, 13, row));
-    rs.SetValue(QStringLiteral("標準価格文章"), cell(grid, 10, row));
-    rs.SetValue(QStringLiteral("鑑定価格文章"), cell(grid, 12, row));
-    rs.SetValue(QStringLiteral("標準価格"), leadingNumber(grid, 11, row));
+    writeCells(rs, grid, row,
+               {{u"市場の特性", 13, false}, {u"標準価格文章", 10, false}, {u"鑑定価格文章", 12, false},
+                {u"標準価格", 11, true}});
     rs.Update();
 }
 
@@ -280,10 +297,7 @@ bool StoreAppraiser(GridModel &grid) {
         rs.SetValue(QStringLiteral("県コード"), fits ? LookupPrefectureName(qint16(pref)) : QString(""));
         if (leadingNumber(grid, 9, row) == 1)
             rs.SetValue(QStringLiteral("資格"), U("不動産鑑定士"));
-        rs.SetValue(QStringLiteral("氏名№"), leadingNumber(grid, 2, row));
-        rs.SetValue(QStringLiteral("氏名"), cell(grid, 4, row));
-        rs.SetValue(QStringLiteral("住所"), cell(grid, 8, row));
-        rs.SetValue(QStringLiteral("名称"), cell(grid, 5, row));
+        writeCells(rs, grid, row, {{u"氏名№", 2, true}, {u"氏名", 4, false}, {u"住所", 8, false}, {u"名称", 5, false}});
         rs.Update();
         rs.Close();
         if (!tx.Commit())
