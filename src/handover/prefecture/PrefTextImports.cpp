@@ -1,0 +1,359 @@
+#include "handover/prefecture/PrefTextImports.h"
+
+#include <exception>
+#include <limits>
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "common/RecordHelpers.h"
+#include "common/TextFile.h"
+#include "grid/ColumnLayout.h"
+#include "grid/GridModel.h"
+#include "grid/GridTypes.h"
+#include "handover/othersystems/QuotedLine.h"
+#include "handover/othersystems/TopologySet.h"
+#include "lots/LotTransaction.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+#include "settings/CodeMasters.h"
+#include "storage/CatalogueDbs.h"
+#include "storage/CostApproachDb.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/IncomeApproachDb.h"
+#include "storage/LotTreeDbs.h"
+#include "storage/SalesComparisonDb.h"
+
+namespace doza {
+
+namespace {
+
+constexpr int kTick = 1;
+const QString kMain = QStringLiteral("主テーブル");
+
+// Field k of a record (from 1) lies in grid column k + 1.
+struct TextLayout {
+    TopologyFile file;
+    bool trimFirst;
+    const char *errorPrefix;
+};
+
+const TextLayout kAppraiserText{TopologyFile::Appraisers, false, "評価員の取り込みに失敗しました。 ｴﾗｰ内容："};
+const TextLayout kSentenceText{TopologyFile::Sentences, true, "文章の取り込みに失敗しました。 ｴﾗｰ内容："};
+const TextLayout kIncomeText{TopologyFile::IncomePrices, true, "収益価格の取り込みに失敗しました。 ｴﾗｰ内容："};
+
+// A heading longer than the records: the unescape runs past the record's last field.
+const char *const kIndexOutOfRange = "インデックスが有効範囲にありません。";
+const char *const kFileNotFound = "ファイルが見つかりません。";
+
+struct PrefTextReadError {
+    QString description;
+};
+
+QStringList cutPlaceholderLine(const QString &line) {
+    QString escaped = EscapeQuotedSpecials(line);
+    escaped.remove(u'"');
+    return escaped.split(u',');
+}
+
+bool readText(GridModel &grid, const QString &path, const TextLayout &layout) {
+    const int count = TopologyFieldCount(layout.file);
+    Cp932TextReader reader;
+    const GridRedrawOff hold(&grid);
+    try {
+        if (!reader.open(path))
+            throw PrefTextReadError{U(kFileNotFound)};
+        QStringView line;
+        const qsizetype headLast = reader.readLine(line, false) ? cutPlaceholderLine(line.toString()).size() - 1 : 0;
+        grid.SetMaxRows(0);
+        while (reader.readLine(line, false)) {
+            QStringList fields = cutPlaceholderLine(line.toString());
+            if (fields.size() != count)
+                continue;
+            if (headLast >= count)
+                throw PrefTextReadError{U(kIndexOutOfRange)};
+            for (qsizetype i = 1; i <= headLast; ++i)
+                fields[i] = UnescapePlaceholders(fields[i]);
+            if (layout.trimFirst)
+                fields[0] = Trim(fields[0]);
+            const int row = grid.MaxRows() + 1;
+            grid.SetMaxRows(row);
+            grid.SetText(kTick, row, QStringLiteral("0"));
+            for (int k = 0; k < count; ++k)
+                grid.SetText(k + 2, row, fields[k]);
+        }
+    } catch (const PrefTextReadError &e) {
+        reader.close();
+        MsgBox(U(layout.errorPrefix) + e.description);
+        return false;
+    }
+    reader.close();
+    return true;
+}
+
+QString cell(const GridModel &grid, int col, int row) {
+    return grid.GetText(col, row);
+}
+
+double leadingNumber(const GridModel &grid, int col, int row) {
+    return Val(grid.GetText(col, row));
+}
+
+bool blank(const QString &text) {
+    return Trim(text).isEmpty();
+}
+
+template <void (*Create)(long, const QString &, Database &)> void createInWork(const QString &path) {
+    Database made;
+    Create(workFile().glFileNo, path, made);
+}
+
+Database &openInSave(LotTransaction &tx, const QString &fileName, const std::function<void(const QString &)> &create) {
+    const QString path = LotFilePath(fileName);
+    Database *db = tx.Open(path, create);
+    if (!db)
+        throw DbError::make(dberr::CannotOpen, path);
+    return *db;
+}
+
+// Seeks the key; edits the row found or adds one with the table's defaults and the key.
+void editOrAddKeyed(Recordset &rs, const LotKey &key) {
+    if (SeekLot(rs, key)) {
+        rs.Edit();
+    } else {
+        rs.AddNew();
+        WriteLotKey(rs, key);
+    }
+}
+
+QString errorText(const std::exception &e) {
+    if (const auto *db = dynamic_cast<const DbError *>(&e))
+        return db->description;
+    return QString::fromUtf8(e.what());
+}
+
+// The title page's municipality number and text; false (after the opener's box) when it cannot be opened.
+bool readTitleMunicipality(double &shikuNo, QString &shiku) {
+    shikuNo = 0;
+    shiku.clear();
+    return WithOpenDatabase(
+        LotFilePath(QStringLiteral("SI_01.MDB")),
+        [&](Database &db) {
+            Recordset rs = db.OpenRecordset(kMain, RecordsetType::Table);
+            rs.SetIndex(QStringLiteral("IDX1"));
+            rs.Seek(QStringLiteral("="), 1.0);
+            if (!rs.NoMatch()) {
+                shikuNo = Nz_Num(rs.Value(QStringLiteral("市区町村コード№")));
+                shiku = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("市区町村コード"))));
+            }
+            rs.Close();
+        },
+        MissingDatabase::Report);
+}
+
+// An approach record whose reason, when given, is the text and whose method becomes 3 (reason only).
+void writeReasonRecord(Database &db, const LotKey &key, const QString &reason) {
+    Recordset rs = db.OpenRecordset(kMain, RecordsetType::Table);
+    editOrAddKeyed(rs, key);
+    if (!blank(reason)) {
+        rs.SetValue(QStringLiteral("理由"), reason);
+        rs.SetValue(QStringLiteral("算定方法"), 3.0);
+    }
+    rs.Update();
+}
+
+using LotWrite = void (*)(LotTransaction &tx, const GridModel &grid, int row, const LotKey &key);
+
+// A field written from a grid column: its text, or its leading number.
+struct CellField {
+    const char16_t *field;
+    int col;
+    bool number;
+};
+
+void writeCells(Recordset &rs, const GridModel &grid, int row, std::initializer_list<CellField> fields) {
+    for (const CellField &f : fields) {
+        const QString name = QString::fromUtf16(f.field);
+        if (f.number)
+            rs.SetValue(name, leadingNumber(grid, f.col, row));
+        else
+            rs.SetValue(name, cell(grid, f.col, row));
+    }
+}
+
+void writeSentences(LotTransaction &tx, const GridModel &grid, int row, const LotKey &key) {
+    {
+        Recordset rs = openInSave(tx, QStringLiteral("SI_05.MDB"), createInWork<CreateDb_SI_05>)
+                           .OpenRecordset(kMain, RecordsetType::Table);
+        editOrAddKeyed(rs, key);
+        writeCells(rs, grid, row,
+                   {{u"管理1", 3, false},
+                    {u"管理2", 4, false},
+                    {u"管理3", 5, false},
+                    {u"平均価格", 6, true},
+                    {u"比準価格", 7, true},
+                    {u"理由", 8, false}});
+        rs.SetValue(QStringLiteral("管理4"), QString(""));
+        rs.SetValue(QStringLiteral("管理5"), QString(""));
+        rs.Update();
+    }
+    writeReasonRecord(openInSave(tx, QStringLiteral("SI_07.MDB"), createInWork<CreateDb_SI_07>), key,
+                      cell(grid, 9, row));
+    Recordset rs = openInSave(tx, QStringLiteral("SI_09.MDB"), createInWork<CreateDb_SI_09>)
+                       .OpenRecordset(kMain, RecordsetType::Table);
+    editOrAddKeyed(rs, key);
+    writeCells(rs, grid, row,
+               {{u"市場の特性", 13, false}, {u"標準価格文章", 10, false}, {u"鑑定価格文章", 12, false},
+                {u"標準価格", 11, true}});
+    rs.Update();
+}
+
+void writeIncomeReason(LotTransaction &tx, const GridModel &grid, int row, const LotKey &key) {
+    writeReasonRecord(openInSave(tx, QStringLiteral("SI_06.MDB"), createInWork<CreateDb_SI_06>), key,
+                      cell(grid, 28, row));
+}
+
+bool storeLots(GridModel &grid, LotWrite write) {
+    const std::vector<int> ticked = TickedRows(grid, kTick);
+    if (ticked.empty()) {
+        MsgBox(U("取込対象が選択されていません。"), vbExclamation);
+        return false;
+    }
+    try {
+        double shikuNo = 0;
+        QString shiku;
+        if (!readTitleMunicipality(shikuNo, shiku)) {
+            const DbError refusal = DB_LastRefusal();
+            MsgBox(refusal.number != 0 ? refusal.description
+                                       : DbError::make(dberr::FileNotFound, QStringLiteral("SI_01.MDB")).description,
+                   vbExclamation);
+            return false;
+        }
+        for (const int row : ticked) {
+            const LotKey key{shikuNo, shiku, grid.GetText(2, row), 0, 0};
+            // A row without a lot number names no lot.
+            if (key.IsEmpty())
+                continue;
+            LotTransaction tx;
+            write(tx, grid, row, key);
+            EnsureLotInTree(key);
+            if (!tx.Commit())
+                throw DbError::make(dberr::CannotOpen, LotKeyText(key));
+        }
+    } catch (const std::exception &e) {
+        MsgBox(errorText(e), vbExclamation);
+        return false;
+    }
+    MsgBox(U("取込が完了しました。"), vbInformation);
+    return true;
+}
+
+} // namespace
+
+bool ReadAppraiserText(GridModel &grid, const QString &path) {
+    return readText(grid, path, kAppraiserText);
+}
+
+bool ReadSentenceText(GridModel &grid, const QString &path) {
+    return readText(grid, path, kSentenceText);
+}
+
+bool ReadIncomeText(GridModel &grid, const QString &path) {
+    return readText(grid, path, kIncomeText);
+}
+
+QString LookupPrefectureName(qint16 code) {
+    double found = 0;
+    QString name;
+    return LotCode_LookupOut(LotCodePath(LotCodePrefecture, 0), code, QStringLiteral("IDX2"), found, name);
+}
+
+bool StoreAppraiser(GridModel &grid) {
+    const std::vector<int> ticked = TickedRows(grid, kTick);
+    if (ticked.empty()) {
+        MsgBox(U("取込対象が選択されていません。"), vbExclamation);
+        return false;
+    }
+    // The title page holds one appraiser: the first ticked row is the one taken.
+    const int row = ticked.front();
+    try {
+        LotTransaction tx;
+        Recordset rs = openInSave(tx, QStringLiteral("SI_01.MDB"), createInWork<CreateDb_SI_01>)
+                           .OpenRecordset(kMain, RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        rs.Seek(QStringLiteral("="), 1.0);
+        if (rs.NoMatch())
+            rs.AddNew();
+        else
+            rs.Edit();
+        const double pref = leadingNumber(grid, 3, row);
+        rs.SetValue(QStringLiteral("頁番号"), 1.0);
+        rs.SetValue(QStringLiteral("県コード№"), pref);
+        const bool fits = pref >= std::numeric_limits<qint16>::min() && pref <= std::numeric_limits<qint16>::max();
+        rs.SetValue(QStringLiteral("県コード"), fits ? LookupPrefectureName(qint16(pref)) : QString(""));
+        if (leadingNumber(grid, 9, row) == 1)
+            rs.SetValue(QStringLiteral("資格"), U("不動産鑑定士"));
+        writeCells(rs, grid, row, {{u"氏名№", 2, true}, {u"氏名", 4, false}, {u"住所", 8, false}, {u"名称", 5, false}});
+        rs.Update();
+        rs.Close();
+        if (!tx.Commit())
+            throw DbError::make(dberr::CannotOpen, LotFilePath(QStringLiteral("SI_01.MDB")));
+    } catch (const std::exception &e) {
+        MsgBox(errorText(e), vbExclamation);
+        return false;
+    }
+    MsgBox(U("取込が完了しました。"), vbInformation);
+    return true;
+}
+
+bool StoreSentences(GridModel &grid) {
+    return storeLots(grid, writeSentences);
+}
+
+bool StoreIncomeReasons(GridModel &grid) {
+    return storeLots(grid, writeIncomeReason);
+}
+
+void EnsureLotInTree(const LotKey &key) {
+    LotTransaction tx;
+    Database &db = openInSave(tx, QStringLiteral("SI_04.MDB"), createInWork<CreateDb_SI_04>);
+    {
+        Recordset rs = db.OpenRecordset(kMain, RecordsetType::Table);
+        if (SeekLot(rs, key)) {
+            rs.Close();
+            tx.Commit();
+            return;
+        }
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("親"), 1.0);
+        WriteLotKey(rs, key);
+        rs.SetValue(QStringLiteral("親標準宅地番号"), QString(""));
+        rs.SetValue(QStringLiteral("親標準宅地番号１"), 0.0);
+        rs.SetValue(QStringLiteral("親標準宅地番号２"), 0.0);
+        rs.Update();
+        rs.Close();
+    }
+    double last = 0;
+    {
+        Recordset top =
+            db.OpenRecordset(QStringLiteral("SELECT MAX(位置) FROM 主テーブル WHERE 親 = 1"), RecordsetType::Snapshot);
+        if (!top.IsEOF())
+            last = Nz_Num(top.Value(0));
+        top.Close();
+    }
+    Recordset rs = db.OpenRecordset(kMain, RecordsetType::Table);
+    if (SeekLot(rs, key)) {
+        rs.Edit();
+        rs.SetValue(QStringLiteral("位置"), last + 1);
+        rs.Update();
+    }
+    rs.Close();
+    if (!tx.Commit())
+        throw DbError::make(dberr::CannotOpen, LotFilePath(QStringLiteral("SI_04.MDB")));
+}
+
+} // namespace doza
