@@ -23,6 +23,7 @@
 #include "settings/MasterListSupport.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/LotTreeDbs.h"
+#include "support/LotRowField.h"
 #include "support/LotTestEnv.h"
 #include "support/NoiseFile.h"
 
@@ -95,16 +96,7 @@ protected:
     }
     static LotKey key(const char *lotNo) { return LotKey{7, U("東町"), U(lotNo), 0, 0}; }
     static QVariant fieldOf(const QString &file, const QString &table, const LotKey &k, const QString &field) {
-        QVariant out;
-        const QString p = LotFilePath(file);
-        if (!QFile::exists(p))
-            return out;
-        WithOpenDatabase(p, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
-            if (SeekLot(rs, k))
-                out = rs.Value(field);
-        });
-        return out;
+        return LotRowField(LotFilePath(file), table, k, field);
     }
     static QVariant reg(const char *lotNo, const char *field) {
         return fieldOf(QStringLiteral("SI_007_H.MDB"), QStringLiteral("主テーブル"), key(lotNo), U(field));
