@@ -4,10 +4,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/Rounding.h"
-#include "common/Context.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "handover/lottext/StandardLotText.h"
@@ -190,61 +190,106 @@ Recordset seekOrAdd(Database &db, const QString &table, const LotKey &key, bool 
     return rs;
 }
 
+// How a register field is made from its file column.
+// LevelClass compares the column with the next; Appraiser names the column's appraiser number.
+enum class RegConv { Text, Number, Shape, Frontage, LevelCode, Direction, LevelClass, Appraiser };
+
+struct RegisterColumn {
+    const char16_t *field;
+    int column;
+    RegConv conv;
+    bool fieldSet; // through Field_Set (cut to the field), else assigned as it is
+};
+
+// In the order written, after the key, the short name, the filing number and the district.
+// clang-format off
+constexpr RegisterColumn kRegisterColumns[] = {
+    {u"担当鑑定士№", 157, RegConv::Number, true},
+    {u"担当鑑定士", 157, RegConv::Appraiser, true},
+    {u"所在地番", 7, RegConv::Text, true},
+    {u"住居表示", 9, RegConv::Text, true},
+    {u"所有者名", 10, RegConv::Text, false},
+    {u"地積", 12, RegConv::Number, false},
+    {u"近隣地域", 75, RegConv::Text, false},
+    {u"道路方位", 72, RegConv::Direction, true},
+    {u"施設名", 43, RegConv::Text, false},
+    {u"指定建ぺい率", 56, RegConv::Number, false},
+    {u"指定容積率", 57, RegConv::Number, false},
+    {u"標準規模", 79, RegConv::Number, false},
+    {u"標準形状", 80, RegConv::Shape, false},
+    {u"標準間口", 81, RegConv::Number, false},
+    {u"標準奥行", 82, RegConv::Number, false},
+    {u"標準高低差区分", 84, RegConv::LevelClass, true},
+    {u"標準高低差", 83, RegConv::LevelCode, false},
+    {u"標準高低差１", 84, RegConv::Number, true},
+    {u"標準高低差２", 85, RegConv::Number, true},
+    {u"標準接面関係", 86, RegConv::Frontage, false},
+    {u"標準標準的使用", 77, RegConv::Text, false},
+    {u"対象規模", 12, RegConv::Number, false},
+    {u"対象間口", 64, RegConv::Number, false},
+    {u"対象奥行", 65, RegConv::Number, false},
+    {u"対象高低差区分", 70, RegConv::LevelClass, true},
+    {u"対象高低差", 69, RegConv::LevelCode, false},
+    {u"対象高低差１", 70, RegConv::Number, true},
+    {u"対象高低差２", 71, RegConv::Number, true},
+    {u"対象形状", 66, RegConv::Shape, false},
+    {u"対象接面関係", 67, RegConv::Frontage, false},
+    {u"対象利用現況", 76, RegConv::Text, false},
+    {u"対象最有効使用", 78, RegConv::Text, false},
+};
+// clang-format on
+
+// The appraiser name carries over from lot to lot: a number the master lacks keeps the name found last.
+QVariant registerValue(const TakuchiRow &r, const RegisterColumn &c, QString &appraiser) {
+    switch (c.conv) {
+    case RegConv::Text:
+        return r.text(c.column);
+    case RegConv::Number:
+        return r.number(c.column);
+    case RegConv::Shape:
+        return cnvKeikyo(r.number(c.column));
+    case RegConv::Frontage:
+        return convSetsumenKankei(r.number(c.column));
+    case RegConv::LevelCode:
+        return convKoteisa(r.number(c.column));
+    case RegConv::Direction:
+        return cnvSetsumenHoui(r.number(c.column));
+    case RegConv::LevelClass:
+        return levelClass(r, c.column, c.column + 1);
+    case RegConv::Appraiser:
+        GetAppraiserName(r.number(c.column), appraiser);
+        return appraiser;
+    }
+    return {};
+}
+
 void storeRegister(Database &db, const TakuchiRow &r, const LotKey &key, QString &appraiser) {
     Recordset rs = seekOrAdd(db, QStringLiteral("主テーブル"), key, true);
-    const auto set = [&rs](const char16_t *field, const QVariant &v) { Field_Set(rs, U(field), v); };
-    const auto put = [&rs](const char16_t *field, const QVariant &v) { rs.SetValue(U(field), v); };
     WriteLotKey(rs, key);
-    set(u"略称", r.text(3));
-    put(u"整理番号", r.number(1));
-    set(u"予備数字", QString());
+    Field_Set(rs, U("略称"), r.text(3));
+    rs.SetValue(U("整理番号"), r.number(1));
+    Field_Set(rs, U("予備数字"), QString());
     const QString district = convYotoChiku(wholeNumber(r.number(156)));
-    set(u"予備文字", district);
-    put(u"用途区分", convYotoKubun(district));
-    set(u"担当鑑定士№", r.text(157));
-    GetAppraiserName(r.number(157), appraiser);
-    set(u"担当鑑定士", appraiser);
-    set(u"所在地番", r.text(7));
-    set(u"住居表示", r.text(9));
-    put(u"所有者名", r.text(10));
-    put(u"地積", r.number(12));
-    put(u"近隣地域", r.text(75));
-    set(u"道路方位", cnvSetsumenHoui(r.number(72)));
-    put(u"施設名", r.text(43));
-    put(u"指定建ぺい率", r.number(56));
-    put(u"指定容積率", r.number(57));
-    put(u"標準規模", r.number(79));
-    put(u"標準形状", cnvKeikyo(r.number(80)));
-    put(u"標準間口", r.number(81));
-    put(u"標準奥行", r.number(82));
-    set(u"標準高低差区分", levelClass(r, 84, 85));
-    put(u"標準高低差", convKoteisa(r.number(83)));
-    set(u"標準高低差１", r.text(84));
-    set(u"標準高低差２", r.text(85));
-    put(u"標準接面関係", convSetsumenKankei(r.number(86)));
-    put(u"標準標準的使用", r.text(77));
-    put(u"対象規模", r.number(12));
-    put(u"対象間口", r.number(64));
-    put(u"対象奥行", r.number(65));
-    set(u"対象高低差区分", levelClass(r, 70, 71));
-    put(u"対象高低差", convKoteisa(r.number(69)));
-    set(u"対象高低差１", r.text(70));
-    set(u"対象高低差２", r.text(71));
-    put(u"対象形状", cnvKeikyo(r.number(66)));
-    put(u"対象接面関係", convSetsumenKankei(r.number(67)));
-    put(u"対象利用現況", r.text(76));
-    put(u"対象最有効使用", r.text(78));
+    Field_Set(rs, U("予備文字"), district);
+    rs.SetValue(U("用途区分"), convYotoKubun(district));
+    for (const RegisterColumn &c : kRegisterColumns) {
+        const QString field = QString::fromUtf16(c.field);
+        const QVariant value = registerValue(r, c, appraiser);
+        if (c.fieldSet)
+            Field_Set(rs, field, value);
+        else
+            rs.SetValue(field, value);
+    }
     if (const auto lat = coordinate(r, 207, 2))
-        put(u"緯度", *lat);
+        rs.SetValue(U("緯度"), *lat);
     if (const auto lon = coordinate(r, 206, 3))
-        put(u"経度", *lon);
+        rs.SetValue(U("経度"), *lon);
     rs.Update();
 
     Recordset sub = seekOrAdd(db, QStringLiteral("サブテーブル"), key, true);
     WriteLotKey(sub, key);
-    const std::pair<const char16_t *, int> others[] = {{u"街路その他", 24}, {u"交通その他", 38},
-                                                       {u"環境その他", 49}, {u"行政その他", 58},
-                                                       {u"標準その他", 87}, {u"対象その他", 73}};
+    const std::pair<const char16_t *, int> others[] = {{u"街路その他", 24}, {u"交通その他", 38}, {u"環境その他", 49},
+                                                       {u"行政その他", 58}, {u"標準その他", 87}, {u"対象その他", 73}};
     for (const auto &[field, column] : others)
         sub.SetValue(U(field), r.text(column));
     sub.Update();
@@ -273,8 +318,8 @@ void storeOrder(Database &db, const LotKey &key) {
         return;
     double last = 0;
     {
-        Recordset m = db.OpenRecordset(QStringLiteral("SELECT Max(位置) FROM 主テーブル WHERE 親 = 1"),
-                                       RecordsetType::Snapshot);
+        Recordset m =
+            db.OpenRecordset(QStringLiteral("SELECT Max(位置) FROM 主テーブル WHERE 親 = 1"), RecordsetType::Snapshot);
         if (!m.IsEOF())
             last = Nz_Num(m.Value(0));
     }

@@ -53,7 +53,8 @@ protected:
         folders().gszLotCodePath = path(QStringLiteral("CODE_SI"));
         QDir().mkpath(folders().gszLotCodePath);
         const QString appraisers = EnsureLotCode(LotCodeAppraiser, 34);
-        InsertRows(appraisers, QStringLiteral("INSERT INTO 主テーブル (行番号, コード, 項目１, 項目５) VALUES (?, ?, ?, ?)"),
+        InsertRows(appraisers,
+                   QStringLiteral("INSERT INTO 主テーブル (行番号, コード, 項目１, 項目５) VALUES (?, ?, ?, ?)"),
                    {{1.0, 101.0, U("鑑定　一郎"), 1.0}, {2.0, 102.0, U("評価　次郎"), 1.0}});
         setTitle(7, U("東町  "), U("表題　太郎 "));
         registerEntry().registerKey = LotKey{};
@@ -69,7 +70,8 @@ protected:
             CreateDb_SI_01(1, p, db);
         ASSERT_TRUE(DB_Open(db, p));
         db.Execute(QStringLiteral("DELETE FROM 主テーブル"));
-        db.Execute(QStringLiteral("INSERT INTO 主テーブル (頁番号, 市区町村コード№, 市区町村コード, 氏名) VALUES (1, ?, ?, ?)"),
+        db.Execute(QStringLiteral(
+                       "INSERT INTO 主テーブル (頁番号, 市区町村コード№, 市区町村コード, 氏名) VALUES (1, ?, ?, ?)"),
                    {shikuNo, shiku, name});
         DB_Close(db);
     }
@@ -113,8 +115,7 @@ protected:
     static long orderRows() {
         long n = -1;
         WithOpenDatabase(LotFilePath(QStringLiteral("SI_04.MDB")), [&](Database &db) {
-            Recordset rs =
-                db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM 主テーブル"), RecordsetType::Snapshot);
+            Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM 主テーブル"), RecordsetType::Snapshot);
             n = long(rs.Value(0).toDouble());
         });
         return n;
@@ -128,7 +129,7 @@ protected:
 TakuchiFields fullLot() {
     return {
         {1, QStringLiteral("5")},           {3, quotedText("12")},          {7, quotedText("東町1-2")},
-        {9, quotedText("東町一丁目2番")}, {10, quotedText("山田 花子")},  {12, QStringLiteral("165.5")},
+        {9, quotedText("東町一丁目2番")},   {10, quotedText("山田 花子")},  {12, QStringLiteral("165.5")},
         {14, QStringLiteral("100000")},     {15, QStringLiteral("105000")}, {24, quotedText("歩道あり")},
         {38, quotedText("駅近")},           {43, quotedText("工場")},       {49, quotedText("閑静")},
         {56, QStringLiteral("60")},         {57, QStringLiteral("200")},    {58, quotedText("地区計画")},
@@ -149,15 +150,14 @@ TEST_F(PrefLotTextImportTest, GridHasTheFileColumnsWithTheFirstElevenShown) {
     InitTakuchiGrid(grid);
     EXPECT_EQ(grid.MaxCols(), kTakuchiGridColumns);
     EXPECT_EQ(grid.MaxRows(), 0);
-    EXPECT_EQ(grid.GetText(1, 0), U("印"));
-    EXPECT_EQ(grid.GetText(2, 0), U("ＩＤ番号"));
-    EXPECT_EQ(grid.GetText(4, 0), U("画地番号"));
-    EXPECT_EQ(grid.GetText(11, 0), U("所有者"));
-    EXPECT_EQ(grid.GetText(207, 0), U("座標X"));
-    EXPECT_EQ(grid.GetText(208, 0), U("座標Y"));
+    const std::pair<int, const char *> titles[] = {{1, "印"},      {2, "ＩＤ番号"}, {4, "画地番号"},
+                                                   {11, "所有者"}, {207, "座標X"},  {208, "座標Y"}};
+    for (const auto &[c, title] : titles)
+        EXPECT_EQ(grid.GetText(c, 0), U(title)) << c;
     for (int c = 1; c <= kTakuchiGridColumns; ++c)
         EXPECT_EQ(grid.ColHidden(c), c > 11) << c;
-    const std::pair<int, double> widths[] = {{1, 4}, {2, 7}, {3, 11}, {4, 8}, {8, 30}, {11, 15}, {5, GridModel().ColWidth(5)}};
+    const std::pair<int, double> widths[] = {
+        {1, 4}, {2, 7}, {3, 11}, {4, 8}, {8, 30}, {11, 15}, {5, GridModel().ColWidth(5)}};
     for (const auto &[c, w] : widths)
         EXPECT_EQ(grid.ColWidth(c), w) << c;
 }
@@ -169,11 +169,9 @@ TEST_F(PrefLotTextImportTest, ReadingListsOnlyLotLinesOfTheFullWidth) {
                           {12, QStringLiteral("99")},
                           {75, u'"' + U("東町\t一丁目") + u'"'}};
     const QString file = writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}}),
-                                       takuchiLine({{1, "2"}, {3, quotedText("206")}}, 206),
-                                       QString(),
+                                       takuchiLine({{1, "2"}, {3, quotedText("206")}}, 206), QString(),
                                        StandardLotHeadingLine(kPrefLotColumns),
-                                       takuchiLine({{1, "3"}, {3, quotedText("208")}}, 208),
-                                       takuchiLine(special)});
+                                       takuchiLine({{1, "3"}, {3, quotedText("208")}}, 208), takuchiLine(special)});
     InitTakuchiGrid(grid);
     grid.SetMaxRows(5); // rows of an earlier read go
     ASSERT_TRUE(ReadTakuchiText(grid, file));
@@ -204,7 +202,8 @@ TEST_F(PrefLotTextImportTest, FilesThatAreNoPrefecturalLotFileAreRefused) {
     } cases[] = {
         {"missing", path(QStringLiteral("none.txt")), "開けません"},
         {"empty", path(QStringLiteral("empty.txt")), "空"},
-        {"topology", writeTakuchi({lot}, StandardLotHeadingLine(kTopologyLotColumns), QStringLiteral("topo")), "200項目"},
+        {"topology", writeTakuchi({lot}, StandardLotHeadingLine(kTopologyLotColumns), QStringLiteral("topo")),
+         "200項目"},
         {"wider", writeTakuchi({lot}, StandardLotHeadingLine(kStandardLotFullColumns), QStringLiteral("full")),
          "219項目"},
     };
@@ -228,20 +227,48 @@ TEST_F(PrefLotTextImportTest, NewLotIsStoredIntoRegisterPricesAndLotOrder) {
         const char *field;
         QVariant value;
     } regCases[] = {
-        {"市区町村№", 7.0},         {"市区町村", U("東町")},        {"標準宅地番号１", 0.0},
-        {"略称", U("12")},          {"整理番号", 5.0},              {"予備数字", 0.0},
-        {"予備文字", U("高度商業地区Ⅱ")}, {"用途区分", U("高商")},    {"担当鑑定士№", 102.0},
-        {"担当鑑定士", U("評価　次郎")}, {"所在地番", U("東町1-2")}, {"住居表示", U("東町一丁目2番")},
-        {"所有者名", U("山田 花子")}, {"地積", 165.5},               {"近隣地域", U("東町一丁目周辺")},
-        {"道路方位", U("南東")},    {"施設名", U("工場")},          {"指定建ぺい率", 60.0},
-        {"指定容積率", 200.0},      {"標準規模", 165.0},            {"標準形状", U("ほぼ整形")},
-        {"標準間口", 10.0},         {"標準奥行", 16.0},             {"標準高低差区分", U("等高")},
-        {"標準高低差", U("高")},    {"標準高低差１", 0.5},          {"標準高低差２", 0.5},
-        {"標準接面関係", U("中間画地")}, {"標準標準的使用", U("戸建住宅")}, {"対象規模", 165.5},
-        {"対象間口", 10.5},         {"対象奥行", 15.8},             {"対象高低差区分", U("高低差")},
-        {"対象高低差", U("低")},    {"対象高低差１", 0.2},          {"対象高低差２", 1.2},
-        {"対象形状", U("長方形")},  {"対象接面関係", U("角地")},    {"対象利用現況", U("住宅")},
-        {"対象最有効使用", U("戸建")}, {"緯度", 35.6895},           {"経度", 139.6917},
+        {"市区町村№", 7.0},
+        {"市区町村", U("東町")},
+        {"標準宅地番号１", 0.0},
+        {"略称", U("12")},
+        {"整理番号", 5.0},
+        {"予備数字", 0.0},
+        {"予備文字", U("高度商業地区Ⅱ")},
+        {"用途区分", U("高商")},
+        {"担当鑑定士№", 102.0},
+        {"担当鑑定士", U("評価　次郎")},
+        {"所在地番", U("東町1-2")},
+        {"住居表示", U("東町一丁目2番")},
+        {"所有者名", U("山田 花子")},
+        {"地積", 165.5},
+        {"近隣地域", U("東町一丁目周辺")},
+        {"道路方位", U("南東")},
+        {"施設名", U("工場")},
+        {"指定建ぺい率", 60.0},
+        {"指定容積率", 200.0},
+        {"標準規模", 165.0},
+        {"標準形状", U("ほぼ整形")},
+        {"標準間口", 10.0},
+        {"標準奥行", 16.0},
+        {"標準高低差区分", U("等高")},
+        {"標準高低差", U("高")},
+        {"標準高低差１", 0.5},
+        {"標準高低差２", 0.5},
+        {"標準接面関係", U("中間画地")},
+        {"標準標準的使用", U("戸建住宅")},
+        {"対象規模", 165.5},
+        {"対象間口", 10.5},
+        {"対象奥行", 15.8},
+        {"対象高低差区分", U("高低差")},
+        {"対象高低差", U("低")},
+        {"対象高低差１", 0.2},
+        {"対象高低差２", 1.2},
+        {"対象形状", U("長方形")},
+        {"対象接面関係", U("角地")},
+        {"対象利用現況", U("住宅")},
+        {"対象最有効使用", U("戸建")},
+        {"緯度", 35.6895},
+        {"経度", 139.6917},
     };
     for (const Case &c : regCases)
         EXPECT_EQ(reg("12", c.field), c.value) << c.field;
@@ -250,9 +277,12 @@ TEST_F(PrefLotTextImportTest, NewLotIsStoredIntoRegisterPricesAndLotOrder) {
                                                             {"標準その他", "標準"},     {"対象その他", "角"}};
     for (const auto &[field, text] : others)
         EXPECT_EQ(sub("12", field), U(text)) << field;
-    const std::pair<const char *, double> prices[] = {{"今回標準価格A", 105000}, {"前回標準価格B", 100000},
-                                                      {"今回鑑定価格C", 100001}, {"前回鑑定価格D", 30000},
-                                                      {"率1", 105.0},            {"率2", 333.3}};
+    const std::pair<const char *, double> prices[] = {{"今回標準価格A", 105000},
+                                                      {"前回標準価格B", 100000},
+                                                      {"今回鑑定価格C", 100001},
+                                                      {"前回鑑定価格D", 30000},
+                                                      {"率1", 105.0},
+                                                      {"率2", 333.3}};
     for (const auto &[field, value] : prices)
         EXPECT_DOUBLE_EQ(price("12", field).toDouble(), value) << field;
     EXPECT_EQ(order("12", "親").toDouble(), 1.0);
@@ -264,7 +294,11 @@ TEST_F(PrefLotTextImportTest, NewLotIsStoredIntoRegisterPricesAndLotOrder) {
 TEST_F(PrefLotTextImportTest, ChangeRateRoundsToOneDecimal) {
     const struct {
         double a, b, rate;
-    } cases[] = {{105000, 100000, 105.0}, {100001, 30000, 333.3}, {0, 100, 0}, {100, 0, 0}, {-100001, 30000, -333.3},
+    } cases[] = {{105000, 100000, 105.0},
+                 {100001, 30000, 333.3},
+                 {0, 100, 0},
+                 {100, 0, 0},
+                 {-100001, 30000, -333.3},
                  {2, 3, 66.7}};
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(ChangeRate(c.a, c.b), c.rate) << c.a << "/" << c.b;
@@ -274,9 +308,8 @@ TEST_F(PrefLotTextImportTest, ImportingAgainUpdatesTheSameLotAndKeepsWhatItDoesN
     TakuchiFields lot = fullLot();
     readAndTick(writeTakuchi({takuchiLine(lot)}));
     importExpecting("取込が完了しました。");
-    WithOpenDatabase(LotFilePath(QStringLiteral("SI_007_H.MDB")), [](Database &db) {
-        db.Execute(QStringLiteral("UPDATE 主テーブル SET 道路幅員 = 6"));
-    });
+    WithOpenDatabase(LotFilePath(QStringLiteral("SI_007_H.MDB")),
+                     [](Database &db) { db.Execute(QStringLiteral("UPDATE 主テーブル SET 道路幅員 = 6")); });
 
     lot[15] = QStringLiteral("110000");
     lot[206] = QString(); // no coordinates: the stored ones stay
@@ -300,11 +333,12 @@ TEST_F(PrefLotTextImportTest, NewLotsFollowTheLastParentInTheLotOrder) {
         CreateDb_SI_04(1, orderPath, db);
     }
     InsertRows(orderPath,
-               QStringLiteral("INSERT INTO 主テーブル (親, 市区町村№, 市区町村, 標準宅地番号, 位置) VALUES (?, 7, '東町', ?, ?)"),
+               QStringLiteral(
+                   "INSERT INTO 主テーブル (親, 市区町村№, 市区町村, 標準宅地番号, 位置) VALUES (?, 7, '東町', ?, ?)"),
                {{1.0, U("1"), 1.0}, {1.0, U("2"), 3.0}, {0.0, U("3"), 9.0}});
-    readAndTick(writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("40")}}),
-                              takuchiLine({{1, "2"}, {3, quotedText("2")}}),
-                              takuchiLine({{1, "3"}, {3, quotedText("41")}})}));
+    readAndTick(
+        writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("40")}}), takuchiLine({{1, "2"}, {3, quotedText("2")}}),
+                      takuchiLine({{1, "3"}, {3, quotedText("41")}})}));
     importExpecting("取込が完了しました。");
     EXPECT_EQ(order("40", "位置").toDouble(), 4.0);
     EXPECT_EQ(order("2", "位置").toDouble(), 3.0); // known lots keep their place
@@ -328,9 +362,14 @@ TEST_F(PrefLotTextImportTest, NothingIsWrittenWhenTheTitleOrTheTickedRowsAreUnfi
         std::function<void()> prepare;
         const char *message;
     } cases[] = {
-        {"no title page", {lot}, [] { QFile::remove(LotFilePath(QStringLiteral("SI_01.MDB"))); },
+        {"no title page",
+         {lot},
+         [] { QFile::remove(LotFilePath(QStringLiteral("SI_01.MDB"))); },
          "表題入力を行ってから、ファイルを取り込んでください。"},
-        {"no municipality", {lot}, [this] { setTitle(0, U("東町"), QString()); }, "表題入力で市区町村を入力してください。"},
+        {"no municipality",
+         {lot},
+         [this] { setTitle(0, U("東町"), QString()); },
+         "表題入力で市区町村を入力してください。"},
         {"repeated lot", {lot, takuchiLine({{1, "2"}, {3, quotedText("11")}})}, [] {}, "画地番号「11」の行が複数"},
         {"no lot number", {lot, takuchiLine({{1, "2"}})}, [] {}, "2行目に画地番号がありません。"},
         {"lot number too long", {lot, takuchiLine({{1, "2"}, {3, QString(300, u'9')}})}, [] {}, "標準宅地番号は"},
@@ -382,23 +421,47 @@ TEST_F(PrefLotTextImportTest, FailingLotIsLeftWholeAsItWas) {
 
 TEST_F(PrefLotTextImportTest, ALotWrittenByThePrefecturalOutputComesBackAsStored) {
     StandardLotRows rows;
-    rows.reg = {{U("標準宅地番号"), U("31")},     {U("標準宅地番号１"), 0.0},    {U("標準宅地番号２"), 0.0},
-                {U("整理番号"), 9.0},             {U("所在地番"), U("西町3-4")}, {U("住居表示"), U("西町三丁目4番")},
-                {U("所有者名"), U("川上, \"商事\"")}, {U("地積"), 210.25},       {U("施設名"), U("変電所")},
-                {U("指定建ぺい率"), 80.0},        {U("指定容積率"), 400.0},      {U("対象間口"), 12.5},
-                {U("対象奥行"), 16.8},            {U("対象形状"), U("台形")},    {U("対象接面関係"), U("準角地")},
-                {U("対象高低差"), U("高")},       {U("対象高低差１"), 0.5},      {U("対象高低差２"), 1.5},
-                {U("道路方位"), U("北西")},       {U("対象利用現況"), U("店舗")}, {U("標準標準的使用"), U("店舗")},
-                {U("対象最有効使用"), U("店舗")}, {U("標準規模"), 200.0},        {U("標準形状"), U("長方形")},
-                {U("標準間口"), 12.0},            {U("標準奥行"), 17.0},         {U("標準高低差"), U("低")},
-                {U("標準高低差１"), 0.3},         {U("標準高低差２"), 0.4},      {U("標準接面関係"), U("２方路")},
-                {U("用途区分"), U("普商")},       {U("担当鑑定士№"), 101.0},     {U("経度"), 139.6917},
+    rows.reg = {{U("標準宅地番号"), U("31")},
+                {U("標準宅地番号１"), 0.0},
+                {U("標準宅地番号２"), 0.0},
+                {U("整理番号"), 9.0},
+                {U("所在地番"), U("西町3-4")},
+                {U("住居表示"), U("西町三丁目4番")},
+                {U("所有者名"), U("川上, \"商事\"")},
+                {U("地積"), 210.25},
+                {U("施設名"), U("変電所")},
+                {U("指定建ぺい率"), 80.0},
+                {U("指定容積率"), 400.0},
+                {U("対象間口"), 12.5},
+                {U("対象奥行"), 16.8},
+                {U("対象形状"), U("台形")},
+                {U("対象接面関係"), U("準角地")},
+                {U("対象高低差"), U("高")},
+                {U("対象高低差１"), 0.5},
+                {U("対象高低差２"), 1.5},
+                {U("道路方位"), U("北西")},
+                {U("対象利用現況"), U("店舗")},
+                {U("標準標準的使用"), U("店舗")},
+                {U("対象最有効使用"), U("店舗")},
+                {U("標準規模"), 200.0},
+                {U("標準形状"), U("長方形")},
+                {U("標準間口"), 12.0},
+                {U("標準奥行"), 17.0},
+                {U("標準高低差"), U("低")},
+                {U("標準高低差１"), 0.3},
+                {U("標準高低差２"), 0.4},
+                {U("標準接面関係"), U("２方路")},
+                {U("用途区分"), U("普商")},
+                {U("担当鑑定士№"), 101.0},
+                {U("経度"), 139.6917},
                 {U("緯度"), 35.6895}};
-    rows.other = QVariantMap{{U("街路その他"), U("一方通行")}, {U("交通その他"), U("バス便")},
-                             {U("環境その他"), U("商店街")},   {U("行政その他"), U("防火地域")},
-                             {U("標準その他"), U("角")},       {U("対象その他"), U("私道")}};
-    rows.memo = QVariantMap{{U("今回標準価格A"), 300000.0}, {U("前回標準価格B"), 290000.0},
-                            {U("今回鑑定価格C"), 310000.0}, {U("前回鑑定価格D"), 300000.0}};
+    rows.other =
+        QVariantMap{{U("街路その他"), U("一方通行")}, {U("交通その他"), U("バス便")}, {U("環境その他"), U("商店街")},
+                    {U("行政その他"), U("防火地域")}, {U("標準その他"), U("角")},     {U("対象その他"), U("私道")}};
+    rows.memo = QVariantMap{{U("今回標準価格A"), 300000.0},
+                            {U("前回標準価格B"), 290000.0},
+                            {U("今回鑑定価格C"), 310000.0},
+                            {U("前回鑑定価格D"), 300000.0}};
     const QString file = path(QStringLiteral("out/標準宅地.txt"));
     QDir().mkpath(path(QStringLiteral("out")));
     {
@@ -424,8 +487,8 @@ TEST_F(PrefLotTextImportTest, ALotWrittenByThePrefecturalOutputComesBackAsStored
 TEST_F(PrefLotTextImportTest, ScreenListsTheFileAndStoresTheTickedLot) {
     const PrefImportMode saved = SetPrefImportMode(5, {});
     InstallPrefLotTextImport();
-    const QString file = writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}}),
-                                       takuchiLine({{1, "2"}, {3, quotedText("12")}})});
+    const QString file =
+        writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}}), takuchiLine({{1, "2"}, {3, quotedText("12")}})});
     {
         SI_IMP_XLS form;
         form.InitImportScreen(5);

@@ -23,12 +23,23 @@ void InitTakuchiGrid(GridModel &grid) {
     for (int c = 2; c <= kTakuchiGridColumns; ++c) {
         double width = defaultWidth;
         switch (c) {
-        case 2: width = 7; break;
-        case 3: width = 11; break;
-        case 4: width = 8; break;
-        case 8: width = 30; break;
-        case 11: width = 15; break;
-        default: break;
+        case 2:
+            width = 7;
+            break;
+        case 3:
+            width = 11;
+            break;
+        case 4:
+            width = 8;
+            break;
+        case 8:
+            width = 30;
+            break;
+        case 11:
+            width = 15;
+            break;
+        default:
+            break;
         }
         columns.emplace_back(headings.value(c - 2), width);
     }
