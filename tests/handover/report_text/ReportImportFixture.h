@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "support/LotTestEnv.h"
+#include "support/LotRowField.h"
 
 namespace doza::importtest {
 
@@ -41,13 +42,7 @@ inline QVariant ValueFor(const ClsTVovovFmt2024 &rec, int position, int seed) {
 
 // The rows of a table matching the lot's key, as seen through a fresh open.
 inline QVariant FieldOf(const QString &path, const QString &table, const LotKey &key, const QString &field) {
-    QVariant out;
-    WithOpenDatabase(path, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
-        if (SeekLot(rs, key))
-            out = rs.Value(field);
-    });
-    return out;
+    return test::LotRowField(path, table, key, field);
 }
 
 inline long RowCount(const QString &path, const QString &table) {

@@ -13,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/Cp932.h"
 #include "support/LotTestEnv.h"
+#include "support/LotRowField.h"
 
 namespace doza::tokyoitemtest {
 
@@ -41,13 +42,7 @@ inline QByteArray LineOf(const ClsTokyoFmt2027 &rec, const Fields &fields, int c
 }
 
 inline QVariant FieldAt(const QString &path, const QString &table, const LotKey &key, const QString &field) {
-    QVariant out;
-    WithOpenDatabase(path, [&](Database &db) {
-        Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
-        if (SeekLot(rs, key))
-            out = rs.Value(field);
-    });
-    return out;
+    return test::LotRowField(path, table, key, field);
 }
 
 inline long CountRows(const QString &path, const QString &table) {

@@ -1,0 +1,26 @@
+#pragma once
+// The prefecture's 標準宅地.txt (207 columns) read into the import screen's grid and its ticked lots stored into
+// the register, the price comparison and the lot order of the open work file, one lot at a time as one unit.
+#include <QString>
+
+namespace doza {
+
+class GridModel;
+
+// Grid column c holds file column c - 1; column 1 is the tick.
+inline constexpr int kTakuchiGridColumns = 208;
+
+// Replaces the grid's rows with the lots of the file, unticked. Lines of another field count and repeated
+// heading lines are passed over. False after the failure message (a file that cannot be read, an empty file, a
+// heading line that is not 207 columns); the rows read before it stay.
+bool ReadTakuchiText(GridModel &grid, const QString &path);
+
+// Stores the ticked rows and tells the outcome. Ticked rows without a lot number, with one too long for the files
+// or with one that another ticked row repeats are refused before anything is written. A failure ends the run:
+// the lots stored before it stay stored, the lot being stored is left as it was.
+void ImportTakuchiText(GridModel &grid);
+
+// a ÷ b × 100 to one decimal, half away from zero; 0 when a or b is 0.
+double ChangeRate(double a, double b);
+
+} // namespace doza
