@@ -357,7 +357,7 @@ double DrawingDiskFreeOf(const QString &path) {
     return GetDiskFree(path);
 }
 
-bool DrawingRetryPrompt(int error, const QString &description, bool longForm, int icon) {
+bool DrawingRetryPrompt(int error, const QString &description, bool longForm, int icon, const QString &title) {
     QString text;
     if (error == 71 || (!longForm && error == 52))
         text = U("ディスクがセットされていません！");
@@ -367,7 +367,7 @@ bool DrawingRetryPrompt(int error, const QString &description, bool longForm, in
     else
         text = U("エラー番号 ") + QString::number(error) + U("が発生しました。");
     Beep();
-    return MsgBox(text + U(" 継続しますか？"), vbOKCancel | icon, U("オープンエラー")) == vbOK;
+    return MsgBox(text + U(" 継続しますか？"), vbOKCancel | icon, title.isEmpty() ? U("オープンエラー") : title) == vbOK;
 }
 
 DrawingFolderCopier::DrawingFolderCopier(const QString &folder, bool mayLink)

@@ -91,8 +91,9 @@ double DrawingDiskFreeOf(const QString &path);
 // The retry prompt of the drawing steps, titled "オープンエラー": true when the user chose OK (repeat the step).
 // Short form: "ディスクがセットされていません！" for errors 71 and 52, else "エラー番号 <n>が発生しました。".
 // Long form: that text for error 71 only, else with two line breaks, "エラー内容：", the description and two
-// line breaks. Both end with " 継続しますか？".
-bool DrawingRetryPrompt(int error, const QString &description, bool longForm, int icon);
+// line breaks. Both end with " 継続しますか？". An empty title is "オープンエラー".
+bool DrawingRetryPrompt(int error, const QString &description, bool longForm, int icon,
+                        const QString &title = QString());
 
 // Copies pictures into one folder, which is listed once: names are matched there without regard to
 // letter case (an existing "A.BMP" receives "a.bmp") and a replaced file goes to the trash first (or where
