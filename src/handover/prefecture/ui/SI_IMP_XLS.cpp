@@ -101,6 +101,26 @@ void ColourPrefImportRows(GridModel &grid) {
     }
 }
 
+void CheckPrefGridRows(GridModel &grid, int index) {
+    static constexpr int actions[] = {1, 3, 2};
+    if (index >= 0 && index < 3)
+        Grid_CheckColumn(grid, actions[index], kTickCol);
+}
+
+void FlipPrefGridTick(GridModel &grid, int col, int row) {
+    if (col != kTickCol || row < 1 || row > grid.MaxRows())
+        return;
+    grid.SetText(kTickCol, row, grid.GetText(kTickCol, row) == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool ShiftTickPrefGrid(GridModel &grid, Qt::KeyboardModifiers modifiers, int rowLeft, int rowEntered) {
+    if (!(modifiers & Qt::ShiftModifier) || (modifiers & (Qt::ControlModifier | Qt::AltModifier)) ||
+        grid.ActiveCol() != kTickCol)
+        return false;
+    TickRowSpan(grid, rowLeft, rowEntered);
+    return true;
+}
+
 SI_IMP_XLS::SI_IMP_XLS(QWidget *parent) : QDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(U("鑑定評価価格一覧表エクセルインポート"));
@@ -312,24 +332,15 @@ void SI_IMP_XLS::CmdOk_Click() {
 }
 
 void SI_IMP_XLS::CmdCheck_Click(int index) {
-    // 0 ticks all, 1 flips all, 2 unticks all.
-    static constexpr int actions[] = {1, 3, 2};
-    if (index >= 0 && index < 3)
-        Grid_CheckColumn(m_grid, actions[index], kTickCol);
+    CheckPrefGridRows(m_grid, index);
 }
 
 void SI_IMP_XLS::Spd_DblClick(int col, int row) {
-    if (col != kTickCol || row < 1 || row > m_grid.MaxRows())
-        return;
-    m_grid.SetText(kTickCol, row, m_grid.GetText(kTickCol, row) == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
+    FlipPrefGridTick(m_grid, col, row);
 }
 
 bool SI_IMP_XLS::Spd_MouseUp(Qt::KeyboardModifiers modifiers) {
-    if (!(modifiers & Qt::ShiftModifier) || (modifiers & (Qt::ControlModifier | Qt::AltModifier)) ||
-        m_grid.ActiveCol() != kTickCol)
-        return false;
-    TickRowSpan(m_grid, m_rowLeft, m_rowEntered);
-    return true;
+    return ShiftTickPrefGrid(m_grid, modifiers, m_rowLeft, m_rowEntered);
 }
 
 bool SI_IMP_XLS::eventFilter(QObject *watched, QEvent *event) {

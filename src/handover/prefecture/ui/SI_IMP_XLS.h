@@ -47,6 +47,15 @@ void SetUpPrefImportGrid(GridModel &grid, const std::vector<std::pair<QString, d
 // Colours the data rows after a read.
 void ColourPrefImportRows(GridModel &grid);
 
+// The ticking of both prefectural screens' grids (tick column 1). CmdCheck: 0 ticks every row, 1 flips every
+// row, 2 unticks every row.
+void CheckPrefGridRows(GridModel &grid, int index);
+// A double click on a cell: a tick cell of a data row flips ("0" becomes "1", anything else "0").
+void FlipPrefGridTick(GridModel &grid, int col, int row);
+// A mouse release with Shift alone while the tick column is active ticks the rows from the row left down to
+// the row entered; true when the release was such a one.
+bool ShiftTickPrefGrid(GridModel &grid, Qt::KeyboardModifiers modifiers, int rowLeft, int rowEntered);
+
 class SI_IMP_XLS : public QDialog {
     Q_OBJECT
 public:
