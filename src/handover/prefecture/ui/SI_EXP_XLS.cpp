@@ -140,12 +140,7 @@ SI_EXP_XLS::SI_EXP_XLS(QWidget *parent) : QDialog(parent) {
     setWindowTitle(U("鑑定評価価格一覧表エクセルインポート"));
     build();
     RegisterLoadedForm(this, kFormName);
-    // Load.
-    RestoreFormPosition(this, kFormName);
-    connect(&m_grid, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-        m_rowLeft = row;
-        m_rowEntered = newRow;
-    });
+    LoadPrefForm(this, kFormName, m_grid, m_rowLeft, m_rowEntered);
 }
 
 SI_EXP_XLS::~SI_EXP_XLS() = default;
@@ -153,14 +148,7 @@ SI_EXP_XLS::~SI_EXP_XLS() = default;
 void SI_EXP_XLS::build() {
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto panel = [this](const QString &name) {
-        auto *f = new QFrame(this);
-        f->setObjectName(name);
-        f->setFrameShape(QFrame::StyledPanel);
-        return f;
-    };
-
-    PanWiz0 = panel(QStringLiteral("PanWiz_0"));
+    PanWiz0 = MakePrefPanel(this, QStringLiteral("PanWiz_0"));
     auto *page = new QVBoxLayout(PanWiz0);
     Label1[7] = new QLabel(PanWiz0);
     Label1[7]->setObjectName(QStringLiteral("Label1_7"));
@@ -179,14 +167,7 @@ void SI_EXP_XLS::build() {
     folderRow->addWidget(Command1_0);
     page->addLayout(folderRow);
     auto *checks = new QHBoxLayout;
-    const char *const checkCaptions[] = {"全て選択(&A)", "選択の切替(&S)", "選択の解除(&X)"};
-    for (int i = 0; i < 3; ++i) {
-        CmdCheck[size_t(i)] = new QPushButton(U(checkCaptions[i]), PanWiz0);
-        CmdCheck[size_t(i)]->setObjectName(QStringLiteral("CmdCheck_%1").arg(i));
-        CmdCheck[size_t(i)]->setAutoDefault(false);
-        connect(CmdCheck[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdCheck_Click(i); });
-        checks->addWidget(CmdCheck[size_t(i)]);
-    }
+    CmdCheck = AddPrefCheckButtons(PanWiz0, checks, [this](int i) { CmdCheck_Click(i); });
     checks->addStretch(1);
     page->addLayout(checks);
     Spd = new SpreadWidget(PanWiz0, &m_grid);
@@ -196,7 +177,7 @@ void SI_EXP_XLS::build() {
     connect(Spd, &SpreadWidget::DblClick, this, [this](int col, int row) { Spd_DblClick(col, row); });
     root->addWidget(PanWiz0, 1);
 
-    PanCtl = panel(QStringLiteral("PanCtl"));
+    PanCtl = MakePrefPanel(this, QStringLiteral("PanCtl"));
     auto *bar = new QHBoxLayout(PanCtl);
     CmdCancel = new QPushButton(U("閉じる"), PanCtl);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
@@ -269,49 +250,42 @@ bool SI_EXP_XLS::loadMunicipality() {
 }
 
 void SI_EXP_XLS::ListRegisterLots() {
-    const HourglassCursor wait;
-    try {
-        if (!loadMunicipality())
-            return;
-        const long fileNo = workFile().glFileNo;
-        Database db;
-        if (!OpenPrefWorkDb(db, LotWorkFolder(), RegisterDbFileName(m_shikuNo),
-                            [fileNo](const QString &p, Database &made) {
-                                CreateDb_H(fileNo, p, made, QFileInfo(p).fileName(), false);
-                            }))
-            return;
-        try {
-            Recordset rs = db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE 市区町村№ = ? AND 市区町村 = ? ORDER BY "
-                                              "市区町村№, 整理番号, 標準宅地番号, 標準宅地番号１, 標準宅地番号２"),
-                                            RecordsetType::Snapshot, {double(m_shikuNo), m_shikuCode});
-            fillListGrid(m_grid, rs, kLotColumns);
-            rs.Close();
-        } catch (const std::exception &) {
-            // The rows listed so far stay.
-        }
-        DB_Close(db);
-    } catch (const std::exception &) {
-    }
+    const long fileNo = workFile().glFileNo;
+    listRows(
+        [](int shikuNo) { return RegisterDbFileName(shikuNo); },
+        [fileNo](const QString &p, Database &made) { CreateDb_H(fileNo, p, made, QFileInfo(p).fileName(), false); },
+        U("SELECT * FROM 主テーブル WHERE 市区町村№ = ? AND 市区町村 = ? ORDER BY "
+          "市区町村№, 整理番号, 標準宅地番号, 標準宅地番号１, 標準宅地番号２"),
+        [this](Recordset &rs) { fillListGrid(m_grid, rs, kLotColumns); });
 }
 
 void SI_EXP_XLS::ListRateLots() {
+    const long fileNo = workFile().glFileNo;
+    listRows([](int) { return QStringLiteral("SI_OPT_006.MDB"); },
+             [fileNo](const QString &p, Database &made) { CreateDb_SI_OPT_006(fileNo, p, made); },
+             U("SELECT * FROM サブテーブル WHERE 市区町村№ = ? AND 市区町村 = ? ORDER BY "
+               "市区町村№, 標準宅地番号, 標準宅地番号１, 標準宅地番号２"),
+             [this](Recordset &rs) { fillListGrid(m_grid, rs, kRateColumns); });
+}
+
+// The title page's municipality, then the rows of the query over the database of that municipality (made when
+// missing) bound to it; the hourglass shows until every exit.
+void SI_EXP_XLS::listRows(const std::function<QString(int shikuNo)> &dbName,
+                          const std::function<void(const QString &, Database &)> &make, const QString &sql,
+                          const std::function<void(Recordset &)> &fill) {
     const HourglassCursor wait;
     try {
         if (!loadMunicipality())
             return;
-        const long fileNo = workFile().glFileNo;
         Database db;
-        if (!OpenPrefWorkDb(db, LotWorkFolder(), QStringLiteral("SI_OPT_006.MDB"),
-                            [fileNo](const QString &p, Database &made) { CreateDb_SI_OPT_006(fileNo, p, made); }))
+        if (!OpenPrefWorkDb(db, LotWorkFolder(), dbName(m_shikuNo), make))
             return;
         try {
-            Recordset rs =
-                db.OpenRecordset(U("SELECT * FROM サブテーブル WHERE 市区町村№ = ? AND 市区町村 = ? ORDER BY "
-                                   "市区町村№, 標準宅地番号, 標準宅地番号１, 標準宅地番号２"),
-                                 RecordsetType::Snapshot, {double(m_shikuNo), m_shikuCode});
-            fillListGrid(m_grid, rs, kRateColumns);
+            Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, {double(m_shikuNo), m_shikuCode});
+            fill(rs);
             rs.Close();
         } catch (const std::exception &) {
+            // The rows listed so far stay.
         }
         DB_Close(db);
     } catch (const std::exception &) {

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -19,6 +20,8 @@ class QPushButton;
 
 namespace doza {
 
+class Database;
+class Recordset;
 class SpreadWidget;
 
 // 0 price-list workbook, 1 time-correction-rate workbook, 2 標準宅地.txt.
@@ -82,6 +85,9 @@ private:
     void ListRegisterLots();
     void ListRateLots();
     bool loadMunicipality();
+    void listRows(const std::function<QString(int shikuNo)> &dbName,
+                  const std::function<void(const QString &, Database &)> &make, const QString &sql,
+                  const std::function<void(Recordset &)> &fill);
     PrefExportRequest request() const;
     void finish();
 

@@ -52,19 +52,19 @@ PrefImportMode SetPrefImportMode(int mode, PrefImportMode steps) {
 }
 
 QString PrefImportCaption(int mode) {
-    static const char *const captions[] = {"鑑定評価価格一覧表取込", "標準宅地の時点修正率一覧表取込", "評価員txt取込",
-                                           "文章登録txt取込",        "収益価格txt取込",                "標準宅地txt取込"};
+    static const char *const captions[] = {"鑑定評価価格一覧表取込", "標準宅地の時点修正率一覧表取込",
+                                           "評価員txt取込",          "文章登録txt取込",
+                                           "収益価格txt取込",        "標準宅地txt取込"};
     return validMode(mode) ? U(captions[mode]) : QString();
 }
 
 QString PrefImportInstruction(int mode) {
-    static const char *const lines[] = {
-        "取込を行う鑑定評価価格一覧表（Excelファイル）を指定してください。",
-        "取込を行う標準宅地の時点修正率一覧表（Excelファイル）を指定してください。",
-        "取込を行う 評価員.txt を指定してください。",
-        "取込を行う 文章登録.txt を指定してください。",
-        "取込を行う 収益価格.txt を指定してください。",
-        "取込を行う 標準宅地.txt を指定してください。"};
+    static const char *const lines[] = {"取込を行う鑑定評価価格一覧表（Excelファイル）を指定してください。",
+                                        "取込を行う標準宅地の時点修正率一覧表（Excelファイル）を指定してください。",
+                                        "取込を行う 評価員.txt を指定してください。",
+                                        "取込を行う 文章登録.txt を指定してください。",
+                                        "取込を行う 収益価格.txt を指定してください。",
+                                        "取込を行う 標準宅地.txt を指定してください。"};
     return validMode(mode) ? U(lines[mode]) : QString();
 }
 
@@ -121,17 +121,41 @@ bool ShiftTickPrefGrid(GridModel &grid, Qt::KeyboardModifiers modifiers, int row
     return true;
 }
 
+QFrame *MakePrefPanel(QWidget *form, const QString &name) {
+    auto *f = new QFrame(form);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+std::array<QPushButton *, 3> AddPrefCheckButtons(QWidget *parent, QBoxLayout *row, std::function<void(int)> click) {
+    std::array<QPushButton *, 3> buttons{};
+    const char *const captions[] = {"全て選択(&A)", "選択の切替(&S)", "選択の解除(&X)"};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = buttons[size_t(i)] = new QPushButton(U(captions[i]), parent);
+        b->setObjectName(QStringLiteral("CmdCheck_%1").arg(i));
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, parent, [click, i] { click(i); });
+        row->addWidget(b);
+    }
+    return buttons;
+}
+
+void LoadPrefForm(QDialog *form, const QString &name, GridModel &grid, int &rowLeft, int &rowEntered) {
+    RestoreFormPosition(form, name);
+    QObject::connect(&grid, &GridModel::LeaveCell, form,
+                     [&rowLeft, &rowEntered](int, int row, int, int newRow, bool *) {
+                         rowLeft = row;
+                         rowEntered = newRow;
+                     });
+}
+
 SI_IMP_XLS::SI_IMP_XLS(QWidget *parent) : QDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(U("鑑定評価価格一覧表エクセルインポート"));
     build();
     RegisterLoadedForm(this, kFormName);
-    // Load.
-    RestoreFormPosition(this, kFormName);
-    connect(&m_grid, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-        m_rowLeft = row;
-        m_rowEntered = newRow;
-    });
+    LoadPrefForm(this, kFormName, m_grid, m_rowLeft, m_rowEntered);
 }
 
 SI_IMP_XLS::~SI_IMP_XLS() = default;
@@ -139,12 +163,7 @@ SI_IMP_XLS::~SI_IMP_XLS() = default;
 void SI_IMP_XLS::build() {
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto panel = [this](const QString &name) {
-        auto *f = new QFrame(this);
-        f->setObjectName(name);
-        f->setFrameShape(QFrame::StyledPanel);
-        return f;
-    };
+    auto panel = [this](const QString &name) { return MakePrefPanel(this, name); };
 
     // Page 0: the source file.
     PanWiz[0] = panel(QStringLiteral("PanWiz_0"));
@@ -189,14 +208,7 @@ void SI_IMP_XLS::build() {
     Label1[0] = new QLabel(U("対象データの選択:"), PanWiz[1]);
     Label1[0]->setObjectName(QStringLiteral("Label1_0"));
     listHead->addWidget(Label1[0], 1);
-    const char *const checkCaptions[] = {"全て選択(&A)", "選択の切替(&S)", "選択の解除(&X)"};
-    for (int i = 0; i < 3; ++i) {
-        CmdCheck[size_t(i)] = new QPushButton(U(checkCaptions[i]), PanWiz[1]);
-        CmdCheck[size_t(i)]->setObjectName(QStringLiteral("CmdCheck_%1").arg(i));
-        CmdCheck[size_t(i)]->setAutoDefault(false);
-        connect(CmdCheck[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdCheck_Click(i); });
-        listHead->addWidget(CmdCheck[size_t(i)]);
-    }
+    CmdCheck = AddPrefCheckButtons(PanWiz[1], listHead, [this](int i) { CmdCheck_Click(i); });
     list->addLayout(listHead);
     Spd = new SpreadWidget(PanWiz[1], &m_grid);
     Spd->setObjectName(QStringLiteral("Spd"));
