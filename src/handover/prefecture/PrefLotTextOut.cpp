@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <exception>
@@ -75,19 +74,8 @@ void ExportTakuchiText(const PrefExportRequest &request) {
     } catch (const std::exception &e) {
         ShowErrorBox(0, QString::fromLocal8Bit(e.what()), reg.Name());
     }
-    bool written = false;
-    if (read) {
-        StandardLotTextWriter file;
-        if (file.Open(target)) {
-            for (const QString &line : lines)
-                file.WriteLine(line);
-            written = file.Close();
-        }
-    }
-    if (!written) {
-        MsgBox(QDir::toNativeSeparators(target) + U("を出力できませんでした。"), vbExclamation);
+    if (!WriteStandardLotFile(target, lines, read))
         return;
-    }
     if (MsgBox(U("標準宅地txtの出力が完了しました。") + QStringLiteral("\r\n\r\n") +
                    U("出力したフォルダを開きますか？"),
                vbOKCancel | vbInformation) == vbOK)

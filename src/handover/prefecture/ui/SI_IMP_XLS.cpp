@@ -52,19 +52,19 @@ PrefImportMode SetPrefImportMode(int mode, PrefImportMode steps) {
 }
 
 QString PrefImportCaption(int mode) {
-    static const char *const captions[] = {"鑑定評価価格一覧表取込", "標準宅地の時点修正率一覧表取込",
-                                           "評価員txt取込",          "文章登録txt取込",
-                                           "収益価格txt取込",        "標準宅地txt取込"};
+    static const char *const captions[] = {"鑑定評価価格一覧表取込", "標準宅地の時点修正率一覧表取込", "評価員txt取込",
+                                           "文章登録txt取込",        "収益価格txt取込",                "標準宅地txt取込"};
     return validMode(mode) ? U(captions[mode]) : QString();
 }
 
 QString PrefImportInstruction(int mode) {
-    static const char *const lines[] = {"取込を行う鑑定評価価格一覧表（Excelファイル）を指定してください。",
-                                        "取込を行う標準宅地の時点修正率一覧表（Excelファイル）を指定してください。",
-                                        "取込を行う 評価員.txt を指定してください。",
-                                        "取込を行う 文章登録.txt を指定してください。",
-                                        "取込を行う 収益価格.txt を指定してください。",
-                                        "取込を行う 標準宅地.txt を指定してください。"};
+    static const char *const lines[] = {
+        "取込を行う鑑定評価価格一覧表（Excelファイル）を指定してください。",
+        "取込を行う標準宅地の時点修正率一覧表（Excelファイル）を指定してください。",
+        "取込を行う 評価員.txt を指定してください。",
+        "取込を行う 文章登録.txt を指定してください。",
+        "取込を行う 収益価格.txt を指定してください。",
+        "取込を行う 標準宅地.txt を指定してください。"};
     return validMode(mode) ? U(lines[mode]) : QString();
 }
 
