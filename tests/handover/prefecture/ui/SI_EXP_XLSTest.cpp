@@ -14,6 +14,7 @@
 #include "grid/GridModel.h"
 #include "handover/lottext/StandardLotText.h"
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
+#include "lots/RegisterStore.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/CatalogueDbs.h"
@@ -47,6 +48,8 @@ protected:
     }
     void TearDown() override {
         UnloadAllForms();
+        // A run through the screen moves the register screen's lot.
+        ResetRegisterEntry();
         SetFileDialogHandler(m_dialogs);
         LotTestEnv::TearDown();
     }
