@@ -61,6 +61,7 @@
 #include "handover/lottext/ui/SI_OPT_5006.h"
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
 #include "handover/citylists/ui/CSVout.h"
+#include "handover/prefecture/ui/SI_EXP_XLS.h"
 #include "handover/prefecture/ui/SI_IMP_XLS.h"
 #include "handover/report_text/ui/SI_WizVovov.h"
 #include "handover/report_text/ui/SI_WizVovovExport.h"
@@ -313,6 +314,7 @@ void RegisterScreens() {
     RegisterKAN_JireiKeyChange();
     RegisterCSVout11();
     RegisterSI_IMP_XLS();
+    RegisterSI_EXP_XLS();
     RegisterKAN_WizPub01();
     RegisterKAN_WizPub03();
     RegisterKAN_WizPub2027();

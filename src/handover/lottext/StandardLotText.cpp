@@ -1,5 +1,6 @@
 #include "handover/lottext/StandardLotText.h"
 
+#include <QDir>
 #include <QHash>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "exchange/FieldText.h"
 #include "handover/prefecture/PrefValueCodes.h"
 #include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -381,6 +383,21 @@ QString firstChars(const QVariant &v, int count) {
 }
 
 } // namespace
+
+bool WriteStandardLotFile(const QString &path, const QStringList &lines, bool complete) {
+    bool written = false;
+    if (complete) {
+        StandardLotTextWriter file;
+        if (file.Open(path)) {
+            for (const QString &line : lines)
+                file.WriteLine(line);
+            written = file.Close();
+        }
+    }
+    if (!written)
+        MsgBox(QDir::toNativeSeparators(path) + U("を出力できませんでした。"), vbExclamation);
+    return written;
+}
 
 const QStringList &StandardLotHeadings() {
     static const QStringList list = [] {

@@ -42,6 +42,11 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// Writes the lines as a new file at the path through StandardLotTextWriter. False, after the message
+// "<path>を出力できませんでした。", when the file could not be written, or when `complete` says the lines could
+// not all be made (nothing is written then); an old file stays as it was.
+bool WriteStandardLotFile(const QString &path, const QStringList &lines, bool complete = true);
+
 // The 219 headings in column order.
 const QStringList &StandardLotHeadings();
 // The column number (from 1) of a heading, compared exactly; 0 for a text that is no heading.

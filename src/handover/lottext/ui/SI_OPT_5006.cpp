@@ -335,18 +335,7 @@ bool SI_OPT_5006::writeLots(const QString &folder) {
     DB_Close(reg);
     if (!opened)
         return false; // the opener has shown its error box
-    bool written = false;
-    if (read) {
-        StandardLotTextWriter file;
-        if (file.Open(target)) {
-            for (const QString &line : lines)
-                file.WriteLine(line);
-            written = file.Close();
-        }
-    }
-    if (!written)
-        MsgBox(QDir::toNativeSeparators(target) + U("を出力できませんでした。"), vbExclamation);
-    return written;
+    return WriteStandardLotFile(target, lines, read);
 }
 
 bool SI_OPT_5006::eventFilter(QObject *watched, QEvent *event) {

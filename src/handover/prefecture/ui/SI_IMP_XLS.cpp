@@ -101,17 +101,61 @@ void ColourPrefImportRows(GridModel &grid) {
     }
 }
 
+void CheckPrefGridRows(GridModel &grid, int index) {
+    static constexpr int actions[] = {1, 3, 2};
+    if (index >= 0 && index < 3)
+        Grid_CheckColumn(grid, actions[index], kTickCol);
+}
+
+void FlipPrefGridTick(GridModel &grid, int col, int row) {
+    if (col != kTickCol || row < 1 || row > grid.MaxRows())
+        return;
+    grid.SetText(kTickCol, row, grid.GetText(kTickCol, row) == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool ShiftTickPrefGrid(GridModel &grid, Qt::KeyboardModifiers modifiers, int rowLeft, int rowEntered) {
+    if (!(modifiers & Qt::ShiftModifier) || (modifiers & (Qt::ControlModifier | Qt::AltModifier)) ||
+        grid.ActiveCol() != kTickCol)
+        return false;
+    TickRowSpan(grid, rowLeft, rowEntered);
+    return true;
+}
+
+QFrame *MakePrefPanel(QWidget *form, const QString &name) {
+    auto *f = new QFrame(form);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+std::array<QPushButton *, 3> AddPrefCheckButtons(QWidget *parent, QBoxLayout *row, std::function<void(int)> click) {
+    std::array<QPushButton *, 3> buttons{};
+    const char *const captions[] = {"全て選択(&A)", "選択の切替(&S)", "選択の解除(&X)"};
+    for (int i = 0; i < 3; ++i) {
+        auto *b = buttons[size_t(i)] = new QPushButton(U(captions[i]), parent);
+        b->setObjectName(QStringLiteral("CmdCheck_%1").arg(i));
+        b->setAutoDefault(false);
+        QObject::connect(b, &QPushButton::clicked, parent, [click, i] { click(i); });
+        row->addWidget(b);
+    }
+    return buttons;
+}
+
+void LoadPrefForm(QDialog *form, const QString &name, GridModel &grid, int &rowLeft, int &rowEntered) {
+    RestoreFormPosition(form, name);
+    QObject::connect(&grid, &GridModel::LeaveCell, form,
+                     [&rowLeft, &rowEntered](int, int row, int, int newRow, bool *) {
+                         rowLeft = row;
+                         rowEntered = newRow;
+                     });
+}
+
 SI_IMP_XLS::SI_IMP_XLS(QWidget *parent) : QDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(U("鑑定評価価格一覧表エクセルインポート"));
     build();
     RegisterLoadedForm(this, kFormName);
-    // Load.
-    RestoreFormPosition(this, kFormName);
-    connect(&m_grid, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-        m_rowLeft = row;
-        m_rowEntered = newRow;
-    });
+    LoadPrefForm(this, kFormName, m_grid, m_rowLeft, m_rowEntered);
 }
 
 SI_IMP_XLS::~SI_IMP_XLS() = default;
@@ -119,12 +163,7 @@ SI_IMP_XLS::~SI_IMP_XLS() = default;
 void SI_IMP_XLS::build() {
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    auto panel = [this](const QString &name) {
-        auto *f = new QFrame(this);
-        f->setObjectName(name);
-        f->setFrameShape(QFrame::StyledPanel);
-        return f;
-    };
+    auto panel = [this](const QString &name) { return MakePrefPanel(this, name); };
 
     // Page 0: the source file.
     PanWiz[0] = panel(QStringLiteral("PanWiz_0"));
@@ -169,14 +208,7 @@ void SI_IMP_XLS::build() {
     Label1[0] = new QLabel(U("対象データの選択:"), PanWiz[1]);
     Label1[0]->setObjectName(QStringLiteral("Label1_0"));
     listHead->addWidget(Label1[0], 1);
-    const char *const checkCaptions[] = {"全て選択(&A)", "選択の切替(&S)", "選択の解除(&X)"};
-    for (int i = 0; i < 3; ++i) {
-        CmdCheck[size_t(i)] = new QPushButton(U(checkCaptions[i]), PanWiz[1]);
-        CmdCheck[size_t(i)]->setObjectName(QStringLiteral("CmdCheck_%1").arg(i));
-        CmdCheck[size_t(i)]->setAutoDefault(false);
-        connect(CmdCheck[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdCheck_Click(i); });
-        listHead->addWidget(CmdCheck[size_t(i)]);
-    }
+    CmdCheck = AddPrefCheckButtons(PanWiz[1], listHead, [this](int i) { CmdCheck_Click(i); });
     list->addLayout(listHead);
     Spd = new SpreadWidget(PanWiz[1], &m_grid);
     Spd->setObjectName(QStringLiteral("Spd"));
@@ -312,24 +344,15 @@ void SI_IMP_XLS::CmdOk_Click() {
 }
 
 void SI_IMP_XLS::CmdCheck_Click(int index) {
-    // 0 ticks all, 1 flips all, 2 unticks all.
-    static constexpr int actions[] = {1, 3, 2};
-    if (index >= 0 && index < 3)
-        Grid_CheckColumn(m_grid, actions[index], kTickCol);
+    CheckPrefGridRows(m_grid, index);
 }
 
 void SI_IMP_XLS::Spd_DblClick(int col, int row) {
-    if (col != kTickCol || row < 1 || row > m_grid.MaxRows())
-        return;
-    m_grid.SetText(kTickCol, row, m_grid.GetText(kTickCol, row) == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
+    FlipPrefGridTick(m_grid, col, row);
 }
 
 bool SI_IMP_XLS::Spd_MouseUp(Qt::KeyboardModifiers modifiers) {
-    if (!(modifiers & Qt::ShiftModifier) || (modifiers & (Qt::ControlModifier | Qt::AltModifier)) ||
-        m_grid.ActiveCol() != kTickCol)
-        return false;
-    TickRowSpan(m_grid, m_rowLeft, m_rowEntered);
-    return true;
+    return ShiftTickPrefGrid(m_grid, modifiers, m_rowLeft, m_rowEntered);
 }
 
 bool SI_IMP_XLS::eventFilter(QObject *watched, QEvent *event) {

@@ -10,6 +10,7 @@
 
 #include "grid/GridModel.h"
 
+class QBoxLayout;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -47,6 +48,22 @@ void SetUpPrefImportGrid(GridModel &grid, const std::vector<std::pair<QString, d
 // Colours the data rows after a read.
 void ColourPrefImportRows(GridModel &grid);
 
+// The ticking of both prefectural screens' grids (tick column 1). CmdCheck: 0 ticks every row, 1 flips every
+// row, 2 unticks every row.
+void CheckPrefGridRows(GridModel &grid, int index);
+// A double click on a cell: a tick cell of a data row flips ("0" becomes "1", anything else "0").
+void FlipPrefGridTick(GridModel &grid, int col, int row);
+// A mouse release with Shift alone while the tick column is active ticks the rows from the row left down to
+// the row entered; true when the release was such a one.
+bool ShiftTickPrefGrid(GridModel &grid, Qt::KeyboardModifiers modifiers, int rowLeft, int rowEntered);
+// A 3-D panel of the form.
+QFrame *MakePrefPanel(QWidget *form, const QString &name);
+// The tick buttons "全て選択(&A)", "選択の切替(&S)", "選択の解除(&X)" (CmdCheck_0 to _2) added to the row; a click
+// calls `click` with the button's index.
+std::array<QPushButton *, 3> AddPrefCheckButtons(QWidget *parent, QBoxLayout *row, std::function<void(int)> click);
+// The form's Load: its window position restored, and the rows the grid's active cell leaves and enters kept.
+void LoadPrefForm(QDialog *form, const QString &name, GridModel &grid, int &rowLeft, int &rowEntered);
+
 class SI_IMP_XLS : public QDialog {
     Q_OBJECT
 public:
@@ -78,8 +95,8 @@ public:
     void SaveHiroTorikomiPath();
 
     std::array<QFrame *, 2> PanWiz{};
-    std::map<int, QLabel *> Label1; // 0 the list title, 7 the instruction line
-    std::map<int, QLabel *> Label2; // 2, 3 the workbook notes
+    std::map<int, QLabel *> Label1;   // 0 the list title, 7 the instruction line
+    std::map<int, QLabel *> Label2;   // 2, 3 the workbook notes
     std::map<int, QFrame *> SSPanel3; // 2, 6, 7 design panels of the workbook modes
     QGroupBox *Frame1 = nullptr;
     QLineEdit *imTxt0 = nullptr;
