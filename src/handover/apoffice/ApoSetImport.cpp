@@ -44,6 +44,11 @@ struct ApoStepStop {
     QString description;
 };
 
+std::function<void(const QString &)> &commitObserver() {
+    static std::function<void(const QString &)> observer;
+    return observer;
+}
+
 bool refused(ApoListFailure *failure) {
     const DbError refusal = DB_LastRefusal();
     return fail(failure, refusal.number, refusal.description);
@@ -59,6 +64,8 @@ bool inOneTransaction(const QString &path, ApoListFailure *failure, const std::f
                 db.BeginTrans();
                 try {
                     write(db);
+                    if (commitObserver())
+                        commitObserver()(QFileInfo(path).fileName());
                     db.CommitTrans();
                 } catch (...) {
                     try {
@@ -366,6 +373,10 @@ void storeCodes(const ValueSink &put, const ApoCaseLine &l) {
 }
 
 } // namespace
+
+void SetApoSetCommitObserver(std::function<void(const QString &file)> observer) {
+    commitObserver() = std::move(observer);
+}
 
 bool DATA_SI_04(const QString &workFolder, double municipalityNo, ApoListFailure *failure) {
     const QString registerPath = QDir(workFolder).filePath(RegisterDbFileName(long(municipalityNo)));

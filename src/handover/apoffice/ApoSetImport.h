@@ -5,6 +5,8 @@
 // database inside one transaction: a step that fails or is killed leaves that database all old.
 #include <QString>
 
+#include <functional>
+
 #include "handover/apoffice/ApoListFiles.h"
 
 namespace doza {
@@ -24,5 +26,9 @@ bool DATA_SET_1(const QString &workFolder, ApoListFailure *failure = nullptr);
 // nothing stored when either file is missing. False, nothing stored, when 0072.TXT has fewer lines, an item
 // used as a number holds another text, or the database cannot be opened or written.
 bool DATA_SO_01(const QString &workFolder, const QString &stagingFolder, ApoListFailure *failure = nullptr);
+
+// Tests: called inside each step's transaction once everything is written and before it is committed, with the
+// file's name, so that a test can stop the process there.
+void SetApoSetCommitObserver(std::function<void(const QString &file)> observer);
 
 } // namespace doza

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -283,6 +284,42 @@ TEST_F(ApoSetImportTest, CaseStepStoresNothingWhenItCannotStoreEveryLine) {
         EXPECT_TRUE(failure.description.contains(U("2 行目"))) << failure.description.toStdString();
         EXPECT_EQ(rows(U("SI_S01.MDB"), count).front().front(), U("0")); // the first line rolled back too
     }
+}
+
+// Killed with everything written but nothing committed, each step leaves its file as it was.
+TEST_F(ApoSetImportTest, AStepKilledBeforeItsCommitLeavesItsFileOld) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    addRegisterLots(12, {{12, U("中区"), U("中"), 1, 0}, {12, U("中区"), U("中"), 2, 0}});
+    ASSERT_TRUE(DATA_SI_04(work(), 12));
+    ASSERT_TRUE(DATA_SET_1(work()));
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, inWork(U("SI_SET_1.MDB"))));
+        db.Execute(U("UPDATE 数値テーブル SET データ = 5"));
+        DB_Close(db);
+    }
+    writeLines(U("0071.TXT"), {apoSetLine(180, 0, apoCaseItems())});
+    writeLines(U("0072.TXT"), {apoSetLine(54, 1000)});
+    addRegisterLots(12, {{12, U("中区"), U("中"), 3, 0}});
+
+    const std::function<bool()> steps[] = {[&] { return DATA_SI_04(work(), 12); }, [&] { return DATA_SET_1(work()); },
+                                           [&] { return DATA_SO_01(work(), staging()); }};
+    for (const auto &step : steps)
+        EXPECT_EXIT(
+            {
+                SetApoSetCommitObserver([](const QString &) { ::raise(SIGKILL); });
+                step();
+                std::exit(0); // the kill did not come
+            },
+            testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(rows(U("SI_04.MDB"), U("SELECT Count(*) FROM 主テーブル")).front().front(), U("2"));
+    EXPECT_EQ(rows(U("SI_SET_1.MDB"), U("SELECT DISTINCT データ FROM 数値テーブル")),
+              (std::vector<QStringList>{{U("5")}}));
+    EXPECT_EQ(rows(U("SI_S01.MDB"), U("SELECT Count(*) FROM 直接法２")).front().front(), U("0"));
+
+    // Not killed: all new.
+    ASSERT_TRUE(DATA_SI_04(work(), 12));
+    EXPECT_EQ(rows(U("SI_04.MDB"), U("SELECT Count(*) FROM 主テーブル")).front().front(), U("3"));
 }
 
 } // namespace
