@@ -1,0 +1,326 @@
+#include <csignal>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <map>
+#include <tuple>
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "handover/apoffice/ApoSetImport.h"
+#include "lots/LotKey.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
+#include "platform/text/VbVariant.h"
+#include "settings/MasterListSupport.h"
+#include "storage/IncomeCaseDbs.h"
+#include "storage/LotTreeDbs.h"
+#include "storage/MasterDbs.h"
+#include "storage/RegisterDb.h"
+#include "storage/SettingsDb.h"
+#include "support/TestEnv.h"
+
+namespace doza::test {
+namespace {
+
+// Items 1 to width, each item n the value of `base` + n (so a stored value names the item it came from), then
+// the overrides as raw text.
+QString apoSetLine(int width, int base, const std::map<int, QString> &overrides = {}) {
+    QStringList items;
+    for (int i = 1; i <= width; ++i) {
+        const auto it = overrides.find(i);
+        items << (it == overrides.end() ? QString::number(base + i) : it->second);
+    }
+    return items.join(u',');
+}
+
+class ApoSetImportTest : public TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszDataPath = path(U("DATA"));
+        folders().gszCaseMasterPath = path(U("MASTER"));
+        folders().gszUnifiedCodePath = path(U("CODE"));
+        workFile().glFileNo = 1;
+        for (const char *f : {"DATA/0001", "MASTER", "CODE", "DATA/0001/APOfficeData"})
+            QDir().mkpath(path(QString::fromLatin1(f)));
+    }
+    QString work() const { return path(U("DATA/0001")); }
+    QString staging() const { return path(U("DATA/0001/APOfficeData")); }
+    QString inWork(const QString &name) const { return work() + u'/' + name; }
+
+    void writeLines(const QString &name, const QStringList &lines) {
+        QString text;
+        for (const QString &l : lines)
+            text += l + U("\r\n");
+        writeFile(U("DATA/0001/APOfficeData/") + name, ToCp932(text));
+    }
+
+    void addRegisterLots(double municipality, const std::vector<LotKey> &keys) {
+        const QString reg = inWork(RegisterDbFileName(long(municipality)));
+        Database db;
+        if (!QFile::exists(reg))
+            CreateDb_H(1, reg, db, RegisterDbFileName(long(municipality)), true);
+        ASSERT_TRUE(DB_Open(db, reg));
+        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+        for (const LotKey &k : keys) {
+            rs.AddNew();
+            WriteLotKey(rs, k);
+            rs.Update();
+        }
+        rs.Close();
+        DB_Close(db);
+    }
+
+    // Rows of a table by a query, each row's columns as texts.
+    std::vector<QStringList> rows(const QString &file, const QString &sql, const QVariantList &params = {}) {
+        std::vector<QStringList> out;
+        Database db;
+        EXPECT_TRUE(DB_Open(db, inWork(file)));
+        Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList row;
+            for (int c = 0; c < rs.FieldCount(); ++c)
+                row << Nz_Str(rs.Value(c));
+            out.push_back(row);
+        }
+        rs.Close();
+        DB_Close(db);
+        return out;
+    }
+
+    double caseValue(const char *table, const QString &k1, double k2, double page, double number) {
+        const auto r = rows(U("SI_S01.MDB"),
+                            U("SELECT 値 FROM ") + QString::fromUtf8(table) +
+                                U(" WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? AND 値番号 = ?"),
+                            {k1, k2, page, number});
+        return r.empty() ? -999999 : r.front().front().toDouble();
+    }
+
+    void makeMasters() {
+        Database db;
+        const QString appraisers = path(U("MASTER/MST_004_13.MDB"));
+        Create_MasterDB(2, 0, appraisers, db);
+        InsertRows(appraisers, U("INSERT INTO マスタ (コード, 評価員, 分科会コード) VALUES (?, ?, ?)"),
+                   {{12345.0, U("鈴木"), 3.0}});
+        const std::tuple<const char *, double, const char *, const char *> codes[] = {
+            {"CODE/CODE_006.MDB", 1, "木造", "木"},   {"CODE/CODE_041.MDB", 2, "市街化区域", "市街化"},
+            {"CODE/CODE_017.MDB", 4, "近商", "近隣商業"}, {"CODE/CODE_107.MDB", 5, "防災街区", "防災"},
+            {"CODE/CODE_018.MDB", 6, "準防", "準防火"},  {"CODE/CODE_010.MDB", 7, "市道", "市道路"},
+        };
+        for (const auto &[file, code, gazette, report] : codes) {
+            const QString p = path(QString::fromLatin1(file));
+            if (!QFile::exists(p))
+                Create_CodeDB(1, 0, p, db);
+            InsertRows(p, U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+                       {{1.0, code, U("内容"), QString::fromUtf8(report), QString::fromUtf8(gazette)}});
+        }
+    }
+};
+
+TEST_F(ApoSetImportTest, LotTreeIsRebuiltFromTheRegisterOfOneMunicipality) {
+    const LotKey a{12, U("中区"), U("中"), 1, 0}, b{12, U("中区"), U("中"), 2, 0}, c{12, U("中区"), U("中"), 10, 3};
+    const LotKey other{13, U("東区"), U("東"), 1, 0};
+    addRegisterLots(12, {c, a, b});
+    addRegisterLots(13, {other});
+    // A former tree: b a child of a, and a lot of another municipality.
+    {
+        Database db;
+        CreateDb_SI_04(1, inWork(U("SI_04.MDB")), db);
+        ASSERT_TRUE(DB_Open(db, inWork(U("SI_04.MDB"))));
+        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+        for (const auto &[key, parent, pos] : {std::tuple{a, LotKey{}, 1.0}, {b, a, 1.0}, {other, LotKey{}, 2.0}}) {
+            rs.AddNew();
+            rs.SetValue(U("親"), parent.IsEmpty() ? 1.0 : 0.0);
+            rs.SetValue(U("位置"), pos);
+            WriteLotKey(rs, key);
+            WriteLotKey(rs, parent, U("親"));
+            rs.Update();
+        }
+        rs.Close();
+        DB_Close(db);
+    }
+
+    ApoListFailure failure;
+    ASSERT_TRUE(DATA_SI_04(work(), 12, &failure)) << failure.description.toStdString();
+    const auto tree = rows(U("SI_04.MDB"),
+                           U("SELECT 親, 位置, 市区町村№, 標準宅地番号１, 標準宅地番号２, 親市区町村№, 親市区町村, "
+                             "親標準宅地番号, 親標準宅地番号１, 親標準宅地番号２ FROM 主テーブル ORDER BY 位置"));
+    const std::vector<QStringList> expected{
+        {U("1"), U("1"), U("12"), U("1"), U("0"), U("0"), {}, {}, U("0"), U("0")},
+        {U("1"), U("2"), U("12"), U("2"), U("0"), U("0"), {}, {}, U("0"), U("0")},
+        {U("1"), U("3"), U("12"), U("10"), U("3"), U("0"), {}, {}, U("0"), U("0")},
+    };
+    EXPECT_EQ(tree, expected);
+    EXPECT_TRUE(trashedNames().contains(U("SI_04.MDB"))) << trashedNames().join(u' ').toStdString();
+    EXPECT_TRUE(QDir(work()).entryList({U("~*")}, QDir::AllEntries | QDir::Hidden).isEmpty());
+
+    // Without the municipality's register the tree stays as it is.
+    ASSERT_TRUE(DATA_SI_04(work(), 99));
+    EXPECT_EQ(rows(U("SI_04.MDB"), U("SELECT 位置 FROM 主テーブル")).size(), 3u);
+
+    // A work file without a tree gets one.
+    QFile::remove(inWork(U("SI_04.MDB")));
+    ASSERT_TRUE(DATA_SI_04(work(), 13));
+    EXPECT_EQ(rows(U("SI_04.MDB"), U("SELECT 親, 位置, 市区町村№ FROM 主テーブル")),
+              (std::vector<QStringList>{{U("1"), U("1"), U("13")}}));
+}
+
+TEST_F(ApoSetImportTest, SixSettingsAreSetOnPageOne) {
+    const std::vector<QStringList> six{{U("116"), U("1")}, {U("117"), U("1")}, {U("118"), U("1")},
+                                       {U("202"), U("0")}, {U("203"), U("1")}, {U("211"), U("0")}};
+    const QString sql = U("SELECT インデックス番号, データ FROM 数値テーブル WHERE 頁番号 = 1 AND インデックス番号 IN "
+                          "(116, 117, 118, 202, 203, 211) ORDER BY インデックス番号");
+    // A work file without the settings database: made, page 1 and the six values.
+    ASSERT_TRUE(DATA_SET_1(work()));
+    EXPECT_EQ(rows(U("SI_SET_1.MDB"), sql), six);
+    EXPECT_EQ(rows(U("SI_SET_1.MDB"), U("SELECT 頁番号 FROM 主テーブル")), (std::vector<QStringList>{{U("1")}}));
+
+    // Existing values are overwritten, other settings kept, nothing doubled.
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, inWork(U("SI_SET_1.MDB"))));
+        db.Execute(U("UPDATE 数値テーブル SET データ = 1 WHERE インデックス番号 = 202"));
+        db.Execute(U("UPDATE 数値テーブル SET データ = 0 WHERE インデックス番号 = 116"));
+        db.Execute(U("INSERT INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, 150, 7)"));
+        DB_Close(db);
+    }
+    ASSERT_TRUE(DATA_SET_1(work()));
+    EXPECT_EQ(rows(U("SI_SET_1.MDB"), sql), six);
+    EXPECT_EQ(rows(U("SI_SET_1.MDB"), U("SELECT データ FROM 数値テーブル WHERE インデックス番号 = 150")),
+              (std::vector<QStringList>{{U("7")}}));
+    EXPECT_EQ(rows(U("SI_SET_1.MDB"), U("SELECT Count(*) FROM 数値テーブル")).front().front(), U("7"));
+}
+
+// Item n of A is n and item n of B is 1000 + n, but for the case key, the codes and the comparison blocks.
+std::map<int, QString> apoCaseItems() {
+    return {
+        {1, U("13県")},  {3, U("K-1")},   {4, U("7")},     {5, U("12345")}, {8, U("1")},      {14, U("99")},
+        {18, U("2")},    {19, U("4")},    {20, U("5")},    {22, U("6")},    {29, U("7")},     {6, U("住宅")},
+        {32, U("\"共同住宅, 店舗\"")},
+        // Block 1: price 1000, no area flag, factors 100, 103, 100, 100, —, 95; unit price 0.
+        {135, U("J1")},  {140, U("1000")}, {141, U("100")}, {142, U("103")}, {143, U("100")}, {144, U("100")},
+        {145, U("0")},   {146, U("50")},  {147, U("95")},  {148, U("0")},
+        // Block 2: no price; unit price 500. Block 3: unit price 700, price 2000 with every factor 0.
+        {149, U("J2")},  {154, U("0")},   {159, U("1")},   {162, U("500")},
+        {163, U("J3")},  {168, U("2000")}, {169, U("0")},  {170, U("0")},   {171, U("0")},    {172, U("0")},
+        {173, U("1")},   {174, U("0")},   {175, U("0")},   {176, U("700")},
+    };
+}
+
+TEST_F(ApoSetImportTest, DirectIncomeCasesAreStoredAsCaseCards) {
+    makeMasters();
+    // A stored case keeps its remark and has its values overwritten.
+    {
+        Database db;
+        Create_ShuekiDB(U("SI_S01"), inWork(U("SI_S01.MDB")), db);
+        ASSERT_TRUE(DB_Open(db, inWork(U("SI_S01.MDB"))));
+        db.Execute(U("INSERT INTO 直接法１ (管理１, 管理２, 備考, 用途１) VALUES ('K-1', 7, '前のメモ', '古い')"));
+        db.Execute(U("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('K-1', 7, 1, 17, 5), "
+                     "('K-1', 7, 9, 9, 99)"));
+        DB_Close(db);
+    }
+    std::map<int, QString> first = apoCaseItems();
+    first[26] = U("1");
+    writeLines(U("0071.TXT"), {apoSetLine(180, 0, first), apoSetLine(180, 0, apoCaseItems())});
+    writeLines(U("0072.TXT"), {apoSetLine(54, 1000), apoSetLine(54, 1000, {{10, U("税")}})});
+
+    ApoListFailure failure;
+    ASSERT_TRUE(DATA_SO_01(work(), staging(), &failure)) << failure.description.toStdString();
+
+    const auto header =
+        rows(U("SI_S01.MDB"), U("SELECT 宅地区分, 宅地番号, 評価員, 用途１, 構造１, 構造２, 区域区分, 用途地域, 地域地区, "
+                                "防火区分, 道路種類, 最有効使用の判定, 事例番号１, 事例番号３, 地域スラッシュ１, "
+                                "地域スラッシュ２, ㎡管理番号１, 算出区分１, 算出区分７, 公租公課, 備考 FROM 直接法１"));
+    ASSERT_EQ(header.size(), 1u); // the second line of the same case overwrote the first
+    EXPECT_EQ(header.front(), (QStringList{U("1"), U("K-1"), U("鈴木"), U("住宅"), U("木造"), {}, U("市街化区域"),
+                                           U("近商"), U("防災"), U("準防"), U("市道"), U("共同住宅, 店舗"), U("J1"),
+                                           U("J3"), U("1"), U("0"), {}, U("34"), U("106"), U("税"), U("前のメモ")}));
+
+    // (table, page, value number, expected)
+    const std::tuple<const char *, double, double, double> values[] = {
+        {"直接法２", 1, 2, 13},      {"直接法２", 1, 3, 2},       {"直接法２", 1, 5, 7},
+        {"直接法２", 1, 17, 26},     {"直接法２", 1, 22, 119},    {"直接法２", 9, 9, 99},
+        {"直接法２", 2, 0, 0},       {"直接法２", 2, 3, 136},     {"直接法２", 2, 5, 1000},
+        {"直接法２", 2, 10, 0},      {"直接法２", 2, 11, 95},     {"直接法２", 2, 13, 1084},
+        {"直接法２", 2, 27, 0},      {"直接法２", 2, 24, 160},      {"直接法２", 2, 41, 2000},
+        {"直接法２", 2, 42, 177},    {"直接法２", 2, 46, 600},    {"直接法２", 2, 47, 1542},
+        {"直接法２", 3, 0, 121},     {"直接法２", 3, 1, 124},     {"直接法２", 3, 103, 35},
+        {"直接法２", 3, 713, 117},   {"直接法２", 3, 809, 124},   {"直接法２", 4, 13, 1029},
+        {"直接法２", 4, 18, 1044},   {"直接法２", 5, 0, 133},     {"直接法２", 5, 24, 1027},
+        {"直接法２", 6, 10, 1054},   {"直接法３", 1, 3, 12345},   {"直接法３", 1, 7, 1},
+        {"直接法３", 1, 8, 99},      {"直接法３", 1, 14, 7},      {"直接法３", 1, 16, 0},
+    };
+    for (const auto &[table, page, number, expected] : values)
+        EXPECT_EQ(caseValue(table, U("K-1"), 7, page, number), expected) << table << " " << page << "/" << number;
+    for (const auto &[page, number] : {std::pair{1.0, 1.0}, {1.0, 4.0}, {3.0, 101.0}, {3.0, 102.0}})
+        EXPECT_EQ(caseValue("直接法２", U("K-1"), 7, page, number), -999999) << page << "/" << number;
+}
+
+TEST_F(ApoSetImportTest, CaseStepStoresNothingWhenItCannotStoreEveryLine) {
+    const QString count = U("SELECT Count(*) FROM 直接法１");
+    // Missing 0072.TXT: no case, no database made.
+    writeLines(U("0071.TXT"), {apoSetLine(180, 0, apoCaseItems())});
+    ASSERT_TRUE(DATA_SO_01(work(), staging()));
+    EXPECT_FALSE(QFile::exists(inWork(U("SI_S01.MDB"))));
+
+    std::map<int, QString> second = apoCaseItems();
+    second[3] = U("K-2");
+    std::map<int, QString> bad = second;
+    bad[121] = U("12円"); // an item used as a number holding another text
+    const std::pair<QStringList, QStringList> cases[] = {
+        {{apoSetLine(180, 0, apoCaseItems()), apoSetLine(180, 0, second)}, {apoSetLine(54, 1000)}}, // 0072 short
+        {{apoSetLine(180, 0, apoCaseItems()), apoSetLine(180, 0, bad)}, {apoSetLine(54, 1000), apoSetLine(54, 1000)}},
+    };
+    for (const auto &[a, b] : cases) {
+        writeLines(U("0071.TXT"), a);
+        writeLines(U("0072.TXT"), b);
+        ApoListFailure failure;
+        EXPECT_FALSE(DATA_SO_01(work(), staging(), &failure));
+        EXPECT_TRUE(failure.description.contains(U("2 行目"))) << failure.description.toStdString();
+        EXPECT_EQ(rows(U("SI_S01.MDB"), count).front().front(), U("0")); // the first line rolled back too
+    }
+}
+
+// Killed with everything written but nothing committed, each step leaves its file as it was.
+TEST_F(ApoSetImportTest, AStepKilledBeforeItsCommitLeavesItsFileOld) {
+    GTEST_FLAG_SET(death_test_style, "fast");
+    addRegisterLots(12, {{12, U("中区"), U("中"), 1, 0}, {12, U("中区"), U("中"), 2, 0}});
+    ASSERT_TRUE(DATA_SI_04(work(), 12));
+    ASSERT_TRUE(DATA_SET_1(work()));
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, inWork(U("SI_SET_1.MDB"))));
+        db.Execute(U("UPDATE 数値テーブル SET データ = 5"));
+        DB_Close(db);
+    }
+    writeLines(U("0071.TXT"), {apoSetLine(180, 0, apoCaseItems())});
+    writeLines(U("0072.TXT"), {apoSetLine(54, 1000)});
+    addRegisterLots(12, {{12, U("中区"), U("中"), 3, 0}});
+
+    const std::function<bool()> steps[] = {[&] { return DATA_SI_04(work(), 12); }, [&] { return DATA_SET_1(work()); },
+                                           [&] { return DATA_SO_01(work(), staging()); }};
+    for (const auto &step : steps)
+        EXPECT_EXIT(
+            {
+                SetApoSetCommitObserver([](const QString &) { ::raise(SIGKILL); });
+                step();
+                std::exit(0); // the kill did not come
+            },
+            testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(rows(U("SI_04.MDB"), U("SELECT Count(*) FROM 主テーブル")).front().front(), U("2"));
+    EXPECT_EQ(rows(U("SI_SET_1.MDB"), U("SELECT DISTINCT データ FROM 数値テーブル")),
+              (std::vector<QStringList>{{U("5")}}));
+    EXPECT_EQ(rows(U("SI_S01.MDB"), U("SELECT Count(*) FROM 直接法２")).front().front(), U("0"));
+
+    // Not killed: all new.
+    ASSERT_TRUE(DATA_SI_04(work(), 12));
+    EXPECT_EQ(rows(U("SI_04.MDB"), U("SELECT Count(*) FROM 主テーブル")).front().front(), U("3"));
+}
+
+} // namespace
+} // namespace doza::test
