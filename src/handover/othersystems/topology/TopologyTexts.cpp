@@ -3,6 +3,7 @@
 
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
+#include "common/Paths.h"
 #include "common/Rounding.h"
 #include "common/SettingsRecord.h"
 #include "handover/othersystems/ImportRecord.h"
@@ -86,24 +87,30 @@ bool inLotScope(const char *failurePrefix, const std::function<void(LotTransacti
     return true;
 }
 
-void writeSentences(LotTransaction &tx, const LotKey &key, const QStringList &f) {
+struct SentenceDbs {
+    Database &sales;
+    Database &cost;
+    Database &decision;
+};
+
+void writeSentences(const SentenceDbs &dbs, const LotKey &key, const QStringList &f) {
     using namespace topo_sentence;
     {
-        Recordset rs = seekOrAdd(openLotDb(tx, LotFilePath(QStringLiteral("SI_05.MDB")), createLotDb<CreateDb_SI_05>), key);
+        Recordset rs = seekOrAdd(dbs.sales, key);
         rs.SetValue(QStringLiteral("平均価格"), numberItem(f.at(AveragePrice)));
         rs.SetValue(QStringLiteral("比準価格"), numberItem(f.at(ComparisonPrice)));
         rs.SetValue(QStringLiteral("理由"), f.at(ComparisonReason));
         rs.Update();
     }
     {
-        Recordset rs = seekOrAdd(openLotDb(tx, LotFilePath(QStringLiteral("SI_07.MDB")), createLotDb<CreateDb_SI_07>), key);
+        Recordset rs = seekOrAdd(dbs.cost, key);
         if (!Trim(f.at(CostReason)).isEmpty()) {
             rs.SetValue(QStringLiteral("理由"), f.at(CostReason));
             rs.SetValue(QStringLiteral("算定方法"), 3.0);
         }
         rs.Update();
     }
-    Recordset rs = seekOrAdd(openLotDb(tx, LotFilePath(QStringLiteral("SI_09.MDB")), createLotDb<CreateDb_SI_09>), key);
+    Recordset rs = seekOrAdd(dbs.decision, key);
     rs.SetValue(QStringLiteral("市場の特性"), f.at(Market));
     rs.SetValue(QStringLiteral("標準価格文章"), f.at(StandardReason));
     rs.SetValue(QStringLiteral("鑑定価格文章"), f.at(AppraisedReason));
@@ -175,13 +182,16 @@ bool DATA_SI_Bun(const LotKey &key, const QString &standardFile) {
     if (path.isEmpty() || !storable(key))
         return true;
     return inLotScope(kSentencesFailed, [&](LotTransaction &tx) {
+        const SentenceDbs dbs{openLotDb(tx, LotFilePath(QStringLiteral("SI_05.MDB")), createLotDb<CreateDb_SI_05>),
+                              openLotDb(tx, LotFilePath(QStringLiteral("SI_07.MDB")), createLotDb<CreateDb_SI_07>),
+                              openLotDb(tx, LotFilePath(QStringLiteral("SI_09.MDB")), createLotDb<CreateDb_SI_09>)};
         TopologyFileReader reader;
         if (!reader.Open(path, TopologyFile::Sentences))
             throw TopologyStepError{U("ファイルを開けません。") + path};
         QStringList fields;
         while (reader.Next(fields)) {
             if (Trim(fields.at(topo_sentence::LotNo)) == key.lotNo)
-                writeSentences(tx, key, fields);
+                writeSentences(dbs, key, fields);
         }
     });
 }
@@ -192,11 +202,13 @@ bool DATA_SI_06(const LotKey &key, const QString &standardFile) {
         return true;
     return inLotScope(kIncomeFailed, [&](LotTransaction &tx) {
         Database &income = openLotDb(tx, LotFilePath(QStringLiteral("SI_06.MDB")), createLotDb<CreateDb_SI_06>);
-        // The direct-method case file is made ready as the income screen expects it; no case is stored here.
-        openLotDb(tx, JireiDB_Path(QStringLiteral("S01.MDB")), [](const QString &casePath) {
+        // The direct-method case file is made ready for the income screen; no case is stored here, so it is
+        // not held open in the lot's save.
+        const QString casePath = JireiDB_Path(QStringLiteral("S01.MDB"));
+        if (!casePath.isEmpty() && !FileExists(casePath)) {
             Database made;
             Create_ShuekiDB(QStringLiteral("SI_S01"), casePath, made);
-        });
+        }
         TopologyFileReader reader;
         if (!reader.Open(path, TopologyFile::IncomePrices))
             throw TopologyStepError{U("ファイルを開けません。") + path};
