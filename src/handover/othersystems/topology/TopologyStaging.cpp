@@ -72,7 +72,7 @@ void stageFile(Database &db, const QString &table, const QString &path, Topology
         while (reader.Next(fields)) {
             if (fields.size() < width)
                 throw TopologyStepError{
-                    U("%1行目の項目数が%2に足りません（%3）。").arg(reader.RecordNo() + 1).arg(width).arg(fields.size())};
+                    U("%1件目の行の項目数が%2に足りません（%3）。").arg(reader.RecordNo()).arg(width).arg(fields.size())};
             rs.AddNew();
             for (int k = 0; k < width; ++k)
                 rs.SetValue(k, fields.at(k));

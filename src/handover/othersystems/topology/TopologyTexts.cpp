@@ -216,7 +216,7 @@ bool DATA_SI_06(const LotKey &key, const QString &standardFile) {
         while (reader.Next(fields)) {
             if (fields.isEmpty() || Trim(fields.at(topo_income::LotNo)) != key.lotNo)
                 continue;
-            requireFields(fields, topo_income::Reason + 1, reader.RecordNo() + 1);
+            requireFields(fields, topo_income::Reason + 1, reader.RecordNo());
             writeIncome(income, key, fields);
         }
     });
