@@ -2,6 +2,7 @@
 
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
+#include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
@@ -30,6 +31,16 @@ void Field_Set(Recordset &rs, const QString &field, const QVariant &value) {
         rs.SetValue(ordinal, Val(text));
         break;
     }
+}
+
+void EditOrAddCleared(Recordset &rs, const LotKey &key) {
+    if (SeekLot(rs, key)) {
+        rs.Edit();
+    } else {
+        rs.AddNew();
+        INIT_Field(rs);
+    }
+    WriteLotKey(rs, key);
 }
 
 } // namespace doza

@@ -7,6 +7,7 @@
 namespace doza {
 
 class Recordset;
+struct LotKey;
 
 // Text and Memo fields of the current (new or edited) row become the empty text, every other field 0.
 // Never throws.
@@ -17,5 +18,8 @@ void INIT_Field(Recordset &rs);
 // number of the text (an empty text 0) as a double. A null value is the empty text. An unknown field
 // throws the database layer's error (3265), as the store would.
 void Field_Set(Recordset &rs, const QString &field, const QVariant &value);
+
+// Seeks the lot on IDX1: edits the row found, or adds one emptied by INIT_Field; the key is written either way.
+void EditOrAddCleared(Recordset &rs, const LotKey &key);
 
 } // namespace doza
