@@ -63,12 +63,12 @@ const std::vector<std::pair<const char *, std::vector<const char *>>> kTopoCodeT
     {"標準接面関係", {"中間画地", "角地"}},
     {"予備文字", {"普通住宅地区", "併用住宅地区", "普通商業地区"}},
 };
-const char *const kTopoPlainTexts[] = {"住居表示", "所有者名", "路線名",       "最寄駅",         "最寄バス停",
-                                       "圏域中心", "商業中心", "幹線道路",     "施設名",         "対象利用現況",
-                                       "標準標準的使用", "対象最有効使用"};
-const char *const kTopoNumbers[] = {"道路幅員",   "最寄駅ｍ",   "最寄バス停ｍ", "圏域中心ｍ",   "商業中心ｍ",
-                                    "幹線道路ｍ", "対象間口",   "対象奥行",     "対象高低差１", "対象高低差２",
-                                    "標準間口",   "標準奥行",   "標準高低差１", "標準高低差２", "標準規模"};
+const char *const kTopoPlainTexts[] = {"住居表示",   "所有者名",     "路線名",         "最寄駅",
+                                       "最寄バス停", "圏域中心",     "商業中心",       "幹線道路",
+                                       "施設名",     "対象利用現況", "標準標準的使用", "対象最有効使用"};
+const char *const kTopoNumbers[] = {"道路幅員",   "最寄駅ｍ", "最寄バス停ｍ", "圏域中心ｍ",   "商業中心ｍ",
+                                    "幹線道路ｍ", "対象間口", "対象奥行",     "対象高低差１", "対象高低差２",
+                                    "標準間口",   "標準奥行", "標準高低差１", "標準高低差２", "標準規模"};
 const char *const kOtherTexts[] = {"街路その他", "交通その他", "環境その他", "行政その他", "標準その他", "対象その他"};
 
 void fillTopologyValues() {
@@ -126,10 +126,11 @@ void fillTopologyValues() {
     }
     {
         Raw memo(work(memoFileName()));
-        memo.exec(QStringLiteral("UPDATE %1 SET %2 = %3 - 1000, %4 = %5 - 900")
-                      .arg(N("主テーブル"), N("前回標準価格B"), N("今回標準価格A"), N("前回鑑定価格D"), N("今回鑑定価格C"))
-                      .toUtf8()
-                      .constData());
+        memo.exec(
+            QStringLiteral("UPDATE %1 SET %2 = %3 - 1000, %4 = %5 - 900")
+                .arg(N("主テーブル"), N("前回標準価格B"), N("今回標準価格A"), N("前回鑑定価格D"), N("今回鑑定価格C"))
+                .toUtf8()
+                .constData());
         Raw title(titlePath());
         title.exec(QStringLiteral("UPDATE %1 SET %2 = 12").arg(N("主テーブル"), N("氏名№")).toUtf8().constData());
     }
@@ -145,28 +146,39 @@ struct RawColumn {
 };
 // The columns the lots fill; every other column is an empty text.
 const RawColumn kRawColumns[] = {
-    {1, RawFrom::Stored, "整理番号"},        {5, RawFrom::Stored, "市区町村№"},       {9, RawFrom::Stored, "住居表示"},
-    {10, RawFrom::Stored, "所有者名"},       {11, RawFrom::Stored, "路線名"},         {12, RawFrom::Stored, "地積"},
-    {14, RawFrom::Memo, "前回標準価格B"},    {15, RawFrom::Memo, "今回標準価格A"},    {19, RawFrom::Code, "道路系統"},
-    {20, RawFrom::Code, "道路種別"},         {21, RawFrom::Stored, "道路幅員"},       {22, RawFrom::Code, "道路舗装"},
-    {24, RawFrom::Other50, "街路その他"},    {26, RawFrom::Stored, "最寄駅"},         {27, RawFrom::Stored, "最寄駅ｍ"},
-    {28, RawFrom::Stored, "最寄バス停"},     {29, RawFrom::Stored, "最寄バス停ｍ"},   {30, RawFrom::Stored, "圏域中心"},
-    {31, RawFrom::Stored, "圏域中心ｍ"},     {32, RawFrom::Stored, "商業中心"},       {33, RawFrom::Stored, "商業中心ｍ"},
-    {34, RawFrom::Stored, "幹線道路"},       {35, RawFrom::Stored, "幹線道路ｍ"},     {38, RawFrom::Other50, "交通その他"},
-    {40, RawFrom::Code, "上水道"},           {41, RawFrom::Code, "下水道"},           {42, RawFrom::Code, "都市ガス"},
-    {43, RawFrom::Stored, "施設名"},         {44, RawFrom::Code, "公害嫌悪"},         {45, RawFrom::Code, "自然的状態"},
-    {46, RawFrom::Code, "地域の種別"},       {47, RawFrom::Code, "土地区画"},         {49, RawFrom::Other50, "環境その他"},
-    {51, RawFrom::Code, "区域"},             {52, RawFrom::Code, "用途地域"},         {53, RawFrom::Stored, "指定建ぺい率"},
-    {54, RawFrom::Stored, "指定容積率"},     {55, RawFrom::Code, "防火規制"},         {56, RawFrom::Stored, "指定建ぺい率"},
-    {57, RawFrom::Stored, "指定容積率"},     {58, RawFrom::Other50, "行政その他"},    {64, RawFrom::Stored, "対象間口"},
-    {65, RawFrom::Stored, "対象奥行"},       {66, RawFrom::Code, "対象形状"},         {67, RawFrom::Code, "対象接面関係"},
-    {69, RawFrom::Code, "対象高低差"},       {70, RawFrom::Stored, "対象高低差１"},   {71, RawFrom::Stored, "対象高低差２"},
-    {72, RawFrom::Code, "道路方位"},         {73, RawFrom::Other50, "対象その他"},    {76, RawFrom::Stored, "対象利用現況"},
-    {77, RawFrom::Stored, "標準標準的使用"}, {78, RawFrom::Stored, "対象最有効使用"}, {79, RawFrom::Stored, "標準規模"},
-    {80, RawFrom::Code, "標準形状"},         {81, RawFrom::Stored, "標準間口"},       {82, RawFrom::Stored, "標準奥行"},
-    {83, RawFrom::Code, "標準高低差"},       {84, RawFrom::Stored, "標準高低差１"},   {85, RawFrom::Stored, "標準高低差２"},
-    {86, RawFrom::Code, "標準接面関係"},     {87, RawFrom::Other50, "標準その他"},    {154, RawFrom::Memo, "前回鑑定価格D"},
-    {155, RawFrom::Memo, "今回鑑定価格C"},   {156, RawFrom::Code, "予備文字"},        {180, RawFrom::Stored, "商業中心"},
+    {1, RawFrom::Stored, "整理番号"},        {5, RawFrom::Stored, "市区町村№"},
+    {9, RawFrom::Stored, "住居表示"},        {10, RawFrom::Stored, "所有者名"},
+    {11, RawFrom::Stored, "路線名"},         {12, RawFrom::Stored, "地積"},
+    {14, RawFrom::Memo, "前回標準価格B"},    {15, RawFrom::Memo, "今回標準価格A"},
+    {19, RawFrom::Code, "道路系統"},         {20, RawFrom::Code, "道路種別"},
+    {21, RawFrom::Stored, "道路幅員"},       {22, RawFrom::Code, "道路舗装"},
+    {24, RawFrom::Other50, "街路その他"},    {26, RawFrom::Stored, "最寄駅"},
+    {27, RawFrom::Stored, "最寄駅ｍ"},       {28, RawFrom::Stored, "最寄バス停"},
+    {29, RawFrom::Stored, "最寄バス停ｍ"},   {30, RawFrom::Stored, "圏域中心"},
+    {31, RawFrom::Stored, "圏域中心ｍ"},     {32, RawFrom::Stored, "商業中心"},
+    {33, RawFrom::Stored, "商業中心ｍ"},     {34, RawFrom::Stored, "幹線道路"},
+    {35, RawFrom::Stored, "幹線道路ｍ"},     {38, RawFrom::Other50, "交通その他"},
+    {40, RawFrom::Code, "上水道"},           {41, RawFrom::Code, "下水道"},
+    {42, RawFrom::Code, "都市ガス"},         {43, RawFrom::Stored, "施設名"},
+    {44, RawFrom::Code, "公害嫌悪"},         {45, RawFrom::Code, "自然的状態"},
+    {46, RawFrom::Code, "地域の種別"},       {47, RawFrom::Code, "土地区画"},
+    {49, RawFrom::Other50, "環境その他"},    {51, RawFrom::Code, "区域"},
+    {52, RawFrom::Code, "用途地域"},         {53, RawFrom::Stored, "指定建ぺい率"},
+    {54, RawFrom::Stored, "指定容積率"},     {55, RawFrom::Code, "防火規制"},
+    {56, RawFrom::Stored, "指定建ぺい率"},   {57, RawFrom::Stored, "指定容積率"},
+    {58, RawFrom::Other50, "行政その他"},    {64, RawFrom::Stored, "対象間口"},
+    {65, RawFrom::Stored, "対象奥行"},       {66, RawFrom::Code, "対象形状"},
+    {67, RawFrom::Code, "対象接面関係"},     {69, RawFrom::Code, "対象高低差"},
+    {70, RawFrom::Stored, "対象高低差１"},   {71, RawFrom::Stored, "対象高低差２"},
+    {72, RawFrom::Code, "道路方位"},         {73, RawFrom::Other50, "対象その他"},
+    {76, RawFrom::Stored, "対象利用現況"},   {77, RawFrom::Stored, "標準標準的使用"},
+    {78, RawFrom::Stored, "対象最有効使用"}, {79, RawFrom::Stored, "標準規模"},
+    {80, RawFrom::Code, "標準形状"},         {81, RawFrom::Stored, "標準間口"},
+    {82, RawFrom::Stored, "標準奥行"},       {83, RawFrom::Code, "標準高低差"},
+    {84, RawFrom::Stored, "標準高低差１"},   {85, RawFrom::Stored, "標準高低差２"},
+    {86, RawFrom::Code, "標準接面関係"},     {87, RawFrom::Other50, "標準その他"},
+    {154, RawFrom::Memo, "前回鑑定価格D"},   {155, RawFrom::Memo, "今回鑑定価格C"},
+    {156, RawFrom::Code, "予備文字"},        {180, RawFrom::Stored, "商業中心"},
     {181, RawFrom::Stored, "商業中心ｍ"},
 };
 
@@ -213,8 +225,13 @@ struct RawSide {
             return int(list.size() - 1);
         };
         for (const RawColumn &c : kRawColumns) {
-            QStringList &list = c.from == RawFrom::Other50 ? subFields : c.from == RawFrom::Memo ? memoFields : mainFields;
-            (c.from == RawFrom::Other50 ? subAt : c.from == RawFrom::Memo ? memoAt : mainAt).push_back(place(list, c.field));
+            QStringList &list = c.from == RawFrom::Other50 ? subFields
+                                : c.from == RawFrom::Memo  ? memoFields
+                                                           : mainFields;
+            (c.from == RawFrom::Other50 ? subAt
+             : c.from == RawFrom::Memo  ? memoAt
+                                        : mainAt)
+                .push_back(place(list, c.field));
         }
         lotNo2At = place(mainFields, "標準宅地番号２");
         shikuAt = place(mainFields, "市区町村");
@@ -265,7 +282,8 @@ struct RawSide {
             for (int col = 1; col <= kTopologyLotColumns; ++col) {
                 if (col > 1)
                     line += u',';
-                const RawColumn *c = next < std::size(kRawColumns) && kRawColumns[next].column == col ? &kRawColumns[next++] : nullptr;
+                const RawColumn *c =
+                    next < std::size(kRawColumns) && kRawColumns[next].column == col ? &kRawColumns[next++] : nullptr;
                 if (col == 2)
                     line += u"\"主要標準宅地\"";
                 else if (col == 3) {

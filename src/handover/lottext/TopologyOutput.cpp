@@ -15,8 +15,8 @@ TopologyWrite WriteTopologyText(const QString &target, const QString &registerPa
     bool opened = false;
     bool read = false;
     try {
-        opened = DB_OpenReadOnly(reg, registerPath) && DB_OpenReadOnly(memo, memoPath) &&
-                 DB_OpenReadOnly(title, titlePath);
+        opened =
+            DB_OpenReadOnly(reg, registerPath) && DB_OpenReadOnly(memo, memoPath) && DB_OpenReadOnly(title, titlePath);
         if (opened) {
             const QVariant appraiserNo = ReadTitleAppraiserNo(title);
             StandardLotReader reader(reg, &memo, &TopologyRegisterFields());
