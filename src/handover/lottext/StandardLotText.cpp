@@ -436,11 +436,19 @@ QString TopologyCode(int column, const QVariant &stored) {
     return it == table.cend() ? QString() : QString::number(*it);
 }
 
-StandardLotReader::StandardLotReader(Database &registerDb, Database *memoDb)
+StandardLotReader::StandardLotReader(Database &registerDb, Database *memoDb, const QStringList *registerFields)
     : main_(registerDb.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table)),
       sub_(registerDb.OpenRecordset(QStringLiteral("サブテーブル"), RecordsetType::Table)) {
     if (memoDb)
         memo_ = memoDb->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    if (registerFields) {
+        // A field the table lacks stays out of the record and reads as null, as it would from the whole row.
+        for (const QString &name : *registerFields)
+            if (const int at = main_.FieldIndex(name); at >= 0)
+                mainFields_.push_back(at);
+        if (mainFields_.empty())
+            mainFields_.push_back(-1); // none of them: still not the whole row
+    }
 }
 
 namespace {
@@ -450,12 +458,21 @@ QVariantMap rowValues(const Recordset &rs) {
         m.insert(rs.Field(i).name, rs.Value(i));
     return m;
 }
+QVariantMap rowValues(const Recordset &rs, const std::vector<int> &fields) {
+    if (fields.empty())
+        return rowValues(rs);
+    QVariantMap m;
+    for (const int i : fields)
+        if (i >= 0)
+            m.insert(rs.Field(i).name, rs.Value(i));
+    return m;
+}
 } // namespace
 
 bool StandardLotReader::Read(const LotKey &key, StandardLotRows &rows) {
     if (!SeekLot(main_, key))
         return false;
-    rows.reg = rowValues(main_);
+    rows.reg = rowValues(main_, mainFields_);
     rows.other.reset();
     rows.memo.reset();
     if (SeekLot(sub_, key))
@@ -537,6 +554,21 @@ const TopoColumn kTopoColumns[] = {
     {181, TopoFrom::Stored, u"商業中心ｍ"},
 };
 
+} // namespace
+
+const QStringList &TopologyRegisterFields() {
+    static const QStringList fields = [] {
+        QStringList l{U(u"標準宅地番号２"), U(u"市区町村"), U(u"所在地番")};
+        for (const TopoColumn &c : kTopoColumns)
+            if ((c.from == TopoFrom::Stored || c.from == TopoFrom::Code) && !l.contains(QString::fromUtf16(c.field)))
+                l << QString::fromUtf16(c.field);
+        return l;
+    }();
+    return fields;
+}
+
+namespace {
+
 // How a prefectural column is filled: texts through Nz_Str, numbers through Nz_Num, codes by the converters.
 enum class PrefFrom : quint8 { Text, Number, Code, Other, Memo };
 struct PrefColumn {
@@ -589,8 +621,17 @@ const PrefColumn kPrefColumns[] = {
 
 // Fields 1 to the last of a 1-based list, joined by the separator.
 QString joinFields(const std::vector<QString> &f) {
-    QStringList out(f.begin() + 1, f.end());
-    return out.join(u',');
+    qsizetype length = 0;
+    for (size_t i = 1; i < f.size(); ++i)
+        length += f[i].size() + 1;
+    QString out;
+    out.reserve(length);
+    for (size_t i = 1; i < f.size(); ++i) {
+        if (i > 1)
+            out += u',';
+        out += f[i];
+    }
+    return out;
 }
 
 // Blanks on the left up to 20 characters; a longer text stays whole.
@@ -598,6 +639,19 @@ QString rightAligned20(const QString &text) {
     return text.size() >= 20 ? text : QString(20 - text.size(), u' ') + text;
 }
 
+} // namespace
+
+namespace {
+// The field names of kTopoColumns made once: a line looks up some seventy of them.
+const std::vector<QString> &topoFieldNames() {
+    static const std::vector<QString> names = [] {
+        std::vector<QString> n;
+        for (const TopoColumn &c : kTopoColumns)
+            n.push_back(QString::fromUtf16(c.field));
+        return n;
+    }();
+    return names;
+}
 } // namespace
 
 QString TopologyLotLine(const StandardLotRows &rows, const QVariant &appraiserNo) {
@@ -608,21 +662,24 @@ QString TopologyLotLine(const StandardLotRows &rows, const QVariant &appraiserNo
     f[3] = quoted(rightAligned20(number(Nz_Num(field(reg, u"標準宅地番号２")))));
     f[4] = quoted(QStringLiteral("910"));
     f[7] = quoted(Nz_Str(field(reg, u"市区町村")) + Nz_Str(field(reg, u"所在地番")));
-    for (const TopoColumn &c : kTopoColumns) {
+    const std::vector<QString> &names = topoFieldNames();
+    for (size_t i = 0; i < std::size(kTopoColumns); ++i) {
+        const TopoColumn &c = kTopoColumns[i];
+        const QString &name = names[i];
         switch (c.from) {
         case TopoFrom::Stored:
-            f[c.column] = writeForm(field(reg, c.field));
+            f[c.column] = writeForm(reg.value(name));
             break;
         case TopoFrom::Code:
-            f[c.column] = quoted(TopologyCode(c.column, field(reg, c.field)));
+            f[c.column] = quoted(TopologyCode(c.column, reg.value(name)));
             break;
         case TopoFrom::Other50:
             if (rows.other)
-                f[c.column] = quoted(firstChars(field(*rows.other, c.field), 50));
+                f[c.column] = quoted(firstChars(rows.other->value(name), 50));
             break;
         case TopoFrom::Memo:
             if (rows.memo)
-                f[c.column] = writeForm(field(*rows.memo, c.field));
+                f[c.column] = writeForm(rows.memo->value(name));
             break;
         }
     }

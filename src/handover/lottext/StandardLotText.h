@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
@@ -69,15 +70,21 @@ struct StandardLotRows {
 
 // Seeks a lot's records on IDX1 of the register's 主テーブル and サブテーブル and of the memo-price
 // database's 主テーブル; the recordsets are opened once. Without a memo-price database no lot has that record.
+// Given `registerFields`, only those fields of the register record are taken (a line that reads no others is
+// made the same, and a lot does not copy the register's every field).
 class StandardLotReader {
 public:
-    StandardLotReader(Database &registerDb, Database *memoDb);
+    StandardLotReader(Database &registerDb, Database *memoDb, const QStringList *registerFields = nullptr);
     // False, with rows left as they were, when the lot has no register record.
     bool Read(const LotKey &key, StandardLotRows &rows);
 
 private:
     Recordset main_, sub_, memo_;
+    std::vector<int> mainFields_; // the register fields taken; empty for all
 };
+
+// The register fields TopologyLotLine reads.
+const QStringList &TopologyRegisterFields();
 
 // 氏名№ of the first row of the title page's 主テーブル as stored; the empty value when there is no row.
 QVariant ReadTitleAppraiserNo(Database &titleDb);

@@ -209,13 +209,13 @@ protected:
     static void mkMemo(long, const QString &p, Database &db) { CreateDb_M(1, p, db, U(u"SI_007_M.MDB"), false); }
 
     // The lot's records as the writers read them.
-    StandardLotRows read(const LotKey &key) {
+    StandardLotRows read(const LotKey &key, const QStringList *registerFields = nullptr) {
         Database reg, memo;
         EXPECT_TRUE(DB_OpenReadOnly(reg, LotFilePath(U(u"SI_007_H.MDB"))));
         EXPECT_TRUE(DB_OpenReadOnly(memo, LotFilePath(U(u"SI_007_M.MDB"))));
         StandardLotRows rows;
         {
-            StandardLotReader reader(reg, &memo);
+            StandardLotReader reader(reg, &memo, registerFields);
             EXPECT_TRUE(reader.Read(key, rows));
         }
         DB_Close(memo);
@@ -257,6 +257,15 @@ TEST_F(StandardLotTextTest, TopologyFileMatchesGoldenBytes) {
     const QString line = TopologyLotLine(read(kTextLot), titleAppraiser());
     const QString heading = StandardLotHeadingLine(kTopologyLotColumns);
     ExpectGoldenLotFile(written(heading, line), heading, line, expectedTopologyLine(), 200);
+}
+
+// The output reads only the register fields the line uses; the lines stay those of the whole records.
+TEST_F(StandardLotTextTest, TopologyLineFromItsOwnFieldsIsTheSame) {
+    EXPECT_EQ(TopologyLotLine(read(kTextLot, &TopologyRegisterFields()), titleAppraiser()), expectedTopologyLine());
+    EXPECT_EQ(TopologyLotLine(read(kBareTextLot, &TopologyRegisterFields()), 17.0),
+              TopologyLotLine(read(kBareTextLot), 17.0));
+    const QStringList none{U(u"ありません")};
+    EXPECT_FALSE(read(kTextLot, &none).reg.contains(U(u"整理番号")));
 }
 
 TEST_F(StandardLotTextTest, PrefFileMatchesGoldenBytes) {

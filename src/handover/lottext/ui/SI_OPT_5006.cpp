@@ -23,6 +23,7 @@
 #include "grid/ColumnLayout.h"
 #include "grid/ui/SpreadWidget.h"
 #include "handover/lottext/StandardLotText.h"
+#include "handover/lottext/TopologyOutput.h"
 #include "handover/othersystems/ImportLotGrid.h"
 #include "handover/ui/TitleBand.h"
 #include "lots/LotKey.h"
@@ -304,38 +305,15 @@ void SI_OPT_5006::ExportTopologyText() {
     m_lots.SetReDraw(true);
 }
 
-// Every line is made before the file is written, and the file takes the place of an old one only when it is
-// whole: a failure leaves the old file as it was and is told.
 bool SI_OPT_5006::writeLots(const QString &folder) {
     const QString target = AddBackslash(folder) + U(kStandardLotFileName);
-    QStringList lines{StandardLotHeadingLine(kTopologyLotColumns)};
-    Database reg, memo, title;
-    bool opened = false;
-    bool read = false;
-    try {
-        opened = DB_OpenReadOnly(reg, workPath(RegisterDbFileName(m_listed))) &&
-                 DB_OpenReadOnly(memo, workPath(MemoPriceDbFileName(m_listed, MemoPriceDb::M))) &&
-                 DB_OpenReadOnly(title, titlePagePath());
-        if (opened) {
-            const QVariant appraiserNo = ReadTitleAppraiserNo(title);
-            StandardLotReader reader(reg, &memo);
-            for (int row : TickedRows(m_lots, Tick)) {
-                StandardLotRows rows;
-                // A lot gone from the register since the listing has no line.
-                if (reader.Read(ImportRowKey(m_lots, row, true), rows))
-                    lines << TopologyLotLine(rows, appraiserNo);
-            }
-            read = true;
-        }
-    } catch (...) {
-        read = false;
-    }
-    DB_Close(title);
-    DB_Close(memo);
-    DB_Close(reg);
-    if (!opened)
-        return false; // the opener has shown its error box
-    return WriteStandardLotFile(target, lines, read);
+    std::vector<LotKey> keys;
+    for (int row : TickedRows(m_lots, Tick))
+        keys.push_back(ImportRowKey(m_lots, row, true));
+    const TopologyWrite done =
+        WriteTopologyText(target, workPath(RegisterDbFileName(m_listed)),
+                          workPath(MemoPriceDbFileName(m_listed, MemoPriceDb::M)), titlePagePath(), keys);
+    return done == TopologyWrite::Written;
 }
 
 bool SI_OPT_5006::eventFilter(QObject *watched, QEvent *event) {
