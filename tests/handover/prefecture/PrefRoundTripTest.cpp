@@ -5,10 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QUrl>
+#include <array>
 #include <cmath>
 
 #include "common/ShellOps.h"
+#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "handover/prefecture/PrefBookFixture.h"
 #include "handover/prefecture/PrefBookImport.h"
@@ -17,6 +21,8 @@
 #include "handover/prefecture/PrefPriceListStore.h"
 #include "handover/prefecture/ui/PrefLotTextMode.h"
 #include "handover/prefecture/ui/PrefWorkbookModes.h"
+#include "handover/prefecture/ui/SI_EXP_XLS.h"
+#include "handover/prefecture/ui/SI_IMP_XLS.h"
 #include "lots/RegisterStore.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/MemoPriceDbs.h"
@@ -65,8 +71,9 @@ protected:
     static QString memoFile() { return MemoPriceDbFileName(7, MemoPriceDb::M); }
     void putReg(const LotKey &k, const FieldValues &values) {
         PutLotRow(
-            regFile(), [](long f, const QString &p, Database &db) { CreateDb_H(f, p, db, RegisterDbFileName(7), false); },
-            k, asMap(values));
+            regFile(),
+            [](long f, const QString &p, Database &db) { CreateDb_H(f, p, db, RegisterDbFileName(7), false); }, k,
+            asMap(values));
     }
     void putMemo(const LotKey &k, const FieldValues &values) {
         PutLotRow(
@@ -92,9 +99,18 @@ protected:
         for (const QString &f : files)
             ASSERT_TRUE(!QFile::exists(LotFilePath(f)) || QFile::remove(LotFilePath(f))) << f.toStdString();
     }
-    static void tickAll(GridModel &grid) {
+    // The import side without the screen: the grid laid out, the file read into it, every row ticked, stored.
+    void readTickStore(void (*init)(GridModel &), bool (*read)(GridModel &, const QString &),
+                       void (*store)(GridModel &), const QString &file, int rows, const char *done) {
+        GridModel grid;
+        init(grid);
+        ASSERT_TRUE(read(grid, file));
+        ASSERT_EQ(grid.MaxRows(), rows);
         for (int r = 1; r <= grid.MaxRows(); ++r)
             grid.SetText(1, r, QStringLiteral("1"));
+        boxes.answer(vbOK, U(done));
+        store(grid);
+        ASSERT_TRUE(boxes.allAnswered());
     }
 
     // Every field of `want` equals the stored row's: numbers as numbers, texts exactly.
@@ -104,9 +120,11 @@ protected:
         for (const auto &[field, value] : want) {
             const QVariant g = got->value(field);
             if (value.typeId() == QMetaType::Double)
-                EXPECT_DOUBLE_EQ(g.toDouble(), value.toDouble()) << field.toStdString() << " of " << k.lotNo.toStdString();
+                EXPECT_DOUBLE_EQ(g.toDouble(), value.toDouble())
+                    << field.toStdString() << " of " << k.lotNo.toStdString();
             else
-                EXPECT_EQ(g.toString().toStdString(), value.toString().toStdString()) << field.toStdString() << " of " << k.lotNo.toStdString();
+                EXPECT_EQ(g.toString().toStdString(), value.toString().toStdString())
+                    << field.toStdString() << " of " << k.lotNo.toStdString();
         }
     }
 
@@ -119,8 +137,9 @@ private:
 
 const char16_t *const kDistrictShortTexts[] = {u"普住", u"併住", u"繁華", u"高商", u"普商", u"高住", u"集団",
                                                u"村落", u"大工", u"中工", u"家内", u"農住", u"観光", u"他"};
-const char16_t *const kZoningShortTexts[] = {u"１低専", u"２低専", u"１中専", u"２中専", u"１住居", u"２住居", u"準住居",
-                                             u"田園住", u"近商",   u"商業",   u"準工",   u"工業",   u"工専",   u"指定無"};
+const char16_t *const kZoningShortTexts[] = {u"１低専", u"２低専", u"１中専", u"２中専", u"１住居",
+                                             u"２住居", u"準住居", u"田園住", u"近商",   u"商業",
+                                             u"準工",   u"工業",   u"工専",   u"指定無"};
 const char16_t *const kPavingTexts[] = {u"有", u"無", u"アスファルト", u"コンクリート", u"未舗装", u"他"};
 const char16_t *const kLevelClassTexts[] = {u"ほぼ等高", u"等　高", u"高低差"};
 
@@ -171,8 +190,12 @@ FieldValues priceListRegister(int i) {
     };
 }
 FieldValues priceListPrices(int i) {
-    return {{U("今回標準価格A"), 101000.0 + i}, {U("前回標準価格B"), 100000.0}, {U("今回鑑定価格C"), 102000.0},
-            {U("前回鑑定価格D"), 0.0},          {U("率1"), 101.05},             {U("率2"), 0.0}};
+    return {{U("今回標準価格A"), 101000.0 + i},
+            {U("前回標準価格B"), 100000.0},
+            {U("今回鑑定価格C"), 102000.0},
+            {U("前回鑑定価格D"), 0.0},
+            {U("率1"), 101.05},
+            {U("率2"), 0.0}};
 }
 
 TEST_F(PrefRoundTrip, PriceListWorkbookBringsBackEveryFieldItCarries) {
@@ -201,8 +224,9 @@ TEST_F(PrefRoundTrip, PriceListWorkbookBringsBackEveryFieldItCarries) {
     // largest price the grid's number cells take, small and long-fractioned numbers.
     const LotKey edge = key(U("端"));
     const FieldValues edgeRegister = {
-        {U("整理番号"), 1234567.0}, {U("所在地番"), U(" 東町 1番 ")}, {U("最寄駅"), U("007")},
-        {U("道路方位"), QString()}, {U("道路幅員"), 0.001},          {U("最寄駅ｍ"), 0.00001},
+        {U("整理番号"), 1234567.0},   {U("所在地番"), U(" 東町 1番 ")},
+        {U("最寄駅"), U("007")},      {U("道路方位"), QString()},
+        {U("道路幅員"), 0.001},       {U("最寄駅ｍ"), 0.00001},
         {U("緯度"), 34.123456789012}, {U("経度"), -132.5},
     };
     const FieldValues edgePrices = {{U("今回標準価格A"), 999999999.0}, {U("前回標準価格B"), -5.0}, {U("率1"), 0.5}};
@@ -219,14 +243,10 @@ TEST_F(PrefRoundTrip, PriceListWorkbookBringsBackEveryFieldItCarries) {
     ASSERT_EQ(opened.size(), 1);
     emptyWorkFiles({regFile(), memoFile()});
 
-    GridModel grid;
-    InitPriceListGrid(grid);
-    ASSERT_TRUE(ReadPriceListWorkbook(grid, out + U("/東町鑑定評価価格一覧表.xls")));
-    ASSERT_EQ(grid.MaxRows(), 16);
-    tickAll(grid);
-    boxes.answer(vbOK, U("エクセルからのデータ取込が完了しました。"));
-    ImportPriceList(grid);
-    ASSERT_TRUE(boxes.allAnswered());
+    readTickStore(InitPriceListGrid, ReadPriceListWorkbook, ImportPriceList, out + U("/東町鑑定評価価格一覧表.xls"), 16,
+                  "エクセルからのデータ取込が完了しました。");
+    if (HasFatalFailure())
+        return;
 
     for (int i = 0; i < 14; ++i) {
         SCOPED_TRACE(i);
@@ -242,8 +262,12 @@ TEST_F(PrefRoundTrip, PriceListWorkbookBringsBackEveryFieldItCarries) {
     }
     // "№" fields come back from the masters (texts the masters lack give 0).
     expectStored(regFile(), U("主テーブル"), lots[0],
-                 {{U("用途区分№"), 4.0}, {U("道路舗装№"), 1.0}, {U("道路方位№"), 3.0}, {U("標準高低差区分№"), 5.0},
-                  {U("対象高低差区分№"), 6.0}, {U("予備文字"), U("普通住宅地区")}});
+                 {{U("用途区分№"), 4.0},
+                  {U("道路舗装№"), 1.0},
+                  {U("道路方位№"), 3.0},
+                  {U("標準高低差区分№"), 5.0},
+                  {U("対象高低差区分№"), 6.0},
+                  {U("予備文字"), U("普通住宅地区")}});
     expectStored(regFile(), U("主テーブル"), lots[4], {{U("道路舗装№"), 2.0}});
     expectStored(regFile(), U("主テーブル"), edge, edgeRegister);
     expectStored(memoFile(), U("主テーブル"), edge, edgePrices);
@@ -263,11 +287,16 @@ TEST_F(PrefRoundTrip, TimeRateWorkbookBringsBackTheRatesAndRemarks) {
         CreateDb_SI_OPT_006(1, LotFilePath(U("SI_OPT_006.MDB")), made);
     }
     InsertRow(U("SI_OPT_006.MDB"), "サブテーブル",
-              {{"時点修正率1", 100.5}, {"時点修正率2", 0.0}, {"時点修正率3", 99.875}, {"時点修正率4", 98.0},
-               {"価格1", 1000.0}, {"備考", U("横ばい, \"微増\"")}},
+              {{"時点修正率1", 100.5},
+               {"時点修正率2", 0.0},
+               {"時点修正率3", 99.875},
+               {"時点修正率4", 98.0},
+               {"価格1", 1000.0},
+               {"備考", U("横ばい, \"微増\"")}},
               &a);
     InsertRow(U("SI_OPT_006.MDB"), "サブテーブル",
-              {{"時点修正率1", 101.123456789}, {"時点修正率2", 1234.5}, {"時点修正率3", -0.5}, {"備考", QString()}}, &b);
+              {{"時点修正率1", 101.123456789}, {"時点修正率2", 1234.5}, {"時点修正率3", -0.5}, {"備考", QString()}},
+              &b);
     InsertRow(U("SI_OPT_006.MDB"), "サブテーブル", {{"時点修正率1", 97.0}, {"備考", U("分割")}}, &withParts);
     // Column A, 整理番号, comes from the register: the reader ends a sheet at the first empty A, so a rate row
     // whose lot the register lacks cannot come back.
@@ -278,22 +307,24 @@ TEST_F(PrefRoundTrip, TimeRateWorkbookBringsBackTheRatesAndRemarks) {
     ExportTimeRateList(request({a, b, withParts}));
     emptyWorkFiles({U("SI_OPT_006.MDB")});
 
-    GridModel grid;
-    InitRateImportGrid(grid);
-    ASSERT_TRUE(ReadTimeRateWorkbook(grid, out + U("/東町標準宅地の時点修正率一覧表.xls")));
-    ASSERT_EQ(grid.MaxRows(), 3);
-    tickAll(grid);
-    boxes.answer(vbOK, U("エクセルからのデータ取込が完了しました。"));
-    StoreTimeRates(grid);
-    ASSERT_TRUE(boxes.allAnswered());
+    readTickStore(InitRateImportGrid, ReadTimeRateWorkbook, StoreTimeRates,
+                  out + U("/東町標準宅地の時点修正率一覧表.xls"), 3, "エクセルからのデータ取込が完了しました。");
+    if (HasFatalFailure())
+        return;
 
     // 時点修正率4 and 価格1 to 価格4 are not in the workbook: a new row has the table's defaults.
     const auto rates = [&](const LotKey &k, const FieldValues &want) {
         expectStored(U("SI_OPT_006.MDB"), U("サブテーブル"), k, want);
     };
-    rates(a, {{U("時点修正率1"), 100.5}, {U("時点修正率2"), 0.0}, {U("時点修正率3"), 99.875},
-              {U("備考"), U("横ばい, \"微増\"")}, {U("時点修正率4"), 0.0}, {U("価格1"), 0.0}});
-    rates(b, {{U("時点修正率1"), 101.123456789}, {U("時点修正率2"), 1234.5}, {U("時点修正率3"), -0.5},
+    rates(a, {{U("時点修正率1"), 100.5},
+              {U("時点修正率2"), 0.0},
+              {U("時点修正率3"), 99.875},
+              {U("備考"), U("横ばい, \"微増\"")},
+              {U("時点修正率4"), 0.0},
+              {U("価格1"), 0.0}});
+    rates(b, {{U("時点修正率1"), 101.123456789},
+              {U("時点修正率2"), 1234.5},
+              {U("時点修正率3"), -0.5},
               {U("備考"), QString()}});
     rates(key(U("商 9 － 2")), {{U("時点修正率1"), 97.0}, {U("備考"), U("分割")}});
     EXPECT_EQ(rowCount(U("SI_OPT_006.MDB"), U("サブテーブル")), 3);
@@ -305,7 +336,8 @@ const char16_t *const kShapeTexts[] = {u"正方形", u"ほぼ正方形", u"長�
                                        u"台形",   u"ほぼ台形",   u"不整形", u"ほぼ整形"};
 const char16_t *const kFrontageTexts[] = {u"角地", u"準角地", u"２方路", u"３方路", u"４方路", u"中間画地"};
 const char16_t *const kLevelTexts[] = {u"等高", u"高", u"低", u"一部等高"};
-const char16_t *const kDirectionTexts[] = {u"東", u"南", u"西", u"北", u"南東", u"南西", u"北西", u"北東", u"接面道路無"};
+const char16_t *const kDirectionTexts[] = {u"東",   u"南",   u"西",   u"北",        u"南東",
+                                           u"南西", u"北西", u"北東", u"接面道路無"};
 // The short district texts that have a code of their own (農住 and 他 are written as 0 and come back empty).
 const char16_t *const kCodedDistricts[] = {u"高商", u"繁華", u"普商", u"大工", u"中工", u"家内",
                                            u"併住", u"高住", u"普住", u"集団", u"村落", u"観光"};
@@ -347,8 +379,9 @@ FieldValues takuchiRegister(int i) {
     };
 }
 FieldValues takuchiOtherTexts(int i) {
-    return {{U("街路その他"), QString(80, u'街')}, {U("交通その他"), U("駅近%1").arg(i)}, {U("環境その他"), U("閑静")},
-            {U("行政その他"), U("地区計画")},      {U("標準その他"), U("標準")},        {U("対象その他"), U("角, 地")}};
+    return {{U("街路その他"), QString(80, u'街')}, {U("交通その他"), U("駅近%1").arg(i)},
+            {U("環境その他"), U("閑静")},          {U("行政その他"), U("地区計画")},
+            {U("標準その他"), U("標準")},          {U("対象その他"), U("角, 地")}};
 }
 FieldValues takuchiPrices(int i) {
     return {{U("今回標準価格A"), 105000.0 + i},
@@ -384,7 +417,7 @@ TEST_F(PrefRoundTrip, StandardLotTextBringsBackEveryFieldItCarries) {
     const LotKey edge = key(U("端,1"));
     const FieldValues edgeRegister = {
         {U("整理番号"), 1234567.0}, {U("所在地番"), U("東町1,2番")}, {U("住居表示"), QString()},
-        {U("地積"), 0.001},         {U("指定容積率"), 0.0},         {U("対象高低差１"), -0.5},
+        {U("地積"), 0.001},         {U("指定容積率"), 0.0},          {U("対象高低差１"), -0.5},
         {U("緯度"), 24.0},          {U("経度"), 122.9333333},
     };
     const FieldValues edgePrices = {{U("今回標準価格A"), 1500000000.0}, {U("前回標準価格B"), 0.00001}};
@@ -401,14 +434,10 @@ TEST_F(PrefRoundTrip, StandardLotTextBringsBackEveryFieldItCarries) {
     ASSERT_EQ(opened.size(), 1);
     emptyWorkFiles({regFile(), memoFile(), U("SI_04.MDB")});
 
-    GridModel grid;
-    InitTakuchiGrid(grid);
-    ASSERT_TRUE(ReadTakuchiText(grid, out + U("/標準宅地.txt")));
-    ASSERT_EQ(grid.MaxRows(), 14);
-    tickAll(grid);
-    boxes.answer(vbOK, U("取込が完了しました。"));
-    ImportTakuchiText(grid);
-    ASSERT_TRUE(boxes.allAnswered());
+    readTickStore(InitTakuchiGrid, ReadTakuchiText, ImportTakuchiText, out + U("/標準宅地.txt"), 14,
+                  "取込が完了しました。");
+    if (HasFatalFailure())
+        return;
 
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
@@ -441,6 +470,93 @@ TEST_F(PrefRoundTrip, StandardLotTextBringsBackEveryFieldItCarries) {
                  {{U("今回標準価格A"), 0.0}, {U("前回標準価格B"), 0.0}, {U("率1"), 0.0}});
     EXPECT_EQ(rowCount(U("SI_04.MDB"), U("主テーブル")), 14);
     EXPECT_EQ(registerEntry().registerKey, folded);
+}
+
+// ---- through the two screens ----
+
+class PrefRoundTripScreens : public PrefRoundTrip {
+protected:
+    void SetUp() override {
+        PrefRoundTrip::SetUp();
+        for (int m : {0, 5})
+            saved[m == 0 ? 0 : 1] = SetPrefImportMode(m, {});
+        InstallPrefWorkbookModes();
+        InstallPrefLotTextImport();
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        SetPrefImportMode(0, saved[0]);
+        SetPrefImportMode(5, saved[1]);
+        PrefRoundTrip::TearDown();
+    }
+    // The output screen in the mode, every listed lot ticked, the folder typed, started.
+    void exportThroughScreen(int mode, const char *question) {
+        auto *f = new SI_EXP_XLS;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->InitExportScreen(mode);
+        f->CmdCheck[0]->click();
+        f->imTxt0->setText(out);
+        boxes.answer(vbOK, U(question)).answer(vbCancel, U("出力したフォルダを開きますか？"));
+        f->CmdOk->click();
+        f->close();
+    }
+    // The import screen in the mode: the file typed, listed, every row ticked, started and confirmed.
+    void importThroughScreen(int mode, const QString &file, int rows, const char *done) {
+        auto *f = new SI_IMP_XLS;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->InitImportScreen(mode);
+        f->imTxt0->setText(file);
+        f->CmdNext->click();
+        ASSERT_EQ(f->grid().MaxRows(), rows);
+        f->CmdCheck[0]->click();
+        boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U(done));
+        f->CmdOk->click();
+        f->close();
+    }
+    std::array<PrefImportMode, 2> saved;
+};
+
+TEST_F(PrefRoundTripScreens, TheOutputScreensFilesComeBackThroughTheImportScreen) {
+    addAppraiser(102, U("評価　次郎"), 1);
+    const LotKey a = key(U("101")), b = key(U("102"));
+    putReg(a, {{U("整理番号"), 1.0},
+               {U("所在地番"), U("東町1番")},
+               {U("対象形状"), U("台形")},
+               {U("用途区分"), U("併住")},
+               {U("担当鑑定士№"), 102.0},
+               {U("経度"), 132.4551234}});
+    putReg(b, {{U("整理番号"), 2.0}, {U("所在地番"), U("東町2番")}, {U("道路舗装"), U("有")}});
+    putSub(a, {{"対象その他特記", U("特記")}, {"対象その他", U("角")}});
+    putMemo(b, {{U("今回標準価格A"), 52000.0}, {U("前回鑑定価格D"), 51000.0}});
+
+    exportThroughScreen(0, "鑑定評価価格一覧表を作成しますか？");
+    exportThroughScreen(2, "標準宅地txtを作成しますか？");
+    ASSERT_TRUE(boxes.allAnswered());
+    emptyWorkFiles({regFile(), memoFile()});
+
+    importThroughScreen(0, out + U("/東町鑑定評価価格一覧表.xls"), 2, "エクセルからのデータ取込が完了しました。");
+    expectStored(regFile(), U("主テーブル"), a,
+                 {{U("整理番号"), 1.0},
+                  {U("所在地番"), U("東町1番")},
+                  {U("対象形状"), U("台形")},
+                  {U("用途区分"), U("併住")},
+                  {U("経度"), 132.4551234}});
+    expectStored(regFile(), U("サブテーブル"), a, {{U("対象その他特記"), U("特記")}});
+    expectStored(regFile(), U("主テーブル"), b, {{U("道路舗装"), U("有")}});
+    expectStored(memoFile(), U("主テーブル"), b, {{U("今回標準価格A"), 52000.0}, {U("前回鑑定価格D"), 51000.0}});
+    emptyWorkFiles({regFile(), memoFile()});
+
+    importThroughScreen(5, out + U("/標準宅地.txt"), 2, "取込が完了しました。");
+    expectStored(regFile(), U("主テーブル"), a,
+                 {{U("整理番号"), 1.0},
+                  {U("所在地番"), U("東町1番")},
+                  {U("対象形状"), U("台形")},
+                  {U("用途区分"), U("併住")},
+                  {U("担当鑑定士"), U("評価　次郎")},
+                  {U("経度"), 132.4551234}});
+    expectStored(regFile(), U("サブテーブル"), a, {{U("対象その他"), U("角")}});
+    expectStored(memoFile(), U("主テーブル"), b, {{U("今回標準価格A"), 52000.0}, {U("前回鑑定価格D"), 51000.0}});
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace
