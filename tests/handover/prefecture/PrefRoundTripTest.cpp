@@ -198,6 +198,9 @@ FieldValues priceListPrices(int i) {
             {U("率2"), 0.0}};
 }
 
+// Lost on the way by the layout: 基準建ぺい率 and 適用地区 (never stored), 代表不動産鑑定士意見 (emptied), numbers
+// past fifteen significant digits, and every row below a lot whose 整理番号 is null (its empty column A ends the
+// sheet for the reader).
 TEST_F(PrefRoundTrip, PriceListWorkbookBringsBackEveryFieldItCarries) {
     // The choice masters the store fills the "№" fields from, with the numbers the original register holds.
     addChoice(2, 4, U("普住"));
@@ -220,6 +223,7 @@ TEST_F(PrefRoundTrip, PriceListWorkbookBringsBackEveryFieldItCarries) {
         putSub(k, {{"対象その他特記", U("角地に近い%1").arg(i)}});
         putMemo(k, priceListPrices(i));
     }
+    // The grid's price cells hold no decimals, so a price with a fraction comes back rounded to a whole number.
     // Values at the edges of what the cells hold: blanks around a text, a text of digits, an empty text, the
     // largest price the grid's number cells take, small and long-fractioned numbers.
     const LotKey edge = key(U("端"));
@@ -390,6 +394,8 @@ FieldValues takuchiPrices(int i) {
             {U("前回鑑定価格D"), 30000.0}};
 }
 
+// Lost on the way by the layout: blanks around texts (trimmed) and tabs (spaces), coordinates past seven decimals,
+// the districts 農住 and 他 (written as 0, read back empty), and the register's own 予備文字 and 近隣地域.
 TEST_F(PrefRoundTrip, StandardLotTextBringsBackEveryFieldItCarries) {
     addAppraiser(102, U("評価　次郎"), 1);
     std::vector<LotKey> lots;
