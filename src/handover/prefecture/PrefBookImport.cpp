@@ -48,7 +48,15 @@ bool ReadPrefWorkbook(GridModel &grid, const QString &path, const PrefBookLayout
             continue;
         }
         accepted = true;
-        for (int r = 1; !sheet.text(r, 0).isEmpty(); ++r) {
+        // The lots end at the first empty row. A lot written without 整理番号 has column 1 empty but is read:
+        // stopping there would drop it and every lot below it unseen.
+        const auto emptyRow = [&](int r) {
+            for (int c = 0; c < layout.lastColumn; ++c)
+                if (!sheet.text(r, c).isEmpty())
+                    return false;
+            return true;
+        };
+        for (int r = 1; r < sheet.rowCount && !emptyRow(r); ++r) {
             const int row = grid.MaxRows() + 1;
             grid.SetMaxRows(row);
             grid.SetText(1, row, QStringLiteral("0"));

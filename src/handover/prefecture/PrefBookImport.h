@@ -8,7 +8,7 @@ namespace doza {
 class GridModel;
 
 // The layout a reader expects: the text "経度" in row 1 at the key column (1-based); lots from row 2 down in
-// columns 1 to the last, ending at the first row whose column 1 is empty.
+// columns 1 to the last, ending at the first row whose columns 1 to the last are all empty.
 struct PrefBookLayout {
     int keyColumn;
     int lastColumn;

@@ -30,7 +30,9 @@ protected:
     GridModel grid;
 };
 
-TEST_F(PrefBookRead, AcceptedSheetsFollowOneAnotherEachEndingAtItsFirstEmptyNumber) {
+// A lot row without 整理番号 (the writer leaves column 1 empty for a lot that has none) is still a lot: only
+// a wholly empty row ends the sheet's lots.
+TEST_F(PrefBookRead, AcceptedSheetsFollowOneAnotherEachEndingAtItsFirstEmptyRow) {
     std::vector<Cell> priceHeadings = headings(48); // 経度 in column 48, not 12
     priceHeadings[11] = U("道路幅員");
     const QString book =
@@ -41,7 +43,7 @@ TEST_F(PrefBookRead, AcceptedSheetsFollowOneAnotherEachEndingAtItsFirstEmptyNumb
                                   {Cell{}, U("行")},
                                   rateBookRow(4, U("後"))}},
                                 {U("価格"), {priceHeadings, rateBookRow(9, U("違"))}},
-                                {U("空"), {headings(12), {Cell{}, U("x")}, rateBookRow(5, U("読まない"))}},
+                                {U("空"), {headings(12), {}, rateBookRow(5, U("読まない"))}},
                                 {U("二"), {headings(12), rateBookRow(3, U("工"), 99.0)}}});
     InitRateImportGrid(grid);
     grid.SetMaxRows(5); // rows of an earlier read go
@@ -49,10 +51,12 @@ TEST_F(PrefBookRead, AcceptedSheetsFollowOneAnotherEachEndingAtItsFirstEmptyNumb
 
     EXPECT_TRUE(ReadTimeRateWorkbook(grid, book));
 
-    ASSERT_EQ(grid.MaxRows(), 3);
+    ASSERT_EQ(grid.MaxRows(), 5);
     EXPECT_EQ(rowText(1), U("0|1|住 12 － 3|東町1-1|52000|51000|101.5|1,234.5|||山田|34.5|132.5"));
     EXPECT_EQ(grid.GetText(3, 2), U("商"));
-    EXPECT_EQ(grid.GetText(3, 3), U("工")); // the fourth sheet, from its row 2
+    EXPECT_EQ(rowText(3), U("0||行||||||||||"));
+    EXPECT_EQ(grid.GetText(3, 4), U("後"));
+    EXPECT_EQ(grid.GetText(3, 5), U("工")); // the fourth sheet, from its row 2
     EXPECT_TRUE(boxes.allAnswered());
 }
 
