@@ -1,26 +1,21 @@
 #include "handover/apoffice/ApoApproachImport.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 #include "common/Context.h"
-#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "grid/GridModel.h"
 #include "handover/apoffice/ApoListFiles.h"
 #include "handover/apoffice/ApoLotFiles.h"
-#include "handover/othersystems/ImportLotGrid.h"
 #include "handover/othersystems/ImportRecord.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/CostApproachDb.h"
@@ -32,47 +27,8 @@ namespace doza {
 
 namespace {
 
-using CreateApproachDb = void (*)(long fileNo, const QString &path, Database &db);
-
 QString S(const char16_t *text) {
     return QString::fromUtf16(text);
-}
-
-// Thrown once the user has been told.
-struct ApoApproachRowRefused : std::runtime_error {
-    ApoApproachRowRefused() : std::runtime_error("row refused") {}
-};
-
-// The approach database of the work folder through the lot's save, made when missing.
-Database &openApproachDb(LotTransaction &tx, const QString &workFolder, const QString &fileName,
-                         CreateApproachDb create) {
-    const QString path = AddBackslash(workFolder) + fileName;
-    Database *db = tx.Open(path, [create](const QString &p) {
-        Database made;
-        create(workFile().glFileNo, p, made);
-    });
-    if (!db)
-        throw DbError::make(dberr::CannotOpen, path);
-    return *db;
-}
-
-// Seeks the lot on IDX1: edits the row found, or adds one emptied by INIT_Field; the key is written either way.
-void editOrAddApproachRow(Recordset &rs, const LotKey &key) {
-    if (SeekLot(rs, key)) {
-        rs.Edit();
-    } else {
-        rs.AddNew();
-        INIT_Field(rs);
-    }
-    WriteLotKey(rs, key);
-}
-
-// The six pieces of a reason from its first column, each trimmed at both ends, joined in order.
-QString joinedReason(const Rec00703 &reasons, int first) {
-    QString out;
-    for (int c = first; c < first + kApoSentencePieces; ++c)
-        out += Trim(reasons.Text(c));
-    return out;
 }
 
 double cellNumber(const GridModel &grid, int col, int row) {
@@ -190,26 +146,6 @@ void writePoint(Recordset &rs, const Rec00701 &line, const ApoCaseGrids &grids, 
                  {u"街路条件", u"交通・接近条件", u"環境条件", u"画地条件", u"行政条件"}, 5);
 }
 
-// Runs the writes as one save: its own, committed here, or the caller's, which it joins. On its own a failure
-// is shown and gives false (the lot rolled back); inside the caller's save it is thrown to the caller.
-bool asOneApproachSave(const std::function<void()> &writes) {
-    LotTransaction tx;
-    if (!tx.IsOutermost()) {
-        writes();
-        return true;
-    }
-    try {
-        writes();
-        return tx.Commit();
-    } catch (const ApoApproachRowRefused &) {
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
-    } catch (const std::exception &e) {
-        ShowErrorBox(0, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
-}
-
 // The frame of the four converters.
 struct ConverterFrame {
     QString screen;   // the approach screen whose lot key is set, and the summary's screen code
@@ -218,11 +154,11 @@ struct ConverterFrame {
     std::vector<const char *> setFiles;
 };
 
-ApoApproachResult runConverter(const ConverterFrame &frame, const QString &stagingFolder, const GridModel &lotGrid,
-                               const ApoApproachLot &lot, const ApoApproachStatus &status,
-                               const std::function<void(const ApoLotFileSet &, LotKey &)> &write) {
+ApoConvertResult runConverter(const ConverterFrame &frame, const QString &stagingFolder, const GridModel &lotGrid,
+                              const ApoLotArgs &lot, const ApoStatusLine &status,
+                              const std::function<void(const ApoLotFileSet &, LotKey &)> &write) {
     // Nothing to do, a missing file or no line for the lot: quiet, and not a failure.
-    ApoApproachResult result;
+    ApoConvertResult result;
     result.ok = true;
     if (lot.shikuNo == 0)
         return result;
@@ -236,46 +172,22 @@ ApoApproachResult runConverter(const ConverterFrame &frame, const QString &stagi
         lotFiles.push_back(ApoLotFile::F00703);
     if (!files.Open(stagingFolder, lotFiles))
         return result;
-    const QString lotNo = RTrimBlanks(lot.lotNo);
-    result.ok = asOneApproachSave([&] {
-        for (int row = 1; row <= lotGrid.MaxRows(); ++row) {
-            if (status)
-                status(QStringLiteral("ただ今、") + frame.approach + QStringLiteral("取込中・・・"));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            files.Next();
-            if (!files.R00701().BelongsTo(lotNo, lot.lotNo2))
-                continue;
-            if (!files.RowUsable()) {
-                MsgBox(files.RowProblem(), vbOKOnly | vbExclamation);
-                throw ApoApproachRowRefused();
-            }
-            LotKey key = ApoApproachKey(files.R00701(), RTrimBlanks(lotGrid.GetText(import_grid::Shiku, row)), lot);
-            write(files, key);
-            result.written = true;
-            result.screenKey = key;
-            return;
-        }
-    });
-    if (!result.ok) {
-        result.written = false;
-        result.screenKey = LotKey();
-    } else if (result.written) {
+    ApoLotArgs matched = lot; // the lot-number text is matched without its trailing blanks
+    matched.lotNo = RTrimBlanks(lot.lotNo);
+    result = ApoScanLot(files, ApoLotFile::F00701, lotGrid, matched, frame.approach, status, true,
+                        [&](LotKey &key) { write(files, key); });
+    if (result.ok && result.written)
         SetScreenLotKey(frame.screen, result.screenKey.lotNo, result.screenKey.lotNo1, result.screenKey.lotNo2);
-    }
     return result;
 }
 
 } // namespace
 
-LotKey ApoApproachKey(const Rec00701 &line, const QString &shikuName, const ApoApproachLot &lot) {
-    return LotKey{line.Number(Col00701::CityNo), RTrimBlanks(shikuName), RTrimBlanks(lot.lotNo), 0, lot.lotNo2};
-}
-
 void WriteApoSalesRow(const Rec00701 &line, const Rec00703 &reasons, const QString &workFolder, LotKey &key) {
     LotTransaction tx;
-    Database &db = openApproachDb(tx, workFolder, QStringLiteral("SI_05.MDB"), CreateDb_SI_05);
+    Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_05.MDB"), CreateDb_SI_05);
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    editOrAddApproachRow(rs, key);
+    ApoEditOrAddLot(rs, key);
     // Only the keys of the first three slots: their transaction cases are not in the set's listing.
     constexpr int kSlotColumns[][2] = {{Col00701::Manage1, Col00701::Number1},
                                        {Col00701::Manage2, Col00701::Number2},
@@ -285,7 +197,7 @@ void WriteApoSalesRow(const Rec00701 &line, const Rec00703 &reasons, const QStri
         Field_Set(rs, QStringLiteral("番号") + QString::number(n), line.Text(kSlotColumns[n - 1][1]));
     }
     Field_Set(rs, QStringLiteral("比準価格"), line.Text(Col00701::ComparisonPrice));
-    Field_Set(rs, QStringLiteral("理由"), joinedReason(reasons, Col00703::SalesReason));
+    Field_Set(rs, QStringLiteral("理由"), ApoJoinPieces(reasons, Col00703::SalesReason, true));
     const double price = rs.Value(QStringLiteral("比準価格")).toDouble();
     rs.Update();
     rs.Close();
@@ -297,9 +209,9 @@ void WriteApoSalesRow(const Rec00701 &line, const Rec00703 &reasons, const QStri
 void WriteApoIncomeRow(const Rec00701 &line, const Rec00703 &reasons, const ApoCaseGrids &grids,
                        const QString &workFolder, LotKey &key) {
     LotTransaction tx;
-    Database &db = openApproachDb(tx, workFolder, QStringLiteral("SI_06.MDB"), CreateDb_SI_06);
+    Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_06.MDB"), CreateDb_SI_06);
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    editOrAddApproachRow(rs, key);
+    ApoEditOrAddLot(rs, key);
     const GridModel &cases = grids.Grid(ApoCaseGrid::DirectIncome);
 
     // The direct-method case of a lot is the case keyed by the lot itself.
@@ -344,7 +256,7 @@ void WriteApoIncomeRow(const Rec00701 &line, const Rec00703 &reasons, const ApoC
     }
     if (rs.Value(QStringLiteral("収益価格")).toDouble() == 0)
         rs.SetValue(QStringLiteral("算定方法"), 3.0);
-    Field_Set(rs, QStringLiteral("理由"), joinedReason(reasons, Col00703::IncomeReason));
+    Field_Set(rs, QStringLiteral("理由"), ApoJoinPieces(reasons, Col00703::IncomeReason, true));
     const double price = rs.Value(QStringLiteral("収益価格")).toDouble();
     rs.Update();
     rs.Close();
@@ -356,9 +268,9 @@ void WriteApoIncomeRow(const Rec00701 &line, const Rec00703 &reasons, const ApoC
 void WriteApoCostRow(const Rec00701 &line, const Rec00703 &reasons, const ApoCaseGrids &grids,
                      const QString &workFolder, LotKey &key) {
     LotTransaction tx;
-    Database &db = openApproachDb(tx, workFolder, QStringLiteral("SI_07.MDB"), CreateDb_SI_07);
+    Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_07.MDB"), CreateDb_SI_07);
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    editOrAddApproachRow(rs, key);
+    ApoEditOrAddLot(rs, key);
     Field_Set(rs, QStringLiteral("管理"), line.Text(Col00701::CostManage));
     Field_Set(rs, QStringLiteral("番号"), line.Text(Col00701::CostNumber));
     if (!emptySlot(rs, QStringLiteral("管理"), QStringLiteral("番号"))) {
@@ -383,7 +295,7 @@ void WriteApoCostRow(const Rec00701 &line, const Rec00703 &reasons, const ApoCas
     rs.SetValue(QStringLiteral("積算価格"), price);
     if (price == 0)
         rs.SetValue(QStringLiteral("算定方法"), 3.0);
-    Field_Set(rs, QStringLiteral("理由"), joinedReason(reasons, Col00703::CostReason));
+    Field_Set(rs, QStringLiteral("理由"), ApoJoinPieces(reasons, Col00703::CostReason, true));
     rs.Update();
     rs.Close();
     UpdateLotSummary(QStringLiteral("SI_07"), key, price);
@@ -393,9 +305,9 @@ void WriteApoCostRow(const Rec00701 &line, const Rec00703 &reasons, const ApoCas
 
 void WriteApoPointRow(const Rec00701 &line, const ApoCaseGrids &grids, const QString &workFolder, LotKey &key) {
     LotTransaction tx;
-    Database &db = openApproachDb(tx, workFolder, QStringLiteral("SI_08.MDB"), CreateDb_SI_08);
+    Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_08.MDB"), CreateDb_SI_08);
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    editOrAddApproachRow(rs, key);
+    ApoEditOrAddLot(rs, key);
     writePoint(rs, line, grids, key, kOfficial);
     writePoint(rs, line, grids, key, kBenchmark);
     rs.Update();
@@ -406,35 +318,37 @@ void WriteApoPointRow(const Rec00701 &line, const ApoCaseGrids &grids, const QSt
         throw DbError::make(dberr::CannotOpen, QStringLiteral("SI_08.MDB"));
 }
 
-ApoApproachResult DATA_SI_05(const QString &stagingFolder, const QString &workFolder, const GridModel &lotGrid,
-                             const ApoCaseGrids &, const ApoApproachLot &lot, const ApoApproachStatus &status) {
-    return runConverter({QStringLiteral("SI_05"), QStringLiteral("取引事例比較法"), true,
-                         {"00701.TXT", "00703.TXT", "JIREI10.TXT"}},
-                        stagingFolder, lotGrid, lot, status, [&](const ApoLotFileSet &files, LotKey &key) {
-                            WriteApoSalesRow(files.R00701(), files.R00703(), workFolder, key);
-                        });
+ApoConvertResult DATA_SI_05(const QString &stagingFolder, const QString &workFolder, const GridModel &lotGrid,
+                            const ApoCaseGrids &, const ApoLotArgs &lot, const ApoStatusLine &status) {
+    return runConverter(
+        {QStringLiteral("SI_05"), QStringLiteral("取引事例比較法"), true, {"00701.TXT", "00703.TXT", "JIREI10.TXT"}},
+        stagingFolder, lotGrid, lot, status, [&](const ApoLotFileSet &files, LotKey &key) {
+            WriteApoSalesRow(files.R00701(), files.R00703(), workFolder, key);
+        });
 }
 
-ApoApproachResult DATA_SI_06(const QString &stagingFolder, const QString &workFolder, const GridModel &lotGrid,
-                             const ApoCaseGrids &grids, const ApoApproachLot &lot, const ApoApproachStatus &status) {
-    return runConverter({QStringLiteral("SI_06"), QStringLiteral("収益還元法"), true,
-                         {"00701.TXT", "00703.TXT", "0071.TXT"}},
-                        stagingFolder, lotGrid, lot, status, [&](const ApoLotFileSet &files, LotKey &key) {
-                            WriteApoIncomeRow(files.R00701(), files.R00703(), grids, workFolder, key);
-                        });
+ApoConvertResult DATA_SI_06(const QString &stagingFolder, const QString &workFolder, const GridModel &lotGrid,
+                            const ApoCaseGrids &grids, const ApoLotArgs &lot, const ApoStatusLine &status) {
+    return runConverter(
+        {QStringLiteral("SI_06"), QStringLiteral("収益還元法"), true, {"00701.TXT", "00703.TXT", "0071.TXT"}},
+        stagingFolder, lotGrid, lot, status, [&](const ApoLotFileSet &files, LotKey &key) {
+            WriteApoIncomeRow(files.R00701(), files.R00703(), grids, workFolder, key);
+        });
 }
 
-ApoApproachResult DATA_SI_07(const QString &stagingFolder, const QString &workFolder, const GridModel &lotGrid,
-                             const ApoCaseGrids &grids, const ApoApproachLot &lot, const ApoApproachStatus &status) {
-    return runConverter({QStringLiteral("SI_07"), QStringLiteral("原価法"), true,
+ApoConvertResult DATA_SI_07(const QString &stagingFolder, const QString &workFolder, const GridModel &lotGrid,
+                            const ApoCaseGrids &grids, const ApoLotArgs &lot, const ApoStatusLine &status) {
+    return runConverter({QStringLiteral("SI_07"),
+                         QStringLiteral("原価法"),
+                         true,
                          {"00701.TXT", "00703.TXT", "JIREI41.TXT", "JIREI42.TXT"}},
                         stagingFolder, lotGrid, lot, status, [&](const ApoLotFileSet &files, LotKey &key) {
                             WriteApoCostRow(files.R00701(), files.R00703(), grids, workFolder, key);
                         });
 }
 
-ApoApproachResult DATA_SI_08(const QString &stagingFolder, const QString &workFolder, const GridModel &lotGrid,
-                             const ApoCaseGrids &grids, const ApoApproachLot &lot, const ApoApproachStatus &status) {
+ApoConvertResult DATA_SI_08(const QString &stagingFolder, const QString &workFolder, const GridModel &lotGrid,
+                            const ApoCaseGrids &grids, const ApoLotArgs &lot, const ApoStatusLine &status) {
     return runConverter({QStringLiteral("SI_08"), QStringLiteral("公示価格等規準"), false, {"00701.TXT", "0053.TXT"}},
                         stagingFolder, lotGrid, lot, status, [&](const ApoLotFileSet &files, LotKey &key) {
                             WriteApoPointRow(files.R00701(), grids, workFolder, key);

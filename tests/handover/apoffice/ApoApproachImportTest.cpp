@@ -101,10 +101,10 @@ protected:
             lotGrid.SetText(import_grid::Shiku, r, U("北市  "));
     }
 
-    using Converter = ApoApproachResult (*)(const QString &, const QString &, const GridModel &, const ApoCaseGrids &,
-                                            const ApoApproachLot &, const ApoApproachStatus &);
-    ApoApproachResult run(Converter converter, double shikuNo = 201) {
-        return converter(staging(), LotWorkFolder(), lotGrid, grids, ApoApproachLot{shikuNo, U("Ａ１"), 0, 3},
+    using Converter = ApoConvertResult (*)(const QString &, const QString &, const GridModel &, const ApoCaseGrids &,
+                                           const ApoLotArgs &, const ApoStatusLine &);
+    ApoConvertResult run(Converter converter, double shikuNo = 201) {
+        return converter(staging(), LotWorkFolder(), lotGrid, grids, ApoLotArgs{shikuNo, U("Ａ１"), 0, 3},
                          [this](const QString &s) { statuses << s; });
     }
 
@@ -171,9 +171,9 @@ TEST_F(ApoApproachImportTest, SalesComparisonWritesSlotKeysPriceAndReason) {
     seedRow("SI_05.MDB", CreateDb_SI_05,
             {{U("所在1"), U("北町")}, {U("取引価格1"), 5000.0}, {U("管理4"), U("T-09")}, {U("管理3"), U("旧")}});
 
-    const ApoApproachResult r = run(DATA_SI_05);
+    const ApoConvertResult r = run(DATA_SI_05);
     ASSERT_TRUE(r.ok);
-    ASSERT_TRUE(r.written);
+    ASSERT_EQ(r.written, 1);
     EXPECT_EQ(text("SI_05.MDB", "管理1"), U("T-01"));
     EXPECT_EQ(num("SI_05.MDB", "番号1"), 7);
     EXPECT_EQ(text("SI_05.MDB", "管理2"), U("T-02"));
@@ -212,23 +212,23 @@ TEST_F(ApoApproachImportTest, NothingIsWrittenWithoutTheLotOrItsFiles) {
         const QString p = staging() + U("/") + U(c.missing);
         const QByteArray kept = readFile(U("data/0001/APOfficeData/") + U(c.missing));
         ASSERT_TRUE(QFile::remove(p));
-        const ApoApproachResult r = run(c.converter);
+        const ApoConvertResult r = run(c.converter);
         EXPECT_TRUE(r.ok);
-        EXPECT_FALSE(r.written);
+        EXPECT_EQ(r.written, 0);
         EXPECT_FALSE(QFile::exists(LotWorkFolder() + U("/") + U(c.db)));
         writeFile(U("data/0001/APOfficeData/") + U(c.missing), kept);
     }
     // 0052.TXT is not among the published points' required files.
     ASSERT_TRUE(QFile::remove(staging() + U("/0052.TXT")));
-    EXPECT_TRUE(run(DATA_SI_08).written);
+    EXPECT_EQ(run(DATA_SI_08).written, 1);
 
     ApoApprLot stranger;
     stranger.lotText = U("Ａ１");
     stranger.lotNo = 4; // same text, other number
     writeLots({stranger});
-    const ApoApproachResult none = run(DATA_SI_07);
+    const ApoConvertResult none = run(DATA_SI_07);
     EXPECT_TRUE(none.ok);
-    EXPECT_FALSE(none.written);
+    EXPECT_EQ(none.written, 0);
     EXPECT_TRUE(field("SI_07.MDB", "積算価格").isNull()); // no row for the lot
     EXPECT_TRUE(boxes.isEmpty());
 }
@@ -262,7 +262,7 @@ TEST_F(ApoApproachImportTest, IncomeMethodFollowsTheCasesFound) {
                       {50, U("0")}, {51, U("6500")}};
         lot.f00703 = {{14, U(" 収益 ")}, {19, U("還元")}};
         writeLots({lot});
-        ASSERT_TRUE(run(DATA_SI_06).written);
+        ASSERT_EQ(run(DATA_SI_06).written, 1);
         EXPECT_EQ(num("SI_06.MDB", "算定方法"), c.method);
         EXPECT_EQ(num("SI_06.MDB", "収益価格"), c.price);
         EXPECT_EQ(num("SI_00.MDB", "収益価格"), c.price);
@@ -279,7 +279,7 @@ TEST_F(ApoApproachImportTest, IncomeMethodFollowsTheCasesFound) {
     lot.f00701 = {{45, U("K")}, {46, U("5")}, {47, U("100")}, {48, U("102.5")}, {49, U("99")}, {50, U("0")},
                   {51, U("6500")}};
     writeLots({lot});
-    ASSERT_TRUE(run(DATA_SI_06).written);
+    ASSERT_EQ(run(DATA_SI_06).written, 1);
     EXPECT_EQ(num("SI_06.MDB", "間番号"), 5);
     EXPECT_EQ(num("SI_06.MDB", "間地域格差"), 0);
     EXPECT_EQ(num("SI_06.MDB", "間地域印"), 1);
@@ -295,7 +295,7 @@ TEST_F(ApoApproachImportTest, IncomeWithNothingFoundIsMethodThree) {
     ApoApprLot lot;
     lot.f00701 = {{45, U("K")}, {46, U("5")}};
     writeLots({lot});
-    ASSERT_TRUE(run(DATA_SI_06).written);
+    ASSERT_EQ(run(DATA_SI_06).written, 1);
     EXPECT_EQ(num("SI_06.MDB", "算定方法"), 3);
     EXPECT_EQ(text("SI_06.MDB", "直管理"), U(""));
     EXPECT_EQ(num("SI_06.MDB", "直番号"), 0);
@@ -314,7 +314,7 @@ TEST_F(ApoApproachImportTest, CostCaseFoundOrCleared) {
     lot.f00701 = {{52, U("D-1")}, {53, U("2")}, {57, U("-3")}, {58, U("45000")}};
     lot.f00703 = {{21, U("造成")}, {26, U(" 事例 ")}};
     writeLots({lot});
-    ASSERT_TRUE(run(DATA_SI_07).written);
+    ASSERT_EQ(run(DATA_SI_07).written, 1);
     EXPECT_EQ(num("SI_07.MDB", "素地取得原価"), 30);
     EXPECT_EQ(num("SI_07.MDB", "有効価格"), 160);
     EXPECT_EQ(num("SI_07.MDB", "再調達原価"), 170);
@@ -329,7 +329,7 @@ TEST_F(ApoApproachImportTest, CostCaseFoundOrCleared) {
     // A case the grid lacks clears the slot's key; an empty column 58 is a price of 0 and method 3.
     lot.f00701 = {{52, U("D-9")}, {53, U("2")}};
     writeLots({lot});
-    ASSERT_TRUE(run(DATA_SI_07).written);
+    ASSERT_EQ(run(DATA_SI_07).written, 1);
     EXPECT_EQ(text("SI_07.MDB", "管理"), U(""));
     EXPECT_EQ(num("SI_07.MDB", "番号"), 0);
     EXPECT_EQ(num("SI_07.MDB", "素地取得原価"), 30); // the earlier case's figures stay
@@ -354,7 +354,7 @@ TEST_F(ApoApproachImportTest, PublishedPointsFromTheirGrids) {
     lot.f00701 = {{7, U("201")}, {8, U("北 ")}, {9, U("5")}, {10, U("")}, {13, U("1.0")}, {14, U("91000")},
                   {22, U("0")}, {23, U("")}};
     writeLots({lot});
-    ASSERT_TRUE(run(DATA_SI_08).written);
+    ASSERT_EQ(run(DATA_SI_08).written, 1);
     const char *db = "SI_08.MDB";
     EXPECT_EQ(num(db, "公番号№"), 201);
     EXPECT_EQ(text(db, "公番号"), U("北"));
@@ -394,7 +394,7 @@ TEST_F(ApoApproachImportTest, PublishedPointsFromTheirGrids) {
     grids.Grid(ApoCaseGrid::OfficialPoint).SetText(ApoPointCol::TimeCorrection, 1, U("100"));
     grids.Grid(ApoCaseGrid::OfficialPoint).SetText(ApoPointCol::Lot, 1, U("0"));
     grids.Grid(ApoCaseGrid::OfficialArea).SetText(ApoAreaCol::Administrative, 1, U("0"));
-    ASSERT_TRUE(run(DATA_SI_08).written);
+    ASSERT_EQ(run(DATA_SI_08).written, 1);
     EXPECT_EQ(text(db, "公時点内訳1"), U(""));
     EXPECT_EQ(num(db, "公時点格差1"), 0);
     EXPECT_EQ(text(db, "公地域内訳1"), U("交通・接近条件"));
@@ -413,10 +413,10 @@ TEST_F(ApoApproachImportTest, ACutCommitLeavesTheLotOld) {
         if (stage == UnitCommitStage::FileCommitted)
             throw std::runtime_error("cut off");
     });
-    const ApoApproachResult r = run(DATA_SI_06);
+    const ApoConvertResult r = run(DATA_SI_06);
     SetUnitCommitObserver({});
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.written, 0);
     EXPECT_EQ(boxes.size(), 1); // the error box
     EXPECT_EQ(num("SI_06.MDB", "算定方法"), 1);
     EXPECT_EQ(num("SI_06.MDB", "収益価格"), 1000);
@@ -430,13 +430,13 @@ TEST_F(ApoApproachImportTest, InsideTheRunsSaveTheConverterJoinsIt) {
     writeLots({lot});
     {
         LotTransaction outer;
-        ASSERT_TRUE(run(DATA_SI_05).written);
+        ASSERT_EQ(run(DATA_SI_05).written, 1);
     } // not committed: rolled back
     EXPECT_TRUE(field("SI_05.MDB", "比準価格").isNull());
     EXPECT_TRUE(field("SI_00.MDB", "比準価格").isNull());
     {
         LotTransaction outer;
-        ASSERT_TRUE(run(DATA_SI_05).written);
+        ASSERT_EQ(run(DATA_SI_05).written, 1);
         ASSERT_TRUE(outer.Commit());
     }
     EXPECT_EQ(num("SI_05.MDB", "比準価格"), 150);
@@ -448,9 +448,9 @@ TEST_F(ApoApproachImportTest, AShortLineOfTheLotIsRefused) {
     writeFile(U("data/0001/APOfficeData/00701.TXT"), ToCp932(U(",201,Ａ１,3,,,201\r\n")));
     writeFile(U("data/0001/APOfficeData/00703.TXT"), QByteArray());
     lotGrid.SetMaxRows(1);
-    const ApoApproachResult r = run(DATA_SI_08);
+    const ApoConvertResult r = run(DATA_SI_08);
     EXPECT_FALSE(r.ok);
-    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.written, 0);
     EXPECT_EQ(boxes.size(), 1);
     EXPECT_FALSE(QFile::exists(LotWorkFolder() + U("/SI_00.MDB")));
     EXPECT_FALSE(QFile::exists(LotWorkFolder() + U("/SI_08.MDB")));
