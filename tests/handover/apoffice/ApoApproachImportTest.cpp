@@ -12,6 +12,7 @@
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "handover/apoffice/ApoApproachImport.h"
+#include "handover/apoffice/ApoFixtureLines.h"
 #include "handover/apoffice/ApoListFiles.h"
 #include "handover/apoffice/ApoLotFiles.h"
 #include "handover/othersystems/ImportLotGrid.h"
@@ -31,16 +32,7 @@
 namespace doza::test {
 namespace {
 
-using ApoApprFields = std::map<int, QString>;
-
-QString apoApprLine(int columns, const ApoApprFields &fields) {
-    QStringList out;
-    for (int c = 1; c <= columns; ++c) {
-        const auto it = fields.find(c);
-        out << (it == fields.end() ? QString() : it->second);
-    }
-    return out.join(u',');
-}
+using ApoApprFields = ApoFixtureFields;
 
 // One lot's lines of 00701.TXT and 00703.TXT; the key columns of 00701 are filled by the fixture.
 struct ApoApprLot {
@@ -91,8 +83,8 @@ protected:
             f[2] = U("201");
             f[3] = lot.lotText;
             f[4] = QString::number(lot.lotNo);
-            a += apoApprLine(63, f) + U("\r\n");
-            b += apoApprLine(26, lot.f00703) + U("\r\n");
+            a += ApoFixtureLine(63, f) + U("\r\n");
+            b += ApoFixtureLine(26, lot.f00703) + U("\r\n");
         }
         writeFile(U("data/0001/APOfficeData/00701.TXT"), ToCp932(a));
         writeFile(U("data/0001/APOfficeData/00703.TXT"), ToCp932(b));
