@@ -1,15 +1,10 @@
 #include "handover/apoffice/ApoRegisterImport.h"
 
-#include <QCoreApplication>
-#include <stdexcept>
-
 #include "common/Context.h"
-#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/Rounding.h"
 #include "grid/GridModel.h"
 #include "handover/apoffice/ApoLotFiles.h"
-#include "handover/othersystems/ImportLotGrid.h"
 #include "handover/othersystems/ImportRecord.h"
 #include "handover/report_text/ImportCaseSupport.h"
 #include "lots/LotTransaction.h"
@@ -34,17 +29,6 @@ constexpr int kModeKanpo = 4; // 官報公示 of a unified code table
 
 QString codeWord(const QString &codeFile, int mode, const QString &code) {
     return MasterName(UnifiedCodeMaster(codeFile), mode, code);
-}
-
-// Seeks the lot on IDX1: edits the row found, or adds one emptied by INIT_Field; the key is written either way.
-void editOrAddLot(Recordset &rs, const LotKey &key) {
-    if (SeekLot(rs, key)) {
-        rs.Edit();
-    } else {
-        rs.AddNew();
-        INIT_Field(rs);
-    }
-    WriteLotKey(rs, key);
 }
 
 // The code tables of 00511.TXT, matched on the column's exact text.
@@ -82,13 +66,6 @@ void setLevel(Recordset &rs, const QString &prefix, const QString &code) {
 
 double orWhenZero(double first, double second) {
     return first != 0 ? first : second;
-}
-
-QString joinPieces(const ApoLotRecord &rec, int first, bool trimBoth) {
-    QString out;
-    for (int c = first; c < first + kApoSentencePieces; ++c)
-        out += trimBoth ? Trim(rec.Text(c)) : RTrimBlanks(rec.Text(c));
-    return out;
 }
 
 void writeRegisterMain(Recordset &rs, const ApoLotFileSet &files, const LotKey &key) {
@@ -200,53 +177,7 @@ double incomePrice(LotTransaction &tx, const QString &workFolder, const LotKey &
     return price;
 }
 
-// Thrown once the user has been told.
-struct ApoRowRefused : std::runtime_error {
-    ApoRowRefused() : std::runtime_error("row refused") {}
-};
-
-// Runs the writes as one save: its own, committed here, or the caller's, which it joins. On its own a failure is
-// shown and gives false (the lot rolled back); inside the caller's save it is thrown to the caller.
-bool asOneSave(const std::function<void()> &writes) {
-    LotTransaction tx;
-    if (!tx.IsOutermost()) {
-        writes();
-        return true;
-    }
-    try {
-        writes();
-        return tx.Commit();
-    } catch (const ApoRowRefused &) {
-    } catch (const DbError &e) {
-        ShowErrorBox(e);
-    } catch (const std::exception &e) {
-        ShowErrorBox(0, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
-}
-
-QString gridShiku(const GridModel &grid, int row) {
-    return row <= grid.MaxRows() ? RTrimBlanks(grid.GetText(import_grid::Shiku, row)) : QString();
-}
-
-void showStatus(const ApoStatusLine &status, const QString &what) {
-    if (status)
-        status(QStringLiteral("ただ今、") + what + QStringLiteral("取込中・・・"));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
-// A row whose key line belongs to the lot but whose files are short or ended there: told, and the call fails
-// so that nothing of the lot is written from a half-read row.
-[[noreturn]] void refuseRow(const ApoLotFileSet &files) {
-    MsgBox(files.RowProblem(), vbOKOnly | vbExclamation);
-    throw ApoRowRefused();
-}
-
 } // namespace
-
-LotKey ApoLotKey(double shikuNo, const QString &shikuName, const ApoLotArgs &lot) {
-    return LotKey{shikuNo, RTrimBlanks(shikuName), RTrimBlanks(lot.lotNo), 0, lot.lotNo2};
-}
 
 double ApoLotArea(const ApoLotFileSet &files) {
     const Rec0051 &a = files.R0051();
@@ -272,7 +203,7 @@ QString ApoStandardPriceSentence(const ApoLotFileSet &files, double income) {
     if (c.Number(Col00701::BenchmarkPrice2) != 0)
         s += QStringLiteral("基準価格を比準とした価格 ＄Ｃ円/㎡ ");
     s += QStringLiteral("が求められた。\r\n");
-    s += joinPieces(files.R00702(), Col00702::StandardSentence, false) + QStringLiteral("\r\n");
+    s += ApoJoinPieces(files.R00702(), Col00702::StandardSentence, false) + QStringLiteral("\r\n");
     s += QStringLiteral("上記により、標準価格を ＄Ｈ円/㎡ と決定した。");
     return s;
 }
@@ -287,12 +218,12 @@ void WriteApoRegisterRow(const ApoLotFileSet &files, const QString &workFolder, 
     if (!db)
         throw DbError::make(dberr::CannotOpen, fileName);
     Recordset main = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    editOrAddLot(main, key);
+    ApoEditOrAddLot(main, key);
     writeRegisterMain(main, files, key);
     main.Update();
     main.Close();
     Recordset sub = db->OpenRecordset(QStringLiteral("サブテーブル"), RecordsetType::Table);
-    editOrAddLot(sub, key);
+    ApoEditOrAddLot(sub, key);
     writeRegisterSub(sub, files.R00511());
     sub.Update();
     sub.Close();
@@ -303,15 +234,10 @@ void WriteApoRegisterRow(const ApoLotFileSet &files, const QString &workFolder, 
 void WriteApoDecisionRow(const ApoLotFileSet &files, const QString &workFolder, LotKey &key) {
     LotTransaction tx;
     const QString path = AddBackslash(workFolder) + QStringLiteral("SI_09.MDB");
-    Database *db = tx.Open(path, [](const QString &p) {
-        Database made;
-        CreateDb_SI_09(workFile().glFileNo, p, made);
-    });
-    if (!db)
-        throw DbError::make(dberr::CannotOpen, path);
+    Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_09.MDB"), CreateDb_SI_09);
     const double income = incomePrice(tx, workFolder, key);
-    Recordset rs = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    editOrAddLot(rs, key);
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    ApoEditOrAddLot(rs, key);
     const Rec0051 &a = files.R0051();
     const Rec00511 &b = files.R00511();
     const auto num = [&](const char *field, double v) { rs.SetValue(QString::fromUtf8(field), v); };
@@ -320,8 +246,8 @@ void WriteApoDecisionRow(const ApoLotFileSet &files, const QString &workFolder, 
     num("個性率", a.Number(Col0051::IndividualityRate));
     rs.SetValue(QStringLiteral("総額"), RoundByMethodName(b.Number(Col00511::AppraisedPrice) * ApoLotArea(files), 3));
     num("鑑定価格", b.Number(Col00511::AppraisedPrice));
-    Field_Set(rs, QStringLiteral("鑑定価格文章"), joinPieces(files.R00702(), Col00702::AppraisedSentence, false));
-    Field_Set(rs, QStringLiteral("個性率文章"), joinPieces(files.R00702(), Col00702::IndividualitySentence, true));
+    Field_Set(rs, QStringLiteral("鑑定価格文章"), ApoJoinPieces(files.R00702(), Col00702::AppraisedSentence, false));
+    Field_Set(rs, QStringLiteral("個性率文章"), ApoJoinPieces(files.R00702(), Col00702::IndividualitySentence, true));
     const double standard = rs.Value(QStringLiteral("標準価格")).toDouble();
     const double rate = rs.Value(QStringLiteral("個性率")).toDouble();
     const double total = rs.Value(QStringLiteral("総額")).toDouble();
@@ -334,36 +260,6 @@ void WriteApoDecisionRow(const ApoLotFileSet &files, const QString &workFolder, 
 }
 
 namespace {
-
-// Reads the files in step, one line per row of the lot grid, and writes each row whose key file's line belongs to
-// the lot (only the first when stopAtFirst), all in one save.
-ApoConvertResult scanLot(ApoLotFileSet &files, ApoLotFile keyFile, const GridModel &lotGrid, const ApoLotArgs &lot,
-                         const QString &what, const ApoStatusLine &status, bool stopAtFirst,
-                         const std::function<void(LotKey &)> &writeRow) {
-    ApoConvertResult result;
-    result.ok = asOneSave([&] {
-        for (int row = 1; row <= lotGrid.MaxRows(); ++row) {
-            showStatus(status, what);
-            files.Next();
-            const ApoLotRecord &keyRec = files.Record(keyFile);
-            if (!keyRec.BelongsTo(lot.lotNo, lot.lotNo2))
-                continue;
-            if (!files.RowUsable())
-                refuseRow(files);
-            LotKey key = ApoLotKey(keyRec.Number(2), gridShiku(lotGrid, row), lot);
-            writeRow(key);
-            result.screenKey = key;
-            ++result.written;
-            if (stopAtFirst)
-                return;
-        }
-    });
-    if (!result.ok) {
-        result.written = 0;
-        result.screenKey = LotKey();
-    }
-    return result;
-}
 
 ApoConvertResult nothingToDo() {
     ApoConvertResult result;
@@ -384,8 +280,8 @@ ApoConvertResult DATA_SI_02(const QString &stagingFolder, const QString &workFol
         return {};
     }
     const CodeTableCacheScope masters; // each code master read once for the whole scan
-    return scanLot(files, ApoLotFile::F0051, lotGrid, lot, QStringLiteral("標準宅地調書"), status, false,
-                   [&](LotKey &key) { WriteApoRegisterRow(files, workFolder, key); });
+    return ApoScanLot(files, ApoLotFile::F0051, lotGrid, lot, QStringLiteral("標準宅地調書"), status, false,
+                      [&](LotKey &key) { WriteApoRegisterRow(files, workFolder, key); });
 }
 
 ApoConvertResult DATA_SI_09(const QString &stagingFolder, const QString &workFolder, const GridModel &lotGrid,
@@ -396,8 +292,8 @@ ApoConvertResult DATA_SI_09(const QString &stagingFolder, const QString &workFol
     if (!files.Open(stagingFolder, {ApoLotFile::F0051, ApoLotFile::F00511, ApoLotFile::F00701, ApoLotFile::F00702}))
         return {};
     // The key written is the one the summary hands back (the title's municipality).
-    return scanLot(files, ApoLotFile::F00702, lotGrid, lot, QStringLiteral("鑑定評価額"), status, true,
-                   [&](LotKey &key) { WriteApoDecisionRow(files, workFolder, key); });
+    return ApoScanLot(files, ApoLotFile::F00702, lotGrid, lot, QStringLiteral("鑑定評価額"), status, true,
+                      [&](LotKey &key) { WriteApoDecisionRow(files, workFolder, key); });
 }
 
 } // namespace doza

@@ -7,26 +7,12 @@
 // caller holds (the import run of one lot), it joins that save and a failure is thrown to it, so the caller's
 // whole lot is rolled back; called on its own, a failure is shown and reported as false.
 #include <QString>
-#include <functional>
 
-#include "lots/LotKey.h"
+#include "handover/apoffice/ApoConvert.h"
 
 namespace doza {
 
-class ApoLotFileSet;
 class GridModel;
-
-// The lot being imported, as the import run takes it from a ticked row of the lot grid.
-struct ApoLotArgs {
-    double shikuNo = 0; // 市ｺｰﾄﾞ
-    QString lotNo;      // 標準宅地 without trailing blanks
-    double lotNo1 = 0;  // not used by these converters
-    double lotNo2 = 0;
-};
-
-// The key a matching line gives: 市区町村№ from the key file's column 2, 市区町村 the grid's name (trailing blanks
-// removed), the lot-number text, 0 and the lot number.
-LotKey ApoLotKey(double shikuNo, const QString &shikuName, const ApoLotArgs &lot);
 
 // The register's 地積: 0051 column 138, or 137 when 138 is 0, minus column 139.
 double ApoLotArea(const ApoLotFileSet &files);
@@ -43,15 +29,6 @@ void WriteApoRegisterRow(const ApoLotFileSet &files, const QString &workFolder, 
 // folder and refreshes the price summary; `key` receives the summary's first two parts (the title's). Throws as
 // above.
 void WriteApoDecisionRow(const ApoLotFileSet &files, const QString &workFolder, LotKey &key);
-
-// What a converter leaves for the import screen.
-struct ApoConvertResult {
-    bool ok = false;  // nothing failed (no matching line is not a failure)
-    int written = 0;  // matching lines written
-    LotKey screenKey; // the key last written (the screen's lot key), empty when none
-};
-
-using ApoStatusLine = std::function<void(const QString &)>;
 
 // The register converter: reads 0051.TXT and 00511.TXT of the staging folder in step, one line per row of the
 // lot grid, and writes every line that belongs to the lot. A missing file is told (exclamation box) and nothing

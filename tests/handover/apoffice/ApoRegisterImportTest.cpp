@@ -12,6 +12,7 @@
 #include "common/Rounding.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
+#include "handover/apoffice/ApoFixtureLines.h"
 #include "handover/apoffice/ApoLotFiles.h"
 #include "handover/apoffice/ApoRegisterImport.h"
 #include "handover/othersystems/ImportLotGrid.h"
@@ -31,15 +32,10 @@
 namespace doza::test {
 namespace {
 
-using Fields = std::map<int, QString>;
+using Fields = ApoFixtureFields;
 
 QString apoRegLine(ApoLotFile file, const Fields &fields) {
-    QStringList out;
-    for (int c = 1, n = ApoLotRecord(file).ColumnCount(); c <= n; ++c) {
-        const auto it = fields.find(c);
-        out << (it == fields.end() ? QString() : it->second);
-    }
-    return out.join(u',');
+    return ApoFixtureLine(ApoLotRecord(file).ColumnCount(), fields);
 }
 
 // One lot's lines of the five files; the key columns are filled by the fixture.
