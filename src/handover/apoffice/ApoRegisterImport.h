@@ -8,6 +8,7 @@
 // whole lot is rolled back; called on its own, a failure is shown and reported as false.
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 #include "lots/LotKey.h"
 
@@ -43,6 +44,11 @@ void WriteApoRegisterRow(const ApoLotFileSet &files, const QString &workFolder, 
 // folder and refreshes the price summary; `key` receives the summary's first two parts (the title's). Throws as
 // above.
 void WriteApoDecisionRow(const ApoLotFileSet &files, const QString &workFolder, LotKey &key);
+
+// A row refused after its problem was told: the caller's save is rolled back without a second word.
+struct ApoRowRefused : std::runtime_error {
+    ApoRowRefused() : std::runtime_error("row refused") {}
+};
 
 // What a converter leaves for the import screen.
 struct ApoConvertResult {
