@@ -259,6 +259,7 @@ TEST_F(ApoScreenTest, CopiesTwoDiscsListsTheSetAndImportsTheTickedLots) {
 }
 
 TEST_F(ApoScreenTest, AConverterThatFailsRollsItsWholeLotBack) {
+    defaultInfo().gaSetteiPrefCode[0] = 0; // the masters' prefecture comes from the set's first line
     writeWholeSet(U("fd1"));
     WriteIni(U("FD"), U("Path"), QString(), path(U("fd1")));
     SI_OPT_5001 &w = open();
@@ -285,6 +286,22 @@ TEST_F(ApoScreenTest, AConverterThatFailsRollsItsWholeLotBack) {
     EXPECT_TRUE(registerHas(U("SI_202_H.MDB"), LotKey{202, U("南市"), U("Ｃ３"), 0, 5}));
     EXPECT_EQ(ticks(), U("100"));
     EXPECT_EQ(calls.back(), U("SO_01:202"));
+}
+
+TEST_F(ApoScreenTest, AFailingCaseFileAsksToRetryAndStopsTheListingOnCancel) {
+    writeWholeSet(U("fd1"));
+    writeFile(U("fd1/0061.TXT"), ToCp932(U("Ａ,1\r\n")));
+    WriteIni(U("FD"), U("Path"), QString(), path(U("fd1")));
+    SI_OPT_5001 &w = open();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U(" 継続しますか？")).answer(vbCancel, U(" 継続しますか？"));
+    click(0);
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[0].title, U("複写エラー"));
+    EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号13が発生しました。")));
+    EXPECT_EQ(w.lots().MaxRows(), 0);
+    EXPECT_EQ(w.Text1->text(), U("　件　のデータを呼び出しました。"));
 }
 
 TEST_F(ApoScreenTest, MissingFolderSetAndMastersAreTold) {
