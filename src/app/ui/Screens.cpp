@@ -59,6 +59,7 @@
 #include "cases/points/ui/SI_KJN.h"
 #include "handover/association/ui/CSVout11.h"
 #include "handover/lottext/ui/SI_OPT_5006.h"
+#include "handover/apoffice/ui/SI_OPT_5001.h"
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
 #include "handover/citylists/ui/CSVout.h"
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
@@ -412,6 +413,7 @@ void RegisterScreens() {
     RegisterSI_FD_2027_PNOTE();
     RegisterSI_OPT_5006();
     RegisterSI_OPT_5003();
+    RegisterSI_OPT_5001();
     SetPointMapWindowHooks({
         [](PickListTarget &list, const QString &path, int mode, int width) {
             QString master = path;

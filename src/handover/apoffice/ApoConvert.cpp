@@ -20,11 +20,6 @@ namespace doza {
 
 namespace {
 
-// Thrown once the user has been told.
-struct ApoRowRefused : std::runtime_error {
-    ApoRowRefused() : std::runtime_error("row refused") {}
-};
-
 // Runs the writes as one save: its own, committed here, or the caller's, which it joins. On its own a failure is
 // shown and gives false (the lot rolled back); inside the caller's save it is thrown to the caller.
 bool asOneSave(const std::function<void()> &writes) {

@@ -4,6 +4,7 @@
 // run as one save of the lot.
 #include <QString>
 #include <functional>
+#include <stdexcept>
 
 #include "handover/apoffice/ApoLotFiles.h"
 #include "lots/LotKey.h"
@@ -31,6 +32,11 @@ struct ApoConvertResult {
 };
 
 using ApoStatusLine = std::function<void(const QString &)>;
+
+// A row refused after its problem was told: the caller's save is rolled back without a second word.
+struct ApoRowRefused : std::runtime_error {
+    ApoRowRefused() : std::runtime_error("row refused") {}
+};
 
 // The key a matching line gives: 市区町村№ from the key file's column 2, 市区町村 the grid's name (trailing blanks
 // removed), the lot-number text, 0 and the lot number.

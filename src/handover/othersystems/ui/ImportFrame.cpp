@@ -224,13 +224,13 @@ int ImportFrame::MAIN_BAN() {
 }
 
 void ImportFrame::MAIN_CNV() {
-    if (m_running || m_lots.MaxRows() < 1)
+    if (m_running || (m_options.checkBeforeRows && !CheckBeforeRun()) || m_lots.MaxRows() < 1)
         return;
     if (MAIN_BAN() == 0) {
         MsgBox(U("取り込みたい宅地にチェックして下さい！"), vbExclamation);
         return;
     }
-    if (!CheckBeforeRun())
+    if (!m_options.checkBeforeRows && !CheckBeforeRun())
         return;
     const int total = TickedCount;
     CSMeter1->setRange(0, total);

@@ -41,6 +41,7 @@ struct ImportFrameOptions {
     bool keyWithShiku = false; // the run reads 市区町村 from the grid too
     bool redrawOffDuringRun = false;
     bool activateVisitedRow = false;
+    bool checkBeforeRows = false; // the screen's checks come before the grid's rows and ticks are looked at
     bool announceCount = false; // "n件のデータを取り込みました！" after a run that took a lot
 };
 
