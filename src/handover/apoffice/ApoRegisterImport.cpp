@@ -19,6 +19,7 @@
 #include "storage/DeterminationDbs.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/RegisterDb.h"
+#include "shell/ScreenSwitcher.h"
 
 namespace doza {
 
@@ -291,9 +292,14 @@ ApoConvertResult DATA_SI_09(const QString &stagingFolder, const QString &workFol
     ApoLotFileSet files;
     if (!files.Open(stagingFolder, {ApoLotFile::F0051, ApoLotFile::F00511, ApoLotFile::F00701, ApoLotFile::F00702}))
         return {};
-    // The key written is the one the summary hands back (the title's municipality).
-    return ApoScanLot(files, ApoLotFile::F00702, lotGrid, lot, QStringLiteral("鑑定評価額"), status, true,
-                      [&](LotKey &key) { WriteApoDecisionRow(files, workFolder, key); });
+    // The key written is the one the summary hands back (the title's municipality); the decision screen opens on it.
+    const ApoConvertResult result =
+        ApoScanLot(files, ApoLotFile::F00702, lotGrid, lot, QStringLiteral("鑑定評価額"), status, true,
+                   [&](LotKey &key) { WriteApoDecisionRow(files, workFolder, key); });
+    if (result.ok && result.written)
+        SetScreenLotKey(QStringLiteral("SI_09"), result.screenKey.lotNo, result.screenKey.lotNo1,
+                        result.screenKey.lotNo2);
+    return result;
 }
 
 } // namespace doza

@@ -27,6 +27,7 @@
 #include "storage/IncomeApproachDb.h"
 #include "storage/MasterDbs.h"
 #include "storage/RegisterDb.h"
+#include "shell/ScreenSwitcher.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
@@ -74,6 +75,7 @@ protected:
     void TearDown() override {
         SetMsgBoxHandler(previousBox);
         SetUnitCommitObserver({});
+        ResetScreenKeys();
         TestEnv::TearDown();
     }
 
@@ -453,6 +455,9 @@ TEST_F(ApoRegisterImportTest, DecisionRecordJoinsItsSentencesAndRefreshesTheSumm
     EXPECT_EQ(summary("標準価格"), QVariant(100000.0));
     EXPECT_EQ(summary("総額"), QVariant(total));
     EXPECT_EQ(summary("鑑定価格"), QVariant(98000.0));
+    // The decision screen opens on the lot written.
+    EXPECT_EQ(ScreenKeys(U("SI_09")).value(U("標準宅地番号")), QVariant(r.screenKey.lotNo));
+    EXPECT_EQ(ScreenKeys(U("SI_09")).value(U("標準宅地番号２")).toDouble(), r.screenKey.lotNo2);
 }
 
 // Without an income record and with the middle paragraph blank: no income clause, two line breaks in a row.
