@@ -60,6 +60,7 @@
 #include "handover/association/ui/CSVout11.h"
 #include "handover/lottext/ui/SI_OPT_5006.h"
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
+#include "handover/othersystems/topology/ui/SI_OPT_5002.h"
 #include "handover/citylists/ui/CSVout.h"
 #include "handover/prefecture/ui/SI_IMP_XLS.h"
 #include "handover/report_text/ui/SI_WizVovov.h"
@@ -410,6 +411,7 @@ void RegisterScreens() {
     RegisterSI_FD_2027_PNOTE();
     RegisterSI_OPT_5006();
     RegisterSI_OPT_5003();
+    RegisterSI_OPT_5002();
     SetPointMapWindowHooks({
         [](PickListTarget &list, const QString &path, int mode, int width) {
             QString master = path;

@@ -5,7 +5,9 @@
 
 namespace doza {
 
+class Database;
 class GridModel;
+struct LotKey;
 
 // Grid column c holds file column c - 1; column 1 is the tick.
 inline constexpr int kTakuchiGridColumns = 208;
@@ -22,5 +24,9 @@ void ImportTakuchiText(GridModel &grid);
 
 // a ÷ b × 100 to one decimal, half away from zero; 0 when a or b is 0.
 double ChangeRate(double a, double b);
+
+// A lot new to the lot tree (主テーブル of SI_04.MDB) becomes the last parent lot; a known lot keeps its place.
+// True when the row was added.
+bool AppendParentLot(Database &treeDb, const LotKey &key);
 
 } // namespace doza
