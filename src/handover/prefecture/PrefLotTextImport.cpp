@@ -168,11 +168,7 @@ bool checkKeys(const GridModel &grid, const std::vector<int> &rows) {
 
 Database &openLotDb(LotTransaction &tx, const QString &fileName,
                     const std::function<void(long, const QString &, Database &)> &create) {
-    const long fileNo = workFile().glFileNo;
-    Database *db = tx.Open(ResolvePath(LotFilePath(fileName)), [&](const QString &path) {
-        Database made;
-        create(fileNo, path, made);
-    });
+    Database *db = OpenWorkDbInSave(tx, fileName, create);
     if (!db)
         throw TakuchiRefused{};
     return *db;
@@ -339,6 +335,15 @@ bool storeLot(const GridModel &grid, int row, const TitleStart &title, QString &
 }
 
 } // namespace
+
+Database *OpenWorkDbInSave(LotTransaction &tx, const QString &fileName,
+                           const std::function<void(long, const QString &, Database &)> &create) {
+    const long fileNo = workFile().glFileNo;
+    return tx.Open(ResolvePath(LotFilePath(fileName)), [&](const QString &path) {
+        Database made;
+        create(fileNo, path, made);
+    });
+}
 
 bool AppendParentLot(Database &db, const LotKey &key) {
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);

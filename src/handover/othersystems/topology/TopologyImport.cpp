@@ -213,14 +213,9 @@ void storeDecision(Recordset &rs, const LotKey &key, const TopologyFileLine &l) 
     rs.Update();
 }
 
-// The work folder's file in the lot's save, made by its creator when missing.
 Database &openInSave(LotTransaction &tx, const QString &fileName,
                      const std::function<void(long, const QString &, Database &)> &create) {
-    const long fileNo = workFile().glFileNo;
-    Database *db = tx.Open(ResolvePath(LotFilePath(fileName)), [&](const QString &path) {
-        Database made;
-        create(fileNo, path, made);
-    });
+    Database *db = OpenWorkDbInSave(tx, fileName, create);
     if (!db)
         throw std::runtime_error((fileName + U("を開けませんでした。")).toStdString());
     return *db;

@@ -1,5 +1,5 @@
 #pragma once
-// A work folder with a title page (municipality 7 東町, appraiser 17 山田) and topology standard-lot files built
+// The register CSV tests' work folder (municipality 7 東町, appraiser 17 山田) with topology standard-lot files built
 // from heading-value pairs, with fake lookups for the condition slots of district "D1".
 #include <QFile>
 #include <QStringList>
@@ -17,6 +17,7 @@
 #include "storage/CatalogueDbs.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
+#include "handover/othersystems/kagaku/KagakuFixture.h"
 
 namespace doza::test {
 
@@ -58,19 +59,9 @@ inline TopologyLookups FakeTopoLookups() {
     return l;
 }
 
-class TopoEnv : public LotTestEnv {
+// The title page of the register CSV tests: municipality 7 東町, appraiser 17 山田.
+class TopoEnv : public KagakuEnv {
 protected:
-    void SetUp() override {
-        LotTestEnv::SetUp();
-        Database made;
-        CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), made);
-        InsertRow(U("SI_01.MDB"), "主テーブル",
-                  {{"頁番号", 1.0},
-                   {"氏名№", 17.0},
-                   {"氏名", U("山田  ")},
-                   {"市区町村コード№", 7.0},
-                   {"市区町村コード", U("東町  ")}});
-    }
     // A file of the set in the test's "set" folder, Shift-JIS with CR LF.
     QString writeSetFile(const QString &name, const QStringList &lines) {
         QDir().mkpath(path(QStringLiteral("set")));
@@ -90,7 +81,6 @@ protected:
         for (const char16_t *n : {u"市比準表.txt", u"市要因名.txt", u"市評価員.txt", u"市文書登録.txt", u"市収益価格.txt"})
             writeSetFile(U(n), {QStringLiteral("\"h\"")});
     }
-    static LotKey key(const QString &lotNo) { return LotKey::FromInputs(7, U("東町"), lotNo, 0, 0); }
     // The lot's row of a table of a work-folder file; empty when there is none.
     static QVariantMap lotRow(const QString &file, const LotKey &k, const QString &table = U("主テーブル")) {
         QVariantMap row;
