@@ -303,6 +303,7 @@ struct TopologyRun::Impl {
     Database staging;
     bool stagingOpen = false;
     TopologyLookups lookups;
+    TopologyTitle title;
     // The first line of each lot number among the lines the listing read.
     std::map<QString, TopologyFileLine> lines;
 
@@ -362,6 +363,8 @@ bool TopologyRun::Begin(const QString &standardFile, int listedRows) {
             tx.Commit();
     }
     d->lookups = lookupsFor ? lookupsFor(d->staging) : TopologyLookups{};
+    // Read once the appraisers are in: nothing else changes the title page during the run.
+    d->title = ReadTopologyTitle();
     return true;
 }
 
@@ -373,11 +376,10 @@ TopologyRun::LotResult TopologyRun::ImportLot(const LotKey &key, const std::func
     // A lot the file no longer holds gets nothing, not even a summary row.
     if (it == d->lines.end())
         return LotResult::NotInFile;
-    const TopologyTitle title = ReadTopologyTitle();
     LotTransaction tx;
     if (found)
         found();
-    DATA_SI_02(key, it->second, title, d->lookups);
+    DATA_SI_02(key, it->second, d->title, d->lookups);
     if (steps.sentences && !steps.sentences(key, d->file))
         throw std::runtime_error(U("文書登録の取り込みに失敗しました。").toStdString());
     if (steps.income && !steps.income(key, d->file))
