@@ -168,11 +168,7 @@ bool checkKeys(const GridModel &grid, const std::vector<int> &rows) {
 
 Database &openLotDb(LotTransaction &tx, const QString &fileName,
                     const std::function<void(long, const QString &, Database &)> &create) {
-    const long fileNo = workFile().glFileNo;
-    Database *db = tx.Open(ResolvePath(LotFilePath(fileName)), [&](const QString &path) {
-        Database made;
-        create(fileNo, path, made);
-    });
+    Database *db = OpenWorkDbInSave(tx, fileName, create);
     if (!db)
         throw TakuchiRefused{};
     return *db;
@@ -311,28 +307,6 @@ void storePrices(Database &db, const TakuchiRow &r, const LotKey &key) {
     rs.Update();
 }
 
-// A lot new to the lot order becomes the last parent lot; a known lot keeps its place.
-void storeOrder(Database &db, const LotKey &key) {
-    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    if (SeekLot(rs, key))
-        return;
-    double last = 0;
-    {
-        Recordset m =
-            db.OpenRecordset(QStringLiteral("SELECT Max(位置) FROM 主テーブル WHERE 親 = 1"), RecordsetType::Snapshot);
-        if (!m.IsEOF())
-            last = Nz_Num(m.Value(0));
-    }
-    rs.AddNew();
-    rs.SetValue(QStringLiteral("親"), 1.0);
-    WriteLotKey(rs, key);
-    rs.SetValue(QStringLiteral("親標準宅地番号"), QString());
-    rs.SetValue(QStringLiteral("親標準宅地番号１"), 0.0);
-    rs.SetValue(QStringLiteral("親標準宅地番号２"), 0.0);
-    rs.SetValue(QStringLiteral("位置"), last + 1);
-    rs.Update();
-}
-
 // One lot in all three files, committed as one unit; false when a file was refused.
 bool storeLot(const GridModel &grid, int row, const TitleStart &title, QString &appraiser) {
     const TakuchiRow r(grid, row);
@@ -350,7 +324,7 @@ bool storeLot(const GridModel &grid, int row, const TitleStart &title, QString &
                                   CreateDb_M(fileNo, path, db, MemoPriceDbFileName(shikuNo, MemoPriceDb::M), false);
                               }),
                     r, key);
-        storeOrder(openLotDb(tx, QStringLiteral("SI_04.MDB"), &CreateDb_SI_04), key);
+        AppendParentLot(openLotDb(tx, QStringLiteral("SI_04.MDB"), &CreateDb_SI_04), key);
         if (!tx.Commit())
             return false;
     } catch (const TakuchiRefused &) {
@@ -361,6 +335,37 @@ bool storeLot(const GridModel &grid, int row, const TitleStart &title, QString &
 }
 
 } // namespace
+
+Database *OpenWorkDbInSave(LotTransaction &tx, const QString &fileName,
+                           const std::function<void(long, const QString &, Database &)> &create) {
+    const long fileNo = workFile().glFileNo;
+    return tx.Open(ResolvePath(LotFilePath(fileName)), [&](const QString &path) {
+        Database made;
+        create(fileNo, path, made);
+    });
+}
+
+bool AppendParentLot(Database &db, const LotKey &key) {
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    if (SeekLot(rs, key))
+        return false;
+    double last = 0;
+    {
+        Recordset m =
+            db.OpenRecordset(QStringLiteral("SELECT Max(位置) FROM 主テーブル WHERE 親 = 1"), RecordsetType::Snapshot);
+        if (!m.IsEOF())
+            last = Nz_Num(m.Value(0));
+    }
+    rs.AddNew();
+    rs.SetValue(QStringLiteral("親"), 1.0);
+    WriteLotKey(rs, key);
+    rs.SetValue(QStringLiteral("親標準宅地番号"), QString());
+    rs.SetValue(QStringLiteral("親標準宅地番号１"), 0.0);
+    rs.SetValue(QStringLiteral("親標準宅地番号２"), 0.0);
+    rs.SetValue(QStringLiteral("位置"), last + 1);
+    rs.Update();
+    return true;
+}
 
 double ChangeRate(double a, double b) {
     if (a == 0 || b == 0)

@@ -2,10 +2,14 @@
 // The prefecture's 標準宅地.txt (207 columns) read into the import screen's grid and its ticked lots stored into
 // the register, the price comparison and the lot order of the open work file, one lot at a time as one unit.
 #include <QString>
+#include <functional>
 
 namespace doza {
 
+class Database;
 class GridModel;
+class LotTransaction;
+struct LotKey;
 
 // Grid column c holds file column c - 1; column 1 is the tick.
 inline constexpr int kTakuchiGridColumns = 208;
@@ -22,5 +26,14 @@ void ImportTakuchiText(GridModel &grid);
 
 // a ÷ b × 100 to one decimal, half away from zero; 0 when a or b is 0.
 double ChangeRate(double a, double b);
+
+// The work folder's file in the lot's save, made by its creator when missing; null when the opener refused it (it
+// has told the user).
+Database *OpenWorkDbInSave(LotTransaction &tx, const QString &fileName,
+                           const std::function<void(long, const QString &, Database &)> &create);
+
+// A lot new to the lot tree (主テーブル of SI_04.MDB) becomes the last parent lot; a known lot keeps its place.
+// True when the row was added.
+bool AppendParentLot(Database &treeDb, const LotKey &key);
 
 } // namespace doza

@@ -11,7 +11,7 @@ TEST(Screens, EveryBuiltScreenIsRegisteredByName) {
     for (const char *name :
          {"SI_FILE", "SI_MENU1", "SI_Ver", "FrmCaselibLogin", "KAN_Cursol", "frmFileOpen", "KAN_SET", "SI_mst1",
           "KAN_SETFOLDER", "SI_04", "SI_02_Hyo", "SI_02_Conv", "SI_prn_02", "SI_prn_02_2", "frmDlgFileRemake", "SI_OPT_006_T",
-          "SI_IMP_XLS", "SI_EXP_XLS", "SI_OPT_5003", "SI_OPT_5001"})
+          "SI_IMP_XLS", "SI_EXP_XLS", "SI_OPT_5003", "SI_OPT_5001", "SI_OPT_5002"})
         EXPECT_TRUE(HasFormFactory(QString::fromUtf8(name))) << name;
 }
 
