@@ -10,7 +10,7 @@
 namespace doza::test {
 namespace {
 
-TopoValues fullLot() {
+TopoValues fullTopoLot() {
     return {{U("ＩＤ番号"), U("12")},
             {U("画地番号"), U(" A1 ")},
             {U("適用地区"), U("D1")},
@@ -82,11 +82,11 @@ protected:
 
 TEST_F(TopologyImportTest, ALotReachesRegisterMemoPricesTreeAndDecision) {
     writeOtherFiles();
-    TopoValues other = fullLot();
+    TopoValues other = fullTopoLot();
     other[U("画地番号")] = U("B2");
     other[U("適用地区")] = U("D9"); // no factor row: no labels, direct columns still stored
     other[U("前回価格")] = U("0");
-    const QString file = writeStandard({TopoLine(fullLot()), TopoLine(other)});
+    const QString file = writeStandard({TopoLine(fullTopoLot()), TopoLine(other)});
     MsgBoxResponder boxes; // no question: the set is complete
     auto run = begin(file, 2);
     EXPECT_EQ(run->ImportLot(key(U("A1"))), TopologyRun::LotResult::Imported);
@@ -142,7 +142,7 @@ TEST_F(TopologyImportTest, ALotReachesRegisterMemoPricesTreeAndDecision) {
 }
 
 TEST_F(TopologyImportTest, ARateOfTheFilesPrices) {
-    TopoValues v = fullLot();
+    TopoValues v = fullTopoLot();
     v[U("価格")] = U("105000");
     writeOtherFiles();
     auto run = begin(writeStandard({TopoLine(v)}), 1);
@@ -155,7 +155,7 @@ TEST_F(TopologyImportTest, ImportingAgainUpdatesTheSameRowsAndKeepsTreePlaceAndI
     // A lot already in the tree as the third parent, with an individuality rate of 98.
     PutLotRow(U("SI_04.MDB"), &CreateDb_SI_04, key(U("A1")), {{U("親"), 1.0}, {U("位置"), 3.0}});
     PutLotRow(U("SI_04.MDB"), &CreateDb_SI_04, key(U("Z9")), {{U("親"), 1.0}, {U("位置"), 5.0}});
-    const QString file = writeStandard({TopoLine(fullLot())});
+    const QString file = writeStandard({TopoLine(fullTopoLot())});
     for (int pass = 0; pass < 2; ++pass) {
         auto run = begin(file, 1);
         run->ImportLot(key(U("A1")));
@@ -178,10 +178,10 @@ TEST_F(TopologyImportTest, ImportingAgainUpdatesTheSameRowsAndKeepsTreePlaceAndI
 
 TEST_F(TopologyImportTest, AFailingStepLeavesTheWholeLotAsItWas) {
     writeOtherFiles();
-    const QString file = writeStandard({TopoLine(fullLot())});
+    const QString file = writeStandard({TopoLine(fullTopoLot())});
     begin(file, 1)->ImportLot(key(U("A1")));
 
-    TopoValues changed = fullLot();
+    TopoValues changed = fullTopoLot();
     changed[U("所有者")] = U("乙野");
     changed[U("価格")] = U("90000");
     changed[U("画地番号")] = U("A1");
@@ -193,7 +193,7 @@ TEST_F(TopologyImportTest, AFailingStepLeavesTheWholeLotAsItWas) {
     EXPECT_EQ(lotRow(U("SI_09.MDB"), key(U("A1"))).value(U("標準価格")), 105.0);
 
     // A new lot that fails leaves no trace in any file.
-    TopoValues fresh = fullLot();
+    TopoValues fresh = fullTopoLot();
     fresh[U("画地番号")] = U("N1");
     auto run2 = begin(writeStandard({TopoLine(fresh)}), 1, true);
     EXPECT_THROW(run2->ImportLot(key(U("N1"))), std::exception);
@@ -203,7 +203,7 @@ TEST_F(TopologyImportTest, AFailingStepLeavesTheWholeLotAsItWas) {
 
 TEST_F(TopologyImportTest, NothingIsWrittenWithoutAMunicipalityOrForALotTheFileLacks) {
     writeOtherFiles();
-    auto run = begin(writeStandard({TopoLine(fullLot())}), 1);
+    auto run = begin(writeStandard({TopoLine(fullTopoLot())}), 1);
     EXPECT_EQ(run->ImportLot(LotKey::FromInputs(0, QString(), U("A1"), 0, 0)),
               TopologyRun::LotResult::NoMunicipality);
     EXPECT_FALSE(FileExists(LotFilePath(U("SI_000_H.MDB"))));
@@ -215,7 +215,7 @@ TEST_F(TopologyImportTest, NothingIsWrittenWithoutAMunicipalityOrForALotTheFileL
 TEST_F(TopologyImportTest, AHeadingLineOfAnotherWidthIsRefused) {
     writeOtherFiles();
     for (int width : {207, 200}) {
-        const QString file = writeStandard({TopoLine(fullLot(), width)}, width);
+        const QString file = writeStandard({TopoLine(fullTopoLot(), width)}, width);
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("標準宅地ファイルの形式(項目数)が間違っています"));
         TopologyRun run;
@@ -225,7 +225,7 @@ TEST_F(TopologyImportTest, AHeadingLineOfAnotherWidthIsRefused) {
 }
 
 TEST_F(TopologyImportTest, MissingSetFilesAreAskedAbout) {
-    const QString file = writeStandard({TopoLine(fullLot())});
+    const QString file = writeStandard({TopoLine(fullTopoLot())});
     writeSetFile(U("市要因名.txt"), {QStringLiteral("\"h\"")});
     EXPECT_EQ(MissingTopologyFiles(file),
               QStringList({U("*比準表.txt"), U("*評価員.txt"), U("*文書登録.txt"), U("*収益価格.txt")}));
