@@ -42,7 +42,7 @@ namespace doza::test {
 namespace {
 
 using namespace import_grid;
-using ApoScreenFields = std::map<int, QString>;
+using ApoScreenFields = ApoFixtureFields;
 
 struct ApoScreenLot {
     QString city;
@@ -100,12 +100,7 @@ protected:
     }
 
     static QString apoScreenLine(ApoLotFile file, const ApoScreenFields &fields) {
-        QStringList out;
-        for (int c = 1, n = ApoLotRecord(file).ColumnCount(); c <= n; ++c) {
-            const auto it = fields.find(c);
-            out << (it == fields.end() ? QString() : it->second);
-        }
-        return out.join(u',');
+        return ApoFixtureLine(ApoLotRecord(file).ColumnCount(), fields);
     }
     // The lots' lines of one file, written under the name given into the folder.
     void writeSetFile(const QString &folder, ApoLotFile file, const QString &name,
