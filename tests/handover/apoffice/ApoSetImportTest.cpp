@@ -9,6 +9,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "handover/apoffice/ApoFixtureLines.h"
 #include "handover/apoffice/ApoSetImport.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
@@ -26,17 +27,6 @@
 
 namespace doza::test {
 namespace {
-
-// Items 1 to width, each item n the value of `base` + n (so a stored value names the item it came from), then
-// the overrides as raw text.
-QString apoSetLine(int width, int base, const std::map<int, QString> &overrides = {}) {
-    QStringList items;
-    for (int i = 1; i <= width; ++i) {
-        const auto it = overrides.find(i);
-        items << (it == overrides.end() ? QString::number(base + i) : it->second);
-    }
-    return items.join(u',');
-}
 
 class ApoSetImportTest : public TestEnv {
 protected:
@@ -196,22 +186,6 @@ TEST_F(ApoSetImportTest, SixSettingsAreSetOnPageOne) {
     EXPECT_EQ(rows(U("SI_SET_1.MDB"), U("SELECT Count(*) FROM 数値テーブル")).front().front(), U("7"));
 }
 
-// Item n of A is n and item n of B is 1000 + n, but for the case key, the codes and the comparison blocks.
-std::map<int, QString> apoCaseItems() {
-    return {
-        {1, U("13県")},  {3, U("K-1")},   {4, U("7")},     {5, U("12345")}, {8, U("1")},      {14, U("99")},
-        {18, U("2")},    {19, U("4")},    {20, U("5")},    {22, U("6")},    {29, U("7")},     {6, U("住宅")},
-        {32, U("\"共同住宅, 店舗\"")},
-        // Block 1: price 1000, no area flag, factors 100, 103, 100, 100, —, 95; unit price 0.
-        {135, U("J1")},  {140, U("1000")}, {141, U("100")}, {142, U("103")}, {143, U("100")}, {144, U("100")},
-        {145, U("0")},   {146, U("50")},  {147, U("95")},  {148, U("0")},
-        // Block 2: no price; unit price 500. Block 3: unit price 700, price 2000 with every factor 0.
-        {149, U("J2")},  {154, U("0")},   {159, U("1")},   {162, U("500")},
-        {163, U("J3")},  {168, U("2000")}, {169, U("0")},  {170, U("0")},   {171, U("0")},    {172, U("0")},
-        {173, U("1")},   {174, U("0")},   {175, U("0")},   {176, U("700")},
-    };
-}
-
 TEST_F(ApoSetImportTest, DirectIncomeCasesAreStoredAsCaseCards) {
     makeMasters();
     // A stored case keeps its remark and has its values overwritten.
@@ -224,10 +198,10 @@ TEST_F(ApoSetImportTest, DirectIncomeCasesAreStoredAsCaseCards) {
                      "('K-1', 7, 9, 9, 99)"));
         DB_Close(db);
     }
-    std::map<int, QString> first = apoCaseItems();
+    std::map<int, QString> first = ApoCaseItems();
     first[26] = U("1");
-    writeLines(U("0071.TXT"), {apoSetLine(180, 0, first), apoSetLine(180, 0, apoCaseItems())});
-    writeLines(U("0072.TXT"), {apoSetLine(54, 1000), apoSetLine(54, 1000, {{10, U("税")}})});
+    writeLines(U("0071.TXT"), {ApoSetLine(180, 0, first), ApoSetLine(180, 0, ApoCaseItems())});
+    writeLines(U("0072.TXT"), {ApoSetLine(54, 1000), ApoSetLine(54, 1000, {{10, U("税")}})});
 
     ApoListFailure failure;
     ASSERT_TRUE(DATA_SO_01(work(), staging(), &failure)) << failure.description.toStdString();
@@ -264,17 +238,17 @@ TEST_F(ApoSetImportTest, DirectIncomeCasesAreStoredAsCaseCards) {
 TEST_F(ApoSetImportTest, CaseStepStoresNothingWhenItCannotStoreEveryLine) {
     const QString count = U("SELECT Count(*) FROM 直接法１");
     // Missing 0072.TXT: no case, no database made.
-    writeLines(U("0071.TXT"), {apoSetLine(180, 0, apoCaseItems())});
+    writeLines(U("0071.TXT"), {ApoSetLine(180, 0, ApoCaseItems())});
     ASSERT_TRUE(DATA_SO_01(work(), staging()));
     EXPECT_FALSE(QFile::exists(inWork(U("SI_S01.MDB"))));
 
-    std::map<int, QString> second = apoCaseItems();
+    std::map<int, QString> second = ApoCaseItems();
     second[3] = U("K-2");
     std::map<int, QString> bad = second;
     bad[121] = U("12円"); // an item used as a number holding another text
     const std::pair<QStringList, QStringList> cases[] = {
-        {{apoSetLine(180, 0, apoCaseItems()), apoSetLine(180, 0, second)}, {apoSetLine(54, 1000)}}, // 0072 short
-        {{apoSetLine(180, 0, apoCaseItems()), apoSetLine(180, 0, bad)}, {apoSetLine(54, 1000), apoSetLine(54, 1000)}},
+        {{ApoSetLine(180, 0, ApoCaseItems()), ApoSetLine(180, 0, second)}, {ApoSetLine(54, 1000)}}, // 0072 short
+        {{ApoSetLine(180, 0, ApoCaseItems()), ApoSetLine(180, 0, bad)}, {ApoSetLine(54, 1000), ApoSetLine(54, 1000)}},
     };
     for (const auto &[a, b] : cases) {
         writeLines(U("0071.TXT"), a);
@@ -298,8 +272,8 @@ TEST_F(ApoSetImportTest, AStepKilledBeforeItsCommitLeavesItsFileOld) {
         db.Execute(U("UPDATE 数値テーブル SET データ = 5"));
         DB_Close(db);
     }
-    writeLines(U("0071.TXT"), {apoSetLine(180, 0, apoCaseItems())});
-    writeLines(U("0072.TXT"), {apoSetLine(54, 1000)});
+    writeLines(U("0071.TXT"), {ApoSetLine(180, 0, ApoCaseItems())});
+    writeLines(U("0072.TXT"), {ApoSetLine(54, 1000)});
     addRegisterLots(12, {{12, U("中区"), U("中"), 3, 0}});
 
     const std::function<bool()> steps[] = {[&] { return DATA_SI_04(work(), 12); }, [&] { return DATA_SET_1(work()); },

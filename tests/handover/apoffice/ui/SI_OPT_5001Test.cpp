@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -17,6 +18,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "handover/apoffice/ApoFixtureLines.h"
 #include "handover/apoffice/ApoImportRun.h"
 #include "handover/apoffice/ApoLotFiles.h"
 #include "handover/apoffice/ui/SI_OPT_5001.h"
@@ -25,10 +27,12 @@
 #include "lots/RegisterStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbUnitCommit.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/text/VbVariant.h"
 #include "settings/DefaultInfo.h"
 #include "storage/MasterDbs.h"
 #include "support/ScreenHooks.h"
@@ -38,7 +42,7 @@ namespace doza::test {
 namespace {
 
 using namespace import_grid;
-using ApoScreenFields = std::map<int, QString>;
+using ApoScreenFields = ApoFixtureFields;
 
 struct ApoScreenLot {
     QString city;
@@ -70,6 +74,7 @@ protected:
     }
     void TearDown() override {
         UnloadAllForms();
+        SetUnitCommitObserver({});
         apoImportSteps() = StandardApoImportSteps();
         hooks.reset();
         ResetRegisterEntry();
@@ -95,12 +100,7 @@ protected:
     }
 
     static QString apoScreenLine(ApoLotFile file, const ApoScreenFields &fields) {
-        QStringList out;
-        for (int c = 1, n = ApoLotRecord(file).ColumnCount(); c <= n; ++c) {
-            const auto it = fields.find(c);
-            out << (it == fields.end() ? QString() : it->second);
-        }
-        return out.join(u',');
+        return ApoFixtureLine(ApoLotRecord(file).ColumnCount(), fields);
     }
     // The lots' lines of one file, written under the name given into the folder.
     void writeSetFile(const QString &folder, ApoLotFile file, const QString &name,
@@ -163,6 +163,44 @@ protected:
         }
         DB_Close(db);
         return found;
+    }
+    // Every field of the lot's row in a work database, as texts; empty when the file or the row is missing.
+    QStringList lotRow(const QString &file, const LotKey &key, const QString &table = U("主テーブル")) {
+        QStringList out;
+        const QString p = LotWorkFolder() + U("/") + file;
+        Database db;
+        if (!QFile::exists(p) || !DB_Open(db, p))
+            return out;
+        {
+            Recordset rs = db.OpenRecordset(table, RecordsetType::Table);
+            if (SeekLot(rs, key))
+                for (int c = 0; c < rs.FieldCount(); ++c)
+                    out << rs.Field(c).name + u'=' + Nz_Str(rs.Value(c));
+        }
+        DB_Close(db);
+        return out;
+    }
+    QString lotValue(const QString &file, const LotKey &key, const QString &name) {
+        for (const QString &f : lotRow(file, key))
+            if (f.startsWith(name + u'='))
+                return f.mid(name.size() + 1);
+        return U("<none>");
+    }
+    std::vector<QStringList> workRows(const QString &file, const QString &sql) {
+        std::vector<QStringList> out;
+        Database db;
+        EXPECT_TRUE(DB_Open(db, LotWorkFolder() + U("/") + file)) << file.toStdString();
+        {
+            Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                QStringList row;
+                for (int c = 0; c < rs.FieldCount(); ++c)
+                    row << Nz_Str(rs.Value(c));
+                out.push_back(row);
+            }
+        }
+        DB_Close(db);
+        return out;
     }
     // Records every call of the plugged-in steps as "name:lot" (whole-set steps "name:municipality").
     void recordSteps(std::vector<QString> &calls) {
@@ -343,5 +381,168 @@ TEST_F(ApoScreenTest, MissingFolderSetAndMastersAreTold) {
     }
 }
 
+// One lot of the end-to-end set: its key and the figures that differ between the two lots.
+struct ApoE2eLot {
+    QString lotText;
+    int lotNo;
+    QString location, comparison, official, cost, standard, appraised;
+};
+
+// The whole set with the modules' own converters: two lots listed, ticked and imported, then imported again with
+// new figures while the first lot's save is cut off after its first file.
+TEST_F(ApoScreenTest, TheStandardStepsImportTwoLotsAndACutSaveLeavesItsLotOld) {
+    apoImportSteps() = StandardApoImportSteps();
+    const auto writeSet = [this](const std::vector<ApoE2eLot> &lots) {
+        QString f0051, f00511, f00701, f00702, f00703;
+        for (const ApoE2eLot &l : lots) {
+            const ApoFixtureFields key{{1, U("34")}, {2, U("201")}, {3, l.lotText}, {4, QString::number(l.lotNo)}};
+            ApoFixtureFields a = key, d = key, e = key;
+            a[5] = U("15");
+            a[9] = l.location;
+            a[45] = U("98");
+            a[137] = U("250");
+            d[14] = l.official;
+            d[58] = l.cost;
+            d[62] = l.comparison;
+            e[7] = U("中段");
+            e[14] = U("鑑定");
+            e[21] = U("個性");
+            f0051 += apoScreenLine(ApoLotFile::F0051, a) + U("\r\n");
+            f00511 += apoScreenLine(ApoLotFile::F00511, {{14, l.standard}, {15, l.appraised}}) + U("\r\n");
+            f00701 += apoScreenLine(ApoLotFile::F00701, d) + U("\r\n");
+            f00702 += apoScreenLine(ApoLotFile::F00702, e) + U("\r\n");
+            f00703 += apoScreenLine(ApoLotFile::F00703, {{7, U("比準")}, {14, U("収益")}, {21, U("原価")}}) + U("\r\n");
+        }
+        writeFile(U("fd1/0051.TXT"), ToCp932(f0051));
+        writeFile(U("fd1/00511.TXT"), ToCp932(f00511));
+        writeFile(U("fd1/00701.TXT"), ToCp932(f00701));
+        writeFile(U("fd1/00702.TXT"), ToCp932(f00702));
+        writeFile(U("fd1/00703.TXT"), ToCp932(f00703));
+        // The case files: one direct income case, keyed as lot Ａ１ 3; the other case files present and empty.
+        std::map<int, QString> income = ApoCaseItems();
+        income[3] = U("Ａ１");
+        income[4] = U("3");
+        writeFile(U("fd1/0071.TXT"), ToCp932(ApoSetLine(180, 0, income) + U("\r\n")));
+        writeFile(U("fd1/0072.TXT"), ToCp932(ApoSetLine(54, 1000, {{3, U("Ａ１")}, {4, U("3")}}) + U("\r\n")));
+        for (const char *name : {"JIREI10.TXT", "JIREI41.TXT", "JIREI42.TXT", "0052.TXT", "0053.TXT"})
+            writeFile(U("fd1/") + U(name), QByteArray());
+    };
+    // In the set, lot Ｂ２ comes first; the register orders Ａ１ first.
+    const ApoE2eLot b{U("Ｂ２"), 4, U("北市5-6"), U("80000"), U("81000"), U("82000"), U("90000"), U("88000")};
+    const ApoE2eLot a{U("Ａ１"), 3, U("北市1-2"), U("99000"), U("91000"), U("45000"), U("100000"), U("98000")};
+    writeSet({b, a});
+    WriteIni(U("FD"), U("Path"), QString(), path(U("fd1")));
+    SI_OPT_5001 &w = open();
+    MsgBoxResponder boxes;
+    click(0);
+    ASSERT_EQ(w.lots().MaxRows(), 2);
+    w.lots().SetText(Tick, 1, QStringLiteral("1"));
+    w.lots().SetText(Tick, 2, QStringLiteral("1"));
+    click(3);
+    EXPECT_TRUE(boxes.calls().empty()) << boxes.calls().front().prompt.toStdString();
+    EXPECT_EQ(ticks(), U("00"));
+
+    const LotKey ka{201, U("北市"), U("Ａ１"), 0, 3}, kb{201, U("北市"), U("Ｂ２"), 0, 4};
+    // (file, field, lot Ａ１, lot Ｂ２)
+    const std::tuple<const char *, const char *, const char *, const char *> firstRun[] = {
+        {"SI_201_H.MDB", "略称", "A1-3", "B2-4"},         {"SI_201_H.MDB", "担当鑑定士", "山田太郎", "山田太郎"},
+        {"SI_201_H.MDB", "所在地番", "北市1-2", "北市5-6"}, {"SI_201_H.MDB", "地積", "250", "250"},
+        {"SI_05.MDB", "比準価格", "99000", "80000"},       {"SI_05.MDB", "理由", "比準", "比準"},
+        {"SI_06.MDB", "算定方法", "1", "3"},               {"SI_06.MDB", "直管理", "Ａ１", ""},
+        {"SI_06.MDB", "直総収益", "1045", "0"},            {"SI_06.MDB", "収益価格", "1054", "0"},
+        {"SI_06.MDB", "地積", "26", "0"},                  {"SI_06.MDB", "理由", "収益", "収益"},
+        {"SI_07.MDB", "積算価格", "45000", "82000"},       {"SI_07.MDB", "理由", "原価", "原価"},
+        {"SI_08.MDB", "公価格２", "91000", "81000"},       {"SI_09.MDB", "標準価格", "100000", "90000"},
+        {"SI_09.MDB", "鑑定価格", "98000", "88000"},       {"SI_09.MDB", "個性率", "98", "98"},
+        {"SI_09.MDB", "総額", "24500000", "22000000"},     {"SI_09.MDB", "鑑定価格文章", "鑑定", "鑑定"},
+        {"SI_00.MDB", "比準価格", "99000", "80000"},       {"SI_00.MDB", "収益価格", "1054", "0"},
+        {"SI_00.MDB", "積算価格", "45000", "82000"},       {"SI_00.MDB", "公示価格", "91000", "81000"},
+        {"SI_00.MDB", "標準価格", "100000", "90000"},      {"SI_00.MDB", "鑑定価格", "98000", "88000"},
+    };
+    for (const auto &[file, field, va, vb] : firstRun) {
+        EXPECT_EQ(lotValue(U(file), ka, U(field)), U(va)) << file << " " << field;
+        EXPECT_EQ(lotValue(U(file), kb, U(field)), U(vb)) << file << " " << field;
+    }
+    // The decision's text names the income price only where the lot has one.
+    EXPECT_TRUE(lotValue(U("SI_09.MDB"), ka, U("標準価格文章")).contains(U("収益価格")));
+    EXPECT_FALSE(lotValue(U("SI_09.MDB"), kb, U("標準価格文章")).contains(U("収益価格")));
+    // The lot tree in register order, not the set's; the six settings; the income case under the lot's key.
+    const QString treeSql = U("SELECT 親, 位置, 標準宅地番号, 標準宅地番号２ FROM 主テーブル ORDER BY 位置");
+    EXPECT_EQ(workRows(U("SI_04.MDB"), treeSql),
+              (std::vector<QStringList>{{U("1"), U("1"), U("Ａ１"), U("3")}, {U("1"), U("2"), U("Ｂ２"), U("4")}}));
+    EXPECT_EQ(workRows(U("SI_SET_1.MDB"), U("SELECT インデックス番号, データ FROM 数値テーブル WHERE 頁番号 = 1 "
+                                            "AND インデックス番号 IN (116, 117, 118, 202, 203, 211) ORDER BY 1")),
+              (std::vector<QStringList>{{U("116"), U("1")},
+                                        {U("117"), U("1")},
+                                        {U("118"), U("1")},
+                                        {U("202"), U("0")},
+                                        {U("203"), U("1")},
+                                        {U("211"), U("0")}}));
+    EXPECT_EQ(workRows(U("SI_S01.MDB"), U("SELECT 管理１, 管理２, 用途１ FROM 直接法１")),
+              (std::vector<QStringList>{{U("Ａ１"), U("3"), U("住宅")}}));
+
+    // Second run with new figures; the save of the set's first lot (Ｂ２) is cut off after its first file.
+    const char *lotFiles[] = {"SI_201_H.MDB", "SI_05.MDB", "SI_06.MDB", "SI_07.MDB", "SI_08.MDB", "SI_09.MDB",
+                              "SI_00.MDB"};
+    std::map<QString, QStringList> before;
+    for (const char *f : lotFiles)
+        before[U(f)] = lotRow(U(f), kb);
+    const ApoE2eLot b2{U("Ｂ２"), 4, U("北市7-8"), U("70000"), U("71000"), U("72000"), U("75000"), U("74000")};
+    const ApoE2eLot a2{U("Ａ１"), 3, U("北市3-4"), U("95000"), U("96000"), U("47000"), U("97000"), U("96500")};
+    writeSet({b2, a2});
+    click(0);
+    ASSERT_EQ(w.lots().MaxRows(), 2);
+    w.lots().SetText(Tick, 1, QStringLiteral("1"));
+    w.lots().SetText(Tick, 2, QStringLiteral("1"));
+    bool cut = false;
+    SetUnitCommitObserver([&cut](UnitCommitStage stage, size_t) {
+        if (stage == UnitCommitStage::FileCommitted && !cut) {
+            cut = true;
+            throw DbError{3043, U("ディスクの書き込みに失敗しました。")};
+        }
+    });
+    boxes.answer(vbOK, U("ディスクの書き込みに失敗しました。"));
+    click(3);
+    SetUnitCommitObserver({});
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(boxes.allAnswered());
+    for (const char *f : lotFiles) {
+        EXPECT_FALSE(before[U(f)].isEmpty()) << f;
+        EXPECT_EQ(lotRow(U(f), kb), before[U(f)]) << f;
+    }
+    EXPECT_EQ(ticks(), U("10")); // the lot rolled back stays ticked
+    const std::tuple<const char *, const char *, const char *> secondRun[] = {
+        {"SI_201_H.MDB", "所在地番", "北市3-4"}, {"SI_05.MDB", "比準価格", "95000"}, {"SI_07.MDB", "積算価格", "47000"},
+        {"SI_08.MDB", "公価格２", "96000"},      {"SI_09.MDB", "標準価格", "97000"}, {"SI_00.MDB", "鑑定価格", "96500"},
+    };
+    for (const auto &[file, field, value] : secondRun)
+        EXPECT_EQ(lotValue(U(file), ka, U(field)), U(value)) << file << " " << field;
+    EXPECT_EQ(workRows(U("SI_04.MDB"), treeSql).size(), 2u);
+
+    // Third run: lot Ｂ２'s 00701 line is cut short; the register is written before the first approach refuses
+    // the line, and goes with the rest of the lot. The line is told once.
+    const ApoE2eLot a3{U("Ａ１"), 3, U("北市9-9"), U("93000"), U("94000"), U("48000"), U("95500"), U("95000")};
+    writeSet({b2, a3});
+    QString f00701 = QString::fromUtf8("34,201,Ｂ２,4\r\n");
+    f00701 += apoScreenLine(ApoLotFile::F00701, {{1, U("34")}, {2, U("201")}, {3, U("Ａ１")}, {4, U("3")},
+                                                 {14, U("94000")}, {58, U("48000")}, {62, U("93000")}}) +
+              U("\r\n");
+    writeFile(U("fd1/00701.TXT"), ToCp932(f00701));
+    click(0);
+    ASSERT_EQ(w.lots().MaxRows(), 2);
+    w.lots().SetText(Tick, 1, QStringLiteral("1"));
+    w.lots().SetText(Tick, 2, QStringLiteral("1"));
+    const size_t shown = boxes.calls().size();
+    boxes.answer(vbOK, U("00701.TXT"));
+    click(3);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), shown + 1);
+    for (const char *f : lotFiles)
+        EXPECT_EQ(lotRow(U(f), kb), before[U(f)]) << f;
+    EXPECT_EQ(ticks(), U("10"));
+    EXPECT_EQ(lotValue(U("SI_201_H.MDB"), ka, U("所在地番")), U("北市9-9"));
+    EXPECT_EQ(lotValue(U("SI_09.MDB"), ka, U("標準価格")), U("95500"));
+    EXPECT_EQ(lotValue(U("SI_00.MDB"), ka, U("比準価格")), U("93000"));
+}
 } // namespace
 } // namespace doza::test
