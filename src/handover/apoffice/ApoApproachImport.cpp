@@ -187,7 +187,7 @@ void WriteApoSalesRow(const Rec00701 &line, const Rec00703 &reasons, const QStri
     LotTransaction tx;
     Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_05.MDB"), CreateDb_SI_05);
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    ApoEditOrAddLot(rs, key);
+    EditOrAddCleared(rs, key);
     // Only the keys of the first three slots: their transaction cases are not in the set's listing.
     constexpr int kSlotColumns[][2] = {{Col00701::Manage1, Col00701::Number1},
                                        {Col00701::Manage2, Col00701::Number2},
@@ -211,7 +211,7 @@ void WriteApoIncomeRow(const Rec00701 &line, const Rec00703 &reasons, const ApoC
     LotTransaction tx;
     Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_06.MDB"), CreateDb_SI_06);
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    ApoEditOrAddLot(rs, key);
+    EditOrAddCleared(rs, key);
     const GridModel &cases = grids.Grid(ApoCaseGrid::DirectIncome);
 
     // The direct-method case of a lot is the case keyed by the lot itself.
@@ -270,7 +270,7 @@ void WriteApoCostRow(const Rec00701 &line, const Rec00703 &reasons, const ApoCas
     LotTransaction tx;
     Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_07.MDB"), CreateDb_SI_07);
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    ApoEditOrAddLot(rs, key);
+    EditOrAddCleared(rs, key);
     Field_Set(rs, QStringLiteral("管理"), line.Text(Col00701::CostManage));
     Field_Set(rs, QStringLiteral("番号"), line.Text(Col00701::CostNumber));
     if (!emptySlot(rs, QStringLiteral("管理"), QStringLiteral("番号"))) {
@@ -307,7 +307,7 @@ void WriteApoPointRow(const Rec00701 &line, const ApoCaseGrids &grids, const QSt
     LotTransaction tx;
     Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_08.MDB"), CreateDb_SI_08);
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    ApoEditOrAddLot(rs, key);
+    EditOrAddCleared(rs, key);
     writePoint(rs, line, grids, key, kOfficial);
     writePoint(rs, line, grids, key, kBenchmark);
     rs.Update();

@@ -63,16 +63,6 @@ LotKey ApoLotKey(double shikuNo, const QString &shikuName, const ApoLotArgs &lot
     return LotKey{shikuNo, RTrimBlanks(shikuName), RTrimBlanks(lot.lotNo), 0, lot.lotNo2};
 }
 
-void ApoEditOrAddLot(Recordset &rs, const LotKey &key) {
-    if (SeekLot(rs, key)) {
-        rs.Edit();
-    } else {
-        rs.AddNew();
-        INIT_Field(rs);
-    }
-    WriteLotKey(rs, key);
-}
-
 QString ApoJoinPieces(const ApoLotRecord &rec, int first, bool trimBoth) {
     QString out;
     for (int c = first; c < first + kApoSentencePieces; ++c)

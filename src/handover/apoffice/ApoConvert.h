@@ -42,8 +42,6 @@ struct ApoRowRefused : std::runtime_error {
 // removed), the lot-number text, 0 and the lot number.
 LotKey ApoLotKey(double shikuNo, const QString &shikuName, const ApoLotArgs &lot);
 
-// Seeks the lot on IDX1: edits the row found, or adds one emptied by INIT_Field; the key is written either way.
-void ApoEditOrAddLot(Recordset &rs, const LotKey &key);
 
 // The six pieces of a sentence from its first column joined in order, each trimmed at both ends or only of its
 // trailing blanks.

@@ -219,12 +219,12 @@ void WriteApoRegisterRow(const ApoLotFileSet &files, const QString &workFolder, 
     if (!db)
         throw DbError::make(dberr::CannotOpen, fileName);
     Recordset main = db->OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    ApoEditOrAddLot(main, key);
+    EditOrAddCleared(main, key);
     writeRegisterMain(main, files, key);
     main.Update();
     main.Close();
     Recordset sub = db->OpenRecordset(QStringLiteral("サブテーブル"), RecordsetType::Table);
-    ApoEditOrAddLot(sub, key);
+    EditOrAddCleared(sub, key);
     writeRegisterSub(sub, files.R00511());
     sub.Update();
     sub.Close();
@@ -238,7 +238,7 @@ void WriteApoDecisionRow(const ApoLotFileSet &files, const QString &workFolder, 
     Database &db = ApoOpenWorkDb(tx, workFolder, QStringLiteral("SI_09.MDB"), CreateDb_SI_09);
     const double income = incomePrice(tx, workFolder, key);
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-    ApoEditOrAddLot(rs, key);
+    EditOrAddCleared(rs, key);
     const Rec0051 &a = files.R0051();
     const Rec00511 &b = files.R00511();
     const auto num = [&](const char *field, double v) { rs.SetValue(QString::fromUtf8(field), v); };
