@@ -8,6 +8,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TextFile.h"
+#include "common/TitleInfo.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
@@ -306,6 +307,7 @@ bool StoreAppraiser(GridModel &grid) {
         MsgBox(errorText(e), vbExclamation);
         return false;
     }
+    LoadTitleInfo(); // the screens show the new title page without reopening the work file
     MsgBox(U("取込が完了しました。"), vbInformation);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/DbOpener.h"
+#include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "handover/prefecture/PrefTextImports.h"
 #include "handover/prefecture/ui/PrefTextImportModes.h"
@@ -149,6 +150,9 @@ TEST_F(PrefTextImportsTest, StoreAppraiserWritesTheTitlePage) {
     EXPECT_EQ(Nz_Str(title("県コード")), U("広島県"));
     EXPECT_EQ(Nz_Str(title("資格")), U("鑑定士補")); // 資格区分 2 leaves it
     EXPECT_EQ(Nz_Num(title("市区町村コード№")), 7);  // fields not named stay
+    // The screens' copy of the title page follows at once.
+    EXPECT_EQ(titleInfo().gszTantoShimei, U("山田"));
+    EXPECT_EQ(titleInfo().prefectureNo, 34);
 
     grid.SetText(1, 1, U("0"));
     boxes.answer(vbOK, U("取込が完了しました。"));

@@ -359,8 +359,8 @@ bool TopologyRun::Begin(const QString &standardFile, int listedRows) {
         // The appraisers reach the title page as one unit: a failure leaves it as it was.
         LotTransaction tx;
         Database &title = openInSave(tx, QStringLiteral("SI_01.MDB"), &CreateDb_SI_01);
-        if (ImportTopologyAppraisers(title, standardFile))
-            tx.Commit();
+        if (ImportTopologyAppraisers(title, standardFile) && tx.Commit())
+            LoadTitleInfo(); // the screens show the new appraisers without reopening the work file
     }
     d->lookups = lookupsFor ? lookupsFor(d->staging) : TopologyLookups{};
     // Read once the appraisers are in: nothing else changes the title page during the run.
