@@ -69,12 +69,11 @@ protected:
         ResetRegisterEntry();
         TopoEnv::TearDown();
     }
-    // A run over the file whose per-lot steps succeed unless told otherwise.
+    // A run over the file with the real steps, or a stand-in income step that fails (the run's own handling).
     std::unique_ptr<TopologyRun> begin(const QString &file, int rows, bool incomeFails = false) {
         auto run = std::make_unique<TopologyRun>();
-        run->steps = {[](const LotKey &, const QString &) { return true; },
-                      [incomeFails](const LotKey &, const QString &) { return !incomeFails; }};
-        run->lookupsFor = [](Database &) { return FakeTopoLookups(); };
+        if (incomeFails)
+            run->steps.income = [](const LotKey &, const QString &) { return false; };
         EXPECT_TRUE(run->Begin(file, rows));
         return run;
     }
@@ -240,7 +239,6 @@ TEST_F(TopologyImportTest, MissingSetFilesAreAskedAbout) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("このまま実行しますか？"));
     auto run = std::make_unique<TopologyRun>();
-    run->steps = {[](const LotKey &, const QString &) { return true; }, [](const LotKey &, const QString &) { return true; }};
     EXPECT_TRUE(run->Begin(file, 1));
     EXPECT_EQ(run->ImportLot(key(U("A1"))), TopologyRun::LotResult::Imported);
 }

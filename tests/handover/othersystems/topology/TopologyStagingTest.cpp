@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "handover/othersystems/topology/TopologySetWriter.h"
 #include "handover/othersystems/topology/TopologySteps.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbVariant.h"
 #include "settings/CodeMasters.h"
@@ -16,34 +16,6 @@
 
 namespace doza::test {
 namespace {
-
-// A comparison-table line: slot, district, kind, then (label, code, data) per grade, padded to 64 fields.
-QString stagingHijunLine(const QString &slot, const QString &district, const QList<QPair<QString, QString>> &grades) {
-    QStringList f{slot, district, U("種別")};
-    for (int i = 0; i < 20; ++i) {
-        if (i < grades.size())
-            f << grades[i].first << grades[i].second << QString::number(100 - i);
-        else
-            f << QString() << QString() << QString();
-    }
-    f << U("9");
-    return f.join(u',');
-}
-
-// A factor-name line: the district and 27 slots, with the given slots (0-based after the district) filled.
-QString stagingYouinLine(const QString &district, const QMap<int, QString> &slots) {
-    QStringList f{district};
-    for (int i = 0; i < 27; ++i)
-        f << slots.value(i);
-    return f.join(u',');
-}
-
-QString stagingHeader(int count) {
-    QStringList h;
-    for (int i = 0; i < count; ++i)
-        h << QStringLiteral("h%1").arg(i);
-    return h.join(u',');
-}
 
 class TopologyStagingTest : public LotTestEnv {
 protected:
@@ -54,9 +26,7 @@ protected:
         staging = Database::CreateDatabase(path("staging.mdb"));
     }
     QString standard() const { return path("set/A標準宅地.txt"); }
-    void setFile(const QString &name, const QStringList &lines) {
-        writeFile("set/" + name, ToCp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    }
+    void setFile(const QString &name, const QStringList &lines) { WriteTopoFile(path("set/" + name), lines); }
     long rows(const QString &table) {
         Recordset rs = staging.OpenRecordset("SELECT COUNT(*) FROM " + table, RecordsetType::Snapshot);
         const long n = long(Nz_Num(rs.Value(0)));
@@ -65,14 +35,14 @@ protected:
     }
     void writeStandardSet() {
         setFile("A比準表.txt",
-                {stagingHeader(64),
-                 stagingHijunLine(U("街路条件１"), U("住宅'地区"), {{U("優る"), "1"}, {U("普通"), "2"}, {U("劣る"), "3"}}),
+                {TopoHeader(64),
+                 TopoComparisonLine(U("街路条件１"), U("住宅'地区"), {{U("優る"), "1"}, {U("普通"), "2"}, {U("劣る"), "3"}}),
                  "",
-                 stagingHijunLine(U("街路条件１"), U("商業地区"), {{U("やや優る"), "2"}})});
+                 TopoComparisonLine(U("街路条件１"), U("商業地区"), {{U("やや優る"), "2"}})});
         // Two rows for one district (the first wins); 道路幅員 stands in a street and a transport slot.
-        setFile("B要因名.txt", {stagingHeader(28),
-                                stagingYouinLine(U("住宅'地区"), {{0, U("道路幅員")}, {6, U("道路幅員")}, {24, U("駅距離")}}),
-                                stagingYouinLine(U("住宅'地区"), {{1, U("道路幅員")}})});
+        setFile("B要因名.txt", {TopoHeader(28),
+                                TopoFactorLine(U("住宅'地区"), {{0, U("道路幅員")}, {6, U("道路幅員")}, {24, U("駅距離")}}),
+                                TopoFactorLine(U("住宅'地区"), {{1, U("道路幅員")}})});
     }
     Database staging;
 };
@@ -102,7 +72,7 @@ TEST_F(TopologyStagingTest, SecondRunReplacesTheFirstEvenWithoutFiles) {
     writeStandardSet();
     ASSERT_TRUE(ImportTopologyHijun(staging, standard()));
     QFile::remove(path("set/A比準表.txt"));
-    setFile("B要因名.txt", {stagingHeader(28), stagingYouinLine(U("工業地区"), {{2, U("道路幅員")}})});
+    setFile("B要因名.txt", {TopoHeader(28), TopoFactorLine(U("工業地区"), {{2, U("道路幅員")}})});
     ASSERT_TRUE(ImportTopologyHijun(staging, standard()));
     EXPECT_EQ(rows("T_TOPOLOGY_HIJUN"), 0);
     EXPECT_EQ(rows("T_TOPOLOGY_YOUIN_NAME"), 1);
@@ -111,17 +81,17 @@ TEST_F(TopologyStagingTest, SecondRunReplacesTheFirstEvenWithoutFiles) {
 }
 
 TEST_F(TopologyStagingTest, BadFilesAreToldAndLeaveNothingHalfStaged) {
-    const QString good = stagingHijunLine(U("街路条件１"), U("住宅地区"), {{U("優る"), "1"}});
-    const QString youin = stagingYouinLine(U("住宅地区"), {{0, U("道路幅員")}});
+    const QString good = TopoComparisonLine(U("街路条件１"), U("住宅地区"), {{U("優る"), "1"}});
+    const QString youin = TopoFactorLine(U("住宅地区"), {{0, U("道路幅員")}});
     struct Case {
         const char *name;
         QStringList hijun;
         QStringList factors;
     };
     const Case cases[] = {
-        {"header of 63", {stagingHeader(63), good}, {stagingHeader(28), youin}},
-        {"short line after a good one", {stagingHeader(64), good, U("街路条件２,住宅地区,x")}, {stagingHeader(28), youin}},
-        {"short factor line", {stagingHeader(64), good}, {stagingHeader(28), youin, U("商業地区,a,b")}},
+        {"header of 63", {TopoHeader(63), good}, {TopoHeader(28), youin}},
+        {"short line after a good one", {TopoHeader(64), good, U("街路条件２,住宅地区,x")}, {TopoHeader(28), youin}},
+        {"short factor line", {TopoHeader(64), good}, {TopoHeader(28), youin, U("商業地区,a,b")}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,12 +5,12 @@
 
 #include "common/CaseDbLocation.h"
 #include "common/SettingsRecord.h"
+#include "handover/othersystems/topology/TopologySetWriter.h"
 #include "handover/othersystems/topology/TopologySteps.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"
@@ -24,14 +24,6 @@ namespace {
 
 const LotKey kTextsLotA{7, "東町", "A", 0, 0};
 const LotKey kTextsLotB{7, "東町", "B", 0, 0};
-
-// An income line of 28 fields with the given ones set.
-QString textsIncomeLine(const QMap<int, QString> &fields) {
-    QStringList f;
-    for (int i = 0; i < 28; ++i)
-        f << fields.value(i);
-    return f.join(u',');
-}
 
 class TopologyTextsTest : public LotTestEnv {
 protected:
@@ -49,9 +41,7 @@ protected:
         reg.Close();
     }
     QString standard() const { return path("set/A標準宅地.txt"); }
-    void setFile(const QString &name, const QStringList &lines) {
-        writeFile("set/" + name, ToCp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    }
+    void setFile(const QString &name, const QStringList &lines) { WriteTopoFile(path("set/" + name), lines); }
     // Old rows of both lots in the three sentence files and the income file.
     void makeOldRecords() {
         if (!QFileInfo::exists(LotFilePath("SI_05.MDB"))) {
@@ -168,7 +158,7 @@ TEST_F(TopologyTextsTest, IncomeByMethod) {
         makeOldRecords();
         QMap<int, QString> line = c.line;
         line[0] = U(" A");
-        setFile("X収益価格.txt", {U("h"), textsIncomeLine(line)});
+        setFile("X収益価格.txt", {U("h"), TopoIncomeLine(line)});
         ASSERT_TRUE(DATA_SI_06(kTextsLotA, standard()));
         for (const auto &[field, expected] : c.expected) {
             const QVariant got = value("SI_06.MDB", kTextsLotA, field);
@@ -183,7 +173,7 @@ TEST_F(TopologyTextsTest, IncomeByMethod) {
 }
 
 TEST_F(TopologyTextsTest, IncomeAreaFollowsTheSettings) {
-    setFile("X収益価格.txt", {U("h"), textsIncomeLine({{0, "A"}, {1, "3"}})});
+    setFile("X収益価格.txt", {U("h"), TopoIncomeLine({{0, "A"}, {1, "3"}})});
     for (const auto &[choice, area] : {std::pair{1, 150.0}, {2, 180.0}, {0, 165.5}}) {
         gtSettings().CalcAreaChoice = qint16(choice);
         ASSERT_TRUE(DATA_SI_06(kTextsLotA, standard()));
@@ -195,7 +185,7 @@ TEST_F(TopologyTextsTest, IncomeAreaFollowsTheSettings) {
 TEST_F(TopologyTextsTest, FailureInsideTheRunsSaveLeavesTheLotOld) {
     makeOldRecords();
     setFile("文書登録.txt", {U("h"), sentence("A", "1200", "1300", "x"), sentence("A", "1", U("千円"), "y")});
-    setFile("X収益価格.txt", {U("h"), textsIncomeLine({{0, "A"}, {1, "1"}, {4, "1"}}), U("A,1,2,3")});
+    setFile("X収益価格.txt", {U("h"), TopoIncomeLine({{0, "A"}, {1, "1"}, {4, "1"}}), U("A,1,2,3")});
     {
         LotTransaction run;
         MsgBoxResponder boxes;

@@ -10,6 +10,7 @@
 #include "controls/FormHelpers.h"
 #include "handover/othersystems/ImportLotGrid.h"
 #include "handover/othersystems/topology/TopologyFixture.h"
+#include "handover/othersystems/topology/TopologySteps.h"
 #include "handover/othersystems/topology/ui/SI_OPT_5002.h"
 #include "lots/RegisterStore.h"
 #include "platform/msgbox/MsgBox.h"
@@ -38,9 +39,9 @@ protected:
         EXPECT_TRUE(DispFormByName(SI_OPT_5002::kFormName));
         form = qobject_cast<SI_OPT_5002 *>(FindLoadedForm(SI_OPT_5002::kFormName));
         EXPECT_TRUE(form);
-        form->lotSteps = {[](const LotKey &, const QString &) { return true; },
-                          [incomeFails](const LotKey &k, const QString &) { return !(incomeFails && k.lotNo == u"B2"); }};
-        form->lookupsFor = [](Database &) { return FakeTopoLookups(); };
+        // The run's own handling of a failing lot, with a stand-in income step.
+        if (incomeFails)
+            form->lotSteps.income = [](const LotKey &k, const QString &f) { return k.lotNo != u"B2" && DATA_SI_06(k, f); };
         QApplication::processEvents();
         return *form;
     }
