@@ -1,6 +1,7 @@
-// The topology import of a 3,000-lot standard-lot file into the filled work file (BenchWorkFile.h), one save per
-// lot, beside the SQLite C API writing the same rows of the same tables (register main and sub rows, memo prices,
-// lot tree, decision, price summary), one transaction per lot and file. Goal: within 3×.
+// The topology import of a 3,000-lot six-file set into the filled work file (BenchWorkFile.h), one save per lot,
+// beside the SQLite C API writing the same rows of the same tables (register main and sub rows, memo prices, lot
+// tree, decision, sentences in the sales-comparison, cost and decision records, income, price summary), one
+// transaction per lot and file. Goal: within 3×.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 
+#include "../tests/handover/othersystems/topology/TopologySetWriter.h"
+
 using namespace doza;
 using namespace doza::bench;
 
@@ -36,53 +39,67 @@ LotKey topoKey(int i) {
 }
 
 QString writeSet(int variant) {
-    const QStringList &h = StandardLotHeadings();
-    QStringList lines{StandardLotHeadingLine(kStandardLotFullColumns)};
+    test::TopoSet set;
+    const QString v = QString::number(variant);
     for (int i = 0; i < kLots; ++i) {
-        QStringList f;
-        for (int c = 0; c < kStandardLotFullColumns; ++c)
-            f << QString();
-        const auto set = [&](const char *heading, const QString &v) { f[h.indexOf(U(heading))] = v; };
-        set("ＩＤ番号", QString::number(i + 1));
-        set("画地番号", topoLotNo(i));
-        set("町丁目字", U("本町"));
-        set("地番", QString::number(i));
-        set("所有者", variant ? U("乙野") : U("甲野"));
-        set("地積", QString::number(150 + i % 50));
-        set("用途地区", QStringLiteral("33"));
-        set("接面方位", QString::number(i % 9 + 1));
-        set("価格", QString::number(100000 + i + variant * 500));
-        set("前回価格", QStringLiteral("98000"));
-        set("今回鑑定価格", QString::number(101000 + i + variant * 500));
-        set("前回鑑定価格", QStringLiteral("99000"));
-        set("標準形状", QStringLiteral("3"));
-        set("標準高低差区分", QStringLiteral("1"));
-        set("座標Y", QStringLiteral("350000000"));
-        set("座標X", QStringLiteral("1397000000"));
-        set("他街路条件名", U("角地"));
-        for (QString &v : f)
-            v = QStringLiteral("\"") + v + QStringLiteral("\"");
-        lines << f.join(u',');
+        set.standard << test::TopoLine({{U("ＩＤ番号"), QString::number(i + 1)},
+                                        {U("画地番号"), topoLotNo(i)},
+                                        {U("適用地区"), U("D1")},
+                                        {U("町丁目字"), U("本町")},
+                                        {U("地番"), QString::number(i)},
+                                        {U("所有者"), variant ? U("乙野") : U("甲野")},
+                                        {U("地積"), QString::number(150 + i % 50)},
+                                        {U("用途地区"), QStringLiteral("33")},
+                                        {U("接面方位"), QString::number(i % 9 + 1)},
+                                        {U("価格"), QString::number(100000 + i + variant * 500)},
+                                        {U("前回価格"), QStringLiteral("98000")},
+                                        {U("今回鑑定価格"), QString::number(101000 + i + variant * 500)},
+                                        {U("前回鑑定価格"), QStringLiteral("99000")},
+                                        {U("標準形状"), QStringLiteral("3")},
+                                        {U("標準高低差区分"), QStringLiteral("1")},
+                                        {U("座標Y"), QStringLiteral("350000000")},
+                                        {U("座標X"), QStringLiteral("1397000000")},
+                                        {U("他街路条件名"), U("角地")},
+                                        {U("街路条件１"), QString::number(4 + i % 4)},
+                                        {U("街路条件２"), QString::number((i + variant) % 2 + 1)},
+                                        {U("交通接近条件１"), U("東駅")},
+                                        {U("交通接近条件１距離"), QString::number(100 + i % 900)},
+                                        {U("環境条件１"), QString::number((i + variant) % 2 + 1)}});
+        set.sentences << test::TopoSentenceRecord({topoLotNo(i), QString::number(1000 + i), QString::number(1100 + i + variant),
+                                                  U("比準価格は、") + v + U("案の事例から,求めた。"),
+                                                  i % 2 ? QString() : U("原価法は適用しない。") + v,
+                                                  U("標準価格の理由") + v, U("鑑定評価額の理由") + v,
+                                                  U("市場の特性") + v});
+        // The three methods in turn.
+        const QString no = topoLotNo(i);
+        switch (i % 3) {
+        case 0:
+            set.income << test::TopoIncomeLine({{0, no}, {1, U("1")}, {4, QString::number(1000 + variant)},
+                                                {5, U("300")}, {6, U("700")}, {7, U("200")}, {8, U("500")},
+                                                {9, U("333")}, {10, U("3.3")}, {11, U("0.05")}, {12, U("6660")},
+                                                {13, QString::number(66 + variant)}});
+            break;
+        case 1:
+            set.income << test::TopoIncomeLine({{0, no}, {1, U("2")}, {14, U("北町") + v}, {15, U("800")},
+                                                {16, U("4.5")}, {17, U("100")}, {18, U("101.5")}, {19, U("98")},
+                                                {21, QString::number(variant)}, {22, U("600")}, {23, U("0.06")},
+                                                {24, QString::number(10000 + variant)}});
+            break;
+        default:
+            set.income << test::TopoIncomeLine({{0, no}, {1, U("3")}, {26, U("\"収益価格は,求めない") + v + U("\"")}});
+        }
     }
-    const QString folder = g_dir->filePath(QStringLiteral("set%1").arg(variant));
-    const QString path = folder + QStringLiteral("/市標準宅地.txt");
-    QDir().mkpath(folder);
-    // Every set file beside the standard-lot file, so no question is asked.
-    for (const char *n : {"市比準表.txt", "市要因名.txt", "市評価員.txt", "市文書登録.txt", "市収益価格.txt"}) {
-        QFile f(folder + QStringLiteral("/") + U(n));
-        f.open(QIODevice::WriteOnly);
-        f.write("\"h\"\r\n");
-    }
-    QFile out(path);
-    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    out.write(ToCp932(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    return path;
+    set.comparison = {test::TopoComparisonLine(U("街路条件２"), U("D1"), {{U("舗装"), U("1")}, {U("未舗装"), U("2")}}),
+                      test::TopoComparisonLine(U("環境条件１"), U("D1"), {{U("有"), U("1")}, {U("無"), U("2")}})};
+    set.factors = {test::TopoFactorLine(
+        U("D1"), {{0, U("道路幅員")}, {1, U("舗装の状態")}, {5, U("最寄り駅への距離")}, {11, U("上水道")}})};
+    set.appraisers = {test::TopoAppraiserLine(17, 34, U("山田"), U("山田事務所"), U("広島市"), 1),
+                      test::TopoAppraiserLine(18, 34, U("鈴木"), U("鈴木事務所"), U("呉市"), 1)};
+    return test::WriteTopoSet(g_dir->filePath(QStringLiteral("set%1").arg(variant)), set);
 }
 
 void runImport(const QString &file) {
     TopologyRun run;
-    // The sentence and income steps are not part of this measure.
-    run.steps = {[](const LotKey &, const QString &) { return true; }, [](const LotKey &, const QString &) { return true; }};
     if (!run.Begin(file, kLots))
         std::abort();
     for (int i = 0; i < kLots; ++i)
@@ -90,25 +107,28 @@ void runImport(const QString &file) {
             std::abort();
 }
 
-// The rows the import left, per file and table: column names and each lot's values.
+// The rows the import left, per file and table: column names, each lot's values and the table's row count.
 struct TableRows {
     QString file, table;
     QStringList columns;
     std::vector<QVariantList> rows; // by lot
-    QString update, insert;         // the statements, key as ?1 to ?5 and the columns from ?6
+    qint64 count = 0;
+    QString update, insert; // the statements, key as ?1 to ?5 and the columns from ?6
 };
 std::vector<TableRows> g_rows[2];
+int g_lastRaw = -1; // the variant the C API side wrote last
 
-void capture(int variant, const QString &file, const char *table) {
+TableRows readRows(const QString &file, const char *table) {
     TableRows t{file, U(table), {}, {}};
     Raw f(file);
     sqlite3_stmt *st = f.st(QStringLiteral("SELECT * FROM ") + N(table) + keyWhere());
     for (int i = 0; i < kLots; ++i) {
         sqlite3_reset(st);
-        const LotKey k = topoKey(i);
-        bindAll(st, k.Values());
-        if (sqlite3_step(st) != SQLITE_ROW)
+        bindAll(st, topoKey(i).Values());
+        if (sqlite3_step(st) != SQLITE_ROW) {
+            std::fprintf(stderr, "%s %s: no row of lot %d\n", qPrintable(file), table, i);
             std::abort();
+        }
         if (t.columns.isEmpty())
             for (int c = 0; c < sqlite3_column_count(st); ++c)
                 t.columns << QString::fromUtf8(sqlite3_column_name(st, c));
@@ -117,6 +137,14 @@ void capture(int variant, const QString &file, const char *table) {
             v << columnValue(st, c);
         t.rows.push_back(v);
     }
+    sqlite3_stmt *count = f.st(QStringLiteral("SELECT COUNT(*) FROM ") + N(table));
+    if (sqlite3_step(count) == SQLITE_ROW)
+        t.count = sqlite3_column_int64(count, 0);
+    return t;
+}
+
+void capture(int variant, const QString &file, const char *table) {
+    TableRows t = readRows(file, table);
     QStringList sets, cols, marks;
     for (int c = 0; c < t.columns.size(); ++c) {
         sets << QStringLiteral("\"%1\" = ?%2").arg(t.columns[c]).arg(c + 6);
@@ -127,6 +155,19 @@ void capture(int variant, const QString &file, const char *table) {
     t.insert = QStringLiteral("INSERT INTO ") + N(table) + QStringLiteral(" (") + cols.join(u',') +
                QStringLiteral(") VALUES (") + marks.join(u',') + QStringLiteral(")");
     g_rows[variant].push_back(std::move(t));
+}
+
+// The C API side left every table as the import left it: the same values in every lot's row, the same number
+// of rows.
+void checkSame(int variant) {
+    for (const TableRows &want : g_rows[variant]) {
+        const TableRows got = readRows(want.file, want.table.toUtf8().constData());
+        if (got.count != want.count || got.rows != want.rows) {
+            std::fprintf(stderr, "the two sides differ in %s %s\n", qPrintable(want.file), qPrintable(want.table));
+            std::abort();
+        }
+    }
+    std::printf("both sides wrote the same rows of %zu tables\n", g_rows[variant].size());
 }
 
 void BM_TopologyImport(benchmark::State &state) {
@@ -142,6 +183,7 @@ void BM_RawRows(benchmark::State &state) {
             files[t.file] = std::make_unique<Raw>(t.file);
     int turn = 0;
     for (auto _ : state) {
+        g_lastRaw = turn % 2;
         const std::vector<TableRows> &rows = g_rows[turn++ % 2];
         for (int i = 0; i < kLots; ++i) {
             const QVariantList key = topoKey(i).Values();
@@ -192,6 +234,9 @@ int main(int argc, char **argv) {
         capture(v, RegisterDbPath(kShikuNo), "サブテーブル");
         capture(v, work(memoFileName()), "主テーブル");
         capture(v, work("SI_04.MDB"), "主テーブル");
+        capture(v, work("SI_05.MDB"), "主テーブル");
+        capture(v, work("SI_06.MDB"), "主テーブル");
+        capture(v, work("SI_07.MDB"), "主テーブル");
         capture(v, work("SI_09.MDB"), "主テーブル");
         capture(v, work("SI_00.MDB"), "主テーブル");
     }
@@ -200,6 +245,8 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (g_lastRaw >= 0)
+        checkSame(g_lastRaw);
     PrintRatio("topology import of " + std::to_string(kLots) + " lots / the C API writing the same rows",
                g_real, g_cpu, "BM_TopologyImport", "BM_RawRows", "<= 3");
     SetMsgBoxHandler({});

@@ -304,6 +304,7 @@ struct TopologyRun::Impl {
     bool stagingOpen = false;
     TopologyLookups lookups;
     TopologyTitle title;
+    std::unique_ptr<TopologyTextsScope> texts; // the sentence and income files, read once for the run
     // The first line of each lot number among the lines the listing read.
     std::map<QString, TopologyFileLine> lines;
 
@@ -323,6 +324,8 @@ TopologyRun::~TopologyRun() {
 bool TopologyRun::Begin(const QString &standardFile, int listedRows) {
     d->file = standardFile;
     d->lines.clear();
+    d->texts.reset();
+    d->texts = std::make_unique<TopologyTextsScope>();
     ClsTextFile text;
     if (!text.ReadOpenText(standardFile)) {
         MsgBox(U("標準宅地ファイルを開けません。") + U("\n") + standardFile, vbExclamation);

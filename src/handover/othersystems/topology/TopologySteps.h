@@ -3,6 +3,7 @@
 // staged once per run, the appraisers into the title page, and per lot its sentences and income price.
 // The staging tables live in a scratch database of the run, not in the title page's file.
 #include <QString>
+#include <memory>
 
 #include "lots/LotKey.h"
 
@@ -29,5 +30,21 @@ QString PrefNameByCode(int code);
 // telling the user (the run then rolls the lot back).
 bool DATA_SI_Bun(const LotKey &key, const QString &standardFile);
 bool DATA_SI_06(const LotKey &key, const QString &standardFile);
+
+// While one lives (a run holds one), the two steps above read each file once and keep its records by lot
+// number, instead of reading the whole file again for every lot.
+class TopologyTextsScope {
+public:
+    TopologyTextsScope();
+    ~TopologyTextsScope();
+    TopologyTextsScope(const TopologyTextsScope &) = delete;
+    TopologyTextsScope &operator=(const TopologyTextsScope &) = delete;
+    struct Records;
+    Records &records() { return *m_records; }
+
+private:
+    std::unique_ptr<Records> m_records;
+    TopologyTextsScope *m_outer;
+};
 
 } // namespace doza

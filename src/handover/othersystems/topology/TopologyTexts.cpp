@@ -1,5 +1,7 @@
 #include <exception>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -85,6 +87,74 @@ bool inLotScope(const char *failurePrefix, const std::function<void(LotTransacti
         return false;
     }
     return true;
+}
+
+// A record of a file with its place in the file (for the messages).
+struct NumberedRecord {
+    int recordNo;
+    QStringList fields;
+};
+using LotRecords = std::vector<NumberedRecord>;
+
+TopologyTextsScope *g_textsScope = nullptr;
+
+} // namespace
+
+struct TopologyTextsScope::Records {
+    std::map<QString, std::map<QString, LotRecords>> byFile; // path -> trimmed lot number -> records in order
+};
+
+TopologyTextsScope::TopologyTextsScope() : m_records(std::make_unique<Records>()), m_outer(g_textsScope) {
+    g_textsScope = this;
+}
+
+TopologyTextsScope::~TopologyTextsScope() {
+    // Scopes may end out of order (a run replaced by the next): unlink this one wherever it stands.
+    for (TopologyTextsScope **at = &g_textsScope; *at; at = &(*at)->m_outer)
+        if (*at == this) {
+            *at = m_outer;
+            break;
+        }
+}
+
+namespace {
+
+// The records of the file whose lot number is the lot's, in file order: from the running scope's copy, read
+// once, or straight from the file.
+LotRecords lotRecords(const QString &path, TopologyFile kind, const QString &lotNo,
+                      std::map<QString, std::map<QString, LotRecords>> *cache) {
+    const int lotField = kind == TopologyFile::Sentences ? topo_sentence::LotNo : topo_income::LotNo;
+    if (cache) {
+        if (const auto it = cache->find(path); it != cache->end()) {
+            const auto lot = it->second.find(lotNo);
+            return lot == it->second.end() ? LotRecords{} : lot->second;
+        }
+    }
+    TopologyFileReader reader;
+    if (!reader.Open(path, kind))
+        throw TopologyStepError{U("ファイルを開けません。") + path};
+    std::map<QString, LotRecords> all;
+    LotRecords mine;
+    QStringList fields;
+    while (reader.Next(fields)) {
+        if (fields.size() <= lotField)
+            continue;
+        const QString no = Trim(fields.at(lotField));
+        if (cache)
+            all[no].push_back({reader.RecordNo(), fields});
+        else if (no == lotNo)
+            mine.push_back({reader.RecordNo(), fields});
+    }
+    if (!cache)
+        return mine;
+    const auto lot = all.find(lotNo);
+    LotRecords found = lot == all.end() ? LotRecords{} : lot->second;
+    (*cache)[path] = std::move(all);
+    return found;
+}
+
+std::map<QString, std::map<QString, LotRecords>> *runningCache() {
+    return g_textsScope ? &g_textsScope->records().byFile : nullptr;
 }
 
 struct SentenceDbs {
@@ -185,14 +255,8 @@ bool DATA_SI_Bun(const LotKey &key, const QString &standardFile) {
         const SentenceDbs dbs{openLotDb(tx, LotFilePath(QStringLiteral("SI_05.MDB")), createLotDb<CreateDb_SI_05>),
                               openLotDb(tx, LotFilePath(QStringLiteral("SI_07.MDB")), createLotDb<CreateDb_SI_07>),
                               openLotDb(tx, LotFilePath(QStringLiteral("SI_09.MDB")), createLotDb<CreateDb_SI_09>)};
-        TopologyFileReader reader;
-        if (!reader.Open(path, TopologyFile::Sentences))
-            throw TopologyStepError{U("ファイルを開けません。") + path};
-        QStringList fields;
-        while (reader.Next(fields)) {
-            if (Trim(fields.at(topo_sentence::LotNo)) == key.lotNo)
-                writeSentences(dbs, key, fields);
-        }
+        for (const NumberedRecord &r : lotRecords(path, TopologyFile::Sentences, key.lotNo, runningCache()))
+            writeSentences(dbs, key, r.fields);
     });
 }
 
@@ -209,15 +273,9 @@ bool DATA_SI_06(const LotKey &key, const QString &standardFile) {
             Database made;
             Create_ShuekiDB(QStringLiteral("SI_S01"), casePath, made);
         }
-        TopologyFileReader reader;
-        if (!reader.Open(path, TopologyFile::IncomePrices))
-            throw TopologyStepError{U("ファイルを開けません。") + path};
-        QStringList fields;
-        while (reader.Next(fields)) {
-            if (fields.isEmpty() || Trim(fields.at(topo_income::LotNo)) != key.lotNo)
-                continue;
-            requireFields(fields, topo_income::Reason + 1, reader.RecordNo());
-            writeIncome(income, key, fields);
+        for (const NumberedRecord &r : lotRecords(path, TopologyFile::IncomePrices, key.lotNo, runningCache())) {
+            requireFields(r.fields, topo_income::Reason + 1, r.recordNo);
+            writeIncome(income, key, r.fields);
         }
     });
 }
