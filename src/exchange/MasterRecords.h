@@ -45,7 +45,8 @@ inline constexpr std::array<TableColumnDef, 16> kPostColumns{{
     {"フィールド15", "フィールド15", "Long", 0},
 }};
 
-// The master files of a prefecture code, in the case-master folder (with its trailing separator).
+// The master files of a prefecture code, in the case-master folder (with its trailing separator); an existing
+// file is found whatever the letter case of its name ("YUU_13.MDB").
 QString KenMasterPath(const QString &caseMasterFolder);
 QString ShiMasterPath(const QString &caseMasterFolder, int prefCode);
 QString PostMasterPath(const QString &caseMasterFolder, int prefCode);

@@ -1,10 +1,12 @@
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
 #include "exchange/MasterRecords.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "exchange/PostalMasterFile.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -79,6 +81,121 @@ TEST_F(MasterRecordsTest, ReadsARowAndNeverWritesTheMaster) {
     rs = db.OpenRecordset(U("SELECT 内容 FROM マスタ WHERE コード = 13"), RecordsetType::Snapshot);
     EXPECT_EQ(rs.Value(0).toString(), U("東京都"));
     rs.Close();
+}
+
+TEST_F(MasterRecordsTest, CityAndPostalRecordColumns) {
+    ClsTShi s;
+    ASSERT_EQ(s.ItemCount(), 6);
+    EXPECT_EQ(s.ColTitle(2), U("市区町村コード"));
+    EXPECT_EQ(s.ColTypeDB(2), 4);
+    EXPECT_EQ(s.ColTypeDB(7), 0);
+    EXPECT_FALSE(s.CheckIndex(U("F_CODE")));
+    s.SetCOLDATA(U("F_CODE"), 9); // no such column: nothing stored, nothing thrown
+    s.SetCOLDATA(U("行番号"), 3);
+    s.SetCOLDATA(U("基準地番号"), U("x"));
+    s.Clear();
+    EXPECT_EQ(s.COLDATA(1), QVariant(0));
+    EXPECT_EQ(s.COLDATA(6), QVariant(QString()));
+
+    ClsTPost p;
+    EXPECT_EQ(p.TableName(), U("KEN_ALL"));
+    ASSERT_EQ(p.ItemCount(), 16);
+    EXPECT_EQ(p.ColIndex(U("F_CODE")), 1);
+    EXPECT_EQ(p.ColTitle(1), U("ｺｰﾄﾞ"));
+    for (int n = 1; n <= 15; ++n) {
+        EXPECT_EQ(p.ColName(n + 1), U("フィールド%1").arg(n));
+        EXPECT_EQ(p.ColTitle(n + 1), p.ColName(n + 1));
+    }
+    EXPECT_EQ(p.ColType(U("フィールド3")), U("String"));
+    EXPECT_EQ(p.FieldDBLength(U("フィールド3")), 255);
+    EXPECT_EQ(p.ColType(U("フィールド10")), U("Long"));
+    EXPECT_EQ(p.FieldLength(U("フィールド10")), 0);
+}
+
+TEST_F(MasterRecordsTest, CopiesByPositionAndByName) {
+    ClsTShi a;
+    const QVariant values[] = {1, 101, U("千代田区"), U("千代田区印"), U("A"), U("B")};
+    for (int i = 1; i <= 6; ++i)
+        a.SetCOLDATA(i, values[i - 1]);
+    ClsTShi b;
+    int events = 0;
+    b.ChangeData = [&](const QString &) { ++events; };
+    b.CopyData(a);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(b.COLDATA(i), values[i - 1]) << i;
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(b.DitryEvent());
+
+    ClsTKen k;
+    k.CopyDataETC(a);
+    EXPECT_EQ(k.COLDATA(U("行番号")), QVariant(1));
+    EXPECT_EQ(k.COLDATA(U("コード")), QVariant(101));
+    EXPECT_EQ(k.COLDATA(U("内容")), QVariant(U("千代田区")));
+}
+
+class PostalRecordTest : public test::TestEnv {
+protected:
+    Database db;
+    QString file;
+    void SetUp() override {
+        TestEnv::SetUp();
+        file = path("yuu_01.mdb");
+        test::MakePostalMasterFile(file, {{41, U("0600000"), U("札幌市中央区"), U("ｲｶﾆｹｲｻｲｶﾞﾅｲﾊﾞｱｲ"), U("以下に掲載がない場合")},
+                                          {7, U("0640941"), U("札幌市中央区"), U("ｱｻﾋｶﾞｵｶ"), U("旭ケ丘")}});
+        ASSERT_TRUE(DB_Open(db, file));
+    }
+    void TearDown() override {
+        DB_Close(db);
+        TestEnv::TearDown();
+    }
+};
+
+TEST_F(PostalRecordTest, ReadsTextCodesAndNullFlagsAndKeepsValuesOnMiss) {
+    ClsTPost p;
+    p.SetCOLDATA(U("F_CODE"), 41);
+    ASSERT_TRUE(p.ReadPrimary(db));
+    EXPECT_EQ(p.COLDATA(U("フィールド3")), QVariant(U("0600000"))); // text, leading zero kept
+    EXPECT_EQ(p.COLDATA(U("フィールド1")).toInt(), 13101);
+    EXPECT_EQ(p.COLDATA(U("フィールド12")).toInt(), 1);
+    for (const int n : {10, 11, 13, 14, 15})
+        EXPECT_EQ(p.COLDATA(U("フィールド%1").arg(n)), QVariant(0)) << n; // Null reads as 0
+    EXPECT_EQ(p.COLDATA(U("フィールド4")), QVariant(QString()));
+
+    p.SetCOLDATA(U("F_CODE"), 999);
+    EXPECT_FALSE(p.ReadPrimary(db));
+    EXPECT_EQ(p.COLDATA(U("フィールド3")), QVariant(U("0600000")));
+}
+
+TEST_F(PostalRecordTest, InsertReservesTheNextCodeAndUpdateDeleteByCode) {
+    ClsTPost p;
+    p.Clear();
+    p.SetCOLDATA(U("フィールド3"), U("0010000"));
+    p.SetCOLDATA(U("フィールド9"), U("O'Hara"));
+    ASSERT_TRUE(p.InsertRec(db));
+    EXPECT_EQ(p.COLDATA(U("F_CODE")).toInt(), 42);
+    ASSERT_TRUE(p.UpdateRec(db));
+
+    ClsTPost q;
+    q.SetCOLDATA(U("F_CODE"), 42);
+    ASSERT_TRUE(q.ReadPrimary(db));
+    EXPECT_EQ(q.COLDATA(U("フィールド3")), QVariant(U("0010000")));
+    EXPECT_EQ(q.COLDATA(U("フィールド9")), QVariant(U("O'Hara")));
+
+    ASSERT_TRUE(q.DeleteRec(db));
+    EXPECT_FALSE(q.ReadPrimary(db));
+    Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) FROM KEN_ALL"), RecordsetType::Snapshot);
+    EXPECT_EQ(rs.Value(0).toInt(), 2);
+    rs.Close();
+}
+
+TEST_F(MasterRecordsTest, MasterPathsFindFilesWhateverTheirCase) {
+    writeFile(QStringLiteral("MST/YUU_13.MDB"), "x");
+    const QString folder = path(QStringLiteral("MST")) + QLatin1Char('/');
+    EXPECT_TRUE(QFileInfo::exists(PostMasterPath(folder, 13)));
+    EXPECT_TRUE(PostMasterPath(folder, 13).endsWith(U("YUU_13.MDB")));
+    // A missing file keeps the spelling of the name.
+    EXPECT_TRUE(PostMasterPath(folder, 1).endsWith(U("yuu_01.mdb")));
+    EXPECT_TRUE(ShiMasterPath(folder, 1).endsWith(U("mst_003_01.MDB")));
 }
 
 } // namespace
