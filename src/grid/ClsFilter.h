@@ -61,6 +61,7 @@ struct FilterColumn {
     // Drop-down items from 1; reading beyond the end gives the empty text, writing there extends the list.
     QString CboData(int k) const;
     void SetCboData(int k, const QString &text);
+    void ClearCboData() { m_cbo.clear(); }
     int CboCount() const { return int(m_cbo.size()); }
     // The items joined by tabs (the grid's list format).
     QString SpdCboData() const { return m_cbo.join(u'\t'); }

@@ -159,10 +159,6 @@ void FrmPost::buildControls() {
     m_status->setObjectName(QStringLiteral("SBar"));
     top->addWidget(m_status);
     connect(m_grid, &GridModel::Change, this, [this](int col, int row) { cellChanged(col, row); });
-    connect(m_grid, &GridModel::LeaveCell, this, [this](int, int, int, int, bool *) {
-        if (QWidget *editor = m_spd->activeEditor())
-            m_spd->setFocus(), Q_UNUSED(editor);
-    });
 }
 
 QAction *FrmPost::Tool(const QString &id) const {
@@ -370,6 +366,7 @@ bool FrmPost::postFileExists() {
 // --- saving ---
 
 bool FrmPost::Save() {
+    endEdit();
     HourglassCursor hourglass;
     setStatus(U("ただ今更新作業中です・・・"));
     std::vector<int> rows;
@@ -525,12 +522,13 @@ void FrmPost::filterDisp() {
     if (dialog.Disp(this, &m_filter) == 2) {
         if (m_pref != m_shownPref) {
             // Back to the prefecture of the rows shown, so that a later save writes to their file.
-            m_pref = m_shownPref;
-            loadCities(m_pref);
+            QString name;
             for (const ClsTKen &k : m_kens)
-                if (k.COLDATA(U("コード")).toInt() == m_pref)
-                    m_filter.SetCOLDATA(QStringLiteral("F_KEN_NAME"), 1, k.COLDATA(U("内容")));
+                if (k.COLDATA(U("コード")).toInt() == m_shownPref)
+                    name = k.COLDATA(U("内容")).toString();
+            m_filter.SetCOLDATA(QStringLiteral("F_KEN_NAME"), 1, name);
             FilterShiReload(m_filter);
+            m_pref = m_shownPref;
         }
         return;
     }
@@ -551,31 +549,9 @@ void FrmPost::FilterShiReload(ClsFilter &filter) {
     m_pref = prefCodeOfName(filter.COLDATA(QStringLiteral("F_KEN_NAME"), 1).toString());
     loadCities(m_pref);
     FilterColumn &city = filter.Column(U("フィールド8"));
-    const int old = city.CboCount();
+    city.ClearCboData();
     for (size_t i = 0; i < m_shis.size(); ++i)
         city.SetCboData(int(i) + 1, m_shis[i].COLDATA(U("印刷内容")).toString());
-    // Drop the choices of the former prefecture beyond the new list.
-    if (old > int(m_shis.size())) {
-        QStringList keep;
-        for (int i = 1; i <= int(m_shis.size()); ++i)
-            keep << city.CboData(i);
-        FilterColumn fresh = city;
-        const QString name = fresh.ColName;
-        city = FilterColumn::Blank();
-        city.ColName = name;
-        city.ColTitle = fresh.ColTitle;
-        city.SetColType(fresh.ColType());
-        city.FieldLength = fresh.FieldLength;
-        city.FieldDBLength = fresh.FieldDBLength;
-        city.Century = fresh.Century;
-        city.Comma = fresh.Comma;
-        city.Money = fresh.Money;
-        city.Match = fresh.Match;
-        for (int k = 1; k <= fresh.SlotCount(); ++k)
-            city.SetCOLDATA(k, fresh.COLDATA(k));
-        for (int i = 0; i < keep.size(); ++i)
-            city.SetCboData(i + 1, keep[i]);
-    }
 }
 
 // --- editing ---
@@ -714,9 +690,14 @@ void FrmPost::SearchValue(FrmFind &dialog) {
     MsgBox(U("検索文字列は見付かりませんでした。"), vbExclamation);
 }
 
-void FrmPost::DispHighlightBar() {
+void FrmPost::endEdit() {
+    // An edit still open goes into the grid.
     if (QWidget *editor = m_spd->activeEditor())
-        m_spd->setFocus(), Q_UNUSED(editor);
+        editor->clearFocus();
+}
+
+void FrmPost::DispHighlightBar() {
+    endEdit();
     QPalette palette = m_spd->palette();
     for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
@@ -795,7 +776,8 @@ bool FrmPost::eventFilter(QObject *watched, QEvent *event) {
             return true;
         }
     } else if (watched == m_spd && event->type() == QEvent::FocusIn) {
-        // The input method stays off on the grid.
+        // The grid leaves edit mode and the input method stays off.
+        endEdit();
         m_spd->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
     return QWidget::eventFilter(watched, event);

@@ -102,6 +102,7 @@ private:
     void cellChanged(int col, int row);
     int prefCodeOfName(const QString &name) const;
     void setStatus(const QString &text);
+    void endEdit();
 
     GridModel *m_grid;
     SpreadWidget *m_spd;
