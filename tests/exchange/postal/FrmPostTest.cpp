@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -350,6 +351,15 @@ TEST_F(FrmPostTest, InsertsANumberOfRowsBeforeTheActiveRow) {
     // Inserted rows that were never edited are not stored.
     ASSERT_TRUE(f.Save());
     EXPECT_EQ(stored().size(), 2u);
+}
+
+TEST_F(FrmPostTest, F2EditsTheActiveOpenCell) {
+    FrmPost &f = open();
+    f.ToolClick(QStringLiteral("ID_DATA_ALLDISP"));
+    g().SetActiveCell(Town, 1);
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(f.Spd(), &f2);
+    EXPECT_TRUE(f.Spd()->activeEditor());
 }
 
 TEST(FrmPostSearchStep, StepsAsTheFindRulesSay) {

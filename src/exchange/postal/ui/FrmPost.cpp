@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
@@ -188,8 +189,12 @@ void FrmPost::Disp(QWidget *caller, const QString &folder, int prefCode) {
     m_caller = caller;
     m_folder = AddBackslash(folder);
     m_pref = m_shownPref = prefCode;
-    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
-        main->mdiArea()->addSubWindow(this);
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget()) {
+        QMdiSubWindow *sub = main->mdiArea()->addSubWindow(this);
+        // Left only through 戻る, which saves first.
+        sub->setWindowFlag(Qt::WindowCloseButtonHint, false);
+        sub->installEventFilter(this);
+    }
     DisableSpinButtons(this);
     try {
         loadPrefectures();
@@ -763,6 +768,11 @@ void FrmPost::ToolClick(const QString &id) {
 }
 
 bool FrmPost::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == FormFrame(this) && watched != this && event->type() == QEvent::WindowActivate) {
+        auto *frame = static_cast<QWidget *>(watched);
+        if (!frame->isMaximized())
+            frame->showMaximized();
+    }
     if (watched == m_spd && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const int col = m_grid->ActiveCol(), row = m_grid->ActiveRow();
