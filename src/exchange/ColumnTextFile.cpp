@@ -14,19 +14,6 @@ namespace {
 
 constexpr qsizetype kFlushBytes = 1 << 20;
 
-// File numbers in use by any record object, as the runtime hands out free ones.
-QSet<qint16> &takenNumbers() {
-    static QSet<qint16> taken;
-    return taken;
-}
-qint16 takeNumber() {
-    qint16 n = 1;
-    while (takenNumbers().contains(n))
-        ++n;
-    takenNumbers().insert(n);
-    return n;
-}
-
 const QString kEmptyQuoted = QStringLiteral("\"\"");
 
 QString quoted(const QString &t) {
@@ -76,6 +63,26 @@ QString guardQuoteComma(QString field) {
 
 } // namespace
 
+namespace {
+// File numbers in use by any record object, as the runtime hands out free ones.
+QSet<qint16> &takenNumbers() {
+    static QSet<qint16> taken;
+    return taken;
+}
+} // namespace
+
+qint16 TakeTextFileNumber() {
+    qint16 n = 1;
+    while (takenNumbers().contains(n))
+        ++n;
+    takenNumbers().insert(n);
+    return n;
+}
+
+void ReleaseTextFileNumber(qint16 number) {
+    takenNumbers().remove(number);
+}
+
 ColumnTextFile::~ColumnTextFile() {
     Close();
 }
@@ -85,7 +92,7 @@ bool ColumnTextFile::OpenRead(const QString &path) {
     in_.setFileName(ResolvePath(NativeSeparators(path)));
     if (!in_.open(QIODevice::ReadOnly))
         return false;
-    fileNo_ = takeNumber();
+    fileNo_ = TakeTextFileNumber();
     return true;
 }
 
@@ -106,7 +113,7 @@ bool ColumnTextFile::OpenWrite(const QString &path, bool newFile) {
     out_ = std::move(file);
     pending_ = kept;
     writeFailed_ = false;
-    fileNo_ = takeNumber();
+    fileNo_ = TakeTextFileNumber();
     return true;
 }
 
@@ -125,7 +132,7 @@ bool ColumnTextFile::Close() {
     if (in_.isOpen())
         in_.close();
     if (fileNo_ != 0)
-        takenNumbers().remove(fileNo_);
+        ReleaseTextFileNumber(fileNo_);
     fileNo_ = 0;
     pending_.clear();
     return ok;

@@ -15,6 +15,10 @@
 
 namespace doza {
 
+// The lowest file number no record object holds, taken until released (the runtime's free file number).
+qint16 TakeTextFileNumber();
+void ReleaseTextFileNumber(qint16 number);
+
 class ColumnTextFile {
 public:
     ColumnTextFile() = default;
