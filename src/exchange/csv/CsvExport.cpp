@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -22,6 +23,9 @@ namespace doza {
 QString CsvPlainNumber(double value) {
     if (!std::isfinite(value) || value == 0)
         return QStringLiteral("0");
+    // Whole numbers are most of the stored values: their digits need no rounding to 15 places.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
     const QString text = CStr(value);
     const qsizetype e = text.indexOf(u'E');
     if (e < 0)
@@ -207,8 +211,7 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
                                  RecordsetType::Snapshot, {title->code, title->name});
 
         // A name that would lead the file out of the output folder is refused.
-        if (title->name.contains(u'/') || title->name.contains(u'\\') ||
-            title->name.contains(QChar(0)))
+        if (title->name.contains(u'/') || title->name.contains(u'\\') || title->name.contains(QChar(0)))
             throw ErrInfo{52, QStringLiteral("ファイル名または番号が不正です。")};
         const QString file = AddBackslash(request.outputFolder) + CStr(c) + u'_' + title->name + QStringLiteral(".csv");
         if (FileExists(file))
@@ -217,10 +220,29 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
             throw ErrInfo{75, QStringLiteral("パス名が無効です。")};
         if (writtenFile)
             *writtenFile = file;
+        QIODevice *device = TextFileDevice(out.fileNo());
+        if (!device)
+            throw ErrInfo{75, QStringLiteral("パス名が無効です。")};
+        // A line is gathered and written whole; an error writes what the line held so far.
+        QString line;
+        auto put = [&line](const QString &value, bool last) {
+            line += u'"';
+            line += value;
+            line += last ? u"\"\r\n" : u"\",";
+        };
+        auto flush = [&] {
+            if (line.isEmpty())
+                return;
+            const QByteArray bytes = ToCp932(line);
+            line.clear();
+            if (device->write(bytes) != bytes.size())
+                throw ErrInfo{57, QStringLiteral("デバイス I/O エラーです。")};
+        };
         const int n = int(request.itemNumbers.size());
         if (request.headerLine) {
             for (int i = 0; i < n; ++i)
-                out.FileWriteNonObj(request.headers.value(i), i == n - 1);
+                put(request.headers.value(i), i == n - 1);
+            flush();
         }
 
         sub.useTable(reg, QStringLiteral("サブテーブル"));
@@ -253,35 +275,46 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
             }
         }
 
-        for (; !lots.IsEOF(); lots.MoveNext()) {
-            const QVariantList key = LotKeyOfRow(lots).Values();
-            sub.seek(key);
-            memo.seek(key);
-            rates.seek(key);
-            for (int i = 0; i < n; ++i) {
-                const Column &col = columns[i];
-                if (!col.item)
-                    throw subscriptError();
-                QString value;
-                switch (col.item->source) {
-                case CsvItemSource::Screen:
-                    value = request.prefectureText;
-                    break;
-                case CsvItemSource::R:
-                    value = CsvItemValueText(lots.Value(col.ordinal), col.item->form);
-                    break;
-                case CsvItemSource::S:
-                case CsvItemSource::M:
-                case CsvItemSource::T: {
-                    const SoughtTable &t =
-                        col.item->source == CsvItemSource::S ? sub : col.item->source == CsvItemSource::M ? memo : rates;
-                    if (t.found)
-                        value = CsvItemValueText(t.rs.Value(col.ordinal), col.item->form);
-                    break;
+        try {
+            for (; !lots.IsEOF(); lots.MoveNext()) {
+                const QVariantList key = LotKeyOfRow(lots).Values();
+                sub.seek(key);
+                memo.seek(key);
+                rates.seek(key);
+                for (int i = 0; i < n; ++i) {
+                    const Column &col = columns[i];
+                    if (!col.item)
+                        throw subscriptError();
+                    QString value;
+                    switch (col.item->source) {
+                    case CsvItemSource::Screen:
+                        value = request.prefectureText;
+                        break;
+                    case CsvItemSource::R:
+                        value = CsvItemValueText(lots.Value(col.ordinal), col.item->form);
+                        break;
+                    case CsvItemSource::S:
+                    case CsvItemSource::M:
+                    case CsvItemSource::T: {
+                        const SoughtTable &t = col.item->source == CsvItemSource::S   ? sub
+                                               : col.item->source == CsvItemSource::M ? memo
+                                                                                      : rates;
+                        if (t.found)
+                            value = CsvItemValueText(t.rs.Value(col.ordinal), col.item->form);
+                        break;
+                    }
+                    }
+                    put(value, i == n - 1);
                 }
-                }
-                out.FileWriteNonObj(value, i == n - 1);
+                flush();
             }
+        } catch (...) {
+            // The fields before the failing one stay in the file, as a field-by-field writer leaves them.
+            try {
+                flush();
+            } catch (...) {
+            }
+            throw;
         }
         closeAll();
         return CsvExportResult::Completed;

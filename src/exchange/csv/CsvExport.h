@@ -36,18 +36,18 @@ QString CsvPlusMinusText(const QString &stored);
 QString CsvItemValueText(const QVariant &value, CsvItemForm form);
 
 struct CsvExportRequest {
-    QString workFolder;        // the open work folder, without a trailing separator
-    QString outputFolder;      // created when missing
-    QStringList itemNumbers;   // column 3 of each mapping row, in output order
-    QStringList headers;       // column 2 of each mapping row
-    QString prefectureText;    // the prefecture code as the screen shows it (item 1)
+    QString workFolder;      // the open work folder, without a trailing separator
+    QString outputFolder;    // created when missing
+    QStringList itemNumbers; // column 3 of each mapping row, in output order
+    QStringList headers;     // column 2 of each mapping row
+    QString prefectureText;  // the prefecture code as the screen shows it (item 1)
     bool headerLine = false;
 };
 
 enum class CsvExportResult {
-    Completed,  // the file was written, or the title's municipality has no register database
-    NoTitle,    // no title record: nothing written, nothing told
-    Failed,     // the standard error box was shown; the file keeps what was written
+    Completed, // the file was written, or the title's municipality has no register database
+    NoTitle,   // no title record: nothing written, nothing told
+    Failed,    // the standard error box was shown; the file keeps what was written
 };
 
 // The run after the screen's checks. The municipality is that of the title record of SI_01.MDB; the file is

@@ -26,9 +26,9 @@
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
-#include "grid/GridTypes.h"
 #include "exchange/csv/CsvExport.h"
 #include "exchange/csv/CsvTemplates.h"
+#include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
 #include "platform/fs/FsPath.h"
@@ -103,9 +103,8 @@ void FrmCsvExp::build() {
         b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
         b->setAutoDefault(false);
         b->installEventFilter(this);
-        connect(b, &QPushButton::clicked, this, [this, index, cs] {
-            RunGuarded([&] { cs ? CsCmd_Click(index) : Cmd_Click(index); });
-        });
+        connect(b, &QPushButton::clicked, this,
+                [this, index, cs] { RunGuarded([&] { cs ? CsCmd_Click(index) : Cmd_Click(index); }); });
         return b;
     };
     auto input = [this](QWidget *owner, const QString &name, int width, bool number) {
@@ -335,8 +334,7 @@ void FrmCsvExp::Cmd_Click(int index) {
             ClearMappingRows();
         break;
     case 5: {
-        if (MsgBox(U("選択している行の内容を削除しても良いですか？"), vbYesNo | vbQuestion | vbDefaultButton2) !=
-            vbYes)
+        if (MsgBox(U("選択している行の内容を削除しても良いですか？"), vbYesNo | vbQuestion | vbDefaultButton2) != vbYes)
             break;
         int row = 0;
         if (activeMappingRow(row)) {
@@ -501,8 +499,8 @@ void FrmCsvExp::RunExport() {
 }
 
 void FrmCsvExp::SetCodeMasterPath(int index) {
-    m_master = index == 0 ? LotCodePath(LotCodePrefecture, 0)
-                          : LotCodePath(LotCodeCity, int(Val(ImNumber1[0]->text())));
+    m_master =
+        index == 0 ? LotCodePath(LotCodePrefecture, 0) : LotCodePath(LotCodeCity, int(Val(ImNumber1[0]->text())));
 }
 
 void FrmCsvExp::ShowCodePickList(int index) {

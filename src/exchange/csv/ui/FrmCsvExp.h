@@ -100,7 +100,7 @@ private:
     GridModel m_mapping;
     std::unique_ptr<CsvTemplates> m_templates;
     int m_listIndex = -1;
-    QString m_master;                // the code master of the open pick list
+    QString m_master;                    // the code master of the open pick list
     std::map<int, QString> m_focusValue; // each code input's value when it got the focus
     bool m_closing = false;
 };
