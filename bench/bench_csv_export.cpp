@@ -10,6 +10,7 @@
 
 #include "BenchCollect.h"
 #include "BenchDirectPdf.h"
+#include "BenchSameBytes.h"
 #include "BenchWorkFile.h"
 #include <cmath>
 #include <cstdio>
@@ -292,18 +293,8 @@ int main(int argc, char **argv) {
     const CsvExportResult done = RunCsvExport(exportRequest());
     const QByteArray system = fileBytes(systemFile());
     const QByteArray raw = RawExport().run();
-    if (done != CsvExportResult::Completed || system != raw || system.count("\r\n") != kLots + 1) {
-        const QList<QByteArray> a = system.split('\n'), b = raw.split('\n');
-        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
-            if (a[i] != b[i]) {
-                std::fprintf(stderr, "line %lld differs:\n%s\n%s\n", qint64(i + 1), qPrintable(FromCp932(a[i])),
-                             qPrintable(FromCp932(b[i])));
-                break;
-            }
-        std::fprintf(stderr, "the two sides wrote different files (%lld and %lld bytes, %lld lines)\n",
-                     qint64(system.size()), qint64(raw.size()), qint64(system.count("\r\n")));
+    if (done != CsvExportResult::Completed || !SameBytes(system, raw, kLots + 1))
         return 1;
-    }
     std::printf("%d lots, %lld bytes\n", kLots, qint64(system.size()));
 
     benchmark::Initialize(&argc, argv);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "CsvExpTitle.h"
 #include "common/DbOpener.h"
 #include "exchange/csv/CsvExport.h"
 #include "platform/msgbox/MsgBox.h"
@@ -64,14 +65,7 @@ class CsvExpRunTest : public LotTestEnv {
 protected:
     void SetUp() override {
         LotTestEnv::SetUp();
-        Database made;
-        CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), made);
-        InsertRow(U("SI_01.MDB"), "主テーブル",
-                  {{"頁番号", 1.0},
-                   {"県コード№", 13.0},
-                   {"県コード", U("東京都")},
-                   {"市区町村コード№", 7.0},
-                   {"市区町村コード", U("東町")}});
+        PutCsvExpTitle(U("東京都"));
         // Stored out of the order the file takes: 整理番号 first.
         PutLotRow(U("SI_007_H.MDB"), mkRegister, kExpLotC, {{U("整理番号"), 1.0}, {U("所在地番"), U("1\"番,地")}});
         PutLotRow(U("SI_007_H.MDB"), mkRegister, kExpLotB, {{U("整理番号"), 2.0}, {U("地積"), 12.5}});

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CsvExpTitle.h"
 #include "common/DbOpener.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
@@ -39,14 +40,7 @@ protected:
                 return std::nullopt;
             return answer;
         });
-        Database made;
-        CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), made);
-        InsertRow(U("SI_01.MDB"), "主テーブル",
-                  {{"頁番号", 1.0},
-                   {"県コード№", 13.0},
-                   {"県コード", U("東京都  ")},
-                   {"市区町村コード№", 7.0},
-                   {"市区町村コード", U("東町")}});
+        PutCsvExpTitle(U("東京都  "));
         PutLotRow(U("SI_007_H.MDB"), mkRegister, kExpScreenLot2, {{U("整理番号"), 2.0}});
         PutLotRow(U("SI_007_H.MDB"), mkRegister, kExpScreenLot1, {{U("整理番号"), 1.0}});
         out = path(QStringLiteral("out"));

@@ -133,6 +133,8 @@ void FrmCsvExp::build() {
     for (int i = 0; i < 2; ++i) {
         ImNumber1[i] = input(top, QStringLiteral("ImNumber1_%1").arg(i), 70, true);
         ImText1[i] = input(top, QStringLiteral("ImText1_%1").arg(i), 200, false);
+        ImNumber1[i]->setToolTip(U(i == 0 ? "県コード" : "市区町村コード"));
+        ImText1[i]->setToolTip(U(i == 0 ? "県名" : "市区町村名"));
     }
     r2->addWidget(ImNumber1[0]);
     r2->addWidget(ImText1[0]);
