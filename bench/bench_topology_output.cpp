@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchSameBytes.h"
 #include "BenchDirectPdf.h"
 #include "BenchWorkFile.h"
 #include <cstdio>
@@ -379,18 +380,8 @@ int main(int argc, char **argv) {
         WriteTopologyText(outPath("標準宅地.txt"), RegisterDbPath(kShikuNo), work(memoFileName()), titlePath(), g_lots);
     const QByteArray system = fileBytes(outPath("標準宅地.txt"));
     const QByteArray raw = RawSide().run();
-    if (done != TopologyWrite::Written || system != raw || system.count("\r\n") != kLots + 1) {
-        const QList<QByteArray> a = system.split('\n'), b = raw.split('\n');
-        for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
-            if (a[i] != b[i]) {
-                std::fprintf(stderr, "line %lld differs:\n%s\n%s\n", qint64(i + 1), qPrintable(FromCp932(a[i])),
-                             qPrintable(FromCp932(b[i])));
-                break;
-            }
-        std::fprintf(stderr, "the two sides wrote different files (%lld and %lld bytes, %lld lines)\n",
-                     qint64(system.size()), qint64(raw.size()), qint64(system.count("\r\n")));
+    if (done != TopologyWrite::Written || !SameBytes(system, raw, kLots + 1))
         return 1;
-    }
     std::printf("%d lots, %lld bytes\n", kLots, qint64(system.size()));
 
     benchmark::Initialize(&argc, argv);

@@ -58,6 +58,7 @@
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/points/ui/SI_KJN.h"
 #include "handover/association/ui/CSVout11.h"
+#include "exchange/csv/ui/FrmCsvExp.h"
 #include "handover/lottext/ui/SI_OPT_5006.h"
 #include "handover/apoffice/ui/SI_OPT_5001.h"
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
@@ -414,6 +415,7 @@ void RegisterScreens() {
     RegisterSI_FD_H27();
     RegisterSI_FD_2027_PNOTE();
     RegisterSI_OPT_5006();
+    RegisterFrmCsvExp();
     RegisterSI_OPT_5003();
     RegisterFrmPost();
     RegisterSI_OPT_5001();
