@@ -73,6 +73,13 @@ protected:
         for (int r = 1; r <= rows; ++r)
             names->SetText(2, r, QStringLiteral("項目%1").arg(r));
     }
+    // Every file dialog answers dialogAnswer and leaves its request in dialogSeen.
+    void answerDialogs() {
+        SetFileDialogHandler([this](const FileDialogRequest &r) {
+            dialogSeen = r;
+            return dialogAnswer;
+        });
+    }
     QStringList listed() const {
         QStringList l;
         for (int i = 0; i < combo->count(); ++i)
@@ -85,6 +92,8 @@ protected:
     QPushButton *del = nullptr;
     std::unique_ptr<GridModel> mapping, names;
     std::unique_ptr<CsvTemplates> tpl;
+    std::optional<QString> dialogAnswer;
+    FileDialogRequest dialogSeen;
 };
 
 TEST_F(CsvTemplatesTest, FoldersLieUnderTheRootAndTheListShowsEveryEntryWithoutItsExtension) {
@@ -329,12 +338,10 @@ TEST_F(CsvTemplatesTest, CopyOutWritesTheTemplateToTheChosenFolderAndReloadsIt) 
     exp.ListTemplates(QStringLiteral("t"));
     mapping->SetText(3, 1, "unsaved");
     QDir().mkpath(path("out"));
-    std::optional<QString> answer = path("out");
-    FileDialogRequest seen;
-    SetFileDialogHandler([&](const FileDialogRequest &r) {
-        seen = r;
-        return answer;
-    });
+    dialogAnswer = path("out");
+    answerDialogs();
+    std::optional<QString> &answer = dialogAnswer;
+    const FileDialogRequest &seen = dialogSeen;
 
     MsgBoxResponder r;
     r.answer(vbOK, QStringLiteral("設定ファイルのコピーが完了しました。"));
@@ -364,12 +371,10 @@ TEST_F(CsvTemplatesTest, CopyInReplacesATemplateOfTheSameNameAndSelectsIt) {
     writeTemplate(CsvTemplateKind::Import, "t.ini", "t", tplEntries({"1=1"}));
     QDir().mkpath(path("in"));
     ASSERT_NE(WriteIniSection("t", path("in/t.ini"), "1=4"), 0);
-    FileDialogRequest seen;
-    std::optional<QString> answer = path("in/t.ini");
-    SetFileDialogHandler([&](const FileDialogRequest &r) {
-        seen = r;
-        return answer;
-    });
+    dialogAnswer = path("in/t.ini");
+    answerDialogs();
+    std::optional<QString> &answer = dialogAnswer;
+    const FileDialogRequest &seen = dialogSeen;
 
     MsgBoxResponder r;
     r.answer(vbOK, QStringLiteral("設定ファイルのコピーが完了しました。"));
