@@ -1,24 +1,74 @@
 #include "exchange/csv/CsvTemplates.h"
 
+#include <cmath>
+
+#include "common/Context.h"
+#include "common/IniFiles.h"
+#include "common/Paths.h"
+#include "platform/fs/FsPath.h"
+#include "platform/text/VbText.h"
+
+// The template operations of the screens are in ui/CsvTemplateList.cpp.
 namespace doza {
 
-QString CsvTemplateFolder(CsvTemplateKind) { return {}; }
+namespace {
 
-CsvTemplates::CsvTemplates(const CsvTemplateControls &controls) : m_c(controls) {}
-void CsvTemplates::ListTemplates(const QString &) {}
-void CsvTemplates::LoadTemplate() {}
-void CsvTemplates::SaveTemplate(int, bool) {}
-void CsvTemplates::CopyTemplateFile(int) {}
-bool CsvTemplates::ConfirmClose() { return true; }
-QString CsvTemplates::templateFile(const QString &) const { return {}; }
-QString CsvTemplates::rowValue(int) const { return {}; }
+// The whole number a text reads as, halves to even as the original's conversion rounds.
+long tplWholeNumber(const QString &text) {
+    const double v = std::nearbyint(Val(text));
+    if (!std::isfinite(v) || v > 2147483647.0 || v < -2147483648.0)
+        return 0;
+    return long(v);
+}
 
-QString CsvWorkFolderIni() { return {}; }
-bool ReadCsvTitleFlg(const QString &) { return true; }
-void WriteCsvTitleFlg(const QString &, bool) {}
-int ReadCsvHyokainFlg(const QString &, int current) { return current; }
-void WriteCsvHyokainFlg(const QString &, int) {}
-QString ReadCsvPathSetting(const QString &, const QString &) { return {}; }
-void SaveCsvPathSetting(const QString &, const QString &, const QString &) {}
+} // namespace
+
+QString CsvTemplateFolder(CsvTemplateKind kind) {
+    QString sub;
+    switch (kind) {
+    case CsvTemplateKind::Export:
+        sub = QStringLiteral("CsvTemplate/Exp");
+        break;
+    case CsvTemplateKind::Import:
+        sub = QStringLiteral("CsvTemplate/Imp");
+        break;
+    case CsvTemplateKind::ImportIncome:
+        sub = QStringLiteral("CsvTemplate/Imp/S01");
+        break;
+    }
+    return ResolvePath(AddBackslash(folders().gszRootPath) + sub);
+}
+
+QString CsvWorkFolderIni() { return WorkFolderPath() + QStringLiteral("Vovov.ini"); }
+
+bool ReadCsvTitleFlg(const QString &form) {
+    const QString v = ReadIni(form, QStringLiteral("TitleFlg"), CsvWorkFolderIni());
+    if (Trim(v).isEmpty())
+        return true;
+    return tplWholeNumber(v) != 0;
+}
+
+void WriteCsvTitleFlg(const QString &form, bool ticked) {
+    WriteIni(form, QStringLiteral("TitleFlg"), CsvWorkFolderIni(), ticked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int ReadCsvHyokainFlg(const QString &form, int current) {
+    const QString v = ReadIni(form, QStringLiteral("HyokainFlg"), CsvWorkFolderIni());
+    if (Trim(v).isEmpty())
+        return 0;
+    const long n = tplWholeNumber(v);
+    return n >= 0 && n <= 2 ? int(n) : current;
+}
+
+void WriteCsvHyokainFlg(const QString &form, int option) {
+    const int stored = option == 0 ? 0 : option == 1 ? 1 : 2;
+    WriteIni(form, QStringLiteral("HyokainFlg"), CsvWorkFolderIni(), QString::number(stored));
+}
+
+QString ReadCsvPathSetting(const QString &form, const QString &key) { return GetAppSetting(form, key, QString()); }
+
+void SaveCsvPathSetting(const QString &form, const QString &key, const QString &value) {
+    SaveAppSetting(form, key, value);
+}
 
 } // namespace doza

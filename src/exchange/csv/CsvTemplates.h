@@ -1,6 +1,7 @@
 #pragma once
 // Named column layouts of the three CSV screens and the options they remember outside them. A template
 // named N is the section [N] of "N.ini" in the folder of its kind, one key per row of the mapping grid.
+#include <QMetaObject>
 #include <QString>
 
 class QComboBox;
@@ -31,6 +32,9 @@ struct CsvTemplateControls {
 class CsvTemplates {
 public:
     explicit CsvTemplates(const CsvTemplateControls &controls);
+    ~CsvTemplates();
+    CsvTemplates(const CsvTemplates &) = delete;
+    CsvTemplates &operator=(const CsvTemplates &) = delete;
 
     void ListTemplates(const QString &name);
     void LoadTemplate();
@@ -49,6 +53,7 @@ private:
     QString rowValue(int row) const;
 
     CsvTemplateControls m_c;
+    QMetaObject::Connection m_pick; // the list's user pick, released with the object
 };
 
 // Remembered options, section = the form name. The work folder's "Vovov.ini" holds TitleFlg and

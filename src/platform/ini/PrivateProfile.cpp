@@ -244,10 +244,11 @@ bool save(const Document &doc) {
     return ok;
 }
 
-// Index of the section's header line, or -1.
+// Index of the section's header line, or -1. The asked name is trimmed as the names of the file are.
 qsizetype findSection(const Document &doc, const QByteArray &foldedName) {
+    const QByteArray wanted = trimBlanks(foldedName);
     for (size_t i = 0; i < doc.lines().size(); ++i)
-        if (doc.lines()[i].kind == Kind::Section && doc.lines()[i].folded == foldedName)
+        if (doc.lines()[i].kind == Kind::Section && doc.lines()[i].folded == wanted)
             return static_cast<qsizetype>(i);
     return -1;
 }
@@ -262,8 +263,9 @@ qsizetype sectionEnd(const Document &doc, qsizetype header) {
 
 qsizetype findKey(const Document &doc, qsizetype header, const QByteArray &foldedKey) {
     const qsizetype end = sectionEnd(doc, header);
+    const QByteArray wanted = trimBlanks(foldedKey);
     for (qsizetype i = header + 1; i < end; ++i)
-        if (doc.lines()[i].kind == Kind::Entry && doc.lines()[i].folded == foldedKey)
+        if (doc.lines()[i].kind == Kind::Entry && doc.lines()[i].folded == wanted)
             return i;
     return -1;
 }

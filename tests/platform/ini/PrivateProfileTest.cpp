@@ -61,6 +61,7 @@ TEST_F(PrivateProfile, ReadsNamesWithoutRegardToAsciiCaseAndTrimsBlanks) {
         {"Main", "; Hidden", "<none>"}, {"Main", "top", "<none>"},    {"スキャナ設定", "ピクセルタイプ", "3"},
         {"ＡＢＣ", "k", "fullwidth"},   {"ａｂｃ", "k", "<none>"}, // full-width letters match exactly
         {"Missing", "k", "<none>"},
+        {" Main ", " Path ", "C:\\Data"}, // names asked with blanks match as the file's names do
     };
     for (const Case &c : cases)
         EXPECT_EQ(get(sjis(c.section), sjis(c.key)), sjis(c.expected)) << c.section << "/" << c.key;
