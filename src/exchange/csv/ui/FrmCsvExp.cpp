@@ -162,12 +162,6 @@ void FrmCsvExp::build() {
     Cbo0->setEditable(true);
     Cbo0->setMinimumWidth(240);
     Cbo0->installEventFilter(this);
-    connect(Cbo0, &QComboBox::activated, this, [this](int) {
-        RunGuarded([&] {
-            if (!Trim(Cbo0->currentText()).isEmpty())
-                m_templates->LoadTemplate();
-        });
-    });
     r4->addWidget(Cbo0);
     r4->addWidget(button(Cmd, "Cmd", 1, "削除", top, false));
     r4->addWidget(button(Cmd, "Cmd", 2, "保存", top, false));
