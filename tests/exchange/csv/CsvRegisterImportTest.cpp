@@ -144,6 +144,49 @@ TEST_F(CsvRegisterImportTest, FieldCountHeaderAndRepeatedLot) {
     EXPECT_FALSE(value(U("SI_101_H.MDB"), U("主テーブル"), U("地積"), U("番号")).isValid());
 }
 
+// The height rule on both sides: mapped bounds decide the kind, a kind of exactly 高 or 低 wins over the text;
+// without bounds the kind and the text are taken as they are.
+TEST_F(CsvRegisterImportTest, HeightRule) {
+    title(0, QString());
+    csv(U("A,0,0,低,x\r\nB,1.5,,高低差,1.5m\r\n"));
+    req.fieldCount = 5;
+    map(3, 1);
+    for (int side : {58, 68}) {
+        map(side + 1, 2);
+        map(side + 2, 3);
+        map(side, 4);
+        map(side + 3, 5);
+    }
+    ASSERT_EQ(RunCsvRegisterImport(req), 2);
+    csv(U("C,,,高,t\r\n"));
+    for (int side : {59, 60, 69, 70})
+        req.sourceColumns[side - 1] = QString();
+    ASSERT_EQ(RunCsvRegisterImport(req), 1);
+    struct Case { const char *lot, *kind, *text; } cases[] = {
+        {"A", "等高", "低"}, {"B", "高低差", "1.5m"}, {"C", "高", "t"}};
+    const QString h = U("SI_101_H.MDB");
+    for (const Case &c : cases)
+        for (const char *side : {"標準", "対象"}) {
+            EXPECT_EQ(value(h, U("主テーブル"), U(side) + U("高低差区分"), U(c.lot)).toString(), U(c.kind)) << c.lot;
+            EXPECT_EQ(value(h, U("主テーブル"), U(side) + U("高低差"), U(c.lot)).toString(), U(c.text)) << c.lot;
+        }
+    EXPECT_EQ(num(h, U("主テーブル"), U("標準高低差1"), U("B")), 1.5);
+}
+
+// An empty file writes nothing; a file of one field per record that ends with a line end gives a last record of
+// one empty field, which is written too.
+TEST_F(CsvRegisterImportTest, EmptyFileAndTrailingLineEnd) {
+    title(0, QString());
+    csv(QString());
+    req.fieldCount = 1;
+    map(3, 1);
+    EXPECT_EQ(RunCsvRegisterImport(req), 0);
+    EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_101_H.MDB"))));
+    csv(U("A\r\n"));
+    EXPECT_EQ(RunCsvRegisterImport(req), 2);
+    EXPECT_TRUE(value(U("SI_101_H.MDB"), U("主テーブル"), U("標準宅地番号"), QString()).isValid());
+}
+
 // The three appraiser options: from the CSV, the code from the CSV with the name from the master (none here),
 // and the title page's appraiser whatever the CSV holds.
 TEST_F(CsvRegisterImportTest, AppraiserOptions) {
@@ -189,7 +232,7 @@ TEST_F(CsvRegisterImportTest, AFailingLotStaysOld) {
     csv(U("A,111\r\nB,222\r\n"));
     int commits = 0;
     SetUnitCommitObserver([&](UnitCommitStage stage, size_t) {
-        if (stage == UnitCommitStage::FileCommitted && ++commits == 3) // the first file of the second lot
+        if (stage == UnitCommitStage::FileCommitted && ++commits == 4) // the first of the second lot's three files
             throw std::runtime_error("cut off");
     });
     EXPECT_THROW(RunCsvRegisterImport(req), std::runtime_error);
