@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -25,6 +26,8 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
+#include "controls/Twips.h"
+#include "controls/WindowPos.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
@@ -63,6 +66,10 @@ CsvImportScreen::~CsvImportScreen() {
     if (m_list)
         UnloadFormSafe(m_list);
     delete m_list;
+}
+
+frmListBox *CsvImportScreen::pickList() const {
+    return m_list;
 }
 
 void CsvImportScreen::build() {
@@ -157,6 +164,8 @@ void CsvImportScreen::build() {
     bottom->addWidget(button(6, U("⑦取込開始")));
     bottom->addWidget(button(7, U("閉じる")));
     page->addLayout(bottom);
+    // The grids take a fixed height (ResizeImportGrids); what is left stays below the buttons.
+    page->addStretch(1);
 
     connect(Cbo0, qOverload<int>(&QComboBox::activated), this, [this](int) {
         if (!Trim(Cbo0->currentText()).isEmpty())
@@ -173,7 +182,19 @@ void CsvImportScreen::InitImportScreen() {
     BuildImportItems();
     m_spd0.SetReDraw(true);
     RestoreImportOptions();
+    ResizeImportGrids();
     LoadSourceColumns();
+}
+
+void CsvImportScreen::ResizeImportGrids() {
+    const int h = std::max(0, height() - Spd0->y() - TwipsToPixels(1765));
+    Spd0->setFixedHeight(h);
+    Spd1->setFixedHeight(h);
+}
+
+void CsvImportScreen::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    ResizeImportGrids();
 }
 
 void CsvImportScreen::SetupImportGrids() {
@@ -454,7 +475,7 @@ bool CsvImportScreen::eventFilter(QObject *watched, QEvent *event) {
                 (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
                 QListWidget *l = m_list->List1();
                 const int cur = std::max(0, l->currentRow());
-                // PageUp moves forward through the list, as the original does.
+                // PageUp moves forward through the list.
                 const int next = key == Qt::Key_PageUp ? std::min(l->count() - 1, cur + kPickPage)
                                                        : std::max(0, cur - kPickPage);
                 l->setCurrentRow(next);
@@ -477,6 +498,7 @@ void CsvImportScreen::closeEvent(QCloseEvent *event) {
     m_closing = true;
     if (m_list)
         m_list->hide();
+    SaveFormPosition(this);
     WriteCsvTitleFlg(m_setup.formName, Chk0->isChecked());
     WriteCsvHyokainFlg(m_setup.formName, appraiserOption());
     UnloadClosingForm(this, event);

@@ -34,7 +34,7 @@ public:
 
     GridModel &mapping() { return m_spd0; } // Spd(0)
     GridModel &sources() { return m_spd1; } // Spd(1)
-    frmListBox *pickList() const { return m_list; }
+    frmListBox *pickList() const;
     CsvTemplates &templates() { return *m_templates; }
 
     // Cmd(0) 参照 and the shared commands 4 and 5; the screen's own commands go to screenCommand.
@@ -87,6 +87,7 @@ protected:
     virtual void screenCommand(int index) = 0;
     void appendItemRow(int no, const QString &name);
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -95,6 +96,8 @@ private:
     void RestoreImportOptions();
     void listEntered(const QString &text);
     void NextInputFocus(int index);
+    // Both grids end 1,765 twips above the form's bottom edge.
+    void ResizeImportGrids();
 
     Setup m_setup;
     GridModel m_spd0;

@@ -12,6 +12,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
+#include "controls/WindowPos.h"
 #include "exchange/csv/CsvRegisterImport.h"
 #include "grid/GridTypes.h"
 #include "settings/ui/frmListBox.h"
@@ -30,6 +31,7 @@ void FrmCsvImp::Disp() {
     InitImportScreen();
     if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
+    RestoreFormPosition(this);
     show();
     if (!LoadTitleCodes(true))
         close();
