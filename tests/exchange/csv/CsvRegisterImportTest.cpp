@@ -14,20 +14,16 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/CatalogueDbs.h"
-#include "support/TestEnv.h"
+#include "exchange/csv/CsvImportFixture.h"
 
 namespace doza::test {
 
 namespace {
 
-class CsvRegisterImportTest : public TestEnv {
+class CsvRegisterImportTest : public CsvImportEnv {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path(U("data"));
-        folders().gszLotCodePath = path(U("lotcode"));
-        workFile().glFileNo = 1;
-        QDir().mkpath(LotWorkFolder());
+        CsvImportEnv::SetUp();
         previous = SetMsgBoxHandler([this](const MsgBoxCall &call) {
             boxes << call.prompt;
             return vbOK;
@@ -42,42 +38,10 @@ protected:
     void TearDown() override {
         SetMsgBoxHandler(previous);
         SetUnitCommitObserver({});
-        TestEnv::TearDown();
+        CsvImportEnv::TearDown();
     }
-    void title(double no, const QString &name) {
-        const QString p = LotFilePath(U("SI_01.MDB"));
-        Database db;
-        CreateDb_SI_01(1, p, db);
-        ASSERT_TRUE(DB_Open(db, p));
-        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-        rs.AddNew();
-        rs.SetValue(U("頁番号"), 1.0);
-        rs.SetValue(U("氏名№"), no);
-        rs.SetValue(U("氏名"), name);
-        rs.Update();
-        rs.Close();
-        DB_Close(db);
-    }
-    void csv(const QString &text) { writeFile(U("in.csv"), ToCp932(text)); }
+    void title(double no, const QString &name) { titlePage(no, name); }
     void map(int item, int column) { req.sourceColumns[item - 1] = QString::number(column); }
-    QVariant value(const QString &file, const QString &table, const QString &field, const QString &lot = U("A")) {
-        Database db;
-        if (!DB_Open(db, LotFilePath(file)))
-            return {};
-        QVariant v;
-        {
-            Recordset rs = db.OpenRecordset(U("SELECT * FROM ") + table + U(" WHERE 標準宅地番号 = '") + lot + U("'"),
-                                            RecordsetType::Snapshot);
-            if (!rs.IsEOF())
-                v = rs.Value(field);
-            rs.Close();
-        }
-        DB_Close(db);
-        return v;
-    }
-    double num(const QString &file, const QString &table, const QString &field, const QString &lot = U("A")) {
-        return value(file, table, field, lot).toDouble();
-    }
 
     CsvImportRequest req;
     QStringList boxes;

@@ -26,48 +26,25 @@
 #include "platform/text/VbText.h"
 #include "storage/CatalogueDbs.h"
 #include "support/ScreenHooks.h"
-#include "support/TestEnv.h"
+#include "exchange/csv/CsvImportFixture.h"
 
 namespace doza::test {
 
 namespace {
 
-class FrmCsvImpScreenTest : public TestEnv {
+class FrmCsvImpScreenTest : public CsvImportEnv {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path(U("data"));
-        folders().gszLotCodePath = path(U("lotcode"));
-        workFile().glFileNo = 1;
-        QDir().mkpath(LotWorkFolder());
+        CsvImportEnv::SetUp();
         hooks = std::make_unique<ScreenHooks>();
     }
     void TearDown() override {
         UnloadAllForms();
         hooks.reset();
-        TestEnv::TearDown();
+        CsvImportEnv::TearDown();
     }
     // The title page with the prefecture and municipality the screen takes its codes from.
-    void titlePage(double pref, double city) {
-        const QString p = LotFilePath(U("SI_01.MDB"));
-        Database db;
-        CreateDb_SI_01(1, p, db);
-        ASSERT_TRUE(DB_Open(db, p));
-        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-        rs.AddNew();
-        rs.SetValue(U("頁番号"), 1.0);
-        rs.SetValue(U("県コード№"), pref);
-        rs.SetValue(U("県コード"), U("東京都  "));
-        rs.SetValue(U("市区町村コード№"), city);
-        rs.SetValue(U("市区町村コード"), U("千代田区"));
-        rs.Update();
-        rs.Close();
-        DB_Close(db);
-    }
-    QString csv(const QString &text) {
-        writeFile(U("in.csv"), ToCp932(text));
-        return path(U("in.csv"));
-    }
+    void titlePage(double pref, double city) { CsvImportEnv::titlePage(0, QString(), pref, city); }
     FrmCsvImp &open() {
         form = new FrmCsvImp;
         form->Disp();
@@ -89,19 +66,8 @@ protected:
         form->CsCmd0->click();
     }
     double lotValue(const QString &file, const QString &field, const QString &lot) {
-        Database db;
-        if (!DB_Open(db, LotFilePath(file)))
-            return -1;
-        double v = -1;
-        {
-            Recordset rs = db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE 標準宅地番号 = '") + lot + U("'"),
-                                            RecordsetType::Snapshot);
-            if (!rs.IsEOF())
-                v = rs.Value(field).toDouble();
-            rs.Close();
-        }
-        DB_Close(db);
-        return v;
+        const QVariant v = value(file, U("主テーブル"), field, lot);
+        return v.isValid() ? v.toDouble() : -1;
     }
 
     QPointer<FrmCsvImp> form;
