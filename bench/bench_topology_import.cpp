@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchCollect.h"
+#include "BenchLotRows.h"
 #include "BenchWorkFile.h"
 #include <cstdio>
 #include <map>
@@ -107,67 +108,15 @@ void runImport(const QString &file) {
             std::abort();
 }
 
-// The rows the import left, per file and table: column names, each lot's values and the table's row count.
-struct TableRows {
-    QString file, table;
-    QStringList columns;
-    std::vector<QVariantList> rows; // by lot
-    qint64 count = 0;
-    QString update, insert; // the statements, key as ?1 to ?5 and the columns from ?6
-};
-std::vector<TableRows> g_rows[2];
+std::vector<LotTableRows> g_rows[2];
 int g_lastRaw = -1; // the variant the C API side wrote last
 
-TableRows readRows(const QString &file, const char *table) {
-    TableRows t{file, U(table), {}, {}};
-    Raw f(file);
-    sqlite3_stmt *st = f.st(QStringLiteral("SELECT * FROM ") + N(table) + keyWhere());
-    for (int i = 0; i < kLots; ++i) {
-        sqlite3_reset(st);
-        bindAll(st, topoKey(i).Values());
-        if (sqlite3_step(st) != SQLITE_ROW) {
-            std::fprintf(stderr, "%s %s: no row of lot %d\n", qPrintable(file), table, i);
-            std::abort();
-        }
-        if (t.columns.isEmpty())
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                t.columns << QString::fromUtf8(sqlite3_column_name(st, c));
-        QVariantList v;
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            v << columnValue(st, c);
-        t.rows.push_back(v);
-    }
-    sqlite3_stmt *count = f.st(QStringLiteral("SELECT COUNT(*) FROM ") + N(table));
-    if (sqlite3_step(count) == SQLITE_ROW)
-        t.count = sqlite3_column_int64(count, 0);
-    return t;
+QVariantList topoKeyValues(int i) {
+    return topoKey(i).Values();
 }
 
 void capture(int variant, const QString &file, const char *table) {
-    TableRows t = readRows(file, table);
-    QStringList sets, cols, marks;
-    for (int c = 0; c < t.columns.size(); ++c) {
-        sets << QStringLiteral("\"%1\" = ?%2").arg(t.columns[c]).arg(c + 6);
-        cols << QStringLiteral("\"%1\"").arg(t.columns[c]);
-        marks << QStringLiteral("?%1").arg(c + 6);
-    }
-    t.update = QStringLiteral("UPDATE ") + N(table) + QStringLiteral(" SET ") + sets.join(u',') + keyWhere();
-    t.insert = QStringLiteral("INSERT INTO ") + N(table) + QStringLiteral(" (") + cols.join(u',') +
-               QStringLiteral(") VALUES (") + marks.join(u',') + QStringLiteral(")");
-    g_rows[variant].push_back(std::move(t));
-}
-
-// The C API side left every table as the import left it: the same values in every lot's row, the same number
-// of rows.
-void checkSame(int variant) {
-    for (const TableRows &want : g_rows[variant]) {
-        const TableRows got = readRows(want.file, want.table.toUtf8().constData());
-        if (got.count != want.count || got.rows != want.rows) {
-            std::fprintf(stderr, "the two sides differ in %s %s\n", qPrintable(want.file), qPrintable(want.table));
-            std::abort();
-        }
-    }
-    std::printf("both sides wrote the same rows of %zu tables\n", g_rows[variant].size());
+    g_rows[variant].push_back(CaptureLotRows(file, table, kLots, topoKeyValues));
 }
 
 void BM_TopologyImport(benchmark::State &state) {
@@ -177,37 +126,16 @@ void BM_TopologyImport(benchmark::State &state) {
 }
 
 void BM_RawRows(benchmark::State &state) {
-    std::map<QString, std::unique_ptr<Raw>> files;
-    for (const TableRows &t : g_rows[0])
-        if (!files.count(t.file))
-            files[t.file] = std::make_unique<Raw>(t.file);
+    LotRawFiles files = OpenLotFiles(g_rows[0]);
     int turn = 0;
     for (auto _ : state) {
         g_lastRaw = turn % 2;
-        const std::vector<TableRows> &rows = g_rows[turn++ % 2];
-        for (int i = 0; i < kLots; ++i) {
-            const QVariantList key = topoKey(i).Values();
-            for (auto &[name, f] : files)
-                f->exec("BEGIN");
-            for (const TableRows &t : rows) {
-                Raw &f = *files[t.file];
-                if (t.file.endsWith(QStringLiteral("SI_04.MDB"))) {
-                    // A new lot's place: the last parent's.
-                    readAll(f.st(QStringLiteral("SELECT Max(%1) FROM %2 WHERE %3 = 1").arg(N("位置"), N("主テーブル"), N("親"))));
-                }
-                sqlite3_stmt *up = f.st(&rows, &t, [&] { return t.update; });
-                bindAll(up, key);
-                bindAll(up, t.rows[i], 6);
-                mustStep(f, up);
-                if (sqlite3_changes(f.db()) == 0) {
-                    sqlite3_stmt *in = f.st(&rows, &t.columns, [&] { return t.insert; });
-                    bindAll(in, t.rows[i], 6);
-                    mustStep(f, in);
-                }
+        WriteLotRows(files, g_rows[turn++ % 2], kLots, topoKeyValues, [](Raw &f, const LotTableRows &t) {
+            if (t.file.endsWith(QStringLiteral("SI_04.MDB"))) {
+                // A new lot's place: the last parent's.
+                readAll(f.st(QStringLiteral("SELECT Max(%1) FROM %2 WHERE %3 = 1").arg(N("位置"), N("主テーブル"), N("親"))));
             }
-            for (auto &[name, f] : files)
-                f->exec("COMMIT");
-        }
+        });
     }
 }
 
@@ -246,7 +174,7 @@ int main(int argc, char **argv) {
     bench::Collect reporter(g_real, &g_cpu);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (g_lastRaw >= 0)
-        checkSame(g_lastRaw);
+        CheckSameLotRows(g_rows[g_lastRaw], kLots, topoKeyValues);
     PrintRatio("topology import of " + std::to_string(kLots) + " lots / the C API writing the same rows",
                g_real, g_cpu, "BM_TopologyImport", "BM_RawRows", "<= 3");
     SetMsgBoxHandler({});

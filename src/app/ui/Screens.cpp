@@ -63,6 +63,7 @@
 #include "handover/apoffice/ui/SI_OPT_5001.h"
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
 #include "exchange/postal/ui/FrmPost.h"
+#include "exchange/csv/ui/FrmCsvImp.h"
 #include "handover/othersystems/topology/ui/SI_OPT_5002.h"
 #include "handover/citylists/ui/CSVout.h"
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
@@ -418,6 +419,7 @@ void RegisterScreens() {
     RegisterFrmCsvExp();
     RegisterSI_OPT_5003();
     RegisterFrmPost();
+    RegisterFrmCsvImp();
     RegisterSI_OPT_5001();
     RegisterSI_OPT_5002();
     SetPointMapWindowHooks({

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "controls/WindowPos.h"
+#include "exchange/csv/ui/FrmCsvImp.h"
+#include "grid/GridTypes.h"
+#include "grid/ui/SpreadWidget.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/ini/PrivateProfile.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
+#include "storage/CatalogueDbs.h"
+#include "support/ScreenHooks.h"
+#include "exchange/csv/CsvImportFixture.h"
+
+namespace doza::test {
+
+namespace {
+
+class FrmCsvImpScreenTest : public CsvImportEnv {
+protected:
+    void SetUp() override {
+        CsvImportEnv::SetUp();
+        hooks = std::make_unique<ScreenHooks>();
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        hooks.reset();
+        CsvImportEnv::TearDown();
+    }
+    // The title page with the prefecture and municipality the screen takes its codes from.
+    void titlePage(double pref, double city) { CsvImportEnv::titlePage(0, QString(), pref, city); }
+    FrmCsvImp &open() {
+        form = new FrmCsvImp;
+        form->Disp();
+        QApplication::processEvents();
+        EXPECT_TRUE(form);
+        return *form;
+    }
+    // Chooses the file through 参照.
+    void choose(const QString &file) {
+        hooks->answer = file;
+        form->Cmd.at(0)->click();
+    }
+    GridModel &map() { return form->mapping(); }
+    QString cell(int col, int row) { return map().GetText(col, row); }
+    // ⑥ with the mapping grid on item row and the source grid on column.
+    void pick(int item, int column) {
+        map().SetActiveCell(3, item);
+        form->sources().SetActiveCell(1, column);
+        form->CsCmd0->click();
+    }
+    double lotValue(const QString &file, const QString &field, const QString &lot) {
+        const QVariant v = value(file, U("主テーブル"), field, lot);
+        return v.isValid() ? v.toDouble() : -1;
+    }
+
+    QPointer<FrmCsvImp> form;
+    std::unique_ptr<ScreenHooks> hooks;
+};
+
+TEST_F(FrmCsvImpScreenTest, OpensWithTheTitleCodesAndReadsTheFirstRecord) {
+    titlePage(13, 101);
+    FrmCsvImp &w = open();
+    EXPECT_EQ(w.windowTitle(), U("CSVデータ取込"));
+    EXPECT_EQ(w.ImNumber1.at(0)->text(), U("13"));
+    EXPECT_EQ(w.ImText1.at(0)->text(), U("東京都"));
+    EXPECT_EQ(w.ImNumber1.at(1)->text(), U("101"));
+    EXPECT_TRUE(w.Opt.at(0)->isChecked());
+    ASSERT_EQ(map().MaxRows(), 113);
+    EXPECT_EQ(cell(1, 113), U("113"));
+    EXPECT_EQ(cell(2, 37), U("交通その他距離"));
+    EXPECT_EQ(map().BackColor(3, 1), kColorButtonFace);
+    EXPECT_EQ(map().BackColor(4, 2), kColorButtonFace);
+    EXPECT_EQ(map().BackColor(2, 4), kCsvImpLightOrange);
+
+    // A quoted field across lines is one field of the first record; the file's other records are not read.
+    choose(csv(U("番号,\"住所\r\n二行目\",地積\r\nA,x,10\r\n")));
+    EXPECT_EQ(w.imTxt0->text(), path(U("in.csv")));
+    ASSERT_EQ(w.sources().MaxRows(), 3);
+    EXPECT_EQ(w.sources().GetText(1, 3), U("3"));
+    EXPECT_EQ(w.sources().GetText(2, 2), U("住所\r\n二行目"));
+
+    // A cancelled dialog keeps the file and the columns.
+    choose(QString());
+    EXPECT_EQ(w.imTxt0->text(), path(U("in.csv")));
+    EXPECT_EQ(w.sources().MaxRows(), 3);
+}
+
+TEST_F(FrmCsvImpScreenTest, WithoutTitleCodesTheScreenCloses) {
+    titlePage(13, 0);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("表題入力にて、初期設定を先に行ってください！"));
+    form = new FrmCsvImp;
+    form->Disp();
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(!form || !form->isVisible());
+}
+
+// The appraiser option colours items 10 and 11; ⑥ passes over the disabled rows without copying.
+TEST_F(FrmCsvImpScreenTest, AppraiserColoursAndPickingSkipsDisabledRows) {
+    titlePage(13, 101);
+    FrmCsvImp &w = open();
+    struct Case { int option; long number, name; } cases[] = {
+        {0, kCsvImpWhite, kCsvImpWhite}, {1, kCsvImpWhite, kColorButtonFace}, {2, kColorButtonFace, kColorButtonFace}};
+    for (const Case &c : cases) {
+        w.Opt_Hyokain.at(c.option)->click();
+        for (int col = 2; col <= 4; ++col) {
+            EXPECT_EQ(map().BackColor(col, 10), c.number) << c.option << " col " << col;
+            EXPECT_EQ(map().BackColor(col, 11), c.name) << c.option << " col " << col;
+        }
+    }
+
+    choose(csv(U("A,B,C,D\r\n")));
+    pick(3, 1); // consecutive presses map consecutive items to consecutive columns
+    w.CsCmd0->click();
+    EXPECT_EQ(cell(3, 3), U("1"));
+    EXPECT_EQ(cell(4, 3), U("A"));
+    EXPECT_EQ(cell(3, 4), U("2"));
+    EXPECT_EQ(cell(4, 4), U("B"));
+    EXPECT_EQ(map().ActiveRow(), 5);
+    EXPECT_EQ(w.sources().ActiveRow(), 3);
+
+    for (int disabled : {1, 2, 10, 11}) { // option 2 disables both appraiser rows
+        pick(disabled, 3);
+        EXPECT_EQ(cell(3, disabled), QString()) << disabled;
+        EXPECT_EQ(map().ActiveRow(), disabled + 1) << disabled;
+        EXPECT_EQ(w.sources().ActiveRow(), 3) << disabled;
+    }
+    // The last source column stays active; the last item row stays the active row.
+    pick(113, 4);
+    EXPECT_EQ(cell(4, 113), U("D"));
+    EXPECT_EQ(map().ActiveRow(), 113);
+    EXPECT_EQ(w.sources().ActiveRow(), 4);
+}
+
+TEST_F(FrmCsvImpScreenTest, ClearsOnlyAfterYes) {
+    titlePage(13, 101);
+    FrmCsvImp &w = open();
+    choose(csv(U("A,B\r\n")));
+    pick(3, 1);
+    pick(4, 2);
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("選択している行の内容をクリアしても良いですか？"))
+        .answer(vbYes, U("選択している行の内容をクリアしても良いですか？"))
+        .answer(vbNo, U("全設定内容をクリアしても良いですか？"))
+        .answer(vbYes, U("全設定内容をクリアしても良いですか？"));
+    map().SetActiveCell(3, 3);
+    w.Cmd.at(5)->click();
+    EXPECT_EQ(cell(3, 3), U("1"));
+    w.Cmd.at(5)->click();
+    EXPECT_EQ(cell(3, 3), QString());
+    EXPECT_EQ(cell(4, 3), QString());
+    EXPECT_EQ(cell(3, 4), U("2"));
+    w.Cmd.at(4)->click();
+    EXPECT_EQ(cell(3, 4), U("2"));
+    w.Cmd.at(4)->click();
+    EXPECT_EQ(cell(3, 4), QString());
+    EXPECT_EQ(cell(4, 4), QString());
+    EXPECT_TRUE(boxes.allAnswered());
+    for (const MsgBoxCall &call : boxes.calls()) {
+        EXPECT_EQ(MsgBoxButtons(call.buttons), vbYesNo);
+        EXPECT_EQ(MsgBoxIcon(call.buttons), vbQuestion);
+        EXPECT_EQ(MsgBoxDefaultButton(call.buttons), 1);
+    }
+}
+
+// Each refusal comes before the question and writes nothing; the required-item check leaves the active row on
+// the item it misses.
+TEST_F(FrmCsvImpScreenTest, RefusesTheRunInOrder) {
+    titlePage(13, 101);
+    FrmCsvImp &w = open();
+    const QString file = csv(U("A,10\r\n"));
+    choose(file);
+    struct Case {
+        QString path, pref, city;
+        bool mapLot, cityFromCsv;
+        const char *message;
+        int activeRow;
+    } cases[] = {
+        {QString(), U("13"), U("101"), true, false, "CSVファイルを指定して下さい。", 0},
+        {path(U("none.csv")), U("13"), U("101"), true, false, "CSVファイルを指定して下さい。", 0},
+        {file, U("0"), U("101"), true, false, "県コードが設定されていません。", 0},
+        {file, U("13"), U(""), true, false, "市区町村が設定されていません。", 0},
+        {file, U("13"), U("101"), false, false, "必須項目が設定されていません。", 3},
+        {file, U("13"), U("101"), true, true, "必須項目が設定されていません。", 1},
+    };
+    for (const Case &c : cases) {
+        w.imTxt0->setText(c.path);
+        w.ImNumber1.at(0)->setText(c.pref);
+        w.ImNumber1.at(1)->setText(c.city);
+        w.Opt.at(c.cityFromCsv ? 1 : 0)->setChecked(true);
+        map().ClearText(GridBlock(3, 1, 4, map().MaxRows()));
+        if (c.mapLot)
+            pick(4, 1);
+        map().SetActiveCell(3, 50);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U(c.message));
+        w.Cmd.at(6)->click();
+        EXPECT_TRUE(boxes.allAnswered()) << c.message;
+        ASSERT_EQ(boxes.calls().size(), 1u) << c.message;
+        EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbInformation);
+        if (c.activeRow)
+            EXPECT_EQ(map().ActiveRow(), c.activeRow) << c.message;
+    }
+    EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_101_M.MDB"))));
+}
+
+TEST_F(FrmCsvImpScreenTest, RunsAfterYesAndCountsTheLots) {
+    titlePage(13, 5);
+    FrmCsvImp &w = open();
+    choose(csv(U("番号,地積,価格\r\nA,10,100\r\nB,20\r\nC,30,300\r\n")));
+    EXPECT_TRUE(w.Chk0->isChecked());
+    pick(3, 1);
+    pick(15, 2);
+    pick(86, 3);
+
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("CSV取込を行います。よろしいですか？"));
+        w.Cmd.at(6)->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_105_H.MDB"))));
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("CSV取込を行います。よろしいですか？")).answer(vbOK, U("CSV取込が完了しました。(2件)"));
+    w.Cmd.at(6)->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U("A")), 10);
+    EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U("C")), 30);
+    EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U("B")), -1);
+    EXPECT_EQ(lotValue(U("SI_105_M.MDB"), U("今回標準価格A"), U("C")), 300);
+    EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U("番号")), -1);
+}
+
+// The grids end 1,765 twips above the bottom edge, and the position is kept for the next opening.
+TEST_F(FrmCsvImpScreenTest, GridsFollowTheHeightAndThePositionIsSaved) {
+    titlePage(13, 101);
+    FrmCsvImp &w = open();
+    w.resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(w.Spd0->height(), 700 - w.Spd0->y() - TwipsToPixels(1765));
+    EXPECT_EQ(w.Spd1->height(), w.Spd0->height());
+    w.move(40, 30);
+    w.close();
+    QApplication::processEvents();
+    EXPECT_EQ(Val(GetPrivateProfileString(U("FrmCsvImp"), U("FormHeight"), QString(), 255, WindowPosFile())),
+              PixelsToTwips(700));
+}
+
+} // namespace
+
+} // namespace doza::test
