@@ -60,6 +60,7 @@
 #include "handover/association/ui/CSVout11.h"
 #include "handover/lottext/ui/SI_OPT_5006.h"
 #include "handover/apoffice/ui/SI_OPT_5001.h"
+#include "exchange/csv/ui/FrmCsvImp_S.h"
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
 #include "handover/othersystems/topology/ui/SI_OPT_5002.h"
 #include "handover/citylists/ui/CSVout.h"
@@ -414,6 +415,7 @@ void RegisterScreens() {
     RegisterSI_FD_2027_PNOTE();
     RegisterSI_OPT_5006();
     RegisterSI_OPT_5003();
+    RegisterFrmCsvImp_S();
     RegisterSI_OPT_5001();
     RegisterSI_OPT_5002();
     SetPointMapWindowHooks({
