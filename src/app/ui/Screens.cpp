@@ -62,6 +62,7 @@
 #include "handover/apoffice/ui/SI_OPT_5001.h"
 #include "exchange/csv/ui/FrmCsvImp_S.h"
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
+#include "exchange/csv/ui/FrmCsvImp.h"
 #include "handover/othersystems/topology/ui/SI_OPT_5002.h"
 #include "handover/citylists/ui/CSVout.h"
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
@@ -416,6 +417,7 @@ void RegisterScreens() {
     RegisterSI_OPT_5006();
     RegisterSI_OPT_5003();
     RegisterFrmCsvImp_S();
+    RegisterFrmCsvImp();
     RegisterSI_OPT_5001();
     RegisterSI_OPT_5002();
     SetPointMapWindowHooks({

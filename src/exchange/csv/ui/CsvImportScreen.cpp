@@ -1,0 +1,486 @@
+#include "exchange/csv/ui/CsvImportScreen.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/CsvReader.h"
+#include "common/DbOpener.h"
+#include "common/Paths.h"
+#include "controls/FileDialogs.h"
+#include "controls/FocusOrder.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
+#include "controls/ToolBars.h"
+#include "grid/GridTypes.h"
+#include "grid/ui/SpreadWidget.h"
+#include "lots/LotKey.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/ui/frmListBox.h"
+#include "shell/ui/MainMenu.h"
+
+namespace doza {
+
+namespace {
+const ToolDef kTools[] = {{"ID_戻る", "戻る"}};
+constexpr int kPickPage = 30;
+} // namespace
+
+CsvImportScreen::CsvImportScreen(const Setup &setup, QWidget *parent) : QWidget(parent), m_setup(setup) {
+    setObjectName(setup.formName);
+    setWindowTitle(setup.caption);
+    build();
+    m_templates = std::make_unique<CsvTemplates>(
+        CsvTemplateControls{setup.kind, this, Cbo0, Cmd[1], &m_spd0, &m_spd1});
+    m_list = new frmListBox(this);
+    m_list->hide();
+    connect(m_list, &frmListBox::ListEnter, this, &CsvImportScreen::listEntered);
+    RegisterLoadedForm(this, setup.formName);
+    DisableSpinButtons(this);
+}
+
+CsvImportScreen::~CsvImportScreen() {
+    if (m_list)
+        UnloadFormSafe(m_list);
+    delete m_list;
+}
+
+void CsvImportScreen::build() {
+    auto *page = new QVBoxLayout(this);
+    TBar = new QToolBar(this);
+    TBar->setObjectName(QStringLiteral("TBar"));
+    AddTools(TBar, this, kTools, [this](const QString &id) { ToolbarCommand(id); });
+    page->addWidget(TBar);
+
+    auto button = [this](int index, const QString &caption) {
+        auto *b = Cmd[index] = new QPushButton(caption, this);
+        b->setObjectName(QStringLiteral("Cmd_%1").arg(index));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, index] { RunGuarded([&] { Cmd_Click(index); }); });
+        b->installEventFilter(this);
+        return b;
+    };
+    auto *top = new QGridLayout;
+    top->addWidget(new QLabel(U("①取込元ﾌｧｲﾙ"), this), 0, 0);
+    imTxt0 = new QLineEdit(this);
+    imTxt0->setObjectName(QStringLiteral("imTxt_0"));
+    top->addWidget(imTxt0, 0, 1, 1, 3);
+    top->addWidget(button(0, U("参照")), 0, 4);
+    Chk0 = new QCheckBox(U("先頭行を見出しとする（1行目は取り込まない）"), this);
+    top->addWidget(Chk0, 1, 1, 1, 3);
+    for (int i = 0; i < 2; ++i) {
+        top->addWidget(new QLabel(i == 0 ? U("②県コード") : U("③市区町村"), this), 2 + i, 0);
+        ImNumber1[i] = new QLineEdit(this);
+        ImNumber1[i]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
+        ImNumber1[i]->setAlignment(Qt::AlignRight);
+        ImNumber1[i]->setMaximumWidth(80);
+        ImNumber1[i]->installEventFilter(this);
+        ImText1[i] = new QLineEdit(this);
+        ImText1[i]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
+        ImText1[i]->installEventFilter(this);
+        top->addWidget(ImNumber1[i], 2 + i, 1);
+        top->addWidget(ImText1[i], 2 + i, 2);
+    }
+    Opt[0] = new QRadioButton(U("市区町村を指定"), this);
+    Opt[1] = new QRadioButton(U("市区町村をCSVから取込"), this);
+    top->addWidget(Opt[0], 3, 3);
+    top->addWidget(Opt[1], 3, 4);
+    top->addWidget(new QLabel(U("④鑑定評価員"), this), 4, 0);
+    const char *hyokain[] = {"CSVから取得する", "ｺｰﾄﾞのみを指定しマスタから取得する",
+                             "表題入力の担当不動産鑑定士から取得する"};
+    auto *hyoRow = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+        Opt_Hyokain[i] = new QRadioButton(U(hyokain[i]), this);
+        Opt_Hyokain[i]->setObjectName(QStringLiteral("Opt_Hyokain_%1").arg(i));
+        connect(Opt_Hyokain[i], &QRadioButton::clicked, this, [this] { ShowAppraiserRows(); });
+        hyoRow->addWidget(Opt_Hyokain[i]);
+    }
+    top->addLayout(hyoRow, 4, 1, 1, 4);
+    // The municipality and appraiser options are two groups of their own.
+    auto *cityGroup = new QButtonGroup(this);
+    auto *hyoGroup = new QButtonGroup(this);
+    for (auto &[i, b] : Opt)
+        cityGroup->addButton(b, i);
+    for (auto &[i, b] : Opt_Hyokain)
+        hyoGroup->addButton(b, i);
+    top->addWidget(new QLabel(U("⑤設定リスト"), this), 5, 0);
+    Cbo0 = new QComboBox(this);
+    Cbo0->setEditable(true);
+    Cbo0->setObjectName(QStringLiteral("Cbo_0"));
+    top->addWidget(Cbo0, 5, 1, 1, 2);
+    auto *tplRow = new QHBoxLayout;
+    for (auto [i, cap] : {std::pair{1, "削除"}, {2, "保存"}, {3, "設定出力"}, {8, "設定取込"}})
+        tplRow->addWidget(button(i, U(cap)));
+    top->addLayout(tplRow, 5, 3, 1, 2);
+    page->addLayout(top);
+    auto *hint = new QLabel(U("※設定内容変更後は設定リストの「保存」を行なって下さい。"), this);
+    page->addWidget(hint);
+
+    auto *grids = new QHBoxLayout;
+    Spd0 = new SpreadWidget(this, &m_spd0);
+    Spd0->setObjectName(QStringLiteral("Spd_0"));
+    grids->addWidget(Spd0, 3);
+    CsCmd0 = new QPushButton(U("⑥　←    選択"), this);
+    CsCmd0->setObjectName(QStringLiteral("CsCmd_0"));
+    CsCmd0->setAutoDefault(false);
+    connect(CsCmd0, &QPushButton::clicked, this, [this] { RunGuarded([&] { PickSourceColumn(); }); });
+    grids->addWidget(CsCmd0);
+    Spd1 = new SpreadWidget(this, &m_spd1);
+    Spd1->setObjectName(QStringLiteral("Spd_1"));
+    grids->addWidget(Spd1, 2);
+    page->addLayout(grids, 1);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(button(4, U("全てｸﾘｱ")));
+    bottom->addWidget(button(5, U("選択行ｸﾘｱ")));
+    bottom->addStretch(1);
+    bottom->addWidget(button(6, U("⑦取込開始")));
+    bottom->addWidget(button(7, U("閉じる")));
+    page->addLayout(bottom);
+
+    connect(Cbo0, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (!Trim(Cbo0->currentText()).isEmpty())
+            m_templates->LoadTemplate();
+    });
+    for (QWidget *w : std::initializer_list<QWidget *>{imTxt0, Chk0, Opt[0], Opt[1], Cbo0, CsCmd0, Spd0, Spd1})
+        w->installEventFilter(this);
+}
+
+void CsvImportScreen::InitImportScreen() {
+    m_templates->ListTemplates(QString());
+    SetupImportGrids();
+    m_spd0.SetReDraw(false);
+    BuildImportItems();
+    m_spd0.SetReDraw(true);
+    RestoreImportOptions();
+    LoadSourceColumns();
+}
+
+void CsvImportScreen::SetupImportGrids() {
+    auto layout = [](GridModel &g, const std::vector<std::pair<QString, double>> &cols, const std::vector<int> &len) {
+        g.SetReDraw(false);
+        g.SetMaxRows(0);
+        g.SetMaxCols(int(cols.size()));
+        for (int c = 1; c <= int(cols.size()); ++c) {
+            g.SetText(c, 0, cols[size_t(c - 1)].first);
+            g.SetColWidth(c, cols[size_t(c - 1)].second);
+            g.SetCellType(GridBlock(c, -1), kCellTypeEdit);
+            g.SetTypeMaxEditLen(GridBlock(c, -1), len[size_t(c - 1)]);
+        }
+        g.SetRowHeight(-1, 12);
+        g.SetRowHeight(0, 24);
+        g.SetLock(GridBlock(-1, -1), true);
+        g.SetForeColor(GridBlock(-1, -1), kCsvImpBlue);
+        g.SetReDraw(true);
+    };
+    layout(m_spd0, {{U("F_CODE"), 6}, {U("取込先 項目"), 25}, {m_setup.mappingColumn3, 8}, {U("対象文字列"), 20}},
+           {60, 60, 60, 200});
+    m_spd0.SetColHidden(1, true);
+    layout(m_spd1, {{U("取込元列番号"), 8}, {U("取込元 文字列"), 41}}, {60, 200});
+}
+
+void CsvImportScreen::appendItemRow(int no, const QString &name) {
+    const int r = m_spd0.MaxRows() + 1;
+    m_spd0.SetMaxRows(r);
+    m_spd0.SetLock(GridBlock(-1, r), true);
+    m_spd0.SetForeColor(GridBlock(-1, r), kCsvImpBlue);
+    m_spd0.SetText(1, r, QString::number(no));
+    m_spd0.SetText(2, r, name);
+}
+
+void CsvImportScreen::RestoreImportOptions() {
+    imTxt0->clear();
+    for (auto &[i, w] : ImNumber1)
+        w->setText(QStringLiteral("0"));
+    for (auto &[i, w] : ImText1)
+        w->clear();
+    imTxt0->setText(ReadCsvPathSetting(m_setup.formName, QStringLiteral("CsvPath")));
+    Chk0->setChecked(ReadCsvTitleFlg(m_setup.formName));
+    Opt[0]->setChecked(true);
+    Opt_Hyokain[ReadCsvHyokainFlg(m_setup.formName, 0)]->setChecked(true);
+    ShowAppraiserRows();
+    LoadTitleCodes(false);
+}
+
+bool CsvImportScreen::LoadTitleCodes(bool showMessage) {
+    bool ok = false;
+    const QString path = LotFilePath(QStringLiteral("SI_01.MDB"));
+    if (FileExists(path)) {
+        Database db;
+        if (DB_Open(db, path)) {
+            try {
+                Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+                rs.SetIndex(QStringLiteral("IDX1"));
+                rs.Seek(QStringLiteral("="), 1.0);
+                if (!rs.NoMatch() && Nz_Num(rs.Value(U("県コード№"))) != 0 &&
+                    Nz_Num(rs.Value(U("市区町村コード№"))) != 0) {
+                    ImNumber1[0]->setText(CStr(Nz_Num(rs.Value(U("県コード№")))));
+                    ImText1[0]->setText(RTrimBlanks(Nz_Str(rs.Value(U("県コード")))));
+                    ImNumber1[1]->setText(CStr(Nz_Num(rs.Value(U("市区町村コード№")))));
+                    ImText1[1]->setText(RTrimBlanks(Nz_Str(rs.Value(U("市区町村コード")))));
+                    ok = true;
+                }
+                rs.Close();
+            } catch (...) {
+            }
+            DB_Close(db);
+        }
+    }
+    if (!ok && showMessage)
+        MsgBox(U("表題入力にて、初期設定を先に行ってください！"), vbExclamation);
+    return ok;
+}
+
+void CsvImportScreen::LoadSourceColumns() {
+    const QString path = Trim(imTxt0->text());
+    if (path.isEmpty() || !FileExists(path))
+        return;
+    m_spd1.SetReDraw(false);
+    m_spd1.SetMaxRows(0);
+    try {
+        ClsCsvReader reader;
+        if (reader.OpenStream(path)) {
+            const QStringList fields = reader.ReadLine().Fields();
+            for (int k = 0; k < fields.size(); ++k) {
+                m_spd1.SetMaxRows(k + 1);
+                m_spd1.SetText(1, k + 1, QString::number(k + 1));
+                m_spd1.SetText(2, k + 1, fields[k]);
+            }
+        }
+    } catch (...) {
+        // The rows filled so far stay.
+    }
+    m_spd1.SetReDraw(true);
+}
+
+void CsvImportScreen::ChooseCsvFile() {
+    QString start = Trim(imTxt0->text());
+    QString title = U("CSVファイルを指定して下さい。");
+    const QString filter = U("TXTﾌｧｲﾙ(*.CSV;*.txt)") + QChar(0) + U("*.CSV;*.txt") + QChar(0) + U("すべてのﾌｧｲﾙ(*.*)") +
+                           QChar(0) + U("*.*") + QChar(0);
+    const QString chosen = OpenFileDialog(this, filter, start, title, false);
+    if (chosen.isEmpty() || !FileExists(chosen))
+        return;
+    imTxt0->setText(chosen);
+    SaveCsvPathSetting(m_setup.formName, QStringLiteral("CsvPath"), chosen);
+    LoadSourceColumns();
+}
+
+bool CsvImportScreen::rowDisabled(int row) const {
+    return m_spd0.BackColor(3, row) == kColorButtonFace;
+}
+
+void CsvImportScreen::PickSourceColumn() {
+    const int r = m_spd0.ActiveRow();
+    if (r < 1 || r > m_spd0.MaxRows())
+        return;
+    if (!rowDisabled(r)) {
+        const int s = m_spd1.ActiveRow();
+        if (s >= 1 && s <= m_spd1.MaxRows()) {
+            m_spd0.SetText(3, r, m_spd1.GetText(1, s));
+            m_spd0.SetText(4, r, m_spd1.GetText(2, s));
+        }
+        if (s < m_spd1.MaxRows())
+            m_spd1.SetActiveCell(std::max(1, m_spd1.ActiveCol()), s + 1);
+    }
+    if (r < m_spd0.MaxRows())
+        m_spd0.SetActiveCell(std::max(1, m_spd0.ActiveCol()), r + 1);
+}
+
+void CsvImportScreen::ClearMapping(bool all) {
+    if (all) {
+        if (m_spd0.MaxRows() > 0)
+            m_spd0.ClearText(GridBlock(3, 1, 4, m_spd0.MaxRows()));
+        return;
+    }
+    const int r = m_spd0.ActiveRow();
+    if (r >= 1 && r <= m_spd0.MaxRows())
+        m_spd0.ClearText(GridBlock(3, r, 4, r));
+}
+
+int CsvImportScreen::appraiserOption() const {
+    return Opt_Hyokain.at(0)->isChecked() ? 0 : Opt_Hyokain.at(1)->isChecked() ? 1 : 2;
+}
+
+void CsvImportScreen::ShowAppraiserRows() {
+    if (m_setup.appraiserRows.size() < 2 || m_spd0.MaxRows() < m_setup.appraiserRows[1])
+        return;
+    const int option = appraiserOption();
+    const int number = m_setup.appraiserRows[0], name = m_setup.appraiserRows[1];
+    m_spd0.SetBackColor(GridBlock(2, number, 4, number), option == 2 ? kColorButtonFace : kCsvImpWhite);
+    m_spd0.SetBackColor(GridBlock(2, name, 4, name), option == 0 ? kCsvImpWhite : kColorButtonFace);
+}
+
+double CsvImportScreen::codeValue(int index) const {
+    return std::trunc(Val(Trim(ImNumber1.at(index)->text())));
+}
+
+QString CsvImportScreen::SetCodeMasterPath(int index) const {
+    const int pref = int(codeValue(0));
+    switch (index) {
+    case 0:
+        return LotCodePath(LotCodePrefecture, 0);
+    case 1:
+        return LotCodePath(LotCodeCity, pref);
+    case 10:
+        return LotCodePath(LotCodeAppraiser, pref);
+    default:
+        return QString();
+    }
+}
+
+void CsvImportScreen::ShowCodePickList(int index) {
+    if (!m_list)
+        return;
+    m_remembered = ImNumber1[index]->text();
+    m_list->hide();
+    m_listMaster = SetCodeMasterPath(index);
+    m_listOwner = index;
+    LotCode_FillList(*m_list, m_listMaster);
+    if (!FileExists(m_listMaster)) {
+        m_list->hide();
+        return;
+    }
+    m_list->SetListColors(kCodeListBackColor, m_list->ListTextColor());
+    m_list->SetPos(ImText1[index], false, 0, 0, 0, 0, false);
+    m_list->ShowForm(false);
+}
+
+void CsvImportScreen::listEntered(const QString &) {
+    const int rowNo = m_list ? m_list->List1()->currentRow() + 1 : 0;
+    if (m_list)
+        m_list->hide();
+    const int owner = m_listOwner;
+    if (rowNo < 1 || (owner != 0 && owner != 1))
+        return;
+    double code = 0;
+    QString name;
+    LotCode_LookupOut(m_listMaster, rowNo, QStringLiteral("IDX1"), code, name);
+    ImNumber1[owner]->setText(CStr(code));
+    ImText1[owner]->setText(Trim(name));
+    NextInputFocus(owner);
+}
+
+void CsvImportScreen::CodeEntered(int index) {
+    const QString master = SetCodeMasterPath(index);
+    if (m_listOwner >= 0 && !master.isEmpty() && ImNumber1[index]->text() != m_remembered)
+        ImText1[index]->setText(LotCode_Lookup(master, codeValue(index), QStringLiteral("IDX2")));
+    NextInputFocus(index);
+}
+
+void CsvImportScreen::NextInputFocus(int index) {
+    if (m_list)
+        m_list->hide();
+    m_listOwner = -1;
+    if (index == 0)
+        (codeValue(0) == 0 ? static_cast<QWidget *>(ImText1[0]) : ImNumber1[1])->setFocus();
+    else
+        (codeValue(1) == 0 ? static_cast<QWidget *>(ImText1[1]) : Cbo0)->setFocus();
+}
+
+void CsvImportScreen::Cmd_Click(int index) {
+    switch (index) {
+    case 0:
+        ChooseCsvFile();
+        break;
+    case 1:
+        m_templates->SaveTemplate(1);
+        break;
+    case 2:
+        m_templates->SaveTemplate(2);
+        break;
+    case 3:
+    case 8:
+        m_templates->CopyTemplateFile(index);
+        break;
+    case 4:
+        if (MsgBox(U("全設定内容をクリアしても良いですか？"), vbYesNo | vbQuestion | vbDefaultButton2) == vbYes)
+            ClearMapping(true);
+        break;
+    case 5:
+        if (MsgBox(U("選択している行の内容をクリアしても良いですか？"), vbYesNo | vbQuestion | vbDefaultButton2) ==
+            vbYes)
+            ClearMapping(false);
+        break;
+    case 7:
+        close();
+        break;
+    default:
+        screenCommand(index);
+        break;
+    }
+}
+
+void CsvImportScreen::ToolbarCommand(const QString &id) {
+    if (id == u"ID_戻る")
+        close();
+}
+
+bool CsvImportScreen::eventFilter(QObject *watched, QEvent *event) {
+    for (int i = 0; i < 2; ++i) {
+        if (watched != ImNumber1[i])
+            continue;
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                ShowCodePickList(i);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                CodeEntered(i);
+                return true;
+            }
+            if (m_listOwner == i && m_list && m_list->isVisible() &&
+                (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+                QListWidget *l = m_list->List1();
+                const int cur = std::max(0, l->currentRow());
+                // PageUp moves forward through the list, as the original does.
+                const int next = key == Qt::Key_PageUp ? std::min(l->count() - 1, cur + kPickPage)
+                                                       : std::max(0, cur - kPickPage);
+                l->setCurrentRow(next);
+                listEntered(l->currentItem() ? l->currentItem()->text() : QString());
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusIn && m_list)
+        m_list->hide();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CsvImportScreen::closeEvent(QCloseEvent *event) {
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    m_closing = true;
+    if (m_list)
+        m_list->hide();
+    WriteCsvTitleFlg(m_setup.formName, Chk0->isChecked());
+    WriteCsvHyokainFlg(m_setup.formName, appraiserOption());
+    UnloadClosingForm(this, event);
+    ShowMainMenu();
+}
+
+} // namespace doza
