@@ -1,6 +1,7 @@
 // The income-card import screen offscreen: the file chosen through 参照, columns picked with ⑥, the run through
 // ⑦取込開始, its refusals, and the rows that take no column.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "exchange/csv/ui/FrmCsvImp_S.h"
 #include "grid/GridTypes.h"
 #include "platform/text/Cp932.h"
+#include "settings/ui/frmListBox.h"
 #include "support/ScreenHooks.h"
 
 namespace doza::test {
@@ -38,7 +40,7 @@ protected:
         auto form = std::make_unique<FrmCsvImp_S>();
         form->Disp();
         hooks.answer = csv;
-        form->cmd(0)->click();
+        form->Cmd[0]->click();
         return form;
     }
     int cards() { return query(directPath, U("SELECT COUNT(*) FROM 直接法１")).toInt(); }
@@ -54,13 +56,13 @@ TEST_F(FrmCsvImpSScreenTest, OpensWithItemsAndTitleCodes) {
     EXPECT_EQ(map.MaxRows(), kCsvIncomeItemCount);
     EXPECT_EQ(map.GetText(2, 60), U("階層min3"));
     EXPECT_EQ(map.GetText(2, 227), U("1㎡収益価格"));
-    EXPECT_EQ(form->imNumber1(0)->text(), U("13"));
-    EXPECT_EQ(form->imNumber1(1)->text(), U("107"));
+    EXPECT_EQ(form->ImNumber1[0]->text(), U("13"));
+    EXPECT_EQ(form->ImNumber1[1]->text(), U("107"));
     EXPECT_EQ(form->sources().MaxRows(), 2);
     EXPECT_EQ(form->sources().GetText(2, 1), U("番号"));
-    EXPECT_TRUE(form->checkBan()->isChecked());
+    EXPECT_TRUE(form->CheckBan->isChecked());
     EXPECT_EQ(map.BackColor(3, 9), kColorButtonFace);
-    form->checkBan()->click(); // unticked: the case-key rows take columns
+    form->CheckBan->click(); // unticked: the case-key rows take columns
     EXPECT_NE(map.BackColor(3, 9), kColorButtonFace);
 }
 
@@ -68,8 +70,8 @@ TEST_F(FrmCsvImpSScreenTest, PickedColumnsRunThroughTheButton) {
     auto form = open();
     form->mapping().SetActiveCell(2, 3);
     form->sources().SetActiveCell(1, 1);
-    form->csCmd()->click();
-    form->csCmd()->click();
+    form->CsCmd0->click();
+    form->CsCmd0->click();
     EXPECT_EQ(form->mapping().GetText(3, 3), U("1"));
     EXPECT_EQ(form->mapping().GetText(3, 4), U("2"));
     EXPECT_EQ(form->mapping().GetText(4, 4), U("番号1"));
@@ -77,7 +79,7 @@ TEST_F(FrmCsvImpSScreenTest, PickedColumnsRunThroughTheButton) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("管理番号自動生成の場合は1から番号を振りなおし"));
     boxes.answer(vbOK, U("CSV取込が完了しました。(2件)"));
-    form->cmd(6)->click();
+    form->Cmd[6]->click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(cards(), 2);
     EXPECT_EQ(readDirect({QString(), 2}).text("ImT_S01_1", 2), U("西町"));
@@ -90,8 +92,8 @@ TEST_F(FrmCsvImpSScreenTest, RefusesARunThatCannotStart) {
         const char *message;
     };
     const Case cases[] = {
-        {"no file", [](FrmCsvImp_S &f) { f.imTxt()->setText(QString()); }, "CSVファイルを指定して下さい。"},
-        {"no prefecture", [](FrmCsvImp_S &f) { f.imNumber1(0)->setText("0"); }, "県コードが設定されていません。"},
+        {"no file", [](FrmCsvImp_S &f) { f.imTxt0->setText(QString()); }, "CSVファイルを指定して下さい。"},
+        {"no prefecture", [](FrmCsvImp_S &f) { f.ImNumber1[0]->setText("0"); }, "県コードが設定されていません。"},
         {"lot number unmapped", [](FrmCsvImp_S &) {}, "必須項目が設定されていません。"},
         {"column beyond the file", [](FrmCsvImp_S &f) { f.mapping().SetText(3, 3, "3"); },
          "範囲外の[取込元列番号]が指定されている行があります。"},
@@ -104,7 +106,7 @@ TEST_F(FrmCsvImpSScreenTest, RefusesARunThatCannotStart) {
         c.arrange(*form);
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U(c.message));
-        form->cmd(6)->click();
+        form->Cmd[6]->click();
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(cards(), 0);
     }
@@ -114,14 +116,33 @@ TEST_F(FrmCsvImpSScreenTest, DisabledRowsTakeNoColumnAndClearEmptiesAll) {
     auto form = open();
     form->mapping().SetActiveCell(2, 9); // 管理番号1 while numbering is on
     form->sources().SetActiveCell(1, 1);
-    form->csCmd()->click();
+    form->CsCmd0->click();
     EXPECT_EQ(form->mapping().GetText(3, 9), QString());
     EXPECT_EQ(form->mapping().ActiveRow(), 10);
     form->mapping().SetText(3, 3, "1");
     MsgBoxResponder boxes;
     boxes.answer(vbYes, U("全設定内容をクリアしても良いですか？"));
-    form->cmd(4)->click();
+    form->Cmd[4]->click();
     EXPECT_EQ(form->mapping().GetText(3, 3), QString());
+}
+
+TEST_F(FrmCsvImpSScreenTest, OwnCommandsAskBeforeSavingAndANewFileClearsTheColumns) {
+    auto form = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("設定された内容を保存します。\r\nよろしいですか？"));
+        form->Cmd[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    form->mapping().SetText(3, 3, "1");
+    form->Cbo0->setEditText(U("標準"));
+    form->Cmd[0]->click(); // the file chosen again
+    EXPECT_EQ(form->mapping().GetText(3, 3), QString());
+    EXPECT_EQ(form->Cbo0->currentText(), QString());
+    hooks.answer.clear(); // cancelled: nothing changes
+    form->mapping().SetText(3, 3, "1");
+    form->Cmd[0]->click();
+    EXPECT_EQ(form->mapping().GetText(3, 3), U("1"));
 }
 
 TEST_F(FrmCsvImpSScreenTest, ClosesAtOnceWithoutTitleCodes) {
