@@ -1,8 +1,6 @@
 #include "exchange/csv/CsvIncomeImport.h"
 
-#include <QFileInfo>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <vector>
 
