@@ -61,6 +61,7 @@
 #include "exchange/csv/ui/FrmCsvExp.h"
 #include "handover/lottext/ui/SI_OPT_5006.h"
 #include "handover/apoffice/ui/SI_OPT_5001.h"
+#include "exchange/csv/ui/FrmCsvImp_S.h"
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
 #include "exchange/postal/ui/FrmPost.h"
 #include "exchange/csv/ui/FrmCsvImp.h"
@@ -419,6 +420,7 @@ void RegisterScreens() {
     RegisterFrmCsvExp();
     RegisterSI_OPT_5003();
     RegisterFrmPost();
+    RegisterFrmCsvImp_S();
     RegisterFrmCsvImp();
     RegisterSI_OPT_5001();
     RegisterSI_OPT_5002();

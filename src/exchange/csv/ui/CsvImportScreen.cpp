@@ -294,17 +294,18 @@ void CsvImportScreen::LoadSourceColumns() {
     m_spd1.SetReDraw(true);
 }
 
-void CsvImportScreen::ChooseCsvFile() {
+bool CsvImportScreen::ChooseCsvFile() {
     QString start = Trim(imTxt0->text());
     QString title = U("CSVファイルを指定して下さい。");
     const QString filter = U("TXTﾌｧｲﾙ(*.CSV;*.txt)") + QChar(0) + U("*.CSV;*.txt") + QChar(0) + U("すべてのﾌｧｲﾙ(*.*)") +
                            QChar(0) + U("*.*") + QChar(0);
     const QString chosen = OpenFileDialog(this, filter, start, title, false);
     if (chosen.isEmpty() || !FileExists(chosen))
-        return;
+        return false;
     imTxt0->setText(chosen);
     SaveCsvPathSetting(m_setup.formName, QStringLiteral("CsvPath"), chosen);
     LoadSourceColumns();
+    return true;
 }
 
 bool CsvImportScreen::rowDisabled(int row) const {
@@ -420,6 +421,8 @@ void CsvImportScreen::NextInputFocus(int index) {
 }
 
 void CsvImportScreen::Cmd_Click(int index) {
+    if (ownCommand(index))
+        return;
     switch (index) {
     case 0:
         ChooseCsvFile();
@@ -493,6 +496,10 @@ bool CsvImportScreen::eventFilter(QObject *watched, QEvent *event) {
 void CsvImportScreen::closeEvent(QCloseEvent *event) {
     if (m_closing) {
         event->accept();
+        return;
+    }
+    if (!mayClose()) {
+        event->ignore();
         return;
     }
     m_closing = true;

@@ -40,7 +40,8 @@ public:
     // Cmd(0) 参照 and the shared commands 4 and 5; the screen's own commands go to screenCommand.
     void Cmd_Click(int index);
     void ToolbarCommand(const QString &id);
-    void ChooseCsvFile();
+    // True when a file was chosen and taken.
+    bool ChooseCsvFile();
     void LoadSourceColumns();
     void PickSourceColumn();
     void ClearMapping(bool all);
@@ -85,6 +86,10 @@ protected:
     void InitImportScreen();
     virtual void BuildImportItems() = 0;
     virtual void screenCommand(int index) = 0;
+    // A screen's own handling of a shared command; true when it took it.
+    virtual bool ownCommand(int) { return false; }
+    // Asked before the screen closes; false keeps it open.
+    virtual bool mayClose() { return true; }
     void appendItemRow(int no, const QString &name);
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
