@@ -104,6 +104,7 @@ void CsvImportScreen::build() {
         ImNumber1[i]->installEventFilter(this);
         ImText1[i] = new QLineEdit(this);
         ImText1[i]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
+        ImText1[i]->setToolTip(i == 0 ? U("県名") : U("市区町村名"));
         ImText1[i]->installEventFilter(this);
         top->addWidget(ImNumber1[i], 2 + i, 1);
         top->addWidget(ImText1[i], 2 + i, 2);
@@ -167,10 +168,6 @@ void CsvImportScreen::build() {
     // The grids take a fixed height (ResizeImportGrids); what is left stays below the buttons.
     page->addStretch(1);
 
-    connect(Cbo0, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        if (!Trim(Cbo0->currentText()).isEmpty())
-            m_templates->LoadTemplate();
-    });
     for (QWidget *w : std::initializer_list<QWidget *>{imTxt0, Chk0, Opt[0], Opt[1], Cbo0, CsCmd0, Spd0, Spd1})
         w->installEventFilter(this);
 }
@@ -214,7 +211,7 @@ void CsvImportScreen::SetupImportGrids() {
         g.SetForeColor(GridBlock(-1, -1), kCsvImpBlue);
         g.SetReDraw(true);
     };
-    layout(m_spd0, {{U("F_CODE"), 6}, {U("取込先 項目"), 25}, {m_setup.mappingColumn3, 8}, {U("対象文字列"), 20}},
+    layout(m_spd0, {{U("F_CODE"), 6}, {U("取込先 項目"), 27}, {m_setup.mappingColumn3, 8}, {U("対象文字列"), 20}},
            {60, 60, 60, 200});
     m_spd0.SetColHidden(1, true);
     layout(m_spd1, {{U("取込元列番号"), 8}, {U("取込元 文字列"), 41}}, {60, 200});
