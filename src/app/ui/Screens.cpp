@@ -61,6 +61,7 @@
 #include "handover/lottext/ui/SI_OPT_5006.h"
 #include "handover/apoffice/ui/SI_OPT_5001.h"
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
+#include "exchange/ops/ui/SI_OPT_5004.h"
 #include "handover/othersystems/topology/ui/SI_OPT_5002.h"
 #include "handover/citylists/ui/CSVout.h"
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
@@ -414,6 +415,7 @@ void RegisterScreens() {
     RegisterSI_FD_2027_PNOTE();
     RegisterSI_OPT_5006();
     RegisterSI_OPT_5003();
+    RegisterSI_OPT_5004();
     RegisterSI_OPT_5001();
     RegisterSI_OPT_5002();
     SetPointMapWindowHooks({

@@ -191,8 +191,8 @@ OpsSource::Status OpsSource::Load(const QString &mdbPath) {
 
     // The foreign names by their folded form, so that 標準宅地番号1 reaches 標準宅地番号１.
     QHash<QString, QString> present;
-    if (!rows.empty())
-        for (auto it = rows.front().constBegin(); it != rows.front().constEnd(); ++it)
+    for (const QVariantMap &row : rows)
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it)
             present.insert(FoldName(it.key()), it.key());
     if (!rows.empty())
         for (const QString &key : opsKeyColumns())
@@ -279,6 +279,7 @@ void OpsSource::ForEachLot(const QString &city, const std::function<void(ClsTHyo
     Recordset rs = m_db.OpenRecordset(QStringLiteral("SELECT * FROM ") + kOpsTable + QStringLiteral(" WHERE 市区町村名 = ?"),
                                       RecordsetType::Snapshot, {city});
     for (; !rs.IsEOF(); rs.MoveNext()) {
+        rec.Clear();
         rec.RsToObj(rs);
         visit(rec);
     }
@@ -420,6 +421,8 @@ ClsTShi FindCityRecord(const QString &caseMasterFolder, int prefCode, const QStr
 
 OpsLotResult ImportOneOpsLot(Database &ops, Database &reg, ClsTHyojunTakuchiOPS &opsRec, ClsTHyojunTakuchi &regRec,
                              double cityCode, const QString &cityName, const OpsLotRef &lot) {
+    // One record serves every row: a column the file lacks must not carry the previous lot's value.
+    opsRec.Clear();
     opsRec.SetCOLDATA(QStringLiteral("価格時点"), lot.kakakuJiten);
     opsRec.SetCOLDATA(QStringLiteral("標準宅地番号"), lot.lotNo);
     if (!opsRec.ReadPrimary(ops))

@@ -48,6 +48,7 @@ protected:
         TestEnv::TearDown();
     }
 
+    static QString u(const char *s) { return QString::fromUtf8(s); }
     QString dataFolder() const { return path(QStringLiteral("Data")); }
     QString workFolder() const { return path(QStringLiteral("0001")); }
     QString masterFolder() const { return path(QStringLiteral("MST")); }
