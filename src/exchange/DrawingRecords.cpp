@@ -29,4 +29,6 @@ bool ClsTHyotaku::DeleteRecNoCode(Database &obDB, const QStringList &szKey) {
 
 ClsTVer::ClsTVer() : TableRecord("T_VER", kVerColumns, false, false) {}
 
+ClsTFile::ClsTFile() : TableRecord("T_FILE", kFileColumns, true, false) {}
+
 } // namespace doza

@@ -1,6 +1,7 @@
 #pragma once
 // Record classes of the drawing database: the drawing row of a standard lot (T_HYOTAKU) and the version
-// row (T_VER). Their column tables also define the layout of the tables.
+// row (T_VER), whose column tables also define the layout of the tables; and the drawing title of a work
+// file (T_FILE of "SelFile.mdb" in the program folder).
 #include <array>
 
 #include "exchange/TableRecord.h"
@@ -37,6 +38,12 @@ inline constexpr std::array<TableColumnDef, 5> kVerColumns{{
     {"F_APPNAME", "ｱﾌﾟﾘｹｰｼｮﾝ名", "String", 40},
 }};
 
+inline constexpr std::array<TableColumnDef, 3> kFileColumns{{
+    {"F_CODE", "ｺｰﾄﾞ", "Long", 0},
+    {"F_NO", "行番号", "Long", 0},
+    {"F_TITLE", "タイトル", "String", 255},
+}};
+
 class ClsTHyotaku : public TableRecord {
 public:
     ClsTHyotaku();
@@ -54,6 +61,12 @@ public:
 class ClsTVer : public TableRecord {
 public:
     ClsTVer();
+};
+
+// F_NO is the work file's row number in the work-file catalogue; rows are keyed by F_CODE.
+class ClsTFile : public TableRecord {
+public:
+    ClsTFile();
 };
 
 } // namespace doza

@@ -126,4 +126,61 @@ TEST_F(DrawingRecordsTest, ObjToRsFillsTheRowBeingAdded) {
     EXPECT_EQ(r.COLDATA(U("F_NAME")), QVariant(QString()));
 }
 
+TEST(DrawingTitleRecordTest, TitlesAddressColumnsOfTheTitleRecordOnly) {
+    ClsTFile f;
+    EXPECT_EQ(f.TableName(), U("T_FILE"));
+    f.SetCOLDATA(U("[タイトル"), U("図面"));
+    EXPECT_EQ(f.COLDATA(U("F_TITLE")).toString(), U("図面"));
+    EXPECT_EQ(f.ColType(U("[行番号")), U("Long"));
+    EXPECT_THROW(f.COLDATA(U("[タイトル]")), RecordIndexError);
+    ClsTVer v;
+    EXPECT_THROW(v.COLDATA(U("[ｺｰﾄﾞ")), RecordIndexError);
+}
+
+class DrawingTitleDbTest : public test::TestEnv {
+protected:
+    Database db;
+    void SetUp() override {
+        TestEnv::SetUp();
+        db = Database::CreateDatabase(path(U("SelFile.mdb")));
+        db.CreateTableDef(GenkyoTableDef(ClsTFile(), 1));
+    }
+    void TearDown() override {
+        db.Close();
+        TestEnv::TearDown();
+    }
+    QString titleOf(int code) {
+        ClsTFile r;
+        r.SetCOLDATA(U("F_CODE"), code);
+        return r.ReadPrimary(db) ? r.COLDATA(U("[タイトル")).toString() : U("(none)");
+    }
+};
+
+TEST_F(DrawingTitleDbTest, InsertReservesTheNextCodeAndWritesTheRowByIt) {
+    ClsTFile f;
+    f.Clear();
+    f.SetCOLDATA(U("F_NO"), 3);
+    f.SetCOLDATA(U("F_TITLE"), U("一丁目'図"));
+    ASSERT_TRUE(f.InsertRec(db));
+    EXPECT_EQ(f.COLDATA(U("F_CODE")).toInt(), 1);
+    f.SetCOLDATA(U("F_NO"), 4);
+    f.SetCOLDATA(U("F_TITLE"), U("二丁目"));
+    ASSERT_TRUE(f.InsertRec(db));
+    EXPECT_EQ(f.COLDATA(U("F_CODE")).toInt(), 2);
+    EXPECT_EQ(titleOf(1), U("一丁目'図"));
+
+    ClsTFile r;
+    r.SetCOLDATA(U("F_CODE"), 1);
+    ASSERT_TRUE(r.ReadPrimary(db));
+    EXPECT_EQ(r.COLDATA(U("F_NO")).toInt(), 3);
+    r.SetCOLDATA(U("F_TITLE"), U("改題"));
+    EXPECT_TRUE(r.UpdateRec(db));
+    EXPECT_EQ(titleOf(1), U("改題"));
+    EXPECT_EQ(titleOf(2), U("二丁目"));
+
+    EXPECT_TRUE(r.DeleteRec(db));
+    EXPECT_EQ(titleOf(1), U("(none)"));
+    EXPECT_EQ(titleOf(2), U("二丁目"));
+}
+
 } // namespace
