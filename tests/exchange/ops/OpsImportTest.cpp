@@ -167,6 +167,21 @@ TEST_F(OpsImportTest, AnExistingLotChangesOnlyInItsMappedFields) {
     EXPECT_TRUE(registerRows(5, u("主テーブル"), u("8")).empty());
 }
 
+TEST_F(OpsImportTest, TwoPricePointsOfOneLotWriteOneRowTheLaterWins) {
+    setOpsRows({opsRow(2024, u("A-1"), u("7"), u("東町"), {{u("所在地"), u("新")}, {u("画地その他"), u("新しい")}}),
+                opsRow(2021, u("A-1"), u("7"), u("東町"), {{u("所在地"), u("旧")}, {u("画地その他"), u("古い")}})});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, u("取込が完了しました！"));
+    ASSERT_TRUE(RunOpsImport(run({{u("2024"), u("A-1")}, {u("2021"), u("A-1")}})));
+    const auto main = registerRows(5, u("主テーブル"), u("7"));
+    ASSERT_EQ(main.size(), 1u);
+    EXPECT_EQ(main[0].value(u("所在地番")).toString(), u("旧"));
+    EXPECT_EQ(main[0].value(u("対象その他１")).toString(), u("古い"));
+    const auto sub = registerRows(5, u("サブテーブル"), u("7"));
+    ASSERT_EQ(sub.size(), 1u);
+    EXPECT_EQ(sub[0].value(u("対象その他")).toString(), u("古い"));
+}
+
 TEST_F(OpsImportTest, AFailingLotIsRolledBackWhole) {
     setOpsRows({opsRow(2024, u("A-1"), u("7"), u("東町"), {{u("所在地"), u("新")}}),
                 opsRow(2024, u("B-2"), u("8"), u("東町"), {{u("所在地"), u("別")}})});
