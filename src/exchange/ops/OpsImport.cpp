@@ -259,6 +259,10 @@ bool OpsSource::Open(const QString &mdbPath) {
     return false;
 }
 
+bool OpsSource::OpenFolder(const QString &dataFolder) {
+    return CheckOpsSource(dataFolder) && Open(OpsDatabasePath(dataFolder));
+}
+
 QStringList OpsSource::CityNames() {
     QStringList names;
     QSet<QString> seen;
@@ -464,11 +468,8 @@ OpsLotResult ImportOneOpsLot(Database &ops, Database &reg, ClsTHyojunTakuchiOPS 
 }
 
 bool RunOpsImport(const OpsRun &run) {
-    if (!CheckOpsSource(run.dataFolder))
-        return false;
-    const QString opsPath = OpsDatabasePath(run.dataFolder);
     OpsSource source;
-    if (!source.Open(opsPath))
+    if (!source.OpenFolder(run.dataFolder))
         return false;
 
     const ClsTShi city = FindCityRecord(run.caseMasterFolder, run.prefCode, run.cityName);

@@ -51,6 +51,8 @@ public:
     Status Load(const QString &mdbPath);
     // Load, showing the message of a failure; false after it.
     bool Open(const QString &mdbPath);
+    // The source check of the Data folder, then Open of its file; false after the message.
+    bool OpenFolder(const QString &dataFolder);
     Database &db() { return m_db; }
 
     // The distinct 市区町村名 in the order of the rows (Null as the empty text).

@@ -27,6 +27,7 @@
 #include "grid/ColumnLayout.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
+#include "handover/prefecture/ui/SI_IMP_XLS.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/DbError.h"
 #include "platform/instance/ProgramFolder.h"
@@ -346,11 +347,8 @@ void SI_OPT_5004::CmdBack_Click() {
 
 void SI_OPT_5004::LoadOpsCityList() {
     CboShi->clear();
-    const QString folder = ImTxtMotoPath->text();
-    if (!CheckOpsSource(folder))
-        return;
     OpsSource source;
-    if (!source.Open(OpsDatabasePath(folder)))
+    if (!source.OpenFolder(ImTxtMotoPath->text()))
         return;
     CboShi->addItems(source.CityNames());
     if (CboShi->count() > 0)
@@ -359,11 +357,8 @@ void SI_OPT_5004::LoadOpsCityList() {
 
 void SI_OPT_5004::ListOpsLots() {
     m_grid.SetMaxRows(0);
-    const QString folder = ImTxtMotoPath->text();
-    if (!CheckOpsSource(folder))
-        return;
     OpsSource source;
-    if (!source.Open(OpsDatabasePath(folder)))
+    if (!source.OpenFolder(ImTxtMotoPath->text()))
         return;
     const QString city = Trim(ListSelectedText2(CboShi));
     if (city.isEmpty()) {
@@ -381,9 +376,7 @@ void SI_OPT_5004::ListOpsLots() {
 }
 
 void SI_OPT_5004::CmdCheck_Click(int index) {
-    static constexpr int actions[] = {1, 3, 2};
-    if (index >= 0 && index < 3)
-        Grid_CheckColumn(m_grid, actions[index], kTickCol);
+    CheckPrefGridRows(m_grid, index);
 }
 
 void SI_OPT_5004::CmdOK_Click() {
