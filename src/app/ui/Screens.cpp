@@ -65,6 +65,7 @@
 #include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
 #include "exchange/postal/ui/FrmPost.h"
 #include "exchange/csv/ui/FrmCsvImp.h"
+#include "exchange/ops/ui/SI_OPT_5004.h"
 #include "handover/othersystems/topology/ui/SI_OPT_5002.h"
 #include "handover/citylists/ui/CSVout.h"
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
@@ -422,6 +423,7 @@ void RegisterScreens() {
     RegisterFrmPost();
     RegisterFrmCsvImp_S();
     RegisterFrmCsvImp();
+    RegisterSI_OPT_5004();
     RegisterSI_OPT_5001();
     RegisterSI_OPT_5002();
     SetPointMapWindowHooks({
