@@ -3,10 +3,15 @@
 #include <cmath>
 
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "lots/LotKey.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
 
 // The template operations of the screens are in ui/CsvTemplateList.cpp.
 namespace doza {
@@ -37,6 +42,34 @@ QString CsvTemplateFolder(CsvTemplateKind kind) {
         break;
     }
     return ResolvePath(AddBackslash(folders().gszRootPath) + sub);
+}
+
+bool ReadCsvTitleCodes(CsvTitleCodes &codes) {
+    const QString path = ResolvePath(LotFilePath(QStringLiteral("SI_01.MDB")));
+    if (!FileExists(path))
+        return false;
+    Database db;
+    if (!DB_Open(db, path))
+        return false;
+    bool ok = false;
+    try {
+        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        rs.Seek(QStringLiteral("="), 1.0);
+        if (!rs.NoMatch() && Nz_Num(rs.Value(QStringLiteral("県コード№"))) != 0 &&
+            Nz_Num(rs.Value(QStringLiteral("市区町村コード№"))) != 0) {
+            codes.prefCode = Nz_Num(rs.Value(QStringLiteral("県コード№")));
+            codes.prefName = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("県コード"))));
+            codes.cityCode = Nz_Num(rs.Value(QStringLiteral("市区町村コード№")));
+            codes.cityName = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("市区町村コード"))));
+            ok = true;
+        }
+        rs.Close();
+    } catch (...) {
+        ok = false; // an unreadable title page is a missing one
+    }
+    DB_Close(db);
+    return ok;
 }
 
 QString CsvWorkFolderIni() { return WorkFolderPath() + QStringLiteral("Vovov.ini"); }

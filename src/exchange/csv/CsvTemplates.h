@@ -56,6 +56,16 @@ private:
     QMetaObject::Connection m_pick; // the list's user pick, released with the object
 };
 
+// The prefecture and municipality of the title record (頁番号 1 of the work folder's SI_01.MDB) the three
+// screens start from; false when the file, the record or either code is missing (or cannot be read).
+struct CsvTitleCodes {
+    double prefCode = 0;
+    QString prefName;
+    double cityCode = 0;
+    QString cityName;
+};
+bool ReadCsvTitleCodes(CsvTitleCodes &codes);
+
 // Remembered options, section = the form name. The work folder's "Vovov.ini" holds TitleFlg and
 // HyokainFlg; the per-user settings hold CsvOutPath (export) and CsvPath (imports).
 QString CsvWorkFolderIni();

@@ -240,32 +240,38 @@ void CsvImportScreen::RestoreImportOptions() {
     LoadTitleCodes(false);
 }
 
-bool CsvImportScreen::LoadTitleCodes(bool showMessage) {
-    bool ok = false;
-    const QString path = LotFilePath(QStringLiteral("SI_01.MDB"));
-    if (FileExists(path)) {
-        Database db;
-        if (DB_Open(db, path)) {
-            try {
-                Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-                rs.SetIndex(QStringLiteral("IDX1"));
-                rs.Seek(QStringLiteral("="), 1.0);
-                if (!rs.NoMatch() && Nz_Num(rs.Value(U("県コード№"))) != 0 &&
-                    Nz_Num(rs.Value(U("市区町村コード№"))) != 0) {
-                    ImNumber1[0]->setText(CStr(Nz_Num(rs.Value(U("県コード№")))));
-                    ImText1[0]->setText(RTrimBlanks(Nz_Str(rs.Value(U("県コード")))));
-                    ImNumber1[1]->setText(CStr(Nz_Num(rs.Value(U("市区町村コード№")))));
-                    ImText1[1]->setText(RTrimBlanks(Nz_Str(rs.Value(U("市区町村コード")))));
-                    ok = true;
-                }
-                rs.Close();
-            } catch (...) {
-            }
-            DB_Close(db);
-        }
+bool CsvImportScreen::RunMayStart() {
+    const QString path = Trim(imTxt0->text());
+    if (path.isEmpty() || !FileExists(path)) {
+        MsgBox(U("CSVファイルを指定して下さい。"), vbInformation);
+        return false;
     }
-    if (!ok && showMessage)
+    if (codeValue(0) == 0) {
+        MsgBox(U("県コードが設定されていません。"), vbInformation);
+        return false;
+    }
+    if (codeValue(1) == 0) {
+        MsgBox(U("市区町村が設定されていません。"), vbInformation);
+        return false;
+    }
+    if (!CheckRequiredItems()) {
+        MsgBox(U("必須項目が設定されていません。"), vbInformation);
+        return false;
+    }
+    return true;
+}
+
+bool CsvImportScreen::LoadTitleCodes(bool showMessage) {
+    CsvTitleCodes codes;
+    const bool ok = ReadCsvTitleCodes(codes);
+    if (ok) {
+        ImNumber1[0]->setText(CStr(codes.prefCode));
+        ImText1[0]->setText(codes.prefName);
+        ImNumber1[1]->setText(CStr(codes.cityCode));
+        ImText1[1]->setText(codes.cityName);
+    } else if (showMessage) {
         MsgBox(U("表題入力にて、初期設定を先に行ってください！"), vbExclamation);
+    }
     return ok;
 }
 

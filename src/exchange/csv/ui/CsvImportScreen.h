@@ -50,6 +50,8 @@ public:
     // Reads the title page's prefecture and municipality into the code inputs; false (and the box when asked)
     // when the page lacks either.
     bool LoadTitleCodes(bool showMessage);
+    // Whether the mapping names the items a run needs (the screen's own rule).
+    virtual bool CheckRequiredItems() = 0;
     // Code inputs 0 (prefecture) and 1 (municipality).
     void ShowCodePickList(int index);
     void CodeEntered(int index);
@@ -91,6 +93,9 @@ protected:
     // Asked before the screen closes; false keeps it open.
     virtual bool mayClose() { return true; }
     void appendItemRow(int no, const QString &name);
+    // The refusals before a run, each told in its box: no CSV file, no prefecture or municipality code, a
+    // required item unmapped. True when the run may go on.
+    bool RunMayStart();
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

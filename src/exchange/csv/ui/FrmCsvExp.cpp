@@ -280,33 +280,16 @@ void FrmCsvExp::RestoreExportOptions() {
 }
 
 bool FrmCsvExp::LoadTitleCodes(bool withMessage) {
-    bool ok = false;
-    const QString path = expWorkPath(QStringLiteral("SI_01.MDB"));
-    if (FileExists(path)) {
-        Database db;
-        if (DB_Open(db, path)) {
-            try {
-                Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-                rs.SetIndex(QStringLiteral("IDX1"));
-                rs.Seek(QStringLiteral("="), 1.0);
-                if (!rs.NoMatch() && Nz_Num(rs.Value(U("県コード№"))) != 0 &&
-                    Nz_Num(rs.Value(U("市区町村コード№"))) != 0) {
-                    ImNumber1[0]->setText(codeText(Nz_Num(rs.Value(U("県コード№")))));
-                    ImText1[0]->setText(RTrimBlanks(Nz_Str(rs.Value(U("県コード")))));
-                    ImNumber1[1]->setText(codeText(Nz_Num(rs.Value(U("市区町村コード№")))));
-                    ImText1[1]->setText(RTrimBlanks(Nz_Str(rs.Value(U("市区町村コード")))));
-                    ok = true;
-                }
-                rs.Close();
-            } catch (...) {
-                DB_Close(db);
-                throw;
-            }
-            DB_Close(db);
-        }
+    CsvTitleCodes codes;
+    const bool ok = ReadCsvTitleCodes(codes);
+    if (ok) {
+        ImNumber1[0]->setText(codeText(codes.prefCode));
+        ImText1[0]->setText(codes.prefName);
+        ImNumber1[1]->setText(codeText(codes.cityCode));
+        ImText1[1]->setText(codes.cityName);
+    } else if (withMessage) {
+        MsgBox(U("表題入力にて、初期設定を先に行ってください！"), vbExclamation);
     }
-    if (!ok && withMessage)
-        MsgBox(U("表題入力にて、初期設定を先に行ってください！"), vbExclamation | vbOKOnly);
     return ok;
 }
 

@@ -68,23 +68,9 @@ void FrmCsvImp::screenCommand(int index) {
 }
 
 void FrmCsvImp::RunCsvImport() {
+    if (!RunMayStart())
+        return;
     const QString path = Trim(imTxt0->text());
-    if (path.isEmpty() || !FileExists(path)) {
-        MsgBox(U("CSVファイルを指定して下さい。"), vbInformation);
-        return;
-    }
-    if (codeValue(0) == 0) {
-        MsgBox(U("県コードが設定されていません。"), vbInformation);
-        return;
-    }
-    if (codeValue(1) == 0) {
-        MsgBox(U("市区町村が設定されていません。"), vbInformation);
-        return;
-    }
-    if (!CheckRequiredItems()) {
-        MsgBox(U("必須項目が設定されていません。"), vbInformation);
-        return;
-    }
     if (MsgBox(U("CSV取込を行います。よろしいですか？"), vbYesNo | vbQuestion) != vbYes)
         return;
 

@@ -15,7 +15,7 @@ public:
     Q_INVOKABLE void Disp();
     // Fills the screen without showing it.
     void InitScreen() { InitImportScreen(); }
-    bool CheckRequiredItems();
+    bool CheckRequiredItems() override;
     void RunCsvImport();
 
 protected:

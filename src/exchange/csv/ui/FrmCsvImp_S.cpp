@@ -125,23 +125,9 @@ void FrmCsvImp_S::screenCommand(int index) {
 }
 
 void FrmCsvImp_S::RunCsvImport() {
-    const QString path = imTxt0->text();
-    if (Trim(path).isEmpty() || !FileExists(path)) {
-        MsgBox(U("CSVファイルを指定して下さい。"), vbInformation);
+    if (!RunMayStart())
         return;
-    }
-    if (codeValue(0) == 0) {
-        MsgBox(U("県コードが設定されていません。"), vbInformation);
-        return;
-    }
-    if (codeValue(1) == 0) {
-        MsgBox(U("市区町村が設定されていません。"), vbInformation);
-        return;
-    }
-    if (!CheckRequiredItems()) {
-        MsgBox(U("必須項目が設定されていません。"), vbInformation);
-        return;
-    }
+    const QString path = Trim(imTxt0->text());
     for (int row = 1; row <= mapping().MaxRows(); ++row)
         if (rowValue(row) > 0 && rowValue(row) > sources().MaxRows()) {
             MsgBox(U("範囲外の[取込元列番号]が指定されている行があります。"), vbExclamation);

@@ -15,7 +15,7 @@ public:
 
     // Fills and shows the screen; closes it again when the title page lacks its codes.
     Q_INVOKABLE void Disp();
-    bool CheckRequiredItems();
+    bool CheckRequiredItems() override;
     void RunCsvImport();
 
     QCheckBox *CheckBan = nullptr; // 管理番号自動生成
