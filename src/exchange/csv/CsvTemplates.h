@@ -43,6 +43,8 @@ public:
     void SaveTemplate(int mode, bool ask = true);
     // 3 writes the named template to a folder of the user's choice, 8 takes a file into the template folder.
     void CopyTemplateFile(int buttonIndex);
+    // The template buttons of a screen: 1 削除, 2 保存, 3 設定出力, 8 設定取込. False for any other index.
+    bool Command(int buttonIndex);
     // The closing question of the income-card screen: false keeps the screen open.
     bool ConfirmClose();
 

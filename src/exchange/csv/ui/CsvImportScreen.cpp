@@ -426,19 +426,11 @@ void CsvImportScreen::NextInputFocus(int index) {
 void CsvImportScreen::Cmd_Click(int index) {
     if (ownCommand(index))
         return;
+    if (m_templates->Command(index))
+        return;
     switch (index) {
     case 0:
         ChooseCsvFile();
-        break;
-    case 1:
-        m_templates->SaveTemplate(1);
-        break;
-    case 2:
-        m_templates->SaveTemplate(2);
-        break;
-    case 3:
-    case 8:
-        m_templates->CopyTemplateFile(index);
         break;
     case 4:
         if (MsgBox(U("全設定内容をクリアしても良いですか？"), vbYesNo | vbQuestion | vbDefaultButton2) == vbYes)

@@ -95,6 +95,21 @@ void CsvTemplates::ListTemplates(const QString &name) {
         LoadTemplate();
 }
 
+bool CsvTemplates::Command(int buttonIndex) {
+    switch (buttonIndex) {
+    case 1:
+    case 2:
+        SaveTemplate(buttonIndex);
+        return true;
+    case 3:
+    case 8:
+        CopyTemplateFile(buttonIndex);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CsvTemplates::LoadTemplate() {
     if (!m_c.list || !m_c.mapping)
         return;

@@ -294,19 +294,11 @@ bool FrmCsvExp::LoadTitleCodes(bool withMessage) {
 }
 
 void FrmCsvExp::Cmd_Click(int index) {
+    if (m_templates->Command(index))
+        return;
     switch (index) {
     case 0:
         ChooseOutputFolder();
-        break;
-    case 1:
-        m_templates->SaveTemplate(1);
-        break;
-    case 2:
-        m_templates->SaveTemplate(2);
-        break;
-    case 3:
-    case 8:
-        m_templates->CopyTemplateFile(index);
         break;
     case 4:
         if (MsgBox(U("全設定内容を削除しても良いですか？"), vbYesNo | vbQuestion | vbDefaultButton2) == vbYes)
