@@ -182,7 +182,10 @@ bool updateInParts(Database &db, const TableRecord &rec, const std::function<QSt
             if (set == QStringLiteral(" SET "))
                 continue; // nothing but F_CODE in this part
             const QString cond = where(params);
-            ClsT_ExecSQL(db, QStringLiteral(" UPDATE   ") + rec.TableName() + QStringLiteral(" ") + set + cond, params);
+            // A statement the engine refused is a failed update, not a written one.
+            if (!ClsT_ExecSQL(db, QStringLiteral(" UPDATE   ") + rec.TableName() + QStringLiteral(" ") + set + cond,
+                              params))
+                return false;
         }
         return true;
     } catch (...) {
@@ -733,9 +736,10 @@ qint32 ClsT_NextCode(Database &db, const TableRecord &rec) {
 bool ClsT_ReserveCode(Database &db, TableRecord &rec) {
     try {
         const qint32 n = ClsT_NextCode(db, rec);
-        ClsT_ExecSQL(
-            db, QStringLiteral(" Insert Into   ") + rec.TableName() + QStringLiteral(" (  F_CODE )  Values  (  ? ) "),
-            {n});
+        if (!ClsT_ExecSQL(
+                db, QStringLiteral(" Insert Into   ") + rec.TableName() + QStringLiteral(" (  F_CODE )  Values  (  ? ) "),
+                {n}))
+            return false;
         rec.SetCOLDATA(kFCode, n);
         return true;
     } catch (...) {
@@ -747,8 +751,7 @@ bool ClsT_InsertRec(Database &db, TableRecord &rec, bool newKeyFullRow) {
     try {
         if (newKeyFullRow) {
             rec.SetCOLDATA(kFCode, ClsT_NextCode(db, rec));
-            ClsT_InsertRow(db, rec);
-            return true;
+            return ClsT_InsertRow(db, rec);
         }
         constexpr int kAttempts = 3;
         bool reserved = false;
@@ -756,8 +759,7 @@ bool ClsT_InsertRec(Database &db, TableRecord &rec, bool newKeyFullRow) {
             reserved = ClsT_ReserveCode(db, rec);
         if (!reserved)
             return false;
-        ClsT_UpdateRec(db, rec);
-        return true;
+        return ClsT_UpdateRec(db, rec);
     } catch (...) {
         return false;
     }
@@ -836,8 +838,7 @@ bool ClsT_DeleteRec(Database &db, const TableRecord &rec) {
     try {
         QVariantList params;
         const QString where = codeCondition(rec, params);
-        ClsT_ExecSQL(db, QStringLiteral(" DELETE *  FROM   ") + rec.TableName() + where, params);
-        return true;
+        return ClsT_ExecSQL(db, QStringLiteral(" DELETE *  FROM   ") + rec.TableName() + where, params);
     } catch (...) {
         return false;
     }
@@ -847,8 +848,7 @@ bool ClsT_DeleteRecByKey(Database &db, const TableRecord &rec, const QStringList
     try {
         QVariantList params;
         const QString where = keyCondition(rec, keys, params);
-        ClsT_ExecSQL(db, QStringLiteral(" DELETE *  FROM   ") + rec.TableName() + where, params);
-        return true;
+        return ClsT_ExecSQL(db, QStringLiteral(" DELETE *  FROM   ") + rec.TableName() + where, params);
     } catch (...) {
         return false;
     }

@@ -369,12 +369,20 @@ TEST_F(TableRecordTest, ReserveThenUpdateTakesTheNextCode) {
     EXPECT_FALSE(r.ReadPrimary(db));
 }
 
-TEST_F(TableRecordTest, MaximumQueryFailureReservesCodeZero) {
+TEST_F(TableRecordTest, WritesTheEngineRefusesReadFalse) {
     makeDb(); // no T_VER table at all
     ClsTVer v;
+    v.SetCOLDATA(U("F_CODE"), 7);
     EXPECT_EQ(ClsT_NextCode(db, v), 0);
-    EXPECT_TRUE(v.InsertRec(db));
-    EXPECT_EQ(v.COLDATA(U("F_CODE")).toInt(), 0);
+    EXPECT_FALSE(v.InsertRec(db));
+    EXPECT_EQ(v.COLDATA(U("F_CODE")).toInt(), 7); // no code was reserved
+    EXPECT_FALSE(v.UpdateRec(db));
+    EXPECT_FALSE(v.DeleteRec(db));
+    ClsTHyotaku h;
+    h.Clear();
+    EXPECT_FALSE(h.InsertRec(db));
+    EXPECT_FALSE(h.UpdateRecNoCode(db, ClsTHyotaku::KeyNames()));
+    EXPECT_FALSE(h.DeleteRecNoCode(db, ClsTHyotaku::KeyNames()));
 }
 
 TEST_F(TableRecordTest, LongRecordIsUpdatedInSeveralStatements) {
