@@ -329,6 +329,10 @@ int CsvImportSourceIndex(const QString &columnText) {
     return k < 0 ? -1 : int(k);
 }
 
+QString CsvImportMunicipalityName(int prefCode, double cityCode) {
+    return LotCode_Lookup(LotCodePath(LotCodeCity, prefCode), CsvImportMunicipalityNo(cityCode), QStringLiteral("IDX2"));
+}
+
 int RunCsvRegisterImport(const CsvImportRequest &req) {
     // Read whole first: a malformed record anywhere ends the run before anything is written.
     ClsCsvReader reader;
@@ -341,7 +345,7 @@ int RunCsvRegisterImport(const CsvImportRequest &req) {
     for (int no = 1; no <= kCsvImportItemCount; ++no)
         c.source.push_back(no <= req.sourceColumns.size() ? CsvImportSourceIndex(req.sourceColumns[no - 1]) : -1);
     c.shikuNo = CsvImportMunicipalityNo(req.cityCode);
-    c.shikuName = LotCode_Lookup(LotCodePath(LotCodeCity, req.prefCode), c.shikuNo, QStringLiteral("IDX2"));
+    c.shikuName = CsvImportMunicipalityName(req.prefCode, req.cityCode);
     c.haveTitle = ReadTitleInfo(LotWorkFolder(), c.title);
     if (!c.haveTitle)
         MsgBox(U("初期設定を先に行ってください！"), vbExclamation);

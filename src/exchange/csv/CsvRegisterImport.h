@@ -29,6 +29,10 @@ bool CsvImportItemDisabled(int no);
 // code > 99 ? code : code + 100.
 double CsvImportMunicipalityNo(double code);
 
+// The municipality name the run keys the lots by: 項目1 of the municipality number's row in the prefecture's
+// municipality code master; empty when the master or the row is missing.
+QString CsvImportMunicipalityName(int prefCode, double cityCode);
+
 // The 0-based field of an item's source column text ("対象列番号"), or -1 when unmapped: the leading number
 // minus one, rounded half to even.
 int CsvImportSourceIndex(const QString &columnText);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/TitleMasters.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -232,6 +234,16 @@ TEST_F(FrmCsvImpScreenTest, RunsAfterYesAndCountsTheLots) {
     pick(15, 2);
     pick(86, 3);
 
+    {
+        // Without the municipality in its code master the lots would be keyed by an empty name.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("市区町村コード（105）が市区町村マスタに存在しません。\r\n県コードと市区町村を確認してください。"));
+        w.Cmd.at(6)->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_105_H.MDB"))));
+    }
+    QDir().mkpath(folders().gszLotCodePath);
+    MakeLotCodeMaster(folders().gszLotCodePath, LotCodeCity, 13, {{105, U("東町")}});
     {
         MsgBoxResponder boxes;
         boxes.answer(vbNo, U("CSV取込を行います。よろしいですか？"));
