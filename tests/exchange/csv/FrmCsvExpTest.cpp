@@ -55,11 +55,16 @@ protected:
     }
     static void mkRegister(long, const QString &p, Database &db) { CreateDb_H(1, p, db, U("SI_007_H.MDB"), false); }
 
-    FrmCsvExp &open() {
+    // The screen may close itself in Disp (no usable title page): then form is null afterwards.
+    void show() {
         form = new FrmCsvExp;
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->Disp();
         QApplication::processEvents();
+    }
+    FrmCsvExp &open() {
+        show();
+        EXPECT_FALSE(form.isNull());
         return *form;
     }
     // The item numbers of the mapping grid, row by row.
@@ -124,7 +129,7 @@ TEST_F(CsvExpScreenTest, WithoutUsableTitleCodesTheScreenSaysSoAndCloses) {
         }
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("表題入力にて、初期設定を先に行ってください！"));
-        open();
+        show();
         QApplication::processEvents();
         EXPECT_TRUE(boxes.allAnswered()) << removeFile;
         EXPECT_TRUE(form.isNull()) << removeFile;
