@@ -781,10 +781,7 @@ bool FrmPost::eventFilter(QObject *watched, QEvent *event) {
                 m_spd->edit(m_spd->currentIndex());
             return true;
         }
-        if (key->key() == Qt::Key_F4 && m_grid->CellType(col, row) == kCellTypeComboBox) {
-            DropDownCombo(m_spd);
-            return true;
-        }
+        // F4 and Alt+Down open a municipality list: the grid does that itself.
     } else if (watched == m_spd && event->type() == QEvent::FocusIn) {
         // The grid leaves edit mode and the input method stays off.
         endEdit();
