@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
@@ -13,6 +14,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "exchange/PostalMasterFile.h"
 #include "exchange/postal/ui/FrmPost.h"
 #include "grid/SortKeys.h"
@@ -535,6 +537,18 @@ TEST_F(FrmPostTest, TheMunicipalityListOpensOnEveryRowAndTheChoiceIsSaved) {
     EXPECT_EQ(rows[3][U("フィールド1")].toInt(), 13101) << "kept";
     EXPECT_EQ(rows[42][U("フィールド8")], QVariant(U("千代田区")));
     EXPECT_EQ(rows[42][U("フィールド1")].toInt(), 0);
+}
+
+TEST_F(FrmPostTest, TheMdiFrameHasNoCloseBox) {
+    MainWindow main;
+    main.show();
+    FrmPost &f = open();
+    auto *frame = qobject_cast<QMdiSubWindow *>(f.parentWidget());
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isMaximized());
+    // The frame's title bar draws its close box from the system menu hint as well as from the close one.
+    EXPECT_FALSE(frame->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowTitleHint);
 }
 
 } // namespace

@@ -191,8 +191,9 @@ void FrmPost::Disp(QWidget *caller, const QString &folder, int prefCode) {
     m_pref = m_shownPref = prefCode;
     if (MainWindow *main = FindMainWindow(); main && !parentWidget()) {
         QMdiSubWindow *sub = main->mdiArea()->addSubWindow(this);
-        // Left only through 戻る, which saves first.
-        sub->setWindowFlag(Qt::WindowCloseButtonHint, false);
+        // Left only through 戻る, which saves first. The frame draws a close box whenever it has a system menu,
+        // and min/max boxes bring one back: a title and nothing more (it is kept maximised anyway).
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         sub->installEventFilter(this);
     }
     DisableSpinButtons(this);
