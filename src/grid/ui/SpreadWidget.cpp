@@ -1,8 +1,10 @@
 #include "grid/ui/SpreadWidget.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <cmath>
 
@@ -467,7 +469,49 @@ void SpreadWidget::keyPressEvent(QKeyEvent *event) {
         event->accept();
         return;
     }
+    const bool dropKey = event->key() == Qt::Key_F4 ||
+                         (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+    if (dropKey && state() != EditingState && DropDownActiveCell()) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
+}
+
+int SpreadWidget::ColumnsFitWidth() const {
+    int pixels = 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (!verticalHeader()->isHidden())
+        pixels += verticalHeader()->width();
+    if (m_grid)
+        for (int col = 1; col <= m_grid->MaxCols(); ++col)
+            if (!m_grid->ColHidden(col))
+                pixels += WidthToPixels(m_grid->ColWidth(col));
+    return pixels;
+}
+
+bool SpreadWidget::DropDownActiveCell() {
+    if (!m_grid)
+        return false;
+    const int col = m_grid->ActiveCol(), row = m_grid->ActiveRow();
+    if (m_grid->CellType(col, row) != kCellTypeComboBox || !m_grid->IsEditable(col, row))
+        return false;
+    const QModelIndex index = model()->index(row - 1, col - 1);
+    if (!index.isValid())
+        return false;
+    if (!activeEditor()) {
+        setCurrentIndex(index);
+        edit(index);
+    }
+    auto *cb = qobject_cast<QComboBox *>(activeEditor());
+    if (!cb)
+        return false;
+    // A choice taken from the list is the cell's value at once, as typing it and leaving the cell would be.
+    if (!cb->property("doza_commitOnPick").toBool()) {
+        cb->setProperty("doza_commitOnPick", true);
+        connect(cb, &QComboBox::activated, this, [this, cb] { commitData(cb); });
+    }
+    cb->showPopup();
+    return true;
 }
 
 void SpreadWidget::MoveByEnterAction() {
@@ -533,17 +577,28 @@ void SpreadWidget::MoveByEnterAction() {
 }
 
 void SpreadWidget::mousePressEvent(QMouseEvent *event) {
+    const QModelIndex before = currentIndex();
     QTableView::mousePressEvent(event);
     const QModelIndex idx = indexAt(event->position().toPoint());
-    if (idx.isValid() && event->button() == Qt::LeftButton)
+    if (idx.isValid() && event->button() == Qt::LeftButton) {
+        // The painted arrow of the active drop-down cell opens its list (the delegate paints it 14 wide at the
+        // right); on another cell the click only makes that cell active.
+        const QRect cell = visualRect(idx);
+        if (m_grid && idx == before && m_grid->CellType(idx.column() + 1, idx.row() + 1) == kCellTypeComboBox &&
+            event->position().toPoint().x() >= cell.right() - std::min(14, cell.height()) - 2)
+            DropDownActiveCell();
         Q_EMIT Click(idx.column() + 1, idx.row() + 1);
+    }
 }
 
 void SpreadWidget::mouseDoubleClickEvent(QMouseEvent *event) {
     QTableView::mouseDoubleClickEvent(event);
     const QModelIndex idx = indexAt(event->position().toPoint());
-    if (idx.isValid())
+    if (idx.isValid()) {
+        if (idx == currentIndex())
+            DropDownActiveCell();
         Q_EMIT DblClick(idx.column() + 1, idx.row() + 1);
+    }
 }
 
 void SpreadWidget::contextMenuEvent(QContextMenuEvent *event) {

@@ -34,6 +34,11 @@ public:
 
     // Moves the active cell as Enter does (EditEnterAction).
     void MoveByEnterAction();
+    // Opens the list of the active cell when it is an editable drop-down cell (as F4 or Alt+Down do);
+    // false when it is not one.
+    bool DropDownActiveCell();
+    // The width that shows every visible column beside the row heading and a vertical scroll bar.
+    int ColumnsFitWidth() const;
 
 Q_SIGNALS:
     void Click(int col, int row);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <memory>
 
 #include "common/Context.h"
@@ -270,6 +271,14 @@ TEST_F(FrmCsvImpScreenTest, GridsFollowTheHeightAndThePositionIsSaved) {
     QApplication::processEvents();
     EXPECT_EQ(w.Spd0->height(), 700 - w.Spd0->y() - TwipsToPixels(1765));
     EXPECT_EQ(w.Spd1->height(), w.Spd0->height());
+    // Both source columns stay in view: the grid has nothing to scroll sideways to.
+    for (const QSize size : {QSize(900, 700), QSize(600, 500)}) {
+        w.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(w.Spd1->horizontalScrollBar()->maximum(), 0) << size.width();
+    }
+    w.resize(900, 700);
+    QApplication::processEvents();
     w.move(40, 30);
     w.close();
     QApplication::processEvents();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
@@ -42,6 +43,13 @@ TEST_F(OpsWizardTest, ThroughThePagesIntoTheRegister) {
     auto *form = new SI_OPT_5004;
     whenShown<SI_OPT_5004>([&](SI_OPT_5004 *w) {
         EXPECT_EQ(w->windowTitle(), u("OPS標準宅地ﾃﾞｰﾀ取込ｳｨｻﾞｰﾄﾞ"));
+        // A fixed dialog with a title and a close box only, as the platform window is asked for.
+        ASSERT_TRUE(w->windowHandle());
+        const Qt::WindowFlags flags = w->windowHandle()->flags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(flags.testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(w->minimumSize(), w->maximumSize());
         EXPECT_EQ(w->currentPage(), 0);
         EXPECT_FALSE(w->CmdBack->isEnabled());
         EXPECT_EQ(w->ImTxtMotoPath->text(), dataFolder());

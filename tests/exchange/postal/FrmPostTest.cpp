@@ -1,15 +1,20 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "exchange/PostalMasterFile.h"
 #include "exchange/postal/ui/FrmPost.h"
 #include "grid/SortKeys.h"
@@ -431,6 +436,119 @@ TEST_F(FrmPostTest, OpenedByNameFromTheListAndClosingSavesAndShowsItAgain) {
     EXPECT_TRUE(caller.isVisible());
     EXPECT_EQ(stored()[41][U("フィールド9")], QVariant(U("銀座一丁目")));
     EXPECT_EQ(LoadSpreadDirect(QStringLiteral("FrmPost")), U("2"));
+}
+
+// A mouse event on a grid cell, at its centre or on the drop-down arrow painted at its right.
+void PostMouseOnCell(SpreadWidget *grid, QEvent::Type type, int col, int row, bool onArrow) {
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col - 1));
+    const QPoint at = onArrow ? QPoint(cell.right() - 5, cell.center().y()) : cell.center();
+    QMouseEvent e(type, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid->viewport(), &e);
+}
+
+void PostKey(QWidget *to, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, mods);
+    QApplication::sendEvent(to, &press);
+}
+
+// The list of the cell being edited, open on screen; null when none is.
+QComboBox *PostOpenList(SpreadWidget *grid) {
+    auto *cb = qobject_cast<QComboBox *>(grid->activeEditor());
+    return cb && cb->view()->isVisible() ? cb : nullptr;
+}
+
+// Takes a choice from the open list as the arrow keys and Enter do.
+void PostPick(QComboBox *cb, const QString &text) {
+    const int i = cb->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    cb->view()->setCurrentIndex(cb->model()->index(i, 0));
+    PostKey(cb->view(), Qt::Key_Return);
+}
+
+TEST_F(FrmPostTest, TheMunicipalityListOpensOnEveryRowAndTheChoiceIsSaved) {
+    FrmPost &f = open();
+    f.ToolClick(QStringLiteral("ID_DATA_ALLDISP"));
+    SpreadWidget *spd = f.Spd();
+    spd->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(g().MaxRows(), 3);
+
+    struct Way {
+        const char *name;
+        std::function<void()> open;
+    };
+    const Way ways[] = {
+        {"double-click", [&] { PostMouseOnCell(spd, QEvent::MouseButtonDblClick, City, 1, false); }},
+        {"click on the arrow", [&] {
+             PostMouseOnCell(spd, QEvent::MouseButtonPress, City, 1, true);
+             PostMouseOnCell(spd, QEvent::MouseButtonRelease, City, 1, true);
+         }},
+        {"F4", [&] { PostKey(spd, Qt::Key_F4); }},
+        {"Alt+Down", [&] { PostKey(spd, Qt::Key_Down, Qt::AltModifier); }},
+    };
+    for (const Way &way : ways) {
+        g().SetActiveCell(City, 1);
+        way.open();
+        QApplication::processEvents();
+        QComboBox *list = PostOpenList(spd);
+        ASSERT_TRUE(list) << way.name;
+        EXPECT_EQ(list->count(), 2) << way.name;
+        EXPECT_EQ(g().ActiveRow(), 1) << way.name << ": the cursor stays on the row";
+        list->hidePopup();
+        PostKey(list, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(spd->activeEditor()) << way.name;
+    }
+    // A click on the arrow of a cell that is not yet the active one only makes it active.
+    g().SetActiveCell(Town, 2);
+    PostMouseOnCell(spd, QEvent::MouseButtonPress, City, 2, true);
+    EXPECT_FALSE(PostOpenList(spd));
+    EXPECT_EQ(g().ActiveCol(), City);
+
+    // An existing row and the new-input row take a city from the list.
+    g().SetActiveCell(City, 1);
+    PostKey(spd, Qt::Key_F4);
+    QComboBox *list = PostOpenList(spd);
+    ASSERT_TRUE(list);
+    PostPick(list, U("中央区"));
+    QApplication::processEvents();
+    EXPECT_EQ(g().GetText(City, 1), U("中央区"));
+    EXPECT_EQ(g().GetText(Edited, 1), U("1"));
+    spd->setFocus();
+    QApplication::processEvents();
+
+    g().SetActiveCell(City, 3);
+    PostMouseOnCell(spd, QEvent::MouseButtonDblClick, City, 3, false);
+    QApplication::processEvents();
+    list = PostOpenList(spd);
+    ASSERT_TRUE(list) << "the new-input row";
+    PostPick(list, U("千代田区"));
+    QApplication::processEvents();
+    EXPECT_EQ(g().GetText(City, 3), U("千代田区"));
+    EXPECT_EQ(g().GetText(0, 4), U("*")) << "a new input row follows";
+    spd->setFocus();
+    QApplication::processEvents();
+
+    f.ToolClick(QStringLiteral("ID_FILE_SAVE"));
+    auto rows = stored();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[3][U("フィールド8")], QVariant(U("中央区")));
+    EXPECT_EQ(rows[3][U("フィールド1")].toInt(), 13101) << "kept";
+    EXPECT_EQ(rows[42][U("フィールド8")], QVariant(U("千代田区")));
+    EXPECT_EQ(rows[42][U("フィールド1")].toInt(), 0);
+}
+
+TEST_F(FrmPostTest, TheMdiFrameHasNoCloseBox) {
+    MainWindow main;
+    main.show();
+    FrmPost &f = open();
+    auto *frame = qobject_cast<QMdiSubWindow *>(f.parentWidget());
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->isMaximized());
+    // The frame's title bar draws its close box from the system menu hint as well as from the close one.
+    EXPECT_FALSE(frame->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    EXPECT_TRUE(frame->windowFlags() & Qt::WindowTitleHint);
 }
 
 } // namespace

@@ -215,6 +215,8 @@ void CsvImportScreen::SetupImportGrids() {
            {60, 60, 60, 200});
     m_spd0.SetColHidden(1, true);
     layout(m_spd1, {{U("取込元列番号"), 8}, {U("取込元 文字列"), 41}}, {60, 200});
+    // Both source columns in view, so that a click never scrolls the number column away.
+    Spd1->setMinimumWidth(Spd1->ColumnsFitWidth());
 }
 
 void CsvImportScreen::appendItemRow(int no, const QString &name) {

@@ -78,7 +78,9 @@ QString cellText(const QVariant &v) {
 SI_OPT_5004::SI_OPT_5004(QWidget *parent) : QDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("OPSデータ取込"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    // Customised hints: without them the platform adds its default boxes (minimise and maximise among them).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     // 11595 x 7905 twips at 15 twips a pixel.
     setFixedSize(773, 527);
     build();

@@ -191,8 +191,9 @@ void FrmPost::Disp(QWidget *caller, const QString &folder, int prefCode) {
     m_pref = m_shownPref = prefCode;
     if (MainWindow *main = FindMainWindow(); main && !parentWidget()) {
         QMdiSubWindow *sub = main->mdiArea()->addSubWindow(this);
-        // Left only through 戻る, which saves first.
-        sub->setWindowFlag(Qt::WindowCloseButtonHint, false);
+        // Left only through 戻る, which saves first. The frame draws a close box whenever it has a system menu,
+        // and min/max boxes bring one back: a title and nothing more (it is kept maximised anyway).
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         sub->installEventFilter(this);
     }
     DisableSpinButtons(this);
@@ -781,10 +782,7 @@ bool FrmPost::eventFilter(QObject *watched, QEvent *event) {
                 m_spd->edit(m_spd->currentIndex());
             return true;
         }
-        if (key->key() == Qt::Key_F4 && m_grid->CellType(col, row) == kCellTypeComboBox) {
-            DropDownCombo(m_spd);
-            return true;
-        }
+        // F4 and Alt+Down open a municipality list: the grid does that itself.
     } else if (watched == m_spd && event->type() == QEvent::FocusIn) {
         // The grid leaves edit mode and the input method stays off.
         endEdit();
