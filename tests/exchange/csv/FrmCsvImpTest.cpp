@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +18,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
+#include "exchange/csv/CsvImportFixture.h"
 #include "exchange/csv/ui/CsvCodeInputs.h"
 #include "exchange/csv/ui/FrmCsvImp.h"
 #include "grid/GridTypes.h"
@@ -33,7 +34,6 @@
 #include "settings/CodeMasters.h"
 #include "storage/CatalogueDbs.h"
 #include "support/ScreenHooks.h"
-#include "exchange/csv/CsvImportFixture.h"
 
 namespace doza::test {
 
@@ -104,6 +104,7 @@ TEST_F(FrmCsvImpScreenTest, TheCodeListFloatsUnderTheInputAndPicksTheCodeAndName
     ASSERT_EQ(list->count(), 40);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->item(0)->text(), U("  101|区1"));
+    list->ensurePolished();
     EXPECT_EQ(list->palette().color(QPalette::Base).rgb(), qRgb(0, 128, 128));
     QLineEdit *name = w.ImText1.at(1);
     QLineEdit *code = w.ImNumber1.at(1);
@@ -213,7 +214,10 @@ TEST_F(FrmCsvImpScreenTest, WithoutTitleCodesTheScreenCloses) {
 TEST_F(FrmCsvImpScreenTest, AppraiserColoursAndPickingSkipsDisabledRows) {
     titlePage(13, 101);
     FrmCsvImp &w = open();
-    struct Case { int option; long number, name; } cases[] = {
+    struct Case {
+        int option;
+        long number, name;
+    } cases[] = {
         {0, kCsvImpWhite, kCsvImpWhite}, {1, kCsvImpWhite, kColorButtonFace}, {2, kColorButtonFace, kColorButtonFace}};
     for (const Case &c : cases) {
         w.Opt_Hyokain.at(c.option)->click();
@@ -331,7 +335,8 @@ TEST_F(FrmCsvImpScreenTest, RunsAfterYesAndCountsTheLots) {
     {
         // Without the municipality in its code master the lots would be keyed by an empty name.
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("市区町村コード（105）が市区町村マスタに存在しません。\r\n県コードと市区町村を確認してください。"));
+        boxes.answer(
+            vbOK, U("市区町村コード（105）が市区町村マスタに存在しません。\r\n県コードと市区町村を確認してください。"));
         w.Cmd.at(6)->click();
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_105_H.MDB"))));

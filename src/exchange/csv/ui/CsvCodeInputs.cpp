@@ -52,7 +52,7 @@ void CsvCodeInputs::ShowCodePickList(int index) {
     HideList();
     m_listIndex = index;
     m_master = MasterPath(index);
-    LotCode_FillList(static_cast<ListBoxOwner &>(*this), m_master);
+    LotCode_FillList(m_box, m_master);
     if (!FileExists(m_master))
         return;
     QLineEdit *code = m_c.codes.at(index);
@@ -61,7 +61,7 @@ void CsvCodeInputs::ShowCodePickList(int index) {
     const QPoint left = name->mapTo(m_c.owner, QPoint(0, 0));
     const int width = name->width() <= TwipsToPixels(3200) ? name->width() + TwipsToPixels(800) : TwipsToPixels(3200);
     List1->setGeometry(left.x(), below.y() + TwipsToPixels(50), width, TwipsToPixels(6000));
-    SetListBackColor(kCodeListBackColor);
+    m_box.SetListBackColor(kCodeListBackColor);
     List1->show();
     List1->raise();
 }
@@ -112,23 +112,8 @@ void CsvCodeInputs::NextInputFocus(int index) {
     SetFocusPair(m_c.owner, next);
 }
 
-void CsvCodeInputs::ClearList() {
-    List1->clear();
-}
-
-void CsvCodeInputs::AddListItem(const QString &text) {
-    List1->addItem(text);
-}
-
 void CsvCodeInputs::HideList() {
     List1->hide();
-}
-
-void CsvCodeInputs::SetListBackColor(QRgb color) {
-    QPalette p = List1->palette();
-    p.setColor(QPalette::Base, QColor::fromRgba(color));
-    p.setColor(QPalette::Text, QColor::fromRgba(kMasterListTextColor));
-    List1->setPalette(p);
 }
 
 int CsvCodeInputs::inputOf(QObject *watched) const {

@@ -3,11 +3,10 @@
 // opens under the input that gets the focus, PageUp and PageDown step through it by 30 entries, a click or a
 // page step picks an entry, Enter looks a typed code up, and focus on any other control of the screen hides it.
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <array>
 
-#include "settings/ChoiceMasters.h"
+#include "settings/ui/ListWidgetBox.h"
 
 class QLineEdit;
 class QListWidget;
@@ -15,7 +14,7 @@ class QWidget;
 
 namespace doza {
 
-class CsvCodeInputs : public QObject, public ListBoxOwner {
+class CsvCodeInputs : public QObject {
     Q_OBJECT
 public:
     struct Controls {
@@ -44,11 +43,7 @@ public:
 
     QListWidget *List1 = nullptr;
 
-    // ListBoxOwner
-    void ClearList() override;
-    void AddListItem(const QString &text) override;
-    void HideList() override;
-    void SetListBackColor(QRgb color) override;
+    void HideList();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,6 +54,7 @@ private:
     void focusMoved(QWidget *now);
 
     Controls m_c;
+    ListWidgetBox m_box{List1};
     int m_listIndex = -1;
     QString m_master;                      // the code master of the open list
     std::array<QString, 2> m_focusValue{}; // each input's value when it got the focus
