@@ -14,6 +14,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "exchange/csv/CsvExport.h"
+#include "exchange/csv/ui/CsvCodeInputs.h"
 #include "exchange/csv/ui/FrmCsvExp.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -233,40 +234,41 @@ TEST_F(CsvExpScreenTest, TheCodePickListFillsTheCodeAndName) {
     LotCode_SaveGrid(LotCodePrefecture, 0, {{"13", "東京都"}, {"14", "神奈川県"}});
     LotCode_SaveGrid(LotCodeCity, 13, {{"101", "千代田区"}, {"102", "中央区"}});
     FrmCsvExp &w = open();
-    w.ShowCodePickList(1);
-    ASSERT_EQ(w.List1->count(), 2);
-    EXPECT_FALSE(w.List1->isHidden());
-    EXPECT_TRUE(w.List1->item(1)->text().endsWith(U("|中央区")));
-    w.ListClicked(1);
-    EXPECT_TRUE(w.List1->isHidden());
+    CsvCodeInputs &c = w.codeInputs();
+    c.ShowCodePickList(1);
+    ASSERT_EQ(c.List1->count(), 2);
+    EXPECT_FALSE(c.List1->isHidden());
+    EXPECT_TRUE(c.List1->item(1)->text().endsWith(U("|中央区")));
+    c.ListClicked(1);
+    EXPECT_TRUE(c.List1->isHidden());
     EXPECT_EQ(w.ImNumber1.at(1)->text(), U("102"));
     EXPECT_EQ(w.ImText1.at(1)->text(), U("中央区"));
     // PageUp goes 30 entries down, at most to the last, and picks it.
-    w.ShowCodePickList(1);
-    w.List1->setCurrentRow(0);
-    w.CodePageKey(33);
+    c.ShowCodePickList(1);
+    c.List1->setCurrentRow(0);
+    c.CodePageKey(33);
     EXPECT_EQ(w.ImNumber1.at(1)->text(), U("102"));
 
     // Enter looks a changed code up by code (an unknown code empties the name) and moves on to the municipality,
     // whose list has no master for these prefectures.
     MsgBoxResponder boxes;
-    w.ShowCodePickList(0);
+    c.ShowCodePickList(0);
     w.ImNumber1.at(0)->setText(QStringLiteral("14"));
     boxes.answer(vbOK, U("対象のファイルが存在しません！"));
-    w.CodeEnter(0);
+    c.CodeEnter(0);
     EXPECT_EQ(w.ImText1.at(0)->text(), U("神奈川県"));
-    w.ShowCodePickList(0);
+    c.ShowCodePickList(0);
     w.ImNumber1.at(0)->setText(QStringLiteral("15"));
     boxes.answer(vbOK, U("対象のファイルが存在しません！"));
-    w.CodeEnter(0);
+    c.CodeEnter(0);
     EXPECT_EQ(w.ImText1.at(0)->text(), QString());
     EXPECT_EQ(w.ImNumber1.at(1)->text(), U("102")); // the municipality stays
     EXPECT_TRUE(boxes.allAnswered());
 
     boxes.answer(vbOK, U("対象のファイルが存在しません！"));
-    w.ShowCodePickList(1); // no sicd_315.MDB
+    c.ShowCodePickList(1); // no sicd_315.MDB
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_TRUE(w.List1->isHidden());
+    EXPECT_TRUE(c.List1->isHidden());
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +19,8 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
+#include "exchange/csv/CsvImportFixture.h"
+#include "exchange/csv/ui/CsvCodeInputs.h"
 #include "exchange/csv/ui/FrmCsvImp.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
@@ -27,9 +31,10 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
 #include "storage/CatalogueDbs.h"
 #include "support/ScreenHooks.h"
-#include "exchange/csv/CsvImportFixture.h"
 
 namespace doza::test {
 
@@ -77,6 +82,96 @@ protected:
     std::unique_ptr<ScreenHooks> hooks;
 };
 
+// A key press delivered to the widget's filters as the user's typing would be.
+void pressCsvImpKey(QWidget *w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+TEST_F(FrmCsvImpScreenTest, TheCodeListFloatsUnderTheInputAndPicksTheCodeAndName) {
+    titlePage(13, 101);
+    ASSERT_TRUE(QDir().mkpath(path(U("lotcode"))));
+    LotCode_SaveGrid(LotCodePrefecture, 0, {{"13", "東京都"}});
+    QList<QStringList> wards;
+    for (int n = 1; n <= 40; ++n)
+        wards.append({QString::number(100 + n), U("区") + QString::number(n)});
+    LotCode_SaveGrid(LotCodeCity, 13, wards);
+    FrmCsvImp &w = open();
+    CsvCodeInputs &c = w.codeInputs();
+    QListWidget *list = c.List1;
+    ASSERT_EQ(list->parentWidget(), &w); // floats over the screen, not a window of its own
+
+    c.ShowCodePickList(1);
+    ASSERT_EQ(list->count(), 40);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->item(0)->text(), U("  101|区1"));
+    list->ensurePolished();
+    EXPECT_EQ(list->palette().color(QPalette::Base).rgb(), qRgb(0, 128, 128));
+    QLineEdit *name = w.ImText1.at(1);
+    QLineEdit *code = w.ImNumber1.at(1);
+    EXPECT_EQ(list->x(), name->mapTo(&w, QPoint(0, 0)).x());
+    EXPECT_EQ(list->y(), code->mapTo(&w, QPoint(0, code->height())).y() + TwipsToPixels(50));
+    EXPECT_EQ(list->height(), TwipsToPixels(6000));
+    const int expectedWidth =
+        name->width() <= TwipsToPixels(3200) ? name->width() + TwipsToPixels(800) : TwipsToPixels(3200);
+    EXPECT_EQ(list->width(), expectedWidth);
+
+    // PageUp goes 30 entries further down and picks; past the end it stops at the last; PageDown goes back up.
+    struct Step {
+        int from;
+        int key;
+        const char *code;
+        const char *name;
+    };
+    const Step steps[] = {{0, Qt::Key_PageUp, "131", "区31"},
+                          {20, Qt::Key_PageUp, "140", "区40"},
+                          {35, Qt::Key_PageDown, "106", "区6"},
+                          {10, Qt::Key_PageDown, "101", "区1"}};
+    for (const Step &s : steps) {
+        c.ShowCodePickList(1);
+        list->setCurrentRow(s.from);
+        pressCsvImpKey(code, s.key);
+        EXPECT_EQ(code->text(), QString::fromLatin1(s.code)) << s.from;
+        EXPECT_EQ(name->text(), U(s.name)) << s.from;
+        EXPECT_TRUE(list->isHidden()) << s.from;
+        EXPECT_EQ(c.listIndex(), -1) << s.from;
+    }
+
+    // A click picks by position; Enter looks a typed code up, an unknown one empties the name.
+    c.ShowCodePickList(1);
+    Q_EMIT list->itemClicked(list->item(4));
+    EXPECT_EQ(code->text(), U("105"));
+    EXPECT_EQ(name->text(), U("区5"));
+    EXPECT_TRUE(list->isHidden());
+    c.ShowCodePickList(1);
+    code->setText(QStringLiteral("112"));
+    pressCsvImpKey(code, Qt::Key_Return);
+    EXPECT_EQ(name->text(), U("区12"));
+    c.ShowCodePickList(1);
+    code->setText(QStringLiteral("999"));
+    pressCsvImpKey(code, Qt::Key_Return);
+    EXPECT_EQ(name->text(), QString());
+
+    // Another control taking the focus hides the list.
+    c.ShowCodePickList(1);
+    ASSERT_TRUE(list->isVisible());
+    w.activateWindow();
+    w.imTxt0->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), w.imTxt0);
+    EXPECT_TRUE(list->isHidden());
+
+    // A municipality master that is missing is reported and shows no list.
+    {
+        MsgBoxResponder boxes;
+        w.ImNumber1.at(0)->setText(QStringLiteral("14"));
+        boxes.answer(vbOK, U("対象のファイルが存在しません！"));
+        c.ShowCodePickList(1);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(list->isHidden());
+    }
+}
+
 TEST_F(FrmCsvImpScreenTest, OpensWithTheTitleCodesAndReadsTheFirstRecord) {
     titlePage(13, 101);
     FrmCsvImp &w = open();
@@ -120,7 +215,10 @@ TEST_F(FrmCsvImpScreenTest, WithoutTitleCodesTheScreenCloses) {
 TEST_F(FrmCsvImpScreenTest, AppraiserColoursAndPickingSkipsDisabledRows) {
     titlePage(13, 101);
     FrmCsvImp &w = open();
-    struct Case { int option; long number, name; } cases[] = {
+    struct Case {
+        int option;
+        long number, name;
+    } cases[] = {
         {0, kCsvImpWhite, kCsvImpWhite}, {1, kCsvImpWhite, kColorButtonFace}, {2, kColorButtonFace, kColorButtonFace}};
     for (const Case &c : cases) {
         w.Opt_Hyokain.at(c.option)->click();
@@ -238,7 +336,8 @@ TEST_F(FrmCsvImpScreenTest, RunsAfterYesAndCountsTheLots) {
     {
         // Without the municipality in its code master the lots would be keyed by an empty name.
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("市区町村コード（105）が市区町村マスタに存在しません。\r\n県コードと市区町村を確認してください。"));
+        boxes.answer(
+            vbOK, U("市区町村コード（105）が市区町村マスタに存在しません。\r\n県コードと市区町村を確認してください。"));
         w.Cmd.at(6)->click();
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_105_H.MDB"))));

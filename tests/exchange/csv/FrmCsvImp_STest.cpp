@@ -11,7 +11,6 @@
 #include "exchange/csv/ui/FrmCsvImp_S.h"
 #include "grid/GridTypes.h"
 #include "platform/text/Cp932.h"
-#include "settings/ui/frmListBox.h"
 #include "support/ScreenHooks.h"
 
 namespace doza::test {

@@ -4,13 +4,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +25,7 @@
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
+#include "exchange/csv/ui/CsvCodeInputs.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
@@ -39,14 +37,12 @@
 #include "platform/text/VbVariant.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
-#include "settings/ui/frmListBox.h"
 #include "shell/ui/MainMenu.h"
 
 namespace doza {
 
 namespace {
 const ToolDef kTools[] = {{"ID_戻る", "戻る"}};
-constexpr int kPickPage = 30;
 } // namespace
 
 CsvImportScreen::CsvImportScreen(const Setup &setup, QWidget *parent) : QWidget(parent), m_setup(setup) {
@@ -55,22 +51,12 @@ CsvImportScreen::CsvImportScreen(const Setup &setup, QWidget *parent) : QWidget(
     build();
     m_templates = std::make_unique<CsvTemplates>(
         CsvTemplateControls{setup.kind, this, Cbo0, Cmd[1], &m_spd0, &m_spd1});
-    m_list = new frmListBox(this);
-    m_list->hide();
-    connect(m_list, &frmListBox::ListEnter, this, &CsvImportScreen::listEntered);
+    m_codes = new CsvCodeInputs({this, {ImNumber1[0], ImNumber1[1]}, {ImText1[0], ImText1[1]}, Cbo0});
     RegisterLoadedForm(this, setup.formName);
     DisableSpinButtons(this);
 }
 
-CsvImportScreen::~CsvImportScreen() {
-    if (m_list)
-        UnloadFormSafe(m_list);
-    delete m_list;
-}
-
-frmListBox *CsvImportScreen::pickList() const {
-    return m_list;
-}
+CsvImportScreen::~CsvImportScreen() = default;
 
 void CsvImportScreen::build() {
     auto *page = new QVBoxLayout(this);
@@ -84,7 +70,6 @@ void CsvImportScreen::build() {
         b->setObjectName(QStringLiteral("Cmd_%1").arg(index));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, index] { RunGuarded([&] { Cmd_Click(index); }); });
-        b->installEventFilter(this);
         return b;
     };
     auto *top = new QGridLayout;
@@ -101,11 +86,9 @@ void CsvImportScreen::build() {
         ImNumber1[i]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         ImNumber1[i]->setAlignment(Qt::AlignRight);
         ImNumber1[i]->setMaximumWidth(80);
-        ImNumber1[i]->installEventFilter(this);
         ImText1[i] = new QLineEdit(this);
         ImText1[i]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
         ImText1[i]->setToolTip(i == 0 ? U("県名") : U("市区町村名"));
-        ImText1[i]->installEventFilter(this);
         top->addWidget(ImNumber1[i], 2 + i, 1);
         top->addWidget(ImText1[i], 2 + i, 2);
     }
@@ -167,9 +150,6 @@ void CsvImportScreen::build() {
     page->addLayout(bottom);
     // The grids take a fixed height (ResizeImportGrids); what is left stays below the buttons.
     page->addStretch(1);
-
-    for (QWidget *w : std::initializer_list<QWidget *>{imTxt0, Chk0, Opt[0], Opt[1], Cbo0, CsCmd0, Spd0, Spd1})
-        w->installEventFilter(this);
 }
 
 void CsvImportScreen::InitImportScreen() {
@@ -359,70 +339,13 @@ void CsvImportScreen::ShowAppraiserRows() {
 }
 
 double CsvImportScreen::codeValue(int index) const {
-    return std::trunc(Val(Trim(ImNumber1.at(index)->text())));
+    return m_codes->CodeValue(index);
 }
 
 QString CsvImportScreen::SetCodeMasterPath(int index) const {
-    const int pref = int(codeValue(0));
-    switch (index) {
-    case 0:
-        return LotCodePath(LotCodePrefecture, 0);
-    case 1:
-        return LotCodePath(LotCodeCity, pref);
-    case 10:
-        return LotCodePath(LotCodeAppraiser, pref);
-    default:
-        return QString();
-    }
-}
-
-void CsvImportScreen::ShowCodePickList(int index) {
-    if (!m_list)
-        return;
-    m_remembered = ImNumber1[index]->text();
-    m_list->hide();
-    m_listMaster = SetCodeMasterPath(index);
-    m_listOwner = index;
-    LotCode_FillList(*m_list, m_listMaster);
-    if (!FileExists(m_listMaster)) {
-        m_list->hide();
-        return;
-    }
-    m_list->SetListColors(kCodeListBackColor, m_list->ListTextColor());
-    m_list->SetPos(ImText1[index], false, 0, 0, 0, 0, false);
-    m_list->ShowForm(false);
-}
-
-void CsvImportScreen::listEntered(const QString &) {
-    const int rowNo = m_list ? m_list->List1()->currentRow() + 1 : 0;
-    if (m_list)
-        m_list->hide();
-    const int owner = m_listOwner;
-    if (rowNo < 1 || (owner != 0 && owner != 1))
-        return;
-    double code = 0;
-    QString name;
-    LotCode_LookupOut(m_listMaster, rowNo, QStringLiteral("IDX1"), code, name);
-    ImNumber1[owner]->setText(CStr(code));
-    ImText1[owner]->setText(Trim(name));
-    NextInputFocus(owner);
-}
-
-void CsvImportScreen::CodeEntered(int index) {
-    const QString master = SetCodeMasterPath(index);
-    if (m_listOwner >= 0 && !master.isEmpty() && ImNumber1[index]->text() != m_remembered)
-        ImText1[index]->setText(LotCode_Lookup(master, codeValue(index), QStringLiteral("IDX2")));
-    NextInputFocus(index);
-}
-
-void CsvImportScreen::NextInputFocus(int index) {
-    if (m_list)
-        m_list->hide();
-    m_listOwner = -1;
-    if (index == 0)
-        (codeValue(0) == 0 ? static_cast<QWidget *>(ImText1[0]) : ImNumber1[1])->setFocus();
-    else
-        (codeValue(1) == 0 ? static_cast<QWidget *>(ImText1[1]) : Cbo0)->setFocus();
+    if (index == 10)
+        return LotCodePath(LotCodeAppraiser, int(codeValue(0)));
+    return m_codes->MasterPath(index);
 }
 
 void CsvImportScreen::Cmd_Click(int index) {
@@ -457,39 +380,6 @@ void CsvImportScreen::ToolbarCommand(const QString &id) {
         close();
 }
 
-bool CsvImportScreen::eventFilter(QObject *watched, QEvent *event) {
-    for (int i = 0; i < 2; ++i) {
-        if (watched != ImNumber1[i])
-            continue;
-        if (event->type() == QEvent::FocusIn) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                ShowCodePickList(i);
-        } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                CodeEntered(i);
-                return true;
-            }
-            if (m_listOwner == i && m_list && m_list->isVisible() &&
-                (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
-                QListWidget *l = m_list->List1();
-                const int cur = std::max(0, l->currentRow());
-                // PageUp moves forward through the list.
-                const int next = key == Qt::Key_PageUp ? std::min(l->count() - 1, cur + kPickPage)
-                                                       : std::max(0, cur - kPickPage);
-                l->setCurrentRow(next);
-                listEntered(l->currentItem() ? l->currentItem()->text() : QString());
-                return true;
-            }
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::FocusIn && m_list)
-        m_list->hide();
-    return QWidget::eventFilter(watched, event);
-}
-
 void CsvImportScreen::closeEvent(QCloseEvent *event) {
     if (m_closing) {
         event->accept();
@@ -500,8 +390,7 @@ void CsvImportScreen::closeEvent(QCloseEvent *event) {
         return;
     }
     m_closing = true;
-    if (m_list)
-        m_list->hide();
+    m_codes->HideList();
     SaveFormPosition(this);
     WriteCsvTitleFlg(m_setup.formName, Chk0->isChecked());
     WriteCsvHyokainFlg(m_setup.formName, appraiserOption());

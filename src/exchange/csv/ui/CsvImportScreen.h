@@ -3,7 +3,6 @@
 // municipality code inputs with their pick list, the appraiser options, the template controls, the mapping
 // grid (column 3 the source column) with the source-column grid filled from the file's first record, the ⑥
 // pick and the two clear buttons, and the options they remember.
-#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -21,7 +20,7 @@ class QToolBar;
 namespace doza {
 
 class SpreadWidget;
-class frmListBox;
+class CsvCodeInputs;
 
 inline constexpr long kCsvImpBlue = 0xFF0000L;        // RGB(0, 0, 255)
 inline constexpr long kCsvImpWhite = 0xFFFFFFL;
@@ -34,7 +33,8 @@ public:
 
     GridModel &mapping() { return m_spd0; } // Spd(0)
     GridModel &sources() { return m_spd1; } // Spd(1)
-    frmListBox *pickList() const;
+    // The two code inputs and their pick list.
+    CsvCodeInputs &codeInputs() { return *m_codes; }
     CsvTemplates &templates() { return *m_templates; }
 
     // Cmd(0) 参照 and the shared commands 4 and 5; the screen's own commands go to screenCommand.
@@ -52,9 +52,7 @@ public:
     bool LoadTitleCodes(bool showMessage);
     // Whether the mapping names the items a run needs (the screen's own rule).
     virtual bool CheckRequiredItems() = 0;
-    // Code inputs 0 (prefecture) and 1 (municipality).
-    void ShowCodePickList(int index);
-    void CodeEntered(int index);
+    // The code master of input 0 (prefecture), 1 (municipality) or 10 (the run's appraiser master).
     QString SetCodeMasterPath(int index) const;
     // The whole number the code input holds.
     double codeValue(int index) const;
@@ -98,14 +96,11 @@ protected:
     bool RunMayStart();
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
     void SetupImportGrids();
     void RestoreImportOptions();
-    void listEntered(const QString &text);
-    void NextInputFocus(int index);
     // Both grids end 1,765 twips above the form's bottom edge.
     void ResizeImportGrids();
 
@@ -113,10 +108,7 @@ private:
     GridModel m_spd0;
     GridModel m_spd1;
     std::unique_ptr<CsvTemplates> m_templates;
-    QPointer<frmListBox> m_list;
-    int m_listOwner = -1;
-    QString m_listMaster;
-    QString m_remembered;
+    CsvCodeInputs *m_codes = nullptr;
     bool m_closing = false;
 };
 

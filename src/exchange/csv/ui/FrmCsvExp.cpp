@@ -4,12 +4,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,6 +25,7 @@
 #include "controls/WindowPos.h"
 #include "exchange/csv/CsvExport.h"
 #include "exchange/csv/CsvTemplates.h"
+#include "exchange/csv/ui/CsvCodeInputs.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
@@ -49,7 +47,6 @@ namespace {
 
 const ToolDef kExpTools[] = {{"ID_戻る", "戻る"}};
 constexpr long kExpGridBlue = 0xFF0000; // blue in blue-green-red order
-constexpr int kPageStep = 30;
 
 // Mapping grid columns.
 enum ExpMapCol { MapCode = 1, MapName = 2, MapItem = 3, MapText = 4 };
@@ -102,7 +99,6 @@ void FrmCsvExp::build() {
         auto *b = array[index] = new QPushButton(U(caption), owner);
         b->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index));
         b->setAutoDefault(false);
-        b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this,
                 [this, index, cs] { RunGuarded([&] { cs ? CsCmd_Click(index) : Cmd_Click(index); }); });
         return b;
@@ -114,7 +110,6 @@ void FrmCsvExp::build() {
             e->setFixedWidth(width);
         if (number)
             e->setAlignment(Qt::AlignRight);
-        e->installEventFilter(this);
         return e;
     };
 
@@ -146,7 +141,6 @@ void FrmCsvExp::build() {
     for (int i = 0; i < 2; ++i) {
         Opt[i] = new QRadioButton(U(i == 0 ? "市区町村を指定" : "全市区町村を出力"), top);
         Opt[i]->setObjectName(QStringLiteral("Opt_%1").arg(i));
-        Opt[i]->installEventFilter(this);
     }
     r3->addWidget(Opt[0]);
     r3->addWidget(ImNumber1[1]);
@@ -161,7 +155,6 @@ void FrmCsvExp::build() {
     Cbo0->setObjectName(QStringLiteral("Cbo_0"));
     Cbo0->setEditable(true);
     Cbo0->setMinimumWidth(240);
-    Cbo0->installEventFilter(this);
     r4->addWidget(Cbo0);
     r4->addWidget(button(Cmd, "Cmd", 1, "削除", top, false));
     r4->addWidget(button(Cmd, "Cmd", 2, "保存", top, false));
@@ -177,8 +170,6 @@ void FrmCsvExp::build() {
     Spd[0]->setObjectName(QStringLiteral("Spd_0"));
     Spd[1] = new SpreadWidget(this, &m_mapping);
     Spd[1]->setObjectName(QStringLiteral("Spd_1"));
-    for (auto &[i, s] : Spd)
-        s->installEventFilter(this);
     middle->addWidget(Spd[0], 3);
     auto *pick = new QVBoxLayout;
     pick->addStretch(1);
@@ -201,19 +192,13 @@ void FrmCsvExp::build() {
     auto *bottom = new QHBoxLayout;
     Chk0 = new QCheckBox(U("先頭行に見出しを出力する"), this);
     Chk0->setObjectName(QStringLiteral("Chk_0"));
-    Chk0->installEventFilter(this);
     bottom->addWidget(Chk0);
     bottom->addStretch(1);
     bottom->addWidget(button(Cmd, "Cmd", 6, "⑥出力開始", this, false));
     bottom->addWidget(button(Cmd, "Cmd", 7, "閉じる", this, false));
     page->addLayout(bottom);
 
-    // The floating code list over the other controls.
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->hide();
-    connect(List1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem *item) { RunGuarded([&] { ListClicked(List1->row(item)); }); });
+    m_codes = new CsvCodeInputs({this, {ImNumber1[0], ImNumber1[1]}, {ImText1[0], ImText1[1]}, Cbo0});
 }
 
 void FrmCsvExp::Disp() {
@@ -469,129 +454,13 @@ void FrmCsvExp::RunExport() {
         MsgBox(U("CSV出力が完了しました。"), vbInformation);
 }
 
-void FrmCsvExp::SetCodeMasterPath(int index) {
-    m_master =
-        index == 0 ? LotCodePath(LotCodePrefecture, 0) : LotCodePath(LotCodeCity, int(Val(ImNumber1[0]->text())));
-}
-
-void FrmCsvExp::ShowCodePickList(int index) {
-    m_focusValue[index] = ImNumber1[index]->text();
-    HideList();
-    m_listIndex = index;
-    SetCodeMasterPath(index);
-    LotCode_FillList(static_cast<ListBoxOwner &>(*this), m_master);
-    if (!FileExists(m_master))
-        return;
-    QLineEdit *name = ImText1[index];
-    const QPoint below = ImNumber1[index]->mapTo(this, QPoint(0, ImNumber1[index]->height()));
-    const QPoint left = name->mapTo(this, QPoint(0, 0));
-    const int width = name->width() <= TwipsToPixels(3200) ? name->width() + TwipsToPixels(800) : TwipsToPixels(3200);
-    List1->setGeometry(left.x(), below.y() + TwipsToPixels(50), width, TwipsToPixels(6000));
-    SetListBackColor(kCodeListBackColor);
-    List1->show();
-    List1->raise();
-}
-
-void FrmCsvExp::CodeEnter(int index) {
-    if (ImNumber1[index]->text() != m_focusValue[index] && !m_master.isEmpty() && m_listIndex == index)
-        ImText1[index]->setText(LotCode_Lookup(m_master, Val(ImNumber1[index]->text()), QStringLiteral("IDX2")));
-    HideList();
-    NextInputFocus(index);
-}
-
-void FrmCsvExp::CodePageKey(int keyCode) {
-    if (!List1->isVisible() || List1->count() == 0)
-        return;
-    const int current = std::max(0, List1->currentRow());
-    int row = current;
-    if (keyCode == 33)
-        row = std::min(List1->count() - 1, current + kPageStep);
-    else if (keyCode == 34)
-        row = std::max(0, current - kPageStep);
-    else
-        return;
-    List1->setCurrentRow(row);
-    ListClicked(row);
-}
-
-void FrmCsvExp::ListClicked(int row) {
-    const int index = m_listIndex;
-    HideList();
-    if (index < 0 || row < 0 || m_master.isEmpty())
-        return;
-    double code = 0;
-    QString name;
-    LotCode_LookupOut(m_master, row + 1, QStringLiteral("IDX1"), code, name);
-    ImNumber1[index]->setText(codeText(code));
-    ImText1[index]->setText(name);
-    NextInputFocus(index);
-}
-
-void FrmCsvExp::NextInputFocus(int index) {
-    const bool zero = Val(ImNumber1[index]->text()) == 0;
-    if (index == 0)
-        SetFocusPair(this, zero ? ImText1[0] : ImNumber1[1]);
-    else
-        SetFocusPair(this, zero ? ImText1[1] : static_cast<QWidget *>(Cbo0));
-}
-
-void FrmCsvExp::ClearList() {
-    List1->clear();
-}
-
-void FrmCsvExp::AddListItem(const QString &text) {
-    List1->addItem(text);
-}
-
-void FrmCsvExp::HideList() {
-    List1->hide();
-}
-
-void FrmCsvExp::SetListBackColor(QRgb color) {
-    QPalette p = List1->palette();
-    p.setColor(QPalette::Base, QColor::fromRgba(color));
-    p.setColor(QPalette::Text, QColor::fromRgba(kMasterListTextColor));
-    List1->setPalette(p);
-}
-
-bool FrmCsvExp::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        bool code = false;
-        for (int i = 0; i < 2; ++i) {
-            if (watched == ImNumber1[i]) {
-                code = true;
-                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                    RunGuarded([&] { ShowCodePickList(i); });
-            }
-        }
-        if (!code && watched != List1)
-            HideList();
-    } else if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        for (int i = 0; i < 2; ++i) {
-            if (watched != ImNumber1[i])
-                continue;
-            if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
-                RunGuarded([&] { CodePageKey(key->key() == Qt::Key_PageUp ? 33 : 34); });
-                return true;
-            }
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                RunGuarded([&] { CodeEnter(i); });
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void FrmCsvExp::closeEvent(QCloseEvent *event) {
     if (m_closing) {
         event->accept();
         return;
     }
     m_closing = true;
-    HideList();
+    m_codes->HideList();
     SaveFormPosition(this);
     WriteCsvTitleFlg(kFormName, Chk0->isChecked());
     UnloadClosingForm(this, event);

@@ -8,23 +8,22 @@
 #include <memory>
 
 #include "grid/GridModel.h"
-#include "settings/ChoiceMasters.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QToolBar;
 
 namespace doza {
 
+class CsvCodeInputs;
 class CsvTemplates;
 class SpreadWidget;
 
-class FrmCsvExp : public QWidget, public ListBoxOwner {
+class FrmCsvExp : public QWidget {
     Q_OBJECT
 public:
     static const QString kFormName;
@@ -51,22 +50,8 @@ public:
     void ClearMappingRows();
     void ChooseOutputFolder();
     void RunExport();
-    // The pick list of code input i (0 prefecture, 1 municipality).
-    void ShowCodePickList(int index);
-    // Enter in code input i.
-    void CodeEnter(int index);
-    // PageUp (33) and PageDown (34) in the open pick list.
-    void CodePageKey(int keyCode);
-    // A click on entry `row` (from 0) of the pick list.
-    void ListClicked(int row);
-    // The code input whose pick list is open: -1 none.
-    int listIndex() const { return m_listIndex; }
-
-    // ListBoxOwner
-    void ClearList() override;
-    void AddListItem(const QString &text) override;
-    void HideList() override;
-    void SetListBackColor(QRgb color) override;
+    // The two code inputs and their pick list.
+    CsvCodeInputs &codeInputs() { return *m_codes; }
 
     QToolBar *SSActiveToolBars1 = nullptr;
     std::map<int, QLabel *> Label1;
@@ -79,11 +64,9 @@ public:
     std::map<int, QPushButton *> CsCmd;
     QCheckBox *Chk0 = nullptr;
     std::map<int, SpreadWidget *> Spd;
-    QListWidget *List1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -91,17 +74,13 @@ private:
     void SetupExportGrids();
     void BuildExportItems();
     void RestoreExportOptions();
-    void SetCodeMasterPath(int index);
-    void NextInputFocus(int index);
     void fillMappingRow(int row, int itemRow);
     bool activeMappingRow(int &row) const;
 
     GridModel m_items;
     GridModel m_mapping;
     std::unique_ptr<CsvTemplates> m_templates;
-    int m_listIndex = -1;
-    QString m_master;                    // the code master of the open pick list
-    std::map<int, QString> m_focusValue; // each code input's value when it got the focus
+    CsvCodeInputs *m_codes = nullptr;
     bool m_closing = false;
 };
 

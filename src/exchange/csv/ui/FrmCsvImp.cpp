@@ -15,7 +15,6 @@
 #include "controls/WindowPos.h"
 #include "exchange/csv/CsvRegisterImport.h"
 #include "grid/GridTypes.h"
-#include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"

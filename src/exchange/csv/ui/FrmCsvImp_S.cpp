@@ -13,7 +13,6 @@
 #include "exchange/csv/CsvIncomeImport.h"
 #include "grid/GridTypes.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/ui/frmListBox.h" // completes the base screen's pick-list pointer
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
