@@ -320,6 +320,10 @@ SI_MENU1 *SI_MENU1::Disp(QWidget *caller) {
     if (MainWindow *main = FindMainWindow(); main && !qobject_cast<QMdiSubWindow *>(menu->parentWidget()))
         main->mdiArea()->addSubWindow(menu);
     FormFrame(menu)->showMaximized();
+    // A menu already on the screen gets no show event, so its activation runs here: left for later, it
+    // would run at the next show, after leaving the work file has cleared the title page.
+    if (alive && !alive->m_activated && !alive->m_closing && alive->isVisible())
+        alive->Activate();
     // The first activation may already have left for the title page.
     return alive && !alive->m_closing ? menu : nullptr;
 }

@@ -358,5 +358,33 @@ TEST_F(MenuWalk, QuittingFromTheMenuEndsWithoutTheList) {
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
 }
 
+// Leaving the work file after a tool screen that brings the menu back on its close: the title page is read,
+// so the list follows without asking for it.
+class MenuWalkLeaving : public MenuWalk, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(MenuWalkLeaving, AfterAToolScreenDoesNotAskForTheTitlePage) {
+    SI_MENU1::Disp();
+    settle();
+    ASSERT_NE(shownMenu(), nullptr);
+    QAction *action = shownMenu()->tool(QString::fromUtf8(GetParam()));
+    ASSERT_TRUE(action && action->isEnabled());
+    const QString fault = walk(QString::fromUtf8(GetParam()), [action] { action->trigger(); });
+    EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
+    m_boxes.clear();
+    shownMenu()->tool(QStringLiteral("ID_戻る"))->trigger();
+    settle();
+    // The list's own first-use questions may follow; the title-page question must not.
+    for (const QString &box : m_boxes)
+        EXPECT_FALSE(box.contains(QStringLiteral("県コードが未登録"))) << box.toStdString();
+    EXPECT_EQ(shownMenu(), nullptr);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_01")));
+    QWidget *list = FindLoadedForm(QStringLiteral("SI_FILE"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(FormFrame(list)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, MenuWalkLeaving,
+                         ::testing::Values("ID_OPS", "ID_外部標準宅地調書・メモ価格出力", "ID_トポロジー（出力）"));
+
 } // namespace
 } // namespace doza
