@@ -38,22 +38,6 @@ namespace doza {
 
 namespace {
 
-const QString kFormName = QStringLiteral("KAN_MST1");
-const QString kCaption = QStringLiteral("事例コードメンテナンス");
-const QString kWizard = QStringLiteral("KAN_WizMST1");
-constexpr int kDefaultPref = 40;
-constexpr int kKeyEnter = 13;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
-// Masters the list does not offer: the number mirrors and the station kinds.
-constexpr int kHiddenMasters[] = {6, 7, 8};
-// Columns of the appraisers that the sort commands use.
-constexpr int kKanaCol = 6;
-constexpr int kBunkaCol = 8;
-// The prefecture list: mode and item width of the filler.
-constexpr int kPrefListMode = 2;
-constexpr int kPrefListWidth = 8;
-
 // After kMasterGridTools on the toolbar.
 constexpr ToolDef kTools[] = {
     {"ID_ﾊﾞｯｸｱｯﾌﾟ", "バックアップ"},
@@ -61,14 +45,21 @@ constexpr ToolDef kTools[] = {
     {"ID_基本マスタから読込", "基本マスタから読込"},
     {"ID_分科会クリア", "分科会クリア"},
 };
+
+const QString kFormName = QStringLiteral("KAN_MST1");
+const QString kCaption = QStringLiteral("事例コードメンテナンス");
+const QString kWizard = QStringLiteral("KAN_WizMST1");
+constexpr int kDefaultPref = 40;
+constexpr int kKeyEnter = 13;
+// Masters the list does not offer: the number mirrors and the station kinds.
+constexpr int kHiddenMasters[] = {6, 7, 8};
+// The prefecture list: mode and item width of the filler.
+constexpr int kPrefListMode = 2;
+constexpr int kPrefListWidth = 8;
+
 constexpr ToolDef kOrderTools[] = {
     {"ID_昇順", "昇順(&A)"},
     {"ID_降順", "降順(&D)"},
-};
-constexpr ToolDef kSortTools[] = {
-    {"ID_評価員番号並び替え", "評価員番号並び替え"},
-    {"ID_分科会並び替え", "分科会並び替え"},
-    {"ID_フリガナ並び替え", "フリガナ並び替え"},
 };
 
 bool perPrefecture(int no) {
@@ -77,79 +68,25 @@ bool perPrefecture(int no) {
 
 } // namespace
 
-void RegisterKAN_MST1() {
-    RegisterFormFactory(kFormName, [] { return new KAN_MST1; });
-}
-
 KAN_MST1::KAN_MST1(QWidget *parent)
-    : QDialog(parent), m_list(new SpreadWidget), m_grid(new SpreadWidget), m_toolBar(new QToolBar(this)),
-      m_sortMenu(new QMenu(QStringLiteral("並び替え(&S)"), this)), m_prefPanel(new QWidget),
-      m_prefCode(new QLineEdit(QStringLiteral("0"))), m_prefName(new QLineEdit), m_prefList(new QListWidget(this)),
-      m_frame(new QGroupBox(QStringLiteral("鑑定評価システムより取込み　【\\Vestrel\\RoDezavaを指定してください】"))),
-      m_path(new QLineEdit), m_refer(new QPushButton(QStringLiteral("参照(&R)"))),
-      m_import(new QPushButton(QStringLiteral("取込開始"))),
-      m_disc(new QPushButton(QStringLiteral("国土交通省CD読込"))) {
-    setObjectName(kFormName);
-    setWindowTitle(kCaption);
-    m_list->setObjectName(QStringLiteral("vaSpread1"));
-    m_grid->setObjectName(QStringLiteral("vaSpread2"));
-    m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    m_prefPanel->setObjectName(QStringLiteral("panPref"));
-    m_prefCode->setObjectName(QStringLiteral("ImNumber1_0"));
-    m_prefName->setObjectName(QStringLiteral("ImText1_0"));
-    m_prefList->setObjectName(QStringLiteral("List1"));
-    m_frame->setObjectName(QStringLiteral("Frame1"));
-    m_path->setObjectName(QStringLiteral("ImTxtPath"));
-    m_refer->setObjectName(QStringLiteral("CsCmdRefer"));
-    m_import->setObjectName(QStringLiteral("CSCmdBtn1_0"));
-    m_disc->setObjectName(QStringLiteral("Command1_0"));
-
+    : CodeMasterScreen({kFormName, kCaption, QStringLiteral("並び替え(&S)"), QStringLiteral("Frame1"),
+                        QStringLiteral("参照(&R)"), QStringLiteral("取込開始"), true},
+                       parent) {
     GridModel *list = m_list->grid();
-    list->SetMaxCols(3);
-    list->SetMaxRows(kCaseMasterCount);
-    list->SetText(1, 0, QStringLiteral("印"));
-    list->SetText(2, 0, QStringLiteral("項　目"));
+    FillMasterMarkList(list, 3, kCaseMasterCount, QStringLiteral("項　目"), CaseMasterListText);
     list->SetText(3, 0, QStringLiteral("Byte"));
-    list->SetCellType(GridBlock(1, 1, 1, kCaseMasterCount), kCellTypeCheckBox);
-    for (int n = 1; n <= kCaseMasterCount; ++n) {
-        list->SetText(1, n, QStringLiteral("0"));
-        list->SetText(2, n, CaseMasterListText(n));
+    for (int n = 1; n <= kCaseMasterCount; ++n)
         list->SetText(3, n, QString::number(CaseMasterItemLength(n)));
-    }
     for (int n : kHiddenMasters)
         list->SetRowHidden(n, true);
     list->SetColHidden(3, true);
-    list->SetLock(GridBlock(2, 1, 3, kCaseMasterCount), true);
     OnMasterRowChosen(list, this, [this](int row) {
         if (!m_loading && row >= 1 && row <= kCaseMasterCount && row != m_shown.no)
             SwitchMaster(row);
     });
 
-    m_prefCode->setValidator(new QIntValidator(0, 99, m_prefCode));
-    m_prefName->setReadOnly(true);
-    auto *prefRow = new QHBoxLayout(m_prefPanel);
-    prefRow->setContentsMargins(0, 0, 0, 0);
-    prefRow->addWidget(new QLabel(QStringLiteral("県コード")));
-    prefRow->addWidget(m_prefCode);
-    prefRow->addWidget(m_prefName, 1);
-    prefRow->addWidget(m_disc);
-    m_prefList->hide();
-    connect(m_prefList, &QListWidget::itemDoubleClicked, this, [this] { RunGuarded([this] { List1_DblClick(); }); });
-
-    auto *frameRow = new QHBoxLayout(m_frame);
-    frameRow->addWidget(m_path, 1);
-    frameRow->addWidget(m_refer);
-    frameRow->addWidget(m_import);
-    connect(m_refer, &QPushButton::clicked, this, [this] { CsCmdRefer_Click(); });
-    connect(m_import, &QPushButton::clicked, this, [this] { RunGuarded([this] { CSCmdBtn1_Click(0); }); });
-    connect(m_disc, &QPushButton::clicked, this, [this] { RunGuarded([this] { Command1_Click(0); }); });
-    for (QPushButton *b : {m_refer, m_import, m_disc})
-        b->setAutoDefault(false);
+    prefRow()->addWidget(m_disc);
     m_disc->setEnabled(HasFormFactory(kWizard));
-
-    for (QWidget *w : std::initializer_list<QWidget *>{m_prefCode, m_grid, m_list})
-        w->installEventFilter(this);
-    m_ime.SetContext(m_grid);
 
     auto *right = new QWidget;
     auto *rightLayout = new QVBoxLayout(right);
@@ -185,7 +122,7 @@ void KAN_MST1::buildTools() {
         addAction(a);
         m_tools.insert(a->objectName(), a);
     }
-    for (QAction *a : AddTools(m_sortMenu, this, kSortTools, run))
+    for (QAction *a : AddTools(m_sortMenu, this, kAppraiserSortTools, run))
         m_tools.insert(a->objectName(), a);
     QAction *sort = m_sortMenu->menuAction();
     sort->setObjectName(QStringLiteral("ID_並び替え"));
@@ -194,10 +131,6 @@ void KAN_MST1::buildTools() {
     const bool backupDialog = BackupDialogAvailable();
     m_tools.value(QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ"))->setEnabled(backupDialog);
     m_tools.value(QStringLiteral("ID_復元"))->setEnabled(backupDialog);
-}
-
-int KAN_MST1::PrefCode() const {
-    return int(Val(m_prefCode->text()));
 }
 
 int KAN_MST1::activeRow() const {
@@ -285,10 +218,6 @@ void KAN_MST1::reloadPerPrefecture() {
     m_grid->setFocus();
 }
 
-void KAN_MST1::mst_name(int index) {
-    m_lookupMaster = index == 0 ? LotCodePath(LotCodePrefecture, 0) : QString();
-}
-
 void KAN_MST1::KAN_SetFocus(const QString &controlName, int index, int keyCode) {
     if (controlName == QStringLiteral("ImNumber1") && index == 0 && keyCode == kKeyEnter && PrefCode() == 0)
         m_prefName->setFocus();
@@ -341,46 +270,16 @@ void KAN_MST1::List1_DblClick() {
 }
 
 void KAN_MST1::ToolClick(const QString &id) {
-    GridModel *g = m_grid->grid();
     const bool appraisers = activeRow() == kCaseAppraiserMaster && m_shown.no == kCaseAppraiserMaster;
-    if (id == QStringLiteral("ID_戻る")) {
-        close();
-    } else if (id == QStringLiteral("ID_全印On") || id == QStringLiteral("ID_全印Off")) {
-        m_list->grid()->SetText(GridBlock(1, 1, 1, kCaseMasterCount),
-                                id == QStringLiteral("ID_全印On") ? QStringLiteral("1") : QStringLiteral("0"));
-    } else if (id == QStringLiteral("ID_行挿入")) {
-        InsertCodeGridRowAsked(g);
-    } else if (id == QStringLiteral("ID_行削除")) {
-        DeleteCodeGridRowsAsked(g, QStringLiteral("選択行を削除しても良いですか？"));
-    } else if (id == QStringLiteral("ID_範囲指定ﾓｰﾄﾞ")) {
-        ToggleRangeMode(m_grid);
-    } else if (id == QStringLiteral("ID_昇順") || id == QStringLiteral("ID_降順")) {
-        if (g->ActiveCol() >= 1)
-            SortCodeGrid(g, g->DataRowCnt(), {{1, true, id == QStringLiteral("ID_降順")}});
-    } else if (id == QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ")) {
-        backup();
-    } else if (id == QStringLiteral("ID_復元")) {
-        restore();
-    } else if (id == QStringLiteral("ID_基本マスタから読込")) {
-        baseReload();
-    } else if (appraisers && id == QStringLiteral("ID_分科会クリア")) {
-        ClearSubcommitteesAsked(g, kBunkaCol);
-    } else if (appraisers && id == QStringLiteral("ID_評価員番号並び替え")) {
-        SortCodeGrid(g, g->MaxRows(), {{1}});
-    } else if (appraisers && id == QStringLiteral("ID_分科会並び替え")) {
-        SortCodeGrid(g, g->MaxRows(), {{kBunkaCol}, {1}});
-    } else if (appraisers && id == QStringLiteral("ID_フリガナ並び替え")) {
-        SortCodeGrid(g, g->MaxRows(), {{kKanaCol, false}});
-    }
+    if (gridToolClick(id, kCaseMasterCount, QStringLiteral("選択行を削除しても良いですか？")) ||
+        (appraisers && appraiserToolClick(id)))
+        return;
+    masterFileToolClick(id);
 }
 
 void KAN_MST1::backup() {
     kan_mst1_put();
-    QStringList patterns;
-    for (int n = 1; n <= kCaseMasterCount; ++n) {
-        if (m_list->grid()->GetText(1, n) == QLatin1String("1"))
-            patterns << CaseMasterBackupPattern(n);
-    }
+    const QStringList patterns = markedPatterns(kCaseMasterCount, CaseMasterBackupPattern);
     if (RunMasterBackup(kCaseMasterSets, folders().gszCaseMasterPath, patterns))
         reloadActive();
 }
@@ -394,10 +293,6 @@ void KAN_MST1::restore() {
 void KAN_MST1::baseReload() {
     if (m_shown.no != 0 && AskBaseReload())
         kan_mst1_get(m_shown.no, true);
-}
-
-void KAN_MST1::CsCmdRefer_Click() {
-    BrowseIntoField(this, m_path);
 }
 
 void KAN_MST1::CSCmdBtn1_Click(int index) {
@@ -438,42 +333,8 @@ void KAN_MST1::Command1_Click(int index) {
     m_grid->setFocus();
 }
 
-bool KAN_MST1::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_prefCode) {
-            RunGuarded([this] { ImNumber1_GotFocus(0); });
-        } else {
-            m_prefList->hide();
-            if (watched == m_grid)
-                m_ime.SetIMEMode(false);
-        }
-    } else if (event->type() == QEvent::KeyPress && watched == m_prefCode) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const int code = key == Qt::Key_PageUp                           ? kKeyPageUp
-                         : key == Qt::Key_PageDown                       ? kKeyPageDown
-                         : key == Qt::Key_Return || key == Qt::Key_Enter ? kKeyEnter
-                                                                         : 0;
-        if (code != 0) {
-            RunGuarded([this, code] { ImNumber1_KeyDown(0, code); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void KAN_MST1::closeEvent(QCloseEvent *event) {
-    if (!m_closed) {
-        m_closed = true;
-        RunGuarded([this] { kan_mst1_put(); });
-        SaveRoDezavaFolder(m_path->text());
-        m_ime.ReleaseContext();
-    }
-    event->accept();
-    done(QDialog::Accepted);
-}
-
-void KAN_MST1::reject() {
-    close();
+void RegisterKAN_MST1() {
+    RegisterFormFactory(kFormName, [] { return new KAN_MST1; });
 }
 
 } // namespace doza

@@ -44,12 +44,7 @@ const QString kCaption = QString::fromUtf16(kLotCodeScreenCaption);
 constexpr int kKindCount = 5;
 constexpr int kDefaultPref = 40;
 constexpr int kKeyEnter = 13;
-constexpr int kKeyPageUp = 33;
-constexpr int kKeyPageDown = 34;
 constexpr double kRowHeight = 12;
-// Columns of the appraisers that the sort commands use.
-constexpr int kKanaCol = 6;
-constexpr int kBunkaCol = 8;
 
 // After kMasterGridTools.
 constexpr ToolDef kTools[] = {
@@ -62,12 +57,6 @@ constexpr ToolDef kTools[] = {
     {"ID_復元", "復元"},
 };
 
-constexpr ToolDef kSortTools[] = {
-    {"ID_評価員番号並び替え", "評価員番号並び替え"},
-    {"ID_分科会並び替え", "分科会並び替え"},
-    {"ID_フリガナ並び替え", "フリガナ並び替え"},
-};
-
 } // namespace
 
 void RegisterSI_code1() {
@@ -75,27 +64,9 @@ void RegisterSI_code1() {
 }
 
 SI_code1::SI_code1(QWidget *parent)
-    : QDialog(parent), m_list(new SpreadWidget), m_grid(new SpreadWidget), m_toolBar(new QToolBar(this)),
-      m_sortMenu(new QMenu(QStringLiteral("並び替え"), this)), m_prefPanel(new QWidget),
-      m_prefCode(new QLineEdit(QStringLiteral("0"))), m_prefName(new QLineEdit), m_prefList(new QListWidget(this)),
-      m_frame2(new QGroupBox(QStringLiteral("鑑定評価システムより取込み　【\\Vestrel\\RoDezavaを指定してください】"))),
-      m_path(new QLineEdit), m_refer(new QPushButton(QStringLiteral("参照"))),
-      m_import(new QPushButton(QStringLiteral("取込み"))), m_disc(new QPushButton(QStringLiteral("国土交通省CD読込"))) {
-    setObjectName(kFormName);
-    setWindowTitle(kCaption);
-    m_list->setObjectName(QStringLiteral("vaSpread1"));
-    m_grid->setObjectName(QStringLiteral("vaSpread2"));
-    m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    m_prefPanel->setObjectName(QStringLiteral("panPref"));
-    m_prefCode->setObjectName(QStringLiteral("ImNumber1_0"));
-    m_prefName->setObjectName(QStringLiteral("ImText1_0"));
-    m_prefList->setObjectName(QStringLiteral("List1"));
-    m_frame2->setObjectName(QStringLiteral("Frame2"));
-    m_path->setObjectName(QStringLiteral("ImTxtPath"));
-    m_refer->setObjectName(QStringLiteral("CsCmdRefer"));
-    m_import->setObjectName(QStringLiteral("CSCmdBtn1_0"));
-    m_disc->setObjectName(QStringLiteral("Command1_0"));
-
+    : CodeMasterScreen({kFormName, kCaption, QStringLiteral("並び替え"), QStringLiteral("Frame2"),
+                        QStringLiteral("参照"), QStringLiteral("取込み"), false},
+                       parent) {
     const auto addTool = [this](const ToolDef &t, QWidget *owner) {
         QAction *a = NewToolAction(this, t, [this](const QString &id) { ToolClick(id); });
         owner->addAction(a);
@@ -115,7 +86,7 @@ SI_code1::SI_code1(QWidget *parent)
                 ShowAsMenuTitle(button);
         }
     }
-    for (const ToolDef &t : kSortTools)
+    for (const ToolDef &t : kAppraiserSortTools)
         addTool(t, m_sortMenu);
     // Screens of their own; without them their commands stay off.
     const bool backup = BackupDialogAvailable();
@@ -124,50 +95,20 @@ SI_code1::SI_code1(QWidget *parent)
     m_disc->setEnabled(HasFormFactory(QStringLiteral("KAN_MST0")));
 
     GridModel *list = m_list->grid();
-    list->SetMaxCols(2);
-    list->SetMaxRows(kKindCount);
-    list->SetText(1, 0, QStringLiteral("印"));
-    list->SetText(2, 0, QStringLiteral("コード項目"));
-    list->SetCellType(GridBlock(1, 1, 1, kKindCount), kCellTypeCheckBox);
-    for (int k = 1; k <= kKindCount; ++k) {
-        list->SetText(1, k, QStringLiteral("0"));
-        list->SetText(2, k, LotCodeKindName(k));
-    }
-    list->SetLock(GridBlock(2, 1, 2, kKindCount), true);
+    FillMasterMarkList(list, 2, kKindCount, QStringLiteral("コード項目"), LotCodeKindName);
     OnMasterRowChosen(list, this, [this](int row) {
         if (!m_loading && row >= 1 && row <= kKindCount && row != m_kind)
             SwitchKind(row);
     });
 
-    m_prefCode->setValidator(new QIntValidator(0, 99, m_prefCode));
-    m_prefName->setReadOnly(true);
-    auto *prefRow = new QHBoxLayout(m_prefPanel);
-    prefRow->setContentsMargins(0, 0, 0, 0);
-    prefRow->addWidget(new QLabel(QStringLiteral("県コード")));
-    prefRow->addWidget(m_prefCode);
-    prefRow->addWidget(m_prefName, 1);
-    m_prefList->hide();
-    connect(m_prefList, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
-
-    auto *frameRow = new QHBoxLayout(m_frame2);
-    frameRow->addWidget(m_path, 1);
-    frameRow->addWidget(m_refer);
-    frameRow->addWidget(m_import);
-    connect(m_refer, &QPushButton::clicked, this, [this] { CsCmdRefer_Click(); });
-    connect(m_import, &QPushButton::clicked, this, [this] { CSCmdBtn1_Click(0); });
-    connect(m_disc, &QPushButton::clicked, this, [this] { Command1_Click(0); });
-    for (QPushButton *b : {m_refer, m_import, m_disc})
-        b->setAutoDefault(false);
-
-    for (QWidget *w : std::initializer_list<QWidget *>{m_prefCode, m_grid, m_list, m_path})
-        w->installEventFilter(this);
-    m_ime.SetContext(m_grid);
+    // Focus on the folder field hides the prefecture list too.
+    m_path->installEventFilter(this);
 
     auto *right = new QWidget;
     auto *rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     auto *importRow = new QHBoxLayout;
-    importRow->addWidget(m_frame2, 1);
+    importRow->addWidget(m_frame, 1);
     importRow->addWidget(m_disc);
     rightLayout->addWidget(m_prefPanel);
     rightLayout->addLayout(importRow);
@@ -176,18 +117,14 @@ SI_code1::SI_code1(QWidget *parent)
     showKindPanels();
 }
 
-int SI_code1::PrefCode() const {
-    return int(Val(m_prefCode->text()));
-}
-
 bool SI_code1::perPrefecture() const {
     return m_kind >= LotCodeCity && m_kind <= LotCodeBlock;
 }
 
 void SI_code1::showKindPanels() {
     m_prefPanel->setVisible(perPrefecture());
-    m_frame2->setVisible(m_kind == LotCodeCity || m_kind == LotCodeAppraiser);
-    m_disc->setVisible(m_frame2->isVisibleTo(this));
+    m_frame->setVisible(m_kind == LotCodeCity || m_kind == LotCodeAppraiser);
+    m_disc->setVisible(m_frame->isVisibleTo(this));
     const bool appraisers = m_kind == LotCodeAppraiser;
     m_tools.value(QStringLiteral("ID_並び替え"))->setVisible(appraisers);
     m_tools.value(QStringLiteral("ID_分科会クリア"))->setVisible(appraisers);
@@ -276,50 +213,15 @@ void SI_code1::SwitchKind(int kind) {
 }
 
 void SI_code1::ToolClick(const QString &id) {
-    GridModel *g = m_grid->grid();
-    if (id == QStringLiteral("ID_戻る")) {
-        close();
-    } else if (id == QStringLiteral("ID_全印On") || id == QStringLiteral("ID_全印Off")) {
-        m_list->grid()->SetText(GridBlock(1, 1, 1, kKindCount),
-                                id == QStringLiteral("ID_全印On") ? QStringLiteral("1") : QStringLiteral("0"));
-    } else if (id == QStringLiteral("ID_行挿入")) {
-        insertRow();
-    } else if (id == QStringLiteral("ID_行削除")) {
-        deleteRows();
-    } else if (id == QStringLiteral("ID_範囲指定ﾓｰﾄﾞ")) {
-        ToggleRangeMode(m_grid);
-    } else if (id == QStringLiteral("ID_昇順") || id == QStringLiteral("ID_降順")) {
-        if (g->ActiveCol() >= 1)
-            sortRows(g->DataRowCnt(), {{1, true, id == QStringLiteral("ID_降順")}});
-    } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_評価員番号並び替え")) {
-        sortRows(g->MaxRows(), {{1}});
-    } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_分科会並び替え")) {
-        sortRows(g->MaxRows(), {{kBunkaCol}, {1}});
-    } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_フリガナ並び替え")) {
-        sortRows(g->MaxRows(), {{kKanaCol, false}});
-    } else if (m_kind == LotCodeAppraiser && id == QStringLiteral("ID_分科会クリア")) {
-        ClearSubcommitteesAsked(g, kBunkaCol);
-    } else if (id == QStringLiteral("ID_基本マスタから読込")) {
-        baseReload();
-    } else if (id == QStringLiteral("ID_評価員ﾏｽﾀ個人情報ｸﾘｱ")) {
+    if (gridToolClick(id, kKindCount, QStringLiteral("選択している行を削除しても良いですか？")) ||
+        (m_kind == LotCodeAppraiser && appraiserToolClick(id)) || masterFileToolClick(id))
+        return;
+    if (id == QStringLiteral("ID_評価員ﾏｽﾀ個人情報ｸﾘｱ"))
         clearPersonalData();
-    } else if (id == QStringLiteral("ID_ﾊﾞｯｸｱｯﾌﾟ")) {
-        backup();
-    } else if (id == QStringLiteral("ID_復元")) {
-        restore();
-    }
 }
 
 void SI_code1::sortRows(int last, const std::vector<CodeRowSortKey> &keys) {
     SortCodeGrid(m_grid->grid(), last, keys);
-}
-
-void SI_code1::insertRow() {
-    InsertCodeGridRowAsked(m_grid->grid());
-}
-
-void SI_code1::deleteRows() {
-    DeleteCodeGridRowsAsked(m_grid->grid(), QStringLiteral("選択している行を削除しても良いですか？"));
 }
 
 void SI_code1::baseReload() {
@@ -337,11 +239,7 @@ void SI_code1::clearPersonalData() {
 
 void SI_code1::backup() {
     SaveGrid();
-    QStringList patterns;
-    for (int k = 1; k <= kKindCount; ++k) {
-        if (m_list->grid()->GetText(1, k) == QLatin1String("1"))
-            patterns << LotCodeBackupPattern(k);
-    }
+    const QStringList patterns = markedPatterns(kKindCount, LotCodeBackupPattern);
     if (RunMasterBackup(kCodeMasterSets, folders().gszLotCodePath, patterns))
         loadKind(0);
 }
@@ -350,10 +248,6 @@ void SI_code1::restore() {
     SaveGrid();
     DispBackupDialog(MasterRestoreCall(kCodeMasterSets));
     loadKind(0);
-}
-
-void SI_code1::mst_name(int index) {
-    m_lookupMaster = index == 0 ? LotCodePath(LotCodePrefecture, 0) : QString();
 }
 
 void SI_code1::SI_SetFocus(const QString &controlName, int index, int keyCode) {
@@ -424,10 +318,6 @@ void SI_code1::kan_mst1_get(int kind) {
     g->SetActiveCell(1, 1);
 }
 
-void SI_code1::CsCmdRefer_Click() {
-    BrowseIntoField(this, m_path);
-}
-
 void SI_code1::Command1_Click(int index) {
     if (index != 0 || !perPrefecture() || !HasFormFactory(QStringLiteral("KAN_MST0")))
         return;
@@ -456,44 +346,6 @@ void SI_code1::SetListBackColor(QRgb color) {
     p.setColor(QPalette::Base, QColor::fromRgb(color));
     p.setColor(QPalette::Text, QColor::fromRgb(kMasterListTextColor));
     m_prefList->setPalette(p);
-}
-
-bool SI_code1::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_prefCode) {
-            ImNumber1_GotFocus(0);
-        } else {
-            m_prefList->hide();
-            if (watched == m_grid)
-                m_ime.SetIMEMode(false);
-        }
-    } else if (event->type() == QEvent::KeyPress && watched == m_prefCode) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-            ImNumber1_KeyDown(0, key == Qt::Key_PageUp ? kKeyPageUp : kKeyPageDown);
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ImNumber1_KeyDown(0, kKeyEnter);
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void SI_code1::closeEvent(QCloseEvent *event) {
-    if (!m_closed) {
-        m_closed = true;
-        SaveGrid();
-        SaveRoDezavaFolder(m_path->text());
-        m_ime.ReleaseContext();
-    }
-    event->accept();
-    done(QDialog::Accepted);
-}
-
-void SI_code1::reject() {
-    close();
 }
 
 } // namespace doza

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyle>
@@ -230,6 +231,31 @@ TEST_F(CodeEditor, ChangingThePrefectureSavesTheShownOneAndShowsTheNewOne) {
     dlg.SwitchKind(1);
     EXPECT_FALSE(QFile::exists(codeFile("sicd_307.MDB")));
     EXPECT_EQ(ColumnValues(codeFile("sicd_340.MDB"), "SELECT 項目１ FROM 主テーブル WHERE 行番号 = 2")[0], "北九州市");
+}
+
+// The prefecture input's events go through the screen's filter, and focus on the folder field hides the list.
+TEST_F(CodeEditor, PrefectureInputEventsDriveThePickList) {
+    makePrefectures();
+    SI_code1 dlg;
+    dlg.Open(0);
+    dlg.SwitchKind(3);
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(dlg.ImNumber1(0), &focusIn);
+    ASSERT_TRUE(dlg.List1()->isVisibleTo(&dlg));
+    dlg.List1()->setCurrentRow(39);
+    QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.ImNumber1(0), &pageUp);
+    EXPECT_EQ(dlg.List1()->currentRow(), 46);
+
+    QFocusEvent pathFocus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(dlg.ImTxtPath(), &pathFocus);
+    EXPECT_FALSE(dlg.List1()->isVisibleTo(&dlg));
+
+    dlg.ImNumber1(0)->setText("13");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.ImNumber1(0), &enter);
+    EXPECT_EQ(dlg.ImText1(0)->text(), "東京都");
+    EXPECT_TRUE(dlg.windowTitle().endsWith("sicd_313.MDB]"));
 }
 
 TEST_F(CodeEditor, MissingPrefectureMasterHidesTheList) {
