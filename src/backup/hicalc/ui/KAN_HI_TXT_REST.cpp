@@ -1,27 +1,24 @@
 #include "backup/hicalc/ui/KAN_HI_TXT_REST.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "backup/hicalc/HiCalcFiles.h"
 #include "backup/restore/RestoreListings.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
-#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "storage/WorkFolderCleanup.h"
-#include "platform/text/TextLiterals.h"
 
 namespace doza {
 
@@ -112,13 +109,7 @@ void HiCalcRestoreForm::Prepare() {
 void HiCalcRestoreForm::Browse() {
     const QString current = ImText1[0]->text();
     if (!m_restore.zip) {
-        QString chosen;
-        if (!Trim(current).isEmpty() && FolderExists(current)) {
-            chosen = BrowseForFolder(this, U("フォルダを指定してください。"), current, true, false);
-        } else {
-            QString title = U("フォルダを指定してください。");
-            chosen = BrowseForFolderAt(this, title, QString(), false);
-        }
+        QString chosen = chooseFolder(current, U("フォルダを指定してください。"));
         while (chosen.size() > 1 && (chosen.endsWith(u'\\') || chosen.endsWith(u'/')))
             chosen.chop(1);
         if (!chosen.isEmpty())
@@ -127,10 +118,7 @@ void HiCalcRestoreForm::Browse() {
     }
     const QString pattern = m_restore.setName + U("*.zip");
     const QString filter = U("Zipﾌｧｲﾙ(") + pattern + U(")") + QChar(0) + pattern;
-    const QString folder = PathParentPart(current);
-    QString start = !Trim(current).isEmpty() && FolderExists(folder) ? folder : m_startFolder;
-    QString title = U("Zip圧縮ファイルを指定して下さい。");
-    const QString chosen = OpenFileDialog2(this, filter, start, title, false);
+    const QString chosen = chooseArchive(current, filter);
     if (!chosen.isEmpty())
         ImText1[0]->setText(chosen);
 }

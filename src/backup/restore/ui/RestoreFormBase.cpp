@@ -10,9 +10,12 @@
 
 #include "backup/restore/RestoreListings.h"
 #include "backup/restore/RestoreScreenHooks.h"
+#include "common/Paths.h"
+#include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -60,6 +63,20 @@ void RestoreFormBase::answerRuns(RestoreScreenHooks &hooks, QLabel *status, QPro
         QMetaObject::invokeMethod(
             this, [this] { close(); }, Qt::QueuedConnection);
     };
+}
+
+QString RestoreFormBase::chooseFolder(const QString &typed, const QString &title) {
+    if (!Trim(typed).isEmpty() && FolderExists(typed))
+        return BrowseForFolder(this, title, typed, true, false);
+    QString shownTitle = title;
+    return BrowseForFolderAt(this, shownTitle, QString(), false);
+}
+
+QString RestoreFormBase::chooseArchive(const QString &typed, const QString &filter) {
+    const QString typedFolder = PathParentPart(typed);
+    QString start = !Trim(typed).isEmpty() && FolderExists(typedFolder) ? typedFolder : m_startFolder;
+    QString title = U("Zip圧縮ファイルを指定して下さい。");
+    return OpenFileDialog2(this, filter, start, title, false);
 }
 
 void RestoreFormBase::watchList(SpreadWidget *list, GridModel &model) {

@@ -20,15 +20,14 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "reports/arealists/ui/SI_OPT_008.h"
-#include "platform/text/TextLiterals.h"
 
 namespace doza {
 
@@ -214,14 +213,7 @@ void MasterRestoreForm::Activate() {
 
 void MasterRestoreForm::Browse() {
     if (!m_restore.zip) {
-        const QString typed = FD_Path->text();
-        QString chosen;
-        if (!Trim(typed).isEmpty() && FolderExists(typed)) {
-            chosen = BrowseForFolder(this, QString(), typed, true, false);
-        } else {
-            QString title;
-            chosen = BrowseForFolderAt(this, title, QString(), false);
-        }
+        const QString chosen = chooseFolder(FD_Path->text(), QString());
         if (!chosen.isEmpty())
             FD_Path->setText(chosen);
         return;
@@ -232,10 +224,7 @@ void MasterRestoreForm::Browse() {
     // A cut archive is chosen by its list file.
     const QString filter = U("Zipﾌｧｲﾙ(*") + prefix + U("*.zip)") + QChar(0) + pattern + QChar(0) + U("分割ﾌｧｲﾙ(*") +
                            prefix + U("*.LST)") + QChar(0) + U("*") + prefix + U("*.LST");
-    const QString typedFolder = PathParentPart(FD_Path->text());
-    QString start = !Trim(FD_Path->text()).isEmpty() && FolderExists(typedFolder) ? typedFolder : m_startFolder;
-    QString title = U("Zip圧縮ファイルを指定して下さい。");
-    const QString chosen = OpenFileDialog2(this, filter, start, title, false);
+    const QString chosen = chooseArchive(FD_Path->text(), filter);
     if (chosen.isEmpty())
         return;
     FD_Path->setText(chosen);
