@@ -172,13 +172,6 @@ void HiCalcRestore::Prepare(const QString &callerName) {
     LayOutHiCaseList(cases);
 }
 
-void HiCalcRestore::meter(int value, int maximum) {
-    if (showMeter)
-        showMeter(value, maximum);
-    if (repaint)
-        repaint();
-}
-
 bool HiCalcRestore::unpackZip(const QString &archive) {
     const QString tmp = WorkFolder();
     if (FolderExists(tmp)) {
@@ -210,10 +203,7 @@ bool HiCalcRestore::listFile(const QString &path) {
             const int rows = setNumber == kHiCaseSet ? LOAD_HI_12(cases, path) : LOAD_HI_HJN(tables, path);
             if (rows > 0)
                 return true;
-            Beep();
-            MsgBox(U("対象データが存在しません！"), vbOKOnly | vbExclamation);
-            if (closeScreen)
-                closeScreen();
+            closeOnNoRecords();
             return false;
         } catch (const HiCalcError &e) {
             if (!DrawingRetryPrompt(e.number, e.message, true, vbExclamation))

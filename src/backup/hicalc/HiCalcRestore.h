@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "backup/hicalc/HiCalcFiles.h"
+#include "backup/restore/RestoreScreenHooks.h"
 #include "grid/GridModel.h"
 
 class QWidget;
@@ -18,7 +19,7 @@ namespace doza {
 // number order and unpacked. False after its message when it stopped or failed.
 bool Restor_Folder(QWidget *owner, const QString &sourceFolder, const QString &targetFolder, const QString &setName);
 
-class HiCalcRestore {
+class HiCalcRestore : public RestoreScreenHooks {
 public:
     explicit HiCalcRestore(bool zipScreen);
 
@@ -29,13 +30,8 @@ public:
     GridModel cases;  // vaSpread1(5)
     GridModel &list() { return setNumber == kHiCaseSet ? cases : tables; }
 
-    // The screen's answers: status line, meter, repaint, showing a row, closing the screen.
-    QWidget *owner = nullptr;
-    std::function<void(const QString &)> showStatus;
-    std::function<void(int value, int maximum)> showMeter;
-    std::function<void()> repaint;
+    // The screen's answer that brings a row into view; its other answers are the hooks.
     std::function<void(int row)> showRow;
-    std::function<void()> closeScreen;
 
     // The mode from the caller name; both lists laid out and emptied.
     void Prepare(const QString &callerName);
@@ -53,7 +49,6 @@ private:
     bool unpackZip(const QString &archive);
     int restoreTables(const QString &path, int ticked);
     int restoreCases(const QString &path, int ticked);
-    void meter(int value, int maximum);
 };
 
 } // namespace doza

@@ -196,10 +196,7 @@ bool MasterRestore::listFile(const QString &path) {
             }
             if (rows > 0)
                 return true;
-            Beep();
-            MsgBox(U("対象データが存在しません！"), vbExclamation);
-            if (closeScreen)
-                closeScreen();
+            closeOnNoRecords();
             return false;
         } catch (const TableTextError &e) {
             if (!askRetry(e.message))
@@ -215,15 +212,6 @@ void MasterRestore::ApplyOrder(const QString &newOrder) {
 
 int MasterRestore::Start() {
     return caller == QLatin1String("SI_OPT_008") ? REST_START2() : REST_START();
-}
-
-void MasterRestore::progress(const QString &text, int value, int maximum) {
-    if (showStatus)
-        showStatus(text);
-    if (showMeter)
-        showMeter(value, maximum);
-    if (repaint)
-        repaint();
 }
 
 void MasterRestore::Close(const QString &fdPath) {

@@ -7,15 +7,14 @@
 #include <array>
 #include <functional>
 
+#include "backup/restore/RestoreScreenHooks.h"
 #include "grid/GridModel.h"
-
-class QWidget;
 
 namespace doza {
 
 struct RestoreMaster;
 
-class MasterRestore {
+class MasterRestore : public RestoreScreenHooks {
 public:
     explicit MasterRestore(bool zipScreen);
     ~MasterRestore();
@@ -43,12 +42,7 @@ public:
     std::array<GridModel, 10> grids;
     GridModel &grid() { return grids[size_t(gridIndex)]; }
 
-    // The screen's answers: the progress line, the meter, a repaint, closing the screen, the source browser.
-    QWidget *owner = nullptr;
-    std::function<void(const QString &)> showStatus;
-    std::function<void(int value, int maximum)> showMeter;
-    std::function<void()> repaint;
-    std::function<void()> closeScreen;
+    // The screen's source browser; its other answers are the hooks.
     std::function<void()> browse;
 
     // Disp: mode, caller and flag taken, batch mode on, the grid chosen and laid out, the check boxes from
@@ -79,9 +73,6 @@ public:
     // into `joined` (a missing volume asks for its disk; Cancel says "復元に失敗しました。"). Empty after a
     // failure; FD_Path as it stands when it names neither.
     QString WholeArchive(const QString &fdPath, const QString &joined);
-
-    // A step of a run: the status line, the meter and a repaint.
-    void progress(const QString &text, int value, int maximum);
 
 private:
     bool listFile(const QString &path);

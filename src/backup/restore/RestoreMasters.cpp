@@ -13,33 +13,20 @@ namespace {
 constexpr const char *kTablesMissing = "固定資産の比準表の復元するファイルが存在しません！";
 
 constexpr RestoreMaster kMasters[] = {
-    {"SI_S01", 0, true, "SI_S01.TXT", "S01.TXT", "固定2021", "H31KO",
-     "固定資産の収益事例カード（直接法）の復元するファイルが存在しません！",
-     "鑑定評価システムの収益事例カード（直接法）の復元するファイルが存在しません！"},
-    {"SI_S02", 1, true, "SI_S02.TXT", "S02.TXT", "H24固定", "H11",
-     "固定資産の収益事例カード（間接法）の復元するファイルが存在しません！",
-     "鑑定評価システムの収益事例カード（間接法）の復元するファイルが存在しません！"},
-    {"SI_S05", 2, true, "SI_S05.TXT", "S05.TXT", "固定2021", "KO2022",
-     "固定資産の収益事例カード（賃貸事例）の復元するファイルが存在しません！",
-     "鑑定評価システムの収益事例カード（賃貸事例）の復元するファイルが存在しません！"},
-    {"SI_T01", 3, true, "SI_T01.TXT", "T01.TXT", "固定2021", "H31KO1",
-     "固定資産の取引事例カード（取引宅地）の復元するファイルが存在しません！",
-     "鑑定評価システムの取引事例カード（取引宅地）の復元するファイルが存在しません！"},
-    {"SI_Z01", 5, true, "SI_Z01.TXT", "Z01.TXT", "H24固定", "H23KO",
-     "固定資産の造成事例カード（造成）の復元するファイルが存在しません！",
-     "鑑定評価システムの造成事例カード（造成）の復元するファイルが存在しません！"},
-    {"SI_HJN_1", 6, false, "SI_HJN.TXT", "", "H11", "H11", kTablesMissing, kTablesMissing},
-    {"SI_KOUJI", 7, false, "SI_KOUJI.TXT", "", "H27固定", "H27固定", kTablesMissing, kTablesMissing},
-    {"SI_KIJUN", 7, false, "SI_KIJUN.TXT", "", "H27固定", "H27固定", kTablesMissing, kTablesMissing},
-    {"SI_OPT_008", 8, false, "SI_HOSEI05.TXT", "", "", "", "", ""},
-    {"SI_YOU_1", 9, false, "SI_YOU_1.TXT", "", "H11", "H11", "要因項目設定(地域格差)の復元するファイルが存在しません！",
+    {"SI_S01", 0, true, "SI_S01.TXT", "S01.TXT", "固定2021", "H31KO", "収益事例カード（直接法）"},
+    {"SI_S02", 1, true, "SI_S02.TXT", "S02.TXT", "H24固定", "H11", "収益事例カード（間接法）"},
+    {"SI_S05", 2, true, "SI_S05.TXT", "S05.TXT", "固定2021", "KO2022", "収益事例カード（賃貸事例）"},
+    {"SI_T01", 3, true, "SI_T01.TXT", "T01.TXT", "固定2021", "H31KO1", "取引事例カード（取引宅地）"},
+    {"SI_Z01", 5, true, "SI_Z01.TXT", "Z01.TXT", "H24固定", "H23KO", "造成事例カード（造成）"},
+    {"SI_HJN_1", 6, false, "SI_HJN.TXT", "", "H11", "H11", kTablesMissing},
+    {"SI_KOUJI", 7, false, "SI_KOUJI.TXT", "", "H27固定", "H27固定", kTablesMissing},
+    {"SI_KIJUN", 7, false, "SI_KIJUN.TXT", "", "H27固定", "H27固定", kTablesMissing},
+    {"SI_OPT_008", 8, false, "SI_HOSEI05.TXT", "", "", "", ""},
+    {"SI_YOU_1", 9, false, "SI_YOU_1.TXT", "", "H11", "H11",
      "要因項目設定(地域格差)の復元するファイルが存在しません！"},
-    {"SI_YOU_2", 9, false, "SI_YOU_2.TXT", "", "H11", "H11", "要因項目設定(個性率)の復元するファイルが存在しません！",
-     "要因項目設定(個性率)の復元するファイルが存在しません！"},
-    {"SI_YOU_3", 9, false, "SI_YOU_3.TXT", "", "H21", "H21", "地域格差 比準項目の復元するファイルが存在しません！",
-     "地域格差 比準項目の復元するファイルが存在しません！"},
-    {"SI_YOU_4", 9, false, "SI_YOU_4.TXT", "", "H30", "H30", "地域格差 比準項目の復元するファイルが存在しません！",
-     "地域格差 比準項目の復元するファイルが存在しません！"},
+    {"SI_YOU_2", 9, false, "SI_YOU_2.TXT", "", "H11", "H11", "要因項目設定(個性率)の復元するファイルが存在しません！"},
+    {"SI_YOU_3", 9, false, "SI_YOU_3.TXT", "", "H21", "H21", "地域格差 比準項目の復元するファイルが存在しません！"},
+    {"SI_YOU_4", 9, false, "SI_YOU_4.TXT", "", "H30", "H30", "地域格差 比準項目の復元するファイルが存在しません！"},
 };
 
 bool isAreaFactors(const RestoreMaster &m) {
@@ -68,7 +55,10 @@ QString RestoreTextFile(const RestoreMaster &master, int fileFormat, const QStri
 QString RestoreMissingMessage(const RestoreMaster &master, int fileFormat, const QString &areaCaseKind) {
     if (isAreaFactors(master))
         return areaCaseKind + U(" の復元するファイルが存在しません！");
-    return U(fileFormat == 1 ? master.missing1 : master.missing0);
+    if (master.caseKind)
+        return (fileFormat == 1 ? U("鑑定評価システムの") : U("固定資産の")) + U(master.missing) +
+               U("の復元するファイルが存在しません！");
+    return U(master.missing);
 }
 
 bool RestoreTagAccepted(const RestoreMaster &master, bool zipScreen, int fileFormat, const QString &tag) {

@@ -16,8 +16,8 @@ struct RestoreMaster {
     const char *file1;        // the sibling system's names; empty when the master has only one naming
     const char *folderLimit0; // newest tag of the folder screen, giCaseFileFormat 0
     const char *folderLimit1; // the same with the sibling naming
-    const char *missing0;     // the missing-file message
-    const char *missing1;
+    // The missing-file message; for a case kind the card it names, told as of this or the sibling system.
+    const char *missing;
 };
 
 // Null for a caller name no restore serves.

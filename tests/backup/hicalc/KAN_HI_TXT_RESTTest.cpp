@@ -448,6 +448,40 @@ TEST_F(KAN_HI_TXT_RESTTest, ShiftClickTicksARange) {
 }
 
 // The comparison-table editor opens the ZIP screen and the folder screen for comparison tables.
+// 参照 opens at the typed source when its folder exists; the ZIP screen else at the folder it remembered. The
+// folder screen drops a trailing separator of the choice; a cancel leaves the source as typed.
+TEST_F(KAN_HI_TXT_RESTTest, BrowseOpensAtTheTypedSourceOrTheRememberedFolder) {
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    QDir().mkpath(path("kept"));
+    WriteIni(U("KAN_HI_TXT_REST_Zip"), U("復元先"), QString(), path("kept"));
+    {
+        KAN_HI_TXT_REST form;
+        form.Prepare();
+        form.ImText1[0]->setText(path("fd"));
+        chosen = path("fd") + u'/';
+        form.cmdTool1[0]->click();
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].kind, FileDialogRequest::Folder);
+        EXPECT_EQ(dialogs[0].title, U("フォルダを指定してください。"));
+        EXPECT_EQ(QDir(dialogs[0].startFolder), QDir(path("fd")));
+        EXPECT_EQ(form.ImText1[0]->text(), path("fd"));
+    }
+    chosen.clear();
+    KAN_HI_TXT_REST_Zip zip;
+    zip.Prepare();
+    const std::pair<QString, QString> cases[] = {
+        {path("fd/QvBk_HI00.zip"), path("fd")}, {path("gone/QvBk_HI00.zip"), path("kept")}, {QString(), path("kept")}};
+    for (const auto &[typed, start] : cases) {
+        dialogs.clear();
+        zip.ImText1[0]->setText(typed);
+        zip.cmdTool1[0]->click();
+        ASSERT_EQ(dialogs.size(), 1u) << typed.toStdString();
+        EXPECT_EQ(dialogs[0].kind, FileDialogRequest::OpenFile);
+        EXPECT_EQ(QDir(dialogs[0].startFolder), QDir(start)) << typed.toStdString();
+        EXPECT_EQ(zip.ImText1[0]->text(), typed);
+    }
+}
+
 TEST_F(KAN_HI_TXT_RESTTest, ComparisonTableEditorOpensBothScreens) {
     RegisterKAN_HI_TXT_REST();
     SI_HJN_1 editor;

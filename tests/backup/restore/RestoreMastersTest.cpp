@@ -40,6 +40,28 @@ TEST(RestoreMastersTest, TagsAreReadUpToTheScreensLimit) {
     EXPECT_EQ(FindRestoreMaster(U("SI_HJN_0")), nullptr);
 }
 
+// A case kind's message names its card as of this system (naming 0) or the sibling one (naming 1).
+TEST(RestoreMastersTest, CaseKindMessagesNameTheCardOfEitherSystem) {
+    const char *const cards[][2] = {{"SI_S01", "収益事例カード（直接法）"},
+                                    {"SI_S02", "収益事例カード（間接法）"},
+                                    {"SI_S05", "収益事例カード（賃貸事例）"},
+                                    {"SI_T01", "取引事例カード（取引宅地）"},
+                                    {"SI_Z01", "造成事例カード（造成）"}};
+    for (const auto &c : cards) {
+        const RestoreMaster &m = *FindRestoreMaster(U(c[0]));
+        EXPECT_EQ(RestoreMissingMessage(m, 0, {}), U("固定資産の") + U(c[1]) + U("の復元するファイルが存在しません！"));
+        EXPECT_EQ(RestoreMissingMessage(m, 1, {}),
+                  U("鑑定評価システムの") + U(c[1]) + U("の復元するファイルが存在しません！"));
+    }
+    // The other masters say the same under either naming.
+    for (const char *caller : {"SI_HJN_1", "SI_YOU_1", "SI_YOU_4"}) {
+        const RestoreMaster &m = *FindRestoreMaster(U(caller));
+        EXPECT_EQ(RestoreMissingMessage(m, 0, {}), RestoreMissingMessage(m, 1, {})) << caller;
+    }
+    EXPECT_EQ(RestoreMissingMessage(*FindRestoreMaster(U("SI_YOU_2")), 1, {}),
+              U("要因項目設定(個性率)の復元するファイルが存在しません！"));
+}
+
 TEST(RestoreMastersTest, FileNamesPrefixesAndMessagesFollowTheCallerAndNaming) {
     const RestoreMaster &t01 = *FindRestoreMaster(U("SI_T01"));
     EXPECT_EQ(RestoreTextFile(t01, 0, {}), U("SI_T01.TXT"));

@@ -328,6 +328,39 @@ TEST_F(SI_TXT_RESTTest, FolderScreenClosesOnACurrentFactorItemBackup) {
 }
 
 // The comparison-table editor opens both restore screens for its master.
+// 参照 opens at the typed source when its folder exists; the ZIP screen else at the folder it remembered. A
+// cancel leaves the source as typed and lists nothing.
+TEST_F(SI_TXT_RESTTest, BrowseOpensAtTheTypedSourceOrTheRememberedFolder) {
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    QDir().mkpath(path("kept"));
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        form.Browse();
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].kind, FileDialogRequest::Folder);
+        EXPECT_EQ(QDir(dialogs[0].startFolder), QDir(path("fd")));
+        EXPECT_EQ(form.FD_Path->text(), path("fd"));
+    }
+    SI_TXT_REST_Zip zip;
+    zip.Prepare(0);
+    WriteIni(U("SI_TXT_REST_Zip"), zip.restore().archiveFolderKey(), QString(), path("kept"));
+    zip.Activate();
+    const std::pair<QString, QString> cases[] = {
+        {path("fd/SI_HJN.zip"), path("fd")}, {path("gone/SI_HJN.zip"), path("kept")}, {QString(), path("kept")}};
+    for (const auto &[typed, start] : cases) {
+        dialogs.clear();
+        zip.FD_Path->setText(typed);
+        zip.CSCmdBtn1[5]->click();
+        ASSERT_EQ(dialogs.size(), 1u) << typed.toStdString();
+        EXPECT_EQ(dialogs[0].kind, FileDialogRequest::OpenFile);
+        EXPECT_EQ(QDir(dialogs[0].startFolder), QDir(start)) << typed.toStdString();
+        EXPECT_EQ(zip.FD_Path->text(), typed);
+        EXPECT_EQ(zip.grid().MaxRows(), 0);
+    }
+}
+
 TEST_F(SI_TXT_RESTTest, ComparisonTableEditorOpensTheRestoreScreens) {
     RegisterSI_TXT_REST();
     SI_HJN_1 editor;

@@ -1,45 +1,35 @@
 #include "backup/hicalc/ui/KAN_HI_TXT_REST.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "backup/hicalc/HiCalcFiles.h"
 #include "backup/restore/RestoreListings.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
-#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "storage/WorkFolderCleanup.h"
-#include "platform/text/TextLiterals.h"
 
 namespace doza {
 
 namespace {
-
-template <class W> W *named(W *w, const QString &name) {
-    w->setObjectName(name);
-    return w;
-}
 
 const char *const kZipSection = "KAN_HI_TXT_REST_Zip";
 
 } // namespace
 
 HiCalcRestoreForm::HiCalcRestoreForm(bool zip, const QString &formName, QWidget *parent)
-    : QDialog(parent), m_restore(zip), m_formName(formName) {
+    : RestoreFormBase(formName, parent), m_restore(zip) {
     setObjectName(formName);
     RegisterLoadedForm(this, formName);
     setWindowTitle(U("比準計算で作成したファイル復元"));
@@ -72,52 +62,18 @@ HiCalcRestoreForm::HiCalcRestoreForm(bool zip, const QString &formName, QWidget 
         vaSpread1[size_t(i)] = named(new SpreadWidget(this, &model), QStringLiteral("vaSpread1_%1").arg(i));
         root->addWidget(vaSpread1[size_t(i)], 1);
         vaSpread1[size_t(i)]->hide();
-        vaSpread1[size_t(i)]->viewport()->installEventFilter(this);
-        connect(&model, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-            m_rowLeft = row;
-            m_rowEntered = newRow;
-        });
+        watchList(vaSpread1[size_t(i)], model);
     }
 
-    auto *panel = named(new QWidget(this), QStringLiteral("SSPanel1"));
-    auto *bottom = new QHBoxLayout(panel);
-    CSCmdBtn1[0] = named(new QPushButton(U("全印 On"), panel), QStringLiteral("CSCmdBtn1_0"));
-    CSCmdBtn1[1] = named(new QPushButton(U("全印 Oｆｆ"), panel), QStringLiteral("CSCmdBtn1_1"));
-    Text1 = named(new QLabel(panel), QStringLiteral("Text1"));
-    CSMeter1 = named(new QProgressBar(panel), QStringLiteral("CSMeter1"));
-    CSMeter1->setRange(0, 1);
-    CSMeter1->setValue(0);
-    CSCmdBtn1[3] = named(new QPushButton(U("復元開始"), panel), QStringLiteral("CSCmdBtn1_3"));
-    CSCmdBtn1[4] = named(new QPushButton(U("キャンセル"), panel), QStringLiteral("CSCmdBtn1_4"));
-    bottom->addWidget(CSCmdBtn1[0]);
-    bottom->addWidget(CSCmdBtn1[1]);
-    bottom->addWidget(Text1, 1);
-    bottom->addWidget(CSMeter1);
-    bottom->addWidget(CSCmdBtn1[3]);
-    bottom->addWidget(CSCmdBtn1[4]);
-    root->addWidget(panel);
+    addCommandPanel(root, QStringLiteral("SSPanel1"), U("全印 On"), U("全印 Oｆｆ"), U("復元開始"), CSCmdBtn1, Text1,
+                    CSMeter1);
 
-    connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { TickShownRows(list()); });
-    connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] { ClearTicks(list()); });
     connect(CSCmdBtn1[2], &QPushButton::clicked, this, [this] { DISP_DATA(); });
     connect(CSCmdBtn1[3], &QPushButton::clicked, this, [this] { REST_START(); });
-    connect(CSCmdBtn1[4], &QPushButton::clicked, this, [this] { close(); });
     connect(cmdTool1[0], &QPushButton::clicked, this, [this] { Browse(); });
 
-    m_restore.owner = this;
-    m_restore.showStatus = [this](const QString &text) { Text1->setText(text); };
-    m_restore.showMeter = [this](int value, int maximum) {
-        CSMeter1->setRange(0, std::max(1, maximum));
-        CSMeter1->setValue(value);
-    };
-    m_restore.repaint = [this] {
-        repaint();
-        QCoreApplication::processEvents();
-    };
+    answerRuns(m_restore, Text1, CSMeter1);
     m_restore.showRow = [this](int row) { list().ShowCell(1, row); };
-    m_restore.closeScreen = [this] {
-        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-    };
     DisableSpinButtons(this);
 }
 
@@ -153,13 +109,7 @@ void HiCalcRestoreForm::Prepare() {
 void HiCalcRestoreForm::Browse() {
     const QString current = ImText1[0]->text();
     if (!m_restore.zip) {
-        QString chosen;
-        if (!Trim(current).isEmpty() && FolderExists(current)) {
-            chosen = BrowseForFolder(this, U("フォルダを指定してください。"), current, true, false);
-        } else {
-            QString title = U("フォルダを指定してください。");
-            chosen = BrowseForFolderAt(this, title, QString(), false);
-        }
+        QString chosen = chooseFolder(current, U("フォルダを指定してください。"));
         while (chosen.size() > 1 && (chosen.endsWith(u'\\') || chosen.endsWith(u'/')))
             chosen.chop(1);
         if (!chosen.isEmpty())
@@ -168,10 +118,7 @@ void HiCalcRestoreForm::Browse() {
     }
     const QString pattern = m_restore.setName + U("*.zip");
     const QString filter = U("Zipﾌｧｲﾙ(") + pattern + U(")") + QChar(0) + pattern;
-    const QString folder = PathParentPart(current);
-    QString start = !Trim(current).isEmpty() && FolderExists(folder) ? folder : m_startFolder;
-    QString title = U("Zip圧縮ファイルを指定して下さい。");
-    const QString chosen = OpenFileDialog2(this, filter, start, title, false);
+    const QString chosen = chooseArchive(current, filter);
     if (!chosen.isEmpty())
         ImText1[0]->setText(chosen);
 }
@@ -191,19 +138,6 @@ bool HiCalcRestoreForm::ListMouseUp(bool shift) {
     return true;
 }
 
-bool HiCalcRestoreForm::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (int i : {5, 6})
-            if (watched == vaSpread1[size_t(i)]->viewport()) {
-                const auto *mouse = static_cast<QMouseEvent *>(event);
-                // The range decides the ticks: the release must not toggle the clicked row again.
-                if (ListMouseUp(mouse->modifiers() == Qt::ShiftModifier))
-                    return true;
-            }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 void HiCalcRestoreForm::finish() {
     if (m_closed || !m_prepared)
         return;
@@ -216,25 +150,8 @@ void HiCalcRestoreForm::finish() {
     CleanWorkFolder(QString(), true);
 }
 
-void HiCalcRestoreForm::closeEvent(QCloseEvent *event) {
-    finish();
-    QDialog::closeEvent(event);
-}
-
-void HiCalcRestoreForm::reject() {
-    finish();
-    QDialog::reject();
-}
-
-KAN_HI_TXT_REST::KAN_HI_TXT_REST(QWidget *parent)
-    : HiCalcRestoreForm(false, QStringLiteral("KAN_HI_TXT_REST"), parent) {}
-
-KAN_HI_TXT_REST_Zip::KAN_HI_TXT_REST_Zip(QWidget *parent)
-    : HiCalcRestoreForm(true, QStringLiteral("KAN_HI_TXT_REST_Zip"), parent) {}
-
 void RegisterKAN_HI_TXT_REST() {
-    RegisterFormFactory(QStringLiteral("KAN_HI_TXT_REST"), [] { return new KAN_HI_TXT_REST; });
-    RegisterFormFactory(QStringLiteral("KAN_HI_TXT_REST_Zip"), [] { return new KAN_HI_TXT_REST_Zip; });
+    RegisterRestoreScreens<KAN_HI_TXT_REST, KAN_HI_TXT_REST_Zip>(QStringLiteral("KAN_HI_TXT_REST"));
 }
 
 } // namespace doza

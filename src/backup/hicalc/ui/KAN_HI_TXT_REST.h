@@ -3,10 +3,10 @@
 // sibling appraisal system. KAN_HI_TXT_REST reads an LZH backup set from a folder, KAN_HI_TXT_REST_Zip one
 // password ZIP archive; the caller name chooses comparison tables ("SI_HJN_1") or the area factors of cases
 // ("SI_OPT_008").
-#include <QDialog>
 #include <array>
 
 #include "backup/hicalc/HiCalcRestore.h"
+#include "backup/restore/ui/RestoreFormBase.h"
 
 class QLabel;
 class QLineEdit;
@@ -15,9 +15,7 @@ class QPushButton;
 
 namespace doza {
 
-class SpreadWidget;
-
-class HiCalcRestoreForm : public QDialog {
+class HiCalcRestoreForm : public RestoreFormBase {
     Q_OBJECT
 public:
     HiCalcRestoreForm(bool zip, const QString &formName, QWidget *parent = nullptr);
@@ -50,32 +48,28 @@ public:
     std::array<SpreadWidget *, 7> vaSpread1{}; // 5 cases, 6 comparison tables
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    GridModel &shownList() override { return list(); }
+    bool listReleased(Qt::KeyboardModifiers modifiers) override { return ListMouseUp(modifiers == Qt::ShiftModifier); }
+    void finish() override;
 
 private:
-    void finish();
-
     HiCalcRestore m_restore;
-    QString m_formName;
-    QString m_startFolder; // the ZIP screen's remembered folder
     bool m_prepared = false;
     bool m_closed = false;
-    int m_rowLeft = 0;
-    int m_rowEntered = 0;
 };
 
 class KAN_HI_TXT_REST : public HiCalcRestoreForm {
     Q_OBJECT
 public:
-    explicit KAN_HI_TXT_REST(QWidget *parent = nullptr);
+    explicit KAN_HI_TXT_REST(QWidget *parent = nullptr)
+        : HiCalcRestoreForm(false, QStringLiteral("KAN_HI_TXT_REST"), parent) {}
 };
 
 class KAN_HI_TXT_REST_Zip : public HiCalcRestoreForm {
     Q_OBJECT
 public:
-    explicit KAN_HI_TXT_REST_Zip(QWidget *parent = nullptr);
+    explicit KAN_HI_TXT_REST_Zip(QWidget *parent = nullptr)
+        : HiCalcRestoreForm(true, QStringLiteral("KAN_HI_TXT_REST_Zip"), parent) {}
 };
 
 // Adds both screens to the form registry.

@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -22,26 +20,16 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "reports/arealists/ui/SI_OPT_008.h"
-#include "platform/text/TextLiterals.h"
 
 namespace doza {
-
-namespace {
-
-template <class W> W *named(W *w, const QString &name) {
-    w->setObjectName(name);
-    return w;
-}
-
-} // namespace
 
 QString AreaFactorCaseKind() {
     for (QWidget *w : QApplication::allWidgets())
@@ -51,7 +39,7 @@ QString AreaFactorCaseKind() {
 }
 
 MasterRestoreForm::MasterRestoreForm(bool zip, const QString &formName, QWidget *parent)
-    : QDialog(parent), m_restore(zip), m_formName(formName) {
+    : RestoreFormBase(formName, parent), m_restore(zip) {
     RegisterLoadedForm(this, formName);
     setWindowTitle(U("ファイル復元"));
     resize(TwipsToPixels(11000), TwipsToPixels(7600));
@@ -125,42 +113,19 @@ MasterRestoreForm::MasterRestoreForm(bool zip, const QString &formName, QWidget 
             named(new SpreadWidget(stack, &m_restore.grids[size_t(i)]), QStringLiteral("vaSpread1_%1").arg(i));
         stackLayout->addWidget(vaSpread1[size_t(i)]);
         vaSpread1[size_t(i)]->hide();
-        vaSpread1[size_t(i)]->viewport()->installEventFilter(this);
-        connect(&m_restore.grids[size_t(i)], &GridModel::LeaveCell, this,
-                [this](int, int row, int, int newRow, bool *) {
-                    m_rowLeft = row;
-                    m_rowEntered = newRow;
-                });
+        watchList(vaSpread1[size_t(i)], m_restore.grids[size_t(i)]);
     }
     root->addWidget(stack, 1);
 
-    SSPanel3 = named(new QWidget(this), QStringLiteral("SSPanel3"));
-    auto *bottom = new QHBoxLayout(SSPanel3);
-    CSCmdBtn1[0] = named(new QPushButton(U("全印On"), SSPanel3), QStringLiteral("CSCmdBtn1_0"));
-    CSCmdBtn1[1] = named(new QPushButton(U("全印Oｆｆ"), SSPanel3), QStringLiteral("CSCmdBtn1_1"));
-    Text1 = named(new QLabel(SSPanel3), QStringLiteral("Text1"));
-    CSMeter1 = named(new QProgressBar(SSPanel3), QStringLiteral("CSMeter1"));
-    CSMeter1->setRange(0, 1);
-    CSMeter1->setValue(0);
-    CSCmdBtn1[3] = named(new QPushButton(U("開始(&G)"), SSPanel3), QStringLiteral("CSCmdBtn1_3"));
-    CSCmdBtn1[4] = named(new QPushButton(U("キャンセル"), SSPanel3), QStringLiteral("CSCmdBtn1_4"));
-    bottom->addWidget(CSCmdBtn1[0]);
-    bottom->addWidget(CSCmdBtn1[1]);
-    bottom->addWidget(Text1, 1);
-    bottom->addWidget(CSMeter1);
-    bottom->addWidget(CSCmdBtn1[3]);
-    bottom->addWidget(CSCmdBtn1[4]);
-    root->addWidget(SSPanel3);
+    SSPanel3 = addCommandPanel(root, QStringLiteral("SSPanel3"), U("全印On"), U("全印Oｆｆ"), U("開始(&G)"), CSCmdBtn1,
+                               Text1, CSMeter1);
 
-    connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { TickShownRows(grid()); });
-    connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] { ClearTicks(grid()); });
     connect(CSCmdBtn1[2], &QPushButton::clicked, this, [this] { Display(); });
     connect(CSCmdBtn1[3], &QPushButton::clicked, this, [this] {
         m_restore.restoreDrawings = Check1[0]->isChecked();
         m_restore.restoreAllocation = Check1[1]->isChecked();
         m_restore.Start();
     });
-    connect(CSCmdBtn1[4], &QPushButton::clicked, this, [this] { close(); });
     connect(CSCmdBtn1[5], &QPushButton::clicked, this, [this] { Browse(); });
     connect(cmdExp[0], &QToolButton::clicked, this, [this] {
         const QString name = QStringLiteral("KAN_EXP");
@@ -172,20 +137,7 @@ MasterRestoreForm::MasterRestoreForm(bool zip, const QString &formName, QWidget 
             m_restore.ApplyOrder(order);
     });
 
-    m_restore.owner = this;
-    m_restore.showStatus = [this](const QString &text) { Text1->setText(text); };
-    m_restore.showMeter = [this](int value, int maximum) {
-        CSMeter1->setRange(0, std::max(1, maximum));
-        CSMeter1->setValue(value);
-    };
-    m_restore.repaint = [this] {
-        repaint();
-        QCoreApplication::processEvents();
-    };
-    m_restore.closeScreen = [this] {
-        QMetaObject::invokeMethod(
-            this, [this] { close(); }, Qt::QueuedConnection);
-    };
+    answerRuns(m_restore, Text1, CSMeter1);
     m_restore.browse = [this] { Browse(); };
     DisableSpinButtons(this);
 }
@@ -261,14 +213,7 @@ void MasterRestoreForm::Activate() {
 
 void MasterRestoreForm::Browse() {
     if (!m_restore.zip) {
-        const QString typed = FD_Path->text();
-        QString chosen;
-        if (!Trim(typed).isEmpty() && FolderExists(typed)) {
-            chosen = BrowseForFolder(this, QString(), typed, true, false);
-        } else {
-            QString title;
-            chosen = BrowseForFolderAt(this, title, QString(), false);
-        }
+        const QString chosen = chooseFolder(FD_Path->text(), QString());
         if (!chosen.isEmpty())
             FD_Path->setText(chosen);
         return;
@@ -279,10 +224,7 @@ void MasterRestoreForm::Browse() {
     // A cut archive is chosen by its list file.
     const QString filter = U("Zipﾌｧｲﾙ(*") + prefix + U("*.zip)") + QChar(0) + pattern + QChar(0) + U("分割ﾌｧｲﾙ(*") +
                            prefix + U("*.LST)") + QChar(0) + U("*") + prefix + U("*.LST");
-    const QString typedFolder = PathParentPart(FD_Path->text());
-    QString start = !Trim(FD_Path->text()).isEmpty() && FolderExists(typedFolder) ? typedFolder : m_startFolder;
-    QString title = U("Zip圧縮ファイルを指定して下さい。");
-    const QString chosen = OpenFileDialog2(this, filter, start, title, false);
+    const QString chosen = chooseArchive(FD_Path->text(), filter);
     if (chosen.isEmpty())
         return;
     FD_Path->setText(chosen);
@@ -317,18 +259,8 @@ bool MasterRestoreForm::GridMouseUp(int shiftState) {
     return true;
 }
 
-bool MasterRestoreForm::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() == QEvent::MouseButtonRelease) {
-        for (SpreadWidget *w : vaSpread1)
-            if (watched == w->viewport()) {
-                const Qt::KeyboardModifiers mods = static_cast<QMouseEvent *>(event)->modifiers();
-                const int shift = mods == Qt::ShiftModifier ? 1 : mods == Qt::NoModifier ? 0 : 2;
-                // A range or block decides the ticks; the release must not toggle the last row again.
-                if (GridMouseUp(shift))
-                    return true;
-            }
-    }
-    return QDialog::eventFilter(watched, event);
+bool MasterRestoreForm::listReleased(Qt::KeyboardModifiers modifiers) {
+    return GridMouseUp(modifiers == Qt::ShiftModifier ? 1 : modifiers == Qt::NoModifier ? 0 : 2);
 }
 
 void MasterRestoreForm::finish() {
@@ -337,24 +269,8 @@ void MasterRestoreForm::finish() {
     m_restore.Close(FD_Path->text());
 }
 
-void MasterRestoreForm::closeEvent(QCloseEvent *event) {
-    finish();
-    QDialog::closeEvent(event);
-}
-
-void MasterRestoreForm::reject() {
-    finish();
-    QDialog::reject();
-}
-
-SI_TXT_REST::SI_TXT_REST(QWidget *parent) : MasterRestoreForm(false, QStringLiteral("SI_TXT_REST"), parent) {}
-
-SI_TXT_REST_Zip::SI_TXT_REST_Zip(QWidget *parent)
-    : MasterRestoreForm(true, QStringLiteral("SI_TXT_REST_Zip"), parent) {}
-
 void RegisterSI_TXT_REST() {
-    RegisterFormFactory(QStringLiteral("SI_TXT_REST"), [] { return new SI_TXT_REST; });
-    RegisterFormFactory(QStringLiteral("SI_TXT_REST_Zip"), [] { return new SI_TXT_REST_Zip; });
+    RegisterRestoreScreens<SI_TXT_REST, SI_TXT_REST_Zip>(QStringLiteral("SI_TXT_REST"));
 }
 
 } // namespace doza

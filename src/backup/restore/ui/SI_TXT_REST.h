@@ -1,10 +1,10 @@
 #pragma once
 // "ファイル復元": the two master restore screens over MasterRestore. SI_TXT_REST reads a folder of text files
 // (older backups), SI_TXT_REST_Zip a password ZIP archive (current backups; mode 1 the case archives).
-#include <QDialog>
 #include <array>
 
 #include "backup/restore/MasterRestore.h"
+#include "backup/restore/ui/RestoreFormBase.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,9 +16,7 @@ class QToolButton;
 
 namespace doza {
 
-class SpreadWidget;
-
-class MasterRestoreForm : public QDialog {
+class MasterRestoreForm : public RestoreFormBase {
     Q_OBJECT
 public:
     MasterRestoreForm(bool zip, const QString &formName, QWidget *parent = nullptr);
@@ -59,33 +57,29 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    GridModel &shownList() override { return grid(); }
+    bool listReleased(Qt::KeyboardModifiers modifiers) override;
+    void finish() override;
 
 private:
     void showGrid();
-    void finish();
 
     MasterRestore m_restore;
-    QString m_formName;
-    QString m_startFolder; // of the archive dialog
     bool m_activated = false;
     bool m_filling = false;
-    int m_rowLeft = 0;
-    int m_rowEntered = 0;
 };
 
 class SI_TXT_REST : public MasterRestoreForm {
     Q_OBJECT
 public:
-    explicit SI_TXT_REST(QWidget *parent = nullptr);
+    explicit SI_TXT_REST(QWidget *parent = nullptr) : MasterRestoreForm(false, QStringLiteral("SI_TXT_REST"), parent) {}
 };
 
 class SI_TXT_REST_Zip : public MasterRestoreForm {
     Q_OBJECT
 public:
-    explicit SI_TXT_REST_Zip(QWidget *parent = nullptr);
+    explicit SI_TXT_REST_Zip(QWidget *parent = nullptr)
+        : MasterRestoreForm(true, QStringLiteral("SI_TXT_REST_Zip"), parent) {}
 };
 
 // The case-kind choice of the open bulk area-factor input screen; empty when it is not open.
