@@ -2,6 +2,7 @@
 
 #include "common/PrinterSettings.h"
 #include "reports/appraisal/ReportPrintOptions.h"
+#include "reports/output/PageDrawing.h"
 
 namespace doza {
 
@@ -18,6 +19,24 @@ OpenPageArgs PageOpenArgs(const PageDrawCall &call, const QString &formPath) {
     args.paper = paper;
     args.formName = dialog;
     return args;
+}
+
+std::unique_ptr<ReportPage> OpenDialogFormPage(const QString &formPath, const QString &dialog, int mode, int offsetX,
+                                               int offsetY, int fontSize) {
+    OpenPageArgs args{.formPath = formPath,
+                      .mode = mode,
+                      .offsetX = offsetX,
+                      .offsetY = offsetY,
+                      .beginJob = true,
+                      .formName = dialog};
+    int size = 0;
+    PaperScaleFont(dialog, args.paper, size);
+    std::unique_ptr<ReportPage> page = OpenReportPage(nullptr, args);
+    if (page) {
+        QString face;
+        SetPrintFont(*page, fontSize, fontSize, face);
+    }
+    return page;
 }
 
 } // namespace doza

@@ -150,15 +150,6 @@ void PointCardPrinter::fill(ReportPage &page, const PointKey &key, int position)
     FillPointCard(page, kind, record, position);
 }
 
-void PointCardPrinter::finish(int mode) {
-    SetSitePrintStatus(progress, kPrintFinished);
-    progress.meterValue = 0;
-    if (progress.repaint)
-        progress.repaint();
-    if (printJob().jobOpen)
-        EndPrintJob(mode, true);
-}
-
 void PointCardPrinter::PrintTicked(DataListState &list, int mode) {
     const std::vector<int> rows = list.tickedRows();
     if (rows.empty())
@@ -200,7 +191,7 @@ void PointCardPrinter::PrintTicked(DataListState &list, int mode) {
     }
     if (page)
         CloseReportPage(page, mode);
-    finish(mode);
+    FinishPointPrint(progress, mode);
 }
 
 void PointCardPrinter::PrintShown(const PointKey &key, int mode) {
@@ -212,7 +203,7 @@ void PointCardPrinter::PrintShown(const PointKey &key, int mode) {
         return;
     fill(*page, key, 1);
     CloseReportPage(page, mode);
-    finish(mode);
+    FinishPointPrint(progress, mode);
 }
 
 } // namespace doza

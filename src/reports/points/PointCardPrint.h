@@ -38,7 +38,6 @@ public:
 private:
     std::unique_ptr<ReportPage> openPage(int pageNo, int mode, bool &formMissing);
     void fill(ReportPage &page, const PointKey &key, int position);
-    void finish(int mode);
 };
 
 } // namespace doza

@@ -10,8 +10,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
+#include "reports/appraisal/SitePrintProgress.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
+#include "reports/pages/PageOpening.h"
 
 namespace doza {
 
@@ -88,21 +90,16 @@ std::unique_ptr<ReportPage> OpenPointPage(const QString &formFile, int mode, int
     const QString path = ReportFormPath(formFile);
     if (!FileExists(path))
         return nullptr;
-    OpenPageArgs args;
-    args.formPath = path;
-    args.mode = mode;
-    args.offsetX = offsetX;
-    args.offsetY = offsetY;
-    args.beginJob = true;
-    int size = 0;
-    PaperScaleFont(dialog, args.paper, size);
-    args.formName = dialog;
-    std::unique_ptr<ReportPage> page = OpenReportPage(nullptr, args);
-    if (page) {
-        QString face;
-        SetPrintFont(*page, 300, 300, face);
-    }
-    return page;
+    return OpenDialogFormPage(path, dialog, mode, offsetX, offsetY, 300);
+}
+
+void FinishPointPrint(SitePrintProgress &progress, int mode) {
+    SetSitePrintStatus(progress, kPrintFinished);
+    progress.meterValue = 0;
+    if (progress.repaint)
+        progress.repaint();
+    if (printJob().jobOpen)
+        EndPrintJob(mode, true);
 }
 
 } // namespace doza

@@ -12,6 +12,7 @@ namespace doza {
 
 class DataListState;
 class ReportPage;
+struct SitePrintProgress;
 
 inline const QString kOfficialKind = QStringLiteral("公示地");
 inline const QString kBenchmarkKind = QStringLiteral("基準地");
@@ -34,6 +35,8 @@ QString TitleDbPath();
 // "ただ今、「番号 番号１－番号２」印刷中・・・".
 QString PointPrintingStatus(const PointKey &key);
 inline const QString kPrintFinished = QStringLiteral("印刷終了しました！");
+// The end of a run: the finished status, the meter emptied and shown, and the job ended when one is open.
+void FinishPointPrint(SitePrintProgress &progress, int mode);
 
 // The point of a list row (column 5 番号№, 2 番号, 3 番号１, 4 番号２).
 PointKey ListRowPoint(const DataListState &list, int row);

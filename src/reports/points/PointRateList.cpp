@@ -313,15 +313,6 @@ bool PointRateListPrinter::fillRow(ReportPage &page, const PointKey &key, int r,
     return true;
 }
 
-void PointRateListPrinter::finish(int mode) {
-    SetSitePrintStatus(progress, kPrintFinished);
-    progress.meterValue = 0;
-    if (progress.repaint)
-        progress.repaint();
-    if (printJob().jobOpen)
-        EndPrintJob(mode, true);
-}
-
 void PointRateListPrinter::PrintTicked(DataListState &list, int mode) {
     const std::vector<int> rows = list.tickedRows();
     const QString expected = ExpectedPriceDate(kind, options);
@@ -368,7 +359,7 @@ void PointRateListPrinter::PrintTicked(DataListState &list, int mode) {
         }
         CloseReportPage(page, mode);
     }
-    finish(mode);
+    FinishPointPrint(progress, mode);
 }
 
 void PointRateListPrinter::PrintShown(const PointKey &key, const QString &era, double year, double month, int mode) {
@@ -386,7 +377,7 @@ void PointRateListPrinter::PrintShown(const PointKey &key, const QString &era, d
     SetSitePrintStatus(progress, PointPrintingStatus(key));
     fillRow(*page, key, 1, true);
     CloseReportPage(page, mode);
-    finish(mode);
+    FinishPointPrint(progress, mode);
 }
 
 } // namespace doza

@@ -59,7 +59,6 @@ private:
     std::unique_ptr<ReportPage> openPage(int pageNo, int mode, bool halfWidthNumber);
     // Fills row r of the page from the point; false when it is not in the database.
     bool fillRow(ReportPage &page, const PointKey &key, int row, bool withTitle);
-    void finish(int mode);
 };
 
 } // namespace doza

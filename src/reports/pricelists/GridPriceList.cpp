@@ -12,6 +12,7 @@
 #include "platform/text/VbVariant.h"
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
+#include "reports/pages/PageOpening.h"
 #include "settings/ChoiceMasters.h"
 
 namespace doza {
@@ -155,22 +156,11 @@ void GridPriceListPrinter::PRN_MAIN(GridModel &grid, int mode, bool parentMarks)
                 ResetPrintJob();
                 return;
             }
-            OpenPageArgs args;
-            args.formPath = form;
-            args.mode = mode;
-            args.offsetX = kPageOrigin;
-            args.offsetY = kPageOrigin;
-            args.beginJob = true;
-            int size = 0;
-            PaperScaleFont(formName, args.paper, size);
-            args.formName = formName;
-            page = OpenReportPage(nullptr, args);
+            page = OpenDialogFormPage(form, formName, mode, kPageOrigin, kPageOrigin, kFontSize);
             if (!page) {
                 ResetPrintJob();
                 return;
             }
-            QString face;
-            SetPrintFont(*page, kFontSize, kFontSize, face);
             SetObjText(*page, QStringLiteral("頁"), QString::number(++pageNo));
         }
         ++printed;

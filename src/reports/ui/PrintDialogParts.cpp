@@ -185,7 +185,7 @@ void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index) {
 }
 
 PrintRunDialog::PrintRunDialog(const QString &formName, QWidget *caller, QWidget *parent)
-    : QDialog(parent), m_formName(formName) {
+    : UnloadOnceDialog(parent), m_formName(formName) {
     setObjectName(formName);
     setWindowTitle(QStringLiteral("【印刷】"));
     m_caller = caller ? caller : ActiveFormForDialog(this);
@@ -226,10 +226,14 @@ int PrintRunDialog::printMode(int index, QCheckBox *duplex) {
     return kPrintPdf;
 }
 
-void PrintRunDialog::finishBuild() {
-    progress().repaint = [this] { showProgress(); };
-    RegisterLoadedForm(this, m_formName);
+void UnloadOnceDialog::followRunAndRegister(const QString &formName, QLabel *status, QProgressBar *meter) {
+    progress().repaint = [this, status, meter] { ShowPrintProgress(progress(), status, meter); };
+    RegisterLoadedForm(this, formName);
     CenterFormOnScreen(this);
+}
+
+void PrintRunDialog::finishBuild() {
+    followRunAndRegister(m_formName, Text1, CSMeter1);
 }
 
 void PrintRunDialog::showProgress() {
@@ -241,7 +245,7 @@ void PrintRunDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
 }
 
-void PrintRunDialog::unloadOnce() {
+void UnloadOnceDialog::unloadOnce() {
     if (m_unloaded)
         return;
     m_unloaded = true;
@@ -249,7 +253,7 @@ void PrintRunDialog::unloadOnce() {
     UnloadFormByHwnd(this);
 }
 
-void PrintRunDialog::closeEvent(QCloseEvent *event) {
+void UnloadOnceDialog::closeEvent(QCloseEvent *event) {
     if (progress().running) {
         event->ignore();
         return;
@@ -258,7 +262,7 @@ void PrintRunDialog::closeEvent(QCloseEvent *event) {
     QDialog::closeEvent(event);
 }
 
-void PrintRunDialog::done(int result) {
+void UnloadOnceDialog::done(int result) {
     unloadOnce();
     QDialog::done(result);
 }

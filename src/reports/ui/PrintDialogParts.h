@@ -53,10 +53,30 @@ void PrintFileMenuCommand(QDialog *dialog, const QString &formName, int index);
 // The toolbar of a print dialog: "ID_印刷設定", "ID_プリンターの設定" and "ID_戻る".
 void PrintToolCommand(QDialog *dialog, const QString &formName, const QString &toolId);
 
+// A print dialog over a run: closing is refused while the run goes, and the form unloads once, whether the dialog
+// is closed or ended, after the dialog's own unload (saving its options).
+class UnloadOnceDialog : public QDialog {
+    Q_OBJECT
+protected:
+    using QDialog::QDialog;
+    virtual SitePrintProgress &progress() = 0;
+    virtual void unload() {}
+    // The run's progress shown on the status line and its meter; the form registered and centred.
+    void followRunAndRegister(const QString &formName, QLabel *status, QProgressBar *meter);
+
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
+
+private:
+    void unloadOnce();
+
+    bool m_unloaded = false;
+};
+
 // The window of a list print dialog over its run: the controls by the form's names, the status line that follows
 // the run, and the unload that saves the options once, whether the dialog is closed or ended; closing is refused
 // while the run goes. A dialog lays out its controls, then calls finishBuild().
-class PrintRunDialog : public QDialog {
+class PrintRunDialog : public UnloadOnceDialog {
     Q_OBJECT
 public:
     Q_INVOKABLE void Disp();
@@ -71,9 +91,9 @@ public:
 protected:
     // Named by its form and titled "【印刷】"; the caller is the active form unless given.
     PrintRunDialog(const QString &formName, QWidget *caller, QWidget *parent);
-    virtual SitePrintProgress &progress() = 0;
+    SitePrintProgress &progress() override = 0;
     // Reads and saves the options and gives the focus back to the caller; once, before the form unloads.
-    virtual void unload() = 0;
+    void unload() override = 0;
 
     // The check boxes "SSCheck<index>" with their captions, one a row; repainted by their state when `recolour`.
     void addChecks(QBoxLayout *layout, const std::vector<std::pair<int, QString>> &checks, bool recolour);
@@ -85,15 +105,10 @@ protected:
     void showProgress();
 
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
 
 private:
-    void unloadOnce();
-
     QString m_formName;
     QPointer<QWidget> m_caller;
-    bool m_unloaded = false;
 };
 
 } // namespace doza

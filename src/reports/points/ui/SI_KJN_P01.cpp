@@ -1,7 +1,6 @@
 #include "reports/points/ui/SI_KJN_P01.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +67,7 @@ void PaintPointChoices(const std::vector<QAbstractButton *> &controls, bool isCh
         PaintPrintChoice(c, c->isChecked(), isCheck);
 }
 
-SI_KJN_P01::SI_KJN_P01(QWidget *parent) : QDialog(parent) {
+SI_KJN_P01::SI_KJN_P01(QWidget *parent) : UnloadOnceDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("【印刷】"));
     resize(487, 369); // 7305 by 5535 twips
@@ -91,9 +90,7 @@ SI_KJN_P01::SI_KJN_P01(QWidget *parent) : QDialog(parent) {
     AddPrintStatus(this, layout, Text1, CSMeter1);
     Option1[0]->setChecked(true);
     DisableSpinButtons(this);
-    m_printer.progress.repaint = [this] { ShowPrintProgress(m_printer.progress, Text1, CSMeter1); };
-    RegisterLoadedForm(this, kFormName);
-    CenterFormOnScreen(this);
+    followRunAndRegister(kFormName, Text1, CSMeter1);
 }
 
 SI_KJN_P01::~SI_KJN_P01() {
@@ -153,27 +150,6 @@ void SI_KJN_P01::toolCommand(const QString &toolId) {
 void SI_KJN_P01::showEvent(QShowEvent *event) {
     Text1->clear();
     QDialog::showEvent(event);
-}
-
-void SI_KJN_P01::closeEvent(QCloseEvent *event) {
-    if (m_printer.progress.running) {
-        event->ignore();
-        return;
-    }
-    unload();
-    QDialog::closeEvent(event);
-}
-
-void SI_KJN_P01::done(int result) {
-    unload();
-    QDialog::done(result);
-}
-
-void SI_KJN_P01::unload() {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
-    UnloadFormByHwnd(this);
 }
 
 void RegisterSI_KJN_P01() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/points/PointCardPrint.h"
+#include "reports/ui/PrintDialogParts.h"
 
 class QAbstractButton;
 class QAction;
@@ -18,7 +19,7 @@ class QRadioButton;
 
 namespace doza {
 
-class SI_KJN_P01 : public QDialog {
+class SI_KJN_P01 : public UnloadOnceDialog {
     Q_OBJECT
 public:
     explicit SI_KJN_P01(QWidget *parent = nullptr);
@@ -44,16 +45,13 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
+    SitePrintProgress &progress() override { return m_printer.progress; }
 
 private:
     void run(int printMode);
-    void unload();
 
     PointCardPrinter m_printer;
     int m_mode = 0;
-    bool m_unloaded = false;
 };
 
 // What both point print dialogs share: the toolbar "印刷設定", "プリンターの設定", "戻る" (tools by ID) and the row

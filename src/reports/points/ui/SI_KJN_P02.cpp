@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,7 +29,7 @@ const QString kFormName = QString::fromLatin1(kPointRateListForm);
 
 } // namespace
 
-SI_KJN_P02::SI_KJN_P02(QWidget *parent) : QDialog(parent) {
+SI_KJN_P02::SI_KJN_P02(QWidget *parent) : UnloadOnceDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("【印刷】"));
     resize(570, 567); // 8550 by 8500 twips
@@ -73,9 +72,7 @@ SI_KJN_P02::SI_KJN_P02(QWidget *parent) : QDialog(parent) {
     CSCmdBtn1 = AddPointPrintButtons(this, layout, [this](int i) { command(i); });
     AddPrintStatus(this, layout, Text1, CSMeter1);
     DisableSpinButtons(this);
-    m_printer.progress.repaint = [this] { ShowPrintProgress(m_printer.progress, Text1, CSMeter1); };
-    RegisterLoadedForm(this, kFormName);
-    CenterFormOnScreen(this);
+    followRunAndRegister(kFormName, Text1, CSMeter1);
 }
 
 SI_KJN_P02::~SI_KJN_P02() {
@@ -181,26 +178,8 @@ void SI_KJN_P02::showEvent(QShowEvent *event) {
 }
 
 void SI_KJN_P02::unload() {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     takeOptions();
     SavePointRateListOptions(m_printer.options);
-    UnloadFormByHwnd(this);
-}
-
-void SI_KJN_P02::closeEvent(QCloseEvent *event) {
-    if (m_printer.progress.running) {
-        event->ignore();
-        return;
-    }
-    unload();
-    QDialog::closeEvent(event);
-}
-
-void SI_KJN_P02::done(int result) {
-    unload();
-    QDialog::done(result);
 }
 
 void RegisterSI_KJN_P02() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/points/PointRateList.h"
+#include "reports/ui/PrintDialogParts.h"
 
 class QAction;
 class QCheckBox;
@@ -19,7 +20,7 @@ class QRadioButton;
 
 namespace doza {
 
-class SI_KJN_P02 : public QDialog {
+class SI_KJN_P02 : public UnloadOnceDialog {
     Q_OBJECT
 public:
     explicit SI_KJN_P02(QWidget *parent = nullptr);
@@ -46,21 +47,20 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
+    SitePrintProgress &progress() override { return m_printer.progress; }
+    // The options read from the controls and saved.
+    void unload() override;
 
 private:
     void showOptions();
     void takeOptions();
     void repaintChoices();
     void run(int printMode);
-    void unload();
 
     PointRateListPrinter m_printer;
     int m_mode = 0;
     bool m_printAll = true;
     QString m_text;
-    bool m_unloaded = false;
 };
 
 void RegisterSI_KJN_P02();

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QColor>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,7 +77,7 @@ QString NumberText(double v) {
 
 } // namespace
 
-SI_prn_03::SI_prn_03(QWidget *parent) : QDialog(parent) {
+SI_prn_03::SI_prn_03(QWidget *parent) : UnloadOnceDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("【メモ価格印刷】"));
     build();
@@ -526,29 +525,11 @@ void SI_prn_03::SetListBackColor(QRgb color) {
 }
 
 void SI_prn_03::unload() {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     controlsToOptions();
     SaveAppraisedPriceListOptions(m_options);
     if (m_ime)
         m_ime->ReleaseContext();
     m_ime.reset();
-    UnloadFormByHwnd(this);
-}
-
-void SI_prn_03::closeEvent(QCloseEvent *event) {
-    if (m_progress.running) {
-        event->ignore();
-        return;
-    }
-    unload();
-    QDialog::closeEvent(event);
-}
-
-void SI_prn_03::done(int result) {
-    unload();
-    QDialog::done(result);
 }
 
 void RegisterSI_prn_03() {

@@ -9,6 +9,7 @@
 
 #include "grid/GridModel.h"
 #include "reports/pricelists/AppraisedPriceList.h"
+#include "reports/ui/PrintDialogParts.h"
 #include "settings/ChoiceMasters.h"
 
 class QAction;
@@ -24,7 +25,7 @@ namespace doza {
 class ClsIME;
 class SpreadWidget;
 
-class SI_prn_03 : public QDialog, private ListBoxOwner {
+class SI_prn_03 : public UnloadOnceDialog, private ListBoxOwner {
     Q_OBJECT
 public:
     explicit SI_prn_03(QWidget *parent = nullptr);
@@ -74,8 +75,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
+    SitePrintProgress &progress() override { return m_progress; }
+    // The options read from the controls and saved, and the input method let go.
+    void unload() override;
 
 private:
     void build();
@@ -83,7 +85,6 @@ private:
     void optionsToControls();
     void paintChoices();
     void yearCheck();
-    void unload();
     void showProgress();
     QString masterPath(int index) const;
     QLineEdit *nameField(int index) const;
@@ -102,7 +103,6 @@ private:
     std::array<QString, 7> m_tags; // the code fields' values when they got the focus
     int m_listOwner = -1;
     QString m_listPath;
-    bool m_unloaded = false;
 };
 
 void RegisterSI_prn_03();

@@ -1,7 +1,6 @@
 #include "reports/pricelists/ui/SI_prn_04.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -39,16 +38,14 @@ QWidget *Panel(QWidget *owner, QVBoxLayout *into, const char *name, QVBoxLayout 
 } // namespace
 
 SI_prn_04::SI_prn_04(const GridPriceListKind &kind, QWidget *caller, QWidget *parent)
-    : QDialog(parent), m_printer(kind) {
+    : UnloadOnceDialog(parent), m_printer(kind) {
     const QString name = QString::fromUtf16(kind.formName);
     setObjectName(name);
     setWindowTitle(QString::fromUtf16(kind.caption));
     m_caller = caller ? caller : ActiveFormForDialog(this);
     build();
     DisableSpinButtons(this);
-    m_printer.progress.repaint = [this] { ShowPrintProgress(m_printer.progress, Text1, CSMeter1); };
-    RegisterLoadedForm(this, name);
-    CenterFormOnScreen(this);
+    followRunAndRegister(name, Text1, CSMeter1);
 }
 
 SI_prn_04::~SI_prn_04() {
@@ -145,27 +142,6 @@ void SI_prn_04::toolCommand(const QString &toolId) {
     if (m_printer.progress.running)
         return;
     PrintToolCommand(this, objectName(), toolId);
-}
-
-void SI_prn_04::closeEvent(QCloseEvent *event) {
-    if (m_printer.progress.running) {
-        event->ignore();
-        return;
-    }
-    unload();
-    QDialog::closeEvent(event);
-}
-
-void SI_prn_04::done(int result) {
-    unload();
-    QDialog::done(result);
-}
-
-void SI_prn_04::unload() {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
-    UnloadFormByHwnd(this);
 }
 
 void RegisterSI_prn_04() {

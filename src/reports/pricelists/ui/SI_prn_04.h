@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reports/pricelists/GridPriceList.h"
+#include "reports/ui/PrintDialogParts.h"
 
 class QAction;
 class QLabel;
@@ -17,7 +18,7 @@ class QPushButton;
 
 namespace doza {
 
-class SI_prn_04 : public QDialog {
+class SI_prn_04 : public UnloadOnceDialog {
     Q_OBJECT
 public:
     // The caller is the active form unless given.
@@ -45,16 +46,13 @@ public:
     std::map<QString, QAction *> tools;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
+    SitePrintProgress &progress() override { return m_printer.progress; }
 
 private:
     void build();
-    void unload();
 
     GridPriceListPrinter m_printer;
     QPointer<QWidget> m_caller;
-    bool m_unloaded = false;
 };
 
 void RegisterSI_prn_04();

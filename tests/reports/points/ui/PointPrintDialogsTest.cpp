@@ -154,5 +154,35 @@ TEST_F(PointPrintDialogsTest, TheDialogsOpenWithTheArgumentsTheCallersPass) {
     EXPECT_EQ(list.printer().kind, U("基準地"));
 }
 
+TEST_F(PointPrintDialogsTest, ClosingIsRefusedWhileARunGoesAndSavesTheOptionsOnceAfter) {
+    SI_KJN_P02 list;
+    list.Prepare(U("公示地"), 1);
+    list.show();
+    list.imTxt->setText(U("別紙２"));
+    list.printer().progress.running = true;
+    list.close();
+    EXPECT_TRUE(list.isVisible());
+    EXPECT_TRUE(saved("imTxt").isEmpty());
+
+    list.printer().progress.running = false;
+    list.close();
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(saved("imTxt"), U("別紙２"));
+    // Ending the dialog after it was closed does not read the controls again.
+    list.imTxt->setText(U("別紙３"));
+    list.reject();
+    EXPECT_EQ(saved("imTxt"), U("別紙２"));
+
+    SI_KJN_P01 cards;
+    cards.Prepare(U("公示地"), 1);
+    cards.show();
+    cards.printer().progress.running = true;
+    cards.close();
+    EXPECT_TRUE(cards.isVisible());
+    cards.printer().progress.running = false;
+    cards.close();
+    EXPECT_FALSE(cards.isVisible());
+}
+
 } // namespace
 } // namespace doza::test
