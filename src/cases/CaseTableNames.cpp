@@ -6,25 +6,13 @@
 #include "common/PickList.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
 namespace {
 
 CaseTableContext g_caseTables;
-
-struct KindTables {
-    const char *kind;
-    const char *header;
-    const char *values2;
-    const char *values3;
-};
-
-constexpr KindTables kKinds[] = {
-    {"取引宅地", "取引宅地１", "取引宅地２", "取引宅地３"}, {"取引林地", "取引林地１", "取引林地２", "取引林地３"},
-    {"直接法", "直接法１", "直接法２", "直接法３"},         {"間接法", "間接法１", "間接法２", "間接法３"},
-    {"賃貸", "賃貸事例１", "賃貸事例２", "賃貸事例３"},     {"造成", "造成１", "造成２", "造成３"},
-};
 
 } // namespace
 
@@ -39,13 +27,10 @@ void ResetCaseTables() {
 void Jirei_SetTableNames(const QString &kindName) {
     g_caseTables.giJireiCondColFirst = 1;
     g_caseTables.giJireiCondColLast = 5;
-    for (const KindTables &k : kKinds) {
-        if (kindName == QString::fromUtf8(k.kind)) {
-            g_caseTables.gszJireiTable1 = QString::fromUtf8(k.header);
-            g_caseTables.gszJireiTable2 = QString::fromUtf8(k.values2);
-            g_caseTables.gszJireiTable3 = QString::fromUtf8(k.values3);
-            return;
-        }
+    if (const CaseKindRow *k = FindCaseKind(kindName)) {
+        g_caseTables.gszJireiTable1 = QString::fromUtf8(k->header);
+        g_caseTables.gszJireiTable2 = QString::fromUtf8(k->values);
+        g_caseTables.gszJireiTable3 = QString::fromUtf8(k->codes);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "cases/CaseMapPictures.h"
 #include "cases/calc/DevelopmentCalc.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -188,13 +189,27 @@ void ClearDevelopmentCard(CardBuffer &card) {
 }
 
 const CardKind &DevelopmentCardKind() {
-    static constexpr CardKind kind{"造成",        "Z01.MDB", "ImT_Z01_1",
-                                   "ImN_Z01_1",   "造成１",  "造成補正",
-                                   "造成２",      "造成３",  kHeader,
-                                   kCorrection,   {},        kValues,
-                                   kGrids,        kCodes,    ClearDevelopmentCard,
-                                   kHeaderCells,  nullptr,   CardFolder::WorkFolder,
-                                   "CRD_Z01.MDB", true,      CardQuestion::OneLine};
+    static constexpr CardKind kind{kCaseKindZ01.name,
+                                   kCaseKindZ01.cardFile,
+                                   kCaseKindZ01.keyText,
+                                   kCaseKindZ01.keyNumber,
+                                   kCaseKindZ01.header,
+                                   kCaseKindZ01.correction,
+                                   kCaseKindZ01.values,
+                                   kCaseKindZ01.codes,
+                                   kHeader,
+                                   kCorrection,
+                                   {},
+                                   kValues,
+                                   kGrids,
+                                   kCodes,
+                                   ClearDevelopmentCard,
+                                   kHeaderCells,
+                                   nullptr,
+                                   CardFolder::WorkFolder,
+                                   "CRD_Z01.MDB",
+                                   true,
+                                   CardQuestion::OneLine};
     return kind;
 }
 

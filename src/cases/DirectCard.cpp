@@ -15,6 +15,7 @@
 #include "lots/LotTransaction.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -288,14 +289,14 @@ void RefreshDirectRatioNote(CardBuffer &card) {
 
 namespace {
 
-constexpr CardKind kDirectKind{"直接法",
-                               "S01.MDB",
-                               "ImT_S01_1",
-                               "ImN_S01_1",
-                               "直接法１",
-                               nullptr,
-                               "直接法２",
-                               "直接法３",
+constexpr CardKind kDirectKind{kCaseKindS01.name,
+                               kCaseKindS01.cardFile,
+                               kCaseKindS01.keyText,
+                               kCaseKindS01.keyNumber,
+                               kCaseKindS01.header,
+                               kCaseKindS01.correction,
+                               kCaseKindS01.values,
+                               kCaseKindS01.codes,
                                kHeader,
                                {},
                                {},
@@ -310,14 +311,14 @@ constexpr CardKind kDirectKind{"直接法",
                                false,
                                CardQuestion::OneLine};
 
-constexpr CardKind kOlderKind{"直接法",
-                              "S01.MDB",
-                              "ImT_S01_1",
-                              "ImN_S01_1",
-                              "直接法１",
-                              nullptr,
-                              "直接法２",
-                              "直接法３",
+constexpr CardKind kOlderKind{kDirectKind.kindName,
+                              kDirectKind.fileName,
+                              kDirectKind.keyTextArray,
+                              kDirectKind.keyNumberArray,
+                              kDirectKind.headerTable,
+                              kDirectKind.correctionTable,
+                              kDirectKind.valuesTable,
+                              kDirectKind.codesTable,
                               std::span(kHeader).first(kOlderHeaderFields),
                               {},
                               {},

@@ -1,6 +1,7 @@
 #include "cases/IndirectCard.h"
 
 #include "cases/calc/IndirectCalc.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -197,14 +198,14 @@ void ClearIndirectCard(CardBuffer &card) {
 }
 
 const CardKind &IndirectCardKind() {
-    static constexpr CardKind kind{"間接法",
-                                   "S02.MDB",
-                                   "ImT_S02_1",
-                                   "ImN_S02_1",
-                                   "間接法１",
-                                   "間接法補正",
-                                   "間接法２",
-                                   "間接法３",
+    static constexpr CardKind kind{kCaseKindS02.name,
+                                   kCaseKindS02.cardFile,
+                                   kCaseKindS02.keyText,
+                                   kCaseKindS02.keyNumber,
+                                   kCaseKindS02.header,
+                                   kCaseKindS02.correction,
+                                   kCaseKindS02.values,
+                                   kCaseKindS02.codes,
                                    kHeader,
                                    {},
                                    kCorrectionCells,

@@ -3,6 +3,7 @@
 #include "cases/CaseMapPictures.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/RentalCalc.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -122,13 +123,27 @@ void ClearRentalCard(CardBuffer &card) {
 }
 
 const CardKind &RentalCardKind() {
-    static constexpr CardKind kind{"賃貸",       "S05.MDB",    "ImT_S05_1",
-                                   "ImN_S05_1",  "賃貸事例１", nullptr,
-                                   "賃貸事例２", "賃貸事例３", kHeader,
-                                   {},           {},           kValues,
-                                   {},           kCodes,       ClearRentalCard,
-                                   {},           nullptr,      CardFolder::WorkFolder,
-                                   nullptr,      false,        CardQuestion::OneLine};
+    static constexpr CardKind kind{kCaseKindS05.name,
+                                   kCaseKindS05.cardFile,
+                                   kCaseKindS05.keyText,
+                                   kCaseKindS05.keyNumber,
+                                   kCaseKindS05.header,
+                                   kCaseKindS05.correction,
+                                   kCaseKindS05.values,
+                                   kCaseKindS05.codes,
+                                   kHeader,
+                                   {},
+                                   {},
+                                   kValues,
+                                   {},
+                                   kCodes,
+                                   ClearRentalCard,
+                                   {},
+                                   nullptr,
+                                   CardFolder::WorkFolder,
+                                   nullptr,
+                                   false,
+                                   CardQuestion::OneLine};
     return kind;
 }
 

@@ -15,6 +15,7 @@
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -724,9 +725,21 @@ bool WizHendo_OpenCaseDB(const QString &kindName) {
 }
 
 const CardKind &TransactionCardKind() {
-    static constexpr CardKind kind{"取引宅地",       "T01.MDB",    "ImT_T01_1",  "ImN_T01_1", "取引宅地１",
-                                   "取引宅地補正",   "取引宅地２", "取引宅地３", kHeader,     kCorrection,
-                                   kCorrectionCells, kValues,      kGrids,       kCodes,      ClearTransactionCard};
+    static constexpr CardKind kind{kCaseKindT01.name,
+                                   kCaseKindT01.cardFile,
+                                   kCaseKindT01.keyText,
+                                   kCaseKindT01.keyNumber,
+                                   kCaseKindT01.header,
+                                   kCaseKindT01.correction,
+                                   kCaseKindT01.values,
+                                   kCaseKindT01.codes,
+                                   kHeader,
+                                   kCorrection,
+                                   kCorrectionCells,
+                                   kValues,
+                                   kGrids,
+                                   kCodes,
+                                   ClearTransactionCard};
     return kind;
 }
 

@@ -11,6 +11,7 @@
 #include "cases/cardtext/IndirectCardText.h"
 #include "cases/cardtext/RentalCardText.h"
 #include "cases/cardtext/TransactionCardText.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -56,14 +57,14 @@ void readMainOnly(CardBuffer &card, const QString &tag, ClsTextFile &main, ClsTe
 }
 
 const CaseCardTextKind kKinds[] = {
-    {"SI_T01", &TransactionCardKind, &writeT01, &readT01, &listT01},
-    {"SI_S01", &DirectCardKind, &writeMainOnly<&CardText_Write_S01>, &readMainOnly<&CardText_Read_S01>,
+    {kCaseKindT01.form, &TransactionCardKind, &writeT01, &readT01, &listT01},
+    {kCaseKindS01.form, &DirectCardKind, &writeMainOnly<&CardText_Write_S01>, &readMainOnly<&CardText_Read_S01>,
      &ListS01File},
-    {"SI_S02", &IndirectCardKind, &writeMainOnly<&CardText_Write_S02>, &readMainOnly<&CardText_Read_S02>,
+    {kCaseKindS02.form, &IndirectCardKind, &writeMainOnly<&CardText_Write_S02>, &readMainOnly<&CardText_Read_S02>,
      &ListS02File},
-    {"SI_S05", &RentalCardKind, &writeMainOnly<&CardText_Write_S05>, &readMainOnly<&CardText_Read_S05>,
+    {kCaseKindS05.form, &RentalCardKind, &writeMainOnly<&CardText_Write_S05>, &readMainOnly<&CardText_Read_S05>,
      &ListS05File},
-    {"SI_Z01", &DevelopmentCardKind, &writeMainOnly<&CardText_Write_Z01>, &readMainOnly<&CardText_Read_Z01>,
+    {kCaseKindZ01.form, &DevelopmentCardKind, &writeMainOnly<&CardText_Write_Z01>, &readMainOnly<&CardText_Read_Z01>,
      &ListZ01File},
 };
 
