@@ -20,6 +20,7 @@
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/PreparedStatement.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -74,7 +75,7 @@ int RenumberCases(const KeyChangeRun &run, Database &db, std::vector<RenumberRow
             moves.push_back(std::make_unique<PreparedStatement>(
                 db,
                 QStringLiteral("UPDATE [%1] SET 管理１ = ?, 管理２ = ? WHERE 管理１ = ? AND 管理２ = ?").arg(t.name)));
-    const QString header = QString::fromUtf16(run.kind.headerTable);
+    const QString header = CaseKindText(run.kind.row->header);
     const bool caseNumbers = QString::fromUtf16(run.kind.word) != QStringLiteral("直接法");
     std::unique_ptr<PreparedStatement> caseText, caseNo;
     if (caseNumbers) {
@@ -82,7 +83,7 @@ int RenumberCases(const KeyChangeRun &run, Database &db, std::vector<RenumberRow
             db, QStringLiteral("UPDATE [%1] SET 事例番号 = ? WHERE 管理１ = ? AND 管理２ = ?").arg(header));
         caseNo = std::make_unique<PreparedStatement>(
             db, QStringLiteral("UPDATE [%1] SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1 AND 値番号 = 4")
-                    .arg(QString::fromUtf16(run.kind.valueTable)));
+                    .arg(CaseKindText(run.kind.row->values)));
     }
     Recordset rs = db.OpenRecordset(header, RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
@@ -144,7 +145,7 @@ int MarkRenumberRows(GridModel &grid) {
 bool Henkan(const KeyChangeRun &run, GridModel &grid, int *converted) {
     if (converted)
         *converted = 0;
-    const QString casePath = run.folder + QString::fromUtf16(run.kind.dbFile);
+    const QString casePath = run.folder + CaseKindText(run.kind.row->workFile);
     if (!FileExists(casePath)) {
         MsgBox(QStringLiteral("事例ファイルが存在しません！"), vbInformation);
         return false;
@@ -180,7 +181,7 @@ bool Henkan(const KeyChangeRun &run, GridModel &grid, int *converted) {
             backups.push_back({db->Name(), copy});
             return db;
         };
-        Database *caseDb = open(QString::fromUtf16(run.kind.dbFile), true);
+        Database *caseDb = open(CaseKindText(run.kind.row->workFile), true);
         Database *hosei = open(QStringLiteral("SI_HOSEI.MDB"), *run.kind.correctionKind != 0);
         Database *map = open(QStringLiteral("SI_MAP.MDB"), true);
         Database *link =

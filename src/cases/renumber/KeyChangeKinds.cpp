@@ -2,23 +2,25 @@
 
 #include <array>
 
+#include "storage/CaseKinds.h"
+
 namespace doza {
 
 namespace {
 
 constexpr std::array<KeyChangeKind, 6> kKinds{{
-    {u"取引宅地", u"取引事例マスタ（宅地、宅地見込地び地番）管理番号置換", u"SI_T01.MDB", u"取引宅地１", u"取引宅地２",
-     u"取引宅地３", u"取引", u"取引(宅地・見込地)", u"T01", KeyChangeLink::Si05Slots, u"SI_05.MDB", false, true, 3, 13},
-    {u"取引林地", u"取引事例マスタ（林地、現況林地、森林）管理・事例番号置換", u"SI_T02.MDB", u"取引林地１",
-     u"取引林地２", u"取引林地３", u"", u"取引(林地)", u"T02", KeyChangeLink::None, u"", false, false, 3, 13},
-    {u"直接法", u"収益事例マスタ（直接法カード）管理番号置換", u"SI_S01.MDB", u"直接法１", u"直接法２", u"直接法３",
-     u"", u"", u"", KeyChangeLink::Si06Direct, u"SI_06.MDB", false, false, 1, 9},
-    {u"間接法", u"収益事例マスタ（間接法カード）管理・事例番号置換", u"SI_S02.MDB", u"間接法１", u"間接法２",
-     u"間接法３", u"収益", u"収益(間接)", u"S02", KeyChangeLink::Si06Indirect, u"SI_06.MDB", true, false, 3, 13},
-    {u"賃貸事例", u"収益事例マスタ（賃貸事例カード）管理・事例番号置換", u"SI_S05.MDB", u"賃貸事例１", u"賃貸事例２",
-     u"賃貸事例３", u"", u"賃貸事例", u"S05", KeyChangeLink::S01RentalSlots, u"SI_S01.MDB", true, false, 2, 15},
-    {u"造成", u"造成事例マスタ管理・事例番号置換", u"SI_Z01.MDB", u"造成１", u"造成２", u"造成３", u"原価", u"造成事例",
-     u"Z01", KeyChangeLink::Si07, u"SI_07.MDB", true, false, 3, 12},
+    {u"取引宅地", u"取引事例マスタ（宅地、宅地見込地び地番）管理番号置換", &kCaseKindT01, u"取引",
+     u"取引(宅地・見込地)", u"T01", KeyChangeLink::Si05Slots, u"SI_05.MDB", false, true, 3, 13},
+    {u"取引林地", u"取引事例マスタ（林地、現況林地、森林）管理・事例番号置換", &kCaseKindT02, u"", u"取引(林地)",
+     u"T02", KeyChangeLink::None, u"", false, false, 3, 13},
+    {u"直接法", u"収益事例マスタ（直接法カード）管理番号置換", &kCaseKindS01, u"", u"", u"", KeyChangeLink::Si06Direct,
+     u"SI_06.MDB", false, false, 1, 9},
+    {u"間接法", u"収益事例マスタ（間接法カード）管理・事例番号置換", &kCaseKindS02, u"収益", u"収益(間接)", u"S02",
+     KeyChangeLink::Si06Indirect, u"SI_06.MDB", true, false, 3, 13},
+    {u"賃貸事例", u"収益事例マスタ（賃貸事例カード）管理・事例番号置換", &kCaseKindS05, u"", u"賃貸事例", u"S05",
+     KeyChangeLink::S01RentalSlots, u"SI_S01.MDB", true, false, 2, 15},
+    {u"造成", u"造成事例マスタ管理・事例番号置換", &kCaseKindZ01, u"原価", u"造成事例", u"Z01", KeyChangeLink::Si07,
+     u"SI_07.MDB", true, false, 3, 12},
 }};
 
 // "SI_X01_1" to "SI_X01_9": the base name followed by "_" and one digit 1 to 9.

@@ -6,6 +6,7 @@
 
 namespace doza {
 
+struct CaseKindRow;
 class GridModel;
 
 // Where the standard lots' approach records name a case of the kind.
@@ -21,10 +22,7 @@ enum class KeyChangeLink {
 struct KeyChangeKind {
     const char16_t *word;           // 取引宅地, 取引林地, 直接法, 間接法, 賃貸事例, 造成
     const char16_t *caption;        // the screen's window caption
-    const char16_t *dbFile;         // the case database in the work folder
-    const char16_t *headerTable;    // …１
-    const char16_t *valueTable;     // …２
-    const char16_t *thirdTable;     // …３
+    const CaseKindRow *row;         // its case database in the work folder and the tables
     const char16_t *correctionKind; // 種類 of its SI_HOSEI.MDB rows; empty = no correction rows
     const char16_t *drawingKind;    // 事例区分 of its SI_MAP.MDB 図形１ rows (empty for 直接法)
     const char16_t *drawingCode;    // MapPicFileName's code; empty = the drawing files keep their names

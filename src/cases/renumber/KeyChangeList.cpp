@@ -14,6 +14,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -29,14 +30,14 @@ bool isKind(const KeyChangeKind *kind, const char16_t *word) {
 struct CaseTables {
     Recordset header, value, third;
     CaseTables(Database &db, const KeyChangeKind &kind, bool values) {
-        header = open(db, kind.headerTable);
+        header = open(db, kind.row->header);
         if (values) {
-            value = open(db, kind.valueTable);
-            third = open(db, kind.thirdTable);
+            value = open(db, kind.row->values);
+            third = open(db, kind.row->codes);
         }
     }
-    static Recordset open(Database &db, const char16_t *table) {
-        Recordset rs = db.OpenRecordset(QString::fromUtf16(table), RecordsetType::Table);
+    static Recordset open(Database &db, const char *table) {
+        Recordset rs = db.OpenRecordset(QString::fromUtf8(table), RecordsetType::Table);
         rs.SetIndex(QStringLiteral("IDX1"));
         return rs;
     }
@@ -132,8 +133,8 @@ void sortByKey(GridModel &g) {
 
 // The listing query: one record per case with the value row 1/4 (every case for 直接法), ordered by key.
 QString listQuery(const KeyChangeKind &kind, bool oneKey) {
-    const QString h = QString::fromUtf16(kind.headerTable);
-    const QString v = QString::fromUtf16(kind.valueTable);
+    const QString h = CaseKindText(kind.row->header);
+    const QString v = CaseKindText(kind.row->values);
     const QString join =
         QStringLiteral(" FROM [%1] AS H LEFT JOIN [%2] AS V ON H.管理１ = V.管理１ AND H.管理２ = V.管理２").arg(h, v);
     const QString where = oneKey ? QStringLiteral(" WHERE H.管理１ = ?") : QString();

@@ -11,6 +11,7 @@
 #include "platform/db/DbUnitCommit.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "storage/CaseKinds.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -260,15 +261,14 @@ TEST_F(CaseKeyRenumberTest, EachKindCarriesTheKeyIntoItsOwnFiles) {
         MsgBoxResponder boxes;
         boxes.answer(vbYes, U(kAsk)).answer(vbOK, U("1件変換しました。"));
         EXPECT_TRUE(RunCaseKeyRenumber(run(), grid));
-        const QString caseFile = QString::fromUtf16(kind->dbFile);
+        const QString caseFile = CaseKindText(kind->row->workFile);
         EXPECT_EQ(cases(), QStringList{"Z/9/A"});
-        for (const char16_t *t : {kind->valueTable, kind->thirdTable})
-            EXPECT_EQ(query(caseFile, U("SELECT DISTINCT 管理１, 管理２ FROM [%1]").arg(QString::fromUtf16(t))),
+        for (const char *t : {kind->row->values, kind->row->codes})
+            EXPECT_EQ(query(caseFile, U("SELECT DISTINCT 管理１, 管理２ FROM [%1]").arg(QString::fromUtf8(t))),
                       QStringList{"Z/9"});
-        EXPECT_EQ(
-            query(caseFile,
-                  U("SELECT 値 FROM [%1] WHERE 頁番号 = 1 AND 値番号 = 4").arg(QString::fromUtf16(kind->valueTable))),
-            QStringList{k.caseNumber ? "77" : "500"});
+        EXPECT_EQ(query(caseFile,
+                        U("SELECT 値 FROM [%1] WHERE 頁番号 = 1 AND 値番号 = 4").arg(CaseKindText(kind->row->values))),
+                  QStringList{k.caseNumber ? "77" : "500"});
         EXPECT_EQ(query(U("SI_HOSEI.MDB"), U("SELECT DISTINCT 管理番号 FROM 主テーブル")),
                   QStringList{k.correction ? "Z" : "A"});
         EXPECT_EQ(query(U("SI_MAP.MDB"), U("SELECT 管理番号, 管理番号１ FROM 図形１")), QStringList{"Z/9"});

@@ -10,10 +10,11 @@
 #include "cases/renumber/KeyChangeList.h"
 #include "cases/search/UseFixture.h"
 #include "common/DbOpener.h"
-#include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "settings/DefaultInfo.h"
+#include "storage/CaseKinds.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/TransactionCaseDb.h"
 
@@ -33,12 +34,12 @@ protected:
     }
     QString makeDb(const char *word) {
         kind = KeyChangeKindByWord(U(word));
-        const QString p = work(QString::fromUtf16(kind->dbFile));
+        const QString p = work(CaseKindText(kind->row->workFile));
         Database db;
-        if (kind->dbFile == std::u16string_view(u"SI_T01.MDB"))
+        if (kind->row == &kCaseKindT01)
             Create_TorihikiDB(QStringLiteral("SI_T01"), p, db);
         else
-            Create_ShuekiDB(QString::fromUtf16(kind->dbFile).left(6), p, db);
+            Create_ShuekiDB(CaseKindText(kind->row->workFile).left(6), p, db);
         dbPath = p;
         return p;
     }
@@ -54,16 +55,16 @@ protected:
             params << U(value);
         }
         db.Execute(QStringLiteral("INSERT INTO [%1] ([%2]) VALUES (%3)")
-                       .arg(QString::fromUtf16(kind->headerTable), names.join(U("],[")), marks.join(u',')),
+                       .arg(CaseKindText(kind->row->header), names.join(U("],[")), marks.join(u',')),
                    params);
-        const auto add = [&](const char16_t *table, std::initializer_list<Value> rows) {
+        const auto add = [&](const char *table, std::initializer_list<Value> rows) {
             for (const Value &v : rows)
                 db.Execute(QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?,?,?,?,?)")
-                               .arg(QString::fromUtf16(table)),
+                               .arg(QString::fromUtf8(table)),
                            {k1, k2, v.page, v.item, v.value});
         };
-        add(kind->valueTable, values);
-        add(kind->thirdTable, third);
+        add(kind->row->values, values);
+        add(kind->row->codes, third);
         DB_Close(db);
     }
     QStringList keys() const {

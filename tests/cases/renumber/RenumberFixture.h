@@ -14,6 +14,8 @@
 #include "common/DbOpener.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
+#include "platform/text/TextLiterals.h"
+#include "storage/CaseKinds.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/FactorDifferenceDbs.h"
@@ -24,7 +26,6 @@
 #include "storage/SalesComparisonDb.h"
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
-#include "platform/text/TextLiterals.h"
 
 using doza::U;
 
@@ -51,8 +52,8 @@ protected:
     void makeFiles(const char *word) {
         kind = &kindOf(word);
         Database db;
-        const QString caseFile = w(QString::fromUtf16(kind->dbFile));
-        const QString base = QString::fromUtf16(kind->dbFile).chopped(4);
+        const QString caseFile = w(CaseKindText(kind->row->workFile));
+        const QString base = CaseKindText(kind->row->workFile).chopped(4);
         switch (kind->link) {
         case KeyChangeLink::Si05Slots:
         case KeyChangeLink::None:
@@ -107,8 +108,8 @@ protected:
     // value rows 1/2 and 1/4, a third-table row, two correction rows, its drawing row and files, and one adopting
     // approach record (slot `slot`).
     void addCase(const QString &k1, double k2, const QString &origin, int slot = 1) {
-        const QString head = QString::fromUtf16(kind->headerTable), value = QString::fromUtf16(kind->valueTable);
-        const QString caseFile = QString::fromUtf16(kind->dbFile);
+        const QString head = CaseKindText(kind->row->header), value = CaseKindText(kind->row->values);
+        const QString caseFile = CaseKindText(kind->row->workFile);
         const bool direct = kind->link == KeyChangeLink::Si06Direct;
         exec(
             caseFile,
@@ -123,7 +124,7 @@ protected:
                  {k1, k2, no, no == 4 ? 500.0 : 13.0});
         exec(caseFile,
              QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, 1, 3, 9)")
-                 .arg(QString::fromUtf16(kind->thirdTable)),
+                 .arg(CaseKindText(kind->row->codes)),
              {k1, k2});
         const QString hoseiKind = *kind->correctionKind ? QString::fromUtf16(kind->correctionKind) : U("取引");
         for (const char *cond : {"街路", "画地"})
@@ -187,8 +188,9 @@ protected:
     // The cases as "管理１/管理２/origin" (所在地番, or 用途２ of a direct-method card, which has no location).
     QStringList cases() {
         const QString origin = kind->link == KeyChangeLink::Si06Direct ? U("用途２") : U("所在地番");
-        return query(QString::fromUtf16(kind->dbFile), QStringLiteral("SELECT 管理１, 管理２, %2 FROM [%1] ORDER BY %2")
-                                                           .arg(QString::fromUtf16(kind->headerTable), origin));
+        return query(CaseKindText(kind->row->workFile),
+                     QStringLiteral("SELECT 管理１, 管理２, %2 FROM [%1] ORDER BY %2")
+                         .arg(CaseKindText(kind->row->header), origin));
     }
 
     void fillGrid(const std::vector<GridRow> &rows) {

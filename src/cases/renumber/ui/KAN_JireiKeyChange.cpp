@@ -33,6 +33,7 @@
 #include "grid/ui/FrmSort.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/CaseKinds.h"
 #include "storage/WorkFolderCleanup.h"
 
 namespace doza {
@@ -264,7 +265,7 @@ void KAN_JireiKeyChange::load(QObject *caller) {
     LayOutKeyChangeGrid(grid, m_kind);
     if (m_kind) {
         setWindowTitle(QString::fromUtf16(m_kind->caption));
-        m_dbPath = WorkFolderPath() + QString::fromUtf16(m_kind->dbFile);
+        m_dbPath = WorkFolderPath() + CaseKindText(m_kind->row->workFile);
         SetJireiNoVisible(m_kind->caseNumbers);
         Command1[13]->setVisible(m_kind->attributeRead);
         Kensaku(QString(), false);
@@ -347,7 +348,7 @@ void KAN_JireiKeyChange::JIREI_LOAD_SAIYO(const QString &, const QString &) {
 void KAN_JireiKeyChange::Bangou_get(const QString &bangou) {
     if (!m_kind || !FileExists(m_dbPath))
         return;
-    const QStringList values = KeyChangeHeaderValues(m_dbPath, QString::fromUtf16(m_kind->headerTable), bangou);
+    const QStringList values = KeyChangeHeaderValues(m_dbPath, CaseKindText(m_kind->row->header), bangou);
     if (values.isEmpty()) {
         List1->hide();
         return;
