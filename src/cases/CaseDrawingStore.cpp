@@ -13,6 +13,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
+#include "storage/CaseKinds.h"
 #include "storage/SentenceDbs.h"
 
 namespace doza {
@@ -20,11 +21,9 @@ namespace doza {
 namespace {
 
 constexpr CaseDrawingKind kKinds[] = {
-    {u"取引(宅地・見込地)", u"T01", u"SI_T01.MDB", u"取引宅地１", u"取引宅地２", true},
-    {u"取引(林地)", u"T02", u"SI_T02.MDB", u"取引林地１", u"取引林地２", false},
-    {u"収益(間接)", u"S02", u"SI_S02.MDB", u"間接法１", u"間接法２", false},
-    {u"賃貸事例", u"S05", u"SI_S05.MDB", u"賃貸事例１", u"賃貸事例２", true},
-    {u"造成事例", u"Z01", u"SI_Z01.MDB", u"造成１", u"造成２", true},
+    {u"取引(宅地・見込地)", &kCaseKindT01, true}, {u"取引(林地)", &kCaseKindT02, false},
+    {u"収益(間接)", &kCaseKindS02, false},        {u"賃貸事例", &kCaseKindS05, true},
+    {u"造成事例", &kCaseKindZ01, true},
 };
 
 // Only these kinds lose rows whose case is gone; the others keep theirs.
@@ -86,14 +85,14 @@ template <class Use> bool withDrawings(const QString &folder, Use &&use) {
 // Removes the rows of one kind whose case its database no longer holds; every error ends the step quietly.
 int removeOrphans(const QString &folder, const CaseDrawingKind &kind) {
     const QString map = CaseDrawingStorePath(folder);
-    const QString cases = inFolder(folder, QString::fromUtf16(kind.database));
+    const QString cases = inFolder(folder, CaseKindText(kind.row->workFile));
     if (!FileExists(map) || !FileExists(cases))
         return 0;
     int removed = 0;
     try {
         WithOpenDatabase(map, [&](Database &mapDb) {
             WithOpenDatabase(cases, [&](Database &caseDb) {
-                Recordset header = caseDb.OpenRecordset(QString::fromUtf16(kind.headerTable), RecordsetType::Table);
+                Recordset header = caseDb.OpenRecordset(CaseKindText(kind.row->header), RecordsetType::Table);
                 header.SetIndex(kIndex);
                 Recordset rows = mapDb.OpenRecordset(QStringLiteral("SELECT * FROM 図形１ WHERE 事例区分 = ?"),
                                                      RecordsetType::Dynaset, {QString::fromUtf16(kind.name)});
@@ -135,7 +134,7 @@ const CaseDrawingKind *CaseDrawingKindByName(const QString &name) {
 
 const CaseDrawingKind *CaseDrawingKindByCode(const QString &code) {
     for (const CaseDrawingKind &k : kKinds)
-        if (code == QString::fromUtf16(k.code))
+        if (code == CaseKindText(k.row->code))
             return &k;
     return nullptr;
 }
@@ -197,7 +196,7 @@ QString CaseDrawing_FileName(const QString &kind, const QString &kanri1, double 
     const CaseDrawingKind *k = CaseDrawingKindByName(kind);
     if (!k || (picture != 1 && picture != 2))
         return QString();
-    return MapPicFileName(picture, kanri1, kanri2, QString::fromUtf16(k->code), extension);
+    return MapPicFileName(picture, kanri1, kanri2, CaseKindText(k->row->code), extension);
 }
 
 bool CaseDrawing_LoadList(CaseDrawingList &list, const QString &kindText, const QString &folder) {

@@ -11,13 +11,12 @@
 
 namespace doza {
 
+struct CaseKindRow;
+
 // A kind of case that can carry drawings; its name is the 事例区分 of the rows.
 struct CaseDrawingKind {
     const char16_t *name;        // "取引(宅地・見込地)"
-    const char16_t *code;        // "T01"
-    const char16_t *database;    // "SI_T01.MDB"
-    const char16_t *headerTable; // "取引宅地１"
-    const char16_t *valueTable;  // "取引宅地２"
+    const CaseKindRow *row;      // its code, case file and tables
     bool offered;                // in the kind list of the drawing screen
 };
 std::span<const CaseDrawingKind> CaseDrawingKinds();

@@ -9,7 +9,9 @@
 #include "maps/DrawingDb.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "settings/MasterListSupport.h"
+#include "storage/CaseKinds.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/SentenceDbs.h"
@@ -17,7 +19,6 @@
 #include "support/DbTestUtil.h"
 #include "support/NoiseFile.h"
 #include "support/TestEnv.h"
-#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 
@@ -98,7 +99,7 @@ TEST_F(CaseDrawingStoreTest, KindsAndStandardNames) {
         if (k.offered)
             offered << QString::fromUtf16(k.name);
     EXPECT_EQ(offered, (QStringList{kT01, kS05, kZ01}));
-    EXPECT_EQ(QString::fromUtf16(CaseDrawingKindByCode(U("S02"))->headerTable), U("間接法１"));
+    EXPECT_EQ(CaseKindText(CaseDrawingKindByCode(U("S02"))->row->header), U("間接法１"));
     EXPECT_EQ(CaseDrawingKindByName(U("直接法")), nullptr);
 
     struct Case {

@@ -20,6 +20,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -42,7 +43,7 @@ const CaseDrawingKind *listedKind(const QString &kindText, bool forest) {
 
 // The kind's case database; its absence is told and gives the empty text.
 QString caseDatabase(const CaseDrawingKind &kind) {
-    const QString path = ResolvePath(QDir(JireiDB_Folder()).filePath(QString::fromUtf16(kind.database)));
+    const QString path = ResolvePath(QDir(JireiDB_Folder()).filePath(CaseKindText(kind.row->workFile)));
     if (FileExists(path))
         return path;
     const QString nl = QStringLiteral("\r\n");
@@ -68,8 +69,8 @@ std::optional<double> seekValue(Recordset &rs, const QString &k1, double k2, int
     return Nz_Num(rs.Value(QStringLiteral("値")));
 }
 
-Recordset openIndexed(Database &db, const char16_t *table) {
-    Recordset rs = db.OpenRecordset(QString::fromUtf16(table), RecordsetType::Table);
+Recordset openIndexed(Database &db, const char *table) {
+    Recordset rs = db.OpenRecordset(QString::fromUtf8(table), RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
     return rs;
 }
@@ -151,7 +152,7 @@ int CaseMap_ListAll(GridModel &g, const QString &kindText, const QString &apprai
     if (!kind)
         return 0;
     const QString name = appraiser.trimmed();
-    const QString header = QString::fromUtf16(kind->headerTable);
+    const QString header = CaseKindText(kind->row->header);
     QString sql = QStringLiteral("SELECT * FROM [%1]").arg(header);
     QVariantList params;
     if (!name.isEmpty()) {
@@ -168,7 +169,7 @@ int CaseMap_ListAll(GridModel &g, const QString &kindText, const QString &apprai
             MsgBox(kNoData, vbExclamation);
             return;
         }
-        Recordset values = openIndexed(db, kind->valueTable);
+        Recordset values = openIndexed(db, kind->row->values);
         g.SetMaxRows(count);
         Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
         const bool lotNo = QStringView(kind->name) == kT01;
@@ -187,16 +188,15 @@ int CaseMap_ListCase(GridModel &g, const QString &kindText, const QString &kanri
     if (!kind)
         return 0;
     onDatabase(path, [&](Database &db) {
-        Recordset rs =
-            db.OpenRecordset(QStringLiteral("SELECT * FROM [%1] WHERE 管理１ = ? AND 管理２ = ?")
-                                 .arg(QString::fromUtf16(kind->headerTable)),
-                             RecordsetType::Snapshot, {kanri1, kanri2});
+        Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM [%1] WHERE 管理１ = ? AND 管理２ = ?").arg(CaseKindText(kind->row->header)),
+            RecordsetType::Snapshot, {kanri1, kanri2});
         if (rs.IsEOF()) {
             Beep();
             MsgBox(kNoData, vbExclamation);
             return;
         }
-        Recordset values = openIndexed(db, kind->valueTable);
+        Recordset values = openIndexed(db, kind->row->values);
         g.SetMaxRows(1);
         fillRow(g, 1, *kind, rs, values, true);
         const QString k1 = Nz_Str(rs.Value(QStringLiteral("管理１")));
@@ -238,8 +238,8 @@ int CaseMap_ListAdopted(GridModel &g, const QString &kindText) {
         return ka != kb ? ka < kb : numbers[a] < numbers[b];
     });
     onDatabase(path, [&](Database &db) {
-        Recordset header = openIndexed(db, kind->headerTable);
-        Recordset values = openIndexed(db, kind->valueTable);
+        Recordset header = openIndexed(db, kind->row->header);
+        Recordset values = openIndexed(db, kind->row->values);
         const bool lotNo = QStringView(kind->name) == kT01 || QStringView(kind->name) == kT02;
         for (int i : order) {
             header.Seek(QStringLiteral("="), QVariantList{texts[i], double(numbers[i])});

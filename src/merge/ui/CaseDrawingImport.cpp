@@ -24,6 +24,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "shell/WorkFileCatalogue.h"
+#include "storage/CaseKinds.h"
 #include "storage/SentenceDbs.h"
 
 namespace doza {
@@ -65,7 +66,7 @@ void Jirei_Zumen_Load(SI_Import &s) {
         MsgBox(U("事例の種類を選択してください！"), vbInformation);
         return;
     }
-    const QString casePath = ResolvePath(folder + u'/' + QString::fromUtf16(kind->database));
+    const QString casePath = ResolvePath(folder + u'/' + CaseKindText(kind->row->workFile));
     if (!FileExists(casePath)) {
         MsgBox(U("取込元の事例マスタのデータが存在しません！") + kCrLf, vbInformation);
         return;
@@ -74,7 +75,7 @@ void Jirei_Zumen_Load(SI_Import &s) {
     WithOpenDatabase(
         casePath,
         [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("SELECT * FROM ") + QString::fromUtf16(kind->headerTable) +
+            Recordset rs = db.OpenRecordset(U("SELECT * FROM ") + CaseKindText(kind->row->header) +
                                                 U(" WHERE 管理１ IS NOT NULL ORDER BY 管理１, 管理２"),
                                             RecordsetType::Snapshot);
             if (rs.IsEOF()) {
@@ -83,7 +84,7 @@ void Jirei_Zumen_Load(SI_Import &s) {
                 return;
             }
             any = true;
-            Recordset values = db.OpenRecordset(QString::fromUtf16(kind->valueTable), RecordsetType::Table);
+            Recordset values = db.OpenRecordset(CaseKindText(kind->row->values), RecordsetType::Table);
             values.SetIndex(kIdx1);
             const bool withLotNo = word == u"取引(宅地・見込地)";
             int row = 0;
