@@ -1,7 +1,11 @@
 #include "cases/CardHelpers.h"
 
+#include <algorithm>
+
+#include "common/EraMaster.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
+#include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -114,6 +118,32 @@ QString IncomePriceLine(double price, double perSquareMetre) {
     return QStringLiteral("収益価格= ") + VbFormat(price, QStringLiteral("###,###,###,##0")) +
            QStringLiteral("円 （ ") + VbFormat(perSquareMetre, QStringLiteral("###,###,##0")) +
            QStringLiteral("円／㎡）");
+}
+
+QString Card_Trimmed(const CardBuffer &card, const QString &array, int index) {
+    return Trim(card.text(array, index));
+}
+
+qint32 Card_Whole(const CardBuffer &card, const QString &array, int index) {
+    return static_cast<qint32>(card.number(array, index));
+}
+
+bool IndexListed(std::span<const int> list, int v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+QString Card_MunicipalityPrintName(double prefecture, double municipality) {
+    if (prefecture == 0 || municipality == 0)
+        return QString();
+    try {
+        return RTrimBlanks(Mst003_Text(prefecture, municipality));
+    } catch (const DbError &) {
+        return QString(); // an unreadable master shows no name
+    }
+}
+
+void Card_ShowMunicipalityName(CardBuffer &card, const QString &numberArray, const QString &label) {
+    card.setText(label, 0, Card_MunicipalityPrintName(card.number(numberArray, 2), card.number(numberArray, 3)));
 }
 
 } // namespace doza

@@ -3,6 +3,7 @@
 // list item by its code, the "その他" rule between a choice and its free text, and the check of a card's
 // correction-contents grid (columns 1 condition group, 2 code, 3 item, 4 other-content text, 5 value).
 #include <QString>
+#include <span>
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardStore.h"
@@ -34,5 +35,18 @@ void ShowHoseiCheckLabel(CardBuffer &card, const QString &grid, const CardAddres
 
 // The price line at the bottom of an income card: "収益価格= 123,456,789円 （ 12,300円／㎡）".
 QString IncomePriceLine(double price, double perSquareMetre);
+
+// The input's text without the blanks Trim removes.
+QString Card_Trimmed(const CardBuffer &card, const QString &array, int index);
+// The input's number as the whole number the date and code checks take.
+qint32 Card_Whole(const CardBuffer &card, const QString &array, int index);
+// Whether the index list holds `v`.
+bool IndexListed(std::span<const int> list, int v);
+
+// The municipality's print name (印刷内容 of the prefecture's municipality master), trailing blanks removed;
+// empty for a code of 0 or a master that cannot be read.
+QString Card_MunicipalityPrintName(double prefecture, double municipality);
+// Puts that name of the card's prefecture and municipality (`numberArray` 2 and 3) into `label`, index 0.
+void Card_ShowMunicipalityName(CardBuffer &card, const QString &numberArray, const QString &label);
 
 } // namespace doza

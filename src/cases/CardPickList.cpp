@@ -1,10 +1,22 @@
 #include "cases/CardPickList.h"
 
+#include "common/Context.h"
 #include "common/TextBytes.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
+
+void PresetListName(CardListRequest &r, const QString &defaultName, const QString &inputText, int bytes) {
+    if (!defaultName.isEmpty() && inputText.isEmpty()) {
+        r.selectName = defaultName;
+        r.selectBytes = bytes;
+    }
+}
+
+QString NameMasterStem() {
+    return folders().giJireiStoreMode == 2 ? QStringLiteral("MST_105_") : QStringLiteral("MST_005_");
+}
 
 QString PickListName(const QString &line, int bytes) {
     return MidB_Ansi(line, 1, bytes);

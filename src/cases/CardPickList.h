@@ -31,6 +31,11 @@ struct CardListOwner {
     void Release() { index.fill(-1); }
 };
 
+// Selects the settings' default entry in the list while the input that opens it is still empty.
+void PresetListName(CardListRequest &r, const QString &defaultName, const QString &inputText, int bytes);
+// The stem of the names master's file: "MST_105_" while cases are stored by mode 2, else "MST_005_".
+QString NameMasterStem();
+
 // The name of an entry: the first `bytes` bytes of the line (code page 932).
 QString PickListName(const QString &line, int bytes);
 // The code of an entry: the number in the line's last five characters, 0 when they hold none.

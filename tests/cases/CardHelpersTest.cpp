@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 
 #include "cases/CardHelpers.h"
+#include "common/Context.h"
+#include "common/DbOpener.h"
+#include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -123,6 +127,39 @@ TEST_F(CardHelpersTest, CorrectionGridCheck) {
     EXPECT_FALSE(card.enabled(CardAddress::Cell(g, 4, 2)));
     EXPECT_EQ(card.cell(g, 4, 2), QString());
     EXPECT_EQ(card.colour(CardAddress::Cell(g, 4, 2)), QColor(243, 243, 243));
+}
+
+// The municipality label the transaction, indirect, rental and development cards show from one lookup.
+TEST_F(CardHelpersTest, MunicipalityLabelTakesThePrintNameOrNothing) {
+    folders().gszCaseMasterPath = path("MASTER");
+    QDir().mkpath(path("MASTER"));
+    const QString file = path("MASTER/MST_003_27.MDB");
+    Database db;
+    Create_MasterDB(5, 20, file, db);
+    ASSERT_TRUE(DB_Open(db, file));
+    db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 102, '大阪市都島区', '都島区  ')"));
+    DB_Close(db);
+
+    struct Case {
+        double prefecture, municipality;
+        const char *label;
+    } cases[] = {
+        {27, 102, "都島区"}, // trailing blanks removed
+        {27, 5, ""},         // no such municipality
+        {26, 102, ""},       // no master for the prefecture
+        {0, 102, ""},        // a zero code looks nothing up
+        {27, 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.prefecture * 1000 + c.municipality);
+        CardBuffer card;
+        card.setText("SikuName_S05_1", 0, U("前の名前"));
+        card.setNumber("ImN_S05_1", 2, c.prefecture);
+        card.setNumber("ImN_S05_1", 3, c.municipality);
+        Card_ShowMunicipalityName(card, U("ImN_S05_1"), U("SikuName_S05_1"));
+        EXPECT_EQ(card.text("SikuName_S05_1", 0), U(c.label));
+        EXPECT_EQ(Card_MunicipalityPrintName(c.prefecture, c.municipality), U(c.label));
+    }
 }
 
 } // namespace

@@ -123,6 +123,18 @@ CardTextHeader ReadCardTextHeader(ClsTextFile &file) {
     return {CardTextUntaggedTag(), int(Val(first))};
 }
 
+void ReadCardTextRecords(const QString &path, CardTextHeader *header,
+                         const std::function<void(ClsTextFile &file, const QString &tag)> &readRecord) {
+    ClsTextFile f;
+    if (!f.ReadOpenText(path))
+        throw CardTextError(path + QStringLiteral(" が開けません。"));
+    const CardTextHeader h = ReadCardTextHeader(f);
+    if (header)
+        *header = h;
+    for (int i = 0; i < h.count; ++i)
+        readRecord(f, h.tag);
+}
+
 QString ReadCardTextTagLine(ClsTextFile &file) {
     return CardTextReader(file).next();
 }

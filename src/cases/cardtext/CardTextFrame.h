@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <stdexcept>
+#include <type_traits>
+#include <vector>
 
 class QIODevice;
 
@@ -61,6 +64,18 @@ struct CardTextHeader {
 // of an untagged file, whose tag is "H10". Leaves the file at the first record. Throws CardTextError on an
 // empty file.
 CardTextHeader ReadCardTextHeader(ClsTextFile &file);
+// Opens the file, reads the header (left in `header`) and then calls `readRecord` once per record it counts,
+// the file at that record; none for a count of 0 or less. Throws CardTextError for a file that cannot be
+// opened or ends before its records do.
+void ReadCardTextRecords(const QString &path, CardTextHeader *header,
+                         const std::function<void(ClsTextFile &file, const QString &tag)> &readRecord);
+// The candidate rows of a whole file in file order, one per record by `readRow(file, tag)`.
+template <class ReadRow> auto ListCardTextRows(const QString &path, CardTextHeader *header, ReadRow readRow) {
+    std::vector<std::invoke_result_t<ReadRow &, ClsTextFile &, const QString &>> rows;
+    ReadCardTextRecords(path, header,
+                        [&](ClsTextFile &file, const QString &tag) { rows.push_back(readRow(file, tag)); });
+    return rows;
+}
 // The header of "SI_HOSEI05.TXT": the tag alone on its line.
 QString ReadCardTextTagLine(ClsTextFile &file);
 

@@ -5,6 +5,12 @@
 
 namespace doza {
 
+// What the kinds' record functions take, declared here once for all of them.
+class CardBuffer;
+class ClsTextFile;
+struct CardTextHeader;
+struct CaseKey;
+
 struct CaseCardTextOptions {
     bool siblingNaming = false; // giCaseFileFormat = 1: the sibling system's backups
     int splitChoice = 0;        // transaction cases: 1 splits 所在及び地番 with the 小字 in the lot number

@@ -113,16 +113,9 @@ void CardText_Read_Z01(CardBuffer &card, const QString &tag, ClsTextFile &mainFi
 
 std::vector<CaseCardListRow> ListZ01File(const QString &path, const CaseCardTextOptions &options,
                                          CardTextHeader *header) {
-    ClsTextFile f;
-    if (!f.ReadOpenText(path))
-        throw CardTextError(path + QStringLiteral(" が開けません。"));
-    const CardTextHeader h = ReadCardTextHeader(f);
-    if (header)
-        *header = h;
-    std::vector<CaseCardListRow> rows;
-    for (int i = 0; i < h.count; ++i)
-        rows.push_back(ReadZ01ListRow(f, {h.tag, options.siblingNaming}));
-    return rows;
+    return ListCardTextRows(path, header, [&](ClsTextFile &f, const QString &tag) {
+        return ReadZ01ListRow(f, {tag, options.siblingNaming});
+    });
 }
 
 } // namespace doza

@@ -9,11 +9,6 @@
 
 namespace doza {
 
-class CardBuffer;
-class ClsTextFile;
-struct CardTextHeader;
-struct CaseKey;
-
 // The table of the record, in file order, with the tags (and the naming) each row belongs to.
 CardTextLayout DevelopmentCardTextLayout();
 

@@ -8,11 +8,6 @@
 
 namespace doza {
 
-class CardBuffer;
-class ClsTextFile;
-struct CardTextHeader;
-struct CaseKey;
-
 // Writes the card's case as one record (this system always writes the current layout) to `mainFile`, the key
 // from `key`. Changes nothing on the card. Write failures are thrown as CardTextError.
 void CardText_Write_S01(const CardBuffer &card, const CaseKey &key, const QString &tag, ClsTextFile &mainFile);

@@ -36,20 +36,12 @@ void ReadIncomeRecord(const IncomeCardText &kind, CardBuffer &card, const QStrin
 
 std::vector<CaseCardListRow> ListIncomeFile(const IncomeCardText &kind, const QString &path,
                                             const CaseCardTextOptions &options, CardTextHeader *header) {
-    ClsTextFile f;
-    if (!f.ReadOpenText(path))
-        throw CardTextError(path + QStringLiteral(" が開けません。"));
-    const CardTextHeader h = ReadCardTextHeader(f);
-    if (header)
-        *header = h;
-    std::vector<CaseCardListRow> rows;
-    for (int i = 0; i < h.count; ++i) {
+    return ListCardTextRows(path, header, [&](ClsTextFile &f, const QString &tag) {
         CardBuffer card;
-        ReadLines(kind, card, {h.tag, options.siblingNaming}, f);
-        rows.push_back({card.text(QString::fromUtf8(kind.keyText), 0), card.number(QString::fromUtf8(kind.keyNumber), 0),
-                        kind.listCells(card), false});
-    }
-    return rows;
+        ReadLines(kind, card, {tag, options.siblingNaming}, f);
+        return CaseCardListRow{card.text(QString::fromUtf8(kind.keyText), 0),
+                               card.number(QString::fromUtf8(kind.keyNumber), 0), kind.listCells(card), false};
+    });
 }
 
 QString CardListNumber(double v) {

@@ -12,11 +12,7 @@
 
 namespace doza {
 
-class CardBuffer;
 class CaseCardSession;
-class ClsTextFile;
-struct CardTextHeader;
-struct CaseKey;
 
 struct IncomeCardText {
     std::span<const CardTextLayout> lines; // the record's lines in file order

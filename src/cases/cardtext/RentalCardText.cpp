@@ -207,16 +207,8 @@ void CardText_Read_S05(CardBuffer &card, const QString &tag, ClsTextFile &mainFi
 
 std::vector<CaseCardListRow> ListS05File(const QString &path, const CaseCardTextOptions &options,
                                          CardTextHeader *header) {
-    ClsTextFile f;
-    if (!f.ReadOpenText(path))
-        throw CardTextError(path + QStringLiteral(" が開けません。"));
-    const CardTextHeader h = ReadCardTextHeader(f);
-    if (header)
-        *header = h;
-    std::vector<CaseCardListRow> rows;
-    for (int i = 0; i < h.count; ++i)
-        rows.push_back(ReadS05ListRow(f, h.tag, options));
-    return rows;
+    return ListCardTextRows(path, header,
+                            [&](ClsTextFile &f, const QString &tag) { return ReadS05ListRow(f, tag, options); });
 }
 
 } // namespace doza

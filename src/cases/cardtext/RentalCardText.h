@@ -8,11 +8,6 @@
 
 namespace doza {
 
-class CardBuffer;
-class ClsTextFile;
-struct CardTextHeader;
-struct CaseKey;
-
 // The number of items of a record of the tag's layout.
 int RentalCardTextItemCount(const QString &tag);
 

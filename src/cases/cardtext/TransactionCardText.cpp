@@ -251,16 +251,8 @@ T01ListRow ReadT01ListRow(ClsTextFile &mainFile, const QString &tag, bool siblin
 }
 
 std::vector<T01ListRow> ListT01File(const QString &path, bool siblingNaming, CardTextHeader *header) {
-    ClsTextFile f;
-    if (!f.ReadOpenText(path))
-        throw CardTextError(path + QStringLiteral(" が開けません。"));
-    const CardTextHeader h = ReadCardTextHeader(f);
-    if (header)
-        *header = h;
-    std::vector<T01ListRow> rows;
-    for (int i = 0; i < h.count; ++i)
-        rows.push_back(ReadT01ListRow(f, h.tag, siblingNaming));
-    return rows;
+    return ListCardTextRows(path, header,
+                            [&](ClsTextFile &f, const QString &tag) { return ReadT01ListRow(f, tag, siblingNaming); });
 }
 
 } // namespace doza

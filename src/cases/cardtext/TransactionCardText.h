@@ -6,13 +6,9 @@
 #include <vector>
 
 #include "cases/cardtext/CardTextLayout.h"
+#include "cases/cardtext/CaseCardTextTypes.h"
 
 namespace doza {
-
-class CardBuffer;
-class ClsTextFile;
-struct CardTextHeader;
-struct CaseKey;
 
 // The table of the record, in file order, with the tags each row belongs to.
 CardTextLayout TransactionCardTextLayout();

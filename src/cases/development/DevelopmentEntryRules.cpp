@@ -212,15 +212,7 @@ void sonotaChecks(CardBuffer &card, int section, int index) {
 
 // The municipality's print name (印刷内容 of the prefecture's municipality master).
 void municipalityName(CardBuffer &card) {
-    const double pref = card.number(kN1, 2), city = card.number(kN1, 3);
-    QString name;
-    if (pref != 0 && city != 0) {
-        try {
-            name = RTrimBlanks(Mst003_Text(pref, city));
-        } catch (const DbError &) {
-        }
-    }
-    card.setText("SikuName_Z01_1", 0, name);
+    Card_ShowMunicipalityName(card, kN1, QStringLiteral("SikuName_Z01_1"));
 }
 
 void topLabel(CardBuffer &card) {

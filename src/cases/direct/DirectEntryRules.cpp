@@ -20,11 +20,7 @@ namespace doza {
 
 namespace {
 
-const QString kT1 = QStringLiteral("ImT_S01_1");
-const QString kN1 = QStringLiteral("ImN_S01_1");
-const QString kT2 = QStringLiteral("ImT_S01_2");
-const QString kN2 = QStringLiteral("ImN_S01_2");
-const QString kGrid = QStringLiteral("vaSpread_S01_3");
+using namespace s01arrays;
 
 constexpr EnterMove kS01EnterOrder[] = {
     {"ImT_S01_1", 0, "ImN_S01_1", 0},

@@ -8,6 +8,15 @@
 
 namespace doza {
 
+// The card's input arrays the entry rules and the pick lists both address.
+namespace s01arrays {
+inline const QString kT1 = QStringLiteral("ImT_S01_1");
+inline const QString kN1 = QStringLiteral("ImN_S01_1");
+inline const QString kT2 = QStringLiteral("ImT_S01_2");
+inline const QString kN2 = QStringLiteral("ImN_S01_2");
+inline const QString kGrid = QStringLiteral("vaSpread_S01_3");
+} // namespace s01arrays
+
 struct S01NumberRun {
     const char *array;
     int first;

@@ -2,6 +2,7 @@
 
 #include "cases/DirectCard.h"
 #include "cases/direct/DirectEntryRules.h"
+#include "cases/direct/DirectInputs.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/EraMaster.h"
@@ -17,15 +18,11 @@ namespace doza {
 
 namespace {
 
-const QString kT1 = QStringLiteral("ImT_S01_1");
-const QString kN1 = QStringLiteral("ImN_S01_1");
-const QString kT2 = QStringLiteral("ImT_S01_2");
-const QString kN2 = QStringLiteral("ImN_S01_2");
+using namespace s01arrays;
 const QString kT3 = QStringLiteral("ImT_S01_3");
 const QString kN3 = QStringLiteral("ImN_S01_3");
 const QString kT5 = QStringLiteral("ImT_S01_5");
 const QString kN5 = QStringLiteral("ImN_S01_5");
-const QString kGrid = QStringLiteral("vaSpread_S01_3");
 const QString kLotClass = QStringLiteral("SSOption_S01_1");
 
 constexpr int kLotListOwner = 200;
@@ -186,18 +183,11 @@ S01ListSetup S01ListFor(const CardBuffer &card, const CardAddress &input) {
         } else if (i == 3) {
             s.request =
                 request(Src::Case, QStringLiteral("MST_004_") + pref2(card, kN1, 2) + QStringLiteral(".MDB"), 0, 20);
-            if (!info.gaSetteiAppraiserName[0].isEmpty() && card.text(kT1, 3).isEmpty()) {
-                s.request->selectName = info.gaSetteiAppraiserName[0];
-                s.request->selectBytes = 20;
-            }
+            PresetListName(*s.request, info.gaSetteiAppraiserName[0], card.text(kT1, 3), 20);
         } else if (i == 4) {
-            const QString stem =
-                folders().giJireiStoreMode == 2 ? QStringLiteral("MST_105_") : QStringLiteral("MST_005_");
+            const QString stem = NameMasterStem();
             s.request = request(Src::Case, stem + pref2(card, kN1, 2) + QStringLiteral(".MDB"), 2, 16);
-            if (!info.gaszSetteiName[0].isEmpty() && card.text(kT1, 4).isEmpty()) {
-                s.request->selectName = info.gaszSetteiName[0];
-                s.request->selectBytes = 16;
-            }
+            PresetListName(*s.request, info.gaszSetteiName[0], card.text(kT1, 4), 16);
         } else {
             s.request = tableList(input);
         }

@@ -117,17 +117,7 @@ void S02FloorRatioHint(CardBuffer &card) {
 }
 
 void S02MunicipalityName(CardBuffer &card) {
-    const double prefecture = card.number(kN1, 2);
-    const double municipality = card.number(kN1, 3);
-    QString name;
-    if (prefecture != 0 && municipality != 0) {
-        try {
-            name = RTrimBlanks(Mst003_Text(prefecture, municipality));
-        } catch (const DbError &) {
-            // An unreadable master shows no name.
-        }
-    }
-    card.setText(QStringLiteral("SikuName_S02_1"), 0, name);
+    Card_ShowMunicipalityName(card, kN1, QStringLiteral("SikuName_S02_1"));
 }
 
 void CheckTotiShubetu(CardBuffer &card) {

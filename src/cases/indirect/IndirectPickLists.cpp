@@ -378,20 +378,13 @@ std::optional<CardListRequest> S02ListFor(const CardBuffer &card, const CardAddr
         if (i == 3) {
             CardListRequest r =
                 request(QStringLiteral("MST_004_") + twoDigits(card.number(kN1, 2)) + QStringLiteral(".MDB"), 0, 20);
-            if (!info.gaSetteiAppraiserName[0].isEmpty() && card.text(kT1, 3).isEmpty()) {
-                r.selectName = info.gaSetteiAppraiserName[0];
-                r.selectBytes = 20;
-            }
+            PresetListName(r, info.gaSetteiAppraiserName[0], card.text(kT1, 3), 20);
             return r;
         }
         if (i == 4) {
-            const QString stem =
-                folders().giJireiStoreMode == 2 ? QStringLiteral("MST_105_") : QStringLiteral("MST_005_");
+            const QString stem = NameMasterStem();
             CardListRequest r = request(stem + twoDigits(card.number(kN1, 2)) + QStringLiteral(".MDB"), 2, 16);
-            if (!info.gaszSetteiName[0].isEmpty() && card.text(kT1, 4).isEmpty()) {
-                r.selectName = info.gaszSetteiName[0];
-                r.selectBytes = 16;
-            }
+            PresetListName(r, info.gaszSetteiName[0], card.text(kT1, 4), 16);
             return r;
         }
         if (i == 22 || i == 23)

@@ -99,18 +99,6 @@ constexpr EnterMove kEnter[] = {
     {"ImN_S05_3", 5, "MenuButton", 0},
 };
 
-bool contains(std::span<const int> list, int v) {
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-QString trimmed(const CardBuffer &card, const QString &array, int index) {
-    return Trim(card.text(array, index));
-}
-
-qint32 whole(const CardBuffer &card, const QString &array, int index) {
-    return static_cast<qint32>(card.number(array, index));
-}
-
 void showPanel(CardBuffer &card, const QString &array, int index, const QString &caption) {
     card.setText(array, index, caption);
     card.setVisible({array, index}, !caption.isEmpty());
@@ -137,15 +125,7 @@ void topLabel(CardBuffer &card) {
 // The municipality's print name (印刷内容 of the prefecture's municipality master), as the print texts give it
 // with an empty suffix.
 void municipalityLabel(CardBuffer &card) {
-    const double pref = card.number(kN1, 2), city = card.number(kN1, 3);
-    QString name;
-    if (pref != 0 && city != 0) {
-        try {
-            name = RTrimBlanks(Mst003_Text(pref, city));
-        } catch (const DbError &) {
-        }
-    }
-    card.setText("SikuName_S05_1", 0, name);
+    Card_ShowMunicipalityName(card, kN1, QStringLiteral("SikuName_S05_1"));
 }
 
 void keyTextCheck(CardBuffer &card) {
@@ -173,7 +153,7 @@ void text1Changed(CardBuffer &card, int i, const S05EntryHooks &hooks) {
         card.setText("ImText1", 0, card.text(kT1, 37));
         break;
     case 28:
-        if (trimmed(card, kT1, 28) == u"無") {
+        if (Card_Trimmed(card, kT1, 28) == u"無") {
             S05Put(card, {kN1, 25}, 0.0, hooks);
             S05Recalc(card);
         }
@@ -197,7 +177,7 @@ void number1Changed(CardBuffer &card, int i, const S05EntryHooks &hooks) {
 }
 
 void text2Changed(CardBuffer &card, int i, const S05EntryHooks &hooks) {
-    if (i == 4 && trimmed(card, kT2, 4) == u"不詳") {
+    if (i == 4 && Card_Trimmed(card, kT2, 4) == u"不詳") {
         S05Put(card, {kN2, 3}, 0.0, hooks);
         S05Put(card, {kN2, 4}, 0.0, hooks);
     }
@@ -268,13 +248,18 @@ void S05_CheckWareki(CardBuffer &card) {
     auto show = [&](int panel, bool ok, const char *caption) {
         showPanel(card, wareki, panel, ok ? QString() : QString::fromUtf8(caption));
     };
-    show(0, IsValidWarekiDate(card.text(kT1, 1), whole(card, kN1, 1), 1, 1, 2), "注：価格年和暦が正しくありません！");
-    show(1, IsValidWarekiDate(card.text(kT1, 5), whole(card, kN1, 5), whole(card, kN1, 6), whole(card, kN1, 7), 0),
+    show(0, IsValidWarekiDate(card.text(kT1, 1), Card_Whole(card, kN1, 1), 1, 1, 2),
+         "注：価格年和暦が正しくありません！");
+    show(1,
+         IsValidWarekiDate(card.text(kT1, 5), Card_Whole(card, kN1, 5), Card_Whole(card, kN1, 6),
+                           Card_Whole(card, kN1, 7), 0),
          "※調査年月日和暦が正しくありません！");
-    show(2, IsValidWarekiDate(card.text(kT1, 17), whole(card, kN1, 11), whole(card, kN1, 12), whole(card, kN1, 13), 0),
+    show(2,
+         IsValidWarekiDate(card.text(kT1, 17), Card_Whole(card, kN1, 11), Card_Whole(card, kN1, 12),
+                           Card_Whole(card, kN1, 13), 0),
          "※賃貸時点和暦が正しくありません！");
-    const bool unknown = trimmed(card, kT2, 4) == u"不詳";
-    show(3, unknown || IsValidWarekiDate(card.text(kT2, 4), whole(card, kN2, 3), whole(card, kN2, 4), 1, 1),
+    const bool unknown = Card_Trimmed(card, kT2, 4) == u"不詳";
+    show(3, unknown || IsValidWarekiDate(card.text(kT2, 4), Card_Whole(card, kN2, 3), Card_Whole(card, kN2, 4), 1, 1),
          "※建築時期和暦が正しくありません！");
 }
 
@@ -326,7 +311,7 @@ S05ReopenResult S05ReopenRequest(CardBuffer &card, const CardAddress &input, con
     const int page = input.array == kT1 ? 1 : input.array == kT2 ? 2 : 0;
     if (page != 0) {
         pickList().gszPickListCaller = kForm;
-        if (contains(page == 1 ? std::span<const int>(kCoded1) : std::span<const int>(kCoded2), i)) {
+        if (IndexListed(page == 1 ? std::span<const int>(kCoded1) : std::span<const int>(kCoded2), i)) {
             clearCoded(card, input.array, i, page, hooks);
             if (page == 1 && (i == 1 || i == 17))
                 runTime(hooks);

@@ -180,19 +180,6 @@ constexpr Designed kDesigned[] = {
     {"MsgPanel_T01_2", 6, "※ダブルコーテーション「”」が入力されています。"},
 };
 
-bool contains(std::span<const int> list, int v) {
-    return std::find(list.begin(), list.end(), v) != list.end();
-}
-
-QString trimmed(const CardBuffer &card, const QString &array, int index) {
-    return Trim(card.text(array, index));
-}
-
-// Whole numbers, as the date checks take them.
-qint32 whole(const CardBuffer &card, const QString &array, int index) {
-    return static_cast<qint32>(card.number(array, index));
-}
-
 void runTime(const T01EntryHooks &hooks) {
     if (hooks.timeRecompute)
         hooks.timeRecompute();
@@ -214,24 +201,24 @@ void recalc(CardBuffer &card) {
 
 // 更地価格等補正 against 土地 単価 on vacant or built-on land.
 void checkVacantPrice(CardBuffer &card) {
-    const QString type = trimmed(card, kT1, 12);
+    const QString type = Card_Trimmed(card, kT1, 12);
     const bool show = (type == u"更地" || type == u"建付地") && card.number(kN1, 13) != card.number(kN1, 12);
     card.setVisible({QStringLiteral("MsgPanel_T01_1"), 0}, show);
 }
 
 // 売急ぎ with a rate above 0 or 買進み below 0.
 void checkReversedRate(CardBuffer &card) {
-    const QString kind = trimmed(card, kT1, 23);
+    const QString kind = Card_Trimmed(card, kT1, 23);
     const double rate = card.number(kN1, 27);
     card.setVisible({QStringLiteral("MsgPanel_T01_1"), 1},
                     (kind == u"売急ぎ" && rate > 0) || (kind == u"買進み" && rate < 0));
 }
 
 void checkCircumstances(CardBuffer &card) {
-    const QString has = trimmed(card, kT1, 22);
-    const bool content = !trimmed(card, kT1, 23).isEmpty();
-    const bool limited = !trimmed(card, kT1, 24).isEmpty();
-    const bool other = !trimmed(card, kT1, 25).isEmpty();
+    const QString has = Card_Trimmed(card, kT1, 22);
+    const bool content = !Card_Trimmed(card, kT1, 23).isEmpty();
+    const bool limited = !Card_Trimmed(card, kT1, 24).isEmpty();
+    const bool other = !Card_Trimmed(card, kT1, 25).isEmpty();
     QString caption;
     if (has == u"無") {
         if (content)
@@ -259,17 +246,6 @@ void sonotaChecks(CardBuffer &card, int index) {
                             card.text(kT1, p.choice));
 }
 
-// The municipality's print name (印刷内容 of the prefecture's municipality master).
-QString municipalityPrintName(double prefecture, double municipality) {
-    if (prefecture == 0 || municipality == 0)
-        return QString();
-    try {
-        return RTrimBlanks(Mst003_Text(prefecture, municipality));
-    } catch (const DbError &) {
-        return QString();
-    }
-}
-
 void locationCheck(CardBuffer &card, int index) {
     const QString message = CheckZenkakuText(card.text(kT1, index), 40, 40, 1);
     ShowPanel(card, QStringLiteral("MsgPanel"), 0,
@@ -278,7 +254,7 @@ void locationCheck(CardBuffer &card, int index) {
 
 void leaseStartLock(CardBuffer &card, const T01EntryHooks &hooks) {
     const CardAddress year{kN1, 36};
-    if (trimmed(card, kT1, 40) == u"昭和以前") {
+    if (Card_Trimmed(card, kT1, 40) == u"昭和以前") {
         card.setEnabled(year, false);
         card.setColour(year, QColor(192, 192, 192));
         Put(card, kN1, 36, 0.0, hooks);
@@ -310,7 +286,7 @@ void textChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool disp
     } else if (i == 9 || i == 10) {
         card.setText(i == 9 ? "SSPanel_mae_T01_1" : "SSPanel_ato_T01_1", 0, card.text(kT1, i));
     } else if (i == 11) {
-        const QString type = trimmed(card, kT1, 11);
+        const QString type = Card_Trimmed(card, kT1, 11);
         const bool prospective = type == u"宅地見込地" || type == u"宅地見込地（森林）";
         card.setVisible({QStringLiteral("SSPanel_4_1"), 0}, prospective);
         card.setVisible({QStringLiteral("SSPanel_5_1"), 0}, !prospective);
@@ -319,7 +295,7 @@ void textChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool disp
         card.setText("lblShubetu", 0, QStringLiteral("土地の種別：") + type);
         card.setText("lblShubetu", 1, QStringLiteral("土地の種別：") + type);
     } else if (i == 12) {
-        const QString type = trimmed(card, kT1, 12);
+        const QString type = Card_Trimmed(card, kT1, 12);
         if (!display && (type == u"更地" || type == u"底地" || type == u"貸家建付地")) {
             card.setNumber("SSCheck_T01_4", 0, 1);
             card.setNumber("ImN_T01_4", 5, 0);
@@ -327,12 +303,12 @@ void textChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool disp
         }
         checkVacantPrice(card);
     } else if (i == 16) {
-        if (!display && trimmed(card, kT1, 16) == u"不詳") {
+        if (!display && Card_Trimmed(card, kT1, 16) == u"不詳") {
             Put(card, kN1, 18, 0.0, hooks);
             Put(card, kN1, 19, 0.0, hooks);
         }
     } else if (i == 22) {
-        if (!display && trimmed(card, kT1, 22) == u"無") {
+        if (!display && Card_Trimmed(card, kT1, 22) == u"無") {
             Put(card, kN1, 27, 0.0, hooks);
             for (int k : {23, 24, 25})
                 ClearCoded(card, kT1, k, 1, hooks);
@@ -447,7 +423,7 @@ bool unitPrice(CardBuffer &card, bool land, int rule, bool quiet, const T01Entry
 
 void numberChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool display) {
     if (i == 2 || i == 3) {
-        const QString name = municipalityPrintName(card.number(kN1, 2), card.number(kN1, 3));
+        const QString name = Card_MunicipalityPrintName(card.number(kN1, 2), card.number(kN1, 3));
         card.setText("SikuName_T01_1", 0, name);
         card.setText(kT1, 46, name);
     } else if (i == 4) {
@@ -473,7 +449,7 @@ void numberChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool di
         if ((i == 14 || i == 21) && set.BuildingUnitPriceCalc != 0)
             unitPrice(card, false, set.BuildingUnitPriceCalc, true, hooks);
     }
-    if (!display && contains(std::array{1, 24, 25, 26, 37, 38, 39}, i))
+    if (!display && IndexListed(std::array{1, 24, 25, 26, 37, 38, 39}, i))
         runTime(hooks);
     if (i >= 37 && i <= 39)
         ZpfCheckKeiyakuBi(card);
@@ -506,20 +482,13 @@ std::optional<T01ListRequest> T01ListFor(const CardBuffer &card, const CardAddre
         if (i == 3) {
             T01ListRequest r{MasterPath(Src::Case, QStringLiteral("MST_004_") + pref(2) + QStringLiteral(".MDB")), 0,
                              20};
-            if (!info.gaSetteiAppraiserName[0].isEmpty() && card.text(kT1, 3).isEmpty()) {
-                r.selectName = info.gaSetteiAppraiserName[0];
-                r.selectBytes = 20;
-            }
+            PresetListName(r, info.gaSetteiAppraiserName[0], card.text(kT1, 3), 20);
             return r;
         }
         if (i == 4) {
-            const QString stem =
-                folders().giJireiStoreMode == 2 ? QStringLiteral("MST_105_") : QStringLiteral("MST_005_");
+            const QString stem = NameMasterStem();
             T01ListRequest r{MasterPath(Src::Case, stem + pref(2) + QStringLiteral(".MDB")), 2, 16};
-            if (!info.gaszSetteiName[0].isEmpty() && card.text(kT1, 4).isEmpty()) {
-                r.selectName = info.gaszSetteiName[0];
-                r.selectBytes = 16;
-            }
+            PresetListName(r, info.gaszSetteiName[0], card.text(kT1, 4), 16);
             return r;
         }
         if (i == 29 || i == 30) {
@@ -578,7 +547,7 @@ T01DoubleClickResult T01DoubleClicked(CardBuffer &card, const CardAddress &input
     const int i = input.index;
     if (input.array == kT1) {
         pickList().gszPickListCaller = kForm;
-        if (contains(kText1Coded, i)) {
+        if (IndexListed(kText1Coded, i)) {
             ClearCoded(card, kT1, i, 1, hooks);
             if (i == 11 && hooks.landTypeCheck)
                 hooks.landTypeCheck();
@@ -604,7 +573,7 @@ T01DoubleClickResult T01DoubleClicked(CardBuffer &card, const CardAddress &input
                 Put(card, kN1, i, Val(Format_Wareki(TodayText(), QStringLiteral("ee"))), hooks);
             return {};
         }
-        if (contains(std::array{2, 3, 28, 29, 30, 32, 33, 34}, i)) {
+        if (IndexListed(std::array{2, 3, 28, 29, 30, 32, 33, 34}, i)) {
             Put(card, kN1, i, 0.0, hooks);
             return {T01DoubleClick::EnterAndRefill};
         }
@@ -620,7 +589,7 @@ CardAddress T01EnterTarget(const CardBuffer &card, const CardAddress &input) {
         if (input.index == 34)
             return {QString(), -1};
         if (input.index == 55) {
-            const QString type = trimmed(card, kT1, 12);
+            const QString type = Card_Trimmed(card, kT1, 12);
             return {kT1, type == u"更地" || type == u"底地" ? 41 : 16};
         }
         return EnterFrom(kText1Enter, input);
@@ -684,19 +653,19 @@ void DispWarekiErrMsg(CardBuffer &card) {
         if (!ok)
             ShowPanel(card, wareki, panel, QString::fromUtf8(caption));
     };
-    show(1, check(card.text(kT1, 5), whole(card, kN1, 5), whole(card, kN1, 6), whole(card, kN1, 7), 0),
+    show(1, check(card.text(kT1, 5), Card_Whole(card, kN1, 5), Card_Whole(card, kN1, 6), Card_Whole(card, kN1, 7), 0),
          "注：調査年月日和暦が正しくありません！");
-    show(2, check(card.text(kT1, 16), whole(card, kN1, 18), whole(card, kN1, 19), 1, 1),
+    show(2, check(card.text(kT1, 16), Card_Whole(card, kN1, 18), Card_Whole(card, kN1, 19), 1, 1),
          "注：建築時期和暦が正しくありません！");
     const bool contract =
-        check(card.text(kT1, 41), whole(card, kN1, 38), whole(card, kN1, 37), whole(card, kN1, 39), 0);
+        check(card.text(kT1, 41), Card_Whole(card, kN1, 38), Card_Whole(card, kN1, 37), Card_Whole(card, kN1, 39), 0);
     const bool registry =
-        check(card.text(kT1, 20), whole(card, kN1, 24), whole(card, kN1, 25), whole(card, kN1, 26), 0);
+        check(card.text(kT1, 20), Card_Whole(card, kN1, 24), Card_Whole(card, kN1, 25), Card_Whole(card, kN1, 26), 0);
     show(3, contract && registry, "注：契約／登記和暦が正しくありません！");
     for (int page : {4, 5}) {
         const QString t = QStringLiteral("ImT_T01_%1").arg(page);
         const QString n = QStringLiteral("ImN_T01_%1").arg(page);
-        show(page, check(card.text(t, 5), whole(card, n, 14), whole(card, n, 15), 1, 1),
+        show(page, check(card.text(t, 5), Card_Whole(card, n, 14), Card_Whole(card, n, 15), 1, 1),
              "注：価格年和暦が正しくありません！");
     }
     priceYearCheck(card, {wareki, 0});
@@ -718,9 +687,9 @@ void ZpfCheckKeiyakuBi(CardBuffer &card) {
 
 void ZpfCheckHaibunhou(CardBuffer &card) {
     const QString remarks = card.text(kT1, 15);
-    const QString method = trimmed(card, kT1, 37);
+    const QString method = Card_Trimmed(card, kT1, 37);
     QString message;
-    if (trimmed(card, kT1, 22) == u"有") {
+    if (Card_Trimmed(card, kT1, 22) == u"有") {
         if (method == u"アンケート通り" && (remarks.contains(u"配分法") || remarks.contains(u"建物価格")))
             message = QStringLiteral("配分法が[アンケート通り]でその他特記事項に") + QStringLiteral("配分法") +
                       QStringLiteral("／") + QStringLiteral("建物価格") + QStringLiteral("が含まれています。");

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cases/development/DevelopmentEntryRules.h"
-#include "cases/ui/CaseMasterFrame.h"
+#include "cases/ui/CaseMasterKindHooks.h"
 
 class QPushButton;
 
@@ -44,18 +44,7 @@ public:
     void costRowCommand(int grid, bool insert);
 
 protected:
-    void buildCard() override;
-    void toolCommand(const QString &id) override;
-    void caseShown() override;
-    void reDisplay() override;
-    CardAddress enterTarget(const CardAddress &a) override;
-    void valueChanged(const CardAddress &a) override;
-    void inputFocused(const CardAddress &a) override;
-    void inputLeft(const CardAddress &a) override;
-    void reopenRequested(const CardAddress &a) override;
-    void listEntered(const QString &line) override;
-    void returnAfterClose() override;
-    void createDatabase(const QString &path) override;
+    DOZA_CASE_MASTER_KIND_HOOKS
 
 private:
     Z01EntryHooks hooks();

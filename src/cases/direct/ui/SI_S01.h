@@ -6,7 +6,7 @@
 
 #include "cases/direct/DirectEntryRules.h"
 #include "cases/direct/DirectRentOps.h"
-#include "cases/ui/CaseMasterFrame.h"
+#include "cases/ui/CaseMasterKindHooks.h"
 
 class QPushButton;
 class QRadioButton;
@@ -35,19 +35,8 @@ public:
     int markedSlot() const { return m_slot; }
 
 protected:
-    void buildCard() override;
-    void toolCommand(const QString &id) override;
-    void caseShown() override;
-    void reDisplay() override;
-    CardAddress enterTarget(const CardAddress &a) override;
-    void valueChanged(const CardAddress &a) override;
-    void inputFocused(const CardAddress &a) override;
-    void inputLeft(const CardAddress &a) override;
-    void reopenRequested(const CardAddress &a) override;
-    void listEntered(const QString &line) override;
-    void returnAfterClose() override;
+    DOZA_CASE_MASTER_KIND_HOOKS
     void takeArguments(const QVariantList &args) override;
-    void createDatabase(const QString &path) override;
 
 private:
     // SI_S01_Card.cpp

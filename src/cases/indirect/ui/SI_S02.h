@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cases/indirect/IndirectEntryRules.h"
-#include "cases/ui/CaseMasterFrame.h"
+#include "cases/ui/CaseMasterKindHooks.h"
 
 namespace doza {
 
@@ -36,18 +36,7 @@ public:
     SpreadWidget *vaSpread_S02_8 = nullptr;
 
 protected:
-    void buildCard() override;
-    void toolCommand(const QString &id) override;
-    void caseShown() override;
-    void reDisplay() override;
-    CardAddress enterTarget(const CardAddress &a) override;
-    void valueChanged(const CardAddress &a) override;
-    void inputFocused(const CardAddress &a) override;
-    void inputLeft(const CardAddress &a) override;
-    void reopenRequested(const CardAddress &a) override;
-    void listEntered(const QString &line) override;
-    void returnAfterClose() override;
-    void createDatabase(const QString &path) override;
+    DOZA_CASE_MASTER_KIND_HOOKS
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

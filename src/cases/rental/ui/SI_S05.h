@@ -4,7 +4,7 @@
 #include <QVariant>
 
 #include "cases/rental/RentalEntryRules.h"
-#include "cases/ui/CaseMasterFrame.h"
+#include "cases/ui/CaseMasterKindHooks.h"
 
 class QPushButton;
 
@@ -28,19 +28,8 @@ public:
     void pageCommand(const CardAddress &button);
 
 protected:
-    void buildCard() override;
-    void toolCommand(const QString &id) override;
-    void caseShown() override;
-    void reDisplay() override;
-    CardAddress enterTarget(const CardAddress &a) override;
-    void valueChanged(const CardAddress &a) override;
-    void inputFocused(const CardAddress &a) override;
-    void inputLeft(const CardAddress &a) override;
-    void reopenRequested(const CardAddress &a) override;
-    void listEntered(const QString &line) override;
-    void returnAfterClose() override;
+    DOZA_CASE_MASTER_KIND_HOOKS
     void takeArguments(const QVariantList &args) override;
-    void createDatabase(const QString &path) override;
 
 private:
     S05EntryHooks hooks();
