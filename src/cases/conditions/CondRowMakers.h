@@ -2,6 +2,8 @@
 // Shorthands for the entries of the condition tables, so each kind's table reads as its rows, and the placing
 // that the kinds' own INI forms share.
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "cases/conditions/ConditionRows.h"
@@ -46,6 +48,28 @@ constexpr CondRow Cell(int r, int col, CondCell cell, int maxLen, int digits, in
 constexpr CondRow Fixed(int r, int col, const char16_t *text) {
     return {r, nullptr, nullptr, CondCell::Static, 0, 0, 0, IniForm::None, text, nullptr, nullptr, col, col};
 }
+
+// Joins table parts into one table, so kinds can share the rows and lists they open with.
+template <class T, std::size_t... N> constexpr std::array<T, (N + ...)> Join(const std::array<T, N> &...parts) {
+    std::array<T, (N + ...)> out{};
+    std::size_t i = 0;
+    ((std::copy(parts.begin(), parts.end(), out.begin() + i), i += N), ...);
+    return out;
+}
+
+// Rows 1 to 4 of every kind that selects by area: the prefecture, the two municipality rows, the appraiser.
+constexpr std::array<CondRow, 4> AreaRows(CondCell pref, CondCell muni, unsigned prefFlags = kCondBlue,
+                                          int muniLen = 0) {
+    return {Pref(pref, prefFlags), Muni(2, u"市区町村ｺｰﾄﾞ", muni, muniLen), Muni(3, u"", muni, muniLen),
+            Texts(4, u"評価員名")};
+}
+
+// The lists of those rows: prefectures, municipalities and appraisers that occur in the cases.
+inline constexpr std::array<PickRow, 3> kAreaPicks{{
+    {1, 1, 2, 2, false, u"MST_002.MDB", 21, 8, kPickTeal},
+    {2, 3, 2, 5, false, u"MST_003_%02d.MDB", 22, 20, kPickTeal},
+    {4, 4, 2, 5, false, u"MST_004_%02d.MDB", 23, 20, kPickTeal},
+}};
 
 // Puts a stored value back part by part: part i into column cols[i], as its trimmed text when not blank, or,
 // where numbers[i] is set, as its number when it is one other than 0. Parts beyond the columns are ignored.

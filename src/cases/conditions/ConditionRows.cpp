@@ -127,51 +127,6 @@ bool isConditionCellType(int type) {
     return type == kCellTypeDate || type == kCellTypeEdit || type == kCellTypeComboBox || IsNumericCellType(type);
 }
 
-} // namespace
-
-const ConditionKind *ConditionKindByName(const QString &kind) {
-    if (kind == u"取引宅地")
-        return TransactionConditionKind();
-    if (kind == u"取引林地")
-        return ForestConditionKind();
-    if (kind == u"直接法")
-        return DirectConditionKind();
-    if (kind == u"間接法")
-        return IndirectConditionKind();
-    if (kind == u"賃貸")
-        return RentalConditionKind();
-    if (kind == u"造成")
-        return DevelopmentConditionKind();
-    if (kind == u"公示地")
-        return PointConditionKind(false);
-    if (kind == u"基準地")
-        return PointConditionKind(true);
-    return nullptr;
-}
-
-const ConditionKind *ConditionKindByIndex(int spdIndex) {
-    switch (spdIndex) {
-    case 0:
-        return TransactionConditionKind();
-    case 1:
-        return ForestConditionKind();
-    case 2:
-        return DirectConditionKind();
-    case 3:
-        return IndirectConditionKind();
-    case 4:
-        return RentalConditionKind();
-    case 5:
-        return DevelopmentConditionKind();
-    case 6:
-        return PointConditionKind(false);
-    default:
-        return nullptr;
-    }
-}
-
-namespace {
-
 // Column 6 stays narrow, but a choice it offers (the party rows' "を含まない") must show whole: its widest item
 // in Shift-JIS bytes (a character width each) and two for the drop-down arrow.
 void widenLastColumnToItsChoices(GridModel &g, const ConditionKind &k) {

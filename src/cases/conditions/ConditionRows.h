@@ -156,13 +156,7 @@ QStringList CaseFieldValues(const QString &caseFile, const QString &table, const
 // Empties the date, edit, float, combo and number cells of columns 2..6 of the rows first..last.
 void ClearConditionCells(GridModel &g, int firstRow, int lastRow);
 
-// The tables of each kind, defined beside their rows; null while a kind has no table of its own.
-const ConditionKind *TransactionConditionKind();         // 取引宅地, grid 0
-const ConditionKind *ForestConditionKind();              // 取引林地, grid 1 (captions only)
-const ConditionKind *DirectConditionKind();              // 直接法, grid 2
-const ConditionKind *IndirectConditionKind();            // 間接法, grid 3 (captions only)
-const ConditionKind *RentalConditionKind();              // 賃貸, grid 4
-const ConditionKind *DevelopmentConditionKind();         // 造成, grid 5
-const ConditionKind *PointConditionKind(bool benchmark); // 公示地 / 基準地, grid 6
+// The 取引宅地 row of the kind table.
+const ConditionKind *TransactionConditionKind();
 
 } // namespace doza
