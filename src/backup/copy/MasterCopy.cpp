@@ -386,15 +386,21 @@ void MasterCopyRun::KJN_TXT(const QString &kind) {
     pack();
 }
 
+bool MasterCopyRun::openTableText(ClsTextFile &file, int set, const std::vector<int> &rows) {
+    if (rows.empty())
+        return false;
+    meter(copiedCount, int(rows.size()));
+    openOut(file, mainPath(TableTextFileName(set)));
+    WriteTableTextHeader(file, int(rows.size()));
+    return true;
+}
+
 void MasterCopyRun::HJN_TXT() {
     const std::vector<int> rows = tickedRows();
-    if (rows.empty())
+    ClsTextFile file;
+    if (!openTableText(file, 0, rows))
         return;
     const int total = int(rows.size());
-    meter(copiedCount, total);
-    ClsTextFile file;
-    openOut(file, mainPath(TableTextFileName(0)));
-    WriteTableTextHeader(file, total);
     HijunTable table;
     for (int row : rows) {
         ++copiedCount;
@@ -414,13 +420,10 @@ void MasterCopyRun::HJN_TXT() {
 
 void MasterCopyRun::YOU_TXT(int set) {
     const std::vector<int> rows = tickedRows();
-    if (rows.empty())
+    ClsTextFile file;
+    if (!openTableText(file, set, rows))
         return;
     const int total = int(rows.size());
-    meter(copiedCount, total);
-    ClsTextFile file;
-    openOut(file, mainPath(TableTextFileName(set)));
-    WriteTableTextHeader(file, total);
     YouinItemSet &items = youinItemSet(set);
     for (int row : rows) {
         ++copiedCount;

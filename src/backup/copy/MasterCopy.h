@@ -97,6 +97,9 @@ private:
     void recordDone(int row, bool untickRow);
     QString mainPath(const QString &name) const;
     void pack(); // PackCopyFolder of the run's folders; a stop marks the run stopped
+    // Opens the text file of a table set (0 the tables) for the ticked rows under its header; false when no row
+    // is ticked (nothing is opened then).
+    bool openTableText(ClsTextFile &file, int set, const std::vector<int> &rows);
 };
 
 // The retry box of the start action ("オープンエラー"); true for OK. The short form (packing) names the

@@ -68,7 +68,7 @@ bool fillAndSync(QFile &file, const std::function<bool(QFile &)> &fill) {
     return ok && file.error() == QFileDevice::NoError;
 }
 
-bool copyContent(const QString &source, QFile &out) {
+bool copyContent(const QString &source, QIODevice &out) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
@@ -332,16 +332,9 @@ bool JoinDrawingVolumes(const QString &folder, const QString &setName, int count
     QSaveFile out(archive);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    for (int k = 1; k <= count; ++k) {
-        QFile in(AddBackslash(folder) + DrawingVolumeName(setName, k));
-        if (!in.open(QIODevice::ReadOnly))
+    for (int k = 1; k <= count; ++k)
+        if (!copyContent(AddBackslash(folder) + DrawingVolumeName(setName, k), out))
             return false;
-        while (!in.atEnd()) {
-            const QByteArray block = in.read(1 << 20);
-            if (block.isEmpty() || out.write(block) != block.size())
-                return false;
-        }
-    }
     return out.commit();
 }
 

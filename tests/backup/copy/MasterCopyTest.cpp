@@ -303,6 +303,24 @@ TEST_F(MasterCopyTest, TargetAndTicksAreRememberedPerMode) {
     points.close();
 }
 
+// A screen let go without closing still keeps its mode's folder, not the other mode's.
+TEST_F(MasterCopyTest, AScreenDestroyedUnclosedRemembersItsModesFolder) {
+    gszCallerName() = QStringLiteral("SI_KOUJI");
+    {
+        SI_TXT_COPY screen;
+        screen.Prepare(1);
+        screen.FD_Path->setText(path("zipfolder"));
+    }
+    SI_TXT_COPY text;
+    text.Prepare(0);
+    EXPECT_EQ(text.FD_Path->text(), QString());
+    text.close();
+    SI_TXT_COPY zip;
+    zip.Prepare(1);
+    EXPECT_EQ(zip.FD_Path->text(), path("zipfolder"));
+    zip.close();
+}
+
 TEST_F(MasterCopyTest, TheAreaFactorCopyTellsWhenNothingIsTicked) {
     caseKind = U("取引事例");
     fill({QStringList{QString(), QString(), U("A"), QString(), QStringLiteral("1")}}, {false});

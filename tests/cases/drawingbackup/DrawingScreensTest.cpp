@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <functional>
+#include <memory>
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -65,6 +69,40 @@ TEST_F(DrawingScreensTest, AnEmptyFolderAsksForOneAndOpensTheBrowser) {
     next.Prepare();
     EXPECT_EQ(next.FD_Path->text(), backup(QStringLiteral("chosen")));
     next.close();
+}
+
+// Each screen asks its question after the folder; Cancel leaves the folder and the list untouched.
+TEST_F(DrawingScreensTest, CancellingTheFolderQuestionDoesNothing) {
+    const QString folder = backup(QStringLiteral("set"));
+    struct Row {
+        std::function<FolderBoxScreen *()> make;
+        const char *question;
+    };
+    const Row rows[] = {
+        {[] { return new SI_pic_copy; }, "に複写しても良いですか？"},
+        {[] { return new KAN_MAP_copy; }, "に複写しても良いですか？"},
+        {[] { return new SI_pic_rest; }, "ドライブより読み込んでも良いですか？"},
+        {[] { return new KAN_MAP_rest; }, "より読み込んでも良いですか？"},
+    };
+    for (const Row &row : rows) {
+        std::unique_ptr<FolderBoxScreen> screen(row.make());
+        SCOPED_TRACE(screen->objectName().toStdString());
+        if (auto *copy = qobject_cast<DrawingCopyForm *>(screen.get()))
+            copy->Prepare({});
+        else
+            qobject_cast<DrawingRestForm *>(screen.get())->Prepare();
+        screen->FD_Path->setText(folder);
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U(row.question));
+        screen->findChild<QPushButton *>(QStringLiteral("CSCmdBtn1_0"))->click();
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, AddBackslash(folder) + U(row.question));
+        EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbQuestion);
+        EXPECT_FALSE(QFileInfo::exists(folder));
+        if (auto *rest = qobject_cast<DrawingRestForm *>(screen.get()))
+            EXPECT_EQ(rest->grid().MaxRows(), 0);
+        screen->close();
+    }
 }
 
 // The municipality box serves the lot sets only: on the case screen its caption goes with it.

@@ -1,13 +1,10 @@
 #include "backup/copy/ui/SI_TXT_COPY.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -17,7 +14,6 @@
 #include "cases/CaseCardSession.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/JitenPeriod.h"
-#include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -50,24 +46,13 @@ bool hasDrawingOption(const QString &caller) {
 
 } // namespace
 
-SI_TXT_COPY::SI_TXT_COPY(QWidget *parent) : QDialog(parent) {
-    RegisterLoadedForm(this, QStringLiteral("SI_TXT_COPY"));
-    setWindowTitle(U("ファイル複写"));
-    setModal(true);
-
+SI_TXT_COPY::SI_TXT_COPY(QWidget *parent) : FolderBoxScreen(QStringLiteral("SI_TXT_COPY"), U("ファイル複写"), parent) {
     auto *layout = new QVBoxLayout(this);
     Label3 = new QLabel(kTitle0, this);
     Label3->setObjectName(QStringLiteral("Label3"));
     layout->addWidget(Label3);
 
-    auto *target = new QHBoxLayout;
-    target->addWidget(new QLabel(U("複写先"), this));
-    FD_Path = new QLineEdit(this);
-    FD_Path->setObjectName(QStringLiteral("FD_Path"));
-    target->addWidget(FD_Path, 1);
-    CSCmdBtn1[5] = new QPushButton(U("参照"), this);
-    target->addWidget(CSCmdBtn1[5]);
-    layout->addLayout(target);
+    addFolderRow(layout, U("複写先"))->addWidget(makeButton(CSCmdBtn1, 5, U("参照")));
 
     const char *const options[] = {"位置図もバックアップする", "配分法もバックアップする"};
     for (int i = 0; i < 2; ++i) {
@@ -111,28 +96,14 @@ SI_TXT_COPY::SI_TXT_COPY(QWidget *parent) : QDialog(parent) {
     PanelErr2->hide();
     lblYoshi5->hide();
 
-    Text1 = new QLabel(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setFrameShape(QFrame::Panel);
-    Text1->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(Text1);
-    CSMeter1 = new QProgressBar(this);
-    CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
-    CSMeter1->setRange(0, 1);
-    CSMeter1->setValue(0);
-    layout->addWidget(CSMeter1);
+    Text1 = addStatusLine(layout, QStringLiteral("Text1"));
+    CSMeter1 = addMeter(layout);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    CSCmdBtn1[0] = new QPushButton(U("開始(&G)"), this);
-    CSCmdBtn1[1] = new QPushButton(U("キャンセル"), this);
-    buttons->addWidget(CSCmdBtn1[0]);
-    buttons->addWidget(CSCmdBtn1[1]);
+    buttons->addWidget(makeButton(CSCmdBtn1, 0, U("開始(&G)")));
+    buttons->addWidget(makeButton(CSCmdBtn1, 1, U("キャンセル")));
     layout->addLayout(buttons);
-    for (int i : {0, 1, 5}) {
-        CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
-        CSCmdBtn1[i]->setAutoDefault(false);
-    }
 
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { COPY_START(); });
     connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] { close(); });
@@ -153,7 +124,7 @@ SI_TXT_COPY::SI_TXT_COPY(QWidget *parent) : QDialog(parent) {
 }
 
 SI_TXT_COPY::~SI_TXT_COPY() {
-    finish();
+    finishOnce();
 }
 
 QString SI_TXT_COPY::iniKey() const {
@@ -166,8 +137,7 @@ void SI_TXT_COPY::Disp(const QVariantList &args) {
 
 void SI_TXT_COPY::Disp(int mode) {
     Prepare(mode);
-    CenterFormOnScreen(this);
-    exec();
+    showCentred();
 }
 
 void SI_TXT_COPY::Prepare(int mode) {
@@ -262,25 +232,15 @@ void SI_TXT_COPY::printSettings() {
     ShowPdfPaperSize();
 }
 
-void SI_TXT_COPY::browse() {
-    BrowseDrawingFolder(this, FD_Path);
-}
-
 void SI_TXT_COPY::COPY_START() {
     m_run.targetFolder = FD_Path->text();
-    if (m_run.targetFolder.isEmpty()) {
-        MsgBox(U("3.5インチＦＤを指定してください。"), vbOKOnly | vbExclamation);
-        browse();
-        return;
-    }
-    if (MsgBox(AddBackslash(m_run.targetFolder) + U("に複写しても良いですか？"), vbOKCancel | vbQuestion) != vbOK)
+    if (!confirmFolder(U("に複写しても良いですか？")))
         return;
     m_run.drawings = Check1[0]->isChecked();
     m_run.allocation = Check1[1]->isChecked();
     m_run.split = Check2_0->isChecked();
     m_run.volumeMegabytes = ImNumber1_2->value();
-    CSMeter1->setRange(0, 1);
-    CSMeter1->setValue(0);
+    ResetMeter(CSMeter1);
     CSMeter1->show();
     if (!m_run.Run())
         return;
@@ -290,9 +250,6 @@ void SI_TXT_COPY::COPY_START() {
 }
 
 void SI_TXT_COPY::finish() {
-    if (m_closed)
-        return;
-    m_closed = true;
     WriteIni(QStringLiteral("FD"), m_run.mode == 1 ? QStringLiteral("Path1") : QStringLiteral("Path"), QString(),
              FD_Path->text());
     WriteIni(kDrawingSection, iniKey(), QString(), Check1[0]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
@@ -303,16 +260,6 @@ void SI_TXT_COPY::finish() {
     workFile().gvBatchMode = 0;
     CleanWorkFolder(QString(), true);
     ClearMasterCopySource();
-}
-
-void SI_TXT_COPY::closeEvent(QCloseEvent *event) {
-    finish();
-    QDialog::closeEvent(event);
-}
-
-void SI_TXT_COPY::reject() {
-    finish();
-    QDialog::reject();
 }
 
 void RegisterSI_TXT_COPY() {

@@ -2,23 +2,18 @@
 // "ファイル複写" (SI_TXT_COPY): the master copy screen. The master screens set the caller name and hand their
 // list over (SetMasterCopySource), then open it by name with the mode: 0 the text backup, 1 the 「Qv固定Zip」
 // archive of transaction, rental or development cases with a PDF card per case.
-#include <QDialog>
 #include <QPointer>
 #include <QVariantList>
 
 #include "backup/copy/MasterCopy.h"
+#include "cases/drawingbackup/ui/FolderBoxScreen.h"
 
 class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QSpinBox;
 
 namespace doza {
 
-
-class SI_TXT_COPY : public QDialog {
+class SI_TXT_COPY : public FolderBoxScreen {
     Q_OBJECT
 public:
     explicit SI_TXT_COPY(QWidget *parent = nullptr);
@@ -29,13 +24,11 @@ public:
     // The steps of Disp before the screen shows.
     void Prepare(int mode);
     void COPY_START();
-    void browse();
     void printSettings();
 
     MasterCopyRun &run() { return m_run; }
 
     QLabel *Label3 = nullptr;
-    QLineEdit *FD_Path = nullptr;
     QCheckBox *Check1[2] = {};
     QCheckBox *Check2_0 = nullptr;   // 分割する
     QSpinBox *ImNumber1_2 = nullptr; // the volume size in MB
@@ -50,20 +43,18 @@ public:
     QPushButton *CSCmdBtn1[6] = {};
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
+    // The folder and ticks are remembered per mode, the card print form let go and the source cleared.
+    void finish() override;
 
 private:
     void ShowArchiveName();
     void ShowPdfPaperSize();
     void LoadCardPrintForm();
     void UnloadCardPrintForm();
-    void finish();
     QString iniKey() const;
 
     MasterCopyRun m_run;
     QPointer<QDialog> m_print; // the kind's card print dialog in mode 1
-    bool m_closed = false;
 };
 
 void RegisterSI_TXT_COPY();

@@ -7,38 +7,14 @@
 //   OpenScreen({"SI_pic_copy", {QVariant::fromValue<QObject *>(this)}, "Disp", false, true});
 // The list is the caller's child grid named "SpdList" (lots) or "vaSpread1" (cases); the case kind is the
 // text of its child combo box "Combo1". Without an argument the parent or the active window is the caller.
-#include <QDialog>
 #include <QPointer>
 #include <QVariantList>
 
-#include "cases/drawingbackup/DrawingBackupRun.h"
-
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
+#include "cases/drawingbackup/ui/FolderBoxScreen.h"
 
 namespace doza {
 
-// What the backup and restore screens share: the folder box, remembered and the staging folders emptied
-// once when the screen closes.
-class DrawingScreen : public QDialog {
-    Q_OBJECT
-public:
-    explicit DrawingScreen(QWidget *parent = nullptr) : QDialog(parent) {}
-
-    QLineEdit *FD_Path = nullptr;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
-
-private:
-    void finish();
-    bool m_closed = false;
-};
-
-class DrawingCopyForm : public DrawingScreen {
+class DrawingCopyForm : public FolderBoxScreen {
     Q_OBJECT
 public:
     DrawingCopyForm(DrawingSetKind kind, const QString &formName, const QString &caption, QWidget *parent = nullptr);
@@ -57,7 +33,6 @@ public:
     QProgressBar *CSMeter1 = nullptr;
 
     void COPY_START();
-    void browse();
 
 private:
     DrawingSetKind m_kind;
@@ -75,14 +50,6 @@ class KAN_MAP_copy : public DrawingCopyForm {
 public:
     explicit KAN_MAP_copy(QWidget *parent = nullptr);
 };
-
-// The folder browser of the drawing backup and restore screens, filling the box when a folder is chosen.
-void BrowseDrawingFolder(QWidget *owner, QLineEdit *box);
-// A drawing progress for a screen's status label and meter, repainting the screen and the caller.
-DrawingProgress ScreenDrawingProgress(QWidget *screen, QLabel *status, QProgressBar *meter, QObject *caller);
-// The remembered folder of the backup screens (section "FD", key "Path" of "Vovov.ini").
-QString RememberedDrawingFolder();
-void RememberDrawingFolder(const QString &folder);
 
 void RegisterDrawingCopyForms();
 

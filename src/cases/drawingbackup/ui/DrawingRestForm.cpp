@@ -1,16 +1,13 @@
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "cases/drawingbackup/DrawingStaging.h"
-#include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "platform/text/TextLiterals.h"
@@ -22,7 +19,6 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "storage/WorkFolderCleanup.h"
 
 namespace doza {
 
@@ -41,19 +37,11 @@ QString blankZero(const QString &value) {
 
 DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, const QString &caption,
                                  QWidget *parent)
-    : DrawingScreen(parent), m_kind(kind) {
-    RegisterLoadedForm(this, formName);
-    setWindowTitle(caption);
-    setModal(true);
+    : FolderBoxScreen(formName, caption, parent), m_kind(kind) {
     const bool lots = kind == DrawingSetKind::Lots;
 
     auto *layout = new QVBoxLayout(this);
-    auto *source = new QHBoxLayout;
-    source->addWidget(new QLabel(U("読込元"), this));
-    FD_Path = new QLineEdit(this);
-    FD_Path->setObjectName(QStringLiteral("FD_Path"));
-    source->addWidget(FD_Path, 1);
-    layout->addLayout(source);
+    addFolderRow(layout, U("読込元"));
 
     auto *city = new QHBoxLayout;
     auto *cityLabel = new QLabel(U("市区町村"), this);
@@ -99,33 +87,17 @@ DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, c
     connect(&m_grid, &GridModel::LeaveCell, this,
             [this](int, int row, int, int newRow, bool *) { m_range->RowChanged(row, newRow); });
 
-    auto *buttons = new QHBoxLayout;
-    const std::pair<int, const char *> labels[] = {{5, "参照"}, {0, "表示"},   {2, "全ON"},
-                                                   {3, "全OFF"}, {1, "読込開始"}, {4, "キャンセル"}};
-    for (const auto &[i, text] : labels) {
-        CSCmdBtn1[i] = new QPushButton(U(text), this);
-        CSCmdBtn1[i]->setObjectName(QStringLiteral("CSCmdBtn1_%1").arg(i));
-        CSCmdBtn1[i]->setAutoDefault(false);
-        buttons->addWidget(CSCmdBtn1[i]);
-    }
-    layout->addLayout(buttons);
-    CSMeter1 = new QProgressBar(this);
-    CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
-    CSMeter1->setRange(0, 1);
-    CSMeter1->setValue(0);
-    layout->addWidget(CSMeter1);
-    ImText2_1 = new QLabel(this);
-    ImText2_1->setObjectName(QStringLiteral("ImText2_1"));
-    ImText2_1->setFrameShape(QFrame::Panel);
-    ImText2_1->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(ImText2_1);
+    addButtonRow(layout, CSCmdBtn1,
+                 {{5, "参照"}, {0, "表示"}, {2, "全ON"}, {3, "全OFF"}, {1, "読込開始"}, {4, "キャンセル"}});
+    CSMeter1 = addMeter(layout);
+    ImText2_1 = addStatusLine(layout, QStringLiteral("ImText2_1"));
 
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { LOAD_DATA(); });
     connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] { cnv_main(); });
     connect(CSCmdBtn1[2], &QPushButton::clicked, this, [this] { setAllMarks(QStringLiteral("1")); });
     connect(CSCmdBtn1[3], &QPushButton::clicked, this, [this] { setAllMarks(QStringLiteral("0")); });
     connect(CSCmdBtn1[4], &QPushButton::clicked, this, [this] { close(); });
-    connect(CSCmdBtn1[5], &QPushButton::clicked, this, [this] { BrowseDrawingFolder(this, FD_Path); });
+    connect(CSCmdBtn1[5], &QPushButton::clicked, this, [this] { browse(); });
 
     DisableSpinButtons(this);
     resize(760, 520);
@@ -133,8 +105,7 @@ DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, c
 
 void DrawingRestForm::Disp(const QVariantList & /*args*/) {
     Prepare();
-    CenterFormOnScreen(this);
-    exec();
+    showCentred();
 }
 
 void DrawingRestForm::Prepare() {
@@ -170,15 +141,9 @@ void DrawingRestForm::fillRow(int row, const QStringList &v) {
 
 void DrawingRestForm::LOAD_DATA() {
     const bool lots = m_kind == DrawingSetKind::Lots;
-    if (FD_Path->text().isEmpty()) {
-        MsgBox(U("3.5インチＦＤを指定してください。"), vbOKOnly | vbExclamation);
-        BrowseDrawingFolder(this, FD_Path);
+    if (!confirmFolder(lots ? U("ドライブより読み込んでも良いですか？") : U("より読み込んでも良いですか？")))
         return;
-    }
     const QString source = FD_Path->text();
-    if (MsgBox(AddBackslash(source) + (lots ? U("ドライブより読み込んでも良いですか？") : U("より読み込んでも良いですか？")),
-               vbOKCancel | vbQuestion) != vbOK)
-        return;
     const QString staging = DrawingStagingFolder();
     if (lots && !PrepareDrawingStaging())
         return;

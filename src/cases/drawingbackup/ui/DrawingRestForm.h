@@ -6,21 +6,17 @@
 #include <QVariantList>
 
 #include "cases/drawingbackup/DrawingBackupRun.h"
-#include "cases/drawingbackup/ui/DrawingCopyForm.h"
+#include "cases/drawingbackup/ui/FolderBoxScreen.h"
 #include "grid/GridModel.h"
 
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 
 namespace doza {
 
 class RowRangeTick;
 class SpreadWidget;
 
-class DrawingRestForm : public DrawingScreen {
+class DrawingRestForm : public FolderBoxScreen {
     Q_OBJECT
 public:
     DrawingRestForm(DrawingSetKind kind, const QString &formName, const QString &caption, QWidget *parent = nullptr);
