@@ -55,7 +55,7 @@ void placeBound(GridModel &g, int col, int row, const QString &part) {
 }
 
 QString sectionOf(const ConditionKind &k, const QString &section) {
-    return section.isEmpty() ? QString::fromUtf16(k.kind) : section;
+    return section.isEmpty() ? QString::fromUtf8(k.kind) : section;
 }
 
 } // namespace

@@ -102,10 +102,10 @@ using OwnValueHook = std::optional<QString> (*)(const GridModel &g, const CondRo
 using OwnPlaceHook = bool (*)(GridModel &g, const CondRow &row, const QString &value);
 
 struct ConditionKind {
-    const char16_t *kind;  // the CaseKind text, also the INI section
+    const char *kind;      // the CaseKind text, also the INI section
     const char16_t *title; // column 1 of the header row
     int spdIndex, cols, rows;
-    const char16_t *header, *value2, *value3, *correction; // the kind's case tables; null = none
+    const char *header, *value2, *value3, *correction; // the kind's case tables; null = none
     std::span<const CondRow> rows_;
     std::span<const PickRow> picks;
     std::span<const int> saveOrder; // rows saved and restored, in this order

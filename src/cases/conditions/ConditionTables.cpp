@@ -3,6 +3,7 @@
 // these numbers, so row numbers never move.
 #include "cases/conditions/CondRowMakers.h"
 #include "cases/conditions/ConditionHooks.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -295,21 +296,23 @@ constexpr std::span<const int> kNoRows;
 // lists, save order and hidden rows, the heading shade, and its own hooks. The first row of a grid index lays
 // that grid out.
 constexpr ConditionKind kConditionKinds[] = {
-    {u"取引宅地", u"取引(宅地)", 0, 6, 53, u"取引宅地１", u"取引宅地２", u"取引宅地３", u"取引宅地補正",
-     kTransactionRows, kTransactionPicks, kTransactionOrder, kNoRows, kPaleCyan},
-    {u"取引林地", u"取引(林地)", 1, 5, 39, nullptr, nullptr, nullptr, nullptr, kForestRows, kNoPicks, kNoRows, kNoRows,
-     kPaleCyan, nullptr, false},
-    {u"直接法", u"直接法", 2, 6, 16, u"直接法１", u"直接法２", u"直接法３", nullptr, kDirectRows, kDirectPicks,
-     kDirectOrder, kNoRows, 0xFFD2FFFF, Mst_Disp_S01_SiteNumber},
-    {u"間接法", u"間接法", 3, 5, 39, nullptr, nullptr, nullptr, nullptr, kIndirectRows, kNoPicks, kNoRows, kNoRows,
-     kPaleCyan, nullptr, false},
-    {u"賃貸", u"賃貸", 4, 6, 28, u"賃貸事例１", u"賃貸事例２", u"賃貸事例３", nullptr, kRentalRows, kRentalPicks,
-     kRentalOrder, kRentalHidden, 0xFFD7FFFF, nullptr, true, Save_INI_S05_Floors, Disp_INI_S05_Floors},
-    {u"造成", u"造成", 5, 6, 27, u"造成１", u"造成２", u"造成３", u"造成補正", kDevelopmentRows, kDevelopmentPicks,
-     kDevelopmentOrder, kNoRows, 0xFFD7FFFF, nullptr, true, nullptr, Disp_INI_Z01_RawPrice},
-    {u"公示地", u"公示地", 6, 6, 7, u"主テーブル", u"サブテーブル１", nullptr, nullptr, kPointRows, kPointPicks,
+    {kCaseKindT01.name, u"取引(宅地)", 0, 6, 53, kCaseKindT01.header, kCaseKindT01.values, kCaseKindT01.codes,
+     kCaseKindT01.correction, kTransactionRows, kTransactionPicks, kTransactionOrder, kNoRows, kPaleCyan},
+    {kCaseKindT02.name, u"取引(林地)", 1, 5, 39, nullptr, nullptr, nullptr, nullptr, kForestRows, kNoPicks, kNoRows,
+     kNoRows, kPaleCyan, nullptr, false},
+    {kCaseKindS01.name, u"直接法", 2, 6, 16, kCaseKindS01.header, kCaseKindS01.values, kCaseKindS01.codes,
+     kCaseKindS01.correction, kDirectRows, kDirectPicks, kDirectOrder, kNoRows, 0xFFD2FFFF, Mst_Disp_S01_SiteNumber},
+    {kCaseKindS02.name, u"間接法", 3, 5, 39, nullptr, nullptr, nullptr, nullptr, kIndirectRows, kNoPicks, kNoRows,
+     kNoRows, kPaleCyan, nullptr, false},
+    {kCaseKindS05.name, u"賃貸", 4, 6, 28, kCaseKindS05.header, kCaseKindS05.values, kCaseKindS05.codes,
+     kCaseKindS05.correction, kRentalRows, kRentalPicks, kRentalOrder, kRentalHidden, 0xFFD7FFFF, nullptr, true,
+     Save_INI_S05_Floors, Disp_INI_S05_Floors},
+    {kCaseKindZ01.name, u"造成", 5, 6, 27, kCaseKindZ01.header, kCaseKindZ01.values, kCaseKindZ01.codes,
+     kCaseKindZ01.correction, kDevelopmentRows, kDevelopmentPicks, kDevelopmentOrder, kNoRows, 0xFFD7FFFF, nullptr,
+     true, nullptr, Disp_INI_Z01_RawPrice},
+    {"公示地", u"公示地", 6, 6, 7, "主テーブル", "サブテーブル１", nullptr, nullptr, kPointRows, kPointPicks,
      kPointOrder, kNoRows, kPaleCyan, Mst_Disp_K01_FromPoints, true, Save_INI_K01_Numbers, Disp_INI_K01_Numbers},
-    {u"基準地", u"基準地", 6, 6, 7, u"主テーブル", u"サブテーブル１", nullptr, nullptr, kPointRows, kPointPicks,
+    {"基準地", u"基準地", 6, 6, 7, "主テーブル", "サブテーブル１", nullptr, nullptr, kPointRows, kPointPicks,
      kPointOrder, kNoRows, kPaleCyan, Mst_Disp_K01_FromPoints, true, Save_INI_K01_Numbers, Disp_INI_K01_Numbers},
 };
 
@@ -317,7 +320,7 @@ constexpr ConditionKind kConditionKinds[] = {
 
 const ConditionKind *ConditionKindByName(const QString &kind) {
     for (const ConditionKind &k : kConditionKinds)
-        if (kind == QStringView(k.kind))
+        if (kind == QString::fromUtf8(k.kind))
             return &k;
     return nullptr;
 }

@@ -238,8 +238,8 @@ void KAN_JireiSearch::Mst_Disp(int col, int row) {
     QString master = request->masterPath;
     const bool cases = request->fromCases;
     Mst_FillPickListInto(target, kFormName, master, request->mode, request->width, cases ? m_fileName : QString(),
-                         cases ? QString::fromUtf16(m_kind->header) : QString(),
-                         cases ? QString::fromUtf16(m_kind->value2) : QString(), request->prefecture);
+                         cases ? QString::fromUtf8(m_kind->header) : QString(),
+                         cases ? QString::fromUtf8(m_kind->value2) : QString(), request->prefecture);
 }
 
 void KAN_JireiSearch::KanriBangou_get(const QString &field) {
@@ -247,7 +247,7 @@ void KAN_JireiSearch::KanriBangou_get(const QString &field) {
     if (!m_kind || !m_kind->header)
         return;
     ListPickTarget target(List1);
-    for (const QString &value : CaseFieldValues(m_fileName, QString::fromUtf16(m_kind->header), field))
+    for (const QString &value : CaseFieldValues(m_fileName, QString::fromUtf8(m_kind->header), field))
         target.AddItem(value.isEmpty() ? QStringLiteral(" ") : value);
 }
 
