@@ -2,20 +2,50 @@
 
 #include "common/DbOpener.h"
 #include "platform/db/DbError.h"
+#include "storage/CommonLayouts.h"
 #include "storage/CreateDatabase.h"
 
 namespace doza {
 
-void CreateCaseDb(const QString &kind, const QString &path, Database &db, std::span<const CaseDbKind> kinds,
+namespace {
+
+constexpr CaseDbKind kCaseDbKinds[] = {
+    {"T01", "取引宅地", TransactionCaseTables},
+    {"T02", "取引林地", ForestCaseTables},
+    {"S01", "直接法", DirectCaseTables},
+    {"S02", "間接法", IndirectCaseTables, CreateIndirectThroughKansetsuDB},
+    {"S05", "賃貸事例", RentalCaseTables},
+    {"Z01", "造成", DevelopmentCaseTables},
+};
+
+} // namespace
+
+std::span<const CaseDbKind> CaseDbKinds() {
+    return kCaseDbKinds;
+}
+
+const CaseDbKind *FindCaseDbKind(const QString &code) {
+    for (const CaseDbKind &k : kCaseDbKinds)
+        if (code == QLatin1String(k.code))
+            return &k;
+    return nullptr;
+}
+
+QString CaseDbLayout(const CaseDbKind &kind) {
+    return kind.ownTables() + CaseValueTables(QString::fromUtf8(kind.name));
+}
+
+void CreateCaseDb(const QString &kind, const QString &path, Database &db, std::initializer_list<const char *> codes,
                   UnknownCaseKind unknown) {
-    for (const CaseDbKind &k : kinds) {
-        const QString code = QString::fromUtf8(k.code);
+    for (const char *c : codes) {
+        const QString code = QString::fromUtf8(c);
         if (kind != QStringLiteral("SI_") + code && kind != QStringLiteral("CRD_") + code)
             continue;
+        const CaseDbKind &k = *FindCaseDbKind(code);
         if (k.create)
             k.create(kind, path, db);
         else
-            CreateDatabaseFromSchema(path, db, {k.layout()});
+            CreateDatabaseFromSchema(path, db, {CaseDbLayout(k)});
         return;
     }
     if (unknown == UnknownCaseKind::ClosedWithPolicy) {

@@ -1,5 +1,4 @@
 #include "storage/IncomeCaseDbs.h"
-#include "storage/CommonLayouts.h"
 
 #include "common/DbOpener.h"
 #include "storage/CaseDbCreation.h"
@@ -8,10 +7,9 @@
 
 namespace doza {
 
-namespace {
-
 // No field of the direct-method tables has a default: what a writer leaves out reads null.
-const char *const kS01Layout = R"(
+QString DirectCaseTables() {
+    return QStringLiteral(R"(
 table 直接法１
 管理１ | Text(40) | | allowed
 管理２ | Double | |
@@ -54,9 +52,10 @@ end
 rivuvi特例容積率 | Double | |
 rivuvi指定建ぺい率 | Double | |
 index IDX1 | primary | 管理１, 管理２
-)";
+)");
+}
 
-void createIndirect(const QString &kind, const QString &path, Database &db) {
+void CreateIndirectThroughKansetsuDB(const QString &kind, const QString &path, Database &db) {
     Create_KansetsuDB(db, path);
     DB_Close(db);
     DB_ApplyPasswordPolicy(path, false);
@@ -67,15 +66,12 @@ void createIndirect(const QString &kind, const QString &path, Database &db) {
     }
 }
 
-} // namespace
-
 QString DirectCaseLayout() {
-    return (QString::fromUtf8(kS01Layout) + CaseValueTables(QStringLiteral("直接法")));
+    return CaseDbLayout(*FindCaseDbKind(QStringLiteral("S01")));
 }
 
 void Create_ShuekiDB(const QString &kind, const QString &path, Database &db) {
-    static constexpr CaseDbKind kKinds[] = {{"S01", DirectCaseLayout}, {"S02", nullptr, createIndirect}};
-    CreateCaseDb(kind, path, db, kKinds, UnknownCaseKind::Untouched);
+    CreateCaseDb(kind, path, db, {"S01", "S02"}, UnknownCaseKind::Untouched);
 }
 
 } // namespace doza
