@@ -31,6 +31,10 @@ const CaseDbKind *FindCaseDbKind(const QString &code) {
     return nullptr;
 }
 
+QString CaseDbHeaderTable(const CaseDbKind &kind) {
+    return QString::fromUtf8(kind.name) + u'１';
+}
+
 QString CaseDbLayout(const CaseDbKind &kind) {
     return kind.ownTables() + CaseValueTables(QString::fromUtf8(kind.name));
 }

@@ -25,6 +25,9 @@ std::span<const CaseDbKind> CaseDbKinds();
 // The row of a code ("T01"); nullptr when there is none.
 const CaseDbKind *FindCaseDbKind(const QString &code);
 
+// A kind's header table: its name and "１" (取引宅地１).
+QString CaseDbHeaderTable(const CaseDbKind &kind);
+
 // A kind's whole layout: its own tables, then its two value tables.
 QString CaseDbLayout(const CaseDbKind &kind);
 

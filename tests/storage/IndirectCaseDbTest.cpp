@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseDbCheck.h"
+#include "CaseDbTestSupport.h"
 #include "CreatedLayoutCheck.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -15,14 +16,8 @@ using namespace doza::test;
 
 namespace {
 
-class IndirectCaseDbTest : public TestEnv {
+class IndirectCaseDbTest : public CaseDbTest {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("DATA");
-        QDir().mkpath(work());
-    }
-    QString work() const { return path("DATA/0001"); }
     // Builds the file and finishes it the way its caller does: close, then the password policy.
     QString create(const QString &name) {
         const QString p = work() + "/" + name;
