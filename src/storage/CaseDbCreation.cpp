@@ -10,12 +10,12 @@ namespace doza {
 namespace {
 
 constexpr CaseDbKind kCaseDbKinds[] = {
-    {"T01", "取引宅地", TransactionCaseTables},
-    {"T02", "取引林地", ForestCaseTables},
-    {"S01", "直接法", DirectCaseTables},
-    {"S02", "間接法", IndirectCaseTables, CreateIndirectThroughKansetsuDB},
-    {"S05", "賃貸事例", RentalCaseTables},
-    {"Z01", "造成", DevelopmentCaseTables},
+    {&kCaseKindT01, TransactionCaseTables},
+    {&kCaseKindT02, ForestCaseTables},
+    {&kCaseKindS01, DirectCaseTables},
+    {&kCaseKindS02, IndirectCaseTables, CreateIndirectThroughKansetsuDB},
+    {&kCaseKindS05, RentalCaseTables},
+    {&kCaseKindZ01, DevelopmentCaseTables},
 };
 
 } // namespace
@@ -26,17 +26,13 @@ std::span<const CaseDbKind> CaseDbKinds() {
 
 const CaseDbKind *FindCaseDbKind(const QString &code) {
     for (const CaseDbKind &k : kCaseDbKinds)
-        if (code == QLatin1String(k.code))
+        if (code == QLatin1String(k.kind->code))
             return &k;
     return nullptr;
 }
 
-QString CaseDbHeaderTable(const CaseDbKind &kind) {
-    return QString::fromUtf8(kind.name) + u'１';
-}
-
 QString CaseDbLayout(const CaseDbKind &kind) {
-    return kind.ownTables() + CaseValueTables(QString::fromUtf8(kind.name));
+    return kind.ownTables() + CaseValueTables(CaseKindText(kind.kind->values), CaseKindText(kind.kind->codes));
 }
 
 void CreateCaseDb(const QString &kind, const QString &path, Database &db, std::initializer_list<const char *> codes,

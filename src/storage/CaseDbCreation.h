@@ -1,19 +1,20 @@
 #pragma once
-// The case kinds as one table, a row a kind: its code, its name, its own tables and, where its creation is not
-// the plain one, its own steps. Every case database creator makes its kinds from this table; the
-// standardisation table that several case layouts have word for word.
+// The case databases as one table, a row a kind: its row of the case kinds (code and table names), its own
+// tables and, where its creation is not the plain one, its own steps. Every case database creator makes its
+// kinds from this table; the standardisation table that several case layouts have word for word.
 #include <QString>
 #include <initializer_list>
 #include <span>
 
 #include "platform/db/Database.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
 struct CaseDbKind {
-    const char *code; // "T01": serves "SI_T01" (the work folder's file) and "CRD_T01" (the card-exchange file)
-    const char *name; // "取引宅地": names the header 取引宅地１ and the value tables 取引宅地２ and 取引宅地３
-    // The header and the correction table, if any; the value tables follow from the name.
+    // Its code ("T01": the kinds "SI_T01" and "CRD_T01") and the names of its value tables.
+    const CaseKindRow *kind;
+    // The header and the correction table, if any; the value tables follow from the kind's row.
     QString (*ownTables)();
     // Steps of its own instead of the plain creation from the layout (nullptr: none).
     void (*create)(const QString &kind, const QString &path, Database &db) = nullptr;
@@ -24,9 +25,6 @@ std::span<const CaseDbKind> CaseDbKinds();
 
 // The row of a code ("T01"); nullptr when there is none.
 const CaseDbKind *FindCaseDbKind(const QString &code);
-
-// A kind's header table: its name and "１" (取引宅地１).
-QString CaseDbHeaderTable(const CaseDbKind &kind);
 
 // A kind's whole layout: its own tables, then its two value tables.
 QString CaseDbLayout(const CaseDbKind &kind);

@@ -16,7 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/fs/FsPath.h"
-#include "storage/CaseDbCreation.h"
+#include "storage/CaseKinds.h"
 #include "storage/SchemaText.h"
 #include "storage/SchemaVersion.h"
 #include "platform/text/TextLiterals.h"
@@ -337,7 +337,7 @@ void AddPostcodeFields(const QString &path, const QString &kind) {
                 k = &p;
         if (!k)
             throw DbError::make(dberr::ItemNotFound, kind);
-        const QString layout = U("table ") + CaseDbHeaderTable(*FindCaseDbKind(kind)) + U("\n") + U(k->before) +
+        const QString layout = U("table ") + CaseKindText(FindCaseKindByCode(kind)->header) + U("\n") + U(k->before) +
                                U("郵便検索 | Text(6) | | allowed\n郵便番号 | Text(7) | | allowed\n") + U(k->after);
         added = AddMissingFields(db, layout);
     });

@@ -33,13 +33,13 @@ table サブテーブル２
 index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
 )";
 
-// The two value tables of a case card ("取引宅地" gives 取引宅地２ and 取引宅地３): one row per value,
-// keyed by the case, the page and the value number.
-inline QString CaseValueTables(const QString &kind)
+// The two value tables of a case card (取引宅地２ and 取引宅地３): one row per value, keyed by the case, the
+// page and the value number.
+inline QString CaseValueTables(const QString &values, const QString &codes)
 {
     QString tables;
-    for (const char16_t *suffix : {u"２", u"３"}) {
-        tables += QStringLiteral("\ntable ") + kind + QString::fromUtf16(suffix) + QStringLiteral(R"(
+    for (const QString &table : {values, codes}) {
+        tables += QStringLiteral("\ntable ") + table + QStringLiteral(R"(
 管理１ | Text(40) | | allowed
 管理２ | Double | |
 頁番号 | Double | |
