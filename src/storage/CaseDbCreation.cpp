@@ -9,13 +9,18 @@ namespace doza {
 
 namespace {
 
+// The forest and indirect cards' correction tables are the plain standardisation grid.
+QString standardizationTableOf(const CaseKindRow &kind) {
+    return CaseStandardizationTable(CaseKindText(kind.correction));
+}
+
 constexpr CaseDbKind kCaseDbKinds[] = {
-    {&kCaseKindT01, TransactionCaseTables},
-    {&kCaseKindT02, ForestCaseTables},
-    {&kCaseKindS01, DirectCaseTables},
-    {&kCaseKindS02, IndirectCaseTables, CreateIndirectThroughKansetsuDB},
-    {&kCaseKindS05, RentalCaseTables},
-    {&kCaseKindZ01, DevelopmentCaseTables},
+    {&kCaseKindT01, TransactionCaseHeaderFields, TransactionCaseCorrectionTable},
+    {&kCaseKindT02, ForestCaseHeaderFields, standardizationTableOf},
+    {&kCaseKindS01, DirectCaseHeaderFields, nullptr},
+    {&kCaseKindS02, IndirectCaseHeaderFields, standardizationTableOf, CreateIndirectThroughKansetsuDB},
+    {&kCaseKindS05, RentalCaseHeaderFields, nullptr},
+    {&kCaseKindZ01, DevelopmentCaseHeaderFields, DevelopmentCaseCorrectionTable},
 };
 
 } // namespace
@@ -32,7 +37,12 @@ const CaseDbKind *FindCaseDbKind(const QString &code) {
 }
 
 QString CaseDbLayout(const CaseDbKind &kind) {
-    return kind.ownTables() + CaseValueTables(CaseKindText(kind.kind->values), CaseKindText(kind.kind->codes));
+    const CaseKindRow &row = *kind.kind;
+    QString layout = QStringLiteral("\ntable ") + CaseKindText(row.header) + QString::fromUtf8(kCaseKeyFields) +
+                     kind.headerFields() + QString::fromUtf8(kCaseKeyIndex);
+    if (kind.correctionTable)
+        layout += kind.correctionTable(row);
+    return layout + CaseValueTables(CaseKindText(row.values), CaseKindText(row.codes));
 }
 
 void CreateCaseDb(const QString &kind, const QString &path, Database &db, std::initializer_list<const char *> codes,
@@ -57,16 +67,13 @@ void CreateCaseDb(const QString &kind, const QString &path, Database &db, std::i
 }
 
 QString CaseStandardizationTable(const QString &table) {
-    return QStringLiteral("\ntable ") + table + QStringLiteral(R"(
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+    return QStringLiteral("\ntable ") + table + QString::fromUtf8(kCaseKeyFields) + QStringLiteral(R"(
 for n = 1..12
   標準条件{n:w} | Text(8) | | allowed
   標準内容{n:w} | Text(30) | | allowed
   標準その他内容{n:w} | Text(28) | | allowed
 end
-index IDX1 | primary | 管理１, 管理２
-)");
+)") + QString::fromUtf8(kCaseKeyIndex);
 }
 
 } // namespace doza

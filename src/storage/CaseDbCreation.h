@@ -14,8 +14,10 @@ namespace doza {
 struct CaseDbKind {
     // Its code ("T01": the kinds "SI_T01" and "CRD_T01") and the names of its value tables.
     const CaseKindRow *kind;
-    // The header and the correction table, if any; the value tables follow from the kind's row.
-    QString (*ownTables)();
+    // The header's fields after the case key; the header's name, its key and its index follow from the row.
+    QString (*headerFields)();
+    // The correction table named in the row (nullptr: the kind has none).
+    QString (*correctionTable)(const CaseKindRow &kind);
     // Steps of its own instead of the plain creation from the layout (nullptr: none).
     void (*create)(const QString &kind, const QString &path, Database &db) = nullptr;
 };
@@ -26,7 +28,7 @@ std::span<const CaseDbKind> CaseDbKinds();
 // The row of a code ("T01"); nullptr when there is none.
 const CaseDbKind *FindCaseDbKind(const QString &code);
 
-// A kind's whole layout: its own tables, then its two value tables.
+// A kind's whole layout: its header, its correction table if any, then its two value tables.
 QString CaseDbLayout(const CaseDbKind &kind);
 
 // What a kind that none of the creator's codes has does before DbError 3265: nothing (the disk untouched), or
@@ -42,13 +44,15 @@ void CreateCaseDb(const QString &kind, const QString &path, Database &db, std::i
 // 標準その他内容 of 8, 30 and 28 characters), keyed by the case.
 QString CaseStandardizationTable(const QString &table);
 
-// The own tables of each kind, written in the kind's file.
-QString TransactionCaseTables(); // T01
-QString ForestCaseTables();      // T02
-QString DirectCaseTables();      // S01
-QString IndirectCaseTables();    // S02
-QString RentalCaseTables();      // S05
-QString DevelopmentCaseTables(); // Z01
+// The header fields of each kind, and the correction tables of their own, written in the kind's file.
+QString TransactionCaseHeaderFields(); // T01
+QString ForestCaseHeaderFields();      // T02
+QString DirectCaseHeaderFields();      // S01
+QString IndirectCaseHeaderFields();    // S02
+QString RentalCaseHeaderFields();      // S05
+QString DevelopmentCaseHeaderFields(); // Z01
+QString TransactionCaseCorrectionTable(const CaseKindRow &kind);
+QString DevelopmentCaseCorrectionTable(const CaseKindRow &kind);
 
 // The indirect kinds' own steps: the file through Create_KansetsuDB, then for "SI_S02" the later header fields.
 void CreateIndirectThroughKansetsuDB(const QString &kind, const QString &path, Database &db);

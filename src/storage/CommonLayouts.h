@@ -33,15 +33,22 @@ table サブテーブル２
 index IDX1 | primary | 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行
 )";
 
+// Every table of a case is keyed by the case: these two fields first, and its primary index on them.
+inline const char *const kCaseKeyFields = R"(
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+)";
+inline const char *const kCaseKeyIndex = R"(
+index IDX1 | primary | 管理１, 管理２
+)";
+
 // The two value tables of a case card (取引宅地２ and 取引宅地３): one row per value, keyed by the case, the
 // page and the value number.
 inline QString CaseValueTables(const QString &values, const QString &codes)
 {
     QString tables;
     for (const QString &table : {values, codes}) {
-        tables += QStringLiteral("\ntable ") + table + QStringLiteral(R"(
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+        tables += QStringLiteral("\ntable ") + table + QString::fromUtf8(kCaseKeyFields) + QStringLiteral(R"(
 頁番号 | Double | |
 値番号 | Double | |
 値 | Double | |

@@ -7,12 +7,8 @@ namespace doza {
 
 // Numbers have no default (an unset value is Null); 郵便検索 and 郵便番号 are part of the header from the
 // start. The value tables hold one value per page and value number of a case.
-QString DevelopmentCaseTables() {
-    return LayoutOf({R"(
-table 造成１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-)", kCaseSurveyFields, R"(
+QString DevelopmentCaseHeaderFields() {
+    return LayoutOf({kCaseSurveyFields, R"(
 所在地番 | Text(60) | | allowed
 団体名 | Text(30) | | allowed
 土地の種別 | Text(20) | | allowed
@@ -83,19 +79,19 @@ end
 郵便検索 | Text(6) | | allowed
 郵便番号 | Text(7) | | allowed
 事例区分公開 | Integer | |
-index IDX1 | primary | 管理１, 管理２
+)"});
+}
 
-table 造成補正
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+QString DevelopmentCaseCorrectionTable(const CaseKindRow &kind) {
+    return QStringLiteral("\ntable ") + CaseKindText(kind.correction) + QStringLiteral("\n") +
+           LayoutOf({kCaseKeyFields, R"(
 for n = 1..3
     造成標準内容{n:w} | Text(24) | | allowed
 end
 for n = 1..3
     付帯標準内容{n:w} | Text(24) | | allowed
 end
-index IDX1 | primary | 管理１, 管理２
-)"});
+)", kCaseKeyIndex});
 }
 
 void Create_ZouseiDB(const QString &kind, short /*flag*/, const QString &path, Database &db) {

@@ -5,11 +5,8 @@
 namespace doza {
 
 // Like the residential layout but narrower, and with no defaults at all.
-QString ForestCaseTables() {
+QString ForestCaseHeaderFields() {
     return LayoutOf({R"(
-table 取引林地１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
 規模区分 | Integer | |
 )", kCaseSurveyFields, R"(
 所在地番 | Text(60) | | allowed
@@ -82,9 +79,7 @@ end
 地番 | Text(24) | | allowed
 契約日和暦 | Text(4) | | allowed
 契約日西暦 | Text(10) | | allowed
-index IDX1 | primary | 管理１, 管理２
-)"}) +
-           CaseStandardizationTable(QStringLiteral("取引林地補正"));
+)"});
 }
 
 QString ForestCaseLayout() {

@@ -8,11 +8,8 @@
 namespace doza {
 
 // No field of the direct-method tables has a default: what a writer leaves out reads null.
-QString DirectCaseTables() {
+QString DirectCaseHeaderFields() {
     return QStringLiteral(R"(
-table 直接法１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
 宅地区分 | Integer | |
 KEY和暦 | Text(4) | | allowed
 宅地番号 | Text(20) | | allowed
@@ -51,7 +48,6 @@ end
 貸倒損失の算出根拠 | Text(46) | | allowed
 rivuvi特例容積率 | Double | |
 rivuvi指定建ぺい率 | Double | |
-index IDX1 | primary | 管理１, 管理２
 )");
 }
 

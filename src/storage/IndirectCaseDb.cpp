@@ -8,11 +8,8 @@ namespace doza {
 
 // Numbers have no default (an unset value is Null). The header has three zoning districts, each with its
 // height district.
-QString IndirectCaseTables() {
+QString IndirectCaseHeaderFields() {
     return LayoutOf({R"(
-table 間接法１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
 宅地区分 | Integer | |
 規模区分 | Integer | |
 )", kCaseSurveyFields, R"(
@@ -68,9 +65,7 @@ end
 貸倒れ準備金 | Text(40) | | allowed
 その他費用 | Text(40) | | allowed
 その他特記事項 | Text(100) | | allowed
-index IDX1 | primary | 管理１, 管理２
-)"}) +
-           CaseStandardizationTable(QStringLiteral("間接法補正"));
+)"});
 }
 
 void Create_KansetsuDB(Database &db, const QString &path) {

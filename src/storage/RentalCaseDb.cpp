@@ -6,12 +6,8 @@
 namespace doza {
 
 // Numbers, coordinates included, have no default (an unset value is Null).
-QString RentalCaseTables() {
-    return LayoutOf({R"(
-table 賃貸事例１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-)", kCaseSurveyFields, R"(
+QString RentalCaseHeaderFields() {
+    return LayoutOf({kCaseSurveyFields, R"(
 郵便検索 | Text(6) | | allowed
 郵便番号 | Text(7) | | allowed
 所在地番 | Text(60) | | allowed
@@ -66,7 +62,6 @@ table 賃貸事例１
 ＯＡフロアー | Text(10) | | allowed
 オートロック | Text(10) | | allowed
 ＥＶ | Text(10) | | allowed
-index IDX1 | primary | 管理１, 管理２
 )"});
 }
 

@@ -7,11 +7,8 @@ namespace doza {
 
 // Case fields carry no defaults: a field a writer leaves out reads null. Only the two numbers with a
 // default of 0 below differ.
-QString TransactionCaseTables() {
+QString TransactionCaseHeaderFields() {
     return LayoutOf({R"(
-table 取引宅地１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
 規模区分 | Integer | |
 KEY和暦 | Text(4) | | allowed
 事例番号 | Text(20) | | allowed
@@ -149,11 +146,12 @@ end
 閲覧ログ番号 | Text(18) | | allowed
 収集用事例番号１ | Text(20) | | allowed
 識別コード | Text(24) | | allowed
-index IDX1 | primary | 管理１, 管理２
+)"});
+}
 
-table 取引宅地補正
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+QString TransactionCaseCorrectionTable(const CaseKindRow &kind) {
+    return QStringLiteral("\ntable ") + CaseKindText(kind.correction) + QStringLiteral("\n") +
+           LayoutOf({kCaseKeyFields, R"(
 建付スラッシュ | Integer | |
 for n = 1..12
   標準条件{n:w} | Text(8) | | allowed
@@ -165,8 +163,7 @@ for n = 1..12
   見込地標準内容{n:w} | Text(30) | | allowed
   見込地標準その他内容{n:w} | Text(30) | | allowed
 end
-index IDX1 | primary | 管理１, 管理２
-)"});
+)", kCaseKeyIndex});
 }
 
 QString TransactionCaseLayout() {
