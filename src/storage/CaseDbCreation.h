@@ -1,6 +1,6 @@
 #pragma once
-// The case databases as one table, a row a kind: its row of the case kinds (code and table names), its own
-// tables and, where its creation is not the plain one, its own steps. Every case database creator makes its
+// The case databases as one table, a row a kind: its row of the case kinds (code and table names), its header
+// fields, its correction table and, where its creation is not the plain one, its own steps. Every case database creator makes its
 // kinds from this table; the standardisation table that several case layouts have word for word.
 #include <QString>
 #include <initializer_list>
@@ -12,7 +12,7 @@
 namespace doza {
 
 struct CaseDbKind {
-    // Its code ("T01": the kinds "SI_T01" and "CRD_T01") and the names of its value tables.
+    // Its code ("T01": the kinds "SI_T01" and "CRD_T01") and the names of its tables.
     const CaseKindRow *kind;
     // The header's fields after the case key; the header's name, its key and its index follow from the row.
     QString (*headerFields)();
