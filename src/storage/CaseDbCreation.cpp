@@ -2,20 +2,60 @@
 
 #include "common/DbOpener.h"
 #include "platform/db/DbError.h"
+#include "storage/CommonLayouts.h"
 #include "storage/CreateDatabase.h"
 
 namespace doza {
 
-void CreateCaseDb(const QString &kind, const QString &path, Database &db, std::span<const CaseDbKind> kinds,
+namespace {
+
+// The forest and indirect cards' correction tables are the plain standardisation grid.
+QString standardizationTableOf(const CaseKindRow &kind) {
+    return CaseStandardizationTable(CaseKindText(kind.correction));
+}
+
+constexpr CaseDbKind kCaseDbKinds[] = {
+    {&kCaseKindT01, TransactionCaseHeaderFields, TransactionCaseCorrectionTable},
+    {&kCaseKindT02, ForestCaseHeaderFields, standardizationTableOf},
+    {&kCaseKindS01, DirectCaseHeaderFields, nullptr},
+    {&kCaseKindS02, IndirectCaseHeaderFields, standardizationTableOf, CreateIndirectThroughKansetsuDB},
+    {&kCaseKindS05, RentalCaseHeaderFields, nullptr},
+    {&kCaseKindZ01, DevelopmentCaseHeaderFields, DevelopmentCaseCorrectionTable},
+};
+
+} // namespace
+
+std::span<const CaseDbKind> CaseDbKinds() {
+    return kCaseDbKinds;
+}
+
+const CaseDbKind *FindCaseDbKind(const QString &code) {
+    for (const CaseDbKind &k : kCaseDbKinds)
+        if (code == QLatin1String(k.kind->code))
+            return &k;
+    return nullptr;
+}
+
+QString CaseDbLayout(const CaseDbKind &kind) {
+    const CaseKindRow &row = *kind.kind;
+    QString layout = QStringLiteral("\ntable ") + CaseKindText(row.header) + QString::fromUtf8(kCaseKeyFields) +
+                     kind.headerFields() + QString::fromUtf8(kCaseKeyIndex);
+    if (kind.correctionTable)
+        layout += kind.correctionTable(row);
+    return layout + CaseValueTables(CaseKindText(row.values), CaseKindText(row.codes));
+}
+
+void CreateCaseDb(const QString &kind, const QString &path, Database &db, std::initializer_list<const char *> codes,
                   UnknownCaseKind unknown) {
-    for (const CaseDbKind &k : kinds) {
-        const QString code = QString::fromUtf8(k.code);
+    for (const char *c : codes) {
+        const QString code = QString::fromUtf8(c);
         if (kind != QStringLiteral("SI_") + code && kind != QStringLiteral("CRD_") + code)
             continue;
+        const CaseDbKind &k = *FindCaseDbKind(code);
         if (k.create)
             k.create(kind, path, db);
         else
-            CreateDatabaseFromSchema(path, db, {k.layout()});
+            CreateDatabaseFromSchema(path, db, {CaseDbLayout(k)});
         return;
     }
     if (unknown == UnknownCaseKind::ClosedWithPolicy) {
@@ -27,16 +67,13 @@ void CreateCaseDb(const QString &kind, const QString &path, Database &db, std::s
 }
 
 QString CaseStandardizationTable(const QString &table) {
-    return QStringLiteral("\ntable ") + table + QStringLiteral(R"(
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+    return QStringLiteral("\ntable ") + table + QString::fromUtf8(kCaseKeyFields) + QStringLiteral(R"(
 for n = 1..12
   標準条件{n:w} | Text(8) | | allowed
   標準内容{n:w} | Text(30) | | allowed
   標準その他内容{n:w} | Text(28) | | allowed
 end
-index IDX1 | primary | 管理１, 管理２
-)");
+)") + QString::fromUtf8(kCaseKeyIndex);
 }
 
 } // namespace doza

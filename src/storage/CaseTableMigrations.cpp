@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbCore.h"
 #include "platform/fs/FsPath.h"
+#include "storage/CaseKinds.h"
 #include "storage/SchemaText.h"
 #include "storage/SchemaVersion.h"
 #include "platform/text/TextLiterals.h"
@@ -283,6 +284,25 @@ void SetCaseMigrationLookups(CaseMigrationLookups l) {
 
 // --- transaction and land-development cases ---
 
+namespace {
+
+// The kinds whose cards add the postcode fields, with what each adds before and after them.
+struct PostcodeFieldsKind {
+    const char *code;
+    const char *before;
+    const char *after;
+};
+constexpr PostcodeFieldsKind kPostcodeFieldsKinds[] = {
+    {"T01", "", "特記事項 | Text(100) | | allowed\n"},
+    {"T02", "", ""},
+    // The indirect card writes its print location too; a file of an older layout has no field for it, and
+    // without one no card could be saved.
+    {"S02", "印刷所在 | Text(60) | | allowed\n", ""},
+    {"Z01", "", ""},
+};
+
+} // namespace
+
 void AddPostcodeFields(const QString &path, const QString &kind) {
     // In a batch run a file found current stays so until its layout changes: one check per file and run, and
     // none while nothing was written since.
@@ -311,25 +331,14 @@ void AddPostcodeFields(const QString &path, const QString &kind) {
     }
     int added = 0;
     MigrateAndClose(db, [&] {
-        QString table;
-        if (kind == QLatin1String("T01"))
-            table = U("取引宅地１");
-        else if (kind == QLatin1String("T02"))
-            table = U("取引林地１");
-        else if (kind == QLatin1String("S02"))
-            table = U("間接法１");
-        else if (kind == QLatin1String("Z01"))
-            table = U("造成１");
-        else
+        const PostcodeFieldsKind *k = nullptr;
+        for (const PostcodeFieldsKind &p : kPostcodeFieldsKinds)
+            if (kind == QLatin1String(p.code))
+                k = &p;
+        if (!k)
             throw DbError::make(dberr::ItemNotFound, kind);
-        QString layout = U("table ") + table + U("\n");
-        // The indirect card writes its print location too; a file of an older layout has no field for it, and
-        // without one no card could be saved.
-        if (kind == QLatin1String("S02"))
-            layout += U("印刷所在 | Text(60) | | allowed\n");
-        layout += U("郵便検索 | Text(6) | | allowed\n郵便番号 | Text(7) | | allowed\n");
-        if (kind == QLatin1String("T01"))
-            layout += U("特記事項 | Text(100) | | allowed\n");
+        const QString layout = U("table ") + CaseKindText(FindCaseKindByCode(kind)->header) + U("\n") + U(k->before) +
+                               U("郵便検索 | Text(6) | | allowed\n郵便番号 | Text(7) | | allowed\n") + U(k->after);
         added = AddMissingFields(db, layout);
     });
     // A file that needed fields is checked once more next time, as its layout changed.

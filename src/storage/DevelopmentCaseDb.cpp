@@ -5,19 +5,10 @@
 
 namespace doza {
 
-namespace {
-
 // Numbers have no default (an unset value is Null); 郵便検索 and 郵便番号 are part of the header from the
 // start. The value tables hold one value per page and value number of a case.
-const char *const kDevelopmentCaseLayout = R"(
-table 造成１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-KEY和暦 | Text(4) | | allowed
-事例番号 | Text(20) | | allowed
-評価員 | Text(20) | | allowed
-分科会 | Text(16) | | allowed
-調査和暦 | Text(4) | | allowed
+QString DevelopmentCaseHeaderFields() {
+    return LayoutOf({kCaseSurveyFields, R"(
 所在地番 | Text(60) | | allowed
 団体名 | Text(30) | | allowed
 土地の種別 | Text(20) | | allowed
@@ -52,13 +43,7 @@ KEY和暦 | Text(4) | | allowed
 最寄り駅線 | Text(20) | | allowed
 最寄り駅 | Text(20) | | allowed
 最寄り駅方位 | Text(4) | | allowed
-最寄りバス停 | Text(20) | | allowed
-最寄りバス停方位 | Text(4) | | allowed
-最寄り公共施設 | Text(20) | | allowed
-最寄り商業施設 | Text(20) | | allowed
-最寄りその他 | Text(28) | | allowed
-日照通風等 | Text(4) | | allowed
-地質地盤地勢等 | Text(4) | | allowed
+)", kNearbyFacilityFields, R"(
 眺望景観等 | Text(4) | | allowed
 隣接不動産 | Text(40) | | allowed
 水道 | Text(10) | | allowed
@@ -67,18 +52,7 @@ KEY和暦 | Text(4) | | allowed
 周辺地域の状況 | Text(60) | | allowed
 市街化進行の程度 | Text(60) | | allowed
 嫌悪施設 | Text(20) | | allowed
-環境その他 | Text(100) | | allowed
-高低差 | Text(4) | | allowed
-傾斜度 | Text(2) | | allowed
-傾斜向 | Text(4) | | allowed
-形状 | Text(16) | | allowed
-接面状況 | Text(8) | | allowed
-接面方位１ | Text(4) | | allowed
-接面舗装１ | Text(6) | | allowed
-接面方位２ | Text(4) | | allowed
-接面舗装２ | Text(6) | | allowed
-接面方位３ | Text(4) | | allowed
-接面舗装３ | Text(6) | | allowed
+)", kLotShapeFields, R"(
 画地その他 | Text(26) | | allowed
 区域区分 | Text(18) | | allowed
 主たる用途地域 | Text(6) | | allowed
@@ -105,29 +79,23 @@ end
 郵便検索 | Text(6) | | allowed
 郵便番号 | Text(7) | | allowed
 事例区分公開 | Integer | |
-index IDX1 | primary | 管理１, 管理２
+)"});
+}
 
-table 造成補正
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+QString DevelopmentCaseCorrectionTable(const CaseKindRow &kind) {
+    return QStringLiteral("\ntable ") + CaseKindText(kind.correction) + QStringLiteral("\n") +
+           LayoutOf({kCaseKeyFields, R"(
 for n = 1..3
     造成標準内容{n:w} | Text(24) | | allowed
 end
 for n = 1..3
     付帯標準内容{n:w} | Text(24) | | allowed
 end
-index IDX1 | primary | 管理１, 管理２
-)";
-
-QString DevelopmentCaseLayout() {
-    return QString::fromUtf8(kDevelopmentCaseLayout) + CaseValueTables(QStringLiteral("造成"));
+)", kCaseKeyIndex});
 }
 
-} // namespace
-
 void Create_ZouseiDB(const QString &kind, short /*flag*/, const QString &path, Database &db) {
-    static constexpr CaseDbKind kKinds[] = {{"Z01", DevelopmentCaseLayout}};
-    CreateCaseDb(kind, path, db, kKinds, UnknownCaseKind::ClosedWithPolicy);
+    CreateCaseDb(kind, path, db, {"Z01"}, UnknownCaseKind::ClosedWithPolicy);
 }
 
 } // namespace doza

@@ -4,33 +4,18 @@
 
 namespace doza {
 
-namespace {
-
 // Like the residential layout but narrower, and with no defaults at all.
-const char *const kT02Layout = R"(
-table 取引林地１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+QString ForestCaseHeaderFields() {
+    return LayoutOf({R"(
 規模区分 | Integer | |
-KEY和暦 | Text(4) | | allowed
-事例番号 | Text(20) | | allowed
-評価員 | Text(20) | | allowed
-分科会 | Text(16) | | allowed
-調査和暦 | Text(4) | | allowed
+)", kCaseSurveyFields, R"(
 所在地番 | Text(60) | | allowed
 林地地域区分 | Text(6) | | allowed
 土地の種別 | Text(20) | | allowed
 類型 | Text(16) | | allowed
 その他類型 | Text(16) | | allowed
 樹種 | Text(20) | | allowed
-取引和暦 | Text(4) | | allowed
-取引時点 | Text(10) | | allowed
-事情の有無 | Text(2) | | allowed
-事情の内容 | Text(8) | | allowed
-限定価格 | Text(16) | | allowed
-その他事情 | Text(18) | | allowed
-契約当事者 | Text(8) | | allowed
-自己取扱 | Text(8) | | allowed
+)", kTradeDateAndCircumstances, R"(
 その他収集源 | Text(28) | | allowed
 付近標準地 | Text(20) | | allowed
 付近基準地 | Text(20) | | allowed
@@ -88,24 +73,17 @@ end
 接面道路種類 | Text(8) | | allowed
 郵便検索 | Text(6) | | allowed
 郵便番号 | Text(7) | | allowed
-事例区分 | Integer | |
-所在地番カナ | Text(100) | | allowed
-緯度 | Double | |
-経度 | Double | |
-公開サイン | Integer | |
+)", kCasePublicationFields, R"(
 路線価和暦 | Text(4) | | allowed
 事例区分公開 | Integer | |
 地番 | Text(24) | | allowed
 契約日和暦 | Text(4) | | allowed
 契約日西暦 | Text(10) | | allowed
-index IDX1 | primary | 管理１, 管理２
-)";
-
-} // namespace
+)"});
+}
 
 QString ForestCaseLayout() {
-    return QString::fromUtf8(kT02Layout) + CaseStandardizationTable(QStringLiteral("取引林地補正")) +
-           CaseValueTables(QStringLiteral("取引林地"));
+    return CaseDbLayout(*FindCaseDbKind(QStringLiteral("T02")));
 }
 
 } // namespace doza

@@ -1,5 +1,4 @@
 #include "storage/IncomeCaseDbs.h"
-#include "storage/CommonLayouts.h"
 
 #include "common/DbOpener.h"
 #include "storage/CaseDbCreation.h"
@@ -8,13 +7,9 @@
 
 namespace doza {
 
-namespace {
-
 // No field of the direct-method tables has a default: what a writer leaves out reads null.
-const char *const kS01Layout = R"(
-table 直接法１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+QString DirectCaseHeaderFields() {
+    return QStringLiteral(R"(
 宅地区分 | Integer | |
 KEY和暦 | Text(4) | | allowed
 宅地番号 | Text(20) | | allowed
@@ -53,10 +48,10 @@ end
 貸倒損失の算出根拠 | Text(46) | | allowed
 rivuvi特例容積率 | Double | |
 rivuvi指定建ぺい率 | Double | |
-index IDX1 | primary | 管理１, 管理２
-)";
+)");
+}
 
-void createIndirect(const QString &kind, const QString &path, Database &db) {
+void CreateIndirectThroughKansetsuDB(const QString &kind, const QString &path, Database &db) {
     Create_KansetsuDB(db, path);
     DB_Close(db);
     DB_ApplyPasswordPolicy(path, false);
@@ -67,15 +62,12 @@ void createIndirect(const QString &kind, const QString &path, Database &db) {
     }
 }
 
-} // namespace
-
 QString DirectCaseLayout() {
-    return (QString::fromUtf8(kS01Layout) + CaseValueTables(QStringLiteral("直接法")));
+    return CaseDbLayout(*FindCaseDbKind(QStringLiteral("S01")));
 }
 
 void Create_ShuekiDB(const QString &kind, const QString &path, Database &db) {
-    static constexpr CaseDbKind kKinds[] = {{"S01", DirectCaseLayout}, {"S02", nullptr, createIndirect}};
-    CreateCaseDb(kind, path, db, kKinds, UnknownCaseKind::Untouched);
+    CreateCaseDb(kind, path, db, {"S01", "S02"}, UnknownCaseKind::Untouched);
 }
 
 } // namespace doza

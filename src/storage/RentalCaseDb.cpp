@@ -5,18 +5,9 @@
 
 namespace doza {
 
-namespace {
-
 // Numbers, coordinates included, have no default (an unset value is Null).
-const char *const kRentalCaseLayout = R"(
-table 賃貸事例１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
-KEY和暦 | Text(4) | | allowed
-事例番号 | Text(20) | | allowed
-評価員 | Text(20) | | allowed
-分科会 | Text(16) | | allowed
-調査和暦 | Text(4) | | allowed
+QString RentalCaseHeaderFields() {
+    return LayoutOf({kCaseSurveyFields, R"(
 郵便検索 | Text(6) | | allowed
 郵便番号 | Text(7) | | allowed
 所在地番 | Text(60) | | allowed
@@ -62,11 +53,7 @@ KEY和暦 | Text(4) | | allowed
 付近基準地 | Text(20) | | allowed
 特記事項 | Memo | | allowed
 備考 | Memo | | allowed
-事例区分 | Integer | |
-所在地番カナ | Text(100) | | allowed
-緯度 | Double | |
-経度 | Double | |
-公開サイン | Integer | |
+)", kCasePublicationFields, R"(
 事例区分公開 | Integer | |
 共益費との関係 | Text(40) | | allowed
 駐車場料金との関係 | Text(40) | | allowed
@@ -75,18 +62,11 @@ KEY和暦 | Text(4) | | allowed
 ＯＡフロアー | Text(10) | | allowed
 オートロック | Text(10) | | allowed
 ＥＶ | Text(10) | | allowed
-index IDX1 | primary | 管理１, 管理２
-)";
-
-QString RentalCaseLayout() {
-    return QString::fromUtf8(kRentalCaseLayout) + CaseValueTables(QStringLiteral("賃貸事例"));
+)"});
 }
 
-} // namespace
-
 void Create_ChintaiDB(const QString &kind, short /*flag*/, const QString &path, Database &db) {
-    static constexpr CaseDbKind kKinds[] = {{"S05", RentalCaseLayout}};
-    CreateCaseDb(kind, path, db, kKinds, UnknownCaseKind::ClosedWithPolicy);
+    CreateCaseDb(kind, path, db, {"S05"}, UnknownCaseKind::ClosedWithPolicy);
 }
 
 } // namespace doza

@@ -2,18 +2,13 @@
 #include "storage/CommonLayouts.h"
 
 #include "storage/CaseDbCreation.h"
-#include "storage/ForestCaseDb.h"
 
 namespace doza {
 
-namespace {
-
 // Case fields carry no defaults: a field a writer leaves out reads null. Only the two numbers with a
 // default of 0 below differ.
-const char *const kT01Layout = R"(
-table 取引宅地１
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+QString TransactionCaseHeaderFields() {
+    return LayoutOf({R"(
 規模区分 | Integer | |
 KEY和暦 | Text(4) | | allowed
 事例番号 | Text(20) | | allowed
@@ -34,14 +29,7 @@ KEY和暦 | Text(4) | | allowed
 構造 | Text(6) | | allowed
 その他構造 | Text(14) | | allowed
 用途 | Text(36) | | allowed
-取引和暦 | Text(4) | | allowed
-取引時点 | Text(10) | | allowed
-事情の有無 | Text(2) | | allowed
-事情の内容 | Text(8) | | allowed
-限定価格 | Text(16) | | allowed
-その他事情 | Text(18) | | allowed
-契約当事者 | Text(8) | | allowed
-自己取扱 | Text(8) | | allowed
+)", kTradeDateAndCircumstances, R"(
 その他収集源 | Text(22) | | allowed
 付近標準地 | Text(20) | | allowed
 付近基準地 | Text(20) | | allowed
@@ -49,12 +37,7 @@ KEY和暦 | Text(4) | | allowed
 属性売主 | Text(10) | | allowed
 付近の目標物 | Text(30) | | allowed
 地域の特性 | Text(120) | | allowed
-街路方位 | Text(4) | | allowed
-街路接面道路 | Integer | |
-街路駅前区分 | Text(12) | | allowed
-歩道の状態 | Text(2) | | allowed
-舗装の状態 | Text(12) | | allowed
-街路種類 | Text(8) | | allowed
+)", kStreetFields, R"(
 道路名 | Text(36) | | allowed
 系統連続性 | Text(10) | | allowed
 最寄り駅線 | Text(20) | | allowed
@@ -73,37 +56,17 @@ KEY和暦 | Text(4) | | allowed
 ガス | Text(10) | | allowed
 下水道 | Text(10) | | allowed
 嫌悪施設 | Text(50) | | allowed
-環境その他 | Text(100) | | allowed
-高低差 | Text(4) | | allowed
-傾斜度 | Text(2) | | allowed
-傾斜向 | Text(4) | | allowed
-形状 | Text(16) | | allowed
-接面状況 | Text(8) | | allowed
-for n = 1..3
-  接面方位{n:w} | Text(4) | | allowed
-  接面舗装{n:w} | Text(6) | | allowed
-end
+)", kLotShapeFields, R"(
 セットバック | Text(2) | | allowed
 画地その他 | Text(136) | | allowed
-区域区分 | Text(18) | | allowed
-主たる用途地域 | Text(6) | | allowed
-for n = 1..3
-  地域地区{n:w} | Text(16) | | allowed
-  その他の時{n:w} | Text(16) | | allowed
-  地域地区高度{n:w} | Text(4) | | allowed
-end
-防火地域 | Text(6) | | allowed
+)", kZoningFields, R"(
 自然公園法 | Text(250) | | allowed
 備考 | Memo | | allowed
 郵便検索 | Text(6) | | allowed
 郵便番号 | Text(7) | | allowed
 特記事項 | Memo | | allowed
 rivuvi特例容積率 | Double | 0 |
-事例区分 | Integer | |
-所在地番カナ | Text(100) | | allowed
-緯度 | Double | |
-経度 | Double | |
-公開サイン | Integer | |
+)", kCasePublicationFields, R"(
 路線価和暦 | Text(4) | | allowed
 路線価和暦見込 | Text(4) | | allowed
 用途区分 | Text(100) | | allowed
@@ -183,11 +146,12 @@ end
 閲覧ログ番号 | Text(18) | | allowed
 収集用事例番号１ | Text(20) | | allowed
 識別コード | Text(24) | | allowed
-index IDX1 | primary | 管理１, 管理２
+)"});
+}
 
-table 取引宅地補正
-管理１ | Text(40) | | allowed
-管理２ | Double | |
+QString TransactionCaseCorrectionTable(const CaseKindRow &kind) {
+    return QStringLiteral("\ntable ") + CaseKindText(kind.correction) + QStringLiteral("\n") +
+           LayoutOf({kCaseKeyFields, R"(
 建付スラッシュ | Integer | |
 for n = 1..12
   標準条件{n:w} | Text(8) | | allowed
@@ -199,18 +163,15 @@ for n = 1..12
   見込地標準内容{n:w} | Text(30) | | allowed
   見込地標準その他内容{n:w} | Text(30) | | allowed
 end
-index IDX1 | primary | 管理１, 管理２
-)";
-
-} // namespace
+)", kCaseKeyIndex});
+}
 
 QString TransactionCaseLayout() {
-    return (QString::fromUtf8(kT01Layout) + CaseValueTables(QStringLiteral("取引宅地")));
+    return CaseDbLayout(*FindCaseDbKind(QStringLiteral("T01")));
 }
 
 void Create_TorihikiDB(const QString &kind, const QString &path, Database &db) {
-    static constexpr CaseDbKind kKinds[] = {{"T01", TransactionCaseLayout}, {"T02", ForestCaseLayout}};
-    CreateCaseDb(kind, path, db, kKinds, UnknownCaseKind::Untouched);
+    CreateCaseDb(kind, path, db, {"T01", "T02"}, UnknownCaseKind::Untouched);
 }
 
 } // namespace doza

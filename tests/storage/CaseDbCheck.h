@@ -1,13 +1,19 @@
 #pragma once
 // Checks shared by the case-database creators' tests: the header/value-table layout of a case database,
 // its key refusals and its password.
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "CreatedLayoutCheck.h"
 #include "platform/db/Database.h"
+#include "storage/SchemaVersion.h"
 
 namespace doza::test {
 
@@ -76,6 +82,81 @@ inline void ExpectCaseKeysUnique(Database &db, const QStringList &headers, const
         db.Execute(insert.arg(t).arg(1));
         ExpectDuplicateRefused(db, insert.arg(t).arg(1));
         db.Execute(insert.arg(t).arg(2));
+    }
+}
+
+// A header field's place (from 1) and name.
+using FieldPlace = std::pair<int, const char *>;
+
+// The file has the layout `want` and only plain case fields, and its header (its first table) these fields in
+// these places. Returns its tables.
+inline std::vector<TableDef> ExpectCaseLayout(const QString &path, const Layout &want,
+                                              std::initializer_list<FieldPlace> headerPlaces) {
+    ExpectLayout(path, want);
+    Database db = OpenCaseDb(path);
+    std::vector<TableDef> tables = db.TableDefs();
+    db.Close();
+    ExpectPlainCaseFields(tables);
+    const TableDef &header = tables.at(0);
+    for (const auto &[pos, name] : headerPlaces)
+        EXPECT_EQ(header.fields[pos - 1].name, QString::fromUtf8(name)) << pos;
+    return tables;
+}
+
+// A creator of one case kind that takes the unused flag (rental, development).
+using FlaggedCaseCreator = void (*)(const QString &kind, short flag, const QString &path, Database &db);
+
+// Creates `name` in `work` as `kind`; the creator leaves `db` closed. Returns the file's path.
+inline QString CreateFlaggedCaseDb(FlaggedCaseCreator create, const QString &work, const QString &name,
+                                   const QString &kind) {
+    const QString p = work + "/" + name;
+    Database db;
+    create(kind, 0, p, db);
+    EXPECT_FALSE(db.IsOpen());
+    return p;
+}
+
+// "SI_<code>.MDB" gets password 1 and the other names none whatever the kind; the work-folder and the
+// card-exchange files have one layout, and no schema stamp.
+inline void ExpectPasswordByFileNameSameLayout(FlaggedCaseCreator create, const QString &work, const QString &code) {
+    const QString si = "SI_" + code;
+    const QString crd = "CRD_" + code;
+    const struct {
+        QString name;
+        QString kind;
+        int password;
+    } cases[] = {
+        {si + ".MDB", si, dbPassword1},
+        {crd + ".MDB", crd, dbNoPassword},
+        {"KO_" + code + ".MDB", si, dbNoPassword},
+        {"CO_" + code + ".MDB", si, dbNoPassword},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(DB_CheckPassword(CreateFlaggedCaseDb(create, work, c.name, c.kind)), c.password);
+    }
+    Database siDb = OpenCaseDb(work + "/" + si + ".MDB");
+    Database crdDb = OpenCaseDb(work + "/" + crd + ".MDB");
+    ExpectSameLayout(siDb, crdDb);
+    EXPECT_TRUE(ReadSchemaStamp(work, si + ".MDB").isEmpty());
+}
+
+// Each of the kinds throws DbError 3265 and makes no file at `target`; `db`, open on the file `other`
+// before, is closed after.
+inline void ExpectOtherKindsMakeNoFile(FlaggedCaseCreator create, const QString &target, const QString &other,
+                                       const QStringList &kinds) {
+    for (const QString &kind : kinds) {
+        SCOPED_TRACE(kind.toStdString());
+        Database db = Database::CreateDatabase(other);
+        try {
+            create(kind, 0, target, db);
+            ADD_FAILURE() << "no error";
+        } catch (const DbError &e) {
+            EXPECT_EQ(e.number, dberr::ItemNotFound);
+        }
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_FALSE(QFile::exists(target));
+        QFile::remove(other);
     }
 }
 

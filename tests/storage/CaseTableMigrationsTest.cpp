@@ -205,6 +205,13 @@ TEST_F(CaseTableMigrationsTest, PostcodeFieldsLeaveCurrentFilesAloneAndRefuseUnk
     EXPECT_FALSE(FileExists(file("SI_T99.MDB")));
 }
 
+// The direct and rental kinds have case files too, but no postcode step of their own.
+TEST_F(CaseTableMigrationsTest, PostcodeFieldsRefuseTheOtherCaseKinds) {
+    const QString t = t01();
+    for (const char *kind : {"S01", "S05", ""})
+        EXPECT_EQ(test::errorOf([&] { AddPostcodeFields(t, kind); }), dberr::ItemNotFound) << kind;
+}
+
 // A batch run checks a file found current only once, yet still sees its layout change in mid-run (through a
 // connection it kept open) and an older file put in its place.
 TEST_F(CaseTableMigrationsTest, BatchRunStillSeesTheLayoutOfACheckedFileChange) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseDbCheck.h"
+#include "CaseDbTestSupport.h"
 #include "CreatedLayoutCheck.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -15,21 +16,9 @@ using namespace doza::test;
 
 namespace {
 
-class DevelopmentCaseDbTest : public TestEnv {
+class DevelopmentCaseDbTest : public CaseDbTest {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("DATA");
-        QDir().mkpath(work());
-    }
-    QString work() const { return path("DATA/0001"); }
-    QString create(const QString &name, const QString &kind) {
-        const QString p = work() + "/" + name;
-        Database db;
-        Create_ZouseiDB(kind, 0, p, db);
-        EXPECT_FALSE(db.IsOpen());
-        return p;
-    }
+    QString create(const QString &name, const QString &kind) { return CreateFlaggedCaseDb(Create_ZouseiDB, work(), name, kind); }
 };
 
 TEST_F(DevelopmentCaseDbTest, CardStoreFileLayout) {
@@ -59,20 +48,13 @@ TEST_F(DevelopmentCaseDbTest, CardStoreFileLayout) {
         {"造成２", "IDX1", valueKey, true, true},
         {"造成３", "IDX1", valueKey, true, true},
     };
-    ExpectLayout(p, want);
-
-    Database db = OpenCaseDb(p);
-    const std::vector<TableDef> tables = db.TableDefs();
-    ExpectPlainCaseFields(tables);
-    const TableDef &header = tables[0];
     // Ranges expand number by number and sit in their place between 備考 and the postcode fields.
-    const std::pair<int, const char *> order[] = {
+    const std::vector<TableDef> tables = ExpectCaseLayout(p, want, {
         {1, "管理１"},       {20, "取引和暦１"},  {27, "造成和暦１"},   {81, "その他特記事項"},
         {82, "備考"},        {83, "直接項目１"},  {94, "直接項目１２"}, {95, "間接項目１"},
         {103, "間接項目９"}, {104, "付帯項目１"}, {110, "付帯項目７"},  {113, "事例区分公開"},
-    };
-    for (const auto &[pos, name] : order)
-        EXPECT_EQ(header.fields[pos - 1].name, QString::fromUtf8(name)) << pos;
+    });
+    const TableDef &header = tables[0];
     EXPECT_EQ(header.field("特記事項"), nullptr);
     const QStringList contents =
         Split("管理１, 管理２, 造成標準内容１, 造成標準内容２, 造成標準内容３, 付帯標準内容１, "
@@ -81,30 +63,12 @@ TEST_F(DevelopmentCaseDbTest, CardStoreFileLayout) {
     for (const FieldDef &f : tables[1].fields)
         got << f.name;
     EXPECT_EQ(got, contents);
-    db.Close();
 
     EXPECT_TRUE(ReadSchemaStamp(work(), "CRD_Z01.MDB").isEmpty());
 }
 
 TEST_F(DevelopmentCaseDbTest, PasswordByFileNameSameLayout) {
-    const struct {
-        const char *name;
-        const char *kind;
-        int password;
-    } cases[] = {
-        {"SI_Z01.MDB", "SI_Z01", dbPassword1},
-        {"CRD_Z01.MDB", "CRD_Z01", dbNoPassword},
-        {"KO_Z01.MDB", "SI_Z01", dbNoPassword},
-        {"CO_Z01.MDB", "SI_Z01", dbNoPassword},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DB_CheckPassword(create(c.name, c.kind)), c.password);
-    }
-    Database si = OpenCaseDb(work() + "/SI_Z01.MDB");
-    Database crd = OpenCaseDb(work() + "/CRD_Z01.MDB");
-    ExpectSameLayout(si, crd);
-    EXPECT_TRUE(ReadSchemaStamp(work(), "SI_Z01.MDB").isEmpty());
+    ExpectPasswordByFileNameSameLayout(Create_ZouseiDB, work(), "Z01");
 }
 
 TEST_F(DevelopmentCaseDbTest, KeysAndHalfWidthSpellings) {
@@ -129,20 +93,7 @@ TEST_F(DevelopmentCaseDbTest, KeysAndHalfWidthSpellings) {
 }
 
 TEST_F(DevelopmentCaseDbTest, OtherKindMakesNoFile) {
-    for (const char *kind : {"KO_Z01", "si_z01", "SI_S05", ""}) {
-        SCOPED_TRACE(kind);
-        const QString p = work() + "/SI_Z01.MDB";
-        Database db = Database::CreateDatabase(path("other.mdb"));
-        try {
-            Create_ZouseiDB(kind, 0, p, db);
-            ADD_FAILURE() << "no error";
-        } catch (const DbError &e) {
-            EXPECT_EQ(e.number, dberr::ItemNotFound);
-        }
-        EXPECT_FALSE(db.IsOpen());
-        EXPECT_FALSE(QFile::exists(p));
-        QFile::remove(path("other.mdb"));
-    }
+    ExpectOtherKindsMakeNoFile(Create_ZouseiDB, work() + "/SI_Z01.MDB", path("other.mdb"), {"KO_Z01", "si_z01", "SI_S05", ""});
 }
 
 } // namespace

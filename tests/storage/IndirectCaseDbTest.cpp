@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseDbCheck.h"
+#include "CaseDbTestSupport.h"
 #include "CreatedLayoutCheck.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -15,14 +16,8 @@ using namespace doza::test;
 
 namespace {
 
-class IndirectCaseDbTest : public TestEnv {
+class IndirectCaseDbTest : public CaseDbTest {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("DATA");
-        QDir().mkpath(work());
-    }
-    QString work() const { return path("DATA/0001"); }
     // Builds the file and finishes it the way its caller does: close, then the password policy.
     QString create(const QString &name) {
         const QString p = work() + "/" + name;
@@ -59,18 +54,11 @@ TEST_F(IndirectCaseDbTest, Layout) {
         {"間接法２", "IDX1", valueKey, true, true},
         {"間接法３", "IDX1", valueKey, true, true},
     };
-    ExpectLayout(p, want);
-
-    Database db = OpenCaseDb(p);
-    const std::vector<TableDef> tables = db.TableDefs();
-    ExpectPlainCaseFields(tables);
-    const TableDef &header = tables[0];
-    const std::pair<int, const char *> order[] = {
+    const std::vector<TableDef> tables = ExpectCaseLayout(p, want, {
         {3, "宅地区分"},    {73, "地域地区１"}, {75, "地域地区高度１"}, {81, "地域地区高度３"}, {83, "備考"},
         {84, "算出区分１"}, {90, "算出区分７"}, {91, "その他収入"},     {98, "その他特記事項"},
-    };
-    for (const auto &[pos, name] : order)
-        EXPECT_EQ(header.fields[pos - 1].name, QString::fromUtf8(name)) << pos;
+    });
+    const TableDef &header = tables[0];
     for (const char *absent : {"地域地区４", "眺望景観等", "周辺地域の状況", "市街化進行の程度", "郵便番号"})
         EXPECT_EQ(header.field(QString::fromUtf8(absent)), nullptr) << absent;
 
@@ -86,7 +74,6 @@ TEST_F(IndirectCaseDbTest, Layout) {
     for (const FieldDef &f : tables[1].fields)
         got << f.name;
     EXPECT_EQ(got, expected);
-    db.Close();
     EXPECT_TRUE(ReadSchemaStamp(work(), "CRD_S02.MDB").isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CaseDbCheck.h"
+#include "CaseDbTestSupport.h"
 #include "CreatedLayoutCheck.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -15,21 +16,9 @@ using namespace doza::test;
 
 namespace {
 
-class RentalCaseDbTest : public TestEnv {
+class RentalCaseDbTest : public CaseDbTest {
 protected:
-    void SetUp() override {
-        TestEnv::SetUp();
-        folders().gszDataPath = path("DATA");
-        QDir().mkpath(work());
-    }
-    QString work() const { return path("DATA/0001"); }
-    QString create(const QString &name, const QString &kind) {
-        const QString p = work() + "/" + name;
-        Database db;
-        Create_ChintaiDB(kind, 0, p, db);
-        EXPECT_FALSE(db.IsOpen());
-        return p;
-    }
+    QString create(const QString &name, const QString &kind) { return CreateFlaggedCaseDb(Create_ChintaiDB, work(), name, kind); }
 };
 
 TEST_F(RentalCaseDbTest, CardStoreFileLayout) {
@@ -55,42 +44,16 @@ TEST_F(RentalCaseDbTest, CardStoreFileLayout) {
         {"賃貸事例２", "IDX1", valueKey, true, true},
         {"賃貸事例３", "IDX1", valueKey, true, true},
     };
-    ExpectLayout(p, want);
-
-    Database db = OpenCaseDb(p);
-    const std::vector<TableDef> tables = db.TableDefs();
-    ExpectPlainCaseFields(tables);
-    const TableDef &header = tables[0];
     // The postcode fields follow the survey date rather than closing the header.
-    const std::pair<int, const char *> order[] = {
+    ExpectCaseLayout(p, want, {
         {7, "調査和暦"},  {8, "郵便検索"}, {9, "郵便番号"}, {10, "所在地番"}, {15, "階層１"},
         {51, "特記事項"}, {52, "備考"},    {55, "緯度"},    {56, "経度"},     {65, "ＥＶ"},
-    };
-    for (const auto &[pos, name] : order)
-        EXPECT_EQ(header.fields[pos - 1].name, QString::fromUtf8(name)) << pos;
-    db.Close();
+    });
     EXPECT_TRUE(ReadSchemaStamp(work(), "CRD_S05.MDB").isEmpty());
 }
 
 TEST_F(RentalCaseDbTest, PasswordByFileNameSameLayout) {
-    const struct {
-        const char *name;
-        const char *kind;
-        int password;
-    } cases[] = {
-        {"SI_S05.MDB", "SI_S05", dbPassword1},
-        {"CRD_S05.MDB", "CRD_S05", dbNoPassword},
-        {"KO_S05.MDB", "SI_S05", dbNoPassword},
-        {"CO_S05.MDB", "SI_S05", dbNoPassword},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(DB_CheckPassword(create(c.name, c.kind)), c.password);
-    }
-    Database si = OpenCaseDb(work() + "/SI_S05.MDB");
-    Database crd = OpenCaseDb(work() + "/CRD_S05.MDB");
-    ExpectSameLayout(si, crd);
-    EXPECT_TRUE(ReadSchemaStamp(work(), "SI_S05.MDB").isEmpty());
+    ExpectPasswordByFileNameSameLayout(Create_ChintaiDB, work(), "S05");
 }
 
 TEST_F(RentalCaseDbTest, KeysSpellingsAndNullCoordinates) {
@@ -117,20 +80,7 @@ TEST_F(RentalCaseDbTest, KeysSpellingsAndNullCoordinates) {
 }
 
 TEST_F(RentalCaseDbTest, OtherKindMakesNoFile) {
-    for (const char *kind : {"KO_S05", "SI_S04", "crd_s05"}) {
-        SCOPED_TRACE(kind);
-        const QString p = work() + "/SI_S05.MDB";
-        Database db = Database::CreateDatabase(path("other.mdb"));
-        try {
-            Create_ChintaiDB(kind, 0, p, db);
-            ADD_FAILURE() << "no error";
-        } catch (const DbError &e) {
-            EXPECT_EQ(e.number, dberr::ItemNotFound);
-        }
-        EXPECT_FALSE(db.IsOpen());
-        EXPECT_FALSE(QFile::exists(p));
-        QFile::remove(path("other.mdb"));
-    }
+    ExpectOtherKindsMakeNoFile(Create_ChintaiDB, work() + "/SI_S05.MDB", path("other.mdb"), {"KO_S05", "SI_S04", "crd_s05"});
 }
 
 } // namespace
