@@ -1,7 +1,7 @@
 #pragma once
 // The case databases as one table, a row a kind: its row of the case kinds (code and table names), its header
-// fields, its correction table and, where its creation is not the plain one, its own steps. Every case database creator makes its
-// kinds from this table; the standardisation table that several case layouts have word for word.
+// fields, its correction table and, where its creation is not the plain one, its own steps. Every case database
+// creator makes its kinds from this table; the standardisation table that several case layouts have word for word.
 #include <QString>
 #include <initializer_list>
 #include <span>
