@@ -1,6 +1,6 @@
 #pragma once
-// What the tests of a case card's entry rules share: fresh settings and card sessions, the case master folder in
-// the test's folder, and typing into the card through the kind's input rules.
+// What the tests of a case card's entry share: fresh settings and card sessions, the case master folder in the
+// test's folder, and for the input rules, typing into the card through the kind's rules.
 #include <QString>
 #include <QVariant>
 
@@ -13,8 +13,7 @@
 
 namespace doza::test {
 
-// Changed: the kind's rules after an input changed, as void (CardBuffer &, const CardAddress &, const Hooks &).
-template <class Hooks, auto Changed> class CardEntryRulesFixture : public TestEnv {
+class CardSessionsFixture : public TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
@@ -26,6 +25,11 @@ protected:
         ResetCardSessions();
         TestEnv::TearDown();
     }
+};
+
+// Changed: the kind's rules after an input changed, as void (CardBuffer &, const CardAddress &, const Hooks &).
+template <class Hooks, auto Changed> class CardEntryRulesFixture : public CardSessionsFixture {
+protected:
     // What the user's typing does: the value, then the input's rules.
     void type(const QString &array, int index, const QVariant &v) {
         card.set({array, index}, v);

@@ -1,7 +1,6 @@
 #include "reports/cards/ui/CardDialogBase.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 
@@ -29,34 +28,14 @@ void AddCardPageFrames(QWidget *parent, QBoxLayout *into, std::span<const CardPa
     }
 }
 
-void CardDialogBase::closeButton() {
-    if (m_modal == 1) {
+void CardDialogBase::closeCommand(int index) {
+    if (index == 1 || (index == 4 && m_modal == 1)) {
         close();
-        return;
+    } else if (index == 4) {
+        keepOptions();
+        hide();
     }
-    keepOptions();
-    hide();
 }
 
-void CardDialogBase::unloadOnce() {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
-    unload();
-}
-
-void CardDialogBase::closeEvent(QCloseEvent *event) {
-    if (printing()) {
-        event->ignore();
-        return;
-    }
-    unloadOnce();
-    QDialog::closeEvent(event);
-}
-
-void CardDialogBase::done(int result) {
-    unloadOnce();
-    QDialog::done(result);
-}
 
 } // namespace doza

@@ -1,8 +1,6 @@
 #pragma once
-// What the case-card print dialogs share: the case caption, the frames of their pages, and how they close: not
-// while their run prints, unloading once on close or done, and 閉じる by the close mode of Disp (1 unloads the
-// dialog, any other keeps its options and hides it).
-#include <QDialog>
+// What the case-card print dialogs share: the case caption, the frames of their pages, and 閉じる by the close
+// mode of Disp (1 unloads the dialog, any other keeps its options and hides it).
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -10,9 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "reports/ui/PrintDialogParts.h"
+
 class QBoxLayout;
 class QCheckBox;
-class QCloseEvent;
 class QRadioButton;
 
 namespace doza {
@@ -38,28 +37,18 @@ using MakeCardCheck = std::function<QCheckBox *(QWidget *box, int index, const c
 void AddCardPageFrames(QWidget *parent, QBoxLayout *into, std::span<const CardPageFrame> frames,
                        const MakeCardOptions &options, const MakeCardCheck &check);
 
-class CardDialogBase : public QDialog {
-public:
-    using QDialog::QDialog;
-
+class CardDialogBase : public UnloadOnceDialog {
+    Q_OBJECT
 protected:
-    virtual bool printing() const = 0;
-    // Options to the record and the INI, the caller's focus back, the form unregistered.
-    virtual void unload() = 0;
+    using UnloadOnceDialog::UnloadOnceDialog;
     // Controls to the options record, the record to the INI.
     virtual void keepOptions() = 0;
 
-    // The button 閉じる.
-    void closeButton();
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
+    // The buttons that print nothing: 1 キャンセル closes the dialog, 4 閉じる goes by the close mode; any other
+    // does nothing.
+    void closeCommand(int index);
 
     int m_modal = 0; // Disp's close mode
-
-private:
-    void unloadOnce();
-
-    bool m_unloaded = false;
 };
 
 } // namespace doza

@@ -216,13 +216,8 @@ void CardPrintDialog::command(int index) {
     case 3:
         print(kPrintPdf);
         break;
-    case 1:
-        close();
-        break;
-    case 4:
-        closeButton();
-        break;
     default:
+        closeCommand(index);
         break;
     }
 }
@@ -249,11 +244,10 @@ void CardPrintDialog::unload() {
                                              : m_caller->findChild<QWidget *>(QStringLiteral("vaSpread1"));
         SetFocusPair(m_caller, back);
     }
-    UnloadFormByHwnd(this);
 }
 
-bool CardPrintDialog::printing() const {
-    return m_run.state.progress.running;
+SitePrintProgress &CardPrintDialog::progress() {
+    return m_run.state.progress;
 }
 
 void CardPrintDialog::keepOptions() {

@@ -103,7 +103,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     // The option area as tall as its options, but no taller than the screen leaves room for.
     void fitOptionsToScreen();
-    bool printing() const override;
+    SitePrintProgress &progress() override;
     void unload() override;
     void keepOptions() override;
 

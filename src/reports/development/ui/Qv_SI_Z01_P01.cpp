@@ -255,13 +255,8 @@ void Qv_SI_Z01_P01::command(int index) {
         close();
         break;
     }
-    case 1:
-        close();
-        break;
-    case 4:
-        closeButton();
-        break;
     default:
+        closeCommand(index);
         break;
     }
 }
@@ -283,11 +278,6 @@ void Qv_SI_Z01_P01::unload() {
                                                     : m_caller->findChild<QWidget *>(QStringLiteral("vaSpread1"));
         SetFocusPair(m_caller, back);
     }
-    UnloadFormByHwnd(this);
-}
-
-bool Qv_SI_Z01_P01::printing() const {
-    return m_printer.progress.running;
 }
 
 void Qv_SI_Z01_P01::keepOptions() {

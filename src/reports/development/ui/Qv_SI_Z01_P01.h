@@ -65,7 +65,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool printing() const override;
+    SitePrintProgress &progress() override { return m_printer.progress; }
     void unload() override;
     void keepOptions() override;
 
