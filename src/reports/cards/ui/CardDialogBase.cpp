@@ -37,5 +37,4 @@ void CardDialogBase::closeCommand(int index) {
     }
 }
 
-
 } // namespace doza
