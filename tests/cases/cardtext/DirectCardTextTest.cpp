@@ -53,11 +53,9 @@ protected:
 
     // The first record of the file, read with the file's tag.
     CardBuffer readFirst() const {
-        ClsTextFile f;
-        EXPECT_TRUE(f.ReadOpenText(file()));
-        const CardTextHeader h = ReadCardTextHeader(f);
+        CardTextReadBack f(file());
         CardBuffer card;
-        CardText_Read_S01(card, h.tag, f);
+        CardText_Read_S01(card, f.h.tag, f.in);
         return card;
     }
 };
@@ -89,15 +87,9 @@ TEST_F(DirectCardTextTest, CurrentRecordIsThreeLinesAndReadsBackWhole) {
     for (const auto &[item, want] : places)
         EXPECT_EQ(items[item - 1], U(want)) << "item " << item;
 
-    ClsTextFile in;
-    ASSERT_TRUE(in.ReadOpenText(file()));
-    const CardTextHeader h = ReadCardTextHeader(in);
+    CardTextReadBack in(file());
     CardBuffer card;
-    std::set<int> loading;
-    card.setOnChanged([&](const CardAddress &) { loading.insert(directCardSession().loading); });
-    CardText_Read_S01(card, h.tag, in);
-    EXPECT_EQ(loading, std::set<int>({1}));
-    EXPECT_EQ(directCardSession().loading, 0);
+    ExpectReadWhileLoading(card, directCardSession(), [&] { CardText_Read_S01(card, in.h.tag, in.in); });
     EXPECT_EQ(card.text(kT1, 0), U("K-1"));
     EXPECT_EQ(card.number(kN1, 0), 42);
     EXPECT_EQ(CardDifferences(source, card, kPlaces), QStringList({QStringLiteral("ImN_S01_3(28)")}));
@@ -106,10 +98,10 @@ TEST_F(DirectCardTextTest, CurrentRecordIsThreeLinesAndReadsBackWhole) {
         EXPECT_EQ(card.number(kTicks, i), i == 1 ? 0 : 1);
     }
 
-    CardText_Read_S01(card, h.tag, in);
+    CardText_Read_S01(card, in.h.tag, in.in);
     EXPECT_EQ(card.text(kT1, 0), U("K-2"));
     EXPECT_EQ(card.text(kT1, 6), U("店舗"));
-    EXPECT_THROW(CardText_Read_S01(card, h.tag, in), CardTextError);
+    EXPECT_THROW(CardText_Read_S01(card, in.h.tag, in.in), CardTextError);
 
     // The candidate rows through the table of kinds: 用途2, 宅地番号, its two numbers, 評価員 and its code.
     const std::vector<CaseCardListRow> rows = FindCaseCardTextKind(U("SI_S01"))->list(file(), {}, nullptr);
@@ -133,12 +125,9 @@ TEST_F(DirectCardTextTest, OptionItemBothWays) {
         ClearDirectCard(card);
         for (int i = 0; i < 3; ++i)
             card.setNumber(kOption, i, c.selected[i]);
-        ClsTextFile out;
-        ASSERT_TRUE(out.WriteOpenText(file(), true));
-        CardTextWriter(out).header(CardTextCurrentTag(), 1);
-        CardText_Write_S01(card, {U("A"), 1}, CardTextCurrentTag(), out);
-        out.CloseText();
-        QStringList items = lines()[1].split(u',');
+        QStringList items = writtenItems([&](ClsTextFile &out) {
+            CardText_Write_S01(card, {U("A"), 1}, CardTextCurrentTag(), out);
+        });
         EXPECT_EQ(items[2], QString::number(c.item));
         // Read back, then with every option selected before: the record's value alone decides.
         for (int value = 0; value <= 4; ++value) {
@@ -167,14 +156,11 @@ TEST_F(DirectCardTextTest, EveryTagHasItsRecordLength) {
         {"KO2023", 292},
     };
     for (const Case &c : cases) {
-        const QString header = U(c.tag) == U("H10") ? U("2\r\n") : U("\"%1\",2\r\n").arg(U(c.tag));
-        writeRaw(header + NumberedRecord(U("K1"), c.count) + NumberedRecord(U("K2"), c.count));
+        writeTwoNumbered(c.tag, c.count);
         CardTextHeader h;
         const std::vector<CaseCardListRow> rows = ListS01File(file(), {}, &h);
         EXPECT_EQ(h.tag, U(c.tag));
-        ASSERT_EQ(rows.size(), 2u) << c.tag;
-        EXPECT_EQ(rows[1].kanri1, U("K2")) << c.tag;
-        EXPECT_EQ(rows[1].kanri2, 2) << c.tag;
+        ExpectTwoNumberedRows(rows, U(c.tag));
     }
 }
 
@@ -258,12 +244,10 @@ TEST_F(DirectCardTextTest, OlderLayoutsPutEachItemInItsPlace) {
 TEST_F(DirectCardTextTest, RecordEndingEarlyIsAnError) {
     writeRaw(U("\"固定2024\",2\r\n") + NumberedRecord(U("K1"), 338) + NumberedRecord(U("K2"), 300));
     EXPECT_THROW(ListS01File(file(), {}), CardTextError);
-    ClsTextFile f;
-    ASSERT_TRUE(f.ReadOpenText(file()));
-    const CardTextHeader h = ReadCardTextHeader(f);
+    CardTextReadBack f(file());
     CardBuffer card;
-    CardText_Read_S01(card, h.tag, f);
-    EXPECT_THROW(CardText_Read_S01(card, h.tag, f), CardTextError);
+    CardText_Read_S01(card, f.h.tag, f.in);
+    EXPECT_THROW(CardText_Read_S01(card, f.h.tag, f.in), CardTextError);
     EXPECT_EQ(directCardSession().loading, 0);
 
     writeRaw(U("\"固定2024\",0\r\n"));

@@ -1,16 +1,24 @@
 #pragma once
 // What the tests of the income cases' records share: a card filled with a distinct value in every place, the
 // differences between two cards, and records made by hand.
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QStringList>
 
+#include <set>
 #include <span>
+#include <vector>
 
 #include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
 #include "cases/CaseCardStore.h"
+#include "cases/cardtext/CardTextFrame.h"
+#include "cases/cardtext/CaseCardText.h"
+#include "common/TextFile.h"
 #include "platform/text/Cp932.h"
-#include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
+#include "support/TestEnv.h"
 
 using doza::U;
 
@@ -95,6 +103,34 @@ inline QString NumberedRecord(const QString &key, int count) {
     return items.join(u',') + QStringLiteral("\r\n");
 }
 
+// A card text file opened for reading, past its header.
+struct CardTextReadBack {
+    explicit CardTextReadBack(const QString &file) {
+        EXPECT_TRUE(in.ReadOpenText(file));
+        h = ReadCardTextHeader(in);
+    }
+    ClsTextFile in;
+    CardTextHeader h;
+};
+
+// Runs `read`, which loads a record onto `card`: the kind's session says it is loading at every change, and no
+// longer after.
+template <class Read> void ExpectReadWhileLoading(CardBuffer &card, const CaseCardSession &session, Read read) {
+    std::set<int> loading;
+    card.setOnChanged([&](const CardAddress &) { loading.insert(session.loading); });
+    read();
+    card.setOnChanged({}); // the set is gone after the return
+    EXPECT_EQ(loading, std::set<int>({1}));
+    EXPECT_EQ(session.loading, 0);
+}
+
+// The rows listed from two records NumberedRecord made with the keys "K1" and "K2": both, the second in step.
+inline void ExpectTwoNumberedRows(const std::vector<CaseCardListRow> &rows, const QString &what) {
+    ASSERT_EQ(rows.size(), 2u) << qPrintable(what);
+    EXPECT_EQ(rows[1].kanri1, U("K2")) << qPrintable(what);
+    EXPECT_EQ(rows[1].kanri2, 2) << qPrintable(what);
+}
+
 // A test of one card text file in the test's folder.
 class IncomeCardTextFileTest : public TestEnv {
 protected:
@@ -103,6 +139,20 @@ protected:
     // The lines of the file, decoded.
     QStringList lines() const { return FromCp932(readFile(name_)).split(QStringLiteral("\r\n")); }
     void writeRaw(const QString &text) const { writeFile(name_, ToCp932(text)); }
+    // A file of the tag (the untagged header for "H10") with two records NumberedRecord makes, "K1" and "K2".
+    void writeTwoNumbered(const char *tag, int count) const {
+        const QString header = U(tag) == U("H10") ? U("2\r\n") : U("\"%1\",2\r\n").arg(U(tag));
+        writeRaw(header + NumberedRecord(U("K1"), count) + NumberedRecord(U("K2"), count));
+    }
+    // The items of the one record `write` puts into a file of the current tag.
+    template <class Write> QStringList writtenItems(Write write) const {
+        ClsTextFile out;
+        EXPECT_TRUE(out.WriteOpenText(file(), true));
+        CardTextWriter(out).header(CardTextCurrentTag(), 1);
+        write(out);
+        out.CloseText();
+        return lines()[1].split(u',');
+    }
 
 private:
     QString name_;

@@ -41,11 +41,9 @@ protected:
     IndirectCardTextTest() : IncomeCardTextFileTest("SI_S02.TXT") {}
 
     CardBuffer readFirst(bool siblingNaming = false) const {
-        ClsTextFile f;
-        EXPECT_TRUE(f.ReadOpenText(file()));
-        const CardTextHeader h = ReadCardTextHeader(f);
+        CardTextReadBack f(file());
         CardBuffer card;
-        CardText_Read_S02(card, h.tag, f, {siblingNaming});
+        CardText_Read_S02(card, f.h.tag, f.in, {siblingNaming});
         return card;
     }
 };
@@ -84,15 +82,9 @@ TEST_F(IndirectCardTextTest, CurrentRecordIsOneLineOf488ItemsAndReadsBackWhole) 
     for (const auto &[item, want] : places)
         EXPECT_EQ(items[item - 1], U(want)) << "item " << item;
 
-    ClsTextFile in;
-    ASSERT_TRUE(in.ReadOpenText(file()));
-    const CardTextHeader h = ReadCardTextHeader(in);
+    CardTextReadBack in(file());
     CardBuffer card;
-    std::set<int> loading;
-    card.setOnChanged([&](const CardAddress &) { loading.insert(indirectCardSession().loading); });
-    CardText_Read_S02(card, h.tag, in);
-    EXPECT_EQ(loading, std::set<int>({1}));
-    EXPECT_EQ(indirectCardSession().loading, 0);
+    ExpectReadWhileLoading(card, indirectCardSession(), [&] { CardText_Read_S02(card, in.h.tag, in.in); });
     EXPECT_EQ(card.text(kT1, 0), U("K-1"));
     EXPECT_EQ(card.number(kN1, 0), 42);
     EXPECT_EQ(CardDifferences(source, card, kPlaces), QStringList({QStringLiteral("code(30,1)")}));
@@ -101,9 +93,9 @@ TEST_F(IndirectCardTextTest, CurrentRecordIsOneLineOf488ItemsAndReadsBackWhole) 
     EXPECT_EQ(card.number(kSize, 0), 1);
     EXPECT_EQ(card.number(kSize, 1), 0);
     EXPECT_EQ(card.number("SSCheck_S02_2", 0), 1);
-    CardText_Read_S02(card, h.tag, in);
+    CardText_Read_S02(card, in.h.tag, in.in);
     EXPECT_EQ(card.text(kT1, 29), U("100-0001"));
-    EXPECT_THROW(CardText_Read_S02(card, h.tag, in), CardTextError);
+    EXPECT_THROW(CardText_Read_S02(card, in.h.tag, in.in), CardTextError);
 
     // The candidate rows through the table of kinds: 事例番号 and its number, 所在地番, 郵便番号, 評価員, its code.
     const std::vector<CaseCardListRow> rows = FindCaseCardTextKind(U("SI_S02"))->list(file(), {}, nullptr);
@@ -130,12 +122,9 @@ TEST_F(IndirectCardTextTest, OptionGroupsBothWays) {
             card.setNumber(kKind, i, c.kind[i]);
         for (int i = 0; i < 2; ++i)
             card.setNumber(kSize, i, c.size[i]);
-        ClsTextFile out;
-        ASSERT_TRUE(out.WriteOpenText(file(), true));
-        CardTextWriter(out).header(CardTextCurrentTag(), 1);
-        CardText_Write_S02(card, {U("A"), 1}, CardTextCurrentTag(), out);
-        out.CloseText();
-        QStringList items = lines()[1].split(u',');
+        const QStringList items = writtenItems([&](ClsTextFile &out) {
+            CardText_Write_S02(card, {U("A"), 1}, CardTextCurrentTag(), out);
+        });
         EXPECT_EQ(items.mid(2, 2).join(u','), U(c.items));
     }
     QStringList items = lines()[1].split(u',');
@@ -166,12 +155,8 @@ TEST_F(IndirectCardTextTest, EveryTagAndNamingHasItsRecordLength) {
         {"H22CO", true, 486},    {"固定2024", true, 488},
     };
     for (const Case &c : cases) {
-        const QString header = U(c.tag) == U("H10") ? U("2\r\n") : U("\"%1\",2\r\n").arg(U(c.tag));
-        writeRaw(header + NumberedRecord(U("K1"), c.count) + NumberedRecord(U("K2"), c.count));
-        const std::vector<CaseCardListRow> rows = ListS02File(file(), {c.sibling});
-        ASSERT_EQ(rows.size(), 2u) << c.tag << c.sibling;
-        EXPECT_EQ(rows[1].kanri1, U("K2")) << c.tag << c.sibling;
-        EXPECT_EQ(rows[1].kanri2, 2) << c.tag << c.sibling;
+        writeTwoNumbered(c.tag, c.count);
+        ExpectTwoNumberedRows(ListS02File(file(), {c.sibling}), U(c.tag) + QString::number(c.sibling));
     }
 }
 
@@ -218,12 +203,10 @@ TEST_F(IndirectCardTextTest, OlderLayoutsPutEachItemInItsPlace) {
 TEST_F(IndirectCardTextTest, RecordEndingEarlyIsAnError) {
     writeRaw(U("\"固定2024\",2\r\n") + NumberedRecord(U("K1"), 488) + NumberedRecord(U("K2"), 487));
     EXPECT_THROW(ListS02File(file(), {}), CardTextError);
-    ClsTextFile f;
-    ASSERT_TRUE(f.ReadOpenText(file()));
-    const CardTextHeader h = ReadCardTextHeader(f);
+    CardTextReadBack f(file());
     CardBuffer card;
-    CardText_Read_S02(card, h.tag, f);
-    EXPECT_THROW(CardText_Read_S02(card, h.tag, f), CardTextError);
+    CardText_Read_S02(card, f.h.tag, f.in);
+    EXPECT_THROW(CardText_Read_S02(card, f.h.tag, f.in), CardTextError);
     EXPECT_EQ(indirectCardSession().loading, 0);
     writeRaw(U("\"固定2024\",-1\r\n"));
     EXPECT_TRUE(ListS02File(file(), {}).empty());

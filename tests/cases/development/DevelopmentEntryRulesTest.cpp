@@ -8,6 +8,7 @@
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/CardEntryRulesFixture.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -21,31 +22,14 @@ const QString N1 = QStringLiteral("ImN_Z01_1");
 const QString T2 = QStringLiteral("ImT_Z01_2");
 const QString T3 = QStringLiteral("ImT_Z01_3");
 
-class DevelopmentEntryRulesTest : public test::TestEnv {
+class DevelopmentEntryRulesTest : public test::CardEntryRulesFixture<Z01EntryHooks, &Z01InputChanged> {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        ResetSettings();
-        ResetCardSessions();
-        folders().gszCaseMasterPath = path("MASTER");
+        CardEntryRulesFixture::SetUp();
         folders().gszUnifiedCodePath = path("CODE");
         ClearDevelopmentCard(card);
         Z01InitPanels(card);
     }
-    void TearDown() override {
-        ResetCardSessions();
-        TestEnv::TearDown();
-    }
-    // What the user's typing does: the value, then the input's rules.
-    void type(const QString &array, int index, const QVariant &v) {
-        card.set({array, index}, v);
-        Z01InputChanged(card, {array, index}, hooks);
-    }
-    bool shown(const char *panel, int index) const { return card.visible({U(panel), index}); }
-    QString caption(const char *panel, int index) const { return card.text(U(panel), index); }
-
-    CardBuffer card;
-    Z01EntryHooks hooks;
 };
 
 TEST_F(DevelopmentEntryRulesTest, EnterOrder) {

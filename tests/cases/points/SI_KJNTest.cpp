@@ -29,6 +29,7 @@
 #include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
+#include "support/FakePointMap.h"
 #include "support/LayoutCheck.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -528,33 +529,8 @@ TEST_F(SI_KJNTest, EraYearTakesTwoDigitsAndTheEraNameFollowsTheCodeOnTab) {
     f->close();
 }
 
-// The point-map search window as far as the screen uses it: answering with a fixed row.
-class FakePointMap : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(QString SelectName MEMBER name)
-    Q_PROPERTY(QString SelectRosen MEMBER line)
-    Q_PROPERTY(QString SelectDKyori MEMBER road)
-    Q_PROPERTY(QString SelectCKyori MEMBER straight)
-public:
-    Q_INVOKABLE int ShowSearch(const QString &kind, double pref, double city, const QString &address, double lat,
-                               double lon, int facilityMode, int callMode) {
-        asked = QStringList{kind,
-                            QString::number(pref),
-                            QString::number(city),
-                            address,
-                            QString::number(lat),
-                            QString::number(lon),
-                            QString::number(facilityMode),
-                            QString::number(callMode)};
-        return -1;
-    }
-    QString name = QStringLiteral("新宿"), line = QStringLiteral("京王"), road = QStringLiteral("850"),
-            straight = QStringLiteral("600");
-    static inline QStringList asked;
-};
-
 TEST_F(SI_KJNTest, NearestSearchWritesTheChosenRowIntoTheTransportItem) {
-    RegisterFormFactory(U("frmPointMap1"), [] { return new FakePointMap; });
+    test::FakePointMap::Register(U("新宿"), U("京王"));
     const auto old = SetPointDistanceKindLookup(
         [](const QString &item) { return item.startsWith(U("最寄り駅")) ? U("駅") : U("その他"); });
     SI_KJN *f = open(U("公示地"));
@@ -566,7 +542,7 @@ TEST_F(SI_KJNTest, NearestSearchWritesTheChosenRowIntoTheTransportItem) {
     grid->SetActiveCell(2, 39); // 最寄り駅路線名
     ASSERT_TRUE(f->tool(U("ID_最寄り検索"))->isEnabled());
     f->tool(U("ID_最寄り検索"))->trigger();
-    EXPECT_EQ(FakePointMap::asked,
+    EXPECT_EQ(test::FakePointMap::asked,
               (QStringList{U("駅"), U("13"), U("101"), U("千代田区一番町"), U("35.68"), U("139.74"), U("2"), U("0")}));
     EXPECT_EQ(grid->GetText(2, 39), U("京王線"));
     EXPECT_EQ(f->card().row[39], U("京王線"));
@@ -580,5 +556,3 @@ TEST_F(SI_KJNTest, NearestSearchWritesTheChosenRowIntoTheTransportItem) {
 
 } // namespace
 } // namespace doza
-
-#include "SI_KJNTest.moc"

@@ -11,6 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
 #include "storage/MasterDbs.h"
+#include "support/CardEntryRulesFixture.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -25,31 +26,16 @@ const QString T2 = QStringLiteral("ImT_S05_2");
 const QString N2 = QStringLiteral("ImN_S05_2");
 const QString N3 = QStringLiteral("ImN_S05_3");
 
-class RentalEntryRulesTest : public test::TestEnv {
+class RentalEntryRulesTest : public test::CardEntryRulesFixture<S05EntryHooks, &S05InputChanged> {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        ResetSettings();
-        ResetCardSessions();
-        folders().gszCaseMasterPath = path("MASTER");
+        CardEntryRulesFixture::SetUp();
         QDir().mkpath(path("MASTER"));
         S05InitPanels(card);
         hooks.drawingTool = [this](bool on) { drawing.push_back(on); };
         hooks.timeRecompute = [this] { ++timeRuns; };
     }
-    void TearDown() override {
-        ResetCardSessions();
-        TestEnv::TearDown();
-    }
-    void type(const QString &array, int index, const QVariant &v) {
-        card.set({array, index}, v);
-        S05InputChanged(card, {array, index}, hooks);
-    }
-    bool shown(const char *panel, int index) const { return card.visible({U(panel), index}); }
-    QString caption(const char *panel, int index) const { return card.text(U(panel), index); }
 
-    CardBuffer card;
-    S05EntryHooks hooks;
     std::vector<bool> drawing;
     int timeRuns = 0;
 };

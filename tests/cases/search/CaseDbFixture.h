@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 #include "cases/CaseTableNames.h"
@@ -14,6 +15,7 @@
 #include "common/DbOpener.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
+#include "storage/TransactionCaseDb.h"
 
 namespace doza::test {
 
@@ -22,6 +24,10 @@ struct Item {
     int item;
     double value;
 };
+
+// Items 2 to 10 of page 1 (in the first value table) of the transaction case "A"-1 both transaction searches list.
+inline constexpr Item kTransactionA1Page1[] = {{1, 2, 13}, {1, 3, 101}, {1, 4, 7},   {1, 5, 30},
+                                               {1, 6, 3},  {1, 7, 15},  {1, 8, 150}, {1, 10, 60}};
 
 class CaseDbFixture : public WorkFolderTest {
 protected:
@@ -33,6 +39,13 @@ protected:
         caseTables().gszJireiDbPath = p;
         EXPECT_TRUE(DB_Open(m_db, p));
         return p;
+    }
+    // The transaction kind's database "T01.MDB".
+    QString makeTransactionDb() {
+        return makeDb(QStringLiteral("取引宅地"), QStringLiteral("T01.MDB"), [](const QString &p) {
+            Database db;
+            Create_TorihikiDB("SI_T01", p, db);
+        });
     }
     void closeDb() { m_db.Close(); }
 
@@ -56,6 +69,9 @@ protected:
         addItems(c.gszJireiTable3, kanri1, kanri2, t);
     }
     void addItems(const QString &table, const QString &kanri1, double kanri2, std::initializer_list<Item> items) {
+        addItems(table, kanri1, kanri2, std::span<const Item>(items.begin(), items.size()));
+    }
+    void addItems(const QString &table, const QString &kanri1, double kanri2, std::span<const Item> items) {
         for (const Item &i : items)
             m_db.Execute(
                 QStringLiteral("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?,?,?,?,?)").arg(table),

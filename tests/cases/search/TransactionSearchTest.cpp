@@ -16,10 +16,7 @@ class TransactionSearchTest : public test::CaseDbFixture {
 protected:
     void SetUp() override {
         CaseDbFixture::SetUp();
-        makeDb(U("取引宅地"), U("T01.MDB"), [](const QString &p) {
-            Database db;
-            Create_TorihikiDB("SI_T01", p, db);
-        });
+        makeTransactionDb();
         addCase(U("A"), 1,
                 {{"事例番号", U("J1")},
                  {"評価員", U("ABC")},
@@ -31,21 +28,9 @@ protected:
                  {"属性買主", U("個人")},
                  {"調査和暦", U("平成")},
                  {"事例区分公開", 0}},
-                {{1, 2, 13},
-                 {1, 3, 101},
-                 {1, 4, 7},
-                 {1, 5, 30},
-                 {1, 6, 3},
-                 {1, 7, 15},
-                 {1, 8, 150},
-                 {1, 10, 60},
-                 {1, 12, 120000},
-                 {4, 0, 100000},
-                 {4, 5, 2.5},
-                 {4, 6, 98.5},
-                 {4, 7, 110000},
-                 {5, 6, 1}},
+                {{1, 12, 120000}, {4, 0, 100000}, {4, 5, 2.5}, {4, 6, 98.5}, {4, 7, 110000}, {5, 6, 1}},
                 {{1, 3, 55}, {1, 5, 1988}});
+        addItems(caseTables().gszJireiTable2, U("A"), 1, test::kTransactionA1Page1);
         addCase(U("A"), 2,
                 {{"評価員", U("ABCD")},
                  {"所在地番", U("O'Hara町")},

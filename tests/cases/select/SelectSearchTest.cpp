@@ -81,10 +81,7 @@ class SelectTransactionTest : public SelectSearchFixture {
 protected:
     void SetUp() override {
         SelectSearchFixture::SetUp();
-        input.dbPath = makeDb(U("取引宅地"), U("T01.MDB"), [](const QString &p) {
-            Database db;
-            Create_TorihikiDB("SI_T01", p, db);
-        });
+        input.dbPath = makeTransactionDb();
         addCase(U("A"), 1,
                 {{"事例番号", U("J1")},
                  {"評価員", U("ABC")},
@@ -97,15 +94,7 @@ protected:
                  {"確定フラグ", 1},
                  {"規模区分", 1},
                  {"調査和暦", U("平成")}},
-                {{1, 2, 13},
-                 {1, 3, 101},
-                 {1, 4, 7},
-                 {1, 5, 30},
-                 {1, 6, 3},
-                 {1, 7, 15},
-                 {1, 8, 150},
-                 {1, 10, 60},
-                 {1, 42, 123000},
+                {{1, 42, 123000},
                  {3, 24, 139.5},
                  {3, 25, 35.68},
                  {4, 0, 100000},
@@ -115,6 +104,7 @@ protected:
                  {4, 7, 110000},
                  {5, 5, 1}},
                 {{1, 3, 55}, {1, 5, 1988}});
+        addItems(caseTables().gszJireiTable2, U("A"), 1, test::kTransactionA1Page1);
         addCase(U("A"), 2,
                 {{"所在地番", U("二丁目")},
                  {"土地の種別", U("宅地見込地")},

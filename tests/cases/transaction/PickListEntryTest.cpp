@@ -10,6 +10,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "storage/MasterDbs.h"
+#include "support/CardEntryRulesFixture.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -26,18 +27,11 @@ QString line(const char *name, int width, double code) {
     return PickListCut(U(name), width) + QStringLiteral("\t\t") + PickListCodeColumn(code);
 }
 
-class PickListEntryTest : public test::TestEnv {
+class PickListEntryTest : public test::CardSessionsFixture {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        ResetSettings();
-        ResetCardSessions();
-        folders().gszCaseMasterPath = path("MASTER");
+        CardSessionsFixture::SetUp();
         QDir().mkpath(path("MASTER"));
-    }
-    void TearDown() override {
-        ResetCardSessions();
-        TestEnv::TearDown();
     }
     T01ListEnterResult take(int tab, int index, const QString &l, int row = 0) {
         owner.tab = tab;

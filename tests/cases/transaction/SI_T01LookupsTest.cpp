@@ -15,6 +15,7 @@
 #include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/FakePointMap.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -22,6 +23,8 @@ using doza::U;
 
 namespace doza {
 namespace {
+
+using test::FakePointMap;
 
 class SI_T01LookupsTest : public test::TestEnv {
 protected:
@@ -76,34 +79,8 @@ TEST_F(SI_T01LookupsTest, SentenceButtonFillsTheBoxAndRouteButtonOpensTheBrowser
     EXPECT_TRUE(boxes.allAnswered());
 }
 
-// The point-map window as far as the card uses it: asked once, answering with a fixed row.
-class FakePointMap : public QWidget {
-    Q_OBJECT
-    Q_PROPERTY(QString SelectName MEMBER name)
-    Q_PROPERTY(QString SelectRosen MEMBER line)
-    Q_PROPERTY(QString SelectDKyori MEMBER road)
-    Q_PROPERTY(QString SelectCKyori MEMBER straight)
-public:
-    Q_INVOKABLE int ShowSearch(const QString &kind, double pref, double city, const QString &address, double lat,
-                               double lon, int facilityMode, int callMode) {
-        asked = QStringList{kind,
-                            QString::number(pref),
-                            QString::number(city),
-                            address,
-                            QString::number(lat),
-                            QString::number(lon),
-                            QString::number(facilityMode),
-                            QString::number(callMode)};
-        return choose ? -1 : 0;
-    }
-    QString name = QStringLiteral("水戸"), line = QStringLiteral("常磐線"), road = QStringLiteral("850"),
-            straight = QStringLiteral("600");
-    static inline QStringList asked;
-    static inline bool choose = true;
-};
-
 TEST_F(SI_T01LookupsTest, NearestSearchChecksThePlaceAndWritesTheChosenStation) {
-    RegisterFormFactory(U("frmPointMap1"), [] { return new FakePointMap; });
+    FakePointMap::Register(U("水戸"), U("常磐線"));
     SI_T01 form;
     CardBuffer &card = form.card();
     QPushButton *station = form.findChild<QPushButton *>(U("cmdPointMap_0"));
@@ -141,5 +118,3 @@ TEST_F(SI_T01LookupsTest, NearestSearchChecksThePlaceAndWritesTheChosenStation) 
 
 } // namespace
 } // namespace doza
-
-#include "SI_T01LookupsTest.moc"

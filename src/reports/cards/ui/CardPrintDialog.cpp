@@ -1,17 +1,16 @@
 #include "reports/cards/ui/CardPrintDialog.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
-#include <QVBoxLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
@@ -28,7 +27,7 @@
 namespace doza {
 
 CardPrintDialog::CardPrintDialog(CardPrintRun &run, const CardDialogSpec &setup, QWidget *caller, QWidget *parent)
-    : QDialog(parent), m_run(run), m_spec(setup) {
+    : CardDialogBase(parent), m_run(run), m_spec(setup) {
     // The run may be a member of the dialog that is not made yet: it is first used in initialize().
     setWindowTitle(QStringLiteral("【印刷】"));
     m_caller = caller ? caller : ActiveFormForDialog(this);
@@ -148,12 +147,8 @@ void CardPrintDialog::fitOptionsToScreen() {
 
 QString CardPrintDialog::caseCaption() const {
     const CaseCardSession &session = m_run.traits().session();
-    const CardBuffer &card = session.card;
-    const QString text = QString::fromUtf8(session.kind().keyTextArray);
-    const QString number = QString::fromUtf8(session.kind().keyNumberArray);
-    return card.text(text, 0) + QStringLiteral("－") + CaseKeyNumberText(card.number(number, 0)) +
-           QStringLiteral(" 　(") + card.text(text, 2) + QStringLiteral("－") +
-           CaseKeyNumberText(card.number(number, 4)) + QStringLiteral(")");
+    return CardCaseCaption(session.card, QString::fromUtf8(session.kind().keyTextArray),
+                           QString::fromUtf8(session.kind().keyNumberArray), m_spec.captionJoin);
 }
 
 bool CardPrintDialog::callerIsCaseScreen() const {
@@ -221,19 +216,8 @@ void CardPrintDialog::command(int index) {
     case 3:
         print(kPrintPdf);
         break;
-    case 1:
-        close();
-        break;
-    case 4:
-        if (m_modal == 1) {
-            close();
-        } else {
-            readOptions();
-            saveOptions();
-            hide();
-        }
-        break;
     default:
+        closeCommand(index);
         break;
     }
 }
@@ -252,9 +236,6 @@ void CardPrintDialog::showEvent(QShowEvent *event) {
 }
 
 void CardPrintDialog::unload() {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
     m_run.state.progress.repaint = nullptr;
     readOptions();
     saveOptions();
@@ -263,21 +244,15 @@ void CardPrintDialog::unload() {
                                              : m_caller->findChild<QWidget *>(QStringLiteral("vaSpread1"));
         SetFocusPair(m_caller, back);
     }
-    UnloadFormByHwnd(this);
 }
 
-void CardPrintDialog::closeEvent(QCloseEvent *event) {
-    if (m_run.state.progress.running) {
-        event->ignore();
-        return;
-    }
-    unload();
-    QDialog::closeEvent(event);
+SitePrintProgress &CardPrintDialog::progress() {
+    return m_run.state.progress;
 }
 
-void CardPrintDialog::done(int result) {
-    unload();
-    QDialog::done(result);
+void CardPrintDialog::keepOptions() {
+    readOptions();
+    saveOptions();
 }
 
 } // namespace doza

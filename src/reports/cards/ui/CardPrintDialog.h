@@ -4,13 +4,14 @@
 // dialog's kind. What a print does depends on the form that was active when the dialog loaded: the case its case screen
 // shows, or the ticked rows of that form's list grid. A dialog puts its own option controls into optionsLayout()
 // and says how they map to its options record.
-#include <QDialog>
-#include <QScrollArea>
 #include <QPointer>
+#include <QScrollArea>
 #include <QString>
 #include <initializer_list>
 #include <map>
 #include <vector>
+
+#include "reports/cards/ui/CardDialogBase.h"
 
 class QAction;
 class QCheckBox;
@@ -29,16 +30,17 @@ class CardBuffer;
 class CardPrintRun;
 
 struct CardDialogSpec {
-    QString title;           // Label2: "取引事例カード（宅地・見込地）  印刷"
-    QString caseScreen;      // "SI_T01": a caller of that name prints its shown case
-    QString casePanel;       // the case screen's first panel, focused again on unload
-    int duplexCheck = 4;     // SSCheck4 or SSCheck2
-    bool hasClose = true;    // 閉じる (Disp(nWizMode, nModal))
-    bool hasCopies = true;   // 印刷部数 and the PDF level
-    bool printerMenu = true; // the menu's プリンターの設定 (else 終了 is entry 3)
+    QString title;                              // Label2: "取引事例カード（宅地・見込地）  印刷"
+    QString caseScreen;                         // "SI_T01": a caller of that name prints its shown case
+    QString casePanel;                          // the case screen's first panel, focused again on unload
+    int duplexCheck = 4;                        // SSCheck4 or SSCheck2
+    bool hasClose = true;                       // 閉じる (Disp(nWizMode, nModal))
+    bool hasCopies = true;                      // 印刷部数 and the PDF level
+    bool printerMenu = true;                    // the menu's プリンターの設定 (else 終了 is entry 3)
+    QString captionJoin = QStringLiteral("－"); // Label1: between the second key's text and number
 };
 
-class CardPrintDialog : public QDialog {
+class CardPrintDialog : public CardDialogBase {
     Q_OBJECT
 public:
     // The caller is the active form unless given. The dialog's constructor builds its options, then calls
@@ -101,12 +103,12 @@ protected:
     void showEvent(QShowEvent *event) override;
     // The option area as tall as its options, but no taller than the screen leaves room for.
     void fitOptionsToScreen();
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
+    SitePrintProgress &progress() override;
+    void unload() override;
+    void keepOptions() override;
 
 private:
     void build();
-    void unload();
     void paintAll();
     void print(int mode);
 
@@ -117,8 +119,6 @@ private:
     QWidget *m_optionsArea = nullptr;
     QScrollArea *m_optionsScroll = nullptr;
     std::vector<std::vector<QRadioButton *>> m_groups;
-    int m_modal = 0;
-    bool m_unloaded = false;
 };
 
 } // namespace doza

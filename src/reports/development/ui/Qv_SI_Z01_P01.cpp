@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +40,7 @@ bool IsDevelopmentCard(const QWidget *form) {
 
 } // namespace
 
-Qv_SI_Z01_P01::Qv_SI_Z01_P01(QWidget *caller, QWidget *parent) : QDialog(parent) {
+Qv_SI_Z01_P01::Qv_SI_Z01_P01(QWidget *caller, QWidget *parent) : CardDialogBase(parent) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("【印刷】"));
     m_caller = caller ? caller : ActiveFormForDialog(this);
@@ -50,11 +49,8 @@ Qv_SI_Z01_P01::Qv_SI_Z01_P01(QWidget *caller, QWidget *parent) : QDialog(parent)
     // Cases a run loads onto the development card are not saved back; the card reloads its own case later.
     developmentCardSession().cardState = 1;
     if (IsDevelopmentCard(m_caller)) {
-        const CardBuffer &card = developmentCardSession().card;
-        Label1->setText(card.text(QStringLiteral("ImT_Z01_1"), 0) + QStringLiteral("－") +
-                        CaseKeyNumberText(card.number(QStringLiteral("ImN_Z01_1"), 0)) + QStringLiteral(" 　(") +
-                        card.text(QStringLiteral("ImT_Z01_1"), 2) + QStringLiteral("　") +
-                        CaseKeyNumberText(card.number(QStringLiteral("ImN_Z01_1"), 4)) + QStringLiteral(")"));
+        Label1->setText(CardCaseCaption(developmentCardSession().card, QStringLiteral("ImT_Z01_1"),
+                                        QStringLiteral("ImN_Z01_1"), QStringLiteral("　")));
         Label1->setVisible(true);
     }
     FillCreditLists();
@@ -86,8 +82,9 @@ void Qv_SI_Z01_P01::build() {
         SSCheck[index] = c;
         return c;
     };
-    auto options = [this](std::vector<QRadioButton *> &group, const QString &name, QGroupBox *box,
-                          std::initializer_list<const char *> captions, QBoxLayout *into) {
+    auto options = [](const QString &name, QWidget *box, std::initializer_list<const char *> captions,
+                      QBoxLayout *into) {
+        std::vector<QRadioButton *> group;
         for (const char *caption : captions) {
             auto *b = new QRadioButton(QString::fromUtf8(caption), box);
             b->setObjectName(QStringLiteral("%1_%2").arg(name).arg(group.size()));
@@ -95,14 +92,9 @@ void Qv_SI_Z01_P01::build() {
             into->addWidget(b);
             group.push_back(b);
         }
+        return group;
     };
-    struct PageFrame {
-        const char *caption;
-        std::vector<QRadioButton *> *group;
-        const char *name;
-        std::initializer_list<std::pair<int, const char *>> checks;
-    };
-    const PageFrame frames[] = {
+    const CardPageFrame frames[] = {
         {"[H23様式]　造成事例カード", &SSOption1, "SSOption1", {{12, "○付け様式"}, {8, "【事例番号】を印刷する。"}}},
         {"[H23様式]　付帯費用の内訳～",
          &SSOption2,
@@ -113,17 +105,15 @@ void Qv_SI_Z01_P01::build() {
          "SSOption3",
          {{10, "【事例番号】を印刷する。"}, {17, "作成者を印刷しない。"}}},
     };
-    for (const PageFrame &fr : frames) {
-        auto *box = new QGroupBox(QString::fromUtf8(fr.caption), this);
-        auto *row = new QHBoxLayout(box);
-        options(*fr.group, QString::fromLatin1(fr.name), box, {"印刷する", "印刷しない"}, row);
-        for (const auto &[index, caption] : fr.checks)
-            row->addWidget(check(index, caption));
-        layout->addWidget(box);
-    }
+    AddCardPageFrames(
+        this, layout, frames,
+        [&](QWidget *box, const QString &name, QBoxLayout *row) {
+            return options(name, box, {"印刷する", "印刷しない"}, row);
+        },
+        [&](QWidget *, int index, const char *caption) { return check(index, caption); });
     auto *labels = new QGroupBox(QStringLiteral("○ラベル印字"), this);
     auto *labelRow = new QHBoxLayout(labels);
-    options(SSOption5, QStringLiteral("SSOption5"), labels, {"印刷しない", "『焼』を印字", "『再』を印字"}, labelRow);
+    SSOption5 = options(QStringLiteral("SSOption5"), labels, {"印刷しない", "『焼』を印字", "『再』を印字"}, labelRow);
     layout->addWidget(labels);
 
     auto *grid = new QGridLayout;
@@ -265,19 +255,8 @@ void Qv_SI_Z01_P01::command(int index) {
         close();
         break;
     }
-    case 1:
-        close();
-        break;
-    case 4:
-        if (m_modal == 1) {
-            close();
-        } else {
-            readOptions();
-            m_printer.SavePrintOptions();
-            hide();
-        }
-        break;
     default:
+        closeCommand(index);
         break;
     }
 }
@@ -293,31 +272,17 @@ void Qv_SI_Z01_P01::showEvent(QShowEvent *event) {
 }
 
 void Qv_SI_Z01_P01::unload() {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
-    readOptions();
-    m_printer.SavePrintOptions();
+    keepOptions();
     if (m_caller) {
         QWidget *back = IsDevelopmentCard(m_caller) ? m_caller->findChild<QWidget *>(QStringLiteral("SSPanel_Z01_1"))
                                                     : m_caller->findChild<QWidget *>(QStringLiteral("vaSpread1"));
         SetFocusPair(m_caller, back);
     }
-    UnloadFormByHwnd(this);
 }
 
-void Qv_SI_Z01_P01::closeEvent(QCloseEvent *event) {
-    if (m_printer.progress.running) {
-        event->ignore();
-        return;
-    }
-    unload();
-    QDialog::closeEvent(event);
-}
-
-void Qv_SI_Z01_P01::done(int result) {
-    unload();
-    QDialog::done(result);
+void Qv_SI_Z01_P01::keepOptions() {
+    readOptions();
+    m_printer.SavePrintOptions();
 }
 
 void RegisterQv_SI_Z01_P01() {

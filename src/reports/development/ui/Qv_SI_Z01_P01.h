@@ -3,13 +3,13 @@
 // form that was active when it loaded: the case the development card "SI_Z01" shows, or the ticked rows of that
 // form's list grid "vaSpread1" (the case data list). The master copy keeps it loaded in set-up mode 1 and calls
 // CreatePDF once per case.
-#include <QDialog>
 #include <QPointer>
 #include <QVariant>
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "reports/cards/ui/CardDialogBase.h"
 #include "reports/development/DevCardPrint.h"
 #include "reports/ui/PrintDialogParts.h"
 
@@ -26,7 +26,7 @@ class QBoxLayout;
 
 namespace doza {
 
-class Qv_SI_Z01_P01 : public QDialog {
+class Qv_SI_Z01_P01 : public CardDialogBase {
     Q_OBJECT
 public:
     // The calling form is the active one, unless given.
@@ -65,21 +65,19 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
+    SitePrintProgress &progress() override { return m_printer.progress; }
+    void unload() override;
+    void keepOptions() override;
 
 private:
     void build();
     void FillCreditLists();
     void showOptions();
     void readOptions();
-    void unload();
     void showProgress();
 
     DevCardPrinter m_printer;
     QPointer<QWidget> m_caller;
-    int m_modal = 0;
-    bool m_unloaded = false;
 };
 
 void RegisterQv_SI_Z01_P01();

@@ -11,23 +11,11 @@
 #include "cases/direct/ui/SI_S01_H.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
+#include "support/WhenShown.h"
 
 using namespace doza;
 
 namespace {
-
-void whenShown(std::function<void(SI_S01_H *)> act, int turns = 500) {
-    QTimer::singleShot(0, [act, turns] {
-        if (auto *w = qobject_cast<SI_S01_H *>(QApplication::activeModalWidget())) {
-            act(w);
-            return;
-        }
-        if (turns > 0)
-            whenShown(act, turns - 1);
-        else
-            ADD_FAILURE() << "the table did not show";
-    });
-}
 
 class SI_S01_HTest : public test::RentDiffFixture {
 protected:
@@ -55,7 +43,7 @@ TEST_F(SI_S01_HTest, TypedDifferencesRecomputeAndNoOnClosingStillSaves) {
     boxes.answer(vbYes, U("ａ事例の結果を事例マスタに代入しても良いですか？"))
         .answer(vbOK, U("ａ事例を転送しました"))
         .answer(vbNo, U("計算表の結果を事例マスタに転送して閉じますか？"));
-    whenShown([this](SI_S01_H *form) {
+    test::whenShown<SI_S01_H>([this](SI_S01_H *form) {
         RentDiffTable &t = form->table();
         EXPECT_EQ(form->windowTitle(), U("賃貸事例格差計算表"));
         EXPECT_EQ(form->ImNumber1[0]->text(), U("2,520"));
@@ -84,7 +72,7 @@ TEST_F(SI_S01_HTest, TypedDifferencesRecomputeAndNoOnClosingStillSaves) {
 
     MsgBoxResponder again;
     again.answer(vbYes, U("転送して閉じますか？"));
-    whenShown([](SI_S01_H *form) {
+    test::whenShown<SI_S01_H>([](SI_S01_H *form) {
         EXPECT_EQ(form->table().sheet.rows.GetText(7, 3), U("-5"));
         EXPECT_EQ(form->table().sheet.rows.GetText(6, 8), U("1"));
         form->close();

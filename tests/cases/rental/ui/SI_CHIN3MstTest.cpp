@@ -11,24 +11,12 @@
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
+#include "support/WhenShown.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
 
 namespace {
-
-void whenShown(std::function<void(SI_CHIN3Mst *)> act, int turns = 500) {
-    QTimer::singleShot(0, [act, turns] {
-        if (auto *w = qobject_cast<SI_CHIN3Mst *>(QApplication::activeModalWidget())) {
-            act(w);
-            return;
-        }
-        if (turns > 0)
-            whenShown(act, turns - 1);
-        else
-            ADD_FAILURE() << "the table did not show";
-    });
-}
 
 class SI_CHIN3MstTest : public test::WorkFolderTest {
 protected:
@@ -56,7 +44,7 @@ protected:
 
 TEST_F(SI_CHIN3MstTest, AssignHandsBackTheRowAndKeepsTheEdits) {
     EXPECT_TRUE(HasFormFactory(U("SI_CHIN3Mst")));
-    whenShown([](SI_CHIN3Mst *form) {
+    test::whenShown<SI_CHIN3Mst>([](SI_CHIN3Mst *form) {
         EXPECT_EQ(form->windowTitle(), U("実質賃料－利回り表"));
         EXPECT_FALSE(form->grid.ColHidden(5));
         GridModel &g = form->grid;
@@ -83,7 +71,7 @@ TEST_F(SI_CHIN3MstTest, AssignHandsBackTheRowAndKeepsTheEdits) {
 }
 
 TEST_F(SI_CHIN3MstTest, RentalCallerSeesTwoNumbersAndClosingHandsBackNothing) {
-    whenShown([](SI_CHIN3Mst *form) {
+    test::whenShown<SI_CHIN3Mst>([](SI_CHIN3Mst *form) {
         for (int col = 5; col <= 7; ++col)
             EXPECT_TRUE(form->grid.ColHidden(col)) << col;
         EXPECT_FALSE(form->grid.ColHidden(4));
@@ -99,7 +87,7 @@ TEST_F(SI_CHIN3MstTest, RentalCallerSeesTwoNumbersAndClosingHandsBackNothing) {
     // Reopened: the edit is there; the title bar's close also hands back nothing.
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("4行目を削除します。よろしいですか？"));
-    whenShown([](SI_CHIN3Mst *form) {
+    test::whenShown<SI_CHIN3Mst>([](SI_CHIN3Mst *form) {
         EXPECT_EQ(form->grid.GetText(2, 4), U("旧市街"));
         form->grid.SetActiveCell(2, 4);
         form->cmdRowDelete->click();

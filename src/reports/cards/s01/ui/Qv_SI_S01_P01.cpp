@@ -80,10 +80,6 @@ void Qv_SI_S01_P01::saveOptions() {
     SaveS01CardOptions(m_printer.options);
 }
 
-int Qv_SI_S01_P01::runDuplex(int) {
-    return SSCheck[2]->isChecked() ? 1 : 0;
-}
-
 // 管理１－管理２ 　(宅地番号　番号１－番号２)
 QString Qv_SI_S01_P01::caseCaption() const {
     const CardBuffer &card = directCardSession().card;

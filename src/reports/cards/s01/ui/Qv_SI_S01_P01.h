@@ -27,7 +27,6 @@ protected:
     void showOptions() override;
     void readOptions() override;
     void saveOptions() override;
-    int runDuplex(int mode) override;
     QString caseCaption() const override;
 
 private:

@@ -25,6 +25,7 @@ CardDialogSpec S02Spec() {
     s.hasClose = false;
     s.hasCopies = false;
     s.printerMenu = false;
+    s.captionJoin = QStringLiteral("　");
     return s;
 }
 
@@ -44,26 +45,20 @@ Qv_SI_S02_P01::Qv_SI_S02_P01(QWidget *caller, QWidget *parent) : CardPrintDialog
 }
 
 void Qv_SI_S02_P01::build() {
-    struct PageFrame {
-        const char *caption;
-        std::vector<QRadioButton *> *group;
-        const char *name;
-        std::initializer_list<std::pair<int, const char *>> checks;
-    };
-    const PageFrame frames[] = {
+    const CardPageFrame frames[] = {
         {"収益事例カード", &SSOption1, "SSOption1", {{13, "○付け様式"}, {8, "右上に【管理番号】を印刷する。"}}},
         {"最有効使用の判定～", &SSOption2, "SSOption2", {{9, "右上に【管理番号】を印刷する。"}}},
         {"基本利率等～", &SSOption3, "SSOption3", {{10, "右上に【管理番号】を印刷する。"}}},
         {"事例地図面", &SSOption4, "SSOption4", {{11, "右上に【管理番号】を印刷する。"}}},
     };
-    for (const PageFrame &fr : frames) {
-        auto *box = new QGroupBox(QString::fromUtf8(fr.caption), this);
-        auto *row = new QHBoxLayout(box);
-        *fr.group = addOptions(box, QString::fromLatin1(fr.name), {"印刷する", "印刷しない"}, row);
-        for (const auto &[index, caption] : fr.checks)
-            row->addWidget(addCheck(box, index, QString::fromUtf8(caption)));
-        optionsLayout()->addWidget(box);
-    }
+    AddCardPageFrames(
+        this, optionsLayout(), frames,
+        [this](QWidget *box, const QString &name, QBoxLayout *row) {
+            return addOptions(box, name, {"印刷する", "印刷しない"}, row);
+        },
+        [this](QWidget *box, int index, const char *caption) {
+            return addCheck(box, index, QString::fromUtf8(caption));
+        });
     auto *grid = new QGridLayout;
     const std::pair<int, const char *> checks[] = {
         {1, "市区町村名＋所在地で印刷する"},
@@ -106,13 +101,6 @@ int Qv_SI_S02_P01::runDuplex(int) {
     const int duplex = S02RunDuplex(m_printer.options);
     SSCheck[2]->setChecked(m_printer.options.SSCheck2);
     return duplex;
-}
-
-QString Qv_SI_S02_P01::caseCaption() const {
-    const CardBuffer &card = indirectCardSession().card;
-    const QString t = QStringLiteral("ImT_S02_1"), n = QStringLiteral("ImN_S02_1");
-    return card.text(t, 0) + QStringLiteral("－") + CaseKeyNumberText(card.number(n, 0)) + QStringLiteral(" 　(") +
-           card.text(t, 2) + QStringLiteral("　") + CaseKeyNumberText(card.number(n, 4)) + QStringLiteral(")");
 }
 
 void RegisterQv_SI_S02_P01() {

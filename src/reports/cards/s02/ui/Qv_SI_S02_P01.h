@@ -27,7 +27,6 @@ protected:
     void readOptions() override;
     void saveOptions() override;
     int runDuplex(int mode) override;
-    QString caseCaption() const override;
 
 private:
     void build();

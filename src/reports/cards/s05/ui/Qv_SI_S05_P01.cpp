@@ -29,6 +29,7 @@ CardDialogSpec Spec() {
     s.caseScreen = QStringLiteral("SI_S05");
     s.casePanel = QStringLiteral("PanelChin1_S05_1");
     s.duplexCheck = 2;
+    s.captionJoin = QStringLiteral("　");
     return s;
 }
 
@@ -198,13 +199,6 @@ bool Qv_SI_S05_P01::checkBeforePrint() {
         return true;
     MsgBox(QStringLiteral("印刷部数には1以上の数字を指定してください。"), vbExclamation);
     return false;
-}
-
-QString Qv_SI_S05_P01::caseCaption() const {
-    const CardBuffer &card = rentalCardSession().card;
-    const QString t = QStringLiteral("ImT_S05_1"), n = QStringLiteral("ImN_S05_1");
-    return card.text(t, 0) + QStringLiteral("－") + CaseKeyNumberText(card.number(n, 0)) + QStringLiteral(" 　(") +
-           card.text(t, 2) + QStringLiteral("　") + CaseKeyNumberText(card.number(n, 4)) + QStringLiteral(")");
 }
 
 bool Qv_SI_S05_P01::CreatePDF(const QString &fileName) {

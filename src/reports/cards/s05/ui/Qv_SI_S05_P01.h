@@ -33,7 +33,6 @@ protected:
     void readOptions() override;
     void saveOptions() override;
     bool checkBeforePrint() override;
-    QString caseCaption() const override;
 
 private:
     void buildOptions();
