@@ -23,10 +23,10 @@ public:
     std::vector<QRadioButton *> SSOption1, SSOption2, SSOption3, SSOption4;
 
 protected:
+    int runDuplex(int mode) override; // the indirect card's duplex rule
     void showOptions() override;
     void readOptions() override;
     void saveOptions() override;
-    int runDuplex(int mode) override;
 
 private:
     void build();
