@@ -23,7 +23,7 @@ constexpr ListItemCol kItems[] = {{7, 1, 4},   {8, 1, 5},   {10, 1, 3}, {11, 6, 
                                   {24, 6, 4},  {25, 6, 5},  {26, 6, 6}, {27, 6, 7}};
 
 // 宅地区分 as its name, and the sort keys of the lot number.
-void Own(ListRowWriter &w, const ListCase &c) {
+void Jirei_Data_Disp_S01_Own(ListRowWriter &w, const ListCase &c) {
     const double kanri2 = c.number(kKanri2Field);
     static const QString kClasses[] = {QStringLiteral("標準地"), QStringLiteral("基準地"), QStringLiteral("一般")};
     const double lotClass = c.number(LotClass);
@@ -35,7 +35,7 @@ void Own(ListRowWriter &w, const ListCase &c) {
     w.text(30, city + kanri);
 }
 
-constexpr ListRowTable kRows{{2, kFields, kValues, kCodes}, kTexts, kItems, {}, {.code = 31}, Own};
+constexpr ListRowTable kRows{{2, kFields, kValues, kCodes}, kTexts, kItems, {}, {.code = 31}, Jirei_Data_Disp_S01_Own};
 } // namespace s01
 
 // ---- 間接法
@@ -66,12 +66,14 @@ constexpr ListItemCol kItems[] = {{5, 1, 4},  {7, 1, 3},  {11, 7, 10}, {12, 8, 0
                                   {16, 8, 4}, {17, 8, 5}, {18, 8, 6},  {23, 2, 0}, {24, 1, 11}, {26, 2, 2}, {28, 2, 4}};
 constexpr CaseDateItems kBuilt{u"建築和暦", 11, 8, 9};
 
-void Own(ListRowWriter &w, const ListCase &c) {
+// The building date.
+void Jirei_Data_Disp_S02_Own(ListRowWriter &w, const ListCase &c) {
     w.text(10, ListEraDate(c, kBuilt));
 }
 
-constexpr ListRowTable kRows{{2, kFields, kValues, kCodes}, kTexts, kItems, {-1, false, JireiNo, Location},
-                             {8, 9, 0, 0, 29, 32},          Own};
+constexpr ListRowTable kRows{
+    {2, kFields, kValues, kCodes}, kTexts, kItems, {-1, false, JireiNo, Location}, {8, 9, 0, 0, 29, 32},
+    Jirei_Data_Disp_S02_Own};
 } // namespace s02
 
 // ---- 造成
@@ -169,7 +171,8 @@ QString FloorRange(const ListCase &c) {
     return (lowerBlank ? QStringLiteral("0階") : lower) + QStringLiteral("～") + upper;
 }
 
-void Own(ListRowWriter &w, const ListCase &c) {
+// The rent date, the adjusted rents, the floor range, the use and the building date.
+void Jirei_Data_Disp_S05_Own(ListRowWriter &w, const ListCase &c) {
     w.text(13, ListEraDate(c, kRented));
     const double circumstance = c.V0(3, 2), time = c.V0(3, 4), standard = c.V0(3, 5);
     w.number(16, AdjustedPrice(c.V0(3, 0), circumstance, time, standard));
@@ -180,8 +183,9 @@ void Own(ListRowWriter &w, const ListCase &c) {
     w.text(36, ListEraDate(c, kBuilt));
 }
 
-constexpr ListRowTable kRows{{2, kFields, kValues, kCodes}, kTexts, kItems,  {Secret, true, JireiNo, Location},
-                             {9, 12, 38, 43, 44, 47},       Own,    {1, 31}, {1, 32}};
+constexpr ListRowTable kRows{
+    {2, kFields, kValues, kCodes}, kTexts,  kItems, {Secret, true, JireiNo, Location}, {9, 12, 38, 43, 44, 47},
+    Jirei_Data_Disp_S05_Own,       {1, 31}, {1, 32}};
 } // namespace s05
 
 // ---- 公示地 / 基準地
@@ -211,7 +215,8 @@ constexpr const char16_t *kFields[] = {
     u"月率変動率", u"標準化", u"所在地番", u"所在地番カナ", u"住居表示", u"確定フラグ", u"緯度", u"経度"};
 constexpr ListFieldCol kTexts[] = {{2, Number}, {11, Location}, {12, Kana}};
 
-void Own(ListRowWriter &w, const ListCase &c) {
+// A point has no case key: its numbers, price time, corrections, place and sort keys are all its own.
+void Jirei_Data_Disp_K01_Own(ListRowWriter &w, const ListCase &c) {
     const double cityNo = c.number(CityNo), use = c.number(Use), serial = c.number(Serial);
     if (use != 0)
         w.number(3, use);
@@ -237,7 +242,7 @@ void Own(ListRowWriter &w, const ListCase &c) {
     w.text(20, ListZeros(cityNo, 3) + blanks + number + ListZeros(use, 6));
 }
 
-constexpr ListRowTable kRows{{4, kFields, {}, {}}, kTexts, {}, {}, {}, Own};
+constexpr ListRowTable kRows{{4, kFields, {}, {}}, kTexts, {}, {}, {}, Jirei_Data_Disp_K01_Own};
 } // namespace k01
 
 } // namespace

@@ -80,7 +80,7 @@ bool IsProspective(const QString &landType) {
 }
 
 // The confirmation, the address, the trade date, the price block of the land type and the area of the scale.
-void Own(ListRowWriter &w, const ListCase &c) {
+void Jirei_Data_Disp_T01_Own(ListRowWriter &w, const ListCase &c) {
     w.check(45, c.number(Confirmed) == 1);
     w.text(50, RTrimBlanks(c.text(Address)));
     w.text(24, KeiyakuBiText(
@@ -99,8 +99,9 @@ void Own(ListRowWriter &w, const ListCase &c) {
     w.number(38, (scale == 1 ? c.V0(1, 8) : scale == 2 ? c.V0(1, 9) : 0) - c.V0(1, 10));
 }
 
-constexpr ListRowTable kRows{{2, kFields, kValues, kCodes}, kTexts, kItems,  {Secret, false, JireiNo, Location, Lot},
-                             {12, 23, 46, 63, 64, 67},      Own,    {3, 25}, {3, 24}};
+constexpr ListRowTable kRows{
+    {2, kFields, kValues, kCodes}, kTexts,  kItems, {Secret, false, JireiNo, Location, Lot}, {12, 23, 46, 63, 64, 67},
+    Jirei_Data_Disp_T01_Own,       {3, 25}, {3, 24}};
 
 } // namespace
 
