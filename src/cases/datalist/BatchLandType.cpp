@@ -44,6 +44,19 @@ int RowOf(const DataListState &s, const CaseKey &key) {
     return 0;
 }
 
+// Each ticked case with a key changed as its own unit; a changed case is read again into its row.
+void EditTickedCases(DataListState &s, const std::function<bool(Database &, const CaseKey &)> &edit) {
+    CardBatchRun keepOpen;
+    WalkTicked(s, kWorking, kConverted, [&](int row, const ListRowKey &key) {
+        if (key.IsEmpty())
+            return RowOutcome::Skipped;
+        const RowOutcome outcome = EditOneCase(s, [&](Database &db) { return edit(db, ToCaseKey(key)); });
+        if (outcome == RowOutcome::Changed)
+            s.RefreshListRow(row, key);
+        return outcome;
+    });
+}
+
 bool IsLeased(const DataListState &s, int row) {
     return s.list().GetText(kTypeColumn, row) == kLeased;
 }
@@ -158,16 +171,7 @@ void Shubetu_BulkReplace(DataListState &s) {
     const auto table = convertDialogs().landTypes ? convertDialogs().landTypes(s.file, s.kindName) : std::nullopt;
     if (!table || !ListFileExists(s))
         return;
-    CardBatchRun keepOpen;
-    WalkTicked(s, kWorking, kConverted, [&](int row, const ListRowKey &key) {
-        if (key.IsEmpty())
-            return RowOutcome::Skipped;
-        const RowOutcome outcome =
-            EditOneCase(s, [&](Database &db) { return ReplaceLandType(db, *s.kind, ToCaseKey(key), *table); });
-        if (outcome == RowOutcome::Changed)
-            s.RefreshListRow(row, key);
-        return outcome;
-    });
+    EditTickedCases(s, [&](Database &db, const CaseKey &key) { return ReplaceLandType(db, *s.kind, key, *table); });
     datalist::RunLandTypeListing(s);
 }
 
@@ -196,16 +200,7 @@ void Tatetuke_BulkConvert(DataListState &s) {
     const auto tateOpt = convertDialogs().tatetuke ? convertDialogs().tatetuke() : std::nullopt;
     if (!tateOpt || !ListFileExists(s))
         return;
-    CardBatchRun keepOpen;
-    WalkTicked(s, kWorking, kConverted, [&](int row, const ListRowKey &key) {
-        if (key.IsEmpty())
-            return RowOutcome::Skipped;
-        const RowOutcome outcome =
-            EditOneCase(s, [&](Database &db) { return ConvertLeased(db, *s.kind, ToCaseKey(key), *tateOpt); });
-        if (outcome == RowOutcome::Changed)
-            s.RefreshListRow(row, key);
-        return outcome;
-    });
+    EditTickedCases(s, [&](Database &db, const CaseKey &key) { return ConvertLeased(db, *s.kind, key, *tateOpt); });
     if (s.caller && s.caller->takesSearch())
         s.caller->reSearch();
 }

@@ -271,29 +271,82 @@ QString ListEraDate(const ListCase &c, const CaseDateItems &d) {
                         d);
 }
 
+// ---- the rows of a kind's table
+
+namespace {
+
+QString SecretText(double publicFlag, bool quoted) {
+    if (publicFlag == 9)
+        return QStringLiteral("秘");
+    if (quoted && publicFlag == 1)
+        return QStringLiteral("Ｑ");
+    return QString();
+}
+
+void WriteTableRow(ListRowWriter &w, const ListCase &c, const ListRowTable &t, ListMasterNames &names) {
+    WriteFieldCols(w, c, t.texts);
+    WriteItemCols(w, c, t.items);
+    if (t.plan.keyFields != 2) {
+        t.own(w, c);
+        return;
+    }
+    const ListRowFields &f = t.fields;
+    const ListRowCols &col = t.cols;
+    const QString kanri1 = c.text(kKanri1Field);
+    const double kanri2 = c.number(kKanri2Field);
+    w.text(2, kanri1);
+    w.number(3, kanri2);
+    if (f.secret >= 0)
+        w.text(4, SecretText(c.number(f.secret), f.quoted));
+    QString location;
+    if (f.location >= 0) {
+        location = ListLocation(c, f.lot >= 0 ? c.text(f.location) + c.text(f.lot) : c.text(f.location));
+        w.text(col.location, location);
+    }
+    if (col.survey)
+        w.text(col.survey, ListEraDate(c, kSurveyDate));
+    const double city = c.V0(1, 3);
+    if (col.coordinates) {
+        if (const auto lat = c.V(t.latitude.page, t.latitude.item))
+            w.text(col.coordinates, ListCoordinate(*lat));
+        if (const auto lon = c.V(t.longitude.page, t.longitude.item))
+            w.text(col.coordinates + 1, ListCoordinate(*lon));
+        const double pref = c.V0(1, 2);
+        if (const QString name = names.prefecture(pref); !name.isEmpty())
+            w.text(col.coordinates + 2, name);
+        if (const QString name = names.municipality(pref, city); !name.isEmpty())
+            w.text(col.coordinates + 3, name);
+    }
+    if (t.own)
+        t.own(w, c);
+    if (col.kanriText)
+        w.text(col.kanriText, ListKanriText(kanri1, kanri2));
+    if (col.sort)
+        ListSortKeys(w, col.sort, kanri1, kanri2, c.text(f.jireiNo), c.V0(1, 4), city, location);
+    if (col.code)
+        w.number(col.code, c.T(1, 3));
+}
+
+} // namespace
+
+void FillListRows(ListFill &fill, const ListRowTable &table) {
+    ListRowReader reader(fill.db, fill.header, fill.values, fill.codes, table.plan);
+    reader.run(fill.keys, [&](int i, const ListCase &c) {
+        if (!c.hasHeader())
+            return;
+        ListRowWriter w(fill.sheet, fill.firstRow + i);
+        WriteTableRow(w, c, table, fill.names);
+    });
+}
+
 // ---- the filler of the state's kind
 
 void Jirei_Data_Disp(const DataListState &state, Database &db, GridModel &sheet, int firstRow,
                      std::span<const ListRowKey> keys) {
     if (!state.kind || keys.empty())
         return;
-    const QString code = QString::fromUtf16(state.kind->code);
-    void (*fill)(ListFill &) = nullptr;
-    if (code == u"T01")
-        fill = FillRows_T01;
-    else if (code == u"S01")
-        fill = FillRows_S01;
-    else if (code == u"S02")
-        fill = FillRows_S02;
-    else if (code == u"S05")
-        fill = FillRows_S05;
-    else if (code == u"Z01")
-        fill = FillRows_Z01;
-    else if (state.kind->point)
-        fill = FillRows_K01;
-    else if (code == u"T02")
-        fill = FillRows_T02;
-    if (!fill)
+    const ListSheetKind *kind = ListSheetKindOf(state.kind);
+    if (!kind)
         return;
     const auto pick = [](const QString &set, const char16_t *own) {
         return set.isEmpty() ? QString::fromUtf16(own) : set;
@@ -314,7 +367,7 @@ void Jirei_Data_Disp(const DataListState &state, Database &db, GridModel &sheet,
         bool on;
         ~Restore() { s.SetReDraw(on); }
     } restore{sheet, redraw};
-    fill(f);
+    kind->fill(f);
 }
 
 } // namespace doza::datalist

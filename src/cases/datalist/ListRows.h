@@ -188,6 +188,36 @@ struct ListFill {
     QString header, values, codes;
     ListMasterNames names;
 };
+
+// The key fields a case kind's plan begins with; the kind's own fields follow.
+enum ListKeyField { kKanri1Field, kKanri2Field, kFirstKindField };
+
+// The header fields that the columns all case kinds share read (-1: none): 事例区分公開 ("秘" for 9, "Ｑ" for 1
+// when `quoted`), 事例番号, 所在地番 and the 地番 that follows it in the location.
+struct ListRowFields {
+    int secret = -1;
+    bool quoted = false;
+    int jireiNo = -1, location = -1, lot = -1;
+};
+// Where those columns stand (0: not written): the location, the survey date, the latitude (then the longitude and
+// the prefecture's and municipality's names), 管理１ "－" 管理２, the first of the three sort keys, the code T(1, 3).
+struct ListRowCols {
+    int location = 0, survey = 0, coordinates = 0, kanriText = 0, sort = 0, code = 0;
+};
+// One kind's row: the header fields and value rows written as they stand, the shared columns (a case kind's
+// plan begins with 管理１ and 管理２, into columns 2 and 3), and the hook for the kind's own columns.
+struct ListRowTable {
+    ListReadPlan plan;
+    std::span<const ListFieldCol> texts;
+    std::span<const ListItemCol> items;
+    ListRowFields fields;
+    ListRowCols cols;
+    void (*own)(ListRowWriter &w, const ListCase &c) = nullptr;
+    ListItemRef latitude{}, longitude{};
+};
+// The cases of the fill's keys, each with a header row, written by the table.
+void FillListRows(ListFill &fill, const ListRowTable &table);
+
 void FillRows_T01(ListFill &fill);
 void FillRows_S01(ListFill &fill);
 void FillRows_S02(ListFill &fill);
@@ -195,6 +225,15 @@ void FillRows_S05(ListFill &fill);
 void FillRows_Z01(ListFill &fill);
 void FillRows_K01(ListFill &fill);
 void FillRows_T02(ListFill &fill);
+
+// The list sheet of a kind: its layout (ZpfSetupSpd_*) and its row filler.
+struct ListSheetKind {
+    const char16_t *code; // nullptr: the points (公示地, 基準地)
+    void (*layout)(const DataListState &state, GridModel &sheet);
+    void (*fill)(ListFill &fill);
+};
+// The row of the kind; nullptr for none or a kind without a list sheet.
+const ListSheetKind *ListSheetKindOf(const ListKind *kind);
 
 } // namespace datalist
 } // namespace doza

@@ -12,9 +12,7 @@ namespace doza::datalist {
 namespace {
 
 enum Field {
-    Kanri1,
-    Kanri2,
-    Secret,
+    Secret = kFirstKindField,
     JireiNo,
     Appraiser,
     LogNo,
@@ -76,35 +74,15 @@ constexpr ListItemRef kValues[] = {
     {4, 21}, {4, 22}, {5, 0},  {5, 1},  {5, 2},  {5, 3},  {5, 4},  {5, 5}, {5, 6},  {5, 17}, {5, 21}, {5, 22}};
 constexpr ListItemRef kCodes[] = {{1, 3}, {1, 5}};
 
-constexpr ListReadPlan kPlan{2, kFields, kValues, kCodes};
-
 bool IsProspective(const QString &landType) {
     const QString t = RTrimBlanks(landType);
     return t == u"宅地見込地" || t == u"宅地見込地（森林）";
 }
 
-void FillRow(ListRowWriter &w, const ListCase &c, ListMasterNames &names) {
-    const QString kanri1 = c.text(Kanri1);
-    const double kanri2 = c.number(Kanri2);
-    w.text(2, kanri1);
-    w.number(3, kanri2);
-    w.text(4, c.number(Secret) == 9 ? QStringLiteral("秘") : QString());
-    WriteFieldCols(w, c, kTexts);
-    WriteItemCols(w, c, kItems);
+// The confirmation, the address, the trade date, the price block of the land type and the area of the scale.
+void Jirei_Data_Disp_T01_Own(ListRowWriter &w, const ListCase &c) {
     w.check(45, c.number(Confirmed) == 1);
-    if (const auto lat = c.V(3, 25))
-        w.text(46, ListCoordinate(*lat));
-    if (const auto lon = c.V(3, 24))
-        w.text(47, ListCoordinate(*lon));
-    const double pref = c.V0(1, 2), city = c.V0(1, 3);
-    if (const QString name = names.prefecture(pref); !name.isEmpty())
-        w.text(48, name);
-    if (const QString name = names.municipality(pref, city); !name.isEmpty())
-        w.text(49, name);
     w.text(50, RTrimBlanks(c.text(Address)));
-    const QString location = ListLocation(c, c.text(Location) + c.text(Lot));
-    w.text(12, location);
-    w.text(23, ListEraDate(c, kSurveyDate));
     w.text(24, KeiyakuBiText(
                    QStringLiteral("取引宅地"), [&](const QString &f) { return c.textByName(f); },
                    [&](int item) { return c.V0(1, item); }, 2));
@@ -119,21 +97,16 @@ void FillRow(ListRowWriter &w, const ListCase &c, ListMasterNames &names) {
     }
     const double scale = c.number(Scale);
     w.number(38, (scale == 1 ? c.V0(1, 8) : scale == 2 ? c.V0(1, 9) : 0) - c.V0(1, 10));
-    w.text(63, ListKanriText(kanri1, kanri2));
-    ListSortKeys(w, 64, kanri1, kanri2, c.text(JireiNo), c.V0(1, 4), city, location);
-    w.number(67, c.T(1, 3));
 }
+
+constexpr ListRowTable kRows{
+    {2, kFields, kValues, kCodes}, kTexts,  kItems, {Secret, false, JireiNo, Location, Lot}, {12, 23, 46, 63, 64, 67},
+    Jirei_Data_Disp_T01_Own,       {3, 25}, {3, 24}};
 
 } // namespace
 
 void FillRows_T01(ListFill &fill) {
-    ListRowReader reader(fill.db, fill.header, fill.values, fill.codes, kPlan);
-    reader.run(fill.keys, [&](int i, const ListCase &c) {
-        if (!c.hasHeader())
-            return;
-        ListRowWriter w(fill.sheet, fill.firstRow + i);
-        FillRow(w, c, fill.names);
-    });
+    FillListRows(fill, kRows);
 }
 
 // 取引林地: the forest cases' row of the case search, one case at a time.

@@ -27,6 +27,15 @@ void CopySheetText(const GridModel &from, GridModel &to) {
 
 namespace {
 
+// A card's own search: the key box and the extraction conditions onto the card.
+template <class Card> void PutSearch(Card *card, const QString &keyBox, const GridModel &extraction) {
+    if (!card)
+        return;
+    card->setSearchKey(keyBox);
+    if (GridModel *g = card->conditionGrid())
+        CopySheetText(extraction, *g);
+}
+
 template <class Fn> void quietly(Fn &&fn) {
     try {
         fn();
@@ -73,11 +82,7 @@ public:
             m_card->ZpfRe_Disp();
     }
     void takeSearch(const QString &keyBox, const QString &, const GridModel &extraction) override {
-        if (!m_card)
-            return;
-        m_card->setSearchKey(keyBox);
-        if (GridModel *g = m_card->conditionGrid())
-            CopySheetText(extraction, *g);
+        PutSearch(m_card.data(), keyBox, extraction);
     }
     void reSearch() override {
         if (m_card)
@@ -131,11 +136,7 @@ public:
     }
     bool takesSearch() const override { return m_form != u"SI_S02"; }
     void takeSearch(const QString &keyBox, const QString &, const GridModel &extraction) override {
-        if (!m_card)
-            return;
-        m_card->setSearchKey(keyBox);
-        if (GridModel *g = m_card->conditionGrid())
-            CopySheetText(extraction, *g);
+        PutSearch(m_card.data(), keyBox, extraction);
     }
     void reSearch() override {
         if (m_card && takesSearch())

@@ -5,8 +5,6 @@
 #include <QMenuBar>
 #include <QToolBar>
 
-#include "shell/MasterCopySource.h"
-#include "grid/ui/SpreadWidget.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/datalist/DataListOps.h"
 #include "cases/datalist/ListCoordinates.h"
@@ -16,10 +14,10 @@
 #include "common/SettingsRecord.h"
 #include "controls/ToolBars.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
 #include "shell/MasterCopySource.h"
-#include "grid/ui/SpreadWidget.h"
 #include "shell/ScreenSwitcher.h"
 
 namespace doza {
@@ -89,28 +87,12 @@ constexpr ListTool kTools[] = {
 };
 
 // The bars and menus in their order; nullptr marks a separator.
-constexpr const char *kToolBar1[] = {"ID_戻る",
-                                     nullptr,
-                                     "ID_開く",
-                                     nullptr,
-                                     "ID_全印On",
-                                     nullptr,
-                                     "ID_全印Off",
-                                     nullptr,
-                                     "ID_採用事例ON",
-                                     nullptr,
-                                     "ID_選択の反転",
-                                     nullptr,
-                                     "ID_カード印刷",
-                                     nullptr,
-                                     "ID_一覧印刷",
-                                     nullptr,
-                                     "ID_【総務省書式】公示地・基準地補正率印刷",
-                                     nullptr,
-                                     "ID_FD複写",
-                                     "ID_Qv固定Zip作成",
-                                     "ID_事例分析",
-                                     "ID_データ削除"};
+// The print tools with their separators, as the first toolbar and the file menu both show them.
+constexpr const char *kPrintTools[] = {
+    "ID_カード印刷", nullptr, "ID_一覧印刷", nullptr, "ID_【総務省書式】公示地・基準地補正率印刷", nullptr};
+constexpr const char *kToolBar1Head[] = {"ID_戻る",    nullptr, "ID_開く",       nullptr, "ID_全印On",     nullptr,
+                                         "ID_全印Off", nullptr, "ID_採用事例ON", nullptr, "ID_選択の反転", nullptr};
+constexpr const char *kToolBar1Tail[] = {"ID_FD複写", "ID_Qv固定Zip作成", "ID_事例分析", "ID_データ削除"};
 constexpr const char *kToolBar2[] = {"ID_価格年一括変換",
                                      nullptr,
                                      "ID_月率変動率一括代入",
@@ -138,23 +120,9 @@ constexpr const char *kToolBar2[] = {"ID_価格年一括変換",
 constexpr const char *kMapBar[] = {"ID_緯度経度変換", "ID_地図表示",   nullptr,         "ID_個人取引当事者クリア",
                                    "ID_値一括変換",   "ID_所在分割",   "ID_所在ｶﾅ変換", "ID_土地の種別一括置換",
                                    nullptr,           "ID_方位補正ｶｯﾄ"};
-constexpr const char *kFileMenu[] = {"ID_開く",
-                                     nullptr,
-                                     "ID_データ削除",
-                                     nullptr,
-                                     "ID_カード印刷",
-                                     nullptr,
-                                     "ID_一覧印刷",
-                                     nullptr,
-                                     "ID_【総務省書式】公示地・基準地補正率印刷",
-                                     nullptr,
-                                     "ID_間接事例ﾏｽﾀへ転送",
-                                     nullptr,
-                                     "ID_賃貸事例ﾏｽﾀへ転送",
-                                     nullptr,
-                                     "ID_FD複写",
-                                     nullptr,
-                                     "ID_戻る"};
+constexpr const char *kFileMenuHead[] = {"ID_開く", nullptr, "ID_データ削除", nullptr};
+constexpr const char *kFileMenuTail[] = {
+    "ID_間接事例ﾏｽﾀへ転送", nullptr, "ID_賃貸事例ﾏｽﾀへ転送", nullptr, "ID_FD複写", nullptr, "ID_戻る"};
 constexpr const char *kEditMenu[] = {"ID_全印On", nullptr, "ID_全印Off"};
 constexpr const char *kToolMenu[] = {"ID_管理・事例番号置換",
                                      nullptr,
@@ -289,10 +257,15 @@ void KAN_JireiIchiran::buildToolbar() {
             }
         }
     };
-    fill(toolBars[0], kToolBar1);
+    fill(toolBars[0], kToolBar1Head);
+    fill(toolBars[0], kPrintTools);
+    fill(toolBars[0], kToolBar1Tail);
     fill(toolBars[1], kToolBar2);
     fill(toolBars[2], kMapBar);
-    fill(menuBar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)")), kFileMenu);
+    QMenu *file = menuBar->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"));
+    fill(file, kFileMenuHead);
+    fill(file, kPrintTools);
+    fill(file, kFileMenuTail);
     fill(menuBar->addMenu(QStringLiteral("編集(&E)")), kEditMenu);
     QMenu *tools = menuBar->addMenu(QStringLiteral("ツール(&T)"));
     fill(tools, kToolMenu);

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolBar>
@@ -507,6 +509,28 @@ TEST_F(KAN_JireiIchiranTest, TheSheetsDatesAndSignedRatesFitTheirColumns) {
             if (issue.kind == u"value")
                 ADD_FAILURE() << issue.describe().toStdString();
     }
+}
+
+// The first toolbar and the file menu share their print tools; each keeps its own order and separators.
+TEST_F(KAN_JireiIchiranTest, FirstToolbarAndFileMenuKeepTheirOrderAroundThePrintTools) {
+    FakeCard card(U("SI_T01"));
+    auto *w = open(card, U("取引宅地"));
+    const auto ids = [](const QList<QAction *> &actions) {
+        QStringList out;
+        for (const QAction *a : actions)
+            out << (a->isSeparator() ? U("|") : a->objectName());
+        return out;
+    };
+    const QString prints = U("ID_カード印刷,|,ID_一覧印刷,|,ID_【総務省書式】公示地・基準地補正率印刷,|,");
+    EXPECT_EQ(ids(w->toolBars[0]->actions()).join(u','),
+              U("ID_戻る,|,ID_開く,|,ID_全印On,|,ID_全印Off,|,ID_採用事例ON,|,ID_選択の反転,|,") + prints +
+                  U("ID_FD複写,ID_Qv固定Zip作成,ID_事例分析,ID_データ削除"));
+    QMenu *file = w->menuBar->actions().value(0)->menu();
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(ids(file->actions()).join(u','),
+              U("ID_開く,|,ID_データ削除,|,") + prints +
+                  U("ID_間接事例ﾏｽﾀへ転送,|,ID_賃貸事例ﾏｽﾀへ転送,|,ID_FD複写,|,ID_戻る"));
+    w->close();
 }
 
 } // namespace
