@@ -91,7 +91,7 @@ bool RunDirectEdits(DataListState &state, const QString &endMessage, const Direc
 }
 
 bool SeekHeader(Database &db, const ListKind &kind, const ListRowKey &key, Recordset &header) {
-    header = db.OpenRecordset(QString::fromUtf16(kind.header), RecordsetType::Table);
+    header = db.OpenRecordset(QString::fromUtf8(kind.header), RecordsetType::Table);
     header.SetIndex(QStringLiteral("IDX1"));
     if (kind.point)
         header.Seek(QStringLiteral("="), key.cityNo, key.text, key.n1, key.n2);

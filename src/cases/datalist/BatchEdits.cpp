@@ -7,16 +7,17 @@
 #include "common/RecordHelpers.h"
 #include "platform/db/Database.h"
 #include "platform/text/StrConv.h"
+#include "storage/CaseKinds.h"
 
 namespace doza::batch {
 
 namespace {
 
-QString Table(const char16_t *name) {
-    return QString::fromUtf16(name);
+QString Table(const char *name) {
+    return QString::fromUtf8(name);
 }
 
-Recordset OpenRows(Database &db, const char16_t *table) {
+Recordset OpenRows(Database &db, const char *table) {
     return db.OpenRecordset(Table(table), RecordsetType::Table);
 }
 
@@ -141,7 +142,7 @@ bool CopyFloorAreaRatio(Database &db, const ListKind &kind, const ListRowKey &ke
 bool SetDrawingScales(Database &db, const ListKind &kind, const ListRowKey &key, const ScaleChoice &choice) {
     const ScaleSlots *slots = nullptr;
     for (const ScaleSlots &s : kScaleSlots)
-        if (QStringView(s.kind) == QStringView(kind.name))
+        if (QStringView(s.kind) == QString::fromUtf8(kind.name))
             slots = &s;
     Recordset header;
     if (!slots || !SeekHeader(db, kind, key, header))
@@ -158,7 +159,7 @@ bool SetDrawingScales(Database &db, const ListKind &kind, const ListRowKey &key,
 int KanaColumn(const ListKind &kind) {
     if (kind.point)
         return 12;
-    const QStringView name(kind.name);
+    const QString name = QString::fromUtf8(kind.name);
     if (name == u"取引宅地")
         return 44;
     if (name == u"賃貸")
@@ -218,9 +219,10 @@ bool SetPointPricePoint(Database &db, const ListKind &kind, const ListRowKey &ke
 
 bool DeleteCaseRows(Database &db, const ListKind &kind, const ListRowKey &key) {
     // The list's kinds leave the indirect-method correction table out (the list never reads it); its rows go too.
-    const char16_t *correction = QStringView(kind.name) == u"間接法" ? u"間接法補正" : kind.correction;
+    const char *correction =
+        &kind == FindListKind(QStringLiteral("間接法")) ? kCaseKindS02.correction : kind.correction;
     long rows = 0;
-    for (const char16_t *table : {kind.header, kind.values, kind.codes, correction}) {
+    for (const char *table : {kind.header, kind.values, kind.codes, correction}) {
         if (!*table)
             continue;
         rows += db.Execute(QStringLiteral("DELETE FROM ") + Table(table) +

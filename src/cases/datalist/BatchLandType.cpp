@@ -23,8 +23,8 @@ namespace {
 const QString kLeased = QStringLiteral("貸家建付地");
 constexpr int kTypeColumn = 31; // 類型 on the transaction list
 
-Recordset OpenIdx1(Database &db, const char16_t *table) {
-    Recordset rs = db.OpenRecordset(QString::fromUtf16(table), RecordsetType::Table);
+Recordset OpenIdx1(Database &db, const char *table) {
+    Recordset rs = db.OpenRecordset(QString::fromUtf8(table), RecordsetType::Table);
     rs.SetIndex(QStringLiteral("IDX1"));
     return rs;
 }
@@ -68,7 +68,7 @@ bool ReplaceLandType(Database &db, const ListKind &kind, const CaseKey &key,
     Recordset head;
     if (!SeekHeader(db, kind, ToListKey(key), head))
         return false;
-    const QString kindName = QString::fromUtf16(kind.name);
+    const QString kindName = QString::fromUtf8(kind.name);
     const QString name = Trim(Nz_Str(head.Value(QStringLiteral("土地の種別"))));
     Recordset codes = OpenIdx1(db, kind.codes);
     const int slot = LandTypeValueNumber(kindName);
@@ -124,7 +124,7 @@ QString StoredLandTypeCode(Database &db, const ListKind &kind, const CaseKey &ke
     if (!SeekHeader(db, kind, ToListKey(key), head) || Trim(Nz_Str(head.Value(QStringLiteral("土地の種別")))).isEmpty())
         return QString();
     Recordset codes = OpenIdx1(db, kind.codes);
-    return CodeText(codes, key, LandTypeValueNumber(QString::fromUtf16(kind.name)));
+    return CodeText(codes, key, LandTypeValueNumber(QString::fromUtf8(kind.name)));
 }
 
 int Jirei_MarkBadShubetu(DataListState &s) {

@@ -102,13 +102,13 @@ void DataListState::pu_ReDisp_Ini(const QString &f, const QString &k) {
     kind = FindListKind(k);
     if (!kind)
         return;
-    const QString code = QString::fromUtf16(kind->code);
-    header = QString::fromUtf16(kind->header);
-    values = QString::fromUtf16(kind->values);
-    codes = QString::fromUtf16(kind->codes);
+    const QString code = QString::fromUtf8(kind->code);
+    header = QString::fromUtf8(kind->header);
+    values = QString::fromUtf8(kind->values);
+    codes = QString::fromUtf8(kind->codes);
     // The income kinds leave the correction table name as it was.
     if (code != u"S01" && code != u"S02")
-        correction = QString::fromUtf16(kind->correction);
+        correction = QString::fromUtf8(kind->correction);
 }
 
 std::vector<int> DataListState::tickedRows() const {

@@ -30,8 +30,8 @@ ListSearchHooks &listSearchHooks() {
 
 namespace {
 
-bool IsKind(const DataListState &state, const char16_t *code) {
-    return state.kind && QStringView(state.kind->code) == QStringView(code);
+bool IsKind(const DataListState &state, const char *code) {
+    return state.kind && qstrcmp(state.kind->code, code) == 0;
 }
 
 // One value of a case's second value table as a column of a written-out stored query.
@@ -185,7 +185,7 @@ QString LandTypeCode(const QVariant &value) {
 int LandTypeCodeIndex(const DataListState &state) {
     if (!state.kind)
         return 0;
-    const QStringView code(state.kind->code);
+    const QString code = QString::fromUtf8(state.kind->code);
     return code == u"T01" ? 11 : code == u"S02" ? 10 : code == u"S05" ? 12 : code == u"T02" || code == u"Z01" ? 8 : 0;
 }
 
@@ -201,13 +201,13 @@ std::vector<ListRowKey> ReportShownKeys(const DataListState &state) {
         const ListRowKey k = ToListKey(pointMasterCard().current);
         return k.IsEmpty() ? std::vector<ListRowKey>{} : std::vector{k};
     }
-    if (IsKind(state, u"S01"))
+    if (IsKind(state, "S01"))
         return one(directCardSession().current);
-    if (IsKind(state, u"S02"))
+    if (IsKind(state, "S02"))
         return one(indirectCardSession().current);
-    if (IsKind(state, u"Z01"))
+    if (IsKind(state, "Z01"))
         return one(developmentCardSession().current);
-    if ((IsKind(state, u"T01") || IsKind(state, u"S05")) && listSearchHooks().shownCases)
+    if ((IsKind(state, "T01") || IsKind(state, "S05")) && listSearchHooks().shownCases)
         return listSearchHooks().shownCases(state.kindName);
     return {};
 }
@@ -220,7 +220,7 @@ QString Jufuku_Sql(const DataListState &state, int dupMode) {
         return out;
     };
     const QString h = QStringLiteral("[%1]").arg(state.header);
-    if (IsKind(state, u"T01")) {
+    if (IsKind(state, "T01")) {
         if (dupMode == 1) {
             const QStringList g = cols({"所在地番", "取引価格", "公簿", "実測", "取引和暦", "年", "月", "日"});
             return DuplicateRows(TransactionQuery3(state), g, Keyed(g));
@@ -231,10 +231,10 @@ QString Jufuku_Sql(const DataListState &state, int dupMode) {
             const QStringList g = cols({"公簿", "実測"});
             return DuplicateRows(TransactionQuery3(state), g, Keyed(g));
         }
-    } else if (IsKind(state, u"S02") && dupMode != 0) {
+    } else if (IsKind(state, "S02") && dupMode != 0) {
         const QStringList g = cols({"所在地番", "土地収益価格", "建築面積", "延床面積", "建築和暦", "年", "月"});
         return DuplicateRows(IndirectQuery(state), g, Keyed(g));
-    } else if (IsKind(state, u"S05") && dupMode == 2) {
+    } else if (IsKind(state, "S05") && dupMode == 2) {
         return DuplicateRows(h, cols({"所在地番"}), cols({"所在地番"}));
     }
     return {};
@@ -288,14 +288,14 @@ void Jirei_Kensaku_SaiyoJirei(DataListState &state, GridModel &result) {
         return;
     const QString folder = LotWorkFolder();
     std::vector<CaseKey> adopted;
-    if (IsKind(state, u"T01"))
+    if (IsKind(state, "T01"))
         adopted = AdoptedTransactionCases(folder, true);
-    else if (IsKind(state, u"S01"))
+    else if (IsKind(state, "S01"))
         adopted =
             AdoptedSlotCases(folder, QStringLiteral("SI_06.MDB"), QStringLiteral("直管理"), QStringLiteral("直番号"));
-    else if (IsKind(state, u"Z01"))
+    else if (IsKind(state, "Z01"))
         adopted = AdoptedSlotCases(folder, QStringLiteral("SI_07.MDB"), QStringLiteral("管理"), QStringLiteral("番号"));
-    else if (IsKind(state, u"S05"))
+    else if (IsKind(state, "S05"))
         adopted = AdoptedRentalCases(folder, JireiDB_Path(QStringLiteral("S01.MDB")), true);
     if (adopted.empty())
         return;

@@ -72,7 +72,7 @@ QString MunicipalityName(double prefectureCode, double municipalityCode) {
 QString ListRowAddress(const DataListState &state, int row, const GridModel &sheet) {
     if (!state.kind)
         return QString();
-    const QString code = QString::fromUtf16(state.kind->code);
+    const QString code = QString::fromUtf8(state.kind->code);
     const auto cell = [&](int col) { return sheet.GetText(col, row); };
     // Map_MakeAddress takes the location before the housing address.
     if (code == u"T01")

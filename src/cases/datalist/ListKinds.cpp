@@ -5,44 +5,49 @@
 
 #include "cases/points/PointCard.h"
 #include "common/CaseDbLocation.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 namespace {
 
 constexpr std::array<ListKind, 8> kKinds{{
-    {u"取引宅地", u"T01", u"SI_T01", u"T01.MDB", u"取引宅地１", u"取引宅地２", u"取引宅地３", u"取引宅地補正",
-     u"取引事例宅地（宅地・見込地）データ一覧"},
-    {u"取引林地", u"T02", u"", u"T02.MDB", u"取引林地１", u"取引林地２", u"取引林地３", u"取引林地補正", u""},
-    {u"直接法", u"S01", u"SI_S01", u"S01.MDB", u"直接法１", u"直接法２", u"直接法３", u"",
-     u"収益事例マスタ（直接法）データ一覧"},
-    {u"間接法", u"S02", u"SI_S02", u"S02.MDB", u"間接法１", u"間接法２", u"間接法３", u"",
+    {kCaseKindT01.name, kCaseKindT01.code, u"SI_T01", kCaseKindT01.cardFile, kCaseKindT01.header, kCaseKindT01.values,
+     kCaseKindT01.codes, kCaseKindT01.correction, u"取引事例宅地（宅地・見込地）データ一覧"},
+    {kCaseKindT02.name, kCaseKindT02.code, u"", kCaseKindT02.cardFile, kCaseKindT02.header, kCaseKindT02.values,
+     kCaseKindT02.codes, kCaseKindT02.correction, u""},
+    {kCaseKindS01.name, kCaseKindS01.code, u"SI_S01", kCaseKindS01.cardFile, kCaseKindS01.header, kCaseKindS01.values,
+     kCaseKindS01.codes, "", u"収益事例マスタ（直接法）データ一覧"},
+    {kCaseKindS02.name, kCaseKindS02.code, u"SI_S02", kCaseKindS02.cardFile, kCaseKindS02.header, kCaseKindS02.values,
+     kCaseKindS02.codes, "", // the list reads no correction rows of 間接法
+
      u"収益事例マスタ（間接法）データ一覧"},
-    {u"賃貸", u"S05", u"SI_S05", u"S05.MDB", u"賃貸事例１", u"賃貸事例２", u"賃貸事例３", u"",
-     u"収益事例マスタ（賃貸）データ一覧"},
-    {u"造成", u"Z01", u"SI_Z01", u"Z01.MDB", u"造成１", u"造成２", u"造成３", u"造成補正", u"造成事例マスタデータ一覧"},
-    {u"公示地", u"K01", u"SI_KJN", u"SI_KOUJI.MDB", u"主テーブル", u"サブテーブル１", u"", u"", u"", true},
-    {u"基準地", u"K02", u"SI_KJN", u"SI_KIJUN.MDB", u"主テーブル", u"サブテーブル１", u"", u"", u"", true},
+    {kCaseKindS05.name, kCaseKindS05.code, u"SI_S05", kCaseKindS05.cardFile, kCaseKindS05.header, kCaseKindS05.values,
+     kCaseKindS05.codes, "", u"収益事例マスタ（賃貸）データ一覧"},
+    {kCaseKindZ01.name, kCaseKindZ01.code, u"SI_Z01", kCaseKindZ01.cardFile, kCaseKindZ01.header, kCaseKindZ01.values,
+     kCaseKindZ01.codes, kCaseKindZ01.correction, u"造成事例マスタデータ一覧"},
+    {"公示地", "K01", u"SI_KJN", "SI_KOUJI.MDB", "主テーブル", "サブテーブル１", "", "", u"", true},
+    {"基準地", "K02", u"SI_KJN", "SI_KIJUN.MDB", "主テーブル", "サブテーブル１", "", "", u"", true},
 }};
 
 } // namespace
 
 const ListKind *FindListKind(const QString &name) {
     for (const ListKind &k : kKinds)
-        if (name == QStringView(k.name))
+        if (name == QString::fromUtf8(k.name))
             return &k;
     return nullptr;
 }
 
 QString ListKindFile(const ListKind &kind) {
     if (kind.point)
-        return PointDbPath(QString::fromUtf16(kind.name));
-    return JireiDB_Path(QString::fromUtf16(kind.fileName));
+        return PointDbPath(QString::fromUtf8(kind.name));
+    return JireiDB_Path(QString::fromUtf8(kind.fileName));
 }
 
 QString ListKindCaption(const ListKind &kind) {
     if (*kind.caption)
         return QString::fromUtf16(kind.caption);
-    return QString::fromUtf16(kind.name) + QStringLiteral("データ一覧");
+    return QString::fromUtf8(kind.name) + QStringLiteral("データ一覧");
 }
 
 long ListKindColumn(const QString &kindName, const QString &columnName) {

@@ -5,14 +5,15 @@
 namespace doza {
 
 struct ListKind {
-    const char16_t *name;       // "取引宅地"
-    const char16_t *code;       // "T01"
+    // A case kind's names, file and tables are its case-kind row's; the points name their own.
+    const char *name;           // "取引宅地"
+    const char *code;           // "T01"
     const char16_t *cardForm;   // "SI_T01" (empty for 取引林地)
-    const char16_t *fileName;   // "T01.MDB" through JireiDB_Path; for points the work folder's file
-    const char16_t *header;     // 取引宅地１ / 主テーブル
-    const char16_t *values;     // 取引宅地２ / サブテーブル１
-    const char16_t *codes;      // 取引宅地３; empty for points
-    const char16_t *correction; // 取引宅地補正; empty where the kind has none
+    const char *fileName;       // "T01.MDB" through JireiDB_Path; for points the work folder's file
+    const char *header;         // 取引宅地１ / 主テーブル
+    const char *values;         // 取引宅地２ / サブテーブル１
+    const char *codes;          // 取引宅地３; empty for points
+    const char *correction;     // 取引宅地補正; empty where the kind has none
     const char16_t *caption;    // the window caption; empty: the kind name + "データ一覧"
     bool point = false;         // 公示地 / 基準地
 };

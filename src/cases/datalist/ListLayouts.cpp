@@ -189,7 +189,7 @@ const ListSheetKind *ListSheetKindOf(const ListKind *kind) {
     if (!kind)
         return nullptr;
     for (const ListSheetKind &k : kSheetKinds)
-        if (k.code ? QStringView(k.code) == QStringView(kind->code) : kind->point)
+        if (k.code ? QStringView(k.code) == QString::fromUtf8(kind->code) : kind->point)
             return &k;
     return nullptr;
 }

@@ -348,9 +348,7 @@ void Jirei_Data_Disp(const DataListState &state, Database &db, GridModel &sheet,
     const ListSheetKind *kind = ListSheetKindOf(state.kind);
     if (!kind)
         return;
-    const auto pick = [](const QString &set, const char16_t *own) {
-        return set.isEmpty() ? QString::fromUtf16(own) : set;
-    };
+    const auto pick = [](const QString &set, const char *own) { return set.isEmpty() ? QString::fromUtf8(own) : set; };
     ListFill f{db,
                sheet,
                firstRow,

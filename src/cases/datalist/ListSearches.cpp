@@ -172,7 +172,7 @@ void Jirei_Kensaku_K01(DataListState &state, const GridModel &extraction, GridMo
 void Jirei_Kensaku(DataListState &state, const GridModel &extraction, GridModel &result) {
     if (!state.kind)
         return;
-    const QString code = QString::fromUtf16(state.kind->code);
+    const QString code = QString::fromUtf8(state.kind->code);
     if (state.kind->point)
         Jirei_Kensaku_K01(state, extraction, result);
     else if (code == u"T01")

@@ -361,8 +361,8 @@ protected:
     QStringList keysIn(const QString &kind, const QString &file) {
         QStringList out;
         WithOpenDatabase(file, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(U("SELECT 管理１, 管理２ FROM ") + QString::fromUtf16(FindListKind(kind)->header) +
-                                                U(" ORDER BY 1, 2"),
+            Recordset rs = db.OpenRecordset(U("SELECT 管理１, 管理２ FROM ") +
+                                                QString::fromUtf8(FindListKind(kind)->header) + U(" ORDER BY 1, 2"),
                                             RecordsetType::Snapshot);
             for (; !rs.IsEOF(); rs.MoveNext())
                 out << Nz_Str(rs.Value(0)) + U("-") + CStr(Nz_Num(rs.Value(1)));

@@ -95,7 +95,7 @@ protected:
     // 値 of a value (table "２") or code (table "３") row; nothing when the row is missing.
     std::optional<double> row(const QString &kind, int table, const CaseKey &key, int page, int index) {
         const ListKind &k = *FindListKind(kind);
-        const QString name = QString::fromUtf16(table == 2 ? k.values : k.codes);
+        const QString name = QString::fromUtf8(table == 2 ? k.values : k.codes);
         const QVariantList v = query(
             kind, U("SELECT 値 FROM ") + name + U(" WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? AND 値番号 = ?"),
             {key.kanri1, key.kanri2, double(page), double(index)});
@@ -106,7 +106,7 @@ protected:
     void dropRow(const QString &kind, int table, const CaseKey &key, int page, int index) {
         const ListKind &k = *FindListKind(kind);
         WithOpenDatabase(fileOf(kind), [&](Database &db) {
-            db.Execute(U("DELETE FROM ") + QString::fromUtf16(table == 2 ? k.values : k.codes) +
+            db.Execute(U("DELETE FROM ") + QString::fromUtf8(table == 2 ? k.values : k.codes) +
                            U(" WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? AND 値番号 = ?"),
                        {key.kanri1, key.kanri2, double(page), double(index)});
         });
@@ -114,7 +114,7 @@ protected:
     QString header(const QString &kind, const CaseKey &key, const QString &field) {
         const QVariantList v =
             query(kind,
-                  U("SELECT ") + field + U(" FROM ") + QString::fromUtf16(FindListKind(kind)->header) +
+                  U("SELECT ") + field + U(" FROM ") + QString::fromUtf8(FindListKind(kind)->header) +
                       U(" WHERE 管理１ = ? AND 管理２ = ?"),
                   {key.kanri1, key.kanri2});
         return v.isEmpty() ? U("<none>") : Nz_Str(v.front());

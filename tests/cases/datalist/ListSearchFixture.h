@@ -16,9 +16,9 @@ protected:
     void setKind(const QString &kindName, const QString &file) {
         state.pu_ReDisp_Ini(file, kindName);
         ASSERT_TRUE(state.kind);
-        state.header = QString::fromUtf16(state.kind->header);
-        state.values = QString::fromUtf16(state.kind->values);
-        state.codes = QString::fromUtf16(state.kind->codes);
+        state.header = QString::fromUtf8(state.kind->header);
+        state.values = QString::fromUtf8(state.kind->values);
+        state.codes = QString::fromUtf8(state.kind->codes);
         datalist::ZpfSetupSpd(state, result);
     }
 

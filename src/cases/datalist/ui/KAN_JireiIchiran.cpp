@@ -91,7 +91,7 @@ QStringList ordersOf(const QString &code) {
 }
 
 QString kindCode(const DataListState &s) {
-    return s.kind ? QString::fromUtf16(s.kind->code) : QString();
+    return s.kind ? QString::fromUtf8(s.kind->code) : QString();
 }
 
 void showColumns(GridModel &list, std::initializer_list<int> cols, bool shown) {
@@ -318,10 +318,10 @@ void KAN_JireiIchiran::Disp_INI() {
     if (!s.kind)
         return;
     setWindowTitle(ListKindCaption(*s.kind));
-    s.header = QString::fromUtf16(s.kind->header);
-    s.values = QString::fromUtf16(s.kind->values);
-    s.codes = QString::fromUtf16(s.kind->codes);
-    s.correction = QString::fromUtf16(s.kind->correction);
+    s.header = QString::fromUtf8(s.kind->header);
+    s.values = QString::fromUtf8(s.kind->values);
+    s.codes = QString::fromUtf8(s.kind->codes);
+    s.correction = QString::fromUtf8(s.kind->correction);
     if (code == u"T01") {
         CheckBox->show();
         ChkLog->show();

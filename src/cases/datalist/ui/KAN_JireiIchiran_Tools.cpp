@@ -175,7 +175,7 @@ const ListTool *findTool(const QString &id) {
 unsigned kindBit(const DataListState &s) {
     if (!s.kind)
         return 0;
-    const QString code = QString::fromUtf16(s.kind->code);
+    const QString code = QString::fromUtf8(s.kind->code);
     if (s.kind->point)
         return kPts;
     if (code == u"T01")
