@@ -2,6 +2,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "cases/search/TransactionSearch.h"
 #include "grid/GridModel.h"
@@ -44,60 +45,61 @@ constexpr RangeRow kRanges[] = {
     {20, 2, 0},
 };
 
-constexpr ListColumn kColumns[] = {
-    kListMark,
-    kListKanri,
-    kListNumber,
-    {u"事　例", ListCell::Text, 14, 20},
-    kListNumber,
-    kListAppraiser,
-    kListCity,
-    {u"所在及び地番", ListCell::Text, 16, 60},
-    {u"団体名", ListCell::Text, 10, 60},
-    kListSurveyDate,
-    {u"素地の取得価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
-    {u"素地の補修正価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
-    {u"造成後の補修正価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
-    {u"付帯費用後の補修正価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
-    {u"有効宅地化率で除した価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
-    kListLandType,
-    kListAreaClass,
-    kListZone,
-    kListRoadWidth,
-    {u"造成全面積", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
-    {u"分譲可能面積", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
-    {u"区画数", ListCell::Number, 4, 0, "99999999", "-99999999", 0, true},
-    {u"１画地平均面積", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
-    kListStation,
-    kListDistance,
-    kListBusStop,
-    kListDistance,
-    kListSortKanri,
-    kListSortJirei,
-    kListSortPlace,
-    kListAppraiserCode,
-};
+constexpr auto kColumns = JoinColumns(
+    std::to_array<ListColumn>({
+        kListMark,
+        kListKanri,
+        kListNumber,
+        {u"事　例", ListCell::Text, 14, 20},
+        kListNumber,
+        kListAppraiser,
+        kListCity,
+        {u"所在及び地番", ListCell::Text, 16, 60},
+        {u"団体名", ListCell::Text, 10, 60},
+        kListSurveyDate,
+        {u"素地の取得価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
+        {u"素地の補修正価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
+        {u"造成後の補修正価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
+        {u"付帯費用後の補修正価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
+        {u"有効宅地化率で除した価格(円/㎡)", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
+        kListLandType,
+        kListAreaClass,
+        kListZone,
+        kListRoadWidth,
+        {u"造成全面積", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
+        {u"分譲可能面積", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
+        {u"区画数", ListCell::Number, 4, 0, "99999999", "-99999999", 0, true},
+        {u"１画地平均面積", ListCell::Number, 10, 0, "999999999999", "-999999999999", 0, true},
+    }),
+    kListNearest, kListSortTail);
 static_assert(std::size(kColumns) == 31);
+
+// Jirei_Search_Z01's computed row: the survey date as a text.
+QVariant Jirei_Search_Z01_Value(CaseReader &c, const RangeRow &) {
+    return TransactionSurveyDateKey(c);
+}
 
 } // namespace
 
+constexpr CaseSearchKind kSearchKindZ01{.name = u"造成",
+                                        .selectedFields = kSelected,
+                                        .groups = kGroups,
+                                        .municipalityRows = kMunicipalityRows,
+                                        .ranges = kRanges,
+                                        .computed = Jirei_Search_Z01_Value,
+                                        .columns = kColumns,
+                                        .fillRow = Jirei_FillRow_Z01};
+
 CaseSearchPlan DevelopmentSearchPlan(CaseSearchPlan plan) {
-    plan.selectedFields = kSelected;
-    plan.groups = kGroups;
-    plan.municipalityRows = kMunicipalityRows;
-    plan.ranges = kRanges;
-    plan.special = [](CaseReader &c, const RangeRow &) -> QVariant { return TransactionSurveyDateKey(c); };
-    return plan;
+    return KindSearchPlan(kSearchKindZ01, std::move(plan));
 }
 
 void Jirei_Search_Z01(const GridModel &conditions, GridModel &list) {
-    CaseSearchPlan plan = DevelopmentSearchPlan(EngineTables());
-    plan.fillRow = Jirei_FillRow_Z01;
-    RunEngineSearch(conditions, list, std::move(plan));
+    RunKindSearch(kSearchKindZ01, conditions, list);
 }
 
 void Jirei_Layout_Z01(GridModel &grid) {
-    ApplyCaseListLayout(grid, kColumns, 4);
+    LayoutKindList(kSearchKindZ01, grid);
 }
 
 void Jirei_FillRow_Z01(GridModel &list, CaseReader &c, int row) {

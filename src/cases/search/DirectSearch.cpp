@@ -2,6 +2,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
 
@@ -64,14 +65,8 @@ constexpr ListColumn kColumns[] = {
 };
 static_assert(std::size(kColumns) == 30);
 
-} // namespace
-
-CaseSearchPlan DirectSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
-    plan.selectedFields = kSelected;
-    plan.groups = kGroups;
-    plan.municipalityRows = kMunicipalityRows;
-    plan.ranges = kRanges;
-    // 番号1 and 番号2: the second and fourth value columns; 0 tests nothing.
+// Jirei_Search_S01's test of 番号1 and 番号2: the second and fourth value columns; 0 tests nothing.
+void Jirei_Search_S01_Numbers(CaseSearchPlan &plan, const GridModel &conditions) {
     const int first = plan.condColFirst + 1;
     const double number1 = LeadingNumber(conditions.GetText(first + 1, kCaseNumberRow));
     const double number2 = LeadingNumber(conditions.GetText(first + 3, kCaseNumberRow));
@@ -80,17 +75,29 @@ CaseSearchPlan DirectSearchPlan(CaseSearchPlan plan, const GridModel &conditions
             return (number1 == 0 || c.V0(1, 4) == number1) && (number2 == 0 || c.V0(1, 5) == number2);
         };
     }
-    return plan;
+}
+
+} // namespace
+
+constexpr CaseSearchKind kSearchKindS01{.name = u"直接法",
+                                        .selectedFields = kSelected,
+                                        .groups = kGroups,
+                                        .municipalityRows = kMunicipalityRows,
+                                        .ranges = kRanges,
+                                        .conditionTests = Jirei_Search_S01_Numbers,
+                                        .columns = kColumns,
+                                        .fillRow = Jirei_FillRow_S01};
+
+CaseSearchPlan DirectSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
+    return KindSearchPlan(kSearchKindS01, std::move(plan), &conditions);
 }
 
 void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
-    CaseSearchPlan plan = DirectSearchPlan(EngineTables(), conditions);
-    plan.fillRow = Jirei_FillRow_S01;
-    RunEngineSearch(conditions, list, plan);
+    RunKindSearch(kSearchKindS01, conditions, list);
 }
 
 void Jirei_Layout_S01(GridModel &grid) {
-    ApplyCaseListLayout(grid, kColumns, 4);
+    LayoutKindList(kSearchKindS01, grid);
 }
 
 void Jirei_FillRow_S01(GridModel &list, CaseReader &c, int row) {

@@ -4,7 +4,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
-#include "cases/search/FindText.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "cases/search/TransactionSearch.h"
 #include "grid/GridModel.h"
@@ -41,33 +41,18 @@ constexpr RangeRow kRanges[] = {
     {18, 0, 0, false, Area},
 };
 
-constexpr auto kColumns =
-    JoinColumns(kListLeading, std::to_array<ListColumn>({
-                                  PriceColumn(u"推定価格"),
-                                  PriceColumn(u"取引価格"),
-                                  PriceColumn(u"補正後価格"),
-                                  kListSurveyDate,
-                                  DateColumn(u"取引時点"),
-                                  PercentColumn(u"事情補正"),
-                                  RateColumn(u"月率変動率"),
-                                  PercentColumn(u"時点修正率"),
-                                  PercentColumn(u"標準化補正"),
-                                  kListLandType,
-                                  {u"類型", ListCell::Text, 8, 12},
-                                  {u"林地の地域区分", ListCell::Text, 8, 16},
-                                  kListAreaClass,
-                                  kListZone,
-                                  kListRoadWidth,
-                                  {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
-                                  kListStation,
-                                  kListDistance,
-                                  kListBusStop,
-                                  kListDistance,
-                                  kListSortKanri,
-                                  kListSortJirei,
-                                  kListSortPlace,
-                                  kListAppraiserCode,
-                              }));
+constexpr auto kColumns = JoinColumns(kListLeading, kListTradePrices, kListTimeCorrections,
+                                      std::to_array<ListColumn>({
+                                          PercentColumn(u"標準化補正"),
+                                          kListLandType,
+                                          {u"類型", ListCell::Text, 8, 12},
+                                          {u"林地の地域区分", ListCell::Text, 8, 16},
+                                          kListAreaClass,
+                                          kListZone,
+                                          kListRoadWidth,
+                                          {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
+                                      }),
+                                      kListNearest, kListSortTail);
 static_assert(std::size(kColumns) == 32);
 
 // The area of the case by its 規模区分 (1, 2, 3: V(1,8), V(1,9), V(1,10)); 0 otherwise.
@@ -76,32 +61,37 @@ double ForestArea(CaseReader &c) {
     return kibo == 1 ? c.V0(1, 8) : kibo == 2 ? c.V0(1, 9) : kibo == 3 ? c.V0(1, 10) : 0;
 }
 
+// Jirei_Search_T02's computed rows: the survey and contract dates as texts and the area.
+QVariant Jirei_Search_T02_Value(CaseReader &c, const RangeRow &r) {
+    switch (r.special) {
+    case SurveyDate:
+        return TransactionSurveyDateKey(c);
+    case ContractDate:
+        return CaseContractDate(c, QStringLiteral("取引林地"));
+    default:
+        return ForestArea(c);
+    }
+}
+
 } // namespace
 
+constexpr CaseSearchKind kSearchKindT02{.name = u"取引林地",
+                                        .selectedFields = kSelected,
+                                        .groups = kGroups,
+                                        .municipalityRows = kMunicipalityRows,
+                                        .ranges = kRanges,
+                                        .computed = Jirei_Search_T02_Value,
+                                        .join = SearchJoin::ValuesLeftHeader,
+                                        .findText = true,
+                                        .columns = kColumns,
+                                        .fillRow = Jirei_FillRow_T02};
+
 void Jirei_Search_T02(const GridModel &conditions, GridModel &list) {
-    const auto special = [](CaseReader &c, const RangeRow &r) -> QVariant {
-        switch (r.special) {
-        case SurveyDate:
-            return TransactionSurveyDateKey(c);
-        case ContractDate:
-            return CaseContractDate(c, QStringLiteral("取引林地"));
-        default:
-            return ForestArea(c);
-        }
-    };
-    CaseSearchPlan plan{.selectedFields = kSelected,
-                        .join = SearchJoin::ValuesLeftHeader,
-                        .groups = kGroups,
-                        .municipalityRows = kMunicipalityRows,
-                        .ranges = kRanges,
-                        .special = special,
-                        .fillRow = Jirei_FillRow_T02};
-    ApplyJireiFindText(plan);
-    RunEngineSearch(conditions, list, std::move(plan));
+    RunKindSearch(kSearchKindT02, conditions, list);
 }
 
 void Jirei_Layout_T02(GridModel &grid) {
-    ApplyCaseListLayout(grid, kColumns, 4);
+    LayoutKindList(kSearchKindT02, grid);
 }
 
 void Jirei_FillRow_T02(GridModel &list, CaseReader &c, int row) {

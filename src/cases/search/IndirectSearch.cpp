@@ -3,7 +3,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
-#include "cases/search/FindText.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
 
@@ -32,55 +32,54 @@ constexpr RangeRow kRanges[] = {
     {6, 0, 0, true, SurveyDate}, {7, 0, 0, true, BuildDate}, {8, 7, 10}, {9, 8, 3}, {14, 2, 0}, {15, 1, 11},
 };
 
-constexpr auto kColumns = JoinColumns(
-    kListLeading, std::to_array<ListColumn>({
-                      kListSurveyDate,
-                      {u"建築時期", ListCell::Text, 7, 10, nullptr, nullptr, 0, false, true},
-                      {u"収益価格(円/㎡)", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
-                      {u"土地に帰属する純収益", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
-                      {u"α", ListCell::Number, 5, 0, "9999.9999", "-9999.9999", 4, true},
-                      {u"未収入期間修正後の純収益", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
-                      PercentColumn(u"事情補正"),
-                      RateColumn(u"月率変動率"),
-                      PercentColumn(u"時点修正率"),
-                      PercentColumn(u"標準化補正"),
-                      kListLandType,
-                      {u"構造", ListCell::Text, 8, 12},
-                      kListAreaClass,
-                      kListZone,
-                      kListRoadWidth,
-                      {u"延床面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
-                      kListStation,
-                      kListDistance,
-                      kListBusStop,
-                      kListDistance,
-                      kListSortKanri,
-                      kListSortJirei,
-                      kListSortPlace,
-                      kListAppraiserCode,
-                  }));
+constexpr auto kColumns =
+    JoinColumns(kListLeading,
+                std::to_array<ListColumn>({
+                    kListSurveyDate,
+                    {u"建築時期", ListCell::Text, 7, 10, nullptr, nullptr, 0, false, true},
+                    {u"収益価格(円/㎡)", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+                    {u"土地に帰属する純収益", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+                    {u"α", ListCell::Number, 5, 0, "9999.9999", "-9999.9999", 4, true},
+                    {u"未収入期間修正後の純収益", ListCell::Number, 10, 0, "999999999", "-999999999", 0, true},
+                }),
+                kListTimeCorrections,
+                std::to_array<ListColumn>({
+                    PercentColumn(u"標準化補正"),
+                    kListLandType,
+                    {u"構造", ListCell::Text, 8, 12},
+                    kListAreaClass,
+                    kListZone,
+                    kListRoadWidth,
+                    {u"延床面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
+                }),
+                kListNearest, kListSortTail);
 static_assert(std::size(kColumns) == 32);
+
+// Jirei_Search_S02's computed rows: the survey and construction dates as texts.
+QVariant Jirei_Search_S02_Value(CaseReader &c, const RangeRow &r) {
+    return CaseDateKey(c, r.special == SurveyDate ? kSurveyDate : kBuildDate);
+}
 
 } // namespace
 
+// A value row whose case lost its header row is still found when no header field is asked for.
+constexpr CaseSearchKind kSearchKindS02{.name = u"間接法",
+                                        .selectedFields = kSelected,
+                                        .groups = kGroups,
+                                        .municipalityRows = kMunicipalityRows,
+                                        .ranges = kRanges,
+                                        .computed = Jirei_Search_S02_Value,
+                                        .join = SearchJoin::ValuesLeftHeader,
+                                        .findText = true,
+                                        .columns = kColumns,
+                                        .fillRow = Jirei_FillRow_S02};
+
 void Jirei_Search_S02(const GridModel &conditions, GridModel &list) {
-    CaseSearchPlan plan = EngineTables();
-    plan.selectedFields = kSelected;
-    // A value row whose case lost its header row is still found when no header field is asked for.
-    plan.join = SearchJoin::ValuesLeftHeader;
-    plan.groups = kGroups;
-    plan.municipalityRows = kMunicipalityRows;
-    plan.ranges = kRanges;
-    plan.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
-        return CaseDateKey(c, r.special == SurveyDate ? kSurveyDate : kBuildDate);
-    };
-    plan.fillRow = Jirei_FillRow_S02;
-    ApplyJireiFindText(plan);
-    RunEngineSearch(conditions, list, plan);
+    RunKindSearch(kSearchKindS02, conditions, list);
 }
 
 void Jirei_Layout_S02(GridModel &grid) {
-    ApplyCaseListLayout(grid, kColumns, 4);
+    LayoutKindList(kSearchKindS02, grid);
 }
 
 void Jirei_FillRow_S02(GridModel &list, CaseReader &c, int row) {

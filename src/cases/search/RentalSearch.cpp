@@ -4,6 +4,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
@@ -52,35 +53,19 @@ constexpr RangeRow kRanges[] = {
 // Floor rows: lower floor in columns 2 and 3, upper floor in 5 and 6.
 constexpr int kFloorRows[] = {10, 11, 12};
 
-constexpr auto kColumns =
-    JoinColumns(kListLeading, std::to_array<ListColumn>({
-                                  {u"ﾋﾞﾙ・ｱﾊﾟｰﾄ名", ListCell::Text, 16, 60},
-                                  kListSurveyDate,
-                                  DateColumn(u"賃貸時点", 8),
-                                  PriceColumn(u"実質賃料(円/㎡)"),
-                                  PriceColumn(u"支払賃料(円/㎡)"),
-                                  PercentColumn(u"事情補正"),
-                                  RateColumn(u"月率変動率"),
-                                  PercentColumn(u"時点修正率"),
-                                  PercentColumn(u"標準化補正"),
-                                  kListLandType,
-                                  {u"構造", ListCell::Text, 8, 12},
-                                  kListRoadWidth,
-                                  {u"延床面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
-                                  {u"契約面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
-                                  {u"方位", ListCell::Text, 6, 6},
-                                  {u"間取り", ListCell::Text, 6, 16},
-                                  {u"用途", ListCell::Text, 10, 10},
-                                  {u"賃貸形式", ListCell::Text, 10, 10},
-                                  kListStation,
-                                  kListDistance,
-                                  kListBusStop,
-                                  kListDistance,
-                                  kListSortKanri,
-                                  kListSortJirei,
-                                  kListSortPlace,
-                                  kListAppraiserCode,
-                              }));
+constexpr auto kColumns = JoinColumns(kListLeading,
+                                      std::to_array<ListColumn>({
+                                          {u"ﾋﾞﾙ・ｱﾊﾟｰﾄ名", ListCell::Text, 16, 60},
+                                          kListSurveyDate,
+                                          DateColumn(u"賃貸時点", 8),
+                                          PriceColumn(u"実質賃料(円/㎡)"),
+                                          PriceColumn(u"支払賃料(円/㎡)"),
+                                      }),
+                                      kListTimeCorrections,
+                                      std::to_array<ListColumn>({
+                                          PercentColumn(u"標準化補正"),
+                                      }),
+                                      kListRentalBuilding, kListRentalTerms, kListNearest, kListSortTail);
 static_assert(std::size(kColumns) == 34);
 
 struct WantedFloors {
@@ -93,23 +78,23 @@ QString RentalFloorText(const QString &text, double number) {
     return number == 0 ? text : text + VbFormat(number, QStringLiteral("0"));
 }
 
-CaseSearchPlan RentalSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
-    plan.selectedFields = kSelected;
-    plan.groups = kGroups;
-    plan.municipalityRows = kMunicipalityRows;
-    plan.ranges = kRanges;
-    plan.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
-        switch (r.special) {
-        case SurveyDate:
-            return CaseDateKey(c, kRentalSurveyDate);
-        case RentalDate:
-            return CaseDateKey(c, kRentalDate);
-        default:
-            return CaseDateKey(c, kRentalBuiltDate) + QStringLiteral("/00"); // the day part is always 00
-        }
-    };
+namespace {
 
-    // The floor rows in use, read once: a case passes when none is in use or one names both its floors.
+// Jirei_Search_S05's computed rows: the survey, rental and construction dates as texts.
+QVariant Jirei_Search_S05_Value(CaseReader &c, const RangeRow &r) {
+    switch (r.special) {
+    case SurveyDate:
+        return CaseDateKey(c, kRentalSurveyDate);
+    case RentalDate:
+        return CaseDateKey(c, kRentalDate);
+    default:
+        return CaseDateKey(c, kRentalBuiltDate) + QStringLiteral("/00"); // the day part is always 00
+    }
+}
+
+// Jirei_Search_S05's floor test: the floor rows in use, read once; a case passes when none is in use or one
+// names both its floors.
+void Jirei_Search_S05_Floors(CaseSearchPlan &plan, const GridModel &conditions) {
     QList<WantedFloors> floors;
     for (const int r : kFloorRows) {
         if (r > conditions.MaxRows())
@@ -133,17 +118,30 @@ CaseSearchPlan RentalSearchPlan(CaseSearchPlan plan, const GridModel &conditions
             return false;
         };
     }
-    return plan;
+}
+
+} // namespace
+
+constexpr CaseSearchKind kSearchKindS05{.name = u"賃貸",
+                                        .selectedFields = kSelected,
+                                        .groups = kGroups,
+                                        .municipalityRows = kMunicipalityRows,
+                                        .ranges = kRanges,
+                                        .computed = Jirei_Search_S05_Value,
+                                        .conditionTests = Jirei_Search_S05_Floors,
+                                        .columns = kColumns,
+                                        .fillRow = Jirei_FillRow_S05};
+
+CaseSearchPlan RentalSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
+    return KindSearchPlan(kSearchKindS05, std::move(plan), &conditions);
 }
 
 void Jirei_Search_S05(const GridModel &conditions, GridModel &list) {
-    CaseSearchPlan plan = RentalSearchPlan(EngineTables(), conditions);
-    plan.fillRow = Jirei_FillRow_S05;
-    RunEngineSearch(conditions, list, plan);
+    RunKindSearch(kSearchKindS05, conditions, list);
 }
 
 void Jirei_Layout_S05(GridModel &grid) {
-    ApplyCaseListLayout(grid, kColumns, 4);
+    LayoutKindList(kSearchKindS05, grid);
 }
 
 void Jirei_FillRow_S05(GridModel &list, CaseReader &c, int row) {
