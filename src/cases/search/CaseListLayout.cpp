@@ -117,6 +117,22 @@ void CaseListRow::leading() {
     item(7, 1, 3);
 }
 
+void CaseListRow::cells(std::span<const ListCellSource> sources) {
+    for (const ListCellSource &s : sources) {
+        switch (s.from) {
+        case ListCellSource::Field:
+            field(s.col, s.field);
+            break;
+        case ListCellSource::Item:
+            item(s.col, s.page, s.n);
+            break;
+        case ListCellSource::Code:
+            code(s.col, s.page, s.n);
+            break;
+        }
+    }
+}
+
 QString ZeroPadded(double value, int digits) {
     return VbFormat(value, QString(digits, QLatin1Char('0')));
 }

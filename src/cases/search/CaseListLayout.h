@@ -130,6 +130,24 @@ QString Mst_PrintText(bool flag, double prefCode, double cityCode, const QString
 // A text padded with half-width blanks and cut to exactly n characters (the sort-key parts).
 QString PadText(const QString &text, int n);
 
+// One plain cell of a list row: a header field by name, the value item V(page, n) or the code T(page, n).
+struct ListCellSource {
+    enum From { Field, Item, Code };
+    int col;
+    From from;
+    const char16_t *field = nullptr;
+    int page = 0, n = 0;
+};
+constexpr ListCellSource FieldCell(int col, const char16_t *name) {
+    return {col, ListCellSource::Field, name};
+}
+constexpr ListCellSource ItemCell(int col, int page, int n) {
+    return {col, ListCellSource::Item, nullptr, page, n};
+}
+constexpr ListCellSource CodeCell(int col, int page, int n) {
+    return {col, ListCellSource::Code, nullptr, page, n};
+}
+
 // One case written into one list row: value items only when the case has them (a missing item leaves its
 // cell as it was), header fields only when it has its header row.
 class CaseListRow {
@@ -145,6 +163,8 @@ public:
     void key(int col);
     // Columns 2 to 7 that most case lists begin with: the key, 事例番号, V(1,4), 評価員, V(1,3).
     void leading();
+    // Each cell from its source, as field, item and code write it.
+    void cells(std::span<const ListCellSource> sources);
 
 private:
     GridModel &m_list;

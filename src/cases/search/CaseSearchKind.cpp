@@ -1,5 +1,6 @@
 #include "cases/search/CaseSearchKind.h"
 
+#include "cases/search/CaseReader.h"
 #include "cases/search/FindText.h"
 
 namespace doza {
@@ -34,6 +35,17 @@ void RunKindSearch(const CaseSearchKind &kind, const GridModel &conditions, Grid
 
 void LayoutKindList(const CaseSearchKind &kind, GridModel &grid) {
     ApplyCaseListLayout(grid, kind.columns, kind.hiddenColumns);
+}
+
+void FillKindRow(const CaseSearchKind &kind, GridModel &list, CaseReader &reader, int row) {
+    if (kind.headerRequired && !reader.hasHeader())
+        return;
+    CaseListRow r(list, reader, row);
+    if (kind.leading)
+        r.leading();
+    if (kind.computedCells)
+        kind.computedCells(r, reader, list, row);
+    r.cells(kind.cells);
 }
 
 const CaseSearchKind *FindSearchKind(const QString &name) {

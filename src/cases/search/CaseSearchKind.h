@@ -30,6 +30,13 @@ struct CaseSearchKind {
     std::span<const ListColumn> columns = {};
     int hiddenColumns = 4;
     void (*fillRow)(GridModel &, CaseReader &, int) = nullptr;
+    // How FillKindRow writes the kind's row: the leading columns (CaseListRow::leading) unless `leading` is
+    // false, the plain cells, and the cells the kind computes; nothing for a case without its header row when
+    // `headerRequired`.
+    std::span<const ListCellSource> cells = {};
+    void (*computedCells)(CaseListRow &, CaseReader &, GridModel &list, int row) = nullptr;
+    bool leading = true;
+    bool headerRequired = false;
 };
 
 // The kind's conditions added to a plan that names the tables and condition columns; the caller sets the join
@@ -38,6 +45,8 @@ CaseSearchPlan KindSearchPlan(const CaseSearchKind &kind, CaseSearchPlan plan, c
 // The kind's search on the engine's current tables and case database into the list.
 void RunKindSearch(const CaseSearchKind &kind, const GridModel &conditions, GridModel &list);
 void LayoutKindList(const CaseSearchKind &kind, GridModel &grid);
+// The reader's case into the list row as the kind lists it.
+void FillKindRow(const CaseSearchKind &kind, GridModel &list, CaseReader &reader, int row);
 
 // The rows of the six kinds, and the row of a kind by its name (nullptr for another name).
 extern const CaseSearchKind kSearchKindT01, kSearchKindT02, kSearchKindS01, kSearchKindS02, kSearchKindS05,

@@ -77,6 +77,36 @@ void Jirei_Search_S01_Numbers(CaseSearchPlan &plan, const GridModel &conditions)
     }
 }
 
+constexpr ListCellSource kCells[] = {
+    FieldCell(5, u"宅地番号"), ItemCell(6, 1, 4),        ItemCell(7, 1, 5),          FieldCell(8, u"評価員"),
+    ItemCell(9, 1, 3),         ItemCell(10, 6, 10),      ItemCell(11, 2, 42),        ItemCell(12, 2, 43),
+    FieldCell(13, u"用途１"),  FieldCell(14, u"用途２"), FieldCell(15, u"区域区分"), FieldCell(16, u"用途地域"),
+    ItemCell(17, 1, 20),       ItemCell(18, 1, 17),      ItemCell(19, 6, 0),         ItemCell(20, 6, 1),
+    ItemCell(21, 6, 2),        ItemCell(22, 6, 3),       ItemCell(23, 6, 4),         ItemCell(24, 6, 5),
+    ItemCell(25, 6, 6),        ItemCell(26, 6, 7),       CodeCell(30, 1, 3),
+};
+
+// Jirei_FillRow_S01's computed cells: the key, the land class by its code and the sort keys. A case without its
+// header row (only a caller outside the search can ask for one) shows its values.
+void Jirei_FillRow_S01_Computed(CaseListRow &r, CaseReader &c, GridModel &, int) {
+    r.key(2);
+    r.set(4, QString());
+    const double landClass = c.number(QStringLiteral("宅地区分"));
+    for (const ChoiceCode &choice : kLandClasses) {
+        if (landClass == choice.code)
+            r.set(4, QString::fromUtf16(choice.text));
+    }
+    if (r.hasHeader()) {
+        const QString kanri1 = PadText(c.text(QStringLiteral("管理１")), 40);
+        const QString kanri2 = ZeroPadded(c.number(QStringLiteral("管理２")), 6);
+        const QString city = ZeroPadded(c.V0(1, 3), 3);
+        r.set(27, kanri1 + kanri2 + city);
+        r.set(28, city + PadText(c.text(QStringLiteral("宅地番号")), 20) + ZeroPadded(c.V0(1, 4), 6) +
+                      ZeroPadded(c.V0(1, 5), 6));
+        r.set(29, city + kanri1 + kanri2);
+    }
+}
+
 } // namespace
 
 constexpr CaseSearchKind kSearchKindS01{.name = u"直接法",
@@ -86,7 +116,10 @@ constexpr CaseSearchKind kSearchKindS01{.name = u"直接法",
                                         .ranges = kRanges,
                                         .conditionTests = Jirei_Search_S01_Numbers,
                                         .columns = kColumns,
-                                        .fillRow = Jirei_FillRow_S01};
+                                        .fillRow = Jirei_FillRow_S01,
+                                        .cells = kCells,
+                                        .computedCells = Jirei_FillRow_S01_Computed,
+                                        .leading = false};
 
 CaseSearchPlan DirectSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
     return KindSearchPlan(kSearchKindS01, std::move(plan), &conditions);
@@ -101,42 +134,7 @@ void Jirei_Layout_S01(GridModel &grid) {
 }
 
 void Jirei_FillRow_S01(GridModel &list, CaseReader &c, int row) {
-    // A case without its header row (only a caller outside the search can ask for one) shows its values.
-    CaseListRow r(list, c, row);
-    r.key(2);
-    r.set(4, QString());
-    const double landClass = c.number(QStringLiteral("宅地区分"));
-    for (const ChoiceCode &choice : kLandClasses) {
-        if (landClass == choice.code)
-            r.set(4, QString::fromUtf16(choice.text));
-    }
-    r.field(5, u"宅地番号");
-    r.item(6, 1, 4);
-    r.item(7, 1, 5);
-    r.field(8, u"評価員");
-    r.item(9, 1, 3);
-    r.item(10, 6, 10);
-    r.item(11, 2, 42);
-    r.item(12, 2, 43);
-    r.field(13, u"用途１");
-    r.field(14, u"用途２");
-    r.field(15, u"区域区分");
-    r.field(16, u"用途地域");
-    r.item(17, 1, 20);
-    r.item(18, 1, 17);
-    for (int n = 0; n <= 7; ++n)
-        r.item(19 + n, 6, n);
-
-    if (r.hasHeader()) {
-        const QString kanri1 = PadText(c.text(QStringLiteral("管理１")), 40);
-        const QString kanri2 = ZeroPadded(c.number(QStringLiteral("管理２")), 6);
-        const QString city = ZeroPadded(c.V0(1, 3), 3);
-        r.set(27, kanri1 + kanri2 + city);
-        r.set(28, city + PadText(c.text(QStringLiteral("宅地番号")), 20) + ZeroPadded(c.V0(1, 4), 6) +
-                      ZeroPadded(c.V0(1, 5), 6));
-        r.set(29, city + kanri1 + kanri2);
-    }
-    r.code(30, 1, 3);
+    FillKindRow(kSearchKindS01, list, c, row);
 }
 
 } // namespace doza

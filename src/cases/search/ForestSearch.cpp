@@ -73,6 +73,40 @@ QVariant Jirei_Search_T02_Value(CaseReader &c, const RangeRow &r) {
     }
 }
 
+constexpr ListCellSource kCells[] = {
+    ItemCell(9, 4, 6),
+    ItemCell(10, 4, 0),
+    ItemCell(11, 4, 1),
+    ItemCell(14, 4, 2),
+    ItemCell(15, 4, 3),
+    ItemCell(16, 4, 4),
+    ItemCell(17, 4, 5),
+    FieldCell(18, u"土地の種別"),
+    FieldCell(19, u"類型"),
+    FieldCell(20, u"林地地域区分"),
+    FieldCell(21, u"行政区域区分"),
+    FieldCell(22, u"行政用途地域"),
+    ItemCell(23, 2, 0),
+    FieldCell(25, u"最寄り駅"),
+    ItemCell(26, 2, 1),
+    FieldCell(27, u"最寄りバス停"),
+    ItemCell(28, 2, 3),
+    CodeCell(32, 1, 3),
+};
+
+// Jirei_FillRow_T02's computed cells: the location, the dates, the area and the sort keys. The search joins the
+// header to the values, so a case may come without its header row: the cells read from it are then passed over.
+void Jirei_FillRow_T02_Computed(CaseListRow &r, CaseReader &c, GridModel &list, int row) {
+    const QString location = ListLocationText(c, true);
+    if (r.hasHeader())
+        r.set(8, location);
+    r.set(12, TransactionSurveyDateText(c));
+    r.set(13, CaseDateText(c, {u"取引和暦", 12, 17, 18, 19}));
+    r.set(24, CStr(ForestArea(c)));
+    if (r.hasHeader())
+        WriteCaseSortKeys(list, row, 29, c, location);
+}
+
 } // namespace
 
 constexpr CaseSearchKind kSearchKindT02{.name = u"取引林地",
@@ -84,7 +118,9 @@ constexpr CaseSearchKind kSearchKindT02{.name = u"取引林地",
                                         .join = SearchJoin::ValuesLeftHeader,
                                         .findText = true,
                                         .columns = kColumns,
-                                        .fillRow = Jirei_FillRow_T02};
+                                        .fillRow = Jirei_FillRow_T02,
+                                        .cells = kCells,
+                                        .computedCells = Jirei_FillRow_T02_Computed};
 
 void Jirei_Search_T02(const GridModel &conditions, GridModel &list) {
     RunKindSearch(kSearchKindT02, conditions, list);
@@ -95,34 +131,7 @@ void Jirei_Layout_T02(GridModel &grid) {
 }
 
 void Jirei_FillRow_T02(GridModel &list, CaseReader &c, int row) {
-    // The search joins the header to the values, so a case may come without its header row: the cells read
-    // from it are then passed over.
-    CaseListRow r(list, c, row);
-    r.leading();
-    const QString location = ListLocationText(c, true);
-    if (r.hasHeader())
-        r.set(8, location);
-    r.item(9, 4, 6);
-    r.item(10, 4, 0);
-    r.item(11, 4, 1);
-    r.set(12, TransactionSurveyDateText(c));
-    r.set(13, CaseDateText(c, {u"取引和暦", 12, 17, 18, 19}));
-    for (int n = 2; n <= 5; ++n)
-        r.item(12 + n, 4, n);
-    r.field(18, u"土地の種別");
-    r.field(19, u"類型");
-    r.field(20, u"林地地域区分");
-    r.field(21, u"行政区域区分");
-    r.field(22, u"行政用途地域");
-    r.item(23, 2, 0);
-    r.set(24, CStr(ForestArea(c)));
-    r.field(25, u"最寄り駅");
-    r.item(26, 2, 1);
-    r.field(27, u"最寄りバス停");
-    r.item(28, 2, 3);
-    if (r.hasHeader())
-        WriteCaseSortKeys(list, row, 29, c, location);
-    r.code(32, 1, 3);
+    FillKindRow(kSearchKindT02, list, c, row);
 }
 
 } // namespace doza

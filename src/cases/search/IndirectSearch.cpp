@@ -60,6 +60,40 @@ QVariant Jirei_Search_S02_Value(CaseReader &c, const RangeRow &r) {
     return CaseDateKey(c, r.special == SurveyDate ? kSurveyDate : kBuildDate);
 }
 
+constexpr ListCellSource kCells[] = {
+    ItemCell(11, 7, 10),
+    ItemCell(12, 8, 0),
+    ItemCell(13, 8, 1),
+    ItemCell(14, 8, 2),
+    ItemCell(15, 8, 3),
+    ItemCell(16, 8, 4),
+    ItemCell(17, 8, 5),
+    ItemCell(18, 8, 6),
+    FieldCell(19, u"土地の種別"),
+    FieldCell(20, u"構造"),
+    FieldCell(21, u"区域区分"),
+    FieldCell(22, u"主たる用途地域"),
+    ItemCell(23, 2, 0),
+    ItemCell(24, 1, 11),
+    FieldCell(25, u"最寄り駅"),
+    ItemCell(26, 2, 2),
+    FieldCell(27, u"最寄りバス停"),
+    ItemCell(28, 2, 4),
+    CodeCell(32, 1, 3),
+};
+
+// Jirei_FillRow_S02's computed cells: the location, the dates and the sort keys. Without its header row a case
+// shows its values only: the header cells, dates and sort keys stay empty.
+void Jirei_FillRow_S02_Computed(CaseListRow &r, CaseReader &c, GridModel &list, int row) {
+    const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
+    if (r.hasHeader()) {
+        r.set(8, location);
+        r.set(9, CaseDateText(c, kSurveyDate));
+        r.set(10, CaseDateText(c, kBuildDate));
+        WriteCaseSortKeys(list, row, 29, c, location);
+    }
+}
+
 } // namespace
 
 // A value row whose case lost its header row is still found when no header field is asked for.
@@ -72,7 +106,9 @@ constexpr CaseSearchKind kSearchKindS02{.name = u"間接法",
                                         .join = SearchJoin::ValuesLeftHeader,
                                         .findText = true,
                                         .columns = kColumns,
-                                        .fillRow = Jirei_FillRow_S02};
+                                        .fillRow = Jirei_FillRow_S02,
+                                        .cells = kCells,
+                                        .computedCells = Jirei_FillRow_S02_Computed};
 
 void Jirei_Search_S02(const GridModel &conditions, GridModel &list) {
     RunKindSearch(kSearchKindS02, conditions, list);
@@ -83,32 +119,7 @@ void Jirei_Layout_S02(GridModel &grid) {
 }
 
 void Jirei_FillRow_S02(GridModel &list, CaseReader &c, int row) {
-    // Without its header row a case shows its values only: the header cells, dates and sort keys stay empty.
-    CaseListRow r(list, c, row);
-    r.leading();
-    const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
-    if (r.hasHeader()) {
-        r.set(8, location);
-        r.set(9, CaseDateText(c, kSurveyDate));
-        r.set(10, CaseDateText(c, kBuildDate));
-    }
-    r.item(11, 7, 10);
-    for (int n = 0; n <= 6; ++n)
-        r.item(12 + n, 8, n);
-    r.field(19, u"土地の種別");
-    r.field(20, u"構造");
-    r.field(21, u"区域区分");
-    r.field(22, u"主たる用途地域");
-    r.item(23, 2, 0);
-    r.item(24, 1, 11);
-    r.field(25, u"最寄り駅");
-    r.item(26, 2, 2);
-    r.field(27, u"最寄りバス停");
-    r.item(28, 2, 4);
-
-    if (r.hasHeader())
-        WriteCaseSortKeys(list, row, 29, c, location);
-    r.code(32, 1, 3);
+    FillKindRow(kSearchKindS02, list, c, row);
 }
 
 } // namespace doza

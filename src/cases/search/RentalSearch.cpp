@@ -120,6 +120,40 @@ void Jirei_Search_S05_Floors(CaseSearchPlan &plan, const GridModel &conditions) 
     }
 }
 
+constexpr ListCellSource kCells[] = {
+    FieldCell(9, u"ビルアパート名"),
+    ItemCell(12, 3, 0),
+    ItemCell(13, 3, 1),
+    ItemCell(14, 3, 2),
+    ItemCell(15, 3, 3),
+    ItemCell(16, 3, 4),
+    ItemCell(17, 3, 5),
+    FieldCell(18, u"土地の種別"),
+    FieldCell(19, u"構造"),
+    ItemCell(20, 2, 8),
+    ItemCell(21, 2, 2),
+    ItemCell(22, 1, 10),
+    FieldCell(23, u"方位"),
+    FieldCell(24, u"間取り"),
+    FieldCell(26, u"契約賃貸"),
+    FieldCell(27, u"最寄り駅"),
+    ItemCell(28, 2, 9),
+    FieldCell(29, u"最寄りバス停"),
+    ItemCell(30, 2, 10),
+    CodeCell(34, 1, 3),
+};
+
+// Jirei_FillRow_S05's computed cells: the location, the dates, the use and the sort keys.
+void Jirei_FillRow_S05_Computed(CaseListRow &r, CaseReader &c, GridModel &list, int row) {
+    const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
+    r.set(8, location);
+    r.set(10, CaseDateText(c, kRentalSurveyDate));
+    r.set(11, CaseDateText(c, kRentalDate));
+    const QString use = c.text(QStringLiteral("契約用途"));
+    r.set(25, use.isEmpty() ? c.text(QStringLiteral("契約用途他")) : use);
+    WriteCaseSortKeys(list, row, 31, c, location);
+}
+
 } // namespace
 
 constexpr CaseSearchKind kSearchKindS05{.name = u"賃貸",
@@ -130,7 +164,9 @@ constexpr CaseSearchKind kSearchKindS05{.name = u"賃貸",
                                         .computed = Jirei_Search_S05_Value,
                                         .conditionTests = Jirei_Search_S05_Floors,
                                         .columns = kColumns,
-                                        .fillRow = Jirei_FillRow_S05};
+                                        .fillRow = Jirei_FillRow_S05,
+                                        .cells = kCells,
+                                        .computedCells = Jirei_FillRow_S05_Computed};
 
 CaseSearchPlan RentalSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
     return KindSearchPlan(kSearchKindS05, std::move(plan), &conditions);
@@ -145,31 +181,7 @@ void Jirei_Layout_S05(GridModel &grid) {
 }
 
 void Jirei_FillRow_S05(GridModel &list, CaseReader &c, int row) {
-    CaseListRow r(list, c, row);
-    r.leading();
-    const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
-    r.set(8, location);
-    r.field(9, u"ビルアパート名");
-    r.set(10, CaseDateText(c, kRentalSurveyDate));
-    r.set(11, CaseDateText(c, kRentalDate));
-    for (int n = 0; n <= 5; ++n)
-        r.item(12 + n, 3, n);
-    r.field(18, u"土地の種別");
-    r.field(19, u"構造");
-    r.item(20, 2, 8);
-    r.item(21, 2, 2);
-    r.item(22, 1, 10);
-    r.field(23, u"方位");
-    r.field(24, u"間取り");
-    const QString use = c.text(QStringLiteral("契約用途"));
-    r.set(25, use.isEmpty() ? c.text(QStringLiteral("契約用途他")) : use);
-    r.field(26, u"契約賃貸");
-    r.field(27, u"最寄り駅");
-    r.item(28, 2, 9);
-    r.field(29, u"最寄りバス停");
-    r.item(30, 2, 10);
-    WriteCaseSortKeys(list, row, 31, c, location);
-    r.code(34, 1, 3);
+    FillKindRow(kSearchKindS05, list, c, row);
 }
 
 } // namespace doza

@@ -131,6 +131,42 @@ QVariant Jirei_Search_T01_Value(CaseReader &c, const RangeRow &r) {
     }
 }
 
+constexpr ListCellSource kCells[] = {
+    FieldCell(19, u"土地の種別"),
+    FieldCell(20, u"類型"),
+    FieldCell(21, u"現況地目"),
+    FieldCell(22, u"区域区分"),
+    FieldCell(23, u"主たる用途地域"),
+    ItemCell(24, 2, 0),
+    FieldCell(26, u"最寄り駅"),
+    ItemCell(27, 2, 2),
+    FieldCell(28, u"最寄りバス停"),
+    ItemCell(29, 2, 4),
+    FieldCell(33, u"所在地番カナ"),
+    FieldCell(34, u"属性売主"),
+    FieldCell(35, u"所有者前"),
+    FieldCell(36, u"属性買主"),
+    FieldCell(37, u"所有者後"),
+    ItemCell(38, 3, 20),
+    ItemCell(39, 3, 21),
+    ItemCell(40, 3, 3),
+    ItemCell(41, 3, 4),
+    CodeCell(45, 1, 3),
+};
+
+// Jirei_FillRow_T01's computed cells: the location, the dates, the prices of the correction page, the land area
+// and the sort keys.
+void Jirei_FillRow_T01_Computed(CaseListRow &r, CaseReader &c, GridModel &list, int row) {
+    const QString location = ListLocationText(c, true);
+    r.set(8, location);
+    r.set(12, TransactionSurveyDateText(c));
+    r.set(13, CaseContractDate(c, QStringLiteral("取引宅地")));
+    if (r.hasHeader())
+        WriteTransactionPrices(r, c, {9, 10, 11, 14, 15, 16, 17, 18, 30, 31, 32});
+    r.set(25, CStr(TransactionLandArea(c)));
+    WriteCaseSortKeys(list, row, 42, c, location);
+}
+
 } // namespace
 
 constexpr CaseSearchKind kSearchKindT01{.name = u"取引宅地",
@@ -140,7 +176,9 @@ constexpr CaseSearchKind kSearchKindT01{.name = u"取引宅地",
                                         .ranges = kRanges,
                                         .computed = Jirei_Search_T01_Value,
                                         .columns = kColumns,
-                                        .fillRow = Jirei_FillRow_T01};
+                                        .fillRow = Jirei_FillRow_T01,
+                                        .cells = kCells,
+                                        .computedCells = Jirei_FillRow_T01_Computed};
 
 CaseSearchPlan TransactionSearchPlan(const QString &header, const QString &values, const QString &codes) {
     CaseSearchPlan plan;
@@ -178,36 +216,7 @@ void Jirei_Layout_T01(GridModel &grid) {
 }
 
 void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
-    CaseListRow r(list, c, row);
-    r.leading();
-    const QString location = ListLocationText(c, true);
-    r.set(8, location);
-    r.set(12, TransactionSurveyDateText(c));
-    r.set(13, CaseContractDate(c, QStringLiteral("取引宅地")));
-    if (r.hasHeader())
-        WriteTransactionPrices(r, c, {9, 10, 11, 14, 15, 16, 17, 18, 30, 31, 32});
-    r.field(19, u"土地の種別");
-    r.field(20, u"類型");
-    r.field(21, u"現況地目");
-    r.field(22, u"区域区分");
-    r.field(23, u"主たる用途地域");
-    r.item(24, 2, 0);
-    r.set(25, CStr(TransactionLandArea(c)));
-    r.field(26, u"最寄り駅");
-    r.item(27, 2, 2);
-    r.field(28, u"最寄りバス停");
-    r.item(29, 2, 4);
-    r.field(33, u"所在地番カナ");
-    r.field(34, u"属性売主");
-    r.field(35, u"所有者前");
-    r.field(36, u"属性買主");
-    r.field(37, u"所有者後");
-    r.item(38, 3, 20);
-    r.item(39, 3, 21);
-    r.item(40, 3, 3);
-    r.item(41, 3, 4);
-    WriteCaseSortKeys(list, row, 42, c, location);
-    r.code(45, 1, 3);
+    FillKindRow(kSearchKindT01, list, c, row);
 }
 
 } // namespace doza
