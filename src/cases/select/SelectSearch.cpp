@@ -263,15 +263,46 @@ int Jirei_Kensaku_S05(GridModel &result, const SelectSearchInput &in) {
     return RunSelectSearch(kSelectRental, result, in);
 }
 
+// The plain cells of a T01 result row; the filler computes the rest.
+constexpr ListCellSource kTransactionCells[] = {
+    FieldCell(6, u"事例番号"),
+    ItemCell(7, 1, 4),
+    FieldCell(8, u"評価員"),
+    ItemCell(9, 1, 3),
+    ItemCell(18, 1, 11),
+    ItemCell(19, 1, 17),
+    ItemCell(20, 1, 15),
+    FieldCell(28, u"土地の種別"),
+    FieldCell(29, u"類型"),
+    FieldCell(30, u"現況地目"),
+    FieldCell(31, u"区域区分"),
+    FieldCell(32, u"主たる用途地域"),
+    ItemCell(33, 2, 0),
+    FieldCell(34, u"街路種類"),
+    FieldCell(36, u"最寄り駅"),
+    ItemCell(37, 2, 2),
+    FieldCell(38, u"最寄りバス停"),
+    ItemCell(39, 2, 4),
+    FieldCell(40, u"所在地番カナ"),
+    ItemCell(14, 1, 42),
+    FieldCell(48, u"属性売主"),
+    FieldCell(49, u"所有者前"),
+    FieldCell(50, u"属性買主"),
+    FieldCell(51, u"所有者後"),
+    FieldCell(52, u"接面状況"),
+    ItemCell(53, 3, 20),
+    ItemCell(54, 3, 21),
+    FieldCell(55, u"防火地域"),
+    ItemCell(56, 3, 3),
+    ItemCell(57, 3, 4),
+    CodeCell(62, 1, 3),
+};
+
 void Jirei_Data_Disp_T01(GridModel &result, CaseReader &c, int row) {
     CaseListRow w(result, c, row);
     w.key(3);
     if (w.hasHeader())
         w.set(5, c.number(QStringLiteral("事例区分公開")) == 9 ? QStringLiteral("秘") : QString());
-    w.field(6, u"事例番号");
-    w.item(7, 1, 4);
-    w.field(8, u"評価員");
-    w.item(9, 1, 3);
     const double pref = c.V0(1, 2), city = c.V0(1, 3);
 
     if (w.hasHeader())
@@ -287,45 +318,49 @@ void Jirei_Data_Disp_T01(GridModel &result, CaseReader &c, int row) {
         Mst_PrintText(true, pref, city, c.text(QStringLiteral("所在地番")) + c.text(QStringLiteral("地番")));
     w.set(10, location);
 
-    w.item(18, 1, 11);
-    w.item(19, 1, 17);
-    w.item(20, 1, 15);
     w.set(21, TransactionSurveyDateText(c));
     w.set(22, CaseContractDate(c, QStringLiteral("取引宅地")));
 
     WriteTransactionPrices(w, c, {11, 12, 13, 23, 24, 25, 26, 27, 15, 16, 17});
 
-    w.field(28, u"土地の種別");
-    w.field(29, u"類型");
-    w.field(30, u"現況地目");
-    w.field(31, u"区域区分");
-    w.field(32, u"主たる用途地域");
-    w.item(33, 2, 0);
-    w.field(34, u"街路種類");
     w.set(35, CStr(TransactionLandArea(c)));
-    w.field(36, u"最寄り駅");
-    w.item(37, 2, 2);
-    w.field(38, u"最寄りバス停");
-    w.item(39, 2, 4);
-    w.field(40, u"所在地番カナ");
     w.set(47, JireiSelect_GeoAddress(result, row));
-    w.item(14, 1, 42);
-    w.field(48, u"属性売主");
-    w.field(49, u"所有者前");
-    w.field(50, u"属性買主");
-    w.field(51, u"所有者後");
-    w.field(52, u"接面状況");
-    w.item(53, 3, 20);
-    w.item(54, 3, 21);
-    w.field(55, u"防火地域");
-    w.item(56, 3, 3);
-    w.item(57, 3, 4);
 
     if (w.hasHeader())
         w.set(58, c.text(QStringLiteral("管理１")) + QStringLiteral("－") + CStr(c.number(QStringLiteral("管理２"))));
     WriteCaseSortKeys(result, row, 59, c, location);
-    w.code(62, 1, 3);
+    w.cells(kTransactionCells);
 }
+
+// The plain cells of a S05 result row; the filler computes the rest.
+constexpr ListCellSource kRentalCells[] = {
+    FieldCell(6, u"事例番号"),
+    ItemCell(7, 1, 4),
+    FieldCell(8, u"評価員"),
+    ItemCell(9, 1, 3),
+    FieldCell(11, u"住居表示"),
+    FieldCell(12, u"ビルアパート名"),
+    ItemCell(15, 3, 0),
+    ItemCell(16, 3, 1),
+    ItemCell(19, 3, 2),
+    ItemCell(20, 3, 3),
+    ItemCell(21, 3, 4),
+    ItemCell(22, 3, 5),
+    FieldCell(23, u"土地の種別"),
+    FieldCell(24, u"構造"),
+    ItemCell(25, 2, 8),
+    ItemCell(26, 2, 2),
+    ItemCell(27, 1, 10),
+    FieldCell(29, u"方位"),
+    FieldCell(30, u"間取り"),
+    FieldCell(32, u"契約賃貸"),
+    FieldCell(33, u"最寄り駅"),
+    ItemCell(34, 2, 9),
+    FieldCell(35, u"最寄りバス停"),
+    ItemCell(36, 2, 10),
+    FieldCell(38, u"所在地番カナ"),
+    CodeCell(47, 1, 3),
+};
 
 void Jirei_Data_Disp_S05(GridModel &result, CaseReader &c, int row) {
     CaseListRow w(result, c, row);
@@ -334,34 +369,17 @@ void Jirei_Data_Disp_S05(GridModel &result, CaseReader &c, int row) {
         const double shown = c.number(QStringLiteral("事例区分公開"));
         w.set(5, shown == 1 ? QStringLiteral("Ｑ") : shown == 9 ? QStringLiteral("秘") : QString());
     }
-    w.field(6, u"事例番号");
-    w.item(7, 1, 4);
-    w.field(8, u"評価員");
-    w.item(9, 1, 3);
     const double pref = c.V0(1, 2), city = c.V0(1, 3);
     WriteDegrees(w, c, 39, 1, 31);
     WriteDegrees(w, c, 40, 1, 32);
     WriteNames(w, 41, 42, pref, city);
     const QString location = ListLocationText(c, false);
     w.set(10, location);
-    w.field(11, u"住居表示");
-    w.field(12, u"ビルアパート名");
     w.set(13, CaseDateText(c, kRentalSurveyDate));
     w.set(14, CaseDateText(c, kRentalDate));
-    w.item(15, 3, 0);
-    w.item(16, 3, 1);
-    w.item(19, 3, 2);
-    w.item(20, 3, 3);
-    w.item(21, 3, 4);
-    w.item(22, 3, 5);
     const double circumstance = c.V0(3, 2), time = c.V0(3, 4), standard = c.V0(3, 5);
     w.set(17, CStr(AdjustedPrice(c.V0(3, 0), circumstance, time, standard)));
     w.set(18, CStr(AdjustedPrice(c.V0(3, 1), circumstance, time, standard)));
-    w.field(23, u"土地の種別");
-    w.field(24, u"構造");
-    w.item(25, 2, 8);
-    w.item(26, 2, 2);
-    w.item(27, 1, 10);
 
     // Floors: a missing number leaves the text alone; a blank lower side reads 0階 before an upper one.
     const auto floor = [&](const char16_t *field, int n) {
@@ -381,21 +399,13 @@ void Jirei_Data_Disp_S05(GridModel &result, CaseReader &c, int row) {
     else
         w.set(28, (Trim(lower).isEmpty() ? QStringLiteral("0階") : lower) + QStringLiteral("～") + upper);
 
-    w.field(29, u"方位");
-    w.field(30, u"間取り");
     if (w.hasHeader()) {
         const QString use = c.text(QStringLiteral("契約用途"));
         w.set(31, use.isEmpty() ? c.text(QStringLiteral("契約用途他")) : use);
     }
-    w.field(32, u"契約賃貸");
-    w.field(33, u"最寄り駅");
-    w.item(34, 2, 9);
-    w.field(35, u"最寄りバス停");
-    w.item(36, 2, 10);
     w.set(37, CaseDateText(c, kRentalBuiltDate));
-    w.field(38, u"所在地番カナ");
     WriteCaseSortKeys(result, row, 44, c, location);
-    w.code(47, 1, 3);
+    w.cells(kRentalCells);
 }
 
 QString JireiSelect_TargetStation(const QString &lotNo, double lotNo1, double lotNo2) {
