@@ -2,40 +2,13 @@
 
 #include "cases/CaseTableNames.h"
 #include "cases/search/CaseReader.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
-
-namespace {
-
-struct KindEntry {
-    const char16_t *name;
-    void (*layout)(GridModel &);
-    void (*search)(const GridModel &, GridModel &);
-    void (*fill)(GridModel &, CaseReader &, int);
-};
-
-constexpr KindEntry kKinds[] = {
-    {u"取引宅地", Jirei_Layout_T01, Jirei_Search_T01, Jirei_FillRow_T01},
-    {u"取引林地", Jirei_Layout_T02, Jirei_Search_T02, Jirei_FillRow_T02},
-    {u"直接法", Jirei_Layout_S01, Jirei_Search_S01, Jirei_FillRow_S01},
-    {u"間接法", Jirei_Layout_S02, Jirei_Search_S02, Jirei_FillRow_S02},
-    {u"賃貸", Jirei_Layout_S05, Jirei_Search_S05, Jirei_FillRow_S05},
-    {u"造成", Jirei_Layout_Z01, Jirei_Search_Z01, Jirei_FillRow_Z01},
-};
-
-const KindEntry *FindKind(const QString &name) {
-    for (const KindEntry &k : kKinds) {
-        if (name == QString::fromUtf16(k.name))
-            return &k;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 void ApplyCaseListLayout(GridModel &grid, std::span<const ListColumn> columns, int hidden) {
     ClaSpread spread;
@@ -78,24 +51,24 @@ void ApplyCaseListLayout(GridModel &grid, std::span<const ListColumn> columns, i
 }
 
 void Jirei_ListLayout(GridModel &grid, const QString &kindName) {
-    if (const KindEntry *k = FindKind(kindName))
-        k->layout(grid);
+    if (const CaseSearchKind *k = FindSearchKind(kindName))
+        LayoutKindList(*k, grid);
 }
 
 void Jirei_SearchByKind(GridModel &list, const GridModel &conditions, const QString &kindName) {
     Jirei_SetTableNames(kindName);
-    if (const KindEntry *k = FindKind(kindName))
-        k->search(conditions, list);
+    if (const CaseSearchKind *k = FindSearchKind(kindName))
+        RunKindSearch(*k, conditions, list);
 }
 
 bool Jirei_FillRow(const QString &kindName, GridModel &list, Database &db, int row, const QString &kanri1,
                    double kanri2) {
-    const KindEntry *k = FindKind(kindName);
+    const CaseSearchKind *k = FindSearchKind(kindName);
     if (!k)
         return false;
     CaseReader reader(db, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2), Jirei_TableName(kindName, 3));
     reader.setKey({kanri1, kanri2});
-    k->fill(list, reader, row);
+    k->fillRow(list, reader, row);
     return true;
 }
 
@@ -142,6 +115,22 @@ void CaseListRow::leading() {
     item(5, 1, 4);
     field(6, u"評価員");
     item(7, 1, 3);
+}
+
+void CaseListRow::cells(std::span<const ListCellSource> sources) {
+    for (const ListCellSource &s : sources) {
+        switch (s.from) {
+        case ListCellSource::Field:
+            field(s.col, s.field);
+            break;
+        case ListCellSource::Item:
+            item(s.col, s.page, s.n);
+            break;
+        case ListCellSource::Code:
+            code(s.col, s.page, s.n);
+            break;
+        }
+    }
 }
 
 QString ZeroPadded(double value, int digits) {

@@ -2,6 +2,7 @@
 // The column layout that every case list follows (titles, cell types, widths, frozen key columns, hidden sort
 // keys), the layout dispatch by kind and the location text of a list row.
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -39,7 +40,8 @@ inline constexpr ListColumn kListKanri{u"管　理", ListCell::Text, 18, 40};
 inline constexpr ListColumn kListNumber{u"番号", ListCell::Number, 6, 0, "999999", "-999999"};
 inline constexpr ListColumn kListAppraiser{u"評価員名", ListCell::Text, 4, 20};
 inline constexpr ListColumn kListCity{u"市区町村ｺｰﾄﾞ", ListCell::Number, 4, 0, "999", "-999"};
-inline constexpr ListColumn kListSurveyDate{u"調査年月日", ListCell::Text, kListDateWidth, 10, nullptr, nullptr, 0, false, true};
+inline constexpr ListColumn kListSurveyDate{
+    u"調査年月日", ListCell::Text, kListDateWidth, 10, nullptr, nullptr, 0, false, true};
 inline constexpr ListColumn kListSortKanri{u"ｿｰﾄ管理番号", ListCell::Text, 10, 128};
 inline constexpr ListColumn kListSortJirei{u"ｿｰﾄ事例番号", ListCell::Text, 10, 128};
 inline constexpr ListColumn kListSortPlace{u"ｿｰﾄ所在", ListCell::Text, 10, 128};
@@ -59,15 +61,12 @@ inline constexpr ListColumn kListDistance{u"道路距離m", ListCell::Number, 5,
 inline constexpr std::array<ListColumn, 8> kListLeading{kListMark,   kListKanri,     kListNumber, kListCase,
                                                         kListNumber, kListAppraiser, kListCity,   kListLocation};
 
-// One list of the columns `first` followed by `rest`.
-template <std::size_t N, std::size_t M>
-constexpr std::array<ListColumn, N + M> JoinColumns(const std::array<ListColumn, N> &first,
-                                                    const std::array<ListColumn, M> &rest) {
-    std::array<ListColumn, N + M> all{};
-    for (std::size_t i = 0; i < N; ++i)
-        all[i] = first[i];
-    for (std::size_t i = 0; i < M; ++i)
-        all[N + i] = rest[i];
+// One list of the columns of every part, in order.
+template <std::size_t... N>
+constexpr std::array<ListColumn, (N + ...)> JoinColumns(const std::array<ListColumn, N> &...parts) {
+    std::array<ListColumn, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
     return all;
 }
 
@@ -84,6 +83,35 @@ constexpr ListColumn RateColumn(const char16_t *title) {
 constexpr ListColumn DateColumn(const char16_t *title, double width = kListDateWidth) {
     return {title, ListCell::Text, width, 10, nullptr, nullptr, 0, false, true};
 }
+
+// Runs of columns that several lists repeat in the same order: the nearest station and bus stop with their
+// distances, then the hidden sort keys and appraiser code that end the list.
+inline constexpr std::array<ListColumn, 4> kListNearest{kListStation, kListDistance, kListBusStop, kListDistance};
+inline constexpr std::array<ListColumn, 4> kListSortTail{kListSortKanri, kListSortJirei, kListSortPlace,
+                                                         kListAppraiserCode};
+// The corrections that the priced lists begin with (事情補正, 月率変動率, 時点修正率).
+inline constexpr std::array<ListColumn, 3> kListTimeCorrections{PercentColumn(u"事情補正"), RateColumn(u"月率変動率"),
+                                                                PercentColumn(u"時点修正率")};
+// The transaction prices and their two dates.
+inline constexpr std::array<ListColumn, 5> kListTradePrices{PriceColumn(u"推定価格"), PriceColumn(u"取引価格"),
+                                                            PriceColumn(u"補正後価格"), kListSurveyDate,
+                                                            DateColumn(u"取引時点")};
+
+// The land columns of the transaction lists (土地の種別 to 幅員).
+inline constexpr std::array<ListColumn, 6> kListTransactionLand{
+    kListLandType, {u"類型", ListCell::Text, 8, 12}, {u"現況地目", ListCell::Text, 8, 16}, kListAreaClass, kListZone,
+    kListRoadWidth};
+// The building (土地の種別 to 契約面積) and the contract terms (方位 to 賃貸形式) of the rental lists.
+inline constexpr std::array<ListColumn, 5> kListRentalBuilding{
+    kListLandType,
+    {u"構造", ListCell::Text, 8, 12},
+    kListRoadWidth,
+    {u"延床面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
+    {u"契約面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true}};
+inline constexpr std::array<ListColumn, 4> kListRentalTerms{{{u"方位", ListCell::Text, 6, 6},
+                                                             {u"間取り", ListCell::Text, 6, 16},
+                                                             {u"用途", ListCell::Text, 10, 10},
+                                                             {u"賃貸形式", ListCell::Text, 10, 10}}};
 
 // Lays the grid out with the columns (column 1 = the first entry) and hides the last `hidden` columns. The
 // list is left without rows.
@@ -102,6 +130,24 @@ QString Mst_PrintText(bool flag, double prefCode, double cityCode, const QString
 // A text padded with half-width blanks and cut to exactly n characters (the sort-key parts).
 QString PadText(const QString &text, int n);
 
+// One plain cell of a list row: a header field by name, the value item V(page, n) or the code T(page, n).
+struct ListCellSource {
+    enum From { Field, Item, Code };
+    int col;
+    From from;
+    const char16_t *field = nullptr;
+    int page = 0, n = 0;
+};
+constexpr ListCellSource FieldCell(int col, const char16_t *name) {
+    return {col, ListCellSource::Field, name};
+}
+constexpr ListCellSource ItemCell(int col, int page, int n) {
+    return {col, ListCellSource::Item, nullptr, page, n};
+}
+constexpr ListCellSource CodeCell(int col, int page, int n) {
+    return {col, ListCellSource::Code, nullptr, page, n};
+}
+
 // One case written into one list row: value items only when the case has them (a missing item leaves its
 // cell as it was), header fields only when it has its header row.
 class CaseListRow {
@@ -117,6 +163,8 @@ public:
     void key(int col);
     // Columns 2 to 7 that most case lists begin with: the key, 事例番号, V(1,4), 評価員, V(1,3).
     void leading();
+    // Each cell from its source, as field, item and code write it.
+    void cells(std::span<const ListCellSource> sources);
 
 private:
     GridModel &m_list;

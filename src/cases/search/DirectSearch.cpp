@@ -2,6 +2,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
 
@@ -64,14 +65,8 @@ constexpr ListColumn kColumns[] = {
 };
 static_assert(std::size(kColumns) == 30);
 
-} // namespace
-
-CaseSearchPlan DirectSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
-    plan.selectedFields = kSelected;
-    plan.groups = kGroups;
-    plan.municipalityRows = kMunicipalityRows;
-    plan.ranges = kRanges;
-    // 番号1 and 番号2: the second and fourth value columns; 0 tests nothing.
+// Jirei_Search_S01's test of 番号1 and 番号2: the second and fourth value columns; 0 tests nothing.
+void Jirei_Search_S01_Numbers(CaseSearchPlan &plan, const GridModel &conditions) {
     const int first = plan.condColFirst + 1;
     const double number1 = LeadingNumber(conditions.GetText(first + 1, kCaseNumberRow));
     const double number2 = LeadingNumber(conditions.GetText(first + 3, kCaseNumberRow));
@@ -80,22 +75,20 @@ CaseSearchPlan DirectSearchPlan(CaseSearchPlan plan, const GridModel &conditions
             return (number1 == 0 || c.V0(1, 4) == number1) && (number2 == 0 || c.V0(1, 5) == number2);
         };
     }
-    return plan;
 }
 
-void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
-    CaseSearchPlan plan = DirectSearchPlan(EngineTables(), conditions);
-    plan.fillRow = Jirei_FillRow_S01;
-    RunEngineSearch(conditions, list, plan);
-}
+constexpr ListCellSource kCells[] = {
+    FieldCell(5, u"宅地番号"), ItemCell(6, 1, 4),        ItemCell(7, 1, 5),          FieldCell(8, u"評価員"),
+    ItemCell(9, 1, 3),         ItemCell(10, 6, 10),      ItemCell(11, 2, 42),        ItemCell(12, 2, 43),
+    FieldCell(13, u"用途１"),  FieldCell(14, u"用途２"), FieldCell(15, u"区域区分"), FieldCell(16, u"用途地域"),
+    ItemCell(17, 1, 20),       ItemCell(18, 1, 17),      ItemCell(19, 6, 0),         ItemCell(20, 6, 1),
+    ItemCell(21, 6, 2),        ItemCell(22, 6, 3),       ItemCell(23, 6, 4),         ItemCell(24, 6, 5),
+    ItemCell(25, 6, 6),        ItemCell(26, 6, 7),       CodeCell(30, 1, 3),
+};
 
-void Jirei_Layout_S01(GridModel &grid) {
-    ApplyCaseListLayout(grid, kColumns, 4);
-}
-
-void Jirei_FillRow_S01(GridModel &list, CaseReader &c, int row) {
-    // A case without its header row (only a caller outside the search can ask for one) shows its values.
-    CaseListRow r(list, c, row);
+// Jirei_FillRow_S01's computed cells: the key, the land class by its code and the sort keys. A case without its
+// header row (only a caller outside the search can ask for one) shows its values.
+void Jirei_FillRow_S01_Computed(CaseListRow &r, CaseReader &c, GridModel &, int) {
     r.key(2);
     r.set(4, QString());
     const double landClass = c.number(QStringLiteral("宅地区分"));
@@ -103,23 +96,6 @@ void Jirei_FillRow_S01(GridModel &list, CaseReader &c, int row) {
         if (landClass == choice.code)
             r.set(4, QString::fromUtf16(choice.text));
     }
-    r.field(5, u"宅地番号");
-    r.item(6, 1, 4);
-    r.item(7, 1, 5);
-    r.field(8, u"評価員");
-    r.item(9, 1, 3);
-    r.item(10, 6, 10);
-    r.item(11, 2, 42);
-    r.item(12, 2, 43);
-    r.field(13, u"用途１");
-    r.field(14, u"用途２");
-    r.field(15, u"区域区分");
-    r.field(16, u"用途地域");
-    r.item(17, 1, 20);
-    r.item(18, 1, 17);
-    for (int n = 0; n <= 7; ++n)
-        r.item(19 + n, 6, n);
-
     if (r.hasHeader()) {
         const QString kanri1 = PadText(c.text(QStringLiteral("管理１")), 40);
         const QString kanri2 = ZeroPadded(c.number(QStringLiteral("管理２")), 6);
@@ -129,7 +105,36 @@ void Jirei_FillRow_S01(GridModel &list, CaseReader &c, int row) {
                       ZeroPadded(c.V0(1, 5), 6));
         r.set(29, city + kanri1 + kanri2);
     }
-    r.code(30, 1, 3);
+}
+
+} // namespace
+
+constexpr CaseSearchKind kSearchKindS01{.name = u"直接法",
+                                        .selectedFields = kSelected,
+                                        .groups = kGroups,
+                                        .municipalityRows = kMunicipalityRows,
+                                        .ranges = kRanges,
+                                        .conditionTests = Jirei_Search_S01_Numbers,
+                                        .columns = kColumns,
+                                        .fillRow = Jirei_FillRow_S01,
+                                        .cells = kCells,
+                                        .computedCells = Jirei_FillRow_S01_Computed,
+                                        .leading = false};
+
+CaseSearchPlan DirectSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
+    return KindSearchPlan(kSearchKindS01, std::move(plan), &conditions);
+}
+
+void Jirei_Search_S01(const GridModel &conditions, GridModel &list) {
+    RunKindSearch(kSearchKindS01, conditions, list);
+}
+
+void Jirei_Layout_S01(GridModel &grid) {
+    LayoutKindList(kSearchKindS01, grid);
+}
+
+void Jirei_FillRow_S01(GridModel &list, CaseReader &c, int row) {
+    FillKindRow(kSearchKindS01, list, c, row);
 }
 
 } // namespace doza

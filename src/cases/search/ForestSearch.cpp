@@ -4,7 +4,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
-#include "cases/search/FindText.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "cases/search/TransactionSearch.h"
 #include "grid/GridModel.h"
@@ -41,33 +41,18 @@ constexpr RangeRow kRanges[] = {
     {18, 0, 0, false, Area},
 };
 
-constexpr auto kColumns =
-    JoinColumns(kListLeading, std::to_array<ListColumn>({
-                                  PriceColumn(u"推定価格"),
-                                  PriceColumn(u"取引価格"),
-                                  PriceColumn(u"補正後価格"),
-                                  kListSurveyDate,
-                                  DateColumn(u"取引時点"),
-                                  PercentColumn(u"事情補正"),
-                                  RateColumn(u"月率変動率"),
-                                  PercentColumn(u"時点修正率"),
-                                  PercentColumn(u"標準化補正"),
-                                  kListLandType,
-                                  {u"類型", ListCell::Text, 8, 12},
-                                  {u"林地の地域区分", ListCell::Text, 8, 16},
-                                  kListAreaClass,
-                                  kListZone,
-                                  kListRoadWidth,
-                                  {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
-                                  kListStation,
-                                  kListDistance,
-                                  kListBusStop,
-                                  kListDistance,
-                                  kListSortKanri,
-                                  kListSortJirei,
-                                  kListSortPlace,
-                                  kListAppraiserCode,
-                              }));
+constexpr auto kColumns = JoinColumns(kListLeading, kListTradePrices, kListTimeCorrections,
+                                      std::to_array<ListColumn>({
+                                          PercentColumn(u"標準化補正"),
+                                          kListLandType,
+                                          {u"類型", ListCell::Text, 8, 12},
+                                          {u"林地の地域区分", ListCell::Text, 8, 16},
+                                          kListAreaClass,
+                                          kListZone,
+                                          kListRoadWidth,
+                                          {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
+                                      }),
+                                      kListNearest, kListSortTail);
 static_assert(std::size(kColumns) == 32);
 
 // The area of the case by its 規模区分 (1, 2, 3: V(1,8), V(1,9), V(1,10)); 0 otherwise.
@@ -76,63 +61,77 @@ double ForestArea(CaseReader &c) {
     return kibo == 1 ? c.V0(1, 8) : kibo == 2 ? c.V0(1, 9) : kibo == 3 ? c.V0(1, 10) : 0;
 }
 
-} // namespace
-
-void Jirei_Search_T02(const GridModel &conditions, GridModel &list) {
-    const auto special = [](CaseReader &c, const RangeRow &r) -> QVariant {
-        switch (r.special) {
-        case SurveyDate:
-            return TransactionSurveyDateKey(c);
-        case ContractDate:
-            return CaseContractDate(c, QStringLiteral("取引林地"));
-        default:
-            return ForestArea(c);
-        }
-    };
-    CaseSearchPlan plan{.selectedFields = kSelected,
-                        .join = SearchJoin::ValuesLeftHeader,
-                        .groups = kGroups,
-                        .municipalityRows = kMunicipalityRows,
-                        .ranges = kRanges,
-                        .special = special,
-                        .fillRow = Jirei_FillRow_T02};
-    ApplyJireiFindText(plan);
-    RunEngineSearch(conditions, list, std::move(plan));
+// Jirei_Search_T02's computed rows: the survey and contract dates as texts and the area.
+QVariant Jirei_Search_T02_Value(CaseReader &c, const RangeRow &r) {
+    switch (r.special) {
+    case SurveyDate:
+        return TransactionSurveyDateKey(c);
+    case ContractDate:
+        return CaseContractDate(c, QStringLiteral("取引林地"));
+    default:
+        return ForestArea(c);
+    }
 }
 
-void Jirei_Layout_T02(GridModel &grid) {
-    ApplyCaseListLayout(grid, kColumns, 4);
-}
+constexpr ListCellSource kCells[] = {
+    ItemCell(9, 4, 6),
+    ItemCell(10, 4, 0),
+    ItemCell(11, 4, 1),
+    ItemCell(14, 4, 2),
+    ItemCell(15, 4, 3),
+    ItemCell(16, 4, 4),
+    ItemCell(17, 4, 5),
+    FieldCell(18, u"土地の種別"),
+    FieldCell(19, u"類型"),
+    FieldCell(20, u"林地地域区分"),
+    FieldCell(21, u"行政区域区分"),
+    FieldCell(22, u"行政用途地域"),
+    ItemCell(23, 2, 0),
+    FieldCell(25, u"最寄り駅"),
+    ItemCell(26, 2, 1),
+    FieldCell(27, u"最寄りバス停"),
+    ItemCell(28, 2, 3),
+    CodeCell(32, 1, 3),
+};
 
-void Jirei_FillRow_T02(GridModel &list, CaseReader &c, int row) {
-    // The search joins the header to the values, so a case may come without its header row: the cells read
-    // from it are then passed over.
-    CaseListRow r(list, c, row);
-    r.leading();
+// Jirei_FillRow_T02's computed cells: the location, the dates, the area and the sort keys. The search joins the
+// header to the values, so a case may come without its header row: the cells read from it are then passed over.
+void Jirei_FillRow_T02_Computed(CaseListRow &r, CaseReader &c, GridModel &list, int row) {
     const QString location = ListLocationText(c, true);
     if (r.hasHeader())
         r.set(8, location);
-    r.item(9, 4, 6);
-    r.item(10, 4, 0);
-    r.item(11, 4, 1);
     r.set(12, TransactionSurveyDateText(c));
     r.set(13, CaseDateText(c, {u"取引和暦", 12, 17, 18, 19}));
-    for (int n = 2; n <= 5; ++n)
-        r.item(12 + n, 4, n);
-    r.field(18, u"土地の種別");
-    r.field(19, u"類型");
-    r.field(20, u"林地地域区分");
-    r.field(21, u"行政区域区分");
-    r.field(22, u"行政用途地域");
-    r.item(23, 2, 0);
     r.set(24, CStr(ForestArea(c)));
-    r.field(25, u"最寄り駅");
-    r.item(26, 2, 1);
-    r.field(27, u"最寄りバス停");
-    r.item(28, 2, 3);
     if (r.hasHeader())
         WriteCaseSortKeys(list, row, 29, c, location);
-    r.code(32, 1, 3);
+}
+
+} // namespace
+
+constexpr CaseSearchKind kSearchKindT02{.name = u"取引林地",
+                                        .selectedFields = kSelected,
+                                        .groups = kGroups,
+                                        .municipalityRows = kMunicipalityRows,
+                                        .ranges = kRanges,
+                                        .computed = Jirei_Search_T02_Value,
+                                        .join = SearchJoin::ValuesLeftHeader,
+                                        .findText = true,
+                                        .columns = kColumns,
+                                        .fillRow = Jirei_FillRow_T02,
+                                        .cells = kCells,
+                                        .computedCells = Jirei_FillRow_T02_Computed};
+
+void Jirei_Search_T02(const GridModel &conditions, GridModel &list) {
+    RunKindSearch(kSearchKindT02, conditions, list);
+}
+
+void Jirei_Layout_T02(GridModel &grid) {
+    LayoutKindList(kSearchKindT02, grid);
+}
+
+void Jirei_FillRow_T02(GridModel &list, CaseReader &c, int row) {
+    FillKindRow(kSearchKindT02, list, c, row);
 }
 
 } // namespace doza

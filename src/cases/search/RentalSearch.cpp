@@ -4,6 +4,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
@@ -52,35 +53,19 @@ constexpr RangeRow kRanges[] = {
 // Floor rows: lower floor in columns 2 and 3, upper floor in 5 and 6.
 constexpr int kFloorRows[] = {10, 11, 12};
 
-constexpr auto kColumns =
-    JoinColumns(kListLeading, std::to_array<ListColumn>({
-                                  {u"ﾋﾞﾙ・ｱﾊﾟｰﾄ名", ListCell::Text, 16, 60},
-                                  kListSurveyDate,
-                                  DateColumn(u"賃貸時点", 8),
-                                  PriceColumn(u"実質賃料(円/㎡)"),
-                                  PriceColumn(u"支払賃料(円/㎡)"),
-                                  PercentColumn(u"事情補正"),
-                                  RateColumn(u"月率変動率"),
-                                  PercentColumn(u"時点修正率"),
-                                  PercentColumn(u"標準化補正"),
-                                  kListLandType,
-                                  {u"構造", ListCell::Text, 8, 12},
-                                  kListRoadWidth,
-                                  {u"延床面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
-                                  {u"契約面積", ListCell::Number, 10, 0, "99999999.99", "-99999999.99", 2, true},
-                                  {u"方位", ListCell::Text, 6, 6},
-                                  {u"間取り", ListCell::Text, 6, 16},
-                                  {u"用途", ListCell::Text, 10, 10},
-                                  {u"賃貸形式", ListCell::Text, 10, 10},
-                                  kListStation,
-                                  kListDistance,
-                                  kListBusStop,
-                                  kListDistance,
-                                  kListSortKanri,
-                                  kListSortJirei,
-                                  kListSortPlace,
-                                  kListAppraiserCode,
-                              }));
+constexpr auto kColumns = JoinColumns(kListLeading,
+                                      std::to_array<ListColumn>({
+                                          {u"ﾋﾞﾙ・ｱﾊﾟｰﾄ名", ListCell::Text, 16, 60},
+                                          kListSurveyDate,
+                                          DateColumn(u"賃貸時点", 8),
+                                          PriceColumn(u"実質賃料(円/㎡)"),
+                                          PriceColumn(u"支払賃料(円/㎡)"),
+                                      }),
+                                      kListTimeCorrections,
+                                      std::to_array<ListColumn>({
+                                          PercentColumn(u"標準化補正"),
+                                      }),
+                                      kListRentalBuilding, kListRentalTerms, kListNearest, kListSortTail);
 static_assert(std::size(kColumns) == 34);
 
 struct WantedFloors {
@@ -93,23 +78,23 @@ QString RentalFloorText(const QString &text, double number) {
     return number == 0 ? text : text + VbFormat(number, QStringLiteral("0"));
 }
 
-CaseSearchPlan RentalSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
-    plan.selectedFields = kSelected;
-    plan.groups = kGroups;
-    plan.municipalityRows = kMunicipalityRows;
-    plan.ranges = kRanges;
-    plan.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
-        switch (r.special) {
-        case SurveyDate:
-            return CaseDateKey(c, kRentalSurveyDate);
-        case RentalDate:
-            return CaseDateKey(c, kRentalDate);
-        default:
-            return CaseDateKey(c, kRentalBuiltDate) + QStringLiteral("/00"); // the day part is always 00
-        }
-    };
+namespace {
 
-    // The floor rows in use, read once: a case passes when none is in use or one names both its floors.
+// Jirei_Search_S05's computed rows: the survey, rental and construction dates as texts.
+QVariant Jirei_Search_S05_Value(CaseReader &c, const RangeRow &r) {
+    switch (r.special) {
+    case SurveyDate:
+        return CaseDateKey(c, kRentalSurveyDate);
+    case RentalDate:
+        return CaseDateKey(c, kRentalDate);
+    default:
+        return CaseDateKey(c, kRentalBuiltDate) + QStringLiteral("/00"); // the day part is always 00
+    }
+}
+
+// Jirei_Search_S05's floor test: the floor rows in use, read once; a case passes when none is in use or one
+// names both its floors.
+void Jirei_Search_S05_Floors(CaseSearchPlan &plan, const GridModel &conditions) {
     QList<WantedFloors> floors;
     for (const int r : kFloorRows) {
         if (r > conditions.MaxRows())
@@ -133,45 +118,70 @@ CaseSearchPlan RentalSearchPlan(CaseSearchPlan plan, const GridModel &conditions
             return false;
         };
     }
-    return plan;
+}
+
+constexpr ListCellSource kCells[] = {
+    FieldCell(9, u"ビルアパート名"),
+    ItemCell(12, 3, 0),
+    ItemCell(13, 3, 1),
+    ItemCell(14, 3, 2),
+    ItemCell(15, 3, 3),
+    ItemCell(16, 3, 4),
+    ItemCell(17, 3, 5),
+    FieldCell(18, u"土地の種別"),
+    FieldCell(19, u"構造"),
+    ItemCell(20, 2, 8),
+    ItemCell(21, 2, 2),
+    ItemCell(22, 1, 10),
+    FieldCell(23, u"方位"),
+    FieldCell(24, u"間取り"),
+    FieldCell(26, u"契約賃貸"),
+    FieldCell(27, u"最寄り駅"),
+    ItemCell(28, 2, 9),
+    FieldCell(29, u"最寄りバス停"),
+    ItemCell(30, 2, 10),
+    CodeCell(34, 1, 3),
+};
+
+// Jirei_FillRow_S05's computed cells: the location, the dates, the use and the sort keys.
+void Jirei_FillRow_S05_Computed(CaseListRow &r, CaseReader &c, GridModel &list, int row) {
+    const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
+    r.set(8, location);
+    r.set(10, CaseDateText(c, kRentalSurveyDate));
+    r.set(11, CaseDateText(c, kRentalDate));
+    const QString use = c.text(QStringLiteral("契約用途"));
+    r.set(25, use.isEmpty() ? c.text(QStringLiteral("契約用途他")) : use);
+    WriteCaseSortKeys(list, row, 31, c, location);
+}
+
+} // namespace
+
+constexpr CaseSearchKind kSearchKindS05{.name = u"賃貸",
+                                        .selectedFields = kSelected,
+                                        .groups = kGroups,
+                                        .municipalityRows = kMunicipalityRows,
+                                        .ranges = kRanges,
+                                        .computed = Jirei_Search_S05_Value,
+                                        .conditionTests = Jirei_Search_S05_Floors,
+                                        .columns = kColumns,
+                                        .fillRow = Jirei_FillRow_S05,
+                                        .cells = kCells,
+                                        .computedCells = Jirei_FillRow_S05_Computed};
+
+CaseSearchPlan RentalSearchPlan(CaseSearchPlan plan, const GridModel &conditions) {
+    return KindSearchPlan(kSearchKindS05, std::move(plan), &conditions);
 }
 
 void Jirei_Search_S05(const GridModel &conditions, GridModel &list) {
-    CaseSearchPlan plan = RentalSearchPlan(EngineTables(), conditions);
-    plan.fillRow = Jirei_FillRow_S05;
-    RunEngineSearch(conditions, list, plan);
+    RunKindSearch(kSearchKindS05, conditions, list);
 }
 
 void Jirei_Layout_S05(GridModel &grid) {
-    ApplyCaseListLayout(grid, kColumns, 4);
+    LayoutKindList(kSearchKindS05, grid);
 }
 
 void Jirei_FillRow_S05(GridModel &list, CaseReader &c, int row) {
-    CaseListRow r(list, c, row);
-    r.leading();
-    const QString location = Mst_PrintText(true, c.V0(1, 2), c.V0(1, 3), c.text(QStringLiteral("所在地番")));
-    r.set(8, location);
-    r.field(9, u"ビルアパート名");
-    r.set(10, CaseDateText(c, kRentalSurveyDate));
-    r.set(11, CaseDateText(c, kRentalDate));
-    for (int n = 0; n <= 5; ++n)
-        r.item(12 + n, 3, n);
-    r.field(18, u"土地の種別");
-    r.field(19, u"構造");
-    r.item(20, 2, 8);
-    r.item(21, 2, 2);
-    r.item(22, 1, 10);
-    r.field(23, u"方位");
-    r.field(24, u"間取り");
-    const QString use = c.text(QStringLiteral("契約用途"));
-    r.set(25, use.isEmpty() ? c.text(QStringLiteral("契約用途他")) : use);
-    r.field(26, u"契約賃貸");
-    r.field(27, u"最寄り駅");
-    r.item(28, 2, 9);
-    r.field(29, u"最寄りバス停");
-    r.item(30, 2, 10);
-    WriteCaseSortKeys(list, row, 31, c, location);
-    r.code(34, 1, 3);
+    FillKindRow(kSearchKindS05, list, c, row);
 }
 
 } // namespace doza

@@ -1,13 +1,13 @@
 // Search, list layout and row filler of the kind "取引宅地".
 #include "cases/search/TransactionSearch.h"
 
-#include "cases/CaseTableNames.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/TransactionCalc.h"
 #include "cases/search/CaseDates.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/CaseSearch.h"
+#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
@@ -74,46 +74,31 @@ constexpr RangeRow kRanges[] = {
     {53, 3, 4},
 };
 
-constexpr auto kColumns =
-    JoinColumns(kListLeading, std::to_array<ListColumn>({
-                                  PriceColumn(u"推定価格"),
-                                  PriceColumn(u"取引価格"),
-                                  PriceColumn(u"補正後価格"),
-                                  kListSurveyDate,
-                                  DateColumn(u"取引時点"),
-                                  PercentColumn(u"事情補正"),
-                                  RateColumn(u"月率変動率"),
-                                  PercentColumn(u"時点修正率"),
-                                  PercentColumn(u"建付減価"),
-                                  PercentColumn(u"標準化補正"),
-                                  kListLandType,
-                                  {u"類型", ListCell::Text, 8, 12},
-                                  {u"現況地目", ListCell::Text, 8, 16},
-                                  kListAreaClass,
-                                  kListZone,
-                                  kListRoadWidth,
-                                  {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
-                                  kListStation,
-                                  kListDistance,
-                                  kListBusStop,
-                                  kListDistance,
-                                  PriceColumn(u"相続税路線価格"),
-                                  PriceColumn(u"比準価格水準"),
-                                  RateColumn(u"価格比"),
-                                  {u"所在地番カタカナ", ListCell::Text, 20, 60},
-                                  {u"売主区分", ListCell::Text, 10, 10},
-                                  {u"売主名", ListCell::Text, 20, 40},
-                                  {u"買主区分", ListCell::Text, 10, 10},
-                                  {u"買主名", ListCell::Text, 20, 40},
-                                  {u"指定容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
-                                  {u"基準容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
-                                  {u"間口", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
-                                  {u"奥行", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
-                                  kListSortKanri,
-                                  kListSortJirei,
-                                  kListSortPlace,
-                                  kListAppraiserCode,
-                              }));
+constexpr auto kColumns = JoinColumns(kListLeading, kListTradePrices, kListTimeCorrections,
+                                      std::to_array<ListColumn>({
+                                          PercentColumn(u"建付減価"),
+                                          PercentColumn(u"標準化補正"),
+                                      }),
+                                      kListTransactionLand,
+                                      std::to_array<ListColumn>({
+                                          {u"地籍", ListCell::Number, 6, 0, "99999999.99", "-99999999.99", 2, true},
+                                      }),
+                                      kListNearest,
+                                      std::to_array<ListColumn>({
+                                          PriceColumn(u"相続税路線価格"),
+                                          PriceColumn(u"比準価格水準"),
+                                          RateColumn(u"価格比"),
+                                          {u"所在地番カタカナ", ListCell::Text, 20, 60},
+                                          {u"売主区分", ListCell::Text, 10, 10},
+                                          {u"売主名", ListCell::Text, 20, 40},
+                                          {u"買主区分", ListCell::Text, 10, 10},
+                                          {u"買主名", ListCell::Text, 20, 40},
+                                          {u"指定容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
+                                          {u"基準容積率", ListCell::Number, 8, 0, "9999", "-9999", 0, true},
+                                          {u"間口", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
+                                          {u"奥行", ListCell::Number, 6, 0, "999.9", "-999.9", 2},
+                                      }),
+                                      kListSortTail);
 static_assert(std::size(kColumns) == 45);
 
 } // namespace
@@ -132,26 +117,75 @@ QString TransactionSurveyDateText(CaseReader &c) {
     return CaseDateText(c, kSurveyDate);
 }
 
+namespace {
+
+// Jirei_Search_T01's computed rows: the survey and contract dates as texts and the land area.
+QVariant Jirei_Search_T01_Value(CaseReader &c, const RangeRow &r) {
+    switch (r.special) {
+    case SurveyDate:
+        return TransactionSurveyDateKey(c);
+    case ContractDate:
+        return CaseContractDate(c, QStringLiteral("取引宅地"));
+    default:
+        return TransactionLandArea(c);
+    }
+}
+
+constexpr ListCellSource kCells[] = {
+    FieldCell(19, u"土地の種別"),
+    FieldCell(20, u"類型"),
+    FieldCell(21, u"現況地目"),
+    FieldCell(22, u"区域区分"),
+    FieldCell(23, u"主たる用途地域"),
+    ItemCell(24, 2, 0),
+    FieldCell(26, u"最寄り駅"),
+    ItemCell(27, 2, 2),
+    FieldCell(28, u"最寄りバス停"),
+    ItemCell(29, 2, 4),
+    FieldCell(33, u"所在地番カナ"),
+    FieldCell(34, u"属性売主"),
+    FieldCell(35, u"所有者前"),
+    FieldCell(36, u"属性買主"),
+    FieldCell(37, u"所有者後"),
+    ItemCell(38, 3, 20),
+    ItemCell(39, 3, 21),
+    ItemCell(40, 3, 3),
+    ItemCell(41, 3, 4),
+    CodeCell(45, 1, 3),
+};
+
+// Jirei_FillRow_T01's computed cells: the location, the dates, the prices of the correction page, the land area
+// and the sort keys.
+void Jirei_FillRow_T01_Computed(CaseListRow &r, CaseReader &c, GridModel &list, int row) {
+    const QString location = ListLocationText(c, true);
+    r.set(8, location);
+    r.set(12, TransactionSurveyDateText(c));
+    r.set(13, CaseContractDate(c, QStringLiteral("取引宅地")));
+    if (r.hasHeader())
+        WriteTransactionPrices(r, c, {9, 10, 11, 14, 15, 16, 17, 18, 30, 31, 32});
+    r.set(25, CStr(TransactionLandArea(c)));
+    WriteCaseSortKeys(list, row, 42, c, location);
+}
+
+} // namespace
+
+constexpr CaseSearchKind kSearchKindT01{.name = u"取引宅地",
+                                        .selectedFields = kSelected,
+                                        .groups = kGroups,
+                                        .municipalityRows = kMunicipalityRows,
+                                        .ranges = kRanges,
+                                        .computed = Jirei_Search_T01_Value,
+                                        .columns = kColumns,
+                                        .fillRow = Jirei_FillRow_T01,
+                                        .cells = kCells,
+                                        .computedCells = Jirei_FillRow_T01_Computed};
+
 CaseSearchPlan TransactionSearchPlan(const QString &header, const QString &values, const QString &codes) {
     CaseSearchPlan plan;
     plan.headerTable = header;
     plan.valueTable = values;
     plan.codeTable = codes;
-    plan.selectedFields = kSelected;
-    plan.groups = kGroups;
-    plan.municipalityRows = kMunicipalityRows;
-    plan.ranges = kRanges;
-    plan.special = [](CaseReader &c, const RangeRow &r) -> QVariant {
-        switch (r.special) {
-        case SurveyDate:
-            return TransactionSurveyDateKey(c);
-        case ContractDate:
-            return CaseContractDate(c, QStringLiteral("取引宅地"));
-        default:
-            return TransactionLandArea(c);
-        }
-    };
-    return plan;
+    return KindSearchPlan(kSearchKindT01, std::move(plan));
 }
 
 void WriteTransactionPrices(CaseListRow &row, CaseReader &c, const TransactionPriceCols &cols) {
@@ -174,47 +208,15 @@ void WriteTransactionPrices(CaseListRow &row, CaseReader &c, const TransactionPr
 }
 
 void Jirei_Search_T01(const GridModel &conditions, GridModel &list) {
-    const CaseTableContext &t = caseTables();
-    CaseSearchPlan plan = TransactionSearchPlan(t.gszJireiTable1, t.gszJireiTable2, t.gszJireiTable3);
-    plan.fillRow = Jirei_FillRow_T01;
-    RunEngineSearch(conditions, list, std::move(plan));
+    RunKindSearch(kSearchKindT01, conditions, list);
 }
 
 void Jirei_Layout_T01(GridModel &grid) {
-    ApplyCaseListLayout(grid, kColumns, 4);
+    LayoutKindList(kSearchKindT01, grid);
 }
 
 void Jirei_FillRow_T01(GridModel &list, CaseReader &c, int row) {
-    CaseListRow r(list, c, row);
-    r.leading();
-    const QString location = ListLocationText(c, true);
-    r.set(8, location);
-    r.set(12, TransactionSurveyDateText(c));
-    r.set(13, CaseContractDate(c, QStringLiteral("取引宅地")));
-    if (r.hasHeader())
-        WriteTransactionPrices(r, c, {9, 10, 11, 14, 15, 16, 17, 18, 30, 31, 32});
-    r.field(19, u"土地の種別");
-    r.field(20, u"類型");
-    r.field(21, u"現況地目");
-    r.field(22, u"区域区分");
-    r.field(23, u"主たる用途地域");
-    r.item(24, 2, 0);
-    r.set(25, CStr(TransactionLandArea(c)));
-    r.field(26, u"最寄り駅");
-    r.item(27, 2, 2);
-    r.field(28, u"最寄りバス停");
-    r.item(29, 2, 4);
-    r.field(33, u"所在地番カナ");
-    r.field(34, u"属性売主");
-    r.field(35, u"所有者前");
-    r.field(36, u"属性買主");
-    r.field(37, u"所有者後");
-    r.item(38, 3, 20);
-    r.item(39, 3, 21);
-    r.item(40, 3, 3);
-    r.item(41, 3, 4);
-    WriteCaseSortKeys(list, row, 42, c, location);
-    r.code(45, 1, 3);
+    FillKindRow(kSearchKindT01, list, c, row);
 }
 
 } // namespace doza

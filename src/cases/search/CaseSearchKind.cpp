@@ -1,0 +1,59 @@
+#include "cases/search/CaseSearchKind.h"
+
+#include "cases/search/CaseReader.h"
+#include "cases/search/FindText.h"
+
+namespace doza {
+
+namespace {
+
+constexpr const CaseSearchKind *kSearchKinds[] = {&kSearchKindT01, &kSearchKindT02, &kSearchKindS01,
+                                                  &kSearchKindS02, &kSearchKindS05, &kSearchKindZ01};
+
+} // namespace
+
+CaseSearchPlan KindSearchPlan(const CaseSearchKind &kind, CaseSearchPlan plan, const GridModel *conditions) {
+    plan.selectedFields = kind.selectedFields;
+    plan.groups = kind.groups;
+    plan.municipalityRows = kind.municipalityRows;
+    plan.ranges = kind.ranges;
+    if (kind.computed)
+        plan.special = kind.computed;
+    if (kind.conditionTests && conditions)
+        kind.conditionTests(plan, *conditions);
+    return plan;
+}
+
+void RunKindSearch(const CaseSearchKind &kind, const GridModel &conditions, GridModel &list) {
+    CaseSearchPlan plan = KindSearchPlan(kind, EngineTables(), &conditions);
+    plan.join = kind.join;
+    plan.fillRow = kind.fillRow;
+    if (kind.findText)
+        ApplyJireiFindText(plan);
+    RunEngineSearch(conditions, list, std::move(plan));
+}
+
+void LayoutKindList(const CaseSearchKind &kind, GridModel &grid) {
+    ApplyCaseListLayout(grid, kind.columns, kind.hiddenColumns);
+}
+
+void FillKindRow(const CaseSearchKind &kind, GridModel &list, CaseReader &reader, int row) {
+    if (kind.headerRequired && !reader.hasHeader())
+        return;
+    CaseListRow r(list, reader, row);
+    if (kind.leading)
+        r.leading();
+    if (kind.computedCells)
+        kind.computedCells(r, reader, list, row);
+    r.cells(kind.cells);
+}
+
+const CaseSearchKind *FindSearchKind(const QString &name) {
+    for (const CaseSearchKind *k : kSearchKinds) {
+        if (name == QString::fromUtf16(k->name))
+            return k;
+    }
+    return nullptr;
+}
+
+} // namespace doza
