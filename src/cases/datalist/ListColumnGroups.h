@@ -1,5 +1,6 @@
 #pragma once
-// Runs of columns that the case lists repeat in the same order, and a layout built of columns and such runs.
+// Runs of columns that the data lists repeat in the same order (beside those of the search lists), and a layout
+// built of columns and such runs.
 #include <array>
 #include <cstddef>
 #include <type_traits>
@@ -8,13 +9,8 @@
 
 namespace doza {
 
-// The nearest station and bus stop, each with its road distance.
-inline constexpr std::array<ListColumn, 4> kListNearest{kListStation, kListDistance, kListBusStop, kListDistance};
 // The hidden sort keys by management number, by case number and by place.
 inline constexpr std::array<ListColumn, 3> kListSortKeys{kListSortKanri, kListSortJirei, kListSortPlace};
-// The corrections every case with a price time shows first: circumstances, monthly rate, time correction.
-inline constexpr std::array<ListColumn, 3> kListCorrections{PercentColumn(u"事情補正"), RateColumn(u"月率変動率"),
-                                                            PercentColumn(u"時点修正率")};
 // The case number half of the key: 事例 with its number and the appraiser.
 inline constexpr std::array<ListColumn, 3> kListCaseAppraiser{kListCase, kListNumber, kListAppraiser};
 

@@ -57,13 +57,13 @@ constexpr auto kT01 = ListColumns(
     kListLocation, PriceColumn(u"推定価格"), PriceColumn(u"取引価格"), PriceColumn(u"補正後価格"),
     PriceColumn(u"相続税路線価格１"), PriceColumn(u"比準相続税路線価格"), PriceColumn(u"比準価格水準"),
     RateColumn(u"価格比"), BigYen(u"土地総額", 12), BigYen(u"取引総額", 12), PriceColumn(u"建物単価"), kListSurveyDate,
-    DateColumn(u"取引時点"), kListCorrections, PercentColumn(u"建付減価"), PercentColumn(u"標準化補正"), kListLandType,
-    Text(u"類型", 8, 12), Text(u"現況地目", 8, 16), kListAreaClass, kListZone, Text(u"方位", 6, 6), kListRoadWidth,
-    Text(u"道路の種類", 8, 16), Number(u"地積", 6, "99999999.99", "-99999999.99", 2, true), kListStation, kListDistance,
-    Number(u"直線距離m", 5, "99999", "-99999", 0, true), kListBusStop, kListDistance, Text(u"所在地番カタカナ", 7, 60),
-    kMapConfirmed, kCoordinates, Text(u"住居表示", 30, 60), kGeoAddress, Text(u"配分法の適用", 14, 20),
-    Text(u"売主区分", 10, 10), Text(u"売主名", 20, 40), Text(u"買主区分", 10, 10), Text(u"買主名", 20, 40),
-    Text(u"接面状況", 8, 16), Number(u"指定容積率", 8, "9999", "-9999", 0, true),
+    DateColumn(u"取引時点"), kListTimeCorrections, PercentColumn(u"建付減価"), PercentColumn(u"標準化補正"),
+    kListLandType, Text(u"類型", 8, 12), Text(u"現況地目", 8, 16), kListAreaClass, kListZone, Text(u"方位", 6, 6),
+    kListRoadWidth, Text(u"道路の種類", 8, 16), Number(u"地積", 6, "99999999.99", "-99999999.99", 2, true),
+    kListStation, kListDistance, Number(u"直線距離m", 5, "99999", "-99999", 0, true), kListBusStop, kListDistance,
+    Text(u"所在地番カタカナ", 7, 60), kMapConfirmed, kCoordinates, Text(u"住居表示", 30, 60), kGeoAddress,
+    Text(u"配分法の適用", 14, 20), Text(u"売主区分", 10, 10), Text(u"売主名", 20, 40), Text(u"買主区分", 10, 10),
+    Text(u"買主名", 20, 40), Text(u"接面状況", 8, 16), Number(u"指定容積率", 8, "9999", "-9999", 0, true),
     Number(u"基準容積率", 8, "9999", "-9999", 0, true), Text(u"防火地域", 4, 6),
     Number(u"間口", 6, "999.9", "-999.9", 2), Number(u"奥行", 6, "999.9", "-999.9", 2), kKanriText, kListSortKeys,
     kListAppraiserCode);
@@ -84,7 +84,7 @@ constexpr int kS01Hidden[] = {4, 14, 28, 29, 30, 31};
 constexpr auto kS02 = ListColumns(
     kDataKey, kListCaseAppraiser, kListCity, kListLocation, kListSurveyDate, DateColumn(u"建築時期", 7),
     Yen(u"収益価格(円/㎡)", 10), Yen(u"土地に帰属する純収益", 10), Alpha(5), Yen(u"未収入期間修正後の純収益", 10),
-    kListCorrections, PercentColumn(u"標準化補正"), kListLandType, Text(u"構造", 8, 12), kListAreaClass, kListZone,
+    kListTimeCorrections, PercentColumn(u"標準化補正"), kListLandType, Text(u"構造", 8, 12), kListAreaClass, kListZone,
     kListRoadWidth, Floor(u"延床面積"), kListNearest, kListSortKeys, kListAppraiserCode);
 static_assert(kS02.size() == 32);
 constexpr int kS02Hidden[] = {29, 30, 31, 32};
@@ -102,10 +102,10 @@ constexpr int kZ01Hidden[] = {29, 30, 31, 32};
 constexpr auto kS05 = ListColumns(
     kDataKey, kSecret, kListCaseAppraiser, kListCity, kListLocation, Text(u"住居表示", 20, 60),
     Text(u"ﾋﾞﾙ・ｱﾊﾟｰﾄ名", 16, 60), kListSurveyDate, DateColumn(u"賃貸時点"), PriceColumn(u"実質賃料(円/㎡)"),
-    PriceColumn(u"支払賃料(円/㎡)"), PriceColumn(u"補正後実質賃料"), PriceColumn(u"補正後(支払賃料)"), kListCorrections,
-    PercentColumn(u"標準化補正"), kListLandType, Text(u"構造", 8, 12), kListRoadWidth, Floor(u"延床面積"),
-    Floor(u"契約面積"), Text(u"契約内容の階数", 14, 20), Text(u"方位", 6, 6), Text(u"間取り", 6, 16),
-    Text(u"用途", 10, 10), Text(u"賃貸形式", 10, 10), kListNearest, DateColumn(u"建築時期"),
+    PriceColumn(u"支払賃料(円/㎡)"), PriceColumn(u"補正後実質賃料"), PriceColumn(u"補正後(支払賃料)"),
+    kListTimeCorrections, PercentColumn(u"標準化補正"), kListLandType, Text(u"構造", 8, 12), kListRoadWidth,
+    Floor(u"延床面積"), Floor(u"契約面積"), Text(u"契約内容の階数", 14, 20), Text(u"方位", 6, 6),
+    Text(u"間取り", 6, 16), Text(u"用途", 10, 10), Text(u"賃貸形式", 10, 10), kListNearest, DateColumn(u"建築時期"),
     Text(u"所在地番カタカナ", 20, 60), kCoordinates, kGeoAddress, kKanriText, kListSortKeys, kListAppraiserCode);
 static_assert(kS05.size() == 47);
 constexpr int kS05Hidden[] = {24, 42, 44, 45, 46, 47};
