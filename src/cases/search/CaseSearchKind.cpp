@@ -2,6 +2,7 @@
 
 #include "cases/search/CaseReader.h"
 #include "cases/search/FindText.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -49,8 +50,9 @@ void FillKindRow(const CaseSearchKind &kind, GridModel &list, CaseReader &reader
 }
 
 const CaseSearchKind *FindSearchKind(const QString &name) {
+    const CaseKindRow *row = FindCaseKind(name);
     for (const CaseSearchKind *k : kSearchKinds) {
-        if (name == QString::fromUtf16(k->name))
+        if (row && k->kind == row)
             return k;
     }
     return nullptr;

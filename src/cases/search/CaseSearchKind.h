@@ -8,14 +8,17 @@
 
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseSearch.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
+
+struct CaseKindRow;
 
 class CaseReader;
 class GridModel;
 
 struct CaseSearchKind {
-    const char16_t *name;
+    const CaseKindRow *kind; // the kind's name and tables
     std::span<const char16_t *const> selectedFields;
     std::span<const SearchConditionGroup> groups;
     std::span<const int> municipalityRows;

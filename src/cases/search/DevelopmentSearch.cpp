@@ -7,6 +7,7 @@
 #include "cases/search/TransactionSearch.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -112,7 +113,7 @@ void Jirei_FillRow_Z01_Computed(CaseListRow &r, CaseReader &c, GridModel &list, 
 
 } // namespace
 
-constexpr CaseSearchKind kSearchKindZ01{.name = u"造成",
+constexpr CaseSearchKind kSearchKindZ01{.kind = &kCaseKindZ01,
                                         .selectedFields = kSelected,
                                         .groups = kGroups,
                                         .municipalityRows = kMunicipalityRows,

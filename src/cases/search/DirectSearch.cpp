@@ -5,6 +5,7 @@
 #include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -109,7 +110,7 @@ void Jirei_FillRow_S01_Computed(CaseListRow &r, CaseReader &c, GridModel &, int)
 
 } // namespace
 
-constexpr CaseSearchKind kSearchKindS01{.name = u"直接法",
+constexpr CaseSearchKind kSearchKindS01{.kind = &kCaseKindS01,
                                         .selectedFields = kSelected,
                                         .groups = kGroups,
                                         .municipalityRows = kMunicipalityRows,

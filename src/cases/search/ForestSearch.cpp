@@ -9,6 +9,7 @@
 #include "cases/search/TransactionSearch.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -109,7 +110,7 @@ void Jirei_FillRow_T02_Computed(CaseListRow &r, CaseReader &c, GridModel &list, 
 
 } // namespace
 
-constexpr CaseSearchKind kSearchKindT02{.name = u"取引林地",
+constexpr CaseSearchKind kSearchKindT02{.kind = &kCaseKindT02,
                                         .selectedFields = kSelected,
                                         .groups = kGroups,
                                         .municipalityRows = kMunicipalityRows,

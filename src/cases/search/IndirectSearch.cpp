@@ -6,6 +6,7 @@
 #include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -97,7 +98,7 @@ void Jirei_FillRow_S02_Computed(CaseListRow &r, CaseReader &c, GridModel &list, 
 } // namespace
 
 // A value row whose case lost its header row is still found when no header field is asked for.
-constexpr CaseSearchKind kSearchKindS02{.name = u"間接法",
+constexpr CaseSearchKind kSearchKindS02{.kind = &kCaseKindS02,
                                         .selectedFields = kSelected,
                                         .groups = kGroups,
                                         .municipalityRows = kMunicipalityRows,

@@ -8,6 +8,7 @@
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -156,7 +157,7 @@ void Jirei_FillRow_S05_Computed(CaseListRow &r, CaseReader &c, GridModel &list, 
 
 } // namespace
 
-constexpr CaseSearchKind kSearchKindS05{.name = u"賃貸",
+constexpr CaseSearchKind kSearchKindS05{.kind = &kCaseKindS05,
                                         .selectedFields = kSelected,
                                         .groups = kGroups,
                                         .municipalityRows = kMunicipalityRows,

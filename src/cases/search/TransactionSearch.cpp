@@ -11,6 +11,7 @@
 #include "cases/search/KindSearches.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
@@ -169,7 +170,7 @@ void Jirei_FillRow_T01_Computed(CaseListRow &r, CaseReader &c, GridModel &list, 
 
 } // namespace
 
-constexpr CaseSearchKind kSearchKindT01{.name = u"取引宅地",
+constexpr CaseSearchKind kSearchKindT01{.kind = &kCaseKindT01,
                                         .selectedFields = kSelected,
                                         .groups = kGroups,
                                         .municipalityRows = kMunicipalityRows,
