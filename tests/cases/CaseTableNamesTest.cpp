@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "cases/CaseTableNames.h"
+#include "cases/cardtext/CaseCardText.h"
+#include "cases/conditions/ConditionRows.h"
+#include "cases/datalist/ListKinds.h"
+#include "cases/search/CaseSearchKind.h"
+#include "storage/CaseDbCreation.h"
+#include "storage/CaseKinds.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -49,6 +55,43 @@ TEST_F(CaseTableNamesTest, AnUnknownKindKeepsTheNamesButSetsTheColumns) {
     EXPECT_EQ(Jirei_TableName(U("造成"), 2), U("造成２"));
     EXPECT_EQ(Jirei_TableName(U("間接法"), 3), U("間接法３"));
     EXPECT_EQ(Jirei_TableName(U("間接法"), 4), QString());
+}
+
+// Each layer that serves the case kinds finds every row of the case kinds, under that row's names: a kind added
+// to the rows and missed by a layer fails here.
+TEST_F(CaseTableNamesTest, EveryLayerServesEveryKindUnderItsRowsNames) {
+    for (const CaseKindRow *k : kCaseKinds) {
+        const QString name = U(k->name);
+        SCOPED_TRACE(name.toStdString());
+
+        const CaseDbKind *db = FindCaseDbKind(U(k->code));
+        ASSERT_NE(db, nullptr);
+        EXPECT_EQ(db->kind, k);
+
+        const CaseSearchKind *search = FindSearchKind(name);
+        ASSERT_NE(search, nullptr);
+        EXPECT_EQ(search->kind, k);
+
+        const ConditionKind *conditions = ConditionKindByName(name);
+        ASSERT_NE(conditions, nullptr);
+        EXPECT_EQ(U(conditions->kind), name);
+
+        const ListKind *list = FindListKind(name);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(U(list->header), U(k->header));
+        EXPECT_EQ(U(list->values), U(k->values));
+        EXPECT_EQ(U(list->codes), U(k->codes));
+
+        EXPECT_EQ(Jirei_TableName(name, 1), U(k->header));
+        EXPECT_EQ(Jirei_TableName(name, 2), U(k->values));
+        EXPECT_EQ(Jirei_TableName(name, 3), U(k->codes));
+
+        // 取引林地 has no card of its own and so no card text record.
+        const CaseCardTextKind *text = FindCaseCardTextKind(U(k->form));
+        EXPECT_EQ(text != nullptr, k->keyText != nullptr);
+        if (text)
+            EXPECT_EQ(U(text->card().headerTable), U(k->header));
+    }
 }
 
 } // namespace
