@@ -66,13 +66,6 @@ QString colourStyle(QRgb back, QRgb text) {
     return QStringLiteral("background-color: %1; color: %2;").arg(QColor(back).name(), QColor(text).name());
 }
 
-const CaseMasterTool *findTool(const CaseMasterLayout &master, const QString &id) {
-    for (const CaseMasterTool &t : master.tools)
-        if (t.id && id == QString::fromUtf8(t.id))
-            return &t;
-    return nullptr;
-}
-
 } // namespace
 
 CaseMasterStep CaseMasterTransition(int cardState, CaseMasterEvent event) {
@@ -153,65 +146,32 @@ void CaseMasterFrame::build() {
 }
 
 void CaseMasterFrame::buildToolbar() {
-    for (const CaseMasterTool &t : m_master.tools) {
-        if (!t.id)
-            continue;
-        const QString id = QString::fromUtf8(t.id);
-        auto *action = new QAction(QString::fromUtf8(t.caption), this);
-        action->setObjectName(id);
-        connect(action, &QAction::triggered, this, [this, id] {
-            ZpfListBoxHide();
-            ZpfToolCommand(id);
-        });
-        m_tools[id] = action;
+    m_tools = std::make_unique<CaseToolSet>(this, m_master.tools, [this](const QString &id) {
+        ZpfListBoxHide();
+        ZpfToolCommand(id);
+    });
+    for (const auto &[id, action] : m_tools->actions())
         setToolEnabled(id, true);
-    }
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    bool separator = false;
-    for (const CaseMasterTool &t : m_master.tools) {
-        if (!t.id) {
-            separator = true;
-            continue;
-        }
-        if (!t.bar)
-            continue;
-        if (separator)
-            m_toolBar->addSeparator();
-        separator = false;
-        m_toolBar->addAction(m_tools.at(QString::fromUtf8(t.id)));
-    }
+    m_toolBar = m_tools->makeBar(this);
     auto *menus = new QMenuBar(this);
     menus->setObjectName(QStringLiteral("MenuBar"));
-    for (const CaseMasterMenu &m : m_master.menuItems) {
-        QMenu *menu = menus->addMenu(QString::fromUtf8(m.title));
-        for (const char *id : m.items) {
-            if (id)
-                menu->addAction(m_tools.at(QString::fromUtf8(id)));
-            else
-                menu->addSeparator();
-        }
-    }
+    for (const CaseMasterMenu &m : m_master.menuItems)
+        m_tools->addMenu(menus, m);
     for (int m = 0; m < int(m_master.menus.size()); ++m) {
-        QMenu *menu = menus->addMenu(QString::fromUtf8(m_master.menus[m]));
+        std::vector<const char *> items;
         for (const CaseMasterTool &t : m_master.tools)
             if (t.id && t.menu == m)
-                menu->addAction(m_tools.at(QString::fromUtf8(t.id)));
+                items.push_back(t.id);
+        m_tools->addMenu(menus, {m_master.menus[m], items});
     }
 }
 
 QAction *CaseMasterFrame::tool(const QString &id) const {
-    const auto it = m_tools.find(id);
-    return it == m_tools.end() ? nullptr : it->second;
+    return m_tools->tool(id);
 }
 
 void CaseMasterFrame::setToolEnabled(const QString &id, bool on) {
-    QAction *action = tool(id);
-    if (!action)
-        return;
-    const CaseMasterTool *t = findTool(m_master, id);
-    const bool exists = !t || !t->screen || ScreenAvailable(QString::fromUtf8(t->screen));
-    action->setEnabled(on && exists);
+    m_tools->setEnabled(id, on);
 }
 
 void CaseMasterFrame::buildListPane() {

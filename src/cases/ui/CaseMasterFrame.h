@@ -19,6 +19,7 @@
 #include "cases/CardBuffer.h"
 #include "cases/CardPickList.h"
 #include "cases/CaseCardSession.h"
+#include "cases/ui/CaseToolSet.h"
 
 class QAction;
 class QCheckBox;
@@ -37,24 +38,6 @@ class ClaSpread;
 class frmListBox;
 class GridModel;
 class SpreadWidget;
-
-// A tool of the toolbar and menus. `screen`: the form the command opens; the tool stays disabled while the
-// program has no such screen. `bar`: shown on the button bar (else only in its menu). `menu`: the menu's index
-// in CaseMasterLayout::menus (-1 = none).
-struct CaseMasterTool {
-    const char *id;
-    const char *caption;
-    const char *screen = nullptr;
-    bool bar = true;
-    int menu = 0;
-};
-
-// A menu listed item by item (an id nullptr is a separator), for a master whose menus do not follow the bar's
-// order.
-struct CaseMasterMenu {
-    const char *title;
-    std::span<const char *const> items;
-};
 
 struct CaseMasterLayout {
     const char *formName;   // "SI_S01"
@@ -261,7 +244,7 @@ private:
     std::vector<QWidget *> m_sections;
     std::vector<QGridLayout *> m_sectionLayouts;
     int m_section = 0;
-    std::map<QString, QAction *> m_tools;
+    std::unique_ptr<CaseToolSet> m_tools;
     QToolBar *m_toolBar = nullptr;
     std::unique_ptr<GridModel> m_listGrid;
     std::unique_ptr<GridModel> m_conditionGrid;
