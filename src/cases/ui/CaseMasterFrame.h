@@ -1,8 +1,8 @@
 #pragma once
-// The frame the income and development case masters share: the toolbar and menus, the stacked section panels
-// in a scroll area with their section buttons, the foldable case list on the left, the drawing pane on the
-// right, the key inputs, save on leaving a case and the return to the calling screen. Each master subclasses it,
-// lays its inputs into the sections and handles its own tools and rules.
+// The frame the transaction, income and development case masters share: the toolbar and menus, the stacked
+// section panels in a scroll area with their section buttons, the foldable case list on the left, the drawing
+// pane on the right, the key inputs, save on leaving a case and the return to the calling screen. Each master
+// subclasses it, lays its inputs into the sections and handles its own tools and rules.
 //
 // Card state (the session's cardState): 0 = a load saves the shown case first; 1 = the card shows a case that
 // is not to be saved (a key being typed after a 呼出, the key hand-over of another screen). Every load sets it
@@ -96,7 +96,7 @@ public:
     QGridLayout *sectionLayout(int i) const { return m_sectionLayouts.at(i); }
     // Scrolls section i into view and marks its button (&H16B5EF on, &HE0E0E0 off).
     void SelectSection(int i);
-    std::vector<QWidget *> &sections() { return m_sections; }
+    const std::vector<QWidget *> &sections() const { return m_sections; }
     int currentSection() const { return m_section; }
     std::vector<QPushButton *> MenuButton;
 
@@ -111,8 +111,8 @@ public:
     // Loads the key on the card (or steps), saving the shown case first unless cardState is 1. False when the
     // card stays as it was: the save failed (reported) or the user kept data typed without a case.
     bool loadCase(const CaseLoadOptions &options = {});
-    // Saves the shown case (never with an empty key; nothing in state 1). False when it failed: the error box
-    // has been shown and the card keeps its data.
+    // Saves the shown case (never with an empty key; nothing in state 1; a master may keep its own rule). False
+    // when it failed: the error box has been shown and the card keeps its data.
     virtual bool saveCase();
     // The key inputs, the session key and the card emptied, without saving.
     void clearShownCase();
