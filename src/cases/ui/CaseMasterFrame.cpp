@@ -1,6 +1,7 @@
 #include "cases/ui/CaseMasterFrame.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -64,13 +66,6 @@ QString colourStyle(QRgb back, QRgb text) {
     return QStringLiteral("background-color: %1; color: %2;").arg(QColor(back).name(), QColor(text).name());
 }
 
-const CaseMasterTool *findTool(const CaseMasterLayout &master, const QString &id) {
-    for (const CaseMasterTool &t : master.tools)
-        if (t.id && id == QString::fromUtf8(t.id))
-            return &t;
-    return nullptr;
-}
-
 } // namespace
 
 CaseMasterStep CaseMasterTransition(int cardState, CaseMasterEvent event) {
@@ -121,17 +116,15 @@ void CaseMasterFrame::buildFrame() {
     Spt->setStretchFactor(1, 1);
     m_listWrapper = std::make_unique<ClaSpread>();
     m_listWrapper->StartObject(m_listGrid.get());
-    SetupCaseList(QString::fromUtf8(m_master.kindName), *m_listGrid);
+    if (m_master.listLayout)
+        m_master.listLayout(*m_listGrid);
+    else
+        SetupCaseList(QString::fromUtf8(m_master.kindName), *m_listGrid);
     m_listGrid->SetEditEnterAction(kEnterNext);
 
     m_pickList = new frmListBox(this);
     m_pickList->hide();
-    connect(m_pickList, &frmListBox::ListEnter, this, [this](const QString &line) {
-        // An empty line is an empty list's OK: nothing was picked, and what the input holds stays.
-        if (!line.isEmpty())
-            ignoringErrors([&] { listEntered(line); });
-        m_listOwner.Release();
-    });
+    connect(m_pickList, &frmListBox::ListEnter, this, [this](const QString &line) { pickListEntered(line); });
     connect(m_binder.get(), &CardFormBinder::entered, this, &CaseMasterFrame::onEntered);
     connect(m_binder.get(), &CardFormBinder::changed, this, &CaseMasterFrame::onChanged);
     connect(m_binder.get(), &CardFormBinder::focused, this,
@@ -153,56 +146,32 @@ void CaseMasterFrame::build() {
 }
 
 void CaseMasterFrame::buildToolbar() {
-    for (const CaseMasterTool &t : m_master.tools) {
-        if (!t.id)
-            continue;
-        const QString id = QString::fromUtf8(t.id);
-        auto *action = new QAction(QString::fromUtf8(t.caption), this);
-        action->setObjectName(id);
-        connect(action, &QAction::triggered, this, [this, id] {
-            ZpfListBoxHide();
-            ZpfToolCommand(id);
-        });
-        m_tools[id] = action;
+    m_tools = std::make_unique<CaseToolSet>(this, m_master.tools, [this](const QString &id) {
+        ZpfListBoxHide();
+        ZpfToolCommand(id);
+    });
+    for (const auto &[id, action] : m_tools->actions())
         setToolEnabled(id, true);
-    }
-    m_toolBar = new QToolBar(this);
-    m_toolBar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    bool separator = false;
-    for (const CaseMasterTool &t : m_master.tools) {
-        if (!t.id) {
-            separator = true;
-            continue;
-        }
-        if (!t.bar)
-            continue;
-        if (separator)
-            m_toolBar->addSeparator();
-        separator = false;
-        m_toolBar->addAction(m_tools.at(QString::fromUtf8(t.id)));
-    }
+    m_toolBar = m_tools->makeBar(this);
     auto *menus = new QMenuBar(this);
     menus->setObjectName(QStringLiteral("MenuBar"));
+    for (const CaseMasterMenu &m : m_master.menuItems)
+        m_tools->addMenu(menus, m);
     for (int m = 0; m < int(m_master.menus.size()); ++m) {
-        QMenu *menu = menus->addMenu(QString::fromUtf8(m_master.menus[m]));
+        std::vector<const char *> items;
         for (const CaseMasterTool &t : m_master.tools)
             if (t.id && t.menu == m)
-                menu->addAction(m_tools.at(QString::fromUtf8(t.id)));
+                items.push_back(t.id);
+        m_tools->addMenu(menus, {m_master.menus[m], items});
     }
 }
 
 QAction *CaseMasterFrame::tool(const QString &id) const {
-    const auto it = m_tools.find(id);
-    return it == m_tools.end() ? nullptr : it->second;
+    return m_tools->tool(id);
 }
 
 void CaseMasterFrame::setToolEnabled(const QString &id, bool on) {
-    QAction *action = tool(id);
-    if (!action)
-        return;
-    const CaseMasterTool *t = findTool(m_master, id);
-    const bool exists = !t || !t->screen || ScreenAvailable(QString::fromUtf8(t->screen));
-    action->setEnabled(on && exists);
+    m_tools->setEnabled(id, on);
 }
 
 void CaseMasterFrame::buildListPane() {
@@ -225,7 +194,8 @@ void CaseMasterFrame::buildSections() {
     auto *tabLayout = new QHBoxLayout(tabs);
     tabLayout->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < int(m_master.sections.size()); ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(m_master.sections[i]), tabs);
+        const char *caption = i < int(m_master.sectionButtons.size()) ? m_master.sectionButtons[i] : m_master.sections[i];
+        auto *b = new QPushButton(QString::fromUtf8(caption), tabs);
         b->setObjectName(QStringLiteral("MenuButton_%1").arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] {
             ZpfListBoxHide();
@@ -247,7 +217,7 @@ void CaseMasterFrame::buildSections() {
     auto *stack = new QVBoxLayout(holder);
     for (int i = 0; i < int(m_master.sections.size()); ++i) {
         auto *panel = new QWidget(holder);
-        panel->setObjectName(QStringLiteral("SSPanel_%1").arg(i));
+        panel->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(m_master.panelName)).arg(i));
         auto *v = new QVBoxLayout(panel);
         auto *title = new QLabel(QString::fromUtf8(m_master.sections[i]), panel);
         title->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224); font-weight: bold;"));
@@ -328,6 +298,7 @@ void CaseMasterFrame::Disp(const QVariantList &args) {
     ignoringErrors([&] { Grid_LoadColumns(*m_listGrid, formName(), QStringLiteral("Spd")); });
     m_searchKey.clear();
     m_panes->loadZoom();
+    ZpfInit();
     if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->showMaximized();
@@ -340,6 +311,7 @@ void CaseMasterFrame::firstActivation() {
     if (m_activated)
         return;
     m_activated = true;
+    firstActivated();
     SelectSection(0);
     const QString width = ReadIni(formName(), QStringLiteral("PanPicWidth"));
     if (m_master.picturePane && !width.isEmpty() && Val(width) != 0)
@@ -374,7 +346,8 @@ void CaseMasterFrame::SelectSection(int i) {
         y += m_sections[k]->sizeHint().height();
     if (m_sections[i]->y() > 0)
         y = m_sections[i]->y();
-    SSScrollMain->verticalScrollBar()->setValue(y);
+    if (SSScrollMain->verticalScrollBar()->value() != y)
+        SSScrollMain->verticalScrollBar()->setValue(y);
 }
 
 // --- the case ---
@@ -465,10 +438,14 @@ void CaseMasterFrame::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
     {
         HourglassCursor wait;
         ++m_panes->ownMove;
+        const auto fill = [&](const QString &listMode) {
+            return m_master.listFill
+                       ? m_master.listFill(m_session.OwnPath(), listMode, m_searchKey, *m_conditionGrid, *m_listGrid)
+                       : FillCaseList(kind, m_session.OwnPath(), listMode, m_searchKey, *m_conditionGrid, *m_listGrid);
+        };
         ignoringErrors([&] {
-            if (!FillCaseList(kind, m_session.OwnPath(), m, m_searchKey, *m_conditionGrid, *m_listGrid))
-                FillCaseList(kind, m_session.OwnPath(), QStringLiteral("0"), m_searchKey, *m_conditionGrid,
-                             *m_listGrid);
+            if (!fill(m))
+                fill(QStringLiteral("0"));
         });
         --m_panes->ownMove;
     }
@@ -503,11 +480,15 @@ void CaseMasterFrame::ZpfSpdMove(int direction) {
 void CaseMasterFrame::ZpfSpdPaneCheck() {
     if (!m_master.listPane)
         m_listGrid->SetMaxRows(0);
-    m_panes->paneCheck(tool(QStringLiteral("ID_一覧表示")), tool(QStringLiteral("ID_一覧非表示")), kListPaneTwips);
+    m_panes->paneCheck(tool(QStringLiteral("ID_一覧表示")), tool(QStringLiteral("ID_一覧非表示")), listPaneTwips());
 }
 
 void CaseMasterFrame::ZpfSpdPaneOpen(bool open) {
-    m_panes->paneOpen(open, kListPaneTwips);
+    m_panes->paneOpen(open, listPaneTwips());
+}
+
+int CaseMasterFrame::listPaneTwips() const {
+    return kListPaneTwips;
 }
 
 void CaseMasterFrame::ZpfPicPanel(bool show, int widthTwips) {
@@ -527,6 +508,24 @@ void CaseMasterFrame::ZpfListBoxHide() {
         m_pickList->hide();
         m_pickList->SetCaption(QString());
     }
+}
+
+void CaseMasterFrame::pickListEntered(const QString &line) {
+    // An empty line is an empty list's OK: nothing was picked, and what the input holds stays.
+    if (!line.isEmpty())
+        ignoringErrors([&] { listEntered(line); });
+    m_listOwner.Release();
+}
+
+bool CaseMasterFrame::isActiveCard() const {
+    if (!isVisible() || m_closing)
+        return false;
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea()) {
+        const QMdiSubWindow *current = sub->mdiArea()->currentSubWindow();
+        return !current || current == sub;
+    }
+    const QWidget *active = QApplication::activeWindow();
+    return !active || active == window() || active == m_pickList;
 }
 
 void CaseMasterFrame::showPickList(const CardListRequest &r, QWidget *beside) {
@@ -624,7 +623,7 @@ void CaseMasterFrame::ZpfToolCommand(const QString &id) {
             return;
         }
         loadCase();
-        m_binder->focus({keyTextArray(), 0});
+        focusKeyInput();
     } else if (id == u"ID_クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbYesNo | vbQuestion) == vbYes)
             clearShownCase();
@@ -636,6 +635,10 @@ void CaseMasterFrame::ZpfToolCommand(const QString &id) {
     } else {
         toolCommand(id);
     }
+}
+
+void CaseMasterFrame::focusKeyInput() {
+    m_binder->focus({keyTextArray(), 0});
 }
 
 // --- leaving ---

@@ -1,8 +1,8 @@
 #pragma once
-// The frame the income and development case masters share: the toolbar and menus, the stacked section panels
-// in a scroll area with their section buttons, the foldable case list on the left, the drawing pane on the
-// right, the key inputs, save on leaving a case and the return to the calling screen. Each master subclasses it,
-// lays its inputs into the sections and handles its own tools and rules.
+// The frame the transaction, income and development case masters share: the toolbar and menus, the stacked
+// section panels in a scroll area with their section buttons, the foldable case list on the left, the drawing
+// pane on the right, the key inputs, save on leaving a case and the return to the calling screen. Each master
+// subclasses it, lays its inputs into the sections and handles its own tools and rules.
 //
 // Card state (the session's cardState): 0 = a load saves the shown case first; 1 = the card shows a case that
 // is not to be saved (a key being typed after a 呼出, the key hand-over of another screen). Every load sets it
@@ -19,6 +19,7 @@
 #include "cases/CardBuffer.h"
 #include "cases/CardPickList.h"
 #include "cases/CaseCardSession.h"
+#include "cases/ui/CaseToolSet.h"
 
 class QAction;
 class QCheckBox;
@@ -38,26 +39,24 @@ class frmListBox;
 class GridModel;
 class SpreadWidget;
 
-// A tool of the toolbar and menus. `screen`: the form the command opens; the tool stays disabled while the
-// program has no such screen. `bar`: shown on the button bar (else only in its menu). `menu`: the menu's index
-// in CaseMasterLayout::menus (-1 = none).
-struct CaseMasterTool {
-    const char *id;
-    const char *caption;
-    const char *screen = nullptr;
-    bool bar = true;
-    int menu = 0;
-};
-
 struct CaseMasterLayout {
     const char *formName;   // "SI_S01"
     const char *caption;    // "収益事例マスタ（直接法）"; the frame adds " [" + case folder + "]"
-    const char *kindName;   // the list's kind: "直接法", "間接法", "賃貸", "造成"
+    const char *kindName;   // the list's kind: "直接法", "間接法", "賃貸", "造成", "取引宅地"
     std::span<const char *const> sections; // section captions, top to bottom
     std::span<const CaseMasterTool> tools; // bar order; an id nullptr is a separator
     std::span<const char *const> menus;    // menu titles ("ﾌｧｲﾙ(&F)", …)
     bool listPane = true;
     bool picturePane = true;
+    // Optional: the section buttons' captions (else the sections'), the panels' name ("<name>_<i>"), the menus
+    // item by item (else by CaseMasterTool::menu), and the kind's own list layout and filler (else the common
+    // ones of the kind name).
+    std::span<const char *const> sectionButtons = {};
+    const char *panelName = "SSPanel";
+    std::span<const CaseMasterMenu> menuItems = {};
+    void (*listLayout)(GridModel &list) = nullptr;
+    bool (*listFill)(const QString &path, const QString &mode, const QString &keyText, const GridModel &conditions,
+                     GridModel &list) = nullptr;
 };
 
 // The transitions of the card state that the frame's commands make (one table, tested as such).
@@ -97,6 +96,7 @@ public:
     QGridLayout *sectionLayout(int i) const { return m_sectionLayouts.at(i); }
     // Scrolls section i into view and marks its button (&H16B5EF on, &HE0E0E0 off).
     void SelectSection(int i);
+    const std::vector<QWidget *> &sections() const { return m_sections; }
     int currentSection() const { return m_section; }
     std::vector<QPushButton *> MenuButton;
 
@@ -111,9 +111,9 @@ public:
     // Loads the key on the card (or steps), saving the shown case first unless cardState is 1. False when the
     // card stays as it was: the save failed (reported) or the user kept data typed without a case.
     bool loadCase(const CaseLoadOptions &options = {});
-    // Saves the shown case (never with an empty key; nothing in state 1). False when it failed: the error box
-    // has been shown and the card keeps its data.
-    bool saveCase();
+    // Saves the shown case (never with an empty key; nothing in state 1; a master may keep its own rule). False
+    // when it failed: the error box has been shown and the card keeps its data.
+    virtual bool saveCase();
     // The key inputs, the session key and the card emptied, without saving.
     void clearShownCase();
     // A dialog on the kind's case file, opened by `open`: the shown case is saved first; before one that
@@ -122,7 +122,7 @@ public:
     // opened when the shown case cannot be left.
     void openCaseDialog(const QString &screen, const std::function<void()> &open, bool research);
     // "ID_ﾃﾞｰﾀ削除" after "この事例を削除しても良いですか？".
-    void ZpfDeleteCase();
+    virtual void ZpfDeleteCase();
     // 管理呼出: the list filled with the cases of the 管理１ typed ("管理番号を指定してください！" when empty).
     void ZpfKanriCall();
     CaseKey keyOnCard() const;
@@ -151,7 +151,11 @@ public:
     // --- the pick list ---
     frmListBox *listBox() const { return m_pickList; }
     CardListOwner &listOwner() { return m_listOwner; }
+    const CardListOwner &listOwner() const { return m_listOwner; }
     void ZpfListBoxHide();
+
+    // Every (re)activation: the card's recalculation and the master's own steps (reDisplay).
+    void ZpfRe_Disp();
 
     QLabel *LabelTop = nullptr;
     QSplitter *Spt = nullptr;
@@ -180,6 +184,8 @@ protected:
     virtual void inputLeft(const CardAddress &a) { Q_UNUSED(a); }
     virtual void reopenRequested(const CardAddress &a) { Q_UNUSED(a); }
     virtual void listEntered(const QString &line) { Q_UNUSED(line); }
+    // A chosen entry of the pick list; the default hands a picked line to listEntered and frees the list.
+    virtual void pickListEntered(const QString &line);
     // Closing: after the save and the INI writes; the default returns to the caller (its Disp), the named
     // caller, or the main menu.
     virtual void returnAfterClose();
@@ -187,6 +193,19 @@ protected:
     virtual void takeArguments(const QVariantList &args) { Q_UNUSED(args); }
     // The database of the kind created when missing.
     virtual void createDatabase(const QString &path) { Q_UNUSED(path); }
+    // Disp's last step before the screen shows: the master's settings-dependent looks.
+    virtual void ZpfInit() {}
+    // The first activation's step before the first section is selected.
+    virtual void firstActivated() {}
+    // The width the list pane opens to when no width is kept.
+    virtual int listPaneTwips() const;
+    // 保存's last step: the focus to 管理１.
+    virtual void focusKeyInput();
+    // "The card is the active form": visible, not closing, and the current screen of the work area (also while
+    // its own pick list or the main window has the activation for a moment); the time recomputations run only
+    // then.
+    bool isActiveCard() const;
+    CaseCardPanes &panes() const { return *m_panes; }
 
     // The pick list placed beside the focused input and filled from the request.
     void showPickList(const CardListRequest &request, QWidget *beside);
@@ -202,6 +221,7 @@ protected:
     std::vector<CardAddress> m_computed; // inputs shown in red as the card computes them
     bool m_activated = false;
     bool m_closing = false;
+    bool m_typed = false; // data typed on the card since it was last emptied or showed a case
 
 private:
     void buildFrame();
@@ -210,7 +230,6 @@ private:
     void buildSections();
     void buildPicturePane();
     void firstActivation();
-    void ZpfRe_Disp();
     void onEntered(const CardAddress &a);
     void onChanged(const CardAddress &a);
     // Every load, clear and hand-over ends here: the key line, the master's labels, the drawings, the widgets.
@@ -218,7 +237,6 @@ private:
     void drawPictures();
     CaseCardPanes *m_panes = nullptr;
     int m_loadDepth = 0;
-    bool m_typed = false; // data typed on the card since it was last emptied or showed a case
 
     const CaseMasterLayout &m_master;
     CaseCardSession &m_session;
@@ -226,7 +244,7 @@ private:
     std::vector<QWidget *> m_sections;
     std::vector<QGridLayout *> m_sectionLayouts;
     int m_section = 0;
-    std::map<QString, QAction *> m_tools;
+    std::unique_ptr<CaseToolSet> m_tools;
     QToolBar *m_toolBar = nullptr;
     std::unique_ptr<GridModel> m_listGrid;
     std::unique_ptr<GridModel> m_conditionGrid;

@@ -60,7 +60,6 @@ private:
     void callUp();
     void sentenceDialog(const char *master, int maxLength, const char *caller, const QString &array, int index);
     void reloadIfAsked();
-    bool isActiveCard() const;
 
     std::unique_ptr<GridModel> m_incomeGrid;
     std::unique_ptr<GridModel> m_hoseiGrid;

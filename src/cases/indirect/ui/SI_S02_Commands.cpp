@@ -1,9 +1,6 @@
 // What the indirect-method card does with the user's actions: the entry rules and pick lists routed from the
 // binder, the grids' lists and row commands, the buttons of the sections and the tools of the master.
-#include <QApplication>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 #include "cases/IndirectCard.h"
 #include "cases/calc/JitenPeriod.h"
@@ -44,17 +41,6 @@ bool openModal(const QString &screen, const QVariantList &args = {}) {
 } // namespace
 
 // --- the rules ---
-
-bool SI_S02::isActiveCard() const {
-    if (!isVisible() || m_closing)
-        return false;
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea()) {
-        const QMdiSubWindow *current = sub->mdiArea()->currentSubWindow();
-        return !current || current == sub;
-    }
-    const QWidget *active = QApplication::activeWindow();
-    return !active || active == window() || active == listBox();
-}
 
 S02EntryHooks SI_S02::hooks() {
     S02EntryHooks h;

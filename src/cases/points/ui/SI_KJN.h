@@ -13,6 +13,7 @@
 #include "cases/datalist/DataListState.h"
 #include "cases/points/PointCard.h"
 #include "cases/points/PointEntry.h"
+#include "cases/ui/CaseToolSet.h"
 
 class QAction;
 class QCheckBox;
@@ -173,7 +174,7 @@ private:
     std::vector<QLineEdit *> m_numbers;
     std::vector<QLineEdit *> m_texts;
     std::map<QObject *, PointInput> m_inputOf;
-    std::map<QString, QAction *> m_tools;
+    std::unique_ptr<CaseToolSet> m_tools;
     std::unique_ptr<GridModel> m_itemGrid;
     std::unique_ptr<GridModel> m_listGrid;
     std::unique_ptr<GridModel> m_conditionGrid; // vaSpread2

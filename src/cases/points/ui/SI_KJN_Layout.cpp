@@ -28,17 +28,9 @@ namespace doza {
 
 namespace {
 
-// A tool of the toolbar and menus: `screen` the form its command opens (disabled while the program lacks
-// it), `bar` shown on the button bar, `menus` a bit per menu (ファイル 1, 編集 2, ツール 4, データ 8).
-struct KjnTool {
-    const char *id;
-    const char *caption;
-    const char *screen = nullptr;
-    bool bar = true;
-    int menus = 0;
-};
-
-constexpr KjnTool kTools[] = {
+// The tools of the bar and the menus (`menu`: a bit per menu, ファイル 1, 編集 2, ツール 4, データ 8; the menus'
+// own lists below give their order).
+constexpr CaseMasterTool kTools[] = {
     {"ID_終了", "戻る(&B)", nullptr, true, 1},
     {nullptr, ""},
     {"ID_一覧表示", "一覧表示"},
@@ -71,29 +63,22 @@ constexpr KjnTool kTools[] = {
 };
 // Tools this program has no command for: always off, the tooltip says so.
 constexpr const char *kIdleTools[] = {"ID_印刷所在一覧", "ID_評価書より読込"};
-constexpr const char *kMenus[] = {"ファイル(&F)", "編集(&E)", "ツール(&T)", "データ(&D)"};
-// The order of the items within each menu, as the menus list them.
-constexpr const char *kMenuOrder[][7] = {
-    {"ID_前の事例", "ID_次の事例", "ID_保存", "ID_公基準地カード印刷", "ID_【総務省書式】公示地・基準地補正率印刷",
-     "ID_終了", nullptr},
-    {"ID_クリア", "ID_ﾃﾞｰﾀ削除", nullptr},
-    {"ID_FD復元", "ID_評価書より読込", "ID_公・基準地カード文字列置換", "ID_地図表示", "ID_印刷所在一覧",
-     "ID_公・基準地データ管理システムデータ読込", nullptr},
-    {"ID_データ授受", "ID_旧型式FD復元", "ID_ｼｽﾃﾑﾃﾞｰﾀ読込", "ID_公・基準地データ管理システムデータ読込", nullptr},
-};
+// The items within each menu, as the menus list them.
+constexpr const char *kFileMenu[] = {"ID_前の事例", "ID_次の事例", "ID_保存", "ID_公基準地カード印刷",
+                                     "ID_【総務省書式】公示地・基準地補正率印刷", "ID_終了"};
+constexpr const char *kEditMenu[] = {"ID_クリア", "ID_ﾃﾞｰﾀ削除"};
+constexpr const char *kToolMenu[] = {"ID_FD復元", "ID_評価書より読込", "ID_公・基準地カード文字列置換", "ID_地図表示",
+                                     "ID_印刷所在一覧", "ID_公・基準地データ管理システムデータ読込"};
+constexpr const char *kDataMenu[] = {"ID_データ授受", "ID_旧型式FD復元", "ID_ｼｽﾃﾑﾃﾞｰﾀ読込",
+                                     "ID_公・基準地データ管理システムデータ読込"};
+constexpr CaseMasterMenu kMenus[] = {
+    {"ファイル(&F)", kFileMenu}, {"編集(&E)", kEditMenu}, {"ツール(&T)", kToolMenu}, {"データ(&D)", kDataMenu}};
 
 bool isIdleTool(const QString &id) {
     for (const char *idle : kIdleTools)
         if (id == QString::fromUtf8(idle))
             return true;
     return false;
-}
-
-const KjnTool *findTool(const QString &id) {
-    for (const KjnTool &t : kTools)
-        if (t.id && id == QString::fromUtf8(t.id))
-            return &t;
-    return nullptr;
 }
 
 QLabel *label(const QString &text, QWidget *parent) {
@@ -114,59 +99,31 @@ int textLength(int i) {
 } // namespace
 
 void SI_KJN::buildToolbar() {
-    for (const KjnTool &t : kTools) {
-        if (!t.id)
-            continue;
-        const QString id = QString::fromUtf8(t.id);
-        auto *action = new QAction(QString::fromUtf8(t.caption), this);
-        action->setObjectName(id);
-        connect(action, &QAction::triggered, this, [this, id] {
-            HideListForm();
-            ignoringErrors([&] { ZpfToolCommand(id); });
-        });
-        m_tools[id] = action;
+    m_tools = std::make_unique<CaseToolSet>(this, kTools, [this](const QString &id) {
+        HideListForm();
+        ignoringErrors([&] { ZpfToolCommand(id); });
+    });
+    for (const auto &[id, action] : m_tools->actions()) {
         if (isIdleTool(id))
             action->setToolTip(QStringLiteral("この機能は使用できません。"));
         setToolEnabled(id, true);
     }
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    bool separator = false;
-    for (const KjnTool &t : kTools) {
-        if (!t.id) {
-            separator = true;
-        } else if (t.bar) {
-            if (separator)
-                bar->addSeparator();
-            separator = false;
-            bar->addAction(m_tools.at(QString::fromUtf8(t.id)));
-        }
-    }
+    m_tools->makeBar(this);
     auto *menus = new QMenuBar(this);
     menus->setObjectName(QStringLiteral("MenuBar"));
-    for (int m = 0; m < int(std::size(kMenus)); ++m) {
-        QMenu *menu = menus->addMenu(QString::fromUtf8(kMenus[m]));
-        menu->setToolTipsVisible(true);
-        for (const char *const *id = kMenuOrder[m]; *id; ++id)
-            menu->addAction(m_tools.at(QString::fromUtf8(*id)));
-    }
+    for (const CaseMasterMenu &m : kMenus)
+        m_tools->addMenu(menus, m)->setToolTipsVisible(true);
     popup = new QMenu(QStringLiteral("ポップアップ"), this);
     popup->setObjectName(QStringLiteral("ID_ポップアップ"));
-    popup->addAction(m_tools.at(QStringLiteral("ID_最寄り検索")));
+    popup->addAction(m_tools->tool(QStringLiteral("ID_最寄り検索")));
 }
 
 QAction *SI_KJN::tool(const QString &id) const {
-    const auto it = m_tools.find(id);
-    return it == m_tools.end() ? nullptr : it->second;
+    return m_tools->tool(id);
 }
 
 void SI_KJN::setToolEnabled(const QString &id, bool on) {
-    QAction *action = tool(id);
-    if (!action)
-        return;
-    const KjnTool *t = findTool(id);
-    const bool exists = !isIdleTool(id) && (!t || !t->screen || ScreenAvailable(QString::fromUtf8(t->screen)));
-    action->setEnabled(on && exists);
+    m_tools->setEnabled(id, on, !isIdleTool(id));
 }
 
 QLineEdit *SI_KJN::numberInput(int i, QWidget *parent) {

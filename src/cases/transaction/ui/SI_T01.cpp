@@ -1,35 +1,17 @@
 #include "cases/transaction/ui/SI_T01.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QDoubleValidator>
-#include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QStyle>
-#include <QTimer>
-#include <QToolBar>
-#include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -40,8 +22,7 @@
 #include "cases/CardHelpers.h"
 #include "cases/CaseMasterCommon.h"
 #include "cases/TransactionCard.h"
-#include "cases/calc/ui/frmDlgTax.h"
-#include "cases/search/CasePictures.h"
+#include "cases/datalist/ListSheets.h"
 #include "cases/select/ConditionSheets.h"
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/EntryRules.h"
@@ -50,22 +31,15 @@
 #include "cases/transaction/ui/SI_T01_Items.h"
 #include "cases/transaction/ui/SI_T01_SOU.h"
 #include "cases/ui/CaseCardPanes.h"
-#include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
-#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
-#include "controls/MainWindow.h"
 #include "controls/Twips.h"
-#include "grid/ClaSpread.h"
-#include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
-#include "settings/ui/frmListBox.h"
-#include "platform/cursor/Hourglass.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
@@ -80,75 +54,126 @@ namespace {
 
 const QString kFormName = QStringLiteral("SI_T01");
 constexpr int kListPaneTwips = 3600;
-constexpr QRgb kTabOn = qRgb(0xEF, 0xB5, 0x16); // &H16B5EF
-constexpr QRgb kTabOnText = qRgb(0x30, 0x02, 0x03);
-constexpr QRgb kTabOff = qRgb(0xE0, 0xE0, 0xE0);
 constexpr QRgb kComputed = qRgb(255, 0, 0);
-
-QString colourStyle(QRgb back, QRgb text) {
-    return QStringLiteral("background-color: %1; color: %2;").arg(QColor(back).name(), QColor(text).name());
-}
 
 QString numberText(double v) {
     return v == 0 ? QString() : QString::number(v, 'g', 15);
 }
 
+// Every tool of the toolbar and the menu bar, once, in the bar's order (an id nullptr is a separator), the
+// menus' tools last. A tool with a screen stays disabled while the program lacks it.
+constexpr CaseMasterTool kTools[] = {
+    {"ID_終了", "戻る"},
+    {nullptr, ""},
+    {"ID_一覧表示", "一覧表示"},
+    {"ID_一覧非表示", "一覧非表示"},
+    {nullptr, ""},
+    {"ID_前の事例", "前の事例"},
+    {"ID_次の事例", "次の事例"},
+    {"ID_保存", "保存"},
+    {"ID_印刷", "印刷", "Qv_SI_T01_P01"},
+    {nullptr, ""},
+    {"ID_クリア", "クリア"},
+    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除"},
+    {nullptr, ""},
+    {"ID_データ授受", "データ授受...", "SI_WizCRD"},
+    {nullptr, ""},
+    {"ID_管理・事例番号置換", "管理番号置換"},
+    {nullptr, ""},
+    {"ID_FD復元", "固定ﾌｧｲﾙ復元", "SI_TXT_REST_Zip"},
+    {nullptr, ""},
+    {"ID_Qv固定Zip読込", "Qv固定Zip読込", "SI_TXT_REST_Zip"},
+    {nullptr, ""},
+    {"ID_地図表示", "地図表示"},
+    {nullptr, ""},
+    {"ID_図面設定", "図面設定", "KAN_MAP"},
+    {nullptr, ""},
+    {"ID_図面パネル", "図面表示"},
+    {nullptr, ""},
+    {"ID_埼玉DOZA", "埼玉DOZA..."},
+    // Menus only.
+    {"ID_閲覧情報ﾛｯｸ解除", "閲覧情報ﾛｯｸ解除", nullptr, false},
+    {"ID_閲覧情報取込", "閲覧情報取込...", "SI_WizEturan", false},
+    {"ID_土地単価計算上３桁四捨五入", "上３桁四捨五入", nullptr, false},
+    {"ID_土地単価計算上３桁切り捨て", "上３桁切り捨て", nullptr, false},
+    {"ID_土地単価計算小数点第１位四捨五入", "小数点第１位四捨五入", nullptr, false},
+    {"ID_土地単価計算小数点第１位切り捨て", "小数点第１位切り捨て", nullptr, false},
+    {"ID_建物単価計算上３桁四捨五入", "上３桁四捨五入", nullptr, false},
+    {"ID_建物単価計算上３桁切り捨て", "上３桁切り捨て", nullptr, false},
+    {"ID_建物単価計算小数点弟１位四捨五入", "小数点弟１位四捨五入", nullptr, false},
+    {"ID_建物単価計算小数点第１位切り捨て", "小数点第１位切り捨て", nullptr, false},
+    {"ID_RoDezavaシステムのＦＤ復元", "Qv鑑定ﾌｧｲﾙ復元...", "SI_TXT_REST_Zip", false},
+    {"ID_Qv鑑定Zip読込", "Qv鑑定Zip読込...", "SI_TXT_REST_Zip", false},
+    {"ID_旧型式FD復元", "旧形式固定ﾌｧｲﾙ復元", "SI_TXT_REST", false},
+    {"ID_旧型式RoDezavaシステムのＦＤ復元", "旧形式Qv鑑定ﾌｧｲﾙ復元", "SI_TXT_REST", false},
+    {"ID_鑑定評価システムのデータを読込", "鑑定評価システムのデータを読込...", "KAN_CRD_REST", false},
+    {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", "KAN_CRD_COPY", false},
+};
+
+const char *const kFileMenu[] = {"ID_前の事例", "ID_次の事例", "ID_保存", "ID_印刷", nullptr, "ID_終了"};
+const char *const kEditMenu[] = {"ID_クリア", "ID_ﾃﾞｰﾀ削除", "ID_管理・事例番号置換", "ID_閲覧情報ﾛｯｸ解除"};
+const char *const kLandMenu[] = {"ID_土地単価計算上３桁四捨五入", "ID_土地単価計算上３桁切り捨て",
+                                 "ID_土地単価計算小数点第１位四捨五入", "ID_土地単価計算小数点第１位切り捨て"};
+const char *const kBuildingMenu[] = {"ID_建物単価計算上３桁四捨五入", "ID_建物単価計算上３桁切り捨て",
+                                     "ID_建物単価計算小数点弟１位四捨五入", "ID_建物単価計算小数点第１位切り捨て"};
+const char *const kToolMenu[] = {"ID_閲覧情報取込", "ID_図面設定", "ID_地図表示", "ID_埼玉DOZA"};
+const char *const kDataMenu[] = {
+    "ID_データ授受",   nullptr, "ID_RoDezavaシステムのＦＤ復元",      nullptr, "ID_Qv鑑定Zip読込", nullptr,
+    "ID_旧型式FD復元", nullptr, "ID_旧型式RoDezavaシステムのＦＤ復元", nullptr, "ID_鑑定評価システムのデータを読込",
+    "ID_鑑定評価システムへデータを転送"};
+constexpr CaseMasterMenu kMenus[] = {
+    {"ﾌｧｲﾙ(&F)", kFileMenu},         {"編集(&E)", kEditMenu},   {"土地単価計算", kLandMenu},
+    {"建物単価計算", kBuildingMenu}, {"ツール(&T)", kToolMenu}, {"データ(&D)", kDataMenu},
+};
+
+const char *const kPageTitles[] = {"所在及び地番", "街路・交通・環境", "画地・行政・備考", "補正の内容（宅地）",
+                                   "補正の内容（見込地）"};
+const char *const kTabCaptions[] = {"所在及び\n地番", "街路・交通\n・環境", "画地・行政\n・備考",
+                                    "補正の内容\n（宅地）", "補正の内容\n（見込地）"};
+
+// The data list's transaction layout with column 2 at 16 characters, only the key, the case class, the case
+// number and the appraiser (columns 2 to 7) shown, and every column locked.
+void layOutCaseList(GridModel &list) {
+    datalist::ZpfSetupSpd_T01(list);
+    list.SetColWidth(2, 16);
+    for (int col = 1; col <= list.MaxCols(); ++col)
+        list.SetColHidden(col, col < 2 || col > 7);
+    list.SetLock(GridBlock(1, kGridAll, list.MaxCols(), kGridAll), true);
+}
+
+// Any other mode leaves the list as it was (no fall-back to the call-up by key).
+bool fillCaseList(const QString &path, const QString &mode, const QString &keyText, const GridModel &conditions,
+                  GridModel &list) {
+    FillTransactionCaseList(path, mode, keyText, conditions, list);
+    return true;
+}
+
+constexpr CaseMasterLayout kMaster{
+    "SI_T01", "取引事例マスタ（宅地、宅地見込地）", "取引宅地", kPageTitles, kTools, {}, true, true,
+    kTabCaptions, "SSPanel_T01", kMenus, layOutCaseList, fillCaseList};
+
 } // namespace
 
-SI_T01::SI_T01(QWidget *parent) : QWidget(parent) {
-    setObjectName(kFormName);
-    setWindowTitle(QStringLiteral("取引事例マスタ（宅地、宅地見込地）"));
-    m_listGrid = std::make_unique<GridModel>();
-    m_conditionGrid = std::make_unique<GridModel>();
-    LayOutConditionGrid(*m_conditionGrid, QStringLiteral("取引宅地"));
+SI_T01::SI_T01(QWidget *parent) : CaseMasterFrame(kMaster, transactionCardSession(), parent) {
+    LayOutConditionGrid(*conditionGrid(), QStringLiteral("取引宅地"));
     for (auto &g : m_factorGrids)
         g = std::make_unique<GridModel>();
-    auto *top = new QVBoxLayout(this);
-    top->setContentsMargins(0, 0, 0, 0);
-    buildToolbar();
-    top->setMenuBar(findChild<QMenuBar *>(QStringLiteral("MenuBar")));
-    top->addWidget(findChild<QToolBar *>(QStringLiteral("SSActiveToolBars1")));
-
-    Spt = new QSplitter(Qt::Horizontal, this);
-    Spt->setObjectName(QStringLiteral("Spt"));
-    top->addWidget(Spt, 1);
-    buildListPane();
-    buildPages();
-    buildPicturePane();
-    Spt->setStretchFactor(1, 1);
-
-    DisableSpinButtons(this);
-    m_listWrapper = std::make_unique<ClaSpread>();
-    m_listWrapper->StartObject(m_listGrid.get());
-    SetupTransactionCaseList(*m_listGrid);
+    SSPanel_T01 = sections();
+    m_inputs[{QStringLiteral("LabelTop"), 0}] = LabelTop;
+    bindPictures();
+    build();
     bindRecord();
-    RegisterLoadedForm(this, kFormName);
 }
 
 SI_T01::~SI_T01() {
     // The record outlives the screen: nothing of this screen may stay behind in it.
     card().setOnChanged(nullptr);
-    if (m_listWrapper)
-        m_listWrapper->EndObject();
-    // The grid views go before the models they show, which are members and die after this body.
+    // The grid views go before the models they show, the factor grids dying with this part of the screen.
     qDeleteAll(findChildren<SpreadWidget *>());
-}
-
-CaseCardSession &SI_T01::session() const {
-    return transactionCardSession();
-}
-
-CardBuffer &SI_T01::card() const {
-    return session().card;
 }
 
 GridModel *SI_T01::factorGrid(int page) const {
     return page == 4 || page == 5 ? m_factorGrids[page - 4].get() : nullptr;
-}
-
-QAction *SI_T01::tool(const QString &id) const {
-    const auto it = m_tools.find(id);
-    return it == m_tools.end() ? nullptr : it->second;
 }
 
 QLineEdit *SI_T01::input(const QString &array, int index) const {
@@ -184,7 +209,7 @@ void SI_T01::writeWidget(const CardAddress &a) {
         } else if (auto *b = qobject_cast<QComboBox *>(w)) {
             b->setCurrentText(c.text(a.array, a.index));
         } else if (a.array == QLatin1String("Pic")) {
-            m_panes->drawPictures(c);
+            panes().drawPictures(c);
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             // Captions keep the CR LF of the record; a label breaks its line at the LF alone.
             l->setText(c.text(a.array, a.index).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -269,33 +294,18 @@ void SI_T01::userEdited(const CardAddress &a, const QVariant &value) {
 
 // --- cases ---
 
-bool SI_T01::loadCase(const CaseLoadOptions &options) {
-    CaseCardSession &s = session();
-    if (s.cardState == 0) {
-        if (!LeaveForLoad(s, card(), m_typed, options.direction.has_value()))
-            return false;
-        s.cardState = 1; // saved above
-    }
-    CaseLoadOptions o = options;
-    o.showPictures = true;
-    ignoringErrors([&] { s.Load(card(), o); });
-    s.cardState = 0;
-    if (!s.current.IsEmpty())
-        m_typed = false;
-    caseShown();
-    return true;
-}
-
 bool SI_T01::saveCase() {
     return SaveShownCase(session(), card());
 }
 
-void SI_T01::openCaseDialog(const QString &screen, const std::function<void()> &open, bool research) {
-    if (OpenCaseDialog(session(), card(), m_typed, screen, [this] { clearShownCase(); }, open) && research)
-        ZpfSearchReDisp(true);
+void SI_T01::createDatabase(const QString &path) {
+    Database db;
+    Create_TorihikiDB(kFormName, path, db);
 }
 
 void SI_T01::caseShown() {
+    // The top label as the record holds it (key and case number on two lines).
+    writeWidget({QStringLiteral("LabelTop"), 0});
     T01RefreshDisplays(card());
     // The land-type warning follows the case now shown, not the one shown before it.
     doza::CheckTotiShubetu(card(), session().current, false);
@@ -320,64 +330,16 @@ bool SI_T01::ZpfCheckMapBtnEnable() const {
 // --- opening ---
 
 void SI_T01::Disp(const QVariantList &args) {
-    const QVariant from = args.value(0);
-    if (QObject *o = from.value<QObject *>())
-        m_caller = qobject_cast<QWidget *>(o);
-    else
-        m_callerName = from.toString();
-
-    CaseCardSession &s = session();
-    CardBuffer &c = card();
-    // The screen key: the caller's remembered key for this screen when it left one (the main menu empties it).
-    QVariantMap &keys = ScreenKeys(kFormName);
-    if (keys.contains(QStringLiteral("管理１"))) {
-        s.current = {keys.value(QStringLiteral("管理１")).toString(), keys.value(QStringLiteral("管理２")).toDouble()};
-        keys.clear();
-    }
-    setWindowTitle(QStringLiteral("取引事例マスタ（宅地、宅地見込地）") + QStringLiteral(" [") + JireiDB_Folder() +
-                   QStringLiteral("]"));
     setToolEnabled(QStringLiteral("ID_図面設定"), false);
     setToolEnabled(QStringLiteral("ID_地図表示"), false);
     CSCmd_T01_1_8->setEnabled(false);
-    ignoringErrors([&] {
-        const QString path = s.OwnPath();
-        if (path.isEmpty())
-            return;
-        MakeFolderTree(QFileInfo(path).path());
-        if (!FileExists(path)) {
-            Database db;
-            Create_TorihikiDB(QStringLiteral("SI_T01"), path, db);
-        }
-    });
-    LabelTop->setText(s.current.kanri1 + QStringLiteral("－") + CaseKeyNumberText(s.current.kanri2));
-    s.cardState = 0;
-    c.setText(kKeyText, 0, s.current.kanri1);
-    c.setNumber(kKeyNumber, 0, s.current.kanri2);
-    s.current = {};
-    s.kind().clear(c);
-    loadCase();
-    workFile().gvBatchMode = 0;
-    m_panes->loadZoom();
-    m_listGrid->SetMaxRows(0);
-    ZpfSpdPaneCheck();
-    c.setVisible({kKeyText, 45}, gtSettings().CardKanaEdit == 1);
-    ZpfInit();
-
-    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
-        main->mdiArea()->addSubWindow(this);
-    // The card fills the work area: its pages are laid out for the whole window.
-    FormFrame(this)->showMaximized();
-    show();
-    firstActivation();
-    ZpfRe_Disp();
+    CaseMasterFrame::Disp(args);
 }
 
 void SI_T01::ZpfInit() {
-    SSScrollMain->verticalScrollBar()->setValue(0);
+    workFile().gvBatchMode = 0;
+    card().setVisible({kKeyText, 45}, gtSettings().CardKanaEdit == 1);
     SSScrollMain->horizontalScrollBar()->setValue(0);
-    ignoringErrors([&] { Grid_LoadColumns(*m_listGrid, kFormName, QStringLiteral("Spd")); });
-    m_listGrid->SetEditEnterAction(kEnterNext);
-    m_searchKey.clear();
     tool(QStringLiteral("ID_閲覧情報取込"))->setVisible(folders().giJireiStoreMode != 0);
     tool(QStringLiteral("ID_印刷"))->setEnabled(ScreenAvailable(QStringLiteral("Qv_SI_T01_P01")));
     const QString mode =
@@ -386,10 +348,7 @@ void SI_T01::ZpfInit() {
     lblJitenCalcMode[5]->setText(mode);
 }
 
-void SI_T01::firstActivation() {
-    if (m_activated)
-        return;
-    m_activated = true;
+void SI_T01::firstActivated() {
     const SettingsRecord &set = gtSettings();
     m_computed.clear();
     if (set.UnitPriceCalc != 0)
@@ -398,25 +357,10 @@ void SI_T01::firstActivation() {
         m_computed.push_back({kKeyNumber, 15});
     if (set.CopyUnitPriceToVacant != 0)
         m_computed.push_back({kKeyNumber, 13});
-    SelectTab(0);
-    const QString width = ReadIni(kFormName, QStringLiteral("PanPicWidth"));
-    if (!width.isEmpty() && Val(width) != 0)
-        ZpfPicPanel(true, int(Val(width)));
-    else
-        ZpfPicPanel(false);
 }
 
-void SI_T01::ZpfRe_Disp() {
-    CaseCardSession &s = session();
+void SI_T01::reDisplay() {
     CardBuffer &c = card();
-    if (s.cardState == 1) {
-        c.setText(kKeyText, 0, s.current.kanri1);
-        c.setNumber(kKeyNumber, 0, s.current.kanri2);
-        loadCase();
-        s.cardState = 0;
-    }
-    if (s.recalc)
-        ignoringErrors([&] { s.recalc(c, false); });
     followLandType();
     const SettingsRecord &set = gtSettings();
     const bool autoRate = set.SalesTimeRateAuto == 1;
@@ -448,144 +392,30 @@ void SI_T01::ZpfRe_Disp() {
     applyLooks();
 }
 
-// --- tabs and panes ---
-
-void SI_T01::SelectTab(int index) {
-    if (index < 0 || index >= int(MenuButton.size()))
-        return;
-    m_tab = index;
-    for (int i = 0; i < int(MenuButton.size()); ++i)
-        MenuButton[i]->setStyleSheet(i == index ? colourStyle(kTabOn, kTabOnText) : colourStyle(kTabOff, 0));
-    int y = 0;
-    for (int i = 0; i < index; ++i)
-        y += SSPanel_T01[i]->sizeHint().height();
-    if (SSPanel_T01[index]->y() > 0)
-        y = SSPanel_T01[index]->y();
-    if (SSScrollMain->verticalScrollBar()->value() != y)
-        SSScrollMain->verticalScrollBar()->setValue(y);
-}
-
-void SI_T01::ZpfSpdPaneCheck() {
-    m_panes->paneCheck(tool(QStringLiteral("ID_一覧表示")), tool(QStringLiteral("ID_一覧非表示")), listPaneTwips());
-}
-
-void SI_T01::ZpfSpdPaneOpen(bool open) {
-    m_panes->paneOpen(open, listPaneTwips());
-}
-
 int SI_T01::listPaneTwips() const {
     // Wide enough for the key and the case number (columns 2 to 6), never below the designed width.
     int pixels = Spd->verticalHeader()->sizeHint().width() + 2 * Spd->frameWidth() +
                  Spd->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Spd);
     for (int col = 1; col <= 6; ++col)
-        if (!m_listGrid->ColHidden(col))
-            pixels += SpreadWidget::WidthToPixels(m_listGrid->ColWidth(col));
+        if (!listGrid()->ColHidden(col))
+            pixels += SpreadWidget::WidthToPixels(listGrid()->ColWidth(col));
     return std::max(kListPaneTwips, PixelsToTwips(pixels));
 }
 
-void SI_T01::ZpfPicPanel(bool show, int widthTwips) {
-    m_panes->picPanel(show, widthTwips);
-}
-
-void SI_T01::ZpfPicZoom() {
-    m_panes->picZoom();
-}
-
-// --- the list ---
-
-void SI_T01::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
-    if (saveFirst && !saveCase())
-        return;
-    m_listGrid->SetReDraw(false);
-    const QString m = mode.isEmpty() ? TransactionListModeSetting() : mode;
-    {
-        HourglassCursor wait;
-        ++m_panes->ownMove;
-        ignoringErrors(
-            [&] { FillTransactionCaseList(session().OwnPath(), m, m_searchKey, *m_conditionGrid, *m_listGrid); });
-        --m_panes->ownMove;
-    }
-    const CardBuffer &c = card();
-    const int row = FindTransactionListRow(*m_listGrid, {c.text(kKeyText, 0), c.number(kKeyNumber, 0)});
-    m_listGrid->SetReDraw(true);
-    // A list without the shown case leaves the card as it is.
-    if (row > 0)
-        ZpfSpdRowDisp(row);
-}
-
-void SI_T01::ZpfSpdRowDisp(int row) {
-    if (row < 1 || row > m_listGrid->MaxRows())
-        return;
-    const CaseKey key = TransactionListRowKey(*m_listGrid, row);
-    CardBuffer &c = card();
-    const CaseKey typed{c.text(kKeyText, 0), c.number(kKeyNumber, 0)};
-    c.setText(kKeyText, 0, key.kanri1);
-    c.setNumber(kKeyNumber, 0, key.kanri2);
-    session().cardState = 0;
-    if (!loadCase()) {
-        // The card stays on its case: so do its key inputs.
-        c.setText(kKeyText, 0, typed.kanri1);
-        c.setNumber(kKeyNumber, 0, typed.kanri2);
-        return;
-    }
-    ++m_panes->ownMove;
-    m_listGrid->SetActiveCell(2, row);
-    --m_panes->ownMove;
-}
-
-void SI_T01::ZpfSpdMove(int direction) {
-    m_panes->moveRow(direction, [this](int row) { ZpfSpdRowDisp(row); });
-}
-
-void SI_T01::ZpfKanriCall() {
-    const QString key = card().text(kKeyText, 0);
-    if (key.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("管理番号を指定してください！"), vbExclamation);
-        return;
-    }
-    m_searchKey = key;
-    ZpfSearchReDisp(true, QStringLiteral("0"));
-    ZpfSpdPaneCheck();
-}
 
 // --- commands ---
 
-void SI_T01::ZpfToolCommand(const QString &id) {
-    if (QAction *action = tool(id); action && !action->isEnabled())
+void SI_T01::focusKeyInput() {
+    // The key's page comes into view first: the key's list opens beside it, not over the toolbar.
+    SelectTab(0);
+    input(kKeyText, 0)->setFocus();
+}
+
+void SI_T01::toolCommand(const QString &id) {
+    if (ZpfRestoreCommand(id))
         return;
     CardBuffer &c = card();
-    if (id == u"ID_終了") {
-        // Typed data that no save can store: the user may stay and take a case up first.
-        if (session().current.IsEmpty() && m_typed) {
-            if (!LeaveShownCase(session(), c, true, true))
-                return;
-            m_typed = false;
-        }
-        close();
-    } else if (id == u"ID_一覧表示" || id == u"ID_一覧非表示") {
-        const bool open = id == u"ID_一覧表示";
-        ZpfSpdPaneOpen(open);
-        tool(QStringLiteral("ID_一覧表示"))->setVisible(!open);
-        tool(QStringLiteral("ID_一覧非表示"))->setVisible(open);
-    } else if (id == u"ID_前の事例" || id == u"ID_次の事例") {
-        const int direction = id == u"ID_前の事例" ? 1 : 2;
-        if (m_listGrid->MaxRows() > 0)
-            ZpfSpdMove(direction);
-        else
-            loadCase({direction});
-        MenuButton[0]->setFocus();
-        followLandType();
-    } else if (id == u"ID_保存") {
-        // Without a key nothing can be stored: the user is told instead of seeing nothing happen.
-        if (session().current.IsEmpty() && m_typed && c.text(kKeyText, 0).isEmpty() && c.number(kKeyNumber, 0) == 0) {
-            MsgBox(UnsavedCaseMessage(false), vbExclamation);
-            return;
-        }
-        loadCase();
-        // The key's page comes into view first: the key's list opens beside it, not over the toolbar.
-        SelectTab(0);
-        input(kKeyText, 0)->setFocus();
-    } else if (id == u"ID_印刷") {
+    if (id == u"ID_印刷") {
         // Stored and reloaded first, so the dialog prints what is stored; its card state is this screen's again
         // once it has closed.
         loadCase();
@@ -593,12 +423,6 @@ void SI_T01::ZpfToolCommand(const QString &id) {
         print.modal = true;
         OpenScreen(print);
         session().cardState = 0;
-    } else if (id == u"ID_クリア") {
-        if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbYesNo | vbQuestion) == vbYes)
-            clearShownCase();
-        ZpfSearchReDisp(false);
-    } else if (id == u"ID_ﾃﾞｰﾀ削除") {
-        ZpfDeleteCase();
     } else if (id == u"ID_管理・事例番号置換") {
         ZpfKeyReplace();
     } else if (id == u"ID_データ授受" || id == u"ID_データ授受公示" || id == u"ID_データ授受調査") {
@@ -635,8 +459,6 @@ void SI_T01::ZpfToolCommand(const QString &id) {
                                    {QVariant::fromValue<QObject *>(this), c.text(kKeyText, 0), c.number(kKeyNumber, 0)}};
         drawings.modal = true;
         OpenScreen(drawings);
-    } else if (id == u"ID_図面パネル") {
-        ZpfPicPanel(true);
     } else if (id == u"ID_埼玉DOZA") {
         SI_DOZA(c, this).Disp();
     } else if (id == u"ID_土地総額計算表") {
@@ -646,49 +468,10 @@ void SI_T01::ZpfToolCommand(const QString &id) {
 
 // --- leaving ---
 
-bool SI_T01::event(QEvent *event) {
-    if (event->type() == QEvent::WindowActivate && m_activated && !m_closing)
-        ZpfRe_Disp();
-    return QWidget::event(event);
-}
-
-void SI_T01::closeEvent(QCloseEvent *event) {
-    if (m_closing) {
-        event->accept();
-        return;
-    }
-    ZpfListBoxHide();
-    // However the screen goes, typed data that no save can store is not dropped without a word.
-    CardBuffer &c = card();
-    if (session().current.IsEmpty() && m_typed) {
-        MsgBox(UnsavedCaseMessage(!c.text(kKeyText, 0).isEmpty() || c.number(kKeyNumber, 0) != 0), vbExclamation);
-        m_typed = false;
-    }
-    // A case that cannot be stored keeps the screen open with its data.
-    if (!saveCase()) {
-        event->ignore();
-        RegisterLoadedForm(this, kFormName);
-        return;
-    }
-    m_closing = true;
-    session().current = {};
-    m_panes->closing = true;
-    m_panes->saveState(m_activated);
+void SI_T01::returnAfterClose() {
     card().setOnChanged(nullptr);
-
-    const QPointer<QWidget> caller = m_caller;
-    const QString callerName = m_callerName;
-    UnloadClosingForm(this, event);
-
-    if (caller) {
-        InvokeDisp(caller, {});
-        return;
-    }
-    if (!callerName.isEmpty()) {
-        if (callerName.compare(QStringLiteral("SI_MENU1"), Qt::CaseInsensitive) == 0)
-            ShowMainMenu();
-        else if (ScreenAvailable(callerName))
-            OpenScreen({callerName, {}});
+    if (caller() || !callerName().isEmpty()) {
+        CaseMasterFrame::returnAfterClose();
         return;
     }
     switch (menuContext().giReturnScreen) {

@@ -71,16 +71,6 @@ bool SI_T01::ZpfRestoreCommand(const QString &id) {
     return true;
 }
 
-void SI_T01::clearShownCase() {
-    CardBuffer &c = card();
-    c.setText(kKeyText, 0, QString());
-    c.setNumber(kKeyNumber, 0, 0);
-    session().current = {};
-    session().kind().clear(c);
-    m_typed = false;
-    caseShown();
-}
-
 void SI_T01::ZpfDeleteCase() {
     const CaseKey key = session().current;
     if (key.IsEmpty())

@@ -68,7 +68,7 @@ void SI_T01::routeCorrectionInputs(int page) {
     if (QLineEdit *era = input(QStringLiteral("ImT_T01_%1").arg(page), 5)) {
         era->installEventFilter(new InputEvents(era, m_correctionAlive, [this, page, numbers](QEvent *event) {
             if (event->type() == QEvent::FocusIn) {
-                if (!(m_listOwner.tab == page && m_listOwner.index[page] == 5 && m_pickList->isVisible()))
+                if (!(listOwner().tab == page && listOwner().index[page] == 5 && listBox()->isVisible()))
                     showEraList(page);
             } else if (event->type() == QEvent::MouseButtonDblClick) {
                 ClearCorrectionEra(card(), page);
@@ -113,18 +113,18 @@ void SI_T01::routeCorrectionInputs(int page) {
 }
 
 void SI_T01::showEraList(int page) {
-    m_listOwner.tab = page;
-    m_listOwner.index[page] = 5;
-    m_pickList->hide();
-    m_pickList->SetPos(input(QStringLiteral("ImT_T01_%1").arg(page), 5), false, 0, 0, 0, 0, false);
-    m_pickList->SetListColors(kCodeListBackColor, kMasterListTextColor);
+    listOwner().tab = page;
+    listOwner().index[page] = 5;
+    listBox()->hide();
+    listBox()->SetPos(input(QStringLiteral("ImT_T01_%1").arg(page), 5), false, 0, 0, 0, 0, false);
+    listBox()->SetListColors(kCodeListBackColor, kMasterListTextColor);
     QString master = CorrectionEraMaster();
     try {
-        Mst_FillPickListInto(*m_pickList, objectName(), master, 2, 4);
+        Mst_FillPickListInto(*listBox(), objectName(), master, 2, 4);
     } catch (...) {
         // An era master that cannot be read leaves the list empty.
     }
-    m_pickList->Show();
+    listBox()->Show();
 }
 
 void SI_T01::hoseiGridMoved(int page, int col, int row) {
@@ -134,26 +134,26 @@ void SI_T01::hoseiGridMoved(int page, int col, int row) {
     if (col < 1)
         return;
     ZpfListBoxHide();
-    m_listOwner.tab = page;
+    listOwner().tab = page;
     const HoseiGridList list = HoseiGridListFor(card(), page, col, row);
     if (list.listIndex == 0)
         return;
-    m_listOwner.index[page] = list.listIndex;
+    listOwner().index[page] = list.listIndex;
     auto *view = findChild<SpreadWidget *>(HoseiGridName(page));
-    m_pickList->SetListColors(kCodeListBackColor, kMasterListTextColor);
+    listBox()->SetListColors(kCodeListBackColor, kMasterListTextColor);
     if (list.kind == HoseiGridList::Groups) {
-        m_pickList->SetPos(view, false, col, row, 1000, 2000, false);
-        m_pickList->Clear(QString());
+        listBox()->SetPos(view, false, col, row, 1000, 2000, false);
+        listBox()->Clear(QString());
         for (const QString &g : list.groups)
-            m_pickList->AddItem(g);
-        m_pickList->Show();
+            listBox()->AddItem(g);
+        listBox()->Show();
     } else if (list.kind == HoseiGridList::Contents) {
-        m_pickList->Clear(QString());
-        m_pickList->SetPos(view, false, col, row, 2500, 3000, false);
-        m_pickList->Show();
+        listBox()->Clear(QString());
+        listBox()->SetPos(view, false, col, row, 2500, 3000, false);
+        listBox()->Show();
         QString master = list.master;
         try {
-            Mst_FillPickListInto(*m_pickList, objectName(), master, 7, 30);
+            Mst_FillPickListInto(*listBox(), objectName(), master, 7, 30);
         } catch (...) {
             // A master that cannot be read leaves the list empty.
         }
@@ -161,8 +161,7 @@ void SI_T01::hoseiGridMoved(int page, int col, int row) {
 }
 
 void SI_T01::openStandardization() {
-    if (m_pickList)
-        ZpfListBoxHide();
+    ZpfListBoxHide();
     {
         SI_HYOJUN dialog(this);
         dialog.Disp(this, card());

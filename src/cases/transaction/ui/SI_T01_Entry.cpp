@@ -40,9 +40,6 @@ namespace doza {
 using namespace t01screen;
 
 void SI_T01::setUpEntryRules(const std::vector<QWidget *> &pageBodies) {
-    m_pickList = new frmListBox(this);
-    m_pickList->hide();
-    connect(m_pickList, &frmListBox::ListEnter, this, &SI_T01::pr_fmListBox_ListEnter);
     // The warning panels and labels the rules write, under the inputs of their page.
     CardBuffer &c = card();
     T01InitPanels(c);
@@ -78,7 +75,7 @@ void SI_T01::showRuleDisplays() {
 bool SI_T01::eventFilter(QObject *watched, QEvent *event) {
     const auto it = m_addressOf.find(watched);
     if (it == m_addressOf.end() || m_closing)
-        return QWidget::eventFilter(watched, event);
+        return CaseMasterFrame::eventFilter(watched, event);
     const CardAddress a = it->second;
     const bool pageOneNumber = a.array == u"ImN_T01_1";
     switch (event->type()) {
@@ -122,15 +119,7 @@ bool SI_T01::eventFilter(QObject *watched, QEvent *event) {
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void SI_T01::ZpfListBoxHide() {
-    m_listOwner.Release();
-    if (m_pickList) {
-        m_pickList->hide();
-        m_pickList->SetCaption(QString());
-    }
+    return CaseMasterFrame::eventFilter(watched, event);
 }
 
 void SI_T01::entryFocused(const CardAddress &a) {
@@ -138,47 +127,27 @@ void SI_T01::entryFocused(const CardAddress &a) {
     // Options and the number inputs of pages 2 and 3 only hide the list.
     if (a.array == u"SSOption_T01_1" || a.array == u"ImN_T01_2" || a.array == u"ImN_T01_3") {
         ZpfListBoxHide();
-        m_listOwner.tab = page;
+        listOwner().tab = page;
         return;
     }
-    m_listOwner.tab = page;
+    listOwner().tab = page;
     const int owner = T01ListOwnerIndex(a);
-    if (m_listOwner.index[page] == owner)
+    if (listOwner().index[page] == owner)
         return;
     ZpfListBoxHide();
-    m_listOwner.tab = page;
+    listOwner().tab = page;
     QWidget *w = m_inputs.at(a);
-    m_pickList->SetPos(w, false, 0, 0, 0, 0, false);
+    listBox()->SetPos(w, false, 0, 0, 0, 0, false);
     const std::optional<T01ListRequest> r = T01ListFor(card(), a);
     if (!r)
         return;
-    m_listOwner.index[page] = owner;
-    m_pickList->SetListColors(r->phrase ? kChoiceListBackColor : kCodeListBackColor, m_pickList->ListTextColor());
-    PickListState &p = pickList();
-    p.gszMdbPath = r->master;
-    p.giPickListType = static_cast<qint16>(r->kind);
-    p.giPickListWidth = static_cast<qint16>(r->width);
-    ignoringErrors([&] {
-        if (r->sized) {
-            m_pickList->ScreenHeight(this, 4300);
-            m_pickList->ScreenWidth(this, 2400);
-            m_pickList->GET_MST(r->master, static_cast<qint16>(r->kind), static_cast<qint16>(r->width));
-            return;
-        }
-        m_pickList->ShowForm(false);
-        QString master = r->master;
-        Mst_FillPickListInto(*m_pickList, QStringLiteral("frmListBox"), master, static_cast<qint16>(r->kind),
-                             static_cast<qint16>(r->width));
-    });
-    if (!r->selectName.isEmpty())
-        List_SelectByCode(ListControl(m_pickList->List1()), r->selectName, r->selectBytes);
-    if (r->selectRow >= 0 && r->selectRow < m_pickList->ListCount())
-        ListControl(m_pickList->List1()).setListIndex(r->selectRow);
+    listOwner().index[page] = owner;
+    showPickList(*r, w);
 }
 
 void SI_T01::refillList() {
     const PickListState &p = pickList();
-    ignoringErrors([&] { m_pickList->GET_MST(p.gszMdbPath, p.giPickListType, p.giPickListWidth); });
+    ignoringErrors([&] { listBox()->GET_MST(p.gszMdbPath, p.giPickListType, p.giPickListWidth); });
 }
 
 void SI_T01::entryDoubleClicked(const CardAddress &a) {
@@ -186,14 +155,14 @@ void SI_T01::entryDoubleClicked(const CardAddress &a) {
     ignoringErrors([&] { r = T01DoubleClicked(card(), a, entryHooks()); });
     switch (r.action) {
     case T01DoubleClick::Register:
-        m_pickList->SetListColors(kChoiceListBackColor, m_pickList->ListTextColor());
+        listBox()->SetListColors(kChoiceListBackColor, listBox()->ListTextColor());
         refillList();
         break;
     case T01DoubleClick::Refill:
         refillList();
         break;
     case T01DoubleClick::Reenter:
-        if (m_pickList->isVisible())
+        if (listBox()->isVisible())
             entryFocused(a);
         break;
     case T01DoubleClick::EnterAndRefill:
@@ -205,19 +174,6 @@ void SI_T01::entryDoubleClicked(const CardAddress &a) {
     }
     showRuleDisplays();
     applyLooks();
-}
-
-bool SI_T01::isActiveCard() const {
-    if (!isVisible() || m_closing)
-        return false;
-    // In the work area the card is active while it is the current screen there, also when its own pick list
-    // or the main window has lost the activation for a moment (a click into the list, a dialog just closed).
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()); sub && sub->mdiArea()) {
-        const QMdiSubWindow *current = sub->mdiArea()->currentSubWindow();
-        return !current || current == sub;
-    }
-    const QWidget *active = QApplication::activeWindow();
-    return !active || active == window() || active == m_pickList;
 }
 
 void SI_T01::entryChanged(const CardAddress &a) {
@@ -254,11 +210,11 @@ void SI_T01::EntryEnter(const CardAddress &a) {
         loadCase();
     }
     if (a == CardAddress{kKeyText, 34}) {
-        m_listOwner.tab = 1;
-        m_listOwner.index[1] = 34;
+        listOwner().tab = 1;
+        listOwner().index[1] = 34;
         const CardBuffer &c = card();
         ignoringErrors([&] {
-            Postcode_Search(*m_pickList, QStringLiteral("frmListBox"), c.number(kKeyNumber, 2), c.number(kKeyNumber, 3),
+            Postcode_Search(*listBox(), QStringLiteral("frmListBox"), c.number(kKeyNumber, 2), c.number(kKeyNumber, 3),
                             c.text(kKeyText, 34), this);
         });
         return;
@@ -272,10 +228,10 @@ void SI_T01::pr_fmListBox_ListEnter(const QString &line) {
     // An empty line is an empty list's OK: nothing was picked, and what the input holds stays.
     if (line.isEmpty())
         return;
-    const int tab = m_listOwner.tab;
+    const int tab = listOwner().tab;
     const int row = tab == 4 || tab == 5 ? factorGrid(tab)->ActiveRow() : 0;
     T01ListEnterResult r;
-    ignoringErrors([&] { r = T01ListEnter(card(), m_listOwner, line, row, entryHooks()); });
+    ignoringErrors([&] { r = T01ListEnter(card(), listOwner(), line, row, entryHooks()); });
     showRuleDisplays();
     applyLooks();
     if (!r.focus.array.isEmpty())

@@ -1,5 +1,5 @@
-// The transaction card screen laid out: the toolbar and menus, the case list pane, the five pages and their
-// inputs, the panels beside them and the drawing pane.
+// The transaction card's five pages laid out in the frame's sections: their inputs, the panels beside them and
+// the drawings bound to the record.
 #include "cases/transaction/ui/SI_T01.h"
 
 #include <QAction>
@@ -47,97 +47,6 @@ namespace doza {
 using namespace t01screen;
 
 namespace {
-
-// Every tool of the toolbar and the menu bar, once: one action per tool serves both, so they never disagree.
-// Commands whose screens are not part of the program yet stay disabled.
-// A restore tool is live wherever the program has its restore screen.
-struct Tool {
-    const char *id;
-    const char *caption;
-    bool built;
-    const char *screen = nullptr;
-};
-constexpr Tool kTools[] = {
-    {"ID_終了", "戻る", true},
-    {"ID_一覧表示", "一覧表示", true},
-    {"ID_一覧非表示", "一覧非表示", true},
-    {"ID_前の事例", "前の事例", true},
-    {"ID_次の事例", "次の事例", true},
-    {"ID_保存", "保存", true},
-    {"ID_印刷", "印刷", false},
-    {"ID_クリア", "クリア", true},
-    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除", true},
-    {"ID_データ授受", "データ授受...", false, "SI_WizCRD"},
-    {"ID_管理・事例番号置換", "管理番号置換", true},
-    {"ID_閲覧情報ﾛｯｸ解除", "閲覧情報ﾛｯｸ解除", true},
-    {"ID_閲覧情報取込", "閲覧情報取込...", false, "SI_WizEturan"},
-    {"ID_FD復元", "固定ﾌｧｲﾙ復元", false, "SI_TXT_REST_Zip"},
-    {"ID_Qv固定Zip読込", "Qv固定Zip読込", false, "SI_TXT_REST_Zip"},
-    {"ID_地図表示", "地図表示", true},
-    {"ID_図面設定", "図面設定", true},
-    {"ID_図面パネル", "図面表示", true},
-    {"ID_埼玉DOZA", "埼玉DOZA...", true},
-    {"ID_土地単価計算上３桁四捨五入", "上３桁四捨五入", true},
-    {"ID_土地単価計算上３桁切り捨て", "上３桁切り捨て", true},
-    {"ID_土地単価計算小数点第１位四捨五入", "小数点第１位四捨五入", true},
-    {"ID_土地単価計算小数点第１位切り捨て", "小数点第１位切り捨て", true},
-    {"ID_建物単価計算上３桁四捨五入", "上３桁四捨五入", true},
-    {"ID_建物単価計算上３桁切り捨て", "上３桁切り捨て", true},
-    {"ID_建物単価計算小数点弟１位四捨五入", "小数点弟１位四捨五入", true},
-    {"ID_建物単価計算小数点第１位切り捨て", "小数点第１位切り捨て", true},
-    {"ID_RoDezavaシステムのＦＤ復元", "Qv鑑定ﾌｧｲﾙ復元...", false, "SI_TXT_REST_Zip"},
-    {"ID_Qv鑑定Zip読込", "Qv鑑定Zip読込...", false, "SI_TXT_REST_Zip"},
-    {"ID_旧型式FD復元", "旧形式固定ﾌｧｲﾙ復元", false, "SI_TXT_REST"},
-    {"ID_旧型式RoDezavaシステムのＦＤ復元", "旧形式Qv鑑定ﾌｧｲﾙ復元", false, "SI_TXT_REST"},
-    {"ID_鑑定評価システムのデータを読込", "鑑定評価システムのデータを読込...", false, "KAN_CRD_REST"},
-    {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", false, "KAN_CRD_COPY"},
-};
-
-bool toolLive(const Tool &t) {
-    return t.built || (t.screen && ScreenAvailable(QString::fromUtf8(t.screen)));
-}
-
-bool toolBuilt(const QString &id) {
-    for (const Tool &t : kTools)
-        if (id == QString::fromUtf8(t.id))
-            return toolLive(t);
-    return false;
-}
-
-// The button bar left to right and the menus; nullptr is a separator.
-const char *const kToolBar[] = {
-    "ID_終了", nullptr,         "ID_一覧表示", "ID_一覧非表示",
-    nullptr,   "ID_前の事例",   "ID_次の事例", "ID_保存",
-    "ID_印刷", nullptr,         "ID_クリア",   "ID_ﾃﾞｰﾀ削除",
-    nullptr,   "ID_データ授受", nullptr,       "ID_管理・事例番号置換",
-    nullptr,   "ID_FD復元",     nullptr,       "ID_Qv固定Zip読込",
-    nullptr,   "ID_地図表示",   nullptr,       "ID_図面設定",
-    nullptr,   "ID_図面パネル", nullptr,       "ID_埼玉DOZA",
-};
-const char *const kFileMenu[] = {"ID_前の事例", "ID_次の事例", "ID_保存", "ID_印刷", nullptr, "ID_終了"};
-const char *const kEditMenu[] = {"ID_クリア", "ID_ﾃﾞｰﾀ削除", "ID_管理・事例番号置換", "ID_閲覧情報ﾛｯｸ解除"};
-const char *const kLandMenu[] = {"ID_土地単価計算上３桁四捨五入", "ID_土地単価計算上３桁切り捨て",
-                                 "ID_土地単価計算小数点第１位四捨五入", "ID_土地単価計算小数点第１位切り捨て"};
-const char *const kBuildingMenu[] = {"ID_建物単価計算上３桁四捨五入", "ID_建物単価計算上３桁切り捨て",
-                                     "ID_建物単価計算小数点弟１位四捨五入", "ID_建物単価計算小数点第１位切り捨て"};
-const char *const kToolMenu[] = {"ID_閲覧情報取込", "ID_図面設定", "ID_地図表示", "ID_埼玉DOZA"};
-const char *const kDataMenu[] = {
-    "ID_データ授受",   nullptr, "ID_RoDezavaシステムのＦＤ復元",      nullptr, "ID_Qv鑑定Zip読込", nullptr,
-    "ID_旧型式FD復元", nullptr, "ID_旧型式RoDezavaシステムのＦＤ復元", nullptr, "ID_鑑定評価システムのデータを読込",
-    "ID_鑑定評価システムへデータを転送"};
-struct Menu {
-    const char *title;
-    std::span<const char *const> items;
-};
-const Menu kMenus[] = {
-    {"ﾌｧｲﾙ(&F)", kFileMenu},         {"編集(&E)", kEditMenu},   {"土地単価計算", kLandMenu},
-    {"建物単価計算", kBuildingMenu}, {"ツール(&T)", kToolMenu}, {"データ(&D)", kDataMenu},
-};
-
-const char *const kPageTitles[] = {"所在及び地番", "街路・交通・環境", "画地・行政・備考", "補正の内容（宅地）",
-                                   "補正の内容（見込地）"};
-const char *const kTabCaptions[] = {"所在及び\n地番", "街路・交通\n・環境", "画地・行政\n・備考",
-                                    "補正の内容\n（宅地）", "補正の内容\n（見込地）"};
 
 // The items in the order of the screen, in groups that share a row: a text input with the number inputs that
 // name it as their head (「価格年 元号」 with 「価格年 年」, 「管理番号（整理番号）」 with 「管理番号 番号」,
@@ -191,105 +100,13 @@ QString candidateLabelOf(const CardAddress &a) {
 
 } // namespace
 
-void SI_T01::buildToolbar() {
-    for (const Tool &t : kTools) {
-        const QString id = QString::fromUtf8(t.id);
-        auto *action = new QAction(QString::fromUtf8(t.caption), this);
-        action->setObjectName(id);
-        action->setEnabled(toolLive(t));
-        connect(action, &QAction::triggered, this, [this, id] {
-            ZpfListBoxHide();
-            if (!ZpfRestoreCommand(id))
-                ZpfToolCommand(id);
-        });
-        m_tools[id] = action;
-    }
-    auto *bar = new QToolBar(this);
-    bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
-    for (const char *id : kToolBar) {
-        if (id)
-            bar->addAction(m_tools.at(QString::fromUtf8(id)));
-        else
-            bar->addSeparator();
-    }
-    auto *menus = new QMenuBar(this);
-    menus->setObjectName(QStringLiteral("MenuBar"));
-    for (const Menu &m : kMenus) {
-        QMenu *menu = menus->addMenu(QString::fromUtf8(m.title));
-        for (const char *id : m.items) {
-            if (id)
-                menu->addAction(m_tools.at(QString::fromUtf8(id)));
-            else
-                menu->addSeparator();
-        }
-    }
-}
-
-void SI_T01::setToolEnabled(const QString &id, bool on) {
-    const bool drawings = id != u"ID_図面設定" || ScreenAvailable(QStringLiteral("KAN_MAP"));
-    tool(id)->setEnabled(on && toolBuilt(id) && drawings);
-}
-
-void SI_T01::buildListPane() {
-    m_panes = new CaseCardPanes(Spt, m_listGrid.get(), objectName());
-    m_panes->buildListPane();
-    PanLeft = m_panes->PanLeft;
-    Spd = m_panes->Spd;
-    PanSearchDisp = m_panes->PanSearchDisp;
-    connect(m_panes, &CaseCardPanes::refreshRequested, this, [this] { ZpfSearchReDisp(true); });
-    connect(m_panes, &CaseCardPanes::rowChosen, this, &SI_T01::ZpfSpdRowDisp);
-}
-
-void SI_T01::buildPages() {
-    auto *right = new QWidget(Spt);
-    right->setObjectName(QStringLiteral("PanRight"));
-    auto *rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-
-    auto *tabs = new QWidget(right);
-    tabs->setObjectName(QStringLiteral("SSPanelTop"));
-    auto *tabLayout = new QHBoxLayout(tabs);
-    tabLayout->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < 5; ++i) {
-        auto *b = new QPushButton(QString::fromUtf8(kTabCaptions[i]), tabs);
-        b->setObjectName(QStringLiteral("MenuButton_%1").arg(i));
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            ZpfListBoxHide();
-            SelectTab(i);
-        });
-        MenuButton.push_back(b);
-        tabLayout->addWidget(b);
-    }
-    LabelTop = new QLabel(tabs);
-    LabelTop->setObjectName(QStringLiteral("LabelTop"));
-    tabLayout->addWidget(LabelTop, 1);
-    m_inputs[{QStringLiteral("LabelTop"), 0}] = LabelTop;
-    rightLayout->addWidget(tabs);
-
-    SSScrollMain = new QScrollArea(right);
-    SSScrollMain->setObjectName(QStringLiteral("SSScrollMain"));
-    SSScrollMain->setWidgetResizable(true);
-    rightLayout->addWidget(SSScrollMain, 1);
-    auto *holder = new QWidget;
-    auto *stack = new QVBoxLayout(holder);
+void SI_T01::buildCard() {
     std::vector<QWidget *> bodies;
     std::vector<QGridLayout *> grids;
     for (int p = 0; p < 5; ++p) {
-        auto *panel = new QWidget(holder);
-        panel->setObjectName(QStringLiteral("SSPanel_T01_%1").arg(p));
-        auto *v = new QVBoxLayout(panel);
-        auto *title = new QLabel(QString::fromUtf8(kPageTitles[p]), panel);
-        title->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224); font-weight: bold;"));
-        v->addWidget(title);
-        auto *grid = new QGridLayout;
-        v->addLayout(grid);
-        SSPanel_T01.push_back(panel);
-        bodies.push_back(panel);
-        grids.push_back(grid);
-        stack->addWidget(panel);
+        bodies.push_back(section(p));
+        grids.push_back(sectionLayout(p));
     }
-    stack->addStretch();
-    SSScrollMain->setWidget(holder);
 
     // The inputs, three to a row, from the card's item table; a group that does not fit the rest of a row
     // starts the next one, one wider than a row gets a row of its own.
@@ -492,13 +309,9 @@ void SI_T01::buildExtras(const std::vector<QWidget *> &pageBodies) {
     buildCardCommands(pageBodies);
 }
 
-void SI_T01::buildPicturePane() {
-    m_panes->buildPicturePane();
-    PanPic = m_panes->PanPic;
-    chkZoom = m_panes->chkZoom;
-    cmdClosePic = m_panes->cmdClosePic;
-    sspPanel = m_panes->sspPanel;
-    for (QLabel *name : m_panes->J_Map)
+void SI_T01::bindPictures() {
+    sspPanel = panes().sspPanel;
+    for (QLabel *name : panes().J_Map)
         m_inputs[{name->objectName(), 0}] = name;
     // The drawings follow their record addresses.
     for (int i = 0; i < int(sspPanel.size()); ++i)
