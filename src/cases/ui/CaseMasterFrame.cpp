@@ -51,6 +51,7 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
+#include "storage/CaseKinds.h"
 #include "storage/MasterLookups.h"
 
 namespace doza {
@@ -119,7 +120,7 @@ void CaseMasterFrame::buildFrame() {
     if (m_master.listLayout)
         m_master.listLayout(*m_listGrid);
     else
-        SetupCaseList(QString::fromUtf8(m_master.kindName), *m_listGrid);
+        SetupCaseList(QString::fromUtf8(m_master.kind->name), *m_listGrid);
     m_listGrid->SetEditEnterAction(kEnterNext);
 
     m_pickList = new frmListBox(this);
@@ -433,7 +434,7 @@ void CaseMasterFrame::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
         return;
     if (saveFirst && !saveCase())
         return;
-    const QString kind = QString::fromUtf8(m_master.kindName);
+    const QString kind = QString::fromUtf8(m_master.kind->name);
     const QString m = mode.isEmpty() ? CaseListModeSetting(kind) : mode;
     {
         HourglassCursor wait;

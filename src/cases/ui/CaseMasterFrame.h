@@ -20,6 +20,7 @@
 #include "cases/CardPickList.h"
 #include "cases/CaseCardSession.h"
 #include "cases/ui/CaseToolSet.h"
+#include "storage/CaseKinds.h"
 
 class QAction;
 class QCheckBox;
@@ -40,9 +41,8 @@ class GridModel;
 class SpreadWidget;
 
 struct CaseMasterLayout {
-    const char *formName;   // "SI_S01"
-    const char *caption;    // "収益事例マスタ（直接法）"; the frame adds " [" + case folder + "]"
-    const char *kindName;   // the list's kind: "直接法", "間接法", "賃貸", "造成", "取引宅地"
+    const CaseKindRow *kind; // the card's form ("SI_S01") and the list's kind ("直接法")
+    const char *caption;     // "収益事例マスタ（直接法）"; the frame adds " [" + case folder + "]"
     std::span<const char *const> sections; // section captions, top to bottom
     std::span<const CaseMasterTool> tools; // bar order; an id nullptr is a separator
     std::span<const char *const> menus;    // menu titles ("ﾌｧｲﾙ(&F)", …)
@@ -89,7 +89,7 @@ public:
     CardBuffer &card() const { return m_session.card; }
     CardFormBinder &binder() const { return *m_binder; }
     const CaseMasterLayout &master() const { return m_master; }
-    QString formName() const { return QString::fromUtf8(m_master.formName); }
+    QString formName() const { return QString::fromUtf8(m_master.kind->form); }
 
     // --- sections ---
     QWidget *section(int i) const { return m_sections.at(i); }

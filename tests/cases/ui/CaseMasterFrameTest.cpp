@@ -32,7 +32,10 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除"}, {"ID_図面設定", "図面設定", "KAN_MAP"},
 };
 constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)"};
-constexpr CaseMasterLayout kMaster{"SI_TEST", "テスト事例マスタ", "直接法", kSections, kTools, kMenus, true, false};
+// A test form that lists the direct-method cases.
+constexpr CaseKindRow kTestKind{"直接法",   "S01",      "SI_TEST", "S01.MDB",   "SI_S01.MDB", "直接法１",
+                                "直接法２", "直接法３", nullptr,   "ImT_S01_1", "ImN_S01_1"};
+constexpr CaseMasterLayout kMaster{&kTestKind, "テスト事例マスタ", kSections, kTools, kMenus, true, false};
 constexpr CardInputRun kInputs[] = {
     {"ImT_S01_1", 0, 0, CardInputType::Text, 0, "管理１"},
     {"ImN_S01_1", 0, 0, CardInputType::Number, 0, "管理２"},

@@ -14,6 +14,7 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
+#include "storage/CaseKinds.h"
 #include "storage/DevelopmentCaseDb.h"
 
 namespace doza {
@@ -63,7 +64,7 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_鑑定評価システム", "鑑定評価システム", nullptr, false, 3},
 };
 
-const CaseMasterLayout kMaster{"SI_Z01", "造成事例マスタ", "造成", kSections, kTools, kMenus, true, true};
+const CaseMasterLayout kMaster{&kCaseKindZ01, "造成事例マスタ", kSections, kTools, kMenus, true, true};
 
 } // namespace
 

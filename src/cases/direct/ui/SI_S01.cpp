@@ -31,6 +31,7 @@
 #include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
+#include "storage/CaseKinds.h"
 #include "storage/IncomeCaseDbs.h"
 
 namespace doza {
@@ -80,7 +81,7 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", "KAN_CRD_COPY", false, 3},
 };
 
-constexpr CaseMasterLayout kMaster{"SI_S01", "収益還元マスタ（直接法）", "直接法", kSections, kTools, kMenus, true, false};
+constexpr CaseMasterLayout kMaster{&kCaseKindS01, "収益還元マスタ（直接法）", kSections, kTools, kMenus, true, false};
 
 // The lot the income-approach screen shows (its remembered key in the title's municipality).
 LotKey incomeScreenLot() {

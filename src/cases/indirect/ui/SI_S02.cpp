@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
+#include "storage/CaseKinds.h"
 #include "storage/IncomeCaseDbs.h"
 
 namespace doza {
@@ -51,8 +52,8 @@ constexpr CaseMasterTool kTools[] = {
 };
 constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "ツール(&T)", "鑑定評価システム"};
 
-constexpr CaseMasterLayout kMaster{"SI_S02", "収益事例マスタ（間接法）", "間接法", kS02Sections, kTools, kMenus, false,
-                               false};
+constexpr CaseMasterLayout kMaster{&kCaseKindS02, "収益事例マスタ（間接法）", kS02Sections, kTools, kMenus, false,
+                                   false};
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
+#include "storage/CaseKinds.h"
 #include "storage/RentalCaseDb.h"
 
 namespace doza {
@@ -62,8 +63,8 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", "KAN_CRD_COPY", false, 3},
 };
 
-constexpr CaseMasterLayout kMaster{"SI_S05", "収益事例マスタ（賃貸事例カード）", "賃貸", kSections, kTools, kMenus, true,
-                               true};
+constexpr CaseMasterLayout kMaster{&kCaseKindS05, "収益事例マスタ（賃貸事例カード）", kSections, kTools, kMenus, true,
+                                   true};
 
 } // namespace
 

@@ -15,10 +15,6 @@
 #include <span>
 #include <utility>
 
-#include "shell/MenuDispatch.h"
-#include "shell/ScreenSwitcher.h"
-#include "shell/AppContext.h"
-#include "shell/ui/MainMenu.h"
 #include "cases/CardHelpers.h"
 #include "cases/CaseMasterCommon.h"
 #include "cases/TransactionCard.h"
@@ -35,6 +31,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -43,7 +40,11 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
-#include "common/SettingsRecord.h"
+#include "shell/AppContext.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
+#include "storage/CaseKinds.h"
 #include "storage/TransactionCaseDb.h"
 
 namespace doza {
@@ -148,9 +149,18 @@ bool fillCaseList(const QString &path, const QString &mode, const QString &keyTe
     return true;
 }
 
-constexpr CaseMasterLayout kMaster{
-    "SI_T01", "取引事例マスタ（宅地、宅地見込地）", "取引宅地", kPageTitles, kTools, {}, true, true,
-    kTabCaptions, "SSPanel_T01", kMenus, layOutCaseList, fillCaseList};
+constexpr CaseMasterLayout kMaster{&kCaseKindT01,
+                                   "取引事例マスタ（宅地、宅地見込地）",
+                                   kPageTitles,
+                                   kTools,
+                                   {},
+                                   true,
+                                   true,
+                                   kTabCaptions,
+                                   "SSPanel_T01",
+                                   kMenus,
+                                   layOutCaseList,
+                                   fillCaseList};
 
 } // namespace
 

@@ -96,10 +96,8 @@ TEST_F(CardCallersTest, TransactionCardTakesCasesBackAndTheSearch) {
 constexpr const char *kSections[] = {"所在及び地番"};
 constexpr CaseMasterTool kTools[] = {{"ID_終了", "戻る"}};
 constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)"};
-constexpr CaseMasterLayout kS01{"SI_S01", "収益事例マスタ（直接法）", "直接法", kSections, kTools, kMenus, false,
-                                false};
-constexpr CaseMasterLayout kS02{"SI_S02", "収益事例マスタ（間接法）", "間接法", kSections, kTools, kMenus, false,
-                                false};
+constexpr CaseMasterLayout kS01{&kCaseKindS01, "収益事例マスタ（直接法）", kSections, kTools, kMenus, false, false};
+constexpr CaseMasterLayout kS02{&kCaseKindS02, "収益事例マスタ（間接法）", kSections, kTools, kMenus, false, false};
 constexpr CardInputRun kInputs[] = {
     {"ImT_S01_1", 0, 0, CardInputType::Text, 0, "管理１"},
     {"ImN_S01_1", 0, 0, CardInputType::Number, 0, "管理２"},
