@@ -2,7 +2,6 @@
 
 #include "cases/CaseTableNames.h"
 #include "cases/search/CaseReader.h"
-#include "cases/search/CaseSearchKind.h"
 #include "cases/search/KindSearches.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
@@ -48,28 +47,6 @@ void ApplyCaseListLayout(GridModel &grid, std::span<const ListColumn> columns, i
         spread.CellForeColor(c, -1, 0);
     }
     spread.EndObject();
-}
-
-void Jirei_ListLayout(GridModel &grid, const QString &kindName) {
-    if (const CaseSearchKind *k = FindSearchKind(kindName))
-        LayoutKindList(*k, grid);
-}
-
-void Jirei_SearchByKind(GridModel &list, const GridModel &conditions, const QString &kindName) {
-    Jirei_SetTableNames(kindName);
-    if (const CaseSearchKind *k = FindSearchKind(kindName))
-        RunKindSearch(*k, conditions, list);
-}
-
-bool Jirei_FillRow(const QString &kindName, GridModel &list, Database &db, int row, const QString &kanri1,
-                   double kanri2) {
-    const CaseSearchKind *k = FindSearchKind(kindName);
-    if (!k)
-        return false;
-    CaseReader reader(db, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2), Jirei_TableName(kindName, 3));
-    reader.setKey({kanri1, kanri2});
-    k->fillRow(list, reader, row);
-    return true;
 }
 
 QString Mst_PrintText(bool, double, double, const QString &location) {

@@ -117,13 +117,6 @@ inline constexpr std::array<ListColumn, 4> kListRentalTerms{{{u"方位", ListCel
 // list is left without rows.
 void ApplyCaseListLayout(GridModel &grid, std::span<const ListColumn> columns, int hidden);
 
-// Jirei_ListLayout: the layout of the kind; another name leaves the grid as it was.
-void Jirei_ListLayout(GridModel &grid, const QString &kindName);
-
-// Jirei_SearchByKind: the kind's search with the conditions of the extraction-condition screen into the list,
-// on the engine's current case database; another name does nothing.
-void Jirei_SearchByKind(GridModel &list, const GridModel &conditions, const QString &kindName);
-
 // The location text of a list row: the text as given.
 QString Mst_PrintText(bool flag, double prefCode, double cityCode, const QString &location);
 

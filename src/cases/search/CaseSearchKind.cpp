@@ -1,7 +1,9 @@
 #include "cases/search/CaseSearchKind.h"
 
+#include "cases/CaseTableNames.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/FindText.h"
+#include "cases/search/KindSearches.h"
 #include "storage/CaseKinds.h"
 
 namespace doza {
@@ -56,6 +58,28 @@ const CaseSearchKind *FindSearchKind(const QString &name) {
             return k;
     }
     return nullptr;
+}
+
+void Jirei_ListLayout(GridModel &grid, const QString &kindName) {
+    if (const CaseSearchKind *k = FindSearchKind(kindName))
+        LayoutKindList(*k, grid);
+}
+
+void Jirei_SearchByKind(GridModel &list, const GridModel &conditions, const QString &kindName) {
+    Jirei_SetTableNames(kindName);
+    if (const CaseSearchKind *k = FindSearchKind(kindName))
+        RunKindSearch(*k, conditions, list);
+}
+
+bool Jirei_FillRow(const QString &kindName, GridModel &list, Database &db, int row, const QString &kanri1,
+                   double kanri2) {
+    const CaseSearchKind *k = FindSearchKind(kindName);
+    if (!k)
+        return false;
+    CaseReader reader(db, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2), Jirei_TableName(kindName, 3));
+    reader.setKey({kanri1, kanri2});
+    k->fillRow(list, reader, row);
+    return true;
 }
 
 } // namespace doza

@@ -42,6 +42,12 @@ void Jirei_Search_Z01(const GridModel &conditions, GridModel &list);
 void Jirei_Layout_Z01(GridModel &grid);
 void Jirei_FillRow_Z01(GridModel &list, CaseReader &reader, int row);
 
+// Jirei_ListLayout: the layout of the kind; another name leaves the grid as it was.
+void Jirei_ListLayout(GridModel &grid, const QString &kindName);
+
+// Jirei_SearchByKind: the kind's search with the conditions of the extraction-condition screen into the list,
+// on the engine's current case database; another name does nothing.
+void Jirei_SearchByKind(GridModel &list, const GridModel &conditions, const QString &kindName);
 // The row filler of a kind by its name, for a case of the open database (the kind's tables); false for
 // another name.
 bool Jirei_FillRow(const QString &kindName, GridModel &list, Database &db, int row, const QString &kanri1,

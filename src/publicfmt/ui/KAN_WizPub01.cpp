@@ -17,6 +17,7 @@
 
 #include "cases/CaseTableNames.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/search/KindSearches.h"
 #include "cases/search/FindText.h"
 #include "cases/search/UsedBy.h"
 #include "cases/search/WizardLists.h"

@@ -17,6 +17,7 @@
 #include "cases/CaseDrawingStore.h"
 #include "cases/datalist/BatchFixture.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/search/KindSearches.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "grid/GridTypes.h"

@@ -20,6 +20,7 @@
 #include "cases/CaseTableNames.h"
 #include "cases/drawingbackup/DrawingBackupSet.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/search/KindSearches.h"
 #include "cases/search/SortOrderNames.h"
 #include "cases/search/WizardLists.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
