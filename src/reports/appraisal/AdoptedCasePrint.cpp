@@ -10,6 +10,7 @@
 #include "common/Paths.h"
 #include "common/PrinterSettings.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/ShellOps.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
@@ -20,9 +21,9 @@
 #include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/appraisal/ReportPrintState.h"
+#include "reports/cards/CardCaseLoad.h"
 #include "reports/cards/t01/T01CardDispatch.h"
 #include "reports/output/PrintJob.h"
-#include "common/SettingsRecord.h"
 
 namespace doza {
 
@@ -40,25 +41,12 @@ CaseCardLoader &loaderSlot() {
 // previous case is saved on the way, except the edits of a card screen that is open and waiting to save them.
 CardBuffer &loadTransactionCase(const CaseKey &key) {
     CaseCardSession &session = transactionCardSession();
-    CardBuffer &card = session.card;
-    const int state = session.cardState;
     try {
-        if (state == 0 && FindLoadedForm(QStringLiteral("SI_T01")) && !session.current.IsEmpty())
-            session.Save(card);
+        if (session.cardState == 0 && FindLoadedForm(QStringLiteral("SI_T01")) && !session.current.IsEmpty())
+            session.Save(session.card);
     } catch (...) {
     }
-    card.setText(QStringLiteral("ImT_T01_1"), 0, key.kanri1);
-    card.setNumber(QStringLiteral("ImN_T01_1"), 0, key.kanri2);
-    session.cardState = 1;
-    CaseLoadOptions options;
-    options.noQuestion = true;
-    try {
-        session.Load(card, options);
-    } catch (...) {
-        // An unreadable case prints as an empty card.
-    }
-    session.cardState = state;
-    return card;
+    return LoadCaseForPrint(session, key, {.askWhenMissing = false, .showPictures = false, .unsaved = true});
 }
 
 CardBuffer &loadCase(const CaseKey &key) {

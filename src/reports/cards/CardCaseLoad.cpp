@@ -30,8 +30,13 @@ CardBuffer &LoadCaseForPrint(CaseCardSession &session, const CaseKey &key, const
     card.setNumber(QString::fromUtf8(session.kind().keyNumberArray), 0, key.kanri2);
     CaseLoadOptions load;
     load.noQuestion = !options.askWhenMissing;
-    load.showPictures = true;
+    load.showPictures = options.showPictures;
+    const int state = session.cardState;
+    if (options.unsaved)
+        session.cardState = 1;
     ignoringErrors(QStringLiteral("card load ") + key.kanri1, [&] { session.Load(card, load); });
+    if (options.unsaved)
+        session.cardState = state;
     return card;
 }
 

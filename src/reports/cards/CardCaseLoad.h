@@ -13,6 +13,8 @@ struct CaseKey;
 
 struct PrintLoadOptions {
     bool askWhenMissing = true; // a key without a case brings the card's own question; false: a cleared card
+    bool showPictures = true;   // the case's drawings are read onto the card too
+    bool unsaved = false;       // the load runs at card state 1: nothing of what the card showed is stored first
 };
 
 // Returns the session's card. A load that fails leaves the card as it stands (recorded as a skipped step).

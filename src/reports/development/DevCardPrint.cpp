@@ -11,6 +11,7 @@
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
 #include "grid/GridModel.h"
+#include "reports/cards/CardCaseLoad.h"
 #include "reports/development/DevCardPage1.h"
 #include "reports/development/DevCardPage1Maru.h"
 #include "reports/development/DevCardPage2.h"
@@ -49,21 +50,8 @@ DevCardLoader &loaderSlot() {
 // The case goes onto the development card's own record without saving what the card showed: the print dialogs
 // set the card state to 1 for their whole life.
 CardBuffer &loadOntoDevelopmentCard(const CaseKey &key) {
-    CaseCardSession &session = developmentCardSession();
-    CardBuffer &card = session.card;
-    card.setText(QStringLiteral("ImT_Z01_1"), 0, key.kanri1);
-    card.setNumber(QStringLiteral("ImN_Z01_1"), 0, key.kanri2);
-    const int state = session.cardState;
-    session.cardState = 1;
-    CaseLoadOptions options;
-    options.noQuestion = true;
-    try {
-        session.Load(card, options);
-    } catch (...) {
-        // An unreadable case prints as the card stands.
-    }
-    session.cardState = state;
-    return card;
+    return LoadCaseForPrint(developmentCardSession(), key,
+                            {.askWhenMissing = false, .showPictures = false, .unsaved = true});
 }
 
 int Flag(bool on) {
