@@ -1,6 +1,7 @@
 #include "cases/transaction/TransactionCaseList.h"
 
 #include "cases/CaseCardSession.h"
+#include "cases/datalist/ListSheets.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/TransactionSearch.h"
 #include "cases/select/AdoptedCases.h"
@@ -16,25 +17,15 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
+#include "storage/CaseKinds.h"
 
 namespace doza {
 
 namespace {
 
-struct Heading {
-    int col;
-    const char16_t *text;
-    double width;
-};
-// Column 2 is 16 characters wide on the card (the data list gives it 18).
-constexpr Heading kHeadings[] = {
-    {1, u"印", 3},      {2, u"管　理", 16}, {3, u"番号", 6},     {4, u"事例区分", 4},
-    {5, u"事　例", 16}, {6, u"番号", 6},    {7, u"評価員名", 4},
-};
-
-const QString kHeader = QStringLiteral("取引宅地１");
-const QString kValues = QStringLiteral("取引宅地２");
-const QString kCodes = QStringLiteral("取引宅地３");
+const QString kHeader = QString::fromUtf8(kCaseKindT01.header);
+const QString kValues = QString::fromUtf8(kCaseKindT01.values);
+const QString kCodes = QString::fromUtf8(kCaseKindT01.codes);
 
 // One case into columns 2 to 7 of a list row.
 void fillRow(GridModel &grid, CaseReader &c, int row) {
@@ -124,15 +115,11 @@ void fillByQuery(const QString &path, int mode, GridModel &grid) {
 } // namespace
 
 void SetupTransactionCaseList(GridModel &grid) {
-    grid.SetMaxCols(kTransactionListCols);
-    grid.SetMaxRows(0);
-    for (const Heading &h : kHeadings) {
-        grid.SetText(h.col, 0, QString::fromUtf16(h.text));
-        grid.SetColWidth(h.col, h.width);
-    }
-    grid.SetCellType(GridBlock(1, kGridAll), kCellTypeCheckBox);
-    grid.SetColHidden(1, true);
-    grid.SetLock(GridBlock(1, kGridAll, kTransactionListCols, kGridAll), true);
+    datalist::ZpfSetupSpd_T01(grid);
+    grid.SetColWidth(2, 16); // the data list gives it 18
+    for (int col = 1; col <= grid.MaxCols(); ++col)
+        grid.SetColHidden(col, col < 2 || col > 7);
+    grid.SetLock(GridBlock(1, kGridAll, grid.MaxCols(), kGridAll), true);
 }
 
 void KanriBangou_Kensaku(const QString &path, const QString &keyText, GridModel &grid) {

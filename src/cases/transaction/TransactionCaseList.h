@@ -10,9 +10,8 @@ namespace doza {
 
 class GridModel;
 
-// The list columns of transaction cases the card shows: 1 "印", 2 "管　理", 3 "番号", 4 "事例区分", 5 "事　例",
-// 6 "番号", 7 "評価員名"; only 2 to 7 visible, every column locked, no rows.
-inline constexpr int kTransactionListCols = 7;
+// The card's case list: the data list's transaction layout (`ZpfSetupSpd_T01`) with column 2 16 characters
+// wide, only columns 2 to 7 visible ("管　理", "番号", "事例区分", "事　例", "番号", "評価員名"), every column locked.
 void SetupTransactionCaseList(GridModel &grid);
 
 // Fills the list with the cases whose 管理１ equals `keyText` (every case when it is empty), in 管理１, 管理２

@@ -18,7 +18,6 @@
 #include "cases/CardHelpers.h"
 #include "cases/CaseMasterCommon.h"
 #include "cases/TransactionCard.h"
-#include "cases/datalist/ListSheets.h"
 #include "cases/select/ConditionSheets.h"
 #include "cases/transaction/CardCommands.h"
 #include "cases/transaction/EntryRules.h"
@@ -134,14 +133,6 @@ const char *const kTabCaptions[] = {"所在及び\n地番", "街路・交通\n�
 
 // The data list's transaction layout with column 2 at 16 characters, only the key, the case class, the case
 // number and the appraiser (columns 2 to 7) shown, and every column locked.
-void layOutCaseList(GridModel &list) {
-    datalist::ZpfSetupSpd_T01(list);
-    list.SetColWidth(2, 16);
-    for (int col = 1; col <= list.MaxCols(); ++col)
-        list.SetColHidden(col, col < 2 || col > 7);
-    list.SetLock(GridBlock(1, kGridAll, list.MaxCols(), kGridAll), true);
-}
-
 // Any other mode leaves the list as it was (no fall-back to the call-up by key).
 bool fillCaseList(const QString &path, const QString &mode, const QString &keyText, const GridModel &conditions,
                   GridModel &list) {
@@ -159,7 +150,7 @@ constexpr CaseMasterLayout kMaster{&kCaseKindT01,
                                    kTabCaptions,
                                    "SSPanel_T01",
                                    kMenus,
-                                   layOutCaseList,
+                                   SetupTransactionCaseList,
                                    fillCaseList};
 
 } // namespace
