@@ -6,6 +6,7 @@
 #include "cases/datalist/ListSheets.h"
 #include "cases/search/CaseDbFixture.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/datalist/ListHiddenColumns.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "platform/db/Recordset.h"
@@ -45,13 +46,7 @@ protected:
     GridModel sheet;
 };
 
-std::set<int> HiddenColumns(const GridModel &g) {
-    std::set<int> out;
-    for (int c = 1; c <= g.MaxCols(); ++c)
-        if (g.ColHidden(c))
-            out.insert(c);
-    return out;
-}
+using doza::test::HiddenColumns;
 
 TEST(ListLayoutsTest, EachKindHasItsColumnsAndHiddenColumns) {
     struct Case {

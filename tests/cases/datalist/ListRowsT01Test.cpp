@@ -5,6 +5,7 @@
 #include "cases/datalist/ListSheets.h"
 #include "cases/search/CaseDbFixture.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/datalist/ListHiddenColumns.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "platform/msgbox/MsgBox.h"
@@ -17,13 +18,7 @@ using namespace doza::datalist;
 
 namespace {
 
-std::set<int> HiddenColumns(const GridModel &g) {
-    std::set<int> out;
-    for (int c = 1; c <= g.MaxCols(); ++c)
-        if (g.ColHidden(c))
-            out.insert(c);
-    return out;
-}
+using doza::test::HiddenColumns;
 
 class ListRowsT01Test : public test::CaseDbFixture {
 protected:

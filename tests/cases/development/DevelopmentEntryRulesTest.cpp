@@ -8,6 +8,7 @@
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/EnterSteps.h"
 #include "support/CardEntryRulesFixture.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
@@ -33,12 +34,7 @@ protected:
 };
 
 TEST_F(DevelopmentEntryRulesTest, EnterOrder) {
-    struct Move {
-        const char *from;
-        int index;
-        const char *to;
-        int toIndex;
-    } moves[] = {
+    test::EnterStep moves[] = {
         {"ImT_Z01_1", 0, "ImN_Z01_1", 0},   {"ImT_Z01_1", 28, "ImN_Z01_1", 43}, {"ImT_Z01_1", 3, "ImT_Z01_1", 4},
         {"ImT_Z01_1", 29, "", -1},          {"ImT_Z01_1", 30, "ImT_Z01_1", 6},  {"ImN_Z01_1", 0, "ImT_Z01_1", 1},
         {"ImN_Z01_1", 7, "ImT_Z01_1", 29},  {"ImN_Z01_1", 44, "ImN_Z01_1", 45}, {"ImN_Z01_1", 45, "MenuButton", 1},
@@ -48,7 +44,7 @@ TEST_F(DevelopmentEntryRulesTest, EnterOrder) {
         {"ImN_Z01_4", 15, "MenuButton", 4}, {"ImN_Z01_5", 3, "ImN_Z01_5", 7},   {"ImN_Z01_5", 16, "MenuButton", 0},
         {"ImN_Z01_5", 14, "ImN_Z01_5", 15}, {"SSCheck_Z01_2", 0, "", -1},
     };
-    for (const Move &m : moves)
+    for (const test::EnterStep &m : moves)
         EXPECT_EQ(Z01EnterTarget(card, {U(m.from), m.index}), CardAddress(U(m.to), m.toIndex))
             << m.from << "(" << m.index << ")";
 

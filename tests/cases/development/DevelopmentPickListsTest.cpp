@@ -14,6 +14,7 @@
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
 #include "storage/MasterLookups.h"
+#include "support/PickListFixture.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -25,25 +26,11 @@ namespace {
 const QString T1 = QStringLiteral("ImT_Z01_1");
 const QString N1 = QStringLiteral("ImN_Z01_1");
 
-// A coded line as the lists give it: the name cut to the width, two tabs and the code in five characters.
-QString line(const char *name, int width, double code) {
-    return PickListCut(U(name), width) + QStringLiteral("\t\t") + PickListCodeColumn(code);
-}
-
-class DevelopmentPickListsTest : public test::TestEnv {
+class DevelopmentPickListsTest : public test::CardPickListsFixture {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        ResetSettings();
-        ResetSettingsContexts();
-        ResetCardSessions();
-        folders().gszCaseMasterPath = path("MASTER");
-        folders().gszUnifiedCodePath = path("CODE");
+        CardPickListsFixture::SetUp();
         ClearDevelopmentCard(card);
-    }
-    void TearDown() override {
-        ResetCardSessions();
-        TestEnv::TearDown();
     }
     Z01ListEnterResult take(int section, int target, const QString &l, int row = 0) {
         owner.tab = section;

@@ -11,6 +11,7 @@
 #include "common/ErrorBox.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
+#include "support/EnterSteps.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -37,12 +38,7 @@ protected:
 };
 
 TEST_F(DirectEntryRulesTest, EnterOrderFollowsTheCardsTable) {
-    struct Case {
-        const char *from;
-        int index;
-        const char *to;
-        int toIndex;
-    } cases[] = {
+    test::EnterStep cases[] = {
         {"ImT_S01_1", 0, "ImN_S01_1", 0},   {"ImT_S01_1", 2, "ImN_S01_1", 4},   {"ImT_S01_1", 3, "ImT_S01_1", 4},
         {"ImT_S01_1", 16, "MenuButton", 1}, {"ImT_S01_1", 17, "ImT_S01_1", 12}, {"ImN_S01_1", 0, "ImT_S01_1", 1},
         {"ImN_S01_1", 12, "ImT_S01_1", 9},  {"ImN_S01_1", 13, "ImT_S01_1", 9},  {"ImN_S01_1", 24, "ImN_S01_1", 17},
@@ -52,7 +48,7 @@ TEST_F(DirectEntryRulesTest, EnterOrderFollowsTheCardsTable) {
         {"ImN_S01_4", 22, "ImN_S01_4", 14}, {"ImN_S01_5", 24, "MenuButton", 5}, {"ImN_S01_6", 10, "ImT_S01_6", 0},
         {"ImN_S01_6", 14, "", -1},          {"ImT_S01_6", 0, "", -1},
     };
-    for (const Case &c : cases) {
+    for (const test::EnterStep &c : cases) {
         const CardAddress to = S01EnterTarget({U(c.from), c.index});
         EXPECT_EQ(to.array, U(c.to)) << c.from << "(" << c.index << ")";
         EXPECT_EQ(to.index, c.toIndex) << c.from << "(" << c.index << ")";

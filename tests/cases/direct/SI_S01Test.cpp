@@ -14,6 +14,7 @@
 #include "cases/DirectCard.h"
 #include "cases/direct/DirectMaster.h"
 #include "cases/direct/ui/SI_S01.h"
+#include "cases/direct/DirectCaseFile.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/ui/CardFormBinder.h"
 #include "common/CaseDbLocation.h"
@@ -78,11 +79,7 @@ protected:
     }
     void store(const CaseKey &key, const QString &appraiser, const QString &lotNo = U("中央"), double no1 = 5,
                double no2 = 3) {
-        if (!QFile::exists(path)) {
-            QDir().mkpath(QFileInfo(path).path());
-            Database db;
-            Create_ShuekiDB(U("SI_S01"), path, db);
-        }
+        test::MakeDirectCaseDbOnce(path);
         CardBuffer card;
         ClearDirectCard(card);
         card.setText("ImT_S01_1", 3, appraiser);
@@ -96,14 +93,7 @@ protected:
         WithOpenDatabase(path, [&](Database &db) { found = CaseExists(db, DirectCardKind(), key); });
         return found;
     }
-    QString storedAppraiser(const CaseKey &key) {
-        CardBuffer card;
-        WithOpenDatabase(path, [&](Database &db) {
-            if (CaseExists(db, DirectCardKind(), key))
-                ReadCaseCard(db, DirectCardKind(), key, card);
-        });
-        return card.text("ImT_S01_1", 3);
-    }
+    QString storedAppraiser(const CaseKey &key) { return test::StoredDirectAppraiser(path, key); }
     SI_S01 *open(const QVariantList &args, const CaseKey &key = {}) {
         if (!key.IsEmpty())
             ScreenKeys(U("SI_S01")) = {{U("管理１"), key.kanri1}, {U("管理２"), key.kanri2}};

@@ -5,6 +5,7 @@
 #include "cases/indirect/IndirectEntryRules.h"
 #include "common/Context.h"
 #include "common/SettingsRecord.h"
+#include "support/EnterSteps.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -30,12 +31,7 @@ protected:
 };
 
 TEST_F(IndirectEntryRulesTest, EnterOrder) {
-    const struct {
-        const char *from;
-        int index;
-        const char *to;
-        int toIndex;
-    } cases[] = {
+    const test::EnterStep cases[] = {
         {"ImT_S02_1", 0, "ImN_S02_1", 0},  {"ImT_S02_1", 3, "ImT_S02_1", 4}, // not listed: next index
         {"ImT_S02_1", 6, "ImT_S02_1", 30}, {"ImT_S02_1", 27, "MenuButton", 1}, {"ImT_S02_1", 28, "", -1}, // 郵便検索
         {"ImT_S02_1", 29, "ImT_S02_1", 6}, {"ImT_S02_1", 30, "ImT_S02_1", 7},  {"ImN_S02_1", 0, "ImT_S02_1", 1},

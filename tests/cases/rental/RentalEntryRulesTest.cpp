@@ -11,6 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbVariant.h"
 #include "storage/MasterDbs.h"
+#include "support/EnterSteps.h"
 #include "support/CardEntryRulesFixture.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
@@ -134,12 +135,7 @@ TEST_F(RentalEntryRulesTest, LocationMirrorsIntoTheAssociationItems) {
 }
 
 TEST_F(RentalEntryRulesTest, EnterOrder) {
-    const struct {
-        const char *from;
-        int index;
-        const char *to;
-        int toIndex;
-    } cases[] = {
+    const test::EnterStep cases[] = {
         {"ImN_S05_1", 25, "MenuButton", 1}, {"ImN_S05_2", 24, "MenuButton", 2}, {"ImN_S05_3", 5, "MenuButton", 0},
         {"ImT_S05_1", 6, "", -1},           {"ImT_S05_1", 0, "ImN_S05_1", 0},   {"ImN_S05_1", 0, "ImT_S05_1", 1},
         {"ImN_S05_1", 3, "ImT_S05_1", 2},   {"ImN_S05_1", 17, "ImN_S05_1", 19}, {"ImN_S05_1", 23, "ImN_S05_1", 17},

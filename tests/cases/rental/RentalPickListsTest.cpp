@@ -11,6 +11,7 @@
 #include "settings/DefaultInfo.h"
 #include "storage/MasterDbs.h"
 #include "storage/MasterLookups.h"
+#include "support/PickListFixture.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -24,26 +25,12 @@ const QString N1 = QStringLiteral("ImN_S05_1");
 const QString T2 = QStringLiteral("ImT_S05_2");
 const QString N2 = QStringLiteral("ImN_S05_2");
 
-// A coded line as the lists give it: the name cut to the width, two tabs and the code in five characters.
-QString line(const char *name, int width, double code) {
-    return PickListCut(U(name), width) + QStringLiteral("\t\t") + PickListCodeColumn(code);
-}
-
-class RentalPickListsTest : public test::TestEnv {
+class RentalPickListsTest : public test::CardPickListsFixture {
 protected:
     void SetUp() override {
-        TestEnv::SetUp();
-        ResetSettings();
-        ResetSettingsContexts();
-        ResetCardSessions();
-        folders().gszCaseMasterPath = path("MASTER");
-        folders().gszUnifiedCodePath = path("CODE");
+        CardPickListsFixture::SetUp();
         QDir().mkpath(path("MASTER"));
         hooks.timeRecompute = [this] { ++timeRuns; };
-    }
-    void TearDown() override {
-        ResetCardSessions();
-        TestEnv::TearDown();
     }
     CardAddress take(int tab, int index, const QString &l) {
         owner.tab = tab;

@@ -11,6 +11,7 @@
 #include "cases/DirectCard.h"
 #include "cases/ui/CardFormBinder.h"
 #include "cases/ui/CaseMasterFrame.h"
+#include "cases/direct/DirectCaseFile.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
@@ -86,24 +87,13 @@ protected:
         return f;
     }
     void store(const CaseKey &key, const QString &appraiser) {
-        if (!QFile::exists(path)) {
-            QDir().mkpath(QFileInfo(path).path());
-            Database db;
-            Create_ShuekiDB(QStringLiteral("SI_S01"), path, db);
-        }
+        test::MakeDirectCaseDbOnce(path);
         CardBuffer card;
         ClearDirectCard(card);
         card.setText("ImT_S01_1", 3, appraiser);
         ASSERT_EQ(SaveCaseCard(path, DirectCardKind(), key, card), CaseSaveResult::Saved);
     }
-    QString storedAppraiser(const CaseKey &key) {
-        CardBuffer card;
-        WithOpenDatabase(path, [&](Database &db) {
-            if (CaseExists(db, DirectCardKind(), key))
-                ReadCaseCard(db, DirectCardKind(), key, card);
-        });
-        return card.text("ImT_S01_1", 3);
-    }
+    QString storedAppraiser(const CaseKey &key) { return test::StoredDirectAppraiser(path, key); }
     QString path;
     int menuShown = 0;
 };
