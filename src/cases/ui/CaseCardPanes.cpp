@@ -49,7 +49,7 @@ void CaseCardPanes::buildListPane() {
                 Q_EMIT refreshRequested();
             } else {
                 m_list->SetMaxRows(0);
-                paneCheck(nullptr, nullptr, 0);
+                Q_EMIT listReleased();
             }
         });
         PanSearchDisp.push_back(b);

@@ -66,6 +66,8 @@ public:
 Q_SIGNALS:
     // 最新表示: the list refilled (saving the shown case first).
     void refreshRequested();
+    // 一覧開放: the list emptied; the screen updates the pane, which then hides it and both list tools.
+    void listReleased();
     // The user moved the list's cursor to another row.
     void rowChosen(int row);
 

@@ -182,6 +182,7 @@ void CaseMasterFrame::buildListPane() {
     Spd = m_panes->Spd;
     PanSearchDisp = m_panes->PanSearchDisp;
     connect(m_panes, &CaseCardPanes::refreshRequested, this, [this] { ZpfSearchReDisp(true); });
+    connect(m_panes, &CaseCardPanes::listReleased, this, [this] { ZpfSpdPaneCheck(); });
     connect(m_panes, &CaseCardPanes::rowChosen, this, &CaseMasterFrame::ZpfSpdRowDisp);
 }
 

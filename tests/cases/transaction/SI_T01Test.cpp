@@ -438,10 +438,13 @@ TEST_F(SI_T01Test, TheKeyCallListsTheCasesOfTheKeyAndMovesThroughThem) {
     type(f->input("ImT_T01_1", 0), U("Ｂ"));
     f->PanSearchDisp[2]->click();
     EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一"));
-    // 一覧開放 empties the list and hides the pane.
+    // 一覧開放 empties the list and hides the pane with both list tools.
+    ASSERT_TRUE(f->tool(U("ID_一覧非表示"))->isVisible());
     f->PanSearchDisp[3]->click();
     EXPECT_EQ(list->MaxRows(), 0);
     EXPECT_TRUE(f->PanLeft->isHidden());
+    EXPECT_FALSE(f->tool(U("ID_一覧表示"))->isVisible());
+    EXPECT_FALSE(f->tool(U("ID_一覧非表示"))->isVisible());
 }
 
 TEST_F(SI_T01Test, LatestDisplayRepeatsTheDataListsSearch) {

@@ -41,8 +41,7 @@ void SI_KJN::buildListPane() {
     });
     Spd->installEventFilter(this);
     connect(m_panes, &CaseCardPanes::rowChosen, this, [this](int row) { ignoringErrors([&] { ZpfSpdRowDisp(row); }); });
-    // 一覧開放 empties the list; with it both list tools go.
-    connect(m_panes->PanSearchDisp[3], &QPushButton::clicked, this, [this] { ZpfSpdPaneCheck(); });
+    connect(m_panes, &CaseCardPanes::listReleased, this, [this] { ZpfSpdPaneCheck(); });
 }
 
 void SI_KJN::ZpfInit() {
