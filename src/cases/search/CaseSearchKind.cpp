@@ -46,9 +46,11 @@ void FillKindRow(const CaseSearchKind &kind, GridModel &list, CaseReader &reader
     CaseListRow r(list, reader, row);
     if (kind.leading)
         r.leading();
+    // The plain cells first and the computed ones (the sort keys among them) last, as the kinds' own fillers wrote
+    // them: a row's cells are distinct columns, and the keys' text then lies together for the list's sorts.
+    r.cells(kind.cells);
     if (kind.computedCells)
         kind.computedCells(r, reader, list, row);
-    r.cells(kind.cells);
 }
 
 const CaseSearchKind *FindSearchKind(const QString &name) {
