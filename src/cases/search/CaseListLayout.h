@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <type_traits>
 
 namespace doza {
 
@@ -61,12 +62,22 @@ inline constexpr ListColumn kListDistance{u"道路距離m", ListCell::Number, 5,
 inline constexpr std::array<ListColumn, 8> kListLeading{kListMark,   kListKanri,     kListNumber, kListCase,
                                                         kListNumber, kListAppraiser, kListCity,   kListLocation};
 
-// One list of the columns of every part, in order.
-template <std::size_t... N>
-constexpr std::array<ListColumn, (N + ...)> JoinColumns(const std::array<ListColumn, N> &...parts) {
-    std::array<ListColumn, (N + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
+// One layout of single columns and runs of columns (arrays), in their order.
+namespace listcolumns {
+template <class Part> struct PartSize : std::integral_constant<std::size_t, 1> {};
+template <std::size_t N> struct PartSize<std::array<ListColumn, N>> : std::integral_constant<std::size_t, N> {};
+} // namespace listcolumns
+template <class... Parts> constexpr auto ListColumns(const Parts &...parts) {
+    std::array<ListColumn, (listcolumns::PartSize<Parts>::value + ...)> all{};
+    std::size_t i = 0;
+    const auto put = [&](const auto &part) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(part)>, ListColumn>)
+            all[i++] = part;
+        else
+            for (const ListColumn &c : part)
+                all[i++] = c;
+    };
+    (put(parts), ...);
     return all;
 }
 

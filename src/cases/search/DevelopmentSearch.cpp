@@ -46,7 +46,7 @@ constexpr RangeRow kRanges[] = {
     {20, 2, 0},
 };
 
-constexpr auto kColumns = JoinColumns(
+constexpr auto kColumns = ListColumns(
     std::to_array<ListColumn>({
         kListMark,
         kListKanri,

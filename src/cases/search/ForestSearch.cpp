@@ -42,7 +42,7 @@ constexpr RangeRow kRanges[] = {
     {18, 0, 0, false, Area},
 };
 
-constexpr auto kColumns = JoinColumns(kListLeading, kListTradePrices, kListTimeCorrections,
+constexpr auto kColumns = ListColumns(kListLeading, kListTradePrices, kListTimeCorrections,
                                       std::to_array<ListColumn>({
                                           PercentColumn(u"標準化補正"),
                                           kListLandType,

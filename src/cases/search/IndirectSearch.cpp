@@ -34,7 +34,7 @@ constexpr RangeRow kRanges[] = {
 };
 
 constexpr auto kColumns =
-    JoinColumns(kListLeading,
+    ListColumns(kListLeading,
                 std::to_array<ListColumn>({
                     kListSurveyDate,
                     {u"建築時期", ListCell::Text, 7, 10, nullptr, nullptr, 0, false, true},

@@ -54,7 +54,7 @@ constexpr RangeRow kRanges[] = {
 // Floor rows: lower floor in columns 2 and 3, upper floor in 5 and 6.
 constexpr int kFloorRows[] = {10, 11, 12};
 
-constexpr auto kColumns = JoinColumns(kListLeading,
+constexpr auto kColumns = ListColumns(kListLeading,
                                       std::to_array<ListColumn>({
                                           {u"ﾋﾞﾙ・ｱﾊﾟｰﾄ名", ListCell::Text, 16, 60},
                                           kListSurveyDate,

@@ -75,7 +75,7 @@ constexpr RangeRow kRanges[] = {
     {53, 3, 4},
 };
 
-constexpr auto kColumns = JoinColumns(kListLeading, kListTradePrices, kListTimeCorrections,
+constexpr auto kColumns = ListColumns(kListLeading, kListTradePrices, kListTimeCorrections,
                                       std::to_array<ListColumn>({
                                           PercentColumn(u"建付減価"),
                                           PercentColumn(u"標準化補正"),

@@ -48,7 +48,7 @@ constexpr ListColumn kSelectPrefName{u"県名", ListCell::Text, 10, 60};
 constexpr ListColumn kSelectCityName{u"市区町村名", ListCell::Text, 10, 60};
 constexpr ListColumn kSelectGeoAddress{u"GEO住所", ListCell::Text, 30, 100};
 
-constexpr auto kTransactionColumns = JoinColumns(
+constexpr auto kTransactionColumns = ListColumns(
     std::to_array<ListColumn>({{u"印", ListCell::Text, 3, 4, nullptr, nullptr, 0, false, false, true}}), kSelectLeading,
     std::to_array<ListColumn>({
         PriceColumn(u"推定価格"),
@@ -99,7 +99,7 @@ constexpr auto kTransactionColumns = JoinColumns(
     kListSortTail);
 static_assert(std::size(kTransactionColumns) == 62);
 
-constexpr auto kRentalColumns = JoinColumns(
+constexpr auto kRentalColumns = ListColumns(
     std::to_array<ListColumn>({{u"印", ListCell::Text, 3, 4}}), kSelectLeading,
     std::to_array<ListColumn>({
         {u"住居表示", ListCell::Text, 20, 60},
