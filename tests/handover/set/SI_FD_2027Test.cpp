@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -13,6 +15,7 @@
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "handover/set/HandoverRuns.h"
 #include "handover/set/ui/SI_FD_2027.h"
 #include "handover/set/ui/SI_FD_H27.h"
@@ -47,6 +50,8 @@ class SI_FD_2027Test : public test::LotTestEnv {
 protected:
     void SetUp() override {
         LotTestEnv::SetUp();
+        // Whatever screens an earlier test registered, the memo screen closes here without showing the menu.
+        m_memoReturn = std::exchange(ReturnToMenu(U("SI_03")), {});
         QDir().mkpath(path("src"));
         m_dialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
             dialogStarts << r.startFolder;
@@ -59,6 +64,7 @@ protected:
         SetFileDialogHandler(m_dialogs);
         UnloadAllForms();
         QCoreApplication::processEvents();
+        ReturnToMenu(U("SI_03")) = std::move(m_memoReturn);
         LotTestEnv::TearDown();
     }
     void addLot(const QString &lotNo, double seiri) {
@@ -89,6 +95,7 @@ protected:
 
 private:
     FileDialogHandler m_dialogs;
+    std::function<void()> m_memoReturn;
 };
 
 TEST_F(SI_FD_2027Test, OpensOnTheSettingsAndTheRegisterAndWritesThemOnClosing) {
