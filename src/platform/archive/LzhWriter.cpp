@@ -63,12 +63,10 @@ private:
     int m_bits = 0;
 };
 
-// A canonical Huffman code over n symbols. With fewer than two symbols used, `single` names the one symbol
-// (0 when none) and every length is 0: the format then writes the symbol in the table and no bits per use.
+// A canonical Huffman code over n symbols, always of two symbols at least.
 struct Code {
     std::vector<quint8> len;
     std::vector<quint16> bits;
-    int single = -1;
 
     void put(BitWriter &w, int symbol) const { w.put(len[symbol], bits[symbol]); }
 };
@@ -84,8 +82,13 @@ Code makeCode(const std::vector<quint32> &freq) {
     for (int i = 0; i < n; ++i)
         if (freq[i] > 0)
             used.push_back(i);
+    // The format's table of one value costs no bits per use, but the archive library refuses a set whose last
+    // block has one: a lone symbol gets a partner, and both codes of one bit.
     if (used.size() < 2) {
-        c.single = used.empty() ? 0 : used.front();
+        const int a = used.empty() ? 0 : used.front();
+        const int b = a == 0 ? 1 : 0;
+        c.len[a] = c.len[b] = 1;
+        c.bits[std::max(a, b)] = 1;
         return c;
     }
     // Nodes 0..n-1 are the symbols, the rest inner nodes. The leaves sorted by weight and the inner nodes,
@@ -149,11 +152,6 @@ Code makeCode(const std::vector<quint32> &freq) {
 // A table of lengths of the distance or code-length code: count, then each length in 3 bits (7 and more
 // as 1-bits ending in 0); after the third of the code-length code, 2 bits of zeros skipped.
 void writeSmallLengths(BitWriter &w, const Code &c, int nbits, int special) {
-    if (c.single >= 0) {
-        w.put(nbits, 0);
-        w.put(nbits, quint32(c.single));
-        return;
-    }
     int n = int(c.len.size());
     while (n > 0 && c.len[n - 1] == 0)
         --n;
@@ -233,24 +231,17 @@ void sendBlock(BitWriter &w, const std::vector<Token> &tokens) {
     }
     const Code cCode = makeCode(cFreq);
     w.put(16, quint32(tokens.size()));
-    if (cCode.single >= 0) {
-        w.put(kTBits, 0);
-        w.put(kTBits, 0);
-        w.put(kCBits, 0);
-        w.put(kCBits, quint32(cCode.single));
-    } else {
-        int n = 0;
-        const std::vector<LenSymbol> syms = lengthSymbols(cCode, n);
-        std::vector<quint32> tFreq(kNT, 0);
-        for (const LenSymbol &s : syms)
-            ++tFreq[s.symbol];
-        const Code tCode = makeCode(tFreq);
-        writeSmallLengths(w, tCode, kTBits, 3);
-        w.put(kCBits, quint32(n));
-        for (const LenSymbol &s : syms) {
-            tCode.put(w, s.symbol);
-            w.put(s.extraBits, s.extra);
-        }
+    int n = 0;
+    const std::vector<LenSymbol> syms = lengthSymbols(cCode, n);
+    std::vector<quint32> tFreq(kNT, 0);
+    for (const LenSymbol &s : syms)
+        ++tFreq[s.symbol];
+    const Code tCode = makeCode(tFreq);
+    writeSmallLengths(w, tCode, kTBits, 3);
+    w.put(kCBits, quint32(n));
+    for (const LenSymbol &s : syms) {
+        tCode.put(w, s.symbol);
+        w.put(s.extraBits, s.extra);
     }
     const Code pCode = makeCode(pFreq);
     writeSmallLengths(w, pCode, kPBits, -1);
