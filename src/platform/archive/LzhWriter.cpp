@@ -520,7 +520,8 @@ Packed storeBytes(QIODevice &in, QIODevice &out) {
 
 // One entry: its header, packed where that makes it smaller, else stored. The header is written first and
 // filled in once the sizes and the CRC are known.
-ZipResult writeMember(QFileDevice &out, const Member &m, const QString &archiveName) {
+// `unpacked` counts the bytes of the entries before it, and the entry's are added.
+ZipResult writeMember(QFileDevice &out, const Member &m, const QString &archiveName, qint64 &unpacked) {
     const auto cannotRead = [&] { return failWith(ZipErrorKind::Io, U("ファイルを読み込めません。"), m.path); };
     const auto cannotWrite = [&] { return failWith(ZipErrorKind::Io, U("書庫ファイルに書き込めません。"), archiveName); };
     QFile in(m.path);
@@ -540,9 +541,10 @@ ZipResult writeMember(QFileDevice &out, const Member &m, const QString &archiveN
         if (!p.ok)
             return in.error() != QFileDevice::NoError || p.read > kMaxEntryBytes ? cannotRead() : cannotWrite();
     }
-    // Packing did not pay, or packed so tight that readers would take the entry for a bomb (ArchiveBounds.h):
-    // the entry is written again, stored.
-    if (size == 0 || p.gaveUp || p.written >= p.read || !ArchiveRatioAllowed(p.read, p.written)) {
+    // Packing did not pay, or packed so tight that readers would take the entry or the set so far (with its end
+    // mark) for a bomb (ArchiveBounds.h): the entry is written again, stored.
+    if (size == 0 || p.gaveUp || p.written >= p.read || !ArchiveRatioAllowed(p.read, p.written) ||
+        !ArchiveTotalAllowed(unpacked + p.read, out.pos() + 1)) {
         method = "-lh0-";
         if (!out.resize(start + header.size()) || !out.seek(start + header.size()) || !in.seek(0))
             return cannotWrite();
@@ -556,6 +558,7 @@ ZipResult writeMember(QFileDevice &out, const Member &m, const QString &archiveN
     header = entryHeader(m.name, method, quint32(p.written), quint32(p.read), mtime, p.crc);
     if (!out.seek(start) || out.write(header) != header.size() || !out.seek(end))
         return cannotWrite();
+    unpacked += p.read;
     return {};
 }
 
@@ -609,8 +612,9 @@ ZipResult writeArchive(QFileDevice &out, const QString &folder, const QStringLis
         return failWith(ZipErrorKind::NoEntry, U("書庫に入れるファイルがありません。"), folder);
     const QString shown = self.isEmpty() ? folder : self;
     int done = 0;
+    qint64 unpacked = 0;
     for (const Member &m : members) {
-        if (ZipResult r = writeMember(out, m, shown); !r.ok())
+        if (ZipResult r = writeMember(out, m, shown, unpacked); !r.ok())
             return r;
         if (progress)
             progress(++done, int(members.size()));
