@@ -394,6 +394,12 @@ Scan scanArchive(Source &source, const QString &shown, qint64 room) {
                                                          U("になり、書庫内の大きさに比べて大きすぎるため展開しません。\n") +
                                                          e.path});
             stated += e.length;
+            // The whole archive's bound: nothing of it is unpacked.
+            if (!ArchiveTotalAllowed(stated, source.size())) {
+                s.failedAt = 0;
+                s.failure = {ZipErrorKind::TooLarge, ArchiveTotalRefusal(stated, shown)};
+                return s;
+            }
             if (room >= 0 && stated > room)
                 return fail({ZipErrorKind::NoRoom, U("ディスクの容量が不足しています。\n展開に") + ArchiveMegabytes(stated) +
                                                        U("以上必要です。\n") + e.path});

@@ -63,12 +63,10 @@ private:
     int m_bits = 0;
 };
 
-// A canonical Huffman code over n symbols. With fewer than two symbols used, `single` names the one symbol
-// (0 when none) and every length is 0: the format then writes the symbol in the table and no bits per use.
+// A canonical Huffman code over n symbols, always of two symbols at least.
 struct Code {
     std::vector<quint8> len;
     std::vector<quint16> bits;
-    int single = -1;
 
     void put(BitWriter &w, int symbol) const { w.put(len[symbol], bits[symbol]); }
 };
@@ -84,8 +82,13 @@ Code makeCode(const std::vector<quint32> &freq) {
     for (int i = 0; i < n; ++i)
         if (freq[i] > 0)
             used.push_back(i);
+    // The format's table of one value costs no bits per use, but the archive library refuses a set whose last
+    // block has one: a lone symbol gets a partner, and both codes of one bit.
     if (used.size() < 2) {
-        c.single = used.empty() ? 0 : used.front();
+        const int a = used.empty() ? 0 : used.front();
+        const int b = a == 0 ? 1 : 0;
+        c.len[a] = c.len[b] = 1;
+        c.bits[std::max(a, b)] = 1;
         return c;
     }
     // Nodes 0..n-1 are the symbols, the rest inner nodes. The leaves sorted by weight and the inner nodes,
@@ -149,11 +152,6 @@ Code makeCode(const std::vector<quint32> &freq) {
 // A table of lengths of the distance or code-length code: count, then each length in 3 bits (7 and more
 // as 1-bits ending in 0); after the third of the code-length code, 2 bits of zeros skipped.
 void writeSmallLengths(BitWriter &w, const Code &c, int nbits, int special) {
-    if (c.single >= 0) {
-        w.put(nbits, 0);
-        w.put(nbits, quint32(c.single));
-        return;
-    }
     int n = int(c.len.size());
     while (n > 0 && c.len[n - 1] == 0)
         --n;
@@ -233,24 +231,17 @@ void sendBlock(BitWriter &w, const std::vector<Token> &tokens) {
     }
     const Code cCode = makeCode(cFreq);
     w.put(16, quint32(tokens.size()));
-    if (cCode.single >= 0) {
-        w.put(kTBits, 0);
-        w.put(kTBits, 0);
-        w.put(kCBits, 0);
-        w.put(kCBits, quint32(cCode.single));
-    } else {
-        int n = 0;
-        const std::vector<LenSymbol> syms = lengthSymbols(cCode, n);
-        std::vector<quint32> tFreq(kNT, 0);
-        for (const LenSymbol &s : syms)
-            ++tFreq[s.symbol];
-        const Code tCode = makeCode(tFreq);
-        writeSmallLengths(w, tCode, kTBits, 3);
-        w.put(kCBits, quint32(n));
-        for (const LenSymbol &s : syms) {
-            tCode.put(w, s.symbol);
-            w.put(s.extraBits, s.extra);
-        }
+    int n = 0;
+    const std::vector<LenSymbol> syms = lengthSymbols(cCode, n);
+    std::vector<quint32> tFreq(kNT, 0);
+    for (const LenSymbol &s : syms)
+        ++tFreq[s.symbol];
+    const Code tCode = makeCode(tFreq);
+    writeSmallLengths(w, tCode, kTBits, 3);
+    w.put(kCBits, quint32(n));
+    for (const LenSymbol &s : syms) {
+        tCode.put(w, s.symbol);
+        w.put(s.extraBits, s.extra);
     }
     const Code pCode = makeCode(pFreq);
     writeSmallLengths(w, pCode, kPBits, -1);
@@ -529,7 +520,8 @@ Packed storeBytes(QIODevice &in, QIODevice &out) {
 
 // One entry: its header, packed where that makes it smaller, else stored. The header is written first and
 // filled in once the sizes and the CRC are known.
-ZipResult writeMember(QFileDevice &out, const Member &m, const QString &archiveName) {
+// `unpacked` counts the bytes of the entries before it, and the entry's are added.
+ZipResult writeMember(QFileDevice &out, const Member &m, const QString &archiveName, qint64 &unpacked) {
     const auto cannotRead = [&] { return failWith(ZipErrorKind::Io, U("ファイルを読み込めません。"), m.path); };
     const auto cannotWrite = [&] { return failWith(ZipErrorKind::Io, U("書庫ファイルに書き込めません。"), archiveName); };
     QFile in(m.path);
@@ -549,9 +541,10 @@ ZipResult writeMember(QFileDevice &out, const Member &m, const QString &archiveN
         if (!p.ok)
             return in.error() != QFileDevice::NoError || p.read > kMaxEntryBytes ? cannotRead() : cannotWrite();
     }
-    // Packing did not pay, or packed so tight that readers would take the entry for a bomb (ArchiveBounds.h):
-    // the entry is written again, stored.
-    if (size == 0 || p.gaveUp || p.written >= p.read || !ArchiveRatioAllowed(p.read, p.written)) {
+    // Packing did not pay, or packed so tight that readers would take the entry or the set so far (with its end
+    // mark) for a bomb (ArchiveBounds.h): the entry is written again, stored.
+    if (size == 0 || p.gaveUp || p.written >= p.read || !ArchiveRatioAllowed(p.read, p.written) ||
+        !ArchiveTotalAllowed(unpacked + p.read, out.pos() + 1)) {
         method = "-lh0-";
         if (!out.resize(start + header.size()) || !out.seek(start + header.size()) || !in.seek(0))
             return cannotWrite();
@@ -565,6 +558,7 @@ ZipResult writeMember(QFileDevice &out, const Member &m, const QString &archiveN
     header = entryHeader(m.name, method, quint32(p.written), quint32(p.read), mtime, p.crc);
     if (!out.seek(start) || out.write(header) != header.size() || !out.seek(end))
         return cannotWrite();
+    unpacked += p.read;
     return {};
 }
 
@@ -618,8 +612,9 @@ ZipResult writeArchive(QFileDevice &out, const QString &folder, const QStringLis
         return failWith(ZipErrorKind::NoEntry, U("書庫に入れるファイルがありません。"), folder);
     const QString shown = self.isEmpty() ? folder : self;
     int done = 0;
+    qint64 unpacked = 0;
     for (const Member &m : members) {
-        if (ZipResult r = writeMember(out, m, shown); !r.ok())
+        if (ZipResult r = writeMember(out, m, shown, unpacked); !r.ok())
             return r;
         if (progress)
             progress(++done, int(members.size()));

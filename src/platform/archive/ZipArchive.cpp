@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <vector>
 #include <zip.h>
@@ -118,6 +120,7 @@ QByteArray passwordBytes(const QString &password) {
 }
 
 qint64 g_roomForTests = -1;
+qint64 g_totalFloor = kArchiveTotalFloor;
 
 struct EntryInfo {
     qint64 size = 0;   // the uncompressed size the archive states
@@ -214,6 +217,22 @@ qint64 ArchiveRoomAt(const QString &folder) {
         return g_roomForTests;
     const QStorageInfo storage(folder);
     return storage.isValid() && storage.isReady() ? storage.bytesAvailable() : -1;
+}
+
+qint64 ArchiveTotalLimit(qint64 archiveBytes) {
+    const qint64 most = std::numeric_limits<qint64>::max();
+    if (archiveBytes > (most - g_totalFloor) / kArchiveMaxRatio)
+        return most;
+    return g_totalFloor + std::max<qint64>(archiveBytes, 0) * kArchiveMaxRatio;
+}
+
+void SetArchiveTotalFloorForTests(qint64 bytes) {
+    g_totalFloor = bytes > 0 ? bytes : kArchiveTotalFloor;
+}
+
+QString ArchiveTotalRefusal(qint64 unpacked, const QString &archive) {
+    return U("書庫を展開すると") + ArchiveMegabytes(unpacked) +
+           U("以上になり、書庫の大きさに比べて大きすぎるため展開しません。\n") + archive;
 }
 
 QString SafeZipEntryPath(const QString &name) {
@@ -353,6 +372,9 @@ ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFol
             return r;
         declared += info.size;
     }
+    // Entries each within their bound may still add up to far more than the archive could honestly hold.
+    if (!ArchiveTotalAllowed(declared, QFileInfo(archivePath).size()))
+        return fail(ZipErrorKind::TooLarge, ArchiveTotalRefusal(declared, archivePath));
     const QDir target(targetFolder);
     if (!target.mkpath(QStringLiteral(".")))
         return failWith(ZipErrorKind::Io, targetFolder);

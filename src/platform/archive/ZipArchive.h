@@ -49,8 +49,8 @@ ZipResult ReadZipEntry(const QString &archivePath, const QString &name, const QS
 
 // Extracts every entry into the folder (made when missing), keeping the stored folders and overwriting
 // existing files. Every name is checked before anything is written, so an archive with an unsafe name
-// writes nothing; so are the room on the disk (against the stated sizes) and, with a password, that every
-// file entry is encrypted. Entries unpack in chunks under temporary names and replace their files only
+// writes nothing; so are the room on the disk (against the stated sizes), the bounds of ArchiveBounds.h (each
+// entry's and the whole archive's) and, with a password, that every file entry is encrypted. Entries unpack in chunks under temporary names and replace their files only
 // when all are whole: a failure leaves no file of the archive behind. `written` receives the full paths of
 // the files written.
 ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFolder, const QString &password,

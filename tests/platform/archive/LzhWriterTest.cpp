@@ -180,6 +180,35 @@ TEST_F(LzhWriterTest, TheLhaToolTestsTheArchive) {
     EXPECT_EQ(output.count(QStringLiteral("- Tested")), int(in.size())) << output.toStdString();
 }
 
+// Zeros of 1 + 32,767 x 256 + r bytes: a literal and 32,767 longest matches fill the first block, so the last
+// one holds a single match (or one literal) and nothing else. Both readers take every such set.
+TEST_F(LzhWriterTest, ALastBlockOfOneSymbolReadsBack) {
+    const QString lha = QStandardPaths::findExecutable(QStringLiteral("lha"));
+    for (const int r : {0, 1, 2, 3, 255, 256}) {
+        const int size = 1 + 32767 * 256 + r;
+        SCOPED_TRACE(size);
+        const QString name = QStringLiteral("zeros%1.bin").arg(r);
+        const QByteArray zeros(size, '\0');
+        put({{name, zeros}});
+        const QString set = path(QStringLiteral("set%1.lzh").arg(r));
+        ASSERT_TRUE(CreateLzhArchive(set, staging(), {name}).ok());
+        ASSERT_EQ(readFile(QStringLiteral("set%1.lzh").arg(r)).mid(2, 5), "-lh5-");
+        const ZipResult x = ExtractLzhArchive(set, path("out"));
+        EXPECT_TRUE(x.ok()) << x.message.toStdString();
+        EXPECT_TRUE(readFile(QStringLiteral("out/") + name) == zeros);
+        QFile::remove(path(QStringLiteral("TMP/") + name));
+        QFile::remove(path(QStringLiteral("out/") + name));
+        if (lha.isEmpty())
+            continue;
+        QProcess p;
+        p.start(lha, {QStringLiteral("t"), set});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const QString output = QString::fromLocal8Bit(p.readAll());
+        EXPECT_EQ(p.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("- Tested"))) << output.toStdString();
+    }
+}
+
 TEST_F(LzhWriterTest, RefusesBadListsAndKeepsTheOlderArchive) {
     put({{"a.txt", "a"}});
     writeFile("TMP/SET.lzh", "older");

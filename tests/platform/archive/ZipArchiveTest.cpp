@@ -6,12 +6,18 @@
 #include <QStandardPaths>
 #include <zip.h>
 
+#include <QRandomGenerator>
+
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "common/ArchiveVolumes.h"
 #include "common/ZipCommands.h"
+#include "platform/archive/ArchiveBounds.h"
+#include "platform/archive/LzhArchive.h"
+#include "platform/archive/LzhWriter.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -235,6 +241,81 @@ TEST_F(ZipArchiveTest, BoundsEntriesToTheirStatedSizesAndTheFreeSpace) {
     EXPECT_EQ(readFile("tmp/good.txt"), good);
     EXPECT_EQ(readFile("tmp/zeros.bin"), zeros);
     EXPECT_EQ(QDir(path("tmp")).entryList(QDir::Files).size(), 2);
+}
+
+// Entries each within their own bound that add up to far more than the archive holds: the whole archive is
+// refused before anything is unpacked, and the target keeps what it had. The floor of the whole-archive bound
+// is lowered so that the archives stay small; the ZIP and LZH readers share it.
+TEST_F(ZipArchiveTest, BoundsTheWholeExpansionOfAnArchive) {
+    const QByteArray zeros(256 * 1024, '\0');
+    QByteArray noise(64 * 1024, '\0');
+    QRandomGenerator gen(5);
+    for (char &b : noise)
+        b = char(gen.bounded(256));
+    ASSERT_TRUE(QDir().mkpath(path("a")));
+    const auto zipOf = [&](const QString &file, int count, const QByteArray &data) {
+        std::vector<ZipSourceEntry> entries;
+        for (int i = 0; i < count; ++i)
+            entries.push_back({QStringLiteral("z%1.bin").arg(i, 2, 10, QLatin1Char('0')), QString(), data});
+        EXPECT_TRUE(WriteZipArchive(path(file), entries, QString()).ok());
+        return path(file);
+    };
+    // Packed by the LZH writer under the usual floor: every entry packs to a few hundred bytes.
+    const auto lzhOf = [&](const QString &file, int count, const QByteArray &data) {
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << QStringLiteral("z%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+            writeFile(QStringLiteral("src/") + names.back(), data);
+        }
+        EXPECT_TRUE(CreateLzhArchive(path(file), path("src"), names).ok());
+        return path(file);
+    };
+    const auto unzip = [](const QString &a, const QString &to) { return ExtractZipArchive(a, to, QString()); };
+    const auto unlzh = [](const QString &a, const QString &to) { return ExtractLzhArchive(a, to); };
+    const auto verifyLzh = [](const QString &a, const QString &) {
+        QFile f(a);
+        return f.open(QIODevice::ReadOnly) ? VerifyLzhArchive(f, a) : ZipResult{ZipErrorKind::Io, a};
+    };
+    const struct {
+        const char *what;
+        QString archive;
+        std::function<ZipResult(const QString &, const QString &)> extract;
+        bool refused;
+    } cases[] = {
+        {"ZIP of 40 entries of zeros", zipOf("a/zeros.zip", 40, zeros), unzip, true},
+        {"ZIP of 3 entries of zeros", zipOf("a/few.zip", 3, zeros), unzip, false},
+        {"ZIP of 40 entries of noise", zipOf("a/noise.zip", 40, noise), unzip, false},
+        {"LZH of 40 entries of zeros", lzhOf("a/zeros.lzh", 40, zeros), unlzh, true},
+        {"LZH of 40 entries of zeros, only checked", path("a/zeros.lzh"), verifyLzh, true},
+        {"LZH of 3 entries of zeros", lzhOf("a/few.lzh", 3, zeros), unlzh, false},
+    };
+    SetArchiveTotalFloorForTests(1 << 20);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path("t")).removeRecursively();
+        writeFile("t/z00.bin", "earlier");
+        const ZipResult r = c.extract(c.archive, path("t"));
+        if (!c.refused) {
+            EXPECT_TRUE(r.ok()) << r.message.toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.kind, ZipErrorKind::TooLarge);
+        EXPECT_TRUE(r.message.startsWith(U("書庫を展開すると"))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(U("書庫の大きさに比べて大きすぎるため展開しません。"))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.endsWith(c.archive)) << r.message.toStdString();
+        EXPECT_EQ(QDir(path("t")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{"z00.bin"});
+        EXPECT_EQ(readFile("t/z00.bin"), "earlier");
+    }
+    // Under the lowered floor the LZH writer stores what would break the bound, so its own set still unpacks.
+    const QString stored = lzhOf("a/stored.lzh", 40, zeros);
+    QStringList written;
+    const ZipResult r = ExtractLzhArchive(stored, path("s"), &written);
+    SetArchiveTotalFloorForTests(0);
+    ASSERT_TRUE(r.ok()) << r.message.toStdString();
+    ASSERT_EQ(written.size(), 40);
+    EXPECT_EQ(readFile("s/z39.bin"), zeros);
+    EXPECT_TRUE(readFile("a/stored.lzh").contains("-lh0-"));
 }
 
 // Where a password is expected, an entry stored in the clear is a wrong password, even beside encrypted
