@@ -449,6 +449,10 @@ TEST_F(XlsReaderTest, DamagedBooksAreRefusedWithAMessageNamingTheFile) {
         {"workbook-size.xls", patched([&](QByteArray &b) { put32(b, workbookEntry + 120, 0x7FFFFFF0); })},
         {"workbook-free.xls", patched([&](QByteArray &b) { put32(b, fat + 4 * (start + 3), 0xFFFFFFFF); })},
         {"no-workbook.xls", patched([&](QByteArray &b) { b[workbookEntry] = 'X'; })},
+        {"excel95.xls", patched([&](QByteArray &b) {
+             b.replace(workbookEntry, 16, xlsWide(QStringLiteral("Book")) + QByteArray(8, '\0'));
+             b[workbookEntry + 64] = char(10);
+         })},
         {"cyclic-fat.xls", patched([&](QByteArray &b) { put32(b, fat + 4 * (start + 5), start + 2); })},
         {"cyclic-directory.xls",
          patched([&](QByteArray &b) { put32(b, directory + 76, 2), put32(b, directory + 2 * 128 + 68, 2); })},
@@ -464,6 +468,14 @@ TEST_F(XlsReaderTest, DamagedBooksAreRefusedWithAMessageNamingTheFile) {
         EXPECT_TRUE(error.startsWith(QStringLiteral("Excel 97-2003 ブックとして読めません"))) << error.toStdString();
         EXPECT_TRUE(error.endsWith(QString::fromUtf8(c.name))) << error.toStdString();
     }
+
+    // A book under a password is refused as such.
+    writeFile(QStringLiteral("password.xls"), withStream([&](QByteArray &s) {
+                  s.insert(records.at(1), xlsRecord(0x002F, xlsLe16(0) + xlsLe16(1) + xlsLe16(0)));
+              }));
+    QString error;
+    EXPECT_FALSE(ReadWorkbook(path(QStringLiteral("password.xls")), &error));
+    EXPECT_EQ(error, QStringLiteral("パスワードの掛かったブックは読めません: password.xls"));
 }
 
 } // namespace doza::test
