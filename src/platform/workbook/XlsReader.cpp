@@ -54,7 +54,9 @@ public:
             Damaged("複合ファイルの見出しが不正です");
         m_version = major;
         m_sectorSize = 1u << shift;
-        m_sectorCount = quint32((file.size() - 512 + m_sectorSize - 1) / m_sectorSize);
+        // Sector 0 follows the header's whole sector (4096 bytes in version 4).
+        const qsizetype body = file.size() - qsizetype(m_sectorSize);
+        m_sectorCount = body <= 0 ? 0 : quint32((body + m_sectorSize - 1) / m_sectorSize);
         m_miniCutoff = U32(h + 56);
 
         // The FAT's own sectors: 109 in the header, the rest in the DIFAT chain.
@@ -148,7 +150,7 @@ private:
 
     // The first `need` bytes of a sector of the file, which must hold them.
     const char *sector(quint32 index, quint32 need) const {
-        const quint64 at = 512 + quint64(index) * m_sectorSize;
+        const quint64 at = (quint64(index) + 1) * m_sectorSize;
         if (index > kMaxRegularSector || at + need > quint64(m_file.size()))
             Damaged("ファイルが途中で切れています");
         return m_file.constData() + at;

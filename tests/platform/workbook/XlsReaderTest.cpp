@@ -186,6 +186,39 @@ QString xlsFixturePath(const char *name) {
         .absoluteFilePath(QString::fromUtf8(name));
 }
 
+// A version 4 compound file (4096-byte sectors) holding the stream as "Workbook": sector 0 the FAT,
+// sector 1 the directory, the stream from sector 2.
+QByteArray xlsVersion4File(QByteArray stream) {
+    constexpr int kSector = 4096;
+    if (stream.size() < kSector)
+        stream.append(QByteArray(kSector - stream.size(), '\0')); // past the mini-stream cutoff
+    const quint32 sectors = quint32((stream.size() + kSector - 1) / kSector);
+    QByteArray header = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(16, '\0') + xlsLe16(0x3E) +
+                        xlsLe16(4) + xlsLe16(0xFFFE) + xlsLe16(12) + xlsLe16(6) + QByteArray(6, '\0') + xlsLe32(1) +
+                        xlsLe32(1) + xlsLe32(1) + xlsLe32(0) + xlsLe32(4096) + xlsLe32(0xFFFFFFFE) + xlsLe32(0) +
+                        xlsLe32(0xFFFFFFFE) + xlsLe32(0) + xlsLe32(0);
+    for (int i = 1; i < 109; ++i)
+        header += xlsLe32(0xFFFFFFFF);
+    header.append(QByteArray(kSector - header.size(), '\0'));
+    QByteArray fat = xlsLe32(0xFFFFFFFD) + xlsLe32(0xFFFFFFFE);
+    for (quint32 i = 0; i < sectors; ++i)
+        fat += xlsLe32(i + 1 == sectors ? 0xFFFFFFFE : 2 + i + 1);
+    while (fat.size() < kSector)
+        fat += xlsLe32(0xFFFFFFFF);
+    const auto entry = [](const QString &name, quint8 type, quint32 child, quint32 start, quint32 size) {
+        QByteArray e = xlsWide(name) + xlsLe16(0);
+        e.append(QByteArray(64 - e.size(), '\0'));
+        e += xlsLe16(quint16(2 * name.size() + 2)) + char(type) + char(1) + xlsLe32(0xFFFFFFFF) + xlsLe32(0xFFFFFFFF) +
+             xlsLe32(child) + QByteArray(36, '\0') + xlsLe32(start) + xlsLe32(size) + xlsLe32(0);
+        return e;
+    };
+    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, 0xFFFFFFFE, 0) +
+                           entry(QStringLiteral("Workbook"), 2, 0xFFFFFFFF, 2, quint32(stream.size()));
+    directory.append(QByteArray(kSector - directory.size(), '\0'));
+    stream.append(QByteArray(qsizetype(sectors) * kSector - stream.size(), '\0'));
+    return header + fat + directory + stream;
+}
+
 class XlsReaderTest : public TestEnv {};
 
 } // namespace
@@ -369,6 +402,22 @@ TEST_F(XlsReaderTest, AnotherWritersBookReadsAsAStandardReaderReadsIt) {
     const auto read = ReadWorkbook(xlsFixturePath("values.xls"), &error);
     ASSERT_TRUE(read) << error.toStdString();
     expectSameAsXlrd(*read, xlsFixturePath("values.xls"), programFolder());
+}
+
+TEST_F(XlsReaderTest, AVersion4CompoundFileReads) {
+    XlsBook book;
+    XlsSheet *sheet = book.AddSheet(QStringLiteral("四"));
+    for (int r = 0; r < 500; ++r)
+        sheet->SetNumber(r, 0, r + 0.5), sheet->SetText(r, 1, QStringLiteral("行%1").arg(r));
+    writeFile(QStringLiteral("v4.xls"), xlsVersion4File(book.workbookStream()));
+    QString error;
+    const auto read = ReadWorkbook(path(QStringLiteral("v4.xls")), &error);
+    ASSERT_TRUE(read) << error.toStdString();
+    ASSERT_EQ(read->sheets.size(), 1u);
+    EXPECT_EQ(read->sheets[0].name, QStringLiteral("四"));
+    EXPECT_EQ(read->sheets[0].cells.size(), 1000u);
+    EXPECT_EQ(read->sheets[0].text(499, 0), QStringLiteral("499.5"));
+    EXPECT_EQ(read->sheets[0].text(499, 1), QStringLiteral("行499"));
 }
 
 TEST_F(XlsReaderTest, DamagedBooksAreRefusedWithAMessageNamingTheFile) {
