@@ -114,7 +114,7 @@ public:
                 continue;
             if (e.size < m_miniCutoff) {
                 if (e.size > quint64(m_miniStream.size()))
-                    Damaged("ストリームが短すぎます");
+                    Damaged("ミニストリームが短すぎます");
                 return readChain(m_miniFat, e.start, 64, &e.size, true, &m_miniStream);
             }
             return readChain(m_fat, e.start, m_sectorSize, &e.size);
