@@ -7,8 +7,6 @@
 #include <QTime>
 #include <cmath>
 
-#include <freexl.h>
-
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 
@@ -52,28 +50,6 @@ std::optional<ReadBook> ReadWorkbook(const QString &path, QString *error) {
 namespace {
 
 const QDate kEpoch(1899, 12, 30);
-
-// "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS" or "HH:MM:SS" as the reader of .xls files gives dates and times.
-std::optional<double> SerialOfText(const QString &text) {
-    const QString t = text.trimmed();
-    QDate date;
-    QTime time;
-    if (t.size() >= 10 && t.at(4) == u'-') {
-        date = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-        if (!date.isValid())
-            return std::nullopt;
-        if (t.size() > 10)
-            time = QTime::fromString(t.mid(11, 8), QStringLiteral("HH:mm:ss"));
-    } else {
-        time = QTime::fromString(t.left(8), QStringLiteral("HH:mm:ss"));
-        if (!time.isValid())
-            return std::nullopt;
-    }
-    double serial = date.isValid() ? double(kEpoch.daysTo(date)) : 0;
-    if (time.isValid())
-        serial += time.msecsSinceStartOfDay() / 86400000.0;
-    return serial;
-}
 
 // A zero of either sign is "0", as CStr writes it.
 QString NumberText(double v) {
@@ -134,86 +110,6 @@ QString CellDisplayText(const ReadCell &cell) {
         return NumberText(cell.number);
     }
     return QString();
-}
-
-std::optional<ReadBook> ReadXlsWorkbook(const QString &path, QString *error) {
-    auto fail = [&](const QString &why) -> std::optional<ReadBook> {
-        if (error)
-            *error = why;
-        return std::nullopt;
-    };
-    const QString shown = QFileInfo(path).fileName();
-    if (!QFileInfo(path).isFile())
-        return fail(QStringLiteral("ファイルが見つかりません: %1").arg(path));
-    const void *handle = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
-        return fail(QStringLiteral("Excel 97-2003 ブックとして読めません: %1").arg(shown));
-    }
-    unsigned int info = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
-        freexl_close(handle);
-        return fail(QStringLiteral("パスワードの掛かったブックは読めません: %1").arg(shown));
-    }
-    unsigned int sheetCount = 0;
-    freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &sheetCount);
-    ReadBook book;
-    for (unsigned int s = 0; s < sheetCount && s < 0xFFFF; ++s) {
-        ReadSheet sheet;
-        const char *name = nullptr;
-        if (freexl_get_worksheet_name(handle, (unsigned short)s, &name) == FREEXL_OK && name)
-            sheet.name = QString::fromUtf8(name);
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_select_active_worksheet(handle, (unsigned short)s) != FREEXL_OK ||
-            freexl_worksheet_dimensions(handle, &rows, &cols) != FREEXL_OK) {
-            sheet.readable = false;
-            book.sheets.push_back(std::move(sheet));
-            continue;
-        }
-        for (unsigned int r = 0; r < rows && sheet.readable; ++r)
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue value;
-                if (freexl_get_cell_value(handle, r, c, &value) != FREEXL_OK) {
-                    sheet.readable = false;
-                    break;
-                }
-                ReadCell cell;
-                switch (value.type) {
-                case FREEXL_CELL_INT:
-                    cell.kind = ReadCell::Kind::Number, cell.number = value.value.int_value;
-                    break;
-                case FREEXL_CELL_DOUBLE:
-                    cell.kind = ReadCell::Kind::Number, cell.number = value.value.double_value;
-                    break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                    cell.kind = ReadCell::Kind::Text, cell.text = QString::fromUtf8(value.value.text_value);
-                    break;
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME:
-                    if (const auto serial = SerialOfText(QString::fromUtf8(value.value.text_value)))
-                        cell.kind = ReadCell::Kind::DateTime, cell.number = *serial;
-                    else
-                        cell.kind = ReadCell::Kind::Text, cell.text = QString::fromUtf8(value.value.text_value);
-                    break;
-                default:
-                    continue;
-                }
-                if (cell.kind == ReadCell::Kind::Text && cell.text.isEmpty())
-                    continue;
-                sheet.rowCount = std::max(sheet.rowCount, int(r) + 1);
-                sheet.colCount = std::max(sheet.colCount, int(c) + 1);
-                sheet.cells[{int(r), int(c)}] = std::move(cell);
-            }
-        if (!sheet.readable)
-            sheet.cells.clear(), sheet.rowCount = sheet.colCount = 0;
-        book.sheets.push_back(std::move(sheet));
-    }
-    freexl_close(handle);
-    return book;
 }
 
 } // namespace doza

@@ -229,8 +229,16 @@ bool XlsBook::Save(const QString &path, QString *error) const {
     };
     if (m_sheets.empty())
         return fail(QStringLiteral("ブックにシートがありません: %1").arg(shown));
+    return SaveXlsStream(workbookStream(), path, error);
+}
 
-    const QByteArray stream = workbookStream();
+bool SaveXlsStream(const QByteArray &stream, const QString &path, QString *error) {
+    const QString shown = QFileInfo(path).fileName();
+    auto fail = [&](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     QByteArray container;
     GsfOutput *sink = gsf_output_memory_new();
     GsfOutfile *ole = gsf_outfile_msole_new(sink);

@@ -49,4 +49,7 @@ private:
     std::vector<std::unique_ptr<XlsSheet>> m_sheets;
 };
 
+// Writes a Workbook stream (BIFF8 records) as the one stream of a compound file at the path, as Save does.
+bool SaveXlsStream(const QByteArray &stream, const QString &path, QString *error = nullptr);
+
 } // namespace doza

@@ -33,20 +33,29 @@ QString ElementText(QXmlStreamReader &xml) {
     return text;
 }
 
-// "B12" as zero-based (row, column); none when it is not a cell reference.
+// "B12" as zero-based (row, column); none when it is not a reference to a cell of the sheet (A1 to
+// XFD1048576; ASCII letters and digits only). The letters are bounded before they are added up.
 std::optional<std::pair<int, int>> CellRef(QStringView ref) {
+    constexpr int kMaxCols = 16384, kMaxRows = 1048576;
     int col = 0, row = 0;
     qsizetype i = 0;
-    for (; i < ref.size() && ref.at(i).isLetter(); ++i)
-        col = col * 26 + (ref.at(i).toUpper().unicode() - 'A' + 1);
-    if (i == 0 || i == ref.size() || col > 16384)
+    for (; i < ref.size(); ++i) {
+        const char16_t c = ref.at(i).toUpper().unicode();
+        if (c < u'A' || c > u'Z')
+            break;
+        if (i == 3)
+            return std::nullopt;
+        col = col * 26 + (c - u'A' + 1);
+    }
+    if (i == 0 || i == ref.size() || col > kMaxCols)
         return std::nullopt;
     for (; i < ref.size(); ++i) {
-        if (!ref.at(i).isDigit() || row > 1048576)
+        const char16_t c = ref.at(i).unicode();
+        if (c < u'0' || c > u'9' || row > kMaxRows)
             return std::nullopt;
-        row = row * 10 + (ref.at(i).unicode() - '0');
+        row = row * 10 + (c - u'0');
     }
-    if (row < 1)
+    if (row < 1 || row > kMaxRows)
         return std::nullopt;
     return std::pair{row - 1, col - 1};
 }
@@ -188,11 +197,16 @@ std::optional<ReadBook> ReadXlsxWorkbook(const QString &path, QString *error) {
         }
         QXmlStreamReader xml(data);
         int row = -1, col = -1;
+        bool badReference = false;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == u"row") {
                 const int r = xml.attributes().value(QLatin1StringView("r")).toInt();
+                if (r > 1048576) {
+                    badReference = true;
+                    break;
+                }
                 row = r > 0 ? r - 1 : row + 1;
                 col = -1;
                 continue;
@@ -200,10 +214,15 @@ std::optional<ReadBook> ReadXlsxWorkbook(const QString &path, QString *error) {
             if (xml.name() != u"c")
                 continue;
             const auto attributes = xml.attributes();
-            if (const auto at = CellRef(attributes.value(QLatin1StringView("r"))))
+            const QStringView ref = attributes.value(QLatin1StringView("r"));
+            if (ref.isEmpty()) {
+                ++col; // a cell without a reference follows the one before
+            } else if (const auto at = CellRef(ref)) {
                 row = at->first, col = at->second;
-            else
-                ++col;
+            } else { // a reference outside the sheet: the cells cannot be placed
+                badReference = true;
+                break;
+            }
             const QString type = attributes.value(QLatin1StringView("t")).toString();
             const int style = attributes.value(QLatin1StringView("s")).toInt();
             QString value, inlineText;
@@ -251,7 +270,7 @@ std::optional<ReadBook> ReadXlsxWorkbook(const QString &path, QString *error) {
             sheet.colCount = std::max(sheet.colCount, col + 1);
             sheet.cells[{row, col}] = std::move(cell);
         }
-        if (xml.hasError()) {
+        if (xml.hasError() || badReference) {
             sheet.readable = false;
             sheet.cells.clear(), sheet.rowCount = sheet.colCount = 0;
         }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <unistd.h>
 
+#include "platform/archive/ZipArchive.h"
 #include "platform/workbook/WorkbookReader.h"
 #include "platform/workbook/XlsWriter.h"
 #include "support/TestEnv.h"
@@ -258,6 +259,56 @@ TEST_F(WorkbookTest, MissingDamagedAndForeignFilesAreRefusedWithAMessage) {
     QString error;
     EXPECT_FALSE(ReadWorkbook(path(QStringLiteral("missing.xls")), &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(WorkbookTest, XlsxCellReferencesOutsideTheSheetMakeItUnreadable) {
+    const struct {
+        const char *ref;
+        bool placed;
+        int row, col;
+    } cases[] = {
+        {"A1", true, 0, 0},
+        {"xfd1048576", true, 1048575, 16383},
+        {"XFE1", false, 0, 0},
+        {"AAAA1", false, 0, 0},
+        {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1", false, 0, 0},
+        {"A1048577", false, 0, 0},
+        {"A99999999999999999999", false, 0, 0},
+        {"A0", false, 0, 0},
+        {"1A", false, 0, 0},
+        {"ÄB2", false, 0, 0},
+        {"B\xD9\xA1", false, 0, 0}, // an Arabic-Indic one
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ref);
+        const QByteArray workbook =
+            "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+        const QByteArray rels =
+            "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>";
+        const QByteArray sheet = QByteArray("<worksheet><sheetData><row><c r=\"") + c.ref +
+                                 "\"><v>5</v></c><c><v>6</v></c></row></sheetData></worksheet>";
+        const QString file = path(QStringLiteral("refs.xlsx"));
+        QFile::remove(file);
+        ASSERT_TRUE(WriteZipArchive(file,
+                                    {{QStringLiteral("xl/workbook.xml"), QString(), workbook},
+                                     {QStringLiteral("xl/_rels/workbook.xml.rels"), QString(), rels},
+                                     {QStringLiteral("xl/worksheets/s.xml"), QString(), sheet}},
+                                    QString())
+                        .ok());
+        QString error;
+        const auto read = ReadWorkbook(file, &error);
+        ASSERT_TRUE(read) << error.toStdString();
+        ASSERT_EQ(read->sheets.size(), 1u);
+        const ReadSheet &s = read->sheets[0];
+        EXPECT_EQ(s.readable, c.placed);
+        if (c.placed) {
+            EXPECT_EQ(s.text(c.row, c.col), QStringLiteral("5"));
+            if (c.col + 1 < 16384)
+                EXPECT_EQ(s.text(c.row, c.col + 1), QStringLiteral("6"));
+        } else {
+            EXPECT_TRUE(s.cells.empty());
+        }
+    }
 }
 
 } // namespace doza::test
