@@ -179,7 +179,7 @@ private:
     void readSettings();
     void writeSettings();
     void Form_Layout();
-    void unloadSteps();
+    bool unloadSteps(); // false: the list could not be stored and the screen stays
     void toolsEnabled();
     void listFilled();
     void drawPicture(int index, const QString &path);

@@ -148,18 +148,20 @@ void KAN_MAP::ToolCommand(const QString &id) {
         ignoringErrors([&] { Map_SaveScale(); });
         close();
     } else if (id == u"ID_FD複写") {
-        DATA_SAVE();
-        Map_CopyStart();
+        // What the list shows and the file do not part: a list that cannot be stored stops each of these.
+        if (DATA_SAVE())
+            Map_CopyStart();
     } else if (id == u"ID_FD復元") {
-        DATA_SAVE();
+        if (!DATA_SAVE())
+            return;
         ScreenOpenRequest rest{QStringLiteral("KAN_MAP_rest"), {}};
         rest.modal = true;
         OpenScreen(rest);
         JIREI_LOAD(Combo1->currentText(), QString());
         DATA_LOAD();
     } else if (id == u"ID_未設定ファイルの削除") {
-        DATA_SAVE();
-        Map_Del();
+        if (DATA_SAVE())
+            Map_Del();
     } else if (id == u"ID_スキャナー設定") {
         FrmDlgScanOpt dialog(this);
         dialog.Disp();
