@@ -185,8 +185,8 @@ void KAN_MAP::ToolCommand(const QString &id) {
             noTickedRows();
             return;
         }
-        ZpfGrayScale();
-        ReduceDrawingFiles(false);
+        if (ZpfGrayScale())
+            ReduceDrawingFiles(false);
     } else if (id == u"ID_JAREA取込") {
         JareaCommand();
     } else if (id == u"ID_位置図名と地形図名ｸﾘｱ" || id == u"ID_位置図名ｸﾘｱ" || id == u"ID_地形図名ｸﾘｱ") {
@@ -349,9 +349,12 @@ void KAN_MAP::Map_Capture(const QString &id) {
             if (!drawingShared(old, row, slot))
                 ShellDelete(caseFilePath(old), kShellDeleteFlags);
         }
-        const QString name = GetPicName(slot);
+        QString name = GetPicName(slot);
         if (name.isEmpty())
             return false;
+        // The standard name another case names too (older data) is not written over: the case takes its own.
+        if (drawingShared(name, row, slot))
+            name = ownPictureName(slot, row, name);
         RenameQuiet(caseFilePath(name), tmp);
         grid.SetText(col, row, name);
         grid.SetText(scaleColumn(slot), row, CStr(zoom));
