@@ -335,6 +335,42 @@ TEST_F(SI_KJNTest, ASaveThatFailsKeepsThePointOnTheCardAndTheScreenOpen) {
     EXPECT_EQ(stored(U("公示地"), b).first, 200);
 }
 
+// A restore or import run finds the point shown saved, and what the card held does not go back over what the
+// run wrote, neither by the refresh after it nor on closing.
+TEST_F(SI_KJNTest, ARunThatRewritesThePointsFindsThePointSavedAndTheCardDoesNotGoBackOverIt) {
+    const PointKey a{13101, U("千代田"), 5, 1};
+    const std::pair<const char *, const char *> runs[] = {{"ID_FD復元", "SI_TXT_REST_Zip"},
+                                                          {"ID_旧型式FD復元", "SI_TXT_REST"},
+                                                          {"ID_データ授受", "SI_CRD_REST"},
+                                                          {"ID_公・基準地データ管理システムデータ読込", "SI_KOUKI_0"},
+                                                          {"ID_ｼｽﾃﾑﾃﾞｰﾀ読込", "SI_KOUKI_1"}};
+    for (const auto &[id, screen] : runs)
+        available << U(screen);
+    double seenByRun = -1;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        seenByRun = stored(U("公示地"), a).first;
+        PointCard restored = cardOf(a, 500);
+        EXPECT_TRUE(KJN_SaveCard(restored, U("公示地"))) << r.screen.toStdString();
+        return true;
+    });
+    for (const auto &[id, screen] : runs) {
+        SCOPED_TRACE(id);
+        PointCard card = cardOf(a, 100);
+        ASSERT_TRUE(KJN_SaveCard(card, U("公示地")));
+        ScreenKeys(U("SI_KJN")) = {{U("番号№"), a.bangouNo}, {U("番号"), a.bangou}, {U("番号１"), a.bangou1},
+                                   {U("番号２"), a.bangou2}};
+        SI_KJN *f = open(U("公示地"));
+        ASSERT_EQ(f->ImNumber1(6)->text(), U("100"));
+        type(f->ImNumber1(6), U("150"));
+        f->tool(U(id))->trigger();
+        EXPECT_EQ(seenByRun, 150);
+        EXPECT_EQ(stored(U("公示地"), a).first, 500);
+        f->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stored(U("公示地"), a).first, 500);
+    }
+}
+
 TEST_F(SI_KJNTest, NothingIsCutOrOverlappedAtItsOpeningSize) {
     SI_KJN *f = open(U("公示地"));
     f->resize(f->size().boundedTo(test::kLayoutScreen));

@@ -76,6 +76,8 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
                id == u"ID_公・基準地データ管理システムデータ読込" || id == u"ID_ｼｽﾃﾑﾃﾞｰﾀ読込") {
         if (!savePoint())
             return;
+        // The run rewrites the point file: nothing of the card may go back over what it wrote.
+        clearShownPoint();
         if (id != u"ID_ｼｽﾃﾑﾃﾞｰﾀ読込")
             callerAndFormat();
         caseStore().giCaseFileFormat = 0;
