@@ -98,19 +98,22 @@ QString UnsavedCaseMessage(bool keyTyped) {
                                      "管理番号を入力し、管理２でEnterキーを押して下さい。");
 }
 
-bool SaveShownCase(CaseCardSession &session, CardBuffer &card) {
-    if (session.current.IsEmpty())
-        return true;
-    const QString path = session.OwnPath();
+bool SaveShownWith(const QString &path, const std::function<bool()> &save) {
     const long refused = DB_RefusedOpens();
     try {
-        if (session.Save(card) != CaseSaveResult::NoFile)
+        if (save())
             return true;
         reportFailure(path, refused);
     } catch (...) {
         reportFailure(path, refused, std::current_exception());
     }
     return false;
+}
+
+bool SaveShownCase(CaseCardSession &session, CardBuffer &card) {
+    if (session.current.IsEmpty())
+        return true;
+    return SaveShownWith(session.OwnPath(), [&] { return session.Save(card) != CaseSaveResult::NoFile; });
 }
 
 bool CaseStored(const CaseCardSession &session, const CaseKey &key) {

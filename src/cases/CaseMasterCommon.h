@@ -51,6 +51,9 @@ QString UnsavedCaseMessage(bool keyTyped);
 // failure is reported in the standard error box (a file the opener refused has been reported by it) and the
 // card keeps what it holds.
 bool SaveShownCase(CaseCardSession &session, CardBuffer &card);
+// The same for a card or list with a store of its own: `save` writes what the screen shows into the file at
+// `path` and gives false when that file is missing or could not be opened; errors it throws are reported too.
+bool SaveShownWith(const QString &path, const std::function<bool()> &save);
 
 // Whether the kind's case file holds the case.
 bool CaseStored(const CaseCardSession &session, const CaseKey &key);

@@ -138,6 +138,7 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
     QString body;
     int records = 0;
     bool stopped = false;
+    std::vector<int> doneRows; // unmarked once the set holds them
     for (int r = 1; r <= rows && !stopped; ++r) {
         if (!isMarked(list, markCol, r))
             continue;
@@ -192,7 +193,7 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
                 }
             }
         }
-        list.SetText(markCol, r, QStringLiteral("0"));
+        doneRows.push_back(r);
         progress.setMeter(outcome.done);
     }
     rs.Close();
@@ -215,6 +216,11 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
         setName = QString::fromUtf16(kGenericCaseDrawingSetName);
     outcome.packed = true;
     outcome.pack = PackDrawingBackup(progress, staging, targetFolder, setName);
+    // Only a set written whole counts its rows; otherwise every row keeps its mark for the next try.
+    if (outcome.pack != DrawingPackResult::Done)
+        return outcome;
+    for (int r : doneRows)
+        list.SetText(markCol, r, QStringLiteral("0"));
     MsgBox(VbFormat(outcome.done, QStringLiteral("###0")) + U("件のデータを複写しました。"), vbOKOnly | vbInformation);
     return outcome;
 }

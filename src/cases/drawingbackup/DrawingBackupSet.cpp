@@ -61,6 +61,49 @@ void trashSetFiles(const QString &folder, const QString &setName, const QStringL
         ShellDelete(AddBackslash(folder) + name, kShellDeleteFlags);
 }
 
+bool renameFile(const QString &from, const QString &to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Puts the written new set (`staged`, taking the names `newNames`) in the place of the older files of the set in
+// the folder: these step aside into a hidden folder beside them, the new files take their names, and only then
+// does the older set go to the trash. A step that fails removes the new files and puts the older set back under
+// its names; `failed` names the path.
+bool replaceSet(const QString &folder, const QString &setName, const QStringList &older, const QStringList &newNames,
+                StagedFiles &staged, QString &failed) {
+    const QString aside = folder + QStringLiteral(".~") + setName + QStringLiteral(".old/");
+    QStringList moved;
+    const auto putBack = [&] {
+        for (const QString &name : moved)
+            renameFile(aside + name, folder + name);
+        QDir().rmdir(aside);
+    };
+    if (!older.isEmpty() && !QDir().mkpath(aside)) {
+        failed = aside;
+        return false;
+    }
+    for (const QString &name : older) {
+        if (!renameFile(folder + name, aside + name)) {
+            failed = folder + name;
+            putBack();
+            return false;
+        }
+        moved << name;
+    }
+    if (!staged.commit(failed)) {
+        // Whatever stands under a new name now is the new set's: the older files left those names.
+        for (const QString &name : newNames)
+            if (QFileInfo(folder + name).isFile())
+                QFile::remove(folder + name);
+        putBack();
+        return false;
+    }
+    for (const QString &name : moved)
+        ShellDelete(aside + name, kShellDeleteFlags);
+    QDir().rmdir(aside);
+    return true;
+}
+
 // Fills an open file and puts it on the disk; false when a write fails.
 bool fillAndSync(QFile &file, const std::function<bool(QFile &)> &fill) {
     bool ok = fill(file) && file.flush() && ::fsync(file.handle()) == 0;
@@ -663,7 +706,8 @@ DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QStri
     // the volumes it wrote.
     const bool olderSet = FolderExists(target) && !setFiles(target, setName).isEmpty();
     StagedFiles staged;
-    QStringList newFiles; // the names the new set has in the target folder until it takes its place
+    QStringList newFiles;   // the names the new set has in the target folder until it takes its place
+    QStringList newTargets; // the names it then takes
     const auto stop = [&](DrawingPackResult r) {
         progress.show(QString());
         QString failed;
@@ -676,6 +720,7 @@ DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QStri
         if (!staged.open(target + name, file))
             return false;
         newFiles << QFileInfo(file.fileName()).fileName();
+        newTargets << name;
         return fillAndSync(file, fill);
     };
     for (int i = 1; i <= volumeCount; ++i) {
@@ -714,17 +759,18 @@ DrawingPackResult PackDrawingBackup(const DrawingProgress &progress, const QStri
         setWaitCursor(false);
         progress.setMeter(i);
     }
-    // Whole: the older set goes to the trash and the new one takes the names.
-    trashSetFiles(target, setName, newFiles);
-    QString failed;
-    if (!staged.commit(failed)) {
-        progress.show(QString());
-        MsgBox(U("バックアップに失敗しました。") + kCrLf + U("【Path】： ") + failed, vbOKOnly | vbCritical);
+    progress.show(QString());
+    // An archive the packer could not make whole does not replace an older set.
+    if (!packed.ok()) {
+        QString failed;
+        if (!olderSet)
+            staged.commit(failed);
+        MsgBox(U("バックアップに失敗しました。"), vbOKOnly | vbCritical);
         return DrawingPackResult::Failed;
     }
-    progress.show(QString());
-    if (!packed.ok()) {
-        MsgBox(U("バックアップに失敗しました。"), vbOKOnly | vbCritical);
+    QString failed;
+    if (!replaceSet(target, setName, setFiles(target, setName, newFiles), newTargets, staged, failed)) {
+        MsgBox(U("バックアップに失敗しました。") + kCrLf + U("【Path】： ") + failed, vbOKOnly | vbCritical);
         return DrawingPackResult::Failed;
     }
     return DrawingPackResult::Done;

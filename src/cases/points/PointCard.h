@@ -51,6 +51,8 @@ void ResetPointMasterCard(); // tests
 QString PointDbFileName(const QString &kind);
 // The kind's file in the open work folder; empty for another kind.
 QString PointDbPath(const QString &kind);
+// The file a save of the card writes: the kind's file, for another kind the one last set on the card.
+QString KJN_StorePath(const PointCard &card, const QString &kind);
 
 // The item grid: the name in column 1 of a row (row 21 by the settings' report format), whether its value cell
 // is numeric, and its decimals.
@@ -61,10 +63,17 @@ int PointItemDecimals(int row);
 // Store operations (batch mode = workFile().gvBatchMode 1: no questions, the key from card.current and the file
 // from card.mdbPath; the overwrite answer preset in appContext().giMsg1Answer).
 // mode 0 load the key, 1 step to the previous point, 2 to the next; silent answers No to the not-found question.
-bool KJN_LoadCard(PointCard &card, const QString &kind, bool silent, int mode);
+// Outside batch runs the point the card holds is saved first (unless `saveFirst` is false: the caller has
+// saved it); when that save fails nothing is loaded and the card keeps what it holds.
+bool KJN_LoadCard(PointCard &card, const QString &kind, bool silent, int mode, bool saveFirst = true);
 // Writes the card under card.current (nothing for the empty key); creates the file when missing. Returns false
-// when nothing was written (empty key, skipped or refused overwrite, a file that cannot be opened).
+// when nothing was written (empty key, skipped or refused overwrite, a file that cannot be opened); a database
+// error is shown in the standard error box.
 bool KJN_SaveCard(PointCard &card, const QString &kind);
+// The same without a box of its own: database errors are thrown; false only when the file could not be
+// opened (the opener has told the user). *written tells whether the point was written (not for the empty
+// key or a refused overwrite of a batch run).
+bool KJN_StoreCard(PointCard &card, const QString &kind, bool *written = nullptr);
 // Empties the card but its key inputs and check box, with the presets of a new point.
 void KJN_ClearCard(PointCard &card, const QString &kind);
 // Deletes the point's 主テーブル and サブテーブル１ rows in the kind's file; false when the file cannot be

@@ -29,12 +29,6 @@ bool BatchMode() {
     return workFile().gvBatchMode != 0;
 }
 
-// The kind's file; another kind text keeps the path last set on the card.
-QString StorePath(const PointCard &card, const QString &kind) {
-    const QString path = PointDbPath(kind);
-    return path.isEmpty() ? card.mdbPath : path;
-}
-
 QVariantList KeyValues(const PointKey &key) {
     return {key.bangouNo, key.bangou, key.bangou1, key.bangou2};
 }
@@ -142,14 +136,21 @@ void WritePoint(Database &db, Recordset &main, bool exists, const PointCard &car
 
 } // namespace
 
-bool KJN_LoadCard(PointCard &card, const QString &kind, bool silent, int mode) {
+QString KJN_StorePath(const PointCard &card, const QString &kind) {
+    const QString path = PointDbPath(kind);
+    return path.isEmpty() ? card.mdbPath : path;
+}
+
+bool KJN_LoadCard(PointCard &card, const QString &kind, bool silent, int mode, bool saveFirst) {
     QString path;
     if (!BatchMode()) {
-        KJN_SaveCard(card, kind);
+        // A point that cannot be stored stays on the card: nothing is loaded over it.
+        if (saveFirst && !card.current.IsEmpty() && !KJN_SaveCard(card, kind))
+            return false;
         card.current = card.keyInputs();
         if (mode == 0 && card.current.IsEmpty())
             return false;
-        path = StorePath(card, kind);
+        path = KJN_StorePath(card, kind);
         card.mdbPath = path;
     } else {
         if (mode == 0 && card.current.IsEmpty())
@@ -203,31 +204,40 @@ bool KJN_LoadCard(PointCard &card, const QString &kind, bool silent, int mode) {
     return found;
 }
 
+bool KJN_StoreCard(PointCard &card, const QString &kind, bool *written) {
+    if (written)
+        *written = false;
+    if (card.current.IsEmpty())
+        return true;
+    KJN_RecalcCard(card, false);
+    const QString path = KJN_StorePath(card, kind);
+    if (!FileExists(path)) {
+        Database created;
+        KJN_CreateDb(path, created);
+    }
+    return WithOpenDatabase(
+        path,
+        [&](Database &db) {
+            Recordset main = db.OpenRecordset(kMainTable, RecordsetType::Table);
+            main.SetIndex(kIdx1);
+            const bool exists = SeekPoint(main, card.current);
+            if (exists && BatchMode() && !OverwriteInBatch(card.current))
+                return;
+            WritePoint(db, main, exists, card);
+            if (written)
+                *written = true;
+        },
+        MissingDatabase::Report);
+}
+
 bool KJN_SaveCard(PointCard &card, const QString &kind) {
     if (card.current.IsEmpty())
         return false;
-    KJN_RecalcCard(card, false);
-    const QString path = StorePath(card, kind);
     bool written = false;
     try {
-        if (!FileExists(path)) {
-            Database created;
-            KJN_CreateDb(path, created);
-        }
-        WithOpenDatabase(
-            path,
-            [&](Database &db) {
-                Recordset main = db.OpenRecordset(kMainTable, RecordsetType::Table);
-                main.SetIndex(kIdx1);
-                const bool exists = SeekPoint(main, card.current);
-                if (exists && BatchMode() && !OverwriteInBatch(card.current))
-                    return;
-                WritePoint(db, main, exists, card);
-                written = true;
-            },
-            MissingDatabase::Report);
+        KJN_StoreCard(card, kind, &written);
     } catch (const DbError &e) {
-        ShowErrorBox(e, path);
+        ShowErrorBox(e, KJN_StorePath(card, kind));
         return false;
     }
     return written;

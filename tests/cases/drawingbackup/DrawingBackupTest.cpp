@@ -47,6 +47,15 @@ protected:
                 {7, U("東町"), U("西"), 2, 3, {U("西2-3-01.bmp"), QString(), QString(), QString()}},
                 {7, U("東町"), U("北"), 5, 0, {U("北5-01.bmp"), QString(), QString(), QString()}}};
     }
+    // One lot whose two pictures fill a set of two volumes.
+    std::vector<test::LotRow> twoVolumeLot() {
+        std::vector<test::LotRow> lots{{7, U("東町"), U("南"), 1, 0, {U("p1.bmp"), U("p2.bmp"), QString(), QString()}}};
+        addLots(lots);
+        put(work(U("p1.bmp")), test::NoisyPicture("BMP", 90, 90, 1));
+        put(work(U("p2.bmp")), test::NoisyPicture("BMP", 90, 90, 2));
+        SetDrawingDiskFreeForTests([](const QString &) { return 33000.0; });
+        return lots;
+    }
     void backUpLots(test::DrawingBackupFixture::Caller &caller) {
         SI_pic_copy form;
         form.Prepare({QVariant::fromValue<QObject *>(&caller.form)});
@@ -243,11 +252,7 @@ TEST_F(DrawingBackupTest, AMultiVolumeSetIsAskedForDiskByDiskAndJoinedInOrder) {
 // Cancelling disk 2: without an older set of the name the list and volume 1 stay; an older set stays whole
 // and untouched, since the new one replaces it only once every volume is written.
 TEST_F(DrawingBackupTest, CancellingTheSecondDiskKeepsTheFirstVolumeOrTheOlderSet) {
-    std::vector<test::LotRow> lots{{7, U("東町"), U("南"), 1, 0, {U("p1.bmp"), U("p2.bmp"), QString(), QString()}}};
-    addLots(lots);
-    put(work(U("p1.bmp")), test::NoisyPicture("BMP", 90, 90, 1));
-    put(work(U("p2.bmp")), test::NoisyPicture("BMP", 90, 90, 2));
-    SetDrawingDiskFreeForTests([](const QString &) { return 33000.0; });
+    const std::vector<test::LotRow> lots = twoVolumeLot();
     const std::map<QString, QByteArray> older{{U("Qv_Si_Pic_Bk.000"), "older 0"},
                                               {U("Qv_Si_Pic_Bk.LST"), "older list"},
                                               {U("Qv_Si_Pic_Bk.001"), "older 1"}};
@@ -263,7 +268,9 @@ TEST_F(DrawingBackupTest, CancellingTheSecondDiskKeepsTheFirstVolumeOrTheOlderSe
         boxes.cancelOn = U("2枚目");
         backUpLots(*caller);
         EXPECT_TRUE(boxes.any(U("処理がｷｬﾝｾﾙされました。")));
-        EXPECT_TRUE(boxes.prompts.last().contains(U("1件のデータを複写しました。")));
+        // No set was written whole: no count, and the row stays marked for the next try.
+        EXPECT_FALSE(boxes.any(U("件のデータを複写しました。")));
+        EXPECT_EQ(caller->list.GetText(3, 1), U("1"));
         if (!withOlder) {
             EXPECT_EQ(QDir(backup()).entryList(QDir::Files),
                       (QStringList{U("Qv_Si_Pic_Bk.000"), U("Qv_Si_Pic_Bk.LST")}));
@@ -277,6 +284,43 @@ TEST_F(DrawingBackupTest, CancellingTheSecondDiskKeepsTheFirstVolumeOrTheOlderSe
         names.sort();
         EXPECT_EQ(QDir(backup()).entryList(QDir::Files | QDir::Hidden, QDir::Name), names);
     }
+}
+
+// The new set cannot take its names (a folder stands under the name of volume 2): the older set stays whole
+// under its names, nothing of the new one is left, no count is told and the row keeps its mark. Once the name
+// is free the new set replaces the older one, which leaves nothing behind.
+TEST_F(DrawingBackupTest, ASetThatCannotTakeItsNamesLeavesTheOlderSetAndTheMarks) {
+    const std::vector<test::LotRow> lots = twoVolumeLot();
+    const std::map<QString, QByteArray> older{{U("Qv_Si_Pic_Bk.000"), "older 0"},
+                                              {U("Qv_Si_Pic_Bk.LST"), "older list"}};
+    for (const auto &[name, bytes] : older)
+        put(backup(name), bytes);
+    ASSERT_TRUE(QDir().mkpath(backup(U("Qv_Si_Pic_Bk.001"))));
+    auto caller = lotCaller(lots, {true});
+    const auto everything = [&] {
+        return QDir(backup()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    {
+        BoxLog boxes;
+        backUpLots(*caller);
+        EXPECT_TRUE(boxes.any(U("バックアップに失敗しました。")));
+        EXPECT_FALSE(boxes.any(U("件のデータを複写しました。")));
+    }
+    EXPECT_EQ(caller->list.GetText(3, 1), U("1"));
+    for (const auto &[name, bytes] : older)
+        EXPECT_EQ(bytesOf(backup(name)), bytes) << name.toStdString();
+    EXPECT_EQ(everything(), (QStringList{U("Qv_Si_Pic_Bk.000"), U("Qv_Si_Pic_Bk.001"), U("Qv_Si_Pic_Bk.LST")}));
+
+    ASSERT_TRUE(QDir().rmdir(backup(U("Qv_Si_Pic_Bk.001"))));
+    {
+        BoxLog boxes;
+        backUpLots(*caller);
+        EXPECT_FALSE(boxes.any(U("バックアップに失敗しました。")));
+        EXPECT_TRUE(boxes.prompts.last().contains(U("1件のデータを複写しました。")));
+    }
+    EXPECT_EQ(caller->list.GetText(3, 1), U("0"));
+    EXPECT_NE(bytesOf(backup(U("Qv_Si_Pic_Bk.000"))), older.at(U("Qv_Si_Pic_Bk.000")));
+    EXPECT_EQ(everything(), (QStringList{U("Qv_Si_Pic_Bk.000"), U("Qv_Si_Pic_Bk.001"), U("Qv_Si_Pic_Bk.LST")}));
 }
 
 // A set whose list or archive is broken: the display stops with the message and lists nothing.

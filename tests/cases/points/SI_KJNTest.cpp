@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "cases/datalist/DataListState.h"
@@ -283,6 +284,91 @@ TEST_F(SI_KJNTest, StepsTheResultListAndTakesRowsTheDataListHandsBack) {
     f->close();
     EXPECT_EQ(stored(U("公示地"), b).first, -1);
     EXPECT_EQ(stored(U("公示地"), a).first, 100);
+}
+
+// A save that fails (the file held elsewhere) says so once and stops what would leave the point: the list's
+// steps, stepping the file, クリア, a new key and closing; the typed price stays on the card and is stored
+// once the file is free.
+TEST_F(SI_KJNTest, ASaveThatFailsKeepsThePointOnTheCardAndTheScreenOpen) {
+    const PointKey a{13101, U("千代田"), 5, 1}, b{13101, U("千代田"), 5, 2};
+    for (const auto &[key, price] : {std::pair{a, 100.0}, std::pair{b, 200.0}}) {
+        PointCard card = cardOf(key, price);
+        ASSERT_TRUE(KJN_SaveCard(card, U("公示地")));
+    }
+    SI_KJN *f = open(U("公示地"));
+    fillList(*f->listGrid(), {a, b});
+    f->ZpfSpdRowDisp(1);
+    ASSERT_EQ(f->ImNumber1(6)->text(), U("100"));
+    type(f->ImNumber1(6), U("150"));
+    const std::vector<std::pair<const char *, std::function<void()>>> leaving{
+        {"次の事例 on the list", [&] { f->tool(U("ID_次の事例"))->trigger(); }},
+        {"a row of the list", [&] { f->ZpfSpdRowDisp(2); }},
+        {"次の事例 in the file", [&] {
+             f->listGrid()->SetMaxRows(0);
+             f->tool(U("ID_次の事例"))->trigger();
+         }},
+        {"クリア", [&] { f->tool(U("ID_クリア"))->trigger(); }},
+        {"a new key", [&] { keyIn(f, b); }},
+        {"closing", [&] { f->close(); }},
+    };
+    {
+        Database held;
+        ASSERT_TRUE(DB_Open(held, PointDbPath(U("公示地"))));
+        for (const auto &[what, leave] : leaving) {
+            SCOPED_TRACE(what);
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("["));
+            leave();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_EQ(boxes.calls().size(), 1u);
+            EXPECT_EQ(f->card().keyInputs(), a);
+            EXPECT_EQ(f->ImNumber1(6)->text(), U("150"));
+            EXPECT_TRUE(f->isVisible());
+        }
+        held.Close();
+    }
+    EXPECT_EQ(stored(U("公示地"), a).first, 100);
+    f->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(U("公示地"), a).first, 150);
+    EXPECT_EQ(stored(U("公示地"), b).first, 200);
+}
+
+// A restore or import run finds the point shown saved, and what the card held does not go back over what the
+// run wrote, neither by the refresh after it nor on closing.
+TEST_F(SI_KJNTest, ARunThatRewritesThePointsFindsThePointSavedAndTheCardDoesNotGoBackOverIt) {
+    const PointKey a{13101, U("千代田"), 5, 1};
+    const std::pair<const char *, const char *> runs[] = {{"ID_FD復元", "SI_TXT_REST_Zip"},
+                                                          {"ID_旧型式FD復元", "SI_TXT_REST"},
+                                                          {"ID_データ授受", "SI_CRD_REST"},
+                                                          {"ID_公・基準地データ管理システムデータ読込", "SI_KOUKI_0"},
+                                                          {"ID_ｼｽﾃﾑﾃﾞｰﾀ読込", "SI_KOUKI_1"}};
+    for (const auto &[id, screen] : runs)
+        available << U(screen);
+    double seenByRun = -1;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        seenByRun = stored(U("公示地"), a).first;
+        PointCard restored = cardOf(a, 500);
+        EXPECT_TRUE(KJN_SaveCard(restored, U("公示地"))) << r.screen.toStdString();
+        return true;
+    });
+    for (const auto &[id, screen] : runs) {
+        SCOPED_TRACE(id);
+        PointCard card = cardOf(a, 100);
+        ASSERT_TRUE(KJN_SaveCard(card, U("公示地")));
+        ScreenKeys(U("SI_KJN")) = {{U("番号№"), a.bangouNo}, {U("番号"), a.bangou}, {U("番号１"), a.bangou1},
+                                   {U("番号２"), a.bangou2}};
+        SI_KJN *f = open(U("公示地"));
+        ASSERT_EQ(f->ImNumber1(6)->text(), U("100"));
+        type(f->ImNumber1(6), U("150"));
+        f->tool(U(id))->trigger();
+        EXPECT_EQ(seenByRun, 150);
+        EXPECT_EQ(stored(U("公示地"), a).first, 500);
+        f->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stored(U("公示地"), a).first, 500);
+    }
 }
 
 TEST_F(SI_KJNTest, NothingIsCutOrOverlappedAtItsOpeningSize) {

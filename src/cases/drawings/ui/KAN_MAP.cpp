@@ -215,19 +215,26 @@ void KAN_MAP::resizeEvent(QResizeEvent *event) {
     ignoringErrors([&] { Form_Layout(); });
 }
 
-void KAN_MAP::unloadSteps() {
+bool KAN_MAP::unloadSteps() {
     if (m_unloaded)
-        return;
+        return true;
+    // A list that cannot be stored keeps the screen open with it; the store has said why.
+    if (!DATA_SAVE())
+        return false;
     m_unloaded = true;
-    ignoringErrors([&] { DATA_SAVE(); });
     hidePickList();
     writeSettings();
     ignoringErrors([&] { CleanWorkFolder(QString(), true); });
+    return true;
 }
 
 void KAN_MAP::closeEvent(QCloseEvent *event) {
     const bool fromMenu = !m_hasCaller;
-    unloadSteps();
+    if (!unloadSteps()) {
+        event->ignore();
+        RegisterLoadedForm(this, kFormName);
+        return;
+    }
     m_caller = nullptr;
     UnloadClosingForm(this, event);
     if (fromMenu && m_loaded)

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QVariant>
+#include <functional>
 #include <map>
 
 #include "cases/CaseDrawingStore.h"
@@ -103,8 +104,9 @@ public:
     // The image work on the ticked rows and the captured drawings.
     void RecompressCapturedDrawings(int zu1, int zu2);
     void ConvertTickedDrawings(int mode);
+    // A drawing that is not converted is named in a box, which then stands in for the completion message.
     void ReduceDrawingFiles(bool finalMessage);
-    void ZpfGrayScale();
+    bool ZpfGrayScale(); // false: nothing ticked, or a drawing was not converted
     void RenameTickedDrawings();
     void OpenDrawingInApp(int slot);
     void OpenSelectedFileInApp();
@@ -179,7 +181,7 @@ private:
     void readSettings();
     void writeSettings();
     void Form_Layout();
-    void unloadSteps();
+    bool unloadSteps(); // false: the list could not be stored and the screen stays
     void toolsEnabled();
     void listFilled();
     void drawPicture(int index, const QString &path);
@@ -196,6 +198,10 @@ private:
     bool drawingShared(const QString &name, int row, int slot) const;
     // The name a picture brought in from elsewhere takes in the case folder for a row's slot.
     QString ownPictureName(int slot, int row, const QString &sourceName);
+    // Runs a conversion on the drawing of a row's slot in place; a file another case names too is converted as
+    // a copy under the case's own name, which the slot then names. False when it was not converted (the slot
+    // and the files as they were).
+    bool convertOwnDrawing(int row, int slot, const std::function<bool(const QString &path)> &convert);
     // The name column of a slot (1: 4, 2: 5) and its scale column (12, 13).
     static int nameColumn(int slot);
     static int scaleColumn(int slot);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QUrl>
+#include <cstdio>
 
 #include "cases/drawings/CaseDrawingLists.h"
 #include "cases/drawings/ui/KAN_MAP.h"
@@ -89,15 +91,19 @@ int validQuality() {
     return ScanSettings_Quality(ScanSettings_Read());
 }
 
-// Each named drawing of the ticked rows, slot 1 before slot 2, under the hourglass.
-void eachTickedDrawing(const GridModel &grid, const std::function<void(const QString &)> &work) {
+// Each named drawing of the ticked rows (row, slot), slot 1 before slot 2, under the hourglass.
+void eachTickedDrawing(const GridModel &grid, const std::function<void(int row, int slot)> &work) {
     HourglassCursor hourglass;
     for (int row : TickedRows(grid, CaseMapCol::Tick))
-        for (int col : {int(CaseMapCol::Location), int(CaseMapCol::Terrain)}) {
-            const QString name = grid.GetText(col, row).trimmed();
-            if (!name.isEmpty())
-                work(name);
-        }
+        for (int slot = 1; slot <= 2; ++slot)
+            if (!grid.GetText(slot == 2 ? CaseMapCol::Terrain : CaseMapCol::Location, row).trimmed().isEmpty())
+                work(row, slot);
+}
+
+// The box of a conversion that left drawings as they were, in place of its completion message.
+void tellUnconverted(const QStringList &names, const QString &what) {
+    MsgBox(QStringLiteral("次の図面ファイルは") + what + QStringLiteral("できませんでした。\n") + names.join(u'\n'),
+           vbExclamation);
 }
 
 // Files dropped on a preview box go to its slot.
@@ -362,6 +368,28 @@ void KAN_MAP::ConvertTickedDrawings(int mode) {
            vbInformation);
 }
 
+bool KAN_MAP::convertOwnDrawing(int row, int slot, const std::function<bool(const QString &path)> &convert) {
+    const int col = nameColumn(slot);
+    const QString name = grid.GetText(col, row).trimmed();
+    if (!drawingShared(name, row, slot))
+        return convert(caseFilePath(name));
+    // A file another case names too (earlier versions shared one file): the case gets a converted copy of its
+    // own and the other keeps the file as it was. The copy is converted under a working name first, so that a
+    // failure leaves whatever lies under the own name alone.
+    const QString own = ownPictureName(slot, row, name);
+    const QString work = caseFilePath(QStringLiteral("~") + own);
+    if (own.isEmpty() || own.compare(name, Qt::CaseInsensitive) == 0 || !ConvImage_IsFile(caseFilePath(name)) ||
+        !CopyFileShell(caseFilePath(name), work))
+        return false;
+    if (!convert(work) ||
+        std::rename(QFile::encodeName(work).constData(), QFile::encodeName(caseFilePath(own)).constData()) != 0) {
+        QFile::remove(work);
+        return false;
+    }
+    grid.SetText(col, row, own);
+    return true;
+}
+
 void KAN_MAP::ReduceDrawingFiles(bool finalMessage) {
     if (noTickedRows())
         return;
@@ -370,20 +398,37 @@ void KAN_MAP::ReduceDrawingFiles(bool finalMessage) {
         MsgBox(kQualityMessage, vbExclamation);
         return;
     }
-    eachTickedDrawing(grid, [&](const QString &name) {
-        ConvImage_ConvertFile(caseFilePath(name), caseFilePath(name), QStringLiteral("JPG"), quality);
+    QStringList failed;
+    eachTickedDrawing(grid, [&](int row, int slot) {
+        const QString name = grid.GetText(nameColumn(slot), row).trimmed();
+        if (!convertOwnDrawing(row, slot, [&](const QString &path) {
+                return ConvImage_ConvertFile(path, path, QStringLiteral("JPG"), quality);
+            }))
+            failed << name;
     });
     relistAndRedraw();
-    if (finalMessage)
+    if (!failed.isEmpty())
+        tellUnconverted(failed, QStringLiteral("縮小"));
+    else if (finalMessage)
         MsgBox(QStringLiteral("図面ﾌｧｲﾙｻｲｽﾞ縮小処理が完了しました。"), vbInformation);
 }
 
-void KAN_MAP::ZpfGrayScale() {
+bool KAN_MAP::ZpfGrayScale() {
     if (noTickedRows())
-        return;
-    eachTickedDrawing(grid, [&](const QString &name) { GrayPictureFile(caseFilePath(name)); });
+        return false;
+    QStringList failed;
+    eachTickedDrawing(grid, [&](int row, int slot) {
+        const QString name = grid.GetText(nameColumn(slot), row).trimmed();
+        if (!convertOwnDrawing(row, slot, [](const QString &path) { return GrayPictureFile(path); }))
+            failed << name;
+    });
     relistAndRedraw();
+    if (!failed.isEmpty()) {
+        tellUnconverted(failed, QStringLiteral("ｸﾞﾚｰｽｹｰﾙ変換"));
+        return false;
+    }
     MsgBox(QStringLiteral("ｸﾞﾚｰｽｹｰﾙ変換処理が完了しました。"), vbInformation);
+    return true;
 }
 
 void KAN_MAP::RenameTickedDrawings() {

@@ -148,18 +148,20 @@ void KAN_MAP::ToolCommand(const QString &id) {
         ignoringErrors([&] { Map_SaveScale(); });
         close();
     } else if (id == u"ID_FD複写") {
-        DATA_SAVE();
-        Map_CopyStart();
+        // What the list shows and the file do not part: a list that cannot be stored stops each of these.
+        if (DATA_SAVE())
+            Map_CopyStart();
     } else if (id == u"ID_FD復元") {
-        DATA_SAVE();
+        if (!DATA_SAVE())
+            return;
         ScreenOpenRequest rest{QStringLiteral("KAN_MAP_rest"), {}};
         rest.modal = true;
         OpenScreen(rest);
         JIREI_LOAD(Combo1->currentText(), QString());
         DATA_LOAD();
     } else if (id == u"ID_未設定ファイルの削除") {
-        DATA_SAVE();
-        Map_Del();
+        if (DATA_SAVE())
+            Map_Del();
     } else if (id == u"ID_スキャナー設定") {
         FrmDlgScanOpt dialog(this);
         dialog.Disp();
@@ -183,8 +185,8 @@ void KAN_MAP::ToolCommand(const QString &id) {
             noTickedRows();
             return;
         }
-        ZpfGrayScale();
-        ReduceDrawingFiles(false);
+        if (ZpfGrayScale())
+            ReduceDrawingFiles(false);
     } else if (id == u"ID_JAREA取込") {
         JareaCommand();
     } else if (id == u"ID_位置図名と地形図名ｸﾘｱ" || id == u"ID_位置図名ｸﾘｱ" || id == u"ID_地形図名ｸﾘｱ") {
@@ -347,9 +349,12 @@ void KAN_MAP::Map_Capture(const QString &id) {
             if (!drawingShared(old, row, slot))
                 ShellDelete(caseFilePath(old), kShellDeleteFlags);
         }
-        const QString name = GetPicName(slot);
+        QString name = GetPicName(slot);
         if (name.isEmpty())
             return false;
+        // The standard name another case names too (older data) is not written over: the case takes its own.
+        if (drawingShared(name, row, slot))
+            name = ownPictureName(slot, row, name);
         RenameQuiet(caseFilePath(name), tmp);
         grid.SetText(col, row, name);
         grid.SetText(scaleColumn(slot), row, CStr(zoom));

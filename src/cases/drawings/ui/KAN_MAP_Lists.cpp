@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "cases/CaseDrawingStore.h"
 #include "cases/drawings/CaseDrawingLists.h"
 #include "cases/drawings/ui/KAN_MAP.h"
+#include "common/ErrorBox.h"
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
@@ -49,7 +51,13 @@ bool KAN_MAP::DATA_LOAD() {
 }
 
 bool KAN_MAP::DATA_SAVE() {
-    return CaseDrawing_SaveList(CaseMap_ListOf(grid, m_listKind));
+    try {
+        return CaseDrawing_SaveList(CaseMap_ListOf(grid, m_listKind));
+    } catch (...) {
+        // The store reports its own failures; anything else is told here, not passed over.
+        ShowErrorBox(0, CurrentErrorText(), CaseDrawingStorePath());
+        return false;
+    }
 }
 
 void KAN_MAP::Map_LoadCase(const QString &kanri1, double kanri2) {
@@ -114,13 +122,15 @@ void KAN_MAP::Command1_Click(int index) {
     case 0:
     case 4:
         vaSpread1->setFocus();
-        DATA_SAVE();
+        if (!DATA_SAVE())
+            break;
         JIREI_LOAD(Combo1->currentText(), index == 4 ? ImText1[0]->text() : QString());
         DATA_LOAD();
         selectFileOfCell(grid.ActiveCol(), grid.ActiveRow());
         break;
     case 6:
-        DATA_SAVE();
+        if (!DATA_SAVE())
+            break;
         JIREI_LOAD_SAIYO(Combo1->currentText(), QString());
         DATA_LOAD();
         break;

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "cases/CaseMasterCommon.h"
 #include "cases/points/PointEntry.h"
 #include "cases/ui/CaseCardPanes.h"
 #include "common/Context.h"
@@ -254,14 +255,37 @@ void SI_KJN::recalc(bool assign) {
     writeAll();
 }
 
-void SI_KJN::loadPoint(int mode) {
+bool SI_KJN::loadPoint(int mode) {
     workFile().gvBatchMode = 0;
-    ignoringErrors([&] { KJN_LoadCard(card(), m_kind, false, mode); });
+    if (!savePoint()) {
+        // The card stays on its point: so do its key inputs.
+        card().setKeyInputs(card().current);
+        shown();
+        return false;
+    }
+    readPoint(mode);
+    return true;
+}
+
+bool SI_KJN::takePoint(const PointKey &key) {
+    workFile().gvBatchMode = 0;
+    if (!savePoint())
+        return false;
+    card().setKeyInputs(key);
+    readPoint(0);
+    return true;
+}
+
+void SI_KJN::readPoint(int mode) {
+    ignoringErrors([&] { KJN_LoadCard(card(), m_kind, false, mode, false); });
     shown();
 }
 
-void SI_KJN::savePoint() {
-    ignoringErrors([&] { KJN_SaveCard(card(), m_kind); });
+bool SI_KJN::savePoint() {
+    PointCard &c = card();
+    if (c.current.IsEmpty())
+        return true;
+    return SaveShownWith(KJN_StorePath(c, m_kind), [&] { return KJN_StoreCard(c, m_kind); });
 }
 
 void SI_KJN::checkPriceDate() {
@@ -298,11 +322,16 @@ void SI_KJN::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
+    HideListForm();
+    // A point that cannot be stored keeps the screen open with its data.
+    if (!savePoint()) {
+        event->ignore();
+        RegisterLoadedForm(this, kFormName);
+        return;
+    }
     m_closing = true;
     m_panes->closing = true;
     m_panes->saveState(true);
-    HideListForm();
-    savePoint();
     WriteIni(kFormName, QStringLiteral("Check1_0"), workIni(),
              Check1_0->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     if (dataList().caller == this)

@@ -135,8 +135,11 @@ private:
     void writeAll();
     void shown(); // after every load and clear: widgets, map command, warning
     void recalc(bool assign = false);
-    void loadPoint(int mode);
-    void savePoint();
+    // The point shown is saved first; when that fails nothing else happens (false) and the card keeps it.
+    bool loadPoint(int mode);
+    bool takePoint(const PointKey &key); // the same for a point handed in (the list, the data list)
+    bool savePoint();
+    void readPoint(int mode); // the key inputs' point (or the one before or after), without a save
     void checkPriceDate();
     void refreshMapCommand();
     void setToolEnabled(const QString &id, bool on);

@@ -44,7 +44,8 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
         close();
     } else if (id == u"ID_前の事例" || id == u"ID_次の事例") {
         const int direction = id == u"ID_前の事例" ? 1 : 2;
-        savePoint();
+        if (!savePoint())
+            return;
         if (m_listGrid->MaxRows() > 0)
             ZpfSpdMove(direction);
         else
@@ -52,16 +53,18 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
     } else if (id == u"ID_保存") {
         savePoint();
     } else if (id == u"ID_公基準地カード印刷") {
-        savePoint();
-        openModal(QStringLiteral("SI_KJN_P01"), {m_kind, 1});
+        if (savePoint())
+            openModal(QStringLiteral("SI_KJN_P01"), {m_kind, 1});
     } else if (id == u"ID_【総務省書式】公示地・基準地補正率印刷") {
-        savePoint();
+        if (!savePoint())
+            return;
         if (card().keyInputs().IsEmpty())
             MsgBox(QStringLiteral("印刷するデータを呼び出してください。\n"), vbInformation);
         else
             openModal(QStringLiteral("SI_KJN_P02"), {m_kind, 1, true, QString()});
     } else if (id == u"ID_クリア") {
-        savePoint();
+        if (!savePoint())
+            return;
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbOKCancel | vbQuestion) == vbOK) {
             clearShownPoint();
             ZpfSearchReDisp(false);
@@ -71,7 +74,10 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
         deletePoint();
     } else if (id == u"ID_FD復元" || id == u"ID_旧型式FD復元" || id == u"ID_データ授受" ||
                id == u"ID_公・基準地データ管理システムデータ読込" || id == u"ID_ｼｽﾃﾑﾃﾞｰﾀ読込") {
-        savePoint();
+        if (!savePoint())
+            return;
+        // The run rewrites the point file: nothing of the card may go back over what it wrote.
+        clearShownPoint();
         if (id != u"ID_ｼｽﾃﾑﾃﾞｰﾀ読込")
             callerAndFormat();
         caseStore().giCaseFileFormat = 0;
@@ -88,7 +94,8 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
         caseStore().giCaseFileFormat = 0;
         ZpfSearchReDisp(true);
     } else if (id == u"ID_公・基準地カード文字列置換") {
-        savePoint();
+        if (!savePoint())
+            return;
         clearShownPoint();
         caseStore().giCaseFileFormat = 0;
         openModal(QStringLiteral("SI_KOUKI_Conv"), {m_kind});
@@ -104,7 +111,8 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
         tool(QStringLiteral("ID_一覧表示"))->setVisible(!open);
         tool(QStringLiteral("ID_一覧非表示"))->setVisible(open);
     } else if (id == u"ID_地図表示") {
-        savePoint();
+        if (!savePoint())
+            return;
         // The map window of the point's kind, modally.
         if (point && ScreenAvailable(QStringLiteral("FrmMapDisp")))
             OpenScreen({QStringLiteral("FrmMapDisp"),

@@ -152,10 +152,8 @@ void SI_KJN::numberEnter(int i, bool plus) {
     if (PointCodeInput(i))
         lookUpCode(i);
     recalc();
-    if (i == 2) {
-        savePoint();
-        loadPoint(0);
-    }
+    if (i == 2 && !loadPoint(0))
+        return;
     SI_SetFocus(PointInput::N(i));
 }
 

@@ -59,8 +59,9 @@ void SI_KJN::ZpfInit() {
 }
 
 void SI_KJN::ZpfSearchReDisp(bool save, const QString &code) {
-    if (save)
-        savePoint();
+    // A point that cannot be stored stays shown, and so does the list it came from.
+    if (save && !savePoint())
+        return;
     GridModel &g = *m_listGrid;
     g.SetReDraw(false);
     QString c = code;
@@ -103,9 +104,8 @@ void SI_KJN::ZpfSpdRowDisp(int row) {
         --m_panes->ownMove;
         return;
     }
-    card().setKeyInputs({Val(g.GetText(5, row)), g.GetText(2, row), Val(g.GetText(3, row)), Val(g.GetText(4, row))});
-    loadPoint(0);
-    g.SetActiveCell(2, row);
+    if (takePoint({Val(g.GetText(5, row)), g.GetText(2, row), Val(g.GetText(3, row)), Val(g.GetText(4, row))}))
+        g.SetActiveCell(2, row);
     --m_panes->ownMove;
 }
 
@@ -146,7 +146,8 @@ void SI_KJN::openDataList(bool copySearch) {
 }
 
 void SI_KJN::ZpfExtract() {
-    savePoint();
+    if (!savePoint())
+        return;
     if (m_kind == u"公示地" || m_kind == u"基準地")
         openDataList(true);
     ZpfSearchReDisp(true);
@@ -164,8 +165,7 @@ ListRowKey SI_KJN::shownKey() const {
 }
 
 void SI_KJN::showCase(const ListRowKey &key) {
-    card().setKeyInputs(ToPointKey(key));
-    loadPoint(0);
+    takePoint(ToPointKey(key));
 }
 
 void SI_KJN::reloadShown() {

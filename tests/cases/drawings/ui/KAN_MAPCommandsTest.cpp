@@ -92,6 +92,14 @@ protected:
         DB_Close(db);
         return out;
     }
+    // Runs a command of the screen, answering its boxes in order; no other box may come.
+    static void command(KAN_MAP &f, const char *id, std::initializer_list<std::pair<int, const char *>> answers) {
+        MsgBoxResponder box;
+        for (const auto &[answer, text] : answers)
+            box.answer(answer, U(text));
+        f.ToolCommand(U(id));
+        EXPECT_TRUE(box.allAnswered()) << id;
+    }
     static void tick(KAN_MAP &f, std::initializer_list<int> rows) {
         for (int r : rows)
             f.grid.SetText(CaseMapCol::Tick, r, U("1"));
@@ -662,6 +670,63 @@ TEST_F(KAN_MAPCommandsTest, GreyAndReductionWorkOnTheTickedDrawingsInPlace) {
     f.ToolCommand(U("ID_図面ﾌｧｲﾙｻｲｽﾞ縮小"));
     EXPECT_TRUE(box.allAnswered());
     EXPECT_EQ(kindOf("red.bmp"), 3); // JPEG data under the old name
+}
+
+// One file two cases name, as earlier versions stored it: grey, reduction and a capture under the standard name
+// of a case change a copy under that case's own name, which its slot then names; the other case's drawing stays.
+// A drawing that cannot be converted is named, with no completion message, and its slot is left alone.
+TEST_F(KAN_MAPCommandsTest, ADrawingTwoCasesShareIsConvertedAsACopyAndAFailureIsTold) {
+    KAN_MAP f;
+    listCases(f);
+    writeImage(U("shared.bmp"), "BMP");
+    const QByteArray shared = readFile(U("shared.bmp"));
+    for (int row : {1, 2, 3})
+        f.grid.SetText(CaseMapCol::Location, row, U("shared.bmp"));
+    tick(f, {1});
+    command(f, "ID_地図ｸﾞﾚｰｽｹｰﾙ", {{vbOK, "ｸﾞﾚｰｽｹｰﾙ変換処理が完了しました。"}, {vbOK, "クオリティー設定を行ってください。"}});
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("A-1_T01位.bmp"));
+    EXPECT_TRUE(QImage(caseFile(U("A-1_T01位.bmp"))).allGray());
+    EXPECT_EQ(readFile(U("shared.bmp")), shared);
+
+    WriteIni(U("スキャナ設定"), U("クオリティー"), QString(), U("50"));
+    f.Command1[2]->click(); // OFF
+    tick(f, {2});
+    command(f, "ID_図面ﾌｧｲﾙｻｲｽﾞ縮小", {{vbYes, "ﾌｧｲﾙｻｲｽﾞを縮小しても良いですか？"}, {vbOK, "図面ﾌｧｲﾙｻｲｽﾞ縮小処理が完了しました。"}});
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("A-2_T01位.bmp"));
+    EXPECT_EQ(kindOf("A-2_T01位.bmp"), 3);
+    EXPECT_EQ(readFile(U("shared.bmp")), shared);
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 3), U("shared.bmp"));
+
+    // Case 3's map captured under its standard name, which case 2 already names (older data).
+    f.grid.SetText(CaseMapCol::Location, 3, QString());
+    f.grid.SetText(CaseMapCol::Location, 1, U("A-3_T01位.bmp"));
+    writeImage(U("A-3_T01位.bmp"), "BMP");
+    const QByteArray ofCase1 = readFile(U("A-3_T01位.bmp"));
+    f.grid.SetActiveCell(CaseMapCol::Location, 3);
+    capture = [&](const QVariantList &) {
+        writeImage(U("Tmp_位置図.bmp"), "BMP", QSize(30, 30));
+        LastMapCapture() = {35.5, 139.7, 1, 0, 1700, 0};
+    };
+    f.ToolCommand(U("ID_地図表示"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 3), U("A-3_T01位_2.bmp"));
+    EXPECT_EQ(QImage(caseFile(U("A-3_T01位_2.bmp"))).width(), 30);
+    EXPECT_EQ(readFile(U("A-3_T01位.bmp")), ofCase1);
+
+    // A file that is no picture, alone and shared: named in the box, nothing else shown or changed.
+    const QByteArray greyOfCase1 = readFile(U("A-1_T01位.bmp"));
+    writeBytes(U("bad.bmp"), "not a picture");
+    f.grid.SetText(CaseMapCol::Location, 1, U("bad.bmp"));
+    f.grid.SetText(CaseMapCol::Terrain, 1, U("bad.bmp"));
+    f.Command1[2]->click();
+    tick(f, {1});
+    command(f, "ID_地図ｸﾞﾚｰｽｹｰﾙ", {{vbOK, "次の図面ファイルはｸﾞﾚｰｽｹｰﾙ変換できませんでした。\nbad.bmp\nbad.bmp"}});
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("bad.bmp"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U("bad.bmp"));
+    EXPECT_EQ(readFile(U("bad.bmp")), QByteArray("not a picture"));
+    EXPECT_EQ(readFile(U("A-1_T01位.bmp")), greyOfCase1); // the file under case 1's own name stays
+    EXPECT_FALSE(exists("~A-1_T01位.bmp"));
+    f.grid.SetMaxRows(0);
+    f.close();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "cases/drawings/CaseDrawingLists.h"
 #include "cases/drawings/CaseMapFixture.h"
 #include "cases/drawings/ui/KAN_MAP.h"
+#include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
@@ -290,6 +291,40 @@ TEST_F(KAN_MAPTest, FromTheMenuItListsTicksClearsSavesAndReloads) {
     EXPECT_EQ(column(again, CaseMapCol::Location), (QStringList{QString(), U("n.bmp"), QString()}));
     EXPECT_EQ(column(again, CaseMapCol::Terrain), (QStringList{QString(), QString(), U("b.jpg")}));
     again.close();
+}
+
+// The drawing list held elsewhere: closing and listing again say so and keep the screen with the names typed;
+// once the list is free the close stores them.
+TEST_F(KAN_MAPTest, AListThatCannotBeStoredKeepsTheScreenAndItsNames) {
+    addCases();
+    KAN_MAP f;
+    f.Disp({QVariant(), QVariant(), 0});
+    settle();
+    f.Combo1->setCurrentIndex(0);
+    f.Command1[0]->click();
+    ASSERT_EQ(f.grid.MaxRows(), 3);
+    f.grid.SetText(CaseMapCol::Location, 2, U("n.bmp"));
+    {
+        Database held;
+        ASSERT_TRUE(DB_Open(held, caseFile(U("SI_MAP.MDB"))));
+        MsgBoxResponder box;
+        box.answer(vbOK, U("SI_MAP"));
+        f.Command1[0]->click();
+        EXPECT_TRUE(box.allAnswered());
+        box.answer(vbOK, U("SI_MAP"));
+        f.close();
+        settle();
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(box.calls().size(), 2u);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(column(f, CaseMapCol::Location), (QStringList{U("A-2_T01位.bmp"), U("n.bmp"), U("jpeg.bmp")}));
+        held.Close();
+    }
+    EXPECT_FALSE(mapRows().contains(U("取引(宅地・見込地)/A/10/n.bmp/")));
+    f.close();
+    settle();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(mapRows().contains(U("取引(宅地・見込地)/A/10/n.bmp/")));
 }
 
 TEST_F(KAN_MAPTest, ThePickListsFillPrefectureAndAppraiser) {
