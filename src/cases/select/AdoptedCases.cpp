@@ -107,8 +107,8 @@ void addRentalSlots(Database &direct, const QString &kanri1, double kanri2, KeyL
 
 } // namespace
 
-std::vector<CaseKey> AdoptedTransactionCases(const QString &folder, bool listing,
-                                             const std::optional<LotKey> &shownLot, QString *unread) {
+std::vector<CaseKey> AdoptedTransactionCases(const QString &folder, bool listing, const std::optional<LotKey> &shownLot,
+                                             QString *unread) {
     KeyList out;
     OpenDb reg, sales;
     const QString salesPath = inFolder(folder, QStringLiteral("SI_05.MDB"));
@@ -251,7 +251,8 @@ int KanriBangou_Kensaku(const SelectCaseSource &source, const QString &kanriName
 
 void TellAdoptedUnread(const QString &unread, GridModel &result) {
     result.SetMaxRows(0);
-    MsgBox(QStringLiteral("採用事例の一覧を作れませんでした。次のファイルを読めませんでした：\n") + unread, vbExclamation);
+    MsgBox(QStringLiteral("採用事例の一覧を作れませんでした。次のファイルを読めませんでした：\n") + unread,
+           vbExclamation);
 }
 
 int Jirei_Kensaku_SaiyoJirei(const SelectCaseSource &source, GridModel &result) {

@@ -488,8 +488,8 @@ QString KAN_WizPub01::completionText() const {
 }
 
 bool KAN_WizPub01::nothingMade(const QString &workFolder, const QString &caseDbName, int kind) {
-    const QString text = U("作業フォルダに事例データベース「") + AddBackslash(workFolder) + caseDbName + U("」がないため、「") +
-                         MediaCopyFileName(kind) + U("」を作成しませんでした。");
+    const QString text = U("作業フォルダに事例データベース「") + AddBackslash(workFolder) + caseDbName +
+                         U("」がないため、「") + MediaCopyFileName(kind) + U("」を作成しませんでした。");
     ImText2_1->setText(U("作成しませんでした。"));
     MsgBox(text, vbExclamation);
     return false;

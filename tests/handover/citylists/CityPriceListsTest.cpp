@@ -183,7 +183,8 @@ TEST_F(CityPriceListsTest, MissingDataRefusesAndAMissingCityMasterEmptiesOnlyIts
         ASSERT_TRUE(Soukatsu(s));
         EXPECT_TRUE(boxes.allAnswered());
         ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("mst_003_02.mdb"), Qt::CaseInsensitive)) << boxes.calls()[0].prompt.toStdString();
+        EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("mst_003_02.mdb"), Qt::CaseInsensitive))
+            << boxes.calls()[0].prompt.toStdString();
     }
     EXPECT_EQ(s.grid.MaxRows(), 0);
     EXPECT_EQ(lines(), QStringList({U("\"標準宅地番号\",\"所在及び地番\",\"住居表示\",\"標準価格価格／㎡\","

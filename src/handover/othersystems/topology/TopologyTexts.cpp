@@ -268,7 +268,8 @@ bool DATA_SI_Bun(const LotKey &key, const QString &standardFile) {
         for (const NumberedRecord &r : lotRecords(path, TopologyFile::Sentences, key.lotNo, runningCache())) {
             if (r.cut)
                 throw TopologyStepError{U("「") + path + U("」の%1件目のレコード（標準宅地「").arg(r.recordNo) +
-                                        key.lotNo + U("」）はファイルの終わりで切れているため、取り込みませんでした。")};
+                                        key.lotNo +
+                                        U("」）はファイルの終わりで切れているため、取り込みませんでした。")};
             writeSentences(dbs, key, r.fields);
         }
     });

@@ -124,8 +124,10 @@ TEST_F(TopologyTextsTest, ARecordTheSentenceFileCutsShortIsNamedAndLeavesItsLotA
         if (inRun)
             scope.emplace();
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("文書登録の取り込みに失敗しました。 ｴﾗｰ内容：「") + file +
-                               U("」の2件目のレコード（標準宅地「B」）はファイルの終わりで切れているため、取り込みませんでした。"));
+        boxes.answer(
+            vbOK,
+            U("文書登録の取り込みに失敗しました。 ｴﾗｰ内容：「") + file +
+                U("」の2件目のレコード（標準宅地「B」）はファイルの終わりで切れているため、取り込みませんでした。"));
         EXPECT_FALSE(DATA_SI_Bun(kTextsLotB, standard()));
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(value("SI_05.MDB", kTextsLotB, "平均価格").toDouble(), 1);

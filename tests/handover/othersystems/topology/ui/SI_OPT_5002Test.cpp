@@ -142,7 +142,9 @@ TEST_F(TopologyScreenTest, LotsTheRunLeavesOutKeepTheirTicksAndAreNamed) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("1件のデータを取り込みました！"))
         .answer(vbOK, U("次の宅地は取り込みませんでした（チェックを残しています）。\n標準宅地「B2」：ファイル「") +
-                          hooks->answer + U("」にこの宅地がないため、取り込みませんでした。\n標準宅地「C3」：市ｺｰﾄﾞがないため、取り込みませんでした。"));
+                          hooks->answer +
+                          U("」にこの宅地がないため、取り込みませんでした。\n標準宅地「C3」：市ｺｰﾄﾞがないため、取り込み"
+                            "ませんでした。"));
     click(3);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(ticks(), U("011"));
