@@ -536,7 +536,10 @@ bool KAN_WizPub01::CreatePublicFiles() {
         return keys;
     };
 
-    if (folders().giJireiStoreMode == 3 && m_kindCode == 1) {
+    // The writers read the case databases of the work folder only: kept elsewhere, nothing of this run is made.
+    if (folders().giJireiStoreMode != 3)
+        return nothingMade(workFolderArgument(), U(m_kindCode == 1 ? "SI_T01.MDB" : "SI_S05.MDB"), m_kindCode);
+    if (m_kindCode == 1) {
         AttributeFileRun run;
         run.workFolder = workFolderArgument();
         run.keys = tickedKeys();
@@ -560,7 +563,7 @@ bool KAN_WizPub01::CreatePublicFiles() {
         if (result == AttributeFileResult::NoDatabase)
             return nothingMade(run.workFolder, run.caseDbName, 1);
     }
-    if (folders().giJireiStoreMode == 3 && m_kindCode == 5) {
+    if (m_kindCode == 5) {
         ImText2_1->setText(U("ただいま、賃貸事例") + U("作成中・・"));
         const QString work = workFolderArgument();
         // A file left by an earlier run must not be copied in place of one this run failed to write.

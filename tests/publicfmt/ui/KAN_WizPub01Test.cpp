@@ -18,6 +18,7 @@
 #include "cases/datalist/BatchFixture.h"
 #include "cases/search/FindText.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
+#include "common/Context.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "grid/ColumnLayout.h"
@@ -367,6 +368,22 @@ TEST_F(PubWizPub01Test, WithoutItsCaseDatabaseTheRunSaysWhatItDidNotMake) {
         EXPECT_FALSE(QFile::exists(path("dest/") + U(made)));
         w.close();
     }
+}
+
+TEST_F(PubWizPub01Test, CaseDatabasesKeptOutsideTheWorkFolderMakeNothingAndSaySo) {
+    // A file of an earlier run is not copied as this run's.
+    writeFile("DATA/0001/PCF.TXT", "stale\r\n");
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    ready(w, {1}, "1");
+    folders().giJireiStoreMode = 1;
+    r.answer(vbOK, U("SI_S05.MDB」がないため、「PCF.TXT」を作成しませんでした。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(w.ImText2_1->text(), U("作成しませんでした。"));
+    EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+    folders().giJireiStoreMode = 3;
+    w.close();
 }
 
 TEST_F(PubWizPub01Test, AWriterThatFailsPartWayGivesTheRowsTheirTicksBack) {
