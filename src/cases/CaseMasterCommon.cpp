@@ -212,23 +212,34 @@ void fillAdopted(const QString &kindName, const QString &path, GridModel &grid) 
         return;
     }
     std::vector<CaseKey> adopted;
+    QString unread;
     if (kindName == u"直接法")
-        adopted =
-            AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_06.MDB"), QStringLiteral("直管理"), QStringLiteral("直番号"));
+        adopted = AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_06.MDB"), QStringLiteral("直管理"),
+                                   QStringLiteral("直番号"), &unread);
     else if (kindName == u"造成")
-        adopted = AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_07.MDB"), QStringLiteral("管理"), QStringLiteral("番号"));
+        adopted = AdoptedSlotCases(LotWorkFolder(), QStringLiteral("SI_07.MDB"), QStringLiteral("管理"),
+                                   QStringLiteral("番号"), &unread);
+    if (!unread.isEmpty()) {
+        TellAdoptedUnread(unread, grid);
+        return;
+    }
     if (adopted.empty() || !FileExists(path))
         return;
-    WithOpenDatabase(path, [&](Database &db) {
-        CaseReader stored(db, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2), Jirei_TableName(kindName, 3));
-        for (const CaseKey &key : adopted) {
-            stored.setKey(key);
-            if (FindCaseListRow(grid, key) > 0 || !stored.hasHeader())
-                continue;
-            grid.SetMaxRows(grid.MaxRows() + 1);
-            Jirei_FillRow(kindName, grid, db, grid.MaxRows(), key.kanri1, key.kanri2);
-        }
-    });
+    try {
+        WithOpenDatabase(path, [&](Database &db) {
+            CaseReader stored(db, Jirei_TableName(kindName, 1), Jirei_TableName(kindName, 2),
+                              Jirei_TableName(kindName, 3));
+            for (const CaseKey &key : adopted) {
+                stored.setKey(key);
+                if (FindCaseListRow(grid, key) > 0 || !stored.hasHeader())
+                    continue;
+                grid.SetMaxRows(grid.MaxRows() + 1);
+                Jirei_FillRow(kindName, grid, db, grid.MaxRows(), key.kanri1, key.kanri2);
+            }
+        });
+    } catch (const DbError &e) {
+        TellAdoptedUnread(path + QStringLiteral("\n") + e.description, grid);
+    }
 }
 
 } // namespace

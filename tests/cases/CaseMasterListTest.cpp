@@ -1,12 +1,16 @@
 // The case list beside the income and development cards, filled by the data list's last search mode.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <functional>
+
 #include "cases/CaseMasterCommon.h"
 #include "cases/DevelopmentCard.h"
 #include "cases/DirectCard.h"
 #include "cases/select/SelectFixture.h"
 #include "common/CaseDbLocation.h"
 #include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DevelopmentCaseDb.h"
 
@@ -68,6 +72,31 @@ TEST_F(CaseMasterListTest, TheAdoptedCasesModeListsOnlyWhatTheLotsOfTheRegisterA
 TEST_F(CaseMasterListTest, TheDevelopmentCardListsTheCasesTheCostApproachAdopts) {
     prepare(U("造成"), DevelopmentCardKind(), U("SI_07.MDB"), "管理", "番号", CreateDb_SI_07);
     EXPECT_EQ(listed(U("造成"), U("7")), QStringList{U("B-1")});
+}
+
+// The adopted-cases mode over an approach file it cannot read: an empty list and a box that names the file.
+void ExpectAdoptedUnreadNamed(const std::function<QStringList()> &list) {
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("採用事例の一覧を作れませんでした。次のファイルを読めませんでした：\n"));
+    EXPECT_EQ(list(), QStringList{});
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("SI_06.MDB"))) << boxes.calls()[0].prompt.toStdString();
+}
+
+TEST_F(CaseMasterListTest, ADamagedApproachFileOfTheAdoptedCasesModeIsNamed) {
+    prepare(U("直接法"), DirectCardKind(), U("SI_06.MDB"), "直管理", "直番号", CreateDb_SI_06);
+    QFile f(work(U("SI_06.MDB")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    ExpectAdoptedUnreadNamed([&] { return listed(U("直接法"), U("7")); });
+}
+
+TEST_F(CaseMasterListTest, AnApproachTableTheAdoptedCasesModeCannotReadIsNamed) {
+    prepare(U("直接法"), DirectCardKind(), U("SI_06.MDB"), "直管理", "直番号", CreateDb_SI_06);
+    WithOpenDatabase(work(U("SI_06.MDB")), [](Database &d) { d.Execute(U("DROP TABLE 主テーブル")); });
+    ExpectAdoptedUnreadNamed([&] { return listed(U("直接法"), U("7")); });
 }
 
 } // namespace

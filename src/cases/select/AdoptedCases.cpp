@@ -49,6 +49,26 @@ QString registerPath(const QString &folder) {
     return inFolder(folder, RegisterDbFileName(long(titleInfo().gdShikuNo)));
 }
 
+// The files a reader could not read, with the engine's word, for the caller to tell.
+void noteUnread(QString *unread, const QStringList &files, const QString &why = QString()) {
+    if (!unread)
+        return;
+    for (const QString &f : files)
+        *unread += (unread->isEmpty() ? QString() : QStringLiteral("\n")) + f;
+    if (!why.isEmpty())
+        *unread += QStringLiteral("\n") + why;
+}
+
+// Opens both; a file that is there but cannot be opened is noted. False unless both are open.
+bool openBoth(OpenDb &a, const QString &pathA, OpenDb &b, const QString &pathB, QString *unread) {
+    const bool opened = a.open(pathA) && b.open(pathB);
+    if (a.damaged)
+        noteUnread(unread, {pathA});
+    if (b.damaged)
+        noteUnread(unread, {pathB});
+    return opened;
+}
+
 bool slotTaken(const QString &kanri1, double kanri2, bool listing) {
     const bool text = !kanri1.isEmpty(), number = kanri2 != 0;
     return listing ? text || number : text && number;
@@ -87,12 +107,13 @@ void addRentalSlots(Database &direct, const QString &kanri1, double kanri2, KeyL
 
 } // namespace
 
-std::vector<CaseKey> AdoptedTransactionCases(const QString &folder, bool listing,
-                                             const std::optional<LotKey> &shownLot) {
+std::vector<CaseKey> AdoptedTransactionCases(const QString &folder, bool listing, const std::optional<LotKey> &shownLot,
+                                             QString *unread) {
     KeyList out;
     OpenDb reg, sales;
+    const QString salesPath = inFolder(folder, QStringLiteral("SI_05.MDB"));
     try {
-        if (!reg.open(registerPath(folder)) || !sales.open(inFolder(folder, QStringLiteral("SI_05.MDB"))))
+        if (!openBoth(reg, registerPath(folder), sales, salesPath, unread))
             return {};
         Recordset lots = reg.db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
         Recordset rs =
@@ -115,18 +136,20 @@ std::vector<CaseKey> AdoptedTransactionCases(const QString &folder, bool listing
                     out.add(kanri1, kanri2);
             }
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
         // A damaged record file adopts what was read before it.
+        noteUnread(unread, {registerPath(folder), salesPath}, e.description);
     }
     return std::move(out.keys);
 }
 
 std::vector<CaseKey> AdoptedSlotCases(const QString &folder, const QString &approachFile, const QString &kanriField,
-                                      const QString &numberField) {
+                                      const QString &numberField, QString *unread) {
     KeyList out;
     OpenDb reg, approach;
+    const QString approachPath = inFolder(folder, approachFile);
     try {
-        if (!reg.open(registerPath(folder)) || !approach.open(inFolder(folder, approachFile)))
+        if (!openBoth(reg, registerPath(folder), approach, approachPath, unread))
             return {};
         Recordset lots = reg.db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
         Recordset rs = approach.db.OpenRecordset(
@@ -137,18 +160,23 @@ std::vector<CaseKey> AdoptedSlotCases(const QString &folder, const QString &appr
             if (SeekLot(lots, LotKeyOfRow(rs)))
                 out.add(Nz_Str(rs.Value(kanriField)), Nz_Num(rs.Value(numberField)));
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        noteUnread(unread, {registerPath(folder), approachPath}, e.description);
     }
     return std::move(out.keys);
 }
 
-std::vector<CaseKey> AdoptedRentalCases(const QString &folder, const QString &directDbPath, bool listing) {
+std::vector<CaseKey> AdoptedRentalCases(const QString &folder, const QString &directDbPath, bool listing,
+                                        QString *unread) {
     KeyList out;
     OpenDb reg, direct, income;
+    const QString incomePath = inFolder(folder, QStringLiteral("SI_06.MDB"));
     try {
-        if (!reg.open(registerPath(folder)) || !direct.open(directDbPath) ||
-            !income.open(inFolder(folder, QStringLiteral("SI_06.MDB"))))
+        if (!openBoth(reg, registerPath(folder), income, incomePath, unread) || !direct.open(directDbPath)) {
+            if (direct.damaged)
+                noteUnread(unread, {directDbPath});
             return {};
+        }
         Recordset lots = reg.db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
         Recordset rs = income.db.OpenRecordset(
             QStringLiteral("SELECT * FROM 主テーブル WHERE 直管理 <> '' %1 直番号 <> 0 ORDER BY 直管理, 直番号")
@@ -160,7 +188,8 @@ std::vector<CaseKey> AdoptedRentalCases(const QString &folder, const QString &di
             addRentalSlots(direct.db, Nz_Str(rs.Value(QStringLiteral("直管理"))),
                            Nz_Num(rs.Value(QStringLiteral("直番号"))), out);
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        noteUnread(unread, {registerPath(folder), incomePath, directDbPath}, e.description);
     }
     return std::move(out.keys);
 }
@@ -220,15 +249,29 @@ int KanriBangou_Kensaku(const SelectCaseSource &source, const QString &kanriName
     return rows;
 }
 
+void TellAdoptedUnread(const QString &unread, GridModel &result) {
+    result.SetMaxRows(0);
+    MsgBox(QStringLiteral("採用事例の一覧を作れませんでした。次のファイルを読めませんでした：\n") + unread,
+           vbExclamation);
+}
+
 int Jirei_Kensaku_SaiyoJirei(const SelectCaseSource &source, GridModel &result) {
     result.SetMaxRows(0);
     OpenDb cases;
-    if (!cases.open(source.dbPath))
+    if (!cases.open(source.dbPath)) {
+        if (cases.damaged)
+            TellAdoptedUnread(source.dbPath, result);
         return 0;
+    }
     const QString folder = LotWorkFolder();
-    const std::vector<CaseKey> keys = source.kind == u"賃貸"
-                                          ? AdoptedRentalCases(folder, JireiDB_Path(QStringLiteral("S01.MDB")), true)
-                                          : AdoptedTransactionCases(folder, true);
+    QString unread;
+    const std::vector<CaseKey> keys =
+        source.kind == u"賃貸" ? AdoptedRentalCases(folder, JireiDB_Path(QStringLiteral("S01.MDB")), true, &unread)
+                               : AdoptedTransactionCases(folder, true, std::nullopt, &unread);
+    if (!unread.isEmpty()) {
+        TellAdoptedUnread(unread, result);
+        return 0;
+    }
     try {
         CaseReader reader(cases.db, source.header, source.values, source.codes);
         for (const CaseKey &k : keys) {
@@ -241,7 +284,8 @@ int Jirei_Kensaku_SaiyoJirei(const SelectCaseSource &source, GridModel &result) 
             if (source.fillRow)
                 source.fillRow(result, reader, result.MaxRows());
         }
-    } catch (const DbError &) {
+    } catch (const DbError &e) {
+        TellAdoptedUnread(source.dbPath + QStringLiteral("\n") + e.description, result);
     }
     return result.MaxRows();
 }

@@ -34,7 +34,10 @@ int KanriBangou_Kensaku(const SelectCaseSource &source, const QString &kanriName
 
 // Jirei_Kensaku_SaiyoJirei: the list rebuilt with the cases adopted by lots of the work folder that still stand
 // in the register (each case once, only cases the case database holds). The caller sorts it. Returns the rows.
+// A file that is there but cannot be read empties the list and is named in a box.
 int Jirei_Kensaku_SaiyoJirei(const SelectCaseSource &source, GridModel &result);
+// The list emptied and the box that names the files the adopted cases could not be read from.
+void TellAdoptedUnread(const QString &unread, GridModel &result);
 
 // MarkAdoptedRows: every row back to the default background, then, with `colour`, the first row of each adopted
 // case light cyan. `folder` holds the register and the approach files (empty: the case-database folder of the
@@ -45,13 +48,16 @@ int MarkAdoptedRows(const QString &kind, GridModel &grid, const QString &folder,
 
 // The distinct keys of the cases adopted by lots that stand in the folder's register, in the order found.
 // `listing` takes a slot that has either part of its key (the list); otherwise a slot needs both (the colouring).
+// `unread`, when given, gets the files that are there but could not be read (one a line, then the engine's word).
 std::vector<CaseKey> AdoptedTransactionCases(const QString &folder, bool listing,
-                                             const std::optional<LotKey> &shownLot = std::nullopt);
+                                             const std::optional<LotKey> &shownLot = std::nullopt,
+                                             QString *unread = nullptr);
 // The cases of one slot per lot (SI_06.MDB 直管理/直番号, SI_07.MDB 管理/番号) adopted by lots that stand in the
 // folder's register, each once, ordered by the slot's key; a slot counts when either part is given.
 std::vector<CaseKey> AdoptedSlotCases(const QString &folder, const QString &approachFile, const QString &kanriField,
-                                      const QString &numberField);
+                                      const QString &numberField, QString *unread = nullptr);
 // Rental cases adopted through the direct-method cases (in `directDbPath`) that the lots' income records adopt.
-std::vector<CaseKey> AdoptedRentalCases(const QString &folder, const QString &directDbPath, bool listing);
+std::vector<CaseKey> AdoptedRentalCases(const QString &folder, const QString &directDbPath, bool listing,
+                                        QString *unread = nullptr);
 
 } // namespace doza

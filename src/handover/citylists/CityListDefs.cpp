@@ -8,6 +8,7 @@
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbVariant.h"
 #include "reports/output/AttachedFiles.h"
 #include "storage/MemoPriceDbs.h"
@@ -187,8 +188,12 @@ bool BuildCityList(CityListSession &s, const CityListDef &def) {
     {
         // The files are let go as soon as the rows are in the scratch table.
         CityLinkScope links(s.scratch);
-        for (CityLink l : def.links)
-            links.link(CityLinkOf(s.work, l));
+        QStringList unlinked;
+        for (CityLink l : def.links) {
+            const CityLinkSource source = CityLinkOf(s.work, l);
+            if (!links.link(source))
+                unlinked << source.path + U("（") + source.table + U("）");
+        }
         try {
             if (s.scratch.HasTable(kListTable))
                 s.scratch.DeleteTableDef(kListTable);
@@ -201,8 +206,14 @@ bool BuildCityList(CityListSession &s, const CityListDef &def) {
             if (!def.orderBy.isEmpty())
                 sql += QStringLiteral(" ORDER BY ") + def.orderBy;
             s.scratch.Execute(sql);
-        } catch (const DbError &) {
-            // A table that could not be linked fails the query: the list stays without rows.
+        } catch (const DbError &e) {
+            // A table that could not be linked fails the query: the list stays without rows, and says why.
+            QString text = U("「") + def.name + U("」を作成できませんでした。一覧は空のままです。");
+            if (!unlinked.isEmpty())
+                text += U("\n") + U("次のデータを開けませんでした：") + U("\n") + unlinked.join(u'\n');
+            else
+                text += U("\n") + e.description;
+            MsgBox(text, vbExclamation);
         }
     }
     s.lister.ListSqlRecord(QStringLiteral("SELECT %1 FROM %2").arg(shown.join(QStringLiteral(", ")), kListTable), true);

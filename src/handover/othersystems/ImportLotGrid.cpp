@@ -43,4 +43,10 @@ QString ImportStatusText(const LotKey &key) {
            U("作成中・・");
 }
 
+QString LeftOutReason(bool noMunicipality, const QString &file) {
+    if (noMunicipality)
+        return U("市ｺｰﾄﾞがないため、取り込みませんでした。");
+    return U("ファイル「") + file + U("」にこの宅地がないため、取り込みませんでした。");
+}
+
 } // namespace doza

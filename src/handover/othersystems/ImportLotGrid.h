@@ -39,4 +39,7 @@ LotKey ImportRowKey(const GridModel &grid, int row, bool withShiku);
 // the two numbers formatted "######" (0 shows as nothing).
 QString ImportStatusText(const LotKey &key);
 
+// Why a ticked lot was not written: the row has no municipality number, or the file no longer holds the lot.
+QString LeftOutReason(bool noMunicipality, const QString &file);
+
 } // namespace doza

@@ -121,6 +121,7 @@ void TopologyFileReader::Close() {
     m_header.clear();
     m_records = 0;
     m_truncated = false;
+    m_cut.clear();
 }
 
 bool TopologyFileReader::Next(QStringList &fields) {
@@ -151,6 +152,8 @@ bool TopologyFileReader::nextItems(QStringList &fields) {
         if (m_file->EOFText() || !m_file->FileReadItem(item)) {
             // Only a file that ends inside a record loses something.
             m_truncated = m_truncated || !fields.isEmpty();
+            if (!fields.isEmpty())
+                m_cut = fields;
             fields.clear();
             return false;
         }

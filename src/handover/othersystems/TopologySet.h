@@ -81,6 +81,8 @@ public:
     bool Next(QStringList &fields);
     // The sentence file ended inside a record (its items are lost); false for the other kinds.
     bool Truncated() const { return m_truncated; }
+    // The items read of the record the file cut short (empty when none was).
+    const QStringList &CutRecord() const { return m_cut; }
     // Records given so far.
     int RecordNo() const { return m_records; }
 
@@ -92,6 +94,7 @@ private:
     QStringList m_header;
     int m_records = 0;
     bool m_truncated = false;
+    QStringList m_cut;
 };
 
 } // namespace doza

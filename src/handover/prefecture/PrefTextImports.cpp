@@ -308,7 +308,16 @@ bool StoreAppraiser(GridModel &grid) {
         return false;
     }
     LoadTitleInfo(); // the screens show the new title page without reopening the work file
-    MsgBox(U("取込が完了しました。"), vbInformation);
+    QString done = U("取込が完了しました。");
+    if (ticked.size() > 1) {
+        QStringList others;
+        for (size_t i = 1; i < ticked.size(); ++i)
+            others << U("「") + grid.GetText(4, ticked[i]) + U("」");
+        done += U("\n") + U("表題に登録できる評価員は一人のため、「") + grid.GetText(4, row) +
+                U("」だけを取り込みました。") + U("\n") + U("チェックした他の%1件（").arg(ticked.size() - 1) +
+                others.join(U("、")) + U("）は取り込んでいません。");
+    }
+    MsgBox(done, vbInformation);
     return true;
 }
 

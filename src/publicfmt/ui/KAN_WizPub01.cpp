@@ -487,6 +487,14 @@ QString KAN_WizPub01::completionText() const {
     return QString();
 }
 
+bool KAN_WizPub01::nothingMade(const QString &workFolder, const QString &caseDbName, int kind) {
+    const QString text = U("作業フォルダに事例データベース「") + AddBackslash(workFolder) + caseDbName +
+                         U("」がないため、「") + MediaCopyFileName(kind) + U("」を作成しませんでした。");
+    ImText2_1->setText(U("作成しませんでした。"));
+    MsgBox(text, vbExclamation);
+    return false;
+}
+
 bool KAN_WizPub01::CreatePublicFiles() {
     if (MAIN_BAN() < 1)
         return fail("作成したい事例にチェックして下さい！");
@@ -528,7 +536,10 @@ bool KAN_WizPub01::CreatePublicFiles() {
         return keys;
     };
 
-    if (folders().giJireiStoreMode == 3 && m_kindCode == 1) {
+    // The writers read the case databases of the work folder only: kept elsewhere, nothing of this run is made.
+    if (folders().giJireiStoreMode != 3)
+        return nothingMade(workFolderArgument(), U(m_kindCode == 1 ? "SI_T01.MDB" : "SI_S05.MDB"), m_kindCode);
+    if (m_kindCode == 1) {
         AttributeFileRun run;
         run.workFolder = workFolderArgument();
         run.keys = tickedKeys();
@@ -549,12 +560,10 @@ bool KAN_WizPub01::CreatePublicFiles() {
             return false;
         }
         // Without a case database nothing was made: an archive of an earlier run is not copied as this run's.
-        if (result == AttributeFileResult::NoDatabase) {
-            ImText2_1->setText(U("終了しました。"));
-            return false;
-        }
+        if (result == AttributeFileResult::NoDatabase)
+            return nothingMade(run.workFolder, run.caseDbName, 1);
     }
-    if (folders().giJireiStoreMode == 3 && m_kindCode == 5) {
+    if (m_kindCode == 5) {
         ImText2_1->setText(U("ただいま、賃貸事例") + U("作成中・・"));
         const QString work = workFolderArgument();
         // A file left by an earlier run must not be copied in place of one this run failed to write.
@@ -566,14 +575,13 @@ bool KAN_WizPub01::CreatePublicFiles() {
         // The code and master tables the writer looks names up in are read once for the whole run.
         CodeTableCacheScope codeTables;
         const bool written = JIREI_PCF(work, U("SI_S05.MDB"), keys, hooks);
-        const bool haveDb = FileExists(AddBackslash(work) + U("SI_S05.MDB"));
+        if (!FileExists(AddBackslash(work) + U("SI_S05.MDB")))
+            return nothingMade(work, U("SI_S05.MDB"), 5);
         // The writer walks the keys, not the list: the list goes back to its first cell here.
-        if (haveDb) {
-            list().SetActiveCell(1, 1);
-            list().ShowCell(1, 1, 1);
-        }
-        // The writer has told why it failed; without a case database it stays silent and the run goes on.
-        if (!written && haveDb) {
+        list().SetActiveCell(1, 1);
+        list().ShowCell(1, 1, 1);
+        // The writer has told why it failed.
+        if (!written) {
             ImText2_1->clear();
             return false;
         }

@@ -105,6 +105,8 @@ protected:
     void closing() override;
 
 private:
+    // A run that found no case database in the work folder: the status line and a box say which file was not made.
+    bool nothingMade(const QString &workFolder, const QString &caseDbName, int kind);
     QString columnsSection() const;
     void showTicks();
     void markAppraiserRows();

@@ -220,6 +220,8 @@ TEST_F(CaseSelectionTest, DamagedCaseDatabaseGivesTheListMessageAndNoCrash) {
     boxes.answer(vbOK, U("抽出データが存在しません！"));
     sel.CallAll();
     EXPECT_EQ(sel.result.MaxRows(), 0);
+    // The adopted cases name the file they cannot read.
+    boxes.answer(vbOK, U("採用事例の一覧を作れませんでした。次のファイルを読めませんでした：\n") + sel.dbPath);
     EXPECT_EQ(Jirei_Kensaku_SaiyoJirei(sel.source(), sel.result), 0);
     // The one search of the extraction conditions reports the file with its path.
     boxes.answer(vbOK, U("SI_T01.MDB"));

@@ -178,8 +178,15 @@ TEST_F(CityFactoryListTest, MissingDataRefusesOrLeavesTheListEmpty) {
     CityListSession &s = session();
     ASSERT_TRUE(Daikibo(s));
     ASSERT_TRUE(QFile::remove(LotFilePath("SI_09.mdb")));
-    ASSERT_TRUE(Daikibo(s));
-    EXPECT_EQ(s.grid.MaxRows(), 0) << "a joined table that is missing fails the query, without a word";
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("を作成できませんでした。一覧は空のままです。\n次のデータを開けませんでした："));
+        ASSERT_TRUE(Daikibo(s));
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("SI_09.mdb（主テーブル）"), Qt::CaseInsensitive));
+    }
+    EXPECT_EQ(s.grid.MaxRows(), 0) << "a joined table that is missing fails the query";
     EXPECT_EQ(s.grid.MaxCols(), 20);
     EXPECT_EQ(s.grid.GetText(1, 0), U("印"));
 

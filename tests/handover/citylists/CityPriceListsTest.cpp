@@ -176,7 +176,16 @@ TEST_F(CityPriceListsTest, MissingDataRefusesAndAMissingCityMasterEmptiesOnlyIts
     EXPECT_EQ(s.grid.MaxRows(), 5);
 
     ASSERT_TRUE(QFile::remove(path("mst/mst_003_02.mdb")));
-    ASSERT_TRUE(Soukatsu(s));
+    {
+        // The list that cannot join the city master says so, naming the file.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("「総括表」を作成できませんでした。一覧は空のままです。\n次のデータを開けませんでした："));
+        ASSERT_TRUE(Soukatsu(s));
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("mst_003_02.mdb"), Qt::CaseInsensitive))
+            << boxes.calls()[0].prompt.toStdString();
+    }
     EXPECT_EQ(s.grid.MaxRows(), 0);
     EXPECT_EQ(lines(), QStringList({U("\"標準宅地番号\",\"所在及び地番\",\"住居表示\",\"標準価格価格／㎡\","
                                       "\"鑑定評価額総額\",\"鑑定評価価格／㎡\",\"鑑定士名\"")}));

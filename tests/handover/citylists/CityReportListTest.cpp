@@ -133,7 +133,12 @@ TEST_F(CityReportListTest, FactorNamesNeedTheFactorItemsAndTheRowsNeedTheIndivid
     EXPECT_EQ(s.grid.GetText(99, 2), U("個性率\n2.0\n-1.5")) << "the rates alone";
 
     ASSERT_TRUE(QFile::remove(LotFilePath("SI_12.mdb")));
-    ASSERT_TRUE(Hyoukasho(s));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("「評価書」を作成できませんでした。一覧は空のままです。"));
+        ASSERT_TRUE(Hyoukasho(s));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
     EXPECT_EQ(s.grid.MaxRows(), 0) << "its record table is joined in the query";
     EXPECT_EQ(s.grid.MaxCols(), 101);
 }

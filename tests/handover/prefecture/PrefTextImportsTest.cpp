@@ -140,7 +140,9 @@ TEST_F(PrefTextImportsTest, StoreAppraiserWritesTheTitlePage) {
         return v;
     };
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("取込が完了しました。"));
+    // The rows left out are named.
+    boxes.answer(vbOK, U("取込が完了しました。\n表題に登録できる評価員は一人のため、「山田」だけを取り込みました。\n"
+                         "チェックした他の1件（「別人」）は取り込んでいません。"));
     ASSERT_TRUE(StoreAppraiser(grid));
     EXPECT_EQ(Nz_Num(title("氏名№")), 12); // the first ticked row only
     EXPECT_EQ(Nz_Str(title("氏名")), U("山田"));
@@ -157,6 +159,7 @@ TEST_F(PrefTextImportsTest, StoreAppraiserWritesTheTitlePage) {
     grid.SetText(1, 1, U("0"));
     boxes.answer(vbOK, U("取込が完了しました。"));
     ASSERT_TRUE(StoreAppraiser(grid));
+    EXPECT_EQ(boxes.calls().back().prompt, U("取込が完了しました。"));
     EXPECT_EQ(Nz_Str(title("資格")), U("不動産鑑定士"));
     EXPECT_EQ(Nz_Num(title("氏名№")), 99);
 

@@ -12,11 +12,13 @@
 #include <QTimer>
 #include <QValidator>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "backup/browser/ui/KAN_EXP.h"
 #include "cases/datalist/BatchFixture.h"
 #include "cases/search/FindText.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
+#include "common/Context.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "grid/ColumnLayout.h"
@@ -337,6 +339,50 @@ TEST_F(PubWizPub01Test, AFailedWriterIsNotCopied) {
     EXPECT_FALSE(w.sspTools->isVisible());
     EXPECT_FALSE(QFile::exists(path("DATA/0001/PCF.TXT")));
     EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+    w.close();
+}
+
+TEST_F(PubWizPub01Test, WithoutItsCaseDatabaseTheRunSaysWhatItDidNotMake) {
+    store(U("取引宅地"), {U("A"), 1});
+    for (const auto &[option, db, made] : std::vector<std::tuple<int, const char *, const char *>>{
+             {0, "T01.MDB", "KOTEI_ZOKUSEI_2026.ptf"}, {4, "S05.MDB", "PCF.TXT"}}) {
+        SCOPED_TRACE(db);
+        KAN_WizPub01 w;
+        MsgBoxResponder r;
+        w.Open(option);
+        w.show();
+        w.CmdNext->click();
+        ASSERT_EQ(w.currentStep(), 1);
+        w.ListTickClick(1, Qt::NoModifier);
+        w.ImTxtDrive->setText(path("dest"));
+        w.CmdNext->click();
+        w.CmdNext->click();
+        ASSERT_EQ(w.currentStep(), 3);
+        const QString dbPath = JireiDB_Path(U(db));
+        ASSERT_TRUE(QFile::remove(dbPath));
+        // No copy question follows: nothing of this run is there to copy.
+        r.answer(vbOK, U("SI_") + U(db) + U("」がないため、「") + U(made) + U("」を作成しませんでした。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(w.ImText2_1->text(), U("作成しませんでした。"));
+        EXPECT_FALSE(QFile::exists(path("dest/") + U(made)));
+        w.close();
+    }
+}
+
+TEST_F(PubWizPub01Test, CaseDatabasesKeptOutsideTheWorkFolderMakeNothingAndSaySo) {
+    // A file of an earlier run is not copied as this run's.
+    writeFile("DATA/0001/PCF.TXT", "stale\r\n");
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    ready(w, {1}, "1");
+    folders().giJireiStoreMode = 1;
+    r.answer(vbOK, U("SI_S05.MDB」がないため、「PCF.TXT」を作成しませんでした。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(w.ImText2_1->text(), U("作成しませんでした。"));
+    EXPECT_FALSE(QFile::exists(path("dest/PCF.TXT")));
+    folders().giJireiStoreMode = 3;
     w.close();
 }
 

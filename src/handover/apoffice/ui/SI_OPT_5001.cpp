@@ -119,12 +119,11 @@ void SI_OPT_5001::LIST_DATA() {
 }
 
 bool SI_OPT_5001::CheckBeforeRun() {
-    m_failedRows.clear();
     m_lastShikuNo = 0;
     return discFolderGiven();
 }
 
-void SI_OPT_5001::ImportLot(int row, const LotKey &key) {
+void SI_OPT_5001::ImportLot(int, const LotKey &key) {
     ApoLotStepContext ctx;
     ctx.staging = m_staging;
     ctx.workFolder = LotWorkFolder();
@@ -134,8 +133,10 @@ void SI_OPT_5001::ImportLot(int row, const LotKey &key) {
     ctx.status = [this](const QString &text) { status(text); };
     m_lastShikuNo = key.shikuNo;
     const ApoLotOutcome outcome = ApoImportLot(ctx);
+    // A lot that was rolled back keeps its tick, so that the user sees which ones to take again; the step has
+    // told why.
     if (!outcome.ok)
-        m_failedRows.push_back(row);
+        leaveOut(QString());
     else if (!(outcome.screenKey == LotKey{}))
         registerEntry().registerKey = outcome.screenKey;
 }
@@ -148,9 +149,6 @@ void SI_OPT_5001::AfterRun(int) {
     ctx.shikuNo = m_lastShikuNo;
     ctx.status = [this](const QString &text) { status(text); };
     ApoImportWholeSet(ctx);
-    // A lot that was rolled back keeps its tick, so that the user sees which ones to take again.
-    for (int row : m_failedRows)
-        lots().SetText(import_grid::Tick, row, QStringLiteral("1"));
     lots().SetActiveCell(1, 1);
     status(U("終了しました。"));
     CSMeter1->setValue(0);

@@ -55,7 +55,6 @@ private:
     ApoCaseGrids m_cases;
     QString m_staging;
     double m_lastShikuNo = 0;
-    std::vector<int> m_failedRows;
 };
 
 void RegisterSI_OPT_5001();

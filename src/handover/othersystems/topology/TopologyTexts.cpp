@@ -93,6 +93,7 @@ bool inLotScope(const char *failurePrefix, const std::function<void(LotTransacti
 struct NumberedRecord {
     int recordNo;
     QStringList fields;
+    bool cut = false; // the file ended inside it: its items are not all there
 };
 using LotRecords = std::vector<NumberedRecord>;
 
@@ -144,6 +145,15 @@ LotRecords lotRecords(const QString &path, TopologyFile kind, const QString &lot
             all[no].push_back({reader.RecordNo(), fields});
         else if (no == lotNo)
             mine.push_back({reader.RecordNo(), fields});
+    }
+    // A record the file cut short still belongs to its lot, which must not take it as whole.
+    if (const QStringList &cut = reader.CutRecord(); cut.size() > lotField) {
+        const NumberedRecord r{reader.RecordNo() + 1, cut, true};
+        const QString no = Trim(cut.at(lotField));
+        if (cache)
+            all[no].push_back(r);
+        else if (no == lotNo)
+            mine.push_back(r);
     }
     if (!cache)
         return mine;
@@ -255,8 +265,13 @@ bool DATA_SI_Bun(const LotKey &key, const QString &standardFile) {
         const SentenceDbs dbs{openLotDb(tx, LotFilePath(QStringLiteral("SI_05.MDB")), createLotDb<CreateDb_SI_05>),
                               openLotDb(tx, LotFilePath(QStringLiteral("SI_07.MDB")), createLotDb<CreateDb_SI_07>),
                               openLotDb(tx, LotFilePath(QStringLiteral("SI_09.MDB")), createLotDb<CreateDb_SI_09>)};
-        for (const NumberedRecord &r : lotRecords(path, TopologyFile::Sentences, key.lotNo, runningCache()))
+        for (const NumberedRecord &r : lotRecords(path, TopologyFile::Sentences, key.lotNo, runningCache())) {
+            if (r.cut)
+                throw TopologyStepError{U("「") + path + U("」の%1件目のレコード（標準宅地「").arg(r.recordNo) +
+                                        key.lotNo +
+                                        U("」）はファイルの終わりで切れているため、取り込みませんでした。")};
             writeSentences(dbs, key, r.fields);
+        }
     });
 }
 

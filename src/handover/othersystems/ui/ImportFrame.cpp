@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "controls/FileDialogs.h"
@@ -39,6 +40,17 @@ const ToolDef kTools[] = {{"ID_戻る", "戻る"}};
 
 // The dialog ended without a choice in the original's error numbering: nothing to tell.
 constexpr long kDialogCancelled = 3055;
+
+// The lots a run left out, one a line; a long run names the first ones and counts the rest.
+QString LeftOutLotsText(const QStringList &lines) {
+    constexpr qsizetype kShown = 20;
+    QString text = U("次の宅地は取り込みませんでした（チェックを残しています）。");
+    for (qsizetype i = 0; i < std::min(kShown, lines.size()); ++i)
+        text += u'\n' + lines.at(i);
+    if (lines.size() > kShown)
+        text += u'\n' + U("ほか%1件").arg(lines.size() - kShown);
+    return text;
+}
 
 } // namespace
 
@@ -258,7 +270,8 @@ void ImportFrame::MAIN_CNV() {
     } end{*this};
     if (m_options.redrawOffDuringRun)
         m_lots.SetReDraw(false);
-    int done = 0;
+    int done = 0, handled = 0;
+    QStringList leftOut;
     for (int row = 1; row <= m_lots.MaxRows() && !m_stop; ++row) {
         if (m_options.activateVisitedRow)
             m_lots.SetActiveCell(import_grid::Tick, row);
@@ -266,21 +279,35 @@ void ImportFrame::MAIN_CNV() {
             continue;
         const LotKey key = ImportRowKey(m_lots, row, m_options.keyWithShiku);
         setStatus(ImportStatusText(key));
+        m_leftOut = false;
+        m_leftOutReason.clear();
         ImportLot(row, key);
-        ++done;
-        CSMeter1->setValue(std::min(done, total));
+        CSMeter1->setValue(std::min(++handled, total));
         // The meter and the status line move; a close asked for meanwhile stops the run after this lot.
         QApplication::processEvents();
+        // Only a lot that was written counts and loses its tick.
+        if (m_leftOut) {
+            if (!m_leftOutReason.isEmpty())
+                leftOut << U("標準宅地「") + key.lotNo + U("」：") + m_leftOutReason;
+            continue;
+        }
+        ++done;
         m_lots.SetText(import_grid::Tick, row, QStringLiteral("0"));
     }
     m_lots.SetActiveCell(1, 1);
     const bool stopped = m_stop;
     setStatus(stopped ? U("中止しました。") : U("終了しました。"));
-    if (!stopped) {
-        if (m_options.announceCount && done > 0)
-            MsgBox(QString::number(done) + U("件のデータを取り込みました！"), vbInformation);
+    if (!stopped && m_options.announceCount && done > 0)
+        MsgBox(QString::number(done) + U("件のデータを取り込みました！"), vbInformation);
+    if (!leftOut.isEmpty())
+        MsgBox(LeftOutLotsText(leftOut), vbExclamation);
+    if (!stopped)
         AfterRun(done);
-    }
+}
+
+void ImportFrame::leaveOut(const QString &reason) {
+    m_leftOut = true;
+    m_leftOutReason = reason;
 }
 
 void ImportFrame::ChooseSource() {

@@ -96,6 +96,9 @@ protected:
     virtual bool CheckBeforeRun() { return true; }
     // The per-lot steps of one ticked row. A failure thrown ends the run; the row keeps its tick.
     virtual void ImportLot(int row, const LotKey &key) = 0;
+    // Called by ImportLot when nothing of the lot was written: the row keeps its tick and is not counted, and the
+    // reason is told after the run (an empty reason: the steps have told the user already).
+    void leaveOut(const QString &reason);
     // After a run that was not stopped, with the number of lots taken.
     virtual void AfterRun(int) {}
     // The screen's own steps when it closes, before the remembered lot is forgotten.
@@ -120,6 +123,8 @@ private:
     bool m_stop = false;
     bool m_closeAfterRun = false;
     bool m_closing = false;
+    bool m_leftOut = false;
+    QString m_leftOutReason;
     // The tick cell and its value when the mouse went down, before the grid's own click changed it.
     int m_pressCol = -1;
     int m_pressRow = -1;

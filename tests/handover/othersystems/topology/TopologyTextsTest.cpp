@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "common/CaseDbLocation.h"
 #include "common/SettingsRecord.h"
@@ -111,6 +112,30 @@ TEST_F(TopologyTextsTest, SentencesReachTheLotsRecordsOnly) {
     EXPECT_EQ(value("SI_05.MDB", kTextsLotB, "平均価格").toDouble(), 0);
     EXPECT_EQ(value("SI_07.MDB", kTextsLotB, "理由").toString(), U("旧原価"));
     EXPECT_EQ(value("SI_07.MDB", kTextsLotB, "算定方法").toDouble(), 1);
+}
+
+TEST_F(TopologyTextsTest, ARecordTheSentenceFileCutsShortIsNamedAndLeavesItsLotAsItWas) {
+    makeOldRecords();
+    setFile("文書登録.txt", {U("h"), sentence("A", "1200", "1300", "x"), U("B,1,2,3")});
+    const QString file = path("set/文書登録.txt");
+    for (const bool inRun : {false, true}) {
+        SCOPED_TRACE(inRun);
+        std::optional<TopologyTextsScope> scope;
+        if (inRun)
+            scope.emplace();
+        MsgBoxResponder boxes;
+        boxes.answer(
+            vbOK,
+            U("文書登録の取り込みに失敗しました。 ｴﾗｰ内容：「") + file +
+                U("」の2件目のレコード（標準宅地「B」）はファイルの終わりで切れているため、取り込みませんでした。"));
+        EXPECT_FALSE(DATA_SI_Bun(kTextsLotB, standard()));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(value("SI_05.MDB", kTextsLotB, "平均価格").toDouble(), 1);
+        EXPECT_EQ(value("SI_07.MDB", kTextsLotB, "理由").toString(), U("旧原価"));
+        // The whole record before it is taken.
+        EXPECT_TRUE(DATA_SI_Bun(kTextsLotA, standard()));
+        EXPECT_EQ(value("SI_05.MDB", kTextsLotA, "平均価格").toDouble(), 1200);
+    }
 }
 
 TEST_F(TopologyTextsTest, MissingFilesOrAnEmptyTitleStoreNothing) {

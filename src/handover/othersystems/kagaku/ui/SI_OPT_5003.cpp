@@ -100,10 +100,12 @@ bool SI_OPT_5003::listOnce() {
 }
 
 void SI_OPT_5003::ImportLot(int, const LotKey &key) {
-    ImportKagakuLot(chosenPath(), key.shikuNo, key.lotNo, [this] {
+    const KagakuLotResult result = ImportKagakuLot(chosenPath(), key.shikuNo, key.lotNo, [this] {
         Text1->setText(U("ただ今、標準宅地調書") + U("取込中・・・"));
         Text1->repaint();
     });
+    if (result != KagakuLotResult::Imported)
+        leaveOut(LeftOutReason(result == KagakuLotResult::NoMunicipality, chosenPath()));
 }
 
 void RegisterSI_OPT_5003() {

@@ -124,10 +124,12 @@ void SI_OPT_5002::ImportLot(int, const LotKey &key) {
     const QString lot = U("標準宅地「") + key.lotNo + U("」の取り込みに失敗しました。この宅地は取り込み前のままです。") +
                         U("\n") + U("ｴﾗｰ内容：");
     try {
-        m_run->ImportLot(key, [this] {
+        const TopologyRun::LotResult result = m_run->ImportLot(key, [this] {
             Text1->setText(U("ただ今、標準宅地調書") + U("取込中・・・"));
             Text1->repaint();
         });
+        if (result != TopologyRun::LotResult::Imported)
+            leaveOut(LeftOutReason(result == TopologyRun::LotResult::NoMunicipality, chosenPath()));
     } catch (const DbError &e) {
         // The run ends at this lot; the row keeps its tick.
         throw DbError(e.number, lot + e.description);

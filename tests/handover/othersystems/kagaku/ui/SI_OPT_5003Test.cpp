@@ -107,7 +107,7 @@ TEST_F(KagakuScreenTest, ChoosesListsTicksAndImportsIntoTheRegister) {
     EXPECT_EQ(hooks->menuShown, 1);
 }
 
-TEST_F(KagakuScreenTest, WithoutTheTitlePagesMunicipalityEveryLotIsPassedOver) {
+TEST_F(KagakuScreenTest, WithoutTheTitlePagesMunicipalityEveryLotIsLeftOutAndNamed) {
     onTitlePage(QStringLiteral("UPDATE 主テーブル SET 市区町村コード№ = 0"));
     answer() = writeCsv(threeLots());
     SI_OPT_5003 &w = open();
@@ -116,9 +116,15 @@ TEST_F(KagakuScreenTest, WithoutTheTitlePagesMunicipalityEveryLotIsPassedOver) {
     ASSERT_EQ(w.lots().MaxRows(), 3);
     EXPECT_EQ(cell(CityCode, 1), U("0"));
     click(1);
+    // Nothing was written: every lot keeps its tick and is named.
     MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("次の宅地は取り込みませんでした（チェックを残しています）。\n標準宅地「") + cell(LotNo, 1) +
+                           U("」：市ｺｰﾄﾞがないため、取り込みませんでした。"));
     click(3);
-    EXPECT_EQ(cell(Tick, 1) + cell(Tick, 2) + cell(Tick, 3), U("000"));
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt.count(U("市ｺｰﾄﾞがないため")), 3);
+    EXPECT_EQ(cell(Tick, 1) + cell(Tick, 2) + cell(Tick, 3), U("111"));
     EXPECT_FALSE(FileExists(LotFilePath(U("SI_000_H.MDB"))));
     EXPECT_FALSE(FileExists(LotFilePath(U("SI_007_H.MDB"))));
 }

@@ -128,6 +128,30 @@ TEST_F(TopologyScreenTest, AFailingLotEndsTheRunKeepingItsTickAndItsOldRecords) 
     EXPECT_TRUE(lotRow(U("SI_007_H.MDB"), key(U("C3"))).isEmpty());
 }
 
+TEST_F(TopologyScreenTest, LotsTheRunLeavesOutKeepTheirTicksAndAreNamed) {
+    writeOtherFiles();
+    hooks->answer = threeLots();
+    SI_OPT_5002 &w = open();
+    click(5);
+    ASSERT_EQ(w.lots().MaxRows(), 3);
+    click(1);
+    // The file loses B2 after the listing; C3's row has no municipality number.
+    writeStandard({TopoLine({{U("ＩＤ番号"), U("5")}, {U("画地番号"), U("A1")}, {U("所有者"), U("甲")}}),
+                   TopoLine({{U("ＩＤ番号"), U("7")}, {U("画地番号"), U("C3")}, {U("所有者"), U("丙")}})});
+    w.lots().SetText(CityCode, 3, QStringLiteral("0"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("1件のデータを取り込みました！"))
+        .answer(vbOK, U("次の宅地は取り込みませんでした（チェックを残しています）。\n標準宅地「B2」：ファイル「") +
+                          hooks->answer +
+                          U("」にこの宅地がないため、取り込みませんでした。\n標準宅地「C3」：市ｺｰﾄﾞがないため、取り込み"
+                            "ませんでした。"));
+    click(3);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(ticks(), U("011"));
+    EXPECT_FALSE(lotRow(U("SI_007_H.MDB"), key(U("A1"))).isEmpty());
+    EXPECT_TRUE(lotRow(U("SI_007_H.MDB"), key(U("B2"))).isEmpty());
+}
+
 TEST_F(TopologyScreenTest, AWrongHeadingStopsBeforeAnyLotAndAMissingFileIsAskedFor) {
     SI_OPT_5002 &w = open();
     MsgBoxResponder boxes;
