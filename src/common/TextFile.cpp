@@ -258,13 +258,19 @@ void Cp932TextReader::checkUtf8(const char *data, qint64 size) {
 
 void Cp932TextReader::noteLine(QStringView line) {
     ++m_lines;
+    const TextFault before = m_fault;
+    noteText(line);
+    if (before == TextFault::None && m_fault != TextFault::None)
+        m_faultLine = m_lines;
+}
+
+void Cp932TextReader::noteText(QStringView text) {
     if (m_fault != TextFault::None)
         return;
-    for (const QChar c : line) {
+    for (const QChar c : text) {
         // CP932 has no U+FFFD: the table gives it only for bytes that are no CP932 text.
         if (c.unicode() == 0 || c.unicode() == 0xFFFD) {
             m_fault = c.unicode() == 0 ? TextFault::Nul : TextFault::NotCp932;
-            m_faultLine = m_lines;
             return;
         }
     }
@@ -502,6 +508,14 @@ bool ClsTextFile::EOFText() const {
     return !m_file || !m_file->reading || m_file->reader.atEnd();
 }
 
+TextFault ClsTextFile::Fault() const {
+    return m_file && m_file->reading ? m_file->reader.fault() : TextFault::None;
+}
+
+qint64 ClsTextFile::FaultLine() const {
+    return m_file && m_file->reading ? m_file->reader.faultLine() : 0;
+}
+
 QVariant ClsTextFile::COLDATA(qint32 lnIndex) const {
     if (lnIndex < 1 || lnIndex > m_colCnt || lnIndex > m_cols.size())
         return QVariant();
@@ -626,6 +640,7 @@ bool ClsTextFile::readItem(QString &item) {
         }
         item = unmarkItem(RTrimBlanks(item));
     }
+    r.noteText(item);
     m_itemAfterComma = c == u',';
     if (c == u',') {
         r.skip();

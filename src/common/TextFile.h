@@ -56,6 +56,8 @@ public:
     // The first fault of the lines given so far (a NUL character, bytes that are no CP932 text) and its
     // line; at the end of the file also a text that is UTF-8 throughout.
     TextFault fault() const;
+    // Notes the fault of text taken without readLine (item by item); its line is not known.
+    void noteText(QStringView text);
     // 0 for a UTF-8 text, which no one line makes.
     qint64 faultLine() const { return fault() == TextFault::Utf8 ? 0 : m_faultLine; }
     // About how many bytes are still to be read (characters decoded but not consumed count as one byte).
@@ -133,6 +135,10 @@ public:
 
     // Also true for a file opened for writing.
     bool EOFText() const;
+    // The first fault of the text read so far (a NUL character, bytes that are no CP932 text) and its line (0
+    // when read item by item or not known).
+    TextFault Fault() const;
+    qint64 FaultLine() const;
 
 private:
     struct OpenFile;
