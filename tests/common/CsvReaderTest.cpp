@@ -205,6 +205,7 @@ TEST_F(CsvReaderTest, DamagedFilesAreNotedOrRefused) {
         {"blank after a lone CR", "a,b\r \r\n", {{"a", "b"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
         {"ends inside a quote", "a,b\r\nc,\"d\r\n", {{"a", "b"}}, 0, 0, 1, 2, TextFault::None, 0},
         {"unclosed quote", "h\r\n1,\"x\r\n2,y\r\n3,z", {{"h"}}, 0, 0, 3, 2, TextFault::None, 0},
+        {"stray quote in an unquoted field", "a,b\"c,d\r\ne,f\r\n", {}, 0, 0, 2, 1, TextFault::None, 0},
         {"LF line ends", "a,b\n\"c\nd\",e\n", {{"a", "b"}, {"c\r\nd", "e"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
         {"LF inside quotes of a CR LF file", "a,\"b\nc\"\r\n", {{"a", "b\nc"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
         {"CP932", sjis, {{U("番号"), U("名前")}, {"1", U("東京")}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
