@@ -97,8 +97,6 @@ public:
     std::vector<CsvRecord> ReadToEnd();
     // What the reads so far passed over.
     const CsvReadNotes &Notes() const { return m_notes; }
-    // The file's line on which the last record read began.
-    qint64 RecordLine() const { return m_recordLine; }
 
 private:
     void beginRecord();
