@@ -195,9 +195,42 @@ void ClsCsvReader::feed(const QChar *p, const QChar *end) {
             break;
         }
         default: // 8: the rest of the text is ignored
+            noteIgnored(p, end);
             return;
         }
     }
+}
+
+void ClsCsvReader::noteIgnored(const QChar *p, const QChar *end) {
+    qint64 pieces = 0;
+    bool text = false;
+    for (; p <= end; ++p) {
+        if (p == end || *p == u'\r') {
+            pieces += text ? 1 : 0;
+            text = false;
+        } else if (!p->isSpace()) {
+            text = true;
+        }
+    }
+    if (pieces == 0)
+        return;
+    if (m_notes.afterLoneCr == 0)
+        m_notes.afterLoneCrLine = m_stream ? m_stream->linesRead() : 0;
+    m_notes.afterLoneCr += pieces;
+}
+
+void ClsCsvReader::checkText(Cp932TextReader &s) {
+    const TextFault fault = s.fault();
+    if (fault != TextFault::None)
+        throw CsvReaderError(csverr::BadText, QStringLiteral("ClsCsvReader"),
+                             TextFaultMessage(m_filePath, fault, s.faultLine()));
+}
+
+bool ClsCsvReader::nextLine(Cp932TextReader &s, QStringView &line) {
+    if (!s.readLine(line, false))
+        return false;
+    checkText(s);
+    return true;
 }
 
 CsvRecord ClsCsvReader::finishRecord() {
@@ -226,12 +259,18 @@ CsvRecord ClsCsvReader::ReadLine() {
     Cp932TextReader &s = stream();
     QStringView line;
     bool continuing = false;
-    do {
-        if (!s.readLine(line, false))
-            raise(csverr::PastEndOfFile, u"ファイルの終わりを越えて入力しようとしました。");
-        feedPiece(line, continuing);
-        continuing = true;
-    } while (recordOpen());
+    m_recordLine = s.linesRead() + 1;
+    try {
+        do {
+            if (!nextLine(s, line))
+                raise(csverr::PastEndOfFile, u"ファイルの終わりを越えて入力しようとしました。");
+            feedPiece(line, continuing);
+            continuing = true;
+        } while (recordOpen());
+    } catch (CsvReaderError &e) {
+        e.line = e.number == csverr::BadText ? s.faultLine() : m_recordLine;
+        throw;
+    }
     return finishRecord();
 }
 
@@ -259,6 +298,8 @@ std::vector<CsvRecord> ClsCsvReader::ReadToEnd() {
     bool continuing = false;
     bool any = false;
     auto take = [&](QStringView piece) {
+        if (!continuing)
+            m_recordLine = s.linesRead();
         feedPiece(piece, continuing);
         continuing = recordOpen();
         if (!continuing)
@@ -268,11 +309,13 @@ std::vector<CsvRecord> ClsCsvReader::ReadToEnd() {
     while (s.readLine(line, false)) {
         any = true;
         try {
+            checkText(s);
             take(line);
-        } catch (...) {
+        } catch (CsvReaderError &e) {
             // The whole remaining text counts as read, as when it is taken in one piece.
             while (s.readLine(line, false)) {
             }
+            e.line = e.number == csverr::BadText ? s.faultLine() : m_recordLine;
             throw;
         }
         if (records.size() == 1024) {
@@ -285,6 +328,12 @@ std::vector<CsvRecord> ClsCsvReader::ReadToEnd() {
     // A text that ends with CR LF has an empty last piece.
     if (any && s.lastLineEnded())
         take(QStringView());
+    if (continuing) {
+        m_notes.openAtEnd += s.linesRead() - m_recordLine + 1;
+        m_notes.openAtEndLine = m_recordLine;
+    }
+    // A text that is UTF-8 throughout is known only at its end.
+    checkText(s);
     return records;
 }
 

@@ -20,6 +20,7 @@ public:
     long number;
     QString source;
     QString description;
+    qint64 line = 0; // the file's line where the record being read began; 0 when not known
 };
 
 namespace csverr {
@@ -30,8 +31,18 @@ enum : long {
     NoStream = 91,       // reading with no file open
     PastEndOfFile = 62,  // reading at the end, or the file ends inside quotes
     DuplicateKey = 457,  // two header fields with the same text
+    BadText = 1001,      // a NUL character or text that is no CP932 (the description names file and line)
 };
 } // namespace csverr
+
+// Text the reader passed over without making records of it, by the reader's own rules.
+struct CsvReadNotes {
+    qint64 afterLoneCr = 0;     // lines after a lone CR that ended a record (the rest of its line is ignored)
+    qint64 afterLoneCrLine = 0; // the file's line holding the first such lone CR
+    qint64 openAtEnd = 0;       // lines of a record still open in quotes at the end of the file (dropped)
+    qint64 openAtEndLine = 0;   // the line where that record began
+    bool any() const { return afterLoneCr > 0 || openAtEnd > 0; }
+};
 
 // Field positions of a header record by their text (compared without regard to letter case, as collection
 // keys are).
@@ -82,8 +93,10 @@ public:
     CsvRecord ReadHeader();
     // The next record, physical lines joined while a quoted field is open.
     CsvRecord ReadLine();
-    // Every remaining record; a record still open in quotes at the end is dropped.
+    // Every remaining record; a record still open in quotes at the end is dropped (and noted).
     std::vector<CsvRecord> ReadToEnd();
+    // What the reads so far passed over.
+    const CsvReadNotes &Notes() const { return m_notes; }
 
 private:
     void beginRecord();
@@ -101,6 +114,11 @@ private:
     CsvRecord finishRecord();
     bool recordOpen() const { return m_state == 3 || m_state == 5; }
     Cp932TextReader &stream();
+    // Takes the next physical line; throws on a NUL or bytes that are no CP932 text.
+    bool nextLine(Cp932TextReader &s, QStringView &line);
+    void checkText(Cp932TextReader &s);
+    // Counts the records a lone CR leaves unread: the non-blank pieces of the ignored rest of its line.
+    void noteIgnored(const QChar *p, const QChar *end);
 
     QString m_filePath;
     bool m_hasHeader = false;
@@ -108,6 +126,8 @@ private:
     std::unique_ptr<Cp932TextReader> m_stream;
     int m_state = 1;
     std::shared_ptr<const CsvHeaderKeys> m_keys;
+    CsvReadNotes m_notes;
+    qint64 m_recordLine = 0;
 
     // The record being parsed: the text of its fields so far and where each ends.
     std::vector<char16_t> m_buf;

@@ -220,9 +220,84 @@ bool Cp932TextReader::open(const QString &path) {
     if (path.isEmpty() || !m_file.open(QIODevice::ReadOnly))
         return false;
     m_fileDone = false;
+    // A file with LFs but no CR at all was written with LF line ends; one CR anywhere keeps the CR LF rule.
+    bool cr = false, lf = false;
+    QByteArray chunk;
+    while (!cr && !(chunk = m_file.read(kBlockBytes)).isEmpty()) {
+        cr = chunk.contains('\r');
+        lf = lf || chunk.contains('\n');
+    }
+    m_lfOnly = lf && !cr;
+    m_file.seek(0);
     // Room for one block and a line carried over from the one before.
     m_buf.resize(size_t(qBound<qint64>(4096, m_file.size(), kBlockBytes)) + 4096);
     return true;
+}
+
+void Cp932TextReader::checkUtf8(const char *data, qint64 size) {
+    for (qint64 i = 0; i < size && m_utf8Valid; ++i) {
+        const uchar b = uchar(data[i]);
+        if (m_utf8Due > 0) {
+            m_utf8Valid = (b & 0xC0) == 0x80;
+            --m_utf8Due;
+            continue;
+        }
+        if (b < 0x80)
+            continue;
+        m_nonAscii = true;
+        if (b >= 0xC2 && b <= 0xDF)
+            m_utf8Due = 1;
+        else if (b >= 0xE0 && b <= 0xEF)
+            m_utf8Due = 2;
+        else if (b >= 0xF0 && b <= 0xF4)
+            m_utf8Due = 3;
+        else
+            m_utf8Valid = false;
+    }
+}
+
+void Cp932TextReader::noteLine(QStringView line) {
+    ++m_lines;
+    const TextFault before = m_fault;
+    noteText(line);
+    if (before == TextFault::None && m_fault != TextFault::None)
+        m_faultLine = m_lines;
+}
+
+void Cp932TextReader::noteText(QStringView text) {
+    if (m_fault != TextFault::None)
+        return;
+    for (const QChar c : text) {
+        // CP932 has no U+FFFD: the table gives it only for bytes that are no CP932 text.
+        if (c.unicode() == 0 || c.unicode() == 0xFFFD) {
+            m_fault = c.unicode() == 0 ? TextFault::Nul : TextFault::NotCp932;
+            return;
+        }
+    }
+}
+
+TextFault Cp932TextReader::fault() const {
+    const bool utf8 = m_utf8Valid && m_nonAscii;
+    if (m_fault == TextFault::NotCp932 && utf8)
+        return TextFault::Utf8;
+    if (m_fault == TextFault::None && utf8 && m_utf8Due == 0 && m_fileDone && m_pos >= m_end)
+        return TextFault::Utf8;
+    return m_fault;
+}
+
+QString TextFaultMessage(const QString &path, TextFault fault, qint64 line) {
+    const QString where = QStringLiteral("ファイル「") + NativeSeparators(path) + QStringLiteral("」");
+    const QString at = line > 0 ? QStringLiteral("の") + QString::number(line) + QStringLiteral("行目") : QString();
+    switch (fault) {
+    case TextFault::Nul:
+        return where + at + QStringLiteral("にNUL文字（00）が含まれています。テキストファイルではありません。");
+    case TextFault::NotCp932:
+        return where + at + QStringLiteral("にShift-JIS（CP932）として読めない文字があります。");
+    case TextFault::Utf8:
+        return where + QStringLiteral("はUTF-8で保存されています。Shift-JIS（CP932）で保存し直してください。");
+    default:
+        return QString();
+    }
 }
 
 void Cp932TextReader::close() {
@@ -234,6 +309,13 @@ void Cp932TextReader::close() {
     m_carry = QByteArray();
     m_block = QByteArray();
     m_fileDone = true;
+    m_lfOnly = false;
+    m_lines = 0;
+    m_fault = TextFault::None;
+    m_faultLine = 0;
+    m_utf8Due = 0;
+    m_utf8Valid = true;
+    m_nonAscii = false;
 }
 
 // Decodes into the buffer's own storage, which is reused from block to block.
@@ -260,6 +342,7 @@ bool Cp932TextReader::fill() {
         const qint64 want = qBound<qint64>(4096, m_file.size() - m_file.pos(), kBlockBytes);
         m_block.resize(want);
         const qint64 got = m_file.read(m_block.data(), want);
+        checkUtf8(m_block.constData(), got);
         if (got <= 0) {
             m_fileDone = true;
             if (m_carry.isEmpty())
@@ -309,12 +392,20 @@ int Cp932TextReader::peek() {
 }
 
 bool Cp932TextReader::readLine(QStringView &line, bool loneCrEnds) {
+    if (!readLineText(line, loneCrEnds))
+        return false;
+    noteLine(line);
+    return true;
+}
+
+bool Cp932TextReader::readLineText(QStringView &line, bool loneCrEnds) {
     if (atEnd())
         return false;
     qsizetype scan = 0; // relative to m_pos, which fill() may move
+    const char16_t end = m_lfOnly ? u'\n' : u'\r';
     for (;;) {
         const QStringView rest(m_buf.data() + m_pos + scan, m_end - m_pos - scan);
-        const qsizetype found = rest.indexOf(u'\r');
+        const qsizetype found = rest.indexOf(QChar(end));
         if (found < 0) {
             scan = m_end - m_pos;
             if (fill())
@@ -322,6 +413,13 @@ bool Cp932TextReader::readLine(QStringView &line, bool loneCrEnds) {
             line = QStringView(m_buf.data() + m_pos, m_end - m_pos);
             m_pos = m_end;
             m_lastLineEnded = false;
+            return true;
+        }
+        if (m_lfOnly) {
+            const qsizetype k = m_pos + scan + found;
+            line = QStringView(m_buf.data() + m_pos, k - m_pos);
+            m_pos = k + 1;
+            m_lastLineEnded = true;
             return true;
         }
         qsizetype k = m_pos + scan + found;
@@ -408,6 +506,14 @@ void ClsTextFile::CloseText() {
 
 bool ClsTextFile::EOFText() const {
     return !m_file || !m_file->reading || m_file->reader.atEnd();
+}
+
+TextFault ClsTextFile::Fault() const {
+    return m_file && m_file->reading ? m_file->reader.fault() : TextFault::None;
+}
+
+qint64 ClsTextFile::FaultLine() const {
+    return m_file && m_file->reading ? m_file->reader.faultLine() : 0;
 }
 
 QVariant ClsTextFile::COLDATA(qint32 lnIndex) const {
@@ -498,6 +604,7 @@ qint16 ClsTextFile::FileReadEx(TableRecord &obTFmt, bool bSkipFlg) {
 
 bool ClsTextFile::readItem(QString &item) {
     Cp932TextReader &r = m_file->reader;
+    const int lineEnd = r.lfOnly() ? u'\n' : u'\r';
     item.clear();
     m_lastItemQuoted = false;
     int c = r.peek();
@@ -524,21 +631,22 @@ bool ClsTextFile::readItem(QString &item) {
             item += QChar(char16_t(c));
         }
         // Whatever stands between the closing quote and the separator is dropped.
-        while ((c = r.peek()) >= 0 && c != u',' && c != u'\r')
+        while ((c = r.peek()) >= 0 && c != u',' && c != lineEnd)
             r.skip();
     } else {
-        while ((c = r.peek()) >= 0 && c != u',' && c != u'\r') {
+        while ((c = r.peek()) >= 0 && c != u',' && c != lineEnd) {
             item += QChar(char16_t(c));
             r.skip();
         }
         item = unmarkItem(RTrimBlanks(item));
     }
+    r.noteText(item);
     m_itemAfterComma = c == u',';
     if (c == u',') {
         r.skip();
-    } else if (c == u'\r') {
+    } else if (c == lineEnd) {
         r.skip();
-        if (r.peek() == u'\n')
+        if (c == u'\r' && r.peek() == u'\n')
             r.skip();
     }
     return true;

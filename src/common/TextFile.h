@@ -27,6 +27,12 @@ public:
     QString description;
 };
 
+// What makes a text file unfit to be read as CP932 text.
+enum class TextFault { None, Nul, NotCp932, Utf8 };
+
+// The message for a fault: names the file and, when known, the line.
+QString TextFaultMessage(const QString &path, TextFault fault, qint64 line);
+
 // Reads a CP932 file in large blocks and decodes each block at once, exactly as FromCp932 decodes. Blocks
 // are cut after a CR or LF byte, which is never the second byte of a double-byte character, so no character
 // is split. Invalid byte sequences decode to U+FFFD.
@@ -40,8 +46,20 @@ public:
     bool atEnd();
 
     // The next line without its line end. A line ends at CR LF, and also at a lone CR when loneCrEnds is true
-    // (a lone LF is always an ordinary character). The view stays valid until the next call. False at the end.
+    // (a lone LF is an ordinary character). A file that holds no CR at all but LFs has LF line ends. The view
+    // stays valid until the next call. False at the end.
     bool readLine(QStringView &line, bool loneCrEnds);
+    // Whether the open file has LF line ends only.
+    bool lfOnly() const { return m_lfOnly; }
+    // Lines readLine has given.
+    qint64 linesRead() const { return m_lines; }
+    // The first fault of the lines given so far (a NUL character, bytes that are no CP932 text) and its
+    // line; at the end of the file also a text that is UTF-8 throughout.
+    TextFault fault() const;
+    // Notes the fault of text taken without readLine (item by item); its line is not known.
+    void noteText(QStringView text);
+    // 0 for a UTF-8 text, which no one line makes.
+    qint64 faultLine() const { return fault() == TextFault::Utf8 ? 0 : m_faultLine; }
     // About how many bytes are still to be read (characters decoded but not consumed count as one byte).
     qint64 bytesLeft() const;
     // Whether the last line read ended with a line end rather than at the end of the file.
@@ -54,6 +72,7 @@ public:
 private:
     // Decodes the next block behind what is buffered; false when the file has nothing more.
     bool fill();
+    bool readLineText(QStringView &line, bool loneCrEnds);
     void decodeAppend(const char *data, qsizetype size);
 
     QFile m_file;
@@ -64,6 +83,16 @@ private:
     QByteArray m_carry; // bytes read but not yet decoded (no CR or LF seen behind them)
     bool m_fileDone = true;
     bool m_lastLineEnded = false;
+    bool m_lfOnly = false;
+    qint64 m_lines = 0;
+    TextFault m_fault = TextFault::None;
+    qint64 m_faultLine = 0;
+    // UTF-8 check of the raw bytes: continuation bytes still due, and whether any byte above 0x7F was seen.
+    int m_utf8Due = 0;
+    bool m_utf8Valid = true;
+    bool m_nonAscii = false;
+    void checkUtf8(const char *data, qint64 size);
+    void noteLine(QStringView line);
 };
 
 class ClsTextFile {
@@ -106,6 +135,10 @@ public:
 
     // Also true for a file opened for writing.
     bool EOFText() const;
+    // The first fault of the text read so far (a NUL character, bytes that are no CP932 text) and its line (0
+    // when read item by item or not known).
+    TextFault Fault() const;
+    qint64 FaultLine() const;
 
 private:
     struct OpenFile;

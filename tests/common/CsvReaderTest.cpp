@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "common/CsvReader.h"
+#include "common/TextFile.h"
 #include "platform/text/Cp932.h"
-#include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
+#include "support/TestEnv.h"
 
 using namespace doza;
 
@@ -165,16 +166,73 @@ TEST_F(CsvReaderTest, OverlongRecordsOverflow) {
     EXPECT_EQ(errorOf([&] { r.ReadToEnd(); }), 6);
 }
 
-TEST_F(CsvReaderTest, DecodesCp932AndSurvivesInvalidBytes) {
+TEST_F(CsvReaderTest, DecodesCp932AndRefusesInvalidBytes) {
     ClsCsvReader r;
-    writeFile(QStringLiteral("bad.csv"), QByteArray("\x81,\"\x82\",\x82\x20\r\n\x83\x41,\xa0\xfd\r\n\"\x88"));
+    writeFile(QStringLiteral("bad.csv"), QByteArray("\x83\x41,\xb1\r\n\x81,\"\x82\",\x82\x20\r\n"));
     ASSERT_TRUE(r.OpenStream(path(QStringLiteral("BAD.CSV")))); // found regardless of case
-    const QString bad(QChar(0xFFFD));
-    EXPECT_EQ(r.ReadLine().Fields(), (QStringList{bad, bad, bad + QLatin1Char(' ')}));
-    const CsvRecord second = r.ReadLine();
-    EXPECT_EQ(second.Item(1), U("ア"));
-    EXPECT_EQ(second.Count(), 2);
-    EXPECT_EQ(errorOf([&] { r.ReadLine(); }), 62); // the file ends inside quotes
+    const CsvRecord first = r.ReadLine();
+    EXPECT_EQ(first.Item(1), U("ア"));
+    EXPECT_EQ(first.Count(), 2);
+    try {
+        r.ReadLine();
+        ADD_FAILURE() << "bytes that are no CP932 text read";
+    } catch (const CsvReaderError &e) {
+        EXPECT_EQ(e.number, csverr::BadText);
+        EXPECT_EQ(e.line, 2);
+        EXPECT_TRUE(e.description.contains(U("BAD.CSV」の2行目にShift-JIS（CP932）として読めない文字")))
+            << e.description.toStdString();
+    }
+}
+
+// Damaged and foreign files through ReadToEnd: the reader's rules stay, and what they pass over is noted
+// (records after a lone CR, a record open in quotes at the end); a file with LF line ends only is read by
+// lines; NUL characters, bytes that are no CP932 and UTF-8 text are refused with the file and line.
+TEST_F(CsvReaderTest, DamagedFilesAreNotedOrRefused) {
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        std::vector<QStringList> records;
+        qint64 afterLoneCr, afterLoneCrLine, openAtEnd, openAtEndLine;
+        TextFault refused;
+        qint64 refusedLine;
+    };
+    const QByteArray sjis = ToCp932(U("番号,名前\r\n1,東京\r\n"));
+    const QByteArray utf8 = U("番号,名前\r\n1,東京\r\n").toUtf8();
+    const QByteArray marked = QByteArray("\xEF\xBB\xBF") + "a,b\r\n";
+    const Case cases[] = {
+        {"lone CR line ends", "a,b\rc,d\re,f\r", {{"a", "b"}}, 2, 1, 0, 0, TextFault::None, 0},
+        {"lone CR then CR LF", "a,b\rc,d\r\ne,f\r\n", {{"a", "b"}, {"e", "f"}, {""}}, 1, 1, 0, 0, TextFault::None, 0},
+        {"blank after a lone CR", "a,b\r \r\n", {{"a", "b"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
+        {"ends inside a quote", "a,b\r\nc,\"d\r\n", {{"a", "b"}}, 0, 0, 1, 2, TextFault::None, 0},
+        {"unclosed quote", "h\r\n1,\"x\r\n2,y\r\n3,z", {{"h"}}, 0, 0, 3, 2, TextFault::None, 0},
+        {"stray quote in an unquoted field", "a,b\"c,d\r\ne,f\r\n", {}, 0, 0, 2, 1, TextFault::None, 0},
+        {"LF line ends", "a,b\n\"c\nd\",e\n", {{"a", "b"}, {"c\r\nd", "e"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
+        {"LF inside quotes of a CR LF file", "a,\"b\nc\"\r\n", {{"a", "b\nc"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
+        {"CP932", sjis, {{U("番号"), U("名前")}, {"1", U("東京")}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
+        {"UTF-8", utf8, {}, 0, 0, 0, 0, TextFault::Utf8, 0},
+        {"UTF-8 mark", marked, {}, 0, 0, 0, 0, TextFault::Utf8, 0},
+        {"NUL", QByteArray("a,b\r\nc\0,d\r\n", 11), {}, 0, 0, 0, 0, TextFault::Nul, 2},
+        {"no CP932", "a\r\nb\r\n\x82\x20\r\n", {}, 0, 0, 0, 0, TextFault::NotCp932, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(QStringLiteral("in.csv"), c.bytes);
+        ClsCsvReader r;
+        ASSERT_TRUE(r.OpenStream(path(QStringLiteral("in.csv"))));
+        try {
+            EXPECT_EQ(fieldsOf(r.ReadToEnd()), c.records);
+            EXPECT_EQ(c.refused, TextFault::None);
+        } catch (const CsvReaderError &e) {
+            EXPECT_NE(c.refused, TextFault::None) << e.description.toStdString();
+            EXPECT_EQ(e.number, csverr::BadText);
+            EXPECT_EQ(e.line, c.refusedLine);
+            EXPECT_EQ(e.description, TextFaultMessage(path(QStringLiteral("in.csv")), c.refused, c.refusedLine));
+        }
+        EXPECT_EQ(r.Notes().afterLoneCr, c.afterLoneCr);
+        EXPECT_EQ(r.Notes().afterLoneCrLine, c.afterLoneCrLine);
+        EXPECT_EQ(r.Notes().openAtEnd, c.openAtEnd);
+        EXPECT_EQ(r.Notes().openAtEndLine, c.openAtEndLine);
+    }
 }
 
 TEST_F(CsvReaderTest, LargeFilesReadTheSameLineByLineAndWhole) {

@@ -91,10 +91,11 @@ TEST_F(TextFileTest, ReadsLinesUpToTheEndAndKeepsTheLastSplit) {
     EXPECT_EQ(f.fileNo(), 0);
 
     ClsTextFile g;
-    openWith(g, QStringLiteral("d\ne,f"));
+    openWith(g, QStringLiteral("d\ne,f")); // no CR at all: LF line ends
+    EXPECT_EQ(g.FileReadExNonObj(false, QString()), 0);
     EXPECT_EQ(g.FileReadExNonObj(false, QString()), 0);
     EXPECT_EQ(g.FileReadExNonObj(false, QString()), -2);
-    EXPECT_EQ(fields(g), (QStringList{"d\ne", "f"})); // the last line's fields stay
+    EXPECT_EQ(fields(g), (QStringList{"e", "f"})); // the last line's fields stay
 
     // A lone CR as the file's last character ends the last line.
     openWith(g, QStringLiteral("x\ry,z\r"));

@@ -222,6 +222,10 @@ int RestoreCaseKind(const CaseKindRestore &kind, MasterRestore &screen) {
                 LOAD_KAN_DENTAKU_TXT(*sheet, tag, probe.allocation, probe.newAllocationLayout);
             }
         }
+        // NUL characters or bytes of another code page would be stored as they decode.
+        for (const ClsTextFile *f : {&probe.main, &probe.second, &probe.allocation})
+            if (f->Fault() != TextFault::None)
+                throw CardTextError(TextFaultMessage(f->FullPath(), f->Fault(), f->FaultLine()));
     } catch (const CardTextError &e) {
         MsgBox(e.message + U("\n復元を中止しました。"), vbExclamation);
         return -1;

@@ -8,11 +8,12 @@
 #include "cases/DirectCard.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
-#include "common/Paths.h"
 #include "common/CsvReader.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
+#include "common/Paths.h"
 #include "common/SettingsRecord.h"
+#include "exchange/csv/CsvImportReport.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/cursor/Hourglass.h"
@@ -424,32 +425,40 @@ double CsvMunicipalityNumber(double cityCode) {
 CsvIncomeImportResult RunCsvIncomeImport(const CsvIncomeImportOptions &o) {
     CsvIncomeImportResult result;
     HourglassCursor hourglass;
+    CsvImportTally tally;
+    tally.fieldCount = o.fieldCount;
     try {
-        std::vector<CsvRecord> records;
-        {
-            ClsCsvReader reader;
-            if (!reader.OpenStream(o.csvPath))
-                throw CsvReaderError(53, QStringLiteral("OpenStream"), QStringLiteral("ファイルが見つかりません。"));
-            records = reader.ReadToEnd();
+        // Without the title page no card can be written: the run stops before anything is.
+        if (!FileExists(LotFilePath(QStringLiteral("SI_01.MDB")))) {
+            NormalCursor normal;
+            MsgBox(QStringLiteral("初期設定を先に行ってください！"), vbExclamation);
+            return result;
         }
+        const std::vector<CsvRecord> records = ReadCsvFileWhole(o.csvPath, tally);
         bool first = true;
         for (const CsvRecord &record : records) {
             const QStringList fields = record.Fields();
             const bool skipHeader = first && o.headerLine;
             first = false;
-            if (skipHeader || fields.size() != o.fieldCount)
+            if (skipHeader || !CsvRecordFits(fields, tally))
                 continue;
             const RecordItems items(fields, o.sourceColumns);
             const std::optional<TitleValues> title = ReadTitle(o, items);
             if (!title)
-                continue; // no title database: the record is not written
+                return result; // the title database went during the run: it stops after the box
             const CaseKey key = o.autoNumber ? CaseKey{QString(), double(result.imported + 1)}
                                              : CaseKey{items.str(9), items.number(10)};
-            if (key.IsEmpty())
-                continue; // a card without a key cannot be stored or shown
+            if (key.IsEmpty()) {
+                ++tally.noKey; // a card without a key cannot be stored or shown
+                continue;
+            }
             WriteRecord(o, items, *title, key);
             ++result.imported;
         }
+    } catch (const CsvFileRefused &e) {
+        NormalCursor normal;
+        MsgBox(e.message, vbExclamation);
+        return result;
     } catch (const CsvReaderError &e) {
         NormalCursor normal;
         ShowErrorBox(e.number, e.description);
@@ -464,9 +473,10 @@ CsvIncomeImportResult RunCsvIncomeImport(const CsvIncomeImportOptions &o) {
         return result;
     }
     NormalCursor normal;
-    MsgBox(QStringLiteral("CSV取込が完了しました。(") + QString::number(result.imported) + QStringLiteral("件)") +
-               kBreak + kBreak + QStringLiteral("標準宅地番号を確認し、評価書－収益還元法の管理番号を確認して下さい！"),
-           vbInformation);
+    ShowCsvImportDone(QStringLiteral("CSV取込が完了しました。(") + QString::number(result.imported) +
+                          QStringLiteral("件)") + kBreak + kBreak +
+                          QStringLiteral("標準宅地番号を確認し、評価書－収益還元法の管理番号を確認して下さい！"),
+                      tally);
     result.completed = true;
     return result;
 }

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <optional>
 
-#include "common/CsvReader.h"
 #include "common/Context.h"
+#include "common/CsvReader.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
+#include "exchange/csv/CsvImportReport.h"
 #include "handover/report_text/ImportRows.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
@@ -333,22 +334,25 @@ QString CsvImportMunicipalityName(int prefCode, double cityCode) {
     return LotCode_Lookup(LotCodePath(LotCodeCity, prefCode), CsvImportMunicipalityNo(cityCode), QStringLiteral("IDX2"));
 }
 
-int RunCsvRegisterImport(const CsvImportRequest &req) {
-    // Read whole first: a malformed record anywhere ends the run before anything is written.
-    ClsCsvReader reader;
-    if (!reader.OpenStream(req.csvPath))
-        throw CsvReaderError(53, U("RunCsvImport"), U("ファイルが見つかりません。"));
-    const std::vector<CsvRecord> records = reader.ReadToEnd();
-    reader.CloseStream();
-
+std::optional<int> RunCsvRegisterImport(const CsvImportRequest &req, CsvImportTally *tallyOut) {
     RunContext c{req, {}, 0, {}, false, {}, {}, {}, {}, {}};
+    // Without the title page no register row can be written: the run stops before anything is.
+    c.haveTitle = ReadTitleInfo(LotWorkFolder(), c.title);
+    if (!c.haveTitle) {
+        MsgBox(U("初期設定を先に行ってください！"), vbExclamation);
+        return std::nullopt;
+    }
+    // Read whole first: a malformed record anywhere ends the run before anything is written.
+    CsvImportTally own;
+    CsvImportTally &tally = tallyOut ? *tallyOut : own;
+    tally = CsvImportTally{};
+    tally.fieldCount = req.fieldCount;
+    const std::vector<CsvRecord> records = ReadCsvFileWhole(req.csvPath, tally);
+
     for (int no = 1; no <= kCsvImportItemCount; ++no)
         c.source.push_back(no <= req.sourceColumns.size() ? CsvImportSourceIndex(req.sourceColumns[no - 1]) : -1);
     c.shikuNo = CsvImportMunicipalityNo(req.cityCode);
     c.shikuName = CsvImportMunicipalityName(req.prefCode, req.cityCode);
-    c.haveTitle = ReadTitleInfo(LotWorkFolder(), c.title);
-    if (!c.haveTitle)
-        MsgBox(U("初期設定を先に行ってください！"), vbExclamation);
 
     const long fileNo = workFile().glFileNo;
     const QString memoFile = MemoPriceDbFileName(long(c.shikuNo), MemoPriceDb::M);
@@ -365,14 +369,13 @@ int RunCsvRegisterImport(const CsvImportRequest &req) {
         if (i == 0 && req.skipHeader)
             continue;
         const QStringList fields = records[i].Fields();
-        if (fields.size() != req.fieldCount)
+        if (!CsvRecordFits(fields, tally))
             continue;
         const RecordView r(fields, c.source);
         const LotKey key = LotKey::FromInputs(c.shikuNo, c.shikuName, r.mapped(3) ? r.text(3) : QString(),
                                               r.mapped(4) ? r.number(4) : 0, r.mapped(5) ? r.number(5) : 0);
         LotTransaction save;
-        if (c.haveTitle)
-            writeRegister(c, save, r, key);
+        writeRegister(c, save, r, key);
         writeGroup(openOnce(c.m, memoFile,
                             [&](const QString &p, Database &d) { CreateDb_M(fileNo, p, d, memoFile, false); }),
                    save, T::M, QStringLiteral("主テーブル"), r, key);

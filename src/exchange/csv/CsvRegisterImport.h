@@ -3,6 +3,7 @@
 // run that writes every record of a file as a standard lot of the open work file.
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace doza {
@@ -47,9 +48,13 @@ struct CsvImportRequest {
     int fieldCount = 0;        // rows of the source-column grid: the field count every record must have
 };
 
+struct CsvImportTally;
+
 // Reads the whole file, then writes each record with the right field count as one unit (register rows, memo
-// prices and time-correction rates of its lot together) and returns how many were written. Reader and
-// database errors are thrown: the lots written before stay, the lot being written stays as it was.
-int RunCsvRegisterImport(const CsvImportRequest &request);
+// prices and time-correction rates of its lot together) and returns how many were written; what was left out
+// goes to tally. Without the title database the run stops after its box with nothing written (nullopt). A
+// file that cannot be read throws CsvFileRefused with nothing written; database errors are thrown: the lots
+// written before stay, the lot being written stays as it was.
+std::optional<int> RunCsvRegisterImport(const CsvImportRequest &request, CsvImportTally *tally = nullptr);
 
 } // namespace doza

@@ -68,7 +68,7 @@ bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool 
                                                                 QStringLiteral("が発生しました。");
         if (MsgBox(text + QStringLiteral(" 継続しますか？"), vbOKCancel | vbQuestion,
                    QStringLiteral("オープンエラー")) != vbOK)
-            return true; // given up: the caller reports the missing text
+            throw HandoverGivenUp();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <stdexcept>
 
 namespace doza {
 
@@ -39,9 +40,16 @@ QString SetFileBase(double shikuNo);
 // Empties the staging folder to the trash, or makes it; false after "作業フォルダが作成できないので作業を続行できま
 // せん。" when it cannot be made.
 bool PrepareStagingFolder(const HandoverContext &ctx);
+// Cancel at a retry prompt inside a step: the run (or the listing) ends where it stands, with no further
+// message about the step.
+class HandoverGivenUp : public std::runtime_error {
+public:
+    HandoverGivenUp() : std::runtime_error("given up") {}
+};
+
 // Extracts source folder + base + ".zip" into the staging folder with the configured archive password; false
 // after its message when the archive is missing. A failed extraction asks the retry prompt: OK extracts again,
-// Cancel gives the archive up (true, so the caller reports the missing text).
+// Cancel throws HandoverGivenUp.
 bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool emptyFirst);
 // "|" for the 2027 layout of the restore option, "," for the text layout.
 QString RestoreDelimiter(const HandoverContext &ctx);

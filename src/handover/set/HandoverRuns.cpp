@@ -65,6 +65,8 @@ template <class Step> bool retrying(Step &&step) {
         try {
             step();
             return true;
+        } catch (const HandoverGivenUp &) {
+            return false; // the prompt inside the step was answered already
         } catch (const std::exception &e) {
             const ErrInfo err = failureOf(e);
             if (!DrawingRetryPrompt(int(err.number), err.description, true, vbQuestion))
@@ -343,7 +345,11 @@ void SI_02_GET(HandoverContext &ctx, const HandoverScreenHooks &) {
     if (!PrepareStagingFolder(ctx))
         return;
     list->SetMaxRows(0);
-    list2027(ctx, *list);
+    try {
+        list2027(ctx, *list);
+    } catch (const HandoverGivenUp &) {
+        // Given up at an archive's prompt: the rows listed so far stay.
+    }
     if (list->MaxRows() > 0)
         TickRows(*list, 1, 0);
 }

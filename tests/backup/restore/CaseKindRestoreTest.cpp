@@ -330,18 +330,33 @@ TEST_F(CaseKindRestoreTest, RefusedTagDamagedFileAndEmptyFileStoreNothing) {
         form.close();
     }
     EXPECT_EQ(storedPlace({U("A"), 1}), QStringLiteral("-"));
-    {
+    // A set of two records listed and ticked; the tests then damage the file under the listing.
+    const auto listTwo = [&](SI_TXT_REST &form) {
         writeT01Set(QStringLiteral("fd"), U("固定2021"), {{{U("A"), 1}, U("新1")}, {{U("A"), 2}, U("新2")}});
-        SI_TXT_REST form;
         form.Prepare(0);
         form.FD_Path->setText(path("fd"));
         display(form);
         ASSERT_EQ(form.grid().MaxRows(), 2);
         form.CSCmdBtn1[0]->click();
+    };
+    {
+        SI_TXT_REST form;
+        listTwo(form);
         // The second record loses its end after the listing.
         QByteArray bytes = readFile(QStringLiteral("fd/SI_T01.TXT"));
         writeFile(QStringLiteral("fd/SI_T01.TXT"), bytes.left(bytes.size() - 200));
         start(form, {{vbOK, U("復元を中止しました。")}});
+        form.close();
+    }
+    EXPECT_EQ(storedPlace({U("A"), 1}), QStringLiteral("-"));
+    {
+        // A NUL character in the second record: the file is refused before the first record is stored.
+        SI_TXT_REST form;
+        listTwo(form);
+        QByteArray bytes = readFile(QStringLiteral("fd/SI_T01.TXT"));
+        ASSERT_TRUE(bytes.contains(ToCp932(U("新2"))));
+        writeFile(QStringLiteral("fd/SI_T01.TXT"), bytes.replace(ToCp932(U("新2")), ToCp932(U("新")) + '\0'));
+        start(form, {{vbOK, U("SI_T01.TXT」にNUL文字（00）が含まれています。")}});
         form.close();
     }
     EXPECT_EQ(storedPlace({U("A"), 1}), QStringLiteral("-"));

@@ -156,7 +156,7 @@ TEST_F(CsvIncomeImportTest, FailuresEndTheRunWithoutAHalfWrittenCard) {
         int errorBoxes = 0;
         const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
             EXPECT_FALSE(call.prompt.contains(U("CSV取込が完了しました。")));
-            errorBoxes += call.prompt.contains(U("ｴﾗｰ")) ? 1 : 0;
+            errorBoxes += call.prompt.contains(U("ｴﾗｰ")) || call.prompt.contains(U("取込を中止しました。")) ? 1 : 0;
             return vbOK;
         });
         const CsvIncomeImportResult r = RunCsvIncomeImport(opts);
@@ -167,6 +167,41 @@ TEST_F(CsvIncomeImportTest, FailuresEndTheRunWithoutAHalfWrittenCard) {
         const int values = query(directPath, U("SELECT COUNT(*) FROM 直接法２")).toInt();
         EXPECT_EQ(values > 0, c.cardsLeft > 0);
     }
+}
+
+// Without the title database the run stops after its one box; a file of another code page is refused whole;
+// records left out are named in the completion box.
+TEST_F(CsvIncomeImportTest, StopsWithoutTitleRefusesBadTextAndNamesWhatWasLeftOut) {
+    opts.headerLine = false;
+    writeCsv(U("東町,5,RC,1,,1,1,\r\n西町,6,RC,1,,1,1,\r\n"));
+    QFile::rename(LotFilePath("SI_01.MDB"), LotFilePath("SI_01.bak"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("初期設定を先に行ってください！"));
+        EXPECT_FALSE(RunCsvIncomeImport(opts).completed);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(cardCount(), 0);
+    }
+    QFile::rename(LotFilePath("SI_01.bak"), LotFilePath("SI_01.MDB"));
+    {
+        QFile f(opts.csvPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(U("東町,5,RC,1,,1,1,\r\n西町,6,RC,1,,1,1,\r\n").toUtf8());
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("in.csv」はUTF-8で保存されています。"));
+        EXPECT_FALSE(RunCsvIncomeImport(opts).completed);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(cardCount(), 0);
+    }
+    writeCsv(U("東町,5,RC,1,,1,1,\r\n短い,1\r\n"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("CSV取込が完了しました。(1件)"));
+    EXPECT_TRUE(RunCsvIncomeImport(opts).completed);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("・列数が取込元の8列と違うレコード：1件")));
+    EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbExclamation);
 }
 
 } // namespace

@@ -170,16 +170,17 @@ TEST_F(CsvRegisterImportTest, AppraiserOptions) {
     }
 }
 
-// Without a title page the register is not written, the memo prices still are.
-TEST_F(CsvRegisterImportTest, MissingTitleWritesOnlyPrices) {
-    csv(U("A,500\r\n"));
+// Without a title page the run stops after its box: nothing at all is written, not even the memo prices.
+TEST_F(CsvRegisterImportTest, MissingTitleStopsWithNothingWritten) {
+    csv(U("A,500\r\nB,600\r\n"));
     req.fieldCount = 2;
     map(3, 1);
     map(86, 2);
-    EXPECT_EQ(RunCsvRegisterImport(req), 1);
+    map(93, 2);
+    EXPECT_EQ(RunCsvRegisterImport(req), std::nullopt);
     EXPECT_EQ(boxes, QStringList{U("初期設定を先に行ってください！")});
-    EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_101_H.MDB"))));
-    EXPECT_EQ(num(U("SI_101_M.MDB"), U("主テーブル"), U("今回標準価格A")), 500);
+    for (const char *file : {"SI_101_H.MDB", "SI_101_M.MDB", "SI_OPT_006.MDB"})
+        EXPECT_FALSE(QFile::exists(LotFilePath(U(file)))) << file;
 }
 
 // A failure inside a lot (a source column beyond the record, a cut commit) ends the run; the lots before stay,

@@ -362,6 +362,102 @@ TEST_F(FrmCsvImpScreenTest, RunsAfterYesAndCountsTheLots) {
     EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U("番号")), -1);
 }
 
+// Damaged and foreign files through the run (the source columns from a good file of three columns): what the
+// reader passes over or the import leaves out is named in the completion box, which is then no plain success;
+// a file the reader refuses ends the run with a box naming the file and nothing is written.
+TEST_F(FrmCsvImpScreenTest, DamagedFilesAreNamedAndNeverAPlainSuccess) {
+    titlePage(13, 5);
+    QDir().mkpath(folders().gszLotCodePath);
+    MakeLotCodeMaster(folders().gszLotCodePath, LotCodeCity, 13, {{105, U("東町")}});
+    FrmCsvImp &w = open();
+    choose(csv(U("番号,地積,価格\r\nA,10,100\r\n")));
+    pick(3, 1);
+    pick(15, 2);
+    pick(86, 3);
+    const QByteArray head = ToCp932(U("番号,地積,価格\r\n"));
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        std::vector<const char *> says; // all in the one box after the question
+        int icon;
+        std::vector<const char *> written, notWritten;
+    };
+    const Case cases[] = {
+        {"good", head + "A,10,100\r\nB,20,200\r\n", {"CSV取込が完了しました。(2件)"}, vbInformation, {"A", "B"}, {}},
+        {"lone CR",
+         head + "A,10,100\rB,20,200\r\n",
+         {"CSV取込が完了しました。(1件)", "bad.csv」の次のレコードは取り込んでいません。",
+          "2行目からCRだけの改行の後ろにあり、読まれなかったレコード：1件"},
+         vbExclamation,
+         {"A"},
+         {"B"}},
+        {"ends inside a quote",
+         head + "A,10,100\r\nB,20,\"200\r\n",
+         {"CSV取込が完了しました。(1件)",
+          "3行目で引用符（\"）が閉じられないままファイルが終わったレコード（1行分）：1件"},
+         vbExclamation,
+         {"A"},
+         {"B"}},
+        {"unclosed quote",
+         head + "A,\"10,100\r\nB,20,200\r\nC,30,300\r\n",
+         {"CSV取込が完了しました。(0件)", "2行目で引用符（\"）が閉じられないままファイルが終わったレコード（3行分）"},
+         vbExclamation,
+         {},
+         {"A", "B", "C"}},
+        {"other field count",
+         head + "A,10,100\r\nB,20\r\n",
+         {"CSV取込が完了しました。(1件)", "・列数が取込元の3列と違うレコード：1件"},
+         vbExclamation,
+         {"A"},
+         {"B"}},
+        {"stray quote",
+         head + "A,10,100\r\nB,\"20\"x,200\r\n",
+         {"bad.csv」の3行目のレコードが読めません。", "書式が不正です。", "データは書き込んでいません。"},
+         vbExclamation,
+         {},
+         {"A", "B"}},
+        {"LF line ends",
+         ToCp932(U("番号,地積,価格\nA,10,100\nB,20,200\n")),
+         {"CSV取込が完了しました。(2件)"},
+         vbInformation,
+         {"A", "B"},
+         {}},
+        {"UTF-8",
+         U("番号,地積,価格\r\nA,10,100\r\n東,20,200\r\n").toUtf8(),
+         {"bad.csv」はUTF-8で保存されています。", "データは書き込んでいません。"},
+         vbExclamation,
+         {},
+         {"A"}},
+        {"NUL",
+         head + QByteArray("A,10,100\r\nB,2\0,200\r\n", 21),
+         {"bad.csv」の3行目にNUL文字", "データは書き込んでいません。"},
+         vbExclamation,
+         {},
+         {"A", "B"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char *file : {"SI_105_H.MDB", "SI_105_M.MDB", "SI_OPT_006.MDB"})
+            QFile::remove(LotFilePath(U(file)));
+        writeFile(U("bad.csv"), c.bytes);
+        w.imTxt0->setText(path(U("bad.csv"))); // typed in: the source columns stay those of the good file
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("CSV取込を行います。よろしいですか？")).answer(vbOK, U(c.says[0]));
+        w.Cmd.at(6)->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        for (const char *part : c.says)
+            EXPECT_TRUE(boxes.calls()[1].prompt.contains(U(part))) << boxes.calls()[1].prompt.toStdString();
+        EXPECT_EQ(MsgBoxIcon(boxes.calls()[1].buttons), c.icon);
+        for (const char *lot : c.written)
+            EXPECT_NE(lotValue(U("SI_105_H.MDB"), U("地積"), U(lot)), -1) << lot;
+        for (const char *lot : c.notWritten)
+            EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U(lot)), -1) << lot;
+        if (c.written.empty())
+            EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_105_M.MDB"))));
+    }
+}
+
 // The grids end 1,765 twips above the bottom edge, and the position is kept for the next opening.
 TEST_F(FrmCsvImpScreenTest, GridsFollowTheHeightAndThePositionIsSaved) {
     titlePage(13, 101);

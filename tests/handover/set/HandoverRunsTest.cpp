@@ -570,15 +570,14 @@ TEST_F(HandoverRunsTest, ListingMessagesAndShortFiles) {
 }
 
 TEST_F(HandoverRunsTest, StagingFailuresAreSaid) {
-    // A damaged archive asks the short retry prompt; Cancel goes on to the missing text.
+    // A damaged archive asks the short retry prompt; Cancel ends the listing there.
     writeSetFile(U("007_h.zip"), U("not an archive"));
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, U("が発生しました。 継続しますか？"))
-            .answer(vbOK, U("007_m.zip]が存在しません。"))
-            .answer(vbOK, U("指定したドライブには標準宅地調書ファイルが存在しません。"));
+        boxes.answer(vbCancel, U("が発生しました。 継続しますか？"));
         SI_02_GET(ctx, hooks);
         EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
         EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号2が"))); // no blank after 番号
     }

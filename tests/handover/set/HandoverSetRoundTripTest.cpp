@@ -338,7 +338,6 @@ TEST_F(HandoverSetRoundTripTest, WrongArchivePasswordRestoresNothing) {
     create(zip, set, false);
     openWorkFile(2);
     {
-        // Listing: each archive given up at its prompt, then the register text is missing.
         MsgBoxResponder boxes;
         HandoverScreen *s = listed(zip, set, boxes); // a good set first
         ASSERT_EQ(s->restoreGrid.MaxRows(), 3);
@@ -346,24 +345,20 @@ TEST_F(HandoverSetRoundTripTest, WrongArchivePasswordRestoresNothing) {
             repack(set + U("/007") + QString::fromLatin1(suffix) + U(".zip"), U("not-the-password"));
         s->Check1[2]->click();
         s->Check1[3]->click();
-        // The run: the register archive given up, so nothing to read; the other kinds have no register.
-        boxes.answer(vbOK, U("データを取込します。"))
-            .answer(vbCancel, U(" 継続しますか？"))
-            .answer(vbOK, U("007_H.txt]が開けません。"))
-            .answer(vbOK, U("東町の標準宅地調書が未入力なのでメモ価格を読込み出来ません！"))
-            .answer(vbOK, U("東町の標準宅地調書が未入力なので参考価格を読込み出来ません！"))
-            .answer(vbOK, U("東町の標準宅地調書が未入力なので項目内容を読込み出来ません！"));
+        // The run: Cancel at the register archive's prompt ends it there, with no other box.
+        boxes.answer(vbOK, U("データを取込します。")).answer(vbCancel, U(" 継続しますか？"));
         s->CSCmdBtn1[1]->click();
-        EXPECT_TRUE(boxes.allAnswered()); // and no completion message after the unread register
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 2u);
         EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
         s->close();
     }
     {
+        // Listing: Cancel at the register archive's prompt ends it, with no other box.
         MsgBoxResponder boxes;
-        boxes.answer(vbCancel, U(" 継続しますか？"))
-            .answer(vbCancel, U(" 継続しますか？"))
-            .answer(vbOK, U("指定したドライブには標準宅地調書ファイルが存在しません。"));
+        boxes.answer(vbCancel, U(" 継続しますか？"));
         HandoverScreen *s = listed(zip, set, boxes);
+        EXPECT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(s->restoreGrid.MaxRows(), 0);
     }
     EXPECT_EQ(workFiles(), QStringList());

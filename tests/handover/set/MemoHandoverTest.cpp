@@ -552,10 +552,10 @@ TEST_F(MemoHandoverTest, AWrongArchivePasswordAsksAndStoresNothing) {
         WriteZipArchive(dest + "/007_m.zip", {{"007_m.txt", path("ZIPSRC/007_m.txt"), {}}}, "not-the-password").ok());
     tickRestoreRows({true});
     MsgBoxResponder boxes;
-    boxes.answer(vbCancel, "継続しますか？").answer(vbOK, "]が開けません。");
-    SI_03_rest(ctx, 7, ctx.shiku);
+    boxes.answer(vbCancel, "継続しますか？"); // and the run ends there
+    EXPECT_THROW(SI_03_rest(ctx, 7, ctx.shiku), HandoverGivenUp);
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_TRUE(tableRows(memoDb(LotWorkFolder(), MemoPriceDb::M), "主テーブル").isEmpty());
+    EXPECT_FALSE(QFile::exists(memoDb(LotWorkFolder(), MemoPriceDb::M)));
 }
 
 } // namespace

@@ -525,10 +525,10 @@ TEST_F(RegisterHandoverTest, WrongArchivePasswordStoresNothing) {
                                 QStringLiteral("not-the-password"))
                     .ok());
     tickRestore({true});
+    // Cancel at the prompt ends the run there: no further box about the text that was not unpacked.
     MsgBoxResponder box;
     box.answer(vbCancel, U("継続しますか？"));
-    box.answer(vbOK, U("]が開けません。"));
-    restore(true);
+    EXPECT_THROW(restore(true), HandoverGivenUp);
     EXPECT_TRUE(box.allAnswered());
     EXPECT_FALSE(QFile::exists(registerDb()));
 }

@@ -13,6 +13,7 @@
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "controls/WindowPos.h"
+#include "exchange/csv/CsvImportReport.h"
 #include "exchange/csv/CsvRegisterImport.h"
 #include "grid/GridTypes.h"
 #include "platform/msgbox/MsgBox.h"
@@ -92,9 +93,14 @@ void FrmCsvImp::RunCsvImport() {
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        const int count = RunCsvRegisterImport(req);
+        CsvImportTally tally;
+        const std::optional<int> count = RunCsvRegisterImport(req, &tally);
         QApplication::restoreOverrideCursor();
-        MsgBox(U("CSV取込が完了しました。(") + QString::number(count) + U("件)"), vbInformation);
+        if (count)
+            ShowCsvImportDone(U("CSV取込が完了しました。(") + QString::number(*count) + U("件)"), tally);
+    } catch (const CsvFileRefused &e) {
+        QApplication::restoreOverrideCursor();
+        MsgBox(e.message, vbExclamation);
     } catch (const std::exception &e) {
         QApplication::restoreOverrideCursor();
         // A refused open has shown its own box already.

@@ -1,0 +1,42 @@
+#pragma once
+// What the CSV imports read and passed over: the file read whole (or refused whole), the records left out
+// and the completion text that names them, so that no run reports a plain success after leaving records out.
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+#include <vector>
+
+#include "common/CsvReader.h"
+
+namespace doza {
+
+// A file the run does not read at all; message names the file, the line and why. Nothing has been written.
+class CsvFileRefused : public std::runtime_error {
+public:
+    explicit CsvFileRefused(const QString &text);
+    QString message;
+};
+
+struct CsvImportTally {
+    QString path;
+    CsvReadNotes notes;
+    int fieldCount = 0;      // the field count every imported record must have
+    int wrongFieldCount = 0; // records of another field count, left out
+    int noKey = 0;           // records without the key their card needs, left out
+};
+
+// Every record of the file; throws CsvFileRefused when the file cannot be opened or read (reader errors,
+// NUL characters, text that is no CP932). What the reader passed over goes to tally.notes.
+std::vector<CsvRecord> ReadCsvFileWhole(const QString &path, CsvImportTally &tally);
+
+// Whether a record has the run's field count; one of another count is counted in the tally, unless it is a
+// blank line (one empty field), which holds no record.
+bool CsvRecordFits(const QStringList &fields, CsvImportTally &tally);
+
+bool CsvImportLeftOut(const CsvImportTally &tally);
+// done as it stands, followed, when records were left out, by the file and each reason with its count.
+QString CsvImportDoneText(const QString &done, const CsvImportTally &tally);
+// The completion box: information when every record was read, exclamation when some were left out.
+void ShowCsvImportDone(const QString &done, const CsvImportTally &tally);
+
+} // namespace doza
