@@ -286,15 +286,16 @@ void killChild(pid_t pid) {
 // crashed, ran past a bound or wrote something malformed.
 ChildRead readBounded(const QByteArray &file, const QByteArray &table, QByteArray &data) {
     const ForeignMdbLimits limits = limitsInUse();
+    // No process to read in says nothing about the file: read as not readable.
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0)
-        return ChildRead::Damaged;
+        return ChildRead::Unreadable;
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         ::close(fds[0]);
         ::close(fds[1]);
-        return ChildRead::Damaged;
+        return ChildRead::Unreadable;
     }
     if (pid == 0) {
         ::close(fds[0]);
