@@ -446,7 +446,8 @@ ForeignMdbLimits SetForeignMdbLimits(const ForeignMdbLimits &limits) {
 }
 
 QString ForeignMdbDamagedMessage(const QString &path) {
-    return path + QStringLiteral("\n\nこのファイルは壊れているため読み込めませんでした。ファイルからは何も取り込んでいません。");
+    return path + QStringLiteral(
+                      "\n\nこのファイルは壊れているため読み込めませんでした。ファイルからは何も取り込んでいません。");
 }
 
 std::shared_ptr<ForeignMdbReader> SetForeignMdbReader(std::shared_ptr<ForeignMdbReader> reader) {

@@ -2,9 +2,9 @@
 // Reading the tables of another program's Access files (.mdb), read-only. Only what a caller names is read;
 // nothing is ever written to such a file. The reader is replaceable so that tests can stand in for a file.
 #include <QString>
-#include <QtGlobal>
 #include <QVariant>
 #include <QVariantMap>
+#include <QtGlobal>
 #include <memory>
 #include <vector>
 
