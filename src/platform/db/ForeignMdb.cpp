@@ -141,6 +141,9 @@ void limitChild(const ForeignMdbLimits &limits, pid_t parent) {
     const rlim_t seconds = rlim_t(limits.milliseconds / 1000 + 2);
     const rlimit cpu{seconds, seconds + 1};
     setrlimit(RLIMIT_CPU, &cpu);
+    // A crash on a damaged file leaves no core file behind.
+    const rlimit core{0, 0};
+    setrlimit(RLIMIT_CORE, &core);
     // The library's warnings about a damaged file would flood the program's output.
     const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     if (null >= 0) {

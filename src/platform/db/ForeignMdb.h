@@ -17,8 +17,9 @@ public:
     // Yes/No fields, a QDateTime for date fields; Null for an empty value. False when the file or the table
     // cannot be read.
     virtual bool ReadTable(const QString &path, const QString &table, std::vector<QVariantMap> &rows) = 0;
-    // Whether the file was refused as damaged (its read ran past the bounds below); the refusal has been
-    // shown to the user, naming the file. A caller reading several tables stops at such a file.
+    // Whether the file was refused as damaged: its read crashed or ran past the bounds below. ReadTable has
+    // then shown ForeignMdbDamagedMessage (again at once for a file refused before and not changed since).
+    // A caller reading several tables of the file stops at such a file.
     virtual bool Refused(const QString &) { return false; }
 };
 
