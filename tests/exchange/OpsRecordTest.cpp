@@ -1,5 +1,6 @@
 // The other system's standard-lot record: its column table, and its rows read from the file's table as staged.
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +8,7 @@
 #include "exchange/OpsRecord.h"
 #include "exchange/ops/OpsImport.h"
 #include "exchange/ops/OpsFixture.h"
+#include "platform/msgbox/MsgBox.h"
 
 namespace doza::test {
 namespace opsrecord {
@@ -42,6 +44,7 @@ public:
         }
         return true;
     }
+    bool Refused(const QString &path) override { return m_access->Refused(path); }
 
 private:
     std::shared_ptr<ForeignMdbReader> m_access;
@@ -101,6 +104,32 @@ TEST_F(OpsRecordTest, RowsOfARealAccessFileKeepTicksNumbersAndTexts) {
     // The real file has no 標準宅地 of its own.
     SetForeignMdbReader(access);
     EXPECT_EQ(source.Load(accessFixture("jet3-types.mdb")), OpsSource::Status::NoTable);
+}
+
+TEST_F(OpsRecordTest, ADamagedAccessFileIsRefusedWithOneMessageNamingIt) {
+    SetForeignMdbReader(nullptr);
+    std::shared_ptr<ForeignMdbReader> access(&foreignMdb(), [](ForeignMdbReader *) {});
+    SetForeignMdbReader(std::make_shared<RenamingAccessReader>(access));
+    const ForeignMdbLimits previous = SetForeignMdbLimits({2000, qint64(256) << 20});
+    // Cut short, the library would allocate until the machine gives out.
+    QFile good(accessFixture("jet3-types.mdb"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QString file = path(QStringLiteral("cut.mdb"));
+    QFile cut(file);
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(good.read(100098));
+    cut.close();
+
+    MsgBoxResponder boxes;
+    const QString damaged = file + QStringLiteral("\n\nこのファイルは壊れているため");
+    boxes.answer(vbOK, damaged).answer(vbOK, damaged);
+    OpsSource source;
+    EXPECT_FALSE(source.Open(file)); // and no second box that the table is missing
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(source.Load(file), OpsSource::Status::Damaged);
+    EXPECT_TRUE(boxes.allAnswered());
+    SetForeignMdbLimits(previous);
+    SetForeignMdbReader(access);
 }
 
 TEST_F(OpsRecordTest, ReadPrimaryByPricePointAndLotNumber) {

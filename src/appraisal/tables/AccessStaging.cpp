@@ -61,8 +61,15 @@ bool StageAccessFile(const QString &mdb, const QString &staged, const std::funct
             std::vector<QVariantMap> rows;
             if (table == required)
                 rows = std::move(first);
-            else if (!foreignMdb().ReadTable(mdb, table, rows))
+            else if (!foreignMdb().ReadTable(mdb, table, rows)) {
+                if (foreignMdb().Refused(mdb)) {
+                    db.Rollback();
+                    db.Close();
+                    KillIfExists(staged);
+                    return false;
+                }
                 continue;
+            }
             anyRead = true;
             copyRows(db, table, rows);
         }

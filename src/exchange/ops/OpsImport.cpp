@@ -187,7 +187,7 @@ OpsSource::Status OpsSource::Load(const QString &mdbPath) {
         return Status::Unreadable;
     std::vector<QVariantMap> rows;
     if (!foreignMdb().ReadTable(mdbPath, kOpsTable, rows))
-        return Status::NoTable;
+        return foreignMdb().Refused(mdbPath) ? Status::Damaged : Status::NoTable;
 
     // The foreign names by their folded form, so that 標準宅地番号1 reaches 標準宅地番号１.
     QHash<QString, QString> present;
@@ -254,6 +254,8 @@ bool OpsSource::Open(const QString &mdbPath) {
         break;
     case Status::OtherLayout:
         MsgBox(OpsOtherLayoutMessage(mdbPath), vbExclamation);
+        break;
+    case Status::Damaged:
         break;
     }
     return false;

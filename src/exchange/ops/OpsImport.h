@@ -40,14 +40,15 @@ bool CheckOpsSource(const QString &dataFolder);
 // The table 標準宅地 of one OPS file, copied into a temporary database that lives as long as this object.
 class OpsSource {
 public:
-    enum class Status { Ok, Unreadable, NoTable, OtherLayout };
+    enum class Status { Ok, Unreadable, NoTable, OtherLayout, Damaged };
     OpsSource();
     ~OpsSource();
     OpsSource(const OpsSource &) = delete;
     OpsSource &operator=(const OpsSource &) = delete;
 
     // Reads the file's table. Unreadable: not an Access file or not readable at all; NoTable: no 標準宅地;
-    // OtherLayout: its rows lack the key columns (価格時点, 標準宅地番号, 標準宅地番号１, 市区町村名).
+    // OtherLayout: its rows lack the key columns (価格時点, 標準宅地番号, 標準宅地番号１, 市区町村名); Damaged: the
+    // reader refused the file and has said so.
     Status Load(const QString &mdbPath);
     // Load, showing the message of a failure; false after it.
     bool Open(const QString &mdbPath);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "appraisal/tables/AccessStaging.h"
 #include "appraisal/tables/BulkImportFixture.h"
 #include "backup/sets/Migration.h"
 #include "common/Context.h"
@@ -180,6 +181,56 @@ TEST_F(MigrationTest, AnAccessFileThatCannotBeRebuiltIsCopiedAsItStands) {
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(readFile("new/CODE_SI/sicd_001.mdb"), readFile("old/CODE_SI/sicd_001.mdb"));
     EXPECT_TRUE(QFileInfo::exists(path("new/CODE_SI/note.txt")));
+}
+
+// A damaged one is refused once, not once per table, and kept as it stands.
+TEST_F(MigrationTest, ADamagedAccessFileIsRefusedOnceAndCopiedAsItStands) {
+    SetForeignMdbReader(nullptr);
+    const ForeignMdbLimits previous = SetForeignMdbLimits({2000, qint64(256) << 20});
+    QFile good(QStringLiteral(DOZA_RESOURCES_DIR "/../tests/platform/db/fixtures/jet3-types.mdb"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QDir().mkpath(path("old/CODE_SI"));
+    QFile cut(path("old/CODE_SI/sicd_001.mdb"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(good.read(100098));
+    cut.close();
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("sicd_001.mdb\n\nこのファイルは壊れているため"));
+    answers.answer(vbOK, U("そのまま複写しました。\r\n\r\nsicd_001.mdb"));
+    answers.answer(vbOK, U("移行処理は完了しました。"));
+    MigrationChoices choices;
+    choices.workFile = false;
+    choices.codes = true;
+    QStringList log;
+    EXPECT_TRUE(RunMigration(old(), choices, host(5, &log)));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(readFile("new/CODE_SI/sicd_001.mdb"), readFile("old/CODE_SI/sicd_001.mdb"));
+    EXPECT_FALSE(QFileInfo::exists(path("new/CODE_SI/STG_sicd_001.mdb")));
+    SetForeignMdbLimits(previous);
+}
+
+// Staging stops at the first table of a damaged file: one refusal, one wait, no staged file.
+TEST_F(MigrationTest, StagingStopsAtADamagedFile) {
+    SetForeignMdbReader(nullptr);
+    const ForeignMdbLimits previous = SetForeignMdbLimits({2000, qint64(256) << 20});
+    QFile good(QStringLiteral(DOZA_RESOURCES_DIR "/../tests/platform/db/fixtures/jet3-types.mdb"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QFile cut(path("cut.mdb"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(good.read(100098));
+    cut.close();
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("cut.mdb\n\nこのファイルは壊れているため"));
+    const auto create = [](const QString &p) {
+        Database db = Database::CreateDatabase(p);
+        db.Execute(U("CREATE TABLE Table1 (A TEXT(10))"));
+        db.Execute(U("CREATE TABLE Table2 (A TEXT(10))"));
+        db.Close();
+    };
+    EXPECT_FALSE(StageAccessFile(path("cut.mdb"), path("staged.mdb"), create, QString()));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_FALSE(QFileInfo::exists(path("staged.mdb")));
+    SetForeignMdbLimits(previous);
 }
 
 // Each message ends the run where it stands; what came before stays migrated.

@@ -2,9 +2,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 
 #include "platform/db/Database.h"
 #include "platform/db/ForeignMdb.h"
+#include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
@@ -17,7 +20,72 @@ QString fixture(const char *name) {
         .absoluteFilePath(QString::fromUtf8(name));
 }
 
-class ForeignMdbTest : public TestEnv {};
+// Copies of the older file, damaged as files are found: cut short, or four bytes changed.
+struct DamagedMdb {
+    const char *name;
+    qsizetype cutAt;   // 0: whole
+    qsizetype patchAt; // -1: none
+    const char *patch; // four bytes
+};
+
+const DamagedMdb kDamagedMdbs[] = {
+    {"cut.mdb", 100098, -1, nullptr}, // the library allocates without end
+    // The length of a record of a table's properties set to 0: the library loops for ever.
+    {"props-loop-a.mdb", 0, 92180, "\0\0\0\0"},
+    {"props-loop-b.mdb", 0, 118432, "\0\0\0\0"},
+    {"props-crash.mdb", 0, 41972, "\xff\xff\xff\x7f"}, // ... set past the page: it crashes
+};
+
+class ForeignMdbTest : public TestEnv {
+protected:
+    QString writeDamagedMdb(const DamagedMdb &d) const {
+        QFile in(fixture("jet3-types.mdb"));
+        EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        if (d.cutAt > 0)
+            bytes.truncate(d.cutAt);
+        if (d.patchAt >= 0)
+            bytes.replace(d.patchAt, 4, QByteArray(d.patch, 4));
+        const QString file = path(QString::fromUtf8(d.name));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return file;
+    }
+};
+
+TEST_F(ForeignMdbTest, DamagedFilesAreRefusedWithinTheBoundsAndAGoodOneStillReads) {
+    const ForeignMdbLimits previous = SetForeignMdbLimits({2000, qint64(256) << 20});
+    for (const DamagedMdb &d : kDamagedMdbs) {
+        SCOPED_TRACE(d.name);
+        const QString file = writeDamagedMdb(d);
+        for (int pass = 0; pass < 2; ++pass) { // the second time without a second wait
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, ForeignMdbDamagedMessage(file));
+            std::vector<QVariantMap> rows{{}};
+            QElapsedTimer clock;
+            clock.start();
+            EXPECT_FALSE(foreignMdb().ReadTable(file, "Table1", rows));
+            EXPECT_LT(clock.elapsed(), pass == 0 ? 4000 : 500);
+            EXPECT_TRUE(rows.empty());
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_TRUE(foreignMdb().Refused(file));
+        }
+    }
+    // A good file beside them: every row, nothing refused.
+    std::vector<QVariantMap> rows;
+    ASSERT_TRUE(foreignMdb().ReadTable(fixture("jet3-types.mdb"), "Table1", rows));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].value("B"), QVariant(QString("hijklmnop")));
+    EXPECT_EQ(rows[1].value("G"), QVariant(QDateTime(QDate(1974, 9, 21), QTime(0, 0))));
+    EXPECT_FALSE(foreignMdb().Refused(fixture("jet3-types.mdb")));
+    // A file mended in place is read again.
+    const QString mended = writeDamagedMdb({"props-loop-a.mdb", 0, -1, nullptr});
+    EXPECT_TRUE(foreignMdb().ReadTable(mended, "Table1", rows));
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(foreignMdb().Refused(mended));
+    SetForeignMdbLimits(previous);
+}
 
 TEST_F(ForeignMdbTest, EveryTypeOfAnOlderFileInThisProgramsTypes) {
     std::vector<QVariantMap> rows;

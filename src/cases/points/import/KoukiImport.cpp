@@ -8,6 +8,7 @@
 #include "common/Paths.h"
 #include "grid/GridModel.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ForeignMdb.h"
 #include "platform/db/JetSql.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -161,7 +162,9 @@ PointImportTally Kouki_ImportTicked(const GridModel &list, const QString &source
         return {};
     }
     ForeignTable others;
-    others.Read(path, KoukiTableName(kind, 2)); // without the table no point has other items
+    // Without the table no point has other items; a damaged file is refused whole (the reader said so).
+    if (!others.Read(path, KoukiTableName(kind, 2)) && foreignMdb().Refused(path))
+        return {};
     QHash<QString, int> factorOf;
     for (int r = factors.size() - 1; r >= 0; --r)
         factorOf.insert(rowKey(factors, r), r); // the first row of a key wins

@@ -206,6 +206,18 @@ TEST_F(KoukiImportTest, AnExistingPointKeepsWhatTheSourceDoesNotHold) {
     EXPECT_TRUE(after.confirmed);
 }
 
+TEST_F(KoukiImportTest, ADamagedSourceFileIsRefusedWhole) {
+    Kouki_ListPoints(list, file, conditions(0, 0));
+    SetRowMark(list, 2, true);
+    // The table of other items of a damaged file is refused (the reader tells the user): no point half read.
+    fake->tables.remove({"Kouki.mdb", "公示その他"});
+    fake->refused << "Kouki.mdb";
+    PointCard card;
+    MsgBoxResponder answers;
+    EXPECT_EQ(Kouki_ImportTicked(list, file, kOfficial, card).saved, 0);
+    EXPECT_FALSE(QFile::exists(PointDbPath(kOfficial)));
+}
+
 TEST_F(KoukiImportTest, ImportWithoutTheSourceFileDoesNothing) {
     Kouki_ListPoints(list, file, conditions(0, 0));
     SetRowMark(list, 2, true);

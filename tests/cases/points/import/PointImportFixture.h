@@ -29,7 +29,9 @@ public:
         rows = *it;
         return true;
     }
+    bool Refused(const QString &path) override { return refused.contains(QFileInfo(path).fileName()); }
     QMap<std::pair<QString, QString>, std::vector<QVariantMap>> tables;
+    QStringList refused; // file names read as damaged
     int reads = 0;
 };
 
