@@ -6,6 +6,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
@@ -71,6 +72,8 @@ long DB_CompactFile(const QString &path) {
     } catch (const DbError &e) {
         return e.number;
     }
+    // A connection kept open on the old file must not outlive it (the open work file keeps its databases open).
+    ReleaseKeptDatabase(path);
     if (!CopyFileSafe(temp, path)) {
         KillIfExists(temp);
         return kPathFileAccessError;
@@ -91,8 +94,19 @@ long RepairAllMDB(const QString &folder) {
         return 0;
     }
     const QString dir = AddBackslash(ResolvePath(folder));
-    for (const QString &name : DirEntries(dir + QStringLiteral("*.MDB"), vbNormal))
-        DB_RepairFile(dir + name);
+    // Compaction is what repairs a file here; a file it could not compact keeps its content and is named.
+    QStringList failed;
+    for (const QString &name : DirEntries(dir + QStringLiteral("*.MDB"), vbNormal)) {
+        const long result = DB_CompactFile(dir + name);
+        if (result != 0)
+            failed << name + QStringLiteral("（エラー番号 ") + QString::number(result) + QStringLiteral("）");
+    }
+    if (!failed.isEmpty()) {
+        MsgBox(QStringLiteral("修復と最適化ができなかったファイルがあります。") + kCrLf + folder + kCrLf + kCrLf +
+                   QStringLiteral("エラーファイル：") + kCrLf + failed.join(kCrLf),
+               vbExclamation);
+        return 0;
+    }
     MsgBox(QStringLiteral("修復と最適化を実行しました！") + kCrLf + folder + kCrLf + kCrLf, vbInformation);
     return 0;
 }
