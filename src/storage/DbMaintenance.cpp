@@ -6,7 +6,6 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "platform/db/DbKeptFiles.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
@@ -72,8 +71,6 @@ long DB_CompactFile(const QString &path) {
     } catch (const DbError &e) {
         return e.number;
     }
-    // A connection kept open on the old file must not outlive it (the open work file keeps its databases open).
-    ReleaseKeptDatabase(path);
     if (!CopyFileSafe(temp, path)) {
         KillIfExists(temp);
         return kPathFileAccessError;

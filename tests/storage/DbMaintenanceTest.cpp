@@ -6,6 +6,7 @@
 #include "storage/DbMaintenance.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 
@@ -150,6 +151,12 @@ TEST_F(DbMaintenanceTest, RepairAllCompactsEachFileAndNamesOneThatFails) {
     const qint64 bloated = QFileInfo(p).size();
     writeFile(QStringLiteral("work/bad.MDB"), QByteArray("not a database at all"));
     const QString folder = path(QStringLiteral("work"));
+    // As the open work file does: its databases stay open between uses.
+    KeepDatabasesOpenIn(folder);
+    {
+        Database db = openWith(p);
+        DB_Close(db);
+    }
 
     MsgBoxResponder boxes;
     boxes.answer(vbOK, QStringLiteral("エラーファイル："));
@@ -163,12 +170,17 @@ TEST_F(DbMaintenanceTest, RepairAllCompactsEachFileAndNamesOneThatFails) {
     EXPECT_LT(QFileInfo(p).size(), bloated);
     Database db = openWith(p);
     EXPECT_EQ(rowsOf(db), kRows);
+    db.Execute(QStringLiteral("INSERT INTO 副 (値) VALUES (8)"));
     DB_Close(db);
 
     QFile::remove(path(QStringLiteral("work/bad.MDB")));
     boxes.answer(vbOK, QStringLiteral("修復と最適化を実行しました！"));
     EXPECT_EQ(RepairAllMDB(folder), 0);
     EXPECT_TRUE(boxes.allAnswered());
+    KeepDatabasesOpenIn(QString());
+    db = openWith(p);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM 副 WHERE 値 = 8")).Value(0).toInt(), 1);
+    DB_Close(db);
 }
 
 TEST_F(DbMaintenanceTest, AddFieldOnlyWhenMissing) {
