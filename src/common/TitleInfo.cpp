@@ -22,29 +22,25 @@ void ResetTitleInfo() {
     titleInfo() = TitleInfo();
 }
 
-bool ReadTitleInfo(const QString &folder, TitleInfo &info) {
-    const QString path = ResolvePath(AddBackslash(folder) + QStringLiteral("SI_01.MDB"));
+bool ReadTitleInfo(Database &db, TitleInfo &info) {
     TitleInfo read = info;
     bool found = false;
-    if (!WithOpenDatabase(path, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-            rs.SetIndex(QStringLiteral("IDX1"));
-            rs.Seek(QStringLiteral("="), 1);
-            if (!rs.NoMatch()) {
-                found = true;
-                read.prefectureNo = Nz_Num(rs.Value(QStringLiteral("県コード№")));
-                read.gdShikuNo = Nz_Num(rs.Value(QStringLiteral("市区町村コード№")));
-                read.gszCityName = Nz_Str(rs.Value(QStringLiteral("市区町村コード")));
-                read.gszPriceEra = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("価格時点"))));
-                read.gdPriceYear = Nz_Num(rs.Value(QStringLiteral("価格年")));
-                read.gdPriceMonth = Nz_Num(rs.Value(QStringLiteral("価格月")));
-                read.gszTeishutsusaki = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("提出先"))));
-                read.gdTantoShimeiNo = Val(RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("氏名№")))));
-                read.gszTantoShimei = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("氏名"))));
-            }
-            rs.Close();
-        }))
-        return false;
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    rs.Seek(QStringLiteral("="), 1);
+    if (!rs.NoMatch()) {
+        found = true;
+        read.prefectureNo = Nz_Num(rs.Value(QStringLiteral("県コード№")));
+        read.gdShikuNo = Nz_Num(rs.Value(QStringLiteral("市区町村コード№")));
+        read.gszCityName = Nz_Str(rs.Value(QStringLiteral("市区町村コード")));
+        read.gszPriceEra = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("価格時点"))));
+        read.gdPriceYear = Nz_Num(rs.Value(QStringLiteral("価格年")));
+        read.gdPriceMonth = Nz_Num(rs.Value(QStringLiteral("価格月")));
+        read.gszTeishutsusaki = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("提出先"))));
+        read.gdTantoShimeiNo = Val(RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("氏名№")))));
+        read.gszTantoShimei = RTrimBlanks(Nz_Str(rs.Value(QStringLiteral("氏名"))));
+    }
+    rs.Close();
     if (!found)
         return false;
 
@@ -56,6 +52,13 @@ bool ReadTitleInfo(const QString &folder, TitleInfo &info) {
     read.gdPriceYearAD = date.SeirekiDate().left(4).toDouble(); // 0 when it did not convert
     info = read;
     return true;
+}
+
+bool ReadTitleInfo(const QString &folder, TitleInfo &info) {
+    const QString path = ResolvePath(AddBackslash(folder) + QStringLiteral("SI_01.MDB"));
+    bool found = false;
+    WithOpenDatabase(path, [&](Database &db) { found = ReadTitleInfo(db, info); });
+    return found;
 }
 
 void LoadTitleInfo() {

@@ -6,6 +6,8 @@
 
 namespace doza {
 
+class Database;
+
 struct TitleInfo {
     double prefectureNo = 0; // 県コード№: names the per-prefecture masters
     double gdShikuNo = 0;    // 市区町村コード№: names the register database
@@ -28,6 +30,8 @@ void ResetTitleInfo();
 // Reads the title page "SI_01.MDB" of a folder into `info`. False (and `info` untouched) when the file is
 // missing or has no title row. Database failures go to the caller.
 bool ReadTitleInfo(const QString &folder, TitleInfo &info);
+// The same from the title page's open handle (a save that has just written it).
+bool ReadTitleInfo(Database &titleDb, TitleInfo &info);
 
 // Fills the shared values from the open work file's title page; a missing file or row leaves them as they
 // were.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/db/DbError.h"
+
 namespace doza {
 
 namespace {
@@ -197,13 +199,26 @@ bool ClsTHyojunTakuchi::ReadPrimary(Database &obDB) {
     return ReadByKey(obDB, KeyNames());
 }
 
-bool ClsTHyojunTakuchi::InsertRec(Database &obDB) {
+void ClsTHyojunTakuchi::InsertRecOrThrow(Database &obDB) {
     std::vector<int> all;
     for (int i = 1; i <= ItemCount(); ++i)
         all.push_back(i);
     if (!numbersHold(*this, all))
+        throw DbError::make(dberr::TypeMismatch);
+    ClsT_InsertRowOrThrow(obDB, *this);
+}
+
+bool ClsTHyojunTakuchi::InsertRec(Database &obDB) {
+    try {
+        InsertRecOrThrow(obDB);
+        return true;
+    } catch (...) {
         return false;
-    return ClsT_InsertRecNoCode(obDB, *this);
+    }
+}
+
+void ClsTHyojunTakuchi::UpdateRecOrThrow(Database &obDB) {
+    ClsT_UpdateRecByKeyOrThrow(obDB, *this, KeyNames());
 }
 
 bool ClsTHyojunTakuchi::UpdateRec(Database &obDB) {

@@ -24,6 +24,9 @@ public:
     bool InsertRec(Database &obDB);
     // The row of the record's lot key, every column, in statements of at most 127 columns.
     bool UpdateRec(Database &obDB);
+    // The same two, the engine's refusal thrown (DbError) for a save that rolls the lot back and tells why.
+    void InsertRecOrThrow(Database &obDB);
+    void UpdateRecOrThrow(Database &obDB);
 };
 
 } // namespace doza

@@ -173,20 +173,23 @@ QString keyCondition(const TableRecord &rec, const QStringList &keys, QVariantLi
 }
 
 // Runs the UPDATE in as many statements as the 127-column limit needs; the outcomes are not looked at.
-bool updateInParts(Database &db, const TableRecord &rec, const std::function<QString(QVariantList &)> &where) {
+// A part the engine refuses is thrown with its error; the parts before it are written, so a caller that must
+// not keep half a row runs it inside a transaction.
+void updateInParts(Database &db, const TableRecord &rec, const std::function<QString(QVariantList &)> &where) {
+    qint32 cursor = 0;
+    while (cursor < rec.ItemCount()) {
+        QVariantList params;
+        const QString set = ClsT_SetClause(rec, cursor, params);
+        if (set == QStringLiteral(" SET "))
+            continue; // nothing but F_CODE in this part
+        const QString cond = where(params);
+        db.Execute(QStringLiteral(" UPDATE   ") + rec.TableName() + QStringLiteral(" ") + set + cond, params);
+    }
+}
+
+bool succeeds(const std::function<void()> &write) {
     try {
-        qint32 cursor = 0;
-        while (cursor < rec.ItemCount()) {
-            QVariantList params;
-            const QString set = ClsT_SetClause(rec, cursor, params);
-            if (set == QStringLiteral(" SET "))
-                continue; // nothing but F_CODE in this part
-            const QString cond = where(params);
-            // A statement the engine refused is a failed update, not a written one.
-            if (!ClsT_ExecSQL(db, QStringLiteral(" UPDATE   ") + rec.TableName() + QStringLiteral(" ") + set + cond,
-                              params))
-                return false;
-        }
+        write();
         return true;
     } catch (...) {
         return false;
@@ -781,10 +784,14 @@ QString ClsT_ValuesClause(const TableRecord &rec, QVariantList &params) {
     return names + QStringLiteral(" ) \r\n") + values + QStringLiteral(" ) \r\n");
 }
 
-bool ClsT_InsertRow(Database &db, const TableRecord &rec) {
+void ClsT_InsertRowOrThrow(Database &db, const TableRecord &rec) {
     QVariantList params;
     const QString clause = ClsT_ValuesClause(rec, params);
-    return ClsT_ExecSQL(db, QStringLiteral(" Insert Into   ") + rec.TableName() + clause, params);
+    db.Execute(QStringLiteral(" Insert Into   ") + rec.TableName() + clause, params);
+}
+
+bool ClsT_InsertRow(Database &db, const TableRecord &rec) {
+    return succeeds([&] { ClsT_InsertRowOrThrow(db, rec); });
 }
 
 bool ClsT_InsertRecNoCode(Database &db, const TableRecord &rec) {
@@ -818,20 +825,20 @@ bool ClsT_UpdateRec(Database &db, const TableRecord &rec) {
     // A record without F_CODE cannot name its row.
     if (ClsT_ColIndex(rec, kFCode) > rec.ItemCount())
         return false;
-    return updateInParts(db, rec, [&](QVariantList &params) { return codeCondition(rec, params); });
+    return succeeds([&] { updateInParts(db, rec, [&](QVariantList &params) { return codeCondition(rec, params); }); });
+}
+
+void ClsT_UpdateRecByKeyOrThrow(Database &db, const TableRecord &rec, const QStringList &keys) {
+    QVariantList keyParams;
+    const QString cond = keyCondition(rec, keys, keyParams);
+    updateInParts(db, rec, [&](QVariantList &params) {
+        params << keyParams;
+        return cond;
+    });
 }
 
 bool ClsT_UpdateRecByKey(Database &db, const TableRecord &rec, const QStringList &keys) {
-    try {
-        QVariantList keyParams;
-        const QString cond = keyCondition(rec, keys, keyParams);
-        return updateInParts(db, rec, [&](QVariantList &params) {
-            params << keyParams;
-            return cond;
-        });
-    } catch (...) {
-        return false;
-    }
+    return succeeds([&] { ClsT_UpdateRecByKeyOrThrow(db, rec, keys); });
 }
 
 bool ClsT_DeleteRec(Database &db, const TableRecord &rec) {

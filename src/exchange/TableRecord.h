@@ -150,6 +150,10 @@ qint32 ClsT_NextCode(Database &db, const TableRecord &rec);
 bool ClsT_ReserveCode(Database &db, TableRecord &rec);
 bool ClsT_InsertRec(Database &db, TableRecord &rec, bool newKeyFullRow);
 bool ClsT_InsertRow(Database &db, const TableRecord &rec);
+// As ClsT_InsertRow and ClsT_UpdateRecByKey, but the engine's refusal is thrown (DbError), for a save that rolls
+// back and tells why. The update writes in parts: run it inside a transaction.
+void ClsT_InsertRowOrThrow(Database &db, const TableRecord &rec);
+void ClsT_UpdateRecByKeyOrThrow(Database &db, const TableRecord &rec, const QStringList &keys);
 bool ClsT_InsertRecNoCode(Database &db, const TableRecord &rec);
 bool ClsT_UpdateRec(Database &db, const TableRecord &rec);
 bool ClsT_UpdateRecByKey(Database &db, const TableRecord &rec, const QStringList &keys);

@@ -1,7 +1,10 @@
 #include "lots/RegisterListCommands.h"
 
 #include <QHash>
+#include <algorithm>
+#include <vector>
 
+#include "common/AddressText.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/EraMaster.h"
@@ -168,6 +171,11 @@ void CallUpListRow(const RegisterListView &list, int row, bool copyConditions) {
         CopyConditionsToRegisterScreen(list.conditions);
 }
 
+QString LotNotDeletedText(const LotKey &key) {
+    return U("標準宅地『") + LotNumberDisplay(key.lotNo, key.lotNo1, key.lotNo2) + U("』を削除できませんでした。") +
+           U("\r\n") + U("この標準宅地はどのファイルからも削除されていません。");
+}
+
 bool DATA_DEL(const RegisterListView &list) {
     RunGuard guard;
     if (guard.refused())
@@ -175,12 +183,24 @@ bool DATA_DEL(const RegisterListView &list) {
     Beep();
     if (MsgBox(U("印欄にチェックの入っているデータを完全削除しても良いですか？"), vbYesNo | vbQuestion) != vbYes)
         return false;
+    // Stops at the first lot not deleted (the deletion has told why): it and the marked lots after it keep their
+    // marks through the new search, so that the user can try again.
+    std::vector<LotKey> kept;
     for (int r = 1; r <= list.grid.MaxRows(); ++r) {
         if (!IsRowMarked(list.grid, r))
             continue;
         const LotKey key = ConditionRowKey(list.grid, r, list.conditions);
-        if (!key.IsEmpty())
-            DeleteLotEverywhere(folders().gszDataPath, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
+        if (!kept.empty() || key.IsEmpty()) {
+            if (!key.IsEmpty())
+                kept.push_back(key);
+            continue;
+        }
+        if (!DeleteLotEverywhere(folders().gszDataPath, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2)) {
+            MsgBox(LotNotDeletedText(key) + U("\r\n") + U("印欄にチェックの残っている標準宅地も削除されていません。"),
+                   vbExclamation);
+            kept.push_back(key);
+            continue;
+        }
         SetRowMark(list.grid, r, false);
     }
     RegisterEntry &entry = registerEntry();
@@ -188,7 +208,10 @@ bool DATA_DEL(const RegisterListView &list) {
     entry.inputs.SetNumber(0, titleInfo().gdShikuNo);
     entry.inputs.SetText(0, titleInfo().gszCityName);
     Kensaku(list.grid, list.conditions);
-    return true;
+    for (int r = 1; r <= list.grid.MaxRows() && !kept.empty(); ++r)
+        if (std::find(kept.begin(), kept.end(), ConditionRowKey(list.grid, r, list.conditions)) != kept.end())
+            SetRowMark(list.grid, r, true);
+    return kept.empty();
 }
 
 bool SEIRINO_Cla(const RegisterListView &list) {

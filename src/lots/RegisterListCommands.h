@@ -37,6 +37,10 @@ bool RegisterListCommandRunning();
 // the register screen's search area.
 void CallUpListRow(const RegisterListView &list, int row, bool copyConditions);
 
+// The message after a lot's deletion failed (the deletion has named the file).
+QString LotNotDeletedText(const LotKey &key);
+// Deletes every marked lot as one unit each; false when asked off, or when a lot could not be deleted (the lots
+// not deleted stay marked).
 bool DATA_DEL(const RegisterListView &list);
 bool SEIRINO_Cla(const RegisterListView &list);
 bool ALL_COPY(const RegisterListView &list);

@@ -91,8 +91,19 @@ long RepairAllMDB(const QString &folder) {
         return 0;
     }
     const QString dir = AddBackslash(ResolvePath(folder));
-    for (const QString &name : DirEntries(dir + QStringLiteral("*.MDB"), vbNormal))
-        DB_RepairFile(dir + name);
+    // Compaction is what repairs a file here; a file it could not compact keeps its content and is named.
+    QStringList failed;
+    for (const QString &name : DirEntries(dir + QStringLiteral("*.MDB"), vbNormal)) {
+        const long result = DB_CompactFile(dir + name);
+        if (result != 0)
+            failed << name + QStringLiteral("（エラー番号 ") + QString::number(result) + QStringLiteral("）");
+    }
+    if (!failed.isEmpty()) {
+        MsgBox(QStringLiteral("修復と最適化ができなかったファイルがあります。") + kCrLf + folder + kCrLf + kCrLf +
+                   QStringLiteral("エラーファイル：") + kCrLf + failed.join(kCrLf),
+               vbExclamation);
+        return 0;
+    }
     MsgBox(QStringLiteral("修復と最適化を実行しました！") + kCrLf + folder + kCrLf + kCrLf, vbInformation);
     return 0;
 }

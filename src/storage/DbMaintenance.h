@@ -18,7 +18,8 @@ QString CompactTempName(const QString &path);
 long DB_CompactFile(const QString &path);
 // The repair step of the file-level tools: compaction repairs here, so there is nothing to do. Always 0.
 long DB_RepairFile(const QString &path);
-// Runs the repair step on every "*.MDB" of the folder and tells the user; always 0.
+// Compacts every "*.MDB" of the folder (DB_CompactFile) and tells the user: done, or the files that could not be
+// compacted with their error numbers (those keep their content); always 0.
 long RepairAllMDB(const QString &folder);
 // Adds the field ("dbText" with its size, "dbDouble", "dbInteger") when the table has none of that name;
 // anything else, and every failure, changes nothing and is not reported.

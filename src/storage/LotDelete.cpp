@@ -163,50 +163,8 @@ QVariantList lotKey(double shikuNo, const QString &shiku, const QString &lotNo, 
     return {shikuNo, shiku, lotNo, lotNo1, lotNo2};
 }
 
-} // namespace
-
-bool DeleteLotRows(const QString &path, const QVariant &key1, const QVariant &key2, const QVariant &key3,
-                   const QVariant &key4, const QVariant &key5, int shape) {
-    return deleteRows(path, {key1, key2, key3, key4, key5}, shape) == Outcome::Done;
-}
-
-bool Del_SI_06_S01_Card(const QString &workFolder, double shikuNo, const QString &shiku, const QString &lotNo,
-                        double lotNo1, double lotNo2) {
-    return deleteCard(workFolder, lotKey(shikuNo, shiku, lotNo, lotNo1, lotNo2)).deleted;
-}
-
-bool DeleteLotEverywhere(const QString &dataFolder, double shikuNo, const QString &shiku, const QString &lotNo,
-                         double lotNo1, double lotNo2) {
-    const QString work =
-        AddBackslash(dataFolder) + QStringLiteral("%1").arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
-    const QVariantList lot = lotKey(shikuNo, shiku, lotNo, lotNo1, lotNo2);
-    bool allTreated = true;
-    // A file that fails keeps its rows (its transaction is rolled back) and is reported; the lot is still
-    // removed from the others, and deleting it again later finishes the job.
-    const auto guarded = [&](const QString &path, const auto &step) {
-        try {
-            if (!step())
-                allTreated = false;
-        } catch (const DbError &e) {
-            ShowErrorBox(e, path);
-            allTreated = false;
-        }
-    };
-
-    guarded(AddBackslash(work) + QStringLiteral("SI_06.MDB"), [&] { return !deleteCard(work, lot).failed; });
-    const std::vector<std::pair<QString, int>> files = lotDeleteFiles(shikuNo, true);
-
-    for (const auto &[name, shapeOfFile] : files) {
-        const QString path = AddBackslash(work) + name;
-        const int shape = shapeOfFile; // clang 14 cannot capture a structured binding
-        guarded(path, [&] { return deleteRows(path, lot, shape) != Outcome::NotOpened; });
-    }
-    return allTreated;
-}
-
-bool DeleteLotCompletely(const QString &workFolder, double shikuNo, const QString &shiku, const QString &lotNo,
-                         double lotNo1, double lotNo2) {
-    const QVariantList lot = lotKey(shikuNo, shiku, lotNo, lotNo1, lotNo2);
+bool deleteLotAsOneUnit(const QString &workFolder, const QVariantList &lot, bool treeCopy) {
+    const double shikuNo = Nz_Num(lot.value(0));
     // Each file once, in the order of the deletion; all rolled back unless every one is written.
     std::vector<std::pair<QString, std::unique_ptr<Database>>> open;
     const auto rollBackAll = [&] {
@@ -253,7 +211,7 @@ bool DeleteLotCompletely(const QString &workFolder, double shikuNo, const QStrin
             }
             rs.Close();
         }
-        for (const auto &[name, shape] : lotDeleteFiles(shikuNo, false))
+        for (const auto &[name, shape] : lotDeleteFiles(shikuNo, treeCopy))
             if (Database *db = handle(AddBackslash(workFolder) + name))
                 deleteIn(*db, lot, shape);
         current.clear();
@@ -273,6 +231,30 @@ bool DeleteLotCompletely(const QString &workFolder, double shikuNo, const QStrin
         ShowErrorBox(e, current);
         return false;
     }
+}
+
+} // namespace
+
+bool DeleteLotRows(const QString &path, const QVariant &key1, const QVariant &key2, const QVariant &key3,
+                   const QVariant &key4, const QVariant &key5, int shape) {
+    return deleteRows(path, {key1, key2, key3, key4, key5}, shape) == Outcome::Done;
+}
+
+bool Del_SI_06_S01_Card(const QString &workFolder, double shikuNo, const QString &shiku, const QString &lotNo,
+                        double lotNo1, double lotNo2) {
+    return deleteCard(workFolder, lotKey(shikuNo, shiku, lotNo, lotNo1, lotNo2)).deleted;
+}
+
+bool DeleteLotEverywhere(const QString &dataFolder, double shikuNo, const QString &shiku, const QString &lotNo,
+                         double lotNo1, double lotNo2) {
+    const QString work =
+        AddBackslash(dataFolder) + QStringLiteral("%1").arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
+    return deleteLotAsOneUnit(work, lotKey(shikuNo, shiku, lotNo, lotNo1, lotNo2), true);
+}
+
+bool DeleteLotCompletely(const QString &workFolder, double shikuNo, const QString &shiku, const QString &lotNo,
+                         double lotNo1, double lotNo2) {
+    return deleteLotAsOneUnit(workFolder, lotKey(shikuNo, shiku, lotNo, lotNo1, lotNo2), false);
 }
 
 } // namespace doza

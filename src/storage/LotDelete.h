@@ -18,10 +18,8 @@ enum LotKeyShape : int {
     keyShapeTargetLot = 6,    // 対象地番号: the same case key as the target of the correction rows
 };
 
-// Deletes the lot from every database of the current work file's folder (data folder + "/" + the work-file
-// number as "0000"); missing databases are passed over. Each file is changed in one transaction. A file
-// that cannot be opened or changed is reported with its path and keeps its rows; the others are still
-// treated. True when every existing database was treated.
+// The complete deletion below on the current work file's folder (data folder + "/" + the work-file number as
+// "0000"), the tree's saved copy SI_04_1.MDB included: one unit, nothing deleted when it returns false.
 bool DeleteLotEverywhere(const QString &dataFolder, double shikuNo, const QString &shiku, const QString &lotNo,
                          double lotNo1, double lotNo2);
 

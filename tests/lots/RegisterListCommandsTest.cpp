@@ -103,6 +103,22 @@ TEST_F(RegisterListCommandsTest, DeleteEverywhereRemovesTheMarkedLotsAndClearsTh
     EXPECT_EQ(entry.inputs.Text(0), "東町");
 }
 
+TEST_F(RegisterListCommandsTest, ALotThatCannotBeDeletedStaysWholeAndMarkedWithTheLotsAfterIt) {
+    {
+        // A tree file whose table lacks the key's columns: the deletion of any lot fails there.
+        Database db = Database::CreateDatabase(LotFilePath("SI_04.MDB"));
+        db.CreateTableDef(TableDef{"旧テーブル", 0, {FieldDef::Text("標準宅地番号", 255)}, {}});
+        db.Close();
+    }
+    mark({1, 3});
+    MsgBoxResponder answers;
+    answers.answer(vbYes, "完全削除").answer(vbOK, "SI_04.MDB").answer(vbOK, "標準宅地『A");
+    EXPECT_FALSE(DATA_DEL(view()));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(lotCount(), 3);
+    EXPECT_EQ(marked(), (QList<int>{1, 3}));
+}
+
 TEST_F(RegisterListCommandsTest, RowsAreKeyedByTheMunicipalityConditionsNotByTheirColumns) {
     conditions.text[0] = ""; // the register's rows carry 東町
     mark({1, 2});

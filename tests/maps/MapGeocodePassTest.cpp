@@ -2,7 +2,6 @@
 // asked, what lands in the list and in each kind of record, and how rows the service cannot place end.
 #include <QDir>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -20,6 +19,7 @@
 #include "storage/RegisterDb.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/DbTestUtil.h"
 #include "support/LoopbackHttp.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
@@ -158,15 +158,9 @@ TEST_F(MapGeocodePassTest, RowsWithoutCoordinatesAreGeocodedAndWrittenIntoTheirR
 // the file is not written again in the pass.
 TEST_F(MapGeocodePassTest, AFailedWriteKeepsTheRowsBeforeItAndIsReportedOnce) {
     // The database layer takes no triggers; the engine does.
-    sqlite3 *raw = nullptr;
-    ASSERT_EQ(sqlite3_open(salesFile().toUtf8().constData(), &raw), SQLITE_OK);
-    const int rc = sqlite3_exec(raw,
-                                "CREATE TRIGGER refuse BEFORE INSERT ON 取引宅地2 WHEN NEW.管理1 = 'B' "
-                                "BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                                nullptr, nullptr, nullptr);
-    const std::string error = sqlite3_errmsg(raw);
-    sqlite3_close(raw);
-    ASSERT_EQ(rc, SQLITE_OK) << error;
+    ASSERT_EQ(test::ExecEngineSql(salesFile(), "CREATE TRIGGER refuse BEFORE INSERT ON 取引宅地2 WHEN NEW.管理1 = 'B' "
+                                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
     row("取引事例", 0, "A", "7", "", "松本市", "島内５番");
     row("取引事例", 0, "B", "1", "", "松本市", "島内７番");
     row("取引事例", 0, "E", "1", "", "松本市", "島内８番");

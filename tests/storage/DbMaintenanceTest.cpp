@@ -1,10 +1,12 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "storage/DbMaintenance.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "platform/db/DbKeptFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 
@@ -131,6 +133,54 @@ TEST_F(DbMaintenanceTest, RepairAllShowsItsBoxes) {
     ASSERT_EQ(boxes.calls().size(), 2u);
     EXPECT_EQ(boxes.calls()[0].buttons, vbExclamation);
     EXPECT_EQ(boxes.calls()[1].buttons, vbInformation);
+}
+
+// Every database of the folder is compacted (the space of deleted rows given back, the rows kept); a file that
+// cannot be is named, keeps its content, and no completion is claimed.
+TEST_F(DbMaintenanceTest, RepairAllCompactsEachFileAndNamesOneThatFails) {
+    const QString p = makeDb(QStringLiteral("work/SI_05.MDB"));
+    {
+        Database db = openWith(p);
+        for (int i = 0; i < 300; ++i)
+            db.Execute(QStringLiteral("INSERT INTO 副 (値) VALUES (?)"), {i});
+        db.Execute(QStringLiteral("UPDATE 主テーブル SET 備考 = ? WHERE 番号1 = 1"), {QString(200000, u'長')});
+        db.Execute(QStringLiteral("UPDATE 主テーブル SET 備考 = NULL WHERE 番号1 = 1"));
+        db.Execute(QStringLiteral("DELETE FROM 副 WHERE 値 <> 7"));
+        DB_Close(db);
+    }
+    const qint64 bloated = QFileInfo(p).size();
+    writeFile(QStringLiteral("work/bad.MDB"), QByteArray("not a database at all"));
+    const QString folder = path(QStringLiteral("work"));
+    // As the open work file does: its databases stay open between uses.
+    KeepDatabasesOpenIn(folder);
+    {
+        Database db = openWith(p);
+        DB_Close(db);
+    }
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("エラーファイル："));
+    EXPECT_EQ(RepairAllMDB(folder), 0);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].buttons, vbExclamation);
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(QStringLiteral("bad.MDB")));
+    EXPECT_FALSE(boxes.calls()[0].prompt.contains(QStringLiteral("SI_05.MDB")));
+    EXPECT_FALSE(boxes.calls()[0].prompt.contains(QStringLiteral("実行しました")));
+    EXPECT_EQ(readFile(QStringLiteral("work/bad.MDB")), QByteArray("not a database at all"));
+    EXPECT_LT(QFileInfo(p).size(), bloated);
+    Database db = openWith(p);
+    EXPECT_EQ(rowsOf(db), kRows);
+    db.Execute(QStringLiteral("INSERT INTO 副 (値) VALUES (8)"));
+    DB_Close(db);
+
+    QFile::remove(path(QStringLiteral("work/bad.MDB")));
+    boxes.answer(vbOK, QStringLiteral("修復と最適化を実行しました！"));
+    EXPECT_EQ(RepairAllMDB(folder), 0);
+    EXPECT_TRUE(boxes.allAnswered());
+    KeepDatabasesOpenIn(QString());
+    db = openWith(p);
+    EXPECT_EQ(db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM 副 WHERE 値 = 8")).Value(0).toInt(), 1);
+    DB_Close(db);
 }
 
 TEST_F(DbMaintenanceTest, AddFieldOnlyWhenMissing) {

@@ -303,7 +303,7 @@ TEST_F(LotDelete, IndirectMethodAndMissingDatabases) {
     EXPECT_EQ(rows("SI_S01.MDB", U("直接法１"), {U("管理１"), U("管理２")}), QStringList{U("D'1|7")});
 }
 
-TEST_F(LotDelete, FailedFileKeepsItsRowsAndTheOthersAreTreated) {
+TEST_F(LotDelete, AFailedFileKeepsTheLotInEveryFile) {
     Database db;
     CreateDb_SI_05(3, work("SI_05.MDB"), db);
     CreateDb_SI_07(3, work("SI_07.MDB"), db);
@@ -333,15 +333,16 @@ table 旧テーブル
 
     Database holder = Database::OpenDatabase(work("SI_05.MDB")); // another user has it open
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, work("SI_04.MDB")).answer(vbOK, work("SI_05.MDB"));
+    boxes.answer(vbOK, work("SI_04.MDB"));
     EXPECT_FALSE(DeleteLotEverywhere(path("DATA"), kA.shikuNo, kA.shiku, kA.no, kA.no1, kA.no2));
     EXPECT_TRUE(boxes.allAnswered());
     holder.Close();
 
+    // The deletion stopped at the first failure and took back what it had done: the file after it too.
     EXPECT_EQ(lotRows("SI_04.MDB", U("主テーブル")), texts({kA, kB}));
     EXPECT_EQ(lotRows("SI_04.MDB", U("旧テーブル")), texts({kA, kB}));
     EXPECT_EQ(lotRows("SI_05.MDB", U("主テーブル")), texts({kA, kB}));
-    EXPECT_EQ(lotRows("SI_07.MDB", U("主テーブル")), texts({kB}));
+    EXPECT_EQ(lotRows("SI_07.MDB", U("主テーブル")), texts({kA, kB}));
 }
 
 } // namespace

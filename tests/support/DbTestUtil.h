@@ -1,10 +1,27 @@
 #pragma once
 // Test rows must give every primary-key field a value: the engine refuses Null there.
 #include <QFile>
+#include <sqlite3.h>
+#include <string>
 
 #include "platform/db/Database.h"
 
 namespace doza::test {
+
+// Runs SQL on the file through the engine itself, for what the database layer does not take (triggers); the
+// engine's message, empty when it ran.
+inline std::string ExecEngineSql(const QString &path, const char *sql) {
+    sqlite3 *raw = nullptr;
+    if (sqlite3_open(path.toUtf8().constData(), &raw) != SQLITE_OK) {
+        const std::string error = raw ? sqlite3_errmsg(raw) : "cannot open";
+        sqlite3_close(raw);
+        return error;
+    }
+    const int rc = sqlite3_exec(raw, sql, nullptr, nullptr, nullptr);
+    const std::string error = rc == SQLITE_OK ? std::string() : std::string(sqlite3_errmsg(raw));
+    sqlite3_close(raw);
+    return error;
+}
 
 // Sets each field of the table's primary index on the new row to 0 or the empty text.
 inline void FillKeyFields(Recordset &rs, const TableDef &table)

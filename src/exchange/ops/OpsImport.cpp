@@ -454,10 +454,11 @@ OpsLotResult ImportOneOpsLot(Database &ops, Database &reg, ClsTHyojunTakuchiOPS 
         setKey();
     }
     MapOpsLotToRegister(opsRec, regRec);
+    // The update writes in parts: a refused part is thrown, so the save takes back the parts before it.
     if (existing)
-        regRec.UpdateRec(*db);
-    else if (!regRec.InsertRec(*db))
-        throw std::runtime_error("the register row could not be added");
+        regRec.UpdateRecOrThrow(*db);
+    else
+        regRec.InsertRecOrThrow(*db);
 
     Recordset &sub = save.Table(db, kSubTable);
     EditOrAddRow(sub, key);

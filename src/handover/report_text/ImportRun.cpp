@@ -5,6 +5,7 @@
 
 #include "common/IgnoringErrors.h"
 #include "common/StepLog.h"
+#include "common/TitleInfo.h"
 #include "exchange/report/ReportTextRecord.h"
 #include "grid/ClaSpread.h"
 #include "grid/ColumnLayout.h"
@@ -38,20 +39,27 @@ QString ImportLotLabel(const ClsTVovovFmt2024 &rec) {
 }
 
 void StoreImportedReport(ClsTVovovFmt2024 &rec) {
-    LotTransaction tx;
-    ImportLot lot{rec, ImportedLotKey(rec), tx, {}, {}};
-    SI_01_put(lot);
-    SI_10_put(lot);
-    SI_02_put(lot);
-    SI_04_put(lot);
-    SI_05_put(lot);
-    SI_06_put(lot);
-    StoreCostRecord(lot);
-    StorePointRecord(lot);
-    StoreDecisionRecord(lot);
-    // A file the opener refused (it has told the user): the lot is rolled back whole.
-    if (!tx.Commit())
-        throw std::runtime_error("a file of the lot could not be opened");
+    // The title page SI_01_put writes is read back at once; a lot rolled back takes that back too.
+    const TitleInfo title = titleInfo();
+    try {
+        LotTransaction tx;
+        ImportLot lot{rec, ImportedLotKey(rec), tx, {}, {}};
+        SI_01_put(lot);
+        SI_10_put(lot);
+        SI_02_put(lot);
+        SI_04_put(lot);
+        SI_05_put(lot);
+        SI_06_put(lot);
+        StoreCostRecord(lot);
+        StorePointRecord(lot);
+        StoreDecisionRecord(lot);
+        // A file the opener refused (it has told the user): the lot is rolled back whole.
+        if (!tx.Commit())
+            throw std::runtime_error("a file of the lot could not be opened");
+    } catch (...) {
+        titleInfo() = title;
+        throw;
+    }
 }
 
 ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress) {
@@ -77,6 +85,7 @@ ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, co
         ++(stored ? result.stored : result.failed);
     }
     LoadSettings();
+    LoadTitleInfo();
     if (result.failed == 0)
         MsgBox(QStringLiteral("取込が完了しました。"), vbInformation);
     else

@@ -24,12 +24,13 @@ struct ImportRunResult {
 QString ImportLotLabel(const ClsTVovovFmt2024 &rec);
 
 // Stores the report held by the record: its key, then every store in turn through one save, committed
-// together. Throws on a failure, with nothing of the lot written.
+// together. The shared title values follow the title page as written (so a page made here keys the summary).
+// Throws on a failure, with nothing of the lot written and the title values as they were.
 void StoreImportedReport(ClsTVovovFmt2024 &rec);
 
 // StoreCheckedReports: the rows ticked in column 2, top to bottom. A lot that fails is left as it was, noted
-// in the trace file and counted, and the loop goes on; then the settings record is reloaded and the end is
-// told, with the number of lots that failed.
+// in the trace file and counted, and the loop goes on; then the settings record and the title values are
+// reloaded and the end is told, with the number of lots that failed.
 ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress = {});
 
 } // namespace doza

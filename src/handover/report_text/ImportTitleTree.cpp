@@ -2,6 +2,7 @@
 
 #include "common/EraMaster.h"
 #include "common/RecordHelpers.h"
+#include "common/TitleInfo.h"
 #include "exchange/report/ReportTextRecord.h"
 #include "handover/report_text/ImportRows.h"
 #include "handover/report_text/ImportStores.h"
@@ -114,6 +115,9 @@ void SI_01_put(ImportLot &lot) {
     rs.SetValue(S(u"発行時点№"), double(Mst001_CodeByName(lot.rec.COLDATA(S(u"発行年月日(和暦)")).toString())));
     WriteColumns(rs, lot.rec, kTitleIssueFields);
     rs.Update();
+    rs.Close();
+    // The summary rows of the later stores are keyed by the work file's municipality: a page made here names it.
+    ReadTitleInfo(db, titleInfo());
 }
 
 void SI_10_put(ImportLot &lot) {

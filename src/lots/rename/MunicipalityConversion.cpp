@@ -80,11 +80,10 @@ void RewriteTreeByCity(Database &db, const CityChange &c) {
     RewriteCity(db, c, QStringLiteral("親"), QStringLiteral("主テーブル"));
 }
 
-// The old number's register, "_M" and "_S" files to the trash (the "_K" file stays, as it always has).
+// The old number's four files to the trash: a "_K" file left behind would refuse a later move back to that number.
 void TrashOldFiles(const QString &workFolder, long oldNo) {
-    const QStringList files = CityFiles(oldNo);
-    for (int i = 0; i < 3; ++i) {
-        const QString p = AddBackslash(workFolder) + files[i];
+    for (const QString &name : CityFiles(oldNo)) {
+        const QString p = AddBackslash(workFolder) + name;
         if (FileExists(p)) {
             ReleaseKeptDatabase(p);
             ShellDelete(p, kShellDeleteFlags);

@@ -1,10 +1,10 @@
 #pragma once
 // Changing the municipality number and name of all data of a work folder at once (a merger of municipalities):
 // the municipality's files are copied to the new number's names, every per-lot database and the drawing database
-// take the new number and name, and the old register and its "_M" and "_S" files go to the trash (the old "_K"
-// file stays). The copies wait in a run folder and are rewritten with the other files in one unit; only after
-// the unit committed do they take their names and the old files leave, so a failure or a kill leaves the folder
-// all old or, once settled, all new.
+// take the new number and name, and the old register and its "_M", "_S" and "_K" files go to the trash. The copies
+// wait in a run folder and are rewritten with the other files in one unit; only after the unit committed do they
+// take their names and the old files leave, so a failure or a kill leaves the folder all old or, once settled,
+// all new.
 #include <QString>
 #include <functional>
 

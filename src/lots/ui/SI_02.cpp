@@ -41,6 +41,7 @@
 #include "lots/LotKey.h"
 #include "lots/RegisterChecks.h"
 #include "lots/RegisterList.h"
+#include "lots/RegisterListCommands.h"
 #include "lots/RegisterLookups.h"
 #include "lots/RegisterStore.h"
 #include "maps/DrawingDb.h"
@@ -695,9 +696,13 @@ void SI_02::ExecCommand(const QString &id) {
     } else if (id == u"ID_削除") {
         if (MsgBox(QStringLiteral("現在表示している標準宅地を完全に削除しても良いですか？"), vbYesNo | vbQuestion) ==
             vbYes) {
-            ignoringErrors([&] { DATA_DEL(); });
-            ZpfSearchReDisp(0);
-            ShowListRow(m_listGrid->ActiveRow());
+            bool deleted = false;
+            ignoringErrors([&] { deleted = DATA_DEL(); });
+            // A lot not deleted stays on the screen as it is (the deletion has told why).
+            if (deleted) {
+                ZpfSearchReDisp(0);
+                ShowListRow(m_listGrid->ActiveRow());
+            }
         }
     } else if (id == u"ID_印刷") {
         openNamed(QStringLiteral("SI_prn_02"), QVariantList{self} + key, true);
@@ -765,15 +770,19 @@ void SI_02::ExecCommand(const QString &id) {
     }
 }
 
-void SI_02::DATA_DEL() {
+bool SI_02::DATA_DEL() {
     RegisterEntry &e = entry();
     const RegisterRecord &r = e.inputs;
     const LotKey key = LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3));
-    DeleteLotEverywhere(folders().gszDataPath, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
+    if (!DeleteLotEverywhere(folders().gszDataPath, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2)) {
+        MsgBox(LotNotDeletedText(key), vbExclamation);
+        return false;
+    }
     ClearLotRecordScreen(e, 0);
     m_typed = false;
     e.inputs.SetNumber(0, titleInfo().gdShikuNo);
     e.inputs.SetText(0, titleInfo().gszCityName);
+    return true;
 }
 
 // --- leaving ---

@@ -48,7 +48,8 @@ public:
     // b_Save -1: the lot shown is saved first.
     void ZpfSearchReDisp(qint32 b_Save, const QString &s_SearchIdx = QString());
     void SI_01_get();
-    void DATA_DEL();
+    // False, the lot kept whole and still shown, when it could not be deleted.
+    bool DATA_DEL();
     void ShowListRow(int row);
     // A toolbar or menu command by its tool ID.
     void ExecCommand(const QString &id);

@@ -9,6 +9,7 @@
 #include "exchange/ops/OpsFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/RegisterDb.h"
+#include "support/DbTestUtil.h"
 
 namespace doza::test {
 namespace opsimport {
@@ -182,30 +183,59 @@ TEST_F(OpsImportTest, TwoPricePointsOfOneLotWriteOneRowTheLaterWins) {
     EXPECT_EQ(sub[0].value(u("対象その他")).toString(), u("古い"));
 }
 
+// A write of the lot that fails, in the register's update or in its text table, takes the whole lot back and
+// ends the run with the engine's words.
 TEST_F(OpsImportTest, AFailingLotIsRolledBackWhole) {
-    setOpsRows({opsRow(2024, u("A-1"), u("7"), u("東町"), {{u("所在地"), u("新")}}),
-                opsRow(2024, u("B-2"), u("8"), u("東町"), {{u("所在地"), u("別")}})});
-    {
+    const struct {
+        const char *what;
+        std::function<void(Database &)> breakRegister;
+        bool subTableKept = true;
+    } cases[] = {
+        {"text table gone", [](Database &db) { db.DeleteTableDef(u("サブテーブル")); }, false},
+        // The statement that carries the last columns (the second part of the update) is refused.
+        {"update refused in its second part",
+         [this](Database &db) {
+             DB_Close(db);
+             EXPECT_EQ(test::ExecEngineSql(registerPath(5), "CREATE TRIGGER refuse_last BEFORE UPDATE OF 予備数字 "
+                                                            "ON 主テーブル BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+                       "");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(registerPath(5));
+        setOpsRows({opsRow(2024, u("A-1"), u("7"), u("東町"), {{u("所在地"), u("新")}, {u("環境条件その他"), u("新")}}),
+                    opsRow(2024, u("B-2"), u("8"), u("東町"), {{u("所在地"), u("別")}})});
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK);
+            ASSERT_TRUE(RunOpsImport(run({{u("2024"), u("A-1")}})));
+        }
+        {
+            Database db;
+            ASSERT_TRUE(DB_Open(db, registerPath(5)));
+            db.Execute(u("UPDATE 主テーブル SET 所在地番 = '旧'"));
+            db.Execute(u("UPDATE サブテーブル SET 環境その他 = '旧'"));
+            c.breakRegister(db);
+            if (db.IsOpen())
+                DB_Close(db);
+        }
         MsgBoxResponder boxes;
-        boxes.answer(vbOK);
-        ASSERT_TRUE(RunOpsImport(run({{u("2024"), u("A-1")}})));
+        boxes.answer(vbOK, u("標準宅地番号『A-1』の取込に失敗しました。"));
+        EXPECT_FALSE(RunOpsImport(run({{u("2024"), u("A-1")}, {u("2024"), u("B-2")}})));
+        ASSERT_EQ(boxes.calls().size(), 1u); // no completion box
+        // The engine's words follow the two lines of the message.
+        EXPECT_GE(boxes.calls()[0].prompt.split(u("\r\n")).size(), 3);
+        const auto main = registerRows(5, u("主テーブル"), u("7"));
+        ASSERT_EQ(main.size(), 1u);
+        EXPECT_EQ(main[0].value(u("所在地番")).toString(), u("旧"));
+        if (c.subTableKept) {
+            const auto sub = registerRows(5, u("サブテーブル"), u("7"));
+            ASSERT_EQ(sub.size(), 1u);
+            EXPECT_EQ(sub[0].value(u("環境その他")).toString(), u("旧"));
+        }
+        EXPECT_TRUE(registerRows(5, u("主テーブル"), u("8")).empty());
     }
-    {
-        // The text table gone: the lot's second write fails after its register row was written.
-        Database db;
-        ASSERT_TRUE(DB_Open(db, registerPath(5)));
-        db.Execute(u("UPDATE 主テーブル SET 所在地番 = '旧'"));
-        db.DeleteTableDef(u("サブテーブル"));
-        DB_Close(db);
-    }
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, u("標準宅地番号『A-1』の取込に失敗しました。"));
-    EXPECT_FALSE(RunOpsImport(run({{u("2024"), u("A-1")}, {u("2024"), u("B-2")}})));
-    EXPECT_EQ(boxes.calls().size(), 1u); // no completion box
-    const auto main = registerRows(5, u("主テーブル"), u("7"));
-    ASSERT_EQ(main.size(), 1u);
-    EXPECT_EQ(main[0].value(u("所在地番")).toString(), u("旧"));
-    EXPECT_TRUE(registerRows(5, u("主テーブル"), u("8")).empty());
 }
 
 TEST_F(OpsImportTest, WhatStopsARunBeforeAnythingIsWritten) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/StepLog.h"
+#include "common/TitleInfo.h"
 #include "handover/report_text/ImportRows.h"
 #include "handover/report_text/ImportRun.h"
 #include "handover/report_text/ImportStores.h"
@@ -223,6 +224,26 @@ TEST_F(ReportImportTest, TheLoopStoresTheTickedRowsInGridOrder) {
         Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 氏名 FROM 主テーブル"), RecordsetType::Snapshot);
         EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("四"));
     });
+}
+
+// A work file without its title page takes the file's municipality there, and the summary rows of the same run
+// are keyed by it, not by the municipality the work file was open with.
+TEST_F(ReportImportTest, ATitlePageMadeByTheImportKeysTheSummary) {
+    ASSERT_FALSE(QFileInfo::exists(path("SI_01.MDB")));
+    ImportGrid g(rec);
+    fillMapped(1);
+    rec.SetCOLDATA(QStringLiteral("比準価格"), 50000.0);
+    g.add(rec);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("取込が完了しました。"));
+    EXPECT_EQ(StoreCheckedReports(rec, g.spread).stored, 1);
+    EXPECT_EQ(titleInfo().gdShikuNo, 12);
+    EXPECT_EQ(titleInfo().gszCityName, kImportedLot.shiku);
+    EXPECT_EQ(
+        Nz_Num(FieldOf(path("SI_00.MDB"), QStringLiteral("主テーブル"), kImportedLot, QStringLiteral("比準価格"))),
+        50000);
+    const LotKey stale{7, QStringLiteral("東町"), kImportedLot.lotNo, kImportedLot.lotNo1, kImportedLot.lotNo2};
+    EXPECT_FALSE(FieldOf(path("SI_00.MDB"), QStringLiteral("主テーブル"), stale, QStringLiteral("比準価格")).isValid());
 }
 
 // A lot that fails at any store leaves nothing of itself; the lots before and after it are stored, the failure

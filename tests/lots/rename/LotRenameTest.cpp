@@ -286,9 +286,22 @@ TEST_F(MunicipalityConversionTest, EveryLotAndItsFilesTakeTheNewNumber) {
               (QStringList{U("0|||0|0"), U("0|||0|0"), U("202|B市|X|1|0")}));
     for (const char *n : {"SI_201_H.MDB", "SI_201_M.MDB", "SI_201_S.MDB"})
         EXPECT_FALSE(QFile::exists(file(n))) << n;
-    EXPECT_TRUE(QFile::exists(file("SI_201_K.MDB"))); // left as it always was
+    EXPECT_FALSE(QFile::exists(file("SI_201_K.MDB")));
     EXPECT_EQ(value("GenkyoMap.mdb", U("SELECT COUNT(*) FROM T_HYOTAKU WHERE F_SIKUNO = 202 AND F_SIKU = 'B市'")), "3");
     EXPECT_FALSE(QFileInfo::exists(file(QString::fromUtf16(kCityChangeRunFolder))));
+}
+
+// No file of the old number stays behind, so the data can be moved back to it.
+TEST_F(MunicipalityConversionTest, TheDataMovesBackToItsOldNumber) {
+    makeWork();
+    const QStringList before = dump();
+    for (const CityChange &c : {CityChange{201, U("A市"), 202, U("B市")}, CityChange{202, U("B市"), 201, U("A市")}}) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に変換を開始しても良いですか？")).answer(vbOK, U("に変換が終了しました。"));
+        EXPECT_TRUE(DATA_CNV2(work, c));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(dump(), before);
 }
 
 TEST_F(MunicipalityConversionTest, SameNumberOrTakenNumberIsRefused) {

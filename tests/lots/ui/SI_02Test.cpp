@@ -233,6 +233,26 @@ TEST_F(SI_02Test, ClearAndDeleteAskFirstAndLeaveTheKeyOfTheMunicipality) {
     EXPECT_TRUE(qobject_cast<QLineEdit *>(f->ImText1[8])->text().isEmpty());
 }
 
+TEST_F(SI_02Test, ALotThatCannotBeDeletedStaysWholeAndShown) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    {
+        // A tree file whose table lacks the key's columns: the deletion fails there, after the register.
+        Database db = Database::CreateDatabase(LotFilePath(QStringLiteral("SI_04.MDB")));
+        db.CreateTableDef(
+            TableDef{QStringLiteral("旧テーブル"), 0, {FieldDef::Text(QStringLiteral("標準宅地番号"), 255)}, {}});
+        db.Close();
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, QStringLiteral("完全に削除しても良いですか？"))
+        .answer(vbOK, QStringLiteral("SI_04.MDB"))
+        .answer(vbOK, QStringLiteral("を削除できませんでした。"));
+    f->tool(QStringLiteral("ID_削除"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("甲野"));
+}
+
 TEST_F(SI_02Test, StepsThroughTheRegisterWhenTheListIsEmpty) {
     SI_02 *f = open();
     enterNewLot(f, kLotA, QStringLiteral("甲野"));
