@@ -68,9 +68,8 @@ std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls);
 
 // The comma line of the case-file layout shared with the Tokyo common file: numbers keep their own text (a
 // negative under sign rule 0 becomes zeros with the same decimals), text columns 250 to 268 are bare empty
-// fields, other texts as ColumnField without controls. A quote followed by a comma inside a text would end
-// the field early for every reader of the layout, so it is written as the full-width "”". Nothing when a value
-// cannot be written.
+// fields, other texts as ColumnField without controls (a quote inside doubled). Nothing when a value cannot be
+// written.
 std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns);
 
 } // namespace doza

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/TextFile.h"
+#include "platform/text/CsvQuote.h"
 
 namespace doza {
 
@@ -32,13 +33,19 @@ QString EscapeQuotedSpecials(const QString &line) {
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = line.at(i);
         if (c == u'"') {
-            const bool last = i == n - 1;
-            if (inQuotes && !last && line.at(i + 1) != u',') {
+            if (!inQuotes) {
+                inQuotes = true;
+                out += c;
+                continue;
+            }
+            const QuotedFieldQuotes run = QuoteRunInField(line, i, u",");
+            for (qsizetype k = 0; k < run.literals; ++k)
                 out += kQuoteMark;
-            } else {
-                inQuotes = !inQuotes;
+            if (run.closes) {
+                inQuotes = false;
                 out += c;
             }
+            i += run.length - 1;
             continue;
         }
         if (c == u',') {

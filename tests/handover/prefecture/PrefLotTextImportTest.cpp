@@ -18,6 +18,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/CodeMasters.h"
 #include "settings/MasterListSupport.h"
@@ -42,8 +43,9 @@ QString takuchiLine(const TakuchiFields &fields, int count = kPrefLotColumns) {
     return out.join(u',');
 }
 
+// A text as the file's writer quotes it.
 QString quotedText(const char *text) {
-    return u'"' + U(text) + u'"';
+    return CsvQuoted(U(text), CsvLineBreaks::Remove);
 }
 
 class PrefLotTextImportTest : public LotTestEnv {
