@@ -165,7 +165,7 @@ bool ColumnTextFile::AtEnd() const {
     return in_.atEnd();
 }
 
-int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands) {
+int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands, qsizetype expectedCount) {
     if (fileNo_ == 0 || !in_.isOpen())
         return -1;
     QByteArray bytes;
@@ -177,6 +177,11 @@ int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideSt
     if (!line)
         return -1;
     fields = SplitQuotedLine(*line, separator, wideStands);
+    if (expectedCount > 0 && fields.size() != expectedCount && line->contains(u'"')) {
+        QStringList older = SplitQuotedLine(*line, separator, wideStands, QuoteRule::Undoubled);
+        if (older.size() == expectedCount)
+            fields = std::move(older);
+    }
     return line->isEmpty() ? 1 : 0;
 }
 

@@ -119,7 +119,7 @@ void restore(QString &f, QChar separator, bool wideStands) {
 
 } // namespace
 
-QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStands) {
+QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStands, QuoteRule rule) {
     QString marked;
     marked.reserve(line.size());
     bool inside = false;
@@ -131,7 +131,7 @@ QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStand
                 inside = true; // the quote itself goes
                 continue;
             }
-            const QuotedFieldQuotes run = QuoteRunInField(line, i, QStringView(&separator, 1));
+            const QuotedFieldQuotes run = QuoteRunInField(line, i, QStringView(&separator, 1), rule);
             for (qsizetype k = 0; k < run.literals; ++k)
                 marked += fixedPlaceholders()[0].stand;
             inside = !run.closes;

@@ -29,12 +29,18 @@ QString CsvQuoted(QStringView text, CsvLineBreaks breaks) {
     return u'"' + body + u'"';
 }
 
-QuotedFieldQuotes QuoteRunInField(QStringView line, qsizetype i, QStringView separator) {
+QuotedFieldQuotes QuoteRunInField(QStringView line, qsizetype i, QStringView separator, QuoteRule rule) {
     const qsizetype n = line.size();
+    QuotedFieldQuotes run;
+    if (rule == QuoteRule::Undoubled) {
+        run.length = 1;
+        run.closes = i + 1 == n || line.sliced(i + 1).startsWith(separator);
+        run.literals = run.closes ? 0 : 1;
+        return run;
+    }
     qsizetype end = i;
     while (end < n && line[end] == u'"')
         ++end;
-    QuotedFieldQuotes run;
     run.length = end - i;
     // Pairs first; a quote left over closes the field before the separator or the line end, else stays.
     run.literals = run.length / 2;

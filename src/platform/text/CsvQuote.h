@@ -27,7 +27,14 @@ struct QuotedFieldQuotes {
     qsizetype literals = 0; // quotes of the text
     bool closes = false;    // the run closes the field
 };
+// How a line reader takes quotes inside a quoted field.
+enum class QuoteRule {
+    Doubled,   // as above
+    Undoubled, // as the older files were written: each quote on its own, closing only before the separator or
+               // the line end (a reader with a known field count falls back to it for a line of the wrong count)
+};
 // The run starting at i, which must be a quote inside a quoted field.
-QuotedFieldQuotes QuoteRunInField(QStringView line, qsizetype i, QStringView separator);
+QuotedFieldQuotes QuoteRunInField(QStringView line, qsizetype i, QStringView separator,
+                                  QuoteRule rule = QuoteRule::Doubled);
 
 } // namespace doza

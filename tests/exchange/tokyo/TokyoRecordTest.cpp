@@ -206,6 +206,19 @@ TEST_F(TokyoRecord, QuotesCommasAndLineBreaksReadBackAsWritten) {
     }
 }
 
+// A line written without doubled quotes, as the Bureau's files are, whose text ends in a quote: read by the
+// older rule, since the doubled one would not give the line's 790 fields.
+TEST_F(TokyoRecord, AnUndoubledLineWhoseTextEndsInAQuoteStillReads) {
+    readLine(lineWith(ToCp932(U("\"x\",\"y\",\"z\",\"w\",\"株式会社\"東京\"\",2027")), 6), 0);
+    EXPECT_EQ(rec.COLDATA(5).toString(), U("株式会社\"東京\""));
+    EXPECT_EQ(rec.COLDATA(6).toDouble(), 2027);
+    // Written by this program, the same text comes back the same.
+    rec.ClearData();
+    rec.SetCOLDATA(5, U("株式会社\"東京\""));
+    readLine(line(), 0);
+    EXPECT_EQ(rec.COLDATA(5).toString(), U("株式会社\"東京\""));
+}
+
 // A number column holding a text that is no plain number is read as Nz_Num reads it: the line is written
 // whole with that number in its place.
 TEST_F(TokyoRecord, ANumberColumnHoldingNoNumberWritesItsNumber) {

@@ -425,7 +425,7 @@ TEST(StandardLotLayoutTest, QuotesCommasAndLineBreaksReadBackAsWritten) {
     struct Layout {
         QString line;
         int columns;
-        QStringList (*cut)(const QString &);
+        QStringList (*cut)(const QString &, qsizetype);
         QString column7;
     } layouts[] = {{TopologyLotLine(rows, 17.0), kTopologyLotColumns, &CutTopologyLine, U(u"\"区\"1\",234\"")},
                    {PrefLotLine(rows, 7), kPrefLotColumns, &CutQuotedLine, U(u"1\",234\"")}};
@@ -437,7 +437,7 @@ TEST(StandardLotLayoutTest, QuotesCommasAndLineBreaksReadBackAsWritten) {
         std::vector<QStringList> own;
         QStringView line;
         while (reader.readLine(line, false))
-            own.push_back(l.cut(line.toString()));
+            own.push_back(l.cut(line.toString(), 0));
         ASSERT_EQ(own.size(), 2u);
         EXPECT_EQ(own[1].size(), l.columns);
         EXPECT_EQ(own[1].value(6), l.column7) << l.columns;

@@ -188,6 +188,16 @@ TEST_F(PrefLotTextImportTest, ReadingListsOnlyLotLinesOfTheFullWidth) {
     EXPECT_EQ(grid.GetText(76, 2), U("東町 一丁目"));
 }
 
+// A line of a file that did not double its quotes, whose text ends in a quote, is still listed.
+TEST_F(PrefLotTextImportTest, AnUndoubledLineWhoseTextEndsInAQuoteIsListed) {
+    const QString file =
+        writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}, {10, u'"' + U("山田\"花子\"") + u'"'}})});
+    InitTakuchiGrid(grid);
+    ASSERT_TRUE(ReadTakuchiText(grid, file));
+    ASSERT_EQ(grid.MaxRows(), 1);
+    EXPECT_EQ(grid.GetText(11, 1), U("山田\"花子\""));
+}
+
 TEST_F(PrefLotTextImportTest, FileOnlyWithItsHeadingListsNothing) {
     InitTakuchiGrid(grid);
     ASSERT_TRUE(ReadTakuchiText(grid, writeTakuchi({})));
