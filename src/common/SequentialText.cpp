@@ -1,11 +1,11 @@
 #include "common/SequentialText.h"
 
+#include "platform/text/CsvQuote.h"
+
 namespace doza {
 
 QString SequentialQuoted(const QString &text) {
-    QString doubled = text;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
+    return CsvQuoted(text, CsvLineBreaks::Keep);
 }
 
 QString SequentialNumber(double value) {

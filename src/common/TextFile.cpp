@@ -10,6 +10,7 @@
 #include "exchange/TableRecord.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -83,8 +84,8 @@ QString dateText(const QVariant &v, const QString &dateForm, const QString &time
     return s;
 }
 
-// A value in quoted notation: texts in double quotes as they stand, numbers plain, marked forms for yes/no,
-// Null and dates, nothing for the empty value.
+// A value in quoted notation: texts in double quotes (a quote inside doubled), numbers plain, marked forms for
+// yes/no, Null and dates, nothing for the empty value.
 QString quotedText(const QVariant &v) {
     if (!v.isValid())
         return QString();
@@ -99,7 +100,7 @@ QString quotedText(const QVariant &v) {
         return v.toString();
     if (IsFloatVariant(v))
         return CStr(v.toDouble());
-    return QLatin1Char('"') + v.toString() + QLatin1Char('"');
+    return CsvQuoted(v.toString());
 }
 
 // A value in its ordinary text form, without quotes; Null gives nothing.
@@ -113,13 +114,6 @@ QString plainText(const QVariant &v) {
     if (IsFloatVariant(v))
         return CStr(v.toDouble());
     return v.toString();
-}
-
-QString removeLineBreaks(QString s) {
-    s.remove(u'\r');
-    s.remove(u'\n');
-    s.remove(u'\t');
-    return s;
 }
 
 // An unquoted item in one of the marked forms quoted notation writes for yes/no, Null and dates.
@@ -530,13 +524,20 @@ QStringList ClsTextFile::splitLine(QStringView line, const QString &delimiter) {
     for (qsizetype i = 0; i < n;) {
         const QChar c = line[i];
         if (c == u'"') {
-            if (inQuotes && !line.mid(i + 1).startsWith(delimiter) && i + 1 < n) {
+            if (!inQuotes) {
+                inQuotes = true;
+                masked += c;
+                ++i;
+                continue;
+            }
+            const QuotedFieldQuotes run = QuoteRunInField(line, i, delimiter);
+            for (qsizetype k = 0; k < run.literals; ++k)
                 masked += kQuoteMark;
-            } else {
-                inQuotes = !inQuotes;
+            if (run.closes) {
+                inQuotes = false;
                 masked += c;
             }
-            ++i;
+            i += run.length;
         } else if (inQuotes && line.mid(i).startsWith(delimiter)) {
             masked += kDelimiterMark;
             i += delimiter.size();
@@ -626,8 +627,12 @@ bool ClsTextFile::readItem(QString &item) {
             if (c < 0)
                 return false; // the file ends inside the quotes
             r.skip();
-            if (c == u'"')
-                break;
+            if (c == u'"') {
+                // A doubled quote inside is one quote of the text.
+                if (r.peek() != u'"')
+                    break;
+                r.skip();
+            }
             item += QChar(char16_t(c));
         }
         // Whatever stands between the closing quote and the separator is dropped.
@@ -747,7 +752,9 @@ bool ClsTextFile::FileWriteNonObjEx(const QVariant &vData, bool bEnd, const QStr
     QString out;
     if (vData.typeId() == QMetaType::QString) {
         const QString text = RTrimBlanks(vData.toString());
-        out = text.isEmpty() ? QStringLiteral("\"\"") : QLatin1Char('"') + removeLineBreaks(text) + QLatin1Char('"');
+        // Quotes stay single here: the hand-over files written this way guard their quotes themselves, and the
+        // other installations read these bytes.
+        out = u'"' + CsvFieldLineBreaks(text, CsvLineBreaks::Remove) + u'"';
     } else {
         out = plainText(vData);
     }

@@ -6,7 +6,9 @@
 #include "exchange/FieldText.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
 
 namespace doza {
 
@@ -17,7 +19,7 @@ constexpr qsizetype kFlushBytes = 1 << 20;
 const QString kEmptyQuoted = QStringLiteral("\"\"");
 
 QString quoted(const QString &t) {
-    return u'"' + t + u'"';
+    return CsvQuoted(t, CsvLineBreaks::Keep);
 }
 
 QString codeField(const QVariant &value, int length) {
@@ -37,28 +39,38 @@ std::optional<double> numberValue(const QVariant &v) {
     return FieldNumberOf(v);
 }
 
-// The number field that keeps the value's own text.
-std::optional<QString> ownTextNumberField(const ColumnDef &c) {
-    const std::optional<double> n = numberValue(c.Value);
-    if (!n)
-        return std::nullopt;
-    const QString text = c.Value.isValid() ? FieldTextOf(c.Value) : QString();
-    if (c.TypeSign == 0 && *n < 0) {
+// Digits with an optional minus sign and decimal point: the form a number field keeps as it stands.
+bool isPlainNumberText(const QString &text) {
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    bool digit = false, point = false;
+    for (; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == u'.' && !point)
+            point = true;
+        else if (ch >= u'0' && ch <= u'9')
+            digit = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+// The number field that keeps the value's own text. The value reads as Nz_Num reads it (null and a text
+// that is no number read 0); a text that is no plain number is written as that number, so that no comma or
+// letter of it lands in the line.
+QString ownTextNumberField(const ColumnDef &c) {
+    const double n = Nz_Num(c.Value);
+    QString text = IsEmptyFieldValue(c.Value) ? QString() : FieldTextOf(c.Value);
+    if (!text.isEmpty() && !isPlainNumberText(text))
+        text = FieldNumberText(n == 0 ? 0.0 : n);
+    if (c.TypeSign == 0 && n < 0) {
         const qsizetype dot = text.indexOf(u'.');
         const qsizetype places = dot < 0 ? 0 : text.size() - dot - 1;
         return places > 0 ? QStringLiteral("0.") + QString(places, u'0') : QStringLiteral("0");
     }
-    if (c.TypeSign == 2 && *n == 0)
+    if (c.TypeSign == 2 && n == 0)
         return QString();
     return text;
-}
-
-// A quote that a comma follows inside a quoted field, made full width; the field's own quotes stay.
-QString guardQuoteComma(QString field) {
-    for (qsizetype i = 1; i + 2 < field.size(); ++i)
-        if (field.at(i) == u'"' && field.at(i + 1) == u',')
-            field[i] = QChar(0x201D);
-    return field;
 }
 
 } // namespace
@@ -153,7 +165,7 @@ bool ColumnTextFile::AtEnd() const {
     return in_.atEnd();
 }
 
-int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands) {
+int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands, qsizetype expectedCount) {
     if (fileNo_ == 0 || !in_.isOpen())
         return -1;
     QByteArray bytes;
@@ -165,6 +177,11 @@ int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideSt
     if (!line)
         return -1;
     fields = SplitQuotedLine(*line, separator, wideStands);
+    if (expectedCount > 0 && fields.size() != expectedCount && line->contains(u'"')) {
+        QStringList older = SplitQuotedLine(*line, separator, wideStands, QuoteRule::Undoubled);
+        if (older.size() == expectedCount)
+            fields = std::move(older);
+    }
     return line->isEmpty() ? 1 : 0;
 }
 
@@ -206,8 +223,7 @@ QString TextField(const QString &value, int width, FieldControls controls) {
         return kEmptyQuoted;
     if (controls == FieldControls::Escape)
         return quoted(EscapeControls(t));
-    t.remove(u'\r').remove(u'\n').remove(u'\t');
-    return quoted(t);
+    return CsvQuoted(t, CsvLineBreaks::Remove);
 }
 
 std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls) {
@@ -235,8 +251,8 @@ std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns) {
             f = ownTextNumberField(c);
         else if (pos >= 250 && pos <= 268)
             f = QString();
-        else if ((f = ColumnField(c, FieldControls::Remove)))
-            f = guardQuoteComma(*f);
+        else
+            f = ColumnField(c, FieldControls::Remove);
         if (!f)
             return std::nullopt;
         if (i > 0)

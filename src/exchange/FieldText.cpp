@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
@@ -118,7 +119,7 @@ void restore(QString &f, QChar separator, bool wideStands) {
 
 } // namespace
 
-QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStands) {
+QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStands, QuoteRule rule) {
     QString marked;
     marked.reserve(line.size());
     bool inside = false;
@@ -126,11 +127,15 @@ QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStand
     for (qsizetype i = 0; i < n; ++i) {
         const QChar ch = line.at(i);
         if (ch == u'"') {
-            const bool last = i + 1 == n;
-            if (inside && !last && line.at(i + 1) != separator)
+            if (!inside) {
+                inside = true; // the quote itself goes
+                continue;
+            }
+            const QuotedFieldQuotes run = QuoteRunInField(line, i, QStringView(&separator, 1), rule);
+            for (qsizetype k = 0; k < run.literals; ++k)
                 marked += fixedPlaceholders()[0].stand;
-            else
-                inside = !inside; // the quote itself goes
+            inside = !run.closes;
+            i += run.length - 1;
         } else if (ch == separator && inside)
             marked += kSeparatorStand;
         else if (ch == QChar(0x201D))

@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <optional>
 
+#include "platform/text/CsvQuote.h"
+
 class QIODevice;
 
 namespace doza {
@@ -33,10 +35,11 @@ QString ZeroFilledCode(const QVariant &value, int length);
 QString EscapeControls(const QString &text);
 QString UnescapeControls(const QString &text);
 
-// The fields of a line split at `separator` outside double quotes; a quote inside a quoted field that is not
-// followed by the separator (nor the line's last character) stays a quote, and the curly quotes and the
-// full-width comma pass unchanged. With `wideStands`, the placeholders written in full width are restored too.
-QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStands = false);
+// The fields of a line split at `separator` outside double quotes; quotes inside a quoted field read by the
+// rule (QuoteRunInField), and the curly quotes and the full-width comma pass unchanged. With `wideStands`, the
+// placeholders written in full width are restored too.
+QStringList SplitQuotedLine(const QString &line, QChar separator, bool wideStands = false,
+                            QuoteRule rule = QuoteRule::Doubled);
 
 // Reads one line of raw bytes, ending at CR LF, a lone CR or a lone LF (not included); false at the end.
 bool ReadRawLine(QIODevice &device, QByteArray &line);

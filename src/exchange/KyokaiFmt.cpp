@@ -8,6 +8,7 @@
 #include "exchange/FieldText.h"
 #include "exchange/KyokaiColumns.h"
 #include "exchange/report/ReportTextRecord.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
@@ -44,7 +45,7 @@ double leadingNumber(const QVariant &v) {
 }
 
 QString quoted(const QString &t) {
-    return u'"' + t + u'"';
+    return CsvQuoted(t, CsvLineBreaks::Remove);
 }
 
 // A text field: cut to 2 × length bytes when longer than length characters, trailing spaces off, empty under
@@ -56,7 +57,6 @@ QString textField(const QString &value, int length, int sign) {
     t = RTrimBlanks(t);
     if (sign == 2 && t.isEmpty())
         return QString();
-    t.remove(u'\r').remove(u'\n').remove(u'\t');
     return quoted(t);
 }
 

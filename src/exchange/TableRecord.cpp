@@ -9,6 +9,7 @@
 #include "exchange/QuietClose.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 
@@ -259,9 +260,17 @@ public:
             ++i;
         qsizetype end;
         if (i < s.size() && s[i] == u'"') {
-            const qsizetype close = s.indexOf(u'"', i + 1);
+            // A doubled quote inside is one quote of the text.
+            item.clear();
+            qsizetype from = i + 1;
+            qsizetype close = s.indexOf(u'"', from);
+            while (close >= 0 && close + 1 < s.size() && s[close + 1] == u'"') {
+                item += QStringView(s).sliced(from, close + 1 - from);
+                from = close + 2;
+                close = s.indexOf(u'"', from);
+            }
             const qsizetype stop = close < 0 ? s.size() : close;
-            item = s.mid(i + 1, stop - i - 1);
+            item += QStringView(s).sliced(from, stop - from);
             end = s.indexOf(u',', stop);
         } else {
             end = s.indexOf(u',', i);
@@ -304,9 +313,9 @@ private:
 
 namespace {
 
-// A comma-separated line split into fields: commas inside double quotes stay in their field, a quote inside
-// a quoted field that is neither followed by a comma nor the line's last character stays as a quote, the
-// full-width quotes and comma are kept as they are, and every other double quote goes.
+// A comma-separated line split into fields: commas inside double quotes stay in their field, quotes inside a
+// quoted field read as QuoteRunInField says, the full-width quotes and comma are kept as they are, and every
+// other double quote goes.
 QStringList splitFields(const QString &line) {
     QStringList fields;
     QString cur;
@@ -314,12 +323,14 @@ QStringList splitFields(const QString &line) {
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
         if (c == u'"') {
-            if (!quoted)
+            if (!quoted) {
                 quoted = true;
-            else if (i + 1 < line.size() && line[i + 1] != u',')
-                cur += c;
-            else
-                quoted = false;
+                continue;
+            }
+            const QuotedFieldQuotes run = QuoteRunInField(line, i, u",");
+            cur += QString(run.literals, u'"');
+            quoted = !run.closes;
+            i += run.length - 1;
         } else if (c == u',' && !quoted) {
             fields << cur;
             cur.clear();
@@ -343,7 +354,8 @@ QString itemText(const QVariant &v) {
         return QLatin1Char('#') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('#');
     if (IsNumberVariant(v))
         return valueText(v);
-    return QLatin1Char('"') + v.toString() + QLatin1Char('"');
+    // The line is read one physical line at a time, so a line break cannot stand in it.
+    return CsvQuoted(v.toString(), CsvLineBreaks::Remove);
 }
 
 } // namespace

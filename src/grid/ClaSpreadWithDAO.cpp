@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
 
@@ -289,9 +290,8 @@ QString ClaSpreadWithDAO::CsvLine(int Row, int FirstCol) const {
         if (c > std::max(FirstCol, 1))
             line += u',';
         const QString text = Row == 0 ? Spread->GetText(c, 0) : Spread->DisplayText(c, Row);
-        // Quotes inside a text are written as they are.
         if (Row == 0 || Spread->CellType(c, Row) == kCellTypeEdit)
-            line += u'"' + text + u'"';
+            line += CsvQuoted(text, CsvLineBreaks::Keep);
         else
             line += text;
     }
@@ -313,8 +313,8 @@ QString WriteCsvFile(const CsvSaveDialog &obDialog, const QString &szFilePath, c
     if (path.isEmpty())
         return {};
     if (QFileInfo::exists(path) &&
-        MsgBox(QStringLiteral("指定したファイルはすでに存在します。上書きしてよろしいですか？"), vbOKCancel | vbQuestion,
-               QStringLiteral("上書き確認")) == vbCancel)
+        MsgBox(QStringLiteral("指定したファイルはすでに存在します。上書きしてよろしいですか？"),
+               vbOKCancel | vbQuestion, QStringLiteral("上書き確認")) == vbCancel)
         return {};
     // Written beside and swapped in, so that a failed write leaves an existing file as it was.
     QSaveFile file(path);

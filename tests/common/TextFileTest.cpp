@@ -49,7 +49,7 @@ TEST_F(TextFileTest, SplitsLinesAtTheDelimiterWithQuotesAndPlaceholders) {
     const Case cases[] = {
         {"a,\"b,c\",d", "", {"a", "b,c", "d"}},
         {"\"x\"y\",z", ",", {"x\"y", "z"}},
-        {"\"a\"\"b\"", ",", {"a\"\"b"}},        // doubled quotes are not collapsed
+        {"\"a\"\"b\"", ",", {"a\"b"}},          // a doubled quote reads as one
         {"\"a\",b\"", ",", {"a", "b"}},         // a quote before the delimiter closes the field
         {"\"p|q\"|r", "|", {"p,q", "r"}},       // a quoted delimiter comes back as a comma
         {"”a“,\"，b”\"", ",", {"”a“", "，b”"}}, // full-width marks pass unchanged
@@ -183,7 +183,7 @@ TEST_F(TextFileTest, SingleValueWritersUseQuotedAndPlainNotation) {
     f.FileWriteNonObjEx(U("土地"), true, QStringLiteral("|"));
     f.CloseText();
     EXPECT_EQ(readFile(QStringLiteral("out.txt")),
-              ToCp932(U("\"abc\",,12\r\n#TRUE#,#NULL#,#2026-03-31#,#2026-03-31 09:05:01#,,-1234.5,\"鑑定\"書\r\n\"\r\n"
+              ToCp932(U("\"abc\",,12\r\n#TRUE#,#NULL#,#2026-03-31#,#2026-03-31 09:05:01#,,-1234.5,\"鑑定\"\"書\r\n\"\r\n"
                          ",\r\n\"  ab\",\"\"|\"\"|\"abcde\"|2.5|\"土地\"\r\n")));
 }
 

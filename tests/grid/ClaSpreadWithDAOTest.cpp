@@ -64,9 +64,9 @@ TEST_F(RecordsetGrid, ListsAQueryWithCaptionsAndNumberFormatsFromItsAliases) {
     EXPECT_LT(model.ColWidth(1), 1000);
 
     // Captions always quoted, text cells quoted (null as ""), numbers bare (null as nothing), CR LF inside a
-    // text made LF, quotes inside left as they are.
+    // text made LF, a quote inside doubled.
     EXPECT_EQ(grid.CsvText(), U("\"基準地番号\",\"地積\"\r\n"
-                                "\"東京\"1\"\",123.46\r\n"
+                                "\"東京\"\"1\"\"\",123.46\r\n"
                                 "\"\",\r\n"
                                 "\"二行\n目\",-4.00\r\n"));
 

@@ -9,6 +9,7 @@
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "common/ShellOps.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "grid/SortKeys.h"
@@ -73,7 +74,7 @@ QString PlainNumber(double value) {
 }
 
 QString Quoted(const QString &text) {
-    return u'"' + QString(text).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    return CsvQuoted(text, CsvLineBreaks::Keep);
 }
 
 } // namespace

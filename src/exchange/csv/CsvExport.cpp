@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -226,9 +227,8 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
         // A line is gathered and written whole; an error writes what the line held so far.
         QString line;
         auto put = [&line](const QString &value, bool last) {
-            line += u'"';
-            line += value;
-            line += last ? u"\"\r\n" : u"\",";
+            line += CsvQuoted(value);
+            line += last ? u"\r\n" : u",";
         };
         auto flush = [&] {
             if (line.isEmpty())

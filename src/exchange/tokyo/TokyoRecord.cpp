@@ -135,7 +135,7 @@ bool ClsTokyoFmt2027::FileWrite_JireiH27(bool endsLine) {
 
 qint16 ClsTokyoFmt2027::FileReadExJIREI() {
     QStringList fields;
-    if (const int r = file_.ReadFields(u',', fields, true); r < 0)
+    if (const int r = file_.ReadFields(u',', fields, true, qsizetype(columns_.size())); r < 0)
         return qint16(r);
     const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(columns_.size()));
     for (qsizetype i = 0; i < n; ++i) {

@@ -10,6 +10,7 @@
 #include "handover/prefecture/PrefValueCodes.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -343,8 +344,8 @@ const CodeTable &codeTableOf(int column) {
 }
 
 QString quoted(const QString &text) {
-    // A quote inside stays single, as the Write form leaves it.
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    // The file's readers take one physical line at a time.
+    return CsvQuoted(text, CsvLineBreaks::Remove);
 }
 
 const QString &emptyText() {

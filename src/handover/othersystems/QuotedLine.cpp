@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/TextFile.h"
+#include "platform/text/CsvQuote.h"
 
 namespace doza {
 
@@ -24,7 +25,7 @@ const std::array<std::pair<QChar, QString>, 3> &wideMarks() {
 
 } // namespace
 
-QString EscapeQuotedSpecials(const QString &line) {
+QString EscapeQuotedSpecials(const QString &line, QuoteRule rule) {
     QString out;
     out.reserve(line.size() + 16);
     bool inQuotes = false;
@@ -32,13 +33,19 @@ QString EscapeQuotedSpecials(const QString &line) {
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = line.at(i);
         if (c == u'"') {
-            const bool last = i == n - 1;
-            if (inQuotes && !last && line.at(i + 1) != u',') {
+            if (!inQuotes) {
+                inQuotes = true;
+                out += c;
+                continue;
+            }
+            const QuotedFieldQuotes run = QuoteRunInField(line, i, u",", rule);
+            for (qsizetype k = 0; k < run.literals; ++k)
                 out += kQuoteMark;
-            } else {
-                inQuotes = !inQuotes;
+            if (run.closes) {
+                inQuotes = false;
                 out += c;
             }
+            i += run.length - 1;
             continue;
         }
         if (c == u',') {
@@ -70,17 +77,29 @@ QString UnescapePlaceholders(const QString &field) {
     return out;
 }
 
-QStringList CutQuotedLine(const QString &line) {
+namespace {
+QStringList cutBy(const QString &text, QuoteRule rule) {
+    QString escaped = EscapeQuotedSpecials(text, rule);
+    escaped.remove(u'"');
+    QStringList fields = escaped.split(u',');
+    for (QString &f : fields)
+        f = UnescapePlaceholders(f);
+    return fields;
+}
+} // namespace
+
+QStringList CutQuotedLine(const QString &line, qsizetype expectedCount) {
     QString text = line;
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
     if (text.isEmpty())
         return {};
-    QString escaped = EscapeQuotedSpecials(text);
-    escaped.remove(u'"');
-    QStringList fields = escaped.split(u',');
-    for (QString &f : fields)
-        f = UnescapePlaceholders(f);
+    QStringList fields = cutBy(text, QuoteRule::Doubled);
+    if (expectedCount > 0 && fields.size() != expectedCount && text.contains(u'"')) {
+        QStringList older = cutBy(text, QuoteRule::Undoubled);
+        if (older.size() == expectedCount)
+            return older;
+    }
     return fields;
 }
 
@@ -108,12 +127,12 @@ void QuotedLineReader::Close() {
     m_lineNo = 0;
 }
 
-bool QuotedLineReader::Next(QStringList &fields) {
+bool QuotedLineReader::Next(QStringList &fields, qsizetype expectedCount) {
     QStringView line;
     if (!m_reader || !m_reader->readLine(line, false))
         return false;
     ++m_lineNo;
-    fields = CutQuotedLine(line.toString());
+    fields = CutQuotedLine(line.toString(), expectedCount);
     return true;
 }
 

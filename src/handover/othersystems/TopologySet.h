@@ -34,7 +34,7 @@ QString FindTopologyFile(const QString &standardFile, TopologyFile file);
 QStringList SplitQuotedCsvLine(const QString &line);
 // Fields of a line of the placeholder-cut files: escaped, every quote removed, split at the commas, the
 // placeholders turned back in every field after the first. An empty line has no fields.
-QStringList CutTopologyLine(const QString &line);
+QStringList CutTopologyLine(const QString &line, qsizetype expectedCount = 0);
 
 // Field positions (from 0).
 namespace topo_appraiser {
@@ -42,24 +42,64 @@ enum : int { Code = 0, Prefecture, Name, Office, Tel, Fax, Address, Qualificatio
 }
 namespace topo_sentence {
 enum : int {
-    LotNo = 0, Case1, Case2, Case3, AveragePrice, ComparisonPrice, ComparisonReason, CostReason,
-    StandardReason, StandardPrice, AppraisedReason, Market
+    LotNo = 0,
+    Case1,
+    Case2,
+    Case3,
+    AveragePrice,
+    ComparisonPrice,
+    ComparisonReason,
+    CostReason,
+    StandardReason,
+    StandardPrice,
+    AppraisedReason,
+    Market
 };
 }
 namespace topo_income {
 enum : int {
-    LotNo = 0, Method, DirectRent, DirectDeposits, DirectGross, DirectExpenses, DirectNet, DirectBuildingNet,
-    DirectStandardNet, DirectCorrected, DirectCorrectedM2, DirectRate, DirectPrice, DirectPriceM2, Location,
-    IndirectNet, IndirectCorrectedNet, Circumstance, TimeCorrection, Standardization, Standardized,
-    AreaDifference, IndirectStandardNet, IndirectRate, IndirectPrice, IncomePrice, Reason, CaseNo
+    LotNo = 0,
+    Method,
+    DirectRent,
+    DirectDeposits,
+    DirectGross,
+    DirectExpenses,
+    DirectNet,
+    DirectBuildingNet,
+    DirectStandardNet,
+    DirectCorrected,
+    DirectCorrectedM2,
+    DirectRate,
+    DirectPrice,
+    DirectPriceM2,
+    Location,
+    IndirectNet,
+    IndirectCorrectedNet,
+    Circumstance,
+    TimeCorrection,
+    Standardization,
+    Standardized,
+    AreaDifference,
+    IndirectStandardNet,
+    IndirectRate,
+    IndirectPrice,
+    IncomePrice,
+    Reason,
+    CaseNo
 };
 }
 namespace topo_comparison {
 enum : int { SlotTitle = 0, District = 1, Kind = 2, Sequence = 63 };
 // Grade i (1 to 20): its label, code and data.
-inline int GradeLabel(int i) { return 3 + 3 * (i - 1); }
-inline int GradeCode(int i) { return 4 + 3 * (i - 1); }
-inline int GradeData(int i) { return 5 + 3 * (i - 1); }
+inline int GradeLabel(int i) {
+    return 3 + 3 * (i - 1);
+}
+inline int GradeCode(int i) {
+    return 4 + 3 * (i - 1);
+}
+inline int GradeData(int i) {
+    return 5 + 3 * (i - 1);
+}
 } // namespace topo_comparison
 
 // Reads one file of the set (not the standard-lot file) record by record, cut as its kind is cut. The header

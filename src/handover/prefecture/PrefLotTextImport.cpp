@@ -384,14 +384,14 @@ bool ReadTakuchiText(GridModel &grid, const QString &path) {
             if (!reader.Open(path))
                 throw TakuchiReadError(U("ファイルを開けません。"));
             QStringList fields;
-            if (!reader.Next(fields))
+            if (!reader.Next(fields, kPrefLotColumns))
                 throw TakuchiReadError(U("ファイルが空です。"));
             // A file of another layout would list nothing without a word.
             if (fields.size() != kPrefLotColumns)
                 throw TakuchiReadError(U("見出し行が%1項目です（%2項目の標準宅地.txtではありません）。")
                                            .arg(fields.size())
                                            .arg(kPrefLotColumns));
-            while (reader.Next(fields)) {
+            while (reader.Next(fields, kPrefLotColumns)) {
                 if (fields.size() != kPrefLotColumns || isHeadingLine(fields))
                     continue;
                 appendRow(grid, fields);

@@ -20,6 +20,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -44,9 +45,9 @@ const QString kTable = QStringLiteral("主テーブル");
 const QString kIndex = QStringLiteral("IDX1");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A text item: quoted as it stands (a quote inside is not doubled, as the receiving format has it).
+// A text item in quotes, a quote inside doubled, a line break inside as CR LF.
 QString text(const QString &value) {
-    return u'"' + value + u'"';
+    return CsvQuoted(value);
 }
 
 QString number(double value) {

@@ -11,6 +11,7 @@
 #include "lots/TimeRateList.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/VbText.h"
 #include "reports/lists/ListJob.h"
 #include "reports/lists/TimeListPrint.h"
@@ -22,9 +23,7 @@ namespace {
 using namespace time_rate_list;
 
 QString Quoted(const QString &text) {
-    QString t = text;
-    t.replace(u'"', QStringLiteral("\"\"")); // a quote in a remark must not end the item
-    return u'"' + t + u'"';
+    return CsvQuoted(text, CsvLineBreaks::Keep); // a quote in a remark must not end the item
 }
 
 bool IsTextColumn(int col) {

@@ -21,13 +21,16 @@ AttachScope::~AttachScope() {
 }
 
 bool AttachScope::attach(const QString &path, const QString &alias, const QString &password) {
-    if (!FileExists(path))
+    if (!FileExists(path)) {
+        m_failed = path;
         return false;
+    }
     try {
         m_db.Attach(path, alias, password);
         m_aliases << alias;
         return true;
     } catch (const DbError &) {
+        m_failed = path;
         return false;
     }
 }

@@ -30,10 +30,13 @@ public:
     AttachScope &operator=(const AttachScope &) = delete;
     // False when the file is missing or cannot be attached.
     bool attach(const QString &path, const QString &alias, const QString &password);
+    // The path of the last file that could not be attached; empty when none failed.
+    const QString &failedPath() const { return m_failed; }
 
 private:
     Database &m_db;
     QStringList m_aliases;
+    QString m_failed;
 };
 
 // The table's fields as stored, by folded name; empty when the table cannot be read.

@@ -17,6 +17,7 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/RateListDb.h"
 #include "storage/RegisterDb.h"
+#include "support/StandardCsv.h"
 
 namespace doza::test {
 namespace {
@@ -91,6 +92,24 @@ protected:
         return v;
     }
 
+    // Every item of work file 1 exported with its heading line; the file written, empty on failure.
+    QString exportEveryItem() {
+        CsvExportRequest out;
+        out.workFolder = LotWorkFolder();
+        out.outputFolder = path(U("out"));
+        for (int no = 1; no <= kCsvExportItemCount; ++no) {
+            out.itemNumbers << QString::number(no);
+            out.headers << U(CsvExportItemAt(no)->header);
+        }
+        out.prefectureText = U("13");
+        out.headerLine = true;
+        QString written;
+        return RunCsvExport(out, &written) == CsvExportResult::Completed ? written : QString();
+    }
+    // The import of that file into the empty work file 2, which becomes the open one: import item k is export
+    // item k + 1 (the export's first column is the prefecture code).
+    CsvImportRequest importIntoSecondWorkFile(const QString &written);
+
     QStringList boxes;
     MsgBoxHandler previous;
 };
@@ -99,6 +118,22 @@ protected:
 // the ± items, which carry the same fields as the percentage items at one decimal.
 bool carriedByTheImport(const CsvExportItem &item) {
     return item.source != CsvItemSource::Screen && item.no > 3 && item.form != CsvItemForm::PlusMinus;
+}
+
+CsvImportRequest CsvRoundTripTest::importIntoSecondWorkFile(const QString &written) {
+    workFile().glFileNo = 2;
+    QDir().mkpath(LotWorkFolder());
+    titlePage(0, QString(), 13, 201);
+    CsvImportRequest in;
+    in.csvPath = written;
+    in.skipHeader = true;
+    in.prefCode = 13;
+    in.cityCode = 201;
+    in.appraiserOption = 0;
+    in.fieldCount = kCsvExportItemCount;
+    for (int k = 1; k <= kCsvImportItemCount; ++k)
+        in.sourceColumns << (carriedByTheImport(*CsvExportItemAt(k + 1)) ? QString::number(k + 1) : QString());
+    return in;
 }
 
 TEST_F(CsvRoundTripTest, EveryExportedValueComesBackThroughTheImport) {
@@ -130,32 +165,11 @@ TEST_F(CsvRoundTripTest, EveryExportedValueComesBackThroughTheImport) {
             put(source, lots[l], values);
     }
 
-    CsvExportRequest out;
-    out.workFolder = LotWorkFolder();
-    out.outputFolder = path(U("out"));
-    for (int no = 1; no <= kCsvExportItemCount; ++no) {
-        out.itemNumbers << QString::number(no);
-        out.headers << U(CsvExportItemAt(no)->header);
-    }
-    out.prefectureText = U("13");
-    out.headerLine = true;
-    QString written;
-    ASSERT_EQ(RunCsvExport(out, &written), CsvExportResult::Completed);
+    const QString written = exportEveryItem();
+    ASSERT_FALSE(written.isEmpty());
     const int firstWorkFile = 1;
 
-    // Import item k is export item k + 1 (the export's first column is the prefecture code).
-    workFile().glFileNo = 2;
-    QDir().mkpath(LotWorkFolder());
-    titlePage(0, QString(), 13, 201);
-    CsvImportRequest in;
-    in.csvPath = written;
-    in.skipHeader = true;
-    in.prefCode = 13;
-    in.cityCode = 201;
-    in.appraiserOption = 0;
-    in.fieldCount = kCsvExportItemCount;
-    for (int k = 1; k <= kCsvImportItemCount; ++k)
-        in.sourceColumns << (carriedByTheImport(*CsvExportItemAt(k + 1)) ? QString::number(k + 1) : QString());
+    const CsvImportRequest in = importIntoSecondWorkFile(written);
     EXPECT_EQ(RunCsvRegisterImport(in), 2);
 
     int compared = 0;
@@ -178,6 +192,34 @@ TEST_F(CsvRoundTripTest, EveryExportedValueComesBackThroughTheImport) {
     }
     EXPECT_EQ(compared, 2 * 106);
     EXPECT_EQ(get(CsvItemSource::M, lots[0], U("代表不動産鑑定士意見")).toString(), U("一行目\r\n二行目"));
+}
+
+// Texts holding quotes, commas and line breaks: the program's import takes its own export back whole, and the
+// program's CSV reader and a standard one read the same fields.
+TEST_F(CsvRoundTripTest, QuotesCommasAndLineBreaksReadBackAsWritten) {
+    titlePage(0, QString(), 13, 201);
+    const LotKey key = LotKey::FromInputs(201, U("千代田区"), U("宅"), 1, 0);
+    const QString address = U("\"一\"番,地\"");
+    put(CsvItemSource::R, key, {{U("所在地番"), address}});
+    put(CsvItemSource::M, key, {{U("代表不動産鑑定士意見"), U("a\"\"b\rc\nd\r\n\"e,")}});
+
+    const QString written = exportEveryItem();
+    ASSERT_FALSE(written.isEmpty());
+
+    const std::vector<QStringList> own = ReadWithCsvReader(written);
+    ASSERT_EQ(own.size(), 2u);
+    for (const QStringList &r : own)
+        EXPECT_EQ(r.size(), kCsvExportItemCount);
+    EXPECT_TRUE(own[1].contains(address));
+    EXPECT_TRUE(own[1].contains(U("a\"\"b\r\nc\r\nd\r\n\"e,")));
+
+    const CsvImportRequest in = importIntoSecondWorkFile(written);
+    EXPECT_EQ(RunCsvRegisterImport(in), 1);
+    EXPECT_FALSE(boxes.join(u'|').contains(U("書式が不正です"))) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(get(CsvItemSource::R, key, U("所在地番")).toString(), address);
+    EXPECT_EQ(get(CsvItemSource::M, key, U("代表不動産鑑定士意見")).toString(), U("a\"\"b\r\nc\r\nd\r\n\"e,"));
+
+    ExpectStandardCsvReads(written, own);
 }
 
 } // namespace

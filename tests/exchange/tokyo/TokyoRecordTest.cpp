@@ -8,6 +8,7 @@
 #include "grid/GridModel.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "support/StandardCsv.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -148,10 +149,97 @@ TEST_F(TokyoRecord, AQuoteBeforeACommaCannotBreakTheLine) {
     rec.SetCOLDATA(5, U("a\",b\"c"));
     rec.SetCOLDATA(6, 2027);
     const QByteArray written = line();
-    EXPECT_TRUE(written.startsWith(ToCp932(U("\"\",\"\",\"\",\"\",\"a”,b\"c\",2027,"))));
+    EXPECT_TRUE(written.startsWith(ToCp932(U("\"\",\"\",\"\",\"\",\"a\"\",b\"\"c\",2027,"))));
     readLine(written, 0);
-    EXPECT_EQ(rec.COLDATA(5).toString(), U("a”,b\"c"));
+    EXPECT_EQ(rec.COLDATA(5).toString(), U("a\",b\"c"));
     EXPECT_EQ(rec.COLDATA(6).toDouble(), 2027);
+}
+
+// Texts holding quotes, commas and line breaks read back through the format's reader and a standard CSV reader
+// as the same 790 fields (line breaks dropped, as the format has them).
+TEST_F(TokyoRecord, QuotesCommasAndLineBreaksReadBackAsWritten) {
+    const char *texts[] = {"\"", "\"\"", "a\",b", "\"x", "y\"", ",\",\r\n\"", "p\rq\nr\"s\","};
+    ASSERT_TRUE(rec.FileWriteOpenText(path("out.txt"), true));
+    for (const char *t : texts) {
+        rec.ClearData();
+        rec.SetCOLDATA(5, U(t));
+        rec.SetCOLDATA(790, U(t));
+        rec.SetCOLDATA(6, 2027);
+        EXPECT_FALSE(rec.FileWrite_JireiH27(true)) << t;
+    }
+    ASSERT_TRUE(rec.FileCloseText());
+
+    ClsTokyoFmt2027 back;
+    back.InitClass(QString(), 3);
+    ASSERT_TRUE(back.FileReadOpenText(path("out.txt")));
+    std::vector<QStringList> own;
+    for (const char *t : texts) {
+        EXPECT_EQ(back.FileReadExJIREI(), 0) << t;
+        QString expected = U(t);
+        expected.remove(u'\r').remove(u'\n');
+        EXPECT_EQ(back.COLDATA(5).toString(), expected);
+        EXPECT_EQ(back.COLDATA(790).toString(), expected);
+        EXPECT_EQ(back.COLDATA(6).toDouble(), 2027);
+        QStringList texts; // the number columns' fields are compared by count only: a number reads as a double
+        for (int i = 1; i <= back.DataCnt(); ++i)
+            if (back.Column(i).isText())
+                texts << back.COLDATA(i).toString();
+        own.push_back(texts);
+    }
+    EXPECT_EQ(back.FileReadExJIREI(), -2);
+    back.FileCloseText();
+
+    if (!test::StandardCsvAvailable())
+        GTEST_SKIP() << "python3 is not installed";
+    QString error;
+    const auto standard = test::ReadWithStandardCsv(path("out.txt"), &error);
+    ASSERT_TRUE(standard) << error.toStdString();
+    ASSERT_EQ(standard->size(), own.size()) << error.toStdString();
+    for (size_t r = 0; r < own.size(); ++r) {
+        const QStringList &fields = (*standard)[r];
+        ASSERT_EQ(fields.size(), 790) << r;
+        QStringList texts;
+        for (int i = 1; i <= back.DataCnt(); ++i)
+            if (back.Column(i).isText())
+                texts << fields.at(i - 1);
+        EXPECT_EQ(texts, own[r]) << r;
+    }
+}
+
+// A line written without doubled quotes, as the Bureau's files are, whose text ends in a quote: read by the
+// older rule, since the doubled one would not give the line's 790 fields.
+TEST_F(TokyoRecord, AnUndoubledLineWhoseTextEndsInAQuoteStillReads) {
+    readLine(lineWith(ToCp932(U("\"x\",\"y\",\"z\",\"w\",\"株式会社\"東京\"\",2027")), 6), 0);
+    EXPECT_EQ(rec.COLDATA(5).toString(), U("株式会社\"東京\""));
+    EXPECT_EQ(rec.COLDATA(6).toDouble(), 2027);
+    // Written by this program, the same text comes back the same.
+    rec.ClearData();
+    rec.SetCOLDATA(5, U("株式会社\"東京\""));
+    readLine(line(), 0);
+    EXPECT_EQ(rec.COLDATA(5).toString(), U("株式会社\"東京\""));
+}
+
+// A number column holding a text that is no plain number is read as Nz_Num reads it: the line is written
+// whole with that number in its place.
+TEST_F(TokyoRecord, ANumberColumnHoldingNoNumberWritesItsNumber) {
+    // 6 基準年度 sign 0, 45 sign 1.
+    struct Case {
+        QVariant value;
+        const char *rule0;
+        const char *rule1;
+    } cases[] = {{QStringLiteral("abc"), "0", "0"},
+                 {QStringLiteral("1,234"), "1234", "1234"},
+                 {QStringLiteral("12abc"), "12", "12"},
+                 {QStringLiteral("-5x"), "0", "-5"},
+                 {QVariant(QMetaType::fromType<QString>()), "", ""}};
+    for (const Case &c : cases) {
+        rec.SetCOLDATA(6, c.value);
+        rec.SetCOLDATA(45, c.value);
+        const auto f = fields();
+        ASSERT_EQ(f.size(), 790) << c.value.toString().toStdString();
+        EXPECT_EQ(f.at(5), c.rule0) << c.value.toString().toStdString();
+        EXPECT_EQ(f.at(44), c.rule1) << c.value.toString().toStdString();
+    }
 }
 
 TEST_F(TokyoRecord, ReaderTakesQuotedCommasAndCountsFields) {

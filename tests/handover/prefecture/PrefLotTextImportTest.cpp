@@ -18,6 +18,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/CodeMasters.h"
 #include "settings/MasterListSupport.h"
@@ -42,8 +43,9 @@ QString takuchiLine(const TakuchiFields &fields, int count = kPrefLotColumns) {
     return out.join(u',');
 }
 
+// A text as the file's writer quotes it.
 QString quotedText(const char *text) {
-    return u'"' + U(text) + u'"';
+    return CsvQuoted(U(text), CsvLineBreaks::Remove);
 }
 
 class PrefLotTextImportTest : public LotTestEnv {
@@ -184,6 +186,16 @@ TEST_F(PrefLotTextImportTest, ReadingListsOnlyLotLinesOfTheFullWidth) {
     EXPECT_EQ(grid.GetText(11, 2), U("山田, \"花子\""));
     EXPECT_EQ(grid.GetText(13, 2), QStringLiteral("99"));
     EXPECT_EQ(grid.GetText(76, 2), U("東町 一丁目"));
+}
+
+// A line of a file that did not double its quotes, whose text ends in a quote, is still listed.
+TEST_F(PrefLotTextImportTest, AnUndoubledLineWhoseTextEndsInAQuoteIsListed) {
+    const QString file =
+        writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}, {10, u'"' + U("山田\"花子\"") + u'"'}})});
+    InitTakuchiGrid(grid);
+    ASSERT_TRUE(ReadTakuchiText(grid, file));
+    ASSERT_EQ(grid.MaxRows(), 1);
+    EXPECT_EQ(grid.GetText(11, 1), U("山田\"花子\""));
 }
 
 TEST_F(PrefLotTextImportTest, FileOnlyWithItsHeadingListsNothing) {

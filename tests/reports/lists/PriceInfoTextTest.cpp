@@ -11,6 +11,7 @@
 #include "reports/lists/PriceInfoText.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/MasterDbs.h"
+#include "support/StandardCsv.h"
 
 namespace doza::test {
 namespace {
@@ -111,7 +112,8 @@ TEST_F(PriceInfoTextTest, WritesTheNamesLineAndOneLinePerTickedLot) {
     const QString expected =
         kNames +
         "\"11007/A 1\",\"11007\",\"A 1\",\"鑑定太郎\",\"202501\",101.5,101500,\"住宅\",\"住宅地\",\"市街化区域\","
-        "\"第一種低層住居専用地域\",\"東通り\",\"東町\",\"東町1-1,\"北\"\",\"東駅 北口\",350.5,\"P\",\"11201\",\"川口市\","
+        "\"第一種低層住居専用地域\",\"東通り\",\"東町\",\"東町1-1,\"\"北\"\"\",\"東駅 "
+        "北口\",350.5,\"P\",\"11201\",\"川口市\","
         "\"00000\",\"\",\"\",\"\",\"東町(県)5-2\",\"\"\r\n"
         "\"11007/B\",\"11007\",\"B\",\"\",\"202501\",0,0,\"\",\"\",\"\",\"\",\"\",\"東町\",\"\",\"\",0,\"\",\"\",\"\","
         "\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
@@ -131,6 +133,26 @@ TEST_F(PriceInfoTextTest, WritesTheNamesLineAndOneLinePerTickedLot) {
     EXPECT_EQ(beeps, 0);
 }
 
+// Texts holding quotes, commas and line breaks read back as the same fields through the program's CSV reader
+// and a standard one.
+TEST_F(PriceInfoTextTest, QuotesCommasAndLineBreaksReadBackAsWritten) {
+    const QString address = "東町\"1\",2\r3\n4\r\n\"";
+    putLot(registerFile(), lot("A", 1), {{"所在地番", address}, {"路線名", "\"\""}, {"最寄駅", ",\""}});
+    list.rows = {row(true, "A", 1), row(true, "B")};
+    ASSERT_EQ(write(2), Outcome::Delivered);
+
+    const QString file = outFile("KAKAKU_2025_01.txt");
+    const std::vector<QStringList> own = ReadWithCsvReader(file);
+    ASSERT_EQ(own.size(), 3u);
+    for (const QStringList &r : own)
+        EXPECT_EQ(r.size(), 25);
+    EXPECT_EQ(own[1].value(13), "東町\"1\",2\r\n3\r\n4\r\n\""); // every line break as CR LF
+    EXPECT_EQ(own[1].value(11), "\"\"");
+    EXPECT_EQ(own[1].value(14), ",\"");
+
+    ExpectStandardCsvReads(file, own);
+}
+
 TEST_F(PriceInfoTextTest, TaxUseClassIsTheTablesFirstRowOrTheUseClassItself) {
     const UseTable table{{"商業地", ""}, {"住宅地", "住宅"}, {"住宅地", "後の行"}, {"", "空"}};
     const std::pair<const char *, const char *> cases[] = {
@@ -146,7 +168,7 @@ TEST_F(PriceInfoTextTest, KanpoCodesMatchTheGazetteTextByKind) {
     const QString p = AddBackslash(folders().gszUnifiedCodePath) + "CODE_017.MDB";
     EXPECT_EQ(ReadKanpoCodes(p, 4, 6, "商業"), "商業地域"); // rows by 行番号 across the gap, the first match
     EXPECT_EQ(ReadKanpoCodes(p, 7, 6, "商業"), "後の商業"); // every row, the last match
-    EXPECT_EQ(ReadKanpoCodes(p, 4, 6, "1低"), "");         // equal texts only
+    EXPECT_EQ(ReadKanpoCodes(p, 4, 6, "1低"), "");          // equal texts only
     EXPECT_EQ(ReadKanpoCodes(p, 4, 6, " "), "");
     EXPECT_EQ(ReadKanpoCodes(p, 6, 6, "商業"), "");
     EXPECT_EQ(ReadKanpoCodes(p + "x", 4, 6, "商業"), "");
@@ -210,7 +232,8 @@ TEST_F(PriceInfoTextTest, WithoutRoomOrWithTheWorkFolderTheWorkCopyStays) {
     {
         output = "D:\\FD";
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, "標準宅地調書がありません。").answer(vbOK, "ディスクの容量が足りません！別のディスクに複写して下さい。");
+        boxes.answer(vbOK, "標準宅地調書がありません。")
+            .answer(vbOK, "ディスクの容量が足りません！別のディスクに複写して下さい。");
         EXPECT_EQ(write(2), Outcome::WorkOnly);
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(text(workFile("KAKAKU_2025_01.txt")), kNames);

@@ -1,5 +1,6 @@
 #include "handover/tokyo/output/TokyoOutputDriver.h"
 
+#include <QFileInfo>
 #include <optional>
 
 #include "exchange/tokyo/TokyoRecord.h"
@@ -50,10 +51,13 @@ QString textDefault(const ClsTokyoFmt2027 &fmt, int c) {
     return QString();
 }
 
-template <class Step> void guarded(Step &&step) {
+// False when the step failed; the run goes on either way.
+template <class Step> bool guarded(Step &&step) {
     try {
         step();
+        return true;
     } catch (const std::exception &) {
+        return false;
     }
 }
 
@@ -150,6 +154,7 @@ const std::vector<TokyoFillerStep> &TokyoOutputSteps() {
 void FillOutputGrid(TokyoOutputFill &fill, const std::vector<TokyoFillerStep> &steps,
                     const TokyoOutputProgress &progress) {
     fill.pointMissing = false;
+    fill.fillFailures.clear();
     GridModel *g = fill.grid.Spd;
     if (!g)
         return;
@@ -179,21 +184,33 @@ void FillOutputGrid(TokyoOutputFill &fill, const std::vector<TokyoFillerStep> &s
     }
 
     for (const TokyoFillerStep &step : steps) {
-        guarded([&] {
+        const QString name = QString::fromUtf8(step.name);
+        int failedRows = 0;
+        const bool ran = guarded([&] {
             AttachScope scope(fill.temp);
-            if (step.attach && !step.attach(scope, fill))
+            if (step.attach && !step.attach(scope, fill)) {
+                const QString file = QFileInfo(scope.failedPath()).fileName();
+                fill.fillFailures << (file.isEmpty()
+                                          ? QStringLiteral("「%1」：読み込むファイルを開けませんでした。").arg(name)
+                                          : QStringLiteral("「%1」：%2 を開けませんでした。").arg(name, file));
                 return;
+            }
             for (int i = 0; i < total; ++i) {
                 const RowToFill &r = rows[size_t(i)];
                 if ((r.shurui == 4) != (step.rows == TokyoRowKind::Appraisal))
                     continue;
                 fill.shurui = r.shurui;
-                guarded([&] { step.fill(fill, step.firstCol, r.row, r.key); });
+                if (!guarded([&] { step.fill(fill, step.firstCol, r.row, r.key); }))
+                    ++failedRows;
                 tell(i + 1, total);
             }
             // A slot still holding a file would keep the next filler's attachment of it out.
             fill.CloseSlots();
         });
+        if (!ran)
+            fill.fillFailures << QStringLiteral("「%1」：実行中にエラーが発生しました。").arg(name);
+        else if (failedRows > 0)
+            fill.fillFailures << QStringLiteral("「%1」：%2行で作成できませんでした。").arg(name).arg(failedRows);
     }
     fill.CloseSlots();
     g->SetReDraw(redraw);

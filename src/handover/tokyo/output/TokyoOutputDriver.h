@@ -42,8 +42,9 @@ struct TokyoOutputProgress {
 };
 
 // Clears the missing-point flag, recomputes every row's lot (rows without a ward name or number are left to
-// their defaults), then runs the steps; a step that fails on a row is skipped there. The slots are closed
-// at the end.
+// their defaults), then runs the steps; a step that fails on a row is skipped there. A step whose files cannot
+// be attached, or that failed on some rows, adds its line to fillFailures (cleared first). The slots are
+// closed at the end.
 void FillOutputGrid(TokyoOutputFill &fill, const std::vector<TokyoFillerStep> &steps = TokyoOutputSteps(),
                     const TokyoOutputProgress &progress = {});
 

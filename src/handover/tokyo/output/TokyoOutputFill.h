@@ -7,6 +7,7 @@
 // next, attaching only the links that filler names (the engine attaches at most ten files at once), and only
 // after every lot has been recomputed: an attached file is held, so the check chain could not open it.
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <map>
 #include <vector>
@@ -37,6 +38,7 @@ struct TokyoOutputFill {
     QString registerFile;       // "si_" + the title page's municipality code number + "_H.MDB"
     int shurui = 0;             // 種類区分 of the row being filled, 3 read as 1
     bool pointMissing = false;  // a published-point row found no data
+    QStringList fillFailures;   // one line per filler that left columns at their defaults (FillOutputGrid)
     FactorItemArrays items;     // the factor-item rows the fillers load (Set_Hyojunkomoku)
 
     // A database slot (1 to 10) opened on the work folder's file when it is not open yet; null when the file

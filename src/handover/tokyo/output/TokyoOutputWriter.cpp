@@ -91,7 +91,18 @@ bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path)
     return fmt.FileCloseText();
 }
 
+QString TokyoFillFailureText(const QStringList &fillFailures) {
+    return QStringLiteral("次の項目を作成できなかったため、該当する列は初期値のままです。\r\n\r\n") +
+           fillFailures.join(QStringLiteral("\r\n"));
+}
+
 bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteRequest &request) {
+    if (!request.fillFailures.isEmpty()) {
+        MsgBox(TokyoFillFailureText(request.fillFailures) +
+                   QStringLiteral("\r\n\r\nTXT出力は行いませんでした。ファイルを確認後、画面を開き直してください。"),
+               vbExclamation);
+        return false;
+    }
     if (request.appraiserNo <= 0) {
         MsgBox(QStringLiteral("表題入力にて、評価員番号を入力してください。"), vbInformation);
         return false;

@@ -3,6 +3,7 @@
 // column as the grid shows it (texts cut to the column's width, numbers with the decimals of their cell).
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace doza {
@@ -25,11 +26,17 @@ struct TokyoWriteRequest {
     double appraiserNo = 0; // of the title panel
     QString appraiserText;  // names the file
     QString workPath;
+    // The lines of FillOutputGrid's fillFailures: the grid is incomplete and no file is written.
+    QStringList fillFailures;
     // The save dialog (start folder, offered name): the chosen path, empty on cancel.
     std::function<QString(const QString &startFolder, const QString &fileName)> chooseFile;
     std::function<void(bool on)> busy;
 };
-// The whole run with its messages; true when the file was written.
+// What the screen tells after filling the grid when fillers failed: which filler, which file, and that those
+// columns kept their defaults.
+QString TokyoFillFailureText(const QStringList &fillFailures);
+// The whole run with its messages; true when the file was written. An incomplete grid is refused with the
+// failures named and nothing written.
 bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteRequest &request);
 
 } // namespace doza

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "chain/LotRecalc.h"
 #include "TokyoOutputWorkFile.h"
+#include "chain/LotRecalc.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
@@ -87,6 +87,35 @@ TEST_F(TokyoOutputDriverTest, MissingFilesAreListedAndTheGridStaysEmpty) {
     EXPECT_EQ(grid.MaxRows(), 0);
 }
 
+TEST_F(TokyoOutputDriverTest, TheBureausFactorFileIsCheckedToo) {
+    AddPoint(U("千代田"), 1, 1, 1, 4);
+    QFile::remove(work() + "SI_12.MDB");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK).answer(vbOK, U("出力する評価書データが不足しています。"));
+    EXPECT_EQ(LoadLotList(*fill), -1);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().at(0).prompt, U("主税局要因データ(SI_12.mdb)が存在しません。\r\n"));
+}
+
+// A filler whose file cannot be attached fills no row; the failure names the filler and the file.
+TEST_F(TokyoOutputDriverTest, AFillerWhoseFileIsMissingIsNamedWithTheFile) {
+    AddPoint(U("千代田"), 1, 1, 1, 4);
+    ASSERT_EQ(LoadLotList(*fill), 1);
+    SetLotRecompute([](const LotKey &, int) {});
+    QFile::remove(work() + "SI_05.MDB");
+    int filled = 0;
+    const std::vector<TokyoFillerStep> steps = {
+        {"FillColumns_CaseFactors", 271, TokyoRowKind::Appraisal,
+         [](AttachScope &s, const TokyoOutputFill &f) {
+             return AttachTokyoLinks(s, f, {"si04m", "si05m"});
+         },
+         [&](TokyoOutputFill &, int, int, const LotKey &) { ++filled; }},
+    };
+    FillOutputGrid(*fill, steps);
+    EXPECT_EQ(filled, 0);
+    EXPECT_EQ(fill->fillFailures, QStringList({U("「FillColumns_CaseFactors」：SI_05.mdb を開けませんでした。")}));
+}
+
 TEST_F(TokyoOutputDriverTest, AnEmptyPointTableSaysNothing) {
     MsgBoxResponder boxes;
     EXPECT_EQ(LoadLotList(*fill), 0);
@@ -159,9 +188,13 @@ TEST_F(TokyoOutputDriverTest, EveryLotIsRecomputedBeforeAnyFillerAndEachFillerGe
          [&](TokyoOutputFill &, int, int, const LotKey &) { events << "never"; }},
     };
     fill->pointMissing = true;
+    fill->fillFailures = QStringList{"older"};
     FillOutputGrid(*fill, steps);
     EXPECT_EQ(events,
               QStringList({"recompute 1 0", "recompute 2 0", "recompute 3 0", "appraisal 3 kind 4", "point 2 kind 1"}));
+    // What was left at the defaults is kept for the screen to tell.
+    EXPECT_EQ(fill->fillFailures, QStringList({U("「appraisal」：1行で作成できませんでした。"),
+                                               U("「unattached」：読み込むファイルを開けませんでした。")}));
     EXPECT_EQ(cell(41, 3), U("777000"));
     EXPECT_TRUE(fill->pointMissing);
     // Nothing stays attached once the fillers are done.

@@ -92,7 +92,7 @@ TEST_F(TokyoOutputWriterTest, FileNameAndTheRunWithItsDialog) {
     EXPECT_EQ(TokyoOutputFileName(U("7"), QDateTime(QDate(2027, 3, 4), QTime(5, 6, 7))),
               U("TKH0007_20270304050607.txt"));
     const int text10 = column(true, 10);
-    // A quote followed by a comma would end the field early for the Bureau's readers.
+    // A quote inside is doubled, so that no reader ends the field early.
     spd.CellValue(text10 + 2, 1, U("a\",b"));
     grid.SetMaxRows(2); // unticked: not written
     QString offered, start;
@@ -115,7 +115,8 @@ TEST_F(TokyoOutputWriterTest, FileNameAndTheRunWithItsDialog) {
     // No extension: ".csv" is added; the folder is kept for the next run.
     const QByteArray bytes = readFile("out/ret.csv");
     EXPECT_EQ(bytes.count("\r\n"), 1);
-    EXPECT_TRUE(bytes.contains(ToCp932(U("\"a”,b\""))));
+    EXPECT_TRUE(bytes.contains(ToCp932(U("\"a\"\",b\""))));
+    EXPECT_EQ(writtenFields("out/ret.csv").value(text10 - 1), U("a\",b"));
     EXPECT_EQ(writtenFields("out/ret.csv").size(), 790);
     EXPECT_EQ(ReadIni(U("SI_OPT_13_OUTPUT"), U("出力パス"), work() + "Vovov.ini"), AddBackslash(path("out")));
     EXPECT_EQ(TokyoOutputStartFolder(work()), AddBackslash(path("out")));
@@ -139,15 +140,53 @@ TEST_F(TokyoOutputWriterTest, RefusalsAndAFailedWriteLeaveNoFile) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("表題入力にて、評価員番号を入力してください。"));
     EXPECT_FALSE(WriteTokyoFile(spd, fmt, r));
-    // A text in a number column cannot be written: the failure is told and nothing is left behind.
+    // A file that cannot be made: the failure is told and nothing is left behind.
     r.appraiserNo = 5;
-    const int number = column(false, 0);
-    spd.SetupCellTypeEdit(number + 2, 1, 0, 10, 6, 1, false);
-    spd.CellValue(number + 2, 1, U("abc"));
+    r.chooseFile = [&](const QString &, const QString &) { return path("no/such/never.txt"); };
     boxes.answer(vbOK, U("CSV出力に失敗しました。"));
     EXPECT_FALSE(WriteTokyoFile(spd, fmt, r));
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(boxes.calls().at(1).buttons, vbExclamation);
+    EXPECT_FALSE(QFile::exists(path("no/such/never.txt")));
+}
+
+// A text in a number column is read as Nz_Num reads it: the line is written whole with that number.
+TEST_F(TokyoOutputWriterTest, ATextInANumberColumnWritesItsNumber) {
+    const int number = column(false, 0);
+    spd.SetupCellTypeEdit(number + 2, 1, 0, 10, 6, 1, false);
+    spd.CellValue(number + 2, 1, U("abc"));
+    TokyoWriteRequest r;
+    r.appraiserNo = 5;
+    r.workPath = work();
+    r.chooseFile = [&](const QString &, const QString &) { return path("abc.txt"); };
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("TXT出力が完了しました。"));
+    EXPECT_TRUE(WriteTokyoFile(spd, fmt, r));
+    EXPECT_TRUE(boxes.allAnswered());
+    const QStringList fields = writtenFields("abc.txt");
+    ASSERT_EQ(fields.size(), 790);
+    EXPECT_EQ(fields.at(number - 1), U("0"));
+}
+
+// A grid whose fillers failed is not written: the box names the filler and its file, and no completion follows.
+TEST_F(TokyoOutputWriterTest, AnIncompleteGridIsNotWritten) {
+    TokyoWriteRequest r;
+    r.appraiserNo = 5;
+    r.workPath = work();
+    r.fillFailures = {U("「FillColumns_Report」：SI_12.mdb を開けませんでした。")};
+    bool asked = false;
+    r.chooseFile = [&](const QString &, const QString &) {
+        asked = true;
+        return path("never.txt");
+    };
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("「FillColumns_Report」：SI_12.mdb を開けませんでした。"));
+    EXPECT_FALSE(WriteTokyoFile(spd, fmt, r));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls().at(0).prompt.contains(U("TXT出力は行いませんでした。")));
+    EXPECT_EQ(boxes.calls().at(0).buttons, vbExclamation);
+    EXPECT_FALSE(asked);
     EXPECT_FALSE(QFile::exists(path("never.txt")));
 }
 
@@ -229,8 +268,9 @@ TEST_F(TokyoOutputWriterTest, DistributedColumnsComeBackBitForBit) {
         cols.push_back(c.col);
     for (int col : cols)
         EXPECT_EQ(backFields.at(col - 1), sentFields.at(col - 1)) << col;
-    // The bytes of the texts too: a quote before a comma is guarded the same way on both lines.
-    EXPECT_TRUE(readFile("back.txt").contains(ToCp932(U("\"株式会社\"東京”,本社@cl@二行目\""))));
+    // The bytes of the texts too: the quotes inside doubled on both lines.
+    EXPECT_TRUE(readFile("back.txt").contains(ToCp932(U("\"株式会社\"\"東京\"\",本社@cl@二行目\""))));
+    EXPECT_EQ(backFields.at(195 - 1), U("株式会社\"東京\",本社@cl@二行目"));
     EXPECT_TRUE(readFile("back.txt").contains(",123.45,"));
     temp.Close();
 }

@@ -1,0 +1,40 @@
+#pragma once
+// Quoted texts of the comma-separated files: one way to write them, so that the program's readers and any
+// standard CSV reader get the same fields back, and the one rule the lenient line readers use for a quote
+// inside a quoted field.
+#include <QString>
+#include <QStringView>
+
+namespace doza {
+
+// How a writer treats a line break inside a text.
+enum class CsvLineBreaks {
+    CrLf,   // every CR LF, lone CR and lone LF written as CR LF inside the quotes (record readers join them)
+    Remove, // CR, LF and TAB deleted (files read one physical line at a time)
+    Keep,   // written as they stand (readers that take any line break inside quotes)
+};
+
+// The text in double quotes with every quote inside doubled.
+QString CsvQuoted(QStringView text, CsvLineBreaks breaks = CsvLineBreaks::CrLf);
+// The text with its line breaks written the CsvQuoted way, not yet quoted.
+QString CsvFieldLineBreaks(QStringView text, CsvLineBreaks breaks);
+
+// A run of quotes met inside a quoted field, as the lenient line readers take it: each doubled quote is one
+// quote of the text; a quote left over closes the field when the separator or the line end follows, and else
+// stays in the text, as the older files that did not double their quotes have it.
+struct QuotedFieldQuotes {
+    qsizetype length = 0;   // quotes in the run
+    qsizetype literals = 0; // quotes of the text
+    bool closes = false;    // the run closes the field
+};
+// How a line reader takes quotes inside a quoted field.
+enum class QuoteRule {
+    Doubled,   // as above
+    Undoubled, // as the older files were written: each quote on its own, closing only before the separator or
+               // the line end (a reader with a known field count falls back to it for a line of the wrong count)
+};
+// The run starting at i, which must be a quote inside a quoted field.
+QuotedFieldQuotes QuoteRunInField(QStringView line, qsizetype i, QStringView separator,
+                                  QuoteRule rule = QuoteRule::Doubled);
+
+} // namespace doza
