@@ -183,17 +183,21 @@ TEST_F(MigrationTest, AnAccessFileThatCannotBeRebuiltIsCopiedAsItStands) {
     EXPECT_TRUE(QFileInfo::exists(path("new/CODE_SI/note.txt")));
 }
 
+// A real Access file cut short where its reader used to allocate without bound.
+bool writeCutAccessFile(const QString &to) {
+    QFile good(QStringLiteral(DOZA_RESOURCES_DIR "/../tests/platform/db/fixtures/jet3-types.mdb"));
+    QFile cut(to);
+    if (!good.open(QIODevice::ReadOnly) || !cut.open(QIODevice::WriteOnly))
+        return false;
+    return cut.write(good.read(100098)) == 100098;
+}
+
 // A damaged one is refused once, not once per table, and kept as it stands.
 TEST_F(MigrationTest, ADamagedAccessFileIsRefusedOnceAndCopiedAsItStands) {
     SetForeignMdbReader(nullptr);
     const ForeignMdbLimits previous = SetForeignMdbLimits({2000, qint64(256) << 20});
-    QFile good(QStringLiteral(DOZA_RESOURCES_DIR "/../tests/platform/db/fixtures/jet3-types.mdb"));
-    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
     QDir().mkpath(path("old/CODE_SI"));
-    QFile cut(path("old/CODE_SI/sicd_001.mdb"));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(good.read(100098));
-    cut.close();
+    ASSERT_TRUE(writeCutAccessFile(path("old/CODE_SI/sicd_001.mdb")));
     MsgBoxResponder answers;
     answers.answer(vbOK, U("sicd_001.mdb\n\nこのファイルは壊れているため"));
     answers.answer(vbOK, U("そのまま複写しました。\r\n\r\nsicd_001.mdb"));
@@ -213,12 +217,7 @@ TEST_F(MigrationTest, ADamagedAccessFileIsRefusedOnceAndCopiedAsItStands) {
 TEST_F(MigrationTest, StagingStopsAtADamagedFile) {
     SetForeignMdbReader(nullptr);
     const ForeignMdbLimits previous = SetForeignMdbLimits({2000, qint64(256) << 20});
-    QFile good(QStringLiteral(DOZA_RESOURCES_DIR "/../tests/platform/db/fixtures/jet3-types.mdb"));
-    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    QFile cut(path("cut.mdb"));
-    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
-    cut.write(good.read(100098));
-    cut.close();
+    ASSERT_TRUE(writeCutAccessFile(path("cut.mdb")));
     MsgBoxResponder answers;
     answers.answer(vbOK, U("cut.mdb\n\nこのファイルは壊れているため"));
     const auto create = [](const QString &p) {
