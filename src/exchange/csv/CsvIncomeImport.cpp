@@ -216,7 +216,8 @@ void FillCard(CardBuffer &card, const CsvIncomeImportOptions &o, const RecordIte
     card.setCode(2, 1, 0);
     card.setText(kTexts1, 3, t.appraiserName);
     card.setCode(3, 1, t.appraiserCode);
-    // Coded header texts: the code follows the text the header holds after this record.
+    // Coded header texts: the code follows the text the header holds after this record. Each code sits at its
+    // text input's index, where the card reads it: 構造２ is input 8 (input 7 is the present use's 構造１).
     struct Coded {
         int item;
         int input;

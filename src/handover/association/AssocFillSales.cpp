@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "cases/TransactionCard.h"
 #include "common/DbOpener.h"
 #include "common/EraMaster.h"
 #include "common/Rounding.h"
@@ -42,10 +43,23 @@ struct CaseNumber {
     int valueNo;
 };
 constexpr CaseNumber kCaseNumbers[] = {
-    {u"取引事例番号２", 1, 4},  {u"取引時点・日", 1, 26},   {u"標準化街路条件", 4, 8},  {u"標準化接近条件", 4, 9},
-    {u"標準化環境条件", 4, 10}, {u"標準化画地条件", 4, 11}, {u"標準化行政条件", 4, 12}, {u"標準化その他条件", 4, 13},
-    {u"道路の幅員", 2, 0},      {u"最寄駅・距離", 2, 2},    {u"基準容積率", 3, 21},     {u"指定容積率", 3, 20},
+    {u"取引事例番号２", 1, 4}, {u"取引時点・日", 1, 26}, {u"道路の幅員", 2, 0},
+    {u"最寄駅・距離", 2, 2},   {u"基準容積率", 3, 21},   {u"指定容積率", 3, 20},
 };
+
+// The standardisation totals by condition group. The card keeps a prospective-land case's correction on
+// page 5, which has no street, access or environment totals (those are 0) and the other three at 7 to 9.
+struct StandardTotal {
+    const char16_t *column;
+    int lotValueNo;
+    int prospectiveValueNo; // 0: the page has no such total
+};
+constexpr StandardTotal kStandardTotals[] = {
+    {u"標準化街路条件", 8, 0},  {u"標準化接近条件", 9, 0},  {u"標準化環境条件", 10, 0},
+    {u"標準化画地条件", 11, 7}, {u"標準化行政条件", 12, 8}, {u"標準化その他条件", 13, 9},
+};
+constexpr int kLotStandardPage = 4;
+constexpr int kProspectiveStandardPage = 5;
 
 // Numbers of the lot's row: field stem + slot number.
 struct SlotNumber {
@@ -148,6 +162,17 @@ private:
         PutColumn(rec_, letter + U(u"取引事例番号１"), [&] { return caseText(u"事例番号"); });
         for (const CaseNumber &c : kCaseNumbers)
             PutColumn(rec_, letter + U(c.column), [&] { return caseValue(c.page, c.valueNo); });
+        bool prospective = false;
+        try {
+            prospective = IsProspectiveLandType(caseText(u"土地の種別"));
+        } catch (const DbError &) {
+        }
+        for (const StandardTotal &t : kStandardTotals)
+            PutColumn(rec_, letter + U(t.column), [&] {
+                if (!prospective)
+                    return caseValue(kLotStandardPage, t.lotValueNo);
+                return t.prospectiveValueNo == 0 ? 0.0 : caseValue(kProspectiveStandardPage, t.prospectiveValueNo);
+            });
         for (const CaseText &c : kCaseTexts)
             PutColumn(rec_, letter + U(c.column), [&] { return caseText(c.field); });
         const double prefecture = caseValue(1, 2), city = caseValue(1, 3);

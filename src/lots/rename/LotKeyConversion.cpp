@@ -260,10 +260,15 @@ public:
                 continue;
             db.Execute(QStringLiteral("UPDATE 直接法１ SET 宅地番号 = ? WHERE 管理１ = ? AND 管理２ = ?"),
                        {m_new.lotNo, c.kanri1, c.kanri2});
+            // A case saved before it had a second lot number has no row for it: it gets one, or the case
+            // would keep naming the old lot.
             for (const auto &[no, v] : {std::pair{4, m_new.lotNo1}, {5, m_new.lotNo2}})
-                db.Execute(QStringLiteral("UPDATE 直接法２ SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1"
-                                          " AND 値番号 = ?"),
-                           {v, c.kanri1, c.kanri2, no});
+                if (db.Execute(QStringLiteral("UPDATE 直接法２ SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1"
+                                              " AND 値番号 = ?"),
+                               {v, c.kanri1, c.kanri2, no}) == 0)
+                    db.Execute(QStringLiteral("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値)"
+                                              " VALUES (?, ?, 1, ?, ?)"),
+                               {c.kanri1, c.kanri2, no, v});
         }
     }
 

@@ -90,6 +90,28 @@ TEST_F(CsvIncomeImportTest, NumbersCardsAndStoresValuesWhereTheCardReadsThem) {
     EXPECT_EQ(directCardSession().current, (CaseKey{QString(), 2}));
 }
 
+// The assumed building's structure code goes where the card keeps it, beside its text; the present use's
+// structure, the card's other coded structure, keeps its own code.
+TEST_F(CsvIncomeImportTest, TheStructureCodeGoesToTheAssumedBuildingsRow) {
+    CardBuffer existing;
+    existing.setText("ImT_S01_1", 7, U("SRC"));
+    existing.setCode(7, 1, 5);
+    saveDirect({QString(), 1}, existing);
+    writeCsv(U("東町,5,RC,300,,1,1,\r\n"));
+    opts.headerLine = false;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("(1件)"));
+    RunCsvIncomeImport(opts);
+    const auto code = [&](int no) {
+        return query(directPath, U("SELECT 値 FROM 直接法３ WHERE 管理２ = 1 AND 頁番号 = 1 AND 値番号 = ?"),
+                     {no})
+            .toDouble();
+    };
+    EXPECT_EQ(code(8), 3);
+    EXPECT_EQ(code(7), 5);
+    EXPECT_EQ(readDirect({QString(), 1}).text("ImT_S01_1", 7), U("SRC"));
+}
+
 TEST_F(CsvIncomeImportTest, WritesZoningAndRatiosIntoTheLotsRegisterRow) {
     const LotKey east{107, QString(), U("東町"), 5, 0};
     const LotKey west{107, QString(), U("西町"), 6, 0};

@@ -167,6 +167,26 @@ TEST_F(AssocFillSalesTest, FillsTheCaseBlocksOfHyoutaku20) {
     EXPECT_FALSE(heldOpen(U("SI_T01.MDB")));
 }
 
+TEST_F(AssocFillSalesTest, ProspectiveLandCasesGiveTheStandardisationOfTheirOwnPage) {
+    // Slot ｂ's case is prospective land: its correction is on page 5, which has only the lot, administrative
+    // and other totals; page 4 holds figures from when the case was entered as an ordinary lot.
+    addCase(U("SI_T01.MDB"), U("取引宅地"), U("K2"), 2, {{U("事例番号"), U("B7")}, {U("土地の種別"), U("宅地見込地 ")}},
+            {{{4, 8}, 1}, {{4, 9}, 2}, {{4, 10}, 3}, {{4, 11}, 4}, {{4, 12}, 5}, {{4, 13}, 6},
+             {{5, 7}, 95}, {{5, 8}, 97}, {{5, 9}, 99}});
+    run(2);
+    const struct {
+        const char *group;
+        double ordinary;
+        double prospective;
+    } expected[] = {{"街路", 101, 0}, {"接近", 102, 0},   {"環境", 103, 0},
+                    {"画地", 104, 95}, {"行政", 105, 97}, {"その他", 106, 99}};
+    for (const auto &e : expected) {
+        const QString column = U("標準化") + U(e.group) + U("条件");
+        EXPECT_EQ(col(U("ａ") + column), e.ordinary) << e.group;
+        EXPECT_EQ(col(U("ｂ") + column), e.prospective) << e.group;
+    }
+}
+
 TEST_F(AssocFillSalesTest, WritesTheAdoptedCaseNumbersOfHyoutaku10) {
     run(1);
     EXPECT_EQ(joined(changed()), joined(QStringList{U("採用取引事例番号ａ")}));

@@ -56,7 +56,7 @@ TEST_F(ReportImportHeaderTest, OddItemsGiveTheDefaultLayouts) {
         const char *layout;
         const char *pic;
         long picLayout;
-    } cases[] = {{"9", "0", 1}, {"x", "", 1}, {"-1", "2.7", 2}, {"1.5", "abc", 1}};
+    } cases[] = {{"9", "0", 1}, {"9x", "", 1}, {"-1", "2.7", 2}, {"1.5", "abc", 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.layout);
         ASSERT_TRUE(ZpfSaveCsvHeader(header(c.layout, "", "0", c.pic)));
@@ -65,6 +65,22 @@ TEST_F(ReportImportHeaderTest, OddItemsGiveTheDefaultLayouts) {
         EXPECT_EQ(gtSettings().SummaryStyleNo, 6); // "2027標準様式" when no switch is on
         EXPECT_EQ(Nz_Str(setting("文字テーブル", 100)), QString());
         EXPECT_EQ(ReadPicLayoutNo(), c.picLayout);
+    }
+}
+
+// The layout item is read by its leading number, as the other items are: trailing text is ignored, and an
+// item with no number is layout 0.
+TEST_F(ReportImportHeaderTest, TheLayoutIsTheItemsLeadingNumber) {
+    const struct {
+        const char *layout;
+        int chosen;
+    } cases[] = {{"6x", 6}, {" 2 ", 2}, {"", 0}, {"x", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.layout);
+        ASSERT_TRUE(ZpfSaveCsvHeader(header(c.layout, "", "0", "1")));
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(Nz_Num(setting("数値テーブル", kSwitches[i])), i == c.chosen ? -1 : 0) << i;
+        EXPECT_EQ(gtSettings().SummaryStyleNo, c.chosen);
     }
 }
 

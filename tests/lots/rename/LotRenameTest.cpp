@@ -203,6 +203,19 @@ TEST_F(LotKeyConversionTest, NewKeyEverywhereAndTheLotMovesToTheNewMunicipality)
     EXPECT_EQ(value("SI_202_H.MDB", U("SELECT 略称 FROM 主テーブル")), U("新略称"));
 }
 
+// A direct-method case without a row for the second lot number (read as 0) names the old lot all the same;
+// it gets the row with the new number.
+TEST_F(LotKeyConversionTest, ADirectCaseWithoutItsSecondNumberRowGetsTheNewOne) {
+    makeWork();
+    exec("SI_S01.MDB", U("DELETE FROM 直接法２ WHERE 値番号 = 5"));
+    const LotKey to{202, U("B市"), U("Y"), 2, 7};
+    EXPECT_TRUE(Cnv_LotRow(work, row(kA, to), true));
+    EXPECT_EQ(value("SI_S01.MDB", U("SELECT 宅地番号 FROM 直接法１")), "Y");
+    EXPECT_EQ(value("SI_S01.MDB", U("SELECT 値 FROM 直接法２ WHERE 頁番号 = 1 AND 値番号 = 4")), "2");
+    EXPECT_EQ(value("SI_S01.MDB", U("SELECT 値 FROM 直接法２ WHERE 頁番号 = 1 AND 値番号 = 5")), "7");
+    EXPECT_EQ(value("SI_S01.MDB", U("SELECT COUNT(*) FROM 直接法２")), "2");
+}
+
 // A taken key (also one the engine takes for the same, width aside) and an unchanged row are refused: no file
 // changes and no file is made.
 TEST_F(LotKeyConversionTest, TakenKeysAreRefusedWithNothingChanged) {
