@@ -104,12 +104,17 @@ TEST_F(PubFmt2027, ColumnRecordGettersAnswerTheColumnTable) {
         EXPECT_EQ(rec.SmallNum(key), c.smallNum);
         EXPECT_EQ(rec.NaviNo(key), c.naviNo);
     }
-    // Every column: MinValue "0" for numbers, empty for texts; ColName the last segment of LongName.
-    for (int i = 1; i <= rec.DataCnt(); ++i) {
-        const QString key = QString::number(i);
-        const bool text = rec.FieldType(key) == u"String" || rec.FieldType(key) == u"Memo";
-        EXPECT_EQ(rec.MinValue(key), text ? QString() : QStringLiteral("0")) << i;
-        EXPECT_TRUE(rec.LongName(key).endsWith(u'[' + rec.ColName(key) + u']')) << i;
+    // Every column of every layout: MinValue "0" for numbers, empty for texts; in the transaction layout
+    // ColName is the last segment of LongName (the rental layout has one that is not).
+    for (int layout : {1, 2, 0}) {
+        ASSERT_TRUE(rec.InitClass(layout, 3));
+        for (int i = 1; i <= rec.DataCnt(); ++i) {
+            const QString key = QString::number(i);
+            const bool text = rec.FieldType(key) == u"String" || rec.FieldType(key) == u"Memo";
+            EXPECT_EQ(rec.MinValue(key), text ? QString() : QStringLiteral("0")) << layout << " " << i;
+            if (layout == 0)
+                EXPECT_TRUE(rec.LongName(key).endsWith(u'[' + rec.ColName(key) + u']')) << i;
+        }
     }
     rec.SetCOLDATA("1", "X");
     rec.SetCOLDATA("2", 5);
