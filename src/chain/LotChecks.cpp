@@ -4,7 +4,6 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
-#include "common/TitleInfo.h"
 #include "lots/CheckChainSupport.h"
 #include "lots/IndividualityTotal.h"
 #include "lots/CheckSink.h"
@@ -242,9 +241,7 @@ void LotRecalc_SI_09(const CheckSink *sink, const QString &label, const LotKey &
     const double standard = NumField(*rs, QStringLiteral("標準価格"));
     const double rate = NumField(*rs, QStringLiteral("個性率"));
     const double unit = NumField(*rs, QStringLiteral("鑑定価格"));
-    LotKey copy = key;
-    copy.shikuNo = titleInfo().gdShikuNo;
-    copy.shiku = titleInfo().gszCityName;
+    LotKey copy = LotKeyOfOwnMunicipality(key);
     const double area = RegisterAreaOfRun(scope, copy);
     const double total = RoundByMethodName(unit * area, 3);
     // An unchanged total needs no write (the price list runs this for every lot).

@@ -7,7 +7,6 @@
 #include "chain/PointRecalc.h"
 #include "chain/SalesRecalc.h"
 #include "common/Paths.h"
-#include "common/TitleInfo.h"
 #include "lots/CheckChainSupport.h"
 #include "lots/LotRecompute.h"
 #include "lots/LotTransaction.h"
@@ -51,12 +50,10 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
     // An evaluated lot always has its summary row: a lot no record step wrote gets its key there (the
     // register's name writes nothing else).
     if (!chainLotMemo().summaryRow) {
-        LotKey summaryKey = key;
-        summaryKey.shikuNo = titleInfo().gdShikuNo;
-        summaryKey.shiku = titleInfo().gszCityName;
+        LotKey summaryKey = LotKeyOfOwnMunicipality(key);
         Recordset *summary = ChainTable(save, ChainOpenFile(save, QStringLiteral("SI_00.MDB")));
         if (!summary || !SeekLot(*summary, summaryKey))
-            UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
+            UpdateLotSummaryOfLot(QStringLiteral("SI_02"), summaryKey, 0);
     }
     if (save.Commit() && own)
         NoteLotChainRun(key);

@@ -152,6 +152,44 @@ const std::vector<PubFmtColumn> &ClsPubFmt2027::Columns() const {
     return d->columns;
 }
 
+namespace {
+
+// One field of the column a key finds, or `none` when it finds no column.
+template <typename T>
+T ColumnField(const std::vector<PubFmtColumn> &columns, int index, T PubFmtColumn::*field, T none = T()) {
+    return index < 0 ? none : columns[size_t(index)].*field;
+}
+
+} // namespace
+
+QString ClsPubFmt2027::FieldName(const QString &key) const {
+    return ColumnField(d->columns, d->indexOf(key), &PubFmtColumn::fieldName);
+}
+QString ClsPubFmt2027::ColName(const QString &key) const {
+    return ColumnField(d->columns, d->indexOf(key), &PubFmtColumn::colName);
+}
+QString ClsPubFmt2027::LongName(const QString &key) const {
+    return ColumnField(d->columns, d->indexOf(key), &PubFmtColumn::longName);
+}
+QString ClsPubFmt2027::FieldType(const QString &key) const {
+    return ColumnField(d->columns, d->indexOf(key), &PubFmtColumn::fieldType, QStringLiteral("0"));
+}
+int ClsPubFmt2027::Length(const QString &key) const {
+    return ColumnField(d->columns, d->indexOf(key), &PubFmtColumn::length);
+}
+QString ClsPubFmt2027::MaxValue(const QString &key) const {
+    return ColumnField(d->columns, d->indexOf(key), &PubFmtColumn::maxValue);
+}
+QString ClsPubFmt2027::MinValue(const QString &key) const {
+    return ColumnField(d->columns, d->indexOf(key), &PubFmtColumn::minValue);
+}
+int ClsPubFmt2027::SmallNum(const QString &key) const {
+    return ColumnField(d->columns, d->indexOf(key), &PubFmtColumn::smallNum);
+}
+int ClsPubFmt2027::NaviNo(const QString &key) const {
+    return ColumnField(d->columns, d->indexOf(key), &PubFmtColumn::naviNo);
+}
+
 bool ClsPubFmt2027::InitClass(int fmtType, int startColNo) {
     std::span<const PubFmtColumnDef> defs;
     switch (fmtType) {
@@ -184,6 +222,7 @@ bool ClsPubFmt2027::InitClass(int fmtType, int startColNo) {
         c.naviNo = def.naviNo;
         c.smallNum = def.smallNum;
         c.maxValue = QString::fromLatin1(def.maxValue);
+        c.minValue = c.isText() ? QString() : QStringLiteral("0");
         columns.push_back(std::move(c));
     }
     d->columns = std::move(columns);
@@ -279,9 +318,10 @@ int ClsPubFmt2027::FileWrite_JireiH23(bool normalEnd) {
     return d->file.flush() ? 0 : -1;
 }
 
-void ClsPubFmt2027::ClearData() {
+bool ClsPubFmt2027::ClearData() {
     for (PubFmtColumn &c : d->columns)
         c.value = c.isText() ? QVariant(QString()) : QVariant(0.0);
+    return true;
 }
 
 } // namespace doza

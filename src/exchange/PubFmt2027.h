@@ -20,6 +20,7 @@ struct PubFmtColumn {
     int naviNo = 0;
     int smallNum = 0;
     QString maxValue;
+    QString minValue; // "0" in a number column, empty in a text column
     QVariant value;
     bool isText() const;
 };
@@ -40,6 +41,17 @@ public:
     void SetCOLDATA(const QString &key, const QVariant &value);
     int TextFileNo() const;
     const std::vector<PubFmtColumn> &Columns() const;
+    // The column-record fields of the column found as COLDATA finds it; texts empty and numbers 0 when no
+    // column matches (FieldType then "0").
+    QString FieldName(const QString &key) const;
+    QString ColName(const QString &key) const;
+    QString LongName(const QString &key) const;
+    QString FieldType(const QString &key) const;
+    int Length(const QString &key) const;
+    QString MaxValue(const QString &key) const;
+    QString MinValue(const QString &key) const;
+    int SmallNum(const QString &key) const;
+    int NaviNo(const QString &key) const;
 
     // True after building the layout (0, 1 or 2); false for any other number (the object is then unchanged).
     bool InitClass(int fmtType, int startColNo);
@@ -56,8 +68,8 @@ public:
     static int CountLines(const QString &path);
     // 0 written, -1 a numeric column holds a non-number or the write failed.
     int FileWrite_JireiH23(bool normalEnd);
-    // Numbers 0, texts empty.
-    void ClearData();
+    // Numbers 0, texts empty; always true.
+    bool ClearData();
 
 private:
     struct Impl;

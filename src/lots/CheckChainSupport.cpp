@@ -5,7 +5,6 @@
 
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
-#include "common/TitleInfo.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Recordset.h"
@@ -58,8 +57,7 @@ ChainLotRun::~ChainLotRun() {
 
 void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &key,
                         std::initializer_list<std::pair<const char *, double>> fields) {
-    key.shikuNo = titleInfo().gdShikuNo;
-    key.shiku = titleInfo().gszCityName;
+    key = LotKeyOfOwnMunicipality(key);
     ChainLotMemo &memo = chainLotMemo();
     const bool ours =
         memo.active && memo.key.lotNo == key.lotNo && memo.key.lotNo1 == key.lotNo1 && memo.key.lotNo2 == key.lotNo2;
@@ -84,7 +82,7 @@ void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &ke
     for (const auto &field : fields)
         if (i < 4)
             v[i++] = field.second;
-    UpdateLotSummary(screen, key, v[0], v[1], v[2], v[3]);
+    UpdateLotSummaryOfLot(screen, key, v[0], v[1], v[2], v[3]);
     if (ours)
         memo.summaryRow = true;
 }

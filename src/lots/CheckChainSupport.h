@@ -55,9 +55,9 @@ private:
     ChainLotMemo saved_;
 };
 
-// UpdateLotSummary(screen, key, values…) with the fields it writes for that screen named beside their values,
+// UpdateLotSummaryOfLot(screen, key, values…) with the fields it writes for that screen named beside their values,
 // in its order; skipped when the lot's row already holds every value (a recompute that changes nothing writes
-// nothing). Parts 1 and 2 of `key` become the title's.
+// nothing). Parts 1 and 2 of `key` become LotKeyOfOwnMunicipality's.
 void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &key,
                         std::initializer_list<std::pair<const char *, double>> fields);
 

@@ -107,6 +107,20 @@ double FieldNum(const Recordset &rs, const char *field) {
     return Nz_Num(rs.Value(QString::fromUtf8(field)));
 }
 
+void WriteLotSummary(const QString &screen, const LotKey &key, const double (&values)[4], const QString &sourceScreen,
+                     bool differenceOnly) {
+    LotTransaction save;
+    Database *db = OpenSummary(save);
+    if (!db)
+        return;
+    Recordset &rs = save.Table(db, QStringLiteral("主テーブル"));
+    EditSummaryRow(rs, key);
+    for (const auto &[field, value] : WritesOf(screen, values, sourceScreen, differenceOnly))
+        rs.SetValue(QString::fromUtf8(field), value);
+    rs.Update();
+    save.Commit();
+}
+
 } // namespace
 
 QString GridNumberText(double value) {
@@ -123,17 +137,22 @@ void UpdateLotSummary(const QString &screen, LotKey &key, double value1, double 
     Q_UNUSED(value5);
     key.shikuNo = titleInfo().gdShikuNo;
     key.shiku = titleInfo().gszCityName;
-    const double values[4] = {value1, value2, value3, value4};
-    LotTransaction save;
-    Database *db = OpenSummary(save);
-    if (!db)
-        return;
-    Recordset &rs = save.Table(db, QStringLiteral("主テーブル"));
-    EditSummaryRow(rs, key);
-    for (const auto &[field, value] : WritesOf(screen, values, sourceScreen, differenceOnly))
-        rs.SetValue(QString::fromUtf8(field), value);
-    rs.Update();
-    save.Commit();
+    WriteLotSummary(screen, key, {value1, value2, value3, value4}, sourceScreen, differenceOnly);
+}
+
+LotKey LotKeyOfOwnMunicipality(const LotKey &key) {
+    LotKey own = key;
+    if (own.shikuNo == 0 && own.shiku.isEmpty()) {
+        own.shikuNo = titleInfo().gdShikuNo;
+        own.shiku = titleInfo().gszCityName;
+    }
+    return own;
+}
+
+void UpdateLotSummaryOfLot(const QString &screen, LotKey &key, double value1, double value2, double value3,
+                           double value4) {
+    key = LotKeyOfOwnMunicipality(key);
+    WriteLotSummary(screen, key, {value1, value2, value3, value4}, QString(), false);
 }
 
 void SetLotSummaryHeadings(GridModel &grid) {

@@ -18,6 +18,12 @@ class GridModel;
 void UpdateLotSummary(const QString &screen, LotKey &key, double value1, double value2 = 0, double value3 = 0,
                       double value4 = 0, double value5 = 0, const QString &sourceScreen = QString(),
                       bool differenceOnly = false);
+// The lot's key with its own municipality (parts 1 and 2) when it names one, else the title's: a work file of
+// several wards keeps each lot's row and register under its own ward.
+LotKey LotKeyOfOwnMunicipality(const LotKey &key);
+// UpdateLotSummary under LotKeyOfOwnMunicipality of `key` (handed back in `key`): the check chain's writes.
+void UpdateLotSummaryOfLot(const QString &screen, LotKey &key, double value1, double value2 = 0, double value3 = 0,
+                           double value4 = 0);
 
 // A number as the lot screens' grids show it: a stored 0 as an empty cell.
 QString GridNumberText(double value);

@@ -221,7 +221,9 @@ QString AppendPrefKindSuffix(int mode, const QString &text, double useCode, doub
         if (tail != U(u"(林)") && tail != U(u"（林）"))
             result += U(u"(林)");
     } else {
-        static const char16_t *const kinds[] = {u"(道)", u"（道）", u"(府)", u"（府）", u"(県)", u"（県）"};
+        // A name that already ends in its kind gets no second one.
+        static const char16_t *const kinds[] = {u"(道)", u"（道）", u"(都)", u"（都）",
+                                                u"(府)", u"（府）", u"(県)", u"（県）"};
         if (mode == 1 &&
             std::none_of(std::begin(kinds), std::end(kinds), [&](const char16_t *k) { return tail == U(k); }))
             result += PrefectureKindText(prefectureCode);

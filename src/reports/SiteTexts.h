@@ -48,7 +48,7 @@ QString PrefectureKindText(double prefectureCode);
 QString CityNameWithPrefKind(const QString &cityName, double useCode);
 QString CityNameText(const QString &cityName, double useCode);
 // A site number built from a city name: mode 0 appends the use code (or "(林)"), mode 1 also the prefecture
-// kind unless the text already ends in one of 道, 府 or 県; a branch other than 0 as "-branch". Another mode
+// kind unless the text already ends in one of 道, 都, 府 or 県; a branch other than 0 as "-branch". Another mode
 // gives the empty text.
 QString AppendPrefKindSuffix(int mode, const QString &text, double useCode, double branch, double prefectureCode);
 

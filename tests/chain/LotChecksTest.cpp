@@ -185,6 +185,25 @@ TEST_F(LotChecksTest, DecisionTotalIsTheRoundedProductOfUnitValueAndArea) {
     EXPECT_EQ(messages(), QStringList{"C1 の標準価格・鑑定評価額の決定データが存在しません。"});
 }
 
+TEST_F(LotChecksTest, ALotOfAnotherWardKeepsItsOwnRegisterAndSummaryRow) {
+    // The title is ward 7; the work file also holds a lot of ward 8 whose number ward 7 has too.
+    const LotKey here = lot("A", 1);
+    const LotKey there{8, "西町", "A", 1, 0};
+    put(RegisterDbFileName(7), CreateRegister, here, {{"地積", 100}});
+    put(RegisterDbFileName(8), CreateRegister, there, {{"地積", 200}});
+    put("SI_09.MDB", CreateDb_SI_09, here, {{"鑑定価格", 1000}});
+    put("SI_09.MDB", CreateDb_SI_09, there, {{"鑑定価格", 3000}});
+    gtSettings().ValuationAreaChoice = 0;
+    LotRecalc_SI_09(&sink, "A1", here);
+    LotRecalc_SI_09(&sink, "A1", there);
+    EXPECT_DOUBLE_EQ(get("SI_09.MDB", here, "総額").toDouble(), 100000);
+    EXPECT_DOUBLE_EQ(get("SI_09.MDB", there, "総額").toDouble(), 600000);
+    EXPECT_DOUBLE_EQ(get("SI_00.MDB", here, "総額").toDouble(), 100000);
+    EXPECT_DOUBLE_EQ(get("SI_00.MDB", there, "総額").toDouble(), 600000);
+    EXPECT_DOUBLE_EQ(get("SI_00.MDB", there, "鑑定価格").toDouble(), 3000);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 class LotCheckPricesTest : public LotChecksTest {
 protected:
     void SetUp() override {

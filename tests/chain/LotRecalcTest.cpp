@@ -89,6 +89,15 @@ TEST_F(LotRecalcTest, EmptyKeyDoesNothingAndNoSinkIsSilent) {
     EXPECT_DOUBLE_EQ(get("SI_00.MDB", a, "総額").toDouble(), 5000000);
 }
 
+TEST_F(LotRecalcTest, ALotOfAnotherWardGetsItsSummaryRowUnderItsWard) {
+    makeEmptyFiles();
+    const LotKey there{8, "西町", "A", 1, 0};
+    put(RegisterDbFileName(8), CreateRegister, there, {{"地積", 100}});
+    LotRecalcAll(nullptr, there, 0);
+    EXPECT_TRUE(hasRow("SI_00.MDB", there));
+    EXPECT_FALSE(hasRow("SI_00.MDB", lot("A", 1)));
+}
+
 TEST_F(LotRecalcTest, AStandaloneRunReloadsTheStoredSettings) {
     const LotKey a = lot("A", 1);
     gtSettings().CalcAreaChoice = 99;

@@ -69,6 +69,60 @@ TEST_F(PubFmt2027, LayoutZeroAndItsColumnKeys) {
     EXPECT_EQ(rec.COLDATA("292").toString(), "X1");
 }
 
+TEST_F(PubFmt2027, ColumnRecordGettersAnswerTheColumnTable) {
+    const struct Case {
+        const char *key;
+        const char *fieldName, *colName, *longName, *fieldType;
+        int length;
+        const char *maxValue, *minValue;
+        int smallNum, naviNo;
+    } cases[] = {
+        {"[取引事例番号][取引事例番号1]", "COLDATA01", "取引事例番号1", "[取引事例番号][取引事例番号1]", "String", 40,
+         "", "", 0, 0},
+        {"2", "COLDATA02", "取引事例番号2", "[取引事例番号][取引事例番号2]", "Long", 0, "999999", "0", 0, 0},
+        {"COLDATA06", "COLDATA06", "標高", "[位置情報（世界測地系）][標高]", "Integer", 0, "9999.9", "0", 1, 0},
+        {"［土地］［土地の種別］", "COLDATA17", "土地の種別", "[土地][土地の種別]", "String", 2, "", "", 0, 106},
+        {"[月率変動率]", "COLDATA111", "月率変動率", "[月率変動率]", "Currency", 0, "99.99", "0", 2, 0},
+        {"121", "COLDATA121", "詳細項目01コード", "[標準化補正率][詳細項目01コード]", "String", 4, "", "", 0, 26},
+        {"[行政条件][地区2コード名]", "COLDATA238", "地区2コード名", "[行政条件][地区2コード名]", "String", 2, "", "",
+         0, 107},
+        {"292", "COLDATA292", "識別コード", "[システム識別][識別コード]", "String", 24, "", "", 0, 0},
+        // No column: texts empty, numbers 0, the type "0".
+        {"293", "", "", "", "0", 0, "", "", 0, 0},
+        {"[数値フリー項目][数値予備1]", "", "", "", "0", 0, "", "", 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = U(c.key);
+        EXPECT_EQ(rec.FieldName(key), U(c.fieldName));
+        EXPECT_EQ(rec.ColName(key), U(c.colName));
+        EXPECT_EQ(rec.LongName(key), U(c.longName));
+        EXPECT_EQ(rec.FieldType(key), U(c.fieldType));
+        EXPECT_EQ(rec.Length(key), c.length);
+        EXPECT_EQ(rec.MaxValue(key), U(c.maxValue));
+        EXPECT_EQ(rec.MinValue(key), U(c.minValue));
+        EXPECT_EQ(rec.SmallNum(key), c.smallNum);
+        EXPECT_EQ(rec.NaviNo(key), c.naviNo);
+    }
+    // Every column of every layout: MinValue "0" for numbers, empty for texts; in the transaction layout
+    // ColName is the last segment of LongName (the rental layout has one that is not).
+    for (int layout : {1, 2, 0}) {
+        ASSERT_TRUE(rec.InitClass(layout, 3));
+        for (int i = 1; i <= rec.DataCnt(); ++i) {
+            const QString key = QString::number(i);
+            const bool text = rec.FieldType(key) == u"String" || rec.FieldType(key) == u"Memo";
+            EXPECT_EQ(rec.MinValue(key), text ? QString() : QStringLiteral("0")) << layout << " " << i;
+            if (layout == 0)
+                EXPECT_TRUE(rec.LongName(key).endsWith(u'[' + rec.ColName(key) + u']')) << i;
+        }
+    }
+    rec.SetCOLDATA("1", "X");
+    rec.SetCOLDATA("2", 5);
+    EXPECT_TRUE(rec.ClearData());
+    EXPECT_EQ(rec.COLDATA("1").toString(), "");
+    EXPECT_EQ(rec.COLDATA("2").toDouble(), 0);
+}
+
 TEST_F(PubFmt2027, EmptyRecordIsWrittenWithPaddedCodesAndZeros) {
     const QStringList f = fields();
     ASSERT_EQ(f.size(), 292);

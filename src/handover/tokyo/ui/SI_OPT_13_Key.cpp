@@ -42,28 +42,9 @@ constexpr int kResultCols = 11;
 const char *const kResultHeaders[kResultCols] = {"市区町村№", "市区町村", "標準宅地№", "標準宅地", "番",      "号",
                                                  "判定",      "区名",     "区番号",    "用途番号", "標宅番号"};
 
-const char *const kWards[] = {"千代田", "中央", "港",   "新宿",   "文京", "台東", "墨田",  "江東",
-                              "品川",   "目黒", "大田", "世田谷", "渋谷", "中野", "杉並",  "豊島",
-                              "北",     "荒川", "板橋", "練馬",   "足立", "葛飾", "江戸川"};
-
 QString withoutKu(const QString &name) {
     QString s = name;
     return s.remove(U("区"));
-}
-
-bool isWard(const QString &name) {
-    const QString ward = withoutKu(name);
-    for (const char *w : kWards)
-        if (ward == U(w))
-            return true;
-    return false;
-}
-
-bool digitsOnly(const QString &s) {
-    for (QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 // A number part as the list shows it: empty for 0.
@@ -74,19 +55,6 @@ QString shown(double v, const QString &pattern = QString()) {
 }
 
 } // namespace
-
-bool TokyoStandardLotKeyFits(const LotKey &key) {
-    static const QStringList wardNumbers = [] {
-        QStringList l;
-        for (int i = 1; i <= 23; ++i)
-            l << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        return l;
-    }();
-    const QString no1 = VbFormat(key.lotNo1, QStringLiteral("00"));
-    const QString no2 = VbFormat(key.lotNo2, QStringLiteral("000"));
-    return isWard(key.shiku) && wardNumbers.contains(VbFormat(key.shikuNo - 100, QStringLiteral("00"))) &&
-           isWard(key.lotNo) && no1 != u"00" && digitsOnly(no1) && no2 != u"000" && digitsOnly(no2);
-}
 
 const QString SI_OPT_13_Key::kFormName = QStringLiteral("SI_OPT_13_Key");
 

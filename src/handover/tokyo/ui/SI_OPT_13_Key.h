@@ -8,6 +8,7 @@
 #include "controls/FocusOrder.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
+#include "lots/TokyoLotKey.h"
 
 class QAction;
 class QFrame;
@@ -17,11 +18,6 @@ class QPushButton;
 namespace doza {
 
 class SpreadWidget;
-struct LotKey;
-
-// True when the key fits the Tokyo scheme: both names (every "区" removed) one of the 23 wards, 市区町村№ - 100
-// as "00" one of 01 to 23, 標準宅地番号１ as "00" and 標準宅地番号２ as "000" digits only and not all zeros.
-bool TokyoStandardLotKeyFits(const LotKey &key);
 
 class SI_OPT_13_Key : public QWidget {
     Q_OBJECT

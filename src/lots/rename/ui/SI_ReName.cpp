@@ -33,6 +33,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
 #include "lots/RegisterChecks.h"
+#include "lots/TokyoLotKey.h"
 #include "lots/rename/LotKeyConversion.h"
 #include "lots/rename/MunicipalityConversion.h"
 #include "platform/msgbox/MsgBox.h"
@@ -93,19 +94,6 @@ const ToolDef kTools[] = {
     {"ID_戻る", "戻る"},   {"ID_カーソルの動き", "カーソルの動き..."}, {"ID_全ON", "全ON"},
     {"ID_全OFF", "全OFF"}, {"ID_一括全角", "標準宅地番号全角変換"},    {"ID_用途記号挿入", "用途記号挿入"},
 };
-
-const char *const kWards[] = {"千代田", "中央", "港",   "新宿",   "文京", "台東", "墨田",  "江東",
-                              "品川",   "目黒", "大田", "世田谷", "渋谷", "中野", "杉並",  "豊島",
-                              "北",     "荒川", "板橋", "練馬",   "足立", "葛飾", "江戸川"};
-
-bool isWard(QString name) {
-    name.remove(U("区"));
-    return std::any_of(std::begin(kWards), std::end(kWards), [&](const char *w) { return name == U(w); });
-}
-
-bool digitsOnly(const QString &t) {
-    return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
 
 QString tabStyle(long back, long fore, bool bold) {
     return QStringLiteral("background-color: %1; color: %2; font-weight: %3;")
@@ -433,15 +421,6 @@ void SI_ReName::RunTool(const QString &id) {
     }
 }
 
-bool SI_ReName::TokyoKeyConforms(double shikuNo, const QString &shiku, const QString &lotNo, double lotNo1,
-                                 double lotNo2) {
-    const QString ward = VbFormat(shikuNo - 100, U("00"));
-    const bool wardNo = ward.size() == 2 && digitsOnly(ward) && ward >= u"01" && ward <= u"23";
-    const QString no1 = VbFormat(lotNo1, U("00"));
-    return isWard(shiku) && wardNo && isWard(lotNo) && no1 != u"00" && digitsOnly(no1) &&
-           digitsOnly(VbFormat(lotNo2, U("000")));
-}
-
 void SI_ReName::Disp_LotList() {
     const double cityNo = Val(ImNumber1[16]->text().trimmed());
     if (cityNo == 0) {
@@ -479,8 +458,8 @@ void SI_ReName::Disp_LotList() {
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const auto num = [&](const char *f) { return Nz_Num(rs.Value(U(f))); };
         const auto str = [&](const char *f) { return Nz_Str(rs.Value(U(f))); };
-        if (keyCheck && TokyoKeyConforms(num("市区町村№"), str("市区町村"), str("標準宅地番号"), num("標準宅地番号１"),
-                                         num("標準宅地番号２")))
+        if (keyCheck && TokyoStandardLotKeyFits(LotKey{num("市区町村№"), str("市区町村"), str("標準宅地番号"),
+                                                       num("標準宅地番号１"), num("標準宅地番号２")}))
             continue;
         QStringList cells(kCols + 1);
         for (int c = 2; c <= lastCol; ++c) {

@@ -56,9 +56,6 @@ public:
     bool RowTicked(int row) const;
     // Marks a new-values cell changed: red text, row ticked.
     void MarkChanged(int col, int row);
-    // Tokyo ward form of a register row's key.
-    static bool TokyoKeyConforms(double shikuNo, const QString &shiku, const QString &lotNo, double lotNo1,
-                                 double lotNo2);
 
     // Entry tools.
     void Cond_Assign();

@@ -18,6 +18,7 @@
 #include "controls/FormHelpers.h"
 #include "grid/GridTypes.h"
 #include "lots/LotKey.h"
+#include "lots/TokyoLotKey.h"
 #include "lots/rename/ui/SI_ReName.h"
 #include "maps/DrawingDb.h"
 #include "platform/db/Database.h"
@@ -176,24 +177,33 @@ TEST_F(SI_ReNameTest, ListsTheRegisterIntoBothGridsInKeyOrder) {
     EXPECT_FALSE(s->tool(U("ID_用途記号挿入"))->isVisible());
 }
 
-// Opened from the key-check screen only keys outside the Tokyo ward form are listed.
+// Opened from the key-check screen exactly the keys that check flags are listed (a lot number 0 among them).
 TEST_F(SI_ReNameTest, KeyCheckViewListsOnlyNonConformingKeys) {
     const struct {
         Lot lot;
         bool listed;
     } cases[] = {
-        {{101, "千代田区", "千代田区", 1, 2}, false}, {{123, "江戸川区", "江戸川", 12, 0}, false},
-        {{101, "千代田区", "千代田区", 0, 2}, true},  {{124, "千代田区", "千代田区", 1, 2}, true},
-        {{101, "大阪", "千代田区", 1, 2}, true},      {{101, "千代田区", "X", 1, 2}, true},
+        {{101, "千代田区", "千代田区", 1, 2, 1}, false}, {{123, "江戸川区", "江戸川", 12, 5, 2}, false},
+        {{123, "江戸川区", "江戸川", 12, 0, 3}, true},   {{101, "千代田区", "千代田区", 0, 2, 4}, true},
+        {{124, "千代田区", "千代田区", 1, 2, 5}, true},  {{101, "大阪", "千代田区", 1, 2, 6}, true},
+        {{101, "千代田区", "X", 1, 2, 7}, true},         {{201, "A市", "X", 1, 0, 8}, true},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(!SI_ReName::TokyoKeyConforms(c.lot.no, U(c.lot.city), U(c.lot.lot), c.lot.no1, c.lot.no2), c.listed)
+    std::vector<Lot> lots;
+    QStringList listed;
+    for (const auto &c : cases) {
+        lots.push_back(c.lot);
+        if (c.listed)
+            listed << QString::number(c.lot.seiri);
+        EXPECT_EQ(!TokyoStandardLotKeyFits(LotKey{c.lot.no, U(c.lot.city), U(c.lot.lot), c.lot.no1, c.lot.no2}),
+                  c.listed)
             << c.lot.city << c.lot.lot << c.lot.no1;
-
-    makeWork({{201, "A市", "X", 1, 0}});
+    }
+    makeWork(lots);
     SI_ReName *s = open(U("SI_OPT_13_Key"));
-    ASSERT_EQ(s->oldGrid.MaxRows(), 1);
-    EXPECT_EQ(s->oldGrid.GetText(16, 1), QString()); // not shown in this view
+    QStringList shown = column(s->oldGrid, 9); // 整理番号
+    shown.sort();
+    EXPECT_EQ(shown, listed);
+    EXPECT_EQ(column(s->oldGrid, 16), QStringList(listed.size(), QString())); // not shown in this view
     s->close();
 }
 
