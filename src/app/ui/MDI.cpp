@@ -241,11 +241,22 @@ void MDI::closeEvent(QCloseEvent *event) {
     for (QMdiSubWindow *sub : mdiArea()->subWindowList(QMdiArea::CreationOrder))
         subs.prepend(sub);
     for (const QPointer<QMdiSubWindow> &sub : subs) {
-        if (sub && !sub->close()) {
-            setEnding(false);
-            event->ignore();
-            return;
-        }
+        if (!sub || sub->close() || !sub)
+            continue;
+        // A hidden screen that stays loaded (a correction grid kept for its approach screen) is nothing the
+        // user could answer: it ends with the program.
+        if (!sub->isVisible())
+            continue;
+        // One in sight keeps the program open on purpose: it is brought forward and named, so that the quit
+        // never ends in a window without anything to act on.
+        setEnding(false);
+        event->ignore();
+        mdiArea()->setActiveSubWindow(sub);
+        const QWidget *form = sub->widget() ? sub->widget() : sub.data();
+        const QString caption = form->windowTitle().isEmpty() ? sub->windowTitle() : form->windowTitle();
+        MsgBox(QStringLiteral("「") + caption + QStringLiteral("」が閉じられないため、終了を中止しました。"),
+               vbExclamation);
+        return;
     }
     try {
         SaveFormPosition(this);
