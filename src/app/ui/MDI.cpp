@@ -241,21 +241,33 @@ void MDI::closeEvent(QCloseEvent *event) {
     for (QMdiSubWindow *sub : mdiArea()->subWindowList(QMdiArea::CreationOrder))
         subs.prepend(sub);
     for (const QPointer<QMdiSubWindow> &sub : subs) {
-        if (!sub || sub->close() || !sub)
+        if (!sub)
             continue;
+        // Whether the screen says itself why it stays (a question of its own).
+        bool explained = false;
+        const MsgBoxHandler previous = SetMsgBoxHandler({});
+        if (previous)
+            SetMsgBoxHandler([&explained, previous](const MsgBoxCall &call) {
+                explained = true;
+                return previous(call);
+            });
+        const bool closed = sub->close();
+        SetMsgBoxHandler(previous);
         // A hidden screen that stays loaded (a correction grid kept for its approach screen) is nothing the
         // user could answer: it ends with the program.
-        if (!sub->isVisible())
+        if (closed || !sub || !sub->isVisible())
             continue;
-        // One in sight keeps the program open on purpose: it is brought forward and named, so that the quit
-        // never ends in a window without anything to act on.
+        // One in sight keeps the program open: it is brought forward, and named unless it said why, so that
+        // the quit never ends in a window without anything to act on.
         setEnding(false);
         event->ignore();
         mdiArea()->setActiveSubWindow(sub);
-        const QWidget *form = sub->widget() ? sub->widget() : sub.data();
-        const QString caption = form->windowTitle().isEmpty() ? sub->windowTitle() : form->windowTitle();
-        MsgBox(QStringLiteral("「") + caption + QStringLiteral("」が閉じられないため、終了を中止しました。"),
-               vbExclamation);
+        if (!explained) {
+            const QWidget *form = sub->widget() ? sub->widget() : sub.data();
+            const QString caption = form->windowTitle().isEmpty() ? sub->windowTitle() : form->windowTitle();
+            MsgBox(QStringLiteral("「") + caption + QStringLiteral("」が閉じられないため、終了を中止しました。"),
+                   vbExclamation);
+        }
         return;
     }
     try {
