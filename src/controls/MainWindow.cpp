@@ -40,6 +40,9 @@ protected:
         } else if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
             if (!qobject_cast<QMdiSubWindow *>(watched))
                 watched->setProperty(kHiddenItself, event->type() == QEvent::HideToParent);
+        } else if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow *>(watched)) {
+            // The area leaves a window that hid itself the active one: the window in front before it comes back.
+            QTimer::singleShot(0, this, [this] { activateFrontWindow(); });
         } else if (event->type() == QEvent::Show) {
             auto *sub = qobject_cast<QMdiSubWindow *>(watched);
             if (sub && hidItself(sub))
@@ -79,6 +82,18 @@ private:
                         });
                     }
                 });
+    }
+    void activateFrontWindow() {
+        const QMdiSubWindow *active = m_area->activeSubWindow();
+        if (active && active->isVisible())
+            return;
+        const QList<QMdiSubWindow *> history = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = history.crbegin(); it != history.crend(); ++it) {
+            if ((*it)->isVisible() && (*it)->isEnabled() && !(*it)->isMinimized()) {
+                m_area->setActiveSubWindow(*it);
+                return;
+            }
+        }
     }
     void activated(QMdiSubWindow *sub) {
         if (!sub)

@@ -51,8 +51,8 @@ TEST(MainWindowTest, ScreensComeBackMaximisedAndAHiddenScreenStaysHidden) {
     // 戻る on the correction screen: it hides, its caller comes to the front.
     correction->hide();
     correction->widget()->hide();
-    area->setActiveSubWindow(sales);
     QApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), sales);
     EXPECT_TRUE(sales->isMaximized());
     EXPECT_EQ(sales->size(), area->viewport()->size());
 
