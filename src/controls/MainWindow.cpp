@@ -116,6 +116,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiAre
     setWindowTitle(QString::fromUtf8(kAppTitle));
     setCentralWidget(m_mdi);
     resize(1024, 768);
+    // Closing a screen brings back the one it was opened from, not the oldest window of the area.
+    m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     new SubWindowKeeper(m_mdi);
 }
 

@@ -67,8 +67,7 @@ TEST(MainWindowTest, ScreensComeBackMaximisedAndAHiddenScreenStaysHidden) {
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_FALSE(correction->isVisible());
-    area->setActiveSubWindow(hub);
-    QApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), hub);
     EXPECT_TRUE(hub->isMaximized());
     area->setActiveSubWindow(menu);
     QApplication::processEvents();
