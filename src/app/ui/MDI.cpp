@@ -18,6 +18,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
 #include "platform/fs/FsPath.h"
+#include "platform/ini/PrivateProfile.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
 
@@ -88,7 +89,13 @@ MDI::MDI(QWidget *parent) : MainWindow(parent) {
 }
 
 void MDI::applyStartPosition() {
-    if (bWindowMax || !QFileInfo::exists(ResolvePath(WindowPosFile()))) {
+    // A position file holding other screens only (the program ended before the main window stored its own)
+    // is a first start for this window: it opens maximised, not centred at its build size.
+    const QString posFile = ResolvePath(WindowPosFile());
+    const bool stored = QFileInfo::exists(posFile) &&
+                        !GetPrivateProfileString(objectName(), QStringLiteral("FormTop"), QString(), 255, posFile)
+                             .isEmpty();
+    if (bWindowMax || !stored) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }

@@ -17,6 +17,7 @@
 #include "app/ui/SI_st.h"
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
+#include "platform/ini/PrivateProfile.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
 #include "shell/ui/msg1.h"
@@ -179,6 +180,16 @@ TEST_F(ShellWindowsTest, SavedPositionIsRestoredUnlessShiftWasHeld) {
     third.Disp(true);
     EXPECT_TRUE(third.isMaximized());
     third.setDispCloseMsg(false);
+}
+
+TEST_F(ShellWindowsTest, APositionFileWithoutTheMainWindowOpensItMaximised) {
+    // Other screens stored their places; the main window never closed to store its own.
+    WritePrivateProfileString(QStringLiteral("FrmCsvExp"), QStringLiteral("FormState"), QStringLiteral("2"),
+                              WindowPosFile());
+    MDI window;
+    window.Disp(false);
+    EXPECT_TRUE(window.isMaximized());
+    window.setDispCloseMsg(false);
 }
 
 TEST_F(ShellWindowsTest, UpdatePathClosesWithoutTheQuestionAndTheListOpensThroughTheRegistry) {
