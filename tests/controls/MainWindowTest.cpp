@@ -27,6 +27,53 @@ TEST(MainWindowTest, OpensWithMdiAreaAndClosesCleanly) {
     EXPECT_FALSE(window.isVisible());
 }
 
+// What the screens do: the approach screen and the hub show maximised, the correction screen hides itself
+// inside its window on leaving, an export screen is closed.
+TEST(MainWindowTest, ScreensComeBackMaximisedAndAHiddenScreenStaysHidden) {
+    MainWindow window;
+    window.resize(1280, 1024);
+    window.show();
+    QApplication::processEvents();
+    QMdiArea *area = window.mdiArea();
+    const auto screen = [area](const char *name) {
+        auto *form = new QWidget;
+        form->setWindowTitle(QString::fromUtf8(name));
+        return area->addSubWindow(form);
+    };
+    QMdiSubWindow *menu = screen("メインメニュー");
+    menu->showMaximized();
+    QMdiSubWindow *sales = screen("取引事例比較法");
+    sales->resize(742, 350);
+    sales->showMaximized();
+    QMdiSubWindow *correction = screen("地域要因一覧補正入力");
+    correction->showMaximized();
+    QApplication::processEvents();
+    // 戻る on the correction screen: it hides, its caller comes to the front.
+    correction->hide();
+    correction->widget()->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(area->activeSubWindow(), sales);
+    EXPECT_TRUE(sales->isMaximized());
+    EXPECT_EQ(sales->size(), area->viewport()->size());
+
+    // The hub and its export screen; closing the export shows the hub, not the hidden correction screen.
+    QMdiSubWindow *hub = screen("鑑定評価書ＴＸＴ授受ナビ");
+    hub->showMaximized();
+    QMdiSubWindow *exportScreen = screen("Ｑｖ標準書式　TXT出力");
+    exportScreen->setAttribute(Qt::WA_DeleteOnClose);
+    exportScreen->showMaximized();
+    QApplication::processEvents();
+    exportScreen->close();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_FALSE(correction->isVisible());
+    EXPECT_EQ(area->activeSubWindow(), hub);
+    EXPECT_TRUE(hub->isMaximized());
+    area->setActiveSubWindow(menu);
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isMaximized());
+}
+
 TEST(TwipsTest, PixelsAndTwips) {
     const std::pair<int, int> cases[] = {{0, 0},     {15, 1},      {7, 0},    {8, 1},
                                          {1440, 96}, {11520, 768}, {-15, -1}, {-23, -2}};

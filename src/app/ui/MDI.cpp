@@ -18,6 +18,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
 #include "platform/fs/FsPath.h"
+#include "platform/ini/PrivateProfile.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
 
@@ -88,7 +89,13 @@ MDI::MDI(QWidget *parent) : MainWindow(parent) {
 }
 
 void MDI::applyStartPosition() {
-    if (bWindowMax || !QFileInfo::exists(ResolvePath(WindowPosFile()))) {
+    // A position file holding other screens only (the program ended before the main window stored its own)
+    // is a first start for this window: it opens maximised, not centred at its build size.
+    const QString posFile = ResolvePath(WindowPosFile());
+    const bool stored = QFileInfo::exists(posFile) &&
+                        !GetPrivateProfileString(objectName(), QStringLiteral("FormTop"), QString(), 255, posFile)
+                             .isEmpty();
+    if (bWindowMax || !stored) {
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
@@ -241,11 +248,34 @@ void MDI::closeEvent(QCloseEvent *event) {
     for (QMdiSubWindow *sub : mdiArea()->subWindowList(QMdiArea::CreationOrder))
         subs.prepend(sub);
     for (const QPointer<QMdiSubWindow> &sub : subs) {
-        if (sub && !sub->close()) {
-            setEnding(false);
-            event->ignore();
-            return;
+        if (!sub)
+            continue;
+        // Whether the screen says itself why it stays (a question of its own).
+        bool explained = false;
+        const MsgBoxHandler previous = SetMsgBoxHandler({});
+        if (previous)
+            SetMsgBoxHandler([&explained, previous](const MsgBoxCall &call) {
+                explained = true;
+                return previous(call);
+            });
+        const bool closed = sub->close();
+        SetMsgBoxHandler(previous);
+        // A hidden screen that stays loaded (a correction grid kept for its approach screen) is nothing the
+        // user could answer: it ends with the program.
+        if (closed || !sub || !sub->isVisible())
+            continue;
+        // One in sight keeps the program open: it is brought forward, and named unless it said why, so that
+        // the quit never ends in a window without anything to act on.
+        setEnding(false);
+        event->ignore();
+        mdiArea()->setActiveSubWindow(sub);
+        if (!explained) {
+            const QWidget *form = sub->widget() ? sub->widget() : sub.data();
+            const QString caption = form->windowTitle().isEmpty() ? sub->windowTitle() : form->windowTitle();
+            MsgBox(QStringLiteral("「") + caption + QStringLiteral("」が閉じられないため、終了を中止しました。"),
+                   vbExclamation);
         }
+        return;
     }
     try {
         SaveFormPosition(this);

@@ -597,6 +597,9 @@ void SI_MENU1::closeEvent(QCloseEvent *event) {
     m_closing = true;
     SAVE_si_MENU1();
     if (m_returnToList) {
+        // The wizard works on this work file: it closes with it (keeping its progress) rather than stay over
+        // the list.
+        UnloadFormSafe(FindLoadedForm(QStringLiteral("SI_WizFile")));
         const QString folder = workFolder();
         ignoringErrors([&] { CleanWorkFolder(folder, true); });
         ignoringErrors([&] { DB_SetCasePasswords(folder); });

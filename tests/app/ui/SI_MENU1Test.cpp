@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -50,6 +51,26 @@ TEST_F(SI_MENU1Test, NewWorkFileOpensOnTheFirstTabAndReturnsToTheList) {
     EXPECT_EQ(opened[0].screen, QStringLiteral("SI_FILE"));
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_MENU1")));
     EXPECT_EQ(storedRow(), 0);
+}
+
+TEST_F(SI_MENU1Test, LeavingTheWorkFileClosesItsWizardButOpeningAScreenDoesNot) {
+    makeTitle(27, 201);
+    available << QStringLiteral("SI_01");
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    ASSERT_NE(menu, nullptr);
+    QPointer<QWidget> wizard = new QWidget;
+    RegisterLoadedForm(wizard, QStringLiteral("SI_WizFile"));
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->show();
+    menu->RunCommand(0); // the title page: the menu closes for it and comes back
+    EXPECT_EQ(openedScreens(), QStringList{QStringLiteral("SI_01")});
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_WizFile")));
+    menu = SI_MENU1::Disp();
+    ASSERT_NE(menu, nullptr);
+    menu->RunTool(QStringLiteral("ID_戻る"));
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_WizFile")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(!wizard || !wizard->isVisible());
 }
 
 TEST_F(SI_MENU1Test, FirstActivationReadsTheTitleAgainOnlyWhenSomethingWasWrittenSinceTheMenuWasMade) {

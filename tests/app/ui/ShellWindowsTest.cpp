@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -16,6 +17,7 @@
 #include "app/ui/SI_st.h"
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
+#include "platform/ini/PrivateProfile.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
 #include "shell/ui/msg1.h"
@@ -119,6 +121,45 @@ TEST_F(ShellWindowsTest, CloseQuestionKeepsOrEndsAndSavesThePosition) {
     EXPECT_TRUE(QFile::exists(WindowPosFile()));
 }
 
+// A screen that refuses every close, as one that keeps what was typed does.
+class ShellRefusingScreen : public QWidget {
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+
+TEST_F(ShellWindowsTest, QuitPassesOverAHiddenScreenAndNamesAShownOneThatStays) {
+    MDI window;
+    window.Disp(false);
+    auto *hidden = new ShellRefusingScreen;
+    hidden->setWindowTitle(QStringLiteral("地域要因一覧補正入力"));
+    QMdiSubWindow *hiddenFrame = window.mdiArea()->addSubWindow(hidden);
+    hiddenFrame->show();
+    hiddenFrame->hide();
+    auto *shown = new ShellRefusingScreen;
+    shown->setWindowTitle(QStringLiteral("表題入力"));
+    QMdiSubWindow *shownFrame = window.mdiArea()->addSubWindow(shown);
+    shownFrame->show();
+    auto *list = new QWidget;
+    window.mdiArea()->addSubWindow(list)->show();
+    {
+        MsgBoxResponder responder;
+        responder.answer(vbYes, QStringLiteral("固定資産評価システムを終了しても良いですか？"));
+        responder.answer(vbOK, QStringLiteral("「表題入力」が閉じられないため、終了を中止しました。"));
+        EXPECT_FALSE(window.close());
+        EXPECT_EQ(responder.calls().size(), 2u);
+    }
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.ending());
+    EXPECT_EQ(window.mdiArea()->activeSubWindow(), shownFrame);
+    delete shownFrame;
+    {
+        MsgBoxResponder responder;
+        responder.answer(vbYes);
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(ShellWindowsTest, SavedPositionIsRestoredUnlessShiftWasHeld) {
     {
         MDI first;
@@ -139,6 +180,16 @@ TEST_F(ShellWindowsTest, SavedPositionIsRestoredUnlessShiftWasHeld) {
     third.Disp(true);
     EXPECT_TRUE(third.isMaximized());
     third.setDispCloseMsg(false);
+}
+
+TEST_F(ShellWindowsTest, APositionFileWithoutTheMainWindowOpensItMaximised) {
+    // Other screens stored their places; the main window never closed to store its own.
+    WritePrivateProfileString(QStringLiteral("FrmCsvExp"), QStringLiteral("FormState"), QStringLiteral("2"),
+                              WindowPosFile());
+    MDI window;
+    window.Disp(false);
+    EXPECT_TRUE(window.isMaximized());
+    window.setDispCloseMsg(false);
 }
 
 TEST_F(ShellWindowsTest, UpdatePathClosesWithoutTheQuestionAndTheListOpensThroughTheRegistry) {

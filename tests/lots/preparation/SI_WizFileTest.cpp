@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "lots/LotRecompute.h"
 #include "lots/preparation/ui/SI_WizFile.h"
 #include "platform/db/Database.h"
@@ -287,6 +290,35 @@ TEST_F(SI_WizFileTest, StepButtonsOpenTheOtherScreensByNameAndKeepTheStep) {
     w->CmdNext->click();
     EXPECT_FALSE(w->ReentryGuard());
     EXPECT_EQ(w->CurrentStep(), 3);
+}
+
+TEST_F(SI_WizFileTest, ComingBackFromTheTitlePageBringsTheWizardForwardOnItsStep) {
+    MainWindow main;
+    main.resize(1280, 1024);
+    main.show();
+    QMdiSubWindow *menu = main.mdiArea()->addSubWindow(new QWidget);
+    menu->showMaximized();
+    auto *w = new SI_WizFile;
+    w->Disp();
+    w->ShowStep(2);
+    w->CSCmdBtn2[1]->click(); // 表題入力...
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, U("SI_01"));
+    // The title page comes and goes; the area puts the menu in front, then the page calls the wizard's Disp.
+    QMdiSubWindow *title = main.mdiArea()->addSubWindow(new QWidget);
+    title->showMaximized();
+    delete title;
+    main.mdiArea()->setActiveSubWindow(menu);
+    w->Disp();
+    EXPECT_EQ(main.mdiArea()->activeSubWindow(), FormFrame(w));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->CurrentStep(), 2);
+    // The guard has done its work: the menu's button reaches the wizard again.
+    EXPECT_FALSE(w->ReentryGuard());
+    main.mdiArea()->setActiveSubWindow(menu);
+    w->Disp();
+    EXPECT_EQ(main.mdiArea()->activeSubWindow(), FormFrame(w));
+    w->close();
 }
 
 TEST_F(SI_WizFileTest, MenuButtonAndToolOpenTheWizard) {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -312,19 +313,25 @@ void SI_WizFile::buildStep5(QWidget *page, QVBoxLayout *box) {
 }
 
 void SI_WizFile::Disp() {
-    if (m_reentry)
-        return;
-    ImNumber1_0->setText(CStr(titleInfo().gdShikuNo));
-    ImText1_0->setText(titleInfo().gszCityName);
-    int first = OpeningStep(m_enabled, Progress().done);
-    ShowStep(first);
-    if (MainWindow *main = FindMainWindow(); main && !parentWidget()) {
+    // Called again by a screen it opened (the title page on closing) or by the menu while one was up: the
+    // wizard comes to the front on its step with its city boxes as they were, and the guard has done its work.
+    if (m_reentry) {
+        m_reentry = false;
+    } else {
+        ImNumber1_0->setText(CStr(titleInfo().gdShikuNo));
+        ImText1_0->setText(titleInfo().gszCityName);
+        ShowStep(OpeningStep(m_enabled, Progress().done));
+    }
+    MainWindow *main = FindMainWindow();
+    if (main && !parentWidget()) {
         main->mdiArea()->addSubWindow(this);
         FormFrame(this)->installEventFilter(this);
     }
     FormFrame(this)->show();
     show();
     FormFrame(this)->raise();
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(FormFrame(this)); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
     Form_Activate();
 }
 
