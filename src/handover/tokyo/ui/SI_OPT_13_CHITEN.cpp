@@ -90,6 +90,10 @@ void SI_OPT_13_CHITEN::build() {
         else
             file->addAction(NewToolAction(this, t, run));
     }
+    // Menu items with no command behind them.
+    for (const char *id : {"ID_印刷"})
+        MarkUnavailable(tool(U(id)));
+    file->setToolTipsVisible(true);
     top->setMenuBar(menuBar);
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
@@ -330,7 +334,6 @@ void SI_OPT_13_CHITEN::RunTool(const QString &toolId) {
     } else if (toolId == u"ID_全ON" || toolId == u"ID_全OFF") {
         setAllTicks(toolId == u"ID_全ON");
     }
-    // "ID_印刷": the print buttons print.
 }
 
 bool SI_OPT_13_CHITEN::eventFilter(QObject *watched, QEvent *event) {

@@ -386,6 +386,19 @@ TEST_F(SI_OPT_13_CHITENTest, DeletingThePointTableEmptiesTheListAndStoresNothing
     s->close();
 }
 
+// The menu's 印刷 has no command (the print buttons print): shown, never live; 印刷設定 stays live.
+TEST_F(SI_OPT_13_CHITENTest, TheMenuPrintIsShownAsUnavailable) {
+    makePoints({{101, "千代田", 1, 1}});
+    SI_OPT_13_CHITEN *s = open();
+    QAction *print = s->tool(U("ID_印刷"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_EQ(print->toolTip(), U("この機能は使用できません。"));
+    for (const char *id : {"ID_印刷設定", "ID_プリンターの設定", "ID_MDB削除", "ID_戻る"})
+        EXPECT_TRUE(s->tool(U(id))->isEnabled()) << id;
+    closeScreen(s);
+}
+
 TEST_F(SI_OPT_13_CHITENTest, NothingIsCutOrOverlappedAtTheScreenSize) {
     makeTitle();
     makePoints({{101, "千代田", 1, 1}});
