@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <algorithm>
 #include <QFile>
+#include <algorithm>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -164,7 +164,9 @@ protected:
         EXPECT_LE(top, head.startY);
         EXPECT_GE(bottom, foot.endY);
         // Falling to the left: from the top right corner down to column 2's foot.
-        EXPECT_EQ(d.width < 0, d.height > 0);
+        const bool leftward = d.width < 0;
+        const bool downward = d.height > 0;
+        EXPECT_EQ(leftward, downward);
     }
 
     const LotKey parent = lot(1);

@@ -74,8 +74,7 @@ std::vector<Rule> horizontalRules(const ReportForm &form) {
 }
 
 TEST_F(H21FormLayoutTest, NoCaptionSitsAcrossARule) {
-    const QStringList files =
-        QDir(ReportFormFolder()).entryList({U("F-*.crf"), U("F_*.crf")}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(ReportFormFolder()).entryList({U("F-*.crf"), U("F_*.crf")}, QDir::Files, QDir::Name);
     ASSERT_GE(files.size(), 10);
     for (const QString &file : files) {
         const ReportForm form = load(file);
