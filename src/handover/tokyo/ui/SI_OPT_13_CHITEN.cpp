@@ -90,10 +90,6 @@ void SI_OPT_13_CHITEN::build() {
         else
             file->addAction(NewToolAction(this, t, run));
     }
-    // Menu items with no command behind them.
-    for (const char *id : {"ID_印刷"})
-        MarkUnavailable(tool(U(id)));
-    file->setToolTipsVisible(true);
     top->setMenuBar(menuBar);
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
@@ -324,6 +320,9 @@ void SI_OPT_13_CHITEN::deletePointTable() {
 void SI_OPT_13_CHITEN::RunTool(const QString &toolId) {
     if (toolId == u"ID_戻る") {
         close();
+    } else if (toolId == u"ID_印刷") {
+        // The list's print tool: the preview. With no point ticked it would show nothing, so it says why.
+        SSCommand2_Click(1);
     } else if (toolId == u"ID_印刷設定") {
         PrinterOpt settings(this);
         settings.Disp(kFormName);
