@@ -93,6 +93,18 @@ QAction *NewToolAction(QObject *parent, const QString &id, const QString &captio
     return a;
 }
 
+const char *const kUnavailableTip = "この機能は使用できません。";
+
+void MarkUnavailable(QAction *tool) {
+    tool->setEnabled(false);
+    tool->setToolTip(QString::fromUtf8(kUnavailableTip));
+}
+
+void MarkUnavailable(QWidget *control) {
+    control->setEnabled(false);
+    control->setToolTip(QString::fromUtf8(kUnavailableTip));
+}
+
 void ShowAsMenuTitle(QToolButton *button) {
     button->setPopupMode(QToolButton::InstantPopup);
     button->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));

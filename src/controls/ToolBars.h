@@ -66,6 +66,12 @@ QAction *NewToolAction(QObject *parent, const ToolDef &tool, const ToolRun &run)
 // Each tool in order as a new action owned by `parent`, added to `bar` (a toolbar or menu); returns the actions.
 std::vector<QAction *> AddTools(QWidget *bar, QObject *parent, std::span<const ToolDef> tools, const ToolRun &run);
 
+// A command or option the program has no function behind: shown, never enabled, its tip says so. A menu shows
+// the tip only when its tooltips are switched on (QMenu::setToolTipsVisible).
+extern const char *const kUnavailableTip;
+void MarkUnavailable(QAction *tool);
+void MarkUnavailable(QWidget *control);
+
 // A tool-bar button that opens its menu on a click and reads as a menu title: no drop-down arrow after the
 // caption, which would look like a stray character beside it.
 void ShowAsMenuTitle(QToolButton *button);

@@ -274,13 +274,8 @@ void PutPricesAndParcel(const Fields &f, const Sources &src, const LotKey &key, 
     }
 }
 
-void DrawSlashRule(const Fields &f) {
-    if (f.page)
-        DrawLine(*f.page, 19800, 17200, 2000, 28200);
-}
-
-void PutChildPages(const PageDrawCall &call, const QString &formFile, const Sources &src, const Options &o, int perPage,
-                   Fields &f, const std::function<void(int pageNo)> &startPage,
+void PutChildPages(const PageDrawCall &call, const QString &formFile, const SlashRule &slash, const Sources &src,
+                   const Options &o, int perPage, Fields &f, const std::function<void(int pageNo)> &startPage,
                    const std::function<void(size_t k, int column)> &putChild) {
     std::unique_ptr<ReportPage> page;
     int pageIndex = 0;
@@ -293,8 +288,8 @@ void PutChildPages(const PageDrawCall &call, const QString &formFile, const Sour
         }
         putChild(k, col);
         if (col == perPage || k + 1 == src.children.size()) {
-            if (o.onePerPage && !o.noSlash)
-                DrawSlashRule(f);
+            if (o.onePerPage && !o.noSlash && f.page)
+                DrawLine(*f.page, slash.x1, slash.y1, slash.x2, slash.y2);
             ClosePage(page, f);
         }
     }

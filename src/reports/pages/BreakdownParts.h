@@ -105,14 +105,17 @@ void PutParcelLabels(const Fields &f, const QString &youto);
 // 標準価格, the SI_12 rows 5 to 14, 個性率 and 鑑定評価額 of column i.
 void PutPricesAndParcel(const Fields &f, const Sources &src, const LotKey &key, int column, const Options &o,
                         bool greyIndividuality);
-// The slash rule of a one-child page.
-void DrawSlashRule(const Fields &f);
+// The slash rule of a one-child page, in form coordinates: from the table's top right corner to the foot of
+// column 2's left rule, over the columns a single child leaves empty.
+struct SlashRule {
+    int x1, y1, x2, y2;
+};
 // The pages of a parent lot, perPage children a page beside the parent: each page is opened (startPage with its
 // number from 1 puts the page's parent column), putChild puts child k in column 1 to perPage, and the page is
 // closed, with the slash rule on a one-child page unless the settings leave it out. A page that cannot be
 // opened ends the pages.
-void PutChildPages(const PageDrawCall &call, const QString &formFile, const Sources &src, const Options &o, int perPage,
-                   Fields &f, const std::function<void(int pageNo)> &startPage,
+void PutChildPages(const PageDrawCall &call, const QString &formFile, const SlashRule &slash, const Sources &src,
+                   const Options &o, int perPage, Fields &f, const std::function<void(int pageNo)> &startPage,
                    const std::function<void(size_t k, int column)> &putChild);
 // Page-opening properties: lbl注釈色 and the drawing font.
 void PutLegend(const Fields &f);

@@ -186,7 +186,7 @@ void H24_FactorBreakdownPage(const PageDrawCall &call, const LotKey &parent) {
     const FactorItems items = ReadFactorItems("SI_YOU_1.MDB", src.youto);
     Page p{call, src, o, items, rates, Fields{nullptr, call.mode}};
     PutChildPages(
-        call, U("QvSI_F-11.crf"), src, o, o.onePerPage ? 1 : 3, p.f,
+        call, U("QvSI_F-11.crf"), SlashRule{20000, 1500, 12500, 25100}, src, o, o.onePerPage ? 1 : 3, p.f,
         [&](int pageNo) {
             p.open(pageNo);
             p.column(parent, 0);

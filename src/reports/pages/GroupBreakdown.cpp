@@ -126,7 +126,7 @@ void H24_GroupFactorBreakdownPage(const PageDrawCall &call, const LotKey &parent
     const Options o = ReadOptions();
     GroupPage p{call, src, o, diffs, Fields{nullptr, call.mode}};
     PutChildPages(
-        call, U("QvSI_F-14_A3.crf"), src, o, o.onePerPage ? 1 : 5, p.f,
+        call, U("QvSI_F-14_A3.crf"), SlashRule{41200, 1300, 18000, 26900}, src, o, o.onePerPage ? 1 : 5, p.f,
         [&](int) {
             p.open();
             p.column(parent, 0, 0, 0);

@@ -604,7 +604,11 @@ void frmListBox::enableForLastFill() {
         m_msg->hide();
     }
     // A list with no rows would leave the user guessing; it names the screen where its rows are entered.
-    const QString hint = m_list->count() == 0 ? EmptyListHint(m_master) : QString();
+    // The choice-master filler names its file only in the shared state; m_master may be an earlier code list's.
+    const QString listFile = m_lastFill.giPickListMasterKind == 1 && !m_lastFill.gszPickListFile.isEmpty()
+                                 ? m_lastFill.gszPickListFile
+                                 : m_master;
+    const QString hint = m_list->count() == 0 ? EmptyListHint(listFile) : QString();
     m_emptyHint->setText(hint);
     m_emptyHint->setVisible(!hint.isEmpty());
     placeEmptyHint();

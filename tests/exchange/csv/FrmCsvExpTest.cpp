@@ -104,6 +104,9 @@ TEST_F(CsvExpScreenTest, OpensWithTheTitleCodesAndTheFixedItems) {
     EXPECT_EQ(w.ImNumber1.at(1)->text(), U("7"));
     EXPECT_EQ(w.ImText1.at(1)->text(), U("東町"));
     EXPECT_TRUE(w.Opt.at(0)->isChecked());
+    // The run writes one municipality: the all-municipalities option is shown but cannot be chosen.
+    EXPECT_FALSE(w.Opt.at(1)->isEnabled());
+    EXPECT_EQ(w.Opt.at(1)->toolTip(), U("この機能は使用できません。"));
     ASSERT_EQ(w.items().MaxRows(), kCsvExportItemCount);
     EXPECT_EQ(w.items().GetText(1, 100), U("100"));
     EXPECT_EQ(w.items().GetText(2, 100), U("Ａ／Ｂ(±)"));

@@ -333,15 +333,6 @@ TEST_F(FrmCsvImpScreenTest, RunsAfterYesAndCountsTheLots) {
     pick(15, 2);
     pick(86, 3);
 
-    {
-        // Without the municipality in its code master the lots would be keyed by an empty name.
-        MsgBoxResponder boxes;
-        boxes.answer(
-            vbOK, U("市区町村コード（105）が市区町村マスタに存在しません。\r\n県コードと市区町村を確認してください。"));
-        w.Cmd.at(6)->click();
-        EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_105_H.MDB"))));
-    }
     QDir().mkpath(folders().gszLotCodePath);
     MakeLotCodeMaster(folders().gszLotCodePath, LotCodeCity, 13, {{105, U("東町")}});
     {
@@ -360,6 +351,26 @@ TEST_F(FrmCsvImpScreenTest, RunsAfterYesAndCountsTheLots) {
     EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U("B")), -1);
     EXPECT_EQ(lotValue(U("SI_105_M.MDB"), U("今回標準価格A"), U("C")), 300);
     EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U("番号")), -1);
+}
+
+// A municipality its code master does not hold is no refusal: the lots are written with the empty name, and the
+// municipality options offer only the screen's municipality.
+TEST_F(FrmCsvImpScreenTest, AMunicipalityMissingFromItsMasterIsWrittenWithAnEmptyName) {
+    titlePage(13, 5);
+    FrmCsvImp &w = open();
+    EXPECT_FALSE(w.Opt.at(1)->isEnabled());
+    EXPECT_EQ(w.Opt.at(1)->toolTip(), U("この機能は使用できません。"));
+    EXPECT_TRUE(w.Opt.at(0)->isEnabled());
+    choose(csv(U("番号,地積\r\nA,10\r\n")));
+    pick(3, 1);
+    pick(15, 2);
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("CSV取込を行います。よろしいですか？")).answer(vbOK, U("CSV取込が完了しました。(1件)"));
+    w.Cmd.at(6)->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U("A")), 10);
+    EXPECT_EQ(value(U("SI_105_H.MDB"), U("主テーブル"), U("市区町村")).toString(), QString());
+    EXPECT_EQ(value(U("SI_105_H.MDB"), U("主テーブル"), U("市区町村№")).toDouble(), 105);
 }
 
 // Damaged and foreign files through the run (the source columns from a good file of three columns): what the

@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -141,6 +143,40 @@ TEST_F(SI_WizFileTest, ProgressIsWrittenOnClosingAndResumedAtTheFirstOpenStepNot
     EXPECT_TRUE(w->SSOption1[1]->isChecked());
     EXPECT_FALSE(w->StepEnabled(1));
     EXPECT_EQ(w->CurrentStep(), 0); // all open steps done
+}
+
+// The markers as painted: the current step's circle pure red with a white bold number, an open step light red.
+TEST_F(SI_WizFileTest, TheCurrentStepIsPaintedPureRed) {
+    auto w = open();
+    w->resize(900, 700);
+    w->show();
+    QCoreApplication::processEvents();
+    const auto middle = [&](int i) {
+        QWidget *shape = w->Shape1[size_t(i)];
+        const QImage image = shape->grab().toImage();
+        // Beside the number, inside the circle.
+        return image.pixelColor(image.width() / 2 - image.width() / 3, image.height() / 2).rgb();
+    };
+    // The number in white: the only near-white pixels of a marker.
+    const auto whiteText = [&](int i) {
+        const QImage image = w->Shape1[size_t(i)]->grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y); c.red() > 230 && c.green() > 230 && c.blue() > 230)
+                    return true;
+        return false;
+    };
+    const int current = w->CurrentStep();
+    const int other = current == 0 ? 1 : 0;
+    EXPECT_EQ(middle(current), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(middle(other), QColor(255, 192, 192).rgb());
+    EXPECT_TRUE(whiteText(current));
+    EXPECT_FALSE(whiteText(other));
+    w->ShowStep(other);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(middle(other), QColor(255, 0, 0).rgb());
+    EXPECT_EQ(middle(current), QColor(255, 192, 192).rgb());
+    w->CmdCancel->click();
 }
 
 TEST_F(SI_WizFileTest, TheRegisterGridShowsTheMunicipalityAndTicksFlip) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -146,6 +147,26 @@ protected:
     static bool shaded(const ReportPage &page, const QString &name) {
         const ReportObject &o = object(page, name);
         return o.backColor == 0xC0C0C0 && o.fillPattern == 13;
+    }
+    // The one-child page's slash rule runs over the columns left empty, from column 2's left edge to the
+    // table's right, and from the heading row down past the last row.
+    static void expectSlashOverEmptyColumns(const ReportPage &page) {
+        ASSERT_EQ(page.drawings().size(), 1u);
+        const PageDrawing &d = page.drawings()[0].drawing;
+        EXPECT_EQ(d.kind, PageDrawing::Line);
+        const ReportObject &head = object(page, U("標準宅地番号2")), &foot = object(page, U("鑑定評価額2"));
+        const int left = std::min(d.x, d.x + d.width), right = std::max(d.x, d.x + d.width);
+        const int top = std::min(d.y, d.y + d.height), bottom = std::max(d.y, d.y + d.height);
+        EXPECT_GE(left, head.startX - 100);
+        EXPECT_LE(left, head.startX);
+        EXPECT_LE(right, page.form().width);
+        EXPECT_GE(right, object(page, U("標準宅地番号") + QString::number(page.form().width > 30000 ? 5 : 3)).endX);
+        EXPECT_LE(top, head.startY);
+        EXPECT_GE(bottom, foot.endY);
+        // Falling to the left: from the top right corner down to column 2's foot.
+        const bool leftward = d.width < 0;
+        const bool downward = d.height > 0;
+        EXPECT_EQ(leftward, downward);
     }
 
     const LotKey parent = lot(1);

@@ -50,10 +50,7 @@ TEST_F(FactorBreakdownTest, OneChildAPageCarriesTheSlashRuleUnlessSwitchedOff) {
         EXPECT_EQ(text(pages[k], U("頁")), QString::number(k + 1));
         EXPECT_EQ(text(pages[k], U("標準宅地番号1")), heading(lot(2 + int(k))));
         EXPECT_EQ(text(pages[k], U("標準宅地番号2")), QString());
-        ASSERT_EQ(pages[k].drawings().size(), 1u);
-        const PageDrawing &d = pages[k].drawings()[0].drawing;
-        EXPECT_EQ(d.kind, PageDrawing::Line);
-        EXPECT_EQ(std::tuple(d.x, d.y, d.x + d.width, d.y + d.height), std::tuple(19800, 17200, 2000, 28200));
+        expectSlashOverEmptyColumns(pages[k]);
     }
     gtSettings().OldBreakdownNoSlash = 1;
     pages = draw();

@@ -44,7 +44,7 @@ TEST_F(GroupBreakdownTest, OneChildAPageNumbersEveryChildOneAndStrikesTheRest) {
     const auto pages = draw();
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(text(pages[1], U("標準宅地番号1")), heading(1, lot(3)));
-    EXPECT_EQ(pages[1].drawings().size(), 1u);
+    expectSlashOverEmptyColumns(pages[1]);
 }
 
 TEST_F(GroupBreakdownTest, CellsComeFromTheChildsPositionColumns) {

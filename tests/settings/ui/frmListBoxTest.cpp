@@ -719,6 +719,16 @@ TEST_F(PickListWindow, AnEmptyListNamesTheScreenThatKeepsIt) {
             window->lblEmptyHint()->geometry().translated(window->List1()->pos())));
     }
 
+    // The title page fills its lists straight from the fillers: a choice list after a code list names its own
+    // keeper, not the code list's.
+    LotCode_FillList(*window, municipalities);
+    EXPECT_EQ(window->lblEmptyHint()->text(), U("※このリストは未登録です。「固評コード」で登録してください。"));
+    LotMaster_FillList(*window, choices);
+    ASSERT_EQ(window->ListCount(), 0);
+    EXPECT_EQ(window->lblEmptyHint()->text(), U("※このリストは未登録です。「固評マスタ」で登録してください。"));
+    LotCode_FillList(*window, municipalities);
+    EXPECT_EQ(window->lblEmptyHint()->text(), U("※このリストは未登録です。「固評コード」で登録してください。"));
+
     InsertRows(landKinds, U("INSERT INTO コード表 (行番号, コード, 内容) VALUES (?, ?, ?)"), {{1.0, 1.0, U("宅地")}});
     window->GET_MST(landKinds, 3, 4, QString(), true, 0);
     EXPECT_EQ(window->ListCount(), 1);

@@ -18,6 +18,7 @@
 
 #include "cases/points/PointEntry.h"
 #include "common/IgnoringErrors.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
@@ -105,7 +106,7 @@ void SI_KJN::buildToolbar() {
     });
     for (const auto &[id, action] : m_tools->actions()) {
         if (isIdleTool(id))
-            action->setToolTip(QStringLiteral("この機能は使用できません。"));
+            action->setToolTip(QString::fromUtf8(kUnavailableTip));
         setToolEnabled(id, true);
     }
     m_tools->makeBar(this);

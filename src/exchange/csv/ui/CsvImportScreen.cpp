@@ -94,6 +94,8 @@ void CsvImportScreen::build() {
     }
     Opt[0] = new QRadioButton(U("市区町村を指定"), this);
     Opt[1] = new QRadioButton(U("市区町村をCSVから取込"), this);
+    // Items 1 and 2 cannot be mapped and every record goes to the screen's municipality: nothing to choose.
+    MarkUnavailable(Opt[1]);
     top->addWidget(Opt[0], 3, 3);
     top->addWidget(Opt[1], 3, 4);
     top->addWidget(new QLabel(U("④鑑定評価員"), this), 4, 0);

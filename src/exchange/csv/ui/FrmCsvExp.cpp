@@ -142,6 +142,8 @@ void FrmCsvExp::build() {
         Opt[i] = new QRadioButton(U(i == 0 ? "市区町村を指定" : "全市区町村を出力"), top);
         Opt[i]->setObjectName(QStringLiteral("Opt_%1").arg(i));
     }
+    // The run writes the title's municipality only; a file over all of them is not built.
+    MarkUnavailable(Opt[1]);
     r3->addWidget(Opt[0]);
     r3->addWidget(ImNumber1[1]);
     r3->addWidget(ImText1[1]);

@@ -70,13 +70,6 @@ void FrmCsvImp::screenCommand(int index) {
 void FrmCsvImp::RunCsvImport() {
     if (!RunMayStart())
         return;
-    // Lots keyed by an empty municipality name would be written where no register screen finds them.
-    if (CsvImportMunicipalityName(int(codeValue(0)), codeValue(1)).isEmpty()) {
-        MsgBox(U("市区町村コード（") + CStr(CsvImportMunicipalityNo(codeValue(1))) +
-                   U("）が市区町村マスタに存在しません。\r\n県コードと市区町村を確認してください。"),
-               vbExclamation);
-        return;
-    }
     const QString path = Trim(imTxt0->text());
     if (MsgBox(U("CSV取込を行います。よろしいですか？"), vbYesNo | vbQuestion) != vbYes)
         return;

@@ -320,6 +320,9 @@ void SI_OPT_13_CHITEN::deletePointTable() {
 void SI_OPT_13_CHITEN::RunTool(const QString &toolId) {
     if (toolId == u"ID_戻る") {
         close();
+    } else if (toolId == u"ID_印刷") {
+        // The list's print tool: the preview. With no point ticked it would show nothing, so it says why.
+        SSCommand2_Click(1);
     } else if (toolId == u"ID_印刷設定") {
         PrinterOpt settings(this);
         settings.Disp(kFormName);
@@ -330,7 +333,6 @@ void SI_OPT_13_CHITEN::RunTool(const QString &toolId) {
     } else if (toolId == u"ID_全ON" || toolId == u"ID_全OFF") {
         setAllTicks(toolId == u"ID_全ON");
     }
-    // "ID_印刷": the print buttons print.
 }
 
 bool SI_OPT_13_CHITEN::eventFilter(QObject *watched, QEvent *event) {

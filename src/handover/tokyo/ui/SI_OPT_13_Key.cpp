@@ -84,6 +84,10 @@ void SI_OPT_13_Key::build() {
         else
             file->addAction(NewToolAction(this, t, run));
     }
+    // Menu items with no command behind them.
+    for (const char *id : {"ID_印刷", "ID_印刷設定"})
+        MarkUnavailable(tool(U(id)));
+    file->setToolTipsVisible(true);
     top->setMenuBar(menuBar);
     auto *bar = new QToolBar(this);
     bar->setObjectName(QStringLiteral("SSActiveToolBars1"));
@@ -273,7 +277,6 @@ void SI_OPT_13_Key::SSCommand1_Click(int index) {
 }
 
 void SI_OPT_13_Key::RunTool(const QString &toolId) {
-    // "ID_印刷" and "ID_印刷設定" do nothing here.
     if (toolId == u"ID_戻る")
         close();
 }

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -368,6 +369,11 @@ void SI_WizFile::setMarker(int i, QColor back, QColor text, bool bold) {
                                          .arg(Shape1[size_t(i)]->width() / 2));
     lblStep[size_t(i)]->setStyleSheet(QStringLiteral("background: transparent; color: %1; font-weight: %2;")
                                           .arg(text.name(), bold ? QStringLiteral("bold") : QStringLiteral("normal")));
+    // A sheet set again before the marker is first shown keeps the rules of the first one: polish afresh.
+    for (QWidget *w : {Shape1[size_t(i)], static_cast<QWidget *>(lblStep[size_t(i)])}) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
 }
 
 void SI_WizFile::ApplyProcessingChoice() {

@@ -200,6 +200,20 @@ TEST_F(SI_OPT_13_KeyTest, RenumberingComesBackToTheCheck) {
     EXPECT_EQ(menuShown, 1);
 }
 
+// 印刷 and 印刷設定 have no command on this screen: shown, never live, their tip says so; 戻る stays live.
+TEST_F(SI_OPT_13_KeyTest, PrintCommandsAreShownAsUnavailable) {
+    makeTitle();
+    SI_OPT_13_Key *s = open();
+    for (const char *id : {"ID_印刷", "ID_印刷設定"}) {
+        QAction *a = s->tool(U(id));
+        ASSERT_NE(a, nullptr) << id;
+        EXPECT_FALSE(a->isEnabled()) << id;
+        EXPECT_EQ(a->toolTip(), U("この機能は使用できません。")) << id;
+    }
+    EXPECT_TRUE(s->tool(U("ID_戻る"))->isEnabled());
+    s->close();
+}
+
 TEST_F(SI_OPT_13_KeyTest, NothingIsCutOrOverlappedAtTheScreenSize) {
     makeTitle();
     SI_OPT_13_Key *s = open();

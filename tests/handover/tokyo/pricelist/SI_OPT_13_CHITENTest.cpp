@@ -386,6 +386,29 @@ TEST_F(SI_OPT_13_CHITENTest, DeletingThePointTableEmptiesTheListAndStoresNothing
     s->close();
 }
 
+// The menu's 印刷 previews the ticked points, as the preview button does; with none ticked it says so.
+TEST_F(SI_OPT_13_CHITENTest, TheMenuPrintPreviewsTheTickedPoints) {
+    makeTitle();
+    makePoints({{101, "千代田", 1, 1}, {101, "千代田", 1, 2}});
+    SI_OPT_13_CHITEN *s = open();
+    QAction *print = s->tool(U("ID_印刷"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->isEnabled());
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("印刷したい標準宅地に、印をつけてください。"));
+        print->trigger();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_TRUE(recordedJobs().empty());
+    s->list().SetTextFromUser(Tick, 2, U("1"));
+    print->trigger();
+    const std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(test::FieldText(pages[0], U("標準宅地番号1")), U("002"));
+    closeScreen(s);
+}
+
 TEST_F(SI_OPT_13_CHITENTest, NothingIsCutOrOverlappedAtTheScreenSize) {
     makeTitle();
     makePoints({{101, "千代田", 1, 1}});
