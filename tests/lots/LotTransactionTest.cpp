@@ -9,8 +9,8 @@
 
 #include "common/DbOpener.h"
 #include "lots/LotTransaction.h"
-#include "platform/msgbox/MsgBox.h"
 #include "platform/db/DbCore.h"
+#include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "tools/LotSaveKillHarness.h"
 
@@ -128,8 +128,8 @@ void WriteMovedFile(const QString &path, const QByteArray &bytes) {
     f.write(bytes);
 }
 
-// A picture that takes its place with a save of several files, in a process of its own stopped at a moment of the commit
-// (or, with `fail`, failing there): the picture is of the same moment as the files once one of them is opened.
+// A picture that takes its place with a save of several files, in a process of its own stopped at a moment of the
+// commit (or, with `fail`, failing there): the picture is of the same moment as the files once one of them is opened.
 TEST_F(LotTransactionTest, AFileMovedWithTheSaveIsOfTheSameMomentAsItsFiles) {
     const QString stage = folder + QStringLiteral("/run"), picture = folder + QStringLiteral("/a.jpg");
     const struct {
@@ -168,9 +168,11 @@ TEST_F(LotTransactionTest, AFileMovedWithTheSaveIsOfTheSameMomentAsItsFiles) {
                 for (int i = 0; i < killtest::kFiles; ++i)
                     for (int lot = 0; lot < killtest::kLots; ++lot)
                         save.Open(killtest::FilePath(folder, i))
-                            ->Execute(QStringLiteral("UPDATE 主テーブル SET 回 = 1, 所在地番 = ?, 地積 = ? WHERE 番号 = ?"),
-                                      {killtest::LotNumberText(1, lot), killtest::LotArea(1, lot), lot});
-                save.MoveAtCommit({{{stage + QStringLiteral("/new1"), picture, stage + QStringLiteral("/old1")}}, stage, {}});
+                            ->Execute(
+                                QStringLiteral("UPDATE 主テーブル SET 回 = 1, 所在地番 = ?, 地積 = ? WHERE 番号 = ?"),
+                                {killtest::LotNumberText(1, lot), killtest::LotArea(1, lot), lot});
+                save.MoveAtCommit(
+                    {{{stage + QStringLiteral("/new1"), picture, stage + QStringLiteral("/old1")}}, stage, {}});
                 save.Commit();
             } catch (const DbError &) {
                 code = 3;
@@ -196,7 +198,8 @@ TEST_F(LotTransactionTest, AFileMovedWithTheSaveIsOfTheSameMomentAsItsFiles) {
         EXPECT_EQ(round, c.round);
         EXPECT_EQ(MovedFileText(picture), QByteArray(c.picture));
         // The waiting folder goes once the unit is settled, but keeps a picture that could not go back.
-        EXPECT_EQ(MovedFileText(stage + QStringLiteral("/old1")), c.blockOld ? QByteArray("old") : QByteArray("(none)"));
+        EXPECT_EQ(MovedFileText(stage + QStringLiteral("/old1")),
+                  c.blockOld ? QByteArray("old") : QByteArray("(none)"));
         EXPECT_EQ(QFileInfo::exists(stage), c.blockOld);
         EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozamoves"), QStringList());
         EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave"), QStringList());
@@ -206,4 +209,3 @@ TEST_F(LotTransactionTest, AFileMovedWithTheSaveIsOfTheSameMomentAsItsFiles) {
 }
 
 } // namespace
-

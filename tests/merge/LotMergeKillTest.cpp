@@ -43,18 +43,19 @@ void AddMergePictures(const QString &data) {
 }
 
 // The target as the next open finds it: its rows (the opens settle an interrupted unit), its pictures, and every
-// other name in the folder but the engine's journals. `asWorkFile`: opened as the work file, which also clears what a merge stopped before
-// its commit left waiting.
+// other name in the folder but the engine's journals. `asWorkFile`: opened as the work file, which also clears what a
+// merge stopped before its commit left waiting.
 std::string MergeTargetState(const QString &target, bool asWorkFile = false) {
     QStringList state = DumpFolder(target);
     if (asWorkFile)
         MergeUnit::SettleInterrupted(target);
-    for (const QString &name : QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                                      QDir::Name)) {
+    for (const QString &name :
+         QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
         QFile f(target + u'/' + name);
         if (name.endsWith(QLatin1String(".jpg")) && f.open(QIODevice::ReadOnly))
             state << name + u'=' + QString::fromLatin1(f.readAll());
-        else if (!name.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive) && !name.endsWith(QLatin1String("-journal")))
+        else if (!name.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive) &&
+                 !name.endsWith(QLatin1String("-journal")))
             state << QStringLiteral("left: ") + name;
     }
     return state.join(u'\n').toStdString();

@@ -1,8 +1,8 @@
 #include "platform/db/DbUnitCommit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QRandomGenerator>
 #include <QSet>
 
