@@ -20,6 +20,7 @@
 #include "platform/db/DbKeptFiles.h"
 #include "platform/db/DbKeys.h"
 #include "platform/db/DbOpenGate.h"
+#include "platform/db/DbUnitCommit.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
@@ -71,11 +72,25 @@ Database openWithKnownPassword(const QString &file, bool exclusive, bool readOnl
 }
 
 // The open itself tells which password the file carries, so no probe opens it first.
+// An interrupted save whose replaced files could not all go back: the databases are as before it, those files not.
+void tellFilesNotPutBack()
+{
+    const QStringList files = TakeUnitFilesNotPutBack();
+    if (files.isEmpty())
+        return;
+    MsgBox(QStringLiteral("中断された処理で置き換えた次のファイルを元に戻せませんでした。データは処理前のままです。\n") +
+               files.join(u'\n'),
+           vbExclamation);
+}
+
 bool openWithPolicy(Database &db, const QString &path, bool readOnly)
 {
     const QString file = ResolvePath(path);
     QString password;
-    auto open = [&] { db = openWithKnownPassword(file, true, readOnly, password); };
+    auto open = [&] {
+        db = openWithKnownPassword(file, true, readOnly, password);
+        tellFilesNotPutBack();
+    };
     try {
         open();
         return true;

@@ -172,7 +172,10 @@ bool LotTransaction::Commit() {
         if (f->db.TransactionDepth() > 0)
             written.push_back(&f->db);
     try {
-        CommitAsOneUnit(written);
+        if (moves_.moves.empty())
+            CommitAsOneUnit(written);
+        else
+            CommitAsOneUnit(written, moves_);
     } catch (...) {
         for (auto &f : files_)
             f->Close();
@@ -183,6 +186,10 @@ bool LotTransaction::Commit() {
         f->Close();
     files_.clear();
     return true;
+}
+
+void LotTransaction::MoveAtCommit(UnitFileMoves moves) {
+    root()->moves_ = std::move(moves);
 }
 
 void LotTransaction::RollbackAll() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/db/Database.h"
+#include "platform/db/DbUnitCommit.h"
 #include "platform/db/Recordset.h"
 
 namespace doza {
@@ -46,6 +47,9 @@ public:
     // false: the lot is never saved in part. A commit that fails is thrown after every file, committed or not,
     // is rolled back.
     bool Commit();
+    // Files that take their places with the commit, decided with the files (see CommitAsOneUnit); made only when
+    // the commit is, and undone when it fails.
+    void MoveAtCommit(UnitFileMoves moves);
     bool IsOutermost() const { return outer_ == nullptr; }
     // True while a scope lives: a store that opens its file itself joins the running save instead.
     static bool Running();
@@ -64,6 +68,7 @@ private:
     bool done_ = false;
     long refusedAtStart_ = 0;
     long serial_ = 0;
+    UnitFileMoves moves_;
 };
 
 struct LotKey;

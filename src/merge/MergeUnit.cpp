@@ -8,6 +8,7 @@
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbHeldJournals.h"
 #include "platform/fs/FsPath.h"
 #include "storage/SchemaVersion.h"
 
@@ -23,6 +24,19 @@ QString StampFile(long targetRow) {
 
 QString MergeUnit::RunFolderName() {
     return QStringLiteral("LotMergeRun");
+}
+
+void MergeUnit::SettleInterrupted(const QString &workFolder) {
+    const QString stage = QDir::cleanPath(workFolder) + u'/' + RunFolderName();
+    if (!QFileInfo(stage).isDir())
+        return;
+    // A unit that reached its commit settles with the next open of any of its files.
+    const QString suffix = QLatin1String(kUnitMarkerSuffix);
+    for (const QString &m : QDir(workFolder).entryList({u'*' + suffix}, QDir::Files | QDir::Hidden))
+        FinishInterruptedUnit(QDir::cleanPath(workFolder) + u'/' + m.chopped(suffix.size()));
+    // Left over by a merge stopped before its commit: only copies. A set-aside picture is the only one left of it.
+    if (QFileInfo(stage).isDir() && QDir(stage).entryList({QStringLiteral("old*")}, QDir::Files).isEmpty())
+        QDir(stage).removeRecursively();
 }
 
 MergeUnit::MergeUnit(const QString &sourceFolder, const QString &targetFolder, long targetRow)
@@ -117,45 +131,30 @@ void MergeUnit::CopyPicture(const QString &name) {
     m_pictures.push_back(p);
 }
 
-void MergeUnit::PlacePictures() {
-    for (Picture &p : m_pictures) {
-        if (QFileInfo::exists(p.target)) {
-            p.aside = m_stage + QStringLiteral("/old%1").arg(&p - m_pictures.data() + 1);
-            if (!QFile::rename(p.target, p.aside)) {
-                p.aside.clear();
-                throw DbError::make(dberr::CannotOpen, p.target);
-            }
-        }
-        if (!QFile::rename(p.staged, p.target))
-            throw DbError::make(dberr::CannotOpen, p.target);
-        p.placed = true;
-    }
-}
-
 void MergeUnit::Commit() {
-    PlacePictures();
+    // The pictures take their places inside the databases' commit: a kill at any moment leaves them of the same
+    // moment as the rows, once a file of the unit is opened again.
+    if (!m_pictures.empty()) {
+        UnitFileMoves moves;
+        moves.stage = m_stage;
+        // The replaced pictures go where CopyFolder sends a file it replaces: the trash.
+        moves.discard = [](const QString &aside) { ShellDelete(aside, kShellDeleteFlags); };
+        for (const Picture &p : m_pictures)
+            moves.moves.push_back(
+                {p.staged, p.target, m_stage + QStringLiteral("/old%1").arg(&p - m_pictures.data() + 1)});
+        m_tx->MoveAtCommit(std::move(moves));
+    }
     if (!m_tx->Commit())
         throw MergeRefused{};
     m_done = true;
     m_tx.reset();
-    // The replaced pictures go where CopyFolder sends a file it replaces: the trash.
-    if (!m_stage.isEmpty()) {
-        for (const Picture &p : m_pictures)
-            if (!p.aside.isEmpty())
-                ShellDelete(p.aside, kShellDeleteFlags);
+    if (!m_stage.isEmpty())
         QDir(m_stage).removeRecursively();
-    }
 }
 
 void MergeUnit::Undo() {
     m_done = true;
     m_tx.reset(); // rolls back and closes every file
-    for (auto it = m_pictures.rbegin(); it != m_pictures.rend(); ++it) {
-        if (it->placed)
-            QFile::remove(it->target);
-        if (!it->aside.isEmpty())
-            QFile::rename(it->aside, it->target);
-    }
     for (const QString &path : m_created) {
         QFile::remove(path);
         QFile::remove(path + QStringLiteral("-journal"));

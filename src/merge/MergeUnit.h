@@ -2,8 +2,8 @@
 // One merge into a target work folder, all or nothing: every database it reads or writes is opened once and
 // written inside one LotTransaction, committed as one unit at the end. A database missing from the target is
 // made when first wanted and removed again (its schema stamp with it) when the merge does not commit. Picture
-// files wait in a run folder of the target until the databases are written; they take their places just before
-// the commit, the files they replace set aside, and are put back when the commit fails.
+// files wait in a run folder of the target until the databases are written; they take their places inside the
+// databases' commit, the files they replace set aside, and go back when the commit fails or is cut short.
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -46,19 +46,20 @@ public:
     // (a file there is replaced). Absent files and names with folder parts are passed over. Failures are thrown.
     void CopyPicture(const QString &name);
 
-    // Places the pictures, then commits every database. A failure is thrown after everything is put back.
+    // Commits every database and places the pictures as one unit. A failure is thrown after everything is put back.
     void Commit();
 
     // The folder under the target work folder where the pictures wait.
     static QString RunFolderName();
+    // At the opening of a work folder: an interrupted merge's unit is settled and the pictures it left waiting are
+    // removed; a set-aside picture that could not go back is kept.
+    static void SettleInterrupted(const QString &workFolder);
 
 private:
     struct Picture {
-        QString staged, target, aside;
-        bool placed = false;
+        QString staged, target;
     };
     void Undo();
-    void PlacePictures();
 
     QString m_source, m_target;
     long m_targetRow;

@@ -3,8 +3,14 @@
 #include <QDir>
 #include <QProcess>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/DbOpener.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/DbCore.h"
+#include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "tools/LotSaveKillHarness.h"
 
@@ -108,6 +114,97 @@ TEST_F(LotTransactionTest, AKillBeforeTheCommitRecordUndoesAndAfterItCompletes) 
         EXPECT_EQ(round, c.expectedRound);
         EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave"), QStringList());
         EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozacommit"), QStringList());
+    }
+}
+
+QByteArray MovedFileText(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+}
+
+void WriteMovedFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A picture that takes its place with a save of several files, in a process of its own stopped at a moment of the
+// commit (or, with `fail`, failing there): the picture is of the same moment as the files once one of them is opened.
+TEST_F(LotTransactionTest, AFileMovedWithTheSaveIsOfTheSameMomentAsItsFiles) {
+    const QString stage = folder + QStringLiteral("/run"), picture = folder + QStringLiteral("/a.jpg");
+    const struct {
+        const char *what;
+        UnitCommitStage stage;
+        size_t n;
+        bool fail;     // the commit fails there instead of the process being killed
+        bool blockOld; // the old picture's place is taken before the next open
+        const char *picture;
+        long round;
+    } cases[] = {
+        {"moved", UnitCommitStage::FilesMoved, 0, false, false, "old", 0},
+        {"file1", UnitCommitStage::FileCommitted, 1, false, false, "old", 0},
+        {"record", UnitCommitStage::RecordWritten, 0, false, false, "new", 1},
+        {"failed", UnitCommitStage::FileCommitted, 1, true, false, "old", 0},
+        {"blocked", UnitCommitStage::FileCommitted, 1, false, true, "(none)", 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        killtest::MakeFilesAgain(folder);
+        QDir().mkpath(stage);
+        WriteMovedFile(stage + QStringLiteral("/new1"), "new");
+        WriteMovedFile(picture, "old");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            SetUnitCommitObserver([&c](UnitCommitStage s, size_t n) {
+                if (s != c.stage || (s == UnitCommitStage::FileCommitted && n != c.n))
+                    return;
+                if (c.fail)
+                    throw DbError::make(dberr::DiskFull);
+                ::raise(SIGKILL);
+            });
+            int code = 0;
+            try {
+                LotTransaction save;
+                for (int i = 0; i < killtest::kFiles; ++i)
+                    for (int lot = 0; lot < killtest::kLots; ++lot)
+                        save.Open(killtest::FilePath(folder, i))
+                            ->Execute(
+                                QStringLiteral("UPDATE 主テーブル SET 回 = 1, 所在地番 = ?, 地積 = ? WHERE 番号 = ?"),
+                                {killtest::LotNumberText(1, lot), killtest::LotArea(1, lot), lot});
+                save.MoveAtCommit(
+                    {{{stage + QStringLiteral("/new1"), picture, stage + QStringLiteral("/old1")}}, stage, {}});
+                save.Commit();
+            } catch (const DbError &) {
+                code = 3;
+            }
+            ::_exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_EQ(WIFSIGNALED(status), !c.fail);
+        if (c.blockOld) {
+            QFile::remove(picture);
+            QDir().mkpath(picture + QStringLiteral("/taken"));
+        }
+        MsgBoxResponder boxes;
+        if (c.blockOld)
+            boxes.answer(vbOK, picture);
+        Database db;
+        ASSERT_TRUE(DB_Open(db, killtest::FilePath(folder, 0)));
+        DB_Close(db);
+        EXPECT_EQ(boxes.calls().size(), c.blockOld ? 1u : 0u);
+        long round = 0;
+        EXPECT_EQ(killtest::CheckFiles(folder, round), QString());
+        EXPECT_EQ(round, c.round);
+        EXPECT_EQ(MovedFileText(picture), QByteArray(c.picture));
+        // The waiting folder goes once the unit is settled, but keeps a picture that could not go back.
+        EXPECT_EQ(MovedFileText(stage + QStringLiteral("/old1")),
+                  c.blockOld ? QByteArray("old") : QByteArray("(none)"));
+        EXPECT_EQ(QFileInfo::exists(stage), c.blockOld);
+        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozamoves"), QStringList());
+        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave"), QStringList());
+        QDir(stage).removeRecursively();
+        QDir(picture).removeRecursively();
     }
 }
 

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "cases/CaseDrawingStore.h"
 #include "common/DbOpener.h"
@@ -16,6 +19,7 @@
 #include "merge/ui/CaseMergeRun.h"
 #include "merge/ui/SI_Import.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DbUnitCommit.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "shell/WorkFileCatalogue.h"
@@ -355,8 +359,8 @@ TEST_F(CaseDrawingMergeTest, AFailedDrawingCopyPutsTheTargetBack) {
     listAndMarkAll(s);
     boxes.answer(vbOK, U("injected")).answer(vbOK, U("injected"));
     SetCaseMergeFaultForTests([&] {
-        // The pictures are in place when the failure comes.
-        EXPECT_EQ(readFile("DATA/0002/B-2_T01位.bmp"), "new B1");
+        // The pictures wait for the list's commit.
+        EXPECT_FALSE(QFileInfo::exists(path(U("DATA/0002/B-2_T01位.bmp"))));
         throw DbError::make(dberr::CannotOpen, QStringLiteral("injected"));
     });
     s.CSCmdBtn1[13]->click();
@@ -373,6 +377,51 @@ TEST_F(CaseDrawingMergeTest, AFailedDrawingCopyPutsTheTargetBack) {
     SetCaseMergeFaultForTests({});
     s.CSCmdBtn1[13]->click();
     EXPECT_EQ(mapRows(2), (QStringList{U("A|1|A-1_T01位.bmp|"), U("B|2|B-2_T01位.bmp|B-2_T01地.bmp")}));
+}
+
+// The copy killed at each moment of its commit: the next open of the target's list finds rows and pictures of one
+// moment, and no run folder.
+TEST_F(CaseDrawingMergeTest, AKilledDrawingCopyLeavesRowsAndPicturesOfOneMoment) {
+    const QStringList before = mapRows(2);
+    const struct {
+        const char *what;
+        UnitCommitStage stage;
+        bool copied;
+    } cases[] = {{"file0", UnitCommitStage::FileCommitted, false},
+                 {"moved", UnitCommitStage::FilesMoved, false},
+                 {"record", UnitCommitStage::RecordWritten, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(30);
+            SetUnitCommitObserver([&c](UnitCommitStage stage, size_t) {
+                if (stage == c.stage)
+                    ::raise(SIGKILL);
+            });
+            SI_Import s;
+            MsgBoxResponder boxes;
+            listAndMarkAll(s);
+            s.CSCmdBtn1[13]->click();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const QStringList now = mapRows(2); // its open settles the interrupted copy
+        const QStringList copied = {U("A|1|A-1_T01位.bmp|"), U("B|2|B-2_T01位.bmp|B-2_T01地.bmp"), U("Z|9|Z.bmp|")};
+        EXPECT_EQ(now, c.copied ? copied : before);
+        EXPECT_EQ(readFile("DATA/0002/A-1_T01位.bmp"), c.copied ? "new A" : "old A");
+        EXPECT_EQ(QFileInfo::exists(path(U("DATA/0002/B-2_T01位.bmp"))), c.copied);
+        EXPECT_EQ(readFile("DATA/0002/Z.bmp"), "own");
+        EXPECT_EQ(QDir(work(2)).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+        if (c.copied) { // back to the target's own for the next case
+            exec(file(2, "SI_MAP.MDB"), U("DELETE FROM 図形１ WHERE 管理番号 <> 'Z'"));
+            drawing(2, "A", 1, "old.bmp", "A-1_T01地.bmp");
+            writeFile("DATA/0002/A-1_T01位.bmp", "old A");
+            QFile::remove(path(U("DATA/0002/B-2_T01位.bmp")));
+        }
+    }
 }
 
 } // namespace case_import_test

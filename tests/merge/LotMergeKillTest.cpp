@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <random>
 
+#include "maps/DrawingDb.h"
 #include "merge/LotMerge.h"
 #include "merge/LotMergeFixture.h"
 #include "merge/MergeProgress.h"
 #include "merge/MergeSeams.h"
+#include "merge/MergeUnit.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "tools/LotSaveKillHarness.h"
@@ -18,6 +20,92 @@ namespace {
 using namespace mergetest;
 
 class LotMergeKillTest : public test::TestEnv {};
+
+void WriteMergePicture(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The pictures the merge brings, named by the drawing rows: a.jpg replaces the target's own, b.jpg is new there.
+void AddMergePictures(const QString &data) {
+    const QString s = Work(data, 1), t = Work(data, 2);
+    ASSERT_TRUE(GenkyoDB_Create(s + "/GenkyoMap.mdb"));
+    ASSERT_TRUE(GenkyoDB_Create(t + "/GenkyoMap.mdb"));
+    for (const auto &[key, name] : {std::pair{kLotA, "a.jpg"}, {kLotB, "b.jpg"}})
+        Exec(s + "/GenkyoMap.mdb",
+             "INSERT INTO T_HYOTAKU (F_SIKUNO, F_SIKU, F_NUMBER1, F_NUMBER2, F_NUMBER3, F_PIC_PATH01) "
+             "VALUES (?, ?, ?, ?, ?, ?)",
+             KeyAnd(key, {QString::fromLatin1(name)}));
+    WriteMergePicture(s + "/a.jpg", "new a");
+    WriteMergePicture(s + "/b.jpg", "new b");
+    WriteMergePicture(t + "/a.jpg", "old a");
+}
+
+// The target as the next open finds it: its rows (the opens settle an interrupted unit), its pictures, and every
+// other name in the folder but the engine's journals. `asWorkFile`: opened as the work file, which also clears what a
+// merge stopped before its commit left waiting.
+std::string MergeTargetState(const QString &target, bool asWorkFile = false) {
+    QStringList state = DumpFolder(target);
+    if (asWorkFile)
+        MergeUnit::SettleInterrupted(target);
+    for (const QString &name :
+         QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        QFile f(target + u'/' + name);
+        if (name.endsWith(QLatin1String(".jpg")) && f.open(QIODevice::ReadOnly))
+            state << name + u'=' + QString::fromLatin1(f.readAll());
+        else if (!name.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive) &&
+                 !name.endsWith(QLatin1String("-journal")))
+            state << QStringLiteral("left: ") + name;
+    }
+    return state.join(u'\n').toStdString();
+}
+
+// The merge with pictures stopped at each moment of its commit: after each file's held commit and once the
+// pictures are placed the target is wholly old, rows and pictures; after the record wholly new; no run folder left.
+TEST_F(LotMergeKillTest, AKilledMergeLeavesRowsAndPicturesOfOneMoment) {
+    const auto stopAt = [&](const QString &data, const QString &moment) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QStringLiteral(DOZA_LOT_MERGE_CHILD), {data, moment});
+        EXPECT_TRUE(child.waitForFinished(60000));
+        return child.exitStatus() == QProcess::CrashExit;
+    };
+    const QString ref = path("REF");
+    MakeFolders(ref);
+    AddMergePictures(ref);
+    const std::string old = MergeTargetState(Work(ref, 2));
+    ASSERT_FALSE(stopAt(ref, QStringLiteral("none")));
+    const std::string merged = MergeTargetState(Work(ref, 2));
+    ASSERT_NE(merged.find("a.jpg=new a\nb.jpg=new b"), std::string::npos);
+    ASSERT_NE(old.find("a.jpg=old a"), std::string::npos);
+
+    QStringList moments;
+    for (int n = 0; n < 12; ++n)
+        moments << QStringLiteral("file%1").arg(n);
+    moments << QStringLiteral("placed") << QStringLiteral("record");
+    int files = 0;
+    bool pastLastFile = false;
+    for (const QString &moment : moments) {
+        const bool isFile = moment.startsWith(QLatin1String("file"));
+        if (isFile && pastLastFile)
+            continue;
+        SCOPED_TRACE(moment.toStdString());
+        const QString data = path(QStringLiteral("DATA_") + moment);
+        MakeFolders(data);
+        AddMergePictures(data);
+        if (!stopAt(data, moment)) {
+            EXPECT_TRUE(isFile) << "the run went to its end"; // there is no such file
+            pastLastFile = true;
+            continue;
+        }
+        files += isFile;
+        const QString target = Work(data, 2);
+        EXPECT_EQ(MergeTargetState(target), moment == QLatin1String("record") ? merged : old);
+        EXPECT_FALSE(QFileInfo::exists(target + u'/' + MergeUnit::RunFolderName()));
+    }
+    EXPECT_GE(files, 3);
+}
 
 // The merge killed inside its commit: before the commit point the target is wholly old, after it wholly new,
 // once its files are opened again.
@@ -72,12 +160,13 @@ TEST_F(LotMergeKillTest, KilledAtAnyMomentTheTargetIsAllOldOrAllNew) {
     // A whole run, for the moments to spread over and for the new state.
     const QString ref = path(QStringLiteral("REF"));
     MakeFolders(ref);
-    const QStringList old = DumpFolder(Work(ref, 2));
+    AddMergePictures(ref);
+    const std::string old = MergeTargetState(Work(ref, 2));
     QElapsedTimer whole;
     whole.start();
     ASSERT_TRUE(runChild(ref, 60000));
     const int span = int(whole.elapsed()) + 20;
-    const QStringList merged = DumpFolder(Work(ref, 2));
+    const std::string merged = MergeTargetState(Work(ref, 2));
     ASSERT_NE(old, merged);
 
     std::mt19937 moments(20261230);
@@ -87,8 +176,9 @@ TEST_F(LotMergeKillTest, KilledAtAnyMomentTheTargetIsAllOldOrAllNew) {
         SCOPED_TRACE(at);
         const QString data = path(QStringLiteral("RUN_%1").arg(i));
         MakeFolders(data);
+        AddMergePictures(data);
         killed += runChild(data, at) ? 0 : 1;
-        const QStringList now = DumpFolder(Work(data, 2)); // the open settles an interrupted unit
+        const std::string now = MergeTargetState(Work(data, 2), true);
         EXPECT_TRUE(now == old || now == merged);
         EXPECT_TRUE(killtest::UnitLeftovers(Work(data, 2), "-dozacommit").isEmpty());
     }

@@ -1,6 +1,7 @@
 // Merges the lots of the merge tests' folders (row 1 into row 2) once and kills itself at a moment of the commit:
-// "file1" right after the second file's held commit, "record" right after the commit record is written; "none"
-// runs to the end (its parent kills it at a moment of its own).
+// "fileN" right after the held commit of file N (from 0), "placed" once the pictures have taken their places,
+// "record" right after the commit record is written; "none" runs to the end (its parent kills it at a moment of its
+// own).
 // Arguments: the data folder and the moment.
 #include <QCoreApplication>
 #include <csignal>
@@ -23,7 +24,9 @@ int main(int argc, char **argv) {
     folders().gszDataPath = QString::fromLocal8Bit(argv[1]);
     const QByteArray stopAt(argv[2]);
     SetUnitCommitObserver([stopAt](UnitCommitStage stage, size_t n) {
-        if ((stopAt == "file1" && stage == UnitCommitStage::FileCommitted && n == 1) ||
+        if ((stopAt.startsWith("file") && stage == UnitCommitStage::FileCommitted &&
+             stopAt.mid(4).toULongLong() == n) ||
+            (stopAt == "placed" && stage == UnitCommitStage::FilesMoved) ||
             (stopAt == "record" && stage == UnitCommitStage::RecordWritten))
             ::raise(SIGKILL);
     });

@@ -32,6 +32,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "lots/rename/MunicipalityConversion.h"
+#include "merge/MergeUnit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -476,6 +477,7 @@ void SI_FILE::OpenWorkFile(int /*col*/, int row) {
     }
     // A municipality change stopped after its commit is finished before anything reads the folder.
     SettleCityChange(WorkFolderOfSlot(row));
+    MergeUnit::SettleInterrupted(WorkFolderOfSlot(row));
     if (!PrepareWorkFile(row, m_grid.GetText(3, row), this))
         return;
     m_opening = 1;

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "cases/CaseDrawingStore.h"
-#include "cases/renumber/DrawingRenames.h"
 #include "common/ArchiveVolumes.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/ShellOps.h"
 #include "lots/LotTransaction.h"
 #include "merge/MergeRowCopy.h"
 #include "merge/ui/CaseImport.h"
@@ -150,7 +150,7 @@ void Jirei_Zumen_Import(SI_Import &s) {
     bool done = false;
     std::optional<ErrInfo> failure;
     const QString stage = QDir::cleanPath(rows.targetFolder + u'/' + QString::fromUtf16(kRunFolder));
-    std::optional<DrawingRenames> pictures;
+    bool staging = false;
     try {
         if (!made.folder(rows.targetFolder))
             throw DbError::make(dberr::CannotOpen, rows.targetFolder);
@@ -162,7 +162,12 @@ void Jirei_Zumen_Import(SI_Import &s) {
         }
         if (!PrepareWorkFolder(stage))
             throw DbError::make(dberr::CannotOpen, stage);
-        pictures.emplace(stage);
+        staging = true;
+        // The pictures take their names in the target with the list's commit, the files they replace set aside
+        // (each in a folder of its own, so it keeps its name in the trash): a kill leaves both of one moment.
+        UnitFileMoves pictures;
+        pictures.stage = stage;
+        pictures.discard = [](const QString &aside) { ShellDelete(aside, kShellDeleteFlags); };
         LotTransaction tx;
         Database *src = tx.OpenToRead(srcMap);
         Database *tgt = src ? tx.Open(tgtMap) : nullptr;
@@ -187,19 +192,21 @@ void Jirei_Zumen_Import(SI_Import &s) {
                     const QString source = ResolvePath(rows.sourceFolder + u'/' + name);
                     if (!IsFilePath(source))
                         continue;
-                    // The copy waits in the run folder; it takes the name in the target only through the renames,
-                    // which put back what it replaced unless the list commits.
                     const QString incoming = stage + QStringLiteral("/in%1").arg(++staged);
                     const QString copy = incoming + u'/' + name;
-                    if (!QDir().mkpath(incoming) || !CopyFileSafe(source, copy))
+                    const QString aside = stage + QStringLiteral("/drawing%1").arg(staged);
+                    if (!QDir().mkpath(incoming) || !QDir().mkpath(aside) || !CopyFileSafe(source, copy))
                         throw DbError::make(dberr::CannotOpen, copy);
-                    if (!pictures->Rename(copy, rows.targetFolder + u'/' + name))
-                        throw DbError::make(dberr::CannotOpen, rows.targetFolder + u'/' + name);
+                    // A picture there under another letter case is the one replaced.
+                    const QString into = ResolvePath(rows.targetFolder + u'/' + name);
+                    pictures.moves.push_back({copy, into, aside + u'/' + QFileInfo(into).fileName()});
                     brought << name;
                 }
             }
             from.Close();
             CaseMergeFaultPoint();
+            if (!pictures.moves.empty())
+                tx.MoveAtCommit(std::move(pictures));
             done = tx.Commit();
         }
     } catch (const DbError &e) {
@@ -207,14 +214,8 @@ void Jirei_Zumen_Import(SI_Import &s) {
     } catch (const std::exception &e) {
         failure = ErrInfo{0, QString::fromUtf8(e.what())};
     }
-    if (pictures) {
-        if (done)
-            pictures->Commit();
-        else
-            pictures->Undo();
-        pictures.reset();
+    if (staging)
         QDir(stage).removeRecursively();
-    }
     if (!done) {
         made.Undo();
         MeterEnd(s, QString());

@@ -1,5 +1,6 @@
 #include "platform/db/DbHeldJournals.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/db/DbError.h"
+#include "platform/db/DbUnitCommit.h"
 #include <sqlcipher/sqlite3.h>
 
 namespace doza {
@@ -247,14 +249,118 @@ void InstallUnitCommitVfs() {
     });
 }
 
+namespace {
+
+std::mutex g_notPutBackMutex;
+QStringList g_notPutBack;
+
+QByteArray Hex(const QString &text) {
+    return text.toUtf8().toHex();
+}
+QString Unhex(const QByteArray &hex) {
+    return QString::fromUtf8(QByteArray::fromHex(hex));
+}
+bool Exists(const QString &path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+bool RenameOver(const QString &from, const QString &to) {
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+struct MovesJournal {
+    QString stage;
+    QStringList markers;
+    std::vector<UnitFileMove> moves;
+};
+
+// False when there is none, or it is another unit's.
+bool ReadMovesJournal(const QString &path, const QByteArray &token, MovesJournal &out) {
+    QFile f(path);
+    if (token.isEmpty() || !f.open(QIODevice::ReadOnly))
+        return false;
+    bool ours = false;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts[0] == "T")
+            ours = parts.size() == 2 && parts[1] == token;
+        else if (parts[0] == "S" && parts.size() == 2)
+            out.stage = Unhex(parts[1]);
+        else if (parts[0] == "K" && parts.size() == 2)
+            out.markers << Unhex(parts[1]);
+        else if (parts[0] == "M" && parts.size() == 4)
+            out.moves.push_back({Unhex(parts[1]), Unhex(parts[2]), Unhex(parts[3])});
+    }
+    return ours;
+}
+
+} // namespace
+
+QByteArray MovesJournalText(const QByteArray &token, const QString &stage, const QStringList &markers,
+                            const std::vector<UnitFileMove> &moves) {
+    QByteArray text = "T\t" + token + "\nS\t" + Hex(stage) + '\n';
+    for (const QString &m : markers)
+        text += "K\t" + Hex(m) + '\n';
+    for (const UnitFileMove &m : moves)
+        text += "M\t" + Hex(m.from) + '\t' + Hex(m.to) + '\t' + Hex(m.aside) + '\n';
+    return text;
+}
+
+QString MovesJournalOf(const QString &record) {
+    return record.chopped(int(std::strlen(kUnitRecordSuffix))) + QLatin1String(kUnitMovesSuffix);
+}
+
+QStringList UndoFileMoves(const std::vector<UnitFileMove> &moves) {
+    QStringList failed;
+    for (auto it = moves.rbegin(); it != moves.rend(); ++it) {
+        if (!it->aside.isEmpty()) {
+            // Set aside (and perhaps replaced since): the old file goes back over whatever stands there.
+            if (Exists(it->aside) && !RenameOver(it->aside, it->to))
+                failed << QStringLiteral("%1（元のファイル: %2）").arg(it->to, it->aside);
+        } else if (!Exists(it->from) && Exists(it->to) && !QFile::remove(it->to)) {
+            failed << it->to; // placed where nothing stood
+        }
+    }
+    return failed;
+}
+
+void FinishFileMoves(const std::vector<UnitFileMove> &moves, const std::function<void(const QString &)> &discard) {
+    for (const UnitFileMove &m : moves) {
+        if (Exists(m.from)) {
+            if (!m.aside.isEmpty() && Exists(m.to) && !Exists(m.aside))
+                RenameOver(m.to, m.aside);
+            RenameOver(m.from, m.to);
+        }
+        if (!m.aside.isEmpty() && Exists(m.aside)) {
+            if (discard)
+                discard(m.aside);
+            else
+                QFile::remove(m.aside);
+        }
+    }
+}
+
+QStringList TakeUnitFilesNotPutBack() {
+    std::lock_guard lock(g_notPutBackMutex);
+    QStringList out;
+    out.swap(g_notPutBack);
+    return out;
+}
+
 void FinishInterruptedUnit(const QString &path) {
     const QString marker = path + QLatin1String(kUnitMarkerSuffix);
     struct stat st {};
     if (::stat(QFile::encodeName(marker).constData(), &st) != 0)
         return;
     QFile m(marker);
-    const QString record = m.open(QIODevice::ReadOnly) ? QString::fromUtf8(m.readAll()) : QString();
+    // The record's path, then (for a unit that moves files) its token.
+    const QList<QByteArray> lines = m.open(QIODevice::ReadOnly) ? m.readAll().split('\n') : QList<QByteArray>();
     m.close();
+    const QString record = lines.isEmpty() ? QString() : QString::fromUtf8(lines[0]);
+    const QByteArray token = lines.size() > 1 ? lines[1] : QByteArray();
+    MovesJournal moves;
+    const QString movesPath = record.isEmpty() ? QString() : MovesJournalOf(record);
+    const bool hasMoves = !record.isEmpty() && ReadMovesJournal(movesPath, token, moves);
     QFile r(record);
     if (!record.isEmpty() && r.open(QIODevice::ReadOnly)) {
         // The unit reached its commit point: end every journal that is still the one the unit left.
@@ -271,9 +377,31 @@ void FinishInterruptedUnit(const QString &path) {
                 FinishJournal(journal, end);
         }
         r.close();
+        // The moves are the unit's too: finished before the record that decides them goes.
+        if (hasMoves) {
+            FinishFileMoves(moves.moves, {});
+            if (!moves.stage.isEmpty())
+                QDir(moves.stage).removeRecursively();
+            QFile::remove(movesPath);
+            others += moves.markers;
+        }
         QFile::remove(record);
         SyncFolderOf(record);
         for (const QString &o : std::as_const(others))
+            QFile::remove(o);
+    } else if (hasMoves) {
+        // Before the commit point: the files go back where they stood. One that cannot keeps its copy in the
+        // waiting folder, and the opener names it.
+        const QStringList failed = UndoFileMoves(moves.moves);
+        if (failed.isEmpty() && !moves.stage.isEmpty())
+            QDir(moves.stage).removeRecursively();
+        if (!failed.isEmpty()) {
+            std::lock_guard lock(g_notPutBackMutex);
+            g_notPutBack += failed;
+        }
+        QFile::remove(movesPath);
+        SyncFolderOf(movesPath);
+        for (const QString &o : std::as_const(moves.markers))
             QFile::remove(o);
     }
     // Without the record the unit never reached its commit point: the engine rolls each file back from its

@@ -3,12 +3,16 @@
 // every connection, and what the next open of a file does with a unit that was interrupted (see DbUnitCommit.h).
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace doza {
 
 inline constexpr int kJournalHeaderBytes = 28; // the journal header the engine clears to end a commit
 inline constexpr char kUnitMarkerSuffix[] = "-dozasave";
 inline constexpr char kUnitRecordSuffix[] = "-dozacommit";
+inline constexpr char kUnitMovesSuffix[] = "-dozamoves"; // the journal of a unit's file moves, beside its record
 
 // What the engine did to end a held journal's commit, done later by FinishJournal.
 enum class JournalEnd { None = 0, ClearHeader = 1, Truncate = 2, Delete = 3 };
@@ -27,6 +31,16 @@ void FinishJournal(const QString &journal, JournalEnd end);
 void WriteDurably(const QString &path, const QByteArray &bytes);
 void SyncFolderOf(const QString &path);
 QByteArray ReadHead(const QString &path, int bytes);
+
+struct UnitFileMove;
+// The journal of a unit's moves: its token (which the markers repeat), the waiting folder, the markers, the moves.
+QByteArray MovesJournalText(const QByteArray &token, const QString &stage, const QStringList &markers,
+                            const std::vector<UnitFileMove> &moves);
+QString MovesJournalOf(const QString &record);
+// Puts the files of the moves back as they were before them, the last first; the targets not put back.
+QStringList UndoFileMoves(const std::vector<UnitFileMove> &moves);
+// Makes every move that is not yet made and discards the set-aside files.
+void FinishFileMoves(const std::vector<UnitFileMove> &moves, const std::function<void(const QString &)> &discard);
 
 // Completes or undoes a unit interrupted before the file at `path` was next opened. Called by every open of a file
 // (and attach), before the engine reads it; one stat when nothing was interrupted.

@@ -1,7 +1,9 @@
 #include "platform/db/DbUnitCommit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include "platform/db/Database.h"
@@ -42,10 +44,35 @@ QByteArray RecordText(const std::vector<UnitFile> &files) {
 void SetUnitCommitObserver(std::function<void(UnitCommitStage, size_t)> observer) {
     g_observer = std::move(observer);
 }
-void CommitAsOneUnit(const std::vector<Database *> &dbs) {
-    if (dbs.size() <= 1) {
+namespace {
+
+QByteArray NewToken() {
+    QByteArray bytes(16, '\0');
+    QRandomGenerator::system()->generate(bytes.begin(), bytes.end());
+    return bytes.toHex();
+}
+
+void CommitUnit(const std::vector<Database *> &dbs, const UnitFileMoves *moving) {
+    std::vector<UnitFileMove> moves;
+    if (moving)
+        for (UnitFileMove m : moving->moves) {
+            if (!QFileInfo::exists(m.to))
+                m.aside.clear(); // nothing there to set aside
+            moves.push_back(m);
+        }
+    const auto discard = moving ? moving->discard : std::function<void(const QString &)>();
+    const auto removeStage = [&] {
+        if (moving && !moving->stage.isEmpty())
+            QDir(moving->stage).removeRecursively();
+    };
+    if (moves.empty() && dbs.size() <= 1) {
         for (Database *db : dbs)
             db->CommitTrans();
+        return;
+    }
+    if (dbs.empty()) { // nothing for a record to stand beside: the moves are all the unit does
+        FinishFileMoves(moves, discard);
+        removeStage();
         return;
     }
     InstallUnitCommitVfs();
@@ -67,9 +94,45 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
                               .arg(c->path, QString::fromLatin1(mode)));
         files.push_back({db, c->path, QByteArray(sqlite3_db_filename(c->db, "main")) + "-journal"});
     }
-    QString record, recordTmp;
+    QString record, recordTmp, movesJournal;
     QStringList markers;
+    bool moved = false;
     try {
+        const auto writeMarkers = [&](const QByteArray &text, bool all) {
+            QSet<QString> folders;
+            for (const UnitFile &f : files) {
+                if (!all && f.end == JournalEnd::None)
+                    continue;
+                markers << f.path + QLatin1String(kUnitMarkerSuffix);
+                WriteDurably(markers.back(), text);
+                if (!folders.contains(QFileInfo(f.path).absolutePath())) {
+                    folders.insert(QFileInfo(f.path).absolutePath());
+                    SyncFolderOf(f.path);
+                }
+            }
+        };
+        if (!moves.empty()) {
+            // Before the first move every file leads to the journal of the moves, so the next open of any of
+            // them puts the files back unless the record below came to be.
+            record = files.front().path + QLatin1String(kUnitRecordSuffix);
+            movesJournal = MovesJournalOf(record);
+            const QByteArray token = NewToken();
+            QStringList all;
+            for (const UnitFile &f : files)
+                all << f.path + QLatin1String(kUnitMarkerSuffix);
+            writeMarkers(record.toUtf8() + '\n' + token, true);
+            WriteDurably(movesJournal, MovesJournalText(token, moving->stage, all, moves));
+            SyncFolderOf(movesJournal);
+            moved = true;
+            for (const UnitFileMove &m : moves) {
+                if (!m.aside.isEmpty() && !QFile::rename(m.to, m.aside))
+                    throw DbError::make(dberr::CannotOpen, m.to);
+                if (!QFile::rename(m.from, m.to))
+                    throw DbError::make(dberr::CannotOpen, m.to);
+            }
+            SyncFolderOf(moves.front().to);
+            Observe(UnitCommitStage::FilesMoved, moves.size());
+        }
         size_t changed = 0;
         for (UnitFile &f : files) {
             Hold(f.journal);
@@ -83,25 +146,18 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
             changed += f.end != JournalEnd::None;
             Observe(UnitCommitStage::FileCommitted, size_t(&f - files.data()));
         }
-        // One changed file needs no record: ending its journal is its commit, as the engine's own.
-        if (changed >= 2) {
-            // Beside a changed file: the next open of it has settled any earlier record of the same name.
-            for (const UnitFile &f : files)
-                if (record.isEmpty() && f.end != JournalEnd::None)
-                    record = f.path + QLatin1String(kUnitRecordSuffix);
-            recordTmp = record + QLatin1String(".tmp");
-            // Markers first, so that once the record exists every changed file leads to it.
-            QSet<QString> folders;
-            for (const UnitFile &f : files) {
-                if (f.end == JournalEnd::None)
-                    continue;
-                markers << f.path + QLatin1String(kUnitMarkerSuffix);
-                WriteDurably(markers.back(), record.toUtf8());
-                if (!folders.contains(QFileInfo(f.path).absolutePath())) {
-                    folders.insert(QFileInfo(f.path).absolutePath());
-                    SyncFolderOf(f.path);
-                }
+        // One changed file needs no record: ending its journal is its commit, as the engine's own. Moves need
+        // one whatever changed.
+        if (changed >= 2 || !moves.empty()) {
+            if (moves.empty()) {
+                // Beside a changed file: the next open of it has settled any earlier record of the same name.
+                for (const UnitFile &f : files)
+                    if (record.isEmpty() && f.end != JournalEnd::None)
+                        record = f.path + QLatin1String(kUnitRecordSuffix);
+                // Markers first, so that once the record exists every changed file leads to it.
+                writeMarkers(record.toUtf8(), false);
             }
+            recordTmp = record + QLatin1String(".tmp");
             // The commit point: from here on the next open completes the unit.
             WriteDurably(recordTmp, RecordText(files));
             if (::rename(QFile::encodeName(recordTmp).constData(), QFile::encodeName(record).constData()) != 0)
@@ -124,6 +180,11 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
             }
             Release(f.journal);
         }
+        // A file that cannot go back keeps its copy in the waiting folder.
+        if (!moved || UndoFileMoves(moves).isEmpty())
+            removeStage();
+        if (!movesJournal.isEmpty())
+            QFile::remove(movesJournal);
         for (const QString &m : std::as_const(markers))
             QFile::remove(m);
         throw;
@@ -131,9 +192,25 @@ void CommitAsOneUnit(const std::vector<Database *> &dbs) {
     for (UnitFile &f : files)
         if (Release(f.journal) != JournalEnd::None)
             FinishJournal(QString::fromUtf8(f.journal), f.end);
+    if (!moves.empty()) {
+        FinishFileMoves(moves, discard);
+        removeStage();
+        QFile::remove(movesJournal);
+    }
     if (!record.isEmpty())
         QFile::remove(record);
     for (const QString &m : std::as_const(markers))
         QFile::remove(m);
 }
+
+} // namespace
+
+void CommitAsOneUnit(const std::vector<Database *> &dbs) {
+    CommitUnit(dbs, nullptr);
+}
+
+void CommitAsOneUnit(const std::vector<Database *> &dbs, const UnitFileMoves &moves) {
+    CommitUnit(dbs, &moves);
+}
+
 } // namespace doza

@@ -8,6 +8,8 @@
 // record, points at it, so the next open of any of them finds an interrupted unit: with the record the journals are
 // cleared (all files new), without it the engine rolls each file back from its journal when it opens it (all files
 // old). A unit that changed only one file needs neither.
+#include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -21,9 +23,30 @@ class Database;
 // from their journals) and the error is thrown; the handles stay open.
 void CommitAsOneUnit(const std::vector<Database *> &dbs);
 
+// A file that takes its place with the unit (a picture): moved from `from` to `to` just before the files commit, a
+// file already at `to` first set aside at `aside`.
+struct UnitFileMove {
+    QString from, to, aside;
+};
+// The moves of a unit and the folder that holds the waiting files, removed once the unit is settled.
+struct UnitFileMoves {
+    std::vector<UnitFileMove> moves;
+    QString stage;
+    // What becomes of a set-aside file once the unit committed (removed when not given).
+    std::function<void(const QString &)> discard;
+};
+// The same with the moves decided by the unit's commit record: a journal of them, beside the first file and
+// named by every file's marker, is on disk before the first move. A failure puts them back before it is thrown; an
+// interrupted unit's next open puts them back (before the commit point) or finishes them (after it).
+void CommitAsOneUnit(const std::vector<Database *> &dbs, const UnitFileMoves &moves);
+
+// The files an interrupted unit's open could not put back since last asked, each with where its copy waits.
+QStringList TakeUnitFilesNotPutBack();
+
 // Tests: called at the two moments a kill decides on (after each file's held commit, with its position; after the
 // commit record is on disk, with the number of files), so a test can stop the process exactly there.
-enum class UnitCommitStage { FileCommitted, RecordWritten };
+// With moves, also once they are all placed (with their number), before the first file's commit.
+enum class UnitCommitStage { FileCommitted, RecordWritten, FilesMoved };
 void SetUnitCommitObserver(std::function<void(UnitCommitStage, size_t)> observer);
 
 } // namespace doza
