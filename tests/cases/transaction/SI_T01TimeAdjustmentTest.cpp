@@ -101,7 +101,8 @@ protected:
         list->Pick();
         QApplication::setActiveWindow(main.get());
     }
-    void enterExample() {
+    // Case Ａ－1, not stored yet.
+    void enterKey() {
         type(in("ImT_T01_1", 0), U("Ａ"));
         {
             MsgBoxResponder boxes;
@@ -110,6 +111,9 @@ protected:
             test::PressEnter(in("ImN_T01_1", 0));
             ASSERT_TRUE(boxes.allAnswered());
         }
+    }
+    void enterExample() {
+        enterKey();
         pickEra(in("ImT_T01_1", 1), 1); // 価格年 令和
         type(in("ImN_T01_1", 1), U("8"));
         pickEra(in("ImT_T01_1", 20), 1); // 登記原因日 令和
@@ -165,14 +169,7 @@ TEST_F(SI_T01TimeAdjustmentTest, TheRegistrationDateExampleComputesTheCandidateI
 // An era typed by hand over a picked one carries its own code, not the picked era's: the card, the stored case
 // and the time-adjustment date all name the era typed. A text that names no era carries no code.
 TEST_F(SI_T01TimeAdjustmentTest, AnEraTypedByHandCarriesItsOwnCode) {
-    type(in("ImT_T01_1", 0), U("Ａ"));
-    {
-        MsgBoxResponder boxes;
-        boxes.answer(vbNo, U("のデータは存在しません！"));
-        type(in("ImN_T01_1", 0), U("1"));
-        test::PressEnter(in("ImN_T01_1", 0));
-        ASSERT_TRUE(boxes.allAnswered());
-    }
+    enterKey();
     QLineEdit *era = in("ImT_T01_1", 20);
     pickEra(era, 0); // 平成
     EXPECT_EQ(form->card().code(20, 1), 1988);
