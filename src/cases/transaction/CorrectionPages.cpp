@@ -4,6 +4,7 @@
 #include "cases/calc/TimeAdjustment.h"
 #include "cases/transaction/EntryRules.h"
 #include "common/Context.h"
+#include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "platform/fs/FsPath.h"
@@ -79,6 +80,8 @@ void CorrectionInputChanged(CardBuffer &card, const CardAddress &input, bool car
         if (!number && !(input.array == QStringLiteral("ImT_T01_%1").arg(page) && input.index == 5))
             continue;
         const int i = input.index;
+        if (!number) // the typed era's own code, as on page 1
+            card.setCode(5, page, double(Mst001_CodeByName(Trim(card.text(input.array, 5)))));
         if (number && cardActive && (i == 3 || i == 14 || i == 15 || i == 19))
             JitenSyuuseiOfPage(card, page);
         DispWarekiErrMsg(card);

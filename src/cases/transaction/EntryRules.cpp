@@ -118,6 +118,10 @@ constexpr ListRow kText1Phrases[] = {
 constexpr int kText1Coded[] = {1,  3,  4,  5,  11, 12, 16, 17, 20, 21, 22, 23, 26,
                                27, 31, 32, 37, 39, 40, 41, 42, 43, 44, 51, 53, 63};
 
+// The era inputs of page 1: a typed era carries that era's code, and a text that names no era none, so the
+// code never names another era than the text.
+constexpr int kText1Eras[] = {1, 5, 16, 20, 41, 42, 43, 44, 51, 53, 63};
+
 constexpr EnterRow kText1Enter[] = {
     {0, "ImN_T01_1", 0},   {1, "ImN_T01_1", 1},   {2, "ImN_T01_1", 4},   {5, "ImN_T01_1", 5},   {6, "ImT_T01_1", 36},
     {14, "ImT_T01_1", 48}, {15, "ImN_T01_3", 22}, {16, "ImN_T01_1", 18}, {18, "ImN_T01_1", 22}, {19, "ImT_T01_1", 49},
@@ -265,6 +269,8 @@ void leaseStartLock(CardBuffer &card, const T01EntryHooks &hooks) {
 }
 
 void textChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool display) {
+    if (!display && IndexListed(kText1Eras, i))
+        card.setCode(i, 1, double(Mst001_CodeByName(Trim(card.text(kT1, i)))));
     if (i == 0) {
         // Widening a loaded key would move the case under another key: only what the user types widens.
         const QString wide = display ? card.text(kT1, 0) : ToWide(card.text(kT1, 0));

@@ -133,6 +133,9 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     connect(m_grid, &GridModel::activeCellChanged, this, &SpreadWidget::onActiveCellChanged);
     connect(m_grid, &GridModel::selBlockChanged, this, &SpreadWidget::syncSelBlock);
     connect(m_grid, &GridModel::showCellRequested, this, &SpreadWidget::onShowCell);
+    // An editor of a frozen column closes in its own view: Enter there acts as in the main view.
+    connect(m_frozenDelegate, &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) { enterAfterEdit(hint); });
 
     syncAll();
 }
@@ -459,14 +462,21 @@ void SpreadWidget::selectionChanged(const QItemSelection &selected, const QItemS
 
 void SpreadWidget::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
     QTableView::closeEditor(editor, hint);
-    if (hint == QAbstractItemDelegate::SubmitModelCache)
-        MoveByEnterAction();
+    enterAfterEdit(hint);
+}
+
+void SpreadWidget::enterAfterEdit(QAbstractItemDelegate::EndEditHint hint) {
+    if (hint != QAbstractItemDelegate::SubmitModelCache)
+        return;
+    MoveByEnterAction();
+    Q_EMIT EnterPressed();
 }
 
 void SpreadWidget::keyPressEvent(QKeyEvent *event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState) {
         MoveByEnterAction();
         event->accept();
+        Q_EMIT EnterPressed();
         return;
     }
     const bool dropKey = event->key() == Qt::Key_F4 ||

@@ -44,6 +44,8 @@ Q_SIGNALS:
     void Click(int col, int row);
     void DblClick(int col, int row);
     void RightClick(int col, int row, const QPoint &globalPos);
+    // Enter was pressed, in a cell's editor (after its commit) or on the grid, and the Enter action has run.
+    void EnterPressed();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -60,6 +62,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void enterAfterEdit(QAbstractItemDelegate::EndEditHint hint);
     void syncAll();
     void syncColumnWidths(int col);
     void syncRowHeights(int row);

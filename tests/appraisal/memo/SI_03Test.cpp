@@ -92,6 +92,36 @@ TEST_F(SI_03Test, EditingRecomputesAndClosingSavesPricesAndSettings) {
     EXPECT_TRUE(none.calls().empty());
 }
 
+// Enter in an open editor commits and moves as Enter outside it does, so the next value goes to the next cell.
+TEST_F(SI_03Test, EnterInAnEditorCommitsAndMovesTheCursor) {
+    SI_03 *screen = openScreen();
+    GridModel &list = screen->editor().list();
+    auto typeAndEnter = [&](const QString &text) {
+        const QModelIndex at = screen->vaSpread1->model()->index(list.ActiveRow() - 1, list.ActiveCol() - 1);
+        screen->vaSpread1->setCurrentIndex(at);
+        screen->vaSpread1->edit(at);
+        auto *editor = qobject_cast<QLineEdit *>(screen->vaSpread1->activeEditor());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor, &enter);
+        QCoreApplication::processEvents();
+    };
+    list.SetActiveCell(ThisStandard, 1);
+    typeAndEnter("255000");
+    EXPECT_EQ(list.GetText(ThisStandard, 1), "255000");
+    EXPECT_EQ(list.GetText(Rate1, 1), "127.5");
+    EXPECT_EQ(list.ActiveCol(), ThisAppraised);
+    EXPECT_EQ(list.ActiveRow(), 1);
+    typeAndEnter("250000");
+    EXPECT_EQ(list.GetText(ThisStandard, 1), "255000");
+    EXPECT_EQ(list.GetText(ThisAppraised, 1), "250000");
+    EXPECT_EQ(list.ActiveCol(), ThisStandard);
+    EXPECT_EQ(list.ActiveRow(), 2);
+    MsgBoxResponder none;
+    screen->close();
+}
+
 TEST_F(SI_03Test, HandOverAsksToSaveOpensTheScreenAndReloads) {
     SI_03 *screen = openScreen();
     GridModel &list = screen->editor().list();

@@ -101,7 +101,8 @@ protected:
         list->Pick();
         QApplication::setActiveWindow(main.get());
     }
-    void enterExample() {
+    // Case Ａ－1, not stored yet.
+    void enterKey() {
         type(in("ImT_T01_1", 0), U("Ａ"));
         {
             MsgBoxResponder boxes;
@@ -110,6 +111,9 @@ protected:
             test::PressEnter(in("ImN_T01_1", 0));
             ASSERT_TRUE(boxes.allAnswered());
         }
+    }
+    void enterExample() {
+        enterKey();
         pickEra(in("ImT_T01_1", 1), 1); // 価格年 令和
         type(in("ImN_T01_1", 1), U("8"));
         pickEra(in("ImT_T01_1", 20), 1); // 登記原因日 令和
@@ -160,6 +164,37 @@ TEST_F(SI_T01TimeAdjustmentTest, TheRegistrationDateExampleComputesTheCandidateI
     form->Disp({QString()});
     EXPECT_EQ(in("ImN_T01_4", 4)->text(), U("103.5"));
     EXPECT_EQ(label("Label_Jiten_Syuusei_T01_4"), U("(候補= 103.5 )"));
+}
+
+// An era typed by hand over a picked one carries its own code, not the picked era's: the card, the stored case
+// and the time-adjustment date all name the era typed. A text that names no era carries no code.
+TEST_F(SI_T01TimeAdjustmentTest, AnEraTypedByHandCarriesItsOwnCode) {
+    enterKey();
+    QLineEdit *era = in("ImT_T01_1", 20);
+    pickEra(era, 0); // 平成
+    EXPECT_EQ(form->card().code(20, 1), 1988);
+    type(era, U("令和"));
+    EXPECT_EQ(form->card().code(20, 1), 2018);
+    type(in("ImN_T01_1", 24), U("7"));
+    type(in("ImN_T01_1", 25), U("6"));
+    type(in("ImN_T01_1", 26), U("1"));
+    form->tool(U("ID_保存"))->trigger();
+    EXPECT_EQ(era->text(), U("令和"));
+    EXPECT_EQ(in("ImT_T01_1", 51)->text(), U("令和"));
+    EXPECT_FALSE(form->card().visible({U("MsgWareki"), 3}));
+    CardBuffer stored;
+    WithOpenDatabase(dbPath, [&](Database &db) { ReadCaseCard(db, TransactionCardKind(), {U("Ａ"), 1}, stored); });
+    EXPECT_EQ(stored.text("ImT_T01_1", 20), U("令和"));
+    EXPECT_EQ(stored.code(20, 1), 2018);
+    EXPECT_EQ(stored.text("ImT_T01_1", 51), U("令和"));
+
+    type(era, U("大化"));
+    EXPECT_EQ(form->card().code(20, 1), 0);
+    // The price year of a correction page follows the same rule.
+    QLineEdit *priceEra = in("ImT_T01_4", 5);
+    ASSERT_NE(priceEra, nullptr);
+    type(priceEra, U("令和"));
+    EXPECT_EQ(form->card().code(5, 4), 2018);
 }
 
 TEST_F(SI_T01TimeAdjustmentTest, ManualModeOrAnotherScreenLeaveTheTimeAdjustment) {

@@ -222,7 +222,8 @@ void SI_03::buildControls() {
     listLayout->addLayout(controls);
     vaSpread1 = new SpreadWidget(SSPanel1[0], &m_editor.list());
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
-    vaSpread1->installEventFilter(this);
+    // Enter moves the cursor whether or not a cell was being edited.
+    connect(vaSpread1, &SpreadWidget::EnterPressed, this, [this] { EnterKey(); });
     listLayout->addWidget(vaSpread1, 1);
     top->addWidget(SSPanel1[0], 1);
 
@@ -426,17 +427,6 @@ void SI_03::RunTool(const QString &toolId) {
     } else {
         m_editor.RunCommand(toolId);
     }
-}
-
-bool SI_03::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1 && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !vaSpread1->activeEditor()) {
-            EnterKey();
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void SI_03::closeEvent(QCloseEvent *event) {

@@ -35,6 +35,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ListKeepers.h"
 
 namespace doza {
 
@@ -234,6 +235,11 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setStyleSheet(QStringLiteral("background-color: #008080; color: white;"));
     List1->hide();
+    m_emptyHint = new QLabel(List1);
+    m_emptyHint->setObjectName(QStringLiteral("EmptyHint"));
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_emptyHint->hide();
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { RunGuarded([&] { listChosen(List1->row(item)); }); });
 }
@@ -394,6 +400,7 @@ bool SI_HJN_1::numberKey(int input, const QKeyEvent &key) {
 void SI_HJN_1::showList(int mode, QWidget *under) {
     QStringList rows;
     bool shown = true;
+    QString hint; // an empty district master names the screen where its districts are entered
     switch (mode) {
     case 0: {
         const QString master = LotMasterPath(2);
@@ -409,6 +416,8 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
             } filled;
             LotMaster_FillList(filled, master);
             rows = filled.rows;
+            if (rows.isEmpty())
+                hint = EmptyListHint(master);
         }
         break;
     }
@@ -428,17 +437,20 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
     default:
         return;
     }
-    // An empty list would only be a bare coloured box over the inputs.
-    if (!shown || rows.isEmpty())
+    // An empty list without a hint would only be a bare coloured box over the inputs.
+    if (!shown || (rows.isEmpty() && hint.isEmpty()))
         return;
     List1->clear();
     List1->addItems(rows);
+    m_emptyHint->setText(hint);
+    m_emptyHint->setVisible(!hint.isEmpty());
     if (under) {
         const QPoint at = under->mapTo(this, QPoint(0, under->height() + TwipsToPixels(50)));
         List1->setGeometry(at.x(), at.y(), under->width() + TwipsToPixels(800), under->height() * 8);
     } else {
         List1->setGeometry(TwipsToPixels(4050), TwipsToPixels(1890), TwipsToPixels(3195), TwipsToPixels(2760));
     }
+    m_emptyHint->setGeometry(List1->contentsRect().adjusted(4, 4, -4, -4));
     listMode = mode;
     m_listEverShown = true;
     List1->show();

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -180,7 +181,9 @@ TEST_F(SI_HJN_1Test, KeyEntryLooksUpTheDistrictAndSavesBeforeLoading) {
 
 // The focus the window gets by opening opens no list over the inputs; going into the input does, unless the
 // list would be empty.
-TEST_F(SI_HJN_1Test, OpeningLeavesThePickListClosedAndAnEmptyListIsNeverShown) {
+// An empty district master shows its list with the hint naming the screen that keeps it; an empty list of
+// another kind stays closed.
+TEST_F(SI_HJN_1Test, OpeningLeavesThePickListClosedAndAnEmptyMasterNamesItsScreen) {
     folders().gszLotMasterPath = path(U("MST"));
     QDir().mkpath(folders().gszLotMasterPath);
     const QString master = EnsureLotMaster(2);
@@ -193,14 +196,20 @@ TEST_F(SI_HJN_1Test, OpeningLeavesThePickListClosedAndAnEmptyListIsNeverShown) {
     EXPECT_FALSE(form.List1->isVisible());
 
     form.ImNumber1[0]->setFocus(Qt::TabFocusReason); // the master has no district yet
-    EXPECT_FALSE(form.List1->isVisible());
-    EXPECT_EQ(form.listMode, -1);
+    EXPECT_TRUE(form.List1->isVisible());
+    EXPECT_EQ(form.listMode, 0);
+    EXPECT_EQ(form.List1->count(), 0);
+    auto *hint = form.List1->findChild<QLabel *>(U("EmptyHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), U("※このリストは未登録です。「固評マスタ」で登録してください。"));
 
     LotMaster_AddItem(master, 1, U("地区1"));
     form.ImText1[0]->setFocus(Qt::MouseFocusReason);
     EXPECT_TRUE(form.List1->isVisible());
     EXPECT_EQ(form.listMode, 0);
     EXPECT_EQ(form.List1->count(), 1);
+    EXPECT_FALSE(hint->isVisible());
     form.hide();
 }
 
