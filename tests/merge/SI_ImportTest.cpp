@@ -14,6 +14,7 @@
 #include "merge/ui/SI_Import.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "shell/WorkFileCatalogue.h"
 #include "storage/CatalogueDbs.h"
@@ -60,6 +61,13 @@ protected:
         s.ImNumber2[0]->setText(source);
         s.ImNumber2[1]->setText(target);
         s.CSCmdBtn1[5]->click();
+    }
+    // The lot code and choice master folders, empty.
+    void masterFolders() {
+        folders().gszLotCodePath = path("CODE_SI");
+        folders().gszLotMasterPath = path("MST_SI");
+        QDir().mkpath(folders().gszLotCodePath);
+        QDir().mkpath(folders().gszLotMasterPath);
     }
     QStringList column(const GridModel &g, int col) const {
         QStringList out;
@@ -274,8 +282,7 @@ TEST_F(MergeScreenTest, CaseAndDrawingButtonsReachTheirMergesAndMarksFlip) {
 }
 
 TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
-    folders().gszLotCodePath = path("CODE_SI");
-    QDir().mkpath(folders().gszLotCodePath);
+    masterFolders();
     const QString cities = EnsureLotCode(LotCodeCity, 14);
     for (int i = 1; i <= 30; ++i)
         exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"),
@@ -324,6 +331,39 @@ TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
     EXPECT_EQ(s.ActiveListInput(), -1);
     EXPECT_TRUE(s.mst_name(2).isEmpty());
     EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_TRUE(none.calls().empty());
+}
+
+// The fillers leave nameless records out: a pick takes the record its line shows, for a code master (the
+// municipality) and a choice master (用途区分) alike.
+TEST_F(MergeScreenTest, APickTakesTheRecordItsLineShowsPastNamelessOnes) {
+    masterFolders();
+    const QString cities = EnsureLotCode(LotCodeCity, 14);
+    const QVariantList cityRows[] = {{1, 101, U("市1")}, {2, 102, U(" ")}, {3, 103, U("市3")}};
+    for (const QVariantList &r : cityRows)
+        exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"), r);
+    const QString uses = EnsureLotMaster(2);
+    const QVariantList useRows[] = {{1, U("住宅")}, {2, U("")}, {4, U("商業")}};
+    for (const QVariantList &r : useRows)
+        exec(uses, U("INSERT INTO 主テーブル (行番号, 項目) VALUES (?, ?)"), r);
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    struct Case {
+        int input;
+        int text;
+        const char *number;
+        const char *name;
+    } cases[] = {{0, 0, "103", "市3"}, {4, 2, "4", "商業"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        s.NumberFocused(c.input);
+        ASSERT_EQ(s.List1->count(), 2);
+        s.ListChosen(1);
+        EXPECT_EQ(s.ImNumber1[size_t(c.input)]->text(), U(c.number));
+        EXPECT_EQ(s.ImText1[size_t(c.text)]->text(), U(c.name));
+    }
     EXPECT_TRUE(none.calls().empty());
 }
 

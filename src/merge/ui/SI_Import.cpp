@@ -24,6 +24,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
@@ -565,7 +566,7 @@ void SI_Import::ListChosen(int row) {
     const int owner = m_listOwner;
     if (row < 0 || owner == -1)
         return;
-    const int n = row + 1;
+    const int n = ListRecordNo(List1, row);
     double code = 0;
     QString name;
     if (isCodeMasterInput(owner)) {

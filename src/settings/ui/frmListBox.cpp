@@ -586,6 +586,12 @@ void frmListBox::AddItem(const QString &szText) {
     }
 }
 
+void frmListBox::AddKeyedItem(const QString &szText, qint32 rowNo) {
+    AddItem(szText);
+    if (!szText.isEmpty())
+        m_list->item(m_list->count() - 1)->setData(Qt::UserRole, rowNo);
+}
+
 void frmListBox::SetMstButtomEnablead() {
     // Called by the fillers at the end of their fill: the shared values are this list's now.
     m_lastFill = pickList();

@@ -35,6 +35,7 @@ public:
     void SetMstInfo(const QString &szDBName, qint16 intListType, qint16 intLISTBYTE) override;
     void Clear(const QString &szCaption) override;
     void AddItem(const QString &szText) override;
+    void AddKeyedItem(const QString &szText, qint32 rowNo) override;
     void SetMstButtomEnablead() override;
     void SetListColors(QRgb background, QRgb text) override;
     int ListCount() const override;
