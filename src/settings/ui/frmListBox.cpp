@@ -547,7 +547,12 @@ void frmListBox::Hide() {
 }
 
 void frmListBox::Pick() {
-    if (m_list->selectedItems().isEmpty() && m_list->count() > 0)
+    // The highlighted row counts as chosen even when the selection was cleared; only a list without one
+    // falls back to its first row.
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    if (!selected.isEmpty())
+        m_list->setCurrentItem(selected.first());
+    else if (!m_list->currentItem() && m_list->count() > 0)
         m_list->setCurrentRow(0);
     hide();
     const QListWidgetItem *item = m_list->currentItem();

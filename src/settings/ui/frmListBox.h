@@ -64,8 +64,8 @@ public:
     // Sizes and places the window beside a control, or beside a cell of a grid (a QAbstractItemView; column
     // and row counted from 1, below 1 the current cell).
     void SetPos(QWidget *control, bool blnRight, int column, int row, int width, int height, bool bTopLeftOnly);
-    // What a pick by the user does: selects the first row when none is selected, hides the window and
-    // raises ListEnter with the row's text without trailing blanks.
+    // What a pick by the user does: takes the selected row, else the highlighted (current) one, else the
+    // first; hides the window and raises ListEnter with the row's text without trailing blanks.
     void Pick();
 
     int Left() const;

@@ -535,6 +535,37 @@ TEST_F(PickListWindow, Picking) {
     EXPECT_EQ(picks.last(), QString());
 }
 
+// OK with the cursor on a row but no selection (cleared, or moved without selecting) takes that row, not the
+// first one.
+TEST_F(PickListWindow, OkTakesTheHighlightedRowWhenNoneIsSelected) {
+    const QStringList eras{U("明治"), U("大正"), U("昭和"), U("平成"), U("令和")};
+    for (const bool clearedAfter : {true, false}) {
+        SCOPED_TRACE(clearedAfter);
+        window->Clear(QString());
+        window->Show();
+        for (const QString &era : eras)
+            window->AddItem(era);
+        QListWidget *list = window->List1();
+        if (clearedAfter) {
+            list->setCurrentRow(4);
+            list->clearSelection();
+        } else {
+            list->setCurrentRow(4, QItemSelectionModel::NoUpdate);
+        }
+        ASSERT_TRUE(list->selectedItems().isEmpty());
+        window->cmdOK()->click();
+        EXPECT_EQ(picks.last(), U("令和"));
+        EXPECT_EQ(list->currentRow(), 4);
+    }
+    // Neither selected nor highlighted: the first row.
+    window->Clear(QString());
+    window->Show();
+    for (const QString &era : eras)
+        window->AddItem(era);
+    window->cmdOK()->click();
+    EXPECT_EQ(picks.last(), U("明治"));
+}
+
 TEST_F(PickListWindow, AddButtonIsReported) {
     int clicks = 0;
     QObject::connect(window.get(), &frmListBox::AddItemClick, [&] { ++clicks; });
