@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "shell/ui/ConnectCheckPanel.h"
@@ -19,6 +20,7 @@
 #include "shell/WorkFileCatalogue.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/RegisterDb.h"
+#include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 
@@ -365,6 +367,54 @@ TEST_F(MergeScreenTest, APickTakesTheRecordItsLineShowsPastNamelessOnes) {
         EXPECT_EQ(s.ImText1[size_t(c.text)]->text(), U(c.name));
     }
     EXPECT_TRUE(none.calls().empty());
+}
+
+// Every tab of the opened screen shows its controls whole at 1280×1024: the kind options read as the merge names
+// them, not cut to 取引事 or 収益事.
+TEST_F(MergeScreenTest, EveryTabShowsItsCaptionsWhole) {
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    for (int tab = 0; tab < 4; ++tab) {
+        SCOPED_TRACE(tab);
+        s.SSCommand1[size_t(tab)]->click();
+        QApplication::processEvents();
+        for (const test::LayoutIssue &i : test::CheckLayout(&s))
+            ADD_FAILURE() << i.describe().toStdString();
+    }
+    for (QRadioButton *o : {s.SSOption1[3], s.SSOption1[5], s.SSOption2[2]})
+        EXPECT_GE(o->width(), o->sizeHint().width()) << o->text().toStdString();
+}
+
+// A master without entries offers nothing to pick: no empty list floats over 抽出開始.
+TEST_F(MergeScreenTest, AnEmptyMasterShowsNoList) {
+    masterFolders();
+    EnsureLotCode(LotCodeCity, 14);
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    s.NumberFocused(0);
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_TRUE(none.calls().empty());
+}
+
+// The box about a missing master hands the focus back to the input: that does not fill the list again, which
+// would bring the box straight back.
+TEST_F(MergeScreenTest, TheFocusComingBackAfterTheMissingMasterBoxAsksNoMore) {
+    SI_Import s;
+    s.show();
+    MsgBoxResponder boxes;
+    take(s, U("1"), U("2"));
+    boxes.answer(vbOK, U("対象のファイルが存在しません！"));
+    QFocusEvent visit(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(s.ImNumber1[0], &visit);
+    EXPECT_TRUE(boxes.allAnswered());
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(s.ImNumber1[0], &back);
+    EXPECT_EQ(boxes.calls().size(), 1u);
 }
 
 TEST_F(MergeScreenTest, TheEndOfABlockSelectionOnTheMarkColumnMarksItsRows) {

@@ -117,6 +117,9 @@ protected:
 
 private:
     void buildControls();
+    bool closesTheList(QObject *watched, QEvent *event) const;
+    // Hides the list and gives the focus back to its control, which does not show it again until it is left.
+    void hideForEscape();
     void layoutControls();
     void fitContents();
     void layoutPanels(int width);

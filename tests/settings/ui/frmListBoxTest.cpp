@@ -32,6 +32,7 @@
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -437,6 +438,48 @@ TEST_F(PickListWindow, EscapeHidesTheListAndGivesTheFocusBackToItsInput) {
     pickList().giPickListType = 0;
     window->ShowForm(true);
     EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(picks.isEmpty());
+}
+
+// A click on the screen beside the list's input (保存, another button) closes the list and still reaches its
+// target; Esc in the input closes it and goes no further. A click into the input itself leaves it open.
+TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
+    auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+    auto *save = new QPushButton(U("保存"), host.get());
+    save->setGeometry(200, 20, 80, 24);
+    save->show();
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] { ++saves; });
+    int escapes = 0;
+    struct EscapeCounter : QObject {
+        int *count;
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape)
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &escapes;
+    edit->installEventFilter(&counter);
+    auto reopen = [&] {
+        window->Clear(U("リスト"));
+        window->AddItem(U("一"));
+        window->SetPos(edit, false, 0, 0, 0, 0, false);
+        window->Show();
+        ASSERT_TRUE(window->isVisible());
+    };
+    reopen();
+    test::ClickAsUser(edit);
+    EXPECT_TRUE(window->isVisible());
+    test::ClickAsUser(save);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(saves, 1);
+
+    reopen();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(edit, &esc);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(escapes, 0);
     EXPECT_TRUE(picks.isEmpty());
 }
 
