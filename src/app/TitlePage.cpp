@@ -323,8 +323,8 @@ void TitleFillEraNames(TitlePageValues &values) {
     }
 }
 
-bool TitleTakeListChoice(int numberIndex, int listIndex, const QString &line, TitlePageValues &values) {
-    const int row = listIndex + 1;
+bool TitleTakeListChoice(int numberIndex, int rowNo, const QString &line, TitlePageValues &values) {
+    const int row = rowNo;
     const int text = TitleTextOfNumber(numberIndex);
     if (row < 1 || text < 0)
         return false;

@@ -70,9 +70,9 @@ void TitleLookupCode(int numberIndex, TitlePageValues &values);
 // The era inputs (price point and issue date) whose code is set and whose name is empty take the name of
 // their code from the era master, so the page never shows a bare era code.
 void TitleFillEraNames(TitlePageValues &values);
-// pr_fmListBox_ListEnter: the list line `line` at list index `listIndex` was chosen for number input
-// `index`. False when nothing was taken (index below 0).
-bool TitleTakeListChoice(int numberIndex, int listIndex, const QString &line, TitlePageValues &values);
+// pr_fmListBox_ListEnter: the list line `line` showing the master record `rowNo` (its 行番号, the line's
+// item data) was chosen for number input `index`. False when nothing was taken (no record).
+bool TitleTakeListChoice(int numberIndex, int rowNo, const QString &line, TitlePageValues &values);
 
 // SI_SetFocus: the input that follows on Enter. kind: 0 ImNumber1, 1 ImText1, 2 Combo1.
 struct TitleInputRef {

@@ -19,6 +19,8 @@ public:
     virtual void Clear(const QString &caption) = 0;
     // Appends one line; an empty text adds nothing.
     virtual void AddItem(const QString &text) = 0;
+    // The same keeping the 行番号 of the master record the line shows as its item data (see ListBoxOwner).
+    virtual void AddKeyedItem(const QString &text, qint32 rowNo) = 0;
     // Enables "マスタ表示" for the master kind of the last fill and empties the extraction text.
     virtual void SetMstButtomEnablead() = 0;
     virtual void SetListColors(QRgb background, QRgb text) = 0;

@@ -69,6 +69,10 @@ void ListControl::addItem(const QString &text, qint32 data) {
     }
 }
 
+qint32 ListRecordNo(QListWidget *list, int row) {
+    return row >= 0 && list && row < list->count() ? ListControl(list).itemData(row) : 0;
+}
+
 qint32 ListSelectedItemData(ListControl control) {
     const int i = control.listIndex();
     return i < 0 ? 0 : control.itemData(i);

@@ -32,6 +32,10 @@ private:
     QListWidget *m_list = nullptr;
 };
 
+// The 行番号 of the master record a filler gave row `row` of a list (ListBoxOwner, PickListTarget): what a
+// pick looks up, never the row's position. 0 for a row of another source or no row.
+qint32 ListRecordNo(QListWidget *list, int row);
+
 // Data of the selected item; 0 when nothing is selected.
 qint32 ListSelectedItemData(ListControl control);
 // Text of the selected item; empty when nothing is selected.

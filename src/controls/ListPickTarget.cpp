@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QListWidget>
 
+#include "controls/ListHelpers.h"
+
 namespace doza {
 
 void ListPickTarget::Clear(const QString &) {
@@ -12,6 +14,11 @@ void ListPickTarget::Clear(const QString &) {
 void ListPickTarget::AddItem(const QString &text) {
     if (!text.isEmpty())
         m_list->addItem(text);
+}
+
+void ListPickTarget::AddKeyedItem(const QString &text, qint32 rowNo) {
+    if (!text.isEmpty())
+        ListControl(m_list).addItem(text, rowNo);
 }
 
 void ListPickTarget::SetListColors(QRgb background, QRgb text) {

@@ -13,6 +13,7 @@ public:
     void SetMstInfo(const QString &, qint16, qint16) override {}
     void Clear(const QString &) override;
     void AddItem(const QString &text) override;
+    void AddKeyedItem(const QString &text, qint32 rowNo) override;
     void SetMstButtomEnablead() override {}
     void SetListColors(QRgb background, QRgb text) override;
     int ListCount() const override;

@@ -181,7 +181,7 @@ bool Get_HjnChoiceList(PickListTarget &window, const QString &youtoKuiki, const 
 
 bool Get_HjnChoiceList(ListBoxOwner &owner, const QString &youtoKuiki, const QString &name) {
     return fillHeadings({[&] { owner.ClearList(); },
-                         [&](const QString &line) { owner.AddListItem(line); },
+                         [&](const QString &line) { owner.AddListItem(line, 0); },
                          [&] { owner.HideList(); },
                          {}},
                         youtoKuiki, name);

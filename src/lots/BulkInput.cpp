@@ -842,7 +842,7 @@ void BulkInput::ClearList() {
     listItems.clear();
     listIndex = -1;
 }
-void BulkInput::AddListItem(const QString &text) {
+void BulkInput::AddListItem(const QString &text, qint32) {
     listItems << text;
 }
 void BulkInput::HideList() {

@@ -128,11 +128,12 @@ void fillChoiceList(PickListTarget *window, ListBoxOwner *owner, const QString &
                 const QString item = Nz_Str(rs.Value(kItemField));
                 if (isBlank(item))
                     continue;
-                const QString entry = ChoiceListEntry(Nz_Num(rs.Value(kRowField)), item);
+                const double rowNo = Nz_Num(rs.Value(kRowField));
+                const QString entry = ChoiceListEntry(rowNo, item);
                 if (window)
-                    window->AddItem(entry);
+                    window->AddKeyedItem(entry, qint32(rowNo));
                 else
-                    owner->AddListItem(entry);
+                    owner->AddListItem(entry, qint32(rowNo));
             }
             rs.Close();
         }))

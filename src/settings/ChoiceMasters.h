@@ -23,7 +23,9 @@ class ListBoxOwner {
 public:
     virtual ~ListBoxOwner() = default;
     virtual void ClearList() = 0;
-    virtual void AddListItem(const QString &text) = 0;
+    // rowNo: the 行番号 of the master record the line shows, kept as the line's item data (0: none). The
+    // fillers leave nameless and filtered records out, so a picked line's position is not its record.
+    virtual void AddListItem(const QString &text, qint32 rowNo) = 0;
     virtual void HideList() = 0;
     virtual void SetListBackColor(QRgb color) = 0;
 };

@@ -94,10 +94,11 @@ void fillCodeList(PickListTarget *window, ListBoxOwner *owner, const QString &pa
                 if (isBlank(Nz_Str(rs.Value(kNameField))))
                     continue;
                 const QString entry = CodeListEntry(Nz_Num(rs.Value(kCodeField)), Nz_Str(optionalValue(rs, shown)));
+                const auto rowNo = qint32(Nz_Num(rs.Value(QStringLiteral("行番号"))));
                 if (window)
-                    window->AddItem(entry);
+                    window->AddKeyedItem(entry, rowNo);
                 else
-                    owner->AddListItem(entry);
+                    owner->AddListItem(entry, rowNo);
             }
             rs.Close();
         }))

@@ -239,11 +239,11 @@ TEST_F(TitlePageTest, ListChoicesAndEnterLookupsFillTheNameField) {
     makeCode(LotCodeEra, 0, {{1988, U("平成")}, {2018, U("令和")}});
     makeCode(LotCodeCity, 13, {{101, U("千代田区")}, {102, U("中央区")}});
     TitlePageValues v = valid();
-    EXPECT_TRUE(TitleTakeListChoice(4, 1, U("  102|中央区"), v)); // second row of the municipality master
+    EXPECT_TRUE(TitleTakeListChoice(4, 2, U("  102|中央区"), v)); // second row of the municipality master
     EXPECT_EQ(v.numbers[4], 102);
     EXPECT_EQ(v.texts[2], U("中央区"));
-    EXPECT_FALSE(TitleTakeListChoice(4, -1, QString(), v));
-    EXPECT_TRUE(TitleTakeListChoice(10, 0, U("  456|鑑定三郎"), v));
+    EXPECT_FALSE(TitleTakeListChoice(4, 0, QString(), v));
+    EXPECT_TRUE(TitleTakeListChoice(10, 1, U("  456|鑑定三郎"), v));
     EXPECT_EQ(v.numbers[10], 456);
     EXPECT_EQ(v.texts[7], U("鑑定三郎"));
 

@@ -18,7 +18,7 @@ namespace {
 class List : public ListBoxOwner {
 public:
     void ClearList() override { items.clear(); }
-    void AddListItem(const QString &text) override { items << text; }
+    void AddListItem(const QString &text, qint32) override { items << text; }
     void HideList() override { hidden = true; }
     void SetListBackColor(QRgb) override {}
     QStringList items{U("old")};

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 
 #include "shell/ui/ConnectCheckPanel.h"
@@ -14,10 +15,12 @@
 #include "merge/ui/SI_Import.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "shell/WorkFileCatalogue.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/RegisterDb.h"
+#include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 
@@ -60,6 +63,13 @@ protected:
         s.ImNumber2[0]->setText(source);
         s.ImNumber2[1]->setText(target);
         s.CSCmdBtn1[5]->click();
+    }
+    // The lot code and choice master folders, empty.
+    void masterFolders() {
+        folders().gszLotCodePath = path("CODE_SI");
+        folders().gszLotMasterPath = path("MST_SI");
+        QDir().mkpath(folders().gszLotCodePath);
+        QDir().mkpath(folders().gszLotMasterPath);
     }
     QStringList column(const GridModel &g, int col) const {
         QStringList out;
@@ -274,8 +284,7 @@ TEST_F(MergeScreenTest, CaseAndDrawingButtonsReachTheirMergesAndMarksFlip) {
 }
 
 TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
-    folders().gszLotCodePath = path("CODE_SI");
-    QDir().mkpath(folders().gszLotCodePath);
+    masterFolders();
     const QString cities = EnsureLotCode(LotCodeCity, 14);
     for (int i = 1; i <= 30; ++i)
         exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"),
@@ -325,6 +334,87 @@ TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
     EXPECT_TRUE(s.mst_name(2).isEmpty());
     EXPECT_FALSE(s.List1->isVisible());
     EXPECT_TRUE(none.calls().empty());
+}
+
+// The fillers leave nameless records out: a pick takes the record its line shows, for a code master (the
+// municipality) and a choice master (用途区分) alike.
+TEST_F(MergeScreenTest, APickTakesTheRecordItsLineShowsPastNamelessOnes) {
+    masterFolders();
+    const QString cities = EnsureLotCode(LotCodeCity, 14);
+    const QVariantList cityRows[] = {{1, 101, U("市1")}, {2, 102, U(" ")}, {3, 103, U("市3")}};
+    for (const QVariantList &r : cityRows)
+        exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"), r);
+    const QString uses = EnsureLotMaster(2);
+    const QVariantList useRows[] = {{1, U("住宅")}, {2, U("")}, {4, U("商業")}};
+    for (const QVariantList &r : useRows)
+        exec(uses, U("INSERT INTO 主テーブル (行番号, 項目) VALUES (?, ?)"), r);
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    struct Case {
+        int input;
+        int text;
+        const char *number;
+        const char *name;
+    } cases[] = {{0, 0, "103", "市3"}, {4, 2, "4", "商業"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        s.NumberFocused(c.input);
+        ASSERT_EQ(s.List1->count(), 2);
+        s.ListChosen(1);
+        EXPECT_EQ(s.ImNumber1[size_t(c.input)]->text(), U(c.number));
+        EXPECT_EQ(s.ImText1[size_t(c.text)]->text(), U(c.name));
+    }
+    EXPECT_TRUE(none.calls().empty());
+}
+
+// Every tab of the opened screen shows its controls whole at 1280×1024: the kind options read as the merge names
+// them, not cut to 取引事 or 収益事.
+TEST_F(MergeScreenTest, EveryTabShowsItsCaptionsWhole) {
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    for (int tab = 0; tab < 4; ++tab) {
+        SCOPED_TRACE(tab);
+        s.SSCommand1[size_t(tab)]->click();
+        QApplication::processEvents();
+        for (const test::LayoutIssue &i : test::CheckLayout(&s))
+            ADD_FAILURE() << i.describe().toStdString();
+    }
+    for (QRadioButton *o : {s.SSOption1[3], s.SSOption1[5], s.SSOption2[2]})
+        EXPECT_GE(o->width(), o->sizeHint().width()) << o->text().toStdString();
+}
+
+// A master without entries offers nothing to pick: no empty list floats over 抽出開始.
+TEST_F(MergeScreenTest, AnEmptyMasterShowsNoList) {
+    masterFolders();
+    EnsureLotCode(LotCodeCity, 14);
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    s.NumberFocused(0);
+    EXPECT_EQ(s.List1->count(), 0);
+    EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_TRUE(none.calls().empty());
+}
+
+// The box about a missing master hands the focus back to the input: that does not fill the list again, which
+// would bring the box straight back.
+TEST_F(MergeScreenTest, TheFocusComingBackAfterTheMissingMasterBoxAsksNoMore) {
+    SI_Import s;
+    s.show();
+    MsgBoxResponder boxes;
+    take(s, U("1"), U("2"));
+    boxes.answer(vbOK, U("対象のファイルが存在しません！"));
+    QFocusEvent visit(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(s.ImNumber1[0], &visit);
+    EXPECT_TRUE(boxes.allAnswered());
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(s.ImNumber1[0], &back);
+    EXPECT_EQ(boxes.calls().size(), 1u);
 }
 
 TEST_F(MergeScreenTest, TheEndOfABlockSelectionOnTheMarkColumnMarksItsRows) {

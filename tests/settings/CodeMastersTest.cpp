@@ -137,6 +137,8 @@ TEST_F(CodeMasters, PickListShowsNamedRowsByRowNumber) {
     LotCode_FillList(window, file);
     EXPECT_EQ(window.lines, QStringList({QStringLiteral("   12|福岡市 "), QStringLiteral("    0|県内"),
                                          QStringLiteral("    7|北九州市")}));
+    // Each line keeps its record: the nameless row 3 is left out, so position and 行番号 part.
+    EXPECT_EQ(window.rowNos, QList<qint32>({1, 2, 4}));
     EXPECT_EQ(window.caption, QStringLiteral("固定コード"));
     EXPECT_EQ(window.master, file);
     EXPECT_EQ(window.type, 3);
@@ -153,6 +155,7 @@ TEST_F(CodeMasters, PickListShowsNamedRowsByRowNumber) {
     LotCode_FillList(box, file, QStringLiteral("基準地"));
     EXPECT_EQ(box.lines,
               QStringList({QStringLiteral("   12|福岡(県)-"), QStringLiteral("    0|"), QStringLiteral("    7|")}));
+    EXPECT_EQ(box.rowNos, QList<qint32>({1, 2, 4}));
     EXPECT_EQ(box.background, kCodeListBackColor);
 }
 
@@ -176,6 +179,7 @@ TEST_F(CodeMasters, AppraiserListsFollowTheSubcommitteeFilter) {
     window.bunkaCode = 3;
     LotCode_FillList(window, file);
     EXPECT_EQ(window.lines, QStringList({QStringLiteral("  101|青木"), QStringLiteral("  103|上田")}));
+    EXPECT_EQ(window.rowNos, QList<qint32>({1, 3}));
 }
 
 TEST_F(CodeMasters, AMissingMasterHidesTheList) {

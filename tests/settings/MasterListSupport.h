@@ -14,13 +14,18 @@ class FakeListBox : public ListBoxOwner {
 public:
     void ClearList() override {
         lines.clear();
+        rowNos.clear();
         ++clears;
     }
-    void AddListItem(const QString &text) override { lines << text; }
+    void AddListItem(const QString &text, qint32 rowNo) override {
+        lines << text;
+        rowNos << rowNo;
+    }
     void HideList() override { hidden = true; }
     void SetListBackColor(QRgb color) override { background = color; }
 
     QStringList lines;
+    QList<qint32> rowNos;
     int clears = 0;
     bool hidden = false;
     QRgb background = 0;

@@ -18,6 +18,7 @@ public:
     {
         caption = c.isEmpty() ? QStringLiteral("リスト") : c;
         lines.clear();
+        rowNos.clear();
         fillterPanel = false;
         bunkaPanel = false;
         ++clears;
@@ -26,6 +27,14 @@ public:
     {
         if (!text.isEmpty())
             lines << text;
+    }
+    void AddKeyedItem(const QString &text, qint32 rowNo) override
+    {
+        if (text.isEmpty())
+            return;
+        lines << text;
+        rowNos.resize(lines.size());
+        rowNos.back() = rowNo;
     }
     void SetMstButtomEnablead() override
     {
@@ -53,6 +62,7 @@ public:
     void ClearList() override
     {
         lines.clear();
+        rowNos.clear();
         ++listClears;
     }
     void Show() override
@@ -70,6 +80,7 @@ public:
     qint16 width = 0;
     QString caption;
     QStringList lines;
+    QList<qint32> rowNos; // the record of each keyed line (0 for a line added without one)
     int clears = 0;
     int listClears = 0; // ClearList calls
     int enables = 0;

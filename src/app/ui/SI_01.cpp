@@ -29,6 +29,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/Twips.h"
 #include "settings/ui/MasterPickList.h"
@@ -471,7 +472,7 @@ void SI_01::eraCodeLeft(int index) {
 
 void SI_01::pr_fmListBox_ListEnter(const QString &text) {
     const int index = m_listIndex;
-    const int listRow = m_list ? m_list->List1()->currentRow() : -1;
+    const int listRow = m_list ? ListRecordNo(m_list->List1(), m_list->List1()->currentRow()) : 0;
     hideList();
     if (index < 0)
         return;

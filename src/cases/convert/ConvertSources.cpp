@@ -24,6 +24,7 @@ public:
         if (!text.isEmpty())
             lines << text;
     }
+    void AddKeyedItem(const QString &text, qint32) override { AddItem(text); }
     void SetMstButtomEnablead() override {}
     void SetListColors(QRgb, QRgb) override {}
     int ListCount() const override { return int(lines.size()); }

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "controls/ListHelpers.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/AppContext.h"
 #include "common/ErrorBox.h"
@@ -411,10 +412,11 @@ void SI_02_0::PickListDoubleClicked(int listIndex) {
     m_list->hide();
     if (index < 0 || listIndex < 0)
         return;
+    const qint32 rowNo = ListRecordNo(m_list, listIndex);
     if (IsCodeMasterInput(index))
-        LotCode_Lookup(m_listMaster, listIndex + 1, QStringLiteral("IDX1"));
+        LotCode_Lookup(m_listMaster, rowNo, QStringLiteral("IDX1"));
     else
-        LotMaster_Lookup(m_listMaster, listIndex + 1);
+        LotMaster_Lookup(m_listMaster, rowNo);
     m_number[index]->setText(CStr(mstLookup().gdMstCode));
     m_text[SI_ListInNo(index)]->setText(mstLookup().gszMstItem);
     m_tag[index] = m_number[index]->text();
@@ -425,8 +427,8 @@ void SI_02_0::ClearList() {
     m_list->clear();
 }
 
-void SI_02_0::AddListItem(const QString &text) {
-    m_list->addItem(text);
+void SI_02_0::AddListItem(const QString &text, qint32 rowNo) {
+    ListControl(m_list).addItem(text, rowNo);
 }
 
 void SI_02_0::HideList() {

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QDir>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
@@ -66,6 +68,8 @@ enum LotColumn {
     CityNo,
     LotColumns = CityNo
 };
+
+constexpr int kHiddenKind = 1; // 取引事例（林地）
 
 const char *const kCaseKinds[] = {"取引事例（宅地）", "取引事例（林地）", "収益事例（間接）", "造成事例",
                                   "賃貸事例",         "収益事例（直接）", "公示地",           "基準地"};
@@ -199,8 +203,8 @@ void SI_Import::build() {
     SSPanel1[3] = buildCasePanel(3, kDrawingKinds, 5, 10, drawings, vaSpread3);
     setUpDrawingGrid(drawings);
     // The hidden kind 取引事例（林地） has no list and no copy.
-    SSOption1[1]->hide();
-    SSOption2[1]->hide();
+    SSOption1[size_t(kHiddenKind)]->hide();
+    SSOption2[size_t(kHiddenKind)]->hide();
 
     SSPanel5 = new QWidget(m_body);
     SSPanel5->setObjectName(QStringLiteral("SSPanel5"));
@@ -308,21 +312,27 @@ QWidget *SI_Import::buildCasePanel(int panelIndex, const char *const *captions, 
     box->setContentsMargins(0, 0, TwipsToPixels(100), TwipsToPixels(100));
     auto *head = new QHBoxLayout;
     auto *frame = new QGroupBox(U("STEP 1 読込ファイル選択"), panel);
-    auto *options = new QHBoxLayout(frame);
+    // Rows of four, so that every caption shows whole (the two income kinds differ only at their end).
+    constexpr int kPerRow = 4;
+    auto *options = new QGridLayout(frame);
     const QString optionName = panelIndex == 2 ? QStringLiteral("SSOption1_%1") : QStringLiteral("SSOption2_%1");
+    int place = 0;
     for (int i = 0; i < count; ++i) {
         auto *o = new QRadioButton(U(captions[i]), frame);
         o->setObjectName(optionName.arg(i));
-        options->addWidget(o);
+        if (i != kHiddenKind) {
+            options->addWidget(o, place / kPerRow, place % kPerRow);
+            ++place;
+        }
         if (panelIndex == 2)
             SSOption1[size_t(i)] = o;
         else
             SSOption2[size_t(i)] = o;
     }
     (panelIndex == 2 ? SSOption1[0] : SSOption2[0])->setChecked(true);
-    // 呼出 sits in the frame.
+    // 呼出 sits in the frame, after the last option.
     CSCmdBtn1[size_t(firstButton + 2)]->setParent(frame);
-    options->addWidget(CSCmdBtn1[size_t(firstButton + 2)]);
+    options->addWidget(CSCmdBtn1[size_t(firstButton + 2)], place / kPerRow, place % kPerRow);
     head->addWidget(frame, 1);
     for (int i : {0, 1, 3}) {
         CSCmdBtn1[size_t(firstButton + i)]->setParent(panel);
@@ -536,7 +546,8 @@ void SI_Import::NumberFocused(int index) {
 }
 
 void SI_Import::placeList() {
-    if (m_listOwner == -1 || !FileExists(m_listPath))
+    // An empty list has nothing to pick and would only cover 抽出開始.
+    if (m_listOwner == -1 || !FileExists(m_listPath) || List1->count() == 0)
         return;
     const QLineEdit *beside = textBeside(m_listOwner);
     const int besideTwips = beside ? PixelsToTwips(beside->width()) : 0;
@@ -565,7 +576,7 @@ void SI_Import::ListChosen(int row) {
     const int owner = m_listOwner;
     if (row < 0 || owner == -1)
         return;
-    const int n = row + 1;
+    const int n = ListRecordNo(List1, row);
     double code = 0;
     QString name;
     if (isCodeMasterInput(owner)) {
@@ -784,8 +795,12 @@ void SI_Import::startLotMerge() {
 
 bool SI_Import::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn) {
+        // The focus coming back with the window (after a box saying the master is missing) is no new visit:
+        // filling again would bring the same box back at once, and again.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool returned = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
         for (int i = 0; i < 8; ++i)
-            if (watched == ImNumber1[size_t(i)])
+            if (watched == ImNumber1[size_t(i)] && !returned)
                 RunGuarded([&] { NumberFocused(i); });
         for (QLineEdit *t : ImText1)
             if (watched == t)

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QListWidget>
 
+#include "controls/ListHelpers.h"
 #include "settings/ChoiceMasters.h"
 
 namespace doza {
@@ -14,7 +15,7 @@ public:
     explicit ListWidgetBox(QListWidget *const &list) : m_list(list) {}
 
     void ClearList() override { m_list->clear(); }
-    void AddListItem(const QString &text) override { m_list->addItem(text); }
+    void AddListItem(const QString &text, qint32 rowNo) override { ListControl(m_list).addItem(text, rowNo); }
     void HideList() override { m_list->hide(); }
     void SetListBackColor(QRgb color) override {
         m_list->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(QColor(color).name()));

@@ -4,6 +4,7 @@
 
 #include "common/Paths.h"
 #include "common/PickList.h"
+#include "controls/ListHelpers.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/ui/frmListBox.h"
@@ -22,6 +23,10 @@ public:
     void AddItem(const QString &text) override {
         if (!text.isEmpty())
             m_list->addItem(text);
+    }
+    void AddKeyedItem(const QString &text, qint32 rowNo) override {
+        if (!text.isEmpty())
+            ListControl(m_list).addItem(text, rowNo);
     }
     void SetMstButtomEnablead() override {}
     void SetListColors(QRgb, QRgb) override {}

@@ -20,6 +20,7 @@
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -287,7 +288,7 @@ void SI_code1::prefEntered() {
 }
 
 void SI_code1::List1_DblClick() {
-    const int position = m_prefList->currentRow() + 1;
+    const int position = ListRecordNo(m_prefList, m_prefList->currentRow());
     if (position < 1)
         return;
     if (perPrefecture())
@@ -333,8 +334,8 @@ void SI_code1::ClearList() {
     m_prefList->clear();
 }
 
-void SI_code1::AddListItem(const QString &text) {
-    m_prefList->addItem(text);
+void SI_code1::AddListItem(const QString &text, qint32 rowNo) {
+    ListControl(m_prefList).addItem(text, rowNo);
 }
 
 void SI_code1::HideList() {

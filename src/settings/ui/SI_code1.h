@@ -48,7 +48,7 @@ public:
 
     // The prefecture list as the code-master filler sees it.
     void ClearList() override;
-    void AddListItem(const QString &text) override;
+    void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
     void SetListBackColor(QRgb color) override;
 

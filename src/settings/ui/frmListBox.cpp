@@ -312,11 +312,21 @@ void frmListBox::layoutPanels(int width) {
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) && isVisible() &&
+        closesTheList(watched, event)) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            hide();
+            return false; // the click goes on to what it was meant for (保存, another input)
+        }
+        hideForEscape();
+        return true;
+    }
     if (watched == m_heldFor && event->type() == QEvent::FocusOut) {
         m_heldFor->removeEventFilter(this);
         m_heldFor = nullptr;
     }
-    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+    if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
+        (watched == m_panBunka || watched == m_panFillter || watched == m_msg))
         layoutControls();
     return QWidget::eventFilter(watched, event);
 }
@@ -329,12 +339,26 @@ void frmListBox::resizeEvent(QResizeEvent *event) {
 void frmListBox::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     pickList().visibleList = this;
+    // Esc and clicks on the list's screen are watched while it floats (see closesTheList).
+    qApp->installEventFilter(this);
 }
 
 void frmListBox::hideEvent(QHideEvent *event) {
     QWidget::hideEvent(event);
+    qApp->removeEventFilter(this);
     if (pickList().visibleList == this)
         pickList().visibleList = nullptr;
+}
+
+// Esc on the list's screen, or a click there beside the control the list serves (a command such as 保存, a
+// tab, an input without a list), would otherwise leave the list floating over a screen that has moved on.
+bool frmListBox::closesTheList(QObject *watched, QEvent *event) const {
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || !m_owner || target->window() == this || target->window() != m_owner->window())
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        return static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
+    return target != m_owner && !m_owner->isAncestorOf(target);
 }
 
 void frmListBox::keyPressEvent(QKeyEvent *event) {
@@ -344,6 +368,10 @@ void frmListBox::keyPressEvent(QKeyEvent *event) {
         QWidget::keyPressEvent(event);
         return;
     }
+    hideForEscape();
+}
+
+void frmListBox::hideForEscape() {
     hide();
     if (m_owner && m_owner->isVisible()) {
         // Its screen shows the list again when the control gets the focus back: not this time.
@@ -547,7 +575,12 @@ void frmListBox::Hide() {
 }
 
 void frmListBox::Pick() {
-    if (m_list->selectedItems().isEmpty() && m_list->count() > 0)
+    // The highlighted row counts as chosen even when the selection was cleared; only a list without one
+    // falls back to its first row.
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    if (!selected.isEmpty())
+        m_list->setCurrentItem(selected.first());
+    else if (!m_list->currentItem() && m_list->count() > 0)
         m_list->setCurrentRow(0);
     hide();
     const QListWidgetItem *item = m_list->currentItem();
@@ -584,6 +617,12 @@ void frmListBox::AddItem(const QString &szText) {
         m_list->addItem(szText);
         m_emptyHint->hide();
     }
+}
+
+void frmListBox::AddKeyedItem(const QString &szText, qint32 rowNo) {
+    AddItem(szText);
+    if (!szText.isEmpty())
+        m_list->item(m_list->count() - 1)->setData(Qt::UserRole, rowNo);
 }
 
 void frmListBox::SetMstButtomEnablead() {

@@ -35,6 +35,7 @@ public:
     void SetMstInfo(const QString &szDBName, qint16 intListType, qint16 intLISTBYTE) override;
     void Clear(const QString &szCaption) override;
     void AddItem(const QString &szText) override;
+    void AddKeyedItem(const QString &szText, qint32 rowNo) override;
     void SetMstButtomEnablead() override;
     void SetListColors(QRgb background, QRgb text) override;
     int ListCount() const override;
@@ -63,8 +64,8 @@ public:
     // Sizes and places the window beside a control, or beside a cell of a grid (a QAbstractItemView; column
     // and row counted from 1, below 1 the current cell).
     void SetPos(QWidget *control, bool blnRight, int column, int row, int width, int height, bool bTopLeftOnly);
-    // What a pick by the user does: selects the first row when none is selected, hides the window and
-    // raises ListEnter with the row's text without trailing blanks.
+    // What a pick by the user does: takes the selected row, else the highlighted (current) one, else the
+    // first; hides the window and raises ListEnter with the row's text without trailing blanks.
     void Pick();
 
     int Left() const;
@@ -116,6 +117,9 @@ protected:
 
 private:
     void buildControls();
+    bool closesTheList(QObject *watched, QEvent *event) const;
+    // Hides the list and gives the focus back to its control, which does not show it again until it is left.
+    void hideForEscape();
     void layoutControls();
     void fitContents();
     void layoutPanels(int width);

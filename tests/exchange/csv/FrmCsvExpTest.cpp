@@ -274,5 +274,18 @@ TEST_F(CsvExpScreenTest, TheCodePickListFillsTheCodeAndName) {
     EXPECT_TRUE(c.List1->isHidden());
 }
 
+// A nameless record is not listed: a pick takes the code of the record its line shows, not of the record at
+// the line's position.
+TEST_F(CsvExpScreenTest, APickTakesTheRecordItsLineShowsPastANamelessOne) {
+    LotCode_SaveGrid(LotCodeCity, 13, {{"101", "千代田区"}, {"102", ""}, {"103", "港区"}});
+    FrmCsvExp &w = open();
+    CsvCodeInputs &c = w.codeInputs();
+    c.ShowCodePickList(1);
+    ASSERT_EQ(c.List1->count(), 2);
+    c.ListClicked(1);
+    EXPECT_EQ(w.ImNumber1.at(1)->text(), U("103"));
+    EXPECT_EQ(w.ImText1.at(1)->text(), U("港区"));
+}
+
 } // namespace
 } // namespace doza::test

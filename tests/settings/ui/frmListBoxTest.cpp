@@ -32,6 +32,7 @@
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -440,6 +441,48 @@ TEST_F(PickListWindow, EscapeHidesTheListAndGivesTheFocusBackToItsInput) {
     EXPECT_TRUE(picks.isEmpty());
 }
 
+// A click on the screen beside the list's input (保存, another button) closes the list and still reaches its
+// target; Esc in the input closes it and goes no further. A click into the input itself leaves it open.
+TEST_F(PickListWindow, ClicksAndEscapeOnItsScreenCloseTheList) {
+    auto *edit = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+    auto *save = new QPushButton(U("保存"), host.get());
+    save->setGeometry(200, 20, 80, 24);
+    save->show();
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] { ++saves; });
+    int escapes = 0;
+    struct EscapeCounter : QObject {
+        int *count;
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape)
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &escapes;
+    edit->installEventFilter(&counter);
+    auto reopen = [&] {
+        window->Clear(U("リスト"));
+        window->AddItem(U("一"));
+        window->SetPos(edit, false, 0, 0, 0, 0, false);
+        window->Show();
+        ASSERT_TRUE(window->isVisible());
+    };
+    reopen();
+    test::ClickAsUser(edit);
+    EXPECT_TRUE(window->isVisible());
+    test::ClickAsUser(save);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(saves, 1);
+
+    reopen();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(edit, &esc);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(escapes, 0);
+    EXPECT_TRUE(picks.isEmpty());
+}
+
 TEST_F(PickListWindow, PreparingForAMaster) {
     const QString general = makeNumbered(U("MST_011.MDB"), {{1.0, 1.0, U("A")}});
     window->GET_MST(general, 1, 4, QString(), true, 0);
@@ -533,6 +576,37 @@ TEST_F(PickListWindow, Picking) {
     window->Clear(QString());
     window->cmdOK()->click();
     EXPECT_EQ(picks.last(), QString());
+}
+
+// OK with the cursor on a row but no selection (cleared, or moved without selecting) takes that row, not the
+// first one.
+TEST_F(PickListWindow, OkTakesTheHighlightedRowWhenNoneIsSelected) {
+    const QStringList eras{U("明治"), U("大正"), U("昭和"), U("平成"), U("令和")};
+    for (const bool clearedAfter : {true, false}) {
+        SCOPED_TRACE(clearedAfter);
+        window->Clear(QString());
+        window->Show();
+        for (const QString &era : eras)
+            window->AddItem(era);
+        QListWidget *list = window->List1();
+        if (clearedAfter) {
+            list->setCurrentRow(4);
+            list->clearSelection();
+        } else {
+            list->setCurrentRow(4, QItemSelectionModel::NoUpdate);
+        }
+        ASSERT_TRUE(list->selectedItems().isEmpty());
+        window->cmdOK()->click();
+        EXPECT_EQ(picks.last(), U("令和"));
+        EXPECT_EQ(list->currentRow(), 4);
+    }
+    // Neither selected nor highlighted: the first row.
+    window->Clear(QString());
+    window->Show();
+    for (const QString &era : eras)
+        window->AddItem(era);
+    window->cmdOK()->click();
+    EXPECT_EQ(picks.last(), U("明治"));
 }
 
 TEST_F(PickListWindow, AddButtonIsReported) {

@@ -15,6 +15,7 @@
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -303,8 +304,8 @@ void SI_03_san::ClearList() {
     List1->clear();
 }
 
-void SI_03_san::AddListItem(const QString &text) {
-    List1->addItem(text);
+void SI_03_san::AddListItem(const QString &text, qint32 rowNo) {
+    ListControl(List1).addItem(text, rowNo);
 }
 
 void SI_03_san::HideList() {

@@ -56,7 +56,7 @@ protected:
 
 private:
     void ClearList() override;
-    void AddListItem(const QString &text) override;
+    void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
     void SetListBackColor(QRgb color) override;
 

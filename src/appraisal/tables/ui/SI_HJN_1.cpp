@@ -410,7 +410,7 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
             struct Rows : ListBoxOwner {
                 QStringList rows;
                 void ClearList() override { rows.clear(); }
-                void AddListItem(const QString &text) override { rows << text; }
+                void AddListItem(const QString &text, qint32) override { rows << text; }
                 void HideList() override {}
                 void SetListBackColor(QRgb) override {}
             } filled;

@@ -19,6 +19,7 @@
 #include "common/PickList.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -254,8 +255,8 @@ void SI_HJN_3::ClearList() {
     List1->clear();
 }
 
-void SI_HJN_3::AddListItem(const QString &text) {
-    List1->addItem(text);
+void SI_HJN_3::AddListItem(const QString &text, qint32 rowNo) {
+    ListControl(List1).addItem(text, rowNo);
 }
 
 void SI_HJN_3::HideList() {

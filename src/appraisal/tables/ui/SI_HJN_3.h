@@ -39,7 +39,7 @@ public:
 
     // ListBoxOwner: the choice-master filler writes into List1.
     void ClearList() override;
-    void AddListItem(const QString &text) override;
+    void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
     void SetListBackColor(QRgb color) override;
 

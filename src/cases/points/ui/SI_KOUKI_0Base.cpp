@@ -17,6 +17,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
@@ -214,7 +215,7 @@ void PointImportForm::PickListDoubleClicked(int listIndex) {
     m_list->hide();
     if (index < 0 || listIndex < 0)
         return;
-    LotCode_Lookup(m_listMaster, listIndex + 1, QStringLiteral("IDX1"));
+    LotCode_Lookup(m_listMaster, ListRecordNo(m_list, listIndex), QStringLiteral("IDX1"));
     m_number[size_t(index)]->setText(CStr(mstLookup().gdMstCode));
     m_text[size_t(index)]->setText(mstLookup().gszMstItem);
     // The era code after the municipality, the era year after the era.
@@ -225,8 +226,8 @@ void PointImportForm::ClearList() {
     m_list->clear();
 }
 
-void PointImportForm::AddListItem(const QString &text) {
-    m_list->addItem(text);
+void PointImportForm::AddListItem(const QString &text, qint32 rowNo) {
+    ListControl(m_list).addItem(text, rowNo);
 }
 
 void PointImportForm::HideList() {

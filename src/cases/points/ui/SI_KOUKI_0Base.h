@@ -62,7 +62,7 @@ public:
 
     // ListBoxOwner
     void ClearList() override;
-    void AddListItem(const QString &text) override;
+    void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
     void SetListBackColor(QRgb color) override;
 

@@ -10,6 +10,7 @@
 
 #include "common/DbOpener.h"
 #include "controls/FocusOrder.h"
+#include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "platform/text/VbText.h"
@@ -96,7 +97,7 @@ void CsvCodeInputs::ListClicked(int row) {
         return;
     double code = 0;
     QString name;
-    LotCode_LookupOut(m_master, row + 1, QStringLiteral("IDX1"), code, name);
+    LotCode_LookupOut(m_master, ListRecordNo(List1, row), QStringLiteral("IDX1"), code, name);
     m_c.codes.at(index)->setText(CStr(code));
     m_c.names.at(index)->setText(name);
     NextInputFocus(index);

@@ -18,6 +18,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "grid/ColumnLayout.h"
@@ -347,7 +348,7 @@ void SI_OPT_5006::openPickList(QLineEdit *beside) {
 }
 
 void SI_OPT_5006::pr_obFrmList_ListEnter(const QString &) {
-    const int rowNo = m_list ? m_list->List1()->currentRow() + 1 : 0;
+    const int rowNo = m_list ? ListRecordNo(m_list->List1(), m_list->List1()->currentRow()) : 0;
     if (m_list)
         m_list->hide();
     double code = 0;

@@ -18,6 +18,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "handover/set/HandoverKinds.h"
@@ -587,7 +588,7 @@ void SI_FD_2027_PNOTE::ListChosen(int row) {
     const int owner = m_listOwner;
     if (row < 0 || owner < 0 || row >= List1->count())
         return;
-    const int n = row + 1;
+    const int n = ListRecordNo(List1, row);
     double code = 0;
     QString name;
     if (isCodeMaster(owner)) {

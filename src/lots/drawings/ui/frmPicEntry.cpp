@@ -24,6 +24,7 @@
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/RowRangeTick.h"
 #include "controls/ToolBars.h"
@@ -473,7 +474,7 @@ void frmPicEntry::openPickList() {
     struct Owner : ListBoxOwner {
         QListWidget *list;
         void ClearList() override { list->clear(); }
-        void AddListItem(const QString &text) override { list->addItem(text); }
+        void AddListItem(const QString &text, qint32 rowNo) override { ListControl(list).addItem(text, rowNo); }
         void HideList() override { list->hide(); }
         void SetListBackColor(QRgb) override {}
     } owner;
@@ -490,7 +491,7 @@ void frmPicEntry::ChooseListEntry(int index) {
     lstPick->hide();
     if (index < 0)
         return;
-    LotCode_Lookup(cityMaster(), index + 1, QStringLiteral("IDX1"));
+    LotCode_Lookup(cityMaster(), ListRecordNo(lstPick, index), QStringLiteral("IDX1"));
     ImNumber1->setText(CStr(mstLookup().gdMstCode));
     ImText1->setText(mstLookup().gszMstItem);
     SpdList->setFocus();

@@ -23,6 +23,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
@@ -535,7 +536,7 @@ void SI_WizFile::ListChosen(int row) {
         return;
     double code = 0;
     QString name;
-    LotCode_LookupOut(m_listPath, row + 1, QStringLiteral("IDX1"), code, name);
+    LotCode_LookupOut(m_listPath, ListRecordNo(List1, row), QStringLiteral("IDX1"), code, name);
     ImNumber1_0->setText(CStr(code));
     ImText1_0->setText(name);
 }

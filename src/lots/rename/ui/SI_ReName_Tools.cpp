@@ -16,6 +16,7 @@
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FocusOrder.h"
+#include "controls/ListHelpers.h"
 #include "controls/Twips.h"
 #include "lots/LotKey.h"
 #include "lots/rename/ui/SI_ReName.h"
@@ -397,7 +398,7 @@ void SI_ReName::ListChosen(int row) {
         SI_SetFocus(QStringLiteral("ImText1"), owner - 100);
         return;
     }
-    const int n = row + 1;
+    const int n = ListRecordNo(List1, row);
     double code = 0;
     QString name;
     if (isCodeMaster(owner)) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "common/Paths.h"
+#include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
@@ -81,7 +82,7 @@ void SI_OPT_006::numberEntered(int i) {
 
 void SI_OPT_006::pr_fmListBox_ListEnter(const QString &) {
     const int index = m_listIndex;
-    const int row = m_pick ? m_pick->List1()->currentRow() + 1 : 0;
+    const int row = m_pick ? ListRecordNo(m_pick->List1(), m_pick->List1()->currentRow()) : 0;
     hideList();
     if (index < 0 || row < 1)
         return;

@@ -23,6 +23,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
@@ -422,7 +423,7 @@ void SI_prn_03::CodeEntered(int index) {
 }
 
 void SI_prn_03::ListChosen(int row) {
-    const int n = row + 1;
+    const int n = ListRecordNo(List1, row);
     List1->hide();
     if (n < 1 || (m_listOwner != 0 && m_listOwner != 1 && m_listOwner != 3))
         return;
@@ -512,8 +513,8 @@ void SI_prn_03::ClearList() {
     List1->clear();
 }
 
-void SI_prn_03::AddListItem(const QString &text) {
-    List1->addItem(text);
+void SI_prn_03::AddListItem(const QString &text, qint32 rowNo) {
+    ListControl(List1).addItem(text, rowNo);
 }
 
 void SI_prn_03::HideList() {

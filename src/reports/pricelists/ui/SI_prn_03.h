@@ -90,7 +90,7 @@ private:
     QLineEdit *nameField(int index) const;
 
     void ClearList() override;
-    void AddListItem(const QString &text) override;
+    void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
     void SetListBackColor(QRgb color) override;
 

@@ -266,7 +266,8 @@ TEST_F(TopoOutScreenTest, PickListTakesTheMunicipalityOfThePickedRow) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_FALSE(w.pickList()->isVisible());
 
-    LotCode_SaveGrid(LotCodeCity, 13, {{"101", "千代田区"}, {"102", "中央区"}, {"205", "青梅市"}});
+    // A nameless record is left out of the list: the pick still takes the record its row shows.
+    LotCode_SaveGrid(LotCodeCity, 13, {{"100", ""}, {"101", "千代田区"}, {"102", "中央区"}, {"205", "青梅市"}});
     focus(w.ImTxt0);
     ASSERT_TRUE(w.pickList()->isVisible());
     ASSERT_EQ(w.pickList()->List1()->count(), 3);
