@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "cases/renumber/DrawingRenames.h"
+#include "cases/renumber/DrawingMoves.h"
 #include "cases/renumber/KeyChangeCommands.h"
 #include "common/ArchiveVolumes.h"
 #include "common/ErrorBox.h"
@@ -163,7 +163,7 @@ bool Henkan(const KeyChangeRun &run, GridModel &grid, int *converted) {
     std::optional<ErrInfo> failure;
     try {
         LotTransaction tx;
-        DrawingRenames drawings(stage);
+        DrawingMoves drawings(stage);
         // Every file first, so that one that is in use stops the run before anything changes.
         bool refused = false;
         const auto open = [&](const QString &name, bool wanted) -> Database * {
@@ -195,9 +195,10 @@ bool Henkan(const KeyChangeRun &run, GridModel &grid, int *converted) {
         Henkan_Hosei(run, rows, hosei);
         Henkan_Map(run, rows, tx, map, drawings);
         Henkan_Hyoka(run, rows, link, grid);
+        // The drawings take their new names inside the commit, so a kill leaves them of the same moment as the rows.
+        if (UnitFileMoves moves = drawings.Moves(); !moves.moves.empty())
+            tx.MoveAtCommit(std::move(moves));
         done = tx.Commit();
-        if (done)
-            drawings.Commit();
     } catch (const DbError &e) {
         failure = ErrInfo{e.number, e.description};
     } catch (const std::exception &e) {

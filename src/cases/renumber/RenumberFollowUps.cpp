@@ -3,7 +3,7 @@
 #include <cmath>
 #include <deque>
 
-#include "cases/renumber/DrawingRenames.h"
+#include "cases/renumber/DrawingMoves.h"
 #include "common/CaseDbLocation.h"
 #include "common/Paths.h"
 #include "grid/GridModel.h"
@@ -98,7 +98,7 @@ void Henkan_Hosei(const KeyChangeRun &run, std::span<const RenumberRow> rows, Da
 }
 
 void Henkan_Map(const KeyChangeRun &run, std::span<const RenumberRow> rows, LotTransaction &tx, Database *map,
-                DrawingRenames &drawings) {
+                DrawingMoves &drawings) {
     if (!map)
         return;
     const QString kind =

@@ -10,7 +10,7 @@
 namespace doza {
 
 class Database;
-class DrawingRenames;
+class DrawingMoves;
 class GridModel;
 class LotTransaction;
 
@@ -38,7 +38,7 @@ void ShowKeyAlreadyUsed(const RenumberRow &row);
 void Henkan_Hosei(const KeyChangeRun &run, std::span<const RenumberRow> rows, Database *hosei);
 // SI_MAP.MDB 図形１ and, when asked, the drawing files of the work folder.
 void Henkan_Map(const KeyChangeRun &run, std::span<const RenumberRow> rows, LotTransaction &tx, Database *map,
-                DrawingRenames &drawings);
+                DrawingMoves &drawings);
 // The approach records of the kind (when 評価書も連動する is ticked); every row's mark becomes "0".
 void Henkan_Hyoka(const KeyChangeRun &run, std::span<const RenumberRow> rows, Database *link, GridModel &grid);
 

@@ -317,8 +317,10 @@ QStringList UndoFileMoves(const std::vector<UnitFileMove> &moves) {
             // Set aside (and perhaps replaced since): the old file goes back over whatever stands there.
             if (Exists(it->aside) && !RenameOver(it->aside, it->to))
                 failed << QStringLiteral("%1（元のファイル: %2）").arg(it->to, it->aside);
-        } else if (!Exists(it->from) && Exists(it->to) && !QFile::remove(it->to)) {
-            failed << it->to; // placed where nothing stood
+        } else if (!Exists(it->from) && Exists(it->to) &&
+                   (!QDir().mkpath(QFileInfo(it->from).absolutePath()) || !RenameOver(it->to, it->from))) {
+            // Placed where nothing stood: back where it came from (a waiting copy, or a file a rename moves).
+            failed << QStringLiteral("%1（元のファイル: %2）").arg(it->from, it->to);
         }
     }
     return failed;

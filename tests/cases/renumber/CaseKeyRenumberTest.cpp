@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "cases/renumber/RenumberFixture.h"
 #include "common/Paths.h"
@@ -403,6 +406,75 @@ TEST_F(RenumberAtomicTest, KillDuringTheCommitLeavesAllOldOrAllNew) {
         const QStringList reopened = state();
         // Before the commit record every file is old; once it is on disk every file is new.
         EXPECT_EQ(reopened, stop.stage == UnitCommitStage::RecordWritten ? done : old);
+    }
+}
+
+// A chain (B to C, then A to B) over a stray drawing under C's name, killed at each moment of its commit: once a file
+// is opened again the rows and drawings are all old or all new, and the run folder is gone.
+TEST_F(RenumberAtomicTest, AKilledRunLeavesRowsAndDrawingsOfOneMoment) {
+    const QString stray = MapPicFileName(1, U("C"), 1, U("T01"));
+    struct Stop {
+        UnitCommitStage stage;
+        size_t n;
+    };
+    writeDrawing(stray, U("stale"));
+    fillGrid({{"B", 1, "C", 1}, {"A", 1, "B", 1}});
+    const QStringList old = state();
+    const auto files = [this] {
+        QStringList l; // an emptied journal the engine leaves says nothing
+        for (const QString &f : QDir(WorkFolderPath()).entryList(QDir::Files, QDir::Name))
+            if (!f.endsWith(U("-journal")))
+                l << f;
+        return l;
+    };
+    const QStringList before = files();
+    // Each stop starts from a copy of the same folder.
+    const QString fresh = path(U("fresh"));
+    QDir().mkpath(fresh);
+    for (const QString &f : before) {
+        ReleaseKeptDatabase(w(f));
+        ASSERT_TRUE(QFile::copy(w(f), fresh + u'/' + f));
+    }
+    for (const Stop stop : {Stop{UnitCommitStage::FileCommitted, 0}, Stop{UnitCommitStage::FileCommitted, 1},
+                            Stop{UnitCommitStage::FileCommitted, 2}, Stop{UnitCommitStage::FileCommitted, 3},
+                            Stop{UnitCommitStage::FilesMoved, 0}, Stop{UnitCommitStage::RecordWritten, 0}}) {
+        SCOPED_TRACE(int(stop.stage) * 10 + int(stop.n));
+        for (const QString &f : QDir(WorkFolderPath()).entryList(QDir::Files))
+            ReleaseKeptDatabase(w(f));
+        QDir(WorkFolderPath()).removeRecursively();
+        QDir().mkpath(WorkFolderPath());
+        for (const QString &f : before)
+            ASSERT_TRUE(QFile::copy(fresh + u'/' + f, w(f)));
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::alarm(30);
+            SetUnitCommitObserver([stop](UnitCommitStage stage, size_t n) {
+                if (stage == stop.stage && (stage != UnitCommitStage::FileCommitted || n == stop.n))
+                    ::raise(SIGKILL);
+            });
+            MsgBoxResponder boxes;
+            boxes.answer(vbYes, U(kAsk)).answer(vbOK);
+            RunCaseKeyRenumber(run(), grid);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const QStringList now = state(); // its opens settle the interrupted run
+        if (stop.stage != UnitCommitStage::RecordWritten) {
+            EXPECT_EQ(now, old);
+            EXPECT_EQ(drawing(stray), U("stale"));
+            EXPECT_EQ(files(), before);
+        } else {
+            EXPECT_EQ(cases(), (QStringList{"B/1/A", "C/1/B"}));
+            expectFollowersMatch();
+            EXPECT_EQ(drawingOf(U("B"), 1), U("A1"));
+            EXPECT_EQ(drawingOf(U("C"), 1), U("B1"));
+            EXPECT_EQ(drawing(MapPicFileName(2, U("C"), 1, U("T01"))), U("B2"));
+            EXPECT_FALSE(QFileInfo::exists(w(MapPicFileName(1, U("A"), 1, U("T01")))));
+            EXPECT_FALSE(QFileInfo::exists(w(MapPicFileName(2, U("A"), 1, U("T01")))));
+        }
+        EXPECT_EQ(QDir(WorkFolderPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
     }
 }
 
