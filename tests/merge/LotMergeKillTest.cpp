@@ -179,7 +179,7 @@ TEST_F(LotMergeKillTest, KilledAtAnyMomentTheTargetIsAllOldOrAllNew) {
         AddMergePictures(data);
         killed += runChild(data, at) ? 0 : 1;
         const std::string now = MergeTargetState(Work(data, 2), true);
-        EXPECT_TRUE(now == old || now == merged);
+        EXPECT_TRUE(now == old || now == merged) << "found:\n" << now << "\nold:\n" << old << "\nmerged:\n" << merged;
         EXPECT_TRUE(killtest::UnitLeftovers(Work(data, 2), "-dozacommit").isEmpty());
     }
     EXPECT_GT(killed, 0);

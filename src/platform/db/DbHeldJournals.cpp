@@ -407,7 +407,9 @@ void FinishInterruptedUnit(const QString &path) {
             QFile::remove(o);
     }
     // Without the record the unit never reached its commit point: the engine rolls each file back from its
-    // journal as it opens it.
+    // journal as it opens it. A record still being written when the run stopped never counted.
+    if (!record.isEmpty())
+        QFile::remove(record + QLatin1String(".tmp"));
     QFile::remove(marker);
 }
 
