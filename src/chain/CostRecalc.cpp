@@ -87,7 +87,7 @@ void LotRecalc_SI_07(const CheckSink *sink, const QString &label, const LotKey &
         const double price = TakeCase(rs, *c);
         rs.Update();
         LotKey summaryKey = key;
-        UpdateLotSummaryOfLot(QStringLiteral("SI_07"), summaryKey, price);
+        UpdateLotSummary(QStringLiteral("SI_07"), summaryKey, price);
         scope.Commit();
     } catch (const DbError &e) {
         if (InsideLotTransaction())

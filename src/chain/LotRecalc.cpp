@@ -53,7 +53,7 @@ void LotRecalcAll(const CheckSink *sink, const LotKey &key, int titleCheck) {
         LotKey summaryKey = LotKeyOfOwnMunicipality(key);
         Recordset *summary = ChainTable(save, ChainOpenFile(save, QStringLiteral("SI_00.MDB")));
         if (!summary || !SeekLot(*summary, summaryKey))
-            UpdateLotSummaryOfLot(QStringLiteral("SI_02"), summaryKey, 0);
+            UpdateLotSummary(QStringLiteral("SI_02"), summaryKey, 0);
     }
     if (save.Commit() && own)
         NoteLotChainRun(key);

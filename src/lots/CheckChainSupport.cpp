@@ -82,7 +82,7 @@ void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &ke
     for (const auto &field : fields)
         if (i < 4)
             v[i++] = field.second;
-    UpdateLotSummaryOfLot(screen, key, v[0], v[1], v[2], v[3]);
+    UpdateLotSummary(screen, key, v[0], v[1], v[2], v[3]);
     if (ours)
         memo.summaryRow = true;
 }

@@ -55,7 +55,7 @@ private:
     ChainLotMemo saved_;
 };
 
-// UpdateLotSummaryOfLot(screen, key, values…) with the fields it writes for that screen named beside their values,
+// UpdateLotSummary(screen, key, values…) with the fields it writes for that screen named beside their values,
 // in its order; skipped when the lot's row already holds every value (a recompute that changes nothing writes
 // nothing). Parts 1 and 2 of `key` become LotKeyOfOwnMunicipality's.
 void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &key,

@@ -135,8 +135,7 @@ QString LotAreaFieldName() {
 void UpdateLotSummary(const QString &screen, LotKey &key, double value1, double value2, double value3, double value4,
                       double value5, const QString &sourceScreen, bool differenceOnly) {
     Q_UNUSED(value5);
-    key.shikuNo = titleInfo().gdShikuNo;
-    key.shiku = titleInfo().gszCityName;
+    key = LotKeyOfOwnMunicipality(key);
     WriteLotSummary(screen, key, {value1, value2, value3, value4}, sourceScreen, differenceOnly);
 }
 
@@ -147,12 +146,6 @@ LotKey LotKeyOfOwnMunicipality(const LotKey &key) {
         own.shiku = titleInfo().gszCityName;
     }
     return own;
-}
-
-void UpdateLotSummaryOfLot(const QString &screen, LotKey &key, double value1, double value2, double value3,
-                           double value4) {
-    key = LotKeyOfOwnMunicipality(key);
-    WriteLotSummary(screen, key, {value1, value2, value3, value4}, QString(), false);
 }
 
 void SetLotSummaryHeadings(GridModel &grid) {
@@ -169,8 +162,7 @@ void SetLotSummaryHeadings(GridModel &grid) {
 }
 
 void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
-    key.shikuNo = titleInfo().gdShikuNo;
-    key.shiku = titleInfo().gszCityName;
+    key = LotKeyOfOwnMunicipality(key);
     if (recompute)
         RecomputeLot(key, 1);
     GridModel &grid = *panel.grid;
@@ -222,7 +214,8 @@ void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute) {
     scope.Commit();
 }
 
-void RebuildSummary(const LotKey &key) {
+void RebuildSummary(const LotKey &lot) {
+    const LotKey key = LotKeyOfOwnMunicipality(lot);
     LotTransaction save;
     Database *summary = OpenSummary(save);
     if (!summary)
@@ -254,7 +247,8 @@ void RebuildSummary(const LotKey &key) {
     save.Commit();
 }
 
-void DeriveChildPrices(const LotKey &parent) {
+void DeriveChildPrices(const LotKey &parentLot) {
+    const LotKey parent = LotKeyOfOwnMunicipality(parentLot);
     const SettingsRecord &s = gtSettings();
     if (s.GroupEvaluation == 1 && (s.SummaryStyleNo == 3 || s.SummaryStyleNo == 6))
         return;

@@ -9,7 +9,7 @@ namespace doza {
 class GridModel;
 
 // Writes the values of the screen (named as its form) into the lot's row, adding the row when missing. Key
-// parts 1 and 2 are taken from the title and handed back in `key`. What each value means depends on the
+// parts 1 and 2 become LotKeyOfOwnMunicipality's and are handed back in `key`. What each value means depends on the
 // screen: SI_05 比準価格; SI_06 収益価格; SI_07 積算価格; SI_08 公示価格, 基準価格; SI_09 標準価格, 個性率, 総額,
 // 鑑定価格; SI_11/SI_14 地域格差 and, unless differenceOnly, 標準価格, 鑑定価格, 総額; SI_12 個性率, 鑑定価格;
 // SI_UT_001, SI_prn_01, SI_prn_05, SI_OPT_13_OUTPUT or "": value1 selects the field of value2 (5 比準価格,
@@ -19,11 +19,9 @@ void UpdateLotSummary(const QString &screen, LotKey &key, double value1, double 
                       double value4 = 0, double value5 = 0, const QString &sourceScreen = QString(),
                       bool differenceOnly = false);
 // The lot's key with its own municipality (parts 1 and 2) when it names one, else the title's: a work file of
-// several wards keeps each lot's row and register under its own ward.
+// several wards keeps each lot's summary row and register under its own ward. Every summary service below
+// keys the lot by it, so screens, the check chain and the importers meet the same row.
 LotKey LotKeyOfOwnMunicipality(const LotKey &key);
-// UpdateLotSummary under LotKeyOfOwnMunicipality of `key` (handed back in `key`): the check chain's writes.
-void UpdateLotSummaryOfLot(const QString &screen, LotKey &key, double value1, double value2 = 0, double value3 = 0,
-                           double value4 = 0);
 
 // A number as the lot screens' grids show it: a stored 0 as an empty cell.
 QString GridNumberText(double value);
@@ -41,14 +39,14 @@ struct LotSummaryPanel {
 };
 // Fills the panel from the register (location (1, 3), area (1, 4) and the captions), the memo prices ((6, 4)
 // and (8, 4)) and the summary row (row 3 the prices, (5, 4) 基準価格), adding the row when missing. recompute
-// first runs the lot's recomputation. Parts 1 and 2 of `key` become the title's. A register or memo price
+// first runs the lot's recomputation. Parts 1 and 2 of `key` become LotKeyOfOwnMunicipality's. A register or memo price
 // store without the lot leaves those cells empty and the captions as they were.
 void RefreshLotSummary(LotSummaryPanel &panel, LotKey &key, bool recompute);
 // The summary grid's headings: rows 1 and 2 (its columns have no captions of their own).
 void SetLotSummaryHeadings(GridModel &grid);
 
 // Rewrites the lot's row from the screens' own records (SI_05 to SI_09) that hold it; a new row starts with
-// 個性率 100 and every other price 0.
+// 個性率 100 and every other price 0. The lot is keyed as LotKeyOfOwnMunicipality gives.
 void RebuildSummary(const LotKey &key);
 
 // The 標準価格, 鑑定価格 and 総額 of the parent's children from the parent's 標準価格, each child's 地域格差,

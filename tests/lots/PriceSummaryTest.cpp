@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "approach/ApproachScreen.h"
+#include "approach/SalesComparison.h"
+#include "approach/SalesSlots.h"
+#include "chain/LotRecalc.h"
 #include "common/Context.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
@@ -143,6 +147,54 @@ TEST_F(PriceSummaryLotsTest, ChildPricesFollowTheParentsStandardPrice) {
     EXPECT_EQ(summary(flat, "標準価格"), 0);
     EXPECT_EQ(summary(flat, "総額"), 0);
     EXPECT_FALSE(hasRow("SI_00.MDB", unpriced));
+}
+
+// A Tokyo work file of two wards: the title is ward 101, and ward 102 has a lot of the same number with
+// another area. The screen, the check chain and the rebuild each meet the lot's row under its own ward.
+TEST_F(PriceSummaryLotsTest, ALotOfAnotherWardKeepsOneSummaryRowUnderItsOwnWard) {
+    titleInfo().gdShikuNo = 101;
+    titleInfo().gszCityName = QStringLiteral("千代田区");
+    const LotKey here{101, QStringLiteral("千代田区"), "A", 1, 0};
+    const LotKey there{102, QStringLiteral("中央区"), "A", 1, 0};
+    put(RegisterDbFileName(101), CreateRegister, here, {{"地積", 100}});
+    put(RegisterDbFileName(102), CreateRegister, there, {{"地積", 200}});
+    put("SI_09.MDB", CreateDb_SI_09, here, {{"鑑定価格", 1000}});
+    put("SI_09.MDB", CreateDb_SI_09, there, {{"鑑定価格", 3000}});
+    ResetApproachContext();
+
+    // The approach screen loads the ward-102 lot (its load runs the chain) and saves its comparison price.
+    ApproachScreen screen{QStringLiteral("SI_05")};
+    screen.screenKey = there;
+    screen.SetKeyBoxes(there);
+    ASSERT_TRUE(Load_SI_05(screen));
+    EXPECT_EQ(screen.screenKey, there);
+    EXPECT_EQ(screen.summary.GetText(1, 4), "200");    // its own register's area
+    EXPECT_EQ(screen.summary.GetText(9, 3), "600000"); // 3000 x 200
+    screen.setNumber(kComparisonPrice, 70000);
+    Save_SI_05(screen);
+    EXPECT_EQ(screen.screenKey, there);
+
+    LotRecalcAll(nullptr, here, 0);
+    LotRecalcAll(nullptr, there, 0);
+    RebuildSummary(there);
+    RebuildSummary(here);
+    ResetApproachContext();
+
+    Database db = Database::OpenDatabase(LotFilePath("SI_00.MDB"));
+    Recordset rows = db.OpenRecordset("SELECT 市区町村№ FROM 主テーブル ORDER BY 市区町村№", RecordsetType::Snapshot);
+    QList<double> wards;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        wards << rows.Value(0).toDouble();
+    rows.Close();
+    db.Close();
+    EXPECT_EQ(wards, (QList<double>{101, 102}));
+    EXPECT_EQ(summary(there, "比準価格"), 70000);
+    EXPECT_EQ(summary(there, "総額"), 600000);
+    EXPECT_EQ(summary(there, "鑑定価格"), 3000);
+    EXPECT_EQ(summary(here, "比準価格"), 0);
+    EXPECT_EQ(summary(here, "総額"), 100000);
+    EXPECT_EQ(get("SI_05.MDB", there, "比準価格").toDouble(), 70000);
+    EXPECT_FALSE(hasRow("SI_05.MDB", here));
 }
 
 } // namespace

@@ -62,8 +62,8 @@ void StoreDecisionRecord(ImportLot &lot) {
     rs.Update();
     rs.Close();
 
-    // The summary and the children's totals are the work file's municipality's; the breakdown stays under the
-    // file's key.
+    // The summary row and the children's totals go under the file's key, as the records do: a lot of another
+    // ward keeps its own row.
     LotKey summaryKey = lot.key;
     UpdateLotSummary(QStringLiteral("SI_09"), summaryKey, Number(lot, u"標準価格"), Number(lot, u"個別格差率"),
                      Number(lot, u"総額"), Number(lot, u"鑑定価格"));

@@ -116,7 +116,7 @@ void SI_01_put(ImportLot &lot) {
     WriteColumns(rs, lot.rec, kTitleIssueFields);
     rs.Update();
     rs.Close();
-    // The summary rows of the later stores are keyed by the work file's municipality: a page made here names it.
+    // A lot whose key names no municipality takes the work file's for its summary row: a page made here names it.
     ReadTitleInfo(db, titleInfo());
 }
 

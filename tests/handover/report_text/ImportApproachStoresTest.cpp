@@ -28,7 +28,7 @@ protected:
     ClsTVovovFmt2024 rec;
     // The file's municipality differs from the work file's (7 東町).
     const LotKey fileKey{9, "西町", "A", 3, 0};
-    const LotKey summaryKey{7, "東町", "A", 3, 0};
+    const LotKey titleKey{7, "東町", "A", 3, 0};
 
     void SetUp() override {
         LotFixture::SetUp();
@@ -104,9 +104,9 @@ TEST_F(ImportApproachStoresTest, CostRecordNewRowAndExistingRowAndSummary) {
     EXPECT_EQ(get("SI_07.MDB", fileKey, "理由").toString(), "理由\r\n二行");
     EXPECT_EQ(get("SI_07.MDB", fileKey, "目標価格").toDouble(), 0);
     EXPECT_EQ(get("SI_07.MDB", fileKey, "素地価格").toDouble(), 0);
-    // The summary row is the work file's municipality's.
-    EXPECT_EQ(get("SI_00.MDB", summaryKey, "積算価格").toDouble(), 123000);
-    EXPECT_FALSE(hasRow("SI_00.MDB", fileKey));
+    // The summary row is under the file's key, as the records are: none under the work file's municipality.
+    EXPECT_EQ(get("SI_00.MDB", fileKey, "積算価格").toDouble(), 123000);
+    EXPECT_FALSE(hasRow("SI_00.MDB", titleKey));
 
     // An existing row is edited in place: what the record does not carry stays.
     put("SI_07.MDB", CreateDb_SI_07, fileKey, {{"目標価格", 777}, {"入力済", 1}});
@@ -117,7 +117,7 @@ TEST_F(ImportApproachStoresTest, CostRecordNewRowAndExistingRowAndSummary) {
     EXPECT_EQ(get("SI_07.MDB", fileKey, "入力済").toDouble(), 1);
     EXPECT_EQ(get("SI_07.MDB", fileKey, "管理").toString(), "");
     EXPECT_EQ(get("SI_07.MDB", fileKey, "積算価格").toDouble(), 99000);
-    EXPECT_EQ(get("SI_00.MDB", summaryKey, "積算価格").toDouble(), 99000);
+    EXPECT_EQ(get("SI_00.MDB", fileKey, "積算価格").toDouble(), 99000);
     EXPECT_EQ(rowCount("SI_07.MDB", "主テーブル", fileKey), 1);
 }
 
@@ -183,8 +183,8 @@ TEST_F(ImportApproachStoresTest, PointRecordBothPointsTheirBreakdownsAndAreaFact
     EXPECT_EQ(rowCount("SI_08.MDB", "サブテーブル", fileKey), 166);
     EXPECT_EQ(rowCount("SI_08.MDB", "サブテーブル２", fileKey), 166);
 
-    EXPECT_EQ(get("SI_00.MDB", summaryKey, "公示価格").toDouble(), 150000);
-    EXPECT_EQ(get("SI_00.MDB", summaryKey, "基準価格").toDouble(), 150010);
+    EXPECT_EQ(get("SI_00.MDB", fileKey, "公示価格").toDouble(), 150000);
+    EXPECT_EQ(get("SI_00.MDB", fileKey, "基準価格").toDouble(), 150010);
 }
 
 TEST_F(ImportApproachStoresTest, DecisionRecordSummaryAndIndividualityRows) {
@@ -235,10 +235,10 @@ TEST_F(ImportApproachStoresTest, DecisionRecordSummaryAndIndividualityRows) {
     for (const auto &d : decision)
         expectField("SI_09.MDB", d.field, d.value);
 
-    EXPECT_EQ(get("SI_00.MDB", summaryKey, "標準価格").toDouble(), 120000);
-    EXPECT_EQ(get("SI_00.MDB", summaryKey, "個性率").toDouble(), 97.5);
-    EXPECT_EQ(get("SI_00.MDB", summaryKey, "総額").toDouble(), 24000000);
-    EXPECT_EQ(get("SI_00.MDB", summaryKey, "鑑定価格").toDouble(), 117000);
+    EXPECT_EQ(get("SI_00.MDB", fileKey, "標準価格").toDouble(), 120000);
+    EXPECT_EQ(get("SI_00.MDB", fileKey, "個性率").toDouble(), 97.5);
+    EXPECT_EQ(get("SI_00.MDB", fileKey, "総額").toDouble(), 24000000);
+    EXPECT_EQ(get("SI_00.MDB", fileKey, "鑑定価格").toDouble(), 117000);
 
     EXPECT_EQ(get("SI_12.MDB", fileKey, "用途区域").toString(), "住A");
     EXPECT_EQ(get("SI_12.MDB", fileKey, "標準価格").toDouble(), 120000);
@@ -348,7 +348,7 @@ TEST_F(ImportApproachStoresTest, SalesRecordSlotsAreasDatesAndBreakdown) {
     EXPECT_EQ(rowCount("SI_05.MDB", "サブテーブル", fileKey), 5 * 83);
     EXPECT_EQ(rowCount("SI_05.MDB", "サブテーブル２", fileKey), 5 * 83);
 
-    EXPECT_EQ(get("SI_00.MDB", summaryKey, "比準価格").toDouble(), 176000);
+    EXPECT_EQ(get("SI_00.MDB", fileKey, "比準価格").toDouble(), 176000);
 
     // Again: the breakdown rows are edited in place, not added twice.
     set("事例ａ－地域格差内訳内容1", "交通");
@@ -462,7 +462,7 @@ TEST_F(ImportApproachStoresTest, EveryStoreWritesInsideTheLotsSave) {
         EXPECT_FALSE(hasRow(file, parent)) << file;
         EXPECT_FALSE(hasRow(file, child)) << file;
     }
-    EXPECT_FALSE(hasRow("SI_00.MDB", summaryKey));
+    EXPECT_FALSE(hasRow("SI_00.MDB", fileKey));
     EXPECT_FALSE(hasRow("SI_00.MDB", parent));
     EXPECT_EQ(get("SI_00.MDB", child, "標準価格").toDouble(), 5);
 }

@@ -410,12 +410,13 @@ TEST_F(ImportCasesTest, IncomeRecordAndDirectCase) {
     EXPECT_EQ(incomeRow("収益価格").toDouble(), 50000000);
     EXPECT_EQ(incomeRow("直収益価格総額").toDouble(), 50000000);
     EXPECT_EQ(incomeRow("ｒ").toDouble(), 5);
-    // The price summary row lies under the work file's own municipality.
+    // The price summary row lies under the file's key, as the income row does; none under the work file's.
     {
         Database db;
         ASSERT_TRUE(DB_Open(db, LotFilePath(QStringLiteral("SI_00.MDB"))));
         Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-        ASSERT_TRUE(SeekLot(rs, LotKey{7, U("東町"), U("A"), 5, 0}));
+        EXPECT_FALSE(SeekLot(rs, LotKey{7, U("東町"), U("A"), 5, 0}));
+        ASSERT_TRUE(SeekLot(rs, LotKey{12, U("西町"), U("A"), 5, 0}));
         EXPECT_EQ(rs.Value(U("収益価格")).toDouble(), 50000000);
         rs.Close();
         DB_Close(db);
