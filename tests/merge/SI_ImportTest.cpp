@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +20,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "shell/WorkFileCatalogue.h"
+#include "storage/LotMasterDbs.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/LayoutCheck.h"
@@ -333,6 +336,25 @@ TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
     EXPECT_EQ(s.ActiveListInput(), -1);
     EXPECT_TRUE(s.mst_name(2).isEmpty());
     EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_TRUE(none.calls().empty());
+}
+
+// The use-division input's list opens on an empty master only to name the screen where its rows are entered.
+TEST_F(MergeScreenTest, AnEmptyChoiceMastersListNamesTheScreenThatKeepsIt) {
+    masterFolders();
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    Database db;
+    CreateTable_LotMaster(255, s.mst_name(4), db);
+    s.NumberFocused(4);
+    EXPECT_TRUE(s.List1->isVisible());
+    EXPECT_EQ(s.List1->count(), 0);
+    const auto *hint = s.List1->findChild<QLabel *>(U("EmptyHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->text(), U("※このリストは未登録です。「固評マスタ」で登録してください。"));
+    EXPECT_TRUE(hint->isVisible());
     EXPECT_TRUE(none.calls().empty());
 }
 
