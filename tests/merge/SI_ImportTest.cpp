@@ -26,6 +26,7 @@
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "support/EmptyListHintCheck.h"
 
 namespace doza {
 namespace {
@@ -351,10 +352,8 @@ TEST_F(MergeScreenTest, AnEmptyChoiceMastersListNamesTheScreenThatKeepsIt) {
     s.NumberFocused(4);
     EXPECT_TRUE(s.List1->isVisible());
     EXPECT_EQ(s.List1->count(), 0);
-    const auto *hint = s.List1->findChild<QLabel *>(U("EmptyHint"));
+    QLabel *hint = test::ExpectChoiceMasterHint(s.List1);
     ASSERT_NE(hint, nullptr);
-    EXPECT_EQ(hint->text(), U("※このリストは未登録です。「固評マスタ」で登録してください。"));
-    EXPECT_TRUE(hint->isVisible());
     EXPECT_TRUE(none.calls().empty());
 }
 

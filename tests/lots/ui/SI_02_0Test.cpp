@@ -18,6 +18,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
+#include "support/EmptyListHintCheck.h"
 
 namespace doza {
 namespace {
@@ -140,10 +141,8 @@ TEST_F(SI_02_0Test, AnEmptyUseDivisionMasterNamesTheScreenThatKeepsIt) {
     form.CodeInputFocused(4);
     EXPECT_TRUE(form.List1()->isVisible());
     EXPECT_EQ(form.List1()->count(), 0);
-    const auto *hint = form.List1()->findChild<QLabel *>("EmptyHint");
+    QLabel *hint = test::ExpectChoiceMasterHint(form.List1());
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), QString::fromUtf8("※このリストは未登録です。「固評マスタ」で登録してください。"));
     form.hide();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "platform/text/TextLiterals.h"
+#include "support/EmptyListHintCheck.h"
 
 using doza::U;
 
@@ -98,10 +99,8 @@ TEST_F(SI_02_HyoTest, AnEmptyMastersListNamesTheScreenThatKeepsIt) {
         g.SetActiveCell(21, 1); // 用途区分№
         EXPECT_TRUE(form.List1->isVisible());
         EXPECT_EQ(form.List1->count(), 0);
-        auto *hint = form.List1->findChild<QLabel *>(U("EmptyHint"));
+        QLabel *hint = test::ExpectChoiceMasterHint(form.List1);
         ASSERT_NE(hint, nullptr);
-        EXPECT_TRUE(hint->isVisible());
-        EXPECT_EQ(hint->text(), U("※このリストは未登録です。「固評マスタ」で登録してください。"));
         g.SetActiveCell(27, 1); // 課税用途区分№
         EXPECT_EQ(form.List1->count(), 1);
         EXPECT_FALSE(hint->isVisible());

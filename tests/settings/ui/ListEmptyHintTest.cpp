@@ -11,6 +11,7 @@
 #include "settings/ui/ListEmptyHint.h"
 #include "settings/ui/ListWidgetBox.h"
 #include "support/TestEnv.h"
+#include "support/EmptyListHintCheck.h"
 
 namespace doza {
 namespace {
@@ -37,10 +38,8 @@ TEST_F(ScreenListHint, AnEmptyChoiceMasterNamesItsScreenUntilTheListIsRefilled) 
     ListWidgetBox box(list);
     screen.show();
     LotMaster_FillList(box, uses);
-    auto *hint = list->findChild<QLabel *>(U("EmptyHint"));
+    QLabel *hint = test::ExpectChoiceMasterHint(list);
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), U("※このリストは未登録です。「固評マスタ」で登録してください。"));
     EXPECT_TRUE(ListShowsEmptyHint(list));
     list->resize(300, 200);
     EXPECT_TRUE(list->rect().contains(hint->geometry()));

@@ -13,6 +13,7 @@
 #include "appraisal/tables/ui/SI_HJN_3.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "support/EmptyListHintCheck.h"
 
 namespace doza {
 namespace {
@@ -84,10 +85,8 @@ TEST_F(SI_HJN_3Test, AnEmptyUseDistrictMasterNamesTheScreenThatKeepsIt) {
     QApplication::sendEvent(dialog.ImNumber1_0, &focus);
     EXPECT_TRUE(dialog.List1->isVisible());
     EXPECT_EQ(dialog.List1->count(), 0);
-    auto *hint = dialog.List1->findChild<QLabel *>(U("EmptyHint"));
+    QLabel *hint = test::ExpectChoiceMasterHint(dialog.List1);
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), U("※このリストは未登録です。「固評マスタ」で登録してください。"));
 
     LotMaster_AddItem(LotMasterPath(2), 6, U("普住"));
     QApplication::sendEvent(dialog.ImNumber1_0, &focus);
