@@ -840,7 +840,11 @@ void BulkInput::ApplySort(const std::vector<SortKeyName> &keys) {
 
 void BulkInput::ClearList() {
     listItems.clear();
+    listHint.clear();
     listIndex = -1;
+}
+void BulkInput::ShowEmptyHint(const QString &hint) {
+    listHint = hint;
 }
 void BulkInput::AddListItem(const QString &text, qint32) {
     listItems << text;

@@ -54,6 +54,7 @@ public:
 
     // The side list List1.
     QStringList listItems;
+    QString listHint; // over an empty list: the screen that keeps its master
     QRgb listColor = kChoiceListBackColor;
     bool listVisible = false;
     int listIndex = -1;
@@ -106,6 +107,7 @@ public:
     void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
     void SetListBackColor(QRgb color) override;
+    void ShowEmptyHint(const QString &hint) override;
 
 private:
     const RegisterBulkColumn &column(int col) const;

@@ -1,5 +1,7 @@
 #include "settings/ChoiceMasters.h"
 
+#include "settings/ListKeepers.h"
+
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
@@ -9,6 +11,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/ListKeepers.h"
 #include "storage/LotMasterDbs.h"
 
 namespace doza {
@@ -114,6 +117,7 @@ void fillChoiceList(PickListTarget *window, ListBoxOwner *owner, const QString &
     else
         owner->SetListBackColor(kChoiceListBackColor);
 
+    int entries = 0;
     if (!WithOpenDatabase(path, [&](Database &db) {
             const bool hasKana = db.GetTableDef(kMainTable).field(kKanaField) != nullptr;
             if (hasKana && window)
@@ -130,6 +134,7 @@ void fillChoiceList(PickListTarget *window, ListBoxOwner *owner, const QString &
                     continue;
                 const double rowNo = Nz_Num(rs.Value(kRowField));
                 const QString entry = ChoiceListEntry(rowNo, item);
+                ++entries;
                 if (window)
                     window->AddKeyedItem(entry, qint32(rowNo));
                 else
@@ -143,6 +148,8 @@ void fillChoiceList(PickListTarget *window, ListBoxOwner *owner, const QString &
     shared.giPickListMasterKind = 1;
     shared.gszPickListFile = pathIn;
     shared.gszPickListNo = CStr(Val(pathIn.mid(pathIn.size() - 7, 3)));
+    if (owner && entries == 0)
+        owner->ShowEmptyHint(EmptyListHint(pathIn));
     if (window) {
         window->SetMstButtomEnablead();
         QString name = PathNamePart(pathIn);

@@ -28,6 +28,8 @@ public:
     virtual void AddListItem(const QString &text, qint32 rowNo) = 0;
     virtual void HideList() = 0;
     virtual void SetListBackColor(QRgb color) = 0;
+    // After a fill that found no row: the note naming the screen where the master's rows are entered.
+    virtual void ShowEmptyHint(const QString &hint) { (void)hint; }
 };
 
 // List background of the choice masters (navy) and of the code masters (teal); text is white on both.

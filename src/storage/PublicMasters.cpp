@@ -25,8 +25,8 @@ namespace doza {
 
 namespace {
 
-enum class Facts { Eras, Prefectures, Municipalities };
-enum class Folder { CaseMaster, LotCode };
+enum class Facts { Eras, Prefectures, Municipalities, UseDivisions, Nuisances, LevelDifferences };
+enum class Folder { CaseMaster, LotCode, LotMaster };
 
 struct PublicMaster {
     const char *file; // the file name, or for a municipality master the part before the prefecture code
@@ -35,6 +35,7 @@ struct PublicMaster {
     const char *nameField;
     const char *printField; // municipality masters: the text printed for the municipality
     Facts facts;
+    const char *codeField = "コード"; // nullptr: a choice master, whose row number is the code records store
 };
 
 constexpr PublicMaster kPublicMasters[] = {
@@ -44,7 +45,23 @@ constexpr PublicMaster kPublicMasters[] = {
     {"sicd_001.MDB", Folder::LotCode, "主テーブル", "項目１", nullptr, Facts::Eras},
     {"sicd_002.MDB", Folder::LotCode, "主テーブル", "項目１", nullptr, Facts::Prefectures},
     {"sicd_3", Folder::LotCode, "主テーブル", "項目１", "項目２", Facts::Municipalities},
+    {"simt_002.MDB", Folder::LotMaster, "主テーブル", "項目", nullptr, Facts::UseDivisions, nullptr},
+    {"simt_020.MDB", Folder::LotMaster, "主テーブル", "項目", nullptr, Facts::Nuisances, nullptr},
+    {"simt_031.MDB", Folder::LotMaster, "主テーブル", "項目", nullptr, Facts::LevelDifferences, nullptr},
 };
+
+// The choice-master rows that the topology import writes with their numbers: the use divisions by 用途区分№
+// (12 is the one short name the import never numbers), 公害嫌悪№ and 標準高低差区分№.
+struct ChoiceFact {
+    int row;
+    const char16_t *item;
+};
+constexpr ChoiceFact kUseDivisions[] = {
+    {1, u"繁華"}, {2, u"高商"}, {3, u"普商"},  {4, u"併住"},  {5, u"高住"},  {6, u"普住"},  {7, u"集団"},
+    {8, u"村落"}, {9, u"大工"}, {10, u"中工"}, {11, u"家内"}, {12, u"農住"}, {13, u"観光"}, {14, u"他"},
+};
+constexpr ChoiceFact kNuisances[] = {{1, u"有"}, {2, u"無"}};
+constexpr ChoiceFact kLevelDifferences[] = {{1, u"等　高"}, {2, u"高低差"}};
 
 constexpr int kPrefectures = int(std::size(kPrefectureNames));
 
@@ -83,6 +100,11 @@ struct MasterRow {
     QString name;
 };
 
+template <std::size_t N> void addChoices(std::vector<MasterRow> &rows, const ChoiceFact (&facts)[N]) {
+    for (const ChoiceFact &f : facts)
+        rows.push_back({double(f.row), QString::fromUtf16(f.item)});
+}
+
 std::vector<MasterRow> rowsOf(const Match &match) {
     std::vector<MasterRow> rows;
     switch (match.master->facts) {
@@ -98,6 +120,15 @@ std::vector<MasterRow> rowsOf(const Match &match) {
         for (const PublicMunicipality &m : PublicMunicipalities())
             if (m.prefecture == match.prefecture)
                 rows.push_back({double(m.code), m.name});
+        break;
+    case Facts::UseDivisions:
+        addChoices(rows, kUseDivisions);
+        break;
+    case Facts::Nuisances:
+        addChoices(rows, kNuisances);
+        break;
+    case Facts::LevelDifferences:
+        addChoices(rows, kLevelDifferences);
         break;
     }
     return rows;
@@ -116,18 +147,21 @@ bool fill(Database &db, const Match &match) {
         return false;
     // A master of an older layout may lack the printed text; it gets the names alone.
     const bool printed = m.printField && db.GetTableDef(table).field(QString::fromUtf8(m.printField));
-    QString insert =
-        QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (行番号, コード, ") + QString::fromUtf8(m.nameField);
+    QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (行番号, ") +
+                     (m.codeField ? QString::fromUtf8(m.codeField) + QStringLiteral(", ") : QString()) +
+                     QString::fromUtf8(m.nameField);
     if (printed)
         insert += QStringLiteral(", ") + QString::fromUtf8(m.printField) + QStringLiteral(") VALUES (?, ?, ?, ?)");
     else
-        insert += QStringLiteral(") VALUES (?, ?, ?)");
+        insert += m.codeField ? QStringLiteral(") VALUES (?, ?, ?)") : QStringLiteral(") VALUES (?, ?)");
     db.BeginTrans();
     try {
         double row = 0;
         for (const MasterRow &r : rows) {
             ++row;
-            if (printed)
+            if (!m.codeField)
+                db.Execute(insert, {r.code, r.name});
+            else if (printed)
                 db.Execute(insert, {row, r.code, r.name, r.name});
             else
                 db.Execute(insert, {row, r.code, r.name});
@@ -262,8 +296,10 @@ void FillPublicMasters() {
     const char *const kCheckKey = "PublicMastersFilled";
     const QString kSection = QStringLiteral("PublicMasters");
     const bool sameList = TemplateListUnchanged();
-    for (const Folder where : {Folder::CaseMaster, Folder::LotCode}) {
-        const QString folder = where == Folder::CaseMaster ? folders().gszCaseMasterPath : folders().gszLotCodePath;
+    for (const Folder where : {Folder::CaseMaster, Folder::LotCode, Folder::LotMaster}) {
+        const QString folder = where == Folder::CaseMaster ? folders().gszCaseMasterPath
+                               : where == Folder::LotCode  ? folders().gszLotCodePath
+                                                           : folders().gszLotMasterPath;
         if (folder.isEmpty())
             continue;
         // The names as the folder spells them, from one listing rather than one per name spelt otherwise.

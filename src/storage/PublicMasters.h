@@ -1,7 +1,9 @@
 #pragma once
-// The masters whose contents are public fact, the eras, the prefectures and the municipalities: the case
+// The masters whose contents are fixed facts, the eras, the prefectures and the municipalities: the case
 // masters "MST_001.MDB", "MST_002.MDB" and "MST_003_" + prefecture code + ".MDB", and the standard-lot code
-// masters "sicd_001.MDB", "sicd_002.MDB" and "sicd_3" + prefecture code + ".MDB". The installation fills
+// masters "sicd_001.MDB", "sicd_002.MDB" and "sicd_3" + prefecture code + ".MDB"; and the standard-lot choice
+// masters whose numbered items the other systems' files assume: the use divisions "simt_002.MDB", the
+// nuisance facilities "simt_020.MDB" and the level-difference classes "simt_031.MDB". The installation fills
 // them when they hold no row; rows a user has made are never touched.
 #include <QString>
 
@@ -25,10 +27,11 @@ std::vector<PublicMunicipality> PublicMunicipalities();
 
 // Fills the master at `path`, chosen by its file name (any letter case), when its table has no row: row
 // numbers 1, 2, … with the eras oldest first (code: the Gregorian year before the first year), the 47
-// prefectures by JIS code (code = row number), or the municipalities of the file's prefecture in code order
-// (code: the three digits within the prefecture; name and printed text both the municipality's name). One
-// transaction. True when rows were written; false for another file name, a master that already has rows, or
-// a municipality master while the list is missing. Database failures are thrown as DbError.
+// prefectures by JIS code (code = row number), the municipalities of the file's prefecture in code order
+// (code: the three digits within the prefecture; name and printed text both the municipality's name), or a
+// choice master's items under their own row numbers. One transaction. True when rows
+// were written; false for another file name, a master that already has rows, or a municipality master while
+// the list is missing. Database failures are thrown as DbError.
 bool FillPublicMaster(const QString &path);
 
 // True for the file name of an era master ("MST_001.MDB", "sicd_001.MDB"; any letter case).
@@ -39,7 +42,8 @@ bool IsEraMasterName(const QString &fileName);
 // DbError without a message.
 bool AddMissingEras(const QString &path);
 
-// The same for the masters in the configured case-master and lot code folders, where they exist. A
+// The same for the masters in the configured case-master, lot code and lot choice-master folders, where they
+// exist. A
 // master that cannot be opened has been reported by the opener and is left as it is. A folder whose masters
 // are all as the last call left them (sizes and times recorded in its stamp file) is not opened again.
 void FillPublicMasters();

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,11 +20,13 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "shell/WorkFileCatalogue.h"
+#include "storage/LotMasterDbs.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "support/EmptyListHintCheck.h"
 
 namespace doza {
 namespace {
@@ -334,6 +337,23 @@ TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
     EXPECT_EQ(s.ActiveListInput(), -1);
     EXPECT_TRUE(s.mst_name(2).isEmpty());
     EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_TRUE(none.calls().empty());
+}
+
+// The use-division input's list opens on an empty master only to name the screen where its rows are entered.
+TEST_F(MergeScreenTest, AnEmptyChoiceMastersListNamesTheScreenThatKeepsIt) {
+    masterFolders();
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    Database db;
+    CreateTable_LotMaster(255, s.mst_name(4), db);
+    s.NumberFocused(4);
+    EXPECT_TRUE(s.List1->isVisible());
+    EXPECT_EQ(s.List1->count(), 0);
+    QLabel *hint = test::ExpectChoiceMasterHint(s.List1);
+    ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(none.calls().empty());
 }
 

@@ -218,3 +218,49 @@ TEST_F(PublicMasters, AnEraMasterKeepsItsRowsAndGetsOnlyTheErasItLacks) {
     EXPECT_FALSE(AddMissingEras(make("MST_002.MDB", 8, 0)));
     EXPECT_FALSE(AddMissingEras(path("M/mst_001.mdb.missing")));
 }
+
+// The choice masters whose items other systems' files number: each item under its own row number, once.
+TEST_F(PublicMasters, AChoiceMasterGetsItsItemsUnderTheirRowNumbers) {
+    const auto items = [](const QString &file) {
+        std::vector<std::pair<double, QString>> rows;
+        Database db = Database::OpenDatabase(file);
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 行番号, 項目 FROM 主テーブル ORDER BY 行番号"),
+                                        RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows.emplace_back(rs.Value(0).toDouble(), rs.Value(1).toString());
+        rs.Close();
+        db.Close();
+        return rows;
+    };
+    const auto choiceMaster = [&](const char *name) {
+        const QString file = path(QStringLiteral("M/") + QString::fromUtf8(name));
+        Database db;
+        CreateTable_LotMaster(255, file, db);
+        return file;
+    };
+    const QString uses = choiceMaster("SIMT_002.mdb");
+    EXPECT_TRUE(FillPublicMaster(uses));
+    const auto rows = items(uses);
+    ASSERT_EQ(rows.size(), 14u);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].first, double(i + 1));
+    EXPECT_EQ(rows[0].second, "繁華");
+    EXPECT_EQ(rows[3].second, "併住");
+    EXPECT_EQ(rows[5].second, "普住");
+    EXPECT_EQ(rows[10].second, "家内");
+    EXPECT_EQ(rows[12].second, "観光");
+    EXPECT_EQ(rows[13].second, "他");
+    EXPECT_FALSE(FillPublicMaster(uses));
+    EXPECT_EQ(items(uses).size(), 14u);
+
+    const QString nuisances = choiceMaster("simt_020.MDB");
+    EXPECT_TRUE(FillPublicMaster(nuisances));
+    EXPECT_EQ(items(nuisances), (std::vector<std::pair<double, QString>>{{1, "有"}, {2, "無"}}));
+    const QString levels = choiceMaster("simt_031.MDB");
+    EXPECT_TRUE(FillPublicMaster(levels));
+    EXPECT_EQ(items(levels), (std::vector<std::pair<double, QString>>{{1, "等　高"}, {2, "高低差"}}));
+    // A master whose items no file numbers stays empty.
+    const QString paving = choiceMaster("simt_005.MDB");
+    EXPECT_FALSE(FillPublicMaster(paving));
+    EXPECT_TRUE(items(paving).empty());
+}

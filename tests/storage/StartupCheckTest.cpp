@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "settings/ChoiceMasters.h"
 #include "storage/FolderSettings.h"
 #include "storage/KihonTemplates.h"
 #include "storage/LotMasterDbs.h"
@@ -129,6 +130,18 @@ TEST_F(StartupCheck, AFreshProgramFolderGetsEveryFolderCatalogueAndTemplateAndAS
         EXPECT_EQ(names(file, "マスタ", "内容").size(), 62) << file;
     for (const char *file : {"CODE_SI/sicd_313.mdb", "Kihon/Code_Si/sicd_313.mdb"})
         EXPECT_EQ(names(file, "主テーブル", "項目１").first(), "千代田区") << file;
+    // The choice masters whose numbered items other systems' files assume offer them: the register's 用途区分
+    // list is not empty on a fresh installation.
+    for (const char *dir : {"MST_SI", "Kihon/Mst_Si"}) {
+        const QString folder = path(dir) + "/";
+        EXPECT_EQ(LotMaster_Lookup(folder + "simt_002.MDB", 6), "普住") << dir;
+        EXPECT_EQ(LotMaster_Lookup(folder + "simt_002.MDB", 14), "他") << dir;
+        EXPECT_EQ(names(QString(dir) + "/simt_002.MDB", "主テーブル", "項目").size(), 14) << dir;
+        EXPECT_EQ(names(QString(dir) + "/simt_020.MDB", "主テーブル", "項目"), (QStringList{"有", "無"})) << dir;
+        EXPECT_EQ(names(QString(dir) + "/simt_031.MDB", "主テーブル", "項目"), (QStringList{"等　高", "高低差"}))
+            << dir;
+        EXPECT_TRUE(names(QString(dir) + "/simt_005.MDB", "主テーブル", "項目").isEmpty()) << dir;
+    }
 
     // Every installed database opens.
     QDirIterator it(programFolder(), {"*.MDB", "*.mdb"}, QDir::Files, QDirIterator::Subdirectories);
@@ -211,6 +224,21 @@ TEST_F(StartupCheck, EmptyEraPrefectureAndMunicipalityMastersAreFilledAndAUsersR
     ASSERT_EQ(fukuoka.size(), 74);
     EXPECT_EQ(fukuoka.first(), "北九州市");
     EXPECT_EQ(names("MST/MST_003_40.MDB", "マスタ", "内容"), QStringList{"福岡市"});
+
+    // So does an empty use-division master; one the editor has saved (100 rows, most without an item) is kept.
+    db = Database::OpenDatabase(path("MST_SI/simt_002.MDB"));
+    db.Execute(QString::fromUtf8("DELETE FROM 主テーブル"));
+    db.Close();
+    db = Database::OpenDatabase(path("MST_SI/simt_020.MDB"));
+    db.Execute(QString::fromUtf8("DELETE FROM 主テーブル"));
+    for (int row = 1; row <= 100; ++row)
+        db.Execute(QString::fromUtf8("INSERT INTO 主テーブル (行番号, 項目) VALUES (?, ?)"),
+                   {double(row), row == 3 ? QString::fromUtf8("あり") : QString()});
+    db.Close();
+    CheckStorageAtStartup();
+    EXPECT_EQ(names("MST_SI/simt_002.MDB", "主テーブル", "項目").value(0), "繁華");
+    EXPECT_EQ(LotMaster_Lookup(path("MST_SI/simt_020.MDB"), 3), "あり");
+    EXPECT_EQ(LotMaster_Lookup(path("MST_SI/simt_020.MDB"), 1), "");
 }
 
 // Unified code databases installed empty by earlier versions get the built-in lists at the next start; a list of the

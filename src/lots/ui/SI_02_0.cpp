@@ -36,6 +36,7 @@
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
 #include "common/SettingsRecord.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -429,6 +430,10 @@ void SI_02_0::ClearList() {
 
 void SI_02_0::AddListItem(const QString &text, qint32 rowNo) {
     ListControl(m_list).addItem(text, rowNo);
+}
+
+void SI_02_0::ShowEmptyHint(const QString &hint) {
+    ShowListEmptyHint(m_list, hint);
 }
 
 void SI_02_0::HideList() {

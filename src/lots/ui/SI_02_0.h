@@ -71,6 +71,7 @@ public:
     void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
     void SetListBackColor(QRgb color) override;
+    void ShowEmptyHint(const QString &hint) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

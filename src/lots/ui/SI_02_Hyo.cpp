@@ -24,6 +24,7 @@
 #include "grid/ui/FrmSort.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/VbText.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -208,6 +209,7 @@ void SI_02_Hyo::follow() {
         List1->clear();
         List1->addItems(m_shownItems);
     }
+    ShowListEmptyHint(List1, m_bulk.listHint);
     const QColor back(m_bulk.listColor);
     List1->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: yellow; }").arg(back.name()));
     List1->setVisible(m_bulk.listVisible);

@@ -40,6 +40,7 @@
 #include "shell/ui/ConnectCheckPanel.h"
 #include "storage/RegisterDb.h"
 #include "storage/WorkFolderUpgrade.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -546,8 +547,8 @@ void SI_Import::NumberFocused(int index) {
 }
 
 void SI_Import::placeList() {
-    // An empty list has nothing to pick and would only cover 抽出開始.
-    if (m_listOwner == -1 || !FileExists(m_listPath) || List1->count() == 0)
+    // An empty list has nothing to pick and would only cover 抽出開始, unless it names where its rows are entered.
+    if (m_listOwner == -1 || !FileExists(m_listPath) || (List1->count() == 0 && !ListShowsEmptyHint(List1)))
         return;
     const QLineEdit *beside = textBeside(m_listOwner);
     const int besideTwips = beside ? PixelsToTwips(beside->width()) : 0;

@@ -6,6 +6,7 @@
 
 #include "controls/ListHelpers.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -20,6 +21,7 @@ public:
     void SetListBackColor(QRgb color) override {
         m_list->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(QColor(color).name()));
     }
+    void ShowEmptyHint(const QString &hint) override { ShowListEmptyHint(m_list, hint); }
 
 private:
     QListWidget *const &m_list;

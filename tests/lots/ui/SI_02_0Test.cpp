@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include "lots/ui/SI_02_0.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasterEditor.h"
+#include "settings/ChoiceMasters.h"
+#include "support/EmptyListHintCheck.h"
 
 namespace doza {
 namespace {
@@ -127,6 +130,20 @@ TEST_F(SI_02_0Test, TheStopButtonOfTheProgressPanelEndsALongRun) {
     EXPECT_FALSE(form.SSMsg()->isVisible());
     EXPECT_EQ(CountMarkedRows(grid(form)), 2); // stopped before the first row was done
     EXPECT_TRUE(form.Tool("ID_一括確定")->isEnabled());
+}
+
+// The use-division list of a master without rows names the screen where they are entered.
+TEST_F(SI_02_0Test, AnEmptyUseDivisionMasterNamesTheScreenThatKeepsIt) {
+    EnsureLotMaster(2);
+    SI_02_0 form;
+    form.Open(false);
+    form.show();
+    form.CodeInputFocused(4);
+    EXPECT_TRUE(form.List1()->isVisible());
+    EXPECT_EQ(form.List1()->count(), 0);
+    QLabel *hint = test::ExpectChoiceMasterHint(form.List1());
+    ASSERT_NE(hint, nullptr);
+    form.hide();
 }
 
 TEST_F(SI_02_0Test, CodeInputsLookUpOnlyChangedCodesAndMoveTheFocusInPageOrder) {

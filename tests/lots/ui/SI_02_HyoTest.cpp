@@ -1,10 +1,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
@@ -14,6 +17,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
 #include "platform/text/TextLiterals.h"
+#include "support/EmptyListHintCheck.h"
 
 using doza::U;
 
@@ -34,6 +38,18 @@ protected:
     void TearDown() override {
         UnloadAllForms();
         RegisterTestEnv::TearDown();
+    }
+    // Opens the screen, runs `steps` on it once it is shown, and returns when it has closed.
+    void drive(const std::function<void(SI_02_Hyo &)> &steps) {
+        auto *form = new SI_02_Hyo;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        bool ran = false;
+        QTimer::singleShot(0, form, [&] {
+            ran = true;
+            steps(*form);
+        });
+        form->Disp(QString(), 0, 0);
+        EXPECT_TRUE(ran);
     }
     void key(QWidget *to, int k) {
         QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
@@ -70,6 +86,26 @@ TEST_F(SI_02_HyoTest, EntersCodesAndTextsThroughTheGridAndSavesThemOnReturn) {
     EXPECT_EQ(mainField("B", "予備数字").toString(), QStringLiteral("4"));
     EXPECT_EQ(mainField("A", "所有者名").toString(), U("山田"));
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// The list of a column whose master has no row yet names the screen where its rows are entered; a column
+// whose master has rows shows them without the note.
+TEST_F(SI_02_HyoTest, AnEmptyMastersListNamesTheScreenThatKeepsIt) {
+    EnsureLotMaster(2);
+    LotMaster_AddItem(EnsureLotMaster(44), 4, U("商業用地"));
+    MsgBoxResponder boxes;
+    drive([&](SI_02_Hyo &form) {
+        GridModel &g = form.bulk().grid();
+        g.SetActiveCell(21, 1); // 用途区分№
+        EXPECT_TRUE(form.List1->isVisible());
+        EXPECT_EQ(form.List1->count(), 0);
+        QLabel *hint = test::ExpectChoiceMasterHint(form.List1);
+        ASSERT_NE(hint, nullptr);
+        g.SetActiveCell(27, 1); // 課税用途区分№
+        EXPECT_EQ(form.List1->count(), 1);
+        EXPECT_FALSE(hint->isVisible());
+        form.tool(U("ID_戻る"))->trigger();
+    });
 }
 
 // The close box itself (a close the window system reports) runs BulkInput::CloseBox.

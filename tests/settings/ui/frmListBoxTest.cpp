@@ -70,6 +70,17 @@ public:
     }
 };
 
+// The choice-master editor where the user enters the first use division.
+class ChoiceEditorThatAdds : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(double master) {
+        maintenance().calls << QVariantList{master};
+        LotMaster_AddItem(LotMasterPath(int(master)), 6, QString::fromUtf8("普住"));
+        close();
+    }
+};
+
 class TableEditorScreen : public QWidget {
     Q_OBJECT
 public:
@@ -862,6 +873,28 @@ TEST_F(PickListWindow, MasterButtonOpensTheChoiceEditorOnlyForAChoiceMastersRows
     ASSERT_EQ(maintenance().calls.size(), 1);
     EXPECT_EQ(maintenance().calls[0], QVariantList({39.0}));
     EXPECT_EQ(other.ListItem(0), U("  1|市長"));
+    RegisterFormFactory(U("SI_mst1"), nullptr);
+}
+
+// A list that takes no new entries (逆登録 is refused on it) and has no row yet still opens its master's editor,
+// where the first entries are made; the list then offers them.
+TEST_F(PickListWindow, AnEmptyFixedListOpensTheEditorWhereItsFirstRowsAreEntered) {
+    folders().gszLotMasterPath = path("MST_SI");
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString uses = EnsureLotMaster(2);
+    RegisterFormFactory(U("SI_mst1"), [] { return new ChoiceEditorThatAdds; });
+    LotMaster_FillList(*window, uses);
+    window->SetListColors(kCodeListBackColor, window->ListTextColor());
+    window->ShowForm(false);
+    ASSERT_EQ(window->ListCount(), 0);
+    EXPECT_TRUE(window->lblEmptyHint()->isVisible());
+    ASSERT_TRUE(window->cmdShowMst()->isEnabled());
+    window->cmdShowMst()->click();
+    ASSERT_EQ(maintenance().calls.size(), 1);
+    EXPECT_EQ(maintenance().calls[0], QVariantList({2.0}));
+    ASSERT_EQ(window->ListCount(), 1);
+    EXPECT_EQ(window->ListItem(0), U("  6|普住"));
+    EXPECT_FALSE(window->lblEmptyHint()->isVisible());
     RegisterFormFactory(U("SI_mst1"), nullptr);
 }
 

@@ -35,7 +35,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
-#include "settings/ListKeepers.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -235,11 +235,6 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setStyleSheet(QStringLiteral("background-color: #008080; color: white;"));
     List1->hide();
-    m_emptyHint = new QLabel(List1);
-    m_emptyHint->setObjectName(QStringLiteral("EmptyHint"));
-    m_emptyHint->setWordWrap(true);
-    m_emptyHint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_emptyHint->hide();
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { RunGuarded([&] { listChosen(List1->row(item)); }); });
 }
@@ -409,15 +404,16 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
             // The filler's rows only: the list keeps this screen's own colour and place.
             struct Rows : ListBoxOwner {
                 QStringList rows;
+                QString hint;
                 void ClearList() override { rows.clear(); }
                 void AddListItem(const QString &text, qint32) override { rows << text; }
                 void HideList() override {}
                 void SetListBackColor(QRgb) override {}
+                void ShowEmptyHint(const QString &text) override { hint = text; }
             } filled;
             LotMaster_FillList(filled, master);
             rows = filled.rows;
-            if (rows.isEmpty())
-                hint = EmptyListHint(master);
+            hint = filled.hint;
         }
         break;
     }
@@ -442,15 +438,13 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
         return;
     List1->clear();
     List1->addItems(rows);
-    m_emptyHint->setText(hint);
-    m_emptyHint->setVisible(!hint.isEmpty());
     if (under) {
         const QPoint at = under->mapTo(this, QPoint(0, under->height() + TwipsToPixels(50)));
         List1->setGeometry(at.x(), at.y(), under->width() + TwipsToPixels(800), under->height() * 8);
     } else {
         List1->setGeometry(TwipsToPixels(4050), TwipsToPixels(1890), TwipsToPixels(3195), TwipsToPixels(2760));
     }
-    m_emptyHint->setGeometry(List1->contentsRect().adjusted(4, 4, -4, -4));
+    ShowListEmptyHint(List1, hint);
     listMode = mode;
     m_listEverShown = true;
     List1->show();

@@ -11,7 +11,6 @@ class QAction;
 class QCheckBox;
 class QKeyEvent;
 class QLineEdit;
-class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -74,7 +73,6 @@ private:
     int m_filling = 0;
     bool m_closed = false;
     bool m_listEverShown = false;
-    QLabel *m_emptyHint = nullptr; // over List1 while its master holds no row
 };
 
 // Adds the editor to the form registry.

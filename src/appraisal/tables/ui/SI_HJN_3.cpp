@@ -27,6 +27,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -257,6 +258,10 @@ void SI_HJN_3::ClearList() {
 
 void SI_HJN_3::AddListItem(const QString &text, qint32 rowNo) {
     ListControl(List1).addItem(text, rowNo);
+}
+
+void SI_HJN_3::ShowEmptyHint(const QString &hint) {
+    ShowListEmptyHint(List1, hint);
 }
 
 void SI_HJN_3::HideList() {

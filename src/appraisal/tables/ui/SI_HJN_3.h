@@ -42,6 +42,7 @@ public:
     void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
     void SetListBackColor(QRgb color) override;
+    void ShowEmptyHint(const QString &hint) override;
 
 protected:
     void done(int result) override;

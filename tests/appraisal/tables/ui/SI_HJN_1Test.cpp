@@ -28,6 +28,7 @@
 #include "common/SettingsRecord.h"
 #include "support/NoiseFile.h"
 #include "platform/text/TextLiterals.h"
+#include "support/EmptyListHintCheck.h"
 
 using doza::U;
 
@@ -199,10 +200,8 @@ TEST_F(SI_HJN_1Test, OpeningLeavesThePickListClosedAndAnEmptyMasterNamesItsScree
     EXPECT_TRUE(form.List1->isVisible());
     EXPECT_EQ(form.listMode, 0);
     EXPECT_EQ(form.List1->count(), 0);
-    auto *hint = form.List1->findChild<QLabel *>(U("EmptyHint"));
+    QLabel *hint = test::ExpectChoiceMasterHint(form.List1);
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->isVisible());
-    EXPECT_EQ(hint->text(), U("※このリストは未登録です。「固評マスタ」で登録してください。"));
 
     LotMaster_AddItem(master, 1, U("地区1"));
     form.ImText1[0]->setFocus(Qt::MouseFocusReason);

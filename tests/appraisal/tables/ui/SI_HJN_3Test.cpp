@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "appraisal/tables/ui/SI_HJN_3.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "support/EmptyListHintCheck.h"
 
 namespace doza {
 namespace {
@@ -69,6 +71,28 @@ TEST_F(SI_HJN_3Test, CopiesTheListsMarkedTablesAndCloses) {
               2);
     EXPECT_EQ(scalar(hjn(work), U("SELECT 用途区域番号 FROM 主テーブル WHERE 用途区域 = '商業'")).toInt(), 3);
     EXPECT_EQ(scalar(hjn(work), U("SELECT Count(*) FROM 主テーブル")).toInt(), 2);
+}
+
+// An empty use-district master still opens its list, with the note naming the screen where districts are
+// entered; the note goes once the master has a row.
+TEST_F(SI_HJN_3Test, AnEmptyUseDistrictMasterNamesTheScreenThatKeepsIt) {
+    folders().gszLotMasterPath = path(U("master"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    EnsureLotMaster(2);
+    SI_HJN_3 dialog;
+    dialog.show();
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(dialog.ImNumber1_0, &focus);
+    EXPECT_TRUE(dialog.List1->isVisible());
+    EXPECT_EQ(dialog.List1->count(), 0);
+    QLabel *hint = test::ExpectChoiceMasterHint(dialog.List1);
+    ASSERT_NE(hint, nullptr);
+
+    LotMaster_AddItem(LotMasterPath(2), 6, U("普住"));
+    QApplication::sendEvent(dialog.ImNumber1_0, &focus);
+    EXPECT_EQ(dialog.List1->count(), 1);
+    EXPECT_FALSE(hint->isVisible());
+    dialog.hide();
 }
 
 } // namespace
