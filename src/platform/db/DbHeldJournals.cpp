@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "platform/db/DbError.h"
-#include "platform/db/DbUnitCommit.h"
 #include <sqlcipher/sqlite3.h>
 
 namespace doza {

@@ -32,7 +32,11 @@ void WriteDurably(const QString &path, const QByteArray &bytes);
 void SyncFolderOf(const QString &path);
 QByteArray ReadHead(const QString &path, int bytes);
 
-struct UnitFileMove;
+// A file that takes its place with the unit (a picture): moved from `from` to `to` just before the files commit, a
+// file already at `to` first set aside at `aside`.
+struct UnitFileMove {
+    QString from, to, aside;
+};
 // The journal of a unit's moves: its token (which the markers repeat), the waiting folder, the markers, the moves.
 QByteArray MovesJournalText(const QByteArray &token, const QString &stage, const QStringList &markers,
                             const std::vector<UnitFileMove> &moves);
@@ -45,5 +49,8 @@ void FinishFileMoves(const std::vector<UnitFileMove> &moves, const std::function
 // Completes or undoes a unit interrupted before the file at `path` was next opened. Called by every open of a file
 // (and attach), before the engine reads it; one stat when nothing was interrupted.
 void FinishInterruptedUnit(const QString &path);
+
+// The files an interrupted unit's open could not put back since last asked, each with where its copy waits.
+QStringList TakeUnitFilesNotPutBack();
 
 } // namespace doza

@@ -9,9 +9,10 @@
 // cleared (all files new), without it the engine rolls each file back from its journal when it opens it (all files
 // old). A unit that changed only one file needs neither.
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
+
+#include "platform/db/DbHeldJournals.h"
 
 
 namespace doza {
@@ -23,11 +24,6 @@ class Database;
 // from their journals) and the error is thrown; the handles stay open.
 void CommitAsOneUnit(const std::vector<Database *> &dbs);
 
-// A file that takes its place with the unit (a picture): moved from `from` to `to` just before the files commit, a
-// file already at `to` first set aside at `aside`.
-struct UnitFileMove {
-    QString from, to, aside;
-};
 // The moves of a unit and the folder that holds the waiting files, removed once the unit is settled.
 struct UnitFileMoves {
     std::vector<UnitFileMove> moves;
@@ -39,9 +35,6 @@ struct UnitFileMoves {
 // named by every file's marker, is on disk before the first move. A failure puts them back before it is thrown; an
 // interrupted unit's next open puts them back (before the commit point) or finishes them (after it).
 void CommitAsOneUnit(const std::vector<Database *> &dbs, const UnitFileMoves &moves);
-
-// The files an interrupted unit's open could not put back since last asked, each with where its copy waits.
-QStringList TakeUnitFilesNotPutBack();
 
 // Tests: called at the two moments a kill decides on (after each file's held commit, with its position; after the
 // commit record is on disk, with the number of files), so a test can stop the process exactly there.
