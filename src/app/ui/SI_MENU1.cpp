@@ -68,6 +68,23 @@ void showInMainWindow(QWidget *form) {
     form->show();
 }
 
+QMdiSubWindow *currentScreen() {
+    MainWindow *main = FindMainWindow();
+    return main ? main->mdiArea()->currentSubWindow() : nullptr;
+}
+
+// A screen still loaded behind the others is only shown again by its display, which leaves it where it lies in
+// the area: it is put in front, unless its display has itself brought another screen forward.
+void bringShownScreenForward(QWidget *form, const QMdiSubWindow *before) {
+    auto *sub = qobject_cast<QMdiSubWindow *>(FormFrame(form));
+    if (!sub || !sub->isVisible() || !form->isVisible() || sub->isMinimized() || !sub->mdiArea())
+        return;
+    if (const QMdiSubWindow *now = sub->mdiArea()->currentSubWindow(); now && now != before && now != sub)
+        return;
+    sub->mdiArea()->setActiveSubWindow(sub);
+    sub->raise();
+}
+
 // Opens a registered screen: an already loaded one runs its display again.
 bool openRegisteredScreen(const ScreenOpenRequest &request) {
     if (ProgramEnding())
@@ -80,6 +97,7 @@ bool openRegisteredScreen(const ScreenOpenRequest &request) {
         if (!form)
             return false;
     }
+    const QPointer<QMdiSubWindow> before = currentScreen();
     // A screen without an entry operation for the arguments is shown as it is.
     if (request.plainShow || !InvokeFormOperation(form, request.operation.toLatin1(), request.args)) {
         if (auto *dialog = qobject_cast<QDialog *>(form.data()); dialog && request.modal) {
@@ -89,6 +107,8 @@ bool openRegisteredScreen(const ScreenOpenRequest &request) {
             form->raise();
         }
     }
+    if (form)
+        bringShownScreenForward(form, before);
     if (request.modal)
         UnloadFormSafe(FindLoadedForm(request.screen));
     return true;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "app/ui/SI_MENU1.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "platform/msgbox/MsgBox.h"
 #include "common/TitleInfo.h"
 #include "common/Context.h"
@@ -439,3 +442,93 @@ TEST_F(SI_MENU1Test, CommandButtonsOfEveryTabAreDrawnInTheMenuColours) {
 }
 
 } // namespace
+
+namespace doza {
+namespace {
+
+// A screen whose display shows it in the main window's area as the screens do: added once, then shown.
+class ShownScreenStandIn : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp() {
+        if (MainWindow *main = FindMainWindow(); main && !parentWidget())
+            main->mdiArea()->addSubWindow(this);
+        FormFrame(this)->show();
+        show();
+    }
+};
+
+// A screen whose display hands over to another screen, which must stay in front.
+class HandingOverStandIn : public ShownScreenStandIn {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(const QString &next) {
+        ShownScreenStandIn::Disp();
+        OpenScreen({next, {}});
+    }
+};
+
+class ScreenOpeningTest : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        RegisterSI_MENU1();
+        for (const char *name : {"StandInA", "StandInB"})
+            RegisterFormFactory(QString::fromLatin1(name), [] { return new ShownScreenStandIn; });
+        RegisterFormFactory(QStringLiteral("StandInHandOver"), [] { return new HandingOverStandIn; });
+        main.show();
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        ResetFormFactories();
+        SetScreenOpener({});
+        SetScreenCheck({});
+        SetMainMenuShower({});
+        TestEnv::TearDown();
+    }
+    QMdiSubWindow *frameOf(const QString &name) {
+        return qobject_cast<QMdiSubWindow *>(FormFrame(FindLoadedForm(name)));
+    }
+    QMdiSubWindow *topmost() {
+        const QList<QMdiSubWindow *> order = main.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        return order.isEmpty() ? nullptr : order.last();
+    }
+    MainWindow main;
+};
+
+TEST_F(ScreenOpeningTest, AScreenLoadedBehindAnotherComesToTheFrontWhenOpenedAgain) {
+    ASSERT_TRUE(OpenScreen({QStringLiteral("StandInA"), {}}));
+    ASSERT_TRUE(OpenScreen({QStringLiteral("StandInB"), {}}));
+    QMdiSubWindow *a = frameOf(QStringLiteral("StandInA"));
+    QMdiSubWindow *b = frameOf(QStringLiteral("StandInB"));
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(main.mdiArea()->currentSubWindow(), b);
+
+    for (const bool plainShow : {false, true}) {
+        SCOPED_TRACE(plainShow ? "shown only" : "through its display");
+        const QString screen = plainShow ? QStringLiteral("StandInB") : QStringLiteral("StandInA");
+        main.mdiArea()->setActiveSubWindow(plainShow ? a : b);
+        ScreenOpenRequest request{screen, {}};
+        request.plainShow = plainShow;
+        ASSERT_TRUE(OpenScreen(request));
+        QMdiSubWindow *opened = frameOf(screen);
+        EXPECT_EQ(main.mdiArea()->currentSubWindow(), opened);
+        EXPECT_EQ(topmost(), opened);
+        EXPECT_EQ(main.mdiArea()->subWindowList().size(), 2);
+    }
+}
+
+TEST_F(ScreenOpeningTest, TheScreenAnotherHandsOverToStaysInFront) {
+    ASSERT_TRUE(OpenScreen({QStringLiteral("StandInB"), {}}));
+    ASSERT_TRUE(OpenScreen({QStringLiteral("StandInHandOver"), {QStringLiteral("StandInA")}}));
+    QMdiSubWindow *a = frameOf(QStringLiteral("StandInA"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(main.mdiArea()->currentSubWindow(), a);
+    EXPECT_EQ(topmost(), a);
+}
+
+} // namespace
+} // namespace doza
+
+#include "SI_MENU1Test.moc"
