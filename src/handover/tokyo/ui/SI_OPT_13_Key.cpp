@@ -111,11 +111,16 @@ void SI_OPT_13_Key::build() {
     vaSpread1[1]->setFixedHeight(64);
     exampleBox->addWidget(vaSpread1[1]);
     auto *arrows = new QHBoxLayout;
-    for (const char *part : {"↑\n区名", "↑\n用途番号", "↑\n標宅番号"}) {
-        auto *l = new QLabel(U(part), SSPanel1);
-        l->setAlignment(Qt::AlignCenter);
-        arrows->addWidget(l);
+    arrows->setSpacing(0);
+    m_partsLead = new QWidget(SSPanel1); // as wide as the columns before the parts, set with the grid's layout
+    arrows->addWidget(m_partsLead);
+    const char *parts[] = {"↑\n区名", "↑\n用途番号", "↑\n標宅番号"};
+    for (size_t i = 0; i < PartLabels.size(); ++i) {
+        PartLabels[i] = new QLabel(U(parts[i]), SSPanel1);
+        PartLabels[i]->setAlignment(Qt::AlignCenter);
+        arrows->addWidget(PartLabels[i]);
     }
+    arrows->addStretch(1);
     exampleBox->addLayout(arrows);
     exampleRow->addLayout(exampleBox);
     const char *captions[] = {"キーチェック", "標準宅地番号一括変換へ"};
@@ -173,6 +178,20 @@ void SI_OPT_13_Key::layOutExample() {
     for (int c = 1; c <= 5; ++c)
         m_example.SetText(c, 0, U(headers[c - 1]));
     m_example.SetText(0, 1, U("入力例"));
+    // The example is read column by column: the whole of it stays in sight and each part's label stands under the
+    // column that holds it.
+    m_example.SetColWidth(0, std::max(m_example.ColWidth(0), m_example.MaxTextColWidth(0)));
+    SpreadWidget *grid = vaSpread1[1];
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setFixedWidth(grid->ColumnsFitWidth());
+    const auto columnPixels = [](GridModel &g, int col) { return SpreadWidget::WidthToPixels(g.ColWidth(col)); };
+    int before = grid->frameWidth() + columnPixels(m_example, 0);
+    for (int c = 1; c <= 2; ++c)
+        before += columnPixels(m_example, c);
+    m_partsLead->setFixedWidth(before);
+    for (size_t i = 0; i < PartLabels.size(); ++i)
+        PartLabels[i]->setFixedWidth(columnPixels(m_example, int(i) + 3));
 }
 
 void SI_OPT_13_Key::readTitle() {

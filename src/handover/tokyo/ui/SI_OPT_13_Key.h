@@ -12,6 +12,7 @@
 
 class QAction;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -44,6 +45,7 @@ public:
     std::array<QLineEdit *, 3> ImNumber1{};
     std::array<QPushButton *, 2> SSCommand1{};
     std::array<SpreadWidget *, 2> vaSpread1{};
+    std::array<QLabel *, 3> PartLabels{}; // "↑ 区名", "↑ 用途番号", "↑ 標宅番号" under the example's last three columns
     QWidget *SSTitlePanel = nullptr;
     QWidget *SSPanel1 = nullptr;
     QFrame *TopLine = nullptr;
@@ -63,6 +65,7 @@ private:
     GridModel m_example; // vaSpread1(1)
     ClaSpread m_spread;
     ClsIME m_ime;
+    QWidget *m_partsLead = nullptr;
     bool m_unloaded = false;
 };
 

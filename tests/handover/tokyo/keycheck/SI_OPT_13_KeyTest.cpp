@@ -3,10 +3,13 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "../pricelist/TokyoWorkFile.h"
 #include "app/ui/Screens.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/tokyo/ui/SI_OPT_13_Key.h"
 #include "lots/LotKey.h"
 #include "lots/rename/ui/SI_ReName.h"
@@ -211,6 +214,30 @@ TEST_F(SI_OPT_13_KeyTest, PrintCommandsAreShownAsUnavailable) {
         EXPECT_EQ(a->toolTip(), U("この機能は使用できません。")) << id;
     }
     EXPECT_TRUE(s->tool(U("ID_戻る"))->isEnabled());
+    s->close();
+}
+
+// The example is read by its columns: all of them are in sight, the row heading is whole, and the label of each
+// key part stands under the column that holds it.
+TEST_F(SI_OPT_13_KeyTest, TheExampleShowsEveryColumnAndEachPartStandsUnderItsColumn) {
+    makeTitle();
+    SI_OPT_13_Key *s = open();
+    s->resize(test::kLayoutScreen);
+    QCoreApplication::processEvents();
+    SpreadWidget *grid = s->vaSpread1[1];
+    const QHeaderView *head = grid->horizontalHeader();
+    for (int c = 1; c <= 5; ++c) {
+        EXPECT_GE(head->sectionViewportPosition(c - 1), 0) << c;
+        EXPECT_LE(head->sectionViewportPosition(c - 1) + head->sectionSize(c - 1), grid->viewport()->width()) << c;
+    }
+    EXPECT_GT(grid->verticalHeader()->width(), grid->fontMetrics().horizontalAdvance(U("入力例")));
+    for (int i = 0; i < 3; ++i) {
+        const QLabel *label = s->PartLabels[size_t(i)];
+        const int centre = label->mapTo(s, label->rect().center()).x();
+        const int left = grid->viewport()->mapTo(s, QPoint(head->sectionViewportPosition(i + 2), 0)).x();
+        EXPECT_GE(centre, left) << i;
+        EXPECT_LT(centre, left + head->sectionSize(i + 2)) << i;
+    }
     s->close();
 }
 
