@@ -20,7 +20,10 @@ QString ListKeeperCaption(const QString &path) {
 }
 
 QString EmptyListHint(const QString &path) {
-    const QString caption = ListKeeperCaption(path);
+    return EmptyListHintFor(ListKeeperCaption(path));
+}
+
+QString EmptyListHintFor(const QString &caption) {
     if (caption.isEmpty())
         return QString();
     return QStringLiteral("※このリストは未登録です。「") + caption + QStringLiteral("」で登録してください。");

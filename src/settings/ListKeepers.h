@@ -9,6 +9,8 @@ inline constexpr char16_t kLotCodeScreenCaption[] = u"固評コード";
 inline constexpr char16_t kLotMasterScreenCaption[] = u"固評マスタ";
 inline constexpr char16_t kGeneralCodeScreenCaption[] = u"国土交通省　統一コードメンテナンス(一般)";
 inline constexpr char16_t kFactorCodeScreenCaption[] = u"国土交通省　統一コードメンテナンス(要因)";
+// The comparison tables: their names and 用途区域 are entered there.
+inline constexpr char16_t kComparisonTableScreenCaption[] = u"比準表作成";
 
 // The caption of the screen that keeps the list file at `path`, by its name (any letter case): the unified
 // code lists "CODE_026_*.MDB" (factors) and "CODE_*.MDB" (general), the lot code masters "sicd_*.mdb" and
@@ -17,5 +19,7 @@ QString ListKeeperCaption(const QString &path);
 
 // The line an empty pick list shows for the file at `path`; empty when no screen keeps it.
 QString EmptyListHint(const QString &path);
+// The same line for the list kept by the screen captioned `caption`.
+QString EmptyListHintFor(const QString &caption);
 
 } // namespace doza

@@ -25,6 +25,12 @@ inline void PressEnter(QWidget *w) {
     QCoreApplication::sendEvent(w, &key);
 }
 
+// A key pressed in the widget (Up, Down, Esc …), through the application's dispatch as a user's key.
+inline void PressKey(QWidget *w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+}
+
 // A left click in the middle of the widget: it takes the focus when it takes it by a click (Qt gives the focus
 // only for clicks from the window system), then press and release.
 inline void ClickAsUser(QWidget *w) {

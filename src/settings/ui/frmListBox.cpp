@@ -19,6 +19,7 @@
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/PickRowDelegate.h"
@@ -101,10 +102,8 @@ protected:
             event->ignore(); // the window's
             return;
         }
-        const int before = currentRow();
+        // The arrows only move the highlight: a pick is Enter, OK, a click or a double-click.
         QListWidget::keyPressEvent(event);
-        if (currentRow() != before && onPick)
-            onPick();
     }
     void mouseReleaseEvent(QMouseEvent *event) override {
         QListWidget::mouseReleaseEvent(event);
@@ -202,6 +201,7 @@ void frmListBox::buildControls() {
     // Screens often show the list first and fill it after; a shown list grows to the rows that arrive, once
     // they are all in.
     connect(m_list->model(), &QAbstractItemModel::rowsInserted, this, [this] {
+        highlightFirstRow();
         if (!isVisible() || m_fitPending)
             return;
         m_fitPending = true;
@@ -263,6 +263,8 @@ void frmListBox::buildControls() {
     connect(m_number, &QDoubleSpinBox::valueChanged, this, [this] { fillAgain(); });
 
     SetListColors(kTeal, kWhite);
+    m_guard = new FloatingListGuard(
+        this, [this] { hideForEscape(); }, [this] { hide(); });
 }
 
 void frmListBox::layoutControls() {
@@ -312,15 +314,8 @@ void frmListBox::layoutPanels(int width) {
 }
 
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
-    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) && isVisible() &&
-        closesTheList(watched, event)) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            hide();
-            return false; // the click goes on to what it was meant for (保存, another input)
-        }
-        hideForEscape();
+    if (event->type() == QEvent::KeyPress && isVisible() && ownerKey(watched, *static_cast<QKeyEvent *>(event)))
         return true;
-    }
     if (watched == m_heldFor && event->type() == QEvent::FocusOut) {
         m_heldFor->removeEventFilter(this);
         m_heldFor = nullptr;
@@ -331,6 +326,29 @@ bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// The list never takes the focus from its input, so the input's Up and Down move the highlight; Enter then
+// takes the highlighted row. A grid keeps its arrows for its cells.
+bool frmListBox::ownerKey(QObject *watched, const QKeyEvent &key) {
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || !m_owner || qobject_cast<QAbstractItemView *>(m_owner) ||
+        (target != m_owner && !m_owner->isAncestorOf(target)))
+        return false;
+    if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down) {
+        if (m_list->count() > 0) {
+            const int row = m_list->currentRow();
+            const int next = key.key() == Qt::Key_Up ? std::max(row - 1, 0) : std::min(row + 1, m_list->count() - 1);
+            m_list->setCurrentRow(row < 0 ? 0 : next);
+            m_keyed = true;
+        }
+        return true;
+    }
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && m_keyed) {
+        Pick();
+        return true;
+    }
+    return false;
+}
+
 void frmListBox::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     layoutControls();
@@ -339,7 +357,9 @@ void frmListBox::resizeEvent(QResizeEvent *event) {
 void frmListBox::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     pickList().visibleList = this;
-    // Esc and clicks on the list's screen are watched while it floats (see closesTheList).
+    m_keyed = false;
+    highlightFirstRow();
+    // The input's keys are watched while the list floats (ownerKey).
     qApp->installEventFilter(this);
 }
 
@@ -350,15 +370,15 @@ void frmListBox::hideEvent(QHideEvent *event) {
         pickList().visibleList = nullptr;
 }
 
-// Esc on the list's screen, or a click there beside the control the list serves (a command such as 保存, a
-// tab, an input without a list), would otherwise leave the list floating over a screen that has moved on.
-bool frmListBox::closesTheList(QObject *watched, QEvent *event) const {
-    auto *target = qobject_cast<QWidget *>(watched);
-    if (!target || !m_owner || target->window() == this || target->window() != m_owner->window())
-        return false;
-    if (event->type() == QEvent::KeyPress)
-        return static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape;
-    return target != m_owner && !m_owner->isAncestorOf(target);
+void frmListBox::setOwner(QWidget *control) {
+    m_owner = control;
+    m_guard->setOwner(control);
+}
+
+// The row Enter or OK would take is shown as such from the start.
+void frmListBox::highlightFirstRow() {
+    if (m_list->count() > 0 && !m_list->currentItem())
+        m_list->setCurrentRow(0);
 }
 
 void frmListBox::keyPressEvent(QKeyEvent *event) {
@@ -464,7 +484,7 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
                         bool bTopLeftOnly) {
     if (!control)
         return;
-    m_owner = control; // placed before its screen is active, it may be shown while no control has the focus
+    setOwner(control); // placed before its screen is active, it may be shown while no control has the focus
     const QPoint origin = control->mapToGlobal(QPoint(0, 0));
     int left = PixelsToTwips(origin.x());
     int top = PixelsToTwips(origin.y());
@@ -532,7 +552,7 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
 void frmListBox::ShowForm(bool bSetPos) {
     QWidget *control = activeControl(this);
     if (control)
-        m_owner = control;
+        setOwner(control);
     if (bSetPos && control) {
         const qint16 type = pickList().giPickListType;
         if (type == 0 || type == 10)
@@ -576,9 +596,9 @@ void frmListBox::Hide() {
 
 void frmListBox::Pick() {
     // The highlighted row counts as chosen even when the selection was cleared; only a list without one
-    // falls back to its first row.
+    // falls back to its selected row, then to its first.
     const QList<QListWidgetItem *> selected = m_list->selectedItems();
-    if (!selected.isEmpty())
+    if (!m_list->currentItem() && !selected.isEmpty())
         m_list->setCurrentItem(selected.first());
     else if (!m_list->currentItem() && m_list->count() > 0)
         m_list->setCurrentRow(0);
@@ -663,6 +683,9 @@ void frmListBox::SetListColors(QRgb background, QRgb text) {
     QPalette palette = m_list->palette();
     palette.setColor(QPalette::Base, QColor::fromRgb(background));
     palette.setColor(QPalette::Text, QColor::fromRgb(text));
+    // The list floats without the focus: its highlight looks as it would with it.
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     m_list->setPalette(palette);
     // The hint on an empty list is written as its rows would be.
     QPalette hint = m_emptyHint->palette();

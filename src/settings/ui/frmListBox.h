@@ -19,11 +19,14 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QKeyEvent;
 class QPushButton;
 
 #include "controls/FormHelpers.h"
 
 namespace doza {
+
+class FloatingListGuard;
 
 class frmListBox : public QWidget, public PickListTarget {
     Q_OBJECT
@@ -64,7 +67,7 @@ public:
     // Sizes and places the window beside a control, or beside a cell of a grid (a QAbstractItemView; column
     // and row counted from 1, below 1 the current cell).
     void SetPos(QWidget *control, bool blnRight, int column, int row, int width, int height, bool bTopLeftOnly);
-    // What a pick by the user does: takes the selected row, else the highlighted (current) one, else the
+    // What a pick by the user does: takes the highlighted (current) row, else the selected one, else the
     // first; hides the window and raises ListEnter with the row's text without trailing blanks.
     void Pick();
 
@@ -117,7 +120,9 @@ protected:
 
 private:
     void buildControls();
-    bool closesTheList(QObject *watched, QEvent *event) const;
+    bool ownerKey(QObject *watched, const QKeyEvent &key);
+    void setOwner(QWidget *control);
+    void highlightFirstRow();
     // Hides the list and gives the focus back to its control, which does not show it again until it is left.
     void hideForEscape();
     void layoutControls();
@@ -163,6 +168,8 @@ private:
     QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
     QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
     bool m_fitPending = false;
+    bool m_keyed = false; // the highlight was moved from the input since the list was shown: Enter there picks
+    FloatingListGuard *m_guard = nullptr;
     // The shared values of the fill that gave the rows shown (kind 0 for rows added by the screen): マスタ表示
     // follows them, not whichever list was filled last.
     PickListState m_lastFill;

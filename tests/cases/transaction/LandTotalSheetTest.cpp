@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/WidgetKeys.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "cases/CardBuffer.h"
@@ -282,6 +283,11 @@ TEST_F(LandTotalSheetTest, TheUserWorksOutTheLandTotalAndReopensTheSheet) {
         QCoreApplication::sendEvent(dlg->ImText1[1], &focus);
         ASSERT_TRUE(dlg->List1->isVisible());
         ASSERT_EQ(dlg->List1->count(), 3);
+        test::PressKey(dlg->ImText1[1], Qt::Key_Escape); // the list closes, the sheet stays
+        EXPECT_FALSE(dlg->List1->isVisible());
+        EXPECT_TRUE(dlg->isVisible());
+        QCoreApplication::sendEvent(dlg->ImText1[1], &focus);
+        ASSERT_TRUE(dlg->List1->isVisible());
         Q_EMIT dlg->List1->itemClicked(dlg->List1->item(0)); // 昭和
         EXPECT_FALSE(dlg->List1->isVisible());
         EXPECT_EQ(dlg->ImText1[1]->text(), U("昭和"));

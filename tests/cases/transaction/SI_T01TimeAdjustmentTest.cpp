@@ -197,6 +197,82 @@ TEST_F(SI_T01TimeAdjustmentTest, AnEraTypedByHandCarriesItsOwnCode) {
     EXPECT_EQ(form->card().code(5, 4), 2018);
 }
 
+// The era list from the keyboard: the list shows the row Enter would take, Up and Down in the input or in the
+// list move that highlight and pick nothing, Enter or OK takes the highlighted row, Esc takes none.
+TEST_F(SI_T01TimeAdjustmentTest, TheEraListIsWorkedFromTheKeyboard) {
+    enterKey();
+    QLineEdit *era = in("ImT_T01_1", 41); // 契約日
+    frmListBox *list = form->listBox();
+    const auto open = [&] {
+        era->setFocus();
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(era, &focus);
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_EQ(list->ListCount(), 2);
+    };
+    open();
+    QListWidget *rows = list->List1();
+    EXPECT_EQ(rows->currentRow(), 0);
+    EXPECT_TRUE(rows->item(0)->isSelected());
+    // Shown without the focus, the highlight still looks as it does with it.
+    EXPECT_EQ(rows->palette().color(QPalette::Inactive, QPalette::Highlight),
+              rows->palette().color(QPalette::Active, QPalette::Highlight));
+
+    test::PressKey(era, Qt::Key_Down);
+    test::PressKey(era, Qt::Key_Down); // stays on the last row
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(rows->currentRow(), 1);
+    EXPECT_EQ(era->text(), QString());
+    test::PressEnter(era);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(era->text(), U("令和"));
+    EXPECT_EQ(form->card().code(41, 1), 2018);
+    EXPECT_EQ(QApplication::focusWidget(), in("ImN_T01_1", 38)); // on to the year
+
+    // In the list itself: the arrows move, Enter takes.
+    type(era, QString());
+    open();
+    rows->setCurrentRow(0);
+    QApplication::setActiveWindow(list);
+    rows->setFocus();
+    test::PressKey(rows, Qt::Key_Down);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(era->text(), QString());
+    test::PressKey(rows, Qt::Key_Up);
+    test::PressKey(rows, Qt::Key_Down);
+    test::PressEnter(rows);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(era->text(), U("令和"));
+    QApplication::setActiveWindow(main.get());
+
+    // Esc: nothing taken; Enter then goes on as it does without the list.
+    type(era, QString());
+    open();
+    rows->setCurrentRow(0);
+    test::PressKey(era, Qt::Key_Down);
+    test::PressKey(era, Qt::Key_Escape);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(era->text(), QString());
+    EXPECT_TRUE(form->isVisible());
+}
+
+// The contract date reads as it is entered: era, year, month, day on one row, Enter going the same way.
+TEST_F(SI_T01TimeAdjustmentTest, TheContractDateStandsInItsEnterOrder) {
+    const QWidget *parts[] = {in("ImT_T01_1", 41), in("ImN_T01_1", 38), in("ImN_T01_1", 37), in("ImN_T01_1", 39)};
+    for (int i = 1; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const QPoint before = parts[i - 1]->mapTo(form, parts[i - 1]->rect().center());
+        const QPoint at = parts[i]->mapTo(form, parts[i]->rect().center());
+        EXPECT_NEAR(at.y(), before.y(), 4);
+        EXPECT_GT(at.x(), before.x());
+    }
+    in("ImN_T01_1", 38)->setFocus();
+    for (int i = 1; i < 4; ++i) {
+        test::PressEnter(QApplication::focusWidget());
+        EXPECT_EQ(QApplication::focusWidget(), i < 3 ? parts[i + 1] : in("ImT_T01_1", 20));
+    }
+}
+
 TEST_F(SI_T01TimeAdjustmentTest, ManualModeOrAnotherScreenLeaveTheTimeAdjustment) {
     gtSettings().SalesTimeRateAuto = 0;
     enterExample();

@@ -567,8 +567,12 @@ TEST_F(PickListWindow, Picking) {
     EXPECT_TRUE(window->isHidden());
     EXPECT_EQ(window->List1()->currentRow(), 0);
 
+    // The arrows move the highlight without a pick; Enter takes it.
     window->Show();
     key(Qt::Key_Down);
+    EXPECT_EQ(picks.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    key(Qt::Key_Return);
     EXPECT_EQ(picks.last(), U("second"));
     window->Show();
     window->List1()->setCurrentRow(2);
@@ -604,6 +608,7 @@ TEST_F(PickListWindow, OkTakesTheHighlightedRowWhenNoneIsSelected) {
             list->setCurrentRow(4);
             list->clearSelection();
         } else {
+            list->clearSelection(); // the first row comes highlighted
             list->setCurrentRow(4, QItemSelectionModel::NoUpdate);
         }
         ASSERT_TRUE(list->selectedItems().isEmpty());

@@ -28,6 +28,7 @@
 // gszCallerName, set before the exchange wizard opens.
 #include "cases/calc/JitenPeriod.h"
 #include "common/CaseDbLocation.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
@@ -35,6 +36,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ListKeepers.h"
 #include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
@@ -237,6 +239,16 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     List1->hide();
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { RunGuarded([&] { listChosen(List1->row(item)); }); });
+    // Esc closes the list, not the editor; the list gives way to whatever the user turns to.
+    m_listGuard = new FloatingListGuard(
+        List1,
+        [this] {
+            QWidget *owner = m_listGuard->owner();
+            hideList();
+            if (owner)
+                owner->setFocus(Qt::OtherFocusReason);
+        },
+        [this] { hideList(); });
 }
 
 QAction *SI_HJN_1::tool(const QString &id) const {
@@ -425,6 +437,8 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
         break;
     case 3:
         rows = m_editor.HijunNameList();
+        if (rows.isEmpty())
+            hint = EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption));
         break;
     case 100:
         rows = HjnMasterItems(m_editor.table.ImText1[2]).value_or(QStringList());
@@ -446,6 +460,7 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
     }
     ShowListEmptyHint(List1, hint);
     listMode = mode;
+    m_listGuard->setOwner(under ? under : static_cast<QWidget *>(SS1));
     m_listEverShown = true;
     List1->show();
     List1->raise();

@@ -17,6 +17,7 @@ class QRadioButton;
 
 namespace doza {
 
+class FloatingListGuard;
 class SpreadWidget;
 
 class SI_HJN_1 : public QDialog {
@@ -73,6 +74,7 @@ private:
     int m_filling = 0;
     bool m_closed = false;
     bool m_listEverShown = false;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 // Adds the editor to the form registry.

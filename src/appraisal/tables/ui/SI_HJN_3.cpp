@@ -17,6 +17,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/PickList.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
@@ -100,6 +101,16 @@ SI_HJN_3::SI_HJN_3(QWidget *parent) : QDialog(parent) {
     List1->hide();
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { listChosen(List1->row(item)); });
+    // Esc closes the list, not the dialog; the list gives way to whatever the user turns to.
+    m_listGuard = new FloatingListGuard(
+        List1,
+        [this] {
+            QWidget *owner = m_listGuard->owner();
+            List1->hide();
+            if (owner)
+                owner->setFocus(Qt::OtherFocusReason);
+        },
+        [this] { List1->hide(); });
 
     DisableSpinButtons(this);
     CenterFormOnScreen(this);
@@ -172,6 +183,8 @@ void SI_HJN_3::done(int result) {
 
 bool SI_HJN_3::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn) {
+        if (watched == ImNumber1_0 || watched == ImText1[0] || watched == ImText1[3])
+            m_listGuard->setOwner(static_cast<QWidget *>(watched));
         if (watched == ImNumber1_0 || watched == ImText1[0]) {
             if (watched == ImNumber1_0)
                 m_numberOnFocus = Val(ImNumber1_0->text());

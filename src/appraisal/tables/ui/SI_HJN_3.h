@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace doza {
 
+class FloatingListGuard;
+
 class SI_HJN_3 : public QDialog, public ListBoxOwner {
     Q_OBJECT
 public:
@@ -63,6 +65,7 @@ private:
     bool m_listFailed = false;
     double m_numberOnFocus = 0;
     bool m_flagRaised = false;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 void RegisterSI_HJN_3();

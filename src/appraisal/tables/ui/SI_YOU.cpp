@@ -24,6 +24,8 @@
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
+#include "settings/ListKeepers.h"
+#include "settings/ui/ListEmptyHint.h"
 #include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -308,17 +310,22 @@ bool SI_YOU::eventFilter(QObject *watched, QEvent *event) {
         } else if (watched == ImNumber1[0] || watched == ImText1[0]) {
             if (watched == ImNumber1[0])
                 m_numberAtFocus = m_editor.set().youtoKuikiNoInput;
-            if (m_owner != 0)
+            if (!listShownFor(0))
                 showPickList(0, static_cast<QWidget *>(watched));
-        } else if (watched == ImText1[3] && m_owner != 3) {
+        } else if (watched == ImText1[3] && !listShownFor(3)) {
             showPickList(3, ImText1[3]);
-        } else if (ImText1[1] && watched == ImText1[1] && m_owner != 1) {
+        } else if (ImText1[1] && watched == ImText1[1] && !listShownFor(1)) {
             showPickList(1, ImText1[1]);
         }
     }
     if (event->type() == QEvent::KeyPress && watched == ImNumber1[0] && numberKey(*static_cast<QKeyEvent *>(event)))
         return true;
     return QWidget::eventFilter(watched, event);
+}
+
+// The list closes by itself when the user turns elsewhere; coming back opens it again.
+bool SI_YOU::listShownFor(int owner) const {
+    return m_owner == owner && m_list && m_list->isVisible();
 }
 
 void SI_YOU::showPickList(int owner, QWidget *beside) {
@@ -338,6 +345,9 @@ void SI_YOU::showPickList(int owner, QWidget *beside) {
     m_list->SetListColors(kListBack, qRgb(255, 255, 255));
     m_listEverShown = true;
     m_list->ShowForm(false);
+    // The districts and table names come from the comparison tables: an empty list names where they are made.
+    if (entries.isEmpty() && owner != 1)
+        ShowListEmptyHint(m_list->List1(), EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption)));
 }
 
 void SI_YOU::hidePickList() {

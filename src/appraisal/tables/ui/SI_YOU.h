@@ -42,6 +42,7 @@ public:
     // The pick list of an input shown (0, 3; SI_YOU_1 also 1); owner -1 when none is.
     void showPickList(int owner, QWidget *beside);
     void hidePickList();
+    bool listShownFor(int owner) const;
     int pickListOwner() const { return m_owner; }
     frmListBox *pickList() const { return m_list; }
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <span>
 #include <vector>
@@ -82,6 +83,21 @@ std::vector<std::vector<const TransactionCardItem *>> screenGroups(std::span<con
         }
         groups.push_back({&item});
     }
+    // A date's parts stand in the order they are entered: era, year, month, day (the contract date keeps its
+    // month at the lower index).
+    const auto datePart = [](const TransactionCardItem *item) {
+        const QString caption = QString::fromUtf8(item->caption);
+        for (int i = 0; const char16_t *part : {u" 年", u" 月", u" 日"}) {
+            if (caption.endsWith(QString::fromUtf16(part)))
+                return i;
+            ++i;
+        }
+        return -1;
+    };
+    for (auto &group : groups)
+        if (group.size() > 2 && std::all_of(group.begin() + 1, group.end(), [&](auto *i) { return datePart(i) >= 0; }))
+            std::stable_sort(group.begin() + 1, group.end(),
+                             [&](auto *a, auto *b) { return datePart(a) < datePart(b); });
     return groups;
 }
 

@@ -14,6 +14,7 @@
 #include "cases/transaction/AllocationStore.h"
 #include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/Twips.h"
 #include "platform/db/DbError.h"
@@ -142,6 +143,8 @@ void SI_T01_SOU::buildControls() {
     List1->setStyleSheet(QStringLiteral("background-color: %1").arg(VbColor(0x808000).name()));
     List1->hide();
     connect(List1, &QListWidget::itemClicked, this, &SI_T01_SOU::eraChosen);
+    // Esc closes the era list, not the sheet; a click or the focus elsewhere closes it too.
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); }, [this] { List1->hide(); });
 }
 
 void SI_T01_SOU::Open(CardBuffer &card, QWidget *parent) {
@@ -223,6 +226,7 @@ bool SI_T01_SOU::eventFilter(QObject *watched, QEvent *event) {
 void SI_T01_SOU::eraFocused(int which) {
     m_eraInput = which;
     QLineEdit *era = ImText1[size_t(which)];
+    m_listGuard->setOwner(era);
     List1->clear();
     List1->addItems(m_sheet.EraLines());
     List1->move(era->mapTo(this, QPoint(0, era->height())));

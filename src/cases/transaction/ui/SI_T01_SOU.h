@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace doza {
 
+class FloatingListGuard;
+
 class CardBuffer;
 
 class SI_T01_SOU : public QDialog {
@@ -58,6 +60,7 @@ private:
     CardBuffer *m_card = nullptr;
     int m_eraInput = 0; // the era input the list serves
     bool m_filling = false;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 } // namespace doza

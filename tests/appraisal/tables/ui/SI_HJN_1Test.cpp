@@ -27,6 +27,7 @@
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
 #include "support/NoiseFile.h"
+#include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 #include "support/EmptyListHintCheck.h"
 
@@ -210,6 +211,42 @@ TEST_F(SI_HJN_1Test, OpeningLeavesThePickListClosedAndAnEmptyMasterNamesItsScree
     EXPECT_EQ(form.List1->count(), 1);
     EXPECT_FALSE(hint->isVisible());
     form.hide();
+}
+
+// On a fresh installation: Esc with a list open closes the list, not the editor; the 比準表名 list names the
+// screen where tables are made; the focus moving to the grid closes the list.
+TEST_F(SI_HJN_1Test, FloatingListsGiveWayToEscAndTheGrid) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    EnsureLotMaster(2);
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+
+    form.ImNumber1[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form.List1->isVisible());
+    test::PressKey(form.ImNumber1[0], Qt::Key_Escape);
+    EXPECT_FALSE(form.List1->isVisible());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.result(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), form.ImNumber1[0]);
+
+    form.ImText1[3]->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(form.List1->isVisible());
+    EXPECT_EQ(form.listMode, 3);
+    EXPECT_EQ(form.List1->count(), 0);
+    auto *hint = form.List1->findChild<QLabel *>(U("EmptyHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), U("※このリストは未登録です。「比準表作成」で登録してください。"));
+
+    form.SS1->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(form.List1->isVisible());
+    // With no list open, Esc is the editor's own again.
+    test::PressKey(form.SS1, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
 }
 
 // A comparison-table file overwritten with noise: the name list shows the standard error box and stays hidden.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -337,6 +338,37 @@ TEST_F(SI_YOU_Test, PickListsChooseTheKey) {
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, U("+"));
     QApplication::sendEvent(form.ImNumber1[0], &plus);
     EXPECT_TRUE(boxes.allAnswered());
+    form.close();
+}
+
+// A fresh installation: the 用途区域 and 比準表名 lists name the screen where comparison tables are made; a list
+// gives way when the focus moves on to another control (the grid, 次, 保存).
+TEST_F(SI_YOU_Test, EmptyListsNameTheirScreenAndGiveWayToTheNextControl) {
+    CreateDb_SI_HJN(hjnFile());
+    SI_YOU form(1);
+    form.Prepare();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    for (QLineEdit *input : {form.ImText1[3], form.ImNumber1[0]}) {
+        SCOPED_TRACE(input->objectName().toStdString());
+        input->setFocus();
+        QApplication::processEvents();
+        frmListBox *list = form.pickList();
+        ASSERT_TRUE(list->isVisible());
+        EXPECT_EQ(list->ListCount(), 0);
+        auto *hint = list->List1()->findChild<QLabel *>(U("EmptyHint"));
+        ASSERT_NE(hint, nullptr);
+        EXPECT_TRUE(hint->isVisible());
+        EXPECT_EQ(hint->text(), U("※このリストは未登録です。「比準表作成」で登録してください。"));
+
+        QPushButton *next = nullptr;
+        for (QPushButton *b : form.findChildren<QPushButton *>())
+            if (!next && b->window() == &form && b->isVisible() && b->isEnabled())
+                next = b;
+        ASSERT_NE(next, nullptr);
+        next->setFocus(Qt::TabFocusReason);
+        EXPECT_FALSE(list->isVisible());
+    }
     form.close();
 }
 

@@ -224,10 +224,11 @@ TEST_F(SI_S05Test, TabbingThroughTheRentalDateEraWritesNoEra) {
     in(f, N1, 10)->setFocus(Qt::TabFocusReason);
     tabFrom(in(f, N1, 10));
     ASSERT_EQ(QApplication::focusWidget(), in(f, T1, 17));
-    // The era's list is open, with nothing chosen.
+    // The era's list is open, its first row highlighted and nothing written.
     EXPECT_TRUE(f->listBox()->isVisible());
     EXPECT_EQ(f->listBox()->ListCount(), 3);
-    EXPECT_TRUE(f->listBox()->List1()->selectedItems().isEmpty());
+    EXPECT_EQ(f->listBox()->List1()->currentRow(), 0);
+    EXPECT_EQ(f->card().text(T1, 17), QString());
     tabFrom(in(f, T1, 17));
     EXPECT_EQ(QApplication::focusWidget(), in(f, N1, 11));
     EXPECT_EQ(f->card().text(T1, 17), QString());

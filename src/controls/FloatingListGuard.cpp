@@ -1,0 +1,61 @@
+#include "controls/FloatingListGuard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace doza {
+
+FloatingListGuard::FloatingListGuard(QWidget *list, std::function<void()> onEscape, std::function<void()> onLeave)
+    : QObject(list), m_list(list), m_onEscape(std::move(onEscape)), m_onLeave(std::move(onLeave)) {
+    list->installEventFilter(this);
+    watch(list->isVisible());
+}
+
+FloatingListGuard::~FloatingListGuard() {
+    watch(false);
+}
+
+void FloatingListGuard::watch(bool on) {
+    if (on == m_watching)
+        return;
+    m_watching = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool FloatingListGuard::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == m_list) {
+        if (event->type() == QEvent::Show)
+            watch(true);
+        else if (event->type() == QEvent::Hide)
+            watch(false);
+        // The list's own Esc is handled below, with the others.
+    }
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::FocusIn)
+        return false;
+    auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || !m_owner || !m_list->isVisible())
+        return false;
+    const bool inList = target == m_list || m_list->isAncestorOf(target);
+    if (!inList && target->window() != m_owner->window())
+        return false;
+    if (type == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        if (m_onEscape)
+            m_onEscape();
+        return true;
+    }
+    if (inList || target == m_owner || m_owner->isAncestorOf(target))
+        return false;
+    // The click goes on to what it was meant for (保存, another input); the focus stays where it went.
+    if (m_onLeave)
+        m_onLeave();
+    return false;
+}
+
+} // namespace doza
