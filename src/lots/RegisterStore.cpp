@@ -208,10 +208,13 @@ void FillInputs(RegisterEntry &entry, const std::vector<QVariant> &values) {
     }
 }
 
-// The question about a lot the register does not hold, and what the answer does.
-void AskAboutMissingLot(RegisterEntry &entry, const LotKey &previous, const QString &wording) {
+// The question about a lot the register does not hold, and what the answer does. A missing register file and a
+// missing row ask the same question, and it reads as one.
+void AskAboutMissingLot(RegisterEntry &entry, const LotKey &previous) {
     Beep();
-    const int answer = MsgBox(LotKeyText(entry.registerKey) + wording, vbYesNoCancel | vbQuestion);
+    const int answer = MsgBox(LotKeyText(entry.registerKey) +
+                                  QStringLiteral("のデータは存在しません！　このデータを編集しますか？"),
+                              vbYesNoCancel | vbQuestion);
     if (answer == vbYes)
         return;
     if (answer == vbNo) {
@@ -251,7 +254,7 @@ void LoadLot(RegisterEntry &entry, bool autoSave) {
     }
     if (!FileExists(path)) {
         if (!batch)
-            AskAboutMissingLot(entry, previous, QStringLiteral("のデータは存在しません！　このデータを編集しますか？"));
+            AskAboutMissingLot(entry, previous);
         return;
     }
 
@@ -288,7 +291,7 @@ void LoadLot(RegisterEntry &entry, bool autoSave) {
         FillInputs(entry, *row);
     }
     if (!found && !batch)
-        AskAboutMissingLot(entry, previous, QStringLiteral("のデータは存在しません！　このデータを編集しますか"));
+        AskAboutMissingLot(entry, previous);
     entry.tokyoCaption = TokyoParcelsCaption(entry.registerKey);
 }
 

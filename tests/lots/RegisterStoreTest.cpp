@@ -262,10 +262,10 @@ TEST_F(RegisterStoreTest, LoadAsksAboutAMissingLotAndFollowsTheAnswer) {
         SCOPED_TRACE(c.answer);
         saveAs(kLotA, 1);
         MsgBoxResponder boxes;
-        boxes.answer(c.answer, "7東町Q1－のデータは存在しません！　このデータを編集しますか");
+        boxes.answer(c.answer, "7東町Q1－のデータは存在しません！　このデータを編集しますか？");
         loadTyped(missing);
         ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_FALSE(boxes.calls()[0].prompt.endsWith("？"));
+        EXPECT_TRUE(boxes.calls()[0].prompt.endsWith("？")); // a question reads as one
         EXPECT_EQ(boxes.calls()[0].buttons, vbYesNoCancel | vbQuestion);
         EXPECT_EQ(entry().registerKey, c.keyAfter);
         EXPECT_EQ(entry().inputs.Text(1), c.keyAfter.lotNo);

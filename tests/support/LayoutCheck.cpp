@@ -329,7 +329,35 @@ private:
             checkFits(w, shownText(g->title()), g->rect().adjusted(4, 0, -4, 0));
     }
 
+    // A row heading is drawn on one line in the width of the heading column: a longer one loses its end.
+    void checkRowHeadings(QTableView *view) {
+        const QHeaderView *header = view->verticalHeader();
+        if (!header || !header->isVisible() || !header->model())
+            return;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        constexpr int kRowsChecked = 500;
+        for (int i = 0; i < std::min(header->count(), kRowsChecked); ++i) {
+            if (header->isSectionHidden(i) || header->sectionSize(i) == 0)
+                continue;
+            const QString text = header->model()->headerData(i, Qt::Vertical, Qt::DisplayRole).toString();
+            if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+                continue;
+            QFont font = header->font();
+            if (const QVariant f = header->model()->headerData(i, Qt::Vertical, Qt::FontRole); f.isValid())
+                font = f.value<QFont>();
+            const int need = QFontMetrics(font).horizontalAdvance(text) + 2 * margin;
+            if (need > header->width()) {
+                issues.push_back({m_screen, WidgetPath(formOf(view), view) + QStringLiteral("/行%1").arg(i + 1),
+                                  QStringLiteral("header"),
+                                  QStringLiteral("「%1」 needs %2, has %3").arg(text).arg(need).arg(header->width())});
+                return;
+            }
+        }
+    }
+
     void checkHeaders(QAbstractItemView *view) {
+        if (auto *table = qobject_cast<QTableView *>(view))
+            checkRowHeadings(table);
         QHeaderView *header = nullptr;
         if (auto *table = qobject_cast<QTableView *>(view))
             header = table->horizontalHeader();

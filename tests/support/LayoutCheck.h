@@ -7,7 +7,7 @@
 //           pick list dropped down over its form (a list view raised above all its siblings)
 //   text    a label's, button's, check box's or group box's caption is wider or taller than the room it has
 //   header  a grid heading, wrapped on the width of its column (or its span of columns), has a word wider than
-//           that or more lines than the header row's height shows
+//           that or more lines than the header row's height shows; a row heading is wider than the heading column
 //   value   a value a box shows (line edit, spin box, combo box) or a grid cell holds (per column, its first
 //           such row) is wider than the room it is drawn in: its start or end is cut off unseen
 //   letters a grid's shown header puts its default labels (column letters or numbers) over columns that have

@@ -460,13 +460,24 @@ void SI_01::numberKey(int index, int keyCode) {
     SI_SetFocus(QStringLiteral("ImNumber1"), index, keyCode);
 }
 
-void SI_01::eraCodeLeft(int index) {
-    TitlePageValues v = values();
-    v.texts[TitleTextOfNumber(index)].clear();
-    ignoringErrors([&] { TitleFillEraNames(v); });
+void SI_01::codeLeft(int index) {
     const int text = TitleTextOfNumber(index);
-    if (!v.texts[text].isEmpty())
+    if (text < 0 || number(index) == m_enteredValue)
+        return;
+    TitlePageValues v = values();
+    if (index == 0 || index == 6) {
+        v.texts[text].clear();
+        ignoringErrors([&] { TitleFillEraNames(v); });
+        if (!v.texts[text].isEmpty())
+            ImText1[text]->setText(v.texts[text]);
+    } else {
+        // Without its master the name is typed by hand and stays as typed.
+        const QString path = TitleMasterPath(index, v);
+        if (path.isEmpty() || !FileExists(path))
+            return;
+        ignoringErrors([&] { TitleLookupCode(index, v); });
         ImText1[text]->setText(v.texts[text]);
+    }
     m_enteredValue = number(index);
 }
 
@@ -540,11 +551,10 @@ bool SI_01::eventFilter(QObject *watched, QEvent *event) {
     const int textIndex = textIt == ImText1.end() ? -1 : int(textIt - ImText1.begin());
     const bool combo = !Combo1.empty() && widget == Combo1[0];
 
-    if (event->type() == QEvent::FocusOut && (numberIndex == 0 || numberIndex == 6) &&
-        number(numberIndex) != m_enteredValue) {
-        // The era name beside follows a changed era code however the box is left, so the page never shows a
-        // code with another era's name.
-        eraCodeLeft(numberIndex);
+    if (event->type() == QEvent::FocusOut && numberIndex >= 0) {
+        // The name beside follows a changed code however the box is left (Tab, a click, Enter without the
+        // list), so the page never shows or stores a code with another code's name.
+        codeLeft(numberIndex);
     } else if (event->type() == QEvent::FocusIn) {
         // Focus set by the Enter order has been handled there already.
         if (static_cast<QFocusEvent *>(event)->reason() != Qt::OtherFocusReason) {
@@ -605,6 +615,11 @@ void SI_01::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
+    // Leaving while a code box still has the focus: its name follows the code before the page is checked and
+    // saved.
+    if (const auto it = std::find(ImNumber1.begin(), ImNumber1.end(), QApplication::focusWidget());
+        it != ImNumber1.end())
+        codeLeft(int(it - ImNumber1.begin()));
     const QString refusal = TitleCloseMessage(values());
     if (!refusal.isEmpty()) {
         MsgBox(refusal, vbInformation);

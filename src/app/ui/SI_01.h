@@ -71,8 +71,8 @@ private:
     void buildControls();
     void numberFocused(int index);
     void numberKey(int index, int keyCode);
-    // Leaving an era code box with a changed code: the era name beside follows the code.
-    void eraCodeLeft(int index);
+    // Leaving a code box with a changed code: the name beside follows the code.
+    void codeLeft(int index);
     void moveListSelection(int rows);
     void hideList();
     void eraCheck();

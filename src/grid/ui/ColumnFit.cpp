@@ -47,7 +47,10 @@ private:
 
 } // namespace
 
-void WidenColumnsToContent(SpreadWidget *view) {
+namespace {
+
+// headingAndInput: the heading and the input length count as well as the texts held.
+void widenColumns(SpreadWidget *view, bool headingAndInput) {
     GridModel *g = view->grid();
     const QHeaderView *header = view->horizontalHeader();
     const QFontMetrics headerFont = header->fontMetrics();
@@ -59,19 +62,43 @@ void WidenColumnsToContent(SpreadWidget *view) {
     TextWidths headerWidth(headerFont, header, header->font());
     TextWidths cellWidth(cellFont, view, view->font());
     for (int c = 1; c <= g->MaxCols(); ++c) {
-        int need = headerWidth(g->DisplayText(c, 0));
+        int need = headingAndInput ? headerWidth(g->DisplayText(c, 0)) : 0;
         const int type = g->CellType(c, 1);
         if (type != kCellTypeCheckBox) {
             const bool typed = type == kCellTypeEdit || IsNumericCellType(type);
-            if (typed && !g->Lock(c, 1))
+            if (headingAndInput && typed && !g->Lock(c, 1))
                 need = std::max(need, int(std::ceil(g->TypeMaxEditLen(c, 1) * byteWidth)));
             for (int r = 1; r <= g->MaxRows(); ++r)
                 need = std::max(need, cellWidth(g->DisplayText(c, r)));
         }
+        if (need == 0 && !headingAndInput)
+            continue;
         need += margin;
         if (SpreadWidget::WidthToPixels(g->ColWidth(c)) < need)
             g->SetColWidth(c, SpreadWidget::PixelsToWidth(need));
     }
+    // Row headings are drawn on one line in the heading column.
+    const QHeaderView *rows = view->verticalHeader();
+    if (!headingAndInput || rows->isHidden())
+        return;
+    const QFontMetrics rowFont = rows->fontMetrics();
+    TextWidths rowHeadingWidth(rowFont, rows, rows->font());
+    int need = 0;
+    for (int r = 1; r <= g->MaxRows(); ++r)
+        need = std::max(need, rowHeadingWidth(g->RowHeaderText(r)));
+    need += margin;
+    if (need > margin && SpreadWidget::WidthToPixels(g->ColWidth(0)) < need)
+        g->SetColWidth(0, SpreadWidget::PixelsToWidth(need));
+}
+
+} // namespace
+
+void WidenColumnsToContent(SpreadWidget *view) {
+    widenColumns(view, true);
+}
+
+void WidenColumnsToValues(SpreadWidget *view) {
+    widenColumns(view, false);
 }
 
 int SpreadFullWidth(const SpreadWidget *view) {

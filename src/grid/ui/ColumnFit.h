@@ -7,8 +7,12 @@ class SpreadWidget;
 
 // Widens every column (1 to the column count) that is narrower than its heading, than the input length of
 // its unlocked text and number cells (a byte of Shift-JIS text taking half a full-width character) or than
-// the longest text it holds; wider columns keep their width. Check-box columns count their heading only.
+// the longest text it holds; wider columns keep their width. Check-box columns count their heading only. The
+// row heading column grows to its longest row heading.
 void WidenColumnsToContent(SpreadWidget *view);
+// Widens every column narrower than the longest text it holds, so that no value loses its first or last
+// characters; headings and input lengths aside, wider columns keep their width.
+void WidenColumnsToValues(SpreadWidget *view);
 
 // The width that shows the row headings and every visible column without scrolling sideways.
 int SpreadFullWidth(const SpreadWidget *view);

@@ -151,6 +151,36 @@ int MAIN_BAN(const std::vector<AssocGridRow> &rows) {
     return marked;
 }
 
+AssocSkippedLots AssocSkipped(const std::vector<AssocGridRow> &rows, bool byAbbrev) {
+    AssocSkippedLots skipped;
+    for (const AssocGridRow &row : rows) {
+        if (!row.marked || Check_LotRow(row, byAbbrev))
+            continue;
+        if (row.cityCode == 0)
+            ++skipped.noRegister;
+        else if (Trim(AssocLotDesignation(row, byAbbrev)).isEmpty())
+            ++skipped.noDesignation;
+        else
+            ++skipped.noAppraiser;
+    }
+    return skipped;
+}
+
+QString AssocSkippedText(const AssocSkippedLots &skipped, int marked, bool byAbbrev) {
+    if (skipped.total() == 0)
+        return {};
+    QString text = U("印を付けた標準宅地") + QString::number(marked) + U("件のうち、") +
+                   QString::number(skipped.total()) + U("件は協会フォーマットに出力していません。");
+    const auto reason = [&](int count, const QString &why) {
+        if (count > 0)
+            text += U("\r\n・") + why + U("：") + QString::number(count) + U("件");
+    };
+    reason(skipped.noRegister, U("標準宅地調書が入力されていない（市区町村コードがない）"));
+    reason(skipped.noDesignation, byAbbrev ? U("略称がない（略称で印刷する設定）") : U("標準宅地番号がない"));
+    reason(skipped.noAppraiser, U("標準宅地調書の鑑定評価員コード（評価員番号）がない"));
+    return text;
+}
+
 bool HYOUTAKU_10(ClsKyokaiFmt &rec, AssocRun &run) {
     return writeFile(rec, run, 1);
 }
@@ -172,6 +202,14 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
     if (marked == 0) {
         MsgBox(U("作成したい標準宅地にチェックして下さい！"), vbExclamation);
         return AssocWriteResult::NothingMarked;
+    }
+    run.skipped = AssocSkipped(run.rows, run.options.byAbbrev);
+    if (run.skipped.total() == marked) {
+        // Four files holding no lot would replace the last run's as if they were its result.
+        MsgBox(U("協会フォーマットに出力できる標準宅地がないため、ファイルを作成しませんでした。") + U("\r\n") +
+                   AssocSkippedText(run.skipped, marked, run.options.byAbbrev),
+               vbExclamation);
+        return AssocWriteResult::NothingToWrite;
     }
     run.meter = 0;
     run.meterMax = 4 * marked;

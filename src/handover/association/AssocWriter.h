@@ -48,6 +48,17 @@ bool Check_LotRow(const AssocGridRow &row, bool byAbbrev);
 // The marked rows.
 int MAIN_BAN(const std::vector<AssocGridRow> &rows);
 
+// The marked rows that Check_LotRow leaves out, each under the first reason it fails.
+struct AssocSkippedLots {
+    int noRegister = 0;    // no 市区町村コード: the lot has no register row
+    int noDesignation = 0; // no 略称 (with byAbbrev) or no lot number
+    int noAppraiser = 0;   // no 評価員番号
+    int total() const { return noRegister + noDesignation + noAppraiser; }
+};
+AssocSkippedLots AssocSkipped(const std::vector<AssocGridRow> &rows, bool byAbbrev);
+// How many of the marked lots are left out and why, one line a reason; empty when none is.
+QString AssocSkippedText(const AssocSkippedLots &skipped, int marked, bool byAbbrev);
+
 // One run of the writers over the rows; the meter counts every marked row once per file.
 struct AssocRun {
     const std::vector<AssocGridRow> &rows;
@@ -56,6 +67,7 @@ struct AssocRun {
     int meter = 0;
     int meterMax = 0;
     QStringList failedFiles; // files that could not take their place in the work folder
+    AssocSkippedLots skipped; // the marked rows the files leave out
     bool dbErrorShown = false; // a filler's database error is told once per run
 };
 
@@ -69,6 +81,7 @@ bool HYOUTAKU_40(ClsKyokaiFmt &rec, AssocRun &run);
 enum class AssocWriteResult {
     Written,       // all four files are in the work folder
     NothingMarked, // told the user; nothing written
+    NothingToWrite, // every marked lot fails the write rule: told; the files of an earlier run stay as they were
     Stopped,       // the stop was confirmed before the first file; nothing written
     Failed,        // some files could not be made (listed in the run); told the user
 };

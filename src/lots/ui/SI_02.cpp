@@ -134,12 +134,14 @@ LotKey keyOfInputs() {
     return LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3));
 }
 
-// The lot is taken up by Enter in 標準宅地番号２; until then a save has no lot to write.
+// The lot is taken up by Enter in 標準宅地番号２, the box after 「－」 on the key row; until then a save has no lot
+// to write. The message names the box as the screen shows it.
 QString unsavedEntryMessage(bool keyTyped) {
     return keyTyped ? QStringLiteral("標準宅地番号が確定していないため、保存されていません。\n"
-                                     "標準宅地番号２でEnterキーを押して標準宅地を呼び出してから、保存して下さい。")
+                                     "標準宅地番号の「－」の後の欄でEnterキーを押して標準宅地を呼び出してから、"
+                                     "保存して下さい。")
                     : QStringLiteral("標準宅地番号が入力されていないため、保存されていません。\n"
-                                     "標準宅地番号を入力し、標準宅地番号２でEnterキーを押して下さい。");
+                                     "標準宅地番号を入力し、「－」の後の欄でEnterキーを押して下さい。");
 }
 
 } // namespace

@@ -35,6 +35,7 @@
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "grid/ColumnLayout.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
@@ -164,6 +165,9 @@ KAN_WizPub01::KAN_WizPub01(QWidget *parent)
             ImNumber1[0]->setMaximumWidth(TwipsToPixels(600));
             ImText1_0 = lineEdit(QStringLiteral("ImText1_0"));
             ImText1_0->setMaximumWidth(TwipsToPixels(2000));
+            // The two boxes beside 評価員On have no label of their own: they say what they hold.
+            ImNumber1[0]->setToolTip(U("県コード"));
+            ImText1_0->setToolTip(U("評価員名"));
             listButtons->addWidget(ImNumber1[0]);
             listButtons->addWidget(ImText1_0);
         }
@@ -326,6 +330,8 @@ void KAN_WizPub01::showTicks() {
     GridModel &g = list();
     if (g.MaxRows() < 1)
         return;
+    // The layout's widths are too narrow for some figures (100.0 in a percent column): every value shows whole.
+    WidenColumnsToValues(vaSpread1);
     g.SetCellType(GridBlock(1, 1, 1, g.MaxRows()), kCellTypeCheckBox);
     g.SetTypeCheckCenter(GridBlock(1, 1, 1, g.MaxRows()), true);
 }

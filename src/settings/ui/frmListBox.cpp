@@ -561,7 +561,7 @@ void frmListBox::ShowForm(bool bSetPos) {
             SetPos(control, false, 0, 0, 0, 0, true);
         SetPos(control, false, 0, 0, 0, 0, true);
     }
-    fitContents();
+    fitContents(true);
     show();
     raise();
     if (pickList().giPickListType != 1000 && control && control->window())
@@ -571,16 +571,19 @@ void frmListBox::ShowForm(bool bSetPos) {
 }
 
 void frmListBox::Show() {
-    fitContents();
+    fitContents(true);
     show();
 }
 
-// A filled list grows (never shrinks) to show its rows and its title whole, within the screen.
-void frmListBox::fitContents() {
+// A filled list grows (never shrinks) to show its rows and its title whole, within the screen; an empty one
+// being shown grows for its title, so that an empty master's list still names its master.
+void frmListBox::fitContents(bool shown) {
     constexpr int kTitleBarButtons = 96; // the icon and the buttons beside a window's title
-    if (m_list->count() == 0)
+    if (m_list->count() == 0 && !shown)
         return;
-    const int need = std::max(PickListWidthForRows(m_list) + TwipsToPixels(300), fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons);
+    int need = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
+    if (m_list->count() > 0)
+        need = std::max(need, PickListWidthForRows(m_list) + TwipsToPixels(300));
     const QRect screen = screenTwips(this);
     const int twips = std::min(PixelsToTwips(need) + 15, screen.width());
     if (twips <= Width())

@@ -126,7 +126,8 @@ private:
     // Hides the list and gives the focus back to its control, which does not show it again until it is left.
     void hideForEscape();
     void layoutControls();
-    void fitContents();
+    // shown: the list is being shown, so an empty one is fitted to its title too.
+    void fitContents(bool shown = false);
     void layoutPanels(int width);
     void prepareForMaster();
     void enableForLastFill();

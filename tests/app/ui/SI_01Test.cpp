@@ -311,6 +311,47 @@ TEST_F(SI_01Test, TheEraNameBesideFollowsItsCode) {
     EXPECT_EQ(this->stored("発行時点").toString(), U("令和"));
 }
 
+// The prefecture typed over another one brings its own name however its box is left, and the page stores the
+// pair: Tab, Enter while the list is hidden, a click into another box, or leaving the page from the box.
+TEST_F(SI_01Test, ThePrefectureNameFollowsTheCodeOnEveryWayOfLeavingItsBox) {
+    makeCode(LotCodePrefecture, 0, {{13, U("東京都")}, {34, U("広島県")}});
+    const char *ways[] = {"Tab", "Enter without the list", "a click elsewhere", "leaving the page"};
+    for (const char *way : ways) {
+        SCOPED_TRACE(way);
+        EnsureTitlePage();
+        TitlePageValues before;
+        before.numbers = {2018, 8, 1, 34, 0, 0, 2018, 8, 1, 1, 0, 0};
+        before.texts[0] = U("令和");
+        before.texts[1] = U("広島県");
+        before.texts[6] = U("令和");
+        ASSERT_TRUE(SaveTitleValues(before));
+        SI_01 *page = open();
+        QLineEdit *code = page->ImNumber1[3];
+        code->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(code->hasFocus());
+        code->setText(QStringLiteral("13"));
+        const QString how = QString::fromLatin1(way);
+        if (how == u"Tab") {
+            key(code, Qt::Key_Tab);
+        } else if (how == u"Enter without the list") {
+            page->listBox()->hide();
+            key(code, Qt::Key_Return);
+        } else if (how == u"a click elsewhere") {
+            page->ImText1[3]->setFocus(Qt::MouseFocusReason);
+        }
+        EXPECT_EQ(code->hasFocus(), how == u"leaving the page");
+        if (!code->hasFocus())
+            EXPECT_EQ(page->ImText1[1]->text(), U("東京都"));
+        MsgBoxResponder boxes;
+        EXPECT_TRUE(page->close());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stored("県コード№").toDouble(), 13);
+        EXPECT_EQ(stored("県コード").toString(), U("東京都"));
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBelowItsField) {
     makeCode(LotCodeCity, 27, {{201, U("堺市")}, {202, U("岸和田市")}});
     MainWindow main;

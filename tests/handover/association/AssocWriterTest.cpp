@@ -166,6 +166,51 @@ TEST_F(AssocWriterTest, AStopBeforeTheFirstFileOrNoMarkWritesNothing) {
         EXPECT_FALSE(QFile::exists(inWork(file))) << file.toStdString();
 }
 
+// Marked lots the write rule leaves out are counted under their first missing part, and the run says so.
+TEST(AssocLotRule, LeftOutLotsAreCountedByReason) {
+    const std::vector<AssocGridRow> rows = {
+        row(U("宅"), 1, 0, 203, 7),          // written
+        row(U("宅"), 2, 0, 0, 0),            // no register row
+        row(U("宅"), 3, 0, 203, 0),          // no appraiser number
+        row(U("宅"), 4, 0, 203, 0),          // no appraiser number
+        row(QString(), 0, 0, 203, 7),        // no lot number
+        row(U("宅"), 5, 0, 0, 0, QString(), false), // not marked: not counted
+    };
+    const AssocSkippedLots skipped = AssocSkipped(rows, false);
+    EXPECT_EQ(skipped.noRegister, 1);
+    EXPECT_EQ(skipped.noDesignation, 1);
+    EXPECT_EQ(skipped.noAppraiser, 2);
+    EXPECT_EQ(AssocSkippedText(skipped, 5, false),
+              U("印を付けた標準宅地5件のうち、4件は協会フォーマットに出力していません。"
+                "\r\n・標準宅地調書が入力されていない（市区町村コードがない）：1件"
+                "\r\n・標準宅地番号がない：1件"
+                "\r\n・標準宅地調書の鑑定評価員コード（評価員番号）がない：2件"));
+    // With 略称で印刷する the lots without one are named for it.
+    EXPECT_TRUE(AssocSkippedText(AssocSkipped(rows, true), 5, true).contains(U("略称がない（略称で印刷する設定）：4件")));
+    EXPECT_EQ(AssocSkippedText(AssocSkipped({rows[0]}, false), 1, false), QString());
+}
+
+// A fresh installation's lots have no appraiser number: no file is made over nothing, and the files of the
+// last run stay as they were.
+TEST_F(AssocWriterTest, NoLotToWriteMakesNoFileAndKeepsTheLastOnes) {
+    const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 0), row(U("宅"), 2, 0, 203, 0)};
+    addLots(rows);
+    writeFile(U("data/0001/HYOUTAKU_10.TXT"), "last run\r\n");
+    Seen seen;
+    AssocRun run{rows, options(true), hooksFor(seen)};
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("協会フォーマットに出力できる標準宅地がないため、ファイルを作成しませんでした。\r\n"
+                         "印を付けた標準宅地2件のうち、2件は協会フォーマットに出力していません。\r\n"
+                         "・標準宅地調書の鑑定評価員コード（評価員番号）がない：2件"));
+    EXPECT_EQ(MAIN_CNV(run), AssocWriteResult::NothingToWrite);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(readFile(U("data/0001/HYOUTAKU_10.TXT")), QByteArray("last run\r\n"));
+    for (const QString &file : kAssocFiles.mid(1))
+        EXPECT_FALSE(QFile::exists(inWork(file))) << file.toStdString();
+    EXPECT_TRUE(seen.status.isEmpty());
+}
+
 TEST_F(AssocWriterTest, AFileThatCannotTakeItsPlaceIsTold) {
     const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7)};
     addLots(rows);

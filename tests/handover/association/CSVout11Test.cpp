@@ -150,7 +150,21 @@ TEST_F(CSVout11Test, WithoutTheRegisterOnlyTheNumbersAreListedAndNothingIsWritte
     EXPECT_EQ(column(w, Display), U("宅 12 － 3"));
     EXPECT_EQ(column(w, CityCode), QString());
     EXPECT_EQ(column(w, Done), QString());
-    expectAllMarkedRunWrites(w, 0);
+    // No file over nothing and no completion: the box says why the lot was left out.
+    w.CSCmdBtn1[0]->click();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("ファイルを作成しませんでした。\r\n印を付けた標準宅地1件のうち、1件は協会フォーマットに出力して"
+                         "いません。\r\n・標準宅地調書が入力されていない（市区町村コードがない）：1件"));
+    w.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].buttons, vbOKOnly | vbExclamation);
+    for (const QString &file : kAssocFiles) {
+        EXPECT_FALSE(QFile::exists(inWork(file))) << file.toStdString();
+        EXPECT_FALSE(QFile::exists(dest() + U("/") + file)) << file.toStdString();
+    }
+    EXPECT_FALSE(w.sspTools->isVisibleTo(&w));
+    EXPECT_TRUE(w.CmdOK->isVisible());
     w.close();
 }
 
@@ -289,6 +303,14 @@ TEST_F(CSVout11Test, TheAbbreviationSettingLeavesLotsWithoutOne) {
     CSVout11 w;
     ready(w);
     expectAllMarkedRunWrites(w, 1);
+    // The completion names the lots left out and why.
+    w.CSCmdBtn1[0]->click();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("完了しました。\r\n\r\n印を付けた標準宅地3件のうち、2件は協会フォーマットに出力していません。"
+                         "\r\n・標準宅地調書が入力されていない（市区町村コードがない）：1件"
+                         "\r\n・略称がない（略称で印刷する設定）：1件"));
+    w.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
     w.close();
 }
 

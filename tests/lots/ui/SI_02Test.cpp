@@ -754,7 +754,9 @@ TEST_F(SI_02Test, AKeyNotTakenUpIsNamedAndWhatWasTypedIsNeverDroppedSilently) {
     type(f->ImText1[8], QStringLiteral("甲野"));
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, QStringLiteral("標準宅地番号が確定していないため、保存されていません。"));
+        // The box names the input that takes the lot up as the key row shows it: the one after 「－」.
+        boxes.answer(vbOK, QStringLiteral("標準宅地番号が確定していないため、保存されていません。\n"
+                                          "標準宅地番号の「－」の後の欄でEnterキーを押して"));
         f->tool(QStringLiteral("ID_保存"))->trigger();
         EXPECT_TRUE(boxes.allAnswered());
     }

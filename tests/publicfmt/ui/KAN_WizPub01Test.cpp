@@ -582,6 +582,28 @@ TEST_F(PubWizPub01Test, EveryStepFitsTheScreen) {
     w.close();
 }
 
+// What a user reads off every step: each figure of the list whole (a time rate of 100.0 is not "00.0"), every
+// box's value and caption.
+TEST_F(PubWizPub01Test, EveryStepShowsItsValuesWhole) {
+    store(kS05, {U("D"), 4}, [](CardBuffer &c) { c.setNumber(U("ImN_S05_3"), 2, 100); });
+    KAN_WizPub01 w;
+    MsgBoxResponder r;
+    toList(w);
+    const int row = w.list().MaxRows();
+    ASSERT_EQ(w.list().GetText(2, row) + w.list().GetText(3, row), U("D4"));
+    EXPECT_EQ(w.list().DisplayText(14, row), U("100.0")); // 事情補正
+    EXPECT_EQ(w.list().DisplayText(16, row), U("100.0")); // 時点修正率
+    w.ListTickClick(1, Qt::NoModifier);
+    w.ImTxtDrive->setText(path("dest"));
+    for (int step = 0; step <= 4; ++step) {
+        w.ShowWizardStep(step);
+        QApplication::processEvents();
+        for (const LayoutIssue &issue : CheckLayout(&w, LayoutRules::All))
+            ADD_FAILURE() << "step " << step + 1 << ": " << issue.describe().toStdString();
+    }
+    w.close();
+}
+
 TEST_F(PubWizPub01Test, FolderViewerOpensOnTheDestination) {
     RegisterKAN_EXP();
     KAN_WizPub01 w;

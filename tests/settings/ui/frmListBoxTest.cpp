@@ -742,7 +742,7 @@ TEST_F(PickListWindow, MasterEntriesShowTheirCodeAndItemApartAndArePickedWhole) 
 }
 
 // A narrow list grows to show its rows and its title whole, never past the screen; a short one keeps the
-// width it was given.
+// width it was given; an empty one grows for its title.
 TEST_F(PickListWindow, TheListIsWideEnoughForItsRowsAndTitle) {
     const struct {
         const char *title;
@@ -752,6 +752,8 @@ TEST_F(PickListWindow, TheListIsWideEnoughForItsRowsAndTitle) {
         {"県別マスタ [和暦 ST_001]", {"  1867|明治", "  2018|平成三十年の改元前の暦年"}, true},
         {"リスト", {"東京都千代田区丸の内一丁目一番一号　大手町ビルディング"}, true},
         {"リスト", {"  1|北"}, false},
+        // An empty master's list still names its master whole.
+        {"固定マスタ － [simt_039]", {}, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.title);

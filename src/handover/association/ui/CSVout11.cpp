@@ -288,13 +288,17 @@ int CSVout11::StepOfCheck(int check) const {
 
 QString CSVout11::completionText() const {
     // A run whose files were not all made has told the user why.
-    return m_failed ? QString() : WizardFrame::completionText();
+    if (m_failed)
+        return {};
+    const QString done = WizardFrame::completionText();
+    return m_skippedNote.isEmpty() ? done : done + U("\r\n\r\n") + m_skippedNote;
 }
 
 void CSVout11::REST_START() {
     const int copies = copiesOf(Val(ImNumber1_1->text()));
     sspTools->hide();
     m_failed = false;
+    m_skippedNote.clear();
     // The run takes the rows and options as they stand at the start.
     const std::vector<AssocGridRow> rows = AssocGridRows(lots());
     AssocRun run{rows, {}, {}, 0, 0, {}};
@@ -313,7 +317,10 @@ void CSVout11::REST_START() {
         CSMeter1->setValue(std::min(done, std::max(total, 1)));
     };
     const AssocWriteResult written = MAIN_CNV(run);
-    m_failed = written == AssocWriteResult::Failed || written == AssocWriteResult::NothingMarked;
+    m_failed = written == AssocWriteResult::Failed || written == AssocWriteResult::NothingMarked ||
+               written == AssocWriteResult::NothingToWrite;
+    if (written == AssocWriteResult::Written)
+        m_skippedNote = AssocSkippedText(run.skipped, doza::MAIN_BAN(rows), run.options.byAbbrev);
     if (written == AssocWriteResult::Written && !stopRequested()) {
         const QString destination = ImTxtDrive->text();
         if (FD_COPY(copies, run.options.workFolder, destination, run.hooks) == AssocCopyResult::Stopped)

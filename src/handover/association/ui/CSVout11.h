@@ -76,6 +76,7 @@ private:
     QString m_appraiserTag;
     bool m_firstActivation = false;
     bool m_failed = false; // the last run's files were not all made
+    QString m_skippedNote;  // the lots the last run left out, told with its completion
 };
 
 void RegisterCSVout11();

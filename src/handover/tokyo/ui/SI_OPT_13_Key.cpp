@@ -5,11 +5,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -178,9 +180,14 @@ void SI_OPT_13_Key::layOutExample() {
     for (int c = 1; c <= 5; ++c)
         m_example.SetText(c, 0, U(headers[c - 1]));
     m_example.SetText(0, 1, U("入力例"));
+    // The row heading column is as wide as its heading, which the default width cuts after two characters.
+    const QHeaderView *rows = vaSpread1[1]->verticalHeader();
+    const int margin = rows->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rows);
+    const int need = rows->fontMetrics().horizontalAdvance(U("入力例")) + 2 * margin + 2;
+    if (SpreadWidget::WidthToPixels(m_example.ColWidth(0)) < need)
+        m_example.SetColWidth(0, SpreadWidget::PixelsToWidth(need));
     // The example is read column by column: the whole of it stays in sight and each part's label stands under the
     // column that holds it.
-    m_example.SetColWidth(0, std::max(m_example.ColWidth(0), m_example.MaxTextColWidth(0)));
     SpreadWidget *grid = vaSpread1[1];
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
