@@ -27,14 +27,14 @@ namespace {
 // out of sight rather than coming back as an empty captioned frame.
 class SubWindowKeeper : public QObject {
 public:
-    explicit SubWindowKeeper(QMdiArea *area) : QObject(area), m_area(area) {
-        area->viewport()->installEventFilter(this);
+    explicit SubWindowKeeper(QMdiArea *area) : QObject(area), m_area(area), m_viewport(area->viewport()) {
+        m_viewport->installEventFilter(this);
         connect(area, &QMdiArea::subWindowActivated, this, &SubWindowKeeper::activated);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_area->viewport() && event->type() == QEvent::ChildAdded) {
+        if (watched == m_viewport && event->type() == QEvent::ChildAdded) {
             if (auto *sub = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(event)->child()))
                 watch(sub);
         } else if (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent) {
@@ -108,6 +108,9 @@ private:
     }
 
     QMdiArea *m_area;
+    // Kept apart from the area: its windows still send events while the area is being destroyed, when it can no
+    // longer be asked for its viewport.
+    const QObject *m_viewport;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "common/DbOpener.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/DbCore.h"
+#include "platform/db/DbHeldJournals.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "tools/LotSaveKillHarness.h"
@@ -205,6 +206,26 @@ TEST_F(LotTransactionTest, AFileMovedWithTheSaveIsOfTheSameMomentAsItsFiles) {
         EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave"), QStringList());
         QDir(stage).removeRecursively();
         QDir(picture).removeRecursively();
+    }
+}
+
+// Stopped between the markers and a whole journal of the moves (its file made, nothing in it yet): nothing had moved,
+// and the next open leaves neither the journal nor the markers behind.
+TEST_F(LotTransactionTest, AnUnfinishedJournalOfTheMovesGoesWithTheUnit) {
+    const QString first = killtest::FilePath(folder, 0);
+    const QString record = first + QLatin1String(kUnitRecordSuffix);
+    for (const QByteArray &journal : {QByteArray(), QByteArray("T\tanother\n")}) {
+        SCOPED_TRACE(journal.constData());
+        WriteMovedFile(first + QLatin1String(kUnitMarkerSuffix), record.toUtf8() + "\ntoken");
+        WriteMovedFile(MovesJournalOf(record), journal);
+        Database db;
+        ASSERT_TRUE(DB_Open(db, first));
+        DB_Close(db);
+        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozamoves"), QStringList());
+        EXPECT_EQ(killtest::UnitLeftovers(folder, "-dozasave"), QStringList());
+        long round = -1;
+        EXPECT_EQ(killtest::CheckFiles(folder, round), QString());
+        EXPECT_EQ(round, 0);
     }
 }
 

@@ -404,6 +404,10 @@ void FinishInterruptedUnit(const QString &path) {
         SyncFolderOf(movesPath);
         for (const QString &o : std::as_const(moves.markers))
             QFile::remove(o);
+    } else if (!movesPath.isEmpty() && QFile::exists(movesPath)) {
+        // Stopped while the journal of the moves was being written: no file had moved yet, the journal goes.
+        QFile::remove(movesPath);
+        SyncFolderOf(movesPath);
     }
     // Without the record the unit never reached its commit point: the engine rolls each file back from its
     // journal as it opens it. A record still being written when the run stopped never counted.
