@@ -102,15 +102,7 @@ SI_HJN_3::SI_HJN_3(QWidget *parent) : QDialog(parent) {
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { listChosen(List1->row(item)); });
     // Esc closes the list, not the dialog; the list gives way to whatever the user turns to.
-    m_listGuard = new FloatingListGuard(
-        List1,
-        [this] {
-            QWidget *owner = m_listGuard->owner();
-            List1->hide();
-            if (owner)
-                owner->setFocus(Qt::OtherFocusReason);
-        },
-        [this] { List1->hide(); });
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
 
     DisableSpinButtons(this);
     CenterFormOnScreen(this);
