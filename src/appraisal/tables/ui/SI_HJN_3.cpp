@@ -28,6 +28,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "settings/ListKeepers.h"
 #include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
@@ -216,6 +217,8 @@ void SI_HJN_3::openNameList() {
     } catch (const DbError &) {
         // The names that could be read are offered.
     }
+    if (List1->count() == 0)
+        ShowListEmptyHint(List1, EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption)));
     m_listOwner = 3;
     showList();
 }
