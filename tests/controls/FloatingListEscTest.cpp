@@ -37,21 +37,29 @@ struct EscOpenedScreen {
     QListWidget *list = nullptr;
 };
 
-void EscFocusIn(QWidget *w) {
-    w->setFocus(Qt::OtherFocusReason);
-    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(w, &in);
-}
+struct EscControls {
+    QWidget *input;
+    QListWidget *list;
+};
 
-// Shows the screen and opens its list from the input, as the user's arrival there does.
+// Builds the screen, shows it and opens its list from the input, as the user's arrival there does; `then` runs
+// after the focus came (a grid's list opens on the cell, not on the focus).
 template <typename Dialog>
-EscOpenedScreen EscOpenFrom(std::unique_ptr<Dialog> d, QWidget *input, QListWidget *list) {
-    Dialog *raw = d.get();
-    raw->show();
-    raw->activateWindow();
-    QApplication::processEvents();
-    EscFocusIn(input);
-    return {std::move(d), input, list};
+std::function<EscOpenedScreen()> EscScreen(std::function<EscControls(Dialog &)> controls,
+                                           std::function<void(Dialog &)> then = {}) {
+    return [controls, then] {
+        auto d = std::make_unique<Dialog>();
+        const EscControls c = controls(*d);
+        d->show();
+        d->activateWindow();
+        QApplication::processEvents();
+        c.input->setFocus(Qt::OtherFocusReason);
+        QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(c.input, &in);
+        if (then)
+            then(*d);
+        return EscOpenedScreen{std::move(d), c.input, c.list};
+    };
 }
 
 class FloatingListEscTest : public test::LotTestEnv {
@@ -76,58 +84,34 @@ TEST_F(FloatingListEscTest, EscClosesTheListFirstAndTheScreenOnlyAfter) {
         const char *screen;
         std::function<EscOpenedScreen()> open;
     } cases[] = {
-        {"SI_WizHijun",
-         [] {
-             auto d = std::make_unique<SI_WizHijun>();
-             auto *p = d.get();
-             return EscOpenFrom(std::move(d), p->ImText1[3], p->List1);
-         }},
-        {"SI_WizHijunAll",
-         [] {
-             auto d = std::make_unique<SI_WizHijunAll>();
-             auto *p = d.get();
-             return EscOpenFrom(std::move(d), p->ImText1[2], p->List1);
-         }},
-        {"SI_YOUTOHJN",
-         [] {
-             auto d = std::make_unique<SI_YOUTOHJN>();
-             auto *p = d.get();
-             p->Prepare(QString());
-             return EscOpenFrom(std::move(d), p->ImText1, p->List1);
-         }},
-        {"KAN_TOKU",
-         [] {
-             auto d = std::make_unique<KAN_TOKU>();
-             auto *p = d.get();
-             return EscOpenFrom(std::move(d), p->ImText1[0], p->List1);
-         }},
-        {"SI_03_san",
-         [] {
-             auto d = std::make_unique<SI_03_san>();
-             auto *p = d.get();
-             p->Prepare(7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0);
-             EscOpenedScreen s = EscOpenFrom(std::move(d), p->vaSpread1, p->List1);
-             p->PrepareList(related_points::PrefNo, 1);
-             return s;
-         }},
-        {"SI_KOUKI_0",
-         [] {
-             auto d = std::make_unique<SI_KOUKI_0>();
-             auto *p = d.get();
-             return EscOpenFrom(std::move(d), p->ImNumber1(1), p->List1());
-         }},
-        {"SI_FD_2027_PNOTE",
-         [] {
-             auto d = std::make_unique<SI_FD_2027_PNOTE>();
-             auto *p = d.get();
-             return EscOpenFrom(std::move(d), p->ImNumber1[0], p->List1);
-         }},
-        {"SI_prn_03",
-         [] {
-             auto d = std::make_unique<SI_prn_03>();
-             auto *p = d.get();
-             return EscOpenFrom(std::move(d), p->ImNumber1[3], p->List1);
-         }},
+        {"SI_WizHijun", EscScreen<SI_WizHijun>([](SI_WizHijun &d) {
+             return EscControls{d.ImText1[3], d.List1};
+         })},
+        {"SI_WizHijunAll", EscScreen<SI_WizHijunAll>([](SI_WizHijunAll &d) {
+             return EscControls{d.ImText1[2], d.List1};
+         })},
+        {"SI_YOUTOHJN", EscScreen<SI_YOUTOHJN>([](SI_YOUTOHJN &d) {
+             d.Prepare(QString());
+             return EscControls{d.ImText1, d.List1};
+         })},
+        {"KAN_TOKU", EscScreen<KAN_TOKU>([](KAN_TOKU &d) {
+             return EscControls{d.ImText1[0], d.List1};
+         })},
+        {"SI_03_san", EscScreen<SI_03_san>(
+                          [](SI_03_san &d) {
+                              d.Prepare(7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0);
+                              return EscControls{d.vaSpread1, d.List1};
+                          },
+                          [](SI_03_san &d) { d.PrepareList(related_points::PrefNo, 1); })},
+        {"SI_KOUKI_0", EscScreen<SI_KOUKI_0>([](SI_KOUKI_0 &d) {
+             return EscControls{d.ImNumber1(1), d.List1()};
+         })},
+        {"SI_FD_2027_PNOTE", EscScreen<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE &d) {
+             return EscControls{d.ImNumber1[0], d.List1};
+         })},
+        {"SI_prn_03", EscScreen<SI_prn_03>([](SI_prn_03 &d) {
+             return EscControls{d.ImNumber1[3], d.List1};
+         })},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.screen);

@@ -16,9 +16,9 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "controls/FloatingListGuard.h"
 #include "factors/ComparisonTable.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
