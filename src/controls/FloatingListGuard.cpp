@@ -12,6 +12,16 @@ FloatingListGuard::FloatingListGuard(QWidget *list, std::function<void()> onEsca
     watch(list->isVisible());
 }
 
+FloatingListGuard::FloatingListGuard(QWidget *list, const std::function<void()> &close)
+    : FloatingListGuard(list, nullptr, close) {
+    m_onEscape = [this, close] {
+        // The focus goes back first: a screen that opens its list on the input's focus then has it closed.
+        if (QWidget *owner = m_owner)
+            owner->setFocus(Qt::OtherFocusReason);
+        close();
+    };
+}
+
 FloatingListGuard::~FloatingListGuard() {
     watch(false);
 }

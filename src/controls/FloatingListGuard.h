@@ -15,6 +15,8 @@ class FloatingListGuard : public QObject {
 public:
     // `onEscape` runs for Esc (the key goes no further), `onLeave` for a click or a focus beside the input.
     FloatingListGuard(QWidget *list, std::function<void()> onEscape, std::function<void()> onLeave);
+    // The usual pair: `close` for a click or a focus beside the input, and for Esc with the focus back on it.
+    FloatingListGuard(QWidget *list, const std::function<void()> &close);
     ~FloatingListGuard() override;
 
     // The input (or grid) the list is shown for; none: nothing closes the list.

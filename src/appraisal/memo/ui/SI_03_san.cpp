@@ -14,6 +14,7 @@
 
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
@@ -140,6 +141,9 @@ SI_03_san::SI_03_san(QWidget *parent) : QDialog(parent) {
 
     setUpGrid();
     m_screen.grid = vaSpread1->grid();
+    // Esc closes the code list, not the screen; a click or the focus beside the grid closes it too.
+    m_listGuard = new FloatingListGuard(List1, [this] { HideList(); });
+    m_listGuard->setOwner(vaSpread1);
     connect(m_screen.grid, &GridModel::LeaveCell, this,
             [this](int, int, int newCol, int newRow, bool *) { PrepareList(newCol, newRow); });
     resize(TwipsToPixels(9600), TwipsToPixels(6600));

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace doza {
 
+class FloatingListGuard;
 class GridModel;
 class SpreadWidget;
 
@@ -70,6 +71,7 @@ private:
     QString m_listPath; // master of the list while it serves a cell
     int m_listCol = 0, m_listRow = 0;
     bool m_saved = false;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 void RegisterSI_03_san();

@@ -240,15 +240,7 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { RunGuarded([&] { listChosen(List1->row(item)); }); });
     // Esc closes the list, not the editor; the list gives way to whatever the user turns to.
-    m_listGuard = new FloatingListGuard(
-        List1,
-        [this] {
-            QWidget *owner = m_listGuard->owner();
-            hideList();
-            if (owner)
-                owner->setFocus(Qt::OtherFocusReason);
-        },
-        [this] { hideList(); });
+    m_listGuard = new FloatingListGuard(List1, [this] { hideList(); });
 }
 
 QAction *SI_HJN_1::tool(const QString &id) const {

@@ -28,6 +28,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
+#include "settings/ListKeepers.h"
 #include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
@@ -102,15 +103,7 @@ SI_HJN_3::SI_HJN_3(QWidget *parent) : QDialog(parent) {
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { listChosen(List1->row(item)); });
     // Esc closes the list, not the dialog; the list gives way to whatever the user turns to.
-    m_listGuard = new FloatingListGuard(
-        List1,
-        [this] {
-            QWidget *owner = m_listGuard->owner();
-            List1->hide();
-            if (owner)
-                owner->setFocus(Qt::OtherFocusReason);
-        },
-        [this] { List1->hide(); });
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
 
     DisableSpinButtons(this);
     CenterFormOnScreen(this);
@@ -224,6 +217,8 @@ void SI_HJN_3::openNameList() {
     } catch (const DbError &) {
         // The names that could be read are offered.
     }
+    if (List1->count() == 0)
+        ShowListEmptyHint(List1, EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption)));
     m_listOwner = 3;
     showList();
 }

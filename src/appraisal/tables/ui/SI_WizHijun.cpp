@@ -18,6 +18,7 @@
 
 #include "factors/ComparisonTable.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -242,6 +243,8 @@ SI_WizHijun::SI_WizHijun(QWidget *parent) : QDialog(parent) {
     List1->hide();
     connect(List1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { dropListChosen(List1->row(item)); });
+    // Esc closes the list, not the wizard; the list gives way to whatever the user turns to.
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
 
     DisableSpinButtons(this);
     RestoreFormPosition(this);
@@ -374,6 +377,7 @@ bool SI_WizHijun::eventFilter(QObject *watched, QEvent *event) {
 
 void SI_WizHijun::openDropList(int input) {
     m_dropOwner = input;
+    m_listGuard->setOwner(ImText1[input]);
     const QPoint below = ImText1[input]->mapTo(this, QPoint(0, ImText1[input]->height()));
     List1->setGeometry(below.x(), below.y(), ImText1[input]->width(), TwipsToPixels(2400));
     fillDropList();

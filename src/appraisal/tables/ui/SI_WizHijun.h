@@ -20,6 +20,7 @@ class QStackedWidget;
 
 namespace doza {
 
+class FloatingListGuard;
 class SpreadWidget;
 
 class SI_WizHijun : public QDialog {
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<TableExchange> m_exchange;
     QStackedWidget *m_pages = nullptr;
     int m_dropOwner = -1; // 2 用途区分, 3 比準表名
+    FloatingListGuard *m_listGuard = nullptr;
     int m_filling = 0;
     bool m_closed = false;
 };

@@ -19,6 +19,7 @@
 
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -77,6 +78,8 @@ SI_WizHijunAll::SI_WizHijunAll(QWidget *parent) : QDialog(parent) {
     List1->hide();
     connect(List1, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { chooseDropEntry(List1->row(item)); });
+    // Esc closes the list, not the wizard; the list gives way to whatever the user turns to.
+    m_listGuard = new FloatingListGuard(List1, [this] { hideList(); });
 
     m_run.onStatus = [this](const QString &text) {
         ImText2_1->setText(text);
@@ -529,6 +532,7 @@ void SI_WizHijunAll::showDropList(int owner) {
     else
         entries = m_run.NewNameChoices();
     listOwner = owner;
+    m_listGuard->setOwner(input);
     List1->clear();
     List1->addItems(entries);
     const QPoint at = input->mapTo(this, QPoint(0, 0));

@@ -19,6 +19,7 @@ class QStackedWidget;
 
 namespace doza {
 
+class FloatingListGuard;
 class SpreadWidget;
 
 class SI_WizHijunAll : public QDialog {
@@ -104,6 +105,7 @@ private:
     int m_step = 1;
     int m_filling = 0;
     bool m_closed = false;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 // Adds the wizard to the form registry.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ModalResult.h"
@@ -54,6 +55,12 @@ SI_YOUTOHJN::SI_YOUTOHJN(QWidget *parent) : QDialog(parent) {
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->hide();
+    // Esc closes the list, not the dialog; a click or the focus elsewhere closes it too.
+    m_listGuard = new FloatingListGuard(List1, [this] {
+        m_choice.listOpen = false;
+        showRecord();
+    });
+    m_listGuard->setOwner(ImText1);
 
     ImText1->installEventFilter(this);
     connect(ImText1, &QLineEdit::textChanged, this, [this](const QString &text) { m_choice.name = text; });

@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace doza {
 
+class FloatingListGuard;
+
 class SI_YOUTOHJN : public QDialog {
     Q_OBJECT
 public:
@@ -46,6 +48,7 @@ private:
 
     TableNameChoice m_choice;
     bool m_firstActivation = false;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 } // namespace doza

@@ -18,6 +18,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/TextBytes.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
@@ -110,6 +111,9 @@ KAN_TOKU::KAN_TOKU(QWidget *parent) : QDialog(parent) {
     List1->setGeometry(TwipsToPixels(1100), TwipsToPixels(1000), TwipsToPixels(700), TwipsToPixels(3000));
     List1->viewport()->installEventFilter(this);
     List1->hide();
+    // Esc closes the zoning list, not the calculator.
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
+    m_listGuard->setOwner(ImText1[0]);
 
     for (int i = 0; i < 5; ++i)
         connect(ImNumber1[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString &text) {

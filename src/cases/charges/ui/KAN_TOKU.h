@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace doza {
 
+class FloatingListGuard;
+
 class KAN_TOKU : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int YousekiRatio READ YousekiRatio)
@@ -70,6 +72,7 @@ private:
     bool m_result = false;
     bool m_firstActivation = false;
     int m_filling = 0;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 } // namespace doza

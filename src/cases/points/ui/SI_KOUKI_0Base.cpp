@@ -15,6 +15,7 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
@@ -75,6 +76,8 @@ PointImportForm::PointImportForm(const QString &formName, const QString &title, 
     m_list->hide();
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { PickListDoubleClicked(m_list->row(item)); });
+    // Esc closes the code list, not the screen.
+    m_listGuard = new FloatingListGuard(m_list, [this] { m_list->hide(); });
 
     m_spread->setObjectName(QStringLiteral("vaSpread1"));
     m_spread->installEventFilter(this);
@@ -204,6 +207,7 @@ void PointImportForm::CodeInputFocused(int index) {
         return;
     m_listOwner = index;
     QLineEdit *input = m_number[size_t(index)];
+    m_listGuard->setOwner(input);
     m_list->setGeometry(input->x() + TwipsToPixels(100), TwipsToPixels(1000), TwipsToPixels(2000), TwipsToPixels(5000));
     m_list->setStyleSheet(QStringLiteral("background-color: #008080; color: white;"));
     m_list->show();

@@ -21,6 +21,7 @@ class QVBoxLayout;
 
 namespace doza {
 
+class FloatingListGuard;
 class GridModel;
 class SpreadWidget;
 
@@ -102,6 +103,7 @@ private:
     int m_rowLeft = 0;
     int m_rowEntered = 0;
     bool m_running = false;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 } // namespace doza

@@ -144,7 +144,7 @@ void SI_T01_SOU::buildControls() {
     List1->hide();
     connect(List1, &QListWidget::itemClicked, this, &SI_T01_SOU::eraChosen);
     // Esc closes the era list, not the sheet; a click or the focus elsewhere closes it too.
-    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); }, [this] { List1->hide(); });
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
 }
 
 void SI_T01_SOU::Open(CardBuffer &card, QWidget *parent) {

@@ -16,6 +16,7 @@
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
@@ -236,6 +237,8 @@ void SI_FD_2027_PNOTE::build() {
     List1->hide();
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { ListChosen(List1->row(item)); });
+    // Esc closes the code list, not the dialog.
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
     resize(TwipsToPixels(11500), TwipsToPixels(8500));
 }
 
@@ -566,6 +569,7 @@ void SI_FD_2027_PNOTE::NumberFocused(int index) {
     const int textWidth = t >= 0 ? ImText1[size_t(t)]->width() : 0;
     const int width = textWidth > TwipsToPixels(3200) ? TwipsToPixels(3200) : textWidth + TwipsToPixels(800);
     List1->setGeometry(TwipsToPixels(11000) - width, TwipsToPixels(800), width, TwipsToPixels(6000));
+    m_listGuard->setOwner(ImNumber1[size_t(index)]);
     List1->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(VbColor(kListColor).name()));
     List1->show();
     List1->raise();

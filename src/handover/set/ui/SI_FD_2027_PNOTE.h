@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace doza {
 
+class FloatingListGuard;
 class SpreadWidget;
 
 // Shows the dialog modally; the import mode runs the import on the context's kinds.
@@ -88,6 +89,7 @@ private:
     QString m_listPath;
     std::array<QString, 8> m_tags;
     bool m_saved = false;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 void RegisterSI_FD_2027_PNOTE();

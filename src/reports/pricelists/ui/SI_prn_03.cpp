@@ -21,6 +21,7 @@
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
@@ -258,6 +259,8 @@ void SI_prn_03::build() {
     List1->hide();
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { ListChosen(List1->row(item)); });
+    // Esc closes the code list, not the dialog.
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
 }
 
 QAction *SI_prn_03::tool(const QString &id) const {
@@ -384,6 +387,7 @@ void SI_prn_03::CodeFocused(int index) {
     LotCode_FillList(static_cast<ListBoxOwner &>(*this), m_listPath);
     m_listOwner = index;
     if (exists) {
+        m_listGuard->setOwner(ImNumber1[size_t(index)]);
         List1->setGeometry(TwipsToPixels(7000), TwipsToPixels(200), TwipsToPixels(2000), TwipsToPixels(4000));
         List1->show();
         List1->raise();

@@ -23,6 +23,7 @@ class QRadioButton;
 namespace doza {
 
 class ClsIME;
+class FloatingListGuard;
 class SpreadWidget;
 
 class SI_prn_03 : public UnloadOnceDialog, private ListBoxOwner {
@@ -103,6 +104,7 @@ private:
     std::array<QString, 7> m_tags; // the code fields' values when they got the focus
     int m_listOwner = -1;
     QString m_listPath;
+    FloatingListGuard *m_listGuard = nullptr;
 };
 
 void RegisterSI_prn_03();

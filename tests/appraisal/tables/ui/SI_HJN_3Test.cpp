@@ -13,6 +13,7 @@
 #include "appraisal/tables/ui/SI_HJN_3.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "storage/ComparisonTableDbs.h"
 #include "support/EmptyListHintCheck.h"
 
 namespace doza {
@@ -90,6 +91,29 @@ TEST_F(SI_HJN_3Test, AnEmptyUseDistrictMasterNamesTheScreenThatKeepsIt) {
 
     LotMaster_AddItem(LotMasterPath(2), 6, U("普住"));
     QApplication::sendEvent(dialog.ImNumber1_0, &focus);
+    EXPECT_EQ(dialog.List1->count(), 1);
+    EXPECT_FALSE(hint->isVisible());
+    dialog.hide();
+}
+
+// A table file holding no table: the name list opens with the note naming the screen where tables are
+// made; the note goes once a table has a name.
+TEST_F(SI_HJN_3Test, AnEmptyTableNameListNamesTheScreenWhereTablesAreMade) {
+    const QString work = folder(U("0001"));
+    CreateDb_SI_HJN(work + U("/SI_HJN.MDB"));
+    SI_HJN_3 dialog;
+    dialog.show();
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(dialog.ImText1[3], &focus);
+    EXPECT_TRUE(dialog.List1->isVisible());
+    EXPECT_EQ(dialog.List1->count(), 0);
+    auto *hint = dialog.List1->findChild<QLabel *>(U("EmptyHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), U("※このリストは未登録です。「比準表作成」で登録してください。"));
+
+    makeTable(work, U("住宅"), 1, U("2027標準"), U("街路条件"), 1, U("道路幅員"), 2, 1);
+    QApplication::sendEvent(dialog.ImText1[3], &focus);
     EXPECT_EQ(dialog.List1->count(), 1);
     EXPECT_FALSE(hint->isVisible());
     dialog.hide();
