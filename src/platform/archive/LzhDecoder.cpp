@@ -183,20 +183,28 @@ private:
 using CodeLengthTable = HuffmanTable<8>;
 using SymbolTable = HuffmanTable<12>;
 
-// The lengths of the code-length or the distance code: their count, each in 3 bits (7 and more as 1-bits
-// after the 7 ending in a 0); after the `special`-th, 2 bits give zeros that follow.
-bool readSmallLengths(BitReader &in, CodeLengthTable &table, int nn, int nbit, int special) {
+// The count of code lengths that follow in nbit bits, or 0 for a table of one value (then read here, in nbit bits
+// too); -1 for a count or a value past the nn symbols.
+template <class Table>
+int readLengthCount(BitReader &in, Table &table, int nn, int nbit) {
     in.refill();
     const int n = int(in.get(nbit));
     if (n == 0) {
         const int c = int(in.get(nbit));
         if (c >= nn)
-            return false;
+            return -1;
         table.setSingle(c);
-        return true;
+        return 0;
     }
-    if (n > nn)
-        return false;
+    return n > nn ? -1 : n;
+}
+
+// The lengths of the code-length or the distance code: their count, each in 3 bits (7 and more as 1-bits
+// after the 7 ending in a 0); after the `special`-th, 2 bits give zeros that follow.
+bool readSmallLengths(BitReader &in, CodeLengthTable &table, int nn, int nbit, int special) {
+    const int n = readLengthCount(in, table, nn, nbit);
+    if (n <= 0)
+        return n == 0;
     std::array<quint8, 32> len{};
     int i = 0;
     while (i < n) {
@@ -219,17 +227,9 @@ bool readSmallLengths(BitReader &in, CodeLengthTable &table, int nn, int nbit, i
 // The lengths of the literal/length code, told through the code-length code: 0 one zero, 1 a run of 3 to
 // 18 zeros, 2 a run of 20 to 531, k + 2 the length k.
 bool readSymbolLengths(BitReader &in, const CodeLengthTable &t, SymbolTable &table) {
-    in.refill();
-    const int n = int(in.get(kCBits));
-    if (n == 0) {
-        const int c = int(in.get(kCBits));
-        if (c >= kNC)
-            return false;
-        table.setSingle(c);
-        return true;
-    }
-    if (n > kNC)
-        return false;
+    const int n = readLengthCount(in, table, kNC, kCBits);
+    if (n <= 0)
+        return n == 0;
     std::array<quint8, kNC> len{};
     int i = 0;
     while (i < n) {
