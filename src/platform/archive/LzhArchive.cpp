@@ -66,12 +66,13 @@ constexpr std::array<quint16, 256> makeCrcTable() {
 }
 constexpr std::array<quint16, 256> kCrcTable = makeCrcTable();
 
-// Eight tables: table k gives the CRC of a byte followed by k zero bytes, so eight bytes are folded in at once.
-using CrcSlices = std::array<std::array<quint16, 256>, 8>;
+// Sixteen tables: table k gives the CRC of a byte followed by k zero bytes, so sixteen bytes are folded in at once
+// (the CRC was a third of unpacking a set with eight).
+using CrcSlices = std::array<std::array<quint16, 256>, 16>;
 constexpr CrcSlices makeCrcSlices() {
     CrcSlices t{};
     t[0] = kCrcTable;
-    for (int k = 1; k < 8; ++k)
+    for (int k = 1; k < 16; ++k)
         for (int b = 0; b < 256; ++b)
             t[k][b] = quint16((t[k - 1][b] >> 8) ^ kCrcTable[t[k - 1][b] & 0xFF]);
     return t;
@@ -611,10 +612,12 @@ ZipResult walkArchive(Source &source, const QString &shown, const QString &targe
 quint16 LzhCrc16(const char *data, qsizetype size, quint16 crc) {
     const auto *p = reinterpret_cast<const quint8 *>(data);
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
+    for (; i + 16 <= size; i += 16) {
         const auto &t = kCrcSlices;
-        crc = quint16(t[7][(crc ^ p[i]) & 0xFF] ^ t[6][((crc >> 8) ^ p[i + 1]) & 0xFF] ^ t[5][p[i + 2]] ^
-                      t[4][p[i + 3]] ^ t[3][p[i + 4]] ^ t[2][p[i + 5]] ^ t[1][p[i + 6]] ^ t[0][p[i + 7]]);
+        crc = quint16(t[15][(crc ^ p[i]) & 0xFF] ^ t[14][((crc >> 8) ^ p[i + 1]) & 0xFF] ^ t[13][p[i + 2]] ^
+                      t[12][p[i + 3]] ^ t[11][p[i + 4]] ^ t[10][p[i + 5]] ^ t[9][p[i + 6]] ^ t[8][p[i + 7]] ^
+                      t[7][p[i + 8]] ^ t[6][p[i + 9]] ^ t[5][p[i + 10]] ^ t[4][p[i + 11]] ^ t[3][p[i + 12]] ^
+                      t[2][p[i + 13]] ^ t[1][p[i + 14]] ^ t[0][p[i + 15]]);
     }
     for (; i < size; ++i)
         crc = quint16((crc >> 8) ^ kCrcTable[(crc ^ quint8(data[i])) & 0xFF]);

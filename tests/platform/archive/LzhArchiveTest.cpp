@@ -38,9 +38,9 @@ TEST_F(LzhArchiveTest, CrcIsTheFormatsCrc16) {
     const QByteArray data = ToCp932(U("13,101,\"千代田区\"\r\n"));
     EXPECT_EQ(LzhCrc16(data.constData(), data.size()), test::LzhFixtureCrc16(data));
     EXPECT_EQ(LzhCrc16("123456789", 9), 0xBB3D);
-    // Eight bytes are taken at a time: every length around a multiple of eight, whole and in two pieces.
+    // Sixteen bytes are taken at a time: every length around a multiple of sixteen, whole and in two pieces.
     QByteArray bytes;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 70; ++i)
         bytes += char(i * 37 + 11);
     for (int n = 0; n <= bytes.size(); ++n) {
         const QByteArray part = bytes.left(n);
