@@ -1,4 +1,4 @@
-// The filled work file of 3,000 lots (BenchWorkFile.h) beside the SQLite C API on the same rows: (1) loading one
+// The filled work file of 3,000 lots (BenchWorkFile.h), its lots' results settled by the check chain, beside the SQLite C API on the same rows: (1) loading one
 // lot into the sales-comparison screen (the lot's check chain, its record, its adopted cases and the grid cells of
 // all four approaches) against raw reads of those rows; (2) saving it with new values (the record, the child lots'
 // copies, the grid cells of all four approaches and the price summary); (3) the check chain over every lot in one
@@ -192,6 +192,19 @@ void BM_RawSave(benchmark::State &state) {
         g_rows["save"] = g_replay->replayNext(state);
 }
 
+// The work file as an appraiser's saves leave it: every save runs the lot's check chain, so the results stored
+// are the chain's own. The filled file holds values of its own there, which the first load of each lot would
+// rewrite, and commit durably, instead of only reading them: the load measured that commit, not the load.
+QTemporaryDir *SettledWorkFile() {
+    QTemporaryDir *dir = MakeFilledWorkFile();
+    LotTransaction save;
+    for (int i = 0; i < kLots; ++i)
+        LotRecalcAll(nullptr, lotKey(i), 0);
+    if (!save.Commit())
+        std::abort();
+    return dir;
+}
+
 } // namespace
 
 // Fixed counts: each raw side replays as many steps as the program made before it.
@@ -212,7 +225,7 @@ int main(int argc, char **argv) {
     doza::InstallCoreServices();
     SetMsgBoxHandler({});
     std::fprintf(stderr, "making a work file of %d lots...\n", kLots);
-    ReplayedWorkFile made(MakeFilledWorkFile());
+    ReplayedWorkFile made(SettledWorkFile());
     SaveReplay &replay = made.replay;
     g_replay = &replay;
 

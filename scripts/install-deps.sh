@@ -5,7 +5,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config git ccache mold eatmydata
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
-  libsqlcipher-dev libssl-dev libzip-dev libarchive-dev libpoppler-qt6-dev libicu-dev mdbtools-dev libxlsxwriter-dev
+  libsqlcipher-dev libssl-dev libzip-dev libpoppler-qt6-dev libicu-dev mdbtools-dev libxlsxwriter-dev
   libgsf-1-dev python3-xlrd
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <map>
 
 #include "approach/ApproachScreen.h"
 #include "approach/SalesComparison.h"
@@ -251,6 +253,34 @@ TEST_F(SalesComparisonTest, SlotFieldsRoundTripThroughSaveAndLoad) {
         }
     EXPECT_TRUE(again.checked(QStringLiteral("Check2"), 0));
     EXPECT_EQ(salesField("目標格差5").toDouble(), 250); // 500,000 / 200,000
+}
+
+// The load runs the lot's check chain, which stores what it works out; on a lot whose stored results are already
+// the chain's (as the last load or save left them) it changes no byte of any file, so it makes no flush to wait on.
+TEST_F(SalesComparisonTest, ALoadOfASettledLotWritesNothing) {
+    addCase(QStringLiteral("A"), 1, 150000);
+    writeRow({{U("管理1"), QStringLiteral("A")}, {U("番号1"), 1.0}, {U("目標価格"), 200000.0}});
+    const QDir folder(QFileInfo(salesDb()).absolutePath());
+    const auto contents = [&] {
+        std::map<QString, QByteArray> files;
+        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden)) {
+            QFile f(folder.filePath(name));
+            if (!name.startsWith(QStringLiteral("Log_"))) // the day's trace marks are written at every load
+                files[name] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+        }
+        return files;
+    };
+    const auto unsettled = contents();
+    ASSERT_TRUE(Load_SI_05(screen));
+    const auto before = contents();
+    EXPECT_NE(before, unsettled); // the first load stored the chain's results
+    ApproachScreen again{QStringLiteral("SI_05")};
+    again.SetKeyBoxes(lot);
+    ASSERT_TRUE(Load_SI_05(again));
+    const auto after = contents();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto &[name, bytes] : before)
+        EXPECT_TRUE(after.at(name) == bytes) << name.toStdString();
 }
 
 TEST_F(SalesComparisonTest, FailedSummaryLeavesTheLotAsItWas) {

@@ -7,8 +7,6 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
-#include <archive.h>
-#include <archive_entry.h>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -21,6 +19,7 @@
 #include <utility>
 
 #include "platform/archive/ArchiveBounds.h"
+#include "platform/archive/LzhDecoder.h"
 #include "platform/archive/StagedFiles.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -67,12 +66,13 @@ constexpr std::array<quint16, 256> makeCrcTable() {
 }
 constexpr std::array<quint16, 256> kCrcTable = makeCrcTable();
 
-// Eight tables: table k gives the CRC of a byte followed by k zero bytes, so eight bytes are folded in at once.
-using CrcSlices = std::array<std::array<quint16, 256>, 8>;
+// Sixteen tables: table k gives the CRC of a byte followed by k zero bytes, so sixteen bytes are folded in at once
+// (the CRC was a third of unpacking a set with eight).
+using CrcSlices = std::array<std::array<quint16, 256>, 16>;
 constexpr CrcSlices makeCrcSlices() {
     CrcSlices t{};
     t[0] = kCrcTable;
-    for (int k = 1; k < 8; ++k)
+    for (int k = 1; k < 16; ++k)
         for (int b = 0; b < 256; ++b)
             t[k][b] = quint16((t[k - 1][b] >> 8) ^ kCrcTable[t[k - 1][b] & 0xFF]);
     return t;
@@ -421,7 +421,7 @@ Scan scanArchive(Source &source, const QString &shown, qint64 room) {
     return s;
 }
 
-// A run of consecutive entries, unpacked by one reader of the library in archive order.
+// A run of consecutive entries, unpacked in archive order on one thread.
 struct Chunk {
     size_t first = 0, last = 0;
     StagedFiles staged;
@@ -430,132 +430,33 @@ struct Chunk {
     ZipResult failure;
 };
 
-// The library reads a chunk's bytes through these.
-void put16(char *p, quint32 v) {
-    p[0] = char(v & 0xFF);
-    p[1] = char((v >> 8) & 0xFF);
-}
-void put32(char *p, quint32 v) {
-    put16(p, v & 0xFFFF);
-    put16(p + 2, v >> 16);
-}
-
-// The header the library is given for an entry: level 2 with the method, sizes and CRC-16 the scan read, the
-// header's own CRC-16 and a plain name. The library only unpacks: names and checks are the scan's, and a
-// stored name the library could not convert in the program's locale would stop it.
-QByteArray plainHeader(const Entry &e) {
-    QByteArray h(35, '\0');
-    char *p = h.data();
-    put16(p, quint32(h.size()));
-    std::memcpy(p + 2, e.method, 5);
-    put32(p + 7, quint32(e.packed));
-    put32(p + 11, quint32(e.length));
-    p[19] = 0x20;
-    p[20] = 2;
-    put16(p + 21, e.crc);
-    p[23] = 'M';
-    put16(p + 24, 5); // the common extended header: its CRC-16
-    put16(p + 29, 4); // the file name
-    p[31] = 0x01;
-    p[32] = 'x';
-    put16(p + 27, LzhCrc16(h.constData(), h.size()));
-    return h;
-}
-
-// The methods the library unpacks (stored, and the sliding-window ones).
-bool knownMethod(const Entry &e) {
-    for (const char *m : {"-lh0-", "-lz4-", "-lh5-", "-lh6-", "-lh7-"})
-        if (std::memcmp(e.method, m, 5) == 0)
-            return true;
-    return false;
-}
-
-// What the library reads for a chunk: each file entry's plain header followed by its stored data.
-struct Stream {
-    Source *source = nullptr;
-    const std::vector<Entry> *entries = nullptr;
-    std::vector<size_t> files; // the chunk's file entries, in order
-    size_t next = 0;           // the entry whose header comes next
-    bool inData = false, ended = false;
-    qint64 pos = 0, end = 0;
-    QByteArray header;
-    std::vector<char> buf = std::vector<char>(size_t(1) << 17);
-};
-
-la_ssize_t readStream(struct archive *a, void *data, const void **buffer) {
-    auto *s = static_cast<Stream *>(data);
-    for (;;) {
-        if (!s->inData) {
-            // The end mark: the library looks one byte past an entry's data.
-            if (s->next == s->files.size()) {
-                static const char kEnd = 0;
-                *buffer = &kEnd;
-                return std::exchange(s->ended, true) ? 0 : 1;
-            }
-            const Entry &e = (*s->entries)[s->files[s->next++]];
-            s->header = plainHeader(e);
-            s->pos = e.data;
-            s->end = e.data + e.packed;
-            s->inData = true;
-            *buffer = s->header.constData();
-            return la_ssize_t(s->header.size());
-        }
-        if (s->pos < s->end)
-            break;
-        s->inData = false;
-    }
-    const qint64 n = s->source->readAt(s->pos, s->buf.data(), std::min<qint64>(qint64(s->buf.size()), s->end - s->pos));
-    if (n <= 0) {
-        archive_set_error(a, EIO, "read error");
-        return -1;
-    }
-    s->pos += n;
-    *buffer = s->buf.data();
-    return la_ssize_t(n);
-}
-
-la_int64_t skipStream(struct archive *, void *data, la_int64_t request) {
-    auto *s = static_cast<Stream *>(data);
-    if (!s->inData)
-        return 0;
-    const qint64 n = std::clamp<qint64>(request, 0, s->end - s->pos);
-    s->pos += n;
-    return n;
-}
-
-struct ArchiveFree {
-    void operator()(struct archive *a) const { archive_read_free(a); }
-};
-struct EntryFree {
-    void operator()(struct archive_entry *e) const { archive_entry_free(e); }
-};
-
-// Unpacks the library's current entry into `out` (none: the data is only checked), checking its length and
-// CRC-16. The library works the CRC-16 out as it unpacks and holds it to the one of the header it was given
-// (the stored header's): a warning at the end of the data is that check failing, so it is not worked out twice.
-ZipResult unpackEntry(struct archive *a, const Entry &e, QFile *out) {
-    qint64 total = 0;
-    int ended = ARCHIVE_EOF;
-    for (;;) {
-        const void *block = nullptr;
-        size_t size = 0;
-        la_int64_t offset = 0;
-        const int r = archive_read_data_block(a, &block, &size, &offset);
-        if (r == ARCHIVE_EOF)
-            break;
-        if (r != ARCHIVE_OK || offset != total) {
-            ended = offset == total ? r : ARCHIVE_FATAL;
-            break;
-        }
-        total += qint64(size);
-        if (total > e.length)
-            return failWith(ZipErrorKind::TooLarge, e.path);
-        if (out && out->write(static_cast<const char *>(block), qint64(size)) != qint64(size))
-            return failWith(ZipErrorKind::Io, out->fileName());
-    }
-    if (total != e.length || (ended != ARCHIVE_EOF && ended != ARCHIVE_WARN))
+// Unpacks the entry's data into `out` (none: the data is only checked), checking its length and CRC-16.
+ZipResult unpackEntry(Source &source, const Entry &e, QFile *out) {
+    qint64 pos = e.data;
+    const qint64 end = e.data + e.packed;
+    quint16 crc = 0;
+    const LzhUnpackStatus status = LzhUnpack(
+        LzhWindowBits(e.method), e.packed, e.length,
+        [&](char *buf, qint64 max) {
+            const qint64 n = source.readAt(pos, buf, std::min(max, end - pos));
+            pos += std::max<qint64>(n, 0);
+            return n;
+        },
+        [&](const char *data, qint64 n) {
+            crc = LzhCrc16(data, n, crc);
+            return !out || out->write(data, n) == n;
+        });
+    switch (status) {
+    case LzhUnpackStatus::Done:
+        break;
+    case LzhUnpackStatus::ReadFailed:
+        return failWith(ZipErrorKind::Io, e.path);
+    case LzhUnpackStatus::WriteFailed:
+        return failWith(ZipErrorKind::Io, out ? out->fileName() : e.path);
+    case LzhUnpackStatus::Damaged:
         return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path);
-    if (ended == ARCHIVE_WARN)
+    }
+    if (crc != e.crc)
         return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています（CRCが一致しません）。", e.path);
     return {};
 }
@@ -573,29 +474,6 @@ void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, bool 
     };
     if (c.first >= firstFailed.load())
         return;
-    Stream stream;
-    stream.source = &source;
-    stream.entries = &entries;
-    for (size_t i = c.first; i < c.last; ++i)
-        if (!entries[i].folder && knownMethod(entries[i]))
-            stream.files.push_back(i);
-    std::unique_ptr<struct archive, ArchiveFree> a;
-    std::unique_ptr<struct archive_entry, EntryFree> header(archive_entry_new());
-    if (!stream.files.empty()) {
-        a.reset(archive_read_new());
-        if (!a || !header) {
-            fail(c.first, failWith(ZipErrorKind::Io, entries[c.first].path));
-            return;
-        }
-        archive_read_support_format_lha(a.get());
-        archive_read_set_read_callback(a.get(), readStream);
-        archive_read_set_skip_callback(a.get(), skipStream);
-        archive_read_set_callback_data(a.get(), &stream);
-        if (archive_read_open1(a.get()) != ARCHIVE_OK) {
-            fail(stream.files.front(), failWith(ZipErrorKind::Io, entries[stream.files.front()].path));
-            return;
-        }
-    }
     QString madeFolder;
     for (size_t i = c.first; i < c.last; ++i) {
         if (i >= firstFailed.load())
@@ -608,16 +486,12 @@ void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, bool 
             }
             continue;
         }
-        if (!knownMethod(e)) {
-            fail(i, failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path));
-            return;
-        }
-        if (archive_read_next_header2(a.get(), header.get()) < ARCHIVE_WARN) {
+        if (LzhWindowBits(e.method) < 0) {
             fail(i, failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path));
             return;
         }
         if (!extract || !e.writes) {
-            if (ZipResult r = unpackEntry(a.get(), e, nullptr); !r.ok()) {
+            if (ZipResult r = unpackEntry(source, e, nullptr); !r.ok()) {
                 fail(i, std::move(r));
                 return;
             }
@@ -638,7 +512,7 @@ void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, bool 
             fail(i, failWith(ZipErrorKind::Io, file));
             return;
         }
-        ZipResult r = unpackEntry(a.get(), e, &out);
+        ZipResult r = unpackEntry(source, e, &out);
         out.close();
         if (r.ok() && out.error() != QFileDevice::NoError)
             r = failWith(ZipErrorKind::Io, file);
@@ -738,10 +612,12 @@ ZipResult walkArchive(Source &source, const QString &shown, const QString &targe
 quint16 LzhCrc16(const char *data, qsizetype size, quint16 crc) {
     const auto *p = reinterpret_cast<const quint8 *>(data);
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
+    for (; i + 16 <= size; i += 16) {
         const auto &t = kCrcSlices;
-        crc = quint16(t[7][(crc ^ p[i]) & 0xFF] ^ t[6][((crc >> 8) ^ p[i + 1]) & 0xFF] ^ t[5][p[i + 2]] ^
-                      t[4][p[i + 3]] ^ t[3][p[i + 4]] ^ t[2][p[i + 5]] ^ t[1][p[i + 6]] ^ t[0][p[i + 7]]);
+        crc = quint16(t[15][(crc ^ p[i]) & 0xFF] ^ t[14][((crc >> 8) ^ p[i + 1]) & 0xFF] ^ t[13][p[i + 2]] ^
+                      t[12][p[i + 3]] ^ t[11][p[i + 4]] ^ t[10][p[i + 5]] ^ t[9][p[i + 6]] ^ t[8][p[i + 7]] ^
+                      t[7][p[i + 8]] ^ t[6][p[i + 9]] ^ t[5][p[i + 10]] ^ t[4][p[i + 11]] ^ t[3][p[i + 12]] ^
+                      t[2][p[i + 13]] ^ t[1][p[i + 14]] ^ t[0][p[i + 15]]);
     }
     for (; i < size; ++i)
         crc = quint16((crc >> 8) ^ kCrcTable[(crc ^ quint8(data[i])) & 0xFF]);

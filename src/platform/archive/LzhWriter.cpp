@@ -82,8 +82,8 @@ Code makeCode(const std::vector<quint32> &freq) {
     for (int i = 0; i < n; ++i)
         if (freq[i] > 0)
             used.push_back(i);
-    // The format's table of one value costs no bits per use, but the archive library refuses a set whose last
-    // block has one: a lone symbol gets a partner, and both codes of one bit.
+    // The format's table of one value costs no bits per use, but some readers refuse a set whose last block
+    // has one: a lone symbol gets a partner, and both codes of one bit.
     if (used.size() < 2) {
         const int a = used.empty() ? 0 : used.front();
         const int b = a == 0 ? 1 : 0;

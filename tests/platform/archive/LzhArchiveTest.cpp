@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -37,9 +38,9 @@ TEST_F(LzhArchiveTest, CrcIsTheFormatsCrc16) {
     const QByteArray data = ToCp932(U("13,101,\"千代田区\"\r\n"));
     EXPECT_EQ(LzhCrc16(data.constData(), data.size()), test::LzhFixtureCrc16(data));
     EXPECT_EQ(LzhCrc16("123456789", 9), 0xBB3D);
-    // Eight bytes are taken at a time: every length around a multiple of eight, whole and in two pieces.
+    // Sixteen bytes are taken at a time: every length around a multiple of sixteen, whole and in two pieces.
     QByteArray bytes;
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 70; ++i)
         bytes += char(i * 37 + 11);
     for (int n = 0; n <= bytes.size(); ++n) {
         const QByteArray part = bytes.left(n);
@@ -222,6 +223,33 @@ TEST_F(LzhArchiveTest, LargeSetsUnpackAsIfReadInOrder) {
         in.setData(c.bytes);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(VerifyLzhArchive(in, QStringLiteral("SET.000")).message, c.message);
+    }
+}
+
+// Archives another packer wrote (tests/fixtures/lzh/make_fixtures.py, each checked with the lhasa tool): the three
+// sliding-window methods with matches reaching far back and into the blanks before the start, and blocks whose
+// tables hold one value (a block of one literal, a block whose matches all reach back one byte).
+TEST_F(LzhArchiveTest, ReadsEveryWindowAndTheOneValueTables) {
+    const struct {
+        const char *archive, *entry, *sha256;
+    } files[] = {
+        {"methods.lzh", "lh5.txt", "a27b88e0939de10797de4c5be2b8aaf1adf45fe1ee445e0f8036e0514485074d"},
+        {"methods.lzh", "lh6.txt", "00aadcdf6b252f62c1d83b4fcda745b37ad00d332d3af7ea57770853f5147eff"},
+        {"methods.lzh", "lh7.txt", "c9c65a1a0274203953d3f9727357b92d266e130607c1445d99aa7a7740213f58"},
+        {"one-value.lzh", "bees.bin", "9a5670771141349931d69d6eb982faa01def544dc17a161ef83b3277fb7c0c3c"},
+        {"one-value.lzh", "runs.bin", "f2eb889620bb1c00f5799d261cfa20adb68b0488ed8aa0945df50a5631867432"},
+        {"one-value.lzh", "text.txt", "47e56a0fb726eb3c4a1e256f8e2f91d6cc516140300e6e3735208802c76d2fb8"},
+    };
+    const QDir fixtures(QStringLiteral(DOZA_RESOURCES_DIR "/../tests/fixtures/lzh"));
+    for (const char *name : {"methods.lzh", "one-value.lzh"}) {
+        SCOPED_TRACE(name);
+        const ZipResult r = ExtractLzhArchive(fixtures.absoluteFilePath(QString::fromLatin1(name)), path(name));
+        EXPECT_TRUE(r.ok()) << r.message.toStdString();
+    }
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.entry);
+        const QByteArray data = readFile(QString::fromLatin1(f.archive) + QLatin1Char('/') + QLatin1String(f.entry));
+        EXPECT_EQ(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex(), QByteArray(f.sha256));
     }
 }
 
