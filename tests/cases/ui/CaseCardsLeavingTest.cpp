@@ -281,8 +281,8 @@ TEST_P(CaseCardsLeavingTest, DataTypedWithoutACaseIsDroppedOnlyOnTheUsersWord) {
 }
 
 // The key inputs only name the case to go to: what is typed after a new key, before the card has gone there,
-// belongs to the case shown, which is saved when the card leaves it. Yes to the new key's question keeps the
-// card for the new case, which the next save and the closing store without asking.
+// reaches the case shown only on the user's word when the card leaves it. Yes to the new key's question keeps
+// the card for the new case, which the next save and the closing store without asking.
 TEST_P(CaseCardsLeavingTest, TypingANewKeyLeavesTheCardOnItsCaseUntilTheKeyIsTakenUp) {
     open();
     const CaseKey third{kFirst.kanri1, 3};
@@ -293,6 +293,7 @@ TEST_P(CaseCardsLeavingTest, TypingANewKeyLeavesTheCardOnItsCaseUntilTheKeyIsTak
     QCoreApplication::sendEvent(key(1), &tab);
     test::TypeInto(appraiser(), U("改"));
     EXPECT_EQ(stored(kFirst), U("元"));
+    boxes.answer(vbYes, kFirst.kanri1 + U("－1の内容は保存されていません。"));
     boxes.answer(vbYes, kFirst.kanri1 + U("－3のデータは存在しません！"));
     tool("ID_保存");
     EXPECT_TRUE(boxes.allAnswered());
