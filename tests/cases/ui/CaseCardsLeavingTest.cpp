@@ -311,6 +311,31 @@ TEST_P(CaseCardsLeavingTest, TypingANewKeyLeavesTheCardOnItsCaseUntilTheKeyIsTak
     EXPECT_EQ(stored(kSecond), U("次"));
 }
 
+// Enter in 管理２ with another stored key typed over a changed case: いいえ shows that case and leaves the shown
+// one as stored; キャンセル keeps the card on its case with its changes, which go there on closing.
+TEST_P(CaseCardsLeavingTest, EnterOnAnotherKeyAsksBeforeTheChangesGoIntoTheShownCase) {
+    open();
+    MsgBoxResponder boxes;
+    test::TypeInto(appraiser(), U("改"));
+    test::TypeInto(key(1), QString::number(kSecond.kanri2));
+    boxes.answer(vbNo, kFirst.kanri1 + U("－1の内容は保存されていません。"));
+    test::PressEnter(key(1));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(appraiser()->text(), U("次"));
+    EXPECT_EQ(stored(kFirst), U("元"));
+
+    test::TypeInto(appraiser(), U("再"));
+    test::TypeInto(key(1), QString::number(kFirst.kanri2));
+    boxes.answer(vbCancel, kSecond.kanri1 + U("－2の内容は保存されていません。"));
+    test::PressEnter(key(1));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(shownKey(), kSecond.kanri1 + U("-2"));
+    EXPECT_EQ(appraiser()->text(), U("再"));
+    EXPECT_EQ(stored(kFirst), U("元"));
+    closeForm();
+    EXPECT_EQ(stored(kSecond), U("再"));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCard, CaseCardsLeavingTest, ::testing::ValuesIn(kCards),
                          [](const ::testing::TestParamInfo<CardUnderTest> &info) {
                              return std::string(info.param.form);
