@@ -43,19 +43,6 @@ protected:
         CardFormFixture::TearDown();
         ResetCardSessions();
     }
-    CardBuffer stored(const CaseKey &key) {
-        CardBuffer card;
-        WithOpenDatabase(dbPath, [&](Database &db) {
-            if (CaseExists(db, TransactionCardKind(), key))
-                ReadCaseCard(db, TransactionCardKind(), key, card);
-        });
-        return card;
-    }
-    bool exists(const CaseKey &key) {
-        bool found = false;
-        WithOpenDatabase(dbPath, [&](Database &db) { found = CaseExists(db, TransactionCardKind(), key); });
-        return found;
-    }
     SI_T01 *openFromMenu() {
         const MenuCommand *row = FindMenuButton(4);
         ResetMenuKey(*row);
