@@ -459,8 +459,14 @@ void CaseMasterFrame::ZpfKanriCall() {
         MsgBox(QStringLiteral("管理番号を指定してください！"), vbExclamation);
         return;
     }
+    // The list shows the typed key's case when it has one: the same question as before any other load.
+    const TypedKeyStep step = leaveTypedKey(false);
+    if (step == TypedKeyStep::Stay)
+        return;
     m_searchKey = key;
-    ZpfSearchReDisp(true, QStringLiteral("0"));
+    m_dropShown = step == TypedKeyStep::Drop;
+    ZpfSearchReDisp(!m_dropShown, QStringLiteral("0"));
+    m_dropShown = false;
     ZpfSpdPaneCheck();
 }
 

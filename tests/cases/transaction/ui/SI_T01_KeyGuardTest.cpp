@@ -147,7 +147,7 @@ TEST_F(T01KeyGuardTest, ANewKeyTypedOverAShownCaseNeverWritesIntoAnotherCase) {
 // Every way off a changed case while another stored key stands in the key inputs, by the answer.
 TEST_F(T01KeyGuardTest, LeavingAChangedCaseForATypedKeyAsksWhereTheChangesGo) {
     const CaseKey a1{U("Ａ"), 1}, a2{U("Ａ"), 2}, b1{U("Ｂ"), 1};
-    enum class Path { Save, EnterKey, Next, NextInList, Back, CloseBox };
+    enum class Path { Save, EnterKey, Next, NextInList, KeyCall, Back, CloseBox };
     struct Case {
         Path path;
         int answer;
@@ -161,6 +161,7 @@ TEST_F(T01KeyGuardTest, LeavingAChangedCaseForATypedKeyAsksWhereTheChangesGo) {
         {Path::Next, vbNo, "一丁目", "三丁目"},             {Path::NextInList, vbNo, "一丁目", "二丁目"},
         {Path::NextInList, vbCancel, "一丁目", "一丁目改"}, {Path::Back, vbYes, "一丁目改", nullptr},
         {Path::Back, vbNo, "一丁目", nullptr},              {Path::CloseBox, vbCancel, "一丁目", "一丁目改"},
+        {Path::KeyCall, vbNo, "一丁目", "二丁目"},          {Path::KeyCall, vbCancel, "一丁目", "一丁目改"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.path) << " answer " << c.answer);
@@ -192,6 +193,9 @@ TEST_F(T01KeyGuardTest, LeavingAChangedCaseForATypedKeyAsksWhereTheChangesGo) {
             case Path::Next:
             case Path::NextInList:
                 run("ID_次の事例");
+                break;
+            case Path::KeyCall:
+                form->ZpfKanriCall();
                 break;
             case Path::Back:
                 run("ID_終了");
