@@ -99,7 +99,9 @@ QString UnsavedCaseMessage(bool keyTyped) {
 }
 
 QString TypedKeyQuestion(const CaseKey &shown, const CaseKey &typed, bool closing) {
-    const auto name = [](const CaseKey &key) { return key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2); };
+    const auto name = [](const CaseKey &key) {
+        return key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2);
+    };
     const QString crlf = QStringLiteral("\r\n");
     const QString act = closing ? QStringLiteral("閉じます。") : QStringLiteral("移動します。");
     return name(shown) + QStringLiteral("の内容は保存されていません。") + crlf + QStringLiteral("管理番号には") +

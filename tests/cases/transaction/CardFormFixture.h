@@ -7,13 +7,13 @@
 
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
-#include "common/DbOpener.h"
-#include "shell/MenuDispatch.h"
-#include "shell/ScreenSwitcher.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
-#include "controls/FormHelpers.h"
+#include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
+#include "controls/FormHelpers.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 

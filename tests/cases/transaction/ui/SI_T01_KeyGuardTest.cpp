@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QFile>
-#include <QKeyEvent>
-#include <QPointer>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "cases/CaseCardStore.h"
@@ -155,13 +155,20 @@ TEST_F(T01KeyGuardTest, LeavingAChangedCaseForATypedKeyAsksWhereTheChangesGo) {
         const char *shown;  // what the card shows afterwards (nullptr: the screen closed)
     };
     const Case cases[] = {
-        {Path::Save, vbYes, "一丁目改", "二丁目"},         {Path::Save, vbNo, "一丁目", "二丁目"},
-        {Path::Save, vbCancel, "一丁目", "一丁目改"},       {Path::EnterKey, vbNo, "一丁目", "二丁目"},
-        {Path::EnterKey, vbCancel, "一丁目", "一丁目改"},   {Path::Next, vbYes, "一丁目改", "三丁目"},
-        {Path::Next, vbNo, "一丁目", "三丁目"},             {Path::NextInList, vbNo, "一丁目", "二丁目"},
-        {Path::NextInList, vbCancel, "一丁目", "一丁目改"}, {Path::Back, vbYes, "一丁目改", nullptr},
-        {Path::Back, vbNo, "一丁目", nullptr},              {Path::CloseBox, vbCancel, "一丁目", "一丁目改"},
-        {Path::KeyCall, vbNo, "一丁目", "二丁目"},          {Path::KeyCall, vbCancel, "一丁目", "一丁目改"},
+        {Path::Save, vbYes, "一丁目改", "二丁目"},
+        {Path::Save, vbNo, "一丁目", "二丁目"},
+        {Path::Save, vbCancel, "一丁目", "一丁目改"},
+        {Path::EnterKey, vbNo, "一丁目", "二丁目"},
+        {Path::EnterKey, vbCancel, "一丁目", "一丁目改"},
+        {Path::Next, vbYes, "一丁目改", "三丁目"},
+        {Path::Next, vbNo, "一丁目", "三丁目"},
+        {Path::NextInList, vbNo, "一丁目", "二丁目"},
+        {Path::NextInList, vbCancel, "一丁目", "一丁目改"},
+        {Path::Back, vbYes, "一丁目改", nullptr},
+        {Path::Back, vbNo, "一丁目", nullptr},
+        {Path::CloseBox, vbCancel, "一丁目", "一丁目改"},
+        {Path::KeyCall, vbNo, "一丁目", "二丁目"},
+        {Path::KeyCall, vbCancel, "一丁目", "一丁目改"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.path) << " answer " << c.answer);
