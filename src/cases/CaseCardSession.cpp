@@ -123,6 +123,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
             *options.storedOutcome = outcome;
     };
     CaseKey previous;
+    keptForNewKey = false;
     if (!batch) {
         if (cardState == 0) {
             try {
@@ -217,6 +218,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
                 PutKeyOnCard(card, previous);
                 shown = false;
             } else if (answer == vbYes) {
+                keptForNewKey = true;
                 if (newCase)
                     newCase(card);
             } else {

@@ -36,6 +36,9 @@ public:
     int loading = 0;         // 1 while a load fills the card
     QString mdbPath;         // the database of the last open; set by batch callers before they call
     int overwriteAnswer = 0; // of the batch overwrite question: 0 はい, 1 いいえ, 2 すべて上書き, 3 中止
+    // The last load kept the card's content for a key without a case (はい to the question): nothing of it is
+    // stored under that key yet.
+    bool keptForNewKey = false;
 
     // Hooks the screens and wizards fill in.
     std::function<int(const QString &text)> askOverwrite;          // the four-button box; returns its answer

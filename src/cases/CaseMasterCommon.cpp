@@ -98,6 +98,21 @@ QString UnsavedCaseMessage(bool keyTyped) {
                                      "管理番号を入力し、管理２でEnterキーを押して下さい。");
 }
 
+QString TypedKeyQuestion(const CaseKey &shown, const CaseKey &typed, bool closing) {
+    const auto name = [](const CaseKey &key) {
+        return key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2);
+    };
+    const QString crlf = QStringLiteral("\r\n");
+    const QString act = closing ? QStringLiteral("閉じます。") : QStringLiteral("移動します。");
+    return name(shown) + QStringLiteral("の内容は保存されていません。") + crlf + QStringLiteral("管理番号には") +
+           name(typed) + QStringLiteral("が入力されています。") + crlf + QStringLiteral("変更を") + name(shown) +
+           QStringLiteral("に保存しますか？") + crlf + crlf + QStringLiteral("［はい］") + name(shown) +
+           QStringLiteral("に保存してから") + act + crlf + QStringLiteral("［いいえ］") + name(shown) +
+           QStringLiteral("には保存せずに") + act + crlf + QStringLiteral("［キャンセル］") +
+           (closing ? QStringLiteral("閉じずに") : QStringLiteral("移動せずに")) + name(shown) +
+           QStringLiteral("の表示に戻ります。");
+}
+
 bool SaveShownWith(const QString &path, const std::function<bool()> &save) {
     const long refused = DB_RefusedOpens();
     try {

@@ -47,6 +47,11 @@ bool DeleteShownCase(const QString &path, const CardKind &kind, const CaseKey &k
 // stands in the key inputs that was not taken up.
 QString UnsavedCaseMessage(bool keyTyped);
 
+// The question before changes on the card reach the shown case while another key stands in the key inputs:
+// はい saves them into the shown case, いいえ leaves it as stored, キャンセル stays on it. `closing` words it for
+// the closing of the screen.
+QString TypedKeyQuestion(const CaseKey &shown, const CaseKey &typed, bool closing);
+
 // Saves the card under the session's key. True when it is stored, or when there is nothing to store; a
 // failure is reported in the standard error box (a file the opener refused has been reported by it) and the
 // card keeps what it holds.

@@ -280,7 +280,8 @@ void textChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool disp
         drawingTool(card, hooks);
         mapRefresh(hooks);
     } else if (i == 2) {
-        Card_SetTopLabel(card, kForm, {card.text(kT1, 0), card.number(kN1, 0)});
+        // The heading names the case the card shows, not a key typed since.
+        Card_SetTopLabel(card, kForm, transactionCardSession().current);
     } else if (i == 6 || i == 36) {
         card.setText("ImText1", 6, card.text(kT1, 6));
         if (card.text(kT1, 6).isEmpty() && card.text(kT1, 36).isEmpty())
@@ -433,7 +434,7 @@ void numberChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool di
         card.setText("SikuName_T01_1", 0, name);
         card.setText(kT1, 46, name);
     } else if (i == 4) {
-        Card_SetTopLabel(card, kForm, {card.text(kT1, 0), card.number(kN1, 0)});
+        Card_SetTopLabel(card, kForm, transactionCardSession().current);
     } else if (i == 12 || i == 13) {
         checkVacantPrice(card);
     } else if (i == 15) {

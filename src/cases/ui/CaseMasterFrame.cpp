@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "cases/CardHelpers.h"
 #include "cases/CaseMasterCommon.h"
@@ -356,20 +357,55 @@ void CaseMasterFrame::SelectSection(int i) {
 
 bool CaseMasterFrame::loadCase(const CaseLoadOptions &options) {
     CaseCardSession &s = m_session;
-    if (CaseMasterTransition(s.cardState, CaseMasterEvent::Load).saveFirst &&
+    const bool drop = std::exchange(m_dropShown, false);
+    if (!drop && CaseMasterTransition(s.cardState, CaseMasterEvent::Load).saveFirst &&
         !LeaveForLoad(s, card(), m_typed, options.direction.has_value()))
         return false;
     CaseLoadOptions o = options;
     o.showPictures = m_master.picturePane;
+    const CaseKey requested = keyOnCard();
     ++m_loadDepth;
     s.cardState = 1; // saved above
     ignoringErrors([&] { s.Load(card(), o); });
     --m_loadDepth;
     s.cardState = 0;
-    if (!s.current.IsEmpty())
+    // キャンセル to the question for a key without a case keeps the card's changes; はい keeps content that is
+    // not stored under the new key yet.
+    const bool keptCard = !options.direction && !requested.IsEmpty() && !(s.current == requested);
+    if (s.keptForNewKey)
+        m_typed = true;
+    else if (!s.current.IsEmpty() && !keptCard)
         m_typed = false;
     shown();
     return true;
+}
+
+bool CaseMasterFrame::loadTypedKey(const CaseLoadOptions &options) {
+    switch (leaveTypedKey(false)) {
+    case TypedKeyStep::Stay:
+        return false;
+    case TypedKeyStep::Drop:
+        m_dropShown = true;
+        break;
+    case TypedKeyStep::Save:
+        break;
+    }
+    return loadCase(options);
+}
+
+CaseMasterFrame::TypedKeyStep CaseMasterFrame::leaveTypedKey(bool closing) {
+    const CaseKey onCard = m_session.current;
+    const CaseKey typed = keyOnCard();
+    if (!m_typed || m_session.cardState == 1 || onCard.IsEmpty() || typed == onCard)
+        return TypedKeyStep::Save;
+    const int answer = MsgBox(TypedKeyQuestion(onCard, typed, closing), vbYesNoCancel | vbQuestion | vbDefaultButton3);
+    if (answer == vbYes)
+        return TypedKeyStep::Save;
+    if (answer == vbNo)
+        return TypedKeyStep::Drop;
+    card().setText(keyTextArray(), 0, onCard.kanri1);
+    card().setNumber(keyNumberArray(), 0, onCard.kanri2);
+    return TypedKeyStep::Stay;
 }
 
 bool CaseMasterFrame::saveCase() {
@@ -423,8 +459,14 @@ void CaseMasterFrame::ZpfKanriCall() {
         MsgBox(QStringLiteral("管理番号を指定してください！"), vbExclamation);
         return;
     }
+    // The list shows the typed key's case when it has one: the same question as before any other load.
+    const TypedKeyStep step = leaveTypedKey(false);
+    if (step == TypedKeyStep::Stay)
+        return;
     m_searchKey = key;
-    ZpfSearchReDisp(true, QStringLiteral("0"));
+    m_dropShown = step == TypedKeyStep::Drop;
+    ZpfSearchReDisp(!m_dropShown, QStringLiteral("0"));
+    m_dropShown = false;
     ZpfSpdPaneCheck();
 }
 
@@ -612,10 +654,13 @@ void CaseMasterFrame::ZpfToolCommand(const QString &id) {
         tool(QStringLiteral("ID_一覧非表示"))->setVisible(open);
     } else if (id == u"ID_前の事例" || id == u"ID_次の事例") {
         const int direction = id == u"ID_前の事例" ? 1 : 2;
-        if (m_listGrid->MaxRows() > 0)
+        if (m_listGrid->MaxRows() == 0) {
+            loadTypedKey({direction});
+        } else if (const TypedKeyStep step = leaveTypedKey(false); step != TypedKeyStep::Stay) {
+            m_dropShown = step == TypedKeyStep::Drop;
             ZpfSpdMove(direction);
-        else
-            loadCase({direction});
+            m_dropShown = false;
+        }
         if (!MenuButton.empty())
             MenuButton[0]->setFocus();
     } else if (id == u"ID_保存") {
@@ -624,7 +669,7 @@ void CaseMasterFrame::ZpfToolCommand(const QString &id) {
             MsgBox(UnsavedCaseMessage(false), vbExclamation);
             return;
         }
-        loadCase();
+        loadTypedKey();
         focusKeyInput();
     } else if (id == u"ID_クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbYesNo | vbQuestion) == vbYes)
@@ -662,8 +707,9 @@ void CaseMasterFrame::closeEvent(QCloseEvent *event) {
         MsgBox(UnsavedCaseMessage(!keyOnCard().IsEmpty()), vbExclamation);
         m_typed = false;
     }
-    // A case that cannot be stored keeps the screen open with its data.
-    if (!saveCase()) {
+    // A case that cannot be stored keeps the screen open with its data, and so does the user's キャンセル.
+    const TypedKeyStep step = leaveTypedKey(true);
+    if (step == TypedKeyStep::Stay || (step == TypedKeyStep::Save && !saveCase())) {
         event->ignore();
         RegisterLoadedForm(this, formName());
         return;

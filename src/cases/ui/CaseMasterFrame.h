@@ -111,6 +111,10 @@ public:
     // Loads the key on the card (or steps), saving the shown case first unless cardState is 1. False when the
     // card stays as it was: the save failed (reported) or the user kept data typed without a case.
     bool loadCase(const CaseLoadOptions &options = {});
+    // The load of the key in the key inputs (or the step from it) by a command of the user: with changes on the
+    // card and another key typed, the user says first whether the changes go into the shown case (see
+    // leaveTypedKey). False when the card stays as it was.
+    bool loadTypedKey(const CaseLoadOptions &options = {});
     // Saves the shown case (never with an empty key; nothing in state 1; a master may keep its own rule). False
     // when it failed: the error box has been shown and the card keeps its data.
     virtual bool saveCase();
@@ -222,6 +226,13 @@ protected:
     bool m_activated = false;
     bool m_closing = false;
     bool m_typed = false; // data typed on the card since it was last emptied or showed a case
+
+    // Before the card leaves its case for another key typed into the key inputs, or closes with one there: a
+    // card with changes asks whether they go into the shown case (Save), not (Drop), or the card stays on its
+    // case with the shown key put back (Stay). Without changes or another key: Save, without a question.
+    enum class TypedKeyStep { Save, Drop, Stay };
+    TypedKeyStep leaveTypedKey(bool closing);
+    bool m_dropShown = false; // the next load shows another case without saving the shown one (Drop)
 
 private:
     void buildFrame();

@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "shell/MenuDispatch.h"
-#include "shell/ScreenSwitcher.h"
+#include "cases/CaseCardStore.h"
+#include "cases/TransactionCard.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
-#include "controls/FormHelpers.h"
+#include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
+#include "controls/FormHelpers.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 
@@ -38,6 +41,21 @@ protected:
         QDir().mkpath(QFileInfo(dbPath).path());
         Database db;
         Create_TorihikiDB("SI_T01", dbPath, db);
+    }
+
+    // The transaction case as stored (an empty card when it is not), and whether it is stored.
+    CardBuffer stored(const CaseKey &key) {
+        CardBuffer card;
+        WithOpenDatabase(dbPath, [&](Database &db) {
+            if (CaseExists(db, TransactionCardKind(), key))
+                ReadCaseCard(db, TransactionCardKind(), key, card);
+        });
+        return card;
+    }
+    bool exists(const CaseKey &key) {
+        bool found = false;
+        WithOpenDatabase(dbPath, [&](Database &db) { found = CaseExists(db, TransactionCardKind(), key); });
+        return found;
     }
 
     QString dbPath;

@@ -65,19 +65,6 @@ protected:
         card.setText("ImT_T01_1", 2, U("事例") + place);
         ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
     }
-    CardBuffer stored(const CaseKey &key) {
-        CardBuffer card;
-        WithOpenDatabase(dbPath, [&](Database &db) {
-            if (CaseExists(db, TransactionCardKind(), key))
-                ReadCaseCard(db, TransactionCardKind(), key, card);
-        });
-        return card;
-    }
-    bool exists(const CaseKey &key) {
-        bool found = false;
-        WithOpenDatabase(dbPath, [&](Database &db) { found = CaseExists(db, TransactionCardKind(), key); });
-        return found;
-    }
 
     // Opens the card as the main menu's row does: its key emptied, the menu as the caller.
     SI_T01 *openFromMenu() {

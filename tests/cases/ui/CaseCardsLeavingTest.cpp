@@ -281,8 +281,8 @@ TEST_P(CaseCardsLeavingTest, DataTypedWithoutACaseIsDroppedOnlyOnTheUsersWord) {
 }
 
 // The key inputs only name the case to go to: what is typed after a new key, before the card has gone there,
-// belongs to the case shown, which is saved when the card leaves it. Yes to the new key's question keeps the
-// card for the new case, which the next save and the closing store without asking.
+// reaches the case shown only on the user's word when the card leaves it. Yes to the new key's question keeps
+// the card for the new case, which the next save and the closing store without asking.
 TEST_P(CaseCardsLeavingTest, TypingANewKeyLeavesTheCardOnItsCaseUntilTheKeyIsTakenUp) {
     open();
     const CaseKey third{kFirst.kanri1, 3};
@@ -293,6 +293,7 @@ TEST_P(CaseCardsLeavingTest, TypingANewKeyLeavesTheCardOnItsCaseUntilTheKeyIsTak
     QCoreApplication::sendEvent(key(1), &tab);
     test::TypeInto(appraiser(), U("改"));
     EXPECT_EQ(stored(kFirst), U("元"));
+    boxes.answer(vbYes, kFirst.kanri1 + U("－1の内容は保存されていません。"));
     boxes.answer(vbYes, kFirst.kanri1 + U("－3のデータは存在しません！"));
     tool("ID_保存");
     EXPECT_TRUE(boxes.allAnswered());
@@ -308,6 +309,31 @@ TEST_P(CaseCardsLeavingTest, TypingANewKeyLeavesTheCardOnItsCaseUntilTheKeyIsTak
     EXPECT_EQ(stored(third), U("再"));
     EXPECT_EQ(stored(kFirst), U("改"));
     EXPECT_EQ(stored(kSecond), U("次"));
+}
+
+// Enter in 管理２ with another stored key typed over a changed case: いいえ shows that case and leaves the shown
+// one as stored; キャンセル keeps the card on its case with its changes, which go there on closing.
+TEST_P(CaseCardsLeavingTest, EnterOnAnotherKeyAsksBeforeTheChangesGoIntoTheShownCase) {
+    open();
+    MsgBoxResponder boxes;
+    test::TypeInto(appraiser(), U("改"));
+    test::TypeInto(key(1), QString::number(kSecond.kanri2));
+    boxes.answer(vbNo, kFirst.kanri1 + U("－1の内容は保存されていません。"));
+    test::PressEnter(key(1));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(appraiser()->text(), U("次"));
+    EXPECT_EQ(stored(kFirst), U("元"));
+
+    test::TypeInto(appraiser(), U("再"));
+    test::TypeInto(key(1), QString::number(kFirst.kanri2));
+    boxes.answer(vbCancel, kSecond.kanri1 + U("－2の内容は保存されていません。"));
+    test::PressEnter(key(1));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(shownKey(), kSecond.kanri1 + U("-2"));
+    EXPECT_EQ(appraiser()->text(), U("再"));
+    EXPECT_EQ(stored(kFirst), U("元"));
+    closeForm();
+    EXPECT_EQ(stored(kSecond), U("再"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCard, CaseCardsLeavingTest, ::testing::ValuesIn(kCards),

@@ -46,7 +46,7 @@ QString Z01ButtonScreen(const CardAddress &button) {
 CardAddress SI_Z01::enterTarget(const CardAddress &a) {
     // Enter in 管理２ shows the case of the key typed.
     if (a == CardAddress{kN1, 0})
-        loadCase({std::nullopt, QString(), true});
+        loadTypedKey({std::nullopt, QString(), true});
     else if (Z01NumberLeft(card(), a))
         refresh();
     if (a == CardAddress{kT1, 29}) {
@@ -256,7 +256,7 @@ void SI_Z01::toolCommand(const QString &id) {
     ZpfListBoxHide();
     if (id == u"ID_印刷") {
         // Saved and reloaded first, so the dialog prints what is stored.
-        loadCase();
+        loadTypedKey();
         openByName(QStringLiteral("Qv_SI_Z01_P01"), {QVariant::fromValue(static_cast<QObject *>(this))}, true);
         session().cardState = 0;
     } else if (id == u"ID_データ授受" || id == u"ID_データ授受調査" || id == u"ID_データ授受公示") {

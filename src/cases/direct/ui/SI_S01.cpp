@@ -226,7 +226,7 @@ void SI_S01::refreshLooks() {
 
 CardAddress SI_S01::enterTarget(const CardAddress &a) {
     if (a.array == kN1 && a.index == 0) {
-        loadCase();
+        loadTypedKey();
         m_slot = 0;
         return {kT1, 1};
     }

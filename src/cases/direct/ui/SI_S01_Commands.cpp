@@ -175,7 +175,7 @@ void SI_S01::bulkCreate() {
 
 void SI_S01::toolCommand(const QString &id) {
     if (id == u"ID_印刷") {
-        loadCase();
+        loadTypedKey();
         openByName(QStringLiteral("Qv_SI_S01_P01"), {QVariant::fromValue<QObject *>(this)});
         session().cardState = 0;
     } else if (id == u"ID_FD復元") {

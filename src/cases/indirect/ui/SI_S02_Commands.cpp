@@ -84,7 +84,7 @@ CardAddress SI_S02::enterTarget(const CardAddress &a) {
         return {QString(), -1};
     }
     if (a == CardAddress{kN1, 0})
-        loadCase();
+        loadTypedKey();
     if (S02RecomputesOnLeave(a) && a.array.startsWith(QLatin1String("ImN_")))
         recompute();
     return S02EnterTarget(a);
@@ -346,7 +346,7 @@ void SI_S02::toolCommand(const QString &id) {
     // 前の事例, 次の事例, 保存, クリア, ﾃﾞｰﾀ削除 and 戻る are the frame's; each load refreshes the time label.
     const CaseKey key = keyOnCard();
     if (id == u"ID_印刷") {
-        loadCase();
+        loadTypedKey();
         openModal(QStringLiteral("Qv_SI_S02_P01"));
         session().cardState = 0;
     } else if (id == u"ID_FD復元" || id == u"ID_鑑定評価システムのＦＤ復元") {

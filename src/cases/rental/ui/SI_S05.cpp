@@ -145,7 +145,7 @@ void SI_S05::inputLeft(const CardAddress &a) {
 CardAddress SI_S05::enterTarget(const CardAddress &a) {
     if (a == CardAddress{kN1, 0}) {
         // 管理２: the case under the key on the card comes first.
-        loadCase();
+        loadTypedKey();
     }
     if (a == CardAddress{kT1, 6}) {
         S05PostcodeOwner(listOwner());

@@ -59,7 +59,7 @@ void SI_S05::toolCommand(const QString &id) {
         return;
     }
     if (id == u"ID_印刷") {
-        loadCase();
+        loadTypedKey();
         openDialog(QStringLiteral("Qv_SI_S05_P01"), {});
         session().cardState = 0;
     } else if (id == u"ID_データ授受") {

@@ -419,7 +419,8 @@ void SI_T01::toolCommand(const QString &id) {
     if (id == u"ID_印刷") {
         // Stored and reloaded first, so the dialog prints what is stored; its card state is this screen's again
         // once it has closed.
-        loadCase();
+        if (!loadTypedKey())
+            return;
         ScreenOpenRequest print{QStringLiteral("Qv_SI_T01_P01"), {QVariant::fromValue<QObject *>(this)}};
         print.modal = true;
         OpenScreen(print);

@@ -206,8 +206,9 @@ void SI_T01::focusInput(const CardAddress &a) {
 
 void SI_T01::EntryEnter(const CardAddress &a) {
     if (a == CardAddress{kKeyNumber, 0}) {
-        // 管理２: the case under the key on the card comes first.
-        loadCase();
+        // 管理２: the case under the key on the card comes first; the focus stays when the card keeps its case.
+        if (!loadTypedKey())
+            return;
     }
     if (a == CardAddress{kKeyText, 34}) {
         listOwner().tab = 1;
