@@ -110,7 +110,7 @@ private:
     QMdiArea *m_area;
     // Kept apart from the area: its windows still send events while the area is being destroyed, when it can no
     // longer be asked for its viewport.
-    const QObject *m_viewport;
+    QObject *m_viewport;
 };
 
 } // namespace
