@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <deque>
 #include <optional>
@@ -591,6 +593,40 @@ TEST_F(SI_FILETest, TheCheckingPanelShowsWhileTheVersionIsAsked) {
     versionCheckHooks().showCheckingPanel(false);
     EXPECT_FALSE(list.SSConnect->isVisibleTo(&list));
     ResetVersionCheck();
+}
+
+// The start-up's yardstick (bench/same_screens.cpp) draws the list with Qt alone: every text the list shows on
+// coming up, its checking panel's included, stands in its source, so that the two draw the same words.
+TEST_F(SI_FILETest, TheStartUpYardstickDrawsTheTextsTheListShows) {
+    QFile source(QStringLiteral(DOZA_RESOURCES_DIR "/../bench/same_screens.cpp"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString yardstick = QString::fromUtf8(source.readAll());
+    SI_FILE list;
+    QStringList shown;
+    for (const QAction *a : list.findChildren<QAction *>())
+        if (!a->isSeparator() && !a->text().isEmpty())
+            shown << a->text();
+    for (const QMenu *m : list.findChildren<QMenu *>())
+        shown << m->title();
+    for (const QPushButton *b : list.findChildren<QPushButton *>())
+        if (b->isVisibleTo(&list))
+            shown << b->text();
+    // The settings line and the notice line show what the installation holds; the title names the data folder.
+    const QSet<QString> varying = {QStringLiteral("LabelKen"), QStringLiteral("LabelName"),
+                                   QStringLiteral("LabelBun"), QStringLiteral("SSPanelMsg")};
+    for (const QLabel *l : list.findChildren<QLabel *>())
+        if ((l->isVisibleTo(&list) || list.SSConnect->isAncestorOf(l)) && !varying.contains(l->objectName()) &&
+            !l->text().isEmpty())
+            shown << l->text();
+    for (int col = 1; col <= 5; ++col)
+        if (!list.grid().GetText(col, 0).isEmpty())
+            shown << list.grid().GetText(col, 0);
+    ASSERT_GT(shown.size(), 100);
+    EXPECT_TRUE(shown.contains(QStringLiteral("ただ今、インターネット接続確認中・・・")));
+    for (QString text : shown) {
+        text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        EXPECT_TRUE(yardstick.contains(QLatin1Char('"') + text + QLatin1Char('"'))) << text.toStdString();
+    }
 }
 
 TEST_F(SI_FILETest, CommandsOpenTheirScreensWithTheirArguments) {
