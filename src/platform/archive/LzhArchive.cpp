@@ -24,6 +24,22 @@
 #include "platform/archive/StagedFiles.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/modules/LazyLibrary.h"
+
+// The library is opened by the first LZH file read.
+constexpr const char *kLibArchive = "libarchive.so.13";
+#define archive_entry_free DOZA_LAZY_FUNCTION(kLibArchive, archive_entry_free)
+#define archive_entry_new DOZA_LAZY_FUNCTION(kLibArchive, archive_entry_new)
+#define archive_read_data_block DOZA_LAZY_FUNCTION(kLibArchive, archive_read_data_block)
+#define archive_read_free DOZA_LAZY_FUNCTION(kLibArchive, archive_read_free)
+#define archive_read_new DOZA_LAZY_FUNCTION(kLibArchive, archive_read_new)
+#define archive_read_next_header2 DOZA_LAZY_FUNCTION(kLibArchive, archive_read_next_header2)
+#define archive_read_open1 DOZA_LAZY_FUNCTION(kLibArchive, archive_read_open1)
+#define archive_read_set_callback_data DOZA_LAZY_FUNCTION(kLibArchive, archive_read_set_callback_data)
+#define archive_read_set_read_callback DOZA_LAZY_FUNCTION(kLibArchive, archive_read_set_read_callback)
+#define archive_read_set_skip_callback DOZA_LAZY_FUNCTION(kLibArchive, archive_read_set_skip_callback)
+#define archive_read_support_format_lha DOZA_LAZY_FUNCTION(kLibArchive, archive_read_support_format_lha)
+#define archive_set_error DOZA_LAZY_FUNCTION(kLibArchive, archive_set_error)
 
 namespace doza {
 

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <elf.h>
 
+#include "platform/modules/LazyLibrary.h"
 #include "platform/modules/ProgramModule.h"
+#include <utility>
 
 namespace doza {
 namespace {
@@ -41,6 +43,21 @@ TEST(ProgramModule, TheProgramLinksNeitherTheBrowserNorThePdfDrawingNorTheScanne
     for (const QString &name : needed)
         for (const char *part : {"WebEngine", "Quick", "Qml", "poppler", "sane"})
             EXPECT_FALSE(name.contains(QLatin1String(part), Qt::CaseInsensitive)) << name.toStdString();
+}
+
+// Nor are the libraries only a few commands use linked: the spreadsheet writers, the Access reader and the LZH
+// reader open theirs on first use, and find their functions there.
+TEST(ProgramModule, TheProgramOpensTheSpreadsheetAccessAndArchiveLibrariesOnFirstUse) {
+    const QStringList needed = neededLibraries(QStringLiteral("/proc/self/exe"));
+    ASSERT_FALSE(needed.isEmpty());
+    for (const QString &name : needed)
+        for (const char *part : {"xlsxwriter", "mdb", "gsf", "archive", "gobject"})
+            EXPECT_FALSE(name.contains(QLatin1String(part), Qt::CaseInsensitive)) << name.toStdString();
+    for (const auto &[library, symbol] : {std::pair{"libarchive.so.13", "archive_read_new"},
+                                          std::pair{"libmdb.so.3", "mdb_open"},
+                                          std::pair{"libgsf-1.so.114", "gsf_output_memory_new"},
+                                          std::pair{"libxlsxwriter.so.4", "workbook_new_opt"}})
+        EXPECT_NE(LazyLibraryFunction(library, symbol), nullptr) << library;
 }
 
 TEST(ProgramModule, TheModulesBesideTheProgramGiveTheirEntriesAndAMissingOneGivesNone) {
