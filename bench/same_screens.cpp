@@ -2,8 +2,8 @@
 // alone (no database, no file, no other library). The splash with its texts and meter, the main frame with its
 // menu bar and toolbar (hidden at start, as the program's are), and the list in a maximised child window: its
 // menus, tools, captions and buttons, the 300 rows of the catalogue the benchmark fills, the settings line and
-// the status text, in the same face and sizes; the checking panel comes up over it for a moment, as the version
-// check puts it up. It draws nothing the program's start does not draw.
+// the status text, in the same face and sizes; the checking panel stands over it while the version check would
+// wait, and goes. It draws nothing the program's start does not draw.
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QFontDatabase>
@@ -363,6 +363,8 @@ int main(int argc, char **argv) {
     panel->show();
     panel->raise();
     panel->repaint();
+    // The version check's wait draws the frame with the panel over the list; its end takes the panel away.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     panel->hide();
     if (qEnvironmentVariableIntValue("DOZA_QUIT_WHEN_SHOWN") == 1)
         QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
