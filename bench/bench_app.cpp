@@ -1,6 +1,6 @@
 // Whole-process start-up of the program to its work-file list (the first start of a fresh installation, which
 // builds the templates, beside a later one), and opening, leaving and reopening a work file
-// of 3,000 lots, beside an empty Qt main window and a raw read of the rows the main menu reads. Every start runs
+// of 3,000 lots, beside the same screens drawn by Qt alone, an empty Qt main window and a raw read of the rows the main menu reads. Every start runs
 // the version check a real start runs, against a version file this program serves on the loopback interface
 // (DOZA_VERSION_CHECK=1 keeps the check in the program's measuring runs).
 #include <benchmark/benchmark.h>
@@ -61,11 +61,11 @@ QString g_programFolder; // a program folder of its own, so the run leaves the b
 // The start-up as the user waits for it: the whole process less the time the splash covers (the work behind
 // it and its wait).
 std::vector<double> g_startupVisible;
-std::vector<double> g_startup, g_splashWait, g_open, g_close, g_reopen, g_empty, g_raw;
+std::vector<double> g_startup, g_splashWait, g_open, g_close, g_reopen, g_empty, g_same, g_raw;
 // The first start of the fresh installation, which builds the templates and the folder tree (splash wait apart).
 double g_firstStart = 0, g_firstStartCpu = 0;
 // Processor time of the same figures: a busy machine stretches the wall clock far more than these.
-std::vector<double> g_startupCpu, g_openCpu, g_closeCpu, g_reopenCpu, g_emptyCpu;
+std::vector<double> g_startupCpu, g_openCpu, g_closeCpu, g_reopenCpu, g_emptyCpu, g_sameCpu;
 
 QString benchFolder() {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
@@ -442,19 +442,30 @@ long readMenuRows() {
 
 // ---- the benchmarks ----
 
-void BM_EmptyQtWindow(benchmark::State &state) {
+// A yardstick program beside this one, run to its exit.
+void runYardstick(benchmark::State &state, const char *name, std::vector<double> &wall, std::vector<double> &cpu) {
     for (auto _ : state) {
-        const Run run = spawnAndWait(benchFolder() + QStringLiteral("/empty_window"));
+        const Run run = spawnAndWait(benchFolder() + u'/' + QString::fromLatin1(name));
         if (!run.ok) {
-            state.SkipWithError("empty_window failed");
+            state.SkipWithError((std::string(name) + " failed").c_str());
             break;
         }
         state.SetIterationTime(run.seconds);
-        g_empty.push_back(run.seconds);
-        g_emptyCpu.push_back(run.cpuSeconds);
+        wall.push_back(run.seconds);
+        cpu.push_back(run.cpuSeconds);
     }
 }
+
+void BM_EmptyQtWindow(benchmark::State &state) {
+    runYardstick(state, "empty_window", g_empty, g_emptyCpu);
+}
 BENCHMARK(BM_EmptyQtWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The splash, the frame and the 300-row list as the start shows them, drawn by Qt Widgets alone.
+void BM_SameScreensByQt(benchmark::State &state) {
+    runYardstick(state, "same_screens", g_same, g_sameCpu);
+}
+BENCHMARK(BM_SameScreensByQt)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The whole process to the shown list, less the splash wait the program reports.
 void BM_StartupWithoutSplash(benchmark::State &state) {
@@ -554,9 +565,11 @@ int main(int argc, char **argv) {
     const double empty = median(g_empty), startup = median(g_startup), raw = median(g_raw);
     const double open = median(g_open), close = median(g_close), reopen = median(g_reopen);
     const double emptyCpu = median(g_emptyCpu), startupCpu = median(g_startupCpu);
+    const double same = median(g_same), sameCpu = median(g_sameCpu);
     const double openCpu = median(g_openCpu), closeCpu = median(g_closeCpu), reopenCpu = median(g_reopenCpu);
     std::printf("\nmedians, ms                                   wall clock   processor\n");
     std::printf("  empty Qt main window, whole process          %8.1f    %8.1f\n", empty * 1000, emptyCpu * 1000);
+    std::printf("  the same screens drawn by Qt alone           %8.1f    %8.1f\n", same * 1000, sameCpu * 1000);
     std::printf("  start-up to the list, without splash wait    %8.1f    %8.1f   (splash wait %.0f, apart)\n",
                 startup * 1000, startupCpu * 1000, median(g_splashWait) * 1000);
     std::printf("  start-up to the list, outside the splash     %8.1f\n", median(g_startupVisible) * 1000);
@@ -567,8 +580,10 @@ int main(int argc, char **argv) {
                 openCpu * 1000);
     std::printf("  leaving the menu for the list                %8.1f    %8.1f\n", close * 1000, closeCpu * 1000);
     std::printf("  reopening it to its menu                     %8.1f    %8.1f\n", reopen * 1000, reopenCpu * 1000);
+    doza::bench::PrintRatio("start-up without splash, version check included / the same screens drawn by Qt alone",
+                            ratio(startup, same), ratio(startupCpu, sameCpu), "<= 1.3");
     doza::bench::PrintRatio("start-up without splash, version check included / empty Qt window", ratio(startup, empty),
-                            ratio(startupCpu, emptyCpu), "<= 3");
+                            ratio(startupCpu, emptyCpu), "-");
     doza::bench::PrintRatio("start-up outside the splash (what the user waits for) / empty Qt window",
                             ratio(median(g_startupVisible), empty), -1, "-");
     doza::bench::PrintRatio("first start of a fresh installation (templates built) / a later start",

@@ -116,6 +116,20 @@ void ConnectVersionCheck() {
     hooks.setMapSwitch = [](const QString &value) { appContext().gszMapSwitch = value; };
 }
 
+void FillPublicMastersOnceUp() {
+    // From the event loop, behind what the start-up itself queued (the list's first activation, a measuring
+    // run's end): the list is up and drawn before the masters are opened.
+    QTimer::singleShot(0, qApp, [] {
+        QTimer::singleShot(0, qApp, [] {
+            try {
+                FillEmptyPublicMasters();
+            } catch (const std::exception &) {
+                // A master that cannot be filled stays as it is: its codes can still be typed by hand.
+            }
+        });
+    });
+}
+
 void SetStartupGlobals() {
     AppContext &app = appContext();
     app.giSystemMode = 1;
@@ -139,7 +153,8 @@ bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const
         ReadFolderSettings();
         if (IsKeyDown(kVkShift) && IsKeyDown(kVkControl))
             screens.runRebuildDialog();
-        CheckStorageAtStartup(screens.splash());
+        // The public masters are not read on the way to the list: their fill waits until it is up.
+        CheckStorageAtStartup(screens.splash(), PublicMasterFill::Later);
         Upgrade_BunTable();
         Upgrade_BunMainTable();
         SetStartupGlobals();
@@ -152,7 +167,10 @@ bool MduSIStartupMain(StartupScreens &screens, const QString &programName, const
         else
             WaitForSplash(splashSecond);
         screens.closeSplash();
-        return screens.dispMain(IsKeyDown(kVkShift));
+        const bool shown = screens.dispMain(IsKeyDown(kVkShift));
+        if (shown)
+            FillPublicMastersOnceUp();
+        return shown;
     } catch (const StartupError &e) {
         if (e.number == kCancelErrorNumber)
             return true;

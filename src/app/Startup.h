@@ -49,6 +49,9 @@ void WaitForSplash(int startSecond);
 void SetStartupGlobals();
 // Hands the edition and the map switch to the version check.
 void ConnectVersionCheck();
+// Fills the public masters installed empty (FillEmptyPublicMasters) once the start-up has shown the list and
+// the event loop runs.
+void FillPublicMastersOnceUp();
 
 // The screens the start-up shows.
 class StartupScreens {

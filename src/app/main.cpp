@@ -158,8 +158,10 @@ int main(int argc, char **argv) {
         QTimer::singleShot(0, &app, [&sinceMain, &afterSplash, slot, reopen] {
             sinceMain.report("startup"); // the splash wait included; it sleeps, so the processor time leaves it out
             afterSplash.report("after-splash"); // what the user waits for once the splash wait is over
+            // The opening is measured as the user's double-click meets it: behind what the start-up left to the
+            // event loop (the fill of empty public masters).
             if (slot > 0)
-                runMeasuredOpen(slot, reopen);
+                QTimer::singleShot(0, qApp, [slot, reopen] { runMeasuredOpen(slot, reopen); });
             else
                 QCoreApplication::exit(0);
         });

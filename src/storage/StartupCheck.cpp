@@ -38,7 +38,13 @@ void ensureCatalogue()
 
 } // namespace
 
-void CheckStorageAtStartup(StatusSink *splash)
+void FillEmptyPublicMasters()
+{
+    FillPublicMasters();
+    FillUnifiedCodeFolder(KihonCodeFiller());
+}
+
+void CheckStorageAtStartup(StatusSink *splash, PublicMasterFill fill)
 {
     if (!MakeFolders()) {
         MsgBox(QStringLiteral("設定されているフォルダが作成できません。\r\n規定値に戻します。"), vbCritical | vbOKOnly);
@@ -65,8 +71,8 @@ void CheckStorageAtStartup(StatusSink *splash)
     InstallKihonFolders(splash);
     // Era, prefecture and municipality masters installed empty by earlier versions, or made by a screen that
     // missed them, get their rows.
-    FillPublicMasters();
-    FillUnifiedCodeFolder(KihonCodeFiller());
+    if (fill == PublicMasterFill::WithTheCheck)
+        FillEmptyPublicMasters();
 
     RefreshMstFromKihon(splash);
     RefreshSimtFromKihon(splash);

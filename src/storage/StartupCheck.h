@@ -6,7 +6,14 @@ namespace doza {
 
 class StatusSink;
 
+// Whether the check fills the public masters (eras, prefectures, municipalities, unified codes) that earlier
+// versions installed empty, or leaves that to FillEmptyPublicMasters.
+enum class PublicMasterFill { WithTheCheck, Later };
+
 // `splash` shows the progress of the template installation (may be nullptr).
-void CheckStorageAtStartup(StatusSink *splash = nullptr);
+void CheckStorageAtStartup(StatusSink *splash = nullptr, PublicMasterFill fill = PublicMasterFill::WithTheCheck);
+
+// The public masters installed empty get their rows; those of the user are kept.
+void FillEmptyPublicMasters();
 
 } // namespace doza

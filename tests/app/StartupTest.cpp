@@ -13,7 +13,11 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
+#include "common/Paths.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "storage/LotMasterDbs.h"
 #include "platform/instance/InstanceMarker.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/registry/SettingsStore.h"
@@ -85,6 +89,9 @@ protected:
             QDir().mkpath(path(QStringLiteral("Kihon/") + QString::fromUtf8(sub)));
     }
     void TearDown() override {
+        // What a start-up left to the event loop runs here, in this test's folders.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
         SetKeyStateSource(nullptr);
         SetInstanceMarkerFolder(QString());
         ResetAppContext();
@@ -206,6 +213,33 @@ TEST_F(StartupTest, UnmakeableFolderSettingFallsBackToTheDefaults) {
     EXPECT_TRUE(screens.steps.contains(QStringLiteral("main")));
     EXPECT_TRUE(QDir(folders().gszDataPath).exists());
     EXPECT_EQ(appContext().gszKihonPath, folders().gszDataPath + QStringLiteral("/Kihon/"));
+}
+
+// The public masters that earlier versions installed empty are filled once the list is up, from the event loop:
+// nothing on the way to the list opens them.
+TEST_F(StartupTest, EmptyPublicMastersAreFilledOnceTheListIsUp) {
+    holdKeys(false, false);
+    ReadFolderSettings();
+    ASSERT_TRUE(MakeFolders());
+    const QString prefectures = AddBackslash(folders().gszLotCodePath) + QStringLiteral("sicd_002.mdb");
+    {
+        Database db;
+        CreateDb_LotCode(2, prefectures, db);
+    }
+    const auto rows = [&prefectures] {
+        Database db = Database::OpenDatabase(prefectures, false, true);
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM 主テーブル"));
+        return rs.Value(0).toInt();
+    };
+    FakeScreens screens;
+    int rowsWhenShown = -1;
+    screens.onMain = [&] { rowsWhenShown = rows(); };
+    ASSERT_TRUE(run(screens));
+    EXPECT_EQ(rowsWhenShown, 0);
+    EXPECT_EQ(rows(), 0);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(rows(), 47);
 }
 
 TEST_F(StartupTest, SecondProcessStillStartsWhileTheFirstHoldsTheMarker) {

@@ -426,18 +426,41 @@ void SI_FILE::Activate() {
 }
 
 void SI_FILE::HoldInput(bool hold) {
+    const int before = m_inputHolds;
     m_inputHolds = std::max(0, m_inputHolds + (hold ? 1 : -1));
-    const bool on = m_inputHolds == 0;
-    // The floating panels stay readable; the rest of the list greys while it waits.
-    for (QWidget *w : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!w->isWindow() && w != SSMsg && w != SSConnect)
-            w->setEnabled(on);
-    }
-    if (!on)
-        return;
-    // Commands whose screens this build lacks stay off.
-    UpdateCommandStates();
+    // The clicks and keys meant for the list are held back while it waits, and it is not greyed: greying it
+    // for the version check and back had the whole list drawn twice at every start.
+    if (before == 0 && m_inputHolds > 0)
+        qApp->installEventFilter(this);
+    else if (before > 0 && m_inputHolds == 0)
+        qApp->removeEventFilter(this);
     vaSpread1->setFocus();
+}
+
+bool SI_FILE::eventFilter(QObject *watched, QEvent *event) {
+    if (m_inputHolds > 0) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            // Its menus, tools and their pop-ups are its children.
+            for (const QObject *o = watched; o; o = o->parent())
+                if (o == this)
+                    return true;
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SI_FILE::showMessagePanel() {

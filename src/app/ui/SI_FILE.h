@@ -50,8 +50,8 @@ public:
     // First activation (later activations only refresh the settings display). The main window runs it
     // before its connection question, so that the two questions come one after the other.
     Q_INVOKABLE void Activate();
-    // Keeps the list from taking clicks while the start-up questions run: a double-click then would only
-    // meet a question box and be lost. Holds nest; the list takes input again when the last one ends.
+    // Keeps the list from taking clicks and keys while the start-up questions run: a double-click then would
+    // only meet a question box and be lost. Holds nest; the list takes input again when the last one ends.
     void HoldInput(bool hold);
     bool takesInput() const { return m_inputHolds == 0; }
 
@@ -84,6 +84,7 @@ public:
     QAction *zirCheck = nullptr; // "固定資産を行う"
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

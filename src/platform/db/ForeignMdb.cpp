@@ -21,11 +21,43 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/modules/LazyLibrary.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
 
 namespace {
+
+// The library is opened by the first Access file read, in the parent: the child that reads only calls it.
+constexpr const char *kLibMdb = "libmdb.so.3";
+struct MdbFunctions {
+#define LAZY(fn) reinterpret_cast<decltype(&::fn)>(LazyLibraryFunction(kLibMdb, #fn))
+    decltype(&::mdb_bind_column) bind_column = LAZY(mdb_bind_column);
+    decltype(&::mdb_fetch_row) fetch_row = LAZY(mdb_fetch_row);
+    decltype(&::mdb_open) open = LAZY(mdb_open);
+    decltype(&::mdb_read_catalog) read_catalog = LAZY(mdb_read_catalog);
+    decltype(&::mdb_read_columns) read_columns = LAZY(mdb_read_columns);
+    decltype(&::mdb_read_table_by_name) read_table_by_name = LAZY(mdb_read_table_by_name);
+    decltype(&::mdb_rewind_table) rewind_table = LAZY(mdb_rewind_table);
+    decltype(&::mdb_set_boolean_fmt_numbers) set_boolean_fmt_numbers = LAZY(mdb_set_boolean_fmt_numbers);
+    decltype(&::mdb_set_date_fmt) set_date_fmt = LAZY(mdb_set_date_fmt);
+    decltype(&::mdb_set_shortdate_fmt) set_shortdate_fmt = LAZY(mdb_set_shortdate_fmt);
+#undef LAZY
+};
+const MdbFunctions &mdbFunctions() {
+    static const MdbFunctions functions;
+    return functions;
+}
+#define mdb_bind_column (mdbFunctions().bind_column)
+#define mdb_fetch_row (mdbFunctions().fetch_row)
+#define mdb_open (mdbFunctions().open)
+#define mdb_read_catalog (mdbFunctions().read_catalog)
+#define mdb_read_columns (mdbFunctions().read_columns)
+#define mdb_read_table_by_name (mdbFunctions().read_table_by_name)
+#define mdb_rewind_table (mdbFunctions().rewind_table)
+#define mdb_set_boolean_fmt_numbers (mdbFunctions().set_boolean_fmt_numbers)
+#define mdb_set_date_fmt (mdbFunctions().set_date_fmt)
+#define mdb_set_shortdate_fmt (mdbFunctions().set_shortdate_fmt)
 
 // How a column's text from the library becomes a value of this program's types.
 enum class ColumnKind { Text, Number, Boolean, Date };
@@ -294,6 +326,7 @@ ChildRead readBounded(const QByteArray &file, const QByteArray &table, QByteArra
     if (pipe2(fds, O_CLOEXEC) != 0)
         return ChildRead::Unreadable;
     const pid_t parent = getpid();
+    (void)mdbFunctions(); // the child must not open libraries
     const pid_t pid = fork();
     if (pid < 0) {
         ::close(fds[0]);

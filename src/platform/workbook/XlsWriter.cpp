@@ -11,6 +11,21 @@
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-memory.h>
 
+#include "platform/modules/LazyLibrary.h"
+
+// The libraries are opened by the first old-format workbook written.
+constexpr const char *kLibGsf = "libgsf-1.so.114";
+constexpr const char *kLibGObject = "libgobject-2.0.so.0";
+#define gsf_outfile_msole_new DOZA_LAZY_FUNCTION(kLibGsf, gsf_outfile_msole_new)
+#define gsf_outfile_new_child DOZA_LAZY_FUNCTION(kLibGsf, gsf_outfile_new_child)
+#define gsf_output_close DOZA_LAZY_FUNCTION(kLibGsf, gsf_output_close)
+#define gsf_output_is_closed DOZA_LAZY_FUNCTION(kLibGsf, gsf_output_is_closed)
+#define gsf_output_memory_get_bytes DOZA_LAZY_FUNCTION(kLibGsf, gsf_output_memory_get_bytes)
+#define gsf_output_memory_new DOZA_LAZY_FUNCTION(kLibGsf, gsf_output_memory_new)
+#define gsf_output_size DOZA_LAZY_FUNCTION(kLibGsf, gsf_output_size)
+#define gsf_output_write DOZA_LAZY_FUNCTION(kLibGsf, gsf_output_write)
+#define g_object_unref DOZA_LAZY_FUNCTION(kLibGObject, g_object_unref)
+
 namespace doza {
 
 namespace {
@@ -251,13 +266,13 @@ bool SaveXlsStream(const QByteArray &stream, const QString &path, QString *error
             ok = gsf_output_close(child) && ok;
             g_object_unref(child);
         }
-        ok = gsf_output_close(GSF_OUTPUT(ole)) && ok;
+        ok = gsf_output_close(reinterpret_cast<GsfOutput *>(ole)) && ok;
         g_object_unref(ole);
     }
     if (ok) {
         if (!gsf_output_is_closed(sink))
             gsf_output_close(sink);
-        const auto *bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink));
+        const auto *bytes = gsf_output_memory_get_bytes(reinterpret_cast<GsfOutputMemory *>(sink));
         container = QByteArray(reinterpret_cast<const char *>(bytes), qsizetype(gsf_output_size(sink)));
     }
     g_object_unref(sink);

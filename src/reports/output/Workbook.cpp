@@ -9,6 +9,32 @@
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
 
+#include "platform/modules/LazyLibrary.h"
+
+// The library is opened by the first workbook written.
+constexpr const char *kLibXlsxWriter = "libxlsxwriter.so.4";
+#define format_set_align DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_align)
+#define format_set_bg_color DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_bg_color)
+#define format_set_font_name DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_font_name)
+#define format_set_num_format DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_num_format)
+#define format_set_pattern DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_pattern)
+#define format_set_shrink DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_shrink)
+#define format_set_text_wrap DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_text_wrap)
+#define lxw_strerror DOZA_LAZY_FUNCTION(kLibXlsxWriter, lxw_strerror)
+#define workbook_add_format DOZA_LAZY_FUNCTION(kLibXlsxWriter, workbook_add_format)
+#define workbook_add_worksheet DOZA_LAZY_FUNCTION(kLibXlsxWriter, workbook_add_worksheet)
+#define workbook_close DOZA_LAZY_FUNCTION(kLibXlsxWriter, workbook_close)
+#define workbook_define_name DOZA_LAZY_FUNCTION(kLibXlsxWriter, workbook_define_name)
+#define workbook_new_opt DOZA_LAZY_FUNCTION(kLibXlsxWriter, workbook_new_opt)
+#define worksheet_merge_range DOZA_LAZY_FUNCTION(kLibXlsxWriter, worksheet_merge_range)
+#define worksheet_set_column DOZA_LAZY_FUNCTION(kLibXlsxWriter, worksheet_set_column)
+#define worksheet_set_landscape DOZA_LAZY_FUNCTION(kLibXlsxWriter, worksheet_set_landscape)
+#define worksheet_set_paper DOZA_LAZY_FUNCTION(kLibXlsxWriter, worksheet_set_paper)
+#define worksheet_set_row DOZA_LAZY_FUNCTION(kLibXlsxWriter, worksheet_set_row)
+#define worksheet_write_blank DOZA_LAZY_FUNCTION(kLibXlsxWriter, worksheet_write_blank)
+#define worksheet_write_number DOZA_LAZY_FUNCTION(kLibXlsxWriter, worksheet_write_number)
+#define worksheet_write_string DOZA_LAZY_FUNCTION(kLibXlsxWriter, worksheet_write_string)
+
 namespace doza {
 
 namespace {

@@ -16,9 +16,11 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 #include <deque>
 #include <optional>
@@ -35,6 +37,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/net/HttpClient.h"
 #include "platform/text/Cp932.h"
 #include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
@@ -364,12 +367,25 @@ TEST_F(SI_FILETest, TheStartQuestionsComeOneAfterTheOther) {
 TEST_F(SI_FILETest, TheListTakesNoClicksUntilTheStartQuestionsAreAnswered) {
     RegisterWorkFileListForm();
     WriteIni(QStringLiteral("接続確認"), QStringLiteral("接続"), ConnectIniFile(), QStringLiteral("1"));
+    // A double-click on row `row` of the list, as the user makes it.
+    const auto doubleClick = [](SI_FILE *list, int row) {
+        QWidget *cells = list->vaSpread1->viewport();
+        const QPoint at = list->vaSpread1->visualRect(list->vaSpread1->model()->index(row - 1, 2)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), cells->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(cells, &event);
+        }
+    };
     QStringList takingClicks;
     const auto note = [&](const QString &what) {
         auto *list = qobject_cast<SI_FILE *>(FindLoadedForm(QStringLiteral("SI_FILE")));
         ASSERT_NE(list, nullptr);
-        if (list->vaSpread1->isEnabled() || list->SSActiveToolBars1->isEnabled())
+        if (list->takesInput())
             takingClicks << what;
+        // A double-click made now opens nothing.
+        doubleClick(list, 5);
     };
     versionCheckHooks().showConnectDialog = [&] {
         note(QStringLiteral("接続確認"));
@@ -393,19 +409,62 @@ TEST_F(SI_FILETest, TheListTakesNoClicksUntilTheStartQuestionsAreAnswered) {
     auto *list = qobject_cast<SI_FILE *>(FindLoadedForm(QStringLiteral("SI_FILE")));
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->vaSpread1->isEnabled());
+    EXPECT_TRUE(list->takesInput());
+    EXPECT_FALSE(QDir(path(QStringLiteral("Data/0005"))).exists());
     EXPECT_EQ(list->SSMenu[0]->isEnabled(), HasFormFactory(QStringLiteral("KAN_SET")));
-    QWidget *cells = list->vaSpread1->viewport();
-    const QPoint at = list->vaSpread1->visualRect(list->vaSpread1->model()->index(11, 2)).center();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                    QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, QPointF(at), cells->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(cells, &event);
-    }
+    doubleClick(list, 12);
     EXPECT_EQ(workFile().glFileNo, 12);
     EXPECT_TRUE(QDir(path(QStringLiteral("Data/0012"))).exists());
     main.setDispCloseMsg(false);
     main.close();
+}
+
+// The start-up draws the list once: while the version server is asked (the check's wait paints the window) it
+// shows as it shows afterwards, so that the end of the wait draws only where the checking panel stood.
+TEST_F(SI_FILETest, TheListIsDrawnOnceOnItsWayUpThroughTheVersionCheck) {
+    RegisterWorkFileListForm();
+    InstallNetDialogs();
+    // A server that answers "not found" once the window has been painted.
+    class PaintingServer : public HttpClient {
+    public:
+        HttpResponse get(const QUrl &, const HttpRequestOptions &) override {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            HttpResponse r;
+            r.reached = r.ok = true;
+            r.status = 404;
+            return r;
+        }
+    };
+    SetHttpClient(std::make_unique<PaintingServer>());
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } statusLine, tools;
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, QStringLiteral("【規定県コード】が未設定です。"))
+        .answer(vbNo, QStringLiteral("【規定評価員名】が未設定です。"));
+    {
+        MDI main;
+        ASSERT_TRUE(main.PrepareList());
+        auto *list = qobject_cast<SI_FILE *>(FindLoadedForm(QStringLiteral("SI_FILE")));
+        ASSERT_NE(list, nullptr);
+        list->StatusBar1->installEventFilter(&statusLine);
+        list->SSActiveToolBars1->installEventFilter(&tools);
+        main.Disp(false);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list->takesInput());
+        EXPECT_EQ(ReadIni(QStringLiteral("接続確認"), QStringLiteral("接続"), ConnectIniFile()), QStringLiteral("0"));
+        main.setDispCloseMsg(false);
+        main.close();
+    }
+    SetHttpClient(nullptr);
+    ResetVersionCheck();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(statusLine.paints, 1);
+    EXPECT_EQ(tools.paints, 1);
 }
 
 TEST_F(SI_FILETest, ADamagedCatalogueIsReportedOnceAndTheRebuildMendsIt) {
@@ -591,6 +650,40 @@ TEST_F(SI_FILETest, TheCheckingPanelShowsWhileTheVersionIsAsked) {
     versionCheckHooks().showCheckingPanel(false);
     EXPECT_FALSE(list.SSConnect->isVisibleTo(&list));
     ResetVersionCheck();
+}
+
+// The start-up's yardstick (bench/same_screens.cpp) draws the list with Qt alone: every text the list shows on
+// coming up, its checking panel's included, stands in its source, so that the two draw the same words.
+TEST_F(SI_FILETest, TheStartUpYardstickDrawsTheTextsTheListShows) {
+    QFile source(QStringLiteral(DOZA_RESOURCES_DIR "/../bench/same_screens.cpp"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString yardstick = QString::fromUtf8(source.readAll());
+    SI_FILE list;
+    QStringList shown;
+    for (const QAction *a : list.findChildren<QAction *>())
+        if (!a->isSeparator() && !a->text().isEmpty())
+            shown << a->text();
+    for (const QMenu *m : list.findChildren<QMenu *>())
+        shown << m->title();
+    for (const QPushButton *b : list.findChildren<QPushButton *>())
+        if (b->isVisibleTo(&list))
+            shown << b->text();
+    // The settings line and the notice line show what the installation holds; the title names the data folder.
+    const QSet<QString> varying = {QStringLiteral("LabelKen"), QStringLiteral("LabelName"),
+                                   QStringLiteral("LabelBun"), QStringLiteral("SSPanelMsg")};
+    for (const QLabel *l : list.findChildren<QLabel *>())
+        if ((l->isVisibleTo(&list) || list.SSConnect->isAncestorOf(l)) && !varying.contains(l->objectName()) &&
+            !l->text().isEmpty())
+            shown << l->text();
+    for (int col = 1; col <= 5; ++col)
+        if (!list.grid().GetText(col, 0).isEmpty())
+            shown << list.grid().GetText(col, 0);
+    ASSERT_GT(shown.size(), 100);
+    EXPECT_TRUE(shown.contains(QStringLiteral("ただ今、インターネット接続確認中・・・")));
+    for (QString text : shown) {
+        text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        EXPECT_TRUE(yardstick.contains(QLatin1Char('"') + text + QLatin1Char('"'))) << text.toStdString();
+    }
 }
 
 TEST_F(SI_FILETest, CommandsOpenTheirScreensWithTheirArguments) {

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <elf.h>
 
+#include "platform/modules/LazyLibrary.h"
 #include "platform/modules/ProgramModule.h"
+#include <utility>
 
 namespace doza {
 namespace {
@@ -41,6 +43,30 @@ TEST(ProgramModule, TheProgramLinksNeitherTheBrowserNorThePdfDrawingNorTheScanne
     for (const QString &name : needed)
         for (const char *part : {"WebEngine", "Quick", "Qml", "poppler", "sane"})
             EXPECT_FALSE(name.contains(QLatin1String(part), Qt::CaseInsensitive)) << name.toStdString();
+}
+
+// Nor are the libraries only a few commands use linked: the spreadsheet writers and the Access reader open theirs
+// on first use, and find their functions there. A library missing from the installation fails that command, with
+// a message naming it, and leaves the program running.
+TEST(ProgramModule, TheProgramOpensTheSpreadsheetAndAccessLibrariesOnFirstUse) {
+    const QStringList needed = neededLibraries(QStringLiteral("/proc/self/exe"));
+    ASSERT_FALSE(needed.isEmpty());
+    for (const QString &name : needed)
+        for (const char *part : {"xlsxwriter", "mdb", "gsf", "archive", "gobject"})
+            EXPECT_FALSE(name.contains(QLatin1String(part), Qt::CaseInsensitive)) << name.toStdString();
+    for (const auto &[library, symbol] : {std::pair{"libmdb.so.3", "mdb_open"},
+                                          std::pair{"libgsf-1.so.114", "gsf_output_memory_new"},
+                                          std::pair{"libxlsxwriter.so.4", "workbook_new_opt"}})
+        EXPECT_NE(LazyLibraryFunction(library, symbol), nullptr) << library;
+    for (const auto &[library, symbol] :
+         {std::pair{"libdoza-none.so.1", "mdb_open"}, std::pair{"libmdb.so.3", "doza_no_such_function"}}) {
+        try {
+            LazyLibraryFunction(library, symbol);
+            ADD_FAILURE() << library << " " << symbol;
+        } catch (const std::exception &e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(library))) << e.what();
+        }
+    }
 }
 
 TEST(ProgramModule, TheModulesBesideTheProgramGiveTheirEntriesAndAMissingOneGivesNone) {
