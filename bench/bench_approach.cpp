@@ -1,9 +1,9 @@
-// The filled work file of 3,000 lots (BenchWorkFile.h), its lots' results settled by the check chain, beside the SQLite C API on the same rows: (1) loading one
-// lot into the sales-comparison screen (the lot's check chain, its record, its adopted cases and the grid cells of
-// all four approaches) against raw reads of those rows; (2) saving it with new values (the record, the child lots'
-// copies, the grid cells of all four approaches and the price summary); (3) the check chain over every lot in one
-// save against raw reads of every row it reads; (4) the determination step over every lot. Wherever the program
-// writes, the raw side writes exactly the rows it wrote (BenchReplay.h).
+// The filled work file of 3,000 lots (BenchWorkFile.h), its lots' results settled by the check chain, beside the SQLite
+// C API on the same rows: (1) loading one lot into the sales-comparison screen (the lot's check chain, its record, its
+// adopted cases and the grid cells of all four approaches) against raw reads of those rows; (2) saving it with new
+// values (the record, the child lots' copies, the grid cells of all four approaches and the price summary); (3) the
+// check chain over every lot in one save against raw reads of every row it reads; (4) the determination step over every
+// lot. Wherever the program writes, the raw side writes exactly the rows it wrote (BenchReplay.h).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
