@@ -53,8 +53,8 @@ namespace {
 
 // headingAndInput: the heading and the input length count as well as the texts held. Only the texts of rows
 // firstRow to lastRow in columns firstCol to lastCol are measured (the grid's extent bounds both).
-void widenColumns(SpreadWidget *view, bool headingAndInput, int firstCol = 1, int lastCol = INT_MAX,
-                  int firstRow = 1, int lastRow = INT_MAX) {
+void widenColumns(SpreadWidget *view, bool headingAndInput, int firstCol = 1, int lastCol = INT_MAX, int firstRow = 1,
+                  int lastRow = INT_MAX) {
     GridModel *g = view->grid();
     lastCol = std::min(lastCol, g->MaxCols());
     lastRow = std::min(lastRow, g->MaxRows());
@@ -119,9 +119,8 @@ public:
         connect(g, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
             touch(from.column() + 1, to.column() + 1, from.row() + 1, to.row() + 1);
         });
-        connect(g, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
-            touch(1, INT_MAX, first + 1, last + 1);
-        });
+        connect(g, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { touch(1, INT_MAX, first + 1, last + 1); });
         touch(1, INT_MAX, 1, INT_MAX);
     }
 

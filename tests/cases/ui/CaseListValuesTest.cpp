@@ -119,8 +119,8 @@ TEST_F(CaseListValuesTest, EveryCaseListShowsItsCorrectionsAndRatesWhole) {
     const struct {
         const char *title;
         const char *value;
-    } figures[] = {{"事情補正", "100.0"},   {"時点修正率", "100.0"}, {"標準化補正", "-100.0"},
-                   {"建付減価", "100.0"},   {"幅員", "100.0"},       {"月率変動率", "-999.99"}};
+    } figures[] = {{"事情補正", "100.0"}, {"時点修正率", "100.0"}, {"標準化補正", "-100.0"},
+                   {"建付減価", "100.0"}, {"幅員", "100.0"},       {"月率変動率", "-999.99"}};
     for (const auto &s : screens) {
         SCOPED_TRACE(s.screen);
         ListScreen shown = s.open();
