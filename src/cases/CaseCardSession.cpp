@@ -11,6 +11,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/MissingDataQuestion.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "lots/LotTransaction.h"
@@ -22,8 +23,7 @@ namespace doza {
 
 QString CaseNotFoundQuestion(const CaseKey &key, bool explained) {
     const QString crlf = QStringLiteral("\r\n");
-    const QString line = key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2) +
-                         QStringLiteral("のデータは存在しません！　このデータを編集しますか？");
+    const QString line = MissingDataQuestion(key.kanri1 + QStringLiteral("－") + CaseKeyNumberText(key.kanri2));
     if (!explained)
         return line;
     return line + crlf + crlf + QStringLiteral("［はい］現在の内容はクリアせず、新規に独自事例を作成する。") + crlf +

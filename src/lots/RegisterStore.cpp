@@ -7,6 +7,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
+#include "common/MissingDataQuestion.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/SettingsRecord.h"
@@ -212,9 +213,7 @@ void FillInputs(RegisterEntry &entry, const std::vector<QVariant> &values) {
 // missing row ask the same question, and it reads as one.
 void AskAboutMissingLot(RegisterEntry &entry, const LotKey &previous) {
     Beep();
-    const int answer = MsgBox(LotKeyText(entry.registerKey) +
-                                  QStringLiteral("のデータは存在しません！　このデータを編集しますか？"),
-                              vbYesNoCancel | vbQuestion);
+    const int answer = MsgBox(MissingDataQuestion(LotKeyText(entry.registerKey)), vbYesNoCancel | vbQuestion);
     if (answer == vbYes)
         return;
     if (answer == vbNo) {

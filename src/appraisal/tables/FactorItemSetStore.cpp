@@ -5,6 +5,7 @@
 #include "factors/FactorLookups.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/MissingDataQuestion.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -171,8 +172,7 @@ void LoadDb_YOU(YouinItemSet &set) {
 
     if (!stored.found) {
         Beep();
-        const int answer = MsgBox(U("'") + set.shoshikiName + U("-") + set.youtoKuiki +
-                                      U("' のデータは存在しません！　このデータを編集しますか？"),
+        const int answer = MsgBox(MissingDataQuestion(U("'") + set.shoshikiName + U("-") + set.youtoKuiki + U("' ")),
                                   vbYesNo | vbQuestion);
         if (answer != vbYes)
             set.Clear(true);

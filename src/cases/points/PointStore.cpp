@@ -8,6 +8,7 @@
 #include "common/EraDate.h"
 #include "common/EraMaster.h"
 #include "common/ErrorBox.h"
+#include "common/MissingDataQuestion.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -45,8 +46,8 @@ PointKey KeyOfRow(const Recordset &rs) {
 
 // The not-found question; No (or silent) clears the card, Yes keeps it for a save under the new key.
 void PointNotFound(PointCard &card, const QString &kind, bool silent) {
-    const QString prompt = QStringLiteral("'") + PointNumberText(card.current) +
-                           QStringLiteral("' のデータは存在しません！　このデータを編集しますか");
+    const QString prompt =
+        MissingDataQuestion(QStringLiteral("'") + PointNumberText(card.current) + QStringLiteral("' "));
     if (silent || MsgBox(prompt, vbYesNo | vbQuestion) != vbYes)
         KJN_ClearCard(card, kind);
 }

@@ -20,6 +20,7 @@
 #include "controls/Twips.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -58,6 +59,7 @@ void CaseCardPanes::buildListPane() {
     layout->addLayout(buttons);
     Spd = new SpreadWidget(PanLeft, m_list);
     Spd->setObjectName(QStringLiteral("Spd"));
+    KeepValuesWhole(Spd);
     layout->addWidget(Spd, 1);
     // Only the user's moves show a case; the screen's own moves have shown theirs already.
     connect(m_list, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {

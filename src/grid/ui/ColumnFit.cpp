@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "grid/GridModel.h"
@@ -49,9 +51,13 @@ private:
 
 namespace {
 
-// headingAndInput: the heading and the input length count as well as the texts held.
-void widenColumns(SpreadWidget *view, bool headingAndInput) {
+// headingAndInput: the heading and the input length count as well as the texts held. Only the texts of rows
+// firstRow to lastRow in columns firstCol to lastCol are measured (the grid's extent bounds both).
+void widenColumns(SpreadWidget *view, bool headingAndInput, int firstCol = 1, int lastCol = INT_MAX, int firstRow = 1,
+                  int lastRow = INT_MAX) {
     GridModel *g = view->grid();
+    lastCol = std::min(lastCol, g->MaxCols());
+    lastRow = std::min(lastRow, g->MaxRows());
     const QHeaderView *header = view->horizontalHeader();
     const QFontMetrics headerFont = header->fontMetrics();
     const QFontMetrics cellFont = view->fontMetrics();
@@ -61,14 +67,14 @@ void widenColumns(SpreadWidget *view, bool headingAndInput) {
                                       cellFont.horizontalAdvance(QChar(kFullWidthSample)) / 2.0);
     TextWidths headerWidth(headerFont, header, header->font());
     TextWidths cellWidth(cellFont, view, view->font());
-    for (int c = 1; c <= g->MaxCols(); ++c) {
+    for (int c = std::max(1, firstCol); c <= lastCol; ++c) {
         int need = headingAndInput ? headerWidth(g->DisplayText(c, 0)) : 0;
         const int type = g->CellType(c, 1);
         if (type != kCellTypeCheckBox) {
             const bool typed = type == kCellTypeEdit || IsNumericCellType(type);
             if (headingAndInput && typed && !g->Lock(c, 1))
                 need = std::max(need, int(std::ceil(g->TypeMaxEditLen(c, 1) * byteWidth)));
-            for (int r = 1; r <= g->MaxRows(); ++r)
+            for (int r = std::max(1, firstRow); r <= lastRow; ++r)
                 need = std::max(need, cellWidth(g->DisplayText(c, r)));
         }
         if (need == 0 && !headingAndInput)
@@ -99,6 +105,55 @@ void WidenColumnsToContent(SpreadWidget *view) {
 
 void WidenColumnsToValues(SpreadWidget *view) {
     widenColumns(view, false);
+}
+
+namespace {
+
+// Gathers the cells a grid's changes touch and widens their columns to them once the changes of one turn of
+// the event loop are done: a list filled row by row is measured once, a changed cell alone.
+class ValueWidthKeeper : public QObject {
+public:
+    explicit ValueWidthKeeper(SpreadWidget *view) : QObject(view), m_view(view) {
+        GridModel *g = view->grid();
+        connect(g, &QAbstractItemModel::modelReset, this, [this] { touch(1, INT_MAX, 1, INT_MAX); });
+        connect(g, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+            touch(from.column() + 1, to.column() + 1, from.row() + 1, to.row() + 1);
+        });
+        connect(g, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex &, int first, int last) { touch(1, INT_MAX, first + 1, last + 1); });
+        touch(1, INT_MAX, 1, INT_MAX);
+    }
+
+private:
+    void touch(int c1, int c2, int r1, int r2) {
+        if (!m_pending) {
+            m_pending = true;
+            m_c1 = c1, m_c2 = c2, m_r1 = r1, m_r2 = r2;
+            QTimer::singleShot(0, this, [this] { widen(); });
+            return;
+        }
+        m_c1 = std::min(m_c1, c1), m_c2 = std::max(m_c2, c2);
+        m_r1 = std::min(m_r1, r1), m_r2 = std::max(m_r2, r2);
+    }
+    void widen() {
+        m_pending = false;
+        if (m_view->grid())
+            widenColumns(m_view, false, m_c1, m_c2, m_r1, m_r2);
+    }
+
+    SpreadWidget *m_view;
+    bool m_pending = false;
+    int m_c1 = 1, m_c2 = 0, m_r1 = 1, m_r2 = 0;
+};
+
+} // namespace
+
+void KeepValuesWhole(SpreadWidget *view) {
+    static const char *const kKept = "dozaKeepsValuesWhole";
+    if (!view->grid() || view->property(kKept).toBool())
+        return;
+    view->setProperty(kKept, true);
+    new ValueWidthKeeper(view);
 }
 
 int SpreadFullWidth(const SpreadWidget *view) {

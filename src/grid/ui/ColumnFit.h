@@ -13,6 +13,9 @@ void WidenColumnsToContent(SpreadWidget *view);
 // Widens every column narrower than the longest text it holds, so that no value loses its first or last
 // characters; headings and input lengths aside, wider columns keep their width.
 void WidenColumnsToValues(SpreadWidget *view);
+// Keeps every value of the view's grid whole from now on: after the grid's cells or rows change (once the
+// event loop turns), the columns of the changed cells are widened to them as WidenColumnsToValues does.
+void KeepValuesWhole(SpreadWidget *view);
 
 // The width that shows the row headings and every visible column without scrolling sideways.
 int SpreadFullWidth(const SpreadWidget *view);

@@ -107,7 +107,7 @@ TEST_F(PointStoreTest, EmptyKeysWriteNothingAndLoadNothing) {
 }
 
 TEST_F(PointStoreTest, TheNotFoundQuestionKeepsTheCardOnYesAndClearsItOnNoOrSilently) {
-    const QString prompt = QStringLiteral("'北 2-15' のデータは存在しません！　このデータを編集しますか");
+    const QString prompt = QStringLiteral("'北 2-15' のデータは存在しません！　このデータを編集しますか？");
     struct Case {
         bool fileExists;
         bool silent;

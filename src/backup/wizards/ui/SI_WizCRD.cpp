@@ -35,6 +35,7 @@
 #include "controls/WindowPos.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -147,6 +148,7 @@ SI_WizCRD::SI_WizCRD(QWidget *parent)
     pageLayout(1)->addWidget(SSPanelJAREA);
     vaSpread1 = new SpreadWidget(this);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepValuesWhole(vaSpread1);
     vaSpread1->viewport()->installEventFilter(this);
     vaSpread1->installEventFilter(this);
     connect(vaSpread1, &SpreadWidget::Click, this, [this](int col, int row) {

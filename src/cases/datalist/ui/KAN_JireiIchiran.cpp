@@ -27,6 +27,7 @@
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "grid/ColumnLayout.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/text/VbText.h"
@@ -197,6 +198,7 @@ void KAN_JireiIchiran::buildForm() {
     p0->setContentsMargins(0, 0, 0, 0);
     vaSpread1 = new SpreadWidget(SSPanel1[0], &s.list());
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepValuesWhole(vaSpread1);
     p0->addWidget(vaSpread1, 1);
     auto *under = new QHBoxLayout;
     const QString chk[] = {QStringLiteral("全印 On"), QStringLiteral("全印 Oｆｆ")};

@@ -24,6 +24,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/text/VbText.h"
@@ -142,6 +143,7 @@ KAN_JireiSelect::KAN_JireiSelect(QWidget *parent) : QDialog(parent) {
 
     vaSpread1 = new SpreadWidget(this, &m_state.result);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepValuesWhole(vaSpread1);
     root->addWidget(vaSpread1, 1);
     connect(vaSpread1, &SpreadWidget::RightClick, this, [this](int, int, const QPoint &pos) {
         if (PopupOffered())

@@ -119,6 +119,8 @@ DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption, const Di
             // Untick it: the register deletion and the lot-setting offer after the run act on ticked rows.
             grid.CellValue(kTickColumn, row, 0);
     }
+    if (progress)
+        progress(done, int(rows.size()), 0);
     result.failures = run.failures;
     result.changed = run.changed;
     if (run.failures.isEmpty())

@@ -28,7 +28,8 @@ struct DistributedRunResult {
     bool changed = false; // official or benchmark point information changed
 };
 
-// Told before each ticked point is stored: its place among them (from 1), their number and the grid row.
+// Told before each ticked point is stored: its place among them (from 1), their number and the grid row; told
+// once more with row 0 when the points are stored, before the run's messages.
 using DistributedProgress = std::function<void(int done, int total, int row)>;
 
 // The run over the ticked rows: the memo question when the option is on, every point as one unit, "読込が完了

@@ -187,14 +187,19 @@ QString MissingTokyoOutputFiles(const QString &workPath, const QString &register
     return message;
 }
 
-int LoadLotList(TokyoOutputFill &fill, double *firstAppraiserNo) {
+bool TellMissingTokyoOutputFiles(const TokyoOutputFill &fill) {
     const QString missing = MissingTokyoOutputFiles(fill.workPath, fill.registerFile);
-    if (!missing.isEmpty()) {
-        MsgBox(missing, vbInformation);
-        MsgBox(QStringLiteral("出力する評価書データが不足しています。\r\n一度、評価書作成画面を開いてください。\r\n"),
-               vbOKOnly);
+    if (missing.isEmpty())
+        return false;
+    MsgBox(missing, vbInformation);
+    MsgBox(QStringLiteral("出力する評価書データが不足しています。\r\n一度、評価書作成画面を開いてください。\r\n"),
+           vbOKOnly);
+    return true;
+}
+
+int LoadLotList(TokyoOutputFill &fill, double *firstAppraiserNo) {
+    if (TellMissingTokyoOutputFiles(fill))
         return -1;
-    }
     ClaSpread &grid = fill.grid;
     GridModel *g = grid.Spd;
     AttachScope scope(fill.temp);

@@ -35,6 +35,9 @@ void DropTempTokyoDb(Database &temp, const QString &workPath);
 // The lines of the files the output needs that are missing from the work folder, each ended by a line
 // break, in the order they are checked; empty when all are there.
 QString MissingTokyoOutputFiles(const QString &workPath, const QString &registerFile);
+// Tells the files of the fill's work folder that the output needs and that are missing (their list, then what
+// to do); false, without a word, when all are there.
+bool TellMissingTokyoOutputFiles(const TokyoOutputFill &fill);
 
 // The grid (laid out by InitSpread, no rows) gets one row per point. Missing work files are told (their list,
 // then what to do) and leave the grid empty (-1); an empty or unreadable point table leaves it empty without

@@ -326,6 +326,12 @@ void SI_OPT_13_INPUT::StartImport() {
     {
         HourglassCursor hourglass;
         ImportTickedRows(spread, Check2->isChecked(), [this](int done, int total, int row) {
+            if (row == 0) {
+                // Stored: the messages that follow are not read under a running count.
+                m_progress->clear();
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                return;
+            }
             if (done % 20 != 1 && done != total)
                 return;
             m_progress->setText(QStringLiteral("%1 / %2 ").arg(done).arg(total) + TokyoFormatCellText(spread, row, 3) +

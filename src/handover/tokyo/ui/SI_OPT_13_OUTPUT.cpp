@@ -273,13 +273,16 @@ void SI_OPT_13_OUTPUT::LoadOutputGrid() {
                 QApplication::restoreOverrideCursor();
         }
     } done{this};
-    LblMsg->setText(QStringLiteral("ただ今、対象地点　表示中・・・　しばらくお待ちください。"));
-    LblMsg->show();
-    QCoreApplication::processEvents();
-    double firstNo = 0;
-    if (m_fill && LoadLotList(*m_fill, &firstNo) > 0) {
-        ImNumber1[2]->setText(numberText(firstNo));
-        pr_HyokainNo = ImNumber1[2]->text();
+    // Missing work files end the load before it begins: their boxes are not read under "please wait".
+    if (!m_fill || !TellMissingTokyoOutputFiles(*m_fill)) {
+        LblMsg->setText(QStringLiteral("ただ今、対象地点　表示中・・・　しばらくお待ちください。"));
+        LblMsg->show();
+        QCoreApplication::processEvents();
+        double firstNo = 0;
+        if (m_fill && LoadLotList(*m_fill, &firstNo) > 0) {
+            ImNumber1[2]->setText(numberText(firstNo));
+            pr_HyokainNo = ImNumber1[2]->text();
+        }
     }
     LayoutGridRows();
     FillDefaults(pr_Spread, pr_FmtFile);

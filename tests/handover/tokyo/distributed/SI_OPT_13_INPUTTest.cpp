@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -188,6 +189,27 @@ TEST_F(SI_OPT_13_INPUTTest, TheImportAsksItsQuestionsAndHandsOverToTheLotSetting
     EXPECT_EQ(opened, QStringList{QStringLiteral("SI_04")});
     EXPECT_FALSE(IsFormLoaded(SI_OPT_13_INPUT::kFormName));
     EXPECT_EQ(menuShown, 0);
+}
+
+// The running count is gone when the run tells its end: 「読込が完了しました。」 is not read under 「取込中」.
+TEST_F(SI_OPT_13_INPUTTest, TheRunsMessagesShowWithoutItsCount) {
+    DistLine fresh;
+    fresh.lot = QStringLiteral("001");
+    SI_OPT_13_INPUT *s = openQuietly();
+    show(*s, writeLines({fresh}));
+    QStringList told;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        if (call.prompt.contains(kConfirm))
+            return vbYes;
+        told << s->findChild<QLabel *>(QStringLiteral("ImText2_1"))->text() + u'|' + call.prompt;
+        return vbNo;
+    });
+    s->Command1[2]->click();
+    SetMsgBoxHandler(previous);
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.front(), QStringLiteral("|読込が完了しました。"));
+    for (const QString &t : told)
+        EXPECT_TRUE(t.startsWith(u'|')) << t.toStdString();
 }
 
 TEST_F(SI_OPT_13_INPUTTest, ThePointFileIsDeletedOnlyAfterYes) {

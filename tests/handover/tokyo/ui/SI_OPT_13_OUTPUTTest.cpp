@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -151,6 +152,42 @@ TEST_F(SI_OPT_13_OUTPUTTest, OpensFilledCheckedAndWritesTheTickedRows) {
     w.tool(U("ID_戻る"))->trigger();
     EXPECT_FALSE(QFile::exists(work() + "TempTokyo.mdb"));
     EXPECT_EQ(menuShown, 1);
+}
+
+// The wait message is up only while the screen loads: no box of the opening is read under it, and it is gone
+// once the screen is open, however the load ends.
+TEST_F(SI_OPT_13_OUTPUTTest, NoBoxOfTheOpeningShowsUnderTheWaitMessage) {
+    const struct {
+        const char *what;
+        std::function<void()> arrange;
+        QStringList boxes;
+    } cases[] = {
+        {"no point", [] {}, {}},
+        {"a published point changed",
+         [this] { AddPoint(U("千代田"), 1, 1, 1, 1); },
+         {U("公示地・基準地にて、変更された情報があります。")}},
+        {"a work file missing",
+         [this] { QFile::remove(work() + "SI_00.MDB"); },
+         {U("価格が存在しません。"), U("出力する評価書データが不足しています。")}},
+    }; // each case keeps what the one before it made
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        QStringList told;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            told << call.prompt;
+            EXPECT_TRUE(form->LblMsg->isHidden()) << call.prompt.toStdString();
+            return vbOK;
+        });
+        open();
+        SetMsgBoxHandler(previous);
+        ASSERT_EQ(told.size(), c.boxes.size()) << told.join(u'|').toStdString();
+        for (int i = 0; i < told.size(); ++i)
+            EXPECT_TRUE(told[i].contains(c.boxes[i])) << told[i].toStdString();
+        EXPECT_TRUE(form->LblMsg->isHidden());
+        form->close();
+        form.reset();
+    }
 }
 
 TEST_F(SI_OPT_13_OUTPUTTest, AnEmptyPointTableOpensEmptyAndTwiceLeavesNoScratchFile) {
