@@ -390,12 +390,8 @@ void SI_WizHijun::openDropList(int input) {
 void SI_WizHijun::fillDropList() {
     List1->clear();
     List1->addItems(m_dropOwner == 2 ? m_exchange->KuikiChoices() : m_exchange->NameChoices());
-    // Without a source there is nothing to register yet: the work file is still to be chosen.
-    QString hint;
-    if (!m_exchange->sourceFolder().isEmpty())
-        hint = EmptyListHintFor(QString::fromUtf16(m_dropOwner == 2 ? kLotMasterScreenCaption
-                                                                    : kComparisonTableScreenCaption));
-    ShowListEmptyHint(List1, hint);
+    ShowListEmptyHint(List1, EmptyListHintFor(QString::fromUtf16(m_dropOwner == 2 ? kLotMasterScreenCaption
+                                                                                 : kComparisonTableScreenCaption)));
 }
 
 void SI_WizHijun::dropListChosen(int row) {

@@ -231,6 +231,17 @@ TEST_F(SI_WizHijunTest, EmptyFilterListsOfBothWizardsNameTheScreensThatKeepThem)
         EXPECT_EQ(hintOf(s), "");
         s.form->reject();
     }
+
+    // Another file not chosen yet, as from the basic master's own editor before any work file exists.
+    SI_WizHijun form;
+    form.Prepare(0, nullptr);
+    form.SSOption1[2]->click();
+    form.GoToStep(2);
+    focus(form.ImText1[3]);
+    ASSERT_TRUE(form.List1->isVisibleTo(&form));
+    EXPECT_EQ(hintOf({nullptr, form.ImText1[2], form.ImText1[3], form.List1}),
+              "※このリストは未登録です。「比準表作成」で登録してください。");
+    form.reject();
 }
 
 } // namespace
