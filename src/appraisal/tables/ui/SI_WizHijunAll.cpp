@@ -540,8 +540,7 @@ void SI_WizHijunAll::showDropList(int owner) {
     // A land-price job's tables are kept by the appraisal system, not by a screen of this one.
     QString hint;
     if (!m_run.IsJobOption() || owner == 0)
-        hint = EmptyListHintFor(
-            QString::fromUtf16(owner == 2 ? kLotMasterScreenCaption : kComparisonTableScreenCaption));
+        hint = EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption)); // the district column's too
     ShowListEmptyHint(List1, hint);
     const QPoint at = input->mapTo(this, QPoint(0, 0));
     const int height = TwipsToPixels(3000);

@@ -216,7 +216,7 @@ TEST_F(SI_WizHijunTest, EmptyFilterListsOfBothWizardsNameTheScreensThatKeepThem)
         focus(s.district);
         ASSERT_TRUE(s.list->isVisibleTo(s.form.get()));
         EXPECT_EQ(s.list->count(), 0);
-        EXPECT_EQ(hintOf(s), "※このリストは未登録です。「固評マスタ」で登録してください。");
+        EXPECT_EQ(hintOf(s), "※このリストは未登録です。「比準表作成」で登録してください。");
         focus(s.name);
         ASSERT_TRUE(s.list->isVisibleTo(s.form.get()));
         EXPECT_EQ(s.list->count(), 0);
