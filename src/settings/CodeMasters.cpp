@@ -10,6 +10,7 @@
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ListKeepers.h"
 #include "storage/LotMasterDbs.h"
 
 namespace doza {
@@ -82,6 +83,7 @@ void fillCodeList(PickListTarget *window, ListBoxOwner *owner, const QString &pa
         owner->SetListBackColor(kCodeListBackColor);
     }
 
+    int entries = 0;
     if (!WithOpenDatabase(path, [&](Database &db) {
             const bool bunkaFilter = window && appraisers && window->BunkaFilterChecked() && window->BunkaCode() != 0;
             const double bunka = bunkaFilter ? window->BunkaCode() : 0;
@@ -95,6 +97,7 @@ void fillCodeList(PickListTarget *window, ListBoxOwner *owner, const QString &pa
                     continue;
                 const QString entry = CodeListEntry(Nz_Num(rs.Value(kCodeField)), Nz_Str(optionalValue(rs, shown)));
                 const auto rowNo = qint32(Nz_Num(rs.Value(QStringLiteral("行番号"))));
+                ++entries;
                 if (window)
                     window->AddKeyedItem(entry, rowNo);
                 else
@@ -107,6 +110,8 @@ void fillCodeList(PickListTarget *window, ListBoxOwner *owner, const QString &pa
     shared.giPickListMasterKind = 0;
     shared.gszPickListFile.clear();
     shared.gszPickListNo = QStringLiteral("0");
+    if (owner && entries == 0)
+        owner->ShowEmptyHint(EmptyListHint(pathIn));
     if (window) {
         window->SetMstButtomEnablead();
         if (appraisers)

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "lots/MemoPrices.h"
 #include "reports/pricelists/ui/SI_prn_03.h"
 #include "settings/CodeMasters.h"
+#include "settings/ui/ListEmptyHint.h"
 #include "support/LotTestEnv.h"
 #include "support/WidgetKeys.h"
 
@@ -127,6 +129,65 @@ TEST_F(FloatingListEscTest, EscClosesTheListFirstAndTheScreenOnlyAfter) {
         EXPECT_EQ(s.dialog->result(), int(QDialog::Rejected));
         s.dialog.reset();
         UnloadAllForms();
+    }
+}
+
+// A fresh installation ships the code masters of blocks and appraisers, and a table file, without rows: each
+// screen's own list then names the screen where they are entered instead of opening as a bare box.
+TEST_F(FloatingListEscTest, AnEmptyListNamesTheScreenThatKeepsIt) {
+    const QString lotCodes = QStringLiteral("※このリストは未登録です。「固評コード」で登録してください。");
+    const struct {
+        const char *screen;
+        std::function<EscOpenedScreen()> open;
+        QString hint;
+    } cases[] = {
+        {"SI_FD_2027_PNOTE blocks", EscScreen<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE &d) {
+             EnsureLotCode(LotCodeBlock, 13);
+             return EscControls{d.ImNumber1[5], d.List1};
+         }),
+         lotCodes},
+        {"SI_FD_2027_PNOTE appraisers", EscScreen<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE &d) {
+             EnsureLotCode(LotCodeAppraiser, 13);
+             return EscControls{d.ImNumber1[6], d.List1};
+         }),
+         lotCodes},
+        {"SI_prn_03 blocks", EscScreen<SI_prn_03>([](SI_prn_03 &d) {
+             EnsureLotCode(LotCodeBlock, 0);
+             return EscControls{d.ImNumber1[0], d.List1};
+         }),
+         lotCodes},
+        {"SI_03_san municipalities", EscScreen<SI_03_san>(
+                                          [](SI_03_san &d) {
+                                              EnsureLotCode(LotCodeCity, 14);
+                                              d.Prepare(7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0);
+                                              d.grid()->SetText(related_points::PrefNo, 1, QStringLiteral("14"));
+                                              return EscControls{d.vaSpread1, d.List1};
+                                          },
+                                          [](SI_03_san &d) { d.PrepareList(related_points::CityNo, 1); }),
+         lotCodes},
+        {"SI_KOUKI_0 municipalities", EscScreen<SI_KOUKI_0>([](SI_KOUKI_0 &d) {
+             titleInfo().prefectureNo = 14;
+             EnsureLotCode(LotCodeCity, 14);
+             return EscControls{d.ImNumber1(0), d.List1()};
+         }),
+         lotCodes},
+        {"SI_YOUTOHJN", EscScreen<SI_YOUTOHJN>([](SI_YOUTOHJN &d) {
+             d.Prepare(QString());
+             return EscControls{d.ImText1, d.List1};
+         }),
+         QStringLiteral("※このリストは未登録です。「比準表作成」で登録してください。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.screen);
+        EscOpenedScreen s = c.open();
+        ASSERT_TRUE(s.list->isVisible());
+        EXPECT_EQ(s.list->count(), 0);
+        const auto *label = s.list->findChild<QLabel *>(QStringLiteral("EmptyHint"));
+        const QString shown = ListShowsEmptyHint(s.list) && label ? label->text() : QString();
+        EXPECT_EQ(shown.toStdString(), c.hint.toStdString());
+        s.dialog.reset();
+        UnloadAllForms();
+        titleInfo().prefectureNo = 13;
     }
 }
 

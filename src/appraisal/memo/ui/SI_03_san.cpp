@@ -25,6 +25,7 @@
 #include "lots/LotListWalk.h"
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -314,6 +315,10 @@ void SI_03_san::AddListItem(const QString &text, qint32 rowNo) {
 
 void SI_03_san::HideList() {
     List1->hide();
+}
+
+void SI_03_san::ShowEmptyHint(const QString &hint) {
+    ShowListEmptyHint(List1, hint);
 }
 
 void SI_03_san::SetListBackColor(QRgb color) {

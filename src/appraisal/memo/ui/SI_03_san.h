@@ -59,6 +59,7 @@ private:
     void ClearList() override;
     void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
+    void ShowEmptyHint(const QString &hint) override;
     void SetListBackColor(QRgb color) override;
 
     void setUpGrid();

@@ -28,6 +28,8 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/ListKeepers.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -388,6 +390,8 @@ void SI_WizHijun::openDropList(int input) {
 void SI_WizHijun::fillDropList() {
     List1->clear();
     List1->addItems(m_dropOwner == 2 ? m_exchange->KuikiChoices() : m_exchange->NameChoices());
+    // Both lists are read from the comparison tables themselves (the district column too), so both are kept there.
+    ShowListEmptyHint(List1, EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption)));
 }
 
 void SI_WizHijun::dropListChosen(int row) {

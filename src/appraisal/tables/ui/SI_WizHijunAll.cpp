@@ -30,6 +30,8 @@
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/ListKeepers.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -535,6 +537,11 @@ void SI_WizHijunAll::showDropList(int owner) {
     m_listGuard->setOwner(input);
     List1->clear();
     List1->addItems(entries);
+    // A land-price job's tables are kept by the appraisal system, not by a screen of this one.
+    QString hint;
+    if (!m_run.IsJobOption() || owner == 0)
+        hint = EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption)); // the district column's too
+    ShowListEmptyHint(List1, hint);
     const QPoint at = input->mapTo(this, QPoint(0, 0));
     const int height = TwipsToPixels(3000);
     if (owner == 0)

@@ -14,6 +14,8 @@
 #include "controls/FormHelpers.h"
 #include "controls/ModalResult.h"
 #include "platform/cursor/Hourglass.h"
+#include "settings/ListKeepers.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -142,6 +144,7 @@ void SI_YOUTOHJN::showRecord() {
     }
     List1->clear();
     List1->addItems(m_choice.names);
+    ShowListEmptyHint(List1, EmptyListHintFor(QString::fromUtf16(kComparisonTableScreenCaption)));
     const QRect input = ImText1->geometry();
     List1->setGeometry(input.left(), input.bottom() + 1, input.width() + kListMargin, 8 * input.height());
     List1->raise();

@@ -27,6 +27,7 @@
 #include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 
@@ -236,6 +237,10 @@ void PointImportForm::AddListItem(const QString &text, qint32 rowNo) {
 
 void PointImportForm::HideList() {
     m_list->hide();
+}
+
+void PointImportForm::ShowEmptyHint(const QString &hint) {
+    ShowListEmptyHint(m_list, hint);
 }
 
 void PointImportForm::SetListBackColor(QRgb) {

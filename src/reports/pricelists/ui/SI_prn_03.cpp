@@ -33,6 +33,7 @@
 #include "reports/ui/PrintDialogParts.h"
 #include "reports/ui/PrinterOpt.h"
 #include "settings/CodeMasters.h"
+#include "settings/ui/ListEmptyHint.h"
 #include "settings/SettingsLoader.h"
 
 namespace doza {
@@ -523,6 +524,10 @@ void SI_prn_03::AddListItem(const QString &text, qint32 rowNo) {
 
 void SI_prn_03::HideList() {
     List1->hide();
+}
+
+void SI_prn_03::ShowEmptyHint(const QString &hint) {
+    ShowListEmptyHint(List1, hint);
 }
 
 void SI_prn_03::SetListBackColor(QRgb color) {

@@ -93,6 +93,7 @@ private:
     void ClearList() override;
     void AddListItem(const QString &text, qint32 rowNo) override;
     void HideList() override;
+    void ShowEmptyHint(const QString &hint) override;
     void SetListBackColor(QRgb color) override;
 
     AppraisedPriceListOptions m_options;

@@ -11,14 +11,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
 
 #include "factors/ComparisonTable.h"
 #include "appraisal/tables/TableExchangeFixture.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_WizHijun.h"
+#include "appraisal/tables/ui/SI_WizHijunAll.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ui/ListEmptyHint.h"
 
 namespace doza {
 namespace {
@@ -159,6 +162,86 @@ TEST_F(SI_WizHijunTest, EditorCommandCopiesThroughTheEditor) {
     EXPECT_EQ(editor.ImText1[2]->text(), U("道路幅員"));
     EXPECT_EQ(scalar(hjn(folder(U("0001"))), U("SELECT Count(*) FROM 見出しテーブル")).toInt(), 2);
     editor.close();
+}
+
+// A wizard shown on STEP 3, with its two filter inputs and their drop list.
+struct WizStep3 {
+    std::unique_ptr<QDialog> form;
+    QLineEdit *district = nullptr; // 用途区分
+    QLineEdit *name = nullptr;     // 比準表名
+    QListWidget *list = nullptr;
+};
+
+// STEP 3 of both wizards over a basic master that holds no table yet: each filter's drop list names the
+// screen that keeps its entries; the note goes once a table is there.
+TEST_F(SI_WizHijunTest, EmptyFilterListsOfBothWizardsNameTheScreensThatKeepThem) {
+    const QString kihon = folder(U("kihon"));
+    CreateDb_SI_HJN(hjn(kihon));
+    const struct {
+        const char *wizard;
+        std::function<WizStep3()> open;
+    } wizards[] = {
+        {"SI_WizHijun",
+         [] {
+             auto form = std::make_unique<SI_WizHijun>();
+             form->Prepare(0, nullptr);
+             form->GoToStep(2);
+             auto *f = form.get();
+             return WizStep3{std::move(form), f->ImText1[2], f->ImText1[3], f->List1};
+         }},
+        {"SI_WizHijunAll",
+         [] {
+             auto form = std::make_unique<SI_WizHijunAll>();
+             form->Prepare(-1);
+             form->CmdNext->click();
+             form->CmdNext->click();
+             EXPECT_EQ(form->page(), 2);
+             auto *f = form.get();
+             return WizStep3{std::move(form), f->ImText1[2], f->ImText1[3], f->List1};
+         }},
+    };
+    const auto hintOf = [](const WizStep3 &s) {
+        const auto *label = s.list->findChild<QLabel *>(U("EmptyHint"));
+        return (ListShowsEmptyHint(s.list) && label ? label->text() : QString()).toStdString();
+    };
+    const auto focus = [](QWidget *w) {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(w, &in);
+    };
+    for (const auto &w : wizards) {
+        SCOPED_TRACE(w.wizard);
+        QFile::remove(hjn(kihon));
+        CreateDb_SI_HJN(hjn(kihon));
+        WizStep3 s = w.open();
+        focus(s.district);
+        ASSERT_TRUE(s.list->isVisibleTo(s.form.get()));
+        EXPECT_EQ(s.list->count(), 0);
+        EXPECT_EQ(hintOf(s), "※このリストは未登録です。「比準表作成」で登録してください。");
+        focus(s.name);
+        ASSERT_TRUE(s.list->isVisibleTo(s.form.get()));
+        EXPECT_EQ(s.list->count(), 0);
+        EXPECT_EQ(hintOf(s), "※このリストは未登録です。「比準表作成」で登録してください。");
+
+        makeTable(kihon, U("住宅"), 1, U("2027標準"), U("街路条件"), 1, U("道路幅員"), 2, 2);
+        focus(s.district);
+        EXPECT_EQ(s.list->count(), 1);
+        EXPECT_EQ(hintOf(s), "");
+        focus(s.name);
+        EXPECT_EQ(s.list->count(), 1);
+        EXPECT_EQ(hintOf(s), "");
+        s.form->reject();
+    }
+
+    // Another file not chosen yet, as from the basic master's own editor before any work file exists.
+    SI_WizHijun form;
+    form.Prepare(0, nullptr);
+    form.SSOption1[2]->click();
+    form.GoToStep(2);
+    focus(form.ImText1[3]);
+    ASSERT_TRUE(form.List1->isVisibleTo(&form));
+    EXPECT_EQ(hintOf({nullptr, form.ImText1[2], form.ImText1[3], form.List1}),
+              "※このリストは未登録です。「比準表作成」で登録してください。");
+    form.reject();
 }
 
 } // namespace
