@@ -1,7 +1,7 @@
 // The CSV import of 3,000 register records with their memo prices and time-correction rates into the filled work
 // file (BenchWorkFile.h), one unit per lot, beside the SQLite C API writing the same rows of the same tables
 // (register main and sub rows, memo prices, time-correction rates), one transaction per lot and file. Goal:
-// within 3×.
+// within 3×. Then, in a fresh process, the peak resident memory of the first import (every lot new) per 1,000 rows.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +10,7 @@
 
 #include "BenchCollect.h"
 #include "BenchLotRows.h"
+#include "BenchMemory.h"
 #include "BenchWorkFile.h"
 #include <cstdio>
 #include <map>
@@ -133,6 +134,14 @@ int main(int argc, char **argv) {
     g_dir = MakeFilledWorkFile();
     g_files[0] = writeFile(0);
     g_files[1] = writeFile(1);
+    if (IsMemoryChild()) {
+        PeakAbove peak;
+        runImport(0);
+        peak.report(kLots);
+        SetMsgBoxHandler({});
+        delete g_dir;
+        return 0;
+    }
     QElapsedTimer first;
     first.start();
     const QString h = work(RegisterDbFileName(long(kCsvShikuNo)));
@@ -155,8 +164,9 @@ int main(int argc, char **argv) {
         CheckSameLotRows(g_rows[g_lastRaw], kLots, csvKey);
     PrintRatio("CSV import of " + std::to_string(kLots) + " lots / the C API writing the same rows", g_real, g_cpu,
                "BM_CsvImport", "BM_RawRows", "<= 3");
+    const bool measured = MeasureInChild("the CSV import (every lot new)", "-");
     SetMsgBoxHandler({});
     benchmark::Shutdown();
     delete g_dir;
-    return 0;
+    return measured ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 // all ticked; before every run the values of the records are moved (numbers and texts alike, the key, era names,
 // slot letters and empty cells left as they are), so every run writes values the work file does not hold yet.
 // Every store of the build runs, one unit per lot. Against it, the C API writing the rows each lot wrote
-// (BenchReplay.h), one transaction per file per lot. Goal: within 3×.
+// (BenchReplay.h), one transaction per file per lot. Goal: within 3×. Then, in a fresh process, the peak resident
+// memory of one such run (the grid filled, every lot stored) per 1,000 rows.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <set>
 
 #include "BenchCollect.h"
+#include "BenchMemory.h"
 #include "BenchReplay.h"
 #include "BenchWorkFile.h"
 #include "app/CoreServices.h"
@@ -69,12 +71,24 @@ void moveValues(ClsTVovovFmt2024 &rec, int run) {
     }
 }
 
+// The import grid as the file's lines fill it, the values moved for run `run`, every row ticked.
+void fillImportGrid(ClaSpread &spread, int run) {
+    ClaSpread source;
+    source.StartObject(g_source);
+    InitSpread(*g_rec, spread, true);
+    for (int row = 1; row <= g_source->MaxRows(); ++row) {
+        SpreadToObj(*g_rec, source, row);
+        moveValues(*g_rec, run);
+        ObjToSpread(*g_rec, spread);
+    }
+    Grid_CheckColumn(*spread.Spd, 1, kTick);
+    source.EndObject();
+}
+
 void BM_ReportImport(benchmark::State &state) {
     GridModel grid;
     ClaSpread spread;
     spread.StartObject(&grid);
-    ClaSpread source;
-    source.StartObject(g_source);
     ImportProgress progress;
     // The loop announces each lot before storing it: the rows of the lot before are read back there.
     progress.step = [&](int done, const QString &) {
@@ -88,13 +102,7 @@ void BM_ReportImport(benchmark::State &state) {
     for (auto _ : state) {
         state.PauseTiming();
         ++g_run;
-        InitSpread(*g_rec, spread, true);
-        for (int row = 1; row <= g_source->MaxRows(); ++row) {
-            SpreadToObj(*g_rec, source, row);
-            moveValues(*g_rec, g_run);
-            ObjToSpread(*g_rec, spread);
-        }
-        Grid_CheckColumn(grid, 1, kTick);
+        fillImportGrid(spread, g_run);
         g_replay->begin();
         state.ResumeTiming();
         const ImportRunResult r = StoreCheckedReports(*g_rec, spread, progress);
@@ -107,7 +115,6 @@ void BM_ReportImport(benchmark::State &state) {
             state.SkipWithError("the loop did not take every lot");
         state.ResumeTiming();
     }
-    source.EndObject();
     spread.EndObject();
 }
 
@@ -168,6 +175,20 @@ int main(int argc, char **argv) {
         s.EndObject();
     }
     g_source = &source;
+    if (IsMemoryChild()) {
+        GridModel grid;
+        ClaSpread spread;
+        spread.StartObject(&grid);
+        PeakAbove peak;
+        fillImportGrid(spread, 1);
+        const ImportRunResult r = StoreCheckedReports(*g_rec, spread);
+        if (r.stored != g_lots)
+            return 1;
+        peak.report(g_lots);
+        spread.EndObject();
+        SetMsgBoxHandler({});
+        return 0;
+    }
     SaveReplay replay(dir->path());
     replay.snapshot();
     g_replay = &replay;
@@ -207,7 +228,8 @@ int main(int argc, char **argv) {
                    "<= 3");
     for (const QString &m : g_messages)
         std::printf("message met: %s\n", qPrintable(QString(m).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+    const bool measured = MeasureInChild("the report import (grid filled, every lot stored)", "-");
     SetMsgBoxHandler({});
     benchmark::Shutdown();
-    return 0;
+    return measured ? 0 : 1;
 }

@@ -4,7 +4,8 @@
 // distributed columns (numbers and texts), so every run writes values the work file does not hold yet. One unit
 // per point: the point file and, for an appraisal point, the ward's register, its memo prices, the appraiser
 // number and (once a run) the title. Against it, the C API writing the rows each point wrote (BenchReplay.h), one
-// transaction per file per point. Goal: within 2×.
+// transaction per file per point. Goal: within 2×. Then, in a fresh process, the peak resident memory of the
+// first import of a file of 10,000 points (checked, shown, imported) per 1,000 rows: goal 10 MB.
 #include <QApplication>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <set>
 
 #include "BenchCollect.h"
+#include "BenchMemory.h"
 #include "BenchReplay.h"
 #include "app/CoreServices.h"
 #include "common/Context.h"
@@ -36,6 +38,9 @@ namespace {
 
 constexpr int kPoints = 3000;
 constexpr int kRuns = 3;
+// The file of the memory goal, which is set per 10,000 rows: the databases' own caches, bounded by the 23 wards'
+// files, are then a small part of it.
+constexpr int kMemoryPoints = 10000;
 
 std::map<std::string, double> g_real, g_cpu;
 std::set<QString> g_messages;
@@ -195,6 +200,30 @@ int main(int argc, char **argv) {
     KeepDatabasesOpenIn(LotWorkFolder()); // as opening the work file does
     QTemporaryDir files;
     g_file = files.filePath(QStringLiteral("TKH_distributed.txt"));
+    if (IsMemoryChild()) {
+        // DOZA_BENCH_POINTS sets the file of the child too, for a look at a profile.
+        if (!qEnvironmentVariableIsSet("DOZA_BENCH_POINTS"))
+            g_points = kMemoryPoints;
+        writeFile(0);
+        GridModel grid;
+        ClaSpread spread;
+        spread.StartObject(&grid);
+        ClsTokyoFmt2027 format;
+        PeakAbove peak;
+        // As the screen reads a file: its width checked, then every line into the grid.
+        format.InitClass(g_file, 3);
+        if (!CheckDistributedFileWidth(format, g_file).isEmpty())
+            std::abort();
+        loadGrid(format, spread);
+        std::fprintf(stderr, "shown: %lld kB resident\n", StatusKb("VmRSS"));
+        if (ImportTickedRows(spread, true).stored != g_points)
+            std::abort();
+        peak.report(g_points);
+        spread.EndObject();
+        SetMsgBoxHandler({});
+        KeepDatabasesOpenIn(QString());
+        return 0;
+    }
     std::fprintf(stderr, "importing %d points once to make the work file...\n", g_points);
     {
         writeFile(0);
@@ -244,8 +273,9 @@ int main(int argc, char **argv) {
                    "<= 2");
     for (const QString &m : g_messages)
         std::printf("message met: %s\n", qPrintable(QString(m).replace(QStringLiteral("\r\n"), QStringLiteral(" "))));
+    const bool measured = MeasureInChild("the distributed-point import (file checked, shown, imported)", "<= 10");
     SetMsgBoxHandler({});
     KeepDatabasesOpenIn(QString());
     benchmark::Shutdown();
-    return 0;
+    return measured ? 0 : 1;
 }

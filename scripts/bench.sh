@@ -44,7 +44,8 @@ for r in $(seq 1 "$runs"); do
     log="$logs/$n.$r.log"
     echo "run $r/$runs: $n" >&2
     if "build/$n" --benchmark_color=false >"$log" 2>"$logs/$n.$r.err"; then rc=0; else rc=$?; fi
-    # Every ratio line: "ratio <what>: <w> wall, <p> processor (goal <g>)", or the older "ratio <what> = <w> (goal <g>)".
+    # Every ratio line: "ratio <what>: <w> wall, <p> processor (goal <g>)", or the older "ratio <what> = <w> (goal <g>)",
+    # the form of the peak-memory lines ("… per 1,000 rows read, MB = <m>"), whose figure goes in the wall column.
     awk -v bench="$n" -v rc="$rc" '
       function out(what, w, p, g) { printf "%s: %s\t%s\t%s\t%s\n", bench, what, g, w, p; found = 1 }
       { gsub(/\033\[[0-9;]*m/, "") }

@@ -1,6 +1,7 @@
 #include "exchange/FieldText.h"
 
 #include <QIODevice>
+#include <algorithm>
 #include <vector>
 
 #include "platform/text/Cp932.h"
@@ -157,22 +158,29 @@ bool ReadRawLine(QIODevice &device, QByteArray &line) {
     line.clear();
     if (device.atEnd())
         return false;
-    const qint64 start = device.pos();
-    QByteArray chunk = device.readLine();
-    if (chunk.isEmpty() && device.atEnd())
-        return false;
-    const qsizetype cr = chunk.indexOf('\r');
-    if (cr >= 0) {
-        line = chunk.left(cr);
-        // A lone CR ends the line too; read on behind it next time.
-        if (cr + 1 < chunk.size() && chunk.at(cr + 1) != '\n')
-            device.seek(start + cr + 1);
+    // Taken a block at a time up to the line's end: reading up to the next LF would take the whole rest of a
+    // file whose lines end in a CR alone, once for every line.
+    char block[4096];
+    for (;;) {
+        const qint64 n = device.peek(block, sizeof block);
+        if (n <= 0)
+            return true;
+        const char *end = block + n;
+        const char *stop =
+            std::find_if(static_cast<const char *>(block), end, [](char c) { return c == '\r' || c == '\n'; });
+        line.append(block, stop - block);
+        if (stop == end) {
+            device.skip(n);
+            continue;
+        }
+        device.skip(stop - block + 1);
+        if (*stop == '\r') {
+            char next = 0;
+            if (device.peek(&next, 1) == 1 && next == '\n')
+                device.skip(1);
+        }
         return true;
     }
-    if (chunk.endsWith('\n'))
-        chunk.chop(1);
-    line = std::move(chunk);
-    return true;
 }
 
 std::optional<QString> DecodeCp932Strict(const QByteArray &bytes) {

@@ -10,11 +10,6 @@ namespace doza {
 
 namespace {
 
-const QString &emptyText() {
-    static const QString s;
-    return s;
-}
-
 QString letters(int n) {
     QString s;
     while (n > 0) {
@@ -146,27 +141,14 @@ bool GridModel::normalise(GridBlock &b) const {
     return b.col <= b.col2 && b.row <= b.row2;
 }
 
-const QString &GridModel::valueAt(const std::vector<QString> &values, int col) {
-    return size_t(col) < values.size() ? values[size_t(col)] : emptyText();
-}
-
-void GridModel::putValue(std::vector<QString> &values, int col, QString &&text) {
-    if (size_t(col) >= values.size()) {
-        if (text.isEmpty())
-            return;
-        values.resize(size_t(col) + 1);
-    }
-    values[size_t(col)] = std::move(text);
-}
-
-const QString &GridModel::storedText(int col, int row) const {
+QString GridModel::storedText(int col, int row) const {
     if (!validRow(row) || !validCol(col))
-        return emptyText();
+        return QString();
     return valueAt(m_rows[row].values, col);
 }
 
 void GridModel::storeText(int col, int row, QString &&text) {
-    putValue(m_rows[row].values, col, std::move(text));
+    putValue(m_rows[row].values, col, text);
 }
 
 QString GridModel::normaliseText(int col, int row, const QString &text) const {
@@ -280,9 +262,7 @@ void GridModel::ClearText(const GridBlock &block) {
     if (!normalise(b))
         return;
     for (int r = b.row; r <= b.row2; ++r) {
-        auto &v = m_rows[r].values;
-        for (int c = b.col; c <= b.col2 && size_t(c) < v.size(); ++c)
-            v[size_t(c)].clear();
+        m_rows[r].values.clear(b.col, b.col2);
     }
     touch(b.col, b.row, b.col2, b.row2);
 }
@@ -341,8 +321,7 @@ void GridModel::setLineCount(bool rows, int count) {
             }
         } else {
             for (RowData &rd : m_rows) {
-                if (rd.values.size() > size_t(count) + 1)
-                    rd.values.resize(size_t(count) + 1);
+                rd.values.truncate(qsizetype(count) + 1);
                 eraseCellStyles(rd, [&](const auto &p) { return p.first > count; });
             }
         }
@@ -389,9 +368,8 @@ void GridModel::endLines(bool rows, bool insert) {
 
 int GridModel::DataRowCnt() const {
     for (int r = MaxRows(); r >= 1; --r) {
-        for (const QString &v : m_rows[r].values)
-            if (!v.isEmpty())
-                return r;
+        if (m_rows[r].values.anyText())
+            return r;
     }
     return 0;
 }
@@ -399,13 +377,7 @@ int GridModel::DataRowCnt() const {
 int GridModel::DataColCnt() const {
     int last = 0;
     for (int r = 1; r <= MaxRows(); ++r) {
-        const auto &v = m_rows[r].values;
-        for (int c = int(v.size()) - 1; c > last; --c) {
-            if (!v[size_t(c)].isEmpty()) {
-                last = c;
-                break;
-            }
-        }
+        last = std::max(last, int(m_rows[r].values.lastWithText()));
     }
     return last;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "grid/GridRowTexts.h"
 #include "grid/GridTypes.h"
 
 namespace doza {
@@ -318,7 +319,7 @@ public:
 private:
     class StyleTable;
     struct RowData {
-        std::vector<QString> values;                     // by column, as far as one was written
+        GridRowTexts values;                             // by column, as far as one was written
         std::vector<std::pair<int, quint32>> cellStyles; // (column, style) sorted by column
         quint32 style = 0;                               // settings of the whole row
         std::vector<std::pair<int, quint32>> attrSeq;    // (attribute, when it was set) of those settings
@@ -355,11 +356,13 @@ private:
     bool normalise(GridBlock &b) const;
     QString normaliseText(int col, int row, const QString &text) const;
     void storeText(int col, int row, QString &&text);
-    const QString &storedText(int col, int row) const;
+    QString storedText(int col, int row) const;
     // The value of a row's cell (empty beyond the values written), and its write, which grows the row only
     // for a value that is not empty.
-    static const QString &valueAt(const std::vector<QString> &values, int col);
-    static void putValue(std::vector<QString> &values, int col, QString &&text);
+    static QString valueAt(const GridRowTexts &values, int col) { return values.at(col); }
+    void putValue(GridRowTexts &values, int col, const QString &text) const {
+        values.set(col, text, qsizetype(m_cols.size()));
+    }
     // Asks LeaveCell whether the active cell may move to (col, row); false while it is being asked already.
     bool leaveCancelled(int col, int row);
 

@@ -86,8 +86,7 @@ void GridModel::InsertCols(int col, int count) {
     if (sig)
         beginRemoveColumns(QModelIndex(), max - count, max - 1);
     for (RowData &rd : m_rows) {
-        if (rd.values.size() > size_t(max - count + 1))
-            rd.values.resize(size_t(max - count + 1));
+        rd.values.truncate(qsizetype(max - count + 1));
         eraseCellStyles(rd, [&](const auto &p) { return p.first > max - count; });
     }
     m_cols.erase(m_cols.end() - count, m_cols.end());
@@ -97,8 +96,7 @@ void GridModel::InsertCols(int col, int count) {
     }
     m_cols.insert(m_cols.begin() + col, size_t(count), ColData());
     for (RowData &rd : m_rows) {
-        if (rd.values.size() > size_t(col))
-            rd.values.insert(rd.values.begin() + col, size_t(count), QString());
+        rd.values.insertEmpty(col, count);
         for (auto &p : rd.cellStyles)
             if (p.first >= col)
                 p.first += count;
@@ -117,10 +115,7 @@ void GridModel::DeleteCols(int col, int count) {
     if (sig)
         beginRemoveColumns(QModelIndex(), col - 1, col + count - 2);
     for (RowData &rd : m_rows) {
-        if (rd.values.size() > size_t(col)) {
-            const size_t end = std::min(rd.values.size(), size_t(col + count));
-            rd.values.erase(rd.values.begin() + col, rd.values.begin() + qsizetype(end));
-        }
+        rd.values.erase(col, count);
         eraseCellStyles(rd, [&](const auto &p) { return p.first >= col && p.first < col + count; });
         for (auto &p : rd.cellStyles)
             if (p.first >= col + count)

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QIODevice>
+#include <algorithm>
+#include <cstring>
+
 #include "common/TextFile.h"
 #include "exchange/FieldText.h"
 #include "handover/othersystems/QuotedLine.h"
@@ -65,6 +69,63 @@ TEST_F(QuotedFieldReadersTest, ItemsWrittenOneByOneReadBack) {
     EXPECT_EQ(own, QStringList(texts.begin(), texts.end()));
 
     ExpectStandardCsvReads(path("items.txt"), {own});
+}
+
+// A device that counts the bytes taken from it.
+class CountingBytes : public QIODevice {
+public:
+    explicit CountingBytes(QByteArray bytes) : m_bytes(std::move(bytes)) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return m_bytes.size(); }
+    qint64 taken = 0;
+
+protected:
+    qint64 readData(char *data, qint64 max) override {
+        const qint64 n = std::min<qint64>(max, m_bytes.size() - pos());
+        if (n <= 0)
+            return 0;
+        std::memcpy(data, m_bytes.constData() + pos(), size_t(n));
+        taken += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Every line end (CR LF, a lone CR, a lone LF) ends a line, and a file of lone CRs is read once, not once more
+// for every line (before, each line took the whole rest of the file).
+TEST_F(QuotedFieldReadersTest, RawLinesEndAtEveryLineEndAndTakeTheFileOnce) {
+    const struct {
+        QByteArray bytes;
+        QList<QByteArray> lines;
+    } cases[] = {
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"\r\n\r\n", {"", ""}},
+        {"x\r", {"x"}},
+        {"\n", {""}},
+        {"p\nq\rr\r\ns", {"p", "q", "r", "s"}},
+        {QByteArray(5000, 'z') + "\r" + QByteArray(5000, 'y'), {QByteArray(5000, 'z'), QByteArray(5000, 'y')}}};
+    for (const auto &c : cases) {
+        CountingBytes device(c.bytes);
+        QList<QByteArray> got;
+        QByteArray line;
+        while (ReadRawLine(device, line))
+            got << line;
+        EXPECT_EQ(got, c.lines) << c.bytes.left(20).toStdString();
+    }
+    QByteArray many;
+    for (int i = 0; i < 2000; ++i)
+        many += QByteArray(100, char('a' + i % 26)) + '\r';
+    CountingBytes device(many);
+    QByteArray line;
+    int lines = 0;
+    while (ReadRawLine(device, line)) {
+        ASSERT_EQ(line, QByteArray(100, char('a' + lines % 26)));
+        ++lines;
+    }
+    EXPECT_EQ(lines, 2000);
+    EXPECT_LE(device.taken, 2 * many.size());
 }
 
 } // namespace

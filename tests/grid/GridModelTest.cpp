@@ -478,3 +478,71 @@ TEST(GridModel, RowsDroppedToBeReleasedLaterLeaveTheGridAsAShrinkToNoRows) {
     dropped.SetMaxRows(1);
     EXPECT_EQ(dropped.GetText(1, 1), "");
 }
+
+namespace {
+
+// The cells as a grid of one QString a cell kept them: the reference the packed row must read as.
+struct RowTextsReference {
+    std::vector<QString> cells;
+    QString at(qsizetype c) const { return c < qsizetype(cells.size()) ? cells[size_t(c)] : QString(); }
+};
+
+} // namespace
+
+TEST(GridRowTexts, EveryEditReadsAsOneTextACellWould) {
+    GridRowTexts row;
+    RowTextsReference ref;
+    const QString samples[] = {QString(), U("0"), U("千代田"), U("a,b"), U("長い住所の文字列です１２３"), U("x")};
+    quint32 seed = 12345;
+    const auto next = [&](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    const qsizetype width = 40;
+    for (int step = 0; step < 4000; ++step) {
+        const qsizetype col = qsizetype(next(width));
+        const qsizetype count = qsizetype(next(5)) + 1;
+        switch (next(6)) {
+        case 0:
+        case 1: {
+            const QString &t = samples[next(std::size(samples))];
+            row.set(col, t, width);
+            if (col >= qsizetype(ref.cells.size()) && !t.isEmpty())
+                ref.cells.resize(size_t(col) + 1);
+            if (col < qsizetype(ref.cells.size()))
+                ref.cells[size_t(col)] = t;
+            break;
+        }
+        case 2:
+            row.truncate(col);
+            if (col < qsizetype(ref.cells.size()))
+                ref.cells.resize(size_t(col));
+            break;
+        case 3:
+            row.insertEmpty(col, count);
+            if (col < qsizetype(ref.cells.size()))
+                ref.cells.insert(ref.cells.begin() + col, size_t(count), QString());
+            break;
+        case 4:
+            row.erase(col, count);
+            if (col < qsizetype(ref.cells.size()))
+                ref.cells.erase(ref.cells.begin() + col,
+                                ref.cells.begin() + std::min<qsizetype>(col + count, ref.cells.size()));
+            break;
+        default:
+            row.clear(col, col + count - 1);
+            for (qsizetype c = col; c < col + count && c < qsizetype(ref.cells.size()); ++c)
+                ref.cells[size_t(c)].clear();
+        }
+        ASSERT_EQ(row.size(), qsizetype(ref.cells.size())) << "step " << step;
+        qsizetype last = -1;
+        for (qsizetype c = 0; c < qsizetype(ref.cells.size()) + 2; ++c) {
+            ASSERT_EQ(row.at(c), ref.at(c)) << "step " << step << ", column " << c;
+            ASSERT_EQ(row.isEmpty(c), ref.at(c).isEmpty());
+            if (!ref.at(c).isEmpty())
+                last = c;
+        }
+        ASSERT_EQ(row.lastWithText(), last);
+        ASSERT_EQ(row.anyText(), last >= 0);
+    }
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <malloc.h>
 
 #include "exchange/tokyo/TokyoColumns.h"
 #include "exchange/tokyo/TokyoRecord.h"
@@ -342,4 +343,47 @@ TEST_F(TokyoRecord, ALineThatIsNoShiftJisIsFoundAndLoadsEmpty) {
     ASSERT_EQ(grid.MaxRows(), 3);
     EXPECT_EQ(spd.CellValue(3, 2).toString(), ""); // not a copy of line 1
     EXPECT_EQ(spd.CellValue(3, 3).toString(), U("千代田"));
+}
+
+// A file of many rows fills the grid without a text object a cell: about 22 KB a row before (790 cells of 24
+// bytes, the empty ones included), a few KB now. The heap in use is counted, so a sanitizer's allocator, which
+// glibc does not see, leaves nothing to measure.
+TEST_F(TokyoRecord, ManyRowsLoadInAFewBytesACell) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator is not glibc's";
+#else
+    GridModel grid;
+    ClaSpread spd;
+    spd.StartObject(&grid);
+    ASSERT_TRUE(rec.InitSpread(spd, true));
+    // Number columns as the Bureau writes them (0), a few texts, the rest empty.
+    QByteArray fields;
+    for (int i = 1; i <= kTokyoColumnCount; ++i) {
+        if (i > 1)
+            fields += ',';
+        if (i == 1)
+            fields += ToCp932(U("\"千代田\""));
+        else if (i == 25)
+            fields += ToCp932(U("\"町1丁目2番3\""));
+        else if (!rec.Column(i).isText())
+            fields += '0';
+    }
+    constexpr int kRows = 400;
+    QByteArray file;
+    for (int r = 0; r < kRows; ++r)
+        file += fields + "\r\n";
+    writeFile("many.txt", file);
+    const size_t before = mallinfo2().uordblks;
+    ASSERT_TRUE(rec.FileSpreadToKyo(spd, path("many.txt"), true));
+    const size_t after = mallinfo2().uordblks;
+    ASSERT_EQ(grid.MaxRows(), kRows);
+    EXPECT_LT(double(after - before) / kRows, 8000.0);
+    for (int r : {1, kRows}) {
+        EXPECT_EQ(spd.CellValue(3, r).toString(), U("千代田"));
+        EXPECT_EQ(spd.CellValue(27, r).toString(), U("町1丁目2番3"));
+        for (int i = 1; i <= kTokyoColumnCount; ++i)
+            if (!rec.Column(i).isText())
+                ASSERT_EQ(spd.CellValue(i + 2, r).toString(), U("0")) << "column " << i;
+    }
+#endif
 }
