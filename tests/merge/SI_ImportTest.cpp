@@ -17,6 +17,7 @@
 #include "merge/ui/SI_Import.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/ui/ListEmptyHint.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "shell/WorkFileCatalogue.h"
@@ -408,8 +409,9 @@ TEST_F(MergeScreenTest, EveryTabShowsItsCaptionsWhole) {
         EXPECT_GE(o->width(), o->sizeHint().width()) << o->text().toStdString();
 }
 
-// A master without entries offers nothing to pick: no empty list floats over 抽出開始.
-TEST_F(MergeScreenTest, AnEmptyMasterShowsNoList) {
+// A master without entries offers nothing to pick: no bare empty list floats over 抽出開始, only the note of the
+// screen where its entries are made.
+TEST_F(MergeScreenTest, AnEmptyMasterShowsNoBareList) {
     masterFolders();
     EnsureLotCode(LotCodeCity, 14);
     SI_Import s;
@@ -418,7 +420,8 @@ TEST_F(MergeScreenTest, AnEmptyMasterShowsNoList) {
     take(s, U("1"), U("2"));
     s.NumberFocused(0);
     EXPECT_EQ(s.List1->count(), 0);
-    EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_TRUE(ListShowsEmptyHint(s.List1));
+    EXPECT_TRUE(s.List1->isVisible());
     EXPECT_TRUE(none.calls().empty());
 }
 
