@@ -132,6 +132,7 @@ private:
     void showRuleDisplays();
 
     std::map<QObject *, CardAddress> m_addressOf;
+    QObject *m_focusLeftWindow = nullptr; // the input that had the focus when the card's window lost it
     std::map<CardAddress, QLabel *> m_ruleLabels;
     std::map<int, QMenu *> m_popups; // by the index of the input
 

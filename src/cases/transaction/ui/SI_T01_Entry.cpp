@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,10 +80,21 @@ bool SI_T01::eventFilter(QObject *watched, QEvent *event) {
     const CardAddress a = it->second;
     const bool pageOneNumber = a.array == u"ImN_T01_1";
     switch (event->type()) {
-    case QEvent::FocusIn:
-        entryFocused(a);
+    case QEvent::FocusIn: {
+        // The focus coming back to the input it left for a message box, the pick list or another window does
+        // not enter it again: its list stays as the user left it.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool back = watched == m_focusLeftWindow &&
+                          (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason);
+        m_focusLeftWindow = nullptr;
+        if (!back)
+            entryFocused(a);
         break;
+    }
     case QEvent::FocusOut:
+        if (const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            m_focusLeftWindow = watched;
         if (pageOneNumber)
             ignoringErrors([&] { T01NumberLeft(card(), a.index, entryHooks()); });
         break;

@@ -39,6 +39,24 @@ bool imported(ClaSpread &grid, int row) {
     return kind >= 1 && kind <= 3;
 }
 
+// Empty when every ticked row was of a kind the run stores; else how many were read, stored and passed over, and why.
+QString skippedRowsText(const DistributedRunResult &result, int ticked) {
+    const int passed = result.skipped[0] + result.skipped[1] + result.skipped[2];
+    if (passed == 0)
+        return {};
+    QString text = QStringLiteral("印をつけた%1行のうち、取込んだ地点は%2行、取込まなかった行は%3行です。")
+                       .arg(ticked)
+                       .arg(result.stored)
+                       .arg(passed) +
+                   kCrLf;
+    const char16_t *const why[] = {u"空欄", u"4:出力", u"1～4以外"};
+    for (int i = 0; i < 3; ++i)
+        if (result.skipped[i] > 0)
+            text += QStringLiteral("　修正内容(5列目)が") + QString::fromUtf16(why[i]) +
+                    QStringLiteral("の行：%1行").arg(result.skipped[i]) + kCrLf;
+    return text;
+}
+
 QString rowLabel(ClaSpread &grid, int row) {
     return QStringLiteral("%1行目（%2－%3）")
         .arg(row)
@@ -113,6 +131,12 @@ DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption, const Di
     for (int row : rows) {
         if (progress)
             progress(++done, int(rows.size()), row);
+        if (!imported(grid, row)) {
+            ++result.skipped[TokyoFormatCellText(grid, row, 5).trimmed().isEmpty() ? 0
+                             : DistributedChangeKind(grid, row) == 4                ? 1
+                                                                                     : 2];
+            continue;
+        }
         if (StoreDistributedPoint(run, row))
             ++result.stored;
         else
@@ -123,11 +147,20 @@ DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption, const Di
         progress(done, int(rows.size()), 0);
     result.failures = run.failures;
     result.changed = run.changed;
+    const QString skipped = skippedRowsText(result, int(rows.size()));
+    if (result.stored == 0 && run.failures.isEmpty()) {
+        // Nothing was written: no completion, and no settings made for a work file that took in no point.
+        MsgBox(QStringLiteral("取込んだ地点はありません。ファイルは何も変更していません。") + kCrLf + kCrLf + skipped +
+                   kCrLf + QStringLiteral("修正内容(5列目)が 1:新規、2:修正、3:削除 の行に印をつけてください。"),
+               vbExclamation);
+        return result;
+    }
     if (run.failures.isEmpty())
-        MsgBox(QStringLiteral("読込が完了しました。"), vbInformation);
+        MsgBox(QStringLiteral("読込が完了しました。") + (skipped.isEmpty() ? QString() : kCrLf + kCrLf + skipped),
+               vbInformation);
     else
         MsgBox(QStringLiteral("次の地点は取込めませんでした（その地点のデータは変更していません）。") + kCrLf + kCrLf +
-                   run.failures.mid(0, 20).join(kCrLf),
+                   run.failures.mid(0, 20).join(kCrLf) + (skipped.isEmpty() ? QString() : kCrLf + kCrLf + skipped),
                vbExclamation);
     CheckTokyoStyle();
     if (run.changed)

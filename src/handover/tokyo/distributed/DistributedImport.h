@@ -26,6 +26,8 @@ struct DistributedRunResult {
     int stored = 0;
     QStringList failures; // rows left as they were
     bool changed = false; // official or benchmark point information changed
+    // Ticked rows passed over by 修正内容: empty, 4 (出力), anything else.
+    int skipped[3] = {0, 0, 0};
 };
 
 // Told before each ticked point is stored: its place among them (from 1), their number and the grid row; told
@@ -33,7 +35,8 @@ struct DistributedRunResult {
 using DistributedProgress = std::function<void(int done, int total, int row)>;
 
 // The run over the ticked rows: the memo question when the option is on, every point as one unit, "読込が完了
-// しました。", the settings check and the change message.
+// しました。" (with the rows passed over, if any), the settings check and the change message. With no point
+// stored and none failed, a message that nothing was taken in instead, and nothing more.
 DistributedRunResult ImportTickedRows(ClaSpread &grid, bool memoOption, const DistributedProgress &progress = {});
 
 // The lines "用途番号－標宅番号" of the ticked 削除 rows whose lot is in its ward's register.

@@ -67,8 +67,10 @@ protected:
     void run(const char *id) { form->tool(U(id))->trigger(); }
     QString header() const { return form->LabelTop->text().section(QLatin1Char('\n'), 0, 0); }
     QString place() const { return in("ImT_T01_1", 6)->text(); }
-    // The key text input entered as the user does: its list of stored 管理１ values opens beside it.
+    // The key text input entered as the user does, from another input: its list of stored 管理１ values opens
+    // beside it.
     void focusKeyText() {
+        in("ImT_T01_1", 6)->setFocus();
         in("ImT_T01_1", 0)->setFocus();
         QCoreApplication::processEvents();
     }
@@ -235,6 +237,51 @@ TEST_F(T01KeyGuardTest, LeavingAChangedCaseForATypedKeyAsksWhereTheChangesGo) {
         QFile::remove(dbPath);
         makeDb();
     }
+}
+
+// 保存 moves the focus into the key from another input, which opens the key's list; the focus coming back to
+// the key after a question box does not open it again.
+TEST_F(T01KeyGuardTest, TheKeyListOpensOnEnteringTheKeyNotOnTheFocusComingBackFromABox) {
+    openFromMenu();
+    storeFirstCase();
+    frmListBox *list = form->listBox();
+    in("ImT_T01_1", 6)->setFocus();
+    type("ImT_T01_1", 6, U("一丁目二"));
+    QCoreApplication::processEvents();
+    run("ID_保存");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(in("ImT_T01_1", 0)->hasFocus());
+    EXPECT_TRUE(list->isVisible());
+
+    // A box that takes the window's activation while it asks, as a real one does; the card's window is
+    // activated again once the box has gone.
+    QWidget box;
+    box.resize(200, 100);
+    int asked = 0;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        ++asked;
+        EXPECT_TRUE(call.prompt.contains(U("１００２－1のデータは存在しません！"))) << call.prompt.toStdString();
+        box.show();
+        box.activateWindow();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &box);
+        box.hide();
+        return vbYes;
+    });
+    type("ImT_T01_1", 0, U("１００２"));
+    run("ID_保存");
+    SetMsgBoxHandler(previous);
+    form->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), form);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(header(), U("１００２－1"));
+    EXPECT_TRUE(in("ImT_T01_1", 0)->hasFocus());
+    EXPECT_FALSE(list->isVisible());
+
+    // Entered again from another input, the key opens its list as before.
+    focusKeyText();
+    EXPECT_TRUE(list->isVisible());
 }
 
 } // namespace

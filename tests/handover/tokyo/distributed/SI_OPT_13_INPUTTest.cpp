@@ -1,12 +1,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
@@ -18,6 +20,7 @@
 #include "settings/SettingsFormStore.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/RegisterDb.h"
+#include "storage/SettingsDb.h"
 #include "storage/WorkFolderUpgrade.h"
 #include "support/LotRows.h"
 
@@ -210,6 +213,55 @@ TEST_F(SI_OPT_13_INPUTTest, TheRunsMessagesShowWithoutItsCount) {
     EXPECT_EQ(told.front(), QStringLiteral("|読込が完了しました。"));
     for (const QString &t : told)
         EXPECT_TRUE(t.startsWith(u'|')) << t.toStdString();
+}
+
+// Rows whose 修正内容 the run does not store are counted and named; with none stored there is no completion.
+TEST_F(SI_OPT_13_INPUTTest, RowsPassedOverAreToldAndNothingStoredIsNoCompletion) {
+    const auto rowOf = [](const char *lot, const char *change) {
+        DistLine l;
+        l.kind = 1;
+        l.lot = QString::fromUtf8(lot);
+        l.change = QString::fromUtf8(change);
+        return l;
+    };
+    SI_OPT_13_INPUT *s = openQuietly();
+    const auto importFile = [&](const std::vector<DistLine> &lines) {
+        show(*s, writeLines(lines));
+        QStringList told;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            if (call.prompt.contains(kConfirm))
+                return vbYes;
+            told << call.prompt;
+            return vbOK;
+        });
+        s->Command1[2]->click();
+        SetMsgBoxHandler(previous);
+        return told;
+    };
+    ASSERT_TRUE(QFile::remove(SettingsDbPath()));
+    QStringList told = importFile({rowOf("001", ""), rowOf("002", "")});
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_FALSE(told[0].contains(QStringLiteral("読込が完了しました。"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("取込んだ地点はありません。"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("印をつけた2行のうち、取込んだ地点は0行、取込まなかった行は2行です。")));
+    EXPECT_TRUE(told[0].contains(QStringLiteral("修正内容(5列目)が空欄の行：2行")));
+    EXPECT_FALSE(exists("SI_OPT_13.MDB"));
+    EXPECT_FALSE(FileExists(SettingsDbPath()));
+
+    told = importFile({rowOf("001", "1"), rowOf("002", ""), rowOf("003", "4"), rowOf("004", "9")});
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("読込が完了しました。"))) << told[0].toStdString();
+    for (const char *part : {"印をつけた4行のうち、取込んだ地点は1行、取込まなかった行は3行です。",
+                             "修正内容(5列目)が空欄の行：1行", "修正内容(5列目)が4:出力の行：1行",
+                             "修正内容(5列目)が1～4以外の行：1行"})
+        EXPECT_TRUE(told[0].contains(QString::fromUtf8(part))) << part << "\n" << told[0].toStdString();
+    EXPECT_EQ(point(KeyOf(rowOf("001", "1")), "区名").toString(), QStringLiteral("新宿"));
+    EXPECT_EQ(point(KeyOf(rowOf("002", "")), "区名").toString(), QStringLiteral("<none>"));
+
+    // Every ticked row stored: the completion alone, as before.
+    told = importFile({rowOf("005", "1")});
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told[0], QStringLiteral("読込が完了しました。"));
 }
 
 TEST_F(SI_OPT_13_INPUTTest, ThePointFileIsDeletedOnlyAfterYes) {
