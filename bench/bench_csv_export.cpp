@@ -125,7 +125,7 @@ void appendValue(QString &line, sqlite3_stmt *st, int c, CsvItemForm form) {
         return;
     switch (form) {
     case CsvItemForm::Text:
-        line += rawText(st, c);
+        line += rawText(st, c).replace(u'"', QStringLiteral("\"\"")); // a quote inside is doubled
         break;
     case CsvItemForm::Number:
         line += rawNumber(sqlite3_column_double(st, c));
