@@ -12,6 +12,7 @@
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
 #include "storage/MasterDbs.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 
@@ -174,7 +175,7 @@ int CaseMasterRows(int no) {
 
 QString CaseMasterBasePath(int no, int prefCode) {
     const QString name = QFileInfo(CaseMasterPath(no, prefCode)).fileName();
-    return ResolvePath(AddBackslash(AppPath()) + QStringLiteral("KIHON/MST/") + name);
+    return ResolvePath(AddBackslash(KihonTreeFolder()) + QStringLiteral("MST/") + name);
 }
 
 QString CaseMasterBackupPattern(int no) {

@@ -65,8 +65,9 @@ void CheckStorageAtStartup(StatusSink *splash, PublicMasterFill fill)
     RefreshYou3FromKihon(QString());
     RefreshYou34FromKihon(QString());
 
-    // Nothing is shipped beside the program: the template tree is made on the first start.
-    if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")))
+    // Nothing is shipped beside the program: the folders are filled from the pack the program carries, or,
+    // without one made from this program's inputs, from a tree the routines make here.
+    if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")) && !ShippedTemplatesOf(QStringLiteral("Mst")))
         BuildKihonTemplates(AppPath(), splash);
     InstallKihonFolders(splash);
     // Era, prefecture and municipality masters installed empty by earlier versions, or made by a screen that

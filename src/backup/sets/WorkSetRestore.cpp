@@ -26,6 +26,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "shell/WorkFileCatalogue.h"
 #include "platform/text/TextLiterals.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 
@@ -353,7 +354,7 @@ void File_Put(int row) {
 }
 
 void ReinstallCodeMasterTemplates() {
-    const QString kihon = AddBackslash(AppPath()) + QStringLiteral("Kihon/");
+    const QString kihon = AddBackslash(KihonTreeFolder());
     const std::pair<QString, QString> templates[] = {
         {folders().gszCaseMasterPath, kihon + QStringLiteral("MST/MST_001.MDB")},
         {folders().gszLotCodePath, kihon + QStringLiteral("Code_si/sicd_001.mdb")},

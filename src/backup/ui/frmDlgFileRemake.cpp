@@ -36,6 +36,7 @@
 #include "platform/text/VbText.h"
 #include "shell/WorkFileCatalogue.h"
 #include "storage/DbMaintenance.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 
@@ -84,7 +85,7 @@ QString ConfiguredFolder(int kind) {
 }
 
 QString KihonRoot() {
-    return AddBackslash(AddBackslash(AppPath()) + QStringLiteral("Kihon"));
+    return AddBackslash(KihonTreeFolder());
 }
 
 // The subfolders (symbolic links left out, so that a loop in the tree cannot run forever) and the "*.MDB"
