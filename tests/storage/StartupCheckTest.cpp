@@ -503,3 +503,16 @@ TEST_F(FreshFromPack, AStartKilledWhileInstallingIsCompletedByTheNext) {
         ASSERT_TRUE(QDir(path("Kihon")).removeRecursively());
     }
 }
+
+// The catalogue is made aside and put in place whole: what a start killed while making it left behind is thrown
+// away and the next start makes a whole one.
+TEST_F(StartupCheck, ACatalogueLeftHalfMadeByAKilledStartIsMadeWholeByTheNext) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    writeFile("DATA/.SI_FILE.new/SI_FILE.MDB", "cut short");
+    CheckStorageAtStartup(nullptr);
+    EXPECT_FALSE(QDir(path("DATA/.SI_FILE.new")).exists());
+    ASSERT_TRUE(QFile::exists(path("DATA/SI_FILE.MDB")));
+    EXPECT_TRUE(names("DATA/SI_FILE.MDB", "主テーブル", "タイトル").isEmpty());
+    EXPECT_EQ(ReadIni("SI_FILE.MDB", "Ver", path("DATA/Vovov.ini")), "20270100");
+}
