@@ -175,7 +175,8 @@ int CaseMasterRows(int no) {
 
 QString CaseMasterBasePath(int no, int prefCode) {
     const QString name = QFileInfo(CaseMasterPath(no, prefCode)).fileName();
-    return ResolvePath(AddBackslash(KihonTreeFolder()) + QStringLiteral("MST/") + name);
+    EnsureKihonTree();
+    return ResolvePath(AddBackslash(AppPath()) + QStringLiteral("KIHON/MST/") + name);
 }
 
 QString CaseMasterBackupPattern(int no) {

@@ -79,7 +79,8 @@ CodeGridRows EmptyLotCodeRows(int kind) {
 }
 
 QString LotCodeBasePath(int kind, int prefCode) {
-    return ResolvePath(AddBackslash(KihonTreeFolder()) + QStringLiteral("CODE_SI/") + LotCodeFileName(kind, prefCode));
+    EnsureKihonTree();
+    return ResolvePath(AddBackslash(AppPath()) + QStringLiteral("KIHON/CODE_SI/") + LotCodeFileName(kind, prefCode));
 }
 
 bool LotCode_ReadRows(int kind, int prefCode, int mode, CodeGridRows &rows) {

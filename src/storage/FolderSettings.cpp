@@ -116,9 +116,10 @@ void InstallKihonFolders(StatusSink *form) {
     }
 }
 
-QString KihonTreeFolder() {
-    BuildKihonTemplates(AppPath());
-    return AddBackslash(AppPath()) + QStringLiteral("Kihon");
+void EnsureKihonTree() {
+    if (!FolderExists(ResolvePath(AddBackslash(AppPath()) + QStringLiteral("Kihon"))) &&
+        ShippedTemplatesOf(QStringLiteral("Mst")))
+        BuildKihonTemplates(AppPath());
 }
 
 bool InstallMastersKihon(const QString &folder, const QString &name, StatusSink *form) {

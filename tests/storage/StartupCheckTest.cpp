@@ -13,6 +13,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/CodeMasterEditor.h"
+#include "settings/CodeMasters.h"
 #include "storage/FolderSettings.h"
 #include "storage/KihonTemplates.h"
 #include "storage/LotMasterDbs.h"
@@ -462,8 +464,10 @@ TEST_F(FreshFromPack, WritesEachTemplateOnceIntoItsFolderAndTheTreeOnFirstUse) {
     EXPECT_FALSE(QDir(path("Kihon")).exists());
 
     // The base masters a screen reloads from are there at its first use.
-    const QString tree = KihonTreeFolder();
-    EXPECT_TRUE(QFile::exists(tree + "/Code_Si/sicd_313.mdb"));
+    const QString base = LotCodeBasePath(LotCodeEra, 0);
+    EXPECT_TRUE(base.startsWith(path("Kihon/"))) << base.toStdString();
+    EXPECT_EQ(names(QDir(programFolder()).relativeFilePath(base), "主テーブル", "項目１").last(), "令和");
+    EXPECT_TRUE(QFile::exists(path("Kihon/Code_Si/sicd_313.mdb")));
     EXPECT_EQ(names("Kihon/Mst/MST_003_13.MDB", "マスタ", "内容").size(), 62);
 }
 
@@ -497,7 +501,8 @@ TEST_F(FreshFromPack, AStartKilledWhileInstallingIsCompletedByTheNext) {
         for (auto it = whole.cbegin(); it != whole.cend(); ++it)
             if (it.key().startsWith("MST/") && !it.key().endsWith(".ini"))
                 EXPECT_TRUE(readFile(it.key()) == it.value()) << it.key().toStdString();
-        EXPECT_TRUE(QFile::exists(KihonTreeFolder() + "/Mst/MST_001.MDB"));
+        EnsureKihonTree();
+        EXPECT_TRUE(QFile::exists(path("Kihon/Mst/MST_001.MDB")));
         EXPECT_FALSE(QDir(path("Kihon.new")).exists());
         EXPECT_NO_THROW(Database::OpenDatabase(path("Kihon/Mst/MST_001.MDB")).Close());
         ASSERT_TRUE(QDir(path("Kihon")).removeRecursively());

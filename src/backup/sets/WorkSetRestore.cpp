@@ -354,7 +354,8 @@ void File_Put(int row) {
 }
 
 void ReinstallCodeMasterTemplates() {
-    const QString kihon = AddBackslash(KihonTreeFolder());
+    EnsureKihonTree();
+    const QString kihon = AddBackslash(AppPath()) + QStringLiteral("Kihon/");
     const std::pair<QString, QString> templates[] = {
         {folders().gszCaseMasterPath, kihon + QStringLiteral("MST/MST_001.MDB")},
         {folders().gszLotCodePath, kihon + QStringLiteral("Code_si/sicd_001.mdb")},

@@ -85,7 +85,8 @@ QString ConfiguredFolder(int kind) {
 }
 
 QString KihonRoot() {
-    return AddBackslash(KihonTreeFolder());
+    EnsureKihonTree();
+    return AddBackslash(AddBackslash(AppPath()) + QStringLiteral("Kihon"));
 }
 
 // The subfolders (symbolic links left out, so that a loop in the tree cannot run forever) and the "*.MDB"
