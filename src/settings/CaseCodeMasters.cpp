@@ -12,6 +12,7 @@
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
 #include "storage/MasterDbs.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 
@@ -174,6 +175,7 @@ int CaseMasterRows(int no) {
 
 QString CaseMasterBasePath(int no, int prefCode) {
     const QString name = QFileInfo(CaseMasterPath(no, prefCode)).fileName();
+    EnsureKihonTree();
     return ResolvePath(AddBackslash(AppPath()) + QStringLiteral("KIHON/MST/") + name);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
 #include "settings/SiblingMasters.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 
@@ -78,6 +79,7 @@ CodeGridRows EmptyLotCodeRows(int kind) {
 }
 
 QString LotCodeBasePath(int kind, int prefCode) {
+    EnsureKihonTree();
     return ResolvePath(AddBackslash(AppPath()) + QStringLiteral("KIHON/CODE_SI/") + LotCodeFileName(kind, prefCode));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "storage/KihonTemplates.h"
 #include "storage/TemplateInstall.h"
 
 namespace doza {
@@ -97,7 +98,8 @@ bool MakeFolders() {
 
 void InstallKihonFolders(StatusSink *form) {
     const QString kihon = AddBackslash(AppPath()) + QStringLiteral("Kihon");
-    if (!FolderExists(kihon)) {
+    // Without the tree the folders are filled from the pack the program carries.
+    if (!FolderExists(kihon) && !ShippedTemplatesOf(QStringLiteral("Mst"))) {
         MsgBox(QStringLiteral("『") + kihon + QStringLiteral("』が存在しません。") + kCrLf +
                    QStringLiteral("zuzaruda2027がインストールされていません。") + kCrLf +
                    QStringLiteral("これ以上動作できませんので処理を終了します。"),
@@ -106,10 +108,18 @@ void InstallKihonFolders(StatusSink *form) {
     }
     static const char16_t *const kSubfolders[] = {u"Bun",         u"Bun_Si", u"Code",  u"Code_Si",
                                                   u"Data\\kihon", u"Mst",    u"Mst_Si"};
+    // One flush for every folder filled from the pack instead of one per folder.
+    const TemplateInstallBatch batch;
     for (const char16_t *name : kSubfolders) {
         if (!InstallTemplateFolder(kihon, QString::fromUtf16(name), form))
             return;
     }
+}
+
+void EnsureKihonTree() {
+    if (!FolderExists(ResolvePath(AddBackslash(AppPath()) + QStringLiteral("Kihon"))) &&
+        ShippedTemplatesOf(QStringLiteral("Mst")))
+        BuildKihonTemplates(AppPath());
 }
 
 bool InstallMastersKihon(const QString &folder, const QString &name, StatusSink *form) {

@@ -22,6 +22,9 @@ bool MakeFolders();
 // Installs the program folder's "Kihon" subfolders into the configured folders, stopping at the first
 // failure. Without "Kihon" the user is told and nothing is installed.
 void InstallKihonFolders(StatusSink *form);
+// Makes the program folder's template tree "Kihon" when it is missing and the carried pack can make it: a first
+// start fills the configured folders straight from the pack and leaves the tree to the first screen that reads it.
+void EnsureKihonTree();
 // Installs one template subfolder of the given folder (see InstallTemplateFolder).
 bool InstallMastersKihon(const QString &folder, const QString &name, StatusSink *form);
 // Copies every "*.mdb" of the data folder's "Kihon" that the target folder lacks; existing files are never

@@ -112,9 +112,9 @@ struct PackIndex {
     QList<qint64> offsets, sizes; // per content, within the data after the index
 };
 
-// Writes the shipped pack into `staging`; false (and nothing to rely on) when there is none, it was made from
-// other inputs, or a file could not be written.
-bool unpackShipped(const QString &staging)
+// The carried pack's index, when there is a pack made from this program's inputs; `dataStart` is where the
+// contents begin within the pack.
+bool readShippedIndex(PackIndex &ix, qint64 &dataStart)
 {
     const QByteArrayView pack = shippedPack();
     const qsizetype magic = qsizetype(sizeof kPackMagic - 1);
@@ -124,41 +124,42 @@ bool unpackShipped(const QString &staging)
     QDataStream in(head);
     in.setVersion(kPackStreamVersion);
     qint64 indexBytes = 0;
-    PackIndex ix;
     in >> indexBytes >> ix.key;
     if (in.status() != QDataStream::Ok || ix.key != packKey())
         return false;
     in >> ix.folders >> ix.files >> ix.contentOf >> ix.offsets >> ix.sizes;
-    const qint64 dataStart = magic + indexBytes;
+    dataStart = magic + indexBytes;
     if (in.status() != QDataStream::Ok || ix.files.size() != ix.contentOf.size() ||
         ix.offsets.size() != ix.sizes.size() || dataStart > pack.size())
+        return false;
+    for (const qint32 c : std::as_const(ix.contentOf))
+        if (c < 0 || c >= ix.sizes.size() || ix.offsets.at(c) < 0 || ix.sizes.at(c) < 0 ||
+            dataStart + ix.offsets.at(c) + ix.sizes.at(c) > pack.size())
+            return false;
+    return true;
+}
+
+QByteArrayView contentOf(const PackIndex &ix, qint64 dataStart, qsizetype file)
+{
+    const qint32 c = ix.contentOf.at(file);
+    return shippedPack().sliced(dataStart + ix.offsets.at(c), ix.sizes.at(c));
+}
+
+// Writes the shipped pack into `staging`; false (and nothing to rely on) when there is none, it was made from
+// other inputs, or a file could not be written.
+bool unpackShipped(const QString &staging)
+{
+    PackIndex ix;
+    qint64 dataStart = 0;
+    if (!readShippedIndex(ix, dataStart))
         return false;
     for (const QString &folder : ix.folders)
         if (!QDir().mkpath(staging + QLatin1Char('/') + folder))
             return false;
     for (qsizetype i = 0; i < ix.files.size(); ++i) {
-        const qint32 c = ix.contentOf.at(i);
-        if (c < 0 || c >= ix.sizes.size() || ix.offsets.at(c) < 0 ||
-            dataStart + ix.offsets.at(c) + ix.sizes.at(c) > pack.size())
-            return false;
         const QString &name = ix.files.at(i);
-        // The databases get the engine's own mode, the other files the ordinary one.
-        const bool database = name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
-        const QByteArray path = QFile::encodeName(staging + QLatin1Char('/') + name);
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, database ? 0644 : 0666);
-        if (fd < 0)
-            return false;
-        const char *bytes = pack.data() + dataStart + ix.offsets.at(c);
-        qint64 left = ix.sizes.at(c);
-        bool ok = !database || ::fchmod(fd, 0644) == 0;
-        while (ok && left > 0) {
-            const ssize_t n = ::write(fd, bytes, size_t(left));
-            ok = n > 0;
-            bytes += n;
-            left -= n;
-        }
-        ok = ::close(fd) == 0 && ok;
-        if (!ok)
+        if (!WriteShippedFile(QFile::encodeName(staging + QLatin1Char('/') + name), name,
+                              contentOf(ix, dataStart, i), O_EXCL))
             return false;
     }
     return true;
@@ -211,6 +212,47 @@ QByteArray PackKihonTree(const QString &kihonFolder)
 void SetShippedKihon(QByteArrayView pack)
 {
     shippedPack() = pack;
+}
+
+bool WriteShippedFile(const QByteArray &path, const QString &name, QByteArrayView bytes, int createFlag)
+{
+    // The databases get the engine's own mode, the other files the ordinary one.
+    const bool database = name.endsWith(QLatin1String(".mdb"), Qt::CaseInsensitive);
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | createFlag, database ? 0644 : 0666);
+    if (fd < 0)
+        return false;
+    const char *data = bytes.data();
+    qint64 left = bytes.size();
+    bool ok = !database || ::fchmod(fd, 0644) == 0;
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        ok = n > 0;
+        data += n;
+        left -= n;
+    }
+    // The disk starts on it now, while the next files are written: the one flush that follows then waits for
+    // little.
+    if (ok)
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
+std::optional<std::vector<ShippedTemplate>> ShippedTemplatesOf(const QString &subfolder)
+{
+    PackIndex ix;
+    qint64 dataStart = 0;
+    if (!readShippedIndex(ix, dataStart))
+        return std::nullopt;
+    const QString prefix = QString(subfolder).replace(QLatin1Char('\\'), QLatin1Char('/')) + QLatin1Char('/');
+    std::vector<ShippedTemplate> files;
+    for (qsizetype i = 0; i < ix.files.size(); ++i) {
+        const QString &path = ix.files.at(i);
+        if (!path.startsWith(prefix, Qt::CaseInsensitive) || path.indexOf(QLatin1Char('/'), prefix.size()) >= 0)
+            continue;
+        files.push_back({path.mid(prefix.size()), contentOf(ix, dataStart, i)});
+    }
+    return files;
 }
 
 std::vector<KihonFolder> KihonLayout()

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace doza {
 
@@ -30,6 +32,17 @@ bool BuildKihonTemplates(const QString &programFolder, StatusSink *progress = nu
 QByteArray PackKihonTree(const QString &kihonFolder);
 // The pack the program carries (empty view: none); the view's bytes must outlive every first start.
 void SetShippedKihon(QByteArrayView pack);
+// A template file of the carried pack: its name within its subfolder and its bytes (held by the pack).
+struct ShippedTemplate {
+    QString name;
+    QByteArrayView bytes;
+};
+// The files directly in `subfolder` of the tree ("Mst", "Data\\kihon"; any letter case) as the carried pack
+// holds them; none when there is no pack made from this program's inputs.
+std::optional<std::vector<ShippedTemplate>> ShippedTemplatesOf(const QString &subfolder);
+// Writes one file of the pack (`name` gives its kind: a database gets the engine's mode); `createFlag` is
+// O_EXCL or O_TRUNC. False when it could not be written whole.
+bool WriteShippedFile(const QByteArray &path, const QString &name, QByteArrayView bytes, int createFlag);
 // The pack the build made, defined by the source the build generates for the program (and the test of it).
 QByteArrayView ShippedKihonPack();
 

@@ -1,8 +1,15 @@
 #include "storage/StartupCheck.h"
 
+#include <QDir>
+#include <QFile>
+#include <cstdio>
+
 #include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
+#include "platform/fs/UnsyncedTree.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/FolderSettings.h"
@@ -25,14 +32,38 @@ void upgradeNumbered(long folderCode, const char *prefix, int from, int to, cons
                         QLatin1String(prefix) + QStringLiteral("%1.MDB").arg(n, 3, 10, QLatin1Char('0')), required);
 }
 
-// The catalogue is made here when missing, so that the work-file list always finds one.
+// The catalogue is made here when missing, so that the work-file list always finds one. It is made aside and
+// renamed into place whole: made in place, its seven commits were each flushed, and a kill part way left a
+// half-made catalogue that no later start made again.
 void ensureCatalogue()
 {
     const QString data = folders().gszDataPath;
     if (!FolderExists(data) || FileExists(ResolvePath(AddBackslash(data) + QStringLiteral("SI_FILE.MDB"))))
         return;
-    Database db;
-    CreateDb_SI_FILE(QStringLiteral("si_file"), AddBackslash(data) + QStringLiteral("SI_FILE.MDB"), db);
+    const QString folder = AddBackslash(ResolvePath(AddBackslash(data)));
+    const QString staging = folder + QStringLiteral(".SI_FILE.new");
+    const QString made = staging + QStringLiteral("/SI_FILE.MDB");
+    const QString target = folder + QStringLiteral("SI_FILE.MDB");
+    QDir(staging).removeRecursively();
+    try {
+        if (!QDir().mkpath(staging))
+            throw DbError::make(dberr::BadPath, staging);
+        {
+            UnsyncedTree unsynced(staging);
+            Database db;
+            CreateDb_SI_FILE(QStringLiteral("si_file"), made, db);
+        }
+        if (!SyncPath(made) || ::rename(QFile::encodeName(made).constData(), QFile::encodeName(target).constData()))
+            throw DbError::make(dberr::BadPath, target);
+    } catch (...) {
+        QDir(staging).removeRecursively();
+        throw;
+    }
+    QDir(staging).removeRecursively();
+    NoteEntryChanged(target);
+    SyncPath(folder);
+    // The policy's marker belongs beside the catalogue, not in the folder it was made in.
+    DB_ApplyPasswordPolicy(target, false);
     WriteSchemaVersion(0, QStringLiteral("SI_FILE.MDB"));
 }
 
@@ -65,8 +96,9 @@ void CheckStorageAtStartup(StatusSink *splash, PublicMasterFill fill)
     RefreshYou3FromKihon(QString());
     RefreshYou34FromKihon(QString());
 
-    // Nothing is shipped beside the program: the template tree is made on the first start.
-    if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")))
+    // Nothing is shipped beside the program: the folders are filled from the pack the program carries, or,
+    // without one made from this program's inputs, from a tree the routines make here.
+    if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")) && !ShippedTemplatesOf(QStringLiteral("Mst")))
         BuildKihonTemplates(AppPath(), splash);
     InstallKihonFolders(splash);
     // Era, prefecture and municipality masters installed empty by earlier versions, or made by a screen that

@@ -5,17 +5,25 @@
 #include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <functional>
+#include <optional>
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/ListValues.h"
 #include "common/Paths.h"
 #include "common/Version.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/DirList.h"
 #include "platform/fs/FileAttr.h"
 #include "platform/fs/FsPath.h"
+#include "platform/fs/UnsyncedTree.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "storage/KihonTemplates.h"
 #include "storage/PublicMasters.h"
 #include "storage/StatusSink.h"
 #include "storage/TemplateCopies.h"
@@ -107,11 +115,139 @@ void deleteFiles(const QString &folder, const Deletion &d, QStringList &keptEraM
     }
 }
 
+bool IsProgramKihon(const QString &base) {
+    return EqualsIgnoreCase(AddBackslash(NativeSeparators(base)),
+                            AddBackslash(NativeSeparators(AddBackslash(AppPath()) + QStringLiteral("Kihon"))));
+}
+
+bool isTemplateFile(const QString &name) {
+    const QString ext = GetExtension(name).toUpper();
+    return ext == QLatin1String("MDB") || ext == QLatin1String("INI");
+}
+
+// Shows a copy's name when the one before has been up a moment, and always the last: drawing every name
+// (hundreds in a fraction of a second) took longer than the copies.
+class CopyMessages {
+public:
+    CopyMessages(StatusSink *form, qsizetype count) : m_form(form), m_count(count) {}
+    void copied(const QString &name, qsizetype number, bool last) {
+        if (!m_form || (m_shown.isValid() && m_shown.elapsed() < kMessageMs && !last))
+            return;
+        m_form->DispMsg(QStringLiteral("只今準備中です・・・(%1:%2/%3)")
+                            .arg(name, QString::number(number + 1), QString::number(m_count)));
+        m_shown.start();
+    }
+
+private:
+    StatusSink *m_form;
+    qsizetype m_count;
+    QElapsedTimer m_shown;
+};
+
+// The names in `folder` (spelt as on the disk), case folded.
+QSet<QString> presentNames(const QString &folderOnDisk) {
+    QSet<QString> present;
+    for (const QString &name : QDir(folderOnDisk).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        present.insert(name.toCaseFolded());
+    return present;
+}
+
+struct WrittenAside {
+    QString aside, to;
+};
+struct PendingFolder {
+    std::vector<WrittenAside> written;
+    QString toOnDisk;
+    std::function<void()> stamp;
+};
+// The folders filled from the pack whose files wait, written aside, for their one flush.
+std::vector<PendingFolder> &pendingFolders() {
+    static std::vector<PendingFolder> folders;
+    return folders;
+}
+int g_batchDepth = 0;
+
+// CopyMissingTemplates with the pack's files as the source. Each file is written aside; placePending flushes
+// them and renames each into place: a kill leaves whole templates or none, and the next start writes the missing
+// ones.
+void copyMissingShipped(const std::vector<ShippedTemplate> &shipped, const QString &target, StatusSink *form) {
+    std::vector<const ShippedTemplate *> files;
+    for (const ShippedTemplate &file : shipped)
+        if (isTemplateFile(file.name))
+            files.push_back(&file);
+    const QString toOnDisk = AddBackslash(ResolvePath(AddBackslash(target)));
+    const QSet<QString> present = presentNames(toOnDisk);
+    std::vector<size_t> missing; // of the listed files
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString &name = files[i]->name;
+        if (!present.contains(name.toCaseFolded()))
+            missing.push_back(i);
+        else if (const QString aside = QLatin1Char('.') + name + QStringLiteral(".copying");
+                 present.contains(aside.toCaseFolded()))
+            QFile::remove(toOnDisk + aside); // left by a start killed after the rename
+    }
+    CopyMessages messages(form, qsizetype(files.size()));
+    std::vector<WrittenAside> written;
+    for (size_t k = 0; k < missing.size(); ++k) {
+        const ShippedTemplate &file = *files[missing[k]];
+        const QString aside = toOnDisk + QLatin1Char('.') + file.name + QStringLiteral(".copying");
+        if (WriteShippedFile(QFile::encodeName(aside), file.name, file.bytes, O_TRUNC))
+            written.push_back({aside, toOnDisk + file.name});
+        else
+            QFile::remove(aside);
+        messages.copied(file.name, qsizetype(missing[k]), k + 1 == missing.size());
+    }
+    pendingFolders().push_back({std::move(written), toOnDisk, {}});
+}
+
+// Flushes the folders' files written aside at once, renames each into place and then stamps its folder: a folder
+// is stamped only once every template of it is whole in place.
+void placePending() {
+    std::vector<PendingFolder> folders;
+    folders.swap(pendingFolders());
+    // One flush per file system the folders lie on.
+    bool any = false, synced = true;
+    QSet<dev_t> flushed;
+    for (const PendingFolder &f : folders) {
+        struct stat st {};
+        if (f.written.empty())
+            continue;
+        any = true;
+        if (::stat(QFile::encodeName(f.toOnDisk).constData(), &st) != 0 || !flushed.contains(st.st_dev)) {
+            synced = SyncFileSystemOf(f.toOnDisk) && synced;
+            flushed.insert(st.st_dev);
+        }
+    }
+    // Noted as copies of the tree the pack is: they hold what a tree made now would.
+    const QString tree = AddBackslash(AppPath()) + QStringLiteral("Kihon");
+    if (any)
+        NoteTemplatesMade(tree);
+    const QString treeOnDisk = AddBackslash(ResolvePath(tree));
+    for (const PendingFolder &f : folders) {
+        for (const WrittenAside &w : f.written) {
+            if (!synced ||
+                ::rename(QFile::encodeName(w.aside).constData(), QFile::encodeName(w.to).constData()) != 0) {
+                QFile::remove(w.aside);
+                continue;
+            }
+            NoteEntryChanged(w.to);
+            NoteTemplateCopied(treeOnDisk + w.to.mid(f.toOnDisk.size()), w.to);
+        }
+        if (f.stamp)
+            f.stamp();
+    }
+}
+
 } // namespace
 
 bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink *form) {
     const QString source = NativeSeparators(AddBackslash(base) + name);
-    if (!FolderExists(source)) {
+    // A program folder without its template tree yet is filled straight from the carried pack: the tree is
+    // made when a screen first reads it, not written out and then copied on every first start.
+    std::optional<std::vector<ShippedTemplate>> shipped;
+    if (!FolderExists(source) && IsProgramKihon(base))
+        shipped = ShippedTemplatesOf(name);
+    if (!FolderExists(source) && !shipped) {
         MsgBox(QStringLiteral("『") + source + QStringLiteral("』が存在しません。") + kCrLf +
                    QStringLiteral("zuzaruda2027がインストールされていません。") + kCrLf +
                    QStringLiteral("これ以上動作できませんので処理を終了してください。"),
@@ -157,9 +293,25 @@ bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink 
             KillFile(path); // unreadable: the template's comes in its place
         }
     }
-    CopyMissingTemplates(source, target, form);
-    WriteIni(kVersionSection, name, ini, running);
+    if (!shipped) {
+        CopyMissingTemplates(source, target, form);
+        WriteIni(kVersionSection, name, ini, running);
+        return true;
+    }
+    copyMissingShipped(*shipped, target, form);
+    pendingFolders().back().stamp = [=] { WriteIni(kVersionSection, name, ini, running); };
+    if (g_batchDepth == 0)
+        placePending();
     return true;
+}
+
+TemplateInstallBatch::TemplateInstallBatch() {
+    ++g_batchDepth;
+}
+
+TemplateInstallBatch::~TemplateInstallBatch() {
+    if (--g_batchDepth == 0)
+        placePending();
 }
 
 int CopyMissingTemplates(const QString &source, const QString &target, StatusSink *form) {
@@ -167,16 +319,12 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
     const QString to = AddBackslash(target);
     // Ordinary files only: folders, hidden entries and "." / ".." are not listed.
     QStringList files;
-    for (const QString &name : DirEntries(from)) {
-        const QString ext = GetExtension(name).toUpper();
-        if (ext == QLatin1String("MDB") || ext == QLatin1String("INI"))
+    for (const QString &name : DirEntries(from))
+        if (isTemplateFile(name))
             files << name;
-    }
     // The target's names from one listing: asking for each missing name listed the folder once per file.
-    QSet<QString> present;
     const QString toOnDisk = AddBackslash(ResolvePath(to));
-    for (const QString &name : QDir(toOnDisk).entryList(QDir::Files | QDir::Hidden | QDir::System))
-        present.insert(name.toCaseFolded());
+    const QSet<QString> present = presentNames(toOnDisk);
     const qsizetype count = files.size();
     std::vector<std::pair<QString, QString>> copies;
     std::vector<qsizetype> numbers; // of each copy among the listed files
@@ -187,17 +335,10 @@ int CopyMissingTemplates(const QString &source, const QString &target, StatusSin
         copies.emplace_back(from + name, to + name);
         numbers.push_back(i);
     }
-    // One flush for the folder's copies: a flush per file was most of a first start. The window shows a copy's
-    // name when the one before has been up a moment, and always the last: drawing every name (hundreds in a
-    // fraction of a second) took longer than the copies.
-    QElapsedTimer shown;
+    // One flush for the folder's copies: a flush per file was most of a first start.
+    CopyMessages messages(form, count);
     const std::vector<bool> placed = CopyFilesSafe(copies, [&](qsizetype k) {
-        if (!form || (shown.isValid() && shown.elapsed() < kMessageMs && size_t(k) + 1 < copies.size()))
-            return;
-        form->DispMsg(
-            QStringLiteral("只今準備中です・・・(%1:%2/%3)")
-                .arg(files.at(numbers[size_t(k)]), QString::number(numbers[size_t(k)] + 1), QString::number(count)));
-        shown.start();
+        messages.copied(files.at(numbers[size_t(k)]), numbers[size_t(k)], size_t(k) + 1 == copies.size());
     });
     const QString fromOnDisk = AddBackslash(ResolvePath(from));
     for (size_t k = 0; k < copies.size(); ++k)

@@ -13,6 +13,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/CodeMasterEditor.h"
+#include "settings/CodeMasters.h"
 #include "storage/FolderSettings.h"
 #include "storage/KihonTemplates.h"
 #include "storage/LotMasterDbs.h"
@@ -368,4 +370,154 @@ TEST_F(StartupCheck, SentenceMastersJustCopiedFromTemplatesAreNotOpenedToBeNumbe
                                               FileFingerprint(copy)))
             << file;
     }
+}
+
+namespace {
+
+// Each subfolder of the template tree and the folder a fresh installation fills from it.
+const std::pair<const char *, const char *> kPackTargets[] = {
+    {"Bun", "BUN"},         {"Bun_Si", "BUN_SI"}, {"Code", "CODE"},     {"Code_Si", "CODE_SI"},
+    {"Data\\kihon", "DATA/Kihon"}, {"Mst", "MST"}, {"Mst_Si", "MST_SI"},
+};
+
+// Every file under a folder by relative path with its bytes, leaving out the program folder's template tree.
+QMap<QString, QByteArray> installedFiles(const QString &root) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString key = QDir(root).relativeFilePath(it.next());
+        if (key.startsWith("Kihon/") || key.startsWith("Kihon.new/"))
+            continue;
+        QFile f(it.filePath());
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << key.toStdString();
+        out.insert(key, f.readAll());
+    }
+    return out;
+}
+
+// A version stamp file without the fingerprints of the public lists (they name the list's own file).
+QByteArray withoutListFingerprints(const QByteArray &text) {
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeIf([](const QByteArray &line) { return line.contains("Filled="); });
+    return lines.join('\n');
+}
+
+// A fresh installation whose program carries the template pack, as the program does.
+class FreshFromPack : public StartupCheck {
+protected:
+    void SetUp() override {
+        StartupCheck::SetUp();
+        ASSERT_FALSE(ShippedKihonPack().isEmpty());
+        SetShippedKihon(ShippedKihonPack());
+        ReadFolderSettings();
+    }
+    void TearDown() override {
+        SetShippedKihon({});
+        StartupCheck::TearDown();
+    }
+    // The files a first start leaves when it fills the folders from the tree the routines make.
+    QMap<QString, QByteArray> installedFromTheTree() {
+        QTemporaryDir other;
+        SetShippedKihon({});
+        SetAppPath(other.path());
+        test::CopyTree(QStringLiteral(DOZA_RESOURCES_DIR), other.path());
+        test::CopyBuiltKihon(other.path());
+        ReadFolderSettings();
+        CheckStorageAtStartup(nullptr);
+        QMap<QString, QByteArray> files = installedFiles(other.path());
+        SetAppPath(programFolder());
+        ReadFolderSettings();
+        SetShippedKihon(ShippedKihonPack());
+        return files;
+    }
+};
+
+} // namespace
+
+// The first start writes each template once, straight into its folder: the same files as copying them from a
+// tree written out first, while the program folder's tree is made when a screen first reads it.
+TEST_F(FreshFromPack, WritesEachTemplateOnceIntoItsFolderAndTheTreeOnFirstUse) {
+    Recorder splash;
+    CheckStorageAtStartup(&splash);
+    EXPECT_FALSE(QDir(path("Kihon")).exists());
+    EXPECT_TRUE(splash.texts.filter("只今準備中です・・・(").size() >= 7) << splash.texts.join('\n').toStdString();
+    const QMap<QString, QByteArray> installed = installedFiles(programFolder());
+    for (const auto &[sub, target] : kPackTargets) {
+        const auto shipped = ShippedTemplatesOf(sub);
+        ASSERT_TRUE(shipped) << sub;
+        EXPECT_FALSE(shipped->empty()) << sub;
+        for (const ShippedTemplate &t : *shipped)
+            EXPECT_TRUE(installed.contains(QString(target) + "/" + t.name)) << target << "/" << t.name.toStdString();
+    }
+    for (const QString &name : installed.keys())
+        EXPECT_FALSE(name.endsWith(".copying")) << name.toStdString();
+    const QMap<QString, QByteArray> fromTree = installedFromTheTree();
+    EXPECT_EQ(installed.keys(), fromTree.keys());
+    for (auto it = fromTree.cbegin(); it != fromTree.cend(); ++it)
+        EXPECT_TRUE(withoutListFingerprints(installed.value(it.key())) == withoutListFingerprints(it.value()))
+            << it.key().toStdString();
+
+    // A later start finds everything in place and still needs no tree.
+    const QMap<QString, QString> before = snapshot(programFolder());
+    CheckStorageAtStartup(&splash);
+    EXPECT_EQ(snapshot(programFolder()), before);
+    EXPECT_FALSE(QDir(path("Kihon")).exists());
+
+    // The base masters a screen reloads from are there at its first use.
+    const QString base = LotCodeBasePath(LotCodeEra, 0);
+    EXPECT_TRUE(base.startsWith(path("Kihon/"))) << base.toStdString();
+    EXPECT_EQ(names(QDir(programFolder()).relativeFilePath(base), "主テーブル", "項目１").last(), "令和");
+    EXPECT_TRUE(QFile::exists(path("Kihon/Code_Si/sicd_313.mdb")));
+    EXPECT_EQ(names("Kihon/Mst/MST_003_13.MDB", "マスタ", "内容").size(), 62);
+}
+
+// A start killed at any moment of the install leaves whole templates or none; the next start completes it.
+TEST_F(FreshFromPack, AStartKilledWhileInstallingIsCompletedByTheNext) {
+    CheckStorageAtStartup(nullptr);
+    const QMap<QString, QByteArray> whole = installedFiles(programFolder());
+    const QStringList mst = QDir(path("MST")).entryList({"*.MDB", "*.mdb"}, QDir::Files, QDir::Name);
+    ASSERT_GT(mst.size(), 100);
+    const struct {
+        const char *what;
+        int removedEvery; // every n-th master of "MST" not yet in place (0: none)
+        bool asideCutShort; // the missing ones half written under their temporary names
+    } cases[] = {
+        {"while writing the temporary files", 1, true},
+        {"half way through the renames", 2, false},
+        {"after the renames, before the version stamp", 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; c.removedEvery && i < mst.size(); i += c.removedEvery) {
+            ASSERT_TRUE(QFile::remove(path("MST/" + mst.at(i))));
+            const QByteArray bytes = whole.value("MST/" + mst.at(i));
+            writeFile("MST/." + mst.at(i) + ".copying", c.asideCutShort ? bytes.left(bytes.size() / 3) : bytes);
+        }
+        ASSERT_TRUE(QFile::remove(path("MST/QvSystem.ini")));
+        // The tree was being made for a screen at the same moment.
+        writeFile("Kihon.new/Mst/MST_001.MDB", "cut short");
+        CheckStorageAtStartup(nullptr);
+        EXPECT_EQ(installedFiles(programFolder()).keys(), whole.keys());
+        for (auto it = whole.cbegin(); it != whole.cend(); ++it)
+            if (it.key().startsWith("MST/") && !it.key().endsWith(".ini"))
+                EXPECT_TRUE(readFile(it.key()) == it.value()) << it.key().toStdString();
+        EnsureKihonTree();
+        EXPECT_TRUE(QFile::exists(path("Kihon/Mst/MST_001.MDB")));
+        EXPECT_FALSE(QDir(path("Kihon.new")).exists());
+        EXPECT_NO_THROW(Database::OpenDatabase(path("Kihon/Mst/MST_001.MDB")).Close());
+        ASSERT_TRUE(QDir(path("Kihon")).removeRecursively());
+    }
+}
+
+// The catalogue is made aside and put in place whole: what a start killed while making it left behind is thrown
+// away and the next start makes a whole one.
+TEST_F(StartupCheck, ACatalogueLeftHalfMadeByAKilledStartIsMadeWholeByTheNext) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    writeFile("DATA/.SI_FILE.new/SI_FILE.MDB", "cut short");
+    CheckStorageAtStartup(nullptr);
+    EXPECT_FALSE(QDir(path("DATA/.SI_FILE.new")).exists());
+    ASSERT_TRUE(QFile::exists(path("DATA/SI_FILE.MDB")));
+    EXPECT_TRUE(names("DATA/SI_FILE.MDB", "主テーブル", "タイトル").isEmpty());
+    EXPECT_EQ(ReadIni("SI_FILE.MDB", "Ver", path("DATA/Vovov.ini")), "20270100");
 }

@@ -11,6 +11,7 @@
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 #include "platform/text/TextLiterals.h"
+#include "storage/FolderSettings.h"
 
 // The wizard's part for the sibling appraisal system's jobs (options 3 and 4).
 namespace doza {
@@ -107,6 +108,7 @@ bool BulkImport::IsMappedUseDistrict(const QString &text) const {
 }
 
 void BulkImport::BuildItemSetsFromTemplates(const QString &fileName) {
+    EnsureKihonTree();
     const QString templ = ResolvePath(AddBackslash(AppPath()) + U("Kihon/Data/kihon/") + fileName);
     const QString target = ResolvePath(AddBackslash(workFile().gszWorkPath) + fileName);
     const QString job = SourceTablesPath();

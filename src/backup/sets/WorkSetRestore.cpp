@@ -26,6 +26,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "shell/WorkFileCatalogue.h"
 #include "platform/text/TextLiterals.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 
@@ -353,6 +354,7 @@ void File_Put(int row) {
 }
 
 void ReinstallCodeMasterTemplates() {
+    EnsureKihonTree();
     const QString kihon = AddBackslash(AppPath()) + QStringLiteral("Kihon/");
     const std::pair<QString, QString> templates[] = {
         {folders().gszCaseMasterPath, kihon + QStringLiteral("MST/MST_001.MDB")},

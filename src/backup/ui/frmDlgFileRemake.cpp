@@ -36,6 +36,7 @@
 #include "platform/text/VbText.h"
 #include "shell/WorkFileCatalogue.h"
 #include "storage/DbMaintenance.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 
@@ -84,6 +85,7 @@ QString ConfiguredFolder(int kind) {
 }
 
 QString KihonRoot() {
+    EnsureKihonTree();
     return AddBackslash(AddBackslash(AppPath()) + QStringLiteral("Kihon"));
 }
 

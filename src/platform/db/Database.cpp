@@ -146,15 +146,6 @@ QByteArray ReadHeader(const QString &path, int bytes) {
     return head;
 }
 
-// Flushes a file or folder to the disk; failures are left to the next write.
-void SyncPath(const QString &path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // A file shorter than the page count its first page vouches for has lost its tail: its rows would read as
 // missing or as garbage, so it is damaged.
 bool ShorterThanItsHeader(sqlite3 *db, const QString &path) {

@@ -55,6 +55,15 @@ bool SyncFileSystemOf(const QString &folder) {
     return ok;
 }
 
+bool SyncPath(const QString &path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 bool WritesUnsynced(const QString &path) {
     QMutexLocker lock(&g_mutex);
     return !g_folder.isEmpty() && folderKey(path).startsWith(g_folder);

@@ -29,6 +29,9 @@ bool WritesUnsynced(const QString &path);
 // the source cannot be read or the target exists or cannot be written.
 bool CopyFileUnsynced(const QString &source, const QString &target);
 
+// Flushes one file, or a folder's entries, to the medium.
+bool SyncPath(const QString &path);
+
 // Flushes every file written on the file system that holds `folder` (one flush instead of one per file).
 bool SyncFileSystemOf(const QString &folder);
 

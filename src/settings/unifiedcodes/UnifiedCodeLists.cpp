@@ -12,6 +12,7 @@
 #include "platform/instance/ProgramFolder.h"
 #include "platform/text/VbText.h"
 #include "storage/MasterDbs.h"
+#include "storage/FolderSettings.h"
 
 namespace doza {
 
@@ -178,7 +179,10 @@ QString UnifiedCodePath(UnifiedCodeSet set, int row) {
 
 QString UnifiedCodeBasePath(UnifiedCodeSet set, int row) {
     const QString name = UnifiedCodeFileName(set, row);
-    return name.isEmpty() ? QString() : ResolvePath(AddBackslash(AppPath()) + QStringLiteral("KIHON/CODE/") + name);
+    if (name.isEmpty())
+        return QString();
+    EnsureKihonTree();
+    return ResolvePath(AddBackslash(AppPath()) + QStringLiteral("KIHON/CODE/") + name);
 }
 
 void kan_code_init(const QString &path) {
