@@ -17,9 +17,9 @@
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
 #include "platform/fs/UnsyncedTree.h"
-#include "storage/FolderSettings.h"
 #include "storage/PublicMasters.h"
 #include "storage/SchemaVersion.h"
+#include "storage/StatusSink.h"
 #include "storage/TemplateCopies.h"
 #include "storage/UpgradeEngine.h"
 
