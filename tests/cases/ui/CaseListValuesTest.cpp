@@ -23,20 +23,13 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/TextLiterals.h"
 #include "support/LayoutCheck.h"
+#include "support/QuietCardCaller.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
 namespace {
 
-class ListValuesCaller : public QObject, public DataListCaller {
-public:
-    QString callerForm() const override { return QStringLiteral("SI_T01"); }
-    ListRowKey shownKey() const override { return {}; }
-    void showCase(const ListRowKey &) override {}
-    void reloadShown() override {}
-    void saveShown() override {}
-    void clearShown() override {}
-};
+using ListValuesCaller = QuietCardCaller;
 
 // One screen with its case list, laid out for its kind.
 struct ListScreen {

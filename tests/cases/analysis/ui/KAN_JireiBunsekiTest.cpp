@@ -19,19 +19,12 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/ScreenSwitcher.h"
+#include "support/QuietCardCaller.h"
 
 namespace doza::test {
 namespace {
 
-class ListCard : public QObject, public DataListCaller {
-public:
-    QString callerForm() const override { return QStringLiteral("SI_T01"); }
-    ListRowKey shownKey() const override { return {}; }
-    void showCase(const ListRowKey &) override {}
-    void reloadShown() override {}
-    void saveShown() override {}
-    void clearShown() override {}
-};
+using ListCard = QuietCardCaller;
 
 // A calling form with the list grid the analysis reads: tick, 管理１, 管理２.
 class ListForm : public QWidget {

@@ -23,6 +23,7 @@
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
 #include "support/WhenShown.h"
+#include "support/QuietCardCaller.h"
 
 namespace doza::test {
 namespace {
@@ -244,15 +245,7 @@ TEST_F(KAN_JireiSearchTest, PickListsOfThePrefectureMunicipalityAndAppraiserRows
 }
 
 // The data list as a card opens it: extraction mode, the screen opened at once.
-class Caller : public QObject, public DataListCaller {
-public:
-    QString callerForm() const override { return QStringLiteral("SI_T01"); }
-    ListRowKey shownKey() const override { return {}; }
-    void showCase(const ListRowKey &) override {}
-    void reloadShown() override {}
-    void saveShown() override {}
-    void clearShown() override {}
-};
+using Caller = QuietCardCaller;
 
 TEST_F(KAN_JireiSearchTest, FromTheDataListThroughTheScreenToTheSearch) {
     const QString file = makeCases();
