@@ -357,6 +357,10 @@ private:
     QString normaliseText(int col, int row, const QString &text) const;
     void storeText(int col, int row, QString &&text);
     QString storedText(int col, int row) const;
+    // The same text in place, valid until the row next changes.
+    QStringView storedView(int col, int row) const {
+        return validRow(row) && validCol(col) ? m_rows[size_t(row)].values.view(col) : QStringView();
+    }
     // The value of a row's cell (empty beyond the values written), and its write, which grows the row only
     // for a value that is not empty.
     static QString valueAt(const GridRowTexts &values, int col) { return values.at(col); }

@@ -12,6 +12,12 @@ public:
     // Cells held, from column 0; the cells beyond read empty.
     qsizetype size() const { return qsizetype(m_ends.size()); }
     QString at(qsizetype col) const;
+    // The cell's text in place, valid until the row next changes.
+    QStringView view(qsizetype col) const {
+        return col < 0 || col >= size() ? QStringView() : QStringView(m_text).mid(begin(col), m_ends[size_t(col)] - begin(col));
+    }
+    // Where the row's texts lie in memory.
+    const void *textData() const { return m_text.constData(); }
     bool isEmpty(qsizetype col) const { return col >= size() || begin(col) == m_ends[size_t(col)]; }
     bool anyText() const { return !m_text.isEmpty(); }
     // The last column with text; -1 for none.

@@ -1,8 +1,11 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "grid/GridModel.h"
 #include "grid/SortKeys.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -156,6 +159,78 @@ TEST(GridModel, SortIsStableAndComparesNumbersAsNumbersAndTextInShiftJisOrder) {
     g.Sort(GridBlock(2, 1, 2, 6), kSortByRow, {{2, kSortDescending}});
     EXPECT_EQ(column(g, 2), QStringList({"10", "9", "9", "5", "2", "1"}));
     EXPECT_EQ(column(g, 3), QStringList({"3", "4", "5", "2", "6", "1"}));
+}
+
+// Many rows whose keys share long heads, negative numbers, -0, texts beyond ASCII and empty cells, sorted by
+// rows and by columns on two keys: the order is the plain one (empty, numbers by value, texts by their
+// Shift-JIS bytes; equal keys in their former order).
+TEST(GridModel, LargeSortsGiveThePlainOrder) {
+    const QStringList texts = {QStringLiteral("東町0012丁目    A"), QStringLiteral("東町0012丁目    B"),
+                               QStringLiteral("東町0012丁目"),     QStringLiteral("東町0012丁目    A "),
+                               QStringLiteral("ｱ"),                QStringLiteral("あ"),
+                               QStringLiteral("abcdefghijklmnop1"), QStringLiteral("abcdefghijklmnop"),
+                               QString(),                          QStringLiteral("髙")};
+    const QStringList numbers = {QStringLiteral("-1.5"), QStringLiteral("-0"), QStringLiteral("0"),
+                                 QStringLiteral("2"),    QStringLiteral("10"), QStringLiteral("-100"),
+                                 QString(),              QStringLiteral("1e300")};
+    auto plain = [](const QString &a, const QString &b, bool number) {
+        if (a.isEmpty() || b.isEmpty())
+            return a.isEmpty() == b.isEmpty() ? 0 : (a.isEmpty() ? -1 : 1);
+        if (number) {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        const QByteArray x = ToCp932(a), y = ToCp932(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    };
+    for (const bool byRow : {true, false}) {
+        const int n = 3000;
+        GridModel g;
+        g.SetMaxCols(byRow ? 3 : n);
+        g.SetMaxRows(byRow ? n : 3);
+        g.SetCellType(byRow ? GridBlock(2, kGridAll) : GridBlock(kGridAll, 2), kCellTypeFloat);
+        QStringList key1, key2;
+        for (int i = 0; i < n; ++i) {
+            key1 << texts[(i * 7) % texts.size()];
+            key2 << numbers[(i * 5 + i / 10) % numbers.size()];
+            const int c1 = byRow ? 1 : i + 1, r1 = byRow ? i + 1 : 1;
+            g.SetText(c1, r1, key1.back());
+            g.SetText(byRow ? 2 : i + 1, byRow ? i + 1 : 2, key2.back());
+            g.SetText(byRow ? 3 : i + 1, byRow ? i + 1 : 3, QString::number(i));
+            key2.back() = byRow ? g.GetText(2, i + 1) : g.GetText(i + 1, 2); // as the number cell keeps it
+        }
+        // One after another, so that the later sorts read rows that have moved; the last by the numbers first.
+        for (const int pass : {0, 1, 2}) {
+            std::vector<int> expected(n);
+            for (int i = 0; i < n; ++i)
+                expected[size_t(i)] = (byRow ? g.GetText(3, i + 1) : g.GetText(i + 1, 3)).toInt();
+            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+                if (pass == 2) {
+                    const int c = plain(key2[a], key2[b], true);
+                    return c != 0 ? c < 0 : plain(key1[a], key1[b], false) < 0;
+                }
+                int c = plain(key1[a], key1[b], false);
+                if (pass == 1)
+                    c = -c;
+                if (c != 0)
+                    return c < 0;
+                return plain(key2[a], key2[b], true) > 0;
+            });
+            const std::vector<GridSortKey> keys =
+                pass == 2 ? std::vector<GridSortKey>{{2, kSortAscending}, {1, kSortAscending}}
+                          : std::vector<GridSortKey>{{1, pass == 0 ? kSortAscending : kSortDescending},
+                                                     {2, kSortDescending}};
+            g.Sort(GridBlock(kGridAll, kGridAll), byRow ? kSortByRow : kSortByCol, keys);
+            int differ = 0;
+            for (int i = 0; i < n; ++i) {
+                const int got = (byRow ? g.GetText(3, i + 1) : g.GetText(i + 1, 3)).toInt();
+                if (got != expected[size_t(i)] && ++differ <= 3)
+                    ADD_FAILURE() << (byRow ? "row " : "column ") << i + 1 << " pass " << pass << ": " << got
+                                  << " instead of " << expected[size_t(i)];
+            }
+            EXPECT_EQ(differ, 0);
+        }
+    }
 }
 
 TEST(GridModel, ClipboardTextRoundTripsAndFillsBlocks) {

@@ -21,13 +21,7 @@ struct Converter {
     void reset() { iconv(cd, nullptr, nullptr, nullptr, nullptr); }
 };
 
-Converter &encoder()
-{
-    thread_local Converter c("CP932", "UTF-16LE");
-    return c;
-}
-
-bool isAscii(const QString &s)
+bool isAscii(QStringView s)
 {
     for (QChar ch : s)
         if (ch.unicode() >= 0x80)
@@ -35,42 +29,88 @@ bool isAscii(const QString &s)
     return true;
 }
 
+// Every UTF-16 unit as the system's converter encodes it, asked once per block of 256 units when the block is
+// first met: a converter call per text cost a grid sort most of its time.
+constexpr quint16 kUnmapped = 0xFFFF; // no CP932 pair has 0xFF as its second byte
+
+struct EncodeTable {
+    std::array<std::once_flag, 256> asked;
+    std::vector<quint16> code = std::vector<quint16>(65536, kUnmapped); // below 0x100: one byte; else two
+};
+
+const quint16 *encodeBlock(unsigned char high)
+{
+    static EncodeTable table;
+    quint16 *block = table.code.data() + std::size_t(high) * 256;
+    std::call_once(table.asked[high], [block, high] {
+        if (high >= 0xD8 && high <= 0xDF)
+            return; // surrogates: each pair or lone half is one "?"
+        Converter c("CP932", "UTF-16LE");
+        for (int low = 0; low < 256; ++low) {
+            const char16_t unit = char16_t(high << 8 | low);
+            c.reset();
+            char *in = reinterpret_cast<char *>(const_cast<char16_t *>(&unit));
+            size_t inLeft = 2;
+            unsigned char out[8];
+            char *o = reinterpret_cast<char *>(out);
+            size_t oLeft = sizeof out;
+            if (iconv(c.cd, &in, &inLeft, &o, &oLeft) == static_cast<size_t>(-1) || inLeft != 0)
+                continue;
+            const auto n = o - reinterpret_cast<char *>(out);
+            if (n == 1)
+                block[low] = out[0];
+            else if (n == 2 && out[0] >= 0x80)
+                block[low] = quint16(out[0] << 8 | out[1]);
+        }
+    });
+    return block;
+}
+
 } // namespace
 
-QByteArray ToCp932(const QString &text)
+void AppendCp932(QStringView text, QByteArray &out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size() * 2);
+    char *o = out.data() + start;
+    const char16_t *p = text.utf16();
+    const char16_t *end = p + text.size();
+    while (p < end) {
+        const char16_t u = *p++;
+        if (u < 0x80) {
+            *o++ = char(u);
+            continue;
+        }
+        if (QChar::isSurrogate(u)) {
+            // Outside CP932, a pair as one character.
+            if (QChar::isHighSurrogate(u) && p < end && QChar::isLowSurrogate(*p))
+                ++p;
+            *o++ = '?';
+            continue;
+        }
+        const quint16 code = encodeBlock(u >> 8)[u & 0xFF];
+        if (code == kUnmapped) {
+            *o++ = '?';
+        } else if (code < 0x100) {
+            *o++ = char(code);
+        } else {
+            *o++ = char(code >> 8);
+            *o++ = char(code & 0xFF);
+        }
+    }
+    out.truncate(o - out.data());
+}
+
+QByteArray ToCp932(QStringView text)
 {
     if (isAscii(text))
         return text.toLatin1();
-    Converter &c = encoder();
-    c.reset();
     QByteArray out;
-    out.reserve(text.size() * 2);
-    char buf[4096];
-    const QChar *p = text.constData();
-    const QChar *end = p + text.size();
-    while (p < end) {
-        // One character (or surrogate pair) at a time only when the bulk conversion stops on it.
-        char *in = reinterpret_cast<char *>(const_cast<QChar *>(p));
-        size_t inLeft = static_cast<size_t>(end - p) * 2;
-        char *o = buf;
-        size_t oLeft = sizeof buf;
-        size_t r = iconv(c.cd, &in, &inLeft, &o, &oLeft);
-        out.append(buf, o - buf);
-        p = reinterpret_cast<const QChar *>(in);
-        if (r == static_cast<size_t>(-1)) {
-            if (errno == E2BIG)
-                continue;
-            // Unmappable or lone surrogate: one "?" per character.
-            if (p->isHighSurrogate() && p + 1 < end && (p + 1)->isLowSurrogate())
-                p += 2;
-            else
-                p += 1;
-            out.append('?');
-            c.reset();
-        }
-    }
+    AppendCp932(text, out);
     return out;
 }
+
+QByteArray ToCp932(const QString &text) { return ToCp932(QStringView(text)); }
 
 namespace {
 

@@ -3,11 +3,15 @@
 // exchange file and the unit of every byte limit. Convert only at those boundaries; keep QString inside.
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace doza {
 
 // Unmappable characters become "?" as the Windows converter does.
 QByteArray ToCp932(const QString &text);
+QByteArray ToCp932(QStringView text);
+// The same bytes added to the end of `out`.
+void AppendCp932(QStringView text, QByteArray &out);
 // Invalid or truncated byte sequences become U+FFFD; never fails.
 QString FromCp932(const QByteArray &bytes);
 QString FromCp932(const char *data, qsizetype size);

@@ -78,3 +78,47 @@ TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverter)
     iconv_close(cd);
     EXPECT_EQ(differ, 0);
 }
+
+// Every UTF-16 unit, alone and between other characters, and the surrogate cases, encode as the system's
+// converter encodes them driven the plain way ("?" for what it stops on, then on from the next character).
+TEST(Cp932, EncodesEveryUnitAsTheSystemConverter)
+{
+    iconv_t cd = iconv_open("CP932", "UTF-16LE");
+    ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
+    auto reference = [cd](const QString &text) {
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        QByteArray out;
+        const QChar *p = text.constData(), *end = p + text.size();
+        while (p < end) {
+            char *in = reinterpret_cast<char *>(const_cast<QChar *>(p));
+            size_t inLeft = size_t(end - p) * 2;
+            char buf[64];
+            char *o = buf;
+            size_t oLeft = sizeof buf;
+            const size_t r = iconv(cd, &in, &inLeft, &o, &oLeft);
+            out.append(buf, o - buf);
+            p = reinterpret_cast<const QChar *>(in);
+            if (r == size_t(-1) && errno != E2BIG) {
+                p += p->isHighSurrogate() && p + 1 < end && (p + 1)->isLowSurrogate() ? 2 : 1;
+                out.append('?');
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            }
+        }
+        return out;
+    };
+    int differ = 0;
+    auto check = [&](const QString &s) {
+        if (ToCp932(s) != reference(s) && ++differ <= 5)
+            ADD_FAILURE() << "text " << s.toUtf8().toHex().constData();
+    };
+    for (int u = 0; u < 0x10000; ++u) {
+        const QChar c{char16_t(u)};
+        check(QString(c));
+        check(QStringLiteral("漢") + c + QStringLiteral("a"));
+    }
+    // A pair, a lone high half at the end and before a letter, a lone low half.
+    for (const char16_t *s : {u"a\xD83D\xDE00z", u"a\xD83D", u"\xD83Dz", u"\xDE00z", u"\xDE00\xD83D"})
+        check(QString::fromUtf16(s));
+    iconv_close(cd);
+    EXPECT_EQ(differ, 0);
+}
