@@ -227,7 +227,7 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
         // A line is gathered and written whole; an error writes what the line held so far.
         QString line;
         auto put = [&line](const QString &value, bool last) {
-            line += CsvQuoted(value);
+            AppendCsvQuoted(value, line);
             line += last ? u"\r\n" : u",";
         };
         auto flush = [&] {

@@ -23,10 +23,36 @@ QString CsvFieldLineBreaks(QStringView text, CsvLineBreaks breaks) {
     return out;
 }
 
+void AppendCsvQuoted(QStringView text, QString &out, CsvLineBreaks breaks) {
+    out += u'"';
+    // Runs of plain characters go in whole; a field of them is most of what writers write.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const bool lineBreak = c == u'\r' || c == u'\n';
+        if (c != u'"' && !(lineBreak && breaks != CsvLineBreaks::Keep) &&
+            !(c == u'\t' && breaks == CsvLineBreaks::Remove))
+            continue;
+        out += text.sliced(from, i - from);
+        from = i + 1;
+        if (c == u'"') {
+            out += QLatin1String("\"\"");
+        } else if (lineBreak) {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                from = ++i + 1;
+            if (breaks == CsvLineBreaks::CrLf)
+                out += QLatin1String("\r\n");
+        }
+    }
+    out += text.sliced(from);
+    out += u'"';
+}
+
 QString CsvQuoted(QStringView text, CsvLineBreaks breaks) {
-    QString body = CsvFieldLineBreaks(text, breaks);
-    body.replace(u'"', QLatin1String("\"\""));
-    return u'"' + body + u'"';
+    QString out;
+    out.reserve(text.size() + 2);
+    AppendCsvQuoted(text, out, breaks);
+    return out;
 }
 
 QuotedFieldQuotes QuoteRunInField(QStringView line, qsizetype i, QStringView separator, QuoteRule rule) {

@@ -16,6 +16,8 @@ enum class CsvLineBreaks {
 
 // The text in double quotes with every quote inside doubled.
 QString CsvQuoted(QStringView text, CsvLineBreaks breaks = CsvLineBreaks::CrLf);
+// The same added to the end of `out`.
+void AppendCsvQuoted(QStringView text, QString &out, CsvLineBreaks breaks = CsvLineBreaks::CrLf);
 // The text with its line breaks written the CsvQuoted way, not yet quoted.
 QString CsvFieldLineBreaks(QStringView text, CsvLineBreaks breaks);
 

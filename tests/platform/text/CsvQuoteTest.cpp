@@ -17,6 +17,8 @@ TEST(CsvQuote, QuotesAreDoubledAndLineBreaksWrittenOneWay) {
         {"a,b", "\"a,b\"", "\"a,b\""},
         {"a\rb\nc\r\nd", "\"a\r\nb\r\nc\r\nd\"", "\"abcd\""},
         {"t\tu", "\"t\tu\"", "\"tu\""},
+        {"\r", "\"\r\n\"", "\"\""},
+        {"a\n\n\"\r\r\n", "\"a\r\n\r\n\"\"\r\n\r\n\"", "\"a\"\"\""},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(CsvQuoted(QString::fromUtf8(c.text)), QString::fromUtf8(c.crLf)) << c.text;
