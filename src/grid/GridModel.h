@@ -382,7 +382,7 @@ private:
     void touchAll();
     void flushTouched();
 
-    std::vector<RowData> m_rows; // index 0: the caption row
+    std::vector<RowData> m_rows;        // index 0: the caption row
     std::vector<RowData> m_droppedRows; // DropRowsReleasingLater's, until released
     bool m_dropRowsLater = false;
     std::vector<ColData> m_cols; // index 0: the caption column

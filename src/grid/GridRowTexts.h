@@ -14,7 +14,8 @@ public:
     QString at(qsizetype col) const;
     // The cell's text in place, valid until the row next changes.
     QStringView view(qsizetype col) const {
-        return col < 0 || col >= size() ? QStringView() : QStringView(m_text).mid(begin(col), m_ends[size_t(col)] - begin(col));
+        return col < 0 || col >= size() ? QStringView()
+                                        : QStringView(m_text).mid(begin(col), m_ends[size_t(col)] - begin(col));
     }
     // Where the row's texts lie in memory.
     const void *textData() const { return m_text.constData(); }

@@ -15,7 +15,7 @@ namespace doza {
 namespace {
 
 // Sort key of one cell. Classes order empty, number, text; a text is CP932 bytes kept in one buffer for all
-// lines (one allocation, read in line order) or, in Japanese order, a collator key.
+// lines (one allocation) or, in Japanese order, a collator key.
 struct SortCell {
     quint8 cls = 0;
     double value = 0;
@@ -138,7 +138,8 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
             SortCell &sc = sk.cells[size_t(i) * nk + k];
             if (sc.cls == 0)
                 continue;
-            const QStringView text = byRow ? storedView(active[k].index, first + i) : storedView(first + i, active[k].index);
+            const QStringView text =
+                byRow ? storedView(active[k].index, first + i) : storedView(first + i, active[k].index);
             if (sc.cls == 1) {
                 sc.value = text.toDouble();
             } else if (japanese) {

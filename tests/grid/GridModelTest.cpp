@@ -165,14 +165,19 @@ TEST(GridModel, SortIsStableAndComparesNumbersAsNumbersAndTextInShiftJisOrder) {
 // rows and by columns on two keys: the order is the plain one (empty, numbers by value, texts by their
 // Shift-JIS bytes; equal keys in their former order).
 TEST(GridModel, LargeSortsGiveThePlainOrder) {
-    const QStringList texts = {QStringLiteral("東町0012丁目    A"), QStringLiteral("東町0012丁目    B"),
-                               QStringLiteral("東町0012丁目"),     QStringLiteral("東町0012丁目    A "),
-                               QStringLiteral("ｱ"),                QStringLiteral("あ"),
-                               QStringLiteral("abcdefghijklmnop1"), QStringLiteral("abcdefghijklmnop"),
-                               QString(),                          QStringLiteral("髙")};
-    const QStringList numbers = {QStringLiteral("-1.5"), QStringLiteral("-0"), QStringLiteral("0"),
-                                 QStringLiteral("2"),    QStringLiteral("10"), QStringLiteral("-100"),
-                                 QString(),              QStringLiteral("1e300")};
+    const QStringList texts = {QStringLiteral("東町0012丁目    A"),
+                               QStringLiteral("東町0012丁目    B"),
+                               QStringLiteral("東町0012丁目"),
+                               QStringLiteral("東町0012丁目    A "),
+                               QStringLiteral("ｱ"),
+                               QStringLiteral("あ"),
+                               QStringLiteral("abcdefghijklmnop1"),
+                               QStringLiteral("abcdefghijklmnop"),
+                               QString(),
+                               QStringLiteral("髙")};
+    const QStringList numbers = {
+        QStringLiteral("-1.5"), QStringLiteral("-0"),   QStringLiteral("0"), QStringLiteral("2"),
+        QStringLiteral("10"),   QStringLiteral("-100"), QString(),           QStringLiteral("1e300")};
     auto plain = [](const QString &a, const QString &b, bool number) {
         if (a.isEmpty() || b.isEmpty())
             return a.isEmpty() == b.isEmpty() ? 0 : (a.isEmpty() ? -1 : 1);
@@ -217,9 +222,9 @@ TEST(GridModel, LargeSortsGiveThePlainOrder) {
                 return plain(key2[a], key2[b], true) > 0;
             });
             const std::vector<GridSortKey> keys =
-                pass == 2 ? std::vector<GridSortKey>{{2, kSortAscending}, {1, kSortAscending}}
-                          : std::vector<GridSortKey>{{1, pass == 0 ? kSortAscending : kSortDescending},
-                                                     {2, kSortDescending}};
+                pass == 2
+                    ? std::vector<GridSortKey>{{2, kSortAscending}, {1, kSortAscending}}
+                    : std::vector<GridSortKey>{{1, pass == 0 ? kSortAscending : kSortDescending}, {2, kSortDescending}};
             g.Sort(GridBlock(kGridAll, kGridAll), byRow ? kSortByRow : kSortByCol, keys);
             int differ = 0;
             for (int i = 0; i < n; ++i) {

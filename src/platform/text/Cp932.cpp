@@ -1,8 +1,8 @@
 #include "platform/text/Cp932.h"
 
+#include <array>
 #include <cerrno>
 #include <iconv.h>
-#include <array>
 #include <mutex>
 #include <vector>
 
@@ -13,16 +13,14 @@ namespace {
 struct Converter {
     iconv_t cd;
     Converter(const char *to, const char *from) : cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
+    ~Converter() {
         if (cd != reinterpret_cast<iconv_t>(-1))
             iconv_close(cd);
     }
     void reset() { iconv(cd, nullptr, nullptr, nullptr, nullptr); }
 };
 
-bool isAscii(QStringView s)
-{
+bool isAscii(QStringView s) {
     for (QChar ch : s)
         if (ch.unicode() >= 0x80)
             return false;
@@ -38,8 +36,7 @@ struct EncodeTable {
     std::vector<quint16> code = std::vector<quint16>(65536, kUnmapped); // below 0x100: one byte; else two
 };
 
-const quint16 *encodeBlock(unsigned char high)
-{
+const quint16 *encodeBlock(unsigned char high) {
     static EncodeTable table;
     quint16 *block = table.code.data() + std::size_t(high) * 256;
     std::call_once(table.asked[high], [block, high] {
@@ -68,8 +65,7 @@ const quint16 *encodeBlock(unsigned char high)
 
 } // namespace
 
-void AppendCp932(QStringView text, QByteArray &out)
-{
+void AppendCp932(QStringView text, QByteArray &out) {
     const qsizetype start = out.size();
     out.resize(start + text.size() * 2);
     char *o = out.data() + start;
@@ -101,8 +97,7 @@ void AppendCp932(QStringView text, QByteArray &out)
     out.truncate(o - out.data());
 }
 
-QByteArray ToCp932(QStringView text)
-{
+QByteArray ToCp932(QStringView text) {
     if (isAscii(text))
         return text.toLatin1();
     QByteArray out;
@@ -110,7 +105,9 @@ QByteArray ToCp932(QStringView text)
     return out;
 }
 
-QByteArray ToCp932(const QString &text) { return ToCp932(QStringView(text)); }
+QByteArray ToCp932(const QString &text) {
+    return ToCp932(QStringView(text));
+}
 
 namespace {
 
@@ -172,8 +169,7 @@ const char16_t *pairsOf(DecodeTable &t, unsigned char lead) {
 
 } // namespace
 
-QString FromCp932(const char *data, qsizetype size)
-{
+QString FromCp932(const char *data, qsizetype size) {
     bool ascii = true;
     for (qsizetype i = 0; i < size; ++i)
         if (static_cast<unsigned char>(data[i]) >= 0x80) {
@@ -203,10 +199,11 @@ QString FromCp932(const char *data, qsizetype size)
     return out;
 }
 
-QString FromCp932(const QByteArray &bytes) { return FromCp932(bytes.constData(), bytes.size()); }
+QString FromCp932(const QByteArray &bytes) {
+    return FromCp932(bytes.constData(), bytes.size());
+}
 
-qsizetype Cp932ByteLength(const QString &text)
-{
+qsizetype Cp932ByteLength(const QString &text) {
     qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t u = text.at(i).unicode();

@@ -7,8 +7,7 @@
 
 using namespace doza;
 
-TEST(Cp932, RoundTripsJapaneseAndWindowsSpecificCharacters)
-{
+TEST(Cp932, RoundTripsJapaneseAndWindowsSpecificCharacters) {
     // 0x5C stays a backslash; the wave dash and minus take the Windows mappings; NEC row 13 and IBM extensions.
     const QString text = QStringLiteral("A\\~ｱ漢字～－①髙");
     const QByteArray bytes = ToCp932(text);
@@ -16,8 +15,7 @@ TEST(Cp932, RoundTripsJapaneseAndWindowsSpecificCharacters)
     EXPECT_EQ(FromCp932(bytes), text);
 }
 
-TEST(Cp932, ByteLengthCountsDoubleByteCharactersTwice)
-{
+TEST(Cp932, ByteLengthCountsDoubleByteCharactersTwice) {
     struct Case {
         const char *utf8;
         qsizetype bytes;
@@ -29,10 +27,14 @@ TEST(Cp932, ByteLengthCountsDoubleByteCharactersTwice)
     }
 }
 
-TEST(Cp932, InvalidBytesDecodeToReplacementWithoutLosingTheRest)
-{
+TEST(Cp932, InvalidBytesDecodeToReplacementWithoutLosingTheRest) {
     // A lone lead byte, an undefined byte and a truncated trailing lead byte.
-    const QByteArray bytes = QByteArray::fromHex("41" "81" "20" "a0" "42" "8a");
+    const QByteArray bytes = QByteArray::fromHex("41"
+                                                 "81"
+                                                 "20"
+                                                 "a0"
+                                                 "42"
+                                                 "8a");
     const QString s = FromCp932(bytes);
     EXPECT_TRUE(s.startsWith('A'));
     EXPECT_TRUE(s.contains('B'));
@@ -41,8 +43,7 @@ TEST(Cp932, InvalidBytesDecodeToReplacementWithoutLosingTheRest)
 
 // Every byte and byte pair, alone and between other bytes, decodes as the system's converter decodes it when
 // driven the plain way (a whole text at once, U+FFFD for the byte it stops on, then on from the next byte).
-TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverter)
-{
+TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverter) {
     iconv_t cd = iconv_open("UTF-16LE", "CP932");
     ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
     auto reference = [cd](const QByteArray &bytes) {
@@ -68,8 +69,9 @@ TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverter)
     int differ = 0;
     for (int x = 0; x < 256; ++x) {
         for (int y = 0; y < 256; ++y) {
-            for (const QByteArray &b : {QByteArray() + char(x) + char(y), "\x82\xa0" + QByteArray() + char(x) + char(y) + 'A',
-                                        QByteArray() + char(x) + char(y) + '\x81'}) {
+            for (const QByteArray &b :
+                 {QByteArray() + char(x) + char(y), "\x82\xa0" + QByteArray() + char(x) + char(y) + 'A',
+                  QByteArray() + char(x) + char(y) + '\x81'}) {
                 if (FromCp932(b) != reference(b) && ++differ <= 5)
                     ADD_FAILURE() << "bytes " << b.toHex().constData();
             }
@@ -81,8 +83,7 @@ TEST(Cp932, DecodesEveryByteAndPairAsTheSystemConverter)
 
 // Every UTF-16 unit, alone and between other characters, and the surrogate cases, encode as the system's
 // converter encodes them driven the plain way ("?" for what it stops on, then on from the next character).
-TEST(Cp932, EncodesEveryUnitAsTheSystemConverter)
-{
+TEST(Cp932, EncodesEveryUnitAsTheSystemConverter) {
     iconv_t cd = iconv_open("CP932", "UTF-16LE");
     ASSERT_NE(cd, reinterpret_cast<iconv_t>(-1));
     auto reference = [cd](const QString &text) {
