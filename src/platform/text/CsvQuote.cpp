@@ -2,35 +2,16 @@
 
 namespace doza {
 
-QString CsvFieldLineBreaks(QStringView text, CsvLineBreaks breaks) {
-    if (breaks == CsvLineBreaks::Keep)
-        return text.toString();
-    QString out;
-    out.reserve(text.size() + 2);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            if (breaks == CsvLineBreaks::CrLf)
-                out += QLatin1String("\r\n");
-        } else if (c == u'\t' && breaks == CsvLineBreaks::Remove) {
-            continue;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+namespace {
 
-void AppendCsvQuoted(QStringView text, QString &out, CsvLineBreaks breaks) {
-    out += u'"';
-    // Runs of plain characters go in whole; a field of them is most of what writers write.
+// The text with its line breaks written the `breaks` way and, with `doubleQuotes`, each quote doubled. Runs of
+// plain characters go in whole: a field of them is most of what writers write.
+void appendField(QStringView text, QString &out, CsvLineBreaks breaks, bool doubleQuotes) {
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         const bool lineBreak = c == u'\r' || c == u'\n';
-        if (c != u'"' && !(lineBreak && breaks != CsvLineBreaks::Keep) &&
+        if (!(c == u'"' && doubleQuotes) && !(lineBreak && breaks != CsvLineBreaks::Keep) &&
             !(c == u'\t' && breaks == CsvLineBreaks::Remove))
             continue;
         out += text.sliced(from, i - from);
@@ -45,6 +26,20 @@ void AppendCsvQuoted(QStringView text, QString &out, CsvLineBreaks breaks) {
         }
     }
     out += text.sliced(from);
+}
+
+} // namespace
+
+QString CsvFieldLineBreaks(QStringView text, CsvLineBreaks breaks) {
+    QString out;
+    out.reserve(text.size());
+    appendField(text, out, breaks, false);
+    return out;
+}
+
+void AppendCsvQuoted(QStringView text, QString &out, CsvLineBreaks breaks) {
+    out += u'"';
+    appendField(text, out, breaks, true);
     out += u'"';
 }
 
