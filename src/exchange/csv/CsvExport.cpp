@@ -1,7 +1,9 @@
 #include "exchange/csv/CsvExport.h"
 
+#include <bit>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
@@ -275,6 +277,16 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
             }
         }
 
+        // A rate column repeats a few values over thousands of lots: each value's text is worked out once.
+        std::unordered_map<quint64, QString> plusMinusTexts;
+        auto valueText = [&](const QVariant &v, CsvItemForm form) {
+            if (form != CsvItemForm::PlusMinus || !v.isValid() || v.isNull())
+                return CsvItemValueText(v, form);
+            auto [it, added] = plusMinusTexts.try_emplace(std::bit_cast<quint64>(Nz_Num(v)));
+            if (added)
+                it->second = CsvItemValueText(v, form);
+            return it->second;
+        };
         try {
             for (; !lots.IsEOF(); lots.MoveNext()) {
                 const QVariantList key = LotKeyOfRow(lots).Values();
@@ -291,7 +303,7 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
                         value = request.prefectureText;
                         break;
                     case CsvItemSource::R:
-                        value = CsvItemValueText(lots.Value(col.ordinal), col.item->form);
+                        value = valueText(lots.Value(col.ordinal), col.item->form);
                         break;
                     case CsvItemSource::S:
                     case CsvItemSource::M:
@@ -300,7 +312,7 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
                                                : col.item->source == CsvItemSource::M ? memo
                                                                                       : rates;
                         if (t.found)
-                            value = CsvItemValueText(t.rs.Value(col.ordinal), col.item->form);
+                            value = valueText(t.rs.Value(col.ordinal), col.item->form);
                         break;
                     }
                     }
