@@ -93,13 +93,29 @@ std::function<void(const QString &)> &codeFiller()
 // What the tree is made from beside the creation routines: the program's version (the layouts), the
 // municipality list the masters are filled from, and whether the INI templates are written and the code
 // lists filled.
+// The list's hash, kept while the list keeps its size and time: a start asks for the key once per folder.
+QByteArray listHash()
+{
+    struct Kept {
+        QString path, fingerprint;
+        QByteArray hash;
+    };
+    static Kept kept;
+    const QString path = ResolvePath(AddBackslash(AppPath()) + QStringLiteral("PublicData/municipalities.tsv"));
+    const QString fingerprint = ResolvedFileFingerprint(path);
+    if (!fingerprint.isEmpty() && path == kept.path && fingerprint == kept.fingerprint)
+        return kept.hash;
+    QFile list(path);
+    QByteArray hash;
+    if (list.open(QIODevice::ReadOnly))
+        hash = QCryptographicHash::hash(list.readAll(), QCryptographicHash::Sha1).toHex();
+    kept = fingerprint.isEmpty() ? Kept{} : Kept{path, fingerprint, hash};
+    return hash;
+}
+
 QString packKey()
 {
-    QFile list(ResolvePath(AddBackslash(AppPath()) + QStringLiteral("PublicData/municipalities.tsv")));
-    QByteArray listHash;
-    if (list.open(QIODevice::ReadOnly))
-        listHash = QCryptographicHash::hash(list.readAll(), QCryptographicHash::Sha1).toHex();
-    return ProgramVersionStamp() + QLatin1Char('/') + QString::fromLatin1(listHash) + QLatin1Char('/') +
+    return ProgramVersionStamp() + QLatin1Char('/') + QString::fromLatin1(listHash()) + QLatin1Char('/') +
            (iniTemplateWriter() ? QStringLiteral("ini") : QString()) +
            (codeFiller() ? QStringLiteral("/codes") : QString());
 }

@@ -119,3 +119,23 @@ TEST_F(ShippedKihon, OtherInputsOrABrokenPackLeaveTheTreeToTheRoutines) {
         db.Close();
     }
 }
+
+// The list's hash is kept between builds while the file stays as it was: a list rewritten to the same size
+// (its time moved on) is another list, and the pack is no longer taken for it.
+TEST_F(ShippedKihon, AListRewrittenToTheSameSizeIsReadAgain) {
+    int steps = 0;
+    build("before", true, &steps);
+    ASSERT_EQ(steps, 2) << "the pack was not used";
+    QFile list(path("PublicData/municipalities.tsv"));
+    ASSERT_TRUE(list.open(QIODevice::ReadWrite));
+    const QByteArray bytes = list.readAll();
+    QByteArray changed = bytes;
+    changed[changed.indexOf('\n') - 1] = changed[changed.indexOf('\n') - 1] == '9' ? '8' : '9'; // the heading line
+    ASSERT_TRUE(list.seek(0));
+    ASSERT_EQ(list.write(changed), bytes.size());
+    ASSERT_TRUE(list.setFileTime(list.fileTime(QFileDevice::FileModificationTime).addSecs(10),
+                                 QFileDevice::FileModificationTime));
+    list.close();
+    build("after", true, &steps);
+    EXPECT_GT(steps, 400) << "the pack was taken for another list";
+}
