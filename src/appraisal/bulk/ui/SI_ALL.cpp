@@ -34,6 +34,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
+#include "controls/CachedScrollBar.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
@@ -253,6 +254,8 @@ void SI_ALL::buildControls() {
     }
     ssHyotaku = new SpreadWidget(SSPanel1_0, &m_lotList);
     ssHyotaku->setObjectName(QStringLiteral("ssHyotaku"));
+    // The long bars of the list, the grids and the panel are drawn again at every open as they were.
+    UseCachedScrollBars(ssHyotaku, Qt::Horizontal);
     upper->addWidget(ssHyotaku, 1);
     // The list keeps its header, a few rows and its scroll bar in sight however the splitter is dragged.
     const int rows = ssHyotaku->horizontalHeader()->sizeHint().height() +
@@ -272,6 +275,7 @@ void SI_ALL::buildControls() {
     // Lower pane: the display panel in its scroll container.
     SSScroll1 = new QScrollArea(SSSplitter1);
     SSScroll1->setObjectName(QStringLiteral("SSScroll1"));
+    UseCachedScrollBars(SSScroll1, Qt::Horizontal | Qt::Vertical);
     SSScroll1->setWidgetResizable(true);
     SSPanel1_1 = buildPanel();
     SSScroll1->setWidget(SSPanel1_1);
@@ -299,6 +303,7 @@ QWidget *SI_ALL::buildPanel() {
     const auto grid = [&](int index, QWidget *parent) {
         auto *s = new SpreadWidget(parent, &m_panel->grid(index));
         s->setObjectName(QStringLiteral("vaSpread2_%1").arg(index));
+        UseCachedScrollBars(s, Qt::Horizontal);
         vaSpread2[size_t(index)] = s;
         return s;
     };
