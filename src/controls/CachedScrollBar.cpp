@@ -26,9 +26,10 @@ CachedScrollBar::CachedScrollBar(Qt::Orientation orientation, QWidget *parent) :
 
 void CachedScrollBar::paintEvent(QPaintEvent *event) {
     // Hovered or pressed, the bar shows a part as active, which only QScrollBar itself knows; a style sheet's
-    // style reads the widget too.
+    // style reads the widget too, and a fading bar its animation.
     const bool plain = !underMouse() && !isSliderDown() && QGuiApplication::mouseButtons() == Qt::NoButton &&
-                       !style()->inherits("QStyleSheetStyle");
+                       !style()->inherits("QStyleSheetStyle") &&
+                       !style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this);
     if (!plain) {
         m_drawing = QPixmap();
         QScrollBar::paintEvent(event);
@@ -60,23 +61,22 @@ void CachedScrollBar::paintEvent(QPaintEvent *event) {
 void UseCachedScrollBars(QAbstractScrollArea *area, Qt::Orientations which) {
     // The area carries its bar's range, steps and value over; an item view's own links to its bars are made again.
     auto *view = qobject_cast<QAbstractItemView *>(area);
-    if (which & Qt::Horizontal) {
-        area->setHorizontalScrollBar(new CachedScrollBar(Qt::Horizontal));
-        if (view) {
-            QObject::connect(area->horizontalScrollBar(), SIGNAL(actionTriggered(int)), view,
-                             SLOT(horizontalScrollbarAction(int)));
-            QObject::connect(area->horizontalScrollBar(), SIGNAL(valueChanged(int)), view,
-                             SLOT(horizontalScrollbarValueChanged(int)));
-        }
-    }
-    if (which & Qt::Vertical) {
-        area->setVerticalScrollBar(new CachedScrollBar(Qt::Vertical));
-        if (view) {
-            QObject::connect(area->verticalScrollBar(), SIGNAL(actionTriggered(int)), view,
-                             SLOT(verticalScrollbarAction(int)));
-            QObject::connect(area->verticalScrollBar(), SIGNAL(valueChanged(int)), view,
-                             SLOT(verticalScrollbarValueChanged(int)));
-        }
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        if (!(which & o))
+            continue;
+        auto *bar = new CachedScrollBar(o);
+        const bool horizontal = o == Qt::Horizontal;
+        if (horizontal)
+            area->setHorizontalScrollBar(bar);
+        else
+            area->setVerticalScrollBar(bar);
+        if (!view)
+            continue;
+        QObject::connect(bar, SIGNAL(actionTriggered(int)), view,
+                         horizontal ? SLOT(horizontalScrollbarAction(int)) : SLOT(verticalScrollbarAction(int)));
+        QObject::connect(bar, SIGNAL(valueChanged(int)), view,
+                         horizontal ? SLOT(horizontalScrollbarValueChanged(int))
+                                    : SLOT(verticalScrollbarValueChanged(int)));
     }
 }
 

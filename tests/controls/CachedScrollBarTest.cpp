@@ -1,8 +1,8 @@
+#include <QHeaderView>
 #include <QImage>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QHeaderView>
 #include <QTableView>
 #include <functional>
 #include <gtest/gtest.h>
