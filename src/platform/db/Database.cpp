@@ -697,6 +697,7 @@ void Database::Attach(const QString &path, const QString &alias, const QString &
         d->exec(QStringLiteral("DETACH DATABASE %1").arg(QuoteName(FoldName(alias))));
         throw plain ? DbError::make(dberr::Damaged, path) : RefusedKeyError(resolved, !password.isEmpty());
     }
+    ++d->layoutChanges;
 }
 
 void Database::Detach(const QString &alias) {

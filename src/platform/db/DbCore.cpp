@@ -110,6 +110,7 @@ void DbCore::detachCursors(const RecordsetImpl *writer) {
 }
 
 void DbCore::schemaChanged() {
+    ++layoutChanges;
     tables.clear();
     tablesAsked.clear();
     queryLayouts.clear();

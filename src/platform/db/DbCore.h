@@ -35,6 +35,8 @@ struct DbCore {
     DbLocale locale = DbLocale::Japanese;
     int transDepth = 0;
     long affected = 0;
+    // Counts schemaChanged calls and attachments: what was learnt of the layout holds while it stays the same.
+    quint64 layoutChanges = 0;
 
     QHash<QString, std::shared_ptr<TableMeta>> tables; // folded name -> layout (loaded on demand)
     QHash<QString, std::shared_ptr<TableMeta>> tablesAsked; // the same by the name as asked (no folding)

@@ -140,7 +140,7 @@ bool isAttached(TokyoOutputFill &fill, const char *link, const QString &fileName
     for (const TokyoLinkFile &f : TokyoLinkFiles(fill.registerFile))
         named = named || (QLatin1String(f.link) == QLatin1String(link) &&
                           f.fileName.compare(fileName, Qt::CaseInsensitive) == 0);
-    return named && !AttachedTableFields(fill.temp, QLatin1String(link), QStringLiteral("主テーブル")).isEmpty();
+    return named && fill.AttachedWithMainTable(QLatin1String(link));
 }
 
 // The cells of one column of the area-factor grid of the lot by grid row.

@@ -4,6 +4,7 @@
 #include "common/Paths.h"
 #include "grid/ClaSpread.h"
 #include "handover/tokyo/TokyoKey.h"
+#include "platform/db/DbCore.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "reports/output/AttachedFiles.h"
@@ -99,6 +100,19 @@ void TokyoOutputFill::CloseSlots() {
         DB_Close(db);
     dbs_.clear();
     dbFiles_.clear();
+}
+
+bool TokyoOutputFill::AttachedWithMainTable(const QString &alias) {
+    DbCore *core = temp.core();
+    const quint64 layout = core ? core->layoutChanges : 0;
+    if (core != attachedCore_ || layout != attachedLayout_) {
+        attachedMain_.clear();
+        attachedCore_ = core;
+        attachedLayout_ = layout;
+    }
+    if (auto it = attachedMain_.find(alias); it != attachedMain_.end())
+        return it->second;
+    return attachedMain_[alias] = !AttachedTableFields(temp, alias, QStringLiteral("主テーブル")).isEmpty();
 }
 
 QString TokyoLink(const QString &link) {

@@ -47,8 +47,14 @@ struct TokyoOutputFill {
     // A table-type record set of a slot's table, kept with the slot (one per table).
     Recordset *SlotTable(int slot, const QString &table);
     void CloseSlots();
+    // Whether the scratch database holds a file with a 主テーブル under `alias`: asked once per alias while its
+    // attachments and layouts stay as they are (the fillers ask for every row).
+    bool AttachedWithMainTable(const QString &alias);
 
 private:
+    std::map<QString, bool> attachedMain_;
+    const void *attachedCore_ = nullptr;
+    quint64 attachedLayout_ = 0;
     std::map<int, Database> dbs_;
     std::map<int, QString> dbFiles_;
     std::map<std::pair<int, QString>, Recordset> tables_;
