@@ -102,17 +102,9 @@ QString wholeOrEmpty(double v) {
     return v == 0 ? QString() : VbFormat(v, QStringLiteral("0"));
 }
 
-// Handles of the two files for one case; closed with the call.
-struct CaseFiles {
-    Database sales;
-    Database cases;
-    ~CaseFiles() {
-        if (cases.IsOpen())
-            DB_Close(cases);
-        if (sales.IsOpen())
-            DB_Close(sales);
-    }
-};
+// The slots the case files stay open in from lot to lot while one case's columns are filled.
+constexpr int kCaseSlot = 1;
+constexpr int kSalesSlot = 2;
 
 bool lotIsSet(Database &temp, const LotKey &key) {
     QStringList where;
@@ -134,26 +126,27 @@ bool lotIsSet(Database &temp, const LotKey &key) {
 void FillColumns_Case(TokyoOutputFill &fill, int firstCol, int row, const LotKey &key, int caseIndex) {
     if (caseIndex < 1 || caseIndex > 3 || !lotIsSet(fill.temp, key))
         return;
-    const QString casePath = fill.workPath + QStringLiteral("SI_T01.MDB");
-    const QString salesPath = fill.workPath + QStringLiteral("SI_05.MDB");
-    if (!FileExists(casePath))
-        return;
-    CaseFiles files;
     try {
-        if (!DB_Open(files.cases, casePath))
+        if (!fill.Slot(kCaseSlot, QStringLiteral("SI_T01.MDB")))
             return;
-        Recordset header = files.cases.OpenRecordset(QStringLiteral("取引宅地１"), RecordsetType::Table);
-        Recordset values = files.cases.OpenRecordset(QStringLiteral("取引宅地２"), RecordsetType::Table);
+        Recordset *headerTable = fill.SlotTable(kCaseSlot, QStringLiteral("取引宅地１"));
+        if (!headerTable)
+            return;
+        Recordset *valueTable = fill.SlotTable(kCaseSlot, QStringLiteral("取引宅地２"));
+        if (!valueTable)
+            return;
+        Recordset &header = *headerTable;
+        Recordset &values = *valueTable;
         header.SetIndex(QStringLiteral("IDX1"));
         values.SetIndex(QStringLiteral("IDX1"));
-        if (!FileExists(salesPath) || !DB_Open(files.sales, salesPath))
+        if (!fill.Slot(kSalesSlot, QStringLiteral("SI_05.MDB")))
             return;
-        Recordset sales = files.sales.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        if (!SeekLot(sales, key))
+        Recordset *sales = fill.SlotTable(kSalesSlot, QStringLiteral("主テーブル"));
+        if (!sales || !SeekLot(*sales, key))
             return;
         const QString n = QString::number(caseIndex);
-        const QString caseKey = RTrimBlanks(Nz_Str(sales.Value(QStringLiteral("管理") + n)));
-        const double caseNo = Nz_Num(sales.Value(QStringLiteral("番号") + n));
+        const QString caseKey = RTrimBlanks(Nz_Str(sales->Value(QStringLiteral("管理") + n)));
+        const double caseNo = Nz_Num(sales->Value(QStringLiteral("番号") + n));
         header.Seek(QStringLiteral("="), caseKey, caseNo);
         if (header.NoMatch())
             return;
@@ -293,7 +286,7 @@ void FillColumns_Case(TokyoOutputFill &fill, int firstCol, int row, const LotKey
         cell(71, zoning);
         cell(72, ToTokyoLineBreaks(hv(u"その他特記事項")));
     } catch (const std::exception &) {
-        // the cells written so far stay; the files close with `files`
+        // the cells written so far stay; the files stay in their slots for the next lot
     }
 }
 

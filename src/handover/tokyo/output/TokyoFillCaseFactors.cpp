@@ -36,11 +36,12 @@ QString query() {
         .arg(select.join(QStringLiteral(", ")), from, TokyoLotWhere(QStringLiteral("si04m.")));
 }
 
-// The case card tables of "SI_T01.MDB", open while one lot is filled.
+// The case card tables of "SI_T01.MDB", kept open in a slot from lot to lot.
+constexpr int kCardSlot = 1;
 struct CaseTables {
-    Recordset header;      // 取引宅地１
-    Recordset values;      // 取引宅地２
-    Recordset corrections; // 取引宅地補正
+    Recordset &header;      // 取引宅地１
+    Recordset &values;      // 取引宅地２
+    Recordset &corrections; // 取引宅地補正
 };
 
 bool seekCase(Recordset &rs, const QString &key, double no) {
@@ -113,15 +114,15 @@ void FillColumns_CaseFactors(TokyoOutputFill &fill, int firstCol, int row, const
         return;
     }
 
-    // The case cards are opened once for the lot's three cases.
+    // The case cards stay open for every lot's three cases.
     std::optional<CaseTables> cards;
-    Database caseDb;
-    const QString casePath = ResolvePath(fill.workPath + QStringLiteral("SI_T01.MDB"));
     try {
-        if (FileExists(casePath) && DB_Open(caseDb, casePath))
-            cards = CaseTables{caseDb.OpenRecordset(QStringLiteral("取引宅地１"), RecordsetType::Table),
-                               caseDb.OpenRecordset(QStringLiteral("取引宅地２"), RecordsetType::Table),
-                               caseDb.OpenRecordset(QStringLiteral("取引宅地補正"), RecordsetType::Table)};
+        Recordset *header = nullptr, *values = nullptr, *corrections = nullptr;
+        if (fill.Slot(kCardSlot, QStringLiteral("SI_T01.MDB")) &&
+            (header = fill.SlotTable(kCardSlot, QStringLiteral("取引宅地１"))) &&
+            (values = fill.SlotTable(kCardSlot, QStringLiteral("取引宅地２"))) &&
+            (corrections = fill.SlotTable(kCardSlot, QStringLiteral("取引宅地補正"))))
+            cards.emplace(CaseTables{*header, *values, *corrections});
     } catch (const DbError &) {
         cards.reset();
     }
@@ -132,9 +133,6 @@ void FillColumns_CaseFactors(TokyoOutputFill &fill, int firstCol, int row, const
         FillColumns_AreaFactor(fill, key, n + 1, c, row);
         c += kSpareColumns;
     }
-    cards.reset();
-    if (caseDb.IsOpen())
-        DB_Close(caseDb);
 }
 
 } // namespace doza
