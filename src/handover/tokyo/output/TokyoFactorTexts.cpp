@@ -261,7 +261,12 @@ void FillColumns_AreaFactor(TokyoOutputFill &fill, const LotKey &key, int kind, 
     const int start = col;
     int c = col;
     try {
-        Set_Hijunkomoku(fill.items, fill.workPath, TokyoLotUseDistrict(fill, key), TokyoLotTableName(fill, key));
+        fill.LotAreaItems(key, [&] {
+            const QString use = TokyoLotUseDistrict(fill, key);
+            const QString tableName = TokyoLotTableName(fill, key);
+            Set_Hijunkomoku(fill.items, fill.workPath, use, tableName);
+            return tableName;
+        });
         const Comparison *cmp = nullptr;
         for (const Comparison &k : kComparisons)
             if (k.kind == kind)
@@ -334,7 +339,7 @@ QString TokyoLotTableName(TokyoOutputFill &fill, const LotKey &key) {
         return gtSettings().AdoptedTableName;
     }
     // The work file's name, then the lot's own choice as LoadStyleName takes it from the price summary.
-    LoadStyleName(0, QString(), QString(), 0, 0);
+    fill.WorkStyleName();
     Recordset rs = fill.temp.OpenRecordset(QStringLiteral("SELECT [採用比準表名] FROM %1 WHERE %2")
                                                .arg(TokyoLink(QStringLiteral("si00m")), TokyoLotWhere()),
                                            RecordsetType::Snapshot, key.Values());

@@ -203,8 +203,7 @@ private:
         if (m < 6) {
             // The items of the lot's individual-factor set, by the work file's style name.
             const QString use = TokyoLotUseDistrict(fill, key);
-            LoadStyleName(0, QString(), QString(), 0, 0);
-            Set_Hyojunkomoku(fill.items, fill.workPath, use, gtSettings().AdoptedTableName);
+            Set_Hyojunkomoku(fill.items, fill.workPath, use, fill.WorkStyleName());
             for (int r = 5; r <= 14 && m < 6; ++r) {
                 const auto f = factors.find(r);
                 if (f == factors.end() || f->second.rate == 0)

@@ -171,8 +171,7 @@ void FillColumns_Report(TokyoOutputFill &fill, int firstCol, int row, const LotK
     // The fillers after this one on the row read the lot's individual-factor items.
     Step([&] {
         const QString use = Get_LotYotoKubun(fill.workPath, key);
-        LoadStyleName(0, QString(), QString(), 0, 0);
-        Set_Hyojunkomoku(fill.items, fill.workPath, use, gtSettings().AdoptedTableName);
+        Set_Hyojunkomoku(fill.items, fill.workPath, use, fill.WorkStyleName());
     });
 
     Step([&] {

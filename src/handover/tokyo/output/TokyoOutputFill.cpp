@@ -1,6 +1,7 @@
 #include "handover/tokyo/output/TokyoOutputFill.h"
 
 #include "common/DbOpener.h"
+#include "common/SettingsRecord.h"
 #include "common/Paths.h"
 #include "grid/ClaSpread.h"
 #include "handover/tokyo/TokyoKey.h"
@@ -8,6 +9,7 @@
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "reports/output/AttachedFiles.h"
+#include "settings/SettingsLoader.h"
 
 namespace doza {
 
@@ -95,6 +97,8 @@ Recordset *TokyoOutputFill::SlotTable(int slot, const QString &table) {
 }
 
 void TokyoOutputFill::CloseSlots() {
+    workStyleName_.reset();
+    lotAreaItems_.reset();
     tables_.clear();
     for (auto &[slot, db] : dbs_)
         DB_Close(db);
@@ -102,17 +106,42 @@ void TokyoOutputFill::CloseSlots() {
     dbFiles_.clear();
 }
 
-bool TokyoOutputFill::AttachedWithMainTable(const QString &alias) {
+void TokyoOutputFill::followLayout() {
     DbCore *core = temp.core();
     const quint64 layout = core ? core->layoutChanges : 0;
     if (core != attachedCore_ || layout != attachedLayout_) {
         attachedMain_.clear();
+        lotAreaItems_.reset();
         attachedCore_ = core;
         attachedLayout_ = layout;
     }
+}
+
+bool TokyoOutputFill::AttachedWithMainTable(const QString &alias) {
+    followLayout();
     if (auto it = attachedMain_.find(alias); it != attachedMain_.end())
         return it->second;
     return attachedMain_[alias] = !AttachedTableFields(temp, alias, QStringLiteral("主テーブル")).isEmpty();
+}
+
+QString TokyoOutputFill::WorkStyleName() {
+    if (!workStyleName_) {
+        LoadStyleName(0, QString(), QString(), 0, 0);
+        workStyleName_ = gtSettings().AdoptedTableName;
+    }
+    return gtSettings().AdoptedTableName = *workStyleName_;
+}
+
+void TokyoOutputFill::LotAreaItems(const LotKey &key, const std::function<QString()> &load) {
+    followLayout();
+    if (lotAreaItems_ && lotAreaItems_->key == key) {
+        items = lotAreaItems_->items;
+        gtSettings().AdoptedTableName = lotAreaItems_->tableName;
+        return;
+    }
+    lotAreaItems_.reset();
+    const QString tableName = load();
+    lotAreaItems_ = LotItems{key, tableName, items};
 }
 
 QString TokyoLink(const QString &link) {

@@ -8,8 +8,10 @@
 // after every lot has been recomputed: an attached file is held, so the check chain could not open it.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "factors/FactorItemArrays.h"
@@ -50,11 +52,27 @@ struct TokyoOutputFill {
     // Whether the scratch database holds a file with a 主テーブル under `alias`: asked once per alias while its
     // attachments and layouts stay as they are (the fillers ask for every row).
     bool AttachedWithMainTable(const QString &alias);
+    // The work file's comparison-table style name as LoadStyleName without a lot sets it, set again into the
+    // settings: read once until CloseSlots.
+    QString WorkStyleName();
+    // The area-factor items (Set_Hijunkomoku) of the lot into `items` and its comparison-table name into the
+    // settings, as `load` puts them there and returns the name, unless they are kept for that lot: a lot's
+    // comparisons follow one another with the files unchanged, until CloseSlots or an attachment.
+    void LotAreaItems(const LotKey &key, const std::function<QString()> &load);
 
 private:
+    // Forgets what was learnt of the scratch database when its attachments or layouts changed.
+    void followLayout();
     std::map<QString, bool> attachedMain_;
     const void *attachedCore_ = nullptr;
     quint64 attachedLayout_ = 0;
+    std::optional<QString> workStyleName_;
+    struct LotItems {
+        LotKey key;
+        QString tableName;
+        FactorItemArrays items;
+    };
+    std::optional<LotItems> lotAreaItems_;
     std::map<int, Database> dbs_;
     std::map<int, QString> dbFiles_;
     std::map<std::pair<int, QString>, Recordset> tables_;
