@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "common/Paths.h"
+#include "common/SettingsRecord.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "handover/tokyo/output/TokyoOutputFill.h"
+#include "lots/LotKey.h"
 #include "platform/text/TextLiterals.h"
 #include "reports/output/AttachedFiles.h"
 #include "support/TestEnv.h"
@@ -106,4 +108,57 @@ TEST_F(TokyoOutputFillTest, ASlotKeepsOneRecordSetPerTable) {
     EXPECT_EQ(fill.SlotTable(2, U("取引宅地１")), one);
     fill.CloseSlots();
     EXPECT_EQ(fill.SlotTable(2, U("取引宅地１")), nullptr);
+}
+
+TEST_F(TokyoOutputFillTest, KeptReadingsFollowTheAttachmentsAndEndWithTheSlots) {
+    Database work = Database::CreateDatabase(path("SI_04.mdb"));
+    work.Execute("CREATE TABLE [主テーブル] ([市区町村№] DOUBLE)");
+    work.Close();
+    const QString savedName = gtSettings().AdoptedTableName;
+    TokyoOutputFill fill{spd, temp, fmt, AddBackslash(programFolder())};
+    const LotKey a{101, U("千代田区"), U("千代田"), 1, 0};
+    const LotKey b{101, U("千代田区"), U("千代田"), 2, 0};
+    int loads = 0;
+    const auto load = [&](const char *name) {
+        return [&fill, &loads, name] {
+            ++loads;
+            fill.items.Clear();
+            fill.items.Reserve(1);
+            fill.items.gaszYouHikakuKomoku[1] = U(name);
+            return U(name);
+        };
+    };
+    const auto item = [&] { return FactorItemArrays::At(fill.items.gaszYouHikakuKomoku, 1); };
+
+    EXPECT_FALSE(fill.AttachedWithMainTable(U("si04m")));
+    {
+        AttachScope scope(temp);
+        ASSERT_TRUE(AttachTokyoLinks(scope, fill, {"si04m"}));
+        EXPECT_TRUE(fill.AttachedWithMainTable(U("si04m")));
+        fill.LotAreaItems(a, load("A"));
+        // Another filler's items and style name in between: the lot's kept ones come back.
+        fill.items.Clear();
+        gtSettings().AdoptedTableName = U("other");
+        fill.LotAreaItems(a, load("A again"));
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(item(), U("A"));
+        EXPECT_EQ(gtSettings().AdoptedTableName, U("A"));
+        fill.LotAreaItems(b, load("B"));
+        EXPECT_EQ(loads, 2);
+    }
+    // Detached: neither the link nor the lot's items are taken from before.
+    EXPECT_FALSE(fill.AttachedWithMainTable(U("si04m")));
+    fill.LotAreaItems(b, load("B detached"));
+    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(item(), U("B detached"));
+    fill.CloseSlots();
+    fill.LotAreaItems(b, load("B after the step"));
+    EXPECT_EQ(loads, 4);
+    EXPECT_EQ(item(), U("B after the step"));
+
+    const QString name = fill.WorkStyleName();
+    gtSettings().AdoptedTableName = U("other");
+    EXPECT_EQ(fill.WorkStyleName(), name);
+    EXPECT_EQ(gtSettings().AdoptedTableName, name);
+    gtSettings().AdoptedTableName = savedName;
 }
