@@ -16,7 +16,6 @@
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "reports/output/AttachedFiles.h"
-#include "settings/SettingsLoader.h"
 
 namespace doza {
 

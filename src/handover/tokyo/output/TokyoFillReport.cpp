@@ -13,7 +13,6 @@
 #include "platform/db/Database.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
-#include "settings/SettingsLoader.h"
 
 namespace doza {
 

@@ -1,8 +1,8 @@
 #include "handover/tokyo/output/TokyoOutputFill.h"
 
 #include "common/DbOpener.h"
-#include "common/SettingsRecord.h"
 #include "common/Paths.h"
+#include "common/SettingsRecord.h"
 #include "grid/ClaSpread.h"
 #include "handover/tokyo/TokyoKey.h"
 #include "platform/db/DbCore.h"
