@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -553,6 +554,16 @@ int main(int argc, char **argv) {
         return 1;
     }
     qputenv("XDG_CONFIG_HOME", (g_programFolder + QStringLiteral("/config")).toLocal8Bit());
+    // A desktop session gives the program a private runtime folder in memory, where it keeps its instance marker;
+    // without one the marker falls back to a folder on the disk and is flushed there at every start.
+    std::unique_ptr<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && QFileInfo(QStringLiteral("/dev/shm")).isDir()) {
+        runtime = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/doza-bench-runtime-XXXXXX"));
+        if (runtime->isValid() && QFile::setPermissions(runtime->path(), QFileDevice::ReadOwner |
+                                                                            QFileDevice::WriteOwner |
+                                                                            QFileDevice::ExeOwner))
+            qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!prepareProgramFolder())
