@@ -15,8 +15,33 @@
 
 #include "platform/archive/ArchiveBounds.h"
 #include "platform/archive/StagedFiles.h"
+#include "platform/modules/LazyLibrary.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+
+// The archive library is opened by the first archive read or written, not at every start.
+namespace {
+constexpr const char *kLibZip = "libzip.so.4";
+}
+#define zip_close DOZA_LAZY_FUNCTION(kLibZip, zip_close)
+#define zip_discard DOZA_LAZY_FUNCTION(kLibZip, zip_discard)
+#define zip_error_code_zip DOZA_LAZY_FUNCTION(kLibZip, zip_error_code_zip)
+#define zip_fclose DOZA_LAZY_FUNCTION(kLibZip, zip_fclose)
+#define zip_file_add DOZA_LAZY_FUNCTION(kLibZip, zip_file_add)
+#define zip_file_get_error DOZA_LAZY_FUNCTION(kLibZip, zip_file_get_error)
+#define zip_file_set_encryption DOZA_LAZY_FUNCTION(kLibZip, zip_file_set_encryption)
+#define zip_file_set_mtime DOZA_LAZY_FUNCTION(kLibZip, zip_file_set_mtime)
+#define zip_fopen_index_encrypted DOZA_LAZY_FUNCTION(kLibZip, zip_fopen_index_encrypted)
+#define zip_fread DOZA_LAZY_FUNCTION(kLibZip, zip_fread)
+#define zip_get_error DOZA_LAZY_FUNCTION(kLibZip, zip_get_error)
+#define zip_get_name DOZA_LAZY_FUNCTION(kLibZip, zip_get_name)
+#define zip_get_num_entries DOZA_LAZY_FUNCTION(kLibZip, zip_get_num_entries)
+#define zip_open DOZA_LAZY_FUNCTION(kLibZip, zip_open)
+#define zip_set_file_compression DOZA_LAZY_FUNCTION(kLibZip, zip_set_file_compression)
+#define zip_source_buffer DOZA_LAZY_FUNCTION(kLibZip, zip_source_buffer)
+#define zip_source_free DOZA_LAZY_FUNCTION(kLibZip, zip_source_free)
+#define zip_stat_index DOZA_LAZY_FUNCTION(kLibZip, zip_stat_index)
+#define zip_stat_init DOZA_LAZY_FUNCTION(kLibZip, zip_stat_init)
 
 namespace doza {
 

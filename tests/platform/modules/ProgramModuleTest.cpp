@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <cstring>
@@ -56,7 +57,8 @@ TEST(ProgramModule, TheProgramOpensTheSpreadsheetAndAccessLibrariesOnFirstUse) {
             EXPECT_FALSE(name.contains(QLatin1String(part), Qt::CaseInsensitive)) << name.toStdString();
     for (const auto &[library, symbol] : {std::pair{"libmdb.so.3", "mdb_open"},
                                           std::pair{"libgsf-1.so.114", "gsf_output_memory_new"},
-                                          std::pair{"libxlsxwriter.so.4", "workbook_new_opt"}})
+                                          std::pair{"libxlsxwriter.so.4", "workbook_new_opt"},
+                                          std::pair{"libzip.so.4", "zip_open"}})
         EXPECT_NE(LazyLibraryFunction(library, symbol), nullptr) << library;
     for (const auto &[library, symbol] :
          {std::pair{"libdoza-none.so.1", "mdb_open"}, std::pair{"libmdb.so.3", "doza_no_such_function"}}) {
@@ -67,6 +69,19 @@ TEST(ProgramModule, TheProgramOpensTheSpreadsheetAndAccessLibrariesOnFirstUse) {
             EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(library))) << e.what();
         }
     }
+}
+
+// The archive tests make archives with the archive library itself, so the program beside this one is asked: it
+// opens the library with the first archive, and names no library that nothing in it calls.
+TEST(ProgramModule, TheProgramOpensTheArchiveLibraryOnFirstUse) {
+    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/Doza2027");
+    if (!QFile::exists(program))
+        GTEST_SKIP() << "the program is not built beside the tests";
+    const QStringList needed = neededLibraries(program);
+    ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << needed.join(u' ').toStdString();
+    for (const QString &name : needed)
+        for (const char *part : {"libzip", "libbz2", "libxml2", "xlsxwriter", "mdb", "gsf"})
+            EXPECT_FALSE(name.contains(QLatin1String(part), Qt::CaseInsensitive)) << name.toStdString();
 }
 
 TEST(ProgramModule, TheModulesBesideTheProgramGiveTheirEntriesAndAMissingOneGivesNone) {
