@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 #include <cstring>
@@ -128,11 +129,9 @@ struct PackIndex {
     QList<qint64> offsets, sizes; // per content, within the data after the index
 };
 
-// The carried pack's index, when there is a pack made from this program's inputs; `dataStart` is where the
-// contents begin within the pack.
-bool readShippedIndex(PackIndex &ix, qint64 &dataStart)
+// The index as the pack holds it, whatever inputs the pack was made from; false for no pack or a damaged one.
+bool parseShippedIndex(QByteArrayView pack, PackIndex &ix, qint64 &dataStart)
 {
-    const QByteArrayView pack = shippedPack();
     const qsizetype magic = qsizetype(sizeof kPackMagic - 1);
     if (pack.size() < magic + 8 || std::memcmp(pack.data(), kPackMagic, size_t(magic)) != 0)
         return false;
@@ -140,10 +139,7 @@ bool readShippedIndex(PackIndex &ix, qint64 &dataStart)
     QDataStream in(head);
     in.setVersion(kPackStreamVersion);
     qint64 indexBytes = 0;
-    in >> indexBytes >> ix.key;
-    if (in.status() != QDataStream::Ok || ix.key != packKey())
-        return false;
-    in >> ix.folders >> ix.files >> ix.contentOf >> ix.offsets >> ix.sizes;
+    in >> indexBytes >> ix.key >> ix.folders >> ix.files >> ix.contentOf >> ix.offsets >> ix.sizes;
     dataStart = magic + indexBytes;
     if (in.status() != QDataStream::Ok || ix.files.size() != ix.contentOf.size() ||
         ix.offsets.size() != ix.sizes.size() || dataStart > pack.size())
@@ -153,6 +149,44 @@ bool readShippedIndex(PackIndex &ix, qint64 &dataStart)
             dataStart + ix.offsets.at(c) + ix.sizes.at(c) > pack.size())
             return false;
     return true;
+}
+
+// The carried pack's index as read from it, kept until another pack is set: a start asks for it once per
+// template folder.
+struct ReadIndex {
+    bool read = false, ok = false;
+    PackIndex ix;
+    qint64 dataStart = 0;
+};
+// Function statics: a pack is set during static initialisation.
+QMutex &readIndexMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+ReadIndex &readIndex()
+{
+    static ReadIndex read;
+    return read;
+}
+
+// The carried pack's index, when there is a pack made from this program's inputs; `dataStart` is where the
+// contents begin within the pack. The key is checked on every call: the inputs it must match can change.
+bool readShippedIndex(PackIndex &ix, qint64 &dataStart)
+{
+    {
+        QMutexLocker lock(&readIndexMutex());
+        ReadIndex &read = readIndex();
+        if (!read.read) {
+            read.read = true;
+            read.ok = parseShippedIndex(shippedPack(), read.ix, read.dataStart);
+        }
+        if (!read.ok)
+            return false;
+        ix = read.ix;
+        dataStart = read.dataStart;
+    }
+    return ix.key == packKey();
 }
 
 QByteArrayView contentOf(const PackIndex &ix, qint64 dataStart, qsizetype file)
@@ -227,7 +261,9 @@ QByteArray PackKihonTree(const QString &kihonFolder)
 
 void SetShippedKihon(QByteArrayView pack)
 {
+    QMutexLocker lock(&readIndexMutex());
     shippedPack() = pack;
+    readIndex() = ReadIndex{};
 }
 
 bool WriteShippedFile(const QByteArray &path, const QString &name, QByteArrayView bytes, int createFlag)
