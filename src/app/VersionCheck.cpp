@@ -1,6 +1,7 @@
 #include "app/VersionCheck.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -202,7 +203,12 @@ int DownloadVersionIni() {
     g_context.gbServerReachable = true;
     if (response.status < 200 || response.status > 299 || !response.ok)
         return 0;
-    // The whole former copy is replaced in one step.
+    // The whole former copy is replaced in one step; a copy that already holds the answer is left as it is (most
+    // starts get the file they got last time).
+    QFile kept(VersionIniFile());
+    if (kept.open(QIODevice::ReadOnly) && kept.size() == response.body.size() && kept.readAll() == response.body)
+        return -1;
+    kept.close();
     QSaveFile file(VersionIniFile());
     if (!file.open(QIODevice::WriteOnly) || file.write(response.body) != response.body.size() || !file.commit())
         return 0;

@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/VersionCheck.h"
 #include "common/IniFiles.h"
@@ -247,4 +248,18 @@ TEST_F(VersionCheck, ADownloadReplacesTheWholeLocalCopy) {
     EXPECT_EQ(readFile("QvVovov2027Ver.Ini"), ToCp932("[" + StandardEditionName() + "]\r\nM0=お知らせ\r\n"));
     EXPECT_EQ(ReadVersionIni(StandardEditionName(), "M0"), "お知らせ");
     EXPECT_EQ(ReadVersionIni(StandardEditionName(), "none"), "");
+
+    // The same answer again leaves the copy as it is; another answer replaces it.
+    const auto inode = [] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(VersionIniFile()).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const ino_t kept = inode();
+    ASSERT_NE(kept, ino_t(0));
+    EXPECT_EQ(DownloadVersionIni(), -1);
+    EXPECT_EQ(inode(), kept);
+    publish("M0=" + QStringLiteral("次のお知らせ") + "\r\n");
+    EXPECT_EQ(DownloadVersionIni(), -1);
+    EXPECT_NE(inode(), kept);
+    EXPECT_EQ(ReadVersionIni(StandardEditionName(), "M0"), "次のお知らせ");
 }
