@@ -443,34 +443,39 @@ long readMenuRows() {
 
 // ---- the benchmarks ----
 
-// A yardstick program beside this one, run to its exit.
-void runYardstick(benchmark::State &state, const char *name, std::vector<double> &wall, std::vector<double> &cpu) {
-    for (auto _ : state) {
-        const Run run = spawnAndWait(benchFolder() + u'/' + QString::fromLatin1(name));
-        if (!run.ok) {
-            state.SkipWithError((std::string(name) + " failed").c_str());
-            break;
-        }
-        state.SetIterationTime(run.seconds);
-        wall.push_back(run.seconds);
-        cpu.push_back(run.cpuSeconds);
-    }
+// A yardstick program beside this one, run to its exit; false when it failed.
+bool runYardstickOnce(const char *name, std::vector<double> &wall, std::vector<double> &cpu, double *seconds) {
+    const Run run = spawnAndWait(benchFolder() + u'/' + QString::fromLatin1(name));
+    if (!run.ok)
+        return false;
+    wall.push_back(run.seconds);
+    cpu.push_back(run.cpuSeconds);
+    if (seconds)
+        *seconds = run.seconds;
+    return true;
 }
 
 void BM_EmptyQtWindow(benchmark::State &state) {
-    runYardstick(state, "empty_window", g_empty, g_emptyCpu);
+    for (auto _ : state) {
+        double seconds = 0;
+        if (!runYardstickOnce("empty_window", g_empty, g_emptyCpu, &seconds)) {
+            state.SkipWithError("empty_window failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
 }
 BENCHMARK(BM_EmptyQtWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// The splash, the frame and the 300-row list as the start shows them, drawn by Qt Widgets alone.
-void BM_SameScreensByQt(benchmark::State &state) {
-    runYardstick(state, "same_screens", g_same, g_sameCpu);
-}
-BENCHMARK(BM_SameScreensByQt)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-
-// The whole process to the shown list, less the splash wait the program reports.
+// The whole process to the shown list, less the splash wait the program reports. Each start follows a run of the
+// same screens drawn by Qt alone, so that both sides meet the machine as it is at that moment: on a shared machine
+// a block of one side and then a block of the other measured the load's swings as much as the programs.
 void BM_StartupWithoutSplash(benchmark::State &state) {
     for (auto _ : state) {
+        if (!runYardstickOnce("same_screens", g_same, g_sameCpu, nullptr)) {
+            state.SkipWithError("same_screens failed");
+            break;
+        }
         const int asked = g_server.requests();
         const Run run = runProgram();
         if (!run.ok || !run.ms.contains("splash-wait")) {
@@ -491,7 +496,7 @@ void BM_StartupWithoutSplash(benchmark::State &state) {
         g_startupCpu.push_back(run.cpuSeconds);
     }
 }
-BENCHMARK(BM_StartupWithoutSplash)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithoutSplash)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 // Opening work file 1 from the list to its main menu, as the program times it; the same run then leaves the
 // menu and opens the work file again.
