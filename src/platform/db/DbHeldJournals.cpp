@@ -218,6 +218,10 @@ void FinishJournal(const QString &journal, JournalEnd end) {
 void InstallUnitCommitVfs() {
     static std::once_flag once;
     std::call_once(once, [] {
+        // Before the engine starts: a connection takes page buffers as it reads pages, instead of setting up
+        // twenty at once. Most connections read a handful of pages, and the program opens several at every
+        // start.
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
         g_base = sqlite3_vfs_find(nullptr);
         g_vfs = *g_base;
         g_vfs.pNext = nullptr;
