@@ -1,5 +1,7 @@
 #include "platform/fs/FileAttr.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,19 +17,23 @@ int GetAttr(const QString &path) {
     if (path.isEmpty() || HasWildcards(path))
         return -1;
     EntryKind kind;
-    const QFileInfo fi(ResolvePath(path, kind));
-    if (kind == EntryKind::Missing || !fi.exists())
+    struct stat st;
+    bool statKnown = false;
+    const QString resolved = ResolvePath(path, kind, st, statKnown);
+    // The look-up's own status where it read one: this is asked at every turn of the start-up's folder checks.
+    if (kind == EntryKind::Missing ||
+        (!statKnown && ::stat(QFile::encodeName(resolved).constData(), &st) != 0))
         return -1;
 
     int attr = vbNormal;
-    if (fi.isDir())
+    if (S_ISDIR(st.st_mode))
         attr |= vbDirectory;
-    else if (fi.isFile())
+    else if (S_ISREG(st.st_mode))
         attr |= vbArchive;
-    const QString name = fi.fileName();
+    const QString name = resolved.mid(resolved.lastIndexOf(QLatin1Char('/')) + 1);
     if (name.startsWith(QLatin1Char('.')) && name != QLatin1String(".") && name != QLatin1String(".."))
         attr |= vbHidden;
-    if (!(fi.permissions() & QFile::WriteOwner))
+    if (!(st.st_mode & S_IWUSR))
         attr |= vbReadOnly;
     return attr;
 }

@@ -350,7 +350,14 @@ QString ResolvePath(const QString &path) {
 }
 
 QString ResolvePath(const QString &path, EntryKind &kind) {
+    struct stat st;
+    bool statKnown = false;
+    return ResolvePath(path, kind, st, statKnown);
+}
+
+QString ResolvePath(const QString &path, EntryKind &kind, struct stat &st, bool &statKnown) {
     kind = EntryKind::Missing;
+    statKnown = false;
     if (path.isEmpty())
         return path;
     const QString p = NativeSeparators(path);
@@ -362,9 +369,10 @@ QString ResolvePath(const QString &path, EntryKind &kind) {
             QString base = QFile::decodeName(buffer);
             if (!base.endsWith(QLatin1Char('/')))
                 base += QLatin1Char('/');
-            const QString resolved = ResolvePath(base + p, kind);
+            const QString resolved = ResolvePath(base + p, kind, st, statKnown);
             if (resolved.startsWith(base))
                 return resolved.mid(base.size());
+            statKnown = false;
         }
     }
 
@@ -375,9 +383,11 @@ QString ResolvePath(const QString &path, EntryKind &kind) {
         if (auto resolved = resolveThroughKept(p, true, kind))
             return *resolved;
     }
-    struct stat st;
-    if (statPath(p, st)) {
-        kind = kindOf(st);
+    struct stat found;
+    if (statPath(p, found)) {
+        kind = kindOf(found);
+        st = found;
+        statKnown = true;
         return p;
     }
     return resolveMissing(p, kind);

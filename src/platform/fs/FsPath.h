@@ -29,6 +29,9 @@ enum class EntryKind { Missing, File, Folder, Other };
 
 // As ResolvePath, telling also what the resolved path names.
 QString ResolvePath(const QString &path, EntryKind &kind);
+// As ResolvePath, giving also the entry's status when the look-up read it (statKnown; else st is untouched), so
+// that a caller about to read it need not ask again.
+QString ResolvePath(const QString &path, EntryKind &kind, struct ::stat &st, bool &statKnown);
 
 // Drops the kept listing of the folder holding the entry: called by the writers of this layer after they
 // created, renamed or removed it.

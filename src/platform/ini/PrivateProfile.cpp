@@ -170,9 +170,11 @@ void forget(const QString &path) {
 // False when an existing file cannot be read.
 bool load(const QString &file, Document &doc) {
     EntryKind kind;
-    doc.path = ResolvePath(file, kind);
     struct stat st;
-    doc.exists = kind != EntryKind::Missing && ::stat(QFile::encodeName(doc.path).constData(), &st) == 0;
+    bool statKnown = false;
+    doc.path = ResolvePath(file, kind, st, statKnown);
+    doc.exists = kind != EntryKind::Missing &&
+                 (statKnown || ::stat(QFile::encodeName(doc.path).constData(), &st) == 0);
     if (!doc.exists)
         return true;
     if (!S_ISREG(st.st_mode))
