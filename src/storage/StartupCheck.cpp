@@ -101,6 +101,8 @@ void CheckStorageAtStartup(StatusSink *splash, PublicMasterFill fill)
     if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")) && !ShippedTemplatesOf(QStringLiteral("Mst")))
         BuildKihonTemplates(AppPath(), splash);
     InstallKihonFolders(splash);
+    // A template installed just now is found done here, so that the next start need not open it.
+    AddItemNameToKihonYou3();
     // Era, prefecture and municipality masters installed empty by earlier versions, or made by a screen that
     // missed them, get their rows.
     if (fill == PublicMasterFill::WithTheCheck)

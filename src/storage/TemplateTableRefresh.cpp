@@ -12,6 +12,7 @@
 #include "platform/text/VbText.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/LotDbFixes.h"
+#include "storage/SchemaVersion.h"
 #include "storage/UpgradeEngine.h"
 
 namespace doza {
@@ -27,6 +28,8 @@ const QString kItem = QStringLiteral("比準項目");
 const QString kMethod = QStringLiteral("比準方法");
 const QString kName = QStringLiteral("項目名");
 const QString kFileTypeName = QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ");
+// The key under which the item-name check keeps the file it found done.
+constexpr char kYou3NamesChecked[] = "ItemNamesChecked";
 // Item rows of one group in the current layout.
 constexpr int kCurrentRows = 83;
 
@@ -167,17 +170,13 @@ void writeDefaultLinks(Database &you4, const QVariant &area, const QVariant &sty
     }
 }
 
-} // namespace
-
-void AddItemNameToKihonYou3()
+// Gives the rows their item names and marks the file done, in one transaction; false when it cannot be opened.
+bool addItemNames(const QString &path)
 {
-    const QString path = ResolvePath(AddBackslash(folders().gszDataPath) + QStringLiteral("KIHON/SI_YOU_3.MDB"));
-    if (!FileExists(path) || Db_GetFileType(path) == QLatin1String("SI_YOU3"))
-        return;
     OpenPair dbs;
     Database &db = dbs.a;
     if (!DB_Open(db, path))
-        return;
+        return false;
     db.BeginTrans();
     if (!db.GetTableDef(kRows).field(kName))
         db.AddField(kRows, FieldDef::Text(kName, 100));
@@ -189,7 +188,30 @@ void AddItemNameToKihonYou3()
         db.CreateProperty(kFileTypeName, QStringLiteral("SI_YOU3"));
     db.SetProperty(kFileTypeName, QStringLiteral("SI_YOU3"));
     db.CommitTrans();
+    return true;
 }
+
+} // namespace
+
+void AddItemNameToKihonYou3()
+{
+    const QString path = ResolvePath(AddBackslash(folders().gszDataPath) + QStringLiteral("KIHON/SI_YOU_3.MDB"));
+    if (!FileExists(path))
+        return;
+    // Every start asks; a file found done and unchanged since is not opened again.
+    const QString folder = PathParentPart(path);
+    const QString name = PathNamePart(path);
+    const QString fingerprint = ResolvedFileFingerprint(path);
+    if (FileUnchangedSinceChecked(folder, name, kYou3NamesChecked, fingerprint))
+        return;
+    if (Db_GetFileType(path) == QLatin1String("SI_YOU3")) {
+        RecordFileChecked(folder, name, kYou3NamesChecked, fingerprint);
+        return;
+    }
+    if (addItemNames(path))
+        RecordFileChecked(folder, name, kYou3NamesChecked, ResolvedFileFingerprint(path));
+}
+
 
 void RefreshYou3FromKihon(const QString &folder)
 {

@@ -396,9 +396,10 @@ QMap<QString, QByteArray> installedFiles(const QString &root) {
 }
 
 // A version stamp file without the fingerprints of the public lists (they name the list's own file).
-QByteArray withoutListFingerprints(const QByteArray &text) {
+QByteArray withoutFingerprints(const QByteArray &text) {
     QList<QByteArray> lines = text.split('\n');
-    lines.removeIf([](const QByteArray &line) { return line.contains("Filled="); });
+    // The lists' and files' fingerprints carry the times of the files this installation wrote.
+    lines.removeIf([](const QByteArray &line) { return line.contains("Filled=") || line.contains("Checked="); });
     return lines.join('\n');
 }
 
@@ -454,7 +455,7 @@ TEST_F(FreshFromPack, WritesEachTemplateOnceIntoItsFolderAndTheTreeOnFirstUse) {
     const QMap<QString, QByteArray> fromTree = installedFromTheTree();
     EXPECT_EQ(installed.keys(), fromTree.keys());
     for (auto it = fromTree.cbegin(); it != fromTree.cend(); ++it)
-        EXPECT_TRUE(withoutListFingerprints(installed.value(it.key())) == withoutListFingerprints(it.value()))
+        EXPECT_TRUE(withoutFingerprints(installed.value(it.key())) == withoutFingerprints(it.value()))
             << it.key().toStdString();
 
     // A later start finds everything in place and still needs no tree.

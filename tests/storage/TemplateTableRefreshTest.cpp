@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/FolderSettings.h"
+#include "storage/SchemaVersion.h"
 #include "storage/TemplateTableRefresh.h"
 #include "storage/UpgradeEngine.h"
 #include "support/TestEnv.h"
@@ -137,6 +138,12 @@ TEST_F(TemplateTableRefresh, ItemNamesAndFileTypeAreGivenOnce) {
     EXPECT_EQ(r[32], QString::fromUtf8("i|【街路条件その他】"));
     EXPECT_EQ(r[65], QString::fromUtf8("i|【行政的条件その他】"));
     EXPECT_EQ(r[70], "i|");
+    // The file found done is not opened again while it stays as it is.
+    const QString you3 = kihon() + "/SI_YOU_3.MDB";
+    EXPECT_EQ(ReadIni("SI_YOU_3.MDB", "ItemNamesChecked", kihon() + "/Vovov.ini"), FileFingerprint(you3));
+    const long opens = Database::OpensForTests();
+    AddItemNameToKihonYou3();
+    EXPECT_EQ(Database::OpensForTests(), opens);
 
     {
         Database db = Database::OpenDatabase(kihon() + "/SI_YOU_3.MDB");
