@@ -32,8 +32,13 @@ bool clearAppraisers(const QString &folder, const QString &prefix, const QString
     const QString ini = AddBackslash(folder) + QStringLiteral("QvSystem.ini");
     auto sectionOf = [&](int p) { return prefix + QStringLiteral("%1").arg(p, 2, 10, QLatin1Char('0')); };
     std::vector<int> due;
+    std::vector<ProfileValue> keys;
     for (int p = 1; p <= 47; ++p)
-        if (!onceOnly || ReadIni(sectionOf(p), QStringLiteral("Ver"), ini) < kStamp)
+        keys.push_back({sectionOf(p), QStringLiteral("Ver"), QString()});
+    // The 47 stamps from one read of the file: this is asked at every start.
+    const QStringList stamped = onceOnly ? ReadIniValues(ini, keys) : QStringList();
+    for (int p = 1; p <= 47; ++p)
+        if (!onceOnly || stamped.value(p - 1) < kStamp)
             due.push_back(p);
     if (due.empty())
         return true;
