@@ -70,19 +70,13 @@ bool inGroup(const WidthGroup &g, int n)
     return false;
 }
 
-// The files of the folder that exist are brought up to the required layout. Their stamps are read at once:
-// reading the stamp file again for each was most of the work, and an upgrade writes its own file's stamp only.
-void upgradeAllPresent(long folderCode, const QString &folder, std::initializer_list<const char *> names,
-                       const QString &required)
+// The files of the folder that exist are brought up to the required layout.
+void upgradeAllPresent(long folderCode, std::initializer_list<const char *> names, const QString &required)
 {
     QStringList files;
     for (const char *name : names)
         files << QString::fromLatin1(name);
-    const QStringList stamps = ReadSchemaStamps(folder, files);
-    for (qsizetype i = 0; i < files.size(); ++i)
-        // A current file is left as UpgradeDatabase would leave it, without asking it.
-        if (stamps.value(i) < required && IsFilePath(ResolvePath(AddBackslash(folder) + files.at(i))))
-            UpgradeDatabase(nullptr, folderCode, files.at(i), required);
+    UpgradeDatabasesBelow(folderCode, files, required);
 }
 
 void addMissingFields(const QString &path, const QString &table, const std::vector<FieldDef> &fields)
@@ -227,8 +221,7 @@ int MasterCodeWidth(int n)
 
 void RefreshSimtFromKihon(StatusSink *)
 {
-    const QString folder = folders().gszLotMasterPath;
-    upgradeAllPresent(-1, folder,
+    upgradeAllPresent(-1,
                       {"simt_011.MDB", "simt_012.MDB", "simt_013.MDB", "simt_014.MDB", "simt_015.MDB", "simt_016.MDB"},
                       QStringLiteral("20251001"));
 }
@@ -240,12 +233,11 @@ void SetAppraiserCleanup(std::function<void()> cleanup)
 
 void RefreshMstFromKihon(StatusSink *)
 {
-    const QString folder = folders().gszCaseMasterPath;
-    upgradeAllPresent(-3, folder, {"MST_091.MDB", "MST_014.MDB"}, QStringLiteral("20190520"));
+    upgradeAllPresent(-3, {"MST_091.MDB", "MST_014.MDB"}, QStringLiteral("20190520"));
     // Personal contact data of other appraisers leaves the shipped masters once per file.
     if (g_appraiserCleanup)
         g_appraiserCleanup();
-    upgradeAllPresent(-3, folder,
+    upgradeAllPresent(-3,
                       {"MST_219.MDB", "MST_215.MDB", "MST_216.MDB", "MST_092.MDB", "MST_217.MDB", "MST_211.MDB",
                        "MST_212.MDB", "MST_213.MDB", "MST_022.MDB", "MST_023.MDB", "MST_024.MDB", "MST_025.MDB",
                        "MST_026.MDB"},

@@ -30,12 +30,7 @@ void upgradeNumbered(long folderCode, const char *prefix, int from, int to, cons
     QStringList names;
     for (int n = from; n <= to; ++n)
         names << QLatin1String(prefix) + QStringLiteral("%1.MDB").arg(n, 3, 10, QLatin1Char('0'));
-    // The stamps from one read of the folder's stamp file, at every start: a file already stamped with the
-    // layout is left alone, as the upgrade itself would leave it.
-    const QStringList stamps = ReadSchemaStamps(SchemaFolder(folderCode), names);
-    for (qsizetype i = 0; i < names.size(); ++i)
-        if (required.isEmpty() || stamps.value(i) < required)
-            UpgradeDatabase(nullptr, folderCode, names.at(i), required);
+    UpgradeDatabasesBelow(folderCode, names, required);
 }
 
 // The catalogue is made here when missing, so that the work-file list always finds one. It is made aside and

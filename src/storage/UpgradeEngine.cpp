@@ -146,6 +146,14 @@ void SetCreatorLookupForTests(std::function<CreatorFn(const QString &, const QSt
     g_lookup = std::move(lookup);
 }
 
+void UpgradeDatabasesBelow(long folderCode, const QStringList &fileNames, const QString &required)
+{
+    const QStringList stamps = ReadSchemaStamps(SchemaFolder(folderCode), fileNames);
+    for (qsizetype i = 0; i < fileNames.size(); ++i)
+        if (required.isEmpty() || stamps.value(i) < required)
+            UpgradeDatabase(nullptr, folderCode, fileNames.at(i), required);
+}
+
 bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &fileName, const QString &required)
 {
     const QString folder = SchemaFolder(folderCode);

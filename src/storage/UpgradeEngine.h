@@ -2,6 +2,7 @@
 // Upgrading a database by rebuilding it: the creation routine of its kind builds a fresh file, every row
 // is copied across field by field by name, and the file is stamped with the date its caller required.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "platform/db/Database.h"
@@ -27,6 +28,9 @@ CreatorFn CreatorForFile(const QString &fileName, const QString &folder, long fo
 // True when the file was rebuilt and stamped; false when skipped or not rebuilt (the old file then stays
 // exactly as it was).
 bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &fileName, const QString &required);
+// The same for several files of one folder, their stamps read at once: a file already stamped with the layout
+// is left as UpgradeDatabase would leave it, without asking it (a stamp read per file was most of the work).
+void UpgradeDatabasesBelow(long folderCode, const QStringList &fileNames, const QString &required);
 
 // Copies every row of every user table of `from` into the tables of the same name in `to`, field by field
 // by name: new fields start at 0 or the empty text (other types keep their default), Null values are not
