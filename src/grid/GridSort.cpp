@@ -27,7 +27,7 @@ struct LineKeys {
     QByteArray bytes;
     std::vector<QCollatorSortKey> collated;
 
-    int compare(const SortCell &a, const SortCell &b, quint32 known = 0) const {
+    int compare(const SortCell &a, const SortCell &b) const {
         if (a.cls != b.cls)
             return a.cls < b.cls ? -1 : 1;
         if (a.cls == 1)
@@ -38,22 +38,21 @@ struct LineKeys {
             const int c = collated[a.at].compare(collated[b.at]);
             return c < 0 ? -1 : (c > 0 ? 1 : 0);
         }
-        // `known`: bytes already found equal.
-        const quint32 common = std::min(a.size, b.size);
-        known = std::min(known, common);
-        const int c = std::memcmp(bytes.constData() + a.at + known, bytes.constData() + b.at + known, common - known);
+        const int c = std::memcmp(bytes.constData() + a.at, bytes.constData() + b.at, std::min(a.size, b.size));
         if (c != 0)
             return c < 0 ? -1 : 1;
         return a.size < b.size ? -1 : (a.size > b.size ? 1 : 0);
     }
 };
 
-// One line of the sort with the head of its first key, so that most comparisons settle on these 24 bytes in
-// order in memory; only equal heads look at the whole keys.
+// One line of the sort with 16 bytes of its first key from `offset` on, so that comparisons settle on these
+// 24 bytes in order in memory. Lines whose keys agree that far are sorted again on the next 16 bytes, and so
+// on: comparing whole keys instead waited on their bytes at every step of the sort.
 struct SortLine {
     quint64 head[2] = {0, 0};
     int line = 0;
     quint8 cls = 0;
+    quint8 rest = 0;    // bytes of a text from `offset` on, 17 for more than the head holds
     bool whole = false; // the head cannot tell (a collator key, a NaN)
 };
 constexpr quint32 kHeadBytes = 16;
@@ -65,8 +64,8 @@ quint64 bigEndianWord(const char *p, qsizetype n) {
     return w;
 }
 
-// The head of the line's first key, its bytes just written.
-void setHead(const LineKeys &keys, const SortCell &cell, SortLine &s) {
+// The head of the line's first key from `offset` on.
+void setHead(const LineKeys &keys, const SortCell &cell, SortLine &s, quint32 offset = 0) {
     if (cell.cls == 1) {
         if (std::isnan(cell.value)) {
             s.whole = true;
@@ -80,9 +79,11 @@ void setHead(const LineKeys &keys, const SortCell &cell, SortLine &s) {
             s.whole = true;
             return;
         }
-        const char *p = keys.bytes.constData() + cell.at;
-        s.head[0] = bigEndianWord(p, cell.size);
-        s.head[1] = cell.size > 8 ? bigEndianWord(p + 8, cell.size - 8) : 0;
+        const quint32 left = cell.size - std::min(offset, cell.size);
+        const char *p = keys.bytes.constData() + cell.at + (cell.size - left);
+        s.head[0] = bigEndianWord(p, left);
+        s.head[1] = left > 8 ? bigEndianWord(p + 8, left - 8) : 0;
+        s.rest = quint8(std::min(left, kHeadBytes + 1));
     }
 }
 
@@ -108,75 +109,140 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
     LineKeys sk;
     sk.cells.resize(static_cast<size_t>(n) * nk);
     const bool japanese = textOrder == kTextOrderJapanese;
-    // The classes first, in line order; then the texts, in the order the rows keep them in memory: once rows
-    // have moved, reading them in line order jumped about memory, which cost a large sort most of its time.
-    std::vector<std::pair<quintptr, int>> readOrder;
-    readOrder.reserve(static_cast<size_t>(n));
+    // The classes and where each text lies first; then the texts, the next lines' texts fetched ahead: once
+    // rows have moved their texts lie all over memory, and waiting on each in turn cost a large sort most of
+    // its time.
+    std::vector<QStringView> texts(static_cast<size_t>(n) * nk);
+    qsizetype textUnits = 0;
     for (int i = 0; i < n; ++i) {
-        bool anyText = false;
         for (size_t k = 0; k < nk; ++k) {
             const int c = byRow ? active[k].index : first + i;
             const int r = byRow ? first + i : active[k].index;
             if (!validCol(c) || !validRow(r) || m_rows[size_t(r)].values.isEmpty(c))
                 continue;
             const int type = CellType(c, r);
-            sk.cells[size_t(i) * nk + k].cls = IsNumericCellType(type) || type == kCellTypeCheckBox ? 1 : 2;
-            anyText = true;
+            const size_t at = size_t(i) * nk + k;
+            sk.cells[at].cls = IsNumericCellType(type) || type == kCellTypeCheckBox ? 1 : 2;
+            texts[at] = m_rows[size_t(r)].values.view(c);
+            textUnits += texts[at].size();
         }
-        if (anyText)
-            readOrder.emplace_back(byRow ? quintptr(m_rows[size_t(first + i)].values.textData()) : 0, i);
     }
-    if (byRow)
-        std::sort(readOrder.begin(), readOrder.end());
+    if (!japanese)
+        sk.bytes.resize(textUnits * 2); // CP932 takes at most two bytes a unit
+    char *out = sk.bytes.data();
     std::vector<SortLine> lines(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        lines[size_t(i)].line = i;
-        lines[size_t(i)].cls = sk.cells[size_t(i) * nk].cls;
-    }
-    for (const auto &[address, i] : readOrder) {
-        for (size_t k = 0; k < nk; ++k) {
-            SortCell &sc = sk.cells[size_t(i) * nk + k];
-            if (sc.cls == 0)
-                continue;
-            const QStringView text =
-                byRow ? storedView(active[k].index, first + i) : storedView(first + i, active[k].index);
-            if (sc.cls == 1) {
-                sc.value = text.toDouble();
-            } else if (japanese) {
-                sc.at = quint32(sk.collated.size());
-                sk.collated.push_back(JapaneseCollator().sortKey(text.toString()));
-            } else {
-                sc.at = quint32(sk.bytes.size());
-                AppendCp932(text, sk.bytes);
-                sc.size = quint32(sk.bytes.size()) - sc.at;
+    bool anyWhole = false;
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < size_t(n); ++i) {
+        if (i + kAhead < size_t(n)) {
+            for (size_t k = 0; k < nk; ++k) {
+                const QStringView t = texts[(i + kAhead) * nk + k];
+                const char *p = reinterpret_cast<const char *>(t.utf16());
+                for (qsizetype o = 0; o < t.size() * qsizetype(sizeof(char16_t)); o += 64)
+                    __builtin_prefetch(p + o);
             }
         }
-        setHead(sk, sk.cells[size_t(i) * nk], lines[size_t(i)]);
+        for (size_t k = 0; k < nk; ++k) {
+            SortCell &sc = sk.cells[i * nk + k];
+            const QStringView text = texts[i * nk + k];
+            if (sc.cls == 1) {
+                sc.value = text.toDouble();
+            } else if (sc.cls == 2 && japanese) {
+                sc.at = quint32(sk.collated.size());
+                sk.collated.push_back(JapaneseCollator().sortKey(text.toString()));
+            } else if (sc.cls == 2) {
+                sc.at = quint32(out - sk.bytes.constData());
+                out = WriteCp932(text, out);
+                sc.size = quint32(out - sk.bytes.constData()) - sc.at;
+            }
+        }
+        SortLine &s = lines[i];
+        s.line = int(i);
+        s.cls = sk.cells[i * nk].cls;
+        setHead(sk, sk.cells[i * nk], s);
+        anyWhole = anyWhole || s.whole;
     }
     const bool firstDescending = active[0].order == kSortDescending;
-    std::stable_sort(lines.begin(), lines.end(), [&](const SortLine &x, const SortLine &y) {
-        int c = 0;
-        if (x.cls != y.cls)
-            c = x.cls < y.cls ? -1 : 1;
-        else if (x.whole || y.whole)
-            c = sk.compare(sk.cells[size_t(x.line) * nk], sk.cells[size_t(y.line) * nk]);
-        else if (x.head[0] != y.head[0])
-            c = x.head[0] < y.head[0] ? -1 : 1;
-        else if (x.head[1] != y.head[1])
-            c = x.head[1] < y.head[1] ? -1 : 1;
-        else if (x.cls == 2)
-            c = sk.compare(sk.cells[size_t(x.line) * nk], sk.cells[size_t(y.line) * nk], kHeadBytes);
-        if (c != 0)
-            return firstDescending ? c > 0 : c < 0;
+    auto otherKeys = [&](const SortLine &x, const SortLine &y) {
         for (size_t k = 1; k < nk; ++k) {
-            c = sk.compare(sk.cells[size_t(x.line) * nk + k], sk.cells[size_t(y.line) * nk + k]);
+            int c = sk.compare(sk.cells[size_t(x.line) * nk + k], sk.cells[size_t(y.line) * nk + k]);
             if (active[k].order == kSortDescending)
                 c = -c;
             if (c != 0)
-                return c < 0;
+                return c;
         }
-        return false;
-    });
+        return 0;
+    };
+    // Equal keys keep their former order: the line number decides last, so the sort need not be a stable one.
+    if (anyWhole) {
+        std::sort(lines.begin(), lines.end(), [&](const SortLine &x, const SortLine &y) {
+            int c = sk.compare(sk.cells[size_t(x.line) * nk], sk.cells[size_t(y.line) * nk]);
+            if (firstDescending)
+                c = -c;
+            if (c == 0)
+                c = otherKeys(x, y);
+            return c != 0 ? c < 0 : x.line < y.line;
+        });
+    } else {
+        // A tie of texts longer than the heads is left in line order, to be sorted on their next bytes.
+        auto byHead = [&](const SortLine &x, const SortLine &y) {
+            int c = 0;
+            if (x.cls != y.cls)
+                c = x.cls < y.cls ? -1 : 1;
+            else if (x.head[0] != y.head[0])
+                c = x.head[0] < y.head[0] ? -1 : 1;
+            else if (x.head[1] != y.head[1])
+                c = x.head[1] < y.head[1] ? -1 : 1;
+            else if (x.rest != y.rest)
+                c = x.rest < y.rest ? -1 : 1;
+            if (firstDescending)
+                c = -c;
+            if (c == 0 && !(x.cls == 2 && x.rest > kHeadBytes))
+                c = otherKeys(x, y);
+            return c != 0 ? c < 0 : x.line < y.line;
+        };
+        std::sort(lines.begin(), lines.end(), byHead);
+        struct Tie {
+            size_t from, to;
+            quint32 offset; // bytes the keys of the lines are known to share
+        };
+        std::vector<Tie> ties;
+        auto findTies = [&](size_t from, size_t to, quint32 offset) {
+            for (size_t a = from; a < to;) {
+                size_t b = a + 1;
+                const SortLine &x = lines[a];
+                if (x.cls == 2 && x.rest > kHeadBytes) {
+                    while (b < to && lines[b].cls == 2 && lines[b].rest > kHeadBytes &&
+                           lines[b].head[0] == x.head[0] && lines[b].head[1] == x.head[1])
+                        ++b;
+                    if (b - a > 1)
+                        ties.push_back({a, b, offset + kHeadBytes});
+                }
+                a = b;
+            }
+        };
+        findTies(0, lines.size(), 0);
+        auto firstKey = [&](size_t i) -> const SortCell & { return sk.cells[size_t(lines[i].line) * nk]; };
+        while (!ties.empty()) {
+            const Tie t = ties.back();
+            ties.pop_back();
+            // The bytes all keys of the tie share are passed over at once (long equal keys, padding).
+            const SortCell &a = firstKey(t.from);
+            const char *pa = sk.bytes.constData() + a.at + t.offset;
+            quint32 shared = a.size - t.offset;
+            for (size_t i = t.from + 1; i < t.to && shared > 0; ++i) {
+                const SortCell &b = firstKey(i);
+                const char *pb = sk.bytes.constData() + b.at + t.offset;
+                const quint32 len = std::min(shared, b.size - t.offset);
+                shared = quint32(std::mismatch(pa, pa + len, pb).first - pa);
+            }
+            const quint32 offset = t.offset + shared;
+            for (size_t i = t.from; i < t.to; ++i)
+                setHead(sk, firstKey(i), lines[i], offset);
+            std::sort(lines.begin() + qsizetype(t.from), lines.begin() + qsizetype(t.to), byHead);
+            findTies(t.from, t.to, offset);
+        }
+    }
     std::vector<int> order(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         order[size_t(i)] = lines[size_t(i)].line;

@@ -174,7 +174,17 @@ TEST(GridModel, LargeSortsGiveThePlainOrder) {
                                QStringLiteral("abcdefghijklmnop1"),
                                QStringLiteral("abcdefghijklmnop"),
                                QString(),
-                               QStringLiteral("髙")};
+                               QStringLiteral("髙"),
+                               // Long keys agreeing beyond one and two heads, one ending where another goes on
+                               // with a NUL, and padding all share.
+                               QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEF"),
+                               QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEF") + QChar(0),
+                               QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFG"),
+                               QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN"),
+                               QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMO"),
+                               QString(60, QChar(u'東')) + QStringLiteral("1") + QString(30, QLatin1Char(' ')),
+                               QString(60, QChar(u'東')) + QStringLiteral("2"),
+                               QString(60, QChar(u'東')) + QStringLiteral("1") + QString(29, QLatin1Char(' '))};
     const QStringList numbers = {
         QStringLiteral("-1.5"), QStringLiteral("-0"),   QStringLiteral("0"), QStringLiteral("2"),
         QStringLiteral("10"),   QStringLiteral("-100"), QString(),           QStringLiteral("1e300")};

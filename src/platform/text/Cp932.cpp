@@ -65,10 +65,7 @@ const quint16 *encodeBlock(unsigned char high) {
 
 } // namespace
 
-void AppendCp932(QStringView text, QByteArray &out) {
-    const qsizetype start = out.size();
-    out.resize(start + text.size() * 2);
-    char *o = out.data() + start;
+char *WriteCp932(QStringView text, char *o) {
     const char16_t *p = text.utf16();
     const char16_t *end = p + text.size();
     while (p < end) {
@@ -94,14 +91,14 @@ void AppendCp932(QStringView text, QByteArray &out) {
             *o++ = char(code & 0xFF);
         }
     }
-    out.truncate(o - out.data());
+    return o;
 }
 
 QByteArray ToCp932(QStringView text) {
     if (isAscii(text))
         return text.toLatin1();
-    QByteArray out;
-    AppendCp932(text, out);
+    QByteArray out(text.size() * 2, Qt::Uninitialized);
+    out.truncate(WriteCp932(text, out.data()) - out.constData());
     return out;
 }
 

@@ -10,8 +10,8 @@ namespace doza {
 // Unmappable characters become "?" as the Windows converter does.
 QByteArray ToCp932(const QString &text);
 QByteArray ToCp932(QStringView text);
-// The same bytes added to the end of `out`.
-void AppendCp932(QStringView text, QByteArray &out);
+// The same bytes written from `out`, which has room for two a UTF-16 unit; gives where they end.
+char *WriteCp932(QStringView text, char *out);
 // Invalid or truncated byte sequences become U+FFFD; never fails.
 QString FromCp932(const QByteArray &bytes);
 QString FromCp932(const char *data, qsizetype size);
