@@ -254,20 +254,32 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
     flushTouched();
     if (byRow) {
         const bool wholeRows = b.col <= 1 && b.col2 >= MaxCols();
-        // Whole rows move; a block of columns is copied so the cells outside it stay.
-        std::vector<RowData> old = wholeRows ? std::vector<RowData>(std::make_move_iterator(m_rows.begin() + first),
-                                                                    std::make_move_iterator(m_rows.begin() + last + 1))
-                                             : std::vector<RowData>(m_rows.begin() + first, m_rows.begin() + last + 1);
-        for (int i = 0; i < n; ++i) {
-            RowData &dst = m_rows[size_t(first + i)];
-            RowData &src = old[size_t(order[size_t(i)])];
-            if (wholeRows) {
-                dst = std::move(src);
-                continue;
+        if (wholeRows) {
+            // Whole rows go round each cycle of the order through one spare row: nothing is copied.
+            for (int i = 0; i < n; ++i) {
+                if (order[size_t(i)] == i)
+                    continue;
+                RowData spare = std::move(m_rows[size_t(first + i)]);
+                int j = i;
+                while (order[size_t(j)] != i) {
+                    const int from = order[size_t(j)];
+                    m_rows[size_t(first + j)] = std::move(m_rows[size_t(first + from)]);
+                    order[size_t(j)] = j;
+                    j = from;
+                }
+                m_rows[size_t(first + j)] = std::move(spare);
+                order[size_t(j)] = j;
             }
-            for (int c = b.col; c <= b.col2; ++c) {
-                putValue(dst.values, c, QString(valueAt(src.values, c)));
-                setCellStyleId(dst, c, cellStyleId(src, c));
+        } else {
+            // A block of columns is copied so the cells outside it stay.
+            const std::vector<RowData> old(m_rows.begin() + first, m_rows.begin() + last + 1);
+            for (int i = 0; i < n; ++i) {
+                RowData &dst = m_rows[size_t(first + i)];
+                const RowData &src = old[size_t(order[size_t(i)])];
+                for (int c = b.col; c <= b.col2; ++c) {
+                    putValue(dst.values, c, QString(valueAt(src.values, c)));
+                    setCellStyleId(dst, c, cellStyleId(src, c));
+                }
             }
         }
         if (m_views > 0 && m_redraw) {
