@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
@@ -148,9 +149,16 @@ void SetCreatorLookupForTests(std::function<CreatorFn(const QString &, const QSt
 
 void UpgradeDatabasesBelow(long folderCode, const QStringList &fileNames, const QString &required)
 {
-    const QStringList stamps = ReadSchemaStamps(SchemaFolder(folderCode), fileNames);
+    const QString folder = SchemaFolder(folderCode);
+    const QStringList stamps = ReadSchemaStamps(folder, fileNames);
+    // One listing tells which of the files are there: looked up one by one, the names missing from a folder
+    // the first start has only just written each listed it again.
+    QSet<QString> present;
+    if (!folder.isEmpty())
+        for (const QString &name : QDir(ResolvePath(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            present.insert(name.toCaseFolded());
     for (qsizetype i = 0; i < fileNames.size(); ++i)
-        if (required.isEmpty() || stamps.value(i) < required)
+        if ((required.isEmpty() || stamps.value(i) < required) && present.contains(fileNames.at(i).toCaseFolded()))
             UpgradeDatabase(nullptr, folderCode, fileNames.at(i), required);
 }
 

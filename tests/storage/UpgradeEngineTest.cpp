@@ -117,6 +117,22 @@ TEST_F(UpgradeEngineTest, RebuildCopiesRowsByNameAndStampsTheRequiredDate)
     EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_05.MDB")), QString());
 }
 
+// The batch finds its files whatever their spelling, rebuilds those below the date and passes over the missing.
+TEST_F(UpgradeEngineTest, ABatchRebuildsThePresentFilesBelowTheDateInAnySpelling)
+{
+    makeOld(QStringLiteral("SI_05.MDB"));
+    makeOld(QStringLiteral("si_06.mdb"));
+    makeOld(QStringLiteral("SI_07.MDB"));
+    WriteSchemaStamp(work(), QStringLiteral("SI_07.MDB"), QStringLiteral("20250101"));
+    UpgradeDatabasesBelow(1, {QStringLiteral("si_05.mdb"), QStringLiteral("SI_06.MDB"), QStringLiteral("SI_07.MDB"),
+                              QStringLiteral("SI_08.MDB")},
+                          QStringLiteral("20250101"));
+    EXPECT_EQ(created, 2);
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_05.MDB")), QStringLiteral("20250101"));
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_06.MDB")), QStringLiteral("20250101"));
+    EXPECT_FALSE(QFileInfo::exists(work() + "/SI_08.MDB"));
+}
+
 TEST_F(UpgradeEngineTest, SkippedFilesAreNeverTouched)
 {
     makeOld(QStringLiteral("BakSI_05.MDB"));
