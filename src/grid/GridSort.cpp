@@ -212,8 +212,8 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
                 size_t b = a + 1;
                 const SortLine &x = lines[a];
                 if (x.cls == 2 && x.rest > kHeadBytes) {
-                    while (b < to && lines[b].cls == 2 && lines[b].rest > kHeadBytes &&
-                           lines[b].head[0] == x.head[0] && lines[b].head[1] == x.head[1])
+                    while (b < to && lines[b].cls == 2 && lines[b].rest > kHeadBytes && lines[b].head[0] == x.head[0] &&
+                           lines[b].head[1] == x.head[1])
                         ++b;
                     if (b - a > 1)
                         ties.push_back({a, b, offset + kHeadBytes});

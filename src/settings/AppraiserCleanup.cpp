@@ -21,10 +21,10 @@ namespace {
 const QString kStamp = QStringLiteral("20211111");
 
 // Empties the fields of every row of each prefecture's appraiser master in the folder; in the default
-// prefecture the row of the user's own code keeps them. `prefix` names the stamps' sections; `file` spells the
+// prefecture the row of the user's own code keeps them. `prefix` names the stamps' sections; `fileName` spells the
 // masters' names as the templates install them ("%1": the prefecture's two digits), so that each is found
 // without listing the folder, which a first start has only just written (any other spelling still resolves).
-bool clearAppraisers(const QString &folder, const QString &prefix, const QString &file, const QString &table,
+bool clearAppraisers(const QString &folder, const QString &prefix, const QString &fileName, const QString &table,
                      const QStringList &fields, bool onceOnly) {
     if (folder.isEmpty() || !FolderExists(folder)) {
         MsgBox(QStringLiteral("規定県コードが設定されていません！"), vbExclamation | vbOKOnly);
@@ -73,8 +73,7 @@ bool clearAppraisers(const QString &folder, const QString &prefix, const QString
     std::vector<QByteArray> untouched;
     for (int p : due) {
         const QString section = sectionOf(p);
-        const QString path =
-            ResolvePath(AddBackslash(folder) + file.arg(p, 2, 10, QLatin1Char('0')));
+        const QString path = ResolvePath(AddBackslash(folder) + fileName.arg(p, 2, 10, QLatin1Char('0')));
         if (FileExists(path)) {
             QFile file(path);
             const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -106,13 +105,15 @@ bool clearAppraisers(const QString &folder, const QString &prefix, const QString
 
 bool ClearCaseAppraiserInfo(int mode) {
     return clearAppraisers(
-        folders().gszCaseMasterPath, QStringLiteral("mst_004_"), QStringLiteral("MST_004_%1.MDB"), QStringLiteral("マスタ"),
+        folders().gszCaseMasterPath, QStringLiteral("mst_004_"), QStringLiteral("MST_004_%1.MDB"),
+        QStringLiteral("マスタ"),
         {QStringLiteral("TEL"), QStringLiteral("住所"), QStringLiteral("自宅住所"), QStringLiteral("FAX")}, mode == -1);
 }
 
 bool ClearLotAppraiserInfo(bool onceOnly) {
     return clearAppraisers(
-        folders().gszLotCodePath, QStringLiteral("sicd_4"), QStringLiteral("sicd_4%1.mdb"), QStringLiteral("主テーブル"),
+        folders().gszLotCodePath, QStringLiteral("sicd_4"), QStringLiteral("sicd_4%1.mdb"),
+        QStringLiteral("主テーブル"),
         {QStringLiteral("項目2"), QStringLiteral("項目3"), QStringLiteral("項目8"), QStringLiteral("項目7")}, onceOnly);
 }
 
