@@ -99,7 +99,7 @@ bool MakeFolders() {
 void InstallKihonFolders(StatusSink *form) {
     const QString kihon = AddBackslash(AppPath()) + QStringLiteral("Kihon");
     // Without the tree the folders are filled from the pack the program carries.
-    if (!FolderExists(kihon) && !ShippedTemplatesOf(QStringLiteral("Mst"))) {
+    if (!FolderExists(kihon) && !ShippedKihonCarried()) {
         MsgBox(QStringLiteral("『") + kihon + QStringLiteral("』が存在しません。") + kCrLf +
                    QStringLiteral("zuzaruda2027がインストールされていません。") + kCrLf +
                    QStringLiteral("これ以上動作できませんので処理を終了します。"),
@@ -117,8 +117,7 @@ void InstallKihonFolders(StatusSink *form) {
 }
 
 void EnsureKihonTree() {
-    if (!FolderExists(ResolvePath(AddBackslash(AppPath()) + QStringLiteral("Kihon"))) &&
-        ShippedTemplatesOf(QStringLiteral("Mst")))
+    if (!FolderExists(ResolvePath(AddBackslash(AppPath()) + QStringLiteral("Kihon"))) && ShippedKihonCarried())
         BuildKihonTemplates(AppPath());
 }
 

@@ -129,18 +129,27 @@ struct PackIndex {
     QList<qint64> offsets, sizes; // per content, within the data after the index
 };
 
+constexpr qsizetype kPackMagicBytes = qsizetype(sizeof kPackMagic - 1);
+
+// The pack's bytes after its magic (its index, then the contents); null for no pack.
+QByteArray packAfterMagic(QByteArrayView pack)
+{
+    if (pack.size() < kPackMagicBytes + 8 || std::memcmp(pack.data(), kPackMagic, size_t(kPackMagicBytes)) != 0)
+        return {};
+    return QByteArray::fromRawData(pack.data() + kPackMagicBytes, pack.size() - kPackMagicBytes);
+}
+
 // The index as the pack holds it, whatever inputs the pack was made from; false for no pack or a damaged one.
 bool parseShippedIndex(QByteArrayView pack, PackIndex &ix, qint64 &dataStart)
 {
-    const qsizetype magic = qsizetype(sizeof kPackMagic - 1);
-    if (pack.size() < magic + 8 || std::memcmp(pack.data(), kPackMagic, size_t(magic)) != 0)
+    const QByteArray head = packAfterMagic(pack);
+    if (head.isNull())
         return false;
-    const QByteArray head = QByteArray::fromRawData(pack.data() + magic, pack.size() - magic);
     QDataStream in(head);
     in.setVersion(kPackStreamVersion);
     qint64 indexBytes = 0;
     in >> indexBytes >> ix.key >> ix.folders >> ix.files >> ix.contentOf >> ix.offsets >> ix.sizes;
-    dataStart = magic + indexBytes;
+    dataStart = kPackMagicBytes + indexBytes;
     if (in.status() != QDataStream::Ok || ix.files.size() != ix.contentOf.size() ||
         ix.offsets.size() != ix.sizes.size() || dataStart > pack.size())
         return false;
@@ -152,11 +161,13 @@ bool parseShippedIndex(QByteArrayView pack, PackIndex &ix, qint64 &dataStart)
 }
 
 // The carried pack's index as read from it, kept until another pack is set: a start asks for it once per
-// template folder.
+// template folder. Its key alone is read first: a start whose templates are in place needs no more.
 struct ReadIndex {
     bool read = false, ok = false;
     PackIndex ix;
     qint64 dataStart = 0;
+    bool keyRead = false;
+    std::optional<QString> key; // none: no pack, or one whose head is damaged
 };
 // Function statics: a pack is set during static initialisation.
 QMutex &readIndexMutex()
@@ -168,6 +179,27 @@ ReadIndex &readIndex()
 {
     static ReadIndex read;
     return read;
+}
+
+// The key the carried pack was made with; none without a pack.
+std::optional<QString> shippedKey()
+{
+    QMutexLocker lock(&readIndexMutex());
+    ReadIndex &read = readIndex();
+    if (!read.keyRead) {
+        read.keyRead = true;
+        const QByteArray head = packAfterMagic(shippedPack());
+        if (!head.isNull()) {
+            QDataStream in(head);
+            in.setVersion(kPackStreamVersion);
+            qint64 indexBytes = 0;
+            QString key;
+            in >> indexBytes >> key;
+            if (in.status() == QDataStream::Ok)
+                read.key = key;
+        }
+    }
+    return read.key;
 }
 
 // The carried pack's index, when there is a pack made from this program's inputs; `dataStart` is where the
@@ -288,6 +320,12 @@ bool WriteShippedFile(const QByteArray &path, const QString &name, QByteArrayVie
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ok = ::close(fd) == 0 && ok;
     return ok;
+}
+
+bool ShippedKihonCarried()
+{
+    const std::optional<QString> key = shippedKey();
+    return key && *key == packKey();
 }
 
 std::optional<std::vector<ShippedTemplate>> ShippedTemplatesOf(const QString &subfolder)

@@ -40,6 +40,8 @@ struct ShippedTemplate {
 // The files directly in `subfolder` of the tree ("Mst", "Data\\kihon"; any letter case) as the carried pack
 // holds them; none when there is no pack made from this program's inputs.
 std::optional<std::vector<ShippedTemplate>> ShippedTemplatesOf(const QString &subfolder);
+// Whether a pack made from this program's inputs is carried, read from its head alone.
+bool ShippedKihonCarried();
 // Writes one file of the pack (`name` gives its kind: a database gets the engine's mode); `createFlag` is
 // O_EXCL or O_TRUNC. False when it could not be written whole.
 bool WriteShippedFile(const QByteArray &path, const QString &name, QByteArrayView bytes, int createFlag);

@@ -99,7 +99,7 @@ void CheckStorageAtStartup(StatusSink *splash, PublicMasterFill fill)
 
     // Nothing is shipped beside the program: the folders are filled from the pack the program carries, or,
     // without one made from this program's inputs, from a tree the routines make here.
-    if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")) && !ShippedTemplatesOf(QStringLiteral("Mst")))
+    if (!FolderExists(AddBackslash(AppPath()) + QStringLiteral("Kihon")) && !ShippedKihonCarried())
         BuildKihonTemplates(AppPath(), splash);
     InstallKihonFolders(splash);
     // A template installed just now is found done here, so that the next start need not open it.

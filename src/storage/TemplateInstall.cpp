@@ -242,18 +242,19 @@ void placePending() {
 
 bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink *form) {
     const QString source = NativeSeparators(AddBackslash(base) + name);
-    // A program folder without its template tree yet is filled straight from the carried pack: the tree is
-    // made when a screen first reads it, not written out and then copied on every first start.
-    std::optional<std::vector<ShippedTemplate>> shipped;
-    if (!FolderExists(source) && IsProgramKihon(base))
-        shipped = ShippedTemplatesOf(name);
-    if (!FolderExists(source) && !shipped) {
+    const auto sourceMissing = [&] {
         MsgBox(QStringLiteral("『") + source + QStringLiteral("』が存在しません。") + kCrLf +
                    QStringLiteral("zuzaruda2027がインストールされていません。") + kCrLf +
                    QStringLiteral("これ以上動作できませんので処理を終了してください。"),
                vbExclamation);
         return false;
-    }
+    };
+    // A program folder without its template tree yet is filled straight from the carried pack: the tree is
+    // made when a screen first reads it, not written out and then copied on every first start. The pack's
+    // files are read only for a folder that is behind.
+    const bool fromPack = !FolderExists(source) && IsProgramKihon(base) && ShippedKihonCarried();
+    if (!fromPack && !FolderExists(source))
+        return sourceMissing();
 
     const QString key = templateKey(name);
     const QString target = targetFolder(key);
@@ -272,6 +273,9 @@ bool InstallTemplateFolder(const QString &base, const QString &name, StatusSink 
     QString stamp = CStr(Val(ReadIni(kVersionSection, name, ini)));
     if (stamp == running)
         return true;
+    std::optional<std::vector<ShippedTemplate>> shipped;
+    if (fromPack && !(shipped = ShippedTemplatesOf(name)))
+        return sourceMissing();
 
     QStringList keptEraMasters;
     const bool firstInstall = !FileExists(ini);

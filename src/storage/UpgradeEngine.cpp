@@ -151,15 +151,21 @@ void UpgradeDatabasesBelow(long folderCode, const QStringList &fileNames, const 
 {
     const QString folder = SchemaFolder(folderCode);
     const QStringList stamps = ReadSchemaStamps(folder, fileNames);
-    // One listing tells which of the files are there: looked up one by one, the names missing from a folder
-    // the first start has only just written each listed it again.
-    QSet<QString> present;
-    if (!folder.isEmpty())
-        for (const QString &name : QDir(ResolvePath(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            present.insert(name.toCaseFolded());
+    QStringList due;
     for (qsizetype i = 0; i < fileNames.size(); ++i)
-        if ((required.isEmpty() || stamps.value(i) < required) && present.contains(fileNames.at(i).toCaseFolded()))
-            UpgradeDatabase(nullptr, folderCode, fileNames.at(i), required);
+        if (required.isEmpty() || stamps.value(i) < required)
+            due << fileNames.at(i);
+    // A later start finds every stamp at the date and reads no listing. Otherwise one listing tells which of
+    // the files are there: looked up one by one, the names missing from a folder the first start has only just
+    // written each listed it again.
+    if (due.isEmpty() || folder.isEmpty())
+        return;
+    QSet<QString> present;
+    for (const QString &name : QDir(ResolvePath(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        present.insert(name.toCaseFolded());
+    for (const QString &name : std::as_const(due))
+        if (present.contains(name.toCaseFolded()))
+            UpgradeDatabase(nullptr, folderCode, name, required);
 }
 
 bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &fileName, const QString &required)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
@@ -470,6 +471,35 @@ TEST_F(FreshFromPack, WritesEachTemplateOnceIntoItsFolderAndTheTreeOnFirstUse) {
     EXPECT_EQ(names(QDir(programFolder()).relativeFilePath(base), "主テーブル", "項目１").last(), "令和");
     EXPECT_TRUE(QFile::exists(path("Kihon/Code_Si/sicd_313.mdb")));
     EXPECT_EQ(names("Kihon/Mst/MST_003_13.MDB", "マスタ", "内容").size(), 62);
+}
+
+// A later start reads no more of the pack than its head: with every folder at its stamp, a pack whose index is
+// damaged past its key changes nothing and asks nothing; a folder behind its stamp is told its templates are
+// missing, and keeps its files.
+TEST_F(FreshFromPack, ALaterStartReadsThePacksTemplatesOnlyForAFolderBehind) {
+    CheckStorageAtStartup(nullptr);
+    const QByteArray pack = ShippedKihonPack().toByteArray();
+    const qsizetype magic = qsizetype(qstrlen("DOZAKIHONPACK1\n"));
+    const quint32 keyBytes = qFromBigEndian<quint32>(pack.constData() + magic + 8);
+    QByteArray damaged = pack.left(magic + 8 + 4 + qsizetype(keyBytes));
+    damaged += QByteArray(64, '\xff');
+    SetShippedKihon(damaged);
+
+    MsgBoxResponder boxes;
+    const QMap<QString, QString> before = snapshot(programFolder());
+    CheckStorageAtStartup(nullptr);
+    EXPECT_EQ(snapshot(programFolder()), before);
+    EXPECT_TRUE(boxes.calls().empty());
+
+    const QStringList mst = QDir(path("MST")).entryList({"*.MDB"}, QDir::Files);
+    WriteIni(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ"), "Mst", path("MST/QvSystem.ini"), "1");
+    boxes.answer(vbOK);
+    CheckStorageAtStartup(nullptr);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(QString::fromUtf8("『") + path("Kihon/Mst") +
+                                                   QString::fromUtf8("』が存在しません。")))
+        << boxes.calls()[0].prompt.toStdString();
+    EXPECT_EQ(QDir(path("MST")).entryList({"*.MDB"}, QDir::Files), mst);
 }
 
 // A start killed at any moment of the install leaves whole templates or none; the next start completes it.
