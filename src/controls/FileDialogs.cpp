@@ -6,8 +6,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
@@ -22,6 +20,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/PrinterSettings.h"
+#include "platform/print/Printer.h"
 
 namespace doza {
 
@@ -98,14 +97,10 @@ std::optional<QString> showQtDialog(const FileDialogRequest &r) {
         break;
     }
     case FileDialogRequest::PrinterSetup: {
-        QPrinter printer;
-        if (!r.printerName.isEmpty())
-            printer.setPrinterName(r.printerName);
-        QPrintDialog dialog(&printer, r.owner);
-        dialog.setWindowTitle(r.title);
-        if (dialog.exec() != QDialog::Accepted)
+        QString printer;
+        if (!ChoosePrinter(r.owner, r.title, r.printerName, printer))
             return std::nullopt;
-        return printer.printerName();
+        return printer;
     }
     }
     if (chosen.isEmpty())

@@ -2,7 +2,7 @@
 // The file, folder and printer dialogs of every screen. They return plain texts; a cancelled dialog is not
 // an error and gives the empty text (or false).
 //
-// All of them go through one handler: by default the Qt dialogs (QFileDialog, QPrintDialog); tests install
+// All of them go through one handler: by default the Qt dialogs (QFileDialog, the printer dialog); tests install
 // their own and answer with a path, a printer name or a cancel.
 #include <QString>
 #include <functional>

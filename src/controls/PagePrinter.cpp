@@ -1,8 +1,5 @@
 #include "controls/PagePrinter.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
-
 #include "common/PrinterSettings.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -31,46 +28,46 @@ QString ReportPrinterName(const QString &wanted, const QStringList &installed, c
     return installed.contains(defaultPrinter) ? defaultPrinter : QString();
 }
 
-std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString *error) {
+std::unique_ptr<Printer> OpenReportPrinter(const QString &printerName, QString *error) {
     auto fail = [error](const QString &why) {
         if (error)
             *error = why;
-        return std::unique_ptr<QPrinter>();
+        return std::unique_ptr<Printer>();
     };
+    // Without the print module no printer can be used.
+    if (!PrintingAvailable())
+        return fail(printerName + QStringLiteral("プリンタが使用できません。"));
     if (!outputFile().isEmpty()) {
-        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(outputFile());
+        std::unique_ptr<Printer> printer = OpenPdfPrinter(outputFile());
         printer->setDocName(kDocumentName);
         printer->setFullPage(true);
         return printer;
     }
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
+    const QStringList installed = InstalledPrinterNames();
+    if (installed.isEmpty())
         return fail(QStringLiteral("プリンタがインストールされていません。\r\n"
                                    "プリンタを設定してから、もう一度印刷してください。"));
-    const QString name =
-        ReportPrinterName(printerName, QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName());
-    const QPrinterInfo info = name.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(name);
-    if (info.isNull())
+    const QString name = ReportPrinterName(printerName, installed, DefaultPrinterName());
+    std::unique_ptr<Printer> printer = name.isEmpty() ? nullptr : OpenInstalledPrinter(name);
+    if (!printer)
         return fail(QStringLiteral("通常使うプリンタが設定されていません。\r\n"
                                    "印刷設定でプリンタを選んでから、もう一度印刷してください。"));
-    auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     if (!printer->isValid())
-        return fail(info.printerName() + QStringLiteral("プリンタが使用できません。"));
+        return fail(name + QStringLiteral("プリンタが使用できません。"));
     printer->setDocName(kDocumentName);
     // Pages are laid out from the corner of the paper, as on the PDF file.
     printer->setFullPage(true);
     return printer;
 }
 
-std::unique_ptr<QPrinter> OpenFormPrinter(const QString &formName, QString *error) {
+std::unique_ptr<Printer> OpenFormPrinter(const QString &formName, QString *error) {
     if (!formName.isEmpty()) {
         QString paper;
         int scale = 100;
         double x = 0, y = 0;
         LoadPrinterSettings(formName, paper, scale, x, y);
     }
-    std::unique_ptr<QPrinter> printer = OpenReportPrinter(printerSettings().gszOutPrinterName, error);
+    std::unique_ptr<Printer> printer = OpenReportPrinter(printerSettings().gszOutPrinterName, error);
     // These pages keep the printer's margins: their drawing starts at the printable area.
     if (printer)
         printer->setFullPage(false);
@@ -81,13 +78,13 @@ int PrintPagesOnPrinter(const QString &formName, const PagedDrawing &draw) {
     if (!draw)
         return 0;
     QString error;
-    std::unique_ptr<QPrinter> printer = OpenFormPrinter(formName, &error);
+    std::unique_ptr<Printer> printer = OpenFormPrinter(formName, &error);
     if (!printer) {
         MsgBox(error, vbExclamation);
         return 0;
     }
-    const int pages = draw(*printer);
-    if (printer->printerState() == QPrinter::Error) {
+    const int pages = draw(printer->device());
+    if (printer->state() == PrinterState::Error) {
         MsgBox(pages > 0 ? QStringLiteral("印刷の途中でプリンタへ送れなくなりました。")
                          : QStringLiteral("印刷を開始できませんでした。\r\nプリンタの状態を確かめてください。"),
                vbExclamation);

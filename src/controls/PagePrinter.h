@@ -5,8 +5,7 @@
 #include <functional>
 #include <memory>
 
-class QPagedPaintDevice;
-class QPrinter;
+#include "platform/print/Printer.h"
 
 namespace doza {
 
@@ -16,7 +15,7 @@ QString ReportPrinterName(const QString &wanted, const QStringList &installed, c
 
 // The printer the reports print on (ReportPrinterName). Nothing, and the reason in *error, when no printer is
 // installed, none is the default or it cannot be used.
-std::unique_ptr<QPrinter> OpenReportPrinter(const QString &printerName, QString *error);
+std::unique_ptr<Printer> OpenReportPrinter(const QString &printerName, QString *error);
 
 // Tests: every printed document goes into this PDF file instead of a printer (empty: the printers again).
 // Gives the previous file.
@@ -24,7 +23,7 @@ QString SetPrinterOutputFile(const QString &pdfPath);
 
 // The printer the print settings keep for the form (the one chosen last when none is kept for it), keeping
 // the printer's margins. Nothing, and the reason in *error, as OpenReportPrinter.
-std::unique_ptr<QPrinter> OpenFormPrinter(const QString &formName, QString *error);
+std::unique_ptr<Printer> OpenFormPrinter(const QString &formName, QString *error);
 
 // Draws the pages on the device; gives the number of pages drawn (0: nothing to print).
 using PagedDrawing = std::function<int(QPagedPaintDevice &)>;

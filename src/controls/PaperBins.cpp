@@ -2,29 +2,29 @@
 
 namespace doza {
 
-int PaperBinNumber(QPrinter::PaperSource source) {
+int PaperBinNumber(int source) {
     switch (source) {
-    case QPrinter::Cassette:
+    case kPaperSourceCassette:
         return 14;
-    case QPrinter::FormSource:
+    case kPaperSourceFormSource:
         return 15;
-    case QPrinter::CustomSource:
+    case kPaperSourceCustom:
         return 256;
     default:
-        return static_cast<int>(source) + 1;
+        return source + 1;
     }
 }
 
-QPrinter::PaperSource PaperSourceOfBin(int bin) {
+int PaperSourceOfBin(int bin) {
     switch (bin) {
     case 14:
-        return QPrinter::Cassette;
+        return kPaperSourceCassette;
     case 15:
-        return QPrinter::FormSource;
+        return kPaperSourceFormSource;
     case 256:
-        return QPrinter::CustomSource;
+        return kPaperSourceCustom;
     default:
-        return static_cast<QPrinter::PaperSource>(bin - 1);
+        return bin - 1;
     }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The paper-bin numbers the print settings keep (the original platform's numbers) and the printer's paper
 // sources they stand for.
-#include <QPrinter>
+#include "platform/print/Printer.h"
 
 namespace doza {
 
-int PaperBinNumber(QPrinter::PaperSource source);
-QPrinter::PaperSource PaperSourceOfBin(int bin);
+int PaperBinNumber(int source);
+int PaperSourceOfBin(int bin);
 
 } // namespace doza

@@ -7,10 +7,9 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPixmap>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -50,20 +49,21 @@ void PrintScreenCopy(QWidget *window, bool activeWindowOnly, bool landscape) {
     if (copy.isNull())
         return;
     QString error;
-    std::unique_ptr<QPrinter> printer = OpenReportPrinter(printerSettings().gszOutPrinterName, &error);
+    std::unique_ptr<Printer> printer = OpenReportPrinter(printerSettings().gszOutPrinterName, &error);
     if (!printer) {
         MsgBox(error, vbExclamation);
         return;
     }
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer->setDuplex(QPrinter::DuplexNone);
+    QPagedPaintDevice &device = printer->device();
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer->setDuplex(PrinterDuplex::None);
     QPainter painter;
-    if (!painter.begin(printer.get())) {
+    if (!painter.begin(&device)) {
         MsgBox(QStringLiteral("印刷を開始できませんでした。\r\nプリンタの状態を確かめてください。"), vbExclamation);
         return;
     }
-    const QSizeF sheetPoints = printer->pageLayout().fullRect(QPageLayout::Point).size();
+    const QSizeF sheetPoints = device.pageLayout().fullRect(QPageLayout::Point).size();
     const QSize sheet(int(std::lround(sheetPoints.width() * 20)), int(std::lround(sheetPoints.height() * 20)));
     const QSizeF shown = copy.deviceIndependentSize() * kTwipsPerPixel;
     const QRect at = ScreenCopyRect(QSize(int(std::lround(shown.width())), int(std::lround(shown.height()))), sheet);
@@ -76,7 +76,7 @@ void PrintScreenCopy(QWidget *window, bool activeWindowOnly, bool landscape) {
 int MakeDefaultPrinter(const QString &deviceName) {
     if (deviceName.isEmpty())
         return 0;
-    if (!QPrinterInfo::availablePrinterNames().contains(deviceName)) {
+    if (!InstalledPrinterNames().contains(deviceName)) {
         MsgBox(deviceName + QStringLiteral("プリンタが存在しません！"), vbCritical);
         return 0;
     }

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -12,6 +11,7 @@
 #include "common/PrinterSettings.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/print/Printer.h"
 #include "reports/ui/PrinterOpt.h"
 #include "support/TestEnv.h"
 
@@ -60,7 +60,7 @@ TEST_F(PrinterOptDialog, ReportWithoutSettingsOpensWithA4At100AndTheDefaultPrint
     EXPECT_EQ(dlg.imNumber1[1]->value(), 0);
     EXPECT_EQ(dlg.imNumber1[2]->value(), 0);
     EXPECT_EQ(dlg.imNumber1[0]->buttonSymbols(), QAbstractSpinBox::NoButtons);
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (InstalledPrinterNames().isEmpty()) {
         EXPECT_EQ(dlg.Combo2->currentIndex(), -1);
         EXPECT_FALSE(dlg.Chk->isEnabled());
     } else {
@@ -188,7 +188,7 @@ TEST_F(PrinterOptDialog, ThePrinterOfTheReportIsKeptInItsSettings) {
     EXPECT_EQ(printerSettings().gszOutPrinterName, "受付のプリンタ");
 
     // An installed printer becomes the report's and the one in use.
-    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    const QStringList installed = InstalledPrinterNames();
     if (!installed.isEmpty()) {
         run(dlg, "SI_prn_02", [&dlg, &installed] {
             dlg.Combo2->setCurrentText(installed.last());

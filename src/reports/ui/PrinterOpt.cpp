@@ -8,8 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -162,11 +160,11 @@ void PrinterOpt::Prepare(const QString &reportName) {
     {
         const QSignalBlocker block(Combo2);
         Combo2->clear();
-        Combo2->addItems(QPrinterInfo::availablePrinterNames());
+        Combo2->addItems(InstalledPrinterNames());
         Combo2->setCurrentIndex(-1);
         Combo_SelectText2(Combo2, reportPrinter);
         if (Combo2->currentIndex() < 0 && Combo2->count() > 0) {
-            Combo_SelectText2(Combo2, QPrinterInfo::defaultPrinterName());
+            Combo_SelectText2(Combo2, DefaultPrinterName());
             if (Combo2->currentIndex() < 0)
                 Combo2->setCurrentIndex(0);
         }
@@ -188,20 +186,20 @@ void PrinterOpt::onPrinterChosen() {
         Chk->setChecked(false);
         return;
     }
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    QPrinter printer(info);
     // Qt lists no paper sources here; the printer's current one is the only choice.
-    if (printer.isValid()) {
-        const int bin = PaperBinNumber(printer.paperSource());
+    int source = 0;
+    const bool usable = PrinterPaperSource(name, source);
+    if (usable) {
+        const int bin = PaperBinNumber(source);
         Combo3->addItem(PaperBinName(bin), bin);
     }
     Combo_SelectText2(Combo3, printerSettings().gszPaperBinName);
-    if (Combo3->currentIndex() < 0 && Combo3->count() > 0)
-        Combo_SelectText2(Combo3, PaperBinName(PaperBinNumber(printer.paperSource())));
+    if (Combo3->currentIndex() < 0 && usable)
+        Combo_SelectText2(Combo3, PaperBinName(PaperBinNumber(source)));
 
-    const QList<QPrinter::DuplexMode> modes = info.supportedDuplexModes();
-    m_duplexCapable = (modes.contains(QPrinter::DuplexLongSide) || modes.contains(QPrinter::DuplexShortSide) ||
-                       modes.contains(QPrinter::DuplexAuto))
+    const QList<PrinterDuplex> modes = PrinterDuplexModes(name);
+    m_duplexCapable = (modes.contains(PrinterDuplex::LongSide) || modes.contains(PrinterDuplex::ShortSide) ||
+                       modes.contains(PrinterDuplex::Auto))
                           ? 1
                           : 0;
     Chk->setEnabled(m_duplexCapable != 0);

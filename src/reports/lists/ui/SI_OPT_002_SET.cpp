@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -354,7 +353,7 @@ void SI_OPT_002_SET::PrintCheckList() {
     if (MsgBox(QStringLiteral("チェックリストを印刷しても良いですか？"), vbYesNo | vbQuestion) != vbYes)
         return;
     QString error;
-    std::unique_ptr<QPrinter> printer = OpenReportPrinter(QString(), &error);
+    std::unique_ptr<Printer> printer = OpenReportPrinter(QString(), &error);
     if (!printer) {
         MsgBox(error, vbExclamation);
         return;
@@ -364,7 +363,7 @@ void SI_OPT_002_SET::PrintCheckList() {
     options.jobName = QStringLiteral("チェックリスト");
     options.header = QStringLiteral("/r") + NowText();
     options.rowHeaders = false;
-    PrintGrid(checkList, *printer, options);
+    PrintGrid(checkList, printer->device(), options);
 }
 
 void SI_OPT_002_SET::PrintDialogCopy() {

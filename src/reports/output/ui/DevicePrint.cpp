@@ -7,8 +7,6 @@
 
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QSaveFile>
 
 namespace doza {
@@ -47,13 +45,9 @@ int PrintPagesToPdf(const QString &path, const PagedDrawing &draw) {
 void PreviewPages(QWidget *parent, const QString &formName, const PagedDrawing &draw) {
     if (!draw)
         return;
-    std::unique_ptr<QPrinter> printer = OpenFormPrinter(formName, nullptr);
-    if (!printer)
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(printer.get(), parent);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&draw](QPrinter *target) { draw(*target); });
-    preview.exec();
+    // Without the form's printer the preview takes a default one.
+    const std::unique_ptr<Printer> printer = OpenFormPrinter(formName, nullptr);
+    PreviewOnPrinter(parent, printer.get(), draw);
 }
 
 } // namespace doza

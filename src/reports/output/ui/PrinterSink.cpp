@@ -5,19 +5,22 @@
 #include "reports/output/PagePainter.h"
 #include "reports/output/PdfSink.h"
 
+#include <QPagedPaintDevice>
+
 namespace doza {
 
-bool SetPrinterPage(QPrinter &printer, const PageOutputSettings &output) {
+bool SetPrinterPage(Printer &printer, const PageOutputSettings &output) {
     const QPageLayout layout = PageLayoutOf(output);
-    const QPrinter::DuplexMode duplex = output.duplex == 2 ? QPrinter::DuplexAuto : QPrinter::DuplexNone;
-    const QPageLayout current = printer.pageLayout();
+    const PrinterDuplex duplex = output.duplex == 2 ? PrinterDuplex::Auto : PrinterDuplex::None;
+    QPagedPaintDevice &device = printer.device();
+    const QPageLayout current = device.pageLayout();
     if (current.pageSize().isEquivalentTo(layout.pageSize()) && current.orientation() == layout.orientation() &&
         printer.duplex() == duplex)
         return true;
-    if (printer.printerState() == QPrinter::Active)
-        return printer.setPageSize(layout.pageSize()) && printer.setPageOrientation(layout.orientation());
-    printer.setPageSize(layout.pageSize());
-    printer.setPageOrientation(layout.orientation());
+    if (printer.state() == PrinterState::Active)
+        return device.setPageSize(layout.pageSize()) && device.setPageOrientation(layout.orientation());
+    device.setPageSize(layout.pageSize());
+    device.setPageOrientation(layout.orientation());
     printer.setDuplex(duplex);
     return true;
 }
@@ -56,13 +59,13 @@ void PrinterSink::addPage(const ReportPage &page) {
     if (!m_painter) {
         // The painter starts with the first page, so that it takes that page's paper.
         m_painter = std::make_unique<QPainter>();
-        if (!m_painter->begin(m_printer.get())) {
+        if (!m_painter->begin(&m_printer->device())) {
             m_failed = true;
             m_error = QStringLiteral("印刷を開始できませんでした。\r\nプリンタの状態を確かめてください。");
             m_painter.reset();
             return;
         }
-    } else if (!m_printer->newPage()) {
+    } else if (!m_printer->device().newPage()) {
         m_failed = true;
         m_error = QStringLiteral("印刷の途中でプリンタへ送れなくなりました。");
         return;

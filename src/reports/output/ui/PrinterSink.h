@@ -5,7 +5,6 @@
 #include "reports/output/PrintJob.h"
 
 #include <QPainter>
-#include <QPrinter>
 
 namespace doza {
 
@@ -23,12 +22,12 @@ private:
     QString m_printerName;
     QString m_error;
     bool m_failed = false;
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<Printer> m_printer;
     std::unique_ptr<QPainter> m_painter;
 };
 
 // Sets the paper and orientation of the page about to be printed; false when the printer
 // cannot change them in the middle of a document.
-bool SetPrinterPage(QPrinter &printer, const PageOutputSettings &output);
+bool SetPrinterPage(Printer &printer, const PageOutputSettings &output);
 
 } // namespace doza

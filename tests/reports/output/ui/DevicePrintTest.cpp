@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -125,13 +124,13 @@ TEST_F(DevicePrintTest, PrinterTakesTheFormsPrinterAndTellsWhenNoneIsThere) {
 
     // Without a printer to take (the kept one gone, the default printer too) the user is told before drawing;
     // with a default printer the pages would go to it.
-    if (!QPrinterInfo::defaultPrinterName().isEmpty())
+    if (!DefaultPrinterName().isEmpty())
         GTEST_SKIP() << "a default printer is installed";
     printerSettings().gszOutPrinterName = U("撤去したプリンタ");
     SavePrinterSettings(U("SI_T01_SAR"), U("A4"), 100, 0, 0);
     ResetPrinterSettings();
-    boxes.answer(vbOK, QPrinterInfo::availablePrinterNames().isEmpty() ? U("プリンタがインストールされていません。")
-                                                                       : U("通常使うプリンタが設定されていません。"));
+    boxes.answer(vbOK, InstalledPrinterNames().isEmpty() ? U("プリンタがインストールされていません。")
+                                                         : U("通常使うプリンタが設定されていません。"));
     bool drawn = false;
     EXPECT_EQ(PrintPagesOnPrinter(U("SI_T01_SAR"),
                                   [&](QPagedPaintDevice &d) {

@@ -1,6 +1,5 @@
 #include <QFile>
 #include <QLabel>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -117,7 +116,7 @@ TEST_F(PrinterOutput, PrinterJobKeepsEachPagesPaperAndTexts) {
 }
 
 TEST_F(PrinterOutput, WithoutAPrinterNothingStartsAndTheUserIsTold) {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+    if (!InstalledPrinterNames().isEmpty())
         GTEST_SKIP() << "a printer is installed";
     writeForm("縦.crf", "A4", 1, 21000);
     {
@@ -209,7 +208,7 @@ TEST_F(PrinterOutput, MakeDefaultPrinterNeedsAnInstalledPrinter) {
     EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbCritical);
     EXPECT_EQ(printerSettings().gszOutPrinterName, U("事務所のプリンタ"));
 
-    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    const QStringList installed = InstalledPrinterNames();
     if (!installed.isEmpty()) {
         EXPECT_EQ(MakeDefaultPrinter(installed.first()), -1);
         EXPECT_EQ(printerSettings().gszOutPrinterName, installed.first());
