@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -139,6 +140,20 @@ QByteArray packAfterMagic(QByteArrayView pack)
     return QByteArray::fromRawData(pack.data() + kPackMagicBytes, pack.size() - kPackMagicBytes);
 }
 
+// Reads a list whose count the bytes left can hold (each item takes `itemBytes` at least): the stream reserves
+// room for the count it reads, so a damaged count would ask for gigabytes.
+template <typename List>
+bool readList(QDataStream &in, List &list, qint64 itemBytes)
+{
+    quint32 count = 0;
+    if (in.device()->peek(reinterpret_cast<char *>(&count), sizeof count) != sizeof count)
+        return false;
+    if (qint64(qFromBigEndian(count)) * itemBytes > in.device()->bytesAvailable() - qint64(sizeof count))
+        return false;
+    in >> list;
+    return in.status() == QDataStream::Ok;
+}
+
 // The index as the pack holds it, whatever inputs the pack was made from; false for no pack or a damaged one.
 bool parseShippedIndex(QByteArrayView pack, PackIndex &ix, qint64 &dataStart)
 {
@@ -148,7 +163,11 @@ bool parseShippedIndex(QByteArrayView pack, PackIndex &ix, qint64 &dataStart)
     QDataStream in(head);
     in.setVersion(kPackStreamVersion);
     qint64 indexBytes = 0;
-    in >> indexBytes >> ix.key >> ix.folders >> ix.files >> ix.contentOf >> ix.offsets >> ix.sizes;
+    in >> indexBytes >> ix.key;
+    // A string takes its length's 4 bytes at least.
+    if (!readList(in, ix.folders, 4) || !readList(in, ix.files, 4) || !readList(in, ix.contentOf, 4) ||
+        !readList(in, ix.offsets, 8) || !readList(in, ix.sizes, 8))
+        return false;
     dataStart = kPackMagicBytes + indexBytes;
     if (in.status() != QDataStream::Ok || ix.files.size() != ix.contentOf.size() ||
         ix.offsets.size() != ix.sizes.size() || dataStart > pack.size())

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include "platform/db/Database.h"
@@ -90,12 +91,17 @@ TEST_F(ShippedKihon, WritesTheTreeTheRoutinesMake) {
 // that is cut short or not a pack at all leaves the routines to make the tree.
 TEST_F(ShippedKihon, OtherInputsOrABrokenPackLeaveTheTreeToTheRoutines) {
     const QByteArray pack = ShippedKihonPack().toByteArray();
+    // The index's lists claim four thousand million entries each.
+    const qsizetype magic = qsizetype(qstrlen("DOZAKIHONPACK1\n"));
+    const qsizetype keyEnd = magic + 8 + 4 + qsizetype(qFromBigEndian<quint32>(pack.constData() + magic + 8));
+    const QByteArray hugeCounts = pack.left(keyEnd) + QByteArray(64, '\xff') + pack.mid(keyEnd + 64);
     const struct {
         const char *what;
         QByteArray pack;
         bool ownList;
     } cases[] = {
         {"a pack cut short", pack.left(pack.size() / 2), false},
+        {"a pack whose index counts are damaged", hugeCounts, false},
         {"no pack", QByteArray("not a pack"), false},
         {"another municipality list", pack, true}, // last: the list stays changed
     };
