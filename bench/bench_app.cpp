@@ -397,6 +397,7 @@ bool prepareProgramFolder() {
     // Fresh installations beside this one, for first starts taken in pairs with later starts of this one.
     for (int i = 0; i < kFreshCopies; ++i) {
         auto copy = std::make_unique<QTemporaryDir>(g_programFolder + QStringLiteral("-fresh-XXXXXX"));
+        copy->setAutoRemove(qEnvironmentVariableIntValue("DOZA_BENCH_KEEP") != 1);
         if (!copy->isValid() || !copyProgramFolder(g_programFolder, copy->path())) {
             std::fprintf(stderr, "no copy of the fresh program folder\n");
             return false;
