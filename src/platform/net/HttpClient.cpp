@@ -65,8 +65,7 @@ void waitFor(Exchange &x) {
 
 HttpResponse SocketHttpClient::get(const QUrl &url, const HttpRequestOptions &options) {
     HttpResponse out;
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()) {
+    if (!IsWebUrl(url)) {
         out.error = QStringLiteral("not a web address");
         return out;
     }

@@ -1,7 +1,6 @@
 #include "platform/net/HttpExchange.h"
 
 #include <algorithm>
-#include <limits>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -25,10 +24,9 @@ struct Target {
 
 // The request for a web address; false for any other.
 bool targetOf(const QUrl &url, const HttpRequestOptions &options, Target &t) {
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
+    if (!IsWebUrl(url))
         return false;
-    t.tls = scheme == u"https";
+    t.tls = url.scheme().compare(u"https", Qt::CaseInsensitive) == 0;
     t.host = url.host(QUrl::FullyEncoded).toLatin1();
     t.port = url.port(t.tls ? 443 : 80);
     QByteArray hostField = t.host.contains(':') ? '[' + t.host + ']' : t.host;
@@ -336,7 +334,7 @@ HttpResponse exchange(Exchange &x) {
                 return out;
             }
             const QUrl next = url.resolved(QUrl::fromEncoded(h.location));
-            if (url.scheme().toLower() == u"https" && next.scheme().toLower() == u"http") {
+            if (t.tls && next.scheme().toLower() == u"http") {
                 out.error = QStringLiteral("a redirect from https to http was refused");
                 return out;
             }
@@ -351,6 +349,11 @@ HttpResponse exchange(Exchange &x) {
 }
 
 } // namespace
+
+bool IsWebUrl(const QUrl &url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") && !url.host().isEmpty();
+}
 
 Exchange::~Exchange() {
     if (wakeFd >= 0)

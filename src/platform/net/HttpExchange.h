@@ -58,6 +58,9 @@ struct Exchange {
     ~Exchange();
 };
 
+// An http or https address with a host: the only kind the client fetches, and follows a redirect to.
+bool IsWebUrl(const QUrl &url);
+
 // Runs the whole exchange (redirects included) on the calling thread; every wait but the name lookup ends
 // at the exchange's deadlines. Stores the result and signals wakeFd.
 void RunExchange(const std::shared_ptr<Exchange> &exchange);
