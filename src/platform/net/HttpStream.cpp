@@ -6,12 +6,14 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <optional>
 #include <poll.h>
 #include <string>
+#include <string_view>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -86,6 +88,41 @@ std::string trustStoreKey() {
     return key;
 }
 
+// Whether the folder holds certificates under their subject hashes ("5ad8a5d6.0"), as c_rehash leaves them.
+bool holdsHashedCertificates(const char *folder) {
+    DIR *dir = ::opendir(folder);
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() >= 10 && name[8] == '.' && name.find_first_not_of("0123456789abcdef") == 8 &&
+            name.find_first_not_of("0123456789", 9) == std::string_view::npos) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// The trusted certificates where SSL_CTX_set_default_verify_paths finds them (SSL_CERT_FILE and SSL_CERT_DIR
+// name others), but the system's bundle file is read only where no hashed folder holds the same ones: read
+// whole it took some 18 ms of processor at every start, where the folder gives only the authority a server names.
+void useTrustStore(SSL_CTX *ctx) {
+    X509_STORE *store = SSL_CTX_get_cert_store(ctx);
+    const char *file = std::getenv(X509_get_default_cert_file_env());
+    const char *folders = std::getenv(X509_get_default_cert_dir_env());
+    if (X509_LOOKUP *byHash = X509_STORE_add_lookup(store, X509_LOOKUP_hash_dir()))
+        X509_LOOKUP_add_dir(byHash, folders ? folders : X509_get_default_cert_dir(), X509_FILETYPE_PEM);
+    if (!file && !holdsHashedCertificates(X509_get_default_cert_dir()))
+        file = X509_get_default_cert_file();
+    if (file)
+        X509_STORE_load_file(store, file);
+    // As with the default paths, a file or folder that is not there is no failure: nothing is trusted from it.
+    ERR_clear_error();
+}
+
 SSL_CTX *newContext() {
     SSL_CTX *ctx = SSL_CTX_new(TLS_client_method());
     if (!ctx)
@@ -94,10 +131,7 @@ SSL_CTX *newContext() {
     // Servers often close without a close-notify; an answer whose length was announced still fails when cut.
     SSL_CTX_set_options(ctx, SSL_OP_IGNORE_UNEXPECTED_EOF);
     SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
-    if (SSL_CTX_set_default_verify_paths(ctx) != 1) {
-        SSL_CTX_free(ctx);
-        return nullptr;
-    }
+    useTrustStore(ctx);
     return ctx;
 }
 

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -457,8 +458,12 @@ struct SelfSigned {
 TEST(HttpClient, TrustsOnlyACertificateThatVerifiesForTheHost) {
     QTemporaryDir dir;
     SelfSigned authority;
+    // The authority as a file, and in a folder under its subject hash.
     const QString certFile = dir.filePath(QStringLiteral("authority.pem"));
+    const QString hashed = dir.filePath(QStringLiteral("hashed"));
     ASSERT_TRUE(authority.writeTo(certFile));
+    ASSERT_TRUE(QDir().mkdir(hashed));
+    ASSERT_TRUE(authority.writeTo(hashed + QString::asprintf("/%08lx.0", X509_subject_name_hash(authority.cert))));
     ScriptedServer server(authority.server);
     ScriptedServer plain;
     server.route("/hello", serverScript({{"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"}}));
@@ -467,23 +472,28 @@ TEST(HttpClient, TrustsOnlyACertificateThatVerifiesForTheHost) {
     HttpRequestOptions o = quick();
     o.connectTimeoutMs = 3000; // a handshake, and the trusted certificates read first
 
+    enum class Trust { System, File, Folder };
     struct Case {
         const char *why;
-        bool trusted;
+        Trust trust;
         HttpClient *client;
         QString url;
         bool ok;
     } cases[] = {
-        {"by address", true, &Http(), server.base() + "hello", true},
-        {"by name", true, named.get(), server.base("doza.test") + "hello", true},
-        {"another name", true, named.get(), server.base("other.test") + "hello", false},
-        {"not trusted", false, &Http(), server.base() + "hello", false},
-        {"not trusted by name", false, named.get(), server.base("doza.test") + "hello", false},
+        {"by address", Trust::File, &Http(), server.base() + "hello", true},
+        {"by name", Trust::File, named.get(), server.base("doza.test") + "hello", true},
+        {"from a folder", Trust::Folder, &Http(), server.base() + "hello", true},
+        {"another name", Trust::File, named.get(), server.base("other.test") + "hello", false},
+        {"not trusted", Trust::System, &Http(), server.base() + "hello", false},
+        {"not trusted by name", Trust::System, named.get(), server.base("doza.test") + "hello", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.why);
-        const test::ScopedEnvVar store("SSL_CERT_FILE",
-                                       c.trusted ? std::optional(QFile::encodeName(certFile)) : std::nullopt);
+        const auto onlyFor = [&c](Trust t, const QString &path) {
+            return c.trust == t ? std::optional(QFile::encodeName(path)) : std::nullopt;
+        };
+        const test::ScopedEnvVar file("SSL_CERT_FILE", onlyFor(Trust::File, certFile));
+        const test::ScopedEnvVar folder("SSL_CERT_DIR", onlyFor(Trust::Folder, hashed));
         const HttpResponse r = c.client->get(QUrl(c.url), o);
         EXPECT_EQ(r.ok, c.ok) << r.error.toStdString();
         EXPECT_EQ(r.reached, c.ok);
