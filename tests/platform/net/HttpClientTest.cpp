@@ -16,6 +16,7 @@
 #include <openssl/x509v3.h>
 #include <poll.h>
 #include <pthread.h>
+#include <string>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <thread>
@@ -121,6 +122,23 @@ namespace {
 
 // ---- a scripted server: raw bytes as a server of any kind would send them ----
 
+// A socket listening on 127.0.0.1 at a free port, which `address` is set to; -1 when there is none.
+int listenOnLoopback(int backlog, sockaddr_in &address) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    address = sockaddr_in{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&address), length) != 0 || ::listen(fd, backlog) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0) {
+        ADD_FAILURE() << "no loopback socket";
+        if (fd >= 0)
+            ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Serves 127.0.0.1 from its own threads, so it answers whatever the caller's thread does. Each request target
 // has a script: pieces of bytes, each sent after its delay, then the connection closes (or, held, stays open
 // until the server ends). With a TLS context it speaks TLS and keeps the name the client asked for.
@@ -136,14 +154,8 @@ public:
     };
 
     explicit ScriptedServer(SSL_CTX *tls = nullptr) : m_tls(tls) {
-        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof a;
-        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr *>(&a), length) != 0 ||
-            ::listen(m_listen, 16) != 0 || ::getsockname(m_listen, reinterpret_cast<sockaddr *>(&a), &length) != 0)
-            ADD_FAILURE() << "no loopback socket";
+        sockaddr_in a;
+        m_listen = listenOnLoopback(16, a);
         m_port = ntohs(a.sin_port);
         m_stop = ::eventfd(0, EFD_CLOEXEC);
         m_threads.emplace_back([this] { acceptLoop(); });
@@ -514,6 +526,29 @@ TEST(HttpClient, TrustsOnlyACertificateThatVerifiesForTheHost) {
 
 namespace {
 
+// A host of two addresses on 127.0.0.1: first a port that never completes a handshake (a listening socket
+// whose queue is full drops it), then the port asked for.
+struct DeadFirstLookup {
+    static inline std::string deadPort;
+
+    static int lookup(const char *, const char *service, const addrinfo *hints, addrinfo **result) {
+        addrinfo *dead = nullptr;
+        addrinfo *live = nullptr;
+        if (const int rc = ::getaddrinfo("127.0.0.1", deadPort.c_str(), hints, &dead))
+            return rc;
+        if (const int rc = ::getaddrinfo("127.0.0.1", service, hints, &live)) {
+            ::freeaddrinfo(dead);
+            return rc;
+        }
+        addrinfo *last = dead;
+        while (last->ai_next)
+            last = last->ai_next;
+        last->ai_next = live;
+        *result = dead;
+        return 0;
+    }
+};
+
 // A name lookup that takes until it is let go (or five seconds), as one on a dead network does.
 struct SlowLookup {
     static inline std::mutex mutex;
@@ -540,6 +575,33 @@ struct SlowLookup {
 };
 
 } // namespace
+
+TEST(HttpClient, ReachesAHostOnItsNextAddressWhileTheFirstHangs) {
+    ScriptedServer server;
+    server.route("/x", serverScript({{"HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\nx"}}));
+    sockaddr_in a;
+    const int full = listenOnLoopback(0, a);
+    ASSERT_GE(full, 0);
+    // The queue of one takes the first; those after it wait for an accept that never comes.
+    std::vector<int> fillers;
+    for (int i = 0; i < 2; ++i) {
+        fillers.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        ::connect(fillers.back(), reinterpret_cast<sockaddr *>(&a), sizeof a);
+    }
+    DeadFirstLookup::deadPort = std::to_string(ntohs(a.sin_port));
+
+    HttpRequestOptions o = quick();
+    o.connectTimeoutMs = 3000;
+    QElapsedTimer clock;
+    clock.start();
+    const HttpResponse r = net::MakeSocketHttpClient(DeadFirstLookup::lookup)->get(QUrl(server.base() + "x"), o);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.body, "x");
+    EXPECT_LT(clock.elapsed(), 1500);
+    for (const int fd : fillers)
+        ::close(fd);
+    ::close(full);
+}
 
 TEST(HttpClient, AWaitEndsWhileTheNameLookupStillRuns) {
     ScriptedServer server;
