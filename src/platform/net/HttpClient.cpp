@@ -2,103 +2,121 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <system_error>
+#include <thread>
+
+#include "platform/net/HttpExchange.h"
 
 namespace doza {
 
+namespace net {
+
 namespace {
 
-// Failures that Qt reports for a complete answer with an error status (4xx, 5xx): the body was read.
-bool isStatusError(QNetworkReply::NetworkError e) {
-    return (e >= QNetworkReply::ContentAccessDenied && e < QNetworkReply::ProtocolUnknownError) ||
-           (e >= QNetworkReply::InternalServerError && e <= QNetworkReply::UnknownServerError);
+class SocketHttpClient : public HttpClient {
+public:
+    explicit SocketHttpClient(NameLookup lookup) : m_lookup(lookup) {}
+    HttpResponse get(const QUrl &url, const HttpRequestOptions &options) override;
+
+private:
+    NameLookup m_lookup;
+};
+
+// A write to a connection the server has closed fails with EPIPE instead of ending the program (libssl
+// writes to the socket itself, without MSG_NOSIGNAL).
+void ignoreBrokenPipes() {
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
 }
 
-class QtHttpClient : public HttpClient {
-public:
-    HttpResponse get(const QUrl &url, const HttpRequestOptions &options) override {
-        HttpResponse out;
-        const QString scheme = url.scheme().toLower();
-        if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty()) {
-            out.error = QStringLiteral("not a web address");
-            return out;
+// Waits for the worker in a local event loop (windows repaint, user input waits) until it is done or the
+// deadline that applies passes.
+void waitFor(Exchange &x) {
+    QEventLoop loop;
+    QSocketNotifier woken(x.wakeFd, QSocketNotifier::Read);
+    QObject::connect(&woken, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (;;) {
+        {
+            std::lock_guard lock(x.mutex);
+            if (x.finished)
+                return;
         }
-        if (!QCoreApplication::instance()) {
-            out.error = QStringLiteral("no application event loop");
-            return out;
-        }
+        // The deadline moves as the answer comes.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(x.deadline() - Clock::now()).count();
+        if (left <= 0)
+            return;
+        timer.start(static_cast<int>(std::min<long long>(left, INT_MAX)));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
 
-        QNetworkAccessManager manager;
-        if (options.directConnection)
-            manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-        QNetworkRequest request(url);
-        if (!options.userAgent.isEmpty())
-            request.setHeader(QNetworkRequest::UserAgentHeader, options.userAgent);
-        if (options.freshFromServer) {
-            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-            request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-            request.setRawHeader("Cache-Control", "no-cache");
-            request.setRawHeader("Pragma", "no-cache");
-        }
-
-        QNetworkReply *reply = manager.get(request);
-        QEventLoop loop;
-        QTimer connectTimer, idleTimer, totalTimer;
-        for (QTimer *t : {&connectTimer, &idleTimer, &totalTimer})
-            t->setSingleShot(true);
-        QString abortReason;
-        const auto abortWith = [&](const QString &why) {
-            if (abortReason.isEmpty())
-                abortReason = why;
-            reply->abort();
-        };
-        QObject::connect(&connectTimer, &QTimer::timeout, &loop,
-                         [&] { abortWith(QStringLiteral("no answer within the connect time-out")); });
-        QObject::connect(&idleTimer, &QTimer::timeout, &loop, [&] { abortWith(QStringLiteral("the answer stalled")); });
-        QObject::connect(&totalTimer, &QTimer::timeout, &loop,
-                         [&] { abortWith(QStringLiteral("the answer took too long")); });
-        const auto answered = [&] {
-            connectTimer.stop();
-            idleTimer.start(options.idleTimeoutMs);
-        };
-        QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, answered);
-        QObject::connect(reply, &QNetworkReply::redirected, &loop, answered);
-        QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
-            answered();
-            out.body += reply->readAll();
-            if (out.body.size() > options.maxBodyBytes)
-                abortWith(QStringLiteral("the answer is too long"));
-        });
-        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-
-        connectTimer.start(options.connectTimeoutMs);
-        totalTimer.start(options.totalTimeoutMs);
-        if (!reply->isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        out.reached = status.isValid();
-        out.status = status.toInt();
-        if (abortReason.isEmpty())
-            out.body += reply->readAll();
-        if (!abortReason.isEmpty()) {
-            out.error = abortReason;
-        } else if (reply->error() != QNetworkReply::NoError && !(out.reached && isStatusError(reply->error()))) {
-            out.error = reply->errorString();
-        } else if (out.body.size() > options.maxBodyBytes) {
-            out.error = QStringLiteral("the answer is too long");
-        }
-        out.ok = out.reached && out.error.isEmpty();
-        if (!out.ok)
-            out.body.clear();
-        delete reply;
+HttpResponse SocketHttpClient::get(const QUrl &url, const HttpRequestOptions &options) {
+    HttpResponse out;
+    if (!IsWebUrl(url)) {
+        out.error = QStringLiteral("not a web address");
         return out;
     }
-};
+    if (!QCoreApplication::instance()) {
+        out.error = QStringLiteral("no application event loop");
+        return out;
+    }
+
+    const auto x = std::make_shared<Exchange>();
+    x->url = url;
+    x->options = options;
+    x->lookup = m_lookup;
+    x->start = Clock::now();
+    x->connectDeadline = x->start + std::chrono::milliseconds(options.connectTimeoutMs);
+    x->totalDeadline = x->start + std::chrono::milliseconds(options.totalTimeoutMs);
+    x->wakeFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (x->wakeFd < 0) {
+        out.error = QStringLiteral("cannot wait for the answer: ") + QString::fromLocal8Bit(std::strerror(errno));
+        return out;
+    }
+    try {
+        // Detached: a name lookup has no time-out of its own, and the caller does not wait past its deadline.
+        // The worker holds the exchange and touches nothing else of the caller.
+        std::thread([x] {
+            ignoreBrokenPipes();
+            RunExchange(x);
+        }).detach();
+    } catch (const std::system_error &e) {
+        out.error = QStringLiteral("cannot start the request: ") + QString::fromLocal8Bit(e.what());
+        return out;
+    }
+
+    waitFor(*x);
+    std::lock_guard lock(x->mutex);
+    if (x->finished)
+        return std::move(x->result);
+    out.status = x->status.load();
+    out.reached = out.status != 0;
+    out.error = QString::fromLatin1(x->timeoutText());
+    return out;
+}
+
+} // namespace
+
+std::unique_ptr<HttpClient> MakeSocketHttpClient(NameLookup lookup) {
+    return std::make_unique<SocketHttpClient>(lookup);
+}
+
+} // namespace net
+
+namespace {
 
 std::unique_ptr<HttpClient> &client() {
     static std::unique_ptr<HttpClient> c;
@@ -109,7 +127,7 @@ std::unique_ptr<HttpClient> &client() {
 
 HttpClient &Http() {
     if (!client())
-        client() = std::make_unique<QtHttpClient>();
+        client() = net::MakeSocketHttpClient();
     return *client();
 }
 
