@@ -148,7 +148,8 @@ int compareCells(const SortCell &a, const SortCell &b) {
     return a.text < b.text ? -1 : (a.text > b.text ? 1 : 0);
 }
 
-void sortRows(std::vector<Row> &rows, std::initializer_list<int> keys) {
+// Returns the grid row (from 1) of every row as read.
+std::vector<int> sortRows(std::vector<Row> &rows, std::initializer_list<int> keys) {
     const std::vector<int> cols(keys);
     // The keys are worked out once per row, not in every comparison.
     std::vector<std::vector<SortCell>> cells(rows.size());
@@ -168,9 +169,13 @@ void sortRows(std::vector<Row> &rows, std::initializer_list<int> keys) {
     });
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
-    for (size_t i : order)
+    std::vector<int> gridRow(rows.size());
+    for (size_t i : order) {
         sorted.push_back(std::move(rows[i]));
+        gridRow[i] = int(sorted.size());
+    }
     rows = std::move(sorted);
+    return gridRow;
 }
 
 void putRows(GridModel &grid, const std::vector<Row> &rows) {
@@ -195,7 +200,9 @@ std::vector<Row> keepUserColumns(const GridModel &grid, std::vector<Row> rows) {
     return rows;
 }
 
-bool readAll(GridModel &grid, const QString &path, std::initializer_list<int> sortKeys) {
+// `fileOrder`, when given: the grid rows in the order the file holds their cases.
+bool readAll(GridModel &grid, const QString &path, std::initializer_list<int> sortKeys,
+             std::vector<int> *fileOrder = nullptr) {
     Database db;
     if (!DB_Open(db, path))
         return false;
@@ -212,8 +219,10 @@ bool readAll(GridModel &grid, const QString &path, std::initializer_list<int> so
         MsgBox(kNoCases, vbExclamation);
         return false;
     }
-    sortRows(rows, sortKeys);
+    std::vector<int> gridRows = sortRows(rows, sortKeys);
     putRows(grid, keepUserColumns(grid, std::move(rows)));
+    if (fileOrder)
+        *fileOrder = std::move(gridRows);
     return true;
 }
 
@@ -252,13 +261,16 @@ bool LoadCases(GridModel &grid) {
         MsgBox(QStringLiteral("収益事例マスタ（直接法）のデータが存在しません！"), vbExclamation);
         return false;
     }
-    if (!readAll(grid, path, {kColCity, kColLotNo, kColLotNo1, kColLotNo2}))
+    std::vector<int> fileOrder;
+    if (!readAll(grid, path, {kColCity, kColLotNo, kColLotNo1, kColLotNo2}, &fileOrder))
         return false;
     {
         // Every lot's case in one transaction: the register and the income records are sought on tables
-        // kept open for the whole walk.
+        // kept open for the whole walk. The lots go in the order of their cases' keys, as the file's index
+        // holds them: in the list's order one case's rows lie pages away from the last one's, and the walk read
+        // pages again and spilled its writes to disk before the commit.
         LotTransaction scope;
-        for (int row = 1; row <= grid.MaxRows(); ++row) {
+        for (int row : fileOrder) {
             const LotKey key = RowLotKey(grid, row);
             Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key);
         }

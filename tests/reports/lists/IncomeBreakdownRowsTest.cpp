@@ -57,6 +57,23 @@ TEST_F(IncomeBreakdownRowsTest, FillingBringsTheAdoptedCaseUpToDateWithTheRegist
     EXPECT_EQ(column(kColArea), U("165.3|100"));
 }
 
+TEST_F(IncomeBreakdownRowsTest, EveryListedLotIsSynchronisedWhereverItsCaseStandsInTheFile) {
+    // By case key the cases run C, A, B; the list shows A, B, C.
+    const LotKey a = lot(U("A"), 1), b = lot(U("B"), 2), c = lot(U("C"), 3);
+    addCase(U("D"), 1, c);
+    addCase(U("D"), 2, a);
+    addCase(U("D"), 3, b);
+    adopt(a, U("D"), 2);
+    adopt(b, U("D"), 3);
+    adopt(c, U("D"), 1);
+    registerLot(a, {{U("標準規模"), 101}});
+    registerLot(b, {{U("標準規模"), 102}});
+    registerLot(c, {{U("標準規模"), 103}});
+    ASSERT_TRUE(LoadCases(list));
+    EXPECT_EQ(column(kColLotNo), U("A|B|C"));
+    EXPECT_EQ(column(kColArea), U("101|102|103"));
+}
+
 TEST_F(IncomeBreakdownRowsTest, AMissingOrEmptyCaseFileIsSaidAndTheListKeepsItsRows) {
     list.SetMaxRows(1);
     list.SetText(kColLotNo, 1, U("X"));
