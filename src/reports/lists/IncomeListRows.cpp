@@ -270,10 +270,9 @@ bool LoadCases(GridModel &grid) {
         // holds them: in the list's order one case's rows lie pages away from the last one's, and the walk read
         // pages again and spilled its writes to disk before the commit.
         LotTransaction scope;
-        for (int row : fileOrder) {
-            const LotKey key = RowLotKey(grid, row);
-            Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key);
-        }
+        // The step reports nothing: the label it would report under is not made for each of thousands.
+        for (int row : fileOrder)
+            Sync_S01_FromRegister(nullptr, QString(), RowLotKey(grid, row));
         scope.Commit();
     }
     return readAll(grid, path, {kColCity, kColLotNo, kColLotNo1, kColLotNo2, kColKanri1, kColKanri2});
