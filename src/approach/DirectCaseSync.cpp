@@ -38,8 +38,8 @@ double PerArea(double value, double area) {
 }
 
 // The value rows of one case read in one statement, so that the sync seeks only the rows it must write: a
-// seek per row read or compared was most of an income list's fill. A row that is missing or named twice is
-// left to the seek.
+// seek per row read or compared was most of an income list's fill. A row named twice is left to the seek, and
+// so is every row when a row's numbers could not be read as such (a file whose 頁番号 is no number field).
 class RegisterSyncRows {
 public:
     // `rowsWanted`: a condition on 頁番号 and 値番号 naming at least the rows the sync uses.
@@ -51,8 +51,10 @@ public:
                          {kanri1, kanri2});
         while (rows.Next()) {
             const std::optional<double> page = rows.Number(0), no = rows.Number(1);
-            if (!page || !no)
+            if (!page || !no) {
+                m_whole = false;
                 continue;
+            }
             const auto [at, added] = m_rows.try_emplace({*page, *no}, rows.Value(2));
             if (!added)
                 at->second.reset();
@@ -63,6 +65,8 @@ public:
         const auto at = m_rows.find({page, no});
         return at == m_rows.end() || !at->second ? nullptr : &*at->second;
     }
+    // True when the case has no such row: the seek would find none either, the condition naming it.
+    bool missing(double page, double no) const { return m_whole && !m_rows.contains({page, no}); }
 
     // True when the row holds `value` as a number already.
     bool holds(double page, double no, double value) const {
@@ -72,6 +76,7 @@ public:
 
 private:
     std::map<std::pair<double, double>, std::optional<QVariant>> m_rows;
+    bool m_whole = true; // every row read was kept
 };
 
 } // namespace
@@ -173,8 +178,9 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     const RegisterSyncRows stored(*caseDb, QStringLiteral("直接法２"), kanri1, kanri2,
                                QStringLiteral("頁番号 IN (1, 3, 4, 5, 6) AND 値番号 <= 24"));
     auto get = [&](double page, double no) {
-        const QVariant *v = stored.find(page, no);
-        return v ? Nz_Num(*v) : ReadValueRow(values, kanri1, kanri2, page, no);
+        if (const QVariant *v = stored.find(page, no))
+            return Nz_Num(*v);
+        return stored.missing(page, no) ? 0.0 : ReadValueRow(values, kanri1, kanri2, page, no);
     };
     if (TextField(head, QStringLiteral("宅地番号")) != key.lotNo || get(1, 4) != key.lotNo1 ||
         get(1, 5) != key.lotNo2) {

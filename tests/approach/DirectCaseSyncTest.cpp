@@ -125,6 +125,27 @@ TEST_F(DirectCaseSyncTest, ASecondSyncFollowsTheRegisterIntoRowsAlreadyThere) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+TEST_F(DirectCaseSyncTest, ValueRowsReadWhateverTheTypeOfTheirKeys) {
+    // A case file whose 頁番号 and 値番号 are whole-number fields: its rows are sought one by one, and the
+    // case still matches its lot and is synchronised. In the plain file, a row the case lacks reads 0.
+    for (const bool wholeNumberKeys : {false, true}) {
+        SCOPED_TRACE(wholeNumberKeys);
+        QFile::remove(LotFilePath("SI_S01.MDB"));
+        if (wholeNumberKeys)
+            for (const char *sql :
+                 {"DROP TABLE 直接法２",
+                  "CREATE TABLE 直接法２ (管理１ TEXT(40), 管理２ DOUBLE, 頁番号 LONG, 値番号 LONG, 値 DOUBLE)",
+                  "CREATE UNIQUE INDEX IDX1 ON 直接法２ (管理１, 管理２, 頁番号, 値番号)"})
+                exec("SI_S01.MDB", CreateS01, sql);
+        addCase("A", 1);
+        exec("SI_S01.MDB", CreateS01, "DELETE FROM 直接法２ WHERE 頁番号 = 1 AND 値番号 = 5"); // 番号２ 0
+        Sync_S01_FromRegister(nullptr, "", a);
+        EXPECT_DOUBLE_EQ(value("直接法２", 1, 17), 200);
+        EXPECT_DOUBLE_EQ(value("直接法２", 6, 7), 5);
+        EXPECT_DOUBLE_EQ(value("直接法２", 4, 18), 0); // no 4/17
+    }
+}
+
 TEST_F(DirectCaseSyncTest, OpeningTheLotOnTheIncomeScreenBringsItsCaseInLine) {
     addCase("A", 1);
     ResetApproachContext();
