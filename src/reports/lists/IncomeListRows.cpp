@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -90,11 +91,11 @@ std::vector<Row> readCases(Database &db) {
             db, QStringLiteral("SELECT 管理１, 管理２, 宅地番号, 構造１, 構造２ FROM 直接法１ ORDER BY 管理１, 管理２"));
         while (head.Next()) {
             Row row;
-            const QString kanri1 = Nz_Str(head.Value(0));
-            const double kanri2 = Nz_Num(head.Value(1));
-            row[kColLotNo] = RTrimBlanks(Nz_Str(head.Value(2)));
-            row[kColActualStructure] = RTrimBlanks(Nz_Str(head.Value(3)));
-            row[kColAssumedStructure] = RTrimBlanks(Nz_Str(head.Value(4)));
+            const QString kanri1 = ForwardText(head, 0);
+            const double kanri2 = ForwardNumber(head, 1);
+            row[kColLotNo] = RTrimBlanks(ForwardText(head, 2));
+            row[kColActualStructure] = RTrimBlanks(ForwardText(head, 3));
+            row[kColAssumedStructure] = RTrimBlanks(ForwardText(head, 4));
             row[kColKanri1] = kanri1;
             row[kColKanri2] = CStr(kanri2);
             byKey.insert(CaseKey(kanri1, kanri2), rows.size());
@@ -110,13 +111,28 @@ std::vector<Row> readCases(Database &db) {
     ForwardRows values(db,
                        QStringLiteral("SELECT 管理１, 管理２, 頁番号, 値番号, 値 FROM 直接法２ WHERE ") + valueCondition());
     const auto number = [&](int i) { return ForwardNumber(values, i); };
+    // A case's values mostly follow one another: its row is looked up once for the run of them. 管理２ is
+    // compared bit for bit, as -0 and 0 make different keys.
+    const size_t noRow = rows.size();
+    size_t at = noRow;
+    QString lastKanri1;
+    quint64 lastKanri2 = 0;
+    bool looked = false;
     while (values.Next()) {
-        const auto at = byKey.constFind(CaseKey(Nz_Str(values.Value(0)), number(1)));
-        if (at == byKey.constEnd())
+        const QString kanri1 = ForwardText(values, 0);
+        const double kanri2 = number(1);
+        if (!looked || std::bit_cast<quint64>(kanri2) != lastKanri2 || kanri1 != lastKanri1) {
+            const auto found = byKey.constFind(CaseKey(kanri1, kanri2));
+            at = found == byKey.constEnd() ? noRow : *found;
+            lastKanri1 = kanri1;
+            lastKanri2 = std::bit_cast<quint64>(kanri2);
+            looked = true;
+        }
+        if (at == noRow)
             continue;
         const auto col = columnOf.find({int(number(2)), int(number(3))});
         if (col != columnOf.end())
-            rows[*at][col->second] = CStr(number(4));
+            rows[at][col->second] = CStr(number(4));
     }
     return rows;
 }
@@ -151,17 +167,19 @@ int compareCells(const SortCell &a, const SortCell &b) {
 // Returns the grid row (from 1) of every row as read.
 std::vector<int> sortRows(std::vector<Row> &rows, std::initializer_list<int> keys) {
     const std::vector<int> cols(keys);
-    // The keys are worked out once per row, not in every comparison.
-    std::vector<std::vector<SortCell>> cells(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r)
+    // The keys are worked out once per row, not in every comparison; row r's are cells[r * keys ...].
+    const size_t n = cols.size();
+    std::vector<SortCell> cells;
+    cells.reserve(rows.size() * n);
+    for (const Row &row : rows)
         for (int c : cols)
-            cells[r].push_back(sortCell(rows[r][c], c != kColLotNo && c != kColKanri1));
+            cells.push_back(sortCell(row[c], c != kColLotNo && c != kColKanri1));
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        for (size_t k = 0; k < cols.size(); ++k) {
-            const int r = compareCells(cells[a][k], cells[b][k]);
+        for (size_t k = 0; k < n; ++k) {
+            const int r = compareCells(cells[a * n + k], cells[b * n + k]);
             if (r != 0)
                 return r < 0;
         }

@@ -21,6 +21,9 @@ TEST_F(IncomeBreakdownRowsTest, FillsOneRowPerCaseSortedByMunicipalityLotAndCase
     addCase(U("M"), 2, a);
     addCase(U("M"), 1, a);
     addCase(U("K"), 1, a2, {{1, 16, 0}});
+    // A value of the first case stored after every other case's.
+    exec(U("SI_S01.MDB"), CreateS01,
+         U("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('Z', 1, 1, 13, 77)"));
     ASSERT_TRUE(LoadCases(list));
     ASSERT_EQ(list.MaxRows(), 4);
     // 9 before 10: the lot numbers compare as numbers; same lot: by 管理１, then 管理２.
@@ -31,6 +34,7 @@ TEST_F(IncomeBreakdownRowsTest, FillsOneRowPerCaseSortedByMunicipalityLotAndCase
     EXPECT_EQ(cell(kColArea, 4), U("250"));
     EXPECT_EQ(cell(kColEffectiveArea, 4), U("400"));
     EXPECT_EQ(cell(kColIncomePerArea, 4), U("300000"));
+    EXPECT_EQ(column(kColFloorArea), U("|||77"));
     EXPECT_EQ(cell(kColBaseYield, 4), U("4.5"));
     EXPECT_EQ(cell(kColActualStructure, 4), U("ＲＣ"));
     // A value the case has no row for stays empty; a stored 0 shows as 0 until the store is read.
