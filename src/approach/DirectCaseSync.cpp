@@ -25,10 +25,11 @@ struct WordRule {
     int code;
 };
 
+// Compared in place: a list over thousands of lots made a string of every rule's text for every lot.
 CaseWord Translate(const QString &text, std::initializer_list<WordRule> rules) {
     for (const WordRule &rule : rules)
         for (const char16_t *t : rule.texts)
-            if (text == QString::fromUtf16(t))
+            if (text == QStringView(t))
                 return {QString::fromUtf16(rule.word), rule.code};
     return {};
 }
@@ -120,7 +121,7 @@ CaseWord TranslateRoadKind(const QString &t) {
                  {u"市道", 31}, {u"区道", 32}, {u"町道", 33},     {u"村道", 34}, {u"私道", 40},
                  {u"農道", 51}, {u"林道", 52}, {u"区画街路", 60}, {u"道路", 0}};
     for (const auto &k : kinds)
-        if (t == QString::fromUtf16(k.word))
+        if (t == QStringView(k.word))
             return {t, k.code};
     return {};
 }
@@ -138,18 +139,21 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
         scope.Commit();
         return;
     }
-    auto rtext = [reg](const char *f) { return TextField(*reg, QString::fromUtf8(f)); };
-    auto rnum = [reg](const char *f) { return NumField(*reg, QString::fromUtf8(f)); };
-    const CaseWord areaClass = TranslateAreaClass(rtext("区域"));
-    const CaseWord zoning = TranslateZoning(rtext("用途地域"));
-    const CaseWord fire = TranslateFireZone(rtext("防火規制"));
-    const CaseWord road = TranslateRoadKind(rtext("道路種別"));
+    auto rtext = [reg](const QString &f) { return TextField(*reg, f); };
+    auto rnum = [reg](const QString &f) { return NumField(*reg, f); };
+    const CaseWord areaClass = TranslateAreaClass(rtext(QStringLiteral("区域")));
+    const CaseWord zoning = TranslateZoning(rtext(QStringLiteral("用途地域")));
+    const CaseWord fire = TranslateFireZone(rtext(QStringLiteral("防火規制")));
+    const CaseWord road = TranslateRoadKind(rtext(QStringLiteral("道路種別")));
     const int choice = gtSettings().CalcAreaChoice;
-    const double area = choice == 0 ? rnum("地積") : choice == 2 ? rnum("対象規模") : rnum("標準規模");
-    const double frontage = choice == 2 ? rnum("対象間口") : rnum("標準間口");
-    const double depth = choice == 2 ? rnum("対象奥行") : rnum("標準奥行");
-    const double coverage = rnum("指定建ぺい率"), floorRatio = rnum("指定容積率"), baseRatio = rnum("基準容積率"),
-                 specialRatio = rnum("特例的容積率"), roadWidth = rnum("道路幅員");
+    const double area = choice == 0   ? rnum(QStringLiteral("地積"))
+                        : choice == 2 ? rnum(QStringLiteral("対象規模"))
+                                      : rnum(QStringLiteral("標準規模"));
+    const double frontage = choice == 2 ? rnum(QStringLiteral("対象間口")) : rnum(QStringLiteral("標準間口"));
+    const double depth = choice == 2 ? rnum(QStringLiteral("対象奥行")) : rnum(QStringLiteral("標準奥行"));
+    const double coverage = rnum(QStringLiteral("指定建ぺい率")), floorRatio = rnum(QStringLiteral("指定容積率")),
+                 baseRatio = rnum(QStringLiteral("基準容積率")), specialRatio = rnum(QStringLiteral("特例的容積率")),
+                 roadWidth = rnum(QStringLiteral("道路幅員"));
 
     Recordset *income = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_06.MDB")));
     if (!income) {
@@ -197,12 +201,15 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     // The head is still on the case's row: only other tables were read since its seek.
     head.Edit();
     const struct {
-        const char *field;
+        QString field;
         const CaseWord &word;
-    } words[] = {{"道路種類", road}, {"区域区分", areaClass}, {"用途地域", zoning}, {"防火区分", fire}};
+    } words[] = {{QStringLiteral("道路種類"), road},
+                 {QStringLiteral("区域区分"), areaClass},
+                 {QStringLiteral("用途地域"), zoning},
+                 {QStringLiteral("防火区分"), fire}};
     for (const auto &w : words)
         if (w.word.code != -1)
-            head.SetValue(QString::fromUtf8(w.field), w.word.word);
+            head.SetValue(w.field, w.word.word);
     head.SetValue(QStringLiteral("rivuvi指定建ぺい率"), coverage);
     head.SetValue(QStringLiteral("rivuvi特例容積率"), specialRatio);
     head.Update();
