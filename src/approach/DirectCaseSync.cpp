@@ -43,7 +43,8 @@ double PerArea(double value, double area) {
 // so is every row when a row's numbers could not be read as such (a file whose 頁番号 is no number field).
 class RegisterSyncRows {
 public:
-    // `rowsWanted`: a condition on 頁番号 and 値番号 naming at least the rows the sync uses.
+    // `rowsWanted`: a condition on 頁番号 and 値番号 naming at least the rows the sync uses (others are kept
+    // but never asked for).
     RegisterSyncRows(const Database &db, const QString &table, const QString &kanri1, double kanri2,
                   const QString &rowsWanted) {
         ForwardRows rows(db,
@@ -179,8 +180,10 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
         scope.Commit();
         return;
     }
+    // Ranges rather than lists of numbers: a list makes a table in memory every time the statement runs, which
+    // for a list over thousands of lots cost more than the rows. Page 2 is left out on the index itself.
     const RegisterSyncRows stored(*caseDb, QStringLiteral("直接法２"), kanri1, kanri2,
-                               QStringLiteral("頁番号 IN (1, 3, 4, 5, 6) AND 値番号 <= 24"));
+                                  QStringLiteral("頁番号 >= 1 AND 頁番号 <= 6 AND 頁番号 <> 2 AND 値番号 <= 24"));
     auto get = [&](double page, double no) {
         if (const QVariant *v = stored.find(page, no))
             return Nz_Num(*v);
@@ -239,7 +242,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     }
     Recordset &codes = scope.Table(caseDb, QStringLiteral("直接法３"));
     const RegisterSyncRows storedCodes(*caseDb, QStringLiteral("直接法３"), kanri1, kanri2,
-                                    QStringLiteral("頁番号 = 1 AND 値番号 IN (9, 10, 13, 14)"));
+                                       QStringLiteral("頁番号 = 1 AND 値番号 >= 9 AND 値番号 <= 14"));
     for (const auto &[no, w] :
          {std::pair<double, const CaseWord *>{9, &areaClass}, {10, &zoning}, {13, &fire}, {14, &road}})
         if (w->code != -1)
