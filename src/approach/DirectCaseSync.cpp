@@ -25,10 +25,11 @@ struct WordRule {
     int code;
 };
 
+// Compared in place: a list over thousands of lots made a string of every rule's text for every lot.
 CaseWord Translate(const QString &text, std::initializer_list<WordRule> rules) {
     for (const WordRule &rule : rules)
         for (const char16_t *t : rule.texts)
-            if (text == QString::fromUtf16(t))
+            if (text == QStringView(t))
                 return {QString::fromUtf16(rule.word), rule.code};
     return {};
 }
@@ -38,11 +39,12 @@ double PerArea(double value, double area) {
 }
 
 // The value rows of one case read in one statement, so that the sync seeks only the rows it must write: a
-// seek per row read or compared was most of an income list's fill. A row that is missing or named twice is
-// left to the seek.
+// seek per row read or compared was most of an income list's fill. A row named twice is left to the seek, and
+// so is every row when a row's numbers could not be read as such (a file whose 頁番号 is no number field).
 class RegisterSyncRows {
 public:
-    // `rowsWanted`: a condition on 頁番号 and 値番号 naming at least the rows the sync uses.
+    // `rowsWanted`: a condition on 頁番号 and 値番号 naming at least the rows the sync uses (others are kept
+    // but never asked for).
     RegisterSyncRows(const Database &db, const QString &table, const QString &kanri1, double kanri2,
                   const QString &rowsWanted) {
         ForwardRows rows(db,
@@ -51,8 +53,10 @@ public:
                          {kanri1, kanri2});
         while (rows.Next()) {
             const std::optional<double> page = rows.Number(0), no = rows.Number(1);
-            if (!page || !no)
+            if (!page || !no) {
+                m_whole = false;
                 continue;
+            }
             const auto [at, added] = m_rows.try_emplace({*page, *no}, rows.Value(2));
             if (!added)
                 at->second.reset();
@@ -63,6 +67,8 @@ public:
         const auto at = m_rows.find({page, no});
         return at == m_rows.end() || !at->second ? nullptr : &*at->second;
     }
+    // True when the case has no such row: the seek would find none either, the condition naming it.
+    bool missing(double page, double no) const { return m_whole && !m_rows.contains({page, no}); }
 
     // True when the row holds `value` as a number already.
     bool holds(double page, double no, double value) const {
@@ -72,6 +78,7 @@ public:
 
 private:
     std::map<std::pair<double, double>, std::optional<QVariant>> m_rows;
+    bool m_whole = true; // every row read was kept
 };
 
 } // namespace
@@ -115,7 +122,7 @@ CaseWord TranslateRoadKind(const QString &t) {
                  {u"市道", 31}, {u"区道", 32}, {u"町道", 33},     {u"村道", 34}, {u"私道", 40},
                  {u"農道", 51}, {u"林道", 52}, {u"区画街路", 60}, {u"道路", 0}};
     for (const auto &k : kinds)
-        if (t == QString::fromUtf16(k.word))
+        if (t == QStringView(k.word))
             return {t, k.code};
     return {};
 }
@@ -133,18 +140,21 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
         scope.Commit();
         return;
     }
-    auto rtext = [reg](const char *f) { return TextField(*reg, QString::fromUtf8(f)); };
-    auto rnum = [reg](const char *f) { return NumField(*reg, QString::fromUtf8(f)); };
-    const CaseWord areaClass = TranslateAreaClass(rtext("区域"));
-    const CaseWord zoning = TranslateZoning(rtext("用途地域"));
-    const CaseWord fire = TranslateFireZone(rtext("防火規制"));
-    const CaseWord road = TranslateRoadKind(rtext("道路種別"));
+    auto rtext = [reg](const QString &f) { return TextField(*reg, f); };
+    auto rnum = [reg](const QString &f) { return NumField(*reg, f); };
+    const CaseWord areaClass = TranslateAreaClass(rtext(QStringLiteral("区域")));
+    const CaseWord zoning = TranslateZoning(rtext(QStringLiteral("用途地域")));
+    const CaseWord fire = TranslateFireZone(rtext(QStringLiteral("防火規制")));
+    const CaseWord road = TranslateRoadKind(rtext(QStringLiteral("道路種別")));
     const int choice = gtSettings().CalcAreaChoice;
-    const double area = choice == 0 ? rnum("地積") : choice == 2 ? rnum("対象規模") : rnum("標準規模");
-    const double frontage = choice == 2 ? rnum("対象間口") : rnum("標準間口");
-    const double depth = choice == 2 ? rnum("対象奥行") : rnum("標準奥行");
-    const double coverage = rnum("指定建ぺい率"), floorRatio = rnum("指定容積率"), baseRatio = rnum("基準容積率"),
-                 specialRatio = rnum("特例的容積率"), roadWidth = rnum("道路幅員");
+    const double area = choice == 0   ? rnum(QStringLiteral("地積"))
+                        : choice == 2 ? rnum(QStringLiteral("対象規模"))
+                                      : rnum(QStringLiteral("標準規模"));
+    const double frontage = choice == 2 ? rnum(QStringLiteral("対象間口")) : rnum(QStringLiteral("標準間口"));
+    const double depth = choice == 2 ? rnum(QStringLiteral("対象奥行")) : rnum(QStringLiteral("標準奥行"));
+    const double coverage = rnum(QStringLiteral("指定建ぺい率")), floorRatio = rnum(QStringLiteral("指定容積率")),
+                 baseRatio = rnum(QStringLiteral("基準容積率")), specialRatio = rnum(QStringLiteral("特例的容積率")),
+                 roadWidth = rnum(QStringLiteral("道路幅員"));
 
     Recordset *income = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_06.MDB")));
     if (!income) {
@@ -170,11 +180,14 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
         scope.Commit();
         return;
     }
+    // Ranges rather than lists of numbers: a list makes a table in memory every time the statement runs, which
+    // for a list over thousands of lots cost more than the rows. Page 2 is left out on the index itself.
     const RegisterSyncRows stored(*caseDb, QStringLiteral("直接法２"), kanri1, kanri2,
-                               QStringLiteral("頁番号 IN (1, 3, 4, 5, 6) AND 値番号 <= 24"));
+                                  QStringLiteral("頁番号 >= 1 AND 頁番号 <= 6 AND 頁番号 <> 2 AND 値番号 <= 24"));
     auto get = [&](double page, double no) {
-        const QVariant *v = stored.find(page, no);
-        return v ? Nz_Num(*v) : ReadValueRow(values, kanri1, kanri2, page, no);
+        if (const QVariant *v = stored.find(page, no))
+            return Nz_Num(*v);
+        return stored.missing(page, no) ? 0.0 : ReadValueRow(values, kanri1, kanri2, page, no);
     };
     if (TextField(head, QStringLiteral("宅地番号")) != key.lotNo || get(1, 4) != key.lotNo1 ||
         get(1, 5) != key.lotNo2) {
@@ -191,12 +204,15 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     // The head is still on the case's row: only other tables were read since its seek.
     head.Edit();
     const struct {
-        const char *field;
+        QString field;
         const CaseWord &word;
-    } words[] = {{"道路種類", road}, {"区域区分", areaClass}, {"用途地域", zoning}, {"防火区分", fire}};
+    } words[] = {{QStringLiteral("道路種類"), road},
+                 {QStringLiteral("区域区分"), areaClass},
+                 {QStringLiteral("用途地域"), zoning},
+                 {QStringLiteral("防火区分"), fire}};
     for (const auto &w : words)
         if (w.word.code != -1)
-            head.SetValue(QString::fromUtf8(w.field), w.word.word);
+            head.SetValue(w.field, w.word.word);
     head.SetValue(QStringLiteral("rivuvi指定建ぺい率"), coverage);
     head.SetValue(QStringLiteral("rivuvi特例容積率"), specialRatio);
     head.Update();
@@ -226,7 +242,7 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     }
     Recordset &codes = scope.Table(caseDb, QStringLiteral("直接法３"));
     const RegisterSyncRows storedCodes(*caseDb, QStringLiteral("直接法３"), kanri1, kanri2,
-                                    QStringLiteral("頁番号 = 1 AND 値番号 IN (9, 10, 13, 14)"));
+                                       QStringLiteral("頁番号 = 1 AND 値番号 >= 9 AND 値番号 <= 14"));
     for (const auto &[no, w] :
          {std::pair<double, const CaseWord *>{9, &areaClass}, {10, &zoning}, {13, &fire}, {14, &road}})
         if (w->code != -1)

@@ -66,7 +66,13 @@ protected:
     void addCase(const QString &lotNo, double no1) {
         caseHead("SI_S01.MDB", CreateS01, "直接法１", "D", 1, {{"宅地番号", lotNo}, {"道路種類", "市道"}});
         caseValues("SI_S01.MDB", CreateS01, "直接法２", "D", 1,
-                   {{1, 4, no1}, {1, 5, 0}, {3, 11, 2400000}, {5, 22, 800000}, {6, 9, 30000000}, {6, 5, 1000}});
+                   {{1, 4, no1},
+                    {1, 5, 0},
+                    {3, 11, 2400000},
+                    {4, 17, 400000},
+                    {5, 22, 800000},
+                    {6, 9, 30000000},
+                    {6, 5, 1000}});
     }
     double value(const char *table, double page, double no) {
         return caseValue("SI_S01.MDB", table, "D", 1, page, no).toDouble();
@@ -85,8 +91,9 @@ TEST_F(DirectCaseSyncTest, CopiesTheRegisterIntoTheLotsOwnCase) {
     EXPECT_DOUBLE_EQ(caseField("SI_S01.MDB", "直接法１", "D", 1, "rivuvi指定建ぺい率").toDouble(), 60);
     const struct {
         double page, no, value;
-    } expected[] = {{1, 17, 200}, {1, 23, 60},    {1, 15, 200},  {1, 16, 160},  {1, 20, 4.5}, {1, 18, 10},
-                    {1, 19, 20},  {3, 12, 12000}, {5, 23, 4000}, {5, 24, 33.3}, {6, 7, 5},    {6, 10, 150000}};
+    } expected[] = {{1, 17, 200},  {1, 23, 60}, {1, 15, 200},   {1, 16, 160},  {1, 20, 4.5},
+                    {1, 18, 10},   {1, 19, 20}, {3, 12, 12000}, {4, 18, 2000}, {5, 23, 4000},
+                    {5, 24, 33.3}, {6, 7, 5},   {6, 10, 150000}};
     for (const auto &e : expected)
         EXPECT_DOUBLE_EQ(value("直接法２", e.page, e.no), e.value) << e.page << "/" << e.no;
     EXPECT_DOUBLE_EQ(value("直接法３", 1, 9), 3);
@@ -123,6 +130,28 @@ TEST_F(DirectCaseSyncTest, ASecondSyncFollowsTheRegisterIntoRowsAlreadyThere) {
         EXPECT_DOUBLE_EQ(value("直接法２", e.page, e.no), e.value) << e.page << "/" << e.no;
     EXPECT_DOUBLE_EQ(value("直接法３", 1, 9), 3);
     EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(DirectCaseSyncTest, ValueRowsReadWhateverTheTypeOfTheirKeys) {
+    // A case file whose 頁番号 and 値番号 are whole-number fields: its rows are sought one by one, and the
+    // case still matches its lot and is synchronised. In the plain file, a row the case lacks reads 0.
+    for (const bool wholeNumberKeys : {false, true}) {
+        SCOPED_TRACE(wholeNumberKeys);
+        QFile::remove(LotFilePath("SI_S01.MDB"));
+        if (wholeNumberKeys)
+            for (const char *sql :
+                 {"DROP TABLE 直接法２",
+                  "CREATE TABLE 直接法２ (管理１ TEXT(40), 管理２ DOUBLE, 頁番号 LONG, 値番号 LONG, 値 DOUBLE)",
+                  "CREATE UNIQUE INDEX IDX1 ON 直接法２ (管理１, 管理２, 頁番号, 値番号)"})
+                exec("SI_S01.MDB", CreateS01, sql);
+        addCase("A", 1);
+        exec("SI_S01.MDB", CreateS01, "DELETE FROM 直接法２ WHERE 頁番号 = 1 AND 値番号 = 5"); // 番号２ 0
+        exec("SI_S01.MDB", CreateS01, "DELETE FROM 直接法２ WHERE 頁番号 = 4 AND 値番号 = 17");
+        Sync_S01_FromRegister(nullptr, "", a);
+        EXPECT_DOUBLE_EQ(value("直接法２", 1, 17), 200);
+        EXPECT_DOUBLE_EQ(value("直接法２", 6, 7), 5);
+        EXPECT_DOUBLE_EQ(value("直接法２", 4, 18), 0); // no 4/17
+    }
 }
 
 TEST_F(DirectCaseSyncTest, OpeningTheLotOnTheIncomeScreenBringsItsCaseInLine) {

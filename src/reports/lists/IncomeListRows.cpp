@@ -3,6 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -90,11 +91,11 @@ std::vector<Row> readCases(Database &db) {
             db, QStringLiteral("SELECT 管理１, 管理２, 宅地番号, 構造１, 構造２ FROM 直接法１ ORDER BY 管理１, 管理２"));
         while (head.Next()) {
             Row row;
-            const QString kanri1 = Nz_Str(head.Value(0));
-            const double kanri2 = Nz_Num(head.Value(1));
-            row[kColLotNo] = RTrimBlanks(Nz_Str(head.Value(2)));
-            row[kColActualStructure] = RTrimBlanks(Nz_Str(head.Value(3)));
-            row[kColAssumedStructure] = RTrimBlanks(Nz_Str(head.Value(4)));
+            const QString kanri1 = ForwardText(head, 0);
+            const double kanri2 = ForwardNumber(head, 1);
+            row[kColLotNo] = RTrimBlanks(ForwardText(head, 2));
+            row[kColActualStructure] = RTrimBlanks(ForwardText(head, 3));
+            row[kColAssumedStructure] = RTrimBlanks(ForwardText(head, 4));
             row[kColKanri1] = kanri1;
             row[kColKanri2] = CStr(kanri2);
             byKey.insert(CaseKey(kanri1, kanri2), rows.size());
@@ -110,13 +111,28 @@ std::vector<Row> readCases(Database &db) {
     ForwardRows values(db,
                        QStringLiteral("SELECT 管理１, 管理２, 頁番号, 値番号, 値 FROM 直接法２ WHERE ") + valueCondition());
     const auto number = [&](int i) { return ForwardNumber(values, i); };
+    // A case's values mostly follow one another: its row is looked up once for the run of them. 管理２ is
+    // compared bit for bit, as -0 and 0 make different keys.
+    const size_t noRow = rows.size();
+    size_t at = noRow;
+    QString lastKanri1;
+    quint64 lastKanri2 = 0;
+    bool looked = false;
     while (values.Next()) {
-        const auto at = byKey.constFind(CaseKey(Nz_Str(values.Value(0)), number(1)));
-        if (at == byKey.constEnd())
+        const QString kanri1 = ForwardText(values, 0);
+        const double kanri2 = number(1);
+        if (!looked || std::bit_cast<quint64>(kanri2) != lastKanri2 || kanri1 != lastKanri1) {
+            const auto found = byKey.constFind(CaseKey(kanri1, kanri2));
+            at = found == byKey.constEnd() ? noRow : *found;
+            lastKanri1 = kanri1;
+            lastKanri2 = std::bit_cast<quint64>(kanri2);
+            looked = true;
+        }
+        if (at == noRow)
             continue;
         const auto col = columnOf.find({int(number(2)), int(number(3))});
         if (col != columnOf.end())
-            rows[*at][col->second] = CStr(number(4));
+            rows[at][col->second] = CStr(number(4));
     }
     return rows;
 }
@@ -148,19 +164,22 @@ int compareCells(const SortCell &a, const SortCell &b) {
     return a.text < b.text ? -1 : (a.text > b.text ? 1 : 0);
 }
 
-void sortRows(std::vector<Row> &rows, std::initializer_list<int> keys) {
+// Returns the grid row (from 1) of every row as read.
+std::vector<int> sortRows(std::vector<Row> &rows, std::initializer_list<int> keys) {
     const std::vector<int> cols(keys);
-    // The keys are worked out once per row, not in every comparison.
-    std::vector<std::vector<SortCell>> cells(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r)
+    // The keys are worked out once per row, not in every comparison; row r's are cells[r * keys ...].
+    const size_t n = cols.size();
+    std::vector<SortCell> cells;
+    cells.reserve(rows.size() * n);
+    for (const Row &row : rows)
         for (int c : cols)
-            cells[r].push_back(sortCell(rows[r][c], c != kColLotNo && c != kColKanri1));
+            cells.push_back(sortCell(row[c], c != kColLotNo && c != kColKanri1));
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        for (size_t k = 0; k < cols.size(); ++k) {
-            const int r = compareCells(cells[a][k], cells[b][k]);
+        for (size_t k = 0; k < n; ++k) {
+            const int r = compareCells(cells[a * n + k], cells[b * n + k]);
             if (r != 0)
                 return r < 0;
         }
@@ -168,9 +187,13 @@ void sortRows(std::vector<Row> &rows, std::initializer_list<int> keys) {
     });
     std::vector<Row> sorted;
     sorted.reserve(rows.size());
-    for (size_t i : order)
+    std::vector<int> gridRow(rows.size());
+    for (size_t i : order) {
         sorted.push_back(std::move(rows[i]));
+        gridRow[i] = int(sorted.size());
+    }
     rows = std::move(sorted);
+    return gridRow;
 }
 
 void putRows(GridModel &grid, const std::vector<Row> &rows) {
@@ -195,7 +218,9 @@ std::vector<Row> keepUserColumns(const GridModel &grid, std::vector<Row> rows) {
     return rows;
 }
 
-bool readAll(GridModel &grid, const QString &path, std::initializer_list<int> sortKeys) {
+// `fileOrder`, when given: the grid rows in the order the file holds their cases.
+bool readAll(GridModel &grid, const QString &path, std::initializer_list<int> sortKeys,
+             std::vector<int> *fileOrder = nullptr) {
     Database db;
     if (!DB_Open(db, path))
         return false;
@@ -212,8 +237,10 @@ bool readAll(GridModel &grid, const QString &path, std::initializer_list<int> so
         MsgBox(kNoCases, vbExclamation);
         return false;
     }
-    sortRows(rows, sortKeys);
+    std::vector<int> gridRows = sortRows(rows, sortKeys);
     putRows(grid, keepUserColumns(grid, std::move(rows)));
+    if (fileOrder)
+        *fileOrder = std::move(gridRows);
     return true;
 }
 
@@ -252,16 +279,18 @@ bool LoadCases(GridModel &grid) {
         MsgBox(QStringLiteral("収益事例マスタ（直接法）のデータが存在しません！"), vbExclamation);
         return false;
     }
-    if (!readAll(grid, path, {kColCity, kColLotNo, kColLotNo1, kColLotNo2}))
+    std::vector<int> fileOrder;
+    if (!readAll(grid, path, {kColCity, kColLotNo, kColLotNo1, kColLotNo2}, &fileOrder))
         return false;
     {
         // Every lot's case in one transaction: the register and the income records are sought on tables
-        // kept open for the whole walk.
+        // kept open for the whole walk. The lots go in the order of their cases' keys, as the file's index
+        // holds them: in the list's order one case's rows lie pages away from the last one's, and the walk read
+        // pages again and spilled its writes to disk before the commit.
         LotTransaction scope;
-        for (int row = 1; row <= grid.MaxRows(); ++row) {
-            const LotKey key = RowLotKey(grid, row);
-            Sync_S01_FromRegister(nullptr, DirectSyncLabel(key), key);
-        }
+        // The step reports nothing: the label it would report under is not made for each of thousands.
+        for (int row : fileOrder)
+            Sync_S01_FromRegister(nullptr, QString(), RowLotKey(grid, row));
         scope.Commit();
     }
     return readAll(grid, path, {kColCity, kColLotNo, kColLotNo1, kColLotNo2, kColKanri1, kColKanri2});

@@ -21,6 +21,9 @@ TEST_F(IncomeBreakdownRowsTest, FillsOneRowPerCaseSortedByMunicipalityLotAndCase
     addCase(U("M"), 2, a);
     addCase(U("M"), 1, a);
     addCase(U("K"), 1, a2, {{1, 16, 0}});
+    // A value of the first case stored after every other case's.
+    exec(U("SI_S01.MDB"), CreateS01,
+         U("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('Z', 1, 1, 13, 77)"));
     ASSERT_TRUE(LoadCases(list));
     ASSERT_EQ(list.MaxRows(), 4);
     // 9 before 10: the lot numbers compare as numbers; same lot: by 管理１, then 管理２.
@@ -31,6 +34,7 @@ TEST_F(IncomeBreakdownRowsTest, FillsOneRowPerCaseSortedByMunicipalityLotAndCase
     EXPECT_EQ(cell(kColArea, 4), U("250"));
     EXPECT_EQ(cell(kColEffectiveArea, 4), U("400"));
     EXPECT_EQ(cell(kColIncomePerArea, 4), U("300000"));
+    EXPECT_EQ(column(kColFloorArea), U("|||77"));
     EXPECT_EQ(cell(kColBaseYield, 4), U("4.5"));
     EXPECT_EQ(cell(kColActualStructure, 4), U("ＲＣ"));
     // A value the case has no row for stays empty; a stored 0 shows as 0 until the store is read.
@@ -55,6 +59,23 @@ TEST_F(IncomeBreakdownRowsTest, FillingBringsTheAdoptedCaseUpToDateWithTheRegist
     EXPECT_DOUBLE_EQ(caseValue(U("SI_S01.MDB"), U("直接法２"), U("D"), 2, 1, 17).toDouble(), 100);
     // The list shows the synchronised case.
     EXPECT_EQ(column(kColArea), U("165.3|100"));
+}
+
+TEST_F(IncomeBreakdownRowsTest, EveryListedLotIsSynchronisedWhereverItsCaseStandsInTheFile) {
+    // By case key the cases run C, A, B; the list shows A, B, C.
+    const LotKey a = lot(U("A"), 1), b = lot(U("B"), 2), c = lot(U("C"), 3);
+    addCase(U("D"), 1, c);
+    addCase(U("D"), 2, a);
+    addCase(U("D"), 3, b);
+    adopt(a, U("D"), 2);
+    adopt(b, U("D"), 3);
+    adopt(c, U("D"), 1);
+    registerLot(a, {{U("標準規模"), 101}});
+    registerLot(b, {{U("標準規模"), 102}});
+    registerLot(c, {{U("標準規模"), 103}});
+    ASSERT_TRUE(LoadCases(list));
+    EXPECT_EQ(column(kColLotNo), U("A|B|C"));
+    EXPECT_EQ(column(kColArea), U("101|102|103"));
 }
 
 TEST_F(IncomeBreakdownRowsTest, AMissingOrEmptyCaseFileIsSaidAndTheListKeepsItsRows) {
