@@ -1,7 +1,6 @@
 #include "appraisal/bulk/BulkDisplay.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <optional>
 
 #include "approach/ConditionStore.h"
@@ -93,12 +92,36 @@ double Num(const Recordset &rs, const QString &field) {
 } // namespace
 
 bool SplitControlName(const QString &control, QString &name, int &index) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([^()\\s]+)\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
-    const QRegularExpressionMatch m = re.match(control);
-    if (!m.hasMatch())
+    // "name(index)" with blanks around each part, read without a pattern match: the panel's sync and each printed
+    // page ask for dozens of fields.
+    const QStringView c(control);
+    qsizetype i = 0;
+    // The characters from i on that `in` takes; i goes past them.
+    const auto run = [&](auto in) {
+        const qsizetype from = i;
+        while (i < c.size() && in(c[i]))
+            ++i;
+        return c.sliced(from, i - from);
+    };
+    const auto blank = [](QChar ch) { return ch == u' ' || (ch >= u'\t' && ch <= u'\r'); };
+    // `ch` between blanks.
+    const auto take = [&](char16_t ch) {
+        run(blank);
+        if (i == c.size() || c[i] != ch)
+            return false;
+        ++i;
+        run(blank);
+        return true;
+    };
+    run(blank);
+    const QStringView n = run([&](QChar ch) { return ch != u'(' && ch != u')' && !blank(ch); });
+    if (n.isEmpty() || !take(u'('))
         return false;
-    name = m.captured(1);
-    index = m.captured(2).toInt();
+    const QStringView digits = run([](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    if (digits.isEmpty() || !take(u')') || i != c.size() || !c.isValidUtf16())
+        return false;
+    name = n.toString();
+    index = digits.toInt();
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "approach/ApproachScreen.h"
 #include "common/IgnoringErrors.h"
@@ -158,7 +159,9 @@ void SI_ALL::startOver() {
     m_lotList.SetActiveCell(1, 1);
     for (int g = 0; g < BulkDisplay::kGrids; ++g)
         m_panel->grid(g).SetActiveCell(1, 1);
-    for (SpreadWidget *s : findChildren<SpreadWidget *>()) {
+    std::vector<SpreadWidget *> spreads{ssHyotaku};
+    spreads.insert(spreads.end(), vaSpread2.begin(), vaSpread2.end());
+    for (SpreadWidget *s : spreads) {
         s->clearSelection();
         s->horizontalScrollBar()->setValue(0);
         s->verticalScrollBar()->setValue(0);
