@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <memory>
 
+#include "platform/net/HttpWaits.h"
+
 namespace doza {
 
 struct HttpRequestOptions {
@@ -38,5 +40,10 @@ public:
 HttpClient &Http();
 // Replaces the program's client; null restores the default one. Returns nothing: the old one is dropped.
 void SetHttpClient(std::unique_ptr<HttpClient> client);
+
+namespace net {
+// The program's own client over the system's sockets and libssl, looking names up with `lookup`.
+std::unique_ptr<HttpClient> MakeSocketHttpClient(NameLookup lookup = ::getaddrinfo);
+} // namespace net
 
 } // namespace doza

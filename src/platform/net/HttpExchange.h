@@ -1,21 +1,15 @@
 #pragma once
 // The program's own HTTP/1.1 client behind HttpClient: one GET over a socket (TLS through libssl for https),
-// run on a worker thread while the caller waits in a local event loop. Only HttpClient.cpp and the client's
-// tests include this.
+// run on a worker thread while the caller waits in a local event loop. Only SocketHttpClient.cpp and the
+// client's tests include this.
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <mutex>
-#include <netdb.h>
 
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpWaits.h"
 
 namespace doza::net {
-
-using Clock = std::chrono::steady_clock;
-
-// Name lookup as getaddrinfo does it; the result is freed with freeaddrinfo. Tests put in a slow one.
-using NameLookup = int (*)(const char *host, const char *service, const addrinfo *hints, addrinfo **result);
 
 // Redirects followed before the request fails.
 inline constexpr int kMaxRedirects = 10;
@@ -64,8 +58,5 @@ bool IsWebUrl(const QUrl &url);
 // Runs the whole exchange (redirects included) on the calling thread; every wait but the name lookup ends
 // at the exchange's deadlines. Stores the result and signals wakeFd.
 void RunExchange(const std::shared_ptr<Exchange> &exchange);
-
-// The program's client, looking names up with `lookup`.
-std::unique_ptr<HttpClient> MakeSocketHttpClient(NameLookup lookup = ::getaddrinfo);
 
 } // namespace doza::net

@@ -5,7 +5,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "platform/net/HttpExchange.h"
+#include "platform/net/HttpWaits.h"
 
 typedef struct ssl_st SSL;
 
