@@ -174,13 +174,13 @@ template <void (*Layout)(GridModel &)> void LayKind(const DataListState &, GridM
     Layout(sheet);
 }
 
-// One row per kind: its layout and its row filler; the points share the last row.
-constexpr ListSheetKind kSheetKinds[] = {{u"T01", LayKind<ZpfSetupSpd_T01>, FillRows_T01},
+// One row per kind: its layout, its row filler and the table that filler writes by; the points share the last row.
+constexpr ListSheetKind kSheetKinds[] = {{u"T01", LayKind<ZpfSetupSpd_T01>, FillRows_T01, ListRows_T01},
                                          {u"T02", LayKind<ZpfSetupSpd_T02>, FillRows_T02},
-                                         {u"S01", LayKind<ZpfSetupSpd_S01>, FillRows_S01},
-                                         {u"S02", LayKind<ZpfSetupSpd_S02>, FillRows_S02},
-                                         {u"S05", LayKind<ZpfSetupSpd_S05>, FillRows_S05},
-                                         {u"Z01", LayKind<ZpfSetupSpd_Z01>, FillRows_Z01},
+                                         {u"S01", LayKind<ZpfSetupSpd_S01>, FillRows_S01, ListRows_S01},
+                                         {u"S02", LayKind<ZpfSetupSpd_S02>, FillRows_S02, ListRows_S02},
+                                         {u"S05", LayKind<ZpfSetupSpd_S05>, FillRows_S05, ListRows_S05},
+                                         {u"Z01", LayKind<ZpfSetupSpd_Z01>, FillRows_Z01, ListRows_Z01},
                                          {nullptr, LayPoints, FillRows_K01}};
 
 } // namespace

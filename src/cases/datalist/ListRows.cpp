@@ -5,6 +5,7 @@
 #include "cases/datalist/ListSheets.h"
 #include "cases/search/CaseDates.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/search/CaseStream.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/Paths.h"
@@ -38,19 +39,19 @@ double ListCase::number(int f) const {
 }
 
 QString ListCase::textByName(const QString &name) const {
-    const auto it = m_reader->m_byName.constFind(name);
-    return it == m_reader->m_byName.cend() ? QString() : text(*it);
+    const auto it = m_shape->byName.constFind(name);
+    return it == m_shape->byName.cend() ? QString() : text(*it);
 }
 
 std::optional<double> ListCase::V(int page, int item) const {
-    const int s = m_reader->m_vSlots.at(page, item);
+    const int s = m_shape->vSlots.at(page, item);
     if (s < 0 || !m_hasV[s])
         return std::nullopt;
     return m_v[s];
 }
 
 std::optional<double> ListCase::T(int page, int item) const {
-    const int s = m_reader->m_tSlots.at(page, item);
+    const int s = m_shape->tSlots.at(page, item);
     if (s < 0 || !m_hasT[s])
         return std::nullopt;
     return m_t[s];
@@ -60,16 +61,20 @@ std::optional<double> ListCase::T(int page, int item) const {
 
 ListRowReader::ListRowReader(Database &db, const QString &header, const QString &values, const QString &codes,
                              const ListReadPlan &plan)
-    : m_db(db), m_header(header), m_values(values), m_codes(codes), m_plan(plan), m_vSlots(plan.values),
-      m_tSlots(plan.codes), m_block(kMaxParams / (plan.keyFields + 1)) {
+    : m_db(db), m_header(header), m_values(values), m_codes(codes), m_plan(plan), m_shape(plan),
+      m_block(kMaxParams / (plan.keyFields + 1)) {
     const TableDef def = db.GetTableDef(header);
     QStringList select;
     for (int f = 0; f < int(plan.fields.size()); ++f) {
         const QString name = QString::fromUtf16(plan.fields[f]);
-        m_byName.insert(name, f);
         select << (def.field(name) ? QStringLiteral("h.[%1]").arg(name) : QStringLiteral("NULL"));
     }
     m_headerSelect = select.join(QStringLiteral(", "));
+}
+
+ListCaseShape::ListCaseShape(const ListReadPlan &plan) : vSlots(plan.values), tSlots(plan.codes) {
+    for (int f = 0; f < int(plan.fields.size()); ++f)
+        byName.insert(QString::fromUtf16(plan.fields[f]), f);
 }
 
 ListSlots::ListSlots(std::span<const ListItemRef> items) {
@@ -130,8 +135,8 @@ void ListRowReader::readBlock(std::span<const ListRowKey> block) {
         for (int f = 0; f < nf; ++f)
             m_fields[size_t(i) * size_t(nf) + size_t(f)] = rs.Value(f + 1);
     }
-    readItems(m_values, m_plan.values, m_vSlots, block, m_v, m_hasV);
-    readItems(m_codes, m_plan.codes, m_tSlots, block, m_t, m_hasT);
+    readItems(m_values, m_plan.values, m_shape.vSlots, block, m_v, m_hasV);
+    readItems(m_codes, m_plan.codes, m_shape.tSlots, block, m_t, m_hasT);
 }
 
 void ListRowReader::readItems(const QString &table, std::span<const ListItemRef> items, const ListSlots &slots,
@@ -161,7 +166,7 @@ void ListRowReader::readItems(const QString &table, std::span<const ListItemRef>
 
 ListCase ListRowReader::caseAt(int i) const {
     ListCase c;
-    c.m_reader = this;
+    c.m_shape = &m_shape;
     if (m_found[size_t(i)])
         c.m_header = m_fields.data() + size_t(i) * m_plan.fields.size();
     const size_t nv = m_plan.values.size(), nt = m_plan.codes.size();
@@ -337,6 +342,51 @@ void FillListRows(ListFill &fill, const ListRowTable &table) {
         ListRowWriter w(fill.sheet, fill.firstRow + i);
         WriteTableRow(w, c, table, fill.names);
     });
+}
+
+// ---- the rows of a single pass
+
+void ListStreamRows::begin(GridModel &list) {
+    m_redraw = list.ReDraw();
+    list.SetReDraw(false);
+}
+
+void ListStreamRows::end(GridModel &list) {
+    list.SetReDraw(m_redraw);
+}
+
+void ListStreamRows::row(GridModel &list, const CaseStream &c, CaseReader &, int row) {
+    const ListReadPlan &plan = m_table.plan;
+    if (m_fieldAt.empty()) {
+        for (const char16_t *f : plan.fields)
+            m_fieldAt.push_back(c.fieldIndex(QString::fromUtf16(f)));
+        m_fields.resize(plan.fields.size());
+        m_v.resize(plan.values.size());
+        m_hasV.resize(plan.values.size());
+        m_t.resize(plan.codes.size());
+        m_hasT.resize(plan.codes.size());
+    }
+    for (size_t f = 0; f < m_fieldAt.size(); ++f)
+        m_fields[f] = c.field(m_fieldAt[f]);
+    const auto take = [](const CaseItems &items, std::span<const ListItemRef> refs, std::vector<double> &out,
+                         std::vector<char> &has) {
+        for (size_t i = 0; i < refs.size(); ++i) {
+            const std::optional<double> v = items.at(refs[i].page, refs[i].item);
+            has[i] = v.has_value();
+            out[i] = v.value_or(0);
+        }
+    };
+    take(c.values(), plan.values, m_v, m_hasV);
+    take(c.codes(), plan.codes, m_t, m_hasT);
+    ListCase lc;
+    lc.m_shape = &m_shape;
+    lc.m_header = m_fields.data();
+    lc.m_v = m_v.data();
+    lc.m_hasV = m_hasV.data();
+    lc.m_t = m_t.data();
+    lc.m_hasT = m_hasT.data();
+    ListRowWriter w(list, row);
+    WriteTableRow(w, lc, m_table, m_names);
 }
 
 // ---- the filler of the state's kind

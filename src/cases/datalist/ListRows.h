@@ -11,6 +11,7 @@
 
 #include "cases/datalist/DataListState.h"
 #include "cases/search/CaseDates.h"
+#include "cases/search/CaseSearch.h"
 
 namespace doza {
 
@@ -34,8 +35,6 @@ struct ListReadPlan {
     std::span<const ListItemRef> codes;
 };
 
-class ListRowReader;
-
 // The slot of each value row of a plan, found by (page, item) without a search.
 class ListSlots {
 public:
@@ -47,6 +46,13 @@ public:
 private:
     int m_pages = 0, m_width = 0;
     std::vector<int> m_slot;
+};
+
+// Where a plan's cases hold their fields and value rows: the slots of its items, its fields by name.
+struct ListCaseShape {
+    explicit ListCaseShape(const ListReadPlan &plan);
+    ListSlots vSlots, tSlots;
+    QHash<QString, int> byName;
 };
 
 // One case of a fill as read: its header fields (Nz_Str / Nz_Num) and value rows (absent when missing).
@@ -65,21 +71,9 @@ public:
 
 private:
     friend class ListRowReader;
+    friend class ListStreamRows;
 
-    // The slot of each value row of a plan, found by (page, item) without a search.
-    class ListSlots {
-    public:
-        explicit ListSlots(std::span<const ListItemRef> items);
-        int at(int page, int item) const {
-            return page >= 0 && page < m_pages && item >= 0 && item < m_width ? m_slot[size_t(page * m_width + item)]
-                                                                              : -1;
-        }
-
-    private:
-        int m_pages = 0, m_width = 0;
-        std::vector<int> m_slot;
-    };
-    const ListRowReader *m_reader = nullptr;
+    const ListCaseShape *m_shape = nullptr;
     const QVariant *m_header = nullptr;
     const double *m_v = nullptr, *m_t = nullptr;
     const char *m_hasV = nullptr, *m_hasT = nullptr;
@@ -112,10 +106,9 @@ private:
     Database &m_db;
     QString m_header, m_values, m_codes;
     const ListReadPlan &m_plan;
-    ListSlots m_vSlots, m_tSlots;
+    ListCaseShape m_shape;
     int m_block;
-    QString m_headerSelect; // the header fields as selected (NULL for a field the table lacks)
-    QHash<QString, int> m_byName;
+    QString m_headerSelect;         // the header fields as selected (NULL for a field the table lacks)
     std::vector<QVariant> m_fields; // block × fields
     std::vector<char> m_found;
     std::vector<double> m_v, m_t; // block × items
@@ -218,6 +211,25 @@ struct ListRowTable {
 // The cases of the fill's keys, each with a header row, written by the table.
 void FillListRows(ListFill &fill, const ListRowTable &table);
 
+// The cases of a search's single pass written by the table as they come, in one repaint.
+class ListStreamRows : public CaseStreamSink {
+public:
+    explicit ListStreamRows(const ListRowTable &table) : m_table(table), m_shape(table.plan) {}
+    void begin(GridModel &list) override;
+    void row(GridModel &list, const CaseStream &c, CaseReader &reader, int row) override;
+    void end(GridModel &list) override;
+
+private:
+    const ListRowTable &m_table;
+    ListCaseShape m_shape;
+    std::vector<int> m_fieldAt; // the pass's index of each field of the plan, found at the first case
+    std::vector<QVariant> m_fields;
+    std::vector<double> m_v, m_t;
+    std::vector<char> m_hasV, m_hasT;
+    ListMasterNames m_names;
+    bool m_redraw = true;
+};
+
 void FillRows_T01(ListFill &fill);
 void FillRows_S01(ListFill &fill);
 void FillRows_S02(ListFill &fill);
@@ -225,12 +237,18 @@ void FillRows_S05(ListFill &fill);
 void FillRows_Z01(ListFill &fill);
 void FillRows_K01(ListFill &fill);
 void FillRows_T02(ListFill &fill);
+const ListRowTable *ListRows_T01();
+const ListRowTable *ListRows_S01();
+const ListRowTable *ListRows_S02();
+const ListRowTable *ListRows_S05();
+const ListRowTable *ListRows_Z01();
 
 // The list sheet of a kind: its layout (ZpfSetupSpd_*) and its row filler.
 struct ListSheetKind {
     const char16_t *code; // nullptr: the points (公示地, 基準地)
     void (*layout)(const DataListState &state, GridModel &sheet);
     void (*fill)(ListFill &fill);
+    const ListRowTable *(*table)() = nullptr; // the table its filler writes by; nullptr: a filler of its own
 };
 // The row of the kind; nullptr for none or a kind without a list sheet.
 const ListSheetKind *ListSheetKindOf(const ListKind *kind);

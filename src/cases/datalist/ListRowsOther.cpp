@@ -251,16 +251,32 @@ void FillRows_S01(ListFill &fill) {
     FillListRows(fill, s01::kRows);
 }
 
+const ListRowTable *ListRows_S01() {
+    return &s01::kRows;
+}
+
 void FillRows_S02(ListFill &fill) {
     FillListRows(fill, s02::kRows);
+}
+
+const ListRowTable *ListRows_S02() {
+    return &s02::kRows;
 }
 
 void FillRows_S05(ListFill &fill) {
     FillListRows(fill, s05::kRows);
 }
 
+const ListRowTable *ListRows_S05() {
+    return &s05::kRows;
+}
+
 void FillRows_Z01(ListFill &fill) {
     FillListRows(fill, z01::kRows);
+}
+
+const ListRowTable *ListRows_Z01() {
+    return &z01::kRows;
 }
 
 void FillRows_K01(ListFill &fill) {

@@ -109,6 +109,10 @@ void FillRows_T01(ListFill &fill) {
     FillListRows(fill, kRows);
 }
 
+const ListRowTable *ListRows_T01() {
+    return &kRows;
+}
+
 // 取引林地: the forest cases' row of the case search, one case at a time.
 void FillRows_T02(ListFill &fill) {
     CaseReader reader(fill.db, fill.header, fill.values, fill.codes);

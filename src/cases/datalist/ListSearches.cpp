@@ -1,5 +1,6 @@
 // The extraction searches of the list: the condition sheet of a kind becomes the engine's query and tests
-// (cases/search), and the cases that pass are written by the list's own row filler in one bulk fill.
+// (cases/search), and the cases that pass are written by the list's own rows as the engine's pass reads them.
+#include "cases/datalist/ListRows.h"
 #include "cases/datalist/ListSearch.h"
 #include "cases/datalist/ListSheets.h"
 
@@ -58,9 +59,13 @@ void ShowTop(GridModel &sheet) {
     sheet.ShowCell(1, 1);
 }
 
-// The engine picks the cases and writes only their keys; the kind's filler then writes the passing rows in
-// one pass on the same open file, so the row reads are done in bulk rather than per case.
+// The engine reads the cases in one pass and the kind's table writes each case that passes as it comes. Where
+// the engine lists by its query instead, it writes only the keys, and the kind's filler then writes the passing
+// rows in bulk on the same open file.
 void RunListSearch(DataListState &state, const GridModel &extraction, GridModel &result, CaseSearchPlan plan) {
+    std::optional<ListStreamRows> stream;
+    if (const ListSheetKind *kind = ListSheetKindOf(state.kind); kind && kind->table)
+        plan.stream = &stream.emplace(*kind->table());
     std::vector<ListRowKey> keys;
     plan.fillRow = [&keys](GridModel &list, CaseReader &c, int row) {
         keys.push_back(ToListKey(c.key()));

@@ -20,17 +20,27 @@ CaseReader::CaseReader(Database &db, const QString &header, const QString &value
 
 void CaseReader::setKey(const CaseKey &key) {
     m_key = key;
+    m_source = nullptr;
     m_headerRead = m_valuesRead = m_codesRead = false;
     m_v.clear();
     m_t.clear();
 }
 
+void CaseReader::setCase(const CaseKey &key, const CaseRowSource *source) {
+    setKey(key);
+    m_source = source;
+}
+
 bool CaseReader::hasHeader() {
+    if (m_source)
+        return m_source->hasHeader();
     header(QString());
     return m_hasRow;
 }
 
 QVariant CaseReader::header(const QString &field) {
+    if (m_source)
+        return field.isEmpty() ? QVariant() : m_source->header(field);
     if (!m_headerRead) {
         m_headerRead = true;
         m_hasRow = false;
@@ -80,6 +90,8 @@ void CaseReader::loadItems(const QString &table, Items &out) {
 }
 
 std::optional<double> CaseReader::V(int page, int item) {
+    if (m_source)
+        return m_source->V(page, item);
     if (!m_valuesRead) {
         m_valuesRead = true;
         loadItems(m_values, m_v);
@@ -89,6 +101,8 @@ std::optional<double> CaseReader::V(int page, int item) {
 }
 
 std::optional<double> CaseReader::T(int page, int item) {
+    if (m_source)
+        return m_source->T(page, item);
     if (!m_codesRead) {
         m_codesRead = true;
         loadItems(m_codes, m_t);

@@ -12,6 +12,16 @@
 
 namespace doza {
 
+// A case already read by a pass over its tables, for a reader to answer from instead of seeking it.
+class CaseRowSource {
+public:
+    virtual ~CaseRowSource() = default;
+    virtual bool hasHeader() const = 0;
+    virtual QVariant header(const QString &field) const = 0; // Null for a field the table lacks
+    virtual std::optional<double> V(int page, int item) const = 0;
+    virtual std::optional<double> T(int page, int item) const = 0;
+};
+
 class CaseReader {
 public:
     // The header table and the two value tables (…１, …２, …３) of one kind in an open database.
@@ -22,6 +32,8 @@ public:
 
     // Moves to another case; its rows are read when first asked for.
     void setKey(const CaseKey &key);
+    // Moves to a case the source holds (until the next setKey or setCase); the source outlives the use.
+    void setCase(const CaseKey &key, const CaseRowSource *source);
     const CaseKey &key() const { return m_key; }
 
     // The header row's field (Null when the row or the field is missing; never throws).
@@ -44,6 +56,7 @@ private:
     Database &m_db;
     QString m_header, m_values, m_codes;
     CaseKey m_key;
+    const CaseRowSource *m_source = nullptr;
     bool m_headerRead = false, m_valuesRead = false, m_codesRead = false;
     std::optional<Recordset> m_headerRs;
     bool m_hasRow = false;

@@ -6,6 +6,7 @@
 
 #include "cases/CaseTableNames.h"
 #include "cases/search/CaseReader.h"
+#include "cases/search/CaseStream.h"
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
@@ -44,6 +45,71 @@ struct Conditions {
     const int first, last; // the value columns
 };
 
+// The terms of the condition rows' groups on the header fields, each as " And (...)", values bound in order.
+void AppendGroupTerms(const Conditions &cond, const CaseSearchPlan &plan, QString &s, QVariantList &params) {
+    const QString &h = plan.headerTable;
+    const int first = cond.first, last = cond.last;
+    for (const SearchConditionGroup &g : plan.groups) {
+        if (!cond.has(g.row))
+            continue;
+        const QString field = Col(h, g.field);
+        if (g.form == TermForm::PublicFlag || g.form == TermForm::Choice) {
+            const QString t = cond.text(first, g.row).trimmed();
+            const auto choices = g.form == TermForm::PublicFlag ? std::span<const ChoiceCode>(kPublicFlags) : g.choices;
+            for (const ChoiceCode &choice : choices) {
+                if (t == QString::fromUtf16(choice.text)) {
+                    s += QStringLiteral(" And (%1 = %2)").arg(field).arg(choice.code);
+                    break;
+                }
+            }
+            continue;
+        }
+        const bool exclude =
+            g.form == TermForm::SelectorBegins && cond.text(last + 1, g.row) == QStringLiteral("を含まない");
+        const int groupLast = g.columns > 0 ? std::min(last, first + g.columns - 1) : last;
+        int terms = 0;
+        for (int c = first; c <= groupLast; ++c) {
+            const QString cell = cond.text(c, g.row);
+            if (cell.isEmpty())
+                continue;
+            const QString value = Trim(cell);
+            s += terms++ == 0 ? QStringLiteral(" And (") : exclude ? QStringLiteral(" And ") : QStringLiteral(" or ");
+            switch (g.form) {
+            case TermForm::Matches:
+                s += field + QStringLiteral(" Like ?");
+                params << LikeValue(value);
+                break;
+            case TermForm::Contains:
+                s += field + QStringLiteral(" Like ?");
+                params << QLatin1Char('*') + LikeValue(value) + QLatin1Char('*');
+                break;
+            case TermForm::BeginsWith:
+            case TermForm::SelectorBegins:
+                s += field + (exclude ? QStringLiteral(" Not Like ?") : QStringLiteral(" Like ?"));
+                params << LikeValue(value) + QLatin1Char('*');
+                break;
+            case TermForm::Equals:
+                s += field + QStringLiteral(" = ?");
+                params << value;
+                break;
+            case TermForm::EitherBegins:
+                s += QStringLiteral("(%1 Like ? or %2 Like ?)").arg(field, Col(h, g.field2));
+                params << LikeValue(value) + QLatin1Char('*') << LikeValue(value) + QLatin1Char('*');
+                break;
+            case TermForm::MatchesOrContains:
+                s += QStringLiteral("(%1 Like ? or %2 Like ?)").arg(field, Col(h, g.field2));
+                params << LikeValue(value) << QLatin1Char('*') + LikeValue(value) + QLatin1Char('*');
+                break;
+            case TermForm::PublicFlag:
+            case TermForm::Choice:
+                break;
+            }
+        }
+        if (terms)
+            s += QLatin1Char(')');
+    }
+}
+
 } // namespace
 
 double LeadingNumber(const QString &text) {
@@ -77,7 +143,7 @@ CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchPlan &plan) {
     }
 
     // The anchor keeps one query row per case: its prefecture item.
-    const int first = cond.first, last = cond.last;
+    const int first = cond.first;
     if (const std::optional<SearchAnchor> &a = plan.anchor) {
         s += QStringLiteral(" WHERE (([%1].頁番号 = 1 AND [%1].値番号 = %2").arg(v).arg(a->item);
         if (a->from == 0 && a->to == 0)
@@ -102,65 +168,7 @@ CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchPlan &plan) {
         }
     }
 
-    for (const SearchConditionGroup &g : plan.groups) {
-        if (!cond.has(g.row))
-            continue;
-        const QString field = Col(h, g.field);
-        if (g.form == TermForm::PublicFlag || g.form == TermForm::Choice) {
-            const QString t = cond.text(first, g.row).trimmed();
-            const auto choices = g.form == TermForm::PublicFlag ? std::span<const ChoiceCode>(kPublicFlags) : g.choices;
-            for (const ChoiceCode &choice : choices) {
-                if (t == QString::fromUtf16(choice.text)) {
-                    s += QStringLiteral(" And (%1 = %2)").arg(field).arg(choice.code);
-                    break;
-                }
-            }
-            continue;
-        }
-        const bool exclude =
-            g.form == TermForm::SelectorBegins && cond.text(last + 1, g.row) == QStringLiteral("を含まない");
-        const int groupLast = g.columns > 0 ? std::min(last, first + g.columns - 1) : last;
-        int terms = 0;
-        for (int c = first; c <= groupLast; ++c) {
-            const QString cell = cond.text(c, g.row);
-            if (cell.isEmpty())
-                continue;
-            const QString value = Trim(cell);
-            s += terms++ == 0 ? QStringLiteral(" And (") : exclude ? QStringLiteral(" And ") : QStringLiteral(" or ");
-            switch (g.form) {
-            case TermForm::Matches:
-                s += field + QStringLiteral(" Like ?");
-                q.params << LikeValue(value);
-                break;
-            case TermForm::Contains:
-                s += field + QStringLiteral(" Like ?");
-                q.params << QLatin1Char('*') + LikeValue(value) + QLatin1Char('*');
-                break;
-            case TermForm::BeginsWith:
-            case TermForm::SelectorBegins:
-                s += field + (exclude ? QStringLiteral(" Not Like ?") : QStringLiteral(" Like ?"));
-                q.params << LikeValue(value) + QLatin1Char('*');
-                break;
-            case TermForm::Equals:
-                s += field + QStringLiteral(" = ?");
-                q.params << value;
-                break;
-            case TermForm::EitherBegins:
-                s += QStringLiteral("(%1 Like ? or %2 Like ?)").arg(field, Col(h, g.field2));
-                q.params << LikeValue(value) + QLatin1Char('*') << LikeValue(value) + QLatin1Char('*');
-                break;
-            case TermForm::MatchesOrContains:
-                s += QStringLiteral("(%1 Like ? or %2 Like ?)").arg(field, Col(h, g.field2));
-                q.params << LikeValue(value) << QLatin1Char('*') + LikeValue(value) + QLatin1Char('*');
-                break;
-            case TermForm::PublicFlag:
-            case TermForm::Choice:
-                break;
-            }
-        }
-        if (terms)
-            s += QLatin1Char(')');
-    }
+    AppendGroupTerms(cond, plan, s, q.params);
     // One order for every list: the value table's key order.
     s += QStringLiteral(") ORDER BY [%1].管理１, [%1].管理２").arg(v);
     return q;
@@ -249,9 +257,10 @@ Tests ReadTests(const GridModel &grid, const CaseSearchPlan &plan) {
     return t;
 }
 
-bool CasePasses(CaseReader &reader, const Recordset &rs, const Tests &t, const CaseSearchPlan &plan) {
+// The tests of a case; items without a query column of `rs` (or without `rs`) are read through the reader.
+bool CasePasses(CaseReader &reader, const Recordset *rs, const Tests &t, const CaseSearchPlan &plan) {
     const auto item = [&](int column, int page, int index) {
-        return column >= 0 ? Nz_Num(rs.Value(column)) : reader.V0(page, index);
+        return column >= 0 && rs ? Nz_Num(rs->Value(column)) : reader.V0(page, index);
     };
     if (!t.municipalities.isEmpty() && !t.municipalities.contains(item(t.municipalityColumn, 1, 3)))
         return false;
@@ -282,9 +291,96 @@ int CountWithoutPrefecture(Database &db, const GridModel &grid, const CaseSearch
     int count = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
-        count += CasePasses(reader, rs, t, missing) ? 1 : 0;
+        count += CasePasses(reader, &rs, t, missing) ? 1 : 0;
     }
     return count;
+}
+
+// Whether the anchor row's 値 meets the anchor as the query's first term states it.
+bool AnchorKeeps(const CaseValueCell &value, const Conditions &cond, const CaseSearchPlan &plan) {
+    if (const std::optional<SearchAnchor> &a = plan.anchor) {
+        if (a->from == 0 && a->to == 0 && !value.atLeast(0))
+            return false;
+        return (a->from == 0 || value.atLeast(a->from)) && (a->to == 0 || value.atMost(a->to));
+    }
+    const double pref = plan.prefecture ? *plan.prefecture : LeadingNumber(cond.text(cond.first, 1));
+    return pref == 0 && !plan.prefecture ? value.atLeast(0) : value.equals(pref);
+}
+
+// The plan's search in one pass over the tables: the header rows its terms keep, each case's anchor and tests
+// read from the rows of the same pass, and each listed case handed to the sink as it comes. The cases the
+// conditions would take but for a prefecture code of 0 are counted in the same pass (as CountWithoutPrefecture
+// counts them).
+int StreamCases(Database &db, const GridModel &grid, GridModel &list, const CaseSearchPlan &plan,
+                int &withoutPrefecture) {
+    const Conditions cond(grid, plan);
+    QString terms;
+    QVariantList params;
+    AppendGroupTerms(cond, plan, terms, params);
+    const Tests tests = ReadTests(grid, plan);
+    const bool countMissing = !plan.anchor && !plan.prefecture && LeadingNumber(cond.text(cond.first, 1)) != 0;
+    CaseStream stream(db, plan.headerTable, plan.valueTable, plan.codeTable,
+                      terms.isEmpty() ? QString() : terms.mid(int(qstrlen(" And "))), params, 1,
+                      plan.anchor ? plan.anchor->item : 2);
+    CaseReader reader(db, plan.headerTable, plan.valueTable, plan.codeTable);
+    list.SetMaxRows(0);
+    CaseStreamSink &sink = *plan.stream;
+    sink.begin(list);
+    struct End {
+        CaseStreamSink &sink;
+        GridModel &list;
+        ~End() { sink.end(list); }
+    } end{sink, list};
+    int listed = 0;
+    while (stream.next()) {
+        const bool kept = AnchorKeeps(stream.cell(), cond, plan);
+        if (!kept && !(countMissing && stream.cell().equals(0)))
+            continue;
+        reader.setCase(stream.watchedKey(), &stream);
+        if (!CasePasses(reader, nullptr, tests, plan))
+            continue;
+        if (!kept) {
+            ++withoutPrefecture;
+            continue;
+        }
+        ++listed;
+        if (listed > list.MaxRows())
+            list.SetMaxRows(std::max(2 * listed, 1024)); // the rows beyond the last listed go at the end
+        sink.row(list, stream, reader, listed);
+    }
+    return listed;
+}
+
+// The plan's search by its query: each case found tested, then written by the plan's filler.
+int QueryCases(Database &db, const GridModel &cond, GridModel &list, const CaseSearchPlan &plan,
+               int &withoutPrefecture) {
+    CaseQuery q = BuildCaseQuery(cond, plan);
+    Tests tests = ReadTests(cond, plan);
+    PullTestItems(tests, plan, q);
+    Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
+    const long count = rs.IsEOF() ? 0 : rs.RecordCount();
+    list.SetMaxRows(0);
+    list.SetMaxRows(int(count));
+    int listed = 0;
+    if (count > 0) {
+        CaseReader reader(db, plan.headerTable, plan.valueTable, plan.codeTable);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
+            if (!CasePasses(reader, &rs, tests, plan))
+                continue;
+            ++listed;
+            if (plan.fillRow)
+                plan.fillRow(list, reader, listed);
+        }
+        if (listed > 0 && plan.afterRows)
+            plan.afterRows(db, list);
+    }
+    try {
+        withoutPrefecture = CountWithoutPrefecture(db, cond, plan, tests);
+    } catch (const DbError &) {
+        // The count is a note beside the list: the list stands without it.
+    }
+    return listed;
 }
 
 QString WithoutPrefectureNote(int count) {
@@ -317,31 +413,9 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
     std::optional<DbError> failure;
     try {
         db.BeginTrans(); // one consistent read
-        CaseQuery q = BuildCaseQuery(cond, plan);
-        Tests tests = ReadTests(cond, plan);
-        PullTestItems(tests, plan, q);
-        Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
-        const long count = rs.IsEOF() ? 0 : rs.RecordCount();
-        list.SetMaxRows(0);
-        list.SetMaxRows(int(count));
-        if (count > 0) {
-            CaseReader reader(db, plan.headerTable, plan.valueTable, plan.codeTable);
-            for (; !rs.IsEOF(); rs.MoveNext()) {
-                reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
-                if (!CasePasses(reader, rs, tests, plan))
-                    continue;
-                ++listed;
-                if (plan.fillRow)
-                    plan.fillRow(list, reader, listed);
-            }
-            if (listed > 0 && plan.afterRows)
-                plan.afterRows(db, list);
-        }
-        try {
-            withoutPrefecture = CountWithoutPrefecture(db, cond, plan, tests);
-        } catch (const DbError &) {
-            // The count is a note beside the list: the list stands without it.
-        }
+        listed = plan.stream && plan.join == SearchJoin::ValuesInnerHeader
+                     ? StreamCases(db, cond, list, plan, withoutPrefecture)
+                     : QueryCases(db, cond, list, plan, withoutPrefecture);
         db.Rollback();
     } catch (const DbError &e) {
         failure = e; // a file damaged past its header: told as such, not as an empty result

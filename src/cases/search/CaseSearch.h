@@ -1,7 +1,8 @@
 #pragma once
 // The one search over a case database that every kind's search and the selection dialog's searches run: the
 // condition grid becomes one query with bound values (anchor on the prefecture item, a group per condition
-// row), then each case found passes the municipality and range tests before its row is written.
+// row), then each case found passes the municipality and range tests before its row is written. A plan with a
+// stream writer reads the same cases in one pass over the tables instead (CaseStream).
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,7 @@
 namespace doza {
 
 class CaseReader;
+class CaseStream;
 class Database;
 class GridModel;
 
@@ -61,6 +63,26 @@ enum class SearchJoin {
     HeaderLeftValues,  // H LEFT JOIN V
 };
 
+// Writes the listed cases straight from a single pass over the tables (CaseStream), in place of fillRow and
+// afterRows, where the plan joins the values to their header rows. `reader` answers from the same case.
+class CaseStreamSink {
+public:
+    virtual ~CaseStreamSink() = default;
+    virtual void begin(GridModel &) {}
+    virtual void row(GridModel &list, const CaseStream &c, CaseReader &reader, int row) = 0;
+    virtual void end(GridModel &) {} // also when the pass fails
+};
+
+// A plan's row filler as such a writer.
+class CaseFillRows : public CaseStreamSink {
+public:
+    explicit CaseFillRows(std::function<void(GridModel &, CaseReader &, int row)> fill) : m_fill(std::move(fill)) {}
+    void row(GridModel &list, const CaseStream &, CaseReader &reader, int row) override { m_fill(list, reader, row); }
+
+private:
+    std::function<void(GridModel &, CaseReader &, int row)> m_fill;
+};
+
 // The value row every query row stands on (one per case) in place of the prefecture item of the first
 // condition row: page 1, `item`, 値 at least `from` when it is not 0 and at most `to` when it is not 0, else at
 // least 0.
@@ -86,6 +108,7 @@ struct CaseSearchPlan {
     std::function<void(GridModel &, CaseReader &, int row)> fillRow;
     // Runs on the open database after the last case when any was listed (a filler writing the rows in bulk).
     std::function<void(Database &, GridModel &)> afterRows;
+    CaseStreamSink *stream = nullptr;
     // The prefecture code the query keeps, in place of the first condition row's (which keeps every case when
     // it is empty or 0); the search sets 0 to count the cases that have no code.
     std::optional<double> prefecture;
@@ -109,8 +132,8 @@ double LeadingNumber(const QString &text);
 
 // Runs the search into the list: -1 when no database exists at the path (nothing changed, nothing said);
 // otherwise the number of cases listed, after "対象データが存在しません！" when it is 0. A search by a
-// prefecture code also says how many cases that meet the other conditions it left out for having no code. The list keeps its
-// columns; its rows are replaced and cell (1, 1) made active. A file that cannot be opened is reported with
+// prefecture code also says how many cases that meet the other conditions it left out for having no code. The list
+// keeps its columns; its rows are replaced and cell (1, 1) made active. A file that cannot be opened is reported with
 // the error box and changes nothing (-1); a read that fails after the open is reported the same way and lists
 // nothing (-1).
 int RunCaseSearch(const QString &dbPath, const GridModel &conditions, GridModel &list, const CaseSearchPlan &plan);

@@ -2,7 +2,10 @@
 
 #include <QFile>
 
+#include "cases/datalist/ListSearch.h"
 #include "cases/datalist/ListSearchFixture.h"
+#include "cases/search/TransactionSearch.h"
+#include "platform/text/VbText.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/PublishedPointDb.h"
@@ -106,6 +109,113 @@ TEST_F(ListSearchesTest, NothingFoundIsSaidOnceAndAMissingFileChangesNothing) {
     ASSERT_EQ(result.MaxRows(), 3);
     state.file = JireiDB_Path(U("NONE.MDB"));
     EXPECT_EQ(search({{2, 1, "13"}}).size(), 3u); // no box, the rows stay
+}
+
+// The list's search reads the cases in one pass; the engine's query with the list's bulk filler is the older
+// road to the same list. Both must give every cell and every box alike, over cases that try the walk: a header
+// without value rows, value rows without a header, value rows keyed in another letter case (one key to the
+// engine), a Null prefecture item, a prefecture code of 0, a prospective lot and the computed range rows.
+TEST_F(ListSearchesTest, OnePassListsEveryCellAsTheQueryAndFillDid) {
+    makeTransactionDb();
+    addCase(U("A"), 1,
+            {{"事例番号", U("J1")},
+             {"評価員", U("佐藤")},
+             {"所在地番", U("東町")},
+             {"地番", U("1-2")},
+             {"土地の種別", U("宅地")},
+             {"規模区分", 1},
+             {"確定フラグ", 1},
+             {"住居表示", U("東町1 ")},
+             {"調査和暦", U("令和")},
+             {"契約日和暦", U("令和")},
+             {"取引和暦", U("令和")},
+             {"事例区分公開", 9}},
+            {{1, 2, 13},
+             {1, 3, 101},
+             {1, 4, 7},
+             {1, 5, 2},
+             {1, 6, 3},
+             {1, 7, 1},
+             {1, 8, 150},
+             {1, 10, 5},
+             {1, 12, 60000},
+             {1, 24, 2},
+             {1, 25, 4},
+             {1, 26, 1},
+             {3, 24, 35.5},
+             {3, 25, 139.25},
+             {4, 0, 100},
+             {4, 2, 95},
+             {4, 7, 80}},
+            {{1, 3, 7}, {1, 5, 2018}});
+    addCase(U("A"), 2, {{"事例番号", U("J2")}, {"土地の種別", U("宅地見込地")}, {"規模区分", 2}, {"地番", U("3")}},
+            {{1, 2, 13}, {1, 3, 102}, {1, 9, 300}, {1, 12, 40000}, {5, 0, 10}, {5, 6, 20}, {4, 5, 30}});
+    addCase(U("A"), 3, {{"事例番号", U("J3")}, {"土地の種別", U("宅地")}}, {});
+    addItems(caseTables().gszJireiTable2, U("a"), 3, {{1, 2, 13}, {1, 3, 101}, {1, 12, 90000}, {4, 0, 5}});
+    addItems(caseTables().gszJireiTable3, U("a"), 3, {{1, 3, 9}});
+    addCase(U("B"), 1, {{"事例番号", U("K1")}, {"土地の種別", U("宅地")}}, {});     // no value rows
+    addItems(caseTables().gszJireiTable2, U("B"), 2, {{1, 2, 13}, {1, 12, 70000}}); // no header
+    addCase(U("C"), 1, {{"事例番号", U("L1")}, {"土地の種別", U("宅地")}}, {{1, 2, 0}, {1, 12, 80000}});
+    addCase(U("D"), 1, {{"事例番号", U("M1")}, {"土地の種別", U("農地")}}, {{1, 2, 14}, {1, 12, 55000}});
+    addCase(U("E"), 1, {{"事例番号", U("N1")}}, {{1, 12, 1}});
+    m_db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('E', 1, 1, 2, NULL)"));
+    closeDb();
+    setKind(U("取引宅地"), JireiDB_Path(U("T01.MDB")));
+
+    const auto listByQuery = [this](const GridModel &conditions, GridModel &list) {
+        CaseSearchPlan plan = TransactionSearchPlan(state.header, state.values, state.codes);
+        std::vector<ListRowKey> keys;
+        plan.fillRow = [&keys](GridModel &l, CaseReader &c, int row) {
+            keys.push_back(ToListKey(c.key()));
+            l.SetText(2, row, c.key().kanri1);
+            l.SetText(3, row, CStr(c.key().kanri2));
+        };
+        plan.afterRows = [&](Database &db, GridModel &l) { FillRows(state, db, l, keys); };
+        RunCaseSearch(state.file, conditions, list, plan);
+    };
+    const struct {
+        Cells cells;
+        int rows, boxes;
+    } cases[] = {
+        {{}, 5, 0},
+        {{{2, 1, "13"}}, 3, 1}, // C-1 is left out for its code of 0, and told
+        {{{2, 1, "13"}, {2, 9, "宅地"}, {2, 18, "50000"}}, 2, 1},
+        {{{2, 12, "200"}}, 1, 0},               // the land area, computed through the reader
+        {{{2, 6, "2020/01/01"}}, 1, 0},         // the survey date, computed
+        {{{2, 2, "101"}, {3, 2, "102"}}, 3, 0}, // municipalities
+        {{{2, 1, "99"}}, 0, 1},                 // nothing found, C-1 told
+        {{{2, 1, "99"}, {2, 20, "1"}}, 0, 1},   // nothing found, nothing to tell
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.cells));
+        GridModel conditions;
+        conditions.SetMaxCols(6);
+        conditions.SetMaxRows(53);
+        for (const auto &[col, row, text] : c.cells)
+            conditions.SetText(col, row, U(text));
+        GridModel byQuery;
+        datalist::ZpfSetupSpd(state, byQuery);
+        MsgBoxResponder queryBoxes;
+        for (int i = 0; i < c.boxes; ++i)
+            queryBoxes.answer(vbOK);
+        listByQuery(conditions, byQuery);
+        const std::vector<MsgBoxCall> said = queryBoxes.calls();
+        MsgBoxResponder boxes;
+        for (int i = 0; i < c.boxes; ++i)
+            boxes.answer(vbOK);
+        Jirei_Kensaku(state, conditions, result);
+        ASSERT_EQ(boxes.calls().size(), said.size());
+        for (size_t i = 0; i < said.size(); ++i)
+            EXPECT_EQ(boxes.calls()[i].prompt, said[i].prompt);
+        EXPECT_EQ(byQuery.MaxRows(), c.rows);
+        ASSERT_EQ(result.MaxRows(), byQuery.MaxRows());
+        ASSERT_EQ(result.MaxCols(), byQuery.MaxCols());
+        for (int row = 1; row <= result.MaxRows(); ++row)
+            for (int col = 1; col <= result.MaxCols(); ++col)
+                EXPECT_EQ(result.GetText(col, row), byQuery.GetText(col, row)) << "column " << col << ", row " << row;
+        EXPECT_EQ(result.ActiveRow(), byQuery.ActiveRow());
+        EXPECT_EQ(result.ReDraw(), byQuery.ReDraw());
+    }
 }
 
 TEST_F(ListSearchesTest, OtherKindsSearchTheStateFile) {
