@@ -33,6 +33,10 @@ void RunKindSearch(const CaseSearchKind &kind, const GridModel &conditions, Grid
     plan.fillRow = kind.fillRow;
     if (kind.findText)
         ApplyJireiFindText(plan);
+    // The filler reads each case from one pass over the tables rather than by a seek per case.
+    CaseFillRows rows(kind.fillRow);
+    if (kind.fillRow)
+        plan.stream = &rows;
     RunEngineSearch(conditions, list, std::move(plan));
 }
 

@@ -4,6 +4,7 @@
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/CaseSearch.h"
 #include "cases/search/KindSearches.h"
+#include "cases/search/TransactionSearch.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/TransactionCaseDb.h"
@@ -123,6 +124,36 @@ TEST_F(TransactionSearchTest, ASearchByPrefectureSaysHowManyCasesItLeftOutForHav
     }
     // Without a prefecture in the conditions the cases are listed and nothing is said.
     EXPECT_EQ(run({}).size(), 5);
+}
+
+// The search reads the cases in one pass; its query with the filler's read per case is the older road to the same
+// list. Among the cases: value rows keyed in another letter case than their header (one key to the file's sort
+// order), and a header between cases without any value row.
+TEST_F(TransactionSearchTest, OnePassListsEveryCellAsTheQueryDid) {
+    ASSERT_TRUE(DB_Open(m_db, caseTables().gszJireiDbPath));
+    addCase(U("A"), 3, {{"評価員", U("ABC")}, {"土地の種別", U("宅地")}, {"規模区分", 1}}, {});
+    addItems(caseTables().gszJireiTable2, U("a"), 3, {{1, 2, 13}, {1, 3, 101}, {1, 8, 500}, {4, 0, 7}});
+    addItems(caseTables().gszJireiTable3, U("a"), 3, {{1, 3, 8}});
+    addCase(U("AA"), 1, {{"評価員", U("ABC")}}, {});
+    closeDb();
+    const std::initializer_list<std::tuple<int, int, const char *>> cases[] = {
+        {}, {{2, 1, "13"}}, {{2, 4, "ABC"}, {2, 12, "100"}}, {{2, 6, "1990/01/01"}}};
+    for (const auto &cells : cases) {
+        GridModel cond, byQuery;
+        setConditions(cond, 53, cells);
+        Jirei_Layout_T01(byQuery);
+        CaseSearchPlan plan = TransactionSearchPlan(caseTables().gszJireiTable1, caseTables().gszJireiTable2,
+                                                    caseTables().gszJireiTable3);
+        plan.fillRow = Jirei_FillRow_T01;
+        RunEngineSearch(cond, byQuery, plan);
+        Jirei_Search_T01(cond, list);
+        ASSERT_EQ(list.MaxRows(), byQuery.MaxRows());
+        ASSERT_GT(list.MaxRows(), 0);
+        for (int row = 1; row <= list.MaxRows(); ++row)
+            for (int col = 1; col <= list.MaxCols(); ++col)
+                EXPECT_EQ(list.GetText(col, row), byQuery.GetText(col, row)) << "column " << col << ", row " << row;
+    }
+    EXPECT_EQ(run({{2, 1, "13"}}), (QStringList{U("A1"), U("A2"), U("A3")}));
 }
 
 TEST_F(TransactionSearchTest, AFileThatFailsPastItsOpenIsToldAsSuchNotAsEmpty) {
