@@ -71,8 +71,8 @@ void SetHeaders(GridModel &g, int row, std::initializer_list<std::pair<int, cons
 template <class Read> void WithLotMainRow(const QString &path, const LotKey &key, Read &&read) {
     if (!FileExists(path))
         return;
-    LotTransaction scope; // joins the load's reads
-    Database *db = scope.Open(path);
+    LotTransaction scope; // joins the load's reads; only read, so no transaction is begun for it
+    Database *db = scope.OpenToRead(path);
     if (!db)
         return;
     Recordset rs = db->OpenRecordset(kMain, RecordsetType::Table);
@@ -571,7 +571,7 @@ void BulkDisplay::loadSales() {
     if (!FileExists(cases))
         return;
     LotTransaction scope; // joins the load's reads
-    Database *db = scope.Open(cases);
+    Database *db = scope.OpenToRead(cases);
     if (!db)
         return;
     for (int n : rows)
