@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/Context.h"
 #include "platform/fs/FsPath.h"
@@ -63,10 +65,17 @@ void WriteTraceLog(const QString &text, bool startNew) {
     const QString path = TraceLogPath();
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         throw TraceLogError(76, QStringLiteral("パスが見つかりません。"));
-    QFile file(path);
+    // The descriptor is opened here and handed to the file, which then looks at it once rather than twice: a walk
+    // between lots writes a few marks at every step. It is closed at once, as before.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_CLOEXEC | (startNew ? O_TRUNC : O_APPEND), 0666);
+    QFile file;
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | (startNew ? QIODevice::Truncate : QIODevice::Append);
-    if (!file.open(mode))
+    if (fd < 0 || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         throw TraceLogError(75, QStringLiteral("パス名が無効です。"));
+    }
     const QByteArray line = ToCp932(NowText() + QStringLiteral(" : ") + text + kCrLf);
     if (file.write(line) != line.size() || !file.flush())
         throw TraceLogError(57, QStringLiteral("デバイス I/O エラーです。"));

@@ -127,6 +127,19 @@ TEST_F(TraceLogTest, MissingWorkFolderReachesTheCaller) {
     EXPECT_FALSE(QDir(path(QStringLiteral("Data/0012"))).exists());
 }
 
+// A log that cannot be opened for writing (a folder holds its name) reaches the caller, whichever way it opens.
+TEST_F(TraceLogTest, ALogThatDoesNotOpenReachesTheCaller) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/0007/Log_20270304.txt"))));
+    for (bool startNew : {false, true}) {
+        try {
+            WriteTraceLog(QStringLiteral("x"), startNew);
+            FAIL() << "no error, startNew " << startNew;
+        } catch (const TraceLogError &e) {
+            EXPECT_EQ(e.info().number, 75) << startNew;
+        }
+    }
+}
+
 TEST_F(TraceLogTest, WhatAnIgnoredStepSwallowsIsTraced) {
     ignoringErrors([] { throw std::runtime_error("held"); });
     EXPECT_FALSE(ignoringErrors(QStringLiteral("T_所在"), [] { throw std::runtime_error("no field"); }));
