@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,6 +19,17 @@ namespace {
 ClockFunction g_clock;
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The date as toString writes "yyyy<sep>MM<sep>dd", without reading the format again at every trace mark; a
+// time it would not write in four-digit years goes through it.
+QString DateDigits(const QDateTime &t, const char *sep) {
+    const QDate d = t.date();
+    if (!t.isValid() || d.year() < 1 || d.year() > 9999)
+        return t.toString(QStringLiteral("yyyy%1MM%1dd").arg(QLatin1String(sep)));
+    char text[16];
+    const int n = std::snprintf(text, sizeof text, "%04d%s%02d%s%02d", d.year(), sep, d.month(), sep, d.day());
+    return QString::fromLatin1(text, n);
+}
 
 QString errorLines(long number, const QString &description) {
     QString text;
@@ -56,8 +68,7 @@ void ShowFatalErrorBox(const ErrInfo &err) {
 QString TraceLogPath() {
     const QString folder = folders().gszDataPath + QStringLiteral("/") +
                            QStringLiteral("%1").arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
-    const QString name =
-        QStringLiteral("Log_") + CurrentDateTime().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
+    const QString name = QStringLiteral("Log_") + DateDigits(CurrentDateTime(), "") + QStringLiteral(".txt");
     return ResolvePath(folder + QStringLiteral("/") + name);
 }
 
@@ -101,7 +112,13 @@ QString TodayText() {
 
 QString NowText() {
     const QDateTime now = CurrentDateTime();
-    return now.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" ") + now.toString(QStringLiteral("H:mm:ss"));
+    if (!now.isValid())
+        return now.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" ") +
+               now.toString(QStringLiteral("H:mm:ss"));
+    const QTime t = now.time();
+    char time[16];
+    const int n = std::snprintf(time, sizeof time, " %d:%02d:%02d", t.hour(), t.minute(), t.second());
+    return DateDigits(now, "/") + QString::fromLatin1(time, n);
 }
 
 bool CheckOneDrivePath(const QString &) {
