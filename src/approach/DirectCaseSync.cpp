@@ -1,5 +1,6 @@
 #include "approach/DirectCaseSync.h"
 
+#include <QStringList>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -32,6 +33,38 @@ CaseWord Translate(const QString &text, std::initializer_list<WordRule> rules) {
             if (text == QStringView(t))
                 return {QString::fromUtf16(rule.word), rule.code};
     return {};
+}
+
+// The register fields the sync reads, looked up alone: a seek reads every one of the register's some 190
+// columns, for every lot of a list.
+enum RegisterField {
+    kAreaClass,
+    kZoning,
+    kFireZone,
+    kRoadKind,
+    kLandArea,
+    kSubjectScale,
+    kStandardScale,
+    kSubjectFrontage,
+    kStandardFrontage,
+    kSubjectDepth,
+    kStandardDepth,
+    kCoverage,
+    kFloorRatio,
+    kBaseRatio,
+    kSpecialRatio,
+    kRoadWidth
+};
+
+const QStringList &RegisterFields() {
+    static const QStringList fields{
+        QStringLiteral("区域"),       QStringLiteral("用途地域"),   QStringLiteral("防火規制"),
+        QStringLiteral("道路種別"),   QStringLiteral("地積"),       QStringLiteral("対象規模"),
+        QStringLiteral("標準規模"),   QStringLiteral("対象間口"),   QStringLiteral("標準間口"),
+        QStringLiteral("対象奥行"),   QStringLiteral("標準奥行"),   QStringLiteral("指定建ぺい率"),
+        QStringLiteral("指定容積率"), QStringLiteral("基準容積率"), QStringLiteral("特例的容積率"),
+        QStringLiteral("道路幅員")};
+    return fields;
 }
 
 double PerArea(double value, double area) {
@@ -136,36 +169,35 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
         return;
     LotTransaction scope;
     Recordset *reg = ChainTable(scope, ChainOpenFile(scope, RegisterDbFileName(static_cast<long>(key.shikuNo))));
-    if (!reg || !SeekLot(*reg, key)) {
+    const std::optional<QVariantList> registered = reg ? SeekLotFields(*reg, key, RegisterFields()) : std::nullopt;
+    if (!registered) {
         scope.Commit();
         return;
     }
-    auto rtext = [reg](const QString &f) { return TextField(*reg, f); };
-    auto rnum = [reg](const QString &f) { return NumField(*reg, f); };
-    const CaseWord areaClass = TranslateAreaClass(rtext(QStringLiteral("区域")));
-    const CaseWord zoning = TranslateZoning(rtext(QStringLiteral("用途地域")));
-    const CaseWord fire = TranslateFireZone(rtext(QStringLiteral("防火規制")));
-    const CaseWord road = TranslateRoadKind(rtext(QStringLiteral("道路種別")));
+    auto rtext = [&](RegisterField f) { return Nz_Str((*registered)[f]); };
+    auto rnum = [&](RegisterField f) { return Nz_Num((*registered)[f]); };
+    const CaseWord areaClass = TranslateAreaClass(rtext(kAreaClass));
+    const CaseWord zoning = TranslateZoning(rtext(kZoning));
+    const CaseWord fire = TranslateFireZone(rtext(kFireZone));
+    const CaseWord road = TranslateRoadKind(rtext(kRoadKind));
     const int choice = gtSettings().CalcAreaChoice;
-    const double area = choice == 0   ? rnum(QStringLiteral("地積"))
-                        : choice == 2 ? rnum(QStringLiteral("対象規模"))
-                                      : rnum(QStringLiteral("標準規模"));
-    const double frontage = choice == 2 ? rnum(QStringLiteral("対象間口")) : rnum(QStringLiteral("標準間口"));
-    const double depth = choice == 2 ? rnum(QStringLiteral("対象奥行")) : rnum(QStringLiteral("標準奥行"));
-    const double coverage = rnum(QStringLiteral("指定建ぺい率")), floorRatio = rnum(QStringLiteral("指定容積率")),
-                 baseRatio = rnum(QStringLiteral("基準容積率")), specialRatio = rnum(QStringLiteral("特例的容積率")),
-                 roadWidth = rnum(QStringLiteral("道路幅員"));
+    const double area = rnum(choice == 0 ? kLandArea : choice == 2 ? kSubjectScale : kStandardScale);
+    const double frontage = rnum(choice == 2 ? kSubjectFrontage : kStandardFrontage);
+    const double depth = rnum(choice == 2 ? kSubjectDepth : kStandardDepth);
+    const double coverage = rnum(kCoverage), floorRatio = rnum(kFloorRatio), baseRatio = rnum(kBaseRatio),
+                 specialRatio = rnum(kSpecialRatio), roadWidth = rnum(kRoadWidth);
 
     Recordset *income = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_06.MDB")));
     if (!income) {
         scope.Commit();
         return;
     }
+    static const QStringList kAdopted{QStringLiteral("直管理"), QStringLiteral("直番号")};
     QString kanri1;
     double kanri2 = 0;
-    if (SeekLot(*income, key)) {
-        kanri1 = TextField(*income, QStringLiteral("直管理"));
-        kanri2 = NumField(*income, QStringLiteral("直番号"));
+    if (const std::optional<QVariantList> adopted = SeekLotFields(*income, key, kAdopted)) {
+        kanri1 = Nz_Str((*adopted)[0]);
+        kanri2 = Nz_Num((*adopted)[1]);
     }
     Database *caseDb = ChainOpen(scope, JireiDB_Path(QStringLiteral("S01.MDB")));
     if (!caseDb) {

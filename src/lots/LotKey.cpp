@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "common/RecordHelpers.h"
+#include "lots/CheckChainSupport.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
@@ -86,11 +87,14 @@ bool SeekLot(Recordset &rs, const LotKey &key) {
 }
 
 bool SeekLot(Recordset &rs, const LotKey &key, const QVariantList &more) {
-    // Setting the index again would drop the record set's prepared seeks.
-    if (rs.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
-        rs.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(rs);
     rs.Seek(QStringLiteral("="), key.Values() + more);
     return !rs.NoMatch();
+}
+
+std::optional<QVariantList> SeekLotFields(Recordset &rs, const LotKey &key, const QStringList &fields) {
+    UseIndex1(rs);
+    return rs.SeekFields(QStringLiteral("="), key.Values(), fields);
 }
 
 LotKey LotKeyOfRow(const Recordset &rs, const QString &prefix) {

@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <optional>
 
 #include "platform/db/DbCore.h"
@@ -238,6 +239,7 @@ void RecordsetImpl::close() {
     owned.clear();
     walkStmts.clear();
     seekStmts.clear();
+    fieldSeeks.clear();
     updateStmts.clear();
     insertStmt = rowStmt = deleteStmt = countStmt = nullptr;
     cursor = nullptr;
@@ -552,69 +554,94 @@ QString Recordset::Index() const {
     return d->table->indexes[size_t(d->index)].name;
 }
 
-void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
-    RS_IMPL_REPOSITION;
+namespace {
+
+// A seek as its statements are kept: the comparison, the keys it takes and which of them are Null.
+struct SeekShape {
+    QString op;
+    int n = 0;
+    bool backward = false; // "<" and "<=" find the last such row
+    quint64 nulls = 0;     // bit k: key k is Null
+    quint64 code = 0;
+};
+
+SeekShape seekShape(const RecordsetImpl &r, const QString &comparison, const QVariantList &keys) {
     if (r.type != RecordsetType::Table)
         throw DbError::make(dberr::NotForThisType);
     if (r.index < 0)
         throw DbError::make(dberr::NoCurrentIndex);
     const IndexMeta &ix = r.table->indexes[size_t(r.index)];
-    const int n = int(keys.size());
-    if (n == 0 || size_t(n) > ix.columns.size() || n > 32)
+    SeekShape s;
+    s.n = int(keys.size());
+    if (s.n == 0 || size_t(s.n) > ix.columns.size() || s.n > 32)
         throw DbError::make(dberr::ItemNotFound);
-    const QString op = comparison.trimmed();
-    if (op != u"=" && op != u">=" && op != u">" && op != u"<" && op != u"<=")
+    s.op = comparison.trimmed();
+    if (s.op != u"=" && s.op != u">=" && s.op != u">" && s.op != u"<" && s.op != u"<=")
         throw DbError::make(dberr::SyntaxError, comparison);
-    r.editMode = 0;
-    const bool backward = op.startsWith(u'<'); // "<" and "<=" find the last such row
-    // Bit k: key k is Null.
-    quint64 nulls = 0;
-    for (int k = 0; k < n; ++k)
-        nulls |= keys[k].isNull() ? (quint64(1) << k) : 0;
-    const quint64 code = IndexBits(r.index) |
-                         quint64(op == u"="    ? 1
-                                 : op == u">=" ? 2
-                                 : op == u">"  ? 3
-                                 : op == u"<"  ? 4
-                                               : 5)
-                             << 40 |
-                         quint64(n) << 32 | nulls;
-    sqlite3_stmt *s = r.seekStmts.value(code);
-    if (!s) {
-        SqlText &text = r.layout->seeks[code];
-        if (text.isEmpty()) {
-            QString where;
-            if (op == u"=") {
-                for (int k = 0; k < n; ++k) {
-                    const QString col = QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
-                    if (k)
-                        where += QLatin1String(" AND ");
-                    where += nulls >> k & 1 ? col + QLatin1String(" IS NULL")
-                                            : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
-                }
-            } else {
-                QString l, p;
-                for (int k = 0; k < n; ++k) {
-                    l += (k ? QLatin1String(", ") : QLatin1String("")) +
-                         QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
-                    p += (k ? QStringLiteral(", ?%1") : QStringLiteral("?%1")).arg(k + 1);
-                }
-                where =
-                    n == 1 ? QStringLiteral("%1 %2 %3").arg(l, op, p) : QStringLiteral("(%1) %2 (%3)").arg(l, op, p);
-            }
-            text = SqlText(QLatin1String("SELECT ") + r.layout->selectList + QLatin1String(" FROM ") + r.layout->from +
-                           QLatin1String(" WHERE ") + where + r.orderBy(backward) + QLatin1String(" LIMIT 1"));
+    s.backward = s.op.startsWith(u'<');
+    for (int k = 0; k < s.n; ++k)
+        s.nulls |= keys[k].isNull() ? (quint64(1) << k) : 0;
+    s.code = IndexBits(r.index) |
+             quint64(s.op == u"="    ? 1
+                     : s.op == u">=" ? 2
+                     : s.op == u">"  ? 3
+                     : s.op == u"<"  ? 4
+                                     : 5)
+                 << 40 |
+             quint64(s.n) << 32 | s.nulls;
+    return s;
+}
+
+// SELECT `selectList` of the first row the seek finds.
+QString seekText(const RecordsetImpl &r, const SeekShape &s, const QString &selectList) {
+    const IndexMeta &ix = r.table->indexes[size_t(r.index)];
+    QString where;
+    if (s.op == u"=") {
+        for (int k = 0; k < s.n; ++k) {
+            const QString col = QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
+            if (k)
+                where += QLatin1String(" AND ");
+            where +=
+                s.nulls >> k & 1 ? col + QLatin1String(" IS NULL") : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
         }
+    } else {
+        QString l, p;
+        for (int k = 0; k < s.n; ++k) {
+            l += (k ? QLatin1String(", ") : QLatin1String("")) +
+                 QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
+            p += (k ? QStringLiteral(", ?%1") : QStringLiteral("?%1")).arg(k + 1);
+        }
+        where = s.n == 1 ? QStringLiteral("%1 %2 %3").arg(l, s.op, p) : QStringLiteral("(%1) %2 (%3)").arg(l, s.op, p);
+    }
+    return QLatin1String("SELECT ") + selectList + QLatin1String(" FROM ") + r.layout->from + QLatin1String(" WHERE ") +
+           where + r.orderBy(s.backward) + QLatin1String(" LIMIT 1");
+}
+
+void bindSeekKeys(sqlite3_stmt *st, const SeekShape &s, const QVariantList &keys) {
+    if (sqlite3_stmt_busy(st))
+        sqlite3_reset(st);
+    for (int k = 0; k < s.n; ++k) {
+        if (!(s.nulls >> k & 1))
+            BindKey(st, k + 1, keys[k]);
+    }
+}
+
+} // namespace
+
+void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
+    RS_IMPL_REPOSITION;
+    const SeekShape shape = seekShape(r, comparison, keys);
+    r.editMode = 0;
+    sqlite3_stmt *s = r.seekStmts.value(shape.code);
+    if (!s) {
+        SqlText &text = r.layout->seeks[shape.code];
+        if (text.isEmpty())
+            text = SqlText(seekText(r, shape, r.layout->selectList));
         s = r.own(text);
-        r.seekStmts.insert(code, s);
+        r.seekStmts.insert(shape.code, s);
     }
     r.resetCursor(); // resets s too when the last seek left it as the cursor
-    if (sqlite3_stmt_busy(s))
-        sqlite3_reset(s);
-    for (int k = 0; k < n; ++k) {
-        if (!(nulls >> k & 1))
-            BindKey(s, k + 1, keys[k]);
-    }
+    bindSeekKeys(s, shape, keys);
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW) {
         r.setFromCursor(s, 0);
@@ -626,6 +653,45 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
         r.core->fail(rc);
     r.noMatch = true;
     r.setNone(false, true);
+}
+
+std::optional<QVariantList> Recordset::SeekFields(const QString &comparison, const QVariantList &keys,
+                                                  const QStringList &fields) {
+    if (!d)
+        throw DbError::make(dberr::InvalidObject);
+    d->ensureOpen();
+    RecordsetImpl &r = *d;
+    const SeekShape shape = seekShape(r, comparison, keys);
+    auto seek = std::find_if(r.fieldSeeks.begin(), r.fieldSeeks.end(),
+                             [&](const FieldSeek &f) { return f.code == shape.code && f.fields == fields; });
+    if (seek == r.fieldSeeks.end()) {
+        FieldSeek made{shape.code, fields, {}, nullptr};
+        QString columns = QStringLiteral("rowid");
+        for (const QString &f : fields) {
+            made.ordinals.push_back(r.find(f));
+            if (made.ordinals.back() >= 0)
+                columns += QLatin1String(", ") + QuoteName(r.layout->cols[size_t(made.ordinals.back())].folded);
+        }
+        made.stmt = r.own(SqlText(seekText(r, shape, columns)));
+        r.fieldSeeks.push_back(std::move(made));
+        seek = r.fieldSeeks.end() - 1;
+    }
+    sqlite3_stmt *s = seek->stmt;
+    bindSeekKeys(s, shape, keys);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(s);
+        if (rc != SQLITE_DONE)
+            r.core->fail(rc);
+        return std::nullopt;
+    }
+    QVariantList values;
+    values.reserve(fields.size());
+    int column = 1;
+    for (int i : seek->ordinals)
+        values << (i < 0 ? QVariant() : ReadColumn(s, column++, r.layout->readAs[size_t(i)]));
+    sqlite3_reset(s);
+    return values;
 }
 
 bool Recordset::NoMatch() const {

@@ -88,6 +88,41 @@ TEST_F(RecordsetTest, SeekOnCompositeNonUniqueIndexAndWalkOn) {
     EXPECT_EQ(errorOf([&] { rs.SetIndex(QStringLiteral("IDX9")); }), dberr::NotAnIndex);
 }
 
+// SeekFields reads the row Seek would find, whatever the comparison, and leaves the position alone.
+TEST_F(RecordsetTest, SeekFieldsReadsTheRowSeekFinds) {
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
+    add(rs, 2, QStringLiteral("港区"), QStringLiteral("B"), 1, 0, 5);
+    add(rs, 1, QStringLiteral("港区"), QStringLiteral("A"), 2, 0, 3);
+    add(rs, 1, QStringLiteral("港区"), QStringLiteral("A"), 1, 0, 1);
+    add(rs, 1, QStringLiteral("港区"), QStringLiteral("A"), 2, 0, 4); // duplicate key of the row with 3
+    rs.SetIndex(QStringLiteral("IDX1"));
+    const QStringList fields{QStringLiteral("地積"), QStringLiteral("欠けた項目"), QStringLiteral("標準宅地番号")};
+    const struct {
+        const char *comparison;
+        QVariantList keys;
+    } seeks[] = {
+        {"=", {1.0, QStringLiteral("港区"), QStringLiteral("A"), 2.0, 0.0}},
+        {"=", {1, QStringLiteral("港区"), QStringLiteral("ａ")}}, // a prefix, case and width aside
+        {">=", {1, QStringLiteral("港区"), QStringLiteral("A"), 1.5}},
+        {">", {1}},
+        {"<", {2}},
+        {"=", {1, QStringLiteral("港区"), QStringLiteral("Z")}},
+    };
+    for (const auto &seek : seeks) {
+        SCOPED_TRACE(seek.comparison);
+        rs.Seek(QStringLiteral("="), 2, QStringLiteral("港区"));
+        const std::optional<QVariantList> read = rs.SeekFields(QString::fromUtf8(seek.comparison), seek.keys, fields);
+        EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 5.0); // still where it was
+        rs.Seek(QString::fromUtf8(seek.comparison), seek.keys);
+        ASSERT_EQ(read.has_value(), !rs.NoMatch());
+        if (!read)
+            continue;
+        EXPECT_EQ((*read)[0], rs.Value(QStringLiteral("地積")));
+        EXPECT_FALSE((*read)[1].isValid());
+        EXPECT_EQ((*read)[2], rs.Value(QStringLiteral("標準宅地番号")));
+    }
+}
+
 // SetIndex's first row is found only when asked for: whatever asks first sees the first row of the new order.
 TEST_F(RecordsetTest, SetIndexMakesTheFirstRowCurrentForWhateverAsksFirst) {
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
