@@ -80,17 +80,18 @@ public:
     // but never asked for).
     RegisterSyncRows(const Database &db, const QString &table, const QString &kanri1, double kanri2,
                   const QString &rowsWanted) {
-        ForwardRows rows(db,
-                         QStringLiteral("SELECT 頁番号, 値番号, 値 FROM [%1] WHERE 管理１ = ? AND 管理２ = ? AND %2")
-                             .arg(table, rowsWanted),
-                         {kanri1, kanri2});
+        ForwardRows rows(
+            db,
+            QStringLiteral("SELECT rowid, 頁番号, 値番号, 値 FROM [%1] WHERE 管理１ = ? AND 管理２ = ? AND %2")
+                .arg(table, rowsWanted),
+            {kanri1, kanri2});
         while (rows.Next()) {
-            const std::optional<double> page = rows.Number(0), no = rows.Number(1);
+            const std::optional<double> page = rows.Number(1), no = rows.Number(2);
             if (!page || !no) {
                 m_whole = false;
                 continue;
             }
-            const auto [at, added] = m_rows.try_emplace({*page, *no}, rows.Value(2));
+            const auto [at, added] = m_rows.try_emplace({*page, *no}, Stored{rows.Value(3), rows.Integer(0)});
             if (!added)
                 at->second.reset();
         }
@@ -98,7 +99,12 @@ public:
     // The stored 値, or null when the seek must find it.
     const QVariant *find(double page, double no) const {
         const auto at = m_rows.find({page, no});
-        return at == m_rows.end() || !at->second ? nullptr : &*at->second;
+        return at == m_rows.end() || !at->second ? nullptr : &at->second->value;
+    }
+    // The row id of a row read once: the row the seek would find.
+    std::optional<qint64> rowId(double page, double no) const {
+        const auto at = m_rows.find({page, no});
+        return at == m_rows.end() || !at->second ? std::nullopt : std::optional(at->second->rowid);
     }
     // True when the case has no such row: the seek would find none either, the condition naming it.
     bool missing(double page, double no) const { return m_whole && !m_rows.contains({page, no}); }
@@ -110,7 +116,11 @@ public:
     }
 
 private:
-    std::map<std::pair<double, double>, std::optional<QVariant>> m_rows;
+    struct Stored {
+        QVariant value;
+        qint64 rowid;
+    };
+    std::map<std::pair<double, double>, std::optional<Stored>> m_rows;
     bool m_whole = true; // every row read was kept
 };
 
@@ -250,8 +260,19 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     head.Update();
 
     auto put = [&](Recordset &rs, const RegisterSyncRows &rows, double page, double no, double v) {
-        if (!rows.holds(page, no, v))
-            WriteValueRow(rs, kanri1, kanri2, page, no, v);
+        if (rows.holds(page, no, v))
+            return;
+        // A row read once is taken by its row id rather than sought again on the index.
+        if (const std::optional<qint64> id = rows.rowId(page, no)) {
+            rs.SeekRowId(*id);
+            if (!rs.NoMatch()) {
+                rs.Edit();
+                rs.SetValue(QStringLiteral("値"), v);
+                rs.Update();
+                return;
+            }
+        }
+        WriteValueRow(rs, kanri1, kanri2, page, no, v);
     };
     for (const auto &[no, v] : {std::pair{17.0, area},
                                 {23.0, coverage},

@@ -655,6 +655,29 @@ void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
     r.setNone(false, true);
 }
 
+void Recordset::SeekRowId(qint64 rowid) {
+    RS_IMPL_REPOSITION;
+    if (r.type != RecordsetType::Table)
+        throw DbError::make(dberr::NotForThisType);
+    r.editMode = 0;
+    if (!r.rowStmt)
+        r.rowStmt = r.own(r.layout->rowById);
+    r.resetCursor(); // the cursor may be rowStmt itself
+    sqlite3_reset(r.rowStmt);
+    sqlite3_bind_int64(r.rowStmt, 1, rowid);
+    const int rc = sqlite3_step(r.rowStmt);
+    if (rc == SQLITE_ROW) {
+        r.setFromCursor(r.rowStmt, 0);
+        r.noMatch = false;
+        return;
+    }
+    sqlite3_reset(r.rowStmt);
+    if (rc != SQLITE_DONE)
+        r.core->fail(rc);
+    r.noMatch = true;
+    r.setNone(false, true);
+}
+
 std::optional<QVariantList> Recordset::SeekFields(const QString &comparison, const QVariantList &keys,
                                                   const QStringList &fields) {
     if (!d)

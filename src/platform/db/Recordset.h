@@ -35,6 +35,9 @@ public:
         Seek(comparison, QVariantList{QVariant(keys)...});
     }
     bool NoMatch() const;
+    // Table type only: makes the row with this row id (a query's "rowid") current, as a seek that found it would;
+    // NoMatch when there is none. For a row a query has just found, without seeking it again on the index.
+    void SeekRowId(qint64 rowid);
     // The named fields of the row Seek would make current, read in one statement of just those columns (a name the
     // table lacks reads Null); none when no row matches. The position is left as it was: a lookup in a wide table,
     // whose seek reads every column of the row.
