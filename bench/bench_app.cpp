@@ -1,6 +1,7 @@
-// Whole-process start-up of the program to its work-file list (the first start of a fresh installation, which
-// builds the templates, beside a later one), and opening, leaving and reopening a work file
-// of 3,000 lots, beside the same screens drawn by Qt alone, an empty Qt main window and a raw read of the rows the main menu reads. Every start runs
+// Whole-process start-up of the program to its work-file list (first starts of fresh installations, which build
+// the templates, each beside a later start), and opening, leaving and reopening a work file of 3,000 lots, beside
+// the same screens drawn by Qt alone, an empty Qt main window and a raw read of the rows the main menu reads. The
+// start-up ratios are medians of runs taken in pairs, one side right after the other. Every start runs
 // the version check a real start runs, against a version file this program serves on the loopback interface
 // (DOZA_VERSION_CHECK=1 keeps the check in the program's measuring runs).
 #include <benchmark/benchmark.h>
@@ -32,9 +33,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "shell/AppContext.h"
 #include "app/TitlePage.h"
-#include "shell/WorkFileCatalogue.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Version.h"
@@ -42,6 +41,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/net/WebServers.h"
 #include "platform/text/Cp932.h"
+#include "shell/AppContext.h"
+#include "shell/WorkFileCatalogue.h"
 #include "storage/FolderSettings.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
@@ -63,8 +64,15 @@ QString g_programFolder; // a program folder of its own, so the run leaves the b
 // it and its wait).
 std::vector<double> g_startupVisible;
 std::vector<double> g_startup, g_splashWait, g_open, g_close, g_reopen, g_empty, g_same, g_raw;
-// The first start of the fresh installation, which builds the templates and the folder tree (splash wait apart).
-double g_firstStart = 0, g_firstStartCpu = 0;
+// First starts of fresh installations, which build the templates and the folder tree (splash wait apart): the
+// program folder's own, then those of copies of it made before it, each followed by a later start.
+std::vector<double> g_firstStart, g_firstStartCpu;
+// Ratios of the runs taken in pairs (first start / the later start after it; the program's start / the same
+// screens run just before it): a pair meets the machine in one state, so the median of the pairs' ratios is
+// steadier on a shared machine than the ratio of two medians.
+std::vector<double> g_firstPairWall, g_firstPairCpu, g_samePairWall, g_samePairCpu;
+constexpr int kFreshCopies = 5;
+std::vector<std::unique_ptr<QTemporaryDir>> g_freshCopies; // program folders as they were before the first start
 // Processor time of the same figures: a busy machine stretches the wall clock far more than these.
 std::vector<double> g_startupCpu, g_openCpu, g_closeCpu, g_reopenCpu, g_emptyCpu, g_sameCpu;
 
@@ -97,10 +105,14 @@ Run spawnAndWait(const QString &program, const QList<QByteArray> &extraEnv = {})
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     const QByteArray path = program.toLocal8Bit();
     char *argv[] = {const_cast<char *>(path.constData()), nullptr};
-    std::vector<char *> env;
-    for (char **e = environ; *e; ++e)
-        env.push_back(*e);
     QList<QByteArray> extra = extraEnv;
+    std::vector<char *> env;
+    for (char **e = environ; *e; ++e) {
+        // A variable the run sets replaces the one of this process: the first one found is the one that counts.
+        const QByteArray name = QByteArray(*e).left(QByteArray(*e).indexOf('=') + 1);
+        if (std::none_of(extra.cbegin(), extra.cend(), [&](const QByteArray &x) { return x.startsWith(name); }))
+            env.push_back(*e);
+    }
     for (QByteArray &e : extra)
         env.push_back(e.data());
     env.push_back(nullptr);
@@ -143,6 +155,32 @@ Run spawnAndWait(const QString &program, const QList<QByteArray> &extraEnv = {})
 
 Run runProgram(const QList<QByteArray> &env = {}) {
     return spawnAndWait(g_programFolder + QStringLiteral("/Doza2027"), env);
+}
+
+// The program's start less the splash wait it reports; negative when it did not reach its first screen.
+double startWithoutSplash(const Run &run) {
+    return run.ok && run.ms.contains("splash-wait") ? run.seconds - run.ms.value("splash-wait") / 1000.0 : -1;
+}
+
+// A copy of the program folder: the program and its modules linked (a start never writes them), the rest copied.
+bool copyProgramFolder(const QString &from, const QString &to) {
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + source.mid(from.size());
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(target))
+                return false;
+            continue;
+        }
+        const QString name = it.fileName();
+        const bool program = name == u"Doza2027" || (name.startsWith(u"libdoza_") && name.endsWith(u".so"));
+        if (program && ::link(source.toLocal8Bit().constData(), target.toLocal8Bit().constData()) == 0)
+            continue;
+        if (!QFile::copy(source, target))
+            return false;
+    }
+    return true;
 }
 
 const QList<QByteArray> kOpenAndReopen = {"DOZA_OPEN_WORK_FILE=1", "DOZA_REOPEN_WORK_FILE=1"};
@@ -356,17 +394,27 @@ bool prepareProgramFolder() {
     }
     setSetting(master + QStringLiteral("/SET_001.MDB"), 13, QVariant());
     setSetting(master + QStringLiteral("/SET_002.MDB"), 1, QStringLiteral("青木"));
+    // Fresh installations beside this one, for first starts taken in pairs with later starts of this one.
+    for (int i = 0; i < kFreshCopies; ++i) {
+        auto copy = std::make_unique<QTemporaryDir>(g_programFolder + QStringLiteral("-fresh-XXXXXX"));
+        copy->setAutoRemove(qEnvironmentVariableIntValue("DOZA_BENCH_KEEP") != 1);
+        if (!copy->isValid() || !copyProgramFolder(g_programFolder, copy->path())) {
+            std::fprintf(stderr, "no copy of the fresh program folder\n");
+            return false;
+        }
+        g_freshCopies.push_back(std::move(copy));
+    }
     // The program was installed well before its first start: its copies are on the disk, not waiting in the
     // page cache for the first start's one flush of the file system.
     ::sync();
     // The first start builds the templates and the folder tree.
-    if (Run first = runProgram(); !first.ok || !first.ms.contains("splash-wait")) {
+    const Run first = runProgram();
+    if (startWithoutSplash(first) < 0) {
         std::fprintf(stderr, "the first start failed:\n%s\n", first.err.constData());
         return false;
-    } else {
-        g_firstStart = first.seconds - first.ms.value("splash-wait") / 1000.0;
-        g_firstStartCpu = first.cpuSeconds;
     }
+    g_firstStart.push_back(startWithoutSplash(first));
+    g_firstStartCpu.push_back(first.cpuSeconds);
 
     Database catalogue = Database::OpenDatabase(doza::CataloguePath());
     catalogue.BeginTrans();
@@ -476,6 +524,7 @@ void BM_StartupWithoutSplash(benchmark::State &state) {
             state.SkipWithError("same_screens failed");
             break;
         }
+        const double same = g_same.back(), sameCpu = g_sameCpu.back();
         const int asked = g_server.requests();
         const Run run = runProgram();
         if (!run.ok || !run.ms.contains("splash-wait")) {
@@ -494,9 +543,37 @@ void BM_StartupWithoutSplash(benchmark::State &state) {
         if (run.ms.contains("behind-splash"))
             g_startupVisible.push_back(run.seconds - run.ms.value("behind-splash") / 1000.0);
         g_startupCpu.push_back(run.cpuSeconds);
+        g_samePairWall.push_back((run.seconds - wait) / same);
+        g_samePairCpu.push_back(run.cpuSeconds / sameCpu);
     }
 }
-BENCHMARK(BM_StartupWithoutSplash)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithoutSplash)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// The first start of each fresh copy of the installation, then a later start of the program folder in use.
+void BM_FirstStartOfACopy(benchmark::State &state) {
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next >= g_freshCopies.size()) {
+            state.SkipWithError("no fresh copy left");
+            break;
+        }
+        const QString folder = g_freshCopies[next++]->path();
+        const Run first = spawnAndWait(folder + QStringLiteral("/Doza2027"),
+                                       {"XDG_CONFIG_HOME=" + (folder + QStringLiteral("/config")).toLocal8Bit()});
+        const Run later = runProgram();
+        if (startWithoutSplash(first) < 0 || startWithoutSplash(later) < 0) {
+            state.SkipWithError("a start did not reach its first screen");
+            std::fprintf(stderr, "%s\n%s\n", first.err.constData(), later.err.constData());
+            break;
+        }
+        state.SetIterationTime(startWithoutSplash(first));
+        g_firstStart.push_back(startWithoutSplash(first));
+        g_firstStartCpu.push_back(first.cpuSeconds);
+        g_firstPairWall.push_back(startWithoutSplash(first) / startWithoutSplash(later));
+        g_firstPairCpu.push_back(first.cpuSeconds / later.cpuSeconds);
+    }
+}
+BENCHMARK(BM_FirstStartOfACopy)->UseManualTime()->Iterations(kFreshCopies)->Unit(benchmark::kMillisecond);
 
 // Opening work file 1 from the list to its main menu, as the program times it; the same run then leaves the
 // menu and opens the work file again.
@@ -564,9 +641,9 @@ int main(int argc, char **argv) {
     std::unique_ptr<QTemporaryDir> runtime;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && QFileInfo(QStringLiteral("/dev/shm")).isDir()) {
         runtime = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/doza-bench-runtime-XXXXXX"));
-        if (runtime->isValid() && QFile::setPermissions(runtime->path(), QFileDevice::ReadOwner |
-                                                                            QFileDevice::WriteOwner |
-                                                                            QFileDevice::ExeOwner))
+        if (runtime->isValid() &&
+            QFile::setPermissions(runtime->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
             qputenv("XDG_RUNTIME_DIR", runtime->path().toLocal8Bit());
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -589,21 +666,21 @@ int main(int argc, char **argv) {
     std::printf("  start-up to the list, without splash wait    %8.1f    %8.1f   (splash wait %.0f, apart)\n",
                 startup * 1000, startupCpu * 1000, median(g_splashWait) * 1000);
     std::printf("  start-up to the list, outside the splash     %8.1f\n", median(g_startupVisible) * 1000);
-    std::printf("  first start, templates built, without splash %8.1f    %8.1f\n", g_firstStart * 1000,
-                g_firstStartCpu * 1000);
+    std::printf("  first start, templates built, without splash %8.1f    %8.1f   (%zu fresh installations)\n",
+                median(g_firstStart) * 1000, median(g_firstStartCpu) * 1000, g_firstStart.size());
     std::printf("  raw read of the rows the main menu reads     %8.1f\n", raw * 1000);
     std::printf("  opening work file %d (%d lots) to its menu  %8.1f    %8.1f\n", kSlot, kLots, open * 1000,
                 openCpu * 1000);
     std::printf("  leaving the menu for the list                %8.1f    %8.1f\n", close * 1000, closeCpu * 1000);
     std::printf("  reopening it to its menu                     %8.1f    %8.1f\n", reopen * 1000, reopenCpu * 1000);
     doza::bench::PrintRatio("start-up without splash, version check included / the same screens drawn by Qt alone",
-                            ratio(startup, same), ratio(startupCpu, sameCpu), "<= 1.3");
+                            median(g_samePairWall), median(g_samePairCpu), "<= 1.3");
     doza::bench::PrintRatio("start-up without splash, version check included / empty Qt window", ratio(startup, empty),
                             ratio(startupCpu, emptyCpu), "-");
     doza::bench::PrintRatio("start-up outside the splash (what the user waits for) / empty Qt window",
                             ratio(median(g_startupVisible), empty), -1, "-");
     doza::bench::PrintRatio("first start of a fresh installation (templates built) / a later start",
-                            ratio(g_firstStart, startup), ratio(g_firstStartCpu, startupCpu), "<= 3");
+                            median(g_firstPairWall), median(g_firstPairCpu), "<= 3");
     doza::bench::PrintRatio("opening work file " + std::to_string(kSlot) + " to its menu / empty Qt window",
                             ratio(open, empty), ratio(openCpu, emptyCpu), "<= 2");
     doza::bench::PrintRatio("reopening it to its menu / empty Qt window", ratio(reopen, empty),

@@ -10,6 +10,7 @@
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "lots/LotOrder.h"
@@ -18,7 +19,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
-#include "common/SettingsRecord.h"
 
 namespace doza {
 
@@ -83,22 +83,20 @@ QString EnteredMarksDb(const QString &screen, bool handedOver) {
     return handedOver ? QString() : RegisterDbPath(titleInfo().gdShikuNo);
 }
 
-// Rows of the tree as the grid lists them; false without the tree. Unsorted, every lot's row is keyed for the
-// tree order but left where the read put it, for SortKeyedTreeRows to sort.
-bool ReadTreeRows(std::vector<LotTreeRow> &rows, bool &allLots, bool sorted = true) {
-    rows.clear();
+// Rows of the tree as the grid lists them, every lot's row keyed for the tree order but left where the read put
+// it (the parents alone come in their order, unkeyed); false without the tree.
+bool ReadTreeRows(KeyedLotTree &tree, bool &allLots) {
+    tree = {};
     allLots = gtSettings().GroupEvaluation == 1;
     return WithOpenDatabase(LotTreeDbPath(), [&](Database &db) {
         if (allLots) {
-            rows = ReadKeyedLotTree(db);
-            if (sorted)
-                SortKeyedTreeRows(rows);
+            tree = ReadPackedLotTree(db);
         } else {
             for (const LotKey &key : TreeParents(db, false)) {
                 LotTreeRow row;
                 row.parent = true;
                 row.key = key;
-                rows.push_back(row);
+                tree.rows.push_back(row);
             }
         }
     });
@@ -112,13 +110,13 @@ int WantedRow(const std::vector<LotTreeRow> &rows, const QString &lotNo, double 
     return 0;
 }
 
-// The key columns of grid row `row` from the tree's row.
-void FillTreeRow(GridModel &grid, int row, const LotTreeRow &r, bool allLots) {
+// The key columns of grid row `row` from the tree's row and its sort key.
+void FillTreeRow(GridModel &grid, int row, const LotTreeRow &r, const QString &sortKey, bool allLots) {
     grid.SetText(kColLotNo, row, r.key.lotNo);
     grid.SetText(kColLotNo1, row, GridNumberText(r.key.lotNo1));
     grid.SetText(kColLotNo2, row, GridNumberText(r.key.lotNo2));
     if (allLots) {
-        grid.SetText(kColSortKey, row, r.sortKey);
+        grid.SetText(kColSortKey, row, sortKey);
         if (!r.parent) {
             grid.SetText(kColParentLotNo, row, r.parentKey.lotNo);
             grid.SetText(kColParentLotNo1, row, GridNumberText(r.parentKey.lotNo1));
@@ -140,7 +138,7 @@ void FillTreeRows(GridModel &grid, const std::vector<LotTreeRow> &rows, bool all
     keys.reserve(rows.size());
     for (int i = 0; i < int(rows.size()); ++i) {
         const LotTreeRow &r = rows[size_t(i)];
-        FillTreeRow(grid, i + 1, r, allLots);
+        FillTreeRow(grid, i + 1, r, r.sortKey, allLots);
         keys.push_back(TitleKey(grid.GetText(kColLotNo, i + 1), r.key.lotNo1, r.key.lotNo2));
     }
 }
@@ -371,9 +369,10 @@ void ClearLotGridHandOver() {
 }
 
 void SetLotListCaptions(GridModel &grid) {
-    const char *const captions[] = {"印",           "主要標準宅地", "番",       "号",   "済印",
-                                    "主要標準宅地番号", "",         "用途区分", "所在及び地番", "地積(㎡)",
-                                    "略称",         "親子ｺｰﾄﾞ",     "親要標準宅地", "番",   "号"};
+    const char *const captions[] = {
+        "印",       "主要標準宅地", "番",       "号",   "済印",     "主要標準宅地番号", "",
+        "用途区分", "所在及び地番", "地積(㎡)", "略称", "親子ｺｰﾄﾞ", "親要標準宅地",     "番",
+        "号"};
     grid.SetColHeaderDisplay(0);
     for (int c = 1; c <= std::min(grid.MaxCols(), 15); ++c)
         grid.SetText(c, 0, QString::fromUtf8(captions[c - 1]));
@@ -415,10 +414,11 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
                   double lotNo1, double lotNo2) {
     if (ListHandedOverGrid(screen, grid, rowCount, activeRow))
         return;
-    std::vector<LotTreeRow> rows;
+    KeyedLotTree tree;
     bool allLots = false;
-    if (!ReadTreeRows(rows, allLots))
+    if (!ReadTreeRows(tree, allLots))
         return;
+    const std::vector<LotTreeRow> rows = allLots ? std::move(tree).Sorted() : std::move(tree.rows);
     const int wanted = WantedRow(rows, lotNo, lotNo1, lotNo2);
     SizeTreeGrid(grid, rows);
     std::vector<LotKey> keys;
@@ -432,32 +432,29 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
     grid.WidenColToText(kColLocation);
 }
 
-void TreeLotListing::Start(const QString &screen, GridModel &grid, int rowCount, int activeRow,
-                           const QString &lotNo, double lotNo1, double lotNo2) {
-    m_rows.clear();
+void TreeLotListing::Start(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
+                           double lotNo1, double lotNo2) {
+    m_tree = {};
     m_grid = nullptr;
     if (ListHandedOverGrid(screen, grid, rowCount, activeRow))
         return;
     bool allLots = false;
     // The rows are sorted when the rest is listed: the wanted row (the first of the lot in tree order) and the
-    // first row are found where they stand.
-    if (!ReadTreeRows(m_rows, allLots, false))
+    // first row are found where they stand, by their keys as the read left them.
+    if (!ReadTreeRows(m_tree, allLots))
         return;
-    const auto sortsBefore = [this](size_t i, size_t j) {
-        const int c = m_rows[i].sortKey.compare(m_rows[j].sortKey);
-        return c < 0 || (c == 0 && i < j);
-    };
+    const std::vector<LotTreeRow> &rows = m_tree.rows;
     std::optional<size_t> wanted, first;
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        if (!first || sortsBefore(i, *first))
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!first || m_tree.Before(i, *first))
             first = i;
-        if (SameLot(m_rows[i].key, lotNo, lotNo1, lotNo2) && (!wanted || sortsBefore(i, *wanted)))
+        if (SameLot(rows[i].key, lotNo, lotNo1, lotNo2) && (!wanted || m_tree.Before(i, *wanted)))
             wanted = i;
     }
-    SizeTreeGrid(grid, m_rows);
-    const int active = wanted ? int(TreeOrderPlace(m_rows, *wanted)) + 1 : 1;
+    SizeTreeGrid(grid, rows);
+    const int active = wanted ? int(m_tree.Place(*wanted)) + 1 : 1;
     if (const std::optional<size_t> shown = wanted ? wanted : first)
-        FillTreeRow(grid, active, m_rows[*shown], allLots);
+        FillTreeRow(grid, active, rows[*shown], m_tree.KeyText(*shown), allLots);
     grid.SetActiveCell(1, active);
     m_screen = screen;
     m_grid = &grid;
@@ -468,9 +465,8 @@ void TreeLotListing::Finish() {
     GridModel *grid = std::exchange(m_grid, nullptr);
     if (!grid)
         return;
-    std::vector<LotTreeRow> rows = std::exchange(m_rows, {});
-    if (m_allLots)
-        SortKeyedTreeRows(rows);
+    KeyedLotTree tree = std::exchange(m_tree, {});
+    const std::vector<LotTreeRow> rows = m_allLots ? std::move(tree).Sorted() : std::move(tree.rows);
     std::vector<LotKey> keys;
     FillTreeRows(*grid, rows, m_allLots, keys);
     FillTheRest(m_screen, *grid, keys);
@@ -479,12 +475,12 @@ void TreeLotListing::Finish() {
 std::optional<bool> TreeLotListing::TreeHasLot(const QString &lotNo, double lotNo1, double lotNo2) const {
     if (!Pending())
         return std::nullopt;
-    return WantedRow(m_rows, lotNo, lotNo1, lotNo2) > 0;
+    return WantedRow(m_tree.rows, lotNo, lotNo1, lotNo2) > 0;
 }
 
 void TreeLotListing::Drop() {
     m_grid = nullptr;
-    m_rows.clear();
+    m_tree = {};
 }
 
 ParentChildTab ShowParentChildTab(const QString &screen, const QString &lotNo, double lotNo1, double lotNo2) {

@@ -50,8 +50,8 @@ void ListTreeLots(const QString &screen, GridModel &grid, int rowCount, int acti
 // lists the rest, after which the grid is as ListTreeLots leaves it. A grid handed over is listed whole by Start.
 class TreeLotListing {
 public:
-    void Start(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo,
-               double lotNo1, double lotNo2);
+    void Start(const QString &screen, GridModel &grid, int rowCount, int activeRow, const QString &lotNo, double lotNo1,
+               double lotNo2);
     // Rows are still to be listed.
     bool Pending() const { return m_grid != nullptr; }
     // While rows are pending: whether a row of the tree read has the key.
@@ -63,7 +63,7 @@ public:
 private:
     QString m_screen;
     GridModel *m_grid = nullptr;
-    std::vector<LotTreeRow> m_rows;
+    KeyedLotTree m_tree;
     bool m_allLots = false;
 };
 

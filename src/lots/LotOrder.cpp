@@ -257,18 +257,141 @@ bool SortKeysDiffer(const std::vector<LotTreeRow> &rows) {
     return std::adjacent_find(codes.begin(), codes.end()) == codes.end();
 }
 
+// A sort key packed as PackedSortKey packs its text, with the text's length.
+struct PackedKey {
+    quint64 code = 0;
+    int size = 0;
+};
+
+constexpr int kPackedChars = 8;
+
+int PackedShift(int at) {
+    return 8 * (kPackedChars - 1 - at);
+}
+
+// TreeSortKey of the position, packed; none when its text does not pack.
+std::optional<PackedKey> PackedTreeSortKey(double position) {
+    if (position >= 1 && position < 1e9 && position == std::floor(position)) {
+        char digits[12];
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, qint64(position));
+        const int n = int(end.ptr - digits);
+        const int size = std::max(n, 3);
+        if (size > kPackedChars)
+            return std::nullopt;
+        PackedKey key{0, size};
+        for (int i = 0; i < size; ++i) {
+            const char c = i < size - n ? '0' : digits[i - (size - n)];
+            key.code |= quint64(uchar(c)) << PackedShift(i);
+        }
+        return key;
+    }
+    const QString text = TreeSortKey(position);
+    const std::optional<quint64> code = PackedSortKey(text);
+    if (!code)
+        return std::nullopt;
+    return PackedKey{*code, int(text.size())};
+}
+
+// A parent's key followed by its child's; none when the two do not fit in one.
+std::optional<PackedKey> Joined(const PackedKey &parent, const PackedKey &child) {
+    if (parent.size + child.size > kPackedChars)
+        return std::nullopt;
+    return PackedKey{parent.code | child.code >> (8 * parent.size), parent.size + child.size};
+}
+
+// NonZero of a packed key.
+quint64 NonZeroCode(const PackedKey &key) {
+    for (int i = 0; i < key.size; ++i) {
+        const uchar c = uchar(key.code >> PackedShift(i));
+        if (c >= '1' && c <= '9')
+            return key.code;
+    }
+    return 0;
+}
+
+QString UnpackedSortKey(quint64 code) {
+    int size = 0;
+    while (size < kPackedChars && uchar(code >> PackedShift(size)) != 0)
+        ++size;
+    QString text(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        text[i] = QLatin1Char(char(uchar(code >> PackedShift(i))));
+    return text;
+}
+
+// KeyRowsOnce with the keys packed into `codes`, one per row, and no text written; none when a key does not pack.
+std::optional<bool> KeyRowsPacked(const std::vector<LotTreeRow> &rows, std::vector<quint64> &codes) {
+    codes.assign(rows.size(), 0);
+    QHash<LotKey, PackedKey> parentKeys;
+    parentKeys.reserve(qsizetype(rows.size()));
+    bool once = true;
+    for (size_t i = rows.size(); i-- > 0;) {
+        const LotTreeRow &r = rows[i];
+        if (!r.parent)
+            continue;
+        const std::optional<PackedKey> key = PackedTreeSortKey(r.position);
+        if (!key)
+            return std::nullopt;
+        codes[i] = NonZeroCode(*key);
+        const qsizetype before = parentKeys.size();
+        parentKeys.insert(r.key, *key);
+        once = once && parentKeys.size() > before;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const LotTreeRow &r = rows[i];
+        if (r.parent)
+            continue;
+        const auto it = parentKeys.constFind(r.parentKey);
+        if (it == parentKeys.constEnd())
+            continue;
+        const std::optional<PackedKey> own = PackedTreeSortKey(r.position);
+        const std::optional<PackedKey> key = own ? Joined(*it, *own) : std::nullopt;
+        if (!key)
+            return std::nullopt;
+        codes[i] = NonZeroCode(*key);
+    }
+    return once;
+}
+
+// Every code is another: an open-addressed set of them, at least twice their number.
+bool CodesDiffer(const std::vector<quint64> &codes) {
+    int bits = 4;
+    while ((size_t(1) << bits) < 2 * codes.size())
+        ++bits;
+    std::vector<quint64> slots(size_t(1) << bits, 0);
+    const size_t mask = slots.size() - 1;
+    bool empty = false; // the empty key packs as 0, which marks a free slot
+    for (const quint64 code : codes) {
+        if (code == 0) {
+            if (empty)
+                return false;
+            empty = true;
+            continue;
+        }
+        for (size_t at = size_t((code * 0x9E3779B97F4A7C15ull) >> (64 - bits));; at = (at + 1) & mask) {
+            if (slots[at] == code)
+                return false;
+            if (slots[at] == 0) {
+                slots[at] = code;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void KeyTreeRows(std::vector<LotTreeRow> &rows) {
     KeyRowsOnce(rows);
 }
 
-std::vector<LotTreeRow> ReadKeyedLotTree(Database &db) {
+KeyedLotTree ReadPackedLotTree(Database &db) {
     const std::optional<TreeQuery> query = TreeQueryOf(db);
     if (!query) {
         std::vector<LotTreeRow> rows = ReadLotTree(db);
         KeyTreeRows(rows);
-        return rows;
+        return {std::move(rows), {}};
     }
     // Read as the file holds the rows, without a walk of the index that seeks each row: the order matters only
     // where rows share a key, and then IDX1's order of their row ids puts them back as ReadLotTree reads them.
@@ -281,8 +404,13 @@ std::vector<LotTreeRow> ReadKeyedLotTree(Database &db) {
             ids.push_back(rs.Integer(12));
         }
     }
-    if (KeyRowsOnce(rows) && SortKeysDiffer(rows))
-        return rows;
+    std::vector<quint64> codes;
+    if (const std::optional<bool> once = KeyRowsPacked(rows, codes)) {
+        if (*once && CodesDiffer(codes))
+            return {std::move(rows), std::move(codes)};
+    } else if (KeyRowsOnce(rows) && SortKeysDiffer(rows)) {
+        return {std::move(rows), {}};
+    }
     QHash<qint64, size_t> at;
     at.reserve(qsizetype(ids.size()));
     for (size_t i = 0; i < ids.size(); ++i)
@@ -293,13 +421,47 @@ std::vector<LotTreeRow> ReadKeyedLotTree(Database &db) {
     while (rs.Next())
         if (const auto it = at.constFind(rs.Integer(0)); it != at.constEnd())
             inKeyOrder.push_back(std::move(rows[*it]));
-    if (inKeyOrder.size() != ids.size()) {
+    if (inKeyOrder.size() != ids.size())
         inKeyOrder = ReadLotTree(db);
-        KeyTreeRows(inKeyOrder);
-        return inKeyOrder;
-    }
     KeyTreeRows(inKeyOrder);
-    return inKeyOrder;
+    return {std::move(inKeyOrder), {}};
+}
+
+std::vector<LotTreeRow> ReadKeyedLotTree(Database &db) {
+    KeyedLotTree tree = ReadPackedLotTree(db);
+    tree.WriteKeyTexts();
+    return std::move(tree.rows);
+}
+
+bool KeyedLotTree::Before(size_t i, size_t j) const {
+    const int c = packed.empty() ? rows[i].sortKey.compare(rows[j].sortKey)
+                                 : (packed[i] < packed[j]   ? -1
+                                    : packed[i] > packed[j] ? 1
+                                                            : 0);
+    return c < 0 || (c == 0 && i < j);
+}
+
+size_t KeyedLotTree::Place(size_t i) const {
+    size_t before = 0;
+    for (size_t j = 0; j < rows.size(); ++j)
+        before += Before(j, i) ? 1 : 0;
+    return before;
+}
+
+QString KeyedLotTree::KeyText(size_t i) const {
+    return packed.empty() ? rows[i].sortKey : UnpackedSortKey(packed[i]);
+}
+
+void KeyedLotTree::WriteKeyTexts() {
+    for (size_t i = 0; i < packed.size(); ++i)
+        rows[i].sortKey = UnpackedSortKey(packed[i]);
+    packed.clear();
+}
+
+std::vector<LotTreeRow> KeyedLotTree::Sorted() && {
+    WriteKeyTexts();
+    SortKeyedTreeRows(rows);
+    return std::move(rows);
 }
 
 void SortKeyedTreeRows(std::vector<LotTreeRow> &rows) {
@@ -336,15 +498,6 @@ std::vector<LotTreeRow> InTreeOrder(std::vector<LotTreeRow> rows) {
     KeyTreeRows(rows);
     SortKeyedTreeRows(rows);
     return rows;
-}
-
-size_t TreeOrderPlace(const std::vector<LotTreeRow> &keyed, size_t i) {
-    size_t before = 0;
-    for (size_t j = 0; j < keyed.size(); ++j) {
-        const int c = keyed[j].sortKey.compare(keyed[i].sortKey);
-        before += c < 0 || (c == 0 && j < i) ? 1 : 0;
-    }
-    return before;
 }
 
 namespace {

@@ -39,8 +39,27 @@ void SortKeyedTreeRows(std::vector<LotTreeRow> &rows);
 // KeyTreeRows of ReadLotTree, in an order whose stable sort by the keys is the same (the rows in the order the file
 // holds them when no two share a key): SortKeyedTreeRows of it is InTreeOrder of ReadLotTree.
 std::vector<LotTreeRow> ReadKeyedLotTree(Database &db);
-// Where row i of keyed rows stands once they are sorted (from 0), without sorting them.
-size_t TreeOrderPlace(const std::vector<LotTreeRow> &keyed, size_t i);
+
+// Keyed rows whose keys may still be packed into numbers: a read that wants one row's place in the order writes
+// no key's text before the rows are sorted.
+struct KeyedLotTree {
+    std::vector<LotTreeRow> rows;
+    // Each row's key packed (as text, at most eight Latin-1 characters) when every key packs; the rows' sortKey
+    // is then empty. Empty when the rows carry their keys' texts.
+    std::vector<quint64> packed;
+
+    // Row i comes before row j in tree order: by key, then as the rows stand.
+    bool Before(size_t i, size_t j) const;
+    // Where row i stands once the rows are sorted (from 0).
+    size_t Place(size_t i) const;
+    QString KeyText(size_t i) const;
+    // Every key's text into its row; none is left packed.
+    void WriteKeyTexts();
+    // SortKeyedTreeRows of the rows with their keys' texts.
+    std::vector<LotTreeRow> Sorted() &&;
+};
+// ReadKeyedLotTree with the keys left packed where every key packs.
+KeyedLotTree ReadPackedLotTree(Database &db);
 
 // The parents ascending by 位置; withPlacedChildren keeps only those that have a child with 位置 above 0 (the
 // lots of the difference screens).

@@ -34,16 +34,18 @@ protected:
     }
     // Positions from 1000 key as longer text ("1000" sorts before "100001"), 0 and an orphan key empty and come
     // first in key order, ties keep key order; P2 is the number of two lots. `big` 123456 makes keys too long to
-    // compare packed.
-    void makeTree(double big) {
+    // compare packed. `distinct` moves the tied lots apart and leaves the orphan out: no two rows share a key, and
+    // the rows are taken as the file holds them.
+    void makeTree(double big, bool distinct = false) {
         QFile::remove(LotFilePath("SI_04.MDB"));
         addParent(lot("P6"), 100);
         addChild(lot("P2", 5), lot("P2"), 5);
-        addParent(lot("P1"), 100);
+        addParent(lot("P1"), distinct ? 101 : 100);
         addChild(lot("P1", 1), lot("P1"), 1);
         addParent(lot("P2"), big);
         addParent(lot("P3"), 0);
-        addChild(lot("O", 1), lot("NONE"), 3);
+        if (!distinct)
+            addChild(lot("O", 1), lot("NONE"), 3);
         addParent(lot("P4"), 2.5);
         addParent(lot("P5"), -1);
         addChild(lot("P5", 2), lot("P5"), 2);
@@ -53,8 +55,8 @@ protected:
         // lot first in key order is not the first in tree order.
         addParent(lot("Q"), 9);
         addParent(LotKey{7, "西町", "Q", 0, 0}, 8);
-        addParent(lot("R"), 8);
-        addParent(LotKey{7, "西町", "R", 0, 0}, 9);
+        addParent(lot("R"), distinct ? 10 : 8);
+        addParent(LotKey{7, "西町", "R", 0, 0}, distinct ? 11 : 9);
     }
     static std::unique_ptr<GridModel> lotGrid() {
         auto g = std::make_unique<GridModel>();
@@ -154,8 +156,8 @@ TEST_F(LotNavigationTest, LabelsALotByItsNumbers) {
 
 TEST_F(LotNavigationTest, KeysATreePositionAsTheGeneralFormatWrites) {
     // Whole positions are written without the formatter: every other value goes through it.
-    for (double p : {1.0, 7.0, 10.0, 99.0, 100.0, 999.0, 1000.0, 2999.0, 123456789.0, 999999999.0, 1e9, 0.0, -0.0,
-                     -1.0, 2.5, 998.6, 999.4, 999.5, 1e15})
+    for (double p : {1.0, 7.0, 10.0, 99.0, 100.0, 999.0, 1000.0, 2999.0, 123456789.0, 999999999.0, 1e9, 0.0, -0.0, -1.0,
+                     2.5, 998.6, 999.4, 999.5, 1e15})
         EXPECT_EQ(TreeSortKey(p), VbFormat(p, QStringLiteral("000"))) << p;
     EXPECT_EQ(TreeSortKey(7, 2), QStringLiteral("007002"));
 }
@@ -215,8 +217,9 @@ TEST_F(LotNavigationTest, TheFirstParentRowOfAKeyKeysItsChildren) {
 }
 
 TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortDo) {
-    for (double big : {1000.0, 123456.0}) {
-        makeTree(big);
+    const std::pair<double, bool> trees[] = {{1000, false}, {123456, false}, {1000, true}};
+    for (const auto &[big, distinct] : trees) {
+        makeTree(big, distinct);
         Database db = Database::OpenDatabase(LotTreeDbPath());
         const std::vector<LotTreeRow> expected = TreeByWalk(db);
         const std::vector<LotTreeRow> got = InTreeOrder(ReadLotTree(db));
@@ -225,8 +228,10 @@ TEST_F(LotNavigationTest, ReadsAndOrdersTheTreeAsAWalkOfItsKeyIndexAndATextSortD
         std::vector<LotTreeRow> keyed = ReadKeyedLotTree(db);
         SortKeyedTreeRows(keyed);
         ASSERT_EQ(keyed.size(), expected.size());
-        for (size_t i = 0; i < keyed.size(); ++i)
+        for (size_t i = 0; i < keyed.size(); ++i) {
             EXPECT_EQ(keyed[i].key, expected[i].key) << big << " keyed row " << i;
+            EXPECT_EQ(keyed[i].sortKey, expected[i].sortKey) << big << " keyed row " << i;
+        }
         ASSERT_EQ(got.size(), expected.size()) << big;
         for (size_t i = 0; i < got.size(); ++i) {
             EXPECT_EQ(got[i].key, expected[i].key) << big << " row " << i;
@@ -269,8 +274,9 @@ TEST_F(LotNavigationTest, TheListingInTwoStepsShowsTheLotsRowFirstAndEndsAsTheWh
     };
     // The first row, a child, the first in tree order of two lots of one number, a lot not listed.
     const Wanted cases[] = {{"", 0}, {"P1", 1}, {"P2", 0}, {"Q", 0}, {"R", 0}, {"X", 0}};
-    for (double big : {1000.0, 123456.0}) {
-        makeTree(big);
+    const std::pair<double, bool> trees[] = {{1000, false}, {123456, false}, {1000, true}};
+    for (const auto &[big, distinct] : trees) {
+        makeTree(big, distinct);
         for (const Wanted &w : cases) {
             auto whole = lotGrid();
             ListTreeLots("SI_ALL", *whole, 0, 0, w.no, w.no1, 0);

@@ -1,39 +1,38 @@
 #include "appraisal/bulk/BulkDisplay.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <optional>
 
 #include "approach/ConditionStore.h"
 #include "approach/CorrectionGrid.h"
-#include "chain/CostRecalc.h"
 #include "approach/FactorRows.h"
-#include "factors/ComparisonTable.h"
 #include "approach/GridCellTables.h"
+#include "approach/SalesComparison.h"
+#include "chain/CostRecalc.h"
 #include "chain/IncomeRecalc.h"
 #include "chain/LotChainStamp.h"
+#include "chain/LotChecks.h"
+#include "chain/LotRecalc.h"
 #include "chain/PointRecalc.h"
-#include "approach/SalesComparison.h"
 #include "chain/SalesRecalc.h"
 #include "common/DbOpener.h"
 #include "common/EraDate.h"
 #include "common/IgnoringErrors.h"
+#include "common/PrintFormat.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
-#include "platform/text/TextLiterals.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
+#include "factors/ComparisonTable.h"
 #include "grid/GridTypes.h"
 #include "lots/CheckChainSupport.h"
-#include "chain/LotChecks.h"
 #include "lots/LotKey.h"
-#include "chain/LotRecalc.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/db/Database.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
-#include "common/PrintFormat.h"
 #include "settings/SettingsLoader.h"
-#include "common/SettingsRecord.h"
 #include "storage/MemoPriceDbs.h"
 
 namespace doza {
@@ -93,12 +92,36 @@ double Num(const Recordset &rs, const QString &field) {
 } // namespace
 
 bool SplitControlName(const QString &control, QString &name, int &index) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([^()\\s]+)\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
-    const QRegularExpressionMatch m = re.match(control);
-    if (!m.hasMatch())
+    // "name(index)" with blanks around each part, read without a pattern match: the panel's sync and each printed
+    // page ask for dozens of fields.
+    const QStringView c(control);
+    qsizetype i = 0;
+    // The characters from i on that `in` takes; i goes past them.
+    const auto run = [&](auto in) {
+        const qsizetype from = i;
+        while (i < c.size() && in(c[i]))
+            ++i;
+        return c.sliced(from, i - from);
+    };
+    const auto blank = [](QChar ch) { return ch == u' ' || (ch >= u'\t' && ch <= u'\r'); };
+    // `ch` between blanks.
+    const auto take = [&](char16_t ch) {
+        run(blank);
+        if (i == c.size() || c[i] != ch)
+            return false;
+        ++i;
+        run(blank);
+        return true;
+    };
+    run(blank);
+    const QStringView n = run([&](QChar ch) { return ch != u'(' && ch != u')' && !blank(ch); });
+    if (n.isEmpty() || !take(u'('))
         return false;
-    name = m.captured(1);
-    index = m.captured(2).toInt();
+    const QStringView digits = run([](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    if (digits.isEmpty() || !take(u')') || i != c.size() || !c.isValidUtf16())
+        return false;
+    name = n.toString();
+    index = digits.toInt();
     return true;
 }
 
@@ -313,12 +336,14 @@ QString BulkDisplay::field(const QString &control) const {
 }
 
 void BulkDisplay::SetTitleKey(const QString &lotNo, double lotNo1, double lotNo2) {
+    LoadPendingCorrection();
     m_screen.setText(0, lotNo);
     m_screen.setNumber(0, lotNo1);
     m_screen.setNumber(1, lotNo2);
 }
 
 void BulkDisplay::Clear() {
+    LoadPendingCorrection();
     clearPanel(false);
 }
 
@@ -372,9 +397,10 @@ void BulkDisplay::dropCorrectionLayout() {
     ignoringErrors([] { ResetConditionCells(CurrentCorrection().factor); });
 }
 
-bool BulkDisplay::Load(const GridModel &lotList, int row) {
+bool BulkDisplay::Load(const GridModel &lotList, int row, bool correctionLater) {
     if (row == m_loadedRow)
         return false;
+    LoadPendingCorrection();
     m_loadedRow = row;
     // The correction grid's layout stays for the next lot; a load that shows no lot leaves it as a clear would.
     clearPanel(m_correctionLayout.has_value());
@@ -456,7 +482,7 @@ bool BulkDisplay::Load(const GridModel &lotList, int row) {
         ignoringErrors([&] { loadPoints(); });
         ignoringErrors([&] { loadDetermination(); });
         ignoringErrors([&] { loadIndividuality(); });
-        prepareCorrection();
+        prepareCorrection(correctionLater);
         reads.Commit();
     });
     ComputeRatios();
@@ -854,10 +880,9 @@ void BulkDisplay::loadIndividuality() {
     }
 }
 
-void BulkDisplay::prepareCorrection() {
+void BulkDisplay::prepareCorrection(bool recordsLater) {
     CorrectionScreen &hosei = CurrentCorrection();
     hosei.caller = m_screen.name;
-    const LotKey &key = m_screen.screenKey;
     // The condition cells' kinds and heading lists follow the factor set and the comparison table: laid out
     // again only when another set is wanted or anything was written since (a table edited, a lot recomputed).
     // Without the comparison table beside the factor set the layout is tried (and its message given) at every
@@ -873,6 +898,21 @@ void BulkDisplay::prepareCorrection() {
         if (!FileExists(LotFilePath(QStringLiteral("SI_YOU_4.MDB"))) || FileExists(ComparisonTablePath()))
             m_correctionLayout = layout;
     }
+    m_correctionPending = recordsLater;
+    if (!recordsLater)
+        loadCorrectionRecords();
+}
+
+void BulkDisplay::LoadPendingCorrection() {
+    if (!std::exchange(m_correctionPending, false))
+        return;
+    const DbKeepOpenScope keepFilesOpen;
+    loadCorrectionRecords();
+}
+
+void BulkDisplay::loadCorrectionRecords() {
+    CorrectionScreen &hosei = CurrentCorrection();
+    const LotKey &key = m_screen.screenKey;
     // The loads only read; in one scope the register, the approach records and the case files they share are
     // each opened once.
     ignoringErrors([&] {

@@ -43,8 +43,12 @@ public:
     // locked, the correction grid cleared.
     void Clear();
     // zpfData_Load: the lot of lot-list row `row` (columns 2 to 4). The row already shown does nothing.
-    // Returns true when a lot was loaded.
-    bool Load(const GridModel &lotList, int row);
+    // Returns true when a lot was loaded. With correctionLater the correction grid is laid out but its records
+    // are left to LoadPendingCorrection (the panel shows nothing of them).
+    bool Load(const GridModel &lotList, int row, bool correctionLater = false);
+    // The correction grid's records a load left, read now; nothing when none are left. A load, a clear and a new
+    // title key read them first, as the load would have.
+    void LoadPendingCorrection();
     int loadedRow() const { return m_loadedRow; }
     // Disp starts over: the next load always runs and lays the correction grid out anew.
     void ForgetLoadedRow() {
@@ -76,13 +80,15 @@ private:
     void loadPoints();
     void loadDetermination();
     void loadIndividuality();
-    void prepareCorrection();
+    void prepareCorrection(bool recordsLater);
+    void loadCorrectionRecords();
     void setUpGrids();
 
     std::array<GridModel, kGrids> m_grids;
     ApproachScreen m_screen{QStringLiteral("SI_ALL")};
     int m_loadedRow = 0;
     std::optional<CorrectionLayout> m_correctionLayout;
+    bool m_correctionPending = false;
 };
 
 // The control name "name(index)" split; false for any other shape.

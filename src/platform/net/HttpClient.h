@@ -6,16 +6,18 @@
 #include <QUrl>
 #include <memory>
 
+#include "platform/net/HttpWaits.h"
+
 namespace doza {
 
 struct HttpRequestOptions {
-    QByteArray userAgent;          // empty: Qt's own
+    QByteArray userAgent;          // empty: "Mozilla/5.0"
     int connectTimeoutMs = 10000;  // until the response headers arrive
     int idleTimeoutMs = 15000;     // between two pieces of the body
     int totalTimeoutMs = 60000;    // the whole exchange
     qint64 maxBodyBytes = 1000000; // a longer body fails the request
-    bool directConnection = true;  // no proxy
-    bool freshFromServer = true;   // no cached copy, and none kept
+    bool directConnection = true;  // no proxy (the client never uses one)
+    bool freshFromServer = true;   // asks caches on the way for a fresh copy (the client keeps none)
 };
 
 struct HttpResponse {
@@ -34,9 +36,14 @@ public:
     virtual HttpResponse get(const QUrl &url, const HttpRequestOptions &options) = 0;
 };
 
-// The program's client (over QNetworkAccessManager), made on first use.
+// The program's client (HTTP/1.1 over the system's sockets, TLS through libssl), made on first use.
 HttpClient &Http();
 // Replaces the program's client; null restores the default one. Returns nothing: the old one is dropped.
 void SetHttpClient(std::unique_ptr<HttpClient> client);
+
+namespace net {
+// The program's own client over the system's sockets and libssl, looking names up with `lookup`.
+std::unique_ptr<HttpClient> MakeSocketHttpClient(NameLookup lookup = ::getaddrinfo);
+} // namespace net
 
 } // namespace doza

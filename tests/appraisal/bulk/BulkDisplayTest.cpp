@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "appraisal/bulk/BulkDisplay.h"
@@ -103,6 +104,28 @@ TEST_F(BulkDisplayTest, LoadsTheLotOfTheRowIntoFieldsGridsAndRatios) {
     // Unknown names read as nothing.
     EXPECT_EQ(v.cell("vaSpread2(12)", 1, 1), "");
     EXPECT_EQ(v.field("nonsense"), "");
+}
+
+// Control names split as the pattern ^\s*([^()\s]+)\s*\(\s*(\d+)\s*\)\s*$ splits them.
+TEST(SplitControlNameTest, SplitsAsThePatternOfNameAndIndexDoes) {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*([^()\\s]+)\\s*\\(\\s*(\\d+)\\s*\\)\\s*$"));
+    // Split at "|": blanks of each kind, a name in kanji, leading zeros, an index past int, then what is not a name
+    // and its index (a full-width digit and a no-break space among them), a lone surrogate, a pair.
+    QStringList names =
+        QStringLiteral("ImNum05(1)| vaSpread2 ( 3 ) |\tLabel3(37)\r\n|名前(2)|a(007)|a(99999999999)||()|"
+                       "(1)|a()|a(x)|a(1|a1)|a(1)b|a b(1)|a((1))|a(-1)|a(1 2)|a(１)|a(\u00a01)|a)(1)")
+            .split(u'|');
+    names << QString("a(1)") + QChar(0xD800) << QString(QChar(0xD83D)) + QChar(0xDE00) + "(4)";
+    for (const QString &control : names) {
+        const QRegularExpressionMatch m = pattern.match(control);
+        QString name = "unchanged";
+        int index = -7;
+        ASSERT_EQ(SplitControlName(control, name, index), m.hasMatch()) << control.toStdString();
+        if (m.hasMatch()) {
+            EXPECT_EQ(name, m.captured(1)) << control.toStdString();
+            EXPECT_EQ(index, m.captured(2).toInt()) << control.toStdString();
+        }
+    }
 }
 
 TEST_F(BulkDisplayTest, SameRowIsNotReloadedAndAnEmptyKeyClearsThePanel) {

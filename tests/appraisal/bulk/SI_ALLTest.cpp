@@ -3,29 +3,30 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextCursor>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 
-#include "shell/ScreenSwitcher.h"
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ui/ApproachScreenFixture.h"
+#include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
-#include "common/SettingsRecord.h"
+#include "shell/ScreenSwitcher.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
+#include "storage/SalesComparisonDb.h"
 #include "support/RecordedPages.h"
 
 namespace doza {
@@ -325,6 +326,38 @@ TEST_F(SI_ALLTest, TheFirstLotShowsAtOnceAndTheListFollows) {
             for (int row = 1; row <= 3; ++row)
                 EXPECT_EQ(list.GetText(1, row), "1") << row;
         f->close();
+    }
+}
+
+// The first lot's correction records (which the panel does not show) are in the correction grid before anything
+// that reads it or follows the open runs; a lot loaded after them leaves what its own records do not hold.
+TEST_F(SI_ALLTest, TheFirstLotsCorrectionRecordsComeInBeforeAnythingFollows) {
+    put("SI_05.MDB", CreateDb_SI_05, lot("A"), {{"比準価格", 125000}, {"管理1", "T"}, {"取引価格1", 150000}});
+    const struct Road {
+        const char *name;
+        std::function<void(SI_ALL *)> act;
+    } roads[] = {
+        {"the event loop", [](SI_ALL *) { QApplication::processEvents(); }},
+        {"the correction screen's read", [](SI_ALL *f) { f->approachScreen(); }},
+        {"the next lot", [](SI_ALL *f) { f->SSCommand1[2]->click(); }},
+        {"closing", [](SI_ALL *f) { f->close(); }},
+    };
+    for (const Road &r : roads) {
+        SCOPED_TRACE(r.name);
+        ResetApproachContext();
+        QPointer<SI_ALL> f = open();
+        ASSERT_EQ(shown(f), "A/0");
+        r.act(f);
+        const CorrectionScreen &hosei = CurrentCorrection();
+        EXPECT_EQ(hosei.controls.number("ImNumber1", 0), 125000);
+        const GridModel &cases = hosei.cases[CorrectionScreen::kSalesList];
+        // B has no sales record: the list is cleared for it, A's price stays where no record of B replaces it.
+        const bool movedOn = QString(r.name) == "the next lot";
+        EXPECT_EQ(cases.GetText(1, 1), movedOn ? "" : "T");
+        EXPECT_EQ(cases.GetText(3, 1), movedOn ? "" : "150000");
+        if (QString(r.name) != "closing")
+            f->close();
+        flushDeletes();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scan/SaneDevice.h"
+#include "support/ScopedEnvVar.h"
 
 namespace doza {
 namespace {
@@ -59,25 +60,6 @@ TEST(SaneDeviceTest, FramesBecomePictures) {
     EXPECT_TRUE(SaneFrameImage(0, 8, 4, 4, QByteArray()).isNull());
 }
 
-// SANE_CONFIG_DIR for the lifetime, as it was afterwards.
-class SaneConfigDir {
-public:
-    explicit SaneConfigDir(const QString &dir)
-        : m_was(qEnvironmentVariableIsSet("SANE_CONFIG_DIR")), m_old(qgetenv("SANE_CONFIG_DIR")) {
-        qputenv("SANE_CONFIG_DIR", QFile::encodeName(dir));
-    }
-    ~SaneConfigDir() {
-        if (m_was)
-            qputenv("SANE_CONFIG_DIR", m_old);
-        else
-            qunsetenv("SANE_CONFIG_DIR");
-    }
-
-private:
-    bool m_was;
-    QByteArray m_old;
-};
-
 // Through the library's own "test" scanner (it ships with the library); skipped where the build has no SANE.
 TEST(SaneDeviceTest, ScansFromTheLibrarysTestScanner) {
     QTemporaryDir config;
@@ -85,7 +67,7 @@ TEST(SaneDeviceTest, ScansFromTheLibrarysTestScanner) {
     ASSERT_TRUE(dll.open(QIODevice::WriteOnly));
     dll.write("test\n");
     dll.close();
-    const SaneConfigDir onlyTheTestScanner(config.path());
+    const test::ScopedEnvVar onlyTheTestScanner("SANE_CONFIG_DIR", QFile::encodeName(config.path()));
     std::unique_ptr<ScanDevice> device = NewSaneDevice();
     ASSERT_TRUE(device->open());
     const QString sources = device->sourcesText();

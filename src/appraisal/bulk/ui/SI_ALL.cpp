@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -27,12 +27,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <vector>
 
-#include "shell/ScreenSwitcher.h"
-#include "shell/ui/MainMenu.h"
 #include "approach/ApproachScreen.h"
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "controls/CachedScrollBar.h"
 #include "controls/FileDialogs.h"
@@ -50,7 +50,8 @@
 #include "platform/text/VbText.h"
 #include "reports/ui/PrinterOpt.h"
 #include "settings/SettingsLoader.h"
-#include "common/SettingsRecord.h"
+#include "shell/ScreenSwitcher.h"
+#include "shell/ui/MainMenu.h"
 
 namespace doza {
 
@@ -158,7 +159,9 @@ void SI_ALL::startOver() {
     m_lotList.SetActiveCell(1, 1);
     for (int g = 0; g < BulkDisplay::kGrids; ++g)
         m_panel->grid(g).SetActiveCell(1, 1);
-    for (SpreadWidget *s : findChildren<SpreadWidget *>()) {
+    std::vector<SpreadWidget *> spreads{ssHyotaku};
+    spreads.insert(spreads.end(), vaSpread2.begin(), vaSpread2.end());
+    for (SpreadWidget *s : spreads) {
         s->clearSelection();
         s->horizontalScrollBar()->setValue(0);
         s->verticalScrollBar()->setValue(0);
@@ -455,12 +458,11 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
     ++m_ownMove;
     ignoringErrors([&] { m_listing.Start(kFormName, m_lotList, rowCount, activeRow, lotNo, lotNo1, lotNo2); });
     --m_ownMove;
-    if (m_listing.Pending())
-        QTimer::singleShot(0, this, [this, open = ++m_opens] {
-            if (open == m_opens)
-                listTheRest();
-        });
-    else
+    QTimer::singleShot(0, this, [this, open = ++m_opens] {
+        if (open == m_opens)
+            finishOpening();
+    });
+    if (!m_listing.Pending())
         m_lotList.ReleaseDroppedRows();
     ignoringErrors([] { LoadSettingsUnlessCurrent(); });
     applySettings();
@@ -488,14 +490,16 @@ void SI_ALL::openLots(const QString &lotNo, double lotNo1, double lotNo2, int ro
     }
     // A load clears the panel first (the panel was just told to forget its row); without one it is cleared here.
     // The cleared panel reaches the widgets with the lot: Disp syncs them once, before the screen is shown (a sync
-    // of the cleared panel would restyle every option only to restyle it back).
+    // of the cleared panel would restyle every option only to restyle it back). The correction grid's records,
+    // which the panel does not show, are read from the event loop once the lot is shown.
     if (loading)
-        m_panel->Load(m_lotList, m_lotList.ActiveRow());
+        m_panel->Load(m_lotList, m_lotList.ActiveRow(), true);
     if (!loading || m_panel->loadedRow() == 0)
         m_panel->Clear();
 }
 
-void SI_ALL::listTheRest() {
+void SI_ALL::finishOpening() {
+    m_panel->LoadPendingCorrection();
     if (!m_listing.Pending())
         return;
     ++m_ownMove;
@@ -506,12 +510,12 @@ void SI_ALL::listTheRest() {
 }
 
 GridModel &SI_ALL::lotList() {
-    listTheRest();
+    finishOpening();
     return m_lotList;
 }
 
 bool SI_ALL::LoadLotRow(int row) {
-    listTheRest();
+    finishOpening();
     return loadRow(row);
 }
 
@@ -569,7 +573,7 @@ void SI_ALL::moveListCursor(int row) {
 }
 
 void SI_ALL::ShowLotOfRow(int row) {
-    listTheRest();
+    finishOpening();
     if (row >= 1 && row <= m_lotList.MaxRows())
         takeRowKeyIntoTitle(row);
     LoadLotRow(row);
@@ -578,14 +582,14 @@ void SI_ALL::ShowLotOfRow(int row) {
 }
 
 void SI_ALL::ToggleLotTick(int col, int row) {
-    listTheRest();
+    finishOpening();
     if (col != kColTick || row < 1 || row > m_lotList.MaxRows())
         return;
     m_lotList.SetText(kColTick, row, m_lotList.GetText(kColTick, row) == u"1" ? U("0") : U("1"));
 }
 
 void SI_ALL::SSCommand1Click(int index) {
-    listTheRest();
+    finishOpening();
     const int row = m_lotList.ActiveRow();
     const int last = m_lotList.MaxRows();
     switch (index) {
@@ -636,7 +640,7 @@ void SI_ALL::SSCommand1Click(int index) {
 }
 
 void SI_ALL::RunBulkToolCommand(const QString &id) {
-    listTheRest();
+    finishOpening();
     const int row = m_lotList.ActiveRow();
     if (id == u"ID_戻る") {
         close();
@@ -706,7 +710,7 @@ void SI_ALL::openCorrection() {
 }
 
 void SI_ALL::MenuTabClick(int index) {
-    listTheRest();
+    finishOpening();
     if (index < 0 || index > 7)
         return;
     const LotKey key = m_panel->screen().KeyFromBoxes();
@@ -761,6 +765,7 @@ void SI_ALL::closeEvent(QCloseEvent *event) {
         return;
     }
     m_closing = true;
+    m_panel->LoadPendingCorrection();
     m_listing.Drop();
     m_lotList.ReleaseDroppedRows();
     ++m_opens;

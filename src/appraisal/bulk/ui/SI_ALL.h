@@ -55,14 +55,18 @@ public:
     BulkDisplay &panel() { return *m_panel; }
     BulkDisplayView &view() { return *m_panel; }
     const BulkDisplayView &view() const { return *m_panel; }
-    // The lot list, whole (the rows still to be listed are listed first).
+    // The lot list, whole (what the open left is done first).
     GridModel &lotList();
     // Rows of the lot list are still to be listed from the event loop.
     bool listingLots() const { return m_listing.Pending(); }
     QAction *tool(const QString &id) const;
     bool returnToMenu() const { return m_returnToMenu; }
-    // The correction screen reads the lot and the use district from here.
-    ApproachScreen &approachScreen() override { return m_panel->screen(); }
+    // The correction screen reads the lot and the use district from here (and the correction grid the lot's
+    // load prepared).
+    ApproachScreen &approachScreen() override {
+        m_panel->LoadPendingCorrection();
+        return m_panel->screen();
+    }
 
     int BulkPrintMode = 0;
 
@@ -93,8 +97,9 @@ protected:
 private:
     // Disp's reading part: the lot list and the first lot.
     void openLots(const QString &lotNo, double lotNo1, double lotNo2, int rowCount, int activeRow);
-    // Lists the rows of the lot list still to be listed.
-    void listTheRest();
+    // What the open left to the event loop, done now: the first lot's correction records, then the rows of the
+    // lot list still to be listed.
+    void finishOpening();
     // LoadLotRow of a row already listed.
     bool loadRow(int row);
     // A kept form back to the state of a new one before its next Disp.
