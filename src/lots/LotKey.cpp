@@ -3,7 +3,6 @@
 #include <QHash>
 
 #include "common/RecordHelpers.h"
-#include "lots/CheckChainSupport.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
@@ -81,6 +80,11 @@ QString LotWorkFolder() {
 QString LotFilePath(const QString &fileName) { return LotWorkFolder() + QLatin1Char('/') + fileName; }
 
 QString RegisterDbPath(double shikuNo) { return LotFilePath(RegisterDbFileName(static_cast<long>(shikuNo))); }
+
+void UseIndex1(Recordset &rs) {
+    if (rs.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
+        rs.SetIndex(QStringLiteral("IDX1"));
+}
 
 bool SeekLot(Recordset &rs, const LotKey &key) {
     return SeekLot(rs, key, {});

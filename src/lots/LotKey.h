@@ -51,6 +51,8 @@ QString LotFilePath(const QString &fileName);
 // The register database of a municipality in the open work folder: "SI_" + "000" + "_H.MDB".
 QString RegisterDbPath(double shikuNo);
 
+// Sets the table record set's index to IDX1 unless it is already (setting it again drops its prepared seeks).
+void UseIndex1(Recordset &rs);
 // Sets the table recordset's index to IDX1 and seeks "=" on the key. True when a row matches.
 bool SeekLot(Recordset &rs, const LotKey &key);
 // The same on IDX1 for the key followed by the index's further values (row numbers ...).

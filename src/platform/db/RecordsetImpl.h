@@ -129,4 +129,25 @@ struct RecordsetImpl {
     void requireCurrent() const;
 };
 
+// Shape codes of a record set's kept statements: the index (+1) in the top bits, then what the text depends on.
+inline quint64 IndexBits(int index) {
+    return quint64(index + 1) << 48;
+}
+
+// The record set of a Recordset call, open (a row SetIndex left due is looked for first).
+#define RS_IMPL                                                                                                        \
+    if (!d)                                                                                                            \
+        throw DbError::make(dberr::InvalidObject);                                                                     \
+    d->ensureOpen();                                                                                                   \
+    d->settle();                                                                                                       \
+    RecordsetImpl &r = *d
+
+// The operations that set the position whatever it was: a row SetIndex left due is not looked for.
+#define RS_IMPL_REPOSITION                                                                                             \
+    if (!d)                                                                                                            \
+        throw DbError::make(dberr::InvalidObject);                                                                     \
+    d->ensureOpen();                                                                                                   \
+    d->firstDue = false;                                                                                               \
+    RecordsetImpl &r = *d
+
 } // namespace doza
