@@ -1,5 +1,6 @@
 #include "approach/DirectCaseSync.h"
 
+#include <QStringList>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -34,6 +35,38 @@ CaseWord Translate(const QString &text, std::initializer_list<WordRule> rules) {
     return {};
 }
 
+// The register fields the sync reads, looked up alone: a seek reads every one of the register's some 190
+// columns, for every lot of a list.
+enum RegisterField {
+    kAreaClass,
+    kZoning,
+    kFireZone,
+    kRoadKind,
+    kLandArea,
+    kSubjectScale,
+    kStandardScale,
+    kSubjectFrontage,
+    kStandardFrontage,
+    kSubjectDepth,
+    kStandardDepth,
+    kCoverage,
+    kFloorRatio,
+    kBaseRatio,
+    kSpecialRatio,
+    kRoadWidth
+};
+
+const QStringList &RegisterFields() {
+    static const QStringList fields{
+        QStringLiteral("区域"),       QStringLiteral("用途地域"),   QStringLiteral("防火規制"),
+        QStringLiteral("道路種別"),   QStringLiteral("地積"),       QStringLiteral("対象規模"),
+        QStringLiteral("標準規模"),   QStringLiteral("対象間口"),   QStringLiteral("標準間口"),
+        QStringLiteral("対象奥行"),   QStringLiteral("標準奥行"),   QStringLiteral("指定建ぺい率"),
+        QStringLiteral("指定容積率"), QStringLiteral("基準容積率"), QStringLiteral("特例的容積率"),
+        QStringLiteral("道路幅員")};
+    return fields;
+}
+
 double PerArea(double value, double area) {
     return area == 0 ? 0 : RoundValue(value / area, 1, 0);
 }
@@ -47,17 +80,18 @@ public:
     // but never asked for).
     RegisterSyncRows(const Database &db, const QString &table, const QString &kanri1, double kanri2,
                   const QString &rowsWanted) {
-        ForwardRows rows(db,
-                         QStringLiteral("SELECT 頁番号, 値番号, 値 FROM [%1] WHERE 管理１ = ? AND 管理２ = ? AND %2")
-                             .arg(table, rowsWanted),
-                         {kanri1, kanri2});
+        ForwardRows rows(
+            db,
+            QStringLiteral("SELECT rowid, 頁番号, 値番号, 値 FROM [%1] WHERE 管理１ = ? AND 管理２ = ? AND %2")
+                .arg(table, rowsWanted),
+            {kanri1, kanri2});
         while (rows.Next()) {
-            const std::optional<double> page = rows.Number(0), no = rows.Number(1);
+            const std::optional<double> page = rows.Number(1), no = rows.Number(2);
             if (!page || !no) {
                 m_whole = false;
                 continue;
             }
-            const auto [at, added] = m_rows.try_emplace({*page, *no}, rows.Value(2));
+            const auto [at, added] = m_rows.try_emplace({*page, *no}, Stored{rows.Value(3), rows.Integer(0)});
             if (!added)
                 at->second.reset();
         }
@@ -65,7 +99,12 @@ public:
     // The stored 値, or null when the seek must find it.
     const QVariant *find(double page, double no) const {
         const auto at = m_rows.find({page, no});
-        return at == m_rows.end() || !at->second ? nullptr : &*at->second;
+        return at == m_rows.end() || !at->second ? nullptr : &at->second->value;
+    }
+    // The row id of a row read once: the row the seek would find.
+    std::optional<qint64> rowId(double page, double no) const {
+        const auto at = m_rows.find({page, no});
+        return at == m_rows.end() || !at->second ? std::nullopt : std::optional(at->second->rowid);
     }
     // True when the case has no such row: the seek would find none either, the condition naming it.
     bool missing(double page, double no) const { return m_whole && !m_rows.contains({page, no}); }
@@ -77,7 +116,11 @@ public:
     }
 
 private:
-    std::map<std::pair<double, double>, std::optional<QVariant>> m_rows;
+    struct Stored {
+        QVariant value;
+        qint64 rowid;
+    };
+    std::map<std::pair<double, double>, std::optional<Stored>> m_rows;
     bool m_whole = true; // every row read was kept
 };
 
@@ -136,36 +179,35 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
         return;
     LotTransaction scope;
     Recordset *reg = ChainTable(scope, ChainOpenFile(scope, RegisterDbFileName(static_cast<long>(key.shikuNo))));
-    if (!reg || !SeekLot(*reg, key)) {
+    const std::optional<QVariantList> registered = reg ? SeekLotFields(*reg, key, RegisterFields()) : std::nullopt;
+    if (!registered) {
         scope.Commit();
         return;
     }
-    auto rtext = [reg](const QString &f) { return TextField(*reg, f); };
-    auto rnum = [reg](const QString &f) { return NumField(*reg, f); };
-    const CaseWord areaClass = TranslateAreaClass(rtext(QStringLiteral("区域")));
-    const CaseWord zoning = TranslateZoning(rtext(QStringLiteral("用途地域")));
-    const CaseWord fire = TranslateFireZone(rtext(QStringLiteral("防火規制")));
-    const CaseWord road = TranslateRoadKind(rtext(QStringLiteral("道路種別")));
+    auto rtext = [&](RegisterField f) { return Nz_Str((*registered)[f]); };
+    auto rnum = [&](RegisterField f) { return Nz_Num((*registered)[f]); };
+    const CaseWord areaClass = TranslateAreaClass(rtext(kAreaClass));
+    const CaseWord zoning = TranslateZoning(rtext(kZoning));
+    const CaseWord fire = TranslateFireZone(rtext(kFireZone));
+    const CaseWord road = TranslateRoadKind(rtext(kRoadKind));
     const int choice = gtSettings().CalcAreaChoice;
-    const double area = choice == 0   ? rnum(QStringLiteral("地積"))
-                        : choice == 2 ? rnum(QStringLiteral("対象規模"))
-                                      : rnum(QStringLiteral("標準規模"));
-    const double frontage = choice == 2 ? rnum(QStringLiteral("対象間口")) : rnum(QStringLiteral("標準間口"));
-    const double depth = choice == 2 ? rnum(QStringLiteral("対象奥行")) : rnum(QStringLiteral("標準奥行"));
-    const double coverage = rnum(QStringLiteral("指定建ぺい率")), floorRatio = rnum(QStringLiteral("指定容積率")),
-                 baseRatio = rnum(QStringLiteral("基準容積率")), specialRatio = rnum(QStringLiteral("特例的容積率")),
-                 roadWidth = rnum(QStringLiteral("道路幅員"));
+    const double area = rnum(choice == 0 ? kLandArea : choice == 2 ? kSubjectScale : kStandardScale);
+    const double frontage = rnum(choice == 2 ? kSubjectFrontage : kStandardFrontage);
+    const double depth = rnum(choice == 2 ? kSubjectDepth : kStandardDepth);
+    const double coverage = rnum(kCoverage), floorRatio = rnum(kFloorRatio), baseRatio = rnum(kBaseRatio),
+                 specialRatio = rnum(kSpecialRatio), roadWidth = rnum(kRoadWidth);
 
     Recordset *income = ChainTable(scope, ChainOpenFile(scope, QStringLiteral("SI_06.MDB")));
     if (!income) {
         scope.Commit();
         return;
     }
+    static const QStringList kAdopted{QStringLiteral("直管理"), QStringLiteral("直番号")};
     QString kanri1;
     double kanri2 = 0;
-    if (SeekLot(*income, key)) {
-        kanri1 = TextField(*income, QStringLiteral("直管理"));
-        kanri2 = NumField(*income, QStringLiteral("直番号"));
+    if (const std::optional<QVariantList> adopted = SeekLotFields(*income, key, kAdopted)) {
+        kanri1 = Nz_Str((*adopted)[0]);
+        kanri2 = Nz_Num((*adopted)[1]);
     }
     Database *caseDb = ChainOpen(scope, JireiDB_Path(QStringLiteral("S01.MDB")));
     if (!caseDb) {
@@ -218,8 +260,19 @@ void Sync_S01_FromRegister(const CheckSink *, const QString &, const LotKey &key
     head.Update();
 
     auto put = [&](Recordset &rs, const RegisterSyncRows &rows, double page, double no, double v) {
-        if (!rows.holds(page, no, v))
-            WriteValueRow(rs, kanri1, kanri2, page, no, v);
+        if (rows.holds(page, no, v))
+            return;
+        // A row read once is taken by its row id rather than sought again on the index.
+        if (const std::optional<qint64> id = rows.rowId(page, no)) {
+            rs.SeekRowId(*id);
+            if (!rs.NoMatch()) {
+                rs.Edit();
+                rs.SetValue(QStringLiteral("値"), v);
+                rs.Update();
+                return;
+            }
+        }
+        WriteValueRow(rs, kanri1, kanri2, page, no, v);
     };
     for (const auto &[no, v] : {std::pair{17.0, area},
                                 {23.0, coverage},

@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/Context.h"
 #include "platform/fs/FsPath.h"
@@ -16,6 +19,17 @@ namespace {
 ClockFunction g_clock;
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The date as toString writes "yyyy<sep>MM<sep>dd", without reading the format again at every trace mark; a
+// time it would not write in four-digit years goes through it.
+QString DateDigits(const QDateTime &t, const char *sep) {
+    const QDate d = t.date();
+    if (!t.isValid() || d.year() < 1 || d.year() > 9999)
+        return t.toString(QStringLiteral("yyyy%1MM%1dd").arg(QLatin1String(sep)));
+    char text[16];
+    const int n = std::snprintf(text, sizeof text, "%04d%s%02d%s%02d", d.year(), sep, d.month(), sep, d.day());
+    return QString::fromLatin1(text, n);
+}
 
 QString errorLines(long number, const QString &description) {
     QString text;
@@ -54,8 +68,7 @@ void ShowFatalErrorBox(const ErrInfo &err) {
 QString TraceLogPath() {
     const QString folder = folders().gszDataPath + QStringLiteral("/") +
                            QStringLiteral("%1").arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
-    const QString name =
-        QStringLiteral("Log_") + CurrentDateTime().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".txt");
+    const QString name = QStringLiteral("Log_") + DateDigits(CurrentDateTime(), "") + QStringLiteral(".txt");
     return ResolvePath(folder + QStringLiteral("/") + name);
 }
 
@@ -63,10 +76,17 @@ void WriteTraceLog(const QString &text, bool startNew) {
     const QString path = TraceLogPath();
     if (!QFileInfo(QFileInfo(path).absolutePath()).isDir())
         throw TraceLogError(76, QStringLiteral("パスが見つかりません。"));
-    QFile file(path);
+    // The descriptor is opened here and handed to the file, which then looks at it once rather than twice: a walk
+    // between lots writes a few marks at every step. It is closed at once, as before.
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_CLOEXEC | (startNew ? O_TRUNC : O_APPEND), 0666);
+    QFile file;
     const QIODevice::OpenMode mode = QIODevice::WriteOnly | (startNew ? QIODevice::Truncate : QIODevice::Append);
-    if (!file.open(mode))
+    if (fd < 0 || !file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
         throw TraceLogError(75, QStringLiteral("パス名が無効です。"));
+    }
     const QByteArray line = ToCp932(NowText() + QStringLiteral(" : ") + text + kCrLf);
     if (file.write(line) != line.size() || !file.flush())
         throw TraceLogError(57, QStringLiteral("デバイス I/O エラーです。"));
@@ -92,7 +112,13 @@ QString TodayText() {
 
 QString NowText() {
     const QDateTime now = CurrentDateTime();
-    return now.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" ") + now.toString(QStringLiteral("H:mm:ss"));
+    if (!now.isValid())
+        return now.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" ") +
+               now.toString(QStringLiteral("H:mm:ss"));
+    const QTime t = now.time();
+    char time[16];
+    const int n = std::snprintf(time, sizeof time, " %d:%02d:%02d", t.hour(), t.minute(), t.second());
+    return DateDigits(now, "/") + QString::fromLatin1(time, n);
 }
 
 bool CheckOneDrivePath(const QString &) {

@@ -1,11 +1,11 @@
 #include "controls/MainWindow.h"
 
-#include <QApplication>
 #include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
+#include <vector>
 
 #include "common/Context.h"
 #include "controls/DialogButtons.h"
@@ -20,6 +20,11 @@ void InstallWidgetServices() {
 }
 
 namespace {
+
+std::vector<MainWindow *> &mainWindows() {
+    static std::vector<MainWindow *> windows;
+    return windows;
+}
 
 // Keeps the screens of the area as they showed themselves. The area takes the maximised state from a window
 // whenever another is maximised: it is given back when the window comes to the front again. And the area
@@ -122,16 +127,22 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), m_mdi(new QMdiAre
     // Closing a screen brings back the one it was opened from, not the oldest window of the area.
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     new SubWindowKeeper(m_mdi);
+    mainWindows().push_back(this);
 }
 
+MainWindow::~MainWindow() {
+    // Gone from here as from the top-level windows, before its screens go with it.
+    std::erase(mainWindows(), this);
+}
 
 } // namespace doza
 
 namespace doza {
 
 MainWindow *FindMainWindow() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *m = qobject_cast<MainWindow *>(w))
+    // The main windows made, not every widget of the program looked at: screens ask at every open.
+    for (MainWindow *m : mainWindows())
+        if (m->isWindow())
             return m;
     return nullptr;
 }

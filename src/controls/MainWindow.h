@@ -15,6 +15,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
     QMdiArea *mdiArea() const { return m_mdi; }
     // Set once the window has agreed to close, cleared when a screen keeps it open.
     bool ending() const { return m_ending; }

@@ -420,6 +420,13 @@ void GridModel::SetRowHeight(int row, double height) {
         Q_EMIT rowHeightChanged(row);
 }
 
+bool GridModel::RowsPlain(int first, int last) const {
+    for (int r = first; r <= last; ++r)
+        if (!validRow(r) || m_rows[size_t(r)].hidden || m_rows[size_t(r)].height >= 0)
+            return false;
+    return true;
+}
+
 double GridModel::MaxTextCellWidth(int col, int row) const {
     const QString text = DisplayText(col, row);
     qsizetype longest = 0;

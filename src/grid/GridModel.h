@@ -199,6 +199,8 @@ public:
     void SetColWidth(int col, double width); // -1 every column
     double RowHeight(int row) const;
     void SetRowHeight(int row, double height); // -1 every row
+    // Rows first to last are all shown at the default height, as a view makes the rows that come in.
+    bool RowsPlain(int first, int last) const;
     // The width the text of a cell needs (its longest line, in characters).
     double MaxTextCellWidth(int col, int row) const;
     double MaxTextColWidth(int col) const;

@@ -87,11 +87,6 @@ void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &ke
         memo.summaryRow = true;
 }
 
-void UseIndex1(Recordset &rs) {
-    if (rs.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
-        rs.SetIndex(QStringLiteral("IDX1"));
-}
-
 bool ChainFileExists(const QString &path) {
     // Inside a caller's save a file found missing stays missing for that save: a file made during it is
     // opened into it, which IsOpen sees first. A check on its own remembers nothing.

@@ -64,9 +64,6 @@ void ChainUpdateSummary(LotTransaction &scope, const QString &screen, LotKey &ke
 // One number field of the lot's price-summary row; 0 without the file, the row, the field name or a value.
 double GetLotSummaryValue(const QString &field, const LotKey &key);
 
-// Sets the table record set's index to IDX1 unless it is already (setting it again drops its prepared seeks).
-void UseIndex1(Recordset &rs);
-
 // "######": a whole number without leading zeros; 0 prints as nothing.
 QString FormatNo6(double value);
 

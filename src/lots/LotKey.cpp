@@ -81,16 +81,24 @@ QString LotFilePath(const QString &fileName) { return LotWorkFolder() + QLatin1C
 
 QString RegisterDbPath(double shikuNo) { return LotFilePath(RegisterDbFileName(static_cast<long>(shikuNo))); }
 
+void UseIndex1(Recordset &rs) {
+    if (rs.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
+        rs.SetIndex(QStringLiteral("IDX1"));
+}
+
 bool SeekLot(Recordset &rs, const LotKey &key) {
     return SeekLot(rs, key, {});
 }
 
 bool SeekLot(Recordset &rs, const LotKey &key, const QVariantList &more) {
-    // Setting the index again would drop the record set's prepared seeks.
-    if (rs.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
-        rs.SetIndex(QStringLiteral("IDX1"));
+    UseIndex1(rs);
     rs.Seek(QStringLiteral("="), key.Values() + more);
     return !rs.NoMatch();
+}
+
+std::optional<QVariantList> SeekLotFields(Recordset &rs, const LotKey &key, const QStringList &fields) {
+    UseIndex1(rs);
+    return rs.SeekFields(QStringLiteral("="), key.Values(), fields);
 }
 
 LotKey LotKeyOfRow(const Recordset &rs, const QString &prefix) {

@@ -2,6 +2,7 @@
 // The five-part key that finds every record of a standard lot, where the per-lot files of the open work file
 // lie, and the one way a per-lot service reaches its row: seek the key on IDX1.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <optional>
@@ -50,10 +51,15 @@ QString LotFilePath(const QString &fileName);
 // The register database of a municipality in the open work folder: "SI_" + "000" + "_H.MDB".
 QString RegisterDbPath(double shikuNo);
 
+// Sets the table record set's index to IDX1 unless it is already (setting it again drops its prepared seeks).
+void UseIndex1(Recordset &rs);
 // Sets the table recordset's index to IDX1 and seeks "=" on the key. True when a row matches.
 bool SeekLot(Recordset &rs, const LotKey &key);
 // The same on IDX1 for the key followed by the index's further values (row numbers ...).
 bool SeekLot(Recordset &rs, const LotKey &key, const QVariantList &more);
+// The named fields of the row SeekLot finds, read alone (Recordset::SeekFields: a name the table lacks reads
+// Null); none without the row. The record set's position is left where it was.
+std::optional<QVariantList> SeekLotFields(Recordset &rs, const LotKey &key, const QStringList &fields);
 // Reads the key of the current row (null numbers as 0, null texts as empty); `prefix` is "" or "親".
 LotKey LotKeyOfRow(const Recordset &rs, const QString &prefix = QString());
 // Writes the key into the row being added or edited.

@@ -156,15 +156,14 @@ std::optional<TreeQuery> TreeQueryOf(Database &db) {
     return TreeQuery{select.join(QStringLiteral(", ")), order.join(QStringLiteral(", ")) + QStringLiteral(", rowid")};
 }
 
-// A row of the tree query's columns.
-LotTreeRow TreeRowAt(const ForwardRows &rs) {
-    LotTreeRow row;
+// A row of the tree query's columns, added to the rows.
+void AddTreeRowAt(const ForwardRows &rs, std::vector<LotTreeRow> &rows) {
+    LotTreeRow &row = rows.emplace_back();
     row.parent = ForwardNumber(rs, 0) == 1;
     row.position = ForwardNumber(rs, 1);
     row.key = KeyAt(rs, 2);
     if (!row.parent)
         row.parentKey = KeyAt(rs, 7);
-    return row;
 }
 
 // The tree read in one forward pass over the columns it keeps, in the order a walk of IDX1 gives.
@@ -175,7 +174,7 @@ std::optional<std::vector<LotTreeRow>> ReadTreeForward(Database &db) {
     ForwardRows rs(db, QStringLiteral("SELECT %1 FROM [主テーブル] ORDER BY %2").arg(query->select, query->order));
     std::vector<LotTreeRow> rows;
     while (rs.Next())
-        rows.push_back(TreeRowAt(rs));
+        AddTreeRowAt(rs, rows);
     return rows;
 }
 
@@ -398,9 +397,17 @@ KeyedLotTree ReadPackedLotTree(Database &db) {
     std::vector<LotTreeRow> rows;
     std::vector<qint64> ids;
     {
+        // Counted first: the rows are made where they stay, not moved as the list grows.
+        ForwardRows count(db, QStringLiteral("SELECT count(*) FROM [主テーブル]"));
+        if (count.Next()) {
+            rows.reserve(size_t(std::max<qint64>(0, count.Integer(0))));
+            ids.reserve(rows.capacity());
+        }
+    }
+    {
         ForwardRows rs(db, QStringLiteral("SELECT %1, rowid FROM [主テーブル]").arg(query->select));
         while (rs.Next()) {
-            rows.push_back(TreeRowAt(rs));
+            AddTreeRowAt(rs, rows);
             ids.push_back(rs.Integer(12));
         }
     }

@@ -83,6 +83,15 @@ TEST(ErrorBoxTest, DateAndTimeTexts) {
     EXPECT_EQ(NowText(), QStringLiteral("2027/01/05 9:03:07"));
     clock.set(QDateTime(QDate(2027, 12, 31), QTime(23, 59, 59)));
     EXPECT_EQ(NowText(), QStringLiteral("2027/12/31 23:59:59"));
+    // As the formats write them, whatever the clock says: short and long years, none at all.
+    for (const QDateTime &at :
+         {QDateTime(QDate(987, 6, 5), QTime(0, 0, 0)), QDateTime(QDate(12345, 1, 2), QTime(1, 2, 3)),
+          QDateTime(QDate(-44, 3, 15), QTime(12, 0, 0)), QDateTime()}) {
+        clock.set(at);
+        EXPECT_EQ(NowText(), at.toString("yyyy/MM/dd") + " " + at.toString("H:mm:ss")) << at.toString().toStdString();
+        EXPECT_TRUE(TraceLogPath().endsWith("/Log_" + at.toString("yyyyMMdd") + ".txt"))
+            << TraceLogPath().toStdString();
+    }
     EXPECT_TRUE(CheckOneDrivePath(QDir::homePath() + QStringLiteral("/OneDrive/Doza")));
     EXPECT_TRUE(CheckOneDrivePath(QString()));
 }
@@ -125,6 +134,19 @@ TEST_F(TraceLogTest, MissingWorkFolderReachesTheCaller) {
         EXPECT_EQ(e.info().number, 76);
     }
     EXPECT_FALSE(QDir(path(QStringLiteral("Data/0012"))).exists());
+}
+
+// A log that cannot be opened for writing (a folder holds its name) reaches the caller, whichever way it opens.
+TEST_F(TraceLogTest, ALogThatDoesNotOpenReachesTheCaller) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("Data/0007/Log_20270304.txt"))));
+    for (bool startNew : {false, true}) {
+        try {
+            WriteTraceLog(QStringLiteral("x"), startNew);
+            FAIL() << "no error, startNew " << startNew;
+        } catch (const TraceLogError &e) {
+            EXPECT_EQ(e.info().number, 75) << startNew;
+        }
+    }
 }
 
 TEST_F(TraceLogTest, WhatAnIgnoredStepSwallowsIsTraced) {

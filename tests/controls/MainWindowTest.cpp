@@ -27,6 +27,24 @@ TEST(MainWindowTest, OpensWithMdiAreaAndClosesCleanly) {
     EXPECT_FALSE(window.isVisible());
 }
 
+// The main window is found while it stands, and not by the screens that go with it.
+TEST(MainWindowTest, TheMainWindowIsFoundWhileItStands) {
+    EXPECT_EQ(FindMainWindow(), nullptr);
+    auto *main = new MainWindow;
+    EXPECT_EQ(FindMainWindow(), main);
+    struct Screen : QWidget {
+        MainWindow **found = nullptr;
+        ~Screen() override { *found = FindMainWindow(); }
+    };
+    MainWindow *found = main;
+    auto *screen = new Screen;
+    screen->found = &found;
+    screen->setParent(main);
+    delete main;
+    EXPECT_EQ(found, nullptr);
+    EXPECT_EQ(FindMainWindow(), nullptr);
+}
+
 // What the screens do: the approach screen and the hub show maximised, the correction screen hides itself
 // inside its window on leaving, an export screen is closed.
 TEST(MainWindowTest, ScreensComeBackMaximisedAndAHiddenScreenStaysHidden) {

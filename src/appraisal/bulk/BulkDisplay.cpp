@@ -71,8 +71,8 @@ void SetHeaders(GridModel &g, int row, std::initializer_list<std::pair<int, cons
 template <class Read> void WithLotMainRow(const QString &path, const LotKey &key, Read &&read) {
     if (!FileExists(path))
         return;
-    LotTransaction scope; // joins the load's reads
-    Database *db = scope.Open(path);
+    LotTransaction scope; // joins the load's reads; only read, so no transaction is begun for it
+    Database *db = scope.OpenToRead(path);
     if (!db)
         return;
     Recordset rs = db->OpenRecordset(kMain, RecordsetType::Table);
@@ -80,6 +80,12 @@ template <class Read> void WithLotMainRow(const QString &path, const LotKey &key
         read(rs);
     rs.Close();
     scope.Commit();
+}
+
+// The correction grid's layout holds until its inputs change; without the comparison table beside the factor set
+// it is tried at every load, and tells the user the table is missing.
+bool CorrectionLayoutKeepable() {
+    return !FileExists(LotFilePath(QStringLiteral("SI_YOU_4.MDB"))) || FileExists(ComparisonTablePath());
 }
 
 QString Str(const Recordset &rs, const QString &field) {
@@ -347,7 +353,7 @@ void BulkDisplay::Clear() {
     clearPanel(false);
 }
 
-void BulkDisplay::clearPanel(bool keepCorrectionLayout) {
+void BulkDisplay::clearPanel(bool keepCorrectionLayout, bool withCorrection) {
     if (!keepCorrectionLayout)
         m_correctionLayout.reset();
     CardBuffer &c = m_screen.controls;
@@ -387,7 +393,12 @@ void BulkDisplay::clearPanel(bool keepCorrectionLayout) {
     for (int b : {2, 7, 12})
         clear(kStandardization, GridBlock(b, 1, b + 3, grid(kStandardization).MaxRows()));
 
-    ignoringErrors([keepCorrectionLayout] { Clear_SI_HOSEI_Grid(CurrentCorrection(), 0, keepCorrectionLayout); });
+    if (withCorrection)
+        clearCorrection(keepCorrectionLayout);
+}
+
+void BulkDisplay::clearCorrection(bool keepLayout) {
+    ignoringErrors([keepLayout] { Clear_SI_HOSEI_Grid(CurrentCorrection(), 0, keepLayout); });
 }
 
 void BulkDisplay::dropCorrectionLayout() {
@@ -403,7 +414,15 @@ bool BulkDisplay::Load(const GridModel &lotList, int row, bool correctionLater) 
     LoadPendingCorrection();
     m_loadedRow = row;
     // The correction grid's layout stays for the next lot; a load that shows no lot leaves it as a clear would.
-    clearPanel(m_correctionLayout.has_value());
+    const bool keepLayout = m_correctionLayout.has_value();
+    const bool showsLot = row >= 1 && row <= lotList.MaxRows() &&
+                          (!RTrimBlanks(lotList.GetText(2, row)).isEmpty() || Val(lotList.GetText(3, row)) != 0 ||
+                           Val(lotList.GetText(4, row)) != 0);
+    // A layout that may tell the user of a missing table does so while the load runs, as it always did.
+    const bool correctionGridLater = correctionLater && showsLot && CorrectionLayoutKeepable();
+    clearPanel(keepLayout, !correctionGridLater);
+    if (correctionGridLater)
+        m_correctionLeft = CorrectionLeft{keepLayout};
     if (row < 1 || row > lotList.MaxRows()) {
         dropCorrectionLayout();
         return false;
@@ -482,7 +501,16 @@ bool BulkDisplay::Load(const GridModel &lotList, int row, bool correctionLater) 
         ignoringErrors([&] { loadPoints(); });
         ignoringErrors([&] { loadDetermination(); });
         ignoringErrors([&] { loadIndividuality(); });
-        prepareCorrection(correctionLater);
+        if (correctionGridLater) {
+            m_correctionLeft->layout = wantedLayout();
+            m_correctionLeft->records = true;
+        } else {
+            layOutCorrection(wantedLayout());
+            if (correctionLater)
+                m_correctionLeft = CorrectionLeft{{}, {}, true};
+            else
+                loadCorrectionRecords();
+        }
         reads.Commit();
     });
     ComputeRatios();
@@ -571,7 +599,7 @@ void BulkDisplay::loadSales() {
     if (!FileExists(cases))
         return;
     LotTransaction scope; // joins the load's reads
-    Database *db = scope.Open(cases);
+    Database *db = scope.OpenToRead(cases);
     if (!db)
         return;
     for (int n : rows)
@@ -880,34 +908,40 @@ void BulkDisplay::loadIndividuality() {
     }
 }
 
-void BulkDisplay::prepareCorrection(bool recordsLater) {
+BulkDisplay::CorrectionLayout BulkDisplay::wantedLayout() const {
+    return {m_screen.controls.text(QStringLiteral("ImTxt02"), 4), gtSettings().AdoptedTableName,
+            Database::WriteSerial()};
+}
+
+void BulkDisplay::layOutCorrection(const CorrectionLayout &layout) {
     CorrectionScreen &hosei = CurrentCorrection();
     hosei.caller = m_screen.name;
     // The condition cells' kinds and heading lists follow the factor set and the comparison table: laid out
     // again only when another set is wanted or anything was written since (a table edited, a lot recomputed).
     // Without the comparison table beside the factor set the layout is tried (and its message given) at every
     // load, as it always was.
-    const CorrectionLayout layout{m_screen.controls.text(QStringLiteral("ImTxt02"), 4), gtSettings().AdoptedTableName,
-                                  Database::WriteSerial()};
     const bool keep = m_correctionLayout == layout;
     if (!keep)
         dropCorrectionLayout(); // the clear kept it
     ignoringErrors([&] { Set_Hosei_Komoku(layout.district, layout.table, hosei.factor); });
     if (!keep) {
         ignoringErrors([&] { Set_Hosei_KakutiComboList(m_screen, hosei); });
-        if (!FileExists(LotFilePath(QStringLiteral("SI_YOU_4.MDB"))) || FileExists(ComparisonTablePath()))
+        if (CorrectionLayoutKeepable())
             m_correctionLayout = layout;
     }
-    m_correctionPending = recordsLater;
-    if (!recordsLater)
-        loadCorrectionRecords();
 }
 
 void BulkDisplay::LoadPendingCorrection() {
-    if (!std::exchange(m_correctionPending, false))
+    if (!m_correctionLeft)
         return;
+    const CorrectionLeft left = *std::exchange(m_correctionLeft, std::nullopt);
     const DbKeepOpenScope keepFilesOpen;
-    loadCorrectionRecords();
+    if (left.clearKeepingLayout)
+        clearCorrection(*left.clearKeepingLayout);
+    if (left.layout)
+        layOutCorrection(*left.layout);
+    if (left.records)
+        loadCorrectionRecords();
 }
 
 void BulkDisplay::loadCorrectionRecords() {

@@ -43,11 +43,12 @@ public:
     // locked, the correction grid cleared.
     void Clear();
     // zpfData_Load: the lot of lot-list row `row` (columns 2 to 4). The row already shown does nothing.
-    // Returns true when a lot was loaded. With correctionLater the correction grid is laid out but its records
-    // are left to LoadPendingCorrection (the panel shows nothing of them).
+    // Returns true when a lot was loaded. With correctionLater the correction grid, of which the panel shows
+    // nothing, is left to LoadPendingCorrection: its records, and its clear and layout too unless the layout may
+    // have something to tell the user.
     bool Load(const GridModel &lotList, int row, bool correctionLater = false);
-    // The correction grid's records a load left, read now; nothing when none are left. A load, a clear and a new
-    // title key read them first, as the load would have.
+    // What a load left of the correction grid, done now; nothing when it left nothing. A load, a clear, a new title
+    // key and a layout forgotten do it first, as the load would have.
     void LoadPendingCorrection();
     int loadedRow() const { return m_loadedRow; }
     // Disp starts over: the next load always runs and lays the correction grid out anew.
@@ -56,7 +57,10 @@ public:
         ForgetCorrectionLayout();
     }
     // The next load lays the correction grid out anew (another screen may have laid it out its own way).
-    void ForgetCorrectionLayout() { m_correctionLayout.reset(); }
+    void ForgetCorrectionLayout() {
+        LoadPendingCorrection();
+        m_correctionLayout.reset();
+    }
     // zpfKeisan: the ratio cells from what the panel shows.
     void ComputeRatios();
 
@@ -68,7 +72,17 @@ private:
         bool operator==(const CorrectionLayout &) const = default;
     };
 
-    void clearPanel(bool keepCorrectionLayout);
+    // What a load left of the correction grid, in its order: the grid's clear (keeping its layout or not), its
+    // layout, its records.
+    struct CorrectionLeft {
+        std::optional<bool> clearKeepingLayout;
+        std::optional<CorrectionLayout> layout;
+        bool records = false;
+    };
+
+    // The correction grid is cleared with the panel unless withCorrection is false.
+    void clearPanel(bool keepCorrectionLayout, bool withCorrection = true);
+    void clearCorrection(bool keepLayout);
     // The correction grid's condition cells back to plain cells when a clear kept their layout.
     void dropCorrectionLayout();
     void loadRegister();
@@ -80,7 +94,9 @@ private:
     void loadPoints();
     void loadDetermination();
     void loadIndividuality();
-    void prepareCorrection(bool recordsLater);
+    // The layout of the grid as this load wants it.
+    CorrectionLayout wantedLayout() const;
+    void layOutCorrection(const CorrectionLayout &layout);
     void loadCorrectionRecords();
     void setUpGrids();
 
@@ -88,7 +104,7 @@ private:
     ApproachScreen m_screen{QStringLiteral("SI_ALL")};
     int m_loadedRow = 0;
     std::optional<CorrectionLayout> m_correctionLayout;
-    bool m_correctionPending = false;
+    std::optional<CorrectionLeft> m_correctionLeft;
 };
 
 // The control name "name(index)" split; false for any other shape.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -63,8 +64,14 @@ void widenColumns(SpreadWidget *view, bool headingAndInput, int firstCol = 1, in
     const QFontMetrics cellFont = view->fontMetrics();
     // Both sides of the text and the grid line.
     const int margin = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
-    const double byteWidth = std::max(double(cellFont.horizontalAdvance(QLatin1Char('0'))),
-                                      cellFont.horizontalAdvance(QChar(kFullWidthSample)) / 2.0);
+    // Measured only for a column that counts its input length: locked and static grids have none.
+    std::optional<double> byteWidth;
+    const auto inputWidth = [&](int chars) {
+        if (!byteWidth)
+            byteWidth = std::max(double(cellFont.horizontalAdvance(QLatin1Char('0'))),
+                                 cellFont.horizontalAdvance(QChar(kFullWidthSample)) / 2.0);
+        return int(std::ceil(chars * *byteWidth));
+    };
     TextWidths headerWidth(headerFont, header, header->font());
     TextWidths cellWidth(cellFont, view, view->font());
     for (int c = std::max(1, firstCol); c <= lastCol; ++c) {
@@ -73,7 +80,7 @@ void widenColumns(SpreadWidget *view, bool headingAndInput, int firstCol = 1, in
         if (type != kCellTypeCheckBox) {
             const bool typed = type == kCellTypeEdit || IsNumericCellType(type);
             if (headingAndInput && typed && !g->Lock(c, 1))
-                need = std::max(need, int(std::ceil(g->TypeMaxEditLen(c, 1) * byteWidth)));
+                need = std::max(need, inputWidth(g->TypeMaxEditLen(c, 1)));
             for (int r = std::max(1, firstRow); r <= lastRow; ++r)
                 need = std::max(need, cellWidth(g->DisplayText(c, r)));
         }

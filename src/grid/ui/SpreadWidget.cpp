@@ -100,9 +100,12 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     connect(m_grid, &QAbstractItemModel::modelReset, this, &SpreadWidget::syncAll);
     connect(m_grid, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
         // Thousands of rows come in at once at the views' default height: only a row of another height is set, and
-        // the frozen columns are placed once.
+        // the frozen columns are placed once. Rows all plain, at the height the views give new rows, need nothing.
         ++m_syncing;
-        for (int r = first + 1; r <= last + 1; ++r) {
+        const int plain = HeightToPixels(m_grid->RowHeight(kGridAll));
+        const bool asMade = m_grid->RowsPlain(first + 1, last + 1) && verticalHeader()->defaultSectionSize() == plain &&
+                            m_frozen->verticalHeader()->defaultSectionSize() == plain;
+        for (int r = first + 1; r <= last + 1 && !asMade; ++r) {
             const int h = HeightToPixels(m_grid->RowHeight(r));
             for (QTableView *v : {static_cast<QTableView *>(this), m_frozen})
                 if (v->rowHeight(r - 1) != h)
@@ -479,8 +482,8 @@ void SpreadWidget::keyPressEvent(QKeyEvent *event) {
         Q_EMIT EnterPressed();
         return;
     }
-    const bool dropKey = event->key() == Qt::Key_F4 ||
-                         (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
+    const bool dropKey =
+        event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier));
     if (dropKey && state() != EditingState && DropDownActiveCell()) {
         event->accept();
         return;

@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QVarLengthArray>
+#include <algorithm>
 #include <optional>
 
 #include "platform/db/DbCore.h"
@@ -13,19 +14,6 @@ namespace doza {
 namespace {
 
 int FieldSize(const ColumnMeta &c) { return c.type == DbType::Text ? c.size : JetStorageSize(c.type); }
-
-// A seek key as the statement takes it: the two kinds keys are made of go straight to SQLite, the rest as
-// every bound value goes. A seek is called once per looked-up row, so the variant's type dispatch counts.
-void BindKey(sqlite3_stmt *s, int index, const QVariant &key) {
-    if (key.metaType() == QMetaType::fromType<double>()) {
-        sqlite3_bind_double(s, index, *static_cast<const double *>(key.constData()));
-    } else if (key.metaType() == QMetaType::fromType<QString>()) {
-        const QString &t = *static_cast<const QString *>(key.constData());
-        sqlite3_bind_text16(s, index, t.utf16(), int(t.size() * 2), SQLITE_TRANSIENT);
-    } else {
-        BindValue(s, index, key);
-    }
-}
 
 // SQL text rather than a table name: the first word (to a space) is SELECT, TRANSFORM or WITH, or "(" begins it.
 bool IsSqlText(const QString &source) {
@@ -120,11 +108,6 @@ void ReadQueryLayout(DbCore &core, sqlite3_stmt *s, const TranslatedSql &t, Reco
         l.from = QuoteName(target->folded);
         l.remove = SqlText(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(l.from));
     }
-}
-
-// Shape codes of the kept statements: the index (+1) in the top bits, then what the text depends on.
-quint64 IndexBits(int index) {
-    return quint64(index + 1) << 48;
 }
 
 } // namespace
@@ -238,6 +221,7 @@ void RecordsetImpl::close() {
     owned.clear();
     walkStmts.clear();
     seekStmts.clear();
+    fieldSeeks.clear();
     updateStmts.clear();
     insertStmt = rowStmt = deleteStmt = countStmt = nullptr;
     cursor = nullptr;
@@ -505,21 +489,6 @@ Recordset::Recordset(const Recordset &) = default;
 Recordset &Recordset::operator=(const Recordset &) = default;
 Recordset::Recordset(std::shared_ptr<RecordsetImpl> impl) : d(std::move(impl)) {}
 
-#define RS_IMPL                                                                                                        \
-    if (!d)                                                                                                            \
-        throw DbError::make(dberr::InvalidObject);                                                                     \
-    d->ensureOpen();                                                                                                   \
-    d->settle();                                                                                                       \
-    RecordsetImpl &r = *d
-
-// The operations that set the position whatever it was: a row SetIndex left due is not looked for.
-#define RS_IMPL_REPOSITION                                                                                             \
-    if (!d)                                                                                                            \
-        throw DbError::make(dberr::InvalidObject);                                                                     \
-    d->ensureOpen();                                                                                                   \
-    d->firstDue = false;                                                                                               \
-    RecordsetImpl &r = *d
-
 bool Recordset::IsOpen() const {
     return d && d->isOpen && d->core->db;
 }
@@ -550,86 +519,6 @@ QString Recordset::Index() const {
     if (!d || d->index < 0)
         return QString();
     return d->table->indexes[size_t(d->index)].name;
-}
-
-void Recordset::Seek(const QString &comparison, const QVariantList &keys) {
-    RS_IMPL_REPOSITION;
-    if (r.type != RecordsetType::Table)
-        throw DbError::make(dberr::NotForThisType);
-    if (r.index < 0)
-        throw DbError::make(dberr::NoCurrentIndex);
-    const IndexMeta &ix = r.table->indexes[size_t(r.index)];
-    const int n = int(keys.size());
-    if (n == 0 || size_t(n) > ix.columns.size() || n > 32)
-        throw DbError::make(dberr::ItemNotFound);
-    const QString op = comparison.trimmed();
-    if (op != u"=" && op != u">=" && op != u">" && op != u"<" && op != u"<=")
-        throw DbError::make(dberr::SyntaxError, comparison);
-    r.editMode = 0;
-    const bool backward = op.startsWith(u'<'); // "<" and "<=" find the last such row
-    // Bit k: key k is Null.
-    quint64 nulls = 0;
-    for (int k = 0; k < n; ++k)
-        nulls |= keys[k].isNull() ? (quint64(1) << k) : 0;
-    const quint64 code = IndexBits(r.index) |
-                         quint64(op == u"="    ? 1
-                                 : op == u">=" ? 2
-                                 : op == u">"  ? 3
-                                 : op == u"<"  ? 4
-                                               : 5)
-                             << 40 |
-                         quint64(n) << 32 | nulls;
-    sqlite3_stmt *s = r.seekStmts.value(code);
-    if (!s) {
-        SqlText &text = r.layout->seeks[code];
-        if (text.isEmpty()) {
-            QString where;
-            if (op == u"=") {
-                for (int k = 0; k < n; ++k) {
-                    const QString col = QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
-                    if (k)
-                        where += QLatin1String(" AND ");
-                    where += nulls >> k & 1 ? col + QLatin1String(" IS NULL")
-                                            : QStringLiteral("%1 = ?%2").arg(col).arg(k + 1);
-                }
-            } else {
-                QString l, p;
-                for (int k = 0; k < n; ++k) {
-                    l += (k ? QLatin1String(", ") : QLatin1String("")) +
-                         QuoteName(r.table->columns[size_t(ix.columns[size_t(k)])].folded);
-                    p += (k ? QStringLiteral(", ?%1") : QStringLiteral("?%1")).arg(k + 1);
-                }
-                where =
-                    n == 1 ? QStringLiteral("%1 %2 %3").arg(l, op, p) : QStringLiteral("(%1) %2 (%3)").arg(l, op, p);
-            }
-            text = SqlText(QLatin1String("SELECT ") + r.layout->selectList + QLatin1String(" FROM ") + r.layout->from +
-                           QLatin1String(" WHERE ") + where + r.orderBy(backward) + QLatin1String(" LIMIT 1"));
-        }
-        s = r.own(text);
-        r.seekStmts.insert(code, s);
-    }
-    r.resetCursor(); // resets s too when the last seek left it as the cursor
-    if (sqlite3_stmt_busy(s))
-        sqlite3_reset(s);
-    for (int k = 0; k < n; ++k) {
-        if (!(nulls >> k & 1))
-            BindKey(s, k + 1, keys[k]);
-    }
-    const int rc = sqlite3_step(s);
-    if (rc == SQLITE_ROW) {
-        r.setFromCursor(s, 0);
-        r.noMatch = false;
-        return;
-    }
-    sqlite3_reset(s);
-    if (rc != SQLITE_DONE)
-        r.core->fail(rc);
-    r.noMatch = true;
-    r.setNone(false, true);
-}
-
-bool Recordset::NoMatch() const {
-    return d && d->noMatch;
 }
 
 void Recordset::MoveFirst() {

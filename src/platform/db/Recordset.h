@@ -2,9 +2,11 @@
 // Record sets in DAO terms: a table type walks a table in the order of its current index and seeks on it;
 // a dynaset comes from SQL and is updatable when it reads one table; a snapshot is read-only.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 
 #include "platform/db/DbTypes.h"
 
@@ -33,6 +35,14 @@ public:
         Seek(comparison, QVariantList{QVariant(keys)...});
     }
     bool NoMatch() const;
+    // Table type only: makes the row with this row id (a query's "rowid") current, as a seek that found it would;
+    // NoMatch when there is none. For a row a query has just found, without seeking it again on the index.
+    void SeekRowId(qint64 rowid);
+    // The named fields of the row Seek would make current, read in one statement of just those columns (a name the
+    // table lacks reads Null); none when no row matches. The position is left as it was: a lookup in a wide table,
+    // whose seek reads every column of the row.
+    std::optional<QVariantList> SeekFields(const QString &comparison, const QVariantList &keys,
+                                           const QStringList &fields);
 
     void MoveFirst();
     void MoveLast();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -48,6 +49,15 @@ struct RecordLayout {
 std::shared_ptr<RecordLayout> QueryLayout(DbCore &core, const QString &source, RecordsetType type,
                                           sqlite3_stmt **stmt);
 
+// A statement of Recordset::SeekFields: the seek's shape code, the fields asked for and their ordinals (-1 for
+// a name the table lacks).
+struct FieldSeek {
+    quint64 code;
+    QStringList fields;
+    std::vector<int> ordinals;
+    sqlite3_stmt *stmt;
+};
+
 struct RecordsetImpl {
     static std::shared_ptr<RecordsetImpl> open(const std::shared_ptr<DbCore> &core, const QString &source,
                                                RecordsetType type, const QVariantList &params);
@@ -67,6 +77,7 @@ struct RecordsetImpl {
     std::vector<sqlite3_stmt *> owned;        // every statement taken from the pool, given back at close
     QHash<quint64, sqlite3_stmt *> walkStmts; // by index, direction, start and Null keys
     QHash<quint64, sqlite3_stmt *> seekStmts; // by index, comparison, key count and Null keys
+    std::vector<FieldSeek> fieldSeeks;        // SeekFields' statements
     QHash<QByteArray, sqlite3_stmt *> updateStmts;
     sqlite3_stmt *insertStmt = nullptr, *rowStmt = nullptr, *deleteStmt = nullptr, *countStmt = nullptr;
     sqlite3_stmt *cursor = nullptr;
@@ -117,5 +128,26 @@ struct RecordsetImpl {
     long count();
     void requireCurrent() const;
 };
+
+// Shape codes of a record set's kept statements: the index (+1) in the top bits, then what the text depends on.
+inline quint64 IndexBits(int index) {
+    return quint64(index + 1) << 48;
+}
+
+// The record set of a Recordset call, open (a row SetIndex left due is looked for first).
+#define RS_IMPL                                                                                                        \
+    if (!d)                                                                                                            \
+        throw DbError::make(dberr::InvalidObject);                                                                     \
+    d->ensureOpen();                                                                                                   \
+    d->settle();                                                                                                       \
+    RecordsetImpl &r = *d
+
+// The operations that set the position whatever it was: a row SetIndex left due is not looked for.
+#define RS_IMPL_REPOSITION                                                                                             \
+    if (!d)                                                                                                            \
+        throw DbError::make(dberr::InvalidObject);                                                                     \
+    d->ensureOpen();                                                                                                   \
+    d->firstDue = false;                                                                                               \
+    RecordsetImpl &r = *d
 
 } // namespace doza

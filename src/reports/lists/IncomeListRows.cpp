@@ -70,15 +70,20 @@ size_t qHash(const CaseKey &k, size_t seed = 0) {
     return qHashMulti(seed, k.kanri1, k.whole, k.text);
 }
 
-// The condition on 直接法２ that picks the values of kValues, one page at a time.
+// The condition on 直接法２ that takes at least the values of kValues, the rows read keeping only those:
+// numbers below 100 as one range and the rest by equality. Lists of numbers per page made the engine look the
+// number of each of the file's rows up in a table of its own, which cost more than reading the rows.
 QString valueCondition() {
-    std::map<int, QStringList> pages;
-    for (const ValueSource &v : kValues)
-        pages[v.page] << QString::number(v.no);
-    QStringList parts;
-    for (const auto &[page, nos] : pages)
-        parts << QStringLiteral("(頁番号 = %1 AND 値番号 IN (%2))").arg(page).arg(nos.join(QStringLiteral(", ")));
-    return parts.join(QStringLiteral(" OR "));
+    int lastPage = 0, lastLow = 0;
+    QStringList high;
+    for (const ValueSource &v : kValues) {
+        lastPage = std::max(lastPage, v.page);
+        if (v.no < 100)
+            lastLow = std::max(lastLow, v.no);
+        else
+            high << QStringLiteral(" OR 値番号 = %1").arg(v.no);
+    }
+    return QStringLiteral("頁番号 <= %1 AND (値番号 <= %2%3)").arg(lastPage).arg(lastLow).arg(high.join(QString()));
 }
 
 // Every case of the database as a row, in the order of IDX1; none when 直接法１ is empty.
@@ -105,7 +110,7 @@ std::vector<Row> readCases(Database &db) {
     if (rows.empty())
         return rows;
     // One read of the values the list shows, rather than a seek per cell.
-    std::map<std::pair<int, int>, int> columnOf;
+    std::map<std::pair<double, double>, int> columnOf;
     for (const ValueSource &v : kValues)
         columnOf[{v.page, v.no}] = v.col;
     ForwardRows values(db,
@@ -130,7 +135,7 @@ std::vector<Row> readCases(Database &db) {
         }
         if (at == noRow)
             continue;
-        const auto col = columnOf.find({int(number(2)), int(number(3))});
+        const auto col = columnOf.find({number(2), number(3)}); // the exact pair only
         if (col != columnOf.end())
             rows[at][col->second] = CStr(number(4));
     }

@@ -23,6 +23,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
 #include "shell/ScreenSwitcher.h"
+#include "storage/ComparisonTableDbs.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
@@ -359,6 +360,22 @@ TEST_F(SI_ALLTest, TheFirstLotsCorrectionRecordsComeInBeforeAnythingFollows) {
             f->close();
         flushDeletes();
     }
+}
+
+// A correction grid whose layout tells the user the comparison table is missing tells it while the first lot
+// opens, as every load does; the lot's correction records still come in.
+TEST_F(SI_ALLTest, AMissingComparisonTableIsToldWhileTheFirstLotOpens) {
+    workFile().gszWorkPath = LotWorkFolder();
+    CreateDb_SI_YOU_4(LotFilePath("SI_YOU_4.MDB"));
+    put("SI_05.MDB", CreateDb_SI_05, lot("A"), {{"比準価格", 125000}});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "対象のファイルが存在しません！");
+    SI_ALL *f = open();
+    EXPECT_TRUE(boxes.allAnswered());
+    QApplication::processEvents();
+    EXPECT_EQ(CurrentCorrection().controls.number("ImNumber1", 0), 125000);
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    f->close();
 }
 
 // An open without a lot steps from the empty key as the tree walk does: past a parent that holds the empty key.

@@ -218,6 +218,22 @@ TEST_F(SpreadWidgetTest, AHeaderSpanDrawsOneCaptionOverItsColumns) {
     EXPECT_EQ(header->paintedRect(1).width(), widget.columnWidth(1));
 }
 
+// Rows that come in, between rows or at the end, show at the grid's height; the rows they move keep their own.
+TEST_F(SpreadWidgetTest, RowsThatComeInShowAtTheGridsHeightAndMovedRowsKeepTheirOwn) {
+    spread.RowHeight(kGridAll, 20);
+    spread.CellHidden(kGridLeave, 4, true);
+    grid->SetRowHeight(6, 30);
+    grid->SetColsFrozen(1);
+    grid->InsertRows(2, 3); // the hidden row is now 7, the tall one 9
+    grid->SetMaxRows(30);
+    for (QTableView *view : {static_cast<QTableView *>(&widget), widget.frozenView()})
+        for (int r = 1; r <= 30; ++r) {
+            const int height = r == 7 ? 0 : SpreadWidget::HeightToPixels(r == 9 ? 30 : 20); // hidden: no height
+            EXPECT_EQ(view->rowHeight(r - 1), height) << r;
+            EXPECT_EQ(view->isRowHidden(r - 1), r == 7) << r;
+        }
+}
+
 TEST_F(SpreadWidgetTest, RedrawOffGathersTheChangesIntoOneRefresh) {
     int resets = 0;
     QObject::connect(grid, &QAbstractItemModel::modelReset, [&] { ++resets; });

@@ -88,6 +88,68 @@ TEST_F(RecordsetTest, SeekOnCompositeNonUniqueIndexAndWalkOn) {
     EXPECT_EQ(errorOf([&] { rs.SetIndex(QStringLiteral("IDX9")); }), dberr::NotAnIndex);
 }
 
+// SeekFields reads the row Seek would find, whatever the comparison, and leaves the position alone.
+TEST_F(RecordsetTest, SeekFieldsReadsTheRowSeekFinds) {
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
+    add(rs, 2, QStringLiteral("港区"), QStringLiteral("B"), 1, 0, 5);
+    add(rs, 1, QStringLiteral("港区"), QStringLiteral("A"), 2, 0, 3);
+    add(rs, 1, QStringLiteral("港区"), QStringLiteral("A"), 1, 0, 1);
+    add(rs, 1, QStringLiteral("港区"), QStringLiteral("A"), 2, 0, 4); // duplicate key of the row with 3
+    rs.SetIndex(QStringLiteral("IDX1"));
+    const QStringList fields{QStringLiteral("地積"), QStringLiteral("欠けた項目"), QStringLiteral("標準宅地番号")};
+    const struct {
+        const char *comparison;
+        QVariantList keys;
+    } seeks[] = {
+        {"=", {1.0, QStringLiteral("港区"), QStringLiteral("A"), 2.0, 0.0}},
+        {"=", {1, QStringLiteral("港区"), QStringLiteral("ａ")}}, // a prefix, case and width aside
+        {">=", {1, QStringLiteral("港区"), QStringLiteral("A"), 1.5}},
+        {">", {1}},
+        {"<", {2}},
+        {"=", {1, QStringLiteral("港区"), QStringLiteral("Z")}},
+    };
+    for (const auto &seek : seeks) {
+        SCOPED_TRACE(seek.comparison);
+        rs.Seek(QStringLiteral("="), 2, QStringLiteral("港区"));
+        const std::optional<QVariantList> read = rs.SeekFields(QString::fromUtf8(seek.comparison), seek.keys, fields);
+        EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 5.0); // still where it was
+        rs.Seek(QString::fromUtf8(seek.comparison), seek.keys);
+        ASSERT_EQ(read.has_value(), !rs.NoMatch());
+        if (!read)
+            continue;
+        EXPECT_EQ((*read)[0], rs.Value(QStringLiteral("地積")));
+        EXPECT_FALSE((*read)[1].isValid());
+        EXPECT_EQ((*read)[2], rs.Value(QStringLiteral("標準宅地番号")));
+    }
+}
+
+// A row id a query read makes that row current as a seek on it would: written in place, and walked on from in
+// the index's order.
+TEST_F(RecordsetTest, SeekRowIdTakesTheRowAQueryFound) {
+    Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));
+    add(rs, 1, QStringLiteral("港区"), QStringLiteral("A"), 2, 0, 3);
+    add(rs, 1, QStringLiteral("港区"), QStringLiteral("A"), 1, 0, 1);
+    add(rs, 2, QStringLiteral("港区"), QStringLiteral("B"), 1, 0, 5);
+    rs.SetIndex(QStringLiteral("IDX1"));
+    Recordset found = db.OpenRecordset(QStringLiteral("SELECT rowid FROM 主テーブル WHERE 地積 = 1"));
+    const qint64 id = found.Value(0).toLongLong();
+    found.Close();
+    rs.SeekRowId(id);
+    ASSERT_FALSE(rs.NoMatch());
+    rs.Edit();
+    rs.SetValue(QStringLiteral("地積"), 1.5);
+    rs.Update();
+    EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 1.5);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Value(QStringLiteral("地積")).toDouble(), 3.0);
+    rs.SeekRowId(id + 100);
+    EXPECT_TRUE(rs.NoMatch());
+    EXPECT_EQ(errorOf([&] { rs.Value(QStringLiteral("地積")); }), dberr::NoCurrentRecord);
+    Recordset back = db.OpenRecordset(QStringLiteral("SELECT 地積 FROM 主テーブル WHERE 標準宅地番号1 = 1 AND "
+                                                     "市区町村№ = 1"));
+    EXPECT_EQ(back.Value(0).toDouble(), 1.5);
+}
+
 // SetIndex's first row is found only when asked for: whatever asks first sees the first row of the new order.
 TEST_F(RecordsetTest, SetIndexMakesTheFirstRowCurrentForWhateverAsksFirst) {
     Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"));

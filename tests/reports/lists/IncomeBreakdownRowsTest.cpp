@@ -44,6 +44,24 @@ TEST_F(IncomeBreakdownRowsTest, FillsOneRowPerCaseSortedByMunicipalityLotAndCase
     EXPECT_FALSE(list.Lock(kColAssumedStructure, 4));
 }
 
+// A column shows the value of its own page and number only, not that of a row whose numbers come close to them.
+TEST_F(IncomeBreakdownRowsTest, AColumnShowsOnlyTheRowOfItsExactPageAndNumber) {
+    addCase(U("D"), 1, lot(U("A"), 1), {{1, 17, 250}, {3, 809, 400}, {2, 43, 9}});
+    addCase(U("D"), 2, lot(U("B"), 2));
+    for (const char *pageAndNo : {"1.5, 17", "1, 17.5", "0, 17", "7, 17", "1, 4.25", "-1, 809", "3, 809.5", "3, 808",
+                                  "2, 42", "2, 44", "8, 43", "0, 0"})
+        for (const char *kanri2 : {"1", "2"})
+            exec(U("SI_S01.MDB"), CreateS01,
+                 QStringLiteral("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('D', %1, %2, 5)")
+                     .arg(QString::fromUtf8(kanri2), QString::fromUtf8(pageAndNo)));
+    ASSERT_TRUE(LoadCases(list));
+    EXPECT_EQ(column(kColArea), U("250|"));
+    EXPECT_EQ(column(kColEffectiveArea), U("400|"));
+    EXPECT_EQ(column(kColStandardRent), U("9|"));
+    EXPECT_EQ(column(kColLotNo1), U("1|2"));
+    EXPECT_EQ(column(kColBaseYield), U("|"));
+}
+
 TEST_F(IncomeBreakdownRowsTest, FillingBringsTheAdoptedCaseUpToDateWithTheRegister) {
     const LotKey a = lot(U("A"), 1), b = lot(U("B"), 2);
     addCase(U("D"), 1, a, {{1, 17, 100}, {6, 10, 90000}});

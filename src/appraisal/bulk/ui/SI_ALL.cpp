@@ -98,7 +98,10 @@ void SetBoxText(QPlainTextEdit *box, const QString &text) {
         box->setPlainText(text);
         return;
     }
-    box->moveCursor(QTextCursor::Start);
+    // A cursor already at the start, with nothing selected, stays where the move would put it.
+    const QTextCursor cursor = box->textCursor();
+    if (cursor.position() != 0 || cursor.hasSelection())
+        box->moveCursor(QTextCursor::Start);
     box->verticalScrollBar()->setValue(0);
     box->horizontalScrollBar()->setValue(0);
 }
