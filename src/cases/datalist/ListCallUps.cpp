@@ -1,5 +1,6 @@
 // The list's call-ups that do not read an extraction sheet: by management number (with the duplicate
 // listings), the cases the lots have adopted, and the cases of an invalid land type.
+#include "cases/datalist/ListRows.h"
 #include "cases/datalist/ListSearch.h"
 #include "cases/datalist/ListSheets.h"
 
@@ -9,6 +10,8 @@
 #include "cases/DirectCard.h"
 #include "cases/IndirectCard.h"
 #include "cases/points/PointCard.h"
+#include "cases/search/CaseReader.h"
+#include "cases/search/CaseStream.h"
 #include "cases/select/AdoptedCases.h"
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
@@ -240,6 +243,55 @@ QString Jufuku_Sql(const DataListState &state, int dupMode) {
     return {};
 }
 
+namespace {
+
+// The cases of a call-up by management number (all of them for none), for a kind whose rows are written by its
+// table: read in one pass over the header and value tables in key order and each row written as it comes, instead
+// of a query for the keys and a second read of their rows in blocks. False (nothing listed) when the file could
+// not be read, as the query's call-up lists nothing then.
+bool CallUpInOnePass(const DataListState &state, Database &db, const ListRowTable &table, const QString &kanriName,
+                     GridModel &result, std::vector<ListRowKey> &keys) {
+    const auto pick = [](const QString &set, const char *own) { return set.isEmpty() ? QString::fromUtf8(own) : set; };
+    const QString header = pick(state.header, state.kind->header);
+    const QString values = pick(state.values, state.kind->values), codes = pick(state.codes, state.kind->codes);
+    ListStreamRows rows(table);
+    try {
+        CaseStream stream(db, header, values, codes,
+                          kanriName.isEmpty() ? QString() : QStringLiteral("[%1].[管理１] = ?").arg(header),
+                          kanriName.isEmpty() ? QVariantList() : QVariantList{kanriName}, 0, 0);
+        CaseReader reader(db, header, values, codes);
+        rows.begin(result);
+        struct End {
+            ListStreamRows &rows;
+            GridModel &list;
+            ~End() { rows.end(list); }
+        } end{rows, result};
+        while (stream.next()) {
+            keys.push_back(ToListKey(stream.key()));
+            const int row = int(keys.size());
+            if (row > result.MaxRows())
+                result.SetMaxRows(std::max(2 * row, 1024));
+            // The keys first: the row holds its case even where the table leaves a cell empty.
+            result.SetText(2, row, keys.back().text);
+            result.SetText(3, row, CStr(keys.back().n1));
+            rows.row(result, stream, reader, row);
+        }
+    } catch (const DbError &) {
+        // A file unreadable from its first case lists nothing, as a missing one (the query's call-up read its keys
+        // first); one that fails after some rows is reported, as the rows' filler reported it.
+        const bool listedSome = !keys.empty();
+        keys.clear();
+        result.SetMaxRows(0);
+        if (listedSome)
+            throw;
+        return false;
+    }
+    result.SetMaxRows(int(keys.size())); // the rows made ahead dropped
+    return !keys.empty();
+}
+
+} // namespace
+
 void KanriBangou_Kensaku(DataListState &state, const QString &kanriName, GridModel &result, bool loadReport,
                          int dupMode) {
     if (result.MaxRows() > 0)
@@ -250,6 +302,11 @@ void KanriBangou_Kensaku(DataListState &state, const QString &kanriName, GridMod
     std::vector<ListRowKey> keys;
     if (state.kind && FileExists(state.file)) {
         WithOpenDatabase(state.file, [&](Database &db) {
+            const ListSheetKind *sheetKind = ListSheetKindOf(state.kind);
+            if (!point && !loadReport && dupMode == 0 && sheetKind && sheetKind->table) {
+                CallUpInOnePass(state, db, *sheetKind->table(), kanriName, result, keys);
+                return;
+            }
             CallUpQuery q = CallUpStatement(state, kanriName, loadReport);
             if (dupMode != 0) {
                 if (const QString dup = Jufuku_Sql(state, dupMode); !dup.isEmpty())
