@@ -28,15 +28,12 @@
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"
 #include "storage/TransactionCaseDb.h"
+#include "platform/text/TextLiterals.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
 
 namespace {
-
-QString U(const char *s) {
-    return QString::fromUtf8(s);
-}
 
 QString FullWidth(int n) {
     QString s = QString::number(n);

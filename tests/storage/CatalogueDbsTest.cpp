@@ -12,9 +12,6 @@ using namespace doza::test;
 
 namespace {
 
-const QVariant kNone;
-const QVariant kZero(0.0);
-
 class CatalogueDbs : public TestEnv {
 protected:
     void SetUp() override {
@@ -26,7 +23,7 @@ protected:
     QString work() const { return data() + QStringLiteral("/0003"); }
 };
 
-struct Case {
+struct CatalogueCase {
     const char *label;
     std::function<void(const QString &, Database &)> create;
     const char *folder; // "data" or "work"
@@ -35,7 +32,7 @@ struct Case {
     bool stamped;
 };
 
-std::vector<Case> Cases() {
+std::vector<CatalogueCase> CatalogueCases() {
     const QString main = QStringLiteral("主テーブル");
     const QString list1 = QStringLiteral("収益価格算定内訳一覧表１");
     const QString list2 = QStringLiteral("収益価格算定内訳一覧表２");
@@ -44,9 +41,9 @@ std::vector<Case> Cases() {
     const Layout balanceLayout{
         {balance},
         {5},
-        {{balance, QStringLiteral("管理番号１"), DbType::Text, 40, kNone, true},
-         {balance, QStringLiteral("管理番号２"), DbType::Double, 0, kNone, false},
-         {balance, QStringLiteral("値"), DbType::Double, 0, kNone, false}},
+        {{balance, QStringLiteral("管理番号１"), DbType::Text, 40, kNoDefault, true},
+         {balance, QStringLiteral("管理番号２"), DbType::Double, 0, kNoDefault, false},
+         {balance, QStringLiteral("値"), DbType::Double, 0, kNoDefault, false}},
         {{balance, QStringLiteral("IDX1"), Split("管理番号１,管理番号２,頁番号,値番号"), true, true}},
         {}};
     return {
@@ -56,9 +53,9 @@ std::vector<Case> Cases() {
          "SI_FILE.MDB",
          {{main},
           {6},
-          {{main, QStringLiteral("行番号"), DbType::Double, 0, kZero, false},
-           {main, QStringLiteral("和暦"), DbType::Text, 255, kNone, true},
-           {main, QStringLiteral("担当不動産鑑定士"), DbType::Text, 255, kNone, true}},
+          {{main, QStringLiteral("行番号"), DbType::Double, 0, kZeroDefault, false},
+           {main, QStringLiteral("和暦"), DbType::Text, 255, kNoDefault, true},
+           {main, QStringLiteral("担当不動産鑑定士"), DbType::Text, 255, kNoDefault, true}},
           {{main, QStringLiteral("IDX1"), Split("行番号"), true, true}},
           {}},
          false},
@@ -68,13 +65,13 @@ std::vector<Case> Cases() {
          "SI_OPT_2.MDB",
          {{list1, list2},
           {5, 6},
-          {{list1, QStringLiteral("所属分科会"), DbType::Text, 16, kNone, true},
-           {list1, QStringLiteral("氏名"), DbType::Text, 20, kNone, true},
-           {list1, QStringLiteral("区分"), DbType::Integer, 0, kNone, false},
-           {list2, QStringLiteral("管理番号１"), DbType::Text, 40, kNone, true},
-           {list2, QStringLiteral("用途記号"), DbType::Text, 4, kNone, true},
-           {list2, QStringLiteral("構造1"), DbType::Text, 6, kNone, true},
-           {list2, QStringLiteral("見込価格"), DbType::Double, 0, kZero, false}},
+          {{list1, QStringLiteral("所属分科会"), DbType::Text, 16, kNoDefault, true},
+           {list1, QStringLiteral("氏名"), DbType::Text, 20, kNoDefault, true},
+           {list1, QStringLiteral("区分"), DbType::Integer, 0, kNoDefault, false},
+           {list2, QStringLiteral("管理番号１"), DbType::Text, 40, kNoDefault, true},
+           {list2, QStringLiteral("用途記号"), DbType::Text, 4, kNoDefault, true},
+           {list2, QStringLiteral("構造1"), DbType::Text, 6, kNoDefault, true},
+           {list2, QStringLiteral("見込価格"), DbType::Double, 0, kZeroDefault, false}},
           {{list1, QStringLiteral("IDX1"), Split("頁番号"), true, true},
            {list2, QStringLiteral("IDX1"), Split("管理番号１,管理番号２"), true, true}},
           {{list2, QStringLiteral("管理番号1"), QStringLiteral("管理番号１"), QStringLiteral("K-1")}}},
@@ -85,10 +82,10 @@ std::vector<Case> Cases() {
          "SI_01.MDB",
          {{main},
           {25},
-          {{main, QStringLiteral("頁番号"), DbType::Double, 0, kZero, false},
-           {main, QStringLiteral("市区町村コード"), DbType::Text, 255, kNone, true},
-           {main, QStringLiteral("氏名№２"), DbType::Double, 0, kZero, false},
-           {main, QStringLiteral("氏名２"), DbType::Text, 255, kNone, true}},
+          {{main, QStringLiteral("頁番号"), DbType::Double, 0, kZeroDefault, false},
+           {main, QStringLiteral("市区町村コード"), DbType::Text, 255, kNoDefault, true},
+           {main, QStringLiteral("氏名№２"), DbType::Double, 0, kZeroDefault, false},
+           {main, QStringLiteral("氏名２"), DbType::Text, 255, kNoDefault, true}},
           {{main, QStringLiteral("IDX1"), Split("頁番号"), true, true}},
           {{main, QStringLiteral("氏名№2"), QStringLiteral("氏名№２"), QVariant(12.0)},
            {main, QStringLiteral("氏名2"), QStringLiteral("氏名２"), QStringLiteral("鑑定 次郎")}}},
@@ -99,8 +96,8 @@ std::vector<Case> Cases() {
          "si_MENU1.MDB",
          {{menu},
           {4},
-          {{menu, QStringLiteral("メニュー番号"), DbType::Double, 0, kZero, false},
-           {menu, QStringLiteral("機能"), DbType::Double, 0, kZero, false}},
+          {{menu, QStringLiteral("メニュー番号"), DbType::Double, 0, kZeroDefault, false},
+           {menu, QStringLiteral("機能"), DbType::Double, 0, kZeroDefault, false}},
           {{menu, QStringLiteral("IDX1"), Split("メニュー番号"), true, true}},
           {}},
          false},
@@ -116,7 +113,7 @@ std::vector<Case> Cases() {
 } // namespace
 
 TEST_F(CatalogueDbs, EachKindHasItsLayoutAndOnlyTheTitlePageIsStamped) {
-    for (Case &c : Cases()) {
+    for (CatalogueCase &c : CatalogueCases()) {
         SCOPED_TRACE(c.label);
         const QString folder = QLatin1String(c.folder) == QLatin1String("data") ? data() : work();
         const QString file = QString::fromUtf8(c.file);

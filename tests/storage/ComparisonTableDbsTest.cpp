@@ -12,10 +12,7 @@
 using namespace doza;
 using namespace doza::test;
 
-namespace {
-
-const QVariant kNone;
-const QVariant kZero(0.0);
+namespace comparison_table_dbs_test {
 
 class ComparisonTableDbs : public TestEnv {
 protected:
@@ -34,13 +31,6 @@ protected:
         }
     }
 };
-
-QStringList FieldNames(const TableDef &t) {
-    QStringList names;
-    for (const FieldDef &f : t.fields)
-        names << f.name;
-    return names;
-}
 
 struct SetCase {
     const char *file;
@@ -71,8 +61,6 @@ std::vector<SetCase> SetCases() {
     };
 }
 
-} // namespace
-
 TEST_F(ComparisonTableDbs, ComparisonTableLayout) {
     const QString p = work() + QStringLiteral("/SI_HJN.MDB");
     CreateDb_SI_HJN(QStringLiteral("si_hjn_1"), 0, p);
@@ -83,16 +71,16 @@ TEST_F(ComparisonTableDbs, ComparisonTableLayout) {
     const QStringList key4 = Split("用途区域,比準表名,条件,項目名");
     ExpectLayout(p, {{main, heads, cells},
                      {12, 7, 9},
-                     {{main, QStringLiteral("用途区域"), DbType::Text, 100, kNone, true},
-                      {main, QStringLiteral("用途区域番号"), DbType::Double, 0, kZero, false},
-                      {main, QStringLiteral("格差最大列数"), DbType::Double, 0, kZero, false},
-                      {heads, QStringLiteral("行タイトル"), DbType::Text, 100, kNone, true},
-                      {heads, QStringLiteral("格差"), DbType::Double, 0, kZero, false},
-                      {cells, QStringLiteral("用途区域"), DbType::Text, 100, kNone, false},
-                      {cells, QStringLiteral("比準表名"), DbType::Text, 100, kNone, false},
-                      {cells, QStringLiteral("条件"), DbType::Text, 100, kNone, true},
-                      {cells, QStringLiteral("列タイトル"), DbType::Text, 100, kNone, true},
-                      {cells, QStringLiteral("格差率"), DbType::Double, 0, kZero, false}},
+                     {{main, QStringLiteral("用途区域"), DbType::Text, 100, kNoDefault, true},
+                      {main, QStringLiteral("用途区域番号"), DbType::Double, 0, kZeroDefault, false},
+                      {main, QStringLiteral("格差最大列数"), DbType::Double, 0, kZeroDefault, false},
+                      {heads, QStringLiteral("行タイトル"), DbType::Text, 100, kNoDefault, true},
+                      {heads, QStringLiteral("格差"), DbType::Double, 0, kZeroDefault, false},
+                      {cells, QStringLiteral("用途区域"), DbType::Text, 100, kNoDefault, false},
+                      {cells, QStringLiteral("比準表名"), DbType::Text, 100, kNoDefault, false},
+                      {cells, QStringLiteral("条件"), DbType::Text, 100, kNoDefault, true},
+                      {cells, QStringLiteral("列タイトル"), DbType::Text, 100, kNoDefault, true},
+                      {cells, QStringLiteral("格差率"), DbType::Double, 0, kZeroDefault, false}},
                      {{main, QStringLiteral("IDX1"), key4, true, true},
                       {heads, QStringLiteral("IDX1"), key4 + Split("行番号"), true, true},
                       {cells, QStringLiteral("IDX1"), key4 + Split("行番号,列番号"), true, true},
@@ -137,11 +125,11 @@ TEST_F(ComparisonTableDbs, FactorItemSetLayouts) {
         const QString item = QString::fromUtf8(c.itemField);
         ExpectLayout(p, {{main, rows},
                          {static_cast<int>(c.headerFields.size()), static_cast<int>(c.rowFields.size())},
-                         {{main, QStringLiteral("書式名"), DbType::Text, 100, kNone, true},
-                          {main, QStringLiteral("用途区域番号"), DbType::Double, 0, kZero, false},
-                          {rows, QStringLiteral("行番号"), DbType::Double, 0, kZero, false},
-                          {rows, item, DbType::Text, 100, kNone, true},
-                          {rows, QStringLiteral("比準方法"), DbType::Text, 100, kNone, true}},
+                         {{main, QStringLiteral("書式名"), DbType::Text, 100, kNoDefault, true},
+                          {main, QStringLiteral("用途区域番号"), DbType::Double, 0, kZeroDefault, false},
+                          {rows, QStringLiteral("行番号"), DbType::Double, 0, kZeroDefault, false},
+                          {rows, item, DbType::Text, 100, kNoDefault, true},
+                          {rows, QStringLiteral("比準方法"), DbType::Text, 100, kNoDefault, true}},
                          {{main, QStringLiteral("IDX1"), Split("用途区域,書式名"), true, true},
                           {rows, QStringLiteral("IDX1"), Split("用途区域,書式名,行番号"), true, true},
                           {rows, QStringLiteral("IDX2"), Split("用途区域,書式名") << item, false, false}},
@@ -221,3 +209,5 @@ TEST(MapFactorRowNo, OldRowsInTheCurrentLayout) {
     for (const Case &c : cases)
         EXPECT_EQ(MapFactorRowNo(c.oldRow, c.mode), c.want) << c.oldRow << " mode " << c.mode;
 }
+
+} // namespace comparison_table_dbs_test

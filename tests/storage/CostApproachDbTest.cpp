@@ -6,12 +6,13 @@
 #include "support/TestEnv.h"
 
 using namespace doza;
+
+namespace cost_approach_db_test {
+
 using namespace doza::test::lotdb;
 
-namespace {
-
 const char *const kCostLotKeyList = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２";
-const char *const kCellKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行";
+const char *const kCostCellKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行";
 
 class CostApproachDb : public test::TestEnv {
 protected:
@@ -21,8 +22,6 @@ protected:
         QDir().mkpath(path("DATA"));
     }
 };
-
-} // namespace
 
 TEST_F(CostApproachDb, LayoutPropertyAndStampInTheDataFolderForFileZero) {
     // Work file 0 stands for the data folder itself.
@@ -46,8 +45,8 @@ TEST_F(CostApproachDb, LayoutPropertyAndStampInTheDataFolderForFileZero) {
                    },
                    {
                        {"主テーブル", kCostLotKeyList, false, false},
-                       {"サブテーブル", kCellKey, true, true},
-                       {"サブテーブル２", kCellKey, true, true},
+                       {"サブテーブル", kCostCellKey, true, true},
+                       {"サブテーブル２", kCostCellKey, true, true},
                    }});
     Database check = Database::OpenDatabase(file);
     const TableDef main = check.GetTableDef(U("主テーブル"));
@@ -81,3 +80,5 @@ TEST_F(CostApproachDb, MainKeyRepeatsButATextCellDoesNot) {
     }
     EXPECT_EQ(d.OpenRecordset(U("サブテーブル２")).RecordCount(), 1);
 }
+
+} // namespace cost_approach_db_test

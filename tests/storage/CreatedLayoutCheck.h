@@ -11,6 +11,10 @@
 
 namespace doza::test {
 
+// A field's default value as the layouts state it: none, or zero.
+inline const QVariant kNoDefault;
+inline const QVariant kZeroDefault(0.0);
+
 struct FieldSpot {
     QString table;
     QString field; // as created

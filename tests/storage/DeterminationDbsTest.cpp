@@ -6,11 +6,12 @@
 #include "support/TestEnv.h"
 
 using namespace doza;
+
+namespace determination_dbs_test {
+
 using namespace doza::test::lotdb;
 
-namespace {
-
-const char *const kLotKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２";
+const char *const kDecisionLotKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２";
 
 class DeterminationDbs : public test::TestEnv {
 protected:
@@ -22,14 +23,14 @@ protected:
     QString work() const { return path("DATA/0001"); }
 };
 
-using Creator = void (*)(long, const QString &, Database &);
+using DecisionCreator = void (*)(long, const QString &, Database &);
 
-struct Case {
-    Creator create;
+struct DecisionCase {
+    DecisionCreator create;
     Expected want;
 };
 
-std::vector<Case> Cases() {
+std::vector<DecisionCase> DecisionCases() {
     return {
         {CreateDb_SI_09,
          {"SI_09.MDB",
@@ -42,7 +43,7 @@ std::vector<Case> Cases() {
               {"主テーブル", "市場の特性", DbType::Memo, 0, {}, true},
               {"主テーブル", "路線価比", DbType::Double, 0, 0.0, false},
           },
-          {{"主テーブル", kLotKey, false, false}}}},
+          {{"主テーブル", kDecisionLotKey, false, false}}}},
         {CreateDb_SI_10,
          {"SI_10.MDB",
           "",
@@ -56,14 +57,12 @@ std::vector<Case> Cases() {
               {"サブテーブル", "評価条件別紙", DbType::Memo, 0, {}, true},
               {"サブテーブル", "評価員番号チェック", DbType::Double, 0, 0.0, false},
           },
-          {{"主テーブル", kLotKey, false, false}, {"サブテーブル", "頁番号", true, true}}}},
+          {{"主テーブル", kDecisionLotKey, false, false}, {"サブテーブル", "頁番号", true, true}}}},
     };
 }
 
-} // namespace
-
 TEST_F(DeterminationDbs, LayoutsWithoutPropertyAndStamped) {
-    for (const Case &c : Cases()) {
+    for (const DecisionCase &c : DecisionCases()) {
         SCOPED_TRACE(c.want.fileName);
         const QString file = work() + "/" + U(c.want.fileName);
         Database db;
@@ -119,3 +118,5 @@ TEST_F(DeterminationDbs, RepeatedLotsLongMemosAndTheOneConditionRow) {
         EXPECT_EQ(e.number, dberr::DuplicateKey);
     }
 }
+
+} // namespace determination_dbs_test

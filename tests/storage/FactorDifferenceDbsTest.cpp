@@ -13,12 +13,12 @@
 
 using namespace doza;
 
-namespace {
+namespace factor_difference_dbs_test {
 
-using Creator = void (*)(long, const QString &, Database &);
+using FactorCreator = void (*)(long, const QString &, Database &);
 
 struct DbCase {
-    Creator create;
+    FactorCreator create;
     const char *fileName;
     std::vector<std::pair<const char *, size_t>> tables; // name, field count
     const char *fileType;                                // empty = no property
@@ -32,7 +32,7 @@ const DbCase kCases[] = {
     {CreateDb_SI_HOSEI, "SI_HOSEI.MDB", {{"主テーブル", 7}}, "", false},
 };
 
-const QStringList kLotKey = {U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号１"),
+const QStringList kFactorLotKey = {U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号１"),
                              U("標準宅地番号２")};
 
 class FactorDifferenceDbs : public test::TestEnv {
@@ -74,7 +74,7 @@ TEST_F(FactorDifferenceDbs, TablesKeysPropertyStampAndNoPassword) {
             EXPECT_EQ(idx->primary, c.primaryKeys);
             EXPECT_EQ(idx->unique, c.primaryKeys);
             if (c.primaryKeys)
-                EXPECT_EQ(idx->fields.mid(0, 5), kLotKey);
+                EXPECT_EQ(idx->fields.mid(0, 5), kFactorLotKey);
             EXPECT_TRUE(check.OpenRecordset(t.name).IsEOF());
         }
         const QString fileType = U(c.fileType);
@@ -222,4 +222,4 @@ TEST_F(FactorDifferenceDbs, CreatingOverAnExistingFileFailsAndLeavesItAlone) {
     }
 }
 
-} // namespace
+} // namespace factor_difference_dbs_test

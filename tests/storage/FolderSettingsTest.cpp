@@ -14,7 +14,7 @@
 
 using namespace doza;
 
-namespace {
+namespace folder_settings_test {
 
 class FolderSettings : public test::TestEnv {
 protected:
@@ -49,8 +49,6 @@ void expectDefaults(const QString &programFolder) {
         EXPECT_EQ(folders().*e.value, want) << e.key;
     }
 }
-
-} // namespace
 
 TEST_F(FolderSettings, WithoutTheFileEveryFolderTakesItsDefault) {
     folders().gszDataPath = "/stale";
@@ -236,3 +234,5 @@ TEST_F(FolderSettings, CopyMissingTemplatesCopiesDatabasesAndIniFilesWithProgres
     EXPECT_EQ(CopyMissingTemplates(path("src"), path("dst"), nullptr), 0);
     EXPECT_EQ(readFile("dst/A.MDB"), "a");
 }
+
+} // namespace folder_settings_test

@@ -6,12 +6,13 @@
 #include "support/TestEnv.h"
 
 using namespace doza;
+
+namespace income_approach_db_test {
+
 using namespace doza::test::lotdb;
 
-namespace {
-
-const char *const kLotKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２";
-const char *const kCellKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行";
+const char *const kIncomeLotKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２";
+const char *const kIncomeCellKey = "市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, №, 列, 行";
 
 class IncomeApproachDb : public test::TestEnv {
 protected:
@@ -23,8 +24,6 @@ protected:
     QString work() const { return path("DATA/0003"); }
     QString file() const { return work() + "/SI_06.MDB"; }
 };
-
-} // namespace
 
 TEST_F(IncomeApproachDb, LayoutPropertyStampAndNoPassword) {
     Database db;
@@ -48,9 +47,9 @@ TEST_F(IncomeApproachDb, LayoutPropertyStampAndNoPassword) {
                        {"サブテーブル２", "値", DbType::Text, 255, {}, true},
                    },
                    {
-                       {"主テーブル", kLotKey, false, false},
-                       {"サブテーブル", kCellKey, true, true},
-                       {"サブテーブル２", kCellKey, true, true},
+                       {"主テーブル", kIncomeLotKey, false, false},
+                       {"サブテーブル", kIncomeCellKey, true, true},
+                       {"サブテーブル２", kIncomeCellKey, true, true},
                    }});
     // Last field of the main table, where the order shows.
     Database check = Database::OpenDatabase(file());
@@ -98,3 +97,5 @@ TEST_F(IncomeApproachDb, AnExistingFileIsRefusedAndKept) {
     d = Database::OpenDatabase(file());
     EXPECT_EQ(d.OpenRecordset(U("主テーブル")).RecordCount(), 1);
 }
+
+} // namespace income_approach_db_test

@@ -23,7 +23,7 @@
 
 using namespace doza;
 
-namespace {
+namespace lot_db_fixes_test {
 
 class LotDbFixesTest : public test::TestEnv {
 protected:
@@ -67,9 +67,7 @@ protected:
     }
 };
 
-const QString kLotKey = QStringLiteral("市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２");
-
-} // namespace
+const QString kFixedLotKey = QStringLiteral("市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２");
 
 TEST_F(LotDbFixesTest, FieldAdditionsAppendOnlyTheMissingFieldsAndCloseTheDatabase) {
     struct Case {
@@ -295,12 +293,12 @@ TEST_F(LotDbFixesTest, GridTwoColumnsMoveToTheNewLayoutOnce) {
     {
         Database db = Database::OpenDatabase(p);
         const QString cell =
-            U("INSERT INTO サブテーブル (%1, [№], 列, 行, 値) VALUES (1, 'A', 'X', 1, 0, ?, ?, 1, ?)").arg(kLotKey);
+            U("INSERT INTO サブテーブル (%1, [№], 列, 行, 値) VALUES (1, 'A', 'X', 1, 0, ?, ?, 1, ?)").arg(kFixedLotKey);
         for (int c = 1; c <= 16; ++c)
             db.Execute(cell, {2, c, c});
         db.Execute(cell, {1, 7, 700}); // another grid
         db.Execute(U("INSERT INTO サブテーブル２ (%1, [№], 列, 行, 値) VALUES (1, 'A', 'X', 1, 0, 2, 13, 1, '十三')")
-                       .arg(kLotKey));
+                       .arg(kFixedLotKey));
         db.Close();
     }
     const QString grid2 = U("SELECT * FROM サブテーブル WHERE [№] = 2 ORDER BY 値");
@@ -365,7 +363,7 @@ TEST_F(LotDbFixesTest, BothPointsOfTheApproachAreStandardizedSeparately) {
         const QString ins =
             U("INSERT INTO 主テーブル (%1, 公標準化, 公標準化格差3, 公標準化条件3, 基標準化, 基標準化画地, "
               "基標準化格差1, 基標準化条件1) VALUES (1, 'A', 'X', ?, 0, ?, ?, ?, ?, ?, ?, ?)")
-                .arg(kLotKey);
+                .arg(kFixedLotKey);
         db.Execute(ins, {1, 97, 2, U(""), 92, 6, 4, U("行政")}); // only the official point lacks its condition
         db.Execute(ins, {2, 100, 0, U(""), 91, 0, 4, U("")});    // only the benchmark point
         db.Close();
@@ -427,12 +425,10 @@ TEST_F(LotDbFixesTest, CoverageWordIsReplacedInTextFieldsAndStamped) {
     EXPECT_EQ(ReadSchemaStamp(work(), U("SI_YOU_1.MDB")), QString());
 }
 
-namespace {
 struct RecordingStatus : UpgradeStatus {
     QStringList shown;
     void ShowConvertingFile(const QString &fileName) override { shown << fileName; }
 };
-} // namespace
 
 TEST_F(LotDbFixesTest, SettingsValuesAreAdjustedOncePerStamp) {
     const QString p = file("SI_SET_1.MDB");
@@ -481,3 +477,5 @@ TEST_F(LotDbFixesTest, SettingsValuesAreAdjustedOncePerStamp) {
     EXPECT_THROW(Upgrade_SI_SET_1_Values(nullptr, 1), DbError);
     EXPECT_EQ(ReadSchemaStamp(work(), name), QString());
 }
+
+} // namespace lot_db_fixes_test

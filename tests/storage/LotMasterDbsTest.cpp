@@ -9,10 +9,7 @@
 using namespace doza;
 using namespace doza::test;
 
-namespace {
-
-const QVariant kNone;
-const QVariant kZero(0.0);
+namespace lot_master_dbs_test {
 
 class LotMasterDbs : public TestEnv {
 protected:
@@ -31,8 +28,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(LotMasterDbs, ChoiceMasterIgnoresTheWidthAndKeepsAKanaField) {
     const QString main = QStringLiteral("主テーブル");
     const QString file = folders().gszLotMasterPath + QStringLiteral("/simt_012.MDB");
@@ -41,9 +36,9 @@ TEST_F(LotMasterDbs, ChoiceMasterIgnoresTheWidthAndKeepsAKanaField) {
     EXPECT_FALSE(db.IsOpen());
     ExpectLayout(file, {{main},
                         {3},
-                        {{main, QStringLiteral("行番号"), DbType::Double, 0, kZero, false},
-                         {main, QStringLiteral("項目"), DbType::Text, 255, kNone, true},
-                         {main, QStringLiteral("項目２"), DbType::Text, 100, kNone, true}},
+                        {{main, QStringLiteral("行番号"), DbType::Double, 0, kZeroDefault, false},
+                         {main, QStringLiteral("項目"), DbType::Text, 255, kNoDefault, true},
+                         {main, QStringLiteral("項目２"), DbType::Text, 100, kNoDefault, true}},
                         {{main, QStringLiteral("IDX1"), Split("行番号"), true, true},
                          {main, QStringLiteral("IDX2"), Split("項目"), false, false}},
                         {{main, QStringLiteral("項目2"), QStringLiteral("項目２"), QStringLiteral("ｴｷ")}}});
@@ -53,9 +48,9 @@ TEST_F(LotMasterDbs, ChoiceMasterIgnoresTheWidthAndKeepsAKanaField) {
 TEST_F(LotMasterDbs, CodeMasterColumnsFollowTheKind) {
     const QString main = QStringLiteral("主テーブル");
     const auto common = [&](int nameSize) {
-        return std::vector<FieldSpot>{{main, QStringLiteral("行番号"), DbType::Double, 0, kZero, false},
-                                      {main, QStringLiteral("コード"), DbType::Double, 0, kZero, false},
-                                      {main, QStringLiteral("項目１"), DbType::Text, nameSize, kNone, true}};
+        return std::vector<FieldSpot>{{main, QStringLiteral("行番号"), DbType::Double, 0, kZeroDefault, false},
+                                      {main, QStringLiteral("コード"), DbType::Double, 0, kZeroDefault, false},
+                                      {main, QStringLiteral("項目１"), DbType::Text, nameSize, kNoDefault, true}};
     };
     const std::vector<IndexSpot> indexes = {{main, QStringLiteral("IDX1"), Split("行番号"), true, true},
                                             {main, QStringLiteral("IDX2"), Split("コード"), false, false},
@@ -74,12 +69,12 @@ TEST_F(LotMasterDbs, CodeMasterColumnsFollowTheKind) {
         {3, "sicd_340.MDB", 7, common(255), {name}}, {4, "sicd_407.MDB", 10, common(255), {name}},
         {5, "sicd_540.MDB", 3, common(255), {name}},
     };
-    cases[2].fields.push_back({main, QStringLiteral("項目４"), DbType::Text, 255, kNone, true});
-    cases[2].fields.push_back({main, QStringLiteral("項目5"), DbType::Text, 255, kNone, true});
+    cases[2].fields.push_back({main, QStringLiteral("項目４"), DbType::Text, 255, kNoDefault, true});
+    cases[2].fields.push_back({main, QStringLiteral("項目5"), DbType::Text, 255, kNoDefault, true});
     cases[2].spellings.push_back({main, QStringLiteral("項目５"), QStringLiteral("項目5"), QStringLiteral("x")});
-    cases[3].fields.push_back({main, QStringLiteral("項目４"), DbType::Double, 0, kNone, false});
-    cases[3].fields.push_back({main, QStringLiteral("項目５"), DbType::Double, 0, kNone, false});
-    cases[3].fields.push_back({main, QStringLiteral("項目８"), DbType::Text, 255, kNone, true});
+    cases[3].fields.push_back({main, QStringLiteral("項目４"), DbType::Double, 0, kNoDefault, false});
+    cases[3].fields.push_back({main, QStringLiteral("項目５"), DbType::Double, 0, kNoDefault, false});
+    cases[3].fields.push_back({main, QStringLiteral("項目８"), DbType::Text, 255, kNoDefault, true});
     cases[3].spellings.push_back({main, QStringLiteral("項目8"), QStringLiteral("項目８"), QStringLiteral("自宅")});
 
     for (const Case &c : cases) {
@@ -115,3 +110,5 @@ TEST_F(LotMasterDbs, CodeMasterAllowsRepeatedCodesButNotRepeatedRows) {
     EXPECT_THROW(db.Execute(insert, {2.0, 102.0, QStringLiteral("中央区")}), DbError);
     db.Close();
 }
+
+} // namespace lot_master_dbs_test

@@ -9,11 +9,9 @@
 using namespace doza;
 using namespace doza::test;
 
-namespace {
+namespace lot_tree_dbs_test {
 
-const QVariant kNone;
-const QVariant kZero(0.0);
-const char *const kLotKey = "市区町村№,市区町村,標準宅地番号,標準宅地番号１,標準宅地番号２";
+const char *const kTreeLotKey = "市区町村№,市区町村,標準宅地番号,標準宅地番号１,標準宅地番号２";
 
 class LotTreeDbs : public TestEnv {
 protected:
@@ -41,27 +39,25 @@ protected:
     }
 };
 
-struct Case {
+struct TreeCase {
     const char *file;
     std::function<void(long, const QString &, Database &)> create;
     Layout layout;
 };
 
-} // namespace
-
 TEST_F(LotTreeDbs, EachFileHasItsLayoutAndItsStamp) {
     const QString t = QStringLiteral("主テーブル");
     const SpellingSpot keyPart4{t, QStringLiteral("標準宅地番号1"), QStringLiteral("標準宅地番号１"), QVariant(7.0)};
-    const Case cases[] = {
+    const TreeCase cases[] = {
         {"SI_04.MDB",
          CreateDb_SI_04,
          {{t},
           {12},
-          {{t, QStringLiteral("親"), DbType::Double, 0, kZero, false},
-           {t, QStringLiteral("市区町村"), DbType::Text, 255, kNone, true},
-           {t, QStringLiteral("親標準宅地番号"), DbType::Text, 255, kNone, true},
-           {t, QStringLiteral("親標準宅地番号２"), DbType::Double, 0, kZero, false}},
-          {{t, QStringLiteral("IDX1"), Split(kLotKey), true, true},
+          {{t, QStringLiteral("親"), DbType::Double, 0, kZeroDefault, false},
+           {t, QStringLiteral("市区町村"), DbType::Text, 255, kNoDefault, true},
+           {t, QStringLiteral("親標準宅地番号"), DbType::Text, 255, kNoDefault, true},
+           {t, QStringLiteral("親標準宅地番号２"), DbType::Double, 0, kZeroDefault, false}},
+          {{t, QStringLiteral("IDX1"), Split(kTreeLotKey), true, true},
            {t, QStringLiteral("IDX2"), Split("親,位置"), false, false},
            {t, QStringLiteral("IDX3"),
             Split("親市区町村№,親市区町村,親標準宅地番号,親標準宅地番号１,親標準宅地番号２,位置"), false, false}},
@@ -70,22 +66,22 @@ TEST_F(LotTreeDbs, EachFileHasItsLayoutAndItsStamp) {
          CreateDb_SI_PAGE,
          {{t},
           {8},
-          {{t, QStringLiteral("様式名"), DbType::Text, 255, kNone, true},
-           {t, QStringLiteral("頁番号"), DbType::Double, 0, kZero, false},
-           {t, QStringLiteral("頁番号文字"), DbType::Text, 255, kNone, true}},
-          {{t, QStringLiteral("IDX1"), Split(kLotKey) << QStringLiteral("様式名"), true, true}},
+          {{t, QStringLiteral("様式名"), DbType::Text, 255, kNoDefault, true},
+           {t, QStringLiteral("頁番号"), DbType::Double, 0, kZeroDefault, false},
+           {t, QStringLiteral("頁番号文字"), DbType::Text, 255, kNoDefault, true}},
+          {{t, QStringLiteral("IDX1"), Split(kTreeLotKey) << QStringLiteral("様式名"), true, true}},
           {keyPart4}}},
         {"SI_OPT_005.MDB",
          CreateDb_SI_OPT_005,
          {{t},
           {7},
-          {{t, QStringLiteral("標準宅地番号２"), DbType::Double, 0, kZero, false},
-           {t, QStringLiteral("略称"), DbType::Text, 255, kNone, true},
-           {t, QStringLiteral("頁番号"), DbType::Double, 0, kZero, false}},
-          {{t, QStringLiteral("IDX1"), Split(kLotKey), false, false}},
+          {{t, QStringLiteral("標準宅地番号２"), DbType::Double, 0, kZeroDefault, false},
+           {t, QStringLiteral("略称"), DbType::Text, 255, kNoDefault, true},
+           {t, QStringLiteral("頁番号"), DbType::Double, 0, kZeroDefault, false}},
+          {{t, QStringLiteral("IDX1"), Split(kTreeLotKey), false, false}},
           {keyPart4}}},
     };
-    for (const Case &c : cases) {
+    for (const TreeCase &c : cases) {
         SCOPED_TRACE(c.file);
         const QString file = QString::fromUtf8(c.file);
         Database db;
@@ -160,3 +156,5 @@ TEST_F(LotTreeDbs, KeysHoldALotOnceExceptInTheAbbreviationList) {
     EXPECT_EQ(rs.RecordCount(), 2);
     db.Close();
 }
+
+} // namespace lot_tree_dbs_test

@@ -9,10 +9,7 @@
 using namespace doza;
 using namespace doza::test;
 
-namespace {
-
-const QVariant kNone;
-const QVariant kZero(0.0);
+namespace master_dbs_test {
 
 class MasterDbs : public TestEnv {
 protected:
@@ -41,13 +38,11 @@ void ExpectDuplicateRefused(const QString &file, const QString &insert, const QV
     db.Close();
 }
 
-} // namespace
-
 TEST_F(MasterDbs, CaseMasterKindsBuildTheirLayouts) {
     const QString t = QStringLiteral("マスタ");
-    const FieldSpot row{t, QStringLiteral("行番号"), DbType::Double, 0, kZero, false};
-    const FieldSpot code{t, QStringLiteral("コード"), DbType::Double, 0, kZero, false};
-    const auto text = [&](int size) { return FieldSpot{t, QStringLiteral("内容"), DbType::Text, size, kNone, true}; };
+    const FieldSpot row{t, QStringLiteral("行番号"), DbType::Double, 0, kZeroDefault, false};
+    const FieldSpot code{t, QStringLiteral("コード"), DbType::Double, 0, kZeroDefault, false};
+    const auto text = [&](int size) { return FieldSpot{t, QStringLiteral("内容"), DbType::Text, size, kNoDefault, true}; };
     const IndexSpot byRow{t, QStringLiteral("IDX1"), Split("行番号"), true, true};
     const IndexSpot byText{t, QStringLiteral("IDX1"), Split("内容"), true, true};
 
@@ -68,11 +63,11 @@ TEST_F(MasterDbs, CaseMasterKindsBuildTheirLayouts) {
          99,
          "MST_004_13.MDB",
          9,
-         {{t, QStringLiteral("コード"), DbType::Double, 0, kNone, false},
-          {t, QStringLiteral("評価員"), DbType::Text, 255, kNone, true},
-          {t, QStringLiteral("都道府県コード"), DbType::Double, 0, kNone, false},
-          {t, QStringLiteral("分科会コード"), DbType::Double, 0, kNone, false},
-          {t, QStringLiteral("自宅住所"), DbType::Text, 255, kNone, true}},
+         {{t, QStringLiteral("コード"), DbType::Double, 0, kNoDefault, false},
+          {t, QStringLiteral("評価員"), DbType::Text, 255, kNoDefault, true},
+          {t, QStringLiteral("都道府県コード"), DbType::Double, 0, kNoDefault, false},
+          {t, QStringLiteral("分科会コード"), DbType::Double, 0, kNoDefault, false},
+          {t, QStringLiteral("自宅住所"), DbType::Text, 255, kNoDefault, true}},
          {t, QStringLiteral("IDX1"), Split("コード"), true, true},
          {{t, QStringLiteral("tel"), QStringLiteral("TEL"), QStringLiteral("03")}}},
         {3, 20, "MST_003_13.MDB", 2, {row, text(20)}, byRow, {}},
@@ -84,15 +79,15 @@ TEST_F(MasterDbs, CaseMasterKindsBuildTheirLayouts) {
          {row,
           code,
           text(16),
-          {t, QStringLiteral("印刷内容"), DbType::Text, 30, kNone, true},
-          {t, QStringLiteral("出力標準地番号"), DbType::Text, 20, kNone, true}},
+          {t, QStringLiteral("印刷内容"), DbType::Text, 30, kNoDefault, true},
+          {t, QStringLiteral("出力標準地番号"), DbType::Text, 20, kNoDefault, true}},
          byRow,
          {}},
         {6,
          30,
          "MST_014.MDB",
          2,
-         {text(30), {t, QStringLiteral("内容２"), DbType::Text, 100, kNone, true}},
+         {text(30), {t, QStringLiteral("内容２"), DbType::Text, 100, kNoDefault, true}},
          byText,
          {{t, QStringLiteral("内容2"), QStringLiteral("内容２"), QStringLiteral("b")}}},
     };
@@ -147,14 +142,16 @@ TEST_F(MasterDbs, UnifiedCodeTable) {
     EXPECT_FALSE(db.IsOpen());
     ExpectLayout(file, {{t},
                         {5},
-                        {{t, QStringLiteral("行番号"), DbType::Double, 0, kZero, false},
-                         {t, QStringLiteral("コード"), DbType::Double, 0, kZero, false},
-                         {t, QStringLiteral("内容"), DbType::Text, 40, kNone, true},
-                         {t, QStringLiteral("評価書"), DbType::Text, 20, kNone, true},
-                         {t, QStringLiteral("官報公示"), DbType::Text, 20, kNone, true}},
+                        {{t, QStringLiteral("行番号"), DbType::Double, 0, kZeroDefault, false},
+                         {t, QStringLiteral("コード"), DbType::Double, 0, kZeroDefault, false},
+                         {t, QStringLiteral("内容"), DbType::Text, 40, kNoDefault, true},
+                         {t, QStringLiteral("評価書"), DbType::Text, 20, kNoDefault, true},
+                         {t, QStringLiteral("官報公示"), DbType::Text, 20, kNoDefault, true}},
                         {{t, QStringLiteral("IDX1"), Split("行番号"), true, true}},
                         {}});
     EXPECT_TRUE(
         ReadIni(QStringLiteral("CODE_026_用途.MDB"), QStringLiteral("Ver"), policyIni(folders().gszUnifiedCodePath))
             .isEmpty());
 }
+
+} // namespace master_dbs_test

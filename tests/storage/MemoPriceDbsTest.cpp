@@ -12,16 +12,9 @@
 
 using namespace doza;
 
-namespace {
+namespace memo_price_dbs_test {
 
-QStringList fieldNames(const TableDef &t) {
-    QStringList names;
-    for (const FieldDef &f : t.fields)
-        names << f.name;
-    return names;
-}
-
-const QStringList kLotKey = {QStringLiteral("市区町村№"), QStringLiteral("市区町村"), QStringLiteral("標準宅地番号"),
+const QStringList kMemoLotKey = {QStringLiteral("市区町村№"), QStringLiteral("市区町村"), QStringLiteral("標準宅地番号"),
                              QStringLiteral("標準宅地番号１"), QStringLiteral("標準宅地番号２")};
 
 class MemoPriceDbs : public test::TestEnv {
@@ -38,9 +31,7 @@ protected:
     }
 };
 
-using Creator = void (*)(long, const QString &, Database &, const QString &, bool);
-
-} // namespace
+using MemoCreator = void (*)(long, const QString &, Database &, const QString &, bool);
 
 TEST(MemoPriceDbName, PadsTheMunicipalityToThreeDigits) {
     EXPECT_EQ(MemoPriceDbFileName(5, MemoPriceDb::K), QStringLiteral("SI_005_K.MDB"));
@@ -52,7 +43,7 @@ TEST(MemoPriceDbName, PadsTheMunicipalityToThreeDigits) {
 
 TEST_F(MemoPriceDbs, EachFileHasItsTablesKeysStampAndNoPassword) {
     struct Case {
-        Creator create;
+        MemoCreator create;
         const char *name;
         QStringList tables;
         std::vector<int> fieldCounts;
@@ -65,21 +56,21 @@ TEST_F(MemoPriceDbs, EachFileHasItsTablesKeysStampAndNoPassword) {
          "SI_013_M.MDB",
          {QStringLiteral("主テーブル")},
          {12},
-         kLotKey,
+         kMemoLotKey,
          "代表不動産鑑定士意見",
          DbType::Text},
         {CreateDb_K,
          "SI_013_K.MDB",
          {QStringLiteral("主テーブル"), QStringLiteral("サブテーブル１")},
          {15, 7},
-         kLotKey,
+         kMemoLotKey,
          "第10項目",
          DbType::Memo},
         {CreateDb_S,
          "SI_013_S.MDB",
          {QStringLiteral("主テーブル")},
          {16},
-         kLotKey + QStringList{QStringLiteral("行番号")},
+         kMemoLotKey + QStringList{QStringLiteral("行番号")},
          "行ランク",
          DbType::Text},
     };
@@ -104,7 +95,7 @@ TEST_F(MemoPriceDbs, EachFileHasItsTablesKeysStampAndNoPassword) {
             EXPECT_TRUE(defs[t].indexes[0].primary);
         }
         EXPECT_EQ(defs[0].indexes[0].fields, c.firstIndexKeys);
-        EXPECT_EQ(fieldNames(defs[0]).mid(0, 5), kLotKey);
+        EXPECT_EQ(test::FieldNames(defs[0]).mid(0, 5), kMemoLotKey);
         EXPECT_FALSE(check.HasProperty(QStringLiteral("ﾌｧｲﾙﾀｲﾌﾟ")));
 
         const TableDef &main = defs[0];
@@ -141,7 +132,7 @@ TEST_F(MemoPriceDbs, PriceFileFieldsInOrder) {
     CreateDb_M(3, file(QStringLiteral("SI_013_M.MDB")), db, QStringLiteral("SI_013_M.MDB"), false);
     Database check = Database::OpenDatabase(file(QStringLiteral("SI_013_M.MDB")));
     EXPECT_EQ(
-        fieldNames(check.GetTableDef(QStringLiteral("主テーブル"))).join(u','),
+        test::FieldNames(check.GetTableDef(QStringLiteral("主テーブル"))).join(u','),
         QStringLiteral("市区町村№,市区町村,標準宅地番号,標準宅地番号１,標準宅地番号２,今回標準価格A,前回標準価格B,"
                        "今回鑑定価格C,前回鑑定価格D,率1,率2,代表不動産鑑定士意見"));
     const TableDef k = [&] {
@@ -150,7 +141,7 @@ TEST_F(MemoPriceDbs, PriceFileFieldsInOrder) {
         Database c = Database::OpenDatabase(file(QStringLiteral("SI_013_K.MDB")));
         return c.GetTableDef(QStringLiteral("サブテーブル１"));
     }();
-    EXPECT_EQ(fieldNames(k).join(u','), QStringLiteral("市区町村№,市区町村,SS番号,行番号,列番号,値数値,値文字"));
+    EXPECT_EQ(test::FieldNames(k).join(u','), QStringLiteral("市区町村№,市区町村,SS番号,行番号,列番号,値数値,値文字"));
     EXPECT_EQ(k.indexes[0].fields.join(u','), QStringLiteral("市区町村№,市区町村,SS番号,行番号,列番号"));
 }
 
@@ -167,7 +158,7 @@ TEST_F(MemoPriceDbs, MemoProgramCopyHasSixNullFieldsAndNoPolicyMarker) {
     const TableDef main = check.GetTableDef(QStringLiteral("主テーブル"));
     ASSERT_EQ(main.fields.size(), 18u);
     EXPECT_EQ(
-        fieldNames(main).mid(12).join(u','),
+        test::FieldNames(main).mid(12).join(u','),
         QStringLiteral("時点修正1価格,時点修正1変動率,時点修正2価格,時点修正2変動率,時点修正3価格,時点修正3変動率"));
     for (size_t i = 12; i < 18; ++i)
         EXPECT_TRUE(main.fields[i].defaultValue.isNull()) << i;
@@ -184,9 +175,9 @@ TEST_F(MemoPriceDbs, MemoProgramCopyHasSixNullFieldsAndNoPolicyMarker) {
     check.Close();
 
     // The other two copies also skip the policy.
-    for (Creator create : {Creator(CreateDb_K), Creator(CreateDb_S)}) {
+    for (MemoCreator create : {MemoCreator(CreateDb_K), MemoCreator(CreateDb_S)}) {
         const QString other =
-            create == Creator(CreateDb_K) ? QStringLiteral("PN_013_K.MDB") : QStringLiteral("PN_013_S.MDB");
+            create == MemoCreator(CreateDb_K) ? QStringLiteral("PN_013_K.MDB") : QStringLiteral("PN_013_S.MDB");
         create(3, file(other), db, other, true);
         EXPECT_TRUE(lockMarker(other).isEmpty()) << other.toStdString();
         EXPECT_EQ(DB_CheckPassword(file(other)), int(dbNoPassword));
@@ -231,3 +222,5 @@ TEST_F(MemoPriceDbs, CreatingOverAnExistingFileFailsAndLeavesItAlone) {
     EXPECT_EQ(readFile(QStringLiteral("DATA/0003/SI_013_S.MDB")), QByteArray("keep"));
     EXPECT_TRUE(ReadSchemaStamp(work(), QStringLiteral("SI_013_S.MDB")).isEmpty());
 }
+
+} // namespace memo_price_dbs_test

@@ -5,11 +5,13 @@
 #include "storage/LotDbLayoutCheck.h"
 #include "storage/OptionDbs.h"
 #include "support/TestEnv.h"
+#include "support/DbTestUtil.h"
 
 using namespace doza;
-using namespace doza::test::lotdb;
 
-namespace {
+namespace option_dbs_test {
+
+using namespace doza::test::lotdb;
 
 class OptionDbs : public test::TestEnv {
 protected:
@@ -21,13 +23,6 @@ protected:
     QString work() const { return path("DATA/0001"); }
     QString file(const char *name) const { return work() + "/" + U(name); }
 };
-
-QStringList FieldNames(const TableDef &t) {
-    QStringList names;
-    for (const FieldDef &f : t.fields)
-        names << f.name;
-    return names;
-}
 
 TableDef TableOf(const QString &path, const char *table) {
     Database db = Database::OpenDatabase(path);
@@ -60,8 +55,6 @@ template <class Fn> long ErrorNumberOf(Fn fn) {
     }
     return 0;
 }
-
-} // namespace
 
 TEST_F(OptionDbs, LayoutsStampedWithoutPropertyOrPassword) {
     using Creator = void (*)(long, const QString &, Database &);
@@ -106,13 +99,13 @@ TEST_F(OptionDbs, LayoutsStampedWithoutPropertyOrPassword) {
         ExpectCreated(path, work(), want);
     }
 
-    const QStringList opt9 = FieldNames(TableOf(file("SI_OPT_9.MDB"), "主テーブル"));
+    const QStringList opt9 = test::FieldNames(TableOf(file("SI_OPT_9.MDB"), "主テーブル"));
     EXPECT_EQ(opt9.mid(23).join(u','), U("その他,補正率,条件1,項目1,率1,条件2,項目2,率2,条件3,項目3,率3,条件4,項目4,"
                                          "率4,条件5,項目5,率5,条件6,項目6,率6"));
     const TableDef opt13 = TableOf(file("SI_OPT_13.MDB"), "主テーブル");
-    EXPECT_EQ(FieldNames(opt13).mid(0, 10).join(u','),
+    EXPECT_EQ(test::FieldNames(opt13).mid(0, 10).join(u','),
               U("市区町村№,市区町村,標準宅地,番号1,番号2,区名,区番号,用途地区,標準宅地番号,修正内容"));
-    EXPECT_EQ(FieldNames(opt13).last(), U("追加鑑定フラグ"));
+    EXPECT_EQ(test::FieldNames(opt13).last(), U("追加鑑定フラグ"));
     int memos = 0;
     for (const FieldDef &f : opt13.fields)
         memos += f.type == DbType::Memo;
@@ -184,7 +177,7 @@ TEST_F(OptionDbs, SubTable2AddedOnceWithPropertyAndSizesOfItsFile) {
         ASSERT_EQ(defs.size(), 2u);
         const TableDef &t = defs[1];
         EXPECT_EQ(t.name, U("サブテーブル２"));
-        EXPECT_EQ(FieldNames(t).join(u','),
+        EXPECT_EQ(test::FieldNames(t).join(u','),
                   U("市区町村№,市区町村,標準宅地番号,標準宅地番号１,標準宅地番号２,№,列,行,値"));
         EXPECT_EQ(t.field(U("市区町村"))->size, c.town);
         EXPECT_EQ(t.field(U("標準宅地番号"))->size, c.lot);
@@ -261,7 +254,7 @@ TEST_F(OptionDbs, PointFieldsAppendedWhereMissingKeepingWhatIsThere) {
                 want << name;
         }
     }
-    EXPECT_EQ(FieldNames(t), want);
+    EXPECT_EQ(test::FieldNames(t), want);
     EXPECT_EQ(t.field(U("標準化条件2"))->size, 50);
     EXPECT_EQ(t.field(U("備考"))->type, DbType::Memo);
     EXPECT_TRUE(t.field(U("備考"))->allowZeroLength);
@@ -274,7 +267,7 @@ TEST_F(OptionDbs, PointFieldsAppendedWhereMissingKeepingWhatIsThere) {
     AddRow(db, "主テーブル", {{"市区町村№", 1.0}});
     db.Close();
     AddPointStandardizationFields(path);
-    EXPECT_EQ(FieldNames(TableOf(path, "主テーブル")), want);
+    EXPECT_EQ(test::FieldNames(TableOf(path, "主テーブル")), want);
     Database again = Database::OpenDatabase(path);
     Recordset rs = again.OpenRecordset(U("主テーブル"));
     EXPECT_EQ(rs.Value(U("月率変動率")), QVariant(0.0));
@@ -295,3 +288,5 @@ TEST_F(OptionDbs, PointFieldsMissingFileIsNoErrorAndMissingTableFails) {
     EXPECT_EQ(check.TableDefs().size(), 1u);
     check.Close();
 }
+
+} // namespace option_dbs_test

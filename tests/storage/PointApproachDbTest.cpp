@@ -10,19 +10,13 @@
 #include "storage/SchemaVersion.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
+#include "support/DbTestUtil.h"
 
 using namespace doza;
 
 namespace {
 
-QStringList FieldNames(const TableDef &t) {
-    QStringList names;
-    for (const FieldDef &f : t.fields)
-        names << f.name;
-    return names;
-}
-
-const QStringList kLotKey = {U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号１"),
+const QStringList kPointLotKey = {U("市区町村№"), U("市区町村"), U("標準宅地番号"), U("標準宅地番号１"),
                              U("標準宅地番号２")};
 
 class PointApproachDb : public test::TestEnv {
@@ -53,8 +47,8 @@ TEST_F(PointApproachDb, LayoutPropertyStampAndNoPassword) {
     EXPECT_EQ(tables[2].fields.size(), 9u);
 
     // Order: key, entered flag, the 80 official fields (groups number by number), the 80 benchmark ones.
-    const QStringList names = FieldNames(main);
-    EXPECT_EQ(names.mid(0, 5), kLotKey);
+    const QStringList names = test::FieldNames(main);
+    EXPECT_EQ(names.mid(0, 5), kPointLotKey);
     const std::pair<int, const char *> positions[] = {
         {5, "入力済"},         {6, "公連動"},         {22, "公目標価格"},   {23, "公時点内訳№1"}, {24, "公時点内訳1"},
         {25, "公時点格差1"},   {26, "公時点内訳№2"},  {37, "公時点格差5"},  {38, "公標準化街路"}, {47, "公標準化条件1"},
@@ -101,13 +95,13 @@ TEST_F(PointApproachDb, LayoutPropertyStampAndNoPassword) {
 
     const IndexDef *idx = main.index(QStringLiteral("IDX1"));
     ASSERT_NE(idx, nullptr);
-    EXPECT_EQ(idx->fields, kLotKey);
+    EXPECT_EQ(idx->fields, kPointLotKey);
     EXPECT_FALSE(idx->primary);
     EXPECT_FALSE(idx->unique);
     for (int t : {1, 2}) {
         const IndexDef *grid = tables[t].index(QStringLiteral("IDX1"));
         ASSERT_NE(grid, nullptr);
-        EXPECT_EQ(grid->fields, (kLotKey + QStringList{U("№"), U("列"), U("行")}));
+        EXPECT_EQ(grid->fields, (kPointLotKey + QStringList{U("№"), U("列"), U("行")}));
         EXPECT_TRUE(grid->primary);
     }
 

@@ -12,9 +12,6 @@ using namespace doza::test;
 
 namespace {
 
-const QVariant kNone;
-const QVariant kZero(0.0);
-
 class PublishedPointDb : public TestEnv {
 protected:
     void SetUp() override {
@@ -43,17 +40,17 @@ TEST_F(PublishedPointDb, BothKindsShareOneLayout) {
         const QString p = create(QString::fromUtf8(file));
         ExpectLayout(p, {{main, items},
                          {68, 6},
-                         {{main, QStringLiteral("番号"), DbType::Text, 20, kNone, true},
-                          {main, QStringLiteral("和暦"), DbType::Text, 4, kNone, true},
-                          {main, QStringLiteral("価格１"), DbType::Double, 0, kZero, false},
-                          {main, QStringLiteral("備考"), DbType::Memo, 0, kNone, true},
-                          {main, QStringLiteral("時点内訳5"), DbType::Text, 20, kNone, true},
-                          {main, QStringLiteral("標準化内訳№6"), DbType::Double, 0, kZero, false},
-                          {main, QStringLiteral("緯度"), DbType::Double, 0, kNone, false},
-                          {main, QStringLiteral("所在地番カナ"), DbType::Text, 100, kNone, true},
-                          {main, QStringLiteral("確定フラグ"), DbType::Integer, 0, kNone, false},
-                          {items, QStringLiteral("行番号"), DbType::Double, 0, kZero, false},
-                          {items, QStringLiteral("データ"), DbType::Text, 50, kNone, true}},
+                         {{main, QStringLiteral("番号"), DbType::Text, 20, kNoDefault, true},
+                          {main, QStringLiteral("和暦"), DbType::Text, 4, kNoDefault, true},
+                          {main, QStringLiteral("価格１"), DbType::Double, 0, kZeroDefault, false},
+                          {main, QStringLiteral("備考"), DbType::Memo, 0, kNoDefault, true},
+                          {main, QStringLiteral("時点内訳5"), DbType::Text, 20, kNoDefault, true},
+                          {main, QStringLiteral("標準化内訳№6"), DbType::Double, 0, kZeroDefault, false},
+                          {main, QStringLiteral("緯度"), DbType::Double, 0, kNoDefault, false},
+                          {main, QStringLiteral("所在地番カナ"), DbType::Text, 100, kNoDefault, true},
+                          {main, QStringLiteral("確定フラグ"), DbType::Integer, 0, kNoDefault, false},
+                          {items, QStringLiteral("行番号"), DbType::Double, 0, kZeroDefault, false},
+                          {items, QStringLiteral("データ"), DbType::Text, 50, kNoDefault, true}},
                          {{main, QStringLiteral("IDX1"), key, false, false},
                           {items, QStringLiteral("IDX1"), key + Split("行番号"), true, true}},
                          {{main, QStringLiteral("番号1"), QStringLiteral("番号１"), QVariant(3.0)},

@@ -7,17 +7,11 @@
 #include "storage/RateListDb.h"
 #include "storage/SchemaVersion.h"
 #include "support/TestEnv.h"
+#include "support/DbTestUtil.h"
 
 using namespace doza;
 
 namespace {
-
-QStringList fieldNames(const TableDef &t) {
-    QStringList names;
-    for (const FieldDef &f : t.fields)
-        names << f.name;
-    return names;
-}
 
 class RateListDb : public test::TestEnv {
 protected:
@@ -50,7 +44,7 @@ TEST_F(RateListDb, HeaderAndLotTablesWithTheirKeysStampAndNoPassword) {
     EXPECT_EQ(head.name, QStringLiteral("主テーブル"));
     EXPECT_EQ(lots.name, QStringLiteral("サブテーブル"));
 
-    const QStringList h = fieldNames(head);
+    const QStringList h = test::FieldNames(head);
     ASSERT_EQ(h.size(), 60);
     EXPECT_EQ(h.mid(8, 4).join(u','), QStringLiteral("発行日,価格計算方法,開始和暦NO1,開始和暦1"));
     EXPECT_EQ(h.mid(18, 3).join(u','), QStringLiteral("終了月1,終了日1,開始和暦NO2"));
@@ -63,7 +57,7 @@ TEST_F(RateListDb, HeaderAndLotTablesWithTheirKeysStampAndNoPassword) {
     EXPECT_TRUE(head.indexes[0].primary);
     EXPECT_EQ(head.indexes[0].fields, QStringList{QStringLiteral("頁番号")});
 
-    const QStringList l = fieldNames(lots);
+    const QStringList l = test::FieldNames(lots);
     EXPECT_EQ(l.join(u','),
               QStringLiteral("市区町村№,市区町村,標準宅地番号,標準宅地番号１,標準宅地番号２,印,時点修正率1,価格1,"
                              "時点修正率2,価格2,時点修正率3,価格3,時点修正率4,価格4,備考"));

@@ -12,9 +12,9 @@
 
 using namespace doza;
 
-namespace {
+namespace register_db_test {
 
-const QStringList kLotKey = {QStringLiteral("市区町村№"), QStringLiteral("市区町村"), QStringLiteral("標準宅地番号"),
+const QStringList kRegisterLotKey = {QStringLiteral("市区町村№"), QStringLiteral("市区町村"), QStringLiteral("標準宅地番号"),
                              QStringLiteral("標準宅地番号１"), QStringLiteral("標準宅地番号２")};
 
 class RegisterDbTest : public test::TestEnv {
@@ -67,7 +67,7 @@ TEST_F(RegisterDbTest, TablesFieldsAndIndexes) {
     for (const auto &[pos, name] : mainSpots)
         EXPECT_EQ(main.fields[pos - 1].name, QString::fromUtf8(name)) << pos;
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(sub.fields[i].name, kLotKey[i]);
+        EXPECT_EQ(sub.fields[i].name, kRegisterLotKey[i]);
     EXPECT_EQ(sub.fields[5].name, QStringLiteral("街路その他"));
     EXPECT_EQ(sub.fields[11].name, QStringLiteral("対象その他特記"));
 
@@ -100,13 +100,13 @@ TEST_F(RegisterDbTest, TablesFieldsAndIndexes) {
     const IndexDef *idx2 = main.index(QStringLiteral("IDX2"));
     const IndexDef *subIdx = sub.index(QStringLiteral("IDX1"));
     ASSERT_TRUE(idx1 && idx2 && subIdx);
-    EXPECT_EQ(idx1->fields, kLotKey);
+    EXPECT_EQ(idx1->fields, kRegisterLotKey);
     EXPECT_TRUE(idx1->primary);
     EXPECT_EQ(idx2->fields,
               QStringList({QStringLiteral("市区町村№"), QStringLiteral("市区町村"), QStringLiteral("整理番号")}));
     EXPECT_FALSE(idx2->primary);
     EXPECT_FALSE(idx2->unique);
-    EXPECT_EQ(subIdx->fields, kLotKey);
+    EXPECT_EQ(subIdx->fields, kRegisterLotKey);
     EXPECT_TRUE(subIdx->primary);
 
     EXPECT_FALSE(db.HasProperty(QString::fromUtf8(kFileTypeProperty)));
@@ -199,4 +199,4 @@ TEST_F(RegisterDbTest, FailureGoesToCallerWithoutStamp) {
     EXPECT_THROW(CreateDb_H(1, existing, db, QStringLiteral("SI_005_H.MDB"), false), DbError);
 }
 
-} // namespace
+} // namespace register_db_test

@@ -11,9 +11,9 @@
 
 using namespace doza;
 
-namespace {
+namespace sales_comparison_db_test {
 
-const QStringList kLotKey = {QStringLiteral("市区町村№"), QStringLiteral("市区町村"), QStringLiteral("標準宅地番号"),
+const QStringList kSalesLotKey = {QStringLiteral("市区町村№"), QStringLiteral("市区町村"), QStringLiteral("標準宅地番号"),
                              QStringLiteral("標準宅地番号１"), QStringLiteral("標準宅地番号２")};
 
 class SalesComparisonDbTest : public test::TestEnv {
@@ -101,7 +101,7 @@ TEST_F(SalesComparisonDbTest, TablesFieldsAndIndexes) {
         }
     }
 
-    QStringList gridKey = kLotKey;
+    QStringList gridKey = kSalesLotKey;
     gridKey << QStringLiteral("№") << QStringLiteral("列") << QStringLiteral("行");
     for (int i = 1; i <= 2; ++i) {
         const TableDef &grid = tables[i];
@@ -115,7 +115,7 @@ TEST_F(SalesComparisonDbTest, TablesFieldsAndIndexes) {
     }
     const IndexDef *idx = main.index(QStringLiteral("IDX1"));
     ASSERT_TRUE(idx);
-    EXPECT_EQ(idx->fields, kLotKey);
+    EXPECT_EQ(idx->fields, kSalesLotKey);
     EXPECT_FALSE(idx->primary);
     EXPECT_FALSE(idx->unique);
 
@@ -177,4 +177,4 @@ TEST_F(SalesComparisonDbTest, FailureGoesToCallerWithoutStamp) {
     EXPECT_TRUE(ReadSchemaStamp(path("DATA/0002"), QStringLiteral("SI_05.MDB")).isEmpty());
 }
 
-} // namespace
+} // namespace sales_comparison_db_test

@@ -9,10 +9,7 @@
 using namespace doza;
 using namespace doza::test;
 
-namespace {
-
-const QVariant kNone;
-const QVariant kZero(0.0);
+namespace sentence_dbs_test {
 
 class SentenceDbs : public TestEnv {
 protected:
@@ -41,13 +38,11 @@ QStringList Shape(const QString &file, const QString &table) {
     return out;
 }
 
-} // namespace
-
 TEST_F(SentenceDbs, SettingListsByKind) {
     const QString t = QStringLiteral("設定事項");
-    const FieldSpot row{t, QStringLiteral("行番号"), DbType::Double, 0, kZero, false};
-    const FieldSpot value{t, QStringLiteral("内容"), DbType::Double, 0, kZero, false};
-    const FieldSpot name{t, QStringLiteral("名前"), DbType::Text, 40, kNone, true};
+    const FieldSpot row{t, QStringLiteral("行番号"), DbType::Double, 0, kZeroDefault, false};
+    const FieldSpot value{t, QStringLiteral("内容"), DbType::Double, 0, kZeroDefault, false};
+    const FieldSpot name{t, QStringLiteral("名前"), DbType::Text, 40, kNoDefault, true};
     const IndexSpot key{t, QStringLiteral("IDX1"), Split("行番号"), true, true};
     const struct {
         int kind;
@@ -76,8 +71,8 @@ TEST_F(SentenceDbs, SettingListsByKind) {
 }
 
 TEST_F(SentenceDbs, SentenceMastersKeepTitlesUniqueAndRowNumbersFree) {
-    const FieldSpot title{{}, QStringLiteral("タイトル"), DbType::Text, 20, kNone, true};
-    const FieldSpot row{{}, QStringLiteral("行番号"), DbType::Double, 0, kNone, false};
+    const FieldSpot title{{}, QStringLiteral("タイトル"), DbType::Text, 20, kNoDefault, true};
+    const FieldSpot row{{}, QStringLiteral("行番号"), DbType::Double, 0, kNoDefault, false};
     const struct {
         const char *label;
         void (*create)(int, int, const QString &, Database &);
@@ -107,7 +102,7 @@ TEST_F(SentenceDbs, SentenceMastersKeepTitlesUniqueAndRowNumbersFree) {
         ti.table = ro.table = t;
         ExpectLayout(file, {{t},
                             {3},
-                            {ti, {t, QStringLiteral("内容"), c.bodyType, c.bodySize, kNone, true}, ro},
+                            {ti, {t, QStringLiteral("内容"), c.bodyType, c.bodySize, kNoDefault, true}, ro},
                             {{t, QStringLiteral("IDX1"), Split("タイトル"), true, true},
                              {t, QStringLiteral("IDX2"), Split("行番号,タイトル"), false, false}},
                             {}});
@@ -146,14 +141,14 @@ TEST_F(SentenceDbs, FormStateDatabaseKeysEveryFieldButTheValue) {
     EXPECT_FALSE(db.IsOpen());
     ExpectLayout(file, {{text, num, ssText, ssNum},
                         {7, 7, 9, 9},
-                        {{text, QStringLiteral("項目"), DbType::Text, 20, kNone, true},
-                         {text, QStringLiteral("番号1"), DbType::Text, 60, kNone, true},
-                         {text, QStringLiteral("番号2"), DbType::Double, 0, kNone, false},
-                         {text, QStringLiteral("データ"), DbType::Text, 100, kNone, true},
-                         {num, QStringLiteral("データ"), DbType::Double, 0, kNone, false},
-                         {ssText, QStringLiteral("列番号"), DbType::Double, 0, kNone, false},
-                         {ssText, QStringLiteral("データ"), DbType::Text, 100, kNone, true},
-                         {ssNum, QStringLiteral("データ"), DbType::Double, 0, kNone, false}},
+                        {{text, QStringLiteral("項目"), DbType::Text, 20, kNoDefault, true},
+                         {text, QStringLiteral("番号1"), DbType::Text, 60, kNoDefault, true},
+                         {text, QStringLiteral("番号2"), DbType::Double, 0, kNoDefault, false},
+                         {text, QStringLiteral("データ"), DbType::Text, 100, kNoDefault, true},
+                         {num, QStringLiteral("データ"), DbType::Double, 0, kNoDefault, false},
+                         {ssText, QStringLiteral("列番号"), DbType::Double, 0, kNoDefault, false},
+                         {ssText, QStringLiteral("データ"), DbType::Text, 100, kNoDefault, true},
+                         {ssNum, QStringLiteral("データ"), DbType::Double, 0, kNoDefault, false}},
                         {{text, QStringLiteral("IDX1"), single, true, true},
                          {num, QStringLiteral("IDX1"), single, true, true},
                          {ssText, QStringLiteral("IDX1"), grid, true, true},
@@ -172,12 +167,14 @@ TEST_F(SentenceDbs, DrawingListCarriesNoPasswordAndHasItsMarker) {
         EXPECT_FALSE(db.IsOpen());
         ExpectLayout(file, {{t},
                             {6},
-                            {{t, QStringLiteral("事例区分"), DbType::Text, 30, kNone, true},
-                             {t, QStringLiteral("管理番号"), DbType::Text, 40, kNone, true},
-                             {t, QStringLiteral("管理番号１"), DbType::Double, 0, kNone, false},
-                             {t, QStringLiteral("地形図"), DbType::Text, 60, kNone, true}},
+                            {{t, QStringLiteral("事例区分"), DbType::Text, 30, kNoDefault, true},
+                             {t, QStringLiteral("管理番号"), DbType::Text, 40, kNoDefault, true},
+                             {t, QStringLiteral("管理番号１"), DbType::Double, 0, kNoDefault, false},
+                             {t, QStringLiteral("地形図"), DbType::Text, 60, kNoDefault, true}},
                             {{t, QStringLiteral("IDX1"), Split("事例区分,管理番号,管理番号１,管理番号２"), true, true}},
                             {{t, QStringLiteral("管理番号2"), QStringLiteral("管理番号２"), 7.0}}});
         EXPECT_EQ(marker(folders().gszDataPath, name), QStringLiteral("20260331"));
     }
 }
+
+} // namespace sentence_dbs_test

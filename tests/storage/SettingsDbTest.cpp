@@ -11,9 +11,7 @@
 using namespace doza;
 using namespace doza::test;
 
-namespace {
-
-const QVariant kZero(0.0);
+namespace settings_db_test {
 
 class SettingsDb : public TestEnv {
 protected:
@@ -34,13 +32,13 @@ Layout SettingsLayout() {
     const QString page = QStringLiteral("頁番号");
     return {{main, text, num, ssText, ssNum},
             {1, 3, 3, 5, 5},
-            {{main, page, DbType::Double, 0, kZero, false},
-             {text, QStringLiteral("インデックス番号"), DbType::Double, 0, kZero, false},
+            {{main, page, DbType::Double, 0, kZeroDefault, false},
+             {text, QStringLiteral("インデックス番号"), DbType::Double, 0, kZeroDefault, false},
              {text, QStringLiteral("データ"), DbType::Text, 100, {}, true},
-             {num, QStringLiteral("データ"), DbType::Double, 0, kZero, false},
-             {ssText, QStringLiteral("列番号"), DbType::Double, 0, kZero, false},
+             {num, QStringLiteral("データ"), DbType::Double, 0, kZeroDefault, false},
+             {ssText, QStringLiteral("列番号"), DbType::Double, 0, kZeroDefault, false},
              {ssText, QStringLiteral("データ"), DbType::Text, 100, {}, true},
-             {ssNum, QStringLiteral("データ"), DbType::Double, 0, kZero, false}},
+             {ssNum, QStringLiteral("データ"), DbType::Double, 0, kZeroDefault, false}},
             {{main, QStringLiteral("IDX1"), Split("頁番号"), true, true},
              {text, QStringLiteral("IDX1"), Split("頁番号,インデックス番号"), true, true},
              {num, QStringLiteral("IDX1"), Split("頁番号,インデックス番号"), true, true},
@@ -48,8 +46,6 @@ Layout SettingsLayout() {
              {ssNum, QStringLiteral("IDX1"), Split("頁番号,インデックス番号,行番号,列番号"), true, true}},
             {}};
 }
-
-} // namespace
 
 TEST_F(SettingsDb, BothFormsBuildTheItemTablesWithThePolicyMarkerAndNoStamp) {
     const std::vector<std::pair<const char *, std::function<void(const QString &)>>> forms = {
@@ -87,3 +83,5 @@ TEST_F(SettingsDb, NewFileHasNoRowsAndKeysAreUnique) {
     EXPECT_THROW(CreateDb_SI_SET_1(file), DbError);
     EXPECT_TRUE(QFileInfo::exists(file));
 }
+
+} // namespace settings_db_test

@@ -16,7 +16,7 @@
 
 using namespace doza;
 
-namespace {
+namespace template_install_test {
 
 class TemplateInstall : public test::TestEnv {
 protected:
@@ -46,8 +46,6 @@ struct Recorder : StatusSink {
     QStringList texts;
     void DispMsg(const QString &text) override { texts << text; }
 };
-
-} // namespace
 
 TEST_F(TemplateInstall, FirstInstallClearsOutdatedMastersFillsAndStampsOnce) {
     files("Kihon/Mst", {"MST_001.MDB", "mst_003_01.mdb", "MST_011.MDB"}, "new");
@@ -219,3 +217,5 @@ TEST_F(TemplateInstall, CopiesOfReadOnlyAndWritableTemplatesAreWritable) {
         EXPECT_FALSE(GetAttr(path(name)) & vbReadOnly) << name;
     }
 }
+
+} // namespace template_install_test

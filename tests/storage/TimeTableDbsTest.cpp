@@ -7,11 +7,13 @@
 #include "storage/SchemaVersion.h"
 #include "storage/TimeTableDbs.h"
 #include "support/TestEnv.h"
+#include "support/DbTestUtil.h"
 
 using namespace doza;
-using namespace doza::test::lotdb;
 
-namespace {
+namespace time_table_dbs_test {
+
+using namespace doza::test::lotdb;
 
 class TimeTableDbs : public test::TestEnv {
 protected:
@@ -23,13 +25,6 @@ protected:
     QString work() const { return path("DATA/0001"); }
     QString file(const char *name) const { return work() + "/" + U(name); }
 };
-
-QStringList FieldNames(const TableDef &t) {
-    QStringList names;
-    for (const FieldDef &f : t.fields)
-        names << f.name;
-    return names;
-}
 
 template <class Fn> long ErrorNumberOf(Fn fn) {
     try {
@@ -75,8 +70,6 @@ std::vector<Created> Cases() {
     };
 }
 
-} // namespace
-
 TEST_F(TimeTableDbs, LayoutsUnstampedWithoutPropertyOrPassword) {
     for (const Created &c : Cases()) {
         SCOPED_TRACE(c.fileName);
@@ -95,7 +88,7 @@ TEST_F(TimeTableDbs, LayoutsUnstampedWithoutPropertyOrPassword) {
             const TableDef &t = defs[i];
             SCOPED_TRACE(t.name.toStdString());
             EXPECT_EQ(t.name, U(c.tables[i]));
-            EXPECT_EQ(FieldNames(t).join(u','), U(c.fields[i]));
+            EXPECT_EQ(test::FieldNames(t).join(u','), U(c.fields[i]));
             ASSERT_EQ(t.indexes.size(), 1u);
             EXPECT_EQ(t.indexes[0].name, U("IDX1"));
             EXPECT_TRUE(t.indexes[0].primary);
@@ -183,7 +176,7 @@ TEST_F(TimeTableDbs, BaseRateAddedOnceToAnOlderRentTable) {
         Upgrade_JissituChinryo(path);
         Database check = Database::OpenDatabase(path);
         const TableDef t = check.GetTableDef(U("実質賃料計算表"));
-        EXPECT_EQ(FieldNames(t).join(u','), U("行,地域名,r,N,cm,dm,kihon_r"));
+        EXPECT_EQ(test::FieldNames(t).join(u','), U("行,地域名,r,N,cm,dm,kihon_r"));
         EXPECT_EQ(t.fields.back().type, DbType::Double);
         EXPECT_TRUE(t.fields.back().defaultValue.isNull());
         Recordset rs = check.OpenRecordset(t.name);
@@ -207,3 +200,5 @@ TEST_F(TimeTableDbs, BaseRateOnAFileWithoutTheTableFails) {
     EXPECT_EQ(check.TableDefs().size(), 1u);
     check.Close();
 }
+
+} // namespace time_table_dbs_test

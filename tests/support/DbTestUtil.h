@@ -8,6 +8,14 @@
 
 namespace doza::test {
 
+// The table's field names, in their order.
+inline QStringList FieldNames(const TableDef &t) {
+    QStringList names;
+    for (const FieldDef &f : t.fields)
+        names << f.name;
+    return names;
+}
+
 // Runs SQL on the file through the engine itself, for what the database layer does not take (triggers); the
 // engine's message, empty when it ran.
 inline std::string ExecEngineSql(const QString &path, const char *sql) {

@@ -61,7 +61,7 @@ protected:
         return p;
     }
     // One case: header fields and value rows.
-    void addCase(const char *code, const QString &k1, double k2, Fields header, std::initializer_list<CaseValue> values) {
+    void addCase(const char *code, const QString &k1, double k2, FieldInits header, std::initializer_list<CaseValue> values) {
         static const std::map<QString, std::pair<QString, QString>> kTables = {
             {U("T01"), {U("取引宅地１"), U("取引宅地２")}},
             {U("S02"), {U("間接法１"), U("間接法２")}},

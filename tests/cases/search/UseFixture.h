@@ -16,7 +16,7 @@
 
 namespace doza::test {
 
-using Fields = std::initializer_list<std::pair<const char *, QVariant>>;
+using FieldInits = std::initializer_list<std::pair<const char *, QVariant>>;
 
 class UseFixture : public CaseDbFixture {
 protected:
@@ -36,7 +36,7 @@ protected:
     // Lot n of the register (標準宅地番号 "A", 標準宅地番号１ n).
     void addLot(int n) { insert(RegisterDbPath(7), QStringLiteral("主テーブル"), lotFields(n), {}); }
     // The approach record of lot n in one of SI_05 .. SI_08 with its case columns.
-    void addApproach(const char *file, int n, Fields fields) {
+    void addApproach(const char *file, int n, FieldInits fields) {
         insert(LotFilePath(QString::fromUtf8(file)), QStringLiteral("主テーブル"), lotFields(n), fields);
     }
     // A direct-method case naming rental cases: (text, number) per slot 1 to 3, an empty text for none.
@@ -69,7 +69,7 @@ protected:
     }
 
     static void insert(const QString &path, const QString &table, QList<std::pair<QString, QVariant>> fields,
-                       Fields more) {
+                       FieldInits more) {
         for (const auto &[name, value] : more)
             fields.append({QString::fromUtf8(name), value});
         QStringList names, marks;

@@ -6,16 +6,16 @@
 #include "shell/ScreenSwitcher.h"
 
 namespace doza {
-namespace {
+namespace adopted_case_search_test {
 
 using namespace adopted_case;
 using doza::U;
 
-class AdoptedCaseSearchTest : public test::AdoptedCaseFixture {
+class AdoptedCaseSearchTest : public test::AdoptedCaseSearchFixture {
 protected:
     GridModel cases, lots;
     void SetUp() override {
-        AdoptedCaseFixture::SetUp();
+        AdoptedCaseSearchFixture::SetUp();
         SetUpCaseGrid(cases);
         SetUpLotGrid(lots);
     }
@@ -209,5 +209,5 @@ TEST_F(AdoptedCaseSearchTest, DisplayOrderAndTicks) {
     EXPECT_EQ(cases.GetText(Tick, 1), U("1"));
 }
 
-} // namespace
+} // namespace adopted_case_search_test
 } // namespace doza

@@ -27,7 +27,7 @@ struct CaseItem {
     double value;
 };
 
-class AdoptedCaseFixture : public LotTestEnv {
+class AdoptedCaseSearchFixture : public LotTestEnv {
 protected:
     void SetUp() override {
         LotTestEnv::SetUp();

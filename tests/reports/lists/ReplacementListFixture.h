@@ -21,7 +21,7 @@ using doza::U;
 
 namespace doza::test {
 
-using Fields = std::initializer_list<std::pair<const char *, QVariant>>;
+using FieldInits = std::initializer_list<std::pair<const char *, QVariant>>;
 
 class ReplacementListFixture : public LotTestEnv {
 protected:
@@ -64,7 +64,7 @@ protected:
         f.insert(more);
         return f;
     }
-    void addTitle(Fields fields) {
+    void addTitle(FieldInits fields) {
         Database db;
         CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), db);
         QList<std::pair<QString, QVariant>> all{{U("頁番号"), 1}};

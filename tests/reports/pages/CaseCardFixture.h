@@ -23,7 +23,7 @@
 
 namespace doza::test {
 
-using Fields = std::initializer_list<std::pair<const char *, QVariant>>;
+using FieldInits = std::initializer_list<std::pair<const char *, QVariant>>;
 // Values of 取引宅地２: (頁番号, 値番号, 値).
 struct CaseValue {
     int page, no;
@@ -66,7 +66,7 @@ protected:
         Create_TorihikiDB(QStringLiteral("SI_T01"), LotFilePath(QStringLiteral("SI_T01.MDB")), db);
     }
     // A case card: its texts and its values.
-    static void addCase(const QString &kanri1, double kanri2, Fields texts, std::initializer_list<CaseValue> values) {
+    static void addCase(const QString &kanri1, double kanri2, FieldInits texts, std::initializer_list<CaseValue> values) {
         QStringList names{U("管理１"), U("管理２")};
         QVariantList row{kanri1, kanri2};
         for (const auto &[name, value] : texts) {

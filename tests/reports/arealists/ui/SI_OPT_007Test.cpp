@@ -28,15 +28,15 @@
 #include <QMouseEvent>
 
 namespace doza {
-namespace {
+namespace si_opt_007_test {
 
 using namespace adopted_case;
 using doza::U;
 
-class SI_OPT_007Test : public test::AdoptedCaseFixture {
+class SI_OPT_007Test : public test::AdoptedCaseSearchFixture {
 protected:
     void SetUp() override {
-        AdoptedCaseFixture::SetUp();
+        AdoptedCaseSearchFixture::SetUp();
         makeSixCases();
         makeRegister({lot(1), lot(2)});
         adopt(lot(1), {{1, "A", 1, 0.9}, {2, "A", 2, 0.95}});
@@ -60,7 +60,7 @@ protected:
         defaultInfo().gaSetteiPrefCode[0] = 0;
         UnloadAllForms();
         QCoreApplication::processEvents();
-        AdoptedCaseFixture::TearDown();
+        AdoptedCaseSearchFixture::TearDown();
     }
     SI_OPT_007 *open(int menuNo, const QString &lotNo = QString(), double lotNo1 = 0) {
         menuContext().giMenuScreenNo = qint16(menuNo);
@@ -270,5 +270,5 @@ TEST_F(SI_OPT_007Test, BothTabsFitTheScreen) {
     }
 }
 
-} // namespace
+} // namespace si_opt_007_test
 } // namespace doza
