@@ -17,7 +17,7 @@
 
 using namespace doza;
 
-namespace {
+namespace development_card_test {
 
 const QString kGrid[] = {U("vaSpread_Z01_4(0)"), U("vaSpread_Z01_4(1)"), U("vaSpread_Z01_4(2)")};
 const int kItemRows[] = {12, 9, 7};
@@ -464,4 +464,4 @@ TEST_F(DevelopmentCardTest, OlderFileWithoutPostcodeFields) {
     EXPECT_EQ(field("造成１", "郵便番号", {U("A"), 1}).toString(), U("1000001"));
 }
 
-} // namespace
+} // namespace development_card_test

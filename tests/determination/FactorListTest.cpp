@@ -7,7 +7,7 @@
 #include "storage/DeterminationDbs.h"
 
 namespace doza {
-namespace {
+namespace factor_list_test {
 
 using namespace factorlist;
 
@@ -336,5 +336,5 @@ TEST_F(FactorList, TransferWritesTheChildrensPricesToTheDetermination) {
     EXPECT_EQ(get("SI_00.MDB", lot("A", 1), U("総額")).toDouble(), 9500000);
 }
 
-} // namespace
+} // namespace factor_list_test
 } // namespace doza

@@ -15,7 +15,7 @@
 #include "tools/LotSaveKillHarness.h"
 
 namespace doza {
-namespace {
+namespace lot_merge_kill_test {
 
 using namespace mergetest;
 
@@ -185,5 +185,5 @@ TEST_F(LotMergeKillTest, KilledAtAnyMomentTheTargetIsAllOldOrAllNew) {
     EXPECT_GT(killed, 0);
 }
 
-} // namespace
+} // namespace lot_merge_kill_test
 } // namespace doza

@@ -26,7 +26,7 @@
 #include "support/TestEnv.h"
 
 namespace doza {
-namespace {
+namespace lot_merge_test {
 
 using namespace mergetest;
 
@@ -336,5 +336,5 @@ TEST_F(LotMergeTest, TheScreenShowsProgressAndGivesItsControlsBack) {
     EXPECT_EQ(value(dst("SI_00.MDB"), "SELECT 比準価格 FROM 主テーブル" + where(), kLotB.Values()).toDouble(), 200);
 }
 
-} // namespace
+} // namespace lot_merge_test
 } // namespace doza

@@ -9,7 +9,7 @@
 #include "support/TestEnv.h"
 
 namespace doza {
-namespace {
+namespace price_check_test {
 
 using namespace price_check;
 
@@ -159,5 +159,5 @@ TEST_F(PriceCheckTest, SortsByTheOrderKeyAsTextAndGivesEachChildItsParentsPrice)
     EXPECT_EQ(parentPrices, QStringList({"0", "", "100", "100", "", "", "300"}));
 }
 
-} // namespace
+} // namespace price_check_test
 } // namespace doza

@@ -16,7 +16,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
-namespace {
+namespace si_03_test {
 
 using namespace memo_list;
 
@@ -169,5 +169,5 @@ TEST_F(SI_03Test, RegisteredForTheMenu) {
     EXPECT_TRUE(HasFormFactory("SI_03"));
 }
 
-} // namespace
+} // namespace si_03_test
 } // namespace doza

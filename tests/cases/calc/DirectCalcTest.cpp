@@ -9,7 +9,7 @@
 
 using namespace doza;
 
-namespace {
+namespace direct_calc_test {
 
 const QString kP1 = QStringLiteral("ImN_S01_1");
 const QString kP2 = QStringLiteral("ImN_S01_2");
@@ -383,4 +383,4 @@ TEST_F(DirectCalcTest, BuildingTaxTruncatedBelowHundredYen) {
     }
 }
 
-} // namespace
+} // namespace direct_calc_test

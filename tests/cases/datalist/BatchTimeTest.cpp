@@ -8,9 +8,10 @@
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
-using namespace doza::batch;
 
-namespace {
+namespace batch_time_test {
+
+using namespace doza::batch;
 
 TimeRateChoice To(int eraYear, int month, std::optional<double> rate, bool priceLevel = false) {
     TimeRateChoice c{U("令和"), 2018, eraYear, month};
@@ -166,4 +167,4 @@ TEST(BatchArea, RoundingRules) {
         EXPECT_DOUBLE_EQ(c.rule(c.in), c.out) << c.in;
 }
 
-} // namespace
+} // namespace batch_time_test

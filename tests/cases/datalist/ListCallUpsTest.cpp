@@ -9,10 +9,11 @@
 #include "storage/PublishedPointDb.h"
 
 using namespace doza;
-using namespace doza::datalist;
 using namespace doza::test;
 
-namespace {
+namespace list_call_ups_test {
+
+using namespace doza::datalist;
 
 class ListCallUpsTest : public ListSearchFixture {
 protected:
@@ -195,4 +196,4 @@ TEST_F(ListCallUpsTest, InvalidLandTypes) {
     EXPECT_EQ(result.MaxRows(), 0);
 }
 
-} // namespace
+} // namespace list_call_ups_test

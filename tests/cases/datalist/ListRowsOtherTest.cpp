@@ -19,9 +19,10 @@
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
-using namespace doza::datalist;
 
-namespace {
+namespace list_rows_other_test {
+
+using namespace doza::datalist;
 
 using Cells = std::initializer_list<std::pair<int, const char *>>;
 
@@ -237,4 +238,4 @@ TEST_F(ListRowsOtherTest, PointsShowTheirKeyPricePointAndCoordinates) {
     EXPECT_EQ(sheet.GetText(20, 2), U("005") + blanks + PadText(U("中央"), 40) + U("000009"));
 }
 
-} // namespace
+} // namespace list_rows_other_test

@@ -23,7 +23,7 @@
 #include "support/WidgetKeys.h"
 
 namespace doza {
-namespace {
+namespace si_11_test {
 
 using namespace factorlist;
 
@@ -279,5 +279,5 @@ TEST_F(SI_11Test, TransferButtonShowsInGroupModeWithTheWideStyles) {
     f->close();
 }
 
-} // namespace
+} // namespace si_11_test
 } // namespace doza

@@ -30,9 +30,10 @@
 #include "support/WhenShown.h"
 
 using namespace doza;
-using namespace doza::post_grid;
 
-namespace {
+namespace frm_post_test {
+
+using namespace doza::post_grid;
 
 struct PostFileRow {
     int code;
@@ -551,4 +552,4 @@ TEST_F(FrmPostTest, TheMdiFrameHasNoCloseBox) {
     EXPECT_TRUE(frame->windowFlags() & Qt::WindowTitleHint);
 }
 
-} // namespace
+} // namespace frm_post_test

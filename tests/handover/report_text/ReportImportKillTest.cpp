@@ -8,7 +8,7 @@
 #include "tools/LotSaveKillHarness.h"
 
 namespace doza {
-namespace {
+namespace report_import_kill_test {
 
 using namespace importkill;
 
@@ -75,5 +75,5 @@ TEST_F(ReportImportKillTest, KilledAtAnyMomentEveryLotIsAllOldOrAllNew) {
     EXPECT_GT(killed, 0);
 }
 
-} // namespace
+} // namespace report_import_kill_test
 } // namespace doza

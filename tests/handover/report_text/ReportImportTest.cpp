@@ -17,7 +17,7 @@
 #include "support/LotRows.h"
 
 namespace doza {
-namespace {
+namespace report_import_test {
 
 using namespace importtest;
 
@@ -298,5 +298,5 @@ TEST_F(ReportImportTest, AFailingLotIsRolledBackWhileTheOthersStay) {
     }
 }
 
-} // namespace
+} // namespace report_import_test
 } // namespace doza

@@ -42,7 +42,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace frm_pic_entry_test {
 
 using namespace picentry;
 
@@ -670,5 +670,5 @@ TEST(PicEntryFormatCaptionTest, CaptionsOfTheFormatNumbers) {
         EXPECT_EQ(PicEntry_FormatCaption(c.n), U(c.caption)) << c.n;
 }
 
-} // namespace
+} // namespace frm_pic_entry_test
 } // namespace doza

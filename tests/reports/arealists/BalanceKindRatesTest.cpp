@@ -7,7 +7,7 @@
 #include "storage/MasterDbs.h"
 
 namespace doza {
-namespace {
+namespace balance_kind_rates_test {
 
 using namespace kind_rate;
 
@@ -132,5 +132,5 @@ TEST_F(BalanceKindRatesTest, ApplyingSetsTheTickedCasesOfRatedKinds) {
     EXPECT_TRUE(none.allAnswered());
 }
 
-} // namespace
+} // namespace balance_kind_rates_test
 } // namespace doza

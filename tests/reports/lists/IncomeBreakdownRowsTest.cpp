@@ -8,7 +8,7 @@
 #include "storage/PriceSummaryDb.h"
 
 namespace doza::test {
-namespace {
+namespace income_breakdown_rows_test {
 
 using namespace incomelist;
 
@@ -208,5 +208,5 @@ TEST_F(IncomeBreakdownRowsTest, PricePointOfTheTitlePage) {
     EXPECT_EQ(point.year, 7);
 }
 
-} // namespace
+} // namespace income_breakdown_rows_test
 } // namespace doza::test

@@ -13,7 +13,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza::test {
-namespace {
+namespace income_list_print_test {
 
 using namespace incomelist;
 
@@ -176,5 +176,5 @@ TEST_F(IncomeListPrintTest, ALotNumberOfMoreThanSixteenBytesPrintsNarrower) {
     }
 }
 
-} // namespace
+} // namespace income_list_print_test
 } // namespace doza::test

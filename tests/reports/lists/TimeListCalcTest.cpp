@@ -5,7 +5,7 @@
 #include "reports/lists/TimeListCalc.h"
 
 namespace doza {
-namespace {
+namespace time_list_calc_test {
 
 using namespace time_list;
 
@@ -108,5 +108,5 @@ TEST(TimeListCalcTest, TheGridRowsGetTheirPricesAndTheActiveRowAloneIsRecomputed
     EXPECT_EQ(grid.GetText(Price1, 1), "121604"); // not the active row
 }
 
-} // namespace
+} // namespace time_list_calc_test
 } // namespace doza

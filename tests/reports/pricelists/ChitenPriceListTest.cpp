@@ -8,7 +8,7 @@
 #include "reports/pricelists/ChitenPriceList.h"
 
 namespace doza::test {
-namespace {
+namespace chiten_price_list_test {
 
 using namespace chiten_list;
 
@@ -149,5 +149,5 @@ TEST_F(ChitenPriceListTest, NoTickedPointOrNoFormBeginsNoJob) {
     EXPECT_TRUE(recordedJobs().empty());
 }
 
-} // namespace
+} // namespace chiten_price_list_test
 } // namespace doza::test

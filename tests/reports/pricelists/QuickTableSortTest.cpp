@@ -9,7 +9,7 @@
 #include "support/LotTestEnv.h"
 
 namespace doza {
-namespace {
+namespace quick_table_sort_test {
 
 using namespace quick_table;
 
@@ -133,5 +133,5 @@ TEST_F(QuickTableSortTest, ChoiceIsKeptPerWorkFolderWithDefaultsForEmptyEntries)
     EXPECT_EQ(odd.item, "無い順"); // kept as read: the screen then selects no item
 }
 
-} // namespace
+} // namespace quick_table_sort_test
 } // namespace doza

@@ -9,7 +9,7 @@
 #include "storage/PointApproachDb.h"
 
 namespace doza {
-namespace {
+namespace quick_table_test {
 
 using namespace quick_table;
 using test::Fields;
@@ -192,5 +192,5 @@ TEST(QuickTableRatios, EachRatioToOneDecimalAndOnlyWhenItsPricesAreThere) {
     }
 }
 
-} // namespace
+} // namespace quick_table_test
 } // namespace doza

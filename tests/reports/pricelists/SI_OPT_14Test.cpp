@@ -23,7 +23,7 @@
 #include "support/LayoutCheck.h"
 
 namespace doza {
-namespace {
+namespace si_opt_14_test {
 
 using namespace quick_table;
 
@@ -201,5 +201,5 @@ TEST_F(SI_OPT_14Test, MissingLotTreeLeavesTheScreenOpenAndEmpty) {
     EXPECT_EQ(screen->Combo1[0]->count(), 3);
 }
 
-} // namespace
+} // namespace si_opt_14_test
 } // namespace doza

@@ -13,9 +13,10 @@
 
 using namespace doza;
 using namespace doza::test;
-using namespace doza::wizhendo;
 
-namespace {
+namespace wiz_hendo_run_test {
+
+using namespace doza::wizhendo;
 
 class WizHendoRunTest : public WizHendoFixture {
 protected:
@@ -304,4 +305,4 @@ TEST_F(WizHendoRunTest, StopKeepsTheCasesDoneAndAMissingFileRunsNothing) {
     EXPECT_TRUE(lines.isEmpty());
 }
 
-} // namespace
+} // namespace wiz_hendo_run_test

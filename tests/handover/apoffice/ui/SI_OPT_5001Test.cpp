@@ -39,7 +39,7 @@
 #include "support/TestEnv.h"
 
 namespace doza::test {
-namespace {
+namespace si_opt_5001_test {
 
 using namespace import_grid;
 using ApoScreenFields = ApoFixtureFields;
@@ -544,5 +544,5 @@ TEST_F(ApoScreenTest, TheStandardStepsImportTwoLotsAndACutSaveLeavesItsLotOld) {
     EXPECT_EQ(lotValue(U("SI_09.MDB"), ka, U("標準価格")), U("95500"));
     EXPECT_EQ(lotValue(U("SI_00.MDB"), ka, U("比準価格")), U("93000"));
 }
-} // namespace
+} // namespace si_opt_5001_test
 } // namespace doza::test

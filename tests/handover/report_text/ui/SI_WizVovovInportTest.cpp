@@ -24,7 +24,7 @@
 #include "support/LotRows.h"
 
 namespace doza {
-namespace {
+namespace si_wiz_vovov_inport_test {
 
 using namespace importtest;
 
@@ -336,5 +336,5 @@ TEST_F(SI_WizVovovInportTest, TheFileChoiceTakesOnlyAnExistingFile) {
     SetFileDialogHandler(previous);
 }
 
-} // namespace
+} // namespace si_wiz_vovov_inport_test
 } // namespace doza

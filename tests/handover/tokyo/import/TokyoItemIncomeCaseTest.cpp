@@ -5,9 +5,10 @@
 #include "storage/IncomeApproachDb.h"
 
 using namespace doza;
-using namespace doza::tokyo_step_test;
 
 namespace tokyo_case_test {
+
+using namespace doza::tokyo_step_test;
 
 const QString kIncome = QStringLiteral("SI_06.MDB");
 const QString kCases = QStringLiteral("SI_S01.MDB");

@@ -8,9 +8,10 @@
 #include "storage/RegisterDb.h"
 
 using namespace doza;
-using namespace doza::tokyo_step_test;
 
 namespace tokyo_points_test {
+
+using namespace doza::tokyo_step_test;
 
 const QString kPoints = QStringLiteral("SI_08.MDB");
 const QString kMain = QStringLiteral("主テーブル");

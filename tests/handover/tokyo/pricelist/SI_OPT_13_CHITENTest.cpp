@@ -23,7 +23,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza {
-namespace {
+namespace si_opt_13_chiten_test {
 
 using namespace point_list;
 
@@ -420,5 +420,5 @@ TEST_F(SI_OPT_13_CHITENTest, NothingIsCutOrOverlappedAtTheScreenSize) {
     s->close();
 }
 
-} // namespace
+} // namespace si_opt_13_chiten_test
 } // namespace doza

@@ -16,7 +16,7 @@
 #include "support/LayoutCheck.h"
 
 namespace doza::test {
-namespace {
+namespace si_opt_003_test {
 
 using namespace areadifflist;
 
@@ -124,5 +124,5 @@ TEST_F(SI_OPT_003Test, PreviewAndPdfPrintTheTickedLayouts) {
     EXPECT_EQ(recordedJobs()[0].pages.size(), 2u);
 }
 
-} // namespace
+} // namespace si_opt_003_test
 } // namespace doza::test

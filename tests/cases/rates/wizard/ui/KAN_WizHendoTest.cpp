@@ -20,9 +20,10 @@
 
 using namespace doza;
 using namespace doza::test;
-using namespace doza::wizhendo;
 
-namespace {
+namespace kan_wiz_hendo_test {
+
+using namespace doza::wizhendo;
 
 // The card that opened the list: its shown case and what the list asked of it.
 class ListCard : public DataListCaller {
@@ -261,4 +262,4 @@ TEST_F(KAN_WizHendoTest, MasterButtonOpensTheRateMasterAndRefreshesTheChoices) {
     w.close();
 }
 
-} // namespace
+} // namespace kan_wiz_hendo_test

@@ -16,7 +16,7 @@
 #include "support/ScreenHooks.h"
 
 namespace doza::test {
-namespace {
+namespace si_opt_5003_test {
 
 using namespace import_grid;
 
@@ -145,5 +145,5 @@ TEST_F(KagakuScreenTest, AFailingListingAsksToRetryAndStopsOnCancel) {
     EXPECT_EQ(w.Text1->text(), U("　件　のデータを呼び出しました。"));
 }
 
-} // namespace
+} // namespace si_opt_5003_test
 } // namespace doza::test

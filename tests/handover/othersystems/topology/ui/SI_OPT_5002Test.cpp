@@ -17,7 +17,7 @@
 #include "support/ScreenHooks.h"
 
 namespace doza::test {
-namespace {
+namespace si_opt_5002_test {
 
 using namespace import_grid;
 
@@ -171,5 +171,5 @@ TEST_F(TopologyScreenTest, AWrongHeadingStopsBeforeAnyLotAndAMissingFileIsAskedF
     EXPECT_FALSE(FileExists(LotFilePath(U("SI_007_H.MDB"))));
 }
 
-} // namespace
+} // namespace si_opt_5002_test
 } // namespace doza::test
