@@ -10,7 +10,7 @@
 
 using namespace doza;
 
-namespace {
+namespace case_slot_swap_test {
 
 class CaseSlotSwapTest : public ::testing::Test {
 protected:
@@ -131,4 +131,4 @@ TEST_F(CaseSlotSwapTest, MapWindowOpenSavesAndRedraws) {
     EXPECT_EQ(redraws, 1);
 }
 
-} // namespace
+} // namespace case_slot_swap_test

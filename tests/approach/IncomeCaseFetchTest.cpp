@@ -5,7 +5,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
-namespace {
+namespace income_case_fetch_test {
 
 const QString N1 = QStringLiteral("ImNumber1");
 const QString N2 = QStringLiteral("ImNumber2");
@@ -117,5 +117,5 @@ TEST_F(IncomeCaseFetchTest, IndirectCaseRoundsItsStandardizationAndTakesRatesOnl
     EXPECT_TRUE(screen.controls.enabled({"ImText1", 3}));
 }
 
-} // namespace
+} // namespace income_case_fetch_test
 } // namespace doza

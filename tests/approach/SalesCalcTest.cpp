@@ -10,7 +10,7 @@
 
 using namespace doza;
 
-namespace {
+namespace sales_calc_test {
 
 // One slot as typed: price and the five corrections with the two marks.
 struct SlotInput {
@@ -196,4 +196,4 @@ TEST_F(SalesCalcTest, PriceBandRoundingWhenNotThreeDigits) {
     EXPECT_EQ(corrected(1), RoundByMethodName(104082.0 * 100 / 105, 4));
 }
 
-} // namespace
+} // namespace sales_calc_test

@@ -15,7 +15,7 @@
 
 using namespace doza;
 
-namespace {
+namespace direct_card_test {
 
 const QString kGrid = U("vaSpread_S01_3");
 
@@ -423,4 +423,4 @@ TEST_F(DirectCardTest, LoadRecomputesTheCard) {
     EXPECT_TRUE(shown.text("Label5", 0).startsWith(U("収益価格= "))) << shown.text("Label5", 0).toStdString();
 }
 
-} // namespace
+} // namespace direct_card_test

@@ -18,7 +18,7 @@
 
 using namespace doza;
 
-namespace {
+namespace indirect_card_test {
 
 // The card's inputs: array, first and last index.
 struct Inputs {
@@ -454,4 +454,4 @@ TEST_F(IndirectCardTest, StepsThroughTheCases) {
     EXPECT_EQ(card.text("ImT_S02_1", 2), U("1"));
 }
 
-} // namespace
+} // namespace indirect_card_test

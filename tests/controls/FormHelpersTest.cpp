@@ -21,7 +21,7 @@
 
 using namespace doza;
 
-namespace {
+namespace form_helpers_test {
 
 class FormHelpers : public ::testing::Test {
 protected:
@@ -95,8 +95,6 @@ void runAndClose(QWidget *form) {
     QTimer::singleShot(0, form, [form] { form->close(); });
     static_cast<QDialog *>(form)->exec();
 }
-
-} // namespace
 
 TEST_F(FormHelpers, FindIgnoresCaseWhileIsLoadedDoesNot) {
     Screen a("SI_05");
@@ -307,5 +305,7 @@ TEST_F(FormHelpers, AScreenShownAsItsOwnWindowIsInFrontOfTheMainWindowAfterItsOp
     EXPECT_EQ(QApplication::activeWindow(), form);
     RegisterFormFactory(QStringLiteral("BoxWhileOpening"), {});
 }
+
+} // namespace form_helpers_test
 
 #include "FormHelpersTest.moc"

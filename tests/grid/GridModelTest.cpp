@@ -10,7 +10,7 @@
 
 using namespace doza;
 
-namespace {
+namespace grid_model_test {
 
 // A grid of cols x rows whose cell (c, r) holds "r-c".
 void fill(GridModel &g, int cols, int rows) {
@@ -27,8 +27,6 @@ QStringList column(const GridModel &g, int c) {
         out << g.GetText(c, r);
     return out;
 }
-
-} // namespace
 
 TEST(GridModel, TheLatestSettingThatCoversACellWins) {
     GridModel g;
@@ -569,15 +567,11 @@ TEST(GridModel, RowsDroppedToBeReleasedLaterLeaveTheGridAsAShrinkToNoRows) {
     EXPECT_EQ(dropped.GetText(1, 1), "");
 }
 
-namespace {
-
 // The cells as a grid of one QString a cell kept them: the reference the packed row must read as.
 struct RowTextsReference {
     std::vector<QString> cells;
     QString at(qsizetype c) const { return c < qsizetype(cells.size()) ? cells[size_t(c)] : QString(); }
 };
-
-} // namespace
 
 TEST(GridRowTexts, EveryEditReadsAsOneTextACellWould) {
     GridRowTexts row;
@@ -636,3 +630,5 @@ TEST(GridRowTexts, EveryEditReadsAsOneTextACellWould) {
         ASSERT_EQ(row.anyText(), last >= 0);
     }
 }
+
+} // namespace grid_model_test

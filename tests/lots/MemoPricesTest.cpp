@@ -8,7 +8,7 @@
 #include "common/SettingsRecord.h"
 
 namespace doza {
-namespace {
+namespace memo_prices_test {
 
 using namespace memo_list;
 
@@ -240,5 +240,5 @@ TEST_F(MemoPricesTest, RelatedPointsStoreAllTwentyRowsAndLoadThemBack) {
     EXPECT_EQ(shown.MaxRows(), kRows);
 }
 
-} // namespace
+} // namespace memo_prices_test
 } // namespace doza

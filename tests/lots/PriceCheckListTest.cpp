@@ -8,7 +8,7 @@
 #include "common/SettingsRecord.h"
 
 namespace doza {
-namespace {
+namespace price_check_list_test {
 
 using namespace price_check;
 
@@ -74,5 +74,5 @@ TEST_F(PriceCheckListTest, FirstMissingFileStopsTheListWithItsMessage) {
                            grid, [this] { return BuildReviewList(grid); });
 }
 
-} // namespace
+} // namespace price_check_list_test
 } // namespace doza

@@ -8,7 +8,7 @@
 #include "common/SettingsRecord.h"
 
 namespace doza {
-namespace {
+namespace price_list_test {
 
 using namespace price_list;
 using test::Fields;
@@ -157,5 +157,5 @@ TEST_F(PriceListTest, DatabaseFailureShowsTheErrorBoxAndKeepsTheRecordsAsTheyWer
     EXPECT_EQ(count(file("SI_00.MDB")), 0); // A's recomputed row went with the failed list
 }
 
-} // namespace
+} // namespace price_list_test
 } // namespace doza

@@ -8,7 +8,7 @@
 #include "storage/RateListDb.h"
 
 namespace doza {
-namespace {
+namespace time_rate_list_test {
 
 using namespace time_rate_list;
 
@@ -222,5 +222,5 @@ TEST_F(TimeRateListTest, OpeningSortsByTheTreeAndReimportAsksThenStoresRebuildsA
     EXPECT_EQ(r.calls().front().buttons, vbOKCancel | vbQuestion);
 }
 
-} // namespace
+} // namespace time_rate_list_test
 } // namespace doza

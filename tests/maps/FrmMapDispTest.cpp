@@ -25,7 +25,7 @@
 #include "support/WhenShown.h"
 
 namespace doza::test {
-namespace {
+namespace frm_map_disp_test {
 
 class FakeHost : public MapPageHost {
 public:
@@ -337,5 +337,5 @@ TEST_F(FrmMapDispTest, PrintCommandHandsThePagePictureToThePrinting) {
     SetMapPrintHooks(previous);
 }
 
-} // namespace
+} // namespace frm_map_disp_test
 } // namespace doza::test

@@ -13,7 +13,7 @@
 using namespace doza;
 using namespace doza::test;
 
-namespace {
+namespace settings_text_test {
 
 const QStringList kTables = {QStringLiteral("2027標準"), QStringLiteral("別表A")};
 
@@ -161,4 +161,4 @@ TEST_F(SettingsText, ImportWithoutFileChangesNothing) {
     EXPECT_TRUE(got == VariedForm());
 }
 
-} // namespace
+} // namespace settings_text_test

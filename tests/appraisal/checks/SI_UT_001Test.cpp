@@ -19,7 +19,7 @@
 #include "common/SettingsRecord.h"
 
 namespace doza {
-namespace {
+namespace si_ut_001_test {
 
 using namespace report_check;
 
@@ -207,5 +207,5 @@ TEST_F(SI_UT_001Test, ClosingShowsTheMenuUnlessThePrintDialogOpenedIt) {
     }
 }
 
-} // namespace
+} // namespace si_ut_001_test
 } // namespace doza

@@ -20,7 +20,7 @@
 #include "common/SettingsRecord.h"
 
 namespace doza {
-namespace {
+namespace si_ut_002_test {
 
 using namespace price_check;
 
@@ -132,5 +132,5 @@ TEST_F(SI_UT_002Test, ThePrintDialogOpensBothChecksWithItselfAsTheCaller) {
     RegisterFormFactory("SI_UT_002", {});
 }
 
-} // namespace
+} // namespace si_ut_002_test
 } // namespace doza

@@ -12,7 +12,7 @@
 #include "storage/RateListDb.h"
 
 namespace doza {
-namespace {
+namespace memo_price_editor_test {
 
 using namespace memo_list;
 
@@ -290,5 +290,5 @@ TEST_F(MemoPriceEditorTest, SettingsRoundTrip) {
     EXPECT_EQ(fresh.combo2, "標準宅地番号");
 }
 
-} // namespace
+} // namespace memo_price_editor_test
 } // namespace doza

@@ -13,7 +13,7 @@
 #include "storage/LotMasterDbs.h"
 
 namespace doza {
-namespace {
+namespace si_03_san_test {
 
 using namespace related_points;
 
@@ -196,5 +196,5 @@ TEST_F(SI_03_sanTest, RowTitlesOfEraYearEleven) {
     EXPECT_EQ(plain->grid()->RowHeaderText(1), "1");
 }
 
-} // namespace
+} // namespace si_03_san_test
 } // namespace doza

@@ -17,7 +17,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
-namespace {
+namespace si_13_test {
 
 using namespace price_list;
 
@@ -142,5 +142,5 @@ TEST_F(SI_13Test, TabsLeaveForTheRowsLotAndTheFactorTabForItsParent) {
     EXPECT_TRUE(opened.last().endsWith(":A/0")) << opened.last().toStdString();
 }
 
-} // namespace
+} // namespace si_13_test
 } // namespace doza

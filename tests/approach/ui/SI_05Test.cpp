@@ -41,7 +41,7 @@
 #include "support/WidgetKeys.h"
 
 namespace doza {
-namespace {
+namespace si_05_test {
 
 // The screen with its record operations counted: the records themselves are another part of the program.
 class RecordingSI_05 : public SI_05 {
@@ -667,5 +667,5 @@ TEST_F(SI_05Test, TheReasonLimitsFollowTheReportFormatAndTheFontOption) {
     EXPECT_EQ(g->Reason->font().pointSize(), 11);
 }
 
-} // namespace
+} // namespace si_05_test
 } // namespace doza

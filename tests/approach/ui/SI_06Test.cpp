@@ -31,7 +31,7 @@
 #include "support/WidgetKeys.h"
 
 namespace doza {
-namespace {
+namespace si_06_test {
 
 const QString N1 = QStringLiteral("ImNumber1");
 const QString N2 = QStringLiteral("ImNumber2");
@@ -547,5 +547,5 @@ TEST_F(SI_06Test, TheLocationCodeTakesItsTextFromTheMasterAndRegistersANewOne) {
     EXPECT_EQ(LotMaster_Lookup(master, 9), "北町");
 }
 
-} // namespace
+} // namespace si_06_test
 } // namespace doza

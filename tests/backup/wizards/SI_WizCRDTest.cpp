@@ -30,7 +30,7 @@
 #include "storage/CatalogueDbs.h"
 
 namespace doza::test {
-namespace {
+namespace si_wiz_crd_test {
 
 const QString kT01 = QStringLiteral("取引宅地");
 
@@ -351,11 +351,11 @@ TEST_F(HandOverWizardTest, SortOrdersOfTheList) {
     EXPECT_EQ(HandOverSortOrders(kT01).size(), 6 + 17);
 }
 
-} // namespace
+} // namespace si_wiz_crd_test
 } // namespace doza::test
 
 namespace doza::test {
-namespace {
+namespace si_wiz_crd_test {
 
 class HandOverCardStoreTest : public HandOverWizardTest {
 protected:
@@ -500,11 +500,11 @@ TEST_F(HandOverCardStoreTest, DirectMethodCasesComeBackFromTheCardStore) {
     EXPECT_EQ(keysIn(direct, JireiDB_Path(U("S01.MDB"))), QStringList{U("D-7")});
 }
 
-} // namespace
+} // namespace si_wiz_crd_test
 } // namespace doza::test
 
 namespace doza::test {
-namespace {
+namespace si_wiz_crd_test {
 
 // Tables of the previous edition's Access files, keyed by file and table.
 class FakeAccessFiles : public ForeignMdbReader {
@@ -553,11 +553,11 @@ TEST_F(HandOverWizardTest, PreviousEditionAccessFilesAreReadNotWritten) {
     SetForeignMdbReader(previous);
 }
 
-} // namespace
+} // namespace si_wiz_crd_test
 } // namespace doza::test
 
 namespace doza::test {
-namespace {
+namespace si_wiz_crd_test {
 
 TEST_F(HandOverWizardTest, ReferButtonsKeepTheChosenFolderAndWarnAboutAnotherSystems) {
     QDir().mkpath(path("PELMAR_X/KOUJI"));
@@ -586,11 +586,11 @@ TEST_F(HandOverWizardTest, ReferButtonsKeepTheChosenFolderAndWarnAboutAnotherSys
     SetFileDialogHandler(previous);
 }
 
-} // namespace
+} // namespace si_wiz_crd_test
 } // namespace doza::test
 
 namespace doza::test {
-namespace {
+namespace si_wiz_crd_test {
 
 TEST_F(HandOverCardStoreTest, DirectMethodCasesOfTheOlderSystemLoadWithoutItsMissingFields) {
     const QString direct = U("直接法");
@@ -624,5 +624,5 @@ TEST_F(HandOverCardStoreTest, DirectMethodCasesOfTheOlderSystemLoadWithoutItsMis
     EXPECT_EQ(keysIn(direct, JireiDB_Path(U("S01.MDB"))), QStringList{U("O-3")});
 }
 
-} // namespace
+} // namespace si_wiz_crd_test
 } // namespace doza::test

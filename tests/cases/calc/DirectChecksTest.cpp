@@ -7,7 +7,7 @@
 
 using namespace doza;
 
-namespace {
+namespace direct_checks_test {
 
 const QString kP1 = QStringLiteral("ImN_S01_1");
 const QString kP2 = QStringLiteral("ImN_S01_2");
@@ -162,4 +162,4 @@ TEST_F(DirectChecksTest, MessageBoxesCollectBothChecks) {
     EXPECT_FALSE(card.visible(kFloors));
 }
 
-} // namespace
+} // namespace direct_checks_test

@@ -7,7 +7,7 @@
 
 using namespace doza;
 
-namespace {
+namespace indirect_calc_test {
 
 const QString kGrid = QStringLiteral("vaSpread_S02_4");
 
@@ -225,4 +225,4 @@ TEST_F(IndirectCalcTest, SessionRecomputesBeforeSaving) {
     EXPECT_EQ(card.number("ImN_S02_7", 9), 246910375);
 }
 
-} // namespace
+} // namespace indirect_calc_test

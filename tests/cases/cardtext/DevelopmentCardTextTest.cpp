@@ -11,7 +11,7 @@
 #include "common/TextFile.h"
 
 namespace doza::test {
-namespace {
+namespace development_card_text_test {
 
 const QString kT1 = QStringLiteral("ImT_Z01_1");
 const QString kT2 = QStringLiteral("ImT_Z01_2");
@@ -239,5 +239,5 @@ TEST_F(DevelopmentCardTextTest, FileEndingInsideARecordIsAReadError) {
     EXPECT_EQ(developmentCardSession().loading, 0);
 }
 
-} // namespace
+} // namespace development_card_text_test
 } // namespace doza::test

@@ -12,7 +12,7 @@
 #include "common/TextFile.h"
 
 namespace doza::test {
-namespace {
+namespace direct_card_text_test {
 
 const QString kT1 = QStringLiteral("ImT_S01_1");
 const QString kN1 = QStringLiteral("ImN_S01_1");
@@ -255,5 +255,5 @@ TEST_F(DirectCardTextTest, RecordEndingEarlyIsAnError) {
     EXPECT_THROW(ListS01File(path(QStringLiteral("none.txt")), {}), CardTextError);
 }
 
-} // namespace
+} // namespace direct_card_text_test
 } // namespace doza::test

@@ -12,7 +12,7 @@
 #include "common/TextFile.h"
 
 namespace doza::test {
-namespace {
+namespace indirect_card_text_test {
 
 const QString kT1 = QStringLiteral("ImT_S02_1");
 const QString kN1 = QStringLiteral("ImN_S02_1");
@@ -212,5 +212,5 @@ TEST_F(IndirectCardTextTest, RecordEndingEarlyIsAnError) {
     EXPECT_TRUE(ListS02File(file(), {}).empty());
 }
 
-} // namespace
+} // namespace indirect_card_text_test
 } // namespace doza::test

@@ -10,7 +10,7 @@
 #include "common/TextFile.h"
 
 namespace doza::test {
-namespace {
+namespace rental_card_text_test {
 
 const QString kT1 = QStringLiteral("ImT_S05_1");
 const QString kT2 = QStringLiteral("ImT_S05_2");
@@ -258,5 +258,5 @@ TEST_F(RentalCardTextTest, FileEndingInsideARecordIsAReadError) {
     EXPECT_THROW(ListS05File(path(QStringLiteral("none.txt")), {}), CardTextError);
 }
 
-} // namespace
+} // namespace rental_card_text_test
 } // namespace doza::test

@@ -18,7 +18,7 @@
 using doza::U;
 
 namespace doza::test {
-namespace {
+namespace transaction_card_text_test {
 
 const QString kT1 = QStringLiteral("ImT_T01_1");
 const QString kN1 = QStringLiteral("ImN_T01_1");
@@ -463,5 +463,5 @@ TEST_F(TransactionCardTextTest, AllocationLayoutIsToldByTagAndItemsOfTheFirstShe
     EXPECT_FALSE(IsNewAllocationLayout(path(QStringLiteral("none.TXT"))));
 }
 
-} // namespace
+} // namespace transaction_card_text_test
 } // namespace doza::test

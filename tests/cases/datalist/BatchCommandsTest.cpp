@@ -15,7 +15,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace batch_commands_test {
 
 // The card that opened the list, recording what the list asked of it.
 class FakeCaller : public DataListCaller {
@@ -328,4 +328,4 @@ TEST_F(BatchCommandsTest, MonthlyRatesOfPointsThroughAPointCard) {
     EXPECT_EQ(workFile().gvBatchMode, 0);
 }
 
-} // namespace
+} // namespace batch_commands_test

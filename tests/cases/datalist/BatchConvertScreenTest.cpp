@@ -13,7 +13,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace batch_convert_screen_test {
 
 class ScreenCard : public QObject, public test::ConvertCaller {
 public:
@@ -90,4 +90,4 @@ TEST_F(BatchConvertScreenTest, TransferToRentalAfterTheDispatchersQuestion) {
     w->close();
 }
 
-} // namespace
+} // namespace batch_convert_screen_test

@@ -26,7 +26,7 @@ using namespace doza;
 using doza::U;
 using doza::test::whenShown;
 
-namespace {
+namespace batch_dialogs_flow_test {
 
 class BatchDialogsFlowTest : public test::BatchConvertFixture {
 protected:
@@ -237,4 +237,4 @@ TEST_F(BatchDialogsFlowTest, PointYearFromTheWorkFilesPricePoint) {
     EXPECT_EQ(panel.ended, QStringList{U("変換終了しました。")});
 }
 
-} // namespace
+} // namespace batch_dialogs_flow_test

@@ -5,10 +5,11 @@
 #include "cases/datalist/BatchFixture.h"
 
 using namespace doza;
-using namespace doza::batch;
 using doza::U;
 
-namespace {
+namespace batch_edits_test {
+
+using namespace doza::batch;
 
 class BatchEditsTest : public test::BatchFixture {
 protected:
@@ -166,4 +167,4 @@ TEST_F(BatchPointEditsTest, FloorRatioKanaAndConfirmFlag) {
               RowOutcome::Skipped);
 }
 
-} // namespace
+} // namespace batch_edits_test

@@ -8,7 +8,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace batch_land_type_test {
 
 class BatchLandTypeTest : public test::BatchConvertFixture {
 protected:
@@ -186,4 +186,4 @@ TEST_F(BatchLandTypeTest, LeasedLandTakesEveryLeasedRowAndAsksWhenNoneIsTicked) 
     EXPECT_TRUE(r.allAnswered());
 }
 
-} // namespace
+} // namespace batch_land_type_test

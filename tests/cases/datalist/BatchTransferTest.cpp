@@ -12,10 +12,11 @@
 #include "platform/msgbox/MsgBox.h"
 
 using namespace doza;
-using namespace doza::batch;
 using doza::U;
 
-namespace {
+namespace batch_transfer_test {
+
+using namespace doza::batch;
 
 class BatchTransferTest : public test::BatchConvertFixture {
 protected:
@@ -186,4 +187,4 @@ TEST_F(BatchTransferTest, OnlyFromTheSourceCardAndWithoutTicksStillEnds) {
     EXPECT_EQ(panel.ended, QStringList{U("転送は終了しました。")});
 }
 
-} // namespace
+} // namespace batch_transfer_test

@@ -9,7 +9,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace batch_values_test {
 
 class BatchValuesTest : public test::BatchConvertFixture {
 protected:
@@ -177,4 +177,4 @@ TEST_F(BatchValuesTest, RentalSlotsClearedAfterTheQuestion) {
     EXPECT_TRUE(none.allAnswered());
 }
 
-} // namespace
+} // namespace batch_values_test

@@ -14,9 +14,10 @@
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
-using namespace doza::datalist;
 
-namespace {
+namespace list_rows_t01_test {
+
+using namespace doza::datalist;
 
 using doza::test::HiddenColumns;
 
@@ -212,4 +213,4 @@ TEST_F(ListRowsT01Test, UnlistedCasesAndCasesWithoutItemsDoNotDisturbTheOtherRow
     }
 }
 
-} // namespace
+} // namespace list_rows_t01_test

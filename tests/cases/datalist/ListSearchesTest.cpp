@@ -11,10 +11,11 @@
 #include "storage/PublishedPointDb.h"
 
 using namespace doza;
-using namespace doza::datalist;
 using namespace doza::test;
 
-namespace {
+namespace list_searches_test {
+
+using namespace doza::datalist;
 
 using Cells = std::vector<std::tuple<int, int, const char *>>;
 
@@ -312,4 +313,4 @@ TEST_F(ListSearchesTest, UnreadablePointFileIsToldAsSuch) {
     }
 }
 
-} // namespace
+} // namespace list_searches_test

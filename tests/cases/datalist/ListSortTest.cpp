@@ -6,9 +6,10 @@
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
-using namespace doza::datalist;
 
-namespace {
+namespace list_sort_test {
+
+using namespace doza::datalist;
 
 struct Row {
     const char *kanri1;
@@ -60,7 +61,7 @@ TEST(ListSortTest, TransactionOrdersGiveTheirKeysOrder) {
     for (const auto &[order, expected] : cases) {
         GridModel sheet;
         PutTransactions(sheet);
-        ZpfSpdSort(sheet, U(order), U("取引宅地"));
+        datalist::ZpfSpdSort(sheet, U(order), U("取引宅地"));
         EXPECT_EQ(Keys(sheet), expected) << order;
     }
 }
@@ -68,7 +69,7 @@ TEST(ListSortTest, TransactionOrdersGiveTheirKeysOrder) {
 TEST(ListSortTest, WholeRowsMoveHiddenColumnsIncluded) {
     GridModel sheet;
     PutTransactions(sheet);
-    ZpfSpdSort(sheet, U("管理番号（整理番号）順"), U("取引宅地"));
+    datalist::ZpfSpdSort(sheet, U("管理番号（整理番号）順"), U("取引宅地"));
     EXPECT_EQ(sheet.GetText(7, 1), U("b"));
     EXPECT_EQ(sheet.GetText(38, 1), U("100"));
     EXPECT_TRUE(sheet.GetText(64, 1).startsWith(U("A-10")));
@@ -79,7 +80,7 @@ TEST(ListSortTest, TheKindNamesTheLayoutWhateverTheListShows) {
     GridModel sheet;
     ZpfSetupSpd_S05(sheet);
     Put(sheet, 44, {{"R", 1, {{14, "1000"}}}, {"R", 2, {{14, "3000"}}}, {"R", 3, {{14, "2000"}}}});
-    ZpfSpdSort(sheet, U("実質賃料の降順"), U("賃貸"));
+    datalist::ZpfSpdSort(sheet, U("実質賃料の降順"), U("賃貸"));
     EXPECT_EQ(Keys(sheet), (QStringList{U("R/2"), U("R/3"), U("R/1")}));
     dataList().pu_ReDisp_Ini(QString(), QString());
 }
@@ -92,19 +93,19 @@ TEST(ListSortTest, PointsSortByTheirNumberKey) {
     sheet.SetText(18, 1, U("05") + PadText(U("北"), 40));
     sheet.SetText(2, 2, U("中"));
     sheet.SetText(18, 2, U("03") + PadText(U("中"), 40));
-    ZpfSpdSort(sheet, U("公基準地番号順"), U("公示地"));
+    datalist::ZpfSpdSort(sheet, U("公基準地番号順"), U("公示地"));
     EXPECT_EQ(sheet.GetText(2, 1), U("中"));
-    ZpfSpdSort(sheet, U("公基準地番号降順"), U("基準地"));
+    datalist::ZpfSpdSort(sheet, U("公基準地番号降順"), U("基準地"));
     EXPECT_EQ(sheet.GetText(2, 1), U("北"));
 }
 
 TEST(ListSortTest, AnOrderTheKindDoesNotOfferKeepsTheSheetsKeys) {
     GridModel sheet;
     PutTransactions(sheet);
-    ZpfSpdSort(sheet, U("管理番号（整理番号）降順"), U("取引宅地"));
+    datalist::ZpfSpdSort(sheet, U("管理番号（整理番号）降順"), U("取引宅地"));
     PutTransactions(sheet); // the rows in their first order again
-    ZpfSpdSort(sheet, U("実質賃料の降順"), U("取引宅地"));
+    datalist::ZpfSpdSort(sheet, U("実質賃料の降順"), U("取引宅地"));
     EXPECT_EQ(Keys(sheet), (QStringList{U("B/1"), U("A-2/12"), U("A-2/5"), U("A-10/12")}));
 }
 
-} // namespace
+} // namespace list_sort_test

@@ -15,7 +15,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace development_ops_test {
 
 const QString N1 = QStringLiteral("ImN_Z01_1");
 const QString N5 = QStringLiteral("ImN_Z01_5");
@@ -166,5 +166,5 @@ TEST_F(DevelopmentOpsTest, CalculatorPeriodUsesTheRowsDateAndRate) {
     EXPECT_EQ(p.gdJitenFromMonth, 3);
 }
 
-} // namespace
+} // namespace development_ops_test
 } // namespace doza

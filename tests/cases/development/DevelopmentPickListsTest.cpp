@@ -21,7 +21,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace development_pick_lists_test {
 
 const QString T1 = QStringLiteral("ImT_Z01_1");
 const QString N1 = QStringLiteral("ImN_Z01_1");
@@ -214,5 +214,5 @@ TEST_F(DevelopmentPickListsTest, PostcodeChoice) {
     EXPECT_EQ(card.text(T1, 6), U("千代田"));
 }
 
-} // namespace
+} // namespace development_pick_lists_test
 } // namespace doza

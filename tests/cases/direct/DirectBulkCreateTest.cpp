@@ -8,7 +8,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace direct_bulk_create_test {
 
 const QString kT = U("ImT_S01_1");
 const QString kN = U("ImN_S01_1");
@@ -176,4 +176,4 @@ TEST(DirectBulkLots, TickedRowsOfThePicker) {
     EXPECT_EQ(lots[1].lotNo2, 2);
 }
 
-} // namespace
+} // namespace direct_bulk_create_test

@@ -5,7 +5,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace direct_lot_prefill_test {
 
 const QString kT = U("ImT_S01_1");
 const QString kN = U("ImN_S01_1");
@@ -62,4 +62,4 @@ TEST_F(DirectLotPrefillTest, MissingTitleOrRegisterLeavesItsItems) {
     EXPECT_EQ(card.text(kT, 1), U("令和")); // the title still fills its items
 }
 
-} // namespace
+} // namespace direct_lot_prefill_test

@@ -13,7 +13,7 @@
 
 using namespace doza;
 
-namespace {
+namespace direct_pick_lists_test {
 
 const QString kT1 = U("ImT_S01_1");
 const QString kN1 = U("ImN_S01_1");
@@ -231,4 +231,4 @@ TEST_F(DirectPickListsTest, FloorRowRule) {
     }
 }
 
-} // namespace
+} // namespace direct_pick_lists_test

@@ -8,7 +8,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace direct_rent_ops_test {
 
 const QString kR = U("ImN_S01_2");
 const QString kGrid = U("vaSpread_S01_3");
@@ -301,4 +301,4 @@ TEST_F(DirectRentButtons, ButtonsOfTheRentSection) {
     EXPECT_EQ(card.number(kR, 18), 0);
 }
 
-} // namespace
+} // namespace direct_rent_ops_test

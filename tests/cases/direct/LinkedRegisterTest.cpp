@@ -6,7 +6,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace linked_register_test {
 
 const QString kT = U("ImT_S01_1");
 const QString kN = U("ImN_S01_1");
@@ -129,4 +129,4 @@ TEST(LinkedRegisterInputs, TheTwelveLinkedInputs) {
     EXPECT_FALSE(S01_IsRegisterInput(CardAddress::Cell(U("ImN_S01_1"), 15, 1)));
 }
 
-} // namespace
+} // namespace linked_register_test

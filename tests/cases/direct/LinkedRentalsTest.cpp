@@ -8,7 +8,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace linked_rentals_test {
 
 const QString kT = U("ImT_S01_2");
 const QString kN = U("ImN_S01_2");
@@ -195,4 +195,4 @@ TEST_F(LinkedRentalsTest, CaseListHighlightsTheCasesUsingTheRentalCase) {
     EXPECT_FALSE(shown.visible({U("shpJirei_S01_2"), 3}));
 }
 
-} // namespace
+} // namespace linked_rentals_test

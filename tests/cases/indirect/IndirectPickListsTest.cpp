@@ -16,7 +16,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace indirect_pick_lists_test {
 
 const QString T1 = QStringLiteral("ImT_S02_1");
 const QString N1 = QStringLiteral("ImN_S02_1");
@@ -286,5 +286,5 @@ TEST_F(IndirectPickListsTest, FocusActions) {
     EXPECT_EQ(S02ListPage({U("ImT_S02_6"), 2}), 6);
 }
 
-} // namespace
+} // namespace indirect_pick_lists_test
 } // namespace doza

@@ -38,7 +38,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace si_kjn_test {
 
 class SI_KJNTest : public test::PointFixture {
 protected:
@@ -640,5 +640,5 @@ TEST_F(SI_KJNTest, NearestSearchWritesTheChosenRowIntoTheTransportItem) {
     SetPointDistanceKindLookup(old);
 }
 
-} // namespace
+} // namespace si_kjn_test
 } // namespace doza

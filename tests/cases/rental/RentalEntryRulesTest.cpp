@@ -19,7 +19,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace rental_entry_rules_test {
 
 const QString T1 = QStringLiteral("ImT_S05_1");
 const QString N1 = QStringLiteral("ImN_S05_1");
@@ -231,5 +231,5 @@ TEST_F(RentalEntryRulesTest, PageButtonsAskFirst) {
     EXPECT_EQ(card.text(T2, 18), U("渋谷"));
 }
 
-} // namespace
+} // namespace rental_entry_rules_test
 } // namespace doza

@@ -18,7 +18,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace rental_pick_lists_test {
 
 const QString T1 = QStringLiteral("ImT_S05_1");
 const QString N1 = QStringLiteral("ImN_S05_1");
@@ -170,5 +170,5 @@ TEST_F(RentalPickListsTest, PostcodeChoiceAsksBeforeOverwritingTheLocation) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
-} // namespace
+} // namespace rental_pick_lists_test
 } // namespace doza

@@ -33,7 +33,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace card_commands_test {
 
 const CaseKey kA1{QStringLiteral("Ａ"), 1}, kA2{QStringLiteral("Ａ"), 2}, kB1{QStringLiteral("Ｂ"), 1};
 const char *const kTables[] = {"取引宅地１", "取引宅地補正", "取引宅地２", "取引宅地３"};
@@ -304,5 +304,5 @@ TEST_F(CardCommandsTest, TimeCorrectionOfAPageHandsItsPeriodAndTakesTheResult) {
     EXPECT_EQ(card.number("ImN_T01_4", 4), 0);
 }
 
-} // namespace
+} // namespace card_commands_test
 } // namespace doza

@@ -17,7 +17,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace pick_list_entry_test {
 
 const QString T1 = QStringLiteral("ImT_T01_1");
 const QString N1 = QStringLiteral("ImN_T01_1");
@@ -154,5 +154,5 @@ TEST_F(PickListEntryTest, CorrectionGridCategoryClearsADifferentRow) {
     EXPECT_EQ(r.focus, CardAddress(QStringLiteral("ImN_T01_5"), 14));
 }
 
-} // namespace
+} // namespace pick_list_entry_test
 } // namespace doza

@@ -14,7 +14,7 @@
 
 using namespace doza;
 
-namespace {
+namespace frm_sort_test {
 
 class SortDialog : public test::TestEnv {};
 
@@ -66,8 +66,6 @@ void selectKeys(QTreeWidget *t, std::initializer_list<int> rows) {
 }
 
 const QStringList kItems = {U("親子"), U("標準宅地番号"), U("整理番号"), U("用途区分"), U("標準価格")};
-
-} // namespace
 
 TEST_F(SortDialog, AddsRemovesAndMovesKeysKeepingTheItemOrder) {
     FrmSort dlg;
@@ -207,3 +205,5 @@ TEST_F(SortDialog, ChooseSortKeysStoresOnlyConfirmedKeys) {
     EXPECT_TRUE(ReadIniSection(section, ini).contains(U("ソート順100=")));
     EXPECT_EQ(ReadSortKeys(ini, U("SI_02_Hyo")), expected);
 }
+
+} // namespace frm_sort_test

@@ -16,7 +16,7 @@
 
 using namespace doza;
 
-namespace {
+namespace grid_dialogs_test {
 
 class GridDialogs : public test::TestEnv {};
 
@@ -39,8 +39,6 @@ struct Caller : FindCaller {
 void whenShown(std::function<void()> fn) {
     QTimer::singleShot(0, std::move(fn));
 }
-
-} // namespace
 
 TEST_F(GridDialogs, FindSearchesThroughItsCallerAndKeepsItsOptions) {
     Caller caller;
@@ -142,3 +140,5 @@ TEST_F(GridDialogs, EnterDirectionShowsTheCurrentActionAndReturnsTheChoice) {
         EXPECT_EQ(dlg.CursorDirect(), c.direct) << c.current;
     }
 }
+
+} // namespace grid_dialogs_test

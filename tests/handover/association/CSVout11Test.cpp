@@ -33,7 +33,7 @@
 #include "support/WhenShown.h"
 
 namespace doza::test {
-namespace {
+namespace csvout11_test {
 
 using namespace assoc_grid;
 
@@ -93,8 +93,6 @@ protected:
             EXPECT_EQ(recordLines(inWork(file)), lineCount) << file.toStdString();
     }
 };
-
-} // namespace
 
 TEST_F(CSVout11Test, ListsTheParentLotsInTheirOrderWithTheirRegisterCells) {
     standardLots();
@@ -464,4 +462,5 @@ TEST_F(CSVout11Test, OpensByItsFormNameAndEveryStepFitsTheScreen) {
     EXPECT_EQ(title, U("協会フォマット作成ウィザード　 Step 1/4"));
 }
 
+} // namespace csvout11_test
 } // namespace doza::test

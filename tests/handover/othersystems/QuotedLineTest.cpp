@@ -13,7 +13,7 @@
 #include "support/TestEnv.h"
 
 namespace doza::test {
-namespace {
+namespace quoted_line_test {
 
 struct QuotedLineCase {
     const char *name;
@@ -150,5 +150,5 @@ TEST(ImportLotGrid, StatusLineLeavesZeroPartsEmpty) {
     EXPECT_EQ(ImportStatusText(key), U("ただいま、宅12－3作成中・・"));
 }
 
-} // namespace
+} // namespace quoted_line_test
 } // namespace doza::test

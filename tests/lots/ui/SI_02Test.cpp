@@ -40,7 +40,7 @@
 #include "support/WidgetKeys.h"
 
 namespace doza {
-namespace {
+namespace si_02_test {
 
 const LotKey kLotA{7, "東町", "A", 1, 0};
 const LotKey kLotB{7, "東町", "B", 2, 0};
@@ -716,11 +716,11 @@ TEST_F(SI_02Test, TheListOfExtractedLotsIsSteppedThroughAndFollowsADeletion) {
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("A")); // row 1 is active
 }
 
-} // namespace
+} // namespace si_02_test
 } // namespace doza
 
 namespace doza {
-namespace {
+namespace si_02_test {
 
 // The key row names its inputs; a key typed without Enter on 標準宅地番号２ has no lot yet, and the screen says
 // so instead of dropping what was typed: on 保存, on a command, and before closing.
@@ -869,5 +869,5 @@ TEST_F(SI_02Test, AnAreaBeyondTheRangeOfANumberIsRefusedAsItArrives) {
     f->close();
 }
 
-} // namespace
+} // namespace si_02_test
 } // namespace doza

@@ -9,9 +9,15 @@
 #include "storage/LotTreeDbs.h"
 
 namespace doza::test {
-namespace {
+namespace area_diff_list_test {
 
 using namespace areadifflist;
+// The report grids name columns of doza so too.
+using areadifflist::kColCity;
+using areadifflist::kColCityNo;
+using areadifflist::kColLotNo;
+using areadifflist::kColLotNo1;
+using areadifflist::kColLotNo2;
 
 class AreaDiffListTest : public AreaDiffFixture {
 protected:
@@ -164,5 +170,5 @@ TEST_F(AreaDiffPrintTest, NothingTickedSaysSoAndPrintsNothing) {
     EXPECT_FALSE(printJob().jobOpen);
 }
 
-} // namespace
+} // namespace area_diff_list_test
 } // namespace doza::test

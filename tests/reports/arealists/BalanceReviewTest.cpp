@@ -4,7 +4,7 @@
 #include "reports/arealists/BalanceFixture.h"
 
 namespace doza {
-namespace {
+namespace balance_review_test {
 
 using namespace balance_case;
 
@@ -200,5 +200,5 @@ TEST_F(BalanceReviewTest, LotListWithoutMainLotsSaysSo) {
     EXPECT_EQ(r.lots.MaxRows(), 0);
 }
 
-} // namespace
+} // namespace balance_review_test
 } // namespace doza

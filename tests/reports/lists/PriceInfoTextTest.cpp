@@ -14,7 +14,7 @@
 #include "support/StandardCsv.h"
 
 namespace doza::test {
-namespace {
+namespace price_info_text_test {
 
 using namespace price_info;
 
@@ -246,5 +246,5 @@ TEST_F(PriceInfoTextTest, WithoutRoomOrWithTheWorkFolderTheWorkCopyStays) {
     EXPECT_TRUE(trashedNames().isEmpty());
 }
 
-} // namespace
+} // namespace price_info_text_test
 } // namespace doza::test

@@ -11,7 +11,7 @@
 #include "reports/lists/ReplacementPrint.h"
 
 namespace doza::test {
-namespace {
+namespace replacement_print_test {
 
 using namespace replacement;
 
@@ -155,5 +155,5 @@ TEST_F(ReplacementPrintTest, PdfOfTheOneLotPage) {
     EXPECT_TRUE(out.contains(U("規準とした公示価格（時点修正有り）")));
 }
 
-} // namespace
+} // namespace replacement_print_test
 } // namespace doza::test

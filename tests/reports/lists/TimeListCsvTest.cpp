@@ -14,7 +14,7 @@
 #include "reports/lists/TimeListFixture.h"
 
 namespace doza::test {
-namespace {
+namespace time_list_csv_test {
 
 using namespace time_list;
 using namespace time_rate_list;
@@ -100,5 +100,5 @@ TEST_F(TimeListCsvTest, AFolderThatCannotBeWrittenLeavesNoFile) {
     EXPECT_TRUE(opened.isEmpty());
 }
 
-} // namespace
+} // namespace time_list_csv_test
 } // namespace doza::test

@@ -13,7 +13,7 @@
 #include "reports/output/RecordingSink.h"
 
 namespace doza::test {
-namespace {
+namespace time_list_print_test {
 
 using namespace time_list;
 using namespace time_rate_list;
@@ -264,5 +264,5 @@ TEST(TimeListKumamotoTest, LotNumberTextAndItsField) {
     }
 }
 
-} // namespace
+} // namespace time_list_print_test
 } // namespace doza::test

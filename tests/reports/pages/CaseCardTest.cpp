@@ -4,7 +4,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza::test {
-namespace {
+namespace case_card_test {
 
 class CaseCardTest : public CaseCardFixture {
 protected:
@@ -193,5 +193,5 @@ TEST_F(CaseCardTest, LongLocationNarrowsItsFontAndTheBareLandPrintsNoBuildingPri
     EXPECT_EQ(narrow->text, sixty + U("1"));
 }
 
-} // namespace
+} // namespace case_card_test
 } // namespace doza::test

@@ -13,7 +13,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza::test {
-namespace {
+namespace form3_texts_test {
 
 class Form3TextsTest : public LotListFixture {
 protected:
@@ -308,5 +308,5 @@ TEST_F(Form3TextsTest, FactorTextByItemAndSettings) {
     }
 }
 
-} // namespace
+} // namespace form3_texts_test
 } // namespace doza::test

@@ -11,7 +11,7 @@
 using doza::U;
 
 namespace doza::test {
-namespace {
+namespace point_rate_list_test {
 
 const QString kKouji = QStringLiteral("公示地");
 const QString kKijun = QStringLiteral("基準地");
@@ -204,5 +204,5 @@ TEST_F(PointRateListTest, TheShownPointIsCheckedAgainstTheFormAndPrintedWithHalf
     EXPECT_EQ(printer.progress.status, U("印刷終了しました！"));
 }
 
-} // namespace
+} // namespace point_rate_list_test
 } // namespace doza::test

@@ -7,7 +7,7 @@
 
 namespace doza::test {
 
-namespace {
+namespace appraised_price_list_test {
 
 QStringList PageNumbers(const std::vector<ReportPage> &pages) {
     QStringList out;
@@ -15,8 +15,6 @@ QStringList PageNumbers(const std::vector<ReportPage> &pages) {
         out << FieldText(p, "頁");
     return out;
 }
-
-} // namespace
 
 class AppraisedPriceListTest : public PriceListFixture {};
 
@@ -402,4 +400,5 @@ TEST_F(RecordPageTest, PrefecturalFormsFillNamedFields) {
     EXPECT_TRUE(FieldText(pages[0], "最寄駅への距離1").contains("30"));
 }
 
+} // namespace appraised_price_list_test
 } // namespace doza::test

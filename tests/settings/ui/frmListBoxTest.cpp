@@ -38,7 +38,7 @@
 using namespace doza;
 using doza::test::InsertRows;
 
-namespace {
+namespace frm_list_box_test {
 
 // Stand-ins for the maintenance screens the list opens; each records its call and changes its master.
 struct MaintenanceCalls {
@@ -905,10 +905,6 @@ TEST_F(PickListWindow, AnEmptyFixedListOpensTheEditorWhereItsFirstRowsAreEntered
     RegisterFormFactory(U("SI_mst1"), nullptr);
 }
 
-} // namespace
-
-#include "frmListBoxTest.moc"
-
 // Rows of the fillers' tab form (name padded to its bytes, two tabs, the code in five characters) in a list as
 // narrow as a short input, filled after the list is shown as the cards do: the window widens until every row's
 // name and code are drawn whole inside the list.
@@ -949,3 +945,7 @@ TEST_F(PickListWindow, TabRowsShowTheirNameAndCodeWhole) {
         EXPECT_TRUE(texts.contains(U(rows[i].code))) << texts.join(QLatin1Char('/')).toStdString();
     }
 }
+
+} // namespace frm_list_box_test
+
+#include "frmListBoxTest.moc"

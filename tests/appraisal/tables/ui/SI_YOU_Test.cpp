@@ -32,7 +32,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace si_you_test {
 
 // What the stand-ins of the other parts' screens were handed.
 struct Seen {
@@ -372,7 +372,7 @@ TEST_F(SI_YOU_Test, EmptyListsNameTheirScreenAndGiveWayToTheNextControl) {
     form.close();
 }
 
-} // namespace
+} // namespace si_you_test
 } // namespace doza
 
 #include "SI_YOU_Test.moc"

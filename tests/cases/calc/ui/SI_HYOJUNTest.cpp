@@ -20,7 +20,7 @@
 
 using namespace doza;
 
-namespace {
+namespace si_hyojun_test {
 
 const QString kGrid4 = QStringLiteral("vaSpread_T01_4");
 
@@ -112,4 +112,4 @@ TEST_F(SI_HYOJUNTest, ComparisonTableCommandNeedsTheEditor) {
     EXPECT_FALSE(dialog.model().recomputeOnReturn);
 }
 
-} // namespace
+} // namespace si_hyojun_test

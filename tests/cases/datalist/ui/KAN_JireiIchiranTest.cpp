@@ -39,7 +39,7 @@
 #include "support/WhenShown.h"
 
 namespace doza::test {
-namespace {
+namespace kan_jirei_ichiran_test {
 
 
 // A card that opens the list and records what the list asked of it.
@@ -533,5 +533,5 @@ TEST_F(KAN_JireiIchiranTest, FirstToolbarAndFileMenuKeepTheirOrderAroundThePrint
     w->close();
 }
 
-} // namespace
+} // namespace kan_jirei_ichiran_test
 } // namespace doza::test

@@ -31,7 +31,7 @@
 #include "support/WhenShown.h"
 
 namespace doza::test {
-namespace {
+namespace kan_map_test {
 
 const QString kT01 = QStringLiteral("取引(宅地・見込地)");
 
@@ -352,5 +352,5 @@ TEST_F(KAN_MAPTest, ThePickListsFillPrefectureAndAppraiser) {
     f.close();
 }
 
-} // namespace
+} // namespace kan_map_test
 } // namespace doza::test

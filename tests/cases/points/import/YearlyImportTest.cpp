@@ -8,7 +8,7 @@
 #include "platform/text/VbText.h"
 
 namespace doza {
-namespace {
+namespace yearly_import_test {
 
 const QString kOfficial = QStringLiteral("公示地");
 const QString kQuestion = QStringLiteral("取り込みを実行しても良いですか？");
@@ -223,5 +223,5 @@ TEST_F(YearlyImportTest, ARowWithoutItsRecordIsSkipped) {
     EXPECT_EQ(importTicked(false, vbNo).skipped, 1);
 }
 
-} // namespace
+} // namespace yearly_import_test
 } // namespace doza

@@ -15,7 +15,7 @@
 #include "settings/CodeMasters.h"
 
 namespace doza {
-namespace {
+namespace si_kouki_0_test {
 
 const QString kOfficial = QStringLiteral("公示地");
 
@@ -182,5 +182,5 @@ TEST_F(SI_KOUKI_0Test, CodePickListsFillTheirInputsAndMoveTheFocusOn) {
     EXPECT_TRUE(form.List1()->isHidden());
 }
 
-} // namespace
+} // namespace si_kouki_0_test
 } // namespace doza

@@ -35,7 +35,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace si_s05_test {
 
 const QString T1 = QStringLiteral("ImT_S05_1");
 const QString N1 = QStringLiteral("ImN_S05_1");
@@ -352,5 +352,5 @@ TEST_F(SI_S05Test, CalculatorOfAnotherCallerStartsEmptyAndWritesNothing) {
     EXPECT_EQ(rentalCardSession().card.number(N1, 19), 0);
 }
 
-} // namespace
+} // namespace si_s05_test
 } // namespace doza

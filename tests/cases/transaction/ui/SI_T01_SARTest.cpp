@@ -19,7 +19,7 @@
 
 using namespace doza;
 
-namespace {
+namespace si_t01_sar_test {
 
 class SI_T01_SARTest : public test::TestEnv {
 protected:
@@ -121,4 +121,4 @@ TEST_F(SI_T01_SARTest, CancelAndTheCloseBoxLeaveTheCardAlone) {
     EXPECT_EQ(sheet.Num(5), 2200);
 }
 
-} // namespace
+} // namespace si_t01_sar_test

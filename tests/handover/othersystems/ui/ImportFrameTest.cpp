@@ -28,7 +28,7 @@
 #include "support/TestEnv.h"
 
 namespace doza::test {
-namespace {
+namespace import_frame_test {
 
 using namespace import_grid;
 
@@ -391,5 +391,5 @@ TEST_F(ImportFrameTest, FitsTheScreen) {
     w.close();
 }
 
-} // namespace
+} // namespace import_frame_test
 } // namespace doza::test

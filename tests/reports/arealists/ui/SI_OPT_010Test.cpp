@@ -23,7 +23,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza {
-namespace {
+namespace si_opt_010_test {
 
 using namespace balance_case;
 
@@ -235,5 +235,5 @@ TEST_F(SI_OPT_010Test, EveryTabShowsUncut) {
     }
 }
 
-} // namespace
+} // namespace si_opt_010_test
 } // namespace doza

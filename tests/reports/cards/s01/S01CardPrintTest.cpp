@@ -14,7 +14,7 @@
 #include "storage/IncomeCaseDbs.h"
 
 namespace doza {
-namespace {
+namespace s01_card_print_test {
 
 using test::CreateS01;
 using doza::U;
@@ -278,5 +278,5 @@ TEST_F(S01CardPrintTest, OptionsRestoreTheThreeKeysAndAlwaysStartWithBothSheets)
     EXPECT_TRUE(back.Check1);
 }
 
-} // namespace
+} // namespace s01_card_print_test
 } // namespace doza

@@ -7,7 +7,7 @@
 #include "reports/cards/s02/S02Pages34.h"
 
 namespace doza {
-namespace {
+namespace s02_page3_test {
 
 using doza::U;
 
@@ -150,5 +150,5 @@ TEST_F(S02Page3Test, WithoutTheSummaryThePageEndsAfterTheRemarks) {
     test::ExpectNoSkippedSteps();
 }
 
-} // namespace
+} // namespace s02_page3_test
 } // namespace doza

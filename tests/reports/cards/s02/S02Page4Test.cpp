@@ -10,7 +10,7 @@
 #include "reports/cards/s02/S02Pages34.h"
 
 namespace doza {
-namespace {
+namespace s02_page4_test {
 
 using doza::U;
 
@@ -97,5 +97,5 @@ TEST_F(S02Page4Test, ClearedOptionsLeaveCreditKeyAndPictures) {
     test::ExpectNoSkippedSteps();
 }
 
-} // namespace
+} // namespace s02_page4_test
 } // namespace doza

@@ -7,7 +7,7 @@
 using doza::U;
 
 namespace doza::test {
-namespace {
+namespace s05_card_options_test {
 
 const QString kSection = U("Qv_SI_S05_P01");
 
@@ -108,5 +108,5 @@ TEST_F(S05CardOptionsTest, OneSheetPaperOnlyWithTheMapAndExactlyOneCard) {
     }
 }
 
-} // namespace
+} // namespace s05_card_options_test
 } // namespace doza::test

@@ -13,7 +13,7 @@
 #include "support/ReportFormFiles.h"
 
 namespace doza::test {
-namespace {
+namespace t01_card_dispatch_test {
 
 const char *const kSheets[] = {"QvCrd_T1_1_A3M_2027REA.crf", "QvCrd_T1_1_A3T_2027COREA.crf", "QvCrd_T1_3_A3T_H30CO.crf",
                                "QvCrd_T1_4_A3T_H23KO.crf"};
@@ -182,5 +182,5 @@ TEST_F(T01CardDispatchTest, HyokaPrnReloadsUnderTheOtherPrefix) {
     EXPECT_TRUE(printer.options.SSCheck13);
 }
 
-} // namespace
+} // namespace t01_card_dispatch_test
 } // namespace doza::test

@@ -22,7 +22,7 @@
 #include "support/LayoutCheck.h"
 
 namespace doza::test {
-namespace {
+namespace si_opt_002_test {
 
 using namespace incomelist;
 
@@ -186,5 +186,5 @@ TEST_F(SI_OPT_002Test, PrintsPreviewsAndWritesThePdfOfTheTickedRows) {
     EXPECT_TRUE(text.contains(U("第２分科会"))) << text.toStdString();
 }
 
-} // namespace
+} // namespace si_opt_002_test
 } // namespace doza::test

@@ -18,7 +18,7 @@
 #include "support/LayoutCheck.h"
 
 namespace doza::test {
-namespace {
+namespace si_opt_005_test {
 
 using namespace replacement;
 
@@ -244,5 +244,5 @@ TEST_F(SI_OPT_005Test, WithoutTheLotSettingBothListsStayEmpty) {
     EXPECT_TRUE(QFile::exists(LotFilePath(U("SI_OPT_005.MDB")))) << "the empty list is stored";
 }
 
-} // namespace
+} // namespace si_opt_005_test
 } // namespace doza::test

@@ -45,7 +45,7 @@
 #include "support/WhenShown.h"
 
 namespace doza::test {
-namespace {
+namespace si_opt_006_test {
 
 using namespace time_list;
 using namespace time_rate_list;
@@ -438,5 +438,5 @@ TEST_F(SI_OPT_006Test, TheDatesOfTheCoverShowTheirUnitsAndNameTheirBoxes) {
     }
 }
 
-} // namespace
+} // namespace si_opt_006_test
 } // namespace doza::test

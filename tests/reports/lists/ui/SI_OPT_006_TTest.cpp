@@ -23,7 +23,7 @@
 #include "support/WhenShown.h"
 
 namespace doza::test {
-namespace {
+namespace si_opt_006_t_test {
 
 using namespace time_rate_list;
 
@@ -192,5 +192,5 @@ TEST_F(SI_OPT_006_TTest, AsksForAFolderAndOffersTheChosenOneAgain) {
         open);
 }
 
-} // namespace
+} // namespace si_opt_006_t_test
 } // namespace doza::test

@@ -17,7 +17,7 @@
 #include "storage/IncomeCaseDbs.h"
 
 namespace doza {
-namespace {
+namespace qv_si_s01_p01_test {
 
 using test::CreateS01;
 using test::MakeCaseListForm;
@@ -118,5 +118,5 @@ TEST_F(Qv_SI_S01_P01Test, OpensByName) {
     ResetFormFactories();
 }
 
-} // namespace
+} // namespace qv_si_s01_p01_test
 } // namespace doza
