@@ -18,7 +18,7 @@
 
 using namespace doza;
 
-namespace {
+namespace case_columns_test {
 
 constexpr long kBlue = 0xFF0000L;
 
@@ -298,4 +298,4 @@ TEST_F(StandardLotColumnTest, StraightFlagsOfTheLotInsideAnOpenSave) {
     EXPECT_TRUE(save.Commit());
 }
 
-} // namespace
+} // namespace case_columns_test

@@ -8,7 +8,7 @@
 #include "storage/IncomeCaseDbs.h"
 
 namespace doza {
-namespace {
+namespace direct_case_sync_test {
 
 void CreateS01(long, const QString &path, Database &db) {
     Create_ShuekiDB("SI_S01", path, db);
@@ -165,5 +165,5 @@ TEST_F(DirectCaseSyncTest, OpeningTheLotOnTheIncomeScreenBringsItsCaseInLine) {
     ResetApproachContext();
 }
 
-} // namespace
+} // namespace direct_case_sync_test
 } // namespace doza

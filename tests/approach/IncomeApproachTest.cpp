@@ -12,7 +12,7 @@
 #include "storage/RegisterDb.h"
 
 namespace doza {
-namespace {
+namespace income_approach_test {
 
 const QString N1 = QStringLiteral("ImNumber1");
 const QString N2 = QStringLiteral("ImNumber2");
@@ -311,5 +311,5 @@ TEST_F(IncomeApproachTest, ClearKeepsOrForgetsTheLotAndClearsTheCorrectionColumn
     EXPECT_EQ(hosei.factor.GetText(4, 10), "");
 }
 
-} // namespace
+} // namespace income_approach_test
 } // namespace doza

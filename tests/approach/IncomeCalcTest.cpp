@@ -6,7 +6,7 @@
 
 using namespace doza;
 
-namespace {
+namespace income_calc_test {
 
 const QString N1 = QStringLiteral("ImNumber1");
 const QString N2 = QStringLiteral("ImNumber2");
@@ -199,4 +199,4 @@ TEST_F(IncomeCalcTest, TargetDifferenceLeavesOutTheAreaDifference) {
     EXPECT_DOUBLE_EQ(s.controls.number(N2, 0), 55.5);
 }
 
-} // namespace
+} // namespace income_calc_test

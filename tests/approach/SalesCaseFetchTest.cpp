@@ -14,7 +14,7 @@
 
 using namespace doza;
 
-namespace {
+namespace sales_case_fetch_test {
 
 using Values = std::map<std::pair<int, int>, double>; // (page, value number) → value
 
@@ -240,4 +240,4 @@ TEST_F(SalesCaseFetchTest, EmptyKeyUnlocksAndNoCaseDatabaseChangesNothing) {
     EXPECT_TRUE(locked(5));
 }
 
-} // namespace
+} // namespace sales_case_fetch_test

@@ -4,7 +4,7 @@
 
 using namespace doza;
 
-namespace {
+namespace card_buffer_test {
 
 constexpr CardClearRange kRanges[] = {
     {"N", 1, 6, CardClear::Number},       {"T", 0, 4, CardClear::Text},  {"T", 5, 6, CardClear::TextKeepFormat},
@@ -42,8 +42,6 @@ void expectSame(const CardBuffer &fast, const CardBuffer &slow) {
             }
 }
 
-} // namespace
-
 // The clear of a card in a batch (no form bound) leaves exactly what setting its slots one by one does, which is
 // the way a bound form's card is cleared.
 TEST(CardBufferTest, ClearOfAnUnboundCardLeavesWhatTheSlotBySlotClearLeaves) {
@@ -78,3 +76,5 @@ TEST(CardBufferTest, ClearOfAnUnboundCardLeavesWhatTheSlotBySlotClearLeaves) {
     ClearCardInputs(slow, kRanges);
     expectSame(fast, slow);
 }
+
+} // namespace card_buffer_test

@@ -33,7 +33,7 @@
 
 using namespace doza;
 
-namespace {
+namespace case_card_road_test {
 
 QString FullWidth(int n) {
     QString s = QString::number(n);
@@ -541,4 +541,4 @@ TEST_F(CaseCardRoadTest, PriceMonthIsReadOncePerBatchRun) {
     EXPECT_EQ(CardBatchRun::PriceMonth(), 9);
 }
 
-} // namespace
+} // namespace case_card_road_test

@@ -13,7 +13,7 @@
 
 using namespace doza;
 
-namespace {
+namespace direct_floors_test {
 
 class DirectFloorsTest : public test::LotTestEnv {
 protected:
@@ -90,4 +90,4 @@ TEST_F(DirectFloorsTest, ReadsTheStandardFloorOfAStoredCase) {
     EXPECT_EQ(S01_ReadSanshutsuKubun(U("A"), 1), 0);
 }
 
-} // namespace
+} // namespace direct_floors_test

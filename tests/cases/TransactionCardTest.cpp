@@ -14,7 +14,7 @@
 
 using namespace doza;
 
-namespace {
+namespace transaction_card_test {
 
 class TransactionCardTest : public test::TestEnv {};
 
@@ -115,4 +115,4 @@ TEST_F(TransactionCardTest, RateWizardOpensOnlyAnExistingTransactionDb) {
     EXPECT_FALSE(dbArrays().gaWizHendoCaseDb[1].IsOpen());
 }
 
-} // namespace
+} // namespace transaction_card_test

@@ -7,7 +7,7 @@
 #include "storage/RentalCaseDb.h"
 
 namespace doza {
-namespace {
+namespace income_recalc_test {
 
 void CreateS01(long, const QString &path, Database &db) {
     Create_ShuekiDB("SI_S01", path, db);
@@ -152,5 +152,5 @@ TEST_F(DirectIncomeTest, AreaMismatchZeroYieldAndTheFarmStyle) {
     EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "地積").toDouble(), 150);
 }
 
-} // namespace
+} // namespace income_recalc_test
 } // namespace doza

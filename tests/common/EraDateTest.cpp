@@ -5,7 +5,7 @@
 
 using namespace doza;
 
-namespace {
+namespace era_date_test {
 
 QString q(const char *utf8) {
     return QString::fromUtf8(utf8);
@@ -39,8 +39,6 @@ const WarekiCase kBoundaries[] = {
     {"", "", "", ""},
     {"2019/05/01", "", "", ""},
 };
-
-} // namespace
 
 TEST(EraDate, GregorianToEraAtEveryBoundary) {
     for (const auto &c : kBoundaries) {
@@ -404,3 +402,5 @@ TEST(EraDate, YearAndMarkTexts) {
     EXPECT_EQ(EraMarkText(q("R")), QString());
     EXPECT_EQ(EraMarkText(QString()), QString());
 }
+
+} // namespace era_date_test

@@ -10,7 +10,7 @@
 
 using namespace doza;
 
-namespace {
+namespace text_file_test {
 
 constexpr std::array<TableColumnDef, 5> kColumns{{
     {"F_LONG", "番号", "Long", 0},
@@ -339,4 +339,4 @@ TEST_F(TextFileTest, LineReadClearsMissingColumnsAndIgnoresExtraOnes) {
     EXPECT_EQ(f.FileReadEx(r, false), -2);
 }
 
-} // namespace
+} // namespace text_file_test

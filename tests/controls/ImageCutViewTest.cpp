@@ -3,7 +3,7 @@
 #include "controls/ImageCutView.h"
 
 namespace doza {
-namespace {
+namespace image_cut_view_test {
 
 QImage marked(int w, int h) {
     QImage image(w, h, QImage::Format_RGB32);
@@ -78,5 +78,5 @@ TEST(ImageCutModelTest, CutIsExactlyTheFrameWithWhiteOutsideTheAreaAndThePicture
     EXPECT_TRUE(m.cut().isNull());
 }
 
-} // namespace
+} // namespace image_cut_view_test
 } // namespace doza

@@ -6,7 +6,7 @@
 
 using namespace doza;
 
-namespace {
+namespace kana_capture_edit_test {
 
 struct Step {
     const char16_t *preedit;
@@ -18,8 +18,6 @@ struct Case {
     std::vector<Step> steps;
     std::vector<const char16_t *> readings;
 };
-
-} // namespace
 
 TEST(KanaCaptureEdit, TheReadingIsTheLastKanaPreeditBeforeEachCommit) {
     const std::vector<Case> cases = {
@@ -48,3 +46,5 @@ TEST(KanaCaptureEdit, TheReadingIsTheLastKanaPreeditBeforeEachCommit) {
         EXPECT_EQ(got, expected);
     }
 }
+
+} // namespace kana_capture_edit_test

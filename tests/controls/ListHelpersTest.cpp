@@ -6,7 +6,7 @@
 
 using namespace doza;
 
-namespace {
+namespace list_helpers_test {
 
 void fill(ListControl c) {
     c.clear();
@@ -23,8 +23,6 @@ template <class Fn> void forBoth(Fn fn) {
     QListWidget list;
     fn(ListControl(&list), "list");
 }
-
-} // namespace
 
 TEST(ListHelpers, SelectedTextAndDataAreEmptyAndZeroWithoutSelection) {
     forBoth([](ListControl c, const char *kind) {
@@ -88,3 +86,5 @@ TEST(ListHelpers, FillOptionListsReplaceTheItemsWithCodesAsData) {
         EXPECT_EQ(c.itemData(1), 1);
     });
 }
+
+} // namespace list_helpers_test

@@ -21,7 +21,7 @@
 #include "support/LotTestEnv.h"
 
 namespace doza {
-namespace {
+namespace price_summary_test {
 
 class PriceSummaryTest : public test::LotTestEnv {
 protected:
@@ -197,5 +197,5 @@ TEST_F(PriceSummaryLotsTest, ALotOfAnotherWardKeepsOneSummaryRowUnderItsOwnWard)
     EXPECT_FALSE(hasRow("SI_05.MDB", here));
 }
 
-} // namespace
+} // namespace price_summary_test
 } // namespace doza

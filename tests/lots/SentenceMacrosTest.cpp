@@ -13,7 +13,7 @@
 
 using namespace doza;
 
-namespace {
+namespace sentence_macros_test {
 
 const QString kLot = QStringLiteral("江戸川区");
 
@@ -146,4 +146,4 @@ TEST_F(SentenceMacrosTest, PriceMacrosAndTheOrderOfTheTwoSets) {
     EXPECT_EQ(Bun_ReplacePriceMacros(lotFirst, 0, 0, 7, 0, 0, 8), QStringLiteral("290,000/201,000"));
 }
 
-} // namespace
+} // namespace sentence_macros_test

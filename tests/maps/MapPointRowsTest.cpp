@@ -5,7 +5,7 @@
 
 namespace doza::test {
 
-namespace {
+namespace map_point_rows_test {
 
 const QString kKouji = QStringLiteral("SI_KOUJI.MDB");
 const QString kKijun = QStringLiteral("SI_KIJUN.MDB");
@@ -34,8 +34,6 @@ protected:
         point(file, 7, number, 0, 0, {{"所在地番", address}});
     }
 };
-
-} // namespace
 
 TEST_F(MapPointRowsTest, CardPointFillsItsDetailColumns) {
     title();
@@ -205,4 +203,5 @@ TEST_F(MapPointRowsTest, CaseListTakesTheTickedPointsAndKeepsZeroSubNumbers) {
     EXPECT_EQ(s.maxPage, 1);
 }
 
+} // namespace map_point_rows_test
 } // namespace doza::test

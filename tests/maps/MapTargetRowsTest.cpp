@@ -6,7 +6,7 @@
 
 namespace doza::test {
 
-namespace {
+namespace map_target_rows_test {
 
 class MapTargetRowsTest : public MapRowsFixture {
 protected:
@@ -57,8 +57,6 @@ void expectCells(const MapSession &s, int row, const Cells &cells) {
     for (const auto &[col, value] : cells)
         EXPECT_EQ(GetGridText(s.list, row, col), QString::fromUtf8(value)) << "column " << col;
 }
-
-} // namespace
 
 TEST_F(MapTargetRowsTest, SingleLotFillsEveryColumnFromTheRegisterAndTheRecordsBesideIt) {
     title();
@@ -247,4 +245,5 @@ TEST_F(MapTargetRowsTest, TickedLotsOfAMunicipalityWithoutRegisterAddNothing) {
     EXPECT_EQ(s.list.MaxRows(), 0);
 }
 
+} // namespace map_target_rows_test
 } // namespace doza::test

@@ -12,7 +12,7 @@
 #include "support/WhenShown.h"
 
 namespace doza {
-namespace {
+namespace frm_capture_test {
 
 // Each pixel tells where it lies.
 QImage marked(int w, int h) {
@@ -152,5 +152,5 @@ TEST_F(frmCaptureTest, FormatWithoutLayoutOrScreenThatCannotBeTakenIsRefused) {
     EXPECT_FALSE(main.isMinimized());
 }
 
-} // namespace
+} // namespace frm_capture_test
 } // namespace doza

@@ -9,7 +9,7 @@
 
 using namespace doza;
 
-namespace {
+namespace site_texts_test {
 
 // The site's own number fields and those of the second site of a list page.
 const char *kForm = R"(DOZA-REPORT-FORM 2
@@ -251,4 +251,4 @@ TEST_F(SiteTextsTest, NumberAndCityTexts) {
         EXPECT_EQ(AppendPrefKindSuffix(c.mode, U(c.text), c.use, c.branch, c.pref), U(c.expected)) << c.text;
 }
 
-} // namespace
+} // namespace site_texts_test

@@ -28,7 +28,7 @@
 
 using namespace doza;
 
-namespace {
+namespace lot_delete_test {
 
 struct Lot {
     double shikuNo;
@@ -345,4 +345,4 @@ table 旧テーブル
     EXPECT_EQ(lotRows("SI_07.MDB", U("主テーブル")), texts({kA, kB}));
 }
 
-} // namespace
+} // namespace lot_delete_test

@@ -11,7 +11,7 @@
 
 using namespace doza;
 
-namespace {
+namespace public_masters_test {
 
 struct Row {
     double row;
@@ -61,8 +61,6 @@ protected:
         return file;
     }
 };
-
-} // namespace
 
 TEST_F(PublicMasters, EachMasterGetsTheErasOrThePrefecturesOnceInListOrder) {
     const std::vector<Row> eras = {
@@ -264,3 +262,5 @@ TEST_F(PublicMasters, AChoiceMasterGetsItsItemsUnderTheirRowNumbers) {
     EXPECT_FALSE(FillPublicMaster(paving));
     EXPECT_TRUE(items(paving).empty());
 }
+
+} // namespace public_masters_test

@@ -12,7 +12,7 @@
 
 using namespace doza;
 
-namespace {
+namespace upgrade_engine_test {
 
 // The old layout: a non-unique key, a field that goes away, a narrow text.
 const char *const kOld = R"(
@@ -81,8 +81,6 @@ protected:
     int created = 0;
     bool failCreate = false;
 };
-
-} // namespace
 
 TEST_F(UpgradeEngineTest, RebuildCopiesRowsByNameAndStampsTheRequiredDate)
 {
@@ -233,3 +231,5 @@ TEST_F(UpgradeEngineTest, CaseDatabaseRebuiltUnderItsPasswordKeepsItsCards)
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("取引宅地１")).RecordCount(), 1);
     DB_Close(db);
 }
+
+} // namespace upgrade_engine_test

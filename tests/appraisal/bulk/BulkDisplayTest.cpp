@@ -17,7 +17,7 @@
 #include "storage/TransactionCaseDb.h"
 
 namespace doza {
-namespace {
+namespace bulk_display_test {
 
 void CreateMemo(long fileNo, const QString &path, Database &db) {
     CreateDb_M(fileNo, path, db, MemoPriceDbFileName(7, MemoPriceDb::M), false);
@@ -305,5 +305,5 @@ TEST_F(BulkDisplayTest, PointsBreakdownAndIndividualityRows) {
     EXPECT_EQ(v.cell("vaSpread2(8)", 2, 3), "");
 }
 
-} // namespace
+} // namespace bulk_display_test
 } // namespace doza

@@ -24,7 +24,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace comparison_table_print_test {
 
 HijunTableKey Key(const QString &item) {
     return {U("普通住宅地区"), U("2027標準"), U("画地条件"), item, 2, 5};
@@ -359,5 +359,5 @@ TEST_F(ComparisonTablePrintTest, DialogStartPrintsTheTickedTablesOnThePrinter) {
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
-} // namespace
+} // namespace comparison_table_print_test
 } // namespace doza

@@ -18,7 +18,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace comparison_table_store_test {
 
 HijunTableKey Key(const char *item, const char *district = "普通住宅地区", const char *name = "2027標準",
                   double districtNo = 2, double conditionNo = 5) {
@@ -393,5 +393,5 @@ TEST_F(ComparisonTableStoreTest, TableExistsForTheItemUnderAnyCondition) {
         EXPECT_EQ(HjnTableExists(U(c.district), U(c.name), U(c.item)), c.exists) << c.name << c.item;
 }
 
-} // namespace
+} // namespace comparison_table_store_test
 } // namespace doza

@@ -16,7 +16,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace work_set_backup_test {
 
 const QString kBase = QStringLiteral("Qv_Vovov_2027_Bk");
 
@@ -378,5 +378,5 @@ TEST_F(WorkSetBackupTest, AnInterruptedSwapIsRolledBackOrFinished) {
     }
 }
 
-} // namespace
+} // namespace work_set_backup_test
 } // namespace doza

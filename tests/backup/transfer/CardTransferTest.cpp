@@ -27,7 +27,7 @@
 #include "support/WhenShown.h"
 
 namespace doza::test {
-namespace {
+namespace card_transfer_test {
 
 const QString kT01 = QStringLiteral("取引宅地");
 
@@ -578,5 +578,5 @@ TEST_F(CardTransferTest, ReadsTheSiblingsAccessFilesWithoutWritingThem) {
     SetForeignMdbReader(previous);
 }
 
-} // namespace
+} // namespace card_transfer_test
 } // namespace doza::test

@@ -16,7 +16,7 @@
 using doza::U;
 
 namespace doza::test {
-namespace {
+namespace si_crd_rest_test {
 
 const QString kKouji = QStringLiteral("公示地");
 
@@ -231,5 +231,5 @@ TEST_F(CardReadingWizardTest, AStopEndsTheRunBeforeTheNextPointAndKeepsItsTick) 
     EXPECT_EQ(ticked(w), QList<int>{3});
 }
 
-} // namespace
+} // namespace si_crd_rest_test
 } // namespace doza::test

@@ -7,14 +7,9 @@
 #include "common/DbOpener.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
+#include "support/CaseValue.h"
 
 namespace doza::test {
-
-struct CaseValue {
-    int page;
-    int valueNo;
-    double value;
-};
 
 class CaseAnalysisFixture : public TestEnv {
 protected:
@@ -32,7 +27,7 @@ protected:
                    {kanri1, kanri2, landType, scale});
         for (const CaseValue &v : values)
             db.Execute("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)",
-                       {kanri1, kanri2, v.page, v.valueNo, v.value});
+                       {kanri1, kanri2, v.page, v.no, v.value});
         DB_Close(db);
     }
     // Case A (residential, small scale) and case B (prospective land in forest, the other scale).

@@ -14,7 +14,7 @@
 
 using namespace doza;
 
-namespace {
+namespace maintenance_cost_test {
 
 using S = MaintenanceCostSheet;
 
@@ -120,4 +120,4 @@ TEST_F(MaintenanceCostTest, DialogWritesTheRateIntoTheCardOnlyOnOk) {
     EXPECT_EQ(ReadIni("SI_IJIKANRI", "ImNumber1(1)"), "2");
 }
 
-} // namespace
+} // namespace maintenance_cost_test

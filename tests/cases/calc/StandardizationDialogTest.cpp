@@ -16,7 +16,7 @@
 
 using namespace doza;
 
-namespace {
+namespace standardization_dialog_test {
 
 using M = StandardizationDialogModel;
 const QString kGrid4 = QStringLiteral("vaSpread_T01_4");
@@ -227,4 +227,4 @@ TEST_F(StandardizationDialogTest, ComparisonTableRequestSetsTheKeyAndRecomputesO
     EXPECT_FALSE(m.recomputeOnReturn);
 }
 
-} // namespace
+} // namespace standardization_dialog_test

@@ -17,7 +17,7 @@
 using doza::U;
 
 namespace doza::test {
-namespace {
+namespace condition_ini_test {
 
 using Cells = std::vector<std::pair<int, const char *>>;
 
@@ -191,5 +191,5 @@ TEST_F(ConditionIniTest, KindsByName) {
     EXPECT_FALSE(ConditionPickList(*forest, g, 2, 4));
 }
 
-} // namespace
+} // namespace condition_ini_test
 } // namespace doza::test

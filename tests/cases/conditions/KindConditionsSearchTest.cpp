@@ -13,7 +13,7 @@
 
 using namespace doza;
 
-namespace {
+namespace kind_conditions_search_test {
 
 using Cells = std::initializer_list<std::tuple<int, int, const char *>>;
 
@@ -85,4 +85,4 @@ TEST_F(KindConditionsSearchTest, DevelopmentRawPriceAndPublicFlag) {
               QStringList{U("A1")});
 }
 
-} // namespace
+} // namespace kind_conditions_search_test

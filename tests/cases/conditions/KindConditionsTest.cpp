@@ -16,7 +16,7 @@
 
 using namespace doza;
 
-namespace {
+namespace kind_conditions_test {
 
 struct Cell {
     int col, row;
@@ -311,4 +311,4 @@ TEST_F(KindConditionsTest, RentalRow28IsHidden) {
     EXPECT_EQ(g.CellType(6, 11), kCellTypeNumber);
 }
 
-} // namespace
+} // namespace kind_conditions_test

@@ -16,7 +16,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace development_entry_rules_test {
 
 const QString T1 = QStringLiteral("ImT_Z01_1");
 const QString N1 = QStringLiteral("ImN_Z01_1");
@@ -229,5 +229,5 @@ TEST_F(DevelopmentEntryRulesTest, EnvironmentDefaults) {
     EXPECT_EQ(other.code(20, 2), 1);
 }
 
-} // namespace
+} // namespace development_entry_rules_test
 } // namespace doza

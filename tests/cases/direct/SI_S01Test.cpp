@@ -38,7 +38,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace si_s01_test {
 
 const CaseKey kA1{U("中央５"), 3}, kA2{U("中央５"), 4}, kB1{U("北"), 1};
 
@@ -418,5 +418,5 @@ TEST_F(SI_S01Test, ATypedAppraiserIsKeptThroughCodeChangesAndTheClose) {
     EXPECT_EQ(storedAppraiser(kA1), U("TARO"));
 }
 
-} // namespace
+} // namespace si_s01_test
 } // namespace doza

@@ -8,7 +8,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza::test {
-namespace {
+namespace case_drawing_lists_test {
 
 const QString kT01 = QStringLiteral("取引(宅地・見込地)");
 
@@ -161,5 +161,5 @@ TEST(CaseMapEnterStep, DownOrAlongTheTwoDrawingColumns) {
     }
 }
 
-} // namespace
+} // namespace case_drawing_lists_test
 } // namespace doza::test

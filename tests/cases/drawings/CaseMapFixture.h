@@ -16,16 +16,11 @@
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
 #include "platform/text/TextLiterals.h"
+#include "support/CaseValue.h"
 
 using doza::U;
 
 namespace doza::test {
-
-struct CaseValue {
-    int page;
-    int item;
-    double value;
-};
 
 class CaseMapFixture : public UseFixture {
 protected:
@@ -74,7 +69,7 @@ protected:
         ASSERT_TRUE(DB_Open(db, p));
         for (const CaseValue &i : values)
             db.Execute(U("INSERT INTO [%1] (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)").arg(v),
-                       {k1, k2, i.page, i.item, i.value});
+                       {k1, k2, i.page, i.no, i.value});
         DB_Close(db);
     }
     // MST_002 with 東京都 (13), MST_003_13 with 千代田 printed 千代田区 (101), MST_004_13 with two appraisers.

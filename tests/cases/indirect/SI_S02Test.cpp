@@ -28,7 +28,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace si_s02_test {
 
 const CaseKey kA{QStringLiteral("中央"), 3};
 
@@ -359,5 +359,5 @@ TEST_F(SI_S02Test, WithoutACallerTheReturnCodesDecide) {
     }
 }
 
-} // namespace
+} // namespace si_s02_test
 } // namespace doza

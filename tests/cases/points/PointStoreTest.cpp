@@ -6,7 +6,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza::test {
-namespace {
+namespace point_store_test {
 
 const QString kKouji = QStringLiteral("公示地");
 const QString kKijun = QStringLiteral("基準地");
@@ -269,5 +269,5 @@ TEST(PointItemsTest, ItemNamesAndNumericCells) {
     EXPECT_EQ(c.row[26], QStringLiteral("1,200.00"));
 }
 
-} // namespace
+} // namespace point_store_test
 } // namespace doza::test

@@ -3,7 +3,7 @@
 #include "cases/rental/EffectiveRent.h"
 
 namespace doza {
-namespace {
+namespace effective_rent_test {
 
 struct Case {
     const char *name;
@@ -75,5 +75,5 @@ TEST(EffectiveRentTest, CardRoundTripTakesOnlyTheSixInputs) {
     EXPECT_EQ(card.number(n1, 16), 10);
 }
 
-} // namespace
+} // namespace effective_rent_test
 } // namespace doza

@@ -13,7 +13,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace rental_candidates_test {
 
 const QString N1 = QStringLiteral("ImN_S05_1");
 const QString N3 = QStringLiteral("ImN_S05_3");
@@ -121,5 +121,5 @@ TEST_F(RentalCandidatesTest, RateTablePeriodRunsFromTheLeaseToThePricePoint) {
     EXPECT_EQ(gszCallerName(), U("SI_S05"));
 }
 
-} // namespace
+} // namespace rental_candidates_test
 } // namespace doza

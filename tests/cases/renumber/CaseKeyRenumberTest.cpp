@@ -19,7 +19,7 @@
 using namespace doza;
 using namespace doza::test;
 
-namespace {
+namespace case_key_renumber_test {
 
 const char *const kAsk = "印のついている宅地のみ変換しても良いですか？";
 const char *const kDone = "件変換しました。";
@@ -478,4 +478,4 @@ TEST_F(RenumberAtomicTest, AKilledRunLeavesRowsAndDrawingsOfOneMoment) {
     }
 }
 
-} // namespace
+} // namespace case_key_renumber_test

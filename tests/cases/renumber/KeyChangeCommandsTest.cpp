@@ -14,7 +14,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza::test {
-namespace {
+namespace key_change_commands_test {
 
 // One row: mark, current key, current case number, new key, new case number.
 struct Row {
@@ -219,5 +219,5 @@ TEST(KeyChangeKindsTest, KindByCallingFormName) {
         EXPECT_EQ(KeyChangeKindByWord(QString::fromUtf16(k.word)), &k);
 }
 
-} // namespace
+} // namespace key_change_commands_test
 } // namespace doza::test

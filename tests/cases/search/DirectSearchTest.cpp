@@ -11,7 +11,7 @@
 
 using namespace doza;
 
-namespace {
+namespace direct_search_test {
 
 using Cells = std::initializer_list<std::tuple<int, int, const char *>>;
 
@@ -192,4 +192,4 @@ TEST_F(DirectSearchTest, LayoutDispatchAndMissingOrDamagedFiles) {
     EXPECT_TRUE(r.allAnswered());
 }
 
-} // namespace
+} // namespace direct_search_test

@@ -10,7 +10,7 @@
 
 using namespace doza;
 
-namespace {
+namespace indirect_search_test {
 
 using Cells = std::initializer_list<std::tuple<int, int, const char *>>;
 
@@ -179,4 +179,4 @@ TEST_F(IndirectSearchTest, LayoutAndDispatch) {
     EXPECT_EQ(other.MaxRows(), 4);
 }
 
-} // namespace
+} // namespace indirect_search_test

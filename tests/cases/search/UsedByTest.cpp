@@ -9,7 +9,7 @@
 
 using namespace doza;
 
-namespace {
+namespace used_by_test {
 
 struct Key {
     const char *text;
@@ -159,4 +159,4 @@ TEST_F(UsedByTest, UsedByLotsCollectsWholeKeysOnce) {
     EXPECT_EQ(Jirei_UsedByLots(U("公示地"), texts, numbers), 0); // no register: nothing asked
 }
 
-} // namespace
+} // namespace used_by_test

@@ -20,7 +20,7 @@
 
 using namespace doza;
 
-namespace {
+namespace select_search_test {
 
 using Cells = std::initializer_list<std::tuple<int, int, const char *>>;
 
@@ -539,4 +539,4 @@ TEST_F(SelectSearchFixture, TargetStationFromTheRegister) {
     EXPECT_TRUE(r.allAnswered());
 }
 
-} // namespace
+} // namespace select_search_test

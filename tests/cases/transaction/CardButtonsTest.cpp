@@ -26,7 +26,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace card_buttons_test {
 
 const QString kT1 = QStringLiteral("ImT_T01_1");
 const QString kN1 = QStringLiteral("ImN_T01_1");
@@ -379,5 +379,5 @@ TEST_F(CardButtonsTest, LandTypeChangeOnTheCardShowsTheWarning) {
     EXPECT_FALSE(warning->isVisibleTo(form));
 }
 
-} // namespace
+} // namespace card_buttons_test
 } // namespace doza

@@ -10,7 +10,7 @@
 
 using namespace doza;
 
-namespace {
+namespace correction_pages_test {
 
 const QString kGrid4 = QStringLiteral("vaSpread_T01_4");
 
@@ -172,4 +172,4 @@ TEST_F(CorrectionPagesTest, EnterOrderSkipsTheDayAndLeavesForThePageButtons) {
         EXPECT_EQ(CorrectionPageNextInput(c.page, c.index), c.next) << c.page << ":" << c.index;
 }
 
-} // namespace
+} // namespace correction_pages_test

@@ -18,7 +18,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace entry_rules_test {
 
 const QString T1 = QStringLiteral("ImT_T01_1");
 const QString N1 = QStringLiteral("ImN_T01_1");
@@ -544,5 +544,5 @@ TEST_F(EntryRulesTest, RefreshAfterLoadShowsTheStateWithoutEmptyingAnything) {
     EXPECT_TRUE(shown("MsgPanel_T01_2", 1));
 }
 
-} // namespace
+} // namespace entry_rules_test
 } // namespace doza

@@ -35,7 +35,7 @@
 
 using namespace doza;
 
-namespace {
+namespace land_total_sheet_test {
 
 const QString T1 = QStringLiteral("ImT_T01_1");
 const QString N1 = QStringLiteral("ImN_T01_1");
@@ -363,4 +363,4 @@ TEST_F(LandTotalSheetTest, TheCardOpensTheSheetOnItsCase) {
     EXPECT_EQ(saved.number(N1, 14), 12000000);
 }
 
-} // namespace
+} // namespace land_total_sheet_test

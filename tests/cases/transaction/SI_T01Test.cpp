@@ -40,7 +40,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace si_t01_test {
 
 const CaseKey kA1{QStringLiteral("Ａ"), 1}, kA2{QStringLiteral("Ａ"), 2}, kB1{QStringLiteral("Ｂ"), 1};
 
@@ -516,5 +516,5 @@ TEST_F(SI_T01Test, ReactivationReloadsAStaleCardAndFollowsTheSwitches) {
     EXPECT_FALSE(f->input("ImN_T01_1", 4)->isReadOnly());
 }
 
-} // namespace
+} // namespace si_t01_test
 } // namespace doza

@@ -11,7 +11,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace transaction_case_list_test {
 
 struct Stored {
     CaseKey key;
@@ -114,5 +114,5 @@ TEST_F(TransactionCaseListTest, NothingFoundByLandTypeIsSaid) {
     EXPECT_EQ(list.MaxRows(), 0);
 }
 
-} // namespace
+} // namespace transaction_case_list_test
 } // namespace doza

@@ -10,7 +10,7 @@
 
 using namespace doza;
 
-namespace {
+namespace frm_filter_test {
 
 void whenShown(std::function<void()> fn) {
     QTimer::singleShot(0, std::move(fn));
@@ -55,8 +55,6 @@ struct Reloader : FilterCaller {
 };
 
 class FilterDialog : public test::TestEnv {};
-
-} // namespace
 
 TEST_F(FilterDialog, ShowsOneRowPerColumnAndWritesBackOnlyWhenConfirmed) {
     ClsFilter filter = sampleFilter();
@@ -167,3 +165,5 @@ TEST_F(FilterDialog, ThePrefectureRowReloadsAndTheClearButtonsLeaveIt) {
     EXPECT_EQ(dlg.Disp(nullptr, &none), 1);
     EXPECT_EQ(g.MaxRows(), 0);
 }
+
+} // namespace frm_filter_test

@@ -20,7 +20,7 @@
 
 using namespace doza;
 
-namespace {
+namespace standard_lot_text_test {
 
 const LotKey kTextLot = LotKey::FromInputs(7, U(u"東町"), U(u"12"), 3, 4);
 const LotKey kBareTextLot = LotKey::FromInputs(7, U(u"東町"), U(u"13"), 0, 0);
@@ -445,4 +445,4 @@ TEST(StandardLotLayoutTest, QuotesCommasAndLineBreaksReadBackAsWritten) {
     }
 }
 
-} // namespace
+} // namespace standard_lot_text_test

@@ -27,7 +27,7 @@ using namespace doza;
 using test::InsertRow;
 using test::PutLotRow;
 
-namespace {
+namespace export_columns_test {
 
 const LotKey kLot = LotKey::FromInputs(7, U("東町"), U("A"), 1, 0);
 const LotKey kOther = LotKey::FromInputs(7, U("東町"), U("A"), 2, 0);
@@ -579,4 +579,4 @@ TEST_F(SalesExportTest, AFilledRecordIsWritten) {
     EXPECT_TRUE(rec.FileCloseText());
 }
 
-} // namespace
+} // namespace export_columns_test

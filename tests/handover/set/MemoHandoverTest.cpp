@@ -23,7 +23,7 @@
 #include "support/LotTestEnv.h"
 
 namespace doza {
-namespace {
+namespace memo_handover_test {
 
 const LotKey kA{7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0};
 const LotKey kB{7, QStringLiteral("東町"), QStringLiteral("B"), 2, 3};
@@ -558,5 +558,5 @@ TEST_F(MemoHandoverTest, AWrongArchivePasswordAsksAndStoresNothing) {
     EXPECT_FALSE(QFile::exists(memoDb(LotWorkFolder(), MemoPriceDb::M)));
 }
 
-} // namespace
+} // namespace memo_handover_test
 } // namespace doza

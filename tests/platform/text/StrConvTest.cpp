@@ -6,7 +6,7 @@
 
 using namespace doza;
 
-namespace {
+namespace str_conv_test {
 
 struct Case {
     const char *in;
@@ -61,4 +61,4 @@ TEST(StrConv, EveryHalfWidthCharacterWidensIntoCodePage932AndBack) {
     EXPECT_EQ(ToNarrow(ToWide(half)), half);
 }
 
-} // namespace
+} // namespace str_conv_test

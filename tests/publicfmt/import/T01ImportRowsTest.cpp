@@ -19,7 +19,7 @@
 using namespace doza;
 using doza::test::InsertRows;
 
-namespace {
+namespace t01_import_rows_test {
 
 using Key = std::pair<int, int>;
 
@@ -608,4 +608,4 @@ TEST_F(PubT01RowsTest, FactorGroupsAndPadding) {
     EXPECT_EQ(PadZeroRight(QString(), 4), U("0000"));
 }
 
-} // namespace
+} // namespace t01_import_rows_test

@@ -25,7 +25,7 @@
 
 using namespace doza;
 
-namespace {
+namespace attribute_file_test {
 
 using AttrFields = std::map<QString, QVariant>;
 using Values = std::vector<std::tuple<int, int, double>>; // 頁番号, 値番号, 値
@@ -282,8 +282,6 @@ void PubAttributeFileTest::addFilledLot(const QString &k1, double k2) {
     };
     addCase(k1, k2, h, v2, {{1, 3, 123}, {1, 56, 45}}, k);
 }
-
-} // namespace
 
 // The line of the filled lot, column by column as the sources give it (codes zero-filled, "0" for a name no list
 // holds, texts cut and cleaned as the line form does).
@@ -552,3 +550,5 @@ TEST_F(PubAttributeFileTest, AFailedTextLeavesNoArchiveOfTheRun) {
         EXPECT_EQ(reticked, std::vector<int>{1});
     }
 }
+
+} // namespace attribute_file_test

@@ -19,7 +19,7 @@
 
 using namespace doza;
 
-namespace {
+namespace rental_file_test {
 
 using Values = std::vector<std::tuple<int, int, double>>; // 頁番号, 値番号, 値
 
@@ -101,8 +101,6 @@ protected:
         return f;
     }
 };
-
-} // namespace
 
 TEST_F(PubRentalFileTest, TwoCasesAreWrittenAsTheExpectedText) {
     // City 13-101 has a print name in the city master.
@@ -404,3 +402,5 @@ TEST_F(PubRentalFileTest, ADatabaseErrorAfterTheFileWasStartedLeavesNoFile) {
     EXPECT_EQ(boxes, 1);
     EXPECT_FALSE(QFile::exists(work + "/PCF.TXT"));
 }
+
+} // namespace rental_file_test

@@ -13,7 +13,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace bulk_area_factor_files_test {
 
 using C = BulkAreaFactorInput;
 
@@ -87,4 +87,4 @@ TEST_F(BulkAreaFactorFilesTest, BackupOfTickedCasesRestoresIntoAnotherWorkFile) 
     EXPECT_EQ(Stored(U("B"), 2, "タイトル", "用途区分"), U("<none>"));
 }
 
-} // namespace
+} // namespace bulk_area_factor_files_test

@@ -12,7 +12,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace bulk_area_factor_test {
 
 using C = BulkAreaFactorInput;
 
@@ -332,4 +332,4 @@ TEST_F(BulkAreaFactorTest, CaseToAreaCopyAndTheRoadWidthMode) {
     EXPECT_EQ(in.factor.GetText(C::kAreaCol, 37), U("無"));
 }
 
-} // namespace
+} // namespace bulk_area_factor_test

@@ -15,18 +15,13 @@
 #include "storage/IncomeCaseDbs.h"
 #include "support/LotTestEnv.h"
 #include "platform/text/TextLiterals.h"
+#include "support/CaseValue.h"
 
 using doza::U;
 
 namespace doza::test {
 
 // One stored value of 直接法２: page, value number, value.
-struct CaseValue {
-    int page;
-    int no;
-    double value;
-};
-
 class IncomeCheckEnv : public LotTestEnv {
 protected:
     void SetUp() override {

@@ -15,7 +15,7 @@
 #include "support/TestEnv.h"
 
 namespace doza::test {
-namespace {
+namespace page_painter_test {
 
 bool HalfWidth(QChar c) {
     return c.unicode() < 0x100 || (c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F);
@@ -211,5 +211,5 @@ TEST_F(PagePainterTest, TextsLookAsEachRunShapedAndStretchedToItsPitch) {
     EXPECT_EQ(read, expected);
 }
 
-} // namespace
+} // namespace page_painter_test
 } // namespace doza::test

@@ -10,7 +10,7 @@
 
 using namespace doza;
 
-namespace {
+namespace report_fields_test {
 
 const char *kTemplate = R"(DOZA-WORKBOOK 1
 sheet name="様式1" paper=A4
@@ -210,4 +210,4 @@ TEST_F(ReportFieldsTest, NamesOfFilesAndFolders) {
     EXPECT_FALSE(opened);
 }
 
-} // namespace
+} // namespace report_fields_test

@@ -13,7 +13,7 @@
 #include "reports/pages/FullReportFixture.h"
 
 namespace doza::test {
-namespace {
+namespace report_pdf_test {
 
 class ReportPdfTest : public FullReportFixture {
 protected:
@@ -174,5 +174,5 @@ TEST_F(ReportPdfTest, ASecondRunToTheSameFileAsksFirst) {
     SetOverwriteQuestion(previous);
 }
 
-} // namespace
+} // namespace report_pdf_test
 } // namespace doza::test

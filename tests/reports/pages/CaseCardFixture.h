@@ -20,15 +20,11 @@
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
+#include "support/CaseValue.h"
 
 namespace doza::test {
 
 using FieldInits = std::initializer_list<std::pair<const char *, QVariant>>;
-// Values of 取引宅地２: (頁番号, 値番号, 値).
-struct CaseValue {
-    int page, no;
-    double value;
-};
 
 class CaseCardFixture : public LotTestEnv {
 protected:

@@ -28,7 +28,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza::test {
-namespace {
+namespace cover_blocks_test {
 
 using Row = InsertValues;
 
@@ -406,5 +406,5 @@ TEST_F(CoverBlocksTest, WorkbookModeWritesTheCoverSheetsNames) {
     EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 1, 5), U("無 ・ 有 (  )"));
 }
 
-} // namespace
+} // namespace cover_blocks_test
 } // namespace doza::test

@@ -22,7 +22,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza::test {
-namespace {
+namespace h21_form2_test {
 
 using Row = InsertValues;
 
@@ -404,5 +404,5 @@ TEST_F(H21Form2Test, MissingRecordsAndMethodsLeaveTheFormAsItIs) {
     EXPECT_EQ(drawn[1].y, 17700);
 }
 
-} // namespace
+} // namespace h21_form2_test
 } // namespace doza::test

@@ -29,7 +29,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza::test {
-namespace {
+namespace h21_frame_test {
 
 using Row = InsertValues;
 
@@ -448,5 +448,5 @@ TEST_F(H21Form1Test, FormOneReachesThePdf) {
                                                 << text.toStdString();
 }
 
-} // namespace
+} // namespace h21_frame_test
 } // namespace doza::test

@@ -19,7 +19,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza::test {
-namespace {
+namespace h21_record_page_test {
 
 using Values = std::vector<std::pair<const char *, QVariant>>;
 constexpr const char *kUntouched = "＊"; // what every field of the test forms holds before the page writes
@@ -584,5 +584,5 @@ TEST(H21RecordRules, ConditionsToMarksAndTexts) {
     EXPECT_EQ(H21_RurDistrictSentence(U("別荘地区")), QString());
 }
 
-} // namespace
+} // namespace h21_record_page_test
 } // namespace doza::test

@@ -23,7 +23,7 @@
 #include "support/RecordedPages.h"
 
 namespace doza::test {
-namespace {
+namespace lot_record_page_test {
 
 using Values = std::vector<std::pair<const char *, QVariant>>;
 
@@ -562,5 +562,5 @@ TEST_F(LotRecordPageTest, RecordPageDrawersFollowThePrintStyle) {
     EXPECT_EQ(older, 1);
 }
 
-} // namespace
+} // namespace lot_record_page_test
 } // namespace doza::test

@@ -17,7 +17,7 @@
 using doza::U;
 
 namespace doza::test {
-namespace {
+namespace point_card_print_test {
 
 const QString kKouji = QStringLiteral("公示地");
 const QString kKijun = QStringLiteral("基準地");
@@ -221,5 +221,5 @@ TEST_F(PointCardPrintTest, TheShownPointWithoutAFileStillGetsItsPage) {
     EXPECT_TRUE(TakeRecordedPages().empty()) << "a missing form stops the run";
 }
 
-} // namespace
+} // namespace point_card_print_test
 } // namespace doza::test

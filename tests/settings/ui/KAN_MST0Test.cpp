@@ -27,7 +27,7 @@
 using doza::U;
 
 namespace doza {
-namespace {
+namespace kan_mst0_test {
 
 // A code master editor as the dialog sees it: the prefecture inputs and the grid, by name.
 class EditorStandIn : public QWidget {
@@ -182,5 +182,5 @@ TEST_F(DiscImportDialog, AppraisersFromAnLzhDiscFillAGrowingGrid) {
     EXPECT_TRUE(answers.allAnswered());
 }
 
-} // namespace
+} // namespace kan_mst0_test
 } // namespace doza

@@ -29,7 +29,7 @@
 
 using namespace doza;
 
-namespace {
+namespace rate_table_dialogs_test {
 
 void Key(QWidget *w, int key, const QString &text = QString()) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -187,4 +187,4 @@ TEST_F(RateTableDialogsTest, RestoreDialogPutsMarkedRowsIntoTheTable) {
     EXPECT_EQ(DriveTxt_Read(), path("Out"));
 }
 
-} // namespace
+} // namespace rate_table_dialogs_test

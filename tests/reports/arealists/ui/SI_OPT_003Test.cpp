@@ -64,7 +64,7 @@ TEST_F(SI_OPT_003Test, OpensFromItsNameWithTheListAndTicksByToolsClicksAndColumn
     SI_OPT_003 *s = open();
     ASSERT_TRUE(s);
     ASSERT_EQ(s->grid().MaxRows(), 2);
-    EXPECT_EQ(s->grid().GetText(kColLotNo, 2), U("B"));
+    EXPECT_EQ(s->grid().GetText(areadifflist::kColLotNo, 2), U("B"));
     EXPECT_EQ(s->grid().GetText(6, 0), U("取引事例"));
     EXPECT_TRUE(s->Text1->text().isEmpty());
 

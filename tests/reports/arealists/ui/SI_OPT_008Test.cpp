@@ -26,7 +26,7 @@
 using namespace doza;
 using doza::U;
 
-namespace {
+namespace si_opt_008_test {
 
 using C = BulkAreaFactorInput;
 
@@ -135,9 +135,9 @@ TEST_F(SI_OPT_008Test, RestoreOpensItsDialogForThisCallerAndReloads) {
     f->close();
 }
 
-} // namespace
+} // namespace si_opt_008_test
 
-namespace {
+namespace si_opt_008_test {
 
 TEST_F(SI_OPT_008Test, NothingIsCutOrOverlappedOnEitherTab) {
     WriteIni(QStringLiteral("SI_OPT_008"), QStringLiteral("Option1"), C::IniFile(), QStringLiteral("1"));
@@ -174,4 +174,4 @@ TEST_F(SI_OPT_008Test, TheEditMenuButtonShowsItsCaptionAlone) {
     f->close();
 }
 
-} // namespace
+} // namespace si_opt_008_test
