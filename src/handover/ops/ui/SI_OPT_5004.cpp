@@ -294,14 +294,7 @@ void SI_OPT_5004::ShowWizardPage(int page) {
 
 void SI_OPT_5004::CsCmdRefer_Click() {
     const QString title = QStringLiteral("OPS固定資産評価の『Data』ﾊﾟｽを指定してください。");
-    const QString typed = Trim(ImTxtMotoPath->text());
-    QString chosen;
-    if (!typed.isEmpty() && FolderExists(typed)) {
-        chosen = BrowseForFolder(this, title, typed, true, false);
-    } else {
-        QString t = title;
-        chosen = BrowseForFolderAt(this, t, QString(), false);
-    }
+    const QString chosen = BrowseFromTyped(this, Trim(ImTxtMotoPath->text()), title);
     if (!chosen.isEmpty())
         ImTxtMotoPath->setText(chosen);
 }
