@@ -65,6 +65,7 @@ TEST(EraDate, EraToGregorianAtEveryBoundary) {
         d.SetWarekiDate(q(c.wareki));
         d.GetSeireki();
         EXPECT_EQ(s(d.SeirekiDate()), c.seireki) << c.era << c.wareki;
+        EXPECT_EQ(s(BuiltInSeireki(q(c.era), q(c.wareki))), c.seireki) << c.era << c.wareki;
     }
 
     struct {
@@ -86,6 +87,7 @@ TEST(EraDate, EraToGregorianAtEveryBoundary) {
         d.SetWarekiDate(q(c.wareki));
         d.GetSeireki();
         EXPECT_EQ(s(d.SeirekiDate()), c.seireki) << c.era << c.wareki;
+        EXPECT_EQ(s(BuiltInSeireki(q(c.era), q(c.wareki))), c.seireki) << c.era << c.wareki;
     }
 }
 
