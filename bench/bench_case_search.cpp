@@ -1,8 +1,9 @@
 // The transaction-case list of 200,000 cases: (a) a search with three conditions (the prefecture anchor, a
 // land-type condition and a price range) listed into the 45-column list and marked with the cases the lots
 // use, beside one SQL query on the SQLite C API returning the same cases with the same values, written into a grid of
-// the same layout and marked from a raw read of the same slots; (b) the list sorted by its location sort key through
-// the grid's own sort, beside std::stable_sort of the same keys.
+// the same layout and marked from a raw read of the same slots, and beside the C API stepping once through the rows
+// the list is made of (the header rows of the land type, every value and code row in key order, the slots);
+// (b) the list sorted by its location sort key through the grid's own sort, beside std::stable_sort of the same keys.
 #include <QCoreApplication>
 #include <QDir>
 #include <QHash>
@@ -274,6 +275,57 @@ void BM_RawQueryIntoGrid(benchmark::State &state) {
     }
 }
 
+// The reading floor: each row the list is made of stepped once on the C API, its columns read where they are (no
+// text made, no grid): the header rows of the searched land type, the value and code rows of every case in the
+// value tables' key order, and the lots' slots.
+void BM_RawReadListedRows(benchmark::State &state) {
+    const auto text = [](const QString &sql) { return TranslateJetSql(sql).sql.toUtf8(); };
+    const QByteArray headerSql = text(QStringLiteral(
+        "SELECT 管理１, 管理２, 事例番号, 評価員, 所在地番, 地番, 土地の種別, 類型, 現況地目, 区域区分, 主たる用途地域, "
+        "規模区分, 最寄り駅, 最寄りバス停, 所在地番カナ, 属性売主, 所有者前, 属性買主, 所有者後, 調査和暦, 契約日和暦 "
+        "FROM 取引宅地１ WHERE 土地の種別 Like ? ORDER BY 管理１, 管理２"));
+    const QByteArray valueSql[] = {
+        text(QStringLiteral("SELECT 管理１, 管理２, 頁番号, 値番号, 値 FROM 取引宅地２ ORDER BY 管理１, 管理２, 頁番号, "
+                            "値番号")),
+        text(QStringLiteral("SELECT 管理１, 管理２, 頁番号, 値番号, 値 FROM 取引宅地３ ORDER BY 管理１, 管理２, 頁番号, "
+                            "値番号"))};
+    QStringList slotSelects;
+    for (int i = 1; i <= 5; ++i)
+        slotSelects << QStringLiteral("SELECT 管理%1, 番号%1 FROM 主テーブル").arg(i);
+    const QByteArray slotSql = text(slotSelects.join(QStringLiteral(" UNION ALL ")));
+    const QByteArray land = QStringLiteral("宅地").toUtf8();
+    const auto stepAll = [&](sqlite3 *db, const QByteArray &sql, bool bindLand) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+            state.SkipWithError(sqlite3_errmsg(db));
+            return;
+        }
+        if (bindLand)
+            sqlite3_bind_text(st, 1, land.constData(), int(land.size()), SQLITE_STATIC);
+        const int cols = sqlite3_column_count(st);
+        size_t seen = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < cols; ++c) {
+                if (sqlite3_column_type(st, c) == SQLITE_TEXT)
+                    seen += size_t(sqlite3_column_bytes(st, c)) + *sqlite3_column_text(st, c);
+                else
+                    seen += size_t(sqlite3_column_double(st, c));
+            }
+        benchmark::DoNotOptimize(seen);
+        sqlite3_finalize(st);
+    };
+    for (auto _ : state) {
+        {
+            RawFile db(caseTables().gszJireiDbPath);
+            stepAll(db.handle(), headerSql, true);
+            for (const QByteArray &sql : valueSql)
+                stepAll(db.handle(), sql, false);
+        }
+        RawFile sales(LotFilePath(QStringLiteral("SI_05.MDB")));
+        stepAll(sales.handle(), slotSql, false);
+    }
+}
+
 // The whole list of every case, laid out once; each run starts from the same row order.
 GridModel *g_full = nullptr;
 std::vector<std::array<QString, 45>> g_rows;
@@ -316,6 +368,7 @@ void BM_StdStableSortKeys(benchmark::State &state) {
 
 BENCHMARK(BM_SearchListMark)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RawQueryIntoGrid)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RawReadListedRows)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GridSort)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_StdStableSortKeys)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
@@ -356,7 +409,10 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     bench::PrintRatio("search of " + std::to_string(kCases) + " cases listing " + std::to_string(g_listed) +
                           " and marking / raw C API query into the grid",
-                      g_perOp, g_cpu, "BM_SearchListMark", "BM_RawQueryIntoGrid", "<= 2");
+                      g_perOp, g_cpu, "BM_SearchListMark", "BM_RawQueryIntoGrid", "<= 1");
+    bench::PrintRatio("search of " + std::to_string(kCases) + " cases listing " + std::to_string(g_listed) +
+                          " and marking / raw C API reading of the rows it lists",
+                      g_perOp, g_cpu, "BM_SearchListMark", "BM_RawReadListedRows", "<= 1.5");
     bench::PrintRatio("grid sort of " + std::to_string(g_rows.size()) + " rows / std::stable_sort of the keys", g_perOp,
                       g_cpu, "BM_GridSort", "BM_StdStableSortKeys", "<= 2");
     benchmark::Shutdown();

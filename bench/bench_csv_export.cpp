@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "app/CoreServices.h"
-#include "exchange/csv/CsvExport.h"
+#include "handover/csv/CsvExport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/RateListDb.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/CoreServices.h"
-#include "exchange/csv/CsvRegisterImport.h"
+#include "handover/csv/CsvRegisterImport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 

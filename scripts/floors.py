@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Prints the includes of src/ that reach a higher floor, the include circles and the long files.
 
-The floor order is the list under "## Layout" in README.md: each item names `src/<folder>/`, lowest first.
+The floor order is the list under "## Layout" in README.md: each item names a top folder `src/<folder>/`, lowest
+first.
 """
 import os, re, sys
 from collections import defaultdict
@@ -15,7 +16,7 @@ def floors():
         if line.startswith("## "):
             inside = line.strip() == "## Layout"
             continue
-        m = inside and re.match(r"- `src/([\w/]+?)/?`", line)
+        m = inside and re.match(r"- `src/(\w+)/?`", line)
         if m:
             order.append(m.group(1))
     return order
@@ -23,14 +24,7 @@ def floors():
 ORDER = floors()
 
 def folder_of(rel):
-    # the longest listed folder that holds the file; a folder's ui/ sits just above it
-    best = None
-    for f in ORDER:
-        if rel.startswith(f + "/") and (best is None or len(f) > len(best)):
-            best = f
-    if best is None:
-        best = rel.split("/")[0]
-    return best
+    return rel.split("/")[0]
 
 def rank(folder):
     return ORDER.index(folder) if folder in ORDER else len(ORDER)

@@ -424,7 +424,17 @@ QString EraYearText(qint32 year, const QString &format) {
 }
 
 QString EraMarkText(const QString &era) {
-    return ClsDate().GetEraMark(era);
+    for (const EraFact &e : kEraFacts)
+        if (era == QStringView(e.name))
+            return QString::fromUtf16(e.mark);
+    return {};
+}
+
+QString BuiltInSeireki(const QString &era, const QString &warekiDate) {
+    for (const EraFact &e : kEraFacts)
+        if (era == QStringView(e.name))
+            return QString::number(e.startDate / 10000 + numberOf(warekiDate.left(2)) - 1) + warekiDate.mid(2, 4);
+    return {};
 }
 
 int BuiltInEraCode(const QString &era) {

@@ -103,6 +103,9 @@ bool IsValidWarekiDate(const QString &era, qint32 year, qint32 month, qint32 day
 QString EraYearText(qint32 year, const QString &format);
 // Mark of the named era; "" when it is not a known era.
 QString EraMarkText(const QString &era);
+// What GetSeireki gives for the era and "yymmdd" on a fresh ClsDate (the modern eras), without making one: for
+// lists that convert a date per row. Empty for an era not among them.
+QString BuiltInSeireki(const QString &era, const QString &warekiDate);
 // Code of a built-in era as the masters keep it (the Gregorian year before its first year); 0 for another name.
 int BuiltInEraCode(const QString &era);
 

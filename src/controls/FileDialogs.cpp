@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include "common/Paths.h"
 #include "common/PrinterSettings.h"
 #include "platform/print/Printer.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -247,6 +249,21 @@ QString BrowseForFolderAt(QWidget *owner, QString &title, const QString &startFo
 
 QString BrowseForFolderAt2(QWidget *owner, const QString &startFolder, QString &title) {
     return BrowseForFolderAt(owner, title, startFolder, true);
+}
+
+QString BrowseFromTyped(QWidget *owner, const QString &typed, const QString &title, bool check) {
+    if (!Trim(typed).isEmpty() && FolderExists(typed))
+        return BrowseForFolder(owner, title, typed, true, false);
+    QString freshTitle = title;
+    return BrowseForFolderAt(owner, freshTitle, QString(), check);
+}
+
+bool BrowseIntoBox(QWidget *owner, QLineEdit *box, const QString &title, bool check) {
+    const QString chosen = BrowseFromTyped(owner, box->text(), title, check);
+    if (chosen.isEmpty())
+        return false;
+    box->setText(chosen);
+    return true;
 }
 
 QString SelectFileCD(QWidget *owner, const QString &title, const QString &startFolder, const QString &filter,

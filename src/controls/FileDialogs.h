@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 namespace doza {
@@ -54,6 +55,11 @@ QString SavePdfDialog(QWidget *owner);
 QString BrowseForFolder(QWidget *owner, const QString &title, const QString &startFolder, bool newStyle, bool check);
 QString BrowseForFolderAt(QWidget *owner, QString &title, const QString &startFolder, bool check);
 QString BrowseForFolderAt2(QWidget *owner, const QString &startFolder, QString &title);
+// The browser of a folder box's 参照: at the typed folder when it names one (BrowseForFolder), else a fresh one
+// (BrowseForFolderAt). The title goes to either, empty leaving each its default; check applies to the fresh one.
+QString BrowseFromTyped(QWidget *owner, const QString &typed, const QString &title = QString(), bool check = false);
+// The same from the box's text; a chosen folder replaces it. True when one was chosen.
+bool BrowseIntoBox(QWidget *owner, QLineEdit *box, const QString &title = QString(), bool check = false);
 
 // Open dialog with the defaults "ファイルを指定して下さい。", "すべてのﾌｧｲﾙ(*.*)|*.*" and the program folder;
 // the filter is "description|pattern|...". The chosen path when it names an existing file, else empty. A

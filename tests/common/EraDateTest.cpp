@@ -63,6 +63,7 @@ TEST(EraDate, EraToGregorianAtEveryBoundary) {
         d.SetWarekiDate(q(c.wareki));
         d.GetSeireki();
         EXPECT_EQ(s(d.SeirekiDate()), c.seireki) << c.era << c.wareki;
+        EXPECT_EQ(s(BuiltInSeireki(q(c.era), q(c.wareki))), c.seireki) << c.era << c.wareki;
     }
 
     struct {
@@ -84,6 +85,7 @@ TEST(EraDate, EraToGregorianAtEveryBoundary) {
         d.SetWarekiDate(q(c.wareki));
         d.GetSeireki();
         EXPECT_EQ(s(d.SeirekiDate()), c.seireki) << c.era << c.wareki;
+        EXPECT_EQ(s(BuiltInSeireki(q(c.era), q(c.wareki))), c.seireki) << c.era << c.wareki;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTimer>
 #include <QTreeView>
@@ -135,6 +136,43 @@ TEST_F(FileDialogs, FolderBrowsersDefaultTheirTitlesAndPreselectTheStartFolder) 
     answer.reset();
     EXPECT_EQ(BrowseForFolder(nullptr, "x", "/data", false, true), "");
     EXPECT_EQ(BrowseForFolderAt2(nullptr, "/mnt", title), "");
+}
+
+// 参照 beside a folder box: only a typed folder that exists (in any letter case) opens the browser there, under
+// BrowseForFolder's title; nothing, blanks or a missing folder open a fresh one under the other title. A given
+// title goes to both; a cancel leaves the box as typed.
+TEST_F(FileDialogs, FolderBoxBrowseStartsAtTheTypedFolderOnlyWhenItExists) {
+    const QString typed = path("Typed");
+    ASSERT_TRUE(QDir().mkpath(typed));
+    const QString atTyped = "該当のﾌｫﾙﾀﾞを選択して下さい。", fresh = "ﾌｫﾙﾀﾞを選択してください";
+    const struct {
+        QString text, title, askedTitle, askedStart;
+    } cases[] = {
+        {typed, "", atTyped, typed},
+        {path("TYPED"), "", atTyped, path("TYPED")},
+        {path("Typed/missing"), "", fresh, ""},
+        {"", "", fresh, ""},
+        {"   ", "", fresh, ""},
+        {typed, "移行元", "移行元", typed},
+        {"", "移行元", "移行元", ""},
+    };
+    QLineEdit box;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " / " + c.title.toStdString());
+        box.setText(c.text);
+        answer.reset();
+        EXPECT_FALSE(BrowseIntoBox(nullptr, &box, c.title));
+        EXPECT_EQ(box.text(), c.text);
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests.back().kind, FileDialogRequest::Folder);
+        EXPECT_EQ(requests.back().title, c.askedTitle);
+        EXPECT_EQ(requests.back().startFolder, c.askedStart);
+        answer = "/data/2027";
+        EXPECT_EQ(BrowseFromTyped(nullptr, c.text, c.title), "/data/2027");
+        EXPECT_EQ(requests.back().title, c.askedTitle);
+        EXPECT_TRUE(BrowseIntoBox(nullptr, &box, c.title));
+        EXPECT_EQ(box.text(), "/data/2027");
+    }
 }
 
 TEST_F(FileDialogs, SelectFileReturnsOnlyExistingFilesAndACancelKeepsTheGivenName) {

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "exchange/OpsRecord.h"
-#include "exchange/ops/OpsImport.h"
-#include "exchange/ops/OpsFixture.h"
+#include "handover/ops/OpsFixture.h"
+#include "handover/ops/OpsImport.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza::test {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <csignal>
@@ -92,6 +93,51 @@ TEST_F(LotTransactionTest, AFailedCommitRollsBackTheFilesCommittedBeforeIt) {
     }
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(field(i, "SELECT 所在地番 FROM 主テーブル WHERE 番号 = 0"), QStringLiteral("文6-691")) << i;
+}
+
+// A file saved alone: the engine lets its lock go for the commit (the journal deleted rather than cleared and
+// flushed again) and holds it for good again afterwards, after a failed commit too, so that a later save of several
+// files still holds its journals back on a locked file.
+TEST_F(LotTransactionTest, AFileSavedAloneIsHeldExclusivelyAgainAfterItsCommit) {
+    DbKeepOpenScope keep; // the saves share the connection asked about below
+    const QString file = killtest::FilePath(folder, 0);
+    const auto lockingMode = [&] {
+        Database db = Database::OpenDatabase(file);
+        sqlite3_stmt *s = nullptr;
+        sqlite3_prepare_v2(db.core()->db, "PRAGMA locking_mode", -1, &s, nullptr);
+        const QString mode = sqlite3_step(s) == SQLITE_ROW
+                                 ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)))
+                                 : QString();
+        sqlite3_finalize(s);
+        db.Close();
+        return mode;
+    };
+    {
+        Database db = Database::OpenDatabase(file);
+        ASSERT_EQ(sqlite3_exec(db.core()->db,
+                               "CREATE TABLE p (id INTEGER PRIMARY KEY);"
+                               "CREATE TABLE c (pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED);"
+                               "PRAGMA foreign_keys = ON;",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        db.Close();
+    }
+    {
+        LotTransaction save;
+        save.Open(file)->Execute(QStringLiteral("UPDATE 主テーブル SET 所在地番 = '文6-391' WHERE 番号 = 0"));
+        EXPECT_TRUE(save.Commit());
+    }
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+    EXPECT_EQ(lockingMode(), QStringLiteral("exclusive"));
+    {
+        LotTransaction save;
+        Database *db = save.Open(file);
+        db->Execute(QStringLiteral("UPDATE 主テーブル SET 所在地番 = '文6-691' WHERE 番号 = 0"));
+        ASSERT_EQ(sqlite3_exec(db->core()->db, "INSERT INTO c (pid) VALUES (7)", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_THROW(save.Commit(), DbError);
+    }
+    EXPECT_EQ(lockingMode(), QStringLiteral("exclusive"));
+    EXPECT_EQ(field(0, "SELECT 所在地番 FROM 主テーブル WHERE 番号 = 0"), QStringLiteral("文6-391"));
 }
 
 // The two sides of the commit point, stopped exactly there: killed after two of five files committed, the next open

@@ -19,6 +19,7 @@
 #include "platform/text/Cp932.h"
 #include "publicfmt/HistoryFixture.h"
 #include "publicfmt/ui/KAN_WizPub03.h"
+#include "support/ScreenHooks.h"
 
 namespace doza::test {
 namespace {
@@ -273,6 +274,27 @@ TEST_F(PubHistoryWizardTest, TheListStaysAsTheRunFoundIt) {
     EXPECT_EQ(f.readAll().count("\r\n"), 2);
     for (QWidget *page : w.PanWiz)
         EXPECT_TRUE(page->isEnabled());
+    w.close();
+}
+
+// Unlike 協会フォマット's, this wizard's 参照 always opens the browser at the box's text, a missing folder too.
+TEST_F(PubHistoryWizardTest, TheFolderBrowserStartsAtTheDestinationAsTyped) {
+    KAN_WizPub03 w;
+    w.Open();
+    w.show();
+    ScreenHooks hooks;
+    for (const QString &typed : {QString(), path(U("nowhere")), path(U("dest"))}) {
+        w.ImTxtDrive->setText(typed);
+        hooks.answer.clear();
+        w.Command1->click();
+        EXPECT_EQ(w.ImTxtDrive->text(), typed); // cancelled
+        ASSERT_FALSE(hooks.requests.empty());
+        EXPECT_EQ(hooks.requests.back().title, U("該当のﾌｫﾙﾀﾞを選択して下さい。"));
+        EXPECT_EQ(hooks.requests.back().startFolder, typed);
+        hooks.answer = path(U("dest"));
+        w.Command1->click();
+        EXPECT_EQ(w.ImTxtDrive->text(), path(U("dest")));
+    }
     w.close();
 }
 

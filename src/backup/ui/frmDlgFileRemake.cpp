@@ -510,16 +510,7 @@ void frmDlgFileRemake::FetchFromKihon() {
 }
 
 void frmDlgFileRemake::browse() {
-    const QString current = imTxt1->text();
-    QString chosen;
-    if (!current.trimmed().isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(this, QString(), current, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
-    if (!chosen.isEmpty())
-        imTxt1->setText(chosen);
+    BrowseIntoBox(this, imTxt1);
 }
 
 void frmDlgFileRemake::cancel() {

@@ -131,11 +131,7 @@ QString KeiyakuBiText(const QString &kind, const std::function<QString(const QSt
         return QString::number(qint64(parts[0])) + QLatin1Char('.') + QString::number(qint64(parts[1])) +
                QLatin1Char('.') + QString::number(qint64(parts[2]));
     case 2: {
-        ClsDate date;
-        date.SetEra(era);
-        date.SetWarekiDate(digits(parts[0], 2) + digits(parts[1], 2) + digits(parts[2], 2));
-        date.GetSeireki();
-        const QString g = date.SeirekiDate();
+        const QString g = BuiltInSeireki(era, digits(parts[0], 2) + digits(parts[1], 2) + digits(parts[2], 2));
         if (g.size() != 8)
             return QString();
         return g.left(4) + QLatin1Char('/') + g.mid(4, 2) + QLatin1Char('/') + g.right(2);

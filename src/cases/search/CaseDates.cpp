@@ -42,11 +42,7 @@ QString CaseDateText(const CaseItemSource &c, const CaseDateItems &d) {
     const QString wareki = Digits(y, 2) + Digits(m, 2) + (d.day >= 0 ? Digits(v0(d.day), 2) : QStringLiteral("01"));
     if (y == 0 || m == 0 || wareki.size() != 6)
         return QString();
-    ClsDate date;
-    date.SetEra(c.text(QString::fromUtf16(d.eraField)));
-    date.SetWarekiDate(wareki);
-    date.GetSeireki();
-    const QString s = date.SeirekiDate();
+    const QString s = BuiltInSeireki(c.text(QString::fromUtf16(d.eraField)), wareki);
     if (s.size() != 8)
         return QString();
     const QString month = s.left(4) + QLatin1Char('/') + s.mid(4, 2);

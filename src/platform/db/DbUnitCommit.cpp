@@ -52,6 +52,36 @@ QByteArray NewToken() {
     return bytes.toHex();
 }
 
+// The main database's journal mode, lower case.
+QByteArray JournalMode(sqlite3 *db) {
+    sqlite3_stmt *s = nullptr;
+    QByteArray mode;
+    if (sqlite3_prepare_v2(db, "PRAGMA main.journal_mode", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        mode = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))).toLower();
+    sqlite3_finalize(s);
+    return mode;
+}
+
+// A file committed alone. A connection holding the engine's lock for good ends a commit by clearing the journal's
+// header and flushing the journal once more; with the lock let go for the commit the engine deletes the journal
+// instead, one flush fewer, as a shared connection does (the file's own lock still keeps every other open out). The
+// lock is held for good again from the next read on.
+void CommitAlone(Database &db) {
+    DbCore *c = db.core();
+    const bool letGo = c && c->db && c->exclusive && c->transDepth == 1 && JournalMode(c->db) == "delete";
+    if (letGo)
+        sqlite3_exec(c->db, "PRAGMA locking_mode=NORMAL", nullptr, nullptr, nullptr);
+    try {
+        db.CommitTrans();
+    } catch (...) {
+        if (letGo)
+            sqlite3_exec(c->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+        throw;
+    }
+    if (letGo)
+        sqlite3_exec(c->db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
+}
+
 void CommitUnit(const std::vector<Database *> &dbs, const UnitFileMoves *moving) {
     std::vector<UnitFileMove> moves;
     if (moving)
@@ -67,7 +97,7 @@ void CommitUnit(const std::vector<Database *> &dbs, const UnitFileMoves *moving)
     };
     if (moves.empty() && dbs.size() <= 1) {
         for (Database *db : dbs)
-            db->CommitTrans();
+            CommitAlone(*db);
         return;
     }
     if (dbs.empty()) { // nothing for a record to stand beside: the moves are all the unit does
@@ -82,12 +112,7 @@ void CommitUnit(const std::vector<Database *> &dbs, const UnitFileMoves *moving)
         if (!c || !c->db || c->transDepth != 1)
             throw DbError::make(dberr::NoTransaction);
         // Only a rollback journal on disk can be held; a WAL or memory journal would commit the file alone.
-        sqlite3_stmt *s = nullptr;
-        QByteArray mode;
-        if (sqlite3_prepare_v2(c->db, "PRAGMA main.journal_mode", -1, &s, nullptr) == SQLITE_OK &&
-            sqlite3_step(s) == SQLITE_ROW)
-            mode = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(s, 0))).toLower();
-        sqlite3_finalize(s);
+        const QByteArray mode = JournalMode(c->db);
         if (mode != "delete" && mode != "truncate" && mode != "persist")
             throw DbError(dberr::CannotOpen,
                           QStringLiteral("ファイル '%1' は一括して保存できません（ジャーナル: %2）。")

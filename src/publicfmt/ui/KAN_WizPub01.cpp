@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "backup/wizards/ui/DestinationRow.h"
 #include "cases/CaseTableNames.h"
 #include "cases/search/CaseListLayout.h"
 #include "cases/search/KindSearches.h"
@@ -28,7 +29,6 @@
 #include "common/Paths.h"
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
-#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -183,18 +183,11 @@ KAN_WizPub01::KAN_WizPub01(QWidget *parent)
     pick->HideOnFocus(vaSpread1);
 
     // Step 3: the destination and the copies.
-    auto *destRow = new QHBoxLayout;
-    ImTxtDrive = lineEdit(QStringLiteral("ImTxtDrive"));
-    destRow->addWidget(ImTxtDrive, 1);
-    destRow->addWidget(new QLabel(U("に複写します。"), this));
-    Command1 = button(QStringLiteral("Command1"), U("参照"));
-    cmdExp_0 = button(QStringLiteral("cmdExp_0"), U("表示"));
-    cmdExp_0->setToolTip(U("フォルダ／ドライブの内容を表示します"));
-    destRow->addWidget(Command1);
-    destRow->addWidget(cmdExp_0);
-    pageLayout(2)->addLayout(destRow);
-    connect(Command1, &QPushButton::clicked, this, &KAN_WizPub01::Command1_Click);
-    connect(cmdExp_0, &QPushButton::clicked, this, &KAN_WizPub01::ShowDestinationFolder);
+    const DestinationRow dest = AddDestinationRow(this, pageLayout(2), {U("に複写します。"), U("表示"), false},
+                                                  [this] { ShowDestinationFolder(); });
+    ImTxtDrive = dest.box;
+    Command1 = dest.browse;
+    cmdExp_0 = dest.show;
     pageLayout(2)->addWidget(new QLabel(U("※変更する場合は『参照』で変更してください。"), this));
     auto *copiesRow = new QHBoxLayout;
     copiesRow->addWidget(new QLabel(U("作成部数："), this));
@@ -280,7 +273,7 @@ void KAN_WizPub01::showEvent(QShowEvent *event) {
     WizardFrame::showEvent(event);
     if (m_firstActivation)
         return;
-    ImTxtDrive->setText(DriveTxt_Read());
+    ShowLastDestination(ImTxtDrive);
     m_firstActivation = true;
     if (defaultInfo().gaSetteiPrefCode[0] != 0)
         ImNumber1[0]->setText(CStr(defaultInfo().gaSetteiPrefCode[0]));
@@ -441,12 +434,6 @@ void KAN_WizPub01::ListTickClick(int row, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-void KAN_WizPub01::Command1_Click() {
-    const QString chosen = BrowseForFolder(this, QString(), ImTxtDrive->text(), true, false);
-    if (!chosen.isEmpty())
-        ImTxtDrive->setText(chosen);
-}
-
 void KAN_WizPub01::ShowDestinationFolder() {
     const QString name = QStringLiteral("KAN_EXP");
     if (DispFormByName(name, {ImTxtDrive->text()}))
@@ -469,11 +456,7 @@ bool KAN_WizPub01::CheckWizardStep(int step) {
             return fail("事例が選択されていません。");
         return true;
     case 2:
-        if (ImTxtDrive->text().isEmpty())
-            return fail("作成先の場所が指定されていません。");
-        if (!IsDirectory(ImTxtDrive->text()))
-            return fail("作成先の場所が存在しません。");
-        return true;
+        return CheckDestination(ImTxtDrive, false);
     default:
         return true;
     }
@@ -628,7 +611,7 @@ void KAN_WizPub01::REST_START() {
 }
 
 void KAN_WizPub01::closing() {
-    DriveTxt_Write(ImTxtDrive->text());
+    KeepDestination(ImTxtDrive);
     SaveFormPosition(this);
     if (!m_kindName.isEmpty())
         WriteIni(U("事例表示順"), m_kindName, QString(), Combo1->currentText());

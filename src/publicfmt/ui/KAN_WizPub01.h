@@ -50,8 +50,7 @@ public:
     void ListRowChanged(int rowLeft, int rowEntered);
     // A click on the tick cell of a row, with the keyboard modifiers held.
     void ListTickClick(int row, Qt::KeyboardModifiers modifiers);
-    // "参照", the folder viewer (cmdExp(0) and "フォルダ表示").
-    void Command1_Click();
+    // The folder viewer (cmdExp(0) and "フォルダ表示").
     void ShowDestinationFolder();
     // The toolbar: "ID_戻る" closes; other tools do nothing.
     void DoToolCommand(const QString &id);

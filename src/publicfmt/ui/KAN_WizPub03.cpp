@@ -15,11 +15,10 @@
 #include <algorithm>
 
 #include "backup/browser/ui/KAN_EXP.h"
+#include "backup/wizards/ui/DestinationRow.h"
 #include "common/ErrorBox.h"
-#include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
-#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/PagePrinter.h"
 #include "controls/RowRangeTick.h"
@@ -142,20 +141,11 @@ KAN_WizPub03::KAN_WizPub03(QWidget *parent)
     pageLayout(0)->addLayout(buttons);
 
     // Step 2: the destination and the copies.
-    auto *dest = new QHBoxLayout;
-    ImTxtDrive = box(this, QStringLiteral("ImTxtDrive"), false);
-    dest->addWidget(ImTxtDrive, 1);
-    auto *onto = new QLabel(U("に複写します。"), this);
-    onto->setObjectName(QStringLiteral("Label1_0"));
-    dest->addWidget(onto);
-    Command1 = button(QStringLiteral("Command1"), U("参照"));
-    connect(Command1, &QPushButton::clicked, this, &KAN_WizPub03::Command1_Click);
-    dest->addWidget(Command1);
-    cmdExp_0 = button(QStringLiteral("cmdExp_0"), U("..."));
-    cmdExp_0->setToolTip(U("フォルダ／ドライブの内容を表示します"));
-    connect(cmdExp_0, &QPushButton::clicked, this, &KAN_WizPub03::cmdExp_Click);
-    dest->addWidget(cmdExp_0);
-    pageLayout(1)->addLayout(dest);
+    const DestinationRow dest = AddDestinationRow(this, pageLayout(1), {U("に複写します。"), U("..."), false},
+                                                  [this] { cmdExp_Click(); });
+    ImTxtDrive = dest.box;
+    Command1 = dest.browse;
+    cmdExp_0 = dest.show;
     auto *copies = new QHBoxLayout;
     copies->addWidget(new QLabel(U("作成部数："), this));
     ImNumber1_1 = box(this, QStringLiteral("ImNumber1_1"), true);
@@ -241,7 +231,7 @@ void KAN_WizPub03::showEvent(QShowEvent *event) {
     if (m_firstActivation)
         return;
     m_firstActivation = true;
-    ImTxtDrive->setText(DriveTxt_Read());
+    ShowLastDestination(ImTxtDrive);
     if (defaultInfo().gaSetteiPrefCode[0] != 0)
         ImNumber1_0->setText(CStr(defaultInfo().gaSetteiPrefCode[0]));
     ShowWizardStep(0);
@@ -265,12 +255,8 @@ bool KAN_WizPub03::leavingStep(int step) {
 bool KAN_WizPub03::CheckWizardStep(int step) {
     if (step == 0)
         return !TickedRows(list()).empty() || fail("事例が選択されていません。");
-    if (step == 1) {
-        if (RTrimBlanks(ImTxtDrive->text()).isEmpty())
-            return fail("作成先の場所が指定されていません。");
-        if (!IsDirectory(ImTxtDrive->text()))
-            return fail("作成先の場所が存在しません。");
-    }
+    if (step == 1)
+        return CheckDestination(ImTxtDrive, true);
     return true;
 }
 
@@ -329,12 +315,6 @@ void KAN_WizPub03::cmdPrintSpd_Click() {
     o.usedAreaOnly = true;
     o.fitToPageWidth = true;
     PrintPagesOnPrinter(objectName(), [&](QPagedPaintDevice &device) { return PrintGrid(list(), device, o); });
-}
-
-void KAN_WizPub03::Command1_Click() {
-    const QString chosen = BrowseForFolder(this, QString(), ImTxtDrive->text(), true, false);
-    if (!chosen.isEmpty())
-        ImTxtDrive->setText(chosen);
 }
 
 void KAN_WizPub03::cmdExp_Click() {
@@ -418,7 +398,7 @@ QString KAN_WizPub03::completionText() const {
 
 void KAN_WizPub03::closing() {
     Grid_SaveColumns(list(), kSection, kSpreadKey);
-    DriveTxt_Write(ImTxtDrive->text());
+    KeepDestination(ImTxtDrive);
     SaveFormPosition(this);
     CleanWorkFolder(QString(), true);
 }

@@ -43,8 +43,6 @@ public:
     // A click on the tick of a row: toggled, unless it would tick a row viewed by another appraiser.
     void ToggleListTick(int row);
     void cmdPrintSpd_Click();
-    // 参照: the folder browser on the destination.
-    void Command1_Click();
     // The folder and drive viewer on the destination (cmdExp(0), フォルダ表示).
     void cmdExp_Click();
     // SelectedCount = the ticked rows.

@@ -85,13 +85,7 @@ void AdoptedCasePrinter::PdfCommand(QWidget *owner) {
     const QString last = ReadIni(QStringLiteral("FrmOutputPdf_SI_H24"), QStringLiteral("SavePdfFolder"));
     if (!last.isEmpty())
         m_state.pu_sPdfFolderPath = last;
-    QString answer;
-    if (!m_state.pu_sPdfFolderPath.trimmed().isEmpty() && FolderExists(m_state.pu_sPdfFolderPath)) {
-        answer = BrowseForFolder(owner, QString(), m_state.pu_sPdfFolderPath, true, false);
-    } else {
-        QString title = QStringLiteral("ﾌｫﾙﾀﾞを選択してください");
-        answer = BrowseForFolderAt(owner, title, QString(), false);
-    }
+    const QString answer = BrowseFromTyped(owner, m_state.pu_sPdfFolderPath);
     if (answer.isEmpty())
         return;
     m_state.pu_sPdfFolderPath = answer;

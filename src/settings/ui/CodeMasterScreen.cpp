@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "grid/GridModel.h"
@@ -117,7 +118,7 @@ void CodeMasterScreen::mst_name(int index) {
 }
 
 void CodeMasterScreen::CsCmdRefer_Click() {
-    BrowseIntoField(this, m_path);
+    BrowseIntoBox(this, m_path, QString(), true);
 }
 
 bool CodeMasterScreen::gridToolClick(const QString &id, int markRows, const QString &deleteQuestion) {

@@ -207,19 +207,6 @@ void ShowPickListBeside(QListWidget *list, const QLineEdit *nameField, int right
     list->raise();
 }
 
-void BrowseIntoField(QWidget *owner, QLineEdit *field) {
-    const QString current = field->text();
-    QString chosen;
-    if (!Trim(current).isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(owner, QString(), current, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt2(owner, QString(), title);
-    }
-    if (!chosen.isEmpty())
-        field->setText(chosen);
-}
-
 bool AskSiblingImport(const QString &folder, int prefCode, const QString &source) {
     if (folder.isEmpty()) {
         MsgBox(QStringLiteral("鑑定評価システムのフォルダ【\\Vestrel\\RoDezava】を指定してください。"));

@@ -68,8 +68,6 @@ bool MovePickListPage(QListWidget *list, int keyCode);
 // Shows the list `top` twips from the top with its right edge at `right` twips, `height` high and as wide
 // as the name field plus 800 twips, at most 3200.
 void ShowPickListBeside(QListWidget *list, const QLineEdit *nameField, int right, int top, int height);
-// 参照: the folder browser, at the field's folder when it names one; a chosen folder replaces the field.
-void BrowseIntoField(QWidget *owner, QLineEdit *field);
 // The checks and the question before a prefecture's list is taken over from the appraisal system: an empty
 // folder, a prefecture of 0 and a missing source are said and give false; otherwise the Yes/No answer.
 bool AskSiblingImport(const QString &folder, int prefCode, const QString &source);

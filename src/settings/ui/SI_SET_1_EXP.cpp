@@ -107,9 +107,7 @@ void SI_SET_1_EXP::done(int result) {
 }
 
 void SI_SET_1_EXP::browse() {
-    const QString chosen = ChooseSettingsTextFolder(this, ImText1[0]->text());
-    if (!chosen.isEmpty())
-        ImText1[0]->setText(chosen);
+    BrowseIntoBox(this, ImText1[0]);
 }
 
 void SI_SET_1_EXP::showContents() {

@@ -89,17 +89,8 @@ QLabel *AddSettingsTextButtons(QDialog *dialog, QVBoxLayout *root, const QString
     return status;
 }
 
-QString ChooseSettingsTextFolder(QWidget *parent, const QString &shown) {
-    if (!shown.trimmed().isEmpty() && FolderExists(shown))
-        return BrowseForFolder(parent, QString(), shown, true, false);
-    QString title;
-    return BrowseForFolderAt(parent, title, QString(), false);
-}
-
 void SI_SET_1_IMP::browse() {
-    const QString chosen = ChooseSettingsTextFolder(this, ImText1[0]->text());
-    if (!chosen.isEmpty())
-        ImText1[0]->setText(chosen);
+    BrowseIntoBox(this, ImText1[0]);
 }
 
 void SI_SET_1_IMP::Restore() {

@@ -49,8 +49,4 @@ void AddSettingsTextFolderRow(QDialog *dialog, QVBoxLayout *root, QLineEdit *&fo
 QLabel *AddSettingsTextButtons(QDialog *dialog, QVBoxLayout *root, const QString &startCaption,
                                std::array<QPushButton *, 2> &buttons);
 
-// The folder chooser of the settings text dialogs: from the folder shown when it exists, else from the drive
-// list. Empty when nothing was chosen.
-QString ChooseSettingsTextFolder(QWidget *parent, const QString &shown);
-
 } // namespace doza

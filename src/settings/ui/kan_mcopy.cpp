@@ -82,16 +82,7 @@ void kan_mcopy::Disp() {
 }
 
 void kan_mcopy::Browse() {
-    const QString current = m_folder->text();
-    QString chosen;
-    if (!current.trimmed().isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(this, QString(), current, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
-    if (!chosen.isEmpty())
-        m_folder->setText(chosen);
+    BrowseIntoBox(this, m_folder);
 }
 
 void kan_mcopy::cnv_main() {

@@ -197,7 +197,9 @@ TEST_F(ExportColumnsTest, RegisterRowWithLatitudeAndLongitudeCrossed) {
                {U("経度"), 139.76},
                {U("道路幅員"), 6},
                {U("最寄駅"), U("東駅")},
-               {U("住居表示"), QVariant()}});
+               {U("住居表示"), QVariant()},
+               {U("標準比準高低差"), U("等高")},
+               {U("対象階層Ｆ"), 3}});
     // The long texts lie in the register's サブテーブル.
     InsertRow(reg, "サブテーブル", {{"街路その他", U("歩道あり")}, {"対象その他", U("角地")}}, &kLot);
     FillRegisterColumns(rec, kLot);
@@ -211,6 +213,9 @@ TEST_F(ExportColumnsTest, RegisterRowWithLatitudeAndLongitudeCrossed) {
     EXPECT_EQ(number(u"街路－幅員"), 6);
     EXPECT_EQ(text(u"交通－最寄駅名"), U("東駅"));
     EXPECT_EQ(col(U("住居表示")), QVariant(QString())); // null text read as empty
+    // Written though the import does not take it back.
+    EXPECT_EQ(text(u"画地－標準的画地高低差比準"), U("等高"));
+    EXPECT_EQ(number(u"画地－対象地構造F"), 3);
 
     rec.ClearData();
     FillRegisterColumns(rec, kOther);

@@ -415,16 +415,7 @@ void SI_WizHijunAll::showList() {
 }
 
 void SI_WizHijunAll::referVovov() {
-    const QString current = ImVovovTxtPath->text();
-    QString chosen;
-    if (!Trim(current).isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(this, QString(), current, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
-    if (!chosen.isEmpty())
-        ImVovovTxtPath->setText(chosen);
+    BrowseIntoBox(this, ImVovovTxtPath);
     if (!BulkImport::IsPrevEditionFolder(ImVovovTxtPath->text())) {
         MsgBox(U("旧システムの\\Vestrel\\QvVovovのフォルダを指定してください。"), vbExclamation);
         return;
@@ -433,16 +424,7 @@ void SI_WizHijunAll::referVovov() {
 }
 
 void SI_WizHijunAll::referRoDezava() {
-    const QString current = ImRoDezavaTxtPath->text();
-    QString chosen;
-    if (!Trim(current).isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(this, QString(), current, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
-    if (!chosen.isEmpty())
-        ImRoDezavaTxtPath->setText(chosen);
+    BrowseIntoBox(this, ImRoDezavaTxtPath);
     if (ImRoDezavaTxtPath->text().toUpper().contains(U("PELMAR"))) {
         MsgBox(U("新システムの\\Vestrel\\RoDezavaのフォルダを指定してください。"), vbExclamation);
         return;

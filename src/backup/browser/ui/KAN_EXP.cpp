@@ -302,14 +302,7 @@ void KAN_EXP::GoToParent() {
 }
 
 void KAN_EXP::BrowseFolder() {
-    const QString text = currentFolder();
-    QString chosen;
-    if (!text.trimmed().isEmpty() && IsDirectory(OnDisk(text))) {
-        chosen = BrowseForFolder(this, QString(), text, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
+    const QString chosen = BrowseFromTyped(this, currentFolder());
     if (!chosen.isEmpty())
         ImTxtDrive->setText(chosen);
 }

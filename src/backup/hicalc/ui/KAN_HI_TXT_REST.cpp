@@ -12,6 +12,7 @@
 #include "cases/calc/JitenPeriod.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
@@ -109,7 +110,7 @@ void HiCalcRestoreForm::Prepare() {
 void HiCalcRestoreForm::Browse() {
     const QString current = ImText1[0]->text();
     if (!m_restore.zip) {
-        QString chosen = chooseFolder(current, U("フォルダを指定してください。"));
+        QString chosen = BrowseFromTyped(this, current, U("フォルダを指定してください。"));
         while (chosen.size() > 1 && (chosen.endsWith(u'\\') || chosen.endsWith(u'/')))
             chosen.chop(1);
         if (!chosen.isEmpty())

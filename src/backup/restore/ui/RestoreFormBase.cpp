@@ -65,13 +65,6 @@ void RestoreFormBase::answerRuns(RestoreScreenHooks &hooks, QLabel *status, QPro
     };
 }
 
-QString RestoreFormBase::chooseFolder(const QString &typed, const QString &title) {
-    if (!Trim(typed).isEmpty() && FolderExists(typed))
-        return BrowseForFolder(this, title, typed, true, false);
-    QString shownTitle = title;
-    return BrowseForFolderAt(this, shownTitle, QString(), false);
-}
-
 QString RestoreFormBase::chooseArchive(const QString &typed, const QString &filter) {
     const QString typedFolder = PathParentPart(typed);
     QString start = !Trim(typed).isEmpty() && FolderExists(typedFolder) ? typedFolder : m_startFolder;

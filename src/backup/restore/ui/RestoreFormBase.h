@@ -36,8 +36,6 @@ protected:
                              std::span<QPushButton *> buttons, QLabel *&status, QProgressBar *&meter);
     // The run's status line, meter, repaint and closing go to this window and the panel.
     void answerRuns(RestoreScreenHooks &hooks, QLabel *status, QProgressBar *meter);
-    // The folder dialog, opened at the typed folder when it exists; empty when cancelled.
-    QString chooseFolder(const QString &typed, const QString &title);
     // The archive dialog, opened at the typed archive's folder when it exists, else at m_startFolder.
     QString chooseArchive(const QString &typed, const QString &filter);
     // A list whose mouse release goes to listReleased and whose cell changes keep the rows left and entered.

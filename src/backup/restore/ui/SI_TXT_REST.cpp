@@ -20,6 +20,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
@@ -213,9 +214,7 @@ void MasterRestoreForm::Activate() {
 
 void MasterRestoreForm::Browse() {
     if (!m_restore.zip) {
-        const QString chosen = chooseFolder(FD_Path->text(), QString());
-        if (!chosen.isEmpty())
-            FD_Path->setText(chosen);
+        BrowseIntoBox(this, FD_Path);
         return;
     }
     const QString prefix =

@@ -363,14 +363,7 @@ void KAN_BAKREST::Command1_Click(int index) {
 
 void KAN_BAKREST::browse(QLineEdit *into, bool both) {
     QLineEdit *from = both ? ImTxtDrive[0] : into;
-    const QString start = from->text();
-    QString chosen;
-    if (!start.trimmed().isEmpty() && FolderExists(start)) {
-        chosen = BrowseForFolder(this, QString(), start, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
+    const QString chosen = BrowseFromTyped(this, from->text());
     if (chosen.isEmpty())
         return;
     if (both) {

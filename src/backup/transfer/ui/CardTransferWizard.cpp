@@ -174,9 +174,7 @@ void CardTransferWizard::Disp(const QVariantList &) {
 }
 
 void CardTransferWizard::browse() {
-    QString title;
-    const QString chosen = FolderExists(sibling()) ? BrowseForFolder(this, QString(), sibling(), true, false)
-                                                   : BrowseForFolderAt(this, title, QString(), false);
+    const QString chosen = BrowseFromTyped(this, sibling());
     if (!chosen.isEmpty()) {
         Pelmar_V1_Path->setText(chosen);
         FolderChanged();

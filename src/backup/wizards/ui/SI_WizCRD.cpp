@@ -405,13 +405,7 @@ void SI_WizCRD::ListShiftRelease() {
 
 void SI_WizCRD::CsCmdRefer_Click(int which) {
     QLineEdit *edit = which == 0 ? ImVovovTxtPath : which == 1 ? ImRoDezavaTxtPath : ImPelMarTxtPath;
-    const QString current = edit->text();
-    QString title;
-    const QString chosen = !current.trimmed().isEmpty() && FolderExists(current)
-                               ? BrowseForFolder(this, QString(), current, true, false)
-                               : BrowseForFolderAt(this, title, QString(), false);
-    if (!chosen.isEmpty())
-        edit->setText(chosen);
+    BrowseIntoBox(this, edit);
     // The chosen folder stays even when it belongs to another system.
     const QString upper = edit->text().toUpper();
     if (which == 0 && !upper.contains(U("ZIRUVID")))

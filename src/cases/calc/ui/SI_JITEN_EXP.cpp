@@ -8,6 +8,7 @@
 
 #include "cases/calc/RateTableCopy.h"
 #include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
@@ -17,9 +18,7 @@ namespace doza {
 
 void ConnectRateFolderButtons(QDialog *dialog, QLineEdit *folder, QPushButton *browse, QPushButton *viewer) {
     QObject::connect(browse, &QPushButton::clicked, dialog, [dialog, folder] {
-        const QString chosen = ChooseSettingsTextFolder(dialog, folder->text());
-        if (!chosen.isEmpty())
-            folder->setText(chosen);
+        BrowseIntoBox(dialog, folder);
     });
     QObject::connect(viewer, &QPushButton::clicked, dialog, [folder] {
         const QString name = QStringLiteral("KAN_EXP");

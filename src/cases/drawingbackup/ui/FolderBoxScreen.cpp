@@ -110,7 +110,7 @@ bool FolderBoxScreen::confirmFolder(const QString &question) {
 }
 
 void FolderBoxScreen::browse() {
-    BrowseDrawingFolder(this, FD_Path);
+    BrowseIntoBox(this, FD_Path);
 }
 
 void FolderBoxScreen::showCentred() {
@@ -121,19 +121,6 @@ void FolderBoxScreen::showCentred() {
 void ResetMeter(QProgressBar *meter) {
     meter->setRange(0, 1);
     meter->setValue(0);
-}
-
-void BrowseDrawingFolder(QWidget *owner, QLineEdit *box) {
-    const QString typed = box->text();
-    QString chosen;
-    if (!Trim(typed).isEmpty() && FolderExists(typed)) {
-        chosen = BrowseForFolder(owner, QString(), typed, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(owner, title, QString(), false);
-    }
-    if (!chosen.isEmpty())
-        box->setText(chosen);
 }
 
 DrawingProgress ScreenDrawingProgress(QWidget *screen, QLabel *status, QProgressBar *meter, QObject *caller) {

@@ -61,8 +61,6 @@ private:
 // Empties a meter back to its first range.
 void ResetMeter(QProgressBar *meter);
 
-// The folder browser of the drawing backup and restore screens, filling the box when a folder is chosen.
-void BrowseDrawingFolder(QWidget *owner, QLineEdit *box);
 // A drawing progress for a screen's status label and meter, repainting the screen and the caller.
 DrawingProgress ScreenDrawingProgress(QWidget *screen, QLabel *status, QProgressBar *meter, QObject *caller);
 // The remembered folder of the backup screens (section "FD", key "Path" of "Vovov.ini").

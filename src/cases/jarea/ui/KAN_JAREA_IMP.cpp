@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -176,16 +175,7 @@ void KAN_JAREA_IMP::writeSettings() const {
 }
 
 void KAN_JAREA_IMP::browse() {
-    QString chosen;
-    const QString current = ImTxtPath->text();
-    if (!current.trimmed().isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(this, QString(), current, true, false);
-    } else {
-        chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("ﾌｫﾙﾀﾞを選択してください"), QString(),
-                                                   QFileDialog::ShowDirsOnly);
-    }
-    if (!chosen.isEmpty())
-        ImTxtPath->setText(chosen);
+    BrowseIntoBox(this, ImTxtPath);
 }
 
 bool KAN_JAREA_IMP::eventFilter(QObject *watched, QEvent *event) {

@@ -1,6 +1,5 @@
 #include "cases/transaction/ui/SI_T01_HAI.h"
 
-#include <QDir>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -142,14 +141,7 @@ SI_T01_HAI_DATA::SI_T01_HAI_DATA(SI_T01_HAI &master, QWidget *parent) : QDialog(
     for (QRadioButton *b : Option1)
         connect(b, &QRadioButton::toggled, this, [this] { optionChanged(); });
     connect(cmdBrowse, &QPushButton::clicked, this, [this] {
-        const QString typed = Trim(ImText1_0->text());
-        QString chosen;
-        if (!typed.isEmpty() && QDir(typed).exists()) {
-            chosen = BrowseForFolder(this, QString(), typed, true, false);
-        } else {
-            QString title;
-            chosen = BrowseForFolderAt(this, title, QString(), false);
-        }
+        const QString chosen = BrowseFromTyped(this, Trim(ImText1_0->text()));
         if (!chosen.isEmpty())
             ImText1_0->setText(chosen);
     });

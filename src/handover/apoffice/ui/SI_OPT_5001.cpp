@@ -74,14 +74,7 @@ void SI_OPT_5001::status(const QString &text) {
 }
 
 void SI_OPT_5001::ChooseSource() {
-    const QString current = FD_Path->text().trimmed();
-    QString chosen;
-    if (!current.isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(this, U("該当のﾌｫﾙﾀﾞを選択して下さい。"), current, true, false);
-    } else {
-        QString title = U("ﾌｫﾙﾀﾞを選択してください");
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
+    const QString chosen = BrowseFromTyped(this, FD_Path->text().trimmed());
     if (!chosen.isEmpty())
         FD_Path->setText(chosen);
 }

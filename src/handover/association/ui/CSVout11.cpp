@@ -14,12 +14,11 @@
 #include <algorithm>
 
 #include "backup/browser/ui/KAN_EXP.h"
+#include "backup/wizards/ui/DestinationRow.h"
 #include "common/Context.h"
-#include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
-#include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -96,18 +95,12 @@ CSVout11::CSVout11(QWidget *parent)
     }
 
     // Step 1: the destination and the copies.
-    auto *dest = new QHBoxLayout;
-    ImTxtDrive = box(this, "ImTxtDrive");
+    const DestinationRow dest =
+        AddDestinationRow(this, pageLayout(0), {QString(), U("..."), true}, [this] { ShowDestinationFolder(); });
+    ImTxtDrive = dest.box;
     ImTxtDrive->setToolTip(U("作成先の場所"));
-    dest->addWidget(ImTxtDrive, 1);
-    Command1 = button(QStringLiteral("Command1"), U("参照"));
-    connect(Command1, &QPushButton::clicked, this, &CSVout11::Command1_Click);
-    dest->addWidget(Command1);
-    cmdExp_0 = button(QStringLiteral("cmdExp_0"), U("..."));
-    cmdExp_0->setToolTip(U("フォルダ／ドライブの内容を表示します"));
-    connect(cmdExp_0, &QPushButton::clicked, this, &CSVout11::ShowDestinationFolder);
-    dest->addWidget(cmdExp_0);
-    pageLayout(0)->addLayout(dest);
+    Command1 = dest.browse;
+    cmdExp_0 = dest.show;
     auto *copies = new QHBoxLayout;
     copies->addWidget(label(this, "作成部数："));
     ImNumber1_1 = box(this, "ImNumber1_1");
@@ -215,9 +208,7 @@ void CSVout11::showEvent(QShowEvent *event) {
     WizardFrame::showEvent(event);
     if (m_firstActivation)
         return;
-    const QString remembered = DriveTxt_Read();
-    if (!remembered.isEmpty())
-        ImTxtDrive->setText(remembered);
+    ShowLastDestination(ImTxtDrive);
     DATA_HyotakuNo(lots());
     m_firstActivation = true;
     if (defaultInfo().gaSetteiPrefCode[0] != 0)
@@ -264,11 +255,7 @@ bool CSVout11::CheckWizardStep(int step) {
     case 1:
         return MAIN_BAN() > 0 || fail("宅地が選択されていません。");
     case 2:
-        if (ImTxtDrive->text().isEmpty())
-            return fail("作成先の場所が指定されていません。");
-        if (!IsDirectory(ImTxtDrive->text()))
-            return fail("作成先の場所が存在しません。");
-        return true;
+        return CheckDestination(ImTxtDrive, false);
     default:
         return true;
     }
@@ -330,26 +317,13 @@ void CSVout11::REST_START() {
     sspTools->setVisible(!m_failed && !stopRequested());
 }
 
-void CSVout11::Command1_Click() {
-    const QString current = ImTxtDrive->text();
-    QString chosen;
-    if (!Trim(current).isEmpty() && IsDirectory(current)) {
-        chosen = BrowseForFolder(this, U("該当のﾌｫﾙﾀﾞを選択して下さい。"), current, true, false);
-    } else {
-        QString title = U("ﾌｫﾙﾀﾞを選択してください");
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
-    if (!chosen.isEmpty())
-        ImTxtDrive->setText(chosen);
-}
-
 void CSVout11::ShowDestinationFolder() {
     KAN_EXP viewer(this);
     viewer.Disp(ImTxtDrive->text());
 }
 
 void CSVout11::closing() {
-    DriveTxt_Write(ImTxtDrive->text());
+    KeepDestination(ImTxtDrive);
     SaveFormPosition(this);
 }
 

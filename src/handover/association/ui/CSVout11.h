@@ -34,8 +34,7 @@ public:
     void CSCmdBtn1_Click(int index);
     // MarkedCount = the marked rows.
     int MAIN_BAN();
-    // 参照 and the folder window of the destination (cmdExp(0), フォルダ表示).
-    void Command1_Click();
+    // The folder window of the destination (cmdExp(0), フォルダ表示).
     void ShowDestinationFolder();
     // The appraiser code of ImText1(0) (its Tag).
     QString appraiserCode() const { return m_appraiserTag; }

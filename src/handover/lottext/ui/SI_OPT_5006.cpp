@@ -266,14 +266,7 @@ void SI_OPT_5006::SetAllTicks(bool on) {
 }
 
 void SI_OPT_5006::ChooseOutputFolder() {
-    const QString current = Trim(ImTxtPath->text());
-    QString chosen;
-    if (!current.isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(this, QString(), current, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
+    const QString chosen = BrowseFromTyped(this, Trim(ImTxtPath->text()));
     if (chosen.isEmpty() || !FolderExists(chosen))
         return;
     ImTxtPath->setText(chosen);

@@ -1,12 +1,10 @@
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -18,7 +16,6 @@
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
-#include "controls/WindowPos.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
@@ -135,12 +132,9 @@ QString PrefExportFolderLine(int mode) {
     return mode >= 0 && mode < 3 ? U(lines[mode]) : U("出力するフォルダパスを設定します。");
 }
 
-SI_EXP_XLS::SI_EXP_XLS(QWidget *parent) : QDialog(parent) {
-    setObjectName(kFormName);
-    setWindowTitle(U("鑑定評価価格一覧表エクセルインポート"));
+SI_EXP_XLS::SI_EXP_XLS(QWidget *parent) : PrefGridForm(kFormName, parent) {
     build();
-    RegisterLoadedForm(this, kFormName);
-    LoadPrefForm(this, kFormName, m_grid, m_rowLeft, m_rowEntered);
+    loaded();
 }
 
 SI_EXP_XLS::~SI_EXP_XLS() = default;
@@ -362,49 +356,12 @@ void SI_EXP_XLS::Command1_Click() {
         SaveSaveExcelFolder();
 }
 
-void SI_EXP_XLS::CmdCheck_Click(int index) {
-    CheckPrefGridRows(m_grid, index);
-}
-
-void SI_EXP_XLS::Spd_DblClick(int col, int row) {
-    FlipPrefGridTick(m_grid, col, row);
-}
-
-bool SI_EXP_XLS::Spd_MouseUp(Qt::KeyboardModifiers modifiers) {
-    return ShiftTickPrefGrid(m_grid, modifiers, m_rowLeft, m_rowEntered);
-}
-
-bool SI_EXP_XLS::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Spd->viewport() && event->type() == QEvent::MouseButtonRelease)
-        Spd_MouseUp(static_cast<QMouseEvent *>(event)->modifiers());
-    return QDialog::eventFilter(watched, event);
-}
-
 void SI_EXP_XLS::LoadSaveExcelFolder() {
     imTxt0->setText(ReadIni(kFolderSection, kFormName));
 }
 
 void SI_EXP_XLS::SaveSaveExcelFolder() {
     WriteIni(kFolderSection, kFormName, QString(), imTxt0->text());
-}
-
-void SI_EXP_XLS::finish() {
-    if (m_finished)
-        return;
-    m_finished = true;
-    // The folder is kept only by a successful browse.
-    SaveFormPosition(this, kFormName);
-    UnloadFormByHwnd(this);
-}
-
-void SI_EXP_XLS::done(int result) {
-    finish();
-    QDialog::done(result);
-}
-
-void SI_EXP_XLS::closeEvent(QCloseEvent *event) {
-    finish();
-    QDialog::closeEvent(event);
 }
 
 void RegisterSI_EXP_XLS() {

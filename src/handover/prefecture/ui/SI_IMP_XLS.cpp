@@ -1,12 +1,10 @@
 #include "handover/prefecture/ui/SI_IMP_XLS.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <exception>
@@ -14,7 +12,6 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "controls/FormHelpers.h"
-#include "controls/WindowPos.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
@@ -101,61 +98,9 @@ void ColourPrefImportRows(GridModel &grid) {
     }
 }
 
-void CheckPrefGridRows(GridModel &grid, int index) {
-    static constexpr int actions[] = {1, 3, 2};
-    if (index >= 0 && index < 3)
-        Grid_CheckColumn(grid, actions[index], kTickCol);
-}
-
-void FlipPrefGridTick(GridModel &grid, int col, int row) {
-    if (col != kTickCol || row < 1 || row > grid.MaxRows())
-        return;
-    grid.SetText(kTickCol, row, grid.GetText(kTickCol, row) == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-bool ShiftTickPrefGrid(GridModel &grid, Qt::KeyboardModifiers modifiers, int rowLeft, int rowEntered) {
-    if (!(modifiers & Qt::ShiftModifier) || (modifiers & (Qt::ControlModifier | Qt::AltModifier)) ||
-        grid.ActiveCol() != kTickCol)
-        return false;
-    TickRowSpan(grid, rowLeft, rowEntered);
-    return true;
-}
-
-QFrame *MakePrefPanel(QWidget *form, const QString &name) {
-    auto *f = new QFrame(form);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
-
-std::array<QPushButton *, 3> AddPrefCheckButtons(QWidget *parent, QBoxLayout *row, std::function<void(int)> click) {
-    std::array<QPushButton *, 3> buttons{};
-    const char *const captions[] = {"全て選択(&A)", "選択の切替(&S)", "選択の解除(&X)"};
-    for (int i = 0; i < 3; ++i) {
-        auto *b = buttons[size_t(i)] = new QPushButton(U(captions[i]), parent);
-        b->setObjectName(QStringLiteral("CmdCheck_%1").arg(i));
-        b->setAutoDefault(false);
-        QObject::connect(b, &QPushButton::clicked, parent, [click, i] { click(i); });
-        row->addWidget(b);
-    }
-    return buttons;
-}
-
-void LoadPrefForm(QDialog *form, const QString &name, GridModel &grid, int &rowLeft, int &rowEntered) {
-    RestoreFormPosition(form, name);
-    QObject::connect(&grid, &GridModel::LeaveCell, form,
-                     [&rowLeft, &rowEntered](int, int row, int, int newRow, bool *) {
-                         rowLeft = row;
-                         rowEntered = newRow;
-                     });
-}
-
-SI_IMP_XLS::SI_IMP_XLS(QWidget *parent) : QDialog(parent) {
-    setObjectName(kFormName);
-    setWindowTitle(U("鑑定評価価格一覧表エクセルインポート"));
+SI_IMP_XLS::SI_IMP_XLS(QWidget *parent) : PrefGridForm(kFormName, parent) {
     build();
-    RegisterLoadedForm(this, kFormName);
-    LoadPrefForm(this, kFormName, m_grid, m_rowLeft, m_rowEntered);
+    loaded();
 }
 
 SI_IMP_XLS::~SI_IMP_XLS() = default;
@@ -343,24 +288,6 @@ void SI_IMP_XLS::CmdOk_Click() {
         steps.store(*this);
 }
 
-void SI_IMP_XLS::CmdCheck_Click(int index) {
-    CheckPrefGridRows(m_grid, index);
-}
-
-void SI_IMP_XLS::Spd_DblClick(int col, int row) {
-    FlipPrefGridTick(m_grid, col, row);
-}
-
-bool SI_IMP_XLS::Spd_MouseUp(Qt::KeyboardModifiers modifiers) {
-    return ShiftTickPrefGrid(m_grid, modifiers, m_rowLeft, m_rowEntered);
-}
-
-bool SI_IMP_XLS::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Spd->viewport() && event->type() == QEvent::MouseButtonRelease)
-        Spd_MouseUp(static_cast<QMouseEvent *>(event)->modifiers());
-    return QDialog::eventFilter(watched, event);
-}
-
 QString SI_IMP_XLS::iniKey() const {
     return kFormName + QString::number(m_mode);
 }
@@ -373,23 +300,8 @@ void SI_IMP_XLS::SaveHiroTorikomiPath() {
     WriteIni(QStringLiteral("HiroTorikomiPath"), iniKey(), QString(), imTxt0->text());
 }
 
-void SI_IMP_XLS::finish() {
-    if (m_finished)
-        return;
-    m_finished = true;
-    SaveFormPosition(this, kFormName);
+void SI_IMP_XLS::keep() {
     SaveHiroTorikomiPath();
-    UnloadFormByHwnd(this);
-}
-
-void SI_IMP_XLS::done(int result) {
-    finish();
-    QDialog::done(result);
-}
-
-void SI_IMP_XLS::closeEvent(QCloseEvent *event) {
-    finish();
-    QDialog::closeEvent(event);
 }
 
 void RegisterSI_IMP_XLS() {

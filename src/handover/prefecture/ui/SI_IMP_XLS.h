@@ -2,24 +2,19 @@
 // The prefectural import screen: a file page that names the source file and a list page whose grid holds
 // the rows read from it, ticked for the store. Six modes, one per kind of source file; each mode's grid
 // layout, reader and store are installed by its own module (SetPrefImportMode). Modal.
-#include <QDialog>
 #include <QString>
 #include <array>
 #include <functional>
 #include <map>
 
-#include "grid/GridModel.h"
+#include "handover/prefecture/ui/PrefGridForm.h"
 
-class QBoxLayout;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace doza {
 
-class SpreadWidget;
 class SI_IMP_XLS;
 
 // 0 price-list workbook, 1 time-correction-rate workbook, 2 評価員.txt, 3 文章登録.txt, 4 収益価格.txt,
@@ -48,23 +43,7 @@ void SetUpPrefImportGrid(GridModel &grid, const std::vector<std::pair<QString, d
 // Colours the data rows after a read.
 void ColourPrefImportRows(GridModel &grid);
 
-// The ticking of both prefectural screens' grids (tick column 1). CmdCheck: 0 ticks every row, 1 flips every
-// row, 2 unticks every row.
-void CheckPrefGridRows(GridModel &grid, int index);
-// A double click on a cell: a tick cell of a data row flips ("0" becomes "1", anything else "0").
-void FlipPrefGridTick(GridModel &grid, int col, int row);
-// A mouse release with Shift alone while the tick column is active ticks the rows from the row left down to
-// the row entered; true when the release was such a one.
-bool ShiftTickPrefGrid(GridModel &grid, Qt::KeyboardModifiers modifiers, int rowLeft, int rowEntered);
-// A 3-D panel of the form.
-QFrame *MakePrefPanel(QWidget *form, const QString &name);
-// The tick buttons "全て選択(&A)", "選択の切替(&S)", "選択の解除(&X)" (CmdCheck_0 to _2) added to the row; a click
-// calls `click` with the button's index.
-std::array<QPushButton *, 3> AddPrefCheckButtons(QWidget *parent, QBoxLayout *row, std::function<void(int)> click);
-// The form's Load: its window position restored, and the rows the grid's active cell leaves and enters kept.
-void LoadPrefForm(QDialog *form, const QString &name, GridModel &grid, int &rowLeft, int &rowEntered);
-
-class SI_IMP_XLS : public QDialog {
+class SI_IMP_XLS : public PrefGridForm {
     Q_OBJECT
 public:
     explicit SI_IMP_XLS(QWidget *parent = nullptr);
@@ -75,8 +54,6 @@ public:
     // What Disp does before it shows the screen.
     void InitImportScreen(int mode);
 
-    int mode() const { return m_mode; }
-    GridModel &grid() { return m_grid; }
     // The page shown (0 file, 1 list), -1 when neither.
     int visiblePage() const;
 
@@ -84,48 +61,28 @@ public:
     void CmdNext_Click();
     void CmdBack_Click();
     void CmdOk_Click();
-    void CmdCheck_Click(int index);
     void ShowWizardPage(int page);
-    // A double click on a grid cell: a tick cell of a data row flips.
-    void Spd_DblClick(int col, int row);
-    // A mouse button released over the grid; true when a Shift range was ticked.
-    bool Spd_MouseUp(Qt::KeyboardModifiers modifiers);
 
     void LoadHiroTorikomiPath();
     void SaveHiroTorikomiPath();
 
+    // Label1: 0 the list title, 7 the instruction line.
     std::array<QFrame *, 2> PanWiz{};
-    std::map<int, QLabel *> Label1;   // 0 the list title, 7 the instruction line
     std::map<int, QLabel *> Label2;   // 2, 3 the workbook notes
     std::map<int, QFrame *> SSPanel3; // 2, 6, 7 design panels of the workbook modes
     QGroupBox *Frame1 = nullptr;
-    QLineEdit *imTxt0 = nullptr;
-    QPushButton *Command1_0 = nullptr;
-    std::array<QPushButton *, 3> CmdCheck{};
-    SpreadWidget *Spd = nullptr;
-    QFrame *PanCtl = nullptr;
-    QPushButton *CmdCancel = nullptr;
     QPushButton *CmdBack = nullptr;
     QPushButton *CmdNext = nullptr;
-    QPushButton *CmdOk = nullptr;
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keep() override;
 
 private:
     void build();
     void SetImportCaptions();
-    void finish();
     QString iniKey() const;
 
-    int m_mode = 0;
-    GridModel m_grid;
     QString m_lastRead; // the path last read into the grid
-    int m_rowLeft = 0;
-    int m_rowEntered = 0;
-    bool m_finished = false;
 };
 
 // Installs the six modes' steps (called by RegisterSI_IMP_XLS).

@@ -427,17 +427,8 @@ void HandoverScreen::CSCmdBtn1_Click(int index) {
 
 void HandoverScreen::ChooseFolder(int which) {
     QLineEdit *input = FD_Path[which == 0 ? 1 : 0];
-    const QString typed = input->text();
-    QString chosen;
-    if (!Trim(typed).isEmpty() && FolderExists(typed)) {
-        chosen = BrowseForFolder(this, QString(), typed, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
-    if (chosen.isEmpty())
+    if (!BrowseIntoBox(this, input))
         return;
-    input->setText(chosen);
     if (which == 1 && !m_old)
         SI_02_GET(context(), m_hooks);
 }

@@ -476,18 +476,8 @@ void SI_FD_2027_PNOTE::CSCmdBtn1_Click(int index) {
         break;
     }
     case 6: {
-        const QString current = PNOTE_Path->text();
-        QString chosen;
-        if (!current.trimmed().isEmpty() && FolderExists(current)) {
-            chosen = BrowseForFolder(this, QString(), current, true, false);
-        } else {
-            QString title;
-            chosen = BrowseForFolderAt(this, title, QString(), false);
-        }
-        if (!chosen.isEmpty()) {
-            PNOTE_Path->setText(chosen);
+        if (BrowseIntoBox(this, PNOTE_Path))
             pnote_LOAD_FILE();
-        }
         break;
     }
     default:

@@ -21,7 +21,6 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/IncomeCheckRanges.h"
 #include "settings/ChoiceMasters.h"
-#include "settings/ui/SI_SET_1_IMP.h"
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
 
@@ -160,9 +159,7 @@ void IncomeSettingFilesDialog::ListSettingFiles(const QString &folder) {
 }
 
 void IncomeSettingFilesDialog::Browse() {
-    const QString chosen = ChooseSettingsTextFolder(this, ImText1->text());
-    if (!chosen.isEmpty())
-        ImText1->setText(chosen);
+    BrowseIntoBox(this, ImText1);
 }
 
 void IncomeSettingFilesDialog::ShowList() {

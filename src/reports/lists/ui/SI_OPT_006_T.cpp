@@ -169,16 +169,7 @@ void SI_OPT_006_T::DoToolbarCommand(const QString &id) {
 }
 
 void SI_OPT_006_T::BrowseOutputFolder() {
-    const QString current = FD_Path->text();
-    QString chosen;
-    if (!Trim(current).isEmpty() && FolderExists(current)) {
-        chosen = BrowseForFolder(this, QString(), current, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
-    if (!chosen.isEmpty())
-        FD_Path->setText(chosen);
+    BrowseIntoBox(this, FD_Path);
 }
 
 namespace {

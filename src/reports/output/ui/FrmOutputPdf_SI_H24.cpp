@@ -191,16 +191,7 @@ void FrmOutputPdf_SI_H24::reject() {
 }
 
 void FrmOutputPdf_SI_H24::browse() {
-    const QString folder = imTxt[1]->text();
-    QString chosen;
-    if (!Trim(folder).isEmpty() && FolderExists(folder)) {
-        chosen = BrowseForFolder(this, QString(), folder, true, false);
-    } else {
-        QString title;
-        chosen = BrowseForFolderAt(this, title, QString(), false);
-    }
-    if (!chosen.isEmpty())
-        imTxt[1]->setText(chosen);
+    BrowseIntoBox(this, imTxt[1]);
 }
 
 void FrmOutputPdf_SI_H24::closeEvent(QCloseEvent *event) {

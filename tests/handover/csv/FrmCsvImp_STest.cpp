@@ -1,0 +1,159 @@
+// The income-card import screen offscreen: the file chosen through 参照, columns picked with ⑥, the run through
+// ⑦取込開始, its refusals, and the rows that take no column.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "../../cases/direct/DirectOpsFixture.h"
+#include "grid/GridTypes.h"
+#include "handover/csv/CsvIncomeImport.h"
+#include "handover/csv/ui/FrmCsvImp_S.h"
+#include "platform/text/Cp932.h"
+#include "support/ScreenHooks.h"
+
+namespace doza::test {
+
+namespace {
+
+class FrmCsvImpSScreenTest : public DirectOpsFixture {
+protected:
+    void SetUp() override {
+        DirectOpsFixture::SetUp();
+        titleWithCodes();
+        csv = path(QStringLiteral("cards.csv"));
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ToCp932(U("番号,番号1\r\n東町,5\r\n西町,6\r\n")));
+    }
+    void titleWithCodes() {
+        const QString p = LotFilePath("SI_01.MDB");
+        Database db;
+        CreateDb_SI_01(1, p, db);
+        exec(p, U("INSERT INTO 主テーブル (頁番号, 価格時点, 価格年, 価格時点№, 県コード№, 県コード, 市区町村コード№, "
+                  "市区町村コード) VALUES (1, '令和', 9, 2018, 13, '東京都', 107, '東町')"));
+    }
+    // The screen opened with the test file chosen through 参照.
+    std::unique_ptr<FrmCsvImp_S> open() {
+        auto form = std::make_unique<FrmCsvImp_S>();
+        form->Disp();
+        hooks.answer = csv;
+        form->Cmd[0]->click();
+        return form;
+    }
+    int cards() { return query(directPath, U("SELECT COUNT(*) FROM 直接法１")).toInt(); }
+
+    ScreenHooks hooks;
+    QString csv;
+};
+
+TEST_F(FrmCsvImpSScreenTest, OpensWithItemsAndTitleCodes) {
+    auto form = open();
+    GridModel &map = form->mapping();
+    EXPECT_EQ(form->windowTitle(), U("CSVデータ取込(収益)"));
+    EXPECT_EQ(map.MaxRows(), kCsvIncomeItemCount);
+    EXPECT_EQ(map.GetText(2, 60), U("階層min3"));
+    EXPECT_EQ(map.GetText(2, 227), U("1㎡収益価格"));
+    EXPECT_EQ(form->ImNumber1[0]->text(), U("13"));
+    EXPECT_EQ(form->ImNumber1[1]->text(), U("107"));
+    EXPECT_EQ(form->sources().MaxRows(), 2);
+    EXPECT_EQ(form->sources().GetText(2, 1), U("番号"));
+    EXPECT_TRUE(form->CheckBan->isChecked());
+    EXPECT_EQ(map.BackColor(3, 9), kColorButtonFace);
+    form->CheckBan->click(); // unticked: the case-key rows take columns
+    EXPECT_NE(map.BackColor(3, 9), kColorButtonFace);
+}
+
+TEST_F(FrmCsvImpSScreenTest, PickedColumnsRunThroughTheButton) {
+    auto form = open();
+    form->mapping().SetActiveCell(2, 3);
+    form->sources().SetActiveCell(1, 1);
+    form->CsCmd0->click();
+    form->CsCmd0->click();
+    EXPECT_EQ(form->mapping().GetText(3, 3), U("1"));
+    EXPECT_EQ(form->mapping().GetText(3, 4), U("2"));
+    EXPECT_EQ(form->mapping().GetText(4, 4), U("番号1"));
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("管理番号自動生成の場合は1から番号を振りなおし"));
+    boxes.answer(vbOK, U("CSV取込が完了しました。(2件)"));
+    form->Cmd[6]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(cards(), 2);
+    EXPECT_EQ(readDirect({QString(), 2}).text("ImT_S01_1", 2), U("西町"));
+}
+
+TEST_F(FrmCsvImpSScreenTest, RefusesARunThatCannotStart) {
+    struct Case {
+        const char *name;
+        std::function<void(FrmCsvImp_S &)> arrange;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"no file", [](FrmCsvImp_S &f) { f.imTxt0->setText(QString()); }, "CSVファイルを指定して下さい。"},
+        {"no prefecture", [](FrmCsvImp_S &f) { f.ImNumber1[0]->setText("0"); }, "県コードが設定されていません。"},
+        {"lot number unmapped", [](FrmCsvImp_S &) {}, "必須項目が設定されていません。"},
+        {"column beyond the file", [](FrmCsvImp_S &f) { f.mapping().SetText(3, 3, "3"); },
+         "範囲外の[取込元列番号]が指定されている行があります。"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto form = open();
+        if (QString::fromUtf8(c.message) != U("必須項目が設定されていません。"))
+            form->mapping().SetText(3, 3, "1");
+        c.arrange(*form);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U(c.message));
+        form->Cmd[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(cards(), 0);
+    }
+}
+
+TEST_F(FrmCsvImpSScreenTest, DisabledRowsTakeNoColumnAndClearEmptiesAll) {
+    auto form = open();
+    form->mapping().SetActiveCell(2, 9); // 管理番号1 while numbering is on
+    form->sources().SetActiveCell(1, 1);
+    form->CsCmd0->click();
+    EXPECT_EQ(form->mapping().GetText(3, 9), QString());
+    EXPECT_EQ(form->mapping().ActiveRow(), 10);
+    form->mapping().SetText(3, 3, "1");
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("全設定内容をクリアしても良いですか？"));
+    form->Cmd[4]->click();
+    EXPECT_EQ(form->mapping().GetText(3, 3), QString());
+}
+
+TEST_F(FrmCsvImpSScreenTest, OwnCommandsAskBeforeSavingAndANewFileClearsTheColumns) {
+    auto form = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("設定された内容を保存します。\r\nよろしいですか？"));
+        form->Cmd[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    form->mapping().SetText(3, 3, "1");
+    form->Cbo0->setEditText(U("標準"));
+    form->Cmd[0]->click(); // the file chosen again
+    EXPECT_EQ(form->mapping().GetText(3, 3), QString());
+    EXPECT_EQ(form->Cbo0->currentText(), QString());
+    hooks.answer.clear(); // cancelled: nothing changes
+    form->mapping().SetText(3, 3, "1");
+    form->Cmd[0]->click();
+    EXPECT_EQ(form->mapping().GetText(3, 3), U("1"));
+}
+
+TEST_F(FrmCsvImpSScreenTest, ClosesAtOnceWithoutTitleCodes) {
+    exec(LotFilePath("SI_01.MDB"), U("UPDATE 主テーブル SET 市区町村コード№ = 0"));
+    FrmCsvImp_S form;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("表題入力にて、初期設定を先に行ってください！"));
+    form.Disp();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(form.isVisible());
+}
+
+} // namespace
+
+} // namespace doza::test
