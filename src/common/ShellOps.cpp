@@ -522,7 +522,13 @@ int ShellOpenFile(QObject * /*owner*/, const QString &file, int /*showCode*/) {
 void ExploreFolder(QObject * /*owner*/, const QString &folder) {
     if (folder.isEmpty())
         return;
-    openUrl(QUrl::fromLocalFile(resolved(folder)));
+    const QString path = resolved(folder);
+    // The user asked for the folder: where no file manager starts, say so rather than do nothing.
+    if (!openUrl(QUrl::fromLocalFile(path)))
+        MsgBox(QStringLiteral("フォルダ [") + withoutTrailingSep(path) +
+                   QStringLiteral("] を開けませんでした。") + kCrLf +
+                   QStringLiteral("フォルダを表示するプログラムを起動できません。"),
+               vbOKOnly | vbExclamation);
 }
 
 int ShowFileProperties(QObject * /*owner*/, const QString &path) {

@@ -395,12 +395,19 @@ TEST_F(ShellOps, OpenActionsAndDesktop) {
     EXPECT_EQ(ShellOpenFile(nullptr, path("doc/Report.pdf"), 5), 42);
     accept = false;
     EXPECT_EQ(ShellOpenFile(nullptr, path("doc/Report.pdf"), 5), 31);
+    {
+        // No file manager to start: the user is told, with the folder.
+        MsgBoxResponder r;
+        r.answer(vbOK, "フォルダ [" + path("doc") + "] を開けませんでした。");
+        ExploreFolder(nullptr, path("doc"));
+        EXPECT_TRUE(r.allAnswered());
+    }
     SetUrlOpener(previous);
 
     const QUrl report = QUrl::fromLocalFile(path("doc/Report.pdf"));
     const QUrl folder = QUrl::fromLocalFile(path("doc"));
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl("https://example.com/map?x=1&y=2"), report, report, folder, folder,
-                                         report, report}));
+                                         report, report, folder}));
 
     EXPECT_EQ(DesktopFolder(), QString());
     QDir().mkpath(homeFolder() + "/Desktop");

@@ -1,6 +1,7 @@
 #include "appraisal/memo/MemoPriceEditor.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include "common/Context.h"
@@ -702,8 +703,11 @@ void MemoPriceEditor::CsvOutput(const std::function<QString(const QString &)> &c
     const QByteArray bytes = ToCp932(CsvText());
     QSaveFile file(work);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    const bool copied = written && CopyFileShell(work, target);
-    QFile::remove(work);
+    // Output into the work folder itself: the work copy is the target, and removing it would delete the file.
+    const bool inPlace = written && QFileInfo(work).canonicalFilePath() == QFileInfo(target).canonicalFilePath();
+    const bool copied = inPlace || (written && CopyFileShell(work, target));
+    if (!inPlace)
+        QFile::remove(work);
     if (!copied) {
         MsgBox(u'[' + target + U("]を書き込めませんでした。"), vbExclamation);
         return;

@@ -270,6 +270,31 @@ TEST_F(MemoPriceEditorTest, CsvHoldsTitlesAndRowsInCp932WithCrLf) {
     EXPECT_EQ(f.readAll().count("\r\n"), 1);
 }
 
+TEST_F(MemoPriceEditorTest, CsvIntoTheWorkFolderKeepsTheFile) {
+    open();
+    const QString folder = LotWorkFolder();
+    const QString path = folder + "/メモ価格.CSV";
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    MsgBoxResponder r;
+    r.answer(vbOK, "上書きしてもよろしいですか？").answer(vbOK, "完了しました！");
+    ed.CsvOutput([&](const QString &) { return folder; });
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith(ToCp932("\"整理番号\"")));
+    EXPECT_EQ(bytes.count("\r\n"), 4);
+    // Written again without an existing file.
+    f.close();
+    ASSERT_TRUE(QFile::remove(path));
+    r.answer(vbOK, "完了しました！");
+    ed.CsvOutput([&](const QString &) { return folder; });
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST_F(MemoPriceEditorTest, SettingsRoundTrip) {
     ed.cursorOption = 2;
     ed.combo1 = "A/B";
