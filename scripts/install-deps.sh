@@ -6,7 +6,7 @@ pkgs=(
   build-essential cmake ninja-build pkg-config git ccache mold eatmydata
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libsqlcipher-dev libssl-dev libzip-dev libpoppler-qt6-dev libicu-dev mdbtools-dev libxlsxwriter-dev
-  libgsf-1-dev python3-xlrd
+  libgsf-1-dev python3-xlrd python3-openpyxl
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-ipaexfont-mincho fonts-ipaexfont-gothic
   qt6-webengine-dev qt6-webchannel-dev libjs-leaflet
