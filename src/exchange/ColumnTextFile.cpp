@@ -18,12 +18,18 @@ constexpr qsizetype kFlushBytes = 1 << 20;
 
 const QString kEmptyQuoted = QStringLiteral("\"\"");
 
-QString quoted(const QString &t) {
-    return CsvQuoted(t, CsvLineBreaks::Keep);
+QString quoted(const QString &t, FieldQuotes quotes = FieldQuotes::Doubled) {
+    return quotes == FieldQuotes::AsIs ? QuotedAsIs(t) : CsvQuoted(t, CsvLineBreaks::Keep);
 }
 
-QString codeField(const QVariant &value, int length) {
-    return IsEmptyFieldValue(value) ? kEmptyQuoted : quoted(ZeroFilledCode(value, length));
+QString codeField(const QVariant &value, int length, FieldQuotes quotes) {
+    return IsEmptyFieldValue(value) ? kEmptyQuoted : quoted(ZeroFilledCode(value, length), quotes);
+}
+
+// The text of a text field before it is quoted.
+QString fieldText(const QString &value, int width, FieldControls controls) {
+    const QString t = RTrimBlanks(LeftCp932Bytes(value, qsizetype(width) * 2));
+    return controls == FieldControls::Escape ? EscapeControls(t) : CsvFieldLineBreaks(t, CsvLineBreaks::Remove);
 }
 
 bool isNullValue(const QVariant &v) {
@@ -165,7 +171,8 @@ bool ColumnTextFile::AtEnd() const {
     return in_.atEnd();
 }
 
-int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands, qsizetype expectedCount) {
+int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands, qsizetype expectedCount,
+                               QuoteRule rule) {
     if (fileNo_ == 0 || !in_.isOpen())
         return -1;
     QByteArray bytes;
@@ -176,8 +183,8 @@ int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideSt
     const std::optional<QString> line = DecodeCp932Strict(bytes);
     if (!line)
         return -1;
-    fields = SplitQuotedLine(*line, separator, wideStands);
-    if (expectedCount > 0 && fields.size() != expectedCount && line->contains(u'"')) {
+    fields = SplitQuotedLine(*line, separator, wideStands, rule);
+    if (rule == QuoteRule::Doubled && expectedCount > 0 && fields.size() != expectedCount && line->contains(u'"')) {
         QStringList older = SplitQuotedLine(*line, separator, wideStands, QuoteRule::Undoubled);
         if (older.size() == expectedCount)
             fields = std::move(older);
@@ -217,16 +224,22 @@ QString NumberField(double value, int sign) {
     return FieldNumberText(value);
 }
 
-QString TextField(const QString &value, int width, FieldControls controls) {
-    QString t = RTrimBlanks(LeftCp932Bytes(value, qsizetype(width) * 2));
-    if (t.isEmpty())
-        return kEmptyQuoted;
-    if (controls == FieldControls::Escape)
-        return quoted(EscapeControls(t));
-    return CsvQuoted(t, CsvLineBreaks::Remove);
+QString TextField(const QString &value, int width, FieldControls controls, FieldQuotes quotes) {
+    const QString t = fieldText(value, width, controls);
+    return t.isEmpty() ? kEmptyQuoted : quoted(t, quotes);
 }
 
-std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls) {
+std::optional<QString> ColumnFieldText(const ColumnDef &c, FieldControls controls) {
+    if (!c.isText())
+        return std::nullopt;
+    if (c.ZeroFill)
+        return IsEmptyFieldValue(c.Value) ? QString() : ZeroFilledCode(c.Value, c.Length);
+    if (isNullValue(c.Value))
+        return std::nullopt;
+    return fieldText(c.Value.isValid() ? FieldTextOf(c.Value) : QString(), c.Length, controls);
+}
+
+std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls, FieldQuotes quotes) {
     if (!c.isText()) {
         const std::optional<double> n = numberValue(c.Value);
         if (!n)
@@ -234,10 +247,10 @@ std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls) {
         return NumberField(*n, c.TypeSign);
     }
     if (c.ZeroFill)
-        return codeField(c.Value, c.Length);
+        return codeField(c.Value, c.Length, quotes);
     if (isNullValue(c.Value))
         return std::nullopt;
-    return TextField(c.Value.isValid() ? FieldTextOf(c.Value) : QString(), c.Length, controls);
+    return TextField(c.Value.isValid() ? FieldTextOf(c.Value) : QString(), c.Length, controls, quotes);
 }
 
 std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns) {

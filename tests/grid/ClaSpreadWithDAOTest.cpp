@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "support/StandardCsv.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -186,4 +187,26 @@ TEST_F(RecordsetGrid, FileOutWritesShiftJisAfterAskingAndOffersTheFolder) {
     grid.FileOut(dialog, file, nullptr);
     EXPECT_EQ(proposals.size(), 5);
     EXPECT_EQ(opened.size(), 1);
+}
+
+// The grid's CSV keeps doubling a quote inside a text, as the spreadsheets that read it take it: texts with
+// quotes at the start, inside and at the end, commas and line breaks come back field for field through a
+// standard CSV reader (a CR LF pair as the line feed the file's rule writes).
+TEST_F(RecordsetGrid, CsvTextsReadBackThroughAStandardReader) {
+    const char *texts[] = {"\"始め", "中\"間", "末\"", "\"", "\"\"", "a,b", "前\",後", "改\r\n行", "LF\n末"};
+    model.SetMaxCols(2);
+    model.SetMaxRows(int(std::size(texts)));
+    model.SetCellType(GridBlock(1, kGridAll), kCellTypeEdit);
+    model.SetText(1, 0, U("見\"出,し"));
+    model.SetText(2, 0, U("番号"));
+    std::vector<QStringList> expected{{U("見\"出,し"), U("番号")}};
+    for (int r = 1; r <= int(std::size(texts)); ++r) {
+        model.SetText(1, r, U(texts[r - 1]));
+        model.SetText(2, r, QString::number(r));
+        // A CR LF pair inside a text is written as a line feed, as the file's rule has it.
+        expected.push_back({model.DisplayText(1, r).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                            QString::number(r)});
+    }
+    writeFile("grid.csv", ToCp932(grid.CsvText()));
+    test::ExpectStandardCsvReads(path("grid.csv"), expected);
 }

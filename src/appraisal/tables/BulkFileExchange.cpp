@@ -491,8 +491,9 @@ void BulkFileExchange::DISP_DATA(int kind) {
 
 void BulkFileExchange::LOAD(int kind, const QString &textFile) {
     ClsTextFile file;
-    if (!file.ReadOpenText(textFile))
-        throw TableTextError(textFile + U(" を開けません。"));
+    QString fault;
+    if (!file.ReadOpenTextChecked(textFile, fault))
+        throw TableTextError(fault.isEmpty() ? textFile + U(" を開けません。") : fault);
     const int count = listingCount(file, kind);
     if (count <= 0) {
         Beep();
@@ -551,8 +552,13 @@ bool BulkFileExchange::REST_START(int kind, const QString &folder) {
     if (!FileExists(textFile))
         return false;
     ClsTextFile file;
-    if (!file.ReadOpenText(textFile))
+    QString fault;
+    if (!file.ReadOpenTextChecked(textFile, fault)) {
+        // A NUL or bytes that are no CP932 text would be stored as they decode.
+        if (!fault.isEmpty())
+            MsgBox(fault, vbExclamation);
         return false;
+    }
     const QString dbPath = currentFile(dbNameOf(kind));
     // A batch run (never this screen's own) keeps the stores' questions and their file of the caller.
     const bool batch = workFile().gvBatchMode == 1;

@@ -95,8 +95,9 @@ const std::vector<Column> &columnsOf(int index) {
 class Reader {
 public:
     explicit Reader(const QString &path) : m_path(path) {
-        if (!m_file.ReadOpenText(path))
-            throw TableTextError(path + U(" を開けません。"));
+        QString fault;
+        if (!m_file.ReadOpenTextChecked(path, fault))
+            throw TableTextError(fault.isEmpty() ? path + U(" を開けません。") : fault);
     }
     ~Reader() { m_file.CloseText(); }
     bool atEnd() const { return m_file.EOFText(); }

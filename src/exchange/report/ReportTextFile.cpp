@@ -54,7 +54,7 @@ bool ClsTVovovFmt2024::FileEOFText() const {
 
 qint32 ClsTVovovFmt2024::FileReadLine(QStringList &szArray) {
     QStringList fields;
-    const int r = d->file.ReadFields(u'|', fields);
+    const int r = d->file.ReadFields(u'|', fields, false, 0, QuoteRule::Undoubled);
     if (r != 0)
         return r == 1 ? -1 : r;
     for (QString &f : fields)
@@ -65,7 +65,7 @@ qint32 ClsTVovovFmt2024::FileReadLine(QStringList &szArray) {
 
 qint16 ClsTVovovFmt2024::FileReadEx(qint16) {
     QStringList fields;
-    if (const int r = d->file.ReadFields(u'|', fields); r < 0)
+    if (const int r = d->file.ReadFields(u'|', fields, false, 0, QuoteRule::Undoubled); r < 0)
         return qint16(r);
     d->formatVer = FORMAT_VER_H23KO();
     d->oldFormat = false;
@@ -80,7 +80,7 @@ qint16 ClsTVovovFmt2024::FileReadEx(qint16) {
 
 qint16 ClsTVovovFmt2024::FileReadExJIREI(qint16) {
     QStringList fields;
-    if (const int r = d->file.ReadFields(u',', fields); r < 0)
+    if (const int r = d->file.ReadFields(u',', fields, false, 0, QuoteRule::Undoubled); r < 0)
         return qint16(r);
     const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(d->columns.size()));
     for (qsizetype i = 0; i < n; ++i) {
@@ -93,19 +93,32 @@ qint16 ClsTVovovFmt2024::FileReadExJIREI(qint16) {
 qint16 ClsTVovovFmt2024::FileWrite(bool bNomalEnd) {
     if (!d->file.Writing())
         return -1;
-    const auto line =
-        joinedLine(d->columns, u'|', [](const ColumnDef &c) { return ColumnField(c, FieldControls::Escape); });
+    // Quotes inside a text are written once, as the other installations read them.
+    const auto line = joinedLine(d->columns, u'|', [](const ColumnDef &c) {
+        return ColumnField(c, FieldControls::Escape, FieldQuotes::AsIs);
+    });
     if (!line)
         return -1;
     d->file.Put(*line, bNomalEnd, u'|');
     return d->file.Failed() ? -1 : 0;
 }
 
+QStringList ClsTVovovFmt2024::UncarriedTextColumns() const {
+    QStringList names;
+    for (const ColumnDef &c : d->columns) {
+        const std::optional<QString> text = ColumnFieldText(c, FieldControls::Escape);
+        if (text && UncarriedQuotedText(*text, CsvLineBreaks::Keep, {u"|"}) != UncarriedText::None)
+            names << c.ColName;
+    }
+    return names;
+}
+
 qint16 ClsTVovovFmt2024::FileWriteRsName(bool bNomalEnd) {
     if (!d->file.Writing())
         return -1;
     const auto line = joinedLine(d->columns, u'|', [](const ColumnDef &c) {
-        return std::optional<QString>(TextField(c.ColName, int(c.ColName.size()), FieldControls::Escape));
+        return std::optional<QString>(
+            TextField(c.ColName, int(c.ColName.size()), FieldControls::Escape, FieldQuotes::AsIs));
     });
     d->file.Put(*line, bNomalEnd, u'|');
     return d->file.Failed() ? -1 : 0;
@@ -114,8 +127,9 @@ qint16 ClsTVovovFmt2024::FileWriteRsName(bool bNomalEnd) {
 qint16 ClsTVovovFmt2024::FileWrite_JireiH23(bool bNomalEnd) {
     if (!d->file.Writing())
         return -1;
-    const auto line =
-        joinedLine(d->columns, u',', [](const ColumnDef &c) { return ColumnField(c, FieldControls::Remove); });
+    const auto line = joinedLine(d->columns, u',', [](const ColumnDef &c) {
+        return ColumnField(c, FieldControls::Remove, FieldQuotes::AsIs);
+    });
     if (!line)
         return -1;
     d->file.Put(*line, bNomalEnd, u',');
@@ -137,7 +151,7 @@ void ClsTVovovFmt2024::Write9(double dValue, qint32 e9TypeSign, bool bEndFlg) {
 }
 
 void ClsTVovovFmt2024::WriteN(const QString &szValue, qint16 nWideLength, bool bEndFlg) {
-    d->file.Put(TextField(szValue, nWideLength, FieldControls::Escape), bEndFlg, u'|');
+    d->file.Put(TextField(szValue, nWideLength, FieldControls::Escape, FieldQuotes::AsIs), bEndFlg, u'|');
 }
 
 void ClsTVovovFmt2024::WriteHeader(const ReportTextHeader &h) {

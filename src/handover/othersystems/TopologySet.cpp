@@ -115,7 +115,8 @@ TopologyFileReader::~TopologyFileReader() {
 bool TopologyFileReader::Open(const QString &path, TopologyFile kind) {
     Close();
     auto file = std::make_unique<ClsTextFile>();
-    if (path.isEmpty() || !file->ReadOpenText(path))
+    m_openFault.clear();
+    if (path.isEmpty() || !file->ReadOpenTextChecked(path, m_openFault))
         return false;
     m_file = std::move(file);
     m_kind = kind;

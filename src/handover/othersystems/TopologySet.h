@@ -111,8 +111,11 @@ public:
     TopologyFileReader(const TopologyFileReader &) = delete;
     TopologyFileReader &operator=(const TopologyFileReader &) = delete;
 
-    // False when the file cannot be opened.
+    // False when the file cannot be opened, or holds a NUL or bytes that are no CP932 text (OpenFault then
+    // names the file and the line).
     bool Open(const QString &path, TopologyFile kind);
+    // Why the last Open failed, for the user; empty when the file could not be opened at all.
+    const QString &OpenFault() const { return m_openFault; }
     void Close();
     // The header line cut as the records are (the sentence file's header line by the placeholder cut).
     const QStringList &Header() const { return m_header; }
@@ -130,6 +133,7 @@ private:
     bool nextItems(QStringList &fields);
 
     std::unique_ptr<ClsTextFile> m_file;
+    QString m_openFault;
     TopologyFile m_kind = TopologyFile::Appraisers;
     QStringList m_header;
     int m_records = 0;

@@ -71,6 +71,9 @@ bool readText(GridModel &grid, const QString &path, const TextLayout &layout) {
         QStringView line;
         const qsizetype headLast = reader.readLine(line, false) ? cutPlaceholderLine(line.toString()).size() - 1 : 0;
         grid.SetMaxRows(0);
+        // A NUL or bytes that are no CP932 text would be listed and stored as they decode: refused first.
+        if (const QString fault = TextFileFaultMessage(path); !fault.isEmpty())
+            throw PrefTextReadError{fault};
         while (reader.readLine(line, false)) {
             QStringList fields = cutPlaceholderLine(line.toString());
             if (fields.size() != count)

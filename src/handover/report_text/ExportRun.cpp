@@ -10,6 +10,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
+#include "common/UncarriedTexts.h"
 #include "common/ShellOps.h"
 #include "exchange/report/ReportTextRecord.h"
 #include "grid/ColumnLayout.h"
@@ -210,6 +211,8 @@ ExportOutcome ExportAppraisalReports(const ExportRunContext &ctx) {
         if (ctx.namesLine && rec.FileWriteRsName(true) != 0)
             throw std::runtime_error("names line not written");
         int done = 0;
+        // A text the reader would end early: every such lot and item is named and the file is not kept.
+        UncarriedTexts uncarried;
         for (int row = 1; ctx.lots && row <= ctx.lots->MaxRows(); ++row) {
             if (!IsListRowTicked(*ctx.lots, row, export_list::kTick))
                 continue;
@@ -224,12 +227,22 @@ ExportOutcome ExportAppraisalReports(const ExportRunContext &ctx) {
                                 QStringLiteral("を出力しています・・・"));
             RecalcLotForExport(key);
             FillExportRecord(rec, key);
+            for (const QString &column : rec.UncarriedTextColumns())
+                uncarried.note(ExportStatusLabel(key), column, UncarriedText::QuoteBeforeSeparator, u"|");
             // A record that cannot be written is a failed run, not a lot left out silently.
             if (rec.FileWrite(true) != 0)
                 throw std::runtime_error("record not written");
         }
         if (ctx.lots)
             ctx.lots->SetReDraw(true);
+        if (!uncarried.isEmpty()) {
+            rec.FileCancelText();
+            say(ctx.status, QString());
+            if (ctx.busy)
+                ctx.busy(false);
+            MsgBox(uncarried.message(QFileInfo(path).fileName()), vbExclamation);
+            return ExportOutcome::Failed;
+        }
         if (!rec.FileCloseText())
             return failed();
     } catch (...) {

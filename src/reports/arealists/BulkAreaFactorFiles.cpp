@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
@@ -111,10 +112,11 @@ AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QS
     Database *db = OpenAreaFactorStore(scope);
     if (!db)
         return AreaFactorBackupResult::Failed;
-    ClsTextFile file;
-    if (!file.WriteOpenText(QDir(folder).filePath(QString::fromLatin1(kAreaFactorBackupName)), true))
-        return AreaFactorBackupResult::Failed;
-    file.FileWriteNonObj(kTag, true);
+    // Every row is read first: a text the item reader would end early (a quote directly before a comma or a
+    // line end; quotes are written once) is named with its case and item, and nothing is written.
+    std::vector<QVariantList> lines;
+    UncarriedTexts uncarried;
+    const QuotedTextReader reader{u",", true, false, true};
     const int total = int(ticked.size());
     int done = 0;
     for (int r : ticked) {
@@ -129,17 +131,32 @@ AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QS
                                            "ORDER BY 番号２, 条件, 要因"),
                                          RecordsetType::Dynaset, {U("取引"), kanri, no1});
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            file.FileWriteNonObj(Nz_Str(rs.Value(U("種類"))), false);
-            file.FileWriteNonObj(Nz_Str(rs.Value(U("管理番号"))), false);
-            file.FileWriteNonObj(Nz_Num(rs.Value(U("番号１"))), false);
-            file.FileWriteNonObj(Nz_Num(rs.Value(U("番号２"))), false);
-            file.FileWriteNonObj(Nz_Str(rs.Value(U("条件"))), false);
-            file.FileWriteNonObj(Nz_Str(rs.Value(U("要因"))), false);
-            file.FileWriteNonObj(Nz_Str(rs.Value(U("内容"))), true);
+            const QVariantList line{Nz_Str(rs.Value(U("種類"))), Nz_Str(rs.Value(U("管理番号"))),
+                                    Nz_Num(rs.Value(U("番号１"))), Nz_Num(rs.Value(U("番号２"))),
+                                    Nz_Str(rs.Value(U("条件"))),   Nz_Str(rs.Value(U("要因"))),
+                                    Nz_Str(rs.Value(U("内容")))};
+            const QString where = kanri + u' ' + CStr(no1) + U("－") + CStr(line[3].toDouble());
+            const char *const names[] = {"種類", "管理番号", "", "", "条件", "要因", "内容"};
+            for (int i : {0, 1, 4, 5, 6})
+                uncarried.check(where, U(names[i]), line[i].toString(), CsvLineBreaks::Keep, reader);
+            lines.push_back(line);
         }
         rs.Close();
         ++done;
     }
+    if (!uncarried.isEmpty()) {
+        if (progress)
+            progress(done, total, QString());
+        MsgBox(uncarried.message(QString::fromLatin1(kAreaFactorBackupName)), vbExclamation);
+        return AreaFactorBackupResult::Failed;
+    }
+    ClsTextFile file;
+    if (!file.WriteOpenText(QDir(folder).filePath(QString::fromLatin1(kAreaFactorBackupName)), true))
+        return AreaFactorBackupResult::Failed;
+    file.FileWriteNonObj(kTag, true);
+    for (const QVariantList &line : lines)
+        for (qsizetype i = 0; i < line.size(); ++i)
+            file.FileWriteNonObj(line[i], i + 1 == line.size());
     if (progress)
         progress(done, total, QString());
     file.CloseText();

@@ -196,6 +196,28 @@ TEST_F(SI_TXT_RESTTest, RefusedTagOrDamagedFileChangesNothing) {
     EXPECT_EQ(TickedRowCount(form.grid()), 2);
 }
 
+// A backup holding a NUL or bytes that are no CP932 text is refused before the first table is stored, naming the
+// file and the line.
+TEST_F(SI_TXT_RESTTest, ATextThatIsNoCp932ChangesNothing) {
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd"));
+    writeTables(1);
+    display(form);
+    ASSERT_EQ(form.grid().MaxRows(), 2);
+    SetRowTick(form.grid(), 1, true);
+    SetRowTick(form.grid(), 2, true);
+    for (const QByteArray &fault : {QByteArray("\0", 1), QByteArray("\x82")}) {
+        QByteArray bytes = readFile(QStringLiteral("fd/SI_HJN.TXT"));
+        bytes.replace(ToCp932(U("ガス")), fault);
+        writeFile(QStringLiteral("fd/SI_HJN.TXT"), bytes);
+        start(form, U("SI_HJN.TXT」の"));
+        EXPECT_FALSE(QFile::exists(hjnDb()));
+        writeTables(1);
+    }
+}
+
 // The ZIP screen lists a chosen archive at once and restores a current factor-item backup (the folder screen
 // would not read its tag); a wrong password is told and leaves the work file alone.
 TEST_F(SI_TXT_RESTTest, ZipScreenRestoresAPasswordArchive) {

@@ -124,6 +124,40 @@ TEST_F(ReportTextFile, HeaderHeadingsAndRecordsRoundTripByteForByte) {
     EXPECT_EQ(back.FileReadEx(), -2);
 }
 
+// Texts with quotes at the start, inside, before "|" and at the end, commas, bars, CR and LF: written with the
+// quote once, as the Part's receivers read it, and read back whole; the one the reader would end early (a quote
+// directly before "|") is what the record names before the run writes anything.
+TEST_F(ReportTextFile, QuotedTextsReadBackOrAreNamed) {
+    const struct {
+        const char *text;
+        const char *field; // between the quotes
+        bool named;
+    } cases[] = {
+        {"\"始め", "\"始め", false},      {"中\"間", "中\"間", false},      {"末\"", "末\"", false},
+        {"前\"|後", "前\"|後", true},     {"前\",後", "前\",後", false},    {"a,b|c", "a,b|c", false},
+        {"改\r\n行", "改@CRLF@行", false}, {"CR\r末", "CR@CR@末", false}, {"LF\n末", "LF@LF@末", false},
+        {"\"", "\"", false},              {"\"\"", "\"\"", false},
+    };
+    const int at = position("鑑定業者名");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        rec.ClearData();
+        rec.SetCOLDATA(U("鑑定業者名"), U(c.text));
+        rec.SetCOLDATA(U("地積"), 12.5);
+        EXPECT_EQ(rec.UncarriedTextColumns(), c.named ? QStringList{U("鑑定業者名")} : QStringList());
+        const QByteArray line = recordLine();
+        EXPECT_TRUE(line.contains(ToCp932(U("|\"") + U(c.field) + U("\"|")))) << FromCp932(line).toStdString();
+        if (c.named)
+            continue;
+        ClsTVovovFmt2024 back;
+        writeFile("in.txt", line);
+        ASSERT_TRUE(back.FileReadOpenText(path("in.txt")));
+        EXPECT_EQ(back.FileReadEx(), 0);
+        EXPECT_EQ(back.COLDATA(at).toString(), U(c.text));
+        EXPECT_EQ(back.COLDATA(U("地積")).toDouble(), 12.5);
+    }
+}
+
 TEST_F(ReportTextFile, NumberAndTextFieldRules) {
     struct Num {
         double value;

@@ -109,6 +109,23 @@ TEST_F(PrefTextImportsTest, ReaderFailuresAreToldWithTheModePrefix) {
     EXPECT_FALSE(ReadAppraiserText(grid, path(U("none.txt"))));
 }
 
+// A NUL or bytes that are no CP932 text: the reader names the file and the line and lists nothing, so nothing
+// can be stored from it.
+TEST_F(PrefTextImportsTest, ATextThatIsNoCp932IsRefusedBeforeARowIsListed) {
+    InitAppraiserGrid(grid);
+    const QByteArray good = ToCp932(U("コード,県,名,事務所,TEL,FAX,所在地,資格\r\n12,34,山田,x,1,2,y,1\r\n"));
+    for (const QByteArray &bad : {good + QByteArray("13,34,\0,x,1,2,y,1\r\n", 20), good + "13,34,\x82,x,1,2,y,1\r\n"}) {
+        writeFile(U("評価員.txt"), good);
+        ASSERT_TRUE(ReadAppraiserText(grid, path(U("評価員.txt"))));
+        ASSERT_EQ(grid.MaxRows(), 1);
+        writeFile(U("評価員.txt"), bad);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("評価員の取り込みに失敗しました。 ｴﾗｰ内容：ファイル「") + path(U("評価員.txt")) + U("」の3行目"));
+        EXPECT_FALSE(ReadAppraiserText(grid, path(U("評価員.txt"))));
+        EXPECT_EQ(grid.MaxRows(), 0);
+    }
+}
+
 TEST_F(PrefTextImportsTest, StoreAppraiserWritesTheTitlePage) {
     makeTitle();
     const QString master = LotCodePath(LotCodePrefecture, 0);

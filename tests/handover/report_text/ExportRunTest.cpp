@@ -109,6 +109,23 @@ TEST_F(ExportRunTest, WritesHeaderOptionalNamesLineAndOneRecordPerTickedLot) {
     }
 }
 
+// A text the reader would end early (a quote directly before "|") is named with its lot and item, and the file
+// under the chosen name stays as it was.
+TEST_F(ExportRunTest, ATextTheReaderWouldEndEarlyIsNamedAndNothingIsWritten) {
+    list({1, 2});
+    lots.SetText(export_list::kShiku, 2, U("東\"|町"));
+    const QString out = path("named.txt");
+    writeFile("named.txt", "earlier");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("書き出しませんでした"));
+    EXPECT_EQ(ExportAppraisalReports(context(out)), ExportOutcome::Failed);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    const QString said = boxes.calls()[0].prompt;
+    EXPECT_TRUE(said.contains(U("named.txt")) && said.contains(U("市区町村名")) && said.contains(U("10")))
+        << said.toStdString();
+    EXPECT_EQ(readFile("named.txt"), QByteArray("earlier"));
+}
+
 TEST_F(ExportRunTest, RecomputesEachLotBeforeWritingIt) {
     put(U("SI_09.MDB"), CreateDb_SI_09, lot(U("10"), 2), {{"鑑定価格", 1000.0}, {"総額", 1.0}});
     list({2});

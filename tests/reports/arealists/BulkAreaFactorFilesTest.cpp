@@ -87,4 +87,34 @@ TEST_F(BulkAreaFactorFilesTest, BackupOfTickedCasesRestoresIntoAnotherWorkFile) 
     EXPECT_EQ(Stored(U("B"), 2, "タイトル", "用途区分"), U("<none>"));
 }
 
+// A table name with quotes at the start, inside and at the end comes back whole; one with a quote directly before
+// a comma or a line end is named with its case and item, and no file is written.
+TEST_F(BulkAreaFactorFilesTest, QuotedTextsReadBackOrAreNamed) {
+    const struct {
+        const char *name;
+        bool named;
+    } cases[] = {{"\"表\"1\"", false}, {"表\" 1,\"", false}, {"表\",1", true}, {"表\"\r\n1", true}};
+    C in;
+    Prepare(in);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        in.caseList.SetText(C::kTableName, 1, U(c.name));
+        in.DATA_YOUTO_SAVE(C::kTableName, 1);
+        const QString file = stage() + QStringLiteral("/SI_HOSEI05.TXT");
+        QFile::remove(file);
+        MsgBoxResponder r;
+        if (c.named)
+            r.answer(vbOK, U("A 1－0　内容"));
+        EXPECT_EQ(WriteAreaFactorBackup(in.caseList, stage()),
+                  c.named ? AreaFactorBackupResult::Failed : AreaFactorBackupResult::Written);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(QFile::exists(file), !c.named);
+        if (c.named)
+            continue;
+        const std::vector<AreaFactorCandidate> found = ReadAreaFactorBackup(file);
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0].tableName, U(c.name));
+    }
+}
+
 } // namespace bulk_area_factor_files_test

@@ -327,8 +327,11 @@ bool TopologyRun::Begin(const QString &standardFile, int listedRows) {
     d->texts.reset();
     d->texts = std::make_unique<TopologyTextsScope>();
     ClsTextFile text;
-    if (!text.ReadOpenText(standardFile)) {
-        MsgBox(U("標準宅地ファイルを開けません。") + U("\n") + standardFile, vbExclamation);
+    QString fault;
+    if (!text.ReadOpenTextChecked(standardFile, fault)) {
+        MsgBox(fault.isEmpty() ? U("標準宅地ファイルを開けません。") + U("\n") + standardFile
+                               : fault + U("\n取り込みを中止しました。"),
+               vbExclamation);
         return false;
     }
     if (CutTopologyLine(text.FileReadGetLine()).size() != kStandardLotFullColumns) {

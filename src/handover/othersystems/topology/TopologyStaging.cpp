@@ -60,7 +60,7 @@ void ensureTable(Database &db, const QString &name, const QStringList &columns) 
 void stageFile(Database &db, const QString &table, const QString &path, TopologyFile kind, int expectedHeader) {
     TopologyFileReader reader;
     if (!reader.Open(path, kind))
-        throw TopologyStepError{U("ファイルを開けません。") + path};
+        throw TopologyStepError{reader.OpenFault().isEmpty() ? U("ファイルを開けません。") + path : reader.OpenFault()};
     const int count = int(reader.Header().size());
     if (expectedHeader > 0 && count != expectedHeader)
         throw TopologyStepError{U("見出し行の項目数が%1ではありません（%2）。").arg(expectedHeader).arg(count)};
@@ -127,7 +127,7 @@ bool ImportTopologyAppraisers(Database &titleDb, const QString &standardFile) {
     try {
         TopologyFileReader reader;
         if (!reader.Open(path, TopologyFile::Appraisers))
-            throw TopologyStepError{U("ファイルを開けません。") + path};
+            throw TopologyStepError{reader.OpenFault().isEmpty() ? U("ファイルを開けません。") + path : reader.OpenFault()};
         QStringList first;
         // A file with no appraiser line has nothing to give the title page.
         if (!reader.Next(first))

@@ -133,7 +133,7 @@ LotRecords lotRecords(const QString &path, TopologyFile kind, const QString &lot
     }
     TopologyFileReader reader;
     if (!reader.Open(path, kind))
-        throw TopologyStepError{U("ファイルを開けません。") + path};
+        throw TopologyStepError{reader.OpenFault().isEmpty() ? U("ファイルを開けません。") + path : reader.OpenFault()};
     std::map<QString, LotRecords> all;
     LotRecords mine;
     QStringList fields;

@@ -19,6 +19,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "common/TextFile.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
 #include "controls/FocusOrder.h"
@@ -286,6 +287,12 @@ void SI_WizVovovInport::readFile() {
         return;
     }
     grid.SetMaxRows(0);
+    // A NUL or bytes that are no CP932 text: named with its line before anything is listed.
+    if (const QString fault = TextFileFaultMessage(path); !fault.isEmpty()) {
+        format.FileCloseText();
+        MsgBox(fault, vbExclamation);
+        return;
+    }
     grid.SetReDraw(false);
     if (!InitSpread(format, spread, true)) {
         MsgBox(QStringLiteral("表の初期化に失敗しました。"), vbCritical);

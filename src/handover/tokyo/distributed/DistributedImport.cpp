@@ -6,6 +6,7 @@
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/SettingsRecord.h"
+#include "common/TextFile.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
 #include "handover/tokyo/distributed/DistributedPoints.h"
@@ -70,6 +71,9 @@ QString TokyoWardName(int wardNo) {
 }
 
 QString CheckDistributedFileWidth(ClsTokyoFmt2027 &format, const QString &path) {
+    // A NUL or bytes that are no CP932 text would be stored as they decode.
+    if (const QString fault = TextFileFaultMessage(path); !fault.isEmpty())
+        return fault;
     const auto bad = FindTokyoBadLine(path);
     if (!bad)
         return {};

@@ -18,6 +18,7 @@
 #include "handover/report_text/ui/SI_WizVovovInport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "common/TextFile.h"
 #include "platform/text/VbVariant.h"
 #include "settings/PicturePageOptions.h"
 #include "storage/CatalogueDbs.h"
@@ -53,7 +54,8 @@ protected:
     }
     // The header line and one record line per lot number (municipality 7), CP932 with CR LF.
     QByteArray fileOf(const QStringList &lots, const char *headerTail = "0|6|\"表\"|0|1") {
-        QByteArray out = QByteArray("\"SI2024\"|") + QByteArray::number(lots.size()) + '|' + headerTail + "\r\n";
+        QByteArray out = QByteArray("\"SI2024\"|") + QByteArray::number(lots.size()) + '|' +
+                         ToCp932(QString::fromUtf8(headerTail)) + "\r\n";
         for (const QString &no : lots)
             out += recordLine(no);
         return out;
@@ -267,6 +269,25 @@ TEST_F(SI_WizVovovInportTest, RefusesWhatIsNotAReportFile) {
             messages << kFormatMessage;
         show(*s, path("in/bad.txt"), messages);
         EXPECT_EQ(lotColumn(*s), c.rows);
+    }
+}
+
+// A NUL or bytes that are no CP932 text in a record: the file is refused, naming it and the line, before a row
+// is listed (nothing can then be imported from it).
+TEST_F(SI_WizVovovInportTest, ATextThatIsNoCp932IsRefusedBeforeARowIsListed) {
+    SI_WizVovovInport *s = open();
+    const QByteArray good = fileOf({QStringLiteral("A"), QStringLiteral("B")});
+    QByteArray nul = good;
+    nul.replace(ToCp932(QStringLiteral("所有B")), QByteArray("\0B", 2));
+    QByteArray broken = good;
+    broken.replace(ToCp932(QStringLiteral("所有B")), QByteArray("\x82"));
+    for (const auto &[bytes, fault] : {std::pair{nul, TextFault::Nul}, std::pair{broken, TextFault::NotCp932}}) {
+        writeFile("in/bad.txt", bytes);
+        writeFile("in/a.txt", good);
+        show(*s, path("in/a.txt"));
+        ASSERT_EQ(lotColumn(*s), (QStringList{"A", "B"}));
+        show(*s, path("in/bad.txt"), {TextFaultMessage(path("in/bad.txt"), fault, 3)});
+        EXPECT_TRUE(lotColumn(*s).isEmpty());
     }
 }
 

@@ -20,6 +20,7 @@
 #include "settings/SettingsFormStore.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/RegisterDb.h"
+#include "platform/text/Cp932.h"
 #include "storage/SettingsDb.h"
 #include "storage/WorkFolderUpgrade.h"
 #include "support/LotRows.h"
@@ -145,7 +146,7 @@ TEST_F(SI_OPT_13_INPUTTest, ChoosingAFileShowsItTickedAndRefusesAnotherWidth) {
     EXPECT_EQ(s->grid.BackColor(700, 2), shaded);
     EXPECT_NE(s->grid.BackColor(700, 1), shaded);
 
-    writeFile("short.txt", "\"新宿\",\"4\"\r\n");
+    writeFile("short.txt", ToCp932(QStringLiteral("\"新宿\",\"4\"\r\n")));
     show(*s, path("short.txt"), {QStringLiteral("1行目は項目数が790ではありません")});
     EXPECT_EQ(s->grid.MaxRows(), 0);
 }
