@@ -33,6 +33,21 @@ ReadCell dateCell(double serial) {
     return c;
 }
 
+// A package of one sheet "S" with the given sheet data and, when given, shared strings.
+bool writeOneSheetXlsx(const QString &file, const QByteArray &sheetData, const QByteArray &strings = QByteArray()) {
+    const QByteArray workbook =
+        "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray rels = "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>";
+    std::vector<ZipSourceEntry> entries{{QStringLiteral("xl/workbook.xml"), QString(), workbook},
+                                      {QStringLiteral("xl/_rels/workbook.xml.rels"), QString(), rels},
+                                      {QStringLiteral("xl/worksheets/s.xml"), QString(),
+                                       "<worksheet><sheetData>" + sheetData + "</sheetData></worksheet>"}};
+    if (!strings.isEmpty())
+        entries.push_back({QStringLiteral("xl/sharedStrings.xml"), QString(), strings});
+    QFile::remove(file);
+    return WriteZipArchive(file, entries, QString()).ok();
+}
+
 class WorkbookTest : public TestEnv {};
 
 } // namespace
@@ -282,20 +297,8 @@ TEST_F(WorkbookTest, XlsxCellReferencesOutsideTheSheetMakeItUnreadable) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ref);
-        const QByteArray workbook =
-            "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
-        const QByteArray rels =
-            "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>";
-        const QByteArray sheet = QByteArray("<worksheet><sheetData><row><c r=\"") + c.ref +
-                                 "\"><v>5</v></c><c><v>6</v></c></row></sheetData></worksheet>";
         const QString file = path(QStringLiteral("refs.xlsx"));
-        QFile::remove(file);
-        ASSERT_TRUE(WriteZipArchive(file,
-                                    {{QStringLiteral("xl/workbook.xml"), QString(), workbook},
-                                     {QStringLiteral("xl/_rels/workbook.xml.rels"), QString(), rels},
-                                     {QStringLiteral("xl/worksheets/s.xml"), QString(), sheet}},
-                                    QString())
-                        .ok());
+        ASSERT_TRUE(writeOneSheetXlsx(file, QByteArray("<row><c r=\"") + c.ref + "\"><v>5</v></c><c><v>6</v></c></row>"));
         QString error;
         const auto read = ReadWorkbook(file, &error);
         ASSERT_TRUE(read) << error.toStdString();
@@ -338,21 +341,8 @@ TEST_F(WorkbookTest, XlsxRowNumbersAndSharedStringsThatCannotBePlacedMakeTheShee
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray workbook =
-            "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
-        const QByteArray rels =
-            "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>";
-        const QByteArray strings = "<sst><si><t>first</t></si><si><t>second</t></si></sst>";
-        const QByteArray sheet = "<worksheet><sheetData>" + c.sheetData + "</sheetData></worksheet>";
         const QString file = path(QStringLiteral("rows.xlsx"));
-        QFile::remove(file);
-        ASSERT_TRUE(WriteZipArchive(file,
-                                    {{QStringLiteral("xl/workbook.xml"), QString(), workbook},
-                                     {QStringLiteral("xl/_rels/workbook.xml.rels"), QString(), rels},
-                                     {QStringLiteral("xl/sharedStrings.xml"), QString(), strings},
-                                     {QStringLiteral("xl/worksheets/s.xml"), QString(), sheet}},
-                                    QString())
-                        .ok());
+        ASSERT_TRUE(writeOneSheetXlsx(file, c.sheetData, "<sst><si><t>first</t></si><si><t>second</t></si></sst>"));
         QString error;
         const auto read = ReadWorkbook(file, &error);
         ASSERT_TRUE(read) << error.toStdString();
