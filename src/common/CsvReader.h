@@ -1,6 +1,8 @@
 #pragma once
 // Reader of comma-separated CP932 files whose fields may be quoted and hold commas, doubled quotes and line
 // breaks. Records come back as 1-based field lists, also keyed by the header texts once a header is read.
+// A record ends at a CR LF or, outside quotes, at a lone LF, so that files of mixed line ends give each of
+// their records; inside quotes a lone LF is part of the text.
 #include <QHash>
 #include <QString>
 #include <QStringList>
