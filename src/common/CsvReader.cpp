@@ -55,11 +55,13 @@ ClsCsvReader::~ClsCsvReader() {
 }
 
 bool ClsCsvReader::EndOfStream() const {
-    return !m_stream || m_stream->atEnd();
+    return !m_hasRest && (!m_stream || m_stream->atEnd());
 }
 
 bool ClsCsvReader::OpenStream(const QString &szFilePath) {
     m_filePath = szFilePath;
+    m_hasRest = false;
+    m_lfEnds = 0;
     auto s = std::make_unique<Cp932TextReader>();
     if (!s->open(szFilePath)) {
         m_stream.reset();
@@ -71,6 +73,8 @@ bool ClsCsvReader::OpenStream(const QString &szFilePath) {
 
 void ClsCsvReader::CloseStream() {
     m_stream.reset();
+    m_hasRest = false;
+    m_lfEnds = 0;
 }
 
 Cp932TextReader &ClsCsvReader::stream() {
@@ -110,26 +114,29 @@ void ClsCsvReader::addField() {
 
 // States: 1 start of a field, 2 unquoted text, 3 just after an opening quote, 4 after a quote that directly
 // followed an opening quote, 5 quoted text, 6 after a quote inside quoted text, 8 line end (the rest of the
-// text is ignored), 255 format error.
-void ClsCsvReader::feed(const QChar *p, const QChar *end) {
+// line is ignored), 9 the record ended at an LF outside quotes, 255 format error.
+const QChar *ClsCsvReader::feed(const QChar *p, const QChar *end) {
     while (p < end) {
         switch (m_state) {
         case 1:
         case 2: {
             // Plain characters are taken as one run.
             const QChar *q = p;
-            while (q < end && *q != u'\r' && *q != u',' && *q != u'"')
+            while (q < end && *q != u'\r' && *q != u',' && *q != u'"' && *q != u'\n')
                 ++q;
             if (q > p) {
                 append(p, q - p);
                 m_state = 2;
                 p = q;
                 if (p == end)
-                    return;
+                    return p;
             }
             const QChar c = *p++;
             if (c == u'\r') {
                 m_state = 8;
+            } else if (c == u'\n') {
+                m_state = 9;
+                return p;
             } else if (c == u',') {
                 addField();
                 m_state = 1;
@@ -152,6 +159,9 @@ void ClsCsvReader::feed(const QChar *p, const QChar *end) {
             const QChar c = *p++;
             if (c == u'\r') {
                 m_state = 8;
+            } else if (c == u'\n') {
+                m_state = 9;
+                return p;
             } else if (c == u',') {
                 addField();
                 m_state = 1;
@@ -180,6 +190,9 @@ void ClsCsvReader::feed(const QChar *p, const QChar *end) {
             const QChar c = *p++;
             if (c == u'\r') {
                 m_state = 8;
+            } else if (c == u'\n') {
+                m_state = 9;
+                return p;
             } else if (c == u',') {
                 addField();
                 m_state = 1;
@@ -194,11 +207,17 @@ void ClsCsvReader::feed(const QChar *p, const QChar *end) {
             }
             break;
         }
-        default: // 8: the rest of the text is ignored
-            noteIgnored(p, end);
-            return;
+        default: { // 8: the rest of the line is ignored; an LF ends it as it ends a record
+            const QChar *lf = std::find(p, end, QChar(u'\n'));
+            noteIgnored(p, lf);
+            if (lf == end)
+                return end;
+            m_state = 9;
+            return lf + 1;
+        }
         }
     }
+    return p;
 }
 
 void ClsCsvReader::noteIgnored(const QChar *p, const QChar *end) {
@@ -215,7 +234,7 @@ void ClsCsvReader::noteIgnored(const QChar *p, const QChar *end) {
     if (pieces == 0)
         return;
     if (m_notes.afterLoneCr == 0)
-        m_notes.afterLoneCrLine = m_stream ? m_stream->linesRead() : 0;
+        m_notes.afterLoneCrLine = currentLine();
     m_notes.afterLoneCr += pieces;
 }
 
@@ -244,31 +263,55 @@ CsvRecord ClsCsvReader::finishRecord() {
     return rec;
 }
 
-void ClsCsvReader::feedPiece(QStringView piece, bool continuing) {
+qint64 ClsCsvReader::currentLine() const {
+    return (m_stream ? m_stream->linesRead() : 0) + m_lfEnds;
+}
+
+const QChar *ClsCsvReader::feedPiece(const QChar *p, const QChar *end, bool continuing) {
     if (continuing) {
-        checkLength(2 + piece.size());
+        checkLength(2);
         feed(kCrLf, kCrLf + 2);
     } else {
+        m_recordLine = currentLine();
         beginRecord();
-        checkLength(piece.size());
     }
-    feed(piece.data(), piece.data() + piece.size());
+    // The record may end at an LF inside the piece: only the text it takes counts towards its length, and
+    // the parse is held to one character more than the room left (the buffer has it).
+    const QChar *limit = end - p > kMaxCount - m_length ? p + (kMaxCount - m_length + 1) : end;
+    const QChar *q = feed(p, limit);
+    const bool ended = m_state == 9;
+    checkLength((q - p) - (ended ? 1 : 0));
+    if (ended)
+        ++m_lfEnds;
+    return q;
 }
 
 CsvRecord ClsCsvReader::ReadLine() {
     Cp932TextReader &s = stream();
     QStringView line;
     bool continuing = false;
-    m_recordLine = s.linesRead() + 1;
+    m_recordLine = currentLine() + (m_hasRest ? 0 : 1);
     try {
         do {
-            if (!nextLine(s, line))
+            if (m_hasRest) {
+                line = m_rest;
+            } else if (!nextLine(s, line)) {
                 raise(csverr::PastEndOfFile, u"ファイルの終わりを越えて入力しようとしました。");
-            feedPiece(line, continuing);
+            }
+            const QChar *end = line.data() + line.size();
+            const QChar *q = feedPiece(line.data(), end, continuing);
+            // What follows an LF that ended the record is the next record's text.
+            if (m_state == 9) {
+                m_rest = QString(q, end - q);
+                m_hasRest = true;
+                break;
+            }
+            m_hasRest = false;
             continuing = true;
         } while (recordOpen());
     } catch (CsvReaderError &e) {
         e.line = e.number == csverr::BadText ? s.faultLine() : m_recordLine;
+        m_hasRest = false;
         throw;
     }
     return finishRecord();
@@ -298,13 +341,26 @@ std::vector<CsvRecord> ClsCsvReader::ReadToEnd() {
     bool continuing = false;
     bool any = false;
     auto take = [&](QStringView piece) {
-        if (!continuing)
-            m_recordLine = s.linesRead();
-        feedPiece(piece, continuing);
+        const QChar *p = piece.data();
+        const QChar *const end = p + piece.size();
+        for (;;) {
+            p = feedPiece(p, end, continuing);
+            continuing = false;
+            if (m_state != 9)
+                break;
+            records.push_back(finishRecord());
+        }
         continuing = recordOpen();
         if (!continuing)
             records.push_back(finishRecord());
     };
+    if (m_hasRest) {
+        // The rest of the line ReadLine stopped in, after an LF that ended its record.
+        const QString rest = m_rest;
+        m_hasRest = false;
+        any = true;
+        take(rest);
+    }
     const qint64 start = s.bytesLeft();
     while (s.readLine(line, false)) {
         any = true;
@@ -329,7 +385,7 @@ std::vector<CsvRecord> ClsCsvReader::ReadToEnd() {
     if (any && s.lastLineEnded())
         take(QStringView());
     if (continuing) {
-        m_notes.openAtEnd += s.linesRead() - m_recordLine + 1;
+        m_notes.openAtEnd += currentLine() - m_recordLine + 1;
         m_notes.openAtEndLine = m_recordLine;
     }
     // A text that is UTF-8 throughout is known only at its end.

@@ -1,6 +1,8 @@
 #pragma once
 // Reader of comma-separated CP932 files whose fields may be quoted and hold commas, doubled quotes and line
 // breaks. Records come back as 1-based field lists, also keyed by the header texts once a header is read.
+// A record ends at a CR LF or, outside quotes, at a lone LF, so that files of mixed line ends give each of
+// their records; inside quotes a lone LF is part of the text.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -37,7 +39,8 @@ enum : long {
 
 // Text the reader passed over without making records of it, by the reader's own rules.
 struct CsvReadNotes {
-    qint64 afterLoneCr = 0;     // lines after a lone CR that ended a record (the rest of its line is ignored)
+    qint64 afterLoneCr = 0;     // records after a lone CR that ended a record (the rest of its line, up to
+                                // its CR LF or LF, is ignored)
     qint64 afterLoneCrLine = 0; // the file's line holding the first such lone CR
     qint64 openAtEnd = 0;       // lines of a record still open in quotes at the end of the file (dropped)
     qint64 openAtEndLine = 0;   // the line where that record began
@@ -100,8 +103,9 @@ public:
 
 private:
     void beginRecord();
-    // Runs the record parser over the next part of the record text.
-    void feed(const QChar *p, const QChar *end);
+    // Runs the record parser over the next part of the record text; returns where it stopped: at end, or
+    // just after an LF outside quotes that ended the record (state 9).
+    const QChar *feed(const QChar *p, const QChar *end);
     void addField();
     void append(QChar c) { m_buf[size_t(m_len++)] = c.unicode(); }
     void append(const QChar *p, qsizetype n) {
@@ -109,8 +113,11 @@ private:
         m_len += n;
     }
     void checkLength(qsizetype more);
-    // One CR LF-separated piece of the record text: the start of a record, or its continuation.
-    void feedPiece(QStringView piece, bool continuing);
+    // Part of one CR LF-separated piece: the start of a record, or its continuation. Returns where the
+    // record's text ended (before end when an LF outside quotes ended it).
+    const QChar *feedPiece(const QChar *p, const QChar *end, bool continuing);
+    // The file's line the parse stands on: the reader's lines and the LFs that ended records within them.
+    qint64 currentLine() const;
     CsvRecord finishRecord();
     bool recordOpen() const { return m_state == 3 || m_state == 5; }
     Cp932TextReader &stream();
@@ -128,6 +135,9 @@ private:
     std::shared_ptr<const CsvHeaderKeys> m_keys;
     CsvReadNotes m_notes;
     qint64 m_recordLine = 0;
+    qint64 m_lfEnds = 0; // records ended by an LF inside the reader's lines so far
+    QString m_rest;      // text ReadLine left after such an LF, when m_hasRest
+    bool m_hasRest = false;
 
     // The record being parsed: the text of its fields so far and where each ends.
     std::vector<char16_t> m_buf;

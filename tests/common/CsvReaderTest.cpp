@@ -51,7 +51,7 @@ TEST_F(CsvReaderTest, ParsesQuotedFieldsOfOneRecord) {
         {"\"\"\"a\"", {"\"a"}},
         {"ab\"c,d\",e", {"abc,d", "e"}},   // a quote inside an unquoted field opens quoted text
         {"a\rb,c", {"a"}},                 // a lone CR ends the record
-        {"a\nb,\"c\r\"", {"a\nb", "c\r"}}, // a lone LF is an ordinary character
+        {"a,\"b\nc\r\"", {"a", "b\nc\r"}}, // inside quotes a lone LF or CR is an ordinary character
         {"物件,\"ｱﾊﾟｰﾄ,\"\"第1\"\"\",１，２", {"物件", "ｱﾊﾟｰﾄ,\"第1\"", "１，２"}},
     };
     for (const Case &c : cases) {
@@ -208,6 +208,16 @@ TEST_F(CsvReaderTest, DamagedFilesAreNotedOrRefused) {
         {"stray quote in an unquoted field", "a,b\"c,d\r\ne,f\r\n", {}, 0, 0, 2, 1, TextFault::None, 0},
         {"LF line ends", "a,b\n\"c\nd\",e\n", {{"a", "b"}, {"c\r\nd", "e"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
         {"LF inside quotes of a CR LF file", "a,\"b\nc\"\r\n", {{"a", "b\nc"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
+        // Records that end at an LF in a file that also holds CRs are each read, and lines count their LFs.
+        {"LF file with a stray CR at a line end", "a,b\nc,d\r\ne,f\ng,h\ni,j\n",
+         {{"a", "b"}, {"c", "d"}, {"e", "f"}, {"g", "h"}, {"i", "j"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
+        {"LF file with a stray CR inside a line", "a,b\nc,d\ne\r,f\ng,h\ni,j\n",
+         {{"a", "b"}, {"c", "d"}, {"e"}, {"g", "h"}, {"i", "j"}, {""}}, 1, 3, 0, 0, TextFault::None, 0},
+        {"CR LF and LF mixed", "a,b,c\r\nd,e,f\ng,h,i\nj,k,l\r\n",
+         {{"a", "b", "c"}, {"d", "e", "f"}, {"g", "h", "i"}, {"j", "k", "l"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
+        {"LF after a closing quote", "\"a\"\n\"\"\nb\r\n", {{"a"}, {""}, {"b"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
+        {"lone CR lines between LFs", "a\nb\rc\rd\ne\r\n", {{"a"}, {"b"}, {"e"}, {""}}, 2, 2, 0, 0, TextFault::None, 0},
+        {"open at the end after LFs", "a\nb\r\nc,\"d\ne\r\nf", {{"a"}, {"b"}}, 0, 0, 2, 3, TextFault::None, 0},
         {"CP932", sjis, {{U("番号"), U("名前")}, {"1", U("東京")}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
         {"UTF-8", utf8, {}, 0, 0, 0, 0, TextFault::Utf8, 0},
         {"UTF-8 mark", marked, {}, 0, 0, 0, 0, TextFault::Utf8, 0},
@@ -232,6 +242,43 @@ TEST_F(CsvReaderTest, DamagedFilesAreNotedOrRefused) {
         EXPECT_EQ(r.Notes().afterLoneCrLine, c.afterLoneCrLine);
         EXPECT_EQ(r.Notes().openAtEnd, c.openAtEnd);
         EXPECT_EQ(r.Notes().openAtEndLine, c.openAtEndLine);
+    }
+}
+
+// A record ended by an LF leaves the rest of its line to the next read, whether that is ReadLine or ReadToEnd.
+TEST_F(CsvReaderTest, RecordsEndedByAnLfReadTheSameLineByLineAndWhole) {
+    const QString text = QStringLiteral("h1,h2\nx,\"y\nz\"\r\n1,2\n3,4\r\n5,6");
+    const std::vector<QStringList> expected{{"x", "y\nz"}, {"1", "2"}, {"3", "4"}, {"5", "6"}};
+    ClsCsvReader r;
+    openWith(r, text);
+    EXPECT_EQ(r.ReadHeader().Fields(), (QStringList{"h1", "h2"}));
+    EXPECT_FALSE(r.EndOfStream());
+    EXPECT_EQ(r.ReadLine().Item(QStringLiteral("H2")), QStringLiteral("y\nz"));
+    EXPECT_EQ(fieldsOf(r.ReadToEnd()), std::vector<QStringList>(expected.begin() + 1, expected.end()));
+    EXPECT_TRUE(r.EndOfStream());
+    openWith(r, text);
+    r.ReadHeader();
+    std::vector<QStringList> byLine;
+    while (!r.EndOfStream())
+        byLine.push_back(r.ReadLine().Fields());
+    EXPECT_EQ(byLine, expected);
+    // Records ended by LFs count their own length, however long the CR LF line that holds them.
+    QString many;
+    for (int i = 0; i < 6000; ++i)
+        many += QStringLiteral("%1,abcdefgh\n").arg(i, 5, 10, QLatin1Char('0'));
+    openWith(r, many + QStringLiteral("\r\nend"));
+    const std::vector<CsvRecord> all = r.ReadToEnd();
+    ASSERT_EQ(all.size(), 6002u);
+    EXPECT_EQ(all[5999].Fields(), (QStringList{"05999", "abcdefgh"}));
+    EXPECT_EQ(all[6001].Fields(), QStringList{"end"});
+    // A format error names the record's own line.
+    openWith(r, QStringLiteral("a\nb\r\nc\n\"d\"e\r\n"));
+    try {
+        r.ReadToEnd();
+        ADD_FAILURE() << "no format error";
+    } catch (const CsvReaderError &e) {
+        EXPECT_EQ(e.number, csverr::Format);
+        EXPECT_EQ(e.line, 4);
     }
 }
 

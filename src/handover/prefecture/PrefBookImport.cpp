@@ -9,6 +9,7 @@
 #include "lots/LotTransaction.h"
 #include "platform/cursor/Hourglass.h"
 #include "platform/db/Recordset.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbVariant.h"
@@ -32,15 +33,22 @@ bool ReadPrefWorkbook(GridModel &grid, const QString &path, const PrefBookLayout
     const GridRedrawOff hold(&grid);
     const HourglassCursor wait;
     grid.SetMaxRows(0);
-    const std::optional<ReadBook> book = ReadWorkbook(path);
+    QString why;
+    const std::optional<ReadBook> book = ReadWorkbook(path, &why);
     if (!book) {
-        MsgBox(U("取込元のエクセルファイルが開けませんでした。"), vbExclamation);
+        // The reader's reason names the file and what is wrong with it.
+        MsgBox(U("取込元のエクセルファイルが開けませんでした。") + QStringLiteral("\r\n") + why +
+                   QStringLiteral("\r\n") + U("何も取り込んでいません。"),
+               vbExclamation);
         return false;
     }
     bool accepted = false;
     for (const ReadSheet &sheet : book->sheets) {
         if (!sheet.readable) {
-            MsgBox(sheet.name + U("が開けませんでした。"), vbExclamation);
+            MsgBox(sheet.name + U("が開けませんでした。") + QStringLiteral("\r\n") +
+                       U("ファイル「%1」のこのシートは、内容を全部は読めないため取り込んでいません。")
+                           .arg(NativeSeparators(path)),
+                   vbExclamation);
             continue;
         }
         if (sheet.text(0, layout.keyColumn - 1) != U("経度")) {

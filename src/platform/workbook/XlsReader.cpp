@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <set>
@@ -226,6 +227,7 @@ public:
         m_at += 4 + r.size;
         return r;
     }
+    qsizetype position() const { return m_at; }
     Record peek() {
         const qsizetype at = m_at;
         const Record r = next();
@@ -467,6 +469,11 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
     };
     std::optional<std::pair<quint16, quint16>> pendingString; // a formula cell whose text comes next
     int nested = 0;                                           // embedded chart substreams
+    // The rows the sheet's DIMENSIONS record says it uses (first, last + 1) and the last row a record names:
+    // a sheet cut short, or ended early by a stray end record, holds fewer rows than it says.
+    std::optional<std::pair<quint32, quint32>> dimensions;
+    qint64 lastRow = -1;
+    auto refuse = [&](const QString &why) { throw XlsDamage{QStringLiteral("シート「%1」%2").arg(sheet.name, why)}; };
     for (;;) {
         if (records.atEnd())
             Damaged("シートが途中で切れています");
@@ -482,6 +489,22 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
         }
         if (nested > 0)
             continue;
+        switch (r.type) {
+        case 0x00FD: case 0x0204: case 0x00D6: case 0x0203: case 0x027E: case 0x00BD: case 0x0205: case 0x0006:
+        case 0x0201: // BLANK
+        case 0x00BE: // MULBLANK
+        case 0x0208: // ROW
+        case 0x001C: // NOTE
+            if (r.size >= 2)
+                lastRow = std::max<qint64>(lastRow, U16(r.data));
+            break;
+        case 0x0200: // DIMENSIONS
+            if (r.size >= 14)
+                dimensions = {U32(r.data), U32(r.data + 4)};
+            break;
+        default:
+            break;
+        }
         switch (r.type) {
         case 0x00FD: { // LABELSST
             CheckSize(r, r.size == 10);
@@ -566,6 +589,18 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
             break;
         }
     }
+    // After its end record a sheet is followed by the next part of the book or by the end of the stream (a
+    // writer may pad it with zero bytes); cells there belong to no sheet.
+    if (!records.atEnd()) {
+        const qsizetype at = records.position();
+        const bool padding = std::all_of(stream.constBegin() + at, stream.constEnd(), [](char b) { return b == 0; });
+        if (!padding && (stream.size() - at < 4 || U16(stream.constData() + at) != kBof))
+            refuse(QStringLiteral("の終わりのレコードの後ろにまだレコードが続いています"));
+    }
+    if (dimensions && dimensions->second > dimensions->first && lastRow + 1 < qint64(dimensions->second))
+        refuse(QStringLiteral("の行が %1 行目までしかなく、シートの範囲の %2 行目まで届いていません")
+                   .arg(lastRow + 1)
+                   .arg(dimensions->second));
     for (const auto &[at, cell] : sheet.cells) {
         sheet.rowCount = std::max(sheet.rowCount, at.first + 1);
         sheet.colCount = std::max(sheet.colCount, at.second + 1);

@@ -35,8 +35,9 @@ QString ElementText(QXmlStreamReader &xml) {
 
 // "B12" as zero-based (row, column); none when it is not a reference to a cell of the sheet (A1 to
 // XFD1048576; ASCII letters and digits only). The letters are bounded before they are added up.
+constexpr int kMaxCols = 16384, kMaxRows = 1048576;
+
 std::optional<std::pair<int, int>> CellRef(QStringView ref) {
-    constexpr int kMaxCols = 16384, kMaxRows = 1048576;
     int col = 0, row = 0;
     qsizetype i = 0;
     for (; i < ref.size(); ++i) {
@@ -202,12 +203,16 @@ std::optional<ReadBook> ReadXlsxWorkbook(const QString &path, QString *error) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
             if (xml.name() == u"row") {
-                const int r = xml.attributes().value(QLatin1StringView("r")).toInt();
-                if (r > 1048576) {
+                // A row without a number follows the one before; a number that is no row of the sheet, or a
+                // row past the last, leaves the cells without a place.
+                const QStringView number = xml.attributes().value(QLatin1StringView("r"));
+                bool ok = true;
+                const int r = number.isEmpty() ? row + 2 : number.toInt(&ok);
+                if (!ok || r < 1 || r > kMaxRows) {
                     badReference = true;
                     break;
                 }
-                row = r > 0 ? r - 1 : row + 1;
+                row = r - 1;
                 col = -1;
                 continue;
             }
@@ -217,6 +222,10 @@ std::optional<ReadBook> ReadXlsxWorkbook(const QString &path, QString *error) {
             const QStringView ref = attributes.value(QLatin1StringView("r"));
             if (ref.isEmpty()) {
                 ++col; // a cell without a reference follows the one before
+                if (col >= kMaxCols || row >= kMaxRows) {
+                    badReference = true;
+                    break;
+                }
             } else if (const auto at = CellRef(ref)) {
                 row = at->first, col = at->second;
             } else { // a reference outside the sheet: the cells cannot be placed
@@ -240,8 +249,13 @@ std::optional<ReadBook> ReadXlsxWorkbook(const QString &path, QString *error) {
             ReadCell cell;
             bool ok = true;
             if (type == u"s") {
-                const int index = value.toInt(&ok);
-                if (ok && index >= 0 && index < shared.size())
+                // An index outside the table names a text that is not there: the sheet cannot be read whole.
+                const int index = value.trimmed().toInt(&ok);
+                if (hasValue && (!ok || index < 0 || index >= shared.size())) {
+                    badReference = true;
+                    break;
+                }
+                if (hasValue)
                     cell.kind = ReadCell::Kind::Text, cell.text = shared.at(index);
             } else if (type == u"inlineStr") {
                 if (hasInline)

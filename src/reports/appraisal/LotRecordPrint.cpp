@@ -103,8 +103,9 @@ void printSite(LotRecordPrintRun &run, int mode, bool roadContinuity) {
         }
         const QString file = withSeparator(run.excelFolder) + QStringLiteral("標準宅地調書_") +
                              LotRecordSiteText(k.lotNo, k.lotNo1, k.lotNo2) + QStringLiteral(".xls");
-        if (!Excel_SaveAs(book, file, run.excelPassword))
-            MsgBox(QStringLiteral("更新後のファイルを閉じて、再実行を行ってください。"), vbExclamation);
+        if (QString why; !Excel_SaveAs(book, file, run.excelPassword, &why))
+            MsgBox(QStringLiteral("更新後のファイルを閉じて、再実行を行ってください。") + QStringLiteral("\r\n") + why,
+                   vbExclamation);
     }
     ResetReportWorkbook();
 }

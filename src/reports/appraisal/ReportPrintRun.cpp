@@ -325,9 +325,11 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
 
         if (mode == 3) {
             ReportWorkbookContext &wb = reportWorkbook();
-            if (!Excel_SaveAs(wb.goXlsBook.get(), withSeparator(st.excelFolder) + label + QStringLiteral(".xls"),
-                              st.excelPassword)) {
-                MsgBox(QStringLiteral("更新後のファイルを閉じて、再実行を行ってください。"), vbExclamation);
+            if (QString why; !Excel_SaveAs(wb.goXlsBook.get(),
+                                           withSeparator(st.excelFolder) + label + QStringLiteral(".xls"),
+                                           st.excelPassword, &why)) {
+                MsgBox(QStringLiteral("更新後のファイルを閉じて、再実行を行ってください。") + QStringLiteral("\r\n") + why,
+                       vbExclamation);
                 // Nothing of the site was written: its pages keep their ticks for the run again.
                 for (int col : drawnColumns)
                     Check_Column(st.vaSpread1, col, 1, row);

@@ -247,12 +247,12 @@ bool Excel_GetSheet(Workbook *book, SheetRef &sheet, const QString &name) {
     return true;
 }
 
-bool Excel_SaveAs(const Workbook *book, const QString &fileName, const QString & /*password*/) {
+bool Excel_SaveAs(const Workbook *book, const QString &fileName, const QString & /*password*/, QString *error) {
     if (!book)
         return false;
     const QFileInfo info(fileName);
     const QString path = info.dir().filePath(info.completeBaseName() + QStringLiteral(".xlsx"));
-    return SaveWorkbookXlsx(*book, path);
+    return SaveWorkbookXlsx(*book, path, error);
 }
 
 QString Excel_CellText(const SheetRef &sheet, int column, int row) {

@@ -63,8 +63,9 @@ QString Excel_MapFieldName(const SheetRef &sheet, const QString &field);
 bool Excel_OpenWorkbook(std::unique_ptr<Workbook> &book, const QString &path, const QString &password = QString());
 bool Excel_NewWorkbook(std::unique_ptr<Workbook> &book, SheetRef &sheet);
 bool Excel_GetSheet(Workbook *book, SheetRef &sheet, const QString &name);
-// Saves as .xlsx (the extension of the name is replaced).
-bool Excel_SaveAs(const Workbook *book, const QString &fileName, const QString &password = QString());
+// Saves as .xlsx (the extension of the name is replaced); on failure the reason, naming the file, goes to error.
+bool Excel_SaveAs(const Workbook *book, const QString &fileName, const QString &password = QString(),
+                  QString *error = nullptr);
 QString Excel_CellText(const SheetRef &sheet, int column, int row);
 
 // The text up to and including the last path separator, or "".

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <xlsxwriter.h>
 
+#include "platform/archive/ZipArchive.h"
 #include "platform/modules/LazyLibrary.h"
 
 // The library is opened by the first workbook written.
@@ -401,27 +403,98 @@ lxw_format *FormatOf(lxw_workbook *wb, const WorkbookCell &c) {
     return f;
 }
 
-void WriteCell(lxw_worksheet *ws, lxw_workbook *wb, int row, int col, const WorkbookCell &c) {
+// A cell holds at most this many characters; the library drops a longer text.
+constexpr qsizetype kMaxCellText = 32767;
+
+// The library writes a CR as "_x000D_", which readers keep as those seven characters. A CR goes through it as
+// this noncharacter, which no CP932 text holds, and the package's XML then gets it as a character reference,
+// which every XML reader gives back as a CR.
+constexpr char16_t kCrMark = u'\xFDD0';
+const QByteArray kCrMarkUtf8 = QString(QChar(kCrMark)).toUtf8();
+
+bool IsNumber(const QVariant &v) {
+    const auto type = v.metaType().id();
+    return type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong ||
+           type == QMetaType::Short || type == QMetaType::Float || type == QMetaType::UInt;
+}
+
+bool IsText(const QVariant &v) {
+    return v.isValid() && !v.isNull() && !IsNumber(v);
+}
+
+lxw_error WriteCell(lxw_worksheet *ws, lxw_workbook *wb, int row, int col, const WorkbookCell &c, bool &marked) {
     lxw_format *f = FormatOf(wb, c);
     const QVariant &v = c.value;
-    const auto type = v.metaType().id();
     if (!v.isValid() || v.isNull())
-        worksheet_write_blank(ws, lxw_row_t(row), lxw_col_t(col), f);
-    else if (type == QMetaType::Double || type == QMetaType::Int || type == QMetaType::LongLong ||
-             type == QMetaType::Short || type == QMetaType::Float || type == QMetaType::UInt)
-        worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), v.toDouble(), f);
-    else
-        worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), Utf8(v.toString()).constData(), f);
+        return worksheet_write_blank(ws, lxw_row_t(row), lxw_col_t(col), f);
+    if (IsNumber(v))
+        return worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), v.toDouble(), f);
+    QString text = v.toString();
+    if (text.contains(u'\r')) {
+        text.replace(u'\r', QChar(kCrMark));
+        marked = true;
+    }
+    return worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), Utf8(text).constData(), f);
+}
+
+// The cells a sheet is written with: its own, and the texts of its visible shapes in their places' first cells.
+std::map<std::pair<int, int>, WorkbookCell> CellsToWrite(const WorksheetModel &s) {
+    std::map<std::pair<int, int>, WorkbookCell> cells = s.cells;
+    for (const WorkbookShape &shape : s.shapes)
+        if (shape.visible && !shape.text.isEmpty())
+            cells[{shape.anchor.row1, shape.anchor.col1}].value = shape.text;
+    return cells;
+}
+
+// Puts a CR for each mark in the package's string and sheet parts (rewriting the package).
+bool RestoreCrs(const QString &package, QString &why) {
+    QStringList names;
+    if (ZipResult r = ListZipEntries(package, names); !r.ok())
+        return why = r.message, false;
+    std::vector<ZipSourceEntry> entries;
+    for (const QString &name : names) {
+        QByteArray data;
+        if (ZipResult r = ReadZipEntry(package, name, QString(), data); !r.ok())
+            return why = r.message, false;
+        if (name.endsWith(QLatin1StringView(".xml")))
+            data.replace(kCrMarkUtf8, QByteArrayLiteral("&#13;"));
+        entries.push_back({name, QString(), std::move(data)});
+    }
+    const QString rewritten = package + QStringLiteral(".cr");
+    if (ZipResult r = WriteZipArchive(rewritten, entries, QString()); !r.ok())
+        return why = r.message, false;
+    if (!QFile::remove(package) || !QFile::rename(rewritten, package)) {
+        QFile::remove(rewritten);
+        return why = QStringLiteral("ファイルを保存できません。"), false;
+    }
+    return true;
 }
 
 } // namespace
 
+QStringList OverlongWorkbookTexts(const Workbook &book) {
+    QStringList found;
+    for (const WorksheetModel &s : book.sheets)
+        for (const auto &[at, cell] : CellsToWrite(s))
+            if (IsText(cell.value) && cell.value.toString().size() > kMaxCellText)
+                found << QStringLiteral("シート「%1」のセル %2（%3文字）")
+                             .arg(s.name, CellRangeText(CellRange{at.first, at.second, at.first, at.second}))
+                             .arg(cell.value.toString().size());
+    return found;
+}
+
 bool SaveWorkbookXlsx(const Workbook &book, const QString &path, QString *error) {
-    auto fail = [error](const QString &why) {
+    const QString shown = QFileInfo(path).fileName();
+    auto fail = [&](const QString &why) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("%1 を書き込めませんでした。%2").arg(shown, why);
         return false;
     };
+    // A text the cell cannot hold is named before anything is written: the user shortens it and writes again.
+    if (const QStringList overlong = OverlongWorkbookTexts(book); !overlong.isEmpty())
+        return fail(QStringLiteral("1つのセルに入る%1文字を超える文字列があるため、ファイルは作っていません。\r\n")
+                        .arg(QLocale(QLocale::English).toString(kMaxCellText)) +
+                    overlong.join(QStringLiteral("\r\n")));
     const QFileInfo target(path);
     QTemporaryFile temp(target.absoluteDir().filePath(QStringLiteral(".doza-XXXXXX.xlsx")));
     temp.setAutoRemove(false);
@@ -433,8 +506,18 @@ bool SaveWorkbookXlsx(const Workbook &book, const QString &path, QString *error)
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;
     lxw_workbook *wb = workbook_new_opt(QFile::encodeName(tempPath).constData(), &options);
-    if (!wb)
+    if (!wb) {
+        QFile::remove(tempPath);
         return fail(QStringLiteral("ブックを作成できません。"));
+    }
+    // The first call the library refuses, and where; the book is then closed and thrown away.
+    lxw_error refused = LXW_NO_ERROR;
+    QString where;
+    auto check = [&](lxw_error result, const QString &what) {
+        if (result != LXW_NO_ERROR && refused == LXW_NO_ERROR)
+            refused = result, where = what;
+    };
+    bool marked = false;
     for (const WorksheetModel &s : book.sheets) {
         lxw_worksheet *ws = workbook_add_worksheet(wb, Utf8(s.name).constData());
         if (!ws) {
@@ -442,44 +525,56 @@ bool SaveWorkbookXlsx(const Workbook &book, const QString &path, QString *error)
             QFile::remove(tempPath);
             return fail(QStringLiteral("シートを作成できません: %1").arg(s.name));
         }
+        const auto cellName = [&](int row, int col) {
+            return QStringLiteral("シート「%1」のセル %2").arg(s.name, CellRangeText(CellRange{row, col, row, col}));
+        };
         worksheet_set_paper(ws, uint8_t(s.paper));
         if (s.landscape)
             worksheet_set_landscape(ws);
         for (const auto &[col, width] : s.columnWidths)
-            worksheet_set_column(ws, lxw_col_t(col), lxw_col_t(col), width, nullptr);
+            check(worksheet_set_column(ws, lxw_col_t(col), lxw_col_t(col), width, nullptr),
+                  QStringLiteral("シート「%1」の列 %2 の幅").arg(s.name, LettersOfColumn(col)));
         for (const auto &[row, height] : s.rowHeights)
-            worksheet_set_row(ws, lxw_row_t(row), height, nullptr);
+            check(worksheet_set_row(ws, lxw_row_t(row), height, nullptr),
+                  QStringLiteral("シート「%1」の %2 行目の高さ").arg(s.name).arg(row + 1));
         // A shape stands for a label that is shown or hidden: its text goes into the first cell of its place.
-        std::map<std::pair<int, int>, WorkbookCell> cells = s.cells;
-        for (const WorkbookShape &shape : s.shapes)
-            if (shape.visible && !shape.text.isEmpty())
-                cells[{shape.anchor.row1, shape.anchor.col1}].value = shape.text;
+        const std::map<std::pair<int, int>, WorkbookCell> cells = CellsToWrite(s);
         std::map<std::pair<int, int>, bool> written;
         for (const CellRange &m : s.merges) {
             WorkbookCell first;
             if (const auto it = cells.find({m.row1, m.col1}); it != cells.end())
                 first = it->second;
             lxw_format *f = FormatOf(wb, first);
-            worksheet_merge_range(ws, lxw_row_t(m.row1), lxw_col_t(m.col1), lxw_row_t(m.row2), lxw_col_t(m.col2), "",
-                                  f);
-            WriteCell(ws, wb, m.row1, m.col1, first);
+            check(worksheet_merge_range(ws, lxw_row_t(m.row1), lxw_col_t(m.col1), lxw_row_t(m.row2),
+                                        lxw_col_t(m.col2), "", f),
+                  QStringLiteral("シート「%1」の結合 %2").arg(s.name, CellRangeText(m)));
+            check(WriteCell(ws, wb, m.row1, m.col1, first, marked), cellName(m.row1, m.col1));
             for (int r = m.row1; r <= m.row2; ++r)
                 for (int c = m.col1; c <= m.col2; ++c)
                     written[{r, c}] = true;
         }
         for (const auto &[at, cell] : cells)
             if (!written.count(at))
-                WriteCell(ws, wb, at.first, at.second, cell);
+                check(WriteCell(ws, wb, at.first, at.second, cell, marked), cellName(at.first, at.second));
     }
     for (auto it = book.names.cbegin(); it != book.names.cend(); ++it) {
         const WorksheetModel &s = book.sheets[size_t(it->first)];
         const QString formula = QStringLiteral("='%1'!%2").arg(s.name, CellRangeText(it->second));
-        workbook_define_name(wb, Utf8(it.key()).constData(), Utf8(formula).constData());
+        check(workbook_define_name(wb, Utf8(it.key()).constData(), Utf8(formula).constData()),
+              QStringLiteral("名前「%1」").arg(it.key()));
     }
     const lxw_error result = workbook_close(wb);
+    if (refused != LXW_NO_ERROR) {
+        QFile::remove(tempPath);
+        return fail(QStringLiteral("%1 を書けません（%2）。").arg(where, QString::fromUtf8(lxw_strerror(refused))));
+    }
     if (result != LXW_NO_ERROR) {
         QFile::remove(tempPath);
         return fail(QString::fromUtf8(lxw_strerror(result)));
+    }
+    if (QString why; marked && !RestoreCrs(tempPath, why)) {
+        QFile::remove(tempPath);
+        return fail(why);
     }
     if (QFile::exists(path) && !QFile::remove(path)) {
         QFile::remove(tempPath);

@@ -4,6 +4,7 @@
 // text file under "Excel" in the program folder and the file is written directly.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <map>
 #include <optional>
@@ -76,8 +77,12 @@ std::optional<Workbook> LoadWorkbookTemplate(const QString &path, QString *error
 std::optional<Workbook> ParseWorkbookTemplate(const QString &text, QString *error = nullptr,
                                               const QString &formFolder = QString());
 
-// Writes the workbook as .xlsx beside the path and moves it in place when complete; false (with the reason)
-// on failure, leaving any file of that name as it was.
+// The cells whose text is longer than a cell holds, named by sheet and cell with their length.
+QStringList OverlongWorkbookTexts(const Workbook &book);
+
+// Writes the workbook as .xlsx beside the path and moves it in place when complete; false (with the reason,
+// which names the file) on failure, leaving any file of that name as it was. A workbook with a text longer
+// than a cell holds is not written; the reason names each such cell.
 bool SaveWorkbookXlsx(const Workbook &book, const QString &path, QString *error = nullptr);
 
 } // namespace doza

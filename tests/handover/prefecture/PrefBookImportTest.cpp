@@ -4,7 +4,9 @@
 #include "handover/prefecture/PrefBookFixture.h"
 #include "handover/prefecture/PrefBookImport.h"
 #include "handover/prefecture/ui/PrefWorkbookModes.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/workbook/XlsWriter.h"
 #include "storage/RateListDb.h"
 #include "support/LotRows.h"
 
@@ -83,6 +85,58 @@ TEST_F(PrefBookRead, PriceListFillsFortyEightColumnsAndIsRefusedAsRates) {
     boxes.answer(vbOK, U("Excelが違います。鑑定評価価格一覧表を選択してください。"));
     EXPECT_FALSE(ReadPriceListWorkbook(grid, rates));
     EXPECT_EQ(grid.MaxRows(), 0);
+}
+
+// A price list whose sheet ends early (an end record before the last lots, or a sheet part whose cells
+// cannot be placed) takes no lot of that sheet, and the message names the file and what was not taken.
+TEST_F(PrefBookRead, ASheetCutShortTakesNoLotAndSaysSo) {
+    XlsBook book;
+    XlsSheet *sheet = book.AddSheet(U("価格"));
+    sheet->SetText(0, 47, U("経度"));
+    for (int r = 1; r <= 300; ++r)
+        sheet->SetNumber(r, 0, r), sheet->SetText(r, 47, QStringLiteral("139.%1").arg(r));
+    QByteArray stream = book.workbookStream();
+    int numbers = 0;
+    for (qsizetype p = 0; p + 4 <= stream.size(); p += 4 + quint8(stream[p + 2]) + (quint8(stream[p + 3]) << 8))
+        if (quint8(stream[p]) == 0x03 && quint8(stream[p + 1]) == 0x02 && ++numbers == 200) {
+            stream.insert(p, QByteArray("\x0A\x00\x00\x00", 4));
+            break;
+        }
+    const QString early = path("early.xls");
+    ASSERT_TRUE(SaveXlsStream(stream, early));
+    boxes.answer(vbOK, U("取込元のエクセルファイルが開けませんでした。"));
+    EXPECT_FALSE(ReadPriceListWorkbook(grid, early));
+    EXPECT_EQ(grid.MaxRows(), 0);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("シート「価格」の終わりのレコードの後ろに")));
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("early.xls")));
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains(U("何も取り込んでいません。")));
+
+    // An .xlsx sheet whose rows cannot be placed is named; the book's other sheet is read.
+    const QByteArray workbook = "<workbook xmlns:r=\"r\"><sheets><sheet name=\"良\" r:id=\"a\"/>"
+                                "<sheet name=\"壊\" r:id=\"b\"/></sheets></workbook>";
+    const QByteArray rels = "<Relationships><Relationship Id=\"a\" Target=\"worksheets/a.xml\"/>"
+                            "<Relationship Id=\"b\" Target=\"worksheets/b.xml\"/></Relationships>";
+    const QByteArray good = "<worksheet><sheetData><row r=\"1\"><c r=\"L1\" t=\"inlineStr\"><is><t>経度</t></is>"
+                            "</c></row><row r=\"2\"><c r=\"A2\"><v>1</v></c></row></sheetData></worksheet>";
+    const QByteArray bad = "<worksheet><sheetData><row r=\"1\"><c r=\"L1\" t=\"inlineStr\"><is><t>経度</t></is>"
+                           "</c></row><row r=\"-5\"><c><v>2</v></c></row></sheetData></worksheet>";
+    const QString xlsx = path("rates.xlsx");
+    ASSERT_TRUE(WriteZipArchive(xlsx,
+                                {{QStringLiteral("xl/workbook.xml"), QString(), workbook},
+                                 {QStringLiteral("xl/_rels/workbook.xml.rels"), QString(), rels},
+                                 {QStringLiteral("xl/worksheets/a.xml"), QString(), good},
+                                 {QStringLiteral("xl/worksheets/b.xml"), QString(), bad}},
+                                QString())
+                    .ok());
+    InitRateImportGrid(grid);
+    boxes.answer(vbOK, U("壊が開けませんでした。"));
+    EXPECT_TRUE(ReadTimeRateWorkbook(grid, xlsx));
+    EXPECT_EQ(grid.MaxRows(), 1);
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("rates.xlsx」のこのシートは、内容を全部は読めないため取り込んでいません")))
+        << boxes.calls()[1].prompt.toStdString();
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 TEST_F(PrefBookRead, UnreadableFileAndHeadingsOnly) {

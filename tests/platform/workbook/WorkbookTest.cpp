@@ -33,6 +33,21 @@ ReadCell dateCell(double serial) {
     return c;
 }
 
+// A package of one sheet "S" with the given sheet data and, when given, shared strings.
+bool writeOneSheetXlsx(const QString &file, const QByteArray &sheetData, const QByteArray &strings = QByteArray()) {
+    const QByteArray workbook =
+        "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray rels = "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>";
+    std::vector<ZipSourceEntry> entries{{QStringLiteral("xl/workbook.xml"), QString(), workbook},
+                                      {QStringLiteral("xl/_rels/workbook.xml.rels"), QString(), rels},
+                                      {QStringLiteral("xl/worksheets/s.xml"), QString(),
+                                       "<worksheet><sheetData>" + sheetData + "</sheetData></worksheet>"}};
+    if (!strings.isEmpty())
+        entries.push_back({QStringLiteral("xl/sharedStrings.xml"), QString(), strings});
+    QFile::remove(file);
+    return WriteZipArchive(file, entries, QString()).ok();
+}
+
 class WorkbookTest : public TestEnv {};
 
 } // namespace
@@ -268,7 +283,8 @@ TEST_F(WorkbookTest, XlsxCellReferencesOutsideTheSheetMakeItUnreadable) {
         int row, col;
     } cases[] = {
         {"A1", true, 0, 0},
-        {"xfd1048576", true, 1048575, 16383},
+        {"xfc1048576", true, 1048575, 16382},
+        {"XFD1", false, 0, 0}, // the cell without a reference after it would lie past the last column
         {"XFE1", false, 0, 0},
         {"AAAA1", false, 0, 0},
         {"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1", false, 0, 0},
@@ -281,20 +297,8 @@ TEST_F(WorkbookTest, XlsxCellReferencesOutsideTheSheetMakeItUnreadable) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ref);
-        const QByteArray workbook =
-            "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>";
-        const QByteArray rels =
-            "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/s.xml\"/></Relationships>";
-        const QByteArray sheet = QByteArray("<worksheet><sheetData><row><c r=\"") + c.ref +
-                                 "\"><v>5</v></c><c><v>6</v></c></row></sheetData></worksheet>";
         const QString file = path(QStringLiteral("refs.xlsx"));
-        QFile::remove(file);
-        ASSERT_TRUE(WriteZipArchive(file,
-                                    {{QStringLiteral("xl/workbook.xml"), QString(), workbook},
-                                     {QStringLiteral("xl/_rels/workbook.xml.rels"), QString(), rels},
-                                     {QStringLiteral("xl/worksheets/s.xml"), QString(), sheet}},
-                                    QString())
-                        .ok());
+        ASSERT_TRUE(writeOneSheetXlsx(file, QByteArray("<row><c r=\"") + c.ref + "\"><v>5</v></c><c><v>6</v></c></row>"));
         QString error;
         const auto read = ReadWorkbook(file, &error);
         ASSERT_TRUE(read) << error.toStdString();
@@ -303,11 +307,52 @@ TEST_F(WorkbookTest, XlsxCellReferencesOutsideTheSheetMakeItUnreadable) {
         EXPECT_EQ(s.readable, c.placed);
         if (c.placed) {
             EXPECT_EQ(s.text(c.row, c.col), QStringLiteral("5"));
-            if (c.col + 1 < 16384)
-                EXPECT_EQ(s.text(c.row, c.col + 1), QStringLiteral("6"));
+            EXPECT_EQ(s.text(c.row, c.col + 1), QStringLiteral("6"));
         } else {
             EXPECT_TRUE(s.cells.empty());
         }
+    }
+}
+
+// Row numbers that are no row, cells and rows without references that run past the sheet's last column or
+// row, and shared-string indexes outside the table leave cells without their place or text: the sheet is
+// unreadable rather than read with cells moved or emptied.
+TEST_F(WorkbookTest, XlsxRowNumbersAndSharedStringsThatCannotBePlacedMakeTheSheetUnreadable) {
+    const struct {
+        const char *name;
+        QByteArray sheetData;
+        bool readable;
+        int row, col;
+        const char *text;
+    } cases[] = {
+        {"numbered row", "<row r=\"3\"><c><v>5</v></c></row>", true, 2, 0, "5"},
+        {"rows without numbers", "<row r=\"3\"/><row><c><v>5</v></c></row>", true, 3, 0, "5"},
+        {"shared string", "<row><c t=\"s\"><v>1</v></c></row>", true, 0, 0, "second"},
+        {"row number past 32 bits", "<row r=\"2\"/><row r=\"4294967298\"><c><v>5</v></c></row>", false, 0, 0, ""},
+        {"negative row number", "<row r=\"2\"/><row r=\"-5\"><c><v>5</v></c></row>", false, 0, 0, ""},
+        {"row number of letters", "<row r=\"x\"><c><v>5</v></c></row>", false, 0, 0, ""},
+        {"row zero", "<row r=\"0\"><c><v>5</v></c></row>", false, 0, 0, ""},
+        {"row without a number past the last", "<row r=\"1048576\"/><row><c><v>5</v></c></row>", false, 0, 0, ""},
+        {"cell without a reference past XFD", "<row><c r=\"XFD1\"><v>5</v></c><c><v>6</v></c></row>", false, 0, 0,
+         ""},
+        {"shared string past the table", "<row><c t=\"s\"><v>2</v></c></row>", false, 0, 0, ""},
+        {"negative shared string", "<row><c t=\"s\"><v>-1</v></c></row>", false, 0, 0, ""},
+        {"shared string index of letters", "<row><c t=\"s\"><v>a</v></c></row>", false, 0, 0, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("rows.xlsx"));
+        ASSERT_TRUE(writeOneSheetXlsx(file, c.sheetData, "<sst><si><t>first</t></si><si><t>second</t></si></sst>"));
+        QString error;
+        const auto read = ReadWorkbook(file, &error);
+        ASSERT_TRUE(read) << error.toStdString();
+        ASSERT_EQ(read->sheets.size(), 1u);
+        const ReadSheet &s = read->sheets[0];
+        EXPECT_EQ(s.readable, c.readable);
+        if (c.readable)
+            EXPECT_EQ(s.text(c.row, c.col), QString::fromUtf8(c.text));
+        else
+            EXPECT_TRUE(s.cells.empty());
     }
 }
 

@@ -488,6 +488,17 @@ TEST_F(XlsReaderTest, DamagedBooksAreRefusedWithAMessageNamingTheFile) {
          })},
         {"sst-count.xls", withStream([&](QByteArray &s) { put32(s, sst + 8, 5000); })},
         {"no-eof.xls", withStream([&](QByteArray &s) { s.chop(4); })},
+        // An end record early in the sheet, with the cells of 1,000 rows after it.
+        {"early-eof.xls", withStream([&](QByteArray &s) { s.insert(number, xlsRecord(0x000A, QByteArray())); })},
+        // Every row there, but the sheet's window record after its end record.
+        {"eof-before-window.xls", withStream([&](QByteArray &s) {
+             for (const qsizetype at : records)
+                 if (xlsTypeAt(s, at) == 0x023E)
+                     s.insert(at, xlsRecord(0x000A, QByteArray()));
+         })},
+        // The sheet cut after 1,999 rows and closed there: fewer rows than its DIMENSIONS record says.
+        {"cut-and-closed.xls",
+         withStream([&](QByteArray &s) { s = s.left(number) + xlsRecord(0x000A, QByteArray()); })},
         {"sheet-offset.xls", withStream([&](QByteArray &s) {
              for (const qsizetype at : records)
                  if (xlsTypeAt(s, at) == 0x0085)
@@ -516,6 +527,24 @@ TEST_F(XlsReaderTest, DamagedBooksAreRefusedWithAMessageNamingTheFile) {
         EXPECT_FALSE(read) << (read && !read->sheets.empty() ? read->sheets[0].cells.size() : 0) << " cells";
         EXPECT_TRUE(error.startsWith(QStringLiteral("Excel 97-2003 ブックとして読めません"))) << error.toStdString();
         EXPECT_TRUE(error.endsWith(QString::fromUtf8(c.name))) << error.toStdString();
+    }
+
+    // The sheet's rows and end record name it, and what follows the last sheet may be zero bytes only.
+    {
+        QString error;
+        writeFile(QStringLiteral("early.xls"), cases[5].bytes);
+        EXPECT_FALSE(ReadWorkbook(path(QStringLiteral("early.xls")), &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("シート「Sheet1」"))) << error.toStdString();
+        writeFile(QStringLiteral("cut.xls"), cases[7].bytes);
+        EXPECT_FALSE(ReadWorkbook(path(QStringLiteral("cut.xls")), &error));
+        EXPECT_TRUE(error.contains(QStringLiteral("1999 行目までしかなく、シートの範囲の 3000 行目まで")))
+            << error.toStdString();
+        writeFile(QStringLiteral("padded.xls"), withStream([&](QByteArray &s) { s.append(QByteArray(300, '\0')); }));
+        const auto padded = ReadWorkbook(path(QStringLiteral("padded.xls")), &error);
+        ASSERT_TRUE(padded) << error.toStdString();
+        EXPECT_EQ(padded->sheets.at(0).cells.size(), 6000u);
+        writeFile(QStringLiteral("trailing.xls"), withStream([&](QByteArray &s) { s.append(xlsRecord(0x0203, xlsCell(1, 1, 15) + xlsF64(1))); }));
+        EXPECT_FALSE(ReadWorkbook(path(QStringLiteral("trailing.xls")), &error));
     }
 
     // A book under a password is refused as such.
