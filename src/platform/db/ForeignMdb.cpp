@@ -448,9 +448,13 @@ ChildOutcome readTable(const QByteArray &file, const QByteArray &table, PipeWrit
     mdb_set_shortdate_fmt(mdb, kMdbDateFormat);
     mdb_set_boolean_fmt_numbers(mdb);
     // A table the catalogue does not hold is no damage; a catalogue or table the file does not hold whole is.
-    // The catalogue lists its own tables: one read as listing none is damaged too.
+    // The catalogue lists its own tables: one read as listing none is damaged too, and so is one naming a table
+    // past the file's end (a file cut at a page).
     if (!catalogueHeld(mdb, pages) || !mdb_read_catalog(mdb, MDB_TABLE) || mdb->num_catalog == 0)
         return ChildOutcome::Damaged;
+    for (unsigned i = 0; i < mdb->num_catalog; ++i)
+        if (qint64(static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i))->table_pg) >= pages)
+            return ChildOutcome::Damaged;
     MdbCatalogEntry *entry = catalogueEntry(mdb, table);
     if (!entry)
         return ChildOutcome::Unreadable;
