@@ -10,6 +10,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "support/LzhFixture.h"
+#include "support/RefusedArchive.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -201,12 +202,7 @@ TEST_F(LzhArchiveTest, LargeSetsUnpackAsIfReadInOrder) {
     std::vector<LzhFixtureEntry> twice = entries;
     twice[3].name = twice[36].name = "DUP.BIN";
     const QString crc = U("書庫のファイルのデータが壊れています（CRCが一致しません）。\n");
-    const struct {
-        const char *what;
-        QByteArray bytes;
-        ZipErrorKind kind;
-        QString message;
-    } cases[] = {
+    const test::RefusedArchive cases[] = {
         {"two broken entries", broken(entries, {30, 8}), ZipErrorKind::Damaged, crc + "F8.BIN"},
         {"a broken entry before a name that climbs out", broken(climbing, {8}), ZipErrorKind::Damaged, crc + "F8.BIN"},
         {"a name that climbs out before a broken entry", broken(climbingEarly, {30}), ZipErrorKind::UnsafeName,
@@ -241,12 +237,7 @@ TEST_F(LzhArchiveTest, UnknownMethodsAndRepeatedNamesRefuseTheSet) {
     for (qsizetype i = 2; i < quint8(lh9[0]) + 2; ++i)
         sum = quint8(sum + quint8(lh9[i]));
     lh9[1] = char(sum);
-    const struct {
-        const char *what;
-        QByteArray bytes;
-        ZipErrorKind kind;
-        QString message;
-    } cases[] = {
+    const test::RefusedArchive cases[] = {
         {"-lh9-", test::LzhFixtureMember(good) + lh9 + '\0', ZipErrorKind::Unsupported,
          U("書庫のファイルの圧縮方法（-lh9-）に対応していないため展開できません。\nB.TXT")},
         {"one path spelled twice", test::LzhFixtureArchive({good, {"x", "other", 2, "."}, {"./A.TXT", "dup", 1}}),

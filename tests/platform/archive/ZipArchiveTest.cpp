@@ -21,6 +21,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "support/RefusedArchive.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -180,12 +181,7 @@ TEST_F(ZipArchiveTest, DataThatDoesNotCheckOutUnderAPasswordSaysWhy) {
     QByteArray secondInflateFails = storedEncrypted(path("out/x.zip"), {{"A.TXT", text}, {"B.TXT", notDeflate}}, "pw");
     secondInflateFails[secondInflateFails.indexOf("PK\x03\x04", 1) + 8] = 8;
     secondInflateFails[secondInflateFails.lastIndexOf("PK\x01\x02") + 10] = 8;
-    const struct {
-        const char *what;
-        QByteArray bytes;
-        ZipErrorKind kind;
-        QString message;
-    } cases[] = {
+    const test::RefusedArchive cases[] = {
         {"CRC of the only entry", changed(one, 0, 40), ZipErrorKind::WrongPassword,
          U("書庫のパスワードが違うか、書庫のファイルのデータが壊れています（CRCが一致しません）。\nSI_YOU_4.TXT")},
         {"inflation of the only entry", inflateFails, ZipErrorKind::WrongPassword,
