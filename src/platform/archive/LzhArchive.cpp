@@ -212,11 +212,18 @@ struct Entry {
     quint16 crc = 0;
     bool folder = false;
     bool link = false;
-    bool writes = true; // false: a later entry of the same name replaces the file, so this one is only checked
     char method[5] = {};
 };
 
 enum class HeaderRead { Entry, End, Cut, Broken };
+
+// The packing method as stored ("-lh5-"), a byte that is no printable letter shown as "?".
+QString methodText(const char (&method)[5]) {
+    QString text;
+    for (char c : method)
+        text += c >= 0x21 && c <= 0x7E ? QChar::fromLatin1(c) : QChar(u'?');
+    return text;
+}
 
 // What the extended headers say that the reader needs.
 struct Extended {
@@ -367,6 +374,7 @@ Scan scanArchive(Source &source, const QString &shown, qint64 room) {
         return std::move(s);
     };
     qint64 at = 0, stated = 0;
+    QSet<QString> files; // the paths of the file entries so far
     for (;;) {
         Entry e;
         const HeaderRead read = readHeader(w, at, e);
@@ -389,6 +397,14 @@ Scan scanArchive(Source &source, const QString &shown, qint64 room) {
         if (e.link)
             return fail(failWith(ZipErrorKind::UnsafeName, e.name));
         if (!e.folder) {
+            // Either entry's file would silently replace the other's.
+            if (files.contains(e.path))
+                return fail(failBecause(ZipErrorKind::UnsafeName,
+                                        "書庫に同じ名前のファイルが２つ以上あるため展開しません。", e.path));
+            files.insert(e.path);
+            if (LzhWindowBits(e.method) < 0)
+                return fail({ZipErrorKind::Unsupported, U("書庫のファイルの圧縮方法（") + methodText(e.method) +
+                                                            U("）に対応していないため展開できません。\n") + e.path});
             if (!ArchiveRatioAllowed(e.length, e.packed))
                 return fail({ZipErrorKind::TooLarge, U("書庫のファイルが展開すると") + ArchiveMegabytes(e.length) +
                                                          U("になり、書庫内の大きさに比べて大きすぎるため展開しません。\n") +
@@ -409,14 +425,6 @@ Scan scanArchive(Source &source, const QString &shown, qint64 room) {
             return fail(failBecause(ZipErrorKind::Damaged, "書庫ファイルが途中で切れています。", e.path));
         at = end;
         s.entries.push_back(std::move(e));
-    }
-    // Where two entries share a name the last one's file stays: the earlier ones are only checked.
-    QSet<QString> seen;
-    for (auto it = s.entries.rbegin(); it != s.entries.rend(); ++it) {
-        if (it->folder)
-            continue;
-        it->writes = !seen.contains(it->path);
-        seen.insert(it->path);
     }
     return s;
 }
@@ -486,11 +494,7 @@ void runChunk(Chunk &c, Source &source, const std::vector<Entry> &entries, bool 
             }
             continue;
         }
-        if (LzhWindowBits(e.method) < 0) {
-            fail(i, failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", e.path));
-            return;
-        }
-        if (!extract || !e.writes) {
+        if (!extract) {
             if (ZipResult r = unpackEntry(source, e, nullptr); !r.ok()) {
                 fail(i, std::move(r));
                 return;

@@ -67,6 +67,9 @@ ZipErrorKind kindOfLibError(int code) {
     case ZIP_ER_REMOVE:
     case ZIP_ER_MEMORY:
         return ZipErrorKind::Io;
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_ENCRNOTSUPP:
+        return ZipErrorKind::Unsupported;
     default:
         return ZipErrorKind::Damaged;
     }
@@ -90,6 +93,8 @@ QString messageOf(ZipErrorKind kind, const QString &subject) {
         return U("書庫のファイルが記録された大きさを超えて展開されるため展開しません。\n") + subject;
     case ZipErrorKind::NoRoom:
         return U("ディスクの容量が不足しています。\n") + subject;
+    case ZipErrorKind::Unsupported:
+        return U("書庫のファイルの圧縮方法か暗号化の方式に対応していないため展開できません。\n") + subject;
     case ZipErrorKind::None:
         break;
     }
@@ -181,10 +186,33 @@ ZipResult checkExpansion(const EntryInfo &info, const QString &name) {
                                              U("になり、書庫内の大きさに比べて大きすぎるため展開しません。\n") + name);
 }
 
+ZipResult failBecause(ZipErrorKind kind, const char *why, const QString &subject) {
+    return fail(kind, U(why) + QLatin1Char('\n') + subject);
+}
+
+// Data that does not check out after the password passed the entry's check value. The value is one byte, so
+// about one wrong password in 256 passes it and fails only in the inflation or the CRC (a wrong key inflated an
+// entry of 16 KB to its end about once in 20,000 tries). A password that opened another entry whole is right:
+// the data is damaged. Otherwise nothing tells the two apart, and the message says both.
+ZipResult encryptedDataFailure(int code, bool passwordProven, const QString &name) {
+    const bool crc = code == ZIP_ER_CRC;
+    if (passwordProven)
+        return failBecause(ZipErrorKind::Damaged,
+                           crc ? "書庫のファイルのデータが壊れています（CRCが一致しません）。"
+                               : "書庫のファイルのデータが壊れています。",
+                           name);
+    return failBecause(ZipErrorKind::WrongPassword,
+                       crc ? "書庫のパスワードが違うか、書庫のファイルのデータが壊れています（CRCが一致しません）。"
+                           : "書庫のパスワードが違うか、書庫のファイルのデータが壊れています。",
+                       name);
+}
+
 // Streams an entry's bytes into `sink` in chunks; an entry that yields more than its stated size is refused
 // (a small archive that would unpack into a huge file). `sink` returns false when it cannot take the bytes.
+// `passwordProven`: another entry of the archive opened whole with the password.
 template <class Sink>
-ZipResult streamEntry(zip_t *za, zip_uint64_t index, const QString &name, const QString &password, Sink &&sink) {
+ZipResult streamEntry(zip_t *za, zip_uint64_t index, const QString &name, const QString &password, Sink &&sink,
+                      bool passwordProven = false) {
     EntryInfo info;
     if (!statEntry(za, index, info))
         return failWith(ZipErrorKind::Damaged, name);
@@ -206,10 +234,14 @@ ZipResult streamEntry(zip_t *za, zip_uint64_t index, const QString &name, const 
         const zip_int64_t n = zip_fread(file.get(), buf.data(), buf.size());
         if (n < 0) {
             const int code = zip_error_code_zip(zip_file_get_error(file.get()));
-            // A check value that passed by chance (one in 256) lets a wrong password through to the inflater or
-            // the data's CRC.
-            if (info.encrypted && (code == ZIP_ER_CRC || code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA))
-                return failWith(ZipErrorKind::WrongPassword, name);
+            const bool data = code == ZIP_ER_CRC || code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA;
+            if (data && info.encrypted)
+                return encryptedDataFailure(code, passwordProven, name);
+            if (code == ZIP_ER_CRC)
+                return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています（CRCが一致しません）。",
+                                   name);
+            if (data)
+                return failBecause(ZipErrorKind::Damaged, "書庫のファイルのデータが壊れています。", name);
             return failWith(kindOfLibError(code), name);
         }
         if (n == 0)
@@ -411,6 +443,7 @@ ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFol
 
     StagedFiles staged;
     QStringList files;
+    bool proven = false; // an entry opened whole with the password, which every file entry is encrypted with
     for (zip_int64_t i = 0; i < count; ++i) {
         const QString &path = paths[size_t(i)];
         if (path.endsWith(u'/')) {
@@ -422,13 +455,15 @@ ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFol
         QFile out;
         if (!QDir().mkpath(QFileInfo(file).path()) || !staged.open(file, out))
             return failWith(ZipErrorKind::Io, file);
-        result = streamEntry(za.get(), zip_uint64_t(i), path, password,
-                             [&out](const char *data, qint64 n) { return out.write(data, n) == n; });
+        result = streamEntry(
+            za.get(), zip_uint64_t(i), path, password,
+            [&out](const char *data, qint64 n) { return out.write(data, n) == n; }, proven);
         out.close();
         if (result.ok() && out.error() != QFileDevice::NoError)
             result = failWith(ZipErrorKind::Io, file);
         if (!result.ok())
             return result;
+        proven = proven || !password.isEmpty();
         files << file;
     }
     QString failed;

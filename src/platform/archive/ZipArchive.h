@@ -14,11 +14,12 @@ enum class ZipErrorKind {
     NotFound,      // no archive at the path
     Damaged,       // not a ZIP archive, or its structure or data is broken
     WrongPassword, // an encrypted entry does not open with the password given (or none was given)
-    UnsafeName,    // an entry name that is absolute or climbs out of the target folder
+    UnsafeName,    // an entry name that is absolute or climbs out of the target folder (LZH: or repeats one)
     NoEntry,       // the archive has no entry of the name asked for
     Io,            // a file could not be read or written
     TooLarge,      // an entry unpacks to more than the size the archive states for it
-    NoRoom         // the target's disk has less free space than the archive's stated sizes
+    NoRoom,        // the target's disk has less free space than the archive's stated sizes
+    Unsupported    // an entry packed or encrypted with a method this reader does not unpack
 };
 
 struct ZipResult {

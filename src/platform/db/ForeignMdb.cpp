@@ -18,6 +18,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,10 +35,12 @@ struct MdbFunctions {
 #define LAZY(fn) reinterpret_cast<decltype(&::fn)>(LazyLibraryFunction(kLibMdb, #fn))
     decltype(&::mdb_bind_column) bind_column = LAZY(mdb_bind_column);
     decltype(&::mdb_fetch_row) fetch_row = LAZY(mdb_fetch_row);
+    decltype(&::mdb_map_find_next) map_find_next = LAZY(mdb_map_find_next);
     decltype(&::mdb_open) open = LAZY(mdb_open);
     decltype(&::mdb_read_catalog) read_catalog = LAZY(mdb_read_catalog);
     decltype(&::mdb_read_columns) read_columns = LAZY(mdb_read_columns);
-    decltype(&::mdb_read_table_by_name) read_table_by_name = LAZY(mdb_read_table_by_name);
+    decltype(&::mdb_read_pg) read_pg = LAZY(mdb_read_pg);
+    decltype(&::mdb_read_table) read_table = LAZY(mdb_read_table);
     decltype(&::mdb_rewind_table) rewind_table = LAZY(mdb_rewind_table);
     decltype(&::mdb_set_boolean_fmt_numbers) set_boolean_fmt_numbers = LAZY(mdb_set_boolean_fmt_numbers);
     decltype(&::mdb_set_date_fmt) set_date_fmt = LAZY(mdb_set_date_fmt);
@@ -50,10 +53,12 @@ const MdbFunctions &mdbFunctions() {
 }
 #define mdb_bind_column (mdbFunctions().bind_column)
 #define mdb_fetch_row (mdbFunctions().fetch_row)
+#define mdb_map_find_next (mdbFunctions().map_find_next)
 #define mdb_open (mdbFunctions().open)
 #define mdb_read_catalog (mdbFunctions().read_catalog)
 #define mdb_read_columns (mdbFunctions().read_columns)
-#define mdb_read_table_by_name (mdbFunctions().read_table_by_name)
+#define mdb_read_pg (mdbFunctions().read_pg)
+#define mdb_read_table (mdbFunctions().read_table)
 #define mdb_rewind_table (mdbFunctions().rewind_table)
 #define mdb_set_boolean_fmt_numbers (mdbFunctions().set_boolean_fmt_numbers)
 #define mdb_set_date_fmt (mdbFunctions().set_date_fmt)
@@ -104,8 +109,9 @@ QVariant toValue(ColumnKind kind, const QString &text) {
 
 // What the child writes to the pipe, in this machine's byte order: a header of the columns (name, kind), a
 // row mark and each value's length and bytes (a length of 0 or less: Null) per row, then the end mark. One
-// mark alone when the file or the table cannot be read, as a missing table is no damage.
-constexpr char kMarkHeader = 'H', kMarkRow = 'R', kMarkEnd = 'E', kMarkUnreadable = 'U';
+// mark alone when the file or the table cannot be read, as a missing table is no damage, and another when
+// the file shows damage the library would read past.
+constexpr char kMarkHeader = 'H', kMarkRow = 'R', kMarkEnd = 'E', kMarkUnreadable = 'U', kMarkDamaged = 'D';
 
 class PipeWriter {
 public:
@@ -185,7 +191,8 @@ void limitChild(const ForeignMdbLimits &limits, pid_t parent) {
     }
 }
 
-void writeRows(MdbTableDef *def, PipeWriter &out) {
+// Writes the header and every row the library gives (not the end mark); returns the number of rows.
+qint64 writeRows(MdbTableDef *def, PipeWriter &out) {
     const unsigned n = def->num_cols;
     std::vector<QByteArray> buffers(n, QByteArray(MDB_BIND_SIZE, '\0'));
     std::vector<int> lengths(n, 0);
@@ -200,7 +207,9 @@ void writeRows(MdbTableDef *def, PipeWriter &out) {
         mdb_bind_column(def, int(i) + 1, buffers[i].data(), &lengths[i]);
     }
     mdb_rewind_table(def);
+    qint64 count = 0;
     while (mdb_fetch_row(def)) {
+        ++count;
         out.putMark(kMarkRow);
         for (unsigned i = 0; i < n; ++i) {
             const int len = std::min(lengths[i], int(MDB_BIND_SIZE));
@@ -209,29 +218,268 @@ void writeRows(MdbTableDef *def, PipeWriter &out) {
                 out.put(buffers[i].constData(), size_t(len));
         }
     }
-    out.putMark(kMarkEnd);
+    return count;
+}
+
+// --- what the library reads past without a word ---
+// The library skips a row it cannot take apart, takes a row whose offset is damaged from wherever the offset
+// points, and reads a table or a catalogue cut short as ending where the file ends. These checks see such
+// damage on the pages a read goes through, before any row is handed back.
+
+constexpr unsigned kRowOffsetMask = 0x1fff, kRowDeleted = 0x4000, kRowLookup = 0x8000;
+
+unsigned get16(const unsigned char *p) {
+    return unsigned(p[0]) | (unsigned(p[1]) << 8);
+}
+unsigned long get32(const unsigned char *p) {
+    return (unsigned long)(get16(p)) | (unsigned long)(get16(p + 2)) << 16;
+}
+
+// Whether a row's layout agrees with its table: its column count, null mask, table of variable-column offsets
+// and fixed columns all inside the row, and the offsets in order. The layout is the one the library takes
+// apart (older files keep one byte per offset with a table of jumps past each 256 bytes).
+bool rowAddsUp(const MdbTableDef *def, bool jet3, const unsigned char *p, int len) {
+    const int countSize = jet3 ? 1 : 2;
+    if (len <= countSize)
+        return false;
+    const int cols = jet3 ? p[0] : int(get16(p));
+    if (cols == 0)
+        return false;
+    const int mask = (cols + 7) / 8;
+    int fixedEnd = len - mask; // where the fixed columns must end
+    int varCols = 0;
+    if (def->num_var_cols > 0) {
+        std::vector<int> offsets; // of each variable column, then where their data ends
+        int tableAt = 0;          // where the table of offsets starts
+        if (jet3) {
+            const int countAt = len - mask - 1;
+            if (countAt < countSize)
+                return false;
+            varCols = p[countAt];
+            int jumps = (len - 1) / 256;
+            const int last = countAt - jumps - 1;
+            tableAt = last - varCols;
+            if (tableAt < countSize)
+                return false;
+            if (tableAt / 256 < jumps) // the last jump is a filler
+                --jumps;
+            int used = 0;
+            for (int i = 0; i <= varCols; ++i) {
+                while (used < jumps && i == p[countAt - used - 1])
+                    ++used;
+                offsets.push_back(p[last - i] + used * 256);
+            }
+        } else {
+            const int countAt = len - mask - 2;
+            if (countAt < countSize)
+                return false;
+            varCols = int(get16(p + countAt));
+            tableAt = countAt - 2 * (varCols + 1);
+            if (tableAt < countSize)
+                return false;
+            for (int i = 0; i <= varCols; ++i)
+                offsets.push_back(int(get16(p + countAt - 2 * (i + 1))));
+        }
+        if (varCols > cols || offsets.front() < countSize || offsets.back() > tableAt)
+            return false;
+        if (!std::is_sorted(offsets.begin(), offsets.end()))
+            return false;
+        fixedEnd = offsets.front();
+    }
+    int fixedLeft = cols - varCols;
+    for (unsigned i = 0; i < def->num_cols && fixedLeft > 0; ++i) {
+        const auto *col = static_cast<const MdbColumn *>(g_ptr_array_index(def->columns, i));
+        if (!col->is_fixed)
+            continue;
+        --fixedLeft;
+        if (countSize + col->fixed_offset + col->col_size > fixedEnd)
+            return false;
+    }
+    return true;
+}
+
+// The rows the data pages of a table hold: those not deleted, and of them those reached from another row.
+struct PageRows {
+    qint64 live = 0, reached = 0;
+};
+
+// Whether a data page of the table holds together: its table of row offsets and every row inside the page
+// and apart, each row adding up, and the free bytes it counts no fewer than lie between its offsets and rows.
+bool dataPageAddsUp(const MdbHandle *mdb, const MdbTableDef *def, const unsigned char *pg, PageRows &count) {
+    const int size = int(mdb->fmt->pg_size);
+    const int at = mdb->fmt->row_count_offset;
+    const int rows = int(get16(pg + at));
+    const int headerEnd = at + 2 + 2 * rows;
+    if (headerEnd > size)
+        return false;
+    const bool jet3 = mdb->f->jet_version == MDB_VER_JET3;
+    int lowest = size;
+    for (int i = 0; i < rows; ++i) {
+        const unsigned raw = get16(pg + at + 2 + 2 * i);
+        const int start = int(raw & kRowOffsetMask);
+        lowest = std::min(lowest, start);
+        if (raw & kRowDeleted)
+            continue;
+        // A row ends where the one before it starts.
+        const int end = i == 0 ? size : int(get16(pg + at + 2 * i) & kRowOffsetMask);
+        if (start < headerEnd || start >= end || end > size)
+            return false;
+        ++count.live;
+        // A row flagged as reached through another has no layout this reader knows: only its place is checked.
+        if (raw & kRowLookup)
+            ++count.reached;
+        else if (!rowAddsUp(def, jet3, pg + start, end - start))
+            return false;
+    }
+    return int(get16(pg + 2)) >= lowest - headerEnd;
+}
+
+// Whether every page the table's map names is in the file and is a data page of the table that holds together.
+// A page that is another table's data page is passed over as the library does; an empty page too.
+bool tablePagesHold(MdbHandle *mdb, const MdbTableDef *def, qint64 filePages, PageRows &count) {
+    const size_t size = size_t(mdb->fmt->pg_size);
+    std::vector<unsigned char> page(size);
+    gint32 pg = 0;
+    while ((pg = mdb_map_find_next(mdb, def->usage_map, unsigned(def->map_sz), guint32(pg))) > 0) {
+        if (pg >= filePages || mdb_read_pg(mdb, gulong(pg)) != ssize_t(size))
+            return false;
+        std::memcpy(page.data(), mdb->pg_buf, size);
+        const unsigned long owner = get32(page.data() + 4);
+        if (page[0] == MDB_PAGE_DATA && owner == def->entry->table_pg) {
+            if (!dataPageAddsUp(mdb, def, page.data(), count))
+                return false;
+            continue;
+        }
+        if (std::all_of(page.begin(), page.end(), [](unsigned char c) { return c == 0; }))
+            continue;
+        // Another table's data page, or a page whose header no longer says what it is.
+        if (page[0] != MDB_PAGE_DATA || owner == 0 || qint64(owner) >= filePages ||
+            mdb_read_pg(mdb, owner) != ssize_t(size) || mdb->pg_buf[0] != MDB_PAGE_TABLE)
+            return false;
+    }
+    return pg == 0; // below 0: a map the library cannot read
+}
+
+// Whether the pages of a table's definition and the page of its map are in the file: the library reads a
+// definition or map cut off as another one.
+bool definitionHeld(MdbHandle *mdb, unsigned long first, qint64 filePages) {
+    const ssize_t size = mdb->fmt->pg_size;
+    unsigned long pg = first;
+    for (qint64 n = 0; n < filePages; ++n) {
+        if (pg == 0 || qint64(pg) >= filePages || mdb_read_pg(mdb, pg) != size || mdb->pg_buf[0] != MDB_PAGE_TABLE)
+            return false;
+        if (pg == first && qint64(get32(mdb->pg_buf + mdb->fmt->tab_usage_map_offset) >> 8) >= filePages)
+            return false;
+        pg = get32(mdb->pg_buf + 4); // the next page of a long definition
+        if (pg == 0)
+            return true;
+    }
+    return false; // pages that lead round in a circle
+}
+
+// The table's definition and pages as the library reads them: a table has columns, and its data pages hold
+// the rows its definition counts (with or without the rows reached through others, which one is not known).
+bool tableHeld(MdbHandle *mdb, MdbCatalogEntry *entry, qint64 filePages, MdbTableDef *&def, PageRows &count) {
+    if (!definitionHeld(mdb, entry->table_pg, filePages))
+        return false;
+    def = mdb_read_table(entry);
+    if (!def || !mdb_read_columns(def) || def->num_cols == 0 || !tablePagesHold(mdb, def, filePages, count))
+        return false;
+    const qint64 stated = def->num_rows;
+    return stated == count.live || stated == count.live - count.reached;
+}
+
+// The catalogue as the library reads it: its definition on page 2.
+bool catalogueHeld(MdbHandle *mdb, qint64 filePages) {
+    static MdbCatalogEntry entry; // the table definition keeps a pointer to it
+    entry = {};
+    entry.mdb = mdb;
+    std::strcpy(entry.object_name, "MSysObjects");
+    entry.object_type = MDB_TABLE;
+    entry.table_pg = 2;
+    MdbTableDef *def = nullptr;
+    PageRows count;
+    return tableHeld(mdb, &entry, filePages, def, count);
+}
+
+// Whether the file starts with the engine's signature (bytes 4 to 18), read without the library.
+bool hasAccessSignature(const QByteArray &file, qint64 &size) {
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char head[19] = {};
+    const ssize_t n = ::read(fd, head, sizeof head);
+    struct stat st;
+    size = ::fstat(fd, &st) == 0 ? qint64(st.st_size) : -1;
+    ::close(fd);
+    return n == ssize_t(sizeof head) &&
+           (std::memcmp(head + 4, "Standard Jet DB", 15) == 0 || std::memcmp(head + 4, "Standard ACE DB", 15) == 0);
+}
+
+// The table of the catalogue of that name, ASCII letters in either case as the library matches names; null
+// when there is none.
+MdbCatalogEntry *catalogueEntry(MdbHandle *mdb, const QByteArray &table) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+        auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i));
+        const char *name = entry->object_name;
+        if (entry->object_type == MDB_TABLE && std::strlen(name) == size_t(table.size()) &&
+            std::equal(table.begin(), table.end(), name, [&](char a, char b) { return fold(a) == fold(b); }))
+            return entry;
+    }
+    return nullptr;
+}
+
+enum class ChildOutcome { Written, Unreadable, Damaged };
+
+ChildOutcome readTable(const QByteArray &file, const QByteArray &table, PipeWriter &out) {
+    qint64 size = -1;
+    const bool accessFile = hasAccessSignature(file, size);
+    MdbHandle *mdb = mdb_open(file.constData(), MDB_NOFLAGS);
+    // Nothing is freed: the process ends after this.
+    if (!mdb)
+        return accessFile ? ChildOutcome::Damaged : ChildOutcome::Unreadable;
+    // The engine writes whole pages: a file that ends inside one was cut short.
+    const qint64 pageSize = qint64(mdb->fmt->pg_size);
+    if (size < pageSize || size % pageSize != 0)
+        return ChildOutcome::Damaged;
+    const qint64 pages = size / pageSize;
+    mdb_set_date_fmt(mdb, kMdbDateFormat);
+    mdb_set_shortdate_fmt(mdb, kMdbDateFormat);
+    mdb_set_boolean_fmt_numbers(mdb);
+    // A table the catalogue does not hold is no damage; a catalogue or table the file does not hold whole is.
+    // The catalogue lists its own tables: one read as listing none is damaged too, and so is one naming a table
+    // past the file's end (a file cut at a page).
+    if (!catalogueHeld(mdb, pages) || !mdb_read_catalog(mdb, MDB_TABLE) || mdb->num_catalog == 0)
+        return ChildOutcome::Damaged;
+    for (unsigned i = 0; i < mdb->num_catalog; ++i)
+        if (qint64(static_cast<MdbCatalogEntry *>(g_ptr_array_index(mdb->catalog, i))->table_pg) >= pages)
+            return ChildOutcome::Damaged;
+    MdbCatalogEntry *entry = catalogueEntry(mdb, table);
+    if (!entry)
+        return ChildOutcome::Unreadable;
+    MdbTableDef *def = nullptr;
+    PageRows count;
+    if (!tableHeld(mdb, entry, pages, def, count))
+        return ChildOutcome::Damaged;
+    // The library passes over a row it cannot take apart.
+    const bool whole = writeRows(def, out) == count.live;
+    out.putMark(whole ? kMarkEnd : kMarkDamaged);
+    return ChildOutcome::Written;
 }
 
 [[noreturn]] void readInChild(const QByteArray &file, const QByteArray &table, int fd) {
     PipeWriter out(fd);
-    bool written = false;
-    if (MdbHandle *mdb = mdb_open(file.constData(), MDB_NOFLAGS)) {
-        mdb_set_date_fmt(mdb, kMdbDateFormat);
-        mdb_set_shortdate_fmt(mdb, kMdbDateFormat);
-        mdb_set_boolean_fmt_numbers(mdb);
-        if (mdb_read_catalog(mdb, MDB_TABLE)) {
-            QByteArray name = table;
-            if (MdbTableDef *def = mdb_read_table_by_name(mdb, name.data(), MDB_TABLE)) {
-                if (mdb_read_columns(def)) {
-                    writeRows(def, out);
-                    written = true;
-                }
-            }
-        }
-        // Nothing is freed: the process ends here.
-    }
-    if (!written)
+    switch (readTable(file, table, out)) {
+    case ChildOutcome::Written:
+        break;
+    case ChildOutcome::Unreadable:
         out.putMark(kMarkUnreadable);
+        break;
+    case ChildOutcome::Damaged:
+        out.putMark(kMarkDamaged);
+        break;
+    }
     out.flush();
     _exit(0);
 }
@@ -273,6 +521,8 @@ ChildRead decodeRows(const QByteArray &data, std::vector<QVariantMap> &rows) {
         return ChildRead::Damaged;
     if (m == kMarkUnreadable)
         return ChildRead::Unreadable;
+    if (m == kMarkDamaged)
+        return ChildRead::Damaged;
     qint32 n = 0;
     if (m != kMarkHeader || !in.integer(n) || n < 0)
         return ChildRead::Damaged;

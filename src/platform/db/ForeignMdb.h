@@ -17,9 +17,10 @@ public:
     // Yes/No fields, a QDateTime for date fields; Null for an empty value. False when the file or the table
     // cannot be read.
     virtual bool ReadTable(const QString &path, const QString &table, std::vector<QVariantMap> &rows) = 0;
-    // Whether the file was refused as damaged: its read crashed or ran past the bounds below. ReadTable has
-    // then shown ForeignMdbDamagedMessage (again at once for a file refused before and not changed since).
-    // A caller reading several tables of the file stops at such a file.
+    // Whether the file was refused as damaged: its read crashed or ran past the bounds below, or the file is
+    // cut short, or the catalogue or the table read shows pages, rows or row counts that do not add up (a
+    // missing table is no damage). ReadTable has then shown ForeignMdbDamagedMessage (again at once for a file
+    // refused before and not changed since). A caller reading several tables of the file stops at such a file.
     virtual bool Refused(const QString &) { return false; }
 };
 

@@ -181,6 +181,14 @@ QString PubStagingFolder() {
     return AddBackslash(AppPath()) + QStringLiteral("TMP");
 }
 
+QString RestoreFailedText(const QString &archive, const ZipResult &failure) {
+    QString reason = failure.message;
+    const QString named = QLatin1Char('\n') + archive;
+    if (reason.endsWith(named)) // the archive is named once, above the reason
+        reason.chop(named.size());
+    return U("復元に失敗しました。\n") + archive + QLatin1Char('\n') + reason;
+}
+
 bool UnpackPublicArchive(const QString &archive, const QString &folder) {
     if (archive.isEmpty()) {
         MsgBox(U("『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"), vbExclamation | vbOKOnly);
@@ -213,9 +221,10 @@ bool UnpackPublicArchive(const QString &archive, const QString &folder) {
                    vbExclamation | vbOKOnly);
             return false;
         default: {
-            // A wrong password, a damaged archive or one that would write outside the folder.
+            // A wrong password, a damaged archive, one that would write outside the folder or unpack too much:
+            // the fixed message, then the archive and the reader's reason.
             NormalCursor normal;
-            MsgBox(U("復元に失敗しました。"), vbCritical | vbOKOnly);
+            MsgBox(RestoreFailedText(archive, r), vbCritical | vbOKOnly);
             return false;
         }
         }

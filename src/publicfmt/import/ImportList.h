@@ -11,6 +11,8 @@
 
 namespace doza {
 
+struct ZipResult;
+
 // The wizard's kind options.
 inline constexpr int kPubKindDownload = 0;   // ①取引事例（宅地）, "*KOTEI_2026*.ptf"
 inline constexpr int kPubKindAttribute = 12; // ②取引事例, "*KOTEI_ZOKUSEI_2026*.ptf"
@@ -29,9 +31,11 @@ QStringList BuildSourceList(const QString &location, bool folderMode, const QStr
 // The staging folder "TMP" of the program folder.
 QString PubStagingFolder();
 // Unpacks the archive into the folder (made or emptied first) with the public-format archive password. False
-// after the message: no archive named, none there, a folder that cannot be made or emptied, a wrong password or a
-// damaged archive ("復元に失敗しました。"), or a failure the user would not retry.
+// after the message: no archive named, none there, a folder that cannot be made or emptied, a wrong password, a
+// damaged archive, a name outside the folder or an entry too large ("復元に失敗しました。" followed by the
+// archive and the reason, RestoreFailedText), or a failure the user would not retry.
 bool UnpackPublicArchive(const QString &archive, const QString &folder);
+QString RestoreFailedText(const QString &archive, const ZipResult &failure);
 // The first file of the folder whose name does not end in ".zip"; empty when none.
 QString FirstUnpackedFile(const QString &folder);
 

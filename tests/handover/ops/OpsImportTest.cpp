@@ -7,6 +7,7 @@
 #include "exchange/RegisterRecord.h"
 #include "handover/ops/OpsFixture.h"
 #include "handover/ops/OpsImport.h"
+#include "platform/db/ForeignMdb.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/RegisterDb.h"
 #include "support/DbTestUtil.h"
@@ -268,6 +269,37 @@ TEST_F(OpsImportTest, WhatStopsARunBeforeAnythingIsWritten) {
         EXPECT_EQ(boxes.calls()[0].prompt, c.message);
         EXPECT_FALSE(QFile::exists(registerPath(5)));
     }
+}
+
+// Through the Access-file reader itself: a whole file without the table has no table; the same file cut short
+// is damaged, said by the reader with the file's name, and not taken for a file without the table.
+TEST_F(OpsImportTest, ACutFileIsDamagedNotWithoutItsTable) {
+    SetForeignMdbReader(nullptr);
+    QFile in(QStringLiteral(DOZA_RESOURCES_DIR "/../tests/platform/db/fixtures/jet3-types.mdb"));
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray whole = in.readAll();
+    const QString file = OpsDatabasePath(dataFolder());
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"whole", whole, OpsNoTableMessage(file)},
+        {"cut before the catalogue's rows", whole.left(12288), ForeignMdbDamagedMessage(file)},
+        {"cut inside the catalogue's rows", whole.left(40960), ForeignMdbDamagedMessage(file)},
+        {"cut inside a page", whole.left(30000), ForeignMdbDamagedMessage(file)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(QStringLiteral("Data/Kohyo2012D.mdb"), c.bytes);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        OpsSource source;
+        EXPECT_FALSE(source.Open(file));
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, c.message);
+    }
+    SetForeignMdbReader(reader);
 }
 
 } // namespace opsimport

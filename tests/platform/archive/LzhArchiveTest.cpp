@@ -10,6 +10,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "support/LzhFixture.h"
+#include "support/RefusedArchive.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -165,22 +166,22 @@ QByteArray noise(int size, quint32 seed) {
 }
 
 // A set of several MiB unpacks in runs on several threads, and the result is the one reading the entries in
-// order gives: every file whole, of two entries of one name the later one kept, and of several failures the
-// first in archive order reported (a header's as well as an entry's data), with nothing written.
+// order gives: every file whole, and of several failures the first in archive order reported (a header's as
+// well as an entry's data), with nothing written.
 TEST_F(LzhArchiveTest, LargeSetsUnpackAsIfReadInOrder) {
     std::vector<LzhFixtureEntry> entries;
     for (int i = 0; i < 40; ++i)
         entries.push_back({"F" + QByteArray::number(i) + ".BIN", noise(128 * 1024, quint32(i)), 1 + i % 2});
-    entries[3].name = entries[36].name = "DUP.BIN";
     write(test::LzhFixtureArchive(entries));
     QStringList written;
     const ZipResult r = ExtractLzhArchive(archive(), path("out"), &written);
     ASSERT_TRUE(r.ok()) << r.message.toStdString();
     EXPECT_EQ(written.size(), 40);
     for (int i = 0; i < 40; ++i)
-        if (i != 3)
-            EXPECT_EQ(readFile(QStringLiteral("out/") + QString::fromLatin1(entries[size_t(i)].name)), entries[size_t(i)].data) << i;
-    EXPECT_EQ(outFiles().size(), 39);
+        EXPECT_EQ(readFile(QStringLiteral("out/") + QString::fromLatin1(entries[size_t(i)].name)),
+                  entries[size_t(i)].data)
+            << i;
+    EXPECT_EQ(outFiles().size(), 40);
 
     // The archive with the last data byte of the listed entries changed.
     const auto broken = [](std::vector<LzhFixtureEntry> list, std::initializer_list<int> bad) {
@@ -198,17 +199,18 @@ TEST_F(LzhArchiveTest, LargeSetsUnpackAsIfReadInOrder) {
     climbing[35].name = "../x";
     std::vector<LzhFixtureEntry> climbingEarly = entries;
     climbingEarly[5].name = "../x";
+    std::vector<LzhFixtureEntry> twice = entries;
+    twice[3].name = twice[36].name = "DUP.BIN";
     const QString crc = U("書庫のファイルのデータが壊れています（CRCが一致しません）。\n");
-    const struct {
-        const char *what;
-        QByteArray bytes;
-        ZipErrorKind kind;
-        QString message;
-    } cases[] = {
+    const test::RefusedArchive cases[] = {
         {"two broken entries", broken(entries, {30, 8}), ZipErrorKind::Damaged, crc + "F8.BIN"},
         {"a broken entry before a name that climbs out", broken(climbing, {8}), ZipErrorKind::Damaged, crc + "F8.BIN"},
         {"a name that climbs out before a broken entry", broken(climbingEarly, {30}), ZipErrorKind::UnsafeName,
          U("書庫に展開先のフォルダの外を指す名前があるため展開しません。\n../x")},
+        // Either file would replace the other: the set is refused, not the later one kept.
+        {"two entries of one name", broken(twice, {}), ZipErrorKind::UnsafeName,
+         U("書庫に同じ名前のファイルが２つ以上あるため展開しません。\nDUP.BIN")},
+        {"a broken entry before two of one name", broken(twice, {2}), ZipErrorKind::Damaged, crc + "F2.BIN"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -223,6 +225,33 @@ TEST_F(LzhArchiveTest, LargeSetsUnpackAsIfReadInOrder) {
         in.setData(c.bytes);
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         EXPECT_EQ(VerifyLzhArchive(in, QStringLiteral("SET.000")).message, c.message);
+    }
+}
+
+// A method the reader does not unpack is named as such, not as damage; two spellings of one path are one name.
+TEST_F(LzhArchiveTest, UnknownMethodsAndRepeatedNamesRefuseTheSet) {
+    const LzhFixtureEntry good{"A.TXT", "good", 1};
+    QByteArray lh9 = test::LzhFixtureMember({"B.TXT", "data", 1});
+    lh9.replace(2, 5, "-lh9-");
+    quint8 sum = 0; // the level-1 header's checksum of the bytes after its first two
+    for (qsizetype i = 2; i < quint8(lh9[0]) + 2; ++i)
+        sum = quint8(sum + quint8(lh9[i]));
+    lh9[1] = char(sum);
+    const test::RefusedArchive cases[] = {
+        {"-lh9-", test::LzhFixtureMember(good) + lh9 + '\0', ZipErrorKind::Unsupported,
+         U("書庫のファイルの圧縮方法（-lh9-）に対応していないため展開できません。\nB.TXT")},
+        {"one path spelled twice", test::LzhFixtureArchive({good, {"x", "other", 2, "."}, {"./A.TXT", "dup", 1}}),
+         ZipErrorKind::UnsafeName, U("書庫に同じ名前のファイルが２つ以上あるため展開しません。\nA.TXT")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        write(c.bytes);
+        writeFile("out/A.TXT", "kept");
+        const ZipResult r = ExtractLzhArchive(archive(), path("out"));
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(outFiles(), QStringList{"A.TXT"});
+        EXPECT_EQ(readFile("out/A.TXT"), "kept");
     }
 }
 

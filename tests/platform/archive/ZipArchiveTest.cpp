@@ -21,6 +21,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "support/RefusedArchive.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -119,6 +120,87 @@ TEST_F(ZipArchiveTest, ReportsWrongPasswordDamageAndMissingArchives) {
     writeFile("out/cut.zip", readFile("out/SI_HJN.zip").left(readFile("out/SI_HJN.zip").size() / 2));
     EXPECT_EQ(ExtractZipArchive(path("out/cut.zip"), path("tmp"), U("secret-1")).kind, ZipErrorKind::Damaged);
     EXPECT_EQ(ExtractZipArchive(path("out/none.zip"), path("tmp"), U("x")).kind, ZipErrorKind::NotFound);
+}
+
+// An archive of entries stored as they are, each encrypted with the password, made with the library directly.
+QByteArray storedEncrypted(const QString &file, const std::vector<std::pair<const char *, QByteArray>> &entries,
+                           const char *password) {
+    int error = 0;
+    zip_t *za = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_NE(za, nullptr);
+    for (const auto &[name, data] : entries) {
+        const zip_int64_t i =
+            zip_file_add(za, name, zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0), 0);
+        EXPECT_GE(i, 0);
+        zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_STORE, 0);
+        EXPECT_EQ(zip_file_set_encryption(za, zip_uint64_t(i), ZIP_EM_TRAD_PKWARE, password), 0);
+    }
+    EXPECT_EQ(zip_close(za), 0);
+    QFile f(file);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// Where the data of the k-th entry starts (after its local header and the twelve bytes of the encryption header).
+qsizetype entryData(const QByteArray &zip, int k) {
+    qsizetype at = -1;
+    for (int i = 0; i <= k; ++i)
+        at = zip.indexOf("PK\x03\x04", at + 1);
+    const auto get16 = [&](qsizetype p) { return int(uchar(zip[p])) | int(uchar(zip[p + 1])) << 8; };
+    return at + 30 + get16(at + 26) + get16(at + 28) + 12;
+}
+
+// Sets the packing method of every entry, in its local and its central header.
+QByteArray withMethod(QByteArray zip, int method) {
+    for (const auto &[mark, at] : {std::pair{"PK\x03\x04", 8}, std::pair{"PK\x01\x02", 10}})
+        for (qsizetype p = zip.indexOf(mark); p >= 0; p = zip.indexOf(mark, p + 1)) {
+            zip[p + at] = char(method & 0xFF);
+            zip[p + at + 1] = char(method >> 8);
+        }
+    return zip;
+}
+
+// Under the password, data that does not check out says why: once another entry opened whole with the password
+// it is damage, a CRC that does not match or a stream that does not inflate; before that a wrong password may
+// have passed the entry's one-byte check, and the message says both. A method the library lacks says so.
+TEST_F(ZipArchiveTest, DataThatDoesNotCheckOutUnderAPasswordSaysWhy) {
+    QDir().mkpath(path("out"));
+    const QByteArray text = QByteArray("13,101,\"千代田区\"\r\n").repeated(8);
+    // The byte at `at` of the k-th entry's data changed.
+    const auto changed = [](QByteArray zip, int k, int at) {
+        zip[entryData(zip, k) + at] = char(zip[entryData(zip, k) + at] ^ 0x5A);
+        return zip;
+    };
+    const QByteArray one = storedEncrypted(path("out/x.zip"), {{"SI_YOU_4.TXT", text}}, "pw");
+    const QByteArray two = storedEncrypted(path("out/x.zip"), {{"A.TXT", text}, {"B.TXT", text}}, "pw");
+    // Data that is no deflated stream: its first block is of the kind that does not exist.
+    const QByteArray notDeflate = QByteArray("\x07") + text;
+    const QByteArray inflateFails =
+        withMethod(storedEncrypted(path("out/x.zip"), {{"SI_YOU_4.TXT", notDeflate}}, "pw"), 8);
+    // Only B.TXT's local and central headers say deflated.
+    QByteArray secondInflateFails = storedEncrypted(path("out/x.zip"), {{"A.TXT", text}, {"B.TXT", notDeflate}}, "pw");
+    secondInflateFails[secondInflateFails.indexOf("PK\x03\x04", 1) + 8] = 8;
+    secondInflateFails[secondInflateFails.lastIndexOf("PK\x01\x02") + 10] = 8;
+    const test::RefusedArchive cases[] = {
+        {"CRC of the only entry", changed(one, 0, 40), ZipErrorKind::WrongPassword,
+         U("書庫のパスワードが違うか、書庫のファイルのデータが壊れています（CRCが一致しません）。\nSI_YOU_4.TXT")},
+        {"inflation of the only entry", inflateFails, ZipErrorKind::WrongPassword,
+         U("書庫のパスワードが違うか、書庫のファイルのデータが壊れています。\nSI_YOU_4.TXT")},
+        {"CRC after an entry opened whole", changed(two, 1, 3), ZipErrorKind::Damaged,
+         U("書庫のファイルのデータが壊れています（CRCが一致しません）。\nB.TXT")},
+        {"inflation after an entry opened whole", secondInflateFails, ZipErrorKind::Damaged,
+         U("書庫のファイルのデータが壊れています。\nB.TXT")},
+        {"imploded", withMethod(one, 6), ZipErrorKind::Unsupported,
+         U("書庫のファイルの圧縮方法か暗号化の方式に対応していないため展開できません。\nSI_YOU_4.TXT")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("out/case.zip", c.bytes);
+        const ZipResult r = ExtractZipArchive(path("out/case.zip"), path("tmp"), U("pw"));
+        EXPECT_EQ(r.kind, c.kind);
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_TRUE(!QDir(path("tmp")).exists() || QDir(path("tmp")).isEmpty());
+    }
 }
 
 // Names that are absolute or climb out of the target are refused before anything is written.

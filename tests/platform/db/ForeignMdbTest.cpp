@@ -20,12 +20,13 @@ QString fixture(const char *name) {
         .absoluteFilePath(QString::fromUtf8(name));
 }
 
-// Copies of the older file, damaged as files are found: cut short, or four bytes changed.
+// Copies of the two files, damaged as files are found: cut short, or four bytes changed.
 struct DamagedMdb {
     const char *name;
     qsizetype cutAt;   // 0: whole
     qsizetype patchAt; // -1: none
     const char *patch; // four bytes
+    const char *source = "jet3-types.mdb";
 };
 
 const DamagedMdb kDamagedMdbs[] = {
@@ -34,12 +35,29 @@ const DamagedMdb kDamagedMdbs[] = {
     {"props-loop-a.mdb", 0, 92180, "\0\0\0\0"},
     {"props-loop-b.mdb", 0, 118432, "\0\0\0\0"},
     {"props-crash.mdb", 0, 41972, "\xff\xff\xff\x7f"}, // ... set past the page: it crashes
+    // Table1's data page (page 31). The offsets of its two rows zeroed: both read as rows of Nulls.
+    {"row-offsets.mdb", 0, 63499, "\0\0\0\0"},
+    // Its page type and free count zeroed, or its row count: the table reads as empty.
+    {"page-header.mdb", 0, 63488, "\0\0\0\0"},
+    {"row-count.mdb", 0, 63496, "\0\0\0\0"},
+    // The first row's offsets of its text columns past the row: the row is left out.
+    {"column-offsets.mdb", 0, 65528, "\xff\xff\xff\xff"},
+    // ... and its column count: its values read as empty texts.
+    {"column-count.mdb", 0, 65493, "\xff\xff\xff\xff"},
+    // Cut inside a page (the table read in part), cut at a page before the catalogue's rows or in them (read
+    // as no such table), cut before the table's data page (read as empty).
+    {"cut-in-page.mdb", 63500, -1, nullptr},
+    {"cut-catalogue.mdb", 12288, -1, nullptr},
+    {"cut-catalogue-rows.mdb", 40960, -1, nullptr},
+    {"cut-data.mdb", 61440, -1, nullptr},
+    {"cut-catalogue-4.mdb", 24576, -1, nullptr, "jet4-password.mdb"},
+    {"cut-data-4.mdb", 192512, -1, nullptr, "jet4-password.mdb"},
 };
 
 class ForeignMdbTest : public TestEnv {
 protected:
     QString writeDamagedMdb(const DamagedMdb &d) const {
-        QFile in(fixture("jet3-types.mdb"));
+        QFile in(fixture(d.source));
         EXPECT_TRUE(in.open(QIODevice::ReadOnly));
         QByteArray bytes = in.readAll();
         if (d.cutAt > 0)
@@ -124,6 +142,7 @@ TEST_F(ForeignMdbTest, EmptyMissingAndNewerFiles) {
     EXPECT_TRUE(foreignMdb().ReadTable(fixture("jet3-types.mdb"), "Table2", rows));
     EXPECT_TRUE(rows.empty());
     EXPECT_FALSE(foreignMdb().ReadTable(fixture("jet3-types.mdb"), "NoSuchTable", rows));
+    EXPECT_FALSE(foreignMdb().Refused(fixture("jet3-types.mdb"))); // no table is no damage
     EXPECT_FALSE(foreignMdb().ReadTable(path("none.mdb"), "Table1", rows));
 
     // A newer file with a database password reads without it.

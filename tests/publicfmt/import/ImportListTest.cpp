@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <zip.h>
 
+#include "platform/archive/ArchiveBounds.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -105,19 +108,35 @@ TEST_F(PubImportListTest, ArchiveRowsCarryKeysNamesAndTheirLines) {
 
 TEST_F(PubImportListTest, BadSourcesTellWhyAndListNothing) {
     const QByteArray good = t01Text({{"T", 1, "13", "101"}});
+    // An archive made with the library directly: an entry name the program's writer refuses.
+    const auto rawArchive = [&](const QString &relative, const char *name) {
+        const QString a = path(relative);
+        int error = 0;
+        zip_t *za = zip_open(QFile::encodeName(a).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        EXPECT_NE(za, nullptr);
+        EXPECT_GE(zip_file_add(za, name, zip_source_buffer(za, good.constData(), zip_uint64_t(good.size()), 0), 0), 0);
+        EXPECT_EQ(zip_close(za), 0);
+        return a;
+    };
+    const QString failed = U("復元に失敗しました。\n");
     struct Case {
         const char *what;
         std::function<QString()> make;
-        const char *message;
+        const char *message; // after the failure and the archive, or the whole message
     } cases[] = {
+        // The reason begins so whether the password fails at its check value or (one in 256) in the data.
         {"wrong password", [&] { return archive("a/1KOTEI_2026.ptf", good, U("other-password")); },
-         "復元に失敗しました。"},
+         "書庫のパスワードが違"},
         {"damaged",
          [&] {
              writeFile("a/2KOTEI_2026.ptf", QByteArray("PK\x03\x04 this is no archive at all"));
              return path("a/2KOTEI_2026.ptf");
          },
-         "復元に失敗しました。"},
+         "書庫ファイルが壊れているか、ZIP形式ではありません。"},
+        {"a name outside the folder", [&] { return rawArchive("a/5KOTEI_2026.ptf", "../KOTEI_2026.txt"); },
+         "書庫に展開先のフォルダの外を指す名前があるため展開しません。\n../KOTEI_2026.txt"},
+        {"too much for its size", [&] { return archive("a/6KOTEI_2026.ptf", good + QByteArray(300000, ' ')); },
+         "書庫を展開すると1MB以上になり、書庫の大きさに比べて大きすぎるため展開しません。"},
         {"only a zip inside",
          [&] { return archive("a/3KOTEI_2026.ptf", good, PubFmtArchivePassword(), U("inner.ZIP")); },
          "取引事例（宅地・見込地）のデータが存在しません！"},
@@ -130,19 +149,30 @@ TEST_F(PubImportListTest, BadSourcesTellWhyAndListNothing) {
          },
          "公的評価フォーマット（2027年度形式）の取引事例（宅地・見込地）のデータではないため、読み込めません。"},
     };
+    SetArchiveTotalFloorForTests(1); // an archive may then unpack to 256 times its size
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         const QString source = c.make();
         MsgBoxResponder box;
-        box.answer(vbOK, U(c.message));
+        box.answer(vbOK);
         const PubListing l = ReadPublicSource(QStringLiteral("T01"), source);
-        EXPECT_TRUE(l.rows.empty()) << c.what;
-        EXPECT_TRUE(box.allAnswered()) << c.what;
-        // Nothing of a refused archive stays to be read.
-        if (c.message == std::string("復元に失敗しました。")) {
-            EXPECT_TRUE(QDir(path("TMP")).entryList(QDir::Files).isEmpty()) << c.what;
-            EXPECT_EQ(box.calls().back().buttons & 0xF0, vbCritical) << c.what;
+        EXPECT_TRUE(l.rows.empty());
+        ASSERT_TRUE(box.allAnswered());
+        const QString shown = box.calls().back().prompt;
+        const bool restore = std::string(c.what) != "only a zip inside" && std::string(c.what) != "another layout";
+        if (!restore) {
+            EXPECT_EQ(shown, U(c.message));
+            continue;
         }
+        // The failure, the archive and the reason; nothing of the refused archive stays to be read.
+        if (std::string(c.what) == "wrong password")
+            EXPECT_TRUE(shown.startsWith(failed + source + U("\n") + U(c.message))) << shown.toStdString();
+        else
+            EXPECT_EQ(shown, failed + source + U("\n") + U(c.message));
+        EXPECT_TRUE(QDir(path("TMP")).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(box.calls().back().buttons & 0xF0, vbCritical);
     }
+    SetArchiveTotalFloorForTests(0);
     // No source named, or none there: nothing happens.
     EXPECT_TRUE(ReadPublicSource(QStringLiteral("T01"), QString()).rows.empty());
     EXPECT_TRUE(ReadPublicSource(QStringLiteral("T01"), path("none.ptf")).rows.empty());
