@@ -416,6 +416,14 @@ std::span<const RegisterBulkColumn> RegisterBulkColumns() {
     return kBulkColumns;
 }
 
+int RegisterNumberDecimals(int numberIndex) {
+    const int index = numberIndex == kAreaEchoIndex ? 9 : numberIndex;
+    for (const RegisterBulkColumn &c : kBulkColumns)
+        if (c.input == RegInput::Number && c.index == index && c.cell == BulkCell::Number)
+            return c.decimals;
+    return 0;
+}
+
 const RegisterItem *FindRegisterItem(RegInput input, int index) {
     for (const RegisterItem &item : kItems)
         if (item.input == input && item.index == index)

@@ -71,6 +71,9 @@ struct RegisterBulkColumn {
 };
 // The 172 columns of the bulk input, column 1 first.
 std::span<const RegisterBulkColumn> RegisterBulkColumns();
+// The decimals of a number input's format (地積 2, 道路幅員 1, …), the same in the register screen and its bulk
+// input; 0 for an input of whole numbers or without a column. ImNumber1(83) shows 地積 and takes its format.
+int RegisterNumberDecimals(int numberIndex);
 
 // The values of the register screen's inputs: the register record as the screen and the stores address it.
 // Number inputs hold doubles, the others texts (check boxes 0 or 1). An input never set reads 0 or "".

@@ -54,9 +54,10 @@ QString fetchBody(const QString &request, bool &sent, bool *answered = nullptr) 
         text = FromCp932(r.body);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    // A page in markup answers with the text of its body, as a browser shows it.
+    // A page in markup answers with the text of its body, as a browser shows it: the blanks and line breaks
+    // around the markup collapse away.
     if (text.contains(QLatin1Char('<')))
-        text = QTextDocumentFragment::fromHtml(text).toPlainText();
+        text = QTextDocumentFragment::fromHtml(text).toPlainText().trimmed();
     return text;
 }
 
@@ -65,8 +66,17 @@ QString answerText(const QString &body) {
     return body.trimmed();
 }
 
+// The error answer is the exact text: only the page's line breaks around it are dropped, so "address error " is
+// an answer without coordinates, not the service's error.
 bool isAddressError(const QString &body) {
-    return answerText(body) == QStringLiteral("address error");
+    qsizetype first = 0;
+    qsizetype last = body.size();
+    auto lineBreak = [](QChar c) { return c == u'\r' || c == u'\n'; };
+    while (first < last && lineBreak(body.at(first)))
+        ++first;
+    while (last > first && lineBreak(body.at(last - 1)))
+        --last;
+    return QStringView(body).mid(first, last - first) == QLatin1String("address error");
 }
 
 // The number the text begins with; a comma ends it (an answer's fields are split at commas, so a comma is never a

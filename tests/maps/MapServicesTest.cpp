@@ -49,6 +49,11 @@ TEST_F(MapServicesTest, GeocodingAnswersAreClassifiedAndMapped) {
         // Only the whole answer is trimmed.
         {"  35.681382 , 139.766084\r\n", 200, "OK", "35.681382 ", " 139.766084"},
         {"address error", 200, "リクエストエラー", "0", "0"},
+        // The error is that text exactly; the page's line break after it does not count, a blank does.
+        {"address error\r\n", 200, "リクエストエラー", "0", "0"},
+        {"address error ", 200, "ZERO_RESULTS", "0", "0"},
+        {" address error", 200, "ZERO_RESULTS", "0", "0"},
+        {"Address error", 200, "ZERO_RESULTS", "0", "0"},
         {"35.681382 139.766084", 200, "ZERO_RESULTS", "0", "0"},
         {"35.6,abc", 200, "ZERO_RESULTS", "0", "0"},
         {"", 200, "ZERO_RESULTS", "0", "0"},
@@ -187,6 +192,7 @@ TEST_F(MapServicesTest, RoadDistanceAnswers) {
         {"12m,abc", "OK", 12, 0}, // leading numbers
         {"1,234.5,1530", "OK", 1, 234.5}, // split at the first comma; the next one ends the road distance
         {"address error", "リクエストエラー", 0, 0},
+        {"address error ", "ZERO_RESULTS", 0, 0},
         {"1234.5", "ZERO_RESULTS", 0, 0},
     };
     const QString request = Map_DistanceRequest(35.681382, 139.766084, 35.1, 139.1, {});

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QStyle>
 #include <QTimer>
+#include <utility>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -465,19 +466,13 @@ void SI_01::codeLeft(int index) {
     if (text < 0 || number(index) == m_enteredValue)
         return;
     TitlePageValues v = values();
-    if (index == 0 || index == 6) {
-        v.texts[text].clear();
-        ignoringErrors([&] { TitleFillEraNames(v); });
-        if (!v.texts[text].isEmpty())
-            ImText1[text]->setText(v.texts[text]);
-    } else {
-        // Without its master the name is typed by hand and stays as typed.
-        const QString path = TitleMasterPath(index, v);
-        if (path.isEmpty() || !FileExists(path))
-            return;
-        ignoringErrors([&] { TitleLookupCode(index, v); });
-        ImText1[text]->setText(v.texts[text]);
-    }
+    // Without its master the name is typed by hand and stays as typed; with it, a code the master lacks
+    // leaves no name, as Enter does, so no code is ever stored beside another code's name.
+    const QString path = TitleMasterPath(index, v);
+    if (path.isEmpty() || !FileExists(path))
+        return;
+    ignoringErrors([&] { TitleLookupCode(index, v); });
+    ImText1[text]->setText(v.texts[text]);
     m_enteredValue = number(index);
 }
 
@@ -598,14 +593,18 @@ bool SI_01::eventFilter(QObject *watched, QEvent *event) {
 
 bool SI_01::event(QEvent *event) {
     if (event->type() == QEvent::WindowDeactivate) {
+        m_leftForList = m_list && QApplication::activeWindow() == m_list;
         // Clicking the pick list itself must not hide it.
         QTimer::singleShot(0, this, [this] {
             if (m_list && QApplication::activeWindow() != m_list)
                 hideList();
         });
-    } else if (event->type() == QEvent::WindowActivate && isVisible() && !m_closing &&
-               !isAncestorOf(QApplication::focusWidget())) {
-        focusInput(TitleEntryFocus(values()));
+    } else if (event->type() == QEvent::WindowActivate) {
+        // Back from the page's own pick list the focus stays where the pick sent it, as after Enter; only an
+        // activation from elsewhere starts at the first missing input.
+        const bool fromList = std::exchange(m_leftForList, false);
+        if (!fromList && isVisible() && !m_closing && !isAncestorOf(QApplication::focusWidget()))
+            focusInput(TitleEntryFocus(values()));
     }
     return QWidget::event(event);
 }

@@ -90,6 +90,7 @@ private:
     double m_enteredValue = 0;
     bool m_loading = false;
     bool m_closing = false;
+    bool m_leftForList = false; // the page's activation went to its own pick list
 };
 
 // Puts "SI_01" into the form registry.

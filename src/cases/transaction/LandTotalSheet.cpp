@@ -5,12 +5,15 @@
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
+#include "cases/transaction/EntryRules.h"
+#include "cases/transaction/EntryRulesInternal.h"
 #include "cases/transaction/FormStateStore.h"
 #include "common/EraMaster.h"
 #include "common/IniFiles.h"
 #include "storage/MasterLookups.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
+#include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
 #include "storage/FolderSettings.h"
 
@@ -69,7 +72,7 @@ FormStateOwner OwnerOf(const CaseKey &key) {
 
 double LandSheetDepreciatedCost(double cost, double lifeYears, double months) {
     const double lifeMonths = 12 * lifeYears;
-    if (months == 0 || lifeYears == 0 || lifeMonths - months <= 0)
+    if (months <= 0 || lifeYears == 0 || lifeMonths - months <= 0)
         return cost;
     return cost * (lifeMonths - months) / lifeMonths;
 }
@@ -171,6 +174,11 @@ long LandTotalSheet::EraCode(const QString &name) const {
     return code;
 }
 
+void LandTotalSheet::TypeEra(Date which, const QString &text) {
+    era[which] = text;
+    eraCode[which] = double(Mst001_CodeByName(Trim(text)));
+}
+
 void LandTotalSheet::ChooseEra(Date which, const QString &line) {
     era[which] = PickListCut(line, 4);
     eraCode[which] = Nz_Num(line.right(5).trimmed());
@@ -191,6 +199,7 @@ void LandTotalSheet::Keisan(const CardBuffer &card) {
     };
     const double months =
         12 * (year(kDeal, kDealYear) - year(kBuilt, kBuiltYear)) + (num[kDealMonth] - num[kBuiltMonth]);
+    builtAfterDeal = months < 0;
     const double cost = LandSheetDepreciatedCost(num[kCost], num[kLife], months);
     num[kBuilding] = LandSheetRound(num[kFloorArea] * ((100 - num[kObserved]) / 100 * cost), rounding);
     num[kLand] = num[kTotal] - num[kOther] - num[kBuilding];
@@ -204,17 +213,22 @@ void LandTotalSheet::Keisan(const CardBuffer &card) {
     num[kLandUnit] = UnitPrice(num[kLand], plotArea - card.number(kN1, 10), set.UnitPriceCalc);
 }
 
-void LandTotalSheet::PutIntoCard(CardBuffer &card) const {
-    card.setNumber(kN1, 16, num[kOther]);
-    card.setNumber(kN1, 11, num[kLand]);
-    card.setNumber(kN1, 14, num[kBuilding]);
-    card.setNumber(kN1, 21, num[kFloorArea]);
-    card.setNumber(kN1, 17, num[kTotal]);
+QString LandTotalSheet::BuiltAfterDealText() {
+    return QStringLiteral("建築時期が取引時点より後のため、再調達原価を減価せずに計算しています。");
+}
+
+void LandTotalSheet::PutIntoCard(CardBuffer &card, const T01EntryHooks &hooks) const {
+    using entry::Put;
+    Put(card, kN1, 16, num[kOther], hooks);
+    Put(card, kN1, 11, num[kLand], hooks);
+    Put(card, kN1, 14, num[kBuilding], hooks);
+    Put(card, kN1, 21, num[kFloorArea], hooks);
+    Put(card, kN1, 17, num[kTotal], hooks);
     auto put = [&](Date which, const CardDate &to, Number year, Number month) {
-        card.setText(kT1, to.era, era[which]);
         card.setCode(to.era, 1, eraCode[which]);
-        card.setNumber(kN1, to.year, num[year]);
-        card.setNumber(kN1, to.month, num[month]);
+        Put(card, kT1, to.era, era[which], hooks);
+        Put(card, kN1, to.year, num[year], hooks);
+        Put(card, kN1, to.month, num[month], hooks);
     };
     put(kDeal, dealFromContract ? kCardContract : kCardRegistration, kDealYear, kDealMonth);
     put(kBuilt, kCardBuilt, kBuiltYear, kBuiltMonth);

@@ -13,9 +13,10 @@ namespace doza {
 
 class CardBuffer;
 struct CaseKey;
+struct T01EntryHooks;
 
-// B × (12C − m) / (12C) for a building m months old with a useful life of C years; B itself when m or C is 0
-// or the building has reached its useful life (12C − m ≤ 0).
+// B × (12C − m) / (12C) for a building m months old with a useful life of C years; B itself when m or C is 0,
+// the building has reached its useful life (12C − m ≤ 0) or is dated after the transaction (m < 0).
 double LandSheetDepreciatedCost(double cost, double lifeYears, double months);
 // The building total rounded by a choice of the sheet's rounding list; an unknown text rounds as the default.
 double LandSheetRound(double value, const QString &choice);
@@ -68,6 +69,9 @@ public:
     void LoadEras();
     // The code of the era name in the era table (its last row of that name); 0 when absent.
     long EraCode(const QString &name) const;
+    // An era typed over the era input: the code of the typed era in the era master, 0 for a text that names
+    // none, so the code kept beside the text never names another era.
+    void TypeEra(Date which, const QString &text);
     // A line of the era list chosen for date D or E: its first 4 bytes become the era text, the number in its
     // last five characters the era's code. Nothing is recomputed.
     void ChooseEra(Date which, const QString &line);
@@ -77,14 +81,19 @@ public:
     // Computes J, the land total and the two unit prices; the unit prices take the card's floor and land areas
     // and the work file's unit-price settings.
     void Keisan(const CardBuffer &card);
-    // OK: writes the totals, the floor area and the two dates into the card and recomputes the card.
-    void PutIntoCard(CardBuffer &card) const;
+    // OK: writes the totals, the floor area and the two dates into the card as typed values, so each runs the
+    // card's change rules (tax, unit prices, date checks, time correction), and recomputes the card.
+    void PutIntoCard(CardBuffer &card, const T01EntryHooks &hooks) const;
+    // The building date of the last computation lies after the transaction date: B was not depreciated.
+    bool BuiltAfterDeal() const { return builtAfterDeal; }
+    static QString BuiltAfterDealText();
 
     std::array<double, kCount> num{};
     std::array<QString, 2> era;      // ImText1(0) D, ImText1(1) E
     std::array<double, 2> eraCode{}; // the code kept beside each era text
     QString rounding;                // Combo1(0)
     bool dealFromContract = false;   // D shows the contract date, else the registration date
+    bool builtAfterDeal = false;     // set by Keisan
     std::vector<std::pair<QString, long>> eras;
 };
 

@@ -206,6 +206,11 @@ void SI_02::createInputs() {
         auto *validator = new QDoubleValidator(e);
         validator->setLocale(QLocale::c());
         validator->setNotation(QDoubleValidator::StandardNotation);
+        // A value shows the decimals of its format (地積 200.50), as the bulk input and the prints do.
+        if (const int decimals = RegisterNumberDecimals(i); decimals > 0) {
+            validator->setDecimals(decimals);
+            m_decimals[i] = decimals;
+        }
         e->setValidator(validator);
         e->setFixedWidth(TwipsToPixels(RegisterNameInput(i) >= 0 ? 700 : 1100));
         e->installEventFilter(this);

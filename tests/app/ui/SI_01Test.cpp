@@ -311,6 +311,83 @@ TEST_F(SI_01Test, TheEraNameBesideFollowsItsCode) {
     EXPECT_EQ(this->stored("発行時点").toString(), U("令和"));
 }
 
+// An era code the master lacks, typed over 令和 and left by Tab or Enter, leaves no name beside it: the page
+// cannot be left with it, and what was stored stays.
+TEST_F(SI_01Test, AnEraCodeTheMasterLacksLeavesNoName) {
+    makeCode(LotCodeEra, 0, {{1988, U("平成")}, {2018, U("令和")}});
+    for (const bool tab : {true, false}) {
+        SCOPED_TRACE(tab ? "Tab" : "Enter");
+        EnsureTitlePage();
+        TitlePageValues before;
+        before.numbers = {2018, 8, 1, 27, 0, 0, 2018, 8, 1, 1, 0, 0};
+        before.texts[0] = U("令和");
+        before.texts[6] = U("令和");
+        ASSERT_TRUE(SaveTitleValues(before));
+        SI_01 *page = open();
+        QLineEdit *code = page->ImNumber1[0];
+        code->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(code->hasFocus());
+        code->setText(QStringLiteral("2017"));
+        key(code, tab ? Qt::Key_Tab : Qt::Key_Return);
+        EXPECT_FALSE(code->hasFocus());
+        EXPECT_EQ(page->ImText1[0]->text(), QString());
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("価格時点を正しく入力してください。"));
+            EXPECT_FALSE(page->close());
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_EQ(stored("価格時点№").toDouble(), 2018);
+        EXPECT_EQ(stored("価格時点").toString(), U("令和"));
+        // A code the master has brings its name back.
+        code->setFocus(Qt::TabFocusReason);
+        code->setText(QStringLiteral("1988"));
+        key(code, Qt::Key_Tab);
+        EXPECT_EQ(page->ImText1[0]->text(), U("平成"));
+        MsgBoxResponder boxes;
+        EXPECT_TRUE(page->close());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(stored("価格時点№").toDouble(), 1988);
+        EXPECT_EQ(stored("価格時点").toString(), U("平成"));
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The appraiser picked with the list's OK: the list window had the activation, and the page taking it back
+// keeps the focus where the pick sent it (住所, as Enter would), not on the first input of the page.
+TEST_F(SI_01Test, AnAppraiserPickedWithTheListsOkMovesOnToTheAddress) {
+    makeCode(LotCodeAppraiser, 27, {{501, U("鑑定一郎")}, {502, U("鑑定二郎")}});
+    EnsureTitlePage();
+    TitlePageValues before;
+    before.numbers = {2018, 8, 1, 27, 201, 0, 2018, 8, 1, 1, 0, 0};
+    before.texts[0] = U("令和");
+    before.texts[6] = U("令和");
+    ASSERT_TRUE(SaveTitleValues(before));
+    MainWindow main;
+    main.show();
+    SI_01 *page = open();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    QLineEdit *field = page->ImNumber1[10];
+    field->setFocus(Qt::TabFocusReason);
+    frmListBox *list = page->listBox();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->List1()->count(), 2);
+    // The click on the list activates its window.
+    list->activateWindow();
+    QCoreApplication::processEvents();
+    list->List1()->setCurrentRow(1);
+    list->cmdOK()->click();
+    main.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page->ImNumber1[10]->text(), QStringLiteral("502"));
+    EXPECT_EQ(page->ImText1[7]->text(), U("鑑定二郎"));
+    EXPECT_EQ(QApplication::focusWidget(), page->ImText1[8]);
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+}
+
 // The prefecture typed over another one brings its own name however its box is left, and the page stores the
 // pair: Tab, Enter while the list is hidden, a click into another box, or leaving the page from the box.
 TEST_F(SI_01Test, ThePrefectureNameFollowsTheCodeOnEveryWayOfLeavingItsBox) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/AllocationStore.h"
+#include "cases/transaction/EntryRules.h"
 #include "cases/transaction/LandTotalSheet.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "cases/transaction/ui/SI_T01_SOU.h"
@@ -75,6 +77,7 @@ TEST(LandSheetRoundTest, DepreciationStopsAtTheUsefulLife) {
         {10, 0, 120000},   // built in the month of the transaction
         {10, 120, 120000}, // reached its useful life: not depreciated at all
         {10, 150, 120000}, {10, 119, 1000}, {10, 60, 60000},
+        {2, -12, 120000}, // built after the transaction: not raised above B
     };
     for (const Case &c : cases)
         EXPECT_DOUBLE_EQ(LandSheetDepreciatedCost(120000, c.life, c.months), c.expected) << c.life << " " << c.months;
@@ -199,7 +202,7 @@ TEST_F(LandTotalSheetTest, DealDateAndItsWriteBack) {
         sheet.ChooseEra(S::kDeal, sheet.EraLines().at(1)); // 平成
         sheet.num[S::kDealYear] = 31;
         sheet.Keisan(card);
-        sheet.PutIntoCard(card);
+        sheet.PutIntoCard(card, {});
         EXPECT_EQ(card.text(T1, 41), U("平成"));
         EXPECT_EQ(card.code(41, 1), 1988);
         EXPECT_EQ(card.number(N1, 38), 31);
@@ -214,7 +217,7 @@ TEST_F(LandTotalSheetTest, DealDateAndItsWriteBack) {
     sheet.num[S::kDealMonth] = 3;
     sheet.num[S::kFloorArea] = 120;
     sheet.Keisan(card);
-    sheet.PutIntoCard(card);
+    sheet.PutIntoCard(card, {});
     EXPECT_EQ(card.number(N1, 25), 3);
     EXPECT_EQ(card.text(T1, 41), U("平成"));
     EXPECT_EQ(card.number(N1, 38), 31);
@@ -252,6 +255,55 @@ TEST_F(LandTotalSheetTest, InputsAreKeptPerCaseAndRoundingPerWorkFile) {
     EXPECT_EQ(S().rounding, U("１桁四捨五入"));
 }
 
+// OK writes its values as typed ones: the tax, unit-price, date and time rules of the card follow them.
+TEST_F(LandTotalSheetTest, OkRunsTheCardsChangeRules) {
+    makeEraMaster();
+    card.setNumber(N1, 57, 10); // 適用消費税率
+    card.setNumber(N1, 14, 1000000);
+    card.setNumber(N1, 52, 100000);
+    card.setNumber(N1, 53, 1100000);
+    gtSettings().BuildingUnitPriceCalc = 1; // 上３桁四捨五入
+    S sheet = filled();
+    sheet.num[S::kCost] = 10000;
+    sheet.num[S::kLife] = 0;
+    sheet.num[S::kObserved] = 0;
+    sheet.num[S::kFloorArea] = 200;
+    sheet.num[S::kDealMonth] = 6;
+    sheet.Keisan(card);
+    ASSERT_EQ(sheet.num[S::kBuilding], 2000000);
+    int timeRuns = 0;
+    T01EntryHooks hooks;
+    hooks.timeRecompute = [&] { ++timeRuns; };
+    sheet.PutIntoCard(card, hooks);
+    EXPECT_EQ(card.number(N1, 14), 2000000);
+    EXPECT_EQ(card.number(N1, 21), 200);
+    EXPECT_EQ(card.number(N1, 52), 200000);
+    EXPECT_EQ(card.number(N1, 53), 2200000);
+    EXPECT_EQ(card.number(N1, 54), 11000);
+    EXPECT_EQ(card.number(N1, 15), 10000); // building unit price by the settings
+    EXPECT_EQ(card.number(N1, 37), 6);
+    EXPECT_GT(timeRuns, 0); // the contract month changed
+}
+
+// An era typed over D or E carries the typed era's code into the card, not the code of the era shown before.
+TEST_F(LandTotalSheetTest, ATypedEraCarriesItsOwnCode) {
+    makeEraMaster();
+    S sheet = filled();
+    sheet.TypeEra(S::kDeal, U("平成"));
+    sheet.TypeEra(S::kBuilt, U("昭和"));
+    sheet.Keisan(card);
+    sheet.PutIntoCard(card, {});
+    EXPECT_EQ(card.text(T1, 41), U("平成"));
+    EXPECT_EQ(card.code(41, 1), 1988);
+    EXPECT_EQ(card.text(T1, 16), U("昭和"));
+    EXPECT_EQ(card.code(16, 1), 1925);
+    // A text that names no era carries no code.
+    S other = filled();
+    other.TypeEra(S::kBuilt, U("不明"));
+    other.PutIntoCard(card, {});
+    EXPECT_EQ(card.code(16, 1), 0);
+}
+
 // Runs fn once the modal loop has started.
 void whenShown(std::function<void()> fn) {
     QTimer::singleShot(0, std::move(fn));
@@ -262,6 +314,36 @@ SI_T01_SOU *openSheet() {
         if (auto *d = qobject_cast<SI_T01_SOU *>(w); d && d->isVisible())
             return d;
     return nullptr;
+}
+
+// Typed by hand in the sheet, each era lands in the card with its own code; a building dated after the
+// transaction keeps its cost and the sheet says so.
+TEST_F(LandTotalSheetTest, TheUserTypesTheErasAndABuildingDateAfterTheDeal) {
+    makeEraMaster();
+    whenShown([&] {
+        SI_T01_SOU *dlg = openSheet();
+        ASSERT_NE(dlg, nullptr);
+        dlg->ImNumber1[S::kCost]->setText(QStringLiteral("1000"));
+        dlg->ImNumber1[S::kLife]->setText(QStringLiteral("2"));
+        dlg->ImNumber1[S::kObserved]->setText(QStringLiteral("0"));
+        dlg->ImText1[0]->setText(U("平成"));
+        dlg->ImNumber1[S::kDealYear]->setText(QStringLiteral("29"));
+        dlg->ImText1[1]->setText(U("平成"));
+        dlg->ImNumber1[S::kBuiltYear]->setText(QStringLiteral("30")); // a year after the deal, same month
+        EXPECT_EQ(dlg->ImNumber1[S::kBuilding]->text(), QStringLiteral("100000")); // 100 ㎡ × B, not raised
+        EXPECT_FALSE(dlg->lblBuiltAfterDeal->isHidden());
+        dlg->ImNumber1[S::kBuiltYear]->setText(QStringLiteral("28"));
+        EXPECT_TRUE(dlg->lblBuiltAfterDeal->isHidden());
+        dlg->ImText1[1]->setText(U("昭和"));
+        dlg->ImNumber1[S::kBuiltYear]->setText(QStringLiteral("63"));
+        dlg->CSCmdBtn1[0]->click();
+    });
+    SI_T01_SOU::Open(card);
+    EXPECT_EQ(card.text(T1, 41), U("平成"));
+    EXPECT_EQ(card.code(41, 1), 1988);
+    EXPECT_EQ(card.number(N1, 38), 29);
+    EXPECT_EQ(card.text(T1, 16), U("昭和"));
+    EXPECT_EQ(card.code(16, 1), 1925);
 }
 
 TEST_F(LandTotalSheetTest, TheUserWorksOutTheLandTotalAndReopensTheSheet) {

@@ -155,7 +155,7 @@ TEST_F(SI_02Test, TypedValuesAreSavedByTheSaveToolAndAChangeOfLotSavesFirst) {
     EXPECT_EQ(reg(kLotA, QStringLiteral("地積")).toDouble(), 165.5);
     EXPECT_EQ(reg(kLotA, QStringLiteral("圏域中心直線印刷")).toDouble(), 1);
     // The second display of 地積 follows the input.
-    EXPECT_EQ(f->ImNumber1[83]->text(), QStringLiteral("165.5"));
+    EXPECT_EQ(f->ImNumber1[83]->text(), QStringLiteral("165.50"));
 
     // Changed and left through the key: saved before the other lot comes.
     type(f->ImText1[8], QStringLiteral("乙野"));
@@ -166,6 +166,25 @@ TEST_F(SI_02Test, TypedValuesAreSavedByTheSaveToolAndAChangeOfLotSavesFirst) {
     goTo(f, kLotA);
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("乙野"));
     EXPECT_EQ(reg(kLotB, QStringLiteral("所有者名")).toString(), QStringLiteral("丙野"));
+}
+
+// A lot loaded again shows each number with the decimals of its input's format: 地積 200.50 as the prints show
+// it, 道路幅員 6.0; a whole-number input stays without decimals.
+TEST_F(SI_02Test, ALoadedLotShowsTheDecimalsOfEachInputsFormat) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    type(f->ImNumber1[9], QStringLiteral("200.5"));
+    type(f->ImNumber1[11], QStringLiteral("6"));
+    type(f->ImNumber1[4], QStringLiteral("12"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    enterNewLot(f, kLotB, QStringLiteral("丙野"));
+    goTo(f, kLotA);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[9])->text(), QStringLiteral("200.50"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[83])->text(), QStringLiteral("200.50"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[11])->text(), QStringLiteral("6.0"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[4])->text(), QStringLiteral("12"));
+    EXPECT_EQ(reg(kLotA, QStringLiteral("地積")).toDouble(), 200.5);
+    f->close();
 }
 
 TEST_F(SI_02Test, EnterOnTheLastKeyPartWithoutMunicipalityLoadsNothing) {
@@ -289,7 +308,7 @@ TEST_F(SI_02Test, EnterOnTheAreaOffersTheCopyAndARequiredCodeComesBack) {
         boxes.answer(vbOK, QStringLiteral("この地積を、対象地の画地条件の規模に複写しますか？"));
         enter(f->ImNumber1[9]);
     }
-    EXPECT_EQ(f->ImNumber1[58]->text(), QStringLiteral("200"));
+    EXPECT_EQ(f->ImNumber1[58]->text(), QStringLiteral("200.00"));
 
     type(f->ImNumber1[5], QStringLiteral("3"));
     {
@@ -569,7 +588,7 @@ TEST_F(SI_02Test, RurStyleHidesTheDepthTableAndSavesAfterTheAssumedLotQuestionsO
     f->tool(QStringLiteral("ID_保存"))->trigger();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(reg(kLotA, QStringLiteral("地積")).toDouble(), 200);
-    EXPECT_EQ(f->ImNumber1[9]->text(), QStringLiteral("200"));
+    EXPECT_EQ(f->ImNumber1[9]->text(), QStringLiteral("200.00"));
     gtSettings().PrintStyleNo = 5; // closing saves: no more questions
 }
 
@@ -858,7 +877,7 @@ TEST_F(SI_02Test, AnAreaBeyondTheRangeOfANumberIsRefusedAsItArrives) {
         area->setText(text); // as pasted past the box's own check
         Q_EMIT area->textEdited(text);
         EXPECT_TRUE(boxes.allAnswered());
-        EXPECT_EQ(area->text(), QStringLiteral("165.5"));
+        EXPECT_EQ(area->text(), QStringLiteral("165.50"));
         EXPECT_EQ(registerEntry().inputs.Number(9), 165.5);
     }
     {

@@ -464,7 +464,13 @@ void SI_T01::toolCommand(const QString &id) {
     } else if (id == u"ID_埼玉DOZA") {
         SI_DOZA(c, this).Disp();
     } else if (id == u"ID_土地総額計算表") {
-        SI_T01_SOU::Open(c, this);
+        // The sheet is this card's own dialog: its OK recomputes the time correction though the dialog is the
+        // active window.
+        T01EntryHooks hooks = entryHooks();
+        hooks.timeRecompute = [this] { T01TimeRecompute(card()); };
+        SI_T01_SOU::Open(c, this, hooks);
+        showRuleDisplays();
+        applyLooks();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "cases/CardBuffer.h"
 #include "cases/transaction/AllocationStore.h"
 #include "common/ErrorBox.h"
+#include "common/IgnoringErrors.h"
 #include "common/RecordHelpers.h"
 #include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
@@ -93,7 +94,7 @@ void SI_T01_SOU::buildControls() {
             const int which = date;
             connect(era, &QLineEdit::textChanged, this, [this, which](const QString &t) {
                 if (!m_filling)
-                    m_sheet.era[size_t(which)] = t;
+                    m_sheet.TypeEra(LandTotalSheet::Date(which), t);
             });
             connect(era, &QLineEdit::returnPressed, this, [this, era] { enterPressed(era); });
             auto *h = new QHBoxLayout;
@@ -125,6 +126,11 @@ void SI_T01_SOU::buildControls() {
     root->addWidget(new QLabel(QStringLiteral("J = G × ((100 − F) / 100 × B × (12 × C − 経過月数) / (12 × C))"), this));
     root->addWidget(
         new QLabel(QStringLiteral("耐用年数を超えている建物については耐用年数方式の計算を行いません。"), this));
+    lblBuiltAfterDeal = new QLabel(LandTotalSheet::BuiltAfterDealText(), this);
+    lblBuiltAfterDeal->setObjectName(QStringLiteral("lblBuiltAfterDeal"));
+    lblBuiltAfterDeal->setStyleSheet(QStringLiteral("color: red"));
+    lblBuiltAfterDeal->hide();
+    root->addWidget(lblBuiltAfterDeal);
     auto *buttons = new QHBoxLayout;
     const char *const kButtons[] = {"ＯＫ", "キャンセル"};
     for (int i = 0; i < 2; ++i) {
@@ -147,8 +153,9 @@ void SI_T01_SOU::buildControls() {
     m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
 }
 
-void SI_T01_SOU::Open(CardBuffer &card, QWidget *parent) {
+void SI_T01_SOU::Open(CardBuffer &card, QWidget *parent, const T01EntryHooks &hooks) {
     SI_T01_SOU sheet(parent);
+    sheet.m_hooks = hooks;
     sheet.Data_Get(card);
     sheet.Disp(card);
     sheet.Unload();
@@ -190,6 +197,7 @@ void SI_T01_SOU::showComputed() {
     m_filling = true;
     for (int i = S::kBuilding; i < S::kCount; ++i)
         ImNumber1[size_t(i)]->setText(CStr(m_sheet.num[size_t(i)]));
+    lblBuiltAfterDeal->setVisible(m_sheet.BuiltAfterDeal());
     m_filling = false;
 }
 
@@ -266,7 +274,8 @@ void SI_T01_SOU::enterPressed(QWidget *from) {
 
 void SI_T01_SOU::confirm() {
     if (m_card)
-        m_sheet.PutIntoCard(*m_card);
+        // The card's rules report their own failures, as they do for a typed value.
+        ignoringErrors([&] { m_sheet.PutIntoCard(*m_card, m_hooks); });
     accept();
 }
 

@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <array>
 
+#include "cases/transaction/EntryRules.h"
 #include "cases/transaction/LandTotalSheet.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -24,8 +26,8 @@ public:
     explicit SI_T01_SOU(QWidget *parent = nullptr);
 
     // The card's command: loads the sheet, restores the case's inputs, fills it from the card, shows it and
-    // unloads it.
-    static void Open(CardBuffer &card, QWidget *parent = nullptr);
+    // unloads it. OK runs the card's change rules through the hooks.
+    static void Open(CardBuffer &card, QWidget *parent = nullptr, const T01EntryHooks &hooks = {});
 
     void Data_Get(const CardBuffer &card);
     // Fills the sheet from the card and shows it modally; returns once it is hidden.
@@ -40,6 +42,7 @@ public:
     QComboBox *Combo1 = nullptr;
     QListWidget *List1 = nullptr;
     std::array<QPushButton *, 2> CSCmdBtn1{}; // "ＯＫ", "キャンセル"
+    QLabel *lblBuiltAfterDeal = nullptr;       // shown while E lies after D
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -58,6 +61,7 @@ private:
 
     LandTotalSheet m_sheet;
     CardBuffer *m_card = nullptr;
+    T01EntryHooks m_hooks;
     int m_eraInput = 0; // the era input the list serves
     bool m_filling = false;
     FloatingListGuard *m_listGuard = nullptr;

@@ -366,8 +366,10 @@ void SI_prn_03::yearCheck() {
 }
 
 QString SI_prn_03::masterPath(int index) const {
+    // The block master of the work file's prefecture, the one the register, the bulk input and the lot
+    // numbering read and the code-master screen keeps.
     if (index == 0)
-        return LotCodePath(LotCodeBlock, m_title.priceYear);
+        return LotCodePath(LotCodeBlock, int(titleInfo().prefectureNo));
     if (index == 1 || index == 3)
         return LotCodePath(LotCodeEra, 0);
     return {};

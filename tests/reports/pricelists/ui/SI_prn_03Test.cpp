@@ -13,6 +13,7 @@
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
@@ -234,6 +235,27 @@ TEST_F(SI_prn_03Test, EraCodeEnteredFillsTheSubmissionEraName) {
     d.ListChosen(0);
     EXPECT_EQ(d.ImNumber1[1]->text(), "2018");
     EXPECT_EQ(d.ImText1[1]->text(), "令和");
+}
+
+// The block list and the name typed by code come from the block master of the work file's prefecture, the one
+// the register keeps; the price year names no master.
+TEST_F(SI_prn_03Test, TheBlockMasterIsThePrefecturesOne) {
+    folders().gszLotCodePath = path("code");
+    QDir().mkpath(folders().gszLotCodePath);
+    title({{"価格時点", "令和"}, {"価格年", 8}, {"価格時点№", 2018}, {"県コード№", 13}});
+    titleInfo().prefectureNo = 13;
+    LotCode_SaveGrid(LotCodeBlock, 13, {{"1", "城東分科会"}, {"2", "城西分科会"}});
+    LotCode_SaveGrid(LotCodeBlock, 8, {{"1", "別の県の分科会"}});
+    SI_prn_03 &d = open();
+    d.CodeFocused(0);
+    ASSERT_EQ(d.List1->count(), 2);
+    d.ImNumber1[0]->setText("2");
+    d.CodeEntered(0);
+    EXPECT_EQ(d.ImText1[0]->text(), "城西分科会");
+    d.CodeFocused(0);
+    d.ListChosen(0);
+    EXPECT_EQ(d.ImNumber1[0]->text(), "1");
+    EXPECT_EQ(d.ImText1[0]->text(), "城東分科会");
 }
 
 } // namespace
