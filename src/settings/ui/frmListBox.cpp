@@ -22,6 +22,7 @@
 #include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListPlacement.h"
 #include "controls/PickRowDelegate.h"
 #include "controls/Twips.h"
 #include "platform/text/VbLike.h"
@@ -544,7 +545,44 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
     left = std::max(left, screen.left());
     setLeft(left);
     setTop(top);
+    // The input, or the grid cell, the list serves, in screen pixels.
+    m_anchor = QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    if (grid) {
+        const QRect cell = gridCell(grid, column, row);
+        m_anchor = QRect(control->mapToGlobal(cell.topLeft()), cell.size());
+    }
     fitContents();
+    keepClearOfInputs();
+}
+
+void frmListBox::keepClearOfInputs() {
+    QWidget *owner = m_owner;
+    if (!owner || m_anchor.isEmpty())
+        return;
+    QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect at = frameGeometry(); // its title bar covers too
+    const QSize size = at.size();
+    const QRect a = m_anchor;
+    // Where the rules put it first; then beside the input on the right, on the left, below and above, each
+    // whole on the screen and clear of the input itself.
+    QList<QRect> places{at};
+    const auto offer = [&](QPoint topLeft) {
+        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+        const QRect r(topLeft, size);
+        if (!r.intersects(a) && area.contains(r))
+            places << r;
+    };
+    offer(QPoint(a.right() + 1, a.top()));
+    offer(QPoint(a.left() - size.width(), a.top()));
+    offer(QPoint(a.left(), a.bottom() + 1));
+    offer(QPoint(a.left(), a.top() - size.height()));
+    const QRect chosen = LeastCoveringPlace(owner->window(), places, this, {owner});
+    if (chosen.topLeft() == at.topLeft())
+        return;
+    setLeft(PixelsToTwips(chosen.x()));
+    setTop(PixelsToTwips(chosen.y()));
 }
 
 // --- showing and picking ---
@@ -591,6 +629,8 @@ void frmListBox::fitContents(bool shown) {
     setWidth(twips);
     if (Left() + Width() > screen.x() + screen.width())
         setLeft(std::max(screen.left(), screen.x() + screen.width() - Width()));
+    // Wider now, it may reach inputs it cleared before.
+    keepClearOfInputs();
 }
 
 void frmListBox::Hide() {

@@ -787,6 +787,8 @@ TEST_F(PickListWindow, AnEmptyListNamesTheScreenThatKeepsIt) {
     const QString municipalities = EnsureLotCode(LotCodeCity, 14);
     const QString choices = EnsureLotMaster(39);
     const QString caseMaster = makeNumbered(U("MST_011.MDB"), {});
+    const QString subcommittees = makeNumbered(U("MST_005_14.MDB"), {}); // a case card's 分科会
+    const QString unkept = makeNumbered(U("LIST_1.MDB"), {});
     struct Case {
         QString file;
         qint16 type;
@@ -796,7 +798,9 @@ TEST_F(PickListWindow, AnEmptyListNamesTheScreenThatKeepsIt) {
         {factors, 3, "※このリストは未登録です。「国土交通省　統一コードメンテナンス(要因)」で登録してください。"},
         {municipalities, 0, "※このリストは未登録です。「固評コード」で登録してください。"},
         {choices, 0, "※このリストは未登録です。「固評マスタ」で登録してください。"},
-        {caseMaster, 1, ""},
+        {caseMaster, 1, "※このリストは未登録です。「事例マスタメンテナンス」で登録してください。"},
+        {subcommittees, 2, "※このリストは未登録です。「事例コードメンテナンス」で登録してください。"},
+        {unkept, 1, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());

@@ -1,0 +1,21 @@
+#pragma once
+// Where a floating list may go without covering the inputs and buttons of its screen: a list over another
+// input takes the click the user meant for that input.
+#include <QList>
+#include <QRect>
+
+class QWidget;
+
+namespace doza {
+
+// The visible inputs and buttons of `window` that a list at `globalRect` (screen pixels) would cover, leaving
+// out `list` and the `spared` controls, with what lies inside them or around them.
+QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRect, const QWidget *list,
+                                   const QList<const QWidget *> &spared);
+
+// The first of the candidate places (screen pixels) that covers none of those controls, else the one covering
+// the fewest, the earlier one on a tie; an empty list gives an empty rectangle.
+QRect LeastCoveringPlace(const QWidget *window, const QList<QRect> &candidates, const QWidget *list,
+                         const QList<const QWidget *> &spared);
+
+} // namespace doza
