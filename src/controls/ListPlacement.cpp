@@ -35,26 +35,41 @@ bool related(const QWidget *w, const QWidget *other) {
 
 } // namespace
 
-QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRect, const QWidget *list,
-                                   const QList<const QWidget *> &spared) {
-    QList<QWidget *> covered;
+namespace {
+
+// Each visible input of the window with what the user sees of it, in screen pixels: a control scrolled out of
+// its panel is covered by nothing.
+template <class F> void forEachInput(const QWidget *window, const QWidget *list, F &&f) {
     if (!window)
-        return covered;
+        return;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!isInput(w) || !w->isVisible() || w->focusPolicy() == Qt::NoFocus || insideInput(w, window))
             continue;
         if (list && (w == list || list->isAncestorOf(w)))
             continue;
-        if (std::any_of(spared.begin(), spared.end(), [w](const QWidget *s) { return s && related(w, s); }))
-            continue;
-        // What the user sees of it: a control scrolled out of its panel is covered by nothing.
         const QRect seen = w->visibleRegion().boundingRect();
-        if (seen.isEmpty())
-            continue;
-        if (QRect(w->mapToGlobal(seen.topLeft()), seen.size()).intersects(globalRect))
-            covered << w;
+        if (!seen.isEmpty())
+            f(w, QRect(w->mapToGlobal(seen.topLeft()), seen.size()));
     }
+}
+
+} // namespace
+
+QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRect, const QWidget *list,
+                                   const QList<const QWidget *> &spared) {
+    QList<QWidget *> covered;
+    forEachInput(window, list, [&](QWidget *w, const QRect &seen) {
+        if (seen.intersects(globalRect) &&
+            std::none_of(spared.begin(), spared.end(), [w](const QWidget *s) { return s && related(w, s); }))
+            covered << w;
+    });
     return covered;
+}
+
+QList<QRect> InputPlaces(const QWidget *window, const QWidget *list) {
+    QList<QRect> places;
+    forEachInput(window, list, [&](QWidget *, const QRect &seen) { places << seen; });
+    return places;
 }
 
 QRect LeastCoveringPlace(const QWidget *window, const QList<QRect> &candidates, const QWidget *list,

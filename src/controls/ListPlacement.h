@@ -13,6 +13,9 @@ namespace doza {
 QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRect, const QWidget *list,
                                    const QList<const QWidget *> &spared);
 
+// The screen rectangles of the visible inputs and buttons of `window`, leaving out `list` and what it holds.
+QList<QRect> InputPlaces(const QWidget *window, const QWidget *list);
+
 // The first of the candidate places (screen pixels) that covers none of those controls, else the one covering
 // the fewest, the earlier one on a tie; an empty list gives an empty rectangle.
 QRect LeastCoveringPlace(const QWidget *window, const QList<QRect> &candidates, const QWidget *list,

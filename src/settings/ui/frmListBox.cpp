@@ -575,6 +575,14 @@ void frmListBox::keepClearOfInputs() {
             places << r;
     };
     offer(QPoint(a.right() + 1, a.top()));
+    // Past the inputs that follow on its line (a code's name beside its number), nearest first.
+    QList<int> lineEnds;
+    for (const QRect &r : InputPlaces(owner->window(), this))
+        if (r.left() > a.right() && r.top() <= a.bottom() && r.bottom() >= a.top())
+            lineEnds << r.right() + 1;
+    std::sort(lineEnds.begin(), lineEnds.end());
+    for (int x : lineEnds)
+        offer(QPoint(x, a.top()));
     offer(QPoint(a.left() - size.width(), a.top()));
     offer(QPoint(a.left(), a.bottom() + 1));
     offer(QPoint(a.left(), a.top() - size.height()));

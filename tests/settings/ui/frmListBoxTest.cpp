@@ -350,6 +350,37 @@ TEST_F(PickListWindow, BelowAnInputOrAboveItNearTheBottom) {
 
 // The list never opens off the screen: above a tall input without the room there it goes below it, below an
 // input scrolled up out of view it starts at the screen's top edge.
+// Below its input the list would cover the inputs of the next line and take the click meant for them: it goes
+// beside the input instead, past the name that follows the code on its line, where nothing is covered.
+TEST_F(PickListWindow, TheListGoesWhereItCoversNoOtherInput) {
+    auto *code = placeControl<QLineEdit>(QPoint(30, 40), QSize(50, 20));
+    auto *name = new QLineEdit(host.get());
+    name->setGeometry(85, 20, 120, 20);
+    for (int y : {45, 70}) {
+        (new QLineEdit(host.get()))->setGeometry(10, y, 50, 20);
+        (new QLineEdit(host.get()))->setGeometry(85, y, 120, 20);
+    }
+    auto *button = new QPushButton(QStringLiteral("抽出開始"), host.get());
+    button->setGeometry(10, 95, 80, 24);
+    for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->show(); // made after their window was shown
+    window->SetPos(code, false, 0, 0, 0, 0, false);
+    window->Show();
+    const QRect list = window->frameGeometry();
+    for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != code)
+            EXPECT_FALSE(list.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) << w->geometry().x() << ","
+                                                                                         << w->geometry().y();
+    EXPECT_EQ(list.left(), name->mapToGlobal(QPoint(0, 0)).x() + name->width());
+    EXPECT_EQ(list.top(), code->mapToGlobal(QPoint(0, 0)).y());
+
+    // With no room free of inputs it stays where the rules put it: below its input.
+    auto *lone = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+    window->SetPos(lone, false, 0, 0, 0, 0, false);
+    EXPECT_EQ(window->Top(), PixelsToTwips(40 + 20 + 20));
+    window->hide();
+}
+
 TEST_F(PickListWindow, TheListStaysOnTheScreen) {
     const QRect screen = screenTwips();
     struct Case {
