@@ -33,6 +33,10 @@ bool related(const QWidget *w, const QWidget *other) {
     return w == other || w->isAncestorOf(other) || other->isAncestorOf(w);
 }
 
+bool isSpared(const QWidget *w, const QList<const QWidget *> &controls) {
+    return std::any_of(controls.begin(), controls.end(), [w](const QWidget *s) { return s && related(w, s); });
+}
+
 } // namespace
 
 namespace {
@@ -59,8 +63,7 @@ QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRec
                                    const QList<const QWidget *> &spared) {
     QList<QWidget *> covered;
     forEachInput(window, list, [&](QWidget *w, const QRect &seen) {
-        if (seen.intersects(globalRect) &&
-            std::none_of(spared.begin(), spared.end(), [w](const QWidget *s) { return s && related(w, s); }))
+        if (seen.intersects(globalRect) && !isSpared(w, spared))
             covered << w;
     });
     return covered;
@@ -74,10 +77,16 @@ QList<QRect> InputPlaces(const QWidget *window, const QWidget *list) {
 
 QRect LeastCoveringPlace(const QWidget *window, const QList<QRect> &candidates, const QWidget *list,
                          const QList<const QWidget *> &spared) {
+    // The inputs are looked up once for all the candidates.
+    QList<QRect> inputs;
+    forEachInput(window, list, [&](QWidget *w, const QRect &seen) {
+        if (!isSpared(w, spared))
+            inputs << seen;
+    });
     QRect best;
     qsizetype fewest = -1;
     for (const QRect &r : candidates) {
-        const qsizetype n = ControlsCoveredBy(window, r, list, spared).size();
+        const qsizetype n = std::count_if(inputs.begin(), inputs.end(), [&r](const QRect &i) { return i.intersects(r); });
         if (fewest < 0 || n < fewest) {
             best = r;
             fewest = n;

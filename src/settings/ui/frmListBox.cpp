@@ -575,13 +575,15 @@ void frmListBox::keepClearOfInputs() {
             places << r;
     };
     offer(QPoint(a.right() + 1, a.top()));
-    // Past the inputs that follow on its line (a code's name beside its number), nearest first.
-    QList<int> lineEnds;
+    // Further right on its line, past the end of another input (a code's name beside its number, a long input
+    // of the lines below), nearest first.
+    QList<int> ends;
     for (const QRect &r : InputPlaces(owner->window(), this))
-        if (r.left() > a.right() && r.top() <= a.bottom() && r.bottom() >= a.top())
-            lineEnds << r.right() + 1;
-    std::sort(lineEnds.begin(), lineEnds.end());
-    for (int x : lineEnds)
+        if (r.right() > a.right())
+            ends << r.right() + 1;
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    for (int x : ends)
         offer(QPoint(x, a.top()));
     offer(QPoint(a.left() - size.width(), a.top()));
     offer(QPoint(a.left(), a.bottom() + 1));

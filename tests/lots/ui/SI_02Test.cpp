@@ -857,7 +857,8 @@ TEST_F(SI_02Test, TabInARemarkBoxMovesOnAndTypesNoTab) {
     p->setFocus();
     type(p, QStringLiteral("東町一丁目"));
     p->moveCursor(QTextCursor::End);
-    test::PressKey(p, Qt::Key_Tab);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); // as the keyboard sends it
+    QCoreApplication::sendEvent(p, &tab);
     EXPECT_EQ(p->toPlainText(), QStringLiteral("東町一丁目"));
     EXPECT_EQ(registerEntry().inputs.Text(9), QStringLiteral("東町一丁目"));
     EXPECT_NE(f->focusWidget(), p);
