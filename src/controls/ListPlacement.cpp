@@ -41,52 +41,42 @@ bool isSpared(const QWidget *w, const QList<const QWidget *> &controls) {
 
 namespace {
 
-// Each visible input of the window with what the user sees of it, in screen pixels: a control scrolled out of
-// its panel is covered by nothing.
-template <class F> void forEachInput(const QWidget *window, const QWidget *list, F &&f) {
+} // namespace
+
+QList<InputPlace> VisibleInputs(const QWidget *window, const QWidget *list) {
+    QList<InputPlace> inputs;
     if (!window)
-        return;
+        return inputs;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!isInput(w) || !w->isVisible() || w->focusPolicy() == Qt::NoFocus || insideInput(w, window))
             continue;
         if (list && (w == list || list->isAncestorOf(w)))
             continue;
+        // A control scrolled out of its panel is covered by nothing.
         const QRect seen = w->visibleRegion().boundingRect();
         if (!seen.isEmpty())
-            f(w, QRect(w->mapToGlobal(seen.topLeft()), seen.size()));
+            inputs.push_back({w, QRect(w->mapToGlobal(seen.topLeft()), seen.size())});
     }
+    return inputs;
 }
-
-} // namespace
 
 QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRect, const QWidget *list,
                                    const QList<const QWidget *> &spared) {
     QList<QWidget *> covered;
-    forEachInput(window, list, [&](QWidget *w, const QRect &seen) {
-        if (seen.intersects(globalRect) && !isSpared(w, spared))
-            covered << w;
-    });
+    for (const InputPlace &i : VisibleInputs(window, list))
+        if (i.place.intersects(globalRect) && !isSpared(i.control, spared))
+            covered << i.control;
     return covered;
 }
 
-QList<QRect> InputPlaces(const QWidget *window, const QWidget *list) {
-    QList<QRect> places;
-    forEachInput(window, list, [&](QWidget *, const QRect &seen) { places << seen; });
-    return places;
-}
-
-QRect LeastCoveringPlace(const QWidget *window, const QList<QRect> &candidates, const QWidget *list,
+QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &candidates,
                          const QList<const QWidget *> &spared) {
-    // The inputs are looked up once for all the candidates.
-    QList<QRect> inputs;
-    forEachInput(window, list, [&](QWidget *w, const QRect &seen) {
-        if (!isSpared(w, spared))
-            inputs << seen;
-    });
     QRect best;
     qsizetype fewest = -1;
     for (const QRect &r : candidates) {
-        const qsizetype n = std::count_if(inputs.begin(), inputs.end(), [&r](const QRect &i) { return i.intersects(r); });
+        const qsizetype n = std::count_if(inputs.begin(), inputs.end(), [&](const InputPlace &i) {
+            return i.place.intersects(r) && !isSpared(i.control, spared);
+        });
         if (fewest < 0 || n < fewest) {
             best = r;
             fewest = n;

@@ -13,12 +13,18 @@ namespace doza {
 QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRect, const QWidget *list,
                                    const QList<const QWidget *> &spared);
 
-// The screen rectangles of the visible inputs and buttons of `window`, leaving out `list` and what it holds.
-QList<QRect> InputPlaces(const QWidget *window, const QWidget *list);
+// A visible input or button of a screen and what the user sees of it, in screen pixels.
+struct InputPlace {
+    QWidget *control = nullptr;
+    QRect place;
+};
+// Those of `window`, leaving out `list` and what it holds.
+QList<InputPlace> VisibleInputs(const QWidget *window, const QWidget *list);
 
-// The first of the candidate places (screen pixels) that covers none of those controls, else the one covering
-// the fewest, the earlier one on a tie; an empty list gives an empty rectangle.
-QRect LeastCoveringPlace(const QWidget *window, const QList<QRect> &candidates, const QWidget *list,
+// The first of the candidate places (screen pixels) that covers none of the inputs but the `spared` controls
+// (with what lies inside them or around them), else the one covering the fewest, the earlier one on a tie; no
+// candidates give an empty rectangle.
+QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &candidates,
                          const QList<const QWidget *> &spared);
 
 } // namespace doza

@@ -462,12 +462,14 @@ void frmListBox::setHeight(int twips) {
 }
 
 void frmListBox::ScreenLeft(QObject *window, int x) {
+    m_anchor = QRect(); // a place the screen fixes stays
     const QPoint point(TwipsToPixels(x), 0);
     auto *w = qobject_cast<QWidget *>(window);
     setLeft(PixelsToTwips((w ? w->mapToGlobal(point) : point).x()));
 }
 
 void frmListBox::ScreenTop(QObject *window, int y) {
+    m_anchor = QRect();
     const QPoint point(0, TwipsToPixels(y));
     auto *w = qobject_cast<QWidget *>(window);
     setTop(PixelsToTwips((w ? w->mapToGlobal(point) : point).y()));
@@ -577,10 +579,11 @@ void frmListBox::keepClearOfInputs() {
     offer(QPoint(a.right() + 1, a.top()));
     // Further right on its line, past the end of another input (a code's name beside its number, a long input
     // of the lines below), nearest first.
+    const QList<InputPlace> inputs = VisibleInputs(owner->window(), this);
     QList<int> ends;
-    for (const QRect &r : InputPlaces(owner->window(), this))
-        if (r.right() > a.right())
-            ends << r.right() + 1;
+    for (const InputPlace &i : inputs)
+        if (i.place.right() > a.right())
+            ends << i.place.right() + 1;
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
     for (int x : ends)
@@ -588,7 +591,7 @@ void frmListBox::keepClearOfInputs() {
     offer(QPoint(a.left() - size.width(), a.top()));
     offer(QPoint(a.left(), a.bottom() + 1));
     offer(QPoint(a.left(), a.top() - size.height()));
-    const QRect chosen = LeastCoveringPlace(owner->window(), places, this, {owner});
+    const QRect chosen = LeastCoveringPlace(inputs, places, {owner});
     if (chosen.topLeft() == at.topLeft())
         return;
     setLeft(PixelsToTwips(chosen.x()));
