@@ -70,13 +70,14 @@ QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRec
 }
 
 QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &candidates,
-                         const QList<const QWidget *> &spared) {
+                         const QList<const QWidget *> &spared, const QWidget *next) {
     QRect best;
     qsizetype fewest = -1;
     for (const QRect &r : candidates) {
-        const qsizetype n = std::count_if(inputs.begin(), inputs.end(), [&](const InputPlace &i) {
-            return i.place.intersects(r) && !isSpared(i.control, spared);
-        });
+        qsizetype n = 0;
+        for (const InputPlace &i : inputs)
+            if (i.place.intersects(r) && !isSpared(i.control, spared))
+                n += i.control == next ? inputs.size() + 1 : 1;
         if (fewest < 0 || n < fewest) {
             best = r;
             fewest = n;

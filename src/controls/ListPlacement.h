@@ -23,8 +23,9 @@ QList<InputPlace> VisibleInputs(const QWidget *window, const QWidget *list);
 
 // The first of the candidate places (screen pixels) that covers none of the inputs but the `spared` controls
 // (with what lies inside them or around them), else the one covering the fewest, the earlier one on a tie; no
-// candidates give an empty rectangle.
+// candidates give an empty rectangle. A place covering `next` (the input the user goes on to) counts as
+// covering more than any place that leaves it free.
 QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &candidates,
-                         const QList<const QWidget *> &spared);
+                         const QList<const QWidget *> &spared, const QWidget *next = nullptr);
 
 } // namespace doza

@@ -591,7 +591,15 @@ void frmListBox::keepClearOfInputs() {
     offer(QPoint(a.left() - size.width(), a.top()));
     offer(QPoint(a.left(), a.bottom() + 1));
     offer(QPoint(a.left(), a.top() - size.height()));
-    const QRect chosen = LeastCoveringPlace(inputs, places, {owner});
+    // Where every place covers some input, the one the user goes on to stays free if any place leaves it so.
+    const QWidget *next = nullptr;
+    for (QWidget *w = owner->nextInFocusChain(); w && w != owner && !next; w = w->nextInFocusChain())
+        for (const InputPlace &i : inputs)
+            if (i.control == w && !owner->isAncestorOf(w)) {
+                next = w;
+                break;
+            }
+    const QRect chosen = LeastCoveringPlace(inputs, places, {owner}, next);
     if (chosen.topLeft() == at.topLeft())
         return;
     setLeft(PixelsToTwips(chosen.x()));

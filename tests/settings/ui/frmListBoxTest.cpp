@@ -381,6 +381,23 @@ TEST_F(PickListWindow, TheListGoesWhereItCoversNoOtherInput) {
     window->hide();
 }
 
+// Where every place covers some input, the list leaves free the input the user goes on to.
+TEST_F(PickListWindow, WithNoFreePlaceTheNextInputStaysUncovered) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto *code = placeControl<QLineEdit>(QPoint(0, 40), QSize(50, 20));
+    host->setGeometry(QRect(QPoint(0, 40), QSize(screen.width(), 300)));
+    auto *next = new QLineEdit(host.get()); // next in the focus chain, on the line below
+    next->setGeometry(10, 45, 50, 20);
+    auto *line = new QLineEdit(host.get()); // the rest of the code's line, to the screen's edge
+    line->setGeometry(65, 20, screen.width() - 75, 20);
+    next->show();
+    line->show();
+    window->SetPos(code, false, 0, 0, 0, 0, false);
+    const QRect list = window->frameGeometry();
+    EXPECT_FALSE(list.intersects(QRect(next->mapToGlobal(QPoint(0, 0)), next->size())));
+    EXPECT_EQ(list.top(), code->mapToGlobal(QPoint(0, 0)).y());
+}
+
 TEST_F(PickListWindow, TheListStaysOnTheScreen) {
     const QRect screen = screenTwips();
     struct Case {
