@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 #include "common/Context.h"
@@ -355,9 +356,24 @@ void frmListBox::resizeEvent(QResizeEvent *event) {
     layoutControls();
 }
 
+void frmListBox::placeFrame() {
+    // Shown for the first time, the list's inside may stand where its frame was asked for, the window system
+    // not having told the frame yet: its title bar would then cover the input above. Once the frame is known,
+    // the frame goes where the list was placed.
+    if (m_framePlaced || !isVisible() || frameGeometry().topLeft() == geometry().topLeft())
+        return;
+    m_framePlaced = true;
+    const QPoint placed(TwipsToPixels(m_twips[0]), TwipsToPixels(m_twips[1]));
+    if (geometry().topLeft() == placed && pos() != placed)
+        move(placed);
+}
+
 void frmListBox::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     pickList().visibleList = this;
+    // The frame is known only some time after the first showing.
+    for (int ms : {0, 100, 400})
+        QTimer::singleShot(ms, this, [this] { placeFrame(); });
     m_keyed = false;
     highlightFirstRow();
     // The input's keys are watched while the list floats (ownerKey).
