@@ -186,8 +186,10 @@ LotTreeEditor::LotTreeEditor() {
     m_unset.SetColWidth(1, 3);
     m_unset.SetColWidth(7, 30);
     m_unset.SetColWidth(8, 20);
-    m_tree.SetMaxCols(2);
-    m_tree.SetMaxRows(0);
+    // A heading left empty stays empty, never a column letter.
+    m_unset.SetColHeaderDisplay(0);
+    m_tree.SetColHeaderDisplay(0);
+    clearTree();
 }
 
 QString LotTreeEditor::TreePath() {
@@ -279,14 +281,18 @@ void LotTreeEditor::SI_04_DEL() {
 }
 
 void LotTreeEditor::prepareTreeGrid(int size) {
-    m_tree.SetMaxCols(size);
     m_tree.SetMaxRows(size);
+    headTree(size);
+}
+
+void LotTreeEditor::headTree(int cols) {
+    m_tree.SetMaxCols(cols);
     m_tree.SetText(1, 0, U("用途 区分"));
     m_tree.SetText(2, 0, U("主たる標準宅地"));
     m_tree.SetCellType(GridBlock(1, -1), kCellTypeComboBox);
-    for (int c = 3; c <= size; ++c)
+    for (int c = 3; c <= cols; ++c)
         m_tree.SetText(c, 0, U("子 ") + VbFormat(c - 2, QStringLiteral("###")));
-    m_tree.SetLock(GridBlock(2, -1, size, -1), true);
+    m_tree.SetLock(GridBlock(2, -1, cols, -1), true);
     m_tree.SetColWidth(-1, 14);
     m_tree.SetColWidth(1, 4.75);
 }
@@ -308,7 +314,8 @@ void LotTreeEditor::ensureTreeSize(int cols, int rows) {
 void LotTreeEditor::clearTree() {
     selectedBlock.reset();
     m_tree.SetMaxRows(0);
-    m_tree.SetMaxCols(2);
+    // Without lots, as for another ward whose register is missing, the tree still shows what its columns hold.
+    headTree(3);
 }
 
 void LotTreeEditor::SI_04_LOAD() {
@@ -318,6 +325,7 @@ void LotTreeEditor::SI_04_LOAD() {
         Database &db = openTree(tx);
         const double highest = maxPosition(db);
         if (!FileExists(registerPath())) {
+            clearTree(); // nothing of another ward's tree stays on show
             MsgBox(titleInfo().gszCityName + U("の標準宅地調書は存在しません！"), vbExclamation);
             return;
         }

@@ -76,6 +76,8 @@ private:
     LotKey unsetKey(int row) const;
     QString registerPath() const;
     void prepareTreeGrid(int size);
+    // The tree's columns, headed, its rows left as they are.
+    void headTree(int cols);
     void ensureTreeSize(int cols, int rows);
     // Column 1 (用途区分) at least its designed width, wide enough for its texts and list entries.
     void fitUseColumn();

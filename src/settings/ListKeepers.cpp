@@ -16,6 +16,12 @@ QString ListKeeperCaption(const QString &path) {
         return QString::fromUtf16(kLotCodeScreenCaption);
     if (name.startsWith(QLatin1String("simt_")))
         return QString::fromUtf16(kLotMasterScreenCaption);
+    if (name.startsWith(QLatin1String("mst_"))) {
+        bool number = false;
+        const int no = name.mid(4, 3).toInt(&number);
+        if (number)
+            return QString::fromUtf16(no < 8 ? kCaseCodeScreenCaption : kCaseTextScreenCaption);
+    }
     return QString();
 }
 

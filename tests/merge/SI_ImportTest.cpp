@@ -27,6 +27,8 @@
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "support/WidgetKeys.h"
+#include "controls/Twips.h"
 #include "support/EmptyListHintCheck.h"
 
 namespace doza {
@@ -150,9 +152,11 @@ TEST_F(MergeScreenTest, ExtractionListsTheLotsThatMeetTheConditionsInKeyOrder) {
 
     // No municipality number: refused before anything.
     s.ImNumber1[0]->setText(QString());
-    answers.answer(vbOK, U("市区町村コードを入力して下さい！"));
+    // The focus goes back to the input, whose list says that its master is missing.
+    answers.answer(vbOK, U("市区町村コードを入力して下さい！")).answer(vbOK, U("対象のファイルが存在しません！"));
     s.CSCmdBtn1[0]->click();
-    EXPECT_EQ(answers.calls().back().buttons, vbExclamation);
+    ASSERT_EQ(answers.calls().size(), 2u);
+    EXPECT_EQ(answers.calls()[0].buttons, vbExclamation);
     EXPECT_TRUE(s.SSPanel1[0]->isVisible());
 
     // Number only: every lot of 203 in key order (names in the engine's collation: 東 before 北).
@@ -439,6 +443,110 @@ TEST_F(MergeScreenTest, TheFocusComingBackAfterTheMissingMasterBoxAsksNoMore) {
     QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(s.ImNumber1[0], &back);
     EXPECT_EQ(boxes.calls().size(), 1u);
+}
+
+// Esc with a list open closes the list only: the screen stays with its rows and its conditions.
+TEST_F(MergeScreenTest, EscWithTheListOpenClosesTheListOnly) {
+    masterFolders();
+    const QString cities = EnsureLotCode(LotCodeCity, 14);
+    exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (1, 203, '東市')"));
+    lot("東市", "A", 0, 0, "東町1");
+    SI_Import s;
+    s.show();
+    QApplication::setActiveWindow(&s);
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    s.ImNumber1[0]->setText(U("203"));
+    s.CSCmdBtn1[0]->click();
+    ASSERT_EQ(s.lots.MaxRows(), 1);
+    s.SSCommand1[0]->click();
+    s.ImText1[5]->setText(U("東町"));
+    s.ImNumber1[0]->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(s.List1->isVisible());
+    test::PressKey(s.ImNumber1[0], Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(s.List1->isVisible());
+    EXPECT_EQ(s.lots.MaxRows(), 1);
+    EXPECT_EQ(s.ImText1[5]->text(), U("東町"));
+    EXPECT_EQ(s.ImNumber1[0]->text(), U("203"));
+    EXPECT_TRUE(none.calls().empty());
+}
+
+// After the box asking for the municipality the focus is back on its input with its list open, also when it
+// arrives only with the window coming back; a code typed there and entered brings its name.
+TEST_F(MergeScreenTest, TheMunicipalityAskedForOpensItsListAndTakesATypedCode) {
+    masterFolders();
+    const QString cities = EnsureLotCode(LotCodeCity, 14);
+    exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (1, 127, '北市')"));
+    EnsureLotMaster(1); // the list of the input Enter moves on to
+    SI_Import s;
+    s.show();
+    QApplication::setActiveWindow(&s);
+    {
+        MsgBoxResponder none;
+        take(s, U("1"), U("2"));
+    }
+    s.ImNumber1[0]->clear();
+    s.ImText1[0]->setFocus();
+    QApplication::processEvents();
+    QWidget box; // the message box takes the window's activation while it is up
+    QStringList asked;
+    const MsgBoxHandler before = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        asked << call.prompt;
+        box.show();
+        QApplication::setActiveWindow(&box);
+        QApplication::processEvents();
+        return int(vbOK);
+    });
+    test::ClickAsUser(s.CSCmdBtn1[0]);
+    box.hide();
+    QApplication::setActiveWindow(&s);
+    QApplication::processEvents();
+    SetMsgBoxHandler(before);
+    EXPECT_EQ(asked, QStringList{U("市区町村コードを入力して下さい！")});
+    EXPECT_EQ(s.focusWidget(), s.ImNumber1[0]);
+    EXPECT_TRUE(s.List1->isVisible());
+    EXPECT_EQ(s.ActiveListInput(), 0);
+    MsgBoxResponder none;
+    test::TypeInto(s.ImNumber1[0], U("127"));
+    test::PressEnter(s.ImNumber1[0]);
+    EXPECT_EQ(s.ImText1[0]->text(), U("北市"));
+    EXPECT_TRUE(none.calls().empty());
+}
+
+// The lists float clear of 抽出開始 and of the other conditions' inputs, an empty one with its note too.
+TEST_F(MergeScreenTest, TheListsLeaveTheStartButtonAndTheOtherInputsFree) {
+    masterFolders();
+    const QString cities = EnsureLotCode(LotCodeCity, 14);
+    for (int i = 1; i <= 30; ++i)
+        exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"),
+             {i, 100 + i, U("市") + QString::number(i)});
+    SI_Import s;
+    s.show();
+    MsgBoxResponder none;
+    take(s, U("1"), U("2"));
+    Database db;
+    CreateTable_LotMaster(255, s.mst_name(4), db); // 用途区分: empty, its list shows the note
+    QApplication::processEvents();
+    for (int input : {0, 4}) {
+        SCOPED_TRACE(input);
+        s.NumberFocused(input);
+        ASSERT_TRUE(s.List1->isVisible());
+        const QRect list = s.List1->geometry();
+        std::vector<QWidget *> others{s.CSCmdBtn1[0]};
+        for (QLineEdit *e : s.ImNumber1)
+            if (e != s.ImNumber1[size_t(input)])
+                others.push_back(e);
+        for (QLineEdit *e : s.ImText1)
+            if (e != s.ImText1[size_t(s.SI_ListInNo(input))])
+                others.push_back(e);
+        for (QWidget *w : others)
+            EXPECT_FALSE(list.intersects(QRect(w->mapTo(&s, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+        EXPECT_GE(list.height(), TwipsToPixels(2000));
+    }
+    EXPECT_TRUE(none.calls().empty());
 }
 
 TEST_F(MergeScreenTest, TheEndOfABlockSelectionOnTheMarkColumnMarksItsRows) {

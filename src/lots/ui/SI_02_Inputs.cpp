@@ -222,6 +222,8 @@ void SI_02::createInputs() {
         QWidget *w;
         if (contains({9, 17, 24, 34, 39, 45, 52, 54}, i)) {
             auto *p = new QPlainTextEdit(parent);
+            // Tab goes on to the next input here too: a tab character in the text would go out to every export.
+            p->setTabChangesFocus(true);
             connect(p, &QPlainTextEdit::textChanged, this, [this, i] {
                 if (!m_binding)
                     inputEdited(kText, i);

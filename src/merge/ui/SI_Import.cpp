@@ -23,7 +23,9 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
+#include "controls/ListPlacement.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
@@ -235,6 +237,8 @@ void SI_Import::build() {
     List1->installEventFilter(this);
     connect(List1, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { RunGuarded([&] { ListChosen(List1->row(item)); }); });
+    // Esc closes the list, not the screen with its rows and conditions; so does a click beside its input.
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
 }
 
 QWidget *SI_Import::buildConditions() {
@@ -553,8 +557,19 @@ void SI_Import::placeList() {
     const QLineEdit *beside = textBeside(m_listOwner);
     const int besideTwips = beside ? PixelsToTwips(beside->width()) : 0;
     const int widthTwips = besideTwips <= 3200 ? besideTwips + 800 : 3200;
-    List1->setGeometry(TwipsToPixels(11000 - widthTwips), TwipsToPixels(1500), TwipsToPixels(widthTwips),
-                       TwipsToPixels(5000));
+    QRect place(TwipsToPixels(11000 - widthTwips), TwipsToPixels(1500), TwipsToPixels(widthTwips),
+                TwipsToPixels(5000));
+    // A list over 抽出開始 or another input would take the click meant for it: it ends above the first one it
+    // covers, while enough of it is left to pick from.
+    QWidget *owner = ImNumber1[size_t(m_listOwner)];
+    const QList<const QWidget *> spared{owner, beside};
+    int bottom = place.bottom();
+    for (const QWidget *w : ControlsCoveredBy(this, QRect(mapToGlobal(place.topLeft()), place.size()), List1, spared))
+        bottom = std::min(bottom, mapFromGlobal(w->mapToGlobal(QPoint(0, 0))).y() - TwipsToPixels(60));
+    if (bottom - place.top() >= TwipsToPixels(2000))
+        place.setBottom(bottom);
+    List1->setGeometry(place);
+    m_listGuard->setOwner(owner);
     List1->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(VbColor(0x808000).name()));
     List1->show();
     List1->raise();
@@ -637,7 +652,13 @@ void SI_Import::SI_SetFocus(const QString &name, int index, int keyCode) {
 void SI_Import::startExtraction() {
     if (numberOf(ImNumber1[0]) == 0) {
         MsgBox(U("市区町村コードを入力して下さい！"), vbExclamation);
+        // Its list opens as on any visit, also when the focus arrives only with the window coming back after
+        // the box (a return the focus handler leaves alone).
+        List1->hide();
+        m_listOwner = -1;
         SetFocusSafe(ImNumber1[0]);
+        if (m_listOwner == -1)
+            NumberFocused(0);
         return;
     }
     SSCommand1_Click(1);

@@ -23,6 +23,7 @@ class QRadioButton;
 
 namespace doza {
 
+class FloatingListGuard;
 class ConvertMessagePanel;
 class SpreadWidget;
 
@@ -121,6 +122,7 @@ private:
     double m_prefCode = 0;
     QString m_listPath;
     int m_listOwner = -1;
+    FloatingListGuard *m_listGuard = nullptr;
     std::array<QString, 8> m_tags; // the number inputs' values when they got the focus
     int m_blockRow1 = 0;
     int m_blockRow2 = 0;

@@ -28,6 +28,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "settings/CodeMasters.h"
+#include "settings/ListKeepers.h"
 #include "settings/DefaultInfo.h"
 #include "settings/SiblingMasters.h"
 #include "settings/ui/BackupDialog.h"
@@ -47,7 +48,7 @@ constexpr ToolDef kTools[] = {
 };
 
 const QString kFormName = QStringLiteral("KAN_MST1");
-const QString kCaption = QStringLiteral("事例コードメンテナンス");
+const QString kCaption = QString::fromUtf16(kCaseCodeScreenCaption);
 const QString kWizard = QStringLiteral("KAN_WizMST1");
 constexpr int kDefaultPref = 40;
 constexpr int kKeyEnter = 13;

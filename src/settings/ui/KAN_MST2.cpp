@@ -23,6 +23,7 @@
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ListKeepers.h"
 #include "settings/textmasters/CaseTextMasters.h"
 #include "settings/textmasters/KanaFetch.h"
 #include "settings/ui/BackupDialog.h"
@@ -33,7 +34,7 @@ namespace doza {
 namespace {
 
 const QString kFormName = QStringLiteral("KAN_MST2");
-const QString kCaption = QStringLiteral("事例マスタメンテナンス");
+const QString kCaption = QString::fromUtf16(kCaseTextScreenCaption);
 const QString kSiblingCopyForm = QStringLiteral("kan_mcopy");
 
 constexpr ToolDef kTools[] = {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
 #include "common/Context.h"
@@ -22,6 +23,7 @@
 #include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListPlacement.h"
 #include "controls/PickRowDelegate.h"
 #include "controls/Twips.h"
 #include "platform/text/VbLike.h"
@@ -354,9 +356,24 @@ void frmListBox::resizeEvent(QResizeEvent *event) {
     layoutControls();
 }
 
+void frmListBox::placeFrame() {
+    // Shown for the first time, the list's inside may stand where its frame was asked for, the window system
+    // not having told the frame yet: its title bar would then cover the input above. Once the frame is known,
+    // the frame goes where the list was placed.
+    if (m_framePlaced || !isVisible() || frameGeometry().topLeft() == geometry().topLeft())
+        return;
+    m_framePlaced = true;
+    const QPoint placed(TwipsToPixels(m_twips[0]), TwipsToPixels(m_twips[1]));
+    if (geometry().topLeft() == placed && pos() != placed)
+        move(placed);
+}
+
 void frmListBox::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     pickList().visibleList = this;
+    // The frame is known only some time after the first showing.
+    for (int ms : {0, 100, 400})
+        QTimer::singleShot(ms, this, [this] { placeFrame(); });
     m_keyed = false;
     highlightFirstRow();
     // The input's keys are watched while the list floats (ownerKey).
@@ -461,12 +478,14 @@ void frmListBox::setHeight(int twips) {
 }
 
 void frmListBox::ScreenLeft(QObject *window, int x) {
+    m_anchor = QRect(); // a place the screen fixes stays
     const QPoint point(TwipsToPixels(x), 0);
     auto *w = qobject_cast<QWidget *>(window);
     setLeft(PixelsToTwips((w ? w->mapToGlobal(point) : point).x()));
 }
 
 void frmListBox::ScreenTop(QObject *window, int y) {
+    m_anchor = QRect();
     const QPoint point(0, TwipsToPixels(y));
     auto *w = qobject_cast<QWidget *>(window);
     setTop(PixelsToTwips((w ? w->mapToGlobal(point) : point).y()));
@@ -544,7 +563,63 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
     left = std::max(left, screen.left());
     setLeft(left);
     setTop(top);
+    // The input, or the grid cell, the list serves, in screen pixels.
+    m_anchor = QRect(control->mapToGlobal(QPoint(0, 0)), control->size());
+    if (grid) {
+        const QRect cell = gridCell(grid, column, row);
+        m_anchor = QRect(control->mapToGlobal(cell.topLeft()), cell.size());
+    }
     fitContents();
+    keepClearOfInputs();
+}
+
+void frmListBox::keepClearOfInputs() {
+    QWidget *owner = m_owner;
+    if (!owner || m_anchor.isEmpty())
+        return;
+    QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect at = frameGeometry(); // its title bar covers too
+    const QSize size = at.size();
+    const QRect a = m_anchor;
+    // Where the rules put it first; then beside the input on the right, on the left, below and above, each
+    // whole on the screen and clear of the input itself.
+    QList<QRect> places{at};
+    const auto offer = [&](QPoint topLeft) {
+        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+        const QRect r(topLeft, size);
+        if (!r.intersects(a) && area.contains(r))
+            places << r;
+    };
+    offer(QPoint(a.right() + 1, a.top()));
+    // Further right on its line, past the end of another input (a code's name beside its number, a long input
+    // of the lines below), nearest first.
+    const QList<InputPlace> inputs = VisibleInputs(owner->window(), this);
+    QList<int> ends;
+    for (const InputPlace &i : inputs)
+        if (i.place.right() > a.right())
+            ends << i.place.right() + 1;
+    std::sort(ends.begin(), ends.end());
+    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    for (int x : ends)
+        offer(QPoint(x, a.top()));
+    offer(QPoint(a.left() - size.width(), a.top()));
+    offer(QPoint(a.left(), a.bottom() + 1));
+    offer(QPoint(a.left(), a.top() - size.height()));
+    // Where every place covers some input, the one the user goes on to stays free if any place leaves it so.
+    const QWidget *next = nullptr;
+    for (QWidget *w = owner->nextInFocusChain(); w && w != owner && !next; w = w->nextInFocusChain())
+        for (const InputPlace &i : inputs)
+            if (i.control == w && !owner->isAncestorOf(w)) {
+                next = w;
+                break;
+            }
+    const QRect chosen = LeastCoveringPlace(inputs, places, {owner}, next);
+    if (chosen.topLeft() == at.topLeft())
+        return;
+    setLeft(PixelsToTwips(chosen.x()));
+    setTop(PixelsToTwips(chosen.y()));
 }
 
 // --- showing and picking ---
@@ -591,6 +666,8 @@ void frmListBox::fitContents(bool shown) {
     setWidth(twips);
     if (Left() + Width() > screen.x() + screen.width())
         setLeft(std::max(screen.left(), screen.x() + screen.width() - Width()));
+    // Wider now, it may reach inputs it cleared before.
+    keepClearOfInputs();
 }
 
 void frmListBox::Hide() {

@@ -141,6 +141,9 @@ private:
     void setTop(int twips);
     void setWidth(int twips);
     void setHeight(int twips);
+    // Moves the list beside its input where it covers fewer other inputs and buttons of the screen.
+    void keepClearOfInputs();
+    void placeFrame();
 
     QListWidget *m_list = nullptr;
     QWidget *m_bottom = nullptr;
@@ -168,6 +171,8 @@ private:
     bool m_saved = false;
     QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
     QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
+    QRect m_anchor; // the input or grid cell last placed beside, in screen pixels
+    bool m_framePlaced = false; // the frame, once the window system gave it, stands where the list was placed
     bool m_fitPending = false;
     bool m_keyed = false; // the highlight was moved from the input since the list was shown: Enter there picks
     FloatingListGuard *m_guard = nullptr;

@@ -19,6 +19,7 @@
 #include "app/ui/SI_MENU1.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "controls/ListPlacement.h"
 #include "settings/SettingsFormStore.h"
 #include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
@@ -429,7 +430,7 @@ TEST_F(SI_01Test, ThePrefectureNameFollowsTheCodeOnEveryWayOfLeavingItsBox) {
     }
 }
 
-TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBelowItsField) {
+TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBesideItsField) {
     makeCode(LotCodeCity, 27, {{201, U("堺市")}, {202, U("岸和田市")}});
     MainWindow main;
     main.show();
@@ -446,8 +447,13 @@ TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBelowItsField) {
     EXPECT_TRUE(list->isWindow());
     ASSERT_NE(list->windowHandle(), nullptr);
     EXPECT_EQ(list->windowHandle()->transientParent(), main.windowHandle());
-    // Its left edge on the field's, its top on the field's bottom, on the screen.
-    EXPECT_EQ(list->pos(), field->mapToGlobal(QPoint(0, field->height())));
+    // Below the field it would cover the inputs of the next lines: it stands beside the field's line, where it
+    // covers fewer of the page's other inputs.
+    EXPECT_EQ(list->pos().y(), field->mapToGlobal(QPoint(0, 0)).y());
+    EXPECT_GE(list->pos().x(), field->mapToGlobal(QPoint(field->width(), 0)).x());
+    const QRect below(field->mapToGlobal(QPoint(0, field->height())), list->frameGeometry().size());
+    EXPECT_LT(ControlsCoveredBy(&main, list->frameGeometry(), list, {field}).size(),
+              ControlsCoveredBy(&main, below, list, {field}).size());
     EXPECT_FALSE(QApplication::focusWidget() && QApplication::focusWidget()->window() == list);
     MsgBoxResponder boxes;
     EXPECT_TRUE(page->close());

@@ -866,6 +866,29 @@ TEST_F(SI_02Test, ATextPastItsFieldIsRefusedAsItIsTypedAndTheSaveWritesTheRest) 
     f->close();
 }
 
+// Tab in a remark box goes on to the next input, as in every other input; no tab character is kept for the save
+// and the exports to carry.
+TEST_F(SI_02Test, TabInARemarkBoxMovesOnAndTypesNoTab) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    auto *p = qobject_cast<QPlainTextEdit *>(f->ImText1[9]);
+    ASSERT_NE(p, nullptr);
+    p->setFocus();
+    type(p, QStringLiteral("東町一丁目"));
+    p->moveCursor(QTextCursor::End);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); // as the keyboard sends it
+    QCoreApplication::sendEvent(p, &tab);
+    EXPECT_EQ(p->toPlainText(), QStringLiteral("東町一丁目"));
+    EXPECT_EQ(registerEntry().inputs.Text(9), QStringLiteral("東町一丁目"));
+    EXPECT_NE(f->focusWidget(), p);
+    {
+        MsgBoxResponder boxes;
+        f->tool(QStringLiteral("ID_保存"))->trigger();
+    }
+    EXPECT_EQ(reg(kLotA, QStringLiteral("近隣地域")).toString(), QStringLiteral("東町一丁目"));
+    f->close();
+}
+
 TEST_F(SI_02Test, AnAreaBeyondTheRangeOfANumberIsRefusedAsItArrives) {
     SI_02 *f = open();
     enterNewLot(f, kLotA, QStringLiteral("甲野"));

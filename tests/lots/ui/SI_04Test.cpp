@@ -7,6 +7,7 @@
 #include "common/Context.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "grid/GridModel.h"
 #include "lots/LotKey.h"
 #include "lots/RegisterTestEnv.h"
 #include "lots/ui/SI_04.h"
@@ -133,6 +134,39 @@ TEST_F(SI_04Test, UseColumnFitsItsTextsAndTheNoteNamesTheCommandInItsBlank) {
     EXPECT_LE(name->x() + name->width(), gapEnd + 2);
     form->close();
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// The headings the grids show: named where the columns are named, empty where they are not, never the letters
+// of the columns; also for a ward whose register is missing, after the title changed to it.
+TEST_F(SI_04Test, TheGridsShowTheirOwnHeadingsAndNoColumnLetters) {
+    const auto heads = [](const GridModel &g) {
+        QStringList out;
+        for (int c = 0; c < g.columnCount(); ++c)
+            out << g.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+        return out;
+    };
+    const QStringList unset{QString(), U("整理番号"), U("標準宅地"), QString(), QString(), U("用途"), U("所在地"), U("所有者"), U("並替キー")};
+    {
+        auto *form = new SI_04;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        MsgBoxResponder boxes;
+        form->Disp();
+        EXPECT_EQ(heads(form->editor().unset()), unset);
+        EXPECT_EQ(heads(form->editor().tree()).mid(0, 3), (QStringList{U("用途 区分"), U("主たる標準宅地"), U("子 1")}));
+        form->close();
+    }
+    titleInfo().gdShikuNo = 8;
+    titleInfo().gszCityName = U("西町");
+    auto *form = new SI_04;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("西町の標準宅地調書は存在しません！"));
+    form->Disp();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(heads(form->editor().tree()), (QStringList{U("用途 区分"), U("主たる標準宅地"), U("子 1")}));
+    EXPECT_EQ(form->editor().tree().MaxRows(), 0);
+    EXPECT_EQ(heads(form->editor().unset()), unset);
+    form->close();
 }
 
 } // namespace

@@ -350,6 +350,54 @@ TEST_F(PickListWindow, BelowAnInputOrAboveItNearTheBottom) {
 
 // The list never opens off the screen: above a tall input without the room there it goes below it, below an
 // input scrolled up out of view it starts at the screen's top edge.
+// Below its input the list would cover the inputs of the next line and take the click meant for them: it goes
+// beside the input instead, past the name that follows the code on its line, where nothing is covered.
+TEST_F(PickListWindow, TheListGoesWhereItCoversNoOtherInput) {
+    auto *code = placeControl<QLineEdit>(QPoint(30, 40), QSize(50, 20));
+    auto *name = new QLineEdit(host.get());
+    name->setGeometry(85, 20, 120, 20);
+    for (int y : {45, 70}) {
+        (new QLineEdit(host.get()))->setGeometry(10, y, 50, 20);
+        (new QLineEdit(host.get()))->setGeometry(85, y, 120, 20);
+    }
+    auto *button = new QPushButton(QStringLiteral("抽出開始"), host.get());
+    button->setGeometry(10, 95, 80, 24);
+    for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->show(); // made after their window was shown
+    window->SetPos(code, false, 0, 0, 0, 0, false);
+    window->Show();
+    const QRect list = window->frameGeometry();
+    for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (w != code)
+            EXPECT_FALSE(list.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()))) << w->geometry().x() << ","
+                                                                                         << w->geometry().y();
+    EXPECT_EQ(list.left(), name->mapToGlobal(QPoint(0, 0)).x() + name->width());
+    EXPECT_EQ(list.top(), code->mapToGlobal(QPoint(0, 0)).y());
+
+    // With no room free of inputs it stays where the rules put it: below its input.
+    auto *lone = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+    window->SetPos(lone, false, 0, 0, 0, 0, false);
+    EXPECT_EQ(window->Top(), PixelsToTwips(40 + 20 + 20));
+    window->hide();
+}
+
+// Where every place covers some input, the list leaves free the input the user goes on to.
+TEST_F(PickListWindow, WithNoFreePlaceTheNextInputStaysUncovered) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto *code = placeControl<QLineEdit>(QPoint(0, 40), QSize(50, 20));
+    host->setGeometry(QRect(QPoint(0, 40), QSize(screen.width(), 300)));
+    auto *next = new QLineEdit(host.get()); // next in the focus chain, on the line below
+    next->setGeometry(10, 45, 50, 20);
+    auto *line = new QLineEdit(host.get()); // the rest of the code's line, to the screen's edge
+    line->setGeometry(65, 20, screen.width() - 75, 20);
+    next->show();
+    line->show();
+    window->SetPos(code, false, 0, 0, 0, 0, false);
+    const QRect list = window->frameGeometry();
+    EXPECT_FALSE(list.intersects(QRect(next->mapToGlobal(QPoint(0, 0)), next->size())));
+    EXPECT_EQ(list.top(), code->mapToGlobal(QPoint(0, 0)).y());
+}
+
 TEST_F(PickListWindow, TheListStaysOnTheScreen) {
     const QRect screen = screenTwips();
     struct Case {
@@ -787,6 +835,8 @@ TEST_F(PickListWindow, AnEmptyListNamesTheScreenThatKeepsIt) {
     const QString municipalities = EnsureLotCode(LotCodeCity, 14);
     const QString choices = EnsureLotMaster(39);
     const QString caseMaster = makeNumbered(U("MST_011.MDB"), {});
+    const QString subcommittees = makeNumbered(U("MST_005_14.MDB"), {}); // a case card's 分科会
+    const QString unkept = makeNumbered(U("LIST_1.MDB"), {});
     struct Case {
         QString file;
         qint16 type;
@@ -796,7 +846,9 @@ TEST_F(PickListWindow, AnEmptyListNamesTheScreenThatKeepsIt) {
         {factors, 3, "※このリストは未登録です。「国土交通省　統一コードメンテナンス(要因)」で登録してください。"},
         {municipalities, 0, "※このリストは未登録です。「固評コード」で登録してください。"},
         {choices, 0, "※このリストは未登録です。「固評マスタ」で登録してください。"},
-        {caseMaster, 1, ""},
+        {caseMaster, 1, "※このリストは未登録です。「事例マスタメンテナンス」で登録してください。"},
+        {subcommittees, 2, "※このリストは未登録です。「事例コードメンテナンス」で登録してください。"},
+        {unkept, 1, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());

@@ -1,0 +1,31 @@
+#pragma once
+// Where a floating list may go without covering the inputs and buttons of its screen: a list over another
+// input takes the click the user meant for that input.
+#include <QList>
+#include <QRect>
+
+class QWidget;
+
+namespace doza {
+
+// The visible inputs and buttons of `window` that a list at `globalRect` (screen pixels) would cover, leaving
+// out `list` and the `spared` controls, with what lies inside them or around them.
+QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRect, const QWidget *list,
+                                   const QList<const QWidget *> &spared);
+
+// A visible input or button of a screen and what the user sees of it, in screen pixels.
+struct InputPlace {
+    QWidget *control = nullptr;
+    QRect place;
+};
+// Those of `window`, leaving out `list` and what it holds.
+QList<InputPlace> VisibleInputs(const QWidget *window, const QWidget *list);
+
+// The first of the candidate places (screen pixels) that covers none of the inputs but the `spared` controls
+// (with what lies inside them or around them), else the one covering the fewest, the earlier one on a tie; no
+// candidates give an empty rectangle. A place covering `next` (the input the user goes on to) counts as
+// covering more than any place that leaves it free.
+QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &candidates,
+                         const QList<const QWidget *> &spared, const QWidget *next = nullptr);
+
+} // namespace doza
