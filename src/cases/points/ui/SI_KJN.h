@@ -111,7 +111,7 @@ public:
     ListRowKey shownKey() const override;
     void showCase(const ListRowKey &key) override;
     void reloadShown() override;
-    void saveShown() override;
+    bool saveShown() override;
     void clearShown() override;
     void takeSearch(const QString &keyBox, const QString &order, const GridModel &extraction) override;
     void reSearch() override;

@@ -53,7 +53,10 @@ public:
         log << U("show");
     }
     void reloadShown() override { log << U("reload"); }
-    void saveShown() override { log << U("save"); }
+    bool saveShown() override {
+        log << U("save");
+        return true;
+    }
     void clearShown() override {
         shown = {};
         log << U("clear");
