@@ -72,7 +72,10 @@ void DirectionCutCommand(DataListState &s) {
     if (MsgBox(QStringLiteral("全事例の標準化補正の方位補正をカットします。よろしいですか？"),
                vbOKCancel | vbQuestion) != vbOK)
         return;
-    s.SaveCallerCard();
+    if (!s.SaveCallerCard()) {
+        MsgBox(s.ShownNotSavedMessage(), vbExclamation);
+        return;
+    }
     const QString path = sheet->session->OwnPath();
     if (!FileExists(path))
         return;

@@ -139,9 +139,8 @@ bool DataListState::CheckCancel() {
     return progress && progress->checkCancel();
 }
 
-void DataListState::SaveCallerCard() {
-    if (caller)
-        caller->saveShown();
+bool DataListState::SaveCallerCard() {
+    return !caller || caller->saveShown();
 }
 
 void DataListState::HandSearchOver() {
@@ -154,10 +153,25 @@ void DataListState::HandSearchOver() {
     caller->reSearch();
 }
 
+QString DataListState::ShownNotSavedMessage() const {
+    const ListRowKey key = caller ? caller->shownKey() : ListRowKey{};
+    const ListKind *kind = FindListKind(kindName);
+    QString name = key.text + QStringLiteral("－") + QString::number(key.n1, 'f', 0);
+    if (kind && kind->point)
+        name += QStringLiteral("－") + QString::number(key.n2, 'f', 0);
+    return QStringLiteral("画面の") + kindName + QStringLiteral("「") + name +
+           QStringLiteral("」が保存できなかったため、処理を行いませんでした。");
+}
+
 BatchTally DataListState::RunTickedRows(const QString &text, const QString &endMessage,
                                         const std::function<RowOutcome(int, const ListRowKey &)> &each) {
     BatchTally tally;
-    SaveCallerCard();
+    // What the card shows and could not store would be lost to the reload after the batch.
+    if (!SaveCallerCard()) {
+        tally.stopped = true;
+        MsgBox(ShownNotSavedMessage(), vbExclamation);
+        return tally;
+    }
     const ListRowKey shown = caller ? caller->shownKey() : ListRowKey{};
     bool shownChanged = false;
     const int rows = m_list->MaxRows();

@@ -44,8 +44,9 @@ public:
     virtual void showCase(const ListRowKey &key) = 0;
     // The shown case was changed behind the card: state 1, reload, state 0.
     virtual void reloadShown() = 0;
-    // SaveCallerCard: the card saves the case it shows (nothing without a key).
-    virtual void saveShown() = 0;
+    // SaveCallerCard: the card saves the case it shows (nothing without a key). false when that failed (the card
+    // has said so) and the case keeps what the card shows only on the card.
+    virtual bool saveShown() = 0;
     // The shown case was deleted: the card is emptied.
     virtual void clearShown() = 0;
     // false for SI_S02: no search hand-over and no ZpfSearchReDisp.
@@ -114,7 +115,8 @@ public:
     int FindCardCaseRow(const GridModel &sheet) const;
 
     bool CheckCancel();
-    void SaveCallerCard();
+    // false when the card could not store its case: nothing that reloads or rewrites cases may run then.
+    bool SaveCallerCard();
     // Rewrites the row from the case file and reloads the caller when it shows that case.
     void RefreshListRow(int row, const ListRowKey &key);
     // Fills the list again by the last search code and has the card re-search (not SI_S02).
@@ -126,7 +128,9 @@ public:
 
     // A batch over the ticked rows with the progress panel: `each` runs once per ticked row (each row its
     // own unit of work) until CheckCancel stops it; the caller's case is saved first and reloaded when it was
-    // changed. The end message gets the tally appended when something was skipped or failed.
+    // changed. A save that fails stops the batch before its first row (stopped, nothing run). The end message gets the tally appended when something was skipped or failed.
+    // The message of a batch stopped because the caller's case could not be stored.
+    QString ShownNotSavedMessage() const;
     BatchTally RunTickedRows(const QString &text, const QString &endMessage,
                              const std::function<RowOutcome(int row, const ListRowKey &key)> &each);
 

@@ -414,6 +414,19 @@ bool CaseMasterFrame::saveCase() {
     return SaveShownCase(m_session, card());
 }
 
+bool CaseMasterFrame::takeUpShownCase() {
+    const CaseKey typed = keyOnCard();
+    if (m_session.current.IsEmpty() || typed == m_session.current)
+        return saveCase();
+    if (!loadTypedKey() || !(m_session.current == typed && keyOnCard() == typed))
+        return false;
+    // A new key kept by はい is stored before a screen works on its case.
+    if (m_session.keptForNewKey && !saveCase())
+        return false;
+    m_typed = m_typed && !m_session.keptForNewKey;
+    return true;
+}
+
 void CaseMasterFrame::openCaseDialog(const QString &screen, const std::function<void()> &open, bool research) {
     if (OpenCaseDialog(m_session, card(), m_typed, screen, [this] { clearShownCase(); }, open) && research)
         ZpfSearchReDisp(true);
@@ -669,7 +682,9 @@ void CaseMasterFrame::ZpfToolCommand(const QString &id) {
             MsgBox(UnsavedCaseMessage(false), vbExclamation);
             return;
         }
-        loadTypedKey();
+        // はい to a new key's question keeps the card for that key: 保存 stores it there now, not on a second 保存.
+        if (loadTypedKey() && m_session.keptForNewKey && saveCase())
+            m_typed = false;
         focusKeyInput();
     } else if (id == u"ID_クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbYesNo | vbQuestion) == vbYes)

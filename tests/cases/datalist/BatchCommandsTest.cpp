@@ -25,7 +25,10 @@ public:
     ListRowKey shownKey() const override { return shown; }
     void showCase(const ListRowKey &key) override { shown = key; }
     void reloadShown() override { ++reloads; }
-    void saveShown() override { ++saves; }
+    bool saveShown() override {
+        ++saves;
+        return true;
+    }
     void clearShown() override {
         ++clears;
         shown = {};

@@ -33,7 +33,11 @@ struct FakeCaller : DataListCaller {
         log << QStringLiteral("show:") + key.text;
     }
     void reloadShown() override { log << QStringLiteral("reload:") + shown.text; }
-    void saveShown() override { log << QStringLiteral("save"); }
+    bool saves = true; // what saveShown answers
+    bool saveShown() override {
+        log << QStringLiteral("save");
+        return saves;
+    }
     void clearShown() override { log << QStringLiteral("clear"); }
     bool takesSearch() const override { return search; }
     void takeSearch(const QString &k, const QString &o, const GridModel &extraction) override {
@@ -242,6 +246,28 @@ TEST_F(DataListStateTest, StoppedBatchEndsAfterTheCurrentRowAndBringsTheCardBack
     EXPECT_TRUE(t.stopped);
     EXPECT_EQ(panel.ended, U("処理を中止しました。\n（変更 2 件、スキップ 0 件、失敗 0 件）"));
     EXPECT_EQ(caller.shown, (ListRowKey{U("C"), 3}));
+}
+
+// A card that could not store its case (it has said so) keeps what it shows: no row runs and nothing reloads it.
+TEST_F(DataListStateTest, BatchStopsBeforeItsFirstRowWhenTheCardsCaseCannotBeSaved) {
+    DataListState &s = listOf(QStringLiteral("基準地"), {{U("A"), 1, 2, 7}, {U("B"), 1, 3, 7}});
+    datalist::TickAll(s, true);
+    caller.shown = {U("A"), 1, 2, 7};
+    caller.saves = false;
+    FakeProgress panel;
+    s.progress = &panel;
+    int visited = 0;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("画面の基準地「A－1－2」が保存できなかったため、処理を行いませんでした。"));
+    const BatchTally t = s.RunTickedRows(QString(), U("終了しました。"), [&](int, const ListRowKey &) {
+        ++visited;
+        return RowOutcome::Changed;
+    });
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(t.stopped);
+    EXPECT_EQ(visited, 0);
+    EXPECT_EQ(caller.log, QStringList({U("save")}));
+    EXPECT_EQ(panel.rows, -1);
 }
 
 TEST_F(DataListStateTest, BatchOverAnEmptyCardLeavesItEmpty) {

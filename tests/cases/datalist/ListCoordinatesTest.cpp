@@ -28,7 +28,7 @@ struct Card : DataListCaller {
     ListRowKey shownKey() const override { return shown; }
     void showCase(const ListRowKey &key) override { shown = key; }
     void reloadShown() override { ++reloads; }
-    void saveShown() override {}
+    bool saveShown() override { return true; }
     void clearShown() override {}
 };
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "cases/datalist/DataListOps.h"
 #include "cases/datalist/DataListState.h"
 #include "cases/points/PointCard.h"
 #include "cases/points/PointEntryCommands.h"
@@ -114,6 +115,15 @@ protected:
         type(f->ImNumber1(1), QString::number(key.bangou1));
         type(f->ImNumber1(2), QString::number(key.bangou2));
         enter(f->ImNumber1(2));
+    }
+
+    // Closing a card that holds data typed without a point: the message that nothing of it was stored.
+    static void closeUnkeyed(SI_KJN *f) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("保存されていません。"));
+        f->close();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
     }
 
     int menuShown = 0;
@@ -335,6 +345,77 @@ TEST_F(SI_KJNTest, ASaveThatFailsKeepsThePointOnTheCardAndTheScreenOpen) {
     EXPECT_EQ(stored(U("公示地"), b).first, 200);
 }
 
+// A batch of the data list over the card whose point cannot be saved: it says so and runs no row, and the card
+// keeps what was typed (no reload after the batch).
+TEST_F(SI_KJNTest, ADataListBatchStopsWhenThePointShownCannotBeSaved) {
+    const PointKey a{13101, U("千代田"), 5, 1};
+    PointCard stored1 = cardOf(a, 100);
+    ASSERT_TRUE(KJN_SaveCard(stored1, U("公示地")));
+    SI_KJN *f = open(U("公示地"));
+    fillList(*f->listGrid(), {a});
+    f->ZpfSpdRowDisp(1);
+    type(f->ImNumber1(6), U("150"));
+    DataListState &list = dataList();
+    list.pu_ReDisp_Ini(PointDbPath(U("公示地")), U("公示地"));
+    fillList(list.list(), {a});
+    datalist::TickAll(list, true);
+    list.caller = f;
+    int ran = 0;
+    {
+        Database held;
+        ASSERT_TRUE(DB_Open(held, PointDbPath(U("公示地"))));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("["));
+        boxes.answer(vbOK, U("」が保存できなかったため、処理を行いませんでした。"));
+        const BatchTally t = list.RunTickedRows(QString(), U("終了しました。"), [&](int, const ListRowKey &) {
+            ++ran;
+            return RowOutcome::Changed;
+        });
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(t.stopped);
+        held.Close();
+    }
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("150"));
+    list.caller = nullptr;
+    f->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(U("公示地"), a).first, 150);
+}
+
+// Data typed with no point keyed: 保存 says why nothing is stored, and stepping or closing asks before it is
+// dropped, as the case cards do.
+TEST_F(SI_KJNTest, DataTypedWithoutAPointIsDroppedOnlyOnTheUsersWord) {
+    const PointKey a{13101, U("千代田"), 5, 1};
+    PointCard stored1 = cardOf(a, 100);
+    ASSERT_TRUE(KJN_SaveCard(stored1, U("公示地")));
+    SI_KJN *f = open(U("公示地"));
+    type(f->ImNumber1(6), U("777"));
+    MsgBoxResponder boxes; // any box not queued fails the test
+    boxes.answer(vbOK, U("公示地番号が入力されていないため、保存されていません。"));
+    f->tool(U("ID_保存"))->trigger();
+    boxes.answer(vbNo, U("保存せずに移動しますか？"));
+    f->tool(U("ID_次の事例"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("777"));
+    EXPECT_TRUE(f->card().current.IsEmpty());
+    boxes.answer(vbNo, U("保存せずに閉じますか？"));
+    f->tool(U("ID_終了"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("777"));
+    boxes.answer(vbYes, U("保存せずに移動しますか？"));
+    f->tool(U("ID_次の事例"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(f->card().current, a);
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("100"));
+    // A point shown is saved on closing without a question.
+    f->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(U("公示地"), a).first, 100);
+}
+
 // A restore or import run finds the point shown saved, and what the card held does not go back over what the
 // run wrote, neither by the refresh after it nor on closing.
 TEST_F(SI_KJNTest, ARunThatRewritesThePointsFindsThePointSavedAndTheCardDoesNotGoBackOverIt) {
@@ -413,6 +494,7 @@ TEST_F(SI_KJNTest, EnterMovesTheFocusAndLooksUpTheCodeTyped) {
     EXPECT_TRUE(f->MsgDate->isVisibleTo(f));
     type(f->ImNumber1(5), U("4"));
     EXPECT_FALSE(f->MsgDate->isVisibleTo(f));
+    closeUnkeyed(f);
 }
 
 TEST_F(SI_KJNTest, PickListsOfCategoriesAndItemRows) {
@@ -476,6 +558,7 @@ TEST_F(SI_KJNTest, PlusRegistersTheNameOfAChoiceCodeButNotOfACodeMaster) {
     enter(f->ImNumber1(0));
     EXPECT_EQ(f->ImText1(0)->text(), U("千代田"));
     EXPECT_EQ(focused(), f->ImNumber1(1));
+    closeUnkeyed(f);
 }
 
 TEST_F(SI_KJNTest, ClearButtonsAskFirst) {
@@ -507,7 +590,7 @@ TEST_F(SI_KJNTest, ClearButtonsAskFirst) {
     EXPECT_EQ(f->ImNumber1(37)->text(), U("250000"));
     f->Check1_0->setChecked(true);
     EXPECT_FALSE(f->cmdAssign->isEnabled());
-    f->close();
+    closeUnkeyed(f);
     EXPECT_EQ(ReadIni(U("SI_KJN"), U("Check1_0"), path("DATA/0001/Vovov.ini")), U("1"));
 }
 
@@ -560,6 +643,7 @@ TEST_F(SI_KJNTest, ResultListCommandsAndMessages) {
     EXPECT_EQ(opened[0].args.value(4), true);
     EXPECT_EQ(dataList().caller, static_cast<DataListCaller *>(f));
     EXPECT_EQ(f->callerForm(), U("SI_KJN"));
+    closeUnkeyed(f);
 }
 
 TEST_F(SI_KJNTest, ListToolsFollowTheListAndCommandlessToolsStayOff) {
@@ -612,7 +696,7 @@ TEST_F(SI_KJNTest, EraYearTakesTwoDigitsAndTheEraNameFollowsTheCodeOnTab) {
     f->ImNumber1(4)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(f->ImText1(1)->text(), U("令和"));
     EXPECT_EQ(f->card().text[1], U("令和"));
-    f->close();
+    closeUnkeyed(f);
 }
 
 TEST_F(SI_KJNTest, NearestSearchWritesTheChosenRowIntoTheTransportItem) {
@@ -638,6 +722,7 @@ TEST_F(SI_KJNTest, NearestSearchWritesTheChosenRowIntoTheTransportItem) {
     grid->SetActiveCell(2, 24); // a heading
     EXPECT_FALSE(f->tool(U("ID_最寄り検索"))->isEnabled());
     SetPointDistanceKindLookup(old);
+    closeUnkeyed(f);
 }
 
 } // namespace si_kjn_test

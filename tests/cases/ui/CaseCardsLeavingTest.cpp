@@ -56,9 +56,12 @@ protected:
         ResetCardSessions();
         RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
         SetScreenCheck([](const QString &name) {
-            return name.startsWith(u"SI_TXT_REST") || name == u"SI_WizCRD" || HasFormFactory(name);
+            return name.startsWith(u"SI_TXT_REST") || name == u"SI_WizCRD" || name == u"KAN_MAP" ||
+                   HasFormFactory(name);
         });
         SetScreenOpener([this](const ScreenOpenRequest &r) {
+            if (r.screen == u"KAN_MAP" && r.args.size() >= 3)
+                drawingsOpenedFor << r.args[1].toString() + u'-' + QString::number(r.args[2].toLongLong());
             if (r.screen != u"SI_MENU1" && onDialog)
                 onDialog(r.screen);
             return true;
@@ -136,6 +139,7 @@ protected:
     QWidget *form = nullptr;
     std::function<QLineEdit *(const QString &, int)> input;
     std::function<void(const QString &)> onDialog;
+    QStringList drawingsOpenedFor; // the keys KAN_MAP was opened with
 };
 
 TEST_P(CaseCardsLeavingTest, ARestoreRunFindsTheCaseSavedAndNothingOfTheCardGoesBackOverIt) {
@@ -308,6 +312,56 @@ TEST_P(CaseCardsLeavingTest, TypingANewKeyLeavesTheCardOnItsCaseUntilTheKeyIsTak
     QCoreApplication::processEvents();
     EXPECT_EQ(stored(third), U("再"));
     EXPECT_EQ(stored(kFirst), U("改"));
+    EXPECT_EQ(stored(kSecond), U("次"));
+}
+
+// A new case typed on the empty card: はい to the new key's question and the first 保存 stores it, and the
+// screen closes and opens again on it without a question.
+TEST_P(CaseCardsLeavingTest, TheFirstSaveOfANewCaseStoresIt) {
+    open();
+    const CaseKey fresh{U("新"), 7};
+    MsgBoxResponder boxes; // any box not queued fails the test
+    boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+    tool("ID_クリア");
+    test::TypeInto(key(0), fresh.kanri1);
+    test::TypeInto(key(1), QString::number(fresh.kanri2));
+    test::TypeInto(appraiser(), U("新規"));
+    boxes.answer(vbYes, U("新－7のデータは存在しません！"));
+    tool("ID_保存");
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored(fresh), U("新規"));
+    EXPECT_EQ(shownKey(), U("新-7"));
+    EXPECT_EQ(appraiser()->text(), U("新規"));
+    closeForm();
+    EXPECT_EQ(stored(fresh), U("新規"));
+    EXPECT_EQ(stored(kFirst), U("元"));
+}
+
+// 図面設定 with another key typed over a changed case: the drawing screen is opened for the case the card
+// shows. はい stores the changes in the shown case and goes to the typed one first; キャンセル opens nothing.
+TEST_P(CaseCardsLeavingTest, DrawingsOfAnotherTypedKeyAskFirstAndOpenForTheCaseShown) {
+    if (QString::fromUtf8(GetParam().form) == u"SI_S01")
+        GTEST_SKIP() << "no drawing screen";
+    open();
+    MsgBoxResponder boxes;
+    test::TypeInto(appraiser(), U("改"));
+    test::TypeInto(key(1), QString::number(kSecond.kanri2));
+    boxes.answer(vbCancel, kFirst.kanri1 + U("－1の内容は保存されていません。"));
+    tool("ID_図面設定");
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(drawingsOpenedFor.isEmpty());
+    EXPECT_EQ(shownKey(), kFirst.kanri1 + U("-1"));
+    EXPECT_EQ(stored(kFirst), U("元"));
+
+    test::TypeInto(key(1), QString::number(kSecond.kanri2));
+    boxes.answer(vbYes, kFirst.kanri1 + U("－1の内容は保存されていません。"));
+    tool("ID_図面設定");
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(drawingsOpenedFor, QStringList{kSecond.kanri1 + U("-2")});
+    EXPECT_EQ(stored(kFirst), U("改"));
+    EXPECT_EQ(shownKey(), kSecond.kanri1 + U("-2"));
+    EXPECT_EQ(appraiser()->text(), U("次"));
+    closeForm();
     EXPECT_EQ(stored(kSecond), U("次"));
 }
 

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "cases/CaseCardSession.h"
+#include "cases/CaseMasterCommon.h"
 #include "cases/TransactionCard.h"
 #include "cases/transaction/ui/SI_T01.h"
 #include "cases/ui/CaseMasterFrame.h"
@@ -36,14 +37,6 @@ template <class Card> void PutSearch(Card *card, const QString &keyBox, const Gr
         CopySheetText(extraction, *g);
 }
 
-template <class Fn> void quietly(Fn &&fn) {
-    try {
-        fn();
-    } catch (const std::exception &) {
-        // The card reports its own failures; the list goes on.
-    }
-}
-
 const QString kT01Text = QStringLiteral("ImT_T01_1");
 const QString kT01Number = QStringLiteral("ImN_T01_1");
 
@@ -66,10 +59,10 @@ public:
         const ListRowKey key = shownKey();
         show(ToCaseKey(key));
     }
-    void saveShown() override {
+    bool saveShown() override {
         CaseCardSession &s = session();
-        if (s.cardState == 0)
-            quietly([&] { s.Save(s.card); });
+        // A save that fails is told (the error box), and the list's command does not go on over the card.
+        return s.cardState != 0 || SaveShownCase(s, s.card);
     }
     void clearShown() override {
         CaseCardSession &s = session();
@@ -126,10 +119,7 @@ public:
         m_card->loadCase();
         m_card->session().cardState = 0;
     }
-    void saveShown() override {
-        if (m_card)
-            m_card->saveCase();
-    }
+    bool saveShown() override { return !m_card || m_card->saveCase(); }
     void clearShown() override {
         if (m_card)
             m_card->clearShownCase();

@@ -341,7 +341,12 @@ void KAN_JireiIchiran::Tool_Menu(const QString &id) {
     }
     if (id == u"ID_選択の反転")
         datalist::InvertTicks(s);
-    s.SaveCallerCard();
+    // A card whose case could not be stored keeps it: no command reloads or rewrites cases over it (戻る still
+    // goes back to it).
+    if (!s.SaveCallerCard() && id != u"ID_戻る") {
+        MsgBox(s.ShownNotSavedMessage(), vbExclamation);
+        return;
+    }
     s.keyBox = ImText1->text();
     const bool closed = runOwnCommand(id);
     if (closed)
@@ -432,7 +437,10 @@ bool KAN_JireiIchiran::runOwnCommand(const QString &id) {
         datalist::RunAdoptedListing(s);
     } else if (id == u"ID_管理・事例番号置換") {
         if (!points && s.caller) {
-            s.SaveCallerCard();
+            if (!s.SaveCallerCard()) {
+                MsgBox(s.ShownNotSavedMessage(), vbExclamation);
+                return false;
+            }
             s.caller->clearShown();
             openModal(toolScreen(id, caller), {});
         }

@@ -289,7 +289,9 @@ void SI_Z01::toolCommand(const QString &id) {
     } else if (id == u"ID_鑑定評価システムへデータを転送") {
         restoreCommand(QStringLiteral("KAN_CRD_COPY"), 1, false);
     } else if (id == u"ID_図面設定") {
-        saveCase();
+        // The drawings of the case the card shows: another key typed over it is taken up first.
+        if (!takeUpShownCase())
+            return;
         openByName(QStringLiteral("KAN_MAP"),
                    {QVariant::fromValue(static_cast<QObject *>(this)), card().text(kT1, 0),
                     static_cast<int>(card().number(kN1, 0))},

@@ -196,6 +196,9 @@ private:
     // Whether the drawing file of a row's slot is named by another row or another case, so replacing it here
     // must leave the file where it is.
     bool drawingShared(const QString &name, int row, int slot) const;
+    // The name the drawing of a row's slot takes when converted to `extension` (".jpg"): its own stem, or the
+    // first "_2", "_3", … name that neither another case nor a file holds.
+    QString convertedFreeName(const QString &stem, const QString &extension, int row, int slot) const;
     // The name a picture brought in from elsewhere takes in the case folder for a row's slot.
     QString ownPictureName(int slot, int row, const QString &sourceName);
     // Runs a conversion on the drawing of a row's slot in place; a file another case names too is converted as

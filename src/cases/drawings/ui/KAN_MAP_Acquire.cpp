@@ -181,6 +181,17 @@ QString KAN_MAP::ownPictureName(int slot, int row, const QString &sourceName) {
     return name;
 }
 
+QString KAN_MAP::convertedFreeName(const QString &stem, const QString &extension, int row, int slot) const {
+    // The file another case names under the converted name is not written over: the next name free of cases
+    // and files, as for a case's own copy of a shared drawing. Empty when there is none.
+    for (int n = 1; n < 100; ++n) {
+        const QString name = n == 1 ? stem + extension : stem + QStringLiteral("_%1").arg(n) + extension;
+        if (!drawingShared(name, row, slot) && (n == 1 || !FileExists(caseFilePath(name))))
+            return name;
+    }
+    return QString();
+}
+
 // --- scan, paste, drop ---
 
 void KAN_MAP::Scan_Start(int slot, const QString &) {
@@ -350,8 +361,10 @@ void KAN_MAP::ConvertTickedDrawings(int mode) {
                 const QString path = caseFilePath(name);
                 if (!FileExists(path) || !accepted.contains(upperSuffix(name)))
                     continue;
+                const QString newName = convertedFreeName(QFileInfo(name).completeBaseName(), target, row, slot);
+                if (newName.isEmpty())
+                    continue;
                 const QImage image = ConvImage_LoadFile(path);
-                const QString newName = QFileInfo(name).completeBaseName() + target;
                 // A failed save ends the row.
                 if (!ConvImage_SaveImage(image, caseFilePath(newName), toJpeg ? QStringLiteral("JPG") : QStringLiteral("BMP"), 100))
                     break;

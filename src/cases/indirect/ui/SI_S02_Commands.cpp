@@ -371,7 +371,9 @@ void SI_S02::toolCommand(const QString &id) {
             QStringLiteral("KAN_JireiKeyChange"),
             [this] { openModal(QStringLiteral("KAN_JireiKeyChange"), {QVariant::fromValue<QObject *>(this)}); }, false);
     } else if (id == u"ID_図面設定") {
-        saveCase();
+        // The drawings of the case the card shows: another key typed over it is taken up first.
+        if (!takeUpShownCase())
+            return;
         openModal(QStringLiteral("KAN_MAP"),
                   {QVariant::fromValue<QObject *>(this), key.kanri1, static_cast<qlonglong>(key.kanri2)});
     }

@@ -97,14 +97,18 @@ SI_KJN::SI_KJN(QWidget *parent) : QWidget(parent) {
             [this](const QString &line) { ignoringErrors([&] { pr_fmListBox_ListEnter(line); }); });
 
     connect(m_itemGrid.get(), &GridModel::Change, this, [this](int col, int row) {
-        if (!m_binding && col == 2 && row >= 1 && row <= kPointRows)
+        if (!m_binding && col == 2 && row >= 1 && row <= kPointRows) {
             card().row[row] = m_itemGrid->GetText(2, row);
+            m_typed = true;
+        }
     });
     connect(m_itemGrid.get(), &GridModel::activeCellChanged, this,
             [this](int col, int row) { ignoringErrors([&] { gridCellMoved(col, row); }); });
     connect(SSCheck_T01_3, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_binding)
+        if (!m_binding) {
             card().confirmed = on;
+            m_typed = true;
+        }
     });
     connect(Check1_0, &QCheckBox::toggled, this, [this](bool on) {
         if (m_binding)
@@ -269,7 +273,7 @@ bool SI_KJN::loadPoint(int mode) {
 
 bool SI_KJN::takePoint(const PointKey &key) {
     workFile().gvBatchMode = 0;
-    if (!savePoint())
+    if (!leavePoint(false))
         return false;
     card().setKeyInputs(key);
     readPoint(0);
@@ -278,6 +282,9 @@ bool SI_KJN::takePoint(const PointKey &key) {
 
 void SI_KJN::readPoint(int mode) {
     ignoringErrors([&] { KJN_LoadCard(card(), m_kind, false, mode, false); });
+    // はい to a new key keeps the typed values for that point, which is then saved like any other.
+    if (!card().current.IsEmpty())
+        m_typed = false;
     shown();
 }
 
@@ -286,6 +293,27 @@ bool SI_KJN::savePoint() {
     if (c.current.IsEmpty())
         return true;
     return SaveShownWith(KJN_StorePath(c, m_kind), [&] { return KJN_StoreCard(c, m_kind); });
+}
+
+bool SI_KJN::leavePoint(bool closing) {
+    if (!card().current.IsEmpty() || !m_typed)
+        return savePoint();
+    const QString question =
+        closing ? QStringLiteral("保存せずに閉じますか？") : QStringLiteral("保存せずに移動しますか？");
+    if (MsgBox(unsavedPointMessage() + QStringLiteral("\n\n") + question, vbYesNo | vbExclamation | vbDefaultButton2) !=
+        vbYes)
+        return false;
+    m_typed = false;
+    return true;
+}
+
+QString SI_KJN::unsavedPointMessage() const {
+    const QString label = m_kind + QStringLiteral("番号");
+    return card().keyInputs().IsEmpty()
+               ? label + QStringLiteral("が入力されていないため、保存されていません。\n") + label +
+                     QStringLiteral("を入力し、番号２でEnterキーを押して下さい。")
+               : label + QStringLiteral("が確定していないため、保存されていません。\n"
+                                        "番号２でEnterキーを押して呼び出してから、保存して下さい。");
 }
 
 void SI_KJN::checkPriceDate() {
@@ -323,6 +351,11 @@ void SI_KJN::closeEvent(QCloseEvent *event) {
         return;
     }
     HideListForm();
+    // However the screen goes, typed data that no save can store is not dropped without a word.
+    if (card().current.IsEmpty() && m_typed) {
+        MsgBox(unsavedPointMessage(), vbExclamation);
+        m_typed = false;
+    }
     // A point that cannot be stored keeps the screen open with its data.
     if (!savePoint()) {
         event->ignore();

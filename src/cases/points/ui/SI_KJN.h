@@ -111,7 +111,7 @@ public:
     ListRowKey shownKey() const override;
     void showCase(const ListRowKey &key) override;
     void reloadShown() override;
-    void saveShown() override;
+    bool saveShown() override;
     void clearShown() override;
     void takeSearch(const QString &keyBox, const QString &order, const GridModel &extraction) override;
     void reSearch() override;
@@ -139,6 +139,11 @@ private:
     bool loadPoint(int mode);
     bool takePoint(const PointKey &key); // the same for a point handed in (the list, the data list)
     bool savePoint();
+    // Before the card leaves what it shows (stepping, the list, closing, a run that rewrites the file): the point
+    // is saved; data typed without a point is dropped only on the user's word (false: the card stays).
+    bool leavePoint(bool closing);
+    // Why nothing was stored of data typed without a point.
+    QString unsavedPointMessage() const;
     void readPoint(int mode); // the key inputs' point (or the one before or after), without a save
     void checkPriceDate();
     void refreshMapCommand();
@@ -170,6 +175,7 @@ private:
     bool m_activated = false;
     bool m_closing = false;
     int m_binding = 0;
+    bool m_typed = false; // data typed since the last load or clear (the key inputs aside)
     QString m_listMaster;  // mst_name's master
     int m_listTarget = -1; // -1 none; number index; 50 + text index; 100 + grid row
     int m_registerTarget = -1;

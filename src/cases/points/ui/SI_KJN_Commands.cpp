@@ -41,17 +41,23 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
             OpenScreen({screen, args, QStringLiteral("Disp"), false, true});
     };
     if (id == u"ID_終了") {
-        close();
+        // Typed data that no save can store: the user may stay and key a point in first.
+        if (!card().current.IsEmpty() || leavePoint(true))
+            close();
     } else if (id == u"ID_前の事例" || id == u"ID_次の事例") {
         const int direction = id == u"ID_前の事例" ? 1 : 2;
-        if (!savePoint())
+        if (!leavePoint(false))
             return;
         if (m_listGrid->MaxRows() > 0)
             ZpfSpdMove(direction);
         else
             loadPoint(direction);
     } else if (id == u"ID_保存") {
-        savePoint();
+        // Without a point nothing can be stored: the user is told instead of seeing nothing happen.
+        if (card().current.IsEmpty() && m_typed)
+            MsgBox(unsavedPointMessage(), vbExclamation);
+        else
+            savePoint();
     } else if (id == u"ID_公基準地カード印刷") {
         if (savePoint())
             openModal(QStringLiteral("SI_KJN_P01"), {m_kind, 1});
@@ -74,7 +80,7 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
         deletePoint();
     } else if (id == u"ID_FD復元" || id == u"ID_旧型式FD復元" || id == u"ID_データ授受" ||
                id == u"ID_公・基準地データ管理システムデータ読込" || id == u"ID_ｼｽﾃﾑﾃﾞｰﾀ読込") {
-        if (!savePoint())
+        if (!leavePoint(false))
             return;
         // The run rewrites the point file: nothing of the card may go back over what it wrote.
         clearShownPoint();
@@ -94,7 +100,7 @@ void SI_KJN::ZpfToolCommand(const QString &id) {
         caseStore().giCaseFileFormat = 0;
         ZpfSearchReDisp(true);
     } else if (id == u"ID_公・基準地カード文字列置換") {
-        if (!savePoint())
+        if (!leavePoint(false))
             return;
         clearShownPoint();
         caseStore().giCaseFileFormat = 0;
@@ -132,6 +138,7 @@ void SI_KJN::clearShownPoint() {
     DATA_CLA();
     c.setKeyInputs({});
     c.current = {};
+    m_typed = false;
     shown();
 }
 

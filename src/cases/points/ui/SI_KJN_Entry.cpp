@@ -44,6 +44,7 @@ void SI_KJN::numberEdited(int i) {
     if (m_binding)
         return;
     card().number[i] = Val(m_numbers[i]->text().remove(u','));
+    m_typed = m_typed || i > 2;
     if (i <= 2 || i == 41 || i == 42)
         refreshMapCommand();
     else
@@ -54,6 +55,7 @@ void SI_KJN::textEdited(int i) {
     if (m_binding)
         return;
     card().text[i] = m_texts[i]->text();
+    m_typed = m_typed || i != 0;
     if (i == 0 || i == 20 || i == 22)
         refreshMapCommand();
     if (PointCategoryInput(i))

@@ -177,8 +177,8 @@ void SI_KJN::reloadShown() {
     loadPoint(0);
 }
 
-void SI_KJN::saveShown() {
-    savePoint();
+bool SI_KJN::saveShown() {
+    return savePoint();
 }
 
 void SI_KJN::clearShown() {

@@ -75,7 +75,9 @@ void SI_S05::toolCommand(const QString &id) {
         SI_DOZA(card(), this).Disp();
         binder().writeAll();
     } else if (id == u"ID_図面設定") {
-        saveCase();
+        // The drawings of the case the card shows: another key typed over it is taken up first.
+        if (!takeUpShownCase())
+            return;
         const CaseKey key = keyOnCard();
         openDialog(QStringLiteral("KAN_MAP"), {QVariant::fromValue<QObject *>(this), key.kanri1, qint64(key.kanri2)});
     }

@@ -456,7 +456,9 @@ void SI_T01::toolCommand(const QString &id) {
         map.modal = true;
         OpenScreen(map);
     } else if (id == u"ID_図面設定") {
-        saveCase();
+        // The drawings of the case the card shows: another key typed over it is taken up first.
+        if (!takeUpShownCase())
+            return;
         ScreenOpenRequest drawings{QStringLiteral("KAN_MAP"),
                                    {QVariant::fromValue<QObject *>(this), c.text(kKeyText, 0), c.number(kKeyNumber, 0)}};
         drawings.modal = true;

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <functional>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "cases/datalist/DataListOps.h"
@@ -53,7 +54,10 @@ public:
         log << U("show");
     }
     void reloadShown() override { log << U("reload"); }
-    void saveShown() override { log << U("save"); }
+    bool saveShown() override {
+        log << U("save");
+        return saves;
+    }
     void clearShown() override {
         shown = {};
         log << U("clear");
@@ -69,6 +73,7 @@ public:
     ListRowKey shown;
     QStringList log;
     QString keyBox, order;
+    bool saves = true; // what saveShown answers
 
 private:
     QString m_form;
@@ -440,6 +445,33 @@ TEST_F(KAN_JireiIchiranTest, ExtractionCellsOfferTheirCodeListAndTakeTheItemCutT
     w->Mst_Disp(3, 22); // no list for this row
     EXPECT_TRUE(w->List1->isHidden());
     w->close();
+}
+
+// A card that cannot store its case (it has said so): no command of the list runs over it, the list says why,
+// and 戻る still goes back to the card.
+TEST_F(KAN_JireiIchiranTest, NoCommandRunsWhileTheCardsCaseCannotBeSaved) {
+    int deletes = 0;
+    RegisterListCommand(U("ID_データ削除"), [&](DataListState &) { ++deletes; });
+    FakeCard card(U("SI_T01"));
+    card.shown = {U("A"), 1};
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    rows(w->state(), {{U("A"), 1}});
+    w->Tool_Menu(U("ID_全印On"));
+    card.saves = false;
+    card.log.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("画面の取引宅地「A－1」が保存できなかったため、処理を行いませんでした。"));
+        w->Tool_Menu(U("ID_データ削除"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(deletes, 0);
+    EXPECT_EQ(card.log, QStringList({U("save")}));
+    QPointer<KAN_JireiIchiran> screen(w);
+    w->Tool_Menu(U("ID_戻る"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+    RegisterListCommand(U("ID_データ削除"), nullptr);
 }
 
 TEST_F(KAN_JireiIchiranTest, TheRegistryOpensItModallyWithTheCardsArguments) {

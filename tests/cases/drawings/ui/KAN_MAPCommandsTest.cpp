@@ -501,6 +501,31 @@ TEST_F(KAN_MAPCommandsTest, RenamingNeverCopiesOverAFileAnotherCaseUses) {
     EXPECT_EQ(readFile(U("A-1_T01位_2.jpg")), readFile(U("a.jpg")));
 }
 
+// Case 1 names X.bmp and case 2 X.jpg: case 1's bitmap becomes a JPEG under a free name, and case 2's file
+// stays as it was; a free-looking name a stray file holds is passed over too.
+TEST_F(KAN_MAPCommandsTest, ConvertingNeverWritesOverAFileAnotherCaseNames) {
+    KAN_MAP f;
+    listCases(f);
+    writeImage(U("X.bmp"), "BMP");
+    writeImage(U("X.jpg"), "PNG");
+    writeImage(U("X_2.jpg"), "PNG"); // no case names it
+    const QByteArray other = readFile(U("X.jpg")), stray = readFile(U("X_2.jpg"));
+    f.grid.SetText(CaseMapCol::Location, 1, U("X.bmp"));
+    f.grid.SetText(CaseMapCol::Location, 2, U("X.jpg"));
+    tick(f, {1});
+    MsgBoxResponder box;
+    box.answer(vbYes, U("『印』にﾁｪｯｸを入れた画像を「.jpg」へ変換します。"));
+    box.answer(vbOK, U("1件/1件変換しました。"));
+    f.ToolCommand(U("ID_BMPをJPGへ"));
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("X_3.jpg"));
+    EXPECT_EQ(kindOf("X_3.jpg"), 3);
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("X.jpg"));
+    EXPECT_EQ(readFile(U("X.jpg")), other);
+    EXPECT_EQ(readFile(U("X_2.jpg")), stray);
+    EXPECT_FALSE(exists("X.bmp"));
+}
+
 TEST_F(KAN_MAPCommandsTest, TickedRowsAreConvertedRenamedAndCleared) {
     KAN_MAP f;
     listCases(f);

@@ -44,7 +44,7 @@ public:
     ListRowKey shownKey() const override { return {}; }
     void showCase(const ListRowKey &) override {}
     void reloadShown() override {}
-    void saveShown() override {}
+    bool saveShown() override { return true; }
     void clearShown() override {}
     bool takesSearch() const override { return false; }
     void takeSearch(const QString &, const QString &, const GridModel &) override {}

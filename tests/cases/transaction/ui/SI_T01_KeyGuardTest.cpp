@@ -111,12 +111,14 @@ TEST_F(T01KeyGuardTest, ANewKeyTypedOverAShownCaseNeverWritesIntoAnotherCase) {
     EXPECT_EQ(header(), U("１００２－1"));
     EXPECT_EQ(place(), U("二丁目"));
     EXPECT_EQ(stored(kKeyGuard1001).text("ImT_T01_1", 6), U("一丁目"));
+    // はい and the first 保存 store the new case.
+    EXPECT_EQ(stored(kKeyGuard1002).text("ImT_T01_1", 6), U("二丁目"));
 
     // The key's list dismissed leaves the key; confirmed, it changes the key inputs only.
     focusKeyText();
     frmListBox *list = form->listBox();
     ASSERT_TRUE(list->isVisible());
-    ASSERT_EQ(list->ListCount(), 1);
+    ASSERT_EQ(list->ListCount(), 2);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(list, &escape);
     EXPECT_FALSE(list->isVisible());
@@ -131,12 +133,10 @@ TEST_F(T01KeyGuardTest, ANewKeyTypedOverAShownCaseNeverWritesIntoAnotherCase) {
     EXPECT_EQ(header(), U("１００２－1"));
     EXPECT_EQ(transactionCardSession().current, kKeyGuard1002);
 
-    // The new case is not stored yet: leaving it for the picked key asks.
+    // The new case is stored: leaving it unchanged for the picked key asks nothing.
     {
-        MsgBoxResponder boxes;
-        boxes.answer(vbYes, U("１００２－1の内容は保存されていません。"));
+        MsgBoxResponder boxes; // any box fails the test
         run("ID_保存");
-        EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(stored(kKeyGuard1001).text("ImT_T01_1", 6), U("一丁目"));
     EXPECT_EQ(stored(kKeyGuard1002).text("ImT_T01_1", 6), U("二丁目"));

@@ -37,7 +37,7 @@ public:
     }
     void showCase(const ListRowKey &key) override { calls << U("show ") + key.text; }
     void reloadShown() override { calls << U("reload"); }
-    void saveShown() override {}
+    bool saveShown() override { return true; }
     void clearShown() override { calls << U("clear"); }
     QString form;
     QStringList calls;
