@@ -17,6 +17,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
+#include "storage/MemoPriceDbs.h"
 
 namespace doza {
 
@@ -181,6 +182,12 @@ QString AssocSkippedText(const AssocSkippedLots &skipped, int marked, bool byAbb
     return text;
 }
 
+QString AssocMemoPricesMissingText(double shikuNo) {
+    return U("この市区町村のメモ価格のファイル（") + MemoPriceDbFileName(long(shikuNo), MemoPriceDb::M) +
+           U("）はまだありません（メモ価格が一度も入力されていません）。") + U("\r\n") +
+           U("HYOUTAKU_10.TXT の「前回標準価格」「前回鑑定価格」「ブロック幹事等意見」は空欄で出力しました。");
+}
+
 bool HYOUTAKU_10(ClsKyokaiFmt &rec, AssocRun &run) {
     return writeFile(rec, run, 1);
 }
@@ -211,6 +218,8 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
                vbExclamation);
         return AssocWriteResult::NothingToWrite;
     }
+    run.memoPricesMissing =
+        !FileExists(AddBackslash(run.options.workFolder) + MemoPriceDbFileName(long(run.options.shikuNo), MemoPriceDb::M));
     run.meter = 0;
     run.meterMax = 4 * marked;
     run.failedFiles.clear();

@@ -59,6 +59,10 @@ AssocSkippedLots AssocSkipped(const std::vector<AssocGridRow> &rows, bool byAbbr
 // How many of the marked lots are left out and why, one line a reason; empty when none is.
 QString AssocSkippedText(const AssocSkippedLots &skipped, int marked, bool byAbbrev);
 
+// What the completion says when the municipality's memo-price file does not exist yet: which file, and which
+// columns of which file were written empty.
+QString AssocMemoPricesMissingText(double shikuNo);
+
 // One run of the writers over the rows; the meter counts every marked row once per file.
 struct AssocRun {
     const std::vector<AssocGridRow> &rows;
@@ -68,6 +72,7 @@ struct AssocRun {
     int meterMax = 0;
     QStringList failedFiles; // files that could not take their place in the work folder
     AssocSkippedLots skipped; // the marked rows the files leave out
+    bool memoPricesMissing = false; // the municipality has no memo-price file: HYOUTAKU_10 has no memo values
     bool dbErrorShown = false; // a filler's database error is told once per run
 };
 

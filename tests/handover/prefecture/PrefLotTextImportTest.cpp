@@ -519,5 +519,33 @@ TEST_F(PrefLotTextImportTest, ScreenListsTheFileAndStoresTheTickedLot) {
     EXPECT_EQ(reg("12", "整理番号").toDouble(), 2.0);
 }
 
+// Lines of another field count are not listed; the completion of the store counts them and names the first.
+TEST_F(PrefLotTextImportTest, TheScreensCompletionCountsTheLinesOfAnotherFieldCount) {
+    const PrefImportMode saved = SetPrefImportMode(5, {});
+    InstallPrefLotTextImport();
+    const QString file = writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}}),
+                                       takuchiLine({{1, "2"}, {3, quotedText("12")}}, kPrefLotColumns - 1),
+                                       takuchiLine({{1, "3"}, {3, quotedText("13")}}),
+                                       takuchiLine({{1, "4"}, {3, quotedText("14")}}, kPrefLotColumns + 1)});
+    {
+        SI_IMP_XLS form;
+        form.InitImportScreen(5);
+        form.imTxt0->setText(file);
+        form.CmdNext_Click();
+        ASSERT_EQ(form.grid().MaxRows(), 2);
+        form.Spd_DblClick(1, 1);
+        boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));
+        form.CmdOk_Click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("項目数が207ではない行が2行")))
+            << boxes.calls()[1].prompt.toStdString();
+        EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("最初は3行目"))) << boxes.calls()[1].prompt.toStdString();
+        form.close();
+    }
+    SetPrefImportMode(5, saved);
+    EXPECT_EQ(reg("11", "整理番号").toDouble(), 1.0);
+}
+
 } // namespace
 } // namespace doza::test

@@ -91,14 +91,20 @@ bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path)
     return fmt.FileCloseText();
 }
 
-QString TokyoFillFailureText(const QStringList &fillFailures) {
-    return QStringLiteral("次の項目を作成できなかったため、該当する列は初期値のままです。\r\n\r\n") +
-           fillFailures.join(QStringLiteral("\r\n"));
+QString TokyoFillFailureText(const QStringList &fillFailures, const QStringList &staleLots) {
+    QStringList parts;
+    if (!fillFailures.isEmpty())
+        parts << QStringLiteral("次の項目を作成できなかったため、該当する列は初期値のままです。\r\n\r\n") +
+                     fillFailures.join(QStringLiteral("\r\n"));
+    if (!staleLots.isEmpty())
+        parts << QStringLiteral("次の標準宅地は再計算できなかったため、以前に保存された値のままです。\r\n\r\n") +
+                     staleLots.join(QStringLiteral("\r\n"));
+    return parts.join(QStringLiteral("\r\n\r\n"));
 }
 
 bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteRequest &request) {
-    if (!request.fillFailures.isEmpty()) {
-        MsgBox(TokyoFillFailureText(request.fillFailures) +
+    if (!request.fillFailures.isEmpty() || !request.staleLots.isEmpty()) {
+        MsgBox(TokyoFillFailureText(request.fillFailures, request.staleLots) +
                    QStringLiteral("\r\n\r\nTXT出力は行いませんでした。ファイルを確認後、画面を開き直してください。"),
                vbExclamation);
         return false;

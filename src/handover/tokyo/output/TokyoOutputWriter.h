@@ -26,15 +26,17 @@ struct TokyoWriteRequest {
     double appraiserNo = 0; // of the title panel
     QString appraiserText;  // names the file
     QString workPath;
-    // The lines of FillOutputGrid's fillFailures: the grid is incomplete and no file is written.
+    // The lines of FillOutputGrid's fillFailures and its stale lots: the grid is incomplete or out of date and
+    // no file is written.
     QStringList fillFailures;
+    QStringList staleLots;
     // The save dialog (start folder, offered name): the chosen path, empty on cancel.
     std::function<QString(const QString &startFolder, const QString &fileName)> chooseFile;
     std::function<void(bool on)> busy;
 };
 // What the screen tells after filling the grid when fillers failed: which filler, which file, and that those
-// columns kept their defaults.
-QString TokyoFillFailureText(const QStringList &fillFailures);
+// columns kept their defaults; and the lots that could not be recomputed, whose values are those stored before.
+QString TokyoFillFailureText(const QStringList &fillFailures, const QStringList &staleLots = {});
 // The whole run with its messages; true when the file was written. An incomplete grid is refused with the
 // failures named and nothing written.
 bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteRequest &request);
