@@ -165,7 +165,8 @@ bool ColumnTextFile::AtEnd() const {
     return in_.atEnd();
 }
 
-int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands, qsizetype expectedCount) {
+int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands, qsizetype expectedCount,
+                               QuoteRule rule) {
     if (fileNo_ == 0 || !in_.isOpen())
         return -1;
     QByteArray bytes;
@@ -176,8 +177,8 @@ int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideSt
     const std::optional<QString> line = DecodeCp932Strict(bytes);
     if (!line)
         return -1;
-    fields = SplitQuotedLine(*line, separator, wideStands);
-    if (expectedCount > 0 && fields.size() != expectedCount && line->contains(u'"')) {
+    fields = SplitQuotedLine(*line, separator, wideStands, rule);
+    if (rule == QuoteRule::Doubled && expectedCount > 0 && fields.size() != expectedCount && line->contains(u'"')) {
         QStringList older = SplitQuotedLine(*line, separator, wideStands, QuoteRule::Undoubled);
         if (older.size() == expectedCount)
             fields = std::move(older);
@@ -240,7 +241,12 @@ std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls) {
     return TextField(c.Value.isValid() ? FieldTextOf(c.Value) : QString(), c.Length, controls);
 }
 
-std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns) {
+QString JireiH27Text(const ColumnDef &c) {
+    const QString value = c.Value.isValid() && !c.Value.isNull() ? FieldTextOf(c.Value) : QString();
+    return RTrimBlanks(LeftCp932Bytes(value, qsizetype(c.Length) * 2));
+}
+
+std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns, QuoteRule quotes) {
     QString line;
     line.reserve(qsizetype(columns.size()) * 4);
     for (size_t i = 0; i < columns.size(); ++i) {
@@ -251,6 +257,8 @@ std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns) {
             f = ownTextNumberField(c);
         else if (pos >= 250 && pos <= 268)
             f = QString();
+        else if (quotes == QuoteRule::Undoubled && !c.ZeroFill && !isNullValue(c.Value))
+            f = u'"' + CsvFieldLineBreaks(JireiH27Text(c), CsvLineBreaks::Remove) + u'"';
         else
             f = ColumnField(c, FieldControls::Remove);
         if (!f)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/report/ColumnDef.h"
+#include "platform/text/CsvQuote.h"
 
 namespace doza {
 
@@ -37,10 +38,11 @@ public:
     void Cancel();
     bool AtEnd() const;
     // The next line split at the separator outside quotes: 0, 1 for an empty line, -2 at the end, -1 no file,
-    // an unreadable file or a broken double-byte character. Given the count a line should have, a line that
-    // splits into another count is split again as the older files without doubled quotes were written, and
-    // that split is taken when it gives the count.
-    int ReadFields(QChar separator, QStringList &fields, bool wideStands = false, qsizetype expectedCount = 0);
+    // an unreadable file or a broken double-byte character. Quotes inside a quoted field read by `rule`. Given
+    // the count a line should have, a line the doubled rule splits into another count is split again as the
+    // older files without doubled quotes were written, and that split is taken when it gives the count.
+    int ReadFields(QChar separator, QStringList &fields, bool wideStands = false, qsizetype expectedCount = 0,
+                   QuoteRule rule = QuoteRule::Doubled);
     // Queues the text and its end: CR LF, or the separator that leaves the line open.
     void Put(const QString &text, bool end, QChar separator);
     bool Writing() const { return out_ != nullptr; }
@@ -70,8 +72,10 @@ std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls);
 
 // The comma line of the case-file layout shared with the Tokyo common file: numbers keep their own text (a
 // negative under sign rule 0 becomes zeros with the same decimals), text columns 250 to 268 are bare empty
-// fields, other texts as ColumnField without controls (a quote inside doubled). Nothing when a value cannot be
-// written.
-std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns);
+// fields, other texts as ColumnField without controls, a quote inside doubled or (Undoubled) written once.
+// Nothing when a value cannot be written.
+std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns, QuoteRule quotes = QuoteRule::Doubled);
+// The text a text column of that line carries between its quotes: cut to 2 × width bytes, trailing blanks off.
+QString JireiH27Text(const ColumnDef &c);
 
 } // namespace doza

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "exchange/FieldText.h"
+#include "exchange/QuotedTextCheck.h"
 #include "exchange/tokyo/TokyoColumns.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
@@ -126,7 +127,8 @@ void ClsTokyoFmt2027::FileCancelText() {
 bool ClsTokyoFmt2027::FileWrite_JireiH27(bool endsLine) {
     if (!file_.Writing())
         return true;
-    const std::optional<QString> line = JireiH27Line(columns_);
+    // The Bureau reads the quotes of a text as they stand: none is doubled.
+    const std::optional<QString> line = JireiH27Line(columns_, QuoteRule::Undoubled);
     if (!line)
         return true;
     file_.Put(*line, endsLine, u',');
@@ -135,7 +137,9 @@ bool ClsTokyoFmt2027::FileWrite_JireiH27(bool endsLine) {
 
 qint16 ClsTokyoFmt2027::FileReadExJIREI() {
     QStringList fields;
-    if (const int r = file_.ReadFields(u',', fields, true, qsizetype(columns_.size())); r < 0)
+    // The file's quotes are written once: each is a character of its text unless the comma or the line end
+    // follows it.
+    if (const int r = file_.ReadFields(u',', fields, true, 0, QuoteRule::Undoubled); r < 0)
         return qint16(r);
     const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(columns_.size()));
     for (qsizetype i = 0; i < n; ++i) {
@@ -143,6 +147,16 @@ qint16 ClsTokyoFmt2027::FileReadExJIREI() {
         c.Value = c.isText() ? QVariant(fields.at(i)) : QVariant(FieldNumberRead(fields.at(i)));
     }
     return fields.size() == qsizetype(columns_.size()) ? 0 : -3;
+}
+
+void ClsTokyoFmt2027::CheckTexts(QuotedTextProblems &problems, const QString &where) const {
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        const ColumnDef &c = columns_[i];
+        const size_t pos = i + 1;
+        if (!c.isText() || (pos >= 250 && pos <= 268) || (c.Value.isValid() && c.Value.isNull()))
+            continue;
+        problems.check(where, c.ColName, JireiH27Text(c));
+    }
 }
 
 std::optional<TokyoBadLine> FindTokyoBadLine(const QString &path) {

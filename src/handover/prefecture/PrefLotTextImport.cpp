@@ -386,14 +386,14 @@ bool ReadTakuchiText(GridModel &grid, const QString &path, PrefSkippedLines *ski
             if (!reader.Open(path))
                 throw TakuchiReadError(U("ファイルを開けません。"));
             QStringList fields;
-            if (!reader.Next(fields, kPrefLotColumns))
+            if (!reader.Next(fields))
                 throw TakuchiReadError(U("ファイルが空です。"));
             // A file of another layout would list nothing without a word.
             if (fields.size() != kPrefLotColumns)
                 throw TakuchiReadError(U("見出し行が%1項目です（%2項目の標準宅地.txtではありません）。")
                                            .arg(fields.size())
                                            .arg(kPrefLotColumns));
-            while (reader.Next(fields, kPrefLotColumns)) {
+            while (reader.Next(fields)) {
                 if (fields.size() != kPrefLotColumns) {
                     passed.note(reader.LineNo());
                     continue;

@@ -18,7 +18,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
-#include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/CodeMasters.h"
 #include "settings/MasterListSupport.h"
@@ -43,9 +42,9 @@ QString takuchiLine(const TakuchiFields &fields, int count = kPrefLotColumns) {
     return out.join(u',');
 }
 
-// A text as the file's writer quotes it.
+// A text as the file's writer quotes it: as it stands, a quote inside written once.
 QString quotedText(const char *text) {
-    return CsvQuoted(U(text), CsvLineBreaks::Remove);
+    return u'"' + U(text) + u'"';
 }
 
 class PrefLotTextImportTest : public LotTestEnv {
@@ -188,14 +187,16 @@ TEST_F(PrefLotTextImportTest, ReadingListsOnlyLotLinesOfTheFullWidth) {
     EXPECT_EQ(grid.GetText(76, 2), U("東町 一丁目"));
 }
 
-// A line of a file that did not double its quotes, whose text ends in a quote, is still listed.
-TEST_F(PrefLotTextImportTest, AnUndoubledLineWhoseTextEndsInAQuoteIsListed) {
-    const QString file =
-        writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}, {10, u'"' + U("山田\"花子\"") + u'"'}})});
+// A text ending in a quote is listed as it stands; two quotes side by side, as other writers double a quote,
+// stay two.
+TEST_F(PrefLotTextImportTest, QuotesInsideATextAreListedAsTheyStand) {
+    const QString file = writeTakuchi({takuchiLine(
+        {{1, "1"}, {3, quotedText("11")}, {10, u'"' + U("山田\"花子\"") + u'"'}, {9, quotedText("a\"\"b")}})});
     InitTakuchiGrid(grid);
     ASSERT_TRUE(ReadTakuchiText(grid, file));
     ASSERT_EQ(grid.MaxRows(), 1);
     EXPECT_EQ(grid.GetText(11, 1), U("山田\"花子\""));
+    EXPECT_EQ(grid.GetText(10, 1), U("a\"\"b"));
 }
 
 TEST_F(PrefLotTextImportTest, FileOnlyWithItsHeadingListsNothing) {

@@ -305,7 +305,7 @@ void CSVout11::REST_START() {
     };
     const AssocWriteResult written = MAIN_CNV(run);
     m_failed = written == AssocWriteResult::Failed || written == AssocWriteResult::NothingMarked ||
-               written == AssocWriteResult::NothingToWrite;
+               written == AssocWriteResult::NothingToWrite || written == AssocWriteResult::Uncarried;
     if (written == AssocWriteResult::Written) {
         m_skippedNote = AssocSkippedText(run.skipped, doza::MAIN_BAN(rows), run.options.byAbbrev);
         if (run.memoPricesMissing)

@@ -3,10 +3,13 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "exchange/QuotedTextCheck.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
+#include "handover/tokyo/TokyoKey.h"
+#include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 
@@ -65,19 +68,40 @@ QVariant TokyoOutputColumnValue(ClaSpread &grid, const ClsTokyoFmt2027 &fmt, int
     return value;
 }
 
+namespace {
+
+void setRowValues(ClaSpread &grid, ClsTokyoFmt2027 &fmt, int row) {
+    for (int col = 3; col <= grid.Spd->MaxCols(); ++col)
+        fmt.SetCOLDATA(col - 2, TokyoOutputColumnValue(grid, fmt, row, col - 2));
+}
+
+} // namespace
+
+QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt) {
+    QuotedTextProblems problems;
+    for (int row = 1; row <= grid.Spd->MaxRows(); ++row) {
+        if (!ticked(grid, row))
+            continue;
+        setRowValues(grid, fmt, row);
+        const std::optional<LotKey> key = TokyoRowKey(grid, row);
+        fmt.CheckTexts(problems, key ? LotLabel(key->lotNo, key->lotNo1, key->lotNo2, QStringLiteral("－"))
+                                     : QString::number(row) + QStringLiteral("行目"));
+    }
+    fmt.ClearData();
+    return problems.isEmpty() ? QString() : problems.message(QStringLiteral("東京都共通フォーマット"));
+}
+
 bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path) {
     if (!fmt.FileWriteOpenText(path, true))
         return false;
     fmt.ClearData();
     GridModel *g = grid.Spd;
-    const int lastCol = g->MaxCols();
     bool failed = false;
     try {
         for (int row = 1; row <= g->MaxRows() && !failed; ++row) {
             if (!ticked(grid, row))
                 continue;
-            for (int col = 3; col <= lastCol; ++col)
-                fmt.SetCOLDATA(col - 2, TokyoOutputColumnValue(grid, fmt, row, col - 2));
+            setRowValues(grid, fmt, row);
             failed = fmt.FileWrite_JireiH27(true);
         }
     } catch (const std::exception &) {
@@ -111,6 +135,11 @@ bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteReque
     }
     if (request.appraiserNo <= 0) {
         MsgBox(QStringLiteral("表題入力にて、評価員番号を入力してください。"), vbInformation);
+        return false;
+    }
+    // A text the line cannot carry as it stands is named before anything is asked or written.
+    if (const QString uncarried = TokyoUncarriedTexts(grid, fmt); !uncarried.isEmpty()) {
+        MsgBox(uncarried, vbExclamation);
         return false;
     }
     const QString start = TokyoOutputStartFolder(request.workPath);

@@ -19,6 +19,9 @@ QString TokyoOutputStartFolder(const QString &workPath);
 
 // The value of format column c of a grid row as the file takes it.
 QVariant TokyoOutputColumnValue(ClaSpread &grid, const ClsTokyoFmt2027 &fmt, int row, int c);
+// The message naming each ticked row's lot and column whose text the file cannot carry as it stands; empty when
+// every text can be written.
+QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt);
 // Writes the ticked rows into the file, replacing it only when every line was written; false on failure.
 bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path);
 
