@@ -84,8 +84,8 @@ QString dateText(const QVariant &v, const QString &dateForm, const QString &time
     return s;
 }
 
-// A value in quoted notation: texts in double quotes (a quote inside doubled), numbers plain, marked forms for
-// yes/no, Null and dates, nothing for the empty value.
+// A value in quoted notation: texts in double quotes as they stand (a quote inside written once, line breaks
+// unchanged), numbers plain, marked forms for yes/no, Null and dates, nothing for the empty value.
 QString quotedText(const QVariant &v) {
     if (!v.isValid())
         return QString();
@@ -100,7 +100,7 @@ QString quotedText(const QVariant &v) {
         return v.toString();
     if (IsFloatVariant(v))
         return CStr(v.toDouble());
-    return CsvQuoted(v.toString());
+    return QuotedAsIs(v.toString());
 }
 
 // A value in its ordinary text form, without quotes; Null gives nothing.
@@ -294,6 +294,16 @@ QString TextFaultMessage(const QString &path, TextFault fault, qint64 line) {
     }
 }
 
+QString TextFileFaultMessage(const QString &path) {
+    Cp932TextReader reader;
+    if (!reader.open(path))
+        return QString();
+    QStringView line;
+    while (reader.fault() == TextFault::None && reader.readLine(line, true)) {
+    }
+    return TextFaultMessage(path, reader.fault(), reader.faultLine());
+}
+
 void Cp932TextReader::close() {
     if (m_file.isOpen())
         m_file.close();
@@ -383,6 +393,13 @@ qint64 Cp932TextReader::bytesLeft() const {
 
 int Cp932TextReader::peek() {
     return atEnd() ? -1 : int(m_buf[size_t(m_pos)]);
+}
+
+int Cp932TextReader::peekAt(qsizetype offset) {
+    while (m_pos + offset >= m_end)
+        if (!fill())
+            return -1;
+    return int(m_buf[size_t(m_pos + offset)]);
 }
 
 bool Cp932TextReader::readLine(QStringView &line, bool loneCrEnds) {
@@ -489,6 +506,17 @@ bool ClsTextFile::ReadOpenText(const QString &szFullPath) {
     return open(szFullPath, true, false);
 }
 
+bool ClsTextFile::ReadOpenTextChecked(const QString &szFullPath, QString &fault) {
+    fault = TextFileFaultMessage(szFullPath);
+    if (!fault.isEmpty()) {
+        // Opened and closed, so that the object ends as after a failed open.
+        ReadOpenText(szFullPath);
+        CloseText();
+        return false;
+    }
+    return ReadOpenText(szFullPath);
+}
+
 bool ClsTextFile::WriteOpenText(const QString &szFullPath, bool bOpenOutPut) {
     return open(szFullPath, false, bOpenOutPut);
 }
@@ -530,7 +558,9 @@ QStringList ClsTextFile::splitLine(QStringView line, const QString &delimiter) {
                 ++i;
                 continue;
             }
-            const QuotedFieldQuotes run = QuoteRunInField(line, i, delimiter);
+            // Quotes are never doubled in these files: each one is a character of the text unless the
+            // delimiter or the line end follows it.
+            const QuotedFieldQuotes run = QuoteRunInField(line, i, delimiter, QuoteRule::Undoubled);
             for (qsizetype k = 0; k < run.literals; ++k)
                 masked += kQuoteMark;
             if (run.closes) {
@@ -627,11 +657,16 @@ bool ClsTextFile::readItem(QString &item) {
             if (c < 0)
                 return false; // the file ends inside the quotes
             r.skip();
+            // A quote closes the text before a comma, a line end or the end of the file (blanks between
+            // allowed); any other stays part of the text, as the line split takes it (quotes are written once,
+            // never doubled).
             if (c == u'"') {
-                // A doubled quote inside is one quote of the text.
-                if (r.peek() != u'"')
+                qsizetype k = 0;
+                int next = r.peek();
+                while (next == u' ' || next == u'\t')
+                    next = r.peekAt(++k);
+                if (next < 0 || next == u',' || next == lineEnd)
                     break;
-                r.skip();
             }
             item += QChar(char16_t(c));
         }
@@ -752,9 +787,9 @@ bool ClsTextFile::FileWriteNonObjEx(const QVariant &vData, bool bEnd, const QStr
     QString out;
     if (vData.typeId() == QMetaType::QString) {
         const QString text = RTrimBlanks(vData.toString());
-        // Quotes stay single here: the hand-over files written this way guard their quotes themselves, and the
-        // other installations read these bytes.
-        out = u'"' + CsvFieldLineBreaks(text, CsvLineBreaks::Remove) + u'"';
+        // Quotes stay single: the other installations read these bytes. Writers check their texts beforehand
+        // (UncarriedQuotedText).
+        out = QuotedAsIs(text, CsvLineBreaks::Remove);
     } else {
         out = plainText(vData);
     }

@@ -33,6 +33,11 @@ enum class TextFault { None, Nul, NotCp932, Utf8 };
 // The message for a fault: names the file and, when known, the line.
 QString TextFaultMessage(const QString &path, TextFault fault, qint64 line);
 
+// The message for the first fault of the whole file (a NUL character, bytes that are no CP932 text, a text in
+// UTF-8 throughout), naming the file and the line; empty when the file is CP932 text throughout or cannot be
+// opened. The text readers ask it before they store their first row.
+QString TextFileFaultMessage(const QString &path);
+
 // Reads a CP932 file in large blocks and decodes each block at once, exactly as FromCp932 decodes. Blocks
 // are cut after a CR or LF byte, which is never the second byte of a double-byte character, so no character
 // is split. Invalid byte sequences decode to U+FFFD.
@@ -67,6 +72,8 @@ public:
 
     // Character access for item-wise reading: -1 at the end.
     int peek();
+    // The character `offset` places behind the next one; -1 past the end.
+    int peekAt(qsizetype offset);
     void skip() { ++m_pos; }
 
 private:
@@ -103,6 +110,9 @@ public:
     ClsTextFile &operator=(const ClsTextFile &) = delete;
 
     bool ReadOpenText(const QString &szFullPath);
+    // ReadOpenText for a file that is read whole into storage: false also when the file holds a NUL character
+    // or bytes that are no CP932 text, with TextFileFaultMessage's message in `fault` (else it is emptied).
+    bool ReadOpenTextChecked(const QString &szFullPath, QString &fault);
     // bOpenOutPut: a new or emptied file; otherwise appending at the end (created when missing).
     bool WriteOpenText(const QString &szFullPath, bool bOpenOutPut);
     void CloseText();

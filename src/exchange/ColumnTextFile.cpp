@@ -18,12 +18,18 @@ constexpr qsizetype kFlushBytes = 1 << 20;
 
 const QString kEmptyQuoted = QStringLiteral("\"\"");
 
-QString quoted(const QString &t) {
-    return CsvQuoted(t, CsvLineBreaks::Keep);
+QString quoted(const QString &t, FieldQuotes quotes = FieldQuotes::Doubled) {
+    return quotes == FieldQuotes::AsIs ? QuotedAsIs(t) : CsvQuoted(t, CsvLineBreaks::Keep);
 }
 
-QString codeField(const QVariant &value, int length) {
-    return IsEmptyFieldValue(value) ? kEmptyQuoted : quoted(ZeroFilledCode(value, length));
+QString codeField(const QVariant &value, int length, FieldQuotes quotes) {
+    return IsEmptyFieldValue(value) ? kEmptyQuoted : quoted(ZeroFilledCode(value, length), quotes);
+}
+
+// The text of a text field before it is quoted.
+QString fieldText(const QString &value, int width, FieldControls controls) {
+    const QString t = RTrimBlanks(LeftCp932Bytes(value, qsizetype(width) * 2));
+    return controls == FieldControls::Escape ? EscapeControls(t) : CsvFieldLineBreaks(t, CsvLineBreaks::Remove);
 }
 
 bool isNullValue(const QVariant &v) {
@@ -218,16 +224,22 @@ QString NumberField(double value, int sign) {
     return FieldNumberText(value);
 }
 
-QString TextField(const QString &value, int width, FieldControls controls) {
-    QString t = RTrimBlanks(LeftCp932Bytes(value, qsizetype(width) * 2));
-    if (t.isEmpty())
-        return kEmptyQuoted;
-    if (controls == FieldControls::Escape)
-        return quoted(EscapeControls(t));
-    return CsvQuoted(t, CsvLineBreaks::Remove);
+QString TextField(const QString &value, int width, FieldControls controls, FieldQuotes quotes) {
+    const QString t = fieldText(value, width, controls);
+    return t.isEmpty() ? kEmptyQuoted : quoted(t, quotes);
 }
 
-std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls) {
+std::optional<QString> ColumnFieldText(const ColumnDef &c, FieldControls controls) {
+    if (!c.isText())
+        return std::nullopt;
+    if (c.ZeroFill)
+        return IsEmptyFieldValue(c.Value) ? QString() : ZeroFilledCode(c.Value, c.Length);
+    if (isNullValue(c.Value))
+        return std::nullopt;
+    return fieldText(c.Value.isValid() ? FieldTextOf(c.Value) : QString(), c.Length, controls);
+}
+
+std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls, FieldQuotes quotes) {
     if (!c.isText()) {
         const std::optional<double> n = numberValue(c.Value);
         if (!n)
@@ -235,18 +247,19 @@ std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls) {
         return NumberField(*n, c.TypeSign);
     }
     if (c.ZeroFill)
-        return codeField(c.Value, c.Length);
+        return codeField(c.Value, c.Length, quotes);
     if (isNullValue(c.Value))
         return std::nullopt;
-    return TextField(c.Value.isValid() ? FieldTextOf(c.Value) : QString(), c.Length, controls);
+    return TextField(c.Value.isValid() ? FieldTextOf(c.Value) : QString(), c.Length, controls, quotes);
 }
 
 QString JireiH27Text(const ColumnDef &c) {
     const QString value = c.Value.isValid() && !c.Value.isNull() ? FieldTextOf(c.Value) : QString();
+    // The controls stay, for a check of what the line would drop.
     return RTrimBlanks(LeftCp932Bytes(value, qsizetype(c.Length) * 2));
 }
 
-std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns, QuoteRule quotes) {
+std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns, FieldQuotes quotes) {
     QString line;
     line.reserve(qsizetype(columns.size()) * 4);
     for (size_t i = 0; i < columns.size(); ++i) {
@@ -257,10 +270,8 @@ std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns, Quote
             f = ownTextNumberField(c);
         else if (pos >= 250 && pos <= 268)
             f = QString();
-        else if (quotes == QuoteRule::Undoubled && !c.ZeroFill && !isNullValue(c.Value))
-            f = u'"' + CsvFieldLineBreaks(JireiH27Text(c), CsvLineBreaks::Remove) + u'"';
         else
-            f = ColumnField(c, FieldControls::Remove);
+            f = ColumnField(c, FieldControls::Remove, quotes);
         if (!f)
             return std::nullopt;
         if (i > 0)

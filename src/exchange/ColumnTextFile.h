@@ -38,9 +38,10 @@ public:
     void Cancel();
     bool AtEnd() const;
     // The next line split at the separator outside quotes: 0, 1 for an empty line, -2 at the end, -1 no file,
-    // an unreadable file or a broken double-byte character. Quotes inside a quoted field read by `rule`. Given
-    // the count a line should have, a line the doubled rule splits into another count is split again as the
-    // older files without doubled quotes were written, and that split is taken when it gives the count.
+    // an unreadable file or a broken double-byte character. Given the count a line should have, a line that
+    // splits into another count is split again as the older files without doubled quotes were written, and
+    // that split is taken when it gives the count.
+    // With QuoteRule::Undoubled every quote stands on its own and the line is split once.
     int ReadFields(QChar separator, QStringList &fields, bool wideStands = false, qsizetype expectedCount = 0,
                    QuoteRule rule = QuoteRule::Doubled);
     // Queues the text and its end: CR LF, or the separator that leaves the line open.
@@ -62,20 +63,30 @@ private:
 
 // How a text field treats CR, LF and TAB: escaped as "@CRLF@" … or deleted.
 enum class FieldControls { Escape, Remove };
+// How a text field writes a double quote inside it: doubled, or once as it stands (the files whose readers
+// take each quote on its own).
+enum class FieldQuotes { Doubled, AsIs };
 
 // A number by its sign rule: 0 negative written as 0, 2 zero written empty; never "-0".
 QString NumberField(double value, int sign);
 // The text cut to 2 × width bytes, without trailing blanks, in double quotes ("" when empty).
-QString TextField(const QString &value, int width, FieldControls controls);
+QString TextField(const QString &value, int width, FieldControls controls,
+                  FieldQuotes quotes = FieldQuotes::Doubled);
 // One column's field, or nothing when its value cannot be written (null, or no number in a number column).
-std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls);
+std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls,
+                                   FieldQuotes quotes = FieldQuotes::Doubled);
+// What a text or code column writes between its quotes (cut, trimmed, zero-filled, controls as given); nothing
+// for a number column or a value that cannot be written.
+std::optional<QString> ColumnFieldText(const ColumnDef &c, FieldControls controls);
 
 // The comma line of the case-file layout shared with the Tokyo common file: numbers keep their own text (a
 // negative under sign rule 0 becomes zeros with the same decimals), text columns 250 to 268 are bare empty
-// fields, other texts as ColumnField without controls, a quote inside doubled or (Undoubled) written once.
+// fields, other texts as ColumnField without controls, a quote inside doubled or (AsIs) written once.
 // Nothing when a value cannot be written.
-std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns, QuoteRule quotes = QuoteRule::Doubled);
-// The text a text column of that line carries between its quotes: cut to 2 × width bytes, trailing blanks off.
+std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns,
+                                    FieldQuotes quotes = FieldQuotes::Doubled);
+// The text of a text column of that line before its controls are dropped: cut to 2 × width bytes, trailing
+// blanks off.
 QString JireiH27Text(const ColumnDef &c);
 
 } // namespace doza

@@ -5,6 +5,7 @@
 #include "common/TextFile.h"
 #include "exchange/TableRecord.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -49,7 +50,7 @@ TEST_F(TextFileTest, SplitsLinesAtTheDelimiterWithQuotesAndPlaceholders) {
     const Case cases[] = {
         {"a,\"b,c\",d", "", {"a", "b,c", "d"}},
         {"\"x\"y\",z", ",", {"x\"y", "z"}},
-        {"\"a\"\"b\"", ",", {"a\"b"}},          // a doubled quote reads as one
+        {"\"a\"\"b\"", ",", {"a\"\"b"}},        // doubled quotes are not collapsed
         {"\"a\",b\"", ",", {"a", "b"}},         // a quote before the delimiter closes the field
         {"\"p|q\"|r", "|", {"p,q", "r"}},       // a quoted delimiter comes back as a comma
         {"”a“,\"，b”\"", ",", {"”a“", "，b”"}}, // full-width marks pass unchanged
@@ -183,7 +184,7 @@ TEST_F(TextFileTest, SingleValueWritersUseQuotedAndPlainNotation) {
     f.FileWriteNonObjEx(U("土地"), true, QStringLiteral("|"));
     f.CloseText();
     EXPECT_EQ(readFile(QStringLiteral("out.txt")),
-              ToCp932(U("\"abc\",,12\r\n#TRUE#,#NULL#,#2026-03-31#,#2026-03-31 09:05:01#,,-1234.5,\"鑑定\"\"書\r\n\"\r\n"
+              ToCp932(U("\"abc\",,12\r\n#TRUE#,#NULL#,#2026-03-31#,#2026-03-31 09:05:01#,,-1234.5,\"鑑定\"書\r\n\"\r\n"
                          ",\r\n\"  ab\",\"\"|\"\"|\"abcde\"|2.5|\"土地\"\r\n")));
 }
 
@@ -286,8 +287,8 @@ TEST_F(TextFileTest, RecordsRoundTripThroughWriteAndItemRead) {
 TEST_F(TextFileTest, ItemReadSpansLinesAndFailsPastTheEnd) {
     ClsTextFile f;
     // Blanks before items go, trailing blanks of unquoted items go, a short line borrows from the next, and
-    // text behind a closing quote is dropped.
-    openWith(f, U("  7 , \"a,b\"zz ,#TRUE#\r\n2.5\r2026/2/3\r\n\"x\r\ny\",0,1.5,-3,#2026-02-04#\r\n9,"));
+    // blanks behind a closing quote are dropped.
+    openWith(f, U("  7 , \"a,b\"  ,#TRUE#\r\n2.5\r2026/2/3\r\n\"x\r\ny\",0,1.5,-3,#2026-02-04#\r\n9,"));
     Row r;
     EXPECT_EQ(f.FileRead(r), 0);
     EXPECT_EQ(r.COLDATA(1).toInt(), 7);
@@ -314,6 +315,71 @@ TEST_F(TextFileTest, ItemReadSpansLinesAndFailsPastTheEnd) {
     f.CloseText();
     openWith(f, QStringLiteral("1,\"never closed"));
     EXPECT_EQ(f.FileRead(r), -1);
+}
+
+// Texts with quotes at the start, inside, before the comma and at the end, commas and line breaks, written in
+// quoted notation (quotes once, line breaks unchanged): the item reader and the line split give each back whole,
+// or the check names it.
+TEST_F(TextFileTest, QuotedNotationTextsReadBackOrAreNamed) {
+    const QuotedTextReader itemReader{u",", true, false, true};
+    const QuotedTextReader lineReader{u","};
+    const char *texts[] = {"\"a", "a\"b", "b\"", "\"", "a\",b", "a,b", "x\r\ny", "p\rq", "z\n", "a\" ,b", "\"\"", ""};
+    int uncarried[2] = {0, 0};
+    for (const char *t : texts) {
+        const QString text = QString::fromUtf8(t);
+        ClsTextFile f;
+        ASSERT_TRUE(f.WriteOpenText(path(QStringLiteral("q.txt")), true));
+        f.FileWriteNonObj(text, false);
+        f.FileWriteNonObj(7, true);
+        f.FileWriteNonObj(8, true);
+        f.CloseText();
+        // The item reader.
+        const bool byItems = UncarriedQuotedText(text, CsvLineBreaks::Keep, itemReader) == UncarriedText::None;
+        ASSERT_TRUE(f.ReadOpenText(path(QStringLiteral("q.txt"))));
+        QString item, seven, eight;
+        f.FileReadItem(item);
+        f.FileReadItem(seven);
+        f.FileReadItem(eight);
+        EXPECT_EQ(byItems, item == text && seven == u"7" && eight == u"8") << t; // what is named reads wrong
+        f.CloseText();
+        // The line split.
+        const bool byLines = UncarriedQuotedText(text, CsvLineBreaks::Keep, lineReader) == UncarriedText::None;
+        ASSERT_TRUE(f.ReadOpenText(path(QStringLiteral("q.txt"))));
+        EXPECT_EQ(f.FileReadExNonObj(false, QString()), 0) << t;
+        // A lone LF would come back, but the check names every line break.
+        if (byLines)
+            EXPECT_EQ(fields(f), (QStringList{text, QStringLiteral("7")})) << t;
+        else if (!text.endsWith(u'\n'))
+            EXPECT_NE(fields(f), (QStringList{text, QStringLiteral("7")})) << t;
+        f.CloseText();
+        uncarried[0] += byItems ? 0 : 1;
+        uncarried[1] += byLines ? 0 : 1;
+    }
+    // Named: the quote before the comma (with blanks between for the item reader), and the line breaks for the
+    // line split.
+    EXPECT_EQ(uncarried[0], 2);
+    EXPECT_EQ(uncarried[1], 4);
+}
+
+// A file with a NUL or bytes that are no CP932 text is refused at the open, naming the file and the line.
+TEST_F(TextFileTest, CheckedOpenRefusesTextThatIsNoCp932) {
+    ClsTextFile f;
+    QString fault;
+    writeFile(QStringLiteral("ok.txt"), ToCp932(U("\"土地\",1\r\n2\r\n")));
+    EXPECT_TRUE(f.ReadOpenTextChecked(path(QStringLiteral("ok.txt")), fault));
+    EXPECT_TRUE(fault.isEmpty());
+    EXPECT_EQ(f.FileReadGetLine(), U("\"土地\",1"));
+    f.CloseText();
+    writeFile(QStringLiteral("nul.txt"), QByteArray("a\r\nb\r\nc\0d\r\n", 11));
+    EXPECT_FALSE(f.ReadOpenTextChecked(path(QStringLiteral("nul.txt")), fault));
+    EXPECT_EQ(f.fileNo(), 0);
+    EXPECT_TRUE(fault.contains(QStringLiteral("nul.txt")) && fault.contains(U("3行目")) && fault.contains(U("NUL")))
+        << fault.toStdString();
+    writeFile(QStringLiteral("bad.txt"), QByteArray("a\r\n\x82\r\n"));
+    EXPECT_FALSE(f.ReadOpenTextChecked(path(QStringLiteral("bad.txt")), fault));
+    EXPECT_TRUE(fault.contains(U("2行目")) && fault.contains(U("CP932"))) << fault.toStdString();
+    EXPECT_FALSE(f.ReadOpenTextChecked(path(QStringLiteral("missing.txt")), fault));
+    EXPECT_TRUE(fault.isEmpty());
 }
 
 TEST_F(TextFileTest, LineReadClearsMissingColumnsAndIgnoresExtraOnes) {

@@ -7,7 +7,7 @@
 #include "exchange/KyokaiFmt.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
-#include "exchange/QuotedTextCheck.h"
+#include "platform/text/CsvQuote.h"
 #include "support/TestEnv.h"
 #include "support/QuotedTextCases.h"
 
@@ -346,7 +346,7 @@ TEST_F(KyokaiFmt, QuotesAndCommasReadBackExactlyOrAreNamed) {
         for (const ColumnDef *col : {inside, last}) {
             const std::optional<QString> t = rec.QuotedText(*col);
             ASSERT_TRUE(t);
-            EXPECT_EQ(QuotedTextProblemOf(*t) == QuotedTextProblem::None, c.carried);
+            EXPECT_EQ(UncarriedQuotedText(*t, CsvLineBreaks::Keep, {}) == UncarriedText::None, c.carried);
         }
         if (!c.carried)
             continue;

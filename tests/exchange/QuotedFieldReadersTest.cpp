@@ -32,23 +32,18 @@ TEST_F(QuotedFieldReadersTest, LineReadersTakeDoubledQuotesBack) {
     EXPECT_EQ(SplitQuotedLine(line, u','), want);
 
     writeFile("line.txt", ToCp932(line) + "\r\n");
-    ClsTextFile file;
-    ASSERT_TRUE(file.ReadOpenText(path("line.txt")));
-    ASSERT_EQ(file.FileReadExNonObj(false, QStringLiteral(",")), 0);
-    QStringList split;
-    for (int i = 1; i <= file.ColCnt(); ++i)
-        split << file.COLDATA(i).toString();
-    EXPECT_EQ(split, want);
-    file.CloseText();
-
     ExpectStandardCsvReads(path("line.txt"), {want});
 }
 
-// The item writer and the item reader of the text-file class: quotes doubled, a line break inside kept.
+// The item writer and the item reader of the text-file class: quotes written once, a line break inside kept;
+// every text the check lets through reads back (a quote directly before a comma is what it names).
 TEST_F(QuotedFieldReadersTest, ItemsWrittenOneByOneReadBack) {
     std::vector<QString> texts;
     for (const char *t : kQuotedTexts)
-        texts.push_back(QString::fromUtf8(t));
+        if (UncarriedQuotedText(QString::fromUtf8(t), CsvLineBreaks::Keep, {u",", true, false, true}) ==
+            UncarriedText::None)
+            texts.push_back(QString::fromUtf8(t));
+    EXPECT_EQ(texts.size(), std::size(kQuotedTexts) - 2);
     texts.push_back(QStringLiteral("line\r\nbreak\""));
     {
         ClsTextFile out;
@@ -65,8 +60,6 @@ TEST_F(QuotedFieldReadersTest, ItemsWrittenOneByOneReadBack) {
         own << item;
     in.CloseText();
     EXPECT_EQ(own, QStringList(texts.begin(), texts.end()));
-
-    ExpectStandardCsvReads(path("items.txt"), {own});
 }
 
 // A device that counts the bytes taken from it.

@@ -1,7 +1,7 @@
 #pragma once
 // The texts every writer of the files that keep their quotes as they stand is tried with: quotes at the start,
 // inside, doubled and at the end, and commas, which such a file carries; a quote directly before the comma, a
-// line break and a tab, which it cannot carry and which the run names instead of writing.
+// line break, which it cannot carry and which the run names instead of writing.
 #include <array>
 
 namespace doza::test {
@@ -11,7 +11,7 @@ struct QuotedTextCase {
     bool carried;
 };
 
-inline constexpr std::array<QuotedTextCase, 16> kQuotedTextCases = {{{"\"", true},
+inline constexpr std::array<QuotedTextCase, 15> kQuotedTextCases = {{{"\"", true},
                                                                     {"\"\"", true},
                                                                     {"\"x", true},
                                                                     {"y\"", true},
@@ -25,7 +25,6 @@ inline constexpr std::array<QuotedTextCase, 16> kQuotedTextCases = {{{"\"", true
                                                                     {"x\",", false},
                                                                     {"p\rq", false},
                                                                     {"p\nq", false},
-                                                                    {"a\r\nb", false},
-                                                                    {"a\tb", false}}};
+                                                                    {"a\r\nb", false}}};
 
 } // namespace doza::test

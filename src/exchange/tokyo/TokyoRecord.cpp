@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "exchange/FieldText.h"
-#include "exchange/QuotedTextCheck.h"
 #include "exchange/tokyo/TokyoColumns.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
@@ -128,7 +127,7 @@ bool ClsTokyoFmt2027::FileWrite_JireiH27(bool endsLine) {
     if (!file_.Writing())
         return true;
     // The Bureau reads the quotes of a text as they stand: none is doubled.
-    const std::optional<QString> line = JireiH27Line(columns_, QuoteRule::Undoubled);
+    const std::optional<QString> line = JireiH27Line(columns_, FieldQuotes::AsIs);
     if (!line)
         return true;
     file_.Put(*line, endsLine, u',');
@@ -147,16 +146,6 @@ qint16 ClsTokyoFmt2027::FileReadExJIREI() {
         c.Value = c.isText() ? QVariant(fields.at(i)) : QVariant(FieldNumberRead(fields.at(i)));
     }
     return fields.size() == qsizetype(columns_.size()) ? 0 : -3;
-}
-
-void ClsTokyoFmt2027::CheckTexts(QuotedTextProblems &problems, const QString &where) const {
-    for (size_t i = 0; i < columns_.size(); ++i) {
-        const ColumnDef &c = columns_[i];
-        const size_t pos = i + 1;
-        if (!c.isText() || (pos >= 250 && pos <= 268) || (c.Value.isValid() && c.Value.isNull()))
-            continue;
-        problems.check(where, c.ColName, JireiH27Text(c));
-    }
 }
 
 std::optional<TokyoBadLine> FindTokyoBadLine(const QString &path) {

@@ -13,7 +13,6 @@
 namespace doza {
 
 class ClaSpread;
-class QuotedTextProblems;
 
 class ClsTokyoFmt2027 {
 public:
@@ -59,9 +58,6 @@ public:
     bool FileWrite_JireiH27(bool endsLine);
     // 0 read, -3 another number of fields than DataCnt (those there are taken), -2 at the end, -1 a failure.
     qint16 FileReadExJIREI();
-    // Notes each text of the current values that the line would not carry as it stands (a quote before a
-    // comma, a line break or tab, which the line drops), naming `where` and the column.
-    void CheckTexts(QuotedTextProblems &problems, const QString &where) const;
 
     // The grid laid out from the table (792 columns with the row number and the tick), emptied.
     bool InitSpread(ClaSpread &grid, bool fixedColumns) const;

@@ -9,7 +9,7 @@
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "exchange/KyokaiFmt.h"
-#include "exchange/QuotedTextCheck.h"
+#include "common/UncarriedTexts.h"
 #include "handover/association/AssocFill.h"
 #include "lots/LotNavigation.h"
 #include "platform/db/DbError.h"
@@ -63,10 +63,10 @@ void showMeter(const RunHooks &hooks, int done, int total) {
 }
 
 // Notes every text of the record that the file cannot carry as it stands.
-void checkTexts(const ClsKyokaiFmt &rec, const QString &lot, QuotedTextProblems &problems) {
+void checkTexts(const ClsKyokaiFmt &rec, const QString &lot, UncarriedTexts &problems) {
     for (const ColumnDef &c : rec.Columns())
         if (const std::optional<QString> t = rec.QuotedText(c))
-            problems.check(lot, c.ColName, *t);
+            problems.check(lot, c.ColName, *t, CsvLineBreaks::Keep, {});
 }
 
 // The file's lines for the marked rows, made in the run before any file is written.

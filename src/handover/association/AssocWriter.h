@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-#include "exchange/QuotedTextCheck.h"
+#include "common/UncarriedTexts.h"
 
 #include "shell/RunHooks.h"
 
@@ -75,7 +75,7 @@ struct AssocRun {
     int meterMax = 0;
     QStringList failedFiles; // files that could not take their place in the work folder
     std::array<QStringList, kAssocFileCount> lines;                // each file's lines, made before any is written
-    std::array<QuotedTextProblems, kAssocFileCount> uncarried;     // the texts each file cannot carry
+    std::array<UncarriedTexts, kAssocFileCount> uncarried;     // the texts each file cannot carry
     AssocSkippedLots skipped; // the marked rows the files leave out
     bool memoPricesMissing = false; // the municipality has no memo-price file: HYOUTAKU_10 has no memo values
     bool dbErrorShown = false; // a filler's database error is told once per run

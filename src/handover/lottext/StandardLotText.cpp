@@ -10,7 +10,7 @@
 #include "handover/prefecture/PrefValueCodes.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
-#include "exchange/QuotedTextCheck.h"
+#include "common/UncarriedTexts.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -346,16 +346,16 @@ const CodeTable &codeTableOf(int column) {
 // A text in the Write form: in quotes as it stands, a quote inside written once. The runs name a text the
 // file cannot carry (LotLineTexts) before they write.
 QString quoted(const QString &text) {
-    return u'"' + text + u'"';
+    return QuotedAsIs(text);
 }
 
 // Notes the texts of a line as they are put in, by column, for the run's check.
 struct LineTexts {
-    QuotedTextProblems *problems;
+    UncarriedTexts *problems;
     const QString &where;
     void check(int column, const QString &text) const {
         if (problems)
-            problems->check(where, StandardLotHeadings().value(column - 1), text);
+            problems->check(where, StandardLotHeadings().value(column - 1), text, CsvLineBreaks::Keep, {});
     }
     QString quote(int column, const QString &text) const {
         check(column, text);
@@ -670,7 +670,7 @@ const std::vector<QString> &topoFieldNames() {
 }
 } // namespace
 
-QString TopologyLotLine(const StandardLotRows &rows, const QVariant &appraiserNo, QuotedTextProblems *problems,
+QString TopologyLotLine(const StandardLotRows &rows, const QVariant &appraiserNo, UncarriedTexts *problems,
                         const QString &where) {
     const LineTexts texts{problems, where};
     std::vector<QString> f(kTopologyLotColumns + 1, emptyText());
@@ -732,7 +732,7 @@ double PrefCoordinate(double stored, int digits) {
     return FieldNumberRead(PadRight(digitsText, digits, QStringLiteral("0")));
 }
 
-QString PrefLotLine(const StandardLotRows &rows, double municipalityNo, QuotedTextProblems *problems,
+QString PrefLotLine(const StandardLotRows &rows, double municipalityNo, UncarriedTexts *problems,
                     const QString &where) {
     const LineTexts texts{problems, where};
     std::vector<QString> f(kPrefLotColumns + 1);

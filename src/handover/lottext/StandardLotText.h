@@ -17,7 +17,7 @@
 namespace doza {
 
 class Database;
-class QuotedTextProblems;
+class UncarriedTexts;
 
 inline constexpr const char16_t *kStandardLotFileName = u"標準宅地.txt";
 inline constexpr int kStandardLotFullColumns = 219;
@@ -94,10 +94,10 @@ QVariant ReadTitleAppraiserNo(Database &titleDb);
 // quotes as they stand (a quote inside written once); each text the file cannot carry so is noted in
 // `problems` under `where` and its column's heading.
 QString TopologyLotLine(const StandardLotRows &rows, const QVariant &appraiserNo,
-                        QuotedTextProblems *problems = nullptr, const QString &where = QString());
+                        UncarriedTexts *problems = nullptr, const QString &where = QString());
 // The lot's line of the prefectural output; `municipalityNo` is the title page's 市区町村コード№ (column 5).
 // Texts and `problems` as for the topology line.
-QString PrefLotLine(const StandardLotRows &rows, double municipalityNo, QuotedTextProblems *problems = nullptr,
+QString PrefLotLine(const StandardLotRows &rows, double municipalityNo, UncarriedTexts *problems = nullptr,
                     const QString &where = QString());
 
 // The lot number of the prefectural column 3: 標準宅地番号, then 番号１ after a blank, then " － " and 番号２,

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "common/DbOpener.h"
-#include "exchange/QuotedTextCheck.h"
+#include "common/UncarriedTexts.h"
 #include "handover/lottext/StandardLotText.h"
 #include "lots/LotNavigation.h"
 #include "platform/db/Database.h"
@@ -17,7 +17,7 @@ TopologyWrite WriteTopologyText(const QString &target, const QString &registerPa
     Database reg, memo, title;
     bool opened = false;
     bool read = false;
-    QuotedTextProblems uncarried;
+    UncarriedTexts uncarried;
     try {
         opened =
             DB_OpenReadOnly(reg, registerPath) && DB_OpenReadOnly(memo, memoPath) && DB_OpenReadOnly(title, titlePath);

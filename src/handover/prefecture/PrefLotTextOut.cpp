@@ -7,7 +7,7 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "exchange/QuotedTextCheck.h"
+#include "common/UncarriedTexts.h"
 #include "handover/lottext/StandardLotText.h"
 #include "handover/prefecture/PrefExport.h"
 #include "handover/prefecture/PrefWorkDb.h"
@@ -60,7 +60,7 @@ void ExportTakuchiText(const PrefExportRequest &request) {
     // when it is whole: a failure leaves the old file as it was and is told, never reported as done.
     QStringList lines{StandardLotHeadingLine(kPrefLotColumns)};
     bool read = false;
-    QuotedTextProblems uncarried;
+    UncarriedTexts uncarried;
     try {
         StandardLotReader reader(reg, &memo);
         for (const LotKey &key : request.lots) {

@@ -1,5 +1,7 @@
 #include "handover/set/DrawingHandover.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "lots/LotKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -122,6 +125,12 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
 
     DrawingFolderCopier toTmp(tmp, true);
     int passed = 0;
+    // A text the 2027 layout cannot carry: the list is not delivered, and the lot and item are named.
+    UncarriedTexts uncarried;
+    const auto itemName = [](int i) {
+        return size_t(i) < LotDrawingFields().size() ? QString::fromUtf8(LotDrawingFields()[size_t(i)].name)
+                                                      : QString::number(i + 1);
+    };
     try {
         Recordset main = reg.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
         Recordset pics;
@@ -160,8 +169,11 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
                             }
                         }
                     }
-                    if (layout == HandoverLayout::Bar)
-                        WriteHandoverItems(barFile, values, HandoverLayout::Bar);
+                    if (layout == HandoverLayout::Bar) {
+                        CheckHandoverItems(values, layout, RegisterLineLabel(values), itemName, uncarried);
+                        if (uncarried.isEmpty())
+                            WriteHandoverItems(barFile, values, HandoverLayout::Bar);
+                    }
                     else
                         commaText += commaDrawingLine(values);
                     break;
@@ -187,6 +199,11 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
     }
     barFile.CloseText();
     closeAll();
+    if (!uncarried.isEmpty()) {
+        QFile::remove(ResolvePath(listPath));
+        MsgBox(uncarried.message(QFileInfo(listPath).fileName()), vbOKOnly | vbExclamation);
+        return;
+    }
 
     if (layout == HandoverLayout::Comma) {
         const QByteArray bytes = ToCp932(commaText);
@@ -206,10 +223,10 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
 }
 
 // The 2027 drawing list: after its header, one record of 17 items per line, up to `rows` records.
-bool readBarDrawingList(const QString &path, int rows, DrawingText &text) {
+bool readBarDrawingList(const QString &path, int rows, DrawingText &text, QString &fault) {
     text = DrawingText();
     ClsTextFile file;
-    if (!file.ReadOpenText(path))
+    if (!file.ReadOpenTextChecked(path, fault))
         return false;
     const QString bar = QStringLiteral("|");
     QStringList items;
@@ -261,8 +278,10 @@ void SI_02h_rest_pic(HandoverContext &ctx, double, const QString &) {
     const int rows = list->MaxRows();
     DrawingText text;
     const bool bar = !ctx.oldScreen && ctx.zipRestore;
-    if (!(bar ? readBarDrawingList(path, rows, text) : ReadDrawingText(path, kLotDrawingValues, text))) {
-        MsgBox(U("[") + path + U("]が開けません。"), vbOKOnly | vbExclamation);
+    QString fault;
+    if (!(bar ? readBarDrawingList(path, rows, text, fault) : ReadDrawingText(path, kLotDrawingValues, text))) {
+        MsgBox(fault.isEmpty() ? U("[") + path + U("]が開けません。") : fault + U("\n読込みを中止しました。"),
+               vbOKOnly | vbExclamation);
         ctx.Status(done);
         return;
     }

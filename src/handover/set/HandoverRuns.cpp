@@ -160,8 +160,9 @@ bool list2027(HandoverContext &ctx, GridModel &list) {
     const QString sep = RestoreDelimiter(ctx);
     {
         ClsTextFile text;
-        if (!text.ReadOpenText(registerText)) {
-            say(U("[") + registerText + U("]が開けません。"));
+        QString fault;
+        if (!text.ReadOpenTextChecked(registerText, fault)) {
+            say(fault.isEmpty() ? U("[") + registerText + U("]が開けません。") : fault);
             return true;
         }
         if (text.FileReadExNonObj(false, sep) < 0) // an empty file lists nothing
@@ -178,8 +179,9 @@ bool list2027(HandoverContext &ctx, GridModel &list) {
     if (!ctx.kinds[1] || !FileExists(memoText))
         return true;
     ClsTextFile memo;
-    if (!memo.ReadOpenText(memoText)) {
-        say(U("[") + memoText + U("]が開けません。"));
+    QString fault;
+    if (!memo.ReadOpenTextChecked(memoText, fault)) {
+        say(fault.isEmpty() ? U("[") + memoText + U("]が開けません。") : fault);
         return true;
     }
     if (memo.FileReadExNonObj(false, sep) < 0)

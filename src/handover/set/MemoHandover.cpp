@@ -220,13 +220,19 @@ QVariantList lineValues(const KindSpec &kind, const HandoverContext &ctx, Record
     return values;
 }
 
-// Neither layout has an escape for a double quote, and the old one none for a line end either: the guards of
-// the register file (GuardBarText, GuardCommaText) replace a quote that would end a text early by ” and drop
-// CR and LF from an old-layout text, so every line reads back as written.
 void writeLine(ClsTextFile &file, const QVariantList &values, bool zip) {
     WriteHandoverItems(file, values, zip ? HandoverLayout::Bar : HandoverLayout::Comma);
 }
 
+// The lot of a data line in messages, as the register file names it.
+QString lineLabel(const QVariantList &values) {
+    QVariantList key{QVariant(), QVariant(), QVariant()};
+    key += values.mid(2, 3);
+    return RegisterLineLabel(key);
+}
+
+// Neither layout has an escape for a double quote, and the old one none for a line end either: the lines are
+// read first and a text its layout cannot carry is named, with its lot and item, before anything is written.
 void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip) {
     const GridModel *list = ctx.createList;
     const int ticked = tickedRows(list);
@@ -246,26 +252,12 @@ void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
         return;
     const QString fileName = baseName(kind, shikuNo) + QStringLiteral(".txt");
     const QString filePath = AddBackslash(zip ? ctx.StagingFolder() : ctx.workFolder) + fileName;
-    ClsTextFile file;
-    bool opened = false;
-    if (zip) {
-        opened = file.WriteOpenText(filePath, true);
-        if (!opened)
-            MsgBox(QStringLiteral("[") + filePath + QStringLiteral("]が開けません。"), vbOKOnly | vbExclamation);
-    } else {
-        opened = RetryStep([&] {
-            if (!file.WriteOpenText(filePath, true))
-                throw TextFileError(75, QStringLiteral("パス名が無効です。") + filePath);
-        });
-    }
-    bool going = opened;
-    if (going) {
-        const int lines = ticked * kind.linesPerLot;
-        going = RetryStep([&] {
-            writeLine(file, zip ? QVariantList{kTag2027, double(lines)} : QVariantList{double(lines)}, zip);
-        });
-    }
-    if (going) {
+    const HandoverLayout layout = zip ? HandoverLayout::Bar : HandoverLayout::Comma;
+    const auto itemName = [&kind](int i) { return Q(kind.fields[size_t(i)].name); };
+    std::vector<QVariantList> lines;
+    UncarriedTexts uncarried;
+    bool going = true;
+    {
         ctx.Meter(0, ticked);
         Recordset rs;
         int done = 0;
@@ -278,21 +270,50 @@ void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
                     if (!rs.IsOpen())
                         rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
                     const bool found = kind.linesPerLot > 1 ? SeekLot(rs, key, {double(n)}) : SeekLot(rs, key);
-                    writeLine(
-                        file,
+                    QVariantList values =
                         lineValues(kind, ctx, found ? &rs : nullptr, key, r, n)
                             .mid(0, kind.timeCorrections && !zip && ctx.oldScreen && ctx.oldTag == QLatin1String("H24")
                                         ? kH24MemoItems
-                                        : -1),
-                        zip);
+                                        : -1);
+                    QString where = lineLabel(values);
+                    if (kind.linesPerLot > 1)
+                        where += QStringLiteral("（") + QString::number(n) + QStringLiteral("行目）");
+                    CheckHandoverItems(values, layout, where, itemName, uncarried);
+                    lines.push_back(std::move(values));
                 });
             }
             ctx.Meter(++done, ticked);
         }
         rs.Close();
     }
-    file.CloseText();
     DB_Close(db);
+    if (!uncarried.isEmpty()) {
+        MsgBox(uncarried.message(fileName), vbOKOnly | vbExclamation);
+        return;
+    }
+    ClsTextFile file;
+    bool opened = false;
+    if (zip) {
+        opened = file.WriteOpenText(filePath, true);
+        if (!opened)
+            MsgBox(QStringLiteral("[") + filePath + QStringLiteral("]が開けません。"), vbOKOnly | vbExclamation);
+    } else {
+        opened = RetryStep([&] {
+            if (!file.WriteOpenText(filePath, true))
+                throw TextFileError(75, QStringLiteral("パス名が無効です。") + filePath);
+        });
+    }
+    going = opened;
+    if (going) {
+        const int count = ticked * kind.linesPerLot;
+        going = RetryStep([&] {
+            writeLine(file, zip ? QVariantList{kTag2027, double(count)} : QVariantList{double(count)}, zip);
+        });
+    }
+    // What was read before a stop is written, as the lots were before it.
+    for (size_t i = 0; going && i < lines.size(); ++i)
+        going = RetryStep([&] { writeLine(file, lines[i], zip); });
+    file.CloseText();
     if (zip) {
         if (opened)
             PackHandOverSet(ctx, ctx.StagingFolder(), ctx.destFolder, baseName(kind, shikuNo), 1);
@@ -499,14 +520,18 @@ bool restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
     if (!prepareReaderDatabases(kind, ctx, shikuNo))
         return false;
     ClsTextFile file;
-    if (!file.ReadOpenText(staged)) {
-        MsgBox(QStringLiteral("[") + staged + QStringLiteral("]が開けません。"), vbOKOnly | vbExclamation);
+    QString fault;
+    if (!file.ReadOpenTextChecked(staged, fault)) {
+        MsgBox(fault.isEmpty() ? QStringLiteral("[") + staged + QStringLiteral("]が開けません。")
+                               : fault + QStringLiteral("\n読込みを中止しました。"),
+               vbOKOnly | vbExclamation);
         return false;
     }
     // The separator of the layout; one inside a quoted item stays part of it.
     const QChar separator = RestoreDelimiter(ctx).at(0);
     // The header's count is not compared with anything; its form tells the layout.
-    const QStringList header = file.EOFText() ? QStringList() : SplitQuotedLine(file.FileReadGetLine(), separator);
+    const QStringList header =
+        file.EOFText() ? QStringList() : SplitQuotedLine(file.FileReadGetLine(), separator, false, QuoteRule::Undoubled);
     if (!headerFits(header, zip)) {
         file.CloseText();
         refuseLayout(kind, staged);
@@ -518,11 +543,21 @@ bool restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
         [&]() -> std::optional<QStringList> {
             if (file.EOFText())
                 return std::nullopt;
-            QStringList values = SplitQuotedLine(file.FileReadGetLine(), separator);
+            QStringList values =
+                SplitQuotedLine(file.FileReadGetLine(), separator, false, QuoteRule::Undoubled);
             for (QString &v : values)
                 v = RTrimBlanks(v);
-            if (values.size() > fieldCount)
-                throw LineFault(62, QStringLiteral("項目数が多すぎます。"));
+            // Every writer writes all the fields of its kind (an H24 memo file its twelve): a line of another
+            // count was cut or folded, and storing it would put its values into the wrong fields.
+            const bool h24 = !zip && kind.timeCorrections && values.size() == kH24MemoItems;
+            if (values.size() != fieldCount && !h24) {
+                QStringList key{QString(), QString(), QString()};
+                key += values.mid(2, 3);
+                throw LineFault(62, (values.size() > fieldCount ? QStringLiteral("項目数が多すぎます。")
+                                                                : QStringLiteral("項目数が足りません。")) +
+                                        QStringLiteral("（") + RegisterLineLabel(key) + QStringLiteral("、") +
+                                        QString::number(values.size()) + QStringLiteral("項目）"));
+            }
             return values;
         },
         false);
@@ -537,11 +572,16 @@ bool restoreKindItems(const KindSpec &kind, HandoverContext &ctx, double shikuNo
     if (!prepareReaderDatabases(kind, ctx, shikuNo))
         return false;
     ClsTextFile file;
+    QString fault;
     if (!RetryStep([&] {
-            if (!file.ReadOpenText(path))
+            if (!file.ReadOpenTextChecked(path, fault) && fault.isEmpty())
                 throw TextFileError(53, QStringLiteral("ファイルが見つかりません。") + path);
         }))
         return false;
+    if (!fault.isEmpty()) {
+        MsgBox(fault + QStringLiteral("\n読込みを中止しました。"), vbOKOnly | vbExclamation);
+        return false;
+    }
     const int items = kind.timeCorrections && ctx.oldTag == u"H24" ? kH24MemoItems : int(kind.fields.size());
     QString header;
     const bool haveHeader = file.FileReadItem(header);

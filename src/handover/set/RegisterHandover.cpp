@@ -55,34 +55,26 @@ QString registerFileTag(const QString &path, const QString &delimiter) {
     return tag;
 }
 
-// Writes the register file of the create list's ticked lots at `path`. False when the register database could
-// not be opened (the opener has told the user); true otherwise, also when the file could not be made (told
-// here) or the user stopped at a retry prompt (the lines written so far stay).
+// Writes the register file of the create list's ticked lots at `path`. The lots are read first: a text the
+// layout cannot carry is named with its lot and item and nothing is written. False when nothing is to be
+// delivered: the register database could not be opened (the opener has told the user) or a text was named;
+// true otherwise, also when the file could not be made (told here) or the user stopped at a retry prompt (the
+// lines written so far stay).
 bool writeRegisterFile(HandoverContext &ctx, double shikuNo, const QString &shiku, const QString &path,
                        const QString &tag, int count, HandoverLayout layout, int ticked, bool *written) {
     *written = false;
     Database db;
     if (!DB_Open(db, AddBackslash(ctx.workFolder) + RegisterDbFileName(long(shikuNo))))
         return false;
-    ClsTextFile file;
-    if (!file.WriteOpenText(path, true)) {
-        registerOpenFailed(path);
-        DB_Close(db);
-        return true;
-    }
-    *written = true;
     const auto failed = [](long number, const QString &description) {
         return DrawingRetryPrompt(int(number), description, true, vbQuestion);
     };
+    const auto itemName = [](int i) { return QString::fromUtf16(RegisterHandoverLayout()[size_t(i)].field); };
     GridModel *list = ctx.createList;
     int passed = 0;
     bool stopped = false;
-    try {
-        WriteHandoverItems(file, {tag, double(ticked)}, layout);
-    } catch (const TextFileError &e) {
-        failed(e.number, e.description);
-        stopped = true;
-    }
+    std::vector<QVariantList> lines;
+    UncarriedTexts uncarried;
     ctx.Meter(0, ticked);
     Recordset main, sub;
     for (int r = 1; !stopped && r <= list->MaxRows(); ++r) {
@@ -100,15 +92,12 @@ bool writeRegisterFile(HandoverContext &ctx, double shikuNo, const QString &shik
                 if (SeekLot(main, key)) {
                     // A lot without its text row goes with empty texts.
                     const bool hasSub = SeekLot(sub, key);
-                    WriteHandoverItems(file, RegisterLineValues(main, hasSub ? &sub : nullptr, count), layout);
+                    QVariantList values = RegisterLineValues(main, hasSub ? &sub : nullptr, count);
+                    CheckHandoverItems(values, layout, RegisterLineLabel(values), itemName, uncarried);
+                    lines.push_back(std::move(values));
                 }
                 break;
             } catch (const DbError &e) {
-                if (!failed(e.number, e.description)) {
-                    stopped = true;
-                    break;
-                }
-            } catch (const TextFileError &e) {
                 if (!failed(e.number, e.description)) {
                     stopped = true;
                     break;
@@ -117,10 +106,36 @@ bool writeRegisterFile(HandoverContext &ctx, double shikuNo, const QString &shik
         }
         ctx.Meter(passed, ticked);
     }
-    file.CloseText();
     main.Close();
     sub.Close();
     DB_Close(db);
+    if (!uncarried.isEmpty()) {
+        MsgBox(uncarried.message(QFileInfo(path).fileName()), vbOKOnly | vbExclamation);
+        return false;
+    }
+    ClsTextFile file;
+    if (!file.WriteOpenText(path, true)) {
+        registerOpenFailed(path);
+        return true;
+    }
+    *written = true;
+    const auto writeLine = [&](const QVariantList &values) {
+        for (;;) {
+            try {
+                WriteHandoverItems(file, values, layout);
+                return true;
+            } catch (const TextFileError &e) {
+                if (!failed(e.number, e.description))
+                    return false;
+            }
+        }
+    };
+    // What was read before a stop is written, as the lots were before it.
+    if (writeLine({tag, double(ticked)}))
+        for (const QVariantList &values : lines)
+            if (!writeLine(values))
+                break;
+    file.CloseText();
     return true;
 }
 
@@ -172,8 +187,12 @@ bool readRegisterLine(ClsTextFile &file, RegisterReadMode mode, const QString &d
 bool storeRegisterFile(HandoverContext &ctx, const QString &path, int count, RegisterReadMode mode,
                        const QString &delimiter) {
     ClsTextFile file;
-    if (!file.ReadOpenText(path)) {
-        registerOpenFailed(path);
+    QString fault;
+    if (!file.ReadOpenTextChecked(path, fault)) {
+        if (fault.isEmpty())
+            registerOpenFailed(path);
+        else
+            MsgBox(fault + U("\n読込みを中止しました。"), vbOKOnly | vbExclamation);
         return false;
     }
     QStringList items;

@@ -181,12 +181,6 @@ constexpr RegisterHandoverItems kRegisterHandoverItems = {{
     {u"確定フラグ", N::Number, T::Main},           // 163
 }};
 
-constexpr char16_t kFullWidthQuote = u'\u201D';
-
-bool isDroppedControl(QChar c) {
-    return c == u'\r' || c == u'\n' || c == u'\t';
-}
-
 } // namespace
 
 const RegisterHandoverItems &RegisterHandoverLayout() {
@@ -201,28 +195,25 @@ int RegisterItemCount(const QString &tag) {
     return 0;
 }
 
-QString GuardBarText(const QString &text) {
-    if (!text.contains(u'"'))
-        return text;
-    QString out = text;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        if (out[i] != u'"')
-            continue;
-        qsizetype j = i + 1;
-        while (j < out.size() && isDroppedControl(out[j]))
-            ++j;
-        if (j < out.size() && out[j] == u'|')
-            out[i] = QChar(kFullWidthQuote);
-    }
-    return out;
+QuotedTextReader HandoverTextReader(HandoverLayout layout) {
+    if (layout == HandoverLayout::Bar)
+        return {u"|"};
+    return {u",", false, true};
 }
 
-QString GuardCommaText(const QString &text) {
-    QString out = text;
-    out.replace(u'"', QChar(kFullWidthQuote));
-    out.remove(u'\r');
-    out.remove(u'\n');
-    return out;
+void CheckHandoverItems(const QVariantList &values, HandoverLayout layout, const QString &where,
+                        const std::function<QString(int)> &itemName, UncarriedTexts &uncarried) {
+    const QuotedTextReader reader = HandoverTextReader(layout);
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (values[i].typeId() != QMetaType::QString)
+            continue;
+        // The 2027 writer trims the text and drops CR, LF and TAB; the old one writes it as it stands.
+        if (layout == HandoverLayout::Bar)
+            uncarried.check(where, itemName(int(i)), RTrimBlanks(values[i].toString()), CsvLineBreaks::Remove,
+                            reader);
+        else
+            uncarried.check(where, itemName(int(i)), values[i].toString(), CsvLineBreaks::Keep, reader);
+    }
 }
 
 bool ReadHandoverLine(ClsTextFile &file, const QString &separator, QStringList &items) {
@@ -231,7 +222,8 @@ bool ReadHandoverLine(ClsTextFile &file, const QString &separator, QStringList &
         return false;
     const QString line = file.FileReadGetLine();
     if (!line.isEmpty())
-        items = SplitQuotedLine(line, separator.isEmpty() ? QChar(u',') : separator.at(0));
+        items = SplitQuotedLine(line, separator.isEmpty() ? QChar(u',') : separator.at(0), false,
+                                QuoteRule::Undoubled);
     return true;
 }
 
@@ -240,13 +232,10 @@ void WriteHandoverItems(ClsTextFile &file, const QVariantList &values, HandoverL
     for (qsizetype i = 0; i < values.size(); ++i) {
         const bool last = i + 1 == values.size();
         const QVariant &v = values[i];
-        if (layout == HandoverLayout::Bar) {
-            const QVariant item = v.typeId() == QMetaType::QString ? QVariant(GuardBarText(v.toString())) : v;
-            file.FileWriteNonObjEx(item, last, bar);
-        } else {
-            const QVariant item = v.typeId() == QMetaType::QString ? QVariant(GuardCommaText(v.toString())) : v;
-            file.FileWriteNonObj(item, last);
-        }
+        if (layout == HandoverLayout::Bar)
+            file.FileWriteNonObjEx(v, last, bar);
+        else
+            file.FileWriteNonObj(v, last);
     }
 }
 
@@ -292,6 +281,13 @@ void StoreRegisterItems(Recordset &main, Recordset &sub, const QStringList &item
             rs.SetValue(field, items[i]);
         }
     }
+}
+
+QString RegisterLineLabel(const QVariantList &values) {
+    QStringList items;
+    for (int n = 1; n <= 6 && n <= values.size(); ++n)
+        items << (values[n - 1].typeId() == QMetaType::QString ? values[n - 1].toString() : CStr(values[n - 1].toDouble()));
+    return RegisterLineLabel(items);
 }
 
 QString RegisterLineLabel(const QStringList &items) {

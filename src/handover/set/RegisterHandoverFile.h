@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <functional>
+
+#include "common/UncarriedTexts.h"
 
 namespace doza {
 
@@ -47,16 +50,18 @@ enum class HandoverLayout {
     Comma, // old: ",", texts as stored
 };
 
-// The layouts have no escape for a double quote inside a text. A quote directly before the separator would end
-// the text early on reading (with "|" also across the CR, LF and TAB the writer drops); the old layout's item
-// reader ends a text at any quote, and its line reader at a line end. So the writer replaces such a quote by
-// the full-width ” (which every reader passes unchanged) and drops CR and LF from old-layout texts. Texts
-// without them are written as they stand.
-QString GuardBarText(const QString &text);
-QString GuardCommaText(const QString &text);
+// The layouts have no escape for a double quote inside a text, and the texts are written as they stand. The
+// 2027 layout is split line by line at "|": a quote is part of its text unless "|" follows it. The old layout is
+// read item by item by the older screens, whose reader ends a text at any quote, and line by line by the 2027
+// screen. A text the layout cannot carry is named to the user before anything is written.
+QuotedTextReader HandoverTextReader(HandoverLayout layout);
+// Notes each text of the line values that the layout cannot carry; `itemName(i)` names value i (0-based).
+void CheckHandoverItems(const QVariantList &values, HandoverLayout layout, const QString &where,
+                        const std::function<QString(int)> &itemName, UncarriedTexts &uncarried);
 
 // Reads the next line of the file and splits it at the separator outside double quotes, the quotes dropped: a
-// separator inside a quoted text stays part of it. False at the end of the file.
+// separator inside a quoted text stays part of it, and so does a quote the separator or the line end does not
+// follow. False at the end of the file.
 bool ReadHandoverLine(ClsTextFile &file, const QString &separator, QStringList &items);
 
 // Writes the values as one line: a QString as a text item, anything else as a number item.
@@ -73,5 +78,6 @@ void StoreRegisterItems(Recordset &main, Recordset &sub, const QStringList &item
 
 // The lot of a line in messages: item 4, the number of item 5, "－" and item 6 as "######".
 QString RegisterLineLabel(const QStringList &items);
+QString RegisterLineLabel(const QVariantList &values);
 
 } // namespace doza

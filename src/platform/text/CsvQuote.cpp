@@ -37,17 +37,56 @@ QString CsvFieldLineBreaks(QStringView text, CsvLineBreaks breaks) {
     return out;
 }
 
-void AppendCsvQuoted(QStringView text, QString &out, CsvLineBreaks breaks) {
+namespace {
+
+void appendQuoted(QStringView text, QString &out, CsvLineBreaks breaks, bool doubleQuotes) {
     out += u'"';
-    appendField(text, out, breaks, true);
+    appendField(text, out, breaks, doubleQuotes);
     out += u'"';
 }
 
-QString CsvQuoted(QStringView text, CsvLineBreaks breaks) {
+QString quoted(QStringView text, CsvLineBreaks breaks, bool doubleQuotes) {
     QString out;
     out.reserve(text.size() + 2);
-    AppendCsvQuoted(text, out, breaks);
+    appendQuoted(text, out, breaks, doubleQuotes);
     return out;
+}
+
+} // namespace
+
+void AppendCsvQuoted(QStringView text, QString &out, CsvLineBreaks breaks) {
+    appendQuoted(text, out, breaks, true);
+}
+
+QString CsvQuoted(QStringView text, CsvLineBreaks breaks) {
+    return quoted(text, breaks, true);
+}
+
+void AppendQuotedAsIs(QStringView text, QString &out, CsvLineBreaks breaks) {
+    appendQuoted(text, out, breaks, false);
+}
+
+QString QuotedAsIs(QStringView text, CsvLineBreaks breaks) {
+    return quoted(text, breaks, false);
+}
+
+UncarriedText UncarriedQuotedText(QStringView text, CsvLineBreaks breaks, const QuotedTextReader &reader) {
+    const QString written = CsvFieldLineBreaks(text, breaks);
+    const QStringView w(written);
+    if (!reader.lineBreaks && (w.contains(u'\r') || w.contains(u'\n')))
+        return UncarriedText::LineBreak;
+    for (qsizetype i = w.indexOf(u'"'); i >= 0; i = w.indexOf(u'"', i + 1)) {
+        if (reader.anyQuoteEnds)
+            return UncarriedText::Quote;
+        // The quote behind the text's last character is the closing one, so only what follows inside counts.
+        QStringView rest = w.sliced(i + 1);
+        while (reader.blanksAfterQuote && (rest.startsWith(u' ') || rest.startsWith(u'\t')))
+            rest = rest.sliced(1);
+        if ((!reader.separator.isEmpty() && rest.startsWith(reader.separator)) || rest.startsWith(u'\r') ||
+            rest.startsWith(u'\n'))
+            return UncarriedText::QuoteBeforeSeparator;
+    }
+    return UncarriedText::None;
 }
 
 QuotedFieldQuotes QuoteRunInField(QStringView line, qsizetype i, QStringView separator, QuoteRule rule) {

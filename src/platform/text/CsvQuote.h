@@ -21,6 +21,28 @@ void AppendCsvQuoted(QStringView text, QString &out, CsvLineBreaks breaks = CsvL
 // The text with its line breaks written the CsvQuoted way, not yet quoted.
 QString CsvFieldLineBreaks(QStringView text, CsvLineBreaks breaks);
 
+// The text in double quotes as it stands: a quote inside is written once, not doubled, for the files whose
+// readers take each quote on its own (QuoteRule::Undoubled) and whose receivers read these bytes.
+QString QuotedAsIs(QStringView text, CsvLineBreaks breaks = CsvLineBreaks::Keep);
+void AppendQuotedAsIs(QStringView text, QString &out, CsvLineBreaks breaks = CsvLineBreaks::Keep);
+
+// Why a text written by QuotedAsIs would not come back whole through its file's reader.
+enum class UncarriedText {
+    None,
+    QuoteBeforeSeparator, // a quote directly before the separator (or a line end) would close the text there
+    Quote,                // any quote would close the text (readers that end a quoted text at its next quote)
+    LineBreak,            // a CR or LF in a file read one physical line at a time
+};
+// How the file's reader takes a text written by QuotedAsIs.
+struct QuotedTextReader {
+    QStringView separator = u",";
+    bool lineBreaks = false;    // it takes a line break inside quotes as part of the text
+    bool anyQuoteEnds = false;  // it ends a quoted text at its next quote
+    bool blanksAfterQuote = false; // blanks may stand between a closing quote and the separator
+};
+// The first reason the text, written with `breaks`, does not read back whole; None when it does.
+UncarriedText UncarriedQuotedText(QStringView text, CsvLineBreaks breaks, const QuotedTextReader &reader);
+
 // A run of quotes met inside a quoted field, as the lenient line readers take it: each doubled quote is one
 // quote of the text; a quote left over closes the field when the separator or the line end follows, and else
 // stays in the text, as the older files that did not double their quotes have it.

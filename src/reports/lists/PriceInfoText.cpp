@@ -13,7 +13,7 @@
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "exchange/ColumnTextFile.h"
-#include "exchange/QuotedTextCheck.h"
+#include "common/UncarriedTexts.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
@@ -47,7 +47,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // A text item in quotes as it stands: a quote inside is written once, as the receivers read it.
 QString text(const QString &value) {
-    return u'"' + value + u'"';
+    return QuotedAsIs(value);
 }
 
 QString number(double value) {
@@ -164,7 +164,7 @@ struct LineContext {
 };
 
 // The lot's line; each text item the file cannot carry as it stands is noted under the lot's number.
-QString lotLine(const LineContext &c, const ListRow &row, const QString &display, QuotedTextProblems &problems) {
+QString lotLine(const LineContext &c, const ListRow &row, const QString &display, UncarriedTexts &problems) {
     const TitleInfo &t = titleInfo();
     const QString city = VbFormat(t.prefectureNo, QStringLiteral("00")) + VbFormat(t.gdShikuNo, QStringLiteral("000"));
     auto reg = [&](const char16_t *field) {
@@ -179,7 +179,7 @@ QString lotLine(const LineContext &c, const ListRow &row, const QString &display
     // names the item being made.
     const auto text = [&](const QString &value) {
         problems.check(display, QString::fromUtf16(kNames[std::min<qsizetype>(items.size(), std::size(kNames) - 1)]),
-                       value);
+                       value, CsvLineBreaks::Keep, {});
         return price_info::text(value);
     };
     items << text(city + u'/' + display) << text(city) << text(display) << text(Nz_Str(reg(u"担当鑑定士")))
@@ -349,7 +349,7 @@ Outcome WritePriceInfoFile(int kind, const TimeList &list, const RunArgs &args) 
     if (FileExists(relPath) && !retrying([&] { rel.openOn(relPath); }))
         return abandon();
 
-    QuotedTextProblems problems;
+    UncarriedTexts problems;
     const LineContext context{kind, date, args.useTable, reg, rel,
                               AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_017.MDB")};
     const int total = int(list.rows.size());

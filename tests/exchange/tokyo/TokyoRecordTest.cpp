@@ -3,7 +3,8 @@
 #include <QSet>
 #include <malloc.h>
 
-#include "exchange/QuotedTextCheck.h"
+#include "common/UncarriedTexts.h"
+#include "handover/tokyo/output/TokyoOutputWriter.h"
 #include "exchange/tokyo/TokyoColumns.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
@@ -163,8 +164,8 @@ TEST_F(TokyoRecord, QuotesAndCommasReadBackExactlyOrAreNamed) {
         rec.SetCOLDATA(wide, U(c.text));
         rec.SetCOLDATA(790, U(c.text));
         rec.SetCOLDATA(6, 2027);
-        QuotedTextProblems problems;
-        rec.CheckTexts(problems, U("千代田 1－1"));
+        UncarriedTexts problems;
+        CheckTokyoTexts(rec, problems, U("千代田 1－1"));
         if (!c.carried) {
             ASSERT_EQ(problems.size(), 2);
             EXPECT_TRUE(problems.message(U("x.txt")).contains(U("千代田 1－1　") + rec.ColName(wide)));

@@ -231,7 +231,7 @@ TEST_F(AssocWriterTest, TextsTheFilesCannotCarryAreNamedAndNothingIsWritten) {
     ASSERT_EQ(boxes.calls().size(), 1u);
     const QString told = boxes.calls()[0].prompt;
     EXPECT_TRUE(told.contains(U("「HYOUTAKU_10.TXT」"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(U("宅 1　所在及び地番：「\"」の直後に「,」があります"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(U("宅 1　所在及び地番：「\"」の直後に「,」"))) << told.toStdString();
     EXPECT_TRUE(told.contains(U("宅 2　住居表示：改行があります"))) << told.toStdString();
     EXPECT_TRUE(told.contains(U("「HYOUTAKU_20.TXT」"))) << told.toStdString(); // 所在及び地番 there too
     EXPECT_FALSE(told.contains(U("宅 3"))) << told.toStdString(); // its quotes can be carried

@@ -6,7 +6,7 @@
 
 #include "common/DbOpener.h"
 #include "common/TextFile.h"
-#include "exchange/QuotedTextCheck.h"
+#include "common/UncarriedTexts.h"
 #include "handover/lottext/StandardLotText.h"
 #include "handover/othersystems/QuotedLine.h"
 #include "handover/othersystems/TopologySet.h"
@@ -430,7 +430,7 @@ TEST(StandardLotLayoutTest, QuotesAndCommasReadBackExactlyOrAreNamed) {
             QStringList (*cut)(const QString &);
         } layouts[] = {{kTopologyLotColumns, &CutTopologyLine}, {kPrefLotColumns, &CutQuotedLine}};
         for (const Layout &l : layouts) {
-            QuotedTextProblems problems;
+            UncarriedTexts problems;
             const QString line = l.columns == kTopologyLotColumns
                                      ? TopologyLotLine(rows, 17.0, &problems, U(u"宅 1"))
                                      : PrefLotLine(rows, 7, &problems, U(u"宅 1"));

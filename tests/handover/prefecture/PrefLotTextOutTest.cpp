@@ -198,7 +198,7 @@ TEST_F(PrefLotTextOutTest, TextsTheFileCannotCarryAreNamedAndNoFileIsWritten) {
     EXPECT_TRUE(boxes.allAnswered());
     ASSERT_EQ(boxes.calls().size(), 3u);
     const QString told = boxes.calls()[2].prompt;
-    EXPECT_TRUE(told.contains(U(u"商－2　町丁目字：「\"」の直後に「,」があります"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(U(u"商－2　町丁目字：「\"」の直後に「,」"))) << told.toStdString();
     EXPECT_TRUE(told.contains(U(u"商－2　所有者：改行があります"))) << told.toStdString();
     EXPECT_FALSE(told.contains(U(u"12 3－4"))) << told.toStdString();
     EXPECT_EQ(outFile(), QByteArray("old"));

@@ -208,8 +208,9 @@ TEST_F(MemoHandoverTest, MemoZipWritesTheTableAndAPlaceholderAndReadsBackByteFor
     DB_Close(db);
 }
 
-TEST_F(MemoHandoverTest, MemoOldLayoutDropsLineEndsAndReadsBackOnTheOldScreen) {
-    seedMemo(QStringLiteral("意見,その\r\n二"));
+// (A line break in an old-layout text is named before writing: QuotedOpinionsReadBackOrAreNamedBeforeWriting.)
+TEST_F(MemoHandoverTest, MemoOldLayoutReadsBackOnTheOldScreen) {
+    seedMemo(QStringLiteral("意見,その二"));
     ctx.zipCreate = false;
     ctx.oldScreen = true;
     QByteArray first;
@@ -326,7 +327,7 @@ TEST_F(MemoHandoverTest, ItemContentsLoseLineBreaksInZipAndKeepBarsQuotesAndLong
 }
 
 TEST_F(MemoHandoverTest, ItemContentsOldLayoutRoundTrip) {
-    putRow(memoDb(LotWorkFolder(), MemoPriceDb::K), MemoPriceDb::K, kA, {{"第3項目", "行1\r\n行2,続き"}});
+    putRow(memoDb(LotWorkFolder(), MemoPriceDb::K), MemoPriceDb::K, kA, {{"第3項目", "行1行2,続き"}});
     listLots({{kA, true}, {kB, true}});
     ctx.oldScreen = true;
     QByteArray first;
@@ -372,12 +373,10 @@ TEST_F(MemoHandoverTest, ShortAndLongLinesAskTheRetryPromptAndStoreNothingForThe
     }
 }
 
-// The texts no layout escapes: a quote before the separator, quotes elsewhere, line ends, a tab, both separators.
-const QString kTricky = QStringLiteral("前\"|後\",\"中\"間\r\n次\t末");
-// What each layout's writer makes of it (GuardBarText / GuardCommaText): the 2027 layout replaces the quote
-// before "|" and drops CR, LF and TAB; the old one replaces every quote and drops CR and LF.
-const QString kTricky2027 = QStringLiteral("前”|後\",\"中\"間次末");
-const QString kTrickyOld = QStringLiteral("前”|後”,”中”間次\t末");
+// A text every layout carries: both separators, a tab, a CR LF pair the 2027 layout drops with the tab.
+const QString kTricky = QStringLiteral("前|後,中間\t末");
+const QString kTricky2027 = QStringLiteral("前|後,中間末");
+const QString kTrickyOld = kTricky;
 
 struct LayoutCase {
     const char *name;
@@ -386,7 +385,7 @@ struct LayoutCase {
     bool oldScreen; // read by the old screen's item reader, else by the 2027 screen
 };
 
-TEST_F(MemoHandoverTest, EveryKindAndLayoutRoundTripsByteForByteWithTheQuoteGuard) {
+TEST_F(MemoHandoverTest, EveryKindAndLayoutRoundTripsByteForByte) {
     const LayoutCase cases[] = {
         {"m 2027", 'm', true, false},
         {"m old, 2027 screen", 'm', false, false},
@@ -402,8 +401,8 @@ TEST_F(MemoHandoverTest, EveryKindAndLayoutRoundTripsByteForByteWithTheQuoteGuar
            {{"今回標準価格A", 123456789.0}, {"率1", -0.25}, {"代表不動産鑑定士意見", kTricky}});
     const QString s = memoDb(LotWorkFolder(), MemoPriceDb::S);
     putRow(s, MemoPriceDb::S, kA, {{"行番号", 1.0}, {"行種別", kTricky}, {"行価格", 0.5}});
-    putRow(s, MemoPriceDb::S, kA, {{"行番号", 20.0}, {"行ランク", "\""}});
-    putRow(memoDb(LotWorkFolder(), MemoPriceDb::K), MemoPriceDb::K, kA, {{"第1項目", kTricky}, {"第10項目", "\"|\""}});
+    putRow(s, MemoPriceDb::S, kA, {{"行番号", 20.0}, {"行ランク", "|"}});
+    putRow(memoDb(LotWorkFolder(), MemoPriceDb::K), MemoPriceDb::K, kA, {{"第1項目", kTricky}, {"第10項目", ",|,"}});
     int folderNo = 10;
     for (const LayoutCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -428,7 +427,7 @@ TEST_F(MemoHandoverTest, EveryKindAndLayoutRoundTripsByteForByteWithTheQuoteGuar
         const QString text = FromCp932(first);
         const QString guarded = c.zip ? kTricky2027 : kTrickyOld;
         EXPECT_TRUE(text.contains("\"" + guarded + "\"")) << text.toStdString();
-        // The reader stored the guarded text, and nothing for the unticked lot.
+        // The reader stored the text as written, and nothing for the unticked lot.
         const MemoPriceDb db = c.kind == 'm' ? MemoPriceDb::M : c.kind == 's' ? MemoPriceDb::S : MemoPriceDb::K;
         const QStringList rows = tableRows(memoDb(second, db), "主テーブル");
         ASSERT_EQ(rows.size(), c.kind == 's' ? 40 : 2);
@@ -442,6 +441,136 @@ TEST_F(MemoHandoverTest, EveryKindAndLayoutRoundTripsByteForByteWithTheQuoteGuar
             EXPECT_TRUE(rates[0].contains("時点修正率3=0.125"));
         }
     }
+}
+
+// Opinions with quotes at the start, inside, before either separator and at the end, commas, CR and LF,
+// through each layout's writer and the screens that read it: each arrives as its layout writes it, or the
+// create run names the lot and the item in one message and writes nothing.
+TEST_F(MemoHandoverTest, QuotedOpinionsReadBackOrAreNamedBeforeWriting) {
+    const struct {
+        const char *text;
+        const char *arrives2027; // nullptr: named
+        bool oldNamed;
+    } cases[] = {
+        {"\"始め", "\"始め", true},   {"中\"間", "中\"間", true},   {"意見 \"", "意見 \"", true},
+        {"前\"|後", nullptr, true},   {"前\",後", "前\",後", true}, {"a,b|c", "a,b|c", false},
+        {"改\r\n行", "改行", true},   {"CR\r末", "CR末", true},    {"LF\n末", "LF末", true},
+    };
+    const LayoutCase layouts[] = {
+        {"2027", 'm', true, false}, {"old, 2027 screen", 'm', false, false}, {"old, old screen", 'm', false, true}};
+    int folderNo = 30;
+    for (const auto &k : cases) {
+        const QString text = QString::fromUtf8(k.text);
+        QFile::remove(memoDb(LotWorkFolder(), MemoPriceDb::M));
+        seedMemo(text);
+        for (const LayoutCase &c : layouts) {
+            SCOPED_TRACE(std::string(k.text) + " " + c.name);
+            second = path(QStringLiteral("data/%1").arg(++folderNo, 4, 10, QLatin1Char('0')));
+            QDir().mkpath(second);
+            makeRegister(second, {kA, kB, kC});
+            ctx.workFolder = LotWorkFolder();
+            ctx.zipCreate = c.zip;
+            ctx.zipRestore = c.zip;
+            ctx.oldScreen = c.oldScreen;
+            ctx.oldTag = QStringLiteral("H27");
+            QFile::remove(dest + "/007_m.zip");
+            QFile::remove(dest + "/007_m.txt");
+            const bool named = c.zip ? k.arrives2027 == nullptr : k.oldNamed;
+            ASSERT_TRUE(PrepareStagingFolder(ctx));
+            {
+                MsgBoxResponder boxes;
+                if (named)
+                    boxes.answer(vbOK, "書き出しませんでした");
+                (c.zip ? SI_03_copy : SI_03_copy_txt)(ctx, 7, ctx.shiku);
+                if (named) {
+                    ASSERT_EQ(boxes.calls().size(), 1u);
+                    const QString said = boxes.calls()[0].prompt;
+                    EXPECT_TRUE(said.contains("007_m.txt") && said.contains("A1") &&
+                                said.contains("代表不動産鑑定士意見"))
+                        << said.toStdString();
+                    EXPECT_FALSE(QFile::exists(dest + "/007_m.zip"));
+                    EXPECT_FALSE(QFile::exists(dest + "/007_m.txt"));
+                    continue;
+                }
+                EXPECT_TRUE(boxes.calls().empty());
+            }
+            tickRestoreRows({true, true});
+            ctx.workFolder = second;
+            MsgBoxResponder none;
+            SI_03_rest_for(c.oldScreen);
+            EXPECT_TRUE(none.calls().empty());
+            const QStringList rows = tableRows(memoDb(second, MemoPriceDb::M), "主テーブル");
+            ASSERT_EQ(rows.size(), 2);
+            const QString arrives = c.zip ? QString::fromUtf8(k.arrives2027) : text;
+            EXPECT_TRUE(rows[0].contains("代表不動産鑑定士意見=" + arrives + ";") ||
+                        rows[0].endsWith("代表不動産鑑定士意見=" + arrives))
+                << rows[0].toStdString();
+            const QStringList rates = tableRows(second + "/SI_OPT_006.MDB", "サブテーブル");
+            ASSERT_EQ(rates.size(), 2);
+            EXPECT_TRUE(rates[0].contains("価格2=1300")) << rates[0].toStdString();
+        }
+    }
+    ctx.workFolder = LotWorkFolder();
+}
+
+// A memo line of 18 values whose opinion ends in a quote, as every version wrote it, reads as 18 values: the
+// opinion as written and the six time corrections in their fields. A line cut or folded to another count is
+// named and stores nothing.
+TEST_F(MemoHandoverTest, OpinionEndingInAQuoteReadsAsEighteenValuesAndAFoldedLineIsNamed) {
+    const QByteArray eighteen = ToCp932(QStringLiteral(
+        "\"SI2027\"|1\r\n7|\"東町\"|\"A\"|1|0|1000|900|1100|950|111.1|115.75|\"意見 \"\"|1.5|1200|-0.5|1300|2|3\r\n"));
+    const QByteArray folded = ToCp932(QStringLiteral(
+        "\"SI2027\"|1\r\n7|\"東町\"|\"A\"|1|0|1000|900|1100|950|111.1|115.75|\"意見 \"\"|1.5|1200\r\n"));
+    for (const bool fold : {false, true}) {
+        SCOPED_TRACE(fold ? "folded" : "eighteen");
+        second = path(fold ? QStringLiteral("data/0041") : QStringLiteral("data/0040"));
+        QDir().mkpath(second);
+        makeRegister(second, {kA});
+        ASSERT_TRUE(WriteZipArchive(dest + "/007_m.zip", {{QStringLiteral("007_m.txt"), QString(), fold ? folded : eighteen}},
+                                    DbPassword2())
+                        .ok());
+        ctx.zipRestore = true;
+        ctx.workFolder = second;
+        tickRestoreRows({true});
+        MsgBoxResponder boxes;
+        if (fold)
+            boxes.answer(vbCancel, "項目数が足りません");
+        SI_03_rest(ctx, 7, ctx.shiku);
+        if (fold) {
+            ASSERT_EQ(boxes.calls().size(), 1u);
+            EXPECT_TRUE(boxes.calls()[0].prompt.contains("A1")) << boxes.calls()[0].prompt.toStdString();
+            EXPECT_TRUE(tableRows(memoDb(second, MemoPriceDb::M), "主テーブル").isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(boxes.calls().empty());
+        const QStringList rows = tableRows(memoDb(second, MemoPriceDb::M), "主テーブル");
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows[0].contains("代表不動産鑑定士意見=意見 \"")) << rows[0].toStdString();
+        const QStringList rates = tableRows(second + "/SI_OPT_006.MDB", "サブテーブル");
+        ASSERT_EQ(rates.size(), 1);
+        EXPECT_TRUE(rates[0].contains("時点修正率1=1.5") && rates[0].contains("価格3=3")) << rates[0].toStdString();
+    }
+    ctx.workFolder = LotWorkFolder();
+}
+
+// A file holding a NUL is refused before the first lot is stored, naming the file and the line.
+TEST_F(MemoHandoverTest, ATextThatIsNoCp932IsRefusedBeforeAnythingIsStored) {
+    QByteArray text = ToCp932(QStringLiteral(
+        "\"SI2027\"|2\r\n7|\"東町\"|\"A\"|1|0|1000|900|1100|950|111.1|115.75|\"意見\"|1.5|1200|-0.5|1300|2|3\r\n"
+        "7|\"東町\"|\"B\"|2|3|5|0|0|0|0|0|\"x"));
+    text += QByteArray("\0y\"|0|0|0|0|0|0\r\n", 17);
+    ASSERT_TRUE(WriteZipArchive(dest + "/007_m.zip", {{QStringLiteral("007_m.txt"), QString(), text}}, DbPassword2()).ok());
+    ctx.zipRestore = true;
+    ctx.workFolder = second;
+    tickRestoreRows({true, true});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "NUL");
+    EXPECT_FALSE(SI_03_rest(ctx, 7, ctx.shiku));
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(boxes.calls()[0].prompt.contains("007_m.txt") && boxes.calls()[0].prompt.contains("3行目"))
+        << boxes.calls()[0].prompt.toStdString();
+    EXPECT_TRUE(tableRows(memoDb(second, MemoPriceDb::M), "主テーブル").isEmpty());
+    ctx.workFolder = LotWorkFolder();
 }
 
 TEST_F(MemoHandoverTest, AnotherLayoutIsRefusedWithItsMessageAndStoresNothing) {

@@ -23,6 +23,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "common/UncarriedTexts.h"
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
 #include "storage/RegisterDb.h"
@@ -203,34 +204,131 @@ TEST_F(RegisterHandoverTest, TextItemsOfBothLayouts) {
         const char *text;
         const char *bar;   // the 2027 item
         const char *comma; // the old layout's item
+        bool barNamed, commaNamed; // what the layout cannot carry, named before writing
     } cases[] = {
-        {"", "\"\"", "\"\""},
-        {"   ", "\"\"", "\"   \""},
-        {"  lead", "\"  lead\"", "\"  lead\""},
-        {"trail   ", "\"trail\"", "\"trail   \""},
-        {"a\r\nb\tc", "\"abc\"", "\"ab\tc\""},
-        {"a|b, c", "\"a|b, c\"", "\"a|b, c\""},
-        {"say \"hi\" now", "\"say \"hi\" now\"", "\"say ”hi” now\""},
-        {"x\"|y", "\"x”|y\"", "\"x”|y\""},
-        {"x\"\r\n|y", "\"x”|y\"", "\"x”|y\""},
-        {"end\"", "\"end\"\"", "\"end”\""},
+        {"", "\"\"", "\"\"", false, false},
+        {"   ", "\"\"", "\"   \"", false, false},
+        {"  lead", "\"  lead\"", "\"  lead\"", false, false},
+        {"trail   ", "\"trail\"", "\"trail   \"", false, false},
+        {"a\r\nb\tc", "\"abc\"", "\"a\r\nb\tc\"", false, true},
+        {"a|b, c", "\"a|b, c\"", "\"a|b, c\"", false, false},
+        {"say \"hi\" now", "\"say \"hi\" now\"", "\"say \"hi\" now\"", false, true},
+        {"x\"|y", "\"x\"|y\"", "\"x\"|y\"", true, true},
+        {"x\"\r\n|y", "\"x\"|y\"", "\"x\"\r\n|y\"", true, true},
+        {"end\"", "\"end\"\"", "\"end\"\"", false, true},
+        {"\"start", "\"\"start\"", "\"\"start\"", false, true},
     };
     const QString f = path("items.txt");
     for (const auto &c : cases) {
         const QString text = QString::fromUtf8(c.text);
+        // Written as they stand: quotes once.
         EXPECT_EQ(written({text, 1.5}, HandoverLayout::Bar, f), ToCp932(QString::fromUtf8(c.bar) + "|1.5\r\n"))
             << c.text;
         EXPECT_EQ(written({text, 1.5}, HandoverLayout::Comma, f), ToCp932(QString::fromUtf8(c.comma) + ",1.5\r\n"))
             << c.text;
+        for (const HandoverLayout layout : {HandoverLayout::Bar, HandoverLayout::Comma}) {
+            UncarriedTexts named;
+            CheckHandoverItems({text, 1.5}, layout, QStringLiteral("A1"), [](int i) { return QString::number(i); },
+                               named);
+            EXPECT_EQ(named.size(), (layout == HandoverLayout::Bar ? c.barNamed : c.commaNamed) ? 1 : 0) << c.text;
+        }
     }
-    // What the 2027 writer leaves, the reader gets back whole: a "|" inside, a quote that stays, the guarded one.
-    written({U("a|b"), U("say \"hi\" now"), U("x\"|y"), 0.0}, HandoverLayout::Bar, f);
+    // What the 2027 layout carries comes back whole: a "|" inside, quotes inside, at the start and at the end.
+    written({U("a|b"), U("say \"hi\" now"), U("\"start"), U("end\""), 0.0}, HandoverLayout::Bar, f);
     ClsTextFile in;
     ASSERT_TRUE(in.ReadOpenText(f));
     QStringList items;
     ASSERT_TRUE(ReadHandoverLine(in, QStringLiteral("|"), items));
-    EXPECT_EQ(items, (QStringList{U("a|b"), U("say \"hi\" now"), U("x”|y"), QStringLiteral("0")}));
+    EXPECT_EQ(items, (QStringList{U("a|b"), U("say \"hi\" now"), U("\"start"), U("end\""), QStringLiteral("0")}));
     EXPECT_FALSE(ReadHandoverLine(in, QStringLiteral("|"), items));
+}
+
+// Texts with quotes at the start, inside, before either separator and at the end, commas, bars, CR and LF,
+// through each layout's writer and its readers: each arrives as the layout writes it, or the create run names
+// its lot and item in one message and writes nothing.
+TEST_F(RegisterHandoverTest, QuotedTextsReadBackOrAreNamedBeforeWriting) {
+    const struct {
+        const char *text;
+        const char *arrives2027; // nullptr: named
+        bool oldNamed;
+    } cases[] = {
+        {"\"始め", "\"始め", true},       {"中\"間", "中\"間", true},       {"末\"", "末\"", true},
+        {"前\"|後", nullptr, true},       {"前\",後", "前\",後", true},     {"a,b|c", "a,b|c", false},
+        {"改\r\n行", "改行", true},       {"CR\r末", "CR末", true},        {"LF\n末", "LF末", true},
+        {"\"", "\"", true},               {"\"\"", "\"\"", true},
+    };
+    long fileNo = 2;
+    for (const auto &k : cases) {
+        const QString text = QString::fromUtf8(k.text);
+        for (const bool zip : {true, false}) {
+            SCOPED_TRACE(std::string(k.text) + (zip ? " 2027" : " old"));
+            openWorkFile(1);
+            QFile::remove(registerDb());
+            putLot(a, false, {{7, text}, {20, text}});
+            QFile::remove(path("fd/007_h.zip"));
+            QFile::remove(path("fd/007_h.txt"));
+            const bool named = zip ? k.arrives2027 == nullptr : k.oldNamed;
+            MsgBoxResponder boxes;
+            if (named)
+                boxes.answer(vbOK, U("書き出しませんでした"));
+            if (zip) {
+                ctx.oldScreen = false;
+                create2027({a});
+            } else {
+                ctx.oldScreen = true;
+                ctx.oldTag = QStringLiteral("H27");
+                tickCreate({a});
+                SI_02h_copy_txt(ctx, 7, U("東町"));
+            }
+            if (named) {
+                ASSERT_EQ(boxes.calls().size(), 1u);
+                const QString said = boxes.calls()[0].prompt;
+                // The free text loses its CR LF pairs before the rules, so the old layout may carry it.
+                QString memo = text;
+                memo.remove(QStringLiteral("\r\n"));
+                const bool memoNamed = zip || memo.contains(u'"') || memo.contains(u'\r') || memo.contains(u'\n');
+                EXPECT_TRUE(said.contains(U("007_h.txt")) && said.contains(U("A1")) && said.contains(U("略称")))
+                    << said.toStdString();
+                EXPECT_EQ(said.contains(U("近隣地域")), memoNamed) << said.toStdString();
+                EXPECT_FALSE(QFile::exists(path("fd/007_h.zip")));
+                EXPECT_FALSE(QFile::exists(path("fd/007_h.txt")));
+                continue;
+            }
+            EXPECT_TRUE(boxes.calls().empty());
+            openWorkFile(fileNo++);
+            tickRestore({true});
+            if (zip) {
+                restore(true);
+            } else {
+                double no = 7;
+                QString name = U("東町");
+                SI_02h_rest_txt(ctx, no, name);
+            }
+            const QString arrives = zip ? QString::fromUtf8(k.arrives2027) : text;
+            EXPECT_EQ(stored(a, U("略称")).toString(), arrives);
+            EXPECT_EQ(stored(a, U("近隣地域")).toString(), arrives);
+            EXPECT_EQ(stored(a, U("緯度")).toDouble(), 0.0); // the items behind stay in place
+        }
+    }
+}
+
+// A 2027 file as the earlier versions wrote it (a quote before "|" already turned into ”) reads as it did, and
+// a text ending in a quote no longer swallows the rest of its line.
+TEST_F(RegisterHandoverTest, FilesOfEarlierVersionsReadAsTheyDid) {
+    putLot(a, true, {{7, U("x”|y")}, {18, U("所有者\"")}});
+    create2027({a});
+    const QByteArray first = stagedText();
+    EXPECT_TRUE(first.contains(ToCp932(U("|\"x”|y\"|")))) << first.constData();
+    EXPECT_TRUE(first.contains(ToCp932(U("|\"所有者\"\"|"))));
+    openWorkFile(2);
+    tickRestore({true});
+    MsgBoxResponder none;
+    restore(true);
+    EXPECT_TRUE(none.calls().empty());
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("x”|y"));
+    EXPECT_EQ(stored(a, U("所有者名")).toString(), U("所有者\""));
+    EXPECT_EQ(stored(a, U("地積")).toDouble(), 19.25);
+    EXPECT_EQ(stored(a, U("確定フラグ")).toInt(), 1);
 }
 
 TEST_F(RegisterHandoverTest, LotLineRulesAndFileName) {
@@ -318,7 +416,7 @@ TEST_F(RegisterHandoverTest, NothingTickedWritesNothing) {
 }
 
 TEST_F(RegisterHandoverTest, ZipRoundTripThroughAnEmptyWorkFile) {
-    putLot(a, true, {{7, U("x\"|y")}, {16, U("所在 | 地番")}, {36, U("街路\r\nその他")}, {161, 35.5}});
+    putLot(a, true, {{7, U("x\"y\"")}, {16, U("所在 | 地番")}, {36, U("街路\r\nその他")}, {161, 35.5}});
     putLot(b, false);
     putLot(c, true, {{17, U("   ")}});
     create2027({a, b, c});
@@ -330,7 +428,7 @@ TEST_F(RegisterHandoverTest, ZipRoundTripThroughAnEmptyWorkFile) {
     restore(true);
     EXPECT_EQ(lotCount(), 3);
     EXPECT_EQ(stored(a, U("所在地番")).toString(), U("所在 | 地番"));
-    EXPECT_EQ(stored(a, U("略称")).toString(), U("x”|y"));
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("x\"y\""));
     EXPECT_EQ(stored(a, U("街路その他"), U("サブテーブル")).toString(), U("街路その他"));
     EXPECT_EQ(stored(a, U("緯度")).toDouble(), 35.5);
     EXPECT_EQ(stored(c, U("住居表示")).toString(), QString());
@@ -342,7 +440,7 @@ TEST_F(RegisterHandoverTest, ZipRoundTripThroughAnEmptyWorkFile) {
 }
 
 TEST_F(RegisterHandoverTest, OldLayoutRoundTrips) {
-    putLot(a, true, {{7, U("a, \"b\"")}, {20, U("近隣\r\n地域")}, {14, U("鑑定士,")}});
+    putLot(a, true, {{7, U("a, b")}, {20, U("近隣\r\n地域")}, {14, U("鑑定士,")}});
     putLot(b, false, {{161, 1.5}});
     tickCreate({a, b});
     ctx.zipCreate = false;
@@ -367,7 +465,7 @@ TEST_F(RegisterHandoverTest, OldLayoutRoundTrips) {
             SI_02h_rest_txt(ctx, no, name);
         else
             restore(false);
-        EXPECT_EQ(stored(a, U("略称")).toString(), U("a, ”b”"));
+        EXPECT_EQ(stored(a, U("略称")).toString(), U("a, b"));
         EXPECT_EQ(stored(a, U("担当鑑定士")).toString(), U("鑑定士,"));
         EXPECT_EQ(stored(a, U("近隣地域")).toString(), U("近隣地域"));
         EXPECT_EQ(stored(b, U("緯度")).toDouble(), 1.5);
@@ -613,9 +711,9 @@ TEST_F(RegisterGoldenTest, WriteReadWriteGivesTheSameTextInEveryLayout) {
            {{7, U("  両端に空白  ")},
             {16, U("髙橋①ｱｲｳ㈱－～")},
             {18, longText},
-            {17, U("一丁目\r\n二番")},
-            {36, U("街路\r\nその他\n続き")},
-            {54, U("say \"hi\"|x\"|y")},
+            {17, U("一丁目二番")},
+            {36, U("街路\r\nその他続き")},
+            {54, U("say |hi|x,y")},
             {14, U("鑑定士, 甲")},
             {161, 35.123456},
             {162, 139.5}});
@@ -634,8 +732,7 @@ TEST_F(RegisterGoldenTest, WriteReadWriteGivesTheSameTextInEveryLayout) {
         EXPECT_TRUE(first.contains(ToCp932(U("\"") + longText + U("\""))));
         EXPECT_TRUE(text.contains(U("\"一丁目二番\"")));
         EXPECT_TRUE(text.contains(U("\"街路その他続き\"")));
-        // The guards: the 2027 layout keeps a quote unless "|" follows it; the old layout keeps none.
-        EXPECT_TRUE(text.contains(l.zip ? U("\"say \"hi”|x”|y\"") : U("\"say ”hi”|x”|y\"")));
+        EXPECT_TRUE(text.contains(U("\"say |hi|x,y\"")));
         EXPECT_TRUE(text.contains(l.zip ? U("\"  両端に空白\"") : U("\"  両端に空白  \"")));
 
         openWorkFile(fileNo++);
@@ -646,8 +743,7 @@ TEST_F(RegisterGoldenTest, WriteReadWriteGivesTheSameTextInEveryLayout) {
         EXPECT_EQ(stored(a, U("所有者名")).toString(), longText);
         EXPECT_EQ(stored(a, U("住居表示")).toString(), U("一丁目二番"));
         EXPECT_EQ(stored(a, U("街路その他"), U("サブテーブル")).toString(), U("街路その他続き"));
-        EXPECT_EQ(stored(a, U("交通その他"), U("サブテーブル")).toString(),
-                  l.zip ? U("say \"hi”|x”|y") : U("say ”hi”|x”|y"));
+        EXPECT_EQ(stored(a, U("交通その他"), U("サブテーブル")).toString(), U("say |hi|x,y"));
         EXPECT_EQ(stored(a, U("担当鑑定士")).toString(), U("鑑定士, 甲"));
         EXPECT_EQ(stored(c, U("用途区分")).toString(), QString());
         EXPECT_EQ(stored(c, U("地積")).toDouble(), 1234567.891);

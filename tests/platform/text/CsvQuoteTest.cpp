@@ -53,3 +53,40 @@ TEST(CsvQuote, QuoteRunsInsideAField) {
         EXPECT_EQ(run.closes, c.closes) << c.line;
     }
 }
+
+// Texts written as they stand, and whether each reads back whole by the rule of the file's reader: the line
+// split takes a quote as a character unless the separator (or the line end) follows it; item readers of the
+// older layouts end a text at any quote.
+TEST(CsvQuote, TextsWrittenAsTheyStandAndWhatTheirReadersCannotCarry) {
+    const QuotedTextReader bar{u"|"};
+    const QuotedTextReader items{u",", true, true};
+    const QuotedTextReader records{u",", true, false, true};
+    struct Case {
+        const char *text;
+        const char *written;
+        UncarriedText bar, items, records;
+    } cases[] = {
+        {"abc", "\"abc\"", UncarriedText::None, UncarriedText::None, UncarriedText::None},
+        {"\"abc", "\"\"abc\"", UncarriedText::None, UncarriedText::Quote, UncarriedText::None},
+        {"a\"b", "\"a\"b\"", UncarriedText::None, UncarriedText::Quote, UncarriedText::None},
+        {"abc\"", "\"abc\"\"", UncarriedText::None, UncarriedText::Quote, UncarriedText::None},
+        {"a\"|b", "\"a\"|b\"", UncarriedText::QuoteBeforeSeparator, UncarriedText::Quote, UncarriedText::None},
+        {"a\",b", "\"a\",b\"", UncarriedText::None, UncarriedText::Quote, UncarriedText::QuoteBeforeSeparator},
+        {"a\" ,b", "\"a\" ,b\"", UncarriedText::None, UncarriedText::Quote, UncarriedText::QuoteBeforeSeparator},
+        {"a,b|c", "\"a,b|c\"", UncarriedText::None, UncarriedText::None, UncarriedText::None},
+        {"a\r\nb", "\"a\r\nb\"", UncarriedText::LineBreak, UncarriedText::None, UncarriedText::None},
+        {"a\"\r\nb", "\"a\"\r\nb\"", UncarriedText::LineBreak, UncarriedText::Quote,
+         UncarriedText::QuoteBeforeSeparator},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(QuotedAsIs(text), QString::fromUtf8(c.written)) << c.text;
+        EXPECT_EQ(UncarriedQuotedText(text, CsvLineBreaks::Keep, bar), c.bar) << c.text;
+        EXPECT_EQ(UncarriedQuotedText(text, CsvLineBreaks::Keep, items), c.items) << c.text;
+        EXPECT_EQ(UncarriedQuotedText(text, CsvLineBreaks::Keep, records), c.records) << c.text;
+    }
+    // A line break the writer drops is none for the reader, but a quote that then meets the separator is.
+    EXPECT_EQ(UncarriedQuotedText(u"a\r\nb", CsvLineBreaks::Remove, bar), UncarriedText::None);
+    EXPECT_EQ(UncarriedQuotedText(u"a\"\t|b", CsvLineBreaks::Remove, bar), UncarriedText::QuoteBeforeSeparator);
+    EXPECT_EQ(QuotedAsIs(u"a\"\tb\r\n", CsvLineBreaks::Remove), QStringLiteral("\"a\"b\""));
+}

@@ -3,7 +3,8 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "exchange/QuotedTextCheck.h"
+#include "common/UncarriedTexts.h"
+#include "exchange/ColumnTextFile.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
@@ -77,15 +78,25 @@ void setRowValues(ClaSpread &grid, ClsTokyoFmt2027 &fmt, int row) {
 
 } // namespace
 
+void CheckTokyoTexts(const ClsTokyoFmt2027 &fmt, UncarriedTexts &problems, const QString &where) {
+    for (int pos = 1; pos <= fmt.DataCnt(); ++pos) {
+        const ColumnDef &c = fmt.Column(pos);
+        if (!c.isText() || (pos >= 250 && pos <= 268) || (c.Value.isValid() && c.Value.isNull()))
+            continue;
+        problems.check(where, c.ColName, JireiH27Text(c), CsvLineBreaks::Keep, {});
+    }
+}
+
 QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt) {
-    QuotedTextProblems problems;
+    UncarriedTexts problems;
     for (int row = 1; row <= grid.Spd->MaxRows(); ++row) {
         if (!ticked(grid, row))
             continue;
         setRowValues(grid, fmt, row);
         const std::optional<LotKey> key = TokyoRowKey(grid, row);
-        fmt.CheckTexts(problems, key ? LotLabel(key->lotNo, key->lotNo1, key->lotNo2, QStringLiteral("－"))
-                                     : QString::number(row) + QStringLiteral("行目"));
+        CheckTokyoTexts(fmt, problems,
+                        key ? LotLabel(key->lotNo, key->lotNo1, key->lotNo2, QStringLiteral("－"))
+                            : QString::number(row) + QStringLiteral("行目"));
     }
     fmt.ClearData();
     return problems.isEmpty() ? QString() : problems.message(QStringLiteral("東京都共通フォーマット"));

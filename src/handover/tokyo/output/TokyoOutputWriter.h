@@ -10,6 +10,7 @@ namespace doza {
 
 class ClaSpread;
 class ClsTokyoFmt2027;
+class UncarriedTexts;
 
 // "TKH" + the appraiser number as at least four digits + "_" + yyyymmddhhnnss + ".txt".
 QString TokyoOutputFileName(const QString &appraiserNo, const QDateTime &now);
@@ -19,6 +20,9 @@ QString TokyoOutputStartFolder(const QString &workPath);
 
 // The value of format column c of a grid row as the file takes it.
 QVariant TokyoOutputColumnValue(ClaSpread &grid, const ClsTokyoFmt2027 &fmt, int row, int c);
+// Notes each text of the record's current values that its line would not carry as it stands (a quote before a
+// comma, a line break, which the line drops), naming `where` and the column.
+void CheckTokyoTexts(const ClsTokyoFmt2027 &fmt, UncarriedTexts &problems, const QString &where);
 // The message naming each ticked row's lot and column whose text the file cannot carry as it stands; empty when
 // every text can be written.
 QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt);
