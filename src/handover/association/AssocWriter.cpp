@@ -123,8 +123,9 @@ bool makeLines(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
     return made;
 }
 
-// Writes the lines made for the file into the work folder; false when it could not take its place.
-bool writeLines(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
+} // namespace
+
+bool AssocWriteLines(ClsKyokaiFmt &rec, const AssocRun &run, int kind) {
     const QString name = AssocFileName(kind);
     if (!rec.InitClass(name, 3) || !rec.FileWriteOpenText(AddBackslash(run.options.workFolder) + name, true))
         return false;
@@ -132,6 +133,8 @@ bool writeLines(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
         rec.FileWriteLine(line);
     return rec.FileCloseText();
 }
+
+namespace {
 
 // 0 when the destination is a folder that can be reached, else the error number of the copy step: a missing
 // folder is the disc that is not set.
@@ -269,7 +272,7 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
         return AssocWriteResult::Uncarried;
     }
     for (int kind = 1; kind <= kAssocFileCount; ++kind)
-        if (!run.failedFiles.contains(AssocFileName(kind)) && !writeLines(rec, run, kind))
+        if (!run.failedFiles.contains(AssocFileName(kind)) && !AssocWriteLines(rec, run, kind))
             run.failedFiles << AssocFileName(kind);
     if (run.failedFiles.isEmpty())
         return AssocWriteResult::Written;

@@ -88,6 +88,8 @@ bool HYOUTAKU_10(ClsKyokaiFmt &rec, AssocRun &run);
 bool HYOUTAKU_20(ClsKyokaiFmt &rec, AssocRun &run);
 bool HYOUTAKU_30(ClsKyokaiFmt &rec, AssocRun &run);
 bool HYOUTAKU_40(ClsKyokaiFmt &rec, AssocRun &run);
+// Writes the lines made for the file of the kind into the work folder; false when it could not take its place.
+bool AssocWriteLines(ClsKyokaiFmt &rec, const AssocRun &run, int kind);
 
 enum class AssocWriteResult {
     Written,       // all four files are in the work folder
