@@ -241,7 +241,7 @@ void BM_Hyoutaku20(benchmark::State &state) {
     for (auto _ : state) {
         ClsKyokaiFmt rec;
         AssocRun run{g_rows, options(), {}, 0, kLots, {}};
-        if (!HYOUTAKU_20(rec, run))
+        if (!HYOUTAKU_20(rec, run) || !AssocWriteLines(rec, run, 2))
             state.SkipWithError("the file was not written");
         state.PauseTiming();
         QFile f(outPath());

@@ -253,7 +253,13 @@ std::optional<QString> ColumnField(const ColumnDef &c, FieldControls controls, F
     return TextField(c.Value.isValid() ? FieldTextOf(c.Value) : QString(), c.Length, controls, quotes);
 }
 
-std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns) {
+QString JireiH27Text(const ColumnDef &c) {
+    const QString value = c.Value.isValid() && !c.Value.isNull() ? FieldTextOf(c.Value) : QString();
+    // The controls stay, for a check of what the line would drop.
+    return RTrimBlanks(LeftCp932Bytes(value, qsizetype(c.Length) * 2));
+}
+
+std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns, FieldQuotes quotes) {
     QString line;
     line.reserve(qsizetype(columns.size()) * 4);
     for (size_t i = 0; i < columns.size(); ++i) {
@@ -265,7 +271,7 @@ std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns) {
         else if (pos >= 250 && pos <= 268)
             f = QString();
         else
-            f = ColumnField(c, FieldControls::Remove);
+            f = ColumnField(c, FieldControls::Remove, quotes);
         if (!f)
             return std::nullopt;
         if (i > 0)

@@ -81,8 +81,12 @@ std::optional<QString> ColumnFieldText(const ColumnDef &c, FieldControls control
 
 // The comma line of the case-file layout shared with the Tokyo common file: numbers keep their own text (a
 // negative under sign rule 0 becomes zeros with the same decimals), text columns 250 to 268 are bare empty
-// fields, other texts as ColumnField without controls (a quote inside doubled). Nothing when a value cannot be
-// written.
-std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns);
+// fields, other texts as ColumnField without controls, a quote inside doubled or (AsIs) written once.
+// Nothing when a value cannot be written.
+std::optional<QString> JireiH27Line(const std::vector<ColumnDef> &columns,
+                                    FieldQuotes quotes = FieldQuotes::Doubled);
+// The text of a text column of that line before its controls are dropped: cut to 2 × width bytes, trailing
+// blanks off.
+QString JireiH27Text(const ColumnDef &c);
 
 } // namespace doza

@@ -1,6 +1,7 @@
 #include "exchange/KyokaiFmt.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -44,17 +45,23 @@ double leadingNumber(const QVariant &v) {
     return isNullish(v) ? 0 : FieldNumberRead(FieldTextOf(v));
 }
 
+// The receivers read a quote inside as it stands: none is doubled.
 QString quoted(const QString &t) {
-    return CsvQuoted(t, CsvLineBreaks::Remove);
+    return u'"' + CsvFieldLineBreaks(t, CsvLineBreaks::Remove) + u'"';
 }
 
-// A text field: cut to 2 × length bytes when longer than length characters, trailing spaces off, empty under
-// sign rule 2 when nothing is left, else quoted without its line breaks and tabs.
-QString textField(const QString &value, int length, int sign) {
+// A text cut to 2 × length bytes when longer than length characters, trailing spaces off.
+QString cutText(const QString &value, int length) {
     QString t = value;
     if (length > 0 && t.size() > length)
         t = LeftCp932Bytes(t, qsizetype(length) * 2);
-    t = RTrimBlanks(t);
+    return RTrimBlanks(t);
+}
+
+// A text field: the cut text, empty under sign rule 2 when nothing is left, else quoted without its line
+// breaks and tabs.
+QString textField(const QString &value, int length, int sign) {
+    const QString t = cutText(value, length);
     if (sign == 2 && t.isEmpty())
         return QString();
     return quoted(t);
@@ -69,12 +76,16 @@ QString zeroPadField(const QVariant &value, int length) {
     return quoted(VbFormat(n, QString(std::max(length, 1), u'0')));
 }
 
+QString columnText(const ColumnDef &c) {
+    return isNullish(c.Value) ? QString() : FieldTextOf(c.Value);
+}
+
 QString columnField(const ColumnDef &c) {
     if (!c.isText())
         return NumberField(leadingNumber(c.Value), c.TypeSign);
     if (c.ZeroFill)
         return zeroPadField(c.Value, c.Length);
-    return textField(isNullish(c.Value) ? QString() : FieldTextOf(c.Value), c.Length, c.TypeSign);
+    return textField(columnText(c), c.Length, c.TypeSign);
 }
 
 } // namespace
@@ -251,22 +262,62 @@ bool ClsKyokaiFmt::FileWriteOpenText(const QString &szPath, bool bOpenOutPut) {
     return d->file.OpenWrite(szPath, bOpenOutPut);
 }
 
-bool ClsKyokaiFmt::FileWriteRsName() {
-    if (!d->file.Writing())
-        return true;
+QString ClsKyokaiFmt::RsNameLine() const {
     QString line;
     for (size_t i = 0; i < d->cols.size(); ++i) {
         if (i > 0)
             line += u',';
         line += textField(d->cols[i].ColName, 60, 3);
     }
-    d->file.Put(line, true, u',');
+    return line;
+}
+
+bool ClsKyokaiFmt::FileWriteRsName() {
+    if (!d->file.Writing())
+        return true;
+    d->file.Put(RsNameLine(), true, u',');
     return d->file.Failed();
 }
 
 void ClsKyokaiFmt::FileWrite() {
+    FileWriteLine(RecordLine());
+}
+
+void ClsKyokaiFmt::FileWriteLine(const QString &line) {
     if (d->file.Writing())
-        d->file.Put(RecordLine(), true, u',');
+        d->file.Put(line, true, u',');
+}
+
+std::optional<QString> ClsKyokaiFmt::QuotedText(const ColumnDef &c) const {
+    if (!c.isText() || c.ZeroFill)
+        return std::nullopt;
+    const QString t = cutText(columnText(c), c.Length);
+    if (c.TypeSign == 2 && t.isEmpty())
+        return std::nullopt;
+    return t;
+}
+
+bool ClsKyokaiFmt::FileReadOpenText(const QString &szPath) {
+    return d->file.OpenRead(szPath);
+}
+
+bool ClsKyokaiFmt::FileEOFText() const {
+    return d->file.AtEnd();
+}
+
+qint32 ClsKyokaiFmt::FileReadEx(bool) {
+    QStringList fields;
+    const int r = d->file.ReadFields(u',', fields, false, 0, QuoteRule::Undoubled);
+    if (r < 0)
+        return r;
+    if (r == 1)
+        fields.clear(); // an empty line holds no field
+    const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(d->cols.size()));
+    for (qsizetype i = 0; i < n; ++i) {
+        ColumnDef &c = d->cols[size_t(i)];
+        c.Value = c.isText() ? QVariant(fields.at(i)) : QVariant(FieldNumberRead(fields.at(i)));
+    }
+    return fields.size() == qsizetype(d->cols.size()) ? 0 : -3;
 }
 
 bool ClsKyokaiFmt::FileCloseText() {

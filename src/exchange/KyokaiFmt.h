@@ -3,6 +3,7 @@
 // one layout chosen by file name, the values of the current lot and at most one open file, written one
 // comma-separated Shift-JIS line at a time (texts quoted without doubling a quote, codes zero-padded).
 #include <QString>
+#include <optional>
 #include <QVariant>
 #include <memory>
 #include <vector>
@@ -58,10 +59,25 @@ public:
     // The line of column names: false when written, true when an error interrupted it.
     bool FileWriteRsName();
     void FileWrite();
+    // A line made before (RecordLine, RsNameLine) and its CR LF.
+    void FileWriteLine(const QString &line);
     // False when the written file could not take its place (nothing is reported to the writers).
     bool FileCloseText();
     // The line FileWrite writes, without its CR LF.
     QString RecordLine() const;
+    // The line FileWriteRsName writes, without its CR LF.
+    QString RsNameLine() const;
+    // The text a column writes between its quotes (cut, trailing spaces off, line breaks and tabs still in);
+    // nothing for a column written without quotes (a number, a code, an empty text under sign rule 2).
+    std::optional<QString> QuotedText(const ColumnDef &c) const;
+
+    // Reading: a quote inside a quoted field is a character of it unless the comma or the line end follows it.
+    bool FileReadOpenText(const QString &szPath);
+    // True at the end of the file and when none is open.
+    bool FileEOFText() const;
+    // The next line into the columns: 0 one field a column, -3 another number of fields (the columns that had a
+    // field are filled), -2 at the end, -1 an error. bSkipFlg has no effect.
+    qint32 FileReadEx(bool bSkipFlg = false);
 
     static QString GetFileName(const QString &szFullPath);
     static QString GetDirName(const QString &szFullPath);

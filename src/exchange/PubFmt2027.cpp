@@ -107,11 +107,13 @@ struct ClsPubFmt2027::Impl {
         }
     }
 
-    // The fields of one line, split at the commas outside quotes; none for an empty line.
+    // The fields of one line, split at the commas outside quotes; none for an empty line. A quote inside a
+    // quoted text is a character of it unless the comma or the line end follows: two quotes side by side, as
+    // other writers double a quote, stay two.
     static QStringList split(const QString &line) {
         if (line.isEmpty() || line == QLatin1String("\"\""))
             return {};
-        return SplitQuotedLine(line, u',', true);
+        return SplitQuotedLine(line, u',', true, QuoteRule::Undoubled);
     }
 };
 

@@ -7,7 +7,9 @@
 #include "exchange/KyokaiFmt.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/text/CsvQuote.h"
 #include "support/TestEnv.h"
+#include "support/QuotedTextCases.h"
 
 using namespace doza;
 
@@ -17,7 +19,7 @@ namespace {
 // handling, zero-padded codes, sign rules, cuts by bytes and the cleared columns around the values set.
 const char16_t kGolden10[] =
     u"\"11201/100\",\"11201\",\"100\",2026,\"00123\",\"山田　太郎\",,\"\",0,,,,,,,,0,0,,,125,,-5,,,0,,,,"
-    u",\"本町1-2,\"\"東\"\"\",\"一丁目2番\",\"\",,,,\"\",\"\",,,,,,\"\",139.12345678,-35.5";
+    u",\"本町1-2,\"東\"\",\"一丁目2番\",\"\",,,,\"\",\"\",,,,,,\"\",139.12345678,-35.5";
 const char16_t kGolden20[] =
     u"\"11201/100\",,,0,,\"\",,\"\",,,,,,,,,,\"X-1\",,,\"\",,,,,,,98.5,,\"1\",,,,,,,-3.5,0,0,0,0,0,0,0,0,0,0,"
     u",,,,,,,,,,,,,,,,\"\",,,,,,,,,,,,,,,,0,0,0,0,0,0,0,0,0,0,0,,,,,,,,,,,,,,,,,\"\",,,,,,,,,,,,,,,,0,"
@@ -322,6 +324,61 @@ TEST_F(KyokaiFmt, ClearDataResetsEveryColumn) {
         EXPECT_EQ(c.Value, c.isText() ? QVariant(QString()) : QVariant(0.0));
         EXPECT_FALSE(c.Dirty);
     }
+}
+
+// Texts are written in quotes as they stand, as the association reads them. Quotes at the start, inside, doubled
+// and at the end, and commas, read back exactly through FileReadEx, in two text columns of the line; a
+// quote directly before a comma, a line break or a tab cannot be carried (QuotedText shows it for the run's
+// check).
+TEST_F(KyokaiFmt, QuotesAndCommasReadBackExactlyOrAreNamed) {
+    init("HYOUTAKU_10.TXT");
+    const ColumnDef *inside = rec.Column(U("所在及び地番"));
+    int lastText = rec.DataCnt(); // every layout ends in a number: its last text column
+    while (lastText > 0 && (!rec.Column(lastText)->isText() || rec.Column(lastText)->ZeroFill))
+        --lastText;
+    const ColumnDef *last = rec.Column(lastText);
+    ASSERT_TRUE(inside && last && last != inside);
+    for (const auto &c : test::kQuotedTextCases) {
+        SCOPED_TRACE(c.text);
+        rec.ClearData();
+        rec.SetCOLDATA(U("所在及び地番"), U(c.text));
+        rec.SetCOLDATA(lastText, U(c.text));
+        for (const ColumnDef *col : {inside, last}) {
+            const std::optional<QString> t = rec.QuotedText(*col);
+            ASSERT_TRUE(t);
+            EXPECT_EQ(UncarriedQuotedText(*t, CsvLineBreaks::Keep, {}) == UncarriedText::None, c.carried);
+        }
+        if (!c.carried)
+            continue;
+        const QByteArray bytes = writtenLine();
+        EXPECT_TRUE(bytes.contains(ToCp932(U(",\"") + U(c.text) + U("\","))));
+        ClsKyokaiFmt back;
+        ASSERT_TRUE(back.InitClass(U("HYOUTAKU_10.TXT"), 3));
+        ASSERT_TRUE(back.FileReadOpenText(path("out.txt")));
+        EXPECT_EQ(back.FileReadEx(), 0);
+        EXPECT_EQ(back.COLDATA(U("所在及び地番")).toString(), U(c.text));
+        EXPECT_EQ(back.COLDATA(lastText).toString(), U(c.text));
+        EXPECT_EQ(back.FileReadEx(), -2);
+        EXPECT_TRUE(back.FileEOFText());
+        back.FileCloseText();
+    }
+}
+
+// The reader: a doubled quote stays two quotes, a quoted comma stays in its field, a line of another field count
+// gives -3 with the fields there taken.
+TEST_F(KyokaiFmt, TheReaderTakesEachQuoteAsItStands) {
+    init("HYOUTAKU_10.TXT");
+    QByteArray line = ToCp932(U("\"a\"\"b\",\"1,2\",,2026"));
+    writeFile("in.txt", line + "\r\n" + "\"only\"\r\n");
+    ASSERT_TRUE(rec.FileReadOpenText(path("in.txt")));
+    EXPECT_EQ(rec.FileReadEx(), -3);
+    EXPECT_EQ(rec.COLDATA(1).toString(), U("a\"\"b"));
+    EXPECT_EQ(rec.COLDATA(2).toString(), U("1,2"));
+    EXPECT_EQ(rec.COLDATA(4).toDouble(), 2026);
+    EXPECT_EQ(rec.FileReadEx(), -3);
+    EXPECT_EQ(rec.COLDATA(1).toString(), U("only"));
+    EXPECT_EQ(rec.FileReadEx(), -2);
+    rec.FileCloseText();
 }
 
 TEST_F(KyokaiFmt, GoldenLinesOfTheFourLayouts) {

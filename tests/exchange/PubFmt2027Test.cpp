@@ -220,6 +220,15 @@ TEST_F(PubFmt2027, LinesWithOtherFieldCountsAndOddFields) {
     EXPECT_EQ(rec.COLDATA("2").toDouble(), 12);
     EXPECT_EQ(rec.COLDATA("292").toString(), "");
 
+    // Two quotes side by side inside a quoted field, as other writers double a quote, read back as both; a quote
+    // ending a text stands before the closing one.
+    QStringList doubled(292, "\"\"");
+    doubled[0] = "\"a\"\"b\"";
+    doubled[2] = "\"x\"\"";
+    EXPECT_EQ(readLines(lineOf(doubled)), (std::vector<int>{0, -2}));
+    EXPECT_EQ(rec.COLDATA("1").toString(), "a\"\"b");
+    EXPECT_EQ(rec.COLDATA("3").toString(), "x\"");
+
     ClsPubFmt2027 other;
     ASSERT_TRUE(other.InitClass(0, 3));
     EXPECT_EQ(other.FileReadExJIREI(), -1);

@@ -6,7 +6,6 @@
 
 #include "common/TextFile.h"
 #include "exchange/FieldText.h"
-#include "handover/othersystems/QuotedLine.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/CsvQuote.h"
 #include "support/StandardCsv.h"
@@ -31,7 +30,6 @@ TEST_F(QuotedFieldReadersTest, LineReadersTakeDoubledQuotesBack) {
     const QString line = QStringLiteral("\"first\",") + quoted.join(u',') + QStringLiteral(",12");
     const QStringList want = QStringList{"first"} + expected + QStringList{"12"};
     EXPECT_EQ(SplitQuotedLine(line, u','), want);
-    EXPECT_EQ(CutQuotedLine(line), want);
 
     writeFile("line.txt", ToCp932(line) + "\r\n");
     ExpectStandardCsvReads(path("line.txt"), {want});

@@ -126,7 +126,8 @@ void ClsTokyoFmt2027::FileCancelText() {
 bool ClsTokyoFmt2027::FileWrite_JireiH27(bool endsLine) {
     if (!file_.Writing())
         return true;
-    const std::optional<QString> line = JireiH27Line(columns_);
+    // The Bureau reads the quotes of a text as they stand: none is doubled.
+    const std::optional<QString> line = JireiH27Line(columns_, FieldQuotes::AsIs);
     if (!line)
         return true;
     file_.Put(*line, endsLine, u',');
@@ -135,7 +136,9 @@ bool ClsTokyoFmt2027::FileWrite_JireiH27(bool endsLine) {
 
 qint16 ClsTokyoFmt2027::FileReadExJIREI() {
     QStringList fields;
-    if (const int r = file_.ReadFields(u',', fields, true, qsizetype(columns_.size())); r < 0)
+    // The file's quotes are written once: each is a character of its text unless the comma or the line end
+    // follows it.
+    if (const int r = file_.ReadFields(u',', fields, true, 0, QuoteRule::Undoubled); r < 0)
         return qint16(r);
     const qsizetype n = std::min<qsizetype>(fields.size(), qsizetype(columns_.size()));
     for (qsizetype i = 0; i < n; ++i) {

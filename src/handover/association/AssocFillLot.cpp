@@ -203,7 +203,8 @@ void PRN_SI_00(ClsKyokaiFmt &rec, const AssocLot &lot) {
 }
 
 void PRN_SI_03_3(ClsKyokaiFmt &rec, const AssocLot &lot) {
-    // Opened without a test for the file first: a missing memo-price file is reported by the opener's box.
+    // A municipality whose memo prices were never entered has no file yet: the run says so once, in plain words,
+    // instead of the opener's error box for every lot (AssocMemoPricesMissingText).
     const QString path = FilePath(lot, MemoPriceDbFileName(long(lot.key.shikuNo), MemoPriceDb::M));
     ignoringErrors([&] {
         WithOpenDatabase(
@@ -216,7 +217,7 @@ void PRN_SI_03_3(ClsKyokaiFmt &rec, const AssocLot &lot) {
                 ignoringErrors([&] { rec.SetCOLDATA(U("前回鑑定価格"), memo.Number(U("前回鑑定価格D"))); });
                 ignoringErrors([&] { rec.SetCOLDATA(U("ブロック幹事等意見"), memo.Text(U("代表不動産鑑定士意見"))); });
             },
-            MissingDatabase::Report);
+            MissingDatabase::Skip);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "exchange/KyokaiFmt.h"
+#include "common/UncarriedTexts.h"
 #include "handover/association/AssocFill.h"
 #include "lots/LotNavigation.h"
 #include "platform/db/DbError.h"
@@ -17,6 +18,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
+#include "storage/MemoPriceDbs.h"
 
 namespace doza {
 
@@ -60,17 +62,25 @@ void showMeter(const RunHooks &hooks, int done, int total) {
         hooks.progress(done, total);
 }
 
-bool writeFile(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
+// Notes every text of the record that the file cannot carry as it stands.
+void checkTexts(const ClsKyokaiFmt &rec, const QString &lot, UncarriedTexts &problems) {
+    for (const ColumnDef &c : rec.Columns())
+        if (const std::optional<QString> t = rec.QuotedText(c))
+            problems.check(lot, c.ColName, *t, CsvLineBreaks::Keep, {});
+}
+
+// The file's lines for the marked rows, made in the run before any file is written.
+bool makeLines(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
     // The fillers open the same few files for every lot: they stay open for the file's run.
     const DbKeepOpenScope keepFilesOpen;
     const AssocFile &file = fileOf(kind);
     const QString name = QString::fromLatin1(file.name);
-    bool made = rec.InitClass(name, 3);
+    QStringList &lines = run.lines[size_t(kind - 1)];
+    lines.clear();
     // Without its layout the record would write another file's columns: nothing reaches the file then.
-    const bool open = made && rec.FileWriteOpenText(AddBackslash(run.options.workFolder) + name, true);
-    made = open;
-    if (open && run.options.withColumnNames)
-        rec.FileWriteRsName();
+    const bool made = rec.InitClass(name, 3);
+    if (made && run.options.withColumnNames)
+        lines << rec.RsNameLine();
     CityPrintNames cityNames;
     AssocLot lot;
     lot.cityNames = &cityNames;
@@ -85,7 +95,7 @@ bool writeFile(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
         lot.key.lotNo1 = row.lotNo1;
         lot.key.lotNo2 = row.lotNo2;
         showMeter(run.hooks, ++run.meter, run.meterMax);
-        if (!open || !Check_LotRow(row, run.options.byAbbrev))
+        if (!made || !Check_LotRow(row, run.options.byAbbrev))
             continue;
         lot.taxUse = row.taxUse;
         lot.cityCode = row.cityCode;
@@ -105,14 +115,26 @@ bool writeFile(ClsKyokaiFmt &rec, AssocRun &run, int kind) {
                 }
             }
         }
-        rec.FileWrite();
+        checkTexts(rec, lot.designation, run.uncarried[size_t(kind - 1)]);
+        lines << rec.RecordLine();
     }
-    if (open && !rec.FileCloseText())
-        made = false;
     if (!made)
         run.failedFiles << name;
     return made;
 }
+
+} // namespace
+
+bool AssocWriteLines(ClsKyokaiFmt &rec, const AssocRun &run, int kind) {
+    const QString name = AssocFileName(kind);
+    if (!rec.InitClass(name, 3) || !rec.FileWriteOpenText(AddBackslash(run.options.workFolder) + name, true))
+        return false;
+    for (const QString &line : run.lines[size_t(kind - 1)])
+        rec.FileWriteLine(line);
+    return rec.FileCloseText();
+}
+
+namespace {
 
 // 0 when the destination is a folder that can be reached, else the error number of the copy step: a missing
 // folder is the disc that is not set.
@@ -181,20 +203,26 @@ QString AssocSkippedText(const AssocSkippedLots &skipped, int marked, bool byAbb
     return text;
 }
 
+QString AssocMemoPricesMissingText(double shikuNo) {
+    return U("この市区町村のメモ価格のファイル（") + MemoPriceDbFileName(long(shikuNo), MemoPriceDb::M) +
+           U("）はまだありません（メモ価格が一度も入力されていません）。") + U("\r\n") +
+           U("HYOUTAKU_10.TXT の「前回標準価格」「前回鑑定価格」「ブロック幹事等意見」は空欄で出力しました。");
+}
+
 bool HYOUTAKU_10(ClsKyokaiFmt &rec, AssocRun &run) {
-    return writeFile(rec, run, 1);
+    return makeLines(rec, run, 1);
 }
 
 bool HYOUTAKU_20(ClsKyokaiFmt &rec, AssocRun &run) {
-    return writeFile(rec, run, 2);
+    return makeLines(rec, run, 2);
 }
 
 bool HYOUTAKU_30(ClsKyokaiFmt &rec, AssocRun &run) {
-    return writeFile(rec, run, 3);
+    return makeLines(rec, run, 3);
 }
 
 bool HYOUTAKU_40(ClsKyokaiFmt &rec, AssocRun &run) {
-    return writeFile(rec, run, 4);
+    return makeLines(rec, run, 4);
 }
 
 AssocWriteResult MAIN_CNV(AssocRun &run) {
@@ -211,9 +239,12 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
                vbExclamation);
         return AssocWriteResult::NothingToWrite;
     }
+    run.memoPricesMissing =
+        !FileExists(AddBackslash(run.options.workFolder) + MemoPriceDbFileName(long(run.options.shikuNo), MemoPriceDb::M));
     run.meter = 0;
     run.meterMax = 4 * marked;
     run.failedFiles.clear();
+    run.uncarried = {};
     run.dbErrorShown = false;
     showMeter(run.hooks, 0, run.meterMax);
     showStatus(run.hooks, U("ただいま、準備中です・・・"));
@@ -231,6 +262,18 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
         writers[kind - 1](rec, run);
     }
     showStatus(run.hooks, QString());
+    // A text the files cannot carry as they stand is named before any of them is written.
+    QStringList uncarried;
+    for (int kind = 1; kind <= kAssocFileCount; ++kind)
+        if (!run.uncarried[size_t(kind - 1)].isEmpty())
+            uncarried << run.uncarried[size_t(kind - 1)].message(AssocFileName(kind));
+    if (!uncarried.isEmpty()) {
+        MsgBox(uncarried.join(U("\r\n\r\n")), vbExclamation);
+        return AssocWriteResult::Uncarried;
+    }
+    for (int kind = 1; kind <= kAssocFileCount; ++kind)
+        if (!run.failedFiles.contains(AssocFileName(kind)) && !AssocWriteLines(rec, run, kind))
+            run.failedFiles << AssocFileName(kind);
     if (run.failedFiles.isEmpty())
         return AssocWriteResult::Written;
     // A file that is missing or left from an earlier run must not be copied as this run's.

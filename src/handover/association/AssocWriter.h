@@ -5,7 +5,10 @@
 // its grid shows them and talks to the run through the hooks (stop request, status line, meter).
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
+
+#include "common/UncarriedTexts.h"
 
 #include "shell/RunHooks.h"
 
@@ -59,6 +62,10 @@ AssocSkippedLots AssocSkipped(const std::vector<AssocGridRow> &rows, bool byAbbr
 // How many of the marked lots are left out and why, one line a reason; empty when none is.
 QString AssocSkippedText(const AssocSkippedLots &skipped, int marked, bool byAbbrev);
 
+// What the completion says when the municipality's memo-price file does not exist yet: which file, and which
+// columns of which file were written empty.
+QString AssocMemoPricesMissingText(double shikuNo);
+
 // One run of the writers over the rows; the meter counts every marked row once per file.
 struct AssocRun {
     const std::vector<AssocGridRow> &rows;
@@ -67,16 +74,22 @@ struct AssocRun {
     int meter = 0;
     int meterMax = 0;
     QStringList failedFiles; // files that could not take their place in the work folder
+    std::array<QStringList, kAssocFileCount> lines;                // each file's lines, made before any is written
+    std::array<UncarriedTexts, kAssocFileCount> uncarried;     // the texts each file cannot carry
     AssocSkippedLots skipped; // the marked rows the files leave out
+    bool memoPricesMissing = false; // the municipality has no memo-price file: HYOUTAKU_10 has no memo values
     bool dbErrorShown = false; // a filler's database error is told once per run
 };
 
-// Each writes its file for the marked rows that pass Check_LotRow, one record line a lot after the fillers of
-// the file; false when the file could not be made.
+// Each makes its file's lines (run.lines) for the marked rows that pass Check_LotRow, one record line a lot after
+// the fillers of the file, and notes the texts the file cannot carry; false when the layout could not be made.
+// MAIN_CNV writes the files once every line is made.
 bool HYOUTAKU_10(ClsKyokaiFmt &rec, AssocRun &run);
 bool HYOUTAKU_20(ClsKyokaiFmt &rec, AssocRun &run);
 bool HYOUTAKU_30(ClsKyokaiFmt &rec, AssocRun &run);
 bool HYOUTAKU_40(ClsKyokaiFmt &rec, AssocRun &run);
+// Writes the lines made for the file of the kind into the work folder; false when it could not take its place.
+bool AssocWriteLines(ClsKyokaiFmt &rec, const AssocRun &run, int kind);
 
 enum class AssocWriteResult {
     Written,       // all four files are in the work folder
@@ -84,6 +97,7 @@ enum class AssocWriteResult {
     NothingToWrite, // every marked lot fails the write rule: told; the files of an earlier run stay as they were
     Stopped,       // the stop was confirmed before the first file; nothing written
     Failed,        // some files could not be made (listed in the run); told the user
+    Uncarried,     // texts the files cannot carry as they stand were named; nothing written
 };
 // The four files in their order, after the meter has been set to four times the marked rows.
 AssocWriteResult MAIN_CNV(AssocRun &run);

@@ -10,7 +10,7 @@
 #include "handover/prefecture/PrefValueCodes.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/CsvQuote.h"
+#include "common/UncarriedTexts.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -343,10 +343,25 @@ const CodeTable &codeTableOf(int column) {
     }
 }
 
+// A text in the Write form: in quotes as it stands, a quote inside written once. The runs name a text the
+// file cannot carry (LotLineTexts) before they write.
 QString quoted(const QString &text) {
-    // The file's readers take one physical line at a time.
-    return CsvQuoted(text, CsvLineBreaks::Remove);
+    return QuotedAsIs(text);
 }
+
+// Notes the texts of a line as they are put in, by column, for the run's check.
+struct LineTexts {
+    UncarriedTexts *problems;
+    const QString &where;
+    void check(int column, const QString &text) const {
+        if (problems)
+            problems->check(where, StandardLotHeadings().value(column - 1), text, CsvLineBreaks::Keep, {});
+    }
+    QString quote(int column, const QString &text) const {
+        check(column, text);
+        return quoted(text);
+    }
+};
 
 const QString &emptyText() {
     static const QString e = QStringLiteral("\"\"");
@@ -354,12 +369,12 @@ const QString &emptyText() {
 }
 
 // A value in the Write form: texts quoted, numbers bare, a null (or a field the row lacks) as #NULL#.
-QString writeForm(const QVariant &v) {
+QString writeForm(const QVariant &v, const LineTexts &texts, int column) {
     if (!v.isValid() || v.isNull())
         return QStringLiteral("#NULL#");
     if (IsIntegerVariant(v) || IsFloatVariant(v))
         return FieldNumberText(v.toDouble());
-    return quoted(v.toString());
+    return texts.quote(column, v.toString());
 }
 
 QString number(double value) {
@@ -371,8 +386,8 @@ QVariant field(const QVariantMap &row, const char16_t *name) {
 }
 
 // Nz_Str of a text field, as a quoted text.
-QString prefText(const QVariantMap &row, const char16_t *name) {
-    return quoted(Nz_Str(field(row, name)));
+QString prefText(const QVariantMap &row, const char16_t *name, const LineTexts &texts, int column) {
+    return texts.quote(column, Nz_Str(field(row, name)));
 }
 
 double prefNumber(const QVariantMap &row, const char16_t *name) {
@@ -655,36 +670,38 @@ const std::vector<QString> &topoFieldNames() {
 }
 } // namespace
 
-QString TopologyLotLine(const StandardLotRows &rows, const QVariant &appraiserNo) {
+QString TopologyLotLine(const StandardLotRows &rows, const QVariant &appraiserNo, UncarriedTexts *problems,
+                        const QString &where) {
+    const LineTexts texts{problems, where};
     std::vector<QString> f(kTopologyLotColumns + 1, emptyText());
     const QVariantMap &reg = rows.reg;
     f[2] = quoted(U(u"主要標準宅地"));
     // A null number part counts as 0 here, as the key reads it.
     f[3] = quoted(rightAligned20(number(Nz_Num(field(reg, u"標準宅地番号２")))));
     f[4] = quoted(QStringLiteral("910"));
-    f[7] = quoted(Nz_Str(field(reg, u"市区町村")) + Nz_Str(field(reg, u"所在地番")));
+    f[7] = texts.quote(7, Nz_Str(field(reg, u"市区町村")) + Nz_Str(field(reg, u"所在地番")));
     const std::vector<QString> &names = topoFieldNames();
     for (size_t i = 0; i < std::size(kTopoColumns); ++i) {
         const TopoColumn &c = kTopoColumns[i];
         const QString &name = names[i];
         switch (c.from) {
         case TopoFrom::Stored:
-            f[c.column] = writeForm(reg.value(name));
+            f[c.column] = writeForm(reg.value(name), texts, c.column);
             break;
         case TopoFrom::Code:
             f[c.column] = quoted(TopologyCode(c.column, reg.value(name)));
             break;
         case TopoFrom::Other50:
             if (rows.other)
-                f[c.column] = quoted(firstChars(rows.other->value(name), 50));
+                f[c.column] = texts.quote(c.column, firstChars(rows.other->value(name), 50));
             break;
         case TopoFrom::Memo:
             if (rows.memo)
-                f[c.column] = writeForm(rows.memo->value(name));
+                f[c.column] = writeForm(rows.memo->value(name), texts, c.column);
             break;
         }
     }
-    f[157] = writeForm(appraiserNo);
+    f[157] = writeForm(appraiserNo, texts, 157);
     return joinFields(f);
 }
 
@@ -715,18 +732,20 @@ double PrefCoordinate(double stored, int digits) {
     return FieldNumberRead(PadRight(digitsText, digits, QStringLiteral("0")));
 }
 
-QString PrefLotLine(const StandardLotRows &rows, double municipalityNo) {
+QString PrefLotLine(const StandardLotRows &rows, double municipalityNo, UncarriedTexts *problems,
+                    const QString &where) {
+    const LineTexts texts{problems, where};
     std::vector<QString> f(kPrefLotColumns + 1);
     const QVariantMap &reg = rows.reg;
     f[2] = quoted(U(u"主要標準宅地"));
-    f[3] = quoted(PrefLotNumberText(Nz_Str(field(reg, u"標準宅地番号")), Nz_Num(field(reg, u"標準宅地番号１")),
+    f[3] = texts.quote(3, PrefLotNumberText(Nz_Str(field(reg, u"標準宅地番号")), Nz_Num(field(reg, u"標準宅地番号１")),
                                     Nz_Num(field(reg, u"標準宅地番号２"))));
     f[5] = number(municipalityNo);
     f[8] = f[11] = f[13] = emptyText();
     for (const PrefColumn &c : kPrefColumns) {
         switch (c.from) {
         case PrefFrom::Text:
-            f[c.column] = prefText(reg, c.field);
+            f[c.column] = prefText(reg, c.field, texts, c.column);
             break;
         case PrefFrom::Number:
             f[c.column] = number(prefNumber(reg, c.field));
@@ -736,7 +755,7 @@ QString PrefLotLine(const StandardLotRows &rows, double municipalityNo) {
             break;
         case PrefFrom::Other:
             if (rows.other)
-                f[c.column] = prefText(*rows.other, c.field);
+                f[c.column] = prefText(*rows.other, c.field, texts, c.column);
             break;
         case PrefFrom::Memo:
             if (rows.memo)

@@ -17,6 +17,7 @@
 namespace doza {
 
 class Database;
+class UncarriedTexts;
 
 inline constexpr const char16_t *kStandardLotFileName = u"標準宅地.txt";
 inline constexpr int kStandardLotFullColumns = 219;
@@ -89,10 +90,15 @@ const QStringList &TopologyRegisterFields();
 // 氏名№ of the first row of the title page's 主テーブル as stored; the empty value when there is no row.
 QVariant ReadTitleAppraiserNo(Database &titleDb);
 
-// The lot's line of the topology output; `appraiserNo` is the title page's 氏名№ (column 157).
-QString TopologyLotLine(const StandardLotRows &rows, const QVariant &appraiserNo);
+// The lot's line of the topology output; `appraiserNo` is the title page's 氏名№ (column 157). Texts go in
+// quotes as they stand (a quote inside written once); each text the file cannot carry so is noted in
+// `problems` under `where` and its column's heading.
+QString TopologyLotLine(const StandardLotRows &rows, const QVariant &appraiserNo,
+                        UncarriedTexts *problems = nullptr, const QString &where = QString());
 // The lot's line of the prefectural output; `municipalityNo` is the title page's 市区町村コード№ (column 5).
-QString PrefLotLine(const StandardLotRows &rows, double municipalityNo);
+// Texts and `problems` as for the topology line.
+QString PrefLotLine(const StandardLotRows &rows, double municipalityNo, UncarriedTexts *problems = nullptr,
+                    const QString &where = QString());
 
 // The lot number of the prefectural column 3: 標準宅地番号, then 番号１ after a blank, then " － " and 番号２,
 // each number only when it is not 0 (12, 3, 4 gives "12 3 － 4"; "", 0, 4 gives "4").

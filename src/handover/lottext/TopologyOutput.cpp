@@ -3,8 +3,11 @@
 #include <QStringList>
 
 #include "common/DbOpener.h"
+#include "common/UncarriedTexts.h"
 #include "handover/lottext/StandardLotText.h"
+#include "lots/LotNavigation.h"
 #include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
 
 namespace doza {
 
@@ -14,6 +17,7 @@ TopologyWrite WriteTopologyText(const QString &target, const QString &registerPa
     Database reg, memo, title;
     bool opened = false;
     bool read = false;
+    UncarriedTexts uncarried;
     try {
         opened =
             DB_OpenReadOnly(reg, registerPath) && DB_OpenReadOnly(memo, memoPath) && DB_OpenReadOnly(title, titlePath);
@@ -24,7 +28,8 @@ TopologyWrite WriteTopologyText(const QString &target, const QString &registerPa
                 StandardLotRows rows;
                 // A lot gone from the register since the listing has no line.
                 if (reader.Read(key, rows))
-                    lines << TopologyLotLine(rows, appraiserNo);
+                    lines << TopologyLotLine(rows, appraiserNo, &uncarried,
+                                             LotLabel(key.lotNo, key.lotNo1, key.lotNo2, QStringLiteral("－")));
             }
             read = true;
         }
@@ -36,6 +41,10 @@ TopologyWrite WriteTopologyText(const QString &target, const QString &registerPa
     DB_Close(reg);
     if (!opened)
         return TopologyWrite::NotOpened;
+    if (read && !uncarried.isEmpty()) {
+        MsgBox(uncarried.message(QString::fromUtf16(kStandardLotFileName)), vbExclamation);
+        return TopologyWrite::Failed;
+    }
     return WriteStandardLotFile(target, lines, read) ? TopologyWrite::Written : TopologyWrite::Failed;
 }
 

@@ -9,7 +9,7 @@ namespace doza {
 
 enum class TopologyWrite {
     NotOpened, // a database could not be opened; its opener has shown the error box
-    Failed,    // a read or the file failed, and was told; an old file stays as it was
+    Failed,    // a read or the file failed, or a text the file cannot carry was named; an old file stays as it was
     Written,
 };
 

@@ -88,19 +88,13 @@ QStringList cutBy(const QString &text, QuoteRule rule) {
 }
 } // namespace
 
-QStringList CutQuotedLine(const QString &line, qsizetype expectedCount) {
+QStringList CutQuotedLine(const QString &line) {
     QString text = line;
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
     if (text.isEmpty())
         return {};
-    QStringList fields = cutBy(text, QuoteRule::Doubled);
-    if (expectedCount > 0 && fields.size() != expectedCount && text.contains(u'"')) {
-        QStringList older = cutBy(text, QuoteRule::Undoubled);
-        if (older.size() == expectedCount)
-            return older;
-    }
-    return fields;
+    return cutBy(text, QuoteRule::Undoubled);
 }
 
 QString FieldOr(const QStringList &fields, int index) {
@@ -127,12 +121,12 @@ void QuotedLineReader::Close() {
     m_lineNo = 0;
 }
 
-bool QuotedLineReader::Next(QStringList &fields, qsizetype expectedCount) {
+bool QuotedLineReader::Next(QStringList &fields) {
     QStringView line;
     if (!m_reader || !m_reader->readLine(line, false))
         return false;
     ++m_lineNo;
-    fields = CutQuotedLine(line.toString(), expectedCount);
+    fields = CutQuotedLine(line.toString());
     return true;
 }
 

@@ -14,16 +14,15 @@ class Cp932TextReader;
 
 // The line with a quote inside a quoted field as "()@@@@@()", a comma inside quotes as "??@@@@@??", and
 // "”", "“", "，" anywhere as "$$@@@@@$$", "##@@@@@##", "!!@@@@@!!". The quotes that open and close a field
-// stay.
-QString EscapeQuotedSpecials(const QString &line, QuoteRule rule = QuoteRule::Doubled);
+// stay. A quote inside a quoted field closes it only before a comma or at the line end (Undoubled), so two
+// quotes side by side inside a text stay two.
+QString EscapeQuotedSpecials(const QString &line, QuoteRule rule = QuoteRule::Undoubled);
 // Every placeholder of EscapeQuotedSpecials turned back into its character.
 QString UnescapePlaceholders(const QString &field);
 
 // The fields of one line: escaped, every remaining quote removed, split at the commas, each field unescaped.
-// An empty line has no fields; a trailing CR or LF left on the line is not part of the last field. Given the
-// count the line should have, a line of another count is cut again by the older undoubled rule, and that cut
-// is taken when it gives the count.
-QStringList CutQuotedLine(const QString &line, qsizetype expectedCount = 0);
+// An empty line has no fields; a trailing CR or LF left on the line is not part of the last field.
+QStringList CutQuotedLine(const QString &line);
 // The field at the index (from 0), the empty text for a line that has fewer fields.
 QString FieldOr(const QStringList &fields, int index);
 
@@ -38,8 +37,8 @@ public:
     // False when the file cannot be opened (found regardless of letter case).
     bool Open(const QString &path);
     void Close();
-    // The next line's fields (CutQuotedLine with the count); false at the end of the file.
-    bool Next(QStringList &fields, qsizetype expectedCount = 0);
+    // The next line's fields (CutQuotedLine); false at the end of the file.
+    bool Next(QStringList &fields);
     // Lines read so far (the header included).
     int LineNo() const { return m_lineNo; }
 

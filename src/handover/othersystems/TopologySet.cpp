@@ -85,24 +85,14 @@ QStringList SplitQuotedCsvLine(const QString &line) {
     return fields;
 }
 
-QStringList CutTopologyLine(const QString &line, qsizetype expectedCount) {
+QStringList CutTopologyLine(const QString &line) {
     if (line.isEmpty())
         return {};
-    const auto cut = [&line](QuoteRule rule) {
-        QString escaped = EscapeQuotedSpecials(line, rule);
-        escaped.remove(u'"');
-        QStringList fields = escaped.split(u',');
-        for (qsizetype i = 1; i < fields.size(); ++i)
-            fields[i] = UnescapePlaceholders(fields[i]);
-        return fields;
-    };
-    QStringList fields = cut(QuoteRule::Doubled);
-    // A line of another count may come from a file that did not double its quotes.
-    if (expectedCount > 0 && fields.size() != expectedCount && line.contains(u'"')) {
-        QStringList older = cut(QuoteRule::Undoubled);
-        if (older.size() == expectedCount)
-            return older;
-    }
+    QString escaped = EscapeQuotedSpecials(line, QuoteRule::Undoubled);
+    escaped.remove(u'"');
+    QStringList fields = escaped.split(u',');
+    for (qsizetype i = 1; i < fields.size(); ++i)
+        fields[i] = UnescapePlaceholders(fields[i]);
     return fields;
 }
 

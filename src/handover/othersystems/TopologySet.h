@@ -33,8 +33,9 @@ QString FindTopologyFile(const QString &standardFile, TopologyFile file);
 // comma has an empty last field.
 QStringList SplitQuotedCsvLine(const QString &line);
 // Fields of a line of the placeholder-cut files: escaped, every quote removed, split at the commas, the
-// placeholders turned back in every field after the first. An empty line has no fields.
-QStringList CutTopologyLine(const QString &line, qsizetype expectedCount = 0);
+// placeholders turned back in every field after the first (a quote inside a text closes it only before a
+// comma or at the line end). An empty line has no fields.
+QStringList CutTopologyLine(const QString &line);
 
 // Field positions (from 0).
 namespace topo_appraiser {

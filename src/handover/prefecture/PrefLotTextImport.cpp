@@ -373,9 +373,11 @@ double ChangeRate(double a, double b) {
     return RoundValue(a / b * 100, 1, -1);
 }
 
-bool ReadTakuchiText(GridModel &grid, const QString &path) {
+bool ReadTakuchiText(GridModel &grid, const QString &path, PrefSkippedLines *skipped) {
     QuotedLineReader reader;
     bool ok = true;
+    PrefSkippedLines passed;
+    passed.fieldCount = kPrefLotColumns;
     {
         const GridRedrawOff hold(&grid);
         // Rows of an earlier file never stay beside a failure to read this one.
@@ -384,15 +386,19 @@ bool ReadTakuchiText(GridModel &grid, const QString &path) {
             if (!reader.Open(path))
                 throw TakuchiReadError(U("ファイルを開けません。"));
             QStringList fields;
-            if (!reader.Next(fields, kPrefLotColumns))
+            if (!reader.Next(fields))
                 throw TakuchiReadError(U("ファイルが空です。"));
             // A file of another layout would list nothing without a word.
             if (fields.size() != kPrefLotColumns)
                 throw TakuchiReadError(U("見出し行が%1項目です（%2項目の標準宅地.txtではありません）。")
                                            .arg(fields.size())
                                            .arg(kPrefLotColumns));
-            while (reader.Next(fields, kPrefLotColumns)) {
-                if (fields.size() != kPrefLotColumns || isHeadingLine(fields))
+            while (reader.Next(fields)) {
+                if (fields.size() != kPrefLotColumns) {
+                    passed.note(reader.LineNo());
+                    continue;
+                }
+                if (isHeadingLine(fields))
                     continue;
                 appendRow(grid, fields);
             }
@@ -405,10 +411,12 @@ bool ReadTakuchiText(GridModel &grid, const QString &path) {
         }
         reader.Close();
     }
+    if (skipped)
+        *skipped = passed;
     return ok;
 }
 
-void ImportTakuchiText(GridModel &grid) {
+void ImportTakuchiText(GridModel &grid, const PrefSkippedLines &skipped) {
     try {
         const std::optional<TitleStart> title = readTitle();
         if (!title)
@@ -427,7 +435,7 @@ void ImportTakuchiText(GridModel &grid) {
         MsgBox(e.text, vbExclamation);
         return;
     }
-    MsgBox(U("取込が完了しました。"), vbInformation);
+    MsgBox(PrefCompletionText(skipped), vbInformation);
 }
 
 } // namespace doza

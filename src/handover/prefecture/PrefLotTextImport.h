@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+#include "handover/prefecture/PrefTextImports.h"
+
 namespace doza {
 
 class Database;
@@ -16,13 +18,15 @@ inline constexpr int kTakuchiGridColumns = 208;
 
 // Replaces the grid's rows with the lots of the file, unticked. Lines of another field count and repeated
 // heading lines are passed over. False after the failure message (a file that cannot be read, an empty file, a
-// heading line that is not 207 columns); the rows read before it stay.
-bool ReadTakuchiText(GridModel &grid, const QString &path);
+// heading line that is not 207 columns); the rows read before it stay. `skipped` counts the lines of another
+// field count.
+bool ReadTakuchiText(GridModel &grid, const QString &path, PrefSkippedLines *skipped = nullptr);
 
 // Stores the ticked rows and tells the outcome. Ticked rows without a lot number, with one too long for the files
 // or with one that another ticked row repeats are refused before anything is written. A failure ends the run:
-// the lots stored before it stay stored, the lot being stored is left as it was.
-void ImportTakuchiText(GridModel &grid);
+// the lots stored before it stay stored, the lot being stored is left as it was. The completion names the lines
+// the reading passed over (`skipped`).
+void ImportTakuchiText(GridModel &grid, const PrefSkippedLines &skipped = {});
 
 // a ÷ b × 100 to one decimal, half away from zero; 0 when a or b is 0.
 double ChangeRate(double a, double b);

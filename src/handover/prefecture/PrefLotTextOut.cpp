@@ -7,9 +7,11 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "common/UncarriedTexts.h"
 #include "handover/lottext/StandardLotText.h"
 #include "handover/prefecture/PrefExport.h"
 #include "handover/prefecture/PrefWorkDb.h"
+#include "lots/LotNavigation.h"
 #include "lots/RegisterStore.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -58,6 +60,7 @@ void ExportTakuchiText(const PrefExportRequest &request) {
     // when it is whole: a failure leaves the old file as it was and is told, never reported as done.
     QStringList lines{StandardLotHeadingLine(kPrefLotColumns)};
     bool read = false;
+    UncarriedTexts uncarried;
     try {
         StandardLotReader reader(reg, &memo);
         for (const LotKey &key : request.lots) {
@@ -66,13 +69,19 @@ void ExportTakuchiText(const PrefExportRequest &request) {
             StandardLotRows rows;
             // A lot missing from the register gets no line.
             if (reader.Read(key, rows))
-                lines << PrefLotLine(rows, request.municipalityNo);
+                lines << PrefLotLine(rows, request.municipalityNo, &uncarried,
+                                     LotLabel(key.lotNo, key.lotNo1, key.lotNo2, QStringLiteral("－")));
         }
         read = true;
     } catch (const DbError &e) {
         ShowErrorBox(e, reg.Name());
     } catch (const std::exception &e) {
         ShowErrorBox(0, QString::fromLocal8Bit(e.what()), reg.Name());
+    }
+    // A text the file cannot carry as it stands is named, and no file is written.
+    if (read && !uncarried.isEmpty()) {
+        MsgBox(uncarried.message(fileName), vbExclamation);
+        return;
     }
     if (!WriteStandardLotFile(target, lines, read))
         return;

@@ -61,8 +61,19 @@ QStringList cutPlaceholderLine(const QString &line) {
     return escaped.split(u',');
 }
 
-bool readText(GridModel &grid, const QString &path, const TextLayout &layout) {
+bool readText(GridModel &grid, const QString &path, const TextLayout &layout, PrefSkippedLines *skipped) {
     const int count = TopologyFieldCount(layout.file);
+    PrefSkippedLines passed;
+    passed.fieldCount = count;
+    // What the reading passed over is told with the store's completion.
+    struct Keep {
+        PrefSkippedLines &passed;
+        PrefSkippedLines *skipped;
+        ~Keep() {
+            if (skipped)
+                *skipped = passed;
+        }
+    } keep{passed, skipped};
     Cp932TextReader reader;
     const GridRedrawOff hold(&grid);
     try {
@@ -74,10 +85,14 @@ bool readText(GridModel &grid, const QString &path, const TextLayout &layout) {
         // A NUL or bytes that are no CP932 text would be listed and stored as they decode: refused first.
         if (const QString fault = TextFileFaultMessage(path); !fault.isEmpty())
             throw PrefTextReadError{fault};
+        int lineNo = 1;
         while (reader.readLine(line, false)) {
+            ++lineNo;
             QStringList fields = cutPlaceholderLine(line.toString());
-            if (fields.size() != count)
+            if (fields.size() != count) {
+                passed.note(lineNo);
                 continue;
+            }
             if (headLast >= count)
                 throw PrefTextReadError{U(kIndexOutOfRange)};
             for (qsizetype i = 1; i <= headLast; ++i)
@@ -221,7 +236,17 @@ void writeIncomeReason(LotTransaction &tx, const GridModel &grid, int row, const
                       cell(grid, 28, row));
 }
 
-bool storeLots(GridModel &grid, LotWrite write) {
+} // namespace
+
+// The store's completion, with the lines the reading passed over.
+QString PrefCompletionText(const PrefSkippedLines &skipped) {
+    const QString note = PrefSkippedLinesText(skipped);
+    return U("取込が完了しました。") + (note.isEmpty() ? QString() : U("\n\n") + note);
+}
+
+namespace {
+
+bool storeLots(GridModel &grid, LotWrite write, const PrefSkippedLines &skipped) {
     const std::vector<int> ticked = TickedRows(grid, kTick);
     if (ticked.empty()) {
         MsgBox(U("取込対象が選択されていません。"), vbExclamation);
@@ -252,22 +277,31 @@ bool storeLots(GridModel &grid, LotWrite write) {
         MsgBox(errorText(e), vbExclamation);
         return false;
     }
-    MsgBox(U("取込が完了しました。"), vbInformation);
+    MsgBox(PrefCompletionText(skipped), vbInformation);
     return true;
 }
 
 } // namespace
 
-bool ReadAppraiserText(GridModel &grid, const QString &path) {
-    return readText(grid, path, kAppraiserText);
+QString PrefSkippedLinesText(const PrefSkippedLines &skipped) {
+    if (skipped.count == 0)
+        return {};
+    return U("項目数が%1ではない行が%2行あったため、その行は一覧に読み込まず、取り込んでいません（最初は%3行目）。")
+        .arg(skipped.fieldCount)
+        .arg(skipped.count)
+        .arg(skipped.firstLine);
 }
 
-bool ReadSentenceText(GridModel &grid, const QString &path) {
-    return readText(grid, path, kSentenceText);
+bool ReadAppraiserText(GridModel &grid, const QString &path, PrefSkippedLines *skipped) {
+    return readText(grid, path, kAppraiserText, skipped);
 }
 
-bool ReadIncomeText(GridModel &grid, const QString &path) {
-    return readText(grid, path, kIncomeText);
+bool ReadSentenceText(GridModel &grid, const QString &path, PrefSkippedLines *skipped) {
+    return readText(grid, path, kSentenceText, skipped);
+}
+
+bool ReadIncomeText(GridModel &grid, const QString &path, PrefSkippedLines *skipped) {
+    return readText(grid, path, kIncomeText, skipped);
 }
 
 QString LookupPrefectureName(qint16 code) {
@@ -276,7 +310,7 @@ QString LookupPrefectureName(qint16 code) {
     return LotCode_LookupOut(LotCodePath(LotCodePrefecture, 0), code, QStringLiteral("IDX2"), found, name);
 }
 
-bool StoreAppraiser(GridModel &grid) {
+bool StoreAppraiser(GridModel &grid, const PrefSkippedLines &skipped) {
     const std::vector<int> ticked = TickedRows(grid, kTick);
     if (ticked.empty()) {
         MsgBox(U("取込対象が選択されていません。"), vbExclamation);
@@ -320,16 +354,18 @@ bool StoreAppraiser(GridModel &grid) {
                 U("」だけを取り込みました。") + U("\n") + U("チェックした他の%1件（").arg(ticked.size() - 1) +
                 others.join(U("、")) + U("）は取り込んでいません。");
     }
+    if (const QString note = PrefSkippedLinesText(skipped); !note.isEmpty())
+        done += U("\n\n") + note;
     MsgBox(done, vbInformation);
     return true;
 }
 
-bool StoreSentences(GridModel &grid) {
-    return storeLots(grid, writeSentences);
+bool StoreSentences(GridModel &grid, const PrefSkippedLines &skipped) {
+    return storeLots(grid, writeSentences, skipped);
 }
 
-bool StoreIncomeReasons(GridModel &grid) {
-    return storeLots(grid, writeIncomeReason);
+bool StoreIncomeReasons(GridModel &grid, const PrefSkippedLines &skipped) {
+    return storeLots(grid, writeIncomeReason, skipped);
 }
 
 void EnsureLotInTree(const LotKey &key) {

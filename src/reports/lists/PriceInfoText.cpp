@@ -13,6 +13,7 @@
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "exchange/ColumnTextFile.h"
+#include "common/UncarriedTexts.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "lots/LotKey.h"
@@ -20,7 +21,6 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -45,9 +45,9 @@ const QString kTable = QStringLiteral("主テーブル");
 const QString kIndex = QStringLiteral("IDX1");
 const QString kCrLf = QStringLiteral("\r\n");
 
-// A text item in quotes, a quote inside doubled, a line break inside as CR LF.
+// A text item in quotes as it stands: a quote inside is written once, as the receivers read it.
 QString text(const QString &value) {
-    return CsvQuoted(value);
+    return QuotedAsIs(value);
 }
 
 QString number(double value) {
@@ -163,7 +163,8 @@ struct LineContext {
     QString codeFile;
 };
 
-QString lotLine(const LineContext &c, const ListRow &row, const QString &display) {
+// The lot's line; each text item the file cannot carry as it stands is noted under the lot's number.
+QString lotLine(const LineContext &c, const ListRow &row, const QString &display, UncarriedTexts &problems) {
     const TitleInfo &t = titleInfo();
     const QString city = VbFormat(t.prefectureNo, QStringLiteral("00")) + VbFormat(t.gdShikuNo, QStringLiteral("000"));
     auto reg = [&](const char16_t *field) {
@@ -174,6 +175,13 @@ QString lotLine(const LineContext &c, const ListRow &row, const QString &display
     };
     const QString use = Nz_Str(reg(u"用途区分"));
     QStringList items;
+    // Each operand of the chain below runs after the items before it are in (left to right), so the count
+    // names the item being made.
+    const auto text = [&](const QString &value) {
+        problems.check(display, QString::fromUtf16(kNames[std::min<qsizetype>(items.size(), std::size(kNames) - 1)]),
+                       value, CsvLineBreaks::Keep, {});
+        return price_info::text(value);
+    };
     items << text(city + u'/' + display) << text(city) << text(display) << text(Nz_Str(reg(u"担当鑑定士")))
           << text(VbFormat(c.date.year(), QStringLiteral("0000")) + VbFormat(c.date.month, QStringLiteral("00")))
           << number(c.kind == 1 ? 0 : row.rates[size_t(c.kind - 2)])
@@ -341,6 +349,7 @@ Outcome WritePriceInfoFile(int kind, const TimeList &list, const RunArgs &args) 
     if (FileExists(relPath) && !retrying([&] { rel.openOn(relPath); }))
         return abandon();
 
+    UncarriedTexts problems;
     const LineContext context{kind, date, args.useTable, reg, rel,
                               AddBackslash(folders().gszUnifiedCodePath) + QStringLiteral("CODE_017.MDB")};
     const int total = int(list.rows.size());
@@ -351,7 +360,7 @@ Outcome WritePriceInfoFile(int kind, const TimeList &list, const RunArgs &args) 
             const QString display = LotNumberDisplay(row.lotNo, row.lotNo1, row.lotNo2);
             status(U("宅地番号：") + display);
             QString line;
-            if (!retrying([&] { line = lotLine(context, row, display); }))
+            if (!retrying([&] { line = lotLine(context, row, display, problems); }))
                 return abandon();
             lines << line;
             file.Put(line, true, u',');
@@ -361,6 +370,12 @@ Outcome WritePriceInfoFile(int kind, const TimeList &list, const RunArgs &args) 
     meter(0, total);
     reg.close();
     rel.close();
+    // A text the file cannot carry is named, and the work copy is not put in place of the last one.
+    if (!problems.isEmpty()) {
+        file.Cancel();
+        MsgBox(problems.message(name), vbOKOnly | vbExclamation);
+        return Outcome::NotDelivered;
+    }
 
     bool closed = file.Close();
     while (!closed) {

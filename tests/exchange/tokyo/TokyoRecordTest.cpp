@@ -3,14 +3,16 @@
 #include <QSet>
 #include <malloc.h>
 
+#include "common/UncarriedTexts.h"
+#include "handover/tokyo/output/TokyoOutputWriter.h"
 #include "exchange/tokyo/TokyoColumns.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
-#include "support/StandardCsv.h"
 #include "support/TestEnv.h"
+#include "support/QuotedTextCases.h"
 
 using namespace doza;
 
@@ -146,65 +148,44 @@ TEST_F(TokyoRecord, NumbersKeepTheirTextUnlessNegativeUnderRuleZero) {
     }
 }
 
-TEST_F(TokyoRecord, AQuoteBeforeACommaCannotBreakTheLine) {
-    rec.SetCOLDATA(5, U("a\",b\"c"));
-    rec.SetCOLDATA(6, 2027);
-    const QByteArray written = line();
-    EXPECT_TRUE(written.startsWith(ToCp932(U("\"\",\"\",\"\",\"\",\"a\"\",b\"\"c\",2027,"))));
-    readLine(written, 0);
-    EXPECT_EQ(rec.COLDATA(5).toString(), U("a\",b\"c"));
-    EXPECT_EQ(rec.COLDATA(6).toDouble(), 2027);
+// Quotes are written once, as the Bureau reads them. Texts holding quotes at the start, inside, doubled and at the
+// end, and commas, read back exactly through the format's reader, in a column inside the line and in the last
+// one; a quote directly before a comma, a line break or a tab cannot be carried and is named instead.
+TEST_F(TokyoRecord, QuotesAndCommasReadBackExactlyOrAreNamed) {
+    int wide = 0; // a text column inside the line wide enough for every text
+    for (int c = 9; c <= rec.DataCnt() && !wide; ++c)
+        if (rec.Column(c).isText() && rec.Length(c) >= 20 && (c < 250 || c > 268))
+            wide = c;
+    ASSERT_GT(wide, 0);
+    ASSERT_GE(rec.Length(790), 20);
+    for (const auto &c : test::kQuotedTextCases) {
+        SCOPED_TRACE(c.text);
+        rec.ClearData();
+        rec.SetCOLDATA(wide, U(c.text));
+        rec.SetCOLDATA(790, U(c.text));
+        rec.SetCOLDATA(6, 2027);
+        UncarriedTexts problems;
+        CheckTokyoTexts(rec, problems, U("千代田 1－1"));
+        if (!c.carried) {
+            ASSERT_EQ(problems.size(), 2);
+            EXPECT_TRUE(problems.message(U("x.txt")).contains(U("千代田 1－1　") + rec.ColName(wide)));
+            continue;
+        }
+        EXPECT_TRUE(problems.isEmpty());
+        const QByteArray written = line();
+        EXPECT_TRUE(written.contains(ToCp932(U(",\"") + U(c.text) + U("\","))));
+        readLine(written, 0);
+        EXPECT_EQ(rec.COLDATA(wide).toString(), U(c.text));
+        EXPECT_EQ(rec.COLDATA(790).toString(), U(c.text));
+        EXPECT_EQ(rec.COLDATA(6).toDouble(), 2027);
+    }
 }
 
-// Texts holding quotes, commas and line breaks read back through the format's reader and a standard CSV reader
-// as the same 790 fields (line breaks dropped, as the format has them).
-TEST_F(TokyoRecord, QuotesCommasAndLineBreaksReadBackAsWritten) {
-    const char *texts[] = {"\"", "\"\"", "a\",b", "\"x", "y\"", ",\",\r\n\"", "p\rq\nr\"s\","};
-    ASSERT_TRUE(rec.FileWriteOpenText(path("out.txt"), true));
-    for (const char *t : texts) {
-        rec.ClearData();
-        rec.SetCOLDATA(5, U(t));
-        rec.SetCOLDATA(790, U(t));
-        rec.SetCOLDATA(6, 2027);
-        EXPECT_FALSE(rec.FileWrite_JireiH27(true)) << t;
-    }
-    ASSERT_TRUE(rec.FileCloseText());
-
-    ClsTokyoFmt2027 back;
-    back.InitClass(QString(), 3);
-    ASSERT_TRUE(back.FileReadOpenText(path("out.txt")));
-    std::vector<QStringList> own;
-    for (const char *t : texts) {
-        EXPECT_EQ(back.FileReadExJIREI(), 0) << t;
-        QString expected = U(t);
-        expected.remove(u'\r').remove(u'\n');
-        EXPECT_EQ(back.COLDATA(5).toString(), expected);
-        EXPECT_EQ(back.COLDATA(790).toString(), expected);
-        EXPECT_EQ(back.COLDATA(6).toDouble(), 2027);
-        QStringList texts; // the number columns' fields are compared by count only: a number reads as a double
-        for (int i = 1; i <= back.DataCnt(); ++i)
-            if (back.Column(i).isText())
-                texts << back.COLDATA(i).toString();
-        own.push_back(texts);
-    }
-    EXPECT_EQ(back.FileReadExJIREI(), -2);
-    back.FileCloseText();
-
-    if (!test::StandardCsvAvailable())
-        GTEST_SKIP() << "python3 is not installed";
-    QString error;
-    const auto standard = test::ReadWithStandardCsv(path("out.txt"), &error);
-    ASSERT_TRUE(standard) << error.toStdString();
-    ASSERT_EQ(standard->size(), own.size()) << error.toStdString();
-    for (size_t r = 0; r < own.size(); ++r) {
-        const QStringList &fields = (*standard)[r];
-        ASSERT_EQ(fields.size(), 790) << r;
-        QStringList texts;
-        for (int i = 1; i <= back.DataCnt(); ++i)
-            if (back.Column(i).isText())
-                texts << fields.at(i - 1);
-        EXPECT_EQ(texts, own[r]) << r;
-    }
+// A doubled quote inside a quoted text, as other writers double a quote, reads as the two quotes it is.
+TEST_F(TokyoRecord, ADoubledQuoteReadsAsTwoQuotes) {
+    readLine(lineWith(ToCp932(U("\"x\",\"y\",\"z\",\"w\",\"a\"\"b\",2027")), 6), 0);
+    EXPECT_EQ(rec.COLDATA(5).toString(), U("a\"\"b"));
+    EXPECT_EQ(rec.COLDATA(6).toDouble(), 2027);
 }
 
 // A line written without doubled quotes, as the Bureau's files are, whose text ends in a quote: read by the

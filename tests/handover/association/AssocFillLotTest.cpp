@@ -350,7 +350,9 @@ TEST_F(AssocFillLotTest, MemoPricesFillThePreviousValuesAndTheOpinion) {
     EXPECT_EQ(rec.RecordLine(), cleared);
 }
 
-TEST_F(AssocFillLotTest, MissingDatabasesLeaveTheColumnsClearedAndOnlyTheMemoPricesAreReported) {
+// A missing memo-price file is the municipality whose memo prices were never entered: the run tells that once
+// (AssocMemoPricesMissingText), the filler shows no error box.
+TEST_F(AssocFillLotTest, MissingDatabasesLeaveTheColumnsClearedWithoutABox) {
     for (int kind = 1; kind <= 3; ++kind) {
         SCOPED_TRACE(kind);
         start(kind);
@@ -364,10 +366,8 @@ TEST_F(AssocFillLotTest, MissingDatabasesLeaveTheColumnsClearedAndOnlyTheMemoPri
     start(1);
     const QString cleared = rec.RecordLine();
     MsgBoxResponder r;
-    r.answer(vbOK, U("SI_007_M.MDB"));
     PRN_SI_03_3(rec, lot);
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(r.calls().size(), 1u);
+    EXPECT_TRUE(r.calls().empty());
     EXPECT_EQ(rec.RecordLine(), cleared);
     // The opener did not leave a file behind.
     EXPECT_FALSE(FileExists(LotFilePath(U("SI_007_M.MDB"))));

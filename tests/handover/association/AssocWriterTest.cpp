@@ -211,6 +211,43 @@ TEST_F(AssocWriterTest, NoLotToWriteMakesNoFileAndKeepsTheLastOnes) {
     EXPECT_TRUE(seen.status.isEmpty());
 }
 
+// Texts go into the files as they stand, as the association reads them: a quote directly before a comma or a
+// line break cannot be carried. The run names every such lot and column in one message before any file is
+// written, and the files of the last run stay as they were.
+TEST_F(AssocWriterTest, TextsTheFilesCannotCarryAreNamedAndNothingIsWritten) {
+    const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7), row(U("宅"), 2, 0, 203, 7),
+                                            row(U("宅"), 3, 0, 203, 7)};
+    double position = 0;
+    addLot(lot(U("宅"), 1, 0), ++position, {{U("担当鑑定士№"), 7.0}, {U("所在地番"), U("東町\"1\",2")}});
+    addLot(lot(U("宅"), 2, 0), ++position, {{U("担当鑑定士№"), 7.0}, {U("住居表示"), U("一丁目\r\n2番")}});
+    addLot(lot(U("宅"), 3, 0), ++position, {{U("担当鑑定士№"), 7.0}, {U("所在地番"), U("\"東町\"1,2\"")}});
+    writeFile(U("data/0001/HYOUTAKU_10.TXT"), "last run\r\n");
+    Seen seen;
+    AssocRun run{rows, options(), hooksFor(seen)};
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("ファイルを書き出しませんでした。"));
+    EXPECT_EQ(MAIN_CNV(run), AssocWriteResult::Uncarried);
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    const QString told = boxes.calls()[0].prompt;
+    EXPECT_TRUE(told.contains(U("「HYOUTAKU_10.TXT」"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(U("宅 1　所在及び地番：「\"」の直後に「,」"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(U("宅 2　住居表示：改行があります"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(U("「HYOUTAKU_20.TXT」"))) << told.toStdString(); // 所在及び地番 there too
+    EXPECT_FALSE(told.contains(U("宅 3"))) << told.toStdString(); // its quotes can be carried
+    EXPECT_EQ(readFile(U("data/0001/HYOUTAKU_10.TXT")), QByteArray("last run\r\n"));
+    for (const QString &file : kAssocFiles.mid(1))
+        EXPECT_FALSE(QFile::exists(inWork(file))) << file.toStdString();
+
+    // With the texts carried, the same run writes them as they stand.
+    const std::vector<AssocGridRow> third = {rows[2]};
+    AssocRun again{third, options(), hooksFor(seen)};
+    MsgBoxResponder none;
+    EXPECT_EQ(MAIN_CNV(again), AssocWriteResult::Written);
+    EXPECT_TRUE(none.calls().empty());
+    EXPECT_TRUE(readFile(U("data/0001/HYOUTAKU_10.TXT")).contains(ToCp932(U(",\"\"東町\"1,2\"\","))));
+}
+
 TEST_F(AssocWriterTest, AFileThatCannotTakeItsPlaceIsTold) {
     const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7)};
     addLots(rows);

@@ -295,6 +295,30 @@ TEST_F(CSVout11Test, ARunWritesTheMarkedLotsAndCopiesOnceForCopiesOutsideOneToNi
     }
 }
 
+// A municipality whose memo prices were never entered has no memo-price file: the run writes the files and its
+// completion says in plain words which file is missing and what was left empty, with no error box.
+TEST_F(CSVout11Test, WithoutAMemoPriceFileTheCompletionSaysWhatWasLeftEmpty) {
+    standardLots();
+    ASSERT_TRUE(QFile::remove(inWork(U("SI_007_M.MDB"))));
+    CSVout11 w;
+    ready(w);
+    w.CSCmdBtn1[0]->click();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    const QString told = boxes.calls()[0].prompt;
+    EXPECT_TRUE(told.contains(U("メモ価格のファイル（SI_007_M.MDB）はまだありません"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(U("「前回標準価格」「前回鑑定価格」「ブロック幹事等意見」は空欄で出力しました。")))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(U("3024")));
+    for (const QString &file : kAssocFiles)
+        EXPECT_EQ(recordLines(inWork(file)), 2) << file.toStdString();
+    EXPECT_FALSE(QFile::exists(inWork(U("SI_007_M.MDB"))));
+    w.close();
+}
+
 TEST_F(CSVout11Test, TheAbbreviationSettingLeavesLotsWithoutOne) {
     standardLots();
     gtSettings().LotNumberAbbrev = 1;

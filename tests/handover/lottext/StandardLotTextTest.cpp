@@ -6,6 +6,7 @@
 
 #include "common/DbOpener.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "handover/lottext/StandardLotText.h"
 #include "handover/othersystems/QuotedLine.h"
 #include "handover/othersystems/TopologySet.h"
@@ -16,7 +17,7 @@
 #include "storage/RegisterDb.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
-#include "support/StandardCsv.h"
+#include "support/QuotedTextCases.h"
 
 using namespace doza;
 
@@ -109,7 +110,7 @@ QString q(const char16_t *text) {
 QString expectedTopologyLine() {
     QStringList l;
     l << "5" << q(u"主要標準宅地") << q(u"                   4") << q(u"910") << "7" << kQQ << q(u"東町1丁目2番") << kQQ
-      << q(u"東町1-2-3") << q(u"山田\"\"太郎") << q(u"本町通り") << "150.5" << kQQ << "98000"
+      << q(u"東町1-2-3") << q(u"山田\"太郎") << q(u"本町通り") << "150.5" << kQQ << "98000"
       << "100000";
     repeat(l, 3, kQQ); // 16-18
     l << q(u"4") << q(u"2") << "6" << q(u"1") << kQQ << q(u"歩道あり,片側") << kQQ;
@@ -142,7 +143,7 @@ QString expectedPrefLine() {
     QStringList l;
     l << "5" << q(u"主要標準宅地") << q(u"12 3 － 4") << ""
       << "7"
-      << "" << q(u"1丁目2番") << kQQ << q(u"東町1-2-3") << q(u"山田\"\"太郎") << kQQ << "150.5" << kQQ << "98000"
+      << "" << q(u"1丁目2番") << kQQ << q(u"東町1-2-3") << q(u"山田\"太郎") << kQQ << "150.5" << kQQ << "98000"
       << "100000";
     repeat(l, 8, ""); // 16-23
     l << q(u"歩道あり,片側");
@@ -413,35 +414,46 @@ TEST(StandardLotLayoutTest, PrefLotNumberAndCoordinates) {
     EXPECT_EQ(PrefCoordinate(139.12345678912, 10), 1391234567.0);
 }
 
-// A lot whose texts hold quotes, commas and line breaks: each layout's file reads back through the import that
-// takes it and through a standard CSV reader as the same fields (line breaks dropped: the readers take one
-// line at a time).
-TEST(StandardLotLayoutTest, QuotesCommasAndLineBreaksReadBackAsWritten) {
-    StandardLotRows rows;
-    rows.reg = textLotRegister();
-    rows.reg.insert(U(u"市区町村"), U(u"\"区\""));
-    rows.reg.insert(U(u"所在地番"), U(u"1\",2\r\n3\r4\n\""));
+// Texts holding quotes at the start, inside, doubled and at the end, and commas, are written in quotes as they
+// stand and read back exactly through each layout's import reader; a quote directly before a comma, a line break
+// or a tab cannot be carried by a file read one line at a time and is named with the lot and the column.
+TEST(StandardLotLayoutTest, QuotesAndCommasReadBackExactlyOrAreNamed) {
     QTemporaryDir dir;
-    struct Layout {
-        QString line;
-        int columns;
-        QStringList (*cut)(const QString &, qsizetype);
-        QString column7;
-    } layouts[] = {{TopologyLotLine(rows, 17.0), kTopologyLotColumns, &CutTopologyLine, U(u"\"区\"1\",234\"")},
-                   {PrefLotLine(rows, 7), kPrefLotColumns, &CutQuotedLine, U(u"1\",234\"")}};
-    for (const Layout &l : layouts) {
-        const QString file = dir.filePath(QString::number(l.columns) + U(u"標準宅地.txt"));
-        ASSERT_TRUE(WriteStandardLotFile(file, {StandardLotHeadingLine(l.columns), l.line}));
-        Cp932TextReader reader;
-        ASSERT_TRUE(reader.open(file));
-        std::vector<QStringList> own;
-        QStringView line;
-        while (reader.readLine(line, false))
-            own.push_back(l.cut(line.toString(), 0));
-        ASSERT_EQ(own.size(), 2u);
-        EXPECT_EQ(own[1].size(), l.columns);
-        EXPECT_EQ(own[1].value(6), l.column7) << l.columns;
-        test::ExpectStandardCsvReads(file, own);
+    for (const auto &c : test::kQuotedTextCases) {
+        SCOPED_TRACE(c.text);
+        StandardLotRows rows;
+        rows.reg = textLotRegister();
+        rows.reg.insert(U(u"所有者名"), U(c.text)); // column 10 of both layouts
+        rows.other = QVariantMap{{U(u"街路その他"), U(c.text)}}; // column 24
+        struct Layout {
+            int columns;
+            QStringList (*cut)(const QString &);
+        } layouts[] = {{kTopologyLotColumns, &CutTopologyLine}, {kPrefLotColumns, &CutQuotedLine}};
+        for (const Layout &l : layouts) {
+            UncarriedTexts problems;
+            const QString line = l.columns == kTopologyLotColumns
+                                     ? TopologyLotLine(rows, 17.0, &problems, U(u"宅 1"))
+                                     : PrefLotLine(rows, 7, &problems, U(u"宅 1"));
+            if (!c.carried) {
+                EXPECT_EQ(problems.size(), 2) << l.columns;
+                EXPECT_TRUE(problems.message(U(u"標準宅地.txt")).contains(U(u"宅 1　所有者")));
+                EXPECT_TRUE(problems.message(U(u"標準宅地.txt")).contains(U(u"宅 1　他街路条件名")));
+                continue;
+            }
+            EXPECT_TRUE(problems.isEmpty()) << l.columns;
+            const QString file = dir.filePath(QString::number(l.columns) + U(u"標準宅地.txt"));
+            ASSERT_TRUE(WriteStandardLotFile(file, {StandardLotHeadingLine(l.columns), line}));
+            Cp932TextReader reader;
+            ASSERT_TRUE(reader.open(file));
+            std::vector<QStringList> own;
+            QStringView read;
+            while (reader.readLine(read, false))
+                own.push_back(l.cut(read.toString()));
+            ASSERT_EQ(own.size(), 2u);
+            EXPECT_EQ(own[1].size(), l.columns);
+            EXPECT_EQ(own[1].value(9), U(c.text)) << l.columns;
+            EXPECT_EQ(own[1].value(23), U(c.text)) << l.columns;
+        }
     }
 }
 

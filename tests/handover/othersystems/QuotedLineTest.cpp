@@ -27,8 +27,10 @@ TEST(QuotedLine, CutsLinesIntoFields) {
         {"quotes removed", "\"1\",\"abc\",\"x\"", {"1", "abc", "x"}},
         {"comma inside quotes", "1,\"東町,西町\",3", {"1", "東町,西町", "3"}},
         {"comma in the last quoted field", "1,\"a,b\"", {"1", "a,b"}},
-        {"doubled quote comes back as one", "1,\"a\"\"b\",c", {"1", "a\"b", "c"}},
-        {"doubled quote before a comma of the text", "1,\"a\"\",b\",c", {"1", "a\",b", "c"}},
+        {"doubled quote comes back as two", "1,\"a\"\"b\",c", {"1", "a\"\"b", "c"}},
+        {"a quote before a comma closes the field", "1,\"a\",b\",c", {"1", "a", "b,c"}},
+        {"a quote ending a text", "1,\"a\"\",c", {"1", "a\"", "c"}},
+        {"a quote ending the last text", "1,\"a\"\"", {"1", "a\""}},
         {"quote inside a field", "1,\"5\"角地\",c", {"1", "5\"角地", "c"}},
         {"empty fields", "1,,\"\",", {"1", "", "", ""}},
         {"fewer fields", "7", {"7"}},
@@ -49,7 +51,8 @@ TEST(QuotedLine, CutsLinesIntoFields) {
 
 TEST(QuotedLine, EscapesOnlyWhatSplittingWouldBreak) {
     EXPECT_EQ(EscapeQuotedSpecials(U("1,\"a,b\",c")), U("1,\"a??@@@@@??b\",c"));
-    EXPECT_EQ(EscapeQuotedSpecials(U("\"a\"\"b\"")), U("\"a()@@@@@()b\""));
+    EXPECT_EQ(EscapeQuotedSpecials(U("\"a\"\"b\"")), U("\"a()@@@@@()()@@@@@()b\""));
+    EXPECT_EQ(EscapeQuotedSpecials(U("\"a\"b\"")), U("\"a()@@@@@()b\""));
     EXPECT_EQ(EscapeQuotedSpecials(U("”“，")), U("$$@@@@@$$##@@@@@##!!@@@@@!!"));
     // A quote that ends the line closes its field even when nothing follows.
     EXPECT_EQ(EscapeQuotedSpecials(U("\"a\"")), U("\"a\""));

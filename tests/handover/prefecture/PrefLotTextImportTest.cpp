@@ -18,7 +18,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
-#include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/CodeMasters.h"
 #include "settings/MasterListSupport.h"
@@ -43,9 +42,9 @@ QString takuchiLine(const TakuchiFields &fields, int count = kPrefLotColumns) {
     return out.join(u',');
 }
 
-// A text as the file's writer quotes it.
+// A text as the file's writer quotes it: as it stands, a quote inside written once.
 QString quotedText(const char *text) {
-    return CsvQuoted(U(text), CsvLineBreaks::Remove);
+    return u'"' + U(text) + u'"';
 }
 
 class PrefLotTextImportTest : public LotTestEnv {
@@ -188,14 +187,16 @@ TEST_F(PrefLotTextImportTest, ReadingListsOnlyLotLinesOfTheFullWidth) {
     EXPECT_EQ(grid.GetText(76, 2), U("東町 一丁目"));
 }
 
-// A line of a file that did not double its quotes, whose text ends in a quote, is still listed.
-TEST_F(PrefLotTextImportTest, AnUndoubledLineWhoseTextEndsInAQuoteIsListed) {
-    const QString file =
-        writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}, {10, u'"' + U("山田\"花子\"") + u'"'}})});
+// A text ending in a quote is listed as it stands; two quotes side by side, as other writers double a quote,
+// stay two.
+TEST_F(PrefLotTextImportTest, QuotesInsideATextAreListedAsTheyStand) {
+    const QString file = writeTakuchi({takuchiLine(
+        {{1, "1"}, {3, quotedText("11")}, {10, u'"' + U("山田\"花子\"") + u'"'}, {9, quotedText("a\"\"b")}})});
     InitTakuchiGrid(grid);
     ASSERT_TRUE(ReadTakuchiText(grid, file));
     ASSERT_EQ(grid.MaxRows(), 1);
     EXPECT_EQ(grid.GetText(11, 1), U("山田\"花子\""));
+    EXPECT_EQ(grid.GetText(10, 1), U("a\"\"b"));
 }
 
 TEST_F(PrefLotTextImportTest, FileOnlyWithItsHeadingListsNothing) {
@@ -517,6 +518,34 @@ TEST_F(PrefLotTextImportTest, ScreenListsTheFileAndStoresTheTickedLot) {
     SetPrefImportMode(5, saved);
     EXPECT_FALSE(reg("11", "整理番号").isValid());
     EXPECT_EQ(reg("12", "整理番号").toDouble(), 2.0);
+}
+
+// Lines of another field count are not listed; the completion of the store counts them and names the first.
+TEST_F(PrefLotTextImportTest, TheScreensCompletionCountsTheLinesOfAnotherFieldCount) {
+    const PrefImportMode saved = SetPrefImportMode(5, {});
+    InstallPrefLotTextImport();
+    const QString file = writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}}),
+                                       takuchiLine({{1, "2"}, {3, quotedText("12")}}, kPrefLotColumns - 1),
+                                       takuchiLine({{1, "3"}, {3, quotedText("13")}}),
+                                       takuchiLine({{1, "4"}, {3, quotedText("14")}}, kPrefLotColumns + 1)});
+    {
+        SI_IMP_XLS form;
+        form.InitImportScreen(5);
+        form.imTxt0->setText(file);
+        form.CmdNext_Click();
+        ASSERT_EQ(form.grid().MaxRows(), 2);
+        form.Spd_DblClick(1, 1);
+        boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));
+        form.CmdOk_Click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("項目数が207ではない行が2行")))
+            << boxes.calls()[1].prompt.toStdString();
+        EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("最初は3行目"))) << boxes.calls()[1].prompt.toStdString();
+        form.close();
+    }
+    SetPrefImportMode(5, saved);
+    EXPECT_EQ(reg("11", "整理番号").toDouble(), 1.0);
 }
 
 } // namespace

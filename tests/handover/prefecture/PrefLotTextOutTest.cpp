@@ -181,6 +181,30 @@ TEST_F(PrefLotTextOutTest, DeclinedRunsLeaveNoFileAndKeepAnOldOne) {
     EXPECT_EQ(outFile(), ToCp932(StandardLotHeadingLine(kPrefLotColumns) + "\r\n" + lineOf(kPrefOutA) + "\r\n"));
 }
 
+// Texts go into the file as they stand; one the file cannot carry (a quote before a comma, a line break, which
+// would split the lot's line) is named with its lot and column, and no file is written: an old one stays.
+TEST_F(PrefLotTextOutTest, TextsTheFileCannotCarryAreNamedAndNoFileIsWritten) {
+    PutLotRow(U(u"SI_007_H.MDB"), mkRegister, kPrefOutC,
+              {{U(u"整理番号"), 6.0}, {U(u"所在地番"), U(u"2番\",3")}, {U(u"所有者名"), U(u"山田\r\n花子")}});
+    QFile old(target());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("標準宅地txtを作成しますか？"));
+    boxes.answer(vbOK, U("を上書きしてもよいですか？"));
+    boxes.answer(vbOK, U("ファイルを書き出しませんでした。"));
+    ExportTakuchiText(request({kPrefOutA, kPrefOutC}));
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    const QString told = boxes.calls()[2].prompt;
+    EXPECT_TRUE(told.contains(U(u"商－2　町丁目字：「\"」の直後に「,」"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(U(u"商－2　所有者：改行があります"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(U(u"12 3－4"))) << told.toStdString();
+    EXPECT_EQ(outFile(), QByteArray("old"));
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(PrefLotTextOutTest, MissingDatabasesAreMadeAndTheFileHoldsTheHeadingOnly) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("作成しますか？"));

@@ -440,7 +440,9 @@ TEST_F(PrefRoundTrip, StandardLotTextBringsBackEveryFieldItCarries) {
     ASSERT_EQ(opened.size(), 1);
     emptyWorkFiles({regFile(), memoFile(), U("SI_04.MDB")});
 
-    readTickStore(InitTakuchiGrid, ReadTakuchiText, ImportTakuchiText, out + U("/標準宅地.txt"), 14,
+    readTickStore(
+        InitTakuchiGrid, [](GridModel &g, const QString &f) { return ReadTakuchiText(g, f); },
+        [](GridModel &g) { ImportTakuchiText(g); }, out + U("/標準宅地.txt"), 14,
                   "取込が完了しました。");
     if (HasFatalFailure())
         return;

@@ -11,7 +11,8 @@
 #include "reports/lists/PriceInfoText.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/MasterDbs.h"
-#include "support/StandardCsv.h"
+#include "exchange/FieldText.h"
+#include "support/QuotedTextCases.h"
 
 namespace doza::test {
 namespace price_info_text_test {
@@ -112,7 +113,7 @@ TEST_F(PriceInfoTextTest, WritesTheNamesLineAndOneLinePerTickedLot) {
     const QString expected =
         kNames +
         "\"11007/A 1\",\"11007\",\"A 1\",\"鑑定太郎\",\"202501\",101.5,101500,\"住宅\",\"住宅地\",\"市街化区域\","
-        "\"第一種低層住居専用地域\",\"東通り\",\"東町\",\"東町1-1,\"\"北\"\"\",\"東駅 "
+        "\"第一種低層住居専用地域\",\"東通り\",\"東町\",\"東町1-1,\"北\"\",\"東駅 "
         "北口\",350.5,\"P\",\"11201\",\"川口市\","
         "\"00000\",\"\",\"\",\"\",\"東町(県)5-2\",\"\"\r\n"
         "\"11007/B\",\"11007\",\"B\",\"\",\"202501\",0,0,\"\",\"\",\"\",\"\",\"\",\"東町\",\"\",\"\",0,\"\",\"\",\"\","
@@ -133,24 +134,40 @@ TEST_F(PriceInfoTextTest, WritesTheNamesLineAndOneLinePerTickedLot) {
     EXPECT_EQ(beeps, 0);
 }
 
-// Texts holding quotes, commas and line breaks read back as the same fields through the program's CSV reader
-// and a standard one.
-TEST_F(PriceInfoTextTest, QuotesCommasAndLineBreaksReadBackAsWritten) {
-    const QString address = "東町\"1\",2\r3\n4\r\n\"";
-    putLot(registerFile(), lot("A", 1), {{"所在地番", address}, {"路線名", "\"\""}, {"最寄駅", ",\""}});
-    list.rows = {row(true, "A", 1), row(true, "B")};
-    ASSERT_EQ(write(2), Outcome::Delivered);
-
-    const QString file = outFile("KAKAKU_2025_01.txt");
-    const std::vector<QStringList> own = ReadWithCsvReader(file);
-    ASSERT_EQ(own.size(), 3u);
-    for (const QStringList &r : own)
-        EXPECT_EQ(r.size(), 25);
-    EXPECT_EQ(own[1].value(13), "東町\"1\",2\r\n3\r\n4\r\n\""); // every line break as CR LF
-    EXPECT_EQ(own[1].value(11), "\"\"");
-    EXPECT_EQ(own[1].value(14), ",\"");
-
-    ExpectStandardCsvReads(file, own);
+// Texts are written in quotes as they stand, as the receivers read them. Quotes at the start, inside, doubled
+// and at the end, and commas, read back exactly by the file's rule (a quote inside a quoted text is a character
+// of it unless the comma or the line end follows); a quote directly before a comma or a line break cannot be
+// carried: the lot and the item are named and no file is written or delivered.
+TEST_F(PriceInfoTextTest, QuotesAndCommasReadBackExactlyOrAreNamed) {
+    double n = 0;
+    for (const auto &c : test::kQuotedTextCases) {
+        SCOPED_TRACE(c.text);
+        QFile::remove(workFile("KAKAKU_2025_01.txt"));
+        QFile::remove(outFile("KAKAKU_2025_01.txt"));
+        ++n; // a lot of its own for each text
+        putLot(registerFile(), lot("A", n), {{"所在地番", c.text}, {"最寄駅", c.text}});
+        list.rows = {row(true, "A", n)};
+        const QString where = "A " + QString::number(n) + "　";
+        if (!c.carried) {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, "ファイルを書き出しませんでした。");
+            EXPECT_EQ(write(2), Outcome::NotDelivered);
+            EXPECT_TRUE(boxes.allAnswered());
+            ASSERT_EQ(boxes.calls().size(), 1u);
+            EXPECT_TRUE(boxes.calls()[0].prompt.contains(where + "所在及び地番")) << boxes.calls()[0].prompt.toStdString();
+            EXPECT_TRUE(boxes.calls()[0].prompt.contains(where + "最寄駅・駅名")) << boxes.calls()[0].prompt.toStdString();
+            EXPECT_FALSE(QFile::exists(workFile("KAKAKU_2025_01.txt")));
+            EXPECT_FALSE(QFile::exists(outFile("KAKAKU_2025_01.txt")));
+            continue;
+        }
+        ASSERT_EQ(write(2), Outcome::Delivered);
+        const QStringList lines = text(outFile("KAKAKU_2025_01.txt")).split("\r\n");
+        ASSERT_EQ(lines.size(), 3); // the names line, the lot and the empty rest after the last CR LF
+        const QStringList fields = SplitQuotedLine(lines[1], u',', false, QuoteRule::Undoubled);
+        ASSERT_EQ(fields.size(), 25);
+        EXPECT_EQ(fields[13], c.text);
+        EXPECT_EQ(fields[14], c.text);
+    }
 }
 
 TEST_F(PriceInfoTextTest, TaxUseClassIsTheTablesFirstRowOrTheUseClassItself) {

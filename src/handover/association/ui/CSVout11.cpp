@@ -305,9 +305,13 @@ void CSVout11::REST_START() {
     };
     const AssocWriteResult written = MAIN_CNV(run);
     m_failed = written == AssocWriteResult::Failed || written == AssocWriteResult::NothingMarked ||
-               written == AssocWriteResult::NothingToWrite;
-    if (written == AssocWriteResult::Written)
+               written == AssocWriteResult::NothingToWrite || written == AssocWriteResult::Uncarried;
+    if (written == AssocWriteResult::Written) {
         m_skippedNote = AssocSkippedText(run.skipped, doza::MAIN_BAN(rows), run.options.byAbbrev);
+        if (run.memoPricesMissing)
+            m_skippedNote += (m_skippedNote.isEmpty() ? QString() : U("\r\n\r\n")) +
+                             AssocMemoPricesMissingText(run.options.shikuNo);
+    }
     if (written == AssocWriteResult::Written && !stopRequested()) {
         const QString destination = ImTxtDrive->text();
         if (FD_COPY(copies, run.options.workFolder, destination, run.hooks) == AssocCopyResult::Stopped)

@@ -341,7 +341,7 @@ bool TopologyRun::Begin(const QString &standardFile, int listedRows) {
     }
     // The file is read once for the run: each lot's line is the first one with its number.
     for (int n = 0; n < listedRows && !text.EOFText(); ++n) {
-        TopologyFileLine line(CutTopologyLine(text.FileReadGetLine(), kStandardLotFullColumns));
+        TopologyFileLine line(CutTopologyLine(text.FileReadGetLine()));
         d->lines.try_emplace(line.Trimmed(U("画地番号")), std::move(line));
     }
     text.CloseText();

@@ -53,12 +53,12 @@ void InstallPrefLotTextImport() {
     steps.initGrid = &InitTakuchiGrid;
     steps.read = [](SI_IMP_XLS &form, const QString &path) {
         // A failed read is not remembered, so the next 次へ reads the file again.
-        const bool read = ReadTakuchiText(form.grid(), path);
+        const bool read = ReadTakuchiText(form.grid(), path, &form.skippedLines());
         ColourPrefImportRows(form.grid());
         if (!read)
             throw std::runtime_error("read failed");
     };
-    steps.store = [](SI_IMP_XLS &form) { ImportTakuchiText(form.grid()); };
+    steps.store = [](SI_IMP_XLS &form) { ImportTakuchiText(form.grid(), form.skippedLines()); };
     SetPrefImportMode(5, std::move(steps));
 }
 

@@ -73,21 +73,21 @@ void InitIncomeGrid(GridModel &grid) {
 
 void InstallPrefTextImports() {
     // A failed read is thrown on, so the screen does not take the file as read.
-    using Reader = bool (*)(GridModel &, const QString &);
+    using Reader = bool (*)(GridModel &, const QString &, PrefSkippedLines *);
     auto read = [](Reader reader) {
         return [reader](SI_IMP_XLS &form, const QString &path) {
-            const bool read = reader(form.grid(), path);
+            const bool read = reader(form.grid(), path, &form.skippedLines());
             ColourPrefImportRows(form.grid());
             if (!read)
                 throw std::runtime_error("read failed");
         };
     };
     SetPrefImportMode(2, {InitAppraiserGrid, read(ReadAppraiserText),
-                          [](SI_IMP_XLS &form) { StoreAppraiser(form.grid()); }});
+                          [](SI_IMP_XLS &form) { StoreAppraiser(form.grid(), form.skippedLines()); }});
     SetPrefImportMode(3, {InitSentenceGrid, read(ReadSentenceText),
-                          [](SI_IMP_XLS &form) { StoreSentences(form.grid()); }});
+                          [](SI_IMP_XLS &form) { StoreSentences(form.grid(), form.skippedLines()); }});
     SetPrefImportMode(4, {InitIncomeGrid, read(ReadIncomeText),
-                          [](SI_IMP_XLS &form) { StoreIncomeReasons(form.grid()); }});
+                          [](SI_IMP_XLS &form) { StoreIncomeReasons(form.grid(), form.skippedLines()); }});
 }
 
 } // namespace doza

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "handover/prefecture/PrefTextImports.h"
 #include "handover/prefecture/ui/PrefGridForm.h"
 
 class QFrame;
@@ -56,6 +57,8 @@ public:
 
     // The page shown (0 file, 1 list), -1 when neither.
     int visiblePage() const;
+    // The lines the last reading passed over, for the store's completion.
+    PrefSkippedLines &skippedLines() { return m_skipped; }
 
     void Command1_Click();
     void CmdNext_Click();
@@ -83,6 +86,7 @@ private:
     QString iniKey() const;
 
     QString m_lastRead; // the path last read into the grid
+    PrefSkippedLines m_skipped;
 };
 
 // Installs the six modes' steps (called by RegisterSI_IMP_XLS).

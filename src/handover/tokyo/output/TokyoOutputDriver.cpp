@@ -9,6 +9,7 @@
 #include "grid/GridTypes.h"
 #include "handover/tokyo/TokyoKey.h"
 #include "handover/tokyo/output/TokyoOutputFill.h"
+#include "lots/LotNavigation.h"
 #include "lots/LotRecompute.h"
 #include "platform/text/VbText.h"
 #include "reports/output/AttachedFiles.h"
@@ -155,6 +156,7 @@ void FillOutputGrid(TokyoOutputFill &fill, const std::vector<TokyoFillerStep> &s
                     const TokyoOutputProgress &progress) {
     fill.pointMissing = false;
     fill.fillFailures.clear();
+    fill.staleLots.clear();
     GridModel *g = fill.grid.Spd;
     if (!g)
         return;
@@ -179,7 +181,10 @@ void FillOutputGrid(TokyoOutputFill &fill, const std::vector<TokyoFillerStep> &s
     // Every lot first: an attached file is held, so the chain could not open it while a filler reads it.
     fill.CloseSlots();
     for (int i = 0; i < total; ++i) {
-        guarded([&] { RecomputeLot(rows[size_t(i)].key, 0); });
+        const LotKey &key = rows[size_t(i)].key;
+        // The fillers would read the values stored before: such a lot must not reach the file.
+        if (!guarded([&] { RecomputeLot(key, 0); }))
+            fill.staleLots << LotLabel(key.lotNo, key.lotNo1, key.lotNo2, QStringLiteral("－"));
         tell(i + 1, total);
     }
 

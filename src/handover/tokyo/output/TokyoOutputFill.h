@@ -41,6 +41,7 @@ struct TokyoOutputFill {
     int shurui = 0;             // 種類区分 of the row being filled, 3 read as 1
     bool pointMissing = false;  // a published-point row found no data
     QStringList fillFailures;   // one line per filler that left columns at their defaults (FillOutputGrid)
+    QStringList staleLots;      // the lots whose recomputation failed, named as the lot list names them
     FactorItemArrays items;     // the factor-item rows the fillers load (Set_Hyojunkomoku)
 
     // A database slot (1 to 10) opened on the work folder's file when it is not open yet; null when the file

@@ -3,10 +3,14 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "common/UncarriedTexts.h"
+#include "exchange/ColumnTextFile.h"
 #include "exchange/tokyo/TokyoRecord.h"
 #include "grid/ClaSpread.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
+#include "handover/tokyo/TokyoKey.h"
+#include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 
@@ -65,19 +69,50 @@ QVariant TokyoOutputColumnValue(ClaSpread &grid, const ClsTokyoFmt2027 &fmt, int
     return value;
 }
 
+namespace {
+
+void setRowValues(ClaSpread &grid, ClsTokyoFmt2027 &fmt, int row) {
+    for (int col = 3; col <= grid.Spd->MaxCols(); ++col)
+        fmt.SetCOLDATA(col - 2, TokyoOutputColumnValue(grid, fmt, row, col - 2));
+}
+
+} // namespace
+
+void CheckTokyoTexts(const ClsTokyoFmt2027 &fmt, UncarriedTexts &problems, const QString &where) {
+    for (int pos = 1; pos <= fmt.DataCnt(); ++pos) {
+        const ColumnDef &c = fmt.Column(pos);
+        if (!c.isText() || (pos >= 250 && pos <= 268) || (c.Value.isValid() && c.Value.isNull()))
+            continue;
+        problems.check(where, c.ColName, JireiH27Text(c), CsvLineBreaks::Keep, {});
+    }
+}
+
+QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt) {
+    UncarriedTexts problems;
+    for (int row = 1; row <= grid.Spd->MaxRows(); ++row) {
+        if (!ticked(grid, row))
+            continue;
+        setRowValues(grid, fmt, row);
+        const std::optional<LotKey> key = TokyoRowKey(grid, row);
+        CheckTokyoTexts(fmt, problems,
+                        key ? LotLabel(key->lotNo, key->lotNo1, key->lotNo2, QStringLiteral("－"))
+                            : QString::number(row) + QStringLiteral("行目"));
+    }
+    fmt.ClearData();
+    return problems.isEmpty() ? QString() : problems.message(QStringLiteral("東京都共通フォーマット"));
+}
+
 bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path) {
     if (!fmt.FileWriteOpenText(path, true))
         return false;
     fmt.ClearData();
     GridModel *g = grid.Spd;
-    const int lastCol = g->MaxCols();
     bool failed = false;
     try {
         for (int row = 1; row <= g->MaxRows() && !failed; ++row) {
             if (!ticked(grid, row))
                 continue;
-            for (int col = 3; col <= lastCol; ++col)
-                fmt.SetCOLDATA(col - 2, TokyoOutputColumnValue(grid, fmt, row, col - 2));
+            setRowValues(grid, fmt, row);
             failed = fmt.FileWrite_JireiH27(true);
         }
     } catch (const std::exception &) {
@@ -91,20 +126,31 @@ bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path)
     return fmt.FileCloseText();
 }
 
-QString TokyoFillFailureText(const QStringList &fillFailures) {
-    return QStringLiteral("次の項目を作成できなかったため、該当する列は初期値のままです。\r\n\r\n") +
-           fillFailures.join(QStringLiteral("\r\n"));
+QString TokyoFillFailureText(const QStringList &fillFailures, const QStringList &staleLots) {
+    QStringList parts;
+    if (!fillFailures.isEmpty())
+        parts << QStringLiteral("次の項目を作成できなかったため、該当する列は初期値のままです。\r\n\r\n") +
+                     fillFailures.join(QStringLiteral("\r\n"));
+    if (!staleLots.isEmpty())
+        parts << QStringLiteral("次の標準宅地は再計算できなかったため、以前に保存された値のままです。\r\n\r\n") +
+                     staleLots.join(QStringLiteral("\r\n"));
+    return parts.join(QStringLiteral("\r\n\r\n"));
 }
 
 bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteRequest &request) {
-    if (!request.fillFailures.isEmpty()) {
-        MsgBox(TokyoFillFailureText(request.fillFailures) +
+    if (!request.fillFailures.isEmpty() || !request.staleLots.isEmpty()) {
+        MsgBox(TokyoFillFailureText(request.fillFailures, request.staleLots) +
                    QStringLiteral("\r\n\r\nTXT出力は行いませんでした。ファイルを確認後、画面を開き直してください。"),
                vbExclamation);
         return false;
     }
     if (request.appraiserNo <= 0) {
         MsgBox(QStringLiteral("表題入力にて、評価員番号を入力してください。"), vbInformation);
+        return false;
+    }
+    // A text the line cannot carry as it stands is named before anything is asked or written.
+    if (const QString uncarried = TokyoUncarriedTexts(grid, fmt); !uncarried.isEmpty()) {
+        MsgBox(uncarried, vbExclamation);
         return false;
     }
     const QString start = TokyoOutputStartFolder(request.workPath);

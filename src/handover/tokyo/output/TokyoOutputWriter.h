@@ -10,6 +10,7 @@ namespace doza {
 
 class ClaSpread;
 class ClsTokyoFmt2027;
+class UncarriedTexts;
 
 // "TKH" + the appraiser number as at least four digits + "_" + yyyymmddhhnnss + ".txt".
 QString TokyoOutputFileName(const QString &appraiserNo, const QDateTime &now);
@@ -19,6 +20,12 @@ QString TokyoOutputStartFolder(const QString &workPath);
 
 // The value of format column c of a grid row as the file takes it.
 QVariant TokyoOutputColumnValue(ClaSpread &grid, const ClsTokyoFmt2027 &fmt, int row, int c);
+// Notes each text of the record's current values that its line would not carry as it stands (a quote before a
+// comma, a line break, which the line drops), naming `where` and the column.
+void CheckTokyoTexts(const ClsTokyoFmt2027 &fmt, UncarriedTexts &problems, const QString &where);
+// The message naming each ticked row's lot and column whose text the file cannot carry as it stands; empty when
+// every text can be written.
+QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt);
 // Writes the ticked rows into the file, replacing it only when every line was written; false on failure.
 bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path);
 
@@ -26,15 +33,17 @@ struct TokyoWriteRequest {
     double appraiserNo = 0; // of the title panel
     QString appraiserText;  // names the file
     QString workPath;
-    // The lines of FillOutputGrid's fillFailures: the grid is incomplete and no file is written.
+    // The lines of FillOutputGrid's fillFailures and its stale lots: the grid is incomplete or out of date and
+    // no file is written.
     QStringList fillFailures;
+    QStringList staleLots;
     // The save dialog (start folder, offered name): the chosen path, empty on cancel.
     std::function<QString(const QString &startFolder, const QString &fileName)> chooseFile;
     std::function<void(bool on)> busy;
 };
 // What the screen tells after filling the grid when fillers failed: which filler, which file, and that those
-// columns kept their defaults.
-QString TokyoFillFailureText(const QStringList &fillFailures);
+// columns kept their defaults; and the lots that could not be recomputed, whose values are those stored before.
+QString TokyoFillFailureText(const QStringList &fillFailures, const QStringList &staleLots = {});
 // The whole run with its messages; true when the file was written. An incomplete grid is refused with the
 // failures named and nothing written.
 bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteRequest &request);

@@ -304,8 +304,8 @@ void SI_OPT_13_OUTPUT::LoadOutputGrid() {
     LblMsg->hide();
     m_running = false;
     Command1_Click(4);
-    if (m_fill && !m_fill->fillFailures.isEmpty())
-        MsgBox(TokyoFillFailureText(m_fill->fillFailures), vbExclamation);
+    if (m_fill && (!m_fill->fillFailures.isEmpty() || !m_fill->staleLots.isEmpty()))
+        MsgBox(TokyoFillFailureText(m_fill->fillFailures, m_fill->staleLots), vbExclamation);
     if (pr_PointMissing)
         MsgBox(
             QStringLiteral("正常に出力出来ませんでした。\r\n\r\n\r\n公示地・基準地にて、変更された情報があります。\r\n"
@@ -337,8 +337,10 @@ void SI_OPT_13_OUTPUT::Command1_Click(int index) {
         request.appraiserNo = Val(ImNumber1[2]->text());
         request.appraiserText = pr_HyokainNo;
         request.workPath = pr_WorkPath;
-        if (m_fill)
+        if (m_fill) {
             request.fillFailures = m_fill->fillFailures;
+            request.staleLots = m_fill->staleLots;
+        }
         request.chooseFile = [this](const QString &startFolder, const QString &fileName) {
             QString start = startFolder;
             QString title;

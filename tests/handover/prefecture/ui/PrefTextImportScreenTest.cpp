@@ -75,6 +75,11 @@ TEST_F(PrefTextImportScreenTest, SentenceModeListsTicksAndStores) {
     boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));
     form->CmdOk_Click();
     EXPECT_TRUE(boxes.allAnswered());
+    // The line of another field count is not listed, and the completion says so.
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("項目数が12ではない行が1行")))
+        << boxes.calls()[1].prompt.toStdString();
+    EXPECT_TRUE(boxes.calls()[1].prompt.contains(U("最初は4行目"))) << boxes.calls()[1].prompt.toStdString();
 
     Database db = Database::OpenDatabase(LotFilePath(U("SI_05.MDB")));
     Recordset rs = db.OpenRecordset(U("SELECT 標準宅地番号, 理由 FROM 主テーブル"), RecordsetType::Snapshot);

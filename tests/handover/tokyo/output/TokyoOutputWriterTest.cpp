@@ -92,9 +92,6 @@ TEST_F(TokyoOutputWriterTest, FileNameAndTheRunWithItsDialog) {
     EXPECT_EQ(TokyoOutputFileName(U("7"), QDateTime(QDate(2027, 3, 4), QTime(5, 6, 7))),
               U("TKH0007_20270304050607.txt"));
     const int text10 = column(true, 10);
-    // A quote inside is doubled, so that no reader ends the field early.
-    spd.CellValue(text10 + 2, 1, U("a\",b"));
-    grid.SetMaxRows(2); // unticked: not written
     QString offered, start;
     QString answer = path("out/ret");
     QDir().mkpath(path("out"));
@@ -107,6 +104,21 @@ TEST_F(TokyoOutputWriterTest, FileNameAndTheRunWithItsDialog) {
         offered = name;
         return answer;
     };
+    // Quotes are written once, as the Bureau reads them: a quote directly before a comma would end the text
+    // there, so the row and the column are named before the dialog and nothing is written.
+    spd.CellValue(text10 + 2, 1, U("a\",b"));
+    {
+        MsgBoxResponder refused;
+        refused.answer(vbOK, U("ファイルを書き出しませんでした。"));
+        EXPECT_FALSE(WriteTokyoFile(spd, fmt, r));
+        EXPECT_TRUE(refused.allAnswered());
+        EXPECT_TRUE(refused.calls().at(0).prompt.contains(U("1行目　") + fmt.ColName(text10)))
+            << refused.calls().at(0).prompt.toStdString();
+        EXPECT_TRUE(offered.isEmpty());
+        EXPECT_FALSE(QFile::exists(path("out/ret.csv")));
+    }
+    spd.CellValue(text10 + 2, 1, U("\"a\"\"b,c\""));
+    grid.SetMaxRows(2); // unticked: not written
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("TXT出力が完了しました。"));
     ASSERT_TRUE(WriteTokyoFile(spd, fmt, r));
@@ -115,8 +127,8 @@ TEST_F(TokyoOutputWriterTest, FileNameAndTheRunWithItsDialog) {
     // No extension: ".csv" is added; the folder is kept for the next run.
     const QByteArray bytes = readFile("out/ret.csv");
     EXPECT_EQ(bytes.count("\r\n"), 1);
-    EXPECT_TRUE(bytes.contains(ToCp932(U("\"a\"\",b\""))));
-    EXPECT_EQ(writtenFields("out/ret.csv").value(text10 - 1), U("a\",b"));
+    EXPECT_TRUE(bytes.contains(ToCp932(U(",\"\"a\"\"b,c\"\","))));
+    EXPECT_EQ(writtenFields("out/ret.csv").value(text10 - 1), U("\"a\"\"b,c\""));
     EXPECT_EQ(writtenFields("out/ret.csv").size(), 790);
     EXPECT_EQ(ReadIni(U("SI_OPT_13_OUTPUT"), U("出力パス"), work() + "Vovov.ini"), AddBackslash(path("out")));
     EXPECT_EQ(TokyoOutputStartFolder(work()), AddBackslash(path("out")));
@@ -212,7 +224,7 @@ TEST_F(TokyoOutputWriterTest, DistributedColumnsComeBackBitForBit) {
         {49, "緯度", 503012345.0},
         {50, "経度", 128000111.0},
         {51, "隣接", U("○")},
-        {195, "占有者名", U("株式会社\"東京\",本社@cl@二行目")},
+        {195, "占有者名", U("\"株式会社\"東京\"本社,支店@cl@二行目\"")},
         {197, "道路幅員", 6.5},
         {199, "路線の種別", U("一般")},
         {205, "最寄駅名", U("東京")},
@@ -268,9 +280,9 @@ TEST_F(TokyoOutputWriterTest, DistributedColumnsComeBackBitForBit) {
         cols.push_back(c.col);
     for (int col : cols)
         EXPECT_EQ(backFields.at(col - 1), sentFields.at(col - 1)) << col;
-    // The bytes of the texts too: the quotes inside doubled on both lines.
-    EXPECT_TRUE(readFile("back.txt").contains(ToCp932(U("\"株式会社\"\"東京\"\",本社@cl@二行目\""))));
-    EXPECT_EQ(backFields.at(195 - 1), U("株式会社\"東京\",本社@cl@二行目"));
+    // The bytes of the texts too: the quotes inside written once on both lines, as the Bureau reads them.
+    EXPECT_TRUE(readFile("back.txt").contains(ToCp932(U(",\"\"株式会社\"東京\"本社,支店@cl@二行目\"\","))));
+    EXPECT_EQ(backFields.at(195 - 1), U("\"株式会社\"東京\"本社,支店@cl@二行目\""));
     EXPECT_TRUE(readFile("back.txt").contains(",123.45,"));
     temp.Close();
 }

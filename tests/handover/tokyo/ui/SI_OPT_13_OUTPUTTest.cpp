@@ -16,6 +16,7 @@
 #include "controls/PagePrinter.h"
 #include "handover/tokyo/ui/SI_OPT_13_OUTPUT.h"
 #include "lots/LotRecompute.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -188,6 +189,38 @@ TEST_F(SI_OPT_13_OUTPUTTest, NoBoxOfTheOpeningShowsUnderTheWaitMessage) {
         form->close();
         form.reset();
     }
+}
+
+// A lot whose recomputation fails would be written from the values stored before: it is named after the
+// display and again at the write, and no file is written.
+TEST_F(SI_OPT_13_OUTPUTTest, ALotThatCannotBeRecomputedIsNamedAndNoFileIsWritten) {
+    AddPoint(U("千代田"), 1, 1, 1, 4, {{U("評価員番号"), 7}});
+    AddPoint(U("千代田"), 1, 1, 2, 4, {{U("評価員番号"), 7}});
+    SetLotRecompute([](const LotKey &key, int) {
+        if (key.lotNo2 == 2)
+            throw DbError(3049, "damaged");
+    });
+    QStringList told;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        told << call.prompt;
+        return vbOK;
+    });
+    SI_OPT_13_OUTPUT &w = open();
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told[0].contains(U("再計算できなかった"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(U("千代田 1－2"))) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains(U("千代田 1－1"))) << told[0].toStdString();
+    told.clear();
+    w.tool(U("ID_全ON"))->trigger();
+    answer = path("TKH.txt");
+    w.Command1[2]->click();
+    SetMsgBoxHandler(previous);
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told[0].contains(U("千代田 1－2"))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(U("TXT出力は行いませんでした。"))) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains(U("TXT出力が完了しました。")));
+    EXPECT_FALSE(QFile::exists(path("TKH.txt")));
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(SI_OPT_13_OUTPUTTest, AnEmptyPointTableOpensEmptyAndTwiceLeavesNoScratchFile) {
