@@ -276,7 +276,7 @@ public:
     ListRowKey shownKey() const override { return {}; }
     void showCase(const ListRowKey &) override {}
     void reloadShown() override {}
-    void saveShown() override {}
+    bool saveShown() override { return true; }
     void clearShown() override {}
 };
 
