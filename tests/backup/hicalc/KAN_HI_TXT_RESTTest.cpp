@@ -447,6 +447,14 @@ TEST_F(KAN_HI_TXT_RESTTest, FolderScreenNamesTheSetAndWhyItDoesNotUnpack) {
         EXPECT_FALSE(QFile::exists(path("TMP/HI_12.TXT")));
         EXPECT_FALSE(QFile::exists(path("HI_12.TXT")));
     }
+    // A list file counting no volume.
+    writeText(QStringLiteral("fd/QvBk_HI12.LST"), DrawingListFileText(0));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    display(form);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt,
+              U("復元に失敗しました。\n") + path("fd/QvBk_HI12.LST") + U("\nボリュームの数が読み取れません。"));
     EXPECT_FALSE(QFile::exists(hoseiDb()));
 }
 
