@@ -10,6 +10,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 
 namespace doza {
 
@@ -21,18 +22,48 @@ bool toldOnFailure(const ZipResult &result) {
     return result.ok();
 }
 
+// An unpack's failure names the archive above the reader's reason.
+bool toldExtract(const ZipResult &result, const QString &archivePath, const QString &shownName = QString()) {
+    if (!result.ok())
+        MsgBox(ArchiveFailureText(QString(), shownName.isEmpty() ? archivePath : shownName, result, archivePath),
+               vbOKOnly);
+    return result.ok();
+}
+
 } // namespace
 
-bool Zip_Extract(const QString &outputFolder, const QString &archivePath, const QString &password) {
+QString ArchiveFailureText(const QString &fixed, const QString &archive, const QString &reason) {
+    return (fixed.isEmpty() ? QString() : fixed + QLatin1Char('\n')) + archive + QLatin1Char('\n') + reason;
+}
+
+QString ArchiveFailureText(const QString &fixed, const QString &archive, const ZipResult &failure,
+                           const QString &opened) {
+    // The reader names the file it was given on the reason's last line; the archive stands above instead.
+    QString reason = failure.message;
+    for (const QString &named : {archive, opened}) {
+        if (!named.isEmpty() && reason.endsWith(QLatin1Char('\n') + named)) {
+            reason.chop(named.size() + 1);
+            break;
+        }
+    }
+    return ArchiveFailureText(fixed, archive, reason);
+}
+
+QString RestoreFailedText(const QString &archive, const ZipResult &failure, const QString &opened) {
+    return ArchiveFailureText(U("復元に失敗しました。"), archive, failure, opened);
+}
+
+bool Zip_Extract(const QString &outputFolder, const QString &archivePath, const QString &password,
+                 const QString &shownName) {
     if (archivePath.isEmpty() || !FileExists(archivePath))
         return false;
-    return toldOnFailure(ExtractZipArchive(archivePath, outputFolder, password));
+    return toldExtract(ExtractZipArchive(archivePath, outputFolder, password), archivePath, shownName);
 }
 
 bool Lzh_Extract(const QString &outputFolder, const QString &archivePath) {
     if (archivePath.isEmpty() || !FileExists(archivePath))
         return false;
-    return toldOnFailure(ExtractLzhArchive(archivePath, outputFolder));
+    return toldExtract(ExtractLzhArchive(archivePath, outputFolder), archivePath);
 }
 
 bool Zip_Create(const QString &fileOrPattern, const QString &archivePath, const QString &password) {

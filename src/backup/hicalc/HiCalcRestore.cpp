@@ -147,11 +147,23 @@ bool Restor_Folder(QWidget * /*owner*/, const QString &sourceFolder, const QStri
     const QString archive = target + setName + QStringLiteral(".lzh");
     if (FileExists(archive))
         QFile::remove(archive);
-    if (*count < 1 || !JoinDrawingVolumes(target, setName, *count, archive))
-        return failed();
+    if (*count < 1) {
+        MsgBox(ArchiveFailureText(U("復元に失敗しました。"), listFile, U("ボリュームの数が読み取れません。")),
+               vbOKOnly | vbCritical);
+        return false;
+    }
+    // A failure names the set on the source, not its joined copy in the target.
+    const QString shown = DrawingVolumesShown(from, setName, *count);
+    if (!JoinDrawingVolumes(target, setName, *count, archive)) {
+        MsgBox(ArchiveFailureText(U("復元に失敗しました。"), shown, U("ボリュームをつなげられません。")),
+               vbOKOnly | vbCritical);
+        return false;
+    }
     QStringList written;
-    if (!ExtractLzhArchive(archive, target, &written).ok())
-        return failed();
+    if (const ZipResult r = ExtractLzhArchive(archive, target, &written, shown); !r.ok()) {
+        MsgBox(RestoreFailedText(shown, r, archive), vbOKOnly | vbCritical);
+        return false;
+    }
     flatten(target, written);
     return true;
 }

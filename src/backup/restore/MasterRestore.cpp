@@ -15,6 +15,7 @@
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "common/ZipCommands.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -103,9 +104,10 @@ void MasterRestore::DISP_DATA(const QString &fdPath) {
         archivePath = Trim(fdPath).isEmpty() ? QString()
                                              : AddBackslash(named.absolutePath()) + named.baseName() + QStringLiteral(".zip");
         QTemporaryDir joinFolder(AddBackslash(AppPath()) + QStringLiteral("ZIPJOIN-XXXXXX"));
-        const QString archive = WholeArchive(fdPath, AddBackslash(joinFolder.path()) + named.baseName() +
-                                                         QStringLiteral(".zip"));
-        if (archive.isEmpty() || !PrepareZipSource(owner, archive, staging)) {
+        QString shown;
+        const QString archive = WholeArchive(
+            fdPath, AddBackslash(joinFolder.path()) + named.baseName() + QStringLiteral(".zip"), &shown);
+        if (archive.isEmpty() || !PrepareZipSource(owner, archive, staging, shown)) {
             grid().SetMaxRows(0);
             return;
         }
@@ -136,7 +138,9 @@ void MasterRestore::DISP_DATA(const QString &fdPath) {
     order = U("読込順");
 }
 
-QString MasterRestore::WholeArchive(const QString &fdPath, const QString &joined) {
+QString MasterRestore::WholeArchive(const QString &fdPath, const QString &joined, QString *shown) {
+    if (shown)
+        *shown = fdPath;
     if (Trim(fdPath).isEmpty())
         return fdPath;
     const QFileInfo named(fdPath);
@@ -148,13 +152,15 @@ QString MasterRestore::WholeArchive(const QString &fdPath, const QString &joined
     const QString list = ResolvePath(AddBackslash(folder) + base + QStringLiteral(".LST"));
     if (!FileExists(list))
         return fdPath;
-    const auto failed = [] {
-        MsgBox(U("復元に失敗しました。"), vbCritical);
+    // why: what failed and the file it concerns (none after a cancelled disk prompt).
+    const auto failed = [](const QString &file = QString(), const QString &why = QString()) {
+        MsgBox(file.isEmpty() ? U("復元に失敗しました。") : ArchiveFailureText(U("復元に失敗しました。"), file, why),
+               vbCritical);
         return QString();
     };
     const std::optional<int> count = ReadDrawingVolumeCount(list);
     if (!count || *count < 1)
-        return failed();
+        return failed(list, U("ボリュームの数が読み取れません。"));
     for (int n = 1; n <= *count; ++n) {
         while (!FileExists(ResolvePath(AddBackslash(folder) + DrawingVolumeName(base, n)))) {
             const QString prompt =
@@ -163,8 +169,11 @@ QString MasterRestore::WholeArchive(const QString &fdPath, const QString &joined
                 return failed();
         }
     }
+    const QString set = DrawingVolumesShown(AddBackslash(folder), base, *count);
     if (!JoinDrawingVolumes(folder, base, *count, joined))
-        return failed();
+        return failed(set, U("ボリュームをつなげられません。"));
+    if (shown)
+        *shown = set;
     return joined;
 }
 

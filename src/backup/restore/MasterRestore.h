@@ -70,9 +70,11 @@ public:
     void ReadChecks();
     static QString StagingFolder(); // "ZIP" under the program folder
     // The archive of FD_Path as one file: itself, or the volumes its list file ("<base>.LST") counts joined
-    // into `joined` (a missing volume asks for its disk; Cancel says "復元に失敗しました。"). Empty after a
-    // failure; FD_Path as it stands when it names neither.
-    QString WholeArchive(const QString &fdPath, const QString &joined);
+    // into `joined` (a missing volume asks for its disk; Cancel says "復元に失敗しました。", a list file
+    // without a count or volumes that do not join say it with the file and the reason). Empty after a
+    // failure; FD_Path as it stands when it names neither. `shown`: the archive as the user knows it (the
+    // volumes on the source for a joined set).
+    QString WholeArchive(const QString &fdPath, const QString &joined, QString *shown = nullptr);
 
 private:
     bool listFile(const QString &path);

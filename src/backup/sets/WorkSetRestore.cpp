@@ -208,8 +208,7 @@ WorkSetRestoreResult RestoreWorkSet(const WorkSetRestoreJob &job, const WorkSetP
     progress.show(U("ただ今、準備中・・・"));
     progress.setMeter(0, count + 1);
     // The set as the user knows it: its volumes on the source.
-    const QString shownSet = source + DrawingVolumeName(job.baseName, 1) +
-                             (count > 1 ? U("～") + DrawingVolumeName(job.baseName, count) : QString());
+    const QString shownSet = DrawingVolumesShown(source, job.baseName, count);
     // why: what failed and the file it concerns, shown under the message (empty after a cancelled question).
     const auto fail = [&](WorkSetRestoreResult result, const QString &stage, const QString &why = QString()) {
         if (!stage.isEmpty())

@@ -369,6 +369,11 @@ QString DrawingVolumeName(const QString &setName, int k) {
     return setName + QLatin1Char('.') + QStringLiteral("%1").arg(k - 1, 3, 10, QLatin1Char('0'));
 }
 
+QString DrawingVolumesShown(const QString &folder, const QString &setName, int count) {
+    return folder + DrawingVolumeName(setName, 1) +
+           (count > 1 ? QString(u'～') + DrawingVolumeName(setName, count) : QString());
+}
+
 bool JoinDrawingVolumes(const QString &folder, const QString &setName, int count, const QString &archive) {
     if (count < 1)
         return false;

@@ -67,6 +67,9 @@ std::optional<int> ReadDrawingVolumeCount(const QString &listFile, int *error = 
 
 // Name of volume k (1-based): the set name, "." and k - 1 as three digits.
 QString DrawingVolumeName(const QString &setName, int k);
+// A set's volumes as the user knows them, for messages: the folder (with its separator) and the first
+// volume's name, "～" and the last's when there are more.
+QString DrawingVolumesShown(const QString &folder, const QString &setName, int count);
 
 // Joins volumes 1..count of the folder in number order into the file `archive`; false when a volume is
 // missing or a write fails (nothing is left at `archive` then).

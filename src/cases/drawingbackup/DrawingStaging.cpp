@@ -140,7 +140,8 @@ QString GetRestName(const QString &folder) {
     return QString();
 }
 
-bool PrepareZipSource(QWidget * /*owner*/, const QString &archivePath, const QString &stagingFolder) {
+bool PrepareZipSource(QWidget * /*owner*/, const QString &archivePath, const QString &stagingFolder,
+                      const QString &shownName) {
     if (archivePath.isEmpty())
         return false;
     if (!IsFilePath(archivePath)) {
@@ -151,7 +152,7 @@ bool PrepareZipSource(QWidget * /*owner*/, const QString &archivePath, const QSt
     const QString staging = AddBackslash(stagingFolder);
     if (FolderExists(staging))
         emptyFolder(staging);
-    if (!Zip_Extract(staging, archivePath, DbPassword2())) {
+    if (!Zip_Extract(staging, archivePath, DbPassword2(), shownName)) {
         Beep();
         return false;
     }

@@ -35,8 +35,10 @@ QString GetRestName(const QString &folder);
 
 // Extracts the ZIP archive into the staging folder with the archive password of the settings (emptied
 // first). False, without a message, for an empty path; false after "指定先にはファイルが存在しません。…" when
-// no file is there; false with a beep after the reader's message when the extraction failed.
-bool PrepareZipSource(QWidget *owner, const QString &archivePath, const QString &stagingFolder);
+// no file is there; false with a beep after the archive (as `shownName` when the path is a joined set) and the
+// reader's message when the extraction failed.
+bool PrepareZipSource(QWidget *owner, const QString &archivePath, const QString &stagingFolder,
+                      const QString &shownName = QString());
 
 // Copies the folder "PDF" of the source folder into the folder named like the archive without its
 // extension, beside it (emptied first, or made). The target, or empty when there was no "PDF" folder or

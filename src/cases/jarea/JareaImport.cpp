@@ -10,6 +10,7 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "common/ZipCommands.h"
 #include "exchange/FieldText.h"
 #include "maps/MapCoords.h"
 #include "platform/archive/ZipArchive.h"
@@ -219,9 +220,10 @@ bool UnzipToStaging( const QString &zipFolder, const QString &zipName, const QSt
     }
     if (!withRetry([&] { return ShellCopy(archive, AddPathSep(staging), kShellCopyFlags); }))
         return false;
-    const ZipResult result = ExtractZipArchive(AddPathSep(staging) + PathFileName(archive), staging, QString());
+    const QString copy = AddPathSep(staging) + PathFileName(archive);
+    const ZipResult result = ExtractZipArchive(copy, staging, QString());
     if (!result.ok()) {
-        MsgBox(QStringLiteral("復元に失敗しました。"), vbCritical);
+        MsgBox(RestoreFailedText(archive, result, copy), vbCritical);
         return false;
     }
     return true;

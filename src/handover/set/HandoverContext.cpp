@@ -45,6 +45,38 @@ bool PrepareStagingFolder(const HandoverContext &ctx) {
     return false;
 }
 
+namespace {
+
+// The error number the retry prompt shows for a refused extraction.
+int unpackErrorNumber(ZipErrorKind kind) {
+    // Fixed per refusal, so that a kind the reader gains does not move the others: 52 for a source that is
+    // gone, a method the reader lacks as the damage it was once taken for.
+    switch (kind) {
+    case ZipErrorKind::None:
+        return 0;
+    case ZipErrorKind::NotFound:
+        return 52;
+    case ZipErrorKind::Damaged:
+    case ZipErrorKind::Unsupported:
+        return 2;
+    case ZipErrorKind::WrongPassword:
+        return 3;
+    case ZipErrorKind::UnsafeName:
+        return 4;
+    case ZipErrorKind::NoEntry:
+        return 5;
+    case ZipErrorKind::Io:
+        return 6;
+    case ZipErrorKind::TooLarge:
+        return 7;
+    case ZipErrorKind::NoRoom:
+        return 8;
+    }
+    return 2;
+}
+
+} // namespace
+
 bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool emptyFirst) {
     const QString archive = AddBackslash(ctx.sourceFolder) + baseName + QStringLiteral(".zip");
     if (!FileExists(archive)) {
@@ -60,8 +92,7 @@ bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool 
         const ZipResult r = ExtractZipArchive(archive, folder, DbPassword2());
         if (r.ok())
             return true;
-        // The archive library's result code stands for the error number; 52 for a source that is gone.
-        const int number = r.kind == ZipErrorKind::NotFound ? 52 : static_cast<int>(r.kind);
+        const int number = unpackErrorNumber(r.kind);
         // The short form without the description (the drawing steps' short form puts a blank after 番号).
         const QString text = number == 52 || number == 71 ? QStringLiteral("ディスクがセットされていません！")
                                                           : QStringLiteral("エラー番号") + QString::number(number) +

@@ -11,6 +11,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "common/ZipCommands.h"
 #include "exchange/PubFmt2027.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/cursor/Hourglass.h"
@@ -179,14 +180,6 @@ QStringList BuildSourceList(const QString &location, bool folderMode, const QStr
 
 QString PubStagingFolder() {
     return AddBackslash(AppPath()) + QStringLiteral("TMP");
-}
-
-QString RestoreFailedText(const QString &archive, const ZipResult &failure) {
-    QString reason = failure.message;
-    const QString named = QLatin1Char('\n') + archive;
-    if (reason.endsWith(named)) // the archive is named once, above the reason
-        reason.chop(named.size());
-    return U("復元に失敗しました。\n") + archive + QLatin1Char('\n') + reason;
 }
 
 bool UnpackPublicArchive(const QString &archive, const QString &folder) {

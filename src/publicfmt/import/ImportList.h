@@ -11,8 +11,6 @@
 
 namespace doza {
 
-struct ZipResult;
-
 // The wizard's kind options.
 inline constexpr int kPubKindDownload = 0;   // ①取引事例（宅地）, "*KOTEI_2026*.ptf"
 inline constexpr int kPubKindAttribute = 12; // ②取引事例, "*KOTEI_ZOKUSEI_2026*.ptf"
@@ -35,7 +33,6 @@ QString PubStagingFolder();
 // damaged archive, a name outside the folder or an entry too large ("復元に失敗しました。" followed by the
 // archive and the reason, RestoreFailedText), or a failure the user would not retry.
 bool UnpackPublicArchive(const QString &archive, const QString &folder);
-QString RestoreFailedText(const QString &archive, const ZipResult &failure);
 // The first file of the folder whose name does not end in ".zip"; empty when none.
 QString FirstUnpackedFile(const QString &folder);
 

@@ -2,6 +2,7 @@
 
 #include "common/ArchiveVolumes.h"
 #include "common/Paths.h"
+#include "common/ZipCommands.h"
 #include "platform/archive/LzhArchive.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/instance/ProgramFolder.h"
@@ -59,20 +60,25 @@ QString DiscWorkFolder() {
 }
 
 bool DiscExtract(const QString &archivePath, bool zip, const QString &password) {
+    const QString failed = QStringLiteral("ﾌｧｲﾙの解凍に失敗しました。");
     // The folder is emptied first, so that the text found afterwards can only come from this archive.
     const QString folder = DiscWorkFolder();
-    bool ok = PrepareWorkFolder(folder);
-    if (ok) {
-        const QString pw = Trim(password);
-        ZipResult r = zip ? ExtractZipArchive(archivePath, folder, pw) : ExtractLzhArchive(archivePath, folder);
-        // The reader refuses clear entries under a password; an unzip given one for a clear archive unpacks it.
-        if (zip && !pw.isEmpty() && r.kind == ZipErrorKind::WrongPassword)
-            r = ExtractZipArchive(archivePath, folder, QString());
-        ok = r.ok();
+    if (!PrepareWorkFolder(folder)) {
+        MsgBox(failed, vbCritical);
+        return false;
     }
-    if (!ok)
-        MsgBox(QStringLiteral("ﾌｧｲﾙの解凍に失敗しました。"), vbCritical);
-    return ok;
+    const QString pw = Trim(password);
+    ZipResult r = zip ? ExtractZipArchive(archivePath, folder, pw) : ExtractLzhArchive(archivePath, folder);
+    // The reader refuses clear entries under a password; an unzip given one for a clear archive unpacks it.
+    // A retry refused for want of a password says less than the first refusal (which may name damage too).
+    if (zip && !pw.isEmpty() && r.kind == ZipErrorKind::WrongPassword) {
+        ZipResult clear = ExtractZipArchive(archivePath, folder, QString());
+        if (clear.kind != ZipErrorKind::WrongPassword)
+            r = std::move(clear);
+    }
+    if (!r.ok())
+        MsgBox(ArchiveFailureText(failed, archivePath, r), vbCritical);
+    return r.ok();
 }
 
 } // namespace doza

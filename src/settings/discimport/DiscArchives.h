@@ -26,7 +26,7 @@ QString DiscMissingMessage(int kind);
 QString DiscWorkFolder();
 
 // Unpacks the archive into the emptied work folder (a ZIP with the password, blanks around it dropped).
-// A failure shows "ﾌｧｲﾙの解凍に失敗しました。" and gives false.
+// A failure shows "ﾌｧｲﾙの解凍に失敗しました。" (with the archive and the reader's reason after it) and gives false.
 bool DiscExtract(const QString &archivePath, bool zip, const QString &password);
 
 } // namespace doza

@@ -23,6 +23,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/arealists/BulkAreaFactor.h"
+#include "support/LzhFixture.h"
 #include "support/WhenShown.h"
 
 namespace doza {
@@ -406,6 +407,54 @@ TEST_F(KAN_HI_TXT_RESTTest, FolderScreenFailures) {
         form.CSCmdBtn1[3]->click();
         EXPECT_TRUE(boxes.allAnswered());
     }
+    EXPECT_FALSE(QFile::exists(hoseiDb()));
+}
+
+// An archive that does not unpack: the message, then the set on the source and the reader's reason; nothing
+// is listed, nothing of the archive lies in TMP or beside it. (An LZH set carries no password.)
+TEST_F(KAN_HI_TXT_RESTTest, FolderScreenNamesTheSetAndWhyItDoesNotUnpack) {
+    gszCallerName() = QStringLiteral("SI_OPT_008");
+    KAN_HI_TXT_REST form;
+    form.Prepare();
+    form.ImText1[0]->setText(path("fd"));
+    const QByteArray text = ToCp932(threeCases());
+    QByteArray badCrc = test::LzhFixtureArchive({{"HI_12.TXT", text, 1}});
+    badCrc[badCrc.size() - 2] = 'X'; // the last data byte
+    const QString failed = U("復元に失敗しました。\n") + path("fd/QvBk_HI12.000") + U("\n");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"not an archive", "this is no archive", failed + U("書庫ファイルが壊れているか、LZH形式ではありません。")},
+        {"a damaged entry", badCrc, failed + U("書庫のファイルのデータが壊れています（CRCが一致しません）。\nHI_12.TXT")},
+        {"a name outside the folder", test::LzhFixtureArchive({{"../HI_12.TXT", text, 1}}),
+         failed + U("書庫に展開先のフォルダの外を指す名前があるため展開しません。\n../HI_12.TXT")},
+        {"one name twice", test::LzhFixtureArchive({{"HI_12.TXT", text, 1}, {"HI_12.TXT", text, 2}}),
+         failed + U("書庫に同じ名前のファイルが２つ以上あるため展開しません。\nHI_12.TXT")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(QStringLiteral("fd/QvBk_HI12.000"), c.bytes);
+        writeText(QStringLiteral("fd/QvBk_HI12.LST"), DrawingListFileText(1));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        display(form);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, c.message);
+        EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), int(vbCritical));
+        EXPECT_EQ(form.list().MaxRows(), 0);
+        EXPECT_FALSE(QFile::exists(path("TMP/HI_12.TXT")));
+        EXPECT_FALSE(QFile::exists(path("HI_12.TXT")));
+    }
+    // A list file counting no volume.
+    writeText(QStringLiteral("fd/QvBk_HI12.LST"), DrawingListFileText(0));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    display(form);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt,
+              U("復元に失敗しました。\n") + path("fd/QvBk_HI12.LST") + U("\nボリュームの数が読み取れません。"));
     EXPECT_FALSE(QFile::exists(hoseiDb()));
 }
 

@@ -15,6 +15,7 @@
 #include "backup/restore/RestoreFixture.h"
 #include "backup/restore/RestoreListings.h"
 #include "backup/restore/ui/SI_TXT_REST.h"
+#include "cases/drawingbackup/DrawingBackupSet.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "factors/FactorItemSet.h"
@@ -24,6 +25,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "support/WhenShown.h"
+#include "support/ZipFixture.h"
 
 namespace doza {
 namespace {
@@ -261,6 +263,67 @@ TEST_F(SI_TXT_RESTTest, ZipScreenRestoresAPasswordArchive) {
               QStringList{U("間口")});
     EXPECT_EQ(ReadIni(U("SI_TXT_REST_Zip"), U("FD_Path-SI_YOU_2")), path("fd"));
     EXPECT_FALSE(QFile::exists(path("ZIP")));
+}
+
+// An archive that does not unpack names itself (a volume set as its volumes on the source) above the reader's
+// reason; nothing is listed, nothing stays in the staging folder and the work file is not touched.
+TEST_F(SI_TXT_RESTTest, ZipScreenNamesTheArchiveAndWhyItDoesNotUnpack) {
+    zipFactorSet(QStringLiteral("fd/good.zip"), DbPassword2());
+    const QByteArray set = test::ZipFixtureArchive(path("made.zip"), {{"SI_YOU_2.TXT", readFile("set.txt")}});
+    const QByteArray password = DbPassword2().toUtf8();
+    const QByteArray withPdf = test::ZipFixtureArchive(
+        path("made.zip"), {{"SI_YOU_2.TXT", readFile("set.txt")}, {"PDF/a.pdf", "%PDF-1.4 body"}}, password.constData());
+    const QString one = path("fd/SI_YOU_2_1.zip");
+    const QString volumes = path("fd/SI_YOU_2.000") + U("～SI_YOU_2.001");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        int volumes; // 0: one archive
+        QString message;
+    } cases[] = {
+        {"no password", set, 0, one + U("\n書庫のパスワードが違います。\nSI_YOU_2.TXT")},
+        {"not an archive", "PK\x03\x04 this is no archive", 0,
+         one + U("\n書庫ファイルが壊れているか、ZIP形式ではありません。")},
+        {"a damaged entry", test::ZipFixtureChanged(withPdf, 1, 3), 0,
+         one + U("\n書庫のファイルのデータが壊れています（CRCが一致しません）。\nPDF/a.pdf")},
+        {"a name outside the folder",
+         test::ZipFixtureArchive(path("made.zip"), {{"../SI_YOU_2.TXT", "x"}}, password.constData()), 0,
+         one + U("\n書庫に展開先のフォルダの外を指す名前があるため展開しません。\n../SI_YOU_2.TXT")},
+        {"a volume set that is no archive", "PK\x03\x04 this is no archive", 2,
+         volumes + U("\n書庫ファイルが壊れているか、ZIP形式ではありません。")},
+        {"a list file without a count", QByteArray(), -1,
+         U("復元に失敗しました。\n") + path("fd/SI_YOU_2.LST") + U("\nボリュームの数が読み取れません。")},
+    };
+    gszCallerName() = QStringLiteral("SI_YOU_2");
+    SI_TXT_REST_Zip form;
+    form.Prepare(0);
+    form.Activate();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        chosen = path("fd/good.zip");
+        form.CSCmdBtn1[5]->click();
+        ASSERT_EQ(form.grid().MaxRows(), 1);
+        if (c.volumes == 0) {
+            writeFile(QStringLiteral("fd/SI_YOU_2_1.zip"), c.bytes);
+            chosen = one;
+        } else {
+            const qsizetype part = c.bytes.size() / 2 + 1;
+            for (int k = 1; k <= 2; ++k)
+                writeFile(QStringLiteral("fd/SI_YOU_2.00%1").arg(k - 1), c.bytes.mid((k - 1) * part, part));
+            writeText(QStringLiteral("fd/SI_YOU_2.LST"),
+                      c.volumes < 0 ? QStringLiteral("a\r\nb\r\nc\r\nno count\r\n") : DrawingListFileText(2));
+            chosen = path("fd/SI_YOU_2.LST");
+        }
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        form.CSCmdBtn1[5]->click();
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, c.message);
+        EXPECT_EQ(form.grid().MaxRows(), 0);
+        EXPECT_FALSE(QFile::exists(path("ZIP/SI_YOU_2.TXT")));
+        EXPECT_FALSE(QFile::exists(path("SI_YOU_2.TXT")));
+    }
+    EXPECT_FALSE(QFile::exists(path("DATA/0001/SI_YOU_2.MDB")));
 }
 
 // 全印On passes hidden rows by; a Shift release ticks from the row left to the row entered, hidden rows too,

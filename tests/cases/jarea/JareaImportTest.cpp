@@ -24,6 +24,7 @@
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
+#include "support/ZipFixture.h"
 
 using namespace doza;
 
@@ -200,6 +201,46 @@ TEST_F(JareaImportTest, MissingAndBrokenArchives) {
 
     boxes.answer(vbOK, QStringLiteral("[X.zip]は存在しません！"));
     EXPECT_FALSE(UnzipToStaging(path("zips"), "X.zip", path("TMP")));
+}
+
+// An archive that does not unpack: the message, then the archive and the reader's reason; the run ends with
+// nothing of the set taken over (no drawing, no text) and nothing of it left in the case folder.
+TEST_F(JareaImportTest, AnArchiveThatDoesNotUnpackSaysWhyAndImportsNothing) {
+    const QByteArray drawing = png(Qt::red);
+    const QString failed = QStringLiteral("復元に失敗しました。\n") + path("zips/K-7.zip") + QStringLiteral("\n");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        {"a password", test::ZipFixtureArchive(path("made.zip"), {{"K-7/K-7-05.png", drawing}}, "pw"),
+         failed + QStringLiteral("書庫のパスワードが違います。\nK-7/K-7-05.png")},
+        {"not an archive", "PK\x03\x04 broken",
+         failed + QStringLiteral("書庫ファイルが壊れているか、ZIP形式ではありません。")},
+        {"a damaged entry",
+         test::ZipFixtureChanged(test::ZipFixtureArchive(path("made.zip"), {{"K-7/K-7-05.png", drawing}}), 0, 20),
+         failed + QStringLiteral("書庫のファイルのデータが壊れています（CRCが一致しません）。\nK-7/K-7-05.png")},
+        {"a name outside the folder", test::ZipFixtureArchive(path("made.zip"), {{"../K-7-05.png", drawing}}),
+         failed + QStringLiteral("書庫に展開先のフォルダの外を指す名前があるため展開しません。\n../K-7-05.png")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("zips/K-7.zip", c.bytes);
+        FakeList list;
+        list.addRow(QStringLiteral("A12"), 3, QStringLiteral("K"), 7);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        JareaImportOptions o = options();
+        o.place = true;
+        EXPECT_FALSE(JareaImport_Run(list, kT01, o));
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, c.message);
+        EXPECT_EQ(list.cell(4, 1), QString());
+        EXPECT_EQ(header("地番"), QStringLiteral("99"));
+        EXPECT_EQ(QDir(caseFolder).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files),
+                  QStringList());
+        EXPECT_FALSE(QFile::exists(path("K-7-05.png")));
+    }
 }
 
 TEST_F(JareaImportTest, DialogKeepsItsChoices) {

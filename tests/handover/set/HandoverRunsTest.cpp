@@ -20,6 +20,7 @@
 #include "storage/RegisterDb.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
+#include "support/ZipFixture.h"
 
 namespace doza {
 namespace {
@@ -580,6 +581,25 @@ TEST_F(HandoverRunsTest, StagingFailuresAreSaid) {
         EXPECT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
         EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号2が"))); // no blank after 番号
+    }
+    // Each refusal keeps its number: a packing method the reader lacks counts as the damage it always did, a
+    // name outside the folder keeps 4.
+    const QByteArray pw = DbPassword2().toUtf8();
+    const std::pair<QByteArray, const char *> numbered[] = {
+        {test::ZipFixtureWithMethod(
+             test::ZipFixtureArchive(path("made.zip"), {{"007_h.txt", "x"}}, pw.constData()), 6),
+         "エラー番号2が発生しました。 継続しますか？"},
+        {test::ZipFixtureArchive(path("made.zip"), {{"../007_h.txt", "x"}}, pw.constData()),
+         "エラー番号4が発生しました。 継続しますか？"},
+    };
+    for (const auto &[bytes, prompt] : numbered) {
+        SCOPED_TRACE(prompt);
+        writeFile(U("src/007_h.zip"), bytes);
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel);
+        SI_02_GET(ctx, hooks);
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, U(prompt));
     }
     // No staging folder can be made under a program "folder" that is a file.
     writeFile(U("plain"), "x");

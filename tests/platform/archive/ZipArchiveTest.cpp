@@ -23,6 +23,7 @@
 #include "platform/text/Cp932.h"
 #include "support/RefusedArchive.h"
 #include "support/TestEnv.h"
+#include "support/ZipFixture.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
@@ -122,43 +123,9 @@ TEST_F(ZipArchiveTest, ReportsWrongPasswordDamageAndMissingArchives) {
     EXPECT_EQ(ExtractZipArchive(path("out/none.zip"), path("tmp"), U("x")).kind, ZipErrorKind::NotFound);
 }
 
-// An archive of entries stored as they are, each encrypted with the password, made with the library directly.
-QByteArray storedEncrypted(const QString &file, const std::vector<std::pair<const char *, QByteArray>> &entries,
-                           const char *password) {
-    int error = 0;
-    zip_t *za = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(za, nullptr);
-    for (const auto &[name, data] : entries) {
-        const zip_int64_t i =
-            zip_file_add(za, name, zip_source_buffer(za, data.constData(), zip_uint64_t(data.size()), 0), 0);
-        EXPECT_GE(i, 0);
-        zip_set_file_compression(za, zip_uint64_t(i), ZIP_CM_STORE, 0);
-        EXPECT_EQ(zip_file_set_encryption(za, zip_uint64_t(i), ZIP_EM_TRAD_PKWARE, password), 0);
-    }
-    EXPECT_EQ(zip_close(za), 0);
-    QFile f(file);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-// Where the data of the k-th entry starts (after its local header and the twelve bytes of the encryption header).
-qsizetype entryData(const QByteArray &zip, int k) {
-    qsizetype at = -1;
-    for (int i = 0; i <= k; ++i)
-        at = zip.indexOf("PK\x03\x04", at + 1);
-    const auto get16 = [&](qsizetype p) { return int(uchar(zip[p])) | int(uchar(zip[p + 1])) << 8; };
-    return at + 30 + get16(at + 26) + get16(at + 28) + 12;
-}
-
-// Sets the packing method of every entry, in its local and its central header.
-QByteArray withMethod(QByteArray zip, int method) {
-    for (const auto &[mark, at] : {std::pair{"PK\x03\x04", 8}, std::pair{"PK\x01\x02", 10}})
-        for (qsizetype p = zip.indexOf(mark); p >= 0; p = zip.indexOf(mark, p + 1)) {
-            zip[p + at] = char(method & 0xFF);
-            zip[p + at + 1] = char(method >> 8);
-        }
-    return zip;
-}
+// Entries stored as they are, each encrypted with the password.
+constexpr auto storedEncrypted = test::ZipFixtureArchive;
+constexpr auto withMethod = test::ZipFixtureWithMethod;
 
 // Under the password, data that does not check out says why: once another entry opened whole with the password
 // it is damage, a CRC that does not match or a stream that does not inflate; before that a wrong password may
@@ -166,11 +133,7 @@ QByteArray withMethod(QByteArray zip, int method) {
 TEST_F(ZipArchiveTest, DataThatDoesNotCheckOutUnderAPasswordSaysWhy) {
     QDir().mkpath(path("out"));
     const QByteArray text = QByteArray("13,101,\"千代田区\"\r\n").repeated(8);
-    // The byte at `at` of the k-th entry's data changed.
-    const auto changed = [](QByteArray zip, int k, int at) {
-        zip[entryData(zip, k) + at] = char(zip[entryData(zip, k) + at] ^ 0x5A);
-        return zip;
-    };
+    constexpr auto changed = test::ZipFixtureChanged;
     const QByteArray one = storedEncrypted(path("out/x.zip"), {{"SI_YOU_4.TXT", text}}, "pw");
     const QByteArray two = storedEncrypted(path("out/x.zip"), {{"A.TXT", text}, {"B.TXT", text}}, "pw");
     // Data that is no deflated stream: its first block is of the kind that does not exist.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "settings/discimport/DiscArchives.h"
 #include "settings/discimport/DiscCodeReaders.h"
 #include "platform/text/TextLiterals.h"
+#include "support/TestEnv.h"
+#include "support/ZipFixture.h"
 
 using doza::U;
 
@@ -21,6 +26,47 @@ TEST(DiscArchiveNames, FollowKindAndFormat) {
     EXPECT_EQ(DiscArchiveName(6, true), "");
     EXPECT_EQ(DiscTextName("Hyoukain.LZH"), "Hyoukain.TXT");
     EXPECT_EQ(DiscMissingMessage(4), U("に評価員データが存在しません！"));
+}
+
+using DiscExtractTest = test::TestEnv;
+
+// The unpack under the typed password, retried without one for a disc of clear entries: a failure says the
+// message, the archive and the more telling of the two refusals; a retry that only wants a password does not
+// hide damage the first one named.
+TEST_F(DiscExtractTest, SaysTheArchiveAndTheMoreTellingReason) {
+    const QByteArray text = ToCp932(U("13,101,x,y,千代田,区,基,標\r\n")).repeated(4);
+    const QString archive = path("SIKUCHOU.ZIP");
+    const QString failed = U("ﾌｧｲﾙの解凍に失敗しました。\n") + archive + U("\n");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QString message; // empty: it unpacks
+    } cases[] = {
+        {"clear entries", test::ZipFixtureArchive(path("made.zip"), {{"SIKUCHOU.TXT", text}}), QString()},
+        {"encrypted, its data damaged",
+         test::ZipFixtureChanged(test::ZipFixtureArchive(path("made.zip"), {{"SIKUCHOU.TXT", text}}, "pw"), 0, 5),
+         failed + U("書庫のパスワードが違うか、書庫のファイルのデータが壊れています（CRCが一致しません）。\nSIKUCHOU.TXT")},
+        {"clear, its data damaged",
+         test::ZipFixtureChanged(test::ZipFixtureArchive(path("made.zip"), {{"SIKUCHOU.TXT", text}}), 0, 5),
+         failed + U("書庫のファイルのデータが壊れています（CRCが一致しません）。\nSIKUCHOU.TXT")},
+        {"not an archive", "PK\x03\x04 no archive", failed + U("書庫ファイルが壊れているか、ZIP形式ではありません。")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("SIKUCHOU.ZIP", c.bytes);
+        MsgBoxResponder boxes;
+        if (!c.message.isEmpty())
+            boxes.answer(vbOK);
+        EXPECT_EQ(DiscExtract(archive, true, U(" pw ")), c.message.isEmpty());
+        EXPECT_TRUE(boxes.allAnswered());
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(QFile::exists(DiscWorkFolder() + U("/SIKUCHOU.TXT")));
+            continue;
+        }
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, c.message);
+        EXPECT_FALSE(QFile::exists(DiscWorkFolder() + U("/SIKUCHOU.TXT")));
+    }
 }
 
 // Lines of fewer than eight items and code 0 leave no row; quotes go before the split; an empty second name
