@@ -39,6 +39,8 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
+#include "storage/RegisterDb.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza {
 namespace si_05_test {
@@ -665,6 +667,19 @@ TEST_F(SI_05Test, TheReasonLimitsFollowTheReportFormatAndTheFontOption) {
     RecordingSI_05 *g = open("A");
     EXPECT_TRUE(g->FontCheck->isChecked());
     EXPECT_EQ(g->Reason->font().pointSize(), 11);
+}
+
+// "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
+TEST_F(SI_05Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << "SI_02";
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"地積", 100}});
+    RecordingSI_05 *f = open("B");
+    test::RegisterRoundTrip trip;
+    ASSERT_TRUE(trip.run([&] { f->SSCommand1[2]->click(); }));
+    EXPECT_EQ(trip.shownLot, "B");
+    ASSERT_EQ(trip.back.size(), 1u);
+    EXPECT_EQ(trip.back[0].screen, "SI_05");
+    EXPECT_EQ(trip.back[0].args.value(0).toString(), "B");
 }
 
 } // namespace si_05_test
