@@ -573,5 +573,31 @@ TEST_F(SI_07Test, TheSentencePickerReceivesTheReasonBoxAndWritesBackIntoIt) {
     EXPECT_EQ(cost(lot("A"), "理由").toString(), "選んだ理由");
 }
 
+// The target difference follows whichever of its inputs comes last: the target price typed first, the cost
+// price computed after it; a box left by a click counts as entered.
+TEST_F(SI_07Test, TheTargetDifferenceFollowsTheCostPriceAndTheTargetPrice) {
+    RecordingSI_07 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window()); // focus changes reach the inputs
+    f->ImNumber2[1]->setFocus();
+    test::TypeInto(f->ImNumber2[1], "130000");
+    test::PressEnter(f->ImNumber2[1]);
+    EXPECT_EQ(f->screen().controls.number("ImNumber2", 0), 0); // no cost price yet
+    f->ImNumber1[3]->setFocus();
+    test::TypeInto(f->ImNumber1[3], "121000");
+    test::PressEnter(f->ImNumber1[3]);
+    EXPECT_EQ(f->screen().number(20), 121000);
+    EXPECT_EQ(f->ImNumber2[0]->text(), "93.1");
+
+    f->ImNumber2[1]->setFocus();
+    test::TypeInto(f->ImNumber2[1], "110000");
+    f->ImNumber1[7]->setFocus(); // left by a click elsewhere
+    EXPECT_EQ(f->ImNumber2[0]->text(), "110");
+    f->SSCommand1[1]->click(); // next: saved
+    EXPECT_EQ(cost(lot("A"), "目標格差").toDouble(), 110);
+    EXPECT_EQ(cost(lot("A"), "目標価格").toDouble(), 110000);
+    f->close();
+}
+
 } // namespace
 } // namespace doza

@@ -471,5 +471,28 @@ TEST_F(SI_08Test, TheMenuOpensTheScreenByName) {
     RegisterFormFactory("SI_08", {});
 }
 
+// A computed value typed over shows what the calculation keeps, as soon as the box is entered or left.
+TEST_F(SI_08Test, ATypedTimeAdjustmentIsRecomputedFromItsRowsOnEntry) {
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window()); // focus changes reach the inputs
+    test::TypeInto(f->ImNumber1[8], "600000");
+    test::PressEnter(f->ImNumber1[8]);
+    for (bool enter : {true, false}) {
+        f->ImNumber1[9]->setFocus();
+        test::TypeInto(f->ImNumber1[9], "101.5");
+        if (enter)
+            test::PressEnter(f->ImNumber1[9]);
+        else
+            f->ImNumber1[10]->setFocus(); // left by a click elsewhere
+        EXPECT_EQ(f->ImNumber1[9]->text(), "100") << enter;
+        EXPECT_EQ(f->ImNumber1[12]->text(), "600000") << enter;
+    }
+    f->SSCommand1[1]->click(); // next: saved
+    EXPECT_EQ(stored(lot("A"), "公時点").toDouble(), 100);
+    EXPECT_EQ(stored(lot("A"), "公価格2").toDouble(), 600000);
+    f->close();
+}
+
 } // namespace
 } // namespace doza
