@@ -372,6 +372,7 @@ void SI_05::syncFromRecord() {
 bool SI_05::loadRecord() {
     screen().TakeKeyFromBoxes();
     bool ok = Load_SI_05(screen());
+    rememberSlotKeys();
     const LotKey key = screen().KeyFromBoxes();
     m_lotUnread = !ok && !key.IsEmpty();
     ignoringErrors([&] {
@@ -391,6 +392,7 @@ void SI_05::saveRecord() {
 
 void SI_05::clearRecord(int keepKey) {
     Clear_SI_05(screen(), keepKey);
+    rememberSlotKeys();
 }
 
 void SI_05::SetCaseEntryEnabled(bool enabled) {
@@ -514,6 +516,9 @@ void SI_05::SI_SetFocus(const QString &control, int index, int) {
 }
 
 void SI_05::NumberEnter(int index) {
+    for (int s = 1; s <= kSalesSlots; ++s)
+        if (SalesSlot(s).number == index && !enterTypedCase(s))
+            return;
     if (SalesEnterRecomputes(index))
         recompute();
     SI_SetFocus(kNumber, index, kEnterKey);
