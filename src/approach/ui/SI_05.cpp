@@ -242,7 +242,12 @@ void SI_05::buildInputs() {
         text(c.era);
         for (int i : {c.year, c.month})
             number(i);
-        grid->addWidget(display(panel, QStringLiteral("MsgWareki"), s), line, col, 1, -1);
+        // The price-year warning takes the room left on the case line, on two lines if need be, rather than
+        // widening the slots past the screen.
+        QLabel *warning = display(panel, QStringLiteral("MsgWareki"), s);
+        warning->setWordWrap(true);
+        warning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        grid->addWidget(warning, line, col, 1, -1);
 
         line = row + 1;
         col = 3;
