@@ -226,7 +226,8 @@ private:
         }
         if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
             if (QWidget *content = scroll->widget(); content && shown(content)) {
-                checkSideways(scroll, content);
+                if (m_all)
+                    checkSideways(scroll, content);
                 walk(content);
             }
             return;

@@ -33,6 +33,8 @@
 #include "common/SettingsRecord.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
+#include "storage/RegisterDb.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza {
 namespace {
@@ -597,6 +599,19 @@ TEST_F(SI_07Test, TheTargetDifferenceFollowsTheCostPriceAndTheTargetPrice) {
     EXPECT_EQ(cost(lot("A"), "目標格差").toDouble(), 110);
     EXPECT_EQ(cost(lot("A"), "目標価格").toDouble(), 110000);
     f->close();
+}
+
+// "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
+TEST_F(SI_07Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << "SI_02";
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"地積", 100}});
+    RecordingSI_07 *f = open("B");
+    test::RegisterRoundTrip trip;
+    ASSERT_TRUE(trip.run([&] { f->SSCommand1[2]->click(); }));
+    EXPECT_EQ(trip.shownLot, "B");
+    ASSERT_EQ(trip.back.size(), 1u);
+    EXPECT_EQ(trip.back[0].screen, "SI_07");
+    EXPECT_EQ(trip.back[0].args.value(0).toString(), "B");
 }
 
 } // namespace

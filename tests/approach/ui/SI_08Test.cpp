@@ -33,6 +33,8 @@
 #include "storage/PublishedPointDb.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
+#include "storage/RegisterDb.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza {
 namespace {
@@ -492,6 +494,19 @@ TEST_F(SI_08Test, ATypedTimeAdjustmentIsRecomputedFromItsRowsOnEntry) {
     EXPECT_EQ(stored(lot("A"), "公時点").toDouble(), 100);
     EXPECT_EQ(stored(lot("A"), "公価格2").toDouble(), 600000);
     f->close();
+}
+
+// "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
+TEST_F(SI_08Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << "SI_02";
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"地積", 100}});
+    SI_08 *f = open("B");
+    test::RegisterRoundTrip trip;
+    ASSERT_TRUE(trip.run([&] { f->SSCommand1[2]->click(); }));
+    EXPECT_EQ(trip.shownLot, "B");
+    ASSERT_EQ(trip.back.size(), 1u);
+    EXPECT_EQ(trip.back[0].screen, "SI_08");
+    EXPECT_EQ(trip.back[0].args.value(0).toString(), "B");
 }
 
 } // namespace
