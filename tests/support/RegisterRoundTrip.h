@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "controls/FormHelpers.h"
@@ -61,6 +62,16 @@ public:
         m_register->close();
         flush();
         return true;
+    }
+
+    // The whole road from a lot screen: `click` opens the register on `lot`, whose closing opens `back` with
+    // that lot as its first argument.
+    void expectBackTo(const std::function<void()> &click, const QString &lot, const QString &back) {
+        ASSERT_TRUE(run(click));
+        EXPECT_EQ(shownLot, lot);
+        ASSERT_EQ(this->back.size(), 1u);
+        EXPECT_EQ(this->back[0].screen, back);
+        EXPECT_EQ(this->back[0].args.value(0).toString(), lot);
     }
 
     QString shownLot;                    // the lot number the register showed

@@ -501,12 +501,7 @@ TEST_F(SI_08Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
     m_available << "SI_02";
     put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"地積", 100}});
     SI_08 *f = open("B");
-    test::RegisterRoundTrip trip;
-    ASSERT_TRUE(trip.run([&] { f->SSCommand1[2]->click(); }));
-    EXPECT_EQ(trip.shownLot, "B");
-    ASSERT_EQ(trip.back.size(), 1u);
-    EXPECT_EQ(trip.back[0].screen, "SI_08");
-    EXPECT_EQ(trip.back[0].args.value(0).toString(), "B");
+    test::RegisterRoundTrip().expectBackTo([&] { f->SSCommand1[2]->click(); }, "B", "SI_08");
 }
 
 } // namespace

@@ -573,12 +573,7 @@ TEST_F(SI_09Test, ClearingTheScreenAndPickingTokyoGroupsAndItems) {
 TEST_F(SI_09Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
     m_available << "SI_02";
     RecordingSI_09 *f = open("B");
-    test::RegisterRoundTrip trip;
-    ASSERT_TRUE(trip.run([&] { f->SSCommand1[2]->click(); }));
-    EXPECT_EQ(trip.shownLot, "B");
-    ASSERT_EQ(trip.back.size(), 1u);
-    EXPECT_EQ(trip.back[0].screen, "SI_09");
-    EXPECT_EQ(trip.back[0].args.value(0).toString(), "B");
+    test::RegisterRoundTrip().expectBackTo([&] { f->SSCommand1[2]->click(); }, "B", "SI_09");
 }
 
 } // namespace
