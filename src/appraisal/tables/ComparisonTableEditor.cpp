@@ -174,6 +174,9 @@ bool HjnEditor::SaveShown() {
 }
 
 void HjnEditor::SettleBeforeClose() {
+    // A batch run carries its tables itself and asks its own questions.
+    if (workFile().gvBatchMode == 1)
+        return;
     const HijunTableKey in = table.InputKey();
     if (InputKeyChanged()) {
         SaveShown();
