@@ -127,6 +127,23 @@ void GetCase_SI_05(ApproachScreen &screen, const QString &kanri1, double kanri2,
     SetSlotLocked(screen, slot, !key1.isEmpty() || key2 != 0);
 }
 
+bool SalesCaseOnFile(const QString &kanri1, double kanri2) {
+    const QString path = LotFilePath(QStringLiteral("SI_T01.MDB"));
+    if (!QFile::exists(path))
+        return false;
+    bool found = false;
+    LotTransaction scope;
+    if (Database *db = scope.Open(path)) {
+        Recordset header = db->OpenRecordset(QStringLiteral("取引宅地１"), RecordsetType::Table);
+        header.SetIndex(QStringLiteral("IDX1"));
+        header.Seek(QStringLiteral("="), QVariantList{kanri1, kanri2});
+        found = !header.NoMatch();
+        header.Close();
+        scope.Commit();
+    }
+    return found;
+}
+
 namespace {
 
 struct DateKind {

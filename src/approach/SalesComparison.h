@@ -18,6 +18,8 @@ void Keisan_SI_05(ApproachScreen &screen);
 void MokuhyoKakusa_SI_05(ApproachScreen &screen);
 // Reads the case into slot 1 to 5 from the work folder's "SI_T01.MDB"; an empty key makes the slot editable.
 void GetCase_SI_05(ApproachScreen &screen, const QString &kanri1, double kanri2, int slot);
+// Whether the work folder's "SI_T01.MDB" holds the transaction case (false without the file).
+bool SalesCaseOnFile(const QString &kanri1, double kanri2);
 
 // "契約日" or "登記原因日": which date of the case its transaction date is.
 QString GetTorihikiDateKind(const QString &kind, Database &caseDb, const QString &kanri1, double kanri2);

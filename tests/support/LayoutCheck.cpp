@@ -225,8 +225,11 @@ private:
             return;
         }
         if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
-            if (QWidget *content = scroll->widget(); content && shown(content))
+            if (QWidget *content = scroll->widget(); content && shown(content)) {
+                if (m_all)
+                    checkSideways(scroll, content);
                 walk(content);
+            }
             return;
         }
         if (auto *sub = qobject_cast<QMdiSubWindow *>(w)) {
@@ -246,6 +249,36 @@ private:
                     checkOverlap(kids[i], kids[j]);
         for (QWidget *c : kids)
             walk(c);
+    }
+
+    // A screen's panel scrolls down, not sideways: the first control in reading order that reaches past the
+    // right edge of the panel's window is cut off for a user who reads the screen top-down.
+    void checkSideways(const QScrollArea *scroll, const QWidget *content) {
+        const int room = scroll->viewport()->width();
+        if (content->width() <= room)
+            return;
+        const QWidget *first = nullptr;
+        QRect firstRect;
+        for (const QWidget *w : content->findChildren<QWidget *>()) {
+            if (!shown(w) || !(isInput(w) || hasCaptionText(w)))
+                continue;
+            bool inCompound = false;
+            for (const QWidget *p = w->parentWidget(); p && p != content && !inCompound; p = p->parentWidget())
+                inCompound = isCompound(p);
+            if (inCompound)
+                continue;
+            const QRect r(w->mapTo(content, QPoint(0, 0)), w->size());
+            if (r.right() < room)
+                continue;
+            if (!first || r.top() < firstRect.top() || (r.top() == firstRect.top() && r.left() < firstRect.left())) {
+                first = w;
+                firstRect = r;
+            }
+        }
+        add(first ? first : content, "cut",
+            QStringLiteral("%1 past the right edge (%2) of the scrolled panel: the screen scrolls sideways")
+                .arg(rectText(first ? firstRect : content->rect()))
+                .arg(room));
     }
 
     void checkInside(const QWidget *c, const QRect &room) {

@@ -1,7 +1,9 @@
 #pragma once
 // Finds what a user would see as a layout fault on a shown form:
 //   cut     a widget reaches outside its parent (a screen outside the main window's MDI area, a dialog larger
-//           than the 1280×1024 screen); the contents of scroll areas may, that is what they scroll
+//           than the 1280×1024 screen); the contents of scroll areas may, that is what they scroll, but with
+//           LayoutRules::All only down: a control past the right edge of a scrolled panel's window is cut for a
+//           user reading the screen
 //   overlap a widget covers part of a visible sibling; lying wholly on a plain background sibling (a frame,
 //           group box, bare widget or empty label under it) is how panels are drawn and passes; so does a
 //           pick list dropped down over its form (a list view raised above all its siblings)

@@ -1,10 +1,11 @@
 // The layout checker's rules on small fixtures: wrapped grid headings, pick lists over their form, values
-// cut by their box or column, inputs without a caption, windows off the screen.
+// cut by their box or column, inputs without a caption, windows off the screen, panels scrolled sideways.
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -191,6 +192,28 @@ TEST(LayoutCheck, AWindowMustLieOnTheScreen) {
     EXPECT_TRUE(issuesOf(&window, QStringLiteral("cut")).isEmpty());
     window.move(100, -150);
     EXPECT_EQ(issuesOf(&window, QStringLiteral("cut")).size(), 1);
+}
+
+// A scrolled panel may run down past its window, not sideways: the first control past the right edge is cut.
+TEST(LayoutCheck, AScrolledPanelWiderThanItsWindowCutsItsFirstControlPastTheEdge) {
+    QWidget window;
+    window.setGeometry(100, 100, 400, 300);
+    auto *scroll = new QScrollArea(&window);
+    scroll->setGeometry(0, 0, 400, 300);
+    auto *panel = new QWidget;
+    panel->resize(380, 900); // runs down only
+    auto *left = new QLabel(QStringLiteral("所在"), panel);
+    left->setGeometry(10, 10, 60, 20);
+    auto *right = new QLabel(QStringLiteral("時点修正"), panel);
+    right->setGeometry(300, 10, 60, 20);
+    scroll->setWidget(panel);
+    window.show();
+    EXPECT_TRUE(issuesOf(&window, QStringLiteral("cut")).isEmpty());
+    panel->resize(600, 900);
+    right->move(450, 10);
+    const QStringList cut = issuesOf(&window, QStringLiteral("cut"));
+    ASSERT_EQ(cut.size(), 1);
+    EXPECT_TRUE(cut[0].contains(QStringLiteral("時点修正"))) << cut[0].toStdString();
 }
 
 } // namespace

@@ -68,6 +68,36 @@ bool HjnFileExists() {
     return FileExists(ComparisonTablePath());
 }
 
+bool SameKeyTexts(const HijunTableKey &a, const HijunTableKey &b) {
+    return a.gszHjnYoutoKuiki == b.gszHjnYoutoKuiki && a.gszHjnHijunName == b.gszHjnHijunName &&
+           a.gszHjnJoken == b.gszHjnJoken && a.gszHjnKomokuName == b.gszHjnKomokuName;
+}
+
+QString KeyText(const HijunTableKey &k) {
+    return U("'") + k.gszHjnYoutoKuiki + U(" ") + k.gszHjnHijunName + U(" ") + k.gszHjnJoken + U(" ") +
+           k.gszHjnKomokuName + U("'");
+}
+
+// The captions of the key inputs left empty, in the order of the screen.
+QString MissingKeyParts(const HijunTableKey &k) {
+    const std::pair<const char *, const QString *> parts[] = {{"用途区域", &k.gszHjnYoutoKuiki},
+                                                               {"条件", &k.gszHjnJoken},
+                                                               {"項目名", &k.gszHjnKomokuName},
+                                                               {"比準表名", &k.gszHjnHijunName}};
+    QStringList missing;
+    for (const auto &[caption, text] : parts)
+        if (text->trimmed().isEmpty())
+            missing << U(caption);
+    return missing.join(U("・"));
+}
+
+bool TableOnFile(const HijunTableKey &key) {
+    bool found = false;
+    if (HjnFileExists())
+        WithOpenDatabase(ComparisonTablePath(), [&](Database &db) { found = ReadHijunHeader(db, key).has_value(); });
+    return found;
+}
+
 } // namespace
 
 HjnEditor::HjnEditor() {
@@ -106,6 +136,55 @@ void HjnEditor::LoadInputs() {
 
 void HjnEditor::Save() {
     SaveDb_HJN(table);
+}
+
+bool HjnEditor::InputKeyChanged() const {
+    const HijunTableKey in = table.InputKey();
+    return HijunKeyComplete(in) && !SameKeyTexts(in, pickList().hjnKey);
+}
+
+bool HjnEditor::SaveShown() {
+    const HijunTableKey in = table.InputKey();
+    if (!HijunKeyComplete(in)) {
+        MsgBox(U("比準表は保存していません。") + MissingKeyParts(in) + U("を入力して下さい。"), vbExclamation);
+        return false;
+    }
+    HijunTableKey &current = pickList().hjnKey;
+    if (SameKeyTexts(in, current)) {
+        Save();
+        return true;
+    }
+    if (TableOnFile(in)) {
+        if (MsgBox(KeyText(in) + U(" の比準表は既に存在します！　表示している表で上書きしますか？"),
+                   vbYesNo + vbQuestion) != vbYes)
+            return false;
+        // The shown table is saved under its own key first, as before any change of key.
+        if (HijunKeyComplete(current))
+            Save();
+        current = in;
+        Save();
+        return true;
+    }
+    bool declined = false;
+    LoadDb_HJN(table, &declined);
+    if (declined || !SameKeyTexts(table.InputKey(), current))
+        return false;
+    Save();
+    return true;
+}
+
+void HjnEditor::SettleBeforeClose() {
+    // A batch run carries its tables itself and asks its own questions.
+    if (workFile().gvBatchMode == 1)
+        return;
+    const HijunTableKey in = table.InputKey();
+    if (InputKeyChanged()) {
+        SaveShown();
+        return;
+    }
+    if (!HijunKeyComplete(in) && !HijunKeyComplete(pickList().hjnKey) && table.SS1().DataRowCnt() > 0)
+        MsgBox(U("表示している比準表は保存していません。") + MissingKeyParts(in) + U("が入力されていません。"),
+               vbExclamation);
 }
 
 void HjnEditor::Step(int direction) {

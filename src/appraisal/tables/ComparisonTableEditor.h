@@ -32,6 +32,17 @@ public:
     // The key in the inputs loaded (the shown table saved first).
     void LoadInputs();
     void Save();
+    // Whether the key inputs name another complete key than the table shown was loaded with (typed without
+    // Enter).
+    bool InputKeyChanged() const;
+    // "保存": the table shown stored under the key the inputs show. A key typed without Enter is settled first
+    // as Enter settles it (the shown table saved under its own key, the question for a new key), an existing
+    // table of that key is overwritten only when the user says so, and a key with an empty part is named.
+    // True when the table was stored.
+    bool SaveShown();
+    // On closing: a typed key settled and stored as by 保存, or, with an empty key part, the user told that the
+    // table shown is not stored.
+    void SettleBeforeClose();
     // "前" (-1) and "次" (+1) in the order 比準表名, 用途区域番号, 条件番号, 項目名.
     void Step(int direction);
     // "画面クリア" and "表クリア" after their questions; false on No.

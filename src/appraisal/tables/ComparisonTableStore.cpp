@@ -68,7 +68,7 @@ void ClearGrid_HJN(HijunTable &table, bool keepOptions) {
     grid.SetText(2, 0, U("格差"));
 }
 
-void LoadDb_HJN(HijunTable &table) {
+void LoadDb_HJN(HijunTable &table, bool *declined) {
     HijunTableKey &key = pickList().hjnKey;
     if (!BatchMode()) {
         if (hjnStore().giHjnNoAutoSave != 1 && HijunKeyComplete(key))
@@ -101,8 +101,11 @@ void LoadDb_HJN(HijunTable &table) {
         const QString question = U("'") + key.gszHjnYoutoKuiki + U(" ") + key.gszHjnHijunName + U(" ") +
                                  key.gszHjnJoken + U(" ") + key.gszHjnKomokuName +
                                  U("' の比準表は存在しません！　この比準表を編集しますか？");
-        if (MsgBox(question, vbYesNo + vbQuestion) == vbNo)
+        if (MsgBox(question, vbYesNo + vbQuestion) == vbNo) {
             ClearGrid_HJN(table);
+            if (declined)
+                *declined = true;
+        }
         key.gdHjnYoutoKuikiNo = table.ImNumber1[0];
         key.gdHjnYoutoNo = table.ImNumber1[1];
     }

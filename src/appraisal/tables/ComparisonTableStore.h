@@ -18,7 +18,8 @@ void ResetHjnStore();
 // Loads the table of the current key (batch) or of the record's key inputs (interactive) into the record. An
 // interactive load first saves the shown table under the key it was loaded with; a missing table is asked
 // about: No clears the record, Yes keeps what it shows as the new table.
-void LoadDb_HJN(HijunTable &table);
+// `declined`, when given, is set when the key has no table and the user chose not to edit one.
+void LoadDb_HJN(HijunTable &table, bool *declined = nullptr);
 // Saves the record under the current key, in one transaction: afterwards the file holds exactly its heading
 // rows 1 to N and cells of rows 1 to N and columns 3 to the last column holding data.
 void SaveDb_HJN(HijunTable &table);

@@ -110,7 +110,8 @@ QLineEdit *ApproachFrame::numberBox(QWidget *parent, const QString &array, int i
     e->setFixedWidth(TwipsToPixels(m_look.numberWidthTwips));
     e->installEventFilter(this);
     bindWidget({array, index}, e);
-    connect(e, &QLineEdit::textEdited, this, [this, array, index](const QString &t) {
+    connect(e, &QLineEdit::textEdited, this, [this, e, array, index](const QString &t) {
+        m_typedNumber = e;
         fromInput([&] { screen().controls.setNumber(array, index, Val(QString(t).remove(QLatin1Char(',')))); });
     });
     return e;
@@ -181,6 +182,11 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
         else if (target >= 0)
             hidePickList();
     } else if (type == QEvent::FocusOut) {
+        if (watched == m_typedNumber && (number >= 0 || target >= 0)) {
+            m_typedNumber = nullptr;
+            NumberLeftTyped({number >= 0 ? QStringLiteral("ImNumber1") : QStringLiteral("ImNumber2"),
+                             number >= 0 ? number : target});
+        }
         if (text >= 0)
             TextLostFocus(text);
         else if (number >= 0)
@@ -190,6 +196,7 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
         if (number >= 0) {
             if (enter) {
+                m_typedNumber = nullptr;
                 NumberEnter(number);
                 return true;
             }
@@ -200,6 +207,7 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
             if ((key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) && numberPageKey(number, key->key()))
                 return true;
         } else if (target >= 0 && enter) {
+            m_typedNumber = nullptr;
             TargetEnter(target);
             return true;
         } else if (text >= 0 && enter && !qobject_cast<const QPlainTextEdit *>(watched)) {

@@ -261,6 +261,8 @@ protected:
     virtual void TextFocused(int index) = 0;
     virtual void TextLostFocus(int) {}
     virtual void TargetEnter(int index) = 0; // ImNumber2
+    // A number input (ImNumber1 or ImNumber2) typed into and then left without Enter.
+    virtual void NumberLeftTyped(const CardAddress &) {}
     virtual void Check2Released() = 0;
     // Moves the pick list's selection a page (25 rows) up or down.
     void pagePickList(int key);
@@ -275,6 +277,7 @@ protected:
     BindingLook m_look;
     std::map<CardAddress, QWidget *> m_widgets;
     int m_binding = 0;
+    QPointer<QLineEdit> m_typedNumber; // the number input typed into since it got the focus
 
     QString m_formName;
     QString m_caption;

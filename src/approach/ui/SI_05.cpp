@@ -185,17 +185,24 @@ void SI_05::buildInputs() {
     keyRow->addStretch(1);
     outer->addLayout(keyRow);
 
+    // Each slot takes two lines, so that the slots fit the width of the screen: its case (key, location, area,
+    // date) above and its prices and corrections below, each line under its own heading row.
     auto *grid = new QGridLayout;
-    const char *heads[] = {"",         "",           "",         "管理",       "番号",     "所在№",    "所在",
-                           "地番",     "地積",       "和暦№",    "和暦",       "年",       "月",       "取引価格",
-                           "事情補正", "時点修正",   "建付減価", "建付印",     "標準補正", "推定価格", "地域格差",
-                           "地域印",   "補正後価格", "目標格差", "重視・関連", "比較",     "参考等",   "比較(4)",
-                           ""};
-    for (int c = 0; c < int(std::size(heads)); ++c)
-        grid->addWidget(new QLabel(QString::fromUtf8(heads[c]), panel), 0, c);
+    const char *caseHeads[] = {"", "", "", "管理", "番号", "所在№", "所在", "", "", "地番", "地積", "和暦№", "和暦",
+                               "年", "月"};
+    const char *priceHeads[] = {"", "", "", "取引価格", "事情補正", "時点修正", "建付減価", "建付印", "標準補正",
+                                "推定価格", "地域格差", "地域印", "補正後価格", "目標格差", "重視・関連", "比較",
+                                "参考等", "比較(4)"};
+    for (int c = 0; c < int(std::size(caseHeads)); ++c)
+        if (*caseHeads[c])
+            grid->addWidget(new QLabel(QString::fromUtf8(caseHeads[c]), panel), 0, c);
+    for (int c = 0; c < int(std::size(priceHeads)); ++c)
+        if (*priceHeads[c])
+            grid->addWidget(new QLabel(QString::fromUtf8(priceHeads[c]), panel), 1, c);
+    constexpr int kLocationSpan = 3;
     for (int s = 1; s <= kSalesSlots; ++s) {
         const SalesSlotControls &c = SalesSlot(s);
-        const int row = s;
+        const int row = 2 * s; // the case line; the price line follows
         auto *name = new QLabel(QString::fromUtf8(kSlotNames[s - 1]), panel);
         const int labelIndex = s == 4 ? 84 : 80 + s;
         name->setObjectName(QStringLiteral("Label1_%1").arg(labelIndex));
@@ -204,36 +211,52 @@ void SI_05::buildInputs() {
         int col = 1;
         for (int button : {c.clearButton, c.masterButton}) {
             auto *b = ApproachFrame::button(panel, QStringLiteral("SSCommand2"), button);
+            // A small button beside the slot's name; its tooltip says what it does.
+            if (b->text().isEmpty())
+                b->setFixedWidth(TwipsToPixels(420));
             SSCommand2[button] = b;
             connect(b, &QPushButton::clicked, this, [this, button] { SSCommand2Click(button); });
             grid->addWidget(b, row, col++);
         }
-        auto text = [&](int index) {
+        int line = row;
+        auto text = [&](int index, int span = 1) {
             ImText1[size_t(index)] = textBox(panel, index);
-            grid->addWidget(ImText1[size_t(index)], row, col++);
+            grid->addWidget(ImText1[size_t(index)], line, col, 1, span);
+            col += span;
         };
         auto number = [&](int index) {
             ImNumber1[size_t(index)] = numberBox(panel, kNumber, index);
-            grid->addWidget(ImNumber1[size_t(index)], row, col++);
+            grid->addWidget(ImNumber1[size_t(index)], line, col++);
         };
         text(c.kanri);
         number(c.number);
         number(c.locationNo);
-        text(c.location);
+        text(c.location, kLocationSpan);
         // The location and lot number of a case fit their column.
         QLineEdit *location = ImText1[size_t(c.location)];
         location->setMinimumWidth(location->fontMetrics().horizontalAdvance(QString(kLocationChars, QChar(0x4E2D))) +
                                   2 * location->fontMetrics().averageCharWidth());
-        grid->addWidget(display(panel, QStringLiteral("LabelChiban"), c.chiban), row, col++);
+        grid->addWidget(display(panel, QStringLiteral("LabelChiban"), c.chiban), line, col++);
         number(c.area);
         number(c.eraNo);
         text(c.era);
-        for (int i : {c.year, c.month, c.price, c.circumstance, c.time, c.building})
+        for (int i : {c.year, c.month})
+            number(i);
+        // The price-year warning takes the room left on the case line, on two lines if need be, rather than
+        // widening the slots past the screen.
+        QLabel *warning = display(panel, QStringLiteral("MsgWareki"), s);
+        warning->setWordWrap(true);
+        warning->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        grid->addWidget(warning, line, col, 1, -1);
+
+        line = row + 1;
+        col = 3;
+        for (int i : {c.price, c.circumstance, c.time, c.building})
             number(i);
         auto mark = [&](int index) {
             Check1[size_t(index)] = check(panel, QStringLiteral("Check1"), index, QStringLiteral("-"));
             connect(Check1[size_t(index)], &QCheckBox::clicked, this, [this, index] { Check1Click(index); });
-            grid->addWidget(Check1[size_t(index)], row, col++);
+            grid->addWidget(Check1[size_t(index)], line, col++);
         };
         mark(c.buildingMark);
         for (int i : {c.standard, c.estimated, c.areaDiff})
@@ -241,16 +264,16 @@ void SI_05::buildInputs() {
         mark(c.areaMark);
         number(c.corrected);
         ImNumber2[size_t(c.target)] = numberBox(panel, kTarget, c.target);
-        grid->addWidget(ImNumber2[size_t(c.target)], row, col++);
+        grid->addWidget(ImNumber2[size_t(c.target)], line, col++);
         for (int g = 0; g < 4; ++g) {
             const int index = 5 * g + (s - 1);
             Chk[size_t(index)] = check(panel, QStringLiteral("Chk"), index, QString());
             connect(Chk[size_t(index)], &QCheckBox::clicked, this, [this, index] { ChkClick(index); });
-            grid->addWidget(Chk[size_t(index)], row, col++);
+            grid->addWidget(Chk[size_t(index)], line, col++);
         }
-        grid->addWidget(display(panel, QStringLiteral("ImNumber3"), s), row, col++);
-        grid->addWidget(display(panel, QStringLiteral("MsgWareki"), s), row, col++);
+        grid->addWidget(display(panel, QStringLiteral("ImNumber3"), s), line, col++);
     }
+    grid->setColumnStretch(int(std::size(priceHeads)) + 1, 1);
     outer->addLayout(grid);
 
     // Averages, weights, prices.
@@ -372,6 +395,7 @@ void SI_05::syncFromRecord() {
 bool SI_05::loadRecord() {
     screen().TakeKeyFromBoxes();
     bool ok = Load_SI_05(screen());
+    rememberSlotKeys();
     const LotKey key = screen().KeyFromBoxes();
     m_lotUnread = !ok && !key.IsEmpty();
     ignoringErrors([&] {
@@ -391,6 +415,7 @@ void SI_05::saveRecord() {
 
 void SI_05::clearRecord(int keepKey) {
     Clear_SI_05(screen(), keepKey);
+    rememberSlotKeys();
 }
 
 void SI_05::SetCaseEntryEnabled(bool enabled) {
@@ -514,6 +539,9 @@ void SI_05::SI_SetFocus(const QString &control, int index, int) {
 }
 
 void SI_05::NumberEnter(int index) {
+    for (int s = 1; s <= kSalesSlots; ++s)
+        if (SalesSlot(s).number == index && !enterTypedCase(s))
+            return;
     if (SalesEnterRecomputes(index))
         recompute();
     SI_SetFocus(kNumber, index, kEnterKey);

@@ -3,6 +3,7 @@
 // weights (section 1) and the reason text (section 2) of the lot shown. Every input is bound to the screen's
 // ApproachScreen record, which Load_SI_05, Save_SI_05, Keisan_SI_05 and the case fetch fill and read.
 #include <QVariantList>
+#include <array>
 #include <map>
 #include <vector>
 
@@ -99,6 +100,14 @@ private:
     void relabelFourthCase();
     void insertPriceSymbol(const QString &id);
     void clearHoseiCase(int hoseiCase);
+    // One slot's case taken from the case file (the takeover of a selection and a key typed into the slot):
+    // the slot cleared first when the case differs from its present one.
+    void fetchCaseIntoSlot(int slot, const QString &kanri1, double kanri2);
+    // Enter in a slot's 番号 box: a case key typed there is taken into the slot, an emptied one clears it; a key
+    // that cannot be taken is named and the slot's own case put back. False when the key was refused.
+    bool enterTypedCase(int slot);
+    // The slots' cases as last fetched, loaded or cleared: what a typed key is compared with.
+    void rememberSlotKeys();
     void areaDifferenceCorrection();
 
     int m_listOwner = -1;
@@ -106,6 +115,7 @@ private:
     bool m_listIsLocation = false;
     QString m_masterFile;
     bool m_askSlotClear = true;
+    std::array<std::pair<QString, double>, 5> m_slotKeys;
     KAN_JireiSelect *m_select = nullptr;
     QWidget *m_focusedInput = nullptr; // the input that had the focus before a tool was clicked
 };

@@ -174,6 +174,7 @@ void SI_05::Jirei_Irekae_SI_05() {
     if (FindLoadedForm(QStringLiteral("FrmMapDisp")))
         refreshMap = [this] { RefreshMapIfOpen(); };
     SwapCaseSlots(screen(), CurrentCorrection(), dialog.JireiFrom(), dialog.JireiTo(), refreshMap);
+    rememberSlotKeys();
     syncFromRecord();
 }
 
@@ -224,21 +225,88 @@ void SI_05::TakeOverSelectedCases() {
             ClearSlot(s, false);
             continue;
         }
-        bool changed = false;
-        if (kanri1 != screen().text(c.kanri) || kanri2 != screen().number(c.number)) {
-            ClearSlot(s, false);
-            changed = true;
-        }
-        approachContext().gszT01Kanri1 = kanri1;
-        approachContext().gdT01Kanri2 = kanri2;
-        ignoringErrors([&] { GetCase_SI_05(screen(), kanri1, kanri2, s); });
-        ignoringErrors([&] {
-            const StraightFlags flags = Get_ChokusenFlags(screen().screenKey);
-            LoadHosei_T01(CurrentCorrection(), kanri1, kanri2, c.hoseiCase, flags, changed ? 1 : 0);
-        });
+        fetchCaseIntoSlot(s, kanri1, kanri2);
     }
     m_askSlotClear = true;
     recompute();
+    rememberSlotKeys();
+}
+
+void SI_05::fetchCaseIntoSlot(int s, const QString &kanri1, double kanri2) {
+    const SalesSlotControls &c = SalesSlot(s);
+    const bool wasAskOn = m_askSlotClear;
+    m_askSlotClear = false;
+    bool changed = false;
+    if (kanri1 != screen().text(c.kanri) || kanri2 != screen().number(c.number)) {
+        ClearSlot(s, false);
+        changed = true;
+    }
+    m_askSlotClear = wasAskOn;
+    approachContext().gszT01Kanri1 = kanri1;
+    approachContext().gdT01Kanri2 = kanri2;
+    ignoringErrors([&] { GetCase_SI_05(screen(), kanri1, kanri2, s); });
+    ignoringErrors([&] {
+        const StraightFlags flags = Get_ChokusenFlags(screen().screenKey);
+        LoadHosei_T01(CurrentCorrection(), kanri1, kanri2, c.hoseiCase, flags, changed ? 1 : 0);
+    });
+}
+
+void SI_05::rememberSlotKeys() {
+    for (int s = 1; s <= kSalesSlots; ++s) {
+        const SalesSlotControls &c = SalesSlot(s);
+        m_slotKeys[size_t(s - 1)] = {screen().text(c.kanri), screen().number(c.number)};
+    }
+}
+
+bool SI_05::enterTypedCase(int slot) {
+    const SalesSlotControls &c = SalesSlot(slot);
+    const QString kanri1 = RTrimBlanks(screen().text(c.kanri));
+    const double kanri2 = screen().number(c.number);
+    const auto &[before1, before2] = m_slotKeys[size_t(slot - 1)];
+    if (kanri1 == RTrimBlanks(before1) && kanri2 == before2)
+        return true;
+    // The slot's name as its clearing question gives it (Ａ, Ｂ, Ｃ, 予備1, 予備2).
+    const QString name = QString::fromUtf8(c.clearQuestion).section(QStringLiteral("の事例"), 0, 0);
+    const QString typed = QStringLiteral("「%1 %2」").arg(kanri1, CStr(kanri2));
+    const auto putBack = [&](const QString &message) {
+        if (!message.isEmpty())
+            MsgBox(message, vbExclamation | vbOKOnly);
+        screen().setText(c.kanri, before1);
+        screen().setNumber(c.number, before2);
+        syncFromRecord();
+        return false;
+    };
+    if (kanri1.isEmpty() && kanri2 == 0) {
+        // An emptied key is the slot's clear, with its question.
+        if (MsgBox(QString::fromUtf8(c.clearQuestion), vbQuestion | vbOKCancel) != vbOK)
+            return putBack(QString());
+        const bool wasAskOn = m_askSlotClear;
+        m_askSlotClear = false;
+        ClearSlot(slot, false);
+        m_askSlotClear = wasAskOn;
+        rememberSlotKeys();
+        return true;
+    }
+    for (int other = 1; other <= kSalesSlots; ++other) {
+        const auto &[k1, k2] = m_slotKeys[size_t(other - 1)];
+        if (other != slot && RTrimBlanks(k1) == kanri1 && k2 == kanri2)
+            return putBack(QStringLiteral("取引事例%1は既に%2の事例です。%3の事例は変えていません。")
+                               .arg(typed, QString::fromUtf8(SalesSlot(other).clearQuestion)
+                                               .section(QStringLiteral("の事例"), 0, 0),
+                                    name));
+    }
+    bool found = false;
+    ignoringErrors([&] { found = SalesCaseOnFile(kanri1, kanri2); });
+    if (!found)
+        return putBack(QStringLiteral("取引事例%1は登録されていません。%2の事例は変えていません。").arg(typed, name));
+    // Compared with the case the slot held, not with what was typed over it.
+    screen().setText(c.kanri, before1);
+    screen().setNumber(c.number, before2);
+    fetchCaseIntoSlot(slot, kanri1, kanri2);
+    recompute();
+    RefreshMapIfOpen();
+    rememberSlotKeys();
+    return true;
 }
 
 void SI_05::clearHoseiCase(int hoseiCase) {
@@ -261,6 +329,7 @@ void SI_05::ClearSlot(int slot, bool ask) {
     ignoringErrors([&] { clearHoseiCase(c.hoseiCase); });
     recompute();
     RefreshMapIfOpen();
+    rememberSlotKeys();
 }
 
 void SI_05::OpenCaseMaster(int slot) {
@@ -327,6 +396,7 @@ void SI_05::ClearAllCases() {
         ignoringErrors([&] { GetCase_SI_05(screen(), QString(), 0, s); });
     for (int hoseiCase : {1, 2, 3, 8, 9})
         ignoringErrors([&] { clearHoseiCase(hoseiCase); });
+    rememberSlotKeys();
 }
 
 void SI_05::ClearCasesOfMarkedLots() {

@@ -405,6 +405,8 @@ void SI_07::Disp(const QVariantList &args) {
 
 void SI_07::recompute() {
     ignoringErrors([&] { Keisan_SI_07(screen()); });
+    // The target difference follows the cost price as well as the target price, whichever comes last.
+    ignoringErrors([&] { MokuhyoKakusa_SI_07(screen()); });
     syncFromRecord();
 }
 
@@ -453,6 +455,13 @@ void SI_07::NumberPlusKey(int index) {
 void SI_07::TargetEnter(int) {
     ignoringErrors([&] { MokuhyoKakusa_SI_07(screen()); });
     syncFromRecord();
+}
+
+void SI_07::NumberLeftTyped(const CardAddress &input) {
+    if (input.array == u"ImNumber2")
+        TargetEnter(input.index);
+    else
+        recompute();
 }
 
 void SI_07::colourOptions() {

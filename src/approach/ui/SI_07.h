@@ -68,6 +68,7 @@ public:
     void NumberPlusKey(int index) override;
     void TextFocused(int index) override;
     void TargetEnter(int index) override; // ImNumber2
+    void NumberLeftTyped(const CardAddress &input) override;
     void OptionClick(int index);
     void Check1Click();
     void Check2Released() override;

@@ -50,6 +50,7 @@ public:
     void NumberPageKey(int index, int keyCode);
     void TextLostFocus(int index) override;
     void TargetEnter(int index) override;
+    void NumberLeftTyped(const CardAddress &input) override;
     void pr_fmListBox_ListEnter(const QString &item);
     void Check1Click(int index);
     void Check2Released() override;

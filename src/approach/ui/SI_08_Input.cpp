@@ -259,6 +259,15 @@ void SI_08::TargetEnter(int) {
     syncFromRecord();
 }
 
+// A value typed and left by a click shows at once what the calculation makes of it, as Enter does: the
+// computed boxes (時点, 標準化, 地域格差, 価格２) are rewritten from their rows.
+void SI_08::NumberLeftTyped(const CardAddress &input) {
+    if (input.array == u"ImNumber2")
+        TargetEnter(input.index);
+    else
+        recompute();
+}
+
 // --- pick list ---
 
 void SI_08::pr_fmListBox_ListEnter(const QString &item) {

@@ -348,12 +348,21 @@ void SI_02::buildDrawingPane() {
 // --- opening ---
 
 void SI_02::Disp(const QVariantList &args) {
-    QWidget *from = args.isEmpty() ? nullptr : qobject_cast<QWidget *>(args.value(0).value<QObject *>());
+    QString from;
+    if (!args.isEmpty()) {
+        const QVariant &caller = args.value(0);
+        if (caller.canConvert<QObject *>()) {
+            if (const QObject *o = caller.value<QObject *>())
+                from = o->objectName();
+        } else {
+            from = caller.toString();
+        }
+    }
     Disp(from, args.value(1).toString(), args.value(2).toDouble(), args.value(3).toDouble(), args.value(4).toInt(),
          args.value(5).toInt());
 }
 
-void SI_02::Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4, double dLoadName5, int ssHyoMaxRow,
+void SI_02::Disp(const QString &caller, const QString &szLoadName3, double dLoadName4, double dLoadName5, int ssHyoMaxRow,
                  int ssHyoRow) {
     RegisterEntry &e = entry();
     m_typed = false;
@@ -380,8 +389,8 @@ void SI_02::Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4,
     if (MainWindow *main = FindMainWindow(); main && !parentWidget())
         main->mdiArea()->addSubWindow(this);
     FormFrame(this)->move(0, 0);
-    if (caller) {
-        m_caller = caller;
+    m_callerName = caller;
+    if (!caller.isEmpty()) {
         m_ssHyoMaxRow = ssHyoMaxRow;
         m_ssHyoRow = ssHyoRow;
         FormFrame(this)->showMaximized();
@@ -835,17 +844,17 @@ void SI_02::closeEvent(QCloseEvent *event) {
     registerSearchArea().searchReDisp = nullptr;
     entry().inputs.SetChangeHandler(nullptr);
 
-    const QPointer<QWidget> caller = m_caller;
+    const QString caller = m_callerName;
     const RegisterRecord &r = entry().inputs;
     const QString lotNo = r.Text(1);
     const double lotNo1 = r.Number(2);
     const double lotNo2 = r.Number(3);
     UnloadClosingForm(this, event);
-    if (!caller) {
+    if (caller.isEmpty()) {
         ShowMainMenu();
         return;
     }
-    const QString name = caller->objectName().toUpper();
+    const QString name = caller.toUpper();
     int screen = 0;
     if (name == u"SI_05")
         screen = 1;

@@ -37,12 +37,12 @@ public:
     explicit SI_02(QWidget *parent = nullptr);
     ~SI_02() override;
 
-    // The form registry's call: caller (a form, or none), 標準宅地番号, 番号１, 番号２, list size, list row.
+    // The form registry's call: caller (a form, its form name, or none), 標準宅地番号, 番号１, 番号２, list size, list row.
     Q_INVOKABLE void Disp(const QVariantList &args);
     // The fixed-sentence picker writes the chosen sentence into ImText1(index) and takes the font of the box.
     Q_INVOKABLE void SetImText1(int index, const QString &text);
     Q_INVOKABLE QWidget *ImText1Box(int index) const;
-    void Disp(QWidget *caller, const QString &szLoadName3, double dLoadName4, double dLoadName5, int ssHyoMaxRow,
+    void Disp(const QString &callerName, const QString &szLoadName3, double dLoadName4, double dLoadName5, int ssHyoMaxRow,
               int ssHyoRow);
     void ZpfInit();
     // b_Save -1: the lot shown is saved first.
@@ -77,7 +77,9 @@ public:
     void NumberEnter(int index);
     void NumberFocused(int index);
 
-    QWidget *caller() const { return m_caller; }
+    // The calling lot screen's form name; empty when opened from the menu. The caller closes itself once this
+    // screen is up, so only its name is kept.
+    QString callerName() const { return m_callerName; }
     int listOwner() const { return m_listOwner; }
     int pendingRegistration() const { return m_pendingRegistration; }
     int currentSection() const { return m_section; }
@@ -166,7 +168,7 @@ private:
     int indexOf(const std::vector<QLineEdit *> &v, const QObject *o) const;
     int textIndexOf(const QObject *o) const;
 
-    QPointer<QWidget> m_caller;
+    QString m_callerName;
     int m_ssHyoMaxRow = 0;
     int m_ssHyoRow = 0;
     int m_section = 0;

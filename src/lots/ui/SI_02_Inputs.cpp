@@ -562,7 +562,7 @@ void SI_02::textChanged(int index) {
 void SI_02::updateMapTool() {
     const bool available = MapAvailable(record(), appContext().gszMapSwitch);
     if (QAction *map = tool(QStringLiteral("ID_地図表示")))
-        map->setEnabled(available && ScreenAvailable(QStringLiteral("FrmMapDisp")) && !m_caller);
+        map->setEnabled(available && ScreenAvailable(QStringLiteral("FrmMapDisp")) && m_callerName.isEmpty());
 }
 
 void SI_02::updateGuidance() {

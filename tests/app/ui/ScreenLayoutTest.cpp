@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QMdiArea>
@@ -79,6 +80,10 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_14", "", "caption"},
     {"SI_ALL", "", "caption"},
     {"frmFileOpen", "", "caption"},
+    // Panels a little wider than their scrolled window, found when the check came to see sideways scrolling.
+    {"SI_08", "SSPanelTabTitle_0", "cut"},
+    {"SI_10_BESSI", "QScrollArea#0/qt_scrollarea_viewport/QWidget#0", "cut"},
+    {"frmMapSetting", "PanSettei_0/SSCla_0", "cut"},
 };
 
 bool isKnown(const test::LayoutIssue &issue) {
@@ -365,6 +370,20 @@ TEST_F(ScreenLayout, EveryScreenOfTheMenusFitsIts1280x1024Window) {
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(page->ImNumber1[0], &in);
         EXPECT_TRUE(page->listBox()->isVisible());
+    });
+    // The sales-comparison screen with its slots' eras and a price-year warning shown, as a case fills them.
+    visit(U("sales comparison with eras"), [] {
+        openScreen(U("SI_05"));
+        QWidget *form = FindLoadedForm(U("SI_05"));
+        ASSERT_NE(form, nullptr);
+        for (int era : {3, 6, 9, 11, 14})
+            if (auto *box = form->findChild<QLineEdit *>(U("ImText1_%1").arg(era)))
+                box->setText(U("令和"));
+        // The longer of a slot's price-year warnings, as a case of another year shows it.
+        if (auto *warning = form->findChild<QLabel *>(U("MsgWareki_1"))) {
+            warning->setText(U("注：価格年が表題入力の価格時点３年以内と違います。"));
+            warning->show();
+        }
     });
     for (const char *name : kInnerScreens) {
         if (!HasFormFactory(U(name)))

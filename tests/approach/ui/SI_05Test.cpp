@@ -39,6 +39,10 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
+#include "storage/RegisterDb.h"
+#include "common/DbOpener.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza {
 namespace si_05_test {
@@ -665,6 +669,101 @@ TEST_F(SI_05Test, TheReasonLimitsFollowTheReportFormatAndTheFontOption) {
     RecordingSI_05 *g = open("A");
     EXPECT_TRUE(g->FontCheck->isChecked());
     EXPECT_EQ(g->Reason->font().pointSize(), 11);
+}
+
+// "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
+TEST_F(SI_05Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << "SI_02";
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"地積", 100}});
+    RecordingSI_05 *f = open("B");
+    test::RegisterRoundTrip().expectBackTo([&] { f->SSCommand1[2]->click(); }, "B", "SI_05");
+}
+
+// A case key typed into a slot and entered on its 番号 takes the case as the selection would; a key that names no
+// case, or a case another slot holds, is named and the slot keeps its own; an emptied key is the slot's clear.
+TEST_F(SI_05Test, ACaseKeyTypedIntoASlotTakesTheCase) {
+    {
+        Database db;
+        Create_TorihikiDB("SI_T01", LotFilePath("SI_T01.MDB"), db);
+        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_T01.MDB")));
+        Recordset h = db.OpenRecordset("取引宅地１", RecordsetType::Table);
+        for (double no : {1.0, 2.0}) {
+            h.AddNew();
+            h.SetValue("管理１", "東町");
+            h.SetValue("管理２", no);
+            h.SetValue("所在地番", QString("東町一丁目%1").arg(no));
+            h.Update();
+        }
+        h.Close();
+        Recordset v = db.OpenRecordset("取引宅地２", RecordsetType::Table);
+        v.AddNew();
+        v.SetValue("管理１", "東町");
+        v.SetValue("管理２", 1.0);
+        v.SetValue("頁番号", 4);
+        v.SetValue("値番号", 1);
+        v.SetValue("値", 88000);
+        v.Update();
+        v.Close();
+        DB_Close(db);
+    }
+    RecordingSI_05 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    ApproachScreen &s = f->screen();
+    const auto typeKey = [&](int text, int number, const QString &k1, const QString &k2) {
+        f->ImText1[size_t(text)]->setFocus(Qt::MouseFocusReason);
+        test::TypeInto(f->ImText1[size_t(text)], k1);
+        test::PressEnter(f->ImText1[size_t(text)]);
+        test::TypeInto(f->ImNumber1[size_t(number)], k2);
+        test::PressEnter(f->ImNumber1[size_t(number)]);
+    };
+    {
+        MsgBoxResponder boxes; // no question for a case found
+        typeKey(1, 2, "東町", "1");
+        EXPECT_TRUE(boxes.calls().empty());
+    }
+    EXPECT_EQ(s.text(2), "東町一丁目1"); // the case's location
+    EXPECT_EQ(s.number(8), 88000);
+    EXPECT_FALSE(f->ImNumber1[8]->isEnabled() && !f->ImNumber1[8]->isReadOnly()); // the case's values are locked
+
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "取引事例「東町 9」は登録されていません。Ａの事例は変えていません。");
+        typeKey(1, 2, "東町", "9");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(s.text(1), "東町");
+    EXPECT_EQ(s.number(2), 1);
+    EXPECT_EQ(f->ImNumber1[2]->text(), "1");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "取引事例「東町 1」は既にＡの事例です。Ｂの事例は変えていません。");
+        typeKey(4, 16, "東町", "1");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(s.text(4), "");
+    EXPECT_EQ(s.number(16), 0);
+
+    typeKey(4, 16, "東町", "2");
+    EXPECT_EQ(s.text(5), "東町一丁目2");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "Ｂの事例をクリアしても良いですか？");
+        typeKey(4, 16, "", "");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(s.number(16), 2);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "Ｂの事例をクリアしても良いですか？");
+        typeKey(4, 16, "", "");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(s.text(5), "");
+    f->SSCommand1[1]->click(); // next: saved
+    EXPECT_EQ(get("SI_05.MDB", lot("A"), "管理1").toString(), "東町");
+    EXPECT_EQ(get("SI_05.MDB", lot("A"), "番号1").toDouble(), 1);
+    f->close();
 }
 
 } // namespace si_05_test

@@ -29,6 +29,8 @@
 #include "storage/IncomeApproachDb.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
+#include "storage/RegisterDb.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza {
 namespace si_06_test {
@@ -545,6 +547,14 @@ TEST_F(SI_06Test, TheLocationCodeTakesItsTextFromTheMasterAndRegistersANewOne) {
     f->TextLostFocus(3);
     EXPECT_EQ(f->registrationBox(), -1);
     EXPECT_EQ(LotMaster_Lookup(master, 9), "北町");
+}
+
+// "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
+TEST_F(SI_06Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << "SI_02";
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"地積", 100}});
+    CountingSI_06 *f = open("B");
+    test::RegisterRoundTrip().expectBackTo([&] { f->SSCommand1[2]->click(); }, "B", "SI_06");
 }
 
 } // namespace si_06_test

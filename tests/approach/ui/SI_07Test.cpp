@@ -33,6 +33,8 @@
 #include "common/SettingsRecord.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
+#include "storage/RegisterDb.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza {
 namespace {
@@ -571,6 +573,40 @@ TEST_F(SI_07Test, TheSentencePickerReceivesTheReasonBoxAndWritesBackIntoIt) {
     EXPECT_EQ(f->Reason->toPlainText(), "選んだ理由");
     f->DoToolCommand("ID_次の宅地");
     EXPECT_EQ(cost(lot("A"), "理由").toString(), "選んだ理由");
+}
+
+// The target difference follows whichever of its inputs comes last: the target price typed first, the cost
+// price computed after it; a box left by a click counts as entered.
+TEST_F(SI_07Test, TheTargetDifferenceFollowsTheCostPriceAndTheTargetPrice) {
+    RecordingSI_07 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window()); // focus changes reach the inputs
+    f->ImNumber2[1]->setFocus();
+    test::TypeInto(f->ImNumber2[1], "130000");
+    test::PressEnter(f->ImNumber2[1]);
+    EXPECT_EQ(f->screen().controls.number("ImNumber2", 0), 0); // no cost price yet
+    f->ImNumber1[3]->setFocus();
+    test::TypeInto(f->ImNumber1[3], "121000");
+    test::PressEnter(f->ImNumber1[3]);
+    EXPECT_EQ(f->screen().number(20), 121000);
+    EXPECT_EQ(f->ImNumber2[0]->text(), "93.1");
+
+    f->ImNumber2[1]->setFocus();
+    test::TypeInto(f->ImNumber2[1], "110000");
+    f->ImNumber1[7]->setFocus(); // left by a click elsewhere
+    EXPECT_EQ(f->ImNumber2[0]->text(), "110");
+    f->SSCommand1[1]->click(); // next: saved
+    EXPECT_EQ(cost(lot("A"), "目標格差").toDouble(), 110);
+    EXPECT_EQ(cost(lot("A"), "目標価格").toDouble(), 110000);
+    f->close();
+}
+
+// "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
+TEST_F(SI_07Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << "SI_02";
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"地積", 100}});
+    RecordingSI_07 *f = open("B");
+    test::RegisterRoundTrip().expectBackTo([&] { f->SSCommand1[2]->click(); }, "B", "SI_07");
 }
 
 } // namespace

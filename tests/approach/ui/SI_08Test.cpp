@@ -33,6 +33,8 @@
 #include "storage/PublishedPointDb.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
+#include "storage/RegisterDb.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza {
 namespace {
@@ -469,6 +471,37 @@ TEST_F(SI_08Test, TheMenuOpensTheScreenByName) {
     EXPECT_EQ(f->ImText1[0]->text(), "A");
     EXPECT_EQ(f->currentSection(), 1);
     RegisterFormFactory("SI_08", {});
+}
+
+// A computed value typed over shows what the calculation keeps, as soon as the box is entered or left.
+TEST_F(SI_08Test, ATypedTimeAdjustmentIsRecomputedFromItsRowsOnEntry) {
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window()); // focus changes reach the inputs
+    test::TypeInto(f->ImNumber1[8], "600000");
+    test::PressEnter(f->ImNumber1[8]);
+    for (bool enter : {true, false}) {
+        f->ImNumber1[9]->setFocus();
+        test::TypeInto(f->ImNumber1[9], "101.5");
+        if (enter)
+            test::PressEnter(f->ImNumber1[9]);
+        else
+            f->ImNumber1[10]->setFocus(); // left by a click elsewhere
+        EXPECT_EQ(f->ImNumber1[9]->text(), "100") << enter;
+        EXPECT_EQ(f->ImNumber1[12]->text(), "600000") << enter;
+    }
+    f->SSCommand1[1]->click(); // next: saved
+    EXPECT_EQ(stored(lot("A"), "公時点").toDouble(), 100);
+    EXPECT_EQ(stored(lot("A"), "公価格2").toDouble(), 600000);
+    f->close();
+}
+
+// "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
+TEST_F(SI_08Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << "SI_02";
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"地積", 100}});
+    SI_08 *f = open("B");
+    test::RegisterRoundTrip().expectBackTo([&] { f->SSCommand1[2]->click(); }, "B", "SI_08");
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza {
 namespace {
@@ -566,6 +567,13 @@ TEST_F(SI_09Test, ClearingTheScreenAndPickingTokyoGroupsAndItems) {
     f->List_Disp_Kakuti(5, 5);             // row 5 has no condition list
     EXPECT_EQ(f->pickId(), SI_09::kPickNone);
     f->close();
+}
+
+// "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
+TEST_F(SI_09Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << "SI_02";
+    RecordingSI_09 *f = open("B");
+    test::RegisterRoundTrip().expectBackTo([&] { f->SSCommand1[2]->click(); }, "B", "SI_09");
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "support/WidgetKeys.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza {
 namespace si_11_test {
@@ -277,6 +278,19 @@ TEST_F(SI_11Test, TransferButtonShowsInGroupModeWithTheWideStyles) {
     f->cmdKakaku->click();
     EXPECT_TRUE(hasRow("SI_09.MDB", lot("A", 2)));
     f->close();
+}
+
+// "調書" closes this screen once the register is up; the register's 戻る comes back to the factor screen.
+TEST_F(SI_11Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << U("SI_02");
+    QPointer<SI_11> f = open(U("A"));
+    test::RegisterRoundTrip trip;
+    ASSERT_TRUE(trip.run([&] { f->SSCmd->click(); }));
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(trip.shownLot, U("A"));
+    ASSERT_EQ(trip.back.size(), 1u);
+    EXPECT_EQ(trip.back[0].screen, U("SI_11"));
+    EXPECT_EQ(ScreenKeys(U("SI_11")).value(U("標準宅地番号")).toString(), U("A"));
 }
 
 } // namespace si_11_test

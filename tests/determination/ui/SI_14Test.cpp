@@ -21,6 +21,7 @@
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
 #include "support/WidgetKeys.h"
+#include "support/RegisterRoundTrip.h"
 
 namespace doza::test {
 
@@ -205,6 +206,20 @@ TEST_F(SI_14Test, TheHeaderGridFollowsTheFactorGridsScrolling) {
     EXPECT_EQ(SI_14::LeftCol(s->vaSpread2), 12);
     EXPECT_EQ(SI_14::LeftCol(s->vaSpread3), 17);
     s->close();
+}
+
+// "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it.
+TEST_F(SI_14Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
+    m_available << "SI_02";
+    QPointer<SI_14> s = open();
+    test::RegisterRoundTrip trip;
+    ASSERT_TRUE(trip.run([&] { s->SSCmd->click(); }));
+    EXPECT_FALSE(s);
+    EXPECT_EQ(trip.shownLot, "A");
+    ASSERT_EQ(trip.back.size(), 1u);
+    // Screen 6: the parent/child screen with group evaluation, the factor screen without it.
+    EXPECT_EQ(trip.back[0].screen, "SI_11");
+    EXPECT_EQ(ScreenKeys("SI_11").value("標準宅地番号").toString(), "A");
 }
 
 } // namespace

@@ -220,7 +220,7 @@ TEST_F(SI_02Test, ClosingSavesWritesTheDrawingSwitchAndGoesBackToNoUnknownCaller
     EXPECT_TRUE(g->drawingsShown());
     for (const char *id : {"ID_前の宅地", "ID_次の宅地", "ID_画面クリア", "ID_保存", "ID_削除"})
         EXPECT_FALSE(g->tool(QString::fromUtf8(id))->isEnabled()) << id;
-    EXPECT_EQ(g->caller(), &other);
+    EXPECT_EQ(g->callerName(), QStringLiteral("SI_99"));
     g->close();
 }
 
@@ -634,6 +634,22 @@ TEST_F(SI_02Test, ClosingReturnsToTheCallingLotScreenOnTheLotShown) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].screen, QStringLiteral("SI_05"));
     EXPECT_EQ(opened[0].args, (QVariantList{QStringLiteral("A"), 1.0, 0.0, 12, 0}));
+
+    // A lot screen closes itself once the register is up: the way back outlives it, and the map stays a tool
+    // of the menu's register only.
+    opened.clear();
+    auto *gone = new QWidget;
+    gone->setObjectName(QStringLiteral("SI_09"));
+    SI_02 *h = new SI_02;
+    h->setAttribute(Qt::WA_DeleteOnClose);
+    h->Disp({QVariant::fromValue<QObject *>(gone), QStringLiteral("A"), 1.0, 0.0, 0, 0});
+    delete gone;
+    type(h->ImText1[6], QStringLiteral("東町一丁目")); // an address typed looks the map up again
+    EXPECT_FALSE(h->tool(QStringLiteral("ID_地図表示"))->isEnabled());
+    h->close();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_09"));
+    EXPECT_EQ(opened[0].args.value(0), QStringLiteral("A"));
     SetScreenOpener({});
 }
 

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -170,7 +171,10 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
         });
     connect(CSCmdBtn1[3], &QPushButton::clicked, this, [this] {
         hideList();
-        RunGuarded([&] { m_editor.Save(); });
+        RunGuarded([&] {
+            m_editor.SaveShown();
+            refresh();
+        });
     });
     root->addLayout(keys);
 
@@ -216,6 +220,9 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     SS1 = new SpreadWidget(this, &m_editor.table.SS1());
     SS1->setObjectName(QStringLiteral("SS1_1"));
     root->addWidget(SS1, 1);
+    // Going into the table settles a key typed without Enter, as Enter in 項目名 does.
+    SS1->installEventFilter(this);
+    SS1->frozenView()->installEventFilter(this);
     // Ticked: blocks of cells can be selected, a cell is edited on a key or a double click. Cleared: one cell at
     // a time, each entered straight into editing.
     connect(Check1, &QCheckBox::toggled, this, [this](bool ranges) {
@@ -350,6 +357,14 @@ void SI_HJN_1::numberEntered(int input) {
 }
 
 bool SI_HJN_1::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::FocusIn && (watched == SS1 || watched == SS1->frozenView())) {
+        if (!m_closed && m_editor.InputKeyChanged())
+            QTimer::singleShot(0, this, [this] {
+                if (!m_closed && m_editor.InputKeyChanged())
+                    RunGuarded([&] { loadInputs(); });
+            });
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusIn) {
         hideList();
         for (int i = 0; i < 2; ++i)
@@ -567,6 +582,7 @@ void SI_HJN_1::finish() {
         return;
     m_closed = true;
     hideList();
+    RunGuarded([&] { m_editor.SettleBeforeClose(); });
     RunGuarded([&] { m_editor.Close(); });
 }
 

@@ -291,7 +291,9 @@ TEST_F(SI_HJN_1Test, MasterItemsDialogWritesTheTickedTitles) {
     EXPECT_EQ(g.GetText(1, 2), U("形3"));
     EXPECT_EQ(g.GetText(5, 0), U("形4"));
     EXPECT_EQ(g.GetText(2, 1), U("5"));
+    boxes.answer(vbOK, U("表示している比準表は保存していません。"));
     form.close();
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 // The range-edit tick: on, blocks can be selected and a cell waits for a key; off, every cell entered is edited.
@@ -313,6 +315,73 @@ TEST_F(SI_HJN_1Test, RangeEditTickSwitchesBetweenBlocksAndDirectEditing) {
 
     form.Check1->setChecked(true);
     EXPECT_EQ(view->selectionMode(), QAbstractItemView::ExtendedSelection);
+}
+
+// A key typed without Enter: 保存 asks the new key's question and stores the table shown under it; going into
+// the table asks it too; an existing table is overwritten only on Yes; a key with an empty part is named and
+// nothing is stored, closing included.
+TEST_F(SI_HJN_1Test, SaveStoresTheShownTableUnderTheTypedKeyOrSaysWhyNot) {
+    SI_HJN_1 form;
+    form.Prepare({});
+    const auto type = [](QLineEdit *e, const QString &text) {
+        e->setText(text);
+        Q_EMIT e->textEdited(text);
+    };
+    type(form.ImText1[0], U("繁華"));
+    type(form.ImText1[1], U("街路条件"));
+    type(form.ImText1[2], U("道路幅員"));
+    type(form.ImText1[3], U("ウォーク"));
+    GridModel &g = form.editor().table.SS1();
+    const char *titles[] = {"優る", "普通", "劣る"};
+    const char *diffs[] = {"3", "0", "-5"};
+    for (int r = 1; r <= 3; ++r) {
+        g.SetTextFromUser(1, r, U(titles[r - 1]));
+        g.SetTextFromUser(2, r, U(diffs[r - 1]));
+    }
+    form.Command1[5]->click(); // [差]
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("'繁華 ウォーク 街路条件 道路幅員' の比準表は存在しません！"));
+    form.CSCmdBtn1[3]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(scalar(U("SELECT Count(*) FROM 主テーブル WHERE 比準表名 = 'ウォーク'")), 1);
+    EXPECT_EQ(scalar(U("SELECT Count(*) FROM 見出しテーブル")), 3);
+    EXPECT_EQ(scalar(U("SELECT 格差率 FROM 格差テーブル WHERE 行番号 = 1 AND 列番号 = 5")), -8);
+
+    // Another new key typed, then into the table: the question comes there.
+    type(form.ImText1[2], U("舗装の有無"));
+    boxes.answer(vbYes, U("'繁華 ウォーク 街路条件 舗装の有無' の比準表は存在しません！"));
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.SS1->setFocus(Qt::MouseFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(pickList().hjnKey.gszHjnKomokuName, U("舗装の有無"));
+
+    // The first table's key typed over the second: overwritten only on Yes.
+    g.SetTextFromUser(2, 1, U("4"));
+    type(form.ImText1[2], U("道路幅員"));
+    boxes.answer(vbNo, U("'繁華 ウォーク 街路条件 道路幅員' の比準表は既に存在します！　表示している表で上書きしますか？"));
+    form.CSCmdBtn1[3]->click();
+    EXPECT_EQ(scalar(U("SELECT 格差 FROM 見出しテーブル WHERE 項目名 = '道路幅員' AND 行番号 = 1")), 3);
+    boxes.answer(vbYes, U("は既に存在します！"));
+    form.CSCmdBtn1[3]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(scalar(U("SELECT 格差 FROM 見出しテーブル WHERE 項目名 = '道路幅員' AND 行番号 = 1")), 4);
+
+    form.close();
+
+    // An empty part: named, nothing stored.
+    SI_HJN_1 other;
+    other.Prepare({});
+    type(other.ImText1[0], U("繁華"));
+    type(other.ImText1[2], U("間口"));
+    other.editor().table.SS1().SetTextFromUser(1, 1, U("広い"));
+    boxes.answer(vbOK, U("比準表は保存していません。条件・比準表名を入力して下さい。"));
+    other.CSCmdBtn1[3]->click();
+    boxes.answer(vbOK, U("表示している比準表は保存していません。条件・比準表名が入力されていません。"));
+    other.close();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(scalar(U("SELECT Count(*) FROM 主テーブル WHERE 項目名 = '間口'")), 0);
 }
 
 } // namespace
