@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,9 +21,14 @@
 
 namespace {
 
-// Every test starts without the screens another test registered (stand-ins included).
+// Every test starts without the screens another test registered (stand-ins included), and without the screens
+// it closed: a closed screen is deleted later, by the next event loop, which would be the next test's, where
+// the window events queued for it still reach it.
 class ProcessStateReset : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo &) override { doza::ResetFormFactories(); }
+    void OnTestEnd(const ::testing::TestInfo &) override {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
 
 // A suite's tests share one process, so one hung test would hold up the whole suite: any test that runs past

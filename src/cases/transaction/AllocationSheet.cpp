@@ -1,7 +1,10 @@
 #include "cases/transaction/AllocationSheet.h"
 
 #include "cases/CardBuffer.h"
+#include "cases/transaction/EntryRules.h"
+#include "cases/transaction/EntryRulesInternal.h"
 #include "common/EraMaster.h"
+#include "common/IgnoringErrors.h"
 #include "common/Rounding.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -370,23 +373,25 @@ void AllocationSheet::GET_SI_T01(const CardBuffer &card) {
     Keisan_SAR(*this);
 }
 
-void AllocationSheet::PUT_SI_T01(CardBuffer &card) {
-    const QString n = QStringLiteral("ImN_T01_1");
-    card.setNumber(n, 14, Num(34));
-    card.setNumber(n, 16, Num(48));
-    card.setNumber(n, 11, Num(45));
-    card.setNumber(n, 12, Num(46));
-    card.setNumber(n, 13, card.number(n, 12));
-    card.setNumber(n, 17, Num(39));
+void AllocationSheet::PUT_SI_T01(CardBuffer &card, const T01EntryHooks &hooks) {
+    using entry::kN1;
+    using entry::kT1;
+    using entry::Put;
+    Put(card, kN1, 14, Num(34), hooks);
+    Put(card, kN1, 16, Num(48), hooks);
+    Put(card, kN1, 11, Num(45), hooks);
+    Put(card, kN1, 12, Num(46), hooks);
+    Put(card, kN1, 13, card.number(kN1, 12), hooks);
+    Put(card, kN1, 17, Num(39), hooks);
     if (!m_remarks.isEmpty())
-        card.setText(QStringLiteral("ImT_T01_1"), 15, m_remarks);
-    card.setText(QStringLiteral("ImT_T01_1"), 37, QStringLiteral("適用"));
+        Put(card, kT1, 15, m_remarks, hooks);
     card.setCode(37, 1, 2);
+    Put(card, kT1, 37, QStringLiteral("適用"), hooks);
     if (cardRecalc)
         cardRecalc(card);
 }
 
-bool AllocationSheet::AskAndPutIntoCard(CardBuffer &card) {
+bool AllocationSheet::AskAndPutIntoCard(CardBuffer &card, const T01EntryHooks &hooks) {
     const QString crlf = QStringLiteral("\r\n");
     QString prompt = QStringLiteral("事例カードへ代入します。") + crlf;
     if (!m_second && m_remarksOption == 1)
@@ -394,7 +399,8 @@ bool AllocationSheet::AskAndPutIntoCard(CardBuffer &card) {
     prompt += QStringLiteral("よろしいですか？");
     if (MsgBox(prompt, vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK)
         return false;
-    PUT_SI_T01(card);
+    // The card's rules report their own failures, as they do for a typed value.
+    ignoringErrors([&] { PUT_SI_T01(card, hooks); });
     return true;
 }
 

@@ -15,6 +15,7 @@
 namespace doza {
 
 class CardBuffer;
+struct T01EntryHooks;
 
 // Colours of the sheet (0x00BBGGRR).
 inline constexpr long kSarInputBack = 0xBBFFFF;   // input cells, FF FF BB
@@ -89,10 +90,11 @@ public:
     void ClearData();
     // Land area, floor area and the two dates from the card, then the recalculation.
     void GET_SI_T01(const CardBuffer &card);
-    // The results into the card (事例カードへ代入), then `cardRecalc`.
-    void PUT_SI_T01(CardBuffer &card);
+    // The results into the card (事例カードへ代入) as typed values, so each runs the card's change rules (taxes,
+    // unit prices, warnings), then `cardRecalc`.
+    void PUT_SI_T01(CardBuffer &card, const T01EntryHooks &hooks);
     // Asks, then PUT_SI_T01; false when the user cancelled.
-    bool AskAndPutIntoCard(CardBuffer &card);
+    bool AskAndPutIntoCard(CardBuffer &card, const T01EntryHooks &hooks);
     // "事例から金額読込": asks, then takes the case's prices; false when cancelled.
     bool Kingaku_Yomikomi(const CardBuffer &card);
     // "ｱﾝｹｰﾄ代入": the building cost from the questionnaire's building price without its tax.

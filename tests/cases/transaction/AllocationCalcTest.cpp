@@ -4,6 +4,8 @@
 
 #include "cases/CardBuffer.h"
 #include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/EntryRules.h"
+#include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
@@ -275,10 +277,10 @@ TEST_F(AllocationCalcTest, CardValuesInAndResultsOut) {
         MsgBoxResponder r;
         r.answer(vbCancel,
                  U("事例カードへ代入します。\r\n備考欄は現在のデータをクリアして上書きします。\r\nよろしいですか？"));
-        EXPECT_FALSE(s.AskAndPutIntoCard(card));
+        EXPECT_FALSE(s.AskAndPutIntoCard(card, {}));
         EXPECT_EQ(card.number("ImN_T01_1", 17), 41550000);
         r.answer(vbOK);
-        EXPECT_TRUE(s.AskAndPutIntoCard(card));
+        EXPECT_TRUE(s.AskAndPutIntoCard(card, {}));
         EXPECT_EQ(r.calls()[0].buttons, vbOKCancel | vbQuestion | vbDefaultButton2);
     }
     EXPECT_EQ(recalcs, 1);
@@ -293,8 +295,45 @@ TEST_F(AllocationCalcTest, CardValuesInAndResultsOut) {
     EXPECT_EQ(card.code(37, 1), 2);
 
     s.setRemarks(U("建付地価格＝1円"));
-    s.PUT_SI_T01(card);
+    s.PUT_SI_T01(card, {});
     EXPECT_EQ(card.text("ImT_T01_1", 15), U("建付地価格＝1円"));
+}
+
+// The results go into the card as typed values: the taxes, unit prices and the label that follow them on the
+// card follow the sheet's results too.
+TEST_F(AllocationCalcTest, PuttingIntoTheCardRunsTheCardsChangeRules) {
+    CardBuffer card;
+    const char *n = "ImN_T01_1";
+    card.setNumber(n, 57, 10); // 適用消費税率
+    card.setNumber(n, 21, 100);
+    // The previous prices with their taxes.
+    card.setNumber(n, 14, 1000000);
+    card.setNumber(n, 52, 100000);
+    card.setNumber(n, 53, 1100000);
+    card.setNumber(n, 54, 11000);
+    card.setNumber(n, 17, 2000000);
+    card.setNumber(n, 50, 200000);
+    card.setNumber(n, 51, 2200000);
+    gtSettings().BuildingUnitPriceCalc = 1; // 上３桁四捨五入
+    AllocationSheet s;
+    prepare(s);
+    workedExample(s);
+    s.PUT_SI_T01(card, {});
+    EXPECT_EQ(card.number(n, 14), 10000000);
+    EXPECT_EQ(card.number(n, 52), 1000000);
+    EXPECT_EQ(card.number(n, 53), 11000000);
+    EXPECT_EQ(card.number(n, 54), 110000);
+    EXPECT_EQ(card.number(n, 15), 100000); // building unit price by the settings
+    EXPECT_EQ(card.number(n, 16), 7826087);
+    EXPECT_EQ(card.number(n, 55), 782608); // the tax truncated to the yen
+    EXPECT_EQ(card.number(n, 56), 8608695);
+    EXPECT_EQ(card.number(n, 17), 50000000);
+    EXPECT_EQ(card.number(n, 50), 5000000);
+    EXPECT_EQ(card.number(n, 51), 55000000);
+    EXPECT_EQ(card.number(n, 11), 32173913);
+    EXPECT_EQ(card.number(n, 12), 321739);
+    EXPECT_EQ(card.number(n, 13), 321739);
+    EXPECT_EQ(card.text("lblHaibun", 0), U("適用"));
 }
 
 TEST_F(AllocationCalcTest, ClearLeavesTheClearedValues) {

@@ -466,13 +466,7 @@ void SI_T01::toolCommand(const QString &id) {
     } else if (id == u"ID_埼玉DOZA") {
         SI_DOZA(c, this).Disp();
     } else if (id == u"ID_土地総額計算表") {
-        // The sheet is this card's own dialog: its OK recomputes the time correction though the dialog is the
-        // active window.
-        T01EntryHooks hooks = entryHooks();
-        hooks.timeRecompute = [this] { T01TimeRecompute(card()); };
-        SI_T01_SOU::Open(c, this, hooks);
-        showRuleDisplays();
-        applyLooks();
+        openCardSheet([&](const T01EntryHooks &hooks) { SI_T01_SOU::Open(c, this, hooks); });
     }
 }
 
@@ -515,6 +509,14 @@ T01EntryHooks SI_T01::entryHooks() {
     h.drawingTool = [this](bool on) { setToolEnabled(QStringLiteral("ID_図面設定"), on); };
     h.landTypeCheck = [this] { CheckTotiShubetu(); };
     return h;
+}
+
+void SI_T01::openCardSheet(const std::function<void(const T01EntryHooks &)> &open) {
+    T01EntryHooks hooks = entryHooks();
+    hooks.timeRecompute = [this] { T01TimeRecompute(card()); };
+    open(hooks);
+    showRuleDisplays();
+    applyLooks();
 }
 
 void RegisterSI_T01() {

@@ -124,6 +124,9 @@ protected:
 private:
     void setUpEntryRules(const std::vector<QWidget *> &pageBodies);
     T01EntryHooks entryHooks();
+    // Runs a sheet dialog of this card whose OK writes into the card as typed values: the time correction runs
+    // though the dialog is the active window, and the card then shows what the rules wrote.
+    void openCardSheet(const std::function<void(const T01EntryHooks &)> &open);
     void entryFocused(const CardAddress &a);
     void entryDoubleClicked(const CardAddress &a);
     void entryChanged(const CardAddress &a);

@@ -152,9 +152,10 @@ void SI_T01::buildCardCommands(const std::vector<QWidget *> &pageBodies) {
     for (int i = 0; i < 2; ++i)
         connect(sheets[size_t(i)], &QPushButton::clicked, this, [this, second = i == 0] {
             ZpfListBoxHide();
-            SI_T01_SAR dialog(transactionAllocationSheet(), this);
-            dialog.Disp(second, card());
-            applyLooks();
+            openCardSheet([&](const T01EntryHooks &hooks) {
+                SI_T01_SAR dialog(transactionAllocationSheet(), this);
+                dialog.Disp(second, card(), hooks);
+            });
         });
     // Page 1: the land total-price sheet (4).
     const auto landSheet = addButtons(pageBodies[0], {QStringLiteral("CSCmd_T01_1_4")}, {QStringLiteral("計算表")});

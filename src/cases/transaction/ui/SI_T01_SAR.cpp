@@ -173,7 +173,7 @@ void SI_T01_SAR::buildControls() {
             m_sheet.setRemarks(ImText1_2->toPlainText());
     });
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] {
-        if (m_card && m_sheet.AskAndPutIntoCard(*m_card))
+        if (m_card && m_sheet.AskAndPutIntoCard(*m_card, m_hooks))
             hide();
     });
     connect(CSCmdBtn1[1], &QPushButton::clicked, this, &QWidget::hide);
@@ -253,8 +253,9 @@ void SI_T01_SAR::enterPressed() {
         m_sheet.spread().MoveActiveCell(to->first, to->second);
 }
 
-void SI_T01_SAR::Disp(bool secondFormula, CardBuffer &card) {
+void SI_T01_SAR::Disp(bool secondFormula, CardBuffer &card, const T01EntryHooks &hooks) {
     m_card = &card;
+    m_hooks = hooks;
     m_sheet.Set_SheetForm(secondFormula);
     m_sheet.GET_SI_T01(card);
     followSheet();

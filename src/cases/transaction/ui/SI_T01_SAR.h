@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "cases/transaction/EntryRules.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -27,8 +29,8 @@ public:
     SI_T01_SAR(AllocationSheet &sheet, QWidget *parent = nullptr);
 
     // Lays the sheet out for the formula, takes the card's values and shows the window modally; returns once it
-    // is hidden again.
-    void Disp(bool secondFormula, CardBuffer &card);
+    // is hidden again. "事例カードへ代入" runs the card's change rules through the hooks.
+    void Disp(bool secondFormula, CardBuffer &card, const T01EntryHooks &hooks = {});
     AllocationSheet &sheet() { return m_sheet; }
 
     SpreadWidget *vaSpread1 = nullptr;
@@ -65,6 +67,7 @@ private:
 
     AllocationSheet &m_sheet;
     CardBuffer *m_card = nullptr;
+    T01EntryHooks m_hooks;
     bool m_following = false;
 };
 

@@ -531,6 +531,10 @@ void SI_OPT_002::pr_fmListBox_ListEnter(const QString &line) {
 }
 
 bool SI_OPT_002::eventFilter(QObject *watched, QEvent *event) {
+    // Closed, the screen waits for its deletion without its list: a focus or key that still reaches it
+    // (an activation queued before the close) does nothing.
+    if (m_closed)
+        return QWidget::eventFilter(watched, event);
     if (watched == vaSpread1) {
         if (event->type() == QEvent::FocusIn) {
             hideList();

@@ -1,7 +1,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,8 +13,21 @@
 #include <gtest/gtest.h>
 
 #include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
+#include "cases/CaseCardStore.h"
+#include "cases/TransactionCard.h"
 #include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/ui/SI_T01.h"
 #include "cases/transaction/ui/SI_T01_SAR.h"
+#include "common/CaseDbLocation.h"
+#include "common/Context.h"
+#include "common/SettingsRecord.h"
+#include "controls/FormHelpers.h"
+#include "shell/MenuDispatch.h"
+#include "shell/ScreenSwitcher.h"
+#include "storage/FolderSettings.h"
+#include "storage/TransactionCaseDb.h"
+#include "support/WidgetKeys.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
@@ -33,6 +49,14 @@ protected:
         card.setNumber("ImN_T01_1", 12, 100000);
         card.setNumber("ImN_T01_1", 14, 11000000);
         card.setNumber("ImN_T01_1", 17, 31000000);
+    }
+    void TearDown() override {
+        UnloadAllForms();
+        QCoreApplication::processEvents();
+        ResetFormFactories();
+        ResetScreenKeys();
+        ResetCardSessions();
+        TestEnv::TearDown();
     }
 };
 
@@ -119,6 +143,75 @@ TEST_F(SI_T01_SARTest, CancelAndTheCloseBoxLeaveTheCardAlone) {
     dlg.Disp(false, card);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(sheet.Num(5), 2200);
+}
+
+// From the card's button, the results land in the card as typed values: the taxes that follow the building,
+// the others and the total are recomputed and shown.
+TEST_F(SI_T01_SARTest, TheCardsButtonRecomputesTheTaxesOfThePricesPutIn) {
+    ResetSettings();
+    ResetCardSessions();
+    ResetMenuContext();
+    RegisterFormFactory(QStringLiteral("SI_MENU1"), [] { return new QWidget; });
+    folders().gszDataPath = path("Data");
+    folders().giJireiStoreMode = 3;
+    workFile().glFileNo = 1;
+    QDir().mkpath(WorkFolderPath());
+    folders().gszCaseMasterPath = path("MASTER");
+    QDir().mkpath(path("MASTER"));
+    const QString dbPath = JireiDB_Path("T01.MDB");
+    {
+        Database db;
+        Create_TorihikiDB("SI_T01", dbPath, db);
+    }
+    const CaseKey key{U("Ａ"), 1};
+    CardBuffer shown;
+    ClearTransactionCard(shown);
+    shown.setNumber("SSOption_T01_1", 0, 1);
+    shown.setNumber("ImN_T01_1", 8, 200);
+    shown.setNumber("ImN_T01_1", 21, 100);
+    shown.setNumber("ImN_T01_1", 57, 10); // 適用消費税率
+    shown.setNumber("ImN_T01_1", 11, 20000000);
+    shown.setNumber("ImN_T01_1", 14, 11000000);
+    shown.setNumber("ImN_T01_1", 52, 1100000);
+    shown.setNumber("ImN_T01_1", 53, 12100000);
+    shown.setNumber("ImN_T01_1", 17, 31000000);
+    shown.setNumber("ImN_T01_1", 50, 3100000);
+    shown.setNumber("ImN_T01_1", 51, 34100000);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, shown), CaseSaveResult::Saved);
+    ScreenKeys(QStringLiteral("SI_T01")) = {{U("管理１"), key.kanri1}, {U("管理２"), key.kanri2}};
+    auto *form = new SI_T01;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->Disp({QString()});
+    ASSERT_EQ(form->card().number("ImN_T01_1", 52), 1100000);
+
+    MsgBoxResponder r;
+    r.answer(vbOK, U("現在の事例から総額と単価を取得します。"));
+    r.answer(vbOK, U("事例カードへ代入します。\r\nよろしいですか？"));
+    whenShown([&] {
+        auto *dlg = qobject_cast<SI_T01_SAR *>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        GridModel &g = dlg->sheet().grid();
+        g.ClickButtonFromUser(1, 3); // 事例から金額読込
+        g.SetTextFromUser(3, 12, U("150000"));
+        for (auto [row, value] : {std::pair{15, "10"}, {22, "40"}, {25, "100"}, {43, "20"}})
+            g.SetTextFromUser(3, row, U(value));
+        g.SetTextFromUser(2, 44, U("建物現価率と同じ"));
+        ASSERT_EQ(dlg->sheet().Num(34), 15000000);
+        ASSERT_EQ(dlg->sheet().Num(39), 29500000);
+        dlg->CSCmdBtn1[0]->click();
+    });
+    form->findChild<QPushButton *>(QStringLiteral("CSCmd_T01_1_10"))->click();
+    EXPECT_TRUE(r.allAnswered());
+    const CardBuffer &c = form->card();
+    EXPECT_EQ(c.number("ImN_T01_1", 14), 15000000);
+    EXPECT_EQ(c.number("ImN_T01_1", 52), 1500000);
+    EXPECT_EQ(c.number("ImN_T01_1", 53), 16500000);
+    EXPECT_EQ(c.number("ImN_T01_1", 54), 165000);
+    EXPECT_EQ(c.number("ImN_T01_1", 17), 29500000);
+    EXPECT_EQ(c.number("ImN_T01_1", 50), 2950000);
+    EXPECT_EQ(c.number("ImN_T01_1", 51), 32450000);
+    EXPECT_EQ(form->input("ImN_T01_1", 53)->text(), QStringLiteral("16500000"));
+    form->close();
 }
 
 } // namespace si_t01_sar_test

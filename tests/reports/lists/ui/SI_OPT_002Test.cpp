@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -135,6 +139,23 @@ TEST_F(SI_OPT_002Test, OpensFillsTicksByUseAndKeepsItsInputsWhenClosed) {
     EXPECT_EQ(s->grid().GetText(kColActualStructure, 1), U("その他"));
     EXPECT_EQ(s->grid().GetText(kColExpected, 1), U("400000"));
     EXPECT_EQ(s->ImText1[0]->text(), U("第１"));
+}
+
+// Closed, the screen lives on until its deletion runs: a focus that still reaches one of its inputs (an
+// activation queued before the close) opens no list.
+TEST_F(SI_OPT_002Test, AFocusAfterTheCloseDoesNothing) {
+    SI_OPT_002 *s = open();
+    ASSERT_TRUE(s);
+    const QPointer<SI_OPT_002> closed(s);
+    tool(s, "ID_戻る");
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(s->listBox(), nullptr);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(s->ImNumber1[0], &focusIn);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(s->ImNumber1[0], &enter);
+    EXPECT_EQ(s->listBox(), nullptr);
+    EXPECT_EQ(menuShown, 1);
 }
 
 TEST_F(SI_OPT_002Test, PrintsPreviewsAndWritesThePdfOfTheTickedRows) {
