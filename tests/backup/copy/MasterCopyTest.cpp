@@ -60,11 +60,7 @@ TEST_F(MasterCopyTest, PointTextsReadBackOrAreNamedBeforeAnythingIsWritten) {
         gszCallerName() = QStringLiteral("SI_KOUJI");
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("ファイルを書き出しませんでした"));
-        SI_TXT_COPY screen;
-        screen.Prepare(0);
-        screen.FD_Path->setText(target());
-        screen.CSCmdBtn1[0]->click();
-        screen.close();
+        copyAnswering();
         EXPECT_TRUE(boxes.allAnswered());
         ASSERT_EQ(boxes.calls().size(), 2u);
         const QString box = boxes.calls()[1].prompt;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "appraisal/tables/BulkFileExchange.h"
 #include "appraisal/tables/ComparisonTableStore.h"
@@ -70,6 +71,19 @@ protected:
         QDir().mkpath(path("fd"));
         ASSERT_TRUE(
             WriteZipArchive(path("fd/") + U(archive), {{U(entry), QString(), ToCp932(text)}}, DbPassword2()).ok());
+    }
+    // The archives of "fd" restored into the folder "workB", after `prepare` there.
+    void restoreIntoWorkB(const std::function<void()> &prepare = {}) {
+        workFile().gszWorkPath = path("workB");
+        QDir().mkpath(workFile().gszWorkPath);
+        if (prepare)
+            prepare();
+        BulkFileExchange in;
+        in.FD_Path = path("fd");
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("終了しました！"));
+        EXPECT_TRUE(in.Restore());
+        EXPECT_TRUE(boxes.allAnswered());
     }
     static QStringList sorted(QStringList list) {
         list.sort();
@@ -192,15 +206,7 @@ TEST_F(KAN_HIJUN_FDTest, RestoreFixesTheOldWordInTheFoldersDatabases) {
     QDir().mkpath(path("fd"));
     ASSERT_EQ(out.CopyOut(path("fd")), 2);
 
-    workFile().gszWorkPath = path("workB");
-    QDir().mkpath(workFile().gszWorkPath);
-    saveSet(3, U("住宅"), U("旧"), U("建ぺい率"));
-    BulkFileExchange in;
-    in.FD_Path = path("fd");
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("終了しました！"));
-    ASSERT_TRUE(in.Restore());
-    EXPECT_TRUE(boxes.allAnswered());
+    restoreIntoWorkB([] { saveSet(3, U("住宅"), U("旧"), U("建ぺい率")); });
     EXPECT_EQ(column(U("SI_HJN.MDB"), U("SELECT 行タイトル FROM 見出しテーブル ORDER BY 行番号")),
               (QStringList{U("建蔽率1"), U("建蔽率2")}));
     EXPECT_EQ(column(U("SI_YOU_3.MDB"), U("SELECT 項目名 FROM サブテーブル1 WHERE 行番号 = 10")),
@@ -253,14 +259,7 @@ TEST_F(KAN_HIJUN_FDTest, EveryTitleComesBackOrIsNamedBeforeAnythingIsWritten) {
                 if (row.komokuName == titles[i].first)
                     row.tick = 0;
     ASSERT_EQ(out.CopyOut(path("fd")), 1);
-    workFile().gszWorkPath = path("workB");
-    QDir().mkpath(workFile().gszWorkPath);
-    BulkFileExchange in;
-    in.FD_Path = path("fd");
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("終了しました！"));
-    ASSERT_TRUE(in.Restore());
-    EXPECT_TRUE(boxes.allAnswered());
+    restoreIntoWorkB();
     for (size_t i = 0; i < titles.size(); ++i) {
         const QStringList back = column(U("SI_HJN.MDB"), U("SELECT 行タイトル FROM 見出しテーブル WHERE 項目名 = '") +
                                                            titles[i].first + U("' ORDER BY 行番号"));
