@@ -1,11 +1,12 @@
 #pragma once
-// The texts every writer of the files that keep their quotes as they stand is tried with: quotes at the start,
-// inside, doubled and at the end, and commas, which such a file carries; a quote directly before the comma, a
-// line break, which it cannot carry and which the run names instead of writing.
+// The texts the writers of files that keep their quotes as they stand are tried with.
 #include <array>
 
 namespace doza::test {
 
+// For the files read by the line split: quotes at the start, inside, doubled and at the end, and commas, which such
+// a file carries; a quote directly before the comma, a line break, which it cannot carry and which the run names
+// instead of writing.
 struct QuotedTextCase {
     const char *text;
     bool carried;
@@ -26,5 +27,18 @@ inline constexpr std::array<QuotedTextCase, 15> kQuotedTextCases = {{{"\"", true
                                                                     {"p\rq", false},
                                                                     {"p\nq", false},
                                                                     {"a\r\nb", false}}};
+
+// For the files read through the item reader, which carries line breaks: `named` when the item reader would end
+// the text early, so that a writer must name it instead of writing it.
+struct ItemReaderTextCase {
+    const char *text;
+    bool named;
+};
+
+inline constexpr ItemReaderTextCase kItemReaderTextCases[] = {
+    {"\"先頭", false}, {"中\"間", false}, {"区切\",前", true}, {"末尾\"", false},   {"a,b", false},
+    {"a\rb", false},   {"a\nb", false},   {"a\r\nb", false},   {"改\"\n行", true}, {"\"\"", false},
+    {"a\"\"b", false},
+};
 
 } // namespace doza::test

@@ -21,6 +21,7 @@
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "common/ZipCommands.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/cursor/Hourglass.h"
@@ -316,42 +317,25 @@ int BulkFileExchange::TickedExportRows(int kind) const {
     return int(std::count_if(list.begin(), list.end(), [](const auto &r) { return r.tick == 1; }));
 }
 
-bool BulkFileExchange::CopyKind(int kind, const QString &stagingFolder, const QString &targetFolder) {
-    const int total = TickedExportRows(kind);
-    if (total == 0)
-        return false;
-    if (!PrepareWorkFolder(stagingFolder))
-        return false;
-    const QString textName = TableTextFileName(kind);
-    const QString textPath = AddBackslash(stagingFolder) + textName;
-    ClsTextFile file;
-    if (!file.WriteOpenText(textPath, true)) {
-        MsgBox(textPath + U(" を作成できません。"), vbExclamation);
-        return false;
-    }
+void BulkFileExchange::eachTicked(int kind, const std::function<void(const QString &, const HijunTableKey *,
+                                                                  const HijunTable *, const YouinItemSet *)> &each) {
     const int oldBatch = workFile().gvBatchMode;
     workFile().gvBatchMode = 1;
     const QString dbPath = currentFile(dbNameOf(kind));
-    int copied = 0;
     try {
-        WriteTableTextHeader(file, total);
-        auto progress = [&](const QString &label) {
-            ++copied;
-            status(countText(copied) + U("／") + countText(total) + U("件 ただ今、「") + label + U("」複写中・・・"));
-        };
         if (kind == 0) {
             HijunTable table;
             for (const HjnExportRow &row : hjnExport) {
                 if (row.tick != 1)
                     continue;
-                progress(row.youtoKuiki + u' ' + row.hijunName + u' ' + row.joken + u' ' + row.komokuName);
                 HijunTableKey &key = pickList().hjnKey;
                 key = {row.youtoKuiki, row.hijunName, row.joken, row.komokuName, row.youtoKuikiNo, row.jokenNo};
                 pickList().gszMdbPath = dbPath;
                 ClearGrid_HJN(table);
                 table.SetInputKey(key);
                 LoadDb_HJN(table);
-                WriteTxt_HJN(file, key, table);
+                each(row.youtoKuiki + u' ' + row.hijunName + u' ' + row.joken + u' ' + row.komokuName, &key, &table,
+                     nullptr);
                 pump();
             }
         } else {
@@ -359,21 +343,68 @@ bool BulkFileExchange::CopyKind(int kind, const QString &stagingFolder, const QS
             for (const YouExportRow &row : youExport[size_t(kind)]) {
                 if (row.tick != 1)
                     continue;
-                progress(row.youtoKuiki + u' ' + row.shoshikiName);
                 set.youtoKuiki = row.youtoKuiki;
                 set.shoshikiName = row.shoshikiName;
                 set.mdbPath = dbPath;
                 LoadDb_YOU(set);
-                WriteTxt_YOU(file, set);
+                each(row.youtoKuiki + u' ' + row.shoshikiName, nullptr, nullptr, &set);
                 pump();
             }
         }
     } catch (...) {
         workFile().gvBatchMode = oldBatch;
-        file.CloseText();
         throw;
     }
     workFile().gvBatchMode = oldBatch;
+}
+
+bool BulkFileExchange::checkKind(int kind, UncarriedTexts &uncarried) {
+    const qsizetype before = uncarried.size();
+    eachTicked(kind, [&](const QString &, const HijunTableKey *key, const HijunTable *table, const YouinItemSet *set) {
+        if (table)
+            CheckTxt_HJN(*key, *table, uncarried);
+        else
+            CheckTxt_YOU(*set, uncarried);
+    });
+    return uncarried.size() == before;
+}
+
+bool BulkFileExchange::CopyKind(int kind, const QString &stagingFolder, const QString &targetFolder) {
+    const int total = TickedExportRows(kind);
+    if (total == 0)
+        return false;
+    const QString textName = TableTextFileName(kind);
+    // Every record is read before the file is begun: a text the item reader would end early is named with its
+    // table or set and item, and nothing is written.
+    UncarriedTexts uncarried;
+    if (!checkKind(kind, uncarried)) {
+        MsgBox(uncarried.message(textName), vbExclamation);
+        return false;
+    }
+    if (!PrepareWorkFolder(stagingFolder))
+        return false;
+    const QString textPath = AddBackslash(stagingFolder) + textName;
+    ClsTextFile file;
+    if (!file.WriteOpenText(textPath, true)) {
+        MsgBox(textPath + U(" を作成できません。"), vbExclamation);
+        return false;
+    }
+    int copied = 0;
+    try {
+        WriteTableTextHeader(file, total);
+        eachTicked(kind, [&](const QString &label, const HijunTableKey *key, const HijunTable *table,
+                             const YouinItemSet *set) {
+            ++copied;
+            status(countText(copied) + U("／") + countText(total) + U("件 ただ今、「") + label + U("」複写中・・・"));
+            if (table)
+                WriteTxt_HJN(file, *key, *table);
+            else
+                WriteTxt_YOU(file, *set);
+        });
+    } catch (...) {
+        file.CloseText();
+        throw;
+    }
     file.CloseText();
     const ZipResult zipped = WriteZipArchive(AddBackslash(targetFolder) + U(BulkKindOf(kind).archive),
                                              {{textName, textPath, {}}}, DbPassword2());
@@ -384,9 +415,23 @@ bool BulkFileExchange::CopyKind(int kind, const QString &stagingFolder, const QS
     return true;
 }
 
+bool BulkFileExchange::CheckTickedKinds() {
+    UncarriedTexts uncarried;
+    QStringList names;
+    for (int kind = 0; kind < kBulkKinds; ++kind)
+        if (Check1[size_t(kind)] && TickedExportRows(kind) > 0 && !checkKind(kind, uncarried))
+            names << TableTextFileName(kind);
+    if (uncarried.isEmpty())
+        return true;
+    MsgBox(uncarried.message(names.join(U("」「"))), vbExclamation);
+    return false;
+}
+
 int BulkFileExchange::CopyOut(const QString &targetFolder) {
     gszCallerName() = QStringLiteral("KAN_HIJUN_FD");
     const QString staging = AddBackslash(AppPath()) + QStringLiteral("ZIP");
+    if (!CheckTickedKinds())
+        return -1;
     int written = 0;
     for (int kind = 0; kind < kBulkKinds; ++kind) {
         if (!Check1[size_t(kind)])

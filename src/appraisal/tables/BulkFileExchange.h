@@ -13,6 +13,11 @@
 
 namespace doza {
 
+class HijunTable;
+struct HijunTableKey;
+class UncarriedTexts;
+class YouinItemSet;
+
 struct BulkKind {
     int index;
     const char *caption;  // the check box
@@ -78,9 +83,13 @@ public:
 
     // "複写開始" without the master copy dialog: for each ticked kind with ticked rows, its text file
     // written in the staging folder and packed into the target folder as the kind's archive. Returns the
-    // number of archives written.
+    // number of archives written; -1 when a text the files cannot carry was named and nothing was written.
     int CopyOut(const QString &targetFolder);
-    // One kind (the bulk writer of the master copy dialog): false when it wrote nothing.
+    // Every ticked record of the ticked kinds read before the first archive: false after one message naming
+    // each text (table or set, item) the files cannot carry.
+    bool CheckTickedKinds();
+    // One kind (the bulk writer of the master copy dialog): false when it wrote nothing (a text the file cannot
+    // carry is named first).
     bool CopyKind(int kind, const QString &stagingFolder, const QString &targetFolder);
 
     // "復元開始": nothing when 場所 is not a folder; else lists every ticked kind from its archive and, when
@@ -96,6 +105,11 @@ public:
     static QString StagingFolder(); // "TMP" under the program folder
 
 private:
+    // Loads each ticked table (kind 0) or item set in batch mode and hands it on with its label.
+    void eachTicked(int kind, const std::function<void(const QString &label, const HijunTableKey *key,
+                                                       const HijunTable *table, const YouinItemSet *set)> &each);
+    // Notes the texts of the kind's ticked records the item reader would end early; true when there are none.
+    bool checkKind(int kind, UncarriedTexts &uncarried);
     void status(const QString &text);
     void pump();
 };

@@ -8,6 +8,7 @@
 #include "factors/FactorItemSet.h"
 #include "common/AddressText.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "platform/text/VbText.h"
 #include "storage/ComparisonTableDbs.h"
 #include "platform/text/TextLiterals.h"
@@ -16,11 +17,16 @@ namespace doza {
 
 namespace {
 
-// The format has no escape: a double quote inside a value would end the item early, so it goes out as the
-// full-width quote.
-void writeText(ClsTextFile &file, QString text, bool end) {
-    text.replace(u'"', QChar(0xFF02));
+// Texts go out as they stand; the format has no escape, so the callers name beforehand the texts the item reader
+// would end early (CheckTxt_HJN, CheckTxt_YOU).
+void writeText(ClsTextFile &file, const QString &text, bool end) {
     file.FileWriteNonObj(QVariant(text), end);
+}
+
+const QuotedTextReader kItemReader{u",", true, false, true};
+
+QString cellItem(int row, int col) {
+    return QString::number(row) + U("行") + QString::number(col) + U("列");
 }
 
 void writeNumber(ClsTextFile &file, double value, bool end) {
@@ -103,6 +109,26 @@ TableTextHeader ReadTableTextHeader(ClsTextFile &file) {
     return header;
 }
 
+bool CheckTxt_HJN(const HijunTableKey &key, const HijunTable &table, UncarriedTexts &uncarried) {
+    const QString where = key.gszHjnYoutoKuiki + u' ' + key.gszHjnHijunName + u' ' + key.gszHjnJoken + u' ' +
+                          key.gszHjnKomokuName;
+    const qsizetype before = uncarried.size();
+    const auto check = [&](const QString &item, const QString &text) {
+        uncarried.check(where, item, text, CsvLineBreaks::Keep, kItemReader);
+    };
+    check(U("用途区域"), key.gszHjnYoutoKuiki);
+    check(U("比準表名"), key.gszHjnHijunName);
+    check(U("条件"), key.gszHjnJoken);
+    check(U("項目名"), key.gszHjnKomokuName);
+    const GridModel &grid = table.SS1();
+    const int rows = grid.DataRowCnt();
+    const int cols = grid.DataColCnt();
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            check(cellItem(r, c), grid.GetText(c, r));
+    return uncarried.size() == before;
+}
+
 void WriteTxt_HJN(ClsTextFile &file, const HijunTableKey &key, const HijunTable &table) {
     writeText(file, key.gszHjnYoutoKuiki, false);
     writeText(file, key.gszHjnHijunName, false);
@@ -167,6 +193,25 @@ QString YouinTextRowGroup(int kind, int row) {
         if (row >= g.from && row <= g.to)
             return U(g.group);
     return QString();
+}
+
+bool CheckTxt_YOU(const YouinItemSet &set, UncarriedTexts &uncarried) {
+    const YouinKind &k = set.Kind();
+    const QString where = set.youtoKuiki + u' ' + set.shoshikiName;
+    const qsizetype before = uncarried.size();
+    const auto check = [&](const QString &item, const QString &text) {
+        uncarried.check(where, item, text, CsvLineBreaks::Keep, kItemReader);
+    };
+    check(U("用途区域"), set.youtoKuiki);
+    check(U("書式名"), set.shoshikiName);
+    if (k.hasStyleName)
+        check(U("様式種類"), set.styleNameInput);
+    const RowCells cells = rowCells(k.kind);
+    for (int r = 1; r <= k.rows; ++r)
+        if (!YouinTextRowGroup(k.kind, r).isEmpty())
+            for (int c = cells.first; c <= cells.last; ++c)
+                check(cellItem(r, c), set.Cell(c, r));
+    return uncarried.size() == before;
 }
 
 void WriteTxt_YOU(ClsTextFile &file, const YouinItemSet &set) {

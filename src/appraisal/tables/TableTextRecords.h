@@ -12,6 +12,7 @@
 namespace doza {
 
 class ClsTextFile;
+class UncarriedTexts;
 class HijunTable;
 class YouinItemSet;
 
@@ -41,6 +42,12 @@ struct TableTextHeader {
 // Reads the header by the restore rule: a known tag is followed by the count; otherwise the first item is the
 // count itself.
 TableTextHeader ReadTableTextHeader(ClsTextFile &file);
+
+// Texts go out between double quotes as they stand, with no escape. Before writing, the callers note with these
+// the texts the item reader would end early (a quote directly before a comma or the line end), under the
+// table's or set's name and the item; true when the record reads back whole.
+bool CheckTxt_HJN(const HijunTableKey &key, const HijunTable &table, UncarriedTexts &uncarried);
+bool CheckTxt_YOU(const YouinItemSet &set, UncarriedTexts &uncarried);
 
 // One comparison table: the key's four texts from `key`, the numbers and options from the record, then the
 // cells of rows 1 to the last data row and columns 1 to the last data column; the line ends after the last

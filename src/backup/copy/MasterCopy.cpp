@@ -33,6 +33,7 @@
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "platform/text/TextLiterals.h"
 #include "factors/ComparisonTable.h"
 #include "factors/FactorItemSet.h"
@@ -273,12 +274,15 @@ bool MasterCopyRun::Run() {
     } else if (caller == u"SI_OPT_008") {
         run([&] { SI_OPT_008_TXT(); });
     } else if (caller == u"KAN_HIJUN_FD") {
-        if (BulkFileExchange *bulk = ActiveBulkFileExchange())
+        if (BulkFileExchange *bulk = ActiveBulkFileExchange()) {
+            if (!bulk->CheckTickedKinds())
+                return false;
             for (int k = 0; k < kBulkKinds; ++k)
                 if (bulk->Check1[size_t(k)] && !withRetry([&] { BulkTxt(k); })) {
                     stopped = true;
                     break;
                 }
+        }
     }
     return !stopped;
 }
@@ -294,8 +298,24 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
     // The header's count is 16 bits: a larger set is refused before any file is made.
     if (total > 32767)
         throw TextFileError(6, U("オーバーフローしました。"));
-    meter(copiedCount, total);
     const bool sibling = caseStore().giCaseFileFormat == 1;
+    CaseCardSession &session = CardSessionOf(text->card());
+    const QString db = session.OwnPath();
+    const bool withAllocation = allocation && caller == u"SI_T01";
+    if (withAllocation) {
+        // Every sheet is read before a file is begun: a text its reader would end early is named with its case,
+        // and nothing is written.
+        UncarriedTexts uncarried;
+        for (int row : rows) {
+            const CaseKey key{cell(2, row), number(3, row)};
+            AllocationSheet sheet;
+            Data_Get(sheet, key, AllocationDbPathBeside(db));
+            CheckKanDentakuText(sheet, key, uncarried);
+        }
+        if (!uncarried.isEmpty())
+            return refuse(uncarried, CardTextFileName(caller, CardTextFile::Allocation, sibling));
+    }
+    meter(copiedCount, total);
     const QString tag = CardTextCurrentTag();
     ClsTextFile main, second;
     openOut(main, mainPath(CardTextFileName(caller, CardTextFile::Main, sibling)));
@@ -306,10 +326,7 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
         CardTextWriter(second).header(tag, total);
         secondFile = &second;
     }
-    CaseCardSession &session = CardSessionOf(text->card());
-    const QString db = session.OwnPath();
     ClsTextFile allocationFile;
-    const bool withAllocation = allocation && caller == u"SI_T01";
     if (withAllocation) {
         openOut(allocationFile, mainPath(CardTextFileName(caller, CardTextFile::Allocation, sibling)));
         CardTextWriter(allocationFile).header(tag, total);
@@ -360,16 +377,9 @@ void MasterCopyRun::KJN_TXT(const QString &kind) {
     if (rows.empty())
         return;
     const int total = int(rows.size());
-    meter(copiedCount, total);
     const QString base = kind == u"公示地" ? QStringLiteral("SI_KOUJI") : QStringLiteral("SI_KIJUN");
-    ClsTextFile main, companion;
-    openOut(main, mainPath(base + QStringLiteral(".TXT")));
-    openOut(companion, mainPath(base + QStringLiteral("2.TXT")));
-    CardTextWriter(main).header(PointCardTextVersion(), total);
     PointCard card;
-    for (int row : rows) {
-        ++copiedCount;
-        copying(total, cell(5, row) + u' ' + cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row));
+    const auto load = [&](int row) {
         card.current = PointKey{number(5, row), cell(2, row), number(3, row), number(4, row)};
         card.mdbPath = PointDbPath(kind);
         const int oldBatch = workFile().gvBatchMode;
@@ -378,12 +388,36 @@ void MasterCopyRun::KJN_TXT(const QString &kind) {
         workFile().gvBatchMode = oldBatch;
         if (!loaded)
             throw DbError(3021, PointNumberText(card.current) + U(" のデータは存在しません！"));
+    };
+    // Every point is read before a file is begun: a text the item reader would end early is named, and
+    // nothing is written.
+    UncarriedTexts uncarried;
+    for (int row : rows) {
+        load(row);
+        KJN_CheckCardText(card, uncarried);
+    }
+    if (!uncarried.isEmpty())
+        return refuse(uncarried, base + QStringLiteral(".TXT"));
+    meter(copiedCount, total);
+    ClsTextFile main, companion;
+    openOut(main, mainPath(base + QStringLiteral(".TXT")));
+    openOut(companion, mainPath(base + QStringLiteral("2.TXT")));
+    CardTextWriter(main).header(PointCardTextVersion(), total);
+    for (int row : rows) {
+        ++copiedCount;
+        copying(total, cell(5, row) + u' ' + cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row));
+        load(row);
         KJN_WriteCardText(card, main, companion);
         recordDone(row, true);
     }
     main.CloseText();
     companion.CloseText();
     pack();
+}
+
+void MasterCopyRun::refuse(const UncarriedTexts &uncarried, const QString &fileName) {
+    MsgBox(uncarried.message(fileName), vbExclamation);
+    stopped = true;
 }
 
 bool MasterCopyRun::openTableText(ClsTextFile &file, int set, const std::vector<int> &rows) {
@@ -397,21 +431,30 @@ bool MasterCopyRun::openTableText(ClsTextFile &file, int set, const std::vector<
 
 void MasterCopyRun::HJN_TXT() {
     const std::vector<int> rows = tickedRows();
-    ClsTextFile file;
-    if (!openTableText(file, 0, rows))
+    if (rows.empty())
         return;
-    const int total = int(rows.size());
     HijunTable table;
-    for (int row : rows) {
-        ++copiedCount;
+    const auto load = [&](int row) -> HijunTableKey & {
         HijunTableKey &key = pickList().hjnKey;
         key = {cell(2, row), cell(3, row), cell(4, row), cell(5, row), number(6, row), number(7, row)};
-        copying(total, cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row) + u' ' + cell(5, row));
         pickList().gszMdbPath = AddBackslash(workFile().gszWorkPath) + QStringLiteral("SI_HJN.MDB");
         ClearGrid_HJN(table);
         table.SetInputKey(key);
         LoadDb_HJN(table);
-        WriteTxt_HJN(file, key, table);
+        return key;
+    };
+    UncarriedTexts uncarried;
+    for (int row : rows)
+        CheckTxt_HJN(load(row), table, uncarried);
+    if (!uncarried.isEmpty())
+        return refuse(uncarried, TableTextFileName(0));
+    ClsTextFile file;
+    openTableText(file, 0, rows);
+    const int total = int(rows.size());
+    for (int row : rows) {
+        ++copiedCount;
+        copying(total, cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row) + u' ' + cell(5, row));
+        WriteTxt_HJN(file, load(row), table);
         recordDone(row, true);
     }
     file.CloseText();
@@ -420,19 +463,28 @@ void MasterCopyRun::HJN_TXT() {
 
 void MasterCopyRun::YOU_TXT(int set) {
     const std::vector<int> rows = tickedRows();
-    ClsTextFile file;
-    if (!openTableText(file, set, rows))
+    if (rows.empty())
         return;
-    const int total = int(rows.size());
     YouinItemSet &items = youinItemSet(set);
-    for (int row : rows) {
-        ++copiedCount;
-        copying(total, cell(2, row) + u' ' + cell(3, row));
+    const auto load = [&](int row) -> YouinItemSet & {
         items.youtoKuiki = cell(2, row);
         items.shoshikiName = cell(3, row);
         items.mdbPath = AddBackslash(workFile().gszWorkPath) + QStringLiteral("SI_YOU_%1.MDB").arg(set);
         LoadDb_YOU(items);
-        WriteTxt_YOU(file, items);
+        return items;
+    };
+    UncarriedTexts uncarried;
+    for (int row : rows)
+        CheckTxt_YOU(load(row), uncarried);
+    if (!uncarried.isEmpty())
+        return refuse(uncarried, TableTextFileName(set));
+    ClsTextFile file;
+    openTableText(file, set, rows);
+    const int total = int(rows.size());
+    for (int row : rows) {
+        ++copiedCount;
+        copying(total, cell(2, row) + u' ' + cell(3, row));
+        WriteTxt_YOU(file, load(row));
         recordDone(row, true);
     }
     file.CloseText();

@@ -10,6 +10,8 @@
 
 namespace doza {
 
+class UncarriedTexts;
+
 class CardBuffer;
 struct CardKind;
 class ClsTextFile;
@@ -89,6 +91,8 @@ public:
     bool stopped = false;
 
 private:
+    // The message naming the texts the file cannot carry; the run stops with nothing written.
+    void refuse(const UncarriedTexts &uncarried, const QString &fileName);
     void status(const QString &text);
     void meter(int value, int maximum = -1);
     void repaint();

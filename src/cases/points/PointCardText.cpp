@@ -1,12 +1,14 @@
 #include "cases/points/PointCardText.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
 #include "cases/points/PointCard.h"
 #include "cases/points/PointItems.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -77,17 +79,35 @@ QVariant ValueOf(const PointCard &card, const Slot &s) {
         const PointKey &k = card.current;
         const double numbers[] = {k.bangouNo, 0, k.bangou1, k.bangou2};
         if (s.index == 1)
-            return QString(k.bangou).replace(u'"', u'＂');
+            return k.bangou;
         return numbers[s.index];
     }
     case Slot::Text:
-        return QString(card.text[s.index]).replace(u'"', u'＂');
+        return card.text[s.index];
     case Slot::Number:
         return card.number[s.index];
     case Slot::Row:
-        return QString(card.row[s.index]).replace(u'"', u'＂');
+        return card.row[s.index];
     }
     return {};
+}
+
+// The texts of a layout its item reader would end early, noted under the point's number.
+void CheckRecord(const PointCard &card, const Layout &layout, UncarriedTexts &uncarried) {
+    static const QuotedTextReader reader{u",", true, false, true};
+    const QString where = PointNumberText(card.current);
+    for (const Slot &s : layout) {
+        if (s.kind == Slot::Number || (s.kind == Slot::Key && s.index != 1))
+            continue;
+        const QString item = s.kind == Slot::Key    ? QStringLiteral("番号")
+                             : s.kind == Slot::Text ? QStringLiteral("文字項目%1").arg(s.index)
+                                                    : QStringLiteral("項目%1行").arg(s.index);
+        // Positions 91 to 103 repeat slots: each is checked once.
+        if (std::find_if(layout.data(), &s, [&](const Slot &t) { return t.kind == s.kind && t.index == s.index; }) !=
+            &s)
+            continue;
+        uncarried.check(where, item, ValueOf(card, s).toString(), CsvLineBreaks::Keep, reader);
+    }
 }
 
 void WriteRecord(const PointCard &card, const Layout &layout, ClsTextFile &file) {
@@ -133,6 +153,13 @@ Layout CompanionLayout(int lastRow) {
 
 QString PointCardTextVersion() {
     return QStringLiteral("固定2024");
+}
+
+bool KJN_CheckCardText(const PointCard &card, UncarriedTexts &uncarried) {
+    const qsizetype before = uncarried.size();
+    CheckRecord(card, CurrentLayout(), uncarried);
+    CheckRecord(card, CompanionLayout(kPointRows), uncarried);
+    return uncarried.size() == before;
 }
 
 void KJN_WriteCardText(const PointCard &card, ClsTextFile &mainFile, ClsTextFile &companion) {

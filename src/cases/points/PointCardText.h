@@ -7,14 +7,18 @@
 namespace doza {
 
 class ClsTextFile;
+class UncarriedTexts;
 struct PointCard;
 
 // The version text this system writes into the header line.
 QString PointCardTextVersion(); // "固定2024"
 
 // Appends the card's main record to `mainFile` and its companion record to `companion`, both open for writing.
-// The key comes from card.current. A double quote inside a text is written as "＂" (the record syntax has no
-// escape for it). Write failures are thrown as TextFileError.
+// The key comes from card.current. Texts are written as they stand (the record syntax has no escape); the
+// caller checks them first with KJN_CheckCardText. Write failures are thrown as TextFileError.
+// Notes, under the point's number, each text of the two records that the item reader would end early (a quote
+// directly before a comma or the line end); true when the card reads back whole.
+bool KJN_CheckCardText(const PointCard &card, UncarriedTexts &uncarried);
 void KJN_WriteCardText(const PointCard &card, ClsTextFile &mainFile, ClsTextFile &companion);
 
 // Reads one record by the layout of the header's version text into the card: the key into card.current and the

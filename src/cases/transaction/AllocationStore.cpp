@@ -11,6 +11,7 @@
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -56,11 +57,10 @@ std::vector<std::pair<int, int>> recordCells(const AllocationSheet &s) {
 
 constexpr int kLateChoices[] = {7, 33, 39};
 
-// A text field of the record; a double quote would end the field early, so it travels as its full-width form.
+// A text field of the record, as it stands: the callers name first the texts the reader would end early
+// (CheckKanDentakuText).
 void writeText(ClsTextFile &f, const QString &text) {
-    QString t = text;
-    t.replace(u'"', QChar(0xFF02));
-    f.FileWriteNonObj(t, false);
+    f.FileWriteNonObj(text, false);
 }
 
 void writeNumber(ClsTextFile &f, double value) {
@@ -167,6 +167,25 @@ void Data_Get(AllocationSheet &sheet, const CaseKey &key, const QString &path) {
         else
             sheet.grid().SetText(c.col, c.row, v.toString());
     }
+}
+
+bool CheckKanDentakuText(const AllocationSheet &sheet, const CaseKey &key, UncarriedTexts &uncarried) {
+    static const QuotedTextReader reader{u",", true, false, true};
+    const QString where = key.kanri1 + QStringLiteral("－") + CStr(key.kanri2) + QStringLiteral(" 配分法");
+    const qsizetype before = uncarried.size();
+    const auto check = [&](const QString &item, const QString &text) {
+        uncarried.check(where, item, text, CsvLineBreaks::Keep, reader);
+    };
+    check(QStringLiteral("管理番号"), key.kanri1);
+    check(QStringLiteral("備考"), sheet.remarks());
+    for (const auto &[col, row] : recordCells(sheet))
+        if (sheet.grid().CellType(col, row) == kCellTypeComboBox)
+            check(QStringLiteral("%1行%2列").arg(row).arg(col), sheet.grid().GetText(col, row));
+    check(QStringLiteral("現価率桁数"), sheet.presentDigits());
+    check(QStringLiteral("金額単位"), sheet.amountUnit());
+    for (int row : kLateChoices)
+        check(QStringLiteral("%1行の選択").arg(row), sheet.Choice(row));
+    return uncarried.size() == before;
 }
 
 void SAVE_KAN_DENTAKU_TXT(const AllocationSheet &sheet, const CaseKey &key, ClsTextFile &f) {

@@ -11,6 +11,7 @@ namespace doza {
 
 class AllocationSheet;
 class ClsTextFile;
+class UncarriedTexts;
 
 // The calculator database of the work folder in the current storage mode.
 QString AllocationDbPath();
@@ -34,6 +35,9 @@ bool DATA_PUT(const AllocationSheet &sheet, const CaseKey &key, const QString &p
 void Data_Get(AllocationSheet &sheet, const CaseKey &key, const QString &path);
 
 // The record of the case in the text backup: 158 fields, each followed by a comma, then CR LF.
+// Texts are written between quotes as they stand. Notes, under the case, each text the record's reader would
+// end early (a quote directly before a comma or the line end); true when the record reads back whole.
+bool CheckKanDentakuText(const AllocationSheet &sheet, const CaseKey &key, UncarriedTexts &uncarried);
 void SAVE_KAN_DENTAKU_TXT(const AllocationSheet &sheet, const CaseKey &key, ClsTextFile &file);
 // Reads one record into the sheet. `versionTag` is the tag of the case file being restored: from "H31KO" on the
 // unit texts follow, from "H31KO1" on the three choices. Without `withTextCells` the record holds no fields for

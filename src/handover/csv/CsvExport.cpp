@@ -228,8 +228,9 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
             throw ErrInfo{75, QStringLiteral("パス名が無効です。")};
         // A line is gathered and written whole; an error writes what the line held so far.
         QString line;
+        // Quotes doubled for the import's reader; line breaks as they stand, so that a lone CR or LF comes back.
         auto put = [&line](const QString &value, bool last) {
-            AppendCsvQuoted(value, line);
+            AppendCsvQuoted(value, line, CsvLineBreaks::Keep);
             line += last ? u"\r\n" : u",";
         };
         auto flush = [&] {

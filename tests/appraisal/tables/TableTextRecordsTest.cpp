@@ -8,7 +8,9 @@
 #include "factors/FactorItemSet.h"
 #include "appraisal/tables/TableTextRecords.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "platform/text/Cp932.h"
+#include "support/QuotedTextCases.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -49,6 +51,43 @@ protected:
 };
 
 const HijunTableKey kKey{U("住宅"), U("2027標準"), U("環境条件"), U("上水道"), 2, 4};
+
+// Titles and key texts with quotes, commas and line breaks: each comes back exactly, or the check names it with
+// the table and the item before anything is written.
+TEST_F(TableTextRecordsTest, EveryTextReadsBackOrIsNamed) {
+    for (const auto &k : test::kItemReaderTextCases) {
+        HijunTable t;
+        fillTable(t);
+        const QString text = QString::fromUtf8(k.text);
+        t.SS1().SetText(1, 2, text);
+        HijunTableKey key = kKey;
+        key.gszHjnJoken = text;
+        UncarriedTexts uncarried;
+        EXPECT_EQ(CheckTxt_HJN(key, t, uncarried), !k.named) << k.text;
+        if (k.named) {
+            const QString box = uncarried.message(U("SI_HJN.TXT"));
+            EXPECT_EQ(uncarried.size(), 2);
+            EXPECT_TRUE(box.contains(U("上水道")) && box.contains(U("条件")) && box.contains(U("2行1列")))
+                << box.toStdString();
+            continue;
+        }
+        write([&](ClsTextFile &f) {
+            WriteTableTextHeader(f, 1);
+            WriteTxt_HJN(f, key, t);
+        });
+        ClsTextFile in;
+        ASSERT_TRUE(in.ReadOpenText(file()));
+        const TableTextHeader h = ReadTableTextHeader(in);
+        HijunTable back;
+        HijunTableKey backKey;
+        ReadTxt_HJN(in, h.version, back, backKey);
+        EXPECT_EQ(backKey.gszHjnJoken, text) << k.text;
+        EXPECT_EQ(back.SS1().GetText(1, 2), text) << k.text;
+        EXPECT_EQ(back.SS1().GetText(1, 3), t.SS1().GetText(1, 3)) << k.text;
+        QString rest;
+        EXPECT_FALSE(in.FileReadItem(rest)) << k.text;
+    }
+}
 
 // A 3-heading table is one line of 27 items; read back it gives the same key, options, titles and cells,
 // the matrix headings follow the titles, and written again it gives the same bytes.

@@ -100,6 +100,11 @@ protected:
         boxes.answer(vbOK, U("に複写しても良いですか？"));
         if (expectClosing)
             boxes.answer(vbCancel, U("複写しました。"));
+        copyAnswering(mode, set);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    // The same for the caller already set, the boxes answered by the caller's responder.
+    void copyAnswering(int mode = 0, const std::function<void(SI_TXT_COPY &)> &set = {}) {
         SI_TXT_COPY screen;
         screen.Prepare(mode);
         EXPECT_EQ(workFile().gvBatchMode, 1);
@@ -109,7 +114,6 @@ protected:
         screen.CSCmdBtn1[0]->click();
         shownArchive = screen.lblFileName->text();
         screen.close();
-        EXPECT_TRUE(boxes.allAnswered());
     }
 
     // The archive's entries unpacked into a folder of their own.

@@ -39,6 +39,53 @@ TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
     EXPECT_FALSE(QDir(staging()).exists());
 }
 
+// Point texts with quotes and line breaks through the whole copy: a text the item reader would end early is
+// named with its point and item before anything is written, the list keeps its ticks; the others come back
+// exactly out of the archive.
+TEST_F(MasterCopyTest, PointTextsReadBackOrAreNamedBeforeAnythingIsWritten) {
+    const QString carried = U("中\"間,\r\n\"末尾\""), refused = U("区切\",前");
+    const auto save = [&](const QString &text) {
+        workFile().gvBatchMode = 1;
+        appContext().giMsg1Answer = 2;
+        for (int i = 1; i <= 2; ++i) {
+            PointCard c = cardOf(key(i, U("住"), 0, i), 1000 * i);
+            c.text[19] = i == 2 ? text : U("普通");
+            ASSERT_TRUE(KJN_SaveCard(c, U("公示地")));
+        }
+        workFile().gvBatchMode = 0;
+        fill({{U("住"), "0", "1", "1"}, {U("住"), "0", "2", "2"}}, {true, true});
+    };
+    save(refused);
+    {
+        gszCallerName() = QStringLiteral("SI_KOUJI");
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("ファイルを書き出しませんでした"));
+        copyAnswering();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        const QString box = boxes.calls()[1].prompt;
+        EXPECT_TRUE(box.contains(PointNumberText(key(2, U("住"), 0, 2))) && box.contains(U("文字項目19")) &&
+                    !box.contains(PointNumberText(key(1, U("住"), 0, 1))))
+            << box.toStdString();
+        EXPECT_TRUE(QDir(target()).isEmpty());
+        EXPECT_TRUE(CopySourceTicked(list, 1));
+        EXPECT_TRUE(CopySourceTicked(list, 2));
+    }
+    save(carried);
+    copy(QStringLiteral("SI_KOUJI"));
+    const QString out = unpack(QStringLiteral("SI_KOUJI.zip"));
+    ClsTextFile mainFile, companion;
+    ASSERT_TRUE(mainFile.ReadOpenText(out + "/SI_KOUJI.TXT"));
+    ASSERT_TRUE(companion.ReadOpenText(out + "/SI_KOUJI2.TXT"));
+    const CardTextHeader h = ReadCardTextHeader(mainFile);
+    ASSERT_EQ(h.count, 2);
+    for (int i = 1; i <= 2; ++i) {
+        PointCard back;
+        ASSERT_TRUE(KJN_ReadCardText(back, h.tag, mainFile, &companion));
+        EXPECT_EQ(back.text[19], i == 2 ? carried : U("普通"));
+    }
+}
+
 TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
     const HijunTableKey keys[] = {{U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1},
                                   {U("商業"), U("2027標準"), U("街路条件"), U("幅員"), 3, 1}};

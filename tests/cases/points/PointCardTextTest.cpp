@@ -5,7 +5,9 @@
 #include "cases/points/PointCardText.h"
 #include "cases/points/PointItems.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "platform/text/Cp932.h"
+#include "support/QuotedTextCases.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
@@ -46,6 +48,15 @@ protected:
         EXPECT_TRUE(companion.ReadOpenText(path(QStringLiteral("in2.txt"))));
         return KJN_ReadCardText(card, version, mainFile, companionText ? &companion : nullptr);
     }
+    // The card's two records into SI_KOUJI.TXT and SI_KOUJI2.TXT.
+    void writeCard(const PointCard &c) {
+        ClsTextFile mainFile, companion;
+        ASSERT_TRUE(mainFile.WriteOpenText(path(QStringLiteral("SI_KOUJI.TXT")), true));
+        ASSERT_TRUE(companion.WriteOpenText(path(QStringLiteral("SI_KOUJI2.TXT")), true));
+        KJN_WriteCardText(c, mainFile, companion);
+        mainFile.CloseText();
+        companion.CloseText();
+    }
     // n values "v1".."vn" as quoted texts, numbers at the given positions (1-based) as n itself.
     static QString record(int n, const std::vector<std::pair<int, int>> &numberRanges) {
         QStringList values;
@@ -63,14 +74,7 @@ TEST_F(PointCardTextTest, ACurrentRecordRestoresEverySlotAndAll48Rows) {
     PointCard c = filledCard();
     c.text[19] = QStringLiteral("一行目\r\n二行目, \"引用\"");
     c.row[9] = QString(); // a numeric row written as 0 reads back empty
-    {
-        ClsTextFile mainFile, companion;
-        ASSERT_TRUE(mainFile.WriteOpenText(path(QStringLiteral("SI_KOUJI.TXT")), true));
-        ASSERT_TRUE(companion.WriteOpenText(path(QStringLiteral("SI_KOUJI2.TXT")), true));
-        KJN_WriteCardText(c, mainFile, companion);
-        mainFile.CloseText();
-        companion.CloseText();
-    }
+    writeCard(c);
     const QString written = FromCp932(readFile(QStringLiteral("SI_KOUJI.TXT")));
     EXPECT_TRUE(written.startsWith(QStringLiteral("11,\"中央\",5,12,\"t1\",")));
     EXPECT_TRUE(written.endsWith(QStringLiteral(",1041.5,1042.5\r\n")));
@@ -90,10 +94,42 @@ TEST_F(PointCardTextTest, ACurrentRecordRestoresEverySlotAndAll48Rows) {
     for (int i = 1; i < kPointTexts; ++i)
         if (i != 19)
             EXPECT_EQ(back.text[i], c.text[i]) << "text " << i;
-    EXPECT_EQ(back.text[19], QStringLiteral("一行目\r\n二行目, ＂引用＂"));
+    EXPECT_EQ(back.text[19], QStringLiteral("一行目\r\n二行目, \"引用\""));
     for (int r = 1; r <= kPointRows; ++r)
         EXPECT_EQ(back.row[r], c.row[r]) << "row " << r;
     EXPECT_FALSE(back.confirmed) << "確定フラグ is not part of the record";
+}
+
+// Texts with quotes, commas and line breaks: each comes back exactly, or the check names it with the point and
+// the item before anything is written.
+TEST_F(PointCardTextTest, EveryTextReadsBackOrIsNamed) {
+    int textRow = 32; // a text row of the companion record
+    while (PointItemNumeric(textRow))
+        ++textRow;
+    for (const auto &k : test::kItemReaderTextCases) {
+        PointCard c = filledCard();
+        c.text[19] = QString::fromUtf8(k.text);
+        c.row[textRow] = QString::fromUtf8(k.text);
+        UncarriedTexts uncarried;
+        EXPECT_EQ(KJN_CheckCardText(c, uncarried), !k.named) << k.text;
+        if (k.named) {
+            EXPECT_EQ(uncarried.size(), 2) << k.text;
+            const QString box = uncarried.message(QStringLiteral("SI_KOUJI.TXT"));
+            EXPECT_TRUE(box.contains(PointNumberText(c.current)) && box.contains(QStringLiteral("文字項目19")) &&
+                        box.contains(QStringLiteral("項目%1行").arg(textRow)))
+                << box.toStdString();
+            continue;
+        }
+        writeCard(c);
+        ClsTextFile mainFile, companion;
+        PointCard back = previousCard();
+        ASSERT_TRUE(mainFile.ReadOpenText(path(QStringLiteral("SI_KOUJI.TXT"))));
+        ASSERT_TRUE(companion.ReadOpenText(path(QStringLiteral("SI_KOUJI2.TXT"))));
+        ASSERT_TRUE(KJN_ReadCardText(back, PointCardTextVersion(), mainFile, &companion)) << k.text;
+        EXPECT_EQ(back.text[19], c.text[19]) << k.text;
+        EXPECT_EQ(back.row[textRow], c.row[textRow]) << k.text;
+        EXPECT_EQ(back.number[41], c.number[41]) << k.text;
+    }
 }
 
 TEST_F(PointCardTextTest, AnOldRecordFillsOnlyItsSlots) {

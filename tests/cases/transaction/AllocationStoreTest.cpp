@@ -14,10 +14,12 @@
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "platform/db/DbUnitCommit.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/QuotedTextCases.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -162,7 +164,7 @@ TEST_F(AllocationStoreTest, TextRecordRoundTripsByteForByte) {
     fill(sheet);
     sheet.setRemarks(U("建付地価格＝\r\n\"注\"あり"));
     const QByteArray bytes = record(sheet, {U("管理Ａ"), 12}, U("SI_T01_DENTAKU.TXT"));
-    EXPECT_TRUE(bytes.startsWith(ToCp932(U("\"管理Ａ\",12,0,\"建付地価格＝\r\n＂注＂あり\",2,0,10,0,0,"))));
+    EXPECT_TRUE(bytes.startsWith(ToCp932(U("\"管理Ａ\",12,0,\"建付地価格＝\r\n\"注\"あり\",2,0,10,0,0,"))));
     EXPECT_TRUE(
         bytes.endsWith(ToCp932(U("\"小数点1桁\",\"千円\",\"付帯費用に含めない\",\"手入力\",\"アンケート総額\",\r\n"))));
     const QStringList fields = items(U("SI_T01_DENTAKU.TXT"));
@@ -175,9 +177,34 @@ TEST_F(AllocationStoreTest, TextRecordRoundTripsByteForByte) {
     LOAD_KAN_DENTAKU_TXT(back, U("SI2027"), in, true);
     EXPECT_TRUE(in.EOFText());
     in.CloseText();
-    EXPECT_EQ(back.remarks(), U("建付地価格＝\r\n＂注＂あり"));
+    EXPECT_EQ(back.remarks(), U("建付地価格＝\r\n\"注\"あり"));
     EXPECT_EQ(back.NumAt(6, 16), 12);
     EXPECT_EQ(record(back, {U("管理Ａ"), 12}, U("again.txt")), bytes);
+}
+
+// Remarks with quotes, commas and line breaks: each comes back exactly, or the check names it with the case and
+// the item before anything is written.
+TEST_F(AllocationStoreTest, EveryRemarkReadsBackOrIsNamed) {
+    for (const auto &k : test::kItemReaderTextCases) {
+        AllocationSheet sheet;
+        fill(sheet);
+        sheet.setRemarks(QString::fromUtf8(k.text));
+        UncarriedTexts uncarried;
+        EXPECT_EQ(CheckKanDentakuText(sheet, {U("管理Ａ"), 12}, uncarried), !k.named) << k.text;
+        if (k.named) {
+            const QString box = uncarried.message(U("SI_T01_DENTAKU.TXT"));
+            EXPECT_TRUE(box.contains(U("管理Ａ－12")) && box.contains(U("備考"))) << box.toStdString();
+            continue;
+        }
+        record(sheet, {U("管理Ａ"), 12}, U("SI_T01_DENTAKU.TXT"));
+        AllocationSheet back;
+        ClsTextFile in;
+        ASSERT_TRUE(in.ReadOpenText(path(U("SI_T01_DENTAKU.TXT"))));
+        LOAD_KAN_DENTAKU_TXT(back, U("SI2027"), in, true);
+        EXPECT_TRUE(in.EOFText()) << k.text;
+        EXPECT_EQ(back.remarks(), sheet.remarks()) << k.text;
+        EXPECT_EQ(back.amountUnit(), sheet.amountUnit()) << k.text;
+    }
 }
 
 // A record of the oldest layout (no text cells of the mark columns, no unit texts, no late choices) followed by

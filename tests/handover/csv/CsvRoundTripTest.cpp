@@ -211,13 +211,13 @@ TEST_F(CsvRoundTripTest, QuotesCommasAndLineBreaksReadBackAsWritten) {
     for (const QStringList &r : own)
         EXPECT_EQ(r.size(), kCsvExportItemCount);
     EXPECT_TRUE(own[1].contains(address));
-    EXPECT_TRUE(own[1].contains(U("a\"\"b\r\nc\r\nd\r\n\"e,")));
+    EXPECT_TRUE(own[1].contains(U("a\"\"b\rc\nd\r\n\"e,")));
 
     const CsvImportRequest in = importIntoSecondWorkFile(written);
     EXPECT_EQ(RunCsvRegisterImport(in), 1);
     EXPECT_FALSE(boxes.join(u'|').contains(U("書式が不正です"))) << boxes.join(u'|').toStdString();
     EXPECT_EQ(get(CsvItemSource::R, key, U("所在地番")).toString(), address);
-    EXPECT_EQ(get(CsvItemSource::M, key, U("代表不動産鑑定士意見")).toString(), U("a\"\"b\r\nc\r\nd\r\n\"e,"));
+    EXPECT_EQ(get(CsvItemSource::M, key, U("代表不動産鑑定士意見")).toString(), U("a\"\"b\rc\nd\r\n\"e,"));
 
     ExpectStandardCsvReads(written, own);
 }

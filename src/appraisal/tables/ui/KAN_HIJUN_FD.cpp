@@ -152,7 +152,9 @@ void KAN_HIJUN_FD::copyStart() {
     if (MsgBox(AddBackslash(target) + U("に複写しても良いですか？"), vbOKCancel | vbQuestion) != vbOK)
         return;
     WriteIni(QStringLiteral("FD"), QStringLiteral("Path"), QString(), target);
-    m_exchange.CopyOut(target);
+    // Nothing was written after the message naming the texts the files cannot carry.
+    if (m_exchange.CopyOut(target) < 0)
+        return;
     if (MsgBox(U("複写しました。\n\nフォルダを開きますか？"), vbOKCancel | vbInformation) == vbOK)
         ExploreFolder(this, target);
     Text1->clear();

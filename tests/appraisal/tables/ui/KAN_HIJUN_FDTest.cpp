@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "appraisal/tables/BulkFileExchange.h"
 #include "appraisal/tables/ComparisonTableStore.h"
@@ -23,6 +24,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "support/QuotedTextCases.h"
 
 using doza::U;
 
@@ -69,6 +71,19 @@ protected:
         QDir().mkpath(path("fd"));
         ASSERT_TRUE(
             WriteZipArchive(path("fd/") + U(archive), {{U(entry), QString(), ToCp932(text)}}, DbPassword2()).ok());
+    }
+    // The archives of "fd" restored into the folder "workB", after `prepare` there.
+    void restoreIntoWorkB(const std::function<void()> &prepare = {}) {
+        workFile().gszWorkPath = path("workB");
+        QDir().mkpath(workFile().gszWorkPath);
+        if (prepare)
+            prepare();
+        BulkFileExchange in;
+        in.FD_Path = path("fd");
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("終了しました！"));
+        EXPECT_TRUE(in.Restore());
+        EXPECT_TRUE(boxes.allAnswered());
     }
     static QStringList sorted(QStringList list) {
         list.sort();
@@ -191,21 +206,68 @@ TEST_F(KAN_HIJUN_FDTest, RestoreFixesTheOldWordInTheFoldersDatabases) {
     QDir().mkpath(path("fd"));
     ASSERT_EQ(out.CopyOut(path("fd")), 2);
 
-    workFile().gszWorkPath = path("workB");
-    QDir().mkpath(workFile().gszWorkPath);
-    saveSet(3, U("住宅"), U("旧"), U("建ぺい率"));
-    BulkFileExchange in;
-    in.FD_Path = path("fd");
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("終了しました！"));
-    ASSERT_TRUE(in.Restore());
-    EXPECT_TRUE(boxes.allAnswered());
+    restoreIntoWorkB([] { saveSet(3, U("住宅"), U("旧"), U("建ぺい率")); });
     EXPECT_EQ(column(U("SI_HJN.MDB"), U("SELECT 行タイトル FROM 見出しテーブル ORDER BY 行番号")),
               (QStringList{U("建蔽率1"), U("建蔽率2")}));
     EXPECT_EQ(column(U("SI_YOU_3.MDB"), U("SELECT 項目名 FROM サブテーブル1 WHERE 行番号 = 10")),
               QStringList{U("建蔽率")});
     EXPECT_EQ(column(U("SI_YOU_2.MDB"), U("SELECT 要因項目 FROM サブテーブル1 WHERE 行番号 = 1")),
               QStringList{U("建ぺい率")});
+}
+
+// Heading titles with quotes, commas and line breaks through the whole run: with a title the item reader would
+// end early among them, one message names each such table and item and no archive is made; without those,
+// every other title comes back exactly in another folder.
+TEST_F(KAN_HIJUN_FDTest, EveryTitleComesBackOrIsNamedBeforeAnythingIsWritten) {
+    std::vector<std::pair<QString, QString>> titles; // item name, title
+    for (const auto &k : test::kItemReaderTextCases) {
+        const QString item = QStringLiteral("項目%1").arg(titles.size() + 1);
+        titles.emplace_back(item, QString::fromUtf8(k.text));
+        HijunTable t;
+        t.SS1().SetText(1, 1, titles.back().second);
+        t.SS1().SetText(1, 2, U("普通"));
+        t.SS1().SetText(3, 2, U("5"));
+        const HijunTableKey key{U("住宅"), U("2027標準"), U("街路条件"), item, 2, 1};
+        t.SetInputKey(key);
+        pickList().hjnKey = key;
+        SaveDb_HJN(t);
+    }
+    BulkFileExchange out;
+    out.ChooseTableSet(QString());
+    QDir().mkpath(path("fd"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("ファイルを書き出しませんでした"));
+        EXPECT_EQ(out.CopyOut(path("fd")), -1);
+        ASSERT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        const QString box = boxes.calls().front().prompt;
+        int named = 0;
+        for (size_t i = 0; i < titles.size(); ++i) {
+            const bool expected = test::kItemReaderTextCases[i].named;
+            named += expected;
+            EXPECT_EQ(box.contains(U("住宅 2027標準 街路条件 ") + titles[i].first + U("　1行1列")), expected)
+                << titles[i].first.toStdString() << box.toStdString();
+        }
+        EXPECT_EQ(box.count(U("・")), named) << box.toStdString();
+    }
+    EXPECT_TRUE(QDir(path("fd")).isEmpty());
+
+    for (size_t i = 0; i < titles.size(); ++i)
+        if (test::kItemReaderTextCases[i].named)
+            for (HjnExportRow &row : out.hjnExport)
+                if (row.komokuName == titles[i].first)
+                    row.tick = 0;
+    ASSERT_EQ(out.CopyOut(path("fd")), 1);
+    restoreIntoWorkB();
+    for (size_t i = 0; i < titles.size(); ++i) {
+        const QStringList back = column(U("SI_HJN.MDB"), U("SELECT 行タイトル FROM 見出しテーブル WHERE 項目名 = '") +
+                                                           titles[i].first + U("' ORDER BY 行番号"));
+        if (test::kItemReaderTextCases[i].named)
+            EXPECT_TRUE(back.isEmpty()) << titles[i].first.toStdString();
+        else
+            EXPECT_EQ(back, (QStringList{titles[i].second, U("普通")})) << titles[i].first.toStdString();
+    }
 }
 
 // The tables of one restore share a transaction, each its own part of it: a table the file refuses (a
