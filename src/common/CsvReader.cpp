@@ -269,8 +269,10 @@ qint64 ClsCsvReader::currentLine() const {
 
 const QChar *ClsCsvReader::feedPiece(const QChar *p, const QChar *end, bool continuing) {
     if (continuing) {
-        checkLength(2);
-        feed(kCrLf, kCrLf + 2);
+        // The line end the field holds, as the file has it: a file of LF line ends gives an LF.
+        const int ends = m_stream && m_stream->lfOnly() ? 1 : 2;
+        checkLength(ends);
+        feed(kCrLf + 2 - ends, kCrLf + 2);
     } else {
         m_recordLine = currentLine();
         beginRecord();

@@ -92,6 +92,18 @@ TEST_F(CsvReaderTest, ReadToEndSplitsAtCrLfAndDropsAnOpenRecord) {
     EXPECT_TRUE(r.EndOfStream());
     EXPECT_TRUE(r.ReadToEnd().empty());
 
+    // A field's line breaks come back as the file holds them: LF in a file of LF line ends, read whole or by
+    // record; an LF inside quotes of a CR LF file stays an LF.
+    for (const QString &text : {QStringLiteral("a,\"b\nc\n\nd\"\ne,\"f\n\"\n"), QStringLiteral("a,\"b\nc\n\nd\"\r\ne,\"f\n\"\r\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        const std::vector<QStringList> expected{{"a", "b\nc\n\nd"}, {"e", "f\n"}, {""}};
+        openWith(r, text);
+        EXPECT_EQ(fieldsOf(r.ReadToEnd()), expected);
+        openWith(r, text);
+        EXPECT_EQ(r.ReadLine().Fields(), expected[0]);
+        EXPECT_EQ(r.ReadLine().Fields(), expected[1]);
+    }
+
     // A lone CR as the file's last character stays in the last piece, where it ends the record.
     openWith(r, QStringLiteral("a\rb\r\nc,d\r"));
     EXPECT_EQ(fieldsOf(r.ReadToEnd()), (std::vector<QStringList>{{"a"}, {"c", "d"}}));
@@ -206,7 +218,7 @@ TEST_F(CsvReaderTest, DamagedFilesAreNotedOrRefused) {
         {"ends inside a quote", "a,b\r\nc,\"d\r\n", {{"a", "b"}}, 0, 0, 1, 2, TextFault::None, 0},
         {"unclosed quote", "h\r\n1,\"x\r\n2,y\r\n3,z", {{"h"}}, 0, 0, 3, 2, TextFault::None, 0},
         {"stray quote in an unquoted field", "a,b\"c,d\r\ne,f\r\n", {}, 0, 0, 2, 1, TextFault::None, 0},
-        {"LF line ends", "a,b\n\"c\nd\",e\n", {{"a", "b"}, {"c\r\nd", "e"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
+        {"LF line ends", "a,b\n\"c\nd\",e\n", {{"a", "b"}, {"c\nd", "e"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
         {"LF inside quotes of a CR LF file", "a,\"b\nc\"\r\n", {{"a", "b\nc"}, {""}}, 0, 0, 0, 0, TextFault::None, 0},
         // Records that end at an LF in a file that also holds CRs are each read, and lines count their LFs.
         {"LF file with a stray CR at a line end", "a,b\nc,d\r\ne,f\ng,h\ni,j\n",

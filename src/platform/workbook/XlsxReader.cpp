@@ -11,13 +11,42 @@ namespace doza {
 
 namespace {
 
-// The text of the element the reader stands on, its phonetic guides (rPh) left out.
+bool IsHex(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+// A text run with its "_xHHHH_" escapes turned into the characters they stand for, left to right, as Excel
+// reads them: Excel writes a CR and other control characters so, and a literal "_" before such a text as
+// "_x005F_".
+QString DecodeEscapes(const QString &run) {
+    if (!run.contains(QLatin1StringView("_x")))
+        return run;
+    QString out;
+    out.reserve(run.size());
+    const qsizetype n = run.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (run[i] == u'_' && i + 6 < n && run[i + 1] == u'x' && run[i + 6] == u'_' && IsHex(run[i + 2]) &&
+            IsHex(run[i + 3]) && IsHex(run[i + 4]) && IsHex(run[i + 5])) {
+            out += QChar(char16_t(run.mid(i + 2, 4).toUShort(nullptr, 16)));
+            i += 6;
+        } else {
+            out += run[i];
+        }
+    }
+    return out;
+}
+
+// The text of the element the reader stands on, its phonetic guides (rPh) left out, each text run decoded.
 QString ElementText(QXmlStreamReader &xml) {
-    QString text;
+    QString text, run;
     int depth = 1;
     bool inPhonetic = false;
     while (depth > 0 && !xml.atEnd()) {
         xml.readNext();
+        if (xml.isStartElement() || xml.isEndElement()) {
+            text += DecodeEscapes(run);
+            run.clear();
+        }
         if (xml.isStartElement()) {
             ++depth;
             if (xml.name() == u"rPh")
@@ -27,10 +56,10 @@ QString ElementText(QXmlStreamReader &xml) {
             if (xml.name() == u"rPh")
                 inPhonetic = false;
         } else if (xml.isCharacters() && !inPhonetic) {
-            text += xml.text();
+            run += xml.text();
         }
     }
-    return text;
+    return text + DecodeEscapes(run);
 }
 
 // "B12" as zero-based (row, column); none when it is not a reference to a cell of the sheet (A1 to

@@ -422,6 +422,37 @@ bool IsText(const QVariant &v) {
     return v.isValid() && !v.isNull() && !IsNumber(v);
 }
 
+// A control character the package's XML cannot hold as it is, which the library writes as "_xHHHH_".
+bool IsEscapedControl(QChar c) {
+    return c < u' ' && c != u'\t' && c != u'\n' && c != u'\r';
+}
+
+bool IsHex(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
+// A text as readers decode it: readers take "_xHHHH_" as the character it stands for, so a "_" that begins
+// such a text (or one closed by a control character's own escape) is written as "_x005F_", and control
+// characters are escaped here rather than by the library, the same way. A CR becomes the mark (marked).
+QString EscapedText(const QString &text, bool &marked) {
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c == u'_' && i + 6 < n && text[i + 1] == u'x' && IsHex(text[i + 2]) && IsHex(text[i + 3]) &&
+            IsHex(text[i + 4]) && IsHex(text[i + 5]) && (text[i + 6] == u'_' || IsEscapedControl(text[i + 6])))
+            out += QLatin1StringView("_x005F_");
+        else if (IsEscapedControl(c))
+            out += QStringLiteral("_x%1_").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+        else if (c == u'\r')
+            out += QChar(kCrMark), marked = true;
+        else
+            out += c;
+    }
+    return out;
+}
+
 lxw_error WriteCell(lxw_worksheet *ws, lxw_workbook *wb, int row, int col, const WorkbookCell &c, bool &marked) {
     lxw_format *f = FormatOf(wb, c);
     const QVariant &v = c.value;
@@ -429,11 +460,7 @@ lxw_error WriteCell(lxw_worksheet *ws, lxw_workbook *wb, int row, int col, const
         return worksheet_write_blank(ws, lxw_row_t(row), lxw_col_t(col), f);
     if (IsNumber(v))
         return worksheet_write_number(ws, lxw_row_t(row), lxw_col_t(col), v.toDouble(), f);
-    QString text = v.toString();
-    if (text.contains(u'\r')) {
-        text.replace(u'\r', QChar(kCrMark));
-        marked = true;
-    }
+    const QString text = EscapedText(v.toString(), marked);
     return worksheet_write_string(ws, lxw_row_t(row), lxw_col_t(col), Utf8(text).constData(), f);
 }
 

@@ -357,3 +357,46 @@ TEST_F(WorkbookTest, XlsxRowNumbersAndSharedStringsThatCannotBePlacedMakeTheShee
 }
 
 } // namespace doza::test
+
+namespace doza::test {
+
+// Texts as Excel writes them: control characters, a CR among them, as "_xHHHH_" and a literal "_" before such
+// a text as "_x005F_", decoded left to right in each text run of shared and inline strings.
+TEST_F(WorkbookTest, XlsxEscapesOfControlCharactersAreDecoded) {
+    struct Case {
+        const char *xml; // the text element's content
+        QString text;
+    };
+    const Case cases[] = {
+        {"行1_x000D_\n行2", QStringLiteral("行1\r\n行2")},
+        {"a_x000d_b_x0009_c", QStringLiteral("a\rb\tc")},
+        {"_x005F_x000D_", QStringLiteral("_x000D_")},
+        {"_x005F_x005F_x005F_x000D_", QStringLiteral("_x005F_x000D_")},
+        {"__x000D__", QStringLiteral("_\r_")},
+        {"_x000D", QStringLiteral("_x000D")},
+        {"_X000D_ _x00G0_ _x 000D_", QStringLiteral("_X000D_ _x00G0_ _x 000D_")},
+        {"_x0001_x0001_", QStringLiteral("\x01x0001_")},
+        {"_x00&#52;1_", QStringLiteral("A")}, // a character reference inside an escape is still its text
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.xml);
+        const QString file = path(QStringLiteral("escapes.xlsx"));
+        // A shared string of two runs (an escape does not reach across them), and the same text inline.
+        const QByteArray strings =
+            QByteArray("<sst><si><r><t>") + c.xml + "</t></r><r><t>_x</t></r><r><t>0041_</t></r></si></sst>";
+        ASSERT_TRUE(writeOneSheetXlsx(file,
+                                      QByteArray("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" "
+                                                 "t=\"inlineStr\"><is><t>") +
+                                          c.xml + "</t></is></c></row>",
+                                      strings));
+        QString error;
+        const auto read = ReadWorkbook(file, &error);
+        ASSERT_TRUE(read) << error.toStdString();
+        const ReadSheet &s = read->sheets.at(0);
+        ASSERT_TRUE(s.readable);
+        EXPECT_EQ(s.text(0, 0), c.text + QStringLiteral("_x0041_"));
+        EXPECT_EQ(s.text(0, 1), c.text);
+    }
+}
+
+} // namespace doza::test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -53,6 +55,15 @@ TEST_F(XlsxWriterTest, TextsWithLineBreaksReadBackExactly) {
         QStringLiteral("\r"),         QStringLiteral("終わり\r\n"),   QStringLiteral("\r\n\r\n"),
         QStringLiteral("_x000D_"),    QStringLiteral("a\tb \"c\" &<>"), full,
         QStringLiteral("改行\r\nと_x000A_"),
+        // Texts that look like the format's escapes, and where an escape would end.
+        QStringLiteral("_x005F_x000D_"), QStringLiteral("__x000D__"),   QStringLiteral("_x000d_x_x0041_"),
+        QStringLiteral("_x0041"),        QStringLiteral("_X000D_"),     QStringLiteral("_x00G0_"),
+        // Control characters, which go out as escapes. openpyxl keeps those escapes and drops every "x005F_"
+        // (Excel decodes both), so it is not asked about these texts.
+        QStringLiteral("a\x01b\x1F"), QStringLiteral("_x0001\x01"), QStringLiteral("\x0B_x000D_\x0C"),
+    };
+    const auto notForOpenpyxl = [](const QString &t) {
+        return t.contains(QLatin1StringView("x005F_")) || std::any_of(t.begin(), t.end(), [](QChar c) { return c < u' ' && c != u'\t' && c != u'\n' && c != u'\r'; });
     };
     Workbook book;
     WorksheetModel sheet;
@@ -78,7 +89,8 @@ TEST_F(XlsxWriterTest, TextsWithLineBreaksReadBackExactly) {
     if (!theirs)
         GTEST_SKIP() << "python3-openpyxl is not installed";
     for (int i = 0; i < int(std::size(texts)); ++i)
-        EXPECT_EQ(theirs->value(QStringLiteral("A%1").arg(i + 1)).toString(), texts[i]) << i;
+        if (!notForOpenpyxl(texts[i]))
+            EXPECT_EQ(theirs->value(QStringLiteral("A%1").arg(i + 1)).toString(), texts[i]) << i;
     EXPECT_EQ(theirs->value(QStringLiteral("C1")).toString(), QStringLiteral("結合\r\nした"));
 }
 
