@@ -66,6 +66,8 @@ int PointItemDecimals(int row);
 // Outside batch runs the point the card holds is saved first (unless `saveFirst` is false: the caller has
 // saved it); when that save fails nothing is loaded and the card keeps what it holds.
 bool KJN_LoadCard(PointCard &card, const QString &kind, bool silent, int mode, bool saveFirst = true);
+// Whether the kind's file holds the point (false when the file is missing or cannot be read); no message.
+bool KJN_PointStored(const PointCard &card, const QString &kind, const PointKey &key);
 // Writes the card under card.current (nothing for the empty key); creates the file when missing. Returns false
 // when nothing was written (empty key, skipped or refused overwrite, a file that cannot be opened); a database
 // error is shown in the standard error box.

@@ -205,6 +205,22 @@ bool KJN_LoadCard(PointCard &card, const QString &kind, bool silent, int mode, b
     return found;
 }
 
+bool KJN_PointStored(const PointCard &card, const QString &kind, const PointKey &key) {
+    const QString path = KJN_StorePath(card, kind);
+    if (key.IsEmpty() || !FileExists(path))
+        return false;
+    bool found = false;
+    try {
+        WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(kMainTable, RecordsetType::Table);
+            rs.SetIndex(kIdx1);
+            found = SeekPoint(rs, key);
+        });
+    } catch (const DbError &) {
+    }
+    return found;
+}
+
 bool KJN_StoreCard(PointCard &card, const QString &kind, bool *written) {
     if (written)
         *written = false;

@@ -377,7 +377,21 @@ bool CaseMasterFrame::loadCase(const CaseLoadOptions &options) {
     else if (!s.current.IsEmpty() && !keptCard)
         m_typed = false;
     shown();
+    // はい to a new key: the case is stored under it now where the card does so on every load, or where the
+    // command that loaded asked for it; once, whoever asked.
+    m_newKeyStoreFailed = false;
+    if (s.keptForNewKey && (std::exchange(m_storeNewKey, false) || storesNewKeyAtOnce())) {
+        m_newKeyStoreFailed = !saveCase();
+        m_typed = m_newKeyStoreFailed;
+    }
     return true;
+}
+
+bool CaseMasterFrame::loadTypedKeyStoringNewKey() {
+    m_storeNewKey = true;
+    const bool loaded = loadTypedKey();
+    m_storeNewKey = false;
+    return loaded && !(m_session.keptForNewKey && m_newKeyStoreFailed);
 }
 
 bool CaseMasterFrame::loadTypedKey(const CaseLoadOptions &options) {
@@ -418,13 +432,8 @@ bool CaseMasterFrame::takeUpShownCase() {
     const CaseKey typed = keyOnCard();
     if (m_session.current.IsEmpty() || typed == m_session.current)
         return saveCase();
-    if (!loadTypedKey() || !(m_session.current == typed && keyOnCard() == typed))
-        return false;
     // A new key kept by はい is stored before a screen works on its case.
-    if (m_session.keptForNewKey && !saveCase())
-        return false;
-    m_typed = m_typed && !m_session.keptForNewKey;
-    return true;
+    return loadTypedKeyStoringNewKey() && m_session.current == typed && keyOnCard() == typed;
 }
 
 void CaseMasterFrame::openCaseDialog(const QString &screen, const std::function<void()> &open, bool research) {
@@ -683,8 +692,7 @@ void CaseMasterFrame::ZpfToolCommand(const QString &id) {
             return;
         }
         // はい to a new key's question keeps the card for that key: 保存 stores it there now, not on a second 保存.
-        if (loadTypedKey() && m_session.keptForNewKey && saveCase())
-            m_typed = false;
+        loadTypedKeyStoringNewKey();
         focusKeyInput();
     } else if (id == u"ID_クリア") {
         if (MsgBox(QStringLiteral("画面をクリアしても良いですか？"), vbYesNo | vbQuestion) == vbYes)

@@ -237,8 +237,14 @@ protected:
     enum class TypedKeyStep { Save, Drop, Stay };
     TypedKeyStep leaveTypedKey(bool closing);
     bool m_dropShown = false; // the next load shows another case without saving the shown one (Drop)
+    // A card that stores a new key kept by はい on every load, not only on 保存 and before a screen on its case.
+    virtual bool storesNewKeyAtOnce() const { return false; }
+    // loadTypedKey, with a new key kept by はい stored at once; false also when that store failed.
+    bool loadTypedKeyStoringNewKey();
 
 private:
+    bool m_storeNewKey = false;       // the running load stores a new key kept by はい
+    bool m_newKeyStoreFailed = false; // the last load's store of a new key failed (the card keeps its data)
     void buildFrame();
     void buildToolbar();
     void buildListPane();

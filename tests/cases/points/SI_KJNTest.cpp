@@ -416,6 +416,42 @@ TEST_F(SI_KJNTest, DataTypedWithoutAPointIsDroppedOnlyOnTheUsersWord) {
     EXPECT_EQ(stored(U("公示地"), a).first, 100);
 }
 
+// Enter in 番号２ on a stored point over data typed with no point keyed asks first, as the case cards do: いいえ
+// keeps the data and the typed key, はい shows the stored point. A key not stored keeps the data without it.
+TEST_F(SI_KJNTest, EnterOnAStoredPointAsksBeforeItReplacesDataTypedWithoutAPoint) {
+    const PointKey a{13101, U("千代田"), 5, 1};
+    const PointKey b{13101, U("千代田"), 5, 2};
+    PointCard stored1 = cardOf(a, 100);
+    ASSERT_TRUE(KJN_SaveCard(stored1, U("公示地")));
+    SI_KJN *f = open(U("公示地"));
+    type(f->ImNumber1(6), U("777"));
+    MsgBoxResponder boxes; // any box not queued fails the test
+    boxes.answer(vbNo, U("保存せずに移動しますか？"));
+    keyIn(f, a);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("777"));
+    EXPECT_TRUE(f->card().current.IsEmpty());
+    EXPECT_EQ(f->card().keyInputs(), a);
+    boxes.answer(vbYes, U("保存せずに移動しますか？"));
+    enter(f->ImNumber1(2));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(f->card().current, a);
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("100"));
+
+    boxes.answer(vbOK, U("画面をクリアしても良いですか？"));
+    f->tool(U("ID_クリア"))->trigger();
+    type(f->ImNumber1(6), U("555"));
+    boxes.answer(vbYes, U("のデータは存在しません"));
+    keyIn(f, b);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(f->card().current, b);
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("555"));
+    f->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(U("公示地"), a).first, 100);
+    EXPECT_EQ(stored(U("公示地"), b).first, 555);
+}
+
 // A restore or import run finds the point shown saved, and what the card held does not go back over what the
 // run wrote, neither by the refresh after it nor on closing.
 TEST_F(SI_KJNTest, ARunThatRewritesThePointsFindsThePointSavedAndTheCardDoesNotGoBackOverIt) {

@@ -327,11 +327,18 @@ TEST_P(CaseCardsLeavingTest, TheFirstSaveOfANewCaseStoresIt) {
     test::TypeInto(key(1), QString::number(fresh.kanri2));
     test::TypeInto(appraiser(), U("新規"));
     boxes.answer(vbYes, U("新－7のデータは存在しません！"));
+    long opens = Database::OpensForTests();
     tool("ID_保存");
+    const long firstSave = Database::OpensForTests() - opens;
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(stored(fresh), U("新規"));
     EXPECT_EQ(shownKey(), U("新-7"));
     EXPECT_EQ(appraiser()->text(), U("新規"));
+    // It was saved once: that 保存 (a load of a new key and a save) opens the files no more often than the next
+    // one (a save and a load of the stored case).
+    opens = Database::OpensForTests();
+    tool("ID_保存");
+    EXPECT_LE(firstSave, Database::OpensForTests() - opens);
     closeForm();
     EXPECT_EQ(stored(fresh), U("新規"));
     EXPECT_EQ(stored(kFirst), U("元"));

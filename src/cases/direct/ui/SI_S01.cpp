@@ -99,13 +99,9 @@ QString sectionTag(const QString &array) {
 
 } // namespace
 
-SI_S01::SI_S01(QWidget *parent) : CaseMasterFrame(kMaster, directCardSession(), parent) {
-    // はい to a key without a case: the shown case is stored under the new key at once.
-    session().newCase = [this](CardBuffer &) { m_copyPending = true; };
-}
+SI_S01::SI_S01(QWidget *parent) : CaseMasterFrame(kMaster, directCardSession(), parent) {}
 
 SI_S01::~SI_S01() {
-    session().newCase = nullptr;
     if (caseMasterContext().goS01Card == this)
         caseMasterContext().goS01Card = nullptr;
 }
@@ -194,8 +190,6 @@ DirectOpsHooks SI_S01::opsHooks() {
 
 void SI_S01::caseShown() {
     CardBuffer &c = card();
-    if (std::exchange(m_copyPending, false))
-        saveCase();
     S01RefreshDisplays(c);
     Chintai_Chk(c);
     DISP_Kijyunkai(c);

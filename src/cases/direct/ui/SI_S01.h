@@ -37,6 +37,8 @@ public:
 protected:
     DOZA_CASE_MASTER_KIND_HOOKS
     void takeArguments(const QVariantList &args) override;
+    // はい to a key without a case stores the shown case under the new key at once, on Enter too.
+    bool storesNewKeyAtOnce() const override { return true; }
 
 private:
     // SI_S01_Card.cpp
@@ -63,7 +65,6 @@ private:
     std::map<std::pair<QString, int>, QPushButton *> m_buttons;
     QString m_callerForm; // the caller form's name when a form was handed
     bool m_fromRental = false;
-    bool m_copyPending = false;
     int m_slot = 0;
 };
 

@@ -154,6 +154,11 @@ void SI_KJN::numberEnter(int i, bool plus) {
     if (PointCodeInput(i))
         lookUpCode(i);
     recalc();
+    // A stored point would replace data typed without a point: only on the user's word. A key not stored keeps
+    // the data through the not-found question.
+    if (i == 2 && card().current.IsEmpty() && m_typed && KJN_PointStored(card(), m_kind, card().keyInputs()) &&
+        !leavePoint(false))
+        return;
     if (i == 2 && !loadPoint(0))
         return;
     SI_SetFocus(PointInput::N(i));
