@@ -219,9 +219,12 @@ void SI_KJN::Disp(const QVariantList &args) {
 // as far as the main window leaves room.
 void SI_KJN::fitCardWidth() {
     layout()->activate();
-    const int lack = SSScrollMain->widget()->minimumSizeHint().width() +
-                     SSScrollMain->verticalScrollBar()->sizeHint().width() + 2 * SSScrollMain->frameWidth() -
-                     SSScrollMain->width();
+    int lack = SSScrollMain->widget()->minimumSizeHint().width() +
+               SSScrollMain->verticalScrollBar()->sizeHint().width() + 2 * SSScrollMain->frameWidth() -
+               SSScrollMain->width();
+    // The key strip above the card, whose notes are its longest line.
+    if (const auto *top = findChild<QWidget *>(QStringLiteral("SSPanelTop")))
+        lack = std::max(lack, top->minimumSizeHint().width() - top->width());
     if (lack <= 0)
         return;
     QWidget *frame = FormFrame(this);
