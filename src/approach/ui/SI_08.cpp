@@ -200,6 +200,9 @@ void SI_08::buildInputs() {
 void SI_08::buildHalf(int kind, QWidget *panel) {
     const int h = kind - 1;
     auto *outer = new QVBoxLayout(panel);
+    // Twelve columns of the record's fields beside the lot list: narrow margins keep the half within its
+    // window at full-screen width, so that it scrolls down only.
+    outer->setContentsMargins(4, 4, 4, 4);
     SSPanelTabTitle[h] =
         button(panel, QStringLiteral("SSPanelTabTitle"), h,
                kind == 1 ? QStringLiteral("１．公示地から検討") : QStringLiteral("２．基準地から検討"));
@@ -272,6 +275,7 @@ void SI_08::buildHalf(int kind, QWidget *panel) {
 
     // The record's fields in table order; each breakdown row on a line of its own.
     auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
     int row = 0, col = 0;
     auto newRow = [&] {
         if (col > 0) {

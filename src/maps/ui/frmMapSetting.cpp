@@ -1,5 +1,6 @@
 #include "maps/ui/frmMapSetting.h"
 
+#include <algorithm>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -263,7 +264,11 @@ frmMapSetting::frmMapSetting(QWidget *parent) : QDialog(parent) {
     outer->addWidget(foot);
     connect(CsCmdOK, &QPushButton::clicked, this, [this] { ok(); });
     connect(CsCmdCancel, &QPushButton::clicked, this, [this] { cancel(); });
-    resize(640, 600);
+    // The settings scroll down only: the dialog is as wide as their panel needs beside the scroll bar.
+    const QMargins m = outer->contentsMargins();
+    const int need = PanSettei->minimumSizeHint().width() + Scr->verticalScrollBar()->sizeHint().width() +
+                     2 * Scr->frameWidth() + m.left() + m.right();
+    resize(std::max(640, need), 600);
 }
 
 void frmMapSetting::Disp(const QVariantList &) {

@@ -80,10 +80,6 @@ constexpr KnownFault kKnownFaults[] = {
     {"SI_14", "", "caption"},
     {"SI_ALL", "", "caption"},
     {"frmFileOpen", "", "caption"},
-    // Panels a little wider than their scrolled window, found when the check came to see sideways scrolling.
-    {"SI_08", "SSPanelTabTitle_0", "cut"},
-    {"SI_10_BESSI", "QScrollArea#0/qt_scrollarea_viewport/QWidget#0", "cut"},
-    {"frmMapSetting", "PanSettei_0/SSCla_0", "cut"},
 };
 
 bool isKnown(const test::LayoutIssue &issue) {

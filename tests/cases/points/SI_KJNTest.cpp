@@ -492,8 +492,10 @@ TEST_F(SI_KJNTest, NothingIsCutOrOverlappedAtItsOpeningSize) {
     SI_KJN *f = open(U("公示地"));
     f->resize(f->size().boundedTo(test::kLayoutScreen));
     QCoreApplication::processEvents();
-    for (const test::LayoutIssue &issue : test::CheckLayout(f))
-        ADD_FAILURE() << issue.describe().toStdString();
+    // The placement rules, and the card panel scrolls down only: nothing past its window's right edge.
+    for (const test::LayoutIssue &issue : test::CheckLayout(f, test::LayoutRules::All))
+        if (issue.kind != U("value") && issue.kind != U("letters") && issue.kind != U("caption"))
+            ADD_FAILURE() << issue.describe().toStdString();
 }
 
 // Every box of the card, the breakdown rows of 時点修正内訳 and 標準化補正内訳 among them, has a caption or

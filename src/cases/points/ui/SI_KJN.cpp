@@ -1,5 +1,6 @@
 #include "cases/points/ui/SI_KJN.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolBar>
@@ -209,7 +211,27 @@ void SI_KJN::Disp(const QVariantList &args) {
         ignoringErrors([] { LoadSettings(); });
         LabelJitenRule->setText(PointRuleLabel(1));
         LabelHyojunRule->setText(PointRuleLabel(2));
+        fitCardWidth();
     }
+}
+
+// The card panel scrolls down only: the opening size grows by what the panel lacks beside its scroll bar,
+// as far as the main window leaves room.
+void SI_KJN::fitCardWidth() {
+    layout()->activate();
+    int lack = SSScrollMain->widget()->minimumSizeHint().width() +
+               SSScrollMain->verticalScrollBar()->sizeHint().width() + 2 * SSScrollMain->frameWidth() -
+               SSScrollMain->width();
+    // The key strip above the card, whose notes are its longest line.
+    if (const auto *top = findChild<QWidget *>(QStringLiteral("SSPanelTop")))
+        lack = std::max(lack, top->minimumSizeHint().width() - top->width());
+    if (lack <= 0)
+        return;
+    QWidget *frame = FormFrame(this);
+    int room = QWIDGETSIZE_MAX;
+    if (MainWindow *main = FindMainWindow(); main && frame != this)
+        room = main->mdiArea()->viewport()->width() - frame->x();
+    frame->resize(std::min(frame->width() + lack, std::max(frame->width(), room)), frame->height());
 }
 
 void SI_KJN::DATA_CLA() {

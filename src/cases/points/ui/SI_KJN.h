@@ -126,6 +126,7 @@ private:
     void buildToolbar();
     void buildTopPanel(QWidget *parent);
     void buildCard(QWidget *parent);
+    void fitCardWidth();
     void buildItemGrid(QWidget *parent);
     QLineEdit *numberInput(int i, QWidget *parent);
     QLineEdit *textInput(int i, QWidget *parent);

@@ -48,6 +48,8 @@ SI_10_BESSI::SI_10_BESSI(QWidget *parent) : QDialog(parent) {
     ImText1_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *panel = new QWidget;
     auto *pv = new QVBoxLayout(panel);
+    // The sheet's box fills the scrolled panel: a margin around it would make the panel scroll sideways.
+    pv->setContentsMargins(0, 0, 0, 0);
     pv->addWidget(ImText1_1);
     SSScroll1 = new QScrollArea(this);
     SSScroll1->setWidget(panel);
