@@ -15,6 +15,7 @@
 #include "approach/ui/ApproachFrame.h"
 #include "controls/Twips.h"
 #include "platform/text/VbText.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -151,7 +152,7 @@ QPushButton *ApproachFrame::button(QWidget *parent, const QString &array, int in
 }
 
 QPlainTextEdit *ApproachFrame::reasonBox(QWidget *parent, int index) {
-    auto *p = new QPlainTextEdit(parent);
+    auto *p = NewTextArea(parent);
     p->setObjectName(QStringLiteral("ImText1_%1").arg(index));
     p->installEventFilter(this);
     bindWidget({QStringLiteral("ImText1"), index}, p);

@@ -32,6 +32,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "common/SettingsRecord.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -270,7 +271,7 @@ void SI_07::buildReason() {
     bindWidget({QStringLiteral("MsgPanel"), 0}, MsgPanel0);
     outer->addWidget(MsgPanel0);
     auto *row = new QHBoxLayout;
-    Reason = new QPlainTextEdit(panel);
+    Reason = NewTextArea(panel);
     Reason->setObjectName(QStringLiteral("ImText1_2"));
     Reason->installEventFilter(this);
     bindWidget({kText, kReason}, Reason);

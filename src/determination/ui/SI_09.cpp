@@ -35,6 +35,7 @@
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -155,7 +156,7 @@ void SI_09::onEntry(const std::function<void(DecisionEntry &)> &f) {
 // --- building ---
 
 QPlainTextEdit *SI_09::textArea(QWidget *parent, int index) {
-    auto *p = new QPlainTextEdit(parent);
+    auto *p = NewTextArea(parent);
     p->setObjectName(QStringLiteral("ImText1_%1").arg(index));
     p->installEventFilter(this);
     bindWidget({kText, index}, p);

@@ -13,6 +13,7 @@
 
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -201,7 +202,7 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         cb->setEditable(m_grid->TypeComboBoxEditable(col, row));
         editor = cb;
     } else if (type == kCellTypeEdit && m_grid->TypeEditMultiLine(col, row)) {
-        auto *te = new QPlainTextEdit(parent);
+        auto *te = NewTextArea(parent);
         const int max = m_grid->TypeMaxEditLen(col, row);
         connect(te, &QPlainTextEdit::textChanged, te, [te, max] {
             const QString t = te->toPlainText();

@@ -49,6 +49,7 @@
 #include "settings/CodeMasters.h"
 #include "common/SettingsRecord.h"
 #include "storage/RegisterDb.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -221,9 +222,7 @@ void SI_02::createInputs() {
     auto makeText = [&](int i, QWidget *parent) -> QWidget * {
         QWidget *w;
         if (contains({9, 17, 24, 34, 39, 45, 52, 54}, i)) {
-            auto *p = new QPlainTextEdit(parent);
-            // Tab goes on to the next input here too: a tab character in the text would go out to every export.
-            p->setTabChangesFocus(true);
+            auto *p = NewTextArea(parent);
             connect(p, &QPlainTextEdit::textChanged, this, [this, i] {
                 if (!m_binding)
                     inputEdited(kText, i);

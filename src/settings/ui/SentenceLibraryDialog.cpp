@@ -11,6 +11,7 @@
 #include "controls/PagePrinter.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/SentenceLibrary.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -55,7 +56,7 @@ void SentenceLibraryDialog::buildPanes(SentenceLibrary &library, std::span<QPush
     titleInput->setMaxLength(kSentenceTitleLength);
     titleRow->addWidget(titleInput, 1);
     lowerBox->addLayout(titleRow);
-    textInput = new QPlainTextEdit(lower);
+    textInput = NewTextArea(lower);
     textInput->setObjectName(QStringLiteral("ImText1_1"));
     if (panes.textLabel) {
         auto *textRow = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -288,6 +289,26 @@ TEST_F(SpreadWidgetTest, TypingInACellRaisesChangeAndEnterMovesTheCursor) {
     spread.CellLock(2, 4, true);
     widget.edit(at(2, 4));
     EXPECT_EQ(widget.activeEditor(), nullptr);
+}
+
+// Tab in a cell's multi-line editor moves on, as in the one-line editors: the text keeps no tab character.
+TEST_F(SpreadWidgetTest, TabInAMultiLineCellMovesOnAndTypesNoTab) {
+    grid->SetCellType(GridBlock(2, kGridAll), kCellTypeEdit);
+    grid->SetTypeMaxEditLen(GridBlock(2, kGridAll), 200);
+    grid->SetTypeEditMultiLine(GridBlock(2, kGridAll), true);
+    spread.MoveActiveCell(2, 1);
+    widget.edit(at(2, 1));
+    auto *editor = qobject_cast<QPlainTextEdit *>(widget.activeEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->setPlainText(QStringLiteral("角地"));
+    editor->moveCursor(QTextCursor::End);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QApplication::sendEvent(editor, &tab);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->GetText(2, 1), QStringLiteral("角地"));
+    EXPECT_FALSE(grid->EditMode());
+    EXPECT_NE(widget.currentIndex(), at(2, 1));
 }
 
 TEST_F(SpreadWidgetTest, ClicksTickCheckBoxesAndPressButtons) {

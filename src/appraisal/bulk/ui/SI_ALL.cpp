@@ -52,6 +52,7 @@
 #include "settings/SettingsLoader.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -399,7 +400,7 @@ QWidget *SI_ALL::buildPanel() {
         SSOpt1_07[size_t(i)]->setFocusPolicy(Qt::NoFocus);
         co->addWidget(SSOpt1_07[size_t(i)]);
     }
-    ImTxt07_0 = new QPlainTextEdit(cost);
+    ImTxt07_0 = NewTextArea(cost);
     ImTxt07_0->setObjectName(QStringLiteral("ImTxt07_0"));
     ImTxt07_0->setReadOnly(true);
     ImTxt07_0->setMaximumHeight(TwipsToPixels(600));

@@ -24,6 +24,7 @@
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "controls/PagePrinter.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -128,7 +129,7 @@ void SI_T01_SAR::buildControls() {
     options->addWidget(grey);
     options->addStretch();
     frame->addLayout(options);
-    ImText1_2 = new QPlainTextEdit(Frame1);
+    ImText1_2 = NewTextArea(Frame1);
     frame->addWidget(ImText1_2);
 
     auto *top = new QHBoxLayout;

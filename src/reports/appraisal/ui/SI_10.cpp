@@ -30,6 +30,7 @@
 #include "controls/WindowPos.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/SettingsLoader.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -154,7 +155,7 @@ QWidget *SI_10::buildCommonPanel() {
     for (int i = 0; i < CoverSheet::kInputs; ++i) {
         QWidget *w = nullptr;
         if (isMultiLine(i)) {
-            auto *e = new QPlainTextEdit(panels[0]);
+            auto *e = NewTextArea(panels[0]);
             e->setFixedHeight(i >= 7 && i <= 11 ? 90 : 60);
             connect(e, &QPlainTextEdit::textChanged, this, [this, i] { commonInputChanged(i); });
             w = e;

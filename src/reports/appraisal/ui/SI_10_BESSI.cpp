@@ -15,6 +15,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/SeparateSheet.h"
 #include "reports/output/PrintJob.h"
+#include "controls/TextArea.h"
 
 namespace doza {
 
@@ -42,7 +43,7 @@ SI_10_BESSI::SI_10_BESSI(QWidget *parent) : QDialog(parent) {
         connect(a, &QAction::triggered, this, [this, id = id] { ToolClick(id); });
     }
 
-    ImText1_1 = new QPlainTextEdit;
+    ImText1_1 = NewTextArea();
     ImText1_1->setObjectName(QStringLiteral("ImText1_1"));
     ImText1_1->setFixedSize(TwipsToPixels(13410), TwipsToPixels(18720));
     ImText1_1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

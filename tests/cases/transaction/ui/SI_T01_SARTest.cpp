@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -63,6 +64,22 @@ protected:
 // Runs fn once the modal loop has started.
 void whenShown(std::function<void()> fn) {
     QTimer::singleShot(0, std::move(fn));
+}
+
+// Tab in the remarks box goes on to the next input and types no tab character.
+TEST_F(SI_T01_SARTest, TabInTheRemarksMovesOn) {
+    AllocationSheet sheet;
+    SI_T01_SAR dlg(sheet);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    dlg.ImText1_2->setFocus();
+    dlg.ImText1_2->setPlainText(U("建付地価格＝"));
+    dlg.ImText1_2->moveCursor(QTextCursor::End);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::sendEvent(dlg.ImText1_2, &tab);
+    EXPECT_EQ(dlg.ImText1_2->toPlainText(), U("建付地価格＝"));
+    EXPECT_NE(QApplication::focusWidget(), dlg.ImText1_2);
+    dlg.hide();
 }
 
 TEST_F(SI_T01_SARTest, TheUserSplitsThePriceAndPutsItIntoTheCard) {
