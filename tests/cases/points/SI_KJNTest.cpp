@@ -383,6 +383,46 @@ TEST_F(SI_KJNTest, ADataListBatchStopsWhenThePointShownCannotBeSaved) {
     EXPECT_EQ(stored(U("公示地"), a).first, 150);
 }
 
+// A list batch with data typed on a card that shows no point asks first; いいえ keeps the data and runs nothing.
+TEST_F(SI_KJNTest, ADataListBatchAsksBeforeItDropsDataTypedWithoutAPoint) {
+    const PointKey a{13101, U("千代田"), 5, 1};
+    PointCard stored1 = cardOf(a, 100);
+    ASSERT_TRUE(KJN_SaveCard(stored1, U("公示地")));
+    SI_KJN *f = open(U("公示地"));
+    type(f->ImNumber1(6), U("777"));
+    DataListState &list = dataList();
+    list.pu_ReDisp_Ini(PointDbPath(U("公示地")), U("公示地"));
+    fillList(list.list(), {a});
+    datalist::TickAll(list, true);
+    list.caller = f;
+    int ran = 0;
+    const auto run = [&] {
+        return list.RunTickedRows(QString(), U("終了しました。"), [&](int, const ListRowKey &) {
+            ++ran;
+            return RowOutcome::Changed;
+        });
+    };
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("保存せずに移動しますか？"));
+        boxes.answer(vbOK, U("処理を行いませんでした。"));
+        EXPECT_TRUE(run().stopped);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(f->ImNumber1(6)->text(), U("777"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("保存せずに移動しますか？"));
+        EXPECT_FALSE(run().stopped);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(ran, 1);
+    list.caller = nullptr;
+    f->close();
+    QCoreApplication::processEvents();
+}
+
 // Data typed with no point keyed: 保存 says why nothing is stored, and stepping or closing asks before it is
 // dropped, as the case cards do.
 TEST_F(SI_KJNTest, DataTypedWithoutAPointIsDroppedOnlyOnTheUsersWord) {

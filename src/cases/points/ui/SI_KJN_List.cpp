@@ -178,7 +178,8 @@ void SI_KJN::reloadShown() {
 }
 
 bool SI_KJN::saveShown() {
-    return savePoint();
+    // Data typed with no point keyed cannot be stored; the list's run would reload the card over it.
+    return leavePoint(false);
 }
 
 void SI_KJN::clearShown() {
