@@ -48,6 +48,8 @@ bool IsReturnableCaller(const QString &callerName) {
 ReportPrintState::ReportPrintState() {
     ssCheck.SetMaxCols(1);
     ssCheck.SetMaxRows(0);
+    // The message column has no caption: blank, not a letter, on the screen and on the printed list.
+    ssCheck.SetColHeaderDisplay(0);
 }
 
 int ReportPrintState::Find_CurrentRowOf(const LotKey &key) const {

@@ -412,6 +412,7 @@ TEST_F(ScreenLayout, GridsHeadedByCaptionsOrOwnRowsShowNoColumnLetters) {
         {"SI_KJN", {"SS1"}},
         {"SI_OPT_009", {"vaSpread_0", "vaSpread_1"}},
         {"SI_UT_001", {"vaSpread2"}},
+        {"SI_prn_01", {"ssCheck"}},
         {"SI_YOU_1", {"SS1_1"}},
         {"SI_YOU_2", {"SS1_1"}},
     };

@@ -23,6 +23,7 @@
 #include "reports/appraisal/ui/SI_prn_01.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "support/LayoutCheck.h"
 #include "common/SettingsRecord.h"
 
 namespace doza {
@@ -235,6 +236,8 @@ TEST_F(SI_prn_01Test, TheCheckListShowsItsMessagesWhole) {
     ASSERT_GE(list.MaxRows(), 1);
     ASSERT_TRUE(f->ssCheck->isVisible()); // the run brought the check list to the front
     QCoreApplication::processEvents();
+    EXPECT_EQ(test::DefaultColumnLabels(f->ssCheck), QStringList()); // no column letter over the messages
+    EXPECT_EQ(list.ColHeaderText(1), QString());
     const int needed = QFontMetrics(f->ssCheck->font()).horizontalAdvance(message);
     EXPECT_GE(f->ssCheck->columnWidth(0), needed);
     EXPECT_GT(needed, f->ssCheck->viewport()->width()); // wider than the grid: it scrolls rather than cuts

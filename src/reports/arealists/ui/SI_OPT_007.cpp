@@ -643,7 +643,9 @@ bool SI_OPT_007::eventFilter(QObject *watched, QEvent *event) {
         return QWidget::eventFilter(watched, event);
     }
     auto *input = qobject_cast<QLineEdit *>(watched);
-    if (!input)
+    // Closed, the screen waits for its deletion without its list: a focus, click or key still queued for an
+    // input does nothing.
+    if (!input || m_unloaded)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:

@@ -389,7 +389,8 @@ void SI_OPT_009::OpenBreakdown(RateListKind kind, int row) {
 }
 
 void SI_OPT_009::ShowPointList(RateListKind kind, int col, int row) {
-    if (col < 1 || row < 1)
+    // Closed, the screen waits for its deletion without its list: a cell move still queued does nothing.
+    if (!m_pickList || col < 1 || row < 1)
         return;
     HidePointList();
     if (col != kRateListPointText || row > kRateListRows)

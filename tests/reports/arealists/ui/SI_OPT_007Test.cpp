@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -212,6 +213,22 @@ TEST_F(SI_OPT_007Test, PickListsServeTheirInputAndMoveTheFocus) {
     // Inputs without a list hide it.
     focus(s->ImNumber1[2]);
     EXPECT_EQ(s->listTarget(), -1);
+}
+
+// Closed, the screen lives on until its deletion runs: a focus or double click still queued for one of its
+// inputs opens no list.
+TEST_F(SI_OPT_007Test, AFocusAfterTheCloseDoesNothing) {
+    SI_OPT_007 *s = open(4006);
+    const QPointer<SI_OPT_007> closed(s);
+    s->tool(U("ID_戻る"))->trigger();
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(s->listBox(), nullptr);
+    focus(s->ImText1[1]);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(s->ImText1[2], &dbl);
+    EXPECT_EQ(s->listTarget(), -1);
+    EXPECT_EQ(s->listBox(), nullptr);
 }
 
 TEST_F(SI_OPT_007Test, ShiftReleaseOnTheTickColumnTicksFromTheRowLeftDown) {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -70,6 +71,20 @@ protected:
             else
                 ADD_FAILURE() << "the breakdown did not show";
         });
+    }
+    // The prefecture master (prefecture 13) with these benchmark numbers in its rows 1, 2, ...; its path.
+    QString benchmarkMaster(std::initializer_list<const char *> numbers) {
+        folders().gszCaseMasterPath = path(U("master"));
+        QDir().mkpath(folders().gszCaseMasterPath);
+        defaultInfo().gaSetteiPrefCode[0] = 13;
+        const QString master = path(U("master/MST_003_13.MDB"));
+        Database db;
+        Create_MasterDB(5, 40, master, db);
+        db = Database::OpenDatabase(master);
+        double row = 0;
+        for (const char *n : numbers)
+            db.Execute(U("INSERT INTO マスタ (行番号, 基準地番号) VALUES (?, ?)"), {++row, U(n)});
+        return master;
     }
     int menuShown = 0;
 };
@@ -210,18 +225,7 @@ TEST_F(SI_OPT_009Test, MarksRowsPrintsAndPicksPointNumbers) {
     }
 
     // The benchmark numbers of the prefecture master, up to the first empty one.
-    folders().gszCaseMasterPath = path(U("master"));
-    QDir().mkpath(folders().gszCaseMasterPath);
-    defaultInfo().gaSetteiPrefCode[0] = 13;
-    const QString master = path(U("master/MST_003_13.MDB"));
-    {
-        Database db;
-        Create_MasterDB(5, 40, master, db);
-        db = Database::OpenDatabase(master);
-        const char *numbers[] = {"基準1-1", "基準1-2", "", "基準1-4"};
-        for (int n = 0; n < 4; ++n)
-            db.Execute(U("INSERT INTO マスタ (行番号, 基準地番号) VALUES (?, ?)"), {double(n + 1), U(numbers[n])});
-    }
+    const QString master = benchmarkMaster({"基準1-1", "基準1-2", "", "基準1-4"});
     s->Tab[1]->click();
     GridModel &co = s->list(RateListKind::Benchmark);
     co.SetActiveCell(5, 4);
@@ -234,6 +238,21 @@ TEST_F(SI_OPT_009Test, MarksRowsPrintsAndPicksPointNumbers) {
     EXPECT_FALSE(s->pickList()->isVisible());
     s->pr_fmListBox_ListEnter(U("基準1-1"));
     EXPECT_EQ(co.GetText(5, 4), U("基準1-2"));
+}
+
+// Closed, the screen lives on until its deletion runs: a cell move still queued for its lists (the point-number
+// column with numbers in the master) opens no list.
+TEST_F(SI_OPT_009Test, ACellMoveAfterTheCloseDoesNothing) {
+    benchmarkMaster({"基準1-1"});
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    const QPointer<SI_OPT_009> closed(s);
+    tool(s, "ID_戻る");
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(s->pickList(), nullptr);
+    s->list(RateListKind::Benchmark).SetActiveCell(5, 1);
+    EXPECT_EQ(s->pickList(), nullptr);
+    EXPECT_EQ(menuShown, 1);
 }
 
 } // namespace
