@@ -573,41 +573,95 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
     keepClearOfInputs();
 }
 
+namespace {
+// What the window system adds around a list (its title bar), once known from a list shown before.
+QSize g_frameExtra;
+} // namespace
+
+QList<int> frmListBox::heightsToTry() const {
+    // The height asked for; a list of fewer rows no taller than they need; a long one shortened down to five rows
+    // with its scroll bar, row by row. Window heights in pixels, tallest first.
+    const int asked = TwipsToPixels(m_twips[3]);
+    QList<int> heights{asked};
+    const int rows = m_list->count();
+    const int rowHeight = rows > 0 ? m_list->sizeHintForRow(0) : 0;
+    if (rowHeight <= 0)
+        return heights;
+    const int chrome = height() - m_list->height() + 2 * m_list->frameWidth() + 2;
+    for (int n = rows; n >= std::min(rows, 5); --n) {
+        const int h = chrome + n * rowHeight;
+        if (h < heights.back())
+            heights << h;
+    }
+    return heights;
+}
+
 void frmListBox::keepClearOfInputs() {
     QWidget *owner = m_owner;
     if (!owner || m_anchor.isEmpty())
         return;
     QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const QRect at = frameGeometry(); // its title bar covers too
-    const QSize size = at.size();
+    const QRect frame = frameGeometry(); // its title bar covers too
+    QSize extra = frame.size() - size();
+    if (extra.isEmpty() && !g_frameExtra.isEmpty() && !m_framePlaced)
+        extra = g_frameExtra; // the frame comes only after the first showing
+    else if (!extra.isEmpty())
+        g_frameExtra = extra;
     const QRect a = m_anchor;
-    // Where the rules put it first; then beside the input on the right, on the left, below and above, each
-    // whole on the screen and clear of the input itself.
-    QList<QRect> places{at};
-    const auto offer = [&](QPoint topLeft) {
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-        const QRect r(topLeft, size);
-        if (!r.intersects(a) && area.contains(r))
-            places << r;
-    };
-    offer(QPoint(a.right() + 1, a.top()));
-    // Further right on its line, past the end of another input (a code's name beside its number, a long input
-    // of the lines below), nearest first.
     const QList<InputPlace> inputs = VisibleInputs(owner->window(), this);
+    // Where the rules put it first; then beside the input on the right, further right on its line past the end
+    // of another input (a code's name beside its number, a long input of the lines below), on the left, below
+    // and above, each whole on the screen and clear of the input itself.
     QList<int> ends;
     for (const InputPlace &i : inputs)
         if (i.place.right() > a.right())
             ends << i.place.right() + 1;
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-    for (int x : ends)
-        offer(QPoint(x, a.top()));
-    offer(QPoint(a.left() - size.width(), a.top()));
-    offer(QPoint(a.left(), a.bottom() + 1));
-    offer(QPoint(a.left(), a.top() - size.height()));
-    // Where every place covers some input, the one the user goes on to stays free if any place leaves it so.
+    const auto placesFor = [&](const QSize &size) {
+        QList<QRect> places{QRect(frame.topLeft(), size)};
+        const auto offer = [&](QPoint topLeft) {
+            topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+            topLeft.setY(
+                std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+            const QRect r(topLeft, size);
+            if (!r.intersects(a) && area.contains(r))
+                places << r;
+        };
+        offer(QPoint(a.right() + 1, a.top()));
+        for (int x : ends)
+            offer(QPoint(x, a.top()));
+        offer(QPoint(a.left() - size.width(), a.top()));
+        offer(QPoint(a.left(), a.bottom() + 1));
+        offer(QPoint(a.left(), a.top() - size.height()));
+        return places;
+    };
+    const QList<const QWidget *> spared{owner};
+    const auto apply = [&](const QRect &r, int h) {
+        if (h != height())
+            resize(width(), h);
+        if (r.topLeft() != frameGeometry().topLeft()) {
+            setLeft(PixelsToTwips(r.x()));
+            setTop(PixelsToTwips(r.y()));
+        }
+    };
+    const auto sized = [&](int h) { return QSize(width() + extra.width(), h + extra.height()); };
+    // Far from its input a list is not seen as its input's: up to three of the input's heights above or below.
+    const int reach = 3 * a.height();
+    const auto allPlaces = [&](const QSize &size) {
+        return placesFor(size) + PlacesAround(inputs, size, a, area, reach);
+    };
+    // A place covering nothing, at the height asked or a shorter one; then the nearest one beside the input,
+    // a line or two away, or off the input's window.
+    const QList<int> heights = heightsToTry();
+    for (int h : heights)
+        for (const QRect &r : allPlaces(sized(h)))
+            if (CoveredCount(inputs, r, spared) == 0)
+                return apply(r, h);
+    // Every place covers some input: the fewest, at the height its rows need, and the input the user goes on
+    // to stays free if any place leaves it so.
+    const int h = m_list->count() < 5 ? heights.back() : heights.front();
     const QWidget *next = nullptr;
     for (QWidget *w = owner->nextInFocusChain(); w && w != owner && !next; w = w->nextInFocusChain())
         for (const InputPlace &i : inputs)
@@ -615,11 +669,7 @@ void frmListBox::keepClearOfInputs() {
                 next = w;
                 break;
             }
-    const QRect chosen = LeastCoveringPlace(inputs, places, {owner}, next);
-    if (chosen.topLeft() == at.topLeft())
-        return;
-    setLeft(PixelsToTwips(chosen.x()));
-    setTop(PixelsToTwips(chosen.y()));
+    apply(LeastCoveringPlace(inputs, allPlaces(sized(h)), spared, next), h);
 }
 
 // --- showing and picking ---

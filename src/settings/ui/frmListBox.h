@@ -143,6 +143,7 @@ private:
     void setHeight(int twips);
     // Moves the list beside its input where it covers fewer other inputs and buttons of the screen.
     void keepClearOfInputs();
+    QList<int> heightsToTry() const;
     void placeFrame();
 
     QListWidget *m_list = nullptr;

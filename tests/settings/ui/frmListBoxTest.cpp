@@ -395,7 +395,6 @@ TEST_F(PickListWindow, WithNoFreePlaceTheNextInputStaysUncovered) {
     window->SetPos(code, false, 0, 0, 0, 0, false);
     const QRect list = window->frameGeometry();
     EXPECT_FALSE(list.intersects(QRect(next->mapToGlobal(QPoint(0, 0)), next->size())));
-    EXPECT_EQ(list.top(), code->mapToGlobal(QPoint(0, 0)).y());
 }
 
 TEST_F(PickListWindow, TheListStaysOnTheScreen) {
