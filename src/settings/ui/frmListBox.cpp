@@ -650,10 +650,12 @@ void frmListBox::keepClearOfInputs() {
     // Far from its input a list is not seen as its input's: up to three of the input's heights above or below.
     const int reach = 3 * a.height();
     const auto allPlaces = [&](const QSize &size) {
-        return placesFor(size) + PlacesAround(inputs, size, a, area, reach);
+        // Within the input's window: a list off it is not seen as the input's.
+        const QRect within = area & owner->window()->frameGeometry();
+        return placesFor(size) + PlacesAround(inputs, size, a, within.isEmpty() ? area : within, reach);
     };
-    // A place covering nothing, at the height asked or a shorter one; then the nearest one beside the input,
-    // a line or two away, or off the input's window.
+    // A place covering nothing, at the height asked or a shorter one; then the nearest one beside the input
+    // or a line or two away.
     const QList<int> heights = heightsToTry();
     for (int h : heights)
         for (const QRect &r : allPlaces(sized(h)))
