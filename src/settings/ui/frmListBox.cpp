@@ -578,6 +578,15 @@ namespace {
 QSize g_frameExtra;
 } // namespace
 
+QSize frmListBox::frameExtra() {
+    const QSize extra = frameGeometry().size() - size();
+    if (extra.isEmpty() && !g_frameExtra.isEmpty() && !m_framePlaced)
+        return g_frameExtra; // the frame comes only after the first showing
+    if (!extra.isEmpty())
+        g_frameExtra = extra;
+    return extra.expandedTo(QSize(0, 0));
+}
+
 QList<int> frmListBox::heightsToTry() const {
     // The height asked for; a list of fewer rows no taller than they need; a long one shortened down to five rows
     // with its scroll bar, row by row. Window heights in pixels, tallest first.
@@ -603,11 +612,7 @@ void frmListBox::keepClearOfInputs() {
     QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const QRect frame = frameGeometry(); // its title bar covers too
-    QSize extra = frame.size() - size();
-    if (extra.isEmpty() && !g_frameExtra.isEmpty() && !m_framePlaced)
-        extra = g_frameExtra; // the frame comes only after the first showing
-    else if (!extra.isEmpty())
-        g_frameExtra = extra;
+    const QSize extra = frameExtra();
     const QRect a = m_anchor;
     const QList<InputPlace> inputs = VisibleInputs(owner->window(), this);
     // Where the rules put it first; then beside the input on the right, further right on its line past the end
@@ -619,14 +624,25 @@ void frmListBox::keepClearOfInputs() {
             ends << i.place.right() + 1;
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+    // Near its input a list is seen as the input's: up to three of the input's heights above or below, and
+    // no further along the line than twice its own width (past the name beside a code).
+    const int reach = 3 * a.height();
+    const auto near = [&](const QRect &r) {
+        const int dx = std::max({0, a.left() - r.right() - 1, r.left() - a.right() - 1});
+        const int dy = std::max({0, a.top() - r.bottom() - 1, r.top() - a.bottom() - 1});
+        return dx <= 2 * r.width() && dy <= reach;
+    };
+    const auto onScreen = [&](QPoint topLeft, const QSize &size) {
+        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+        return QRect(topLeft, size);
+    };
     const auto placesFor = [&](const QSize &size) {
-        QList<QRect> places{QRect(frame.topLeft(), size)};
+        // Where the rules put it, frame and all on the screen, even when it covers its input.
+        QList<QRect> places{onScreen(frame.topLeft(), size)};
         const auto offer = [&](QPoint topLeft) {
-            topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-            topLeft.setY(
-                std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-            const QRect r(topLeft, size);
-            if (!r.intersects(a) && area.contains(r))
+            const QRect r = onScreen(topLeft, size);
+            if (!r.intersects(a) && area.contains(r) && near(r))
                 places << r;
         };
         offer(QPoint(a.right() + 1, a.top()));
@@ -647,12 +663,14 @@ void frmListBox::keepClearOfInputs() {
         }
     };
     const auto sized = [&](int h) { return QSize(width() + extra.width(), h + extra.height()); };
-    // Far from its input a list is not seen as its input's: up to three of the input's heights above or below.
-    const int reach = 3 * a.height();
     const auto allPlaces = [&](const QSize &size) {
         // Within the input's window: a list off it is not seen as the input's.
         const QRect within = area & owner->window()->frameGeometry();
-        return placesFor(size) + PlacesAround(inputs, size, a, within.isEmpty() ? area : within, reach);
+        QList<QRect> places = placesFor(size);
+        for (const QRect &r : PlacesAround(inputs, size, a, within.isEmpty() ? area : within, reach))
+            if (near(r))
+                places << r;
+        return places;
     };
     // A place covering nothing, at the height asked or a shorter one; then the nearest one beside the input
     // or a line or two away.
@@ -716,8 +734,10 @@ void frmListBox::fitContents(bool shown) {
     if (twips <= Width())
         return;
     setWidth(twips);
-    if (Left() + Width() > screen.x() + screen.width())
-        setLeft(std::max(screen.left(), screen.x() + screen.width() - Width()));
+    // Its frame too stays on the screen.
+    const int frameWidth = PixelsToTwips(frameExtra().width());
+    if (Left() + Width() + frameWidth > screen.x() + screen.width())
+        setLeft(std::max(screen.left(), screen.x() + screen.width() - Width() - frameWidth));
     // Wider now, it may reach inputs it cleared before.
     keepClearOfInputs();
 }
