@@ -9,6 +9,8 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 namespace doza {
 
@@ -39,16 +41,14 @@ bool isSpared(const QWidget *w, const QList<const QWidget *> &controls) {
 
 } // namespace
 
-namespace {
-
-} // namespace
-
 QList<InputPlace> VisibleInputs(const QWidget *window, const QWidget *list) {
     QList<InputPlace> inputs;
     if (!window)
         return inputs;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!isInput(w) || !w->isVisible() || w->focusPolicy() == Qt::NoFocus || insideInput(w, window))
+        // A button takes a click without taking the focus (a toolbar's).
+        if (!isInput(w) || !w->isVisible() || insideInput(w, window) ||
+            (w->focusPolicy() == Qt::NoFocus && !qobject_cast<const QAbstractButton *>(w)))
             continue;
         if (list && (w == list || list->isAncestorOf(w)))
             continue;
@@ -67,6 +67,61 @@ QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRec
         if (i.place.intersects(globalRect) && !isSpared(i.control, spared))
             covered << i.control;
     return covered;
+}
+
+qsizetype CoveredCount(const QList<InputPlace> &inputs, const QRect &place, const QList<const QWidget *> &spared) {
+    qsizetype n = 0;
+    for (const InputPlace &i : inputs)
+        if (i.place.intersects(place) && !isSpared(i.control, spared))
+            ++n;
+    return n;
+}
+
+QList<QRect> PlacesAround(const QList<InputPlace> &inputs, const QSize &size, const QRect &anchor, const QRect &area,
+                          int reach) {
+    QList<int> xs{anchor.left(), anchor.right() + 1, anchor.left() - size.width(), area.left(),
+                  area.right() + 1 - size.width()};
+    QList<int> ys{anchor.top(), anchor.bottom() + 1, anchor.top() - size.height(), area.top(),
+                  area.bottom() + 1 - size.height()};
+    for (const InputPlace &i : inputs) {
+        xs << i.place.right() + 1 << i.place.left() - size.width();
+        ys << i.place.bottom() + 1 << i.place.top() - size.height();
+    }
+    for (QList<int> *v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    // The gap between a place and the anchor, the lines up or down counting more than the way along its line,
+    // then how far its corner lies from the anchor's
+    // upper right, where a list beside it starts.
+    struct Candidate {
+        int gap;
+        int offset;
+        QRect place;
+    };
+    std::vector<Candidate> found;
+    for (int y : ys) {
+        if (y < area.top() || y + size.height() - 1 > area.bottom())
+            continue;
+        for (int x : xs) {
+            const QRect r(QPoint(x, y), size);
+            if (x < area.left() || r.right() > area.right() || r.intersects(anchor))
+                continue;
+            const int dx = std::max({0, anchor.left() - r.right() - 1, r.left() - anchor.right() - 1});
+            const int dy = std::max({0, anchor.top() - r.bottom() - 1, r.top() - anchor.bottom() - 1});
+            if (dy > reach)
+                continue;
+            found.push_back({dy * 4 + dx, std::abs(x - anchor.right() - 1) + std::abs(y - anchor.top()), r});
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate &a, const Candidate &b) {
+        return a.gap != b.gap ? a.gap < b.gap : a.offset < b.offset;
+    });
+    QList<QRect> places;
+    places.reserve(qsizetype(found.size()));
+    for (const Candidate &c : found)
+        places << c.place;
+    return places;
 }
 
 QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &candidates,

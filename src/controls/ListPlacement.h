@@ -3,6 +3,7 @@
 // input takes the click the user meant for that input.
 #include <QList>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -27,5 +28,14 @@ QList<InputPlace> VisibleInputs(const QWidget *window, const QWidget *list);
 // covering more than any place that leaves it free.
 QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &candidates,
                          const QList<const QWidget *> &spared, const QWidget *next = nullptr);
+
+// How many of the inputs a list at `place` covers, leaving out the `spared` controls.
+qsizetype CoveredCount(const QList<InputPlace> &inputs, const QRect &place, const QList<const QWidget *> &spared);
+
+// The places of a list of `size` whole within `area` (screen pixels): beside the input `anchor` and along the
+// edges of every input and of the area, none over the anchor and none further above or below it than `reach`;
+// nearest the anchor first, on its line before the lines above and below. Room outside the window of the inputs counts as any other.
+QList<QRect> PlacesAround(const QList<InputPlace> &inputs, const QSize &size, const QRect &anchor, const QRect &area,
+                          int reach);
 
 } // namespace doza

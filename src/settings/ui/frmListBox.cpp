@@ -573,41 +573,115 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
     keepClearOfInputs();
 }
 
+namespace {
+// What the window system adds around a list (its title bar), once known from a list shown before.
+QSize g_frameExtra;
+} // namespace
+
+QSize frmListBox::frameExtra() {
+    const QSize extra = frameGeometry().size() - size();
+    if (extra.isEmpty() && !g_frameExtra.isEmpty() && !m_framePlaced)
+        return g_frameExtra; // the frame comes only after the first showing
+    if (!extra.isEmpty())
+        g_frameExtra = extra;
+    return extra.expandedTo(QSize(0, 0));
+}
+
+QList<int> frmListBox::heightsToTry() const {
+    // The height asked for; a list of fewer rows no taller than they need; a long one shortened down to five rows
+    // with its scroll bar, row by row. Window heights in pixels, tallest first.
+    const int asked = TwipsToPixels(m_twips[3]);
+    QList<int> heights{asked};
+    const int rows = m_list->count();
+    const int rowHeight = rows > 0 ? m_list->sizeHintForRow(0) : 0;
+    if (rowHeight <= 0)
+        return heights;
+    const int chrome = height() - m_list->height() + 2 * m_list->frameWidth() + 2;
+    for (int n = rows; n >= std::min(rows, 5); --n) {
+        const int h = chrome + n * rowHeight;
+        if (h < heights.back())
+            heights << h;
+    }
+    return heights;
+}
+
 void frmListBox::keepClearOfInputs() {
     QWidget *owner = m_owner;
     if (!owner || m_anchor.isEmpty())
         return;
     QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const QRect at = frameGeometry(); // its title bar covers too
-    const QSize size = at.size();
+    const QRect frame = frameGeometry(); // its title bar covers too
+    const QSize extra = frameExtra();
     const QRect a = m_anchor;
-    // Where the rules put it first; then beside the input on the right, on the left, below and above, each
-    // whole on the screen and clear of the input itself.
-    QList<QRect> places{at};
-    const auto offer = [&](QPoint topLeft) {
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-        const QRect r(topLeft, size);
-        if (!r.intersects(a) && area.contains(r))
-            places << r;
-    };
-    offer(QPoint(a.right() + 1, a.top()));
-    // Further right on its line, past the end of another input (a code's name beside its number, a long input
-    // of the lines below), nearest first.
     const QList<InputPlace> inputs = VisibleInputs(owner->window(), this);
+    // Where the rules put it first; then beside the input on the right, further right on its line past the end
+    // of another input (a code's name beside its number, a long input of the lines below), on the left, below
+    // and above, each whole on the screen and clear of the input itself.
     QList<int> ends;
     for (const InputPlace &i : inputs)
         if (i.place.right() > a.right())
             ends << i.place.right() + 1;
     std::sort(ends.begin(), ends.end());
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-    for (int x : ends)
-        offer(QPoint(x, a.top()));
-    offer(QPoint(a.left() - size.width(), a.top()));
-    offer(QPoint(a.left(), a.bottom() + 1));
-    offer(QPoint(a.left(), a.top() - size.height()));
-    // Where every place covers some input, the one the user goes on to stays free if any place leaves it so.
+    // Near its input a list is seen as the input's: up to three of the input's heights above or below, and
+    // no further along the line than twice its own width (past the name beside a code).
+    const int reach = 3 * a.height();
+    const auto near = [&](const QRect &r) {
+        const int dx = std::max({0, a.left() - r.right() - 1, r.left() - a.right() - 1});
+        const int dy = std::max({0, a.top() - r.bottom() - 1, r.top() - a.bottom() - 1});
+        return dx <= 2 * r.width() && dy <= reach;
+    };
+    const auto onScreen = [&](QPoint topLeft, const QSize &size) {
+        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
+        return QRect(topLeft, size);
+    };
+    const auto placesFor = [&](const QSize &size) {
+        // Where the rules put it, frame and all on the screen, even when it covers its input.
+        QList<QRect> places{onScreen(frame.topLeft(), size)};
+        const auto offer = [&](QPoint topLeft) {
+            const QRect r = onScreen(topLeft, size);
+            if (!r.intersects(a) && area.contains(r) && near(r))
+                places << r;
+        };
+        offer(QPoint(a.right() + 1, a.top()));
+        for (int x : ends)
+            offer(QPoint(x, a.top()));
+        offer(QPoint(a.left() - size.width(), a.top()));
+        offer(QPoint(a.left(), a.bottom() + 1));
+        offer(QPoint(a.left(), a.top() - size.height()));
+        return places;
+    };
+    const QList<const QWidget *> spared{owner};
+    const auto apply = [&](const QRect &r, int h) {
+        if (h != height())
+            resize(width(), h);
+        if (r.topLeft() != frameGeometry().topLeft()) {
+            setLeft(PixelsToTwips(r.x()));
+            setTop(PixelsToTwips(r.y()));
+        }
+    };
+    const auto sized = [&](int h) { return QSize(width() + extra.width(), h + extra.height()); };
+    const auto allPlaces = [&](const QSize &size) {
+        // Within the input's window: a list off it is not seen as the input's.
+        const QRect within = area & owner->window()->frameGeometry();
+        QList<QRect> places = placesFor(size);
+        for (const QRect &r : PlacesAround(inputs, size, a, within.isEmpty() ? area : within, reach))
+            if (near(r))
+                places << r;
+        return places;
+    };
+    // A place covering nothing, at the height asked or a shorter one; then the nearest one beside the input
+    // or a line or two away.
+    const QList<int> heights = heightsToTry();
+    for (int h : heights)
+        for (const QRect &r : allPlaces(sized(h)))
+            if (CoveredCount(inputs, r, spared) == 0)
+                return apply(r, h);
+    // Every place covers some input: the fewest, at the height its rows need, and the input the user goes on
+    // to stays free if any place leaves it so.
+    const int h = m_list->count() < 5 ? heights.back() : heights.front();
     const QWidget *next = nullptr;
     for (QWidget *w = owner->nextInFocusChain(); w && w != owner && !next; w = w->nextInFocusChain())
         for (const InputPlace &i : inputs)
@@ -615,11 +689,7 @@ void frmListBox::keepClearOfInputs() {
                 next = w;
                 break;
             }
-    const QRect chosen = LeastCoveringPlace(inputs, places, {owner}, next);
-    if (chosen.topLeft() == at.topLeft())
-        return;
-    setLeft(PixelsToTwips(chosen.x()));
-    setTop(PixelsToTwips(chosen.y()));
+    apply(LeastCoveringPlace(inputs, allPlaces(sized(h)), spared, next), h);
 }
 
 // --- showing and picking ---
@@ -664,8 +734,10 @@ void frmListBox::fitContents(bool shown) {
     if (twips <= Width())
         return;
     setWidth(twips);
-    if (Left() + Width() > screen.x() + screen.width())
-        setLeft(std::max(screen.left(), screen.x() + screen.width() - Width()));
+    // Its frame too stays on the screen.
+    const int frameWidth = PixelsToTwips(frameExtra().width());
+    if (Left() + Width() + frameWidth > screen.x() + screen.width())
+        setLeft(std::max(screen.left(), screen.x() + screen.width() - Width() - frameWidth));
     // Wider now, it may reach inputs it cleared before.
     keepClearOfInputs();
 }

@@ -143,6 +143,9 @@ private:
     void setHeight(int twips);
     // Moves the list beside its input where it covers fewer other inputs and buttons of the screen.
     void keepClearOfInputs();
+    QList<int> heightsToTry() const;
+    // What the window system adds around the list, remembered from a list shown before while this one has none.
+    QSize frameExtra();
     void placeFrame();
 
     QListWidget *m_list = nullptr;

@@ -447,10 +447,12 @@ TEST_F(SI_01Test, ThePickListBelongsToThePageAndOpensBesideItsField) {
     EXPECT_TRUE(list->isWindow());
     ASSERT_NE(list->windowHandle(), nullptr);
     EXPECT_EQ(list->windowHandle()->transientParent(), main.windowHandle());
-    // Below the field it would cover the inputs of the next lines: it stands beside the field's line, where it
-    // covers fewer of the page's other inputs.
-    EXPECT_EQ(list->pos().y(), field->mapToGlobal(QPoint(0, 0)).y());
-    EXPECT_GE(list->pos().x(), field->mapToGlobal(QPoint(field->width(), 0)).x());
+    // Below the field it would cover the inputs of the next lines: it stands beside the field, on its line or a
+    // line or two away, where it covers fewer of the page's other inputs.
+    const QRect at(field->mapToGlobal(QPoint(0, 0)), field->size());
+    EXPECT_LE(std::abs(list->pos().y() - at.top()), 3 * at.height() + at.height()) << list->pos().y();
+    EXPECT_GE(list->pos().x(), at.right() + 1);
+    EXPECT_LE(list->pos().x() - at.right(), 2 * list->frameGeometry().width());
     const QRect below(field->mapToGlobal(QPoint(0, field->height())), list->frameGeometry().size());
     EXPECT_LT(ControlsCoveredBy(&main, list->frameGeometry(), list, {field}).size(),
               ControlsCoveredBy(&main, below, list, {field}).size());

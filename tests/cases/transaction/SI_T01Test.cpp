@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "shell/AppContext.h"
@@ -33,6 +34,11 @@
 #include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/InputPlaces.h"
+#include "support/EraMasterFile.h"
+#include "settings/MasterListSupport.h"
+#include "controls/ListPlacement.h"
+#include "controls/Twips.h"
+#include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -306,7 +312,45 @@ TEST_F(SI_T01Test, SavingFromALaterPageShowsTheKeyItFocuses) {
     const QRect shownKey(key->mapTo(view, QPoint(0, 0)), key->size());
     EXPECT_TRUE(view->rect().contains(shownKey));
     if (f->listBox()->isVisible())
-        EXPECT_GE(f->listBox()->geometry().top(), view->mapToGlobal(QPoint(0, 0)).y());
+        for (QToolBar *bar : f->findChildren<QToolBar *>())
+            if (bar->isVisible())
+                EXPECT_FALSE(f->listBox()->frameGeometry().intersects(
+                    QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size())));
+    f->close();
+}
+
+// On the dense card a list goes where it takes no click meant for another input: sized to its few rows, beside
+// its input or a line or two away, off its input. The era list of 調査年月日 leaves 所在地 free, the 分科会 list
+// covers no input at all.
+TEST_F(SI_T01Test, PickListsKeepClearOfTheCardsInputs) {
+    folders().gszCaseMasterPath = path("MASTER");
+    QDir().mkpath(path("MASTER"));
+    ASSERT_TRUE(test::WriteEraMasterFile(path("MASTER/MST_001.MDB")));
+    {
+        Database db;
+        Create_MasterDB(1, 16, path("MASTER/MST_005_00.MDB"), db);
+        test::InsertRows(path("MASTER/MST_005_00.MDB"), U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+                         {{1.0, 1.0, U("第一分科会")}, {2.0, 2.0, U("第二分科会")}});
+    }
+    SI_T01 *f = openFromMenu();
+    f->setGeometry(0, 0, 1280, 1000);
+    f->show();
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    const auto open = [f](int index) {
+        QLineEdit *e = f->input("ImT_T01_1", index);
+        e->setFocus();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->listBox()->isVisible());
+        EXPECT_GT(f->listBox()->ListCount(), 0);
+        return ControlsCoveredBy(f, f->listBox()->frameGeometry(), f->listBox(), {e});
+    };
+    const QList<QWidget *> byEra = open(5);
+    EXPECT_FALSE(byEra.contains(f->input("ImT_T01_1", 6)));
+    // No taller than its two rows need.
+    EXPECT_LT(f->listBox()->height(), TwipsToPixels(3240));
+    EXPECT_TRUE(open(4).isEmpty());
     f->close();
 }
 
@@ -518,3 +562,4 @@ TEST_F(SI_T01Test, ReactivationReloadsAStaleCardAndFollowsTheSwitches) {
 
 } // namespace si_t01_test
 } // namespace doza
+

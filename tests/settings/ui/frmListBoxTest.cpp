@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPaintEngine>
@@ -381,6 +382,25 @@ TEST_F(PickListWindow, TheListGoesWhereItCoversNoOtherInput) {
     window->hide();
 }
 
+// Free room far along the line is not taken: a list there is not seen as its input's. It stays near its
+// input, covering the fewest.
+TEST_F(PickListWindow, TheListStaysNearItsInput) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto *code = placeControl<QLineEdit>(QPoint(0, 40), QSize(50, 20));
+    host->setGeometry(QRect(QPoint(0, 40), QSize(screen.width(), 300)));
+    (new QPlainTextEdit(host.get()))->setGeometry(65, 0, 835, 300); // free only past x = 900
+    (new QLineEdit(host.get()))->setGeometry(10, 45, 50, 250);
+    for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->show();
+    window->SetPos(code, false, 0, 0, 0, 0, false);
+    window->Show();
+    const QRect list = window->frameGeometry();
+    const QRect input(code->mapToGlobal(QPoint(0, 0)), code->size());
+    EXPECT_LE(list.left() - input.right(), 2 * list.width()) << list.left();
+    EXPECT_TRUE(screen.contains(list));
+    window->hide();
+}
+
 // Where every place covers some input, the list leaves free the input the user goes on to.
 TEST_F(PickListWindow, WithNoFreePlaceTheNextInputStaysUncovered) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -395,7 +415,6 @@ TEST_F(PickListWindow, WithNoFreePlaceTheNextInputStaysUncovered) {
     window->SetPos(code, false, 0, 0, 0, 0, false);
     const QRect list = window->frameGeometry();
     EXPECT_FALSE(list.intersects(QRect(next->mapToGlobal(QPoint(0, 0)), next->size())));
-    EXPECT_EQ(list.top(), code->mapToGlobal(QPoint(0, 0)).y());
 }
 
 TEST_F(PickListWindow, TheListStaysOnTheScreen) {
@@ -411,15 +430,20 @@ TEST_F(PickListWindow, TheListStaysOnTheScreen) {
         {{30, -300}, {150, 20}, 0},
         {{-300, 40}, {150, 20}, -1},
     };
+    // Shown, the list has its frame whatever lists were shown before; the frame too stays on the screen.
+    window->Show();
+    QApplication::processEvents();
+    const int frame = PixelsToTwips(window->frameGeometry().height() - window->height());
     for (const Case &c : cases) {
         auto *edit = placeControl<QLineEdit>(c.window, c.input);
         window->SetPos(edit, false, 0, 0, 0, 0, false);
         const QPoint at = edit->mapToGlobal(QPoint(0, 0));
         const int top =
-            c.top >= 0 ? c.top : std::min(PixelsToTwips(at.y() + c.input.height()), screen.height() - window->Height());
+            c.top >= 0 ? c.top
+                       : std::min(PixelsToTwips(at.y() + c.input.height()), screen.height() - window->Height() - frame);
         EXPECT_EQ(window->Top(), top) << c.window.x() << "," << c.window.y();
         EXPECT_GE(window->Left(), 0);
-        EXPECT_LE(window->Top() + window->Height(), screen.height());
+        EXPECT_LE(window->Top() + window->Height() + frame, screen.height());
     }
 }
 
