@@ -430,26 +430,36 @@ bool BulkFileExchange::CheckTickedKinds() {
 int BulkFileExchange::CopyOut(const QString &targetFolder) {
     gszCallerName() = QStringLiteral("KAN_HIJUN_FD");
     const QString staging = AddBackslash(AppPath()) + QStringLiteral("ZIP");
+    copiedArchives.clear();
+    skippedArchives.clear();
     if (!CheckTickedKinds())
         return -1;
-    int written = 0;
-    for (int kind = 0; kind < kBulkKinds; ++kind) {
-        if (!Check1[size_t(kind)])
-            continue;
+    const auto tryKind = [&](int kind) -> bool {
         for (;;) {
             try {
-                written += CopyKind(kind, staging, targetFolder) ? 1 : 0;
-                break;
+                (CopyKind(kind, staging, targetFolder) ? copiedArchives : skippedArchives)
+                    << U(BulkKindOf(kind).archive);
+                return true;
             } catch (const TableTextError &e) {
                 if (!askRetry(kErrPastEnd, e.message))
-                    return written;
+                    return false;
             } catch (const TextFileError &e) {
                 if (!askRetry(e.number, e.description))
-                    return written;
+                    return false;
             } catch (const DbError &e) {
                 if (!askRetry(e.number, e.description))
-                    return written;
+                    return false;
             }
+        }
+    };
+    bool givenUp = false;
+    for (int kind = 0; kind < kBulkKinds; ++kind) {
+        if (!Check1[size_t(kind)] || TickedExportRows(kind) == 0)
+            continue;
+        // Once the user gives up, this kind and the rest are not written.
+        if (givenUp || !tryKind(kind)) {
+            givenUp = true;
+            skippedArchives << U(BulkKindOf(kind).archive);
         }
     }
     // The staging folder is not kept once the archives are written.
@@ -457,7 +467,7 @@ int BulkFileExchange::CopyOut(const QString &targetFolder) {
         PrepareWorkFolder(staging);
         QDir().rmdir(staging);
     }
-    return written;
+    return int(copiedArchives.size());
 }
 
 bool BulkFileExchange::Restore() {

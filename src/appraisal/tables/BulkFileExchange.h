@@ -85,6 +85,9 @@ public:
     // written in the staging folder and packed into the target folder as the kind's archive. Returns the
     // number of archives written; -1 when a text the files cannot carry was named and nothing was written.
     int CopyOut(const QString &targetFolder);
+    // The archives of the last CopyOut: written, and those of ticked kinds with rows that were not (a failed
+    // kind, or every kind from the one given up at the retry box).
+    QStringList copiedArchives, skippedArchives;
     // Every ticked record of the ticked kinds read before the first archive: false after one message naming
     // each text (table or set, item) the files cannot carry.
     bool CheckTickedKinds();

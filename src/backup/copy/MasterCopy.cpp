@@ -302,9 +302,44 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
     CaseCardSession &session = CardSessionOf(text->card());
     const QString db = session.OwnPath();
     const bool withAllocation = allocation && caller == u"SI_T01";
+    const QString tag = CardTextCurrentTag();
+    const bool withRoadWidth = caller == u"SI_T01" && !sibling && RoadWidthRuleInForce();
+    const auto label = [](const CaseKey &key) {
+        return key.kanri1 + U("－") + VbFormat(key.kanri2, QStringLiteral("######"));
+    };
+    const auto load = [&](const CaseKey &key, CardBuffer &card) {
+        bool loaded = false;
+        WithOpenDatabase(db, [&](Database &d) {
+            if (CaseExists(d, text->card(), key)) {
+                ReadCaseCard(d, text->card(), key, card);
+                loaded = true;
+            }
+        });
+        if (!loaded)
+            throw DbError(3021, label(key) + U(" のデータは存在しません！"));
+    };
+    {
+        // Every case is read before a file is begun: a text its reader would end early is named with its case
+        // and item, and nothing is written.
+        UncarriedTexts cards;
+        {
+            CardTextCheck check(cards);
+            ClsTextFile mainCheck, roadCheck;
+            check.nameFile(roadCheck, CardTextFileName(caller, CardTextFile::RoadWidth));
+            const CardBatchRun batch;
+            for (int row : rows) {
+                const CaseKey key{cell(2, row), number(3, row)};
+                CardBuffer card;
+                load(key, card);
+                check.begin(label(key));
+                text->write(card, key, tag, mainCheck, withRoadWidth ? &roadCheck : nullptr);
+            }
+        }
+        if (!cards.isEmpty())
+            return refuse(cards, CardTextFileName(caller, CardTextFile::Main, sibling));
+    }
     if (withAllocation) {
-        // Every sheet is read before a file is begun: a text its reader would end early is named with its case,
-        // and nothing is written.
+        // The same for the allocation sheets.
         UncarriedTexts uncarried;
         for (int row : rows) {
             const CaseKey key{cell(2, row), number(3, row)};
@@ -316,12 +351,11 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
             return refuse(uncarried, CardTextFileName(caller, CardTextFile::Allocation, sibling));
     }
     meter(copiedCount, total);
-    const QString tag = CardTextCurrentTag();
     ClsTextFile main, second;
     openOut(main, mainPath(CardTextFileName(caller, CardTextFile::Main, sibling)));
     CardTextWriter(main).header(tag, total);
     ClsTextFile *secondFile = nullptr;
-    if (caller == u"SI_T01" && !sibling && RoadWidthRuleInForce()) {
+    if (withRoadWidth) {
         openOut(second, mainPath(CardTextFileName(caller, CardTextFile::RoadWidth)));
         CardTextWriter(second).header(tag, total);
         secondFile = &second;
@@ -337,17 +371,8 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
     for (int row : rows) {
         ++copiedCount;
         const CaseKey key{cell(2, row), number(3, row)};
-        const QString label = key.kanri1 + U("－") + VbFormat(key.kanri2, QStringLiteral("######"));
-        copying(total, label);
-        bool loaded = false;
-        WithOpenDatabase(db, [&](Database &d) {
-            if (CaseExists(d, text->card(), key)) {
-                ReadCaseCard(d, text->card(), key, card);
-                loaded = true;
-            }
-        });
-        if (!loaded)
-            throw DbError(3021, label + U(" のデータは存在しません！"));
+        copying(total, label(key));
+        load(key, card);
         text->write(card, key, tag, main, secondFile);
         if (withAllocation) {
             AllocationSheet sheet;

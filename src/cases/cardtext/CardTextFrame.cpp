@@ -4,6 +4,8 @@
 #include <QIODevice>
 
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
+#include "platform/text/CsvQuote.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
@@ -150,14 +152,59 @@ QString CardTextNumber(double v) {
     return t;
 }
 
-QString CardTextText(const QString &t) {
-    return QString(t).replace(u'"', QChar(0xFF02));
+namespace {
+thread_local CardTextCheck *tCheck = nullptr;
+// The item reader of these files: a quote ends a text before a comma or a line end, blanks between allowed.
+constexpr QuotedTextReader kItemReader{u",", true, false, true};
+} // namespace
+
+CardTextCheck::CardTextCheck(UncarriedTexts &uncarried) : uncarried_(uncarried), outer_(tCheck) {
+    tCheck = this;
 }
 
-CardTextWriter::CardTextWriter(ClsTextFile &file) : device_(TextFileDevice(file.fileNo())) {}
+CardTextCheck::~CardTextCheck() {
+    tCheck = outer_;
+}
+
+void CardTextCheck::begin(const QString &where) {
+    where_ = where;
+    counts_.clear();
+}
+
+void CardTextCheck::nameFile(const ClsTextFile &file, const QString &name) {
+    names_.emplace_back(&file, name);
+}
+
+void CardTextCheck::item(const ClsTextFile *file) {
+    for (auto &c : counts_)
+        if (c.first == file) {
+            ++c.second;
+            return;
+        }
+    counts_.emplace_back(file, 1);
+}
+
+void CardTextCheck::text(const ClsTextFile *file, const QString &t) {
+    item(file);
+    int n = 0;
+    for (const auto &c : counts_)
+        if (c.first == file)
+            n = c.second;
+    QString label = U("項目%1").arg(n);
+    for (const auto &f : names_)
+        if (f.first == file)
+            label = f.second + u' ' + label;
+    uncarried_.check(where_, label, t, CsvLineBreaks::Keep, kItemReader);
+}
+
+CardTextWriter::CardTextWriter(ClsTextFile &file) : file_(&file), device_(TextFileDevice(file.fileNo())) {}
 
 void CardTextWriter::text(const QString &t) {
-    put(QLatin1Char('"') + CardTextText(t) + QLatin1Char('"'));
+    // Written as held: the item reader ends a text only at a quote before a comma or a line end, and a copy
+    // names such texts before it writes.
+    if (tCheck)
+        tCheck->text(file_, t);
+    put(QuotedAsIs(t));
 }
 
 void CardTextWriter::number(double v) {
@@ -177,10 +224,17 @@ void CardTextWriter::empty() {
 }
 
 void CardTextWriter::put(const QString &item) {
+    if (tCheck) {
+        if (!item.startsWith(u'"'))
+            tCheck->item(file_);
+        return;
+    }
     items_ << item;
 }
 
 void CardTextWriter::endLine(End end) {
+    if (tCheck)
+        return;
     QString line = items_.join(QLatin1Char(','));
     items_.clear();
     if (end != End::AfterItem)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -79,6 +80,32 @@ template <class ReadRow> auto ListCardTextRows(const QString &path, CardTextHead
 // The header of "SI_HOSEI05.TXT": the tag alone on its line.
 QString ReadCardTextTagLine(ClsTextFile &file);
 
+class UncarriedTexts;
+
+// While one is alive, the card writers of this thread write nothing: each text item is checked against the item
+// reader, and one it would end early is noted under the record's name with its place in the record, so that a
+// copy names every such text before it begins a file.
+class CardTextCheck {
+public:
+    explicit CardTextCheck(UncarriedTexts &uncarried);
+    ~CardTextCheck();
+    CardTextCheck(const CardTextCheck &) = delete;
+    CardTextCheck &operator=(const CardTextCheck &) = delete;
+    // The record that the next items belong to; `file` names the files other than the main one.
+    void begin(const QString &where);
+    void nameFile(const ClsTextFile &file, const QString &name);
+
+private:
+    friend class CardTextWriter;
+    void text(const ClsTextFile *file, const QString &t);
+    void item(const ClsTextFile *file);
+    UncarriedTexts &uncarried_;
+    QString where_;
+    std::vector<std::pair<const ClsTextFile *, int>> counts_;
+    std::vector<std::pair<const ClsTextFile *, QString>> names_;
+    CardTextCheck *outer_;
+};
+
 // Items of a record, written the way the old readers take them.
 class CardTextWriter {
 public:
@@ -99,6 +126,7 @@ public:
 
 private:
     void put(const QString &item);
+    const ClsTextFile *file_;
     QIODevice *device_;
     QStringList items_;
 };
@@ -106,9 +134,6 @@ private:
 // A number as the records carry it: "." as the point, no zero before it (.5, -.5), no thousands separator,
 // whole numbers without a point, the exponent form with E for very large or small numbers.
 QString CardTextNumber(double v);
-// A text as the records carry it: the format has no escape, so a double quote becomes the full-width "＂",
-// the rule of every text record of this system (old readers simply read the full-width character).
-QString CardTextText(const QString &t);
 
 // Items of a record, read one by one; a comma and a line end are alike separators.
 class CardTextReader {

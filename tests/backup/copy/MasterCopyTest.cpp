@@ -1,5 +1,6 @@
 #include "backup/copy/MasterCopyFixture.h"
 #include "platform/text/TextLiterals.h"
+#include "support/QuotedTextCases.h"
 
 using doza::U;
 
@@ -165,6 +166,61 @@ TEST_F(MasterCopyTest, TransactionCasesReadBackThroughTheCardTextReaderAndKeepTh
     }
     EXPECT_EQ(prices[0], 0);
     EXPECT_EQ(prices[1], 11000000);
+}
+
+// Case texts with quotes, commas and line breaks through the whole copy: a text the item reader would end early
+// is named with its case and item before any file is made; the others come back exactly out of the archive.
+TEST_F(MasterCopyTest, CaseTextsReadBackOrAreNamedBeforeAnythingIsWritten) {
+    const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
+    {
+        Database d;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), db, d);
+    }
+    const int n = int(std::size(kItemReaderTextCases));
+    std::vector<QStringList> rows;
+    for (int i = 0; i < n; ++i) {
+        CardBuffer card;
+        card.setText(QStringLiteral("ImT_T01_1"), 6, U(kItemReaderTextCases[i].text));
+        ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U("A-1"), double(i + 1)}, card), CaseSaveResult::Saved);
+        rows.push_back({U("A-1"), QString::number(i + 1)});
+    }
+    fill(rows, std::vector<bool>(size_t(n), true));
+    {
+        gszCallerName() = QStringLiteral("SI_T01");
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("ファイルを書き出しませんでした"));
+        copyAnswering();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        const QString box = boxes.calls()[1].prompt;
+        EXPECT_TRUE(box.contains(U("SI_T01.TXT"))) << box.toStdString();
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(box.contains(U("A-1－%1").arg(i + 1)), kItemReaderTextCases[i].named)
+                << kItemReaderTextCases[i].text << box.toStdString();
+        EXPECT_TRUE(QDir(target()).isEmpty());
+        for (int i = 1; i <= n; ++i)
+            EXPECT_TRUE(CopySourceTicked(list, i));
+    }
+    std::vector<int> carried;
+    rows.clear();
+    for (int i = 0; i < n; ++i)
+        if (!kItemReaderTextCases[i].named) {
+            carried.push_back(i);
+            rows.push_back({U("A-1"), QString::number(i + 1)});
+        }
+    fill(rows, std::vector<bool>(rows.size(), true));
+    copy(QStringLiteral("SI_T01"));
+    const QString out = unpack(QStringLiteral("SI_T01.zip"));
+    ClsTextFile file;
+    ASSERT_TRUE(file.ReadOpenText(out + "/SI_T01.TXT"));
+    const CardTextHeader h = ReadCardTextHeader(file);
+    ASSERT_EQ(h.count, int(carried.size()));
+    for (int i : carried) {
+        CardBuffer back;
+        CardText_Read_T01(back, h.tag, file);
+        EXPECT_EQ(back.text(QStringLiteral("ImT_T01_1"), 6), U(kItemReaderTextCases[i].text))
+            << kItemReaderTextCases[i].text;
+    }
 }
 
 TEST_F(MasterCopyTest, TheDrawingsOfTheCasesTravelAsADrawingSetInsideTheArchive) {

@@ -85,7 +85,7 @@ TEST_F(RentalCardTextTest, CurrentRecordIsOneLineOf194ItemsAndReadsBackWhole) {
     const QStringList items2 = l[2].split(u',');
     EXPECT_EQ(items2[155], U("1"));
     EXPECT_EQ(items2.mid(175, 3), QStringList({U("#FALSE#"), U("#TRUE#"), U("#FALSE#")}));
-    EXPECT_EQ(items2[9], U("\"二件目の＂所在＂\""));
+    EXPECT_EQ(items2[9], U("\"二件目の\"所在\"\""));
 
     ClsTextFile in;
     const CardTextHeader h = openAt(in);
@@ -99,7 +99,7 @@ TEST_F(RentalCardTextTest, CurrentRecordIsOneLineOf194ItemsAndReadsBackWhole) {
 
     CardText_Read_S05(card, h.tag, in);
     EXPECT_EQ(card.text(kT1, 0), U("K-2"));
-    EXPECT_EQ(card.text(kT1, 8), U("二件目の＂所在＂"));
+    EXPECT_EQ(card.text(kT1, 8), U("二件目の\"所在\""));
     EXPECT_EQ(classOf(card), U("010"));
     EXPECT_THROW(CardText_Read_S05(card, h.tag, in), CardTextError);
 }

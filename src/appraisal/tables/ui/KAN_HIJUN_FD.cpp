@@ -155,6 +155,22 @@ void KAN_HIJUN_FD::copyStart() {
     // Nothing was written after the message naming the texts the files cannot carry.
     if (m_exchange.CopyOut(target) < 0)
         return;
+    const QStringList &copied = m_exchange.copiedArchives, &skipped = m_exchange.skippedArchives;
+    if (!skipped.isEmpty()) {
+        // Only what was written is called copied; what was not is named.
+        const QString notCopied = U("「") + skipped.join(U("」「")) + U("」は複写しませんでした。");
+        if (copied.isEmpty()) {
+            MsgBox(notCopied, vbExclamation);
+            Text1->clear();
+            return;
+        }
+        if (MsgBox(U("「") + copied.join(U("」「")) + U("」を複写しました。\n") + notCopied +
+                       U("\n\nフォルダを開きますか？"),
+                   vbOKCancel | vbExclamation) == vbOK)
+            ExploreFolder(this, target);
+        Text1->clear();
+        return;
+    }
     if (MsgBox(U("複写しました。\n\nフォルダを開きますか？"), vbOKCancel | vbInformation) == vbOK)
         ExploreFolder(this, target);
     Text1->clear();

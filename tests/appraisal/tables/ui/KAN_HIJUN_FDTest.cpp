@@ -17,6 +17,7 @@
 #include "appraisal/tables/ui/KAN_HIJUN_FD.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/TextFile.h"
 #include "controls/FileDialogs.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/Database.h"
@@ -172,6 +173,36 @@ TEST_F(KAN_HIJUN_FDTest, CopiesATableSetOutAndRestoresItElsewhere) {
     KAN_HIJUN_FD again;
     again.Prepare();
     EXPECT_EQ(again.FD_Path->text(), path("fd"));
+}
+
+// A write that fails part-way and is given up at the retry box: the closing box calls copied only the archive
+// written and names the kinds that were not.
+TEST_F(KAN_HIJUN_FDTest, GivingUpPartWayNamesWhatWasNotCopied) {
+    saveTable({U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1}, U("A"));
+    saveSet(1, U("住宅"), U("2027標準"), U("道路"));
+    saveSet(2, U("住宅"), U("2027標準"), U("間口"));
+    KAN_HIJUN_FD form;
+    form.Prepare();
+    form.Combo1->setEditText(U("2027標準"));
+    int shown = 0;
+    // The table goes through; the first item set meets a full disk.
+    form.exchange().showStatus = [&](const QString &) {
+        if (++shown > 1)
+            throw TextFileError(61, U("ディスクの空き容量が不足しています。"));
+    };
+    QDir().mkpath(path("fd"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbCancel, U("継続しますか？"))
+        .answer(vbCancel, U("は複写しませんでした。"));
+    form.CSCmdBtn1[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(boxes.calls()[2].prompt, U("「SI_HJN.zip」を複写しました。\n「SI_YOU_1.zip」「SI_YOU_2.zip」は複写しませんでした。"
+                                         "\n\nフォルダを開きますか？"));
+    EXPECT_TRUE(QFile::exists(path("fd/SI_HJN.zip")));
+    EXPECT_FALSE(QFile::exists(path("fd/SI_YOU_1.zip")));
+    EXPECT_FALSE(QFile::exists(path("fd/SI_YOU_2.zip")));
 }
 
 // A folder with the tables' archive only: the tables come in, the missing item-set archives are skipped
