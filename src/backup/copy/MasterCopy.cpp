@@ -1,6 +1,7 @@
 #include "backup/copy/MasterCopy.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QDir>
 #include <QDirIterator>
 #include <vector>
@@ -318,28 +319,9 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
         if (!loaded)
             throw DbError(3021, label(key) + U(" のデータは存在しません！"));
     };
-    {
-        // Every case is read before a file is begun: a text its reader would end early is named with its case
-        // and item, and nothing is written.
-        UncarriedTexts cards;
-        {
-            CardTextCheck check(cards);
-            ClsTextFile mainCheck, roadCheck;
-            check.nameFile(roadCheck, CardTextFileName(caller, CardTextFile::RoadWidth));
-            const CardBatchRun batch;
-            for (int row : rows) {
-                const CaseKey key{cell(2, row), number(3, row)};
-                CardBuffer card;
-                load(key, card);
-                check.begin(label(key));
-                text->write(card, key, tag, mainCheck, withRoadWidth ? &roadCheck : nullptr);
-            }
-        }
-        if (!cards.isEmpty())
-            return refuse(cards, CardTextFileName(caller, CardTextFile::Main, sibling));
-    }
     if (withAllocation) {
-        // The same for the allocation sheets.
+        // Every sheet is read before a file is begun: a text its reader would end early is named with its case,
+        // and nothing is written.
         UncarriedTexts uncarried;
         for (int row : rows) {
             const CaseKey key{cell(2, row), number(3, row)};
@@ -366,32 +348,60 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
         CardTextWriter(allocationFile).header(tag, total);
     }
     CardBuffer card;
-    // The case file stays open from one case to the next.
+    {
+        // Each case's texts are checked as they go into the staged files: a text its reader would end early is
+        // named with its case and item once every case has been read, and the staged files are then dropped
+        // unpacked, so that nothing is handed over.
+        UncarriedTexts cards;
+        const int before = copiedCount;
+        {
+            CardTextCheck check(cards, true);
+            check.nameFile(second, CardTextFileName(caller, CardTextFile::RoadWidth));
+            // The case file stays open from one case to the next.
+            const CardBatchRun batch;
+            for (int row : rows) {
+                ++copiedCount;
+                const CaseKey key{cell(2, row), number(3, row)};
+                copying(total, label(key));
+                load(key, card);
+                check.begin(label(key));
+                text->write(card, key, tag, main, secondFile);
+                if (withAllocation) {
+                    AllocationSheet sheet;
+                    Data_Get(sheet, key, AllocationDbPathBeside(db));
+                    SAVE_KAN_DENTAKU_TXT(sheet, key, allocationFile);
+                }
+                meter(copiedCount);
+                repaint();
+            }
+        }
+        main.CloseText();
+        if (secondFile)
+            second.CloseText();
+        if (withAllocation)
+            allocationFile.CloseText();
+        if (!cards.isEmpty()) {
+            copiedCount = before;
+            QFile::remove(mainPath(CardTextFileName(caller, CardTextFile::Main, sibling)));
+            if (secondFile)
+                QFile::remove(mainPath(CardTextFileName(caller, CardTextFile::RoadWidth)));
+            if (withAllocation)
+                QFile::remove(mainPath(CardTextFileName(caller, CardTextFile::Allocation, sibling)));
+            return refuse(cards, CardTextFileName(caller, CardTextFile::Main, sibling));
+        }
+    }
     const CardBatchRun batch;
     for (int row : rows) {
-        ++copiedCount;
         const CaseKey key{cell(2, row), number(3, row)};
-        copying(total, label(key));
-        load(key, card);
-        text->write(card, key, tag, main, secondFile);
-        if (withAllocation) {
-            AllocationSheet sheet;
-            Data_Get(sheet, key, AllocationDbPathBeside(db));
-            SAVE_KAN_DENTAKU_TXT(sheet, key, allocationFile);
-        }
         if (mode == 1 && makePdf) {
             const QString pdf = AddBackslash(pdfFolder) + key.kanri1 + u'-' + QString::number(key.kanri2, 'g', 15) +
                                 QStringLiteral(".PDF");
+            load(key, card);
             if (!makePdf(pdf, card, key))
                 throw TextFileError(75, pdf + U(" を作成できません。"));
         }
         recordDone(row, kind.untick);
     }
-    main.CloseText();
-    if (secondFile)
-        second.CloseText();
-    if (withAllocation)
-        allocationFile.CloseText();
     if (drawings && kind.drawingKind)
         SI_MAP_txt(kind);
     pack();

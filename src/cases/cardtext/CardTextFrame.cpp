@@ -158,7 +158,8 @@ thread_local CardTextCheck *tCheck = nullptr;
 constexpr QuotedTextReader kItemReader{u",", true, false, true};
 } // namespace
 
-CardTextCheck::CardTextCheck(UncarriedTexts &uncarried) : uncarried_(uncarried), outer_(tCheck) {
+CardTextCheck::CardTextCheck(UncarriedTexts &uncarried, bool alsoWrite)
+    : uncarried_(uncarried), alsoWrite_(alsoWrite), outer_(tCheck) {
     tCheck = this;
 }
 
@@ -227,13 +228,14 @@ void CardTextWriter::put(const QString &item) {
     if (tCheck) {
         if (!item.startsWith(u'"'))
             tCheck->item(file_);
-        return;
+        if (!tCheck->alsoWrite_)
+            return;
     }
     items_ << item;
 }
 
 void CardTextWriter::endLine(End end) {
-    if (tCheck)
+    if (tCheck && !tCheck->alsoWrite_)
         return;
     QString line = items_.join(QLatin1Char(','));
     items_.clear();

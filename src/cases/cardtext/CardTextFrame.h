@@ -82,12 +82,12 @@ QString ReadCardTextTagLine(ClsTextFile &file);
 
 class UncarriedTexts;
 
-// While one is alive, the card writers of this thread write nothing: each text item is checked against the item
-// reader, and one it would end early is noted under the record's name with its place in the record, so that a
-// copy names every such text before it begins a file.
+// While one is alive, each text item the card writers of this thread write is checked against the item reader,
+// and one it would end early is noted under the record's name with its place in the record, so that a copy names
+// every such text and hands nothing over. With `alsoWrite` false the writers write nothing meanwhile.
 class CardTextCheck {
 public:
-    explicit CardTextCheck(UncarriedTexts &uncarried);
+    explicit CardTextCheck(UncarriedTexts &uncarried, bool alsoWrite = false);
     ~CardTextCheck();
     CardTextCheck(const CardTextCheck &) = delete;
     CardTextCheck &operator=(const CardTextCheck &) = delete;
@@ -100,6 +100,7 @@ private:
     void text(const ClsTextFile *file, const QString &t);
     void item(const ClsTextFile *file);
     UncarriedTexts &uncarried_;
+    bool alsoWrite_;
     QString where_;
     std::vector<std::pair<const ClsTextFile *, int>> counts_;
     std::vector<std::pair<const ClsTextFile *, QString>> names_;
