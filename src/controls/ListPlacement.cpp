@@ -143,4 +143,98 @@ QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &ca
     return best;
 }
 
+namespace {
+
+// The places of one size in the order they are tried.
+class Places {
+public:
+    Places(const ListPlaceRequest &r) : m_r(r), m_reach(3 * r.anchor.height()) {
+        const QRect within = r.screen & r.window;
+        m_within = within.isEmpty() ? r.screen : within;
+        for (const InputPlace &i : r.inputs)
+            if (i.place.right() > r.anchor.right())
+                m_ends << i.place.right() + 1;
+        std::sort(m_ends.begin(), m_ends.end());
+        m_ends.erase(std::unique(m_ends.begin(), m_ends.end()), m_ends.end());
+    }
+
+    // Where the rules put it, frame and all on the screen even over its input; then beside the input on the
+    // right, further right on its line past the end of another input (a code's name beside its number), on the
+    // left, below and above; then any place near it within the window.
+    QList<QRect> near(const QSize &size) const {
+        QList<QRect> places{onScreen(m_r.asked.topLeft(), size)};
+        const QRect &a = m_r.anchor;
+        const auto offer = [&](QPoint topLeft) {
+            const QRect r = onScreen(topLeft, size);
+            if (!r.intersects(a) && m_r.screen.contains(r) && isNear(r))
+                places << r;
+        };
+        offer(QPoint(a.right() + 1, a.top()));
+        for (int x : m_ends)
+            offer(QPoint(x, a.top()));
+        offer(QPoint(a.left() - size.width(), a.top()));
+        offer(QPoint(a.left(), a.bottom() + 1));
+        offer(QPoint(a.left(), a.top() - size.height()));
+        for (const QRect &r : along(size))
+            if (isNear(r))
+                places << r;
+        return places;
+    }
+
+    // Up to three input heights above or below the input, anywhere along those lines within the window; with
+    // `anywhere`, anywhere in the window, nearest first.
+    QList<QRect> along(const QSize &size, bool anywhere = false) const {
+        return PlacesAround(m_r.inputs, size, m_r.anchor, m_within, anywhere ? m_within.height() : m_reach);
+    }
+
+private:
+    // Near its input a list is seen as the input's: no further along the line than twice its own width.
+    bool isNear(const QRect &r) const {
+        const QRect &a = m_r.anchor;
+        const int dx = std::max({0, a.left() - r.right() - 1, r.left() - a.right() - 1});
+        const int dy = std::max({0, a.top() - r.bottom() - 1, r.top() - a.bottom() - 1});
+        return dx <= 2 * r.width() && dy <= m_reach;
+    }
+
+    QRect onScreen(QPoint topLeft, const QSize &size) const {
+        const QRect &s = m_r.screen;
+        topLeft.setX(std::clamp(topLeft.x(), s.left(), std::max(s.left(), s.right() + 1 - size.width())));
+        topLeft.setY(std::clamp(topLeft.y(), s.top(), std::max(s.top(), s.bottom() + 1 - size.height())));
+        return QRect(topLeft, size);
+    }
+
+    const ListPlaceRequest &m_r;
+    const int m_reach;
+    QRect m_within;
+    QList<int> m_ends;
+};
+
+} // namespace
+
+ListPlace ChooseListPlace(const ListPlaceRequest &request) {
+    if (request.heights.isEmpty())
+        return {request.asked, request.asked.height() - request.frame.height()};
+    const Places places(request);
+    const auto sized = [&](int h) { return QSize(request.width + request.frame.width(), h + request.frame.height()); };
+    for (int h : request.heights)
+        for (const QRect &r : places.near(sized(h)))
+            if (CoveredCount(request.inputs, r, request.spared) == 0)
+                return {r, h};
+    for (bool anywhere : {false, true})
+        for (int h : request.heights)
+            for (const QRect &r : places.along(sized(h), anywhere))
+                if (CoveredCount(request.inputs, r, request.spared) == 0)
+                    return {r, h};
+    const int h = request.fewRows ? request.heights.back() : request.heights.front();
+    return {LeastCoveringPlace(request.inputs, places.near(sized(h)), request.spared, request.next), h};
+}
+
+const QWidget *NextInput(QWidget *owner, const QList<InputPlace> &inputs) {
+    for (QWidget *w = owner->nextInFocusChain(); w && w != owner; w = w->nextInFocusChain())
+        for (const InputPlace &i : inputs)
+            if (i.control == w && !owner->isAncestorOf(w))
+                return w;
+    return nullptr;
+}
+
 } // namespace doza

@@ -38,4 +38,31 @@ qsizetype CoveredCount(const QList<InputPlace> &inputs, const QRect &place, cons
 QList<QRect> PlacesAround(const QList<InputPlace> &inputs, const QSize &size, const QRect &anchor, const QRect &area,
                           int reach);
 
+// What a floating list is placed by, in screen pixels.
+struct ListPlaceRequest {
+    QRect anchor;              // the input or grid cell it serves
+    QRect asked;               // where the screen's rules put it, frame and all
+    QSize frame;               // what the window system adds around it
+    int width = 0;             // its width without the frame
+    QList<int> heights;        // the heights it may take without the frame, tallest first
+    bool fewRows = false;      // its rows need less than the shortest height of a long list
+    QRect screen;              // the screen it stands on
+    QRect window;              // the frame of the input's window
+    QList<InputPlace> inputs;  // the inputs and buttons of that window
+    QList<const QWidget *> spared; // the input itself, with what lies inside it
+    const QWidget *next = nullptr; // the input the user goes on to
+};
+struct ListPlace {
+    QRect place; // frame and all
+    int height = 0; // without the frame
+};
+// Where the list goes: a place covering no input, at the height asked or a shorter one, where the rules put
+// it, beside its input or a line or two away; then one further along those lines within the window; then the
+// nearest one anywhere in the window; else the one covering the fewest, the next input kept free where any
+// place leaves it so.
+ListPlace ChooseListPlace(const ListPlaceRequest &request);
+
+// The first input after `owner` in its focus chain among `inputs`, outside `owner`.
+const QWidget *NextInput(QWidget *owner, const QList<InputPlace> &inputs);
+
 } // namespace doza

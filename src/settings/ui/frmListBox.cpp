@@ -53,6 +53,7 @@ constexpr int kButtonHeight = 360;
 constexpr int kOkWidth = 600;
 constexpr int kRow = 420; // from one row of the bar to the next
 constexpr int kGap = 40;
+constexpr int kListMargins = 600; // above and below the list, the bar apart
 constexpr int kPanelLeft = 1000;
 // What the extraction and 分科会 panels need beside the buttons; a narrower bar gives them a row of their own.
 constexpr int kPanelWidth = 2260;
@@ -269,21 +270,26 @@ void frmListBox::buildControls() {
         this, [this] { hideForEscape(); }, [this] { hide(); });
 }
 
+int frmListBox::barHeightFor(int width) const {
+    // The panels stand between 逆登録 and OK when they fit there, else on the row under the buttons; the hint
+    // then moves a row down when it is shown with them.
+    const bool ownRow = width - kOkWidth - 200 - kGap - kPanelLeft < kPanelWidth;
+    const bool panelShown = !m_panBunka->isHidden() || !m_panFillter->isHidden();
+    return kBarHeight + (ownRow && panelShown && !m_msg->isHidden() ? kRow : 0);
+}
+
 void frmListBox::layoutControls() {
     // Sizes too small for a step are skipped; the other steps still run.
     const int width = Width();
     const int height = Height();
     const int okLeft = width - kOkWidth - 200;
-    // The panels stand between 逆登録 and OK when they fit there, else on the row under the buttons; the hint
-    // then moves a row down when it is shown with them.
     const int beside = okLeft - kGap - kPanelLeft;
     const bool ownRow = beside < kPanelWidth;
-    const bool panelShown = !m_panBunka->isHidden() || !m_panFillter->isHidden();
-    const bool hintBelow = ownRow && panelShown && !m_msg->isHidden();
-    const int barHeight = kBarHeight + (hintBelow ? kRow : 0);
+    const int barHeight = barHeightFor(width);
+    const bool hintBelow = barHeight > kBarHeight;
 
     const int listWidth = width - 300;
-    const int listHeight = height - barHeight - 600;
+    const int listHeight = height - barHeight - kListMargins;
     if (listWidth > 0 && listHeight > 0)
         m_list->setGeometry(twipsRect(60, 60, listWidth, listHeight));
     placeEmptyHint();
@@ -357,20 +363,22 @@ void frmListBox::resizeEvent(QResizeEvent *event) {
 }
 
 void frmListBox::placeFrame() {
-    // Shown for the first time, the list's inside may stand where its frame was asked for, the window system
-    // not having told the frame yet: its title bar would then cover the input above. Once the frame is known,
-    // the frame goes where the list was placed.
+    // On each showing the list's inside may stand where its frame was asked for, the window system not having
+    // told the frame yet: its title bar would then cover the input above. Once the frame is known, the frame
+    // goes where the list was placed, and the list is placed again with it.
     if (m_framePlaced || !isVisible() || frameGeometry().topLeft() == geometry().topLeft())
         return;
     m_framePlaced = true;
     const QPoint placed(TwipsToPixels(m_twips[0]), TwipsToPixels(m_twips[1]));
     if (geometry().topLeft() == placed && pos() != placed)
         move(placed);
+    keepClearOfInputs();
 }
 
 void frmListBox::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     pickList().visibleList = this;
+    m_framePlaced = false;
     // The frame is known only some time after the first showing.
     for (int ms : {0, 100, 400})
         QTimer::singleShot(ms, this, [this] { placeFrame(); });
@@ -580,8 +588,8 @@ QSize g_frameExtra;
 
 QSize frmListBox::frameExtra() {
     const QSize extra = frameGeometry().size() - size();
-    if (extra.isEmpty() && !g_frameExtra.isEmpty() && !m_framePlaced)
-        return g_frameExtra; // the frame comes only after the first showing
+    if (extra.isEmpty() && !g_frameExtra.isEmpty())
+        return g_frameExtra; // a hidden list's frame is known only some time after it is shown
     if (!extra.isEmpty())
         g_frameExtra = extra;
     return extra.expandedTo(QSize(0, 0));
@@ -592,11 +600,13 @@ QList<int> frmListBox::heightsToTry() const {
     // with its scroll bar, row by row. Window heights in pixels, tallest first.
     const int asked = TwipsToPixels(m_twips[3]);
     QList<int> heights{asked};
-    const int rows = m_list->count();
-    const int rowHeight = rows > 0 ? m_list->sizeHintForRow(0) : 0;
+    // An empty list shows its hint in the room of five rows.
+    const int rows = m_list->count() > 0 ? m_list->count() : 5;
+    const int rowHeight = m_list->count() > 0 ? m_list->sizeHintForRow(0) : m_list->fontMetrics().height();
     if (rowHeight <= 0)
         return heights;
-    const int chrome = height() - m_list->height() + 2 * m_list->frameWidth() + 2;
+    // From the layout, not from the list's present height: a hidden list is laid out only when shown.
+    const int chrome = TwipsToPixels(barHeightFor(Width()) + kListMargins) + 2 * m_list->frameWidth() + 3;
     for (int n = rows; n >= std::min(rows, 5); --n) {
         const int h = chrome + n * rowHeight;
         if (h < heights.back())
@@ -610,86 +620,25 @@ void frmListBox::keepClearOfInputs() {
     if (!owner || m_anchor.isEmpty())
         return;
     QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const QRect frame = frameGeometry(); // its title bar covers too
-    const QSize extra = frameExtra();
-    const QRect a = m_anchor;
-    const QList<InputPlace> inputs = VisibleInputs(owner->window(), this);
-    // Where the rules put it first; then beside the input on the right, further right on its line past the end
-    // of another input (a code's name beside its number, a long input of the lines below), on the left, below
-    // and above, each whole on the screen and clear of the input itself.
-    QList<int> ends;
-    for (const InputPlace &i : inputs)
-        if (i.place.right() > a.right())
-            ends << i.place.right() + 1;
-    std::sort(ends.begin(), ends.end());
-    ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-    // Near its input a list is seen as the input's: up to three of the input's heights above or below, and
-    // no further along the line than twice its own width (past the name beside a code).
-    const int reach = 3 * a.height();
-    const auto near = [&](const QRect &r) {
-        const int dx = std::max({0, a.left() - r.right() - 1, r.left() - a.right() - 1});
-        const int dy = std::max({0, a.top() - r.bottom() - 1, r.top() - a.bottom() - 1});
-        return dx <= 2 * r.width() && dy <= reach;
-    };
-    const auto onScreen = [&](QPoint topLeft, const QSize &size) {
-        topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
-        topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-        return QRect(topLeft, size);
-    };
-    const auto placesFor = [&](const QSize &size) {
-        // Where the rules put it, frame and all on the screen, even when it covers its input.
-        QList<QRect> places{onScreen(frame.topLeft(), size)};
-        const auto offer = [&](QPoint topLeft) {
-            const QRect r = onScreen(topLeft, size);
-            if (!r.intersects(a) && area.contains(r) && near(r))
-                places << r;
-        };
-        offer(QPoint(a.right() + 1, a.top()));
-        for (int x : ends)
-            offer(QPoint(x, a.top()));
-        offer(QPoint(a.left() - size.width(), a.top()));
-        offer(QPoint(a.left(), a.bottom() + 1));
-        offer(QPoint(a.left(), a.top() - size.height()));
-        return places;
-    };
-    const QList<const QWidget *> spared{owner};
-    const auto apply = [&](const QRect &r, int h) {
-        if (h != height())
-            resize(width(), h);
-        if (r.topLeft() != frameGeometry().topLeft()) {
-            setLeft(PixelsToTwips(r.x()));
-            setTop(PixelsToTwips(r.y()));
-        }
-    };
-    const auto sized = [&](int h) { return QSize(width() + extra.width(), h + extra.height()); };
-    const auto allPlaces = [&](const QSize &size) {
-        // Within the input's window: a list off it is not seen as the input's.
-        const QRect within = area & owner->window()->frameGeometry();
-        QList<QRect> places = placesFor(size);
-        for (const QRect &r : PlacesAround(inputs, size, a, within.isEmpty() ? area : within, reach))
-            if (near(r))
-                places << r;
-        return places;
-    };
-    // A place covering nothing, at the height asked or a shorter one; then the nearest one beside the input
-    // or a line or two away.
-    const QList<int> heights = heightsToTry();
-    for (int h : heights)
-        for (const QRect &r : allPlaces(sized(h)))
-            if (CoveredCount(inputs, r, spared) == 0)
-                return apply(r, h);
-    // Every place covers some input: the fewest, at the height its rows need, and the input the user goes on
-    // to stays free if any place leaves it so.
-    const int h = m_list->count() < 5 ? heights.back() : heights.front();
-    const QWidget *next = nullptr;
-    for (QWidget *w = owner->nextInFocusChain(); w && w != owner && !next; w = w->nextInFocusChain())
-        for (const InputPlace &i : inputs)
-            if (i.control == w && !owner->isAncestorOf(w)) {
-                next = w;
-                break;
-            }
-    apply(LeastCoveringPlace(inputs, allPlaces(sized(h)), spared, next), h);
+    ListPlaceRequest request;
+    request.anchor = m_anchor;
+    request.frame = frameExtra();
+    request.asked = QRect(frameGeometry().topLeft(), size() + request.frame);
+    request.width = width();
+    request.heights = heightsToTry();
+    request.fewRows = m_list->count() < 5;
+    request.screen = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    request.window = owner->window()->frameGeometry();
+    request.inputs = VisibleInputs(owner->window(), this);
+    request.spared = {owner};
+    request.next = NextInput(owner, request.inputs);
+    const ListPlace chosen = ChooseListPlace(request);
+    if (chosen.height != height())
+        resize(width(), chosen.height);
+    if (chosen.place.topLeft() != frameGeometry().topLeft()) {
+        setLeft(PixelsToTwips(chosen.place.x()));
+        setTop(PixelsToTwips(chosen.place.y()));
+    }
 }
 
 // --- showing and picking ---

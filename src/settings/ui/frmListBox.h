@@ -144,6 +144,7 @@ private:
     // Moves the list beside its input where it covers fewer other inputs and buttons of the screen.
     void keepClearOfInputs();
     QList<int> heightsToTry() const;
+    int barHeightFor(int widthTwips) const;
     // What the window system adds around the list, remembered from a list shown before while this one has none.
     QSize frameExtra();
     void placeFrame();
@@ -175,7 +176,7 @@ private:
     QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
     QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
     QRect m_anchor; // the input or grid cell last placed beside, in screen pixels
-    bool m_framePlaced = false; // the frame, once the window system gave it, stands where the list was placed
+    bool m_framePlaced = false; // since this showing, the frame the window system gave stands where the list was placed
     bool m_fitPending = false;
     bool m_keyed = false; // the highlight was moved from the input since the list was shown: Enter there picks
     FloatingListGuard *m_guard = nullptr;

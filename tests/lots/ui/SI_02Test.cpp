@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListPlacement.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/ui/frmListBox.h"
@@ -431,6 +433,50 @@ TEST_F(SI_02Test, PickListFillsCodeAndNameAndTakesReverseRegistrations) {
     EXPECT_EQ(f->pendingRegistration(), -1);
     EXPECT_EQ(LotMaster_Lookup(places, 7), QStringLiteral("東町一丁目"));
     closeTellingUnsaved(f);
+}
+
+// On the whole register at the screen's size the lists of 用途区分 and 所在 stand where they cover no other input
+// and no button, the first time and again.
+TEST_F(SI_02Test, PickListsCoverNoInputOrButtonOfTheRegister) {
+    folders().gszLotMasterPath = path("LOTMST");
+    folders().gszLotCodePath = path("CODE");
+    QDir().mkpath(path("LOTMST"));
+    QDir().mkpath(path("CODE"));
+    titleInfo().prefectureNo = 8;
+    const QStringList useNames{QStringLiteral("1 住宅地"), QStringLiteral("2 併用住宅地"), QStringLiteral("3 商業地"),
+                               QStringLiteral("4 併住"), QStringLiteral("5 工業地"), QStringLiteral("6 村落地区"),
+                               QStringLiteral("7 観光地"), QStringLiteral("8 その他")};
+    std::vector<QVariantList> uses;
+    for (int i = 0; i < useNames.size(); ++i)
+        uses.push_back({double(i + 1), useNames[i]});
+    test::InsertRows(EnsureLotMaster(2),
+                     QStringLiteral("INSERT INTO 主テーブル (行番号, 項目, 項目２) VALUES (?, ?, '')"), uses);
+    test::InsertRows(EnsureLotMaster(3),
+                     QStringLiteral("INSERT INTO 主テーブル (行番号, 項目, 項目２) VALUES (?, ?, '')"),
+                     {{1.0, QStringLiteral("東町一丁目")}, {2.0, QStringLiteral("西町二丁目")}});
+    test::MakeLotCodeMaster(path("CODE"), LotCodeBlock, 8, {});
+    SI_02 *f = open();
+    f->setGeometry(0, 0, 1280, 1000);
+    f->show();
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    for (int round = 0; round < 2; ++round)
+        for (int index : {5, 8}) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " input " << index);
+            f->ImNumber1[index]->setFocus();
+            QApplication::processEvents();
+            f->NumberFocused(index);
+            QApplication::processEvents();
+            ASSERT_TRUE(f->listBox()->isVisible());
+            const QList<QWidget *> covered = ControlsCoveredBy(f, f->listBox()->frameGeometry(), f->listBox(),
+                                                               {f->ImNumber1[index]});
+            QStringList names;
+            for (QWidget *w : covered)
+                names << w->objectName();
+            EXPECT_TRUE(covered.isEmpty()) << names.join(QStringLiteral(", ")).toStdString();
+            f->listBox()->Hide();
+        }
+    f->close();
 }
 
 TEST_F(SI_02Test, AFactorInputListsTheHeadingsOfItsComparisonTable) {

@@ -25,6 +25,7 @@
 #include "storage/MasterLookups.h"
 #include "common/PickList.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListPlacement.h"
 #include "controls/Twips.h"
 #include "settings/ui/frmListBox.h"
 #include "settings/ChoiceMasters.h"
@@ -382,9 +383,9 @@ TEST_F(PickListWindow, TheListGoesWhereItCoversNoOtherInput) {
     window->hide();
 }
 
-// Free room far along the line is not taken: a list there is not seen as its input's. It stays near its
-// input, covering the fewest.
-TEST_F(PickListWindow, TheListStaysNearItsInput) {
+// With no free room near its input, free room further along its line within its window is taken before a
+// place covering some input.
+TEST_F(PickListWindow, WithNoFreeRoomNearItsInputTheListGoesFurtherAlongItsLine) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     auto *code = placeControl<QLineEdit>(QPoint(0, 40), QSize(50, 20));
     host->setGeometry(QRect(QPoint(0, 40), QSize(screen.width(), 300)));
@@ -396,9 +397,42 @@ TEST_F(PickListWindow, TheListStaysNearItsInput) {
     window->Show();
     const QRect list = window->frameGeometry();
     const QRect input(code->mapToGlobal(QPoint(0, 0)), code->size());
-    EXPECT_LE(list.left() - input.right(), 2 * list.width()) << list.left();
+    EXPECT_GE(list.left(), 900);
+    EXPECT_LT(list.top(), input.bottom() + 3 * input.height());
     EXPECT_TRUE(screen.contains(list));
+    EXPECT_TRUE(ControlsCoveredBy(host.get(), list, window.get(), {code}).isEmpty());
     window->hide();
+}
+
+// Free room a few lines away from the input, in its window, is taken before a place covering some input; an
+// empty list, with only its hint to show, takes the room of five rows when the height asked does not fit.
+TEST_F(PickListWindow, FreeRoomAnywhereInItsWindowIsTakenBeforeCoveringAnInput) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        int rows;
+        int freeHeight; // free of inputs from the window's top down
+    } cases[] = {{10, 260}, {0, 200}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows, " << c.freeHeight << " px free");
+        auto *code = placeControl<QLineEdit>(QPoint(0, 0), QSize(50, 20));
+        host->setGeometry(screen);
+        const int codeTop = c.freeHeight + 160;
+        code->move(10, codeTop);
+        (new QPlainTextEdit(host.get()))->setGeometry(65, c.freeHeight, screen.width() - 65, screen.height() - c.freeHeight);
+        (new QPlainTextEdit(host.get()))->setGeometry(10, c.freeHeight, 50, codeTop - c.freeHeight - 5);
+        (new QPlainTextEdit(host.get()))->setGeometry(10, codeTop + 25, 50, screen.height() - codeTop - 25);
+        for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            w->show();
+        window->Clear(QString());
+        for (int i = 0; i < c.rows; ++i)
+            window->AddItem(QStringLiteral("%1 行").arg(i + 1));
+        window->SetPos(code, false, 0, 0, 0, 0, false);
+        window->Show();
+        const QRect list = window->frameGeometry();
+        EXPECT_TRUE(ControlsCoveredBy(host.get(), list, window.get(), {code}).isEmpty()) << list.y() << "+" << list.height();
+        EXPECT_LE(list.bottom(), host->mapToGlobal(QPoint(0, c.freeHeight)).y());
+        window->hide();
+    }
 }
 
 // Where every place covers some input, the list leaves free the input the user goes on to.
