@@ -78,6 +78,14 @@ protected:
         QDir().mkpath(folders().gszLotCodePath);
         QDir().mkpath(folders().gszLotMasterPath);
     }
+    // The masters' folders, with a municipality code master of 30 rows: 101 市1 … 130 市30.
+    void thirtyCities() {
+        masterFolders();
+        const QString cities = EnsureLotCode(LotCodeCity, 14);
+        for (int i = 1; i <= 30; ++i)
+            exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"),
+                 {i, 100 + i, U("市") + QString::number(i)});
+    }
     QStringList column(const GridModel &g, int col) const {
         QStringList out;
         for (int r = 1; r <= g.MaxRows(); ++r)
@@ -293,11 +301,7 @@ TEST_F(MergeScreenTest, CaseAndDrawingButtonsReachTheirMergesAndMarksFlip) {
 }
 
 TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
-    masterFolders();
-    const QString cities = EnsureLotCode(LotCodeCity, 14);
-    for (int i = 1; i <= 30; ++i)
-        exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"),
-             {i, 100 + i, U("市") + QString::number(i)});
+    thirtyCities();
     SI_Import s;
     s.show();
     MsgBoxResponder none;
@@ -518,11 +522,7 @@ TEST_F(MergeScreenTest, TheMunicipalityAskedForOpensItsListAndTakesATypedCode) {
 
 // The lists float clear of 抽出開始 and of the other conditions' inputs, an empty one with its note too.
 TEST_F(MergeScreenTest, TheListsLeaveTheStartButtonAndTheOtherInputsFree) {
-    masterFolders();
-    const QString cities = EnsureLotCode(LotCodeCity, 14);
-    for (int i = 1; i <= 30; ++i)
-        exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (?, ?, ?)"),
-             {i, 100 + i, U("市") + QString::number(i)});
+    thirtyCities();
     SI_Import s;
     s.show();
     MsgBoxResponder none;

@@ -103,6 +103,16 @@ protected:
         copyAnswering(mode, set);
         EXPECT_TRUE(boxes.allAnswered());
     }
+    // Copies for the caller where a text cannot be written: the question, then the refusal, whose text it gives.
+    QString refusedCopy(const QString &caller) {
+        gszCallerName() = caller;
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("ファイルを書き出しませんでした"));
+        copyAnswering();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 2u);
+        return boxes.calls().size() == 2 ? boxes.calls()[1].prompt : QString();
+    }
     // The same for the caller already set, the boxes answered by the caller's responder.
     void copyAnswering(int mode = 0, const std::function<void(SI_TXT_COPY &)> &set = {}) {
         SI_TXT_COPY screen;

@@ -58,13 +58,7 @@ TEST_F(MasterCopyTest, PointTextsReadBackOrAreNamedBeforeAnythingIsWritten) {
     };
     save(refused);
     {
-        gszCallerName() = QStringLiteral("SI_KOUJI");
-        MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("ファイルを書き出しませんでした"));
-        copyAnswering();
-        EXPECT_TRUE(boxes.allAnswered());
-        ASSERT_EQ(boxes.calls().size(), 2u);
-        const QString box = boxes.calls()[1].prompt;
+        const QString box = refusedCopy(QStringLiteral("SI_KOUJI"));
         EXPECT_TRUE(box.contains(PointNumberText(key(2, U("住"), 0, 2))) && box.contains(U("文字項目19")) &&
                     !box.contains(PointNumberText(key(1, U("住"), 0, 1))))
             << box.toStdString();
@@ -186,13 +180,7 @@ TEST_F(MasterCopyTest, CaseTextsReadBackOrAreNamedBeforeAnythingIsWritten) {
     }
     fill(rows, std::vector<bool>(size_t(n), true));
     {
-        gszCallerName() = QStringLiteral("SI_T01");
-        MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("ファイルを書き出しませんでした"));
-        copyAnswering();
-        EXPECT_TRUE(boxes.allAnswered());
-        ASSERT_EQ(boxes.calls().size(), 2u);
-        const QString box = boxes.calls()[1].prompt;
+        const QString box = refusedCopy(QStringLiteral("SI_T01"));
         EXPECT_TRUE(box.contains(U("SI_T01.TXT"))) << box.toStdString();
         for (int i = 0; i < n; ++i)
             EXPECT_EQ(box.contains(U("A-1－%1").arg(i + 1)), kItemReaderTextCases[i].named)

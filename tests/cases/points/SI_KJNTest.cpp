@@ -41,6 +41,19 @@ using doza::U;
 namespace doza {
 namespace si_kjn_test {
 
+// A result list as the point layout fills it: 番号 (2), 番号１ (3), 番号２ (4), 番号№ (5).
+void fillList(GridModel &g, const std::vector<PointKey> &keys) {
+    g.SetMaxCols(7);
+    g.SetMaxRows(int(keys.size()));
+    for (int r = 1; r <= int(keys.size()); ++r) {
+        const PointKey &k = keys[r - 1];
+        g.SetText(2, r, k.bangou);
+        g.SetText(3, r, QString::number(k.bangou1));
+        g.SetText(4, r, QString::number(k.bangou2));
+        g.SetText(5, r, QString::number(k.bangouNo));
+    }
+}
+
 class SI_KJNTest : public test::PointFixture {
 protected:
     void SetUp() override {
@@ -86,6 +99,16 @@ protected:
     }
     static void type(QLineEdit *e, const QString &text) { test::TypeInto(e, text); }
     static void enter(QWidget *w) { test::PressEnter(w); }
+    // The data list over the 公示地 file, listing `keys`, with the card as its caller.
+    DataListState &listOver(SI_KJN *f, const std::vector<PointKey> &keys, bool ticked) {
+        DataListState &list = dataList();
+        list.pu_ReDisp_Ini(PointDbPath(U("公示地")), U("公示地"));
+        fillList(list.list(), keys);
+        if (ticked)
+            datalist::TickAll(list, true);
+        list.caller = f;
+        return list;
+    }
     static void keypadPlus(QWidget *w) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier, U("+"));
         QCoreApplication::sendEvent(w, &key);
@@ -237,19 +260,6 @@ TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {
     EXPECT_EQ(menuShown, 2);
 }
 
-// A result list as the point layout fills it: 番号 (2), 番号１ (3), 番号２ (4), 番号№ (5).
-void fillList(GridModel &g, const std::vector<PointKey> &keys) {
-    g.SetMaxCols(7);
-    g.SetMaxRows(int(keys.size()));
-    for (int r = 1; r <= int(keys.size()); ++r) {
-        const PointKey &k = keys[r - 1];
-        g.SetText(2, r, k.bangou);
-        g.SetText(3, r, QString::number(k.bangou1));
-        g.SetText(4, r, QString::number(k.bangou2));
-        g.SetText(5, r, QString::number(k.bangouNo));
-    }
-}
-
 TEST_F(SI_KJNTest, StepsTheResultListAndTakesRowsTheDataListHandsBack) {
     const PointKey a{13101, U("千代田"), 5, 1}, b{13101, U("千代田"), 5, 2}, c{13101, U("千代田"), 5, 3};
     for (const auto &[key, price] : {std::pair{a, 100.0}, std::pair{b, 200.0}, std::pair{c, 300.0}}) {
@@ -273,10 +283,7 @@ TEST_F(SI_KJNTest, StepsTheResultListAndTakesRowsTheDataListHandsBack) {
     }
 
     // The data list hands a row back: its key goes into the card, which loads it.
-    DataListState &list = dataList();
-    list.pu_ReDisp_Ini(PointDbPath(U("公示地")), U("公示地"));
-    fillList(list.list(), {b});
-    list.caller = f;
+    DataListState &list = listOver(f, {b}, false);
     list.LoadData(1);
     EXPECT_EQ(f->card().keyInputs(), b);
     EXPECT_EQ(f->ImNumber1(6)->text(), U("200"));
@@ -355,11 +362,7 @@ TEST_F(SI_KJNTest, ADataListBatchStopsWhenThePointShownCannotBeSaved) {
     fillList(*f->listGrid(), {a});
     f->ZpfSpdRowDisp(1);
     type(f->ImNumber1(6), U("150"));
-    DataListState &list = dataList();
-    list.pu_ReDisp_Ini(PointDbPath(U("公示地")), U("公示地"));
-    fillList(list.list(), {a});
-    datalist::TickAll(list, true);
-    list.caller = f;
+    DataListState &list = listOver(f, {a}, true);
     int ran = 0;
     {
         Database held;
@@ -390,11 +393,7 @@ TEST_F(SI_KJNTest, ADataListBatchAsksBeforeItDropsDataTypedWithoutAPoint) {
     ASSERT_TRUE(KJN_SaveCard(stored1, U("公示地")));
     SI_KJN *f = open(U("公示地"));
     type(f->ImNumber1(6), U("777"));
-    DataListState &list = dataList();
-    list.pu_ReDisp_Ini(PointDbPath(U("公示地")), U("公示地"));
-    fillList(list.list(), {a});
-    datalist::TickAll(list, true);
-    list.caller = f;
+    DataListState &list = listOver(f, {a}, true);
     int ran = 0;
     const auto run = [&] {
         return list.RunTickedRows(QString(), U("終了しました。"), [&](int, const ListRowKey &) {

@@ -88,6 +88,12 @@ protected:
         QFile f(target());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // An earlier file of that name, reading "old".
+    void oldFile() const {
+        QFile old(target());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
 
     QString out;
     QStringList opened;
@@ -156,10 +162,7 @@ TEST_F(PrefLotTextOutTest, DeclinedRunsLeaveNoFileAndKeepAnOldOne) {
     EXPECT_FALSE(QFile::exists(target()));
 
     // An old file and Cancel to the overwrite question: unchanged, no completion question.
-    QFile old(target());
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    oldFile();
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("標準宅地txtを作成しますか？"));
     boxes.answer(vbCancel, U("同名のファイルが存在します。標準宅地.txtを上書きしてもよいですか？"));
@@ -186,10 +189,7 @@ TEST_F(PrefLotTextOutTest, DeclinedRunsLeaveNoFileAndKeepAnOldOne) {
 TEST_F(PrefLotTextOutTest, TextsTheFileCannotCarryAreNamedAndNoFileIsWritten) {
     PutLotRow(U(u"SI_007_H.MDB"), mkRegister, kPrefOutC,
               {{U(u"整理番号"), 6.0}, {U(u"所在地番"), U(u"2番\",3")}, {U(u"所有者名"), U(u"山田\r\n花子")}});
-    QFile old(target());
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    oldFile();
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("標準宅地txtを作成しますか？"));
     boxes.answer(vbOK, U("を上書きしてもよいですか？"));

@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -33,6 +32,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
+#include "support/WhenShown.h"
 
 using namespace doza;
 
@@ -204,9 +204,7 @@ TEST_F(SI_T01_SARTest, TheCardsButtonRecomputesTheTaxesOfThePricesPutIn) {
     MsgBoxResponder r;
     r.answer(vbOK, U("現在の事例から総額と単価を取得します。"));
     r.answer(vbOK, U("事例カードへ代入します。\r\nよろしいですか？"));
-    whenShown([&] {
-        auto *dlg = qobject_cast<SI_T01_SAR *>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
+    test::whenShown<SI_T01_SAR>([&](SI_T01_SAR *dlg) {
         GridModel &g = dlg->sheet().grid();
         g.ClickButtonFromUser(1, 3); // 事例から金額読込
         g.SetTextFromUser(3, 12, U("150000"));
