@@ -28,6 +28,11 @@ bool UncarriedTexts::check(const QString &where, const QString &item, QStringVie
     return false;
 }
 
+bool UncarriedTexts::checkTextFileItem(const QString &where, const QString &item, QStringView text) {
+    static constexpr QuotedTextReader kItemReader{u",", true, false, true};
+    return check(where, item, text, CsvLineBreaks::Keep, kItemReader);
+}
+
 void UncarriedTexts::note(const QString &where, const QString &item, UncarriedText why, QStringView separator) {
     m_entries.push_back({where, item, UncarriedTextReason(why, separator)});
 }

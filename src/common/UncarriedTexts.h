@@ -18,6 +18,9 @@ public:
     // the text can be written.
     bool check(const QString &where, const QString &item, QStringView text, CsvLineBreaks breaks,
                const QuotedTextReader &reader);
+    // The same for a text written as it stands as an item of a file read item by item
+    // (`ClsTextFile::FileReadItem`: a quote ends a text before a comma or a line end, blanks between allowed).
+    bool checkTextFileItem(const QString &where, const QString &item, QStringView text);
     void note(const QString &where, const QString &item, UncarriedText why, QStringView separator = u",");
     bool isEmpty() const { return m_entries.empty(); }
     qsizetype size() const { return qsizetype(m_entries.size()); }

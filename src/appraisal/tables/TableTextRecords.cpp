@@ -23,8 +23,6 @@ void writeText(ClsTextFile &file, const QString &text, bool end) {
     file.FileWriteNonObj(QVariant(text), end);
 }
 
-const QuotedTextReader kItemReader{u",", true, false, true};
-
 QString cellItem(int row, int col) {
     return QString::number(row) + U("行") + QString::number(col) + U("列");
 }
@@ -114,7 +112,7 @@ bool CheckTxt_HJN(const HijunTableKey &key, const HijunTable &table, UncarriedTe
                           key.gszHjnKomokuName;
     const qsizetype before = uncarried.size();
     const auto check = [&](const QString &item, const QString &text) {
-        uncarried.check(where, item, text, CsvLineBreaks::Keep, kItemReader);
+        uncarried.checkTextFileItem(where, item, text);
     };
     check(U("用途区域"), key.gszHjnYoutoKuiki);
     check(U("比準表名"), key.gszHjnHijunName);
@@ -200,7 +198,7 @@ bool CheckTxt_YOU(const YouinItemSet &set, UncarriedTexts &uncarried) {
     const QString where = set.youtoKuiki + u' ' + set.shoshikiName;
     const qsizetype before = uncarried.size();
     const auto check = [&](const QString &item, const QString &text) {
-        uncarried.check(where, item, text, CsvLineBreaks::Keep, kItemReader);
+        uncarried.checkTextFileItem(where, item, text);
     };
     check(U("用途区域"), set.youtoKuiki);
     check(U("書式名"), set.shoshikiName);

@@ -319,19 +319,6 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
         if (!loaded)
             throw DbError(3021, label(key) + U(" のデータは存在しません！"));
     };
-    if (withAllocation) {
-        // Every sheet is read before a file is begun: a text its reader would end early is named with its case,
-        // and nothing is written.
-        UncarriedTexts uncarried;
-        for (int row : rows) {
-            const CaseKey key{cell(2, row), number(3, row)};
-            AllocationSheet sheet;
-            Data_Get(sheet, key, AllocationDbPathBeside(db));
-            CheckKanDentakuText(sheet, key, uncarried);
-        }
-        if (!uncarried.isEmpty())
-            return refuse(uncarried, CardTextFileName(caller, CardTextFile::Allocation, sibling));
-    }
     meter(copiedCount, total);
     ClsTextFile main, second;
     openOut(main, mainPath(CardTextFileName(caller, CardTextFile::Main, sibling)));
@@ -349,10 +336,10 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
     }
     CardBuffer card;
     {
-        // Each case's texts are checked as they go into the staged files: a text its reader would end early is
-        // named with its case and item once every case has been read, and the staged files are then dropped
-        // unpacked, so that nothing is handed over.
-        UncarriedTexts cards;
+        // Each case's texts, and its allocation sheet's, are checked as they go into the staged files: a text its
+        // reader would end early is named with its case and item once every case has been read, and the staged
+        // files and cards are then dropped unpacked, so that nothing is handed over.
+        UncarriedTexts cards, sheets;
         const int before = copiedCount;
         {
             CardTextCheck check(cards, true);
@@ -369,7 +356,14 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
                 if (withAllocation) {
                     AllocationSheet sheet;
                     Data_Get(sheet, key, AllocationDbPathBeside(db));
+                    CheckKanDentakuText(sheet, key, sheets);
                     SAVE_KAN_DENTAKU_TXT(sheet, key, allocationFile);
+                }
+                if (mode == 1 && makePdf) {
+                    const QString pdf = AddBackslash(pdfFolder) + key.kanri1 + u'-' +
+                                        QString::number(key.kanri2, 'g', 15) + QStringLiteral(".PDF");
+                    if (!makePdf(pdf, card, key))
+                        throw TextFileError(75, pdf + U(" を作成できません。"));
                 }
                 meter(copiedCount);
                 repaint();
@@ -380,28 +374,23 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
             second.CloseText();
         if (withAllocation)
             allocationFile.CloseText();
-        if (!cards.isEmpty()) {
+        if (!cards.isEmpty() || !sheets.isEmpty()) {
             copiedCount = before;
             QFile::remove(mainPath(CardTextFileName(caller, CardTextFile::Main, sibling)));
             if (secondFile)
                 QFile::remove(mainPath(CardTextFileName(caller, CardTextFile::RoadWidth)));
             if (withAllocation)
                 QFile::remove(mainPath(CardTextFileName(caller, CardTextFile::Allocation, sibling)));
+            if (!pdfFolder.isEmpty())
+                for (const QString &pdf : QDir(pdfFolder).entryList(QDir::Files))
+                    QFile::remove(AddBackslash(pdfFolder) + pdf);
+            if (!sheets.isEmpty())
+                return refuse(sheets, CardTextFileName(caller, CardTextFile::Allocation, sibling));
             return refuse(cards, CardTextFileName(caller, CardTextFile::Main, sibling));
         }
     }
-    const CardBatchRun batch;
-    for (int row : rows) {
-        const CaseKey key{cell(2, row), number(3, row)};
-        if (mode == 1 && makePdf) {
-            const QString pdf = AddBackslash(pdfFolder) + key.kanri1 + u'-' + QString::number(key.kanri2, 'g', 15) +
-                                QStringLiteral(".PDF");
-            load(key, card);
-            if (!makePdf(pdf, card, key))
-                throw TextFileError(75, pdf + U(" を作成できません。"));
-        }
+    for (int row : rows)
         recordDone(row, kind.untick);
-    }
     if (drawings && kind.drawingKind)
         SI_MAP_txt(kind);
     pack();

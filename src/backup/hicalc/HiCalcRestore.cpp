@@ -123,6 +123,11 @@ bool Restor_Folder(QWidget * /*owner*/, const QString &sourceFolder, const QStri
     }
     if (!count)
         return notFirstDisk();
+    if (*count < 1) {
+        MsgBox(ArchiveFailureText(U("復元に失敗しました。"), listFile, U("ボリュームの数が読み取れません。")),
+               vbOKOnly | vbCritical);
+        return false;
+    }
 
     // The target's earlier content goes to the safety folder, which leaves the target empty.
     const QString safety = DrawingSafetyFolder();
@@ -147,11 +152,6 @@ bool Restor_Folder(QWidget * /*owner*/, const QString &sourceFolder, const QStri
     const QString archive = target + setName + QStringLiteral(".lzh");
     if (FileExists(archive))
         QFile::remove(archive);
-    if (*count < 1) {
-        MsgBox(ArchiveFailureText(U("復元に失敗しました。"), listFile, U("ボリュームの数が読み取れません。")),
-               vbOKOnly | vbCritical);
-        return false;
-    }
     // A failure names the set on the source, not its joined copy in the target.
     const QString shown = DrawingVolumesShown(from, setName, *count);
     if (!JoinDrawingVolumes(target, setName, *count, archive)) {

@@ -154,8 +154,6 @@ QString CardTextNumber(double v) {
 
 namespace {
 thread_local CardTextCheck *tCheck = nullptr;
-// The item reader of these files: a quote ends a text before a comma or a line end, blanks between allowed.
-constexpr QuotedTextReader kItemReader{u",", true, false, true};
 } // namespace
 
 CardTextCheck::CardTextCheck(UncarriedTexts &uncarried, bool alsoWrite)
@@ -195,7 +193,7 @@ void CardTextCheck::text(const ClsTextFile *file, const QString &t) {
     for (const auto &f : names_)
         if (f.first == file)
             label = f.second + u' ' + label;
-    uncarried_.check(where_, label, t, CsvLineBreaks::Keep, kItemReader);
+    uncarried_.checkTextFileItem(where_, label, t);
 }
 
 CardTextWriter::CardTextWriter(ClsTextFile &file) : file_(&file), device_(TextFileDevice(file.fileNo())) {}

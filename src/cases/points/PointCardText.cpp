@@ -94,7 +94,6 @@ QVariant ValueOf(const PointCard &card, const Slot &s) {
 
 // The texts of a layout its item reader would end early, noted under the point's number.
 void CheckRecord(const PointCard &card, const Layout &layout, UncarriedTexts &uncarried) {
-    static const QuotedTextReader reader{u",", true, false, true};
     const QString where = PointNumberText(card.current);
     for (const Slot &s : layout) {
         if (s.kind == Slot::Number || (s.kind == Slot::Key && s.index != 1))
@@ -106,7 +105,7 @@ void CheckRecord(const PointCard &card, const Layout &layout, UncarriedTexts &un
         if (std::find_if(layout.data(), &s, [&](const Slot &t) { return t.kind == s.kind && t.index == s.index; }) !=
             &s)
             continue;
-        uncarried.check(where, item, ValueOf(card, s).toString(), CsvLineBreaks::Keep, reader);
+        uncarried.checkTextFileItem(where, item, ValueOf(card, s).toString());
     }
 }
 

@@ -170,11 +170,10 @@ void Data_Get(AllocationSheet &sheet, const CaseKey &key, const QString &path) {
 }
 
 bool CheckKanDentakuText(const AllocationSheet &sheet, const CaseKey &key, UncarriedTexts &uncarried) {
-    static const QuotedTextReader reader{u",", true, false, true};
     const QString where = key.kanri1 + QStringLiteral("－") + CStr(key.kanri2) + QStringLiteral(" 配分法");
     const qsizetype before = uncarried.size();
     const auto check = [&](const QString &item, const QString &text) {
-        uncarried.check(where, item, text, CsvLineBreaks::Keep, reader);
+        uncarried.checkTextFileItem(where, item, text);
     };
     check(QStringLiteral("管理番号"), key.kanri1);
     check(QStringLiteral("備考"), sheet.remarks());

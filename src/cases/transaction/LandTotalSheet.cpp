@@ -176,7 +176,7 @@ long LandTotalSheet::EraCode(const QString &name) const {
 
 void LandTotalSheet::TypeEra(Date which, const QString &text) {
     era[which] = text;
-    eraCode[which] = double(Mst001_CodeByName(Trim(text)));
+    eraCode[which] = double(EraCode(Trim(text)));
 }
 
 void LandTotalSheet::ChooseEra(Date which, const QString &line) {

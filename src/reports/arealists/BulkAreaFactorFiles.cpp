@@ -116,7 +116,6 @@ AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QS
     // line end; quotes are written once) is named with its case and item, and nothing is written.
     std::vector<QVariantList> lines;
     UncarriedTexts uncarried;
-    const QuotedTextReader reader{u",", true, false, true};
     const int total = int(ticked.size());
     int done = 0;
     for (int r : ticked) {
@@ -138,7 +137,7 @@ AreaFactorBackupResult WriteAreaFactorBackup(const GridModel &caseList, const QS
             const QString where = kanri + u' ' + CStr(no1) + U("－") + CStr(line[3].toDouble());
             const char *const names[] = {"種類", "管理番号", "", "", "条件", "要因", "内容"};
             for (int i : {0, 1, 4, 5, 6})
-                uncarried.check(where, U(names[i]), line[i].toString(), CsvLineBreaks::Keep, reader);
+                uncarried.checkTextFileItem(where, U(names[i]), line[i].toString());
             lines.push_back(line);
         }
         rs.Close();
