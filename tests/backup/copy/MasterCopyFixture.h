@@ -104,11 +104,11 @@ protected:
         EXPECT_TRUE(boxes.allAnswered());
     }
     // Copies for the caller where a text cannot be written: the question, then the refusal, whose text it gives.
-    QString refusedCopy(const QString &caller) {
+    QString refusedCopy(const QString &caller, const std::function<void(SI_TXT_COPY &)> &set = {}) {
         gszCallerName() = caller;
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("ファイルを書き出しませんでした"));
-        copyAnswering();
+        copyAnswering(0, set);
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.calls().size(), 2u);
         return boxes.calls().size() == 2 ? boxes.calls()[1].prompt : QString();

@@ -160,6 +160,27 @@ TEST_F(MasterCopyTest, TransactionCasesReadBackThroughTheCardTextReaderAndKeepTh
     }
     EXPECT_EQ(prices[0], 0);
     EXPECT_EQ(prices[1], 11000000);
+
+    // A case number the item reader would end early, in a case with an allocation sheet: the sheet's file is
+    // named with the case, nothing is written and the rows stay ticked.
+    const CaseKey bad{U("B\",1"), 3};
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), bad, CardBuffer()), CaseSaveResult::Saved);
+    {
+        AllocationSheet sheet;
+        sheet.SetNum(5, 11000000);
+        ASSERT_TRUE(DATA_PUT(sheet, bad, AllocationDbPathBeside(db)));
+    }
+    QDir(target()).removeRecursively();
+    QDir().mkpath(target());
+    workFile().gvBatchMode = 0;
+    fill({{U("A-1"), "6.5"}, {bad.kanri1, "3"}}, {true, true});
+    const QString box = refusedCopy(QStringLiteral("SI_T01"), [](SI_TXT_COPY &s) { s.Check1[1]->setChecked(true); });
+    EXPECT_TRUE(box.contains(U("SI_T01_DENTAKU.TXT")) && box.contains(U("B\",1－3 配分法")) &&
+                !box.contains(U("A-1－6.5")))
+        << box.toStdString();
+    EXPECT_TRUE(QDir(target()).isEmpty());
+    EXPECT_TRUE(CopySourceTicked(list, 1));
+    EXPECT_TRUE(CopySourceTicked(list, 2));
 }
 
 // Case texts with quotes, commas and line breaks through the whole copy: a text the item reader would end early
