@@ -170,7 +170,8 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
                         }
                     }
                     if (layout == HandoverLayout::Bar) {
-                        CheckHandoverItems(values, layout, RegisterLineLabel(values), itemName, uncarried);
+                        CheckHandoverItems(values, layout, RegisterLotLabel(key.lotNo, key.lotNo1, key.lotNo2), itemName,
+                                           uncarried);
                         if (uncarried.isEmpty())
                             WriteHandoverItems(barFile, values, HandoverLayout::Bar);
                     }

@@ -226,9 +226,7 @@ void writeLine(ClsTextFile &file, const QVariantList &values, bool zip) {
 
 // The lot of a data line in messages, as the register file names it.
 QString lineLabel(const QVariantList &values) {
-    QVariantList key{QVariant(), QVariant(), QVariant()};
-    key += values.mid(2, 3);
-    return RegisterLineLabel(key);
+    return RegisterLotLabel(values[2].toString(), values[3].toDouble(), values[4].toDouble());
 }
 
 // Neither layout has an escape for a double quote, and the old one none for a line end either: the lines are

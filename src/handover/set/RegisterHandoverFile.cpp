@@ -292,7 +292,11 @@ QString RegisterLineLabel(const QVariantList &values) {
 
 QString RegisterLineLabel(const QStringList &items) {
     const auto at = [&](int n) { return n <= items.size() ? items[n - 1] : QString(); };
-    return at(4) + CStr(Val(at(5))) + U("－") + VbFormat(Val(at(6)), QStringLiteral("######"));
+    return RegisterLotLabel(at(4), Val(at(5)), Val(at(6)));
+}
+
+QString RegisterLotLabel(const QString &lotNo, double lotNo1, double lotNo2) {
+    return lotNo + CStr(lotNo1) + U("－") + VbFormat(lotNo2, QStringLiteral("######"));
 }
 
 } // namespace doza

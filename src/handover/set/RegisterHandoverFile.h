@@ -78,6 +78,8 @@ void StoreRegisterItems(Recordset &main, Recordset &sub, const QStringList &item
 
 // The lot of a line in messages: item 4, the number of item 5, "－" and item 6 as "######".
 QString RegisterLineLabel(const QStringList &items);
+// The same from the lot's number and its two sub-numbers.
+QString RegisterLotLabel(const QString &lotNo, double lotNo1, double lotNo2);
 QString RegisterLineLabel(const QVariantList &values);
 
 } // namespace doza

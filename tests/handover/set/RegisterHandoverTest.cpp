@@ -1063,4 +1063,22 @@ TEST_F(RegisterDrawingHandoverTest, QuoteAndLineBreakOfADrawingText) {
     }
 }
 
+// A drawing text the 2027 list cannot carry names the lot by its number and sub-numbers, as the register does.
+TEST_F(RegisterDrawingHandoverTest, A2027DrawingTextItCannotCarryNamesItsLot) {
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+        db.Execute(U("UPDATE T_HYOTAKU SET F_SYOZAI = '東町\"|1番'"));
+        DB_Close(db);
+    }
+    openWorkFile(1);
+    ctx.oldScreen = false;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("書き出しませんでした"));
+    create2027({a, b});
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    const QString said = boxes.calls()[0].prompt;
+    EXPECT_TRUE(said.contains(U("・A1－　F_SYOZAI"))) << said.toStdString();
+}
+
 } // namespace doza::test
