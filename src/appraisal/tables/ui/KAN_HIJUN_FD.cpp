@@ -156,6 +156,11 @@ void KAN_HIJUN_FD::copyStart() {
     if (m_exchange.CopyOut(target) < 0)
         return;
     const QStringList &copied = m_exchange.copiedArchives, &skipped = m_exchange.skippedArchives;
+    if (copied.isEmpty() && skipped.isEmpty()) {
+        // No ticked kind had a ticked table or item set: nothing was copied, nor said to be.
+        MsgBox(U("データが選択されていません。"), vbExclamation);
+        return;
+    }
     if (!skipped.isEmpty()) {
         // Only what was written is called copied; what was not is named.
         const QString notCopied = U("「") + skipped.join(U("」「")) + U("」は複写しませんでした。");

@@ -175,6 +175,19 @@ TEST_F(KAN_HIJUN_FDTest, CopiesATableSetOutAndRestoresItElsewhere) {
     EXPECT_EQ(again.FD_Path->text(), path("fd"));
 }
 
+// With no table or item set to copy, nothing is written and nothing is called copied.
+TEST_F(KAN_HIJUN_FDTest, NothingToCopyIsSaidSoAndNothingCalledCopied) {
+    KAN_HIJUN_FD form;
+    form.Prepare();
+    QDir().mkpath(path("fd"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("データが選択されていません。"));
+    form.CSCmdBtn1[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    EXPECT_TRUE(QDir(path("fd")).isEmpty());
+}
+
 // A write that fails part-way and is given up at the retry box: the closing box calls copied only the archive
 // written and names the kinds that were not.
 TEST_F(KAN_HIJUN_FDTest, GivingUpPartWayNamesWhatWasNotCopied) {
