@@ -47,7 +47,7 @@ double leadingNumber(const QVariant &v) {
 
 // The receivers read a quote inside as it stands: none is doubled.
 QString quoted(const QString &t) {
-    return u'"' + CsvFieldLineBreaks(t, CsvLineBreaks::Remove) + u'"';
+    return QuotedAsIs(t, CsvLineBreaks::Remove);
 }
 
 // A text cut to 2 × length bytes when longer than length characters, trailing spaces off.

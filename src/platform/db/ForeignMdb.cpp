@@ -462,8 +462,10 @@ ChildOutcome readTable(const QByteArray &file, const QByteArray &table, PipeWrit
     PageRows count;
     if (!tableHeld(mdb, entry, pages, def, count))
         return ChildOutcome::Damaged;
-    // The library passes over a row it cannot take apart.
-    const bool whole = writeRows(def, out) == count.live;
+    // The library passes over a row it cannot take apart; the rows reached through others may come with the
+    // rows that reach them, as in the definition's count.
+    const qint64 got = writeRows(def, out);
+    const bool whole = got == count.live || got == count.live - count.reached;
     out.putMark(whole ? kMarkEnd : kMarkDamaged);
     return ChildOutcome::Written;
 }
