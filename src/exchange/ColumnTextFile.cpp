@@ -171,8 +171,7 @@ bool ColumnTextFile::AtEnd() const {
     return in_.atEnd();
 }
 
-int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands, qsizetype expectedCount,
-                               QuoteRule rule) {
+int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideStands) {
     if (fileNo_ == 0 || !in_.isOpen())
         return -1;
     QByteArray bytes;
@@ -183,12 +182,7 @@ int ColumnTextFile::ReadFields(QChar separator, QStringList &fields, bool wideSt
     const std::optional<QString> line = DecodeCp932Strict(bytes);
     if (!line)
         return -1;
-    fields = SplitQuotedLine(*line, separator, wideStands, rule);
-    if (rule == QuoteRule::Doubled && expectedCount > 0 && fields.size() != expectedCount && line->contains(u'"')) {
-        QStringList older = SplitQuotedLine(*line, separator, wideStands, QuoteRule::Undoubled);
-        if (older.size() == expectedCount)
-            fields = std::move(older);
-    }
+    fields = SplitQuotedLine(*line, separator, wideStands, QuoteRule::Undoubled);
     return line->isEmpty() ? 1 : 0;
 }
 

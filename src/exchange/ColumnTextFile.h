@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "exchange/report/ColumnDef.h"
-#include "platform/text/CsvQuote.h"
 
 namespace doza {
 
@@ -37,13 +36,10 @@ public:
     // Closes keeping nothing written since the open.
     void Cancel();
     bool AtEnd() const;
-    // The next line split at the separator outside quotes: 0, 1 for an empty line, -2 at the end, -1 no file,
-    // an unreadable file or a broken double-byte character. Given the count a line should have, a line that
-    // splits into another count is split again as the older files without doubled quotes were written, and
-    // that split is taken when it gives the count.
-    // With QuoteRule::Undoubled every quote stands on its own and the line is split once.
-    int ReadFields(QChar separator, QStringList &fields, bool wideStands = false, qsizetype expectedCount = 0,
-                   QuoteRule rule = QuoteRule::Doubled);
+    // The next line split at the separator outside quotes, every quote inside a text standing on its own (the
+    // files of this class double none): 0, 1 for an empty line, -2 at the end, -1 no file, an unreadable file
+    // or a broken double-byte character.
+    int ReadFields(QChar separator, QStringList &fields, bool wideStands = false);
     // Queues the text and its end: CR LF, or the separator that leaves the line open.
     void Put(const QString &text, bool end, QChar separator);
     bool Writing() const { return out_ != nullptr; }

@@ -307,7 +307,7 @@ bool ClsKyokaiFmt::FileEOFText() const {
 
 qint32 ClsKyokaiFmt::FileReadEx(bool) {
     QStringList fields;
-    const int r = d->file.ReadFields(u',', fields, false, 0, QuoteRule::Undoubled);
+    const int r = d->file.ReadFields(u',', fields, false);
     if (r < 0)
         return r;
     if (r == 1)
