@@ -577,8 +577,8 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
         const QRect cell = gridCell(grid, column, row);
         m_anchor = QRect(control->mapToGlobal(cell.topLeft()), cell.size());
     }
-    fitContents();
-    keepClearOfInputs();
+    if (!fitContents())
+        keepClearOfInputs();
 }
 
 namespace {
@@ -671,17 +671,17 @@ void frmListBox::Show() {
 
 // A filled list grows (never shrinks) to show its rows and its title whole, within the screen; an empty one
 // being shown grows for its title, so that an empty master's list still names its master.
-void frmListBox::fitContents(bool shown) {
+bool frmListBox::fitContents(bool shown) {
     constexpr int kTitleBarButtons = 96; // the icon and the buttons beside a window's title
     if (m_list->count() == 0 && !shown)
-        return;
+        return false;
     int need = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarButtons;
     if (m_list->count() > 0)
         need = std::max(need, PickListWidthForRows(m_list) + TwipsToPixels(300));
     const QRect screen = screenTwips(this);
     const int twips = std::min(PixelsToTwips(need) + 15, screen.width());
     if (twips <= Width())
-        return;
+        return false;
     setWidth(twips);
     // Its frame too stays on the screen.
     const int frameWidth = PixelsToTwips(frameExtra().width());
@@ -689,6 +689,7 @@ void frmListBox::fitContents(bool shown) {
         setLeft(std::max(screen.left(), screen.x() + screen.width() - Width() - frameWidth));
     // Wider now, it may reach inputs it cleared before.
     keepClearOfInputs();
+    return true;
 }
 
 void frmListBox::Hide() {

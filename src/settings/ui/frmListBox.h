@@ -127,7 +127,8 @@ private:
     void hideForEscape();
     void layoutControls();
     // shown: the list is being shown, so an empty one is fitted to its title too.
-    void fitContents(bool shown = false);
+    // Widens the list to its rows and title; true when it did, and placed it again.
+    bool fitContents(bool shown = false);
     void layoutPanels(int width);
     void prepareForMaster();
     void enableForLastFill();
