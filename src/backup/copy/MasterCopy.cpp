@@ -218,6 +218,30 @@ void MasterCopyRun::recordDone(int row, bool untickRow) {
     repaint();
 }
 
+bool MasterCopyRun::writeCheckedRows(const std::vector<int> &rows,
+                                     const std::function<void(int row, UncarriedTexts &)> &write,
+                                     const std::function<void()> &close, const QStringList &staged,
+                                     const QString &fileName) {
+    UncarriedTexts uncarried;
+    const int before = copiedCount;
+    for (int row : rows) {
+        ++copiedCount;
+        write(row, uncarried);
+        recordDone(row, false);
+    }
+    close();
+    if (!uncarried.isEmpty()) {
+        copiedCount = before;
+        for (const QString &name : staged)
+            QFile::remove(mainPath(name));
+        refuse(uncarried, fileName);
+        return false;
+    }
+    for (int row : rows)
+        untick(row);
+    return true;
+}
+
 QString MasterCopyRun::mainPath(const QString &name) const {
     return AddBackslash(stagingPath) + name;
 }
@@ -413,30 +437,28 @@ void MasterCopyRun::KJN_TXT(const QString &kind) {
         if (!loaded)
             throw DbError(3021, PointNumberText(card.current) + U(" のデータは存在しません！"));
     };
-    // Every point is read before a file is begun: a text the item reader would end early is named, and
-    // nothing is written.
-    UncarriedTexts uncarried;
-    for (int row : rows) {
-        load(row);
-        KJN_CheckCardText(card, uncarried);
-    }
-    if (!uncarried.isEmpty())
-        return refuse(uncarried, base + QStringLiteral(".TXT"));
+    // Each point's texts are checked as they are written: a text the item reader would end early is named and
+    // the staged files are dropped unpacked.
     meter(copiedCount, total);
     ClsTextFile main, companion;
     openOut(main, mainPath(base + QStringLiteral(".TXT")));
     openOut(companion, mainPath(base + QStringLiteral("2.TXT")));
     CardTextWriter(main).header(PointCardTextVersion(), total);
-    for (int row : rows) {
-        ++copiedCount;
-        copying(total, cell(5, row) + u' ' + cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row));
-        load(row);
-        KJN_WriteCardText(card, main, companion);
-        recordDone(row, true);
-    }
-    main.CloseText();
-    companion.CloseText();
-    pack();
+    const bool written = writeCheckedRows(
+        rows,
+        [&](int row, UncarriedTexts &uncarried) {
+            copying(total, cell(5, row) + u' ' + cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row));
+            load(row);
+            KJN_CheckCardText(card, uncarried);
+            KJN_WriteCardText(card, main, companion);
+        },
+        [&] {
+            main.CloseText();
+            companion.CloseText();
+        },
+        {base + QStringLiteral(".TXT"), base + QStringLiteral("2.TXT")}, base + QStringLiteral(".TXT"));
+    if (written)
+        pack();
 }
 
 void MasterCopyRun::refuse(const UncarriedTexts &uncarried, const QString &fileName) {
@@ -467,22 +489,20 @@ void MasterCopyRun::HJN_TXT() {
         LoadDb_HJN(table);
         return key;
     };
-    UncarriedTexts uncarried;
-    for (int row : rows)
-        CheckTxt_HJN(load(row), table, uncarried);
-    if (!uncarried.isEmpty())
-        return refuse(uncarried, TableTextFileName(0));
     ClsTextFile file;
     openTableText(file, 0, rows);
     const int total = int(rows.size());
-    for (int row : rows) {
-        ++copiedCount;
-        copying(total, cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row) + u' ' + cell(5, row));
-        WriteTxt_HJN(file, load(row), table);
-        recordDone(row, true);
-    }
-    file.CloseText();
-    pack();
+    const bool written = writeCheckedRows(
+        rows,
+        [&](int row, UncarriedTexts &uncarried) {
+            copying(total, cell(2, row) + u' ' + cell(3, row) + u' ' + cell(4, row) + u' ' + cell(5, row));
+            HijunTableKey &key = load(row);
+            CheckTxt_HJN(key, table, uncarried);
+            WriteTxt_HJN(file, key, table);
+        },
+        [&] { file.CloseText(); }, {TableTextFileName(0)}, TableTextFileName(0));
+    if (written)
+        pack();
 }
 
 void MasterCopyRun::YOU_TXT(int set) {
@@ -497,22 +517,20 @@ void MasterCopyRun::YOU_TXT(int set) {
         LoadDb_YOU(items);
         return items;
     };
-    UncarriedTexts uncarried;
-    for (int row : rows)
-        CheckTxt_YOU(load(row), uncarried);
-    if (!uncarried.isEmpty())
-        return refuse(uncarried, TableTextFileName(set));
     ClsTextFile file;
     openTableText(file, set, rows);
     const int total = int(rows.size());
-    for (int row : rows) {
-        ++copiedCount;
-        copying(total, cell(2, row) + u' ' + cell(3, row));
-        WriteTxt_YOU(file, load(row));
-        recordDone(row, true);
-    }
-    file.CloseText();
-    pack();
+    const bool written = writeCheckedRows(
+        rows,
+        [&](int row, UncarriedTexts &uncarried) {
+            copying(total, cell(2, row) + u' ' + cell(3, row));
+            YouinItemSet &loaded = load(row);
+            CheckTxt_YOU(loaded, uncarried);
+            WriteTxt_YOU(file, loaded);
+        },
+        [&] { file.CloseText(); }, {TableTextFileName(set)}, TableTextFileName(set));
+    if (written)
+        pack();
 }
 
 void MasterCopyRun::SI_OPT_008_TXT() {

@@ -99,6 +99,12 @@ private:
     // The status line of the record being copied, and the steps after it.
     void copying(int total, const QString &label);
     void recordDone(int row, bool untickRow);
+    // Runs `write` for each row into files opened by the caller, which checks each record's texts as it writes
+    // them; once every row is through, `close` closes the files. A text noted: the staged files are removed, the
+    // run counts from `before` again and the texts are named for `fileName`, the rows kept ticked; else the rows
+    // are unticked. False when refused.
+    bool writeCheckedRows(const std::vector<int> &rows, const std::function<void(int row, UncarriedTexts &)> &write,
+                          const std::function<void()> &close, const QStringList &staged, const QString &fileName);
     QString mainPath(const QString &name) const;
     void pack(); // PackCopyFolder of the run's folders; a stop marks the run stopped
     // Opens the text file of a table set (0 the tables) for the ticked rows under its header; false when no row

@@ -112,6 +112,30 @@ TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
     EXPECT_FALSE(CopySourceTicked(list, 2));
 }
 
+// A table heading the item reader would end early: the table is named, nothing is written, the rows stay ticked.
+TEST_F(MasterCopyTest, ATableTextTheReaderWouldEndEarlyIsNamedAndNothingWritten) {
+    const HijunTableKey keys[] = {{U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1},
+                                  {U("商業"), U("2027標準"), U("街路条件"), U("幅員"), 3, 1}};
+    for (const HijunTableKey &k : keys) {
+        HijunTable t;
+        t.SS1().SetText(1, 1, k.gszHjnYoutoKuiki == U("商業") ? U("広\",狭") : U("広"));
+        t.SetInputKey(k);
+        pickList().hjnKey = k;
+        SaveDb_HJN(t);
+    }
+    std::vector<QStringList> rows;
+    for (const HijunTableKey &k : keys)
+        rows.push_back({k.gszHjnYoutoKuiki, k.gszHjnHijunName, k.gszHjnJoken, k.gszHjnKomokuName,
+                        QString::number(k.gdHjnYoutoKuikiNo), QString::number(k.gdHjnYoutoNo)});
+    fill(rows, {true, true});
+    const QString box = refusedCopy(QStringLiteral("SI_HJN_0"));
+    EXPECT_TRUE(box.contains(U("SI_HJN.TXT")) && box.contains(U("商業")) && !box.contains(U("住宅")))
+        << box.toStdString();
+    EXPECT_TRUE(QDir(target()).isEmpty());
+    EXPECT_TRUE(CopySourceTicked(list, 1));
+    EXPECT_TRUE(CopySourceTicked(list, 2));
+}
+
 TEST_F(MasterCopyTest, TransactionCasesReadBackThroughTheCardTextReaderAndKeepTheirTicks) {
     const QString db = JireiDB_Path(QStringLiteral("T01.MDB"));
     {
