@@ -374,13 +374,7 @@ bool BulkFileExchange::CopyKind(int kind, const QString &stagingFolder, const QS
     if (total == 0)
         return false;
     const QString textName = TableTextFileName(kind);
-    // Every record is read before the file is begun: a text the item reader would end early is named with its
-    // table or set and item, and nothing is written.
-    UncarriedTexts uncarried;
-    if (!checkKind(kind, uncarried)) {
-        MsgBox(uncarried.message(textName), vbExclamation);
-        return false;
-    }
+    // The texts were checked before the first kind was begun (CheckTickedKinds).
     if (!PrepareWorkFolder(stagingFolder))
         return false;
     const QString textPath = AddBackslash(stagingFolder) + textName;

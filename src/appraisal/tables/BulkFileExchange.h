@@ -91,8 +91,8 @@ public:
     // Every ticked record of the ticked kinds read before the first archive: false after one message naming
     // each text (table or set, item) the files cannot carry.
     bool CheckTickedKinds();
-    // One kind (the bulk writer of the master copy dialog): false when it wrote nothing (a text the file cannot
-    // carry is named first).
+    // One kind (the bulk writer of the master copy dialog), its texts checked before by CheckTickedKinds:
+    // false when it wrote nothing.
     bool CopyKind(int kind, const QString &stagingFolder, const QString &targetFolder);
 
     // "復元開始": nothing when 場所 is not a folder; else lists every ticked kind from its archive and, when
