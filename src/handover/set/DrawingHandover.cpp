@@ -153,7 +153,8 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
                         found = !pics.NoMatch();
                     }
                     const QVariantList values = drawingLineValues(found ? &pics : nullptr, main, key);
-                    if (found) {
+                    // Once a text is named the list is not delivered: its pictures are not copied either.
+                    if (found && uncarried.isEmpty()) {
                         for (int p = 10; p <= 13; ++p) {
                             const QString name = values[p].toString();
                             // A stored name that leaves the work folder is not followed; a missing picture is
