@@ -234,14 +234,11 @@ void SI_05::TakeOverSelectedCases() {
 
 void SI_05::fetchCaseIntoSlot(int s, const QString &kanri1, double kanri2) {
     const SalesSlotControls &c = SalesSlot(s);
-    const bool wasAskOn = m_askSlotClear;
-    m_askSlotClear = false;
     bool changed = false;
     if (kanri1 != screen().text(c.kanri) || kanri2 != screen().number(c.number)) {
         ClearSlot(s, false);
         changed = true;
     }
-    m_askSlotClear = wasAskOn;
     approachContext().gszT01Kanri1 = kanri1;
     approachContext().gdT01Kanri2 = kanri2;
     ignoringErrors([&] { GetCase_SI_05(screen(), kanri1, kanri2, s); });
@@ -280,11 +277,7 @@ bool SI_05::enterTypedCase(int slot) {
         // An emptied key is the slot's clear, with its question.
         if (MsgBox(QString::fromUtf8(c.clearQuestion), vbQuestion | vbOKCancel) != vbOK)
             return putBack(QString());
-        const bool wasAskOn = m_askSlotClear;
-        m_askSlotClear = false;
         ClearSlot(slot, false);
-        m_askSlotClear = wasAskOn;
-        rememberSlotKeys();
         return true;
     }
     for (int other = 1; other <= kSalesSlots; ++other) {
