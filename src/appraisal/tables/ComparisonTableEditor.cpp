@@ -173,18 +173,17 @@ bool HjnEditor::SaveShown() {
     return true;
 }
 
-void HjnEditor::SettleBeforeClose() {
+bool HjnEditor::SettleBeforeClose() {
     // A batch run carries its tables itself and asks its own questions.
     if (workFile().gvBatchMode == 1)
-        return;
+        return false;
     const HijunTableKey in = table.InputKey();
-    if (InputKeyChanged()) {
-        SaveShown();
-        return;
-    }
+    if (InputKeyChanged())
+        return SaveShown();
     if (!HijunKeyComplete(in) && !HijunKeyComplete(pickList().hjnKey) && table.SS1().DataRowCnt() > 0)
         MsgBox(U("表示している比準表は保存していません。") + MissingKeyParts(in) + U("が入力されていません。"),
                vbExclamation);
+    return false;
 }
 
 void HjnEditor::Step(int direction) {
@@ -285,8 +284,9 @@ std::pair<int, int> HjnEditor::LocateHjnCell(const HjnCellHeadings &cell) const 
     return found;
 }
 
-void HjnEditor::Close() {
-    Save();
+void HjnEditor::Close(bool save) {
+    if (save)
+        Save();
     HijunTableKey &key = pickList().hjnKey;
     key.gszHjnYoutoKuiki.clear();
     key.gszHjnHijunName.clear();

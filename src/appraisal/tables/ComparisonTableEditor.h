@@ -41,8 +41,8 @@ public:
     // True when the table was stored.
     bool SaveShown();
     // On closing: a typed key settled and stored as by 保存, or, with an empty key part, the user told that the
-    // table shown is not stored.
-    void SettleBeforeClose();
+    // table shown is not stored. True when it stored the table.
+    bool SettleBeforeClose();
     // "前" (-1) and "次" (+1) in the order 比準表名, 用途区域番号, 条件番号, 項目名.
     void Step(int direction);
     // "画面クリア" and "表クリア" after their questions; false on No.
@@ -50,8 +50,8 @@ public:
     bool ClearTable();
     // The cell (column, row) of the two grades in the stored table; (0, 0) when there is none.
     std::pair<int, int> LocateHjnCell(const HjnCellHeadings &cell) const;
-    // Saves and empties the key texts of the current key.
-    void Close();
+    // Saves (unless the table was just stored) and empties the key texts of the current key.
+    void Close(bool save = true);
 
     // Pick lists: 項目名 (the group's built-in items, then the file's), 比準表名, 条件番号.
     QStringList KomokuList() const;

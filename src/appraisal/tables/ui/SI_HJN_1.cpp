@@ -582,8 +582,9 @@ void SI_HJN_1::finish() {
         return;
     m_closed = true;
     hideList();
-    RunGuarded([&] { m_editor.SettleBeforeClose(); });
-    RunGuarded([&] { m_editor.Close(); });
+    bool stored = false;
+    RunGuarded([&] { stored = m_editor.SettleBeforeClose(); });
+    RunGuarded([&] { m_editor.Close(!stored); });
 }
 
 void SI_HJN_1::done(int result) {
