@@ -247,8 +247,10 @@ ZipResult streamEntry(zip_t *za, zip_uint64_t index, const QString &name, const 
         if (n == 0)
             return {};
         total += n;
+        // Data decrypted with a wrong password that passed the check value may inflate past the stated size.
         if (total > info.size)
-            return failWith(ZipErrorKind::TooLarge, name);
+            return info.encrypted ? encryptedDataFailure(ZIP_ER_COMPRESSED_DATA, passwordProven, name)
+                                  : failWith(ZipErrorKind::TooLarge, name);
         if (!sink(buf.data(), qint64(n)))
             return failWith(ZipErrorKind::Io, name);
     }
@@ -463,6 +465,7 @@ ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFol
             result = failWith(ZipErrorKind::Io, file);
         if (!result.ok())
             return result;
+        // An empty entry checks out under any password that passed its check value: it proves nothing.
         proven = proven || !password.isEmpty();
         files << file;
     }

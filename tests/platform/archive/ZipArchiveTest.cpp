@@ -115,6 +115,17 @@ TEST_F(ZipArchiveTest, ReportsWrongPasswordDamageAndMissingArchives) {
             ReadZipEntry(archive(), U("SI_YOU_4.TXT"), U("wrong-") + QString::number(i), data).kind;
         ASSERT_EQ(kind, ZipErrorKind::WrongPassword) << i;
     }
+    // Unpacked whole, an entry decrypted with such a password may inflate past its stated size: still a wrong
+    // password, not an entry too large.
+    const QString withEmpty = path("out/empty-first.zip");
+    ASSERT_TRUE(
+        WriteZipArchive(withEmpty, {{U("A.TXT"), QString(), QByteArray()}, {U("B.TXT"), QString(), big}}, U("secret-1"))
+            .ok());
+    for (int i = 0; i < 1500; ++i) {
+        QDir(path("tmp")).removeRecursively();
+        const ZipErrorKind kind = ExtractZipArchive(withEmpty, path("tmp"), U("wrong-") + QString::number(i)).kind;
+        ASSERT_EQ(kind, ZipErrorKind::WrongPassword) << i;
+    }
 
     writeFile("out/notzip.zip", "this is no archive at all");
     EXPECT_EQ(ExtractZipArchive(path("out/notzip.zip"), path("tmp"), U("x")).kind, ZipErrorKind::Damaged);
