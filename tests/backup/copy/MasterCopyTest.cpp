@@ -7,6 +7,15 @@ using doza::U;
 namespace doza::test {
 namespace {
 
+// The copy list's rows of comparison tables: their key texts and numbers.
+std::vector<QStringList> tableRows(const std::vector<HijunTableKey> &keys) {
+    std::vector<QStringList> rows;
+    for (const HijunTableKey &k : keys)
+        rows.push_back({k.gszHjnYoutoKuiki, k.gszHjnHijunName, k.gszHjnJoken, k.gszHjnKomokuName,
+                        QString::number(k.gdHjnYoutoKuikiNo), QString::number(k.gdHjnYoutoNo)});
+    return rows;
+}
+
 TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
     workFile().gvBatchMode = 1;
     appContext().giMsg1Answer = 2;
@@ -82,8 +91,8 @@ TEST_F(MasterCopyTest, PointTextsReadBackOrAreNamedBeforeAnythingIsWritten) {
 }
 
 TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
-    const HijunTableKey keys[] = {{U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1},
-                                  {U("商業"), U("2027標準"), U("街路条件"), U("幅員"), 3, 1}};
+    const std::vector<HijunTableKey> keys{{U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1},
+                                          {U("商業"), U("2027標準"), U("街路条件"), U("幅員"), 3, 1}};
     for (const HijunTableKey &k : keys) {
         HijunTable t;
         t.SS1().SetText(1, 1, k.gszHjnYoutoKuiki + U("1"));
@@ -92,11 +101,7 @@ TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
         pickList().hjnKey = k;
         SaveDb_HJN(t);
     }
-    std::vector<QStringList> rows;
-    for (const HijunTableKey &k : keys)
-        rows.push_back({k.gszHjnYoutoKuiki, k.gszHjnHijunName, k.gszHjnJoken, k.gszHjnKomokuName,
-                        QString::number(k.gdHjnYoutoKuikiNo), QString::number(k.gdHjnYoutoNo)});
-    fill(rows, {false, true});
+    fill(tableRows(keys), {false, true});
     copy(QStringLiteral("SI_HJN_0"));
     EXPECT_EQ(shownArchive, QStringLiteral("SI_HJN.zip"));
 
@@ -114,8 +119,8 @@ TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
 
 // A table heading the item reader would end early: the table is named, nothing is written, the rows stay ticked.
 TEST_F(MasterCopyTest, ATableTextTheReaderWouldEndEarlyIsNamedAndNothingWritten) {
-    const HijunTableKey keys[] = {{U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1},
-                                  {U("商業"), U("2027標準"), U("街路条件"), U("幅員"), 3, 1}};
+    const std::vector<HijunTableKey> keys{{U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1},
+                                          {U("商業"), U("2027標準"), U("街路条件"), U("幅員"), 3, 1}};
     for (const HijunTableKey &k : keys) {
         HijunTable t;
         t.SS1().SetText(1, 1, k.gszHjnYoutoKuiki == U("商業") ? U("広\",狭") : U("広"));
@@ -123,11 +128,7 @@ TEST_F(MasterCopyTest, ATableTextTheReaderWouldEndEarlyIsNamedAndNothingWritten)
         pickList().hjnKey = k;
         SaveDb_HJN(t);
     }
-    std::vector<QStringList> rows;
-    for (const HijunTableKey &k : keys)
-        rows.push_back({k.gszHjnYoutoKuiki, k.gszHjnHijunName, k.gszHjnJoken, k.gszHjnKomokuName,
-                        QString::number(k.gdHjnYoutoKuikiNo), QString::number(k.gdHjnYoutoNo)});
-    fill(rows, {true, true});
+    fill(tableRows(keys), {true, true});
     const QString box = refusedCopy(QStringLiteral("SI_HJN_0"));
     EXPECT_TRUE(box.contains(U("SI_HJN.TXT")) && box.contains(U("商業")) && !box.contains(U("住宅")))
         << box.toStdString();
