@@ -1,5 +1,7 @@
 #include "controls/FocusOrder.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -10,7 +12,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QLayout>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -215,6 +219,7 @@ bool clsFocus::focusSlot(int slot) {
     if (!w)
         return false;
     w->setFocus(Qt::TabFocusReason);
+    ShowInScrollAreas(w);
     m_current = slot;
     return true;
 }
@@ -352,6 +357,27 @@ void SetFocusSafe(QWidget *control) {
     if (control->isWindow())
         control->activateWindow();
     control->setFocus(Qt::OtherFocusReason);
+    ShowInScrollAreas(control);
+}
+
+void ShowInScrollAreas(QWidget *control) {
+    if (!control)
+        return;
+    for (QWidget *p = control->parentWidget(); p; p = p->parentWidget()) {
+        auto *area = qobject_cast<QScrollArea *>(p);
+        if (!area || !area->widget())
+            continue;
+        // Rows just shown or hidden take their places first.
+        if (QLayout *layout = area->widget()->layout())
+            layout->activate();
+        // The whole control, not only its caret (a remark box's last line, its caption beside it), as far as
+        // the view holds it; a taller one from its top.
+        const QSize view = area->viewport()->size();
+        QRect r(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+        r.setWidth(std::min(r.width(), view.width() - 2));
+        r.setHeight(std::min(r.height(), view.height() - 2));
+        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+    }
 }
 
 void SetFocusPair(QWidget *first, QWidget *second) {

@@ -75,8 +75,12 @@ private:
     bool m_released = false;
 };
 
-// Gives the control the focus (a form: activates it); a hidden or disabled control is ignored.
+// Gives the control the focus (a form: activates it) and scrolls it into view; a hidden or disabled control is
+// ignored.
 void SetFocusSafe(QWidget *control);
+// Scrolls every scroll area the control lies in, the innermost first, so that the control is seen: keys typed
+// after a move of the focus never land in an input out of sight.
+void ShowInScrollAreas(QWidget *control);
 // Focus to the first, then to the second.
 void SetFocusPair(QWidget *first, QWidget *second);
 // No spin buttons on the form's number inputs.

@@ -4,6 +4,7 @@
 // keys and the sentence-picker buttons. The screen calls these on its working record.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "lots/RegisterItems.h"
 
@@ -90,6 +91,18 @@ int FrontDepthDecimals(int numberIndex, const QString &printStyle, bool targetTw
 // Where Enter (key 13) or a registration request (key 107) moves from a control; value is that of a code field.
 RegisterEnterTarget RegisterEnterNext(RegisterControl control, int index, int keyCode, double value,
                                       const RegisterEnterConditions &conditions);
+
+// A row of the register screen below the key panel, in Enter order: its code field and name field (-1 none;
+// both -1 for the farmland list Cbo(0)), its section (0 to 2) and the caption of the line it stands on. Rows
+// with the same caption in a row stand on one line.
+struct RegisterScreenRow {
+    int number = -1;
+    int text = -1;
+    bool combo = false;
+    int section = 0;
+    QString line;
+};
+const std::vector<RegisterScreenRow> &RegisterScreenRows();
 
 // The list row after Page Up (25 further on, at most the last) or Page Down (25 back, at least the first).
 int PageListRow(int current, int count, bool pageUp);

@@ -214,8 +214,10 @@ void FillInputs(RegisterEntry &entry, const std::vector<QVariant> &values) {
 void AskAboutMissingLot(RegisterEntry &entry, const LotKey &previous) {
     Beep();
     const int answer = MsgBox(MissingDataQuestion(LotKeyText(entry.registerKey)), vbYesNoCancel | vbQuestion);
-    if (answer == vbYes)
+    if (answer == vbYes) {
+        entry.keptForNewKey = true;
         return;
+    }
     if (answer == vbNo) {
         ClearLotRecordScreen(entry, 1);
         return;
@@ -237,6 +239,7 @@ void LoadLot(RegisterEntry &entry, bool autoSave) {
     if (autoSave && !batch && entry.saved == 0 && SaveLot(entry, 0) == SaveOutcome::Failed)
         return;
 
+    entry.keptForNewKey = false;
     const LotKey previous = entry.registerKey;
     const LotKey key = KeyOfInputs(entry.inputs);
     entry.registerKey = key;

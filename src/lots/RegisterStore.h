@@ -14,6 +14,7 @@ struct RegisterEntry {
     RegisterRecord inputs; // ImNumber1, ImText1, Chk, Cbo(0), SSCheck_T01_3
     LotKey registerKey;    // gdSI02LoadName1 to gdSI02LoadName5: the key a save writes under
     int saved = 0;         // giSi02Saved: 1 when the next load skips its automatic save
+    bool keptForNewKey = false; // the last load found no lot and the user kept the inputs for the new key
     QString tokyoCaption;  // lbl_Tokyo ("外3筆")
     // The farmland list's entries (Cbo(0)): a loaded 農地区分 not among them selects nothing. The screen's style
     // arrangement fills the same three, so a load and save without the screen keeps the stored value.

@@ -144,6 +144,20 @@ QString unsavedEntryMessage(bool keyTyped) {
                                      "標準宅地番号を入力し、「－」の後の欄でEnterキーを押して下さい。");
 }
 
+// Asked when data was typed while the key inputs name another lot than the one shown, in the words of the case
+// cards' same question.
+QString typedLotQuestion(const LotKey &shown, const LotKey &typed, bool closing) {
+    const QString crlf = QStringLiteral("\r\n");
+    const QString s = LotKeyText(shown);
+    const QString act = closing ? QStringLiteral("閉じます。") : QStringLiteral("移動します。");
+    return s + QStringLiteral("の内容は保存されていません。") + crlf + QStringLiteral("標準宅地番号には") +
+           LotKeyText(typed) + QStringLiteral("が入力されています。") + crlf + QStringLiteral("変更を") + s +
+           QStringLiteral("に保存しますか？") + crlf + crlf + QStringLiteral("［はい］") + s +
+           QStringLiteral("に保存してから") + act + crlf + QStringLiteral("［いいえ］") + s +
+           QStringLiteral("には保存せずに") + act + crlf + QStringLiteral("［キャンセル］") +
+           (closing ? QStringLiteral("閉じずに") : QStringLiteral("移動せずに")) + s + QStringLiteral("の表示に戻ります。");
+}
+
 } // namespace
 
 SI_02::SI_02(QWidget *parent) : QWidget(parent) {
@@ -525,7 +539,11 @@ void SI_02::ShowListRow(int row) {
     // A row the list does not have: the active cell stays where it is and nothing is loaded.
     if (row < 1 || row > m_listGrid->MaxRows())
         return;
-    saveLot();
+    const TypedLot step = leaveTypedLot(false);
+    if (step == TypedLot::Stay)
+        return;
+    if (step == TypedLot::Save)
+        saveLot();
     RegisterEntry &e = entry();
     const LotKey key = RegisterListRowKey(*m_listGrid, row);
     e.inputs.SetNumber(0, key.shikuNo);
@@ -590,6 +608,37 @@ bool SI_02::warnUnsavedEntry(bool asked) {
     return true;
 }
 
+SI_02::TypedLot SI_02::leaveTypedLot(bool closing) {
+    RegisterEntry &e = entry();
+    const LotKey typed = keyOfInputs();
+    if (!m_typed || e.registerKey.IsEmpty() || typed == e.registerKey)
+        return TypedLot::Save;
+    const int answer =
+        MsgBox(typedLotQuestion(e.registerKey, typed, closing), vbYesNoCancel | vbQuestion | vbDefaultButton3);
+    if (answer == vbYes)
+        return TypedLot::Save;
+    if (answer == vbNo)
+        return TypedLot::Drop;
+    RegisterRecord &r = e.inputs;
+    r.SetNumber(0, e.registerKey.shikuNo);
+    r.SetText(0, e.registerKey.shiku);
+    r.SetText(1, e.registerKey.lotNo);
+    r.SetNumber(2, e.registerKey.lotNo1);
+    r.SetNumber(3, e.registerKey.lotNo2);
+    return TypedLot::Stay;
+}
+
+bool SI_02::takeUpTypedLot() {
+    RegisterEntry &e = entry();
+    e.saved = 1;
+    ignoringErrors([&] { LoadLotRecord(e); });
+    e.saved = 0;
+    const bool kept = e.keptForNewKey;
+    lotShown();
+    refreshMapWindow();
+    return kept;
+}
+
 void SI_02::reloadLot() {
     ignoringErrors([&] { LoadLotRecord(entry()); });
 }
@@ -604,7 +653,9 @@ void SI_02::reloadAfterModal() {
 }
 
 void SI_02::lotShown() {
-    m_typed = false;
+    // Data typed before any lot key stays typed: no save can write it, and leaving says so.
+    if (!entry().registerKey.IsEmpty())
+        m_typed = false;
     lbl_Tokyo->setText(entry().tokyoCaption);
     LoadGenkyoData();
 }
@@ -652,13 +703,24 @@ void SI_02::KeyButton(int index) {
     case 2:
         stepLot(index == 1 ? -1 : 1);
         return;
-    case 3:
+    case 3: {
         if (warnUnsavedEntry(true)) {
             focusInput(0, 3);
             return;
         }
-        saveLot();
+        const TypedLot step = leaveTypedLot(false);
+        if (step == TypedLot::Stay)
+            return;
+        if (step == TypedLot::Save) {
+            if (saveLot())
+                takeUpTypedLot();
+            return;
+        }
+        // Not into the lot shown: into the lot the key names, once the user keeps the inputs for it.
+        if (takeUpTypedLot())
+            saveLot();
         return;
+    }
     case 4:
         if (r.Number(87) != 0 || r.Number(88) != 0) {
             if (MsgBox(QStringLiteral("位置情報をクリアします。\r\nよろしいですか？"), vbOKCancel | vbQuestion) !=
@@ -827,6 +889,14 @@ void SI_02::closeEvent(QCloseEvent *event) {
         MsgBox(unsavedEntryMessage(!keyOfInputs().IsEmpty()), vbExclamation);
         m_typed = false;
     }
+    const TypedLot step = leaveTypedLot(true);
+    if (step == TypedLot::Stay) {
+        event->ignore();
+        RegisterLoadedForm(this, kFormName);
+        return;
+    }
+    if (step == TypedLot::Drop)
+        m_typed = false;
     m_closing = true;
     if (QWidget *map = FindLoadedForm(QStringLiteral("FrmMapDisp")))
         UnloadFormSafe(map);
@@ -836,7 +906,8 @@ void SI_02::closeEvent(QCloseEvent *event) {
     }
     WriteIni(QStringLiteral("DATA"), QStringLiteral("HYOTAKUDISP"), m_picIni,
              m_drawingsShown ? QStringLiteral("1") : QStringLiteral("0"));
-    saveLot();
+    if (step == TypedLot::Save)
+        saveLot();
     if (PanLeft->isVisible())
         ignoringErrors([&] { SaveSplitterWidth(this, Spt, 2, 0, kLayoutName); });
     ignoringErrors([&] { Grid_SaveColumns(*m_listGrid, kLayoutName, QStringLiteral("Spd")); });

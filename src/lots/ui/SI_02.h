@@ -165,6 +165,12 @@ private:
     // With no register key the lot shown is not saved: says what is missing when the user asked for the save
     // (`asked`) or typed data since the last load. True when it told the user.
     bool warnUnsavedEntry(bool asked);
+    // Data typed while the key inputs name another lot than the one shown: whether it goes into the lot shown.
+    enum class TypedLot { Save, Drop, Stay };
+    TypedLot leaveTypedLot(bool closing);
+    // Shows the lot the key inputs name once the lot shown was saved or left unsaved; true when the inputs
+    // were kept for a new lot.
+    bool takeUpTypedLot();
     int indexOf(const std::vector<QLineEdit *> &v, const QObject *o) const;
     int textIndexOf(const QObject *o) const;
 

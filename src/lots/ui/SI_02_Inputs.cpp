@@ -29,6 +29,7 @@
 #include "common/ShellOps.h"
 #include "common/TextLimit.h"
 #include "common/TitleInfo.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -64,46 +65,19 @@ constexpr int kRemarkTexts[] = {9, 17, 24, 34, 39, 45, 52, 54};
 constexpr int kRequiredCodes[] = {0, 5, 6, 7};
 constexpr QRgb kRequiredBack = qRgb(0, 0, 255);
 
-// The caption labels that the district captions of H21宮崎県様式 address, by their designed number.
-constexpr std::pair<int, const char16_t *> kCaptionLabels[] = {
-    {24, u"(11)最寄バス停への距離"},
-    {25, u"(12)圏域の中心 (住宅)"},
-    {26, u"(13)商業中心接近性(商業)"},
-    {27, u"(14)幹線道路距離 (工業)"},
-    {38, u"(17)公害・嫌悪施設の影響(住宅地域)"},
-    {43, u"施設名"},
-    {44, u"(18)自然的状態(住宅地域)"},
-    {45, u"(19)地域の種別(商業地域)"},
-    {46, u"(20)土地区画整理事業"},
-    {9, u"(3)所有者名"},
-    {132, u"交通その他"},
+// The caption labels that the district captions of H21宮崎県様式 address, by their designed number, and the
+// input whose line each heads.
+constexpr struct {
+    int label;
+    int kind; // 0 ImNumber1, 1 ImText1
+    int index;
+} kCaptionLabels[] = {
+    {24, 0, 21}, {25, 0, 23}, {26, 0, 25}, {27, 0, 27}, {38, 0, 34}, {43, 0, 35},
+    {44, 0, 36}, {45, 0, 86}, {46, 0, 38}, {9, 1, 8},   {132, 0, 29},
 };
 
 bool contains(std::initializer_list<int> set, int i) {
     return std::find(set.begin(), set.end(), i) != set.end();
-}
-
-// The section of an input (-1: the key panel).
-int sectionOf(int kind, int i) {
-    if (kind == kNumber) {
-        if (i <= 3)
-            return -1;
-        if ((i >= 31 && i <= 46) || i == 82 || i == 86 || (i >= 99 && i <= 109))
-            return 1;
-        if ((i >= 47 && i <= 76) || i == 83)
-            return 2;
-        return 0;
-    }
-    if (kind == kText) {
-        if (i <= 2)
-            return -1;
-        if ((i >= 26 && i <= 40) || i == 62 || (i >= 69 && i <= 79))
-            return 1;
-        if (i >= 41 && i <= 59)
-            return 2;
-        return 0;
-    }
-    return 0;
 }
 
 QString numberText(double v) {
@@ -279,67 +253,78 @@ void SI_02::createInputs() {
     keyGrid->addWidget(lbl_Tokyo, 2, 0, 1, 2);
     keyGrid->addWidget(Label_SONOTA_OPT_0, 2, 2, 1, 4);
 
-    // The sections, one row per caption in the item table's order.
-    QString lastCaption;
-    int lastSection = -2;
-    QHBoxLayout *row = nullptr;
-    for (const RegisterItem &item : RegisterItems()) {
-        const int kind = kindOf(item.input);
-        const int section = sectionOf(kind, item.index);
-        if (section < 0)
-            continue;
+    // The sections: the rows in Enter order, so that Enter goes to the next input down the page, each line headed
+    // by its caption; an item's own caption that differs from its line's (道路距離, 直線距離) stands before it.
+    QHBoxLayout *line = nullptr;
+    QLabel *lineLabel = nullptr;
+    QString lineCaption;
+    auto newLine = [&](int section, const QString &caption) {
         QWidget *panel = SSPanelTab[section];
         auto *grid = static_cast<QGridLayout *>(static_cast<QVBoxLayout *>(panel->layout())->itemAt(1)->layout());
-        const QString caption = QString::fromUtf8(item.caption);
-        if (!row || section != lastSection || caption != lastCaption || caption.isEmpty()) {
-            const int r = grid->rowCount();
-            auto *label = new QLabel(caption, panel);
-            grid->addWidget(label, r, 0);
-            for (const auto &[number, designed] : kCaptionLabels)
-                if (caption == QString::fromUtf16(designed)) {
-                    label->setObjectName(QStringLiteral("Label1_%1").arg(number));
-                    Label1[number] = label;
-                }
-            row = new QHBoxLayout;
-            grid->addLayout(row, r, 1);
-            lastCaption = caption;
-            lastSection = section;
+        const int r = grid->rowCount();
+        lineLabel = new QLabel(caption, panel);
+        grid->addWidget(lineLabel, r, 0, Qt::AlignTop);
+        line = new QHBoxLayout;
+        grid->addLayout(line, r, 1);
+        lineCaption = caption;
+    };
+    auto place = [&](int kind, int index, QWidget *w) {
+        QLabel *caption = lineLabel;
+        const RegisterItem *item = FindRegisterItem(kind == kNumber ? RegInput::Number : RegInput::Text, index);
+        const QString own = item ? QString::fromUtf8(item->caption).trimmed() : QString();
+        if (line->count() > 0 && !own.isEmpty() && own != lineCaption.trimmed()) {
+            caption = new QLabel(own, w->parentWidget());
+            line->addWidget(caption);
         }
-        QWidget *w = nullptr;
-        switch (kind) {
-        case kNumber:
-            w = makeNumber(item.index, panel);
-            break;
-        case kText:
-            w = makeText(item.index, panel);
-            break;
-        case kCheck: {
-            auto *c = new QCheckBox(QStringLiteral("直線距離で計算"), panel);
-            c->setObjectName(QStringLiteral("Chk_%1").arg(item.index));
-            const int i = item.index;
-            connect(c, &QCheckBox::toggled, this, [this, i] { inputEdited(kCheck, i); });
-            Chk[item.index] = c;
-            w = c;
-            break;
-        }
-        case kCombo:
+        line->addWidget(w);
+        rowOf[{kind, index}] = line;
+        m_captionOf[{kind, index}] = caption;
+    };
+    auto checkBox = [&](const QString &text, const QString &name, int kind, int index) {
+        auto *c = new QCheckBox(text, lineLabel->parentWidget());
+        c->setObjectName(name);
+        connect(c, &QCheckBox::toggled, this, [this, kind, index] { inputEdited(kind, index); });
+        line->addWidget(c);
+        m_captionOf[{kind, index}] = lineLabel;
+        return c;
+    };
+    int lastSection = -1;
+    for (const RegisterScreenRow &row : RegisterScreenRows()) {
+        if (row.section != lastSection || row.line != lineCaption)
+            newLine(row.section, row.line);
+        lastSection = row.section;
+        QWidget *panel = SSPanelTab[row.section];
+        if (row.combo) {
             Cbo0 = new QComboBox(panel);
             Cbo0->setObjectName(QStringLiteral("Cbo_0"));
             Cbo0->installEventFilter(this);
             connect(Cbo0, &QComboBox::currentIndexChanged, this, [this] { inputEdited(kCombo, 0); });
-            w = Cbo0;
-            break;
-        case kFinal:
-            SSCheck_T01_3 = new QCheckBox(QStringLiteral("確定フラグ"), panel);
-            SSCheck_T01_3->setObjectName(QStringLiteral("SSCheck_T01_3"));
-            connect(SSCheck_T01_3, &QCheckBox::toggled, this, [this] { inputEdited(kFinal, 0); });
-            w = SSCheck_T01_3;
-            break;
+            line->addWidget(Cbo0);
+            rowOf[{kCombo, 0}] = line;
+            m_captionOf[{kCombo, 0}] = lineLabel;
         }
-        row->addWidget(w);
-        rowOf[{kind, item.index}] = row;
-        m_captionOf[{kind, item.index}] =
-            static_cast<QLabel *>(grid->itemAtPosition(grid->rowCount() - 1, 0)->widget());
+        if (row.number >= 0)
+            place(kNumber, row.number, makeNumber(row.number, panel));
+        if (row.text >= 0)
+            place(kText, row.text, makeText(row.text, panel));
+        // The items outside the Enter order stand where they belong.
+        if (row.number >= 77 && row.number <= 81) {
+            const int i = row.number - 77;
+            if (Chk.size() <= size_t(i))
+                continue;
+            Chk[i] = checkBox(QStringLiteral("直線距離で計算"), QStringLiteral("Chk_%1").arg(i), kCheck, i);
+        } else if (row.number == 86) {
+            newLine(row.section, QStringLiteral("旧H21営業の種別"));
+            place(kNumber, 37, makeNumber(37, panel));
+            place(kText, 32, makeText(32, panel));
+        } else if (row.number == 88) {
+            SSCheck_T01_3 = checkBox(QStringLiteral("確定フラグ"), QStringLiteral("SSCheck_T01_3"), kFinal, 0);
+        }
+    }
+    for (const auto &c : kCaptionLabels) {
+        QLabel *label = m_captionOf[{c.kind, c.index}];
+        label->setObjectName(QStringLiteral("Label1_%1").arg(c.label));
+        Label1[c.label] = label;
     }
     for (auto &[key, layout] : rowOf)
         layout->addStretch();
@@ -669,7 +654,7 @@ void SI_02::focusInput(int kind, int index) {
     QWidget *w = inputWidget(kind, index);
     if (!w)
         return;
-    w->setFocus(Qt::OtherFocusReason);
+    SetFocusSafe(w);
     if (kind == kNumber)
         NumberFocused(index);
     else if (kind == kText)
@@ -789,7 +774,7 @@ void SI_02::NumberEnter(int i) {
     if (contains({0, 5, 6, 7}, i) && r.Number(i) == 0) {
         MsgBox(RequiredCodeMessage(i), vbExclamation);
         r.SetNumber(i, m_focusValue[i]);
-        ImNumber1[i]->setFocus();
+        SetFocusSafe(ImNumber1[i]);
         return;
     }
     const QString path = mst_name(i);
@@ -893,6 +878,12 @@ bool SI_02::eventFilter(QObject *watched, QEvent *event) {
                 return true;
             }
         } else if (enter && text >= 0) {
+            // Shift or Ctrl+Enter in a remark breaks its line; what is typed next stays in the remark.
+            auto *remark = qobject_cast<QPlainTextEdit *>(watched);
+            if (remark && (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+                remark->insertPlainText(QStringLiteral("\n"));
+                return true;
+            }
             SI_SetFocus(QStringLiteral("ImText1"), text, kEnterKey);
             return true;
         } else if (enter && watched == Cbo0) {

@@ -1,0 +1,271 @@
+// Typing into the register screen as the user does: where Enter goes and whether the user sees it, what a key
+// typed over the lot shown does to the save, and keys that must not drop what was typed.
+#include <QScrollArea>
+#include <QScrollBar>
+#include <set>
+
+#include "lots/RegisterEntryRules.h"
+#include "lots/ui/SI_02Fixture.h"
+
+namespace doza {
+namespace si_02_test {
+
+namespace {
+
+// The input's place in the page of the sections.
+QRect placeInPage(const SI_02 *f, const QWidget *w) {
+    return QRect(w->mapTo(f->SSScroll1->widget(), QPoint(0, 0)), w->size());
+}
+
+bool seen(const SI_02 *f, const QWidget *w) {
+    const QRect r(w->mapTo(f->SSScroll1->viewport(), QPoint(0, 0)), w->size());
+    const QRect view = f->SSScroll1->viewport()->rect();
+    return r.height() <= view.height() ? view.contains(r) : view.contains(r.topLeft());
+}
+
+// Answers the boxes of the masters this work file lacks; any other box fails the test.
+class MissingMasters {
+public:
+    MissingMasters() {
+        m_previous = SetMsgBoxHandler([](const MsgBoxCall &call) {
+            EXPECT_TRUE(call.prompt.contains(QStringLiteral("対象のファイルが存在しません！"))) << call.prompt.toStdString();
+            return vbOK;
+        });
+    }
+    ~MissingMasters() { SetMsgBoxHandler(std::move(m_previous)); }
+
+private:
+    MsgBoxHandler m_previous;
+};
+
+const LotKey kLotA4{7, "東町", "A", 4, 0};
+const LotKey kLotA5{7, "東町", "A", 5, 0};
+
+} // namespace
+
+// Every row the Enter order visits stands on the page below the one before, and each Enter step scrolls the
+// input it moves to into view: nothing typed next lands out of sight. Under the farmland style with the
+// straight-line distances every conditional row is visited.
+TEST_F(SI_02Test, EveryEnterStepShowsTheInputItMovesToBelowTheLastOne) {
+    SI_02 *f = open();
+    gtSettings().PrintStyleNo = 3; // 2027rivuvi様式: straight-line distances and 特例的容積率
+    gtSettings().SummaryStyleNo = 7;
+    f->ApplyStyleLayout();
+    f->resize(1000, 600);
+    f->show();
+    QCoreApplication::processEvents();
+    RegisterRecord &r = registerEntry().inputs;
+    for (int required : {5, 6, 7})
+        r.SetNumber(required, 1); // a required code left at 0 keeps the focus
+    ASSERT_GT(f->SSScroll1->widget()->height(), 3 * f->SSScroll1->viewport()->height());
+
+    MissingMasters masters;
+    f->SI_SetFocus(QStringLiteral("ImText1"), 2, 13); // from 略称
+    QWidget *previous = nullptr;
+    int steps = 0;
+    std::set<QWidget *> visited;
+    for (QWidget *w = f->focusWidget(); w && w != previous && steps < 250; ++steps) {
+        EXPECT_TRUE(seen(f, w)) << w->objectName().toStdString();
+        if (previous)
+            EXPECT_GT(placeInPage(f, w).bottom(), placeInPage(f, previous).top())
+                << previous->objectName().toStdString() << " -> " << w->objectName().toStdString();
+        visited.insert(w);
+        previous = w;
+        enter(w);
+        w = f->focusWidget();
+    }
+    EXPECT_EQ(previous, f->ImNumber1[88]); // 経度 ends the order
+    for (int i : {84, 60, 18, 85, 77, 82, 108, 107, 47, 87})
+        EXPECT_TRUE(visited.count(i == 60 ? f->ImText1[60] : f->ImNumber1[i])) << i;
+    EXPECT_EQ(visited.count(f->Cbo0), 1u);
+}
+
+// The screen's lines follow the Enter order and each input that heads its line stands beside its caption;
+// the items outside the order and the remarks are on the lines they belong to.
+TEST_F(SI_02Test, EachLineOfTheRegisterStandsInItsOrderWithItsCaption) {
+    SI_02 *f = open();
+    f->resize(1000, 600);
+    f->show();
+    QCoreApplication::processEvents();
+    auto captionBeside = [&](QWidget *w) -> QString {
+        QString best;
+        int bestX = -1;
+        const QRect at = placeInPage(f, w);
+        for (QLabel *l : f->SSScroll1->widget()->findChildren<QLabel *>()) {
+            const QRect c = placeInPage(f, l);
+            if (l->isVisibleTo(f) && c.right() < at.left() && c.top() <= at.bottom() && c.bottom() >= at.top() &&
+                c.left() > bestX && l->text().size() > 0) {
+                bestX = c.left();
+                best = l->text();
+            }
+        }
+        return best;
+    };
+    const struct {
+        QWidget *input;
+        const char *caption;
+    } lines[] = {
+        {f->ImNumber1[84], "課税用途区分"},   {f->ImText1[60], "課税用途区分"},
+        {f->ImNumber1[16], "側道状況"},      {f->ImText1[17], "(9)その他"},
+        {f->ImNumber1[18], "(9)その他"},     {f->ImText1[24], "(15)その他"},
+        {f->ImNumber1[39], "(21)そ　　の　　他"}, {f->ImText1[34], "(21)そ　　の　　他"},
+        {f->ImText1[45], "(33)その他"},      {f->ImText1[52], "その他※"},
+        {f->ImText1[54], "その他特記事項"},  {f->ImNumber1[20], "道路距離"},
+        {f->ImNumber1[61], "(40)高低差※"},  {f->ImNumber1[37], "旧H21営業の種別"},
+    };
+    for (const auto &l : lines)
+        EXPECT_EQ(captionBeside(l.input), QString::fromUtf8(l.caption)) << l.input->objectName().toStdString();
+    EXPECT_LT(placeInPage(f, f->ImNumber1[84]).left(), placeInPage(f, f->ImText1[60]).left()); // code, then name
+
+    // The rows one below the other in the Enter order, section by section.
+    int lastTop = -1;
+    int lastSection = 0;
+    for (const RegisterScreenRow &row : RegisterScreenRows()) {
+        QWidget *w = row.combo ? static_cast<QWidget *>(f->Cbo0)
+                               : row.number >= 0 ? static_cast<QWidget *>(f->ImNumber1[row.number]) : f->ImText1[row.text];
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(f->SSPanelTab[row.section]->isAncestorOf(w)) << w->objectName().toStdString();
+        const int top = placeInPage(f, w).top();
+        if (row.section == lastSection && !w->isHidden())
+            EXPECT_GE(top + w->height(), lastTop) << w->objectName().toStdString();
+        if (!w->isHidden())
+            lastTop = top;
+        lastSection = row.section;
+    }
+    // Every field of the record has its input on the screen.
+    for (const RegisterItem &item : RegisterItems()) {
+        const bool made = item.input == RegInput::Number  ? f->ImNumber1[item.index] != nullptr
+                          : item.input == RegInput::Text  ? f->ImText1[item.index] != nullptr
+                          : item.input == RegInput::Check ? f->Chk[item.index] != nullptr
+                          : item.input == RegInput::Combo ? f->Cbo0 != nullptr
+                                                          : f->SSCheck_T01_3 != nullptr;
+        EXPECT_TRUE(made) << item.field;
+    }
+    f->close();
+}
+
+// A lot shown, another key typed without Enter and data typed: 保存 asks whose lot the data is. Cancel keeps the
+// lot shown and puts its key back; No writes nothing into it and takes the typed key up; Yes saves the lot
+// shown first. Closing asks the same.
+TEST_F(SI_02Test, AKeyTypedOverTheLotShownIsAskedBeforeTheSaveWritesIntoIt) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    const QString question = QStringLiteral("の内容は保存されていません。\r\n標準宅地番号には");
+
+    type(f->ImNumber1[2], QStringLiteral("4"));
+    type(f->ImText1[8], QStringLiteral("乙野"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, question);
+        f->tool(QStringLiteral("ID_保存"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("1"));
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+
+    type(f->ImNumber1[2], QStringLiteral("4"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, question).answer(vbYes, QStringLiteral("のデータは存在しません"));
+        f->tool(QStringLiteral("ID_保存"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野"));
+    EXPECT_EQ(registerEntry().registerKey, kLotA4);
+
+    type(f->ImNumber1[2], QStringLiteral("5"));
+    type(f->ImText1[8], QStringLiteral("丙野"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, question).answer(vbCancel, QStringLiteral("のデータは存在しません"));
+        f->KeyButton(3);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("丙野"));
+    EXPECT_FALSE(reg(kLotA5, QStringLiteral("所有者名")).isValid());
+
+    type(f->ImNumber1[2], QStringLiteral("5"));
+    type(f->ImText1[8], QStringLiteral("丁野"));
+    QPointer<SI_02> guard(f);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, QStringLiteral("閉じずに"));
+        f->close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    ASSERT_TRUE(guard);
+    EXPECT_TRUE(f->isVisible());
+    type(f->ImNumber1[2], QStringLiteral("5"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("には保存せずに閉じます。"));
+        f->close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("丙野"));
+    EXPECT_FALSE(reg(kLotA5, QStringLiteral("所有者名")).isValid());
+}
+
+// Data typed before any lot key stays typed through Enter in an empty 標準宅地番号２: 保存 and 戻る say that it
+// is not saved.
+TEST_F(SI_02Test, DataTypedBeforeAnyKeyIsNotForgottenByEnterInAnEmptyKey) {
+    SI_02 *f = open();
+    type(f->ImNumber1[9], QStringLiteral("200"));
+    {
+        MsgBoxResponder boxes;
+        enter(f->ImNumber1[3]);
+        EXPECT_TRUE(boxes.calls().empty());
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("標準宅地番号が入力されていないため、保存されていません。"));
+        f->tool(QStringLiteral("ID_保存"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    QPointer<SI_02> guard(f);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("保存せずに閉じますか？"));
+        f->tool(QStringLiteral("ID_戻る"))->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(registerEntry().inputs.Number(9), 200);
+    closeTellingUnsaved(f);
+}
+
+// Shift+Enter and Ctrl+Enter in a remark break its line; what is typed after stays in the remark and is stored.
+TEST_F(SI_02Test, ALineBreakInARemarkKeepsWhatIsTypedAfterIt) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    auto *p = qobject_cast<QPlainTextEdit *>(f->ImText1[17]);
+    ASSERT_NE(p, nullptr);
+    p->setFocus();
+    auto typeKeys = [p](const QString &text) {
+        for (QChar c : text) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(p, &key);
+        }
+    };
+    typeKeys(QStringLiteral("一行目"));
+    for (Qt::KeyboardModifier m : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        QKeyEvent enterKey(QEvent::KeyPress, Qt::Key_Return, m, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(p, &enterKey);
+        EXPECT_EQ(f->focusWidget(), p);
+    }
+    typeKeys(QStringLiteral("三行目"));
+    EXPECT_EQ(registerEntry().inputs.Text(17), QStringLiteral("一行目\n\n三行目"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    f->close();
+    QCoreApplication::processEvents();
+    SI_02 *again = open();
+    goTo(again, kLotA);
+    EXPECT_EQ(qobject_cast<QPlainTextEdit *>(again->ImText1[17])->toPlainText(), QStringLiteral("一行目\n\n三行目"));
+    again->close();
+}
+
+} // namespace si_02_test
+} // namespace doza
