@@ -7,6 +7,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "common/UncarriedTexts.h"
 #include "grid/GridModel.h"
 #include "lots/TimeRateList.h"
 #include "platform/msgbox/MsgBox.h"
@@ -68,6 +69,18 @@ bool WriteTimeListCsv(QObject *owner, const QString &folder, const GridModel &gr
                                      vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK)
         return false;
 
+    // A text CP932 cannot hold is named with its lot and column before anything is written.
+    UncarriedTexts uncarried;
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        for (int col = Kubun; col <= Note; ++col)
+            if (IsTextColumn(col))
+                uncarried.checkCharacters(grid.GetText(LotNo, row) + QStringLiteral("（") + QString::number(row) +
+                                              QStringLiteral("行目）"),
+                                          grid.GetText(col, 0).trimmed(), grid.GetText(col, row));
+    if (!uncarried.isEmpty()) {
+        MsgBox(uncarried.message(kCsvFileName), vbOKOnly | vbExclamation);
+        return false;
+    }
     // The work copy is written whole before it replaces an older one, then copied over in one step.
     const QString work = QDir(WorkFolderPath()).filePath(kCsvFileName);
     QSaveFile file(work);
