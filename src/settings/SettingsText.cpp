@@ -167,23 +167,6 @@ void ImportSettingsText(SettingsForm &form, const QString &folder) {
     const QString source = ResolvePath(AddBackslash(folder) + kSettingsTextFileName);
     if (folder.isEmpty() || !FileExists(source))
         return;
-    // A text CP932 cannot hold would go in as "?": it is named and nothing is written.
-    UncarriedTexts uncarried;
-    const QString settings = QStringLiteral("設定");
-    uncarried.checkCharacters(settings, QStringLiteral("Text1(0)"), form.Text(0));
-    uncarried.checkCharacters(settings, QStringLiteral("Text1(1)"), form.Text(1));
-    uncarried.checkCharacters(settings, QStringLiteral("Combo1"), form.ComboText());
-    ForEachStoredCell([&](int g, int r, int c, GridCellKind kind) {
-        if (kind == GridCellKind::Text)
-            uncarried.checkCharacters(settings + QStringLiteral("・表") + QString::number(g),
-                                      QString::number(r) + QStringLiteral("行") + QString::number(c) +
-                                          QStringLiteral("列"),
-                                      form.GridText(g, r, c));
-    });
-    if (!uncarried.isEmpty()) {
-        MsgBox(uncarried.message(kSettingsTextFileName), vbExclamation);
-        return;
-    }
     const QString existing = ResolvePath(WorkCopyPath());
     const QString local = FileExists(existing) ? existing : WorkCopyPath();
     CopyFileAsk(source, local, false);
