@@ -27,8 +27,7 @@ bool UncarriedTexts::check(const QString &where, const QString &item, QStringVie
                            const QuotedTextReader &reader) {
     const UncarriedText why = UncarriedQuotedText(text, breaks, reader);
     if (why == UncarriedText::None) {
-        if (breaks == CsvLineBreaks::Remove &&
-            (text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\t')))
+        if (breaks == CsvLineBreaks::Remove && (text.contains(u'\r') || text.contains(u'\n') || text.contains(u'\t')))
             noteRemoved(where, item);
         return true;
     }
@@ -70,7 +69,8 @@ void appendListed(QString &text, const std::vector<UncarriedTexts::Entry> &entri
             text += QStringLiteral("：") + e.reason;
     }
     if (qsizetype(entries.size()) > kListed)
-        text += QStringLiteral("\n・ほか") + QString::number(qsizetype(entries.size()) - kListed) + QStringLiteral("件");
+        text +=
+            QStringLiteral("\n・ほか") + QString::number(qsizetype(entries.size()) - kListed) + QStringLiteral("件");
 }
 
 } // namespace
@@ -86,8 +86,9 @@ QString UncarriedTexts::message(const QString &fileName) const {
 QString UncarriedTexts::removedNotice(const QString &fileName) const {
     if (m_removed.empty())
         return QString();
-    QString text = QStringLiteral("「") + fileName +
-                   QStringLiteral("」の書式では改行・タブを書けないため、次の文字列は改行・タブを除いて書き出しました。");
+    QString text =
+        QStringLiteral("「") + fileName +
+        QStringLiteral("」の書式では改行・タブを書けないため、次の文字列は改行・タブを除いて書き出しました。");
     appendListed(text, m_removed);
     return text;
 }

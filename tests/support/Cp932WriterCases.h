@@ -7,9 +7,9 @@
 namespace doza::test {
 
 enum class Cp932Outcome {
-    ReadsBack,       // written and read back exactly
-    Named,           // named before anything is written; nothing written
-    WithoutBreaks,   // written without its CR, LF and TAB, as the file's rule says, and named in the completion
+    ReadsBack,     // written and read back exactly
+    Named,         // named before anything is written; nothing written
+    WithoutBreaks, // written without its CR, LF and TAB, as the file's rule says, and named in the completion
 };
 
 struct Cp932WriterCase {

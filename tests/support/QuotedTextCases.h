@@ -45,9 +45,8 @@ struct ItemReaderTextCase {
 };
 
 inline constexpr ItemReaderTextCase kItemReaderTextCases[] = {
-    {"\"先頭", false}, {"中\"間", false}, {"区切\",前", true}, {"末尾\"", false},   {"a,b", false},
-    {"a\rb", false},   {"a\nb", false},   {"a\r\nb", false},   {"改\"\n行", false}, {"改\"\r\n行", true}, {"\"\"", false},
-    {"a\"\"b", false},
+    {"\"先頭", false}, {"中\"間", false}, {"区切\",前", true}, {"末尾\"", false},    {"a,b", false},  {"a\rb", false},
+    {"a\nb", false},   {"a\r\nb", false}, {"改\"\n行", false}, {"改\"\r\n行", true}, {"\"\"", false}, {"a\"\"b", false},
 };
 
 } // namespace doza::test

@@ -11,8 +11,6 @@
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "common/ShellOps.h"
-#include "platform/text/CsvQuote.h"
-#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
 #include "common/UncarriedTexts.h"
 #include "grid/SortKeys.h"
@@ -21,6 +19,8 @@
 #include "lots/PriceSummary.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "storage/DeterminationDbs.h"
 
@@ -699,9 +699,11 @@ QString MemoPriceEditor::CsvText() const {
 QString MemoPriceEditor::CsvUncarried() const {
     UncarriedTexts uncarried;
     for (int r = 1; r <= m_list.MaxRows(); ++r) {
-        const QString where = LotNumberDisplay(m_list.GetText(LotNo, r), Num(m_list, LotNo1, r), Num(m_list, LotNo2, r));
+        const QString where =
+            LotNumberDisplay(m_list.GetText(LotNo, r), Num(m_list, LotNo1, r), Num(m_list, LotNo2, r));
         for (int c : {int(LotNo), int(Opinion)})
-            uncarried.check(where, m_list.GetText(c, 0).trimmed(), m_list.GetText(c, r), CsvLineBreaks::Keep, kCsvReader);
+            uncarried.check(where, m_list.GetText(c, 0).trimmed(), m_list.GetText(c, r), CsvLineBreaks::Keep,
+                            kCsvReader);
     }
     return uncarried.isEmpty() ? QString() : uncarried.message(U("メモ価格.CSV"));
 }

@@ -109,7 +109,8 @@ std::vector<ClsTVovovFmt2024::UncarriedColumn> ClsTVovovFmt2024::UncarriedTextCo
         const std::optional<QString> text = ColumnFieldText(c, FieldControls::Escape);
         if (!text)
             continue;
-        if (const UncarriedText why = UncarriedQuotedText(*text, CsvLineBreaks::Keep, {u"|"}); why != UncarriedText::None)
+        if (const UncarriedText why = UncarriedQuotedText(*text, CsvLineBreaks::Keep, {u"|"});
+            why != UncarriedText::None)
             columns.push_back({c.ColName, why, *text});
     }
     return columns;

@@ -175,8 +175,7 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
                                            uncarried);
                         if (uncarried.isEmpty())
                             WriteHandoverItems(barFile, values, HandoverLayout::Bar);
-                    }
-                    else {
+                    } else {
                         for (qsizetype i = 0; i < values.size(); ++i)
                             if (values[i].typeId() == QMetaType::QString)
                                 uncarried.checkCharacters(RegisterLotLabel(key.lotNo, key.lotNo1, key.lotNo2),

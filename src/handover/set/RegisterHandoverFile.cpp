@@ -210,16 +210,16 @@ void CheckHandoverItems(const QVariantList &values, HandoverLayout layout, const
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (values[i].typeId() != QMetaType::QString)
             continue;
+        const QString text = values[i].toString();
+        // A text that lost its CR LF pairs before is named here unless the check below names it anyway.
         const bool removedBefore = std::find(breaksRemoved.begin(), breaksRemoved.end(), int(i)) != breaksRemoved.end();
-        if (removedBefore && !values[i].toString().contains(u'\r') && !values[i].toString().contains(u'\n') &&
-            !values[i].toString().contains(u'\t'))
+        if (removedBefore && !text.contains(u'\r') && !text.contains(u'\n') && !text.contains(u'\t'))
             uncarried.noteRemoved(where, itemName(int(i)));
         // The 2027 writer trims the text and drops CR, LF and TAB; the old one writes it as it stands.
         if (layout == HandoverLayout::Bar)
-            uncarried.check(where, itemName(int(i)), RTrimBlanks(values[i].toString()), CsvLineBreaks::Remove,
-                            reader);
+            uncarried.check(where, itemName(int(i)), RTrimBlanks(text), CsvLineBreaks::Remove, reader);
         else
-            uncarried.check(where, itemName(int(i)), values[i].toString(), CsvLineBreaks::Keep, reader);
+            uncarried.check(where, itemName(int(i)), text, CsvLineBreaks::Keep, reader);
     }
 }
 
@@ -246,7 +246,8 @@ void WriteHandoverItems(ClsTextFile &file, const QVariantList &values, HandoverL
     }
 }
 
-QVariantList RegisterLineValues(const Recordset &main, const Recordset *sub, int count, std::vector<int> *breaksRemoved) {
+QVariantList RegisterLineValues(const Recordset &main, const Recordset *sub, int count,
+                                std::vector<int> *breaksRemoved) {
     QVariantList values;
     values.reserve(count);
     for (int i = 0; i < count && i < kRegisterItemsFull; ++i) {

@@ -81,8 +81,7 @@ bool WriteDataCsv(const QString &path, const std::vector<QStringList> &table, QS
         const QStringList &line = table[r];
         QStringList fields;
         for (int c = 0; c < line.size(); ++c) {
-            uncarried.checkCharacters(QString::number(r + 1) + QStringLiteral("行目"),
-                                      table.front().value(c), line[c]);
+            uncarried.checkCharacters(QString::number(r + 1) + QStringLiteral("行目"), table.front().value(c), line[c]);
             fields << csvField(IsCsvGeneralColumn(c + 1) ? GeneralCellText(line[c]) : line[c]);
         }
         bytes += ToCp932(fields.join(u',')) + "\r\n";

@@ -137,14 +137,16 @@ TEST_F(DrawingBackupTest, LotsSurviveBackupDeleteAndRestoreByteForByte) {
 // still get the backup's pictures, in the letter case of the work file.
 // A text of a drawing record that CP932 cannot hold is named, and no set is made that would carry it as "?".
 TEST_F(DrawingBackupTest, ATextCp932CannotHoldIsNamedAndNoSetIsMade) {
-    const std::vector<test::LotRow> lots{{7, U("東町"), U("\xF0\xA0\xAE\xB7野"), 1, 0, {U("p.bmp"), QString(), QString(), QString()}}};
+    const std::vector<test::LotRow> lots{
+        {7, U("東町"), U("\xF0\xA0\xAE\xB7野"), 1, 0, {U("p.bmp"), QString(), QString(), QString()}}};
     addLots(lots);
     put(work(U("p.bmp")), test::NoisyPicture("BMP", 12, 9, 2));
     auto caller = lotCaller(lots, {true});
     {
         BoxLog boxes;
         backUpLots(*caller);
-        EXPECT_TRUE(boxes.any(U("「GenkyoMap.txt」の書式ではそのまま書き出せない"))) << boxes.prompts.join(u'|').toStdString();
+        EXPECT_TRUE(boxes.any(U("「GenkyoMap.txt」の書式ではそのまま書き出せない")))
+            << boxes.prompts.join(u'|').toStdString();
         EXPECT_TRUE(boxes.any(U("Shift-JISで書けない文字「\xF0\xA0\xAE\xB7」")));
         EXPECT_FALSE(boxes.any(U("件のデータを複写しました。")));
     }

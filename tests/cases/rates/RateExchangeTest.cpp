@@ -68,7 +68,8 @@ TEST_F(RateExchangeTest, ExportRefusalsAndTheCancelledQuestion) {
     boxes.answer(vbOK, U("2行目"));
     EXPECT_FALSE(ExportTimeRateTable(t.rates, target));
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_TRUE(boxes.calls().back().prompt.contains(U("Shift-JISで書けない文字"))) << boxes.calls().back().prompt.toStdString();
+    EXPECT_TRUE(boxes.calls().back().prompt.contains(U("Shift-JISで書けない文字")))
+        << boxes.calls().back().prompt.toStdString();
     EXPECT_FALSE(QFile::exists(target + "/KAN_JITEN.ini"));
     EXPECT_FALSE(QFile::exists(target + "/KAN_JITEN.ini"));
 }

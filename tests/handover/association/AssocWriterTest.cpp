@@ -4,13 +4,13 @@
 #include <QFile>
 
 #include "common/DbOpener.h"
+#include "exchange/KyokaiFmt.h"
 #include "handover/association/AssocFixture.h"
 #include "handover/association/AssocWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbKeptFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
-#include "exchange/KyokaiFmt.h"
 #include "support/Cp932WriterCases.h"
 
 namespace doza::test {
@@ -234,7 +234,7 @@ TEST_F(AssocWriterTest, TextsTheFilesCannotCarryAreNamedAndNothingIsWritten) {
     const QString told = boxes.calls()[0].prompt;
     EXPECT_TRUE(told.contains(U("「HYOUTAKU_10.TXT」"))) << told.toStdString();
     EXPECT_TRUE(told.contains(U("宅 1　所在及び地番：「\"」の直後に「,」"))) << told.toStdString();
-    EXPECT_FALSE(told.contains(U("宅 2"))) << told.toStdString(); // written without its line break
+    EXPECT_FALSE(told.contains(U("宅 2"))) << told.toStdString();               // written without its line break
     EXPECT_TRUE(told.contains(U("「HYOUTAKU_20.TXT」"))) << told.toStdString(); // 所在及び地番 there too
     EXPECT_FALSE(told.contains(U("宅 3"))) << told.toStdString(); // its quotes can be carried
     EXPECT_EQ(readFile(U("data/0001/HYOUTAKU_10.TXT")), QByteArray("last run\r\n"));

@@ -15,9 +15,9 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
+#include "support/Cp932WriterCases.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
-#include "support/Cp932WriterCases.h"
 #include "support/QuotedTextCases.h"
 
 using namespace doza;

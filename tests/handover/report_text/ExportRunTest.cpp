@@ -9,7 +9,6 @@
 #include "grid/GridModel.h"
 #include "handover/report_text/ExportLotList.h"
 #include "handover/report_text/ExportRun.h"
-#include "support/Cp932WriterCases.h"
 #include "handover/report_text/ExportWorkFile.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -17,6 +16,7 @@
 #include "platform/text/TextLiterals.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
+#include "support/Cp932WriterCases.h"
 
 namespace doza {
 namespace export_run_test {

@@ -317,8 +317,7 @@ TEST_F(HandoverRunsTest, CreateRunWritesTheTickedKindsInOrderAndAsksBeforeOverwr
     notice = U("「007_h.txt」の書式では改行・タブを書けないため");
     ctx.kinds = {true, false, false, false, false};
     MsgBoxResponder named;
-    named.answer(vbOK, U("へ作成しても良いですか？"))
-        .answer(vbCancel, U("作成しました！\r\n\r\n") + notice);
+    named.answer(vbOK, U("へ作成しても良いですか？")).answer(vbCancel, U("作成しました！\r\n\r\n") + notice);
     COPY_START(ctx, hooks);
     EXPECT_TRUE(named.allAnswered());
     EXPECT_EQ(named.calls().back().prompt.count(notice), 1);

@@ -132,11 +132,8 @@ TEST(Cp932, NamesTheFirstCharacterItCannotHold) {
         qsizetype at;
         const char16_t *character;
     } cases[] = {
-        {u"abc", -1, u""},
-        {u"髙橋ﾂｱ①∥～", -1, u""},
-        {u"野\U00020BB7野", 1, u"\U00020BB7"},
-        {u"a‖b", 1, u"‖"},
-        {u"x\xD842", 1, u"\xD842"}, // a lone half of a pair
+        {u"abc", -1, u""}, {u"髙橋ﾂｱ①∥～", -1, u""},   {u"野\U00020BB7野", 1, u"\U00020BB7"},
+        {u"a‖b", 1, u"‖"}, {u"x\xD842", 1, u"\xD842"}, // a lone half of a pair
         {u"¥", 0, u"¥"},
     };
     for (const auto &c : cases) {

@@ -98,7 +98,8 @@ TEST_F(TimeListCsvTest, ATextCp932CannotHoldIsNamedAndNothingIsWritten) {
     boxes.answer(vbOK, "ファイルを書き出しませんでした。");
     EXPECT_FALSE(WriteTimeListCsv(nullptr, out, grid, false));
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_TRUE(boxes.calls().at(0).prompt.contains("1（1行目）　所在地番")) << boxes.calls().at(0).prompt.toStdString();
+    EXPECT_TRUE(boxes.calls().at(0).prompt.contains("1（1行目）　所在地番"))
+        << boxes.calls().at(0).prompt.toStdString();
     EXPECT_EQ(readFile("出力/" + kCsvFileName), "old");
 }
 

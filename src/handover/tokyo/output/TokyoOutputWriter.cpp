@@ -177,7 +177,8 @@ bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteReque
         MsgBox(QStringLiteral("CSV出力に失敗しました。データを確認後、もう一度実行してください。"), vbExclamation);
         return false;
     }
-    MsgBox(QStringLiteral("TXT出力が完了しました。") + (removed.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + removed),
+    MsgBox(QStringLiteral("TXT出力が完了しました。") +
+               (removed.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + removed),
            vbInformation);
     return true;
 }

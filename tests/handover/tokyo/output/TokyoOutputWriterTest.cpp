@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "TokyoOutputWorkFile.h"
-#include "support/Cp932WriterCases.h"
 #include "common/IniFiles.h"
 #include "exchange/tokyo/TokyoColumns.h"
 #include "exchange/tokyo/TokyoRecord.h"
@@ -16,6 +15,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "support/Cp932WriterCases.h"
 
 namespace doza {
 namespace tokyo_output_writer_test {
