@@ -20,6 +20,7 @@ namespace {
 constexpr qint64 kBlockBytes = qint64(1) << 20;
 
 // The platform's file errors the single-value writers raise.
+constexpr long kErrBadCall = 5;
 constexpr long kErrBadFileNumber = 52;
 constexpr long kErrBadFileMode = 54;
 constexpr long kErrDeviceIo = 57;
@@ -727,7 +728,8 @@ QString ClsTextFile::FileReadGetLine() {
 }
 
 bool ClsTextFile::writeLine(const QString &line) {
-    if (!m_file || m_file->reading)
+    // A character CP932 cannot hold would be written as another: the line is refused instead.
+    if (!m_file || m_file->reading || NotInCp932At(line) >= 0)
         return false;
     const QByteArray bytes = ToCp932(line) + "\r\n";
     return m_file->writer.write(bytes) == bytes.size();
@@ -738,6 +740,10 @@ void ClsTextFile::writeText(const QString &text) {
         throw TextFileError(kErrBadFileNumber, QStringLiteral("ファイル名または番号が不正です。"));
     if (m_file->reading)
         throw TextFileError(kErrBadFileMode, QStringLiteral("ファイル モードが不正です。"));
+    // The writers name such a text before they write; one that reaches here is refused, not written as "?".
+    if (const QString bad = NotInCp932Char(text); !bad.isEmpty())
+        throw TextFileError(kErrBadCall, QStringLiteral("Shift-JISで書けない文字「") + bad +
+                                             QStringLiteral("」があるため、書き出せません。"));
     const QByteArray bytes = ToCp932(text);
     if (m_file->writer.write(bytes) != bytes.size()) {
         if (m_file->writer.error() == QFileDevice::ResourceError)

@@ -175,9 +175,13 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
                                            uncarried);
                         if (uncarried.isEmpty())
                             WriteHandoverItems(barFile, values, HandoverLayout::Bar);
-                    }
-                    else
+                    } else {
+                        for (qsizetype i = 0; i < values.size(); ++i)
+                            if (values[i].typeId() == QMetaType::QString)
+                                uncarried.checkCharacters(RegisterLotLabel(key.lotNo, key.lotNo1, key.lotNo2),
+                                                          itemName(int(i)), values[i].toString());
                         commaText += commaDrawingLine(values);
+                    }
                     break;
                 } catch (const DbError &e) {
                     if (!DrawingRetryPrompt(int(e.number), e.description, true, vbExclamation))
@@ -206,6 +210,8 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
         MsgBox(uncarried.message(QFileInfo(listPath).fileName()), vbOKOnly | vbExclamation);
         return;
     }
+    if (uncarried.anyRemoved())
+        ctx.notices << uncarried.removedNotice(QFileInfo(listPath).fileName());
 
     if (layout == HandoverLayout::Comma) {
         const QByteArray bytes = ToCp932(commaText);

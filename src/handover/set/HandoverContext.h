@@ -3,6 +3,7 @@
 // the municipality, the folders, the options, the two lot lists and the status line and meter. The screens
 // fill it; the runs, writers and readers work on it without a window.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -27,6 +28,7 @@ struct HandoverContext {
     GridModel *restoreList = nullptr;                  // vaSpread1
     std::function<void(const QString &)> status;       // Text1
     std::function<void(int value, int maximum)> meter; // CSMeter1
+    QStringList notices; // for the run's completion: the texts its files hold without their line breaks
 
     QString StagingFolder() const;     // program folder + "ZIP"
     QString DrawingWorkFolder() const; // program folder + "TMP"

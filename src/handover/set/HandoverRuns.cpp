@@ -304,6 +304,7 @@ void COPY_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
     const QString shiku = ctx.shiku;
     const HandoverKindCalls &calls = CurrentHandoverKindCalls();
     const bool zip = !ctx.oldScreen && ctx.zipCreate;
+    ctx.notices.clear();
     bool given = false;
     for (int k = 0; k < 4 && !given; ++k) {
         if (!ctx.kinds[size_t(k)])
@@ -326,9 +327,10 @@ void COPY_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
         });
     }
     if (!given) {
+        const QString notices = ctx.notices.isEmpty() ? QString() : kCrLf + kCrLf + ctx.notices.join(kCrLf + kCrLf);
         if (ctx.oldScreen)
-            MsgBox(U("作成しました！"), vbOKOnly | vbInformation);
-        else if (MsgBox(U("作成しました！") + kCrLf + kCrLf + U("フォルダを開きますか？"),
+            MsgBox(U("作成しました！") + notices, vbOKOnly | vbInformation);
+        else if (MsgBox(U("作成しました！") + notices + kCrLf + kCrLf + U("フォルダを開きますか？"),
                         vbOKCancel | vbInformation) == vbOK)
             ExploreFolder(nullptr, dest);
     }

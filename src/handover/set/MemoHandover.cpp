@@ -302,6 +302,8 @@ void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
         });
     }
     going = opened;
+    if (opened && uncarried.anyRemoved())
+        ctx.notices << uncarried.removedNotice(fileName);
     if (going) {
         const int count = ticked * kind.linesPerLot;
         going = RetryStep([&] {

@@ -92,8 +92,9 @@ bool writeRegisterFile(HandoverContext &ctx, double shikuNo, const QString &shik
                 if (SeekLot(main, key)) {
                     // A lot without its text row goes with empty texts.
                     const bool hasSub = SeekLot(sub, key);
-                    QVariantList values = RegisterLineValues(main, hasSub ? &sub : nullptr, count);
-                    CheckHandoverItems(values, layout, RegisterLineLabel(values), itemName, uncarried);
+                    std::vector<int> breaksRemoved;
+                    QVariantList values = RegisterLineValues(main, hasSub ? &sub : nullptr, count, &breaksRemoved);
+                    CheckHandoverItems(values, layout, RegisterLineLabel(values), itemName, uncarried, breaksRemoved);
                     lines.push_back(std::move(values));
                 }
                 break;
@@ -119,6 +120,8 @@ bool writeRegisterFile(HandoverContext &ctx, double shikuNo, const QString &shik
         return true;
     }
     *written = true;
+    if (uncarried.anyRemoved())
+        ctx.notices << uncarried.removedNotice(QFileInfo(path).fileName());
     const auto writeLine = [&](const QVariantList &values) {
         for (;;) {
             try {

@@ -84,8 +84,10 @@ protected:
         QDir().mkpath(ctx.destFolder);
         HandoverKindCalls calls;
         for (int k = 0; k < 4; ++k) {
-            calls.copy[size_t(k)] = [this, k](HandoverContext &, double no, const QString &name) {
+            calls.copy[size_t(k)] = [this, k](HandoverContext &c, double no, const QString &name) {
                 called << QStringLiteral("copy%1 %2 %3").arg(k).arg(no).arg(name);
+                if (!notice.isEmpty())
+                    c.notices << notice;
                 failOnce(k);
             };
             calls.copyTxt[size_t(k)] = [this, k](HandoverContext &, double, const QString &) {
@@ -124,6 +126,7 @@ protected:
         LotTestEnv::TearDown();
     }
     int unreadKind = -1; // the reader that could not read its file
+    QString notice;      // what each writer leaves for the completion
     void failOnce(int k) {
         if (k == failKind) {
             failKind = -1;
@@ -309,6 +312,16 @@ TEST_F(HandoverRunsTest, CreateRunWritesTheTickedKindsInOrderAndAsksBeforeOverwr
     EXPECT_EQ(statuses.first(), QString());
     EXPECT_TRUE(statuses.contains(U("ただ今、項目内容複写中・・・")));
     EXPECT_EQ(statuses.last(), U("処理は終了しました。"));
+
+    // What the writers wrote without its line breaks is named in the completion, once per run.
+    notice = U("「007_h.txt」の書式では改行・タブを書けないため");
+    ctx.kinds = {true, false, false, false, false};
+    MsgBoxResponder named;
+    named.answer(vbOK, U("へ作成しても良いですか？")).answer(vbCancel, U("作成しました！\r\n\r\n") + notice);
+    COPY_START(ctx, hooks);
+    EXPECT_TRUE(named.allAnswered());
+    EXPECT_EQ(named.calls().back().prompt.count(notice), 1);
+    notice.clear();
 
     // The old layout calls the text writers; the old screen says its end alone.
     called.clear();
