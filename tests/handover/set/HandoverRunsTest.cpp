@@ -87,9 +87,11 @@ protected:
             calls.copy[size_t(k)] = [this, k](HandoverContext &, double no, const QString &name) {
                 called << QStringLiteral("copy%1 %2 %3").arg(k).arg(no).arg(name);
                 failOnce(k);
+                return plan(k, U(".zip"));
             };
             calls.copyTxt[size_t(k)] = [this, k](HandoverContext &, double, const QString &) {
                 called << QStringLiteral("copyTxt%1").arg(k);
+                return plan(k, U(".txt"));
             };
             calls.rest[size_t(k)] = [this, k](HandoverContext &, double &, QString &) {
                 called << QStringLiteral("rest%1").arg(k);
@@ -124,6 +126,22 @@ protected:
         LotTestEnv::TearDown();
     }
     int unreadKind = -1; // the reader that could not read its file
+    int refusedKind = -1; // the kind whose texts are refused
+    // A kind read and checked: ready to write its file of the set (or refused).
+    HandoverKindPlan plan(int k, const QString &ext) {
+        HandoverKindPlan p;
+        if (k == refusedKind) {
+            p.state = HandoverKindPlan::State::Refused;
+            return p;
+        }
+        p.state = HandoverKindPlan::State::Ready;
+        p.write = [this, k, ext] {
+            static const char *const suffixes[4] = {"_h", "_m", "_s", "_k"};
+            called << QStringLiteral("write%1").arg(k);
+            return U("007") + QString::fromLatin1(suffixes[k]) + ext;
+        };
+        return p;
+    }
     void failOnce(int k) {
         if (k == failKind) {
             failKind = -1;
@@ -300,10 +318,11 @@ TEST_F(HandoverRunsTest, CreateRunWritesTheTickedKindsInOrderAndAsksBeforeOverwr
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("へ作成しても良いですか？"))
         .answer(vbCancel, U("東町のメモ価格を上書きしても良いですか？"))
-        .answer(vbOK, U("作成しました！\r\n\r\nフォルダを開きますか？"));
+        .answer(vbOK, U("作成しました！\r\n007_h.zip\r\n007_k.zip\r\n\r\nフォルダを開きますか？"));
     COPY_START(ctx, hooks);
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy3 7 東町")}));
+    // Every kind is read and checked before the first is written.
+    EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy3 7 東町"), U("write0"), U("write3")}));
     EXPECT_FALSE(FileExists(path("ZIP/left.txt"))); // the staging folder emptied before a kind
     EXPECT_EQ(opened, QStringList({QDir::cleanPath(path("dest"))}));
     EXPECT_EQ(statuses.first(), QString());
@@ -319,8 +338,27 @@ TEST_F(HandoverRunsTest, CreateRunWritesTheTickedKindsInOrderAndAsksBeforeOverwr
     again.answer(vbOK, U("へ作成しても良いですか？")).answer(vbOK, U("作成しました！"));
     COPY_START(ctx, hooks);
     EXPECT_TRUE(again.allAnswered());
-    EXPECT_EQ(again.calls().back().prompt, U("作成しました！"));
-    EXPECT_EQ(called, QStringList({U("copyTxt0"), U("copyTxt2")}));
+    EXPECT_EQ(again.calls().back().prompt, U("作成しました！\r\n007_h.txt\r\n007_s.txt"));
+    EXPECT_EQ(called, QStringList({U("copyTxt0"), U("copyTxt2"), U("write0"), U("write2")}));
+}
+
+// A kind that names a text stops the run before anything of it is written: the kinds after it are still
+// checked, so that every text to change is named in one run, and the run says that nothing was made.
+TEST_F(HandoverRunsTest, RefusedKindStopsTheRunBeforeAnythingIsWritten) {
+    addRegisterLot(U("A"), 0, 1);
+    addCreateRow();
+    ctx.kinds = {true, true, false, true, false};
+    for (const int refused : {0, 1}) {
+        refusedKind = refused;
+        called.clear();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("へ作成しても良いですか？")).answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
+        COPY_START(ctx, hooks);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy1 7 東町"), U("copy3 7 東町")}));
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(statuses.last(), U("処理は終了しました。"));
+    }
 }
 
 TEST_F(HandoverRunsTest, CreateRunWithoutRegisterWarnsPerKindAndGoesOn) {
@@ -330,7 +368,7 @@ TEST_F(HandoverRunsTest, CreateRunWithoutRegisterWarnsPerKindAndGoesOn) {
     boxes.answer(vbOK, U("へ作成しても良いですか？"))
         .answer(vbOK, U("東町の標準宅地調書が未入力なのでメモ価格を読込み出来ません！"))
         .answer(vbOK, U("東町の標準宅地調書が未入力なので参考価格を読込み出来ません！"))
-        .answer(vbCancel, U("作成しました！"));
+        .answer(vbOK, U("作成したファイルはありません。"));
     COPY_START(ctx, hooks);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(called.isEmpty());
@@ -350,7 +388,8 @@ TEST_F(HandoverRunsTest, FailedWriterAsksTheRetryPrompt) {
         COPY_START(ctx, hooks);
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
-        EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy0 7 東町"), U("copy1 7 東町")}));
+        EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy0 7 東町"), U("copy1 7 東町"), U("write0"),
+                                       U("write1")}));
     }
     // Cancel gives up the run: no further kind, no end message, only the last status.
     called.clear();
