@@ -542,7 +542,7 @@ TEST_F(HandoverRunsTest, ZipListingReadsTheMemoCountAfterTheTag) {
         ASSERT_TRUE(WriteZipArchive(path(U("src/") + archive), {{entry, QString(), ToCp932(text)}}, pw).ok());
     };
     zip(U("007_h.zip"), U("007_h.txt"),
-        U("\"SI2027\"|2\r\n") + handoverRegisterLine(U("|"), U("A"), 0, 0, U("略A")) +
+        U("\"SI2027\"|2\r\n") + handoverRegisterLine(U("|"), U("A"), 0, 0, U("略,A|1")) +
             handoverRegisterLine(U("|"), U("B"), 1, 0, U("略B")));
     zip(U("007_m.zip"), U("007_m.txt"), U("\"SI2027\"|1\r\n") + handoverMemoLine(U("|"), U("B"), 1, 77, 0));
     tag = U("SI2027");
@@ -550,6 +550,7 @@ TEST_F(HandoverRunsTest, ZipListingReadsTheMemoCountAfterTheTag) {
     SI_02_GET(ctx, hooks);
     EXPECT_TRUE(boxes.calls().empty());
     ASSERT_EQ(restore.MaxRows(), 2);
+    EXPECT_EQ(restore.GetText(5, 1), U("略,A|1")); // the list shows the text as it will be stored
     EXPECT_EQ(restore.GetText(15, 2), U("77"));
     EXPECT_EQ(restore.GetText(9, 2), QString());
 
