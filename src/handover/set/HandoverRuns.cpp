@@ -165,11 +165,13 @@ bool list2027(HandoverContext &ctx, GridModel &list) {
         ClsTextFile text;
         QString fault;
         if (!text.ReadOpenTextChecked(registerText, fault)) {
-            say(fault.isEmpty() ? U("[") + registerText + U("]が開けません。") : fault);
+            say(fault.isEmpty() ? U("[") + registerText + U("]が開けません。") : SourceNamedFault(ctx, fault, registerText));
             return true;
         }
-        if (text.FileReadExNonObj(false, sep) < 0) // an empty file lists nothing
+        if (text.FileReadExNonObj(false, sep) < 0) {
+            say(U("ファイル「") + StagedTextName(ctx, registerText) + U("」にはデータがありません。"));
             return true;
+        }
         const int lots = int(Nz_Num(text.COLDATA(2)));
         for (int n = 1; n <= lots; ++n) {
             const qint16 r = text.FileReadExNonObj(false, sep);
@@ -184,7 +186,7 @@ bool list2027(HandoverContext &ctx, GridModel &list) {
     ClsTextFile memo;
     QString fault;
     if (!memo.ReadOpenTextChecked(memoText, fault)) {
-        say(fault.isEmpty() ? U("[") + memoText + U("]が開けません。") : fault);
+        say(fault.isEmpty() ? U("[") + memoText + U("]が開けません。") : SourceNamedFault(ctx, fault, memoText));
         return true;
     }
     if (memo.FileReadExNonObj(false, sep) < 0)

@@ -543,7 +543,7 @@ bool restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
     QString fault;
     if (!file.ReadOpenTextChecked(staged, fault)) {
         MsgBox(fault.isEmpty() ? QStringLiteral("[") + staged + QStringLiteral("]が開けません。")
-                               : fault + QStringLiteral("\n読込みを中止しました。"),
+                               : SourceNamedFault(ctx, fault, staged) + QStringLiteral("\n読込みを中止しました。"),
                vbOKOnly | vbExclamation);
         return false;
     }

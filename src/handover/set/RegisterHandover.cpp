@@ -198,7 +198,7 @@ bool storeRegisterFile(HandoverContext &ctx, const QString &path, int count, Reg
         if (fault.isEmpty())
             registerOpenFailed(path);
         else
-            MsgBox(fault + U("\n読込みを中止しました。"), vbOKOnly | vbExclamation);
+            MsgBox(SourceNamedFault(ctx, fault, path) + U("\n読込みを中止しました。"), vbOKOnly | vbExclamation);
         return false;
     }
     QStringList items;

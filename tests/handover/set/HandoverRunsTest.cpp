@@ -12,6 +12,7 @@
 #include "lots/LotKey.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/DbError.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -611,8 +612,55 @@ TEST_F(HandoverRunsTest, ListingMessagesAndShortFiles) {
 }
 
 TEST_F(HandoverRunsTest, StagingFailuresAreSaid) {
-    // A damaged archive asks the short retry prompt; Cancel ends the listing there.
-    writeSetFile(U("007_h.zip"), U("not an archive"));
+    // An archive that no retry can mend is named, once, as damaged: not a ZIP archive, cut in half, packed with
+    // a method the reader lacks, or naming a file outside the folder; an empty archive file too.
+    const QByteArray pw = DbPassword2().toUtf8();
+    const QByteArray whole = test::ZipFixtureArchive(path("made.zip"),
+                                                     {{"007_h.txt", QByteArray(4000, 'x')}}, pw.constData());
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *said;
+    } damaged[] = {
+        {"not an archive", QByteArray("not an archive"), "]は壊れているため読み込めません。"},
+        {"cut in half", whole.left(whole.size() / 2), "]は壊れているため読み込めません。"},
+        {"empty", QByteArray(), "]は壊れているため読み込めません。"},
+        {"method",
+         test::ZipFixtureWithMethod(test::ZipFixtureArchive(path("made.zip"), {{"007_h.txt", "x"}}, pw.constData()), 6),
+         "]は読み込めません。\r\n書庫のファイルの圧縮方法か暗号化の方式に対応していないため展開できません。"},
+        {"outside", test::ZipFixtureArchive(path("made.zip"), {{"../007_h.txt", "x"}}, pw.constData()),
+         "]は読み込めません。\r\n書庫に展開先のフォルダの外を指す名前があるため展開しません。"},
+    };
+    for (const auto &c : damaged) {
+        SCOPED_TRACE(c.name);
+        writeFile(U("src/007_h.zip"), c.bytes);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("[") + NativeSeparators(path("src/007_h.zip")) + U(c.said));
+        SI_02_GET(ctx, hooks);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(restore.MaxRows(), 0);
+    }
+    // A text of the set that cannot be read names the archive picked and its entry, not the staging copy; an
+    // empty text is said.
+    const std::pair<QByteArray, const char *> texts[] = {
+        {QByteArray("\xEF\xBB\xBF\"SI2027\"|0\r\n"), "はUTF-8で保存されています。"},
+        {QByteArray(), "にはデータがありません。"},
+    };
+    for (const auto &[bytes, said] : texts) {
+        SCOPED_TRACE(said);
+        ASSERT_TRUE(WriteZipArchive(path(U("src/007_h.zip")), {{U("007_h.txt"), QString(), bytes}}, DbPassword2()).ok());
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("007_m.zip]が存在しません。")) // a set without memo prices
+            .answer(vbOK, U("ファイル「") + NativeSeparators(path("src/007_h.zip")) + U("」の「007_h.txt」") + U(said));
+        SI_02_GET(ctx, hooks);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 2u);
+    }
+    // A failure a retry may mend asks the short retry prompt; Cancel ends the listing there.
+    ASSERT_TRUE(WriteZipArchive(path(U("src/007_h.zip")), {{U("007_h.txt"), QString(), QByteArray("x")}},
+                                U("not-the-password"))
+                    .ok());
     {
         MsgBoxResponder boxes;
         boxes.answer(vbCancel, U("が発生しました。 継続しますか？"));
@@ -620,26 +668,7 @@ TEST_F(HandoverRunsTest, StagingFailuresAreSaid) {
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
-        EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号2が"))); // no blank after 番号
-    }
-    // Each refusal keeps its number: a packing method the reader lacks counts as the damage it always did, a
-    // name outside the folder keeps 4.
-    const QByteArray pw = DbPassword2().toUtf8();
-    const std::pair<QByteArray, const char *> numbered[] = {
-        {test::ZipFixtureWithMethod(
-             test::ZipFixtureArchive(path("made.zip"), {{"007_h.txt", "x"}}, pw.constData()), 6),
-         "エラー番号2が発生しました。 継続しますか？"},
-        {test::ZipFixtureArchive(path("made.zip"), {{"../007_h.txt", "x"}}, pw.constData()),
-         "エラー番号4が発生しました。 継続しますか？"},
-    };
-    for (const auto &[bytes, prompt] : numbered) {
-        SCOPED_TRACE(prompt);
-        writeFile(U("src/007_h.zip"), bytes);
-        MsgBoxResponder boxes;
-        boxes.answer(vbCancel);
-        SI_02_GET(ctx, hooks);
-        ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_EQ(boxes.calls()[0].prompt, U(prompt));
+        EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号3が"))); // no blank after 番号
     }
     // No staging folder can be made under a program "folder" that is a file.
     writeFile(U("plain"), "x");
