@@ -131,11 +131,12 @@ QString unmarkItem(const QString &item) {
     return inner;
 }
 
-void restoreSpecialChars(QString &s) {
+// `delimiter`: the separator a quoted text held where the split marked it.
+void restoreSpecialChars(QString &s, const QString &delimiter) {
     if (!s.contains(u'@'))
         return;
     s.replace(kQuoteMark, QStringLiteral("\""));
-    s.replace(kDelimiterMark, QStringLiteral(","));
+    s.replace(kDelimiterMark, delimiter);
     s.replace(kRightQuoteMark, QString(QChar(kRightQuote)));
     s.replace(kLeftQuoteMark, QString(QChar(kLeftQuote)));
     s.replace(kWideCommaMark, QString(QChar(kWideComma)));
@@ -589,7 +590,7 @@ QStringList ClsTextFile::splitLine(QStringView line, const QString &delimiter) {
         return {};
     QStringList fields = masked.split(delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive);
     for (QString &f : fields)
-        restoreSpecialChars(f);
+        restoreSpecialChars(f, delimiter);
     return fields;
 }
 

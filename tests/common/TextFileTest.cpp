@@ -52,11 +52,12 @@ TEST_F(TextFileTest, SplitsLinesAtTheDelimiterWithQuotesAndPlaceholders) {
         {"\"x\"y\",z", ",", {"x\"y", "z"}},
         {"\"a\"\"b\"", ",", {"a\"\"b"}},        // doubled quotes are not collapsed
         {"\"a\",b\"", ",", {"a", "b"}},         // a quote before the delimiter closes the field
-        {"\"p|q\"|r", "|", {"p,q", "r"}},       // a quoted delimiter comes back as a comma
+        {"\"p|q\"|r", "|", {"p|q", "r"}},       // a quoted delimiter stays part of its text
+        {"\"p,q\"|r", "|", {"p,q", "r"}},       // and so does a comma where it is not the delimiter
         {"”a“,\"，b”\"", ",", {"”a“", "，b”"}}, // full-width marks pass unchanged
         {"a,,b", ",", {"a", "", "b"}},
         {"a,", ",", {"a", ""}},
-        {"a<>\"b<>c\"<>d", "<>", {"a", "b,c", "d"}}, // a delimiter of two characters
+        {"a<>\"b<>c\"<>d", "<>", {"a", "b<>c", "d"}}, // a delimiter of two characters
         {"x()@@@@@()y", ",", {"x\"y"}},              // placeholder text in the data reads as its mark
         {"日本語,\"ｶﾅ,漢字\"", ",", {"日本語", "ｶﾅ,漢字"}},
     };
