@@ -144,7 +144,9 @@ Database *MergeUnit::Target(const QString &fileName, const std::function<void(co
     const QString path = FileExists(TargetPath(fileName)) ? TargetPath(fileName) : made + u'/' + fileName;
     Database *db = m_tx->Open(path, [&](const QString &p) {
         if (m_newFolder.isEmpty()) {
-            if (!QDir().mkpath(made))
+            // One the settling could not finish (a file it would move in is there already) is never mixed with
+            // this merge's.
+            if (QFileInfo::exists(made) || !QDir().mkpath(made))
                 throw DbError::make(dberr::CannotOpen, made);
             const QString stampFile = StampFile(m_targetRow);
             QFile f(stampFile);
@@ -230,11 +232,7 @@ void MergeUnit::Commit() {
 void MergeUnit::Undo() {
     m_done = true;
     m_tx.reset(); // rolls back and closes every file
-    if (!m_newFolder.isEmpty()) {
-        for (const QString &name : m_created)
-            ReleaseKeptDatabase(m_newFolder + u'/' + name);
-        QDir(m_newFolder).removeRecursively();
-    }
+    // The stamps first: the folder holds what puts them back should this be cut short.
     if (m_stamps) {
         if (m_hadStamps) {
             QFile f(StampFile(m_targetRow));
@@ -243,6 +241,11 @@ void MergeUnit::Undo() {
         } else {
             QFile::remove(StampFile(m_targetRow));
         }
+    }
+    if (!m_newFolder.isEmpty()) {
+        for (const QString &name : m_created)
+            ReleaseKeptDatabase(m_newFolder + u'/' + name);
+        QDir(m_newFolder).removeRecursively();
     }
     if (!m_stage.isEmpty())
         QDir(m_stage).removeRecursively();
