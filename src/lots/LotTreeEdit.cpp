@@ -771,7 +771,13 @@ void LotTreeEditor::ExecCommand(const QString &toolId) {
             MsgBox(U("一時ファイルがありません！"), vbExclamation);
             return;
         }
-        ShellCopy(SavedTreePath(), TreePath(), kShellCopyFlags);
+        // A copy that failed leaves the tree as it was: the user must not take the old tree for the saved one.
+        if (const int r = ShellCopy(SavedTreePath(), TreePath(), kShellCopyFlags); r != kShellOk) {
+            MsgBox(U("[") + SavedTreePath() + U("]を読込めませんでした。") + QStringLiteral("\r\n") +
+                       ShellFailureText(r) + QStringLiteral("\r\n\r\n") + U("親子設定は元のままです。"),
+                   vbExclamation);
+            return;
+        }
         rebuildAll();
     } else if (toolId == U("ID_一時ファイルに保存")) {
         if (MsgBox(U("一時ファイルに保存します。") + QLatin1Char('\n') + U("よろしいですか？"),
@@ -783,8 +789,14 @@ void LotTreeEditor::ExecCommand(const QString &toolId) {
         }
         const QString target =
             FileExists(SavedTreePath()) ? SavedTreePath() : LotFilePath(QStringLiteral("SI_04_1.MDB"));
-        if (ShellCopy(TreePath(), target, kShellCopyFlags) != kShellOk)
+        // A folder of that name would take the copy inside it, and no file of that name would be saved.
+        const bool folder = FolderExists(ResolvePath(target));
+        if (const int r = folder ? kShellAccessDenied : ShellCopy(TreePath(), target, kShellCopyFlags); r != kShellOk) {
+            MsgBox(U("[") + target + U("]に保存できませんでした。") + QStringLiteral("\r\n") +
+                       (folder ? U("同じ名前のフォルダがあります。") : ShellFailureText(r)),
+                   vbExclamation);
             return;
+        }
         WriteSchemaVersion(workFile().glFileNo, QStringLiteral("SI_04_1.MDB"));
         MsgBox(U("[") + target + U("]に保存しました！"), vbInformation);
     }

@@ -16,6 +16,10 @@
 #include "storage/RegisterDb.h"
 #include "platform/text/TextLiterals.h"
 #include "support/DbTestUtil.h"
+#include "common/Paths.h"
+#include "platform/fs/FileAttr.h"
+#include <QDir>
+#include <QFile>
 
 using doza::U;
 
@@ -343,6 +347,54 @@ TEST_F(LotTreeEditTest, ClearingAllAndReadingTheSavedCopyBringsTheTreeBack) {
     EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", "A1"}));
     EXPECT_EQ(unset(e), QStringList({"B"}));
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// A copy of the saved tree that fails is said, with the file and why, and is never called saved; a tree that
+// could not be read back stays on file and on the screen as it was.
+TEST_F(LotTreeEditTest, ACopyOfTheSavedTreeThatFailsIsSaid) {
+    makeRegister({"A", "B", "A1"});
+    makeTree({{"A", "", 1}, {"A1", "A", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    const QString saved = LotTreeEditor::SavedTreePath();
+    const auto save = [&](const QString &said) {
+        boxes.answer(vbOK, U("一時ファイルに保存します。"));
+        boxes.answer(vbOK, said);
+        e.ExecCommand(U("ID_一時ファイルに保存"));
+        ASSERT_TRUE(boxes.allAnswered());
+    };
+    const auto bytes = [](const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // A folder of that name would take the copy inside it.
+    ASSERT_TRUE(QDir().mkpath(saved));
+    save(U("[") + saved + U("]に保存できませんでした。\r\n同じ名前のフォルダがあります。"));
+    EXPECT_TRUE(QDir(saved).isEmpty());
+    ASSERT_TRUE(QDir(saved).removeRecursively());
+
+    // A read-only saved tree is not replaced.
+    save(U("]に保存しました！"));
+    const QByteArray first = bytes(saved);
+    e.TAKU_KIRITORI_ONE(3, 1);
+    ASSERT_TRUE(SetAttr(saved, vbReadOnly));
+    save(U("[") + saved + U("]に保存できませんでした。\r\n書き込みできません。"));
+    EXPECT_EQ(bytes(saved), first);
+    EXPECT_EQ(boxes.calls().back().buttons & 0xF0, vbExclamation);
+
+    // Read over a read-only tree: said, and the tree without A1 stays.
+    ASSERT_TRUE(SetAttr(LotTreeEditor::TreePath(), vbReadOnly));
+    boxes.answer(vbOK, U("一時ファイルを読込ます。"));
+    boxes.answer(vbOK, U("[") + saved + U("]を読込めませんでした。\r\n書き込みできません。\r\n\r\n親子設定は元のままです。"));
+    e.ExecCommand(U("ID_一時ファイルを読込"));
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", ""}));
+    EXPECT_EQ(unset(e), QStringList({"B", "A1+"}));
+    SetAttr(LotTreeEditor::TreePath(), vbNormal);
+    SetAttr(saved, vbNormal);
+    EXPECT_EQ(tree().count("A1"), 0u);
 }
 
 TEST_F(LotTreeEditTest, SettingEveryLotAsParentAppendsThemBelowTheLastParent) {
