@@ -44,7 +44,11 @@ void RecomputeTransactionCard(CardBuffer &card) {
     card.setNumber(p3, 0, Num(card, kP1, 8));
     card.setNumber(p3, 1, Num(card, kP1, 9));
     card.setNumber(p3, 2, Num(card, kP1, 10));
-    card.setNumber(kP1, 17, Num(card, kP1, 11) + Num(card, kP1, 14) + Num(card, kP1, 16));
+    const double total = Num(card, kP1, 11) + Num(card, kP1, 14) + Num(card, kP1, 16);
+    const bool totalChanged = total != Num(card, kP1, 17);
+    card.setNumber(kP1, 17, total);
+    if (totalChanged)
+        DeriveTotalTax(card);
     if (Num(card, kP1, 13) == 0)
         card.setNumber(kP1, 13, Num(card, kP1, 12));
 
@@ -62,6 +66,17 @@ void RecomputeTransactionCard(CardBuffer &card) {
     const double estimated5 = AdjustedPrice(Num(card, p5, 1), Num(card, p5, 2), Num(card, p5, 4), Num(card, p5, 5));
     card.setNumber(p5, 6, estimated5);
     PriceLevel(card, p5, estimated5);
+}
+
+double TruncatedTax(double ratePercent, double amount) {
+    return RoundValue(ratePercent / 100 * amount, 2, 0);
+}
+
+void DeriveTotalTax(CardBuffer &card) {
+    const double total = Num(card, kP1, 17);
+    const double tax = TruncatedTax(Num(card, kP1, 57), total);
+    card.setNumber(kP1, 50, tax);
+    card.setNumber(kP1, 51, total + tax);
 }
 
 QString Get_TorihikiBi_Card(CardBuffer &card, const QString &formName) {

@@ -12,8 +12,15 @@ namespace doza {
 
 class Database;
 
-// Recomputes the whole card (Keisan_Card_T01 of TransactionCard.h runs it unless a case is being loaded).
+// Recomputes the whole card (Keisan_Card_T01 of TransactionCard.h runs it unless a case is being loaded). A
+// total (取引価格 総額) that comes out other than it stood carries its tax and its amount with tax along, as a
+// total changed by hand does.
 void RecomputeTransactionCard(CardBuffer &card);
+
+// The consumption tax of an amount at a rate in percent, truncated to yen.
+double TruncatedTax(double ratePercent, double amount);
+// 総額 (税) from 総額 at the card's applied rate (適用消費税率), and 総額 税込 from both.
+void DeriveTotalTax(CardBuffer &card);
 
 // Which date the time adjustment of a card starts from: for the transaction card ("SI_T01") the contract
 // date when its era, year, month and day are all entered, else the registration-cause date; that date goes

@@ -5,6 +5,7 @@
 #include "cases/CardHelpers.h"
 #include "cases/TransactionCard.h"
 #include "cases/calc/TimeAdjustment.h"
+#include "cases/calc/TransactionCalc.h"
 #include "cases/transaction/EntryRulesInternal.h"
 #include "common/Context.h"
 #include "common/EraDate.h"
@@ -350,7 +351,7 @@ void textChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool disp
 
 // Tax of an amount at the applied rate, truncated to yen.
 double tax(const CardBuffer &card, int amount) {
-    return RoundValue(card.number(kN1, 57) / 100 * card.number(kN1, amount), 2, 0);
+    return TruncatedTax(card.number(kN1, 57), card.number(kN1, amount));
 }
 
 void taxChain(CardBuffer &card, int i, const T01EntryHooks &hooks) {
@@ -384,8 +385,9 @@ void taxChain(CardBuffer &card, int i, const T01EntryHooks &hooks) {
         const double area = card.number(kN1, 21);
         write(54, area != 0 ? RoundValue(card.number(kN1, 53) / area, 1, 0) : 0);
     }
+    // The total's tax follows the rate too, as the building's and the others' do.
     if (i == 57)
-        for (int k : {11, 14, 53, 16})
+        for (int k : {11, 14, 53, 16, 17})
             T01InputChanged(card, {kN1, k}, hooks);
 }
 

@@ -167,16 +167,18 @@ void LandTotalSheet::LoadEras() {
 }
 
 long LandTotalSheet::EraCode(const QString &name) const {
+    // Blanks around a typed era name are not part of it.
+    const QString trimmed = Trim(name);
     long code = 0;
     for (const auto &[text, c] : eras)
-        if (text == name)
+        if (text == trimmed)
             code = c;
     return code;
 }
 
 void LandTotalSheet::TypeEra(Date which, const QString &text) {
     era[which] = text;
-    eraCode[which] = double(EraCode(Trim(text)));
+    eraCode[which] = double(EraCode(text));
 }
 
 void LandTotalSheet::ChooseEra(Date which, const QString &line) {
@@ -197,9 +199,11 @@ void LandTotalSheet::Keisan(const CardBuffer &card) {
         const long code = era[which].trimmed().isEmpty() ? 0 : EraCode(era[which]);
         return code == 0 ? 0.0 : double(code) + num[y];
     };
-    const double months =
-        12 * (year(kDeal, kDealYear) - year(kBuilt, kBuiltYear)) + (num[kDealMonth] - num[kBuiltMonth]);
-    builtAfterDeal = months < 0;
+    const double dealYear = year(kDeal, kDealYear);
+    const double months = 12 * (dealYear - year(kBuilt, kBuiltYear)) + (num[kDealMonth] - num[kBuiltMonth]);
+    // Without a transaction date nothing is dated after anything: the date is missing.
+    dealMissing = dealYear == 0;
+    builtAfterDeal = !dealMissing && months < 0;
     const double cost = LandSheetDepreciatedCost(num[kCost], num[kLife], months);
     num[kBuilding] = LandSheetRound(num[kFloorArea] * ((100 - num[kObserved]) / 100 * cost), rounding);
     num[kLand] = num[kTotal] - num[kOther] - num[kBuilding];
@@ -215,6 +219,10 @@ void LandTotalSheet::Keisan(const CardBuffer &card) {
 
 QString LandTotalSheet::BuiltAfterDealText() {
     return QStringLiteral("建築時期が取引時点より後のため、再調達原価を減価せずに計算しています。");
+}
+
+QString LandTotalSheet::DealMissingText() {
+    return QStringLiteral("取引時点（契約日または登記原因日）が入力されていません。");
 }
 
 void LandTotalSheet::PutIntoCard(CardBuffer &card, const T01EntryHooks &hooks) const {

@@ -67,7 +67,8 @@ public:
     void FillFromCard(const CardBuffer &card);
     // The era table of the era master (name, code); empty without the master.
     void LoadEras();
-    // The code of the era name in the era table (its last row of that name); 0 when absent.
+    // The code of the era name, blanks around it dropped, in the era table (its last row of that name); 0 when
+    // absent. The computation and a typed era take the same code, so the sheet computes with what OK writes.
     long EraCode(const QString &name) const;
     // An era typed over the era input: the code of the typed era in the era master, 0 for a text that names
     // none, so the code kept beside the text never names another era.
@@ -87,6 +88,9 @@ public:
     // The building date of the last computation lies after the transaction date: B was not depreciated.
     bool BuiltAfterDeal() const { return builtAfterDeal; }
     static QString BuiltAfterDealText();
+    // The last computation had no transaction date: D names no era of the table.
+    bool DealMissing() const { return dealMissing; }
+    static QString DealMissingText();
 
     std::array<double, kCount> num{};
     std::array<QString, 2> era;      // ImText1(0) D, ImText1(1) E
@@ -94,6 +98,7 @@ public:
     QString rounding;                // Combo1(0)
     bool dealFromContract = false;   // D shows the contract date, else the registration date
     bool builtAfterDeal = false;     // set by Keisan
+    bool dealMissing = false;        // set by Keisan
     std::vector<std::pair<QString, long>> eras;
 };
 

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "cases/calc/TransactionCalc.h"
 #include "common/Rounding.h"
 #include "exchange/PubFmt2027.h"
 #include "maps/MapCoords.h"
@@ -284,6 +285,12 @@ void FillT01ValueRows(const ClsPubFmt2027 &record, const T01ImportOptions &optio
     }
     putStandardizationPage(record, rows);
     putRows(record, rows, kValueRowsAfter, v);
+    // A file may leave the total's tax empty (the program's own attribute files do): it follows the total as it
+    // does on the card.
+    if (v[{1, 50}] == 0)
+        v[{1, 50}] = TruncatedTax(v[{1, 57}], v[{1, 17}]);
+    if (v[{1, 51}] == 0)
+        v[{1, 51}] = v[{1, 17}] + v[{1, 50}];
     // Coordinates of 0 are not known: a stored position stays.
     const double latitude = Number(record, u"[位置情報（世界測地系）][緯度]");
     if (latitude != 0)

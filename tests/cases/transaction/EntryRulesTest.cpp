@@ -68,17 +68,22 @@ TEST_F(EntryRulesTest, TaxChainTruncatesTheTaxAndFollowsTheRate) {
     type(N1, 21, 0.0);
     EXPECT_EQ(card.number(N1, 54), 0);
 
-    // A new rate re-derives the building and the other amounts but not the total's tax.
+    // The total follows its parts and its tax follows the total; a new rate re-derives all three taxes.
     type(N1, 16, 123456.0);
-    type(N1, 17, 5000.0);
     EXPECT_EQ(card.number(N1, 55), 12345);
-    EXPECT_EQ(card.number(N1, 50), 500);
+    EXPECT_EQ(card.number(N1, 17), 1123456);
+    EXPECT_EQ(card.number(N1, 50), 112345);
+    EXPECT_EQ(card.number(N1, 51), 1123456 + 112345);
     type(N1, 57, 8.0);
     EXPECT_EQ(card.number(N1, 55), 9876);
     EXPECT_EQ(card.number(N1, 56), 123456 + 9876);
     EXPECT_EQ(card.number(N1, 52), 80000);
     EXPECT_EQ(card.number(N1, 53), 1080000);
-    EXPECT_EQ(card.number(N1, 50), 500);
+    EXPECT_EQ(card.number(N1, 50), 89876);
+    EXPECT_EQ(card.number(N1, 51), 1123456 + 89876);
+    // A tax typed over the total's stands until the total changes, and its amount with tax follows it.
+    type(N1, 50, 1000.0);
+    EXPECT_EQ(card.number(N1, 51), 1124456);
 }
 
 TEST_F(EntryRulesTest, NothingIsDerivedWhileACaseIsLoading) {

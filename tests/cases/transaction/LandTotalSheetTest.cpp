@@ -304,6 +304,18 @@ TEST_F(LandTotalSheetTest, ATypedEraCarriesItsOwnCode) {
     EXPECT_EQ(card.code(16, 1), 0);
 }
 
+// An era typed with blanks around it is the era it names, in the computation as in what OK writes.
+TEST_F(LandTotalSheetTest, ATypedEraWithBlanksComputesAsItIsWritten) {
+    makeEraMaster();
+    S sheet = filled();
+    sheet.TypeEra(S::kBuilt, U("平成 "));
+    sheet.Keisan(card);
+    EXPECT_EQ(sheet.num[S::kBuilding], 13900000); // 60 months of 264, as with "平成"
+    sheet.PutIntoCard(card, {});
+    EXPECT_EQ(card.code(16, 1), 1988);
+    EXPECT_EQ(card.number(N1, 14), 13900000);
+}
+
 // Runs fn once the modal loop has started.
 void whenShown(std::function<void()> fn) {
     QTimer::singleShot(0, std::move(fn));
@@ -344,6 +356,33 @@ TEST_F(LandTotalSheetTest, TheUserTypesTheErasAndABuildingDateAfterTheDeal) {
     EXPECT_EQ(card.number(N1, 38), 29);
     EXPECT_EQ(card.text(T1, 16), U("昭和"));
     EXPECT_EQ(card.code(16, 1), 1925);
+}
+
+// A card without a contract or registration date: the sheet says the transaction date is missing, not that the
+// building is dated after it, and leaves the building undepreciated.
+TEST_F(LandTotalSheetTest, NoTransactionDateIsSaidToBeMissing) {
+    makeEraMaster();
+    for (int i : {38, 37, 39, 24, 25, 26})
+        card.setNumber(N1, i, 0);
+    card.setText(T1, 41, QString());
+    card.setText(T1, 20, QString());
+    whenShown([&] {
+        SI_T01_SOU *dlg = openSheet();
+        ASSERT_NE(dlg, nullptr);
+        dlg->ImNumber1[S::kCost]->setText(QStringLiteral("1000"));
+        dlg->ImNumber1[S::kLife]->setText(QStringLiteral("22"));
+        EXPECT_EQ(dlg->ImNumber1[S::kBuilding]->text(), QStringLiteral("100000"));
+        EXPECT_TRUE(dlg->lblBuiltAfterDeal->isHidden());
+        EXPECT_FALSE(dlg->lblDealMissing->isHidden());
+        EXPECT_EQ(dlg->lblDealMissing->text(), U("取引時点（契約日または登記原因日）が入力されていません。"));
+        // Once D is dated the message goes, and a building dated after it is said to be so.
+        dlg->ImText1[0]->setText(U("平成"));
+        dlg->ImNumber1[S::kDealYear]->setText(QStringLiteral("29"));
+        EXPECT_TRUE(dlg->lblDealMissing->isHidden());
+        EXPECT_FALSE(dlg->lblBuiltAfterDeal->isHidden());
+        dlg->CSCmdBtn1[1]->click();
+    });
+    SI_T01_SOU::Open(card);
 }
 
 TEST_F(LandTotalSheetTest, TheUserWorksOutTheLandTotalAndReopensTheSheet) {

@@ -56,6 +56,11 @@ const QString kFormName = QStringLiteral("SI_T01");
 constexpr int kListPaneTwips = 3600;
 constexpr QRgb kComputed = qRgb(255, 0, 0);
 
+// 取引価格 総額 is always the sum of 土地, 建物 and その他: it takes the focus on its Enter step but no typing.
+bool sumOnly(const CardAddress &a) {
+    return a == CardAddress{kKeyNumber, 17};
+}
+
 QString numberText(double v) {
     return v == 0 ? QString() : QString::number(v, 'g', 15);
 }
@@ -239,13 +244,13 @@ void SI_T01::applyLooks() {
         if (const QColor back = c.colour(a); back.isValid())
             style += QStringLiteral("background-color: %1;").arg(back.name());
         QColor text = c.colour(a, CardBuffer::ColourRole::Value);
-        if (!text.isValid() && std::find(m_computed.begin(), m_computed.end(), a) != m_computed.end())
+        if (!text.isValid() && (sumOnly(a) || std::find(m_computed.begin(), m_computed.end(), a) != m_computed.end()))
             text = QColor(kComputed);
         if (text.isValid())
             style += QStringLiteral("color: %1;").arg(text.name());
         e->setStyleSheet(style);
         e->setEnabled(c.enabled(a));
-        e->setReadOnly(!c.enabled(a));
+        e->setReadOnly(!c.enabled(a) || sumOnly(a));
         e->setVisible(c.visible(a));
         if (const auto caption = m_captions.find(a); caption != m_captions.end())
             caption->second->setVisible(c.visible(a));

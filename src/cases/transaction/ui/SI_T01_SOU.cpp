@@ -131,6 +131,11 @@ void SI_T01_SOU::buildControls() {
     lblBuiltAfterDeal->setStyleSheet(QStringLiteral("color: red"));
     lblBuiltAfterDeal->hide();
     root->addWidget(lblBuiltAfterDeal);
+    lblDealMissing = new QLabel(LandTotalSheet::DealMissingText(), this);
+    lblDealMissing->setObjectName(QStringLiteral("lblDealMissing"));
+    lblDealMissing->setStyleSheet(QStringLiteral("color: red"));
+    lblDealMissing->hide();
+    root->addWidget(lblDealMissing);
     auto *buttons = new QHBoxLayout;
     const char *const kButtons[] = {"ＯＫ", "キャンセル"};
     for (int i = 0; i < 2; ++i) {
@@ -198,6 +203,7 @@ void SI_T01_SOU::showComputed() {
     for (int i = S::kBuilding; i < S::kCount; ++i)
         ImNumber1[size_t(i)]->setText(CStr(m_sheet.num[size_t(i)]));
     lblBuiltAfterDeal->setVisible(m_sheet.BuiltAfterDeal());
+    lblDealMissing->setVisible(m_sheet.DealMissing());
     m_filling = false;
 }
 

@@ -43,6 +43,7 @@ public:
     QListWidget *List1 = nullptr;
     std::array<QPushButton *, 2> CSCmdBtn1{}; // "ＯＫ", "キャンセル"
     QLabel *lblBuiltAfterDeal = nullptr;       // shown while E lies after D
+    QLabel *lblDealMissing = nullptr;          // shown while D names no date
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
