@@ -388,14 +388,22 @@ TEST_F(LotRenameKillTest, AKilledConversionIsAllOldOrAllNew) {
 // Killed at moments spread over a whole run, each conversion leaves the folder wholly old or, once settled, wholly
 // new (the new municipality's files an unfinished move made may stay, empty).
 TEST_F(LotRenameKillTest, KilledAtAnyMomentTheFolderIsAllOldOrAllNew) {
+    // The span a whole run takes shrinks to the quickest run seen: a first run slowed by a busy machine would
+    // otherwise put every moment past the end of the quicker runs after it, and nothing would be killed.
+    int span = 0;
     const auto runChild = [&](const char *mode, int killAfterMs) {
+        QElapsedTimer took;
+        took.start();
         QProcess p;
         p.start(QStringLiteral(DOZA_LOT_RENAME_CHILD), {path("DATA"), QLatin1String(mode), QStringLiteral("none")});
         if (!p.waitForFinished(killAfterMs)) {
             p.kill();
             p.waitForFinished(20000);
         }
-        return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        const bool finished = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (finished)
+            span = span ? std::min(span, int(took.elapsed()) + 20) : int(took.elapsed()) + 20;
+        return finished;
     };
     const auto fresh = [&] {
         QDir(work).removeRecursively();
@@ -407,15 +415,13 @@ TEST_F(LotRenameKillTest, KilledAtAnyMomentTheFolderIsAllOldOrAllNew) {
         SCOPED_TRACE(mode);
         fresh();
         const QStringList before = dump();
-        QElapsedTimer whole;
-        whole.start();
+        span = 0;
         ASSERT_TRUE(runChild(mode, 20000));
-        const int span = int(whole.elapsed()) + 20;
         SettleCityChange(work);
         const QStringList after = dump();
         ASSERT_NE(before, after);
         int killed = 0;
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < 10 || (killed == 0 && i < 30); ++i) {
             const int at = std::uniform_int_distribution<int>(0, span)(moments);
             SCOPED_TRACE(at);
             fresh();
