@@ -545,12 +545,7 @@ void SI_02::ShowListRow(int row) {
     if (step == TypedLot::Save)
         saveLot();
     RegisterEntry &e = entry();
-    const LotKey key = RegisterListRowKey(*m_listGrid, row);
-    e.inputs.SetNumber(0, key.shikuNo);
-    e.inputs.SetText(0, key.shiku);
-    e.inputs.SetText(1, key.lotNo);
-    e.inputs.SetNumber(2, key.lotNo1);
-    e.inputs.SetNumber(3, key.lotNo2);
+    ShowKeyInInputs(e.inputs, RegisterListRowKey(*m_listGrid, row));
     e.saved = 1;
     ignoringErrors([&] { LoadLotRecord(e); });
     lotShown();
@@ -577,9 +572,15 @@ void SI_02::stepLot(int direction) {
         }
         ShowListRow(row + direction);
     } else {
+        // The step starts from the key typed; what was typed goes into the lot shown only when the user says so.
+        const TypedLot step = leaveTypedLot(false);
+        if (step == TypedLot::Stay)
+            return;
         const LotKey key = keyOfInputs();
-        ignoringErrors(
-            [&] { MoveLotRecord(entry(), direction < 0 ? QStringLiteral("prev") : QStringLiteral("next"), key); });
+        ignoringErrors([&] {
+            MoveLotRecord(entry(), direction < 0 ? QStringLiteral("prev") : QStringLiteral("next"), key,
+                          step == TypedLot::Save);
+        });
     }
     lotShown();
     refreshMapWindow();
@@ -619,12 +620,7 @@ SI_02::TypedLot SI_02::leaveTypedLot(bool closing) {
         return TypedLot::Save;
     if (answer == vbNo)
         return TypedLot::Drop;
-    RegisterRecord &r = e.inputs;
-    r.SetNumber(0, e.registerKey.shikuNo);
-    r.SetText(0, e.registerKey.shiku);
-    r.SetText(1, e.registerKey.lotNo);
-    r.SetNumber(2, e.registerKey.lotNo1);
-    r.SetNumber(3, e.registerKey.lotNo2);
+    ShowKeyInInputs(e.inputs, e.registerKey);
     return TypedLot::Stay;
 }
 
@@ -744,6 +740,9 @@ void SI_02::ExecCommand(const QString &id) {
     // Closing and the key-panel commands save in their own first step; a second save would repeat its questions.
     const bool savesItself =
         id == u"ID_戻る" || id == u"ID_保存" || id == u"ID_前の宅地" || id == u"ID_次の宅地" || id == u"ID_抽出";
+    // The deletion asks about the lot shown and takes it, not another lot whose key was typed over it.
+    if (id == u"ID_削除" && !entry().registerKey.IsEmpty())
+        ShowKeyInInputs(entry().inputs, entry().registerKey);
     if (!savesItself)
         saveLot();
     RegisterRecord &r = entry().inputs;
