@@ -146,16 +146,22 @@ QString unsavedEntryMessage(bool keyTyped) {
 
 // Asked when data was typed while the key inputs name another lot than the one shown, in the words of the case
 // cards' same question.
-QString typedLotQuestion(const LotKey &shown, const LotKey &typed, bool closing) {
+QString typedLotQuestion(const LotKey &shown, const LotKey &typed, SI_02::TypedLeave leave) {
     const QString crlf = QStringLiteral("\r\n");
     const QString s = LotKeyText(shown);
-    const QString act = closing ? QStringLiteral("閉じます。") : QStringLiteral("移動します。");
+    const bool closing = leave == SI_02::TypedLeave::Closing;
+    const QString act = closing                                ? QStringLiteral("閉じます。")
+                        : leave == SI_02::TypedLeave::Command ? QStringLiteral("実行します。")
+                                                              : QStringLiteral("移動します。");
+    const QString notAct = closing                                ? QStringLiteral("閉じずに")
+                           : leave == SI_02::TypedLeave::Command ? QStringLiteral("実行せずに")
+                                                                 : QStringLiteral("移動せずに");
     return s + QStringLiteral("の内容は保存されていません。") + crlf + QStringLiteral("標準宅地番号には") +
            LotKeyText(typed) + QStringLiteral("が入力されています。") + crlf + QStringLiteral("変更を") + s +
            QStringLiteral("に保存しますか？") + crlf + crlf + QStringLiteral("［はい］") + s +
            QStringLiteral("に保存してから") + act + crlf + QStringLiteral("［いいえ］") + s +
            QStringLiteral("には保存せずに") + act + crlf + QStringLiteral("［キャンセル］") +
-           (closing ? QStringLiteral("閉じずに") : QStringLiteral("移動せずに")) + s + QStringLiteral("の表示に戻ります。");
+           notAct + s + QStringLiteral("の表示に戻ります。");
 }
 
 } // namespace
@@ -539,7 +545,7 @@ void SI_02::ShowListRow(int row) {
     // A row the list does not have: the active cell stays where it is and nothing is loaded.
     if (row < 1 || row > m_listGrid->MaxRows())
         return;
-    const TypedLot step = leaveTypedLot(false);
+    const TypedLot step = leaveTypedLot(TypedLeave::Moving);
     if (step == TypedLot::Stay)
         return;
     if (step == TypedLot::Save)
@@ -573,7 +579,7 @@ void SI_02::stepLot(int direction) {
         ShowListRow(row + direction);
     } else {
         // The step starts from the key typed; what was typed goes into the lot shown only when the user says so.
-        const TypedLot step = leaveTypedLot(false);
+        const TypedLot step = leaveTypedLot(TypedLeave::Moving);
         if (step == TypedLot::Stay)
             return;
         const LotKey key = keyOfInputs();
@@ -609,13 +615,13 @@ bool SI_02::warnUnsavedEntry(bool asked) {
     return true;
 }
 
-SI_02::TypedLot SI_02::leaveTypedLot(bool closing) {
+SI_02::TypedLot SI_02::leaveTypedLot(TypedLeave leave) {
     RegisterEntry &e = entry();
     const LotKey typed = keyOfInputs();
     if (!m_typed || e.registerKey.IsEmpty() || typed == e.registerKey)
         return TypedLot::Save;
     const int answer =
-        MsgBox(typedLotQuestion(e.registerKey, typed, closing), vbYesNoCancel | vbQuestion | vbDefaultButton3);
+        MsgBox(typedLotQuestion(e.registerKey, typed, leave), vbYesNoCancel | vbQuestion | vbDefaultButton3);
     if (answer == vbYes)
         return TypedLot::Save;
     if (answer == vbNo)
@@ -704,7 +710,7 @@ void SI_02::KeyButton(int index) {
             focusInput(0, 3);
             return;
         }
-        const TypedLot step = leaveTypedLot(false);
+        const TypedLot step = leaveTypedLot(TypedLeave::Moving);
         if (step == TypedLot::Stay)
             return;
         if (step == TypedLot::Save) {
@@ -743,8 +749,13 @@ void SI_02::ExecCommand(const QString &id) {
     // The deletion asks about the lot shown and takes it, not another lot whose key was typed over it.
     if (id == u"ID_削除" && !entry().registerKey.IsEmpty())
         ShowKeyInInputs(entry().inputs, entry().registerKey);
-    if (!savesItself)
-        saveLot();
+    if (!savesItself) {
+        const TypedLot step = leaveTypedLot(TypedLeave::Command);
+        if (step == TypedLot::Stay)
+            return;
+        if (step == TypedLot::Save)
+            saveLot();
+    }
     RegisterRecord &r = entry().inputs;
     const QVariantList key = {r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3)};
     const QVariant self = QVariant::fromValue<QObject *>(this);
@@ -888,7 +899,7 @@ void SI_02::closeEvent(QCloseEvent *event) {
         MsgBox(unsavedEntryMessage(!keyOfInputs().IsEmpty()), vbExclamation);
         m_typed = false;
     }
-    const TypedLot step = leaveTypedLot(true);
+    const TypedLot step = leaveTypedLot(TypedLeave::Closing);
     if (step == TypedLot::Stay) {
         event->ignore();
         RegisterLoadedForm(this, kFormName);

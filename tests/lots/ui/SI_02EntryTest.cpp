@@ -269,8 +269,8 @@ TEST_F(SI_02Test, ALineBreakInARemarkKeepsWhatIsTypedAfterIt) {
 }
 
 // The previous and next lot start from a key typed over the lot shown: what was typed goes into the lot shown
-// only when the user says so, Cancel stays. The deletion asks about the lot shown and deletes that one, not
-// the lot whose key was typed over it.
+// only when the user says so, Cancel stays; the other commands ask the same before their save. The deletion asks
+// about the lot shown and deletes that one, not the lot whose key was typed over it.
 TEST_F(SI_02Test, StepsAndTheDeletionWithAKeyTypedOverTheLotShownTakeNoOtherLot) {
     SI_02 *f = open();
     enterNewLot(f, kLotA, QStringLiteral("甲野"));
@@ -297,6 +297,20 @@ TEST_F(SI_02Test, StepsAndTheDeletionWithAKeyTypedOverTheLotShownTakeNoOtherLot)
     step(vbYes, QStringLiteral("戊野"));
     EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("戊野"));
     EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+
+    // Any other command saves the lot shown first: asked the same.
+    for (int answer : {vbCancel, vbNo}) {
+        type(f->ImNumber1[2], QStringLiteral("1"));
+        type(f->ImText1[8], QStringLiteral("己野"));
+        MsgBoxResponder boxes;
+        boxes.answer(answer, QStringLiteral("には保存せずに実行します。"));
+        if (answer == vbNo)
+            boxes.answer(vbCancel, QStringLiteral("画面をクリアしても良いですか？"));
+        f->tool(QStringLiteral("ID_画面クリア"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("戊野"));
+    }
+    EXPECT_EQ(registerEntry().registerKey, kLotA4);
 
     type(f->ImNumber1[2], QStringLiteral("1"));
     {
