@@ -691,7 +691,16 @@ void SI_02::KeyButton(int index) {
         return;
     }
     switch (index) {
-    case 0:
+    case 0: {
+        const TypedLot step = leaveTypedLot(TypedLeave::Moving);
+        if (step == TypedLot::Stay)
+            return;
+        // Left unsaved: the lot shown comes back as stored, so that the saves after the extraction write nothing
+        // typed for another lot into it.
+        if (step == TypedLot::Drop) {
+            ShowKeyInInputs(entry().inputs, entry().registerKey);
+            reloadAfterModal();
+        }
         saveLot();
         // The lots chosen there come into this screen's list with the list's conditions.
         openNamed(QStringLiteral("SI_02_0"), {true}, true);
@@ -701,6 +710,7 @@ void SI_02::KeyButton(int index) {
         ZpfSearchReDisp(-1);
         arrangeListPane();
         return;
+    }
     case 1:
     case 2:
         stepLot(index == 1 ? -1 : 1);

@@ -311,6 +311,14 @@ TEST_F(SI_02Test, StepsAndTheDeletionWithAKeyTypedOverTheLotShownTakeNoOtherLot)
         EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("戊野"));
     }
     EXPECT_EQ(registerEntry().registerKey, kLotA4);
+    // The extraction leaves the lot shown as stored when told not to save it.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("には保存せずに移動します。"));
+        f->KeyButton(0);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("戊野"));
 
     type(f->ImNumber1[2], QStringLiteral("1"));
     {
