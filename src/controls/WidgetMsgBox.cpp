@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -71,6 +72,19 @@ void keepTitleWhole(QMessageBox &box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The window a box stands over. At the first start the window manager may still name the splash just closed
+// as the active window: a box made its child stood unpainted and took no key or click. Only a shown window
+// can carry a box; failing that, the main window, or none.
+QWidget *boxParent() {
+    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && w->isVisible())
+            return w;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
 } // namespace
 
 int ShowWidgetMsgBox(const MsgBoxCall &call) {
@@ -81,10 +95,7 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return defs[defaultIndex].result;
 
-    QWidget *parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
-    QMessageBox box(parent);
+    QMessageBox box(boxParent());
     box.setWindowTitle(call.title);
     box.setIcon(iconFor(call.buttons));
     // Prompts are plain text: "<" in data must not switch to rich text.

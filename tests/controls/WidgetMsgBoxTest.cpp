@@ -146,6 +146,25 @@ TEST(WidgetMsgBoxTest, EscapeDoesNothingWithoutCancel) {
     EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("p"), vbYesNo | vbQuestion, QStringLiteral("t")}), vbNo);
 }
 
+// A window still named active after it was hidden (the splash at the first start) does not carry the box: the
+// box stands over the shown main window.
+TEST(WidgetMsgBoxTest, TheBoxStandsOverAShownWindowNotAHiddenActiveOne) {
+    MainWindow main;
+    main.show();
+    QWidget splash;
+    splash.show();
+    QApplication::setActiveWindow(&splash);
+    splash.hide();
+    QWidget *over = &splash;
+    Seen seen;
+    actOnBox(seen, [&over](QMessageBox *box) {
+        over = box->parentWidget();
+        box->done(0);
+    });
+    ShowWidgetMsgBox({QStringLiteral("p"), vbOKOnly, QStringLiteral("t")});
+    EXPECT_EQ(over, &main);
+}
+
 TEST(WidgetMsgBoxTest, PromptTitleAndIcon) {
     struct Case {
         int icon;

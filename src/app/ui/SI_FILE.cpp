@@ -300,6 +300,12 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
     vaSpread1 = new SpreadWidget(this, &m_grid);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     connect(vaSpread1, &SpreadWidget::DblClick, this, [this](int col, int row) { OpenWorkFile(col, row); });
+    // A right click copies the active row's work file onto the clicked row (which the press made active).
+    connect(vaSpread1, &SpreadWidget::RightClick, this, [this](int, int row, const QPoint &) {
+        const int source = vaSpread1->RowActiveBeforeRightPress();
+        if (row > 0)
+            openForm(QStringLiteral("KAN_COPY"), {QStringLiteral("固定資産"), source > 0 ? source : row, row});
+    });
     auto *gridRow = new QHBoxLayout;
     gridRow->addWidget(vaSpread1, 1);
     gridRow->addWidget(new QLabel(QStringLiteral("※編集する行を\n【ダブルクリック】\nしてください。"), this));
