@@ -23,6 +23,7 @@
 
 #include "backup/sets/WorkSetRestore.h"
 #include "common/Context.h"
+#include "shell/AppContext.h"
 #include "storage/DbMaintenance.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -409,7 +410,10 @@ void SI_FILE::Activate() {
     if (m_firstActivation) {
         m_firstActivation = false;
         HoldInput(true);
-        SET_Check();
+        if (!appContext().settingsCheckedThisRun) {
+            appContext().settingsCheckedThisRun = true;
+            SET_Check();
+        }
         CatalogueRows rows(kCatalogueSlots + 1);
         for (int n = 1; n <= kCatalogueSlots; ++n)
             for (int col = 1; col <= 5; ++col)
