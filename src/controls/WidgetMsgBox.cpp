@@ -160,6 +160,10 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     // Escape (and the close box) answer Cancel; a lone OK button is answered by Escape as well.
     if (cancel)
         box.setEscapeButton(cancel);
+    else if (call.buttons & kEscapeAnswersNo)
+        for (const auto &[button, result] : buttons)
+            if (result == vbNo)
+                box.setEscapeButton(button);
     else if (buttons.size() == 1)
         box.setEscapeButton(buttons.front().first);
 
@@ -177,6 +181,8 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
         if (button == clicked)
             return result;
     }
+    if (!cancel && (call.buttons & kEscapeAnswersNo) && MsgBoxButtons(call.buttons) == vbYesNo)
+        return vbNo;
     return cancel ? vbCancel : defs[defaultIndex].result;
 }
 

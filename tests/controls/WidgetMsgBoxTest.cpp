@@ -194,6 +194,15 @@ TEST(WidgetMsgBoxTest, AClickAsTheBoxComesUpAnswersNothing) {
     EXPECT_TRUE(stillOpen);
 }
 
+// A question whose いいえ leaves everything as it is takes Escape as いいえ.
+TEST(WidgetMsgBoxTest, EscapeAnswersNoWhereTheQuestionAllowsIt) {
+    Seen seen;
+    actOnBox(seen, key(Qt::Key_Escape));
+    EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("p"), vbYesNo | vbQuestion | kEscapeAnswersNo, QStringLiteral("t")}),
+              vbNo);
+    EXPECT_EQ(seen.captions, (QStringList{kYes, kNo}));
+}
+
 TEST(WidgetMsgBoxTest, PromptTitleAndIcon) {
     struct Case {
         int icon;

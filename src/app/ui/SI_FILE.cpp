@@ -683,7 +683,7 @@ int SI_FILE::SET_Check() {
     if (defaultInfo().gaSetteiPrefCode[0] == 0 &&
         MsgBox(QStringLiteral("【規定県コード】が未設定です。") + kCrLf + kCrLf +
                    QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
-               vbYesNo | vbQuestion) == vbYes) {
+               vbYesNo | vbQuestion | kEscapeAnswersNo) == vbYes) {
         result = 1;
     } else {
         Settings_Load002UnlessCurrent();
@@ -691,7 +691,7 @@ int SI_FILE::SET_Check() {
             return 0;
         if (MsgBox(QStringLiteral("【規定評価員名】が未設定です。") + kCrLf + kCrLf +
                        QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
-                   vbYesNo | vbQuestion) != vbYes)
+                   vbYesNo | vbQuestion | kEscapeAnswersNo) != vbYes)
             return 0;
         result = 2;
     }
