@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -85,6 +87,37 @@ QWidget *boxParent() {
     return nullptr;
 }
 
+// A box that comes up while the user is clicking (the map question after the version check's wait) would take
+// a click meant for the window behind it as its answer: clicks come to its buttons only once it has stood a
+// moment.
+class LateClicksOnly : public QObject {
+public:
+    explicit LateClicksOnly(QMessageBox *box) : QObject(box) {
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            b->installEventFilter(this);
+    }
+    void shown() { m_since.start(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_early = !m_since.isValid() || m_since.elapsed() < kSettleMs;
+            return m_early;
+        case QEvent::MouseButtonRelease:
+            return m_early;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static constexpr int kSettleMs = 400;
+    QElapsedTimer m_since;
+    bool m_early = false;
+};
+
 } // namespace
 
 int ShowWidgetMsgBox(const MsgBoxCall &call) {
@@ -127,6 +160,10 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     // Escape (and the close box) answer Cancel; a lone OK button is answered by Escape as well.
     if (cancel)
         box.setEscapeButton(cancel);
+    else if (call.buttons & kEscapeAnswersNo)
+        for (const auto &[button, result] : buttons)
+            if (result == vbNo)
+                box.setEscapeButton(button);
     else if (buttons.size() == 1)
         box.setEscapeButton(buttons.front().first);
 
@@ -134,6 +171,8 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     const bool busy = QGuiApplication::overrideCursor() != nullptr;
     if (busy)
         QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    auto *guard = new LateClicksOnly(&box);
+    QTimer::singleShot(0, guard, [guard] { guard->shown(); });
     box.exec();
     if (busy)
         QGuiApplication::restoreOverrideCursor();
@@ -142,6 +181,8 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
         if (button == clicked)
             return result;
     }
+    if (!cancel && (call.buttons & kEscapeAnswersNo) && MsgBoxButtons(call.buttons) == vbYesNo)
+        return vbNo;
     return cancel ? vbCancel : defs[defaultIndex].result;
 }
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -163,6 +164,43 @@ TEST(WidgetMsgBoxTest, TheBoxStandsOverAShownWindowNotAHiddenActiveOne) {
     });
     ShowWidgetMsgBox({QStringLiteral("p"), vbOKOnly, QStringLiteral("t")});
     EXPECT_EQ(over, &main);
+}
+
+// A click that arrives as the box comes up (meant for the window behind it) answers nothing; a click once the box
+// has stood a moment answers it.
+TEST(WidgetMsgBoxTest, AClickAsTheBoxComesUpAnswersNothing) {
+    Seen seen;
+    bool stillOpen = false;
+    actOnBox(seen, [&stillOpen](QMessageBox *box) {
+        QPushButton *yes = nullptr;
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("はい"))
+                yes = b;
+        ASSERT_NE(yes, nullptr);
+        const auto clickYes = [yes] {
+            const QPoint at = yes->rect().center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, yes->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(yes, &press);
+            QMouseEvent release(QEvent::MouseButtonRelease, at, yes->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(yes, &release);
+        };
+        clickYes();
+        stillOpen = box->isVisible();
+        QTimer::singleShot(500, box, clickYes);
+    });
+    EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("p"), vbYesNo | vbQuestion, QStringLiteral("t")}), vbYes);
+    EXPECT_TRUE(stillOpen);
+}
+
+// A question whose いいえ leaves everything as it is takes Escape as いいえ.
+TEST(WidgetMsgBoxTest, EscapeAnswersNoWhereTheQuestionAllowsIt) {
+    Seen seen;
+    actOnBox(seen, key(Qt::Key_Escape));
+    EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("p"), vbYesNo | vbQuestion | kEscapeAnswersNo, QStringLiteral("t")}),
+              vbNo);
+    EXPECT_EQ(seen.captions, (QStringList{kYes, kNo}));
 }
 
 TEST(WidgetMsgBoxTest, PromptTitleAndIcon) {

@@ -23,6 +23,7 @@
 
 #include "backup/sets/WorkSetRestore.h"
 #include "common/Context.h"
+#include "shell/AppContext.h"
 #include "storage/DbMaintenance.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -409,7 +410,10 @@ void SI_FILE::Activate() {
     if (m_firstActivation) {
         m_firstActivation = false;
         HoldInput(true);
-        SET_Check();
+        if (!appContext().settingsCheckedThisRun) {
+            appContext().settingsCheckedThisRun = true;
+            SET_Check();
+        }
         CatalogueRows rows(kCatalogueSlots + 1);
         for (int n = 1; n <= kCatalogueSlots; ++n)
             for (int col = 1; col <= 5; ++col)
@@ -679,7 +683,7 @@ int SI_FILE::SET_Check() {
     if (defaultInfo().gaSetteiPrefCode[0] == 0 &&
         MsgBox(QStringLiteral("【規定県コード】が未設定です。") + kCrLf + kCrLf +
                    QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
-               vbYesNo | vbQuestion) == vbYes) {
+               vbYesNo | vbQuestion | kEscapeAnswersNo) == vbYes) {
         result = 1;
     } else {
         Settings_Load002UnlessCurrent();
@@ -687,7 +691,7 @@ int SI_FILE::SET_Check() {
             return 0;
         if (MsgBox(QStringLiteral("【規定評価員名】が未設定です。") + kCrLf + kCrLf +
                        QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
-                   vbYesNo | vbQuestion) != vbYes)
+                   vbYesNo | vbQuestion | kEscapeAnswersNo) != vbYes)
             return 0;
         result = 2;
     }

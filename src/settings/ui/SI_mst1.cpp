@@ -278,10 +278,19 @@ void SI_mst1::addDistrictClasses() {
             last = row;
     }
     int row = last;
+    QStringList left;
     for (const QString &name : DistrictClassNames()) {
         if (++row > kChoiceEditorRows)
-            break;
-        g->SetText(2, row, name);
+            left << name;
+        else
+            g->SetText(2, row, name);
+    }
+    // The grid ends at its last row: what found no row is named, not dropped.
+    if (!left.isEmpty()) {
+        const QString crLf = QStringLiteral("\r\n");
+        MsgBox(QStringLiteral("行が足りないため、次の地区区分は追加できませんでした。") + crLf + left.join(crLf) + crLf +
+                   QStringLiteral("不要な行を削除してから、もう一度追加してください。"),
+               vbExclamation);
     }
 }
 

@@ -149,6 +149,7 @@ TEST_F(SI_FILETest, TheCleanUpPanelComesUpOnlyWhileTheOneTimeCleanUpIsDue) {
         SCOPED_TRACE(done);
         if (done)
             WriteIni(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Data"), ini, QStringLiteral("20211227"));
+        appContext().settingsCheckedThisRun = false; // each pass is a run of its own
         auto *list = new SI_FILE;
         list->setAttribute(Qt::WA_DeleteOnClose);
         PanelWatch watch;
@@ -279,6 +280,7 @@ TEST_F(SI_FILETest, AListBuiltBehindTheSplashShowsAsOneBuiltOnShowing) {
     const auto showList = [](bool prepared) {
         Shown shown;
         QStringList asked;
+        appContext().settingsCheckedThisRun = false; // each showing is a run of its own
         const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
             asked << call.prompt.section(QStringLiteral("\r\n"), 0, 0);
             return int(vbNo);
@@ -638,6 +640,23 @@ TEST_F(SI_FILETest, MissingPrefectureLeadsToTheSettings) {
         .answer(vbOK, QStringLiteral("規定情報設定を行いました！"));
     EXPECT_EQ(list.SET_Check(), 1);
     EXPECT_EQ(boxes.calls()[1].buttons, vbInformation);
+}
+
+// The settings are checked at the run's first list; the list shown again on the way back from a work file
+// does not ask again.
+TEST_F(SI_FILETest, TheSettingsAreAskedForOnceARun) {
+    {
+        SI_FILE first;
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("【規定県コード】が未設定です。"))
+            .answer(vbNo, QStringLiteral("【規定評価員名】が未設定です。"));
+        first.Activate();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    SI_FILE again;
+    MsgBoxResponder none;
+    again.Activate();
+    EXPECT_TRUE(none.calls().empty());
 }
 
 TEST_F(SI_FILETest, MissingMemoProgramOffersTheFolderSettings) {

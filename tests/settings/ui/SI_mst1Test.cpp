@@ -116,6 +116,14 @@ TEST_F(ChoiceEditor, TaxUseClassesTakeTheUseClassesAndTheDistrictNames) {
     EXPECT_EQ(g->GetText(2, 21), "大工場地区");
     EXPECT_EQ(g->GetText(2, 22), "");
 
+    // Past the grid's last row the names that found no row are named.
+    g->SetText(2, 95, "y");
+    answers.answer(vbYes, "「地区区分」を追加しても良いですか？");
+    answers.answer(vbOK, "次の地区区分は追加できませんでした。\r\n普通住宅地区\r\n家内工業地区\r\n中小工場地区\r\n大工場地区\r\n");
+    dlg.ToolClick("ID_地区区分を追加");
+    EXPECT_EQ(g->GetText(2, 96), "高度商業地区Ⅰ");
+    EXPECT_EQ(g->GetText(2, 100), "併用住宅地区");
+
     // Closing saves what is shown.
     QTimer::singleShot(0, [&] { dlg.ToolClick("ID_戻る"); });
     dlg.Disp(44);
