@@ -587,6 +587,46 @@ TEST_F(PrefLotTextImportTest, ScreenListsTheFileAndStoresTheTickedLot) {
     EXPECT_EQ(reg("12", "整理番号").toDouble(), 2.0);
 }
 
+// Through the screen: a UTF-8 copy of the file is refused with nothing listed; the file itself, whose two lots
+// a lone CR parts, lists and stores both.
+TEST_F(PrefLotTextImportTest, TheScreenRefusesAUtf8CopyAndListsLotsALoneCrParts) {
+    const PrefImportMode saved = SetPrefImportMode(5, {});
+    InstallPrefLotTextImport();
+    const QString text = StandardLotHeadingLine(kPrefLotColumns) + QStringLiteral("\r\n") +
+                         takuchiLine({{1, "1"}, {3, quotedText("11")}, {10, quotedText("山田")}}) +
+                         QStringLiteral("\r") + takuchiLine({{1, "2"}, {3, quotedText("12")}}) +
+                         QStringLiteral("\r\n");
+    writeFile(QStringLiteral("in/utf8.txt"), text.toUtf8());
+    writeFile(QStringLiteral("in/標準宅地.txt"), ToCp932(text));
+    {
+        SI_IMP_XLS form;
+        form.InitImportScreen(5);
+        form.imTxt0->setText(path(QStringLiteral("in/utf8.txt")));
+        boxes.answer(vbOK, U("はUTF-8で保存されています"));
+        form.CmdNext_Click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(form.grid().MaxRows(), 0);
+        form.close();
+    }
+    {
+        SI_IMP_XLS form;
+        form.InitImportScreen(5);
+        form.imTxt0->setText(path(QStringLiteral("in/標準宅地.txt")));
+        form.CmdNext_Click();
+        ASSERT_EQ(form.grid().MaxRows(), 2);
+        form.Spd_DblClick(1, 1);
+        form.Spd_DblClick(1, 2);
+        boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));
+        form.CmdOk_Click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(boxes.calls().back().prompt.contains(U("項目数"))) << boxes.calls().back().prompt.toStdString();
+        form.close();
+    }
+    SetPrefImportMode(5, saved);
+    EXPECT_EQ(reg("11", "所有者名").toString(), U("山田"));
+    EXPECT_EQ(reg("12", "整理番号").toDouble(), 2.0);
+}
+
 // Lines of another field count are not listed; the completion of the store counts them and names the first.
 TEST_F(PrefLotTextImportTest, TheScreensCompletionCountsTheLinesOfAnotherFieldCount) {
     const PrefImportMode saved = SetPrefImportMode(5, {});
