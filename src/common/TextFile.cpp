@@ -229,6 +229,8 @@ bool Cp932TextReader::open(const QString &path) {
 }
 
 void Cp932TextReader::checkUtf8(const char *data, qint64 size) {
+    if (m_utf8Settled)
+        return;
     if (size <= 0) {
         // A sequence the file cuts short begins no character.
         if (m_utf8Due > 0)
@@ -240,6 +242,19 @@ void Cp932TextReader::checkUtf8(const char *data, qint64 size) {
     if (!m_rawStarted)
         m_utf8Bom = size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
     m_rawStarted = true;
+    // Counting stops once the rest of the file cannot change the judgement: after a byte order mark, or when
+    // even two-byte characters throughout the rest would leave too many stray bytes (CP932 text soon does).
+    constexpr qint64 kSlice = 4096;
+    for (qint64 from = 0; from < size && !m_utf8Settled; from += kSlice) {
+        const qint64 n = qMin(kSlice, size - from);
+        countUtf8(p + from, n);
+        m_rawCounted += n;
+        const qint64 rest = qMax<qint64>(0, m_file.size() - m_rawCounted);
+        m_utf8Settled = m_utf8Bom || (m_utf8Stray > 0 && m_utf8Two + m_utf8Longer + rest / 2 + 1 < 10 * m_utf8Stray);
+    }
+}
+
+void Cp932TextReader::countUtf8(const uchar *p, qint64 size) {
     for (qint64 i = 0; i < size; ++i) {
         // Runs of ASCII eight bytes at a time.
         while (m_utf8Due == 0 && i + 8 <= size) {
@@ -379,6 +394,8 @@ void Cp932TextReader::close() {
     m_utf8Stray = 0;
     m_utf8Bom = false;
     m_rawStarted = false;
+    m_utf8Settled = false;
+    m_rawCounted = 0;
     m_utf8Due = 0;
 }
 

@@ -102,11 +102,14 @@ private:
     qint64 m_utf8Stray = 0;
     bool m_utf8Bom = false;
     bool m_rawStarted = false;
+    bool m_utf8Settled = false; // nothing further can change what utf8Text says
+    qint64 m_rawCounted = 0;
     int m_utf8Len = 0;
     int m_utf8Due = 0;
     uchar m_utf8Lo = 0x80;
     uchar m_utf8Hi = 0xBF;
     void checkUtf8(const char *data, qint64 size);
+    void countUtf8(const uchar *p, qint64 size);
     bool utf8Text(bool cp932Fails) const;
     void noteLine(QStringView line);
 };

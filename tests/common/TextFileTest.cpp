@@ -405,6 +405,8 @@ TEST_F(TextFileTest, UnreadableTextIsJudgedOnTheWholeFile) {
         {"UTF-8 with a stray CP932 byte", utf8 + "\xB1\r\n" + utf8, Utf8, 0},
         {"UTF-8 with a stray 0x80", utf8 + "\"\x80\"\r\n" + utf8, Utf8, 0},
         {"stray byte in the last block", bulk + "\xB1" + U("山田").toUtf8(), Utf8, 0},
+        {"stray byte first", "\xB1\r\n" + bulk, Utf8, 0},
+        {"CP932 over blocks", ToCp932(U("\"東町\",\"ﾃｽﾄ\",\"鑑定評価員\"\r\n")).repeated(100000), Read, 0},
         {"byte order mark", "\xEF\xBB\xBF" + kana, Utf8, 0},
         {"byte order mark, ASCII", "\xEF\xBB\xBF" "a,b\r\n", Utf8, 0},
         {"two-byte UTF-8 only CP932 cannot read", "A\xC3\x80\r\n", Utf8, 0},
