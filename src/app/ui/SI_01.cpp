@@ -28,6 +28,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
+#include "controls/ByteLimitValidator.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
@@ -38,7 +39,6 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/Cp932.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
@@ -56,19 +56,6 @@ constexpr int kNumberLimits[12] = {9999, 99, 99, 999, 999, 999, 9999, 99, 99, 99
 
 constexpr int kEnterKey = 13;
 constexpr int kAddKey = 107;
-
-// Office address and name are limited in bytes of the code page, as the report forms measure them.
-class ByteLimitValidator : public QValidator {
-public:
-    ByteLimitValidator(int limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
-    void setLimit(int limit) { m_limit = limit; }
-    State validate(QString &input, int &) const override {
-        return Cp932ByteLength(input) <= m_limit ? Acceptable : Invalid;
-    }
-
-private:
-    int m_limit;
-};
 
 QString numberText(double value) {
     return QString::number(value, 'g', 15);

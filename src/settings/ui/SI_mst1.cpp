@@ -87,6 +87,7 @@ void SI_mst1::setupGrid() {
     for (int col = 2; col <= g->MaxCols(); ++col) {
         g->SetCellType(GridBlock(col, 1, col, kChoiceEditorRows), kCellTypeEdit);
         g->SetTypeMaxEditLen(GridBlock(col, 1, col, kChoiceEditorRows), bytes);
+        g->SetTypeMaxEditLenInBytes(GridBlock(col, 1, col, kChoiceEditorRows), true);
         g->SetColWidth(col, bytes > 9 ? bytes * 0.95 : bytes);
     }
     m_tools.value(QStringLiteral("ID_所在ｶﾅ取得"))->setVisible(kana);
@@ -222,6 +223,7 @@ void SI_mst1::insertOrDeleteRow(bool insert) {
     g->SetCellType(GridBlock(1, 1, 1, kChoiceEditorRows), kCellTypeCheckBox);
     g->SetCellType(GridBlock(2, 1, cols, kChoiceEditorRows), kCellTypeEdit);
     g->SetTypeMaxEditLen(GridBlock(2, 1, cols, kChoiceEditorRows), bytes);
+    g->SetTypeMaxEditLenInBytes(GridBlock(2, 1, cols, kChoiceEditorRows), true);
     g->SetRowHeight(-1, 12);
     m_loading = false;
 }

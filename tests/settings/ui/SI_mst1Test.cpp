@@ -16,6 +16,7 @@
 #include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_mst1.h"
 #include "support/TestEnv.h"
+#include "support/GridTyping.h"
 
 using namespace doza;
 
@@ -65,6 +66,27 @@ TEST_F(ChoiceEditor, SwitchingSavesTheShownMasterWithRowsRenumberedByTheGrid) {
     EXPECT_EQ(saved[4].second, "f");
     EXPECT_EQ(saved[5].second, "g");
     EXPECT_EQ(saved[6].second, "");
+}
+
+// 用途区分 holds items of 4 bytes: two full-width characters, however the user enters them.
+TEST_F(ChoiceEditor, ItemsAreLimitedToTheMastersWidthInBytes) {
+    SI_mst1 dlg;
+    dlg.Open(2);
+    dlg.show();
+    SpreadWidget *view = dlg.vaSpread2();
+    GridModel *g = view->grid();
+    test::EnterIntoCell(view, 2, 1, "住宅地区");
+    test::EnterIntoCell(view, 2, 2, "住宅地区", test::Entry::Converted); // past the width: refused whole
+    test::EnterIntoCell(view, 2, 3, "商業", test::Entry::Converted);
+    EXPECT_EQ(g->GetText(2, 1), "住宅");
+    EXPECT_EQ(g->GetText(2, 2), "");
+    EXPECT_EQ(g->GetText(2, 3), "商業");
+    dlg.close();
+    const auto saved = ChoiceMasterItems(2);
+    ASSERT_EQ(saved.size(), 100);
+    EXPECT_EQ(saved[0].second, "住宅");
+    EXPECT_EQ(saved[1].second, "");
+    EXPECT_EQ(saved[2].second, "商業");
 }
 
 TEST_F(ChoiceEditor, KanaFollowsTypedItemsAndTheCommandNeedsMarks) {

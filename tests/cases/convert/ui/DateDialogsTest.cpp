@@ -156,6 +156,23 @@ TEST_F(DateDialogsTest, FullDateNeedsMonthAndDay) {
     EXPECT_EQ(d.Day(), 31);
 }
 
+TEST_F(DateDialogsTest, DateThatIsNoDateIsRefusedBeforeTheQuestion) {
+    KAN_YEAR d;
+    whenShown<KAN_YEAR>([](KAN_YEAR *w) {
+        w->ImText1->setText(U("令和"));
+        w->ImNumber1[0]->setValue(-3);
+        w->ImNumber1[1]->setValue(13);
+        w->ImNumber1[2]->setValue(45);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("調査年月日が正しくありません。"));
+        w->Command1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(w->isVisible());
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(d.Disp(U("調査年月日"), 1));
+}
+
 TEST_F(DateDialogsTest, FocusStartsOnTheEraBoxAndEnterFollowsTheDateOrder) {
     makeEras();
     KAN_YEAR d;
