@@ -648,8 +648,8 @@ bool restoreKindItems(const KindSpec &kind, HandoverContext &ctx, double shikuNo
 } // namespace
 
 HandoverKindPlan SI_03_plan(int kind, HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip) {
-    const KindSpec &spec = kind == 1 ? kMemo : kind == 2 ? kReference : kItems;
-    return planKind(spec, ctx, shikuNo, shiku, zip);
+    const KindSpec &which = kind == 1 ? kMemo : kind == 2 ? kReference : kItems;
+    return planKind(which, ctx, shikuNo, shiku, zip);
 }
 
 void SI_03_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
