@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -13,6 +12,7 @@
 
 #include "controls/MainWindow.h"
 #include "platform/cursor/Hourglass.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace {
@@ -177,15 +177,7 @@ TEST(WidgetMsgBoxTest, AClickAsTheBoxComesUpAnswersNothing) {
             if (b->text() == QStringLiteral("はい"))
                 yes = b;
         ASSERT_NE(yes, nullptr);
-        const auto clickYes = [yes] {
-            const QPoint at = yes->rect().center();
-            QMouseEvent press(QEvent::MouseButtonPress, at, yes->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                              Qt::NoModifier);
-            QApplication::sendEvent(yes, &press);
-            QMouseEvent release(QEvent::MouseButtonRelease, at, yes->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                                Qt::NoModifier);
-            QApplication::sendEvent(yes, &release);
-        };
+        const auto clickYes = [yes] { test::ClickAsUser(yes); };
         clickYes();
         stillOpen = box->isVisible();
         QTimer::singleShot(500, box, clickYes);
