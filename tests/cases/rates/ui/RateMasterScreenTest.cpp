@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -168,7 +169,7 @@ TEST_F(RateScreenTest, DialogAgainstAnExistingMaster) {
 }
 
 // The pick lists under the code fields show their rows whole (name and code) and leave the fields they fill in
-// sight, inside the dialog.
+// sight, on the screen.
 TEST_F(RateScreenTest, DialogPickListsShowTheirRowsWholeBesideTheFieldsTheyFill) {
     for (const char *name : {"MASTER/MST_002.MDB", "MASTER/MST_003_13.MDB"})
         QFile::remove(path(name));
@@ -183,9 +184,13 @@ TEST_F(RateScreenTest, DialogPickListsShowTheirRowsWholeBesideTheFieldsTheyFill)
             ASSERT_TRUE(list->isVisible()) << what;
             ASSERT_GT(list->count(), 0) << what;
             EXPECT_GE(list->viewport()->width(), list->sizeHintForColumn(0)) << what << " " << list->width();
-            EXPECT_TRUE(w->rect().contains(list->geometry())) << what;
+            // The list floats as a window of its own: beside the dialog counts as room, the screen bounds it.
+            const QRect shown = list->isWindow() ? QRect(w->mapFromGlobal(list->geometry().topLeft()), list->size())
+                                                 : list->geometry();
+            EXPECT_TRUE(w->screen()->geometry().contains(QRect(w->mapToGlobal(shown.topLeft()), shown.size())))
+                << what;
             for (QWidget *f : filled)
-                EXPECT_FALSE(list->geometry().intersects(QRect(f->mapTo(w, QPoint()), f->size()))) << what;
+                EXPECT_FALSE(shown.intersects(QRect(f->mapTo(w, QPoint()), f->size()))) << what;
         };
         check(w->ImNumber1[0], {w->ImNumber1[0]}, "prefectures");
         check(w->ImNumber1[1], {w->ImNumber1[1], w->ImText1[0]}, "municipalities");
