@@ -128,7 +128,7 @@ TEST_F(FrmCsvImpSScreenTest, DisabledRowsTakeNoColumnAndClearEmptiesAll) {
     EXPECT_EQ(form->mapping().GetText(3, 3), QString());
 }
 
-TEST_F(FrmCsvImpSScreenTest, OwnCommandsAskBeforeSavingAndANewFileClearsTheColumns) {
+TEST_F(FrmCsvImpSScreenTest, OwnCommandsAskBeforeSavingAndANewFileChosenOrTypedClearsTheColumns) {
     auto form = open();
     {
         MsgBoxResponder boxes;
@@ -145,6 +145,16 @@ TEST_F(FrmCsvImpSScreenTest, OwnCommandsAskBeforeSavingAndANewFileClearsTheColum
     form->mapping().SetText(3, 3, "1");
     form->Cmd[0]->click();
     EXPECT_EQ(form->mapping().GetText(3, 3), U("1"));
+    // Another file typed in and entered is taken as the chosen one; the same path again changes nothing.
+    TypeInto(form->imTxt0, csv);
+    PressEnter(form->imTxt0);
+    EXPECT_EQ(form->mapping().GetText(3, 3), U("1"));
+    QFile::copy(csv, path(QStringLiteral("other.csv")));
+    form->Cbo0->setEditText(U("標準"));
+    TypeInto(form->imTxt0, path(QStringLiteral("other.csv")));
+    PressEnter(form->imTxt0);
+    EXPECT_EQ(form->mapping().GetText(3, 3), QString());
+    EXPECT_EQ(form->Cbo0->currentText(), QString());
 }
 
 // A click on an item row selects its source column and shows it as far below the source grid's top as the item

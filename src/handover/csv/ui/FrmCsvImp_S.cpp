@@ -111,13 +111,6 @@ bool FrmCsvImp_S::CheckRequiredItems() {
 
 bool FrmCsvImp_S::ownCommand(int index) {
     switch (index) {
-    case 0:
-        // A chosen file empties the template name and every item's column.
-        if (ChooseCsvFile()) {
-            Cbo0->setEditText(QString());
-            ClearMapping(true);
-        }
-        return true;
     case 2:
         if (MsgBox(U("設定された内容を保存します。") + kBreak + U("よろしいですか？"), vbYesNo | vbQuestion) == vbYes)
             templates().SaveTemplate(2, false);
@@ -125,6 +118,12 @@ bool FrmCsvImp_S::ownCommand(int index) {
     default:
         return false;
     }
+}
+
+void FrmCsvImp_S::csvFileTaken() {
+    // Another file empties the template name and every item's column.
+    Cbo0->setEditText(QString());
+    ClearMapping(true);
 }
 
 bool FrmCsvImp_S::mayClose() {
