@@ -30,6 +30,7 @@
 #include "storage/SentenceDbs.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
+#include "merge/MergeCatalogue.h"
 
 namespace doza {
 namespace case_import_test {
@@ -42,6 +43,7 @@ protected:
         folders().gszDataPath = path("DATA");
         QDir().mkpath(work(1));
         QDir().mkpath(work(2));
+        test::ListWorkFiles({1, 2});
         InstallCaseMerges();
     }
     void TearDown() override {

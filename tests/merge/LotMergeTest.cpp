@@ -14,6 +14,7 @@
 #include "merge/CorrectionCopy.h"
 #include "merge/LotMerge.h"
 #include "merge/LotMergeFixture.h"
+#include "merge/MergeCatalogue.h"
 #include "merge/MergeProgress.h"
 #include "merge/MergeSeams.h"
 #include "merge/MergeUnit.h"
@@ -307,6 +308,7 @@ TEST_F(LotMergeTest, TheScreenShowsProgressAndGivesItsControlsBack) {
     SI_Import s;
     s.show();
     MsgBoxResponder answers;
+    test::ListWorkFiles({1, 2});
     s.ImNumber2[0]->setText("1");
     s.ImNumber2[1]->setText("2");
     s.CSCmdBtn1[5]->click();

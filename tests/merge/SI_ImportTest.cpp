@@ -14,6 +14,7 @@
 #include "common/DbOpener.h"
 #include "controls/FormHelpers.h"
 #include "merge/MergeSeams.h"
+#include "merge/ui/CaseMergeRun.h"
 #include "merge/ui/SI_Import.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
@@ -30,6 +31,7 @@
 #include "support/WidgetKeys.h"
 #include "controls/Twips.h"
 #include "support/EmptyListHintCheck.h"
+#include "merge/MergeCatalogue.h"
 
 namespace doza {
 namespace {
@@ -48,6 +50,7 @@ protected:
         CreateDb_SI_01(1, work(1) + "/SI_01.MDB", db);
         exec(work(1) + "/SI_01.MDB", U("INSERT INTO 主テーブル (頁番号, 県コード№) VALUES (1, 14)"));
         CreateDb_H(1, registerPath(), db, RegisterDbFileName(203), true);
+        test::ListWorkFiles({1, 2});
     }
     void TearDown() override {
         mergeSeams() = MergeSeams{};
@@ -70,6 +73,14 @@ protected:
         s.ImNumber2[0]->setText(source);
         s.ImNumber2[1]->setText(target);
         s.CSCmdBtn1[5]->click();
+    }
+    // The screen active, rows 1 and 2 taken without a word.
+    void showTaken(SI_Import &s) {
+        s.show();
+        QApplication::setActiveWindow(&s);
+        MsgBoxResponder none;
+        take(s, U("1"), U("2"));
+        EXPECT_TRUE(none.calls().empty());
     }
     // The lot code and choice master folders, empty.
     void masterFolders() {
@@ -114,10 +125,102 @@ TEST_F(MergeScreenTest, TakingTheRowsUpgradesBothWorkFoldersAndOpensTheTabs) {
     // The code masters follow the source's prefecture.
     EXPECT_TRUE(s.mst_name(0).endsWith(U("sicd_314.MDB"), Qt::CaseInsensitive));
 
-    // A target without a work folder is taken; only a merge creates its folder.
+    // A listed target without a work folder is taken; only a merge creates its folder.
+    test::ListWorkFiles({9});
     take(s, U("1"), U("9"));
     EXPECT_EQ(s.lngRow2, 9);
     EXPECT_FALSE(QFileInfo::exists(work(9)));
+}
+
+// A target row the work-file list shows empty is refused by 呼出 and by the case and drawing merges: merged
+// data there would lie in a folder no work file owns.
+TEST_F(MergeScreenTest, ATargetRowWithoutAWorkFileIsRefused) {
+    lot("東町", "A", 0, 0, "x");
+    QDir().mkpath(work(4));
+    SI_Import s;
+    s.show();
+    const QString says = U("結合先の0004行目には作業ファイルがありません。\r\n"
+                           "作業ファイル一覧でこの行に作業ファイルを作成してから、結合して下さい。");
+    MsgBoxResponder answers;
+    answers.answer(vbOK, says);
+    take(s, U("1"), U("4"));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_FALSE(s.IsExpanded());
+    EXPECT_EQ(s.lngRow2, 0);
+    // The rows taken, then the target changed to the empty row: the case and drawing merges refuse it.
+    take(s, U("1"), U("2"));
+    ASSERT_TRUE(s.IsExpanded());
+    bool merged = false;
+    mergeSeams().mergeCases = [&](SI_Import &screen) { merged = CheckMergeRows(MergeRowsOfInputs(screen)); };
+    s.ImNumber2[1]->setText(U("4"));
+    MsgBoxResponder again;
+    again.answer(vbOK, says);
+    s.CSCmdBtn1[9]->click();
+    EXPECT_TRUE(again.allAnswered());
+    EXPECT_FALSE(merged);
+    EXPECT_EQ(QDir(work(4)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// The municipality code typed and left with Tab or a click is looked up as Enter looks it up; a code the
+// master lacks is said when it is typed, and the focus goes back to it.
+TEST_F(MergeScreenTest, ATypedMunicipalityLeftByTabTakesItsNameOrIsSaidUnknown) {
+    thirtyCities();
+    EnsureLotMaster(1); // the list of the input Tab moves on to
+    SI_Import s;
+    showTaken(s);
+    const struct {
+        const char *typed;
+        bool byTab;
+        const char *name;
+        const char *says; // nullptr: nothing
+    } cases[] = {
+        {"101", true, "市1", nullptr},
+        {"112", false, "市12", nullptr},
+        {"999", true, "", "市区町村コード「999」は市区町村マスタにありません。\r\n"
+                          "一覧から選ぶか、マスタにあるコードを入力して下さい。"},
+        {"998", false, "", "市区町村コード「998」は市区町村マスタにありません。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        s.ImText1[0]->setText(U("前の名前"));
+        s.ImNumber1[0]->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(s.ActiveListInput(), 0);
+        MsgBoxResponder boxes;
+        if (c.says)
+            boxes.answer(vbOK, U(c.says));
+        test::TypeInto(s.ImNumber1[0], U(c.typed));
+        if (c.byTab)
+            test::PressKey(s.ImNumber1[0], Qt::Key_Tab);
+        else
+            s.ImText1[2]->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), c.says ? 1u : 0u);
+        EXPECT_EQ(s.ImText1[0]->text(), U(c.name));
+        EXPECT_EQ(s.focusWidget() == s.ImNumber1[0], c.says != nullptr);
+    }
+    // Enter, then Tab away, looks up once.
+    s.ImNumber1[0]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    MsgBoxResponder once;
+    once.answer(vbOK, U("市区町村コード「997」"));
+    test::TypeInto(s.ImNumber1[0], U("997"));
+    test::PressEnter(s.ImNumber1[0]);
+    s.ImText1[2]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(once.calls().size(), 1u);
+    // 抽出開始 clicked straight from an unknown code: the code is said, nothing is extracted.
+    s.ImNumber1[0]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    MsgBoxResponder click;
+    click.answer(vbOK, U("市区町村コード「996」"));
+    test::TypeInto(s.ImNumber1[0], U("996"));
+    test::ClickAsUser(s.CSCmdBtn1[0]);
+    QApplication::processEvents();
+    EXPECT_TRUE(click.allAnswered());
+    EXPECT_EQ(click.calls().size(), 1u);
+    EXPECT_TRUE(s.SSPanel1[0]->isVisible());
 }
 
 TEST_F(MergeScreenTest, RefusedRowsChangeNothing) {
@@ -223,6 +326,7 @@ TEST_F(MergeScreenTest, TheLotMergeIsAskedFirstAndGetsTheMarkedLotsOnly) {
     SI_Import s;
     s.show();
     MsgBoxResponder answers;
+    test::ListWorkFiles({7});
     take(s, U("1"), U("7"));
     s.ImNumber1[0]->setText(U("203"));
     s.CSCmdBtn1[0]->click();
@@ -328,14 +432,19 @@ TEST_F(MergeScreenTest, PickListsFillTheNumberAndItsTextAndEnterMovesOn) {
     EXPECT_EQ(s.ImNumber1[0]->text(), U("103"));
     EXPECT_EQ(s.ImText1[0]->text(), U("市3"));
 
-    // Enter after a changed code looks its name up; an unknown code empties it.
+    // Enter after a changed code looks its name up; an unknown code empties it and is said.
     s.NumberFocused(0);
     s.ImNumber1[0]->setText(U("105"));
     s.NumberEntered(0);
     EXPECT_EQ(s.ImText1[0]->text(), U("市5"));
     s.NumberFocused(0);
     s.ImNumber1[0]->setText(U("99"));
-    s.NumberEntered(0);
+    {
+        MsgBoxResponder unknown;
+        unknown.answer(vbOK, U("市区町村コード「99」は市区町村マスタにありません。"));
+        s.NumberEntered(0);
+        EXPECT_TRUE(unknown.allAnswered());
+    }
     EXPECT_EQ(s.ImText1[0]->text(), QString());
 
     // A text input hides the list; the lot-number parts have no master.
@@ -486,12 +595,7 @@ TEST_F(MergeScreenTest, TheMunicipalityAskedForOpensItsListAndTakesATypedCode) {
     exec(cities, U("INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (1, 127, '北市')"));
     EnsureLotMaster(1); // the list of the input Enter moves on to
     SI_Import s;
-    s.show();
-    QApplication::setActiveWindow(&s);
-    {
-        MsgBoxResponder none;
-        take(s, U("1"), U("2"));
-    }
+    showTaken(s);
     s.ImNumber1[0]->clear();
     s.ImText1[0]->setFocus();
     QApplication::processEvents();

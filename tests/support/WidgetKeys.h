@@ -39,17 +39,20 @@ inline void PressKey(QWidget *w, int key) {
     QCoreApplication::sendEvent(w, &press);
 }
 
-// A left click in the middle of the widget: it takes the focus when it takes it by a click (Qt gives the focus
-// only for clicks from the window system), then press and release.
-inline void ClickAsUser(QWidget *w) {
+// A left click at a point of the widget (its middle when none is given): it takes the focus when it takes it by
+// a click (Qt gives the focus only for clicks from the window system), then press and release.
+inline void ClickAsUser(QWidget *w, QPointF at) {
     if (w->focusPolicy() & Qt::ClickFocus)
         w->setFocus(Qt::MouseFocusReason);
-    const QPointF at = QRectF(w->rect()).center();
     const QPointF global = w->mapToGlobal(at);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &release);
+}
+
+inline void ClickAsUser(QWidget *w) {
+    ClickAsUser(w, QRectF(w->rect()).center());
 }
 
 } // namespace doza::test

@@ -1,5 +1,7 @@
 #include "handover/csv/CsvImportReport.h"
 
+#include <algorithm>
+
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -45,6 +47,10 @@ std::vector<CsvRecord> ReadCsvFileWhole(const QString &path, CsvImportTally &tal
         std::vector<CsvRecord> records = reader.ReadToEnd();
         tally.path = path;
         tally.notes = reader.Notes();
+        // A blank line is a record only to a run of one field, which imports it.
+        tally.records = int(std::count_if(records.begin(), records.end(), [&](const CsvRecord &r) {
+            return tally.fieldCount == 1 || !(r.Count() == 1 && r.Item(1).trimmed().isEmpty());
+        }));
         return records;
     } catch (const CsvReaderError &e) {
         if (e.number == csverr::BadText)
@@ -68,7 +74,16 @@ bool CsvImportLeftOut(const CsvImportTally &t) {
     return t.notes.any() || t.wrongFieldCount > 0 || t.noKey > 0;
 }
 
+bool CsvImportNothingInFile(const CsvImportTally &t) {
+    return !t.notes.any() && (t.records == 0 || (t.records == 1 && t.headerLine));
+}
+
 QString CsvImportDoneText(const QString &done, const CsvImportTally &t) {
+    if (CsvImportNothingInFile(t))
+        return done + kBreak + kBreak + fileName(t.path) +
+               (t.records == 0 ? QStringLiteral("にはレコードがありません（空のファイルです）。")
+                               : QStringLiteral("には見出し行のほかにレコードがありません。")) +
+               kBreak + QStringLiteral("取り込むデータのあるファイルを指定して下さい。");
     if (!CsvImportLeftOut(t))
         return done;
     QString text = done + kBreak + kBreak + fileName(t.path) + QStringLiteral("の次のレコードは取り込んでいません。");
@@ -89,7 +104,8 @@ QString CsvImportDoneText(const QString &done, const CsvImportTally &t) {
 }
 
 void ShowCsvImportDone(const QString &done, const CsvImportTally &t) {
-    MsgBox(CsvImportDoneText(done, t), CsvImportLeftOut(t) ? vbExclamation : vbInformation);
+    MsgBox(CsvImportDoneText(done, t),
+           CsvImportLeftOut(t) || CsvImportNothingInFile(t) ? vbExclamation : vbInformation);
 }
 
 } // namespace doza

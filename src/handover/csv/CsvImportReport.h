@@ -23,6 +23,8 @@ struct CsvImportTally {
     int fieldCount = 0;      // the field count every imported record must have
     int wrongFieldCount = 0; // records of another field count, left out
     int noKey = 0;           // records without the key their card needs, left out
+    int records = 0;         // records the file holds (a blank line only for a run of one field)
+    bool headerLine = false; // the first record is a header line
 };
 
 // Every record of the file; throws CsvFileRefused when the file cannot be opened or read (reader errors,
@@ -34,7 +36,10 @@ std::vector<CsvRecord> ReadCsvFileWhole(const QString &path, CsvImportTally &tal
 bool CsvRecordFits(const QStringList &fields, CsvImportTally &tally);
 
 bool CsvImportLeftOut(const CsvImportTally &tally);
-// done as it stands, followed, when records were left out, by the file and each reason with its count.
+// True when the file holds no record to import: none at all, or the header line only.
+bool CsvImportNothingInFile(const CsvImportTally &tally);
+// done as it stands, followed, when records were left out, by the file and each reason with its count, and
+// when the file held nothing to import, by what it held.
 QString CsvImportDoneText(const QString &done, const CsvImportTally &tally);
 // The completion box: information when every record was read, exclamation when some were left out.
 void ShowCsvImportDone(const QString &done, const CsvImportTally &tally);

@@ -428,6 +428,7 @@ CsvIncomeImportResult RunCsvIncomeImport(const CsvIncomeImportOptions &o) {
     HourglassCursor hourglass;
     CsvImportTally tally;
     tally.fieldCount = o.fieldCount;
+    tally.headerLine = o.headerLine;
     try {
         // Without the title page no card can be written: the run stops before anything is.
         if (!FileExists(LotFilePath(QStringLiteral("SI_01.MDB")))) {

@@ -347,6 +347,7 @@ std::optional<int> RunCsvRegisterImport(const CsvImportRequest &req, CsvImportTa
     CsvImportTally &tally = tallyOut ? *tallyOut : own;
     tally = CsvImportTally{};
     tally.fieldCount = req.fieldCount;
+    tally.headerLine = req.skipHeader;
     const std::vector<CsvRecord> records = ReadCsvFileWhole(req.csvPath, tally);
 
     for (int no = 1; no <= kCsvImportItemCount; ++no)

@@ -80,7 +80,7 @@ bool CheckMergeRows(const MergeRows &rows) {
         MsgBox(U("結合元を入力してください。"), vbInformation);
         return false;
     }
-    return true;
+    return SI_Import::TargetHoldsWorkFile(rows.target);
 }
 
 int MarkedCount(const GridModel &grid) {

@@ -1,5 +1,6 @@
 #include "merge/ui/SI_Import.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -471,13 +473,17 @@ void SI_Import::takeRows() {
         SetFocusSafe(ImNumber2[0]);
         return;
     }
+    if (!TargetHoldsWorkFile(target)) {
+        SetFocusSafe(ImNumber2[1]);
+        return;
+    }
     lngRow1 = source;
     lngRow2 = target;
     // What an interrupted merge left in either folder is settled before anything reads it.
     for (long row : {lngRow1, lngRow2})
         MergeUnit::SettleInterrupted(WorkFolderOfSlot(row));
     m_prefCode = Get_KenCode(lngRow1);
-    // A work folder that does not exist yet is left alone: only a merge creates it.
+    // A listed work file whose folder is gone is left alone: only a merge creates the folder.
     for (long row : {lngRow1, lngRow2})
         if (FolderExists(WorkFolderOfSlot(row)))
             UpgradeWorkFolder(this, row);
@@ -488,6 +494,18 @@ void SI_Import::takeRows() {
     CenterFormOnScreen(this);
     SSCommand1_Click(0);
     lots.SetMaxRows(0);
+}
+
+bool SI_Import::TargetHoldsWorkFile(long row) {
+    const std::optional<CatalogueRow> entry = ReadCatalogueRow(row);
+    if (!entry)
+        return false; // the catalogue could not be read: said already
+    if (!entry->isEmpty())
+        return true;
+    MsgBox(U("結合先の") + VbFormat(row, U("0000")) + U("行目には作業ファイルがありません。") + kCrLf +
+               U("作業ファイル一覧でこの行に作業ファイルを作成してから、結合して下さい。"),
+           vbExclamation);
+    return false;
 }
 
 double SI_Import::Get_KenCode(long row) const {
@@ -579,16 +597,51 @@ void SI_Import::placeList() {
     List1->raise();
 }
 
-void SI_Import::NumberEntered(int index) {
+bool SI_Import::LookUpTypedNumber(int index) {
     QLineEdit *box = ImNumber1[size_t(index)];
-    if (m_listOwner == index && !m_listPath.isEmpty() && box->text() != m_tags[size_t(index)]) {
-        const double value = numberOf(box);
-        const QString name = isCodeMasterInput(index) ? LotCode_Lookup(m_listPath, value, QStringLiteral("IDX2"))
-                                                      : LotMaster_Lookup(m_listPath, value);
-        if (QLineEdit *text = textBeside(index))
-            text->setText(name);
+    if (m_listOwner != index || m_listPath.isEmpty() || box->text() == m_tags[size_t(index)])
+        return true;
+    // Looked up once per value: leaving the input after Enter does not look again.
+    m_tags[size_t(index)] = box->text();
+    const double value = numberOf(box);
+    QString name;
+    bool known = true;
+    if (isCodeMasterInput(index)) {
+        double code = 0;
+        LotCode_LookupOut(m_listPath, value, QStringLiteral("IDX2"), code, name);
+        known = value == 0 || code == value;
+    } else {
+        name = LotMaster_Lookup(m_listPath, value);
+    }
+    if (QLineEdit *text = textBeside(index))
+        text->setText(name);
+    return known || index != 0;
+}
+
+void SI_Import::SayUnknownCity() {
+    MsgBox(U("市区町村コード「") + ImNumber1[0]->text().trimmed() + U("」は市区町村マスタにありません。") + kCrLf +
+               U("一覧から選ぶか、マスタにあるコードを入力して下さい。"),
+           vbExclamation);
+    SetFocusSafe(ImNumber1[0]);
+}
+
+void SI_Import::NumberEntered(int index) {
+    if (!LookUpTypedNumber(index)) {
+        SayUnknownCity();
+        return;
     }
     SI_SetFocus(QStringLiteral("ImNumber1"), index, 13);
+}
+
+void SI_Import::NumberLeft(int index) {
+    // Tab or a click away takes the typed code as Enter does; an unknown one is said once the focus has moved.
+    if (LookUpTypedNumber(index) || m_unknownCityDue)
+        return;
+    m_unknownCityDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_unknownCityDue = false;
+        RunGuarded([&] { SayUnknownCity(); });
+    });
 }
 
 void SI_Import::ListChosen(int row) {
@@ -654,6 +707,9 @@ void SI_Import::SI_SetFocus(const QString &name, int index, int keyCode) {
 }
 
 void SI_Import::startExtraction() {
+    // A click here that left an unknown municipality code: its box comes instead of an extraction.
+    if (m_unknownCityDue)
+        return;
     if (numberOf(ImNumber1[0]) == 0) {
         MsgBox(U("市区町村コードを入力して下さい！"), vbExclamation);
         // Its list opens as on any visit, also when the focus arrives only with the window coming back after
@@ -833,6 +889,14 @@ bool SI_Import::eventFilter(QObject *watched, QEvent *event) {
                 List1->hide();
         if (watched == vaSpread1)
             List1->hide();
+    } else if (event->type() == QEvent::FocusOut) {
+        // Not when a box or the list itself takes the focus: a pick from the list sets the code.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool away = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                          QApplication::focusWidget() != List1;
+        for (int i = 0; i < 8; ++i)
+            if (watched == ImNumber1[size_t(i)] && away)
+                RunGuarded([&] { NumberLeft(i); });
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

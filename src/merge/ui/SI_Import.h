@@ -43,6 +43,9 @@ public:
     void SSCommand1_Click(int index);
     void Kensaku();
     double Get_KenCode(long row) const;
+    // False, after its message, when the work-file list holds no work file in the target row: a merge into it
+    // would leave data the list neither shows nor opens.
+    static bool TargetHoldsWorkFile(long row);
     // The master behind number input `index` (empty for 2, 3 and any other).
     QString mst_name(int index) const;
     // The text input beside number input `index`; -1 for 2, 3 and any other.
@@ -53,6 +56,8 @@ public:
     // Pick-list events of the extraction inputs.
     void NumberFocused(int index);
     void NumberEntered(int index);
+    // The focus left the input by Tab or a click.
+    void NumberLeft(int index);
     void ListChosen(int row);
     // Page Up (33) and Page Down (34) while the pick list is in use.
     void ListPageKey(int keyCode);
@@ -117,6 +122,9 @@ private:
     void placeList();
     void layOutBody();
     QLineEdit *textBeside(int index) const;
+    // Looks a changed value up into the text beside; false when the municipality code is in no master row.
+    bool LookUpTypedNumber(int index);
+    void SayUnknownCity();
 
     QWidget *m_body = nullptr; // tabs, panels and status strip: shown once two rows are taken
     double m_prefCode = 0;
@@ -128,6 +136,7 @@ private:
     int m_blockRow2 = 0;
     bool m_activated = false;
     bool m_expanded = false;
+    bool m_unknownCityDue = false; // the box about an unknown municipality code is on its way
 };
 
 void RegisterSI_Import();

@@ -35,6 +35,7 @@
 #include "settings/CodeMasters.h"
 #include "storage/CatalogueDbs.h"
 #include "support/ScreenHooks.h"
+#include "support/WidgetKeys.h"
 
 namespace doza::test {
 
@@ -451,7 +452,7 @@ TEST_F(FrmCsvImpScreenTest, DamagedFilesAreNamedAndNeverAPlainSuccess) {
         for (const char *file : {"SI_105_H.MDB", "SI_105_M.MDB", "SI_OPT_006.MDB"})
             QFile::remove(LotFilePath(U(file)));
         writeFile(U("bad.csv"), c.bytes);
-        w.imTxt0->setText(path(U("bad.csv"))); // typed in: the source columns stay those of the good file
+        w.imTxt0->setText(path(U("bad.csv"))); // set, not left by the user: the good file's columns stay
         MsgBoxResponder boxes;
         boxes.answer(vbYes, U("CSV取込を行います。よろしいですか？")).answer(vbOK, U(c.says[0]));
         w.Cmd.at(6)->click();
@@ -466,6 +467,55 @@ TEST_F(FrmCsvImpScreenTest, DamagedFilesAreNamedAndNeverAPlainSuccess) {
             EXPECT_EQ(lotValue(U("SI_105_H.MDB"), U("地積"), U(lot)), -1) << lot;
         if (c.written.empty())
             EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_105_M.MDB"))));
+    }
+}
+
+// A path typed into ①取込元ﾌｧｲﾙ is taken when the input is left, by Enter or by moving on: its first record
+// becomes the source columns (a path of no file leaves none), and a run over a file without data says so.
+TEST_F(FrmCsvImpScreenTest, ATypedPathBringsItsColumnsAndAnEmptyFileIsNamed) {
+    titlePage(13, 105);
+    FrmCsvImp &w = open();
+    QApplication::setActiveWindow(&w);
+    choose(csv(U("番号,地積\r\nA,10\r\n")));
+    ASSERT_EQ(w.sources().MaxRows(), 2);
+    writeFile(U("three.csv"), ToCp932(U("記号,面積,価格\r\nB,20,200\r\n")));
+    TypeInto(w.imTxt0, path(U("three.csv")));
+    PressEnter(w.imTxt0);
+    ASSERT_EQ(w.sources().MaxRows(), 3);
+    EXPECT_EQ(w.sources().GetText(2, 1), U("記号"));
+    w.imTxt0->setFocus();
+    TypeInto(w.imTxt0, path(U("none.csv")));
+    w.Cbo0->setFocus(); // moving on leaves the input
+    QApplication::processEvents();
+    EXPECT_EQ(w.sources().MaxRows(), 0);
+
+    map().SetText(3, 3, U("1"));
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        bool header;
+        const char *says;
+    } cases[] = {
+        {"empty", QByteArray(), false, "empty.csv」にはレコードがありません（空のファイルです）。"},
+        {"header only", ToCp932(U("番号,地積\r\n")), true, "empty.csv」には見出し行のほかにレコードがありません。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(U("empty.csv"), c.bytes);
+        w.Chk0->setChecked(c.header);
+        w.imTxt0->setFocus();
+        TypeInto(w.imTxt0, path(U("empty.csv")));
+        PressEnter(w.imTxt0);
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("CSV取込を行います。よろしいですか？")).answer(vbOK, U("CSV取込が完了しました。(0件)"));
+        w.Cmd.at(6)->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        EXPECT_TRUE(boxes.calls()[1].prompt.contains(U(c.says))) << boxes.calls()[1].prompt.toStdString();
+        EXPECT_EQ(MsgBoxIcon(boxes.calls()[1].buttons), vbExclamation);
+        EXPECT_FALSE(QFile::exists(LotFilePath(U("SI_105_H.MDB"))));
+        w.imTxt0->setText(QString()); // the same file again is a new one to the next case
+        PressEnter(w.imTxt0);
     }
 }
 

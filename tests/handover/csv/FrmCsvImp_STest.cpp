@@ -5,13 +5,16 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
 
 #include "../../cases/direct/DirectOpsFixture.h"
 #include "grid/GridTypes.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/csv/CsvIncomeImport.h"
 #include "handover/csv/ui/FrmCsvImp_S.h"
 #include "platform/text/Cp932.h"
 #include "support/ScreenHooks.h"
+#include "support/WidgetKeys.h"
 
 namespace doza::test {
 
@@ -125,7 +128,7 @@ TEST_F(FrmCsvImpSScreenTest, DisabledRowsTakeNoColumnAndClearEmptiesAll) {
     EXPECT_EQ(form->mapping().GetText(3, 3), QString());
 }
 
-TEST_F(FrmCsvImpSScreenTest, OwnCommandsAskBeforeSavingAndANewFileClearsTheColumns) {
+TEST_F(FrmCsvImpSScreenTest, OwnCommandsAskBeforeSavingAndANewFileChosenOrTypedClearsTheColumns) {
     auto form = open();
     {
         MsgBoxResponder boxes;
@@ -142,6 +145,41 @@ TEST_F(FrmCsvImpSScreenTest, OwnCommandsAskBeforeSavingAndANewFileClearsTheColum
     form->mapping().SetText(3, 3, "1");
     form->Cmd[0]->click();
     EXPECT_EQ(form->mapping().GetText(3, 3), U("1"));
+    // Another file typed in and entered is taken as the chosen one; the same path again changes nothing.
+    TypeInto(form->imTxt0, csv);
+    PressEnter(form->imTxt0);
+    EXPECT_EQ(form->mapping().GetText(3, 3), U("1"));
+    QFile::copy(csv, path(QStringLiteral("other.csv")));
+    form->Cbo0->setEditText(U("標準"));
+    TypeInto(form->imTxt0, path(QStringLiteral("other.csv")));
+    PressEnter(form->imTxt0);
+    EXPECT_EQ(form->mapping().GetText(3, 3), QString());
+    EXPECT_EQ(form->Cbo0->currentText(), QString());
+}
+
+// A click on an item row selects its source column and shows it as far below the source grid's top as the item
+// lies below the mapping grid's.
+TEST_F(FrmCsvImpSScreenTest, TheSourceColumnOfAnEnteredItemShowsAtItsHeight) {
+    QStringList fields;
+    for (int i = 1; i <= 150; ++i)
+        fields << QStringLiteral("c%1").arg(i);
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(ToCp932(fields.join(',') + "\r\n"));
+    f.close();
+    auto form = open();
+    form->resize(1200, 900);
+    QApplication::processEvents();
+    ASSERT_EQ(form->sources().MaxRows(), 150);
+    form->mapping().SetText(3, 60, "100");
+    form->mapping().ShowCell(2, 50, 1);
+    ASSERT_EQ(form->Spd0->rowAt(0) + 1, 50);
+    const QRect cell = form->Spd0->visualRect(form->mapping().index(59, 1));
+    ASSERT_TRUE(form->Spd0->viewport()->rect().contains(cell.center()));
+    ClickAsUser(form->Spd0->viewport(), cell.center());
+    EXPECT_EQ(form->mapping().ActiveRow(), 60);
+    EXPECT_EQ(form->sources().ActiveRow(), 100);
+    EXPECT_EQ(form->Spd1->rowAt(0) + 1, 90);
 }
 
 TEST_F(FrmCsvImpSScreenTest, ClosesAtOnceWithoutTitleCodes) {

@@ -76,6 +76,7 @@ void CsvImportScreen::build() {
     top->addWidget(new QLabel(U("①取込元ﾌｧｲﾙ"), this), 0, 0);
     imTxt0 = new QLineEdit(this);
     imTxt0->setObjectName(QStringLiteral("imTxt_0"));
+    connect(imTxt0, &QLineEdit::editingFinished, this, [this] { RunGuarded([&] { TakeTypedCsvPath(); }); });
     top->addWidget(imTxt0, 0, 1, 1, 3);
     top->addWidget(button(0, U("参照")), 0, 4);
     Chk0 = new QCheckBox(U("先頭行を見出しとする（1行目は取り込まない）"), this);
@@ -265,6 +266,7 @@ void CsvImportScreen::LoadSourceColumns() {
         return;
     m_spd1.SetReDraw(false);
     m_spd1.SetMaxRows(0);
+    m_loadedPath = path;
     try {
         ClsCsvReader reader;
         if (reader.OpenStream(path)) {
@@ -292,7 +294,22 @@ bool CsvImportScreen::ChooseCsvFile() {
     imTxt0->setText(chosen);
     SaveCsvPathSetting(m_setup.formName, QStringLiteral("CsvPath"), chosen);
     LoadSourceColumns();
+    csvFileTaken();
     return true;
+}
+
+void CsvImportScreen::TakeTypedCsvPath() {
+    const QString path = Trim(imTxt0->text());
+    if (path == m_loadedPath)
+        return;
+    if (path.isEmpty() || !FileExists(path)) {
+        m_loadedPath = path;
+        m_spd1.SetMaxRows(0);
+        return;
+    }
+    SaveCsvPathSetting(m_setup.formName, QStringLiteral("CsvPath"), path);
+    LoadSourceColumns();
+    csvFileTaken();
 }
 
 bool CsvImportScreen::rowDisabled(int row) const {

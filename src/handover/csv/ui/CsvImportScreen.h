@@ -42,6 +42,9 @@ public:
     void ToolbarCommand(const QString &id);
     // True when a file was chosen and taken.
     bool ChooseCsvFile();
+    // The path typed into ①取込元ﾌｧｲﾙ, when the input is left: another existing file is taken as 参照 takes
+    // it; a path of no file empties the source columns, which belonged to the file before.
+    void TakeTypedCsvPath();
     void LoadSourceColumns();
     void PickSourceColumn();
     void ClearMapping(bool all);
@@ -90,6 +93,8 @@ protected:
     virtual bool ownCommand(int) { return false; }
     // Asked before the screen closes; false keeps it open.
     virtual bool mayClose() { return true; }
+    // After another file's columns were read into the source-column grid.
+    virtual void csvFileTaken() {}
     void appendItemRow(int no, const QString &name);
     // The refusals before a run, each told in its box: no CSV file, no prefecture or municipality code, a
     // required item unmapped. True when the run may go on.
@@ -110,6 +115,7 @@ private:
     std::unique_ptr<CsvTemplates> m_templates;
     CsvCodeInputs *m_codes = nullptr;
     bool m_closing = false;
+    QString m_loadedPath; // the file whose first record the source-column grid shows
 };
 
 } // namespace doza

@@ -11,6 +11,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "grid/GridTypes.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/csv/CsvIncomeImport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
@@ -33,6 +34,11 @@ FrmCsvImp_S::FrmCsvImp_S(QWidget *parent)
     if (auto *page = qobject_cast<QBoxLayout *>(layout()))
         page->addWidget(CheckBan);
     connect(CheckBan, &QCheckBox::clicked, this, [this] { ShowCaseKeyRows(); });
+    // A row entered by the user (the view has scrolled to it already) and one the screen moves to.
+    connect(&mapping(), &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
+        if (newRow != row)
+            SyncSourceRow(newRow);
+    });
     connect(&mapping(), &GridModel::activeCellChanged, this, [this](int, int row) { SyncSourceRow(row); });
 }
 
@@ -72,8 +78,15 @@ void FrmCsvImp_S::SyncSourceRow(int newRow) {
     if (newRow < 1 || newRow > g.MaxRows())
         return;
     const int k = int(std::nearbyint(Nz_Num(QVariant(Trim(g.GetText(3, newRow))))));
-    if (k >= 1 && k <= sources().MaxRows())
+    if (k < 1)
+        return;
+    if (k <= sources().MaxRows())
         sources().SetActiveCell(std::max(1, sources().ActiveCol()), k);
+    // The source column shows at the same height as its item: as many rows below the source grid's top as the
+    // item lies below the mapping grid's.
+    const int d = newRow - (Spd0->rowAt(0) + 1);
+    if (d >= 1 && k - d >= 1 && k - d <= sources().MaxRows())
+        sources().ShowCell(1, k - d, 1);
 }
 
 double FrmCsvImp_S::rowValue(int row) {
@@ -98,13 +111,6 @@ bool FrmCsvImp_S::CheckRequiredItems() {
 
 bool FrmCsvImp_S::ownCommand(int index) {
     switch (index) {
-    case 0:
-        // A chosen file empties the template name and every item's column.
-        if (ChooseCsvFile()) {
-            Cbo0->setEditText(QString());
-            ClearMapping(true);
-        }
-        return true;
     case 2:
         if (MsgBox(U("設定された内容を保存します。") + kBreak + U("よろしいですか？"), vbYesNo | vbQuestion) == vbYes)
             templates().SaveTemplate(2, false);
@@ -112,6 +118,12 @@ bool FrmCsvImp_S::ownCommand(int index) {
     default:
         return false;
     }
+}
+
+void FrmCsvImp_S::csvFileTaken() {
+    // Another file empties the template name and every item's column.
+    Cbo0->setEditText(QString());
+    ClearMapping(true);
 }
 
 bool FrmCsvImp_S::mayClose() {

@@ -25,6 +25,7 @@ protected:
     void screenCommand(int index) override;
     bool ownCommand(int index) override;
     bool mayClose() override;
+    void csvFileTaken() override;
 
 private:
     void ShowCaseKeyRows();
