@@ -439,6 +439,11 @@ bool ConfirmOverwrite() {
     return false;
 }
 
+QString ShellFailureText(int code) {
+    const QStringList lines = retryLines(code);
+    return lines.isEmpty() ? failureDescription(code) : lines.first();
+}
+
 bool CopyFileAsk(const QString &source, const QString &target, bool ask) {
     for (;;) {
         if (ask && FileExists(target) && !ConfirmOverwrite())

@@ -62,6 +62,8 @@ bool CopyFolder(const QString &source, const QString &target);
 // The overwrite question of a copy: "既に同名のファイルが存在しています。" / "上書きしても良いですか？" (Yes/No,
 // "複写確認"); No shows " 処理は中断します。" ("複写中止") and gives false.
 bool ConfirmOverwrite();
+// What went wrong, in one line, for a result of ShellCopy, ShellRename or ShellDelete other than kShellOk.
+QString ShellFailureText(int code);
 // Copies one file, asking before overwriting when ask is set and explaining failures with a retry question.
 // True when copied; false when declined or failed.
 bool CopyFileAsk(const QString &source, const QString &target, bool ask);

@@ -20,6 +20,7 @@ namespace {
 constexpr qint64 kBlockBytes = qint64(1) << 20;
 
 // The platform's file errors the single-value writers raise.
+constexpr long kErrBadCall = 5;
 constexpr long kErrBadFileNumber = 52;
 constexpr long kErrBadFileMode = 54;
 constexpr long kErrDeviceIo = 57;
@@ -130,11 +131,12 @@ QString unmarkItem(const QString &item) {
     return inner;
 }
 
-void restoreSpecialChars(QString &s) {
+// `delimiter`: the separator a quoted text held where the split marked it.
+void restoreSpecialChars(QString &s, const QString &delimiter) {
     if (!s.contains(u'@'))
         return;
     s.replace(kQuoteMark, QStringLiteral("\""));
-    s.replace(kDelimiterMark, QStringLiteral(","));
+    s.replace(kDelimiterMark, delimiter);
     s.replace(kRightQuoteMark, QString(QChar(kRightQuote)));
     s.replace(kLeftQuoteMark, QString(QChar(kLeftQuote)));
     s.replace(kWideCommaMark, QString(QChar(kWideComma)));
@@ -229,25 +231,96 @@ bool Cp932TextReader::open(const QString &path) {
 }
 
 void Cp932TextReader::checkUtf8(const char *data, qint64 size) {
-    for (qint64 i = 0; i < size && m_utf8Valid; ++i) {
-        const uchar b = uchar(data[i]);
+    if (m_utf8Settled)
+        return;
+    if (size <= 0) {
+        // A sequence the file cuts short begins no character.
+        if (m_utf8Due > 0)
+            ++m_utf8Stray;
+        m_utf8Due = 0;
+        return;
+    }
+    const auto *p = reinterpret_cast<const uchar *>(data);
+    if (!m_rawStarted)
+        m_utf8Bom = size >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF;
+    m_rawStarted = true;
+    // Counting stops once the rest of the file cannot change the judgement: after a byte order mark, or when
+    // even two-byte characters throughout the rest would leave too many stray bytes (CP932 text soon does).
+    constexpr qint64 kSlice = 4096;
+    for (qint64 from = 0; from < size && !m_utf8Settled; from += kSlice) {
+        const qint64 n = qMin(kSlice, size - from);
+        countUtf8(p + from, n);
+        m_rawCounted += n;
+        const qint64 rest = qMax<qint64>(0, m_file.size() - m_rawCounted);
+        m_utf8Settled = m_utf8Bom || (m_utf8Stray > 0 && m_utf8Two + m_utf8Longer + rest / 2 + 1 < 10 * m_utf8Stray);
+    }
+}
+
+void Cp932TextReader::countUtf8(const uchar *p, qint64 size) {
+    for (qint64 i = 0; i < size; ++i) {
+        // Runs of ASCII eight bytes at a time.
+        while (m_utf8Due == 0 && i + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            i += 8;
+        }
+        if (i >= size)
+            break;
+        const uchar b = p[i];
         if (m_utf8Due > 0) {
-            m_utf8Valid = (b & 0xC0) == 0x80;
-            --m_utf8Due;
-            continue;
+            if (b >= m_utf8Lo && b <= m_utf8Hi) {
+                m_utf8Lo = 0x80;
+                m_utf8Hi = 0xBF;
+                if (--m_utf8Due == 0)
+                    ++(m_utf8Len == 2 ? m_utf8Two : m_utf8Longer);
+                continue;
+            }
+            // The sequence breaks off; this byte begins anew.
+            ++m_utf8Stray;
+            m_utf8Due = 0;
         }
         if (b < 0x80)
             continue;
-        m_nonAscii = true;
-        if (b >= 0xC2 && b <= 0xDF)
-            m_utf8Due = 1;
-        else if (b >= 0xE0 && b <= 0xEF)
-            m_utf8Due = 2;
-        else if (b >= 0xF0 && b <= 0xF4)
-            m_utf8Due = 3;
-        else
-            m_utf8Valid = false;
+        // Well-formed sequences only: no overlong forms, surrogates or values past U+10FFFF.
+        m_utf8Lo = 0x80;
+        m_utf8Hi = 0xBF;
+        if (b >= 0xC2 && b <= 0xDF) {
+            m_utf8Len = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            m_utf8Len = 3;
+            if (b == 0xE0)
+                m_utf8Lo = 0xA0;
+            else if (b == 0xED)
+                m_utf8Hi = 0x9F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            m_utf8Len = 4;
+            if (b == 0xF0)
+                m_utf8Lo = 0x90;
+            else if (b == 0xF4)
+                m_utf8Hi = 0x8F;
+        } else {
+            ++m_utf8Stray;
+            continue;
+        }
+        m_utf8Due = m_utf8Len - 1;
     }
+}
+
+// Whether the bytes read are a UTF-8 text rather than the CP932 text expected: a byte order mark; bytes that
+// only UTF-8 reads whole; or well-formed UTF-8 characters, some of three or four bytes (every kana, kanji and
+// full-width form), at least ten times as many as the bytes that begin none. Most CP932 kana and kanji begin
+// with a byte that can only continue a UTF-8 character, so CP932 text has few UTF-8 characters beside its
+// stray bytes (at most three to one, in one short word); half-width katakana, the CP932 text that can be
+// UTF-8 throughout, form two-byte characters only (ﾂｱ is C2 B1).
+bool Cp932TextReader::utf8Text(bool cp932Fails) const {
+    if (m_utf8Bom)
+        return true;
+    const qint64 good = m_utf8Two + m_utf8Longer;
+    if (cp932Fails && good > 0 && m_utf8Stray == 0)
+        return true;
+    return m_utf8Longer > 0 && good >= 10 * m_utf8Stray;
 }
 
 void Cp932TextReader::noteLine(QStringView line) {
@@ -271,10 +344,10 @@ void Cp932TextReader::noteText(QStringView text) {
 }
 
 TextFault Cp932TextReader::fault() const {
-    const bool utf8 = m_utf8Valid && m_nonAscii;
-    if (m_fault == TextFault::NotCp932 && utf8)
+    if (m_fault == TextFault::NotCp932 && utf8Text(true))
         return TextFault::Utf8;
-    if (m_fault == TextFault::None && utf8 && m_utf8Due == 0 && m_fileDone && m_pos >= m_end)
+    // A UTF-8 text that CP932 also reads is known only once the whole file is read.
+    if (m_fault == TextFault::None && m_fileDone && m_pos >= m_end && utf8Text(false))
         return TextFault::Utf8;
     return m_fault;
 }
@@ -298,8 +371,9 @@ QString TextFileFaultMessage(const QString &path) {
     Cp932TextReader reader;
     if (!reader.open(path))
         return QString();
+    // Read to the end past bytes that are no CP932 text: whether they are UTF-8 is a matter of the whole file.
     QStringView line;
-    while (reader.fault() == TextFault::None && reader.readLine(line, true)) {
+    while (reader.fault() != TextFault::Nul && reader.readLine(line, true)) {
     }
     return TextFaultMessage(path, reader.fault(), reader.faultLine());
 }
@@ -317,9 +391,14 @@ void Cp932TextReader::close() {
     m_lines = 0;
     m_fault = TextFault::None;
     m_faultLine = 0;
+    m_utf8Two = 0;
+    m_utf8Longer = 0;
+    m_utf8Stray = 0;
+    m_utf8Bom = false;
+    m_rawStarted = false;
+    m_utf8Settled = false;
+    m_rawCounted = 0;
     m_utf8Due = 0;
-    m_utf8Valid = true;
-    m_nonAscii = false;
 }
 
 // Decodes into the buffer's own storage, which is reused from block to block.
@@ -588,7 +667,7 @@ QStringList ClsTextFile::splitLine(QStringView line, const QString &delimiter) {
         return {};
     QStringList fields = masked.split(delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive);
     for (QString &f : fields)
-        restoreSpecialChars(f);
+        restoreSpecialChars(f, delimiter);
     return fields;
 }
 
@@ -727,7 +806,8 @@ QString ClsTextFile::FileReadGetLine() {
 }
 
 bool ClsTextFile::writeLine(const QString &line) {
-    if (!m_file || m_file->reading)
+    // A character CP932 cannot hold would be written as another: the line is refused instead.
+    if (!m_file || m_file->reading || NotInCp932At(line) >= 0)
         return false;
     const QByteArray bytes = ToCp932(line) + "\r\n";
     return m_file->writer.write(bytes) == bytes.size();
@@ -738,6 +818,10 @@ void ClsTextFile::writeText(const QString &text) {
         throw TextFileError(kErrBadFileNumber, QStringLiteral("ファイル名または番号が不正です。"));
     if (m_file->reading)
         throw TextFileError(kErrBadFileMode, QStringLiteral("ファイル モードが不正です。"));
+    // The writers name such a text before they write; one that reaches here is refused, not written as "?".
+    if (const QString bad = NotInCp932Char(text); !bad.isEmpty())
+        throw TextFileError(kErrBadCall, QStringLiteral("Shift-JISで書けない文字「") + bad +
+                                             QStringLiteral("」があるため、書き出せません。"));
     const QByteArray bytes = ToCp932(text);
     if (m_file->writer.write(bytes) != bytes.size()) {
         if (m_file->writer.error() == QFileDevice::ResourceError)

@@ -33,9 +33,9 @@ enum class TextFault { None, Nul, NotCp932, Utf8 };
 // The message for a fault: names the file and, when known, the line.
 QString TextFaultMessage(const QString &path, TextFault fault, qint64 line);
 
-// The message for the first fault of the whole file (a NUL character, bytes that are no CP932 text, a text in
-// UTF-8 throughout), naming the file and the line; empty when the file is CP932 text throughout or cannot be
-// opened. The text readers ask it before they store their first row.
+// The message for the first fault of the whole file (a NUL character, bytes that are no CP932 text, a UTF-8
+// text), naming the file and the line; empty when the file is CP932 text throughout or cannot be opened. The
+// UTF-8 reading is judged on the whole file. The text readers ask it before they store their first row.
 QString TextFileFaultMessage(const QString &path);
 
 // Reads a CP932 file in large blocks and decodes each block at once, exactly as FromCp932 decodes. Blocks
@@ -59,7 +59,8 @@ public:
     // Lines readLine has given.
     qint64 linesRead() const { return m_lines; }
     // The first fault of the lines given so far (a NUL character, bytes that are no CP932 text) and its
-    // line; at the end of the file also a text that is UTF-8 throughout.
+    // line; bytes that are no CP932 text count as UTF-8 when the bytes read are a UTF-8 text (utf8Text), and
+    // at the end of the file so does a UTF-8 text that CP932 also reads.
     TextFault fault() const;
     // Notes the fault of text taken without readLine (item by item); its line is not known.
     void noteText(QStringView text);
@@ -94,11 +95,22 @@ private:
     qint64 m_lines = 0;
     TextFault m_fault = TextFault::None;
     qint64 m_faultLine = 0;
-    // UTF-8 check of the raw bytes: continuation bytes still due, and whether any byte above 0x7F was seen.
+    // The raw bytes read as UTF-8, well-formed sequences only: those of two bytes, those of three or four,
+    // and the bytes that begin none; the sequence under way (bytes still due, range of the next byte).
+    qint64 m_utf8Two = 0;
+    qint64 m_utf8Longer = 0;
+    qint64 m_utf8Stray = 0;
+    bool m_utf8Bom = false;
+    bool m_rawStarted = false;
+    bool m_utf8Settled = false; // nothing further can change what utf8Text says
+    qint64 m_rawCounted = 0;
+    int m_utf8Len = 0;
     int m_utf8Due = 0;
-    bool m_utf8Valid = true;
-    bool m_nonAscii = false;
+    uchar m_utf8Lo = 0x80;
+    uchar m_utf8Hi = 0xBF;
     void checkUtf8(const char *data, qint64 size);
+    void countUtf8(const uchar *p, qint64 size);
+    bool utf8Text(bool cp932Fails) const;
     void noteLine(QStringView line);
 };
 

@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -148,9 +150,8 @@ namespace {
 // The places of one size in the order they are tried.
 class Places {
 public:
-    Places(const ListPlaceRequest &r) : m_r(r), m_reach(3 * r.anchor.height()) {
-        const QRect within = r.screen & r.window;
-        m_within = within.isEmpty() ? r.screen : within;
+    // The screen beside a dialog is room as free as its own: a list goes there before it covers an input.
+    Places(const ListPlaceRequest &r) : m_r(r), m_reach(3 * r.anchor.height()), m_within(r.screen) {
         for (const InputPlace &i : r.inputs)
             if (i.place.right() > r.anchor.right())
                 m_ends << i.place.right() + 1;
@@ -181,10 +182,12 @@ public:
         return places;
     }
 
-    // Up to three input heights above or below the input, anywhere along those lines within the window; with
-    // `anywhere`, anywhere in the window, nearest first.
+    // Up to three input heights above or below the input, anywhere along those lines on the screen; with
+    // `anywhere`, up to its own height away, nearest first: further off it would no longer be seen as the
+    // input's list.
     QList<QRect> along(const QSize &size, bool anywhere = false) const {
-        return PlacesAround(m_r.inputs, size, m_r.anchor, m_within, anywhere ? m_within.height() : m_reach);
+        return PlacesAround(m_r.inputs, size, m_r.anchor, m_within,
+                            anywhere ? std::max(m_reach, size.height()) : m_reach);
     }
 
 private:
@@ -205,7 +208,7 @@ private:
 
     const ListPlaceRequest &m_r;
     const int m_reach;
-    QRect m_within;
+    const QRect m_within;
     QList<int> m_ends;
 };
 
@@ -228,6 +231,60 @@ ListPlace ChooseListPlace(const ListPlaceRequest &request) {
     const int h = request.fewRows ? request.heights.back() : request.heights.front();
     return {LeastCoveringPlace(request.inputs, places.near(sized(h)), request.spared, request.next), h};
 }
+
+namespace {
+QRect screenRectOf(const QWidget *w) {
+    return w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+} // namespace
+
+ListPlaceRequest ListPlaceRequestFor(QWidget *owner, const QWidget *list, const QRect &anchor) {
+    QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    ListPlaceRequest request;
+    request.anchor = anchor;
+    request.screen = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    request.window = owner->window()->frameGeometry();
+    request.inputs = VisibleInputs(owner->window(), list);
+    request.spared = {owner};
+    request.next = NextInput(owner, request.inputs);
+    return request;
+}
+
+bool ListCoversInputs(const QWidget *list, const QWidget *owner) {
+    if (!list || !owner || !list->isVisible())
+        return false;
+    return !ControlsCoveredBy(owner->window(), screenRectOf(list), list, {owner}).isEmpty();
+}
+
+void PlaceOwnList(QAbstractItemView *list, QWidget *owner, const QRect &asked) {
+    if (!list || !owner)
+        return;
+    if (!list->isWindow()) {
+        // Floating as a window of its own it may stand beside its dialog; it never takes the focus from the input.
+        const bool shown = list->isVisible();
+        // A tool-tip window is never activated: the input keeps the keys while the list floats.
+        list->setParent(list->parentWidget(), Qt::ToolTip | Qt::FramelessWindowHint);
+        list->setAttribute(Qt::WA_ShowWithoutActivating);
+        list->setFocusPolicy(Qt::NoFocus);
+        list->setVisible(shown);
+    }
+    ListPlaceRequest request = ListPlaceRequestFor(owner, list, screenRectOf(owner));
+    request.asked = asked;
+    request.width = asked.width();
+    request.heights = {asked.height()};
+    const int rows = list->model() ? list->model()->rowCount() : 0;
+    const int rowHeight = rows > 0 ? list->sizeHintForRow(0) : 0;
+    if (rowHeight > 0) {
+        const int chrome = 2 * list->frameWidth() + 2;
+        for (int n = rows; n >= std::min(rows, 5); --n)
+            if (chrome + n * rowHeight < request.heights.back())
+                request.heights << chrome + n * rowHeight;
+    }
+    request.fewRows = rows <= 5; // the shortest height shows them all
+    const ListPlace chosen = ChooseListPlace(request);
+    list->setGeometry(QRect(chosen.place.topLeft(), QSize(chosen.place.width(), chosen.height)));
+}
+
 
 const QWidget *NextInput(QWidget *owner, const QList<InputPlace> &inputs) {
     for (QWidget *w = owner->nextInFocusChain(); w && w != owner; w = w->nextInFocusChain())

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace doza {
@@ -61,6 +62,20 @@ struct ListPlace {
 // nearest one anywhere in the window; else the one covering the fewest, the next input kept free where any
 // place leaves it so.
 ListPlace ChooseListPlace(const ListPlaceRequest &request);
+
+// A request for a list serving `owner` beside `anchor` (screen pixels): its screen, window and the inputs of
+// that window but the list's own, the owner spared, the input the user goes on to; the sizes are the caller's.
+ListPlaceRequest ListPlaceRequestFor(QWidget *owner, const QWidget *list, const QRect &anchor);
+
+// Whether a shown list covers an input or button of the window of `owner`, the input it serves: a single click
+// on it then only highlights a row, and a double click, Enter or OK takes it, so that a click meant for the
+// covered input never becomes a value.
+bool ListCoversInputs(const QWidget *list, const QWidget *owner);
+
+// Places a screen's own list box for `owner` as ChooseListPlace places a pick list: at `asked` (screen pixels)
+// where that covers no other input, else beside its input, shorter down to five rows, anywhere on the screen.
+// The list floats as a window of its own from then on, so that the screen beside a dialog is room for it too.
+void PlaceOwnList(QAbstractItemView *list, QWidget *owner, const QRect &asked);
 
 // The first input after `owner` in its focus chain among `inputs`, outside `owner`.
 const QWidget *NextInput(QWidget *owner, const QList<InputPlace> &inputs);

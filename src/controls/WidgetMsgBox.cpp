@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGridLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -71,6 +74,50 @@ void keepTitleWhole(QMessageBox &box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The window a box stands over. At the first start the window manager may still name the splash just closed
+// as the active window: a box made its child stood unpainted and took no key or click. Only a shown window
+// can carry a box; failing that, the main window, or none.
+QWidget *boxParent() {
+    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+        if (w && w->isVisible())
+            return w;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// A box that comes up while the user is clicking (the map question after the version check's wait) would take
+// a click meant for the window behind it as its answer: clicks come to its buttons only once it has stood a
+// moment.
+class LateClicksOnly : public QObject {
+public:
+    explicit LateClicksOnly(QMessageBox *box) : QObject(box) {
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            b->installEventFilter(this);
+    }
+    void shown() { m_since.start(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_early = !m_since.isValid() || m_since.elapsed() < kSettleMs;
+            return m_early;
+        case QEvent::MouseButtonRelease:
+            return m_early;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static constexpr int kSettleMs = 400;
+    QElapsedTimer m_since;
+    bool m_early = false;
+};
+
 } // namespace
 
 int ShowWidgetMsgBox(const MsgBoxCall &call) {
@@ -81,10 +128,7 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return defs[defaultIndex].result;
 
-    QWidget *parent = QApplication::activeModalWidget();
-    if (!parent)
-        parent = QApplication::activeWindow();
-    QMessageBox box(parent);
+    QMessageBox box(boxParent());
     box.setWindowTitle(call.title);
     box.setIcon(iconFor(call.buttons));
     // Prompts are plain text: "<" in data must not switch to rich text.
@@ -116,6 +160,10 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     // Escape (and the close box) answer Cancel; a lone OK button is answered by Escape as well.
     if (cancel)
         box.setEscapeButton(cancel);
+    else if (call.buttons & kEscapeAnswersNo)
+        for (const auto &[button, result] : buttons)
+            if (result == vbNo)
+                box.setEscapeButton(button);
     else if (buttons.size() == 1)
         box.setEscapeButton(buttons.front().first);
 
@@ -123,6 +171,8 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     const bool busy = QGuiApplication::overrideCursor() != nullptr;
     if (busy)
         QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    auto *guard = new LateClicksOnly(&box);
+    QTimer::singleShot(0, guard, [guard] { guard->shown(); });
     box.exec();
     if (busy)
         QGuiApplication::restoreOverrideCursor();
@@ -131,6 +181,8 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
         if (button == clicked)
             return result;
     }
+    if (!cancel && (call.buttons & kEscapeAnswersNo) && MsgBoxButtons(call.buttons) == vbYesNo)
+        return vbNo;
     return cancel ? vbCancel : defs[defaultIndex].result;
 }
 

@@ -199,6 +199,9 @@ void ColumnTextFile::Put(const QString &text, bool end, QChar separator) {
         writeFailed_ = true;
         return;
     }
+    // A character CP932 cannot hold fails the file rather than going in as "?"; the writers name it first.
+    if (NotInCp932At(text) >= 0)
+        writeFailed_ = true;
     pending_ += ToCp932(text);
     if (end)
         pending_ += "\r\n";

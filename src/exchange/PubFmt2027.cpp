@@ -314,6 +314,9 @@ int ClsPubFmt2027::FileWrite_JireiH23(bool normalEnd) {
         const bool last = i + 1 == d->columns.size();
         line += last ? (normalEnd ? QStringLiteral("\r\n") : QStringLiteral(",")) : QStringLiteral(",");
     }
+    // A character CP932 cannot hold would go in as "?": the line cannot be written.
+    if (NotInCp932At(line) >= 0)
+        return -1;
     const QByteArray bytes = ToCp932(line);
     if (d->file.write(bytes) != bytes.size())
         return -1;

@@ -287,6 +287,9 @@ public:
     }
 
     bool writeLine(const QString &line) {
+        // A character CP932 cannot hold would go in as "?": the line is not written.
+        if (NotInCp932At(line) >= 0)
+            return false;
         const QByteArray bytes = ToCp932(line) + "\r\n";
         return m_file.write(bytes) == bytes.size();
     }

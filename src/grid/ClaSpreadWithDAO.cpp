@@ -6,6 +6,7 @@
 
 #include "common/RecordHelpers.h"
 #include "common/ShellOps.h"
+#include "common/UncarriedTexts.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -312,6 +313,16 @@ QString WriteCsvFile(const CsvSaveDialog &obDialog, const QString &szFilePath, c
     const QString path = obDialog ? obDialog(QStringLiteral("CSVファイル (*.csv)|*.*"), szFilePath) : QString();
     if (path.isEmpty())
         return {};
+    // A character CP932 cannot hold would go in as "?": its line is named and nothing is written.
+    const QString content = text();
+    if (NotInCp932At(content) >= 0) {
+        UncarriedTexts uncarried;
+        const QStringList lines = content.split(QStringLiteral("\r\n"));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            uncarried.checkCharacters(QString::number(i + 1) + QStringLiteral("行目"), QString(), lines[i]);
+        MsgBox(uncarried.message(QFileInfo(path).fileName()), vbExclamation);
+        return {};
+    }
     if (QFileInfo::exists(path) &&
         MsgBox(QStringLiteral("指定したファイルはすでに存在します。上書きしてよろしいですか？"),
                vbOKCancel | vbQuestion, QStringLiteral("上書き確認")) == vbCancel)
@@ -322,7 +333,7 @@ QString WriteCsvFile(const CsvSaveDialog &obDialog, const QString &szFilePath, c
         MsgBox(QStringLiteral("ファイルが作れませんでした"), vbCritical, QStringLiteral("エラー"));
         return {};
     }
-    file.write(ToCp932(text()));
+    file.write(ToCp932(content));
     if (!file.commit()) {
         MsgBox(QStringLiteral("ファイルが作れませんでした"), vbCritical, QStringLiteral("エラー"));
         return {};

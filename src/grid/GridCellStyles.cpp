@@ -178,11 +178,14 @@ static void copyAttr(GridModel::Style &d, const GridModel::Style &s, int a) {
     case 41:
         d.note = s.note;
         break;
+    case 42:
+        d.maxEditInBytes = s.maxEditInBytes;
+        break;
     default:
         break;
     }
 }
-static_assert(GridModel::Attr::A_Note == 41 && GridModel::Attr::A_Count == 42);
+static_assert(GridModel::Attr::A_MaxEditInBytes == 42 && GridModel::Attr::A_Count == 43);
 
 size_t qHash(const GridModel::Style &s, size_t seed) {
     return qHashMulti(seed, s.mask, s.cellType, s.hAlign, s.maxEditLen, s.charSet, s.floatPlaces, s.buttonText,
@@ -464,6 +467,7 @@ template <class Fn> void GridModel::applyStyle(const GridBlock &block, Attr attr
 GRID_STYLE_ACCESS(int, TypeHAlign, hAlign, A_HAlign)
 GRID_STYLE_ACCESS(int, TypeVAlign, vAlign, A_VAlign)
 GRID_STYLE_ACCESS(int, TypeMaxEditLen, maxEditLen, A_MaxEditLen)
+GRID_STYLE_ACCESS(bool, TypeMaxEditLenInBytes, maxEditInBytes, A_MaxEditInBytes)
 GRID_STYLE_ACCESS(int, TypeEditCharSet, charSet, A_CharSet)
 GRID_STYLE_ACCESS(int, TypeEditCharCase, charCase, A_CharCase)
 GRID_STYLE_ACCESS(bool, TypeEditMultiLine, multiLine, A_MultiLine)

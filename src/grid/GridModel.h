@@ -88,6 +88,9 @@ public:
     // Edit cells.
     int TypeMaxEditLen(int col, int row) const;
     void SetTypeMaxEditLen(const GridBlock &block, int length);
+    // The length above counted in code page 932 bytes rather than characters (off by default).
+    bool TypeMaxEditLenInBytes(int col, int row) const;
+    void SetTypeMaxEditLenInBytes(const GridBlock &block, bool inBytes);
     // 0 and 6 any characters, 1 letters, 2 letters and digits, 3 digits with sign and decimal point.
     int TypeEditCharSet(int col, int row) const;
     void SetTypeEditCharSet(const GridBlock &block, int charSet);

@@ -56,6 +56,7 @@ enum GridModel::Attr : int {
     A_BorderStyle,
     A_BorderColor,
     A_Note,
+    A_MaxEditInBytes,
     A_Count
 };
 
@@ -65,6 +66,7 @@ struct GridModel::Style {
     int hAlign = 0;
     int vAlign = 2;
     int maxEditLen = 60;
+    bool maxEditInBytes = false;
     int charSet = 0;
     int charCase = 1;
     bool multiLine = false;

@@ -32,6 +32,11 @@ const QString kMain = QStringLiteral("主テーブル");
 constexpr long kLightGreen = 0xC0FFC0;
 constexpr long kWhite = 0xFFFFFF;
 constexpr int kUnsetCols = 9;
+// Hidden beside them: the lot's own key parts 1 and 2, so that a lot merged in under another municipality name is
+// pasted under its own key, as the register keys it.
+constexpr int kUnsetShikuNoCol = 10;
+constexpr int kUnsetShikuCol = 11;
+constexpr int kUnsetAllCols = kUnsetShikuCol;
 constexpr int kMaxUseItems = 21;
 
 void createTree(const QString &path) {
@@ -125,11 +130,14 @@ void moveBlock(GridModel &g, const GridBlock &b, int dc, int dr) {
                 g.SetText(c + dc, r + dr, *it);
 }
 
-template <class F> void guarded(F &&f) {
+// True when `f` ran through; a database error is shown and false.
+template <class F> bool guarded(F &&f) {
     try {
         f();
+        return true;
     } catch (const DbError &e) {
         ShowErrorBox(e, LotTreeEditor::TreePath());
+        return false;
     }
 }
 
@@ -175,7 +183,9 @@ private:
 };
 
 LotTreeEditor::LotTreeEditor() {
-    m_unset.SetMaxCols(kUnsetCols);
+    m_unset.SetMaxCols(kUnsetAllCols);
+    m_unset.SetColHidden(kUnsetShikuNoCol, true);
+    m_unset.SetColHidden(kUnsetShikuCol, true);
     m_unset.SetMaxRows(0);
     const char *heads[] = {"", "整理番号", "標準宅地", "", "", "用途", "所在地", "所有者", "並替キー"};
     for (int c = 1; c <= kUnsetCols; ++c)
@@ -203,12 +213,9 @@ QString LotTreeEditor::registerPath() const {
     return ResolvePath(RegisterDbPath(gdSI04LoadName1));
 }
 
-LotKey LotTreeEditor::lotKey(const QString &lotNo, double lotNo1, double lotNo2) const {
-    return LotKey{gdSI04LoadName1, gszSI04LoadName2, lotNo, lotNo1, lotNo2};
-}
-
 LotKey LotTreeEditor::unsetKey(int row) const {
-    return lotKey(m_unset.GetText(3, row), Val(m_unset.GetText(4, row)), Val(m_unset.GetText(5, row)));
+    return LotKey{Val(m_unset.GetText(kUnsetShikuNoCol, row)), m_unset.GetText(kUnsetShikuCol, row),
+                  m_unset.GetText(3, row), Val(m_unset.GetText(4, row)), Val(m_unset.GetText(5, row))};
 }
 
 bool LotTreeEditor::Open() {
@@ -319,8 +326,12 @@ void LotTreeEditor::clearTree() {
 }
 
 void LotTreeEditor::SI_04_LOAD() {
+    guarded([&] { loadGrids(); });
+}
+
+void LotTreeEditor::loadGrids() {
     m_unset.SetMaxRows(0);
-    guarded([&] {
+    {
         LotTransaction tx;
         Database &db = openTree(tx);
         const double highest = maxPosition(db);
@@ -338,9 +349,9 @@ void LotTreeEditor::SI_04_LOAD() {
         Recordset tree = db.OpenRecordset(kMain, RecordsetType::Table);
         Recordset parents = db.OpenRecordset(kMain, RecordsetType::Table);
         for (regRs->MoveFirst(); !regRs->IsEOF(); regRs->MoveNext()) {
-            const LotKey key =
-                lotKey(Nz_Str(regRs->Value(U("標準宅地番号"))), Nz_Num(regRs->Value(U("標準宅地番号１"))),
-                       Nz_Num(regRs->Value(U("標準宅地番号２"))));
+            // Each lot under its own key, as the register holds it: a work file can hold one lot number under
+            // two municipality names (a merge, then an import under another title).
+            const LotKey key = LotKeyOfRow(*regRs);
             const QString label = LotNumberDisplay(key.lotNo, key.lotNo1, key.lotNo2);
             if (SeekLot(tree, key)) {
                 const int position = int(Nz_Num(tree.Value(U("位置"))));
@@ -349,8 +360,7 @@ void LotTreeEditor::SI_04_LOAD() {
                     m_tree.SetText(1, position, Nz_Str(regRs->Value(U("用途区分"))));
                     continue;
                 }
-                const LotKey parentKey = LotKeyOfRow(tree, U("親"));
-                if (SeekLot(parents, lotKey(parentKey.lotNo, parentKey.lotNo1, parentKey.lotNo2))) {
+                if (SeekLot(parents, LotKeyOfRow(tree, U("親")))) {
                     const int row = int(Nz_Num(parents.Value(U("位置"))));
                     m_tree.SetText(position + 2, row, label);
                     continue;
@@ -360,7 +370,7 @@ void LotTreeEditor::SI_04_LOAD() {
         }
         fitUseColumn();
         tx.Commit();
-    });
+    }
 }
 
 void LotTreeEditor::appendUnsetRow(const Recordset &reg, bool ticked) {
@@ -380,6 +390,8 @@ void LotTreeEditor::appendUnsetRow(const Recordset &reg, bool ticked) {
     m_unset.SetText(8, r, Nz_Str(reg.Value(U("所有者名"))));
     const QString six = QStringLiteral("000000");
     m_unset.SetText(9, r, VbFormat(seiri, six) + lotNo + VbFormat(n1, six) + VbFormat(n2, six));
+    m_unset.SetText(kUnsetShikuNoCol, r, numberText(Nz_Num(reg.Value(U("市区町村№")))));
+    m_unset.SetText(kUnsetShikuCol, r, Nz_Str(reg.Value(U("市区町村"))));
 }
 
 bool LotTreeEditor::SI_02_GET(double shikuNo, const QString &shiku, const QString &lotNo, double lotNo1,
@@ -398,7 +410,7 @@ bool LotTreeEditor::SI_02_GET(double shikuNo, const QString &shiku, const QStrin
 void LotTreeEditor::DATA_SORT() {
     m_unset.SetMaxRows(m_unset.DataRowCnt());
     if (m_unset.MaxRows() > 0)
-        m_unset.Sort(GridBlock(1, 1, kUnsetCols, m_unset.MaxRows()), kSortByRow, {{9, kSortAscending}});
+        m_unset.Sort(GridBlock(1, 1, kUnsetAllCols, m_unset.MaxRows()), kSortByRow, {{9, kSortAscending}});
 }
 
 int LotTreeEditor::UnsetCount() const {
@@ -564,9 +576,7 @@ void LotTreeEditor::TAKU_KIRITORI_ONE(int col, int row) {
         Database &db = openTree(tx);
         if (col == 2) {
             const std::optional<LotKey> parent = parentAt(db, row);
-            // The children are asked about under the screen's municipality; they are cut under the stored key.
-            const LotKey parentKey =
-                parent ? lotKey(parent->lotNo, parent->lotNo1, parent->lotNo2) : lotKey(QString(), 0, 0);
+            const LotKey parentKey = parent.value_or(LotKey{});
             Recordset count = db.OpenRecordset(QStringLiteral("SELECT Count(*) FROM 主テーブル") + childrenWhere(),
                                                RecordsetType::Snapshot, parentKey.Values());
             const bool hasChildren = Nz_Num(count.Value(0)) > 0;
@@ -588,9 +598,7 @@ void LotTreeEditor::TAKU_KIRITORI_ONE(int col, int row) {
                            {double(row)});
             m_tree.DeleteRows(row, 1);
         } else {
-            const std::optional<LotKey> parent = parentAt(db, row);
-            const LotKey parentKey =
-                parent ? lotKey(parent->lotNo, parent->lotNo1, parent->lotNo2) : lotKey(QString(), 0, 0);
+            const LotKey parentKey = parentAt(db, row).value_or(LotKey{});
             // One child per slot, as a seek finds it.
             if (const std::vector<LotTreeRow> slot = childrenOf(db, parentKey, col - 2, col - 2); !slot.empty()) {
                 deleteLot(db, slot.front().key);
@@ -683,6 +691,34 @@ void LotTreeEditor::clearAll() {
     DATA_SORT();
 }
 
+void LotTreeEditor::setEveryLotAsParent() {
+    // Clearing and pasting are one unit: a lot the tree refuses takes the clearing back too, so the tree the
+    // user had stays whole.
+    bool committed = false;
+    const bool ran = guarded([&] {
+        LotTransaction tx;
+        Database &db = openTree(tx);
+        db.Execute(QStringLiteral("DELETE FROM 主テーブル"));
+        clearTree();
+        loadGrids();
+        DATA_SORT();
+        if (UnsetCount() == 0) {
+            MsgBox(U("未設定の宅地はありません。"), vbExclamation);
+        } else {
+            int r = 1;
+            for (int u = 1; u <= m_unset.MaxRows(); ++u)
+                if (const LotKey key = unsetKey(u); !key.IsEmpty())
+                    addTreeRow(db, true, r++, key, LotKey{});
+        }
+        committed = tx.Commit(); // false: a file the opener refused (it has told the user), all rolled back
+    });
+    if (!ran || !committed)
+        MsgBox(U("主たる標準宅地一括設定を中止しました。親子設定は元のままです。"), vbExclamation);
+    clearTree();
+    SI_04_LOAD();
+    tab = TreeTab;
+}
+
 void LotTreeEditor::rebuildAll() {
     clearTree();
     LOAD_MST_02();
@@ -703,11 +739,8 @@ void LotTreeEditor::ExecCommand(const QString &toolId) {
         const QString question = U("既存の、親子設定は一度全解除し、") + QLatin1Char('\n') +
                                  U("全ての宅地を[主たる標準宅地]へ設定します。") + QStringLiteral("\n\n") +
                                  U("処理を行っても良いですか？") + QLatin1Char('\n');
-        if (MsgBox(question, vbYesNo | vbQuestion) == vbYes) {
-            clearAll();
-            TAKU_HARITUKE_ALL();
-            tab = TreeTab;
-        }
+        if (MsgBox(question, vbYesNo | vbQuestion) == vbYes)
+            setEveryLotAsParent();
     } else if (toolId == U("ID_宅地貼り付け")) {
         if (col <= 1 || row < 1) {
             Beep();
@@ -738,7 +771,13 @@ void LotTreeEditor::ExecCommand(const QString &toolId) {
             MsgBox(U("一時ファイルがありません！"), vbExclamation);
             return;
         }
-        ShellCopy(SavedTreePath(), TreePath(), kShellCopyFlags);
+        // A copy that failed leaves the tree as it was: the user must not take the old tree for the saved one.
+        if (const int r = ShellCopy(SavedTreePath(), TreePath(), kShellCopyFlags); r != kShellOk) {
+            MsgBox(U("[") + SavedTreePath() + U("]を読込めませんでした。") + QStringLiteral("\r\n") +
+                       ShellFailureText(r) + QStringLiteral("\r\n\r\n") + U("親子設定は元のままです。"),
+                   vbExclamation);
+            return;
+        }
         rebuildAll();
     } else if (toolId == U("ID_一時ファイルに保存")) {
         if (MsgBox(U("一時ファイルに保存します。") + QLatin1Char('\n') + U("よろしいですか？"),
@@ -750,8 +789,14 @@ void LotTreeEditor::ExecCommand(const QString &toolId) {
         }
         const QString target =
             FileExists(SavedTreePath()) ? SavedTreePath() : LotFilePath(QStringLiteral("SI_04_1.MDB"));
-        if (ShellCopy(TreePath(), target, kShellCopyFlags) != kShellOk)
+        // A folder of that name would take the copy inside it, and no file of that name would be saved.
+        const bool folder = FolderExists(ResolvePath(target));
+        if (const int r = folder ? kShellAccessDenied : ShellCopy(TreePath(), target, kShellCopyFlags); r != kShellOk) {
+            MsgBox(U("[") + target + U("]に保存できませんでした。") + QStringLiteral("\r\n") +
+                       (folder ? U("同じ名前のフォルダがあります。") : ShellFailureText(r)),
+                   vbExclamation);
             return;
+        }
         WriteSchemaVersion(workFile().glFileNo, QStringLiteral("SI_04_1.MDB"));
         MsgBox(U("[") + target + U("]に保存しました！"), vbInformation);
     }

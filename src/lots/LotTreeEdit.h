@@ -72,7 +72,6 @@ public:
 
 private:
     struct Parent;
-    LotKey lotKey(const QString &lotNo, double lotNo1, double lotNo2) const;
     LotKey unsetKey(int row) const;
     QString registerPath() const;
     void prepareTreeGrid(int size);
@@ -90,6 +89,10 @@ private:
     void cutChildren(Database &db, LotTreeRegister &reg, const LotKey &parent, int row, int from, int to);
     bool paint(const GridBlock &block, const QString &question);
     void clearAll();
+    // SI_04_LOAD's work, its database errors thrown to the caller.
+    void loadGrids();
+    // "主たる標準宅地一括設定": the tree cleared and every register lot pasted as a parent, in one unit.
+    void setEveryLotAsParent();
     void rebuildAll();
 
     GridModel m_tree;

@@ -83,14 +83,6 @@ LotKey KeyOfInputs(const RegisterRecord &inputs) {
     return LotKey::FromInputs(inputs.Number(0), inputs.Text(0), inputs.Text(1), inputs.Number(2), inputs.Number(3));
 }
 
-void ShowKeyInInputs(RegisterRecord &inputs, const LotKey &key) {
-    inputs.SetNumber(0, key.shikuNo);
-    inputs.SetText(0, key.shiku);
-    inputs.SetText(1, key.lotNo);
-    inputs.SetNumber(2, key.lotNo1);
-    inputs.SetNumber(3, key.lotNo2);
-}
-
 void CreateRegisterFile(const QString &path) {
     Database db;
     CreateDb_H(workFile().glFileNo, path, db, QFileInfo(path).fileName(), false);
@@ -329,6 +321,14 @@ QString TokyoParcelsCaption(const LotKey &key) {
     return parcels == 0 ? QString() : QStringLiteral("外") + CStr(parcels) + QStringLiteral("筆");
 }
 
+void ShowKeyInInputs(RegisterRecord &inputs, const LotKey &key) {
+    inputs.SetNumber(0, key.shikuNo);
+    inputs.SetText(0, key.shiku);
+    inputs.SetText(1, key.lotNo);
+    inputs.SetNumber(2, key.lotNo1);
+    inputs.SetNumber(3, key.lotNo2);
+}
+
 void LoadLotRecord(RegisterEntry &entry) {
     LoadLot(entry, true);
 }
@@ -337,8 +337,8 @@ bool SaveLotRecord(RegisterEntry &entry, qint16 copyMode) {
     return SaveLot(entry, copyMode) == SaveOutcome::Saved;
 }
 
-void MoveLotRecord(RegisterEntry &entry, const QString &direction, const LotKey &key) {
-    if (SaveLot(entry, 0) == SaveOutcome::Failed)
+void MoveLotRecord(RegisterEntry &entry, const QString &direction, const LotKey &key, bool saveFirst) {
+    if (saveFirst && SaveLot(entry, 0) == SaveOutcome::Failed)
         return;
     const QString path = RegisterDbPath(entry.inputs.Number(0));
     if (!FileExists(path))
@@ -375,7 +375,7 @@ void MoveLotRecord(RegisterEntry &entry, const QString &direction, const LotKey 
         return;
     }
     ShowKeyInInputs(entry.inputs, target);
-    // The lot shown was saved just now.
+    // The lot shown was saved just now, or is to be left unsaved.
     LoadLot(entry, false);
 }
 

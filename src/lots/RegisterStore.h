@@ -47,8 +47,11 @@ void LoadLotRecord(RegisterEntry &entry);
 // municipality number (the user is told), or a failure anywhere (every file rolled back, the user told).
 // A lot number longer than the files hold is refused with LotNoTooLongMessage before anything is written.
 bool SaveLotRecord(RegisterEntry &entry, qint16 copyMode);
-// Saves, then loads the lot before ("prev") or after ("next") `key` in register order.
-void MoveLotRecord(RegisterEntry &entry, const QString &direction, const LotKey &key);
+// Puts the key into the five key inputs.
+void ShowKeyInInputs(RegisterRecord &inputs, const LotKey &key);
+// Saves (unless `saveFirst` is false: the user chose to leave the lot shown unsaved), then loads the lot before
+// ("prev") or after ("next") `key` in register order.
+void MoveLotRecord(RegisterEntry &entry, const QString &direction, const LotKey &key, bool saveFirst = true);
 // keepKey 0 also empties the key inputs and the register key.
 void ClearLotRecordScreen(RegisterEntry &entry, qint16 keepKey);
 // The lot's row of the drawing database "GenkyoMap.mdb", from the register key and the inputs. Runs inside

@@ -1,7 +1,9 @@
 #pragma once
 // One merge into a target work folder, all or nothing: every database it reads or writes is opened once and
 // written inside one LotTransaction, committed as one unit at the end. A database missing from the target is
-// made when first wanted and removed again (its schema stamp with it) when the merge does not commit. Picture
+// made and written in a folder of its own under the target, and moves into the target only once the unit has
+// committed; the unit carries the mark that it did, so an interrupted merge's new databases go in or go away
+// with the rest at the next opening of the work folder (the schema stamps written for them with them). Picture
 // files wait in a run folder of the target until the databases are written; they take their places inside the
 // databases' commit, the files they replace set aside, and go back when the commit fails or is cut short.
 #include <QByteArray>
@@ -49,10 +51,12 @@ public:
     // Commits every database and places the pictures as one unit. A failure is thrown after everything is put back.
     void Commit();
 
-    // The folder under the target work folder where the pictures wait.
+    // The folder under the target work folder where the pictures wait, and the one where new databases are made.
     static QString RunFolderName();
-    // At the opening of a work folder: an interrupted merge's unit is settled and the pictures it left waiting are
-    // removed; a set-aside picture that could not go back is kept.
+    static QString NewFilesFolderName();
+    // At the opening of a work folder (and before a merge reads or writes it): an interrupted merge's unit is
+    // settled, its new databases moved in when it committed and removed with their stamps when it did not, and the
+    // pictures it left waiting are removed; a set-aside picture that could not go back is kept.
     static void SettleInterrupted(const QString &workFolder);
 
 private:
@@ -60,12 +64,14 @@ private:
         QString staged, target;
     };
     void Undo();
+    void MoveNewFilesIn() const;
 
     QString m_source, m_target;
     long m_targetRow;
     std::optional<LotTransaction> m_tx;
     std::map<QString, MergeFieldPairs> m_fields;
-    std::vector<QString> m_created;
+    std::vector<QString> m_created; // names of the databases made in the new-files folder
+    QString m_newFolder;            // set once the first database is made there
     std::optional<QByteArray> m_stamps; // the target's stamp file before the first creation (empty: none)
     bool m_hadStamps = false;
     std::vector<Picture> m_pictures;

@@ -7,6 +7,7 @@
 #include "common/Paths.h"
 #include "common/SequentialText.h"
 #include "common/ShellOps.h"
+#include "common/UncarriedTexts.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -129,6 +130,23 @@ void ExportSettingsText(const SettingsForm &form, const QString &folder) {
         return;
     if (!FolderExists(folder)) {
         MsgBox(QStringLiteral("[") + folder + QStringLiteral("]が存在しません！"), vbExclamation);
+        return;
+    }
+    // A text CP932 cannot hold would go in as "?": it is named and nothing is written.
+    UncarriedTexts uncarried;
+    const QString settings = QStringLiteral("設定");
+    uncarried.checkCharacters(settings, QStringLiteral("Text1(0)"), form.Text(0));
+    uncarried.checkCharacters(settings, QStringLiteral("Text1(1)"), form.Text(1));
+    uncarried.checkCharacters(settings, QStringLiteral("Combo1"), form.ComboText());
+    ForEachStoredCell([&](int g, int r, int c, GridCellKind kind) {
+        if (kind == GridCellKind::Text)
+            uncarried.checkCharacters(settings + QStringLiteral("・表") + QString::number(g),
+                                      QString::number(r) + QStringLiteral("行") + QString::number(c) +
+                                          QStringLiteral("列"),
+                                      form.GridText(g, r, c));
+    });
+    if (!uncarried.isEmpty()) {
+        MsgBox(uncarried.message(kSettingsTextFileName), vbExclamation);
         return;
     }
     const QString existing = ResolvePath(WorkCopyPath());

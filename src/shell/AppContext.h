@@ -16,6 +16,9 @@ struct AppContext {
     QString gszMsg1Text;
     QString gszMsg1Caption; // the box's caption; empty = "メッセージ"
     int giMsg1Answer = 0;
+    // The work-file list checked the general settings once this run: a list shown again on the way back from
+    // a work file does not ask again.
+    bool settingsCheckedThisRun = false;
 };
 AppContext &appContext();
 void ResetAppContext();

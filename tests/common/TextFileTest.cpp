@@ -52,11 +52,12 @@ TEST_F(TextFileTest, SplitsLinesAtTheDelimiterWithQuotesAndPlaceholders) {
         {"\"x\"y\",z", ",", {"x\"y", "z"}},
         {"\"a\"\"b\"", ",", {"a\"\"b"}},        // doubled quotes are not collapsed
         {"\"a\",b\"", ",", {"a", "b"}},         // a quote before the delimiter closes the field
-        {"\"p|q\"|r", "|", {"p,q", "r"}},       // a quoted delimiter comes back as a comma
+        {"\"p|q\"|r", "|", {"p|q", "r"}},       // a quoted delimiter stays part of its text
+        {"\"p,q\"|r", "|", {"p,q", "r"}},       // and so does a comma where it is not the delimiter
         {"”a“,\"，b”\"", ",", {"”a“", "，b”"}}, // full-width marks pass unchanged
         {"a,,b", ",", {"a", "", "b"}},
         {"a,", ",", {"a", ""}},
-        {"a<>\"b<>c\"<>d", "<>", {"a", "b,c", "d"}}, // a delimiter of two characters
+        {"a<>\"b<>c\"<>d", "<>", {"a", "b<>c", "d"}}, // a delimiter of two characters
         {"x()@@@@@()y", ",", {"x\"y"}},              // placeholder text in the data reads as its mark
         {"日本語,\"ｶﾅ,漢字\"", ",", {"日本語", "ｶﾅ,漢字"}},
     };
@@ -380,6 +381,71 @@ TEST_F(TextFileTest, CheckedOpenRefusesTextThatIsNoCp932) {
     EXPECT_TRUE(fault.contains(U("2行目")) && fault.contains(U("CP932"))) << fault.toStdString();
     EXPECT_FALSE(f.ReadOpenTextChecked(path(QStringLiteral("missing.txt")), fault));
     EXPECT_TRUE(fault.isEmpty());
+}
+
+// What the whole file's bytes allow decides between CP932 and UTF-8: pairs of half-width katakana that happen
+// to be UTF-8 (ﾂｱ is C2 B1) are read; a byte order mark, UTF-8 kana and kanji (also where CP932 reads them
+// whole) and a UTF-8 text with a stray byte are refused as UTF-8; other bytes that are no CP932 name their line.
+TEST_F(TextFileTest, UnreadableTextIsJudgedOnTheWholeFile) {
+    const QByteArray kana = ToCp932(U("\"1\",\"ﾂｱ\"\r\n\"2\",\"ﾄﾐﾀﾞ ｶﾂｵ\"\r\n"));
+    const QByteArray utf8 = U("\"鑑定評価員\",\"山田\"\r\n\"東町\"\r\n").toUtf8();
+    // UTF-8 that CP932 reads whole, over several blocks.
+    const QByteArray bulk = (utf8 + "1,2\r\n").repeated(50000);
+    enum Judged { Read, Utf8, NotCp932 };
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        Judged judged;
+        int line;
+    } cases[] = {
+        {"half-width pairs that are UTF-8", kana, Read, 0},
+        {"half-width pairs over blocks", kana.repeated(100000), Read, 0},
+        {"half-width and kanji", ToCp932(U("\"ﾂｱ\",\"東町\"\r\n")), Read, 0},
+        {"UTF-8 CP932 also reads", utf8, Utf8, 0},
+        {"UTF-8 CP932 cannot read", U("主要標準宅地\r\n").toUtf8(), Utf8, 0},
+        {"UTF-8 with a stray CP932 byte", utf8 + "\xB1\r\n" + utf8, Utf8, 0},
+        {"UTF-8 with a stray 0x80", utf8 + "\"\x80\"\r\n" + utf8, Utf8, 0},
+        {"stray byte in the last block", bulk + "\xB1" + U("山田").toUtf8(), Utf8, 0},
+        {"stray byte first", "\xB1\r\n" + bulk, Utf8, 0},
+        {"CP932 over blocks", ToCp932(U("\"東町\",\"ﾃｽﾄ\",\"鑑定評価員\"\r\n")).repeated(100000), Read, 0},
+        {"byte order mark", "\xEF\xBB\xBF" + kana, Utf8, 0},
+        {"byte order mark, ASCII", "\xEF\xBB\xBF" "a,b\r\n", Utf8, 0},
+        {"two-byte UTF-8 only CP932 cannot read", "A\xC3\x80\r\n", Utf8, 0},
+        {"CP932 with a broken pair", ToCp932(U("東町\r\n")) + "\x82\x20\r\n", NotCp932, 2},
+        {"CP932 with one stray after many", ToCp932(U("東町,ﾃｽﾄ\r\n")).repeated(50) + "\x80\r\n", NotCp932, 51},
+    };
+    for (const Case &c : cases) {
+        writeFile(QStringLiteral("in.txt"), c.bytes);
+        const QString fault = TextFileFaultMessage(path(QStringLiteral("in.txt")));
+        switch (c.judged) {
+        case Read:
+            EXPECT_TRUE(fault.isEmpty()) << c.name << ": " << fault.toStdString();
+            break;
+        case Utf8:
+            EXPECT_TRUE(fault.contains(U("はUTF-8で保存されています"))) << c.name << ": " << fault.toStdString();
+            break;
+        case NotCp932:
+            EXPECT_TRUE(fault.contains(U("の%1行目にShift-JIS").arg(c.line))) << c.name << ": " << fault.toStdString();
+            break;
+        }
+        // The line reader judges alike once it has read the whole file.
+        Cp932TextReader r;
+        ASSERT_TRUE(r.open(path(QStringLiteral("in.txt"))));
+        QStringView line;
+        while (r.readLine(line, true)) {
+        }
+        EXPECT_EQ(r.fault(), c.judged == Read ? TextFault::None
+                             : c.judged == Utf8 ? TextFault::Utf8
+                                                : TextFault::NotCp932)
+            << c.name;
+    }
+    // Read, the half-width pairs keep their characters.
+    ClsTextFile f;
+    writeFile(QStringLiteral("kana.txt"), kana);
+    QString fault;
+    ASSERT_TRUE(f.ReadOpenTextChecked(path(QStringLiteral("kana.txt")), fault));
+    EXPECT_EQ(f.FileReadExNonObj(false, QString()), 0);
+    EXPECT_EQ(f.COLDATA(2).toString(), U("ﾂｱ"));
 }
 
 TEST_F(TextFileTest, LineReadClearsMissingColumnsAndIgnoresExtraOnes) {

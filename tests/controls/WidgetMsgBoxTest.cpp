@@ -12,6 +12,7 @@
 
 #include "controls/MainWindow.h"
 #include "platform/cursor/Hourglass.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace {
@@ -144,6 +145,54 @@ TEST(WidgetMsgBoxTest, EscapeDoesNothingWithoutCancel) {
                 b->click();
     });
     EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("p"), vbYesNo | vbQuestion, QStringLiteral("t")}), vbNo);
+}
+
+// A window still named active after it was hidden (the splash at the first start) does not carry the box: the
+// box stands over the shown main window.
+TEST(WidgetMsgBoxTest, TheBoxStandsOverAShownWindowNotAHiddenActiveOne) {
+    MainWindow main;
+    main.show();
+    QWidget splash;
+    splash.show();
+    QApplication::setActiveWindow(&splash);
+    splash.hide();
+    QWidget *over = &splash;
+    Seen seen;
+    actOnBox(seen, [&over](QMessageBox *box) {
+        over = box->parentWidget();
+        box->done(0);
+    });
+    ShowWidgetMsgBox({QStringLiteral("p"), vbOKOnly, QStringLiteral("t")});
+    EXPECT_EQ(over, &main);
+}
+
+// A click that arrives as the box comes up (meant for the window behind it) answers nothing; a click once the box
+// has stood a moment answers it.
+TEST(WidgetMsgBoxTest, AClickAsTheBoxComesUpAnswersNothing) {
+    Seen seen;
+    bool stillOpen = false;
+    actOnBox(seen, [&stillOpen](QMessageBox *box) {
+        QPushButton *yes = nullptr;
+        for (QPushButton *b : box->findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("はい"))
+                yes = b;
+        ASSERT_NE(yes, nullptr);
+        const auto clickYes = [yes] { test::ClickAsUser(yes); };
+        clickYes();
+        stillOpen = box->isVisible();
+        QTimer::singleShot(500, box, clickYes);
+    });
+    EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("p"), vbYesNo | vbQuestion, QStringLiteral("t")}), vbYes);
+    EXPECT_TRUE(stillOpen);
+}
+
+// A question whose いいえ leaves everything as it is takes Escape as いいえ.
+TEST(WidgetMsgBoxTest, EscapeAnswersNoWhereTheQuestionAllowsIt) {
+    Seen seen;
+    actOnBox(seen, key(Qt::Key_Escape));
+    EXPECT_EQ(ShowWidgetMsgBox({QStringLiteral("p"), vbYesNo | vbQuestion | kEscapeAnswersNo, QStringLiteral("t")}),
+              vbNo);
+    EXPECT_EQ(seen.captions, (QStringList{kYes, kNo}));
 }
 
 TEST(WidgetMsgBoxTest, PromptTitleAndIcon) {

@@ -340,13 +340,15 @@ TEST_F(KyokaiFmt, QuotesAndCommasReadBackExactlyOrAreNamed) {
     ASSERT_TRUE(inside && last && last != inside);
     for (const auto &c : test::kQuotedTextCases) {
         SCOPED_TRACE(c.text);
+        if (test::HoldsLineBreak(c.text))
+            continue; // dropped by the line, and named in the run's completion
         rec.ClearData();
         rec.SetCOLDATA(U("所在及び地番"), U(c.text));
         rec.SetCOLDATA(lastText, U(c.text));
         for (const ColumnDef *col : {inside, last}) {
             const std::optional<QString> t = rec.QuotedText(*col);
             ASSERT_TRUE(t);
-            EXPECT_EQ(UncarriedQuotedText(*t, CsvLineBreaks::Keep, {}) == UncarriedText::None, c.carried);
+            EXPECT_EQ(UncarriedQuotedText(*t, CsvLineBreaks::Remove, {}) == UncarriedText::None, c.carried);
         }
         if (!c.carried)
             continue;

@@ -181,11 +181,20 @@ TEST_F(RecordsetGrid, FileOutWritesShiftJisAfterAskingAndOffersTheFolder) {
     EXPECT_EQ(readFile("out/一覧.csv"), ToCp932(grid.CsvText()));
     EXPECT_EQ(boxes.calls().back().buttons, vbOKOnly);
 
+    // A character CP932 cannot hold is named with its line, before the overwrite question, and the file stays.
+    writeFile("out/一覧.csv", "old");
+    const QString was = model.GetText(1, 1);
+    model.SetText(1, 1, U("\xF0\xA0\xAE\xB7野"));
+    boxes.answer(vbOK, U("2行目　：Shift-JISで書けない文字「\xF0\xA0\xAE\xB7」があります"));
+    grid.FileOut(dialog, file, nullptr);
+    EXPECT_EQ(readFile("out/一覧.csv"), "old");
+    model.SetText(1, 1, was);
+
     // A file that cannot be made.
     answer = path("missing/x.csv");
     boxes.answer(vbOK, U("ファイルが作れませんでした"));
     grid.FileOut(dialog, file, nullptr);
-    EXPECT_EQ(proposals.size(), 5);
+    EXPECT_EQ(proposals.size(), 6);
     EXPECT_EQ(opened.size(), 1);
 }
 

@@ -15,6 +15,11 @@
 #include "storage/LotTreeDbs.h"
 #include "storage/RegisterDb.h"
 #include "platform/text/TextLiterals.h"
+#include "support/DbTestUtil.h"
+#include "common/Paths.h"
+#include "platform/fs/FileAttr.h"
+#include <QDir>
+#include <QFile>
 
 using doza::U;
 
@@ -344,6 +349,54 @@ TEST_F(LotTreeEditTest, ClearingAllAndReadingTheSavedCopyBringsTheTreeBack) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// A copy of the saved tree that fails is said, with the file and why, and is never called saved; a tree that
+// could not be read back stays on file and on the screen as it was.
+TEST_F(LotTreeEditTest, ACopyOfTheSavedTreeThatFailsIsSaid) {
+    makeRegister({"A", "B", "A1"});
+    makeTree({{"A", "", 1}, {"A1", "A", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    const QString saved = LotTreeEditor::SavedTreePath();
+    const auto save = [&](const QString &said) {
+        boxes.answer(vbOK, U("一時ファイルに保存します。"));
+        boxes.answer(vbOK, said);
+        e.ExecCommand(U("ID_一時ファイルに保存"));
+        ASSERT_TRUE(boxes.allAnswered());
+    };
+    const auto bytes = [](const QString &p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // A folder of that name would take the copy inside it.
+    ASSERT_TRUE(QDir().mkpath(saved));
+    save(U("[") + saved + U("]に保存できませんでした。\r\n同じ名前のフォルダがあります。"));
+    EXPECT_TRUE(QDir(saved).isEmpty());
+    ASSERT_TRUE(QDir(saved).removeRecursively());
+
+    // A read-only saved tree is not replaced.
+    save(U("]に保存しました！"));
+    const QByteArray first = bytes(saved);
+    e.TAKU_KIRITORI_ONE(3, 1);
+    ASSERT_TRUE(SetAttr(saved, vbReadOnly));
+    save(U("[") + saved + U("]に保存できませんでした。\r\n書き込みできません。"));
+    EXPECT_EQ(bytes(saved), first);
+    EXPECT_EQ(boxes.calls().back().buttons & 0xF0, vbExclamation);
+
+    // Read over a read-only tree: said, and the tree without A1 stays.
+    ASSERT_TRUE(SetAttr(LotTreeEditor::TreePath(), vbReadOnly));
+    boxes.answer(vbOK, U("一時ファイルを読込ます。"));
+    boxes.answer(vbOK, U("[") + saved + U("]を読込めませんでした。\r\n書き込みできません。\r\n\r\n親子設定は元のままです。"));
+    e.ExecCommand(U("ID_一時ファイルを読込"));
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", ""}));
+    EXPECT_EQ(unset(e), QStringList({"B", "A1+"}));
+    SetAttr(LotTreeEditor::TreePath(), vbNormal);
+    SetAttr(saved, vbNormal);
+    EXPECT_EQ(tree().count("A1"), 0u);
+}
+
 TEST_F(LotTreeEditTest, SettingEveryLotAsParentAppendsThemBelowTheLastParent) {
     makeRegister({"A", "B", "C"});
     makeTree({{"A", "", 1}});
@@ -359,6 +412,104 @@ TEST_F(LotTreeEditTest, SettingEveryLotAsParentAppendsThemBelowTheLastParent) {
     boxes.answer(vbOK, U("未設定の宅地はありません。"));
     e.TAKU_HARITUKE_ALL();
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// A work file whose register holds lot A under two municipality names (a merge, then an import under another
+// title), with the merged lots' tree: 西町 A parent of 西町 C, 東町 B a parent of its own.
+class CollidingLotTreeTest : public LotTreeEditTest {
+protected:
+    void SetUp() override {
+        LotTreeEditTest::SetUp();
+        Database reg = RegisterTestEnv::makeRegister();
+        const std::pair<const char *, const char *> lots[] = {{"東町", "A"}, {"東町", "B"}, {"西町", "A"}, {"西町", "C"}};
+        int seiri = 0;
+        for (const auto &[shiku, lot] : lots)
+            reg.Execute(U("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+                          "整理番号) VALUES (7, ?, ?, 0, 0, ?)"),
+                        {U(shiku), U(lot), double(++seiri)});
+        DB_Close(reg);
+        const QString p = LotFilePath("SI_04.MDB");
+        Database db;
+        CreateDb_SI_04(1, p, db);
+        db = Database::OpenDatabase(p);
+        const std::tuple<double, int, const char *, const char *, const char *, const char *> rows[] = {
+            {1, 1, "西町", "A", "", ""}, {0, 1, "西町", "C", "西町", "A"}, {1, 2, "東町", "B", "", ""}};
+        for (const auto &[parent, position, shiku, lot, parentShiku, parentLot] : rows)
+            db.Execute(U("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, "
+                         "標準宅地番号２, 親市区町村№, 親市区町村, 親標準宅地番号, 親標準宅地番号１, 親標準宅地番号２) "
+                         "VALUES (?, ?, 7, ?, ?, 0, 0, ?, ?, ?, 0, 0)"),
+                       {parent, double(position), U(shiku), U(lot), parent == 1 ? 0.0 : 7.0, U(parentShiku),
+                        U(parentLot)});
+        DB_Close(db);
+    }
+    // Every tree row as "親 位置 市区町村 lot (parent's 市区町村 lot)".
+    QStringList rows() {
+        QStringList out;
+        Database db = Database::OpenDatabase(LotFilePath("SI_04.MDB"));
+        Recordset rs = db.OpenRecordset(U("SELECT * FROM 主テーブル ORDER BY 親 DESC, 位置, 市区町村"),
+                                        RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << QStringLiteral("%1 %2 %3%4 (%5%6)")
+                       .arg(rs.Value(U("親")).toInt())
+                       .arg(rs.Value(U("位置")).toInt())
+                       .arg(rs.Value(U("市区町村")).toString(), rs.Value(U("標準宅地番号")).toString(),
+                            rs.Value(U("親市区町村")).toString(), rs.Value(U("親標準宅地番号")).toString());
+        return out;
+    }
+    const QStringList merged{"1 1 西町A ()", "1 2 東町B ()", "0 1 西町C (西町A)"};
+};
+
+// Each lot is shown and set under its own municipality: the merged group is shown as it is stored, and the bulk
+// setting makes all four lots parents, the two A's side by side.
+TEST_F(CollidingLotTreeTest, EachLotIsKeyedByItsOwnMunicipality) {
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    EXPECT_EQ(rows(), merged); // nothing taken for a lot that left the register
+    EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", "C"}));
+    EXPECT_EQ(treeRow(e, 2, 3), QStringList({"B", ""}));
+    EXPECT_EQ(unset(e), QStringList({"A"}));
+    EXPECT_EQ(e.unset().GetText(11, 1), U("東町"));
+
+    boxes.answer(vbYes, U("全ての宅地を[主たる標準宅地]へ設定します。"));
+    e.ExecCommand(U("ID_主たる標準宅地一括設定"));
+    EXPECT_TRUE(boxes.allAnswered()); // no error
+    EXPECT_EQ(rows(), QStringList({"1 1 東町A ()", "1 2 東町B ()", "1 3 西町A ()", "1 4 西町C ()"}));
+    QStringList column;
+    for (int r = 1; r <= 4; ++r)
+        column << e.tree().GetText(2, r);
+    EXPECT_EQ(column, QStringList({"A", "B", "A", "C"}));
+    EXPECT_EQ(e.UnsetCount(), 0);
+    EXPECT_EQ(e.tab, LotTreeEditor::TreeTab);
+
+    // A cut lot goes back under its own key and is pasted under it again.
+    e.TAKU_KIRITORI_ONE(2, 3);
+    ASSERT_EQ(unset(e), QStringList({"A+"}));
+    EXPECT_EQ(e.unset().GetText(11, 1), U("西町"));
+    e.TAKU_HARITUKE_KO(3, 1);
+    EXPECT_EQ(rows(), QStringList({"1 1 東町A ()", "1 2 東町B ()", "1 3 西町C ()", "0 1 西町A (東町A)"}));
+}
+
+// The clearing and the pasting are one unit: when the tree refuses a lot, the old tree stays whole, on file and
+// on the screen, and the user is told so after the engine's words.
+TEST_F(CollidingLotTreeTest, ABulkSettingThatFailsKeepsTheOldTree) {
+    ASSERT_EQ(test::ExecEngineSql(LotFilePath("SI_04.MDB"),
+                                  "CREATE TRIGGER refuse_c BEFORE INSERT ON 主テーブル WHEN NEW.標準宅地番号 = 'C' "
+                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END"),
+              "");
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    boxes.answer(vbYes, U("全ての宅地を[主たる標準宅地]へ設定します。"));
+    boxes.answer(vbOK, U("ｴﾗｰ番号："));
+    boxes.answer(vbOK, U("主たる標準宅地一括設定を中止しました。親子設定は元のままです。"));
+    e.ExecCommand(U("ID_主たる標準宅地一括設定"));
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(boxes.calls().at(1).prompt.contains(U("[") + LotTreeEditor::TreePath() + U("]")));
+    EXPECT_EQ(rows(), merged);
+    EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", "C"}));
+    EXPECT_EQ(treeRow(e, 2, 3), QStringList({"B", ""}));
+    EXPECT_EQ(unset(e), QStringList({"A"}));
 }
 
 } // namespace

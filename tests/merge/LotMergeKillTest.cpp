@@ -42,18 +42,17 @@ void AddMergePictures(const QString &data) {
     WriteMergePicture(t + "/a.jpg", "old a");
 }
 
-// The target as the next open finds it: its rows (the opens settle an interrupted unit), its pictures, and every
-// other name in the folder but the engine's journals. `asWorkFile`: opened as the work file, which also clears what a
-// merge stopped before its commit left waiting.
-std::string MergeTargetState(const QString &target, bool asWorkFile = false) {
+// The target as the opening of its work file finds it, which settles an interrupted merge before anything reads the
+// folder: its rows, its pictures, its schema stamps, and every other name in the folder but the engine's journals.
+std::string MergeTargetState(const QString &target) {
+    MergeUnit::SettleInterrupted(target);
     QStringList state = DumpFolder(target);
-    if (asWorkFile)
-        MergeUnit::SettleInterrupted(target);
     for (const QString &name :
          QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
         QFile f(target + u'/' + name);
-        if (name.endsWith(QLatin1String(".jpg")) && f.open(QIODevice::ReadOnly))
-            state << name + u'=' + QString::fromLatin1(f.readAll());
+        if ((name.endsWith(QLatin1String(".jpg")) || name == QLatin1String("Vovov.ini")) &&
+            f.open(QIODevice::ReadOnly))
+            state << name + u'=' + QString::fromUtf8(f.readAll());
         else if (!name.endsWith(QLatin1String(".MDB"), Qt::CaseInsensitive) &&
                  !name.endsWith(QLatin1String("-journal")))
             state << QStringLiteral("left: ") + name;
@@ -61,8 +60,9 @@ std::string MergeTargetState(const QString &target, bool asWorkFile = false) {
     return state.join(u'\n').toStdString();
 }
 
-// The merge with pictures stopped at each moment of its commit: after each file's held commit and once the
-// pictures are placed the target is wholly old, rows and pictures; after the record wholly new; no run folder left.
+// The merge with pictures and a database the target lacks, stopped at each moment of its commit: after each file's
+// held commit and once the pictures are placed the target is wholly old, rows, pictures and files; after the record
+// wholly new; no run folder left.
 TEST_F(LotMergeKillTest, AKilledMergeLeavesRowsAndPicturesOfOneMoment) {
     const auto stopAt = [&](const QString &data, const QString &moment) {
         QProcess child;
@@ -103,22 +103,23 @@ TEST_F(LotMergeKillTest, AKilledMergeLeavesRowsAndPicturesOfOneMoment) {
         const QString target = Work(data, 2);
         EXPECT_EQ(MergeTargetState(target), moment == QLatin1String("record") ? merged : old);
         EXPECT_FALSE(QFileInfo::exists(target + u'/' + MergeUnit::RunFolderName()));
+        EXPECT_FALSE(QFileInfo::exists(target + u'/' + MergeUnit::NewFilesFolderName()));
     }
     EXPECT_GE(files, 3);
 }
 
-// The merge killed inside its commit: before the commit point the target is wholly old, after it wholly new,
-// once its files are opened again.
+// The merge killed inside its commit: before the commit point the target is wholly old, after it wholly new, once
+// its work file is opened again; the register of lot C's municipality, which the target lacks, with the rest.
 TEST_F(LotMergeKillTest, AKilledMergeLeavesTheTargetAllOldOrAllNew) {
     // What the merge writes when it runs to its end.
     MakeFolders(path("REF"));
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, QStringLiteral("2 件の標準宅地データを結合しました！"));
+        boxes.answer(vbOK, QStringLiteral("3 件の標準宅地データを結合しました！"));
         LotMergeRun run;
         run.sourceRow = 1;
         run.targetRow = 2;
-        run.lots = {kLotA, kLotB};
+        run.lots = {kLotA, kLotB, kLotC};
         Import_Data(run, MergeProgress{}, {});
     }
     const QStringList merged = DumpFolder(Work(path("REF"), 2));
@@ -141,6 +142,7 @@ TEST_F(LotMergeKillTest, AKilledMergeLeavesTheTargetAllOldOrAllNew) {
         ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
         if (c.expectNew)
             EXPECT_FALSE(killtest::UnitLeftovers(target, "-dozacommit").isEmpty());
+        MergeUnit::SettleInterrupted(target);
         EXPECT_EQ(DumpFolder(target), c.expectNew ? merged : old);
         EXPECT_TRUE(killtest::UnitLeftovers(target, "-dozacommit").isEmpty());
     }
@@ -171,18 +173,25 @@ TEST_F(LotMergeKillTest, KilledAtAnyMomentTheTargetIsAllOldOrAllNew) {
 
     std::mt19937 moments(20261230);
     int killed = 0;
-    for (int i = 0; i < 12; ++i) {
+    int ended[3] = {}; // wholly old, wholly new, neither
+    // DOZA_MERGE_KILLS sets a longer loop, to be run on a busy machine.
+    const int kills = qEnvironmentVariableIntValue("DOZA_MERGE_KILLS") > 0 ? qEnvironmentVariableIntValue("DOZA_MERGE_KILLS") : 12;
+    for (int i = 0; i < kills; ++i) {
         const int at = std::uniform_int_distribution<int>(0, span)(moments);
         SCOPED_TRACE(at);
         const QString data = path(QStringLiteral("RUN_%1").arg(i));
         MakeFolders(data);
         AddMergePictures(data);
         killed += runChild(data, at) ? 0 : 1;
-        const std::string now = MergeTargetState(Work(data, 2), true);
+        const std::string now = MergeTargetState(Work(data, 2));
+        ended[now == old ? 0 : now == merged ? 1 : 2] += 1;
         EXPECT_TRUE(now == old || now == merged) << "found:\n" << now << "\nold:\n" << old << "\nmerged:\n" << merged;
         EXPECT_TRUE(killtest::UnitLeftovers(Work(data, 2), "-dozacommit").isEmpty());
     }
     EXPECT_GT(killed, 0);
+    RecordProperty("killed", killed);
+    RecordProperty("old", ended[0]);
+    RecordProperty("new", ended[1]);
 }
 
 } // namespace lot_merge_kill_test

@@ -124,6 +124,21 @@ TEST_F(SettingsText, ExportWritesWorkCopyAndTarget) {
     EXPECT_EQ(readFile(QStringLiteral("DATA/0001/SI_SET_1.TXT")), SettingsTextBytes(form));
 }
 
+// A text CP932 cannot hold is named with its place and neither copy is written.
+TEST_F(SettingsText, ExportNamesATextCp932CannotHoldAndWritesNothing) {
+    const QString target = path(QStringLiteral("USB"));
+    QDir().mkpath(target);
+    writeFile(QStringLiteral("USB/SI_SET_1.TXT"), "old");
+    SettingsForm form = VariedForm();
+    form.SetGridText(4, 2, 2, U("\xF0\xA0\xAE\xB7"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("設定・表4　2行2列：Shift-JISで書けない文字"));
+    ExportSettingsText(form, target);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(readFile(QStringLiteral("USB/SI_SET_1.TXT")), "old");
+    EXPECT_FALSE(QFile::exists(work() + QStringLiteral("/SI_SET_1.TXT")));
+}
+
 TEST_F(SettingsText, ExportToNoFolder) {
     ExportSettingsText(VariedForm(), QString());
     {

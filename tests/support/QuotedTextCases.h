@@ -28,6 +28,15 @@ inline constexpr std::array<QuotedTextCase, 15> kQuotedTextCases = {{{"\"", true
                                                                     {"p\nq", false},
                                                                     {"a\r\nb", false}}};
 
+// Whether the case holds a line break, which the files whose rule drops line breaks write without it (their
+// cases are kCp932WriterCases).
+inline constexpr bool HoldsLineBreak(const char *text) {
+    for (; *text; ++text)
+        if (*text == '\r' || *text == '\n')
+            return true;
+    return false;
+}
+
 // For the files read through the item reader, which carries line breaks: `named` when the item reader would end
 // the text early, so that a writer must name it instead of writing it.
 struct ItemReaderTextCase {
@@ -36,9 +45,8 @@ struct ItemReaderTextCase {
 };
 
 inline constexpr ItemReaderTextCase kItemReaderTextCases[] = {
-    {"\"先頭", false}, {"中\"間", false}, {"区切\",前", true}, {"末尾\"", false},   {"a,b", false},
-    {"a\rb", false},   {"a\nb", false},   {"a\r\nb", false},   {"改\"\n行", true}, {"\"\"", false},
-    {"a\"\"b", false},
+    {"\"先頭", false}, {"中\"間", false}, {"区切\",前", true}, {"末尾\"", false},    {"a,b", false},  {"a\rb", false},
+    {"a\nb", false},   {"a\r\nb", false}, {"改\"\n行", false}, {"改\"\r\n行", true}, {"\"\"", false}, {"a\"\"b", false},
 };
 
 } // namespace doza::test

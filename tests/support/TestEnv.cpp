@@ -9,6 +9,7 @@
 #include "factors/FactorItemSet.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseMasterCommon.h"
+#include "shell/AppContext.h"
 #include "cases/direct/RentDiffTable.h"
 #include "cases/rental/YieldTable.h"
 #include "cases/CaseTableNames.h"
@@ -67,6 +68,7 @@ void TestEnv::SetUp() {
     ASSERT_TRUE(m_homeDir.isValid());
     m_user.emplace(m_homeDir.path());
     ResetContexts();
+    ResetAppContext();
     ResetSettingsContexts();
     ResetRegisterEntry();
     ResetCardSessions();

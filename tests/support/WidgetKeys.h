@@ -2,6 +2,7 @@
 // Typing into and clicking the widgets of a screen as the user does: key and mouse events, so the widgets' own
 // signals follow inside the application's dispatch of the event.
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,6 +18,13 @@ inline void TypeInto(QLineEdit *e, const QString &text) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(e, &key);
     }
+}
+
+// Text as the input method hands it over when the user confirms a conversion, at the caret.
+inline void CommitInto(QWidget *w, const QString &text) {
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(w, &commit);
 }
 
 // The Enter key pressed in the widget.

@@ -1,7 +1,7 @@
-// Merges the lots of the merge tests' folders (row 1 into row 2) once and kills itself at a moment of the commit:
-// "fileN" right after the held commit of file N (from 0), "placed" once the pictures have taken their places,
-// "record" right after the commit record is written; "none" runs to the end (its parent kills it at a moment of its
-// own).
+// Merges lots A, B and C of the merge tests' folders (row 1 into row 2; C's register is one the target lacks) once
+// and kills itself at a moment of the commit: "fileN" right after the held commit of file N (from 0), "placed" once
+// the pictures have taken their places, "record" right after the commit record is written; "none" runs to the end
+// (its parent kills it at a moment of its own).
 // Arguments: the data folder and the moment.
 #include <QCoreApplication>
 #include <csignal>
@@ -33,7 +33,7 @@ int main(int argc, char **argv) {
     LotMergeRun run;
     run.sourceRow = 1;
     run.targetRow = 2;
-    run.lots = {mergetest::kLotA, mergetest::kLotB};
+    run.lots = {mergetest::kLotA, mergetest::kLotB, mergetest::kLotC};
     Import_Data(run, MergeProgress{}, {});
     return stopAt == "none" ? 0 : 5; // 5: the kill did not come
 }

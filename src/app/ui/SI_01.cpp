@@ -28,6 +28,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
+#include "controls/ByteLimitValidator.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
@@ -38,7 +39,6 @@
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/text/Cp932.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
@@ -56,19 +56,6 @@ constexpr int kNumberLimits[12] = {9999, 99, 99, 999, 999, 999, 9999, 99, 99, 99
 
 constexpr int kEnterKey = 13;
 constexpr int kAddKey = 107;
-
-// Office address and name are limited in bytes of the code page, as the report forms measure them.
-class ByteLimitValidator : public QValidator {
-public:
-    ByteLimitValidator(int limit, QObject *parent) : QValidator(parent), m_limit(limit) {}
-    void setLimit(int limit) { m_limit = limit; }
-    State validate(QString &input, int &) const override {
-        return Cp932ByteLength(input) <= m_limit ? Acceptable : Invalid;
-    }
-
-private:
-    int m_limit;
-};
 
 QString numberText(double value) {
     return QString::number(value, 'g', 15);
@@ -523,6 +510,13 @@ void SI_01::focusInput(const TitleInputRef &input) {
         hideList();
 }
 
+void SI_01::showListOfFocusedInput() {
+    // The input that has the focus shows its list, also when the page comes back to the front.
+    const auto it = std::find(ImNumber1.begin(), ImNumber1.end(), QApplication::focusWidget());
+    if (it != ImNumber1.end() && !(m_list && m_list->isVisible()))
+        numberFocused(int(it - ImNumber1.begin()));
+}
+
 void SI_01::eraCheck() {
     const QString warning = TitleEraWarning(values());
     MsgPanel[0]->setText(warning);
@@ -594,17 +588,22 @@ bool SI_01::eventFilter(QObject *watched, QEvent *event) {
 bool SI_01::event(QEvent *event) {
     if (event->type() == QEvent::WindowDeactivate) {
         m_leftForList = m_list && QApplication::activeWindow() == m_list;
-        // Clicking the pick list itself must not hide it.
+        m_active = false;
+        // Clicking the pick list itself must not hide it, nor a deactivation the page's own activation follows
+        // (the menu closing as the page opens).
         QTimer::singleShot(0, this, [this] {
-            if (m_list && QApplication::activeWindow() != m_list)
+            if (m_list && !m_active && QApplication::activeWindow() != m_list)
                 hideList();
         });
     } else if (event->type() == QEvent::WindowActivate) {
         // Back from the page's own pick list the focus stays where the pick sent it, as after Enter; only an
         // activation from elsewhere starts at the first missing input.
         const bool fromList = std::exchange(m_leftForList, false);
+        m_active = true;
         if (!fromList && isVisible() && !m_closing && !isAncestorOf(QApplication::focusWidget()))
             focusInput(TitleEntryFocus(values()));
+        else if (!fromList && isVisible() && !m_closing)
+            showListOfFocusedInput();
     }
     return QWidget::event(event);
 }

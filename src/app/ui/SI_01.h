@@ -75,6 +75,7 @@ private:
     void codeLeft(int index);
     void moveListSelection(int rows);
     void hideList();
+    void showListOfFocusedInput();
     void eraCheck();
     void tokyoCheck();
     void applySettingsLayout();
@@ -91,6 +92,7 @@ private:
     bool m_loading = false;
     bool m_closing = false;
     bool m_leftForList = false; // the page's activation went to its own pick list
+    bool m_active = true;       // since its last activation, not deactivated
 };
 
 // Puts "SI_01" into the form registry.

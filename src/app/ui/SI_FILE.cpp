@@ -23,6 +23,7 @@
 
 #include "backup/sets/WorkSetRestore.h"
 #include "common/Context.h"
+#include "shell/AppContext.h"
 #include "storage/DbMaintenance.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
@@ -300,6 +301,12 @@ SI_FILE::SI_FILE(QWidget *parent) : QWidget(parent) {
     vaSpread1 = new SpreadWidget(this, &m_grid);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     connect(vaSpread1, &SpreadWidget::DblClick, this, [this](int col, int row) { OpenWorkFile(col, row); });
+    // A right click copies the active row's work file onto the clicked row (which the press made active).
+    connect(vaSpread1, &SpreadWidget::RightClick, this, [this](int, int row, const QPoint &) {
+        const int source = vaSpread1->RowActiveBeforeRightPress();
+        if (row > 0)
+            openForm(QStringLiteral("KAN_COPY"), {QStringLiteral("固定資産"), source > 0 ? source : row, row});
+    });
     auto *gridRow = new QHBoxLayout;
     gridRow->addWidget(vaSpread1, 1);
     gridRow->addWidget(new QLabel(QStringLiteral("※編集する行を\n【ダブルクリック】\nしてください。"), this));
@@ -403,7 +410,10 @@ void SI_FILE::Activate() {
     if (m_firstActivation) {
         m_firstActivation = false;
         HoldInput(true);
-        SET_Check();
+        if (!appContext().settingsCheckedThisRun) {
+            appContext().settingsCheckedThisRun = true;
+            SET_Check();
+        }
         CatalogueRows rows(kCatalogueSlots + 1);
         for (int n = 1; n <= kCatalogueSlots; ++n)
             for (int col = 1; col <= 5; ++col)
@@ -673,7 +683,7 @@ int SI_FILE::SET_Check() {
     if (defaultInfo().gaSetteiPrefCode[0] == 0 &&
         MsgBox(QStringLiteral("【規定県コード】が未設定です。") + kCrLf + kCrLf +
                    QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
-               vbYesNo | vbQuestion) == vbYes) {
+               vbYesNo | vbQuestion | kEscapeAnswersNo) == vbYes) {
         result = 1;
     } else {
         Settings_Load002UnlessCurrent();
@@ -681,7 +691,7 @@ int SI_FILE::SET_Check() {
             return 0;
         if (MsgBox(QStringLiteral("【規定評価員名】が未設定です。") + kCrLf + kCrLf +
                        QStringLiteral("このまま『規定情報設定』を行いますか？") + kCrLf,
-                   vbYesNo | vbQuestion) != vbYes)
+                   vbYesNo | vbQuestion | kEscapeAnswersNo) != vbYes)
             return 0;
         result = 2;
     }

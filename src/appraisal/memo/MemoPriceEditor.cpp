@@ -4,21 +4,23 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "common/AddressText.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "common/ShellOps.h"
-#include "platform/text/CsvQuote.h"
-#include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
+#include "common/UncarriedTexts.h"
 #include "grid/SortKeys.h"
 #include "lots/LotListWalk.h"
 #include "lots/LotTransaction.h"
 #include "lots/PriceSummary.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/CsvQuote.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "storage/DeterminationDbs.h"
 
@@ -74,9 +76,15 @@ QString PlainNumber(double value) {
     return QString::number(value, 'g', 15);
 }
 
+// A quote inside a text is written once, not doubled; a text that a CSV reader would not read back that way
+// is named before the file is written (csvUncarried).
 QString Quoted(const QString &text) {
-    return CsvQuoted(text, CsvLineBreaks::Keep);
+    return QuotedAsIs(text, CsvLineBreaks::Keep);
 }
+
+// How a spreadsheet's CSV reader takes the quoted texts: line breaks inside quotes are part of the text, and a
+// quote ends the quoted text.
+constexpr QuotedTextReader kCsvReader{u",", true, true};
 
 } // namespace
 
@@ -688,7 +696,23 @@ QString MemoPriceEditor::CsvText() const {
     return out;
 }
 
+QString MemoPriceEditor::CsvUncarried() const {
+    UncarriedTexts uncarried;
+    for (int r = 1; r <= m_list.MaxRows(); ++r) {
+        const QString where =
+            LotNumberDisplay(m_list.GetText(LotNo, r), Num(m_list, LotNo1, r), Num(m_list, LotNo2, r));
+        for (int c : {int(LotNo), int(Opinion)})
+            uncarried.check(where, m_list.GetText(c, 0).trimmed(), m_list.GetText(c, r), CsvLineBreaks::Keep,
+                            kCsvReader);
+    }
+    return uncarried.isEmpty() ? QString() : uncarried.message(U("メモ価格.CSV"));
+}
+
 void MemoPriceEditor::CsvOutput(const std::function<QString(const QString &)> &chooseFolder) {
+    if (const QString uncarried = CsvUncarried(); !uncarried.isEmpty()) {
+        MsgBox(uncarried, vbExclamation);
+        return;
+    }
     const QString ini = MemoIniFile();
     const QString last = ReadIni(kForm, QStringLiteral("CSVPath"), ini);
     const QString folder = chooseFolder ? chooseFolder(last) : QString();

@@ -77,6 +77,9 @@ public:
     void CsvOutput(const std::function<QString(const QString &)> &chooseFolder);
     // The CSV text of the grid as it is shown (lines end CR LF).
     QString CsvText() const;
+    // The message naming each lot and column whose text the CSV cannot carry (a quote, a character CP932
+    // cannot hold); empty when every text can be written.
+    QString CsvUncarried() const;
 
     // Hooks of the form.
     std::function<void()> closeScreen;

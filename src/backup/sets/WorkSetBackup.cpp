@@ -229,8 +229,7 @@ WorkSetBackupResult BackupWorkSet(const WorkSetBackupJob &job, const WorkSetProg
     if (!job.member) {
         // A relative name would land wherever the program happens to run.
         if (!QDir::isAbsolutePath(NativeSeparators(typed)) || !FolderExists(dest)) {
-            MsgBox(U("指定されたバックアップ先のフォルダが見つかりません。") + kCrLf + U("【Path】： ") + typed + kCrLf +
-                       U("フォルダを確かめるか、『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"),
+            MsgBox(U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。") + kCrLf + U("【Path】： ") + typed,
                    vbExclamation);
             return WorkSetBackupResult::Stopped;
         }

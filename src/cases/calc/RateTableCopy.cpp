@@ -10,6 +10,7 @@
 #include "common/RecordHelpers.h"
 #include "common/SequentialText.h"
 #include "common/ShellOps.h"
+#include "common/UncarriedTexts.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
@@ -66,7 +67,20 @@ std::vector<RateCopyRow> ParseRateCopy(const QByteArray &bytes, int &count) {
     return rows;
 }
 
+bool RateNamesCarried(const GridModel &rates, const QString &fileName) {
+    UncarriedTexts uncarried;
+    for (int r = 1; r <= rates.DataRowCnt(); ++r)
+        uncarried.checkCharacters(QString::number(r) + QStringLiteral("行目"), rates.GetText(1, 0).trimmed(),
+                                  Nz_Str(rates.GetText(1, r)));
+    if (uncarried.isEmpty())
+        return true;
+    MsgBox(uncarried.message(fileName), vbExclamation);
+    return false;
+}
+
 bool ExportRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress) {
+    if (!RateNamesCarried(rates, kRateCopyFileName))
+        return false;
     return ExportRateCopyFile(RateCopyBytes(rates), rates.DataRowCnt(), kRateCopyFileName, folder, progress);
 }
 

@@ -37,6 +37,9 @@ std::vector<RateCopyRow> ParseRateCopy(const QByteArray &bytes, int &count);
 // refusals are told to the user. True when the file reached the folder.
 bool ExportRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress = {});
 // The steps of that export for any copy file: `bytes` holds `rows` rows and is staged under `fileName`.
+// Whether every row name of the rates can go into the copy file; false after a message naming each row whose
+// name holds a character CP932 cannot hold.
+bool RateNamesCarried(const GridModel &rates, const QString &fileName);
 bool ExportRateCopyFile(const QByteArray &bytes, int rows, const QString &fileName, const QString &folder,
                         const std::function<void(int)> &progress = {});
 

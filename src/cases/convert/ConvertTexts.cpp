@@ -1,5 +1,8 @@
 #include "cases/convert/ConvertTexts.h"
 
+#include <QDate>
+
+#include "common/EraDate.h"
 #include "platform/text/VbText.h"
 
 namespace doza {
@@ -7,6 +10,21 @@ namespace doza {
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// An era of the calendar is checked against its span and the day against the calendar; for an era only the
+// master knows, its code gives the year, a leap year standing in when it has none.
+bool isEraDate(const YearChoice &choice, bool fullDate) {
+    const QString era = RTrimBlanks(choice.era);
+    const int known = BuiltInEraCode(era);
+    if (known != 0 && !(fullDate ? IsValidWarekiDate(era, choice.year, choice.month, choice.day, 0)
+                                 : IsValidWarekiDate(era, choice.year, 0, 0, 2)))
+        return false;
+    if (choice.year < 1 || choice.year > 99)
+        return false;
+    // The era span alone passes 2月30日: the day is checked on the calendar.
+    const int start = known != 0 ? known : choice.eraCode;
+    return !fullDate || QDate(start > 0 ? start + choice.year : 2000, choice.month, choice.day).isValid();
+}
 
 QString eraYear(const QString &era, int year) {
     return QStringLiteral(" ＝") + era + CStr(year) + QStringLiteral("年");
@@ -31,7 +49,11 @@ QString YearCheckMessage(const QString &title, int mode, const YearChoice &choic
     bool missing = choice.era.isEmpty() || choice.year == 0;
     if (IsFullDateMode(mode))
         missing = missing || choice.month == 0 || choice.day == 0;
-    return missing ? title + QStringLiteral("は省略できません。") : QString();
+    if (missing)
+        return title + QStringLiteral("は省略できません。");
+    if (!isEraDate(choice, IsFullDateMode(mode)))
+        return title + QStringLiteral("が正しくありません。");
+    return QString();
 }
 
 QString YearQuestion(const QString &title, int mode, const YearChoice &choice) {

@@ -17,7 +17,8 @@ inline bool IsFullDateMode(int mode) {
     return mode == 1;
 }
 // The title followed by "は省略できません。" when the era, the year or (full date) the month or day is missing;
-// the empty text when the inputs pass.
+// the title followed by "が正しくありません。" when they give no date of the era (令和-3年13月45日); the empty
+// text when the inputs pass.
 QString YearCheckMessage(const QString &title, int mode, const YearChoice &choice);
 QString YearQuestion(const QString &title, int mode, const YearChoice &choice);
 QString PointYearQuestion();

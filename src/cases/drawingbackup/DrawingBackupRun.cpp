@@ -16,16 +16,17 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
-#include "platform/text/TextLiterals.h"
+#include "common/UncarriedTexts.h"
 #include "grid/GridModel.h"
 #include "maps/DrawingDb.h"
-#include "platform/db/DbError.h"
 #include "platform/archive/LzhArchive.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/fs/FsPath.h"
 #include "platform/fs/Trash.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 
@@ -136,6 +137,7 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
         return outcome;
     const auto &fields = lots ? LotDrawingFields() : CaseDrawingFields();
     QString body;
+    UncarriedTexts uncarried;
     int records = 0;
     bool stopped = false;
     std::vector<int> doneRows; // unmarked once the set holds them
@@ -181,6 +183,8 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
         if (stopped)
             break;
         if (found) {
+            for (qsizetype i = 0; i < values.size() && i < qsizetype(fields.size()); ++i)
+                uncarried.checkCharacters(label, QString::fromUtf8(fields[size_t(i)].name), values[i]);
             body += line;
             ++records;
             for (const QString &name : pictureNames(kind, values)) {
@@ -201,6 +205,11 @@ DrawingBackupOutcome BackUpMarkedDrawings(DrawingSetKind kind, GridModel &list, 
         DB_Close(db);
     if (stopped)
         return outcome;
+    // A text CP932 cannot hold is named, and no set is made that would carry it as "?".
+    if (!uncarried.isEmpty()) {
+        MsgBox(uncarried.message(lots ? kLotText : kCaseText), vbExclamation);
+        return outcome;
+    }
 
     for (;;) {
         QSaveFile file(staging + (lots ? kLotText : kCaseText));

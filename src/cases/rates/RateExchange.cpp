@@ -62,6 +62,8 @@ std::optional<std::vector<TimeRateRow>> ParseTimeRateFile(const QByteArray &byte
 }
 
 bool ExportTimeRateTable(const GridModel &rates, const QString &folder, const std::function<void(int)> &progress) {
+    if (!RateNamesCarried(rates, kTimeRateFileName))
+        return false;
     return ExportRateCopyFile(TimeRateBytes(rates), rates.DataRowCnt(), kTimeRateFileName, folder, progress);
 }
 

@@ -31,7 +31,6 @@
 #include "settings/ui/frmListBox.h"
 #include "lots/DecisionRecord.h"
 #include "platform/db/DbError.h"
-#include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "common/SettingsRecord.h"
@@ -174,14 +173,9 @@ QPlainTextEdit *SI_09::textArea(QWidget *parent, int index) {
     }
     connect(p, &QPlainTextEdit::textChanged, this, [this, set, index, p] {
         if (m_binding == 0) {
-            // The record keeps line breaks as CR LF. Typing stops at the box's length; a longer stored text
-            // stays as it is and is only warned about.
+            // The record keeps line breaks as CR LF. A text past the limits is kept as typed and only warned
+            // about under the box, so that nothing typed or pasted is lost.
             const QString t = p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-            const int max = m_limits[size_t(set)].maxLength;
-            if (max > 0 && Cp932ByteLength(t) > max && Cp932ByteLength(screen().text(index)) <= max) {
-                writeWidget({kText, index});
-                return;
-            }
             fromInput([&] { screen().setText(index, t); });
         }
         TextChanged(set);

@@ -103,14 +103,17 @@ qint16 ClsTVovovFmt2024::FileWrite(bool bNomalEnd) {
     return d->file.Failed() ? -1 : 0;
 }
 
-QStringList ClsTVovovFmt2024::UncarriedTextColumns() const {
-    QStringList names;
+std::vector<ClsTVovovFmt2024::UncarriedColumn> ClsTVovovFmt2024::UncarriedTextColumns() const {
+    std::vector<UncarriedColumn> columns;
     for (const ColumnDef &c : d->columns) {
         const std::optional<QString> text = ColumnFieldText(c, FieldControls::Escape);
-        if (text && UncarriedQuotedText(*text, CsvLineBreaks::Keep, {u"|"}) != UncarriedText::None)
-            names << c.ColName;
+        if (!text)
+            continue;
+        if (const UncarriedText why = UncarriedQuotedText(*text, CsvLineBreaks::Keep, {u"|"});
+            why != UncarriedText::None)
+            columns.push_back({c.ColName, why, *text});
     }
-    return names;
+    return columns;
 }
 
 qint16 ClsTVovovFmt2024::FileWriteRsName(bool bNomalEnd) {

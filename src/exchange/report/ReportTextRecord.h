@@ -10,6 +10,7 @@
 
 #include "exchange/report/ColumnDef.h"
 #include "exchange/report/ReportColumns.h"
+#include "platform/text/CsvQuote.h"
 
 namespace doza {
 
@@ -93,9 +94,15 @@ public:
     qint16 FileReadExJIREI(qint16 bSkipFlg = 0);
     // 0 written, -1 a value that cannot be written (nothing of the line is written then) or no file.
     qint16 FileWrite(bool bNomalEnd = true);
-    // The names of the text columns whose value FileWrite would write so that the reader ends it early (a
-    // double quote directly before "|"), so that the run can name them before it writes anything.
-    QStringList UncarriedTextColumns() const;
+    // The text columns whose value FileWrite could not write so that the reader reads it back (a double quote
+    // directly before "|", a character CP932 cannot hold), so that the run can name them before it writes
+    // anything.
+    struct UncarriedColumn {
+        QString name;
+        UncarriedText why;
+        QString text; // as written between the quotes
+    };
+    std::vector<UncarriedColumn> UncarriedTextColumns() const;
     qint16 FileWriteRsName(bool bNomalEnd = true);
     qint16 FileWrite_JireiH23(bool bNomalEnd = true);
     qint16 FileWrite_JireiH27(bool bNomalEnd = true);

@@ -11,9 +11,12 @@
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
+#include "common/TextBytes.h"
+#include "controls/ByteLimitValidator.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "controls/TextArea.h"
+#include "platform/text/Cp932.h"
 
 namespace doza {
 
@@ -204,11 +207,12 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
     } else if (type == kCellTypeEdit && m_grid->TypeEditMultiLine(col, row)) {
         auto *te = NewTextArea(parent);
         const int max = m_grid->TypeMaxEditLen(col, row);
-        connect(te, &QPlainTextEdit::textChanged, te, [te, max] {
+        const bool inBytes = m_grid->TypeMaxEditLenInBytes(col, row);
+        connect(te, &QPlainTextEdit::textChanged, te, [te, max, inBytes] {
             const QString t = te->toPlainText();
-            if (max > 0 && t.size() > max) {
+            if (max > 0 && (inBytes ? Cp932ByteLength(t) : t.size()) > max) {
                 QSignalBlocker block(te);
-                te->setPlainText(t.left(max));
+                te->setPlainText(inBytes ? MidByAnsiBytes(t, 1, max) : t.left(max));
                 te->moveCursor(QTextCursor::End);
             }
         });
@@ -217,7 +221,7 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         auto *le = new QLineEdit(parent);
         le->setFrame(false);
         if (type == kCellTypeEdit) {
-            le->setMaxLength(std::max(1, m_grid->TypeMaxEditLen(col, row)));
+            const int max = std::max(1, m_grid->TypeMaxEditLen(col, row));
             if (m_grid->TypeEditPassword(col, row))
                 le->setEchoMode(QLineEdit::Password);
             QString pattern;
@@ -234,8 +238,12 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
             default:
                 break;
             }
+            // The restricted sets are single-byte: their count of characters is the count of bytes.
             if (!pattern.isEmpty())
                 le->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), le));
+            else if (m_grid->TypeMaxEditLenInBytes(col, row))
+                le->setValidator(new ByteLimitValidator(max, le));
+            le->setMaxLength(max);
             const int charCase = m_grid->TypeEditCharCase(col, row);
             if (charCase == 0 || charCase == 2) {
                 connect(le, &QLineEdit::textEdited, le, [le, charCase](const QString &t) {

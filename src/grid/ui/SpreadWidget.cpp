@@ -591,6 +591,8 @@ void SpreadWidget::MoveByEnterAction() {
 
 void SpreadWidget::mousePressEvent(QMouseEvent *event) {
     const QModelIndex before = currentIndex();
+    if (event->button() == Qt::RightButton)
+        m_rowBeforeRightPress = before.isValid() ? before.row() + 1 : 0;
     QTableView::mousePressEvent(event);
     const QModelIndex idx = indexAt(event->position().toPoint());
     if (idx.isValid() && event->button() == Qt::LeftButton) {
@@ -615,7 +617,9 @@ void SpreadWidget::mouseDoubleClickEvent(QMouseEvent *event) {
 }
 
 void SpreadWidget::contextMenuEvent(QContextMenuEvent *event) {
-    const QModelIndex idx = indexAt(viewport()->mapFrom(this, event->pos()));
+    // A click's event comes through the viewport, in its coordinates; the menu key's comes to the view itself.
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->pos() : viewport()->mapFrom(this, event->pos());
+    const QModelIndex idx = indexAt(at);
     Q_EMIT RightClick(idx.isValid() ? idx.column() + 1 : 0, idx.isValid() ? idx.row() + 1 : 0, event->globalPos());
 }
 

@@ -39,6 +39,9 @@ public:
     bool DropDownActiveCell();
     // The width that shows every visible column beside the row heading and a vertical scroll bar.
     int ColumnsFitWidth() const;
+    // The row that was active before the last right button press moved the active cell (0 for none): the row a
+    // right click's command works from, where the clicked row is its other end.
+    int RowActiveBeforeRightPress() const { return m_rowBeforeRightPress; }
 
 Q_SIGNALS:
     void Click(int col, int row);
@@ -89,6 +92,7 @@ private:
     SpreadDelegate *m_frozenDelegate; // each view needs its own: a delegate's signals go to every view using it
     QTableView *m_frozen;
     int m_syncing = 0;
+    int m_rowBeforeRightPress = 0;
 };
 
 } // namespace doza

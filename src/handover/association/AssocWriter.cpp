@@ -62,11 +62,12 @@ void showMeter(const RunHooks &hooks, int done, int total) {
         hooks.progress(done, total);
 }
 
-// Notes every text of the record that the file cannot carry as it stands.
+// Notes every text of the record that the file cannot carry as the line writes it (without CR, LF and TAB),
+// and every text written without them.
 void checkTexts(const ClsKyokaiFmt &rec, const QString &lot, UncarriedTexts &problems) {
     for (const ColumnDef &c : rec.Columns())
         if (const std::optional<QString> t = rec.QuotedText(c))
-            problems.check(lot, c.ColName, *t, CsvLineBreaks::Keep, {});
+            problems.check(lot, c.ColName, *t, CsvLineBreaks::Remove, {});
 }
 
 // The file's lines for the marked rows, made in the run before any file is written.
@@ -280,6 +281,14 @@ AssocWriteResult MAIN_CNV(AssocRun &run) {
     MsgBox(U("協会フォーマットのファイルを作成できませんでした。") + U("\r\n") + run.failedFiles.join(U("\r\n")),
            vbExclamation);
     return AssocWriteResult::Failed;
+}
+
+QString AssocRemovedText(const AssocRun &run) {
+    QStringList notices;
+    for (int kind = 1; kind <= kAssocFileCount; ++kind)
+        if (const QString n = run.uncarried[size_t(kind - 1)].removedNotice(AssocFileName(kind)); !n.isEmpty())
+            notices << n;
+    return notices.join(U("\r\n\r\n"));
 }
 
 AssocCopyResult FD_COPY(int lnBusu, const QString &workFolder, const QString &destination, const RunHooks &hooks) {

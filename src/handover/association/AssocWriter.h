@@ -101,6 +101,9 @@ enum class AssocWriteResult {
 };
 // The four files in their order, after the meter has been set to four times the marked rows.
 AssocWriteResult MAIN_CNV(AssocRun &run);
+// For the completion of a written run: each file and its texts that were written without their line breaks
+// and tabs; empty when none was.
+QString AssocRemovedText(const AssocRun &run);
 
 enum class AssocCopyResult {
     Done,

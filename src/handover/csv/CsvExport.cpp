@@ -1,5 +1,6 @@
 #include "handover/csv/CsvExport.h"
 
+#include <QFileInfo>
 #include <bit>
 #include <cmath>
 #include <optional>
@@ -9,10 +10,13 @@
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "lots/LotKey.h"
+#include "lots/LotNavigation.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/CsvQuote.h"
 #include "platform/text/TextLiterals.h"
@@ -217,34 +221,41 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
         if (title->name.contains(u'/') || title->name.contains(u'\\') || title->name.contains(QChar(0)))
             throw ErrInfo{52, QStringLiteral("ファイル名または番号が不正です。")};
         const QString file = AddBackslash(request.outputFolder) + CStr(c) + u'_' + title->name + QStringLiteral(".csv");
-        if (FileExists(file))
-            KillFile(ResolvePath(file));
-        if (!out.WriteOpenText(file, true))
-            throw ErrInfo{75, QStringLiteral("パス名が無効です。")};
-        if (writtenFile)
-            *writtenFile = file;
-        QIODevice *device = TextFileDevice(out.fileNo());
-        if (!device)
-            throw ErrInfo{75, QStringLiteral("パス名が無効です。")};
-        // A line is gathered and written whole; an error writes what the line held so far.
+        // The lines are made whole before the file is touched, so that a text CP932 cannot hold is named and the
+        // old file is left as it was; an error while reading writes what was made so far.
+        QString text;
         QString line;
+        UncarriedTexts uncarried;
+        QString where;
         // Quotes doubled for the import's reader; line breaks as they stand, so that a lone CR or LF comes back.
-        auto put = [&line](const QString &value, bool last) {
+        auto put = [&](const QString &value, int i, bool last) {
+            uncarried.checkCharacters(where, request.headers.value(i), value);
             AppendCsvQuoted(value, line, CsvLineBreaks::Keep);
             line += last ? u"\r\n" : u",";
         };
         auto flush = [&] {
-            if (line.isEmpty())
-                return;
-            const QByteArray bytes = ToCp932(line);
+            text += line;
             line.clear();
+        };
+        auto writeOut = [&] {
+            if (FileExists(file))
+                KillFile(ResolvePath(file));
+            if (!out.WriteOpenText(file, true))
+                throw ErrInfo{75, QStringLiteral("パス名が無効です。")};
+            if (writtenFile)
+                *writtenFile = file;
+            QIODevice *device = TextFileDevice(out.fileNo());
+            if (!device)
+                throw ErrInfo{75, QStringLiteral("パス名が無効です。")};
+            const QByteArray bytes = ToCp932(text);
             if (device->write(bytes) != bytes.size())
                 throw ErrInfo{57, QStringLiteral("デバイス I/O エラーです。")};
         };
         const int n = int(request.itemNumbers.size());
         if (request.headerLine) {
+            where = QStringLiteral("見出し行");
             for (int i = 0; i < n; ++i)
-                put(request.headers.value(i), i == n - 1);
+                put(request.headers.value(i), i, i == n - 1);
             flush();
         }
 
@@ -290,7 +301,9 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
         };
         try {
             for (; !lots.IsEOF(); lots.MoveNext()) {
-                const QVariantList key = LotKeyOfRow(lots).Values();
+                const LotKey lotKey = LotKeyOfRow(lots);
+                const QVariantList key = lotKey.Values();
+                where = LotLabel(lotKey.lotNo, lotKey.lotNo1, lotKey.lotNo2, QStringLiteral("－"));
                 sub.seek(key);
                 memo.seek(key);
                 rates.seek(key);
@@ -317,18 +330,27 @@ CsvExportResult RunCsvExport(const CsvExportRequest &request, QString *writtenFi
                         break;
                     }
                     }
-                    put(value, i == n - 1);
+                    put(value, i, i == n - 1);
                 }
                 flush();
             }
         } catch (...) {
             // The fields before the failing one stay in the file, as a field-by-field writer leaves them.
-            try {
-                flush();
-            } catch (...) {
+            if (uncarried.isEmpty()) {
+                try {
+                    flush();
+                    writeOut();
+                } catch (...) {
+                }
             }
             throw;
         }
+        if (!uncarried.isEmpty()) {
+            closeAll();
+            MsgBox(uncarried.message(QFileInfo(file).fileName()), vbExclamation);
+            return CsvExportResult::Uncarried;
+        }
+        writeOut();
         closeAll();
         return CsvExportResult::Completed;
     } catch (const OpenRefused &) {

@@ -48,6 +48,7 @@ enum class CsvExportResult {
     Completed, // the file was written, or the title's municipality has no register database
     NoTitle,   // no title record: nothing written, nothing told
     Failed,    // the standard error box was shown; the file keeps what was written
+    Uncarried, // texts CP932 cannot hold were named; nothing written, the old file kept
 };
 
 // The run after the screen's checks. The municipality is that of the title record of SI_01.MDB; the file is

@@ -101,7 +101,7 @@ QString FieldOr(const QStringList &fields, int index) {
     return index >= 0 && index < fields.size() ? fields.at(index) : QString();
 }
 
-QuotedLineReader::QuotedLineReader() = default;
+QuotedLineReader::QuotedLineReader(bool loneCrEnds) : m_loneCrEnds(loneCrEnds) {}
 
 QuotedLineReader::~QuotedLineReader() = default;
 
@@ -123,7 +123,7 @@ void QuotedLineReader::Close() {
 
 bool QuotedLineReader::Next(QStringList &fields) {
     QStringView line;
-    if (!m_reader || !m_reader->readLine(line, false))
+    if (!m_reader || !m_reader->readLine(line, m_loneCrEnds))
         return false;
     ++m_lineNo;
     fields = CutQuotedLine(line.toString());

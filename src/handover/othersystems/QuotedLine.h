@@ -26,10 +26,11 @@ QStringList CutQuotedLine(const QString &line);
 // The field at the index (from 0), the empty text for a line that has fewer fields.
 QString FieldOr(const QStringList &fields, int index);
 
-// Reads a Shift-JIS file line by line (lines end at CR LF) and cuts each line with CutQuotedLine.
+// Reads a Shift-JIS file line by line (lines end at CR LF, and also at a lone CR when loneCrEnds is true)
+// and cuts each line with CutQuotedLine.
 class QuotedLineReader {
 public:
-    QuotedLineReader();
+    explicit QuotedLineReader(bool loneCrEnds = false);
     ~QuotedLineReader();
     QuotedLineReader(const QuotedLineReader &) = delete;
     QuotedLineReader &operator=(const QuotedLineReader &) = delete;
@@ -44,6 +45,7 @@ public:
 
 private:
     std::unique_ptr<Cp932TextReader> m_reader;
+    bool m_loneCrEnds;
     int m_lineNo = 0;
 };
 

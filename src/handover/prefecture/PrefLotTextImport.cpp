@@ -8,6 +8,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/Rounding.h"
+#include "common/TextFile.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
 #include "handover/lottext/StandardLotText.h"
@@ -374,7 +375,8 @@ double ChangeRate(double a, double b) {
 }
 
 bool ReadTakuchiText(GridModel &grid, const QString &path, PrefSkippedLines *skipped) {
-    QuotedLineReader reader;
+    // A line ends at CR LF or at a lone CR.
+    QuotedLineReader reader(true);
     bool ok = true;
     PrefSkippedLines passed;
     passed.fieldCount = kPrefLotColumns;
@@ -385,6 +387,9 @@ bool ReadTakuchiText(GridModel &grid, const QString &path, PrefSkippedLines *ski
         try {
             if (!reader.Open(path))
                 throw TakuchiReadError(U("ファイルを開けません。"));
+            // A NUL or bytes that are no CP932 text would be listed and stored as they decode: refused first.
+            if (const QString fault = TextFileFaultMessage(path); !fault.isEmpty())
+                throw TakuchiReadError(fault);
             QStringList fields;
             if (!reader.Next(fields))
                 throw TakuchiReadError(U("ファイルが空です。"));

@@ -16,10 +16,11 @@ struct LotKey;
 // Grid column c holds file column c - 1; column 1 is the tick.
 inline constexpr int kTakuchiGridColumns = 208;
 
-// Replaces the grid's rows with the lots of the file, unticked. Lines of another field count and repeated
-// heading lines are passed over. False after the failure message (a file that cannot be read, an empty file, a
-// heading line that is not 207 columns); the rows read before it stay. `skipped` counts the lines of another
-// field count.
+// Replaces the grid's rows with the lots of the file, unticked; a line ends at CR LF or at a lone CR. Lines of
+// another field count and repeated heading lines are passed over. False after the failure message (a file that
+// cannot be read, one holding a NUL, bytes that are no CP932 text or a UTF-8 text, an empty file, a heading
+// line that is not 207 columns); the rows read before it stay. `skipped` counts the lines of another field
+// count.
 bool ReadTakuchiText(GridModel &grid, const QString &path, PrefSkippedLines *skipped = nullptr);
 
 // Stores the ticked rows and tells the outcome. Ticked rows without a lot number, with one too long for the files

@@ -17,6 +17,7 @@
 #include "lots/LotTransaction.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
@@ -47,9 +48,19 @@ const TextLayout kAppraiserText{TopologyFile::Appraisers, false, "評価員の�
 const TextLayout kSentenceText{TopologyFile::Sentences, true, "文章の取り込みに失敗しました。 ｴﾗｰ内容："};
 const TextLayout kIncomeText{TopologyFile::IncomePrices, true, "収益価格の取り込みに失敗しました。 ｴﾗｰ内容："};
 
-// A heading longer than the records: the unescape runs past the record's last field.
-const char *const kIndexOutOfRange = "インデックスが有効範囲にありません。";
 const char *const kFileNotFound = "ファイルが見つかりません。";
+
+// A heading longer than the records: the unescape would run past the record's last field. A heading whose
+// line ends in LF alone has taken the next line into it.
+QString longHeadingText(const QString &path, const QString &heading, qsizetype headFields, int count) {
+    QString text = U("ファイル「%1」の1行目（見出し行）は%2項目あり、%3項目の行より多いため読み込めません。")
+                       .arg(NativeSeparators(path))
+                       .arg(headFields)
+                       .arg(count);
+    if (heading.contains(u'\n'))
+        text += U("1行目の行末がLFだけのため、次の行とつながっています。行末をCR LFにして保存し直してください。");
+    return text;
+}
 
 struct PrefTextReadError {
     QString description;
@@ -79,14 +90,17 @@ bool readText(GridModel &grid, const QString &path, const TextLayout &layout, Pr
     try {
         if (!reader.open(path))
             throw PrefTextReadError{U(kFileNotFound)};
+        // A line ends at CR LF or at a lone CR.
         QStringView line;
-        const qsizetype headLast = reader.readLine(line, false) ? cutPlaceholderLine(line.toString()).size() - 1 : 0;
+        const bool headed = reader.readLine(line, true);
+        const QString heading = headed ? line.toString() : QString();
+        const qsizetype headLast = headed ? cutPlaceholderLine(heading).size() - 1 : 0;
         grid.SetMaxRows(0);
         // A NUL or bytes that are no CP932 text would be listed and stored as they decode: refused first.
         if (const QString fault = TextFileFaultMessage(path); !fault.isEmpty())
             throw PrefTextReadError{fault};
         int lineNo = 1;
-        while (reader.readLine(line, false)) {
+        while (reader.readLine(line, true)) {
             ++lineNo;
             QStringList fields = cutPlaceholderLine(line.toString());
             if (fields.size() != count) {
@@ -94,7 +108,7 @@ bool readText(GridModel &grid, const QString &path, const TextLayout &layout, Pr
                 continue;
             }
             if (headLast >= count)
-                throw PrefTextReadError{U(kIndexOutOfRange)};
+                throw PrefTextReadError{longHeadingText(path, heading, headLast + 1, count)};
             for (qsizetype i = 1; i <= headLast; ++i)
                 fields[i] = UnescapePlaceholders(fields[i]);
             if (layout.trimFirst)

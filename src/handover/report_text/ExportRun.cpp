@@ -227,10 +227,11 @@ ExportOutcome ExportAppraisalReports(const ExportRunContext &ctx) {
                                 QStringLiteral("を出力しています・・・"));
             RecalcLotForExport(key);
             FillExportRecord(rec, key);
-            for (const QString &column : rec.UncarriedTextColumns())
-                uncarried.note(ExportStatusLabel(key), column, UncarriedText::QuoteBeforeSeparator, u"|");
-            // A record that cannot be written is a failed run, not a lot left out silently.
-            if (rec.FileWrite(true) != 0)
+            for (const ClsTVovovFmt2024::UncarriedColumn &column : rec.UncarriedTextColumns())
+                uncarried.note(ExportStatusLabel(key), column.name, column.why, u"|", column.text);
+            // A record that cannot be written is a failed run, not a lot left out silently; once a text is named
+            // the file is not kept, so nothing more is written.
+            if (uncarried.isEmpty() && rec.FileWrite(true) != 0)
                 throw std::runtime_error("record not written");
         }
         if (ctx.lots)

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbValue.h"
 #include "settings/PicturePageOptions.h"
 #include "settings/SettingsFormStore.h"
 #include "settings/SettingsLoader.h"
@@ -47,11 +48,12 @@ bool ZpfSaveCsvHeader(const QStringList &items) {
             return false;
         Recordset numbers = db->OpenRecordset(QStringLiteral("数値テーブル"), RecordsetType::Table);
         numbers.SetIndex(QStringLiteral("IDX1"));
-        // The item's leading number, as the writer's other items are read: "6x" is 6, an empty item 0. A
-        // number outside 0 to 7 turns every switch off.
-        const double layout = Val(item(items, 4));
+        // The item's leading number, as the writer's other items are read ("6x" is 6). An item without one
+        // (empty, a text) or a number outside 0 to 7 turns every switch off, which leaves the work file on the
+        // current style rather than the oldest one.
+        const std::optional<double> layout = ValOrNone(item(items, 4));
         for (int i = 0; i < 8; ++i)
-            setIfPresent(numbers, kLayoutSwitches[i], layout == i ? -1.0 : 0.0);
+            setIfPresent(numbers, kLayoutSwitches[i], layout == double(i) ? -1.0 : 0.0);
         Recordset texts = db->OpenRecordset(QStringLiteral("文字テーブル"), RecordsetType::Table);
         texts.SetIndex(QStringLiteral("IDX1"));
         setIfPresent(texts, kComparisonTable, item(items, 5));

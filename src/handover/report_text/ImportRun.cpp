@@ -62,7 +62,42 @@ void StoreImportedReport(ClsTVovovFmt2024 &rec) {
     }
 }
 
-ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress) {
+QStringList LinesLeftUnread(ClsTVovovFmt2024 &rec, int line, qint16 result) {
+    QStringList lines;
+    for (;; ++line) {
+        if (result == -2)
+            break;
+        if (result == -1) {
+            lines << QStringLiteral("%1行目以降").arg(line);
+            break;
+        }
+        const QString label = Nz_Str(rec.COLDATA(QStringLiteral("標準地番号1"))).isEmpty() ? QString()
+                                                                                           : ImportLotLabel(rec);
+        lines << (label.isEmpty() ? QStringLiteral("%1行目").arg(line)
+                                  : QStringLiteral("%1行目 %2").arg(line).arg(label));
+        rec.ClearData();
+        result = rec.FileReadEx();
+    }
+    return lines;
+}
+
+namespace {
+
+// The lines of the file named in the completion; a long tail is counted, not listed.
+QString unreadLines(const QStringList &unread) {
+    constexpr int kListed = 20;
+    QString text = QStringLiteral("次の行は正常に読込めなかったため、取込んでいません。");
+    for (int i = 0; i < unread.size() && i < kListed; ++i)
+        text += QStringLiteral("\r\n") + unread.at(i);
+    if (unread.size() > kListed)
+        text += QStringLiteral("\r\n") + QStringLiteral("ほか %1 行").arg(unread.size() - kListed);
+    return text;
+}
+
+} // namespace
+
+ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress,
+                                    const QStringList &unread) {
     ImportRunResult result;
     GridModel &grid = *spread.Spd;
     const std::vector<int> rows = TickedRows(grid, kTickColumn);
@@ -86,12 +121,12 @@ ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, co
     }
     LoadSettings();
     LoadTitleInfo();
-    if (result.failed == 0)
-        MsgBox(QStringLiteral("取込が完了しました。"), vbInformation);
-    else
-        MsgBox(QStringLiteral("取込が完了しました。") + QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("%1 件の標準宅地は取込めませんでした。").arg(result.failed),
-               vbExclamation);
+    QString message = QStringLiteral("取込が完了しました。");
+    if (result.failed > 0)
+        message += QStringLiteral("\r\n\r\n") + QStringLiteral("%1 件の標準宅地は取込めませんでした。").arg(result.failed);
+    if (!unread.isEmpty())
+        message += QStringLiteral("\r\n\r\n") + unreadLines(unread);
+    MsgBox(message, result.failed == 0 && unread.isEmpty() ? vbInformation : vbExclamation);
     return result;
 }
 

@@ -28,9 +28,16 @@ QString ImportLotLabel(const ClsTVovovFmt2024 &rec);
 // Throws on a failure, with nothing of the lot written and the title values as they were.
 void StoreImportedReport(ClsTVovovFmt2024 &rec);
 
+// The lines the reading of a damaged file leaves out: the damaged line `line` (its record as far as its fields
+// went, read into a cleared record with the result `result`) and every line after it, read on to the end, each
+// named "n行目" with its lot where its fields give one. A line that cannot be read at all ends the list there.
+QStringList LinesLeftUnread(ClsTVovovFmt2024 &rec, int line, qint16 result);
+
 // StoreCheckedReports: the rows ticked in column 2, top to bottom. A lot that fails is left as it was, noted
 // in the trace file and counted, and the loop goes on; then the settings record and the title values are
-// reloaded and the end is told, with the number of lots that failed.
-ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress = {});
+// reloaded and the end is told, with the number of lots that failed and the lines of the file that were never
+// listed (`unread`, from LinesLeftUnread).
+ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress = {},
+                                    const QStringList &unread = {});
 
 } // namespace doza

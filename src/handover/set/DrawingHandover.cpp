@@ -74,6 +74,32 @@ QString commaDrawingLine(const QVariantList &values) {
     return line + QStringLiteral("\r\n");
 }
 
+QString drawingItemName(int i) {
+    return size_t(i) < LotDrawingFields().size() ? QString::fromUtf8(LotDrawingFields()[size_t(i)].name)
+                                                  : QString::number(i + 1);
+}
+
+// The drawing records on their primary key; none without a drawing database.
+Recordset openDrawingRecords(Database &map, bool haveMap) {
+    Recordset pics;
+    if (haveMap) {
+        pics = map.OpenRecordset(QStringLiteral("T_HYOTAKU"), RecordsetType::Table);
+        pics.SetIndex(QStringLiteral("PrimaryKey"));
+    }
+    return pics;
+}
+
+LotKey drawingRowKey(const GridModel &list, int r, double shikuNo, const QString &shiku) {
+    return {shikuNo, shiku, list.GetText(3, r), Val(list.GetText(4, r)), Val(list.GetText(5, r))};
+}
+
+bool seekDrawing(Recordset &pics, bool haveMap, const LotKey &key) {
+    if (!haveMap)
+        return false;
+    pics.Seek(QStringLiteral("="), key.Values());
+    return !pics.NoMatch();
+}
+
 struct DrawingWriteStop {};
 
 void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, HandoverLayout layout) {
@@ -127,31 +153,20 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
     int passed = 0;
     // A text the 2027 layout cannot carry: the list is not delivered, and the lot and item are named.
     UncarriedTexts uncarried;
-    const auto itemName = [](int i) {
-        return size_t(i) < LotDrawingFields().size() ? QString::fromUtf8(LotDrawingFields()[size_t(i)].name)
-                                                      : QString::number(i + 1);
-    };
+    const auto itemName = drawingItemName;
     try {
         Recordset main = reg.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
-        Recordset pics;
-        if (haveMap) {
-            pics = map.OpenRecordset(QStringLiteral("T_HYOTAKU"), RecordsetType::Table);
-            pics.SetIndex(QStringLiteral("PrimaryKey"));
-        }
+        Recordset pics = openDrawingRecords(map, haveMap);
         for (int r = 1; r <= list->MaxRows(); ++r) {
             if (!drawingRowTicked(list, r))
                 continue;
             ++passed;
-            const LotKey key{shikuNo, shiku, list->GetText(3, r), Val(list->GetText(4, r)), Val(list->GetText(5, r))};
+            const LotKey key = drawingRowKey(*list, r, shikuNo, shiku);
             for (;;) {
                 try {
                     if (!SeekLot(main, key))
                         break;
-                    bool found = false;
-                    if (haveMap) {
-                        pics.Seek(QStringLiteral("="), key.Values());
-                        found = !pics.NoMatch();
-                    }
+                    const bool found = seekDrawing(pics, haveMap, key);
                     const QVariantList values = drawingLineValues(found ? &pics : nullptr, main, key);
                     // Once a text is named the list is not delivered: its pictures are not copied either.
                     if (found && uncarried.isEmpty()) {
@@ -175,9 +190,13 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
                                            uncarried);
                         if (uncarried.isEmpty())
                             WriteHandoverItems(barFile, values, HandoverLayout::Bar);
-                    }
-                    else
+                    } else {
+                        for (qsizetype i = 0; i < values.size(); ++i)
+                            if (values[i].typeId() == QMetaType::QString)
+                                uncarried.checkCharacters(RegisterLotLabel(key.lotNo, key.lotNo1, key.lotNo2),
+                                                          itemName(int(i)), values[i].toString());
                         commaText += commaDrawingLine(values);
+                    }
                     break;
                 } catch (const DbError &e) {
                     if (!DrawingRetryPrompt(int(e.number), e.description, true, vbExclamation))
@@ -206,6 +225,8 @@ void writeDrawings(HandoverContext &ctx, double shikuNo, const QString &shiku, H
         MsgBox(uncarried.message(QFileInfo(listPath).fileName()), vbOKOnly | vbExclamation);
         return;
     }
+    if (uncarried.anyRemoved())
+        ctx.notices << uncarried.removedNotice(QFileInfo(listPath).fileName());
 
     if (layout == HandoverLayout::Comma) {
         const QByteArray bytes = ToCp932(commaText);
@@ -245,6 +266,44 @@ bool readBarDrawingList(const QString &path, int rows, DrawingText &text, QStrin
 }
 
 } // namespace
+
+bool CheckDrawingListTexts(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    const GridModel *list = ctx.createList;
+    if (drawingTickedRows(list) == 0)
+        return true;
+    const QString work = AddBackslash(ctx.workFolder);
+    const QString drawingDb = work + QStringLiteral("GenkyoMap.MDB");
+    Database reg, map;
+    const bool haveMap = FileExists(drawingDb);
+    // A database that cannot be read is the writer's to tell: it retries or gives up there.
+    if (!DB_Open(reg, work + RegisterDbFileName(long(shikuNo))))
+        return true;
+    if (haveMap && !DB_Open(map, drawingDb)) {
+        DB_Close(reg);
+        return true;
+    }
+    UncarriedTexts uncarried;
+    try {
+        Recordset main = reg.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        Recordset pics = openDrawingRecords(map, haveMap);
+        for (int r = 1; r <= list->MaxRows(); ++r) {
+            const LotKey key = drawingRowKey(*list, r, shikuNo, shiku);
+            if (drawingRowTicked(list, r) && SeekLot(main, key))
+                CheckHandoverItems(drawingLineValues(seekDrawing(pics, haveMap, key) ? &pics : nullptr, main, key),
+                                   HandoverLayout::Bar, RegisterLotLabel(key.lotNo, key.lotNo1, key.lotNo2),
+                                   drawingItemName, uncarried);
+        }
+    } catch (const DbError &) {
+        // As above: the writer meets the same failure and asks its retry prompt.
+    }
+    DB_Close(reg);
+    if (haveMap)
+        DB_Close(map);
+    if (uncarried.isEmpty())
+        return true;
+    MsgBox(uncarried.message(kDrawingListName), vbOKOnly | vbExclamation);
+    return false;
+}
 
 void SI_02h_copy_pic(HandoverContext &ctx, double shikuNo, const QString &shiku) {
     writeDrawings(ctx, shikuNo, shiku, HandoverLayout::Bar);

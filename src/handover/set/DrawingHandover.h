@@ -8,6 +8,9 @@ namespace doza {
 
 struct HandoverContext;
 
+// Checks the 2027 drawing list's texts of the create list's ticked lots before anything is written; false after
+// naming each text the layout cannot carry.
+bool CheckDrawingListTexts(HandoverContext &ctx, double shikuNo, const QString &shiku);
 // 2027 layout: the list with "|" items after the tag "SI2027", packed into the staging folder.
 void SI_02h_copy_pic(HandoverContext &ctx, double shikuNo, const QString &shiku);
 // Old layout: the list with "," items after the tag "H18固定", packed straight into the destination folder,

@@ -1,10 +1,13 @@
 #include "handover/set/HandoverContext.h"
 
+#include <QFileInfo>
+
 #include "common/ArchiveVolumes.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "platform/archive/ZipArchive.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
@@ -92,6 +95,15 @@ bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool 
         const ZipResult r = ExtractZipArchive(archive, folder, DbPassword2());
         if (r.ok())
             return true;
+        // A damaged archive stays damaged: asking to try again would only repeat the question.
+        if (r.kind == ZipErrorKind::Damaged || r.kind == ZipErrorKind::Unsupported ||
+            r.kind == ZipErrorKind::TooLarge || r.kind == ZipErrorKind::UnsafeName) {
+            const QString why = r.kind == ZipErrorKind::Damaged ? QStringLiteral("]は壊れているため読み込めません。")
+                                                                 : QStringLiteral("]は読み込めません。\r\n") +
+                                                                       r.message.section(QLatin1Char('\n'), 0, 0);
+            MsgBox(QStringLiteral("[") + NativeSeparators(archive) + why, vbOKOnly | vbExclamation);
+            return false;
+        }
         const int number = unpackErrorNumber(r.kind);
         // The short form without the description (the drawing steps' short form puts a blank after 番号).
         const QString text = number == 52 || number == 71 ? QStringLiteral("ディスクがセットされていません！")
@@ -101,6 +113,19 @@ bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool 
                    QStringLiteral("オープンエラー")) != vbOK)
             throw HandoverGivenUp();
     }
+}
+
+QString StagedTextName(const HandoverContext &ctx, const QString &stagedPath) {
+    const QFileInfo staged(stagedPath);
+    const QString source = AddBackslash(ctx.sourceFolder);
+    if (ctx.oldScreen || !ctx.zipRestore)
+        return NativeSeparators(ResolvePath(source + staged.fileName()));
+    return NativeSeparators(ResolvePath(source + staged.completeBaseName() + QStringLiteral(".zip"))) +
+           QStringLiteral("」の「") + staged.fileName();
+}
+
+QString SourceNamedFault(const HandoverContext &ctx, QString fault, const QString &stagedPath) {
+    return fault.replace(NativeSeparators(stagedPath), StagedTextName(ctx, stagedPath));
 }
 
 QString RestoreDelimiter(const HandoverContext &ctx) {

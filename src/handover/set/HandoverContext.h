@@ -3,6 +3,7 @@
 // the municipality, the folders, the options, the two lot lists and the status line and meter. The screens
 // fill it; the runs, writers and readers work on it without a window.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <stdexcept>
@@ -27,6 +28,7 @@ struct HandoverContext {
     GridModel *restoreList = nullptr;                  // vaSpread1
     std::function<void(const QString &)> status;       // Text1
     std::function<void(int value, int maximum)> meter; // CSMeter1
+    QStringList notices; // for the run's completion: the texts its files hold without their line breaks
 
     QString StagingFolder() const;     // program folder + "ZIP"
     QString DrawingWorkFolder() const; // program folder + "TMP"
@@ -51,6 +53,11 @@ public:
 // after its message when the archive is missing. A failed extraction asks the retry prompt: OK extracts again,
 // Cancel throws HandoverGivenUp.
 bool UnpackSetArchive(const HandoverContext &ctx, const QString &baseName, bool emptyFirst);
+// The file the user picked for a text staged from it: the set's archive and the entry ("…007_h.zip」の「007_h.txt")
+// with the Zip option, else the source folder's text.
+QString StagedTextName(const HandoverContext &ctx, const QString &stagedPath);
+// A reader's fault message about a staged text, naming what StagedTextName names instead.
+QString SourceNamedFault(const HandoverContext &ctx, QString fault, const QString &stagedPath);
 // "|" for the 2027 layout of the restore option, "," for the text layout.
 QString RestoreDelimiter(const HandoverContext &ctx);
 

@@ -4,12 +4,29 @@
 // write the old layout (tag "H27" on the 2027 screen, the old screen's tag there) and "_rest_txt" readers are
 // the old screen's. The register writers and readers carry the drawings themselves when 現況図 is ticked.
 #include <QString>
+#include <functional>
 
 namespace doza {
 
 struct HandoverContext;
 
-// Register records (with the current-state drawings).
+// A kind's part of a create run, in two steps, so that no kind of a run is written before every ticked kind's
+// texts have been checked: the plan reads the kind's lines and checks them (a text the layout cannot carry is
+// named there), `write` then writes what was read.
+struct HandoverKindPlan {
+    enum class State {
+        Ready,   // `write` makes the kind's file
+        Skipped, // nothing to write for the kind (its message shown); the run goes on
+        Refused, // a text was named: the run writes nothing
+    };
+    State state = State::Skipped;
+    // Writes the kind into the destination; the name of the set's file it made there, empty when none.
+    std::function<QString()> write;
+};
+
+// Register records (with the current-state drawings). The plans read with the layout `zip` chooses; the
+// "_copy" writers plan and write at once.
+HandoverKindPlan SI_02h_plan(HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip);
 void SI_02h_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
 void SI_02h_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
 bool SI_02h_rest(HandoverContext &ctx, double &shikuNo, QString &shiku);
@@ -17,7 +34,8 @@ bool SI_02h_rest_txt(HandoverContext &ctx, double &shikuNo, QString &shiku);
 // The version tag of a hand-over file: its first item without quotes; empty when it cannot be read.
 QString Ger_FileVer(const HandoverContext &ctx, const QString &path);
 
-// Memo prices with time-correction rates, reference prices, item contents.
+// Memo prices with time-correction rates, reference prices, item contents (kind 1, 2 or 3).
+HandoverKindPlan SI_03_plan(int kind, HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip);
 void SI_03_copy(HandoverContext &ctx, double shikuNo, const QString &shiku);
 void SI_03_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku);
 bool SI_03_rest(HandoverContext &ctx, double shikuNo, const QString &shiku);

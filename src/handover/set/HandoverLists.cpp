@@ -256,8 +256,12 @@ HandoverKindCalls DefaultHandoverKindCalls() {
         return [reader](HandoverContext &ctx, double &shikuNo, QString &shiku) { return reader(ctx, shikuNo, shiku); };
     };
     HandoverKindCalls c;
-    c.copy = {SI_02h_copy, SI_03_copy, SI_03s_copy, SI_03k_copy};
-    c.copyTxt = {SI_02h_copy_txt, SI_03_copy_txt, SI_03s_copy_txt, SI_03k_copy_txt};
+    for (int k = 0; k < 4; ++k)
+        for (const bool zip : {true, false})
+            (zip ? c.copy : c.copyTxt)[size_t(k)] = [k, zip](HandoverContext &ctx, double shikuNo,
+                                                              const QString &shiku) {
+                return k == 0 ? SI_02h_plan(ctx, shikuNo, shiku, zip) : SI_03_plan(k, ctx, shikuNo, shiku, zip);
+            };
     c.rest = {SI_02h_rest, byValue(SI_03_rest), byValue(SI_03s_rest), byValue(SI_03k_rest)};
     c.restTxt = {SI_02h_rest_txt, byValue(SI_03_rest_txt), byValue(SI_03s_rest_txt), byValue(SI_03k_rest_txt)};
     c.fileVer = Ger_FileVer;

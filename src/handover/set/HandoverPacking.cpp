@@ -49,21 +49,21 @@ DrawingProgress HandoverProgress(const HandoverContext &ctx) {
     return progress;
 }
 
-void PackHandOverSet(const HandoverContext &ctx, const QString &stagingFolder, const QString &destFolder,
+bool PackHandOverSet(const HandoverContext &ctx, const QString &stagingFolder, const QString &destFolder,
                      const QString &baseName, int copies) {
     if (baseName.isEmpty()) {
         MsgBox(U("バックアップ名が指定されていません！"), vbOKOnly | vbCritical);
-        return;
+        return false;
     }
     if (Trim(destFolder).isEmpty()) {
         MsgBox(U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"), vbOKOnly | vbExclamation);
-        return;
+        return false;
     }
     const QString staging = AddBackslash(stagingFolder);
     const QString dest = AddBackslash(destFolder);
     if (!FolderExists(staging)) {
         packMissingMessage(staging);
-        return;
+        return false;
     }
     const QString archive = staging + baseName + QStringLiteral(".zip");
     if (FileExists(archive))
@@ -73,11 +73,11 @@ void PackHandOverSet(const HandoverContext &ctx, const QString &stagingFolder, c
     ctx.Status(QString());
     while (!Zip_Create(staging + QStringLiteral("*"), archive, DbPassword2())) {
         if (!packRetry(kPackFileError))
-            return;
+            return false;
     }
     if (!FileExists(archive)) {
         packMissingMessage(archive);
-        return;
+        return false;
     }
     const int count = copies < 1 ? 1 : copies;
     ctx.Meter(0, count);
@@ -93,12 +93,13 @@ void PackHandOverSet(const HandoverContext &ctx, const QString &stagingFolder, c
                 break;
             if (!packRetry(kPackFileError)) {
                 ctx.Status(QString());
-                return;
+                return false;
             }
         }
         ctx.Meter(i, count);
     }
     ctx.Status(QString());
+    return true;
 }
 
 DrawingPackResult PackPictureArchive(const HandoverContext &ctx, const QString &sourceFolder,

@@ -14,8 +14,8 @@ struct HandoverContext;
 DrawingProgress HandoverProgress(const HandoverContext &ctx);
 
 // Zips every file of the staging folder into base + ".zip" there, with the configured archive password, and
-// copies it into the destination folder `copies` times (below 1 counts as 1).
-void PackHandOverSet(const HandoverContext &ctx, const QString &stagingFolder, const QString &destFolder,
+// copies it into the destination folder `copies` times (below 1 counts as 1). True when every copy was made.
+bool PackHandOverSet(const HandoverContext &ctx, const QString &stagingFolder, const QString &destFolder,
                      const QString &baseName, int copies);
 
 // Packs the source folder into the drawing backup "Qv_Si_Pic_Bk" and writes its volumes and list file into the

@@ -1,6 +1,9 @@
 // The create run, the restore listing and the restore run of the two hand-over screens.
 #include "handover/set/HandoverRuns.h"
 
+#include <utility>
+#include <vector>
+
 #include "cases/drawingbackup/DrawingBackupSet.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
@@ -162,11 +165,13 @@ bool list2027(HandoverContext &ctx, GridModel &list) {
         ClsTextFile text;
         QString fault;
         if (!text.ReadOpenTextChecked(registerText, fault)) {
-            say(fault.isEmpty() ? U("[") + registerText + U("]が開けません。") : fault);
+            say(fault.isEmpty() ? U("[") + registerText + U("]が開けません。") : SourceNamedFault(ctx, fault, registerText));
             return true;
         }
-        if (text.FileReadExNonObj(false, sep) < 0) // an empty file lists nothing
+        if (text.FileReadExNonObj(false, sep) < 0) {
+            say(U("ファイル「") + StagedTextName(ctx, registerText) + U("」にはデータがありません。"));
             return true;
+        }
         const int lots = int(Nz_Num(text.COLDATA(2)));
         for (int n = 1; n <= lots; ++n) {
             const qint16 r = text.FileReadExNonObj(false, sep);
@@ -181,7 +186,7 @@ bool list2027(HandoverContext &ctx, GridModel &list) {
     ClsTextFile memo;
     QString fault;
     if (!memo.ReadOpenTextChecked(memoText, fault)) {
-        say(fault.isEmpty() ? U("[") + memoText + U("]が開けません。") : fault);
+        say(fault.isEmpty() ? U("[") + memoText + U("]が開けません。") : SourceNamedFault(ctx, fault, memoText));
         return true;
     }
     if (memo.FileReadExNonObj(false, sep) < 0)
@@ -304,7 +309,12 @@ void COPY_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
     const QString shiku = ctx.shiku;
     const HandoverKindCalls &calls = CurrentHandoverKindCalls();
     const bool zip = !ctx.oldScreen && ctx.zipCreate;
+    ctx.notices.clear();
+    // Every ticked kind is read and its texts checked before anything of the run is written: a kind that
+    // names a text stops the run, and the set in the destination stays as it was.
+    std::vector<std::pair<int, HandoverKindPlan>> plans;
     bool given = false;
+    bool refused = false;
     for (int k = 0; k < 4 && !given; ++k) {
         if (!ctx.kinds[size_t(k)])
             continue;
@@ -317,18 +327,46 @@ void COPY_START(HandoverContext &ctx, const HandoverScreenHooks &hooks) {
         const QString file = AddBackslash(dest) + SetFileBase(shikuNo) + U(t.suffix) + (zip ? U(".zip") : U(".txt"));
         if (FileExists(file) && MsgBox(shiku + U(t.overwrite), vbOKCancel | vbQuestion) != vbOK)
             continue;
+        const HandoverKindCalls::Copy &planner = zip ? calls.copy[size_t(k)] : calls.copyTxt[size_t(k)];
+        HandoverKindPlan plan;
+        given = !retrying([&] {
+            if (planner)
+                plan = planner(ctx, shikuNo, shiku);
+        });
+        if (plan.state == HandoverKindPlan::State::Refused)
+            refused = true;
+        else if (plan.state == HandoverKindPlan::State::Ready)
+            plans.emplace_back(k, std::move(plan));
+    }
+    if (!given && refused) {
+        MsgBox(U("作成を中止しました。ファイルは作成していません。"), vbOKOnly | vbExclamation);
+        ctx.Status(U("処理は終了しました。"));
+        return;
+    }
+    QStringList made;
+    for (auto &[k, plan] : plans) {
+        if (given)
+            break;
+        ctx.Status(U(kKinds[k].copying));
         if (!ctx.oldScreen && !PrepareStagingFolder(ctx))
             return;
-        const HandoverKindCalls::Copy &writer = zip ? calls.copy[size_t(k)] : calls.copyTxt[size_t(k)];
+        QString name;
         given = !retrying([&] {
-            if (writer)
-                writer(ctx, shikuNo, shiku);
+            if (plan.write)
+                name = plan.write();
         });
+        if (!name.isEmpty())
+            made << name;
     }
     if (!given) {
-        if (ctx.oldScreen)
-            MsgBox(U("作成しました！"), vbOKOnly | vbInformation);
-        else if (MsgBox(U("作成しました！") + kCrLf + kCrLf + U("フォルダを開きますか？"),
+        // The completion names the files made, and the texts written without their line breaks; a run that
+        // made none says so.
+        const QString notices = ctx.notices.isEmpty() ? QString() : kCrLf + kCrLf + ctx.notices.join(kCrLf + kCrLf);
+        if (made.isEmpty())
+            MsgBox(U("作成したファイルはありません。"), vbOKOnly | vbInformation);
+        else if (ctx.oldScreen)
+            MsgBox(U("作成しました！") + kCrLf + made.join(kCrLf) + notices, vbOKOnly | vbInformation);
+        else if (MsgBox(U("作成しました！") + kCrLf + made.join(kCrLf) + notices + kCrLf + kCrLf + U("フォルダを開きますか？"),
                         vbOKCancel | vbInformation) == vbOK)
             ExploreFolder(nullptr, dest);
     }

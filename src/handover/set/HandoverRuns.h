@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+#include "handover/set/HandoverKinds.h"
+
 namespace doza {
 
 class GridModel;
@@ -74,7 +76,8 @@ void WriteHandoverSettings(const QString &source, const QString &dest, int resto
 // contents), and the version-tag reader of the listing; the defaults are those of HandoverKinds.h. Tests put
 // their own in to watch the runs.
 struct HandoverKindCalls {
-    using Copy = std::function<void(HandoverContext &, double, const QString &)>;
+    // The kind's plan of a create run: its lines read and checked; its `write` makes the file.
+    using Copy = std::function<HandoverKindPlan(HandoverContext &, double, const QString &)>;
     // False when the kind could not be read (its message shown) or the user stopped it.
     using Rest = std::function<bool(HandoverContext &, double &, QString &)>;
     std::array<Copy, 4> copy;    // 2027 layout

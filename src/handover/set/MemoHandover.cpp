@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -229,30 +230,83 @@ QString lineLabel(const QVariantList &values) {
     return RegisterLotLabel(values[2].toString(), values[3].toDouble(), values[4].toDouble());
 }
 
+// Writes the lines read into the kind's file and delivers it; the name of the file made in the destination,
+// empty when none.
+QString writeKindLines(const KindSpec &kind, HandoverContext &ctx, double shikuNo, bool zip, int ticked,
+                       const std::vector<QVariantList> &lines) {
+    const QString fileName = baseName(kind, shikuNo) + QStringLiteral(".txt");
+    const QString filePath = AddBackslash(zip ? ctx.StagingFolder() : ctx.workFolder) + fileName;
+    ClsTextFile file;
+    bool opened = false;
+    if (zip) {
+        opened = file.WriteOpenText(filePath, true);
+        if (!opened)
+            MsgBox(QStringLiteral("[") + filePath + QStringLiteral("]が開けません。"), vbOKOnly | vbExclamation);
+    } else {
+        opened = RetryStep([&] {
+            if (!file.WriteOpenText(filePath, true))
+                throw TextFileError(75, QStringLiteral("パス名が無効です。") + filePath);
+        });
+    }
+    bool going = opened;
+    if (going) {
+        const int count = ticked * kind.linesPerLot;
+        going = RetryStep([&] {
+            writeLine(file, zip ? QVariantList{kTag2027, double(count)} : QVariantList{double(count)}, zip);
+        });
+    }
+    // What was read before a stop is written, as the lots were before it.
+    for (size_t i = 0; going && i < lines.size(); ++i)
+        going = RetryStep([&] { writeLine(file, lines[i], zip); });
+    file.CloseText();
+    if (zip) {
+        const QString archive = baseName(kind, shikuNo) + QStringLiteral(".zip");
+        return opened && PackHandOverSet(ctx, ctx.StagingFolder(), ctx.destFolder, baseName(kind, shikuNo), 1)
+                   ? archive
+                   : QString();
+    }
+    if (!opened)
+        return QString();
+    const QString target = AddBackslash(ctx.destFolder) + fileName;
+    if (FileExists(target))
+        ShellDelete(target, kShellDeleteFlags);
+    QString drive = ctx.destFolder;
+    if (CheckDiskSpaceForFile(drive, filePath) != 0) {
+        MsgBox(QStringLiteral("ディスクの容量が足りません！別のディスクに複写して下さい。"), vbOKOnly | vbExclamation);
+        return QString();
+    }
+    const bool copied = RetryStep([&] {
+        const int r = ShellCopy(filePath, target, kShellCopyFlags);
+        if (r != kShellOk)
+            throw TextFileError(r == kShellDiskFull ? 61 : 75, target);
+    });
+    return copied ? fileName : QString();
+}
+
 // Neither layout has an escape for a double quote, and the old one none for a line end either: the lines are
 // read first and a text its layout cannot carry is named, with its lot and item, before anything is written.
-void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip) {
+HandoverKindPlan planKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip) {
+    HandoverKindPlan plan;
     const GridModel *list = ctx.createList;
     const int ticked = tickedRows(list);
     if (ticked == 0) {
         MsgBox(QStringLiteral("複写したい標準宅地を選択して下さい！"), vbOKOnly | vbExclamation);
-        return;
+        return plan;
     }
     ctx.Status(QStringLiteral("ただ今、「") + shiku + QStringLiteral("」") + Q(kind.label) +
                QStringLiteral("複写中・・・"));
     const QString dbPath = kindDbPath(ctx, kind, shikuNo);
     if (!FileExists(dbPath)) {
         MsgBox(Q(kind.missing), vbOKOnly | vbExclamation);
-        return;
+        return plan;
     }
     Database db;
     if (!DB_Open(db, dbPath))
-        return;
+        return plan;
     const QString fileName = baseName(kind, shikuNo) + QStringLiteral(".txt");
-    const QString filePath = AddBackslash(zip ? ctx.StagingFolder() : ctx.workFolder) + fileName;
     const HandoverLayout layout = zip ? HandoverLayout::Bar : HandoverLayout::Comma;
     const auto itemName = [&kind](int i) { return Q(kind.fields[size_t(i)].name); };
-    std::vector<QVariantList> lines;
+    auto lines = std::make_shared<std::vector<QVariantList>>();
     UncarriedTexts uncarried;
     bool going = true;
     {
@@ -277,7 +331,7 @@ void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
                     if (kind.linesPerLot > 1)
                         where += QStringLiteral("（") + QString::number(n) + QStringLiteral("行目）");
                     CheckHandoverItems(values, layout, where, itemName, uncarried);
-                    lines.push_back(std::move(values));
+                    lines->push_back(std::move(values));
                 });
             }
             ctx.Meter(++done, ticked);
@@ -287,51 +341,24 @@ void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const
     DB_Close(db);
     if (!uncarried.isEmpty()) {
         MsgBox(uncarried.message(fileName), vbOKOnly | vbExclamation);
-        return;
+        plan.state = HandoverKindPlan::State::Refused;
+        return plan;
     }
-    ClsTextFile file;
-    bool opened = false;
-    if (zip) {
-        opened = file.WriteOpenText(filePath, true);
-        if (!opened)
-            MsgBox(QStringLiteral("[") + filePath + QStringLiteral("]が開けません。"), vbOKOnly | vbExclamation);
-    } else {
-        opened = RetryStep([&] {
-            if (!file.WriteOpenText(filePath, true))
-                throw TextFileError(75, QStringLiteral("パス名が無効です。") + filePath);
-        });
-    }
-    going = opened;
-    if (going) {
-        const int count = ticked * kind.linesPerLot;
-        going = RetryStep([&] {
-            writeLine(file, zip ? QVariantList{kTag2027, double(count)} : QVariantList{double(count)}, zip);
-        });
-    }
-    // What was read before a stop is written, as the lots were before it.
-    for (size_t i = 0; going && i < lines.size(); ++i)
-        going = RetryStep([&] { writeLine(file, lines[i], zip); });
-    file.CloseText();
-    if (zip) {
-        if (opened)
-            PackHandOverSet(ctx, ctx.StagingFolder(), ctx.destFolder, baseName(kind, shikuNo), 1);
-        return;
-    }
-    if (!opened)
-        return;
-    const QString target = AddBackslash(ctx.destFolder) + fileName;
-    if (FileExists(target))
-        ShellDelete(target, kShellDeleteFlags);
-    QString drive = ctx.destFolder;
-    if (CheckDiskSpaceForFile(drive, filePath) != 0) {
-        MsgBox(QStringLiteral("ディスクの容量が足りません！別のディスクに複写して下さい。"), vbOKOnly | vbExclamation);
-        return;
-    }
-    RetryStep([&] {
-        const int r = ShellCopy(filePath, target, kShellCopyFlags);
-        if (r != kShellOk)
-            throw TextFileError(r == kShellDiskFull ? 61 : 75, target);
-    });
+    plan.state = HandoverKindPlan::State::Ready;
+    // Texts written without their line breaks are named in the completion, once the file is made.
+    const QString removed = uncarried.anyRemoved() ? uncarried.removedNotice(fileName) : QString();
+    plan.write = [&kind, &ctx, shikuNo, zip, ticked, lines, removed] {
+        const QString made = writeKindLines(kind, ctx, shikuNo, zip, ticked, *lines);
+        if (!made.isEmpty() && !removed.isEmpty())
+            ctx.notices << removed;
+        return made;
+    };
+    return plan;
+}
+
+void writeKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip) {
+    if (const HandoverKindPlan plan = planKind(kind, ctx, shikuNo, shiku, zip); plan.write)
+        plan.write();
 }
 
 // ---- Reading
@@ -521,7 +548,7 @@ bool restoreKind(const KindSpec &kind, HandoverContext &ctx, double shikuNo, con
     QString fault;
     if (!file.ReadOpenTextChecked(staged, fault)) {
         MsgBox(fault.isEmpty() ? QStringLiteral("[") + staged + QStringLiteral("]が開けません。")
-                               : fault + QStringLiteral("\n読込みを中止しました。"),
+                               : SourceNamedFault(ctx, fault, staged) + QStringLiteral("\n読込みを中止しました。"),
                vbOKOnly | vbExclamation);
         return false;
     }
@@ -619,6 +646,11 @@ bool restoreKindItems(const KindSpec &kind, HandoverContext &ctx, double shikuNo
 }
 
 } // namespace
+
+HandoverKindPlan SI_03_plan(int kind, HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip) {
+    const KindSpec &which = kind == 1 ? kMemo : kind == 2 ? kReference : kItems;
+    return planKind(which, ctx, shikuNo, shiku, zip);
+}
 
 void SI_03_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
     writeKind(kMemo, ctx, shikuNo, shiku, true);

@@ -1,4 +1,6 @@
 #include <QFileInfo>
+#include <memory>
+#include <vector>
 
 #include "cases/drawingbackup/DrawingBackupSet.h"
 #include "common/Context.h"
@@ -55,25 +57,24 @@ QString registerFileTag(const QString &path, const QString &delimiter) {
     return tag;
 }
 
-// Writes the register file of the create list's ticked lots at `path`. The lots are read first: a text the
-// layout cannot carry is named with its lot and item and nothing is written. False when nothing is to be
-// delivered: the register database could not be opened (the opener has told the user) or a text was named;
-// true otherwise, also when the file could not be made (told here) or the user stopped at a retry prompt (the
-// lines written so far stay).
-bool writeRegisterFile(HandoverContext &ctx, double shikuNo, const QString &shiku, const QString &path,
-                       const QString &tag, int count, HandoverLayout layout, int ticked, bool *written) {
-    *written = false;
+enum class RegisterRead {
+    Read,     // the lines of the lots found (up to a stop at a retry prompt)
+    Unopened, // the register database could not be opened (the opener has told the user)
+    Refused,  // a text the layout cannot carry was named
+};
+
+// Reads the lines of the create list's ticked lots, checking every text before anything is written: a text the
+// layout cannot carry is named with its lot and item.
+RegisterRead readRegisterLines(HandoverContext &ctx, double shikuNo, const QString &shiku, int count,
+                               HandoverLayout layout, int ticked, const QString &fileName,
+                               std::vector<QVariantList> &lines, QString &removedNotice) {
     Database db;
     if (!DB_Open(db, AddBackslash(ctx.workFolder) + RegisterDbFileName(long(shikuNo))))
-        return false;
-    const auto failed = [](long number, const QString &description) {
-        return DrawingRetryPrompt(int(number), description, true, vbQuestion);
-    };
+        return RegisterRead::Unopened;
     const auto itemName = [](int i) { return QString::fromUtf16(RegisterHandoverLayout()[size_t(i)].field); };
     GridModel *list = ctx.createList;
     int passed = 0;
     bool stopped = false;
-    std::vector<QVariantList> lines;
     UncarriedTexts uncarried;
     ctx.Meter(0, ticked);
     Recordset main, sub;
@@ -92,13 +93,14 @@ bool writeRegisterFile(HandoverContext &ctx, double shikuNo, const QString &shik
                 if (SeekLot(main, key)) {
                     // A lot without its text row goes with empty texts.
                     const bool hasSub = SeekLot(sub, key);
-                    QVariantList values = RegisterLineValues(main, hasSub ? &sub : nullptr, count);
-                    CheckHandoverItems(values, layout, RegisterLineLabel(values), itemName, uncarried);
+                    std::vector<int> breaksRemoved;
+                    QVariantList values = RegisterLineValues(main, hasSub ? &sub : nullptr, count, &breaksRemoved);
+                    CheckHandoverItems(values, layout, RegisterLineLabel(values), itemName, uncarried, breaksRemoved);
                     lines.push_back(std::move(values));
                 }
                 break;
             } catch (const DbError &e) {
-                if (!failed(e.number, e.description)) {
+                if (!DrawingRetryPrompt(int(e.number), e.description, true, vbQuestion)) {
                     stopped = true;
                     break;
                 }
@@ -110,27 +112,34 @@ bool writeRegisterFile(HandoverContext &ctx, double shikuNo, const QString &shik
     sub.Close();
     DB_Close(db);
     if (!uncarried.isEmpty()) {
-        MsgBox(uncarried.message(QFileInfo(path).fileName()), vbOKOnly | vbExclamation);
-        return false;
+        MsgBox(uncarried.message(fileName), vbOKOnly | vbExclamation);
+        return RegisterRead::Refused;
     }
+    if (uncarried.anyRemoved())
+        removedNotice = uncarried.removedNotice(fileName);
+    return RegisterRead::Read;
+}
+
+// Writes the header and the lines read at `path`; false when the file could not be made (told here). A stop at
+// a retry prompt keeps the lines written so far.
+bool writeRegisterLines(const QString &path, const QString &tag, int ticked, HandoverLayout layout,
+                        const std::vector<QVariantList> &lines) {
     ClsTextFile file;
     if (!file.WriteOpenText(path, true)) {
         registerOpenFailed(path);
-        return true;
+        return false;
     }
-    *written = true;
     const auto writeLine = [&](const QVariantList &values) {
         for (;;) {
             try {
                 WriteHandoverItems(file, values, layout);
                 return true;
             } catch (const TextFileError &e) {
-                if (!failed(e.number, e.description))
+                if (!DrawingRetryPrompt(int(e.number), e.description, true, vbQuestion))
                     return false;
             }
         }
     };
-    // What was read before a stop is written, as the lots were before it.
     if (writeLine({tag, double(ticked)}))
         for (const QVariantList &values : lines)
             if (!writeLine(values))
@@ -192,7 +201,7 @@ bool storeRegisterFile(HandoverContext &ctx, const QString &path, int count, Reg
         if (fault.isEmpty())
             registerOpenFailed(path);
         else
-            MsgBox(fault + U("\n読込みを中止しました。"), vbOKOnly | vbExclamation);
+            MsgBox(SourceNamedFault(ctx, fault, path) + U("\n読込みを中止しました。"), vbOKOnly | vbExclamation);
         return false;
     }
     QStringList items;
@@ -296,51 +305,81 @@ QString Ger_FileVer(const HandoverContext &ctx, const QString &path) {
     return registerFileTag(path, RestoreDelimiter(ctx));
 }
 
-void SI_02h_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+HandoverKindPlan SI_02h_plan(HandoverContext &ctx, double shikuNo, const QString &shiku, bool zip) {
+    HandoverKindPlan plan;
     const int ticked = registerTickedRows(ctx.createList);
     if (ticked == 0) {
         MsgBox(U("複写したい標準宅地を選択して下さい！"), vbOKOnly | vbExclamation);
-        return;
+        return plan;
     }
-    ctx.Status(U("ただ今、「") + shiku + U("」標準宅地調書複写中・・・"));
+    const QString tag = zip ? QStringLiteral("SI2027")
+                        : ctx.oldScreen && ctx.oldTag == QLatin1String("H24") ? QStringLiteral("H24")
+                                                                               : QStringLiteral("H27");
+    const int count = zip ? kRegisterItemsFull : RegisterItemCount(tag);
+    const HandoverLayout layout = zip ? HandoverLayout::Bar : HandoverLayout::Comma;
     const QString base = SetFileBase(shikuNo);
-    const QString path = AddBackslash(ctx.StagingFolder()) + base + QStringLiteral("_h.txt");
-    bool written = false;
-    if (!writeRegisterFile(ctx, shikuNo, shiku, path, QStringLiteral("SI2027"), kRegisterItemsFull, HandoverLayout::Bar,
-                           ticked, &written))
-        return;
-    if (ctx.kinds[4])
-        SI_02h_copy_pic(ctx, shikuNo, shiku);
-    PackHandOverSet(ctx, ctx.StagingFolder(), ctx.destFolder, base + QStringLiteral("_h"), 1);
+    const QString name = base + QStringLiteral("_h.txt");
+    ctx.Status(U("ただ今、「") + shiku + U("」標準宅地調書複写中・・・"));
+    auto lines = std::make_shared<std::vector<QVariantList>>();
+    // Texts written without their line breaks are named in the completion, once the file is made.
+    QString removed;
+    switch (readRegisterLines(ctx, shikuNo, shiku, count, layout, ticked, name, *lines, removed)) {
+    case RegisterRead::Unopened:
+        return plan;
+    case RegisterRead::Refused:
+        plan.state = HandoverKindPlan::State::Refused;
+        return plan;
+    case RegisterRead::Read:
+        break;
+    }
+    // The drawing list travels in the register's archive: its texts are checked with the register's.
+    if (zip && ctx.kinds[4] && !CheckDrawingListTexts(ctx, shikuNo, shiku)) {
+        plan.state = HandoverKindPlan::State::Refused;
+        return plan;
+    }
+    plan.state = HandoverKindPlan::State::Ready;
+    plan.write = [&ctx, shikuNo, shiku, lines, ticked, tag, layout, zip, base, name, removed]() -> QString {
+        const auto made = [&ctx, &removed](const QString &file) {
+            if (!file.isEmpty() && !removed.isEmpty())
+                ctx.notices << removed;
+            return file;
+        };
+        if (zip) {
+            const bool written =
+                writeRegisterLines(AddBackslash(ctx.StagingFolder()) + name, tag, ticked, layout, *lines);
+            if (ctx.kinds[4])
+                SI_02h_copy_pic(ctx, shikuNo, shiku);
+            const bool packed =
+                PackHandOverSet(ctx, ctx.StagingFolder(), ctx.destFolder, base + QStringLiteral("_h"), 1);
+            return made(written && packed ? base + QStringLiteral("_h.zip") : QString());
+        }
+        const QString copy = AddBackslash(ctx.workFolder) + name;
+        bool copied = false;
+        if (writeRegisterLines(copy, tag, ticked, layout, *lines)) {
+            const QString target = AddBackslash(ctx.destFolder) + name;
+            if (FileExists(target))
+                ShellDelete(target, kShellDeleteFlags);
+            QString drive = ctx.destFolder;
+            if (CheckDiskSpaceForFile(drive, copy) != 0)
+                MsgBox(U("ディスクの容量が足りません！別のディスクに複写して下さい。"), vbOKOnly | vbExclamation);
+            else
+                copied = CopyFileShell(copy, target);
+        }
+        if (ctx.kinds[4])
+            SI_02h_copy_pic_txt(ctx, shikuNo, shiku);
+        return made(copied ? name : QString());
+    };
+    return plan;
+}
+
+void SI_02h_copy(HandoverContext &ctx, double shikuNo, const QString &shiku) {
+    if (const HandoverKindPlan plan = SI_02h_plan(ctx, shikuNo, shiku, true); plan.write)
+        plan.write();
 }
 
 void SI_02h_copy_txt(HandoverContext &ctx, double shikuNo, const QString &shiku) {
-    const int ticked = registerTickedRows(ctx.createList);
-    if (ticked == 0) {
-        MsgBox(U("複写したい標準宅地を選択して下さい！"), vbOKOnly | vbExclamation);
-        return;
-    }
-    const QString tag =
-        ctx.oldScreen && ctx.oldTag == QLatin1String("H24") ? QStringLiteral("H24") : QStringLiteral("H27");
-    ctx.Status(U("ただ今、「") + shiku + U("」標準宅地調書複写中・・・"));
-    const QString name = SetFileBase(shikuNo) + QStringLiteral("_h.txt");
-    const QString copy = AddBackslash(ctx.workFolder) + name;
-    bool written = false;
-    if (!writeRegisterFile(ctx, shikuNo, shiku, copy, tag, RegisterItemCount(tag), HandoverLayout::Comma, ticked,
-                           &written))
-        return;
-    if (written) {
-        const QString target = AddBackslash(ctx.destFolder) + name;
-        if (FileExists(target))
-            ShellDelete(target, kShellDeleteFlags);
-        QString drive = ctx.destFolder;
-        if (CheckDiskSpaceForFile(drive, copy) != 0)
-            MsgBox(U("ディスクの容量が足りません！別のディスクに複写して下さい。"), vbOKOnly | vbExclamation);
-        else
-            CopyFileShell(copy, target);
-    }
-    if (ctx.kinds[4])
-        SI_02h_copy_pic_txt(ctx, shikuNo, shiku);
+    if (const HandoverKindPlan plan = SI_02h_plan(ctx, shikuNo, shiku, false); plan.write)
+        plan.write();
 }
 
 bool SI_02h_rest(HandoverContext &ctx, double &shikuNo, QString &shiku) {

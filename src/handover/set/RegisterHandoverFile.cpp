@@ -1,5 +1,7 @@
 #include "handover/set/RegisterHandoverFile.h"
 
+#include <algorithm>
+
 #include "common/TextBytes.h"
 #include "common/TextFile.h"
 #include "exchange/FieldText.h"
@@ -202,17 +204,22 @@ QuotedTextReader HandoverTextReader(HandoverLayout layout) {
 }
 
 void CheckHandoverItems(const QVariantList &values, HandoverLayout layout, const QString &where,
-                        const std::function<QString(int)> &itemName, UncarriedTexts &uncarried) {
+                        const std::function<QString(int)> &itemName, UncarriedTexts &uncarried,
+                        const std::vector<int> &breaksRemoved) {
     const QuotedTextReader reader = HandoverTextReader(layout);
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (values[i].typeId() != QMetaType::QString)
             continue;
+        const QString text = values[i].toString();
+        // A text that lost its CR LF pairs before is named here unless the check below names it anyway.
+        const bool removedBefore = std::find(breaksRemoved.begin(), breaksRemoved.end(), int(i)) != breaksRemoved.end();
+        if (removedBefore && !text.contains(u'\r') && !text.contains(u'\n') && !text.contains(u'\t'))
+            uncarried.noteRemoved(where, itemName(int(i)));
         // The 2027 writer trims the text and drops CR, LF and TAB; the old one writes it as it stands.
         if (layout == HandoverLayout::Bar)
-            uncarried.check(where, itemName(int(i)), RTrimBlanks(values[i].toString()), CsvLineBreaks::Remove,
-                            reader);
+            uncarried.check(where, itemName(int(i)), RTrimBlanks(text), CsvLineBreaks::Remove, reader);
         else
-            uncarried.check(where, itemName(int(i)), values[i].toString(), CsvLineBreaks::Keep, reader);
+            uncarried.check(where, itemName(int(i)), text, CsvLineBreaks::Keep, reader);
     }
 }
 
@@ -239,7 +246,8 @@ void WriteHandoverItems(ClsTextFile &file, const QVariantList &values, HandoverL
     }
 }
 
-QVariantList RegisterLineValues(const Recordset &main, const Recordset *sub, int count) {
+QVariantList RegisterLineValues(const Recordset &main, const Recordset *sub, int count,
+                                std::vector<int> *breaksRemoved) {
     QVariantList values;
     values.reserve(count);
     for (int i = 0; i < count && i < kRegisterItemsFull; ++i) {
@@ -256,8 +264,11 @@ QVariantList RegisterLineValues(const Recordset &main, const Recordset *sub, int
             values << QVariant(Nz_Num(raw));
         } else {
             QString text = Nz_Str(raw);
-            if (item.kind == N::Memo)
+            if (item.kind == N::Memo && text.contains(QStringLiteral("\r\n"))) {
                 text.remove(QStringLiteral("\r\n"));
+                if (breaksRemoved)
+                    breaksRemoved->push_back(i);
+            }
             values << QVariant(text);
         }
     }

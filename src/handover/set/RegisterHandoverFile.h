@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "common/UncarriedTexts.h"
 
@@ -55,9 +56,12 @@ enum class HandoverLayout {
 // read item by item by the older screens, whose reader ends a text at any quote, and line by line by the 2027
 // screen. A text the layout cannot carry is named to the user before anything is written.
 QuotedTextReader HandoverTextReader(HandoverLayout layout);
-// Notes each text of the line values that the layout cannot carry; `itemName(i)` names value i (0-based).
+// Notes each text of the line values that the layout cannot carry (as the layout writes it), and each text the
+// 2027 layout writes without its line breaks and tabs; `itemName(i)` names value i (0-based). `breaksRemoved`
+// gives the values that already lost their CR LF pairs (RegisterLineValues).
 void CheckHandoverItems(const QVariantList &values, HandoverLayout layout, const QString &where,
-                        const std::function<QString(int)> &itemName, UncarriedTexts &uncarried);
+                        const std::function<QString(int)> &itemName, UncarriedTexts &uncarried,
+                        const std::vector<int> &breaksRemoved = {});
 
 // Reads the next line of the file and splits it at the separator outside double quotes, the quotes dropped: a
 // separator inside a quoted text stays part of it, and so does a quote the separator or the line end does not
@@ -70,7 +74,9 @@ void WriteHandoverItems(ClsTextFile &file, const QVariantList &values, HandoverL
 // Items 1 to `count` of the lot whose 主テーブル row is current: texts as QString (Null as empty, memo texts
 // without CR LF pairs), numbers as double (Nz_Num). `sub` is the lot's サブテーブル row, or null when it has none
 // (its texts are then empty).
-QVariantList RegisterLineValues(const Recordset &main, const Recordset *sub, int count);
+// `breaksRemoved`, when given, gets the values whose CR LF pairs were removed.
+QVariantList RegisterLineValues(const Recordset &main, const Recordset *sub, int count,
+                                std::vector<int> *breaksRemoved = nullptr);
 
 // Stores items 1 to `count` (already right-trimmed) into the rows being edited or added: numbers as the
 // number their text begins with, texts as they stand.

@@ -106,7 +106,9 @@ void FinishMove(const QString &workFolder, const QString &stage, long oldNo, lon
             throw DbError::make(dberr::CannotOpen, target);
         Notify(CityChangeStage::Moved);
     }
-    TrashOldFiles(workFolder, oldNo);
+    // A new name under the same number rewrote the municipality's own files where they stand.
+    if (oldNo != newNo)
+        TrashOldFiles(workFolder, oldNo);
     ReleaseKeptDatabase(stage + u'/' + kStateFile);
     QDir(stage).removeRecursively();
 }
@@ -184,15 +186,17 @@ bool DATA_CNV2(const QString &workFolder, const CityChange &change, const CityPr
         return false;
     const long oldNo = Whole(change.oldNo), newNo = Whole(change.newNo);
     const QString folder = AddBackslash(workFolder);
-    // The same number would copy the files onto themselves and then delete the register.
-    if (oldNo == newNo) {
-        MsgBox(QStringLiteral("変換前と変換後の市区町村№が同じです。"), vbExclamation);
+    // Under the same number only the name changes: the municipality's files are rewritten where they stand,
+    // neither copied onto themselves nor deleted.
+    const bool renameOnly = oldNo == newNo;
+    if (renameOnly && change.oldName == change.newName) {
+        MsgBox(QStringLiteral("変換前と変換後の市区町村が同じです。"), vbExclamation);
         return false;
     }
     SettleCityChange(workFolder);
     // The copies would replace the lots of the new number's own files.
     for (const QString &name : CityFiles(newNo))
-        if (FileExists(folder + name)) {
+        if (!renameOnly && FileExists(folder + name)) {
             MsgBox(QStringLiteral("変換後の市区町村№のデータが既に存在するので変換できません。"), vbExclamation);
             return false;
         }
@@ -224,7 +228,7 @@ bool DATA_CNV2(const QString &workFolder, const CityChange &change, const CityPr
         }
         const QStringList oldFiles = CityFiles(oldNo), newFiles = CityFiles(newNo);
         std::vector<QString> staged;
-        for (int i = 0; i < oldFiles.size(); ++i)
+        for (int i = 0; i < oldFiles.size() && !renameOnly; ++i)
             if (FileExists(folder + oldFiles[i])) {
                 ReleaseKeptDatabase(folder + oldFiles[i]);
                 const QString copy = stage + u'/' + newFiles[i];
@@ -244,7 +248,10 @@ bool DATA_CNV2(const QString &workFolder, const CityChange &change, const CityPr
         } else {
             if (progress)
                 progress(0, int(entries.size()));
-            const std::set<QString> byCity(RenamedLotDatabases().begin(), RenamedLotDatabases().end());
+            std::set<QString> byCity(RenamedLotDatabases().begin(), RenamedLotDatabases().end());
+            if (renameOnly)
+                for (const QString &name : oldFiles)
+                    byCity.insert(name.toUpper());
             LotTransaction tx;
             bool refused = false;
             const auto open = [&](const QString &p) -> Database * {

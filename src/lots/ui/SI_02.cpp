@@ -146,16 +146,22 @@ QString unsavedEntryMessage(bool keyTyped) {
 
 // Asked when data was typed while the key inputs name another lot than the one shown, in the words of the case
 // cards' same question.
-QString typedLotQuestion(const LotKey &shown, const LotKey &typed, bool closing) {
+QString typedLotQuestion(const LotKey &shown, const LotKey &typed, SI_02::TypedLeave leave) {
     const QString crlf = QStringLiteral("\r\n");
     const QString s = LotKeyText(shown);
-    const QString act = closing ? QStringLiteral("閉じます。") : QStringLiteral("移動します。");
+    const bool closing = leave == SI_02::TypedLeave::Closing;
+    const QString act = closing                                ? QStringLiteral("閉じます。")
+                        : leave == SI_02::TypedLeave::Command ? QStringLiteral("実行します。")
+                                                              : QStringLiteral("移動します。");
+    const QString notAct = closing                                ? QStringLiteral("閉じずに")
+                           : leave == SI_02::TypedLeave::Command ? QStringLiteral("実行せずに")
+                                                                 : QStringLiteral("移動せずに");
     return s + QStringLiteral("の内容は保存されていません。") + crlf + QStringLiteral("標準宅地番号には") +
            LotKeyText(typed) + QStringLiteral("が入力されています。") + crlf + QStringLiteral("変更を") + s +
            QStringLiteral("に保存しますか？") + crlf + crlf + QStringLiteral("［はい］") + s +
            QStringLiteral("に保存してから") + act + crlf + QStringLiteral("［いいえ］") + s +
            QStringLiteral("には保存せずに") + act + crlf + QStringLiteral("［キャンセル］") +
-           (closing ? QStringLiteral("閉じずに") : QStringLiteral("移動せずに")) + s + QStringLiteral("の表示に戻ります。");
+           notAct + s + QStringLiteral("の表示に戻ります。");
 }
 
 } // namespace
@@ -539,18 +545,13 @@ void SI_02::ShowListRow(int row) {
     // A row the list does not have: the active cell stays where it is and nothing is loaded.
     if (row < 1 || row > m_listGrid->MaxRows())
         return;
-    const TypedLot step = leaveTypedLot(false);
+    const TypedLot step = leaveTypedLot(TypedLeave::Moving);
     if (step == TypedLot::Stay)
         return;
     if (step == TypedLot::Save)
         saveLot();
     RegisterEntry &e = entry();
-    const LotKey key = RegisterListRowKey(*m_listGrid, row);
-    e.inputs.SetNumber(0, key.shikuNo);
-    e.inputs.SetText(0, key.shiku);
-    e.inputs.SetText(1, key.lotNo);
-    e.inputs.SetNumber(2, key.lotNo1);
-    e.inputs.SetNumber(3, key.lotNo2);
+    ShowKeyInInputs(e.inputs, RegisterListRowKey(*m_listGrid, row));
     e.saved = 1;
     ignoringErrors([&] { LoadLotRecord(e); });
     lotShown();
@@ -577,9 +578,15 @@ void SI_02::stepLot(int direction) {
         }
         ShowListRow(row + direction);
     } else {
+        // The step starts from the key typed; what was typed goes into the lot shown only when the user says so.
+        const TypedLot step = leaveTypedLot(TypedLeave::Moving);
+        if (step == TypedLot::Stay)
+            return;
         const LotKey key = keyOfInputs();
-        ignoringErrors(
-            [&] { MoveLotRecord(entry(), direction < 0 ? QStringLiteral("prev") : QStringLiteral("next"), key); });
+        ignoringErrors([&] {
+            MoveLotRecord(entry(), direction < 0 ? QStringLiteral("prev") : QStringLiteral("next"), key,
+                          step == TypedLot::Save);
+        });
     }
     lotShown();
     refreshMapWindow();
@@ -608,23 +615,18 @@ bool SI_02::warnUnsavedEntry(bool asked) {
     return true;
 }
 
-SI_02::TypedLot SI_02::leaveTypedLot(bool closing) {
+SI_02::TypedLot SI_02::leaveTypedLot(TypedLeave leave) {
     RegisterEntry &e = entry();
     const LotKey typed = keyOfInputs();
     if (!m_typed || e.registerKey.IsEmpty() || typed == e.registerKey)
         return TypedLot::Save;
     const int answer =
-        MsgBox(typedLotQuestion(e.registerKey, typed, closing), vbYesNoCancel | vbQuestion | vbDefaultButton3);
+        MsgBox(typedLotQuestion(e.registerKey, typed, leave), vbYesNoCancel | vbQuestion | vbDefaultButton3);
     if (answer == vbYes)
         return TypedLot::Save;
     if (answer == vbNo)
         return TypedLot::Drop;
-    RegisterRecord &r = e.inputs;
-    r.SetNumber(0, e.registerKey.shikuNo);
-    r.SetText(0, e.registerKey.shiku);
-    r.SetText(1, e.registerKey.lotNo);
-    r.SetNumber(2, e.registerKey.lotNo1);
-    r.SetNumber(3, e.registerKey.lotNo2);
+    ShowKeyInInputs(e.inputs, e.registerKey);
     return TypedLot::Stay;
 }
 
@@ -689,7 +691,16 @@ void SI_02::KeyButton(int index) {
         return;
     }
     switch (index) {
-    case 0:
+    case 0: {
+        const TypedLot step = leaveTypedLot(TypedLeave::Moving);
+        if (step == TypedLot::Stay)
+            return;
+        // Left unsaved: the lot shown comes back as stored, so that the saves after the extraction write nothing
+        // typed for another lot into it.
+        if (step == TypedLot::Drop) {
+            ShowKeyInInputs(entry().inputs, entry().registerKey);
+            reloadAfterModal();
+        }
         saveLot();
         // The lots chosen there come into this screen's list with the list's conditions.
         openNamed(QStringLiteral("SI_02_0"), {true}, true);
@@ -699,6 +710,7 @@ void SI_02::KeyButton(int index) {
         ZpfSearchReDisp(-1);
         arrangeListPane();
         return;
+    }
     case 1:
     case 2:
         stepLot(index == 1 ? -1 : 1);
@@ -708,7 +720,7 @@ void SI_02::KeyButton(int index) {
             focusInput(0, 3);
             return;
         }
-        const TypedLot step = leaveTypedLot(false);
+        const TypedLot step = leaveTypedLot(TypedLeave::Moving);
         if (step == TypedLot::Stay)
             return;
         if (step == TypedLot::Save) {
@@ -744,8 +756,16 @@ void SI_02::ExecCommand(const QString &id) {
     // Closing and the key-panel commands save in their own first step; a second save would repeat its questions.
     const bool savesItself =
         id == u"ID_戻る" || id == u"ID_保存" || id == u"ID_前の宅地" || id == u"ID_次の宅地" || id == u"ID_抽出";
-    if (!savesItself)
-        saveLot();
+    // The deletion asks about the lot shown and takes it, not another lot whose key was typed over it.
+    if (id == u"ID_削除" && !entry().registerKey.IsEmpty())
+        ShowKeyInInputs(entry().inputs, entry().registerKey);
+    if (!savesItself) {
+        const TypedLot step = leaveTypedLot(TypedLeave::Command);
+        if (step == TypedLot::Stay)
+            return;
+        if (step == TypedLot::Save)
+            saveLot();
+    }
     RegisterRecord &r = entry().inputs;
     const QVariantList key = {r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3)};
     const QVariant self = QVariant::fromValue<QObject *>(this);
@@ -889,7 +909,7 @@ void SI_02::closeEvent(QCloseEvent *event) {
         MsgBox(unsavedEntryMessage(!keyOfInputs().IsEmpty()), vbExclamation);
         m_typed = false;
     }
-    const TypedLot step = leaveTypedLot(true);
+    const TypedLot step = leaveTypedLot(TypedLeave::Closing);
     if (step == TypedLot::Stay) {
         event->ignore();
         RegisterLoadedForm(this, kFormName);

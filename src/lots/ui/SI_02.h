@@ -37,6 +37,9 @@ public:
     explicit SI_02(QWidget *parent = nullptr);
     ~SI_02() override;
 
+    // What leaving a lot shown under a key typed over it is for: the question names it.
+    enum class TypedLeave { Moving, Closing, Command };
+
     // The form registry's call: caller (a form, its form name, or none), 標準宅地番号, 番号１, 番号２, list size, list row.
     Q_INVOKABLE void Disp(const QVariantList &args);
     // The fixed-sentence picker writes the chosen sentence into ImText1(index) and takes the font of the box.
@@ -167,7 +170,7 @@ private:
     bool warnUnsavedEntry(bool asked);
     // Data typed while the key inputs name another lot than the one shown: whether it goes into the lot shown.
     enum class TypedLot { Save, Drop, Stay };
-    TypedLot leaveTypedLot(bool closing);
+    TypedLot leaveTypedLot(TypedLeave leave);
     // Shows the lot the key inputs name once the lot shown was saved or left unsaved; true when the inputs
     // were kept for a new lot.
     bool takeUpTypedLot();

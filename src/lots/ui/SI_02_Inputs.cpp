@@ -329,10 +329,12 @@ void SI_02::createInputs() {
     for (auto &[key, layout] : rowOf)
         layout->addStretch();
 
-    // The second display of 地積.
+    // The second display of 地積 after 対象規模, under its own caption: the line's caption heads 対象規模 alone.
     auto *areaEcho = makeNumber(kAreaEchoIndex, SSPanelTab[2]);
     areaEcho->setReadOnly(true);
-    rowOf[{kNumber, 58}]->insertWidget(0, areaEcho);
+    QHBoxLayout *targetArea = rowOf[{kNumber, 58}];
+    targetArea->insertWidget(targetArea->count() - 1, new QLabel(QStringLiteral("(4)地積"), SSPanelTab[2]));
+    targetArea->insertWidget(targetArea->count() - 1, areaEcho);
 
     auto addButton = [&](std::vector<QPushButton *> &array, const QString &name, int i, const QString &caption,
                          std::pair<int, int> beside, auto handler) {

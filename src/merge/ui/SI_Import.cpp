@@ -33,6 +33,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "lots/RegisterList.h"
 #include "merge/MergeSeams.h"
+#include "merge/MergeUnit.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
@@ -472,6 +473,9 @@ void SI_Import::takeRows() {
     }
     lngRow1 = source;
     lngRow2 = target;
+    // What an interrupted merge left in either folder is settled before anything reads it.
+    for (long row : {lngRow1, lngRow2})
+        MergeUnit::SettleInterrupted(WorkFolderOfSlot(row));
     m_prefCode = Get_KenCode(lngRow1);
     // A work folder that does not exist yet is left alone: only a merge creates it.
     for (long row : {lngRow1, lngRow2})

@@ -23,6 +23,9 @@ enum VbMsgBoxStyle : int {
     vbDefaultButton1 = 0,
     vbDefaultButton2 = 256,
     vbDefaultButton3 = 512,
+    // Not of VB: Escape answers いいえ (a Yes/No box otherwise takes no Escape), for a question whose いいえ
+    // leaves everything as it is.
+    kEscapeAnswersNo = 0x10000,
 };
 
 enum VbMsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };

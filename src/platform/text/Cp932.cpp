@@ -200,6 +200,34 @@ QString FromCp932(const QByteArray &bytes) {
     return FromCp932(bytes.constData(), bytes.size());
 }
 
+qsizetype NotInCp932At(QStringView text) {
+    DecodeTable &t = decodeTable();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80)
+            continue;
+        if (QChar::isSurrogate(u))
+            return i;
+        // Held only when the bytes read back as the same character: U+2016 is written as the bytes of U+2225.
+        const quint16 code = encodeBlock(u >> 8)[u & 0xFF];
+        if (code == kUnmapped)
+            return i;
+        const char16_t back = code < 0x100 ? t.single[code] : pairsOf(t, code >> 8)[code & 0xFF];
+        if (back != u)
+            return i;
+    }
+    return -1;
+}
+
+QString NotInCp932Char(QStringView text) {
+    const qsizetype i = NotInCp932At(text);
+    if (i < 0)
+        return QString();
+    const bool pair = QChar::isHighSurrogate(text[i].unicode()) && i + 1 < text.size() &&
+                      QChar::isLowSurrogate(text[i + 1].unicode());
+    return text.sliced(i, pair ? 2 : 1).toString();
+}
+
 qsizetype Cp932ByteLength(const QString &text) {
     qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {

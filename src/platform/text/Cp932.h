@@ -15,6 +15,11 @@ char *WriteCp932(QStringView text, char *out);
 // Invalid or truncated byte sequences become U+FFFD; never fails.
 QString FromCp932(const QByteArray &bytes);
 QString FromCp932(const char *data, qsizetype size);
+// Where the first character stands that CP932 cannot hold (written as "?", or as the bytes of another
+// character); -1 when it holds every one. A writer asks before it writes, so that nothing is changed in silence.
+qsizetype NotInCp932At(QStringView text);
+// That character (a surrogate pair whole); empty when there is none.
+QString NotInCp932Char(QStringView text);
 // Length in CP932 bytes: ASCII and half-width katakana count 1, other characters 2.
 qsizetype Cp932ByteLength(const QString &text);
 

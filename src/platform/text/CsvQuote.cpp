@@ -1,5 +1,7 @@
 #include "platform/text/CsvQuote.h"
 
+#include "platform/text/Cp932.h"
+
 namespace doza {
 
 namespace {
@@ -73,6 +75,8 @@ QString QuotedAsIs(QStringView text, CsvLineBreaks breaks) {
 UncarriedText UncarriedQuotedText(QStringView text, CsvLineBreaks breaks, const QuotedTextReader &reader) {
     const QString written = CsvFieldLineBreaks(text, breaks);
     const QStringView w(written);
+    if (NotInCp932At(w) >= 0)
+        return UncarriedText::NotCp932;
     if (!reader.lineBreaks && (w.contains(u'\r') || w.contains(u'\n')))
         return UncarriedText::LineBreak;
     for (qsizetype i = w.indexOf(u'"'); i >= 0; i = w.indexOf(u'"', i + 1)) {
@@ -83,7 +87,7 @@ UncarriedText UncarriedQuotedText(QStringView text, CsvLineBreaks breaks, const 
         while (reader.blanksAfterQuote && (rest.startsWith(u' ') || rest.startsWith(u'\t')))
             rest = rest.sliced(1);
         if ((!reader.separator.isEmpty() && rest.startsWith(reader.separator)) || rest.startsWith(u'\r') ||
-            rest.startsWith(u'\n'))
+            (reader.lfEndsLine && rest.startsWith(u'\n')))
             return UncarriedText::QuoteBeforeSeparator;
     }
     return UncarriedText::None;

@@ -32,6 +32,7 @@ enum class UncarriedText {
     QuoteBeforeSeparator, // a quote directly before the separator (or a line end) would close the text there
     Quote,                // any quote would close the text (readers that end a quoted text at its next quote)
     LineBreak,            // a CR or LF in a file read one physical line at a time
+    NotCp932,             // a character the file's code page cannot hold (NotInCp932At)
 };
 // How the file's reader takes a text written by QuotedAsIs.
 struct QuotedTextReader {
@@ -39,8 +40,10 @@ struct QuotedTextReader {
     bool lineBreaks = false;    // it takes a line break inside quotes as part of the text
     bool anyQuoteEnds = false;  // it ends a quoted text at its next quote
     bool blanksAfterQuote = false; // blanks may stand between a closing quote and the separator
+    bool lfEndsLine = true;        // a lone LF ends the line (readers of CR LF files that end a line at CR only: no)
 };
-// The first reason the text, written with `breaks`, does not read back whole; None when it does.
+// The first reason the text, written with `breaks` into a CP932 file, does not read back whole; None when it
+// does.
 UncarriedText UncarriedQuotedText(QStringView text, CsvLineBreaks breaks, const QuotedTextReader &reader);
 
 // A run of quotes met inside a quoted field, as the lenient line readers take it: each doubled quote is one

@@ -1,4 +1,5 @@
 #include "platform/text/VbText.h"
+#include "platform/text/VbValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +69,7 @@ double ParseGathered(const char *text, qsizetype size) {
 
 } // namespace
 
-double Val(const QString &text) {
+std::optional<double> ValOrNone(const QString &text) {
     // Walks the text as given, passing over the skipped blanks, and gathers the number's characters in a small
     // buffer: the list screens call this for every cell, and building strings a character at a time cost more
     // than the parse.
@@ -92,10 +93,12 @@ double Val(const QString &text) {
         const QChar kind = s.size() > 1 ? s.at(1).toUpper() : QChar();
         const int radix = kind == u'H' ? 16 : kind == u'O' ? 8 : 0;
         if (radix == 0)
-            return 0;
+            return std::nullopt;
         QString digits;
         for (qsizetype k = 2; k < s.size() && isDigitIn(s.at(k), radix); ++k)
             digits += s.at(k);
+        if (digits.isEmpty())
+            return std::nullopt;
         return radixValue(digits, radix);
     }
 
@@ -116,7 +119,7 @@ double Val(const QString &text) {
         }
     }
     if (!any)
-        return 0;
+        return std::nullopt;
     const QChar e = at().toUpper();
     if (e == u'E' || e == u'D') {
         ++i;
@@ -133,6 +136,10 @@ double Val(const QString &text) {
             number.resize(mantissa);
     }
     return ParseGathered(number.constData(), number.size());
+}
+
+double Val(const QString &text) {
+    return ValOrNone(text).value_or(0);
 }
 
 QString VbFormat(double value, const QString &pattern) {

@@ -441,9 +441,38 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
     const Record bof = records.next();
     if (bof.type != kBof || bof.size < 4 || U16(bof.data) != 0x0600 || U16(bof.data + 2) != 0x0010)
         Damaged("シートの先頭レコードが不正です");
-    auto put = [&](quint16 row, quint16 col, ReadCell cell) {
+    // The rows and columns the sheet's DIMENSIONS record says it uses (first, last + 1); a cell outside them was
+    // moved there by damage. A writer that declares nothing (all zero) is not held to it.
+    struct Range {
+        quint32 firstRow = 0, endRow = 0;
+        quint16 firstCol = 0, endCol = 0;
+        bool declared() const { return endRow > firstRow || endCol > firstCol; }
+    };
+    std::optional<Range> dimensions;
+    qint64 lastRow = -1; // the last row a record names
+    auto refuse = [&](const QString &why) { throw XlsDamage{QStringLiteral("シート「%1」%2").arg(sheet.name, why)}; };
+    auto check = [&](quint16 row, quint16 col, quint16 xf) {
         if (col > 255)
             Damaged("セルの列が範囲外です");
+        if (xf >= g.xfFormats.size())
+            refuse(QStringLiteral("の %1 行 %2 列のセルの書式番号 %3 が書式の表（%4 個）の外です")
+                       .arg(row + 1)
+                       .arg(col + 1)
+                       .arg(xf)
+                       .arg(g.xfFormats.size()));
+        if (dimensions && dimensions->declared() &&
+            (row < dimensions->firstRow || row >= dimensions->endRow || col < dimensions->firstCol ||
+             col >= dimensions->endCol))
+            refuse(QStringLiteral("の %1 行 %2 列のセルがシートの範囲（%3～%4 行、%5～%6 列）の外にあります")
+                       .arg(row + 1)
+                       .arg(col + 1)
+                       .arg(dimensions->firstRow + 1)
+                       .arg(dimensions->endRow)
+                       .arg(dimensions->firstCol + 1)
+                       .arg(dimensions->endCol));
+    };
+    auto put = [&](quint16 row, quint16 col, quint16 xf, ReadCell cell) {
+        check(row, col, xf);
         if (cell.kind == ReadCell::Kind::Text && cell.text.isEmpty()) {
             sheet.cells.erase({row, col});
             return;
@@ -467,13 +496,11 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
         cell.kind = ReadCell::Kind::Text, cell.text = std::move(value);
         return cell;
     };
-    std::optional<std::pair<quint16, quint16>> pendingString; // a formula cell whose text comes next
-    int nested = 0;                                           // embedded chart substreams
-    // The rows the sheet's DIMENSIONS record says it uses (first, last + 1) and the last row a record names:
-    // a sheet cut short, or ended early by a stray end record, holds fewer rows than it says.
-    std::optional<std::pair<quint32, quint32>> dimensions;
-    qint64 lastRow = -1;
-    auto refuse = [&](const QString &why) { throw XlsDamage{QStringLiteral("シート「%1」%2").arg(sheet.name, why)}; };
+    struct PendingString {
+        quint16 row, col, xf;
+    };
+    std::optional<PendingString> pendingString; // a formula cell whose text comes next
+    int nested = 0;                             // embedded chart substreams
     for (;;) {
         if (records.atEnd())
             Damaged("シートが途中で切れています");
@@ -500,7 +527,7 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
             break;
         case 0x0200: // DIMENSIONS
             if (r.size >= 14)
-                dimensions = {U32(r.data), U32(r.data + 4)};
+                dimensions = Range{U32(r.data), U32(r.data + 4), U16(r.data + 8), U16(r.data + 10)};
             break;
         default:
             break;
@@ -511,7 +538,7 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
             const quint32 index = U32(r.data + 6);
             if (index >= g.strings.size())
                 Damaged("文字列の番号が表の外です");
-            put(U16(r.data), U16(r.data + 2), text(g.strings[index]));
+            put(U16(r.data), U16(r.data + 2), U16(r.data + 4), text(g.strings[index]));
             break;
         }
         case 0x0204:   // LABEL
@@ -522,16 +549,16 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
             s.skip(6);
             const quint16 count = s.u16();
             const quint8 options = s.u8();
-            put(U16(r.data), U16(r.data + 2), text(s.chars(count, options)));
+            put(U16(r.data), U16(r.data + 2), U16(r.data + 4), text(s.chars(count, options)));
             break;
         }
         case 0x0203: // NUMBER
             CheckSize(r, r.size == 14);
-            put(U16(r.data), U16(r.data + 2), number(U16(r.data + 4), F64(r.data + 6)));
+            put(U16(r.data), U16(r.data + 2), U16(r.data + 4), number(U16(r.data + 4), F64(r.data + 6)));
             break;
         case 0x027E: // RK
             CheckSize(r, r.size == 10);
-            put(U16(r.data), U16(r.data + 2), number(U16(r.data + 4), RkValue(U32(r.data + 6))));
+            put(U16(r.data), U16(r.data + 2), U16(r.data + 4), number(U16(r.data + 4), RkValue(U32(r.data + 6))));
             break;
         case 0x00BD: { // MULRK
             CheckSize(r, r.size >= 12 && (r.size - 6) % 6 == 0);
@@ -541,7 +568,7 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
                 Damaged("MULRK レコードの列が不正です");
             for (int i = 0; i < count; ++i) {
                 const char *p = r.data + 4 + 6 * i;
-                put(row, quint16(first + i), number(U16(p), RkValue(U32(p + 2))));
+                put(row, quint16(first + i), U16(p), number(U16(p), RkValue(U32(p + 2))));
             }
             break;
         }
@@ -550,25 +577,27 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
             if (r.data[7] == 0) {
                 ReadCell cell;
                 cell.kind = ReadCell::Kind::Boolean, cell.number = r.data[6] ? 1 : 0;
-                put(U16(r.data), U16(r.data + 2), cell);
+                put(U16(r.data), U16(r.data + 2), U16(r.data + 4), cell);
             } else { // an error value reads as an empty cell
+                check(U16(r.data), U16(r.data + 2), U16(r.data + 4));
                 sheet.cells.erase({U16(r.data), U16(r.data + 2)});
             }
             break;
         }
         case 0x0006: { // FORMULA: its last computed value
             CheckSize(r, r.size >= 20);
-            const quint16 row = U16(r.data), col = U16(r.data + 2);
+            const quint16 row = U16(r.data), col = U16(r.data + 2), xf = U16(r.data + 4);
             const char *result = r.data + 6;
             pendingString.reset();
+            check(row, col, xf);
             if (U16(result + 6) != 0xFFFF) {
-                put(row, col, number(U16(r.data + 4), F64(result)));
+                put(row, col, xf, number(xf, F64(result)));
             } else if (result[0] == 0) {
-                pendingString = {row, col};
+                pendingString = PendingString{row, col, xf};
             } else if (result[0] == 1) {
                 ReadCell cell;
                 cell.kind = ReadCell::Kind::Boolean, cell.number = result[2] ? 1 : 0;
-                put(row, col, cell);
+                put(row, col, xf, cell);
             } else { // an error or an empty text
                 sheet.cells.erase({row, col});
             }
@@ -581,7 +610,7 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
             const quint8 options = s.u8();
             const QString value = s.chars(count, options);
             if (pendingString)
-                put(pendingString->first, pendingString->second, text(value));
+                put(pendingString->row, pendingString->col, pendingString->xf, text(value));
             pendingString.reset();
             break;
         }
@@ -597,10 +626,12 @@ void ReadCells(const QByteArray &stream, quint32 offset, const Globals &g, ReadS
         if (!padding && (stream.size() - at < 4 || U16(stream.constData() + at) != kBof))
             refuse(QStringLiteral("の終わりのレコードの後ろにまだレコードが続いています"));
     }
-    if (dimensions && dimensions->second > dimensions->first && lastRow + 1 < qint64(dimensions->second))
+    // A sheet cut short, or ended early by a stray end record, holds fewer rows than it says. A sheet whose
+    // records name no row at all is empty, whatever range its writer declared for it.
+    if (dimensions && lastRow >= 0 && lastRow + 1 < qint64(dimensions->endRow))
         refuse(QStringLiteral("の行が %1 行目までしかなく、シートの範囲の %2 行目まで届いていません")
                    .arg(lastRow + 1)
-                   .arg(dimensions->second));
+                   .arg(dimensions->endRow));
     for (const auto &[at, cell] : sheet.cells) {
         sheet.rowCount = std::max(sheet.rowCount, at.first + 1);
         sheet.colCount = std::max(sheet.colCount, at.second + 1);

@@ -149,6 +149,22 @@ void releaseWorkbook() {
     wb.goXlsSheet = SheetRef{};
 }
 
+// A ticked cell that the run will draw: a known title with a drawer that takes part in this mode. Hidden columns
+// without a title and titles without a drawer keep their ticks and draw nothing.
+bool willDraw(const ReportPrintState &st, int col, int row, int mode, int style) {
+    if (!IsTicked(st.vaSpread1, col, row))
+        return false;
+    const auto d = dispatchOf(st.vaSpread1.GetText(col, 0), style);
+    return d && !applicableDrawers(*d, st, mode).isEmpty();
+}
+
+bool rowWillDraw(const ReportPrintState &st, int row, int mode, int style) {
+    for (int col = kFirstPageCol; col <= kLastPageCol; ++col)
+        if (willDraw(st, col, row, mode, style))
+            return true;
+    return false;
+}
+
 struct RunningFlag {
     bool &flag;
     explicit RunningFlag(bool &f) : flag(f) { flag = true; }
@@ -190,6 +206,15 @@ int CountTickedPages(const ReportPrintState &st) {
     return count;
 }
 
+int CountPagesToDraw(const ReportPrintState &st, int nPrintKbn) {
+    const int style = gtSettings().SummaryStyleNo;
+    int count = 0;
+    for (int row = 1; row <= st.vaSpread1.MaxRows(); ++row)
+        for (int col = kFirstPageCol; col <= kLastPageCol; ++col)
+            count += willDraw(st, col, row, nPrintKbn, style);
+    return count;
+}
+
 void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     if (st.running)
         return;
@@ -208,7 +233,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
 
     const int total = CountTickedPages(st);
     st.meterValue = 0;
-    if (total == 0) {
+    if (CountPagesToDraw(st, mode) == 0) {
         Beep();
         MsgBox(kNothingTicked, vbExclamation);
         job.giRptPrintMode = 0;
@@ -236,16 +261,15 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     bool firstSite = true;
     bool pdfFailed = false;      // a site's file that could not be made (told by the job) is not reported as made
     bool workbookFailed = false; // likewise a site's workbook that could not be saved
+    int pdfWritten = 0;
 
     for (int row = 1; row <= st.vaSpread1.MaxRows(); ++row) {
         job.giPageCount = 0;
         const LotKey key = SiteRowKey(st.vaSpread1, row);
         reportKey() = {key.shikuNo, RTrimBlanks(key.shiku), RTrimBlanks(key.lotNo), key.lotNo1, key.lotNo2};
         const QString label = SiteNumberText(key.lotNo, key.lotNo1, key.lotNo2);
-        bool anyTicked = false;
-        for (int col = kFirstPageCol; col <= LastPageColumn(st.vaSpread1) && !anyTicked; ++col)
-            anyTicked = IsTicked(st.vaSpread1, col, row);
-        if (!anyTicked)
+        // A site whose ticks draw nothing gets no check, no file and no workbook.
+        if (!rowWillDraw(st, row, mode, style))
             continue;
 
         setStatus(st, QStringLiteral("ただ今、「") + label + QStringLiteral("」チェック中・・・"));
@@ -340,8 +364,12 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
             EndPrintJob(0, false);
         } else if (mode == 1 && duplex && sitePages > 0 && job.giPageCount % 2 == 1) {
             addBlankPreviewPage();
-        } else if (pdfPerSite && job.jobOpen && !EndPrintJob(2, false)) {
-            pdfFailed = true;
+        } else if (pdfPerSite && job.jobOpen) {
+            const bool anyPage = job.jobPages > 0; // a site's PDF without pages is not written
+            if (!EndPrintJob(2, false))
+                pdfFailed = true;
+            else if (anyPage)
+                ++pdfWritten;
         }
     }
 
@@ -349,7 +377,9 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
     setStatus(st, QStringLiteral("印刷終了しました！"));
     if ((mode == 0 || mode == 1 || onePdf) && job.jobOpen)
         EndPrintJob(mode, true);
-    if (pdfPerSite && !pdfFailed && !PdfRunStopped()) {
+    if (pdfPerSite && !pdfFailed && !PdfRunStopped() && pdfWritten == 0) {
+        ShowNoPdfData();
+    } else if (pdfPerSite && !pdfFailed && !PdfRunStopped()) {
         if (MsgBox(QStringLiteral("PDFの作成が完了しました。\n") + st.pu_sPdfFolderPath +
                        QStringLiteral("に作成されています。\n\nフォルダを開きますか？"),
                    vbOKCancel | vbInformation) == vbOK)
@@ -369,7 +399,7 @@ void PRN_MAIN(ReportPrintState &st, int mode, bool testPrint) {
 }
 
 void PRN_PDF(ReportPrintState &st, bool testPrint) {
-    if (CountTickedPages(st) == 0) {
+    if (CountPagesToDraw(st, 2) == 0) {
         MsgBox(kNothingTicked, vbExclamation);
         return;
     }

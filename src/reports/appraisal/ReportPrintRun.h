@@ -31,7 +31,10 @@ OutputConditionsAsker SetExcelConditionsAsker(OutputConditionsAsker asker);
 void PRN_PDF(ReportPrintState &state, bool bTestPrint);
 void PRN_EXCEL(ReportPrintState &state, bool bTestPrint = false);
 
-// Number of ticked page cells of all sites.
+// Number of ticked page cells of all sites (the meter's maximum).
 int CountTickedPages(const ReportPrintState &state);
+// Number of ticked page cells that a run in this mode draws: a known title with a drawer that takes part. A run
+// with none says that nothing is ticked.
+int CountPagesToDraw(const ReportPrintState &state, int nPrintKbn);
 
 } // namespace doza

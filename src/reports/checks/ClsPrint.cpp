@@ -160,7 +160,7 @@ bool ClsPrint::output(int mode) {
 bool ClsPrint::PrintAll(bool pdf) {
     if (m_pages.pages().empty()) {
         if (pdf)
-            MsgBox(QStringLiteral("ＰＤＦファイルを作成するデータは、ありませんでした。\r\n\r\n"), vbInformation);
+            ShowNoPdfData();
         return true;
     }
     return output(pdf ? kPrintPdf : kPrintPrinter);

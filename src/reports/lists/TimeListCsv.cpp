@@ -7,6 +7,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/ShellOps.h"
+#include "common/UncarriedTexts.h"
 #include "grid/GridModel.h"
 #include "lots/TimeRateList.h"
 #include "platform/msgbox/MsgBox.h"
@@ -32,15 +33,16 @@ bool IsTextColumn(int col) {
 
 const QString kCrLf = QStringLiteral("\r\n");
 
+const char *const kHeadings[] = {"区分",         "標準宅地", "番",    "号",      "所在地番", "標準価格",
+                                 "鑑定評価価格", "①修正率",  "①価格", "②修正率", "②価格",    "③修正率",
+                                 "③価格",        "④修正率",  "④価格", "備考"};
+
 } // namespace
 
 QByteArray TimeListCsvBytes(const GridModel &grid, bool borderMark) {
-    static const char *const headings[] = {"区分",         "標準宅地", "番",    "号",      "所在地番", "標準価格",
-                                           "鑑定評価価格", "①修正率",  "①価格", "②修正率", "②価格",    "③修正率",
-                                           "③価格",        "④修正率",  "④価格", "備考"};
     QStringList head;
     for (int col = Kubun; col <= Note; ++col) {
-        QString h = QString::fromUtf8(headings[col - Kubun]);
+        QString h = QString::fromUtf8(kHeadings[col - Kubun]);
         if (col == Rate1 + 6 && borderMark)
             h = QStringLiteral("ﾎﾞｰﾀﾞｰﾏｰｸ");
         head << Quoted(h.trimmed());
@@ -62,6 +64,18 @@ QString LastTimeListCsvFolder() {
 bool WriteTimeListCsv(QObject *owner, const QString &folder, const GridModel &grid, bool borderMark) {
     if (folder.isEmpty())
         return false;
+    // A text CP932 cannot hold is named with its lot and column before anything is asked or written.
+    UncarriedTexts uncarried;
+    for (int row = 1; row <= grid.MaxRows(); ++row)
+        for (int col = Kubun; col <= Note; ++col)
+            if (IsTextColumn(col))
+                uncarried.checkCharacters(grid.GetText(LotNo, row) + QStringLiteral("（") + QString::number(row) +
+                                              QStringLiteral("行目）"),
+                                          QString::fromUtf8(kHeadings[col - Kubun]), grid.GetText(col, row));
+    if (!uncarried.isEmpty()) {
+        MsgBox(uncarried.message(kCsvFileName), vbOKOnly | vbExclamation);
+        return false;
+    }
     const QString target = QDir(folder).filePath(kCsvFileName);
     if (FileExists(target) && MsgBox(QStringLiteral("[") + target + QStringLiteral("]は既に存在します。") + kCrLf +
                                          QStringLiteral("上書きしてもよろしいですか？"),

@@ -148,6 +148,10 @@ void ShowPdfFailure(const QString &path, const QString &reason) {
            vbExclamation);
 }
 
+void ShowNoPdfData() {
+    MsgBox(QStringLiteral("ＰＤＦファイルを作成するデータは、ありませんでした。\r\n\r\n"), vbInformation);
+}
+
 PageSinkFactory SetPageSinkFactory(int mode, PageSinkFactory factory) {
     PageSinkFactory previous = std::move(factories()[size_t(SinkSlot(mode))]);
     factories()[size_t(SinkSlot(mode))] = std::move(factory);
@@ -376,7 +380,7 @@ bool EndPrintJob(int mode, bool askOpenPdf, int copies) {
         // Nothing was drawn: a blank file would look like a finished document.
         sink->cancel();
         if (askOpenPdf)
-            MsgBox(QStringLiteral("ＰＤＦファイルを作成するデータは、ありませんでした。\r\n\r\n"), vbInformation);
+            ShowNoPdfData();
         return true;
     }
     sink->setCopies(copies);

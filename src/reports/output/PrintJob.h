@@ -53,6 +53,8 @@ bool PdfRunStopped();
 bool BeginPrintJob(int mode, int pdfOption = 0);
 // "「path」… ＰＤＦファイルを作成できませんでした。" with the reason: every PDF writer tells the user this way.
 void ShowPdfFailure(const QString &path, const QString &reason);
+// A PDF run that drew no page: no file was written.
+void ShowNoPdfData();
 
 struct OpenPageArgs {
     QString formPath;

@@ -1,9 +1,11 @@
 #include "reports/output/ReportDataFile.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include "common/Paths.h"
+#include "common/UncarriedTexts.h"
 #include "grid/GridModel.h"
 #include "platform/text/Cp932.h"
 #include "reports/output/ReportFields.h"
@@ -74,11 +76,21 @@ bool looksNumeric(const QString &text, double &value) {
 
 bool WriteDataCsv(const QString &path, const std::vector<QStringList> &table, QString *error) {
     QByteArray bytes;
-    for (const QStringList &line : table) {
+    UncarriedTexts uncarried;
+    for (size_t r = 0; r < table.size(); ++r) {
+        const QStringList &line = table[r];
         QStringList fields;
-        for (int c = 0; c < line.size(); ++c)
+        for (int c = 0; c < line.size(); ++c) {
+            uncarried.checkCharacters(QString::number(r + 1) + QStringLiteral("行目"), table.front().value(c), line[c]);
             fields << csvField(IsCsvGeneralColumn(c + 1) ? GeneralCellText(line[c]) : line[c]);
+        }
         bytes += ToCp932(fields.join(u',')) + "\r\n";
+    }
+    // Nothing is written that would carry a character as "?".
+    if (!uncarried.isEmpty()) {
+        if (error)
+            *error = uncarried.message(QFileInfo(path).fileName());
+        return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {

@@ -104,6 +104,7 @@ void SetupCodeGrid(GridModel *g, const std::vector<LotCodeEditorColumn> &cols, i
             g->SetTypeFloatMax(column, 99999);
         } else {
             g->SetTypeEditMultiLine(column, false);
+            g->SetTypeMaxEditLenInBytes(column, true);
         }
         g->SetColWidth(c, col.width);
         if (col.hidden)

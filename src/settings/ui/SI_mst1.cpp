@@ -87,6 +87,7 @@ void SI_mst1::setupGrid() {
     for (int col = 2; col <= g->MaxCols(); ++col) {
         g->SetCellType(GridBlock(col, 1, col, kChoiceEditorRows), kCellTypeEdit);
         g->SetTypeMaxEditLen(GridBlock(col, 1, col, kChoiceEditorRows), bytes);
+        g->SetTypeMaxEditLenInBytes(GridBlock(col, 1, col, kChoiceEditorRows), true);
         g->SetColWidth(col, bytes > 9 ? bytes * 0.95 : bytes);
     }
     m_tools.value(QStringLiteral("ID_所在ｶﾅ取得"))->setVisible(kana);
@@ -222,6 +223,7 @@ void SI_mst1::insertOrDeleteRow(bool insert) {
     g->SetCellType(GridBlock(1, 1, 1, kChoiceEditorRows), kCellTypeCheckBox);
     g->SetCellType(GridBlock(2, 1, cols, kChoiceEditorRows), kCellTypeEdit);
     g->SetTypeMaxEditLen(GridBlock(2, 1, cols, kChoiceEditorRows), bytes);
+    g->SetTypeMaxEditLenInBytes(GridBlock(2, 1, cols, kChoiceEditorRows), true);
     g->SetRowHeight(-1, 12);
     m_loading = false;
 }
@@ -278,10 +280,19 @@ void SI_mst1::addDistrictClasses() {
             last = row;
     }
     int row = last;
+    QStringList left;
     for (const QString &name : DistrictClassNames()) {
         if (++row > kChoiceEditorRows)
-            break;
-        g->SetText(2, row, name);
+            left << name;
+        else
+            g->SetText(2, row, name);
+    }
+    // The grid ends at its last row: what found no row is named, not dropped.
+    if (!left.isEmpty()) {
+        const QString crLf = QStringLiteral("\r\n");
+        MsgBox(QStringLiteral("行が足りないため、次の地区区分は追加できませんでした。") + crLf + left.join(crLf) + crLf +
+                   QStringLiteral("不要な行を削除してから、もう一度追加してください。"),
+               vbExclamation);
     }
 }
 

@@ -213,11 +213,15 @@ void frmListBox::buildControls() {
             [this] {
                 m_fitPending = false;
                 if (isVisible())
-                    fitContents();
+                    placeAgain();
             },
             Qt::QueuedConnection);
     });
-    connect(m_list, &QListWidget::itemClicked, this, [this] { Pick(); });
+    // Over another input a single click only highlights: it may have been meant for that input.
+    connect(m_list, &QListWidget::itemClicked, this, [this] {
+        if (!ListCoversInputs(this, m_owner))
+            Pick();
+    });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { Pick(); });
 
     m_bottom = new QWidget(this);
@@ -382,6 +386,8 @@ void frmListBox::showEvent(QShowEvent *event) {
     // The frame is known only some time after the first showing.
     for (int ms : {0, 100, 400})
         QTimer::singleShot(ms, this, [this] { placeFrame(); });
+    // Filled and sized by now: placed for what it shows, on every showing.
+    placeAgain();
     m_keyed = false;
     highlightFirstRow();
     // The input's keys are watched while the list floats (ownerKey).
@@ -501,10 +507,18 @@ void frmListBox::ScreenTop(QObject *window, int y) {
 
 void frmListBox::ScreenWidth(QObject *, int w) {
     setWidth(w >= 1800 ? w + 200 : 1900);
+    // Sized after it was placed beside its input: placed again at the new size.
+    placeAgain();
 }
 
 void frmListBox::ScreenHeight(QObject *, int h) {
     setHeight(h + kBarHeight < 2500 ? 2500 : h + kBarHeight + 300);
+    placeAgain();
+}
+
+void frmListBox::placeAgain(bool shown) {
+    if (!fitContents(shown))
+        keepClearOfInputs();
 }
 
 void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, int width, int height,
@@ -619,19 +633,12 @@ void frmListBox::keepClearOfInputs() {
     QWidget *owner = m_owner;
     if (!owner || m_anchor.isEmpty())
         return;
-    QScreen *screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    ListPlaceRequest request;
-    request.anchor = m_anchor;
+    ListPlaceRequest request = ListPlaceRequestFor(owner, this, m_anchor);
     request.frame = frameExtra();
     request.asked = QRect(frameGeometry().topLeft(), size() + request.frame);
     request.width = width();
     request.heights = heightsToTry();
-    request.fewRows = m_list->count() < 5;
-    request.screen = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    request.window = owner->window()->frameGeometry();
-    request.inputs = VisibleInputs(owner->window(), this);
-    request.spared = {owner};
-    request.next = NextInput(owner, request.inputs);
+    request.fewRows = m_list->count() <= 5; // the shortest height shows them all
     const ListPlace chosen = ChooseListPlace(request);
     if (chosen.height != height())
         resize(width(), chosen.height);
@@ -655,7 +662,7 @@ void frmListBox::ShowForm(bool bSetPos) {
             SetPos(control, false, 0, 0, 0, 0, true);
         SetPos(control, false, 0, 0, 0, 0, true);
     }
-    fitContents(true);
+    placeAgain(true);
     show();
     raise();
     if (pickList().giPickListType != 1000 && control && control->window())
@@ -665,7 +672,7 @@ void frmListBox::ShowForm(bool bSetPos) {
 }
 
 void frmListBox::Show() {
-    fitContents(true);
+    placeAgain(true);
     show();
 }
 
@@ -883,35 +890,18 @@ void frmListBox::prepareForMaster() {
         SetListColors(kTeal, m_fore);
     }
 
-    QString caption;
-    switch (m_listType) {
-    case 1000:
-        SetListColors(kLightYellow, kBlack);
-        caption = QStringLiteral("直接法マスタ");
-        break;
-    case 1010:
-        caption = QStringLiteral("取引宅地マスタ");
-        break;
-    case 1020:
-        caption = QStringLiteral("取引林地マスタ");
-        break;
-    case 2010:
-        caption = QStringLiteral("直接マスタ");
-        break;
-    case 2020:
-        caption = QStringLiteral("間接マスタ");
-        break;
-    case 2050:
-        caption = QStringLiteral("賃貸マスタ");
-        break;
-    case 3010:
-        caption = QStringLiteral("造成マスタ");
-        break;
-    default:
-        return;
+    // The list types with a caption of their own, and no maintenance screen.
+    static const std::pair<qint16, const char *> kFixedCaptions[] = {
+        {1000, "直接法マスタ"}, {1010, "取引宅地マスタ"}, {1020, "取引林地マスタ"}, {2010, "直接マスタ"},
+        {2020, "間接マスタ"},   {2050, "賃貸マスタ"},     {3010, "造成マスタ"}};
+    for (const auto &[type, caption] : kFixedCaptions) {
+        if (type != m_listType)
+            continue;
+        if (type == 1000)
+            SetListColors(kLightYellow, kBlack);
+        setWindowTitle(QString::fromUtf8(caption));
+        m_showMst->setEnabled(false);
     }
-    setWindowTitle(caption);
-    m_showMst->setEnabled(false);
 }
 
 // The window fills itself directly rather than being looked up by name, so a hidden window gets its rows

@@ -144,6 +144,8 @@ private:
     void setHeight(int twips);
     // Moves the list beside its input where it covers fewer other inputs and buttons of the screen.
     void keepClearOfInputs();
+    // Widened to its rows (shown: an empty one to its title), or else kept clear of the inputs, at its size.
+    void placeAgain(bool shown = false);
     QList<int> heightsToTry() const;
     int barHeightFor(int widthTwips) const;
     // What the window system adds around the list, remembered from a list shown before while this one has none.

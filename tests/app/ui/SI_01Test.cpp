@@ -235,6 +235,38 @@ TEST_F(SI_01Test, TheMenuOpensThePageWhenThePrefectureIsMissing) {
     EXPECT_TRUE(page->close());
 }
 
+// The page opens with the focus in 市区町村 and its list shown; a deactivation its own activation follows (the
+// menu closing as the page opens, the window system's first activation) leaves the list shown, and coming back
+// from another window shows the list of the input that has the focus again.
+TEST_F(SI_01Test, TheListOfTheFocusedInputShowsWhenThePageOpens) {
+    makeCode(LotCodeEra, 0, {{1988, U("平成")}, {2018, U("令和")}});
+    makeCode(LotCodePrefecture, 0, {{27, U("大阪府")}});
+    makeCode(LotCodeCity, 27, {{201, U("堺市")}, {202, U("岸和田市")}});
+    defaultInfo().gaSetteiPrefCode[0] = 27;
+    SI_01 *page = open();
+    QApplication::processEvents();
+    frmListBox *list = page->listBox();
+    QWidget *focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused, page->ImNumber1[4]);
+    EXPECT_TRUE(list->isVisible());
+    for (const bool backFromElsewhere : {false, true}) {
+        SCOPED_TRACE(backFromElsewhere ? "back from another window" : "activation right after");
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QApplication::sendEvent(page, &deactivate);
+        if (backFromElsewhere)
+            QApplication::processEvents();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(page, &activate);
+        QApplication::processEvents();
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(page->listIndex(), 4);
+    }
+    list->hide();
+    UnloadAllForms();
+    QCoreApplication::processEvents();
+}
+
 TEST_F(SI_01Test, PickListsFillTheNumberAndItsName) {
     makeCode(LotCodeEra, 0, {{1988, U("平成")}, {2018, U("令和")}});
     makeCode(LotCodeCity, 27, {{201, U("堺市")}, {202, U("岸和田市")}});

@@ -69,6 +69,15 @@ public:
     }
 };
 
+class CopyStandIn : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(const QString &kind, int source, int target) {
+        dispCalls() << QVariantList{kind, source, target};
+        close();
+    }
+};
+
 class SI_FILETest : public test::TestEnv {
 protected:
     void SetUp() override {
@@ -140,6 +149,7 @@ TEST_F(SI_FILETest, TheCleanUpPanelComesUpOnlyWhileTheOneTimeCleanUpIsDue) {
         SCOPED_TRACE(done);
         if (done)
             WriteIni(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), QStringLiteral("Data"), ini, QStringLiteral("20211227"));
+        appContext().settingsCheckedThisRun = false; // each pass is a run of its own
         auto *list = new SI_FILE;
         list->setAttribute(Qt::WA_DeleteOnClose);
         PanelWatch watch;
@@ -270,6 +280,7 @@ TEST_F(SI_FILETest, AListBuiltBehindTheSplashShowsAsOneBuiltOnShowing) {
     const auto showList = [](bool prepared) {
         Shown shown;
         QStringList asked;
+        appContext().settingsCheckedThisRun = false; // each showing is a run of its own
         const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
             asked << call.prompt.section(QStringLiteral("\r\n"), 0, 0);
             return int(vbNo);
@@ -631,6 +642,23 @@ TEST_F(SI_FILETest, MissingPrefectureLeadsToTheSettings) {
     EXPECT_EQ(boxes.calls()[1].buttons, vbInformation);
 }
 
+// The settings are checked at the run's first list; the list shown again on the way back from a work file
+// does not ask again.
+TEST_F(SI_FILETest, TheSettingsAreAskedForOnceARun) {
+    {
+        SI_FILE first;
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("【規定県コード】が未設定です。"))
+            .answer(vbNo, QStringLiteral("【規定評価員名】が未設定です。"));
+        first.Activate();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    SI_FILE again;
+    MsgBoxResponder none;
+    again.Activate();
+    EXPECT_TRUE(none.calls().empty());
+}
+
 TEST_F(SI_FILETest, MissingMemoProgramOffersTheFolderSettings) {
     SI_FILE list;
     writeFile(QStringLiteral("SETFOLDER.Ini"),
@@ -703,6 +731,27 @@ TEST_F(SI_FILETest, CommandsOpenTheirScreensWithTheirArguments) {
     list.SSMenuClick(1);
     list.Command(QStringLiteral("ID_ﾃﾞｰﾀ複写")); // nothing to open
     EXPECT_EQ(dispCalls(), QList<QVariantList>({{QStringLiteral("復 元"), QStringLiteral("KIHON"), -1}, {0}, {0}}));
+}
+
+// A right click on a row opens the copy with the active row as source and the clicked row as target; the
+// toolbar's copy leaves the target to the dialog.
+TEST_F(SI_FILETest, ARightClickCopiesTheActiveRowOntoTheClickedRow) {
+    RegisterFormFactory(QStringLiteral("KAN_COPY"), [] { return new CopyStandIn; });
+    dispCalls().clear();
+    SI_FILE list;
+    list.resize(1000, 800);
+    list.show();
+    list.vaSpread1->setCurrentIndex(list.vaSpread1->model()->index(2, 0));
+    list.Command(QStringLiteral("ID_ﾃﾞｰﾀ複写"));
+    const QRect fifth = list.vaSpread1->visualRect(list.vaSpread1->model()->index(4, 2));
+    // The press, as under X, makes the clicked row active before the menu event comes.
+    QWidget *viewport = list.vaSpread1->viewport();
+    QMouseEvent press(QEvent::MouseButtonPress, fifth.center(), viewport->mapToGlobal(fifth.center()),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, fifth.center());
+    QApplication::sendEvent(viewport, &click);
+    EXPECT_EQ(dispCalls(), QList<QVariantList>({{QStringLiteral("固定資産"), 3, 0}, {QStringLiteral("固定資産"), 3, 5}}));
 }
 
 } // namespace

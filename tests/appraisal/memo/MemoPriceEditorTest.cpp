@@ -10,6 +10,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/RateListDb.h"
+#include "support/Cp932WriterCases.h"
+#include "support/StandardCsv.h"
 
 namespace doza {
 namespace memo_price_editor_test {
@@ -234,7 +236,7 @@ TEST_F(MemoPriceEditorTest, TransferWritesTheDecisionPriceAndAddsSummaryRows) {
 TEST_F(MemoPriceEditorTest, CsvHoldsTitlesAndRowsInCp932WithCrLf) {
     open();
     QTemporaryDir target;
-    ed.list().SetText(Opinion, rowOf("A"), "要\"確認\"");
+    ed.list().SetText(Opinion, rowOf("A"), "要確認");
     QString explored;
     ed.exploreFolder = [&](const QString &f) { explored = f; };
     MsgBoxResponder r;
@@ -251,7 +253,7 @@ TEST_F(MemoPriceEditorTest, CsvHoldsTitlesAndRowsInCp932WithCrLf) {
               ToCp932("\"整理番号\",\"標準宅地\",\"\",\"\",\"（今回メモ）標準価格Ａ\",\"（前回）　　標準価格Ｂ\","
                       "\"（今回）メモ鑑定価格Ｃ\",\"（前回）　　鑑定価格Ｄ\",\"Ａ／Ｂ(%)\",\"Ｃ／Ｄ(%)\",\"備　考\"\r\n"
                       "1,\"B\",0,0,100000,0,0,0,0,0,\"据置\"\r\n"
-                      "2,\"A\",0,0,250000,240000,90000,0,104.2,0,\"要\"\"確認\"\"\"\r\n"
+                      "2,\"A\",0,0,250000,240000,90000,0,104.2,0,\"要確認\"\r\n"
                       "3,\"C\",3,4,0,0,0,0,0,0,\"\"\r\n"));
     EXPECT_EQ(explored, target.path());
     EXPECT_EQ(ReadIni("SI_03", "CSVPath", MemoIniFile()), target.path());
@@ -268,6 +270,43 @@ TEST_F(MemoPriceEditorTest, CsvHoldsTitlesAndRowsInCp932WithCrLf) {
     ed.CsvOutput([&](const QString &last) { return last; });
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().count("\r\n"), 1);
+}
+
+// Texts go between quotes as they stand, a quote once: a text with a quote, which a CSV reader would end there,
+// or with a character CP932 cannot hold, is named with its lot and column and nothing is written; the others
+// read back whole through a standard reader, 髙 in its IBM code.
+TEST_F(MemoPriceEditorTest, CsvTextsReadBackOrAreNamed) {
+    open();
+    QTemporaryDir target;
+    const QString path = target.path() + "/メモ価格.CSV";
+    ed.exploreFolder = [](const QString &) {};
+    for (const test::Cp932WriterCase &c : test::kCp932WriterCases) {
+        SCOPED_TRACE(c.text);
+        QFile::remove(path);
+        const QString text = QString::fromUtf8(c.text);
+        ed.list().SetText(Opinion, rowOf("A"), text);
+        MsgBoxResponder r;
+        if (c.quoteEnds == test::Cp932Outcome::Named) {
+            r.answer(vbOK, "ファイルを書き出しませんでした。");
+            ed.CsvOutput([&](const QString &) { return target.path(); });
+            EXPECT_TRUE(r.allAnswered());
+            EXPECT_TRUE(r.calls().at(0).prompt.contains("A　備　考")) << r.calls().at(0).prompt.toStdString();
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        r.answer(vbOK, "完了しました！");
+        ed.CsvOutput([&](const QString &) { return target.path(); });
+        EXPECT_TRUE(r.allAnswered());
+        const std::optional<std::vector<QStringList>> rows = test::ReadWithStandardCsv(path);
+        if (!rows)
+            GTEST_SKIP() << "no python3";
+        ASSERT_EQ(rows->size(), 4u);
+        EXPECT_EQ(rows->at(2).value(10), text);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        if (text.contains("髙"))
+            EXPECT_TRUE(f.readAll().contains(test::kTakaCp932));
+    }
 }
 
 TEST_F(MemoPriceEditorTest, CsvIntoTheWorkFolderKeepsTheFile) {

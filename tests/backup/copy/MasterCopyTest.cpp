@@ -229,7 +229,7 @@ TEST_F(MasterCopyTest, CaseTextsReadBackOrAreNamedBeforeAnythingIsWritten) {
         const QString box = refusedCopy(QStringLiteral("SI_T01"));
         EXPECT_TRUE(box.contains(U("SI_T01.TXT"))) << box.toStdString();
         for (int i = 0; i < n; ++i)
-            EXPECT_EQ(box.contains(U("A-1－%1").arg(i + 1)), kItemReaderTextCases[i].named)
+            EXPECT_EQ(box.contains(U("A-1－%1　").arg(i + 1)), kItemReaderTextCases[i].named)
                 << kItemReaderTextCases[i].text << box.toStdString();
         EXPECT_TRUE(QDir(target()).isEmpty());
         for (int i = 1; i <= n; ++i)

@@ -136,7 +136,7 @@ TEST_F(KAN_BAKRESTTest, TypedDestinationIsUsedAndTheClosingListNamesTheWholeSet)
         d->ImTxtDrive[0]->setText(typed);
         {
             MsgBoxResponder boxes;
-            boxes.answer(vbOK, U("指定されたバックアップ先のフォルダが見つかりません。"));
+            boxes.answer(vbOK, U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。\r\n【Path】： "));
             d->Command1[0]->click();
             EXPECT_TRUE(boxes.allAnswered());
             EXPECT_TRUE(boxes.calls().front().prompt.contains(typed));

@@ -121,8 +121,8 @@ TEST_F(WorkSetBackupTest, MissingDestinationOrSetFolderWritesNothing) {
     } cases[] = {
         {QString(), "『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"},
         {QStringLiteral("   "), "『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"},
-        {path(QStringLiteral("nowhere")), "指定されたバックアップ先のフォルダが見つかりません。"},
-        {QStringLiteral("USB"), "指定されたバックアップ先のフォルダが見つかりません。"},
+        {path(QStringLiteral("nowhere")), "『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。\r\n【Path】： "},
+        {QStringLiteral("USB"), "『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。\r\n【Path】： "},
         {work(5), "バックアップする行のフォルダには、バックアップできません。"},
     };
     for (const auto &c : cases) {

@@ -135,6 +135,25 @@ TEST_F(DrawingBackupTest, LotsSurviveBackupDeleteAndRestoreByteForByte) {
 
 // A restore takes the staged pictures away into the work folder; the same rows restored again from one listing
 // still get the backup's pictures, in the letter case of the work file.
+// A text of a drawing record that CP932 cannot hold is named, and no set is made that would carry it as "?".
+TEST_F(DrawingBackupTest, ATextCp932CannotHoldIsNamedAndNoSetIsMade) {
+    const std::vector<test::LotRow> lots{
+        {7, U("東町"), U("\xF0\xA0\xAE\xB7野"), 1, 0, {U("p.bmp"), QString(), QString(), QString()}}};
+    addLots(lots);
+    put(work(U("p.bmp")), test::NoisyPicture("BMP", 12, 9, 2));
+    auto caller = lotCaller(lots, {true});
+    {
+        BoxLog boxes;
+        backUpLots(*caller);
+        EXPECT_TRUE(boxes.any(U("「GenkyoMap.txt」の書式ではそのまま書き出せない")))
+            << boxes.prompts.join(u'|').toStdString();
+        EXPECT_TRUE(boxes.any(U("Shift-JISで書けない文字「\xF0\xA0\xAE\xB7」")));
+        EXPECT_FALSE(boxes.any(U("件のデータを複写しました。")));
+    }
+    EXPECT_FALSE(QFile::exists(backup(U("Qv_Si_Pic_Bk.000"))));
+    EXPECT_FALSE(QFile::exists(backup(U("Qv_Si_Pic_Bk.LST"))));
+}
+
 TEST_F(DrawingBackupTest, RestoringTheSameRowsTwiceFromOneListingBringsThePicturesBackBothTimes) {
     std::vector<test::LotRow> lots{{7, U("東町"), U("南"), 1, 0, {U("p1.bmp"), U("P2.jpg"), QString(), QString()}}};
     addLots(lots);

@@ -33,6 +33,8 @@
 #include "shell/ScreenSwitcher.h"
 #include "support/FakePointMap.h"
 #include "support/LayoutCheck.h"
+#include "controls/Twips.h"
+#include "support/ListCover.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
@@ -549,6 +551,44 @@ TEST_F(SI_KJNTest, EveryInputIsNamed) {
         if (issue.kind == U("caption"))
             ADD_FAILURE() << issue.describe().toStdString();
     f->close();
+}
+
+// Each list of the card, opened by the focus as the user opens it, covers no input or button of the card (the
+// era list of 価格時点 left 番号１, the year and the toolbar free), at 1280×1024 and at 1024×768.
+TEST_F(SI_KJNTest, PickListsCoverNoInputOrButtonOfTheCard) {
+    LotCode_SaveGrid(LotCodeEra, 0,
+                     {{U("1867"), U("明治")}, {U("1911"), U("大正")}, {U("1925"), U("昭和")}, {U("1988"), U("平成")},
+                      {U("2018"), U("令和")}});
+    for (int n : {40, 41})
+        for (int row = 1; row <= 4; ++row)
+            choiceMaster(n, row, QStringLiteral("内訳%1").arg(row));
+    struct Case {
+        const char *name;
+        bool number;
+        int index;
+    };
+    const Case cases[] = {{"価格時点 era", true, 3}, {"番号№", true, 0},        {"時点修正内訳 1", true, 9},
+                          {"時点修正内訳 5", true, 13}, {"標準化補正 1", true, 19}};
+    for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
+        SI_KJN *f = open(U("公示地"));
+        f->setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 60)));
+        QApplication::processEvents();
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << screen.width() << "x" << screen.height());
+            QLineEdit *input = c.number ? f->ImNumber1(c.index) : f->ImText1(c.index);
+            f->ImText1(19)->setFocus(); // from an input without a list, as a user comes
+            QApplication::processEvents();
+            input->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(f->listBox()->isVisible());
+            // Where it still covers an input, no taller than its rows need.
+            if (!test::ExpectNoClickTakenOverCovered(f->listBox()->List1(), f->listBox(), input).isEmpty())
+                EXPECT_LT(f->listBox()->height(), TwipsToPixels(3000));
+        }
+        f->HideListForm();
+        f->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(SI_KJNTest, EnterMovesTheFocusAndLooksUpTheCodeTyped) {

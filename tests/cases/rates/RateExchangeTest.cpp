@@ -63,6 +63,14 @@ TEST_F(RateExchangeTest, ExportRefusalsAndTheCancelledQuestion) {
     EXPECT_FALSE(ExportTimeRateTable(t.rates, target));
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(boxes.calls().size(), 3u); // nothing after the cancel
+    // A name CP932 cannot hold is named before anything is asked or written.
+    t.rates.SetText(1, 2, U("\xF0\xA0\xAE\xB7野地域"));
+    boxes.answer(vbOK, U("2行目"));
+    EXPECT_FALSE(ExportTimeRateTable(t.rates, target));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(boxes.calls().back().prompt.contains(U("Shift-JISで書けない文字")))
+        << boxes.calls().back().prompt.toStdString();
+    EXPECT_FALSE(QFile::exists(target + "/KAN_JITEN.ini"));
     EXPECT_FALSE(QFile::exists(target + "/KAN_JITEN.ini"));
 }
 

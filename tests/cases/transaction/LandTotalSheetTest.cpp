@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/ListCover.h"
 #include "support/WidgetKeys.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
@@ -482,6 +483,40 @@ TEST_F(LandTotalSheetTest, TheCardOpensTheSheetOnItsCase) {
     CardBuffer saved;
     WithOpenDatabase(dbPath, [&](Database &db) { ReadCaseCard(db, TransactionCardKind(), key, saved); });
     EXPECT_EQ(saved.number(N1, 14), 12000000);
+}
+
+// The era lists of D and E, opened by the focus, cover no other input of the sheet (E's era, F up to 土地単価
+// stay free); where a list still lies over an input, a single click on it writes nothing, a double click does.
+TEST_F(LandTotalSheetTest, EraListsCoverNoInputAndASingleClickOverOneTakesNothing) {
+    makeEraMaster();
+    whenShown([&] {
+        SI_T01_SOU *dlg = openSheet();
+        ASSERT_NE(dlg, nullptr);
+        QApplication::processEvents();
+        for (int which : {0, 1}) {
+            SCOPED_TRACE(which == 0 ? "D" : "E");
+            dlg->ImNumber1[0]->setFocus();
+            QApplication::processEvents();
+            dlg->ImText1[size_t(which)]->setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(dlg->List1->isVisible());
+            const QStringList covered = test::CoveredNames(dlg->List1, dlg->ImText1[size_t(which)]);
+            EXPECT_TRUE(covered.isEmpty()) << covered.join(U(", ")).toStdString();
+        }
+        // Moved over F: the click meant for F writes no era.
+        QWidget *f = dlg->ImNumber1[S::kObserved];
+        dlg->List1->move(f->mapToGlobal(QPoint(0, -4)));
+        ASSERT_FALSE(test::CoveredNames(dlg->List1, dlg->ImText1[1]).isEmpty());
+        const QString before = dlg->ImText1[1]->text();
+        test::ClickRow(dlg->List1, 0);
+        EXPECT_EQ(dlg->ImText1[1]->text(), before);
+        EXPECT_TRUE(dlg->List1->isVisible());
+        test::ClickRow(dlg->List1, 0, true);
+        EXPECT_EQ(dlg->ImText1[1]->text(), U("昭和"));
+        EXPECT_FALSE(dlg->List1->isVisible());
+        dlg->CSCmdBtn1[1]->click();
+    });
+    SI_T01_SOU::Open(card);
 }
 
 } // namespace land_total_sheet_test

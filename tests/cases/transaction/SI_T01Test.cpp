@@ -33,6 +33,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/ListCover.h"
 #include "support/InputPlaces.h"
 #include "support/EraMasterFile.h"
 #include "settings/MasterListSupport.h"
@@ -352,6 +353,42 @@ TEST_F(SI_T01Test, PickListsKeepClearOfTheCardsInputs) {
     EXPECT_LT(f->listBox()->height(), TwipsToPixels(3240));
     EXPECT_TRUE(open(4).isEmpty());
     f->close();
+}
+
+// The era lists of the card (価格年, 取引時点, 契約日, 時点修正用日付), each opened by the focus as the user comes to
+// its input, stand beside their input, not in a far corner of the window, and cover no other input of the card,
+// at 1280×1024 and at 1024×768.
+TEST_F(SI_T01Test, EraListsStandBesideTheirInputCoveringNoOther) {
+    folders().gszCaseMasterPath = path("MASTER");
+    QDir().mkpath(path("MASTER"));
+    ASSERT_TRUE(test::WriteEraMasterFile(path("MASTER/MST_001.MDB")));
+    for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
+        SI_T01 *f = openFromMenu();
+        f->setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 60)));
+        f->show();
+        QApplication::setActiveWindow(f);
+        QApplication::processEvents();
+        for (int index : {1, 20, 41, 51}) {
+            SCOPED_TRACE(testing::Message() << "era " << index << " at " << screen.width());
+            QLineEdit *e = f->input("ImT_T01_1", index);
+            if (!e->isVisibleTo(f))
+                continue;
+            e->setFocus();
+            QApplication::processEvents();
+            QApplication::processEvents();
+            ASSERT_TRUE(f->listBox()->isVisible());
+            test::ExpectNoClickTakenOverCovered(f->listBox()->List1(), f->listBox(), e);
+            const QRect list = f->listBox()->frameGeometry();
+            const QRect at(e->mapToGlobal(QPoint(0, 0)), e->size());
+            const int dx = std::max({0, at.left() - list.right(), list.left() - at.right()});
+            const int dy = std::max({0, at.top() - list.bottom(), list.top() - at.bottom()});
+            EXPECT_LE(dx, 2 * list.width());
+            EXPECT_LE(dy, 3 * at.height());
+            f->ZpfListBoxHide();
+        }
+        f->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(SI_T01Test, AnUnknownKeyIsAnsweredThroughTheQuestion) {

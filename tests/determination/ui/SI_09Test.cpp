@@ -208,6 +208,45 @@ TEST_F(SI_09Test, TextLimitsShowTheirMessagesAndFollowTheFontSwitch) {
     EXPECT_EQ(ReadIni("SI_09", "FontCheck"), "1");
 }
 
+// Past the byte total of a text (for four of the texts also its box's length) the text stays as pasted, with the
+// message under it, and is saved and read back whole.
+TEST_F(SI_09Test, ATextPastItsLimitIsKeptWithTheMessage) {
+    RecordingSI_09 *f = open();
+    const QString kMessage = QStringLiteral("文字数がオーバーしています。");
+    struct Case {
+        int index, set;
+        const char *field;
+    } cases[] = {{5, 0, "市場の特性"}, {1, 1, "標準価格文章"}, {2, 2, "鑑定価格文章"}, {3, 3, "個性率文章"}};
+    std::map<int, QString> pasted;
+    for (const Case &c : cases) {
+        const DecisionTextLimits &l = f->limits(c.set);
+        // One full-width character past both the byte total and the box's length.
+        const int bytes = std::max(l.maxLength, l.bytesPerLine * l.lines);
+        pasted[c.index] = QString(bytes / 2 + 1, QChar(0x3042));
+        QPlainTextEdit *box = f->Texts[c.index];
+        box->setFocus();
+        box->insertPlainText(pasted[c.index]);
+        EXPECT_EQ(box->toPlainText(), pasted[c.index]) << c.field;
+        EXPECT_EQ(f->screen().text(c.index), pasted[c.index]) << c.field;
+        EXPECT_TRUE(f->MsgPanel[c.set]->isVisibleTo(f)) << c.field;
+        EXPECT_EQ(f->MsgPanel[c.set]->text(), kMessage) << c.field;
+    }
+    // The edge case of the market text: 487 full-width characters.
+    EXPECT_EQ(pasted[5].size(), 487);
+
+    f->SSCommand1[1]->click(); // on to lot B: lot A is saved
+    for (const Case &c : cases)
+        EXPECT_EQ(get("SI_09.MDB", lot("A"), c.field).toString(), pasted[c.index]) << c.field;
+    f->close();
+    flushDeletes();
+
+    RecordingSI_09 *again = open("A");
+    EXPECT_EQ(again->Texts[5]->toPlainText(), pasted[5]);
+    EXPECT_EQ(again->MsgPanel[0]->text(), kMessage);
+    EXPECT_TRUE(again->MsgPanel[0]->isVisibleTo(again));
+    again->close();
+}
+
 TEST_F(SI_09Test, TheTokyoStyleShowsItsFrameAndLocksTheRateNote) {
     storeSettings({{227, -1}});
     ASSERT_EQ(gtSettings().SummaryStyleNo, 3);

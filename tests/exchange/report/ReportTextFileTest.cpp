@@ -144,7 +144,10 @@ TEST_F(ReportTextFile, QuotedTextsReadBackOrAreNamed) {
         rec.ClearData();
         rec.SetCOLDATA(U("鑑定業者名"), U(c.text));
         rec.SetCOLDATA(U("地積"), 12.5);
-        EXPECT_EQ(rec.UncarriedTextColumns(), c.named ? QStringList{U("鑑定業者名")} : QStringList());
+        QStringList named;
+        for (const auto &column : rec.UncarriedTextColumns())
+            named << column.name;
+        EXPECT_EQ(named, c.named ? QStringList{U("鑑定業者名")} : QStringList());
         const QByteArray line = recordLine();
         EXPECT_TRUE(line.contains(ToCp932(U("|\"") + U(c.field) + U("\"|")))) << FromCp932(line).toStdString();
         if (c.named)

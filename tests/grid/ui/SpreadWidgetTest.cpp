@@ -10,6 +10,7 @@
 #include "grid/ClaSpread.h"
 #include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadWidget.h"
+#include "support/GridTyping.h"
 
 using namespace doza;
 
@@ -289,6 +290,42 @@ TEST_F(SpreadWidgetTest, TypingInACellRaisesChangeAndEnterMovesTheCursor) {
     spread.CellLock(2, 4, true);
     widget.edit(at(2, 4));
     EXPECT_EQ(widget.activeEditor(), nullptr);
+}
+
+// A limit set in bytes counts a full-width character as two, in one-line and multi-line editors alike; a limit
+// in characters still counts characters.
+TEST_F(SpreadWidgetTest, ByteLimitedCellsCountFullWidthCharactersTwice) {
+    grid->SetCellType(GridBlock(2, kGridAll, 3, kGridAll), kCellTypeEdit);
+    grid->SetTypeMaxEditLen(GridBlock(2, kGridAll, 3, kGridAll), 4);
+    grid->SetTypeMaxEditLenInBytes(GridBlock(2, kGridAll), true);
+    struct Case {
+        int col;
+        bool typed; // keystroke by keystroke, else one confirmed conversion
+        const char *input;
+        const char *kept;
+    } cases[] = {
+        {2, true, "住宅地区", "住宅"},
+        {2, true, "ab住宅", "ab住"},
+        {2, true, "ｱｲｳｴｵ", "ｱｲｳｴ"}, // half-width katakana is one byte
+        {2, false, "住宅地区", ""},  // the conversion that would pass the limit is refused whole
+        {2, false, "商業", "商業"},
+        {3, false, "住宅地区", "住宅地区"},
+    };
+    int row = 1;
+    for (const Case &c : cases) {
+        test::EnterIntoCell(&widget, c.col, row, QString::fromUtf8(c.input),
+                            c.typed ? test::Entry::Typed : test::Entry::Converted);
+        EXPECT_EQ(grid->GetText(c.col, row), QString::fromUtf8(c.kept)) << c.input;
+        ++row;
+    }
+
+    grid->SetTypeEditMultiLine(GridBlock(2, kGridAll), true);
+    spread.MoveActiveCell(2, row);
+    widget.edit(at(2, row));
+    auto *area = qobject_cast<QPlainTextEdit *>(widget.activeEditor());
+    ASSERT_NE(area, nullptr);
+    area->setPlainText(QStringLiteral("住宅地区"));
+    EXPECT_EQ(area->toPlainText(), QStringLiteral("住宅"));
 }
 
 // Tab in a cell's multi-line editor moves on, as in the one-line editors: the text keeps no tab character.

@@ -4,12 +4,14 @@
 #include <QFile>
 
 #include "common/DbOpener.h"
+#include "exchange/KyokaiFmt.h"
 #include "handover/association/AssocFixture.h"
 #include "handover/association/AssocWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbKeptFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "support/Cp932WriterCases.h"
 
 namespace doza::test {
 namespace {
@@ -211,8 +213,8 @@ TEST_F(AssocWriterTest, NoLotToWriteMakesNoFileAndKeepsTheLastOnes) {
     EXPECT_TRUE(seen.status.isEmpty());
 }
 
-// Texts go into the files as they stand, as the association reads them: a quote directly before a comma or a
-// line break cannot be carried. The run names every such lot and column in one message before any file is
+// Texts go into the files as they stand, as the association reads them: a quote directly before a comma cannot
+// be carried. The run names every such lot and column in one message before any file is
 // written, and the files of the last run stay as they were.
 TEST_F(AssocWriterTest, TextsTheFilesCannotCarryAreNamedAndNothingIsWritten) {
     const std::vector<AssocGridRow> rows = {row(U("宅"), 1, 0, 203, 7), row(U("宅"), 2, 0, 203, 7),
@@ -232,7 +234,7 @@ TEST_F(AssocWriterTest, TextsTheFilesCannotCarryAreNamedAndNothingIsWritten) {
     const QString told = boxes.calls()[0].prompt;
     EXPECT_TRUE(told.contains(U("「HYOUTAKU_10.TXT」"))) << told.toStdString();
     EXPECT_TRUE(told.contains(U("宅 1　所在及び地番：「\"」の直後に「,」"))) << told.toStdString();
-    EXPECT_TRUE(told.contains(U("宅 2　住居表示：改行があります"))) << told.toStdString();
+    EXPECT_FALSE(told.contains(U("宅 2"))) << told.toStdString();               // written without its line break
     EXPECT_TRUE(told.contains(U("「HYOUTAKU_20.TXT」"))) << told.toStdString(); // 所在及び地番 there too
     EXPECT_FALSE(told.contains(U("宅 3"))) << told.toStdString(); // its quotes can be carried
     EXPECT_EQ(readFile(U("data/0001/HYOUTAKU_10.TXT")), QByteArray("last run\r\n"));
@@ -246,6 +248,47 @@ TEST_F(AssocWriterTest, TextsTheFilesCannotCarryAreNamedAndNothingIsWritten) {
     EXPECT_EQ(MAIN_CNV(again), AssocWriteResult::Written);
     EXPECT_TRUE(none.calls().empty());
     EXPECT_TRUE(readFile(U("data/0001/HYOUTAKU_10.TXT")).contains(ToCp932(U(",\"\"東町\"1,2\"\","))));
+}
+
+// Every text through the whole run, checked as the line holds it: a character CP932 cannot hold, or a quote a
+// tab kept from the comma, is named and nothing is written; line breaks are dropped as the line rule says and
+// the text is named in the completion; 髙 goes in its IBM code and reads back.
+TEST_F(AssocWriterTest, TextsThroughTheWholeRunReadBackOrAreNamed) {
+    double position = 0;
+    for (const test::Cp932WriterCase &c : test::kCp932WriterCases) {
+        SCOPED_TRACE(c.text);
+        ++position;
+        for (const QString &file : kAssocFiles)
+            QFile::remove(inWork(file));
+        const QString text = U(c.text);
+        addLot(lot(U("宅"), position, 0), position, {{U("担当鑑定士№"), 7.0}, {U("所在地番"), text}});
+        const std::vector<AssocGridRow> rows = {row(U("宅"), position, 0, 203, 7)};
+        Seen seen;
+        AssocRun run{rows, options(), hooksFor(seen)};
+        const QString where = U("宅 ") + QString::number(position) + U("　所在及び地番");
+        MsgBoxResponder boxes;
+        if (c.removesBreaks == test::Cp932Outcome::Named) {
+            boxes.answer(vbOK, U("ファイルを書き出しませんでした。"));
+            EXPECT_EQ(MAIN_CNV(run), AssocWriteResult::Uncarried);
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_TRUE(boxes.calls().at(0).prompt.contains(where)) << boxes.calls().at(0).prompt.toStdString();
+            for (const QString &file : kAssocFiles)
+                EXPECT_FALSE(QFile::exists(inWork(file))) << file.toStdString();
+            continue;
+        }
+        ASSERT_EQ(MAIN_CNV(run), AssocWriteResult::Written);
+        EXPECT_TRUE(boxes.calls().empty());
+        const bool removed = c.removesBreaks == test::Cp932Outcome::WithoutBreaks;
+        EXPECT_EQ(AssocRemovedText(run).contains(where), removed) << AssocRemovedText(run).toStdString();
+        ClsKyokaiFmt back;
+        ASSERT_TRUE(back.InitClass(U("HYOUTAKU_10.TXT"), 3));
+        ASSERT_TRUE(back.FileReadOpenText(inWork(U("HYOUTAKU_10.TXT"))));
+        EXPECT_EQ(back.FileReadEx(), 0);
+        EXPECT_EQ(back.COLDATA(U("所在及び地番")).toString(), removed ? test::WithoutBreaks(text) : text);
+        back.FileCloseText();
+        if (text.contains(U("髙")))
+            EXPECT_TRUE(readFile(U("data/0001/HYOUTAKU_10.TXT")).contains(test::kTakaCp932));
+    }
 }
 
 TEST_F(AssocWriterTest, AFileThatCannotTakeItsPlaceIsTold) {

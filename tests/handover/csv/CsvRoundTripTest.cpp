@@ -17,6 +17,7 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/RateListDb.h"
 #include "storage/RegisterDb.h"
+#include "support/Cp932WriterCases.h"
 #include "support/StandardCsv.h"
 
 namespace doza::test {
@@ -220,6 +221,58 @@ TEST_F(CsvRoundTripTest, QuotesCommasAndLineBreaksReadBackAsWritten) {
     EXPECT_EQ(get(CsvItemSource::M, key, U("代表不動産鑑定士意見")).toString(), U("a\"\"b\rc\nd\r\n\"e,"));
 
     ExpectStandardCsvReads(written, own);
+}
+
+// Every text through the export: a character CP932 cannot hold is named with its lot and item before the file
+// is touched, and an earlier file stays; every other text comes back whole through the import and a standard
+// reader, 髙 in its IBM code.
+TEST_F(CsvRoundTripTest, TextsReadBackOrAreNamedBeforeTheFileIsTouched) {
+    titlePage(0, QString(), 13, 201);
+    const LotKey key = LotKey::FromInputs(201, U("千代田区"), U("宅"), 1, 0);
+    bool imported = false;
+    for (const Cp932WriterCase &c : kCp932WriterCases) {
+        SCOPED_TRACE(c.text);
+        const QString text = U(c.text);
+        put(CsvItemSource::R, key, {{U("所在地番"), text}});
+        boxes.clear();
+        const QString file = path(U("out/201_千代田区.csv"));
+        if (c.recordFile == Cp932Outcome::Named) {
+            QDir().mkpath(path(U("out")));
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            EXPECT_TRUE(exportEveryItem().isEmpty());
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_TRUE(boxes[0].contains(U("201_千代田区.csv")) && boxes[0].contains(U("宅 1　所在地番")))
+                << boxes[0].toStdString();
+            EXPECT_TRUE(boxes[0].contains(U("Shift-JISで書けない文字"))) << boxes[0].toStdString();
+            QFile kept(file);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), QByteArray("old"));
+            continue;
+        }
+        const QString written = exportEveryItem();
+        ASSERT_FALSE(written.isEmpty());
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        const std::vector<QStringList> own = ReadWithCsvReader(written);
+        ASSERT_EQ(own.size(), 2u);
+        EXPECT_TRUE(own[1].contains(text));
+        ExpectStandardCsvReads(written, own);
+        if (text.contains(U("髙"))) {
+            QFile f(written);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().contains(kTakaCp932));
+        }
+        if (!imported) {
+            // Once is enough for the import: it reads what the program's reader reads.
+            imported = true;
+            const CsvImportRequest in = importIntoSecondWorkFile(written);
+            EXPECT_EQ(RunCsvRegisterImport(in), 1);
+            EXPECT_EQ(get(CsvItemSource::R, key, U("所在地番")).toString(), text);
+            workFile().glFileNo = 1;
+        }
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/MemoPriceDbs.h"
 #include "storage/RegisterDb.h"
+#include "support/Cp932WriterCases.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 #include "support/QuotedTextCases.h"
@@ -453,6 +454,47 @@ TEST(StandardLotLayoutTest, QuotesAndCommasReadBackExactlyOrAreNamed) {
             EXPECT_EQ(own[1].size(), l.columns);
             EXPECT_EQ(own[1].value(9), U(c.text)) << l.columns;
             EXPECT_EQ(own[1].value(23), U(c.text)) << l.columns;
+        }
+    }
+}
+
+// A character CP932 cannot hold, 髙, a quote a tab keeps from the comma, and line breaks, through both layouts:
+// read back exactly, 髙 in its IBM code, or named with the lot and the column (a line break would split the lot's
+// line, which the receivers read one line at a time).
+TEST(StandardLotLayoutTest, Cp932TextsReadBackExactlyOrAreNamed) {
+    QTemporaryDir dir;
+    for (const test::Cp932WriterCase &c : test::kCp932WriterCases) {
+        SCOPED_TRACE(c.text);
+        const QString text = U(c.text);
+        StandardLotRows rows;
+        rows.reg = textLotRegister();
+        rows.reg.insert(U(u"所有者名"), text);
+        for (const int columns : {kTopologyLotColumns, kPrefLotColumns}) {
+            UncarriedTexts problems;
+            const QString line = columns == kTopologyLotColumns ? TopologyLotLine(rows, 17.0, &problems, U(u"宅 1"))
+                                                                : PrefLotLine(rows, 7, &problems, U(u"宅 1"));
+            if (c.lineFile == test::Cp932Outcome::Named) {
+                EXPECT_EQ(problems.size(), 1) << columns;
+                EXPECT_TRUE(problems.message(U(u"標準宅地.txt")).contains(U(u"宅 1　所有者")));
+                continue;
+            }
+            EXPECT_TRUE(problems.isEmpty()) << columns;
+            const QString file = dir.filePath(QString::number(columns) + U(u"標準宅地.txt"));
+            ASSERT_TRUE(WriteStandardLotFile(file, {StandardLotHeadingLine(columns), line}));
+            Cp932TextReader reader;
+            ASSERT_TRUE(reader.open(file));
+            std::vector<QStringList> own;
+            QStringView read;
+            while (reader.readLine(read, false))
+                own.push_back(columns == kTopologyLotColumns ? CutTopologyLine(read.toString())
+                                                             : CutQuotedLine(read.toString()));
+            ASSERT_EQ(own.size(), 2u);
+            EXPECT_EQ(own[1].size(), columns);
+            EXPECT_EQ(own[1].value(9), text) << columns;
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            if (text.contains(U(u"髙")))
+                EXPECT_TRUE(f.readAll().contains(test::kTakaCp932));
         }
     }
 }

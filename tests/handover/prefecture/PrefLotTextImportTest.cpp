@@ -16,6 +16,7 @@
 #include "lots/RegisterStore.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -230,6 +231,72 @@ TEST_F(PrefLotTextImportTest, FilesThatAreNoPrefecturalLotFileAreRefused) {
         EXPECT_EQ(grid.MaxRows(), 0) << c.name;
     }
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// The shared text check before a row is listed: a UTF-8 copy of a sound file (also with one stray byte that
+// CP932 reads), a NUL or a byte that is no CP932 inside a text are refused with the file; the sound file and
+// one whose texts are half-width katakana are listed.
+TEST_F(PrefLotTextImportTest, DamagedAndUtf8CopiesAreRefusedBeforeARowIsListed) {
+    const QString heading = StandardLotHeadingLine(kPrefLotColumns) + QStringLiteral("\r\n");
+    const QString lots = takuchiLine({{1, "1"}, {3, quotedText("11")}, {10, quotedText("主要標準宅地")}}) +
+                         QStringLiteral("\r\n") +
+                         takuchiLine({{1, "2"}, {3, quotedText("12")}, {10, quotedText("山田%")}}) +
+                         QStringLiteral("\r\n");
+    const QByteArray sound = ToCp932(heading + lots);
+    const QByteArray utf8 = (heading + lots).toUtf8();
+    // "%" is never the second byte of a CP932 character.
+    const auto with = [](QByteArray bytes, const QByteArray &at) { return bytes.replace("%", at); };
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *fault; // empty: listed
+    } cases[] = {
+        {"sound", with(sound, ""), ""},
+        {"half-width katakana", ToCp932(heading + takuchiLine({{1, "1"}, {3, quotedText("11")}, {10, quotedText("ﾂｱ")}})),
+         ""},
+        {"UTF-8 copy", with(utf8, ""), "はUTF-8で保存されています"},
+        {"UTF-8 with a stray byte", with(utf8, "\xB1"), "はUTF-8で保存されています"},
+        {"NUL", with(sound, QByteArray(1, '\0')), "の3行目にNUL文字"},
+        {"0x80", with(sound, "\x80"), "の3行目にShift-JIS"},
+    };
+    for (const Case &c : cases) {
+        writeFile(QStringLiteral("in/標準宅地.txt"), c.bytes);
+        InitTakuchiGrid(grid);
+        if (*c.fault == 0) {
+            EXPECT_TRUE(ReadTakuchiText(grid, path(QStringLiteral("in/標準宅地.txt")))) << c.name;
+            EXPECT_GE(grid.MaxRows(), 1) << c.name;
+            continue;
+        }
+        boxes.answer(vbOK, U("標準宅地の取り込みに失敗しました。 ｴﾗｰ内容：ファイル「") +
+                               NativeSeparators(path(QStringLiteral("in/標準宅地.txt"))) + U("」") + U(c.fault));
+        EXPECT_FALSE(ReadTakuchiText(grid, path(QStringLiteral("in/標準宅地.txt")))) << c.name;
+        EXPECT_EQ(grid.MaxRows(), 0) << c.name;
+        EXPECT_TRUE(boxes.allAnswered()) << c.name;
+    }
+    writeFile(QStringLiteral("in/標準宅地.txt"), with(sound, ""));
+    ASSERT_TRUE(ReadTakuchiText(grid, path(QStringLiteral("in/標準宅地.txt"))));
+    ASSERT_EQ(grid.MaxRows(), 2);
+    EXPECT_EQ(grid.GetText(11, 1), U("主要標準宅地"));
+    writeFile(QStringLiteral("in/標準宅地.txt"),
+              ToCp932(heading + takuchiLine({{1, "1"}, {3, quotedText("11")}, {10, quotedText("ﾂｱ")}})));
+    ASSERT_TRUE(ReadTakuchiText(grid, path(QStringLiteral("in/標準宅地.txt"))));
+    ASSERT_EQ(grid.MaxRows(), 1);
+    EXPECT_EQ(grid.GetText(11, 1), U("ﾂｱ"));
+}
+
+// A line ends at CR LF or at a lone CR: a lone CR between two lots loses neither.
+TEST_F(PrefLotTextImportTest, ALoneCrBetweenTwoLotsEndsTheFirst) {
+    const QString lots = takuchiLine({{1, "1"}, {3, quotedText("11")}}) + QStringLiteral("\r") +
+                         takuchiLine({{1, "2"}, {3, quotedText("12")}});
+    const QString file = writeTakuchi({lots, takuchiLine({{1, "3"}, {3, quotedText("13")}})});
+    InitTakuchiGrid(grid);
+    PrefSkippedLines skipped;
+    ASSERT_TRUE(ReadTakuchiText(grid, file, &skipped));
+    ASSERT_EQ(grid.MaxRows(), 3);
+    EXPECT_EQ(grid.GetText(4, 1), QStringLiteral("11"));
+    EXPECT_EQ(grid.GetText(4, 2), QStringLiteral("12"));
+    EXPECT_EQ(grid.GetText(4, 3), QStringLiteral("13"));
+    EXPECT_EQ(skipped.count, 0);
 }
 
 TEST_F(PrefLotTextImportTest, NewLotIsStoredIntoRegisterPricesAndLotOrder) {
@@ -517,6 +584,46 @@ TEST_F(PrefLotTextImportTest, ScreenListsTheFileAndStoresTheTickedLot) {
     }
     SetPrefImportMode(5, saved);
     EXPECT_FALSE(reg("11", "整理番号").isValid());
+    EXPECT_EQ(reg("12", "整理番号").toDouble(), 2.0);
+}
+
+// Through the screen: a UTF-8 copy of the file is refused with nothing listed; the file itself, whose two lots
+// a lone CR parts, lists and stores both.
+TEST_F(PrefLotTextImportTest, TheScreenRefusesAUtf8CopyAndListsLotsALoneCrParts) {
+    const PrefImportMode saved = SetPrefImportMode(5, {});
+    InstallPrefLotTextImport();
+    const QString text = StandardLotHeadingLine(kPrefLotColumns) + QStringLiteral("\r\n") +
+                         takuchiLine({{1, "1"}, {3, quotedText("11")}, {10, quotedText("山田")}}) +
+                         QStringLiteral("\r") + takuchiLine({{1, "2"}, {3, quotedText("12")}}) +
+                         QStringLiteral("\r\n");
+    writeFile(QStringLiteral("in/utf8.txt"), text.toUtf8());
+    writeFile(QStringLiteral("in/標準宅地.txt"), ToCp932(text));
+    {
+        SI_IMP_XLS form;
+        form.InitImportScreen(5);
+        form.imTxt0->setText(path(QStringLiteral("in/utf8.txt")));
+        boxes.answer(vbOK, U("はUTF-8で保存されています"));
+        form.CmdNext_Click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(form.grid().MaxRows(), 0);
+        form.close();
+    }
+    {
+        SI_IMP_XLS form;
+        form.InitImportScreen(5);
+        form.imTxt0->setText(path(QStringLiteral("in/標準宅地.txt")));
+        form.CmdNext_Click();
+        ASSERT_EQ(form.grid().MaxRows(), 2);
+        form.Spd_DblClick(1, 1);
+        form.Spd_DblClick(1, 2);
+        boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));
+        form.CmdOk_Click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(boxes.calls().back().prompt.contains(U("項目数"))) << boxes.calls().back().prompt.toStdString();
+        form.close();
+    }
+    SetPrefImportMode(5, saved);
+    EXPECT_EQ(reg("11", "所有者名").toString(), U("山田"));
     EXPECT_EQ(reg("12", "整理番号").toDouble(), 2.0);
 }
 

@@ -126,6 +126,46 @@ TEST_F(PrefTextImportsTest, ATextThatIsNoCp932IsRefusedBeforeARowIsListed) {
     }
 }
 
+// A line ends at CR LF or at a lone CR; a heading whose line ends in LF alone takes the next line into it and
+// is named with the file and its line.
+TEST_F(PrefTextImportsTest, LinesEndAtALoneCrAndAHeadingEndingInLfIsNamed) {
+    InitAppraiserGrid(grid);
+    QString cr = U("コード,県,名,事務所,TEL,FAX,所在地,資格\r");
+    for (int i = 1; i <= 500; ++i)
+        cr += U("%1,34,山田%1,x,1,2,y,1\r").arg(i);
+    writeFile(U("評価員.txt"), ToCp932(cr));
+    PrefSkippedLines skipped;
+    ASSERT_TRUE(ReadAppraiserText(grid, path(U("評価員.txt")), &skipped));
+    ASSERT_EQ(grid.MaxRows(), 500);
+    EXPECT_EQ(grid.GetText(4, 500), U("山田500"));
+    EXPECT_EQ(skipped.count, 0);
+
+    writeFile(U("評価員.txt"),
+              ToCp932(U("コード,県,名,事務所,TEL,FAX,所在地,資格\n12,34,山田,x,1,2,y,1\r\n13,34,鈴木,x,1,2,y,1\r\n")));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("評価員の取り込みに失敗しました。 ｴﾗｰ内容：ファイル「") + path(U("評価員.txt")) +
+                           U("」の1行目（見出し行）は15項目あり、8項目の行より多いため読み込めません。1行目の行末がLFだけ"));
+    EXPECT_FALSE(ReadAppraiserText(grid, path(U("評価員.txt"))));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(grid.MaxRows(), 0);
+}
+
+// Half-width katakana whose CP932 bytes happen to be UTF-8 (ﾂｱ is C2 B1) are read, not refused as UTF-8.
+TEST_F(PrefTextImportsTest, HalfWidthKatakanaThatLookLikeUtf8AreListed) {
+    InitAppraiserGrid(grid);
+    writeFile(U("評価員.txt"), ToCp932(U("code,pref,name,office,tel,fax,address,kind\r\n12,34,ﾂｱ,ﾃｽ,1,2,y,1\r\n")));
+    ASSERT_TRUE(ReadAppraiserText(grid, path(U("評価員.txt"))));
+    ASSERT_EQ(grid.MaxRows(), 1);
+    EXPECT_EQ(grid.GetText(4, 1), U("ﾂｱ"));
+    EXPECT_EQ(grid.GetText(5, 1), U("ﾃｽ"));
+    writeFile(U("評価員.txt"), U("code,pref,name,office,tel,fax,address,kind\r\n12,34,山田,x,1,2,y,1\r\n").toUtf8());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("評価員の取り込みに失敗しました。 ｴﾗｰ内容：ファイル「") + path(U("評価員.txt")) +
+                           U("」はUTF-8で保存されています。"));
+    EXPECT_FALSE(ReadAppraiserText(grid, path(U("評価員.txt"))));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 TEST_F(PrefTextImportsTest, StoreAppraiserWritesTheTitlePage) {
     makeTitle();
     const QString master = LotCodePath(LotCodePrefecture, 0);

@@ -16,6 +16,7 @@
 #include "platform/text/TextLiterals.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/RegisterDb.h"
+#include "support/Cp932WriterCases.h"
 
 namespace doza {
 namespace export_run_test {
@@ -124,6 +125,41 @@ TEST_F(ExportRunTest, ATextTheReaderWouldEndEarlyIsNamedAndNothingIsWritten) {
     EXPECT_TRUE(said.contains(U("named.txt")) && said.contains(U("市区町村名")) && said.contains(U("10")))
         << said.toStdString();
     EXPECT_EQ(readFile("named.txt"), QByteArray("earlier"));
+}
+
+// Every text through the run: a character CP932 cannot hold is named with its lot and item and the earlier file
+// stays; line breaks, tabs and quotes go as the file's marks and read back whole, 髙 in its IBM code.
+TEST_F(ExportRunTest, TextsReadBackOrAreNamedBeforeAnythingIsWritten) {
+    for (const test::Cp932WriterCase &c : test::kCp932WriterCases) {
+        SCOPED_TRACE(c.text);
+        const QString text = U(c.text);
+        list({1, 2});
+        lots.SetText(export_list::kShiku, 2, text);
+        const QString out = path("cases.txt");
+        writeFile("cases.txt", "earlier");
+        MsgBoxResponder boxes;
+        if (c.marksBreaks == test::Cp932Outcome::Named) {
+            boxes.answer(vbOK, U("書き出しませんでした"));
+            EXPECT_EQ(ExportAppraisalReports(context(out)), ExportOutcome::Failed);
+            ASSERT_EQ(boxes.calls().size(), 1u);
+            const QString said = boxes.calls()[0].prompt;
+            EXPECT_TRUE(said.contains(U("市区町村名：Shift-JISで書けない文字"))) << said.toStdString();
+            EXPECT_EQ(readFile("cases.txt"), QByteArray("earlier"));
+            continue;
+        }
+        boxes.answer(vbCancel, kDone);
+        ASSERT_EQ(ExportAppraisalReports(context(out)), ExportOutcome::Written);
+        ClsTVovovFmt2024 back;
+        ASSERT_TRUE(back.FileReadOpenText(out));
+        ReportTextHeader header;
+        ASSERT_TRUE(back.ReadHeader(header));
+        ASSERT_EQ(back.FileReadEx(), 0);
+        ASSERT_EQ(back.FileReadEx(), 0);
+        EXPECT_EQ(back.COLDATA(U("市区町村名")).toString(), text);
+        back.FileCloseText();
+        if (text.contains(U("髙")))
+            EXPECT_TRUE(readFile("cases.txt").contains(test::kTakaCp932));
+    }
 }
 
 TEST_F(ExportRunTest, RecomputesEachLotBeforeWritingIt) {

@@ -68,19 +68,20 @@ TEST_F(ReportImportHeaderTest, OddItemsGiveTheDefaultLayouts) {
     }
 }
 
-// The layout item is read by its leading number, as the other items are: trailing text is ignored, and an
-// item with no number is layout 0.
+// The layout item is read by its leading number, as the other items are: trailing text is ignored. An item
+// with no number turns every switch off, so the work file stays on "2027標準様式", not on "H21標準様式".
 TEST_F(ReportImportHeaderTest, TheLayoutIsTheItemsLeadingNumber) {
     const struct {
         const char *layout;
-        int chosen;
-    } cases[] = {{"6x", 6}, {" 2 ", 2}, {"", 0}, {"x", 0}};
+        int chosen; // -1: no switch on
+    } cases[] = {{"6x", 6}, {" 2 ", 2}, {"0", 0}, {"", -1}, {"x", -1}, {" ", -1}, {"-", -1}, {"&H", -1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.layout);
+        ASSERT_TRUE(ZpfSaveCsvHeader(header("0", "", "0", "1"))); // from layout 0 each time
         ASSERT_TRUE(ZpfSaveCsvHeader(header(c.layout, "", "0", "1")));
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(Nz_Num(setting("数値テーブル", kSwitches[i])), i == c.chosen ? -1 : 0) << i;
-        EXPECT_EQ(gtSettings().SummaryStyleNo, c.chosen);
+        EXPECT_EQ(gtSettings().SummaryStyleNo, c.chosen < 0 ? 6 : c.chosen);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "lots/LotKey.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/DbError.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -84,12 +85,16 @@ protected:
         QDir().mkpath(ctx.destFolder);
         HandoverKindCalls calls;
         for (int k = 0; k < 4; ++k) {
-            calls.copy[size_t(k)] = [this, k](HandoverContext &, double no, const QString &name) {
+            calls.copy[size_t(k)] = [this, k](HandoverContext &c, double no, const QString &name) {
                 called << QStringLiteral("copy%1 %2 %3").arg(k).arg(no).arg(name);
+                if (!notice.isEmpty())
+                    c.notices << notice;
                 failOnce(k);
+                return plan(k, U(".zip"));
             };
             calls.copyTxt[size_t(k)] = [this, k](HandoverContext &, double, const QString &) {
                 called << QStringLiteral("copyTxt%1").arg(k);
+                return plan(k, U(".txt"));
             };
             calls.rest[size_t(k)] = [this, k](HandoverContext &, double &, QString &) {
                 called << QStringLiteral("rest%1").arg(k);
@@ -124,6 +129,23 @@ protected:
         LotTestEnv::TearDown();
     }
     int unreadKind = -1; // the reader that could not read its file
+    QString notice;      // what each writer leaves for the completion
+    int refusedKind = -1; // the kind whose texts are refused
+    // A kind read and checked: ready to write its file of the set (or refused).
+    HandoverKindPlan plan(int k, const QString &ext) {
+        HandoverKindPlan p;
+        if (k == refusedKind) {
+            p.state = HandoverKindPlan::State::Refused;
+            return p;
+        }
+        p.state = HandoverKindPlan::State::Ready;
+        p.write = [this, k, ext] {
+            static const char *const suffixes[4] = {"_h", "_m", "_s", "_k"};
+            called << QStringLiteral("write%1").arg(k);
+            return U("007") + QString::fromLatin1(suffixes[k]) + ext;
+        };
+        return p;
+    }
     void failOnce(int k) {
         if (k == failKind) {
             failKind = -1;
@@ -300,15 +322,26 @@ TEST_F(HandoverRunsTest, CreateRunWritesTheTickedKindsInOrderAndAsksBeforeOverwr
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("へ作成しても良いですか？"))
         .answer(vbCancel, U("東町のメモ価格を上書きしても良いですか？"))
-        .answer(vbOK, U("作成しました！\r\n\r\nフォルダを開きますか？"));
+        .answer(vbOK, U("作成しました！\r\n007_h.zip\r\n007_k.zip\r\n\r\nフォルダを開きますか？"));
     COPY_START(ctx, hooks);
     EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy3 7 東町")}));
+    // Every kind is read and checked before the first is written.
+    EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy3 7 東町"), U("write0"), U("write3")}));
     EXPECT_FALSE(FileExists(path("ZIP/left.txt"))); // the staging folder emptied before a kind
     EXPECT_EQ(opened, QStringList({QDir::cleanPath(path("dest"))}));
     EXPECT_EQ(statuses.first(), QString());
     EXPECT_TRUE(statuses.contains(U("ただ今、項目内容複写中・・・")));
     EXPECT_EQ(statuses.last(), U("処理は終了しました。"));
+
+    // What the writers wrote without its line breaks is named in the completion, once per run.
+    notice = U("「007_h.txt」の書式では改行・タブを書けないため");
+    ctx.kinds = {true, false, false, false, false};
+    MsgBoxResponder named;
+    named.answer(vbOK, U("へ作成しても良いですか？")).answer(vbCancel, U("作成しました！\r\n007_h.zip\r\n\r\n") + notice);
+    COPY_START(ctx, hooks);
+    EXPECT_TRUE(named.allAnswered());
+    EXPECT_EQ(named.calls().back().prompt.count(notice), 1);
+    notice.clear();
 
     // The old layout calls the text writers; the old screen says its end alone.
     called.clear();
@@ -319,8 +352,27 @@ TEST_F(HandoverRunsTest, CreateRunWritesTheTickedKindsInOrderAndAsksBeforeOverwr
     again.answer(vbOK, U("へ作成しても良いですか？")).answer(vbOK, U("作成しました！"));
     COPY_START(ctx, hooks);
     EXPECT_TRUE(again.allAnswered());
-    EXPECT_EQ(again.calls().back().prompt, U("作成しました！"));
-    EXPECT_EQ(called, QStringList({U("copyTxt0"), U("copyTxt2")}));
+    EXPECT_EQ(again.calls().back().prompt, U("作成しました！\r\n007_h.txt\r\n007_s.txt"));
+    EXPECT_EQ(called, QStringList({U("copyTxt0"), U("copyTxt2"), U("write0"), U("write2")}));
+}
+
+// A kind that names a text stops the run before anything of it is written: the kinds after it are still
+// checked, so that every text to change is named in one run, and the run says that nothing was made.
+TEST_F(HandoverRunsTest, RefusedKindStopsTheRunBeforeAnythingIsWritten) {
+    addRegisterLot(U("A"), 0, 1);
+    addCreateRow();
+    ctx.kinds = {true, true, false, true, false};
+    for (const int refused : {0, 1}) {
+        refusedKind = refused;
+        called.clear();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("へ作成しても良いですか？")).answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
+        COPY_START(ctx, hooks);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy1 7 東町"), U("copy3 7 東町")}));
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(statuses.last(), U("処理は終了しました。"));
+    }
 }
 
 TEST_F(HandoverRunsTest, CreateRunWithoutRegisterWarnsPerKindAndGoesOn) {
@@ -330,7 +382,7 @@ TEST_F(HandoverRunsTest, CreateRunWithoutRegisterWarnsPerKindAndGoesOn) {
     boxes.answer(vbOK, U("へ作成しても良いですか？"))
         .answer(vbOK, U("東町の標準宅地調書が未入力なのでメモ価格を読込み出来ません！"))
         .answer(vbOK, U("東町の標準宅地調書が未入力なので参考価格を読込み出来ません！"))
-        .answer(vbCancel, U("作成しました！"));
+        .answer(vbOK, U("作成したファイルはありません。"));
     COPY_START(ctx, hooks);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(called.isEmpty());
@@ -350,7 +402,8 @@ TEST_F(HandoverRunsTest, FailedWriterAsksTheRetryPrompt) {
         COPY_START(ctx, hooks);
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
-        EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy0 7 東町"), U("copy1 7 東町")}));
+        EXPECT_EQ(called, QStringList({U("copy0 7 東町"), U("copy0 7 東町"), U("copy1 7 東町"), U("write0"),
+                                       U("write1")}));
     }
     // Cancel gives up the run: no further kind, no end message, only the last status.
     called.clear();
@@ -503,7 +556,7 @@ TEST_F(HandoverRunsTest, ZipListingReadsTheMemoCountAfterTheTag) {
         ASSERT_TRUE(WriteZipArchive(path(U("src/") + archive), {{entry, QString(), ToCp932(text)}}, pw).ok());
     };
     zip(U("007_h.zip"), U("007_h.txt"),
-        U("\"SI2027\"|2\r\n") + handoverRegisterLine(U("|"), U("A"), 0, 0, U("略A")) +
+        U("\"SI2027\"|2\r\n") + handoverRegisterLine(U("|"), U("A"), 0, 0, U("略,A|1")) +
             handoverRegisterLine(U("|"), U("B"), 1, 0, U("略B")));
     zip(U("007_m.zip"), U("007_m.txt"), U("\"SI2027\"|1\r\n") + handoverMemoLine(U("|"), U("B"), 1, 77, 0));
     tag = U("SI2027");
@@ -511,6 +564,7 @@ TEST_F(HandoverRunsTest, ZipListingReadsTheMemoCountAfterTheTag) {
     SI_02_GET(ctx, hooks);
     EXPECT_TRUE(boxes.calls().empty());
     ASSERT_EQ(restore.MaxRows(), 2);
+    EXPECT_EQ(restore.GetText(5, 1), U("略,A|1")); // the list shows the text as it will be stored
     EXPECT_EQ(restore.GetText(15, 2), U("77"));
     EXPECT_EQ(restore.GetText(9, 2), QString());
 
@@ -571,8 +625,55 @@ TEST_F(HandoverRunsTest, ListingMessagesAndShortFiles) {
 }
 
 TEST_F(HandoverRunsTest, StagingFailuresAreSaid) {
-    // A damaged archive asks the short retry prompt; Cancel ends the listing there.
-    writeSetFile(U("007_h.zip"), U("not an archive"));
+    // An archive that no retry can mend is named, once, as damaged: not a ZIP archive, cut in half, packed with
+    // a method the reader lacks, or naming a file outside the folder; an empty archive file too.
+    const QByteArray pw = DbPassword2().toUtf8();
+    const QByteArray whole = test::ZipFixtureArchive(path("made.zip"),
+                                                     {{"007_h.txt", QByteArray(4000, 'x')}}, pw.constData());
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        const char *said;
+    } damaged[] = {
+        {"not an archive", QByteArray("not an archive"), "]は壊れているため読み込めません。"},
+        {"cut in half", whole.left(whole.size() / 2), "]は壊れているため読み込めません。"},
+        {"empty", QByteArray(), "]は壊れているため読み込めません。"},
+        {"method",
+         test::ZipFixtureWithMethod(test::ZipFixtureArchive(path("made.zip"), {{"007_h.txt", "x"}}, pw.constData()), 6),
+         "]は読み込めません。\r\n書庫のファイルの圧縮方法か暗号化の方式に対応していないため展開できません。"},
+        {"outside", test::ZipFixtureArchive(path("made.zip"), {{"../007_h.txt", "x"}}, pw.constData()),
+         "]は読み込めません。\r\n書庫に展開先のフォルダの外を指す名前があるため展開しません。"},
+    };
+    for (const auto &c : damaged) {
+        SCOPED_TRACE(c.name);
+        writeFile(U("src/007_h.zip"), c.bytes);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("[") + NativeSeparators(path("src/007_h.zip")) + U(c.said));
+        SI_02_GET(ctx, hooks);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(restore.MaxRows(), 0);
+    }
+    // A text of the set that cannot be read names the archive picked and its entry, not the staging copy; an
+    // empty text is said.
+    const std::pair<QByteArray, const char *> texts[] = {
+        {QByteArray("\xEF\xBB\xBF\"SI2027\"|0\r\n"), "はUTF-8で保存されています。"},
+        {QByteArray(), "にはデータがありません。"},
+    };
+    for (const auto &[bytes, said] : texts) {
+        SCOPED_TRACE(said);
+        ASSERT_TRUE(WriteZipArchive(path(U("src/007_h.zip")), {{U("007_h.txt"), QString(), bytes}}, DbPassword2()).ok());
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("007_m.zip]が存在しません。")) // a set without memo prices
+            .answer(vbOK, U("ファイル「") + NativeSeparators(path("src/007_h.zip")) + U("」の「007_h.txt」") + U(said));
+        SI_02_GET(ctx, hooks);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 2u);
+    }
+    // A failure a retry may mend asks the short retry prompt; Cancel ends the listing there.
+    ASSERT_TRUE(WriteZipArchive(path(U("src/007_h.zip")), {{U("007_h.txt"), QString(), QByteArray("x")}},
+                                U("not-the-password"))
+                    .ok());
     {
         MsgBoxResponder boxes;
         boxes.answer(vbCancel, U("が発生しました。 継続しますか？"));
@@ -580,26 +681,7 @@ TEST_F(HandoverRunsTest, StagingFailuresAreSaid) {
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
-        EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号2が"))); // no blank after 番号
-    }
-    // Each refusal keeps its number: a packing method the reader lacks counts as the damage it always did, a
-    // name outside the folder keeps 4.
-    const QByteArray pw = DbPassword2().toUtf8();
-    const std::pair<QByteArray, const char *> numbered[] = {
-        {test::ZipFixtureWithMethod(
-             test::ZipFixtureArchive(path("made.zip"), {{"007_h.txt", "x"}}, pw.constData()), 6),
-         "エラー番号2が発生しました。 継続しますか？"},
-        {test::ZipFixtureArchive(path("made.zip"), {{"../007_h.txt", "x"}}, pw.constData()),
-         "エラー番号4が発生しました。 継続しますか？"},
-    };
-    for (const auto &[bytes, prompt] : numbered) {
-        SCOPED_TRACE(prompt);
-        writeFile(U("src/007_h.zip"), bytes);
-        MsgBoxResponder boxes;
-        boxes.answer(vbCancel);
-        SI_02_GET(ctx, hooks);
-        ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_EQ(boxes.calls()[0].prompt, U(prompt));
+        EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号3が"))); // no blank after 番号
     }
     // No staging folder can be made under a program "folder" that is a file.
     writeFile(U("plain"), "x");

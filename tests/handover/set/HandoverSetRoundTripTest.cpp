@@ -194,10 +194,15 @@ protected:
         boxes.answer(vbOK, AddBackslash(dest) + U("へ作成しても良いですか？"));
         if (drawings && !l.zip)
             boxes.answer(vbOK, U("3件のデータを複写しました。"));
+        // The completion names the four files of the set.
+        const QString ext = l.zip && !l.oldScreen ? U(".zip") : U(".txt");
+        QString made = U("作成しました！");
+        for (const char *suffix : kSuffixes)
+            made += U("\r\n007") + QString::fromLatin1(suffix) + ext;
         if (l.oldScreen)
-            boxes.answer(vbOK, U("作成しました！"));
+            boxes.answer(vbOK, made);
         else
-            boxes.answer(vbCancel, U("作成しました！\r\n\r\nフォルダを開きますか？"));
+            boxes.answer(vbCancel, made + U("\r\n\r\nフォルダを開きますか？"));
         s->CSCmdBtn1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(s->CSMeter1->value(), s->CSMeter1->maximum());
@@ -328,6 +333,89 @@ TEST_F(HandoverSetRoundTripTest, EachLayoutWritesTheSameSetAfterARestoreIntoAnEm
         }
         ++fileNo;
     }
+}
+
+// Register and memo prices ticked, one of them holding a text the "|" file cannot carry: every ticked kind is
+// checked before anything is written, so the run names the text, writes nothing and keeps the set that lies in
+// the destination; the completion says so.
+TEST_F(HandoverSetRoundTripTest, RefusedTextOfEitherKindKeepsTheWholeOldSet) {
+    fillWorkFile();
+    const auto setText = [](const QString &file, const LotKey &key, const char *field, const QString &value) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(file)));
+        Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+        ASSERT_TRUE(SeekLot(rs, key));
+        rs.Edit();
+        rs.SetValue(QString::fromUtf8(field), value);
+        rs.Update();
+        rs.Close();
+        DB_Close(db);
+    };
+    const QString dest = path(U("dest"));
+    QDir().mkpath(dest);
+    writeFile(U("dest/007_h.zip"), "old register set");
+    writeFile(U("dest/007_m.zip"), "old memo set");
+    const struct {
+        const char *name;
+        QString file; // the database whose text is refused
+        const char *field;
+        const char *named; // the text file the refusal names
+    } cases[] = {
+        {"register", RegisterDbFileName(7), "略称", "007_h.txt"},
+        {"memo", MemoPriceDbFileName(7, MemoPriceDb::M), "代表不動産鑑定士意見", "007_m.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        setText(RegisterDbFileName(7), kB, "略称", U("略称"));
+        setText(MemoPriceDbFileName(7, MemoPriceDb::M), kA, "代表不動産鑑定士意見", U("意見"));
+        setText(c.file, QString(c.name) == u"register" ? kB : kA, c.field, U("二\"|三"));
+        HandoverScreen *s = openScreen({"2027 screen, Zip", false, true});
+        ASSERT_TRUE(s->Check1[0]->isChecked() && s->Check1[1]->isChecked());
+        s->FD_Path[1]->setText(dest);
+        s->CSCmdBtn1[9]->click(); // 全ON
+        MsgBoxResponder boxes;
+        // Each kind is asked about its old file, then read and checked.
+        const QString refusal = U("「") + QString::fromLatin1(c.named) + U("」の書式ではそのまま書き出せない");
+        const bool registerRefused = QString(c.name) == "register";
+        boxes.answer(vbOK, AddBackslash(dest) + U("へ作成しても良いですか？"))
+            .answer(vbOK, U("東町の標準宅地調書を上書きしても良いですか？"));
+        if (registerRefused)
+            boxes.answer(vbOK, refusal);
+        boxes.answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"));
+        if (!registerRefused)
+            boxes.answer(vbOK, refusal);
+        boxes.answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
+        s->CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 5u);
+        EXPECT_EQ(QDir(dest).entryList(QDir::Files, QDir::Name), QStringList({U("007_h.zip"), U("007_m.zip")}));
+        EXPECT_EQ(bytesOf(dest + U("/007_h.zip")), QByteArray("old register set"));
+        EXPECT_EQ(bytesOf(dest + U("/007_m.zip")), QByteArray("old memo set"));
+        s->close();
+    }
+    // A drawing list text travels in the register's archive: it is checked with the register's texts.
+    setText(MemoPriceDbFileName(7, MemoPriceDb::M), kA, "代表不動産鑑定士意見", U("意見"));
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("GenkyoMap.MDB"))));
+        db.Execute(U("UPDATE T_HYOTAKU SET F_SYOZAI = ?"), {U("東町\"|1番")});
+        DB_Close(db);
+    }
+    HandoverScreen *s = openScreen({"2027 screen, Zip", false, true});
+    s->Check1[4]->click(); // 現況図
+    s->FD_Path[1]->setText(dest);
+    s->CSCmdBtn1[9]->click();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("へ作成しても良いですか？"))
+        .answer(vbOK, U("東町の標準宅地調書を上書きしても良いですか？"))
+        .answer(vbOK, U("「GenkyoMap.txt」の書式ではそのまま書き出せない"))
+        .answer(vbOK, U("東町のメモ価格を上書きしても良いですか？"))
+        .answer(vbOK, U("作成を中止しました。ファイルは作成していません。"));
+    s->CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(bytesOf(dest + U("/007_h.zip")), QByteArray("old register set"));
+    EXPECT_EQ(bytesOf(dest + U("/007_m.zip")), QByteArray("old memo set"));
+    s->close();
 }
 
 TEST_F(HandoverSetRoundTripTest, WrongArchivePasswordRestoresNothing) {

@@ -10,6 +10,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/TextFile.h"
+#include "common/UncarriedTexts.h"
 #include "grid/GridModel.h"
 #include "handover/set/HandoverContext.h"
 #include "handover/set/HandoverKinds.h"
@@ -23,10 +24,10 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
-#include "common/UncarriedTexts.h"
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
 #include "storage/RegisterDb.h"
+#include "support/Cp932WriterCases.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 
@@ -309,6 +310,47 @@ TEST_F(RegisterHandoverTest, QuotedTextsReadBackOrAreNamedBeforeWriting) {
             EXPECT_EQ(stored(a, U("近隣地域")).toString(), arrives);
             EXPECT_EQ(stored(a, U("緯度")).toDouble(), 0.0); // the items behind stay in place
         }
+    }
+}
+
+// Every text through the 2027 writer and back: a character CP932 cannot hold is named and nothing is written;
+// line breaks and tabs are dropped as the layout says, and the lot and item are named for the completion; 髙
+// travels in its IBM code.
+TEST_F(RegisterHandoverTest, TextsThroughThe2027SetReadBackOrAreNamed) {
+    long fileNo = 2;
+    for (const Cp932WriterCase &k : kCp932WriterCases) {
+        SCOPED_TRACE(k.text);
+        const QString text = U(k.text);
+        openWorkFile(1);
+        QFile::remove(registerDb());
+        putLot(a, false, {{7, text}, {20, text}}); // 略称, and the free text 近隣地域
+        QFile::remove(path("fd/007_h.zip"));
+        ctx.oldScreen = false;
+        ctx.notices.clear();
+        MsgBoxResponder boxes;
+        if (k.barRemovesBreaks == Cp932Outcome::Named) {
+            boxes.answer(vbOK, U("書き出しませんでした"));
+            create2027({a});
+            ASSERT_EQ(boxes.calls().size(), 1u);
+            const QString said = boxes.calls()[0].prompt;
+            EXPECT_TRUE(said.contains(U("略称：Shift-JIS")) && said.contains(U("近隣地域：Shift-JIS")))
+                << said.toStdString();
+            EXPECT_FALSE(QFile::exists(path("fd/007_h.zip")));
+            continue;
+        }
+        create2027({a});
+        EXPECT_TRUE(boxes.calls().empty());
+        if (text.contains(U("髙")))
+            EXPECT_TRUE(stagedText().contains(kTakaCp932));
+        const bool removed = k.barRemovesBreaks == Cp932Outcome::WithoutBreaks;
+        const QString notices = ctx.notices.join(U("\n"));
+        EXPECT_EQ(notices.contains(U("略称")), removed) << notices.toStdString();
+        EXPECT_EQ(notices.contains(U("近隣地域")), removed) << notices.toStdString();
+        openWorkFile(fileNo++);
+        tickRestore({true});
+        restore(true);
+        EXPECT_EQ(stored(a, U("略称")).toString(), removed ? WithoutBreaks(text) : text);
+        EXPECT_EQ(stored(a, U("近隣地域")).toString(), removed ? WithoutBreaks(text) : text);
     }
 }
 

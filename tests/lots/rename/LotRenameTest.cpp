@@ -317,15 +317,36 @@ TEST_F(MunicipalityConversionTest, TheDataMovesBackToItsOldNumber) {
     EXPECT_EQ(dump(), before);
 }
 
-TEST_F(MunicipalityConversionTest, SameNumberOrTakenNumberIsRefused) {
+// The same number with another name renames the municipality where its files stand; the same number and name
+// changes nothing.
+TEST_F(MunicipalityConversionTest, TheSameNumberTakesTheNewNameInPlace) {
     makeWork();
     const QStringList before = dump();
     {
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("変換前と変換後の市区町村№が同じです。"));
-        EXPECT_FALSE(DATA_CNV2(work, {201, U("A市"), 201, U("B市")}));
+        boxes.answer(vbOK, U("変換前と変換後の市区町村が同じです。"));
+        EXPECT_FALSE(DATA_CNV2(work, {201, U("A市"), 201, U("A市")}));
         EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(dump(), before);
     }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("A市のデータを【北区】に変換を開始しても良いですか？"))
+        .answer(vbOK, U("表題入力にて市区町村を【北区】に変更してください。"));
+    EXPECT_TRUE(DATA_CNV2(work, {201, U("A市"), 201, U("北区")}));
+    EXPECT_TRUE(boxes.allAnswered());
+    const QStringList renamed = {U("201|北区|C|1|0"), U("201|北区|X|1|0"), U("201|北区|X|2|0")};
+    for (const char *n : {"SI_201_H.MDB", "SI_201_M.MDB", "SI_201_K.MDB", "SI_05.MDB"})
+        EXPECT_EQ(keys(n), renamed) << n;
+    EXPECT_EQ(keys("SI_201_S.MDB").size(), 6);
+    EXPECT_EQ(keys("SI_04.MDB", U("主テーブル"), U("親")),
+              (QStringList{U("0|||0|0"), U("0|||0|0"), U("201|北区|X|1|0")}));
+    EXPECT_EQ(value("GenkyoMap.mdb", U("SELECT COUNT(*) FROM T_HYOTAKU WHERE F_SIKUNO = 201 AND F_SIKU = '北区'")), "3");
+    EXPECT_FALSE(QFileInfo::exists(file(QString::fromUtf16(kCityChangeRunFolder))));
+}
+
+TEST_F(MunicipalityConversionTest, ATakenNumberIsRefused) {
+    makeWork();
+    const QStringList before = dump();
     Database db;
     CreateDb_M(3, file("SI_202_M.MDB"), db, "SI_202_M.MDB", false);
     const QStringList withTaken = dump();

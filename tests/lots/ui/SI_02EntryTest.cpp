@@ -112,6 +112,7 @@ TEST_F(SI_02Test, EachLineOfTheRegisterStandsInItsOrderWithItsCaption) {
         {f->ImText1[45], "(33)その他"},      {f->ImText1[52], "その他※"},
         {f->ImText1[54], "その他特記事項"},  {f->ImNumber1[20], "道路距離"},
         {f->ImNumber1[61], "(40)高低差※"},  {f->ImNumber1[37], "旧H21営業の種別"},
+        {f->ImNumber1[58], "(35)地積※"},    {f->ImNumber1[83], "(4)地積"},
     };
     for (const auto &l : lines)
         EXPECT_EQ(captionBeside(l.input), QString::fromUtf8(l.caption)) << l.input->objectName().toStdString();
@@ -265,6 +266,70 @@ TEST_F(SI_02Test, ALineBreakInARemarkKeepsWhatIsTypedAfterIt) {
     goTo(again, kLotA);
     EXPECT_EQ(qobject_cast<QPlainTextEdit *>(again->ImText1[17])->toPlainText(), QStringLiteral("一行目\n\n三行目"));
     again->close();
+}
+
+// The previous and next lot start from a key typed over the lot shown: what was typed goes into the lot shown
+// only when the user says so, Cancel stays; the other commands ask the same before their save. The deletion asks
+// about the lot shown and deletes that one, not the lot whose key was typed over it.
+TEST_F(SI_02Test, StepsAndTheDeletionWithAKeyTypedOverTheLotShownTakeNoOtherLot) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    enterNewLot(f, kLotA4, QStringLiteral("乙野"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    const QString question = QStringLiteral("の内容は保存されていません。\r\n標準宅地番号には");
+    auto step = [&](int answer, const QString &owner) {
+        type(f->ImNumber1[2], QStringLiteral("1"));
+        type(f->ImText1[8], owner);
+        MsgBoxResponder boxes;
+        boxes.answer(answer, question);
+        f->tool(QStringLiteral("ID_次の宅地"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered()) << owner.toStdString();
+    };
+    step(vbCancel, QStringLiteral("丙野"));
+    EXPECT_EQ(registerEntry().registerKey, kLotA4);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImNumber1[2])->text(), QStringLiteral("4"));
+    EXPECT_EQ(registerEntry().inputs.Text(8), QStringLiteral("丙野"));
+    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野"));
+    step(vbNo, QStringLiteral("丁野")); // the lot after 1 is 4, shown as stored
+    EXPECT_EQ(registerEntry().registerKey, kLotA4);
+    EXPECT_EQ(registerEntry().inputs.Text(8), QStringLiteral("乙野"));
+    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野"));
+    step(vbYes, QStringLiteral("戊野"));
+    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("戊野"));
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+
+    // Any other command saves the lot shown first: asked the same.
+    for (int answer : {vbCancel, vbNo}) {
+        type(f->ImNumber1[2], QStringLiteral("1"));
+        type(f->ImText1[8], QStringLiteral("己野"));
+        MsgBoxResponder boxes;
+        boxes.answer(answer, QStringLiteral("には保存せずに実行します。"));
+        if (answer == vbNo)
+            boxes.answer(vbCancel, QStringLiteral("画面をクリアしても良いですか？"));
+        f->tool(QStringLiteral("ID_画面クリア"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("戊野"));
+    }
+    EXPECT_EQ(registerEntry().registerKey, kLotA4);
+    // The extraction leaves the lot shown as stored when told not to save it.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, QStringLiteral("には保存せずに移動します。"));
+        f->KeyButton(0);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(reg(kLotA4, QStringLiteral("所有者名")).toString(), QStringLiteral("戊野"));
+
+    type(f->ImNumber1[2], QStringLiteral("1"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, QStringLiteral("現在表示している標準宅地を完全に削除しても良いですか？"));
+        f->tool(QStringLiteral("ID_削除"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(reg(kLotA4, QStringLiteral("所有者名")).isValid());
+    EXPECT_EQ(reg(kLotA, QStringLiteral("所有者名")).toString(), QStringLiteral("甲野"));
+    f->close();
 }
 
 } // namespace si_02_test

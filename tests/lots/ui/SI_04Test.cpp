@@ -142,7 +142,8 @@ TEST_F(SI_04Test, TheGridsShowTheirOwnHeadingsAndNoColumnLetters) {
     const auto heads = [](const GridModel &g) {
         QStringList out;
         for (int c = 0; c < g.columnCount(); ++c)
-            out << g.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (!g.ColHidden(c + 1)) // the unset lots' own key parts 1 and 2 stand hidden beside them
+                out << g.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
         return out;
     };
     const QStringList unset{QString(), U("整理番号"), U("標準宅地"), QString(), QString(), U("用途"), U("所在地"), U("所有者"), U("並替キー")};

@@ -123,3 +123,24 @@ TEST(Cp932, EncodesEveryUnitAsTheSystemConverter) {
     iconv_close(cd);
     EXPECT_EQ(differ, 0);
 }
+
+// What a writer asks before it writes: the first character CP932 does not hold, whole; 髙 is held (in the IBM
+// code the system converter writes), a character the converter writes as another one's bytes is not.
+TEST(Cp932, NamesTheFirstCharacterItCannotHold) {
+    const struct {
+        const char16_t *text;
+        qsizetype at;
+        const char16_t *character;
+    } cases[] = {
+        {u"abc", -1, u""}, {u"髙橋ﾂｱ①∥～", -1, u""},   {u"野\U00020BB7野", 1, u"\U00020BB7"},
+        {u"a‖b", 1, u"‖"}, {u"x\xD842", 1, u"\xD842"}, // a lone half of a pair
+        {u"¥", 0, u"¥"},
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(NotInCp932At(text), c.at) << text.toStdString();
+        EXPECT_EQ(NotInCp932Char(text), QString::fromUtf16(c.character)) << text.toStdString();
+    }
+    EXPECT_EQ(ToCp932(QStringLiteral("髙")), QByteArray("\xFB\xFC"));
+    EXPECT_EQ(FromCp932(QByteArray("\xEE\xE0")), QStringLiteral("髙"));
+}

@@ -89,4 +89,11 @@ TEST(CsvQuote, TextsWrittenAsTheyStandAndWhatTheirReadersCannotCarry) {
     EXPECT_EQ(UncarriedQuotedText(u"a\r\nb", CsvLineBreaks::Remove, bar), UncarriedText::None);
     EXPECT_EQ(UncarriedQuotedText(u"a\"\t|b", CsvLineBreaks::Remove, bar), UncarriedText::QuoteBeforeSeparator);
     EXPECT_EQ(QuotedAsIs(u"a\"\tb\r\n", CsvLineBreaks::Remove), QStringLiteral("\"a\"b\""));
+    // A reader of CR LF files that ends a line at CR only takes a quote before a lone LF into the text.
+    const QuotedTextReader crLines{u",", true, false, true, false};
+    EXPECT_EQ(UncarriedQuotedText(u"a\"\nb", CsvLineBreaks::Keep, crLines), UncarriedText::None);
+    EXPECT_EQ(UncarriedQuotedText(u"a\"\r\nb", CsvLineBreaks::Keep, crLines), UncarriedText::QuoteBeforeSeparator);
+    // A character CP932 cannot hold comes before every other reason.
+    EXPECT_EQ(UncarriedQuotedText(u"\U00020BB7\",", CsvLineBreaks::Keep, records), UncarriedText::NotCp932);
+    EXPECT_EQ(UncarriedQuotedText(u"髙", CsvLineBreaks::Keep, records), UncarriedText::None);
 }

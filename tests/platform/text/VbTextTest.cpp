@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/text/VbText.h"
+#include "platform/text/VbValue.h"
 
 using namespace doza;
 
@@ -29,6 +30,12 @@ TEST(VbText, ValReadsTheLeadingNumberAsVbDoes) {
     // The full-width space is not a blank to Val.
     EXPECT_EQ(Val(QString::fromUtf8("　5")), 0);
     EXPECT_TRUE(std::signbit(Val(QStringLiteral("-0"))));
+    // What Val reads as 0 for want of a digit is no number at all; a written 0 is one.
+    for (const char *none : {"", "abc", " ", "-", "+", ".", "&H", "&X1", "--1"})
+        EXPECT_FALSE(ValOrNone(QString::fromUtf8(none)).has_value()) << none;
+    for (const char *zero : {"0", "-0x", ".0", "&H0"})
+        EXPECT_EQ(ValOrNone(QString::fromUtf8(zero)), 0.0) << zero;
+    EXPECT_EQ(ValOrNone(QStringLiteral("6x")), 6.0);
 }
 
 // Val reads short numbers on a path of its own: it must give the very double the general parse gives.

@@ -397,11 +397,15 @@ TEST_F(XlsReaderTest, RecordsOtherWritersUseReadAsAStandardReaderReadsThem) {
     expectSameAsXlrd(*read, target, programFolder());
 }
 
+// xlwt's book, and Gnumeric's, whose empty second sheet declares a row it does not hold.
 TEST_F(XlsReaderTest, AnotherWritersBookReadsAsAStandardReaderReadsIt) {
-    QString error;
-    const auto read = ReadWorkbook(xlsFixturePath("values.xls"), &error);
-    ASSERT_TRUE(read) << error.toStdString();
-    expectSameAsXlrd(*read, xlsFixturePath("values.xls"), programFolder());
+    for (const char *name : {"values.xls", "gnumeric.xls"}) {
+        SCOPED_TRACE(name);
+        QString error;
+        const auto read = ReadWorkbook(xlsFixturePath(name), &error);
+        ASSERT_TRUE(read) << error.toStdString();
+        expectSameAsXlrd(*read, xlsFixturePath(name), programFolder());
+    }
 }
 
 TEST_F(XlsReaderTest, AVersion4CompoundFileReads) {
@@ -516,6 +520,10 @@ TEST_F(XlsReaderTest, DamagedBooksAreRefusedWithAMessageNamingTheFile) {
         {"cyclic-fat.xls", patched([&](QByteArray &b) { put32(b, fat + 4 * (start + 5), start + 2); })},
         {"cyclic-directory.xls",
          patched([&](QByteArray &b) { put32(b, directory + 76, 2), put32(b, directory + 2 * 128 + 68, 2); })},
+        // A flipped bit moves the number of row 1,999 to row 18,383, past the 3,000 rows the sheet holds.
+        {"past-dimensions.xls", withStream([&](QByteArray &s) { s[number + 5] = char(s[number + 5] ^ 0x40); })},
+        // Its format 15 becomes 783, past the book's formats.
+        {"format-index.xls", withStream([&](QByteArray &s) { s[number + 9] = char(0x03); })},
         {"truncated.xls", container.left(container.size() / 2)},
         {"header-only.xls", container.left(512)},
     };

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include "common/AddressText.h"
 #include "lots/LotFixture.h"
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -19,6 +20,12 @@
 
 namespace doza::test {
 namespace {
+
+// The drawers of every page of the 2027 list.
+QStringList PageDrawers2027() {
+    return {"H24_Form1", "H24_Form2",  "H24_Form3",  "H24_Form4",          "H24_Supp1",
+            "H24_Supp2", "H24_Supp3",  "H24_Supp4",  "H24_FactorBreakdown"};
+}
 
 class ReportPrintRunTest : public LotFixture {
 protected:
@@ -170,7 +177,10 @@ TEST_F(ReportPrintRunTest, PicturePagesPrintWithoutTheRecordPage) {
     InstallPicturePageDrawer();
     st.options.SetCheck(6, 0);
     tick(1, {9});
+    MsgBoxResponder r;
+    r.answer(vbOK, "印刷したい様式に印をつけて下さい。");
     PRN_MAIN(st, 1, false);
+    EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(IsTicked(st.vaSpread1, 9, 1));
     EXPECT_TRUE(recordedJobs().empty() || recordedJobs()[0].pages.empty());
     ClearRecordedJobs();
@@ -253,6 +263,49 @@ TEST_F(ReportPrintRunTest, WorkbookRunMessages) {
     EXPECT_FALSE(r.calls().back().prompt.contains("標準宅地位置図"));
     SetExcelConditionsAsker({});
     ResetReportWorkbook();
+}
+
+// 全ON ticks the hidden columns past the list's last page too; a preview then clears every page it drew. A PDF run
+// asked for after that finds nothing to draw and says so; with one site still to draw, only that site's file is
+// written and the completion follows it.
+TEST_F(ReportPrintRunTest, PdfAfterPreviewCountsOnlyPagesToDraw) {
+    for (const QString &t : PageDrawers2027())
+        SetPageDrawer(t, [](const PageDrawCall &c) {
+            auto page = std::make_unique<ReportPage>(ReportForm{});
+            OpenPageArgs args;
+            args.mode = c.mode;
+            page = OpenReportPage(std::move(page), args);
+            CloseReportPage(page, c.mode);
+        });
+    SetPageSinkFactory(2, {}); // the real PDF writer
+    ASSERT_TRUE(st.vaSpread1.ColHidden(20));
+    Check_Row(st.vaSpread1, 0, 1);
+    ASSERT_TRUE(IsTicked(st.vaSpread1, 20, 1)); // hidden, no title
+    PRN_MAIN(st, 1, false);
+    for (int col = kFirstPageCol; col <= kLastPageCol; ++col)
+        if (!st.vaSpread1.ColHidden(col))
+            EXPECT_FALSE(IsTicked(st.vaSpread1, col, 1)) << col;
+
+    SetPdfConditionsAsker([this](ReportPrintState &s) {
+        s.pu_iPdfKbn = 0;
+        s.pu_sHyokainNo = "12";
+        s.pu_sPdfFolderPath = path("pdf");
+        return true;
+    });
+    QDir().mkpath(path("pdf"));
+    MsgBoxResponder r;
+    r.answer(vbOK, "印刷したい様式に印をつけて下さい。");
+    PRN_PDF(st, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 1u);
+    EXPECT_TRUE(QDir(path("pdf")).entryList(QDir::Files).isEmpty());
+
+    tick(2, {6});
+    r.answer(vbCancel, "PDFの作成が完了しました。");
+    PRN_PDF(st, false);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(QDir(path("pdf")).entryList(QDir::Files), QStringList{"12の" + LotNumberDisplay("B", 1, 2) + "評価書.pdf"});
+    SetPdfConditionsAsker({});
 }
 
 // No PDF run when the conditions are cancelled or leave the appraiser number or the folder empty.

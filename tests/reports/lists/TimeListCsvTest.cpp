@@ -86,6 +86,23 @@ TEST_F(TimeListCsvTest, WritesIntoTheFolderRemembersItAndOpensIt) {
     EXPECT_EQ(readFile("出力/" + kCsvFileName), "old");
 }
 
+// A text CP932 cannot hold is named with its lot and column before anything is written; an earlier file stays.
+TEST_F(TimeListCsvTest, ATextCp932CannotHoldIsNamedAndNothingIsWritten) {
+    fillRows(1);
+    grid.SetText(Location, 1, QString::fromUtf8("\xF0\xA0\xAE\xB7野1番"));
+    QFile f(target());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "ファイルを書き出しませんでした。");
+    EXPECT_FALSE(WriteTimeListCsv(nullptr, out, grid, false));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(boxes.calls().at(0).prompt.contains("1（1行目）　所在地番"))
+        << boxes.calls().at(0).prompt.toStdString();
+    EXPECT_EQ(readFile("出力/" + kCsvFileName), "old");
+}
+
 TEST_F(TimeListCsvTest, AFolderThatCannotBeWrittenLeavesNoFile) {
     fillRows(1);
     writeFile("ファイル", "x"); // a folder under a plain file can never be made

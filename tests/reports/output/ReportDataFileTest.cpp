@@ -3,6 +3,7 @@
 
 #include "grid/GridModel.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
 #include "reports/output/ReportDataFile.h"
 #include "support/TestEnv.h"
 
@@ -50,6 +51,19 @@ TEST_F(ReportDataFileTest, CsvIsCp932WithCrLfAndQuoting) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), ToCp932("H1,H2,H3\r\n1-2,\"12,345\",\"a\"\"b\"\r\n東町,,\"行1\r\n行2\"\r\n"));
+}
+
+// A text CP932 cannot hold is named with its line and heading and no file is made; 髙 goes in its IBM code.
+TEST_F(ReportDataFileTest, CsvNamesATextCp932CannotHoldAndWritesNothing) {
+    const QString file = path("named.csv");
+    QString error;
+    EXPECT_FALSE(WriteDataCsv(file, {{"H1", "所有者"}, {"1", U("\xF0\xA0\xAE\xB7野")}}, &error));
+    EXPECT_TRUE(error.contains(U("2行目　所有者：Shift-JISで書けない文字「\xF0\xA0\xAE\xB7」"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_TRUE(WriteDataCsv(file, {{"H1", "所有者"}, {"1", U("髙橋")}}, &error));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("\xFB\xFC"));
 }
 
 TEST_F(ReportDataFileTest, GeneralColumnsLoseDigitGroupsOnly) {

@@ -27,6 +27,7 @@
 #include "settings/ui/SI_code1.h"
 #include "storage/LotMasterDbs.h"
 #include "support/TestEnv.h"
+#include "support/GridTyping.h"
 
 using namespace doza;
 using doza::test::ColumnValues;
@@ -152,6 +153,21 @@ TEST_F(CodeEditor, ShowsEntriesInCodeOrderAndSavesThemInThatOrder) {
               (QVariantList{1.0, 2.0, 3.0}));
     EXPECT_EQ(ColumnValues(file, "SELECT COUNT(*) FROM 主テーブル")[0].toInt(), 10);
     EXPECT_EQ(ReadIni("RoDezavaｼｽﾃﾑﾊﾟｽ", "ImRoDezavaTxtPath"), "/srv/RoDezava");
+}
+
+// The era names take 4 bytes and the municipalities' names 20: full-width characters count two.
+TEST_F(CodeEditor, TextColumnsAreLimitedInBytes) {
+    SI_code1 dlg;
+    dlg.Open(0);
+    dlg.show();
+    test::EnterIntoCell(dlg.vaSpread2(), 1, 1, "5");
+    test::EnterIntoCell(dlg.vaSpread2(), 2, 1, "令和元年");
+    EXPECT_EQ(dlg.vaSpread2()->grid()->GetText(2, 1), "令和");
+    dlg.SwitchKind(3);
+    test::EnterIntoCell(dlg.vaSpread2(), 2, 1, "あいうえおかきくけこさしすせそ");
+    EXPECT_EQ(dlg.vaSpread2()->grid()->GetText(2, 1), "あいうえおかきくけこ");
+    dlg.close();
+    EXPECT_EQ(ColumnValues(EnsureLotCode(LotCodeEra, 0), "SELECT 項目１ FROM 主テーブル ORDER BY 行番号")[0], "令和");
 }
 
 TEST_F(CodeEditor, BaseReloadReplacesTheGridOnlyWhenTheBaseFileIsThere) {

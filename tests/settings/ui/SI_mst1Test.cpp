@@ -16,6 +16,7 @@
 #include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_mst1.h"
 #include "support/TestEnv.h"
+#include "support/GridTyping.h"
 
 using namespace doza;
 
@@ -67,6 +68,27 @@ TEST_F(ChoiceEditor, SwitchingSavesTheShownMasterWithRowsRenumberedByTheGrid) {
     EXPECT_EQ(saved[6].second, "");
 }
 
+// 用途区分 holds items of 4 bytes: two full-width characters, however the user enters them.
+TEST_F(ChoiceEditor, ItemsAreLimitedToTheMastersWidthInBytes) {
+    SI_mst1 dlg;
+    dlg.Open(2);
+    dlg.show();
+    SpreadWidget *view = dlg.vaSpread2();
+    GridModel *g = view->grid();
+    test::EnterIntoCell(view, 2, 1, "住宅地区");
+    test::EnterIntoCell(view, 2, 2, "住宅地区", test::Entry::Converted); // past the width: refused whole
+    test::EnterIntoCell(view, 2, 3, "商業", test::Entry::Converted);
+    EXPECT_EQ(g->GetText(2, 1), "住宅");
+    EXPECT_EQ(g->GetText(2, 2), "");
+    EXPECT_EQ(g->GetText(2, 3), "商業");
+    dlg.close();
+    const auto saved = ChoiceMasterItems(2);
+    ASSERT_EQ(saved.size(), 100);
+    EXPECT_EQ(saved[0].second, "住宅");
+    EXPECT_EQ(saved[1].second, "");
+    EXPECT_EQ(saved[2].second, "商業");
+}
+
 TEST_F(ChoiceEditor, KanaFollowsTypedItemsAndTheCommandNeedsMarks) {
     SI_mst1 dlg;
     dlg.Open(12);
@@ -115,6 +137,14 @@ TEST_F(ChoiceEditor, TaxUseClassesTakeTheUseClassesAndTheDistrictNames) {
     EXPECT_EQ(g->GetText(2, 13), "高度商業地区Ⅰ");
     EXPECT_EQ(g->GetText(2, 21), "大工場地区");
     EXPECT_EQ(g->GetText(2, 22), "");
+
+    // Past the grid's last row the names that found no row are named.
+    g->SetText(2, 95, "y");
+    answers.answer(vbYes, "「地区区分」を追加しても良いですか？");
+    answers.answer(vbOK, "次の地区区分は追加できませんでした。\r\n普通住宅地区\r\n家内工業地区\r\n中小工場地区\r\n大工場地区\r\n");
+    dlg.ToolClick("ID_地区区分を追加");
+    EXPECT_EQ(g->GetText(2, 96), "高度商業地区Ⅰ");
+    EXPECT_EQ(g->GetText(2, 100), "併用住宅地区");
 
     // Closing saves what is shown.
     QTimer::singleShot(0, [&] { dlg.ToolClick("ID_戻る"); });

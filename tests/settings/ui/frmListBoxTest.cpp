@@ -34,6 +34,7 @@
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
+#include "support/ListCover.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
@@ -697,6 +698,36 @@ TEST_F(PickListWindow, Picking) {
     window->Clear(QString());
     window->cmdOK()->click();
     EXPECT_EQ(picks.last(), QString());
+}
+
+// A single click takes a row only where the list covers no other input: over one, the click may have been meant
+// for it, so it only highlights the row, and a double click, Enter or OK takes it.
+TEST_F(PickListWindow, ASingleClickTakesARowOnlyWhereTheListCoversNoInput) {
+    auto *input = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+    auto *other = new QLineEdit(host.get());
+    other->setGeometry(10, 200, 150, 20);
+    other->show();
+    for (const char *row : {"first", "second", "third"})
+        window->AddItem(U(row));
+    window->SetPos(input, false, 0, 0, 0, 0, false);
+    window->Show();
+    QApplication::processEvents();
+    ASSERT_TRUE(test::CoveredNames(window.get(), input).isEmpty()) << test::CoveredNames(window.get(), input).join(U(", ")).toStdString();
+    test::ClickRow(window->List1(), 1);
+    EXPECT_EQ(picks, QStringList({U("second")}));
+
+    // Over the other input: the click highlights, the double click takes.
+    window->Show();
+    QApplication::processEvents();
+    window->move(other->mapToGlobal(QPoint(0, -10)));
+    ASSERT_FALSE(test::CoveredNames(window.get(), input).isEmpty());
+    test::ClickRow(window->List1(), 2);
+    EXPECT_EQ(picks.size(), 1);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->List1()->currentRow(), 2);
+    test::ClickRow(window->List1(), 0, true);
+    EXPECT_EQ(picks.last(), U("first"));
+    EXPECT_TRUE(window->isHidden());
 }
 
 // OK with the cursor on a row but no selection (cleared, or moved without selecting) takes that row, not the

@@ -31,6 +31,7 @@
 #include "common/CaseDbLocation.h"
 #include "controls/FloatingListGuard.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListPlacement.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
@@ -460,10 +461,13 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
     List1->clear();
     List1->addItems(rows);
     if (under) {
-        const QPoint at = under->mapTo(this, QPoint(0, under->height() + TwipsToPixels(50)));
-        List1->setGeometry(at.x(), at.y(), under->width() + TwipsToPixels(800), under->height() * 8);
+        // Under its input where that covers no other input or button (次, 保存), else where the editor or the
+        // screen beside it has room.
+        const QPoint at = under->mapToGlobal(QPoint(0, under->height() + TwipsToPixels(50)));
+        PlaceOwnList(List1, under, QRect(at, QSize(under->width() + TwipsToPixels(800), under->height() * 8)));
     } else {
-        List1->setGeometry(TwipsToPixels(4050), TwipsToPixels(1890), TwipsToPixels(3195), TwipsToPixels(2760));
+        const QRect place(TwipsToPixels(4050), TwipsToPixels(1890), TwipsToPixels(3195), TwipsToPixels(2760));
+        List1->setGeometry(List1->isWindow() ? QRect(mapToGlobal(place.topLeft()), place.size()) : place);
     }
     ShowListEmptyHint(List1, hint);
     listMode = mode;

@@ -12,6 +12,7 @@
 #include "cases/convert/ConvertSources.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListPlacement.h"
 #include "controls/PickRowDelegate.h"
 #include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
@@ -39,8 +40,13 @@ ConvertDialogBase::ConvertDialogBase(const QString &formName, const QString &cap
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->hide();
     List1->viewport()->installEventFilter(this);
+    // Over another input a single click only highlights: it may have been meant for that input.
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        if (item)
+        if (item && !ListCoversInputs(List1, m_listInput))
+            chooseListLine(List1->row(item));
+    });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        if (item && List1->isVisible())
             chooseListLine(List1->row(item));
     });
 }
@@ -186,7 +192,15 @@ void ConvertDialogBase::showList(int owner, const QStringList &lines, int topTwi
     const int h = std::min(TwipsToPixels(heightTwips), height());
     const int left = std::max(0, std::min(TwipsToPixels(leftTwips), width() - w));
     const int top = std::max(0, std::min(TwipsToPixels(topTwips), height() - h));
-    List1->setGeometry(left, top, w, h);
+    // The input whose focus opened it: the list keeps clear of the others, beside the dialog when need be.
+    QWidget *input = owner == 0 && m_era ? m_era : focusWidget();
+    if (input && qobject_cast<QDoubleSpinBox *>(input->parentWidget()))
+        input = input->parentWidget();
+    m_listInput = input;
+    if (input && input != List1)
+        PlaceOwnList(List1, input, QRect(mapToGlobal(QPoint(left, top)), QSize(w, h)));
+    else
+        List1->setGeometry(left, top, w, h);
     List1->raise();
     List1->show();
     m_listOwner = owner;

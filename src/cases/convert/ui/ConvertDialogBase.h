@@ -3,6 +3,7 @@
 // question, キャンセル and the close box as a cancel, the focus on the first input at the first activation,
 // the floating pick list List1 (teal, white text) and the number fields without spin buttons.
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <array>
 
@@ -113,6 +114,7 @@ private:
     bool m_result = false;
     bool m_firstActivation = false;
     int m_listOwner = -1;
+    QPointer<QWidget> m_listInput; // the input the shown list serves
 };
 
 } // namespace doza

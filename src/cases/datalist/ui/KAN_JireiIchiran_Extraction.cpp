@@ -8,6 +8,7 @@
 
 #include "cases/datalist/DataListOps.h"
 #include "cases/datalist/ListSheets.h"
+#include "cases/conditions/ConditionRows.h"
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "common/Context.h"
@@ -390,10 +391,15 @@ void KAN_JireiIchiran::Mst_Disp(int col, int row) {
     const QRect sheet = vaSpread2->geometry();
     const QPoint at = vaSpread2->parentWidget()->mapTo(this, sheet.topRight());
     List1->setGeometry(at.x() + TwipsToPixels(100), at.y(), TwipsToPixels(3500), sheet.height());
-    // The kind's sheet of the dialog agrees with the designed one in rows 1 to 5 only.
-    if (m_kindSheet && row > 5)
-        return;
     GridModel &g = s.extraction();
+    // The dialog's sheet of the kind has the kind's rows: its cells offer the lists the dialog offers.
+    if (m_kindSheet) {
+        if (const ConditionKind *kind = ConditionKindByName(s.kindName))
+            if (const std::optional<PickRequest> request =
+                    ShowConditionPickList(List1, objectName(), *kind, g, col, row, s.file))
+                m_pickWidth = request->width;
+        return;
+    }
     if (row == 4 && col >= 32 && col <= 35) {
         ListPickTarget(List1).SetListColors(kCodeListColour, qRgb(255, 255, 255));
         KanriBangou_get(QStringLiteral("番号"));
@@ -455,11 +461,15 @@ void KAN_JireiIchiran::PickListChosen(const QString &item) {
     const int row = cell / 100;
     const int col = cell % 100;
     GridModel &g = s.extraction();
-    if ((row == 1 && col == 2) || ((row == 2 || row == 3) && col >= 2 && col <= 5))
+    if (m_kindSheet) {
+        if (const ConditionKind *kind = ConditionKindByName(s.kindName))
+            g.SetText(col, row, RTrimBlanks(PickedCellValue(*kind, col, row, item, m_pickWidth)));
+    } else if ((row == 1 && col == 2) || ((row == 2 || row == 3) && col >= 2 && col <= 5)) {
         g.SetText(col, row, CStr(Val(item.right(5))));
-    else
+    } else {
         // The blanks that pad the name in the list line are no part of the condition.
         g.SetText(col, row, RTrimBlanks(MidB_Ansi(item, 1, m_pickWidth)));
+    }
     hidePickList();
 }
 

@@ -52,6 +52,15 @@ constexpr ToolDef kTools[] = {
     {"ID_抽出開始", "抽出開始"},
 };
 
+void fillCaseFieldValues(QListWidget *list, const ConditionKind &kind, const QString &caseFile, const QString &field) {
+    list->clear();
+    if (!kind.header)
+        return;
+    ListPickTarget target(list);
+    for (const QString &value : CaseFieldValues(caseFile, QString::fromUtf8(kind.header), field))
+        target.AddItem(value.isEmpty() ? QStringLiteral(" ") : value);
+}
+
 int workPrefecture() {
     return int(titleInfo().prefectureNo);
 }
@@ -220,35 +229,40 @@ void KAN_JireiSearch::Mst_Disp(int col, int row) {
     if (col > 5 || !m_kind)
         return;
     m_listCellKey = row * 100 + col;
-    const std::optional<PickRequest> request = ConditionPickList(*m_kind, grid(), col, row);
-    if (!request)
-        return;
-    ListPickTarget target(List1);
-    target.Clear(QString());
-    target.SetListColors(request->colour, qRgb(255, 255, 255));
-    List1->show();
-    List1->raise();
-    m_pickWidth = request->width;
-    if (!request->caseField.isEmpty()) {
-        pickList().giPickListType = request->mode;
-        pickList().giPickListWidth = request->width;
-        KanriBangou_get(request->caseField);
-        return;
-    }
-    QString master = request->masterPath;
-    const bool cases = request->fromCases;
-    Mst_FillPickListInto(target, kFormName, master, request->mode, request->width, cases ? m_fileName : QString(),
-                         cases ? QString::fromUtf8(m_kind->header) : QString(),
-                         cases ? QString::fromUtf8(m_kind->value2) : QString(), request->prefecture);
+    if (const std::optional<PickRequest> request =
+            ShowConditionPickList(List1, kFormName, *m_kind, grid(), col, row, m_fileName))
+        m_pickWidth = request->width;
 }
 
 void KAN_JireiSearch::KanriBangou_get(const QString &field) {
-    List1->clear();
-    if (!m_kind || !m_kind->header)
-        return;
-    ListPickTarget target(List1);
-    for (const QString &value : CaseFieldValues(m_fileName, QString::fromUtf8(m_kind->header), field))
-        target.AddItem(value.isEmpty() ? QStringLiteral(" ") : value);
+    if (m_kind)
+        fillCaseFieldValues(List1, *m_kind, m_fileName, field);
+    else
+        List1->clear();
+}
+
+std::optional<PickRequest> ShowConditionPickList(QListWidget *list, const QString &formName, const ConditionKind &kind,
+                                                 const GridModel &g, int col, int row, const QString &caseFile) {
+    const std::optional<PickRequest> request = ConditionPickList(kind, g, col, row);
+    if (!request)
+        return request;
+    ListPickTarget target(list);
+    target.Clear(QString());
+    target.SetListColors(request->colour, qRgb(255, 255, 255));
+    list->show();
+    list->raise();
+    if (!request->caseField.isEmpty()) {
+        pickList().giPickListType = request->mode;
+        pickList().giPickListWidth = request->width;
+        fillCaseFieldValues(list, kind, caseFile, request->caseField);
+        return request;
+    }
+    const bool cases = request->fromCases;
+    QString master = request->masterPath;
+    Mst_FillPickListInto(target, formName, master, request->mode, request->width,
+                         cases ? caseFile : QString(), cases ? QString::fromUtf8(kind.header) : QString(),
+                         cases ? QString::fromUtf8(kind.value2) : QString(), request->prefecture);
+    return request;
 }
 
 void KAN_JireiSearch::ListChosen(int index) {

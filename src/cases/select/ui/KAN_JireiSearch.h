@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QPointer>
 #include <array>
+#include <optional>
 
+#include "cases/conditions/ConditionRows.h"
 #include "controls/FocusOrder.h"
 #include "grid/GridModel.h"
 
@@ -19,7 +21,11 @@ class QToolBar;
 namespace doza {
 
 class SpreadWidget;
-struct ConditionKind;
+
+// The floating pick list of one cell of a kind's condition sheet, cleared, coloured, shown and filled (from the
+// master, or from the case file's values): the request it was filled by, or none when the cell has no list.
+std::optional<PickRequest> ShowConditionPickList(QListWidget *list, const QString &formName, const ConditionKind &kind,
+                                                 const GridModel &g, int col, int row, const QString &caseFile);
 
 class KAN_JireiSearch : public QDialog {
     Q_OBJECT

@@ -16,6 +16,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/RecordHelpers.h"
 #include "controls/FloatingListGuard.h"
+#include "controls/ListPlacement.h"
 #include "controls/FocusOrder.h"
 #include "controls/Twips.h"
 #include "platform/db/DbError.h"
@@ -150,10 +151,18 @@ void SI_T01_SOU::buildControls() {
 
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
-    List1->setFixedSize(TwipsToPixels(700), TwipsToPixels(3000));
+    List1->resize(TwipsToPixels(700), TwipsToPixels(3000));
     List1->setStyleSheet(QStringLiteral("background-color: %1").arg(VbColor(0x808000).name()));
     List1->hide();
-    connect(List1, &QListWidget::itemClicked, this, &SI_T01_SOU::eraChosen);
+    // Over another input a single click only highlights: it may have been meant for that input.
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        if (!ListCoversInputs(List1, m_listGuard->owner()))
+            eraChosen(item);
+    });
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        if (List1->isVisible())
+            eraChosen(item);
+    });
     // Esc closes the era list, not the sheet; a click or the focus elsewhere closes it too.
     m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
 }
@@ -243,7 +252,9 @@ void SI_T01_SOU::eraFocused(int which) {
     m_listGuard->setOwner(era);
     List1->clear();
     List1->addItems(m_sheet.EraLines());
-    List1->move(era->mapTo(this, QPoint(0, era->height())));
+    // Under the era input where that covers no other input, else where the sheet or the screen beside it has room.
+    PlaceOwnList(List1, era,
+                 QRect(era->mapToGlobal(QPoint(0, era->height())), QSize(TwipsToPixels(700), TwipsToPixels(3000))));
     List1->raise();
     List1->show();
 }

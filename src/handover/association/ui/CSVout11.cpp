@@ -311,6 +311,8 @@ void CSVout11::REST_START() {
         if (run.memoPricesMissing)
             m_skippedNote += (m_skippedNote.isEmpty() ? QString() : U("\r\n\r\n")) +
                              AssocMemoPricesMissingText(run.options.shikuNo);
+        if (const QString removed = AssocRemovedText(run); !removed.isEmpty())
+            m_skippedNote += (m_skippedNote.isEmpty() ? QString() : U("\r\n\r\n")) + removed;
     }
     if (written == AssocWriteResult::Written && !stopRequested()) {
         const QString destination = ImTxtDrive->text();

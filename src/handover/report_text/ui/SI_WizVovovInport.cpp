@@ -287,6 +287,7 @@ void SI_WizVovovInport::readFile() {
         return;
     }
     grid.SetMaxRows(0);
+    m_unread.clear();
     // A NUL or bytes that are no CP932 text: named with its line before anything is listed.
     if (const QString fault = TextFileFaultMessage(path); !fault.isEmpty()) {
         format.FileCloseText();
@@ -311,9 +312,11 @@ void SI_WizVovovInport::readFile() {
     const double said = std::trunc(Val(m_header.at(1)));
     const int total = said > 0 && said < 2e9 ? int(said) : 0;
     CSMeter1->setMaximum(total);
+    int lines = 1;
     if (Val(m_header.at(2)) == 1) {
         QStringList names;
         const qint32 last = format.FileReadLine(names);
+        ++lines;
         if (last != -2 && last < 1) {
             MsgBox(damagedFileMessage(path), vbCritical);
             return;
@@ -326,10 +329,14 @@ void SI_WizVovovInport::readFile() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         ImText2_1->setText(count(counter) + QStringLiteral(" / ") + count(total) +
                            QStringLiteral("データを表示中・・・"));
+        // Cleared first: a line cut short must not carry the lot of the line before into its name.
+        format.ClearData();
         const qint16 read = format.FileReadEx();
         if (read == -2)
             break;
         if (read != 0) {
+            // The rows before stay listed; the lines from here on are named when the import ends.
+            m_unread = LinesLeftUnread(format, lines + counter, read);
             MsgBox(damagedFileMessage(path), vbCritical);
             return;
         }
@@ -365,7 +372,7 @@ void SI_WizVovovInport::StartImport() {
         CSMeter1->setValue(done);
         ImText2_1->setText(status);
     };
-    StoreCheckedReports(format, spread, progress);
+    StoreCheckedReports(format, spread, progress, m_unread);
 }
 
 bool SI_WizVovovInport::eventFilter(QObject *watched, QEvent *event) {

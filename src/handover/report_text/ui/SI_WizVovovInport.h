@@ -47,6 +47,8 @@ public:
 
     // The header items of the last file whose first line passed the check.
     const QStringList &HeaderItems() const { return m_header; }
+    // The lines of the file last read that the grid does not hold (from a damaged line on).
+    const QStringList &UnreadLines() const { return m_unread; }
 
     QString pr_strParent;
     ClsTVovovFmt2024 format;
@@ -75,6 +77,7 @@ private:
     QObject *m_lastActive = nullptr; // the screen last active in the main window
     bool m_running = false;
     QStringList m_header;
+    QStringList m_unread;
     std::vector<QAction *> m_tools;
     ClsIME m_ime; // of the grid: keys reach its cells without the input method
 };

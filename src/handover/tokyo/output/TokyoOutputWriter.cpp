@@ -20,6 +20,7 @@ namespace {
 
 const QString kSection = QStringLiteral("SI_OPT_13_OUTPUT");
 const QString kFolderKey = QStringLiteral("出力パス");
+const QString kTokyoFileTitle = QStringLiteral("東京都共通フォーマット");
 
 QString iniFile(const QString &workPath) {
     return workPath + QStringLiteral("Vovov.ini");
@@ -83,11 +84,12 @@ void CheckTokyoTexts(const ClsTokyoFmt2027 &fmt, UncarriedTexts &problems, const
         const ColumnDef &c = fmt.Column(pos);
         if (!c.isText() || (pos >= 250 && pos <= 268) || (c.Value.isValid() && c.Value.isNull()))
             continue;
-        problems.check(where, c.ColName, JireiH27Text(c), CsvLineBreaks::Keep, {});
+        // Checked as the line writes it: without CR, LF and TAB, so a quote they kept from a comma is seen.
+        problems.check(where, c.ColName, JireiH27Text(c), CsvLineBreaks::Remove, {});
     }
 }
 
-QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt) {
+QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt, QString *removedNotice) {
     UncarriedTexts problems;
     for (int row = 1; row <= grid.Spd->MaxRows(); ++row) {
         if (!ticked(grid, row))
@@ -99,7 +101,9 @@ QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt) {
                             : QString::number(row) + QStringLiteral("行目"));
     }
     fmt.ClearData();
-    return problems.isEmpty() ? QString() : problems.message(QStringLiteral("東京都共通フォーマット"));
+    if (removedNotice)
+        *removedNotice = problems.removedNotice(kTokyoFileTitle);
+    return problems.isEmpty() ? QString() : problems.message(kTokyoFileTitle);
 }
 
 bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path) {
@@ -149,7 +153,8 @@ bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteReque
         return false;
     }
     // A text the line cannot carry as it stands is named before anything is asked or written.
-    if (const QString uncarried = TokyoUncarriedTexts(grid, fmt); !uncarried.isEmpty()) {
+    QString removed;
+    if (const QString uncarried = TokyoUncarriedTexts(grid, fmt, &removed); !uncarried.isEmpty()) {
         MsgBox(uncarried, vbExclamation);
         return false;
     }
@@ -172,7 +177,9 @@ bool WriteTokyoFile(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const TokyoWriteReque
         MsgBox(QStringLiteral("CSV出力に失敗しました。データを確認後、もう一度実行してください。"), vbExclamation);
         return false;
     }
-    MsgBox(QStringLiteral("TXT出力が完了しました。"), vbInformation);
+    MsgBox(QStringLiteral("TXT出力が完了しました。") +
+               (removed.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + removed),
+           vbInformation);
     return true;
 }
 

@@ -20,12 +20,14 @@ QString TokyoOutputStartFolder(const QString &workPath);
 
 // The value of format column c of a grid row as the file takes it.
 QVariant TokyoOutputColumnValue(ClaSpread &grid, const ClsTokyoFmt2027 &fmt, int row, int c);
-// Notes each text of the record's current values that its line would not carry as it stands (a quote before a
-// comma, a line break, which the line drops), naming `where` and the column.
+// Notes each text of the record's current values that its line would not carry (a quote before a comma once
+// the line has dropped CR, LF and TAB, a character CP932 cannot hold), and each text written without its CR, LF
+// or TAB, naming `where` and the column.
 void CheckTokyoTexts(const ClsTokyoFmt2027 &fmt, UncarriedTexts &problems, const QString &where);
-// The message naming each ticked row's lot and column whose text the file cannot carry as it stands; empty when
-// every text can be written.
-QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt);
+// The message naming each ticked row's lot and column whose text the file cannot carry; empty when every text
+// can be written. `removedNotice` gets the lines for the completion that name the texts written without their
+// line breaks.
+QString TokyoUncarriedTexts(ClaSpread &grid, ClsTokyoFmt2027 &fmt, QString *removedNotice = nullptr);
 // Writes the ticked rows into the file, replacing it only when every line was written; false on failure.
 bool WriteTokyoLines(ClaSpread &grid, ClsTokyoFmt2027 &fmt, const QString &path);
 

@@ -25,8 +25,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
+#include "storage/ComparisonTableDbs.h"
 #include "common/SettingsRecord.h"
 #include "support/NoiseFile.h"
+#include "support/ListCover.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 #include "support/EmptyListHintCheck.h"
@@ -211,6 +213,41 @@ TEST_F(SI_HJN_1Test, OpeningLeavesThePickListClosedAndAnEmptyMasterNamesItsScree
     EXPECT_EQ(form.List1->count(), 1);
     EXPECT_FALSE(hint->isVisible());
     form.hide();
+}
+
+// Each key input's list, opened by the focus as the user tabs along the key, covers no other input or button of
+// the editor (比準表名, 次, 保存 and 端数処理 stay free), at the editor's size on a 1280×1024 and a 1024×768 screen.
+TEST_F(SI_HJN_1Test, KeyListsCoverNoInputOrButtonOfTheEditor) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString master = EnsureLotMaster(2);
+    for (int i = 1; i <= 8; ++i)
+        LotMaster_AddItem(master, i, QStringLiteral("地区%1").arg(i));
+    CreateDb_SI_HJN(hjnFile());
+    {
+        Database db = Database::OpenDatabase(hjnFile());
+        for (const char *name : {"2027標準", "2024標準", "旧基準"})
+            db.Execute(QStringLiteral("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件番号, 条件, 項目名) "
+                                      "VALUES ('地区1', 1, ?, 1, '街路条件', '道路幅員')"),
+                       {U(name)});
+    }
+    for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
+        SI_HJN_1 form;
+        form.Prepare({});
+        form.setGeometry(QRect(QPoint(0, 0), form.size().boundedTo(screen - QSize(0, 60))));
+        form.show();
+        form.activateWindow();
+        QApplication::processEvents();
+        for (QLineEdit *input : {form.ImNumber1[0], form.ImText1[0], form.ImText1[3], form.ImNumber1[1], form.ImText1[2]}) {
+            SCOPED_TRACE(testing::Message() << input->objectName().toStdString() << " at " << screen.width());
+            form.ImText1[1]->setFocus(Qt::TabFocusReason); // 条件: no list
+            input->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            ASSERT_TRUE(form.List1->isVisible());
+            test::ExpectNoClickTakenOverCovered(form.List1, form.List1, input);
+        }
+        form.hide();
+    }
 }
 
 // On a fresh installation: Esc with a list open closes the list, not the editor; the 比準表名 list names the

@@ -18,6 +18,7 @@
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "support/ListCover.h"
 
 using namespace doza;
 using doza::U;
@@ -156,6 +157,23 @@ TEST_F(DateDialogsTest, FullDateNeedsMonthAndDay) {
     EXPECT_EQ(d.Day(), 31);
 }
 
+TEST_F(DateDialogsTest, DateThatIsNoDateIsRefusedBeforeTheQuestion) {
+    KAN_YEAR d;
+    whenShown<KAN_YEAR>([](KAN_YEAR *w) {
+        w->ImText1->setText(U("令和"));
+        w->ImNumber1[0]->setValue(-3);
+        w->ImNumber1[1]->setValue(13);
+        w->ImNumber1[2]->setValue(45);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("調査年月日が正しくありません。"));
+        w->Command1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(w->isVisible());
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(d.Disp(U("調査年月日"), 1));
+}
+
 TEST_F(DateDialogsTest, FocusStartsOnTheEraBoxAndEnterFollowsTheDateOrder) {
     makeEras();
     KAN_YEAR d;
@@ -209,6 +227,30 @@ TEST_F(DateDialogsTest, PointYearStartsFromThePricePointWithBothOptions) {
     EXPECT_FALSE(c.copyPriceToPrevious);
     EXPECT_TRUE(c.timeRateTo100);
     EXPECT_EQ(c.year, 9);
+}
+
+// The era list of 時点修正率一括変換, shown by the era box's focus as the dialog opens, covers no input or button
+// of the dialog (the month of 価格時点, the rate and its options stay free): beside the dialog when need be. Over
+// an input a single click writes nothing; a double click writes the era.
+TEST_F(DateDialogsTest, TheTimeRateEraListCoversNoInputOfItsDialog) {
+    makeEras();
+    makeTitle("令和", 2018, 8, 4);
+    KAN_JITENCNV d;
+    whenShown<KAN_JITENCNV>([](KAN_JITENCNV *w) {
+        QApplication::processEvents();
+        ASSERT_TRUE(w->List1->isVisible());
+        const QStringList covered = test::CoveredNames(w->List1, w->ImText1);
+        EXPECT_TRUE(covered.isEmpty()) << covered.join(U(", ")).toStdString();
+        w->List1->move(w->ImNumber1[1]->mapToGlobal(QPoint(0, -4)));
+        ASSERT_FALSE(test::CoveredNames(w->List1, w->ImText1).isEmpty());
+        test::ClickRow(w->List1, 0);
+        EXPECT_EQ(w->ImText1->text(), U("令和"));
+        EXPECT_TRUE(w->List1->isVisible());
+        test::ClickRow(w->List1, 0, true);
+        EXPECT_EQ(w->ImText1->text(), U("平成"));
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(d.Disp(QStringLiteral("固定"), U("取引宅地")));
 }
 
 // The era box's list, as each dialog with one shows it: a right-button release closes it without a choice, a

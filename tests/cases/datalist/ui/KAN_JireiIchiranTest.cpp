@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -444,6 +445,84 @@ TEST_F(KAN_JireiIchiranTest, ExtractionCellsOfferTheirCodeListAndTakeTheItemCutT
     EXPECT_TRUE(w->List1->isHidden());
     w->Mst_Disp(3, 22); // no list for this row
     EXPECT_TRUE(w->List1->isHidden());
+    w->close();
+}
+
+// Once the condition dialog has put its sheet of the kind in place, each row offers the list of its own kind:
+// 宅地区分 of 直接法 has none (the designed sheet's row 5 is 所在地), 用途(想定建物) its use master, and 公示地's
+// 標準(基準)地番号 the point numbers of the file (the designed row 4 is the appraisers).
+TEST_F(KAN_JireiIchiranTest, TheKindSheetOffersEachRowItsOwnKindsList) {
+    folders().gszCaseMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    {
+        Database db;
+        Create_MasterDB(4, 24, path(U("MST/MST_008.MDB")), db);
+    }
+    InsertRows(path(U("MST/MST_008.MDB")), U("INSERT INTO マスタ (内容) VALUES (?)"), {{U("共同住宅")}, {U("店舗")}});
+    const QString points = path(U("K02.MDB"));
+    {
+        Database db = Database::CreateDatabase(points);
+        db.Execute(U("CREATE TABLE 主テーブル (番号№ DOUBLE, 番号 TEXT(20))"));
+        for (const char *n : {"千代田-2", "千代田-1"})
+            db.Execute(U("INSERT INTO 主テーブル (番号№, 番号) VALUES (1, ?)"), {U(n)});
+        db.Close();
+    }
+    const auto openOnKindSheet = [&](FakeCard &card, const QString &kind) {
+        whenShown<KAN_JireiSearch>([](KAN_JireiSearch *d) { d->CmdAll->click(); });
+        auto *w = new KAN_JireiIchiran;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->Prepare(&card, kind, path(U("none.MDB")), QString(), true);
+        return w;
+    };
+
+    FakeCard direct(U("SI_S01"));
+    KAN_JireiIchiran *w = openOnKindSheet(direct, U("直接法"));
+    GridModel &x = w->state().extraction();
+    EXPECT_EQ(x.GetText(1, 5), U("宅地区分"));
+    w->Mst_Disp(2, 5);
+    EXPECT_TRUE(w->List1->isHidden());
+    w->Mst_Disp(2, 8);
+    EXPECT_FALSE(w->List1->isHidden());
+    EXPECT_EQ(w->List1->count(), 2);
+    w->close();
+
+    FakeCard point(U("SI_KJN"));
+    w = openOnKindSheet(point, U("公示地"));
+    w->state().file = points;
+    GridModel &p = w->state().extraction();
+    EXPECT_EQ(p.GetText(1, 4), U("標準(基準)地番号"));
+    w->Mst_Disp(2, 4);
+    ASSERT_EQ(w->List1->count(), 2);
+    EXPECT_EQ(w->List1->item(1)->text(), U("千代田-2"));
+    w->PickListChosen(w->List1->item(1)->text());
+    EXPECT_EQ(p.GetText(2, 4), U("千代田-2"));
+    EXPECT_TRUE(w->List1->isHidden());
+    w->close();
+}
+
+// The extraction sheet and the editor of its cell take keys with the input method off.
+TEST_F(KAN_JireiIchiranTest, TheExtractionSheetTakesKeysWithTheInputMethodOff) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    w->show();
+    QApplication::setActiveWindow(w);
+    w->SelectTab(1);
+    w->vaSpread2->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->vaSpread2->testAttribute(Qt::WA_InputMethodEnabled));
+    GridModel &x = w->state().extraction();
+    x.SetActiveCell(2, 5); // 所在地
+    w->vaSpread2->edit(x.index(4, 1));
+    QWidget *editor = w->vaSpread2->activeEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+    // Inputs outside the sheet keep theirs.
+    w->SelectTab(0);
+    w->ImText1->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->ImText1->testAttribute(Qt::WA_InputMethodEnabled));
     w->close();
 }
 

@@ -28,6 +28,9 @@
 #include "storage/MasterDbs.h"
 #include "storage/MasterLookups.h"
 #include "storage/RentalCaseDb.h"
+#include "controls/Twips.h"
+#include "support/EraMasterFile.h"
+#include "support/ListCover.h"
 #include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -234,6 +237,34 @@ TEST_F(SI_S05Test, TabbingThroughTheRentalDateEraWritesNoEra) {
     EXPECT_EQ(f->card().text(T1, 17), QString());
     EXPECT_FALSE(f->binder().widget({U("MsgWareki"), 2})->isVisible());
     f->close();
+}
+
+// The era lists of the card, opened and opened again as the user tabs into their inputs, cover no input or
+// button of the card (品等, 地上, 建築時期, 抽出, 事例番号 … stay free) and are no taller than their rows need.
+TEST_F(SI_S05Test, EraListsCoverNoInputOrButtonOfTheCard) {
+    folders().gszCaseMasterPath = TestEnv::path("MASTER");
+    QDir().mkpath(TestEnv::path("MASTER"));
+    ASSERT_TRUE(test::WriteEraMasterFile(TestEnv::path("MASTER/MST_001.MDB")));
+    for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
+        SI_S05 *f = open();
+        f->setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 60)));
+        f->show();
+        QApplication::processEvents();
+        for (int round = 0; round < 2; ++round)
+            for (int index : {1, 5, 17}) {
+                SCOPED_TRACE(testing::Message() << "era " << index << " round " << round << " at " << screen.width());
+                in(f, T1, 2)->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                QLineEdit *era = in(f, T1, index);
+                era->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                ASSERT_TRUE(f->listBox()->isVisible());
+                test::ExpectNoClickTakenOverCovered(f->listBox()->List1(), f->listBox(), era);
+                EXPECT_LT(f->listBox()->height(), TwipsToPixels(3240));
+            }
+        f->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(SI_S05Test, ReadingsTypedInTheLocationGoToItsKana) {

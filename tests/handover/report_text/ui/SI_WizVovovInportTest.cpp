@@ -272,6 +272,53 @@ TEST_F(SI_WizVovovInportTest, RefusesWhatIsNotAReportFile) {
     }
 }
 
+// A file cut or broken inside: the rows before the fault are listed and can be stored, and the completion names
+// every line of the file the grid never held, with its lot where its fields reach that far.
+TEST_F(SI_WizVovovInportTest, TheCompletionNamesTheLinesOfADamagedFileLeftUnread) {
+    const QByteArray header = fileOf({}).replace("\"SI2024\"|0|", "\"SI2024\"|3|");
+    const QByteArray a = recordLine(QStringLiteral("A")), b = recordLine(QStringLiteral("B"));
+    const QByteArray c = recordLine(QStringLiteral("C"));
+    const QString done = QStringLiteral("取込が完了しました。");
+    const QString unread = QStringLiteral("\r\n\r\n次の行は正常に読込めなかったため、取込んでいません。");
+    const struct {
+        const char *what;
+        QByteArray bytes;
+        QString completion;
+    } cases[] = {
+        {"cut inside the second record", header + a + b.left(b.size() / 2), done + unread + "\r\n3行目 B1"},
+        {"cut before the lot's number", header + a + b.left(2), done + unread + "\r\n3行目"},
+        {"an empty line, then whole records", header + a + "\r\n" + b + c,
+         done + unread + "\r\n3行目\r\n4行目 B1\r\n5行目 C1"},
+        {"a whole file", header + a + b + c, done},
+    };
+    SI_WizVovovInport *s = open();
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        QFile::remove(RegisterDbPath(7));
+        writeFile("in/cut.txt", k.bytes);
+        const bool whole = k.completion == done;
+        show(*s, path("in/cut.txt"),
+             whole ? QStringList{}
+                   : QStringList{QStringLiteral("正常に読込めませんでした。\r\n『%1』の内容が正しくないか、壊れている"
+                                                "可能性があります。")
+                                     .arg(path("in/cut.txt"))});
+        EXPECT_EQ(lotColumn(*s), whole ? QStringList({"A", "B", "C"}) : QStringList({"A"}));
+        s->tool(QStringLiteral("ID_全ON"))->trigger();
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, QStringLiteral("処理を行っても良いですか？\r\n"));
+        boxes.answer(vbOK, k.completion);
+        s->Command1[2]->click();
+        ASSERT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().back().prompt, k.completion);
+        EXPECT_EQ(boxes.calls().back().buttons & 0xF0, whole ? vbInformation : vbExclamation);
+        EXPECT_EQ(RowCount(RegisterDbPath(7), QStringLiteral("主テーブル")), whole ? 3 : 1);
+        EXPECT_EQ(FieldOf(RegisterDbPath(7), QStringLiteral("主テーブル"),
+                          LotKey{7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0}, QStringLiteral("所有者名"))
+                      .toString(),
+                  QStringLiteral("所有A"));
+    }
+}
+
 // A NUL or bytes that are no CP932 text in a record: the file is refused, naming it and the line, before a row
 // is listed (nothing can then be imported from it).
 TEST_F(SI_WizVovovInportTest, ATextThatIsNoCp932IsRefusedBeforeARowIsListed) {

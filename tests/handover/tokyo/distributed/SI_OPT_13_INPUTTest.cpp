@@ -151,6 +151,28 @@ TEST_F(SI_OPT_13_INPUTTest, ChoosingAFileShowsItTickedAndRefusesAnotherWidth) {
     EXPECT_EQ(s->grid.MaxRows(), 0);
 }
 
+// A file whose only non-ASCII texts are half-width katakana that happen to be UTF-8 (ﾂｱ is C2 B1) is shown;
+// its UTF-8 copy is refused.
+TEST_F(SI_OPT_13_INPUTTest, HalfWidthKatakanaThatLookLikeUtf8AreShown) {
+    SI_OPT_13_INPUT *s = openQuietly();
+    DistLine kana;
+    kana.ward = QStringLiteral("ﾂｱ");
+    const QString file = writeLines({kana});
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    ASSERT_TRUE(bytes.contains("\xC2\xB1"));
+    ASSERT_TRUE(QString::fromUtf8(bytes).toUtf8() == bytes); // UTF-8 throughout
+    show(*s, file);
+    ASSERT_EQ(s->grid.MaxRows(), 1);
+    EXPECT_EQ(s->spread.CellValue(3, 1).toString(), QStringLiteral("ﾂｱ"));
+
+    writeFile("utf8.txt", FromCp932(bytes).replace(QStringLiteral("ﾂｱ"), QStringLiteral("新宿")).toUtf8());
+    show(*s, path("utf8.txt"), {QStringLiteral("はUTF-8で保存されています")});
+    EXPECT_EQ(s->grid.MaxRows(), 0);
+}
+
 // The whole sequence: nothing ticked, No to the question, then the import with its two follow-up questions,
 // which hand over to the lot setting without the main menu.
 TEST_F(SI_OPT_13_INPUTTest, TheImportAsksItsQuestionsAndHandsOverToTheLotSetting) {

@@ -15,6 +15,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "support/Cp932WriterCases.h"
 
 namespace doza {
 namespace tokyo_output_writer_test {
@@ -143,6 +144,54 @@ TEST_F(TokyoOutputWriterTest, FileNameAndTheRunWithItsDialog) {
     done.answer(vbOK);
     EXPECT_TRUE(WriteTokyoFile(spd, fmt, r));
     EXPECT_TRUE(QFile::exists(path("out/two.txt")));
+}
+
+// Every text is checked as the line will hold it: a character CP932 cannot hold, or a quote that a tab kept
+// from the comma, is named before the dialog and nothing is written; a lone CR or LF is dropped as the line
+// rule says and named in the completion; CR LF goes as "@cl@"; 髙 is written in its IBM code and reads back.
+TEST_F(TokyoOutputWriterTest, TextsThroughTheWholeRunReadBackOrAreNamed) {
+    const int text10 = column(true, 10);
+    QDir().mkpath(path("out"));
+    TokyoWriteRequest r;
+    r.appraiserNo = 7;
+    r.appraiserText = U("7");
+    r.workPath = work();
+    r.chooseFile = [&](const QString &, const QString &) { return path("out/ret.txt"); };
+    const QString where = U("1行目　") + fmt.ColName(text10);
+    for (const test::Cp932WriterCase &c : test::kCp932WriterCases) {
+        SCOPED_TRACE(c.text);
+        QFile::remove(path("out/ret.txt"));
+        const QString text = U(c.text);
+        spd.CellValue(text10 + 2, 1, text);
+        MsgBoxResponder boxes;
+        if (c.removesBreaks == test::Cp932Outcome::Named) {
+            boxes.answer(vbOK, U("ファイルを書き出しませんでした。"));
+            EXPECT_FALSE(WriteTokyoFile(spd, fmt, r));
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_TRUE(boxes.calls().at(0).prompt.contains(where)) << boxes.calls().at(0).prompt.toStdString();
+            EXPECT_FALSE(QFile::exists(path("out/ret.txt")));
+            continue;
+        }
+        boxes.answer(vbOK, U("TXT出力が完了しました。"));
+        ASSERT_TRUE(WriteTokyoFile(spd, fmt, r));
+        const QString told = boxes.calls().at(0).prompt;
+        QString expected = text;
+        if (text.contains(U("\r\n"))) {
+            expected.replace(U("\r\n"), U("@cl@"));
+            EXPECT_FALSE(told.contains(where)) << told.toStdString();
+        } else if (c.removesBreaks == test::Cp932Outcome::WithoutBreaks) {
+            expected = test::WithoutBreaks(text);
+            EXPECT_TRUE(told.contains(U("改行・タブを除いて"))) << told.toStdString();
+            EXPECT_TRUE(told.contains(where)) << told.toStdString();
+        } else {
+            EXPECT_FALSE(told.contains(where)) << told.toStdString();
+        }
+        const QStringList fields = writtenFields("out/ret.txt");
+        EXPECT_EQ(fields.size(), 790);
+        EXPECT_EQ(fields.value(text10 - 1), expected);
+        if (text.contains(U("髙")))
+            EXPECT_TRUE(readFile("out/ret.txt").contains(test::kTakaCp932));
+    }
 }
 
 TEST_F(TokyoOutputWriterTest, RefusalsAndAFailedWriteLeaveNoFile) {

@@ -1,0 +1,30 @@
+#pragma once
+// Entering a grid cell as the user does: the cell made active, its editor opened, the text typed key by key or
+// handed over as one confirmed conversion, then Enter.
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
+#include "support/WidgetKeys.h"
+
+namespace doza::test {
+
+enum class Entry { Typed, Converted };
+
+inline void EnterIntoCell(SpreadWidget *view, int col, int row, const QString &text, Entry how = Entry::Typed) {
+    GridModel *g = view->grid();
+    g->SetActiveCell(col, row);
+    view->edit(g->index(row - 1, col - 1));
+    auto *editor = qobject_cast<QLineEdit *>(view->activeEditor());
+    ASSERT_NE(editor, nullptr) << col << "," << row;
+    if (how == Entry::Typed)
+        TypeInto(editor, text);
+    else
+        CommitInto(editor, text);
+    PressEnter(editor);
+    QCoreApplication::processEvents();
+}
+
+} // namespace doza::test
