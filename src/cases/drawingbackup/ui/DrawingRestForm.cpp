@@ -222,35 +222,13 @@ void DrawingRestForm::NumberFocused() {
 
 void DrawingRestForm::placeList() {
     // Where the layout puts it: at the right of the screen under the source folder, as wide as the name box and
-    // 800 more up to 3200; then, shorter or elsewhere, the nearest place that covers no other input or button.
+    // 800 more up to 3200; where that covers another input or button, shorter or beside the box.
     const int nameTwips = PixelsToTwips(ImText1_0->width());
     const int widthTwips = nameTwips > 3200 ? 3200 : nameTwips + 800;
-    const QRect asked(TwipsToPixels(11000 - widthTwips), TwipsToPixels(1000), TwipsToPixels(widthTwips),
-                      TwipsToPixels(6000));
-    ListPlaceRequest request;
-    request.anchor = QRect(ImNumber1_0->mapToGlobal(QPoint(0, 0)), ImNumber1_0->size());
-    request.asked = QRect(mapToGlobal(asked.topLeft()), asked.size());
-    request.frame = QSize(0, 0); // a list inside the screen has no frame of the window system
-    request.width = asked.width();
-    const int rowHeight = List1->count() > 0 ? List1->sizeHintForRow(0) : List1->fontMetrics().height();
-    const int chrome = 2 * List1->frameWidth() + 2;
-    request.heights = {asked.height()};
-    for (int rows = std::max(5, List1->count()); rows >= 5; --rows)
-        if (const int h = chrome + rows * rowHeight; h < request.heights.back())
-            request.heights << h;
-    request.fewRows = List1->count() < 5;
-    // The list lies on this screen: its room is the screen's.
-    request.screen = QRect(mapToGlobal(QPoint(0, 0)), size());
-    request.window = request.screen;
-    request.inputs = VisibleInputs(this, List1);
-    // The layout puts the list over the grid, which it may cover: only a double click on the list takes a row,
-    // so a click meant for a grid row takes nothing and closes the list.
-    request.spared = {ImNumber1_0, vaSpread1};
-    request.next = NextInput(ImNumber1_0, request.inputs);
-    const ListPlace chosen = ChooseListPlace(request);
-    List1->setGeometry(QRect(mapFromGlobal(chosen.place.topLeft()), QSize(asked.width(), chosen.height)));
+    const QPoint at = mapToGlobal(QPoint(TwipsToPixels(11000 - widthTwips), TwipsToPixels(1000)));
     m_listBox.SetListBackColor(kCodeListBackColor);
     m_listGuard->setOwner(ImNumber1_0);
+    PlaceOwnList(List1, ImNumber1_0, QRect(at, QSize(TwipsToPixels(widthTwips), TwipsToPixels(6000))));
     List1->show();
     List1->raise();
 }
@@ -294,17 +272,15 @@ bool DrawingRestForm::eventFilter(QObject *watched, QEvent *event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             RunGuarded([&] { NumberFocused(); });
-    } else if ((watched == ImNumber1_0 || watched == List1) && event->type() == QEvent::KeyPress) {
+    } else if (watched == ImNumber1_0 && event->type() == QEvent::KeyPress) {
+        // The floating list never takes the focus: the number box keeps the keys.
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
             ListPageKey(key == Qt::Key_PageUp ? 33 : 34);
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (watched == ImNumber1_0)
-                RunGuarded([&] { NumberEntered(); });
-            else if (List1->currentRow() >= 0)
-                RunGuarded([&] { ListChosen(List1->currentRow()); });
+            RunGuarded([&] { NumberEntered(); });
             return true;
         }
     }
