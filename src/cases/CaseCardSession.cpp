@@ -124,6 +124,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     };
     CaseKey previous;
     keptForNewKey = false;
+    lastLoadFound = false;
     if (!batch) {
         if (cardState == 0) {
             try {
@@ -203,6 +204,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
             return leave(unreadable ? StoredCaseLoad::Unreadable : StoredCaseLoad::NotStored);
         }
         bool shown = true;
+        lastLoadFound = found;
         if (found) {
             if (storedOnly) {
                 PutKeyOnCard(card, current);

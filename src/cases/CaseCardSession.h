@@ -39,6 +39,8 @@ public:
     // The last load kept the card's content for a key without a case (はい to the question): nothing of it is
     // stored under that key yet.
     bool keptForNewKey = false;
+    // The last load found its case stored.
+    bool lastLoadFound = false;
 
     // Hooks the screens and wizards fill in.
     std::function<int(const QString &text)> askOverwrite;          // the four-button box; returns its answer

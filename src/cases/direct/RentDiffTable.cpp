@@ -380,9 +380,9 @@ void RentDiffTable::KEISAN(int col, int j) {
         cases.SetText(AreaIndexCol, j, CStr(Round1(100 + area)));
         cases.SetText(FloorIndexCol, j, CStr(Round1(100 + floor)));
         const int box = col - 1;
+        // Area differences make the case no neighbour: every total that has them beeps, ticked or not.
         if (area != 0) {
-            if (g.GetText(box, kAreaHeadRow) == QLatin1String("1"))
-                Beep();
+            Beep();
             g.SetText(box, kAreaHeadRow, QStringLiteral("0"));
         } else {
             cases.SetText(AreaIndexCol, j, g.GetText(box, kAreaHeadRow) == QLatin1String("1") ? "0" : "100");

@@ -430,10 +430,13 @@ bool CaseMasterFrame::saveCase() {
 
 bool CaseMasterFrame::takeUpShownCase() {
     const CaseKey typed = keyOnCard();
-    if (m_session.current.IsEmpty() || typed == m_session.current)
+    if (typed == m_session.current || (typed.IsEmpty() && m_session.current.IsEmpty()))
         return saveCase();
-    // A new key kept by はい is stored before a screen works on its case.
-    return loadTypedKeyStoringNewKey() && m_session.current == typed && keyOnCard() == typed;
+    // A key typed over the shown case, or on the empty card, is taken up as 保存 takes it: a new key kept by
+    // はい is stored before a screen works on its case.
+    // いいえ to the question leaves a key with no stored case: there is nothing to work on.
+    return loadTypedKeyStoringNewKey() && m_session.current == typed && keyOnCard() == typed &&
+           (m_session.lastLoadFound || m_session.keptForNewKey);
 }
 
 void CaseMasterFrame::openCaseDialog(const QString &screen, const std::function<void()> &open, bool research) {

@@ -119,8 +119,8 @@ public:
     // when it failed: the error box has been shown and the card keeps its data.
     virtual bool saveCase();
     // Before a screen that works on the shown case (its drawings): the shown case saved, or, with another key
-    // typed over it, that key taken up as by a load (asking as loadTypedKey does), so that the screen gets the
-    // case the card shows. False when nothing is to be opened: the save failed, or the card stayed on its case.
+    // typed over it or on the empty card, that key taken up as by a load (asking as loadTypedKey does), so that
+    // the screen gets the case the card shows. False when nothing is to be opened: the save failed, or the card stayed on its case.
     bool takeUpShownCase();
     // The key inputs, the session key and the card emptied, without saving.
     void clearShownCase();

@@ -3,6 +3,7 @@
 // white text on the master's colour.
 #include <QColor>
 #include <QListWidget>
+#include <functional>
 
 #include "controls/ListHelpers.h"
 #include "settings/ChoiceMasters.h"
@@ -26,5 +27,10 @@ public:
 private:
     QListWidget *const &m_list;
 };
+
+// A screen's own pick list "List1", hidden until it is filled and placed, its keys going through the screen's
+// event filter: a double click takes a row (`chosen` with its position, guarded as a command), a single click only
+// selects it, so that a click meant for what the list covers never becomes a value.
+QListWidget *NewOwnPickList(QWidget *screen, const std::function<void(int row)> &chosen);
 
 } // namespace doza

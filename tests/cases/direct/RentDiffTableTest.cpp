@@ -138,6 +138,8 @@ TEST_F(RentDiffTableTest, TotalsIndexesAndTheNeighbourhoodRule) {
     } const cases[] = {
         {"box without area differences", {{2, "5"}}, true, "5", "0", "0", "105", "0", "100", "1", "1943", 0},
         {"box with area differences", {{9, "3"}, {10, "-1"}}, true, "0", "2", "0", "100", "102", "100", "0", "2000", 1},
+        // Area differences beep whether the box was ticked or not.
+        {"area differences without the box", {{9, "3"}}, false, "0", "3", "0", "100", "103", "100", "0", "1981", 1},
         {"half away from zero",
          {{2, "0.25"}, {3, "0.2"}, {25, "-0.25"}, {26, "-0.2"}},
          false,

@@ -4,7 +4,10 @@
 #include <functional>
 #include <memory>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
+#include <QListWidget>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,9 @@
 #include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
 #include "common/Paths.h"
+#include "common/TitleInfo.h"
+#include "settings/CodeMasters.h"
+#include "support/WidgetKeys.h"
 #include "controls/FileDialogs.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/text/Cp932.h"
@@ -123,6 +129,82 @@ TEST_F(DrawingScreensTest, TheMunicipalityCaptionShowsOnlyWithItsBox) {
     EXPECT_FALSE(cases.ImNumber1_0->isVisibleTo(&cases));
     EXPECT_FALSE(captionShown(cases));
     cases.close();
+}
+
+// The municipality box of the lot screen: the focus on the number opens the list of the work file's code
+// master beside the box, PageUp and PageDown move its choice by 25 rows, a single click takes nothing and a
+// double click takes the row's code and name; Enter with another number looks it up.
+TEST_F(DrawingScreensTest, TheMunicipalityNumberHasItsPickListAndEnterLookup) {
+    std::vector<std::pair<double, QString>> cities;
+    for (int i = 1; i <= 60; ++i)
+        cities.push_back({100.0 + i, U("町") + QString::number(i)});
+    cities[3].second = U("東町"); // 104
+    QList<QStringList> grid;
+    for (const auto &[code, name] : cities)
+        grid << QStringList{QString::number(code), name};
+    titleInfo().prefectureNo = 13;
+    titleInfo().gdShikuNo = 104;
+    titleInfo().gszCityName = U("東町");
+    LotCode_SaveGrid(LotCodeCity, 13, grid);
+    SI_pic_rest rest;
+    rest.Prepare();
+    rest.show();
+    QApplication::processEvents();
+    QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(rest.ImNumber1_0, &focus);
+    auto *list = rest.findChild<QListWidget *>(U("List1"));
+    ASSERT_TRUE(list && list->isVisible());
+    ASSERT_EQ(list->count(), 60);
+    EXPECT_EQ(list->item(3)->text(), U("  104|東町"));
+    const QRect at(list->mapToGlobal(QPoint(0, 0)), list->size());
+    for (QPushButton *button : rest.findChildren<QPushButton *>())
+        EXPECT_FALSE(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).intersects(at))
+            << button->text().toStdString();
+    for (QLineEdit *box : {rest.FD_Path, rest.ImNumber1_0, rest.ImText1_0})
+        EXPECT_FALSE(QRect(box->mapToGlobal(QPoint(0, 0)), box->size()).intersects(at));
+
+    const struct {
+        int key;
+        int row;
+    } pages[] = {{Qt::Key_PageUp, 25}, {Qt::Key_PageUp, 50}, {Qt::Key_PageUp, 59}, {Qt::Key_PageDown, 34},
+                 {Qt::Key_PageDown, 9}, {Qt::Key_PageDown, 0}};
+    for (const auto &p : pages) {
+        test::PressKey(rest.ImNumber1_0, p.key);
+        EXPECT_EQ(list->currentRow(), p.row);
+    }
+    const QPointF row7 = list->visualItemRect(list->item(7)).center();
+    const auto mouse = [&](QEvent::Type type) {
+        QMouseEvent e(type, row7, list->viewport()->mapToGlobal(row7), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress);
+    mouse(QEvent::MouseButtonRelease);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(rest.ImNumber1_0->text(), U("104"));
+    mouse(QEvent::MouseButtonDblClick);
+    mouse(QEvent::MouseButtonRelease);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(rest.ImNumber1_0->text(), U("108"));
+    EXPECT_EQ(rest.ImText1_0->text(), U("町8"));
+
+    // Enter: another number is looked up, one not in the master leaves no name, the same number keeps the name.
+    const struct {
+        const char *typed;
+        const char *name;
+    } entered[] = {{"104", "東町"}, {"105", "町5"}, {"999", ""}};
+    for (const auto &e : entered) {
+        QApplication::sendEvent(rest.ImNumber1_0, &focus);
+        test::TypeInto(rest.ImNumber1_0, U(e.typed));
+        test::PressEnter(rest.ImNumber1_0);
+        EXPECT_EQ(rest.ImText1_0->text(), U(e.name)) << e.typed;
+        EXPECT_FALSE(list->isVisible());
+    }
+    QApplication::sendEvent(rest.ImNumber1_0, &focus);
+    rest.ImText1_0->setText(U("手入力"));
+    test::PressEnter(rest.ImNumber1_0);
+    EXPECT_EQ(rest.ImText1_0->text(), U("手入力"));
+    rest.close();
 }
 
 // The listed kind and drawing names show whole.

@@ -372,6 +372,31 @@ TEST_P(CaseCardsLeavingTest, DrawingsOfAnotherTypedKeyAskFirstAndOpenForTheCaseS
     EXPECT_EQ(stored(kSecond), U("次"));
 }
 
+// 図面設定 on the empty card with a new key typed and no Enter: the key is taken up as 保存 takes it (the
+// question for a key without a case), the case stored, and the drawing screen opened on it; いいえ opens nothing.
+TEST_P(CaseCardsLeavingTest, DrawingsOfANewKeyOnTheEmptyCardTakeTheKeyUpFirst) {
+    if (QString::fromUtf8(GetParam().form) == u"SI_S01")
+        GTEST_SKIP() << "no drawing screen";
+    open();
+    MsgBoxResponder boxes;
+    const CaseKey fresh{U("Ｃ"), 9};
+    for (const int answer : {vbNo, vbYes}) {
+        SCOPED_TRACE(answer);
+        boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+        tool("ID_クリア");
+        test::TypeInto(key(0), fresh.kanri1);
+        test::TypeInto(key(1), QString::number(fresh.kanri2));
+        test::TypeInto(appraiser(), U("新規"));
+        boxes.answer(answer, U("Ｃ－9のデータは存在しません！"));
+        tool("ID_図面設定");
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(drawingsOpenedFor, answer == vbYes ? QStringList{U("Ｃ-9")} : QStringList{});
+        EXPECT_EQ(stored(fresh), answer == vbYes ? U("新規") : U("<none>"));
+    }
+    EXPECT_EQ(shownKey(), U("Ｃ-9"));
+    closeForm();
+}
+
 // Enter in 管理２ with another stored key typed over a changed case: いいえ shows that case and leaves the shown
 // one as stored; キャンセル keeps the card on its case with its changes, which go there on closing.
 TEST_P(CaseCardsLeavingTest, EnterOnAnotherKeyAsksBeforeTheChangesGoIntoTheShownCase) {

@@ -1,6 +1,9 @@
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,13 +15,20 @@
 #include "common/ShellOps.h"
 #include "platform/text/TextLiterals.h"
 #include "common/TitleInfo.h"
+#include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListPlacement.h"
 #include "controls/RowRangeTick.h"
+#include "controls/ToolBars.h"
+#include "controls/Twips.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
 
 namespace doza {
 
@@ -27,6 +37,7 @@ namespace {
 const char *const kCaseKinds[] = {"取引(宅地・見込地)", "取引(林地)", "収益(間接)", "賃貸事例", "造成事例"};
 const char *const kLotHeads[] = {"", "標準宅地", "", "", "用途", "所在及び地番", "市区町村№", "市区町村名"};
 const char *const kCaseHeads[] = {"", "事例区分", "管　理", "番号", "位置図", "地形図"};
+constexpr int kListPageStep = 25;
 
 // A number value for a column that stays empty for 0.
 QString blankZero(const QString &value) {
@@ -64,6 +75,10 @@ DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, c
         ImText1_0->setVisible(false);
     }
     layout->addLayout(city);
+    List1 = NewOwnPickList(this, [this](int row) { ListChosen(row); });
+    // Esc, a click beside the box or the focus on another control (the grid among them) closes the list.
+    m_listGuard = new FloatingListGuard(List1, [this] { List1->hide(); });
+    ImNumber1_0->installEventFilter(this);
 
     const int cols = lots ? 8 : 6;
     m_grid.SetMaxCols(cols);
@@ -92,6 +107,9 @@ DrawingRestForm::DrawingRestForm(DrawingSetKind kind, const QString &formName, c
     CSMeter1 = addMeter(layout);
     ImText2_1 = addStatusLine(layout, QStringLiteral("ImText2_1"));
 
+    // Every button first closes the list.
+    for (QPushButton *button : CSCmdBtn1)
+        connect(button, &QPushButton::pressed, List1, &QWidget::hide);
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { LOAD_DATA(); });
     connect(CSCmdBtn1[1], &QPushButton::clicked, this, [this] { cnv_main(); });
     connect(CSCmdBtn1[2], &QPushButton::clicked, this, [this] { setAllMarks(QStringLiteral("1")); });
@@ -186,6 +204,87 @@ void DrawingRestForm::cnv_main() {
 
 void DrawingRestForm::GridMouseUp(Qt::KeyboardModifiers modifiers) {
     m_range->Release(modifiers);
+}
+
+QString DrawingRestForm::mst_name(int index) const {
+    // The municipalities of the work file's prefecture, the master the code-master editor keeps.
+    return index == 0 ? LotCodePath(LotCodeCity, int(titleInfo().prefectureNo)) : QString();
+}
+
+void DrawingRestForm::NumberFocused() {
+    m_numberOnFocus = ImNumber1_0->text();
+    List1->hide();
+    m_listPath = mst_name(0);
+    LotCode_FillList(m_listBox, m_listPath);
+    if (FileExists(m_listPath))
+        placeList();
+}
+
+void DrawingRestForm::placeList() {
+    // Where the layout puts it: at the right of the screen under the source folder, as wide as the name box and
+    // 800 more up to 3200; where that covers another input or button, shorter or beside the box.
+    const int nameTwips = PixelsToTwips(ImText1_0->width());
+    const int widthTwips = nameTwips > 3200 ? 3200 : nameTwips + 800;
+    const QPoint at = mapToGlobal(QPoint(TwipsToPixels(11000 - widthTwips), TwipsToPixels(1000)));
+    m_listBox.SetListBackColor(kCodeListBackColor);
+    m_listGuard->setOwner(ImNumber1_0);
+    PlaceOwnList(List1, ImNumber1_0, QRect(at, QSize(TwipsToPixels(widthTwips), TwipsToPixels(6000))));
+    List1->show();
+    List1->raise();
+}
+
+void DrawingRestForm::NumberEntered() {
+    if (ImNumber1_0->text() != m_numberOnFocus && FileExists(m_listPath)) {
+        ImText1_0->setText(LotCode_Lookup(m_listPath, Val(ImNumber1_0->text()), QStringLiteral("IDX2")));
+        m_numberOnFocus = ImNumber1_0->text();
+    }
+    List1->hide();
+    ImText1_0->setFocus(Qt::TabFocusReason);
+}
+
+void DrawingRestForm::ListPageKey(int keyCode) {
+    if (!List1->isVisible() || List1->count() == 0)
+        return;
+    const int at = std::max(0, List1->currentRow());
+    // PageUp goes towards the end of the list, PageDown towards its start.
+    if (keyCode == 33)
+        List1->setCurrentRow(std::min(List1->count() - 1, at + kListPageStep));
+    else if (keyCode == 34)
+        List1->setCurrentRow(std::max(0, at - kListPageStep));
+}
+
+void DrawingRestForm::ListChosen(int row) {
+    List1->hide();
+    if (row < 0 || row >= List1->count() || !FileExists(m_listPath))
+        return;
+    double code = 0;
+    QString name;
+    LotCode_LookupOut(m_listPath, ListRecordNo(List1, row), QStringLiteral("IDX1"), code, name);
+    ImNumber1_0->setText(code == 0 ? QString() : CStr(code));
+    ImText1_0->setText(name);
+    m_numberOnFocus = ImNumber1_0->text();
+    ImText1_0->setFocus(Qt::OtherFocusReason);
+}
+
+bool DrawingRestForm::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ImNumber1_0 && event->type() == QEvent::FocusIn) {
+        // The focus coming back with the window (after the missing-master box) is no new visit.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            RunGuarded([&] { NumberFocused(); });
+    } else if (watched == ImNumber1_0 && event->type() == QEvent::KeyPress) {
+        // The floating list never takes the focus: the number box keeps the keys.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            ListPageKey(key == Qt::Key_PageUp ? 33 : 34);
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            RunGuarded([&] { NumberEntered(); });
+            return true;
+        }
+    }
+    return FolderBoxScreen::eventFilter(watched, event);
 }
 
 SI_pic_rest::SI_pic_rest(QWidget *parent)

@@ -8,11 +8,14 @@
 #include "cases/drawingbackup/DrawingBackupRun.h"
 #include "cases/drawingbackup/ui/FolderBoxScreen.h"
 #include "grid/GridModel.h"
+#include "settings/ui/ListWidgetBox.h"
 
 class QComboBox;
+class QListWidget;
 
 namespace doza {
 
+class FloatingListGuard;
 class RowRangeTick;
 class SpreadWidget;
 
@@ -31,6 +34,7 @@ public:
     QLineEdit *ImNumber1_0 = nullptr; // municipality number
     QLineEdit *ImText1_0 = nullptr;   // municipality name
     QComboBox *Combo1 = nullptr;      // cases only
+    QListWidget *List1 = nullptr;     // the municipalities of the work file's code master
     SpreadWidget *vaSpread1 = nullptr;
     GridModel &grid() { return m_grid; }
 
@@ -41,13 +45,30 @@ public:
     // row left down to the row entered is marked.
     void GridMouseUp(Qt::KeyboardModifiers modifiers);
 
+    // The municipality box: the code master of its list (empty for any box but 0); the focus on the number
+    // remembers it and opens the list; Enter with another number looks it up; PageUp (33) and PageDown (34)
+    // move the list's choice by 25 rows; a double click on a row takes its code and name.
+    QString mst_name(int index) const;
+    void NumberFocused();
+    void NumberEntered();
+    void ListPageKey(int keyCode);
+    void ListChosen(int row);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void placeList();
     void setAllMarks(const QString &value);
     void fillRow(int row, const QStringList &values);
 
     DrawingSetKind m_kind;
     GridModel m_grid;
     RowRangeTick *m_range = nullptr;
+    ListWidgetBox m_listBox{List1};
+    FloatingListGuard *m_listGuard = nullptr;
+    QString m_listPath;    // the master the list was filled from
+    QString m_numberOnFocus; // the number box's text when it took the focus
 };
 
 class SI_pic_rest : public DrawingRestForm {

@@ -183,6 +183,8 @@ private:
     void Form_Layout();
     bool unloadSteps(); // false: the list could not be stored and the screen stays
     void toolsEnabled();
+    // The cursor on the first row's 位置図, the list scrolled to its start.
+    void startAtFirstRow();
     void listFilled();
     void drawPicture(int index, const QString &path);
     void clearPictures();

@@ -80,6 +80,13 @@ void KAN_MAP::ZpfJireiDel() {
 
 // --- the loaders ---
 
+void KAN_MAP::startAtFirstRow() {
+    grid.SetActiveCell(CaseMapCol::Location, 1);
+    // The list starts at its first column: 印, 管理 and 番号 are what the commands' messages name. (A list filled
+    // before the screen is laid out would otherwise keep the scroll that brought 位置図 into its first small view.)
+    grid.ShowCell(1, 1);
+}
+
 void KAN_MAP::JIREI_LOAD(const QString &kind, const QString &appraiser) {
     {
         LoadingFlag loading(m_loading);
@@ -87,7 +94,7 @@ void KAN_MAP::JIREI_LOAD(const QString &kind, const QString &appraiser) {
     }
     if (grid.MaxRows() < 1)
         return;
-    grid.SetActiveCell(CaseMapCol::Location, 1);
+    startAtFirstRow();
     CsCmdChange_Click(0);
     toolsEnabled();
 }
@@ -99,7 +106,7 @@ void KAN_MAP::JIREI_LOAD_DispByCode(const QString &kind, const QString &kanri1, 
     }
     if (grid.MaxRows() < 1)
         return;
-    grid.SetActiveCell(CaseMapCol::Location, 1);
+    startAtFirstRow();
     toolsEnabled();
 }
 
@@ -110,7 +117,7 @@ void KAN_MAP::JIREI_LOAD_SAIYO(const QString &kind, const QString &) {
     }
     if (grid.MaxRows() < 1)
         return;
-    grid.SetActiveCell(CaseMapCol::Location, 1);
+    startAtFirstRow();
     CsCmdChange_Click(0);
     toolsEnabled();
 }

@@ -205,12 +205,7 @@ void SI_WizFile::build() {
     connect(CmdNext, &QPushButton::clicked, this, [this] { RunGuarded([&] { CmdNext_Click(); }); });
     connect(CmdCancel, &QPushButton::clicked, this, [this] { close(); });
 
-    List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->hide();
-    List1->installEventFilter(this);
-    connect(List1, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { RunGuarded([&] { ListChosen(List1->row(item)); }); });
+    List1 = NewOwnPickList(this, [this](int row) { ListChosen(row); });
     LayoutWizard();
 }
 

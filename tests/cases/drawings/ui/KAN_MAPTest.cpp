@@ -141,6 +141,30 @@ TEST_F(KAN_MAPTest, FromTheTransactionCardItShowsTheCasesDrawings) {
     caller->close();
 }
 
+// Opened from a card the list starts at its first column, so that 印, 管理 and 番号, which the messages of the
+// commands name, are in view beside the case's drawing names.
+TEST_F(KAN_MAPTest, FromACardTheListOpensAtItsFirstColumn) {
+    addCases();
+    QWidget *caller = card("SI_T01");
+    bool seen = false;
+    whenShown<KAN_MAP>([&](KAN_MAP *f) {
+        seen = true;
+        settle();
+        SpreadWidget *list = f->vaSpread1;
+        EXPECT_EQ(f->grid.ActiveCol(), CaseMapCol::Location);
+        for (int col : {1, 2, 3, int(CaseMapCol::Location)}) {
+            SCOPED_TRACE(col);
+            const QRect cell = list->visualRect(list->model()->index(0, col - 1));
+            EXPECT_TRUE(list->viewport()->rect().contains(cell.topLeft()));
+        }
+        f->close();
+    });
+    KAN_MAP form;
+    EXPECT_TRUE(form.Disp({QVariant::fromValue<QObject *>(caller), U("A"), 2}));
+    EXPECT_TRUE(seen);
+    caller->close();
+}
+
 TEST_F(KAN_MAPTest, CardsGiveTheirKindAndACaseWithoutNamesShowsTheSelectionPane) {
     addCases();
     addCase("S02", U("K"), 1, {{"事例番号", U("収")}}, {});
