@@ -32,6 +32,7 @@
 #include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "grid/ColumnLayout.h"
+#include "grid/ui/ColumnFit.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/ui/frmListBox.h"
@@ -48,7 +49,6 @@ namespace {
 
 const QString kLayoutName = QStringLiteral("Hyoka");
 const QString kListName = QStringLiteral("ssHyotaku");
-constexpr int kPane3Twips = 930;
 constexpr int kPane1Twips = 3240;
 constexpr QRgb kTitleOn = qRgb(239, 181, 22);
 constexpr QRgb kTitleOnText = qRgb(48, 2, 3);
@@ -223,7 +223,7 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
     auto summary = &m_screen->summary;
     vaSpread5 = new SpreadWidget(rightSplitter, summary);
     vaSpread5->setObjectName(QStringLiteral("vaSpread5"));
-    vaSpread5->setMaximumHeight(TwipsToPixels(kPane3Twips));
+    vaSpread5->setMaximumHeight(summaryPaneHeight());
     // Growing the window widens the sections, not the lot list.
     SSSplitter1->setStretchFactor(0, 0);
     SSSplitter1->setStretchFactor(1, 1);
@@ -231,8 +231,8 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
     rightSplitter->setStretchFactor(1, 0);
     connect(SSSplitter1, &QSplitter::splitterMoved, this, [this] {
         QList<int> sizes = rightSplitter->sizes();
-        if (sizes.size() == 2 && sizes[1] > TwipsToPixels(kPane3Twips))
-            sizes[1] = TwipsToPixels(kPane3Twips);
+        if (sizes.size() == 2 && sizes[1] > summaryPaneHeight())
+            sizes[1] = summaryPaneHeight();
         rightSplitter->setSizes(sizes);
     });
 
@@ -538,9 +538,9 @@ void ApproachFrame::DisplayMode(const QString &id) {
         sizes = {TwipsToPixels(kPane1Twips), std::max(0, total - TwipsToPixels(kPane1Twips))};
         QList<int> right = rightSplitter->sizes();
         if (right.size() == 2) {
-            const int all =
-                right[0] + right[1] > 0 ? right[0] + right[1] : std::max(height(), 2 * TwipsToPixels(kPane3Twips));
-            rightSplitter->setSizes({std::max(0, all - TwipsToPixels(kPane3Twips)), TwipsToPixels(kPane3Twips)});
+            const int pane = summaryPaneHeight();
+            const int all = right[0] + right[1] > 0 ? right[0] + right[1] : std::max(height(), 2 * pane);
+            rightSplitter->setSizes({std::max(0, all - pane), pane});
         }
     } else if (id == u"ID_左最大表示") {
         sizes = {inner, std::max(0, total - inner)};
@@ -639,7 +639,28 @@ void ApproachFrame::saveScreenSettings() {
         WriteIni(m_formName, QStringLiteral("FontCheck"), QString(), fontOption());
 }
 
+int ApproachFrame::summaryPaneHeight() const {
+    int height = SpreadFullHeight(vaSpread5);
+    if (SpreadFullWidth(vaSpread5) - vaSpread5->verticalScrollBar()->sizeHint().width() > vaSpread5->width())
+        height += vaSpread5->horizontalScrollBar()->sizeHint().height();
+    return height;
+}
+
+void ApproachFrame::fitSummaryPane() {
+    const int pane = summaryPaneHeight();
+    if (vaSpread5->maximumHeight() == pane)
+        return;
+    const bool whole = vaSpread5->height() >= vaSpread5->maximumHeight();
+    vaSpread5->setMaximumHeight(pane);
+    // A pane that showed all its rows goes on showing them; one the user made lower stays so.
+    const QList<int> sizes = rightSplitter->sizes();
+    if (whole && sizes.size() == 2 && sizes[0] + sizes[1] > pane)
+        rightSplitter->setSizes({sizes[0] + sizes[1] - pane, pane});
+}
+
 bool ApproachFrame::event(QEvent *e) {
+    if ((e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) && vaSpread5)
+        fitSummaryPane();
     if (e->type() == QEvent::WindowActivate && !m_closing && m_firstActivation) {
         m_firstActivation = false;
         ignoringErrors([&] { RestoreSplitterWidth(this, SSSplitter1, 2, 0, kLayoutName); });

@@ -216,6 +216,9 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    // The lot summary pane as high as all its rows (and its scroll bar when its columns are wider than it).
+    int summaryPaneHeight() const;
+    void fitSummaryPane();
 
     // --- the inputs bound to the record (ApproachBinding.cpp) ---
     // Where the screens show the record differently; set before the inputs are built.

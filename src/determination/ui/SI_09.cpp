@@ -58,6 +58,17 @@ QLabel *note(QWidget *parent, const QString &text, const QString &name = {}) {
     return l;
 }
 
+// The list of the symbols the price texts take, beside the text it serves.
+QGroupBox *priceSymbolsFrame(QWidget *parent, int index) {
+    auto *frame = new QGroupBox(QStringLiteral("価格記号"), parent);
+    frame->setObjectName(QStringLiteral("FrameKigou_%1").arg(index));
+    auto *list = new QVBoxLayout(frame);
+    for (const char *s : {"比準価格→＄J", "収益価格→＄S", "積算価格→＄G", "公示価格→＄O", "基準価格→＄C",
+                          "標準価格→＄H", "個性率　 →＄R", "㎡鑑定価格→＄Ｋ", "地　積　 →＄M", "総　額　 →＄T"})
+        list->addWidget(note(frame, QString::fromUtf8(s)));
+    return frame;
+}
+
 } // namespace
 
 SI_09::SI_09(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("標準価格・鑑定評価額の決定"), parent) {
@@ -291,12 +302,7 @@ void SI_09::buildSection1() {
     outer->addLayout(head2);
     auto *text1 = new QHBoxLayout;
     text1->addWidget(textArea(panel, 1));
-    auto *symbolsFrame = new QGroupBox(QStringLiteral("価格記号"), panel);
-    auto *symbolsList = new QVBoxLayout(symbolsFrame);
-    for (const char *s : {"比準価格→＄J", "収益価格→＄S", "積算価格→＄G", "公示価格→＄O", "基準価格→＄C",
-                          "標準価格→＄H", "個性率　 →＄R", "㎡鑑定価格→＄Ｋ", "地　積　 →＄M", "総　額　 →＄T"})
-        symbolsList->addWidget(note(symbolsFrame, QString::fromUtf8(s)));
-    text1->addWidget(symbolsFrame);
+    text1->addWidget(priceSymbolsFrame(panel, 0));
     text1->addStretch(1);
     outer->addLayout(text1);
     outer->addLayout(textButtons(this, panel, 0, 1, 7, make));
@@ -322,7 +328,11 @@ void SI_09::buildSection2() {
     outer->addWidget(note(panel, QStringLiteral("対象標準宅地の鑑定評価額の決定")));
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
-    left->addWidget(textArea(panel, 2));
+    auto *text2 = new QHBoxLayout;
+    text2->addWidget(textArea(panel, 2));
+    text2->addWidget(priceSymbolsFrame(panel, 1));
+    text2->addStretch(1);
+    left->addLayout(text2);
     left->addLayout(textButtons(this, panel, 2, 3, 8, make));
     for (int set : {2, 3}) {
         LabelMoji[set] = note(panel, QString(), QStringLiteral("LabelMoji_%1").arg(set));

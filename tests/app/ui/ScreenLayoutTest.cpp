@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,17 +234,17 @@ protected:
 
     // Shows the main window at 1280×1024 with the work-file list inside, runs `open`, and checks what it shows
     // and each modal dialog it runs before that dialog is turned away; then closes everything.
-    void visit(const QString &step, const std::function<void()> &open) {
+    void visit(const QString &step, const std::function<void()> &open, QSize screen = test::kLayoutScreen) {
         m_main = new MDI;
         m_main->setAttribute(Qt::WA_DeleteOnClose);
         m_main->setDispCloseMsg(false);
         m_main->Disp(false);
         m_main->setWindowState(Qt::WindowNoState);
         // The window with its frame fills the screen, as when maximized.
-        m_main->setGeometry(0, 0, test::kLayoutScreen.width(), test::kLayoutScreen.height());
+        m_main->setGeometry(0, 0, screen.width(), screen.height());
         QCoreApplication::processEvents();
         const QSize frame = m_main->frameGeometry().size() - m_main->size();
-        m_main->resize(test::kLayoutScreen - frame);
+        m_main->resize(screen - frame);
         m_main->move(0, 0);
         QCoreApplication::processEvents();
         int modals = 0;
@@ -453,6 +454,96 @@ TEST_F(ScreenLayout, BulkDisplayGridsShowEveryRowWhole) {
             EXPECT_FALSE(view->verticalScrollBar()->isVisible()) << view->objectName().toStdString();
         }
         EXPECT_EQ(shown, 9); // the farmland grid stands in for the direct-method grid only on a farmland lot
+    });
+}
+
+// The approach screens' lot summary under their sections shows its rows whole, the 地積 row too, on both
+// screen sizes.
+TEST_F(ScreenLayout, ApproachScreensShowTheirLotSummaryWhole) {
+    for (const QSize screen : {test::kLayoutScreen, QSize(1024, 768)}) {
+        for (const char *name : {"SI_05", "SI_06", "SI_07", "SI_08", "SI_09"}) {
+            const std::string where = std::string(name) + " at " + std::to_string(screen.width());
+            visit(U(name), [&] {
+                openScreen(U(name));
+                QWidget *form = FindLoadedForm(U(name));
+                ASSERT_NE(form, nullptr) << where;
+                QCoreApplication::processEvents();
+                auto *summary = form->findChild<SpreadWidget *>(U("vaSpread5"));
+                ASSERT_NE(summary, nullptr) << where;
+                ASSERT_TRUE(summary->isVisible()) << where;
+                const int rows = summary->verticalHeader()->length();
+                EXPECT_GE(summary->viewport()->height(), rows) << where;
+                EXPECT_FALSE(summary->verticalScrollBar()->isVisible()) << where;
+                EXPECT_EQ(summary->rowAt(summary->viewport()->height() - 1), summary->model()->rowCount() - 1)
+                    << where; // the last row, 地積's figures, is the one at the bottom
+            }, screen);
+        }
+    }
+}
+
+// Page 3 of the transaction card shows the four lines of その他特記事項 No.2 in their order, 1 to 4.
+TEST_F(ScreenLayout, TransactionCardShowsTheSecondRemarksLinesInOrder) {
+    visit(U("SI_T01"), [] {
+        openScreen(U("SI_T01"));
+        QWidget *form = FindLoadedForm(U("SI_T01"));
+        ASSERT_NE(form, nullptr);
+        QCoreApplication::processEvents();
+        std::vector<QPoint> at;
+        for (int index : {26, 29, 30, 25}) {
+            auto *line = form->findChild<QLineEdit *>(U("ImT_T01_3_%1").arg(index));
+            ASSERT_NE(line, nullptr) << index;
+            at.push_back(line->mapTo(form, QPoint(0, 0)));
+        }
+        for (size_t i = 1; i < at.size(); ++i)
+            EXPECT_TRUE(at[i - 1].y() < at[i].y() || (at[i - 1].y() == at[i].y() && at[i - 1].x() < at[i].x()))
+                << "line " << i << " stands after line " << i + 1;
+    });
+}
+
+// The point card's time-correction rows stand under their column headings, and 対前年変動率 shows its decimal.
+TEST_F(ScreenLayout, PointCardHeadsItsTimeCorrectionRowsAndShowsTheRateToOneDecimal) {
+    visit(U("SI_KJN"), [] {
+        openScreen(U("SI_KJN"));
+        QWidget *form = FindLoadedForm(U("SI_KJN"));
+        ASSERT_NE(form, nullptr);
+        QCoreApplication::processEvents();
+        QGroupBox *frame = nullptr;
+        for (QGroupBox *g : form->findChildren<QGroupBox *>())
+            if (g->title() == U("時点修正内訳"))
+                frame = g;
+        ASSERT_NE(frame, nullptr);
+        auto *firstCode = frame->findChild<QLineEdit *>(U("ImNumber1_9"));
+        auto *firstText = frame->findChild<QLineEdit *>(U("ImText1_2"));
+        auto *firstRate = frame->findChild<QLineEdit *>(U("ImNumber1_14"));
+        ASSERT_TRUE(firstCode && firstText && firstRate);
+        const std::pair<const char *, QLineEdit *> heads[] = {
+            {"時点内訳№", firstCode}, {"時点内訳", firstText}, {"時点格差", firstRate}};
+        for (const auto &[caption, input] : heads) {
+            const QLabel *head = nullptr;
+            for (const QLabel *l : frame->findChildren<QLabel *>())
+                if (l->text() == U(caption))
+                    head = l;
+            ASSERT_NE(head, nullptr) << caption;
+            const QRect h(head->mapTo(frame, QPoint(0, 0)), head->size());
+            const QRect i(input->mapTo(frame, QPoint(0, 0)), input->size());
+            EXPECT_LE(h.bottom(), i.top()) << caption;
+            EXPECT_TRUE(h.left() < i.right() && i.left() < h.right()) << caption; // over its column
+        }
+
+        auto type = [&](int index, const char *text) {
+            auto *e = form->findChild<QLineEdit *>(U("ImNumber1_%1").arg(index));
+            ASSERT_NE(e, nullptr) << index;
+            e->setFocus();
+            e->setText(U(text));
+            Q_EMIT e->textEdited(e->text());
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &out);
+        };
+        type(6, "1020");
+        type(37, "1000");
+        auto *rate = form->findChild<QLineEdit *>(U("ImNumber1_38"));
+        ASSERT_NE(rate, nullptr);
+        EXPECT_EQ(rate->text().toStdString(), "2.0");
     });
 }
 

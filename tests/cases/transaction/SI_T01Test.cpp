@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +161,32 @@ TEST_F(SI_T01Test, NumberPartsStandWithTheirInputs) {
     };
     for (const auto &row : rows)
         EXPECT_EQ(test::OffTheRowOf(f, row), "") << row.front()->objectName().toStdString();
+    f->close();
+}
+
+// A code typed with the input method on comes as full-width digits: left by Tab or a click it is the card's
+// value, as when typed with it off and left by Enter.
+TEST_F(SI_T01Test, ACodeTypedFullWidthAndLeftByTabIsTaken) {
+    makeDb();
+    store(kA1, U("一丁目"));
+    SI_T01 *f = openOn(kA1);
+    f->show();
+    const struct {
+        int index;
+        const char *typed;
+        double value;
+    } cases[] = {{2, "１３", 13}, {3, "１０１", 101}, {28, "１", 1}};
+    for (const auto &c : cases) {
+        QLineEdit *e = f->input("ImN_T01_1", c.index);
+        ASSERT_NE(e, nullptr);
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &in);
+        test::CommitInto(e, U(c.typed));
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &out);
+        EXPECT_EQ(f->card().number(U("ImN_T01_1"), c.index), c.value) << c.typed;
+        EXPECT_EQ(e->text().toStdString(), QString::number(c.value).toStdString()) << c.typed;
+    }
     f->close();
 }
 

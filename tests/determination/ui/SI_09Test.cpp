@@ -531,6 +531,38 @@ TEST_F(SI_09Test, BatchesCountOnlyTheLotsTheyCouldSave) {
     f->close();
 }
 
+// Both texts that take price symbols have the symbols' list beside them, each with all ten symbols.
+TEST_F(SI_09Test, ThePriceSymbolsStandBesideTheStandardAndTheAppraisedPriceTexts) {
+    RecordingSI_09 *f = open();
+    f->show();
+    std::vector<QGroupBox *> frames;
+    for (QGroupBox *g : f->findChildren<QGroupBox *>())
+        if (g->title() == "価格記号")
+            frames.push_back(g);
+    ASSERT_EQ(frames.size(), 2u);
+    for (int text : {1, 2}) {
+        f->SelectSection(text == 1 ? 0 : 1);
+        QCoreApplication::processEvents();
+        QPlainTextEdit *box = f->Texts[text];
+        const QRect area(box->mapTo(f, QPoint(0, 0)), box->size());
+        int beside = 0;
+        for (QGroupBox *g : frames) {
+            const QRect frame(g->mapTo(f, QPoint(0, 0)), g->size());
+            if (g->isVisibleTo(f) && frame.left() >= area.right() && frame.top() < area.bottom() &&
+                frame.bottom() > area.top() && g->parentWidget() == box->parentWidget()) {
+                ++beside;
+                QStringList labels;
+                for (const QLabel *l : g->findChildren<QLabel *>())
+                    labels << l->text();
+                EXPECT_EQ(labels.size(), 10) << text;
+                EXPECT_TRUE(labels.contains("㎡鑑定価格→＄Ｋ")) << text;
+            }
+        }
+        EXPECT_EQ(beside, 1) << "text " << text;
+    }
+    f->close();
+}
+
 TEST_F(SI_09Test, SectionHeadingsAreTheScreensOwn) {
     RecordingSI_09 *f = open();
     QStringList headings;

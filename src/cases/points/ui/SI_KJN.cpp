@@ -50,8 +50,12 @@ namespace {
 
 const QString kFormName = QStringLiteral("SI_KJN");
 
-QString numberText(double v) {
-    return v == 0 ? QString() : QString::number(v, 'g', 15);
+// 対前年変動率 is a rate to one decimal (2.0, not 2); the other numbers show as they are.
+constexpr int kYearOnYearRate = 38;
+QString numberText(int input, double v) {
+    if (v == 0)
+        return QString();
+    return input == kYearOnYearRate ? QString::number(v, 'f', 1) : QString::number(v, 'g', 15);
 }
 
 // The work folder's "Vovov.ini".
@@ -248,8 +252,10 @@ void SI_KJN::writeAll() {
     ++m_binding;
     for (int i = 0; i < kPointNumbers; ++i)
         if (Val(m_numbers[i]->text().remove(u',')) != c.number[i] ||
-            m_numbers[i]->text().isEmpty() != (c.number[i] == 0))
-            m_numbers[i]->setText(numberText(c.number[i]));
+            m_numbers[i]->text().isEmpty() != (c.number[i] == 0) ||
+            (i == kYearOnYearRate && !m_numbers[i]->hasFocus() &&
+             m_numbers[i]->text() != numberText(i, c.number[i])))
+            m_numbers[i]->setText(numberText(i, c.number[i]));
     for (int i = 0; i < kPointTexts; ++i)
         if (m_texts[i]->text() != c.text[i])
             m_texts[i]->setText(c.text[i]);

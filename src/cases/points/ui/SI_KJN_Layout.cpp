@@ -245,10 +245,17 @@ void SI_KJN::buildCard(QWidget *parent) {
     cmdClearJiten = new QPushButton(QStringLiteral("クリア"), jiten);
     cmdClearJiten->setObjectName(QStringLiteral("cmdClearJiten"));
     jg->addWidget(cmdClearJiten, 0, 2);
+    // The columns named as the card names its rows' items.
+    const char *jitenHeads[] = {"時点内訳№", "時点内訳", "時点格差"};
+    for (int k = 0; k < 3; ++k) {
+        QLabel *head = label(QString::fromUtf8(jitenHeads[k]), jiten);
+        head->setObjectName(QStringLiteral("LabelJitenHead_%1").arg(k));
+        jg->addWidget(head, 1, k);
+    }
     for (int n = 1; n <= 5; ++n) {
-        jg->addWidget(numberInput(9 + n - 1, jiten), n, 0);
-        jg->addWidget(textInput(2 + n - 1, jiten), n, 1);
-        jg->addWidget(numberInput(14 + n - 1, jiten), n, 2);
+        jg->addWidget(numberInput(9 + n - 1, jiten), n + 1, 0);
+        jg->addWidget(textInput(2 + n - 1, jiten), n + 1, 1);
+        jg->addWidget(numberInput(14 + n - 1, jiten), n + 1, 2);
         m_numbers[9 + n - 1]->setToolTip(QStringLiteral("時点内訳№%1").arg(n));
         m_texts[2 + n - 1]->setToolTip(QStringLiteral("時点内訳%1").arg(n));
         m_numbers[14 + n - 1]->setToolTip(QStringLiteral("時点格差%1").arg(n));

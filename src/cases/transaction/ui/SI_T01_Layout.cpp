@@ -38,6 +38,7 @@
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
 #include "settings/DefaultInfo.h"
 #include "shell/ScreenSwitcher.h"
@@ -48,6 +49,22 @@ namespace doza {
 using namespace t01screen;
 
 namespace {
+
+// A number typed with the input method on arrives as full-width digits; the card takes them as the digits
+// they are instead of refusing them and leaving the input empty.
+class CardNumberValidator : public QDoubleValidator {
+public:
+    explicit CardNumberValidator(QObject *parent) : QDoubleValidator(parent) {
+        setLocale(QLocale::c());
+        setNotation(QDoubleValidator::StandardNotation);
+    }
+    State validate(QString &input, int &pos) const override {
+        const QString narrow = ToNarrow(input);
+        if (narrow.size() == input.size())
+            input = narrow;
+        return QDoubleValidator::validate(input, pos);
+    }
+};
 
 // The items in the order of the screen, in groups that share a row: a text input with the number inputs that
 // name it as their head (「価格年 元号」 with 「価格年 年」, 「管理番号（整理番号）」 with 「管理番号 番号」,
@@ -144,10 +161,7 @@ void SI_T01::buildCard() {
             caption->setBuddy(e);
             if (isNumberArray(array)) {
                 e->setAlignment(Qt::AlignRight);
-                auto *validator = new QDoubleValidator(e);
-                validator->setLocale(QLocale::c());
-                validator->setNotation(QDoubleValidator::StandardNotation);
-                e->setValidator(validator);
+                e->setValidator(new CardNumberValidator(e));
                 connect(e, &QLineEdit::textEdited, this,
                         [this, a](const QString &t) { userEdited(a, Val(QString(t).remove(QLatin1Char(',')))); });
             } else {
