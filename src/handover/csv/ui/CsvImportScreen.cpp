@@ -56,7 +56,11 @@ CsvImportScreen::CsvImportScreen(const Setup &setup, QWidget *parent) : QWidget(
     DisableSpinButtons(this);
 }
 
-CsvImportScreen::~CsvImportScreen() = default;
+CsvImportScreen::~CsvImportScreen() {
+    // The path input loses the focus as the window's children go: no longer this screen's to take up then.
+    if (imTxt0)
+        imTxt0->disconnect(this);
+}
 
 void CsvImportScreen::build() {
     auto *page = new QVBoxLayout(this);
