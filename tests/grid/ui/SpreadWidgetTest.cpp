@@ -10,6 +10,7 @@
 #include "grid/ClaSpread.h"
 #include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadWidget.h"
+#include "support/WarningLog.h"
 
 using namespace doza;
 
@@ -419,32 +420,6 @@ TEST(SpreadWidgetOwnership, AGridThatOutlivesItsViewsStopsSignalling) {
     EXPECT_EQ(grid.GetText(1, 1), "xxx");
 }
 
-namespace {
-
-// Collects the warnings Qt prints while it lives.
-class WarningLog {
-public:
-    WarningLog() {
-        s_log = this;
-        m_previous = qInstallMessageHandler(&WarningLog::handle);
-    }
-    ~WarningLog() {
-        qInstallMessageHandler(m_previous);
-        s_log = nullptr;
-    }
-    QStringList warnings;
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &, const QString &msg) {
-        if (s_log && type != QtDebugMsg && type != QtInfoMsg)
-            s_log->warnings << msg;
-    }
-    static inline WarningLog *s_log = nullptr;
-    QtMessageHandler m_previous;
-};
-
-} // namespace
-
 // A change of the grid that takes the edited cell away (a refresh, rows or columns removed by the cell's own change
 // handler) ends the editor in its view: no editor is left to a cell that is gone, and the edit mode ends on its cell.
 TEST_F(SpreadWidgetTest, AnEditorEndsWithItsCell) {
@@ -480,7 +455,7 @@ TEST_F(SpreadWidgetTest, AnEditorEndsWithItsCell) {
                      [&](int c, int r, bool on) { editModes.emplace_back(c, r, on); });
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        WarningLog log;
+        test::WarningLog log;
         editModes.clear();
         running = &c;
         spread.MoveActiveCell(1, 1);
@@ -511,7 +486,7 @@ TEST_F(SpreadWidgetTest, AnEditorEndsWithItsCell) {
 
 // A key typed on a frozen column's cell opens its editor in the frozen view, where the cell shows, not beneath it.
 TEST_F(SpreadWidgetTest, AFrozenColumnsCellIsEditedWhereItShows) {
-    WarningLog log;
+    test::WarningLog log;
     grid->SetEditEnterAction(kEnterDown);
     grid->SetColsFrozen(2);
     QApplication::processEvents();
