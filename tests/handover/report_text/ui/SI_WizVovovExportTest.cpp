@@ -97,7 +97,7 @@ TEST_F(SI_WizVovovExportTest, NothingTickedIsToldAndNoDialogOpens) {
 
 // Before the lot setting is done the list is empty: the screen says why and where to set the lots.
 TEST_F(SI_WizVovovExportTest, AnEmptyListSaysWhereItsLotsAreSet) {
-    const QString hint = U("[評価書作成]-[評価宅地設定(親子）]で主たる標準宅地を設定してください。");
+    const QString hint = U("[評価宅地設定(親子）]で主たる標準宅地に設定してください。");
     for (const bool treeFile : {false, true}) {
         SCOPED_TRACE(treeFile ? "lot setting without lots" : "no lot setting");
         QFile::remove(LotFilePath(U("SI_04.MDB")));
