@@ -174,9 +174,10 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     connect(m_grid, &GridModel::activeCellChanged, this, &SpreadWidget::onActiveCellChanged);
     connect(m_grid, &GridModel::selBlockChanged, this, &SpreadWidget::syncSelBlock);
     connect(m_grid, &GridModel::showCellRequested, this, &SpreadWidget::onShowCell);
-    // An editor of a frozen column closes in its own view: Enter there acts as in the main view.
+    // An editor of a frozen column closes in its own view first; then the grid's own close runs as for any other
+    // cell, so that Enter there acts as in the main view, a screen's own Enter included.
     connect(m_frozenDelegate, &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) { enterAfterEdit(hint); });
+            [this](QWidget *editor, QAbstractItemDelegate::EndEditHint hint) { closeEditor(editor, hint); });
 
     syncAll();
 }
