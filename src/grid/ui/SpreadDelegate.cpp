@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <algorithm>
 
 #include "common/TextBytes.h"
 #include "controls/ByteLimitValidator.h"
@@ -271,8 +272,16 @@ QWidget *SpreadDelegate::createEditor(QWidget *parent, const QStyleOptionViewIte
         editor = le;
     }
     m_editor = editor;
+    m_editedIndex = index;
+    m_open.removeAll(nullptr);
+    m_open.push_back(editor);
     m_grid->SetEditModeFromView(true, col, row);
     return editor;
+}
+
+bool SpreadDelegate::isOpenEditor(const QWidget *editor) const {
+    return editor &&
+           std::any_of(m_open.cbegin(), m_open.cend(), [&](const QPointer<QWidget> &e) { return e == editor; });
 }
 
 void SpreadDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const {
@@ -324,8 +333,11 @@ void SpreadDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionVie
 }
 
 void SpreadDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const {
-    if (editor == m_editor)
+    if (editor == m_editor) {
         m_editor = nullptr;
+        m_editedIndex = QPersistentModelIndex();
+    }
+    m_open.removeAll(editor);
     if (m_grid)
         m_grid->SetEditModeFromView(false, index.column() + 1, index.row() + 1);
     QStyledItemDelegate::destroyEditor(editor, index);

@@ -14,6 +14,10 @@ public:
     SpreadDelegate(GridModel *grid, QObject *parent = nullptr);
 
     QWidget *activeEditor() const { return m_editor; }
+    // The cell of the active editor (invalid once its cell is gone).
+    QModelIndex editedIndex() const { return m_editedIndex; }
+    // Whether the editor is one this delegate made and has not yet destroyed.
+    bool isOpenEditor(const QWidget *editor) const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
@@ -30,6 +34,8 @@ private:
 
     QPointer<GridModel> m_grid; // the view's grid, which may be freed before the view
     mutable QPointer<QWidget> m_editor;
+    mutable QPersistentModelIndex m_editedIndex;
+    mutable QList<QPointer<QWidget>> m_open;
 };
 
 } // namespace doza

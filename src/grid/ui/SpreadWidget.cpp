@@ -30,6 +30,38 @@ public:
     }
 };
 
+// The view of the frozen columns, over the scrolling one. Its editors are ended as the scrolling view's are.
+class FrozenView : public QTableView {
+public:
+    using QTableView::QTableView;
+    void endEditor(QWidget *editor) { closeEditor(editor, QAbstractItemDelegate::NoHint); }
+    void commitEditor(QWidget *editor) { commitData(editor); }
+    bool editHere(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
+        return QTableView::edit(index, trigger, event);
+    }
+
+protected:
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override {
+        if (!ownEditor(editor))
+            return;
+        const bool hadFocus = editor->hasFocus();
+        QTableView::closeEditor(editor, hint);
+        // This view takes no focus: the keys go back to the grid it belongs to.
+        if (hadFocus && parentWidget())
+            parentWidget()->setFocus();
+    }
+    void commitData(QWidget *editor) override {
+        if (ownEditor(editor))
+            QTableView::commitData(editor);
+    }
+
+private:
+    bool ownEditor(const QWidget *editor) const {
+        const auto *d = qobject_cast<const SpreadDelegate *>(itemDelegate());
+        return d && d->isOpenEditor(editor);
+    }
+};
+
 } // namespace
 
 int SpreadWidget::WidthToPixels(double width) {
@@ -47,8 +79,14 @@ int SpreadWidget::HeightToPixels(double height) {
 SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     : QTableView(parent), m_grid(grid ? grid : new GridModel(this)), m_ownsGrid(grid == nullptr),
       m_delegate(new SpreadDelegate(m_grid, this)), m_frozenDelegate(new SpreadDelegate(m_grid, this)),
-      m_frozen(new QTableView(this)) {
+      m_frozen(new FrozenView(this)) {
     m_grid->attachView();
+    // Before the views' own handlers, which would drop an editor whose cell goes without closing it.
+    connect(m_grid, &QAbstractItemModel::modelAboutToBeReset, this, [this] { endEditorsIn(0, INT_MAX, 0, INT_MAX); });
+    connect(m_grid, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { endEditorsIn(first, last, 0, INT_MAX); });
+    connect(m_grid, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+            [this](const QModelIndex &, int first, int last) { endEditorsIn(0, INT_MAX, first, last); });
     // Headings first, the row heading at its width: the model's rows are measured by no one.
     setHorizontalHeader(new SpanHeaderView(m_grid, this));
     setVerticalHeader(new RowHeaderView(this));
@@ -136,9 +174,10 @@ SpreadWidget::SpreadWidget(QWidget *parent, GridModel *grid)
     connect(m_grid, &GridModel::activeCellChanged, this, &SpreadWidget::onActiveCellChanged);
     connect(m_grid, &GridModel::selBlockChanged, this, &SpreadWidget::syncSelBlock);
     connect(m_grid, &GridModel::showCellRequested, this, &SpreadWidget::onShowCell);
-    // An editor of a frozen column closes in its own view: Enter there acts as in the main view.
+    // An editor of a frozen column closes in its own view first; then the grid's own close runs as for any other
+    // cell, so that Enter there acts as in the main view, a screen's own Enter included.
     connect(m_frozenDelegate, &QAbstractItemDelegate::closeEditor, this,
-            [this](QWidget *, QAbstractItemDelegate::EndEditHint hint) { enterAfterEdit(hint); });
+            [this](QWidget *editor, QAbstractItemDelegate::EndEditHint hint) { closeEditor(editor, hint); });
 
     syncAll();
 }
@@ -464,8 +503,36 @@ void SpreadWidget::selectionChanged(const QItemSelection &selected, const QItemS
 }
 
 void SpreadWidget::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) {
-    QTableView::closeEditor(editor, hint);
+    // An editor whose cell went while it committed was ended then; the key that ended the edit still acts.
+    if (m_delegate->isOpenEditor(editor))
+        QTableView::closeEditor(editor, hint);
     enterAfterEdit(hint);
+}
+
+void SpreadWidget::commitData(QWidget *editor) {
+    if (m_delegate->isOpenEditor(editor))
+        QTableView::commitData(editor);
+    else if (m_frozenDelegate->isOpenEditor(editor))
+        static_cast<FrozenView *>(m_frozen)->commitEditor(editor);
+}
+
+bool SpreadWidget::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) {
+    // A frozen column's cell is edited in the view that shows it: beneath, its editor would be covered.
+    if (m_grid && index.isValid() && index.column() < m_grid->ColsFrozen() && m_frozen->isVisible())
+        return static_cast<FrozenView *>(m_frozen)->editHere(index, trigger, event);
+    return QTableView::edit(index, trigger, event);
+}
+
+void SpreadWidget::endEditorsIn(int firstRow, int lastRow, int firstCol, int lastCol) {
+    const auto affected = [&](const SpreadDelegate *d) {
+        const QModelIndex i = d->editedIndex();
+        return d->activeEditor() && (!i.isValid() || (i.row() >= firstRow && i.row() <= lastRow &&
+                                                      i.column() >= firstCol && i.column() <= lastCol));
+    };
+    if (affected(m_delegate))
+        QTableView::closeEditor(m_delegate->activeEditor(), QAbstractItemDelegate::NoHint);
+    if (affected(m_frozenDelegate))
+        static_cast<FrozenView *>(m_frozen)->endEditor(m_frozenDelegate->activeEditor());
 }
 
 void SpreadWidget::enterAfterEdit(QAbstractItemDelegate::EndEditHint hint) {

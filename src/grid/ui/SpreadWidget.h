@@ -26,6 +26,7 @@ public:
     // The editor while a cell is being edited, else null.
     QWidget *activeEditor() const;
     QTableView *frozenView() const { return m_frozen; }
+    using QTableView::edit;
 
     // Grid units: widths in characters, heights in points.
     static int WidthToPixels(double width);
@@ -61,11 +62,15 @@ protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void commitData(QWidget *editor) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void updateGeometries() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void enterAfterEdit(QAbstractItemDelegate::EndEditHint hint);
+    // Ends, in its own view, an editor whose cell lies in the range (0-based) or is gone already.
+    void endEditorsIn(int firstRow, int lastRow, int firstCol, int lastCol);
     void syncAll();
     void syncColumnWidths(int col);
     void syncRowHeights(int row);

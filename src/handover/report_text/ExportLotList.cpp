@@ -107,4 +107,10 @@ void FillExportLotList(GridModel &grid, double shikuNo, const QString &shiku) {
     grid.SetActiveCell(kTick, 1);
 }
 
+QString ExportEmptyListHint() {
+    return QStringLiteral(
+        "評価宅地設定(親子）に主たる標準宅地が設定されていないため、出力できる標準宅地がありません。\r\n"
+        "[評価書作成]-[標準宅地登録]で登録した標準宅地を、[評価宅地設定(親子）]で主たる標準宅地に設定してください。");
+}
+
 } // namespace doza

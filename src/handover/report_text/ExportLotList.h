@@ -21,4 +21,7 @@ ExportTitle ReadExportTitle();
 // those of the municipality given. Without the tree the list stays empty. Only the tick column stays unlocked.
 void FillExportLotList(GridModel &grid, double shikuNo, const QString &shiku);
 
+// Why the list is empty, and where its lots are set.
+QString ExportEmptyListHint();
+
 } // namespace doza

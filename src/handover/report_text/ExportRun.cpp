@@ -15,6 +15,7 @@
 #include "exchange/report/ReportTextRecord.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
+#include "handover/ReportDataFiles.h"
 #include "handover/report_text/ExportColumns.h"
 #include "lots/CheckChainSupport.h"
 #include "lots/LotTransaction.h"
@@ -52,35 +53,13 @@ void say(const std::function<void(const QString &)> &f, const QString &text) {
 } // namespace
 
 bool CheckAndLinkExportTables(double shikuNo) {
-    struct Needed {
-        QString file;
-        const char *line;
-    };
-    const Needed needed[] = {
-        {QStringLiteral("SI_00.mdb"), "価格が存在しません。"},
-        {QStringLiteral("SI_01.mdb"), "表題入力が存在しません。"},
-        {QStringLiteral("SI_04.mdb"), "親子設定が存在しません。"},
-        {QStringLiteral("SI_05.mdb"), "取引事例比較法が存在しません。"},
-        {QStringLiteral("SI_06.mdb"), "収益事例が存在しません。"},
-        {QStringLiteral("SI_07.mdb"), "原価法が存在しません。"},
-        {QStringLiteral("SI_08.mdb"), "規比準価格が存在しません。"},
-        {QStringLiteral("SI_09.mdb"), "鑑定評価額が存在しません。"},
-        {QStringLiteral("SI_10.mdb"), "表紙が存在しません。"},
-        {QString(), "標準宅地調書が存在しません。"},
-    };
-    QString message;
-    for (const Needed &n : needed) {
-        bool present = false;
-        try {
-            present = FileExists(n.file.isEmpty() ? RegisterDbPath(shikuNo) : LotFilePath(n.file));
-        } catch (...) {
-        }
-        if (!present)
-            message += QString::fromUtf8(n.line) + QStringLiteral("\r\n");
-    }
-    if (message.isEmpty())
+    const MissingReportData missing = FindMissingReportData(ReportDataFiles(), [&](const ReportDataFile &f) {
+        return FileExists(f.file.isEmpty() ? RegisterDbPath(shikuNo) : LotFilePath(f.file));
+    });
+    if (!missing.any())
         return true;
-    MsgBox(message, vbInformation);
+    MsgBox(missing.lines, vbInformation);
+    MsgBox(missing.closing());
     return false;
 }
 
@@ -168,10 +147,8 @@ ExportOutcome ExportAppraisalReports(const ExportRunContext &ctx) {
     say(ctx.status, QString());
     if (ctx.meter)
         ctx.meter(0, 1);
-    if (!CheckAndLinkExportTables(ctx.shikuNo)) {
-        MsgBox(QStringLiteral("出力する評価書データが不足しています。\r\n一度、評価書作成画面を開いてください。\r\n"));
+    if (!CheckAndLinkExportTables(ctx.shikuNo))
         return ExportOutcome::MissingData;
-    }
     ClsTVovovFmt2024 rec;
     // A run stopped by an error keeps nothing of its unfinished file: what lay under the name stays.
     const auto failed = [&] {

@@ -146,7 +146,9 @@ bool list2027(HandoverContext &ctx, GridModel &list) {
             return true;
         if (!UnpackSetArchive(ctx, base + U("_h"), true))
             return true;
-        UnpackSetArchive(ctx, base + U("_m"), false);
+        // Only a ticked memo kind shows its prices here: an unticked one's archive is neither needed nor asked for.
+        if (ctx.kinds[1])
+            UnpackSetArchive(ctx, base + U("_m"), false);
     }
     if (ctx.shikuNo == 0 && ctx.shiku.isEmpty()) {
         say(U("市区町村を指定してください。"));

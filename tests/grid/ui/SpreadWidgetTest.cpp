@@ -11,6 +11,7 @@
 #include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadWidget.h"
 #include "support/GridTyping.h"
+#include "support/WarningLog.h"
 
 using namespace doza;
 
@@ -454,4 +455,101 @@ TEST(SpreadWidgetOwnership, AGridThatOutlivesItsViewsStopsSignalling) {
     first.reset();
     EXPECT_EQ(settle(), 0);
     EXPECT_EQ(grid.GetText(1, 1), "xxx");
+}
+
+// A change of the grid that takes the edited cell away (a refresh, rows or columns removed by the cell's own change
+// handler) ends the editor in its view: no editor is left to a cell that is gone, and the edit mode ends on its cell.
+TEST_F(SpreadWidgetTest, AnEditorEndsWithItsCell) {
+    grid->SetEditEnterAction(kEnterDown);
+    struct Case {
+        const char *name;
+        std::function<void()> onChange;
+    };
+    const Case cases[] = {
+        {"refresh",
+         [&] {
+             grid->SetReDraw(false);
+             grid->SetReDraw(true);
+         }},
+        {"rows reloaded",
+         [&] {
+             grid->SetMaxRows(0);
+             grid->SetMaxRows(20);
+         }},
+        {"columns removed",
+         [&] {
+             grid->SetMaxCols(0);
+             grid->SetMaxCols(5);
+         }},
+    };
+    const Case *running = nullptr;
+    QObject::connect(grid, &GridModel::Change, [&](int, int) {
+        if (running)
+            running->onChange();
+    });
+    std::vector<std::tuple<int, int, bool>> editModes;
+    QObject::connect(grid, &GridModel::EditModeChanged,
+                     [&](int c, int r, bool on) { editModes.emplace_back(c, r, on); });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WarningLog log;
+        editModes.clear();
+        running = &c;
+        spread.MoveActiveCell(1, 1);
+        widget.edit(at(1, 1));
+        QPointer<QWidget> editor = widget.activeEditor();
+        ASSERT_NE(editor, nullptr);
+        qobject_cast<QLineEdit *>(editor.data())->setText(QString::fromUtf8(c.name));
+        sendKey(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        running = nullptr;
+        EXPECT_TRUE(log.warnings.isEmpty()) << log.warnings.join(u'\n').toStdString();
+        EXPECT_EQ(editor, nullptr);
+        EXPECT_EQ(widget.activeEditor(), nullptr);
+        EXPECT_EQ(editModes, (std::vector<std::tuple<int, int, bool>>{{1, 1, true}, {1, 1, false}}));
+        EXPECT_FALSE(grid->EditMode());
+        // The Enter that ended the edit moved on, and the view is out of its editing state: Enter on it moves too.
+        EXPECT_EQ(grid->ActiveRow(), 2);
+        sendKey(&widget, Qt::Key_Return);
+        EXPECT_EQ(grid->ActiveRow(), 3);
+        widget.edit(at(2, 2));
+        EXPECT_NE(widget.activeEditor(), nullptr);
+        sendKey(widget.activeEditor(), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(widget.activeEditor(), nullptr);
+    }
+}
+
+// A key typed on a frozen column's cell opens its editor in the frozen view, where the cell shows, not beneath it.
+TEST_F(SpreadWidgetTest, AFrozenColumnsCellIsEditedWhereItShows) {
+    test::WarningLog log;
+    grid->SetEditEnterAction(kEnterDown);
+    grid->SetColsFrozen(2);
+    QApplication::processEvents();
+    ASSERT_TRUE(widget.frozenView()->isVisible());
+    spread.MoveActiveCell(1, 3);
+    widget.setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+    QApplication::sendEvent(&widget, &key);
+    auto *editor = qobject_cast<QLineEdit *>(widget.activeEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), widget.frozenView()->viewport());
+    EXPECT_EQ(editor->text(), QStringLiteral("7"));
+    sendKey(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid->GetText(1, 3), QStringLiteral("7"));
+    EXPECT_EQ(grid->ActiveRow(), 4);
+    EXPECT_EQ(widget.activeEditor(), nullptr);
+    // Moving on while a frozen cell is edited commits it in its own view.
+    spread.MoveActiveCell(2, 4);
+    widget.edit(at(2, 4));
+    qobject_cast<QLineEdit *>(widget.activeEditor())->setText(QStringLiteral("8"));
+    spread.MoveActiveCell(4, 6);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid->GetText(2, 4), QStringLiteral("8"));
+    EXPECT_EQ(widget.activeEditor(), nullptr);
+    EXPECT_TRUE(log.warnings.isEmpty()) << log.warnings.join(u'\n').toStdString();
 }

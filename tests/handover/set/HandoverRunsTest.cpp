@@ -577,6 +577,13 @@ TEST_F(HandoverRunsTest, ZipListingReadsTheMemoCountAfterTheTag) {
     ASSERT_EQ(restore.MaxRows(), 2);
     EXPECT_EQ(restore.GetText(15, 2), QString());
     EXPECT_EQ(CountTicked(restore), 2);
+
+    // With メモ価格 unticked its archive is not looked for, so its absence is not told.
+    ctx.kinds[1] = false;
+    MsgBoxResponder unticked;
+    SI_02_GET(ctx, hooks);
+    EXPECT_TRUE(unticked.calls().empty());
+    EXPECT_EQ(restore.MaxRows(), 2);
 }
 
 TEST_F(HandoverRunsTest, ListingMessagesAndShortFiles) {

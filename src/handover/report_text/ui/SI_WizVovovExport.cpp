@@ -215,6 +215,9 @@ void SI_WizVovovExport::InitExportScreen() {
 
 void SI_WizVovovExport::DATA_HyotakuNo() {
     FillExportLotList(lots, m_title.shikuNo, m_title.shiku);
+    // An empty list says why, in the status line, until a run uses the line.
+    if (lots.MaxRows() == 0)
+        ImText2_1->setText(QString(ExportEmptyListHint()).replace(QStringLiteral("\r\n"), QString()));
 }
 
 void SI_WizVovovExport::Command1_Click(int index) {
@@ -222,7 +225,9 @@ void SI_WizVovovExport::Command1_Click(int index) {
         return;
     if (index == 2) {
         if (CountTickedLots(lots) == 0) {
-            MsgBox(QStringLiteral("出力したいデータの印欄に、チェックを入れてください。"), vbInformation);
+            const QString tick = QStringLiteral("出力したいデータの印欄に、チェックを入れてください。");
+            MsgBox(lots.MaxRows() == 0 ? tick + QStringLiteral("\r\n\r\n") + ExportEmptyListHint() : tick,
+                   vbInformation);
             return;
         }
         runExport();

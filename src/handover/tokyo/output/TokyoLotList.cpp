@@ -5,6 +5,7 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "grid/ClaSpread.h"
+#include "handover/ReportDataFiles.h"
 #include "handover/tokyo/output/TokyoOutputFill.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbKeptFiles.h"
@@ -19,26 +20,23 @@ namespace doza {
 
 namespace {
 
-// The files the output reads, in the order their absence is told (the ward register at its place: null).
-struct NeededFile {
-    const char *file;
-    const char16_t *missing;
-};
-constexpr NeededFile kNeeded[] = {
-    {"SI_00.mdb", u"価格が存在しません。"},
-    {"SI_01.mdb", u"表題入力が存在しません。"},
-    {"SI_04.mdb", u"親子設定が存在しません。"},
-    {"SI_05.mdb", u"取引事例比較法が存在しません。"},
-    {"SI_06.mdb", u"収益事例が存在しません。"},
-    {"SI_07.mdb", u"原価法が存在しません。"},
-    {"SI_08.mdb", u"規比準価格が存在しません。"},
-    {"SI_09.mdb", u"鑑定評価額が存在しません。"},
-    {"SI_10.mdb", u"表紙が存在しません。"},
-    {nullptr, u"標準宅地調書が存在しません。"},
-    {"SI_12.mdb", u"主税局要因データ(SI_12.mdb)が存在しません。"},
-    {"SI_OPT_9.mdb", u"③公示地・基準地補正率一覧表が存在しません。"},
-    {"SI_OPT_13.mdb", u"主税局データ用MDBが存在しません。"},
-};
+// The files the output reads: the report's, then the Bureau's factors and the two files of the Bureau's tools.
+std::vector<ReportDataFile> tokyoOutputFiles() {
+    std::vector<ReportDataFile> files = ReportDataFiles();
+    // The decision screen makes the factors' file too.
+    QString decision;
+    for (const ReportDataFile &f : files)
+        if (f.file == QLatin1String("SI_09.mdb"))
+            decision = f.nextStep;
+    files.push_back(
+        {QStringLiteral("SI_12.mdb"), QStringLiteral("主税局要因データ(SI_12.mdb)が存在しません。"), decision});
+    files.push_back({QStringLiteral("SI_OPT_9.mdb"), QStringLiteral("③公示地・基準地補正率一覧表が存在しません。"),
+                     QStringLiteral("[主税局ツール]-[② 公示地・基準地補正率一覧表]を一度開いてください。"), true});
+    files.push_back({QStringLiteral("SI_OPT_13.mdb"), QStringLiteral("主税局データ用MDBが存在しません。"),
+                     QStringLiteral("[主税局ツール]-[① TKH・・・ＴＸＴ取込]で配布された地点を取り込んでください。"),
+                     true});
+    return files;
+}
 
 // Point-table fields shown as they are (format column, field); the rest of the distributed columns follow.
 struct FieldColumn {
@@ -172,28 +170,18 @@ void DropTempTokyoDb(Database &temp, const QString &workPath) {
     QFile::remove(ResolvePath(path));
 }
 
-QString MissingTokyoOutputFiles(const QString &workPath, const QString &registerFile) {
-    QString message;
-    for (const NeededFile &f : kNeeded) {
-        const QString name = f.file ? QString::fromLatin1(f.file) : registerFile;
-        bool there = false;
-        try {
-            there = FileExists(workPath + name);
-        } catch (const std::exception &) {
-        }
-        if (!there)
-            message += S(f.missing) + QStringLiteral("\r\n");
-    }
-    return message;
+MissingReportData MissingTokyoOutputFiles(const QString &workPath, const QString &registerFile) {
+    return FindMissingReportData(tokyoOutputFiles(), [&](const ReportDataFile &f) {
+        return FileExists(workPath + (f.file.isEmpty() ? registerFile : f.file));
+    });
 }
 
 bool TellMissingTokyoOutputFiles(const TokyoOutputFill &fill) {
-    const QString missing = MissingTokyoOutputFiles(fill.workPath, fill.registerFile);
-    if (missing.isEmpty())
+    const MissingReportData missing = MissingTokyoOutputFiles(fill.workPath, fill.registerFile);
+    if (!missing.any())
         return false;
-    MsgBox(missing, vbInformation);
-    MsgBox(QStringLiteral("出力する評価書データが不足しています。\r\n一度、評価書作成画面を開いてください。\r\n"),
-           vbOKOnly);
+    MsgBox(missing.lines, vbInformation);
+    MsgBox(missing.closing(), vbOKOnly);
     return true;
 }
 

@@ -4,6 +4,8 @@
 // grid's rows, one per distributed point of "SI_OPT_13.MDB" in key order with the columns the Bureau gave.
 #include <QString>
 
+#include "handover/ReportDataFiles.h"
+
 namespace doza {
 
 class ClaSpread;
@@ -32,9 +34,9 @@ bool OpenTempTokyoDb(Database &temp, const QString &workPath);
 // Closes the scratch database and removes its file.
 void DropTempTokyoDb(Database &temp, const QString &workPath);
 
-// The lines of the files the output needs that are missing from the work folder, each ended by a line
-// break, in the order they are checked; empty when all are there.
-QString MissingTokyoOutputFiles(const QString &workPath, const QString &registerFile);
+// The files the output needs that are missing from the work folder, each line with the screen that makes it,
+// in the order they are checked; nothing when all are there.
+MissingReportData MissingTokyoOutputFiles(const QString &workPath, const QString &registerFile);
 // Tells the files of the fill's work folder that the output needs and that are missing (their list, then what
 // to do); false, without a word, when all are there.
 bool TellMissingTokyoOutputFiles(const TokyoOutputFill &fill);

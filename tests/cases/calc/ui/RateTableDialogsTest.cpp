@@ -25,6 +25,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "storage/FolderSettings.h"
+#include "support/WarningLog.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -130,6 +131,43 @@ TEST_F(RateTableDialogsTest, EnterKeysRecalculate) {
     rates.ClearText(GridBlock(1, 1, kRateTableCols, kRateTableRows));
     dialog.cmdExport->click();
     EXPECT_TRUE(boxes.allAnswered());
+    dialog.reject();
+}
+
+// The area names and annual rates stay in place while the table scrolls sideways: what is typed there is typed into
+// an editor the user sees, and Enter takes it in and acts as on the other cells.
+TEST_F(RateTableDialogsTest, AnAreaNameIsTypedWhereItShows) {
+    SI_JITEN dialog;
+    dialog.Prepare(nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    test::WarningLog log;
+    GridModel &rates = dialog.record().rates;
+    rates.SetActiveCell(1, 2);
+    dialog.vaSpread1->setFocus();
+    Key(dialog.vaSpread1, Qt::Key_A, U("A"));
+    auto *editor = qobject_cast<QLineEdit *>(dialog.vaSpread1->activeEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), dialog.vaSpread1->frozenView()->viewport());
+    EXPECT_TRUE(editor->isVisible());
+    editor->setText(U("〇〇地域"));
+    Key(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rates.GetText(1, 2), U("〇〇地域"));
+    EXPECT_EQ(dialog.vaSpread1->activeEditor(), nullptr);
+    // The annual rate beside it is typed there too, and Enter gives its monthly rate as on any cell.
+    rates.SetActiveCell(2, 4);
+    Key(dialog.vaSpread1, Qt::Key_1, U("1"));
+    editor = qobject_cast<QLineEdit *>(dialog.vaSpread1->activeEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText(U("1.5"));
+    Key(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rates.GetText(3, 4), "0.13");
+    const QStringList editorWarnings = log.warnings.filter(U("editor"));
+    EXPECT_TRUE(editorWarnings.isEmpty()) << editorWarnings.join(u'\n').toStdString();
     dialog.reject();
 }
 

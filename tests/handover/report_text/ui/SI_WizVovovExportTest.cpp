@@ -79,6 +79,7 @@ TEST_F(SI_WizVovovExportTest, ShowsTheTitleAndListsTheParents) {
     EXPECT_EQ(w.lots.GetText(export_list::kLabel, 1), U("20"));
     EXPECT_EQ(w.lots.ActiveCol(), 1);
     EXPECT_EQ(w.lots.ActiveRow(), 1);
+    EXPECT_TRUE(w.ImText2_1->text().isEmpty()); // a list with lots needs no hint
 }
 
 TEST_F(SI_WizVovovExportTest, NothingTickedIsToldAndNoDialogOpens) {
@@ -92,6 +93,28 @@ TEST_F(SI_WizVovovExportTest, NothingTickedIsToldAndNoDialogOpens) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(boxes.calls().at(0).buttons, vbInformation);
     EXPECT_TRUE(requests.empty());
+}
+
+// Before the lot setting is done the list is empty: the screen says why and where to set the lots.
+TEST_F(SI_WizVovovExportTest, AnEmptyListSaysWhereItsLotsAreSet) {
+    const QString hint = U("[評価宅地設定(親子）]で主たる標準宅地に設定してください。");
+    for (const bool treeFile : {false, true}) {
+        SCOPED_TRACE(treeFile ? "lot setting without lots" : "no lot setting");
+        QFile::remove(LotFilePath(U("SI_04.MDB")));
+        if (treeFile) {
+            Database db;
+            CreateDb_SI_04(1, LotFilePath(U("SI_04.MDB")), db);
+        }
+        SI_WizVovovExport &w = open();
+        ASSERT_EQ(w.lots.MaxRows(), 0);
+        EXPECT_TRUE(w.ImText2_1->text().contains(hint)) << w.ImText2_1->text().toStdString();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("出力したいデータの印欄に、チェックを入れてください。"));
+        w.Command1[2]->click();
+        ASSERT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(boxes.calls().at(0).prompt.contains(hint));
+        EXPECT_TRUE(requests.empty());
+    }
 }
 
 TEST_F(SI_WizVovovExportTest, ExportsTheTickedLotsWithTheNamesLine) {
