@@ -466,7 +466,7 @@ ZipResult ExtractZipArchive(const QString &archivePath, const QString &targetFol
         if (!result.ok())
             return result;
         // An empty entry checks out under any password that passed its check value: it proves nothing.
-        proven = proven || !password.isEmpty();
+        proven = proven || (!password.isEmpty() && out.size() > 0);
         files << file;
     }
     QString failed;
