@@ -17,8 +17,9 @@ public:
         return col < 0 || col >= size() ? QStringView()
                                         : QStringView(m_text).mid(begin(col), m_ends[size_t(col)] - begin(col));
     }
-    // Where the row's texts lie in memory.
+    // Where the row's texts and their ends lie in memory, to fetch them ahead.
     const void *textData() const { return m_text.constData(); }
+    const void *endsData() const { return m_ends.data(); }
     bool isEmpty(qsizetype col) const { return col >= size() || begin(col) == m_ends[size_t(col)]; }
     bool anyText() const { return !m_text.isEmpty(); }
     // The last column with text; -1 for none.

@@ -56,6 +56,7 @@ struct SortLine {
     bool whole = false; // the head cannot tell (a collator key, a NaN)
 };
 constexpr quint32 kHeadBytes = 16;
+constexpr size_t kWholeKeysTie = 1024;
 
 quint64 bigEndianWord(const char *p, qsizetype n) {
     quint64 w = 0;
@@ -87,6 +88,24 @@ void setHead(const LineKeys &keys, const SortCell &cell, SortLine &s, quint32 of
     }
 }
 
+// How many bytes two texts share from their start, a word at a time: long equal keys (padding) made a
+// byte-wise scan a large part of a sort.
+quint32 sharedBytes(const char *a, const char *b, quint32 len) {
+    quint32 i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= len; i += 8) {
+            quint64 x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y)
+                return i + quint32(std::countr_zero(x ^ y) / 8);
+        }
+    }
+    while (i < len && a[i] == b[i])
+        ++i;
+    return i;
+}
+
 } // namespace
 
 void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridSortKey> &keys, int textOrder) {
@@ -109,51 +128,58 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
     LineKeys sk;
     sk.cells.resize(static_cast<size_t>(n) * nk);
     const bool japanese = textOrder == kTextOrderJapanese;
-    // The classes and where each text lies first; then the texts, the next lines' texts fetched ahead: once
-    // rows have moved their texts lie all over memory, and waiting on each in turn cost a large sort most of
-    // its time.
-    std::vector<QStringView> texts(static_cast<size_t>(n) * nk);
-    qsizetype textUnits = 0;
-    for (int i = 0; i < n; ++i) {
-        for (size_t k = 0; k < nk; ++k) {
-            const int c = byRow ? active[k].index : first + i;
-            const int r = byRow ? first + i : active[k].index;
-            if (!validCol(c) || !validRow(r) || m_rows[size_t(r)].values.isEmpty(c))
-                continue;
-            const int type = CellType(c, r);
-            const size_t at = size_t(i) * nk + k;
-            sk.cells[at].cls = IsNumericCellType(type) || type == kCellTypeCheckBox ? 1 : 2;
-            texts[at] = m_rows[size_t(r)].values.view(c);
-            textUnits += texts[at].size();
-        }
-    }
-    if (!japanese)
-        sk.bytes.resize(textUnits * 2); // CP932 takes at most two bytes a unit
-    char *out = sk.bytes.data();
+    // One pass over the lines, the rows' cell ends and then their texts fetched ahead: once rows have moved
+    // their texts lie all over memory, and waiting on each in turn cost a large sort most of its time.
+    auto textOf = [&](size_t i, size_t k) {
+        const int c = byRow ? active[k].index : first + int(i);
+        const int r = byRow ? first + int(i) : active[k].index;
+        return validCol(c) && validRow(r) ? m_rows[size_t(r)].values.view(c) : QStringView();
+    };
+    // A row without settings of its own has its columns' types: resolving each cell cost a large sort a
+    // sixth of its time.
+    std::vector<int> columnTypes(nk);
+    for (size_t k = 0; k < nk; ++k)
+        columnTypes[k] = byRow ? CellType(active[k].index, kGridAll) : 0;
+    auto cellTypeOf = [&](size_t i, size_t k) {
+        if (!byRow)
+            return CellType(first + int(i), active[k].index);
+        const RowData &rd = m_rows[size_t(first) + i];
+        return rd.style == 0 && rd.cellStyles.empty() ? columnTypes[k] : CellType(active[k].index, first + int(i));
+    };
+    constexpr size_t kAhead = 8;
     std::vector<SortLine> lines(static_cast<size_t>(n));
     bool anyWhole = false;
-    constexpr size_t kAhead = 8;
+    qsizetype used = 0;
     for (size_t i = 0; i < size_t(n); ++i) {
+        if (byRow && i + 2 * kAhead < size_t(n))
+            __builtin_prefetch(m_rows[size_t(first) + i + 2 * kAhead].values.endsData());
         if (i + kAhead < size_t(n)) {
             for (size_t k = 0; k < nk; ++k) {
-                const QStringView t = texts[(i + kAhead) * nk + k];
+                const QStringView t = textOf(i + kAhead, k);
                 const char *p = reinterpret_cast<const char *>(t.utf16());
                 for (qsizetype o = 0; o < t.size() * qsizetype(sizeof(char16_t)); o += 64)
                     __builtin_prefetch(p + o);
             }
         }
         for (size_t k = 0; k < nk; ++k) {
+            const QStringView text = textOf(i, k);
+            if (text.isEmpty())
+                continue;
             SortCell &sc = sk.cells[i * nk + k];
-            const QStringView text = texts[i * nk + k];
+            const int type = cellTypeOf(i, k);
+            sc.cls = IsNumericCellType(type) || type == kCellTypeCheckBox ? 1 : 2;
             if (sc.cls == 1) {
                 sc.value = text.toDouble();
-            } else if (sc.cls == 2 && japanese) {
+            } else if (japanese) {
                 sc.at = quint32(sk.collated.size());
                 sk.collated.push_back(JapaneseCollator().sortKey(text.toString()));
-            } else if (sc.cls == 2) {
-                sc.at = quint32(out - sk.bytes.constData());
-                out = WriteCp932(text, out);
-                sc.size = quint32(out - sk.bytes.constData()) - sc.at;
+            } else {
+                // CP932 takes at most two bytes a unit.
+                if (sk.bytes.size() - used < 2 * text.size())
+                    sk.bytes.resize(std::max(2 * sk.bytes.size(), used + 2 * text.size()));
+                sc.at = quint32(used);
+                used = WriteCp932(text, sk.bytes.data() + used) - sk.bytes.constData();
+                sc.size = quint32(used) - sc.at;
             }
         }
         SortLine &s = lines[i];
@@ -174,15 +200,16 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
         return 0;
     };
     // Equal keys keep their former order: the line number decides last, so the sort need not be a stable one.
+    auto byWholeKeys = [&](const SortLine &x, const SortLine &y) {
+        int c = sk.compare(sk.cells[size_t(x.line) * nk], sk.cells[size_t(y.line) * nk]);
+        if (firstDescending)
+            c = -c;
+        if (c == 0)
+            c = otherKeys(x, y);
+        return c != 0 ? c < 0 : x.line < y.line;
+    };
     if (anyWhole) {
-        std::sort(lines.begin(), lines.end(), [&](const SortLine &x, const SortLine &y) {
-            int c = sk.compare(sk.cells[size_t(x.line) * nk], sk.cells[size_t(y.line) * nk]);
-            if (firstDescending)
-                c = -c;
-            if (c == 0)
-                c = otherKeys(x, y);
-            return c != 0 ? c < 0 : x.line < y.line;
-        });
+        std::sort(lines.begin(), lines.end(), byWholeKeys);
     } else {
         // A tie of texts longer than the heads is left in line order, to be sorted on their next bytes.
         auto byHead = [&](const SortLine &x, const SortLine &y) {
@@ -223,22 +250,37 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
         };
         findTies(0, lines.size(), 0);
         auto firstKey = [&](size_t i) -> const SortCell & { return sk.cells[size_t(lines[i].line) * nk]; };
+        // The members of a tie lie apart in the buffer: their bytes are fetched ahead.
+        auto fetchAhead = [&](size_t i, size_t to, quint32 offset) {
+            if (i + kAhead < to)
+                __builtin_prefetch(sk.bytes.constData() + firstKey(i + kAhead).at + offset);
+        };
         while (!ties.empty()) {
             const Tie t = ties.back();
             ties.pop_back();
+            // A tie whose keys fit in a near cache is sorted on whole keys: its bytes are then fetched once,
+            // not once at each further head.
+            if (t.to - t.from <= kWholeKeysTie) {
+                for (size_t i = t.from; i < t.to; ++i)
+                    __builtin_prefetch(sk.bytes.constData() + firstKey(i).at + t.offset);
+                std::sort(lines.begin() + qsizetype(t.from), lines.begin() + qsizetype(t.to), byWholeKeys);
+                continue;
+            }
             // The bytes all keys of the tie share are passed over at once (long equal keys, padding).
             const SortCell &a = firstKey(t.from);
             const char *pa = sk.bytes.constData() + a.at + t.offset;
             quint32 shared = a.size - t.offset;
             for (size_t i = t.from + 1; i < t.to && shared > 0; ++i) {
+                fetchAhead(i, t.to, t.offset);
                 const SortCell &b = firstKey(i);
                 const char *pb = sk.bytes.constData() + b.at + t.offset;
-                const quint32 len = std::min(shared, b.size - t.offset);
-                shared = quint32(std::mismatch(pa, pa + len, pb).first - pa);
+                shared = sharedBytes(pa, pb, std::min(shared, b.size - t.offset));
             }
             const quint32 offset = t.offset + shared;
-            for (size_t i = t.from; i < t.to; ++i)
+            for (size_t i = t.from; i < t.to; ++i) {
+                fetchAhead(i, t.to, offset);
                 setHead(sk, firstKey(i), lines[i], offset);
+            }
             std::sort(lines.begin() + qsizetype(t.from), lines.begin() + qsizetype(t.to), byHead);
             findTies(t.from, t.to, offset);
         }
@@ -255,21 +297,15 @@ void GridModel::Sort(const GridBlock &block, int sortBy, const std::vector<GridS
     if (byRow) {
         const bool wholeRows = b.col <= 1 && b.col2 >= MaxCols();
         if (wholeRows) {
-            // Whole rows go round each cycle of the order through one spare row: nothing is copied.
-            for (int i = 0; i < n; ++i) {
-                if (order[size_t(i)] == i)
-                    continue;
-                RowData spare = std::move(m_rows[size_t(first + i)]);
-                int j = i;
-                while (order[size_t(j)] != i) {
-                    const int from = order[size_t(j)];
-                    m_rows[size_t(first + j)] = std::move(m_rows[size_t(first + from)]);
-                    order[size_t(j)] = j;
-                    j = from;
-                }
-                m_rows[size_t(first + j)] = std::move(spare);
-                order[size_t(j)] = j;
-            }
+            // Whole rows are moved, not copied, gathered in their new order: following the cycles of the
+            // order instead waited on one row after another.
+            std::vector<RowData> rows;
+            rows.reserve(m_rows.size());
+            std::move(m_rows.begin(), m_rows.begin() + first, std::back_inserter(rows));
+            for (int i = 0; i < n; ++i)
+                rows.push_back(std::move(m_rows[size_t(first + order[size_t(i)])]));
+            std::move(m_rows.begin() + last + 1, m_rows.end(), std::back_inserter(rows));
+            m_rows.swap(rows);
         } else {
             // A block of columns is copied so the cells outside it stay.
             const std::vector<RowData> old(m_rows.begin() + first, m_rows.begin() + last + 1);

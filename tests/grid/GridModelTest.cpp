@@ -196,8 +196,8 @@ TEST(GridModel, LargeSortsGiveThePlainOrder) {
         const QByteArray x = ToCp932(a), y = ToCp932(b);
         return x < y ? -1 : (x > y ? 1 : 0);
     };
-    for (const bool byRow : {true, false}) {
-        const int n = 3000;
+    // The larger grid makes ties of more lines than are sorted on whole keys at once.
+    for (const auto &[byRow, n] : {std::pair{true, 3000}, std::pair{false, 3000}, std::pair{true, 40000}}) {
         GridModel g;
         g.SetMaxCols(byRow ? 3 : n);
         g.SetMaxRows(byRow ? n : 3);
@@ -244,6 +244,20 @@ TEST(GridModel, LargeSortsGiveThePlainOrder) {
             EXPECT_EQ(differ, 0);
         }
     }
+}
+
+// A cell's own type counts over its column's: a text in a number column sorts after the numbers.
+TEST(GridModel, SortTakesACellsOwnTypeOverItsColumns) {
+    GridModel g;
+    g.SetMaxCols(1);
+    g.SetMaxRows(4);
+    g.SetCellType(GridBlock(1, kGridAll), kCellTypeFloat);
+    g.SetCellType(GridBlock(1, 2), kCellTypeEdit);
+    const QStringList values = {"10", "9", "2", "1"};
+    for (int r = 1; r <= 4; ++r)
+        g.SetText(1, r, values[r - 1]);
+    g.Sort(GridBlock(kGridAll, kGridAll), kSortByRow, {{1, kSortAscending}});
+    EXPECT_EQ(column(g, 1), QStringList({"1", "2", "10", "9"}));
 }
 
 TEST(GridModel, ClipboardTextRoundTripsAndFillsBlocks) {

@@ -1,6 +1,7 @@
 #include "platform/text/Cp932.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <iconv.h>
 #include <mutex>
@@ -32,6 +33,8 @@ bool isAscii(QStringView s) {
 constexpr quint16 kUnmapped = 0xFFFF; // no CP932 pair has 0xFF as its second byte
 
 struct EncodeTable {
+    // Read before the once flag: asking the flag at every character cost a large sort a fifth of its time.
+    std::array<std::atomic<bool>, 256> ready{};
     std::array<std::once_flag, 256> asked;
     std::vector<quint16> code = std::vector<quint16>(65536, kUnmapped); // below 0x100: one byte; else two
 };
@@ -39,6 +42,8 @@ struct EncodeTable {
 const quint16 *encodeBlock(unsigned char high) {
     static EncodeTable table;
     quint16 *block = table.code.data() + std::size_t(high) * 256;
+    if (table.ready[high].load(std::memory_order_acquire))
+        return block;
     std::call_once(table.asked[high], [block, high] {
         if (high >= 0xD8 && high <= 0xDF)
             return; // surrogates: each pair or lone half is one "?"
@@ -60,6 +65,7 @@ const quint16 *encodeBlock(unsigned char high) {
                 block[low] = quint16(out[0] << 8 | out[1]);
         }
     });
+    table.ready[high].store(true, std::memory_order_release);
     return block;
 }
 
