@@ -1,6 +1,8 @@
 #include "controls/ListHelpers.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
+#include <algorithm>
 #include <QListWidget>
 
 #include "platform/text/VbText.h"
@@ -71,6 +73,32 @@ void ListControl::addItem(const QString &text, qint32 data) {
 
 qint32 ListRecordNo(QListWidget *list, int row) {
     return row >= 0 && list && row < list->count() ? ListControl(list).itemData(row) : 0;
+}
+
+void ListPageRow(QListWidget *list, int keyCode, int step) {
+    if (!list || list->count() == 0)
+        return;
+    const int at = std::max(0, list->currentRow());
+    if (keyCode == 33)
+        list->setCurrentRow(std::min(list->count() - 1, at + step));
+    else if (keyCode == 34)
+        list->setCurrentRow(std::max(0, at - step));
+}
+
+int PickListKeyCode(const QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return 0;
+    switch (static_cast<const QKeyEvent *>(event)->key()) {
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    default:
+        return 0;
+    }
 }
 
 qint32 ListSelectedItemData(ListControl control) {

@@ -7,6 +7,7 @@
 #include "common/ListValues.h"
 
 class QComboBox;
+class QEvent;
 class QListWidget;
 
 namespace doza {
@@ -35,6 +36,13 @@ private:
 // The 行番号 of the master record a filler gave row `row` of a list (ListBoxOwner, PickListTarget): what a
 // pick looks up, never the row's position. 0 for a row of another source or no row.
 qint32 ListRecordNo(QListWidget *list, int row);
+
+// PageUp (33) moves the current row of a pick list `step` rows towards its end, PageDown (34) towards its
+// start, as the pick lists beside number inputs have always done; an empty list stays as it is.
+void ListPageRow(QListWidget *list, int keyCode, int step);
+// A key press as a number input with a pick list beside it takes it: 33 PageUp, 34 PageDown, 13 Enter;
+// 0 for any other key or event.
+int PickListKeyCode(const QEvent *event);
 
 // Data of the selected item; 0 when nothing is selected.
 qint32 ListSelectedItemData(ListControl control);

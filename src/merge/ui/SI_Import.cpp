@@ -665,15 +665,8 @@ void SI_Import::ListChosen(int row) {
 }
 
 void SI_Import::ListPageKey(int keyCode) {
-    if (m_listOwner == -1 || List1->count() == 0)
-        return;
-    const int last = List1->count() - 1;
-    const int at = std::max(0, List1->currentRow());
-    // Page Up goes towards the end of the list, Page Down towards its start.
-    if (keyCode == 33)
-        List1->setCurrentRow(std::min(last, at + 26));
-    else if (keyCode == 34)
-        List1->setCurrentRow(std::max(0, at - 26));
+    if (m_listOwner != -1)
+        ListPageRow(List1, keyCode, 26);
 }
 
 void SI_Import::SI_SetFocus(const QString &name, int index, int keyCode) {

@@ -18,6 +18,7 @@
 #include "controls/FloatingListGuard.h"
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/ListPlacement.h"
 #include "controls/RowRangeTick.h"
 #include "controls/ToolBars.h"
@@ -243,14 +244,8 @@ void DrawingRestForm::NumberEntered() {
 }
 
 void DrawingRestForm::ListPageKey(int keyCode) {
-    if (!List1->isVisible() || List1->count() == 0)
-        return;
-    const int at = std::max(0, List1->currentRow());
-    // PageUp goes towards the end of the list, PageDown towards its start.
-    if (keyCode == 33)
-        List1->setCurrentRow(std::min(List1->count() - 1, at + kListPageStep));
-    else if (keyCode == 34)
-        List1->setCurrentRow(std::max(0, at - kListPageStep));
+    if (List1->isVisible())
+        ListPageRow(List1, keyCode, kListPageStep);
 }
 
 void DrawingRestForm::ListChosen(int row) {
@@ -272,17 +267,13 @@ bool DrawingRestForm::eventFilter(QObject *watched, QEvent *event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             RunGuarded([&] { NumberFocused(); });
-    } else if (watched == ImNumber1_0 && event->type() == QEvent::KeyPress) {
+    } else if (const int key = watched == ImNumber1_0 ? PickListKeyCode(event) : 0) {
         // The floating list never takes the focus: the number box keeps the keys.
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-            ListPageKey(key == Qt::Key_PageUp ? 33 : 34);
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (key == 13)
             RunGuarded([&] { NumberEntered(); });
-            return true;
-        }
+        else
+            ListPageKey(key);
+        return true;
     }
     return FolderBoxScreen::eventFilter(watched, event);
 }

@@ -537,15 +537,7 @@ void SI_WizFile::ListChosen(int row) {
 }
 
 void SI_WizFile::ListPageKey(int keyCode) {
-    if (List1->count() == 0)
-        return;
-    const int last = List1->count() - 1;
-    const int at = std::max(0, List1->currentRow());
-    // Page Up goes towards the end of the list, Page Down towards its start.
-    if (keyCode == 33)
-        List1->setCurrentRow(std::min(last, at + 26));
-    else if (keyCode == 34)
-        List1->setCurrentRow(std::max(0, at - 26));
+    ListPageRow(List1, keyCode, 26);
 }
 
 bool SI_WizFile::event(QEvent *e) {
@@ -559,16 +551,12 @@ bool SI_WizFile::eventFilter(QObject *watched, QEvent *e) {
         RunGuarded([&] { Form_Activate(); });
     } else if (watched == ImNumber1_0 && e->type() == QEvent::FocusIn) {
         RunGuarded([&] { NumberFocused(); });
-    } else if (watched == ImNumber1_0 && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(e)->key();
-        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
-            ListPageKey(key == Qt::Key_PageUp ? 33 : 34);
-            return true;
-        }
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    } else if (const int key = watched == ImNumber1_0 ? PickListKeyCode(e) : 0) {
+        if (key == 13)
             RunGuarded([&] { NumberEntered(); });
-            return true;
-        }
+        else
+            ListPageKey(key);
+        return true;
     } else if (watched == List1 && e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(e)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && List1->currentRow() >= 0) {
