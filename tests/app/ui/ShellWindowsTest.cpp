@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "app/VersionCheck.h"
@@ -15,7 +17,10 @@
 #include "app/ui/SI_FILE.h"
 #include "app/ui/SI_Ver.h"
 #include "app/ui/SI_st.h"
+#include "common/IniFiles.h"
+#include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "platform/ini/PrivateProfile.h"
 #include "platform/msgbox/MsgBox.h"
@@ -221,6 +226,42 @@ TEST_F(ShellWindowsTest, SplashAndAboutBoxShowTheSameVersion) {
     SI_Ver about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(about.lblVersion[1]->text(), version);
+}
+
+// The maker's contacts are the installation's settings; a click on an address opens it through the shell
+// and shows it bold.
+TEST_F(ShellWindowsTest, AboutBoxOpensTheConfiguredAddressesThroughTheShell) {
+    WriteIni(QStringLiteral("Maker"), QStringLiteral("Email"), QString(), QStringLiteral("info@example.jp"));
+    WriteIni(QStringLiteral("Maker"), QStringLiteral("URL"), QString(), QStringLiteral("https://example.jp/"));
+    QList<QUrl> opened;
+    const UrlOpener old = SetUrlOpener([&](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    SI_Ver about;
+    EXPECT_EQ(about.size(), QSize(TwipsToPixels(6495), TwipsToPixels(5700)));
+    EXPECT_FALSE(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(about.Email->text(), QStringLiteral("info@example.jp"));
+    EXPECT_EQ(about.Command2->text(), QStringLiteral("最新バージョンチェック"));
+    EXPECT_EQ(about.Command1->text(), QStringLiteral("閉じる"));
+    for (QLabel *link : {about.Email, about.URL}) {
+        EXPECT_FALSE(link->font().bold());
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(link, &release);
+        EXPECT_TRUE(link->font().bold());
+    }
+    SetUrlOpener(old);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].toString(), QStringLiteral("mailto:info@example.jp"));
+    EXPECT_EQ(opened[1].toString(), QStringLiteral("https://example.jp/"));
+
+    msg1 box;
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("メッセージ"));
+    QStringList captions;
+    for (QPushButton *b : box.Command1)
+        captions << b->text();
+    EXPECT_EQ(captions, QStringList({"はい", "いいえ", "すべて上書き", "中止"}));
 }
 
 TEST_F(ShellWindowsTest, OverwriteQuestionAnswersByButtonAndOverwriteAllSkipsTheRest) {
