@@ -64,6 +64,10 @@ TEST_F(CaseMapPicturesTest, ObjectsByKind) {
     EXPECT_TRUE(print("造成事例", "Z", 1).empty());
     EXPECT_TRUE(print("取引(宅地・見込地)", "A", 2).empty());
     EXPECT_TRUE(print("取引(宅地・見込地)", "A", 1, 0, 0).empty());
+    // A folder without the drawing list places nothing.
+    folder = path("data/0002");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(print("取引(宅地・見込地)", "A", 1).empty());
 }
 
 TEST_F(CaseMapPicturesTest, DrawingsOnTheCard) {

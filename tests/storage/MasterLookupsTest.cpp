@@ -208,6 +208,29 @@ TEST_F(MasterLookups, FreeTextListIsFilteredByALiteralReadingPrefix) {
     EXPECT_FALSE(search.fillterPanel);
 }
 
+// The point-number lists walk the municipality master up to the first row without that number; a text master
+// without a reading column lists every text in text order and takes no extraction text.
+TEST_F(MasterLookups, PointNumbersAndTextsWithoutReadings) {
+    const QString cities = master(U("MST_003_13.MDB"));
+    Database db;
+    Create_MasterDB(5, 40, cities, db);
+    InsertRows(cities, U("INSERT INTO マスタ (行番号, コード, 内容, 標準地番号, 基準地番号) VALUES (?, ?, ?, ?, ?)"),
+               {{1.0, 101.0, U("千代田区"), U("千代田-1"), U("K1")},
+                {2.0, 102.0, U("中央区"), U(" "), U("K2")},
+                {4.0, 104.0, U("港区"), U("港-1"), U("")},
+                {5.0, 105.0, U("新宿区"), U("新宿-1"), U("K5")}});
+    EXPECT_EQ(fill(cities, 8, 6), QStringList({U("千代田")}));
+    EXPECT_EQ(pickList().giPickListMasterKind, 2);
+    EXPECT_EQ(fill(cities, 9, 4), QStringList({U("K1  "), U("K2  ")}));
+
+    const QString texts = master(U("MST_040.MDB"));
+    Create_MasterDB(4, 20, texts, db);
+    InsertRows(texts, U("INSERT INTO マスタ (内容) VALUES (?)"), {{U("b")}, {U("a")}, {U("c")}});
+    list.filterText = U("b");
+    EXPECT_EQ(fill(texts, 6, 2), QStringList({U("a "), U("b "), U("c ")}));
+    EXPECT_EQ(pickList().gszListParam3, U("33"));
+}
+
 TEST_F(MasterLookups, AppraisersWithTheSubcommitteeFilter) {
     const QString file = makeAppraisers();
     const QStringList all = fill(file, 0, 8);
