@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Rounding.h"
+#include "platform/text/VbText.h"
 
 namespace doza {
 
@@ -40,7 +41,7 @@ QString JitenRitu_Kouho(double monthlyRate, double fromYear, double fromMonth, d
         return bulk ? QStringLiteral("0.0") : QString();
     const int months = TimeCorrectionMonths(fromYear, fromMonth, fromDay, toYear, toMonth, toDay);
     const double candidate = RoundValue(100 + monthlyRate * months, 1, -1);
-    const QString text = QString::number(candidate, 'f', 1);
+    const QString text = VbFormat(candidate, QStringLiteral("##0.0"));
     return bulk ? text : QStringLiteral("(候補= ") + text + QStringLiteral(" )");
 }
 
@@ -49,7 +50,9 @@ double Getsuritu_FromJitenRitu(double rate, double fromYear, double fromMonth, d
     if (anyDatePartMissing(fromYear, fromMonth, fromDay, toYear, toMonth, toDay))
         return 0;
     const int months = TimeCorrectionMonths(fromYear, fromMonth, fromDay, toYear, toMonth, toDay);
-    formula = QStringLiteral("(") + QString::number(rate, 'f', 1) + QStringLiteral("-100)/") + QString::number(months);
+    // Rounded on the rate as typed (103.55 shows 103.6), not on its binary form.
+    formula = QStringLiteral("(") + VbFormat(rate, QStringLiteral("0.0")) + QStringLiteral("-100)/") +
+              QString::number(months);
     if (months == 0 || rate == 0)
         return 0;
     return RoundValue((rate - 100) / months, 1, -2);

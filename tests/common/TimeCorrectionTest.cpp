@@ -48,6 +48,11 @@ TEST(TimeCorrectionTest, MonthlyRateFromTimeCorrectionRate) {
     EXPECT_DOUBLE_EQ(Getsuritu_FromJitenRitu(0, 2019, 1, 1, 2020, 1, 1, formula), 0);
     EXPECT_EQ(formula, QStringLiteral("(0.0-100)/12"));
 
+    // The rate is shown to one decimal as the appraiser reads it: 103.55 is 103.6, though its binary form lies
+    // just below the half.
+    EXPECT_DOUBLE_EQ(Getsuritu_FromJitenRitu(103.55, 2019, 1, 1, 2020, 1, 1, formula), 0.3);
+    EXPECT_EQ(formula, QStringLiteral("(103.6-100)/12"));
+
     formula = QStringLiteral("untouched");
     EXPECT_DOUBLE_EQ(Getsuritu_FromJitenRitu(103.5, 0, 1, 1, 2020, 1, 1, formula), 0);
     EXPECT_EQ(formula, QStringLiteral("untouched"));
