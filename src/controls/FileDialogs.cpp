@@ -64,6 +64,12 @@ void widenDateColumn(QFileDialog &dialog) {
         dialog.resize(std::min(dialog.width() + shortfall(), most), dialog.height());
 }
 
+// The file types are listed by their descriptions as the screens give them; the patterns Qt filters by (both
+// letter cases) stay out of sight.
+void showDescriptionsOnly(QFileDialog &dialog) {
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+}
+
 QString runFileDialog(QFileDialog &dialog) {
     // Once shown: the dialog lays its list out and restores its columns as it shows.
     QTimer::singleShot(0, &dialog, [&dialog] { widenDateColumn(dialog); });
@@ -77,12 +83,14 @@ std::optional<QString> showQtDialog(const FileDialogRequest &r) {
     switch (r.kind) {
     case FileDialogRequest::OpenFile: {
         QFileDialog dialog(r.owner, r.title, r.startFolder, r.filter);
+        showDescriptionsOnly(dialog);
         dialog.setFileMode(QFileDialog::ExistingFile);
         chosen = runFileDialog(dialog);
         break;
     }
     case FileDialogRequest::SaveFile: {
         QFileDialog dialog(r.owner, r.title, r.startFolder, r.filter);
+        showDescriptionsOnly(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QTimer>
 #include <QTreeView>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "common/IniFiles.h"
 #include "common/PrinterSettings.h"
@@ -219,6 +222,19 @@ protected:
         TestEnv::TearDown();
     }
 
+    // Runs look on the dialog once it is shown; look turns it away.
+    void whenShown(QTimer &timer, std::function<void(QFileDialog *)> look) {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&timer, look = std::move(look)] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            timer.stop();
+            look(dialog);
+        });
+        timer.start();
+    }
+
 private:
     FileDialogHandler m_previous;
 };
@@ -230,12 +246,7 @@ TEST_F(QtFileDialogs, TheDateColumnShowsAModificationTimeWhole) {
         int dateWidth = -1;
         int textWidth = 0;
         QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            timer.stop();
+        whenShown(timer, [&](QFileDialog *dialog) {
             // Looked at once the dialog has laid itself out.
             QTimer::singleShot(100, dialog, [&, dialog] {
                 if (auto *view = dialog->findChild<QTreeView *>(QStringLiteral("treeView"))) {
@@ -246,13 +257,35 @@ TEST_F(QtFileDialogs, TheDateColumnShowsAModificationTimeWhole) {
                 dialog->reject();
             });
         });
-        timer.start();
         QString folder = QDir::tempPath();
         QString title;
         const QString chosen = save ? SaveFileDialog(nullptr, QString(), folder, title, QStringLiteral("a.csv"))
                                     : OpenFileDialog(nullptr, QString(), folder, title, false);
         EXPECT_TRUE(chosen.isEmpty());
         EXPECT_GT(dateWidth, textWidth) << (save ? "save" : "open");
+    }
+}
+
+// The file-type choice shows each description as the system gives it, without the patterns the dialog filters by.
+TEST_F(QtFileDialogs, FileTypesShowTheirDescriptionsAsGiven) {
+    for (const bool pdf : {true, false}) {
+        QStringList shown;
+        QTimer timer;
+        whenShown(timer, [&](QFileDialog *dialog) {
+            if (auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+                for (int i = 0; i < types->count(); ++i)
+                    shown << types->itemText(i);
+            dialog->reject();
+        });
+        QString folder = QDir::tempPath();
+        QString title;
+        const QString chosen =
+            pdf ? SavePdfDialog(nullptr)
+                : OpenFileDialog(nullptr, nulJoined({"Accessファイル (*.mdb)", "*.mdb", "すべて", "*.*"}), folder,
+                                 title, false);
+        EXPECT_TRUE(chosen.isEmpty());
+        EXPECT_EQ(shown, pdf ? QStringList{"PDFﾌｧｲﾙ (*.pdf)"} : QStringList({"Accessファイル (*.mdb)", "すべて"}))
+            << shown.join(" | ").toStdString();
     }
 }
 
