@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -43,23 +44,40 @@ bool isSpared(const QWidget *w, const QList<const QWidget *> &controls) {
 
 } // namespace
 
-QList<InputPlace> VisibleInputs(const QWidget *window, const QWidget *list) {
-    QList<InputPlace> inputs;
+namespace {
+
+// The controls of `window` that `keep` takes and the user sees, leaving out `list` and what it holds.
+template <class Keep> QList<InputPlace> visibleControls(const QWidget *window, const QWidget *list, Keep keep) {
+    QList<InputPlace> found;
     if (!window)
-        return inputs;
+        return found;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        // A button takes a click without taking the focus (a toolbar's).
-        if (!isInput(w) || !w->isVisible() || insideInput(w, window) ||
-            (w->focusPolicy() == Qt::NoFocus && !qobject_cast<const QAbstractButton *>(w)))
+        if (!w->isVisible() || insideInput(w, window) || !keep(w))
             continue;
         if (list && (w == list || list->isAncestorOf(w)))
             continue;
         // A control scrolled out of its panel is covered by nothing.
         const QRect seen = w->visibleRegion().boundingRect();
         if (!seen.isEmpty())
-            inputs.push_back({w, QRect(w->mapToGlobal(seen.topLeft()), seen.size())});
+            found.push_back({w, QRect(w->mapToGlobal(seen.topLeft()), seen.size())});
     }
-    return inputs;
+    return found;
+}
+
+} // namespace
+
+QList<InputPlace> VisibleInputs(const QWidget *window, const QWidget *list) {
+    return visibleControls(window, list, [](const QWidget *w) {
+        // A button takes a click without taking the focus (a toolbar's).
+        return isInput(w) && (w->focusPolicy() != Qt::NoFocus || qobject_cast<const QAbstractButton *>(w));
+    });
+}
+
+QList<InputPlace> VisibleCaptions(const QWidget *window, const QWidget *list) {
+    return visibleControls(window, list, [](const QWidget *w) {
+        const auto *label = qobject_cast<const QLabel *>(w);
+        return label && !label->text().trimmed().isEmpty();
+    });
 }
 
 QList<QWidget *> ControlsCoveredBy(const QWidget *window, const QRect &globalRect, const QWidget *list,
@@ -126,15 +144,24 @@ QList<QRect> PlacesAround(const QList<InputPlace> &inputs, const QSize &size, co
     return places;
 }
 
+namespace {
+// How much a place covers: the next input more than all others together.
+qsizetype coverWeight(const QList<InputPlace> &inputs, const QRect &r, const QList<const QWidget *> &spared,
+                      const QWidget *next) {
+    qsizetype n = 0;
+    for (const InputPlace &i : inputs)
+        if (i.place.intersects(r) && !isSpared(i.control, spared))
+            n += i.control == next ? inputs.size() + 1 : 1;
+    return n;
+}
+} // namespace
+
 QRect LeastCoveringPlace(const QList<InputPlace> &inputs, const QList<QRect> &candidates,
                          const QList<const QWidget *> &spared, const QWidget *next) {
     QRect best;
     qsizetype fewest = -1;
     for (const QRect &r : candidates) {
-        qsizetype n = 0;
-        for (const InputPlace &i : inputs)
-            if (i.place.intersects(r) && !isSpared(i.control, spared))
-                n += i.control == next ? inputs.size() + 1 : 1;
+        const qsizetype n = coverWeight(inputs, r, spared, next);
         if (fewest < 0 || n < fewest) {
             best = r;
             fewest = n;
@@ -151,8 +178,10 @@ namespace {
 class Places {
 public:
     // The screen beside a dialog is room as free as its own: a list goes there before it covers an input.
-    Places(const ListPlaceRequest &r) : m_r(r), m_reach(3 * r.anchor.height()), m_within(r.screen) {
-        for (const InputPlace &i : r.inputs)
+    // Places start at the edges of the inputs and of their captions alike.
+    Places(const ListPlaceRequest &r)
+        : m_r(r), m_edges(r.inputs + r.captions), m_reach(3 * r.anchor.height()), m_within(r.screen) {
+        for (const InputPlace &i : m_edges)
             if (i.place.right() > r.anchor.right())
                 m_ends << i.place.right() + 1;
         std::sort(m_ends.begin(), m_ends.end());
@@ -186,11 +215,10 @@ public:
     // `anywhere`, up to its own height away, nearest first: further off it would no longer be seen as the
     // input's list.
     QList<QRect> along(const QSize &size, bool anywhere = false) const {
-        return PlacesAround(m_r.inputs, size, m_r.anchor, m_within,
+        return PlacesAround(m_edges, size, m_r.anchor, m_within,
                             anywhere ? std::max(m_reach, size.height()) : m_reach);
     }
 
-private:
     // Near its input a list is seen as the input's: no further along the line than twice its own width.
     bool isNear(const QRect &r) const {
         const QRect &a = m_r.anchor;
@@ -199,6 +227,7 @@ private:
         return dx <= 2 * r.width() && dy <= m_reach;
     }
 
+private:
     QRect onScreen(QPoint topLeft, const QSize &size) const {
         const QRect &s = m_r.screen;
         topLeft.setX(std::clamp(topLeft.x(), s.left(), std::max(s.left(), s.right() + 1 - size.width())));
@@ -207,6 +236,7 @@ private:
     }
 
     const ListPlaceRequest &m_r;
+    const QList<InputPlace> m_edges;
     const int m_reach;
     const QRect m_within;
     QList<int> m_ends;
@@ -217,8 +247,17 @@ private:
 ListPlace ChooseListPlace(const ListPlaceRequest &request) {
     if (request.heights.isEmpty())
         return {request.asked, request.asked.height() - request.frame.height()};
-    const Places places(request);
     const auto sized = [&](int h) { return QSize(request.width + request.frame.width(), h + request.frame.height()); };
+    const Places places(request);
+    // Near its input, a place that hides no caption either comes first: further off, covering only a caption
+    // is better than standing where the list is no longer seen as the input's.
+    if (!request.captions.isEmpty()) {
+        const QList<InputPlace> all = request.inputs + request.captions;
+        for (int h : request.heights)
+            for (const QRect &r : places.near(sized(h)))
+                if (CoveredCount(all, r, request.spared) == 0)
+                    return {r, h};
+    }
     for (int h : request.heights)
         for (const QRect &r : places.near(sized(h)))
             if (CoveredCount(request.inputs, r, request.spared) == 0)
@@ -228,8 +267,24 @@ ListPlace ChooseListPlace(const ListPlaceRequest &request) {
             for (const QRect &r : places.along(sized(h), anywhere))
                 if (CoveredCount(request.inputs, r, request.spared) == 0)
                     return {r, h};
-    const int h = request.fewRows ? request.heights.back() : request.heights.front();
-    return {LeastCoveringPlace(request.inputs, places.near(sized(h)), request.spared, request.next), h};
+    // Covering some input wherever it goes: at the height that covers the fewest, shortened only for that; a list
+    // of few rows at the height they need.
+    ListPlace best;
+    qsizetype fewest = -1;
+    const QList<int> heights = request.fewRows ? QList<int>{request.heights.back()} : request.heights;
+    for (int h : heights) {
+        // Where it stood before counts only near its input: a list over some input far off is no one's.
+        QList<QRect> candidates = places.near(sized(h));
+        if (candidates.size() > 1 && !places.isNear(candidates.front()))
+            candidates.removeFirst();
+        const QRect r = LeastCoveringPlace(request.inputs, candidates, request.spared, request.next);
+        const qsizetype n = coverWeight(request.inputs, r, request.spared, request.next);
+        if (!r.isNull() && (fewest < 0 || n < fewest)) {
+            best = {r, h};
+            fewest = n;
+        }
+    }
+    return best;
 }
 
 namespace {
@@ -245,6 +300,7 @@ ListPlaceRequest ListPlaceRequestFor(QWidget *owner, const QWidget *list, const 
     request.screen = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     request.window = owner->window()->frameGeometry();
     request.inputs = VisibleInputs(owner->window(), list);
+    request.captions = VisibleCaptions(owner->window(), list);
     request.spared = {owner};
     request.next = NextInput(owner, request.inputs);
     return request;

@@ -22,6 +22,9 @@ struct InputPlace {
 };
 // Those of `window`, leaving out `list` and what it holds.
 QList<InputPlace> VisibleInputs(const QWidget *window, const QWidget *list);
+// The visible captions of `window` (labels that show a text), leaving out `list` and what it holds: a list over
+// the caption of an input hides what the input is for.
+QList<InputPlace> VisibleCaptions(const QWidget *window, const QWidget *list);
 
 // The first of the candidate places (screen pixels) that covers none of the inputs but the `spared` controls
 // (with what lies inside them or around them), else the one covering the fewest, the earlier one on a tie; no
@@ -43,13 +46,14 @@ QList<QRect> PlacesAround(const QList<InputPlace> &inputs, const QSize &size, co
 struct ListPlaceRequest {
     QRect anchor;              // the input or grid cell it serves
     QRect asked;               // where the screen's rules put it, frame and all
-    QSize frame;               // what the window system adds around it
+    QSize frame{0, 0};         // what the window system adds around it (none unless told)
     int width = 0;             // its width without the frame
     QList<int> heights;        // the heights it may take without the frame, tallest first
     bool fewRows = false;      // its rows need less than the shortest height of a long list
     QRect screen;              // the screen it stands on
     QRect window;              // the frame of the input's window
     QList<InputPlace> inputs;  // the inputs and buttons of that window
+    QList<InputPlace> captions; // its captions: kept free too where a place near the input leaves them so
     QList<const QWidget *> spared; // the input itself, with what lies inside it
     const QWidget *next = nullptr; // the input the user goes on to
 };
@@ -60,11 +64,13 @@ struct ListPlace {
 // Where the list goes: a place covering no input, at the height asked or a shorter one, where the rules put
 // it, beside its input or a line or two away; then one further along those lines within the window; then the
 // nearest one anywhere in the window; else the one covering the fewest, the next input kept free where any
-// place leaves it so.
+// place leaves it so. Near its input, a place that leaves the captions free as well comes before all of these;
+// covering some input wherever it goes, the list takes the height that covers the fewest.
 ListPlace ChooseListPlace(const ListPlaceRequest &request);
 
-// A request for a list serving `owner` beside `anchor` (screen pixels): its screen, window and the inputs of
-// that window but the list's own, the owner spared, the input the user goes on to; the sizes are the caller's.
+// A request for a list serving `owner` beside `anchor` (screen pixels): its screen, window and the inputs and
+// captions of that window but the list's own, the owner spared, the input the user goes on to; the sizes are
+// the caller's.
 ListPlaceRequest ListPlaceRequestFor(QWidget *owner, const QWidget *list, const QRect &anchor);
 
 // Whether a shown list covers an input or button of the window of `owner`, the input it serves: a single click

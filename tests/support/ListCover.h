@@ -3,22 +3,114 @@
 // gives them: a list over another input must take no click meant for that input.
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "controls/ListPlacement.h"
 
 namespace doza::test {
 
+inline QRect ListPlaceOf(const QWidget *list) {
+    return list->isWindow() ? list->frameGeometry() : QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+}
+
+inline QString NameOf(const QWidget *w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
 // The inputs and buttons of the input's window under the shown list (screen pixels, frame and all), by name.
 inline QStringList CoveredNames(const QWidget *list, const QWidget *input) {
-    const QRect at = list->isWindow() ? list->frameGeometry() : QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
     QStringList names;
-    for (const QWidget *w : ControlsCoveredBy(input->window(), at, list, {input}))
-        names << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+    for (const QWidget *w : ControlsCoveredBy(input->window(), ListPlaceOf(list), list, {input}))
+        names << NameOf(w);
     return names;
+}
+
+// The captions (labels showing a text) of the input's window that the user sees, in screen pixels.
+inline QList<InputPlace> CaptionsOf(const QWidget *window, const QWidget *list) {
+    QList<InputPlace> captions;
+    for (QLabel *l : window->findChildren<QLabel *>()) {
+        const QRect seen = l->visibleRegion().boundingRect();
+        if (l->isVisible() && !l->text().trimmed().isEmpty() && l != list && !list->isAncestorOf(l) && !seen.isEmpty())
+            captions.push_back({l, QRect(l->mapToGlobal(seen.topLeft()), seen.size())});
+    }
+    return captions;
+}
+
+// The captions of the input's window under the shown list, by name and text.
+inline QStringList CoveredCaptionNames(const QWidget *list, const QWidget *input) {
+    QStringList names;
+    for (const InputPlace &c : CaptionsOf(input->window(), list))
+        if (c.place.intersects(ListPlaceOf(list)))
+            names << NameOf(c.control) + QLatin1Char('\'') + c.control->property("text").toString() +
+                         QLatin1Char('\'');
+    return names;
+}
+
+// A place for the list near its input, found by trying every place two pixels apart: whole on the screen,
+// off the input, no further along its line than twice the list's width and no further up or down than three
+// input heights, covering no input or button of the window (with `captionsToo`, no caption either). The list
+// is tried at its size and, when it holds more than five rows, shortened to five.
+inline std::optional<QRect> FreePlaceNear(const QAbstractItemView *view, const QWidget *list, const QWidget *input,
+                                          bool captionsToo) {
+    const QRect anchor(input->mapToGlobal(QPoint(0, 0)), input->size());
+    const QSize full = ListPlaceOf(list).size();
+    QList<QSize> sizes{full};
+    const int rows = view->model()->rowCount();
+    if (rows > 5 && view->sizeHintForRow(0) > 0)
+        sizes << QSize(full.width(), full.height() - view->viewport()->height() + 5 * view->sizeHintForRow(0));
+    const QRect screen = input->screen()->geometry();
+    QList<QRect> kept;
+    const auto spared = [input](const QWidget *w) {
+        return w == input || w->isAncestorOf(input) || input->isAncestorOf(w);
+    };
+    for (const InputPlace &i : VisibleInputs(input->window(), list))
+        if (!spared(i.control))
+            kept << i.place;
+    if (captionsToo)
+        for (const InputPlace &c : CaptionsOf(input->window(), list))
+            kept << c.place;
+    for (const QSize &size : sizes) {
+        const int reachX = 2 * size.width();
+        const int reachY = 3 * anchor.height();
+        for (int y = std::max(screen.top(), anchor.top() - reachY - size.height());
+             y + size.height() - 1 <= std::min(screen.bottom(), anchor.bottom() + reachY + size.height()); y += 2)
+            for (int x = std::max(screen.left(), anchor.left() - reachX - size.width());
+                 x + size.width() - 1 <= std::min(screen.right(), anchor.right() + reachX + size.width()); x += 2) {
+                const QRect r(QPoint(x, y), size);
+                const int dx = std::max({0, anchor.left() - r.right() - 1, r.left() - anchor.right() - 1});
+                const int dy = std::max({0, anchor.top() - r.bottom() - 1, r.top() - anchor.bottom() - 1});
+                if (r.intersects(anchor) || dx > reachX || dy > reachY)
+                    continue;
+                if (std::none_of(kept.begin(), kept.end(), [&r](const QRect &k) { return k.intersects(r); }))
+                    return r;
+            }
+    }
+    return std::nullopt;
+}
+
+// The shown list covers an input, or a caption, only where no place near its input leaves them free.
+inline void ExpectNothingCoveredWhereRoomIs(const QAbstractItemView *view, const QWidget *list, const QWidget *input) {
+    const auto room = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    const QRect at = ListPlaceOf(list);
+    if (const QStringList covered = CoveredNames(list, input); !covered.isEmpty())
+        if (const auto free = FreePlaceNear(view, list, input, false))
+            ADD_FAILURE() << "the list at " << room(at).toStdString() << " covers "
+                          << covered.join(QStringLiteral(", ")).toStdString() << " while "
+                          << room(*free).toStdString() << " is free";
+    if (const QStringList covered = CoveredCaptionNames(list, input); !covered.isEmpty())
+        if (const auto free = FreePlaceNear(view, list, input, true))
+            ADD_FAILURE() << "the list at " << room(at).toStdString() << " covers the captions "
+                          << covered.join(QStringLiteral(", ")).toStdString() << " while "
+                          << room(*free).toStdString() << " leaves every caption and input free";
 }
 
 // A left click (double: a double click) on a row of the list, as the user gives it.
@@ -39,8 +131,9 @@ inline void ClickRow(QAbstractItemView *view, int row, bool twice = false) {
 
 // Where the shown list still covers an input of its window (a dense card has no free room beside the input at
 // the list's size), a single click on a row takes nothing: the list stays open and the input keeps its text.
-// Returns what it covers.
+// It covers an input or a caption only where no place near its input spares them. Returns what it covers.
 inline QStringList ExpectNoClickTakenOverCovered(QAbstractItemView *view, const QWidget *list, QWidget *input) {
+    ExpectNothingCoveredWhereRoomIs(view, list, input);
     const QStringList covered = CoveredNames(list, input);
     if (covered.isEmpty() || view->model()->rowCount() == 0)
         return covered;

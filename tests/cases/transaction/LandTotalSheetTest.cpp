@@ -486,7 +486,7 @@ TEST_F(LandTotalSheetTest, TheCardOpensTheSheetOnItsCase) {
 }
 
 // The era lists of D and E, opened by the focus, cover no other input of the sheet (E's era, F up to 土地単価
-// stay free); where a list still lies over an input, a single click on it writes nothing, a double click does.
+// stay free), nor a caption where room near the input spares it; where a list still lies over an input, a single click on it writes nothing, a double click does.
 TEST_F(LandTotalSheetTest, EraListsCoverNoInputAndASingleClickOverOneTakesNothing) {
     makeEraMaster();
     whenShown([&] {
@@ -502,6 +502,7 @@ TEST_F(LandTotalSheetTest, EraListsCoverNoInputAndASingleClickOverOneTakesNothin
             ASSERT_TRUE(dlg->List1->isVisible());
             const QStringList covered = test::CoveredNames(dlg->List1, dlg->ImText1[size_t(which)]);
             EXPECT_TRUE(covered.isEmpty()) << covered.join(U(", ")).toStdString();
+            test::ExpectNothingCoveredWhereRoomIs(dlg->List1, dlg->List1, dlg->ImText1[size_t(which)]);
         }
         // Moved over F: the click meant for F writes no era.
         QWidget *f = dlg->ImNumber1[S::kObserved];

@@ -388,7 +388,7 @@ TEST_F(SI_T01Test, PickListsKeepClearOfTheCardsInputs) {
 TEST_F(SI_T01Test, EraListsStandBesideTheirInputCoveringNoOther) {
     folders().gszCaseMasterPath = path("MASTER");
     QDir().mkpath(path("MASTER"));
-    ASSERT_TRUE(test::WriteEraMasterFile(path("MASTER/MST_001.MDB")));
+    ASSERT_TRUE(test::WriteEraMasterFile(path("MASTER/MST_001.MDB"), true));
     for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
         SI_T01 *f = openFromMenu();
         f->setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 60)));

@@ -452,6 +452,51 @@ TEST_F(PickListWindow, WithNoFreePlaceTheNextInputStaysUncovered) {
     EXPECT_FALSE(list.intersects(QRect(next->mapToGlobal(QPoint(0, 0)), next->size())));
 }
 
+// A caption is kept free where room beside the input leaves it so: the list below its input would hide what
+// the next input is for.
+TEST_F(PickListWindow, ACaptionIsKeptFreeWhereRoomBesideTheInputIs) {
+    auto *code = placeControl<QLineEdit>(QPoint(30, 40), QSize(150, 20));
+    auto *caption = new QLabel(U("所在地番"), host.get());
+    caption->setGeometry(10, 45, 150, 20);
+    caption->show();
+    for (const char *row : {"first", "second", "third"})
+        window->AddItem(U(row));
+    window->SetPos(code, false, 0, 0, 0, 0, false);
+    window->Show();
+    QApplication::processEvents();
+    const QRect list = window->frameGeometry();
+    const QRect input(code->mapToGlobal(QPoint(0, 0)), code->size());
+    EXPECT_FALSE(list.intersects(QRect(caption->mapToGlobal(QPoint(0, 0)), caption->size())));
+    EXPECT_LE(std::max({0, list.left() - input.right(), input.left() - list.right()}), list.width());
+    EXPECT_LE(std::max({0, list.top() - input.bottom(), input.top() - list.bottom()}), 3 * input.height());
+    window->hide();
+}
+
+// Where every place covers some input, a long list is shortened (down to five rows) where that covers fewer.
+TEST_F(PickListWindow, WithNoFreePlaceALongListIsShortenedToCoverTheFewest) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    auto *code = placeControl<QLineEdit>(QPoint(0, 0), QSize(50, 20));
+    host->setGeometry(screen);
+    code->move(10, 10);
+    // Rows of inputs every 30 pixels over the whole screen.
+    for (int y = 40; y + 20 < screen.height(); y += 30)
+        for (int x = 0; x + 60 < screen.width(); x += 70)
+            (new QLineEdit(host.get()))->setGeometry(x, y, 60, 20);
+    for (int x = 70; x + 60 < screen.width(); x += 70)
+        (new QLineEdit(host.get()))->setGeometry(x, 10, 60, 20);
+    for (QWidget *w : host->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->show();
+    for (int i = 0; i < 20; ++i)
+        window->AddItem(QStringLiteral("%1 行").arg(i + 1));
+    window->SetPos(code, false, 0, 0, 0, 0, false);
+    window->Show();
+    QApplication::processEvents();
+    const int rowHeight = window->List1()->sizeHintForRow(0);
+    EXPECT_LT(window->height(), TwipsToPixels(3240));
+    EXPECT_GE(window->List1()->viewport()->height(), 5 * rowHeight);
+    window->hide();
+}
+
 TEST_F(PickListWindow, TheListStaysOnTheScreen) {
     const QRect screen = screenTwips();
     struct Case {

@@ -230,7 +230,8 @@ TEST_F(DateDialogsTest, PointYearStartsFromThePricePointWithBothOptions) {
 }
 
 // The era list of 時点修正率一括変換, shown by the era box's focus as the dialog opens, covers no input or button
-// of the dialog (the month of 価格時点, the rate and its options stay free): beside the dialog when need be. Over
+// of the dialog (the month of 価格時点, the rate and its options stay free), nor a caption where room near the
+// era box spares it: beside the dialog when need be. Over
 // an input a single click writes nothing; a double click writes the era.
 TEST_F(DateDialogsTest, TheTimeRateEraListCoversNoInputOfItsDialog) {
     makeEras();
@@ -241,6 +242,7 @@ TEST_F(DateDialogsTest, TheTimeRateEraListCoversNoInputOfItsDialog) {
         ASSERT_TRUE(w->List1->isVisible());
         const QStringList covered = test::CoveredNames(w->List1, w->ImText1);
         EXPECT_TRUE(covered.isEmpty()) << covered.join(U(", ")).toStdString();
+        test::ExpectNothingCoveredWhereRoomIs(w->List1, w->List1, w->ImText1);
         w->List1->move(w->ImNumber1[1]->mapToGlobal(QPoint(0, -4)));
         ASSERT_FALSE(test::CoveredNames(w->List1, w->ImText1).isEmpty());
         test::ClickRow(w->List1, 0);

@@ -244,7 +244,7 @@ TEST_F(SI_S05Test, TabbingThroughTheRentalDateEraWritesNoEra) {
 TEST_F(SI_S05Test, EraListsCoverNoInputOrButtonOfTheCard) {
     folders().gszCaseMasterPath = TestEnv::path("MASTER");
     QDir().mkpath(TestEnv::path("MASTER"));
-    ASSERT_TRUE(test::WriteEraMasterFile(TestEnv::path("MASTER/MST_001.MDB")));
+    ASSERT_TRUE(test::WriteEraMasterFile(TestEnv::path("MASTER/MST_001.MDB"), true));
     for (const QSize screen : {QSize(1280, 1024), QSize(1024, 768)}) {
         SI_S05 *f = open();
         f->setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 60)));
