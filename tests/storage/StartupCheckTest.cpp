@@ -574,3 +574,18 @@ TEST_F(StartupCheck, TheCatalogueAndTheListedMastersAreRebuiltBelowTheirDatesAnd
     for (const auto &f : files)
         EXPECT_EQ(ReadSchemaStamp(path(f.folder), QString::fromLatin1(f.name)), f.stampAfter) << f.name;
 }
+
+// A damaged master that is due for its upgrade is told about and left as it is; the start goes on.
+TEST_F(StartupCheck, ADamagedMasterDueForItsUpgradeIsToldAndTheStartGoesOn) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    MakeFolders();
+    const QByteArray broken("not a database at all");
+    writeFile("MST_SI/simt_001.MDB", broken);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "simt_001.MDB");
+    EXPECT_NO_THROW(CheckStorageAtStartup(nullptr));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(readFile("MST_SI/simt_001.MDB"), broken);
+    EXPECT_TRUE(QFile::exists(path("MST/MST_011.MDB"))); // the later steps ran
+}
