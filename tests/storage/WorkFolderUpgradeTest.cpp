@@ -556,3 +556,31 @@ TEST_F(WorkFolderUpgradeTest, AFolderWithoutStampsIsRebuiltButNotRenumbered) {
     EXPECT_EQ(countRows(file("SI_05.MDB"), marker, U("価格")), 1);
     EXPECT_FALSE(QFileInfo::exists(file("SI_05_OLD.MDB")));
 }
+
+// Each known file of an old folder runs its row up to the last date of the row, whatever the file held.
+TEST_F(WorkFolderUpgradeTest, EachRowBringsAnOldFileToItsLastDate) {
+    const struct {
+        const char *name, *stamp;
+    } rows[] = {
+        {"SI_00.MDB", "20250414"},      {"SI_01.MDB", "20131101"},      {"SI_123_H.MDB", "20161020"},
+        {"SI_123_M.MDB", "20040801"},   {"SI_123_K.MDB", "20040801"},   {"SI_123_S.MDB", "20040801"},
+        {"SI_04.MDB", "20040801"},      {"SI_04_1.MDB", "20040801"},    {"SI_05.MDB", "20160711"},
+        {"SI_06.MDB", "20161029"},      {"SI_07.MDB", "20100701"},      {"SI_08.MDB", "20100629"},
+        {"SI_09.MDB", "20130803"},      {"SI_10.MDB", "20170213"},      {"SI_11.MDB", "20040801"},
+        {"SI_12.MDB", "20190716"},      {"SI_PAGE.MDB", "20040801"},    {"SI_OPT_005.MDB", "20040801"},
+        {"SI_OPT_006.MDB", "20130905"}, {"SI_JITEN2.MDB", "20000101"},  {"SI_HOSEI.MDB", "20190531"},
+        {"SI_S01_H.MDB", "20040801"},   {"SI_OPT_13.MDB", "20140604"},  {"SI_OPT_9.MDB", "20190716"},
+        {"SI_T01.MDB", "20191125"},     {"SI_S01.MDB", "20190517"},     {"SI_S02.MDB", "20100701"},
+        {"SI_S05.MDB", "20100701"},     {"SI_Z01.MDB", "20190716"},     {"SI_KIJUN.MDB", "20190716"},
+        {"SI_KOUJI.MDB", "20190716"},   {"SI_HJN.MDB", "20190531"},     {"SI_YOU_1.MDB", "20190531"},
+        {"SI_YOU_3.MDB", "20190531"},   {"SI_YOU_4.MDB", "20190531"},   {"SI_YOU_2.MDB", "20000101"},
+        {"SI_14.MDB", "20161028"}, // no row of its own: the SI_11 row's migration stamps it
+    };
+    for (const auto &r : rows) {
+        create(r.name);
+        WriteSchemaStamp(work(), r.name, "20000101");
+    }
+    UpgradeWorkFolder(nullptr, 1);
+    for (const auto &r : rows)
+        EXPECT_EQ(stamp(r.name), r.stamp) << r.name;
+}
