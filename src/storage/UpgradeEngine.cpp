@@ -213,12 +213,14 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
     const QString realName = PathNamePart(path);
     const QString fresh = workDir + QLatin1Char('/') + realName;
     const QString backup = AddBackslash(PathParentPart(path)) + QStringLiteral("Bak") + realName;
-    // Creation routines stamp the program version; until the swap the old stamp must stand.
-    const QString oldStamp = ReadSchemaStamp(folder, fileName);
     bool swapped = false;
     try {
         Database cell;
-        create(fresh, cell);
+        {
+            // Until the swap the old stamp must stand, even for a run stopped half-way.
+            const SchemaVersionWritesHeld held;
+            create(fresh, cell);
+        }
         DB_Close(cell);
         if (!FileExists(fresh))
             throw DbError::make(dberr::FileNotFound, fresh);
@@ -252,7 +254,6 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
         DB_Close(old);
         if (!swapped) {
             QDir(workDir).removeRecursively();
-            WriteSchemaStamp(folder, fileName, oldStamp);
             return false;
         }
     }

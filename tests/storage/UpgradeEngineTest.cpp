@@ -51,6 +51,7 @@ protected:
                 ++created;
                 CreateDatabaseFromSchema(p, db, {QString::fromUtf8(kNew)});
                 WriteSchemaVersion(1, PathName(p));
+                stampWhileCreating = ReadSchemaStamp(work(), PathName(p));
                 if (failCreate) // fails after stamping, as a creator stopped half-way would
                     throw DbError::make(dberr::DiskFull);
             };
@@ -80,6 +81,7 @@ protected:
     }
     int created = 0;
     bool failCreate = false;
+    QString stampWhileCreating;
 };
 
 TEST_F(UpgradeEngineTest, RebuildCopiesRowsByNameAndStampsTheRequiredDate)
@@ -170,6 +172,20 @@ TEST_F(UpgradeEngineTest, AFailedRebuildLeavesTheOldFileAndStampAsTheyWere)
     EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_06.MDB")), QStringLiteral("20000101"));
     EXPECT_FALSE(QFileInfo::exists(work() + "/BakSI_06.MDB"));
     EXPECT_FALSE(QFileInfo::exists(work() + "/.upgrade"));
+}
+
+// A run stopped while the new file is being built must find the old file still due: its stamp stays old until
+// the new file is in place.
+TEST_F(UpgradeEngineTest, TheOldStampStandsUntilTheNewFileIsInPlace)
+{
+    makeOld(QStringLiteral("SI_06.MDB"));
+    WriteSchemaStamp(work(), QStringLiteral("SI_06.MDB"), QStringLiteral("20000101"));
+    ASSERT_TRUE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_06.MDB"), QStringLiteral("20250101")));
+    EXPECT_EQ(stampWhileCreating, QStringLiteral("20000101"));
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_06.MDB")), QStringLiteral("20250101"));
+    // Outside a rebuild a creation routine stamps the program version as before.
+    WriteSchemaVersion(1, QStringLiteral("SI_07.MDB"));
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_07.MDB")), ProgramVersionStamp());
 }
 
 TEST_F(UpgradeEngineTest, FileTypeProperty)
