@@ -71,9 +71,25 @@ bool WriteSchemaStamps(const QString &folder, const QStringList &fileNames, cons
     return values.empty() || WriteIniValues(stampIni(folder), values) != 0;
 }
 
+namespace {
+int g_versionWritesHeld = 0;
+} // namespace
+
 void WriteSchemaVersion(long fileNo, const QString &fileName)
 {
+    if (g_versionWritesHeld > 0)
+        return;
     WriteSchemaStamp(SchemaFolder(fileNo), fileName, ProgramVersionStamp());
+}
+
+SchemaVersionWritesHeld::SchemaVersionWritesHeld()
+{
+    ++g_versionWritesHeld;
+}
+
+SchemaVersionWritesHeld::~SchemaVersionWritesHeld()
+{
+    --g_versionWritesHeld;
 }
 
 QString FileFingerprint(const QString &path)

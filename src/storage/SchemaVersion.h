@@ -26,6 +26,16 @@ bool WriteSchemaStamps(const QString &folder, const QStringList &fileNames, cons
 // Writes the program version as the stamp of a file of work file number (0 = the data folder).
 void WriteSchemaVersion(long fileNo, const QString &fileName);
 
+// While one lives, WriteSchemaVersion writes nothing: a file rebuilt for its upgrade keeps its old stamp until
+// the new file is in place, so that a run stopped half-way never counts the old file as current.
+class SchemaVersionWritesHeld {
+public:
+    SchemaVersionWritesHeld();
+    ~SchemaVersionWritesHeld();
+    SchemaVersionWritesHeld(const SchemaVersionWritesHeld &) = delete;
+    SchemaVersionWritesHeld &operator=(const SchemaVersionWritesHeld &) = delete;
+};
+
 // Checks and fixes that depend on a file alone and only change what is still missing need not read the file
 // again while it is as it was when they last found nothing to do. Its size and modification time are kept
 // beside its schema stamp, under a key naming the check.

@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "platform/fs/FsPath.h"
 #include "storage/CaseTableMigrations.h"
@@ -183,8 +184,16 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
 
     // The old file stays open (and locked) from here until its rows are copied.
     Database old;
-    if (!DB_Open(old, path))
+    try {
+        if (!DB_Open(old, path))
+            return false;
+    } catch (const DbError &e) {
+        // A file still damaged when opened once more is told about and left as it is: a damaged master must
+        // not stop every start.
+        DB_Close(old);
+        ShowErrorBox(e, path);
         return false;
+    }
 
     const CreatorFn create = g_lookup ? g_lookup(fileName, folder, folderCode)
                                       : CreatorForFile(fileName, folder, folderCode);
@@ -204,12 +213,14 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
     const QString realName = PathNamePart(path);
     const QString fresh = workDir + QLatin1Char('/') + realName;
     const QString backup = AddBackslash(PathParentPart(path)) + QStringLiteral("Bak") + realName;
-    // Creation routines stamp the program version; until the swap the old stamp must stand.
-    const QString oldStamp = ReadSchemaStamp(folder, fileName);
     bool swapped = false;
     try {
         Database cell;
-        create(fresh, cell);
+        {
+            // Until the swap the old stamp must stand, even for a run stopped half-way.
+            const SchemaVersionWritesHeld held;
+            create(fresh, cell);
+        }
         DB_Close(cell);
         if (!FileExists(fresh))
             throw DbError::make(dberr::FileNotFound, fresh);
@@ -243,7 +254,6 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
         DB_Close(old);
         if (!swapped) {
             QDir(workDir).removeRecursively();
-            WriteSchemaStamp(folder, fileName, oldStamp);
             return false;
         }
     }

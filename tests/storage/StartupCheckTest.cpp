@@ -552,3 +552,40 @@ TEST_F(StartupCheck, ACatalogueLeftHalfMadeByAKilledStartIsMadeWholeByTheNext) {
     EXPECT_TRUE(names("DATA/SI_FILE.MDB", "主テーブル", "タイトル").isEmpty());
     EXPECT_EQ(ReadIni("SI_FILE.MDB", "Ver", path("DATA/Vovov.ini")), "20270100");
 }
+
+// Only the listed masters are upgraded, each to its own date: lot masters 1 to 43, sentence masters 1 to 8.
+TEST_F(StartupCheck, TheCatalogueAndTheListedMastersAreRebuiltBelowTheirDatesAndNoOthers) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    MakeFolders();
+    const struct {
+        const char *folder, *name, *stampAfter;
+    } files[] = {{"DATA", "SI_FILE.MDB", "20040801"},     {"MST_SI", "simt_043.MDB", "20040801"},
+                 {"MST_SI", "simt_044.MDB", "20040731"},  {"BUN_SI", "BUN_008.MDB", "20071205"},
+                 {"BUN_SI", "BUN_009.MDB", "20040731"},   {"BUN_SI", "sibn_011.MDB", "20100815"}};
+    for (const auto &f : files) {
+        const QString folder = path(f.folder), name = QString::fromLatin1(f.name);
+        Database cell;
+        CreatorForFile(name, folder, 0)(folder + "/" + name, cell);
+        cell.Close();
+        WriteSchemaStamp(folder, name, "20040731");
+    }
+    CheckStorageAtStartup(nullptr);
+    for (const auto &f : files)
+        EXPECT_EQ(ReadSchemaStamp(path(f.folder), QString::fromLatin1(f.name)), f.stampAfter) << f.name;
+}
+
+// A damaged master that is due for its upgrade is told about and left as it is; the start goes on.
+TEST_F(StartupCheck, ADamagedMasterDueForItsUpgradeIsToldAndTheStartGoesOn) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    MakeFolders();
+    const QByteArray broken("not a database at all");
+    writeFile("MST_SI/simt_001.MDB", broken);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "simt_001.MDB");
+    EXPECT_NO_THROW(CheckStorageAtStartup(nullptr));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(readFile("MST_SI/simt_001.MDB"), broken);
+    EXPECT_TRUE(QFile::exists(path("MST/MST_011.MDB"))); // the later steps ran
+}

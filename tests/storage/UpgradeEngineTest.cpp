@@ -51,6 +51,7 @@ protected:
                 ++created;
                 CreateDatabaseFromSchema(p, db, {QString::fromUtf8(kNew)});
                 WriteSchemaVersion(1, PathName(p));
+                stampWhileCreating = ReadSchemaStamp(work(), PathName(p));
                 if (failCreate) // fails after stamping, as a creator stopped half-way would
                     throw DbError::make(dberr::DiskFull);
             };
@@ -80,6 +81,7 @@ protected:
     }
     int created = 0;
     bool failCreate = false;
+    QString stampWhileCreating;
 };
 
 TEST_F(UpgradeEngineTest, RebuildCopiesRowsByNameAndStampsTheRequiredDate)
@@ -172,6 +174,20 @@ TEST_F(UpgradeEngineTest, AFailedRebuildLeavesTheOldFileAndStampAsTheyWere)
     EXPECT_FALSE(QFileInfo::exists(work() + "/.upgrade"));
 }
 
+// A run stopped while the new file is being built must find the old file still due: its stamp stays old until
+// the new file is in place.
+TEST_F(UpgradeEngineTest, TheOldStampStandsUntilTheNewFileIsInPlace)
+{
+    makeOld(QStringLiteral("SI_06.MDB"));
+    WriteSchemaStamp(work(), QStringLiteral("SI_06.MDB"), QStringLiteral("20000101"));
+    ASSERT_TRUE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_06.MDB"), QStringLiteral("20250101")));
+    EXPECT_EQ(stampWhileCreating, QStringLiteral("20000101"));
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_06.MDB")), QStringLiteral("20250101"));
+    // Outside a rebuild a creation routine stamps the program version as before.
+    WriteSchemaVersion(1, QStringLiteral("SI_07.MDB"));
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_07.MDB")), ProgramVersionStamp());
+}
+
 TEST_F(UpgradeEngineTest, FileTypeProperty)
 {
     const QString p = work() + "/SI_07.MDB";
@@ -230,6 +246,62 @@ TEST_F(UpgradeEngineTest, CaseDatabaseRebuiltUnderItsPasswordKeepsItsCards)
     ASSERT_TRUE(DB_Open(db, p));
     EXPECT_EQ(db.OpenRecordset(QStringLiteral("取引宅地１")).RecordCount(), 1);
     DB_Close(db);
+}
+
+// Transaction cases from before the contract-date era field have their trade era moved and their grade words
+// replaced once they stand in the new layout; a file that already has the field keeps its values.
+TEST_F(UpgradeEngineTest, OnlyATransactionFileWithoutTheContractEraGetsItsDataFixed)
+{
+    SetCreatorLookupForTests({});
+    const char *const kOldT01 = R"(
+table 取引宅地１
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+取引時点 | Text(20) | | allowed
+取引和暦 | Text(10) | | allowed
+%1
+系統連続性 | Text(10) | | allowed
+index IDX1 | primary | 管理１, 管理２
+)";
+    // The two value tables share one layout.
+    const char *const kValueTable = R"(
+table 取引宅地%1
+管理１ | Text(40) | | allowed
+管理２ | Double | |
+頁番号 | Double | |
+値番号 | Double | |
+値 | Double | |
+index IDX1 | primary | 管理１, 管理２, 頁番号, 値番号
+)";
+    const struct {
+        bool hasContractEra;
+        const char *contractEra, *tradeEra, *grade;
+    } cases[] = {{false, "平成", "", "優"}, {true, "", "平成", "良"}};
+    for (const auto &c : cases) {
+        const QString p = work() + "/SI_T01.MDB";
+        QFile::remove(p);
+        const QString layout = QString::fromUtf8(kOldT01).arg(
+            c.hasContractEra ? QString::fromUtf8("契約日和暦 | Text(10) | | allowed") : QString()) +
+            QString::fromUtf8(kValueTable).arg(QString::fromUtf8("２")) +
+            QString::fromUtf8(kValueTable).arg(QString::fromUtf8("３"));
+        Database db;
+        CreateDatabaseFromSchema(p, db, {layout});
+        ASSERT_TRUE(DB_Open(db, p));
+        db.Execute(QString::fromUtf8("INSERT INTO 取引宅地１ (管理１, 管理２, 取引時点, 取引和暦, 系統連続性) "
+                                     "VALUES ('A', 1, '契約日', '平成', '良')"));
+        DB_Close(db);
+        WriteSchemaStamp(work(), QStringLiteral("SI_T01.MDB"), QStringLiteral("20100701"));
+        ASSERT_TRUE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_T01.MDB"), QStringLiteral("20131009")))
+            << c.hasContractEra;
+        ASSERT_TRUE(DB_Open(db, p));
+        Recordset rs = db.OpenRecordset(QString::fromUtf8("SELECT 契約日和暦, 取引和暦, 系統連続性 FROM 取引宅地１"));
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(rs.Value(0).toString(), QString::fromUtf8(c.contractEra)) << c.hasContractEra;
+        EXPECT_EQ(rs.Value(1).toString(), QString::fromUtf8(c.tradeEra)) << c.hasContractEra;
+        EXPECT_EQ(rs.Value(2).toString(), QString::fromUtf8(c.grade)) << c.hasContractEra;
+        rs.Close();
+        DB_Close(db);
+    }
 }
 
 } // namespace upgrade_engine_test

@@ -142,6 +142,16 @@ protected:
         DB_Close(db);
         return lost;
     }
+    // The case masters' era list with 平成 alone.
+    void makeEraMaster() {
+        folders().gszCaseMasterPath = path("MASTER");
+        QDir().mkpath(path("MASTER"));
+        Database db;
+        Create_MasterDB(1, 4, path("MASTER/MST_001.MDB"), db);
+        ASSERT_TRUE(DB_Open(db, path("MASTER/MST_001.MDB")));
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 1988, '平成')"));
+        DB_Close(db);
+    }
     static long countRows(const QString &p, const QString &tableDotField, const QString &text) {
         const QStringList parts = tableDotField.split('.');
         Database db;
@@ -398,15 +408,7 @@ TEST_F(WorkFolderUpgradeTest, ResetOpt13InputMsgShowsTheNoticeAgain) {
 } // namespace
 
 TEST_F(WorkFolderUpgradeTest, ANewTransactionCaseFileKeepsItsCases) {
-    folders().gszCaseMasterPath = path("MASTER");
-    QDir().mkpath(path("MASTER"));
-    {
-        Database db;
-        Create_MasterDB(1, 4, path("MASTER/MST_001.MDB"), db);
-        ASSERT_TRUE(DB_Open(db, path("MASTER/MST_001.MDB")));
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 1988, '平成')"));
-        DB_Close(db);
-    }
+    makeEraMaster();
     {
         Database db;
         Create_TorihikiDB(U("SI_T01"), file("SI_T01.MDB"), db);
@@ -504,4 +506,81 @@ TEST_F(WorkFolderUpgradeTest, AStampSetBackSinceTheLastWalkIsWalkedAgainThoughTh
     UpgradeWorkFolder(&again, 1);
     EXPECT_TRUE(again.shown.isEmpty()) << again.shown.join(',').toStdString();
     EXPECT_EQ(Database::OpensForTests() - opens, 0);
+}
+
+// The dated transaction-case steps run only above the file's stamp: a file already stamped with the contract-era
+// fix's date keeps its era code, while the later upgrade and fixes still run.
+TEST_F(WorkFolderUpgradeTest, TransactionStepsUpToTheStampAreSkippedAndTheLaterOnesRun) {
+    makeEraMaster();
+    const struct {
+        long fileNo;
+        const char *stamp;
+        double eraCode;
+    } cases[] = {{1, "20110302", 1988}, {2, "20110303", 0}};
+    for (const auto &c : cases) {
+        const QString folder = path(QString("DATA/%1").arg(c.fileNo, 4, 10, QLatin1Char('0')));
+        QDir().mkpath(folder);
+        const QString t01 = folder + "/SI_T01.MDB";
+        Database db;
+        Create_TorihikiDB(U("SI_T01"), t01, db);
+        ASSERT_TRUE(DB_Open(db, t01));
+        db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, 契約日和暦) VALUES ('A', 1, '平成')"));
+        db.Execute(U("INSERT INTO 取引宅地３ (管理1, 管理2, 頁番号, 値番号, 値) VALUES ('A', 1, 1, 41, 0)"));
+        DB_Close(db);
+        WriteSchemaStamp(folder, "SI_T01.MDB", c.stamp);
+
+        RecordingStatus status;
+        UpgradeWorkFolder(&status, c.fileNo);
+
+        EXPECT_TRUE(status.shown.contains("SI_T01.MDB")) << c.stamp; // the upgrade to 20131009 ran
+        EXPECT_EQ(ReadSchemaStamp(folder, "SI_T01.MDB"), "20191125") << c.stamp;
+        ASSERT_TRUE(DB_Open(db, t01));
+        Recordset rs = db.OpenRecordset(U("SELECT 値 FROM 取引宅地３ WHERE 頁番号 = 1 AND 値番号 = 41"));
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(Nz_Num(rs.Value(0)), c.eraCode) << c.stamp;
+        rs.Close();
+        DB_Close(db);
+    }
+}
+
+// Without a stamp file every stamp reads empty: the rebuild runs, while the grid renumbering, which needs a stamp,
+// leaves no copy behind.
+TEST_F(WorkFolderUpgradeTest, AFolderWithoutStampsIsRebuiltButNotRenumbered) {
+    create("SI_05.MDB");
+    const QString marker = addMarkerRow(file("SI_05.MDB"), U("価格"));
+    ASSERT_TRUE(QFile::remove(file("Vovov.ini")));
+    RecordingStatus status;
+    UpgradeWorkFolder(&status, 1);
+    EXPECT_EQ(status.shown, QStringList{"SI_05.MDB"});
+    EXPECT_EQ(stamp("SI_05.MDB"), "20160711");
+    EXPECT_EQ(countRows(file("SI_05.MDB"), marker, U("価格")), 1);
+    EXPECT_FALSE(QFileInfo::exists(file("SI_05_OLD.MDB")));
+}
+
+// Each known file of an old folder runs its row up to the last date of the row, whatever the file held.
+TEST_F(WorkFolderUpgradeTest, EachRowBringsAnOldFileToItsLastDate) {
+    const struct {
+        const char *name, *stamp;
+    } rows[] = {
+        {"SI_00.MDB", "20250414"},      {"SI_01.MDB", "20131101"},      {"SI_123_H.MDB", "20161020"},
+        {"SI_123_M.MDB", "20040801"},   {"SI_123_K.MDB", "20040801"},   {"SI_123_S.MDB", "20040801"},
+        {"SI_04.MDB", "20040801"},      {"SI_04_1.MDB", "20040801"},    {"SI_05.MDB", "20160711"},
+        {"SI_06.MDB", "20161029"},      {"SI_07.MDB", "20100701"},      {"SI_08.MDB", "20100629"},
+        {"SI_09.MDB", "20130803"},      {"SI_10.MDB", "20170213"},      {"SI_11.MDB", "20040801"},
+        {"SI_12.MDB", "20190716"},      {"SI_PAGE.MDB", "20040801"},    {"SI_OPT_005.MDB", "20040801"},
+        {"SI_OPT_006.MDB", "20130905"}, {"SI_JITEN2.MDB", "20000101"},  {"SI_HOSEI.MDB", "20190531"},
+        {"SI_S01_H.MDB", "20040801"},   {"SI_OPT_13.MDB", "20140604"},  {"SI_OPT_9.MDB", "20190716"},
+        {"SI_T01.MDB", "20191125"},     {"SI_S01.MDB", "20190517"},     {"SI_S02.MDB", "20100701"},
+        {"SI_S05.MDB", "20100701"},     {"SI_Z01.MDB", "20190716"},     {"SI_KIJUN.MDB", "20190716"},
+        {"SI_KOUJI.MDB", "20190716"},   {"SI_HJN.MDB", "20190531"},     {"SI_YOU_1.MDB", "20190531"},
+        {"SI_YOU_3.MDB", "20190531"},   {"SI_YOU_4.MDB", "20190531"},   {"SI_YOU_2.MDB", "20000101"},
+        {"SI_14.MDB", "20161028"}, // no row of its own: the SI_11 row's migration stamps it
+    };
+    for (const auto &r : rows) {
+        create(r.name);
+        WriteSchemaStamp(work(), r.name, "20000101");
+    }
+    UpgradeWorkFolder(nullptr, 1);
+    for (const auto &r : rows)
+        EXPECT_EQ(stamp(r.name), r.stamp) << r.name;
 }

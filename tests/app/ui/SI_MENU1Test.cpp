@@ -56,6 +56,22 @@ TEST_F(SI_MENU1Test, NewWorkFileOpensOnTheFirstTabAndReturnsToTheList) {
     EXPECT_EQ(storedRow(), 0);
 }
 
+// Leaving the work file takes the exchange files out of its folder and empties the staging folders.
+TEST_F(SI_MENU1Test, LeavingTheWorkFileClearsItsExchangeFilesAndTheStagingFolders) {
+    makeTitle(27, 201);
+    for (const char *name : {"out.csv", "set.LZH", "set.003", "keep.011"})
+        writeFile(QStringLiteral("DATA/0003/") + name, "x");
+    writeFile(QStringLiteral("TMP/staged.txt"), "x");
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    ASSERT_NE(menu, nullptr);
+    menu->RunTool(QStringLiteral("ID_戻る"));
+    for (const char *name : {"out.csv", "set.LZH", "set.003"})
+        EXPECT_FALSE(QFile::exists(work(name))) << name;
+    EXPECT_TRUE(QFile::exists(work("keep.011")));
+    EXPECT_TRUE(QFile::exists(work("si_MENU1.MDB")));
+    EXPECT_FALSE(QFile::exists(path("TMP")));
+}
+
 TEST_F(SI_MENU1Test, LeavingTheWorkFileClosesItsWizardButOpeningAScreenDoesNot) {
     makeTitle(27, 201);
     available << QStringLiteral("SI_01");
