@@ -215,6 +215,46 @@ TEST(UpgradeDispatch, NameRulesChooseACreatorByTheEndOfTheName)
         EXPECT_EQ(static_cast<bool>(CreatorForFile(QString::fromLatin1(c.name), QString(), 1)), c.rule) << c.name;
 }
 
+// A name finds its own creator, not the first whose ending it shares ("SI_S01_H" is no register, "SI_013_M"
+// keeps its own name for the stamp): told apart by the tables each builds.
+TEST_F(UpgradeEngineTest, EachWorkFolderFileIsRebuiltByItsOwnCreator)
+{
+    SetCreatorLookupForTests({}); // the program's own rules
+    const struct {
+        const char *name;
+        const char *firstTable;
+        size_t fields;
+        size_t tables;
+        const char *fileType;
+    } cases[] = {
+        {"SI_08.MDB", "主テーブル", 166, 3, "SI_08"},  {"SI_11.MDB", "主テーブル", 15, 2, ""},
+        {"SI_12.MDB", "主テーブル", 20, 2, ""},        {"SI_14.MDB", "主テーブル", 15, 3, "SI_14"},
+        {"SI_HOSEI.MDB", "主テーブル", 7, 1, ""},      {"SI_013_M.MDB", "主テーブル", 12, 1, ""},
+        {"SI_013_K.MDB", "主テーブル", 15, 2, ""},     {"SI_013_S.MDB", "主テーブル", 16, 1, ""},
+        {"SI_S01_H.MDB", "主テーブル", 11, 1, ""},     {"si_opt_006.mdb", "主テーブル", 60, 2, ""},
+        {"SI_OPT_9.MDB", "主テーブル", 43, 1, ""},     {"SI_OPT_13.MDB", "主テーブル", 69, 1, ""},
+        {"SI_Z01.MDB", "造成１", 113, 4, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const CreatorFn create = CreatorForFile(name, work(), 1);
+        ASSERT_TRUE(create);
+        Database db;
+        const QString p = work() + "/" + name;
+        create(p, db);
+        Database check;
+        ASSERT_TRUE(DB_Open(check, p));
+        const std::vector<TableDef> tables = check.TableDefs();
+        ASSERT_EQ(tables.size(), c.tables);
+        EXPECT_EQ(tables[0].name, QString::fromUtf8(c.firstTable));
+        EXPECT_EQ(tables[0].fields.size(), c.fields);
+        DB_Close(check);
+        EXPECT_EQ(Db_GetFileType(p), QString::fromUtf8(c.fileType));
+    }
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_013_M.MDB")), ProgramVersionStamp());
+}
+
 TEST_F(UpgradeEngineTest, RealRebuildKeepsTheRowsOfATitlePage)
 {
     SetCreatorLookupForTests({});
