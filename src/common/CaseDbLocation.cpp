@@ -10,6 +10,7 @@
 #include "common/IniFiles.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
+#include "common/ShellOps.h"
 #include "platform/fs/FsPath.h"
 #include "platform/text/VbText.h"
 
@@ -116,7 +117,8 @@ void DeleteOldBackups(const QString &folder) {
         const QString upper = fi.fileName().toUpper();
         for (const char *m : markers) {
             if (upper.contains(QLatin1String(m))) {
-                KillIfExists(fi.filePath());
+                // Into the trash, so that an old backup the user still wants can be taken back.
+                ShellDelete(fi.filePath(), kShellDeleteFlags);
                 break;
             }
         }

@@ -27,8 +27,8 @@ QString JireiDB_Path(const QString &name, int mode = -1);
 // Base name of the drawing-backup set of a case kind ("取引(林地)" → "Qv_SI_MAPT02_Bk"); "" for other names.
 QString Jirei_MapBackupName(const QString &caseKind);
 
-// Deletes every old backup file of the folder (name containing "_OLD.MDB", "_BAK.MDB", "_BK.000" or
-// "_BK.LZH" in upper case). Failures are passed over.
+// Moves every old backup file of the folder (name containing "_OLD.MDB", "_BAK.MDB", "_BK.000" or
+// "_BK.LZH" in upper case) into the trash. Failures are passed over.
 void DeleteOldBackups(const QString &folder);
 
 // Closes and clears the rate wizard's case database; returns 0.

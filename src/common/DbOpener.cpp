@@ -374,6 +374,13 @@ void clearCasePassword(const QString &path)
         QFile::remove(kept);
 }
 
+// True when the head of the encrypted file holds the salt of the files this user's runs encrypt.
+bool encryptedWithWriteSalt(const QString &path)
+{
+    QFile f(ResolvePath(path));
+    return f.open(QIODevice::ReadOnly) && f.read(kDbSaltBytes) == DbWriteSalt();
+}
+
 void setCasePassword(const QString &path)
 {
     const QString file = ResolvePath(path);
@@ -473,11 +480,12 @@ void clearPendingBeforeOpen(const QString &path)
 bool DB_SetCasePasswords(const QString &folder)
 {
     if (takePending(folderKey(folder))) {
-        // None was needed: the files keep the password they have, and one found without gets password 1.
+        // None was needed: the files keep the password they have, and one found without gets password 1. So does
+        // one encrypted elsewhere, which may still carry password 2; one this user's runs encrypted carries 1.
         return walkFolder(folder, [](const QString &file, const QString &name) {
             if (!IsPasswordCarryingFile(name))
                 return;
-            if (Database::IsPlainSqliteFile(file))
+            if (Database::IsPlainSqliteFile(file) || !encryptedWithWriteSalt(file))
                 setCasePassword(file);
             else
                 QFile::remove(keptEncryptedPath(ResolvePath(file))); // an earlier run's

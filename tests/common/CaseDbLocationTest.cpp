@@ -99,6 +99,8 @@ TEST_F(CaseDbLocation, DeleteOldBackupsRemovesOnlyMarkedFilesOfTheFolder) {
     DeleteOldBackups(path("Restore"));
     for (const char *f : removed)
         EXPECT_FALSE(QFile::exists(path(QStringLiteral("Restore/") + f))) << f;
+    // They go to the trash, from where the user can take one back.
+    EXPECT_EQ(trashedNames(), (QStringList{"B_BK.000", "SI_05_Bak.mdb", "SI_T01_OLD.MDB", "SI_T01_OLD.MDB.1", "x_bk.lzh"}));
     for (const char *f : kept)
         EXPECT_TRUE(QFile::exists(path(QStringLiteral("Restore/") + f))) << f;
     EXPECT_TRUE(QDir(path("Restore/Z_OLD.MDB")).exists());

@@ -373,6 +373,12 @@ TEST_F(DbOpenerTest, LeavingWithoutAnyCaseDatabaseUsedLeavesThemAsTheyAreAndEncr
 {
     const QString folder = path("0001");
     QDir().mkpath(folder);
+    // Copied in from another installation after the folder's policy was applied: password 2, or password 1 under
+    // another salt.
+    const QString s05 = makeDb(QStringLiteral("0001/SI_S05.MDB"), DbPassword2());
+    const QString t02 = makeDb(QStringLiteral("0001/SI_T02.MDB"), DbPassword1());
+    const QByteArray t02Before = readFile(QStringLiteral("0001/SI_T02.MDB"));
+    ResetDbKeysForTests();
     const QString t01 = makeDb(QStringLiteral("0001/SI_T01.MDB"), DbPassword1());
     const QString z01 = makeDb(QStringLiteral("0001/SI_Z01.MDB")); // left plain by a run that ended while open
     writeFile(QStringLiteral("0001/.SI_T01.MDB.pw"), "an earlier run's");
@@ -384,6 +390,8 @@ TEST_F(DbOpenerTest, LeavingWithoutAnyCaseDatabaseUsedLeavesThemAsTheyAreAndEncr
     EXPECT_FALSE(QFile::exists(path("0001/.SI_T01.MDB.pw")));
     EXPECT_FALSE(Database::IsPlainSqliteFile(z01));
     EXPECT_EQ(DB_CheckPassword(z01), dbPassword1);
+    EXPECT_EQ(DB_CheckPassword(s05), dbPassword1);
+    EXPECT_EQ(readFile(QStringLiteral("0001/SI_T02.MDB")), t02Before);
 
     // Once left, a case database opened from outside the work file keeps its password.
     Database db;
