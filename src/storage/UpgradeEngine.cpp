@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <cstdio>
 
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
@@ -212,7 +213,6 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
     }
     const QString realName = PathNamePart(path);
     const QString fresh = workDir + QLatin1Char('/') + realName;
-    const QString backup = AddBackslash(PathParentPart(path)) + QStringLiteral("Bak") + realName;
     bool swapped = false;
     try {
         Database cell;
@@ -241,15 +241,11 @@ bool UpgradeDatabase(UpgradeStatus *status, long folderCode, const QString &file
             SplitLotNumber_T01(fresh);
         }
 
-        KillIfExists(ResolvePath(backup));
-        if (!QFile::rename(path, backup))
+        // One rename puts the new file over the old: a stop between moving the old one aside and moving
+        // the new one in left the name without its file.
+        if (::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) != 0)
             throw DbError::make(dberr::CannotOpen, path);
-        if (!QFile::rename(fresh, path)) {
-            QFile::rename(backup, path);
-            throw DbError::make(dberr::CannotOpen, path);
-        }
         swapped = true;
-        QFile::remove(backup);
     } catch (const std::exception &) {
         DB_Close(old);
         if (!swapped) {

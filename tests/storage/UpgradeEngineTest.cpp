@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
@@ -186,6 +187,19 @@ TEST_F(UpgradeEngineTest, TheOldStampStandsUntilTheNewFileIsInPlace)
     // Outside a rebuild a creation routine stamps the program version as before.
     WriteSchemaVersion(1, QStringLiteral("SI_07.MDB"));
     EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_07.MDB")), ProgramVersionStamp());
+}
+
+// The new file goes over the old in one step, through no second name: a "Bak" entry of the same name in
+// the folder (here one that cannot be replaced) neither stops the upgrade nor is touched.
+TEST_F(UpgradeEngineTest, TheNewFileReplacesTheOldInOneStep)
+{
+    makeOld(QStringLiteral("SI_06.MDB"));
+    WriteSchemaStamp(work(), QStringLiteral("SI_06.MDB"), QStringLiteral("20000101"));
+    ASSERT_TRUE(QDir().mkpath(work() + QStringLiteral("/BakSI_06.MDB/kept")));
+    ASSERT_TRUE(UpgradeDatabase(nullptr, 1, QStringLiteral("SI_06.MDB"), QStringLiteral("20250101")));
+    EXPECT_EQ(ReadSchemaStamp(work(), QStringLiteral("SI_06.MDB")), QStringLiteral("20250101"));
+    EXPECT_TRUE(QFileInfo(work() + QStringLiteral("/SI_06.MDB")).isFile());
+    EXPECT_TRUE(QDir(work() + QStringLiteral("/BakSI_06.MDB/kept")).exists());
 }
 
 TEST_F(UpgradeEngineTest, FileTypeProperty)
