@@ -150,9 +150,11 @@ void SI_01::buildControls() {
         grid->addWidget(l, row, 0);
         return l;
     };
+    // The Tokyo notices stand beside rows 1 to 4; every other row also takes their column, so that the
+    // notes beside the issue number and date keep their width on a narrow screen.
     auto line = [&]() {
         auto *h = new QHBoxLayout;
-        grid->addLayout(h, row, 1);
+        grid->addLayout(h, row, 1, 1, row >= 1 && row <= 4 ? 1 : 2);
         return h;
     };
     auto small = [&](const QString &caption) { return new QLabel(caption, SSPanel1_0); };
