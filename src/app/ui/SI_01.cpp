@@ -266,7 +266,7 @@ void SI_01::buildControls() {
     notices->addWidget(MsgPanel[3]);
     grid->addLayout(notices, 1, 2, 4, 1, Qt::AlignTop);
     grid->setRowStretch(row, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
 
     for (int i : {0, 1, 2})
         connect(i == 0 ? ImText1[0] : ImNumber1[i], &QLineEdit::textChanged, this, [this] {

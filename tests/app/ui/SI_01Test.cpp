@@ -655,6 +655,11 @@ TEST_F(SI_01Test, TheIssueNotesStayWholeBesideTheTokyoNotices) {
         ASSERT_TRUE(note->isVisible());
         EXPECT_GE(note->width(), note->sizeHint().width());
     }
+    // Without the notices their column takes no room: the title runs on across the page.
+    page->ImNumber1[3]->setText(QStringLiteral("14"));
+    ASSERT_TRUE(page->MsgPanel[1]->isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_GT(page->ImText1[3]->mapTo(page, QPoint(page->ImText1[3]->width(), 0)).x(), page->width() * 8 / 10);
     fillPricePoint(page);
     MsgBoxResponder boxes;
     EXPECT_TRUE(page->close());
