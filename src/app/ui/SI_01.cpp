@@ -150,9 +150,11 @@ void SI_01::buildControls() {
         grid->addWidget(l, row, 0);
         return l;
     };
+    // The Tokyo notices stand beside rows 1 to 4; every other row also takes their column, so that the
+    // notes beside the issue number and date keep their width on a narrow screen.
     auto line = [&]() {
         auto *h = new QHBoxLayout;
-        grid->addLayout(h, row, 1);
+        grid->addLayout(h, row, 1, 1, row >= 1 && row <= 4 ? 1 : 2);
         return h;
     };
     auto small = [&](const QString &caption) { return new QLabel(caption, SSPanel1_0); };
@@ -264,7 +266,7 @@ void SI_01::buildControls() {
     notices->addWidget(MsgPanel[3]);
     grid->addLayout(notices, 1, 2, 4, 1, Qt::AlignTop);
     grid->setRowStretch(row, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(1, 1);
 
     for (int i : {0, 1, 2})
         connect(i == 0 ? ImText1[0] : ImNumber1[i], &QLineEdit::textChanged, this, [this] {

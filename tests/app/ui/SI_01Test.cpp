@@ -640,6 +640,31 @@ TEST_F(SI_01Test, TokyoWardsShowTheStyleNoticeOrTheWardCodeNote) {
     EXPECT_TRUE(page->close());
 }
 
+// With the Tokyo notices shown, on a 1024-wide screen the notes beside the issue number and date stay whole.
+TEST_F(SI_01Test, TheIssueNotesStayWholeBesideTheTokyoNotices) {
+    SI_01 *page = open();
+    page->ImNumber1[3]->setText(QStringLiteral("13"));
+    page->ImNumber1[4]->setText(QStringLiteral("101"));
+    ASSERT_FALSE(page->MsgPanel[1]->isHidden());
+    EXPECT_LE(page->minimumSizeHint().width(), 1020);
+    page->resize(1020, 700);
+    page->show();
+    QCoreApplication::processEvents();
+    for (QLabel *note : {page->Label_No, page->Label_Date}) {
+        SCOPED_TRACE(note->objectName().toStdString());
+        ASSERT_TRUE(note->isVisible());
+        EXPECT_GE(note->width(), note->sizeHint().width());
+    }
+    // Without the notices their column takes no room: the title runs on across the page.
+    page->ImNumber1[3]->setText(QStringLiteral("14"));
+    ASSERT_TRUE(page->MsgPanel[1]->isHidden());
+    QCoreApplication::processEvents();
+    EXPECT_GT(page->ImText1[3]->mapTo(page, QPoint(page->ImText1[3]->width(), 0)).x(), page->width() * 8 / 10);
+    fillPricePoint(page);
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+}
+
 TEST_F(SI_01Test, EnterFollowsTheFixedOrderAndAddressLimitsCountBytes) {
     SI_01 *page = open();
     ASSERT_TRUE(page->isActiveWindow());

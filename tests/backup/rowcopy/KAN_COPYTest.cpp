@@ -163,6 +163,18 @@ TEST_F(RowCopyTest, DecliningEitherQuestionLeavesBothRows) {
     EXPECT_FALSE(QFileInfo::exists(work(6)));
 }
 
+// A first opening, with no stored size, comes up at the size of its few rows, not at a default window size
+// that spreads them over an empty half screen.
+TEST_F(RowCopyTest, TheDialogOpensAtTheSizeOfItsRows) {
+    KAN_COPY d;
+    d.show();
+    EXPECT_LE(d.height(), d.sizeHint().height() + 20);
+    EXPECT_LE(d.width(), d.sizeHint().width() + 40);
+    // The rows stay readable: the caption and both buttons are whole.
+    EXPECT_GE(d.Command1[0]->width(), d.Command1[0]->sizeHint().width());
+    EXPECT_GE(d.Label2[1]->width(), d.Label2[1]->sizeHint().width());
+}
+
 TEST_F(RowCopyTest, TheListOpensTheDialogByName) {
     RegisterKAN_COPY();
     MsgBoxResponder answers;

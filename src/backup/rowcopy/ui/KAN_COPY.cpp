@@ -88,6 +88,8 @@ KAN_COPY::KAN_COPY(QWidget *parent) : QDialog(parent) {
     connect(Command1[0], &QPushButton::clicked, this, &KAN_COPY::Command1_0_Click);
     connect(Command1[1], &QPushButton::clicked, this, &QDialog::close);
     DisableSpinButtons(this);
+    // Unsized, a window is 640 by 480 and spreads these few rows over it.
+    adjustSize();
     RestoreFormPosition(this);
 }
 

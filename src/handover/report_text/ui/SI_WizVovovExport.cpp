@@ -129,6 +129,7 @@ void SI_WizVovovExport::build() {
     optionRow->addWidget(hint);
     auto *hint2 = new QLabel(QStringLiteral("※ ファイル名には、表題入力の市区町村＋日付が入ります。"), panel);
     hint2->setObjectName(QStringLiteral("Label2"));
+    hint2->setWordWrap(true);
     optionRow->addWidget(hint2);
     optionRow->addStretch();
     imNumber2 = new QLineEdit(panel);
@@ -161,6 +162,8 @@ void SI_WizVovovExport::build() {
     auto *line = new QHBoxLayout(bottom);
     ImText2_1 = new QLabel(bottom);
     ImText2_1->setObjectName(QStringLiteral("ImText2_1"));
+    // The empty-list hint is two sentences long: on a narrow screen it wraps instead of widening the screen.
+    ImText2_1->setWordWrap(true);
     CSMeter1 = new QProgressBar(bottom);
     CSMeter1->setObjectName(QStringLiteral("CSMeter1"));
     CSMeter1->setTextVisible(false);

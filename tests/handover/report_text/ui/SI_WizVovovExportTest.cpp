@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -115,6 +116,22 @@ TEST_F(SI_WizVovovExportTest, AnEmptyListSaysWhereItsLotsAreSet) {
         EXPECT_TRUE(boxes.calls().at(0).prompt.contains(hint));
         EXPECT_TRUE(requests.empty());
     }
+}
+
+// On a 1024×768 screen the screen fits its width: the empty-list hint is read whole and ジャンプ stays on it.
+TEST_F(SI_WizVovovExportTest, TheEmptyListHintAndTheButtonsFitASmallScreen) {
+    QFile::remove(LotFilePath(U("SI_04.MDB")));
+    SI_WizVovovExport &w = open();
+    ASSERT_EQ(w.lots.MaxRows(), 0);
+    EXPECT_LE(w.minimumSizeHint().width(), 1000);
+    w.showNormal();
+    w.resize(1000, 700);
+    QApplication::processEvents();
+    QLabel *hint = w.ImText2_1;
+    EXPECT_TRUE(hint->wordWrap() || hint->sizeHint().width() <= hint->width());
+    EXPECT_LE(hint->fontMetrics().boundingRect(QRect(0, 0, hint->width(), 10000), Qt::TextWordWrap, hint->text()).height(),
+              hint->contentsRect().height());
+    EXPECT_TRUE(w.rect().contains(QRect(w.Command1[3]->mapTo(&w, QPoint(0, 0)), w.Command1[3]->size())));
 }
 
 TEST_F(SI_WizVovovExportTest, ExportsTheTickedLotsWithTheNamesLine) {
