@@ -576,7 +576,7 @@ TEST_F(PrefLotTextImportTest, ScreenListsTheFileAndStoresTheTickedLot) {
         form.imTxt0->setText(file);
         form.CmdNext_Click();
         ASSERT_EQ(form.grid().MaxRows(), 2);
-        form.Spd_Click(1, 2);
+        form.Spd_DblClick(1, 2);
         boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));
         form.CmdOk_Click();
         EXPECT_TRUE(boxes.allAnswered());
@@ -614,8 +614,8 @@ TEST_F(PrefLotTextImportTest, TheScreenRefusesAUtf8CopyAndListsLotsALoneCrParts)
         form.imTxt0->setText(path(QStringLiteral("in/標準宅地.txt")));
         form.CmdNext_Click();
         ASSERT_EQ(form.grid().MaxRows(), 2);
-        form.Spd_Click(1, 1);
-        form.Spd_Click(1, 2);
+        form.Spd_DblClick(1, 1);
+        form.Spd_DblClick(1, 2);
         boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));
         form.CmdOk_Click();
         EXPECT_TRUE(boxes.allAnswered());
@@ -641,7 +641,7 @@ TEST_F(PrefLotTextImportTest, TheScreensCompletionCountsTheLinesOfAnotherFieldCo
         form.imTxt0->setText(file);
         form.CmdNext_Click();
         ASSERT_EQ(form.grid().MaxRows(), 2);
-        form.Spd_Click(1, 1);
+        form.Spd_DblClick(1, 1);
         boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));
         form.CmdOk_Click();
         EXPECT_TRUE(boxes.allAnswered());

@@ -81,7 +81,7 @@ void PrefGridForm::CmdCheck_Click(int index) {
     CheckPrefGridRows(m_grid, index);
 }
 
-void PrefGridForm::Spd_Click(int col, int row) {
+void PrefGridForm::Spd_DblClick(int col, int row) {
     FlipPrefGridTick(m_grid, col, row);
 }
 

@@ -42,9 +42,8 @@ public:
     GridModel &grid() { return m_grid; }
 
     void CmdCheck_Click(int index);
-    // A click on a grid cell: a tick cell of a data row flips, as on every other list (a double click is
-    // one click here, so it ticks once).
-    void Spd_Click(int col, int row);
+    // A double click on a grid cell: a tick cell of a data row flips.
+    void Spd_DblClick(int col, int row);
     // A mouse button released over the grid; true when a Shift range was ticked.
     bool Spd_MouseUp(Qt::KeyboardModifiers modifiers);
 

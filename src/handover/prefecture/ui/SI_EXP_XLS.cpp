@@ -168,7 +168,7 @@ void SI_EXP_XLS::build() {
     Spd->setObjectName(QStringLiteral("Spd"));
     page->addWidget(Spd, 1);
     Spd->viewport()->installEventFilter(this);
-    connect(Spd, &SpreadWidget::Click, this, [this](int col, int row) { Spd_Click(col, row); });
+    connect(Spd, &SpreadWidget::DblClick, this, [this](int col, int row) { Spd_DblClick(col, row); });
     root->addWidget(PanWiz0, 1);
 
     PanCtl = MakePrefPanel(this, QStringLiteral("PanCtl"));

@@ -159,7 +159,7 @@ void SI_IMP_XLS::build() {
     Spd->setObjectName(QStringLiteral("Spd"));
     list->addWidget(Spd, 1);
     Spd->viewport()->installEventFilter(this);
-    connect(Spd, &SpreadWidget::Click, this, [this](int col, int row) { Spd_Click(col, row); });
+    connect(Spd, &SpreadWidget::DblClick, this, [this](int col, int row) { Spd_DblClick(col, row); });
     root->addWidget(PanWiz[1], 1);
 
     // The button bar.

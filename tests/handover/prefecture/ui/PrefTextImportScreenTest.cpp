@@ -69,7 +69,7 @@ TEST_F(PrefTextImportScreenTest, SentenceModeListsTicksAndStores) {
     form->CmdNext_Click();
     ASSERT_EQ(form->visiblePage(), 1);
     ASSERT_EQ(g.MaxRows(), 2);
-    form->Spd_Click(1, 2);
+    form->Spd_DblClick(1, 2);
 
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -13,7 +12,6 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
-#include "grid/ui/SpreadWidget.h"
 #include "handover/lottext/StandardLotText.h"
 #include "handover/prefecture/ui/SI_EXP_XLS.h"
 #include "lots/RegisterStore.h"
@@ -156,49 +154,15 @@ TEST_F(PrefExportScreenTest, ListsOnlyTheTitleMunicipalitysLotsInOrder) {
     EXPECT_EQ(column(8), U("山田||"));
     EXPECT_TRUE(f.grid().Lock(2, 1));
 
-    // Ticks come through the shared buttons and the click, and the keys through the list's municipality.
+    // Ticks come through the shared buttons and the double click, and the keys through the list's municipality.
     f.CmdCheck[0]->click();
-    f.Spd_Click(1, 2);
-    f.Spd_Click(2, 3); // not the tick column
+    f.Spd_DblClick(1, 2);
+    f.Spd_DblClick(2, 3); // not the tick column
     EXPECT_EQ(column(1), U("1|0|1"));
     const std::vector<LotKey> keys = f.TickedLotKeys();
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_EQ(keys[0], kExpLot1);
     EXPECT_EQ(keys[1], kExpLot3);
-}
-
-// As on every other list, a single click on 印 ticks or unticks its row, and a double click ticks it once;
-// a click on another column ticks nothing.
-TEST_F(PrefExportScreenTest, ASingleClickOnTheMarkTicksItsRow) {
-    titlePage(7);
-    registerLots();
-    SI_EXP_XLS &f = open(2);
-    f.resize(900, 600);
-    f.show();
-    QApplication::processEvents();
-    QWidget *view = f.Spd->viewport();
-    const auto cellAt = [&](int col, int row) {
-        return f.Spd->visualRect(f.Spd->model()->index(row - 1, col - 1)).center();
-    };
-    const auto send = [&](QEvent::Type type, QPoint at) {
-        QMouseEvent e(type, at, view->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(view, &e);
-    };
-    const auto click = [&](int col, int row) {
-        send(QEvent::MouseButtonPress, cellAt(col, row));
-        send(QEvent::MouseButtonRelease, cellAt(col, row));
-    };
-    click(1, 1);
-    EXPECT_EQ(column(1), U("1|0|0"));
-    click(1, 1);
-    EXPECT_EQ(column(1), U("0|0|0"));
-    click(2, 2); // not the tick column
-    EXPECT_EQ(column(1), U("0|0|0"));
-    click(1, 3);
-    send(QEvent::MouseButtonDblClick, cellAt(1, 3));
-    send(QEvent::MouseButtonRelease, cellAt(1, 3));
-    EXPECT_EQ(column(1), U("0|0|1"));
 }
 
 TEST_F(PrefExportScreenTest, RateModeListsTheRateRowsWithoutTheFourthRate) {

@@ -245,7 +245,7 @@ TEST_F(PrefImportScreenTest, AFailedReadEndsQuietlyAndIsReadAgain) {
     EXPECT_TRUE(none.calls().empty());
 }
 
-TEST_F(PrefImportScreenTest, TickButtonsClickAndShiftRange) {
+TEST_F(PrefImportScreenTest, TickButtonsDoubleClickAndShiftRange) {
     SI_IMP_XLS &f = open(4);
     f.imTxt0->setText(source("収益価格.txt"));
     f.CmdNext->click();
@@ -257,13 +257,13 @@ TEST_F(PrefImportScreenTest, TickButtonsClickAndShiftRange) {
     f.CmdCheck[2]->click();
     EXPECT_EQ(ticks(), QStringLiteral("00000000"));
 
-    f.Spd_Click(1, 0); // title row
-    f.Spd_Click(2, 3); // not the tick column
+    f.Spd_DblClick(1, 0); // title row
+    f.Spd_DblClick(2, 3); // not the tick column
     EXPECT_EQ(f.grid().GetText(1, 0), U("印"));
     EXPECT_EQ(ticks(), QStringLiteral("00000000"));
-    f.Spd_Click(1, 3);
+    f.Spd_DblClick(1, 3);
     EXPECT_EQ(ticks(), QStringLiteral("00100000"));
-    f.Spd_Click(1, 3);
+    f.Spd_DblClick(1, 3);
     EXPECT_EQ(ticks(), QStringLiteral("00000000"));
 
     // Upwards: nothing; downwards: the rows between, ticked rows staying ticked.
@@ -299,7 +299,7 @@ TEST_F(PrefImportScreenTest, StartAsksFirstAndNeedsATickedRow) {
     EXPECT_EQ(stores, 0);
     f.imTxt0->setText(source("list.xls"));
     f.CmdNext->click();
-    f.Spd_Click(1, 5);
+    f.Spd_DblClick(1, 5);
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("取込を開始しますか？"));
     f.CmdOk->click();
