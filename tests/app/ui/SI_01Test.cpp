@@ -20,6 +20,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ListPlacement.h"
+#include "support/ListCover.h"
 #include "settings/SettingsFormStore.h"
 #include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
@@ -248,8 +249,10 @@ TEST_F(SI_01Test, TheListOfTheFocusedInputShowsWhenThePageOpens) {
     frmListBox *list = page->listBox();
     QWidget *focused = QApplication::focusWidget();
     ASSERT_NE(focused, nullptr);
-    ASSERT_EQ(focused, page->ImNumber1[4]);
+    ASSERT_EQ(focused, page->ImNumber1[4]) << focused->objectName().toStdString();
     EXPECT_TRUE(list->isVisible());
+    // It covers no input or caption where room near the input spares them.
+    test::ExpectNothingCoveredWhereRoomIs(list->List1(), list, focused);
     for (const bool backFromElsewhere : {false, true}) {
         SCOPED_TRACE(backFromElsewhere ? "back from another window" : "activation right after");
         QEvent deactivate(QEvent::WindowDeactivate);
