@@ -27,6 +27,7 @@
 #include "platform/text/VbText.h"
 #include "reports/arealists/BulkAreaFactor.h"
 #include "shell/AppContext.h"
+#include "storage/LotDbFixes.h"
 #include "platform/text/TextLiterals.h"
 
 namespace doza {
@@ -235,6 +236,14 @@ int MasterRestore::restorePoints(const QString &path) {
     file.CloseText();
     companion.CloseText();
     pointMasterCard().current = PointKey{};
+    // That edition kept no condition words for the standardization differences.
+    if (header.version == QLatin1String("H11")) {
+        try {
+            FixStandardizeConditions(PointDbPath(kind));
+        } catch (const DbError &e) {
+            ShowErrorBox(e);
+        }
+    }
     return restored;
 }
 

@@ -141,6 +141,47 @@ TEST_F(SI_TXT_RESTTest, FolderScreenListsAndRestoresTickedPoints) {
     EXPECT_EQ(workFile().gvBatchMode, 0);
 }
 
+// A point backup of the "H11" edition stored standardization differences but no condition words: once restored,
+// a difference without its condition reads as a lot difference, as the work-folder upgrade gives older points.
+TEST_F(SI_TXT_RESTTest, PointsOfAnH11BackupGetTheirMissingStandardizationConditions) {
+    {
+        ClsTextFile f;
+        ASSERT_TRUE(f.WriteOpenText(path("fd/SI_KOUJI.TXT"), true));
+        f.FileWriteNonObj(QStringLiteral("H11"), false);
+        f.FileWriteNonObj(1, true);
+        const QVariantList keyItems{13101, U("中央"), 5, 1};
+        for (const QVariant &v : keyItems)
+            f.FileWriteNonObj(v, false);
+        for (int t = 1; t <= 11; ++t)
+            f.FileWriteNonObj(t == 1 ? U("平成") : QString(), false);
+        // Numbers 3 to 23, then the differences 25 to 29: the second difference is 5.
+        for (int n = 3; n <= 23; ++n)
+            f.FileWriteNonObj(0, false);
+        for (int n = 25; n <= 29; ++n)
+            f.FileWriteNonObj(n == 26 ? 5 : 0, false);
+        for (int r = 1; r <= 31; ++r)
+            f.FileWriteNonObj(QString(), r == 31);
+        f.CloseText();
+    }
+    gszCallerName() = QStringLiteral("SI_KOUJI");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd"));
+    display(form);
+    ASSERT_EQ(form.grid().MaxRows(), 1);
+    form.CSCmdBtn1[0]->click();
+    start(form, U("終了しました！"));
+    form.close();
+    EXPECT_EQ(column(koujiPath(), U("SELECT 標準化格差2 FROM 主テーブル")), QVariantList{5});
+    // The card's save works 標準化 out again from the breakdown; the lot difference follows what it stored.
+    const QVariantList standardization = column(koujiPath(), U("SELECT 標準化 FROM 主テーブル"));
+    ASSERT_EQ(standardization.size(), 1);
+    EXPECT_EQ(column(koujiPath(), U("SELECT 標準化画地 FROM 主テーブル")),
+              QVariantList{standardization[0].toDouble() - 100});
+    EXPECT_EQ(columnText(koujiPath(), U("SELECT 標準化条件2 FROM 主テーブル")), QStringList{U("画地")});
+    EXPECT_EQ(columnText(koujiPath(), U("SELECT 標準化条件1 FROM 主テーブル")), QStringList{QString()});
+}
+
 // The overwrite box decides per existing table: いいえ keeps one, はい replaces the next; すべて上書き asks once.
 TEST_F(SI_TXT_RESTTest, OverwriteAnswersDecideWhatAnExistingTableBecomes) {
     gszCallerName() = QStringLiteral("SI_HJN_1");
