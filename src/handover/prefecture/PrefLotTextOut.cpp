@@ -61,6 +61,7 @@ void ExportTakuchiText(const PrefExportRequest &request) {
     QStringList lines{StandardLotHeadingLine(kPrefLotColumns)};
     bool read = false;
     UncarriedTexts uncarried;
+    QStringList missing; // ticked lots the register lacks: no line, and said
     try {
         StandardLotReader reader(reg, &memo);
         for (const LotKey &key : request.lots) {
@@ -68,9 +69,11 @@ void ExportTakuchiText(const PrefExportRequest &request) {
             registerEntry().registerKey = key;
             StandardLotRows rows;
             // A lot missing from the register gets no line.
+            const QString label = LotLabel(key.lotNo, key.lotNo1, key.lotNo2, QStringLiteral("－"));
             if (reader.Read(key, rows))
-                lines << PrefLotLine(rows, request.municipalityNo, &uncarried,
-                                     LotLabel(key.lotNo, key.lotNo1, key.lotNo2, QStringLiteral("－")));
+                lines << PrefLotLine(rows, request.municipalityNo, &uncarried, label);
+            else
+                missing << label;
         }
         read = true;
     } catch (const DbError &e) {
@@ -85,8 +88,10 @@ void ExportTakuchiText(const PrefExportRequest &request) {
     }
     if (!WriteStandardLotFile(target, lines, read))
         return;
-    if (MsgBox(U("標準宅地txtの出力が完了しました。") + QStringLiteral("\r\n\r\n") +
-                   U("出力したフォルダを開きますか？"),
+    QString done = U("標準宅地txtの出力が完了しました。") + U("（%1件）").arg(lines.size() - 1);
+    if (!missing.isEmpty())
+        done += QStringLiteral("\r\n") + U("台帳にない次の宅地は出力していません：") + missing.join(U("、"));
+    if (MsgBox(done + QStringLiteral("\r\n\r\n") + U("出力したフォルダを開きますか？"),
                vbOKCancel | vbInformation) == vbOK)
         // The desktop opener takes no owner window.
         ExploreFolder(nullptr, request.outFolder);

@@ -105,7 +105,9 @@ private:
 TEST_F(PrefLotTextOutTest, WritesTheHeadingAndOneLineForEachFoundLotInTickOrder) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("標準宅地txtを作成しますか？"));
-    boxes.answer(vbOK, U("標準宅地txtの出力が完了しました。\r\n\r\n出力したフォルダを開きますか？"));
+    // The count is of the lines written; the lot the register lacks is named.
+    boxes.answer(vbOK, U("標準宅地txtの出力が完了しました。（2件）\r\n台帳にない次の宅地は出力していません：99"
+                         "\r\n\r\n出力したフォルダを開きますか？"));
     ExportTakuchiText(request({kPrefOutA, kPrefOutGone, kPrefOutC}));
     ASSERT_TRUE(boxes.allAnswered());
     EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbQuestion);
