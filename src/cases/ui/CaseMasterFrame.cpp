@@ -281,6 +281,10 @@ void CaseMasterFrame::Disp(const QVariantList &args) {
     }
     setWindowTitle(QString::fromUtf8(m_master.caption) + QStringLiteral(" [") + JireiDB_Folder() + QStringLiteral("]"));
     ignoringErrors([&] {
+        // The storage mode's case folder, named in the caption, exists even when this kind's file lies elsewhere.
+        const QString caseFolder = JireiDB_Folder();
+        if (!caseFolder.isEmpty() && !FolderExists(caseFolder))
+            MakeFolderTree(caseFolder);
         const QString path = s.OwnPath();
         if (path.isEmpty())
             return;

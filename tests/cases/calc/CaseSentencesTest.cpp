@@ -57,7 +57,10 @@ TEST_F(CaseSentencesTest, MissingMasterIsMadeWithTextOrMemoSentences) {
         const char *master;
         int maxLen;
         DbType type;
-    } cases[] = {{"BUN_063", 40, DbType::Text}, {"BUN_064", 400, DbType::Memo}};
+    } cases[] = {{"BUN_063", 40, DbType::Text},
+                 {"BUN_064", 400, DbType::Memo},
+                 {"BUN_065", 199, DbType::Text}, // the longest text field
+                 {"BUN_066", 200, DbType::Memo}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.master);
         CaseSentences s(request(c.master, c.maxLen));
@@ -70,7 +73,7 @@ TEST_F(CaseSentencesTest, MissingMasterIsMadeWithTextOrMemoSentences) {
         ASSERT_NE(body, nullptr);
         EXPECT_EQ(body->type, c.type);
         if (c.type == DbType::Text)
-            EXPECT_EQ(body->size, 40);
+            EXPECT_EQ(body->size, c.maxLen);
         db.Close();
 
         // An empty list copes with every command.

@@ -148,6 +148,21 @@ TEST_F(CaseMasterFrameTest, OpensCreatesTheDatabaseAndSavesOnLeavingACase) {
     EXPECT_EQ(menuShown, 1);
 }
 
+// Another storage mode keeps its cases in a folder of its own, which the card makes before it shows it.
+TEST_F(CaseMasterFrameTest, OpeningMakesTheStorageModesFolder) {
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        folders().giJireiStoreMode = mode;
+        const QString folder = JireiDB_Folder();
+        ASSERT_FALSE(QDir(folder).exists());
+        TestMaster *f = open();
+        EXPECT_TRUE(QDir(folder).exists());
+        EXPECT_TRUE(f->windowTitle().endsWith(U(" [") + folder + U("]")));
+        f->close();
+    }
+    folders().giJireiStoreMode = 3;
+}
+
 TEST_F(CaseMasterFrameTest, StepsTheListAndNeverSavesAnEmptyKey) {
     TestMaster *f = open();
     store({U("Ａ"), 1}, U("一"));
