@@ -215,6 +215,23 @@ TEST_F(SettingsLoader, EachBoxAndOptionFeedsItsMember) {
     EXPECT_EQ(gtSettings().FactorRules(1, 3), U("四捨五入"));
 }
 
+// The captions' style names of the numbers no stored style above reaches; a number without a name gives none.
+TEST(SettingsStyleNames, EveryNumberHasItsCaptionName) {
+    const struct {
+        QString (*name)(int);
+        int number;
+        const char *expected;
+    } cases[] = {
+        {StyleVariantName, 1, "H21 旧スタイル（親子）"}, {StyleVariantName, 2, "H21その２から価格を印刷する"},
+        {StyleVariantName, 5, "H21多摩島しょ地区様式"}, {StyleVariantName, 8, ""},
+        {PrintStyleName, 1, "H21宮崎県様式"},            {PrintStyleName, 2, "H21rur様式"},
+        {PrintStyleName, 7, ""},                         {PageNumberStyleName, 2, "rivuvi仕様頁"},
+        {PageNumberStyleName, 4, ""},                    {PageNumberStyleName, -1, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.name(c.number), U(c.expected)) << c.number;
+}
+
 TEST_F(SettingsLoader, TheLastChosenStyleWinsAndTheFarmlandStyleOverridesAll) {
     createSettings();
     const struct {
