@@ -27,7 +27,8 @@ constexpr const char *kTextFields[11] = {"価格時点", "県コード", "市区
 
 constexpr int kEraCode = 0, kPriceYear = 1, kPriceMonth = 2, kPrefCode = 3, kCityCode = 4, kAddressee = 5,
               kIssueEraCode = 6, kAppraiser = 10, kAppraiser2 = 11;
-constexpr int kEraName = 0, kPrefName = 1, kCityName = 2, kTitle = 3, kIssueEraName = 6, kAppraiserName = 7;
+constexpr int kEraName = 0, kPrefName = 1, kCityName = 2, kTitle = 3, kIssueEraName = 6, kAppraiserName = 7,
+              kOfficeAddress = 8;
 
 QString field(const char *name) {
     return QString::fromUtf8(name);
@@ -306,10 +307,18 @@ void TitleLookupCode(int numberIndex, TitlePageValues &values) {
     if (text < 0 || path.isEmpty())
         return;
     const double code = values.numbers[numberIndex];
-    if (TitleListKindOf(numberIndex) == TitleListKind::Choice)
+    switch (TitleListKindOf(numberIndex)) {
+    case TitleListKind::Choice:
         values.texts[text] = LotMaster_Lookup(path, code);
-    else
+        break;
+    case TitleListKind::Appraiser:
+        // An appraiser brings the office address the master holds for them; a blank one leaves the page's.
+        values.texts[text] = LotCode_Lookup(path, code, QStringLiteral("IDX2"), 1, &values.texts[kOfficeAddress]);
+        break;
+    default:
         values.texts[text] = LotCode_Lookup(path, code, QStringLiteral("IDX2"));
+        break;
+    }
 }
 
 void TitleFillEraNames(TitlePageValues &values) {

@@ -65,7 +65,8 @@ TitleListKind TitleListKindOf(int numberIndex);
 QString TitleMasterPath(int numberIndex, const TitlePageValues &values);
 // The text input that shows the name of number input `index`; -1 when none.
 int TitleTextOfNumber(int numberIndex);
-// Looks the code of number input `index` up and fills its text: after Enter with a changed value.
+// Looks the code of number input `index` up and fills its text: after Enter with a changed value. An
+// appraiser also brings the office address (住所) their master row holds, when it is not blank.
 void TitleLookupCode(int numberIndex, TitlePageValues &values);
 // The era inputs (price point and issue date) whose code is set and whose name is empty take the name of
 // their code from the era master, so the page never shows a bare era code.

@@ -125,6 +125,113 @@ TEST_F(SettingsLoader, StoredItemsReachTheirMembers) {
     EXPECT_EQ(s.AdoptedTableName, U("別表"));
 }
 
+// Each box and option of the pages outside printing, stored alone, reaches its own member with its own
+// value; the other approaches' pages are read as stored (a load that keeps them).
+TEST_F(SettingsLoader, EachBoxAndOptionFeedsItsMember) {
+    createSettings();
+    using Get = qint16 (*)(const SettingsRecord &);
+#define MEMBER(m) [](const SettingsRecord &s) -> qint16 { return s.m; }
+    const struct {
+        const char *name;
+        int item;    // 数値 n
+        double data; // 1 ticked / 0 clear, -1 chosen option
+        Get member;
+        qint16 expected;
+    } cases[] = {
+        {"Check1(16)", 116, 1, MEMBER(SalesNoAreaList), 1},
+        {"Check1(27)", 127, 1, MEMBER(SalesOptionAsOther), 1},
+        {"Check1(90)", 190, 1, MEMBER(GroupSkipSales), 1},
+        {"Check1(91)", 191, 1, MEMBER(GroupSkipCost), 1},
+        {"Check1(92)", 192, 1, MEMBER(GroupSkipMarket), 1},
+        {"Check1(93)", 193, 1, MEMBER(GroupSkipAdjustment), 1},
+        {"Check1(35)", 135, 1, MEMBER(SalesBalanceSheet), 1},
+        {"Check1(38)", 138, 1, MEMBER(SalesCommercialAuto), 1},
+        {"Check1(82)", 182, 1, MEMBER(SalesPublicFacilityAuto), 1},
+        {"Check1(43)", 143, 1, MEMBER(AddEkiCases), 1},
+        {"Check1(71)", 171, 1, MEMBER(StraightLineStation), 1},
+        {"Check1(80)", 180, 1, MEMBER(NoTrunkLineCases), 1},
+        {"Check1(118)", 618, 0, MEMBER(CutTrunkLineStdLot), 0},
+        {"Check1(119)", 619, 1, MEMBER(CutEkiStdLot), 1},
+        {"Check1(108)", 608, 1, MEMBER(ReadZoningFromCard), 1},
+        {"Check1(41)", 141, 1, MEMBER(SubjectFrontDepth2Dec), 1},
+        {"Check1(42)", 142, 1, MEMBER(InputStraightDistance), 1},
+        {"Check1(94)", 194, 1, MEMBER(StandardFrontDepth2Dec), 1},
+        {"Check1(110)", 610, 1, MEMBER(CardNoDataList), 1},
+        {"Check1(109)", 609, 1, MEMBER(StandardizeIntegerRound), 1},
+        {"Check1(17)", 117, 1, MEMBER(IncomeNoAreaList), 1},
+        {"Check1(101)", 601, 1, MEMBER(OldRepairCalc), 1},
+        {"Check1(122)", 622, 1, MEMBER(NoFloorAreaCheck), 1},
+        {"Check1(45)", 145, 1, MEMBER(IncomeOptionAsOther), 1},
+        {"Check1(37)", 137, 1, MEMBER(IncomeBalanceSheet), 1},
+        {"Check1(39)", 139, 1, MEMBER(IncomeCommercialAuto), 1},
+        {"Check1(18)", 118, 1, MEMBER(KijunNoAreaList), 1},
+        {"Check1(26)", 126, 1, MEMBER(KijunOptionAsOther), 1},
+        {"Check1(36)", 136, 1, MEMBER(KijunBalanceSheet), 1},
+        {"Check1(40)", 140, 1, MEMBER(KijunCommercialAuto), 1},
+        {"Check1(62)", 162, 1, MEMBER(CostNoAreaList), 1},
+        {"Check1(63)", 163, 1, MEMBER(CostOptionAsOther), 1},
+        {"Check1(65)", 165, 1, MEMBER(CostCommercialAuto), 1},
+        {"Check1(10)", 110, 0, MEMBER(TopThreeDigits[0]), 0},
+        {"Check1(11)", 111, 0, MEMBER(TopThreeDigits[1]), 0},
+        {"Check1(116)", 616, 0, MEMBER(TopThreeDigits[3]), 0},
+        {"Check1(127)", 627, 0, MEMBER(TopThreeDigits[4]), 0},
+        {"Check1(1)", 101, 0, MEMBER(OldFloorRatioCombined), 0},
+        {"Option1(86)", 286, -1, MEMBER(CardKanaEdit), 1},
+        {"Option1(2)", 202, -1, MEMBER(CalcAreaChoice), 0},
+        {"Option1(79)", 279, -1, MEMBER(ValuationAreaChoice), 1},
+        {"Option1(45)", 245, -1, MEMBER(UnitPriceCalc), 0},
+        {"Option1(46)", 246, -1, MEMBER(UnitPriceCalc), 1},
+        {"Option1(47)", 247, -1, MEMBER(UnitPriceCalc), 2},
+        {"Option1(50)", 250, -1, MEMBER(BuildingUnitPriceCalc), 0},
+        {"Option1(52)", 252, -1, MEMBER(BuildingUnitPriceCalc), 2},
+        {"Option1(54)", 254, -1, MEMBER(BuildingUnitPriceCalc), 4},
+        {"Option1(57)", 257, -1, MEMBER(SalesTimeRateAuto), 0},
+        {"Option1(55)", 255, -1, MEMBER(CopyUnitPriceToVacant), 0},
+        {"Option1(23) clear", 223, 0, MEMBER(IncomeMasterLive), 0},
+        {"Option1(61)", 261, -1, MEMBER(RentalTimeRateAuto), 0},
+        {"Option1(59)", 259, -1, MEMBER(IndirectTimeRateAuto), 0},
+        {"Option1(25) clear", 225, 0, MEMBER(KijunMasterLive), 0},
+        {"Option1(77)", 277, -1, MEMBER(KijunSmallTwoDigits), 1},
+        {"Option1(67) clear", 267, 0, MEMBER(CostMasterLive), 0},
+        {"Option1(63)", 263, -1, MEMBER(CostTimeRateAuto), 0},
+    };
+#undef MEMBER
+    const SettingsRecord defaults = [this] {
+        LoadSettings(QString(), true);
+        return gtSettings();
+    }();
+    for (const auto &c : cases) {
+        exec(U("DELETE FROM 数値テーブル"));
+        putNumber(c.item, c.data);
+        LoadSettings(QString(), true);
+        EXPECT_EQ(c.member(gtSettings()), c.expected) << c.name;
+        EXPECT_NE(c.member(defaults), c.expected) << c.name << ": the default already gives it";
+    }
+    putGridText(2, 3, 6, U("切り捨て")); // 画地条件 （個性率）, 丸め方法
+    putGridText(2, 1, 5, U("和"));       // 地域格差, 計算方法
+    LoadSettings();
+    EXPECT_EQ(gtSettings().FactorRules(6, 3), U("切り捨て"));
+    EXPECT_EQ(gtSettings().FactorRules(5, 1), U("和"));
+    EXPECT_EQ(gtSettings().FactorRules(1, 3), U("四捨五入"));
+}
+
+// The captions' style names of the numbers no stored style above reaches; a number without a name gives none.
+TEST(SettingsStyleNames, EveryNumberHasItsCaptionName) {
+    const struct {
+        QString (*name)(int);
+        int number;
+        const char *expected;
+    } cases[] = {
+        {StyleVariantName, 1, "H21 旧スタイル（親子）"}, {StyleVariantName, 2, "H21その２から価格を印刷する"},
+        {StyleVariantName, 5, "H21多摩島しょ地区様式"}, {StyleVariantName, 8, ""},
+        {PrintStyleName, 1, "H21宮崎県様式"},            {PrintStyleName, 2, "H21rur様式"},
+        {PrintStyleName, 7, ""},                         {PageNumberStyleName, 2, "rivuvi仕様頁"},
+        {PageNumberStyleName, 4, ""},                    {PageNumberStyleName, -1, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.name(c.number), U(c.expected)) << c.number;
+}
+
 TEST_F(SettingsLoader, TheLastChosenStyleWinsAndTheFarmlandStyleOverridesAll) {
     createSettings();
     const struct {

@@ -443,11 +443,18 @@ void SI_01::numberKey(int index, int keyCode) {
         number(index) != m_enteredValue) {
         TitlePageValues v = values();
         ignoringErrors([&] { TitleLookupCode(index, v); });
-        const int text = TitleTextOfNumber(index);
-        if (text >= 0)
-            ImText1[text]->setText(v.texts[text]);
+        takeLookedUpTexts(index, v);
     }
     SI_SetFocus(QStringLiteral("ImNumber1"), index, keyCode);
+}
+
+void SI_01::takeLookedUpTexts(int index, const TitlePageValues &found) {
+    const int text = TitleTextOfNumber(index);
+    if (text >= 0)
+        ImText1[text]->setText(found.texts[text]);
+    // An appraiser's lookup may bring the office address as well.
+    if (TitleListKindOf(index) == TitleListKind::Appraiser)
+        ImText1[8]->setText(found.texts[8]);
 }
 
 void SI_01::codeLeft(int index) {
@@ -461,7 +468,7 @@ void SI_01::codeLeft(int index) {
     if (path.isEmpty() || !FileExists(path))
         return;
     ignoringErrors([&] { TitleLookupCode(index, v); });
-    ImText1[text]->setText(v.texts[text]);
+    takeLookedUpTexts(index, v);
     m_enteredValue = number(index);
 }
 

@@ -73,6 +73,8 @@ private:
     void numberKey(int index, int keyCode);
     // Leaving a code box with a changed code: the name beside follows the code.
     void codeLeft(int index);
+    // The name beside number input `index` (and an appraiser's office address) from a lookup.
+    void takeLookedUpTexts(int index, const TitlePageValues &found);
     void moveListSelection(int rows);
     void hideList();
     void showListOfFocusedInput();

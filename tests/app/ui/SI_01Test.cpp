@@ -26,6 +26,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
+#include "settings/ChoiceMasters.h"
+#include "storage/SettingsDb.h"
 #include "storage/LotMasterDbs.h"
 #include "storage/MasterDbs.h"
 #include "platform/text/TextLiterals.h"
@@ -106,6 +108,16 @@ protected:
         page->Disp(caller);
         QApplication::setActiveWindow(page);
         return page;
+    }
+    // A stored title row with the price point 令和8年1月 (issue date alike) and the codes given.
+    static void saveTitleRow(double pref, double city, const QString &prefName = QString()) {
+        EnsureTitlePage();
+        TitlePageValues before;
+        before.numbers = {2018, 8, 1, pref, city, 0, 2018, 8, 1, 1, 0, 0};
+        before.texts[0] = U("令和");
+        before.texts[1] = prefName;
+        before.texts[6] = U("令和");
+        ASSERT_TRUE(SaveTitleValues(before));
     }
     // A price point that passes the check on leaving.
     static void fillPricePoint(SI_01 *page) {
@@ -353,12 +365,7 @@ TEST_F(SI_01Test, AnEraCodeTheMasterLacksLeavesNoName) {
     makeCode(LotCodeEra, 0, {{1988, U("平成")}, {2018, U("令和")}});
     for (const bool tab : {true, false}) {
         SCOPED_TRACE(tab ? "Tab" : "Enter");
-        EnsureTitlePage();
-        TitlePageValues before;
-        before.numbers = {2018, 8, 1, 27, 0, 0, 2018, 8, 1, 1, 0, 0};
-        before.texts[0] = U("令和");
-        before.texts[6] = U("令和");
-        ASSERT_TRUE(SaveTitleValues(before));
+        saveTitleRow(27, 0);
         SI_01 *page = open();
         QLineEdit *code = page->ImNumber1[0];
         code->setFocus(Qt::TabFocusReason);
@@ -394,12 +401,7 @@ TEST_F(SI_01Test, AnEraCodeTheMasterLacksLeavesNoName) {
 // keeps the focus where the pick sent it (住所, as Enter would), not on the first input of the page.
 TEST_F(SI_01Test, AnAppraiserPickedWithTheListsOkMovesOnToTheAddress) {
     makeCode(LotCodeAppraiser, 27, {{501, U("鑑定一郎")}, {502, U("鑑定二郎")}});
-    EnsureTitlePage();
-    TitlePageValues before;
-    before.numbers = {2018, 8, 1, 27, 201, 0, 2018, 8, 1, 1, 0, 0};
-    before.texts[0] = U("令和");
-    before.texts[6] = U("令和");
-    ASSERT_TRUE(SaveTitleValues(before));
+    saveTitleRow(27, 201);
     MainWindow main;
     main.show();
     SI_01 *page = open();
@@ -431,13 +433,7 @@ TEST_F(SI_01Test, ThePrefectureNameFollowsTheCodeOnEveryWayOfLeavingItsBox) {
     const char *ways[] = {"Tab", "Enter without the list", "a click elsewhere", "leaving the page"};
     for (const char *way : ways) {
         SCOPED_TRACE(way);
-        EnsureTitlePage();
-        TitlePageValues before;
-        before.numbers = {2018, 8, 1, 34, 0, 0, 2018, 8, 1, 1, 0, 0};
-        before.texts[0] = U("令和");
-        before.texts[1] = U("広島県");
-        before.texts[6] = U("令和");
-        ASSERT_TRUE(SaveTitleValues(before));
+        saveTitleRow(34, 0, U("広島県"));
         SI_01 *page = open();
         QLineEdit *code = page->ImNumber1[3];
         code->setFocus(Qt::TabFocusReason);
@@ -690,6 +686,112 @@ TEST_F(SI_01Test, EnterFollowsTheFixedOrderAndAddressLimitsCountBytes) {
     page->ImNumber1[3]->setText(QStringLiteral("27"));
     MsgBoxResponder boxes;
     EXPECT_TRUE(page->close());
+}
+
+// An appraiser's code typed and entered brings the office address their master row holds; a row without one
+// leaves the address the page has.
+TEST_F(SI_01Test, AnAppraiserCodeEnteredBringsTheOfficeAddressOfTheMaster) {
+    makeCode(LotCodeAppraiser, 27, {{501, U("鑑定一郎")}, {502, U("鑑定二郎")}});
+    WithOpenDatabase(path("CODE/") + LotCodeFileName(LotCodeAppraiser, 27), [](Database &db) {
+        db.Execute(U("UPDATE 主テーブル SET 項目３ = '大阪市北区1-1  ' WHERE コード = 501"));
+    });
+    saveTitleRow(27, 201);
+    SI_01 *page = open();
+    struct Step {
+        const char *code;
+        const char *name;
+        const char *address;
+    } steps[] = {{"501", "鑑定一郎", "大阪市北区1-1  "}, {"502", "鑑定二郎", "自分の事務所"}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.code);
+        if (QString::fromLatin1(step.code) == u"502")
+            page->ImText1[8]->setText(U("自分の事務所"));
+        QLineEdit *field = page->ImNumber1[10];
+        field->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(page->listBox()->isVisible());
+        field->setText(QString::fromLatin1(step.code));
+        key(field, Qt::Key_Return);
+        EXPECT_EQ(page->ImText1[7]->text(), U(step.name));
+        EXPECT_EQ(page->ImText1[8]->text(), U(step.address));
+        EXPECT_EQ(QApplication::focusWidget(), page->ImText1[8]);
+    }
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+    EXPECT_EQ(stored("氏名").toString(), U("鑑定二郎"));
+    EXPECT_EQ(stored("住所").toString(), U("自分の事務所"));
+}
+
+// Stored settings: the issue-number note without the issue-date note, and the H21 style's narrower office
+// inputs of 60 bytes; a stored Tokyo ward shows its notice as the page opens.
+TEST_F(SI_01Test, TheIssueNotesAndTheOfficeInputsFollowTheStoredSettings) {
+    ASSERT_EQ(WriteSettingsPreset(1), 1);
+    WithOpenDatabase(SettingsDbPath(), [](Database &db) {
+        // Option1(19)/(20) issue number, (28)/(29) issue date, (12) and (73) the summary styles.
+        for (const auto &[item, data] : {std::pair{219, 0}, {220, -1}, {228, -1}, {229, 0}, {212, -1}, {273, 0}})
+            db.Execute(U("UPDATE 数値テーブル SET データ = ? WHERE 頁番号 = 1 AND インデックス番号 = ?"), {data, item});
+    });
+    makeTitle(13, 101);
+    SI_01 *page = open();
+    ASSERT_EQ(gtSettings().IssueNoSource, 1);
+    ASSERT_EQ(gtSettings().IssueDateSource, 0);
+    ASSERT_EQ(gtSettings().SummaryStyleNo, 0);
+    EXPECT_FALSE(page->Label_No->isHidden());
+    EXPECT_FALSE(page->Picture_No->isHidden());
+    EXPECT_EQ(page->Label_No->text(),
+              U("※評価書印刷時の発行番号は、「評価書表紙登録」で入力した番号に設定されています。"));
+    EXPECT_TRUE(page->Label_Date->isHidden());
+    EXPECT_TRUE(page->Picture_Date->isHidden());
+    EXPECT_FALSE(page->MsgPanel[1]->isHidden());
+    EXPECT_FALSE(page->MsgPanel[2]->isHidden());
+    EXPECT_FALSE(page->ImNumber1[11]->isHidden());
+    for (QLineEdit *office : {page->ImText1[8], page->ImText1[9]}) {
+        EXPECT_EQ(office->width(), 204); // 3060 twips
+        EXPECT_EQ(office->height(), 33); // 495 twips
+        const QString full(30, QChar(0x3042));
+        office->setText(QString());
+        office->insert(full);
+        office->insert(QStringLiteral("x"));
+        EXPECT_EQ(office->text(), full);
+    }
+    fillPricePoint(page);
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(page->close());
+}
+
+// The addressee list of the choice master: page keys move its selection 30 rows, a pick takes the row
+// number and its text, and 戻る leaves the page for the menu.
+TEST_F(SI_01Test, TheAddresseeListMovesByThirtyRowsAndGivesItsRowNumber) {
+    const QString master = EnsureLotMaster(39);
+    for (int row = 1; row <= 40; ++row)
+        ASSERT_TRUE(LotMaster_AddItem(master, row, U("提出先%1").arg(row)));
+    makeTitle(27, 201);
+    SI_01 *page = open();
+    fillPricePoint(page);
+    QLineEdit *field = page->ImNumber1[5];
+    field->setFocus(Qt::TabFocusReason);
+    frmListBox *list = page->listBox();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->List1()->count(), 40);
+    list->List1()->setCurrentRow(0);
+    const struct {
+        Qt::Key key;
+        int row;
+    } moves[] = {{Qt::Key_PageUp, 30}, {Qt::Key_PageUp, 39}, {Qt::Key_PageDown, 9}, {Qt::Key_PageDown, 0}};
+    for (const auto &m : moves) {
+        key(field, m.key);
+        EXPECT_EQ(list->List1()->currentRow(), m.row);
+    }
+    list->List1()->setCurrentRow(1);
+    list->Pick();
+    EXPECT_EQ(page->ImNumber1[5]->text(), QStringLiteral("2"));
+    EXPECT_EQ(page->ImText1[4]->text(), U("提出先2"));
+    EXPECT_TRUE(page->ImText1[5]->hasFocus());
+    page->backTool->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_01")));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_MENU1")));
+    EXPECT_EQ(stored("提出先№").toDouble(), 2);
+    EXPECT_EQ(stored("提出先").toString(), U("提出先2"));
 }
 
 } // namespace
