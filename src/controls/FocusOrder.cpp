@@ -356,7 +356,10 @@ void SetFocusSafe(QWidget *control) {
         return;
     if (control->isWindow())
         control->activateWindow();
-    control->setFocus(Qt::OtherFocusReason);
+    // The focus moves on as Tab moves it: an input's text is selected, so that what is typed replaces it, and a
+    // button that Enter reached shows that Enter will press it.
+    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    control->setFocus(Qt::TabFocusReason);
     ShowInScrollAreas(control);
 }
 

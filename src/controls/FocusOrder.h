@@ -75,8 +75,8 @@ private:
     bool m_released = false;
 };
 
-// Gives the control the focus (a form: activates it) and scrolls it into view; a hidden or disabled control is
-// ignored.
+// Gives the control the focus as Tab gives it (a form: activates it) and scrolls it into view; a hidden or
+// disabled control is ignored.
 void SetFocusSafe(QWidget *control);
 // Scrolls every scroll area the control lies in, the innermost first, so that the control is seen: keys typed
 // after a move of the focus never land in an input out of sight.

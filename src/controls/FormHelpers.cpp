@@ -187,6 +187,9 @@ void CenterFormOnScreen(QWidget *form) {
     } else if (QScreen *screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen()) {
         area = screen->geometry();
     }
+    // A window not shown yet and never sized takes its layout's size when it shows: centre it at that size.
+    if (frame->isWindow() && !frame->isVisible() && !frame->testAttribute(Qt::WA_Resized))
+        frame->adjustSize();
     const QSize size = frame->isWindow() ? frame->frameGeometry().size() : frame->size();
     frame->move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2);
 }

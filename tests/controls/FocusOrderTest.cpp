@@ -276,3 +276,19 @@ TEST(FocusOrder, FocusHelpersAndComboDropDown) {
     EXPECT_TRUE(combo->view()->isVisible());
     combo->hidePopup();
 }
+
+// A focus moved by Enter looks as a Tab leaves it: an input's text is selected, so that typing replaces a shown 0,
+// and a button shows that it has the focus (the style draws its focus frame only after a keyboard move).
+TEST(FocusOrder, FocusMovedOnLooksAsTabLeavesIt) {
+    EntryForm f;
+    f.e3->setText("0");
+    SetFocusSafe(f.e3);
+    ASSERT_EQ(f.focused(), f.e3);
+    EXPECT_EQ(f.e3->selectedText().toStdString(), "0");
+    auto *button = f.form.findChild<QPushButton *>();
+    ASSERT_NE(button, nullptr);
+    f.form.setAttribute(Qt::WA_KeyboardFocusChange, false);
+    SetFocusSafe(button);
+    ASSERT_EQ(f.focused(), button);
+    EXPECT_TRUE(f.form.testAttribute(Qt::WA_KeyboardFocusChange));
+}

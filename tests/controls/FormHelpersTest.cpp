@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,6 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <array>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -267,6 +269,20 @@ TEST_F(FormHelpers, CentringUsesHalfTheScreenMinusHalfTheForm) {
     CenterFormOnScreen(&big);
     EXPECT_LT(big.x(), 0);
     EXPECT_LT(big.y(), 0);
+}
+
+// A dialog sized by its layout alone is centred at the size it shows with, not at a size it never has.
+TEST_F(FormHelpers, CentringTakesTheSizeTheLayoutGives) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QDialog laidOut;
+    auto *box = new QVBoxLayout(&laidOut);
+    for (int i = 0; i < 12; ++i)
+        box->addWidget(new QLineEdit(&laidOut));
+    CenterFormOnScreen(&laidOut);
+    laidOut.show();
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(laidOut.geometry().center().x(), screen.center().x(), 2);
+    EXPECT_NEAR(laidOut.geometry().center().y(), screen.center().y(), 2);
 }
 
 TEST_F(FormHelpers, ScrollPositionIsSetInTwips) {

@@ -31,6 +31,8 @@ const QString kSlotCheck = QStringLiteral("SSCheck_S01_2");
 constexpr long kYellow = 0x80FFFF;
 constexpr long kWhite = 0xFFFFFF;
 constexpr long kLockedGrey = 0xE0E0E0;
+// Characters of a content column: the neighbourhood box and 「／(近隣地域)」 beside it.
+constexpr double kCheckColWidth = 16;
 // Subject rows the program fills from the card, and those the register fills when it can.
 const QSet<int> kSubjectFilledRows{2, 3, 9, 20, 21, 29, 10, 11, 27};
 
@@ -181,7 +183,13 @@ void RentDiffTable::SetupGrids() {
         g.SetCellType(GridBlock(ContentCol(j), kAreaHeadRow), kCellTypeCheckBox);
         g.SetTypeCheckText(GridBlock(ContentCol(j), kAreaHeadRow), QStringLiteral("／(近隣地域)"));
         g.SetTypeHAlign(GridBlock(DiffCol(j), -1), 1);
+        // A case's caption heads its whole group; the box and its words fit the content column.
+        g.AddCellSpan(ContentCol(j), 0, 3, 1);
+        g.SetColWidth(ContentCol(j), kCheckColWidth);
     }
+    // The factor names whole; columns without a caption of their own show none.
+    g.WidenColToText(1);
+    g.SetColHeaderDisplay(0);
 }
 
 bool RentDiffTable::RowHoldsCase(int j) const {

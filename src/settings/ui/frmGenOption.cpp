@@ -5,20 +5,28 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "controls/FocusOrder.h"
 #include "controls/WindowPos.h"
 #include "settings/PicturePageOptions.h"
 
 namespace doza {
+
+namespace {
+// Three columns of options: the dialog stays low enough for a 1024×768 screen.
+constexpr int kOptionsPerColumn = 8;
+} // namespace
 
 frmGenOption::frmGenOption(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmGenOption"));
@@ -35,7 +43,7 @@ frmGenOption::frmGenOption(QWidget *parent) : QDialog(parent) {
         auto *b = new QRadioButton(QString::fromUtf16(o.caption), inner);
         b->setObjectName(QStringLiteral("SSOption1_%1").arg(o.number));
         group->addButton(b, o.number);
-        grid->addWidget(b, n % 12, n / 12);
+        grid->addWidget(b, n % kOptionsPerColumn, n / kOptionsPerColumn);
         SSOption1[o.number] = b;
         ++n;
     }
@@ -101,8 +109,26 @@ void frmGenOption::LoadFrom(long fileNo) {
 
 void frmGenOption::Disp(long fileNo) {
     LoadFrom(fileNo);
+    showEveryOption();
     RestoreFormPosition(this);
     exec();
+}
+
+// Every layout option at once, where the screen leaves room for them beside the rest of the dialog.
+void frmGenOption::showEveryOption() {
+    auto *scroll = findChild<QScrollArea *>();
+    if (!scroll || !scroll->widget())
+        return;
+    const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!on)
+        return;
+    const QRect room = on->availableGeometry();
+    const int rest = sizeHint().height() - scroll->sizeHint().height();
+    const int frame = 2 * scroll->frameWidth();
+    const QSize whole = scroll->widget()->sizeHint() + QSize(frame, frame);
+    // Window frame and margins take a little of the screen.
+    constexpr int kMargin = 100;
+    scroll->setMinimumSize(whole.boundedTo(QSize(room.width() - kMargin, room.height() - rest - kMargin)));
 }
 
 int frmGenOption::SelectedLayout() const {
@@ -158,7 +184,7 @@ bool frmGenOption::eventFilter(QObject *watched, QEvent *event) {
             if (watched == txtZumen[i])
                 next = i < 3 ? static_cast<QWidget *>(txtZumen[i + 1]) : Command[0];
         if (next) {
-            next->setFocus();
+            SetFocusSafe(next);
             return true;
         }
     }

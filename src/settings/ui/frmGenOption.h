@@ -43,6 +43,7 @@ protected:
 
 private:
     void applyTitleRule(int layout);
+    void showEveryOption();
     void save();
     void closeDialog();
 

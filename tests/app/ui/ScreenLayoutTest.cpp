@@ -547,5 +547,25 @@ TEST_F(ScreenLayout, PointCardHeadsItsTimeCorrectionRowsAndShowsTheRateToOneDeci
     });
 }
 
+// The point card's item grid shows its names and values side by side on both screen sizes: entering a value
+// cell scrolls no name out of view.
+TEST_F(ScreenLayout, PointCardItemGridShowsNamesBesideValues) {
+    for (const QSize screen : {test::kLayoutScreen, QSize(1024, 768)}) {
+        const std::string where = "at " + std::to_string(screen.width());
+        visit(U("SI_KJN"), [&] {
+            openScreen(U("SI_KJN"));
+            QWidget *form = FindLoadedForm(U("SI_KJN"));
+            ASSERT_NE(form, nullptr) << where;
+            QCoreApplication::processEvents();
+            auto *grid = form->findChild<SpreadWidget *>(U("SS1"));
+            ASSERT_NE(grid, nullptr) << where;
+            grid->setCurrentIndex(grid->model()->index(2, 1)); // 道路幅員's value
+            QCoreApplication::processEvents();
+            EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width()) << where;
+            EXPECT_EQ(grid->horizontalScrollBar()->value(), 0) << where;
+        }, screen);
+    }
+}
+
 } // namespace
 } // namespace doza

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -381,6 +382,33 @@ TEST_F(LandTotalSheetTest, NoTransactionDateIsSaidToBeMissing) {
         dlg->ImNumber1[S::kDealYear]->setText(QStringLiteral("29"));
         EXPECT_TRUE(dlg->lblDealMissing->isHidden());
         EXPECT_FALSE(dlg->lblBuiltAfterDeal->isHidden());
+        dlg->CSCmdBtn1[1]->click();
+    });
+    SI_T01_SOU::Open(card);
+}
+
+// The sheet opens on A and every number it moves to by Enter has its shown figure selected: what the user types
+// replaces the 0, it is not written after it.
+TEST_F(LandTotalSheetTest, TypedFiguresReplaceTheShownZero) {
+    makeEraMaster();
+    card.setNumber(N1, 17, 0);
+    whenShown([&] {
+        SI_T01_SOU *dlg = openSheet();
+        ASSERT_NE(dlg, nullptr);
+        QCoreApplication::processEvents();
+        auto type = [](const char *text) {
+            for (const char *c = text; *c; ++c) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + (*c - '0'), Qt::NoModifier, QString(QLatin1Char(*c)));
+                QApplication::sendEvent(QApplication::focusWidget(), &key);
+            }
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &enter);
+        };
+        ASSERT_EQ(QApplication::focusWidget(), dlg->ImNumber1[S::kTotal]);
+        type("300");
+        type("150");
+        EXPECT_EQ(dlg->ImNumber1[S::kTotal]->text().toStdString(), "300");
+        EXPECT_EQ(dlg->ImNumber1[S::kCost]->text().toStdString(), "150");
         dlg->CSCmdBtn1[1]->click();
     });
     SI_T01_SOU::Open(card);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -104,8 +106,33 @@ TEST_F(GenOptionDialog, EnterWalksTheTitles) {
         dlg.txtTitle->setFocus();
         PressKey(dlg.txtTitle, Qt::Key_Return);
         EXPECT_EQ(dlg.focusWidget(), dlg.txtZumen[0]);
+        dlg.setAttribute(Qt::WA_KeyboardFocusChange, false);
         PressKey(dlg.txtZumen[3], Qt::Key_Return);
         EXPECT_EQ(dlg.focusWidget(), dlg.Command[0]);
+        EXPECT_TRUE(dlg.testAttribute(Qt::WA_KeyboardFocusChange)); // ＯＫ shows that Enter will press it
+        dlg.Command[1]->click();
+    });
+}
+
+// Every layout option shows at once, without scrolling, and the dialog lies on the screen as a whole, a
+// 1024×768 one too.
+TEST_F(GenOptionDialog, ShowsEveryLayoutOptionOnTheScreen) {
+    frmGenOption dlg;
+    run(dlg, [&] {
+        auto *scroll = dlg.findChild<QScrollArea *>();
+        ASSERT_NE(scroll, nullptr);
+        const QRect view = scroll->viewport()->rect();
+        int shown = 0;
+        for (QRadioButton *b : scroll->widget()->findChildren<QRadioButton *>()) {
+            const QRect at(b->mapTo(scroll->viewport(), QPoint(0, 0)), b->size());
+            EXPECT_TRUE(view.contains(at)) << b->text().toStdString();
+            ++shown;
+        }
+        EXPECT_GT(shown, 20);
+        EXPECT_TRUE(dlg.screen()->availableGeometry().contains(dlg.frameGeometry()));
+        // Low and narrow enough for the smaller screen the program is used on too.
+        EXPECT_LE(dlg.frameGeometry().width(), 1024);
+        EXPECT_LE(dlg.frameGeometry().height(), 768 - 40);
         dlg.Command[1]->click();
     });
 }

@@ -128,6 +128,7 @@ private:
     void buildCard(QWidget *parent);
     void fitCardWidth();
     void buildItemGrid(QWidget *parent);
+    void fitItemGrid();
     QLineEdit *numberInput(int i, QWidget *parent);
     QLineEdit *textInput(int i, QWidget *parent);
     void kindCaptions();

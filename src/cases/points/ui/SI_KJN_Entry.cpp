@@ -68,6 +68,8 @@ void SI_KJN::textEdited(int i) {
 bool SI_KJN::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Spd && event->type() == QEvent::FocusIn)
         HideListForm();
+    if (SS1 && watched == SS1->viewport() && event->type() == QEvent::Resize)
+        fitItemGrid();
     const auto found = m_inputOf.find(watched);
     if (found == m_inputOf.end() || m_closing)
         return QWidget::eventFilter(watched, event);

@@ -1,6 +1,8 @@
 // The point master's widgets: toolbar and menus, the top panel with the key, the card and the item grid.
 #include "cases/points/ui/SI_KJN.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -374,12 +376,20 @@ void SI_KJN::buildItemGrid(QWidget *parent) {
     g.SetEditEnterAction(kEnterNext);
     SS1 = new SpreadWidget(parent, m_itemGrid.get());
     SS1->setObjectName(QStringLiteral("SS1"));
+    // Both columns whole: entering a value cell must not scroll the item names out of view.
     SS1->setMinimumWidth(320);
+    SS1->viewport()->installEventFilter(this);
     SS1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SS1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         if (tool(QStringLiteral("ID_最寄り検索"))->isVisible())
             popup->popup(SS1->mapToGlobal(at));
     });
+}
+
+// The values take the room the names leave, so that entering a value cell scrolls no name out of view.
+void SI_KJN::fitItemGrid() {
+    const int room = SS1->viewport()->width() - SpreadWidget::WidthToPixels(m_itemGrid->ColWidth(1));
+    m_itemGrid->SetColWidth(2, std::max(8.0, SpreadWidget::PixelsToWidth(room)));
 }
 
 // The kind's captions and presets of the screen (DATA_CLA step 4).

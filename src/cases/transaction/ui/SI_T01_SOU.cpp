@@ -232,6 +232,8 @@ void SI_T01_SOU::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     List1->hide();
     recompute();
+    // The sheet opens on A as Enter moves on: its figure selected, so that what is typed replaces it.
+    SetFocusSafe(ImNumber1[size_t(S::kTotal)]);
 }
 
 bool SI_T01_SOU::eventFilter(QObject *watched, QEvent *event) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -10,7 +13,9 @@
 #include "cases/direct/RentDiffTable.h"
 #include "cases/direct/ui/SI_S01_H.h"
 #include "platform/msgbox/MsgBox.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/text/VbVariant.h"
+#include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 
 using namespace doza;
@@ -79,6 +84,32 @@ TEST_F(SI_S01_HTest, TypedDifferencesRecomputeAndNoOnClosingStillSaves) {
     });
     OpenRentDiffTable(nullptr, card);
     EXPECT_EQ(card.number("ImN_S01_2", 9), 100); // +5 -5
+}
+
+// The user reads the factors by their names and the cases by their captions: every name shows whole, the
+// neighbourhood box's words fit beside it, and no column shows a letter for a caption.
+TEST_F(SI_S01_HTest, FactorNamesAndCaseCaptionsShowWhole) {
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("計算表の結果を事例マスタに転送して閉じますか？"));
+    test::whenShown<SI_S01_H>([](SI_S01_H *form) {
+        SpreadWidget *view = form->vaSpread2;
+        const GridModel &g = form->table().sheet.rows;
+        for (int row = 1; row <= g.MaxRows(); ++row) {
+            QFont font = view->font();
+            font.setBold(g.FontBold(1, row));
+            const int needed = QFontMetrics(font).horizontalAdvance(g.GetText(1, row));
+            EXPECT_LT(needed, view->columnWidth(0)) << g.GetText(1, row).toStdString();
+        }
+        const int box = view->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, view);
+        for (int j = 1; j <= 3; ++j)
+            EXPECT_LT(box + view->fontMetrics().horizontalAdvance(U("／(近隣地域)")),
+                      view->columnWidth(RentDiffTable::ContentCol(j) - 1))
+                << j;
+        EXPECT_EQ(test::DefaultColumnLabels(view).join(QLatin1Char(' ')).toStdString(), "");
+        form->close();
+    });
+    OpenRentDiffTable(nullptr, card);
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace
