@@ -274,6 +274,37 @@ TEST_F(CodeEditor, PrefectureInputEventsDriveThePickList) {
     EXPECT_TRUE(dlg.windowTitle().endsWith("sicd_313.MDB]"));
 }
 
+// The kind list names the five kinds and switches its marks together; 昇順 and the code sort of the appraisers
+// order the rows by code; Page Down stops at the first prefecture.
+TEST_F(CodeEditor, KindMarksCodeSortsAndPageDownAtTheStart) {
+    makePrefectures();
+    SI_code1 dlg;
+    dlg.Open(4);
+    GridModel *list = dlg.vaSpread1()->grid();
+    EXPECT_EQ(column(list, 2, 5), (QStringList{"和暦", "県コード", "市区町村", "鑑定評価員", "ブロック名"}));
+    dlg.ToolClick("ID_全印On");
+    EXPECT_EQ(column(list, 1, 5), (QStringList{"1", "1", "1", "1", "1"}));
+    dlg.ToolClick("ID_全印Off");
+    EXPECT_EQ(column(list, 1, 5), (QStringList{"0", "0", "0", "0", "0"}));
+
+    GridModel *g = dlg.vaSpread2()->grid();
+    dlg.SetGridRows({{"30", "上田"}, {"10", "青木"}, {"20", "井上"}});
+    g->SetActiveCell(2, 1);
+    dlg.ToolClick("ID_昇順");
+    EXPECT_EQ(column(g, 1, 4), (QStringList{"10", "20", "30", ""}));
+    dlg.SetGridRows({{"30", "上田"}, {"10", "青木"}, {"20", "井上"}});
+    dlg.ToolClick("ID_評価員番号並び替え");
+    EXPECT_EQ(column(g, 2, 3), (QStringList{"青木", "井上", "上田"}));
+
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(dlg.ImNumber1(0), &focusIn);
+    ASSERT_TRUE(dlg.List1()->isVisibleTo(&dlg));
+    dlg.List1()->setCurrentRow(9);
+    QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(dlg.ImNumber1(0), &pageDown);
+    EXPECT_EQ(dlg.List1()->currentRow(), 0);
+}
+
 TEST_F(CodeEditor, MissingPrefectureMasterHidesTheList) {
     SI_code1 dlg;
     dlg.Open(4);

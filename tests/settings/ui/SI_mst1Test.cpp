@@ -219,3 +219,57 @@ TEST_F(ChoiceEditor, AtTheScreenSizeEveryToolIsOnTheToolbarAndTheListShowsItsNam
     EXPECT_GE(list->columnWidth(1), nameWidth);
     EXPECT_GE(list->viewport()->width(), list->columnViewportPosition(1) + list->columnWidth(1));
 }
+
+// The caption names the file, the marks of the list switch all together, an inserted row pushes the items
+// below it down, the tools of the taxation use classes go with master 44, and wide masters get narrower columns.
+TEST_F(ChoiceEditor, CaptionMarksInsertedRowsAndMaster44Tools) {
+    fill(5, {"a", "b", "c"});
+    SI_mst1 dlg;
+    dlg.Open(5);
+    EXPECT_EQ(dlg.windowTitle(), "固評マスタ [" + LotMasterPath(5) + "]");
+    GridModel *list = dlg.vaSpread1()->grid();
+    EXPECT_EQ(list->ActiveRow(), 5);
+    EXPECT_EQ(list->CellType(1, 59), kCellTypeCheckBox);
+    dlg.ToolClick("ID_全印On");
+    for (int n : {1, 30, 59})
+        EXPECT_EQ(list->GetText(1, n), "1") << n;
+    dlg.ToolClick("ID_全印Off");
+    EXPECT_EQ(list->GetText(1, 30), "0");
+
+    GridModel *g = dlg.vaSpread2()->grid();
+    g->SetActiveCell(2, 2);
+    MsgBoxResponder answers;
+    answers.answer(vbCancel, "2行目に行を挿入しても良いですか？");
+    dlg.ToolClick("ID_行挿入");
+    EXPECT_EQ(g->GetText(2, 2), "b");
+    answers.answer(vbOK, "2行目に行を挿入しても良いですか？");
+    dlg.ToolClick("ID_行挿入");
+    EXPECT_EQ(g->MaxRows(), 100);
+    EXPECT_EQ(g->GetText(2, 2), "");
+    EXPECT_EQ(g->GetText(2, 3), "b");
+    EXPECT_EQ(g->RowHeight(2), 12);
+    EXPECT_TRUE(answers.allAnswered());
+    dlg.ToolClick("ID_範囲指定ﾓｰﾄﾞ"); // cells can no longer be typed into, ranges can be selected
+    EXPECT_EQ(dlg.vaSpread2()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    dlg.ToolClick("ID_範囲指定ﾓｰﾄﾞ");
+    EXPECT_NE(dlg.vaSpread2()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    EXPECT_FALSE(dlg.Tool("ID_用途区分を複写")->isVisible());
+    dlg.SwitchMaster(44);
+    EXPECT_TRUE(dlg.Tool("ID_用途区分を複写")->isVisible());
+    EXPECT_TRUE(dlg.Tool("ID_地区区分を追加")->isVisible());
+    dlg.SwitchMaster(11);
+    EXPECT_FALSE(dlg.Tool("ID_用途区分を複写")->isVisible());
+    EXPECT_FALSE(dlg.Tool("ID_地区区分を追加")->isVisible());
+    const auto saved5 = ChoiceMasterItems(5);
+    EXPECT_EQ(saved5[2].second, "b");
+    EXPECT_EQ(saved5[3].second, "c");
+
+    // At most b bytes per item, b x 0.95 characters wide when b is above 9.
+    for (int n = 1; n <= kLotMasterCount; ++n) {
+        const int b = LotMasterList(n)->bytes;
+        dlg.SwitchMaster(n);
+        EXPECT_EQ(g->TypeMaxEditLen(2, 1), b) << n;
+        EXPECT_GE(g->ColWidth(2), b > 9 ? b * 0.95 : b) << n;
+    }
+}
