@@ -170,6 +170,31 @@ void writeDefaultLinks(Database &you4, const QVariant &area, const QVariant &sty
     }
 }
 
+// Copies every pair of SI_YOU_3 into the new SI_YOU_4 with its default links; false when a file would not open.
+bool fillFactorItemSet(const QString &base, const QString &you3, const QString &you4)
+{
+    OpenPair dbs;
+    if (!DB_Open(dbs.a, you3) || !DB_Open(dbs.b, you4))
+        return false;
+    Recordset heads = dbs.a.OpenRecordset(kHead, RecordsetType::Table);
+    heads.SetIndex(QStringLiteral("IDX1"));
+    for (heads.MoveFirst(); !heads.IsEOF(); heads.MoveNext()) {
+        const QVariant area = heads.Value(kArea);
+        const QVariant style = heads.Value(kStyle);
+        dbs.b.BeginTrans();
+        copyPair(dbs.a, dbs.b, area, style, heads.Value(QStringLiteral("用途区域番号")));
+        dbs.b.CommitTrans();
+        // The arrays are read from the file itself, which the loader opens on its own.
+        DB_Close(dbs.b);
+        const FactorSetLinks links =
+            factorSetDefaults() ? factorSetDefaults()(base, Nz_Str(area), Nz_Str(style)) : FactorSetLinks();
+        if (!DB_Open(dbs.b, you4))
+            return false;
+        writeDefaultLinks(dbs.b, area, style, links);
+    }
+    return true;
+}
+
 // Gives the rows their item names and marks the file done, in one transaction; false when it cannot be opened.
 bool addItemNames(const QString &path)
 {
@@ -251,27 +276,17 @@ void RefreshYou34FromKihon(const QString &folder)
             return;
         const QString you4 = base + QStringLiteral("SI_YOU_4.MDB");
         CreateDb_SI_YOU_4(QStringLiteral("SI_YOU_4"), 0, you4);
-        {
-            OpenPair dbs;
-            if (!DB_Open(dbs.a, you3) || !DB_Open(dbs.b, you4))
-                return;
-            Recordset heads = dbs.a.OpenRecordset(kHead, RecordsetType::Table);
-            heads.SetIndex(QStringLiteral("IDX1"));
-            for (heads.MoveFirst(); !heads.IsEOF(); heads.MoveNext()) {
-                const QVariant area = heads.Value(kArea);
-                const QVariant style = heads.Value(kStyle);
-                dbs.b.BeginTrans();
-                copyPair(dbs.a, dbs.b, area, style, heads.Value(QStringLiteral("用途区域番号")));
-                dbs.b.CommitTrans();
-                // The arrays are read from the file itself, which the loader opens on its own.
-                DB_Close(dbs.b);
-                const FactorSetLinks links = factorSetDefaults()
-                                                 ? factorSetDefaults()(base, Nz_Str(area), Nz_Str(style))
-                                                 : FactorSetLinks();
-                if (!DB_Open(dbs.b, you4))
-                    return;
-                writeDefaultLinks(dbs.b, area, style, links);
-            }
+        // A set left half made would stop every later refresh, the pairs it lacks never coming: it goes again.
+        bool complete = false;
+        try {
+            complete = fillFactorItemSet(base, you3, you4);
+        } catch (...) {
+            KillIfExists(ResolvePath(you4));
+            throw;
+        }
+        if (!complete) {
+            KillIfExists(ResolvePath(you4));
+            return;
         }
     }
     writeStamp(base);
