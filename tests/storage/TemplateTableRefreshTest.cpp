@@ -157,7 +157,7 @@ TEST_F(TemplateTableRefresh, ItemNamesAndFileTypeAreGivenOnce) {
     EXPECT_EQ(rows("SI_YOU_3.MDB", "x")[32], "i|kept");
 }
 
-// The stamp decides for both refreshes: empty (a fresh installation) only stamps, a current one or a missing
+// The stamp decides for both refreshes: empty (a fresh installation) changes nothing, a current one or a missing
 // table changes nothing; a conversion replaces an older backup and reads the settings again.
 TEST_F(TemplateTableRefresh, StampDecidesWhatTheRefreshesDo) {
     int reloads = 0;
@@ -184,23 +184,29 @@ TEST_F(TemplateTableRefresh, StampDecidesWhatTheRefreshesDo) {
     }
     EXPECT_EQ(reloads, 0);
 
+    // An empty stamp: nothing to convert. The template folder's stamp is left for the installer to write;
+    // another folder gets the program's version.
     setStamp("");
     RefreshYou3FromKihon(QString());
-    EXPECT_EQ(you3Groups(), QList<int>({0, 32, 65}));
-    EXPECT_FALSE(stamp().isEmpty());
-    EXPECT_EQ(reloads, 1);
-    setStamp("");
     RefreshYou34FromKihon(QString());
+    EXPECT_EQ(you3Groups(), QList<int>({0, 32, 65}));
     EXPECT_FALSE(QFile::exists(kihon() + "/SI_YOU_4.MDB"));
-    EXPECT_FALSE(stamp().isEmpty());
+    EXPECT_EQ(stamp(), "");
     EXPECT_EQ(reloads, 2);
+    QDir().mkpath(path("DATA/0001"));
+    for (const auto refresh : {RefreshYou3FromKihon, RefreshYou34FromKihon}) {
+        QFile::remove(path("DATA/0001/QvSystem.ini"));
+        refresh(path("DATA/0001"));
+        EXPECT_FALSE(ReadIni(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ"), "Data\\kihon", path("DATA/0001/QvSystem.ini")).isEmpty());
+    }
+    EXPECT_EQ(reloads, 4);
 
     writeFile("DATA/KIHON/SI_YOU_3_OLD.MDB", "older backup");
     setStamp("200600010001");
     RefreshYou3FromKihon(QString());
     EXPECT_EQ(you3Groups(), QList<int>({0, 73}));
     EXPECT_EQ(rows("SI_YOU_3_OLD.MDB", "old").keys(), QList<int>({0, 32, 65}));
-    EXPECT_EQ(reloads, 3);
+    EXPECT_EQ(reloads, 5);
 }
 
 // Each database the folder holds gets the word fixed under its own date; one it lacks gets no stamp.
