@@ -183,6 +183,17 @@ void freshFolder(const QString &base)
     reloadSettings();
 }
 
+// True when the folder's stamp says it has still to be converted, being below the key.
+bool convertsBelow(const QString &base, const char *key)
+{
+    const QString stamp = readStamp(base);
+    if (stamp.isEmpty()) {
+        freshFolder(base);
+        return false;
+    }
+    return stamp < QLatin1String(key);
+}
+
 // Copies every pair of SI_YOU_3 into the new SI_YOU_4 with its default links; false when a file would not open.
 bool fillFactorItemSet(const QString &base, const QString &you3, const QString &you4)
 {
@@ -254,12 +265,7 @@ void AddItemNameToKihonYou3()
 void RefreshYou3FromKihon(const QString &folder)
 {
     const QString base = kihonFolder(folder);
-    const QString stamp = readStamp(base);
-    if (stamp.isEmpty()) {
-        freshFolder(base);
-        return;
-    }
-    if (stamp >= QLatin1String("200700080001"))
+    if (!convertsBelow(base, "200700080001"))
         return;
     const QString file = ResolvePath(base + QStringLiteral("SI_YOU_3.MDB"));
     if (!FileExists(file))
@@ -284,12 +290,7 @@ void RefreshYou3FromKihon(const QString &folder)
 void RefreshYou34FromKihon(const QString &folder)
 {
     const QString base = kihonFolder(folder);
-    const QString stamp = readStamp(base);
-    if (stamp.isEmpty()) {
-        freshFolder(base);
-        return;
-    }
-    if (stamp >= QLatin1String("201600060023"))
+    if (!convertsBelow(base, "201600060023"))
         return;
     const QString you3 = ResolvePath(base + QStringLiteral("SI_YOU_3.MDB"));
     if (!FileExists(you3) || FileExists(ResolvePath(base + QStringLiteral("SI_YOU_4.MDB"))))
