@@ -431,8 +431,9 @@ void SplitLotNumber_T01(const QString &path) {
                 continue;
             rs.Edit();
             rs.SetValue(U("所在地番"), town);
-            if (whole.startsWith(town))
-                rs.SetValue(U("地番"), whole.mid(town.size()));
+            // Blanks behind the town part are no lot number: 地番 keeps the one it holds.
+            if (const QString rest = whole.mid(town.size()); whole.startsWith(town) && !rest.trimmed().isEmpty())
+                rs.SetValue(U("地番"), rest);
             rs.Update();
         }
         rs.Close();

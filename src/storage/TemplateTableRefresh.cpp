@@ -5,6 +5,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/ListValues.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "common/Version.h"
@@ -170,6 +171,54 @@ void writeDefaultLinks(Database &you4, const QVariant &area, const QVariant &sty
     }
 }
 
+// An empty stamp: a folder in the current layout, which gets the program's version. In the data folder's "KIHON"
+// the stamp is the template installer's as well: written here before the templates are in (a first start stopped
+// half-way), it would make the installer find the folder done and leave it unfilled.
+void freshFolder(const QString &base)
+{
+    const QString kihon = kihonFolder(QString());
+    if (!EqualsIgnoreCase(ResolvePath(AddBackslash(NativeSeparators(base))),
+                          ResolvePath(AddBackslash(NativeSeparators(kihon)))))
+        writeStamp(base);
+    reloadSettings();
+}
+
+// True when the folder's stamp says it has still to be converted, being below the key.
+bool convertsBelow(const QString &base, const char *key)
+{
+    const QString stamp = readStamp(base);
+    if (stamp.isEmpty()) {
+        freshFolder(base);
+        return false;
+    }
+    return stamp < QLatin1String(key);
+}
+
+// Copies every pair of SI_YOU_3 into the new SI_YOU_4 with its default links; false when a file would not open.
+bool fillFactorItemSet(const QString &base, const QString &you3, const QString &you4)
+{
+    OpenPair dbs;
+    if (!DB_Open(dbs.a, you3) || !DB_Open(dbs.b, you4))
+        return false;
+    Recordset heads = dbs.a.OpenRecordset(kHead, RecordsetType::Table);
+    heads.SetIndex(QStringLiteral("IDX1"));
+    for (heads.MoveFirst(); !heads.IsEOF(); heads.MoveNext()) {
+        const QVariant area = heads.Value(kArea);
+        const QVariant style = heads.Value(kStyle);
+        dbs.b.BeginTrans();
+        copyPair(dbs.a, dbs.b, area, style, heads.Value(QStringLiteral("用途区域番号")));
+        dbs.b.CommitTrans();
+        // The arrays are read from the file itself, which the loader opens on its own.
+        DB_Close(dbs.b);
+        const FactorSetLinks links =
+            factorSetDefaults() ? factorSetDefaults()(base, Nz_Str(area), Nz_Str(style)) : FactorSetLinks();
+        if (!DB_Open(dbs.b, you4))
+            return false;
+        writeDefaultLinks(dbs.b, area, style, links);
+    }
+    return true;
+}
+
 // Gives the rows their item names and marks the file done, in one transaction; false when it cannot be opened.
 bool addItemNames(const QString &path)
 {
@@ -216,17 +265,16 @@ void AddItemNameToKihonYou3()
 void RefreshYou3FromKihon(const QString &folder)
 {
     const QString base = kihonFolder(folder);
-    const QString stamp = readStamp(base);
-    if (!stamp.isEmpty()) {
-        if (stamp >= QLatin1String("200700080001"))
-            return;
-        const QString file = ResolvePath(base + QStringLiteral("SI_YOU_3.MDB"));
-        if (!FileExists(file))
-            return;
-        const QString copy = base + QStringLiteral("SI_YOU_3_OLD.MDB");
-        KillIfExists(ResolvePath(copy));
-        if (!CopyFileSafe(file, copy))
-            throw DbError::make(dberr::CannotOpen, copy);
+    if (!convertsBelow(base, "200700080001"))
+        return;
+    const QString file = ResolvePath(base + QStringLiteral("SI_YOU_3.MDB"));
+    if (!FileExists(file))
+        return;
+    const QString copy = base + QStringLiteral("SI_YOU_3_OLD.MDB");
+    KillIfExists(ResolvePath(copy));
+    if (!CopyFileSafe(file, copy))
+        throw DbError::make(dberr::CannotOpen, copy);
+    {
         OpenPair dbs;
         if (!DB_Open(dbs.a, copy) || !DB_Open(dbs.b, file))
             return;
@@ -242,37 +290,24 @@ void RefreshYou3FromKihon(const QString &folder)
 void RefreshYou34FromKihon(const QString &folder)
 {
     const QString base = kihonFolder(folder);
-    const QString stamp = readStamp(base);
-    if (!stamp.isEmpty()) {
-        if (stamp >= QLatin1String("201600060023"))
-            return;
-        const QString you3 = ResolvePath(base + QStringLiteral("SI_YOU_3.MDB"));
-        if (!FileExists(you3) || FileExists(ResolvePath(base + QStringLiteral("SI_YOU_4.MDB"))))
-            return;
-        const QString you4 = base + QStringLiteral("SI_YOU_4.MDB");
-        CreateDb_SI_YOU_4(QStringLiteral("SI_YOU_4"), 0, you4);
-        {
-            OpenPair dbs;
-            if (!DB_Open(dbs.a, you3) || !DB_Open(dbs.b, you4))
-                return;
-            Recordset heads = dbs.a.OpenRecordset(kHead, RecordsetType::Table);
-            heads.SetIndex(QStringLiteral("IDX1"));
-            for (heads.MoveFirst(); !heads.IsEOF(); heads.MoveNext()) {
-                const QVariant area = heads.Value(kArea);
-                const QVariant style = heads.Value(kStyle);
-                dbs.b.BeginTrans();
-                copyPair(dbs.a, dbs.b, area, style, heads.Value(QStringLiteral("用途区域番号")));
-                dbs.b.CommitTrans();
-                // The arrays are read from the file itself, which the loader opens on its own.
-                DB_Close(dbs.b);
-                const FactorSetLinks links = factorSetDefaults()
-                                                 ? factorSetDefaults()(base, Nz_Str(area), Nz_Str(style))
-                                                 : FactorSetLinks();
-                if (!DB_Open(dbs.b, you4))
-                    return;
-                writeDefaultLinks(dbs.b, area, style, links);
-            }
-        }
+    if (!convertsBelow(base, "201600060023"))
+        return;
+    const QString you3 = ResolvePath(base + QStringLiteral("SI_YOU_3.MDB"));
+    if (!FileExists(you3) || FileExists(ResolvePath(base + QStringLiteral("SI_YOU_4.MDB"))))
+        return;
+    const QString you4 = base + QStringLiteral("SI_YOU_4.MDB");
+    CreateDb_SI_YOU_4(QStringLiteral("SI_YOU_4"), 0, you4);
+    // A set left half made would stop every later refresh, the pairs it lacks never coming: it goes again.
+    bool complete = false;
+    try {
+        complete = fillFactorItemSet(base, you3, you4);
+    } catch (...) {
+        KillIfExists(ResolvePath(you4));
+        throw;
+    }
+    if (!complete) {
+        KillIfExists(ResolvePath(you4));
+        return;
     }
     writeStamp(base);
     reloadSettings();

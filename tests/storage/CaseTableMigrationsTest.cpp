@@ -400,8 +400,12 @@ TEST_F(CaseTableMigrationsTest, GradeWordsAndLotNumbers) {
     addCase(t, "取引宅地１", "B", 1, grades + QStringList{U("所在地番"), U("地番")},
             {U("否"), U("良"), U("良好"), U("東町"), U("５番")});
     addCase(t, "取引宅地１", "C", 1, {U("所在地番"), U("地番")}, {U("西町12-3"), QVariant()});
+    addCase(t, "取引宅地１", "D", 1, {U("地質地盤地勢等")}, {U("良")});
+    addCase(t, "取引宅地１", "E", 1, {U("地質地盤地勢等")}, {U("否")});
 
     FixGradeTexts_T01(t);
+    EXPECT_EQ(text(t, "取引宅地１", "地質地盤地勢等", "D", 1), U("優"));
+    EXPECT_EQ(text(t, "取引宅地１", "地質地盤地勢等", "E", 1), U("劣"));
     EXPECT_EQ(text(t, "取引宅地１", "系統連続性", "A", 1), U("優"));
     EXPECT_EQ(text(t, "取引宅地１", "日照通風等", "A", 1), U("劣"));
     EXPECT_EQ(text(t, "取引宅地１", "地質地盤地勢等", "A", 1), U("普通"));
@@ -416,6 +420,20 @@ TEST_F(CaseTableMigrationsTest, GradeWordsAndLotNumbers) {
     EXPECT_EQ(text(t, "取引宅地１", "地番", "B", 1), U("５番"));
     EXPECT_EQ(text(t, "取引宅地１", "所在地番", "C", 1), U("西町"));
     EXPECT_EQ(text(t, "取引宅地１", "地番", "C", 1), U("12-3"));
+}
+
+// With the address helper itself: blanks behind the town part are no lot number, and 地番 keeps the one it holds.
+TEST_F(CaseTableMigrationsTest, LotNumberStaysWhenOnlyBlanksFollowTheTownPart) {
+    SetCaseMigrationLookups({});
+    const QString t = t01();
+    const QStringList f = {U("所在地番"), U("地番")};
+    addCase(t, "取引宅地１", "A", 1, f, {U("東町一丁目  "), U("５番")});
+    addCase(t, "取引宅地１", "B", 1, f, {U("西町12-3"), U("旧")});
+    SplitLotNumber_T01(t);
+    EXPECT_EQ(text(t, "取引宅地１", "所在地番", "A", 1), U("東町一丁目"));
+    EXPECT_EQ(text(t, "取引宅地１", "地番", "A", 1), U("５番"));
+    EXPECT_EQ(text(t, "取引宅地１", "所在地番", "B", 1), U("西町"));
+    EXPECT_EQ(text(t, "取引宅地１", "地番", "B", 1), U("12-3"));
 }
 
 TEST_F(CaseTableMigrationsTest, GasFieldInBothKindsWithAndWithoutStamp) {

@@ -165,3 +165,29 @@ TEST_F(MasterRefresh, AppraiserMastersGetTheirMissingFields) {
         EXPECT_TRUE(t.field(QString::fromUtf8(f))) << f;
     EXPECT_EQ(t.fields.size(), 6u);
 }
+
+TEST_F(MasterRefresh, LotAppraiserCodesGetTheirMissingFieldsInOrder) {
+    {
+        Database db = Database::CreateDatabase(path("CODE_SI/sicd_447.mdb"));
+        db.CreateTableDef({QString::fromUtf8("主テーブル"),
+                           0,
+                           {FieldDef::Of(QString::fromUtf8("コード"), DbType::Double),
+                            FieldDef::Of(QString::fromUtf8("項目４"), DbType::Double, 0)},
+                           {}});
+        db.Close();
+    }
+    UpgradeSicd4Fields();
+    UpgradeSicd4Fields();
+    Database db = Database::OpenDatabase(path("CODE_SI/sicd_447.mdb"));
+    const TableDef t = db.GetTableDef(QString::fromUtf8("主テーブル"));
+    QStringList names;
+    for (const FieldDef &f : t.fields)
+        names << f.name;
+    EXPECT_EQ(names, QString::fromUtf8("コード 項目４ 項目８ 項目６ 項目５ 項目７").split(' '));
+    EXPECT_EQ(t.field(QString::fromUtf8("項目８"))->type, DbType::Text);
+    EXPECT_EQ(t.field(QString::fromUtf8("項目８"))->size, 255);
+    EXPECT_TRUE(t.field(QString::fromUtf8("項目８"))->allowZeroLength);
+    EXPECT_EQ(t.field(QString::fromUtf8("項目５"))->type, DbType::Double);
+    ASSERT_FALSE(t.field(QString::fromUtf8("項目５"))->defaultValue.isNull());
+    EXPECT_EQ(t.field(QString::fromUtf8("項目５"))->defaultValue.toDouble(), 0.0);
+}

@@ -589,3 +589,15 @@ TEST_F(StartupCheck, ADamagedMasterDueForItsUpgradeIsToldAndTheStartGoesOn) {
     EXPECT_EQ(readFile("MST_SI/simt_001.MDB"), broken);
     EXPECT_TRUE(QFile::exists(path("MST/MST_011.MDB"))); // the later steps ran
 }
+
+// A first start stopped after the data folder's template folder was made, before its templates were in: the
+// next start installs them, the comparison-table refreshes finding no stamp there.
+TEST_F(StartupCheck, ATemplateFolderLeftEmptyByAStoppedFirstStartIsFilled) {
+    useBuiltKihon();
+    ReadFolderSettings();
+    ASSERT_TRUE(MakeFolders());
+    ASSERT_TRUE(QDir().mkpath(path("DATA/Kihon")));
+    CheckStorageAtStartup();
+    for (const char *file : {"DATA/Kihon/SI_YOU_3.MDB", "DATA/Kihon/SI_YOU_4.MDB", "DATA/Kihon/SI_HJN.MDB"})
+        EXPECT_TRUE(QFile::exists(path(file))) << file;
+}

@@ -218,4 +218,23 @@ TEST_F(TemplateInstall, CopiesOfReadOnlyAndWritableTemplatesAreWritable) {
     }
 }
 
+// The stamp as its number: the running version does nothing, a stamp that is no number counts as 0; the outdated
+// masters go whatever the case of their names on the disk.
+TEST_F(TemplateInstall, StampIsReadAsItsNumberAndNamesMatchInAnyCase) {
+    files("Kihon/Mst", {"MST_002.MDB"}, "new");
+    files("MST", {"YUU_13.MDB", "MST_005_01.MDB"}, "old");
+    setStamp("MST", "Mst", running());
+    EXPECT_TRUE(InstallTemplateFolder(kihon(), "Mst", nullptr));
+    EXPECT_TRUE(QFile::exists(path("MST/YUU_13.MDB")));
+    EXPECT_FALSE(QFile::exists(path("MST/MST_002.MDB")));
+
+    setStamp("MST", "Mst", "abc");
+    EXPECT_TRUE(InstallTemplateFolder(kihon(), "Mst", nullptr));
+    EXPECT_FALSE(QFile::exists(path("MST/YUU_13.MDB")));
+    EXPECT_FALSE(QFile::exists(path("MST/MST_005_01.MDB")));
+    EXPECT_EQ(readFile("MST/MST_002.MDB"), "new");
+    EXPECT_EQ(ReadIni("ReMake", "Mst", path("MST/QvSystem.ini")), "");
+    EXPECT_EQ(stamp("MST", "Mst"), running());
+}
+
 } // namespace template_install_test

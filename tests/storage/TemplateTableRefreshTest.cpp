@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "factors/FactorItemArrays.h"
+#include "factors/ItemNameMappers.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/FolderSettings.h"
 #include "storage/SchemaVersion.h"
 #include "storage/TemplateTableRefresh.h"
 #include "storage/UpgradeEngine.h"
+#include "settings/SettingsLoader.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -152,4 +155,101 @@ TEST_F(TemplateTableRefresh, ItemNamesAndFileTypeAreGivenOnce) {
     }
     AddItemNameToKihonYou3();
     EXPECT_EQ(rows("SI_YOU_3.MDB", "x")[32], "i|kept");
+}
+
+// The stamp decides for both refreshes: empty (a fresh installation) changes nothing, a current one or a missing
+// table changes nothing; a conversion replaces an older backup and reads the settings again.
+TEST_F(TemplateTableRefresh, StampDecidesWhatTheRefreshesDo) {
+    int reloads = 0;
+    SetSettingsReload([&] { ++reloads; });
+    const struct Restore {
+        ~Restore() { InstallSettingsReload(); }
+    } restore;
+    const auto you3Groups = [&] { return rows("SI_YOU_3.MDB", "old").keys(); };
+
+    // No table yet, an old stamp: nothing happens, the stamp stays.
+    setStamp("200600010001");
+    RefreshYou3FromKihon(QString());
+    RefreshYou34FromKihon(QString());
+    EXPECT_EQ(stamp(), "200600010001");
+    EXPECT_FALSE(QFile::exists(kihon() + "/SI_YOU_4.MDB"));
+    EXPECT_EQ(reloads, 0);
+
+    CreateDb_SI_YOU_3(kihon() + "/SI_YOU_3.MDB");
+    addGroup("old", 73, {0, 32, 65});
+    for (const char *current : {"200700080001", "209900010001"}) {
+        setStamp(current);
+        RefreshYou3FromKihon(QString());
+        EXPECT_EQ(you3Groups(), QList<int>({0, 32, 65})) << current;
+    }
+    EXPECT_EQ(reloads, 0);
+
+    // An empty stamp: nothing to convert. The template folder's stamp is left for the installer to write;
+    // another folder gets the program's version.
+    setStamp("");
+    RefreshYou3FromKihon(QString());
+    RefreshYou34FromKihon(QString());
+    EXPECT_EQ(you3Groups(), QList<int>({0, 32, 65}));
+    EXPECT_FALSE(QFile::exists(kihon() + "/SI_YOU_4.MDB"));
+    EXPECT_EQ(stamp(), "");
+    EXPECT_EQ(reloads, 2);
+    QDir().mkpath(path("DATA/0001"));
+    for (const auto refresh : {RefreshYou3FromKihon, RefreshYou34FromKihon}) {
+        QFile::remove(path("DATA/0001/QvSystem.ini"));
+        refresh(path("DATA/0001"));
+        EXPECT_FALSE(ReadIni(QString::fromUtf8("ﾊﾞｰｼﾞｮﾝ"), "Data\\kihon", path("DATA/0001/QvSystem.ini")).isEmpty());
+    }
+    EXPECT_EQ(reloads, 4);
+
+    writeFile("DATA/KIHON/SI_YOU_3_OLD.MDB", "older backup");
+    setStamp("200600010001");
+    RefreshYou3FromKihon(QString());
+    EXPECT_EQ(you3Groups(), QList<int>({0, 73}));
+    EXPECT_EQ(rows("SI_YOU_3_OLD.MDB", "old").keys(), QList<int>({0, 32, 65}));
+    EXPECT_EQ(reloads, 5);
+}
+
+// Each database the folder holds gets the word fixed under its own date; one it lacks gets no stamp.
+TEST_F(TemplateTableRefresh, CoverageWordIsFixedInTheFilesTheFolderHolds) {
+    const std::pair<const char *, const char *> present[] = {{"SI_YOU_3.MDB", "20190531"}, {"SI_12.MDB", "20190716"}};
+    for (const auto &[name, date] : present) {
+        Database db = Database::CreateDatabase(kihon() + "/" + name);
+        db.CreateTableDef({QString::fromUtf8("表"), 0, {FieldDef::Text(QString::fromUtf8("条件"), 20)}, {}});
+        db.Execute(QString::fromUtf8("INSERT INTO 表 (条件) VALUES ('指定建ぺい率')"));
+        db.Close();
+    }
+    FixCoverageWordInFolder(kihon(), -1);
+    for (const auto &[name, date] : present) {
+        EXPECT_EQ(ReadSchemaStamp(kihon(), name), date) << name;
+        Database db = Database::OpenDatabase(kihon() + "/" + name);
+        Recordset rs = db.OpenRecordset(QString::fromUtf8("SELECT 条件 FROM 表"));
+        EXPECT_EQ(rs.Value(0).toString(), QString::fromUtf8("指定建蔽率")) << name;
+    }
+    for (const char *absent : {"SI_HJN.MDB", "SI_YOU_4.MDB", "SI_T01.MDB"})
+        EXPECT_EQ(ReadSchemaStamp(kihon(), absent), "") << absent;
+}
+
+// A factor-item set that failed half-way is not kept: it would stop every later refresh with the pairs it lacks.
+TEST_F(TemplateTableRefresh, AFactorItemSetLeftHalfMadeIsMadeAgain) {
+    CreateDb_SI_YOU_3(kihon() + "/SI_YOU_3.MDB");
+    addGroup("a", 83, {0, 1});
+    addGroup("b", 83, {0, 1});
+    setStamp("201500010001");
+    const struct Restore {
+        ~Restore() { InstallFactorSetDefaults(); }
+    } restore;
+    SetFactorSetDefaults([](const QString &folder, const QString &, const QString &style) -> FactorSetLinks {
+        if (style == "b")
+            throw DbError::make(dberr::CannotOpen, folder);
+        return {};
+    });
+    EXPECT_THROW(RefreshYou34FromKihon(QString()), DbError);
+    EXPECT_FALSE(QFile::exists(kihon() + "/SI_YOU_4.MDB"));
+    EXPECT_EQ(stamp(), "201500010001");
+
+    InstallFactorSetDefaults();
+    RefreshYou34FromKihon(QString());
+    EXPECT_EQ(rows("SI_YOU_4.MDB", "a").keys(), QList<int>({0, 1}));
+    EXPECT_EQ(rows("SI_YOU_4.MDB", "b").keys(), QList<int>({0, 1}));
+    EXPECT_GE(stamp(), "201600060023");
 }
