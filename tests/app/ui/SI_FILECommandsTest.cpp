@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QUrl>
 #include <utility>
 
 #include "app/VersionCheck.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
@@ -284,6 +286,22 @@ TEST_F(SI_FILECommandsTest, WebPagesAndTheWindowPositionReset) {
         list.Command(QStringLiteral("ID_画面の位置をリセット"));
     }
     EXPECT_FALSE(QFile::exists(WindowPosFile()));
+}
+
+// The memo-price program found where the folder settings point is started.
+TEST_F(SI_FILECommandsTest, TheMemoProgramIsStartedFromItsConfiguredFolder) {
+    const QString folder = path(QStringLiteral("Memo"));
+    const QString marker = path(QStringLiteral("started"));
+    writeFile(QStringLiteral("Memo/QvPnote_2027.exe"), QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+    QFile::setPermissions(folder + QStringLiteral("/QvPnote_2027.exe"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    WriteIni(QStringLiteral("KAN_SETFOLDER"), QStringLiteral("QvPnote_2027パス"),
+             AddBackslash(AppPath()) + QStringLiteral("SETFOLDER.Ini"), folder);
+    SI_FILE list;
+    list.SSCommand1[0]->click(); // no box: the program is there
+    for (int i = 0; i < 100 && !QFile::exists(marker); ++i)
+        QThread::msleep(50);
+    EXPECT_TRUE(QFile::exists(marker));
 }
 
 // A new data folder chosen in the folder settings gets its catalogue, and the list shows it.

@@ -692,6 +692,16 @@ TEST_F(SI_FILETest, TheListsCloseBoxAsksAndANoAnywhereKeepsTheList) {
         std::vector<int> answers; // the list's, then the main window's
         bool ends;
     };
+    {
+        // The tool "終了" leaves the question to the main window alone.
+        MsgBoxResponder asked;
+        asked.answer(vbNo, question);
+        list->Command(QStringLiteral("ID_終了"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked.calls().size(), 1u);
+        EXPECT_EQ(asked.calls()[0].buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+        EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_FILE")));
+    }
     for (const Case &c : {Case{{vbNo}, false}, Case{{vbYes, vbNo}, false}, Case{{vbYes, vbYes}, true}}) {
         SCOPED_TRACE(c.answers.size());
         MsgBoxResponder asked;
