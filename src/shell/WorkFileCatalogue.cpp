@@ -326,8 +326,9 @@ bool RebuildCatalogue() {
                vbYesNo | vbQuestion | vbDefaultButton2) != vbYes)
         return false;
     const QString path = CataloguePath();
-    if (FileExists(path))
-        ShellDelete(path, kShellDeleteFlags);
+    // A catalogue the user would not have deleted for good stays, and so does the list it holds.
+    if (FileExists(path) && ShellDelete(path, kShellDeleteFlags) == kShellCancelled)
+        return false;
     if (!CreateCatalogue(AddBackslash(folders().gszDataPath) + QStringLiteral("SI_FILE.MDB")))
         return false;
     const bool ok = WithCatalogueTable([](Recordset &cat) {

@@ -230,6 +230,23 @@ TEST_F(WorkFileCatalogueTest, RebuildReadsTitlePagesAndDropsTheBookmark) {
     EXPECT_TRUE(rows[8].isEmpty());
 }
 
+// Where the trash cannot take the old catalogue and the user keeps it, the rebuild stops there: the catalogue
+// stays as it was and no error box follows.
+TEST_F(WorkFileCatalogueTest, RebuildStopsWhenTheUserKeepsTheOldCatalogue) {
+    prepare();
+    putRow(8, QString(), 0, QStringLiteral("残す"));
+    ASSERT_TRUE(QFile(homeFolder() + QStringLiteral("/.local")).open(QIODevice::WriteOnly)); // no trash to be had
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, QStringLiteral("ファイル選択のタイトルを再構築します。"))
+            .answer(vbNo, QStringLiteral("ごみ箱を使わずに完全に削除しますか？"));
+        EXPECT_FALSE(RebuildCatalogue());
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 2u);
+    }
+    EXPECT_EQ(storedRow(8).value(2), QStringLiteral("残す"));
+}
+
 TEST_F(WorkFileCatalogueTest, RestoreIsRefusedOnlyIntoAFolderHoldingFiles) {
     prepare();
     EXPECT_FALSE(RestoreTargetIsTaken(3));

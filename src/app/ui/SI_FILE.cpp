@@ -32,6 +32,7 @@
 #include "common/Version.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "lots/rename/MunicipalityConversion.h"
 #include "merge/MergeUnit.h"
 #include "grid/ui/SpreadWidget.h"
@@ -550,17 +551,30 @@ void SI_FILE::closeEvent(QCloseEvent *event) {
         event->accept();
         return;
     }
-    if (event->spontaneous() &&
+    // The user's close: the list's own window, or its frame's close box (the frame closes it while it is still
+    // loaded and the main window is not ending).
+    auto *main = qobject_cast<MainWindow *>(window());
+    const bool framed = main && main != static_cast<QWidget *>(this);
+    const bool byUser = event->spontaneous() ||
+                        (framed && !main->ending() && FindLoadedForm(QStringLiteral("SI_FILE")) == this);
+    if (byUser &&
         MsgBox(QStringLiteral("固定資産評価システムを終了しても良いですか？"), vbYesNo | vbQuestion) != vbYes) {
         event->ignore();
+        return;
+    }
+    if (byUser && framed) {
+        // The main window asks in its turn and closes the list when it ends; its no keeps the list, so that
+        // the program never stands without it.
+        event->ignore();
+        QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
         return;
     }
     SAVE_SI_FILE();
     UnloadFormByHwnd(this);
     event->accept();
-    if (QWidget *main = window(); main && main != this && !m_closing) {
+    if (QWidget *top = window(); top && top != this && !m_closing) {
         m_closing = true;
-        QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(top, &QWidget::close, Qt::QueuedConnection);
     }
 }
 

@@ -669,6 +669,60 @@ TEST_F(SI_FILETest, MissingMemoProgramOffersTheFolderSettings) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// The list's own close box asks first; only after its yes does the main window ask, and a no there keeps the
+// list: the program never stands without it.
+TEST_F(SI_FILETest, TheListsCloseBoxAsksAndANoAnywhereKeepsTheList) {
+    RegisterWorkFileListForm();
+    MDI::setSkipConnectionStep(true);
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, QStringLiteral("【規定県コード】が未設定です。"))
+        .answer(vbNo, QStringLiteral("【規定評価員名】が未設定です。"));
+    QPointer<MDI> main = new MDI;
+    main->setAttribute(Qt::WA_DeleteOnClose);
+    main->Disp(false);
+    QCoreApplication::processEvents();
+    MDI::setSkipConnectionStep(false);
+    ASSERT_TRUE(boxes.allAnswered());
+    auto *list = qobject_cast<SI_FILE *>(FindLoadedForm(QStringLiteral("SI_FILE")));
+    ASSERT_NE(list, nullptr);
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow *>(list->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    const QString question = QStringLiteral("固定資産評価システムを終了しても良いですか？");
+    struct Case {
+        std::vector<int> answers; // the list's, then the main window's
+        bool ends;
+    };
+    {
+        // The tool "終了" leaves the question to the main window alone.
+        MsgBoxResponder asked;
+        asked.answer(vbNo, question);
+        list->Command(QStringLiteral("ID_終了"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(asked.calls().size(), 1u);
+        EXPECT_EQ(asked.calls()[0].buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+        EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_FILE")));
+    }
+    for (const Case &c : {Case{{vbNo}, false}, Case{{vbYes, vbNo}, false}, Case{{vbYes, vbYes}, true}}) {
+        SCOPED_TRACE(c.answers.size());
+        MsgBoxResponder asked;
+        for (int a : c.answers)
+            asked.answer(a, question);
+        frame->close(); // what the frame's close box does
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(asked.allAnswered());
+        ASSERT_EQ(asked.calls().size(), c.answers.size());
+        EXPECT_EQ(asked.calls()[0].buttons, vbYesNo | vbQuestion);
+        EXPECT_EQ(IsFormLoaded(QStringLiteral("SI_FILE")), !c.ends);
+        EXPECT_EQ(main.isNull() || !main->isVisible(), c.ends);
+        if (!c.ends)
+            EXPECT_TRUE(frame && frame->isVisible());
+    }
+    if (main) {
+        main->setDispCloseMsg(false);
+        main->close();
+    }
+}
+
 TEST_F(SI_FILETest, TheCheckingPanelShowsWhileTheVersionIsAsked) {
     InstallNetDialogs();
     SI_FILE list;
