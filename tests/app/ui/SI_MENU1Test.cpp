@@ -157,6 +157,7 @@ TEST_F(SI_MENU1Test, CommandClosesTheMenuAndTheNextOpeningShowsItsTab) {
     menuContext().giMenuScreenNo = 0;
     menu = SI_MENU1::Disp();
     EXPECT_EQ(menu->currentTab(), 1);
+    EXPECT_EQ(menu->focusWidget(), nullptr); // 4006 names no button
     menu->RunCommand(57);
     EXPECT_EQ(storedRow(), 5037);
     menu = SI_MENU1::Disp();
@@ -248,6 +249,41 @@ TEST_F(SI_MENU1Test, TheSettingsCommandKeepsTheMenuAndShowsTheNewStyleAtOnce) {
     EXPECT_EQ(menu->SSPTitle[1]->text(), QStringLiteral("スタイル：2027rivuvi様式"));
     EXPECT_NE(menu->SSPTitle[1]->text(), before);
     EXPECT_EQ(menu->SSPTitle[2]->text(), QStringLiteral("採用比準表名： ") + gtSettings().AdoptedTableName);
+}
+
+// "Closes first" unloads the menu before the screen is built, "closes" after it; either way a closing case
+// master is sent back to the menu.
+TEST_F(SI_MENU1Test, CommandsCloseTheMenuBeforeOrAfterTheirScreenOpens) {
+    makeTitle(27, 201);
+    makeLotDb(QStringLiteral("SI_04.mdb"), {0});
+    available << QStringLiteral("SI_05") << QStringLiteral("SI_06") << QStringLiteral("SI_T01");
+    std::vector<bool> menuLoaded;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        menuLoaded.push_back(IsFormLoaded(QStringLiteral("SI_MENU1")));
+        return true;
+    });
+    // The menu left open at the end still opens the list, after this test's record is gone.
+    const auto restore = qScopeGuard([this] {
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened.push_back(r);
+            return true;
+        });
+    });
+    for (const int button : {13, 14, 4}) {
+        menuContext().giReturnScreen = 7;
+        SI_MENU1 *menu = SI_MENU1::Disp();
+        ASSERT_NE(menu, nullptr);
+        menu->RunCommand(button);
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_MENU1"))) << button;
+        EXPECT_EQ(menuContext().giReturnScreen, 0) << button;
+    }
+    EXPECT_EQ(openedScreens(), (QStringList{QStringLiteral("SI_05"), QStringLiteral("SI_06"), QStringLiteral("SI_T01")}));
+    EXPECT_EQ(menuLoaded, (std::vector<bool>{false, true, true}));
+    // The next opening puts the focus on the last command.
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->focusWidget(), menu->commandButton(4));
 }
 
 TEST_F(SI_MENU1Test, GuardedCommandKeepsTheMenu) {
