@@ -5,16 +5,20 @@
 #include "common/Context.h"
 #include "common/DamagedFile.h"
 #include "common/DbOpener.h"
+#include "common/EraMaster.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
 #include "common/TimeCorrection.h"
 #include "common/TitleInfo.h"
+#include "maps/Geocoding.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
 #include "shell/AppContext.h"
+#include "shell/CaseServiceLogin.h"
 #include "shell/ScreenSwitcher.h"
 
 namespace doza {
@@ -331,9 +335,8 @@ bool MenuCommandAvailable(const MenuCommand &command) {
         return true;
     case S::Nothing:
         return false;
-    // The case-data service's map is not part of the program.
     case S::CaseServiceMap:
-        return false;
+        return true;
     case S::MapDisplay:
         return !appContext().gszMapSwitch.isEmpty() && ScreenAvailable(QStringLiteral("FrmMapDisp"));
     default:
@@ -406,5 +409,24 @@ void ResetMenuKey(const MenuCommand &command) {
     }
 }
 
+void OpenMunicipalityCaseMap() {
+    QString prefecture, municipality;
+    try {
+        prefecture = Ken_NameByCode(titleInfo().prefectureNo);
+        municipality = Mst003_Text(defaultInfo().gaSetteiPrefCode[0], titleInfo().gdShikuNo);
+    } catch (const DbError &) {
+    }
+    const QString address = Map_MakeAddress(prefecture, municipality, QString(), QString());
+    QString latitude, longitude;
+    if (!address.isEmpty()) {
+        QString status;
+        // "0" is the geocoder's word for a place it did not find: no position to centre on.
+        if (!Map_Geocode(address, latitude, longitude, status) || Val(latitude) == 0 || Val(longitude) == 0) {
+            latitude.clear();
+            longitude.clear();
+        }
+    }
+    OpenCaselibMap(QString(), QString(), latitude, longitude, QString());
+}
 
 } // namespace doza

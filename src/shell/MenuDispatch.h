@@ -119,4 +119,8 @@ bool CheckMenuGuard(const MenuCommand &command);
 // Resets the remembered key of the command's target so that it opens on its first lot or record.
 void ResetMenuKey(const MenuCommand &command);
 
+// Opens the case-data service's map page on the work file's municipality, found by its address; on the
+// service's default centre when the address gives no position.
+void OpenMunicipalityCaseMap();
+
 } // namespace doza

@@ -263,3 +263,17 @@ TEST_F(VersionCheck, ADownloadReplacesTheWholeLocalCopy) {
     EXPECT_NE(inode(), kept);
     EXPECT_EQ(ReadVersionIni(StandardEditionName(), "M0"), "次のお知らせ");
 }
+
+TEST_F(VersionCheck, TheConnectionSettingIsReadByItsLeadingNumber) {
+    publish("1=" + installed + "\r\n");
+    const std::pair<const char *, bool> cases[] = {{"1", true},  {"1x", true},  {" 1", true}, {"01", true},
+                                                   {"x1", false}, {"", false}, {"2", false}, {"0", false}};
+    for (const auto &[value, asks] : cases) {
+        setConnect(QString::fromUtf8(value));
+        connectAsked = 0;
+        MsgBoxResponder boxes;
+        RunConnectionStep();
+        EXPECT_EQ(connectAsked, asks ? 1 : 0) << value;
+        EXPECT_EQ(connect(), "0") << value; // answered: no question next time
+    }
+}

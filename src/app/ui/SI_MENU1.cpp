@@ -14,6 +14,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <utility>
@@ -47,16 +48,30 @@ const char *const kTabCaptions[] = {"評価書作成", "その他様式", "JAREA
 
 // The text colour is fixed, so a disabled command needs its own rule to look disabled.
 const QString kSelectedStyle = QStringLiteral("QPushButton { background-color: rgb(17, 73, 118); color: white; }"
-                                              "QPushButton:disabled { color: rgb(160, 160, 160); }");
+                                              "QPushButton:disabled { color: rgb(160, 160, 160); }"
+                                              "QPushButton[hot=\"true\"] { font-weight: bold; }");
 const QString kPlainStyle = QStringLiteral("QPushButton { background-color: rgb(224, 224, 224); color: black; }"
-                                           "QPushButton:disabled { color: rgb(128, 128, 128); }");
+                                           "QPushButton:disabled { color: rgb(128, 128, 128); }"
+                                           "QPushButton[hot=\"true\"] { font-weight: bold; }");
 // The same for every command button at once: a sheet per button costs its own style at each opening.
 const QString kPlainCommandsStyle =
     QStringLiteral("QPushButton[plainCommand=\"true\"] { background-color: rgb(224, 224, 224); color: black; }"
-                   "QPushButton[plainCommand=\"true\"]:disabled { color: rgb(128, 128, 128); }");
+                   "QPushButton[plainCommand=\"true\"]:disabled { color: rgb(128, 128, 128); }"
+                   "QPushButton[plainCommand=\"true\"][hot=\"true\"] { background-color: rgb(17, 73, 118); "
+                   "color: white; font-weight: bold; }");
 
 QString workFolder() {
     return workFile().gszWorkPath;
+}
+
+// Marks the button under the pointer; the style sheets draw it so.
+void setHot(QPushButton *button, bool hot) {
+    if (button->property("hot").toBool() == hot)
+        return;
+    button->setProperty("hot", hot);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+    button->update();
 }
 
 // Shows a form as an MDI child of the main window when there is one.
@@ -170,6 +185,7 @@ void SI_MENU1::buildPages() {
         auto *button = new QPushButton(QString::fromUtf8(kTabCaptions[i]), tabs);
         button->setObjectName(QStringLiteral("ssCmdMenu(%1)").arg(i));
         connect(button, &QPushButton::clicked, this, [this, i] { SelectTab(i); });
+        button->installEventFilter(this);
         tabLayout->addWidget(button);
         ssCmdMenu.push_back(button);
     }
@@ -200,6 +216,7 @@ void SI_MENU1::buildPages() {
         button->setEnabled(MenuCommandAvailable(c));
         const int i = c.index;
         connect(button, &QPushButton::clicked, this, [this, i] { RunCommand(i); });
+        button->installEventFilter(this);
         const int n = counts[c.page]++;
         grids[c.page]->addWidget(button, n % 12, n / 12);
         SSCommand1[i] = button;
@@ -520,7 +537,7 @@ void SI_MENU1::RunCommand(int index) {
     menuContext().giMenuScreenNo = static_cast<qint16>(index);
     menuContext().giReturnScreen = 0;
     if (QPushButton *b = commandButton(index))
-        b->setStyleSheet(kPlainStyle);
+        ignoringErrors([&] { setHot(b, false); });
     if (command->guard == MenuGuard::TitlePage && !CheckMenuGuard(*command))
         return;
     menuContext().giMenuScreenNo = static_cast<qint16>(MenuStoredNumber(*command));
@@ -569,6 +586,9 @@ void SI_MENU1::runSpecialTool(const MenuCommand &command) {
     case MenuSpecial::ClearMarks:
         CLA_Sirushi();
         return;
+    case MenuSpecial::CaseServiceMap:
+        ignoringErrors([] { OpenMunicipalityCaseMap(); });
+        return;
     case MenuSpecial::MapDisplay: {
         // Every lot of the work file on the map, modally.
         ScreenOpenRequest request{QStringLiteral("FrmMapDisp"), {QStringLiteral("SI_MENU1"), 0}};
@@ -605,6 +625,14 @@ void SI_MENU1::RunPointMap(int index) {
 void SI_MENU1::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     Activate();
+}
+
+bool SI_MENU1::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        if (auto *button = qobject_cast<QPushButton *>(watched))
+            ignoringErrors([&] { setHot(button, event->type() == QEvent::Enter); });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool SI_MENU1::event(QEvent *event) {

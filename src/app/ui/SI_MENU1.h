@@ -60,6 +60,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    // The pointer over a tab or command button marks it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildPages();

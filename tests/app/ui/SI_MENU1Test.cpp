@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include "../MenuFixture.h"
@@ -20,6 +22,8 @@
 #include "common/Context.h"
 #include "shell/WorkFileCatalogue.h"
 #include "shell/MenuState.h"
+#include "settings/SettingsFormStore.h"
+#include "shell/AppContext.h"
 
 using namespace doza;
 
@@ -153,6 +157,7 @@ TEST_F(SI_MENU1Test, CommandClosesTheMenuAndTheNextOpeningShowsItsTab) {
     menuContext().giMenuScreenNo = 0;
     menu = SI_MENU1::Disp();
     EXPECT_EQ(menu->currentTab(), 1);
+    EXPECT_EQ(menu->focusWidget(), nullptr); // 4006 names no button
     menu->RunCommand(57);
     EXPECT_EQ(storedRow(), 5037);
     menu = SI_MENU1::Disp();
@@ -181,6 +186,104 @@ TEST_F(SI_MENU1Test, TokyoWardsShowTheBureauTab) {
     menu = SI_MENU1::Disp();
     EXPECT_TRUE(menu->ssCmdMenu[4]->isHidden());
     EXPECT_FALSE(menu->tool(QStringLiteral("ID_H30東京都ＣＳＶ取込"))->isVisible());
+}
+
+// The menus and commands that only some installations, appraisers and prefectures are offered.
+TEST_F(SI_MENU1Test, MenusFollowTheInstallationTheDefaultInformationAndTheTitlePage) {
+    const auto menuShown = [](SI_MENU1 *menu, const char *title) {
+        return menu->menu(QString::fromUtf8(title))->menuAction()->isVisible();
+    };
+    makeTitle(27, 201);
+    defaultInfo().gaSetteiPrefCode[0] = 27;
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menuShown(menu, "他社データ取込(&D)"));
+    EXPECT_FALSE(menuShown(menu, "広島県授受"));
+    EXPECT_FALSE(menuShown(menu, "他社データ出力"));
+    EXPECT_FALSE(menu->tool(QStringLiteral("ID_トポロジー"))->isVisible());
+    EXPECT_TRUE(menu->commandButton(45)->isHidden());
+    EXPECT_TRUE(opened.empty()); // the standard edition makes no settings of its own
+    menu->close();
+    ASSERT_EQ(openedScreens(), QStringList{QStringLiteral("SI_FILE")});
+
+    writeFile("QvVovov_2027.vbp", "x");
+    defaultInfo().gaSetteiPrefCode[0] = 34;
+    menu = SI_MENU1::Disp();
+    EXPECT_TRUE(menuShown(menu, "他社データ取込(&D)"));
+    EXPECT_TRUE(menuShown(menu, "広島県授受"));
+    menu->close();
+
+    QFile::remove(work("SI_01.MDB"));
+    makeTitle(11, 201);
+    defaultInfo().gaSetteiPrefCode[0] = 38;
+    defaultInfo().gdSetteiAppraiserCode = 3551;
+    const auto edition = qScopeGuard([was = appContext().gszEdition] { appContext().gszEdition = was; });
+    appContext().gszEdition = TokyoBureauEditionName();
+    SetScreenCheck([](const QString &) { return true; });
+    menu = SI_MENU1::Disp();
+    EXPECT_TRUE(menuShown(menu, "他社データ出力"));
+    EXPECT_TRUE(menu->tool(QStringLiteral("ID_トポロジー"))->isVisible());
+    EXPECT_FALSE(menu->commandButton(45)->isHidden());
+    // A work file of the Tokyo Bureau edition without settings gets them at its first activation, unseen.
+    ASSERT_EQ(opened.size(), 3u); // after the list twice
+    EXPECT_EQ(opened[2].screen, QStringLiteral("SI_SET_1"));
+    EXPECT_EQ(opened[2].args, QVariantList{2});
+    EXPECT_TRUE(opened[2].modal);
+}
+
+TEST_F(SI_MENU1Test, TheSettingsCommandKeepsTheMenuAndShowsTheNewStyleAtOnce) {
+    makeTitle(27, 201);
+    available << QStringLiteral("SI_SET_1");
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    ASSERT_NE(menu, nullptr);
+    const QString before = menu->SSPTitle[1]->text();
+    // The dialog stands in by storing the Tokyo preset, as its silent mode does.
+    SetScreenOpener([this](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        WriteSettingsPreset(2);
+        return true;
+    });
+    menu->RunCommand(1);
+    ASSERT_EQ(openedScreens(), QStringList{QStringLiteral("SI_SET_1")});
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("SI_MENU1")));
+    EXPECT_EQ(menu->SSPTitle[1]->text(), QStringLiteral("スタイル：2027rivuvi様式"));
+    EXPECT_NE(menu->SSPTitle[1]->text(), before);
+    EXPECT_EQ(menu->SSPTitle[2]->text(), QStringLiteral("採用比準表名： ") + gtSettings().AdoptedTableName);
+}
+
+// "Closes first" unloads the menu before the screen is built, "closes" after it; either way a closing case
+// master is sent back to the menu.
+TEST_F(SI_MENU1Test, CommandsCloseTheMenuBeforeOrAfterTheirScreenOpens) {
+    makeTitle(27, 201);
+    makeLotDb(QStringLiteral("SI_04.mdb"), {0});
+    available << QStringLiteral("SI_05") << QStringLiteral("SI_06") << QStringLiteral("SI_T01");
+    std::vector<bool> menuLoaded;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        menuLoaded.push_back(IsFormLoaded(QStringLiteral("SI_MENU1")));
+        return true;
+    });
+    // The menu left open at the end still opens the list, after this test's record is gone.
+    const auto restore = qScopeGuard([this] {
+        SetScreenOpener([this](const ScreenOpenRequest &r) {
+            opened.push_back(r);
+            return true;
+        });
+    });
+    for (const int button : {13, 14, 4}) {
+        menuContext().giReturnScreen = 7;
+        SI_MENU1 *menu = SI_MENU1::Disp();
+        ASSERT_NE(menu, nullptr);
+        menu->RunCommand(button);
+        EXPECT_FALSE(IsFormLoaded(QStringLiteral("SI_MENU1"))) << button;
+        EXPECT_EQ(menuContext().giReturnScreen, 0) << button;
+    }
+    EXPECT_EQ(openedScreens(), (QStringList{QStringLiteral("SI_05"), QStringLiteral("SI_06"), QStringLiteral("SI_T01")}));
+    EXPECT_EQ(menuLoaded, (std::vector<bool>{false, true, true}));
+    // The next opening puts the focus on the last command.
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->focusWidget(), menu->commandButton(4));
 }
 
 TEST_F(SI_MENU1Test, GuardedCommandKeepsTheMenu) {
@@ -361,6 +464,8 @@ TEST_F(SI_MENU1Test, EveryCommandOpensItsScreenWithTheArgumentsItsEntryTakes) {
         MsgBoxResponder boxes;
         if (name == QStringLiteral("ID_入力済印一括クリア"))
             boxes.answer(vbNo, QStringLiteral("入力済印"));
+        if (name == QStringLiteral("ID_Qv事例ライブラリ")) // no prefecture master here
+            boxes.answer(vbOK, QStringLiteral("mst_002.MDB"));
         if (e.button >= 0)
             menu->RunCommand(e.button);
         else if (name == QStringLiteral("最寄検索"))
@@ -455,6 +560,59 @@ TEST_F(SI_MENU1Test, CommandButtonsOfEveryTabAreDrawnInTheMenuColours) {
         QCoreApplication::processEvents();
         EXPECT_EQ(command->grab().toImage(), reference.grab().toImage());
     }
+}
+
+// Whether the drawn widget holds a pixel of the colour.
+bool drawsColour(QWidget *w, QRgb colour) {
+    const QImage image = w->grab().toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+TEST_F(SI_MENU1Test, ThePointerMarksTheTabAndTheCommandUnderIt) {
+    makeTitle(27, 201);
+    available << QStringLiteral("CSVout");
+    SI_MENU1 *menu = SI_MENU1::Disp();
+    ASSERT_NE(menu, nullptr);
+    const QRgb marked = qRgb(17, 73, 118);
+    const auto point = [](QWidget *w, QEvent::Type type) {
+        if (type == QEvent::Enter) {
+            QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)));
+            QCoreApplication::sendEvent(w, &enter);
+        } else {
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(w, &leave);
+        }
+        QCoreApplication::processEvents();
+    };
+    QPushButton *tab = menu->ssCmdMenu[1];
+    EXPECT_FALSE(tab->font().bold());
+    point(tab, QEvent::Enter);
+    EXPECT_TRUE(tab->font().bold());
+    point(tab, QEvent::Leave);
+    EXPECT_FALSE(tab->font().bold());
+
+    menu->SelectTab(3);
+    QCoreApplication::processEvents();
+    QPushButton *command = menu->commandButton(25);
+    ASSERT_TRUE(command->isEnabled());
+    EXPECT_FALSE(drawsColour(command, marked));
+    point(command, QEvent::Enter);
+    EXPECT_TRUE(drawsColour(command, marked));
+    EXPECT_TRUE(command->font().bold());
+    point(command, QEvent::Leave);
+    EXPECT_FALSE(drawsColour(command, marked));
+    EXPECT_FALSE(command->font().bold());
+    // Run, the command is put back plain though the pointer is still over it.
+    point(command, QEvent::Enter);
+    command->click();
+    ASSERT_EQ(opened.size(), 1u);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(drawsColour(command, marked));
+    EXPECT_FALSE(command->font().bold());
 }
 
 } // namespace
