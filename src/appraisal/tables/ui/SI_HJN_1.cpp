@@ -387,6 +387,16 @@ bool SI_HJN_1::eventFilter(QObject *watched, QEvent *event) {
                 showList(3, ImText1[3]);
         });
     }
+    if (event->type() == QEvent::KeyPress && watched == m_listInput && List1->isVisible()) {
+        // A row the user selected in the list is taken by Enter as by a double click.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QListWidgetItem *item = List1->currentItem();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && item && item->isSelected()) {
+            const int row = List1->row(item);
+            RunGuarded([&] { listChosen(row); });
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress)
         for (int i = 0; i < 2; ++i)
             if (watched == ImNumber1[i] && numberKey(i, *static_cast<QKeyEvent *>(event)))
@@ -471,6 +481,7 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
     }
     ShowListEmptyHint(List1, hint);
     listMode = mode;
+    m_listInput = under;
     m_listGuard->setOwner(under ? under : static_cast<QWidget *>(SS1));
     m_listEverShown = true;
     List1->show();
@@ -480,6 +491,7 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
 void SI_HJN_1::hideList() {
     List1->hide();
     listMode = -1;
+    m_listInput = nullptr;
 }
 
 void SI_HJN_1::listChosen(int row) {

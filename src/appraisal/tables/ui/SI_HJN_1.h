@@ -75,6 +75,7 @@ private:
     bool m_closed = false;
     bool m_listEverShown = false;
     FloatingListGuard *m_listGuard = nullptr;
+    QWidget *m_listInput = nullptr; // the input the shown list belongs to
 };
 
 // Adds the editor to the form registry.

@@ -248,6 +248,24 @@ TEST_F(SI_HJN_1Test, KeyListsCoverNoInputOrButtonOfTheEditor) {
         }
         form.hide();
     }
+    // A row selected by a single click is taken by Enter in its input.
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    form.ImText1[1]->setFocus(Qt::TabFocusReason);
+    form.ImText1[2]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(form.List1->isVisible());
+    ASSERT_GT(form.List1->count(), 0);
+    test::ClickRow(form.List1, 0);
+    EXPECT_TRUE(form.List1->isVisible());
+    const QString picked = form.List1->item(0)->text();
+    test::PressEnter(form.ImText1[2]);
+    EXPECT_FALSE(form.List1->isVisible());
+    EXPECT_EQ(form.ImText1[2]->text(), picked);
+    form.hide();
 }
 
 // On a fresh installation: Esc with a list open closes the list, not the editor; the 比準表名 list names the
