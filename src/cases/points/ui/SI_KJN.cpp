@@ -167,6 +167,8 @@ SI_KJN::~SI_KJN() {
         input->removeEventFilter(this);
     if (Spd)
         Spd->removeEventFilter(this);
+    if (m_itemViewport)
+        m_itemViewport->removeEventFilter(this);
     if (m_listWrapper)
         m_listWrapper->EndObject();
     // The grid views go before the models they show, which are members and die after this body.

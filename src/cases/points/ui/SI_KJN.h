@@ -129,6 +129,7 @@ private:
     void fitCardWidth();
     void buildItemGrid(QWidget *parent);
     void fitItemGrid();
+    QPointer<QWidget> m_itemViewport; // the item grid's viewport, whose resizes fit the grid's columns
     QLineEdit *numberInput(int i, QWidget *parent);
     QLineEdit *textInput(int i, QWidget *parent);
     void kindCaptions();

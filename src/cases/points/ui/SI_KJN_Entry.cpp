@@ -68,7 +68,9 @@ void SI_KJN::textEdited(int i) {
 bool SI_KJN::eventFilter(QObject *watched, QEvent *event) {
     if (watched == Spd && event->type() == QEvent::FocusIn)
         HideListForm();
-    if (SS1 && watched == SS1->viewport() && event->type() == QEvent::Resize)
+    // The viewport is compared as it was kept: asking the grid for it while the card goes calls into a half
+    // destroyed grid.
+    if (m_itemViewport && watched == m_itemViewport && event->type() == QEvent::Resize && !m_closing)
         fitItemGrid();
     const auto found = m_inputOf.find(watched);
     if (found == m_inputOf.end() || m_closing)

@@ -378,7 +378,8 @@ void SI_KJN::buildItemGrid(QWidget *parent) {
     SS1->setObjectName(QStringLiteral("SS1"));
     // Both columns whole: entering a value cell must not scroll the item names out of view.
     SS1->setMinimumWidth(320);
-    SS1->viewport()->installEventFilter(this);
+    m_itemViewport = SS1->viewport();
+    m_itemViewport->installEventFilter(this);
     SS1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(SS1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         if (tool(QStringLiteral("ID_最寄り検索"))->isVisible())
@@ -388,7 +389,9 @@ void SI_KJN::buildItemGrid(QWidget *parent) {
 
 // The values take the room the names leave, so that entering a value cell scrolls no name out of view.
 void SI_KJN::fitItemGrid() {
-    const int room = SS1->viewport()->width() - SpreadWidget::WidthToPixels(m_itemGrid->ColWidth(1));
+    if (!m_itemViewport)
+        return;
+    const int room = m_itemViewport->width() - SpreadWidget::WidthToPixels(m_itemGrid->ColWidth(1));
     m_itemGrid->SetColWidth(2, std::max(8.0, SpreadWidget::PixelsToWidth(room)));
 }
 
