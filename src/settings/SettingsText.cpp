@@ -1,6 +1,7 @@
 #include "settings/SettingsText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <optional>
 
@@ -32,6 +33,14 @@ template <typename F> void ForEachStoredCell(F f) {
 
 QString WorkCopyPath() {
     return WorkFolderPath() + kSettingsTextFileName;
+}
+
+// Copies the file unless the target is the file itself (the work folder chosen as the other end).
+bool CopyUnlessSame(const QString &source, const QString &target) {
+    const QString a = QFileInfo(source).canonicalFilePath();
+    if (!a.isEmpty() && a == QFileInfo(target).canonicalFilePath())
+        return true;
+    return CopyFileAsk(source, target, false);
 }
 
 } // namespace
@@ -125,12 +134,12 @@ void ReadSettingsTextBytes(SettingsForm &form, const QByteArray &bytes) {
     }
 }
 
-void ExportSettingsText(const SettingsForm &form, const QString &folder) {
+bool ExportSettingsText(const SettingsForm &form, const QString &folder) {
     if (folder.isEmpty())
-        return;
+        return false;
     if (!FolderExists(folder)) {
         MsgBox(QStringLiteral("[") + folder + QStringLiteral("]が存在しません！"), vbExclamation);
-        return;
+        return false;
     }
     // A text CP932 cannot hold would go in as "?": it is named and nothing is written.
     UncarriedTexts uncarried;
@@ -147,36 +156,43 @@ void ExportSettingsText(const SettingsForm &form, const QString &folder) {
     });
     if (!uncarried.isEmpty()) {
         MsgBox(uncarried.message(kSettingsTextFileName), vbExclamation);
-        return;
+        return false;
     }
     const QString existing = ResolvePath(WorkCopyPath());
     const QString local = FileExists(existing) ? existing : WorkCopyPath();
     QFile file(local);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         MsgBox(QStringLiteral("[") + local + QStringLiteral("]に書き込めません！"), vbExclamation);
-        return;
+        return false;
     }
-    file.write(SettingsTextBytes(form));
+    const QByteArray bytes = SettingsTextBytes(form);
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
     file.close();
+    if (!written) {
+        MsgBox(QStringLiteral("[") + local + QStringLiteral("]に書き込めません！"), vbExclamation);
+        return false;
+    }
     const QString target = AddBackslash(folder) + kSettingsTextFileName;
     const QString targetExisting = ResolvePath(target);
-    CopyFileAsk(local, FileExists(targetExisting) ? targetExisting : target, false);
+    return CopyUnlessSame(local, FileExists(targetExisting) ? targetExisting : target);
 }
 
-void ImportSettingsText(SettingsForm &form, const QString &folder) {
+bool ImportSettingsText(SettingsForm &form, const QString &folder) {
     const QString source = ResolvePath(AddBackslash(folder) + kSettingsTextFileName);
     if (folder.isEmpty() || !FileExists(source))
-        return;
+        return false;
     const QString existing = ResolvePath(WorkCopyPath());
     const QString local = FileExists(existing) ? existing : WorkCopyPath();
-    CopyFileAsk(source, local, false);
+    if (!CopyUnlessSame(source, local))
+        return false;
     QFile file(ResolvePath(WorkCopyPath()));
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
+        return false;
     const QByteArray bytes = file.readAll();
     file.close();
     SetSettingsDefaults(form, std::nullopt, kStandardStyle2027);
     ReadSettingsTextBytes(form, bytes);
+    return true;
 }
 
 } // namespace doza

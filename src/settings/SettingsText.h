@@ -21,10 +21,12 @@ QByteArray SettingsTextBytes(const SettingsForm &form);
 void ReadSettingsTextBytes(SettingsForm &form, const QByteArray &bytes);
 
 // Writes the controls to the open work file's "SI_SET_1.TXT" and copies that file into the folder, replacing
-// the file there. An empty folder does nothing; a missing one is reported.
-void ExportSettingsText(const SettingsForm &form, const QString &folder);
+// the file there. An empty folder does nothing; a missing one is reported. True only when the folder's copy
+// was written.
+bool ExportSettingsText(const SettingsForm &form, const QString &folder);
 // Copies the folder's "SI_SET_1.TXT" into the open work file's folder, puts the 2027 standard preset into
-// the controls and reads the file over it. Nothing happens when the folder has no such file.
-void ImportSettingsText(SettingsForm &form, const QString &folder);
+// the controls and reads the file over it. Nothing happens when the folder has no such file, nor when the
+// copy fails (an older copy of the work file is not read in its place). True when the file was read.
+bool ImportSettingsText(SettingsForm &form, const QString &folder);
 
 } // namespace doza

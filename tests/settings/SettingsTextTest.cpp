@@ -119,9 +119,16 @@ TEST_F(SettingsText, ExportWritesWorkCopyAndTarget) {
     QDir().mkpath(target);
     writeFile(QStringLiteral("USB/SI_SET_1.TXT"), "old");
     const SettingsForm form = VariedForm();
-    ExportSettingsText(form, target);
+    EXPECT_TRUE(ExportSettingsText(form, target));
     EXPECT_EQ(readFile(QStringLiteral("USB/SI_SET_1.TXT")), SettingsTextBytes(form));
     EXPECT_EQ(readFile(QStringLiteral("DATA/0001/SI_SET_1.TXT")), SettingsTextBytes(form));
+    // The work folder itself as the other end: written once, no copy onto itself.
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(ExportSettingsText(NewForm(), work()));
+    SettingsForm back = VariedForm();
+    EXPECT_TRUE(ImportSettingsText(back, work()));
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(readFile(QStringLiteral("DATA/0001/SI_SET_1.TXT")), SettingsTextBytes(NewForm()));
 }
 
 // A text CP932 cannot hold is named with its place and neither copy is written.

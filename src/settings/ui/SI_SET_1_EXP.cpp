@@ -88,7 +88,7 @@ void SI_SET_1_EXP::build() {
     Text1 = AddSettingsTextButtons(this, root, QStringLiteral("複写開始"), CSCmdBtn1);
 
     connect(cmdTool1[0], &QPushButton::clicked, this, &SI_SET_1_EXP::browse);
-    connect(cmdExp[0], &QPushButton::clicked, this, &SI_SET_1_EXP::showContents);
+    connect(cmdExp[0], &QPushButton::clicked, this, [this] { ShowFolderContents(ImText1[0]->text()); });
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, &SI_SET_1_EXP::Copy);
     connect(CSCmdBtn1[1], &QPushButton::clicked, this, &QDialog::reject);
 
@@ -108,12 +108,6 @@ void SI_SET_1_EXP::done(int result) {
 
 void SI_SET_1_EXP::browse() {
     BrowseIntoBox(this, ImText1[0]);
-}
-
-void SI_SET_1_EXP::showContents() {
-    const QString name = QStringLiteral("KAN_EXP");
-    if (DispFormByName(name, {ImText1[0]->text()}))
-        UnloadFormSafe(FindLoadedForm(name));
 }
 
 void SI_SET_1_EXP::Copy() {
@@ -152,9 +146,10 @@ void SI_SET_1_EXP::Copy() {
     }
     if (write) {
         Text1->setText(kSettingsTextFileName + QStringLiteral("を出力しています..."));
-        ExportSettingsText(*m_form, folder);
-        Meter->setValue(1);
-        MsgBox(QStringLiteral("複写しました！"), vbInformation);
+        if (ExportSettingsText(*m_form, folder)) {
+            Meter->setValue(1);
+            MsgBox(QStringLiteral("複写しました！"), vbInformation);
+        }
     }
     PanProgress->hide();
     Text1->clear();

@@ -45,7 +45,6 @@ protected:
 private:
     void build();
     void browse();
-    void showContents();
 
     std::unique_ptr<SettingsForm> m_own;
     const SettingsForm *m_form;

@@ -36,6 +36,7 @@ SI_SET_1_IMP::SI_SET_1_IMP(SettingsForm &form, QWidget *parent) : QDialog(parent
     Text1 = AddSettingsTextButtons(this, root, QStringLiteral("復元開始"), CSCmdBtn1);
 
     connect(cmdTool1[0], &QPushButton::clicked, this, &SI_SET_1_IMP::browse);
+    connect(cmdExp[0], &QPushButton::clicked, this, [this] { ShowFolderContents(ImText1[0]->text()); });
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, &SI_SET_1_IMP::Restore);
     connect(CSCmdBtn1[1], &QPushButton::clicked, this, &QDialog::reject);
 
@@ -51,6 +52,12 @@ void SI_SET_1_IMP::Disp() {
 void SI_SET_1_IMP::done(int result) {
     DriveTxt_Write(ImText1[0]->text());
     QDialog::done(result);
+}
+
+void ShowFolderContents(const QString &folder) {
+    const QString name = QStringLiteral("KAN_EXP");
+    if (DispFormByName(name, {folder}))
+        UnloadFormSafe(FindLoadedForm(name));
 }
 
 void AddSettingsTextFolderRow(QDialog *dialog, QVBoxLayout *root, QLineEdit *&folder, QPushButton *&browse,
@@ -105,10 +112,16 @@ void SI_SET_1_IMP::Restore() {
         Meter->setValue(0);
         Meter->show();
         Text1->setText(QStringLiteral("復元しています..."));
-        ImportSettingsText(m_form, folder);
-        Meter->setValue(1);
-        MsgBox(QStringLiteral("復元しました！"), vbInformation);
+        if (ImportSettingsText(m_form, folder)) {
+            Meter->setValue(1);
+            MsgBox(QStringLiteral("復元しました！"), vbInformation);
+        }
         Meter->hide();
+    } else {
+        const QString file = folder.trimmed().isEmpty() ? kSettingsTextFileName : AddBackslash(folder) + kSettingsTextFileName;
+        MsgBox(QStringLiteral("[") + file +
+                   QStringLiteral("]が見つかりません。復元するファイルのあるフォルダを指定してください。"),
+               vbInformation);
     }
     Text1->clear();
 }

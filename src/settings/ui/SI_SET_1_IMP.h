@@ -44,6 +44,8 @@ private:
 // The parts the two settings text dialogs share, added to the dialog's layout: the folder row ("ﾌｧｲﾙの場所：",
 // the folder box, "参照" and the contents button, off without its screen) and the two buttons with the status
 // line under them.
+// Shows the folder and drive browser on the folder, when the program has it.
+void ShowFolderContents(const QString &folder);
 void AddSettingsTextFolderRow(QDialog *dialog, QVBoxLayout *root, QLineEdit *&folder, QPushButton *&browse,
                               QPushButton *&contents);
 QLabel *AddSettingsTextButtons(QDialog *dialog, QVBoxLayout *root, const QString &startCaption,

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/Screens.h"
+#include "platform/fs/FileAttr.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsFormStore.h"
 #include "settings/SettingsItems.h"
@@ -172,6 +173,42 @@ TEST_F(ExportDialog, TheOverwriteQuestionIsTheProgramsOne) {
                 asked.endsWith(U("/SI_SET_1.TXT]は既に存在します。上書きしてもよろしいですか？")))
         << asked.toStdString();
     EXPECT_EQ(targetBytes(), SettingsTextBytes(form));
+}
+
+// A run that wrote nothing says so and never "複写しました！": a text Shift-JIS cannot hold, a copy refused.
+TEST_F(ExportDialog, AFailedWriteIsNotReportedAsCopied) {
+    SI_SET_1_EXP dlg(form);
+    dlg.ImText1[0]->setText(path(QStringLiteral("USB")));
+    {
+        SettingsForm odd = form;
+        odd.SetText(1, U("\xF0\xA0\xAE\xB7"));
+        SI_SET_1_EXP oddDlg(odd);
+        oddDlg.ImText1[0]->setText(path(QStringLiteral("USB")));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("Shift-JISで書けない文字"));
+        oddDlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        for (const MsgBoxCall &call : boxes.calls())
+            EXPECT_FALSE(call.prompt.contains(U("複写しました！")));
+        EXPECT_FALSE(QFile::exists(target()));
+    }
+    {
+        QFile f(target());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    ASSERT_TRUE(SetAttr(target(), vbReadOnly));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbNo, U("書き込みできません。"))
+        .answer(vbOK, U("正常に複写できませんでした。"));
+    pressOverwrite(0);
+    dlg.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    for (const MsgBoxCall &call : boxes.calls())
+        EXPECT_FALSE(call.prompt.contains(U("複写しました！")));
+    EXPECT_EQ(targetBytes(), QByteArray("old"));
+    EXPECT_TRUE(dlg.PanProgress->isHidden());
 }
 
 TEST_F(ExportDialog, OnItsOwnItWritesTheStoredSettings) {

@@ -20,11 +20,7 @@ void ConnectRateFolderButtons(QDialog *dialog, QLineEdit *folder, QPushButton *b
     QObject::connect(browse, &QPushButton::clicked, dialog, [dialog, folder] {
         BrowseIntoBox(dialog, folder);
     });
-    QObject::connect(viewer, &QPushButton::clicked, dialog, [folder] {
-        const QString name = QStringLiteral("KAN_EXP");
-        if (DispFormByName(name, {folder->text()}))
-            UnloadFormSafe(FindLoadedForm(name));
-    });
+    QObject::connect(viewer, &QPushButton::clicked, dialog, [folder] { ShowFolderContents(folder->text()); });
 }
 
 SI_JITEN_EXP::SI_JITEN_EXP(const GridModel &rates, QWidget *parent) : QDialog(parent), m_rates(rates) {
