@@ -836,7 +836,7 @@ void SI_FILE::runFormCommand(int command, int row) {
     if (c.flags & kSettingsAfter)
         Disp_SET();
     if (c.flags & kRepaint)
-        vaSpread1->update();
+        vaSpread1->viewport()->update(); // the view's own update leaves its cells unpainted
 }
 
 void SI_FILE::SearchValue(FrmFind &dialog) {

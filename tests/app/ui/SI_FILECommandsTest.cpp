@@ -328,6 +328,30 @@ TEST_F(SI_FILECommandsTest, AFailedHandOverNamesTheStepAndTheWayOut) {
     EXPECT_EQ(boxes.calls()[0].buttons, vbCritical);
 }
 
+// The merge can change what the slots show: its cells are painted again when it returns.
+TEST_F(SI_FILECommandsTest, TheGridIsPaintedAgainAfterAMerge) {
+    writeGeneralSettings();
+    SI_FILE list;
+    list.resize(1000, 700);
+    list.show();
+    QCoreApplication::processEvents();
+    list.grid().SetActiveCell(1, 7);
+    struct PaintCount : QObject {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } paints;
+    list.vaSpread1->viewport()->installEventFilter(&paints);
+    QCoreApplication::processEvents();
+    paints.n = 0;
+    list.Command(QStringLiteral("ID_ﾃﾞｰﾀ結合"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened(), QList<QVariantList>({{QStringLiteral("SI_Import"), 7}}));
+    EXPECT_GE(paints.n, 1);
+}
+
 } // namespace
 } // namespace doza
 
