@@ -385,9 +385,20 @@ QString otherCopy(const QString &folder) {
         f.chop(1);
     return QDir(f).filePath(QFileInfo(AllocationMaster::FilePath()).fileName());
 }
+
+// The copy between the progress panel's showing and hiding.
+bool copyShown(const QString &source, const QString &target, const std::function<void(bool)> &busy) {
+    if (busy)
+        busy(true);
+    const bool copied = CopyFileShell(source, target);
+    if (busy)
+        busy(false);
+    return copied;
+}
+
 } // namespace
 
-bool HaiTxt_Copy(const QString &folder) {
+bool HaiTxt_Copy(const QString &folder, const std::function<void(bool)> &busy) {
     const QString local = AllocationMaster::FilePath();
     if (!QFileInfo::exists(local)) {
         MsgBox(QStringLiteral("データが存在しません！"), vbExclamation);
@@ -395,12 +406,17 @@ bool HaiTxt_Copy(const QString &folder) {
     }
     if (MsgBox(u'\'' + folder + QStringLiteral("' に複写しても良いですか？"), vbOKCancel | vbQuestion) != vbOK)
         return false;
-    const bool copied = CopyFileShell(local, otherCopy(folder));
+    if (!copyShown(local, otherCopy(folder), busy)) {
+        MsgBox(u'\'' + folder + QStringLiteral("' に複写できませんでした。\r\n") +
+                   QStringLiteral("フォルダが存在し、書き込みできることを確かめて下さい。"),
+               vbExclamation);
+        return false;
+    }
     MsgBox(QStringLiteral("完了しました。"), vbInformation);
-    return copied;
+    return true;
 }
 
-bool HaiTxt_Restore(const QString &folder, const std::function<void()> &reload) {
+bool HaiTxt_Restore(const QString &folder, const std::function<void()> &reload, const std::function<void(bool)> &busy) {
     const QString other = otherCopy(folder);
     if (!QFileInfo::exists(other)) {
         MsgBox(u'\'' + folder + QStringLiteral("' にデータが存在しません！"), vbExclamation);
@@ -409,11 +425,14 @@ bool HaiTxt_Restore(const QString &folder, const std::function<void()> &reload) 
     if (MsgBox(u'\'' + folder + QStringLiteral("' から復元しても良いですか？"), vbOKCancel | vbQuestion) != vbOK)
         return false;
     AllocationMaster::MakeFolder();
-    const bool copied = CopyFileShell(other, AllocationMaster::FilePath());
+    if (!copyShown(other, AllocationMaster::FilePath(), busy)) {
+        MsgBox(u'\'' + folder + QStringLiteral("' から復元できませんでした。"), vbExclamation);
+        return false;
+    }
     if (reload)
         reload();
     MsgBox(QStringLiteral("完了しました。"), vbInformation);
-    return copied;
+    return true;
 }
 
 } // namespace doza

@@ -15,9 +15,11 @@
 namespace doza {
 
 // The master exchange (データ授受): the master file copied to another folder, or restored from there (then
-// `reload` runs). Each asks first and reports; false when nothing was copied.
-bool HaiTxt_Copy(const QString &folder);
-bool HaiTxt_Restore(const QString &folder, const std::function<void()> &reload);
+// `reload` runs). Each asks first and reports; false when nothing was copied. `busy` (true, then false)
+// brackets the copy itself.
+bool HaiTxt_Copy(const QString &folder, const std::function<void(bool)> &busy = {});
+bool HaiTxt_Restore(const QString &folder, const std::function<void()> &reload,
+                    const std::function<void(bool)> &busy = {});
 
 class AllocationMaster {
 public:

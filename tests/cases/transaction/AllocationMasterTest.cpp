@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -7,12 +8,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "backup/browser/ui/KAN_EXP.h"
 #include "cases/transaction/AllocationMaster.h"
 #include "cases/transaction/ui/SI_T01_HAI.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
+#include "support/WhenShown.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -288,6 +291,90 @@ TEST_F(AllocationMasterTest, ExchangeCopiesAndRestoresTheMasterFile) {
     EXPECT_EQ(master.master().Num(1, 2), 99000);
     EXPECT_EQ(ReadIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), file()), U("99000"));
     EXPECT_TRUE(r.allAnswered());
+}
+
+} // namespace
+
+namespace {
+
+// A copy that cannot be made is said, not reported done; the progress panel stands while a copy runs.
+TEST_F(AllocationMasterTest, ExchangeSaysACopyItCouldNotMakeAndShowsItsProgress) {
+    SI_T01_HAI master;
+    master.master().SetText(1, 2, U("180000"));
+    ASSERT_TRUE(master.master().Master_Write());
+    const QString usb = path("usb");
+    const auto blockWith = [](const QString &name) { // a file where a folder should be
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    blockWith(usb);
+    SI_T01_HAI_DATA dlg(master);
+    struct ShowCount : QObject {
+        int n = 0;
+        bool eventFilter(QObject *, QEvent *e) override {
+            n += e->type() == QEvent::Show;
+            return false;
+        }
+    } shows;
+    dlg.SSPanel1_0->installEventFilter(&shows);
+    dlg.show();
+    dlg.ImText1_0->setText(usb);
+    dlg.Text1->setText(U("前の実行"));
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("' に複写しても良いですか？")).answer(vbOK, U("' に複写できませんでした。"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(MsgBoxIcon(r.calls().back().buttons), vbExclamation);
+    }
+    EXPECT_EQ(dlg.Text1->text(), U("前の実行"));
+
+    // Restoring over a master that cannot be replaced: said, and the grid keeps what it shows.
+    QFile::remove(usb);
+    QDir().mkpath(usb);
+    WriteIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), usb + U("/更地等価格テンプレート.ini"), U("99000"));
+    QDir(path("root/Template")).removeRecursively();
+    blockWith(path("root/Template"));
+    dlg.Option1[1]->click();
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("' から復元しても良いですか？")).answer(vbOK, U("' から復元できませんでした。"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(master.master().Num(1, 2), 180000);
+
+    // A copy that works shows the panel while it runs and hides it again.
+    QFile::remove(path("root/Template"));
+    ASSERT_TRUE(master.master().Master_Write());
+    dlg.Option1[0]->click();
+    shows.n = 0;
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, U("' に複写しても良いですか？")).answer(vbOK, U("完了しました。"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_GE(shows.n, 1);
+    EXPECT_FALSE(dlg.SSPanel1_0->isVisible());
+    EXPECT_EQ(dlg.Text1->text(), QString());
+    EXPECT_EQ(ReadIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), usb + U("/更地等価格テンプレート.ini")), U("180000"));
+}
+
+TEST_F(AllocationMasterTest, TheViewerButtonShowsTheTypedFolder) {
+    RegisterKAN_EXP();
+    SI_T01_HAI master;
+    SI_T01_HAI_DATA dlg(master);
+    QDir().mkpath(path("usb"));
+    dlg.ImText1_0->setText(path("usb"));
+    ASSERT_TRUE(dlg.cmdExplorer->isEnabled());
+    QString shown;
+    whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
+        shown = viewer->ImTxtDrive->text();
+        viewer->close();
+    });
+    dlg.cmdExplorer->click();
+    EXPECT_EQ(QDir(shown).canonicalPath(), QDir(path("usb")).canonicalPath());
 }
 
 } // namespace

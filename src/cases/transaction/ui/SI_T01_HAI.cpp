@@ -14,6 +14,7 @@
 #include "cases/transaction/AllocationMaster.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
@@ -117,6 +118,11 @@ SI_T01_HAI_DATA::SI_T01_HAI_DATA(SI_T01_HAI &master, QWidget *parent) : QDialog(
     where->addWidget(ImText1_0, 1);
     cmdBrowse = new QPushButton(QStringLiteral("参照"), this);
     where->addWidget(cmdBrowse);
+    cmdExplorer = new QPushButton(QStringLiteral("..."), this);
+    cmdExplorer->setObjectName(QStringLiteral("cmdExplorer"));
+    cmdExplorer->setToolTip(QStringLiteral("フォルダの内容を表示します"));
+    cmdExplorer->setEnabled(HasFormFactory(QStringLiteral("KAN_EXP")));
+    where->addWidget(cmdExplorer);
     SSPanel1_0 = new QLabel(this);
     SSPanel1_0->hide();
     CSCmdBtn1[0] = new QPushButton(this);
@@ -145,6 +151,8 @@ SI_T01_HAI_DATA::SI_T01_HAI_DATA(SI_T01_HAI &master, QWidget *parent) : QDialog(
         if (!chosen.isEmpty())
             ImText1_0->setText(chosen);
     });
+    connect(cmdExplorer, &QPushButton::clicked, this,
+            [this] { DispFormByName(QStringLiteral("KAN_EXP"), {Trim(ImText1_0->text())}); });
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] { start(); });
     connect(CSCmdBtn1[1], &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -157,8 +165,13 @@ void SI_T01_HAI_DATA::optionChanged() {
 
 void SI_T01_HAI_DATA::start() {
     const QString folder = ImText1_0->text();
-    const bool done =
-        Option1[0]->isChecked() ? HaiTxt_Copy(folder) : HaiTxt_Restore(folder, [this] { m_master.LoadData(); });
+    const auto busy = [this](bool on) {
+        SSPanel1_0->setVisible(on);
+        if (on)
+            SSPanel1_0->repaint();
+    };
+    const bool done = Option1[0]->isChecked() ? HaiTxt_Copy(folder, busy)
+                                              : HaiTxt_Restore(folder, [this] { m_master.LoadData(); }, busy);
     if (done)
         Text1->clear();
 }

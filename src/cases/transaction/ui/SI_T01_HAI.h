@@ -59,6 +59,7 @@ public:
     std::array<QRadioButton *, 2> Option1{};
     QLineEdit *ImText1_0 = nullptr;
     QPushButton *cmdBrowse = nullptr;
+    QPushButton *cmdExplorer = nullptr; // the folder and drive viewer
     QLabel *SSPanel1_0 = nullptr;
     std::array<QPushButton *, 2> CSCmdBtn1{};
     QLineEdit *Text1 = nullptr;
