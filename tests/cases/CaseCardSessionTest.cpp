@@ -279,9 +279,15 @@ TEST_F(CaseCardSessionTest, DrawingsAndTheLoadingFlag) {
         loadingWhileFilled = s.loading;
         afterFound(card, key);
     };
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, dbPath));
+        db.Execute(U("UPDATE 取引宅地３ SET 値 = 42 WHERE 頁番号 = 1 AND 値番号 = 56"));
+    }
     CardBuffer card;
     showKey(card, {U("A"), 1});
     s.Load(card);
+    EXPECT_EQ(card.text("lblHyokainCD", 0), U("00042")); // the viewing appraiser's code
     s.Load(card, {.showPictures = true});
     EXPECT_EQ(loadingWhileFilled, 1);
     EXPECT_EQ(s.loading, 0);

@@ -14,6 +14,7 @@
 #include "lots/LotTransaction.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
+#include "platform/text/StrConv.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -315,6 +316,91 @@ TEST_F(CaseCardStoreTest, StepForwardOnTheFileMatchesTheIndexWalk) {
             EXPECT_EQ(sought.message, walked.message);
         }
     });
+}
+
+// Every header text of the map is a field of the schema and loads into its input, trimmed or as stored; every value
+// row of the page ranges loads into its input, the grid cells of columns 2 and 5 from theirs (0 as an empty cell),
+// the day of the price dates as 1, and nothing from value numbers the card lacks; every code row into the codes.
+TEST_F(CaseCardStoreTest, EveryStoredItemLoadsWhereTheMapPutsIt) {
+    const CardKind &kind = TransactionCardKind();
+    std::vector<std::pair<const CardFieldItem *, QString>> texts;
+    withDb([&](Database &db) {
+        db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, rivuvi特例容積率, 標準的画地街路幅員) VALUES (?, ?, 3, 4.5)"),
+                   {key.kanri1, key.kanri2});
+        db.Execute(U("INSERT INTO 取引宅地補正 (管理１, 管理２) VALUES (?, ?)"), {key.kanri1, key.kanri2});
+        int k = 0;
+        for (const CardFieldItem &item : kind.header) {
+            if (item.conv != CardConv::Trimmed && item.conv != CardConv::AsStored)
+                continue;
+            const QString value = QString(QChar(0x4E00 + k++)) + QLatin1Char(' ');
+            db.Execute(U("UPDATE 取引宅地１ SET ") + U(item.field) + U(" = ?"), {value});
+            texts.emplace_back(&item, value);
+        }
+        for (int n = 1; n <= 12; ++n)
+            for (const char *prefix : {"標準条件", "標準その他内容", "見込地標準条件", "見込地標準その他内容"})
+                db.Execute(U("UPDATE 取引宅地補正 SET ") + U(prefix) + ToWide(QString::number(n)) + U(" = ?"),
+                           {QStringLiteral("c%1 ").arg(n)});
+        Recordset values = db.OpenRecordset(U("取引宅地２"), RecordsetType::Table);
+        Recordset codes = db.OpenRecordset(U("取引宅地３"), RecordsetType::Table);
+        const auto add = [&](Recordset &rs, int page, int no, double v) {
+            rs.AddNew();
+            rs.SetValue(U("管理１"), key.kanri1);
+            rs.SetValue(U("管理２"), key.kanri2);
+            rs.SetValue(U("頁番号"), double(page));
+            rs.SetValue(U("値番号"), double(no));
+            rs.SetValue(U("値"), v);
+            rs.Update();
+        };
+        const int last[] = {0, 68, 15, 42, 23, 22};
+        for (int page = 1; page <= 5; ++page) {
+            for (int no = page == 1 ? 1 : 0; no <= last[page]; ++no)
+                add(values, page, no, 1000 * page + no);
+            for (int row = 1; row <= 12; ++row)
+                for (int col = 1; col <= 5; ++col)
+                    if (page >= 4)
+                        add(values, page, 100 * row + col, row == 12 ? 0 : 10 * row + col);
+            for (int no = 0; no <= 64; ++no)
+                add(codes, page, no, 100 * page + no);
+        }
+    });
+    const CardBuffer card = read(key);
+    for (const auto &[item, value] : texts) {
+        SCOPED_TRACE(item->field);
+        EXPECT_EQ(card.text(U(item->array), item->index), item->conv == CardConv::Trimmed ? value.trimmed() : value);
+    }
+    EXPECT_EQ(card.number("ImN_T01_3", 26), 3026); // the value row wins over the header field
+    EXPECT_EQ(card.number("ImN_T01_4", 23), 4.5);
+    EXPECT_EQ(card.cell("vaSpread_T01_4", 1, 5), U("c5 ")); // the condition as stored, the other content trimmed
+    EXPECT_EQ(card.cell("vaSpread_T01_5", 4, 12), U("c12"));
+    const int last[] = {0, 68, 15, 42, 22, 22};
+    for (int page = 1; page <= 5; ++page) {
+        const QString array = QStringLiteral("ImN_T01_%1").arg(page);
+        for (int no = page == 1 ? 1 : 0; no <= last[page]; ++no) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(page).arg(no).toStdString());
+            const double expected = page >= 4 && no == 16 ? 1 : 1000 * page + no;
+            if (page == 5 && no >= 10 && no <= 13)
+                EXPECT_FALSE(card.value({array, no}).isValid());
+            else
+                EXPECT_EQ(card.number(array, no), expected);
+        }
+        for (int row = 1; page >= 4 && row <= 12; ++row)
+            for (int col : {2, 5})
+                EXPECT_EQ(card.cell(QStringLiteral("vaSpread_T01_%1").arg(page), col, row),
+                          row == 12 ? QString() : QString::number(10 * row + col));
+        const std::pair<int, int> codes[] = {{0, 0}, {1, 63}, {0, 38}, {0, 64}, {5, 5}, {5, 5}};
+        for (int no = 0; no <= 64; ++no) {
+            const bool read = no >= codes[page].first && no <= codes[page].second;
+            EXPECT_EQ(card.code(no, page), read ? 100 * page + no : 0) << page << " " << no;
+        }
+    }
+    // Without its correction row the case shows empty condition cells and an unticked check.
+    withDb([&](Database &db) { db.Execute(U("UPDATE 取引宅地補正 SET 建付スラッシュ = 1")); });
+    EXPECT_EQ(read(key).number("SSCheck_T01_4", 0), 1);
+    withDb([&](Database &db) { db.Execute(U("DELETE FROM 取引宅地補正")); });
+    const CardBuffer bare = read(key);
+    EXPECT_EQ(bare.number("SSCheck_T01_4", 0), 0);
+    EXPECT_EQ(bare.cell("vaSpread_T01_4", 1, 5), QString());
+    EXPECT_EQ(bare.cell("vaSpread_T01_4", 2, 5), U("52"));
 }
 
 TEST(CardCellNumber, LeadingNumberOnly) {
