@@ -307,6 +307,17 @@ TEST_F(CaseCardSessionTest, DrawingsAndTheLoadingFlag) {
     EXPECT_EQ(seen, QStringList({"A+", "B-"}));
     EXPECT_EQ(card.text("ImT_T01_1", 6), U("一"));
     EXPECT_EQ(cases(), 1);
+    // A save writes under the current key, never under the key inputs of the card.
+    showKey(card, {U("Q"), 3});
+    card.setText("ImT_T01_1", 6, U("改"));
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Saved);
+    EXPECT_EQ(cases(), 1);
+    CardBuffer back;
+    showKey(back, {U("A"), 1});
+    s.cardState = 1;
+    s.Load(back);
+    s.cardState = 0;
+    EXPECT_EQ(back.text("ImT_T01_1", 6), U("改"));
     s.pictures = pictures;
     s.afterFound = afterFound;
 }

@@ -403,6 +403,89 @@ TEST_F(CaseCardStoreTest, EveryStoredItemLoadsWhereTheMapPutsIt) {
     EXPECT_EQ(bare.cell("vaSpread_T01_4", 2, 5), U("52"));
 }
 
+// What the save writes, field by field: texts as shown with their blanks, the option pairs and checks as their codes,
+// the own items only in this system's layout (an existing row keeps them, a new one has the schema's defaults), grid
+// numbers by their leading number and empty cells as 0.
+TEST_F(CaseCardStoreTest, SaveWritesEachItemAsItsCode) {
+    const auto field = [&](const CaseKey &k, const char *table, const char *name) {
+        QVariant v;
+        withDb([&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT ") + U(name) + U(" FROM ") + U(table) +
+                                                U(" WHERE 管理１ = ? AND 管理２ = ?"),
+                                            RecordsetType::Snapshot, {k.kanri1, k.kanri2});
+            v = rs.IsEOF() ? QVariant() : rs.Value(0);
+        });
+        return v;
+    };
+    const auto value = [&](const CaseKey &k, int page, int no) {
+        QVariant v;
+        withDb([&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT 値 FROM 取引宅地２ WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? "
+                                              "AND 値番号 = ?"),
+                                            RecordsetType::Snapshot, {k.kanri1, k.kanri2, double(page), double(no)});
+            v = rs.IsEOF() ? QVariant(QStringLiteral("no row")) : rs.Value(0);
+        });
+        return v;
+    };
+    struct Case {
+        int scale0, scale1, open2, open3, fixed, street, class1, sign;
+        int scale, open, fixedOut, caseClass;
+    } cases[] = {
+        {0, 0, 0, 0, 2, 0, 0, 0, /**/ 0, 0, 0, 1},
+        {1, 1, 1, 1, 1, 1, 1, 1, /**/ 2, 9, 1, 2},
+        {1, 0, 1, 0, 0, 0, 0, 0, /**/ 1, 0, 0, 1},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const CaseKey k{U("K"), double(++n)};
+        SCOPED_TRACE(n);
+        CardBuffer card;
+        card.setNumber("SSOption_T01_1", 0, c.scale0);
+        card.setNumber("SSOption_T01_1", 1, c.scale1);
+        card.setNumber("SSOption_T01_1", 2, c.open2);
+        card.setNumber("SSOption_T01_1", 3, c.open3);
+        card.setNumber("SSCheck_T01_3", 0, c.fixed);
+        card.setNumber("SSCheck_T01_2", 0, c.street);
+        card.setNumber("SSOption1", 1, c.class1);
+        card.setNumber("SSCheck1", 0, c.sign);
+        card.setNumber("SSCheck_T01_4", 0, c.sign);
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), k, card), CaseSaveResult::Saved);
+        EXPECT_EQ(field(k, "取引宅地１", "規模区分").toInt(), c.scale);
+        EXPECT_EQ(field(k, "取引宅地１", "事例区分公開").toInt(), c.open);
+        EXPECT_EQ(field(k, "取引宅地１", "確定フラグ").toInt(), c.fixedOut);
+        EXPECT_EQ(field(k, "取引宅地１", "街路接面道路").toInt(), c.street);
+        EXPECT_EQ(field(k, "取引宅地１", "事例区分").toInt(), c.caseClass);
+        EXPECT_EQ(field(k, "取引宅地１", "公開サイン").toInt(), c.sign);
+        EXPECT_EQ(field(k, "取引宅地補正", "建付スラッシュ").toInt(), c.sign);
+    }
+
+    CardBuffer card;
+    card.setText("ImT_T01_1", 6, U("所在  "));
+    card.setCell("vaSpread_T01_4", 3, 2, U(" 内容 "));
+    card.setCell("vaSpread_T01_4", 2, 2, U("12.5％増"));
+    card.setText("Cmb_T01_4", 0, U("住宅"));
+    card.setNumber("ImN_T01_4", 23, 6);
+    card.setNumber("ImN_T01_5", 16, 9);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    EXPECT_EQ(field(key, "取引宅地１", "所在地番").toString(), U("所在  "));
+    EXPECT_EQ(field(key, "取引宅地補正", "標準内容２").toString(), U(" 内容 "));
+    EXPECT_EQ(value(key, 4, 202), QVariant(12.5));
+    EXPECT_EQ(value(key, 4, 205), QVariant(0.0));
+    EXPECT_EQ(value(key, 5, 16), QVariant(1.0));
+    // The sibling system's layout leaves the own items of an existing row alone and gives a new one the defaults.
+    caseStore().giCaseFileFormat = 1;
+    card.setText("Cmb_T01_4", 0, U("商業"));
+    card.setNumber("ImN_T01_4", 23, 8);
+    const CaseKey other{U("B"), 1};
+    EXPECT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card, false), CaseSaveResult::Saved);
+    EXPECT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), other, card, false), CaseSaveResult::Saved);
+    caseStore().giCaseFileFormat = 0;
+    EXPECT_EQ(field(key, "取引宅地１", "用途区分").toString(), U("住宅"));
+    EXPECT_EQ(field(key, "取引宅地１", "標準的画地街路幅員").toDouble(), 6);
+    EXPECT_TRUE(field(other, "取引宅地１", "用途区分").toString().isEmpty());
+    EXPECT_EQ(field(other, "取引宅地１", "標準的画地街路幅員").toDouble(), 0);
+}
+
 TEST(CardCellNumber, LeadingNumberOnly) {
     EXPECT_EQ(CellNumber(" 1.5倍"), 1.5);
     EXPECT_EQ(CellNumber("-2"), -2);
