@@ -151,6 +151,21 @@ TEST_F(TransactionCardTest, RateWizardOpensOnlyAnExistingTransactionDb) {
     EXPECT_FALSE(WizHendo_OpenCaseDB(U("賃貸")));
     EXPECT_FALSE(WizHendo_OpenCaseDB(U("取引宅地")));
     EXPECT_FALSE(dbArrays().gaWizHendoCaseDb[1].IsOpen());
+    // The forest kind names T02.MDB of the storage mode; an existing file is opened into the slot and stays open.
+    folders().gszDataPath = path("Data");
+    folders().giJireiStoreMode = 3;
+    workFile().glFileNo = 1;
+    const QString forest = JireiDB_Path("T02.MDB");
+    QDir().mkpath(QFileInfo(forest).path());
+    {
+        Database db;
+        Create_TorihikiDB("SI_T02", forest, db);
+    }
+    EXPECT_FALSE(WizHendo_OpenCaseDB(U("取引宅地")));
+    EXPECT_TRUE(WizHendo_OpenCaseDB(U("取引林地")));
+    EXPECT_TRUE(dbArrays().gaWizHendoCaseDb[1].IsOpen());
+    WizHendo_CloseCaseDB();
+    EXPECT_FALSE(dbArrays().gaWizHendoCaseDb[1].IsOpen());
 }
 
 } // namespace transaction_card_test
