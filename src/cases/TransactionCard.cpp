@@ -630,6 +630,9 @@ std::span<const TransactionCardItem> TransactionCardItems() {
 
 void ClearTransactionCard(CardBuffer &card) {
     card.setText(CardArrayName("LabelTop"), 0, QString());
+    // The price-year warnings; the other era warnings follow their dates when the card is next shown.
+    for (int panel : {0, 6, 7, 8, 9})
+        card.setVisible({CardArrayName("MsgWareki"), panel}, false);
     card.clearCodes();
     ClearCardInputs(card, kClear);
     // 規模区分 1 (公簿) and 事例区分公開 0 (公開).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
 #include "cases/CaseMasterCommon.h"
 #include "cases/TransactionCard.h"
@@ -194,6 +195,131 @@ TEST_F(CaseCardSessionTest, AWorkFolderSpelledInOtherLettersStillHoldsTheCases) 
     EXPECT_EQ(again.text("ImT_T01_1", 6), U("二丁目"));
     EXPECT_TRUE(DeleteCaseRows(s.OwnPath(), TransactionCardKind(), {U("A"), 1}));
     EXPECT_EQ(cases(), 0);
+}
+
+// What a load does with no key, with no file and with the printing's no-question flag; the question's buttons; the
+// first case's step back.
+TEST_F(CaseCardSessionTest, EmptyKeyMissingFileAndTheNoQuestionFlag) {
+    store({U("A"), 1}, "一");
+    store({U("A"), 2}, "二");
+    CaseCardSession &s = transactionCardSession();
+    CardBuffer card;
+    MsgBoxResponder r; // every box below is queued
+    // No key and no direction: nothing at all, not even the save of what the card shows.
+    card.setText("ImT_T01_1", 6, U("手入力"));
+    showKey(card, {U("  "), 0});
+    s.Load(card);
+    EXPECT_EQ(card.text("ImT_T01_1", 6), U("手入力"));
+    EXPECT_EQ(cases(), 2);
+
+    // A key that is not stored: a Yes/No/Cancel question; with the flag, the card is cleared and the key kept
+    // without asking.
+    r.answer(vbCancel, U("Z－9のデータは存在しません！"));
+    showKey(card, {U("Z"), 9});
+    s.Load(card);
+    ASSERT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().back().buttons, vbYesNoCancel | vbQuestion);
+    showKey(card, {U("Z"), 9});
+    s.Load(card, {.noQuestion = true});
+    EXPECT_EQ(s.current, (CaseKey{U("Z"), 9}));
+    EXPECT_EQ(card.text("ImT_T01_1", 6), QString());
+    EXPECT_EQ(card.number("ImN_T01_4", 4), 100);
+    EXPECT_EQ(cases(), 2);
+
+    // The step back from the first case says so and shows it again.
+    s.cardState = 1;
+    showKey(card, {U("A"), 1});
+    r.answer(vbOK, U("最初のデータです。"));
+    s.Load(card, {.direction = 1});
+    ASSERT_TRUE(r.allAnswered());
+    EXPECT_EQ(MsgBoxIcon(r.calls().back().buttons), vbInformation);
+    EXPECT_EQ(card.text("ImT_T01_1", 6), U("一"));
+
+    // No file: the load ends without a word, the key taken from the card.
+    ASSERT_TRUE(QFile::remove(dbPath));
+    showKey(card, {U("A"), 2});
+    s.Load(card, {.direction = 2});
+    EXPECT_EQ(s.current, (CaseKey{U("A"), 2}));
+    EXPECT_EQ(card.text("ImT_T01_1", 6), U("一"));
+    EXPECT_EQ(s.loading, 0);
+    s.cardState = 0;
+}
+
+// A table without cases: the step says so unless the flag is set; nothing is loaded and the final steps run.
+TEST_F(CaseCardSessionTest, AStepInAnEmptyTableWithTheFlagSaysNothing) {
+    CaseCardSession &s = transactionCardSession();
+    s.cardState = 1;
+    CardBuffer card;
+    ClearTransactionCard(card);
+    card.setText("ImT_T01_1", 6, U("そのまま"));
+    card.setNumber("ImN_T01_1", 21, 1234.5);
+    showKey(card, {U("A"), 1});
+    MsgBoxResponder r;
+    s.Load(card, {.direction = 2, .noQuestion = true});
+    EXPECT_TRUE(r.calls().empty());
+    EXPECT_EQ(card.text("ImT_T01_1", 6), U("そのまま"));
+    EXPECT_EQ(card.text("LabelNobeyuka", 0), U("1,234.50"));
+    EXPECT_EQ(card.text("LabelTop", 0), U("A－1\r\n  ( － )"));
+    s.cardState = 0;
+}
+
+// The drawings follow a shown case only when asked for and outside batch runs; the case is filled while the loading
+// flag is up, and a batch load takes its key from the caller, saving nothing first.
+TEST_F(CaseCardSessionTest, DrawingsAndTheLoadingFlag) {
+    store({U("A"), 1}, "一");
+    CaseCardSession &s = transactionCardSession();
+    const auto pictures = s.pictures;
+    const auto afterFound = s.afterFound;
+    QStringList seen;
+    s.pictures = [&](CardBuffer &, const CaseKey &key, bool found) {
+        seen << key.kanri1 + (found ? "+" : "-");
+    };
+    int loadingWhileFilled = -1;
+    s.afterFound = [&](CardBuffer &card, const CaseKey &key) {
+        loadingWhileFilled = s.loading;
+        afterFound(card, key);
+    };
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, dbPath));
+        db.Execute(U("UPDATE 取引宅地３ SET 値 = 42 WHERE 頁番号 = 1 AND 値番号 = 56"));
+    }
+    CardBuffer card;
+    showKey(card, {U("A"), 1});
+    s.Load(card);
+    EXPECT_EQ(card.text("lblHyokainCD", 0), U("00042")); // the viewing appraiser's code
+    s.Load(card, {.showPictures = true});
+    EXPECT_EQ(loadingWhileFilled, 1);
+    EXPECT_EQ(s.loading, 0);
+    {
+        MsgBoxResponder r;
+        r.answer(vbNo, U("B－のデータは存在しません！"));
+        showKey(card, {U("B"), 0});
+        s.Load(card, {.showPictures = true});
+    }
+    workFile().gvBatchMode = 1;
+    s.mdbPath = dbPath;
+    s.current = {U("A"), 1};
+    showKey(card, {U("Z"), 5}); // not read in a batch run
+    card.setText("ImT_T01_1", 6, U("保存されない"));
+    s.Load(card, {.showPictures = true});
+    workFile().gvBatchMode = 0;
+    EXPECT_EQ(seen, QStringList({"A+", "B-"}));
+    EXPECT_EQ(card.text("ImT_T01_1", 6), U("一"));
+    EXPECT_EQ(cases(), 1);
+    // A save writes under the current key, never under the key inputs of the card.
+    showKey(card, {U("Q"), 3});
+    card.setText("ImT_T01_1", 6, U("改"));
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Saved);
+    EXPECT_EQ(cases(), 1);
+    CardBuffer back;
+    showKey(back, {U("A"), 1});
+    s.cardState = 1;
+    s.Load(back);
+    s.cardState = 0;
+    EXPECT_EQ(back.text("ImT_T01_1", 6), U("改"));
+    s.pictures = pictures;
+    s.afterFound = afterFound;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "lots/LotTransaction.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/TestEnv.h"
+#include "platform/text/StrConv.h"
 #include "platform/text/TextLiterals.h"
 
 using namespace doza;
@@ -315,6 +316,174 @@ TEST_F(CaseCardStoreTest, StepForwardOnTheFileMatchesTheIndexWalk) {
             EXPECT_EQ(sought.message, walked.message);
         }
     });
+}
+
+// Every header text of the map is a field of the schema and loads into its input, trimmed or as stored; every value
+// row of the page ranges loads into its input, the grid cells of columns 2 and 5 from theirs (0 as an empty cell),
+// the day of the price dates as 1, and nothing from value numbers the card lacks; every code row into the codes.
+TEST_F(CaseCardStoreTest, EveryStoredItemLoadsWhereTheMapPutsIt) {
+    const CardKind &kind = TransactionCardKind();
+    std::vector<std::pair<const CardFieldItem *, QString>> texts;
+    withDb([&](Database &db) {
+        db.Execute(U("INSERT INTO 取引宅地１ (管理１, 管理２, rivuvi特例容積率, 標準的画地街路幅員) VALUES (?, ?, 3, 4.5)"),
+                   {key.kanri1, key.kanri2});
+        db.Execute(U("INSERT INTO 取引宅地補正 (管理１, 管理２) VALUES (?, ?)"), {key.kanri1, key.kanri2});
+        int k = 0;
+        for (const CardFieldItem &item : kind.header) {
+            if (item.conv != CardConv::Trimmed && item.conv != CardConv::AsStored)
+                continue;
+            const QString value = QString(QChar(0x4E00 + k++)) + QLatin1Char(' ');
+            db.Execute(U("UPDATE 取引宅地１ SET ") + U(item.field) + U(" = ?"), {value});
+            texts.emplace_back(&item, value);
+        }
+        for (int n = 1; n <= 12; ++n)
+            for (const char *prefix : {"標準条件", "標準その他内容", "見込地標準条件", "見込地標準その他内容"})
+                db.Execute(U("UPDATE 取引宅地補正 SET ") + U(prefix) + ToWide(QString::number(n)) + U(" = ?"),
+                           {QStringLiteral("c%1 ").arg(n)});
+        Recordset values = db.OpenRecordset(U("取引宅地２"), RecordsetType::Table);
+        Recordset codes = db.OpenRecordset(U("取引宅地３"), RecordsetType::Table);
+        const auto add = [&](Recordset &rs, int page, int no, double v) {
+            rs.AddNew();
+            rs.SetValue(U("管理１"), key.kanri1);
+            rs.SetValue(U("管理２"), key.kanri2);
+            rs.SetValue(U("頁番号"), double(page));
+            rs.SetValue(U("値番号"), double(no));
+            rs.SetValue(U("値"), v);
+            rs.Update();
+        };
+        const int last[] = {0, 68, 15, 42, 23, 22};
+        for (int page = 1; page <= 5; ++page) {
+            for (int no = page == 1 ? 1 : 0; no <= last[page]; ++no)
+                add(values, page, no, 1000 * page + no);
+            for (int row = 1; row <= 12; ++row)
+                for (int col = 1; col <= 5; ++col)
+                    if (page >= 4)
+                        add(values, page, 100 * row + col, row == 12 ? 0 : 10 * row + col);
+            for (int no = 0; no <= 64; ++no)
+                add(codes, page, no, 100 * page + no);
+        }
+    });
+    const CardBuffer card = read(key);
+    for (const auto &[item, value] : texts) {
+        SCOPED_TRACE(item->field);
+        EXPECT_EQ(card.text(U(item->array), item->index), item->conv == CardConv::Trimmed ? value.trimmed() : value);
+    }
+    EXPECT_EQ(card.number("ImN_T01_3", 26), 3026); // the value row wins over the header field
+    EXPECT_EQ(card.number("ImN_T01_4", 23), 4.5);
+    EXPECT_EQ(card.cell("vaSpread_T01_4", 1, 5), U("c5 ")); // the condition as stored, the other content trimmed
+    EXPECT_EQ(card.cell("vaSpread_T01_5", 4, 12), U("c12"));
+    const int last[] = {0, 68, 15, 42, 22, 22};
+    for (int page = 1; page <= 5; ++page) {
+        const QString array = QStringLiteral("ImN_T01_%1").arg(page);
+        for (int no = page == 1 ? 1 : 0; no <= last[page]; ++no) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(page).arg(no).toStdString());
+            const double expected = page >= 4 && no == 16 ? 1 : 1000 * page + no;
+            if (page == 5 && no >= 10 && no <= 13)
+                EXPECT_FALSE(card.value({array, no}).isValid());
+            else
+                EXPECT_EQ(card.number(array, no), expected);
+        }
+        for (int row = 1; page >= 4 && row <= 12; ++row)
+            for (int col : {2, 5})
+                EXPECT_EQ(card.cell(QStringLiteral("vaSpread_T01_%1").arg(page), col, row),
+                          row == 12 ? QString() : QString::number(10 * row + col));
+        const std::pair<int, int> codes[] = {{0, 0}, {1, 63}, {0, 38}, {0, 64}, {5, 5}, {5, 5}};
+        for (int no = 0; no <= 64; ++no) {
+            const bool read = no >= codes[page].first && no <= codes[page].second;
+            EXPECT_EQ(card.code(no, page), read ? 100 * page + no : 0) << page << " " << no;
+        }
+    }
+    // Without its correction row the case shows empty condition cells and an unticked check.
+    withDb([&](Database &db) { db.Execute(U("UPDATE 取引宅地補正 SET 建付スラッシュ = 1")); });
+    EXPECT_EQ(read(key).number("SSCheck_T01_4", 0), 1);
+    withDb([&](Database &db) { db.Execute(U("DELETE FROM 取引宅地補正")); });
+    const CardBuffer bare = read(key);
+    EXPECT_EQ(bare.number("SSCheck_T01_4", 0), 0);
+    EXPECT_EQ(bare.cell("vaSpread_T01_4", 1, 5), QString());
+    EXPECT_EQ(bare.cell("vaSpread_T01_4", 2, 5), U("52"));
+}
+
+// What the save writes, field by field: texts as shown with their blanks, the option pairs and checks as their codes,
+// the own items only in this system's layout (an existing row keeps them, a new one has the schema's defaults), grid
+// numbers by their leading number and empty cells as 0.
+TEST_F(CaseCardStoreTest, SaveWritesEachItemAsItsCode) {
+    const auto field = [&](const CaseKey &k, const char *table, const char *name) {
+        QVariant v;
+        withDb([&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT ") + U(name) + U(" FROM ") + U(table) +
+                                                U(" WHERE 管理１ = ? AND 管理２ = ?"),
+                                            RecordsetType::Snapshot, {k.kanri1, k.kanri2});
+            v = rs.IsEOF() ? QVariant() : rs.Value(0);
+        });
+        return v;
+    };
+    const auto value = [&](const CaseKey &k, int page, int no) {
+        QVariant v;
+        withDb([&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT 値 FROM 取引宅地２ WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = ? "
+                                              "AND 値番号 = ?"),
+                                            RecordsetType::Snapshot, {k.kanri1, k.kanri2, double(page), double(no)});
+            v = rs.IsEOF() ? QVariant(QStringLiteral("no row")) : rs.Value(0);
+        });
+        return v;
+    };
+    struct Case {
+        int scale0, scale1, open2, open3, fixed, street, class1, sign;
+        int scale, open, fixedOut, caseClass;
+    } cases[] = {
+        {0, 0, 0, 0, 2, 0, 0, 0, /**/ 0, 0, 0, 1},
+        {1, 1, 1, 1, 1, 1, 1, 1, /**/ 2, 9, 1, 2},
+        {1, 0, 1, 0, 0, 0, 0, 0, /**/ 1, 0, 0, 1},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const CaseKey k{U("K"), double(++n)};
+        SCOPED_TRACE(n);
+        CardBuffer card;
+        card.setNumber("SSOption_T01_1", 0, c.scale0);
+        card.setNumber("SSOption_T01_1", 1, c.scale1);
+        card.setNumber("SSOption_T01_1", 2, c.open2);
+        card.setNumber("SSOption_T01_1", 3, c.open3);
+        card.setNumber("SSCheck_T01_3", 0, c.fixed);
+        card.setNumber("SSCheck_T01_2", 0, c.street);
+        card.setNumber("SSOption1", 1, c.class1);
+        card.setNumber("SSCheck1", 0, c.sign);
+        card.setNumber("SSCheck_T01_4", 0, c.sign);
+        ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), k, card), CaseSaveResult::Saved);
+        EXPECT_EQ(field(k, "取引宅地１", "規模区分").toInt(), c.scale);
+        EXPECT_EQ(field(k, "取引宅地１", "事例区分公開").toInt(), c.open);
+        EXPECT_EQ(field(k, "取引宅地１", "確定フラグ").toInt(), c.fixedOut);
+        EXPECT_EQ(field(k, "取引宅地１", "街路接面道路").toInt(), c.street);
+        EXPECT_EQ(field(k, "取引宅地１", "事例区分").toInt(), c.caseClass);
+        EXPECT_EQ(field(k, "取引宅地１", "公開サイン").toInt(), c.sign);
+        EXPECT_EQ(field(k, "取引宅地補正", "建付スラッシュ").toInt(), c.sign);
+    }
+
+    CardBuffer card;
+    card.setText("ImT_T01_1", 6, U("所在  "));
+    card.setCell("vaSpread_T01_4", 3, 2, U(" 内容 "));
+    card.setCell("vaSpread_T01_4", 2, 2, U("12.5％増"));
+    card.setText("Cmb_T01_4", 0, U("住宅"));
+    card.setNumber("ImN_T01_4", 23, 6);
+    card.setNumber("ImN_T01_5", 16, 9);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    EXPECT_EQ(field(key, "取引宅地１", "所在地番").toString(), U("所在  "));
+    EXPECT_EQ(field(key, "取引宅地補正", "標準内容２").toString(), U(" 内容 "));
+    EXPECT_EQ(value(key, 4, 202), QVariant(12.5));
+    EXPECT_EQ(value(key, 4, 205), QVariant(0.0));
+    EXPECT_EQ(value(key, 5, 16), QVariant(1.0));
+    // The sibling system's layout leaves the own items of an existing row alone and gives a new one the defaults.
+    caseStore().giCaseFileFormat = 1;
+    card.setText("Cmb_T01_4", 0, U("商業"));
+    card.setNumber("ImN_T01_4", 23, 8);
+    const CaseKey other{U("B"), 1};
+    EXPECT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card, false), CaseSaveResult::Saved);
+    EXPECT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), other, card, false), CaseSaveResult::Saved);
+    caseStore().giCaseFileFormat = 0;
+    EXPECT_EQ(field(key, "取引宅地１", "用途区分").toString(), U("住宅"));
+    EXPECT_EQ(field(key, "取引宅地１", "標準的画地街路幅員").toDouble(), 6);
+    EXPECT_TRUE(field(other, "取引宅地１", "用途区分").toString().isEmpty());
+    EXPECT_EQ(field(other, "取引宅地１", "標準的画地街路幅員").toDouble(), 0);
 }
 
 TEST(CardCellNumber, LeadingNumberOnly) {

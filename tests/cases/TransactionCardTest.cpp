@@ -56,6 +56,44 @@ TEST_F(TransactionCardTest, ClearKeepsTheKeyAndSetsTheDefaults) {
     }
 }
 
+// The rest of the clear: the era warnings of the price years are hidden, the labels emptied, the association
+// items, the own items, the checks and the value colours of the numbers set back.
+TEST_F(TransactionCardTest, ClearHidesThePriceYearWarningsAndEmptiesTheLabels) {
+    CardBuffer card;
+    for (int i = 0; i <= 9; ++i)
+        card.setVisible({"MsgWareki", i}, true);
+    card.setVisible({"MsgWareki", 3}, false);
+    for (const char *label : {"LabelTop", "Label_KYouseki_T01_3"})
+        card.setText(label, 0, U("x"));
+    card.setText("lblShubetu", 1, U("x"));
+    card.setText("ImText1", 6, U("x"));
+    card.setNumber("ImNumber1", 21, 35.5);
+    card.setNumber("SSCheck1", 0, 1);
+    card.setText("Cmb_T01_4", 0, U("住宅"));
+    card.setNumber("ImN_T01_4", 23, 6);
+    card.setNumber("ImN_T01_3", 28, 139.7);
+    for (const char *check : {"SSCheck_T01_2", "SSCheck_T01_3", "SSCheck_T01_4"})
+        card.setNumber(check, 0, 1);
+    card.setNumber("ImN_T01_2", 3, 5);
+    card.setColour({"ImN_T01_2", 3}, QColor(255, 0, 0), CardBuffer::ColourRole::Value);
+    ClearTransactionCard(card);
+    for (int i = 0; i <= 9; ++i)
+        EXPECT_EQ(card.visible({"MsgWareki", i}), i >= 1 && i <= 5 && i != 3) << i; // 1 to 5 follow their dates
+    for (const char *label : {"LabelTop", "Label_KYouseki_T01_3"})
+        EXPECT_EQ(card.text(label, 0), QString()) << label;
+    EXPECT_EQ(card.text("lblShubetu", 1), QString());
+    EXPECT_EQ(card.text("ImText1", 6), QString());
+    EXPECT_EQ(card.number("ImNumber1", 21), 0);
+    EXPECT_EQ(card.number("SSCheck1", 0), 0);
+    EXPECT_EQ(card.text("Cmb_T01_4", 0), QString());
+    EXPECT_EQ(card.number("ImN_T01_4", 23), 0);
+    EXPECT_EQ(card.number("ImN_T01_3", 28), 0);
+    for (const char *check : {"SSCheck_T01_2", "SSCheck_T01_3", "SSCheck_T01_4"})
+        EXPECT_EQ(card.number(check, 0), 0) << check;
+    EXPECT_EQ(card.number("ImN_T01_2", 3), 0);
+    EXPECT_FALSE(card.colour({"ImN_T01_2", 3}, CardBuffer::ColourRole::Value).isValid());
+}
+
 TEST_F(TransactionCardTest, IdentificationColoursFollowTheCaseNumber) {
     CardBuffer card;
     card.setNumber("ImN_T01_1", 4, 12);
@@ -112,6 +150,21 @@ TEST_F(TransactionCardTest, NewCaseFromTheShownCard) {
 TEST_F(TransactionCardTest, RateWizardOpensOnlyAnExistingTransactionDb) {
     EXPECT_FALSE(WizHendo_OpenCaseDB(U("賃貸")));
     EXPECT_FALSE(WizHendo_OpenCaseDB(U("取引宅地")));
+    EXPECT_FALSE(dbArrays().gaWizHendoCaseDb[1].IsOpen());
+    // The forest kind names T02.MDB of the storage mode; an existing file is opened into the slot and stays open.
+    folders().gszDataPath = path("Data");
+    folders().giJireiStoreMode = 3;
+    workFile().glFileNo = 1;
+    const QString forest = JireiDB_Path("T02.MDB");
+    QDir().mkpath(QFileInfo(forest).path());
+    {
+        Database db;
+        Create_TorihikiDB("SI_T02", forest, db);
+    }
+    EXPECT_FALSE(WizHendo_OpenCaseDB(U("取引宅地")));
+    EXPECT_TRUE(WizHendo_OpenCaseDB(U("取引林地")));
+    EXPECT_TRUE(dbArrays().gaWizHendoCaseDb[1].IsOpen());
+    WizHendo_CloseCaseDB();
     EXPECT_FALSE(dbArrays().gaWizHendoCaseDb[1].IsOpen());
 }
 

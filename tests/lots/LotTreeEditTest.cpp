@@ -18,6 +18,8 @@
 #include "support/DbTestUtil.h"
 #include "common/Paths.h"
 #include "platform/fs/FileAttr.h"
+#include "settings/ChoiceMasters.h"
+#include "storage/SchemaVersion.h"
 #include <QDir>
 #include <QFile>
 
@@ -339,6 +341,7 @@ TEST_F(LotTreeEditTest, ClearingAllAndReadingTheSavedCopyBringsTheTreeBack) {
     boxes.answer(vbYes, U("親子設定を全解除しても良いですか？"));
     e.ExecCommand(U("ID_全解除"));
     EXPECT_TRUE(tree().empty());
+    EXPECT_TRUE(trashedNames().contains(QStringLiteral("SI_04.MDB"))); // the old tree went to the trash
     EXPECT_EQ(unset(e), QStringList({"A", "B", "A1"}));
     EXPECT_EQ(e.tab, LotTreeEditor::UnsetTab);
     boxes.answer(vbOK, U("一時ファイルを読込ます。"));
@@ -510,6 +513,156 @@ TEST_F(CollidingLotTreeTest, ABulkSettingThatFailsKeepsTheOldTree) {
     EXPECT_EQ(treeRow(e, 1, 3), QStringList({"A", "C"}));
     EXPECT_EQ(treeRow(e, 2, 3), QStringList({"B", ""}));
     EXPECT_EQ(unset(e), QStringList({"A"}));
+}
+
+// The use list of the tree's column 1: at most 21 entries of lot master 2, trailing blanks cut, blank ones passed
+// over; a missing master leaves the list empty.
+TEST_F(LotTreeEditTest, UseListTakesTheFirstTwentyOneEntriesOfItsMaster) {
+    makeRegister({"A"});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    useLotMasters();
+    ASSERT_TRUE(e.Open());
+    EXPECT_TRUE(e.tree().ComboItems(1, 1).isEmpty());
+    EnsureLotMaster(2);
+    LotMaster_AddItem(LotMasterPath(2), 1, U("住宅地区  "));
+    LotMaster_AddItem(LotMasterPath(2), 2, U("   "));
+    for (int i = 3; i <= 24; ++i)
+        LotMaster_AddItem(LotMasterPath(2), i, QStringLiteral("U%1").arg(i));
+    e.LOAD_MST_02();
+    const QStringList items = e.tree().ComboItems(1, 1);
+    ASSERT_EQ(items.size(), 21);
+    EXPECT_EQ(items.front(), U("住宅地区"));
+    EXPECT_EQ(items.at(1), U("U3"));
+    EXPECT_EQ(items.back(), U("U22"));
+}
+
+// A parent that left the register goes with its children before the load; the parents left keep their rows.
+TEST_F(LotTreeEditTest, AParentThatLeftTheRegisterTakesItsChildrenAndNothingIsRenumbered) {
+    makeRegister({"C", "Q"});
+    makeTree({{"GONE", "", 1}, {"C", "GONE", 1}, {"Q", "", 2}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    const auto t = tree();
+    EXPECT_EQ(t.size(), 1u);
+    EXPECT_EQ(t.at("Q").position, 2);
+    EXPECT_EQ(treeRow(e, 1, 2), QStringList({""}));
+    EXPECT_EQ(treeRow(e, 2, 2), QStringList({"Q"}));
+    EXPECT_EQ(unset(e), QStringList({"C"}));
+}
+
+// The unset lots' numbers: 0 shows empty, the second number's 0 when the settings show it.
+TEST_F(LotTreeEditTest, UnsetNumbersShowZeroOnlyAsTheSettingsSay) {
+    makeRegister({"A"});
+    for (const int zeroFill : {0, 1}) {
+        gtSettings().LotNumberZeroFill = zeroFill;
+        LotTreeEditor e;
+        MsgBoxResponder boxes;
+        ASSERT_TRUE(e.Open());
+        EXPECT_EQ(e.unset().GetText(2, 1), QStringLiteral("1"));
+        EXPECT_EQ(e.unset().GetText(4, 1), QString());
+        EXPECT_EQ(e.unset().GetText(5, 1), zeroFill ? QStringLiteral("0") : QString()) << zeroFill;
+    }
+}
+
+// Pasting all unset lots puts them below the last row that shows a parent, gaps above left as they are.
+TEST_F(LotTreeEditTest, PastingAllGoesBelowTheLastShownParent) {
+    makeRegister({"A", "C", "X", "Y"});
+    makeTree({{"A", "", 1}, {"C", "", 3}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    e.TAKU_HARITUKE_ALL();
+    const auto t = tree();
+    EXPECT_EQ(t.at("X"), (TreeRow{1, 4, ""}));
+    EXPECT_EQ(t.at("Y").position, 5);
+    EXPECT_EQ(t.at("C").position, 3);
+    EXPECT_EQ(treeRow(e, 2, 2), QStringList({""}));
+    EXPECT_EQ(e.UnsetCount(), 0);
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// The saved copy: reading asks with Cancel as its default and says when there is no copy; saving says when there
+// is no tree, and stamps the copy's version.
+TEST_F(LotTreeEditTest, SavedCopyCommandsSayWhatIsMissingAndStampTheCopy) {
+    makeRegister({"A"});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    boxes.answer(vbOK, U("一時ファイルを読込ます。\nよろしいですか？"));
+    boxes.answer(vbOK, U("一時ファイルがありません！"));
+    e.ExecCommand(U("ID_一時ファイルを読込"));
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(MsgBoxDefaultButton(boxes.calls().at(0).buttons), 1);
+    EXPECT_EQ(MsgBoxIcon(boxes.calls().at(1).buttons), vbExclamation);
+
+    ASSERT_TRUE(QFile::remove(LotTreeEditor::TreePath()));
+    boxes.answer(vbOK, U("一時ファイルに保存します。\nよろしいですか？"));
+    boxes.answer(vbOK, U("保存するファイルがありません！"));
+    e.ExecCommand(U("ID_一時ファイルに保存"));
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(FileExists(LotTreeEditor::SavedTreePath()));
+
+    e.SI_04_LOAD(); // makes the tree again
+    boxes.answer(vbOK, U("一時ファイルに保存します。"));
+    boxes.answer(vbOK, U("[") + LotTreeEditor::SavedTreePath() + U("]に保存しました！"));
+    e.ExecCommand(U("ID_一時ファイルに保存"));
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(MsgBoxIcon(boxes.calls().back().buttons), vbInformation);
+    EXPECT_EQ(ReadSchemaStamp(LotWorkFolder(), QStringLiteral("SI_04_1.MDB")).size(), 8);
+}
+
+// The cells a question is about are light green while it is up: the parent column from the target row down for
+// parents, the whole row for children; column 1 only beeps.
+TEST_F(LotTreeEditTest, PasteQuestionsPaintTheirTargetsAndColumnOneOnlyBeeps) {
+    makeRegister({"A", "B", "N"});
+    makeTree({{"A", "", 1}, {"B", "", 2}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    e.tree().SetActiveCell(1, 1);
+    e.ExecCommand(U("ID_宅地貼り付け"));
+    EXPECT_TRUE(boxes.calls().empty());
+
+    std::vector<std::vector<bool>> green; // per question: rows 1..MaxRows of columns 1, 2, 3
+    const MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &) {
+        std::vector<bool> cells;
+        for (int r = 1; r <= e.tree().MaxRows(); ++r)
+            for (int c = 1; c <= 3; ++c)
+                cells.push_back(e.tree().BackColor(c, r) == 0xC0FFC0);
+        green.push_back(cells);
+        return vbCancel;
+    });
+    e.tree().SetActiveCell(2, 2);
+    e.ExecCommand(U("ID_宅地貼り付け"));
+    e.tree().SetActiveCell(3, 2);
+    e.ExecCommand(U("ID_宅地貼り付け"));
+    SetMsgBoxHandler(old);
+    ASSERT_EQ(green.size(), 2u);
+    const int rows = e.tree().MaxRows();
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= 3; ++c) {
+            const size_t i = size_t((r - 1) * 3 + c - 1);
+            EXPECT_EQ(green[0][i], c == 2 && r >= 2) << "parent " << c << "," << r;
+            EXPECT_EQ(green[1][i], r == 2) << "child " << c << "," << r;
+            EXPECT_NE(e.tree().BackColor(c, r), 0xC0FFC0);
+        }
+    EXPECT_EQ(tree().size(), 2u);
+}
+
+// A cancelled children question leaves the tree, and the unset lots are sorted all the same.
+TEST_F(LotTreeEditTest, CancelledCutStillSortsTheUnsetLots) {
+    makeRegister({"A", "A1", "Z", "B"}); // 整理番号 1 to 4: Z before B
+    makeTree({{"A", "", 1}, {"A1", "A", 1}});
+    LotTreeEditor e;
+    MsgBoxResponder boxes;
+    ASSERT_TRUE(e.Open());
+    ASSERT_EQ(unset(e), QStringList({"B", "Z"}));
+    boxes.answer(vbCancel, U("この親にぶらさがる子のデータも一緒に切り取っても良いですか？"));
+    e.TAKU_KIRITORI_ONE(2, 1);
+    EXPECT_EQ(unset(e), QStringList({"Z", "B"}));
+    EXPECT_EQ(tree().size(), 2u);
 }
 
 } // namespace

@@ -702,6 +702,13 @@ bool SpreadWidget::eventFilter(QObject *watched, QEvent *event) {
                     QTimer::singleShot(0, this, [this, idx] { Q_EMIT Click(idx.column() + 1, idx.row() + 1); });
             }
         }
+        // A right click on the frozen columns would end at the scroll area, which drops a mouse's menu event.
+        if (event->type() == QEvent::ContextMenu) {
+            auto *ce = static_cast<QContextMenuEvent *>(event);
+            const QModelIndex idx = m_frozen->indexAt(ce->pos());
+            Q_EMIT RightClick(idx.isValid() ? idx.column() + 1 : 0, idx.isValid() ? idx.row() + 1 : 0, ce->globalPos());
+            return true;
+        }
     }
     return QTableView::eventFilter(watched, event);
 }

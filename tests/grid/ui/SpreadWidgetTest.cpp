@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -552,4 +553,23 @@ TEST_F(SpreadWidgetTest, AFrozenColumnsCellIsEditedWhereItShows) {
     EXPECT_EQ(grid->GetText(2, 4), QStringLiteral("8"));
     EXPECT_EQ(widget.activeEditor(), nullptr);
     EXPECT_TRUE(log.warnings.isEmpty()) << log.warnings.join(u'\n').toStdString();
+}
+
+// A right click reports its cell on the frozen columns as on the others, so the screens' menus open there too.
+TEST_F(SpreadWidgetTest, ARightClickOnAFrozenColumnReportsItsCell) {
+    grid->SetColsFrozen(2);
+    QApplication::processEvents();
+    ASSERT_TRUE(widget.frozenView()->isVisible());
+    std::vector<std::pair<int, int>> clicks;
+    QObject::connect(&widget, &SpreadWidget::RightClick, [&](int col, int row, const QPoint &) {
+        clicks.emplace_back(col, row);
+    });
+    const auto rightClick = [](QTableView *view, const QModelIndex &index) {
+        const QPoint pos = view->visualRect(index).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    rightClick(widget.frozenView(), at(1, 3));
+    rightClick(&widget, at(4, 5));
+    EXPECT_EQ(clicks, (std::vector<std::pair<int, int>>{{1, 3}, {4, 5}}));
 }

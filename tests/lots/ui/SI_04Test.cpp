@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -168,6 +169,46 @@ TEST_F(SI_04Test, TheGridsShowTheirOwnHeadingsAndNoColumnLetters) {
     EXPECT_EQ(form->editor().tree().MaxRows(), 0);
     EXPECT_EQ(heads(form->editor().unset()), unset);
     form->close();
+}
+
+// The group note follows the parent/child difference setting; the chosen tab is orange with dark red bold text,
+// the other grey; 全OFF unticks every unset lot; the popup opens on the lot columns only.
+TEST_F(SI_04Test, GroupNoteTabColoursUntickAllAndThePopupsColumns) {
+    for (const int mode : {0, 1}) {
+        gtSettings().GroupEvaluation = mode;
+        auto *form = new SI_04;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        MsgBoxResponder boxes;
+        form->Disp();
+        EXPECT_EQ(form->Label1_3->isVisible(), mode == 1) << mode;
+        EXPECT_TRUE(FormFrame(form)->isMaximized());
+        EXPECT_EQ(form->editor().tree().ActiveCol(), 2);
+        EXPECT_EQ(form->editor().tree().ActiveRow(), 1);
+        if (mode == 1) {
+            form->SSCommand1[1]->click();
+            EXPECT_TRUE(form->SSCommand1[1]->styleSheet().contains(QStringLiteral("rgb(239, 181, 22)")));
+            EXPECT_TRUE(form->SSCommand1[1]->styleSheet().contains(QStringLiteral("rgb(48, 2, 3)")));
+            EXPECT_TRUE(form->SSCommand1[0]->styleSheet().contains(QStringLiteral("rgb(224, 224, 224)")));
+            EXPECT_FALSE(form->SSPanel1[0]->isVisible());
+            form->CSCmdBtn1[1]->click();
+            form->CSCmdBtn1[2]->click();
+            for (int r = 1; r <= 2; ++r)
+                EXPECT_EQ(form->editor().unset().GetText(1, r), QStringLiteral("0")) << r;
+            Q_EMIT form->vaSpread1->Click(3, 2);
+            EXPECT_EQ(form->editor().unset().GetText(1, 2), QStringLiteral("1"));
+            Q_EMIT form->vaSpread1->Click(3, 2);
+            EXPECT_EQ(form->editor().unset().GetText(1, 2), QStringLiteral("0"));
+            form->SSCommand1[0]->click();
+            Q_EMIT form->vaSpread2->RightClick(1, 1, QPoint(10, 10));
+            EXPECT_FALSE(form->popup->isVisible());
+            Q_EMIT form->vaSpread2->RightClick(3, 1, QPoint(10, 10));
+            EXPECT_TRUE(form->popup->isVisible());
+            EXPECT_EQ(form->editor().tree().ActiveCol(), 3);
+            form->popup->hide();
+        }
+        form->close();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
 }
 
 } // namespace
