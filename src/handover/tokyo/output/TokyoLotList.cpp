@@ -15,6 +15,7 @@
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "reports/output/AttachedFiles.h"
+#include "storage/RegisterDb.h"
 
 namespace doza {
 
@@ -137,7 +138,7 @@ TokyoOutputTitle ReadTokyoOutputTitle(const QString &workPath) {
 }
 
 QString TokyoOutputRegisterFile(double shikuNo) {
-    return QStringLiteral("si_") + CStr(shikuNo) + QStringLiteral("_H.MDB");
+    return RegisterDbFileName(long(shikuNo));
 }
 
 bool OpenTempTokyoDb(Database &temp, const QString &workPath) {

@@ -24,7 +24,7 @@ struct TokyoOutputTitle {
 };
 TokyoOutputTitle ReadTokyoOutputTitle(const QString &workPath);
 
-// "si_" + the title's municipality code number + "_H.MDB".
+// The register of the title's municipality: "SI_" + its number with at least three digits + "_H.MDB".
 QString TokyoOutputRegisterFile(double shikuNo);
 
 inline const QString kTempTokyoFile = QStringLiteral("TempTokyo.mdb");

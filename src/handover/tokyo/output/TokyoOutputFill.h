@@ -37,7 +37,7 @@ struct TokyoOutputFill {
     Database &temp;             // the scratch database the links are attached to
     const ClsTokyoFmt2027 &fmt; // column widths and types
     QString workPath;           // the work folder, ending in a separator
-    QString registerFile;       // "si_" + the title page's municipality code number + "_H.MDB"
+    QString registerFile;       // the register of the title page's municipality (RegisterDbFileName)
     int shurui = 0;             // 種類区分 of the row being filled, 3 read as 1
     bool pointMissing = false;  // a published-point row found no data
     QStringList fillFailures;   // one line per filler that left columns at their defaults (FillOutputGrid)

@@ -224,5 +224,14 @@ TEST_F(TokyoOutputDriverTest, EveryLotIsRecomputedBeforeAnyFillerAndEachFillerGe
     EXPECT_TRUE(DB_Open(own, work() + "SI_00.MDB"));
 }
 
+class TokyoOutputRegisterTest : public test::TokyoOutputWorkFile {};
+
+// A municipality number below 100 names its register with three digits, as the register is created.
+TEST_F(TokyoOutputRegisterTest, RegisterOfATwoDigitMunicipalityIsFound) {
+    MakeOutputFiles(5);
+    EXPECT_EQ(TokyoOutputRegisterFile(5).toUpper(), U("SI_005_H.MDB"));
+    EXPECT_FALSE(MissingTokyoOutputFiles(work(), TokyoOutputRegisterFile(5)).any());
+}
+
 } // namespace tokyo_output_driver_test
 } // namespace doza
