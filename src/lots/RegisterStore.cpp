@@ -389,6 +389,8 @@ void ClearLotRecordScreen(RegisterEntry &entry, qint16 keepKey) {
         entry.registerKey = LotKey{};
         ShowKeyInInputs(in, LotKey{});
         in.SetNumber(1, 0); // 標準宅地番号№ goes with the key inputs
+        if (entry.clearDrawings)
+            entry.clearDrawings();
         repaint();
     }
     for (int i = 4; i <= RegisterLastIndex(RegInput::Number); ++i) {

@@ -23,6 +23,8 @@ struct RegisterEntry {
     // repaint between inputs while the screen is cleared.
     std::function<void()> beforeSave;
     std::function<void()> repaint;
+    // Set by the register screen: forgets the drawings it shows when the key is cleared.
+    std::function<void()> clearDrawings;
 };
 
 // The register screen's record (one register screen at a time).

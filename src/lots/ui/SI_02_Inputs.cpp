@@ -425,6 +425,7 @@ void SI_02::createInputs() {
             textChanged(a.index);
     });
     registerEntry().repaint = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    registerEntry().clearDrawings = [this] { clearDrawings(); };
 }
 
 QWidget *SI_02::inputWidget(int kind, int index) const {

@@ -584,7 +584,7 @@ TEST_F(SI_02Test, MiyazakiStyleSetsTheFactorCaptionsByTheUseDistrict) {
     closeTellingUnsaved(f);
 }
 
-TEST_F(SI_02Test, ShowsTheLotsDrawingsAndOpensOneOnAClick) {
+TEST_F(SI_02Test, ShowsTheLotsDrawingsOpensOneOnAClickAndForgetsThemWhenCleared) {
     SI_02 *f = open();
     enterNewLot(f, kLotA, QStringLiteral("甲野"));
     f->tool(QStringLiteral("ID_保存"))->trigger();
@@ -605,6 +605,20 @@ TEST_F(SI_02Test, ShowsTheLotsDrawingsAndOpensOneOnAClick) {
     QCoreApplication::sendEvent(f->ImagePic[1], &click);
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_TRUE(QUrl(m_opened[0]).toLocalFile().endsWith(QStringLiteral("/図1.png")));
+
+    // Clearing the screen leaves nothing of the lot's drawings: no picture, no name, nothing opened by a click.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("画面をクリアしても良いですか？"))
+            .answer(vbOK, QStringLiteral("対象のファイルが存在しません！")); // no masters in this work file
+        f->tool(QStringLiteral("ID_画面クリア"))->trigger();
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(f->ImagePic[i]->pixmap().isNull()) << i;
+        EXPECT_TRUE(f->FNameLabel[i]->text().isEmpty()) << i;
+    }
+    QCoreApplication::sendEvent(f->ImagePic[0], &click);
+    EXPECT_EQ(m_opened.size(), 1);
 }
 
 TEST_F(SI_02Test, ABulkScreenIsOpenedByNameAndTheLotReloadedWithoutSavingItAgain) {
