@@ -389,8 +389,6 @@ void ClearLotRecordScreen(RegisterEntry &entry, qint16 keepKey) {
         entry.registerKey = LotKey{};
         ShowKeyInInputs(in, LotKey{});
         in.SetNumber(1, 0); // 標準宅地番号№ goes with the key inputs
-        if (entry.clearDrawings)
-            entry.clearDrawings();
         repaint();
     }
     for (int i = 4; i <= RegisterLastIndex(RegInput::Number); ++i) {
@@ -419,6 +417,8 @@ void ClearLotRecordScreen(RegisterEntry &entry, qint16 keepKey) {
         in.SetText(5, title.gszTantoShimei);
     in.SetFinal(false);
     entry.tokyoCaption.clear();
+    if (entry.cleared)
+        entry.cleared(keepKey == 0);
 }
 
 void SyncLotToDrawingDb(const RegisterEntry &entry) {
