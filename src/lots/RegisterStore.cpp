@@ -417,6 +417,8 @@ void ClearLotRecordScreen(RegisterEntry &entry, qint16 keepKey) {
         in.SetText(5, title.gszTantoShimei);
     in.SetFinal(false);
     entry.tokyoCaption.clear();
+    if (entry.cleared)
+        entry.cleared(keepKey == 0);
 }
 
 void SyncLotToDrawingDb(const RegisterEntry &entry) {

@@ -23,6 +23,9 @@ struct RegisterEntry {
     // repaint between inputs while the screen is cleared.
     std::function<void()> beforeSave;
     std::function<void()> repaint;
+    // Set by the register screen: what it shows beside the record follows a clear (the Tokyo caption; the lot's
+    // drawings when the key goes too).
+    std::function<void(bool keyCleared)> cleared;
 };
 
 // The register screen's record (one register screen at a time).

@@ -1,7 +1,10 @@
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "lots/ChildLotCopy.h"
 #include "lots/LotFixture.h"
+#include "lots/LotOrder.h"
+#include "platform/msgbox/MsgBox.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/IncomeApproachDb.h"
@@ -114,6 +117,32 @@ TEST_F(ChildLotCopyTest, CostPointAndDecisionRecordsCopyTheirSharedItems) {
     EXPECT_EQ(get("SI_09.MDB", child, "標準価格文章").toString(), "親の文章");
     EXPECT_EQ(get("SI_09.MDB", child, "標準価格").toDouble(), 0);
     EXPECT_EQ(get("SI_09.MDB", newChild, "標準価格文章").toString(), "親の文章");
+}
+
+// Without the tree, or on a field the database lacks, the copy ends without a word and the parent's save goes on.
+TEST_F(ChildLotCopyTest, AFailingCopyEndsQuietly) {
+    const QString tree = LotTreeDbPath();
+    ASSERT_TRUE(QFile::rename(tree, tree + ".away"));
+    saveParent("SI_05.MDB", CreateDb_SI_05, CopyToChildLots_SI05, {{"管理1", "K-1"}});
+    EXPECT_EQ(get("SI_05.MDB", parent, "管理1").toString(), "K-1");
+    EXPECT_FALSE(hasRow("SI_05.MDB", child));
+    ASSERT_TRUE(QFile::rename(tree + ".away", tree));
+
+    // A sales file that holds only the first slot's 管理: the copy stops at the first child.
+    QFile::remove(LotFilePath("SI_05.MDB"));
+    {
+        Database db = Database::CreateDatabase(LotFilePath("SI_05.MDB"));
+        TableDef t{"主テーブル", 0,
+                   {FieldDef::Of("市区町村№", DbType::Double), FieldDef::Text("市区町村", 255),
+                    FieldDef::Text("標準宅地番号", 255), FieldDef::Of("標準宅地番号１", DbType::Double),
+                    FieldDef::Of("標準宅地番号２", DbType::Double), FieldDef::Text("管理1", 50)},
+                   {IndexDef{"IDX1", LotKeyFields(), true, true}}};
+        db.CreateTableDef(t);
+    }
+    MsgBoxResponder boxes;
+    saveParent("SI_05.MDB", CreateDb_SI_05, CopyToChildLots_SI05, {{"管理1", "K-2"}});
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(get("SI_05.MDB", parent, "管理1").toString(), "K-2");
 }
 
 } // namespace

@@ -221,5 +221,55 @@ TEST_F(DecisionRecordTest, TheLoadCommitsTheLotsRecomputationAndLeavesNoFileOpen
         EXPECT_FALSE(IsDatabaseHeldOpen(LotFilePath(file))) << qPrintable(file);
 }
 
+TEST_F(DecisionRecordTest, ClearingKeepsOrEmptiesTheKeyAndTheDifferenceClearStopsAtTheRates) {
+    DecisionEntry &e = decisionEntry();
+    GridModel &b = e.block.breakdown;
+    ASSERT_GE(b.MaxRows(), 15);
+    for (int mode : {2, 1, 0}) {
+        SCOPED_TRACE(mode);
+        DecisionEntry &shown = showLot("A", 1);
+        shown.key = lot("A", 1);
+        shown.block.key = lot("A", 1);
+        for (int i = 2; i <= 8; ++i)
+            shown.number[size_t(i)] = i;
+        shown.text[1] = shown.text[2] = shown.text[3] = shown.text[5] = "文";
+        shown.entered = true;
+        b.SetText(9, 5, "3");
+        b.SetText(10, 14, "4");
+        b.SetText(5, 2, "180000");
+        shown.block.tokyoFactors.SetText(1, 1, "街路");
+        shown.block.tokyoBreakdownText = "内訳";
+        if (mode == 2)
+            SetupDecisionGrid(shown, 2);
+        else
+            ClearDecisionScreen(shown, qint16(mode));
+        EXPECT_EQ(b.GetText(9, 5), "");
+        EXPECT_EQ(b.GetText(10, 14), "");
+        EXPECT_EQ(b.GetText(5, 2), "180000");
+        EXPECT_EQ(b.CellType(5, 5), kCellTypeEdit);
+        EXPECT_EQ(b.TypeMaxEditLen(7, b.MaxRows() - 1), 16);
+        EXPECT_EQ(shown.block.tokyoFactors.GetText(1, 1), mode == 2 ? "街路" : "");
+        EXPECT_EQ(shown.block.tokyoBreakdownText, mode == 2 ? "内訳" : "");
+        if (mode == 2)
+            continue;
+        EXPECT_EQ(shown.number[2], 0);
+        EXPECT_EQ(shown.number[8], 0);
+        EXPECT_EQ(shown.text[5], "");
+        EXPECT_FALSE(shown.entered);
+        EXPECT_TRUE(shown.block.youinWarningShown);
+        EXPECT_EQ(shown.text[0], mode == 0 ? "" : "A");
+        EXPECT_EQ(shown.key.lotNo, mode == 0 ? "" : "A");
+        EXPECT_EQ(shown.block.key.lotNo, mode == 0 ? "" : "A");
+    }
+}
+
+TEST_F(DecisionRecordTest, TheSecondRatePriceFollowsTheBreakdownsSecondTotal) {
+    DecisionEntry &e = decisionEntry();
+    e.number[2] = 100000;
+    e.block.breakdown.SetText(10, 15, "95");
+    CalcRoutePriceRatio(e);
+    EXPECT_EQ(e.block.breakdown.GetText(7, 3), "95000");
+}
+
 } // namespace
 } // namespace doza

@@ -147,5 +147,23 @@ TEST_F(LotKeyTest, SeekValueRowMissingRowGivesZero) {
     EXPECT_DOUBLE_EQ(SeekValueRow(rs, "A", 1, 1, 6).toDouble(), 0);
 }
 
+TEST_F(LotKeyTest, SeekValueRowOnThreeKeysGivesTheEmptyTextForATextValue) {
+    Database db = Database::CreateDatabase(LotFilePath("w.MDB"));
+    TableDef t{"t", 0,
+               {FieldDef::Text("管理１", 50), FieldDef::Of("管理２", DbType::Double), FieldDef::Of("頁番号", DbType::Double),
+                FieldDef::Text("値", 50)},
+               {IndexDef{"IDX1", {"管理１", "管理２", "頁番号"}, true, true}}};
+    db.CreateTableDef(t);
+    db.Execute("INSERT INTO t VALUES ('A', 1, 1, 'x')");
+    db.Execute("INSERT INTO t VALUES ('A', 1, 2, NULL)");
+    Recordset rs = db.OpenRecordset("t", RecordsetType::Table);
+    EXPECT_EQ(SeekValueRow(rs, "A", 1, 1), QVariant(QString("x")));
+    for (double page : {2.0, 3.0}) { // a null value and a missing row
+        const QVariant v = SeekValueRow(rs, "A", 1, page);
+        EXPECT_EQ(v.typeId(), QMetaType::QString) << page;
+        EXPECT_TRUE(v.toString().isEmpty()) << page;
+    }
+}
+
 } // namespace
 } // namespace doza

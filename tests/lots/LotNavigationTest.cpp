@@ -410,5 +410,53 @@ TEST_F(LotNavigationTest, TheScreenOpenedNextTakesTheGridHandedOverWithoutReadin
     EXPECT_EQ(again.MaxRows(), 0);
 }
 
+TEST_F(LotNavigationTest, WithoutATreeTheGridStaysAndAnEmptyTreeListsNothing) {
+    auto gGrid = lotGrid();
+    GridModel &g = *gGrid;
+    g.SetMaxRows(3);
+    g.SetText(2, 1, "前の一覧");
+    ListTreeLots("SI_05", g, 0, 0, "", 0, 0);
+    EXPECT_EQ(g.MaxRows(), 3);
+    EXPECT_EQ(g.GetText(2, 1), "前の一覧");
+    {
+        Database db;
+        CreateDb_SI_04(1, LotTreeDbPath(), db);
+    }
+    ListTreeLots("SI_05", g, 0, 0, "", 0, 0);
+    EXPECT_EQ(g.MaxRows(), 0);
+    EXPECT_EQ(g.ActiveRow(), 1);
+}
+
+// A child standing at 位置 0 is not placed: its parent is no lot of the difference screen.
+TEST_F(LotNavigationTest, TheDifferenceScreenCountsOnlyPlacedChildren) {
+    addParent(lot("A"), 1);
+    addChild(lot("A", 1), lot("A"), 0);
+    addParent(lot("B"), 2);
+    addChild(lot("B", 1), lot("B"), 1);
+    QString no;
+    double no1 = 0, no2 = 0;
+    EXPECT_EQ(MoveLotInTree("next", "SI_11", no, no1, no2), 1);
+    EXPECT_EQ(no, "B");
+    no.clear();
+    EXPECT_EQ(MoveLotInTree("next", "SI_05", no, no1, no2), 1);
+    EXPECT_EQ(no, "A");
+}
+
+TEST_F(LotNavigationTest, TheBulkDisplayMarksNoLotOfAGridHandedOver) {
+    addParent(lot("A"), 1);
+    addParent(lot("B"), 2);
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"入力済", 1}});
+    put("SI_05.MDB", CreateDb_SI_05, lot("A"), {{"入力済", 1}});
+    auto leftGrid = lotGrid();
+    ListTreeLots("SI_05", *leftGrid, 0, 0, "", 0, 0);
+    EXPECT_EQ(column(*leftGrid, 5), QStringList({"●", ""}));
+    HandOverLotGrid(*leftGrid);
+    auto nextGrid = lotGrid();
+    ListTreeLots("SI_ALL", *nextGrid, 2, 2, "B", 0, 0);
+    EXPECT_EQ(column(*nextGrid, 2), QStringList({"A", "B"}));
+    EXPECT_EQ(column(*nextGrid, 5), QStringList({"", ""}));
+    EXPECT_EQ(nextGrid->ActiveRow(), 2);
+}
+
 } // namespace
 } // namespace doza

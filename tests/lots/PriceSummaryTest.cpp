@@ -1,3 +1,4 @@
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "approach/ApproachScreen.h"
@@ -195,6 +196,57 @@ TEST_F(PriceSummaryLotsTest, ALotOfAnotherWardKeepsOneSummaryRowUnderItsOwnWard)
     EXPECT_EQ(summary(here, "総額"), 100000);
     EXPECT_EQ(get("SI_05.MDB", there, "比準価格").toDouble(), 70000);
     EXPECT_FALSE(hasRow("SI_05.MDB", here));
+}
+
+TEST_F(PriceSummaryLotsTest, EachScreenWritesItsOwnFields) {
+    const struct {
+        const char *screen;
+        double v[4];
+        bool differenceOnly;
+        std::vector<std::pair<const char *, double>> expected;
+    } cases[] = {
+        {"SI_06", {1, 2, 3, 4}, false, {{"収益価格", 1}, {"比準価格", 0}, {"個性率", 0}}},
+        {"SI_07", {1, 2, 3, 4}, false, {{"積算価格", 1}, {"収益価格", 0}}},
+        {"SI_08", {1, 2, 3, 4}, false, {{"公示価格", 1}, {"基準価格", 2}}},
+        {"SI_11", {1, 2, 3, 4}, false, {{"地域格差", 1}, {"標準価格", 2}, {"鑑定価格", 3}, {"総額", 4}}},
+        {"SI_11", {1, 2, 3, 4}, true, {{"地域格差", 1}, {"標準価格", 0}, {"鑑定価格", 0}, {"総額", 0}}},
+        {"SI_12", {1, 2, 3, 4}, false, {{"個性率", 1}, {"鑑定価格", 2}, {"標準価格", 0}}},
+        {"SI_UT_001", {5, 2, 3, 4}, false, {{"比準価格", 2}}},
+        {"SI_prn_01", {6, 2, 3, 4}, false, {{"収益価格", 2}}},
+        {"SI_prn_05", {7, 2, 3, 4}, false, {{"積算価格", 2}}},
+        {"SI_OPT_13_OUTPUT", {82, 2, 3, 4}, false, {{"基準価格", 2}, {"公示価格", 0}}},
+        {"SI_prn_01", {8, 2, 3, 4}, false, {{"比準価格", 0}, {"公示価格", 0}}}, // no field of its own
+        {"SI_OPT_5001", {1, 2, 3, 4}, false, {{"公示価格", 1}, {"基準価格", 2}}},   // as its source SI_08
+    };
+    double n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.screen);
+        LotKey key{0, "", "L", ++n, 0};
+        UpdateLotSummary(c.screen, key, c.v[0], c.v[1], c.v[2], c.v[3], 9,
+                         QString(c.screen) == "SI_OPT_5001" ? "SI_08" : "", c.differenceOnly);
+        for (const auto &[f, v] : c.expected)
+            EXPECT_EQ(summary(key, f), v) << f;
+    }
+}
+
+TEST_F(PriceSummaryLotsTest, ChildPricesUnderAnotherFormatAndWithoutTheSummary) {
+    const LotKey parent = lot("P"), child = lot("P", 1);
+    addChild(child, parent, 1);
+    put("SI_00.MDB", CreateDb_SI_00, parent, {{"標準価格", 100000}});
+    put("SI_00.MDB", CreateDb_SI_00, child, {{"地域格差", 90}, {"個性率", 100}, {"総額", 7}});
+    gtSettings().GroupEvaluation = 1;
+    gtSettings().SummaryStyleNo = 0; // parent/child differences in a format that derives
+    DeriveChildPrices(parent);
+    EXPECT_EQ(summary(child, "標準価格"), 90000);
+    EXPECT_EQ(summary(child, "総額"), 0); // no register: no area
+    gtSettings().SummaryStyleNo = 3;
+    put("SI_00.MDB", CreateDb_SI_00, child, {{"標準価格", 1}});
+    DeriveChildPrices(parent);
+    EXPECT_EQ(summary(child, "標準価格"), 1);
+    gtSettings().GroupEvaluation = 0;
+    QFile::remove(LotFilePath("SI_00.MDB"));
+    DeriveChildPrices(parent);
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_00.MDB")));
 }
 
 } // namespace price_summary_test

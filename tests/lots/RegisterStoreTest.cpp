@@ -493,5 +493,42 @@ TEST_F(RegisterStoreTest, ClearEmptiesTheInputsAndFillsTheTitleDefaults) {
     EXPECT_FALSE(QFile::exists(LotFilePath("SI_007_H.MDB")));
 }
 
+TEST_F(RegisterStoreTest, CancelKeepsTheTypedMunicipalityWhenTheKeyBeforeHadNone) {
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel, "7東町Q2－のデータは存在しません！");
+    const LotKey before{0, "", "P", 1, 0};
+    entry().registerKey = before;
+    loadTyped(LotKey{7, "東町", "Q", 2, 0});
+    EXPECT_EQ(entry().inputs.Number(0), 7);
+    EXPECT_EQ(entry().inputs.Text(0), "東町");
+    EXPECT_EQ(entry().inputs.Text(1), "P");
+    EXPECT_EQ(entry().inputs.Number(2), 1);
+    EXPECT_EQ(entry().registerKey, before);
+}
+
+// 入力済 and 住居表示№ belong to other services: a save of the register never writes them.
+TEST_F(RegisterStoreTest, SaveLeavesTheFieldsItDoesNotShowAsTheyAre) {
+    saveAs(kLotA, 1);
+    execute("SI_007_H.MDB", "UPDATE 主テーブル SET 入力済 = 1, 住居表示№ = 5");
+    saveAs(kLotA, 2);
+    EXPECT_DOUBLE_EQ(reg(kLotA, "入力済").toDouble(), 1);
+    EXPECT_DOUBLE_EQ(reg(kLotA, "住居表示№").toDouble(), 5);
+    EXPECT_EQ(reg(kLotA, "所有者名").toString(), "文8-2");
+}
+
+TEST_F(RegisterStoreTest, StepsThatCannotGoAnywhereLeaveTheLotShown) {
+    saveAs(kLotA, 1);
+    gtSettings().PrintStyleNo = 3; // the Tokyo style without the Tokyo item record: no caption, no question
+    loadTyped(kLotA);
+    EXPECT_EQ(entry().tokyoCaption, QString());
+    MsgBoxResponder boxes;
+    MoveLotRecord(entry(), "up", kLotA); // neither "prev" nor "next"
+    EXPECT_EQ(entry().registerKey, kLotA);
+    entry().inputs.SetNumber(0, 9); // a municipality without a register
+    MoveLotRecord(entry(), "next", LotKey{9, "東町", "A", 1, 0});
+    EXPECT_EQ(entry().registerKey, kLotA);
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
 } // namespace
 } // namespace doza

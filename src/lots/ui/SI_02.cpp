@@ -215,6 +215,7 @@ SI_02::~SI_02() {
     entry().inputs.SetChangeHandler(nullptr);
     entry().beforeSave = nullptr;
     entry().repaint = nullptr;
+    entry().cleared = nullptr;
     if (m_listWrapper)
         m_listWrapper->EndObject();
     if (m_list)

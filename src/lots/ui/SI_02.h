@@ -63,6 +63,8 @@ public:
 
     // Checks, maps and drawings.
     void LoadGenkyoData();
+    // The four drawings and their file names shown no more (the lot's key was cleared).
+    void clearDrawings();
     void Kuma_Soutei();
     void ZpfOkuyukiCheck(double dData);
     void ZpfOkuyukiCheck_Cla_BackColor();

@@ -148,6 +148,15 @@ void SI_02::FloorAreaCalculator(int index) {
     }
 }
 
+void SI_02::clearDrawings() {
+    for (QString &name : m_drawingFiles)
+        name.clear();
+    for (QLabel *label : ImagePic)
+        label->clear();
+    for (QLabel *label : FNameLabel)
+        label->clear();
+}
+
 void SI_02::LoadGenkyoData() {
     const RegisterRecord &r = record();
     std::array<QString, 4> names;
@@ -155,9 +164,9 @@ void SI_02::LoadGenkyoData() {
         names = LotDrawingNames(m_workFolder,
                                 LotKey::FromInputs(r.Number(0), r.Text(0), r.Text(1), r.Number(2), r.Number(3)));
     });
+    clearDrawings();
     for (int i = 0; i < 4; ++i) {
         m_drawingFiles[i] = names[i];
-        ImagePic[i]->clear();
         FNameLabel[i]->setText(names[i]);
         const QString path = m_workFolder + QLatin1Char('/') + names[i];
         QPixmap picture;

@@ -425,6 +425,11 @@ void SI_02::createInputs() {
             textChanged(a.index);
     });
     registerEntry().repaint = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    registerEntry().cleared = [this](bool keyCleared) {
+        if (keyCleared)
+            clearDrawings();
+        lbl_Tokyo->setText(registerEntry().tokyoCaption);
+    };
 }
 
 QWidget *SI_02::inputWidget(int kind, int index) const {

@@ -1,4 +1,5 @@
 #include "lots/ui/SI_02Fixture.h"
+#include "storage/OptionDbs.h"
 
 namespace doza {
 namespace si_02_test {
@@ -584,7 +585,7 @@ TEST_F(SI_02Test, MiyazakiStyleSetsTheFactorCaptionsByTheUseDistrict) {
     closeTellingUnsaved(f);
 }
 
-TEST_F(SI_02Test, ShowsTheLotsDrawingsAndOpensOneOnAClick) {
+TEST_F(SI_02Test, ShowsTheLotsDrawingsOpensOneOnAClickAndForgetsThemWhenCleared) {
     SI_02 *f = open();
     enterNewLot(f, kLotA, QStringLiteral("甲野"));
     f->tool(QStringLiteral("ID_保存"))->trigger();
@@ -605,6 +606,47 @@ TEST_F(SI_02Test, ShowsTheLotsDrawingsAndOpensOneOnAClick) {
     QCoreApplication::sendEvent(f->ImagePic[1], &click);
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_TRUE(QUrl(m_opened[0]).toLocalFile().endsWith(QStringLiteral("/図1.png")));
+
+    // Clearing the screen leaves nothing of the lot's drawings: no picture, no name, nothing opened by a click.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("画面をクリアしても良いですか？"))
+            .answer(vbOK, QStringLiteral("対象のファイルが存在しません！")); // no masters in this work file
+        f->tool(QStringLiteral("ID_画面クリア"))->trigger();
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(f->ImagePic[i]->pixmap().isNull()) << i;
+        EXPECT_TRUE(f->FNameLabel[i]->text().isEmpty()) << i;
+    }
+    QCoreApplication::sendEvent(f->ImagePic[0], &click);
+    EXPECT_EQ(m_opened.size(), 1);
+}
+
+// Under the Tokyo style the key panel counts the lot's further parcels; a cleared screen shows no count.
+TEST_F(SI_02Test, TheTokyoParcelCountFollowsTheLotShownAndGoesWithAClear) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    {
+        Database db;
+        CreateDb_SI_OPT_13(1, LotFilePath(QStringLiteral("SI_OPT_13.MDB")), db);
+    }
+    {
+        Database db = Database::OpenDatabase(LotFilePath(QStringLiteral("SI_OPT_13.MDB")));
+        db.Execute(QStringLiteral("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地, 番号1, 番号2, 筆数) "
+                                  "VALUES (7, '東町', 'A', 1, 0, 3)"));
+    }
+    gtSettings().PrintStyleNo = 3;
+    goTo(f, kLotA);
+    EXPECT_EQ(f->lbl_Tokyo->text(), QStringLiteral("外3筆"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("画面をクリアしても良いですか？"))
+            .answer(vbOK, QStringLiteral("対象のファイルが存在しません！")); // no masters in this work file
+        f->tool(QStringLiteral("ID_画面クリア"))->trigger();
+    }
+    EXPECT_TRUE(f->lbl_Tokyo->text().isEmpty());
+    f->close();
 }
 
 TEST_F(SI_02Test, ABulkScreenIsOpenedByNameAndTheLotReloadedWithoutSavingItAgain) {
