@@ -1,0 +1,250 @@
+#include "lots/ui/SI_02Fixture.h"
+
+#include "common/Context.h"
+#include "grid/ColumnLayout.h"
+#include "storage/CatalogueDbs.h"
+
+namespace doza {
+namespace si_02_test {
+
+namespace {
+
+bool bold(QWidget *w) {
+    return w->styleSheet().contains(QStringLiteral("font-weight: bold"));
+}
+
+} // namespace
+
+// The screen's frame: its caption, the default appraiser of the title page, the drawing switch read back, the
+// sections' colours and the buttons above the list.
+TEST_F(SI_02Test, OpensWithTheDefaultAppraiserAndTheDrawingSwitchAndSelectsASectionByItsTitle) {
+    {
+        Database made;
+        CreateDb_SI_01(1, LotFilePath(QStringLiteral("SI_01.MDB")), made);
+        made.Close();
+        Database db = Database::OpenDatabase(LotFilePath(QStringLiteral("SI_01.MDB")));
+        db.Execute(QStringLiteral("INSERT INTO 主テーブル (頁番号, 氏名№, 氏名) VALUES (1, 12, '鑑定 花子  ')"));
+        db.Close();
+    }
+    WriteIni(QStringLiteral("DATA"), QStringLiteral("HYOTAKUDISP"), LotFilePath(QStringLiteral("GaikyoPic.ini")),
+             QStringLiteral("1"));
+    SI_02 *f = open();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("標準宅地調書"));
+    EXPECT_EQ(registerEntry().inputs.Number(7), 12);
+    EXPECT_EQ(registerEntry().inputs.Text(5), QStringLiteral("鑑定 花子"));
+    EXPECT_TRUE(f->drawingsShown());
+    EXPECT_FALSE(f->DrawingPane->isHidden());
+    EXPECT_EQ(f->TabTitle[3]->text(), QStringLiteral("　　 設 定 図 面 表 示"));
+
+    EXPECT_EQ(f->currentSection(), 0);
+    EXPECT_TRUE(bold(f->TabTitle[0]));
+    f->TabTitle[2]->click();
+    EXPECT_EQ(f->currentSection(), 2);
+    EXPECT_TRUE(bold(f->TabTitle[2]));
+    EXPECT_TRUE(f->TabTitle[2]->styleSheet().contains(QStringLiteral("#efb516")));
+    EXPECT_FALSE(bold(f->TabTitle[0]));
+    EXPECT_TRUE(f->TabTitle[0]->styleSheet().contains(QStringLiteral("#e0e0e0")));
+
+    // The drawing switch closes the pane; the closing writes it.
+    f->TabTitle[3]->click();
+    EXPECT_EQ(f->TabTitle[3]->text(), QStringLiteral("　　 設定図面非表示中"));
+    EXPECT_TRUE(f->DrawingPane->isHidden());
+    f->close();
+    EXPECT_EQ(
+        ReadIni(QStringLiteral("DATA"), QStringLiteral("HYOTAKUDISP"), LotFilePath(QStringLiteral("GaikyoPic.ini"))),
+        QStringLiteral("0"));
+}
+
+// The key-panel buttons but 抽出 want 市区町村№ first; nothing else happens.
+TEST_F(SI_02Test, TheKeyButtonsWithoutMunicipalityOnlySaySo) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    registerEntry().inputs.SetNumber(0, 0);
+    for (int index : {1, 2, 3}) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("市区町村コードを入力して下さい！"));
+        if (index == 1) // the focus on 市区町村№, whose code master this work file lacks
+            boxes.answer(vbOK, QStringLiteral("対象のファイルが存在しません！"));
+        f->CSCmdBtn1[index]->click();
+        EXPECT_TRUE(boxes.allAnswered()) << index;
+        EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("A")) << index;
+    }
+    registerEntry().inputs.SetNumber(0, 7);
+}
+
+// The commands that open another screen, with what each hands over, and what the screen does afterwards.
+TEST_F(SI_02Test, CommandsOpenTheirScreensWithTheLotAndRebuildTheList) {
+    SetScreenCheck([](const QString &) { return true; });
+    std::vector<ScreenOpenRequest> opened;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        return true;
+    });
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    enterNewLot(f, kLotB, QStringLiteral("乙野"));
+    const QVariant self = QVariant::fromValue<QObject *>(f);
+
+    opened.clear();
+    f->tool(QStringLiteral("ID_印刷"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_prn_02"));
+    EXPECT_EQ(opened[0].args, (QVariantList{self, 7.0, QStringLiteral("東町"), QStringLiteral("B"), 2.0, 0.0}));
+    EXPECT_EQ(reg(kLotB, QStringLiteral("所有者名")).toString(), QStringLiteral("乙野")); // saved first
+
+    opened.clear();
+    f->tool(QStringLiteral("ID_図面設定"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("frmPicEntry"));
+    EXPECT_EQ(opened[0].args, (QVariantList{qlonglong(1), self}));
+    // Back from the drawing screen: the lot's drawings are read again, once.
+    {
+        Database db = Database::OpenDatabase(LotFilePath(QStringLiteral("GenkyoMap.mdb")));
+        db.Execute(QStringLiteral("UPDATE T_HYOTAKU SET F_PIC_PATH01 = '図面.png'"));
+    }
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f, &activate);
+    EXPECT_EQ(f->FNameLabel[0]->text(), QStringLiteral("図面.png"));
+    {
+        Database db = Database::OpenDatabase(LotFilePath(QStringLiteral("GenkyoMap.mdb")));
+        db.Execute(QStringLiteral("UPDATE T_HYOTAKU SET F_PIC_PATH01 = '別.png'"));
+    }
+    QCoreApplication::sendEvent(f, &activate);
+    EXPECT_EQ(f->FNameLabel[0]->text(), QStringLiteral("図面.png"));
+
+    // The hand-over screen may change the register: the lot comes back as stored, without a save over it.
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        Database db = Database::OpenDatabase(RegisterDbPath(7));
+        db.Execute(QStringLiteral("UPDATE 主テーブル SET 所有者名 = '授受'"));
+        return true;
+    });
+    opened.clear();
+    type(f->ImText1[8], QStringLiteral("乙野２"));
+    f->tool(QStringLiteral("ID_ＦＤ復元"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_FD_2027"));
+    EXPECT_EQ(opened[0].args, (QVariantList{self}));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("授受"));
+    EXPECT_EQ(reg(kLotB, QStringLiteral("所有者名")).toString(), QStringLiteral("授受"));
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        return true;
+    });
+
+    opened.clear();
+    f->tool(QStringLiteral("ID_メモ価格集計システムより取込"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].args.isEmpty());
+
+    // The extraction: the chosen lots come into the list; the lot shown is not among them, so the first comes.
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        if (r.screen == u"SI_02_0") {
+            RegisterListConditions conditions;
+            conditions.number[0] = QStringLiteral("7");
+            conditions.text[1] = QStringLiteral("A");
+            CopyConditionsToRegisterScreen(conditions);
+        }
+        return true;
+    });
+    opened.clear();
+    f->CSCmdBtn1[0]->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_02_0"));
+    EXPECT_TRUE(opened[0].modal);
+    ASSERT_EQ(f->listGrid()->MaxRows(), 1);
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("A"));
+    EXPECT_FALSE(f->PanLeft->isHidden());
+
+    // Bulk numbering rebuilds the list without a save first.
+    opened.clear();
+    f->tool(QStringLiteral("ID_標準宅地番号一括登録"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_02_IK"));
+    EXPECT_EQ(opened[0].args, (QVariantList{self}));
+
+    // The list pane's tools and buttons.
+    f->tool(QStringLiteral("ID_一覧非表示"))->trigger();
+    EXPECT_TRUE(f->tool(QStringLiteral("ID_一覧表示"))->isVisible());
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_一覧非表示"))->isVisible());
+    f->PanSearchDisp[0]->click();
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_一覧表示"))->isVisible());
+    EXPECT_TRUE(f->tool(QStringLiteral("ID_一覧非表示"))->isVisible());
+    f->PanSearchDisp[3]->click(); // empties the list
+    EXPECT_EQ(f->listGrid()->MaxRows(), 0);
+    EXPECT_TRUE(f->PanLeft->isHidden());
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_一覧表示"))->isVisible());
+    f->close();
+}
+
+// The setting that keeps the data list closed on entry screens: the list fills, its pane stays closed.
+TEST_F(SI_02Test, TheListPaneStaysClosedWhenTheSettingSaysSoAndAMissingRegisterKeepsTheList) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    gtSettings().CardNoDataList = 1;
+    RegisterListConditions conditions;
+    conditions.number[0] = QStringLiteral("7");
+    CopyConditionsToRegisterScreen(conditions);
+    ASSERT_EQ(f->listGrid()->MaxRows(), 1);
+    EXPECT_TRUE(f->tool(QStringLiteral("ID_一覧表示"))->isVisible());
+    EXPECT_FALSE(f->tool(QStringLiteral("ID_一覧非表示"))->isVisible());
+
+    // The conditions name a municipality without a register: said, and the list keeps its rows.
+    conditions.number[0] = QStringLiteral("9");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("データが存在しません！"));
+    CopyConditionsToRegisterScreen(conditions);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(f->listGrid()->MaxRows(), 1);
+    f->close();
+}
+
+// The list's column layout is kept under "Hyotaku" and comes back on the next opening.
+TEST_F(SI_02Test, TheListsColumnLayoutComesBack) {
+    SI_02 *f = open();
+    f->listGrid()->SetColWidth(4, 21);
+    f->listGrid()->SetColHidden(7, true);
+    f->close();
+    QCoreApplication::processEvents();
+    SI_02 *g = open();
+    EXPECT_EQ(g->listGrid()->ColWidth(4), 21);
+    EXPECT_TRUE(g->listGrid()->ColHidden(7));
+    g->close();
+}
+
+// The hand-over screens 11 and 14 take their lot back as screen 6, without list size or row.
+TEST_F(SI_02Test, ClosingGoesBackToTheBulkScreensAsScreenSix) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->close();
+    std::vector<ScreenOpenRequest> opened;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        return true;
+    });
+    for (const char *caller : {"SI_11", "SI_14"}) {
+        opened.clear();
+        QWidget lotScreen;
+        lotScreen.setObjectName(QString::fromUtf8(caller));
+        SI_02 *g = new SI_02;
+        g->setAttribute(Qt::WA_DeleteOnClose);
+        g->Disp({QVariant::fromValue<QObject *>(&lotScreen), QStringLiteral("A"), 1.0, 0.0, 12, 3});
+        EXPECT_TRUE(FormFrame(g)->isMaximized() || g->isMaximized()) << caller;
+        for (const char *id :
+             {"ID_一覧非表示", "ID_一覧表示", "ID_前の宅地", "ID_次の宅地", "ID_画面クリア", "ID_抽出", "ID_保存",
+              "ID_削除", "ID_ＦＤ復元", "ID_地図表示", "ID_標準宅地調書一覧入力", "ID_設定事項", "ID_整理番号自動割付",
+              "ID_文字列一括置換", "ID_標準宅地番号一括登録", "ID_比準表表示"})
+            EXPECT_FALSE(g->tool(QString::fromUtf8(id))->isEnabled()) << id;
+        g->close();
+        ASSERT_EQ(opened.size(), 1u) << caller;
+        EXPECT_EQ(opened[0].screen, QStringLiteral("SI_11")) << caller; // the screen the settings name for 6
+        EXPECT_TRUE(opened[0].plainShow) << caller;
+        EXPECT_EQ(ScreenKeys(QStringLiteral("SI_11")).value(QStringLiteral("標準宅地番号")).toString(), QStringLiteral("A")) << caller;
+    }
+}
+
+} // namespace si_02_test
+} // namespace doza
