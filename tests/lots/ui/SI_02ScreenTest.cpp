@@ -1,8 +1,13 @@
 #include "lots/ui/SI_02Fixture.h"
 
+#include "lots/RegisterChecks.h"
+
 #include "common/Context.h"
 #include "grid/ColumnLayout.h"
+#include "controls/Twips.h"
+#include "maps/OutsidePages.h"
 #include "storage/CatalogueDbs.h"
+#include "support/FakePointMap.h"
 
 namespace doza {
 namespace si_02_test {
@@ -244,6 +249,84 @@ TEST_F(SI_02Test, ClosingGoesBackToTheBulkScreensAsScreenSix) {
         EXPECT_TRUE(opened[0].plainShow) << caller;
         EXPECT_EQ(ScreenKeys(QStringLiteral("SI_11")).value(QStringLiteral("標準宅地番号")).toString(), QStringLiteral("A")) << caller;
     }
+}
+
+} // namespace si_02_test
+} // namespace doza
+
+namespace doza {
+namespace si_02_test {
+
+// The map aids of the register: the nearest-point search fills its slot's inputs, button 6 opens the outside
+// web map at the lot as every screen does.
+TEST_F(SI_02Test, NearestPointSearchFillsItsSlotAndTheWebMapOpensAtTheLot) {
+    titleInfo().prefectureNo = 8;
+    test::FakePointMap::Register(QStringLiteral("水戸"), QStringLiteral("常磐"));
+    SetScreenCheck([](const QString &name) { return name == u"frmPointMap1"; });
+    SI_02 *f = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("対象地の緯度または経度が入力されていません！"));
+        f->cmdPointMap[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(test::FakePointMap::asked.isEmpty());
+    type(f->ImNumber1[87], QStringLiteral("36.5"));
+    type(f->ImNumber1[88], QStringLiteral("140.25"));
+    type(f->ImText1[6], QStringLiteral("三の丸1-2"));
+    f->cmdPointMap[0]->click();
+    EXPECT_EQ(test::FakePointMap::asked, (QStringList{QStringLiteral("駅"), QStringLiteral("8"), QStringLiteral("7"),
+                                                      QStringLiteral("三の丸1-2"), QStringLiteral("36.5"),
+                                                      QStringLiteral("140.25"), QStringLiteral("0"),
+                                                      QStringLiteral("0")}));
+    EXPECT_EQ(registerEntry().inputs.Text(19), QStringLiteral("常磐線水戸駅"));
+    EXPECT_EQ(registerEntry().inputs.Number(20), 850);
+    EXPECT_EQ(registerEntry().inputs.Number(77), 600);
+    f->cmdPointMap[7]->click(); // 交通その他３: slot 3, no straight-line distance
+    EXPECT_EQ(test::FakePointMap::asked.value(6), QStringLiteral("3"));
+    EXPECT_EQ(registerEntry().inputs.Text(64), QStringLiteral("水戸"));
+    EXPECT_EQ(registerEntry().inputs.Number(91), 850);
+    EXPECT_EQ(FindLoadedForm(QStringLiteral("frmPointMap1")), nullptr);
+
+    m_opened.clear();
+    f->CmdGMap[6]->click();
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_EQ(m_opened[0], WebMapSearchUrl(WebMapCoordinates(QStringLiteral("36.5"), QStringLiteral("140.25")),
+                                           QString()));
+    closeTellingUnsaved(f);
+    RegisterFormFactory(QStringLiteral("frmPointMap1"), {});
+}
+
+// Activation marks the area inputs of the income setting; the irregular-shape note follows the target's size
+// under prefecture 8; the remark boxes take the style's size.
+TEST_F(SI_02Test, AreaMarkingShapeNoteAndRemarkSizesFollowTheSettings) {
+    titleInfo().prefectureNo = 8;
+    SI_02 *f = open();
+    gtSettings().CalcAreaChoice = 2;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f, &activate);
+    for (int i : {58, 59, 60})
+        EXPECT_TRUE(f->ImNumber1[i]->styleSheet().contains(QStringLiteral("rgb(222, 253, 254)"))) << i;
+    EXPECT_FALSE(f->ImNumber1[9]->styleSheet().contains(QStringLiteral("rgb(222, 253, 254)")));
+    gtSettings().CalcAreaChoice = 0;
+    QCoreApplication::sendEvent(f, &activate);
+    EXPECT_TRUE(f->ImNumber1[9]->styleSheet().contains(QStringLiteral("rgb(222, 253, 254)")));
+    EXPECT_FALSE(f->ImNumber1[58]->styleSheet().contains(QStringLiteral("rgb(222, 253, 254)")));
+
+    EXPECT_TRUE(f->LabelSeikei->isHidden());
+    type(f->ImNumber1[59], QStringLiteral("10"));
+    type(f->ImNumber1[60], QStringLiteral("20"));
+    type(f->ImNumber1[58], QStringLiteral("180"));
+    EXPECT_FALSE(f->LabelSeikei->isHidden());
+    EXPECT_EQ(f->LabelSeikei->text(), QStringLiteral("※蔭地割合10.0％＝不整形地"));
+
+    for (int style : {5, 1}) {
+        gtSettings().PrintStyleNo = style;
+        f->ApplyStyleLayout();
+        const QSize size = RemarkBoxSize(9, PrintStyleName(style));
+        EXPECT_EQ(f->ImText1[9]->width(), TwipsToPixels(size.width())) << style;
+    }
+    closeTellingUnsaved(f);
 }
 
 } // namespace si_02_test
