@@ -3,6 +3,7 @@
 #include "lots/RegisterChecks.h"
 
 #include "common/Context.h"
+#include "common/PickList.h"
 #include "grid/ColumnLayout.h"
 #include "controls/Twips.h"
 #include "maps/OutsidePages.h"
@@ -327,6 +328,50 @@ TEST_F(SI_02Test, AreaMarkingShapeNoteAndRemarkSizesFollowTheSettings) {
         EXPECT_EQ(f->ImText1[9]->width(), TwipsToPixels(size.width())) << style;
     }
     closeTellingUnsaved(f);
+}
+
+
+// F2 on a factor input opens the comparison-table editor on its item of the lot's use district.
+TEST_F(SI_02Test, TheComparisonTableToolOpensTheEditorOnTheFactorOfTheFocusedInput) {
+    SetScreenCheck([](const QString &name) { return name == u"SI_HJN_1"; });
+    std::vector<ScreenOpenRequest> opened;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        return true;
+    });
+    workFile().gszWorkPath = LotWorkFolder();
+    gtSettings().AdoptedTableName = QStringLiteral("2027標準");
+    CreateDb_SI_YOU_4(LotFilePath("SI_YOU_4.MDB"));
+    test::InsertRows(LotFilePath("SI_YOU_4.MDB"),
+                     QStringLiteral("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) "
+                                    "VALUES ('住宅', '2027標準', 1, ?, '舗装の有無')"),
+                     {{QStringLiteral("舗装")}});
+    SI_02 *f = open();
+    f->show();
+    QApplication::setActiveWindow(f);
+    registerEntry().inputs.SetText(3, QStringLiteral("住宅"));
+    registerEntry().inputs.SetNumber(5, 2);
+    f->ImNumber1[12]->setFocus();
+    {
+        MsgBoxResponder boxes; // no comparison tables: the list says so
+        boxes.answer(vbOK, QStringLiteral("対象のファイルが存在しません！"));
+        f->NumberFocused(12);
+    }
+    ASSERT_TRUE(f->tool(QStringLiteral("ID_比準表表示"))->isVisible());
+    f->tool(QStringLiteral("ID_比準表表示"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_HJN_1"));
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(opened[0].args, (QVariantList{QVariant::fromValue<QObject *>(f), QString(), QString(), QString(),
+                                            QString()}));
+    const HijunTableKey &key = pickList().hjnKey;
+    EXPECT_EQ(key.gszHjnYoutoKuiki, QStringLiteral("住宅"));
+    EXPECT_EQ(key.gszHjnHijunName, QStringLiteral("2027標準"));
+    EXPECT_EQ(key.gszHjnJoken, QStringLiteral("街路条件"));
+    EXPECT_EQ(key.gszHjnKomokuName, QStringLiteral("舗装"));
+    EXPECT_EQ(key.gdHjnYoutoKuikiNo, 2);
+    EXPECT_EQ(key.gdHjnYoutoNo, 1);
+    f->close();
 }
 
 } // namespace si_02_test
