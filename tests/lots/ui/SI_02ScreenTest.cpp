@@ -4,6 +4,7 @@
 
 #include "common/Context.h"
 #include "common/PickList.h"
+#include "lots/SentencePickRequest.h"
 #include "grid/ColumnLayout.h"
 #include "controls/Twips.h"
 #include "maps/OutsidePages.h"
@@ -371,6 +372,73 @@ TEST_F(SI_02Test, TheComparisonTableToolOpensTheEditorOnTheFactorOfTheFocusedInp
     EXPECT_EQ(key.gszHjnKomokuName, QStringLiteral("舗装"));
     EXPECT_EQ(key.gdHjnYoutoKuikiNo, 2);
     EXPECT_EQ(key.gdHjnYoutoNo, 1);
+    f->close();
+}
+
+
+// The sentence buttons hand the picker their remark box; the chosen sentence comes back into it.
+TEST_F(SI_02Test, ASentenceButtonHandsThePickerItsRemarkAndTakesTheSentenceBack) {
+    SetScreenCheck([](const QString &name) { return name == u"SI_BUN2"; });
+    std::vector<ScreenOpenRequest> opened;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        HandSentenceToCaller(sentencePickRequest(), QStringLiteral("第一種住居地域内"));
+        return true;
+    });
+    SI_02 *f = open();
+    type(f->ImText1[39], QStringLiteral("元の文"));
+    f->CSCmdBtn2[4]->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_BUN2"));
+    EXPECT_TRUE(opened[0].modal);
+    const SentencePickRequest &request = sentencePickRequest();
+    EXPECT_EQ(request.gvBun2Master, QStringLiteral("BUN_005"));
+    EXPECT_EQ(request.giBun2MaxLen, 186);
+    EXPECT_EQ(request.giBun2Index, 39);
+    EXPECT_EQ(request.gszBun2Text, QStringLiteral("元の文"));
+    EXPECT_EQ(request.goBun2Caller, f);
+    EXPECT_EQ(registerEntry().inputs.Text(39), QStringLiteral("第一種住居地域内"));
+    closeTellingUnsaved(f);
+}
+
+// Page Up moves the list's choice 25 entries on, Page Down 25 back, stopping at the ends; the tool
+// ID_マスタ登録 is the keypad "+" of the list's owner.
+TEST_F(SI_02Test, PageKeysStepTheListAndTheRegistrationToolActsAsThePlusKey) {
+    folders().gszLotMasterPath = path("LOTMST");
+    QDir().mkpath(path("LOTMST"));
+    std::vector<QVariantList> places;
+    for (int i = 1; i <= 30; ++i)
+        places.push_back({double(i), QStringLiteral("所在%1").arg(i)});
+    test::InsertRows(EnsureLotMaster(3),
+                     QStringLiteral("INSERT INTO 主テーブル (行番号, 項目, 項目２) VALUES (?, ?, '')"), places);
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    f->NumberFocused(8);
+    ASSERT_EQ(f->listOwner(), 8);
+    QListWidget *list = f->listBox()->List1();
+    ASSERT_EQ(list->count(), 30);
+    list->setCurrentRow(0);
+    const auto press = [&](Qt::Key key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->ImNumber1[8], &e);
+    };
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(list->currentRow(), 25);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(list->currentRow(), 29);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(list->currentRow(), 4);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(list->currentRow(), 0);
+    // An entry without a code fills nothing, yet the list goes.
+    f->pr_fmListBox_ListEnter(QStringLiteral("  0|なし"));
+    EXPECT_FALSE(f->listBox()->isVisible());
+    EXPECT_EQ(registerEntry().inputs.Number(8), 0);
+
+    f->NumberFocused(8);
+    type(f->ImNumber1[8], QStringLiteral("31"));
+    f->tool(QStringLiteral("ID_マスタ登録"))->trigger();
+    EXPECT_EQ(f->pendingRegistration(), 8);
     f->close();
 }
 
