@@ -442,5 +442,42 @@ TEST_F(SI_02Test, PageKeysStepTheListAndTheRegistrationToolActsAsThePlusKey) {
     f->close();
 }
 
+
+// 行政その他 and 対象その他 take no more than the bytes their report boxes and sentence lists hold.
+TEST_F(SI_02Test, TheAdministrativeAndTargetRemarksTakeNoMoreThanTheirBytes) {
+    SI_02 *f = open();
+    enterNewLot(f, kLotA, QStringLiteral("甲野"));
+    const struct {
+        int index;
+        int bytes;
+    } cases[] = {{39, 186}, {52, 264}};
+    for (const auto &c : cases) {
+        const QString fits = QString(c.bytes / 2 - 1, QChar(0x6771)) + QStringLiteral("AB"); // the limit exactly
+        type(f->ImText1[c.index], fits);
+        EXPECT_EQ(registerEntry().inputs.Text(c.index), fits) << c.index;
+        auto *p = qobject_cast<QPlainTextEdit *>(f->ImText1[c.index]);
+        ASSERT_NE(p, nullptr);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, QStringLiteral("半角%1文字（全角%2文字）以内で入力して下さい。（半角%3文字分入力されています）")
+                               .arg(c.bytes)
+                               .arg(c.bytes / 2)
+                               .arg(c.bytes + 2));
+        p->moveCursor(QTextCursor::End);
+        p->insertPlainText(QStringLiteral("東")); // two bytes more
+        EXPECT_TRUE(boxes.allAnswered()) << c.index;
+        EXPECT_EQ(p->toPlainText(), fits) << c.index;
+        EXPECT_EQ(registerEntry().inputs.Text(c.index), fits) << c.index;
+    }
+    f->tool(QStringLiteral("ID_保存"))->trigger();
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT 行政その他 FROM サブテーブル WHERE ") + LotKeyWhere(),
+                                    RecordsetType::Snapshot, kLotA.Values());
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.Value(0).toString().size(), 94);
+    rs.Close();
+    db.Close();
+    f->close();
+}
+
 } // namespace si_02_test
 } // namespace doza
