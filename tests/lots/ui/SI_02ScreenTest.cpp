@@ -442,7 +442,6 @@ TEST_F(SI_02Test, PageKeysStepTheListAndTheRegistrationToolActsAsThePlusKey) {
     f->close();
 }
 
-
 // 行政その他 and 対象その他 take no more than the bytes their report boxes and sentence lists hold.
 TEST_F(SI_02Test, TheAdministrativeAndTargetRemarksTakeNoMoreThanTheirBytes) {
     SI_02 *f = open();
@@ -476,6 +475,43 @@ TEST_F(SI_02Test, TheAdministrativeAndTargetRemarksTakeNoMoreThanTheirBytes) {
     EXPECT_EQ(rs.Value(0).toString().size(), 94);
     rs.Close();
     db.Close();
+    f->close();
+}
+
+
+// The options of the settings record and the style on the register's look; an input without a list owns none.
+TEST_F(SI_02Test, TheStyleOptionsSetCaptionsWidthsAndTheStraightLineRowsAndAnInputWithoutListOwnsNone) {
+    SI_02 *f = open();
+    gtSettings().PrintStyleNo = 5; // 2027標準様式: distances with their check boxes
+    gtSettings().OldRemarks25 = 1;
+    gtSettings().PrintOccupantName = 1;
+    f->ApplyStyleLayout();
+    EXPECT_FALSE(f->ImNumber1[78]->isHidden());
+    EXPECT_FALSE(f->Chk[1]->isHidden());
+    EXPECT_TRUE(f->ImNumber1[82]->isHidden());
+    EXPECT_EQ(f->ImText1[54]->width(), TwipsToPixels(4635));
+    EXPECT_EQ(f->Label1[9]->text(), QStringLiteral("占有者名"));
+    gtSettings().PrintStyleNo = 0; // H21標準様式 with its straight-line option: the distances, no check boxes
+    gtSettings().InputStraightDistance = 1;
+    gtSettings().OldRemarks25 = 0;
+    gtSettings().PrintOccupantName = 0;
+    f->ApplyStyleLayout();
+    EXPECT_EQ(f->Label_SONOTA_OPT_0->text(), QStringLiteral("印刷スタイル：H21標準様式"));
+    EXPECT_FALSE(f->ImNumber1[78]->isHidden());
+    EXPECT_TRUE(f->Chk[1]->isHidden());
+    EXPECT_EQ(f->Label1[9]->text(), QStringLiteral("(3)所有者名"));
+    gtSettings().InputStraightDistance = 0;
+    f->ApplyStyleLayout();
+    EXPECT_TRUE(f->ImNumber1[78]->isHidden());
+
+    // 標準宅地番号１ and 標準規模 have no list: none owns it; only 標準規模 offers the comparison table.
+    for (const auto &[input, table] : {std::pair{2, false}, std::pair{47, true}}) {
+        f->NumberFocused(input);
+        EXPECT_EQ(f->listOwner(), -1) << input;
+        EXPECT_FALSE(f->listBox()->isVisible()) << input;
+        EXPECT_FALSE(f->tool(QStringLiteral("ID_マスタ登録"))->isVisible()) << input;
+        EXPECT_EQ(f->tool(QStringLiteral("ID_比準表表示"))->isVisible(), table) << input;
+    }
     f->close();
 }
 
