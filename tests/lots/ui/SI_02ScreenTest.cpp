@@ -515,5 +515,30 @@ TEST_F(SI_02Test, TheStyleOptionsSetCaptionsWidthsAndTheStraightLineRowsAndAnInp
     f->close();
 }
 
+
+// The list takes the width of the input's name box and 800 more (the list then 200 wider), while the list type in
+// use keeps no size of its own; a list whose title needs more is wider still.
+TEST_F(SI_02Test, TheListWidthFollowsTheNameBoxOfTheInput) {
+    folders().gszLotMasterPath = path("LOTMST");
+    QDir().mkpath(path("LOTMST"));
+    test::InsertRows(EnsureLotMaster(3),
+                     QStringLiteral("INSERT INTO 主テーブル (行番号, 項目, 項目２) VALUES (1, '東町', '')"), {{}});
+    SI_02 *f = open();
+    pickList().giPickListType = 1;
+    for (const auto &[box, list] : {std::pair{3000, 4000}, std::pair{2900, 3900}}) {
+        f->ImText1[6]->setFixedWidth(TwipsToPixels(box));
+        f->NumberFocused(2); // another input first, so that 所在地番 fills its list again
+        f->NumberFocused(8);
+        ASSERT_TRUE(f->listBox()->isVisible()) << box;
+        EXPECT_NEAR(f->listBox()->Width(), list, 30) << box;
+    }
+    // A wide name box gives no more than 3200 (a list of 3400, or what its title needs), not 4800.
+    f->ImText1[6]->setFixedWidth(TwipsToPixels(4000));
+    f->NumberFocused(2);
+    f->NumberFocused(8);
+    EXPECT_LT(f->listBox()->Width(), 4000);
+    f->close();
+}
+
 } // namespace si_02_test
 } // namespace doza
