@@ -164,6 +164,29 @@ TEST_F(SI_02Test, CommandsOpenTheirScreensWithTheLotAndRebuildTheList) {
     ASSERT_EQ(f->listGrid()->MaxRows(), 1);
     EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("A"));
     EXPECT_FALSE(f->PanLeft->isHidden());
+    // An extraction that lists no lot loads none: the lot shown stays, the list pane closes.
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        RegisterListConditions conditions;
+        conditions.number[0] = QStringLiteral("7");
+        conditions.text[1] = QStringLiteral("Z");
+        CopyConditionsToRegisterScreen(conditions);
+        return true;
+    });
+    f->CSCmdBtn1[0]->click();
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        return true;
+    });
+    EXPECT_EQ(f->listGrid()->MaxRows(), 0);
+    EXPECT_TRUE(f->PanLeft->isHidden());
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[1])->text(), QStringLiteral("A"));
+    EXPECT_EQ(qobject_cast<QLineEdit *>(f->ImText1[8])->text(), QStringLiteral("授受"));
+    CopyConditionsToRegisterScreen([] {
+        RegisterListConditions conditions;
+        conditions.number[0] = QStringLiteral("7");
+        return conditions;
+    }());
 
     // Bulk numbering rebuilds the list without a save first.
     opened.clear();
