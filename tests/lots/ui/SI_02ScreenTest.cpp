@@ -8,6 +8,7 @@
 #include "grid/ColumnLayout.h"
 #include "controls/Twips.h"
 #include "maps/OutsidePages.h"
+#include "shell/CaseServiceLogin.h"
 #include "storage/CatalogueDbs.h"
 #include "support/FakePointMap.h"
 
@@ -318,6 +319,19 @@ TEST_F(SI_02Test, NearestPointSearchFillsItsSlotAndTheWebMapOpensAtTheLot) {
     ASSERT_EQ(m_opened.size(), 1);
     EXPECT_EQ(m_opened[0], WebMapSearchUrl(WebMapCoordinates(QStringLiteral("36.5"), QStringLiteral("140.25")),
                                            QString()));
+
+    // The case library's map at the lot's coordinates.
+    WriteIni(QStringLiteral("WebServers"), QStringLiteral("CaselibServer"), QString(),
+             QStringLiteral("https://caselib.test/"));
+    ASSERT_TRUE(StoreCaselibLogin(QStringLiteral("u"), QStringLiteral("p")));
+    m_opened.clear();
+    {
+        MsgBoxResponder boxes; // the command's save first: no lot to write what was typed into
+        boxes.answer(vbOK, QStringLiteral("保存されていません。"));
+        f->tool(QStringLiteral("ID_Qv事例ライブラリ"))->trigger();
+    }
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(m_opened[0].endsWith(QStringLiteral("&Lat=36.5&Lon=140.25"))) << m_opened[0].toStdString();
     closeTellingUnsaved(f);
     RegisterFormFactory(QStringLiteral("frmPointMap1"), {});
 }
@@ -383,6 +397,12 @@ TEST_F(SI_02Test, TheComparisonTableToolOpensTheEditorOnTheFactorOfTheFocusedInp
     }
     ASSERT_TRUE(f->tool(QStringLiteral("ID_比準表表示"))->isVisible());
     f->tool(QStringLiteral("ID_比準表表示"))->trigger();
+    {
+        // Leaving the input takes the tool away until a factor input has the focus again.
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->ImNumber1[12], &out);
+        EXPECT_FALSE(f->tool(QStringLiteral("ID_比準表表示"))->isVisible());
+    }
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].screen, QStringLiteral("SI_HJN_1"));
     EXPECT_TRUE(opened[0].modal);
