@@ -146,6 +146,13 @@ TEST_F(SI_02Test, CommandsOpenTheirScreensWithTheLotAndRebuildTheList) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(opened[0].args.isEmpty());
 
+    opened.clear();
+    f->tool(QStringLiteral("ID_文字列一括置換"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, QStringLiteral("SI_02_Conv"));
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(registerEntry().saved, 0); // reloaded without a save, then back to saving
+
     // The extraction: the chosen lots come into the list; the lot shown is not among them, so the first comes.
     SetScreenOpener([&](const ScreenOpenRequest &r) {
         opened.push_back(r);
