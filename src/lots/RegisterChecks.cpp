@@ -342,9 +342,9 @@ RouteSearchRequest RouteSearch(int button, const RegisterRecord &record, const Q
         return request;
     }
     const QString start = CStr(latitude) + QLatin1Char(',') + CStr(longitude);
+    // Button 6 is the outside web map at the lot, which the map pages open.
     if (button == 6) {
         request.webMapAtLot = true;
-        request.address = routePage + QStringLiteral("?hl=ja&q=") + EncodeUriComponent(start);
         return request;
     }
     struct Target {

@@ -104,7 +104,7 @@ bool MapAvailable(const RegisterRecord &record, const QString &mapSwitch);
 struct RouteSearchRequest {
     QString message;          // shown with the information icon; nothing opens
     QString address;          // the page to open in the browser
-    bool webMapAtLot = false; // button 6: the outside web map at the lot rather than a route
+    bool webMapAtLot = false; // button 6: the outside web map at the lot rather than a route (no address)
 };
 // prefectureName and cityPrintName: the work file's prefecture and the municipality's 印刷内容;
 // routePage: the service's address up to "/maps".

@@ -133,7 +133,7 @@ TEST(RegisterMaps, RouteSearchAddressAndItsRefusals) {
     EXPECT_EQ(RouteSearch(9, r, QString(), QString(), page).message, QStringLiteral("その他を入力してください。"));
     const RouteSearchRequest atLot = RouteSearch(6, r, QString(), QString(), page);
     EXPECT_TRUE(atLot.webMapAtLot);
-    EXPECT_EQ(atLot.address, page + QStringLiteral("?hl=ja&q=36.5%2C140.25"));
+    EXPECT_TRUE(atLot.address.isEmpty()); // the map pages open it
 
     r.SetText(20, QStringLiteral("駅前 (北口)"));
     const RouteSearchRequest bus = RouteSearch(1, r, QStringLiteral("茨城県"), QStringLiteral("水戸市"), page);

@@ -22,6 +22,7 @@
 #include "lots/RegisterStore.h"
 #include "lots/ui/SI_02.h"
 #include "lots/ui/SI_02_Internal.h"
+#include "maps/OutsidePages.h"
 #include "maps/ui/PointSearch.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/net/WebServers.h"
@@ -82,7 +83,9 @@ void SI_02::RouteSearchButton(int index) {
         MsgBox(request.message, vbInformation);
         return;
     }
-    if (!request.address.isEmpty())
+    if (request.webMapAtLot)
+        PointMap_OpenWebMap(CStr(record().Number(87)), CStr(record().Number(88)), QString(), QString(), QString());
+    else if (!request.address.isEmpty())
         ShellOpen(request.address);
 }
 

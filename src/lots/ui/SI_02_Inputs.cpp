@@ -112,8 +112,21 @@ bool textFitsField(int index, const QString &text) {
     const QString field = QString::fromUtf8(item->field);
     const int size = RegisterTextSize(
         item->table == RegTable::Main ? QStringLiteral("主テーブル") : QStringLiteral("サブテーブル"), field);
-    const QString caption = QString::fromUtf8(item->caption);
-    return TextFitsLimit(text, size, caption.isEmpty() ? field : caption);
+    const QString caption = QString::fromUtf8(item->caption).isEmpty() ? field : QString::fromUtf8(item->caption);
+    if (!TextFitsLimit(text, size, caption))
+        return false;
+    // 行政その他 and 対象その他 hold what their report boxes and sentence lists take, in Shift-JIS bytes.
+    const int bytes = index == 39 ? 186 : index == 52 ? 264 : 0;
+    const qsizetype typed = Cp932ByteLength(text);
+    if (bytes == 0 || typed <= bytes)
+        return true;
+    MsgBox(QStringLiteral("「%1」は、半角%2文字（全角%3文字）以内で入力して下さい。（半角%4文字分入力されています）")
+               .arg(caption)
+               .arg(bytes)
+               .arg(bytes / 2)
+               .arg(typed),
+           vbExclamation);
+    return false;
 }
 
 QString widgetText(const QWidget *w) {
@@ -492,7 +505,9 @@ void SI_02::inputEdited(int kind, int index) {
     // Every other text is held to its field's size as typed or pasted; a longer one would fail the whole save.
     if (kind == kText && index != 1) {
         const QString text = widgetText(w);
-        if (text.size() > r.Text(index).size() && !textFitsField(index, text)) {
+        const bool grew =
+            text.size() > r.Text(index).size() || Cp932ByteLength(text) > Cp932ByteLength(r.Text(index));
+        if (grew && !textFitsField(index, text)) {
             writeWidget(kind, index);
             if (auto *p = qobject_cast<QPlainTextEdit *>(w))
                 p->moveCursor(QTextCursor::End);
