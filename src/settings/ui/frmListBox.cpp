@@ -700,6 +700,7 @@ bool frmListBox::fitContents(bool shown) {
 }
 
 void frmListBox::Hide() {
+    m_hiddenByFill = true;
     hide();
 }
 
@@ -850,8 +851,10 @@ void frmListBox::GET_MST(const QString &DBNAME, qint16 LISTTYPE, qint16 LISTBYTE
         setBunkaCode(dBunkakaiCD);
     m_text->clear();
     prepareForMaster();
+    m_hiddenByFill = false;
     fillFromMaster(DBNAME);
-    if (isHidden())
+    // A filler that found its master missing has said so and hidden the list: it is not shown again empty.
+    if (isHidden() && !m_hiddenByFill)
         ShowForm(true);
 }
 

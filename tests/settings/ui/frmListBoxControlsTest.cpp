@@ -1,0 +1,96 @@
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "common/Paths.h"
+#include "controls/Twips.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
+#include "settings/ui/frmListBox.h"
+#include "support/TestEnv.h"
+
+using namespace doza;
+
+namespace {
+
+class PickListControls : public test::TestEnv {
+protected:
+    void SetUp() override {
+        TestEnv::SetUp();
+        folders().gszCaseMasterPath = path("MASTER");
+        QDir().mkpath(path("MASTER"));
+        window = std::make_unique<frmListBox>();
+    }
+    void TearDown() override {
+        window.reset();
+        host.reset();
+        TestEnv::TearDown();
+    }
+    std::unique_ptr<QWidget> host;
+    std::unique_ptr<frmListBox> window;
+};
+
+} // namespace
+
+// The controls carry their captions and tool tips; the list and OK follow the window's size; the close box
+// only hides the window; a control off the screen's top and left edges leaves the window where it was.
+TEST_F(PickListControls, CaptionsLayoutCloseBoxAndAControlOffBothEdges) {
+    EXPECT_EQ(window->cmdShowMst()->toolTip(), U("マスタ表示"));
+    EXPECT_EQ(window->cmdOK()->text(), U("OK"));
+    EXPECT_EQ(window->cmdAdd(0)->toolTip(), U("逆登録"));
+    EXPECT_EQ(window->cmdFillter(1)->toolTip(), U("抽出"));
+    EXPECT_EQ(window->cmdFillter(0)->toolTip(), U("抽出解除（全表示）"));
+    EXPECT_EQ(window->Check1(0)->text(), U("抽出"));
+    EXPECT_EQ(window->lblMsg()->text(), U("※入力した文字をダブルクリックするとリストに追加されます"));
+    EXPECT_EQ(window->panFillter()->geometry(), window->panBunka()->geometry());
+
+    window->AddItem(U("一"));
+    window->Show();
+    window->ScreenWidth(nullptr, 4000);
+    window->ScreenHeight(nullptr, 3000);
+    const int bar = PixelsToTwips(window->picBottom()->height());
+    EXPECT_EQ(window->List1()->width(), TwipsToPixels(window->Width() - 300));
+    EXPECT_EQ(window->List1()->height(), TwipsToPixels(window->Height() - bar - 600));
+    EXPECT_EQ(window->cmdOK()->x(), TwipsToPixels(window->Width() - PixelsToTwips(window->cmdOK()->width()) - 200));
+    window->close();
+    EXPECT_TRUE(window->isHidden());
+    EXPECT_EQ(window->ListItem(0), U("一"));
+    window->Show();
+    EXPECT_TRUE(window->isVisible());
+    window->Hide();
+
+    window->ScreenLeft(nullptr, 1500);
+    window->ScreenTop(nullptr, 1200);
+    host = std::make_unique<QWidget>();
+    host->setGeometry(QRect(-600, -600, 200, 100));
+    auto *edit = new QLineEdit(host.get());
+    edit->setGeometry(0, 0, 60, 20);
+    host->show();
+    window->SetPos(edit, false, 0, 0, 0, 0, false);
+    EXPECT_EQ(window->Left(), 1500);
+    EXPECT_EQ(window->Top(), 1200);
+    EXPECT_EQ(window->Width(), 4200);
+}
+
+// A lot master or lot code master that is not there is named, and its list is not shown; a case master that is
+// not there gives an empty list.
+TEST_F(PickListControls, AMissingLotMasterIsNamedAndItsListHidden) {
+    for (const char *file : {"simt_002.MDB", "sicd_4_13.MDB"}) {
+        SCOPED_TRACE(file);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象のファイルが存在しません！"));
+        window->GET_MST(path("MASTER/") + U(file), 1, 4, QString(), true, 0);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_FALSE(window->isVisible());
+    }
+    MsgBoxResponder none;
+    window->GET_MST(path("MASTER/MST_046.MDB"), 1, 4, QString(), true, 0);
+    EXPECT_TRUE(none.calls().empty());
+    EXPECT_EQ(window->ListCount(), 0);
+}
