@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <memory>
 
 #include "common/Paths.h"
+#include "common/PickList.h"
 #include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
@@ -93,4 +95,30 @@ TEST_F(PickListControls, AMissingLotMasterIsNamedAndItsListHidden) {
     window->GET_MST(path("MASTER/MST_046.MDB"), 1, 4, QString(), true, 0);
     EXPECT_TRUE(none.calls().empty());
     EXPECT_EQ(window->ListCount(), 0);
+}
+
+// Shown for an input whose list type is neither 0 nor 10, the list keeps its size and is only placed below
+// the input; the focus stays on the input.
+TEST_F(PickListControls, ShowFormForOtherListTypesOnlyPlacesTheList) {
+    host = std::make_unique<QWidget>();
+    host->setGeometry(QRect(30, 40, 400, 300));
+    auto *edit = new QLineEdit(host.get());
+    edit->setGeometry(10, 20, 150, 20);
+    host->show();
+    host->activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != edit)
+        GTEST_SKIP() << "no focus on this platform";
+    window->ScreenWidth(nullptr, 2600);
+    window->ScreenHeight(nullptr, 2000);
+    const int width = window->Width();
+    const int height = window->Height();
+    pickList().giPickListType = 5;
+    window->ShowForm(true);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Width(), width);
+    EXPECT_EQ(window->Height(), height);
+    EXPECT_EQ(window->Top(), PixelsToTwips(40 + 20 + 20));
+    EXPECT_EQ(QApplication::focusWidget(), edit);
 }
