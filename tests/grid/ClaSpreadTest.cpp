@@ -503,6 +503,15 @@ TEST_F(ClaSpreadTest, ReleasingKeepsItemValuesAndSwitchesHiddenActiveOff) {
     EXPECT_EQ(spread.CellCboItemData(2, 1, 0), 42);
 }
 
+// A failed load keeps the check-on picture it replaced before the check-off one failed.
+TEST_F(ClaSpreadTest, AFailedPictureLoadKeepsWhatItReplaced) {
+    const QImage off = LoadBitmapResource("BMP_CHECK_OFF");
+    EXPECT_FALSE(spread.LoadChkPicture("BMP_CHECK_OFF", "BMP_NONE", true));
+    spread.SetupCellTypeCheck(1, kGridAll, true, QString());
+    EXPECT_EQ(grid.Picture(grid.TypeCheckPicture(1, 1, true)), off);
+    EXPECT_EQ(grid.Picture(grid.TypeCheckPicture(1, 1, false)), off);
+}
+
 TEST_F(ClaSpreadTest, LooksColumnCopiesSpansAndMovesOfRowsAndColumns) {
     nameRows();
     grid.BlockMode = true;
