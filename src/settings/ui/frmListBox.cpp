@@ -198,7 +198,8 @@ void frmListBox::buildControls() {
     auto *list = new PickListBox(this);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->onPick = [this] { Pick(); };
-    list->onRightRelease = [this] { hide(); };
+    // As Esc: the screen that gets the focus back does not show the list again at once.
+    list->onRightRelease = [this] { hideForEscape(); };
     list->setItemDelegate(new EntryColumnsDelegate(list));
     m_list = list;
     // Screens often show the list first and fill it after; a shown list grows to the rows that arrive, once

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -121,4 +122,93 @@ TEST_F(PickListControls, ShowFormForOtherListTypesOnlyPlacesTheList) {
     EXPECT_EQ(window->Height(), height);
     EXPECT_EQ(window->Top(), PixelsToTwips(40 + 20 + 20));
     EXPECT_EQ(QApplication::focusWidget(), edit);
+}
+
+// A right click over the list (press and release, as the user gives it) hides it without a pick, over a row
+// and over an empty list.
+TEST_F(PickListControls, ARightClickHidesTheListWithoutAPick) {
+    QStringList picks;
+    QObject::connect(window.get(), &frmListBox::ListEnter, [&](const QString &s) { picks << s; });
+    for (const bool rows : {true, false}) {
+        SCOPED_TRACE(rows);
+        window->Clear(U("リスト"));
+        if (rows)
+            for (const char *row : {"一", "二", "三"})
+                window->AddItem(U(row));
+        window->Show();
+        QApplication::processEvents();
+        QWidget *viewport = window->List1()->viewport();
+        const QPoint at = rows ? window->List1()->visualRect(window->List1()->model()->index(1, 0)).center()
+                               : viewport->rect().center();
+        const QPoint global = viewport->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(global), Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        EXPECT_TRUE(window->isHidden());
+    }
+    EXPECT_TRUE(picks.isEmpty());
+}
+
+// After a right click into the list its screen gets the focus back, and asks for the list again as it does
+// whenever its input gets the focus: the list stays hidden until the focus has left that input.
+TEST_F(PickListControls, ARightClickedListStaysHiddenWhenItsInputGetsTheFocusBack) {
+    host = std::make_unique<QWidget>();
+    host->setGeometry(QRect(30, 40, 400, 300));
+    auto *edit = new QLineEdit(host.get());
+    edit->setGeometry(10, 20, 150, 20);
+    auto *other = new QLineEdit(host.get());
+    other->setGeometry(10, 100, 150, 20);
+    // The screen shows the list whenever the input gets the focus.
+    struct ShowOnFocus : QObject {
+        frmListBox *list;
+        bool eventFilter(QObject *, QEvent *e) override {
+            if (e->type() == QEvent::FocusIn)
+                list->ShowForm(true);
+            return false;
+        }
+    } showOnFocus;
+    showOnFocus.list = window.get();
+    host->show();
+    host->activateWindow();
+    edit->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != edit)
+        GTEST_SKIP() << "no focus on this platform";
+    edit->installEventFilter(&showOnFocus);
+    window->AddItem(U("一"));
+    window->AddItem(U("二"));
+    pickList().giPickListType = 0;
+    window->ShowForm(true);
+    ASSERT_TRUE(window->isVisible());
+
+    // The click into the list takes the focus from the input, as the window system gives it to the list.
+    window->activateWindow();
+    window->List1()->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    edit->clearFocus();
+    ASSERT_NE(QApplication::focusWidget(), edit);
+    QWidget *viewport = window->List1()->viewport();
+    const QPoint at = window->List1()->visualRect(window->List1()->model()->index(1, 0)).center();
+    const QPoint global = viewport->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(global), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(viewport, &release);
+    // The screen comes back to the front with the focus on the input.
+    host->activateWindow();
+    edit->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+
+    // Once the focus has been elsewhere, the input's list comes again.
+    other->setFocus();
+    edit->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
 }
