@@ -441,10 +441,10 @@ void frmListBox::setVisible(bool visible) {
 }
 
 void frmListBox::closeEvent(QCloseEvent *event) {
-    // The close box only hides the list; the owning screen unloads it.
+    // The close box only hides the list, as Esc does; the owning screen unloads it.
     if (event->spontaneous()) {
         event->ignore();
-        hide();
+        hideForEscape();
         return;
     }
     saveSettings();

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QCloseEvent>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -16,6 +17,12 @@
 #include "platform/text/TextLiterals.h"
 #include "settings/ui/frmListBox.h"
 #include "support/TestEnv.h"
+
+// Marks an event as the window system's, as the test library of the toolkit does (the event class befriends it).
+class QSpontaneKeyEvent {
+public:
+    static void setSpontaneous(QEvent *event) { event->setSpontaneous(); }
+};
 
 using namespace doza;
 
@@ -152,9 +159,12 @@ TEST_F(PickListControls, ARightClickHidesTheListWithoutAPick) {
     EXPECT_TRUE(picks.isEmpty());
 }
 
-// After a right click into the list its screen gets the focus back, and asks for the list again as it does
-// whenever its input gets the focus: the list stays hidden until the focus has left that input.
-TEST_F(PickListControls, ARightClickedListStaysHiddenWhenItsInputGetsTheFocusBack) {
+// After a right click into the list, or its close box, its screen gets the focus back and asks for the list
+// again as it does whenever its input gets the focus: the list stays hidden until the focus has left that input.
+class PickListHiddenByTheUser : public PickListControls, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PickListHiddenByTheUser, StaysHiddenWhenItsInputGetsTheFocusBack) {
+    const bool closeBox = GetParam();
     host = std::make_unique<QWidget>();
     host->setGeometry(QRect(30, 40, 400, 300));
     auto *edit = new QLineEdit(host.get());
@@ -190,15 +200,23 @@ TEST_F(PickListControls, ARightClickedListStaysHiddenWhenItsInputGetsTheFocusBac
     QApplication::processEvents();
     edit->clearFocus();
     ASSERT_NE(QApplication::focusWidget(), edit);
-    QWidget *viewport = window->List1()->viewport();
-    const QPoint at = window->List1()->visualRect(window->List1()->model()->index(1, 0)).center();
-    const QPoint global = viewport->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), Qt::RightButton, Qt::RightButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(viewport, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(global), Qt::RightButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(viewport, &release);
+    if (closeBox) {
+        // The close box, delivered as the window system's (sending would mark it as the program's).
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        static_cast<QObject *>(window.get())->event(&close);
+    } else {
+        QWidget *viewport = window->List1()->viewport();
+        const QPoint at = window->List1()->visualRect(window->List1()->model()->index(1, 0)).center();
+        const QPoint global = viewport->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(global), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(global), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+    }
+    EXPECT_TRUE(window->isHidden());
     // The screen comes back to the front with the focus on the input.
     host->activateWindow();
     edit->setFocus(Qt::ActiveWindowFocusReason);
@@ -212,3 +230,5 @@ TEST_F(PickListControls, ARightClickedListStaysHiddenWhenItsInputGetsTheFocusBac
     QApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(RightClickOrCloseBox, PickListHiddenByTheUser, ::testing::Values(false, true));
