@@ -503,6 +503,23 @@ TEST_F(ClaSpreadTest, ReleasingKeepsItemValuesAndSwitchesHiddenActiveOff) {
     EXPECT_EQ(spread.CellCboItemData(2, 1, 0), 42);
 }
 
+// The grid's own integer and percent cells read empty as 0 and take 0 as blank through CellValue0, as float and
+// number cells do; a currency cell is none of them.
+TEST_F(ClaSpreadTest, IntegerAndPercentCellsTakeZeroAsBlank) {
+    grid.SetCellType(GridBlock(1, kGridAll), kCellTypeInteger);
+    grid.SetCellType(GridBlock(2, kGridAll), kCellTypePercent);
+    EXPECT_EQ(spread.CellType(1, 1), 3);
+    EXPECT_EQ(spread.CellType(2, 1), 14);
+    for (int c = 1; c <= 2; ++c) {
+        EXPECT_EQ(spread.CellValue0(c, 1), QVariant(0.0)) << c;
+        spread.CellValue0(c, 2, 0);
+        EXPECT_EQ(spread.CellText(c, 2).toString(), "") << c;
+    }
+    spread.SetupCellTypeCurrency(3, kGridAll, 0);
+    spread.CellValue0(3, 2, 0);
+    EXPECT_NE(spread.CellText(3, 2).toString(), "");
+}
+
 // A failed load keeps the check-on picture it replaced before the check-off one failed.
 TEST_F(ClaSpreadTest, AFailedPictureLoadKeepsWhatItReplaced) {
     const QImage off = LoadBitmapResource("BMP_CHECK_OFF");
