@@ -62,6 +62,8 @@ GridBlock ClaSpreadWithDAO::block(int col, int row, int col2, int row2) {
 }
 
 qint32 ClaSpreadWithDAO::ListSqlRecord(const QString &szSQL, bool ColWidthOptimize) {
+    if (!Spread)
+        return 0;
     try {
         Spread->SetMaxRows(0);
         if (szSQL.isEmpty() || !obDB)

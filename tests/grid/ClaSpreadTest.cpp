@@ -415,3 +415,186 @@ TEST_F(ClaSpreadTest, FormatPropertiesSpansWidthsAndNotes) {
     EXPECT_EQ(grid.TextTip, 2);
     EXPECT_EQ(grid.TextTipDelay, 0);
 }
+
+TEST_F(ClaSpreadTest, SetupMembersWriteTheirSettingsAndGiveBlockModeBack) {
+    grid.BlockMode = true;
+    spread.SetupCellTypeFloat(1, kGridAll, 1, "999999", "-999999", 2, true, false);
+    spread.SetupCellTypeNumber(2, kGridAll, 2, "99", "-99", 1, true, true);
+    spread.SetupCellTypeDate(3, 1, 2, true, 3, "/");
+    spread.SetupCellTypeTime(3, 2, 1, 1, ":");
+    spread.SetupCellTypeComboBox(3, 3, true);
+    spread.SetupCellTypeLabel(3, 4, "見出", true, 2, 2, true);
+    spread.SetupCellTypeButton(3, 5, false, "押す");
+    spread.SetupCellTypeEdit(kGridAll, kGridLast, 0, 20, 6, 1, false); // every column of the last row
+    spread.SetupCellTypeCheck(4, 1, false, "印");
+    EXPECT_TRUE(grid.BlockMode);
+
+    EXPECT_EQ(spread.CellType(1, 3), kCellTypeFloat);
+    EXPECT_EQ(grid.TypeFloatSepChar(1, 3), u',');
+    EXPECT_EQ(grid.TypeFloatCurrencyChar(1, 3), QChar(92));
+    EXPECT_EQ(grid.TypeFloatDecimalChar(1, 3), u'.');
+    EXPECT_EQ(spread.CellFloatPlaces(1, 3), 2);
+    EXPECT_EQ(spread.CellFloatMax(1, 3), "999999");
+    EXPECT_EQ(spread.CellFloatMin(1, 3), "-999999");
+    EXPECT_TRUE(spread.CellFloatMoney(1, 3));
+    EXPECT_FALSE(spread.CellFloatSeparator(1, 3));
+    EXPECT_EQ(spread.CellHAlign(1, 3), 1);
+
+    EXPECT_EQ(spread.CellType(2, 1), kCellTypeNumber);
+    EXPECT_EQ(spread.CellFloatPlaces(2, 1), 1);
+    EXPECT_EQ(spread.CellFloatMax(2, 1), "99");
+    EXPECT_EQ(spread.CellFloatMin(2, 1), "-99");
+    EXPECT_FALSE(spread.CellFloatMoney(2, 1)); // bMoney is not used
+    EXPECT_TRUE(spread.CellFloatSeparator(2, 1));
+    EXPECT_EQ(spread.CellHAlign(2, 1), 2);
+
+    EXPECT_EQ(spread.CellType(3, 1), kCellTypeDate);
+    EXPECT_TRUE(grid.TypeDateCentury(3, 1));
+    EXPECT_EQ(grid.TypeDateFormat(3, 1), 3);
+    EXPECT_EQ(grid.TypeDateMax(3, 1), "20871231");
+    EXPECT_EQ(grid.TypeDateMin(3, 1), "18120729");
+    EXPECT_EQ(grid.TypeDateSeparator(3, 1), u'/');
+    EXPECT_EQ(spread.CellType(3, 2), kCellTypeTime);
+    EXPECT_EQ(grid.TypeTime24Hour(3, 2), 1);
+    EXPECT_EQ(grid.TypeTimeSeparator(3, 2), u':');
+    EXPECT_EQ(spread.CellType(3, 3), kCellTypeComboBox);
+    EXPECT_TRUE(grid.TypeComboBoxEditable(3, 3));
+    EXPECT_EQ(spread.CellType(3, 4), kCellTypeStaticText);
+    EXPECT_TRUE(grid.TypeTextWordWrap(3, 4));
+    EXPECT_TRUE(grid.TypeTextShadow(3, 4));
+    EXPECT_EQ(spread.CellVAlign(3, 4), 2);
+    EXPECT_EQ(spread.CellText(3, 4).toString(), "見出");
+
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(spread.CellType(c, 5), kCellTypeEdit) << c;
+        EXPECT_EQ(spread.CellLength(c, 5), 20) << c;
+        EXPECT_EQ(spread.CellCharSet(c, 5), 6) << c;
+        EXPECT_EQ(spread.CellCharCase(c, 5), 1) << c;
+        EXPECT_FALSE(grid.TypeEditPassword(c, 5)) << c;
+    }
+    EXPECT_EQ(spread.CellType(1, 4), kCellTypeFloat);
+    EXPECT_EQ(spread.CellType(4, 1), kCellTypeCheckBox);
+    EXPECT_FALSE(grid.TypeCheckCenter(4, 1));
+    EXPECT_EQ(grid.TypeCheckText(4, 1), "印");
+    spread.SetupCellTypeEditUni(4, 2, 0, 10, 3, 0, false); // only the code 6 becomes 0
+    EXPECT_EQ(spread.CellCharSet(4, 2), 3);
+
+    // A button keeps its caption; CellValueEx and CellText read other cells as CellValue and as shown.
+    spread.SetupCellTypeButton(4, 3, true, "押す");
+    EXPECT_EQ(spread.CellValue(4, 3).toString(), "押す");
+    spread.CellText(1, 1, "1234.5");
+    EXPECT_EQ(spread.CellValueEx(1, 1), spread.CellValue(1, 1));
+    EXPECT_EQ(spread.CellText(1, 1).toString(), "¥1234.50"); // money shown, no separator
+    spread.MoveActiveCell(3, 1);
+    EXPECT_EQ(spread.CellType(3, kGridActive), kCellTypeDate);
+
+    // Notes: -1 addresses every row of the column, -3 the last column.
+    spread.CellNoteText(kGridLast, kGridAll, "全行");
+    EXPECT_EQ(spread.CellNoteText(4, 3), "全行");
+    EXPECT_EQ(spread.CellNoteText(3, 3), "");
+}
+
+TEST_F(ClaSpreadTest, ReleasingKeepsItemValuesAndSwitchesHiddenActiveOff) {
+    spread.SetupCellTypeComboBox(2, kGridAll, false);
+    spread.CellCboItemData(2, 1, 0, 42);
+    spread.HiddenActive(true);
+    spread.EndObject();
+    EXPECT_FALSE(spread.HiddenActive());
+    EXPECT_EQ(spread.CellCboItemData(2, 1, 0), 42);
+}
+
+// The grid's own integer and percent cells read empty as 0 and take 0 as blank through CellValue0, as float and
+// number cells do; a currency cell is none of them.
+TEST_F(ClaSpreadTest, IntegerAndPercentCellsTakeZeroAsBlank) {
+    grid.SetCellType(GridBlock(1, kGridAll), kCellTypeInteger);
+    grid.SetCellType(GridBlock(2, kGridAll), kCellTypePercent);
+    EXPECT_EQ(spread.CellType(1, 1), 3);
+    EXPECT_EQ(spread.CellType(2, 1), 14);
+    for (int c = 1; c <= 2; ++c) {
+        EXPECT_EQ(spread.CellValue0(c, 1), QVariant(0.0)) << c;
+        spread.CellValue0(c, 2, 0);
+        EXPECT_EQ(spread.CellText(c, 2).toString(), "") << c;
+    }
+    spread.SetupCellTypeCurrency(3, kGridAll, 0);
+    spread.CellValue0(3, 2, 0);
+    EXPECT_NE(spread.CellText(3, 2).toString(), "");
+}
+
+// A failed load keeps the check-on picture it replaced before the check-off one failed.
+TEST_F(ClaSpreadTest, AFailedPictureLoadKeepsWhatItReplaced) {
+    const QImage off = LoadBitmapResource("BMP_CHECK_OFF");
+    EXPECT_FALSE(spread.LoadChkPicture("BMP_CHECK_OFF", "BMP_NONE", true));
+    spread.SetupCellTypeCheck(1, kGridAll, true, QString());
+    EXPECT_EQ(grid.Picture(grid.TypeCheckPicture(1, 1, true)), off);
+    EXPECT_EQ(grid.Picture(grid.TypeCheckPicture(1, 1, false)), off);
+}
+
+TEST_F(ClaSpreadTest, LooksColumnCopiesSpansAndMovesOfRowsAndColumns) {
+    nameRows();
+    grid.BlockMode = true;
+    spread.CellFontBold(2, 1, true);
+    EXPECT_TRUE(spread.CellFontBold(2, 1));
+    spread.CellVAlign(kGridAll, 2, 1);
+    EXPECT_EQ(grid.TypeVAlign(4, 2), 1);
+    spread.CellBorderType(2, 3, kBorderBottom);
+    spread.CellBorderStyle(2, 3, kBorderStyleDot);
+    spread.CellBorderColor(2, 3, 0xFF);
+    EXPECT_EQ(grid.BorderType(2, 3), kBorderBottom);
+    EXPECT_EQ(grid.BorderStyle(2, 3), kBorderStyleDot);
+    EXPECT_EQ(grid.BorderColor(2, 3), 0xFF);
+    EXPECT_TRUE(grid.BlockMode);
+    spread.SetupCellTypeButton(3, 2, false, "b");
+    spread.CellButtonColor(3, 2, 0x00FF00);
+    EXPECT_EQ(grid.BackColor(3, 2), 0x00FF00);
+    EXPECT_EQ(spread.CellButtonColor(3, 2), 0x00FF00);
+    grid.BlockMode = false;
+
+    spread.RowHeight(kGridAll, 20);
+    EXPECT_EQ(spread.RowHeight(4), 20);
+    spread.MoveActiveCell(1, 2);
+    spread.MoveActiveCol(kGridLast);
+    EXPECT_EQ(grid.ActiveCol(), 4);
+    EXPECT_EQ(grid.ActiveRow(), 2);
+
+    // A column copy takes alignment and colours of every row.
+    spread.CellHAlign(1, 4, 2);
+    spread.CellForeColor(1, 4, 0x0000FF);
+    spread.CellBackColor(1, 4, 0x00FFFF);
+    spread.CopyColData(2, 1);
+    EXPECT_EQ(spread.CellValue(2, 4).toString(), "r4");
+    EXPECT_EQ(spread.CellHAlign(2, 4), 2);
+    EXPECT_EQ(spread.CellForeColor(2, 4), 0x0000FF);
+    EXPECT_EQ(spread.CellBackColor(2, 4), 0x00FFFF);
+
+    // A span over a float anchor hands its settings on.
+    spread.SetupCellTypeFloat(3, 4, 1, "500", "-5", 3, false, true);
+    spread.AddCellSpan(3, 4, 2, 1);
+    EXPECT_EQ(grid.CellType(4, 4), kCellTypeFloat);
+    EXPECT_EQ(grid.TypeFloatDecimalPlaces(4, 4), 3);
+    EXPECT_EQ(spread.CellFloatMax(4, 4), "500");
+    EXPECT_EQ(spread.CellFloatMin(4, 4), "-5");
+
+    // A column copied, not moved, leaves the source and one column more.
+    spread.MoveColData(kGridLast, 1, 1);
+    EXPECT_EQ(grid.MaxCols(), 5);
+    EXPECT_EQ(spread.CellValue(1, 3).toString(), "r3");
+    EXPECT_EQ(spread.CellValue(5, 3).toString(), "r3");
+    spread.InsertCol(1, 0); // the count stays
+    EXPECT_EQ(grid.MaxCols(), 5);
+    EXPECT_EQ(spread.CellValue(2, 3).toString(), "r3");
+
+    // Hiding the last rows with HiddenActive: the active cell goes to the last visible row above.
+    spread.HiddenActive(true);
+    spread.MoveActiveCell(2, 4);
+    spread.CellHidden(kGridLeave, 5, true);
+    EXPECT_EQ(grid.ActiveRow(), 4); // none visible from row 5 on: the last visible one above
+    spread.CellHidden(kGridLeave, 4, true);
+    EXPECT_EQ(grid.ActiveRow(), 3);
+    EXPECT_EQ(grid.ActiveCol(), 2);
+
+    grid.SetMaxCols(0);
+    spread.DeleteCol(1, 1);
+    spread.MoveColData(1, 1, 0);
+    spread.CopyColData(1, 1);
+    EXPECT_EQ(grid.MaxCols(), 0);
+}

@@ -219,3 +219,89 @@ TEST_F(RecordsetGrid, CsvTextsReadBackThroughAStandardReader) {
     writeFile("grid.csv", ToCp932(grid.CsvText()));
     test::ExpectStandardCsvReads(path("grid.csv"), expected);
 }
+
+// The closing question names the file and asks about its folder; the box of an overwrite and of a file that
+// cannot be made carry their titles and icons.
+TEST_F(RecordsetGrid, FileOutBoxesCarryTheirTextsTitlesAndIcons) {
+    grid.ListSqlRecord(kQuery, false);
+    QDir().mkpath(path("out"));
+    const QString file = path("out/a.csv");
+    QString answer = file;
+    const CsvSaveDialog dialog = [&](const QString &, const QString &) { return answer; };
+    QObject owner;
+    MsgBoxResponder boxes;
+    boxes.answer(vbCancel); // the folder is not opened
+    grid.FileOut(dialog, file, &owner);
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt,
+              U("ファイルを出力しました\nファイル名は ") + file + U(" です。\n\nフォルダを開きますか？"));
+    EXPECT_EQ(boxes.calls()[0].title, U("ファイル出力終了"));
+    EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbInformation);
+
+    boxes.answer(vbCancel);
+    grid.FileOut(dialog, file, &owner);
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].title, U("上書き確認"));
+    EXPECT_EQ(boxes.calls()[1].buttons, vbOKCancel | vbQuestion);
+
+    answer = path("missing/x.csv");
+    boxes.answer(vbOK);
+    grid.FileOut(dialog, file, &owner);
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(boxes.calls()[2].prompt, U("ファイルが作れませんでした"));
+    EXPECT_EQ(boxes.calls()[2].title, U("エラー"));
+    EXPECT_EQ(boxes.calls()[2].buttons, vbCritical);
+
+    answer.clear(); // an empty name: nothing written, nothing said
+    grid.FileOut(dialog, file, &owner);
+    EXPECT_EQ(boxes.calls().size(), 3u);
+}
+
+// On an empty grid the members fall back to their empty results; the row members take 0 as the active row.
+TEST_F(RecordsetGrid, EmptyGridFallBacksAndTheActiveRow) {
+    EXPECT_EQ(grid.GetText(1, 1), "");
+    EXPECT_EQ(grid.GetValue(1, 1), 0);
+    grid.SetText(1, 1, 0, 0, "x");
+    grid.SetValue(1, 1, 0, 0, 5);
+    EXPECT_EQ(model.MaxRows(), 0);
+    EXPECT_TRUE(grid.GetActiveRowVal(1).isNull());
+    EXPECT_TRUE(grid.GetActiveCellVal().isNull());
+    EXPECT_EQ(grid.GetBlockSum(1, 1, 0, 0), 0);
+    EXPECT_EQ(grid.GetBlockSum2(1, 1, 0, 0), 0);
+    grid.Activate(1, 1, true);
+    grid.SetActiveCellVal("7");
+
+    // Without a grid the listing lists nothing, as every member that traps its errors.
+    ClaSpreadWithDAO unbound;
+    unbound.obDB = &db;
+    EXPECT_EQ(unbound.ListSqlRecord(kQuery, true), 0);
+    EXPECT_EQ(unbound.GetText(1, 1), "");
+    EXPECT_TRUE(unbound.GetActiveCellVal().isNull());
+
+    model.SetMaxCols(2);
+    model.SetMaxRows(3);
+    for (int r = 1; r <= 3; ++r)
+        model.SetText(1, r, QString::number(r));
+    grid.SetText(2, 1, 0, 0, U("全"));
+    EXPECT_EQ(column(model, 2), QStringList({U("全"), U("全"), U("全")}));
+    grid.Activate(1, 2, false);
+    grid.InsertRow(0);
+    EXPECT_EQ(column(model, 1), QStringList({"1", "", "2", "3"}));
+    grid.InsertRow(-1);
+    grid.InsertRow(9);
+    EXPECT_EQ(model.MaxRows(), 4);
+    grid.DeleteRow(0);
+    EXPECT_EQ(column(model, 1), QStringList({"1", "2", "3"}));
+    grid.CellLock(1, 1, 0, 0);
+    grid.CellUnLock(2, 3, 2, 3);
+    EXPECT_TRUE(model.Lock(2, 1));
+    EXPECT_FALSE(model.Lock(2, 3));
+    grid.SetBackColor(1, 3, 0, 3, 0x00FF00);
+    EXPECT_EQ(model.BackColor(2, 3), 0x00FF00);
+    EXPECT_NE(model.BackColor(2, 2), 0x00FF00);
+
+    // A text column fitted alone takes the width its longest text needs.
+    model.SetText(1, 2, U("とても長い所在地の名前"));
+    grid.ColWidthOptimaize(1);
+    EXPECT_EQ(model.ColWidth(1), model.MaxTextColWidth(1));
+}

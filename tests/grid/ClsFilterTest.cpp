@@ -192,3 +192,71 @@ TEST_F(ClsFilterDb, TypedValuesMatchLiterallyAsTextOrAsBoundValues) {
     f.SetCOLDATA(1, 1, "x' OR '1'='1");
     EXPECT_TRUE(names(f.GetSQLCaseString(1), {}).isEmpty());
 }
+
+TEST(ClsFilter, NewColumnsTakeTheDefaultsAndClearEmptiesTheList) {
+    ClsFilter f;
+    f.StartObject(false);
+    EXPECT_FALSE(f.IsAdo());
+    f.SetColName(0, "A");
+    const FilterColumn &a = f.Column("A");
+    EXPECT_EQ(a.ColTitle, "");
+    EXPECT_EQ(a.ColType(), "");
+    EXPECT_EQ(a.SlotCount(), 1); // another type: one slot
+    EXPECT_TRUE(a.Enable(1));
+    EXPECT_TRUE(a.ComboEdit(1));
+    EXPECT_FALSE(a.Enable(2));
+    EXPECT_EQ(a.Match, "");
+    EXPECT_TRUE(a.EqualOrFromTo);
+    EXPECT_TRUE(a.WildCard);
+    EXPECT_FALSE(a.Coded);
+    EXPECT_EQ(a.FieldLength, 0);
+    EXPECT_EQ(a.FieldDBLength, 0);
+    EXPECT_EQ(a.MaxValue, 0);
+    EXPECT_EQ(a.MinValue, 0);
+    EXPECT_EQ(a.DecimalPlaces, 0);
+    EXPECT_FALSE(a.Money);
+    EXPECT_TRUE(a.Comma);
+    EXPECT_FALSE(a.Century);
+    EXPECT_EQ(a.DateFormatKbn, 0);
+    EXPECT_EQ(a.Separator, "");
+    EXPECT_TRUE(a.MatchSelectEnable);
+    EXPECT_EQ(a.CboData(1), "");
+
+    // An existing index renames; the numeric types have two slots.
+    EXPECT_EQ(f.SetColName(1, "B"), 1);
+    EXPECT_EQ(f.ColName(1), "B");
+    EXPECT_EQ(f.ColIndex("A"), 2);
+    for (const char *type : {"Byte", "Integer", "Long", "Single", "Double", "Currency", "Date"}) {
+        f.Column(1).SetColType(type);
+        EXPECT_EQ(f.Column(1).SlotCount(), 2) << type;
+    }
+    f.Column(1).SetColType("Memo");
+    EXPECT_EQ(f.Column(1).SlotCount(), 3);
+    f.Column(1).SetComboEdit(3, false);
+    EXPECT_FALSE(f.ComboEdit(1, 3));
+    EXPECT_THROW(f.ColName(2), FilterIndexError);
+    EXPECT_THROW(f.Column(0), FilterIndexError);
+
+    // A coded value longer than the code length, or with no length set, is kept as typed.
+    FilterColumn &c = f.Column(1);
+    c.Match = kFilterMatches;
+    c.Coded = true;
+    c.FieldLength = 2;
+    c.SetCOLDATA(1, "123");
+    c.SetCOLDATA(2, "7");
+    EXPECT_EQ(f.GetSQLCaseString(1), " AND ((B >= '123') AND (B <= '07'))");
+    c.FieldLength = 0;
+    c.SetCOLDATA(2, "7");
+    EXPECT_EQ(f.GetSQLCaseString(1), " AND ((B >= '123') AND (B <= '7'))");
+
+    // Numbers in plain decimal notation.
+    FilterColumn &n = f.Column(1);
+    n.SetColType("Double");
+    n.SetCOLDATA(1, 1e20);
+    n.SetCOLDATA(2, "0.000125");
+    EXPECT_EQ(f.GetSQLCaseNumber(1), " AND ((B >= 100000000000000000000) AND (B <= 0.000125))");
+
+    f.Clear();
+    EXPECT_EQ(f.ItemCount(), 0);
+    EXPECT_EQ(f.ColIndex("B"), 1);
+}

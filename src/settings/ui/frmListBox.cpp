@@ -198,7 +198,8 @@ void frmListBox::buildControls() {
     auto *list = new PickListBox(this);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->onPick = [this] { Pick(); };
-    list->onRightRelease = [this] { hide(); };
+    // As Esc: the screen that gets the focus back does not show the list again at once.
+    list->onRightRelease = [this] { hideForEscape(); };
     list->setItemDelegate(new EntryColumnsDelegate(list));
     m_list = list;
     // Screens often show the list first and fill it after; a shown list grows to the rows that arrive, once
@@ -440,10 +441,10 @@ void frmListBox::setVisible(bool visible) {
 }
 
 void frmListBox::closeEvent(QCloseEvent *event) {
-    // The close box only hides the list; the owning screen unloads it.
+    // The close box only hides the list, as Esc does; the owning screen unloads it.
     if (event->spontaneous()) {
         event->ignore();
-        hide();
+        hideForEscape();
         return;
     }
     saveSettings();
@@ -700,6 +701,7 @@ bool frmListBox::fitContents(bool shown) {
 }
 
 void frmListBox::Hide() {
+    m_hiddenByFill = true;
     hide();
 }
 
@@ -850,8 +852,10 @@ void frmListBox::GET_MST(const QString &DBNAME, qint16 LISTTYPE, qint16 LISTBYTE
         setBunkaCode(dBunkakaiCD);
     m_text->clear();
     prepareForMaster();
+    m_hiddenByFill = false;
     fillFromMaster(DBNAME);
-    if (isHidden())
+    // A filler that found its master missing has said so and hidden the list: it is not shown again empty.
+    if (isHidden() && !m_hiddenByFill)
         ShowForm(true);
 }
 

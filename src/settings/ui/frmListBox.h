@@ -181,6 +181,7 @@ private:
     QRect m_anchor; // the input or grid cell last placed beside, in screen pixels
     bool m_framePlaced = false; // since this showing, the frame the window system gave stands where the list was placed
     bool m_fitPending = false;
+    bool m_hiddenByFill = false; // Hide() was called (by a filler, during GET_MST's fill)
     bool m_keyed = false; // the highlight was moved from the input since the list was shown: Enter there picks
     FloatingListGuard *m_guard = nullptr;
     // The shared values of the fill that gave the rows shown (kind 0 for rows added by the screen): マスタ表示
