@@ -1,13 +1,18 @@
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/PickList.h"
+#include "common/TitleInfo.h"
 #include "lots/BulkInput.h"
 #include "lots/RegisterTestEnv.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/ComparisonTableFixture.h"
 #include "platform/text/TextLiterals.h"
@@ -421,6 +426,70 @@ TEST_F(BulkInputTest, SortKeepsEachRowWithItsLotAndRemembersTheKeys) {
     g.SetText(19, 3, U("c"));
     b.ApplySort({{U("略称"), true}});
     EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"A", "C", "B"}));
+    // A new-row line "*" stays last.
+    g.SetText(0, 3, QStringLiteral("*"));
+    b.ApplySort({{U("略称"), false}});
+    EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"C", "A", "B"}));
+}
+
+// Block and appraiser codes come from the prefecture's code masters: a pick takes the entry's five-byte code
+// and a typed code its name. The comparison-table command hands over the row's use and the column's item.
+TEST_F(BulkInputTest, CodeMasterColumnsAndTheComparisonTableOfACell) {
+    folders().gszLotCodePath = path(QStringLiteral("codes"));
+    QDir().mkpath(folders().gszLotCodePath);
+    titleInfo().prefectureNo = 13;
+    LotCode_SaveGrid(LotCodeBlock, 13, {{QStringLiteral("3"), U("北")}, {QStringLiteral("12345"), U("南ブロック")}});
+    EnsureLotCode(LotCodeAppraiser, 13); // the next column's master
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    g.SetActiveCell(23, 1);
+    b.CellEntered(23, 1);
+    ASSERT_EQ(b.listItems.size(), 2);
+    EXPECT_EQ(b.listColor, kCodeListBackColor);
+    b.ApplyCellCode(QStringLiteral("IDX1"), 2);
+    EXPECT_EQ(g.GetText(23, 1), QStringLiteral("12345"));
+    EXPECT_EQ(g.GetText(24, 1), U("南ブロック"));
+    EXPECT_EQ(g.ActiveCol(), 25);
+    g.SetActiveCell(23, 2);
+    b.CellEntered(23, 2);
+    g.SetText(23, 2, QStringLiteral("3"));
+    b.EnterKey();
+    EXPECT_EQ(g.GetText(24, 2), U("北"));
+    EXPECT_EQ(g.GetText(1, 2), QStringLiteral("1"));
+
+    // The popup opens on data rows except on the marks, the key and (sentences hidden) the remarks.
+    struct Pop {
+        int col, row;
+        bool sentences, allowed;
+    } pops[] = {{2, 1, false, false}, {12, 1, false, false}, {18, 2, false, false}, {19, 1, false, true},
+                {5, 1, false, false}, {5, 1, true, true},    {30, 0, false, false}};
+    for (const Pop &p : pops) {
+        gtSettings().ListShowText = p.sentences ? 1 : 0;
+        EXPECT_EQ(b.PopupAllowed(p.col, p.row), p.allowed) << p.col << ',' << p.row;
+    }
+
+    test::MakeFactorItemSets(U("高低差"), U("高低差"), U("高低差"), U("高低差"));
+    CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
+    EnsureLotMaster(32);
+    g.SetText(21, 1, QStringLiteral("2"));
+    g.SetText(22, 1, U("住宅"));
+    g.SetActiveCell(157, 1);
+    int opened = 0;
+    b.comparisonTable = [&] { ++opened; };
+    b.ExecBulkCommand(U("ID_比準表表示"));
+    EXPECT_EQ(opened, 1);
+    const HijunTableKey &key = pickList().hjnKey;
+    EXPECT_EQ(key.gszHjnYoutoKuiki, U("住宅"));
+    EXPECT_EQ(key.gszHjnHijunName, U("2027標準"));
+    EXPECT_EQ(key.gszHjnJoken, U("画地条件"));
+    EXPECT_EQ(key.gszHjnKomokuName, U("高低差"));
+    EXPECT_EQ(key.gdHjnYoutoKuikiNo, 2);
+    EXPECT_EQ(key.gdHjnYoutoNo, 5);
+    g.SetActiveCell(50, 1); // no item and no group
+    b.ExecBulkCommand(U("ID_比準表表示"));
+    EXPECT_EQ(pickList().hjnKey.gszHjnJoken, QString());
+    EXPECT_EQ(pickList().hjnKey.gdHjnYoutoNo, 0);
 }
 
 } // namespace

@@ -139,5 +139,28 @@ TEST_F(SI_02_HyoTest, LeavingWithoutSavingAsksAndNoKeepsTheScreen) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// A double-click on the side list enters its entry; a ticked check box marks its row.
+TEST_F(SI_02_HyoTest, ADoubleClickOnTheSideListEntersItsCodeAndATickMarksTheRow) {
+    LotMaster_AddItem(EnsureLotMaster(44), 1, U("住宅用地"));
+    LotMaster_AddItem(EnsureLotMaster(44), 2, U("商業用地"));
+    EnsureLotMaster(3);
+    MsgBoxResponder boxes;
+    drive([&](SI_02_Hyo &form) {
+        GridModel &g = form.bulk().grid();
+        g.SetActiveCell(27, 1);
+        ASSERT_EQ(form.List1->count(), 2);
+        Q_EMIT form.List1->itemDoubleClicked(form.List1->item(1));
+        EXPECT_EQ(g.GetText(27, 1), QStringLiteral("2"));
+        EXPECT_EQ(g.GetText(28, 1), U("商業用地"));
+        EXPECT_EQ(g.ActiveCol(), 29);
+        EXPECT_EQ(g.GetText(1, 2), QStringLiteral("0"));
+        g.SetTextFromUser(57, 2, QStringLiteral("1")); // 最寄駅直線印刷
+        EXPECT_EQ(g.GetText(1, 2), QStringLiteral("1"));
+        form.tool(U("ID_戻る"))->trigger();
+    });
+    EXPECT_EQ(mainField("A", "予備数字").toInt(), 2);
+    EXPECT_EQ(mainField("B", "最寄駅直線印刷").toInt(), 1);
+}
+
 } // namespace
 } // namespace doza
