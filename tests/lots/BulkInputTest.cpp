@@ -492,5 +492,47 @@ TEST_F(BulkInputTest, CodeMasterColumnsAndTheComparisonTableOfACell) {
     EXPECT_EQ(pickList().hjnKey.gdHjnYoutoNo, 0);
 }
 
+// A heading column without the comparison-table file says so and shows nothing; a row without 用途区分 falls
+// back to the column's choice master, whose missing file is said once.
+TEST_F(BulkInputTest, HeadingColumnsWithoutTheirTableOrTheRowsUse) {
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    workFile().gszWorkPath = LotWorkFolder();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象のファイルが存在しません！"));
+        g.SetActiveCell(37, 1);
+        b.CellEntered(37, 1);
+        EXPECT_FALSE(b.listVisible);
+        EXPECT_EQ(b.listOwnerColumn, -1);
+        EXPECT_TRUE(b.tableViewEnabled);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    test::MakeFactorItemSets(U("舗装の有無"), U("舗装の有無"), U("舗装の有無"), U("舗装の有無"));
+    test::MakeComparisonTable(1, U("街路条件"), U("舗装の有無"), {{1, U("有")}});
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象のファイルが存在しません！")); // choice master 5
+        g.SetText(22, 1, QString());
+        b.CellEntered(37, 1);
+        EXPECT_FALSE(b.listVisible);
+        EXPECT_EQ(b.listOwnerColumn, 37);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    LotMaster_AddItem(EnsureLotMaster(5), 1, U("舗装"));
+    MsgBoxResponder none;
+    b.CellEntered(37, 1);
+    EXPECT_TRUE(b.listVisible);
+    EXPECT_EQ(b.listColor, kChoiceListBackColor);
+    EXPECT_EQ(b.listItems.size(), 1);
+    EXPECT_TRUE(b.masterEntryEnabled);
+    EXPECT_FALSE(b.tableViewEnabled);
+    g.SetText(22, 1, U("住宅"));
+    b.CellEntered(37, 1);
+    EXPECT_EQ(b.listColor, kCodeListBackColor);
+    EXPECT_EQ(b.listItems, QStringList({U("  1|有")}));
+}
+
 } // namespace
 } // namespace doza
