@@ -534,5 +534,51 @@ TEST_F(BulkInputTest, HeadingColumnsWithoutTheirTableOrTheRowsUse) {
     EXPECT_EQ(b.listItems, QStringList({U("  1|有")}));
 }
 
+TEST_F(BulkInputTest, TheGridsMarksColoursAndKeyCells) {
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    db.Execute(U("UPDATE 主テーブル SET 住居表示№ = 12, 標準宅地番号№ = 0, 分科会№ = 4, 分科会 = '北' "
+                 "WHERE 標準宅地番号 = 'B'"));
+    db.Close();
+    BulkInput b;
+    open(b);
+    const GridModel &g = b.grid();
+    const int row = rowOf(b, "B");
+    EXPECT_EQ(g.GetText(3, row), QStringLiteral("12"));
+    EXPECT_EQ(g.GetText(13, row), QStringLiteral("7"));
+    EXPECT_EQ(g.GetText(15, row), QString());
+    EXPECT_EQ(g.GetText(23, row), QStringLiteral("4"));
+    EXPECT_EQ(g.GetText(24, row), U("北"));
+    for (int mark : {1, 2, 12})
+        EXPECT_EQ(g.GetText(mark, row), QStringLiteral("0")) << mark;
+    EXPECT_EQ(g.ActiveCol(), 1);
+    EXPECT_EQ(g.ActiveRow(), 1);
+    struct Cell {
+        int col;
+        bool locked;
+        long fore, back;
+    } cells[] = {{13, true, 0xFF0000, 0xFFFFFF}, {18, true, 0xFF0000, 0xFFFFFF}, {19, false, 0, 0xFFFFFF},
+                 {21, false, 0, 0xC0FFFF},       {22, false, 0, 0xFFFFFF},       {169, false, 0, 0xC0FFFF}};
+    for (const Cell &c : cells) {
+        EXPECT_EQ(g.Lock(c.col, row), c.locked) << c.col;
+        EXPECT_EQ(g.ForeColor(c.col, row), c.fore) << c.col;
+        EXPECT_EQ(g.BackColor(c.col, row), c.back) << c.col;
+    }
+    EXPECT_EQ(g.RowHeight(0), 30);
+    EXPECT_EQ(g.RowHeight(row), 12);
+    for (int col : {1, 3, 12, 51, 52})
+        EXPECT_TRUE(g.ColHidden(col)) << col;
+    // A register the engine cannot open is reported and nothing is loaded.
+    QFile file(RegisterDbPath(7));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a database");
+    file.close();
+    BulkInput broken;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_FALSE(broken.Disp());
+    EXPECT_EQ(broken.grid().MaxRows(), 0);
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 } // namespace
 } // namespace doza
