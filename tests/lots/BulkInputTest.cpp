@@ -580,5 +580,77 @@ TEST_F(BulkInputTest, TheGridsMarksColoursAndKeyCells) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// Jumps keep the row and change nothing; a copied block pastes back row by row; a marked row whose lot has
+// left the register still gets its sentences; a register gone before the save is no failure.
+TEST_F(BulkInputTest, JumpsCopyAndSavesOfLotsThatAreGone) {
+    for (int m : {4, 11, 17, 26})
+        EnsureLotMaster(m);
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    const std::pair<const char *, int> jumps[] = {{"ID_行頭", 12},  {"ID_交通", 53},    {"ID_環境", 93},
+                                                 {"ID_行政", 113}, {"ID_標準的", 125}, {"ID_対象地", 144}};
+    workFile().gszWorkPath = LotWorkFolder();
+    CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
+    for (const auto &[id, col] : jumps) {
+        g.SetActiveCell(20, 2);
+        b.ExecBulkCommand(U(id));
+        EXPECT_EQ(g.ActiveCol(), col) << id;
+        EXPECT_EQ(g.ActiveRow(), 2) << id;
+    }
+    EXPECT_FALSE(b.changed);
+    g.SetText(19, 1, U("略B"));
+    g.SetText(20, 1, QStringLiteral("5"));
+    g.SetSelBlock(GridBlock(19, 1, 20, 1));
+    b.ExecBulkCommand(U("ID_記憶"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), U("略B\t5"));
+    g.SetSelBlock(GridBlock(19, 2, 19, 3));
+    b.ExecBulkCommand(U("ID_貼り付け"));
+    EXPECT_EQ(g.GetText(19, 3), U("略B"));
+    EXPECT_EQ(g.GetText(20, 3), QStringLiteral("5"));
+
+    const int cRow = rowOf(b, "C");
+    type(b, 5, cRow, U("C街路"));
+    type(b, 32, cRow, U("C所有"));
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    db.Execute(U("DELETE FROM 主テーブル WHERE 標準宅地番号 = 'C'"));
+    db.Close();
+    MsgBoxResponder none;
+    b.ExecBulkCommand(U("ID_戻る"));
+    EXPECT_TRUE(b.closeRequested);
+    db = Database::OpenDatabase(RegisterDbPath(7));
+    Recordset rs = db.OpenRecordset(U("SELECT 街路その他 FROM サブテーブル WHERE 標準宅地番号 = 'C'"),
+                                    RecordsetType::Snapshot);
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.Value(0).toString(), U("C街路"));
+    rs.Close();
+    Recordset main = db.OpenRecordset(U("SELECT Count(*) FROM 主テーブル"), RecordsetType::Snapshot);
+    EXPECT_EQ(main.Value(0).toInt(), 3); // no lot is added back
+    main.Close();
+    db.Close();
+
+    BulkInput gone;
+    open(gone);
+    type(gone, 32, 1, U("誰か"));
+    QFile::remove(RegisterDbPath(7));
+    gone.ExecBulkCommand(U("ID_戻る"));
+    EXPECT_TRUE(gone.closeRequested);
+    EXPECT_FALSE(QFile::exists(RegisterDbPath(7)));
+
+    // A register that cannot be opened is reported, and the screen stays with its edits.
+    QFile file(RegisterDbPath(7));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a database");
+    file.close();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    type(gone, 32, 1, U("誰か"));
+    gone.closeRequested = false;
+    gone.ExecBulkCommand(U("ID_戻る"));
+    EXPECT_FALSE(gone.closeRequested);
+    EXPECT_EQ(gone.grid().GetText(32, 1), U("誰か"));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 } // namespace
 } // namespace doza
