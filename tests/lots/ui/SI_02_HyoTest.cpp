@@ -162,5 +162,35 @@ TEST_F(SI_02_HyoTest, ADoubleClickOnTheSideListEntersItsCodeAndATickMarksTheRow)
     EXPECT_EQ(mainField("B", "最寄駅直線印刷").toInt(), 1);
 }
 
+// The grid and the editors of its number cells take keys with the input method off, so that codes and
+// numbers come in as they are typed; a text cell's editor keeps it for Japanese.
+TEST_F(SI_02_HyoTest, TheGridTakesCodesWithTheInputMethodOff) {
+    EnsureLotMaster(3);
+    MsgBoxResponder boxes;
+    drive([&](SI_02_Hyo &form) {
+        QApplication::setActiveWindow(&form);
+        form.ImNumber1[0]->setFocus();
+        QApplication::processEvents();
+        form.vaSpread1->setAttribute(Qt::WA_InputMethodEnabled, true);
+        form.vaSpread1->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(form.vaSpread1->testAttribute(Qt::WA_InputMethodEnabled));
+        GridModel &g = form.bulk().grid();
+        const std::pair<int, bool> cells[] = {{29, false}, {30, true}, {20, false}};
+        for (const auto &[col, imeOn] : cells) {
+            g.SetActiveCell(col, 1);
+            form.vaSpread1->edit(g.index(0, col - 1));
+            QWidget *editor = form.vaSpread1->activeEditor();
+            ASSERT_NE(editor, nullptr) << col;
+            editor->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(editor->testAttribute(Qt::WA_InputMethodEnabled), imeOn) << col;
+            form.vaSpread1->setFocus();
+            QApplication::processEvents();
+        }
+        form.tool(U("ID_戻る"))->trigger();
+    });
+}
+
 } // namespace
 } // namespace doza
