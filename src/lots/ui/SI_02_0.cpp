@@ -205,9 +205,12 @@ SI_02_0::SI_02_0(QWidget *parent)
     g->SetLock(GridBlock(kListMark, kGridAll), true); // the list toggles its marks itself
     connect(m_spread, &SpreadWidget::Click, this, &SI_02_0::GridClick);
     connect(m_spread, &SpreadWidget::DblClick, this, &SI_02_0::GridDoubleClick);
-    connect(g, &GridModel::activeCellChanged, this, [this](int, int row) {
-        m_rowLeft = m_rowEntered;
-        m_rowEntered = row;
+    // Every move of the cursor, the user's in the view included, asks LeaveCell first.
+    connect(g, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
+        if (newRow == row)
+            return;
+        m_rowLeft = row;
+        m_rowEntered = newRow;
     });
     m_spread->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::itemDoubleClicked, this,

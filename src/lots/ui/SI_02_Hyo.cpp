@@ -152,9 +152,10 @@ void SI_02_Hyo::buildControls() {
     top->addWidget(SBar);
 
     GridModel &g = m_bulk.grid();
-    connect(&g, &GridModel::activeCellChanged, this, [this](int col, int row) {
+    // Every move of the cursor, the user's in the view included, asks LeaveCell first.
+    connect(&g, &GridModel::LeaveCell, this, [this](int, int, int newCol, int newRow, bool *) {
         if (!m_bulk.movingSelf && !m_following) {
-            m_bulk.CellEntered(col, row);
+            m_bulk.CellEntered(newCol, newRow);
             follow();
         }
     });

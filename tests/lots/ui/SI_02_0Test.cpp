@@ -246,5 +246,17 @@ TEST_F(SI_02_0Test, ACallUpWithoutTheFlagKeepsTheRegisterScreensSearch) {
     EXPECT_EQ(redisplays, 0);
 }
 
+// The Shift gesture marks from the row the user left to the row entered, as the view moves the cursor.
+TEST_F(SI_02_0Test, TheShiftGestureFollowsTheRowsTheUserMovesThrough) {
+    addLot("C", 0, 0, {{"整理番号", 3}});
+    SI_02_0 form;
+    form.Open(false);
+    ASSERT_EQ(grid(form).MaxRows(), 3);
+    form.vaSpread1()->setCurrentIndex(grid(form).index(0, kListMark - 1));
+    form.vaSpread1()->setCurrentIndex(grid(form).index(2, kListMark - 1));
+    form.GridMouseUp(Qt::ShiftModifier);
+    EXPECT_EQ(CountMarkedRows(grid(form)), 3);
+}
+
 } // namespace
 } // namespace doza

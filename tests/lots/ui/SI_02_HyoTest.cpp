@@ -192,5 +192,24 @@ TEST_F(SI_02_HyoTest, TheGridTakesCodesWithTheInputMethodOff) {
     });
 }
 
+// A move the user makes in the view (a click or an arrow key) shows that row's lot and that column's list.
+TEST_F(SI_02_HyoTest, TheSideListFollowsTheCursorTheUserMoves) {
+    LotMaster_AddItem(EnsureLotMaster(44), 4, U("商業用地"));
+    MsgBoxResponder boxes;
+    drive([&](SI_02_Hyo &form) {
+        GridModel &g = form.bulk().grid();
+        form.vaSpread1->setCurrentIndex(g.index(1, 26)); // B's 課税用途区分№
+        EXPECT_EQ(g.ActiveCol(), 27);
+        EXPECT_TRUE(form.List1->isVisible());
+        EXPECT_EQ(form.List1->count(), 1);
+        EXPECT_TRUE(form.tool(U("ID_マスタ登録"))->isEnabled());
+        EXPECT_EQ(form.ImText1[1]->text(), U("B"));
+        form.vaSpread1->setCurrentIndex(g.index(0, 31)); // A's 所有者名
+        EXPECT_FALSE(form.List1->isVisible());
+        EXPECT_EQ(form.ImText1[1]->text(), U("A"));
+        form.tool(U("ID_戻る"))->trigger();
+    });
+}
+
 } // namespace
 } // namespace doza
