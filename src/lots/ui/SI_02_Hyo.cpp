@@ -224,7 +224,9 @@ void SI_02_Hyo::follow() {
     }
     ShowListEmptyHint(List1, m_bulk.listHint);
     const QColor back(m_bulk.listColor);
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: yellow; }").arg(back.name()));
+    // The note over an empty list is written as the entries are.
+    List1->setStyleSheet(
+        QStringLiteral("QListWidget { background: %1; color: yellow; } QLabel { color: yellow; }").arg(back.name()));
     List1->setVisible(m_bulk.listVisible);
     if (m_bulk.listIndex >= 0 && m_bulk.listIndex < List1->count())
         List1->setCurrentRow(m_bulk.listIndex);

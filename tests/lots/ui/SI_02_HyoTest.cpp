@@ -101,6 +101,8 @@ TEST_F(SI_02_HyoTest, AnEmptyMastersListNamesTheScreenThatKeepsIt) {
         EXPECT_EQ(form.List1->count(), 0);
         QLabel *hint = test::ExpectChoiceMasterHint(form.List1);
         ASSERT_NE(hint, nullptr);
+        hint->ensurePolished(); // the note is as readable on the navy list as its entries
+        EXPECT_EQ(hint->palette().color(QPalette::WindowText), QColor(Qt::yellow));
         g.SetActiveCell(27, 1); // 課税用途区分№
         EXPECT_EQ(form.List1->count(), 1);
         EXPECT_FALSE(hint->isVisible());
