@@ -589,7 +589,7 @@ TEST_F(BulkInputTest, JumpsCopyAndSavesOfLotsThatAreGone) {
     open(b);
     GridModel &g = b.grid();
     const std::pair<const char *, int> jumps[] = {{"ID_行頭", 12},  {"ID_交通", 53},    {"ID_環境", 93},
-                                                 {"ID_行政", 113}, {"ID_標準的", 125}, {"ID_対象地", 144}};
+                                                  {"ID_行政", 113}, {"ID_標準的", 125}, {"ID_対象地", 144}};
     workFile().gszWorkPath = LotWorkFolder();
     CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
     for (const auto &[id, col] : jumps) {
@@ -619,8 +619,8 @@ TEST_F(BulkInputTest, JumpsCopyAndSavesOfLotsThatAreGone) {
     b.ExecBulkCommand(U("ID_戻る"));
     EXPECT_TRUE(b.closeRequested);
     db = Database::OpenDatabase(RegisterDbPath(7));
-    Recordset rs = db.OpenRecordset(U("SELECT 街路その他 FROM サブテーブル WHERE 標準宅地番号 = 'C'"),
-                                    RecordsetType::Snapshot);
+    Recordset rs =
+        db.OpenRecordset(U("SELECT 街路その他 FROM サブテーブル WHERE 標準宅地番号 = 'C'"), RecordsetType::Snapshot);
     ASSERT_FALSE(rs.IsEOF());
     EXPECT_EQ(rs.Value(0).toString(), U("C街路"));
     rs.Close();

@@ -29,7 +29,8 @@ protected:
                 {"緯度", 35.5},
                 {"経度", 139.25},
                 {"住居表示", "東町1-2"}});
-        addLot("B", 0, 0, {{"整理番号", 1}, {"用途区分№", 2}, {"用途区分", "商業"}, {"所在地番", "東町1番"}, {"担当鑑定士№", 9}});
+        addLot("B", 0, 0,
+               {{"整理番号", 1}, {"用途区分№", 2}, {"用途区分", "商業"}, {"所在地番", "東町1番"}, {"担当鑑定士№", 9}});
         addLot("C", 2, 3, {{"整理番号", 3}, {"分科会", "北"}, {"分科会№", 4}, {"所在地番", "東町1-2番"}});
     }
     QStringList listed() const {
@@ -138,8 +139,8 @@ TEST_F(RegisterListTest, TheListsHeadings) {
     for (int col = kListShiku; col <= kRegisterListCols; ++col)
         if (!grid.GetText(col, 0).isEmpty())
             shown << grid.GetText(col, 0);
-    EXPECT_EQ(shown, QStringList({"市区町村", "整理番号", "標準宅地", "略称", "用  途 (比準表)", "課税用途区分", "担当鑑定士",
-                                  "所在及び地番", "住居表示", "地図確定", "緯度", "経度", "GEO住所"}));
+    EXPECT_EQ(shown, QStringList({"市区町村", "整理番号", "標準宅地", "略称", "用  途 (比準表)", "課税用途区分",
+                                  "担当鑑定士", "所在及び地番", "住居表示", "地図確定", "緯度", "経度", "GEO住所"}));
 }
 
 TEST_F(RegisterListTest, CoordinatesPrintTheirFifteenDigits) {

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -172,6 +171,7 @@ void SI_02_Hyo::buildControls() {
         m_bulk.ApplyCellCode(QStringLiteral("IDX1"), List1->row(item) + 1);
         follow();
     });
+    connect(vaSpread1, &SpreadWidget::EnterPressed, this, [this] { gridKey(Qt::Key_Return, Qt::NoModifier); });
     connect(vaSpread1, &SpreadWidget::RightClick, this, [this](int col, int row, const QPoint &at) {
         if (m_bulk.PopupAllowed(col, row))
             popup->popup(at);
@@ -182,8 +182,7 @@ void SI_02_Hyo::buildControls() {
         if (!now || (now != vaSpread1 && !vaSpread1->isAncestorOf(now)))
             return;
         const GridModel &grid = m_bulk.grid();
-        if (now == vaSpread1->activeEditor() &&
-            grid.CellType(grid.ActiveCol(), grid.ActiveRow()) == kCellTypeEdit)
+        if (now == vaSpread1->activeEditor() && grid.CellType(grid.ActiveCol(), grid.ActiveRow()) == kCellTypeEdit)
             return;
         if (m_ime.SetContext(now))
             m_ime.SetIMEMode(false);
@@ -265,21 +264,17 @@ void SI_02_Hyo::gridKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool SI_02_Hyo::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::KeyPress)
+    // Enter comes through the grid's EnterPressed: after the editor of the cell has committed what was typed.
+    if (event->type() != QEvent::KeyPress || watched != vaSpread1)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     const int k = key->key();
-    if (watched == vaSpread1) {
-        if ((k == Qt::Key_PageDown || k == Qt::Key_PageUp) && m_bulk.listOwnerColumn == -1)
-            return QDialog::eventFilter(watched, event);
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_PageDown || k == Qt::Key_PageUp ||
-            (k == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier))) {
-            gridKey(k, key->modifiers());
-            return true;
-        }
-    } else if ((k == Qt::Key_Return || k == Qt::Key_Enter) && vaSpread1->activeEditor() == watched) {
-        // Enter in a cell being edited: the editor commits first, then the code is entered.
-        QTimer::singleShot(0, this, [this] { gridKey(Qt::Key_Return, Qt::NoModifier); });
+    if ((k == Qt::Key_PageDown || k == Qt::Key_PageUp) && m_bulk.listOwnerColumn == -1)
+        return QDialog::eventFilter(watched, event);
+    if (k == Qt::Key_PageDown || k == Qt::Key_PageUp ||
+        (k == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier))) {
+        gridKey(k, key->modifiers());
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }

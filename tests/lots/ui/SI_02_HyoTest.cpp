@@ -15,8 +15,8 @@
 #include "lots/ui/SI_02_Hyo.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/ChoiceMasters.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/ChoiceMasters.h"
 #include "support/EmptyListHintCheck.h"
 
 using doza::U;
@@ -211,6 +211,30 @@ TEST_F(SI_02_HyoTest, TheSideListFollowsTheCursorTheUserMoves) {
         EXPECT_EQ(form.ImText1[1]->text(), U("A"));
         form.tool(U("ID_戻る"))->trigger();
     });
+}
+
+// Enter in the editor of a code cell: the code typed there is looked up once and the cursor goes two columns on.
+TEST_F(SI_02_HyoTest, EnterInACellsEditorEntersTheTypedCodeOnce) {
+    LotMaster_AddItem(EnsureLotMaster(44), 4, U("商業用地"));
+    EnsureLotMaster(3);
+    MsgBoxResponder boxes;
+    drive([&](SI_02_Hyo &form) {
+        QApplication::setActiveWindow(&form);
+        GridModel &g = form.bulk().grid();
+        form.vaSpread1->setCurrentIndex(g.index(0, 26));
+        form.vaSpread1->edit(g.index(0, 26));
+        auto *editor = qobject_cast<QLineEdit *>(form.vaSpread1->activeEditor());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("4"));
+        key(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(g.GetText(27, 1), QStringLiteral("4"));
+        EXPECT_EQ(g.GetText(28, 1), U("商業用地"));
+        EXPECT_EQ(g.ActiveCol(), 29);
+        form.tool(U("ID_戻る"))->trigger();
+    });
+    EXPECT_EQ(mainField("A", "予備文字").toString(), U("商業用地"));
 }
 
 } // namespace
