@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -213,6 +214,9 @@ SI_02_0::SI_02_0(QWidget *parent)
         m_rowEntered = newRow;
     });
     m_spread->viewport()->installEventFilter(this);
+    // The mark column is frozen: a button released over it comes to the frozen view.
+    if (QTableView *frozen = m_spread->frozenView())
+        frozen->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { PickListDoubleClicked(m_list->row(item)); });
     resize(1100, 700);
@@ -567,7 +571,9 @@ void SI_02_0::ToolClick(const QString &id) {
 }
 
 bool SI_02_0::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_spread->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const QTableView *frozen = m_spread->frozenView();
+    if ((watched == m_spread->viewport() || (frozen && watched == frozen->viewport())) &&
+        event->type() == QEvent::MouseButtonRelease) {
         GridMouseUp(static_cast<QMouseEvent *>(event)->modifiers());
         return false;
     }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -254,7 +256,12 @@ TEST_F(SI_02_0Test, TheShiftGestureFollowsTheRowsTheUserMovesThrough) {
     ASSERT_EQ(grid(form).MaxRows(), 3);
     form.vaSpread1()->setCurrentIndex(grid(form).index(0, kListMark - 1));
     form.vaSpread1()->setCurrentIndex(grid(form).index(2, kListMark - 1));
-    form.GridMouseUp(Qt::ShiftModifier);
+    // The mark column is one of the frozen columns: the button comes up over the view that shows them.
+    QTableView *frozen = form.vaSpread1()->frozenView();
+    ASSERT_NE(frozen, nullptr);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::ShiftModifier);
+    QApplication::sendEvent(frozen->viewport(), &release);
     EXPECT_EQ(CountMarkedRows(grid(form)), 3);
 }
 
