@@ -426,9 +426,9 @@ TEST_F(BulkInputTest, SortKeepsEachRowWithItsLotAndRemembersTheKeys) {
     g.SetText(19, 3, U("c"));
     b.ApplySort({{U("略称"), true}});
     EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"A", "C", "B"}));
-    // A new-row line "*" stays last.
+    // A new-row line "*" stays last; a key whose heading is gone is passed over.
     g.SetText(0, 3, QStringLiteral("*"));
-    b.ApplySort({{U("略称"), false}});
+    b.ApplySort({{U("無い項目"), true}, {U("略称"), false}});
     EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"C", "A", "B"}));
 }
 
