@@ -40,7 +40,7 @@ constexpr Heading kHeadings[] = {
     {kListLotNo1, "", 5},
     {kListLotNo2, "", 5},
     {kListAbbrev, "略称", 10},
-    {kListUse, "用途 (比準表)", 12},
+    {kListUse, "用  途 (比準表)", 12},
     {kListTaxUse, "課税用途区分", 12},
     {kListBlock, "", 10},
     {kListAppraiser, "担当鑑定士", 12},

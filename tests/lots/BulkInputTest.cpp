@@ -1,13 +1,18 @@
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <gtest/gtest.h>
 
+#include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/PickList.h"
+#include "common/TitleInfo.h"
 #include "lots/BulkInput.h"
 #include "lots/RegisterTestEnv.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/ComparisonTableFixture.h"
 #include "platform/text/TextLiterals.h"
@@ -421,6 +426,230 @@ TEST_F(BulkInputTest, SortKeepsEachRowWithItsLotAndRemembersTheKeys) {
     g.SetText(19, 3, U("c"));
     b.ApplySort({{U("略称"), true}});
     EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"A", "C", "B"}));
+    // A new-row line "*" stays last; a key whose heading is gone is passed over.
+    g.SetText(0, 3, QStringLiteral("*"));
+    b.ApplySort({{U("無い項目"), true}, {U("略称"), false}});
+    EXPECT_EQ((QStringList{g.GetText(16, 1), g.GetText(16, 2), g.GetText(16, 3)}), QStringList({"C", "A", "B"}));
+}
+
+// Block and appraiser codes come from the prefecture's code masters: a pick takes the entry's five-byte code
+// and a typed code its name. The comparison-table command hands over the row's use and the column's item.
+TEST_F(BulkInputTest, CodeMasterColumnsAndTheComparisonTableOfACell) {
+    folders().gszLotCodePath = path(QStringLiteral("codes"));
+    QDir().mkpath(folders().gszLotCodePath);
+    titleInfo().prefectureNo = 13;
+    LotCode_SaveGrid(LotCodeBlock, 13, {{QStringLiteral("3"), U("北")}, {QStringLiteral("12345"), U("南ブロック")}});
+    EnsureLotCode(LotCodeAppraiser, 13); // the next column's master
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    g.SetActiveCell(23, 1);
+    b.CellEntered(23, 1);
+    ASSERT_EQ(b.listItems.size(), 2);
+    EXPECT_EQ(b.listColor, kCodeListBackColor);
+    b.ApplyCellCode(QStringLiteral("IDX1"), 2);
+    EXPECT_EQ(g.GetText(23, 1), QStringLiteral("12345"));
+    EXPECT_EQ(g.GetText(24, 1), U("南ブロック"));
+    EXPECT_EQ(g.ActiveCol(), 25);
+    g.SetActiveCell(23, 2);
+    b.CellEntered(23, 2);
+    g.SetText(23, 2, QStringLiteral("3"));
+    b.EnterKey();
+    EXPECT_EQ(g.GetText(24, 2), U("北"));
+    EXPECT_EQ(g.GetText(1, 2), QStringLiteral("1"));
+
+    // The popup opens on data rows except on the marks, the key and (sentences hidden) the remarks.
+    struct Pop {
+        int col, row;
+        bool sentences, allowed;
+    } pops[] = {{2, 1, false, false}, {12, 1, false, false}, {18, 2, false, false}, {19, 1, false, true},
+                {5, 1, false, false}, {5, 1, true, true},    {30, 0, false, false}};
+    for (const Pop &p : pops) {
+        gtSettings().ListShowText = p.sentences ? 1 : 0;
+        EXPECT_EQ(b.PopupAllowed(p.col, p.row), p.allowed) << p.col << ',' << p.row;
+    }
+
+    test::MakeFactorItemSets(U("高低差"), U("高低差"), U("高低差"), U("高低差"));
+    CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
+    EnsureLotMaster(32);
+    g.SetText(21, 1, QStringLiteral("2"));
+    g.SetText(22, 1, U("住宅"));
+    g.SetActiveCell(157, 1);
+    int opened = 0;
+    b.comparisonTable = [&] { ++opened; };
+    b.ExecBulkCommand(U("ID_比準表表示"));
+    EXPECT_EQ(opened, 1);
+    const HijunTableKey &key = pickList().hjnKey;
+    EXPECT_EQ(key.gszHjnYoutoKuiki, U("住宅"));
+    EXPECT_EQ(key.gszHjnHijunName, U("2027標準"));
+    EXPECT_EQ(key.gszHjnJoken, U("画地条件"));
+    EXPECT_EQ(key.gszHjnKomokuName, U("高低差"));
+    EXPECT_EQ(key.gdHjnYoutoKuikiNo, 2);
+    EXPECT_EQ(key.gdHjnYoutoNo, 5);
+    g.SetActiveCell(50, 1); // no item and no group
+    b.ExecBulkCommand(U("ID_比準表表示"));
+    EXPECT_EQ(pickList().hjnKey.gszHjnJoken, QString());
+    EXPECT_EQ(pickList().hjnKey.gdHjnYoutoNo, 0);
+}
+
+// A heading column without the comparison-table file says so and shows nothing; a row without 用途区分 falls
+// back to the column's choice master, whose missing file is said once.
+TEST_F(BulkInputTest, HeadingColumnsWithoutTheirTableOrTheRowsUse) {
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    workFile().gszWorkPath = LotWorkFolder();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象のファイルが存在しません！"));
+        g.SetActiveCell(37, 1);
+        b.CellEntered(37, 1);
+        EXPECT_FALSE(b.listVisible);
+        EXPECT_EQ(b.listOwnerColumn, -1);
+        EXPECT_TRUE(b.tableViewEnabled);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    test::MakeFactorItemSets(U("舗装の有無"), U("舗装の有無"), U("舗装の有無"), U("舗装の有無"));
+    test::MakeComparisonTable(1, U("街路条件"), U("舗装の有無"), {{1, U("有")}});
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象のファイルが存在しません！")); // choice master 5
+        g.SetText(22, 1, QString());
+        b.CellEntered(37, 1);
+        EXPECT_FALSE(b.listVisible);
+        EXPECT_EQ(b.listOwnerColumn, 37);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    LotMaster_AddItem(EnsureLotMaster(5), 1, U("舗装"));
+    MsgBoxResponder none;
+    b.CellEntered(37, 1);
+    EXPECT_TRUE(b.listVisible);
+    EXPECT_EQ(b.listColor, kChoiceListBackColor);
+    EXPECT_EQ(b.listItems.size(), 1);
+    EXPECT_TRUE(b.masterEntryEnabled);
+    EXPECT_FALSE(b.tableViewEnabled);
+    g.SetText(22, 1, U("住宅"));
+    b.CellEntered(37, 1);
+    EXPECT_EQ(b.listColor, kCodeListBackColor);
+    EXPECT_EQ(b.listItems, QStringList({U("  1|有")}));
+}
+
+TEST_F(BulkInputTest, TheGridsMarksColoursAndKeyCells) {
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    db.Execute(U("UPDATE 主テーブル SET 住居表示№ = 12, 標準宅地番号№ = 0, 分科会№ = 4, 分科会 = '北' "
+                 "WHERE 標準宅地番号 = 'B'"));
+    db.Close();
+    BulkInput b;
+    open(b);
+    const GridModel &g = b.grid();
+    const int row = rowOf(b, "B");
+    EXPECT_EQ(g.GetText(3, row), QStringLiteral("12"));
+    EXPECT_EQ(g.GetText(13, row), QStringLiteral("7"));
+    EXPECT_EQ(g.GetText(15, row), QString());
+    EXPECT_EQ(g.GetText(23, row), QStringLiteral("4"));
+    EXPECT_EQ(g.GetText(24, row), U("北"));
+    for (int mark : {1, 2, 12})
+        EXPECT_EQ(g.GetText(mark, row), QStringLiteral("0")) << mark;
+    EXPECT_EQ(g.ActiveCol(), 1);
+    EXPECT_EQ(g.ActiveRow(), 1);
+    struct Cell {
+        int col;
+        bool locked;
+        long fore, back;
+    } cells[] = {{13, true, 0xFF0000, 0xFFFFFF}, {18, true, 0xFF0000, 0xFFFFFF}, {19, false, 0, 0xFFFFFF},
+                 {21, false, 0, 0xC0FFFF},       {22, false, 0, 0xFFFFFF},       {169, false, 0, 0xC0FFFF}};
+    for (const Cell &c : cells) {
+        EXPECT_EQ(g.Lock(c.col, row), c.locked) << c.col;
+        EXPECT_EQ(g.ForeColor(c.col, row), c.fore) << c.col;
+        EXPECT_EQ(g.BackColor(c.col, row), c.back) << c.col;
+    }
+    EXPECT_EQ(g.RowHeight(0), 30);
+    EXPECT_EQ(g.RowHeight(row), 12);
+    for (int col : {1, 3, 12, 51, 52})
+        EXPECT_TRUE(g.ColHidden(col)) << col;
+    // A register the engine cannot open is reported and nothing is loaded.
+    QFile file(RegisterDbPath(7));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("not a database");
+    file.close();
+    BulkInput broken;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_FALSE(broken.Disp());
+    EXPECT_EQ(broken.grid().MaxRows(), 0);
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// Jumps keep the row and change nothing; a copied block pastes back row by row; a marked row whose lot has
+// left the register still gets its sentences; a register gone before the save is no failure.
+TEST_F(BulkInputTest, JumpsCopyAndSavesOfLotsThatAreGone) {
+    for (int m : {4, 11, 17, 26})
+        EnsureLotMaster(m);
+    BulkInput b;
+    open(b);
+    GridModel &g = b.grid();
+    const std::pair<const char *, int> jumps[] = {{"ID_行頭", 12},  {"ID_交通", 53},    {"ID_環境", 93},
+                                                  {"ID_行政", 113}, {"ID_標準的", 125}, {"ID_対象地", 144}};
+    workFile().gszWorkPath = LotWorkFolder();
+    CreateDb_SI_HJN(LotFilePath("SI_HJN.MDB"));
+    for (const auto &[id, col] : jumps) {
+        g.SetActiveCell(20, 2);
+        b.ExecBulkCommand(U(id));
+        EXPECT_EQ(g.ActiveCol(), col) << id;
+        EXPECT_EQ(g.ActiveRow(), 2) << id;
+    }
+    EXPECT_FALSE(b.changed);
+    g.SetText(19, 1, U("略B"));
+    g.SetText(20, 1, QStringLiteral("5"));
+    g.SetSelBlock(GridBlock(19, 1, 20, 1));
+    b.ExecBulkCommand(U("ID_記憶"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text().trimmed(), U("略B\t5"));
+    g.SetSelBlock(GridBlock(19, 2, 19, 3));
+    b.ExecBulkCommand(U("ID_貼り付け"));
+    EXPECT_EQ(g.GetText(19, 3), U("略B"));
+    EXPECT_EQ(g.GetText(20, 3), QStringLiteral("5"));
+
+    const int cRow = rowOf(b, "C");
+    type(b, 5, cRow, U("C街路"));
+    type(b, 32, cRow, U("C所有"));
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    db.Execute(U("DELETE FROM 主テーブル WHERE 標準宅地番号 = 'C'"));
+    db.Close();
+    MsgBoxResponder none;
+    b.ExecBulkCommand(U("ID_戻る"));
+    EXPECT_TRUE(b.closeRequested);
+    db = Database::OpenDatabase(RegisterDbPath(7));
+    Recordset rs =
+        db.OpenRecordset(U("SELECT 街路その他 FROM サブテーブル WHERE 標準宅地番号 = 'C'"), RecordsetType::Snapshot);
+    ASSERT_FALSE(rs.IsEOF());
+    EXPECT_EQ(rs.Value(0).toString(), U("C街路"));
+    rs.Close();
+    Recordset main = db.OpenRecordset(U("SELECT Count(*) FROM 主テーブル"), RecordsetType::Snapshot);
+    EXPECT_EQ(main.Value(0).toInt(), 3); // no lot is added back
+    main.Close();
+    db.Close();
+
+    BulkInput gone;
+    open(gone);
+    type(gone, 32, 1, U("誰か"));
+    QFile::remove(RegisterDbPath(7));
+    gone.ExecBulkCommand(U("ID_戻る"));
+    EXPECT_TRUE(gone.closeRequested);
+    EXPECT_FALSE(QFile::exists(RegisterDbPath(7)));
+
+    // A register that cannot be opened is reported, and the screen stays with its edits.
+    QFile file(RegisterDbPath(7));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a database");
+    file.close();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    type(gone, 32, 1, U("誰か"));
+    gone.closeRequested = false;
+    gone.ExecBulkCommand(U("ID_戻る"));
+    EXPECT_FALSE(gone.closeRequested);
+    EXPECT_EQ(gone.grid().GetText(32, 1), U("誰か"));
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace

@@ -252,6 +252,38 @@ TEST_F(RegisterListCommandsTest, NearestStationNeedsThePointListAndTheRegister) 
     EXPECT_TRUE(marked().isEmpty());
 }
 
+// Copying needs the shown lot's municipality; the nearest station needs the register; clearing the 整理番号
+// leaves the register screen empty.
+TEST_F(RegisterListCommandsTest, CopyNeedsTheMunicipalityStationsTheRegisterAndClearingEmptiesTheScreen) {
+    mark({1});
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "複写元のデータは、市区町村が正しく入力されていません。");
+    registerEntry().inputs.SetText(0, "東町");
+    registerEntry().inputs.SetText(1, "A");
+    EXPECT_FALSE(ALL_COPY(view())); // 市区町村№ 0
+    EXPECT_EQ(answers.calls().back().buttons & vbInformation, vbInformation);
+
+    Database db;
+    CreateDb_SI_OPT_13(1, LotFilePath("SI_OPT_13.MDB"), db);
+    db.Close();
+    RecordingProgress progress;
+    RegisterListConditions other = conditions;
+    other.number[0] = "8";
+    answers.answer(vbOK, "標準宅地調書が存在しません！");
+    EXPECT_FALSE(ZpfGet_SI_OPT_13({grid, other}, progress));
+    EXPECT_EQ(answers.calls().back().buttons & vbExclamation, vbExclamation);
+    EXPECT_TRUE(progress.titles.isEmpty());
+    EXPECT_EQ(marked(), QList<int>{1});
+
+    CallUpListRow(view(), 2, false);
+    ASSERT_FALSE(registerEntry().registerKey.IsEmpty());
+    answers.answer(vbYes, "整理番号を全てクリア");
+    EXPECT_TRUE(SEIRINO_Cla(view()));
+    EXPECT_TRUE(registerEntry().registerKey.IsEmpty());
+    EXPECT_EQ(registerEntry().inputs.Text(2), "");
+    EXPECT_TRUE(answers.allAnswered());
+}
+
 TEST(Geocoding, AddressesAreShortAndWithoutTheSmallSection) {
     EXPECT_EQ(Map_MakeAddress("長野県", "松本市", "長野県松本市大字島内字中島１２３番地", ""),
               "長野県松本市大字島内１２３番地");

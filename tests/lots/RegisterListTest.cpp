@@ -29,8 +29,9 @@ protected:
                 {"緯度", 35.5},
                 {"経度", 139.25},
                 {"住居表示", "東町1-2"}});
-        addLot("B", 0, 0, {{"整理番号", 1}, {"用途区分№", 2}, {"用途区分", "商業"}, {"所在地番", "東町1番"}});
-        addLot("C", 2, 3, {{"整理番号", 3}, {"分科会", "北"}, {"所在地番", "東町1-2番"}});
+        addLot("B", 0, 0,
+               {{"整理番号", 1}, {"用途区分№", 2}, {"用途区分", "商業"}, {"所在地番", "東町1番"}, {"担当鑑定士№", 9}});
+        addLot("C", 2, 3, {{"整理番号", 3}, {"分科会", "北"}, {"分科会№", 4}, {"所在地番", "東町1-2番"}});
     }
     QStringList listed() const {
         QStringList lots;
@@ -66,6 +67,23 @@ TEST_F(RegisterListTest, ConditionsNarrowTheRegisterAndUserTextReachesTheQueryOn
         {"block name compared trimmed", [](RegisterListConditions &c) { c.text[3] = "北  "; }, {"C"}},
         {"tax use name", [](RegisterListConditions &c) { c.text[6] = "普通住宅"; }, {"A"}},
         {"other municipality name", [](RegisterListConditions &c) { c.text[0] = "西町"; }, {}},
+        {"use and tax use together",
+         [](RegisterListConditions &c) {
+             c.text[2] = "住宅";
+             c.text[6] = "普通住宅";
+         },
+         {"A"}},
+        {"tax use of another use",
+         [](RegisterListConditions &c) {
+             c.text[2] = "商業";
+             c.text[6] = "普通住宅";
+         },
+         {}},
+        {"location at the start", [](RegisterListConditions &c) { c.text[5] = "東町1"; }, {"B", "A", "C"}},
+        {"location at the end", [](RegisterListConditions &c) { c.text[5] = "2番"; }, {"A", "C"}},
+        {"block code", [](RegisterListConditions &c) { c.number[5] = "4"; }, {"C"}},
+        {"appraiser code", [](RegisterListConditions &c) { c.number[6] = "9"; }, {"B"}},
+        {"sub-number 0 is no condition", [](RegisterListConditions &c) { c.number[2] = "0"; }, {"B", "A", "C"}},
     };
     for (const Case &c : cases) {
         RegisterListConditions conds = conditions;
@@ -115,6 +133,16 @@ TEST_F(RegisterListTest, RowsCarryTheColumnsThePrintDialogAndTheMapRead) {
 }
 
 // Coordinates print as CStr of the number the register holds: 15 digits, whatever was stored.
+// The headings a copy of the list carries into a spreadsheet.
+TEST_F(RegisterListTest, TheListsHeadings) {
+    QStringList shown;
+    for (int col = kListShiku; col <= kRegisterListCols; ++col)
+        if (!grid.GetText(col, 0).isEmpty())
+            shown << grid.GetText(col, 0);
+    EXPECT_EQ(shown, QStringList({"市区町村", "整理番号", "標準宅地", "略称", "用  途 (比準表)", "課税用途区分",
+                                  "担当鑑定士", "所在及び地番", "住居表示", "地図確定", "緯度", "経度", "GEO住所"}));
+}
+
 TEST_F(RegisterListTest, CoordinatesPrintTheirFifteenDigits) {
     const struct {
         QVariant stored;

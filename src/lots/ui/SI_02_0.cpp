@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -205,11 +206,17 @@ SI_02_0::SI_02_0(QWidget *parent)
     g->SetLock(GridBlock(kListMark, kGridAll), true); // the list toggles its marks itself
     connect(m_spread, &SpreadWidget::Click, this, &SI_02_0::GridClick);
     connect(m_spread, &SpreadWidget::DblClick, this, &SI_02_0::GridDoubleClick);
-    connect(g, &GridModel::activeCellChanged, this, [this](int, int row) {
-        m_rowLeft = m_rowEntered;
-        m_rowEntered = row;
+    // Every move of the cursor, the user's in the view included, asks LeaveCell first.
+    connect(g, &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
+        if (newRow == row)
+            return;
+        m_rowLeft = row;
+        m_rowEntered = newRow;
     });
     m_spread->viewport()->installEventFilter(this);
+    // The mark column is frozen: a button released over it comes to the frozen view.
+    if (QTableView *frozen = m_spread->frozenView())
+        frozen->viewport()->installEventFilter(this);
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { PickListDoubleClicked(m_list->row(item)); });
     resize(1100, 700);
@@ -564,7 +571,9 @@ void SI_02_0::ToolClick(const QString &id) {
 }
 
 bool SI_02_0::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == m_spread->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    const QTableView *frozen = m_spread->frozenView();
+    if ((watched == m_spread->viewport() || (frozen && watched == frozen->viewport())) &&
+        event->type() == QEvent::MouseButtonRelease) {
         GridMouseUp(static_cast<QMouseEvent *>(event)->modifiers());
         return false;
     }

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -152,9 +151,10 @@ void SI_02_Hyo::buildControls() {
     top->addWidget(SBar);
 
     GridModel &g = m_bulk.grid();
-    connect(&g, &GridModel::activeCellChanged, this, [this](int col, int row) {
+    // Every move of the cursor, the user's in the view included, asks LeaveCell first.
+    connect(&g, &GridModel::LeaveCell, this, [this](int, int, int newCol, int newRow, bool *) {
         if (!m_bulk.movingSelf && !m_following) {
-            m_bulk.CellEntered(col, row);
+            m_bulk.CellEntered(newCol, newRow);
             follow();
         }
     });
@@ -171,9 +171,21 @@ void SI_02_Hyo::buildControls() {
         m_bulk.ApplyCellCode(QStringLiteral("IDX1"), List1->row(item) + 1);
         follow();
     });
+    connect(vaSpread1, &SpreadWidget::EnterPressed, this, [this] { gridKey(Qt::Key_Return, Qt::NoModifier); });
     connect(vaSpread1, &SpreadWidget::RightClick, this, [this](int col, int row, const QPoint &at) {
         if (m_bulk.PopupAllowed(col, row))
             popup->popup(at);
+    });
+    // Codes and numbers are typed with the input method off: on the grid and in the editors of its cells,
+    // which are new widgets each time, so the focus decides. A text cell's editor keeps it for Japanese.
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (!now || (now != vaSpread1 && !vaSpread1->isAncestorOf(now)))
+            return;
+        const GridModel &grid = m_bulk.grid();
+        if (now == vaSpread1->activeEditor() && grid.CellType(grid.ActiveCol(), grid.ActiveRow()) == kCellTypeEdit)
+            return;
+        if (m_ime.SetContext(now))
+            m_ime.SetIMEMode(false);
     });
 }
 
@@ -211,7 +223,9 @@ void SI_02_Hyo::follow() {
     }
     ShowListEmptyHint(List1, m_bulk.listHint);
     const QColor back(m_bulk.listColor);
-    List1->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: yellow; }").arg(back.name()));
+    // The note over an empty list is written as the entries are.
+    List1->setStyleSheet(
+        QStringLiteral("QListWidget { background: %1; color: yellow; } QLabel { color: yellow; }").arg(back.name()));
     List1->setVisible(m_bulk.listVisible);
     if (m_bulk.listIndex >= 0 && m_bulk.listIndex < List1->count())
         List1->setCurrentRow(m_bulk.listIndex);
@@ -250,21 +264,17 @@ void SI_02_Hyo::gridKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 bool SI_02_Hyo::eventFilter(QObject *watched, QEvent *event) {
-    if (event->type() != QEvent::KeyPress)
+    // Enter comes through the grid's EnterPressed: after the editor of the cell has committed what was typed.
+    if (event->type() != QEvent::KeyPress || watched != vaSpread1)
         return QDialog::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     const int k = key->key();
-    if (watched == vaSpread1) {
-        if ((k == Qt::Key_PageDown || k == Qt::Key_PageUp) && m_bulk.listOwnerColumn == -1)
-            return QDialog::eventFilter(watched, event);
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_PageDown || k == Qt::Key_PageUp ||
-            (k == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier))) {
-            gridKey(k, key->modifiers());
-            return true;
-        }
-    } else if ((k == Qt::Key_Return || k == Qt::Key_Enter) && vaSpread1->activeEditor() == watched) {
-        // Enter in a cell being edited: the editor commits first, then the code is entered.
-        QTimer::singleShot(0, this, [this] { gridKey(Qt::Key_Return, Qt::NoModifier); });
+    if ((k == Qt::Key_PageDown || k == Qt::Key_PageUp) && m_bulk.listOwnerColumn == -1)
+        return QDialog::eventFilter(watched, event);
+    if (k == Qt::Key_PageDown || k == Qt::Key_PageUp ||
+        (k == Qt::Key_Plus && (key->modifiers() & Qt::KeypadModifier))) {
+        gridKey(k, key->modifiers());
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -287,6 +297,8 @@ void SI_02_Hyo::closeEvent(QCloseEvent *event) {
     }
     m_bulk.closeRequested = true;
     qApp->removeEventFilter(this);
+    disconnect(m_focusWatch);
+    m_ime.ReleaseContext();
     UnloadFormByHwnd(this);
     QDialog::closeEvent(event);
 }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -16,8 +18,10 @@
 #include "lots/RegisterStore.h"
 #include "lots/ui/SI_02_0.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/TitleInfo.h"
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
 #include "support/EmptyListHintCheck.h"
 
 namespace doza {
@@ -184,6 +188,81 @@ TEST_F(SI_02_0Test, CodeInputsLookUpOnlyChangedCodesAndMoveTheFocusInPageOrder) 
     EXPECT_TRUE(answers.allAnswered());
     form.NameInputEnter(5);
     EXPECT_EQ(form.FocusTarget(), static_cast<QWidget *>(form.CSCmdBtn1(0)));
+}
+
+// Enter moves on in the page's order: an empty code input with a name input to that name, every other input
+// to the next row's input, the last to "抽出開始". The selected page tab takes its colours.
+TEST_F(SI_02_0Test, EnterMovesTheFocusThroughThePageAndTheTabsShowThePage) {
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(path("CODE_SI"));
+    titleInfo().prefectureNo = 13;
+    for (int kind : {LotCodeCity, LotCodeBlock, LotCodeAppraiser})
+        EnsureLotCode(kind, 13);
+    for (int master : {1, 2, 3, 44})
+        EnsureLotMaster(master);
+    SI_02_0 form;
+    form.Open(false);
+    auto code = [&](int i) { return static_cast<QWidget *>(form.ImNumber1(i)); };
+    auto name = [&](int i) { return static_cast<QWidget *>(form.ImText1(i)); };
+    QWidget *start = form.CSCmdBtn1(0);
+    const std::pair<int, QWidget *> filled[] = {{0, code(1)}, {1, code(2)}, {2, code(3)}, {3, code(4)}, {4, code(8)},
+                                                {8, code(5)}, {5, code(6)}, {6, code(7)}, {7, start}};
+    for (const auto &[i, next] : filled) {
+        form.ImNumber1(i)->setText("1");
+        form.CodeInputFocused(i); // unchanged: no look-up
+        form.CodeInputEnter(i);
+        EXPECT_EQ(form.FocusTarget(), next) << i;
+    }
+    const std::pair<int, QWidget *> empty[] = {{0, name(0)}, {1, name(1)}, {2, code(3)}, {3, code(4)}, {4, name(2)},
+                                               {8, name(6)}, {5, name(3)}, {6, name(4)}, {7, name(5)}};
+    for (const auto &[i, next] : empty) {
+        form.ImNumber1(i)->clear();
+        form.CodeInputFocused(i);
+        form.CodeInputEnter(i);
+        EXPECT_EQ(form.FocusTarget(), next) << i;
+    }
+    const std::pair<int, QWidget *> names[] = {{0, code(1)}, {1, code(2)}, {2, code(8)}, {6, code(5)},
+                                               {3, code(6)}, {4, code(7)}, {5, start}};
+    for (const auto &[i, next] : names) {
+        form.NameInputEnter(i);
+        EXPECT_EQ(form.FocusTarget(), next) << i;
+    }
+    auto *on = form.findChild<QPushButton *>("SSCommand1_0");
+    auto *off = form.findChild<QPushButton *>("SSCommand1_1");
+    form.SelectPage(0);
+    EXPECT_TRUE(on->styleSheet().contains("#EFB516", Qt::CaseInsensitive));
+    EXPECT_TRUE(off->styleSheet().contains("#E0E0E0", Qt::CaseInsensitive));
+    form.CodeInputFocused(4);
+    form.SelectPage(1);
+    EXPECT_FALSE(form.List1()->isVisible());
+}
+
+// Without the copy-conditions flag a lot called up leaves the register screen's search alone.
+TEST_F(SI_02_0Test, ACallUpWithoutTheFlagKeepsTheRegisterScreensSearch) {
+    SI_02_0 form;
+    form.Open(false);
+    int redisplays = 0;
+    registerSearchArea().searchReDisp = [&](qint32, const QString &) { ++redisplays; };
+    form.GridDoubleClick(3, 2);
+    EXPECT_EQ(registerEntry().registerKey, (LotKey{7, "東町", "B", 0, 0}));
+    EXPECT_EQ(redisplays, 0);
+}
+
+// The Shift gesture marks from the row the user left to the row entered, as the view moves the cursor.
+TEST_F(SI_02_0Test, TheShiftGestureFollowsTheRowsTheUserMovesThrough) {
+    addLot("C", 0, 0, {{"整理番号", 3}});
+    SI_02_0 form;
+    form.Open(false);
+    ASSERT_EQ(grid(form).MaxRows(), 3);
+    form.vaSpread1()->setCurrentIndex(grid(form).index(0, kListMark - 1));
+    form.vaSpread1()->setCurrentIndex(grid(form).index(2, kListMark - 1));
+    // The mark column is one of the frozen columns: the button comes up over the view that shows them.
+    QTableView *frozen = form.vaSpread1()->frozenView();
+    ASSERT_NE(frozen, nullptr);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::ShiftModifier);
+    QApplication::sendEvent(frozen->viewport(), &release);
+    EXPECT_EQ(CountMarkedRows(grid(form)), 3);
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 #include "lots/ui/SI_02_Hyo.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
-#include "settings/ChoiceMasters.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/ChoiceMasters.h"
 #include "support/EmptyListHintCheck.h"
 
 using doza::U;
@@ -101,6 +101,8 @@ TEST_F(SI_02_HyoTest, AnEmptyMastersListNamesTheScreenThatKeepsIt) {
         EXPECT_EQ(form.List1->count(), 0);
         QLabel *hint = test::ExpectChoiceMasterHint(form.List1);
         ASSERT_NE(hint, nullptr);
+        hint->ensurePolished(); // the note is as readable on the navy list as its entries
+        EXPECT_EQ(hint->palette().color(QPalette::WindowText), QColor(Qt::yellow));
         g.SetActiveCell(27, 1); // 課税用途区分№
         EXPECT_EQ(form.List1->count(), 1);
         EXPECT_FALSE(hint->isVisible());
@@ -137,6 +139,102 @@ TEST_F(SI_02_HyoTest, LeavingWithoutSavingAsksAndNoKeepsTheScreen) {
     form->Disp(QString(), 0, 0);
     EXPECT_EQ(mainField("A", "所有者名").toString(), QString());
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// A double-click on the side list enters its entry; a ticked check box marks its row.
+TEST_F(SI_02_HyoTest, ADoubleClickOnTheSideListEntersItsCodeAndATickMarksTheRow) {
+    LotMaster_AddItem(EnsureLotMaster(44), 1, U("住宅用地"));
+    LotMaster_AddItem(EnsureLotMaster(44), 2, U("商業用地"));
+    EnsureLotMaster(3);
+    MsgBoxResponder boxes;
+    drive([&](SI_02_Hyo &form) {
+        GridModel &g = form.bulk().grid();
+        g.SetActiveCell(27, 1);
+        ASSERT_EQ(form.List1->count(), 2);
+        Q_EMIT form.List1->itemDoubleClicked(form.List1->item(1));
+        EXPECT_EQ(g.GetText(27, 1), QStringLiteral("2"));
+        EXPECT_EQ(g.GetText(28, 1), U("商業用地"));
+        EXPECT_EQ(g.ActiveCol(), 29);
+        EXPECT_EQ(g.GetText(1, 2), QStringLiteral("0"));
+        g.SetTextFromUser(57, 2, QStringLiteral("1")); // 最寄駅直線印刷
+        EXPECT_EQ(g.GetText(1, 2), QStringLiteral("1"));
+        form.tool(U("ID_戻る"))->trigger();
+    });
+    EXPECT_EQ(mainField("A", "予備数字").toInt(), 2);
+    EXPECT_EQ(mainField("B", "最寄駅直線印刷").toInt(), 1);
+}
+
+// The grid and the editors of its number cells take keys with the input method off, so that codes and
+// numbers come in as they are typed; a text cell's editor keeps it for Japanese.
+TEST_F(SI_02_HyoTest, TheGridTakesCodesWithTheInputMethodOff) {
+    EnsureLotMaster(3);
+    MsgBoxResponder boxes;
+    drive([&](SI_02_Hyo &form) {
+        QApplication::setActiveWindow(&form);
+        form.ImNumber1[0]->setFocus();
+        QApplication::processEvents();
+        form.vaSpread1->setAttribute(Qt::WA_InputMethodEnabled, true);
+        form.vaSpread1->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(form.vaSpread1->testAttribute(Qt::WA_InputMethodEnabled));
+        GridModel &g = form.bulk().grid();
+        const std::pair<int, bool> cells[] = {{29, false}, {30, true}, {20, false}};
+        for (const auto &[col, imeOn] : cells) {
+            g.SetActiveCell(col, 1);
+            form.vaSpread1->edit(g.index(0, col - 1));
+            QWidget *editor = form.vaSpread1->activeEditor();
+            ASSERT_NE(editor, nullptr) << col;
+            editor->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(editor->testAttribute(Qt::WA_InputMethodEnabled), imeOn) << col;
+            form.vaSpread1->setFocus();
+            QApplication::processEvents();
+        }
+        form.tool(U("ID_戻る"))->trigger();
+    });
+}
+
+// A move the user makes in the view (a click or an arrow key) shows that row's lot and that column's list.
+TEST_F(SI_02_HyoTest, TheSideListFollowsTheCursorTheUserMoves) {
+    LotMaster_AddItem(EnsureLotMaster(44), 4, U("商業用地"));
+    MsgBoxResponder boxes;
+    drive([&](SI_02_Hyo &form) {
+        GridModel &g = form.bulk().grid();
+        form.vaSpread1->setCurrentIndex(g.index(1, 26)); // B's 課税用途区分№
+        EXPECT_EQ(g.ActiveCol(), 27);
+        EXPECT_TRUE(form.List1->isVisible());
+        EXPECT_EQ(form.List1->count(), 1);
+        EXPECT_TRUE(form.tool(U("ID_マスタ登録"))->isEnabled());
+        EXPECT_EQ(form.ImText1[1]->text(), U("B"));
+        form.vaSpread1->setCurrentIndex(g.index(0, 31)); // A's 所有者名
+        EXPECT_FALSE(form.List1->isVisible());
+        EXPECT_EQ(form.ImText1[1]->text(), U("A"));
+        form.tool(U("ID_戻る"))->trigger();
+    });
+}
+
+// Enter in the editor of a code cell: the code typed there is looked up once and the cursor goes two columns on.
+TEST_F(SI_02_HyoTest, EnterInACellsEditorEntersTheTypedCodeOnce) {
+    LotMaster_AddItem(EnsureLotMaster(44), 4, U("商業用地"));
+    EnsureLotMaster(3);
+    MsgBoxResponder boxes;
+    drive([&](SI_02_Hyo &form) {
+        QApplication::setActiveWindow(&form);
+        GridModel &g = form.bulk().grid();
+        form.vaSpread1->setCurrentIndex(g.index(0, 26));
+        form.vaSpread1->edit(g.index(0, 26));
+        auto *editor = qobject_cast<QLineEdit *>(form.vaSpread1->activeEditor());
+        ASSERT_NE(editor, nullptr);
+        editor->setText(QStringLiteral("4"));
+        key(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(g.GetText(27, 1), QStringLiteral("4"));
+        EXPECT_EQ(g.GetText(28, 1), U("商業用地"));
+        EXPECT_EQ(g.ActiveCol(), 29);
+        form.tool(U("ID_戻る"))->trigger();
+    });
+    EXPECT_EQ(mainField("A", "予備文字").toString(), U("商業用地"));
 }
 
 } // namespace
