@@ -141,4 +141,26 @@ TEST_F(GridDialogs, EnterDirectionShowsTheCurrentActionAndReturnsTheChoice) {
     }
 }
 
+TEST_F(GridDialogs, CloseBoxesHideAndKeepTheResult) {
+    // After a search the close box leaves the find result at 1; the dialog is hidden, not gone.
+    Caller caller;
+    FrmFind find;
+    whenShown([&] {
+        find.ImTxt(0)->setText("東京");
+        find.cmdOK()->click();
+        find.close();
+    });
+    EXPECT_EQ(find.Disp(&caller, programFolder(), QString()), 1);
+    EXPECT_EQ(caller.searches, 1);
+    EXPECT_EQ(find.SearchString(), "東京"); // still readable by the caller
+
+    // The row count's input has the focus when it shows; a close box after OK is not pressed keeps 2.
+    FrmRow rows;
+    whenShown([&] {
+        EXPECT_EQ(rows.focusWidget(), rows.ImNum(0));
+        rows.close();
+    });
+    EXPECT_EQ(rows.Disp(), 2);
+}
+
 } // namespace grid_dialogs_test
