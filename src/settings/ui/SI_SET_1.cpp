@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Context.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "controls/FocusOrder.h"
@@ -475,6 +476,8 @@ void SI_SET_1::connectControls() {
 }
 
 int SI_SET_1::Disp(int eHyokaSettei, int nMode) {
+    // A batch left on by a stopped run ends here: the stores ask and save as usual again.
+    workFile().gvBatchMode = 0;
     if (nMode == 1 || nMode == 2) {
         // The hidden run is the same as the one that gives a new work file its first settings.
         m_eHyokaSettei = eHyokaSettei;
@@ -496,6 +499,7 @@ int SI_SET_1::Disp(const QVariantList &args) {
 void SI_SET_1::Prepare(int eHyokaSettei) {
     m_eHyokaSettei = eHyokaSettei;
     m_result = 0;
+    workFile().gvBatchMode = 0;
     const QString folder = WorkFolderPath();
     if (!FolderExists(folder))
         MakeFolderTree(folder);

@@ -25,6 +25,7 @@
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsPresets.h"
 #include "common/SettingsRecord.h"
+#include "common/Context.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsText.h"
 #include "settings/ui/SI_SET_1.h"
@@ -586,6 +587,28 @@ TEST_F(SettingsDialog, ListOrderJumpsCommandsAndLabel) {
     dlg.ToolClick(U("ID_未知"));
     EXPECT_EQ(dlg.Form(), before);
     EXPECT_EQ(dlg.Result(), 0);
+}
+
+TEST_F(SettingsDialog, OpeningEndsABatchLeftOnAndSectionsTakeTheWidth) {
+    for (int mode : {0, 1}) {
+        workFile().gvBatchMode = 1;
+        SI_SET_1 dlg;
+        if (mode == 0)
+            dlg.Prepare(8);
+        else
+            dlg.Disp(0, 1);
+        EXPECT_EQ(workFile().gvBatchMode, 0) << mode;
+    }
+    // The one section shown takes the view's width when the window widens beyond it.
+    SI_SET_1 dlg;
+    dlg.Prepare(8);
+    dlg.resize(1400, 600);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.PanSettei[8]->width(), dlg.Scr->viewport()->width());
+    EXPECT_GE(dlg.PanSettei[8]->width(), dlg.PanSettei[8]->sizeHint().width());
+    // The scroll area reaches down to the footer.
+    EXPECT_EQ(dlg.Scr->geometry().bottom() + 1, dlg.PanFoot->geometry().top());
 }
 
 } // namespace
