@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -609,6 +610,24 @@ TEST_F(SettingsDialog, OpeningEndsABatchLeftOnAndSectionsTakeTheWidth) {
     EXPECT_GE(dlg.PanSettei[8]->width(), dlg.PanSettei[8]->sizeHint().width());
     // The scroll area reaches down to the footer.
     EXPECT_EQ(dlg.Scr->geometry().bottom() + 1, dlg.PanFoot->geometry().top());
+}
+
+// Every grid of the dialog shows its last row and column whole: they have no scroll bars, so a cell cut off
+// could be neither seen nor edited (the price grid's two-line headings once pushed its last row out).
+TEST_F(SettingsDialog, GridsShowEveryCellWhole) {
+    SI_SET_1 dlg;
+    dlg.Prepare(0);
+    dlg.resize(1200, 900);
+    dlg.show();
+    QApplication::processEvents();
+    for (int n = 1; n <= kSettingsGrids; ++n) {
+        QTableView *v = dlg.SS1[n];
+        const int lastRow = v->model()->rowCount() - 1;
+        const int lastCol = v->model()->columnCount() - 1;
+        ASSERT_GE(lastRow, 0) << n;
+        EXPECT_LE(v->rowViewportPosition(lastRow) + v->rowHeight(lastRow), v->viewport()->height()) << n;
+        EXPECT_LE(v->columnViewportPosition(lastCol) + v->columnWidth(lastCol), v->viewport()->width()) << n;
+    }
 }
 
 } // namespace
