@@ -158,4 +158,17 @@ TEST_F(GenOptionDialog, EscapeWritesAsOkAndTheOneKeyLeavesTheTitle) {
     EXPECT_EQ(get("HYOTAKUNO_OLD_CHK"), QStringLiteral("0"));
 }
 
+// Without a stored position the dialog is centred at the size it shows with, so that ＯＫ and ｷｬﾝｾﾙ stay on
+// the screen (centred at its size before its first layout, its lower half went off the bottom).
+TEST_F(GenOptionDialog, FirstOpeningIsCentredAtItsShownSize) {
+    frmGenOption dlg;
+    run(dlg, [&] {
+        const QRect room = dlg.screen()->availableGeometry();
+        EXPECT_NEAR(dlg.frameGeometry().center().y(), room.center().y(), 2);
+        EXPECT_NEAR(dlg.frameGeometry().center().x(), room.center().x(), 2);
+        EXPECT_TRUE(room.contains(dlg.Command[0]->mapToGlobal(dlg.Command[0]->rect().bottomRight())));
+        dlg.Command[1]->click();
+    });
+}
+
 } // namespace
