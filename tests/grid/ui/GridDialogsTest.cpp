@@ -6,8 +6,10 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "common/IniFiles.h"
+#include "controls/WindowPos.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/FrmFind.h"
 #include "grid/ui/FrmRow.h"
@@ -161,6 +163,24 @@ TEST_F(GridDialogs, CloseBoxesHideAndKeepTheResult) {
         rows.close();
     });
     EXPECT_EQ(rows.Disp(), 2);
+}
+
+// The three dialogs come back where the user last left them: the position goes into "WindowPos.ini" when a
+// dialog is unloaded and is read when it is loaded again.
+TEST_F(GridDialogs, EachDialogReopensWhereItWasLeft) {
+    const auto check = [](auto make, const char *name) {
+        const QPoint moved(137, 91);
+        {
+            auto dlg = make();
+            dlg->move(moved);
+        }
+        EXPECT_FALSE(ReadIni(QString::fromUtf8(name), "FormTop", WindowPosFile()).isEmpty()) << name;
+        auto again = make();
+        EXPECT_EQ(again->pos(), moved) << name;
+    };
+    check([] { return std::make_unique<FrmFind>(); }, "FrmFind");
+    check([] { return std::make_unique<FrmRow>(); }, "FrmRow");
+    check([] { return std::make_unique<FrmSpreadCursor>(); }, "FrmSpreadCursor");
 }
 
 } // namespace grid_dialogs_test
