@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
@@ -176,6 +177,20 @@ QWidget *FormFrame(QWidget *form) {
     return form;
 }
 
+void SizeUnshownWindowByLayout(QWidget *frame) {
+    if (!frame || !frame->isWindow() || frame->isVisible() || frame->testAttribute(Qt::WA_Resized))
+        return;
+    // Inner layouts first, as showing them would: each passes its new minimum up to the layout around it,
+    // so that the window's size includes every size change its inner widgets were given.
+    QList<QWidget *> inner = frame->findChildren<QWidget *>();
+    for (auto it = inner.crbegin(); it != inner.crend(); ++it)
+        if ((*it)->layout() && !(*it)->isWindow())
+            (*it)->layout()->activate();
+    if (frame->layout())
+        frame->layout()->activate();
+    frame->adjustSize();
+}
+
 void CenterFormOnScreen(QWidget *form) {
     QWidget *frame = FormFrame(form);
     if (!frame)
@@ -187,9 +202,7 @@ void CenterFormOnScreen(QWidget *form) {
     } else if (QScreen *screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen()) {
         area = screen->geometry();
     }
-    // A window not shown yet and never sized takes its layout's size when it shows: centre it at that size.
-    if (frame->isWindow() && !frame->isVisible() && !frame->testAttribute(Qt::WA_Resized))
-        frame->adjustSize();
+    SizeUnshownWindowByLayout(frame);
     const QSize size = frame->isWindow() ? frame->frameGeometry().size() : frame->size();
     frame->move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2);
 }

@@ -55,6 +55,9 @@ QWidget *FormFrame(QWidget *form);
 // Centres the form on its screen (its MDI area for an MDI child); a form larger than that area gets a
 // negative left and top.
 void CenterFormOnScreen(QWidget *form);
+// A window not shown yet and never sized takes its layout's size when it shows: give it that size now, so
+// that it is placed at the size it shows with.
+void SizeUnshownWindowByLayout(QWidget *frame);
 // A new loaded instance of the named form (names match without regard to case), made with
 // Qt::WA_DeleteOnClose. Tells the user and returns null when it cannot be made.
 QWidget *NewFormInstance(const QString &formName);

@@ -101,6 +101,8 @@ void RestoreFormPosition(QWidget *form, const QString &section, int sizeFlag, in
     const double top = Val(topText);
     const double left = Val(readKey(sec, QStringLiteral("FormLeft")));
 
+    // Centred at the size it shows with, not at the size of a window never laid out.
+    SizeUnshownWindowByLayout(frame);
     const QRect area = screenArea(frame);
     const double areaW = PixelsToTwips(area.width());
     const double areaH = PixelsToTwips(area.height());

@@ -50,6 +50,47 @@ TEST(TokyoValueCheckTest, AcceptedValuesPerItem) {
     EXPECT_TRUE(CheckTokyoItemValue("用途地域", "").startsWith("用途地域:【第一種低層住居専用地域 or "));
 }
 
+// Every rule's message, with its list text as the check list shows it, and one value each rule takes.
+TEST(TokyoValueCheckTest, EveryRuleNamesItsListAndTakesItsWords) {
+    const struct {
+        const char *titles;
+        const char *accepted;
+        const char *list;
+    } rules[] = {
+        {"舗装;上水道;下水道;公・嫌施設", "無", "【有 or 無】"},
+        {"路線の種別", "私道", "【国道 or 都道 or 区道 or 私道 or その他】"},
+        {"道路の系統性", "普通", "【優 or 普通 or 劣 or その他】"},
+        {"地域の種別", "郊外路線商業地域",
+         "【高度商業地域 or 準高度商業地域 or 普通商業地域 or 近隣商業地域 or 郊外路線商業地域 or その他】"},
+        {"区画整理事業等", "計画中", "【施行済 or 施行中 or 未施行 or 事業計画なし or 計画中】"},
+        {"区域", "都市計画地域外",
+         "【市街化区域 or 市街化調整区域 or 非線引都市計画区域 or 準都市計画地域 or 都市計画地域外】"},
+        {"用途地域", "田園住居地域",
+         "【第一種低層住居専用地域 or 第二種低層住居専用地域 or 第一種中高層住居専用地域 or 第二種中高層住居専用地域 or "
+         "第一種住居地域 or 第二種住居地域 or 準住居地域 or 近隣商業地域 or 商業地域 or 準工業地域 or 工業地域 or "
+         "工業専用地域 or 用途地域指定なし or 田園住居地域"},
+        {"防火規制;事例－行政防火規制", "準防火", "【防火 or 準防火 or 無】"},
+        {"画地－形状;対象－形状;事例－画地形状", "やや不整形",
+         "【正方形 or ほぼ正方形 or 長方形 or ほぼ長方形 or 台形 or ほぼ台形 or 整形 or ほぼ整形 or 袋地等 or 不整形 or "
+         "やや不整形 or その他】"},
+        {"画地－接面関係１;対象－接面関係１", "準角地", "【中間画地 or 角地 or 準角地】"},
+        {"画地－接面関係２;対象－接面関係２", "四", "【二 or 三 or 四】"},
+        {"補足－用途地域;事例－行政用途地域", "１中専",
+         "【１低専 or ２低専 or １中専 or ２中専 or １住居 or ２住居 or 準住居 or 近商 or 商業 or 準工 or 工業 or 工専 or "
+         "田園住 or その他】"},
+        {"事例－前面道路方位;事例－接面状況方位;事例－接面状況方位側道等1;事例－接面状況方位側道等2", "北西",
+         "【北 or 北東 or 東 or 南東 or 南 or 南西 or 西 or 北西 or その他】"},
+        {"事例－画地高低差", "低", "【等高 or 高 or 低】"},
+        {"事例－行政区域区分", "その他", "【市街化区域 or 市街化調整区域 or 非線引都市計画区域 or その他】"},
+    };
+    for (const auto &r : rules) {
+        for (const QString &title : QString::fromUtf8(r.titles).split(';')) {
+            EXPECT_EQ(CheckTokyoItemValue(title, r.accepted), QString()) << title.toStdString();
+            EXPECT_EQ(CheckTokyoItemValue(title, "？"), title + ":" + r.list + kTail) << title.toStdString();
+        }
+    }
+}
+
 class TokyoOutputGridTest : public ::testing::Test {
 protected:
     void SetUp() override {

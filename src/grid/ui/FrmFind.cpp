@@ -56,6 +56,7 @@ FrmFind::FrmFind(QWidget *parent)
         m_result = 1;
     });
     bindResultButtons(nullptr, m_cancel);
+    keepWindowPosition();
 }
 
 FrmFind::~FrmFind() {

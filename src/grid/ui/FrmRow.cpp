@@ -41,6 +41,7 @@ FrmRow::FrmRow(QWidget *parent)
     m_cancel->setAutoDefault(false);
 
     bindResultButtons(m_ok, m_cancel);
+    keepWindowPosition();
 }
 
 int FrmRow::Disp() {

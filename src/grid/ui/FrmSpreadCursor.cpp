@@ -47,6 +47,7 @@ FrmSpreadCursor::FrmSpreadCursor(QWidget *parent)
     m_cancel->setAutoDefault(false);
 
     bindResultButtons(m_ok, m_cancel);
+    keepWindowPosition();
 }
 
 int FrmSpreadCursor::Disp(int nDirect) {

@@ -1,10 +1,21 @@
 #include "grid/ui/ResultDialog.h"
 #include "controls/ModalResult.h"
+#include "controls/WindowPos.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
 namespace doza {
+
+ResultDialog::~ResultDialog() {
+    if (m_keepPosition)
+        SaveFormPosition(this);
+}
+
+void ResultDialog::keepWindowPosition() {
+    m_keepPosition = true;
+    RestoreFormPosition(this);
+}
 
 void ResultDialog::bindResultButtons(QPushButton *ok, QPushButton *cancel) {
     if (ok)

@@ -12,12 +12,15 @@ class ResultDialog : public QDialog {
     Q_OBJECT
 public:
     using QDialog::QDialog;
+    ~ResultDialog() override;
 
 protected:
     // The OK button (may be null) sets result 1, the close button 2; both hide the dialog.
     void bindResultButtons(QPushButton *ok, QPushButton *cancel);
     // Result 2, then the dialog modally; the result once it hides.
     int runModal();
+    // Puts the window where the user last left it, and keeps its position when the dialog is unloaded.
+    void keepWindowPosition();
     // Once, when the dialog first shows after runModal: where the focus goes.
     virtual void onFirstShown() {}
 
@@ -30,6 +33,7 @@ protected:
 private:
     QPushButton *m_closeButton = nullptr;
     bool m_firstShow = false;
+    bool m_keepPosition = false;
 };
 
 } // namespace doza

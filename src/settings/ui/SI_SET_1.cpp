@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/Context.h"
 #include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "controls/FocusOrder.h"
@@ -449,12 +450,23 @@ void SI_SET_1::buildGrid(int n) {
     // The grid shows all its cells without scrolling.
     w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     w->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    int width = w->verticalHeader()->sizeHint().width() + 2 * w->frameWidth();
-    for (int c = 1; c <= def.columns; ++c)
-        width += SpreadWidget::WidthToPixels(n == 3 && c == 1 ? 18 : cellWidth);
-    const int height = (def.rows + 1) * w->verticalHeader()->defaultSectionSize() + 2 * w->frameWidth() + 4;
-    w->setFixedSize(width + 4, height);
+    fitGrid(n);
     connect(g, &GridModel::Change, this, [this, n](int col, int row) { onGridChanged(n, col, row); });
+}
+
+void SI_SET_1::fitGrid(int n) {
+    // Sized from the heading row as its captions wrap (two lines in the price and factor grids), so that
+    // the last row is never cut off: without scroll bars it could be neither seen nor edited.
+    SpreadWidget *w = SS1[n];
+    int width = w->verticalHeader()->isHidden() ? 0 : w->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < w->model()->columnCount(); ++c)
+        width += w->columnWidth(c);
+    int height = w->horizontalHeader()->isHidden() ? 0 : w->horizontalHeader()->minimumHeight();
+    for (int r = 0; r < w->model()->rowCount(); ++r)
+        height += w->rowHeight(r);
+    const QSize size(width + 2 * w->frameWidth() + 4, height + 2 * w->frameWidth() + 4);
+    if (w->size() != size || w->minimumSize() != size)
+        w->setFixedSize(size);
 }
 
 void SI_SET_1::connectControls() {
@@ -475,6 +487,8 @@ void SI_SET_1::connectControls() {
 }
 
 int SI_SET_1::Disp(int eHyokaSettei, int nMode) {
+    // A batch left on by a stopped run ends here: the stores ask and save as usual again.
+    workFile().gvBatchMode = 0;
     if (nMode == 1 || nMode == 2) {
         // The hidden run is the same as the one that gives a new work file its first settings.
         m_eHyokaSettei = eHyokaSettei;
@@ -496,6 +510,7 @@ int SI_SET_1::Disp(const QVariantList &args) {
 void SI_SET_1::Prepare(int eHyokaSettei) {
     m_eHyokaSettei = eHyokaSettei;
     m_result = 0;
+    workFile().gvBatchMode = 0;
     const QString folder = WorkFolderPath();
     if (!FolderExists(folder))
         MakeFolderTree(folder);
@@ -582,6 +597,8 @@ void SI_SET_1::arrangeSections() {
 }
 
 void SI_SET_1::fitSections() {
+    for (int n = 1; n <= kSettingsGrids; ++n)
+        fitGrid(n);
     int width = Scr->viewport()->width();
     for (int k : m_shownSections)
         width = std::max(width, PanSettei[k]->sizeHint().width());

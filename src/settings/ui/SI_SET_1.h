@@ -101,6 +101,7 @@ private:
     void buildSections();
     QWidget *buildSection(int k);
     void buildGrid(int n);
+    void fitGrid(int n);
     void connectControls();
 
     void onCheckClicked(int i);

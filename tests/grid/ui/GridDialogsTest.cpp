@@ -6,8 +6,10 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "common/IniFiles.h"
+#include "controls/WindowPos.h"
 #include "grid/GridTypes.h"
 #include "grid/ui/FrmFind.h"
 #include "grid/ui/FrmRow.h"
@@ -139,6 +141,46 @@ TEST_F(GridDialogs, EnterDirectionShowsTheCurrentActionAndReturnsTheChoice) {
         EXPECT_EQ(dlg.Disp(c.current), c.result) << c.current;
         EXPECT_EQ(dlg.CursorDirect(), c.direct) << c.current;
     }
+}
+
+TEST_F(GridDialogs, CloseBoxesHideAndKeepTheResult) {
+    // After a search the close box leaves the find result at 1; the dialog is hidden, not gone.
+    Caller caller;
+    FrmFind find;
+    whenShown([&] {
+        find.ImTxt(0)->setText("東京");
+        find.cmdOK()->click();
+        find.close();
+    });
+    EXPECT_EQ(find.Disp(&caller, programFolder(), QString()), 1);
+    EXPECT_EQ(caller.searches, 1);
+    EXPECT_EQ(find.SearchString(), "東京"); // still readable by the caller
+
+    // The row count's input has the focus when it shows; a close box after OK is not pressed keeps 2.
+    FrmRow rows;
+    whenShown([&] {
+        EXPECT_EQ(rows.focusWidget(), rows.ImNum(0));
+        rows.close();
+    });
+    EXPECT_EQ(rows.Disp(), 2);
+}
+
+// The three dialogs come back where the user last left them: the position goes into "WindowPos.ini" when a
+// dialog is unloaded and is read when it is loaded again.
+TEST_F(GridDialogs, EachDialogReopensWhereItWasLeft) {
+    const auto check = [](auto make, const char *name) {
+        const QPoint moved(137, 91);
+        {
+            auto dlg = make();
+            dlg->move(moved);
+        }
+        EXPECT_FALSE(ReadIni(QString::fromUtf8(name), "FormTop", WindowPosFile()).isEmpty()) << name;
+        auto again = make();
+        EXPECT_EQ(again->pos(), moved) << name;
+    };
+    check([] { return std::make_unique<FrmFind>(); }, "FrmFind");
+    check([] { return std::make_unique<FrmRow>(); }, "FrmRow");
+    check([] { return std::make_unique<FrmSpreadCursor>(); }, "FrmSpreadCursor");
 }
 
 } // namespace grid_dialogs_test

@@ -11,6 +11,7 @@
 #include "settings/MasterListSupport.h"
 #include "settings/ui/KAN_MST1.h"
 #include "settings/ui/KAN_SET.h"
+#include "settings/ui/SI_code1.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 #include <QApplication>
@@ -129,4 +130,33 @@ TEST_F(DefaultInfoDialog, AFreshUserAddsTheirNameThroughTheCaseEditorAndChoosesI
     Settings_Load001();
     Settings_Load002();
     EXPECT_EQ(defaultInfo().gdSetteiAppraiserCode, 101);
+}
+
+TEST_F(DefaultInfoDialog, TheLotEditorButtonSavesFirstAndOpensOnTheAppraisers) {
+    RegisterSI_code1();
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(path("CODE_SI"));
+    KAN_SET dlg;
+    int kindShown = 0;
+    QVariantList savedBefore;
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("規定情報設定 [") + path("MST") + QStringLiteral("]"));
+        dlg.ImNumber1(0)->setText("27");
+        ASSERT_TRUE(dlg.cmdKAN_MST1(1)->isEnabled());
+        QTimer::singleShot(0, [&] {
+            auto *editor = qobject_cast<SI_code1 *>(QApplication::activeModalWidget());
+            ASSERT_NE(editor, nullptr);
+            kindShown = editor->CurrentKind();
+            savedBefore = setting(1, "内容");
+            editor->close();
+        });
+        dlg.cmdKAN_MST1(1)->click();
+        // Loaded again after the editor: the prefecture typed is kept.
+        EXPECT_EQ(dlg.ImNumber1(0)->text(), "27");
+        dlg.close();
+    });
+    dlg.Disp(0);
+    RegisterFormFactory(QStringLiteral("SI_code1"), nullptr);
+    EXPECT_EQ(kindShown, 4);
+    EXPECT_EQ(savedBefore, QVariantList({27}));
 }

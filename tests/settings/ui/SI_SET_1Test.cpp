@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -22,6 +26,7 @@
 #include "settings/SettingsLoader.h"
 #include "settings/SettingsPresets.h"
 #include "common/SettingsRecord.h"
+#include "common/Context.h"
 #include "settings/SettingsTestSupport.h"
 #include "settings/SettingsText.h"
 #include "settings/ui/SI_SET_1.h"
@@ -521,6 +526,108 @@ TEST_F(SettingsDialog, FileRestoreShowsTheImportedValues) {
     EXPECT_EQ(dlg.ImText1[1]->text(), U("調書"));
     EXPECT_EQ(dlg.Option1[27]->palette().color(QPalette::Window), QColor(192, 0, 0));
     EXPECT_TRUE(dlg.SS1[2]->grid()->Lock(1, 1));
+}
+
+TEST_F(SettingsDialog, ListOrderJumpsCommandsAndLabel) {
+    addComparisonTables({"別表B", "", "2027標準", "別表A", "別表A"});
+    SI_SET_1 dlg;
+    dlg.resize(900, 500);
+    dlg.Prepare(0);
+    // Names once each, sorted, the empty one left out.
+    EXPECT_EQ(dlg.Form().ComboItems(), (QStringList{U("2027標準"), U("別表A"), U("別表B")}));
+    EXPECT_EQ(dlg.LabelHijun->text(), U("旧データを移行した場合は、2027標準は自動的に取り込まれません。\r\n"
+                                        "メインメニューの「比準表・要因項目データ授受」にて\r\n"
+                                        "基本マスタより取り込みを行ってください。"));
+
+    // A jump puts the section's top edge at the top of the view; the whole print ends on the first one.
+    dlg.show();
+    QApplication::processEvents();
+    QScrollBar *bar = dlg.Scr->verticalScrollBar();
+    dlg.Jump(5);
+    EXPECT_EQ(bar->value(), dlg.PanSettei[5]->y());
+    EXPECT_GT(bar->value(), 0);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("枚」で全体画面が印刷されます。"));
+        dlg.Prnt_FormALL();
+    }
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(dlg.CsCmdJump[0]->font().bold());
+    EXPECT_FALSE(dlg.CsCmdJump[5]->font().bold());
+    // The price-rounding grid takes digits: the input method goes off when it gets the focus.
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QApplication::sendEvent(dlg.SS1[3], &focusIn);
+    EXPECT_FALSE(dlg.SS1[3]->testAttribute(Qt::WA_InputMethodEnabled));
+
+    // Kilometres ticked lock metres out, the other way round.
+    dlg.Check1[121]->click();
+    EXPECT_FALSE(dlg.Check1[102]->isEnabled());
+    dlg.Check1[121]->click();
+    EXPECT_TRUE(dlg.Check1[102]->isEnabled());
+    // The Tokyo Bureau summary style gives group evaluation back.
+    dlg.Option1[12]->click();
+    dlg.Option1[27]->click();
+    EXPECT_TRUE(dlg.Check1[117]->isEnabled());
+
+    // Toolbar captions are the IDs without "ID_"; the menus group them; other IDs do nothing.
+    QStringList captions;
+    for (QAction *a : dlg.Toolbar->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{U("登録して戻る"), U("一括で2027標準設定にする"), U("一括で2027rivuvi仕様に設定する"),
+                                     U("Map設定"), U("全体印刷"), U("画面印刷"), U("ファイル複写"), U("ファイル復元")}));
+    QStringList menus;
+    for (QAction *m : dlg.MenuBar->actions()) {
+        QStringList items;
+        for (QAction *a : m->menu()->actions())
+            items << a->text();
+        menus << m->text() + U(":") + items.join(U(","));
+    }
+    EXPECT_EQ(menus, (QStringList{U("一括設定(&S):一括で2027標準設定にする,一括で2027rivuvi仕様に設定する,一括でH21標準設定にする"),
+                                  U("印刷(&P):全体印刷,画面印刷"), U("ツール(&T):ファイル複写,ファイル復元")}));
+    const SettingsForm before = dlg.Form();
+    dlg.ToolClick(U("ID_未知"));
+    EXPECT_EQ(dlg.Form(), before);
+    EXPECT_EQ(dlg.Result(), 0);
+}
+
+TEST_F(SettingsDialog, OpeningEndsABatchLeftOnAndSectionsTakeTheWidth) {
+    for (int mode : {0, 1}) {
+        workFile().gvBatchMode = 1;
+        SI_SET_1 dlg;
+        if (mode == 0)
+            dlg.Prepare(8);
+        else
+            dlg.Disp(0, 1);
+        EXPECT_EQ(workFile().gvBatchMode, 0) << mode;
+    }
+    // The one section shown takes the view's width when the window widens beyond it.
+    SI_SET_1 dlg;
+    dlg.Prepare(8);
+    dlg.resize(1400, 600);
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dlg.PanSettei[8]->width(), dlg.Scr->viewport()->width());
+    EXPECT_GE(dlg.PanSettei[8]->width(), dlg.PanSettei[8]->sizeHint().width());
+    // The scroll area reaches down to the footer.
+    EXPECT_EQ(dlg.Scr->geometry().bottom() + 1, dlg.PanFoot->geometry().top());
+}
+
+// Every grid of the dialog shows its last row and column whole: they have no scroll bars, so a cell cut off
+// could be neither seen nor edited (the price grid's two-line headings once pushed its last row out).
+TEST_F(SettingsDialog, GridsShowEveryCellWhole) {
+    SI_SET_1 dlg;
+    dlg.Prepare(0);
+    dlg.resize(1200, 900);
+    dlg.show();
+    QApplication::processEvents();
+    for (int n = 1; n <= kSettingsGrids; ++n) {
+        QTableView *v = dlg.SS1[n];
+        const int lastRow = v->model()->rowCount() - 1;
+        const int lastCol = v->model()->columnCount() - 1;
+        ASSERT_GE(lastRow, 0) << n;
+        EXPECT_LE(v->rowViewportPosition(lastRow) + v->rowHeight(lastRow), v->viewport()->height()) << n;
+        EXPECT_LE(v->columnViewportPosition(lastCol) + v->columnWidth(lastCol), v->viewport()->width()) << n;
+    }
 }
 
 } // namespace

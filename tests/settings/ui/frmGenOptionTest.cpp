@@ -137,4 +137,38 @@ TEST_F(GenOptionDialog, ShowsEveryLayoutOptionOnTheScreen) {
     });
 }
 
+
+TEST_F(GenOptionDialog, EscapeWritesAsOkAndTheOneKeyLeavesTheTitle) {
+    put("SHOSIKI", QStringLiteral("24"));
+    frmGenOption dlg;
+    run(dlg, [&] {
+        EXPECT_EQ(dlg.Frame1->title(), U("その他書式２１のタイトル"));
+        EXPECT_FALSE(dlg.txtZumen[2]->isReadOnly());
+        EXPECT_TRUE(dlg.txtZumen[3]->isReadOnly());
+        dlg.txtTitle->setFocus();
+        PressKey(dlg.txtTitle, Qt::Key_1);
+        EXPECT_EQ(dlg.focusWidget(), dlg.txtZumen[0]);
+        dlg.txtZumen[0]->setText(U("位置図"));
+        dlg.SSOption1.at(17)->click();
+        PressKey(dlg.txtZumen[0], Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(get("SHOSIKI"), QStringLiteral("17"));
+    EXPECT_EQ(get("TITLE_ZU1"), U("位置図")); // written as shown, read-only or not
+    EXPECT_EQ(get("HYOTAKUNO_OLD_CHK"), QStringLiteral("0"));
+}
+
+// Without a stored position the dialog is centred at the size it shows with, so that ＯＫ and ｷｬﾝｾﾙ stay on
+// the screen (centred at its size before its first layout, its lower half went off the bottom).
+TEST_F(GenOptionDialog, FirstOpeningIsCentredAtItsShownSize) {
+    frmGenOption dlg;
+    run(dlg, [&] {
+        const QRect room = dlg.screen()->availableGeometry();
+        EXPECT_NEAR(dlg.frameGeometry().center().y(), room.center().y(), 2);
+        EXPECT_NEAR(dlg.frameGeometry().center().x(), room.center().x(), 2);
+        EXPECT_TRUE(room.contains(dlg.Command[0]->mapToGlobal(dlg.Command[0]->rect().bottomRight())));
+        dlg.Command[1]->click();
+    });
+}
+
 } // namespace
