@@ -103,6 +103,7 @@ TEST_F(DirectSearchTest, ConditionsSelectTheCases) {
         {{{3, 6, "0"}, {5, 6, "abc"}}, all},                 // 0 and text test nothing
         {{{2, 8, "事務所"}}, {U("A1")}},                     // 用途２
         {{{2, 9, "市街化"}, {2, 10, "商業"}}, {U("A1")}},    // groups joined by And
+        {{{2, 10, "商*"}}, {U("A1")}},                       // 用途地域
         {{{2, 11, "4"}}, {U("A1"), U("A2")}},                // 幅員 FROM alone drops the missing item
         {{{2, 11, "5"}, {4, 11, "7"}}, {U("A2")}},
         {{{4, 11, "5"}}, {U("A1"), U("B1")}},    // TO alone keeps it (x = 0)

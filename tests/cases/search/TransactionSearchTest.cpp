@@ -91,11 +91,90 @@ TEST_F(TransactionSearchTest, ConditionsSelectTheCases) {
         {{{2, 6, "2018/03/16"}}, {}},                                  // survey 2018/03/15 fails, others 0000/00/00
         {{{4, 6, "2018/03/15"}}, {U("A1"), U("A2"), U("B1")}},
         {{{2, 21, "40000"}}, {U("A2")}}, // page-5 row tests page 5 of every case
+        {{{2, 8, "2000/01/01"}}, {}},    // no contract date: "" fails FROM
+        {{{4, 8, "2000/01/01"}}, {U("A1"), U("A2"), U("B1")}}, // and meets TO
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.keys.join(u' ').toStdString());
         EXPECT_EQ(run(c.cells, c.keys.isEmpty()), c.keys);
     }
+}
+
+// One case of its own prefecture with a distinct value in every field and item a condition row reads: each row
+// keeps it by its own field or item and drops it for another value.
+TEST_F(TransactionSearchTest, EachConditionRowReadsItsOwnFieldOrItem) {
+    ASSERT_TRUE(DB_Open(m_db, caseTables().gszJireiDbPath));
+    const std::pair<int, int> items[] = {{1, 11}, {1, 12}, {1, 13}, {1, 17}, {2, 0},  {2, 2},  {2, 3},  {2, 4},
+                                         {3, 3},  {3, 4},  {3, 20}, {3, 21}, {4, 0},  {4, 1},  {4, 2},  {4, 3},
+                                         {4, 4},  {4, 5},  {4, 6},  {4, 7},  {4, 17}, {4, 21}, {4, 22}, {5, 5},
+                                         {5, 6},  {5, 17}, {5, 21}, {5, 22}};
+    std::vector<test::Item> values{{1, 2, 15}, {1, 3, 101}, {1, 38, 2}, {1, 37, 11}, {1, 39, 5}};
+    for (const auto &[page, item] : items)
+        values.push_back({page, item, 100.0 * page + item + 1});
+    addCase(U("E"), 1,
+            {{"評価員", U("E")},
+             {"所在地番", U("E町")},
+             {"土地の種別", U("宅地")},
+             {"類型", U("更地")},
+             {"現況地目", U("田")},
+             {"配分法の適用区分", U("適用")},
+             {"街路方位", U("南")},
+             {"街路種類", U("市道")},
+             {"区域区分", U("市街化区域")},
+             {"主たる用途地域", U("1住居")},
+             {"最寄り駅", U("駅E")},
+             {"最寄りバス停", U("停E")},
+             {"接面状況", U("角地")},
+             {"防火地域", U("準防火")},
+             {"属性売主", U("法人E")},
+             {"属性買主", U("個人E")},
+             {"所在地番カナ", U("ｲｰﾁｮｳ")},
+             {"所有者前", U("売E")},
+             {"所有者後", U("買E")},
+             {"契約日和暦", U("令和")}},
+            {});
+    addItems(caseTables().gszJireiTable2, U("E"), 1, std::span<const test::Item>(values));
+    closeDb();
+    struct Row {
+        int row;
+        const char *kept, *dropped;
+    };
+    const Row texts[] = {{9, "宅地", "宅"},       {10, "更地", "更"},         {11, "田", "畑"},
+                         {13, "適用", "非適用"},  {36, "南", "南*"},          {38, "市", "県道"},
+                         {45, "市街化*", "調整"}, {46, "1住居", "2住居"},     {40, "駅E", "駅"},
+                         {43, "停?", "停"},       {51, "角地", "中間"},       {49, "準防火", "防火"},
+                         {14, "個人", "国"},      {16, "個", "法人"}};
+    for (const Row &t : texts) {
+        SCOPED_TRACE(t.row);
+        EXPECT_EQ(run({{2, 1, "15"}, {2, t.row, t.kept}}), QStringList{U("E1")});
+        EXPECT_EQ(run({{2, 1, "15"}, {2, t.row, t.dropped}}, true), QStringList());
+    }
+    EXPECT_EQ(run({{2, 1, "15"}, {2, 16, "個人"}, {6, 16, "を含まない"}}, true), QStringList());
+    EXPECT_EQ(run({{2, 1, "15"}, {2, 16, "法人"}, {6, 16, "を含まない"}}), QStringList{U("E1")});
+    // The contract date (令和2/11/5) and every number row on its own item.
+    std::vector<std::tuple<int, std::string, std::string>> numbers{{8, "2020/11/05", "2020/11/06"}};
+    for (const auto &[row, page, item] : std::initializer_list<std::tuple<int, int, int>>{
+             {18, 1, 12}, {19, 1, 13}, {20, 4, 7},  {21, 5, 6},  {22, 1, 11}, {23, 1, 17}, {25, 4, 2},
+             {26, 4, 5},  {27, 4, 6},  {28, 5, 5},  {29, 4, 17}, {30, 4, 21}, {31, 4, 22}, {32, 5, 17},
+             {33, 5, 21}, {34, 5, 22}, {37, 2, 0},  {41, 2, 3},  {42, 2, 2},  {47, 3, 20}, {48, 3, 21},
+             {52, 3, 3},  {53, 3, 4}}) {
+        const int x = 100 * page + item + 1;
+        numbers.emplace_back(row, std::to_string(x), std::to_string(x + 1));
+    }
+    for (const auto &[row, x, above] : numbers) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(run({{2, 1, "15"}, {2, row, x.c_str()}, {4, row, x.c_str()}}), QStringList{U("E1")});
+        EXPECT_EQ(run({{2, 1, "15"}, {2, row, above.c_str()}}, true), QStringList());
+    }
+    // The row shows each field and item in its own column.
+    run({{2, 1, "15"}});
+    const QStringList cells{U("E町"), U("408"), U("401"), U("402"), QString(), U("2020/11/05"), U("403"), U("404"),
+                            U("405"), U("406"), U("407"), U("宅地"), U("更地"), U("田"), U("市街化区域"),
+                            U("1住居"), U("201"), U("0"), U("駅E"), U("203"), U("停E"), U("205"), U("418"),
+                            U("422"), U("423"), U("ｲｰﾁｮｳ"), U("法人E"), U("売E"), U("個人E"), U("買E"), U("321"),
+                            U("322"), U("304"), U("305")};
+    for (int col = 8; col <= 41; ++col)
+        EXPECT_EQ(list.GetText(col, 1), cells[col - 8]) << col;
 }
 
 TEST_F(TransactionSearchTest, ASearchByPrefectureSaysHowManyCasesItLeftOutForHavingNoCode) {
