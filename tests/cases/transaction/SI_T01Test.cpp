@@ -737,6 +737,7 @@ TEST_F(SI_T01DisplayTest, TheListPaneFollowsTheNoListSetting) {
         type(f->input("ImT_T01_1", 0), kA1.kanri1);
         f->CSCmd_T01_1_7->click();
         ASSERT_EQ(f->listGrid()->MaxRows(), 1);
+        EXPECT_EQ(f->listGrid()->EditEnterAction(), 5); // Enter moves on to the next cell
         EXPECT_FALSE(f->PanLeft->isHidden());
         EXPECT_EQ(f->tool(U("ID_一覧表示"))->isVisible(), noList == 1);
         EXPECT_EQ(f->tool(U("ID_一覧非表示"))->isVisible(), noList == 0);
