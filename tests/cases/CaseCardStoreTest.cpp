@@ -486,6 +486,24 @@ TEST_F(CaseCardStoreTest, SaveWritesEachItemAsItsCode) {
     EXPECT_EQ(field(other, "取引宅地１", "標準的画地街路幅員").toDouble(), 0);
 }
 
+// 特例容積率 is kept twice: in its header field for the lists and in its value row, which the card reads.
+TEST_F(CaseCardStoreTest, TheSpecialFloorRatioIsKeptInItsFieldAndItsValueRow) {
+    CardBuffer card;
+    card.setNumber("ImN_T01_3", 26, 250);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), key, card), CaseSaveResult::Saved);
+    withDb([&](Database &db) {
+        Recordset h = db.OpenRecordset(U("SELECT rivuvi特例容積率 FROM 取引宅地１ WHERE 管理１ = ? AND 管理２ = ?"),
+                                       RecordsetType::Snapshot, {key.kanri1, key.kanri2});
+        ASSERT_FALSE(h.IsEOF());
+        EXPECT_EQ(Nz_Num(h.Value(0)), 250);
+        Recordset v = db.OpenRecordset(U("SELECT 値 FROM 取引宅地２ WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 3 AND "
+                                         "値番号 = 26"),
+                                       RecordsetType::Snapshot, {key.kanri1, key.kanri2});
+        ASSERT_FALSE(v.IsEOF());
+        EXPECT_EQ(Nz_Num(v.Value(0)), 250);
+    });
+}
+
 TEST(CardCellNumber, LeadingNumberOnly) {
     EXPECT_EQ(CellNumber(" 1.5倍"), 1.5);
     EXPECT_EQ(CellNumber("-2"), -2);

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -302,6 +303,95 @@ TEST_F(CardCommandsTest, TimeCorrectionOfAPageHandsItsPeriodAndTakesTheResult) {
     EXPECT_EQ(card.number("ImN_T01_5", 3), 0.3);
     EXPECT_EQ(card.number("ImN_T01_5", 4), 101.2);
     EXPECT_EQ(card.number("ImN_T01_4", 4), 0);
+}
+
+
+// The commands that work on stored cases store the card first, open their screen waiting for it, and refill the
+// list afterwards; 管理番号置換 empties the card before, 抽出 hands over the kind, the file and the key; クリア
+// answered No still refills the list.
+TEST_F(CardCommandsTest, DialogCommandsStoreFirstAndRefillTheList) {
+    makeDb();
+    store(kA1, U("一丁目"));
+    WriteIni(U("取引宅地_検索"), U("検索方法"), QString(), U("0")); // the call-up by key, as the data list left it
+    const ScreenCheck oldCheck = SetScreenCheck([](const QString &) { return true; });
+    QList<ScreenOpenRequest> opened;
+    QString storedWhenOpened;
+    QString keyWhenOpened;
+    SI_T01 *form = nullptr;
+    const ScreenOpener oldOpener = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened << r;
+        storedWhenOpened = place(kA1);
+        keyWhenOpened = form->card().text("ImT_T01_1", 0);
+        store(kA2, U("二丁目")); // the screen adds a case
+        return true;
+    });
+    form = openOn(kA1);
+    form->CSCmd_T01_1_7->click(); // the list of Ａ
+    ASSERT_EQ(form->listGrid()->MaxRows(), 1);
+
+    form->card().setText("ImT_T01_1", 6, U("一丁目改"));
+    form->tool(U("ID_管理・事例番号置換"))->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].screen, U("KAN_JireiKeyChange"));
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(storedWhenOpened, U("一丁目改"));
+    EXPECT_EQ(keyWhenOpened, QString());
+    EXPECT_EQ(form->listGrid()->MaxRows(), 2);
+
+    opened.clear();
+    form->card().setText("ImT_T01_1", 0, kA1.kanri1);
+    form->card().setNumber("ImN_T01_1", 0, kA1.kanri2);
+    form->tool(U("ID_保存"))->trigger();
+    form->card().setText("ImT_T01_1", 6, U("一丁目再"));
+    form->findChild<QPushButton *>(U("CSCmd_T01_1_0"))->click();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].screen, U("KAN_JireiIchiran"));
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(opened[0].args.value(0).value<QObject *>(), form);
+    EXPECT_EQ(opened[0].args.value(1).toString(), U("取引宅地"));
+    EXPECT_EQ(QFileInfo(opened[0].args.value(2).toString()), QFileInfo(dbPath));
+    EXPECT_EQ(opened[0].args.value(3).toString(), kA1.kanri1);
+    EXPECT_TRUE(opened[0].args.value(4).toBool());
+    EXPECT_EQ(storedWhenOpened, U("一丁目再"));
+
+    opened.clear();
+    form->tool(U("ID_データ授受"))->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].screen, U("SI_WizCRD"));
+    EXPECT_EQ(opened[0].args.value(0).toString(), U("取引宅地"));
+    EXPECT_EQ(opened[0].args.value(1).toInt(), 6);
+
+    // 印刷 shows the key's case, then the print dialog on this card; afterwards the card holds its case again.
+    opened.clear();
+    form->card().setText("ImT_T01_1", 0, kA1.kanri1);
+    form->card().setNumber("ImN_T01_1", 0, kA1.kanri2);
+    form->tool(U("ID_印刷"))->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].screen, U("Qv_SI_T01_P01"));
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(opened[0].args.value(0).value<QObject *>(), form);
+    EXPECT_EQ(transactionCardSession().cardState, 0);
+    EXPECT_EQ(transactionCardSession().current, kA1);
+    // The tools no bar shows do nothing here.
+    opened.clear();
+    for (const char *id : {"ID_行挿入", "ID_行削除", "ID_戻る", "ID_開く", "ID_ﾃﾞｰﾀ複写", "ID_なし"})
+        form->ZpfToolCommand(U(id));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->card().text("ImT_T01_1", 0), kA1.kanri1);
+
+    SetScreenOpener(oldOpener);
+    store({kA1.kanri1, 3}, U("三丁目"));
+    const int before = form->listGrid()->MaxRows();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("画面をクリアしても良いですか？"));
+        form->tool(U("ID_クリア"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(form->listGrid()->MaxRows(), before + 1);
+    form->close();
+    SetScreenCheck(oldCheck);
 }
 
 } // namespace card_commands_test

@@ -117,6 +117,24 @@ TEST_F(EntryRulesTest, UnitPricesByRuleAndQuietly) {
     EXPECT_EQ(card.number(N1, 15), 0);
 }
 
+// A land area all private road is no area: the option's area message, nothing divided, nothing written.
+TEST_F(EntryRulesTest, AnAreaThatIsAllPrivateRoadAsksForTheArea) {
+    for (const int option : {0, 1}) {
+        SCOPED_TRACE(option);
+        card.setNumber("SSOption_T01_1", option, 1);
+        card.setNumber("SSOption_T01_1", 1 - option, 0);
+        card.setNumber(N1, 8 + option, 50);
+        card.setNumber(N1, 10, 50);
+        card.setNumber(N1, 11, 1000000);
+        card.setNumber(N1, 12, 7);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, option == 0 ? U("公簿面積を入力して下さい！") : U("実測面積を入力して下さい！"));
+        EXPECT_FALSE(T01UnitPrice(card, true, 3, false));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(card.number(N1, 12), 7);
+    }
+}
+
 TEST_F(EntryRulesTest, AreasAndTotalsRecomputeTheUnitPriceByTheSettings) {
     gtSettings().UnitPriceCalc = 3;
     gtSettings().CopyUnitPriceToVacant = 1;

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QToolBar>
@@ -28,6 +30,7 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "settings/DefaultInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -622,6 +625,131 @@ TEST_F(SI_T01Test, ReactivationReloadsAStaleCardAndFollowsTheSwitches) {
     EXPECT_TRUE(f->SSPanel_5_1->isHidden());
     EXPECT_TRUE(f->input("ImT_T01_1", 2)->isEnabled());
     EXPECT_FALSE(f->input("ImN_T01_1", 4)->isReadOnly());
+}
+
+class SI_T01DisplayTest : public SI_T01Test {
+protected:
+    SI_T01 *open() { return openOn({}); }
+    static bool red(SI_T01 *f, const char *array, int index) {
+        return f->input(U(array), index)->styleSheet().contains(U("color: #ff0000"));
+    }
+};
+
+// What the settings switch on the card: the kana of the location, the computed prices in red, the prefecture's
+// comparison panel, the rounding notes and the viewing import tool.
+TEST_F(SI_T01DisplayTest, TheSettingsShapeTheCard) {
+    struct Case {
+        int kana, landCalc, buildingCalc, vacant, autoRate, pref, byTable, intRound, storeMode;
+    } cases[] = {
+        {1, 1, 0, 0, 1, 9, 1, 1, 3},
+        {2, 0, 3, 1, 0, 13, 1, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pref);
+        gtSettings().CardKanaEdit = c.kana;
+        gtSettings().UnitPriceCalc = c.landCalc;
+        gtSettings().BuildingUnitPriceCalc = c.buildingCalc;
+        gtSettings().CopyUnitPriceToVacant = c.vacant;
+        gtSettings().SalesTimeRateAuto = c.autoRate;
+        gtSettings().StandardizeByTable = c.byTable;
+        gtSettings().StandardizeIntegerRound = c.intRound;
+        defaultInfo().gaSetteiPrefCode[0] = c.pref;
+        folders().giJireiStoreMode = c.storeMode;
+        SI_T01 *f = open();
+        f->show();
+        EXPECT_EQ(f->input(U("ImT_T01_1"), 45)->isVisibleTo(f), c.kana == 1);
+        EXPECT_EQ(red(f, "ImN_T01_1", 12), c.landCalc != 0);
+        EXPECT_EQ(red(f, "ImN_T01_1", 15), c.buildingCalc != 0);
+        EXPECT_EQ(red(f, "ImN_T01_1", 13), c.vacant != 0);
+        EXPECT_EQ(red(f, "ImN_T01_4", 4), c.autoRate == 1 && c.pref == 9);
+        EXPECT_EQ(red(f, "ImN_T01_4", 20), c.autoRate == 1 && c.pref == 9);
+        EXPECT_EQ(red(f, "ImN_T01_5", 4), c.autoRate == 1);
+        EXPECT_EQ(red(f, "ImN_T01_5", 20), c.autoRate == 1);
+        EXPECT_EQ(f->SSPanel3->isVisibleTo(f), c.pref == 9 && c.byTable == 1);
+        EXPECT_EQ(f->SSCmdHjn_T01_4->isVisibleTo(f), c.pref == 9 && c.byTable == 1);
+        for (QLabel *l : f->Label_HYOUJUN)
+            EXPECT_EQ(l->isVisibleTo(f), c.intRound == 1);
+        EXPECT_EQ(f->lblJitenCalcMode[4]->text(), c.autoRate == 1 ? U("自動計算モード") : U("手入力モード"));
+        EXPECT_EQ(f->tool(U("ID_閲覧情報取込"))->isVisible(), c.storeMode != 0);
+        f->close();
+    }
+}
+
+// A tab brings its page to the top of the area and takes the chosen colours, the others the plain ones.
+TEST_F(SI_T01DisplayTest, ATabScrollsToItsPageAndTakesItsColours) {
+    SI_T01 *f = open();
+    f->resize(1280, 900);
+    f->show();
+    f->SelectTab(2);
+    EXPECT_EQ(f->currentTab(), 2);
+    auto tabs = f->findChildren<QPushButton *>(QRegularExpression(U("^MenuButton_")));
+    ASSERT_EQ(tabs.size(), 5);
+    for (QPushButton *b : tabs) {
+        const bool chosen = b->objectName() == U("MenuButton_2");
+        EXPECT_EQ(b->styleSheet().contains(U("background-color: #efb516")), chosen);
+        EXPECT_EQ(b->styleSheet().contains(U("background-color: #e0e0e0")), !chosen);
+    }
+    EXPECT_EQ(f->SSScrollMain->verticalScrollBar()->value(), std::min(f->SSPanel_T01[2]->y(),
+                                                                     f->SSScrollMain->verticalScrollBar()->maximum()));
+    f->close();
+}
+
+// Without a recorded caller the return screen decides: 13 the sales-comparison screen, 4006 the adopted-case list
+// enabled again, 21 nothing, else the menu.
+TEST_F(SI_T01DisplayTest, ClosingReturnsByTheReturnScreen) {
+    QStringList opened;
+    const ScreenCheck oldCheck = SetScreenCheck([](const QString &) { return true; });
+    const ScreenOpener oldOpener = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened << r.screen;
+        return true;
+    });
+    for (int screen : {13, 4006, 21, 0}) {
+        SCOPED_TRACE(screen);
+        opened.clear();
+        QWidget list;
+        list.setEnabled(false);
+        RegisterLoadedForm(&list, U("SI_OPT_007"));
+        menuContext().giReturnScreen = screen;
+        auto *form = new SI_T01;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->Disp({});
+        form->close();
+        EXPECT_EQ(list.isEnabled(), screen == 4006);
+        EXPECT_EQ(opened.contains(U("SI_05")), screen == 13);
+        ForgetLoadedForm(&list);
+    }
+    SetScreenOpener(oldOpener);
+    SetScreenCheck(oldCheck);
+}
+
+
+// With the setting that keeps the list off the card the filled pane opens folded behind 一覧表示; 一覧表示 opens it
+// and 検索結果非表示 folds it again.
+TEST_F(SI_T01DisplayTest, TheListPaneFollowsTheNoListSetting) {
+    makeDb();
+    store(kA1, U("一"));
+    for (int noList : {1, 0}) {
+        SCOPED_TRACE(noList);
+        gtSettings().CardNoDataList = noList;
+        SI_T01 *f = openFromMenu();
+        f->showNormal();
+        f->resize(1600, 1000);
+        type(f->input("ImT_T01_1", 0), kA1.kanri1);
+        f->CSCmd_T01_1_7->click();
+        ASSERT_EQ(f->listGrid()->MaxRows(), 1);
+        EXPECT_EQ(f->listGrid()->EditEnterAction(), 5); // Enter moves on to the next cell
+        EXPECT_FALSE(f->PanLeft->isHidden());
+        EXPECT_EQ(f->tool(U("ID_一覧表示"))->isVisible(), noList == 1);
+        EXPECT_EQ(f->tool(U("ID_一覧非表示"))->isVisible(), noList == 0);
+        EXPECT_EQ(f->Spt->sizes()[0] == 0, noList == 1);
+        run(f, "ID_一覧表示");
+        EXPECT_GT(f->Spt->sizes()[0], 0);
+        EXPECT_FALSE(f->tool(U("ID_一覧表示"))->isVisible());
+        EXPECT_TRUE(f->tool(U("ID_一覧非表示"))->isVisible());
+        f->PanSearchDisp[1]->click();
+        EXPECT_EQ(f->Spt->sizes()[0], 0);
+        f->close();
+    }
 }
 
 } // namespace si_t01_test

@@ -1,11 +1,14 @@
 #include "cases/rates/ui/CardRateMaster.h"
 
 #include "cases/CardBuffer.h"
+#include "cases/TransactionCard.h"
 #include "cases/rates/FluctuationMaster.h"
 #include "cases/rates/ui/KAN_HENDO.h"
 #include "cases/transaction/CardCommands.h"
 #include "common/CaseDbLocation.h"
 #include "common/SettingsRecord.h"
+#include "common/TimeCorrection.h"
+#include "common/TitleInfo.h"
 
 namespace doza {
 
@@ -18,11 +21,18 @@ const QString kHeadNumbers = QStringLiteral("ImN_T01_1");
 
 bool TakeRatesFromMaster(QWidget *parent, CardBuffer &card, int page) {
     SetTimeCorrectionPeriodOfPage(card, page);
+    // The master runs to the work file's price point, whatever 価格年 the case carries.
+    TimeCorrectionPeriod &period = timeCorrectionPeriod();
+    period.gdJitenToYear = GetKakakuJiten(QStringLiteral("価格年"));
+    period.gdJitenToMonth = GetKakakuJiten(QStringLiteral("価格月"));
+    period.gdJitenToDay = 1;
     const double pref = card.number(kHeadNumbers, 2);
     const double city = card.number(kHeadNumbers, 3);
     const QString jis = pref == 0 && city == 0 ? QString() : RateJisCode(pref, city);
-    const QString keyText = card.text(QStringLiteral("ImT_T01_1"), 0);
-    const double keyNumber = card.number(kHeadNumbers, 0);
+    // The area is kept for the case the card holds, not for a key typed over it.
+    const CaseKey &shown = transactionCardSession().current;
+    const QString keyText = shown.kanri1;
+    const double keyNumber = shown.kanri2;
     const QString area = HendoName_Read(kKind, keyText, keyNumber);
 
     KAN_HENDO screen(parent);

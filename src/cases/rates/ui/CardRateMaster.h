@@ -7,10 +7,11 @@ namespace doza {
 
 class CardBuffer;
 
-// Sets the period (transaction date to the price point), opens the rate master in case mode for the card's
-// municipality and the area remembered for the case, and on 事例カードへ代入 takes the average monthly rate
-// into item 3 of the page (4 or 5) and, when the time-correction rate is entered by hand, the time-correction
-// rate into item 4; the area is remembered for the case. False when the user left without assigning.
+// Sets the period (the transaction date to the work file's price point), opens the rate master in case mode for
+// the card's municipality and the area remembered for the case the card holds (the screen key), and on
+// 事例カードへ代入 takes the average monthly rate into item 3 of the page (4 or 5) and, when the time-correction
+// rate is entered by hand, the time-correction rate into item 4; the area is remembered for that case. False
+// when the user left without assigning.
 bool TakeRatesFromMaster(QWidget *parent, CardBuffer &card, int page);
 
 } // namespace doza

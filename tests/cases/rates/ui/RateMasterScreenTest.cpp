@@ -14,6 +14,7 @@
 
 #include "cases/convert/ConvertFixture.h"
 #include "cases/CardBuffer.h"
+#include "cases/TransactionCard.h"
 #include "cases/rates/FluctuationMaster.h"
 #include "cases/rates/ui/CardRateMaster.h"
 #include "common/CaseDbLocation.h"
@@ -440,10 +441,46 @@ TEST_F(RateScreenTest, TransactionCardTakesTheRatesAndRemembersTheArea) {
         w->rateGrid.SetTextFromUser(8, 1, QStringLiteral("0.6"));
         w->CSCmdBtn1->click();
     });
+    transactionCardSession().current = {QStringLiteral("A"), 7}; // the case the card holds
     ASSERT_TRUE(TakeRatesFromMaster(nullptr, card, 4));
+    transactionCardSession().current = {};
     EXPECT_DOUBLE_EQ(card.number("ImN_T01_4", 3), 0.24); // (6 * 0.6 - 1.0) / 11
     EXPECT_EQ(card.number("ImN_T01_4", 4), 55);          // computed by the card while the setting is automatic
     EXPECT_EQ(HendoName_Read(kind, QStringLiteral("A"), 7), U("商業地"));
+}
+
+// The card's rate button runs to the work file's price point, not to the card's 価格年, and keeps the area for the
+// case the card holds, not for a key typed over it.
+TEST_F(RateScreenTest, TransactionCardRatesRunToTheWorkFilesPricePoint) {
+    makeTitle("令和", 2018, 6, 4);
+    writeExample();
+    const QString kind = U("取引宅地");
+    ASSERT_TRUE(HendoName_Write(kind, QStringLiteral("A"), 7, U("住宅地")));
+    CardBuffer card;
+    card.setText("ImT_T01_1", 0, QStringLiteral("B")); // typed, not yet taken up
+    card.setNumber("ImN_T01_1", 0, 9);
+    card.setNumber("ImN_T01_1", 2, 13);
+    card.setNumber("ImN_T01_1", 3, 101);
+    card.setText("ImT_T01_1", 1, U("令和"));
+    card.setCode(1, 1, 2018);
+    card.setNumber("ImN_T01_1", 1, 4); // the case's own 価格年 R4
+    card.setText("ImT_T01_1", 41, U("令和"));
+    card.setCode(41, 1, 2018);
+    card.setNumber("ImN_T01_1", 38, 5);
+    card.setNumber("ImN_T01_1", 37, 1);
+    card.setNumber("ImN_T01_1", 39, 20);
+    whenShown<KAN_HENDO>([](KAN_HENDO *w) {
+        EXPECT_EQ(w->ChiikiName(), U("住宅地"));
+        EXPECT_EQ(w->ImNumber1[3]->value(), 2024);
+        EXPECT_EQ(w->ImNumber1[4]->value(), 4);
+        EXPECT_EQ(w->ImNumber1[5]->value(), 1);
+        w->CSCmdBtn1->click();
+    });
+    transactionCardSession().current = {QStringLiteral("A"), 7}; // the screen key
+    ASSERT_TRUE(TakeRatesFromMaster(nullptr, card, 5));
+    transactionCardSession().current = {};
+    EXPECT_EQ(HendoName_Read(kind, QStringLiteral("A"), 7), U("住宅地"));
+    EXPECT_TRUE(HendoName_Read(kind, QStringLiteral("B"), 9).isEmpty());
 }
 
 } // namespace
