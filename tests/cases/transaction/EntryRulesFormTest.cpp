@@ -239,5 +239,46 @@ TEST_F(EntryRulesFormTest, ThePickListOwnerAndALockedTarget) {
     EXPECT_EQ(QApplication::focusWidget(), lease);
 }
 
+// Enter in 郵便検索 searches the postal codes instead of moving on: without the prefecture's file it says so.
+TEST_F(EntryRulesFormTest, EnterInThePostalSearchLooksTheCodesUp) {
+    QLineEdit *search = in("ImT_T01_1", 34);
+    type(in("ImN_T01_1", 2), U("13"));
+    type(search, U("ｶﾞｲ"));
+    search->setFocus();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("対象の郵便番号ファイルが見つかりません！"));
+    enter(search);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(form->listOwner().index[1], 34);
+    EXPECT_EQ(QApplication::focusWidget(), search);
+}
+
+// 評価員 entered while empty selects the appraiser the general settings name; 土地の種別 opens its larger list.
+TEST_F(EntryRulesFormTest, TheAppraiserAndLandTypeLists) {
+    QDir().mkpath(path("MASTER"));
+    QDir().mkpath(path("CODE"));
+    Database db;
+    Create_MasterDB(2, 0, path("MASTER/MST_004_27.MDB"), db);
+    test::InsertRows(path("MASTER/MST_004_27.MDB"), U("INSERT INTO マスタ (コード, 評価員) VALUES (?, ?)"),
+                     {{7.0, U("佐藤")}, {8.0, U("山田")}});
+    Create_CodeDB(1, 0, path("CODE/CODE_106.MDB"), db);
+    test::InsertRows(path("CODE/CODE_106.MDB"),
+                     U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+                     {{1.0, 1.0, U("宅地"), U("宅地"), U("宅地")}, {2.0, 2.0, U("宅地見込地"), U("見込"), U("見込")}});
+    defaultInfo().gaSetteiAppraiserName[0] = U("山田");
+    form->card().setNumber(U("ImN_T01_1"), 2, 27);
+
+    frmListBox *list = form->listBox();
+    focusIn(in("ImT_T01_1", 3));
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->List1()->currentRow(), 1);
+
+    focusIn(in("ImT_T01_1", 11));
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->ListBackColor(), kCodeListBackColor);
+}
+
 } // namespace
 } // namespace doza
