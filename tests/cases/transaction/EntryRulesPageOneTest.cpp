@@ -390,5 +390,42 @@ TEST_F(EntryRulesPageOneTest, OptionsRecomputeTheCard) {
     EXPECT_EQ(card.number(N1, 12), 10);
 }
 
+// While a case is loaded into the card the settings' unit prices, the copy into 更地価格等補正 and the time
+// recomputation wait for the loader.
+TEST_F(EntryRulesPageOneTest, NothingAutomaticWhileACaseIsLoading) {
+    gtSettings().UnitPriceCalc = 3;
+    gtSettings().BuildingUnitPriceCalc = 3;
+    gtSettings().CopyUnitPriceToVacant = 1;
+    gtSettings().SalesTimeRateAuto = 1;
+    // 登記原因日 令和7年6月1日 and 価格年 令和8 at 0.3 % a month give a candidate once loading is over.
+    for (int era : {1, 20}) {
+        card.setText(T1, era, U("令和"));
+        card.setCode(era, 1, 2018);
+    }
+    card.setNumber(N1, 1, 8);
+    card.setNumber(N1, 24, 7);
+    card.setNumber(N1, 25, 6);
+    card.setNumber(N1, 26, 1);
+    card.setNumber("ImN_T01_4", 3, 0.3);
+    folders().giJireiStoreMode = 3;
+    transactionCardSession().loading = 1;
+    card.setNumber("SSOption_T01_1", 0, 1);
+    type(N1, 8, 100.0);
+    type(N1, 11, 1000.0);
+    type(N1, 21, 10.0);
+    type(N1, 14, 500.0);
+    type(N1, 12, 7.0);
+    EXPECT_EQ(card.number(N1, 13), 0);
+    EXPECT_EQ(card.number(N1, 15), 0);
+    T01TimeRecompute(card);
+    EXPECT_EQ(card.text("Label_Jiten_Syuusei_T01_4", 0), QString());
+    transactionCardSession().loading = 0;
+    type(N1, 11, 2000.0);
+    EXPECT_EQ(card.number(N1, 12), 20);
+    EXPECT_EQ(card.number(N1, 13), 20);
+    T01TimeRecompute(card);
+    EXPECT_NE(card.text("Label_Jiten_Syuusei_T01_4", 0), QString());
+}
+
 } // namespace entry_page_one_test
 } // namespace doza
