@@ -244,6 +244,15 @@ TEST_F(EntryRulesPageOneTest, ChangesFillTheMirrorsAndLabels) {
     type(N1, 3, 5.0);
     EXPECT_EQ(card.text(T1, 46), QString());
 
+    // The heading names the case shown with its case number, typed in either part.
+    transactionCardSession().current = {U("Ａ"), 12};
+    type(T1, 2, U("No"));
+    EXPECT_EQ(card.text("LabelTop", 0), U("Ａ－12\r\n  ( No－ )"));
+    type(N1, 4, 7.0);
+    EXPECT_EQ(card.text("LabelTop", 0), U("Ａ－12\r\n  ( No－7 )"));
+    type(T1, 11, U("宅地"));
+    EXPECT_EQ(landChecks, 1);
+
     type(T1, 9, U("甲野"));
     type(T1, 10, U("乙野"));
     EXPECT_EQ(card.text("SSPanel_mae_T01_1", 0), U("甲野"));
