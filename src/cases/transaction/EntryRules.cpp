@@ -285,8 +285,9 @@ void textChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool disp
         Card_SetTopLabel(card, kForm, transactionCardSession().current);
     } else if (i == 6 || i == 36) {
         card.setText("ImText1", 6, card.text(kT1, 6));
-        if (card.text(kT1, 6).isEmpty() && card.text(kT1, 36).isEmpty())
-            card.setText(kT1, 45, QString());
+        // The kana goes with the address, into the extra-items dialog too; a loaded case keeps what it stored.
+        if (!display && card.text(kT1, 6).isEmpty() && card.text(kT1, 36).isEmpty())
+            Put(card, kT1, 45, QString(), hooks);
         locationCheck(card, i);
         mapRefresh(hooks);
     } else if (i == 7) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "shell/MenuDispatch.h"
@@ -20,6 +21,7 @@
 #include "common/PickList.h"
 #include "controls/FormHelpers.h"
 #include "settings/ui/frmListBox.h"
+#include "settings/DefaultInfo.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/MasterListSupport.h"
 #include "common/SettingsRecord.h"
@@ -171,6 +173,111 @@ TEST_F(EntryRulesFormTest, UnitPricePopupsComputeByTheChosenRule) {
     boxes.answer(vbOK, U("価格が入力されていません！"));
     form->EntryPopup({U("ImN_T01_1"), 14})->actions()[0]->trigger();
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// Enter released in a number input of page 1, or leaving it, recomputes the card; a right click on 土地 単価
+// opens its unit-price menu.
+TEST_F(EntryRulesFormTest, NumberKeysLeavingAndTheRightClickOfPageOne) {
+    CardBuffer &c = form->card();
+    QLineEdit *land = in("ImN_T01_1", 11);
+    c.setNumber(U("ImN_T01_1"), 11, 1000);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(land, &release);
+    EXPECT_EQ(c.number(U("ImN_T01_1"), 17), 1000);
+    c.setNumber(U("ImN_T01_1"), 11, 3000);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(land, &out);
+    EXPECT_EQ(c.number(U("ImN_T01_1"), 17), 3000);
+
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            title = menu->title();
+            menu->close();
+        }
+    });
+    QLineEdit *unit = in("ImN_T01_1", 12);
+    QMouseEvent right(QEvent::MouseButtonPress, QPointF(2, 2), unit->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(unit, &right);
+    EXPECT_EQ(title, U("【土地単価計算】"));
+}
+
+// The prefecture list selects the settings' prefecture for an empty code, a second entry into the same input
+// does not fill the list again, an option only hides it, and Enter towards a locked input keeps the focus.
+TEST_F(EntryRulesFormTest, ThePickListOwnerAndALockedTarget) {
+    QDir().mkpath(path("MASTER"));
+    const QString file = path("MASTER/MST_002.MDB");
+    Database db;
+    Create_MasterDB(1, 40, file, db);
+    std::vector<QVariantList> rows;
+    for (int i = 1; i <= 14; ++i)
+        rows.push_back({double(i), double(i), U("県") + QString::number(i)});
+    test::InsertRows(file, U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), rows);
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+
+    QLineEdit *pref = in("ImN_T01_1", 2);
+    focusIn(pref);
+    frmListBox *list = form->listBox();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(form->listOwner().index[1], 102);
+    EXPECT_EQ(list->ListCount(), 14);
+    EXPECT_EQ(list->List1()->currentRow(), 12);
+    test::InsertRows(file, U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"), {{15.0, 15.0, U("県15")}});
+    focusIn(pref);
+    EXPECT_EQ(list->ListCount(), 14);
+
+    focusIn(form->SSOption_T01_1[0]);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(form->listOwner().index[1], -1);
+
+    QLineEdit *lease = in("ImT_T01_1", 40);
+    type(lease, U("昭和以前"));
+    lease->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), lease);
+    enter(lease);
+    EXPECT_EQ(QApplication::focusWidget(), lease);
+}
+
+// Enter in 郵便検索 searches the postal codes instead of moving on: without the prefecture's file it says so.
+TEST_F(EntryRulesFormTest, EnterInThePostalSearchLooksTheCodesUp) {
+    QLineEdit *search = in("ImT_T01_1", 34);
+    type(in("ImN_T01_1", 2), U("13"));
+    type(search, U("ｶﾞｲ"));
+    search->setFocus();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("対象の郵便番号ファイルが見つかりません！"));
+    enter(search);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(form->listOwner().index[1], 34);
+    EXPECT_EQ(QApplication::focusWidget(), search);
+}
+
+// 評価員 entered while empty selects the appraiser the general settings name; 土地の種別 opens its larger list.
+TEST_F(EntryRulesFormTest, TheAppraiserAndLandTypeLists) {
+    QDir().mkpath(path("MASTER"));
+    QDir().mkpath(path("CODE"));
+    Database db;
+    Create_MasterDB(2, 0, path("MASTER/MST_004_27.MDB"), db);
+    test::InsertRows(path("MASTER/MST_004_27.MDB"), U("INSERT INTO マスタ (コード, 評価員) VALUES (?, ?)"),
+                     {{7.0, U("佐藤")}, {8.0, U("山田")}});
+    Create_CodeDB(1, 0, path("CODE/CODE_106.MDB"), db);
+    test::InsertRows(path("CODE/CODE_106.MDB"),
+                     U("INSERT INTO コード表 (行番号, コード, 内容, 評価書, 官報公示) VALUES (?, ?, ?, ?, ?)"),
+                     {{1.0, 1.0, U("宅地"), U("宅地"), U("宅地")}, {2.0, 2.0, U("宅地見込地"), U("見込"), U("見込")}});
+    defaultInfo().gaSetteiAppraiserName[0] = U("山田");
+    form->card().setNumber(U("ImN_T01_1"), 2, 27);
+
+    frmListBox *list = form->listBox();
+    focusIn(in("ImT_T01_1", 3));
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->List1()->currentRow(), 1);
+
+    focusIn(in("ImT_T01_1", 11));
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ListCount(), 2);
+    EXPECT_EQ(list->ListBackColor(), kCodeListBackColor);
 }
 
 } // namespace

@@ -495,6 +495,20 @@ TEST_F(SI_T01Test, StepsWithoutAListFollowTheTableOrder) {
     EXPECT_EQ(stored(kB1).text("ImT_T01_1", 6), U("三"));
 }
 
+// Enter in 管理２ shows the case of the key typed, then goes on to the era of 価格年.
+TEST_F(SI_T01Test, EnterInTheKeyNumberLoadsTheCaseTyped) {
+    makeDb();
+    store(kA1, U("一丁目"));
+    standInMenu();
+    SI_T01 *f = openFromMenu();
+    QApplication::setActiveWindow(f);
+    type(f->input("ImT_T01_1", 0), kA1.kanri1);
+    type(f->input("ImN_T01_1", 0), QString::number(kA1.kanri2));
+    test::PressEnter(f->input("ImN_T01_1", 0));
+    EXPECT_EQ(shown(f, "ImT_T01_1", 6), U("一丁目"));
+    EXPECT_EQ(QApplication::focusWidget(), f->input("ImT_T01_1", 1));
+}
+
 TEST_F(SI_T01Test, TheKeyCallListsTheCasesOfTheKeyAndMovesThroughThem) {
     makeDb();
     store(kA1, U("一"));

@@ -212,7 +212,8 @@ void SI_T01::focusInput(const CardAddress &a) {
         SetFocusPair(this, MenuButton.at(a.index));
         return;
     }
-    if (const auto it = m_inputs.find(a); it != m_inputs.end())
+    // An input that cannot take the focus (locked, hidden) leaves it where it was, not on the bare card.
+    if (const auto it = m_inputs.find(a); it != m_inputs.end() && it->second->isEnabled() && it->second->isVisible())
         SetFocusPair(this, it->second);
 }
 
