@@ -89,6 +89,29 @@ TEST_F(SI_02_SelectTest, CancelGivesTwoAndDesignedWidthsComeBack) {
     EXPECT_EQ(again.Result(), 2);
 }
 
+// The caller reads the hidden picker and then unloads it without closing it: the options and widths are kept
+// all the same.
+TEST_F(SI_02_SelectTest, OptionsAndWidthsAreKeptWhenTheCallerUnloadsTheHiddenPicker) {
+    {
+        SI_02_Select picker;
+        picker.Open();
+        picker.Combo1(0)->setCurrentIndex(2);
+        picker.Combo1(1)->setCurrentIndex(1);
+        picker.vaSpread1()->grid()->SetColWidth(kPickLocation, 40);
+        picker.SetAllMarks(true);
+        picker.Create();
+        ASSERT_EQ(picker.Result(), 1);
+    }
+    const PickerOptions stored = ReadPickerOptions();
+    EXPECT_EQ(stored.mode, "0");
+    EXPECT_EQ(stored.item, "用途別標準価格");
+    EXPECT_EQ(stored.order, "降順");
+    SI_02_Select again;
+    again.Open();
+    EXPECT_EQ(again.vaSpread1()->grid()->ColWidth(kPickLocation), 40);
+    EXPECT_EQ(again.Combo1(0)->currentText(), "用途別標準価格");
+}
+
 TEST_F(SI_02_SelectTest, TheSortDialogsKeysAreStoredAndApplied) {
     SI_02_Select form;
     form.Open();
