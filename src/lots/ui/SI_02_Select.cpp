@@ -108,7 +108,9 @@ SI_02_Select::SI_02_Select(QWidget *parent)
     connect(m_command[3], &QPushButton::clicked, this, &SI_02_Select::AdvancedSortDialog);
     connect(m_ok, &QPushButton::clicked, this, &SI_02_Select::Create);
     connect(m_cancel, &QPushButton::clicked, this, &SI_02_Select::Cancel);
-    connect(m_spread->grid(), &GridModel::activeCellChanged, this, &SI_02_Select::activeCellMoved);
+    // The cell the cursor moves to, by the user or by the program.
+    connect(m_spread->grid(), &GridModel::LeaveCell, this,
+            [this](int, int, int newCol, int newRow, bool *) { activeCellMoved(newCol, newRow); });
     OptionChanged();
 }
 

@@ -4,9 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/AddressText.h"
 #include "grid/GridModel.h"
 #include "grid/ui/FrmSort.h"
 #include "grid/ui/SpreadWidget.h"
@@ -16,6 +18,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
+#include "support/LayoutCheck.h"
 
 namespace doza {
 namespace {
@@ -110,6 +113,18 @@ TEST_F(SI_02_SelectTest, OptionsAndWidthsAreKeptWhenTheCallerUnloadsTheHiddenPic
     again.Open();
     EXPECT_EQ(again.vaSpread1()->grid()->ColWidth(kPickLocation), 40);
     EXPECT_EQ(again.Combo1(0)->currentText(), "用途別標準価格");
+}
+
+// The user moves the cursor in the grid: the status bar names the lot and the column; headings left empty show
+// no column letters.
+TEST_F(SI_02_SelectTest, TheStatusBarFollowsTheUsersCursorAndEmptyHeadingsStayEmpty) {
+    SI_02_Select form;
+    form.Open();
+    SpreadWidget *view = form.vaSpread1();
+    EXPECT_EQ(test::DefaultColumnLabels(view).join(' '), "");
+    ASSERT_EQ(lots(form), (QStringList{"Q", "P"}));
+    view->setCurrentIndex(view->model()->index(1, kPickLocation - 1));
+    EXPECT_EQ(form.StatusBar1()->currentMessage(), LotNumberDisplay("P", 0, 0) + "：所在及び地番");
 }
 
 TEST_F(SI_02_SelectTest, TheSortDialogsKeysAreStoredAndApplied) {
