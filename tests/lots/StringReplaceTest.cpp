@@ -1,5 +1,7 @@
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "controls/FormHelpers.h"
@@ -7,6 +9,7 @@
 #include "lots/RegisterItems.h"
 #include "lots/RegisterTestEnv.h"
 #include "lots/StringReplace.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/ui/SI_02_Conv.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
@@ -154,6 +157,17 @@ TEST_F(StringReplaceTest, CallUpWithoutRegisterEmptiesTheGridAndTheConversionNee
     EXPECT_EQ(s.grid().MaxRows(), 0);
     s.cnv_main(); // no rows: nothing to do, nothing asked
     EXPECT_EQ(boxes.calls().size(), 1u);
+}
+
+// At its designed size the dialog shows both columns whole: the new values are typed without scrolling.
+TEST_F(StringReplaceTest, TheDialogShowsBothColumnsAtItsDesignedSize) {
+    auto *form = new SI_02_Conv;
+    form->Set_Combo();
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->vaSpread1->horizontalScrollBar()->maximum(), 0);
+    UnloadAllForms();
+    delete form;
 }
 
 } // namespace
