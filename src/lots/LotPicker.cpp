@@ -125,6 +125,8 @@ private:
 void SetupPickerGrid(GridModel &grid) {
     grid.SetMaxCols(kPickerCols);
     grid.SetMaxRows(0);
+    // The mark and the two number columns carry no heading: no column shows a letter.
+    grid.SetColHeaderDisplay(0);
     for (const Heading &h : kHeadings) {
         grid.SetText(h.col, 0, U(h.text));
         grid.SetColWidth(h.col, h.width);

@@ -74,8 +74,9 @@ void SetupReplacementGrid(GridModel &grid) {
     grid.SetLock(GridBlock(1, kGridAll), true);
     grid.SetCellType(GridBlock(2, kGridAll), kCellTypeComboBox);
     grid.SetTypeComboBoxEditable(GridBlock(2, kGridAll), true);
-    grid.SetColWidth(1, 30);
-    grid.SetColWidth(2, 30);
+    // Both columns fit the dialog's designed width: the new values are typed without scrolling.
+    grid.SetColWidth(1, 22);
+    grid.SetColWidth(2, 22);
 }
 
 QStringList ReplacementChoices(const QString &masterPath) {

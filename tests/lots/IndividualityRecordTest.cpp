@@ -215,5 +215,25 @@ TEST_F(IndividualityRecordTest, RegisterPutItemWritesTheFieldsOfEachKindOfItem) 
     EXPECT_EQ(Get_HyotakuFieldName("圏域の中心（住）"), "");
 }
 
+// The road direction and width are single fields of the lot's condition; other items read 標準 and 対象 fields,
+// texts into the text columns and numbers into the number columns.
+TEST_F(IndividualityRecordTest, RegisterConditionsGoToTheTextOrTheNumberColumns) {
+    makeRegister({{"道路方位", "南東"}, {"道路幅員", 6.0}, {"標準規模", 165.0}, {"対象形状", "台形"}});
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    Recordset rs = db.OpenRecordset("主テーブル", RecordsetType::Table);
+    ASSERT_TRUE(SeekLot(rs, kLot));
+    GridModel g;
+    g.SetMaxCols(10);
+    g.SetMaxRows(15);
+    const char *items[] = {"方位", "道路幅員", "規模", "形状"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(ReadRegisterItem(rs, QString::fromUtf8(items[i]), g, 5 + i));
+    EXPECT_EQ(g.GetText(7, 5), "南東");
+    EXPECT_EQ(g.GetText(8, 5), "");
+    EXPECT_EQ(g.GetText(8, 6), "6.0");
+    EXPECT_EQ(g.GetText(6, 7), "165.00");
+    EXPECT_EQ(g.GetText(7, 8), "台形");
+}
+
 } // namespace
 } // namespace doza

@@ -152,5 +152,24 @@ TEST_F(LotPickerTest, AMissingFileIsNamedAndLeavesTheListEmpty) {
     EXPECT_EQ(grid.MaxRows(), 0);
 }
 
+TEST_F(LotPickerTest, AMissingSummaryIsNamedAndTheZeroOptionShowsTheSecondNumber) {
+    const Create reg = [](long fileNo, const QString &path, Database &db) {
+        CreateDb_H(fileNo, path, db, RegisterDbFileName(7), true);
+    };
+    addParent(lot("P", 1), 1);
+    put(RegisterDbFileName(7), reg, lot("P", 1), {{"整理番号", 1}});
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, "価格のファィルが存在しません！");
+        EXPECT_FALSE(LoadPickerList(grid));
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    put("SI_00.MDB", CreateDb_SI_00, lot("P", 1), {{"標準価格", 5}});
+    gtSettings().LotNumberZeroFill = 1;
+    ASSERT_TRUE(LoadPickerList(grid));
+    EXPECT_EQ(column(kPickLotNo1), (QStringList{"1"}));
+    EXPECT_EQ(column(kPickLotNo2), (QStringList{"0"}));
+}
+
 } // namespace
 } // namespace doza

@@ -98,5 +98,17 @@ TEST_F(ReportConditionsTest, WithoutRegisterTheCommonConditionsStillLoadAndAnEmp
     EXPECT_FALSE(again.printAssessorNo);
 }
 
+TEST_F(ReportConditionsTest, H21FormatWithoutLotTreeListsNothingButLoadsTheCommonConditions) {
+    ReportCoverEntry first;
+    first.imText[8] = "宅地";
+    SaveReportConditions(first);
+    gtSettings().SummaryStyleNo = 0;
+    makeRegister({{"A", 0, 0, 1}});
+    ReportCoverEntry entry;
+    LoadReportConditions(entry);
+    EXPECT_EQ(entry.list.MaxRows(), 0);
+    EXPECT_EQ(entry.imText[8], "宅地");
+}
+
 } // namespace
 } // namespace doza

@@ -1,11 +1,15 @@
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "controls/FormHelpers.h"
+#include "lots/RegisterFactorItems.h"
 #include "lots/RegisterItems.h"
 #include "lots/RegisterTestEnv.h"
 #include "lots/StringReplace.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/ui/SI_02_Conv.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ChoiceMasters.h"
@@ -124,6 +128,44 @@ TEST_F(StringReplaceTest, TheScreenCallsUpAndConvertsThroughItsControls) {
     form->CSCmdBtn1[1]->click();
     EXPECT_EQ(shape("B"), U("不整形地"));
     EXPECT_TRUE(boxes.allAnswered());
+    UnloadAllForms();
+    delete form;
+}
+
+// Each item changes the register field that the factor items name for it.
+TEST_F(StringReplaceTest, ItemsChangeTheFieldsTheFactorItemsName) {
+    for (const StringReplace::Item &item : StringReplace::Items()) {
+        const RegisterItem *named = FindRegisterField(Get_HyotakuFieldName(U(item.name)));
+        EXPECT_NE(named, nullptr) << item.name;
+        EXPECT_EQ(named, FindRegisterField(U(item.field))) << item.name;
+    }
+}
+
+TEST_F(StringReplaceTest, CallUpWithoutRegisterEmptiesTheGridAndTheConversionNeedsAnItem) {
+    StringReplace s;
+    s.item = itemNamed("標準画地形状");
+    s.LOAD_DATA();
+    ASSERT_EQ(s.grid().MaxRows(), 4);
+    MsgBoxResponder boxes;
+    s.item = -1;
+    boxes.answer(vbOK, U("項目を選択して下さい！"));
+    s.cnv_main();
+    EXPECT_TRUE(boxes.allAnswered());
+    QFile::remove(RegisterDbPath(7));
+    s.item = 0;
+    s.LOAD_DATA();
+    EXPECT_EQ(s.grid().MaxRows(), 0);
+    s.cnv_main(); // no rows: nothing to do, nothing asked
+    EXPECT_EQ(boxes.calls().size(), 1u);
+}
+
+// At its designed size the dialog shows both columns whole: the new values are typed without scrolling.
+TEST_F(StringReplaceTest, TheDialogShowsBothColumnsAtItsDesignedSize) {
+    auto *form = new SI_02_Conv;
+    form->Set_Combo();
+    form->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->vaSpread1->horizontalScrollBar()->maximum(), 0);
     UnloadAllForms();
     delete form;
 }

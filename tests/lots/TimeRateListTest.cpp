@@ -222,5 +222,17 @@ TEST_F(TimeRateListTest, OpeningSortsByTheTreeAndReimportAsksThenStoresRebuildsA
     EXPECT_EQ(r.calls().front().buttons, vbOKCancel | vbQuestion);
 }
 
+TEST_F(TimeRateListTest, AnUnknownPriceMethodKeepsTheButtonAndOptionsAreRounded) {
+    makeWorkFile();
+    put(rateFile(), {{"頁番号", 1}, {"価格計算方法", 5}, {"設定6", 2.6}, {"設定5", 1}});
+    screen.priceCalcButton = 9;
+    MsgBoxResponder none;
+    ASSERT_TRUE(BuildIssueList(screen, false));
+    EXPECT_EQ(screen.priceCalcButton, 9);
+    EXPECT_EQ(screen.options[6], 3);
+    EXPECT_EQ(screen.options[kPriceSourceGroup], FromMemo);
+    EXPECT_EQ(grid.GetText(StandardPrice, 1), "1"); // 今回標準価格A
+}
+
 } // namespace time_rate_list_test
 } // namespace doza

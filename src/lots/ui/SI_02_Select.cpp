@@ -108,12 +108,19 @@ SI_02_Select::SI_02_Select(QWidget *parent)
     connect(m_command[3], &QPushButton::clicked, this, &SI_02_Select::AdvancedSortDialog);
     connect(m_ok, &QPushButton::clicked, this, &SI_02_Select::Create);
     connect(m_cancel, &QPushButton::clicked, this, &SI_02_Select::Cancel);
-    connect(m_spread->grid(), &GridModel::activeCellChanged, this, &SI_02_Select::activeCellMoved);
+    // The cell the cursor moves to, by the user or by the program.
+    connect(m_spread->grid(), &GridModel::LeaveCell, this,
+            [this](int, int, int newCol, int newRow, bool *) { activeCellMoved(newCol, newRow); });
     OptionChanged();
+}
+
+SI_02_Select::~SI_02_Select() {
+    keepScreenState();
 }
 
 void SI_02_Select::Open() {
     m_result = 2;
+    m_stateKept = false;
     DisableSpinButtons(this);
     GridModel *g = m_spread->grid();
     SetupPickerGrid(*g);
@@ -216,10 +223,17 @@ void SI_02_Select::reject() {
     Cancel();
 }
 
-void SI_02_Select::closeEvent(QCloseEvent *event) {
+void SI_02_Select::keepScreenState() {
+    if (m_stateKept)
+        return;
+    m_stateKept = true;
     WritePickerOptions({m_option[1]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"), m_combo[0]->currentText(),
                         m_combo[1]->currentText()});
     Grid_SaveColumns(*m_spread->grid(), QString::fromUtf8(kFormName), U(kUserWidths));
+}
+
+void SI_02_Select::closeEvent(QCloseEvent *event) {
+    keepScreenState();
     UnloadFormByHwnd(this);
     QDialog::closeEvent(event);
 }

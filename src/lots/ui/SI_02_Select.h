@@ -21,6 +21,8 @@ class SI_02_Select : public QDialog {
     Q_OBJECT
 public:
     explicit SI_02_Select(QWidget *parent = nullptr);
+    // The caller unloads the hidden picker: its options and widths are kept then, as when it is closed.
+    ~SI_02_Select() override;
 
     // Shows the picker modally: 1 after "作成", 2 when cancelled.
     Q_INVOKABLE int Disp();
@@ -52,6 +54,8 @@ protected:
 
 private:
     void activeCellMoved(int col, int row);
+    // Writes the three options and the user's column widths, once per opening.
+    void keepScreenState();
 
     SpreadWidget *m_spread;
     QRadioButton *m_option[2];
@@ -63,6 +67,7 @@ private:
     QToolBar *m_bar;
     QHash<QString, QAction *> m_tools;
     int m_result = 2;
+    bool m_stateKept = true; // nothing to keep until it is opened
 };
 
 } // namespace doza

@@ -4,9 +4,11 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/AddressText.h"
 #include "grid/GridModel.h"
 #include "grid/ui/FrmSort.h"
 #include "grid/ui/SpreadWidget.h"
@@ -16,6 +18,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
+#include "support/LayoutCheck.h"
 
 namespace doza {
 namespace {
@@ -87,6 +90,41 @@ TEST_F(SI_02_SelectTest, CancelGivesTwoAndDesignedWidthsComeBack) {
     EXPECT_EQ(g2->ColWidth(kPickLocation), designed);
     again.ToolClick("ID_戻る");
     EXPECT_EQ(again.Result(), 2);
+}
+
+// The caller reads the hidden picker and then unloads it without closing it: the options and widths are kept
+// all the same.
+TEST_F(SI_02_SelectTest, OptionsAndWidthsAreKeptWhenTheCallerUnloadsTheHiddenPicker) {
+    {
+        SI_02_Select picker;
+        picker.Open();
+        picker.Combo1(0)->setCurrentIndex(2);
+        picker.Combo1(1)->setCurrentIndex(1);
+        picker.vaSpread1()->grid()->SetColWidth(kPickLocation, 40);
+        picker.SetAllMarks(true);
+        picker.Create();
+        ASSERT_EQ(picker.Result(), 1);
+    }
+    const PickerOptions stored = ReadPickerOptions();
+    EXPECT_EQ(stored.mode, "0");
+    EXPECT_EQ(stored.item, "用途別標準価格");
+    EXPECT_EQ(stored.order, "降順");
+    SI_02_Select again;
+    again.Open();
+    EXPECT_EQ(again.vaSpread1()->grid()->ColWidth(kPickLocation), 40);
+    EXPECT_EQ(again.Combo1(0)->currentText(), "用途別標準価格");
+}
+
+// The user moves the cursor in the grid: the status bar names the lot and the column; headings left empty show
+// no column letters.
+TEST_F(SI_02_SelectTest, TheStatusBarFollowsTheUsersCursorAndEmptyHeadingsStayEmpty) {
+    SI_02_Select form;
+    form.Open();
+    SpreadWidget *view = form.vaSpread1();
+    EXPECT_EQ(test::DefaultColumnLabels(view).join(' '), "");
+    ASSERT_EQ(lots(form), (QStringList{"Q", "P"}));
+    view->setCurrentIndex(view->model()->index(1, kPickLocation - 1));
+    EXPECT_EQ(form.StatusBar1()->currentMessage(), LotNumberDisplay("P", 0, 0) + "：所在及び地番");
 }
 
 TEST_F(SI_02_SelectTest, TheSortDialogsKeysAreStoredAndApplied) {

@@ -265,5 +265,35 @@ TEST_F(SI_prn_01Test, OnlyTheReturnCommandResetsTheMenuScreen) {
     EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
 }
 
+TEST_F(SI_prn_01Test, PageNumbersAreSavedAndLoadedAfterTheirQuestions) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    GridModel &pages = f->state().vaSpread2;
+    ASSERT_GE(pages.MaxRows(), 1);
+    const int col = 6;
+    ASSERT_FALSE(pages.GetText(col, 0).isEmpty());
+    pages.SetText(col, 1, "3-1");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, "頁番号を保存しても良いですか？");
+        boxes.answer(vbOK, "頁番号を保存しました。");
+        f->SavePages();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbQuestion);
+    }
+    pages.SetText(col, 1, "x");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, "頁番号を読み込んでも良いですか？");
+        f->LoadPages();
+        EXPECT_EQ(pages.GetText(col, 1), "x");
+        boxes.answer(vbYes, "頁番号を読み込んでも良いですか？");
+        f->LoadPages();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(pages.GetText(col, 1), "3-1");
+    f->close();
+    flushDeletes();
+}
+
 } // namespace
 } // namespace doza

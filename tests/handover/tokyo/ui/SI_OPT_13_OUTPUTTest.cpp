@@ -262,5 +262,22 @@ TEST_F(SI_OPT_13_OUTPUTTest, FitsTheScreenWithTheCheckListOpen) {
     w->close();
 }
 
+TEST_F(SI_OPT_13_OUTPUTTest, TheCheckRunsOnlyWithAnActiveRow) {
+    AddPoint(U("千代田"), 1, 1, 1, 4, {{U("評価員番号"), 7}});
+    MsgBoxResponder notices;
+    notices.answer(vbOK);
+    SI_OPT_13_OUTPUT &w = open();
+    const int findings = w.checkGrid.MaxRows();
+    ASSERT_GT(findings, 0);
+    w.checkGrid.SetMaxRows(99); // stands for an earlier list
+    w.outputGrid.SetActiveCell(3, 0);
+    w.Command1[4]->click();
+    EXPECT_EQ(w.checkGrid.MaxRows(), 99);
+    w.outputGrid.SetActiveCell(3, 1);
+    w.tool(U("ID_データチェック"))->trigger();
+    EXPECT_EQ(w.checkGrid.MaxRows(), findings);
+    EXPECT_EQ(w.ImNumber1[3]->text(), QString::number(findings));
+}
+
 } // namespace si_opt_13_output_test
 } // namespace doza
