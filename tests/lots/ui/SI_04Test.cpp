@@ -9,6 +9,7 @@
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/LotKey.h"
 #include "lots/RegisterTestEnv.h"
 #include "lots/ui/SI_04.h"
