@@ -125,6 +125,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     CaseKey previous;
     keptForNewKey = false;
     lastLoadFound = false;
+    lastLoadCleared = false;
     if (!batch) {
         if (cardState == 0) {
             try {
@@ -211,6 +212,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
                 if (options.storedOutcome)
                     *options.storedOutcome = StoredCaseLoad::Loaded;
             }
+            lastLoadCleared = true;
             ReadCaseCard(*db, kind_, current, card, ownLayout);
         } else {
             Beep();
@@ -224,6 +226,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
                 if (newCase)
                     newCase(card);
             } else {
+                lastLoadCleared = true;
                 Clear(card);
             }
         }

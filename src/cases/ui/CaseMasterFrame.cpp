@@ -380,6 +380,8 @@ bool CaseMasterFrame::loadCase(const CaseLoadOptions &options) {
         m_typed = true;
     else if (!s.current.IsEmpty() && !keptCard)
         m_typed = false;
+    if (s.lastLoadCleared)
+        ignoringErrors([&] { cardCleared(); });
     shown();
     // はい to a new key: the case is stored under it now where the card does so on every load, or where the
     // command that loaded asked for it; once, whoever asked.
@@ -466,6 +468,7 @@ void CaseMasterFrame::clearShownCase() {
     m_session.kind().clear(c);
     m_session.cardState = CaseMasterTransition(m_session.cardState, CaseMasterEvent::Clear).stateAfter;
     m_typed = false;
+    ignoringErrors([&] { cardCleared(); });
     shown();
 }
 

@@ -125,6 +125,14 @@ void SI_Z01::caseShown() {
     refresh();
 }
 
+// A cleared card shows its cost grids from their corner.
+void SI_Z01::cardCleared() {
+    for (const auto &grid : m_costGrids) {
+        grid->SetActiveCell(0, 0);
+        grid->ShowCell(0, 0);
+    }
+}
+
 void SI_Z01::reDisplay() {
     Z01_Recalc(card());
     Z01_TimeCandidates(card(), false);
