@@ -298,6 +298,7 @@ void CaseMasterFrame::Disp(const QVariantList &args) {
     c.setNumber(keyNumberArray(), 0, s.current.kanri2);
     s.current = {};
     s.kind().clear(c);
+    ignoringErrors([&] { cardCleared(); });
     loadCase();
     m_listGrid->SetMaxRows(0);
     ZpfSpdPaneCheck();

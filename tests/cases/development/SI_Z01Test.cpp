@@ -241,6 +241,7 @@ TEST_F(SI_Z01Test, AClearTakesTheCostGridsBackToTheirCorner) {
                 return false;
         return true;
     };
+    EXPECT_TRUE(atCorner()); // the card is cleared as the screen opens
     moveAway();
     test::TypeInto(in(f, "ImT_Z01_1", 0), kCase.kanri1);
     test::TypeInto(in(f, "ImN_Z01_1", 0), U("1"));

@@ -326,6 +326,7 @@ TEST_F(SI_S02Test, AClearTakesTheGridsBackToTheirCorner) {
         return f->incomeGrid()->ActiveCol() == 0 && f->incomeGrid()->ActiveRow() == 0 &&
                f->hoseiGrid()->ActiveCol() == 0 && f->hoseiGrid()->ActiveRow() == 0;
     };
+    EXPECT_TRUE(atCorner()); // the card is cleared as the screen opens
     moveAway();
     type(in(f, "ImT_S02_1", 0), kA.kanri1);
     type(in(f, "ImN_S02_1", 0), U("3"));

@@ -128,6 +128,8 @@ void SI_Z01::caseShown() {
 // A cleared card shows its cost grids from their corner.
 void SI_Z01::cardCleared() {
     for (const auto &grid : m_costGrids) {
+        if (!grid)
+            continue;
         grid->SetActiveCell(0, 0);
         grid->ShowCell(0, 0);
     }

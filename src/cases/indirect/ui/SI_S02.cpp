@@ -115,6 +115,8 @@ void SI_S02::caseShown() {
 // A cleared card shows its grids from their corner.
 void SI_S02::cardCleared() {
     for (GridModel *grid : {m_incomeGrid.get(), m_hoseiGrid.get()}) {
+        if (!grid)
+            continue;
         grid->SetActiveCell(0, 0);
         grid->ShowCell(0, 0);
     }
