@@ -10,6 +10,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/MissingDataQuestion.h"
 #include "common/Paths.h"
@@ -163,9 +164,21 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     } else {
         try {
             open = DB_Open(own, mdbPath);
-        } catch (...) {
-            if (!storedOnly)
+        } catch (const DbError &e) {
+            if (storedOnly)
+                return leave(StoredCaseLoad::Unreadable);
+            if (batch) {
+                loading = 0;
                 throw;
+            }
+            // A file still unreadable after the opener's second try is told like every file it refuses; the load
+            // then ends as for a file it could not open, the card as it was.
+            ShowErrorBox(e.number, e.description, mdbPath);
+        } catch (...) {
+            if (!storedOnly) {
+                loading = 0;
+                throw;
+            }
             return leave(StoredCaseLoad::Unreadable);
         }
     }
