@@ -24,6 +24,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
@@ -256,6 +257,11 @@ TEST_F(SI_Z01Test, AClearTakesTheCostGridsBackToTheirCorner) {
         f->tool(U("ID_クリア"))->trigger();
     }
     EXPECT_TRUE(atCorner());
+    // The focus coming back to a grid (the box closed) leaves its corner and opens no list.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(f->costSpread(0), &back);
+    EXPECT_TRUE(atCorner());
+    EXPECT_FALSE(f->costSpread(0)->selectionModel()->hasSelection()); // no cell stays marked
 
     // はい to a key without a case keeps the card as it is, the grids' places too.
     moveAway();

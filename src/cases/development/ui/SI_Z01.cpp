@@ -131,7 +131,7 @@ void SI_Z01::cardCleared() {
         if (!grid)
             continue;
         grid->SetActiveCell(0, 0);
-        grid->ShowCell(0, 0);
+        grid->ShowCell(1, 1, 1);
     }
 }
 

@@ -118,7 +118,7 @@ void SI_S02::cardCleared() {
         if (!grid)
             continue;
         grid->SetActiveCell(0, 0);
-        grid->ShowCell(0, 0);
+        grid->ShowCell(1, 1, 1);
     }
 }
 
