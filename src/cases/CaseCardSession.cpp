@@ -10,6 +10,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "common/MissingDataQuestion.h"
 #include "common/Paths.h"
@@ -125,6 +126,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     CaseKey previous;
     keptForNewKey = false;
     lastLoadFound = false;
+    lastLoadCleared = false;
     if (!batch) {
         if (cardState == 0) {
             try {
@@ -162,9 +164,21 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
     } else {
         try {
             open = DB_Open(own, mdbPath);
-        } catch (...) {
-            if (!storedOnly)
+        } catch (const DbError &e) {
+            if (storedOnly)
+                return leave(StoredCaseLoad::Unreadable);
+            if (batch) {
+                loading = 0;
                 throw;
+            }
+            // A file still unreadable after the opener's second try is told like every file it refuses; the load
+            // then ends as for a file it could not open, the card as it was.
+            ShowErrorBox(e.number, e.description, mdbPath);
+        } catch (...) {
+            if (!storedOnly) {
+                loading = 0;
+                throw;
+            }
             return leave(StoredCaseLoad::Unreadable);
         }
     }
@@ -211,6 +225,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
                 if (options.storedOutcome)
                     *options.storedOutcome = StoredCaseLoad::Loaded;
             }
+            lastLoadCleared = true;
             ReadCaseCard(*db, kind_, current, card, ownLayout);
         } else {
             Beep();
@@ -224,6 +239,7 @@ void CaseCardSession::Load(CardBuffer &card, const CaseLoadOptions &options) {
                 if (newCase)
                     newCase(card);
             } else {
+                lastLoadCleared = true;
                 Clear(card);
             }
         }

@@ -41,6 +41,8 @@ public:
     bool keptForNewKey = false;
     // The last load found its case stored.
     bool lastLoadFound = false;
+    // The last load cleared the card (a found case or いいえ to the question for a key without one).
+    bool lastLoadCleared = false;
 
     // Hooks the screens and wizards fill in.
     std::function<int(const QString &text)> askOverwrite;          // the four-button box; returns its answer

@@ -464,4 +464,95 @@ TEST_F(DevelopmentCardTest, OlderFileWithoutPostcodeFields) {
     EXPECT_EQ(field("造成１", "郵便番号", {U("A"), 1}).toString(), U("1000001"));
 }
 
+// Steps through the cases, the drawings of a found case only, a file that cannot be opened, and a batch run
+// whose earlier answer settles an existing case.
+TEST_F(DevelopmentCardTest, StepsDrawingsAnUnreadableFileAndTheBatchAnswers) {
+    for (double n : {1.0, 2.0, 3.0}) {
+        CardBuffer stored;
+        ClearDevelopmentCard(stored);
+        stored.setText("ImT_Z01_1", 6, QString::number(n));
+        save({U("A"), n}, stored);
+    }
+    CaseCardSession &s = developmentCardSession();
+    s.cardState = 1;
+    CardBuffer card;
+    ClearDevelopmentCard(card);
+    struct Step {
+        CaseKey from;
+        int direction;
+        const char *message;
+        double shown;
+    } steps[] = {
+        {{U("A"), 1}, 1, "最初のデータです。", 1}, {{U("A"), 3}, 2, "最後のデータです。", 3},
+        {{U("A"), 1}, 2, nullptr, 2},            {{U("B"), 0}, 2, nullptr, 3},
+        {{U(" "), 0}, 2, nullptr, 1},            {{U("B"), 0}, 1, nullptr, 1},
+    };
+    for (const Step &st : steps) {
+        SCOPED_TRACE(st.from.kanri1.toStdString() + std::to_string(st.from.kanri2) + "/" +
+                     std::to_string(st.direction));
+        MsgBoxResponder r;
+        if (st.message)
+            r.answer(vbOK, U(st.message));
+        showKey(card, st.from);
+        s.Load(card, {.direction = st.direction});
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.calls().size(), st.message ? 1u : 0u);
+        EXPECT_EQ(card.text("ImT_Z01_1", 6), QString::number(st.shown));
+        EXPECT_EQ(s.current, (CaseKey{U("A"), st.shown}));
+    }
+
+    // The drawings are looked up for a found case only (the boxes are emptied first), not after Yes or No.
+    for (int answer : {0, int(vbYes), int(vbNo)}) {
+        SCOPED_TRACE(answer);
+        MsgBoxResponder r;
+        if (answer)
+            r.answer(answer);
+        card.setVisible({U("sspPic"), 0}, true);
+        showKey(card, answer ? CaseKey{U("C"), 9} : CaseKey{U("A"), 2});
+        s.Load(card, {.showPictures = true});
+        EXPECT_EQ(card.visible({U("sspPic"), 0}), answer != 0);
+    }
+
+    // A batch run that answered すべて上書き or 中止 earlier asks no more: 中止 leaves the case and the card alone,
+    // page 1's time correction included.
+    workFile().gvBatchMode = 1;
+    s.mdbPath = dbPath;
+    s.current = {U("A"), 2};
+    int asked = 0;
+    s.askOverwrite = [&](const QString &) { return ++asked, 1; };
+    card.setText("ImT_Z01_1", 6, U("上書き"));
+    card.setNumber("ImN_Z01_5", 3, 90);
+    card.setNumber("ImN_Z01_1", 31, 100);
+    s.overwriteAnswer = 3;
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Skipped);
+    EXPECT_EQ(card.number("ImN_Z01_1", 31), 100);
+    EXPECT_EQ(read({U("A"), 2}).text("ImT_Z01_1", 6), U("2"));
+    s.overwriteAnswer = 2;
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Saved);
+    EXPECT_EQ(read({U("A"), 2}).text("ImT_Z01_1", 6), U("上書き"));
+    EXPECT_EQ(value(1, 31, {U("A"), 2}), 90);
+    EXPECT_EQ(asked, 0);
+    s.askOverwrite = nullptr;
+    s.overwriteAnswer = 0;
+    workFile().gvBatchMode = 0;
+
+    // A file the opener cannot read: the error box naming it, then nothing; the card is neither asked about nor
+    // cleared, and its handlers work again.
+    {
+        QFile f(dbPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a database");
+    }
+    MsgBoxResponder r;
+    r.answer(vbOK, U("SI_Z01.MDB"));
+    showKey(card, {U("A"), 1});
+    EXPECT_NO_THROW(s.Load(card));
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 1u);
+    EXPECT_EQ(card.text("ImT_Z01_1", 6), U("上書き"));
+    EXPECT_EQ(s.loading, 0);
+    EXPECT_EQ(s.current, (CaseKey{U("A"), 1}));
+    s.cardState = 0;
+}
+
 } // namespace development_card_test

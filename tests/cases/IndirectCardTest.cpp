@@ -273,6 +273,22 @@ TEST_F(IndirectCardTest, MissingCorrectionRowLeavesTheTextCellsEmpty) {
     EXPECT_EQ(card.cell("vaSpread_S02_4", 2, 7), U("区7"));
 }
 
+// The correction texts: 標準条件 and 標準内容 load as stored, 標準その他内容 and 算出区分 without their trailing blanks.
+TEST_F(IndirectCardTest, TrailingBlanksOfTheGridTexts) {
+    AddPostcodeFields(dbPath, "S02");
+    withDb([&](Database &db) {
+        db.Execute(U("INSERT INTO 間接法１ (管理１, 管理２, 算出区分１) VALUES (?, ?, '区 ')"), {key.kanri1, key.kanri2});
+        db.Execute(U("INSERT INTO 間接法補正 (管理１, 管理２, 標準条件１, 標準内容２, 標準その他内容３) "
+                     "VALUES (?, ?, '街路  ', '内容 ', '他  ')"),
+                   {key.kanri1, key.kanri2});
+    });
+    const CardBuffer card = read(key);
+    EXPECT_EQ(card.cell("vaSpread_S02_4", 2, 1), U("区"));
+    EXPECT_EQ(card.cell("vaSpread_S02_8", 1, 1), U("街路  "));
+    EXPECT_EQ(card.cell("vaSpread_S02_8", 3, 2), U("内容 "));
+    EXPECT_EQ(card.cell("vaSpread_S02_8", 4, 3), U("他"));
+}
+
 TEST_F(IndirectCardTest, ClearKeepsTheKeyAndSetsTheDefaults) {
     indirectCardSession().current = key;
     CardBuffer card = FullCard();

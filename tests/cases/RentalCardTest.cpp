@@ -265,4 +265,87 @@ TEST_F(RentalCardTest, SessionAnswersTheNotFoundQuestion) {
     }
 }
 
+// The steps of the card through its cases, the drawings after every shown card (a key without a case too), and
+// the overwrite question of batch runs.
+TEST_F(RentalCardTest, StepsDrawingsAndTheBatchQuestion) {
+    CaseCardSession &s = rentalCardSession();
+    s.cardState = 1;
+    CardBuffer card;
+    ClearRentalCard(card);
+    card.setText("ImT_S05_1", 8, U("そのまま"));
+    for (int direction : {0, 1, 2}) {
+        SCOPED_TRACE(direction);
+        MsgBoxResponder r;
+        r.answer(vbOK, U("対象データが存在しません。"));
+        showKey(card, key);
+        s.Load(card, {.direction = direction});
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(card.text("ImT_S05_1", 8), U("そのまま"));
+    }
+
+    const char *places[] = {"一", "二", "三"};
+    for (int i = 0; i < 3; ++i) {
+        CardBuffer stored;
+        ClearRentalCard(stored);
+        stored.setText("ImT_S05_1", 8, U(places[i]));
+        ASSERT_EQ(SaveCaseCard(dbPath, RentalCardKind(), {U("R"), i + 1.0}, stored), CaseSaveResult::Saved);
+    }
+    struct Step {
+        CaseKey from;
+        int direction;
+        const char *message; // nullptr: none
+        const char *shown;
+        double keyShown;
+    } steps[] = {
+        {{U("R"), 1}, 1, "最初のデータです。", "一", 1}, {{U("R"), 3}, 2, "最後のデータです。", "三", 3},
+        {{U("R"), 2}, 2, nullptr, "三", 3},            {{U("R"), 2}, 1, nullptr, "一", 1},
+        {{U("Q"), 9}, 2, nullptr, "三", 3},            {{U(" "), 0}, 2, nullptr, "一", 1},
+        {{U("Q"), 9}, 1, nullptr, "一", 1},
+    };
+    for (const Step &st : steps) {
+        SCOPED_TRACE(st.from.kanri1.toStdString() + std::to_string(st.from.kanri2) + "/" +
+                     std::to_string(st.direction));
+        MsgBoxResponder r;
+        if (st.message)
+            r.answer(vbOK, U(st.message));
+        showKey(card, st.from);
+        s.Load(card, {.direction = st.direction});
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.calls().size(), st.message ? 1u : 0u);
+        EXPECT_EQ(card.text("ImT_S05_1", 8), U(st.shown));
+        EXPECT_EQ(card.number("ImN_S05_1", 0), st.keyShown);
+        EXPECT_EQ(s.current.kanri2, st.keyShown);
+    }
+
+    // The drawings are looked up for a found case and after Yes or No alike (the boxes are emptied first).
+    for (int answer : {0, int(vbYes), int(vbNo)}) {
+        SCOPED_TRACE(answer);
+        MsgBoxResponder r;
+        if (answer)
+            r.answer(answer);
+        card.setVisible({U("sspPic"), 0}, true);
+        showKey(card, answer ? CaseKey{U("Q"), 9} : CaseKey{U("R"), 2});
+        s.Load(card, {.showPictures = true});
+        EXPECT_FALSE(card.visible({U("sspPic"), 0}));
+    }
+
+    // A batch save of a stored case asks with the case's key.
+    workFile().gvBatchMode = 1;
+    s.mdbPath = dbPath;
+    s.current = {U("R"), 2};
+    s.overwriteAnswer = 0;
+    QString asked;
+    s.askOverwrite = [&](const QString &text) {
+        asked = text;
+        return 1;
+    };
+    card.setText("ImT_S05_1", 8, U("上書きされない"));
+    EXPECT_EQ(s.Save(card), CaseSaveResult::Skipped);
+    workFile().gvBatchMode = 0;
+    s.askOverwrite = nullptr;
+    s.cardState = 0;
+    EXPECT_EQ(asked, U("R－2の事例は既に存在しています。上書きしても良いですか？"));
+    EXPECT_EQ(read({U("R"), 2}).text("ImT_S05_1", 8), U("二"));
+}
+
 } // namespace

@@ -298,6 +298,7 @@ void CaseMasterFrame::Disp(const QVariantList &args) {
     c.setNumber(keyNumberArray(), 0, s.current.kanri2);
     s.current = {};
     s.kind().clear(c);
+    ignoringErrors([&] { cardCleared(); });
     loadCase();
     m_listGrid->SetMaxRows(0);
     ZpfSpdPaneCheck();
@@ -380,6 +381,8 @@ bool CaseMasterFrame::loadCase(const CaseLoadOptions &options) {
         m_typed = true;
     else if (!s.current.IsEmpty() && !keptCard)
         m_typed = false;
+    if (s.lastLoadCleared)
+        ignoringErrors([&] { cardCleared(); });
     shown();
     // はい to a new key: the case is stored under it now where the card does so on every load, or where the
     // command that loaded asked for it; once, whoever asked.
@@ -466,6 +469,7 @@ void CaseMasterFrame::clearShownCase() {
     m_session.kind().clear(c);
     m_session.cardState = CaseMasterTransition(m_session.cardState, CaseMasterEvent::Clear).stateAfter;
     m_typed = false;
+    ignoringErrors([&] { cardCleared(); });
     shown();
 }
 

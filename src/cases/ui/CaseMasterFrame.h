@@ -182,6 +182,9 @@ protected:
     virtual void toolCommand(const QString &id) { Q_UNUSED(id); }
     // After every load, clear and key hand-over: labels, panels, colours of the master.
     virtual void caseShown() {}
+    // After every clear of the card (a load's included), before caseShown: what the master's clear does beyond
+    // the card's record.
+    virtual void cardCleared() {}
     // The master's own steps of every (re)activation (ZpfRe_Disp).
     virtual void reDisplay() {}
     // The Enter order: the control Enter in `a` moves to ({"MenuButton", i} selects a section; {"", -1} stays).

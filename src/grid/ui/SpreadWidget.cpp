@@ -385,6 +385,8 @@ void SpreadWidget::syncActiveCell() {
                                : QItemSelectionModel::ClearAndSelect;
         selectionModel()->setCurrentIndex(idx, flags);
     } else {
+        // No cell is active: none shows as selected either.
+        selectionModel()->clearSelection();
         selectionModel()->clearCurrentIndex();
     }
     --m_syncing;
@@ -714,6 +716,18 @@ bool SpreadWidget::eventFilter(QObject *watched, QEvent *event) {
 }
 
 // ---- Frozen columns
+
+// A grid whose active cell was put on its corner keeps it there when the focus comes back (a closed box, Tab):
+// only a click or a key chooses a cell then.
+void SpreadWidget::focusInEvent(QFocusEvent *event) {
+    if (m_grid && (m_grid->ActiveCol() < 1 || m_grid->ActiveRow() < 1) && !currentIndex().isValid() &&
+        event->reason() != Qt::MouseFocusReason) {
+        QAbstractScrollArea::focusInEvent(event);
+        viewport()->update();
+        return;
+    }
+    QTableView::focusInEvent(event);
+}
 
 void SpreadWidget::resizeEvent(QResizeEvent *event) {
     QTableView::resizeEvent(event);

@@ -24,6 +24,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
@@ -223,6 +224,56 @@ TEST_F(SI_Z01Test, CaptionsKeepTheirInputsOnTheirRow) {
     }
     EXPECT_EQ(f->binder().caption({U("ImT_Z01_1"), 8})->text(), U("土地の種別"));
     EXPECT_TRUE(f->binder().caption({U("ImT_Z01_1"), 8})->isVisible());
+    f->close();
+}
+
+// Every clear of the card, the one of a load included, puts the cost grids' active cell back to their corner.
+TEST_F(SI_Z01Test, AClearTakesTheCostGridsBackToTheirCorner) {
+    store(kCase);
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->show();
+    const auto moveAway = [&] {
+        for (int g = 0; g < 3; ++g)
+            f->costGrid(g)->SetActiveCell(2, 5);
+    };
+    const auto atCorner = [&] {
+        for (int g = 0; g < 3; ++g)
+            if (f->costGrid(g)->ActiveCol() != 0 || f->costGrid(g)->ActiveRow() != 0)
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(atCorner()); // the card is cleared as the screen opens
+    moveAway();
+    test::TypeInto(in(f, "ImT_Z01_1", 0), kCase.kanri1);
+    test::TypeInto(in(f, "ImN_Z01_1", 0), U("1"));
+    test::PressEnter(in(f, "ImN_Z01_1", 0));
+    ASSERT_EQ(in(f, "ImT_Z01_1", 6)->text(), U("一丁目"));
+    EXPECT_TRUE(atCorner());
+
+    moveAway();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+        f->tool(U("ID_クリア"))->trigger();
+    }
+    EXPECT_TRUE(atCorner());
+    // The focus coming back to a grid (the box closed) leaves its corner and opens no list.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(f->costSpread(0), &back);
+    EXPECT_TRUE(atCorner());
+    EXPECT_FALSE(f->costSpread(0)->selectionModel()->hasSelection()); // no cell stays marked
+
+    // はい to a key without a case keeps the card as it is, the grids' places too.
+    moveAway();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("のデータは存在しません！"));
+        test::TypeInto(in(f, "ImT_Z01_1", 0), U("新"));
+        test::TypeInto(in(f, "ImN_Z01_1", 0), U("2"));
+        test::PressEnter(in(f, "ImN_Z01_1", 0));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->costGrid(0)->ActiveRow(), 5);
     f->close();
 }
 

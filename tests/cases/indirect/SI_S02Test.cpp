@@ -312,6 +312,48 @@ TEST_F(SI_S02Test, TheListFollowsTheFocusAndTheGrids) {
     f->close();
 }
 
+// A load that clears the card (a found case, いいえ) and the clear command put both grids' active cell back to
+// their corner; はい keeps the card and the grids as they are.
+TEST_F(SI_S02Test, AClearTakesTheGridsBackToTheirCorner) {
+    store(kA);
+    SI_S02 *f = openFromMenu();
+    f->show();
+    const auto moveAway = [&] {
+        f->incomeGrid()->SetActiveCell(5, 4);
+        f->hoseiGrid()->SetActiveCell(3, 9);
+    };
+    const auto atCorner = [&] {
+        return f->incomeGrid()->ActiveCol() == 0 && f->incomeGrid()->ActiveRow() == 0 &&
+               f->hoseiGrid()->ActiveCol() == 0 && f->hoseiGrid()->ActiveRow() == 0;
+    };
+    EXPECT_TRUE(atCorner()); // the card is cleared as the screen opens
+    moveAway();
+    type(in(f, "ImT_S02_1", 0), kA.kanri1);
+    type(in(f, "ImN_S02_1", 0), U("3"));
+    test::PressEnter(in(f, "ImN_S02_1", 0));
+    ASSERT_EQ(in(f, "ImT_S02_1", 6)->text(), U("中央一丁目"));
+    EXPECT_TRUE(atCorner());
+
+    for (int answer : {int(vbNo), int(vbYes)}) {
+        moveAway();
+        MsgBoxResponder boxes;
+        boxes.answer(answer, U("のデータは存在しません！"));
+        type(in(f, "ImN_S02_1", 0), QString::number(10 + answer));
+        test::PressEnter(in(f, "ImN_S02_1", 0));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(atCorner(), answer == vbNo) << answer;
+    }
+
+    moveAway();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+        f->tool(U("ID_クリア"))->trigger();
+    }
+    EXPECT_TRUE(atCorner());
+    f->close();
+}
+
 TEST_F(SI_S02Test, EnterInTheKeyNumberLoadsTheCase) {
     store(kA);
     SI_S02 *f = openFromMenu();

@@ -125,6 +125,16 @@ void SI_Z01::caseShown() {
     refresh();
 }
 
+// A cleared card shows its cost grids from their corner.
+void SI_Z01::cardCleared() {
+    for (const auto &grid : m_costGrids) {
+        if (!grid)
+            continue;
+        grid->SetActiveCell(0, 0);
+        grid->ShowCell(1, 1, 1);
+    }
+}
+
 void SI_Z01::reDisplay() {
     Z01_Recalc(card());
     Z01_TimeCandidates(card(), false);

@@ -45,6 +45,7 @@ public:
 
 protected:
     DOZA_CASE_MASTER_KIND_HOOKS
+    void cardCleared() override;
 
 private:
     Z01EntryHooks hooks();

@@ -112,6 +112,16 @@ void SI_S02::caseShown() {
     refresh();
 }
 
+// A cleared card shows its grids from their corner.
+void SI_S02::cardCleared() {
+    for (GridModel *grid : {m_incomeGrid.get(), m_hoseiGrid.get()}) {
+        if (!grid)
+            continue;
+        grid->SetActiveCell(0, 0);
+        grid->ShowCell(1, 1, 1);
+    }
+}
+
 void SI_S02::reDisplay() {
     ZpfRe_Disp_S02_8();
 }

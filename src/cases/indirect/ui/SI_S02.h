@@ -37,6 +37,7 @@ public:
 
 protected:
     DOZA_CASE_MASTER_KIND_HOOKS
+    void cardCleared() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
