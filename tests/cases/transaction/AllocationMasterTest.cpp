@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "cases/transaction/ui/SI_T01_HAI.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
@@ -231,6 +233,31 @@ TEST_F(AllocationMasterTest, TheDialogKeepsItsWindowOpenUntilTheMasterIsSaved) {
     EXPECT_EQ(dlg.result(), QDialog::Accepted);
     EXPECT_EQ(ReadIni(U("1"), U("耐用年数躯体"), file()), U("50"));
     EXPECT_EQ(ReadIni(U("2"), U("構造"), file()), U("ＬＳ"));
+}
+
+// Numbers are typed into the grid: its cells and their editors take keys with the input method off.
+TEST_F(AllocationMasterTest, TheGridTakesKeysWithTheInputMethodOff) {
+    SI_T01_HAI dlg;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&dlg);
+        dlg.cmdClear->setFocus();
+        QApplication::processEvents();
+        dlg.vaSpread1->setAttribute(Qt::WA_InputMethodEnabled, true);
+        dlg.vaSpread1->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(dlg.vaSpread1->testAttribute(Qt::WA_InputMethodEnabled));
+        dlg.vaSpread1->edit(dlg.master().grid().index(1, AllocationMaster::ValueCol(1) - 1));
+        QWidget *editor = dlg.vaSpread1->activeEditor();
+        EXPECT_NE(editor, nullptr);
+        if (editor) {
+            editor->setFocus();
+            QApplication::processEvents();
+            EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+        }
+        dlg.cmdCancel->setFocus();
+        dlg.cmdCancel->click();
+    });
+    dlg.Disp();
 }
 
 TEST_F(AllocationMasterTest, ExchangeOffersToSaveFirst) {
