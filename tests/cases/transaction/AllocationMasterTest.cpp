@@ -16,9 +16,9 @@
 #include "common/IniFiles.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
-#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 
@@ -385,7 +385,8 @@ TEST_F(AllocationMasterTest, ExchangeSaysACopyItCouldNotMakeAndShowsItsProgress)
     EXPECT_GE(shows.n, 1);
     EXPECT_FALSE(dlg.SSPanel1_0->isVisible());
     EXPECT_EQ(dlg.Text1->text(), QString());
-    EXPECT_EQ(ReadIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), usb + U("/更地等価格テンプレート.ini")), U("180000"));
+    EXPECT_EQ(ReadIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), usb + U("/更地等価格テンプレート.ini")),
+              U("180000"));
 }
 
 TEST_F(AllocationMasterTest, TheViewerButtonShowsTheTypedFolder) {
