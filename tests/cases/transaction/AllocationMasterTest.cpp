@@ -17,6 +17,7 @@
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "support/GridTyping.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 
@@ -240,20 +241,7 @@ TEST_F(AllocationMasterTest, TheGridTakesKeysWithTheInputMethodOff) {
     SI_T01_HAI dlg;
     QTimer::singleShot(0, [&] {
         QApplication::setActiveWindow(&dlg);
-        dlg.cmdClear->setFocus();
-        QApplication::processEvents();
-        dlg.vaSpread1->setAttribute(Qt::WA_InputMethodEnabled, true);
-        dlg.vaSpread1->setFocus();
-        QApplication::processEvents();
-        EXPECT_FALSE(dlg.vaSpread1->testAttribute(Qt::WA_InputMethodEnabled));
-        dlg.vaSpread1->edit(dlg.master().grid().index(1, AllocationMaster::ValueCol(1) - 1));
-        QWidget *editor = dlg.vaSpread1->activeEditor();
-        EXPECT_NE(editor, nullptr);
-        if (editor) {
-            editor->setFocus();
-            QApplication::processEvents();
-            EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
-        }
+        EXPECT_TRUE(test::CellEditorTakesKeysWithoutInputMethod(dlg.vaSpread1, AllocationMaster::ValueCol(1), 2));
         dlg.cmdCancel->setFocus();
         dlg.cmdCancel->click();
     });

@@ -21,6 +21,7 @@
 #include "cases/transaction/AllocationRemarks.h"
 #include "cases/transaction/AllocationSheet.h"
 #include "cases/transaction/ui/SI_T01_HAI.h"
+#include "controls/FocusOrder.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "controls/PagePrinter.h"
@@ -70,6 +71,7 @@ void SI_T01_SAR::buildControls() {
     grid.SetEditEnterAction(kEnterNone);
     vaSpread1 = new SarSpread(this, &grid, [this] { enterPressed(); });
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepInputMethodOffWithin(vaSpread1); // numbers are typed
 
     auto *right = new QVBoxLayout;
     auto *masterRow = new QHBoxLayout;

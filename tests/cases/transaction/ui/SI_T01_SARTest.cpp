@@ -27,6 +27,7 @@
 #include "shell/ScreenSwitcher.h"
 #include "storage/FolderSettings.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/GridTyping.h"
 #include "support/WidgetKeys.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
@@ -80,6 +81,19 @@ TEST_F(SI_T01_SARTest, TabInTheRemarksMovesOn) {
     EXPECT_EQ(dlg.ImText1_2->toPlainText(), U("建付地価格＝"));
     EXPECT_NE(QApplication::focusWidget(), dlg.ImText1_2);
     dlg.hide();
+}
+
+// Numbers are typed into the sheet: the grid's cell editors take keys with the input method off.
+TEST_F(SI_T01_SARTest, TheGridTakesKeysWithTheInputMethodOff) {
+    AllocationSheet sheet;
+    SI_T01_SAR dlg(sheet);
+    whenShown([&] {
+        QApplication::setActiveWindow(&dlg);
+        EXPECT_TRUE(test::CellEditorTakesKeysWithoutInputMethod(dlg.vaSpread1, 3, 12));
+        dlg.CSCmdBtn1[1]->setFocus();
+        dlg.CSCmdBtn1[1]->click();
+    });
+    dlg.Disp(false, card);
 }
 
 TEST_F(SI_T01_SARTest, TheUserSplitsThePriceAndPutsItIntoTheCard) {
