@@ -147,6 +147,27 @@ TEST_F(SI_T01_SARTest, TheUserSplitsThePriceAndPutsItIntoTheCard) {
     EXPECT_EQ(card.text("ImT_T01_1", 37), U("適用"));
 }
 
+// A remark edited by hand keeps the line ends of the card's texts (CR LF) when it goes into the card.
+TEST_F(SI_T01_SARTest, AHandEditedRemarkReachesTheCardWithItsLineBreaks) {
+    AllocationSheet sheet;
+    SI_T01_SAR dlg(sheet);
+    MsgBoxResponder r;
+    r.answer(vbOK, U("事例カードへ代入します。"));
+    whenShown([&] {
+        dlg.ImText1_2->setFocus();
+        dlg.ImText1_2->setPlainText(U("建付地価格＝１円"));
+        dlg.ImText1_2->moveCursor(QTextCursor::End);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(dlg.ImText1_2, &enter);
+        dlg.ImText1_2->insertPlainText(U("注記"));
+        EXPECT_EQ(sheet.remarks(), U("建付地価格＝１円\r\n注記"));
+        dlg.CSCmdBtn1[0]->click();
+    });
+    dlg.Disp(false, card);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(card.text("ImT_T01_1", 15), U("建付地価格＝１円\r\n注記"));
+}
+
 TEST_F(SI_T01_SARTest, CancelAndTheCloseBoxLeaveTheCardAlone) {
     AllocationSheet sheet;
     SI_T01_SAR dlg(sheet);
