@@ -818,6 +818,7 @@ AllocationSheet &transactionAllocationSheet() {
         slot = std::make_unique<AllocationSheet>();
         slot->cardRecalc = [](CardBuffer &card) { Keisan_Card_T01(card, QStringLiteral("SI_T01_1")); };
         InstallSheetExtras(*slot, [] { return transactionCardSession().card.text(QStringLiteral("ImT_T01_1"), 15); });
+        slot->ClearData(); // once more, now with the defaults and the remarks, as every later clearing
     }
     return *slot;
 }

@@ -1,6 +1,7 @@
 #include "controls/FocusOrder.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -386,6 +387,17 @@ void ShowInScrollAreas(QWidget *control) {
 void SetFocusPair(QWidget *first, QWidget *second) {
     SetFocusSafe(first);
     SetFocusSafe(second);
+}
+
+void KeepInputMethodOffWithin(QWidget *area) {
+    if (!area)
+        return;
+    auto ime = std::make_shared<ClsIME>();
+    QObject::connect(qApp, &QApplication::focusChanged, area,
+                     [guard = QPointer<QWidget>(area), ime](QWidget *, QWidget *now) {
+                         if (guard && now && (now == guard || guard->isAncestorOf(now)) && ime->SetContext(now))
+                             ime->SetIMEMode(false);
+                     });
 }
 
 void DisableSpinButtons(QWidget *form) {

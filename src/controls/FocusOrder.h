@@ -83,6 +83,9 @@ void SetFocusSafe(QWidget *control);
 void ShowInScrollAreas(QWidget *control);
 // Focus to the first, then to the second.
 void SetFocusPair(QWidget *first, QWidget *second);
+// The input method off whenever the focus enters `area` or a widget inside it (a grid's cell editor is a new
+// widget each time, so the focus decides), for as long as `area` lives.
+void KeepInputMethodOffWithin(QWidget *area);
 // No spin buttons on the form's number inputs.
 void DisableSpinButtons(QWidget *form);
 // Puts every text input, number input and combo box with a tab stop into the array at its tab index;

@@ -218,9 +218,10 @@ void AllocationSheet::layOut() {
             s.CellBackColor(2, row, kSarResultBack);
         }
     }
-    // Row 3: the case-amounts button; row 10: the tax-free total; rows 9 and 34 lack one mark cell; row 13 holds
+    // Row 3: the case-amounts button and its mark; row 10: the tax-free total; rows 9 and 34 lack one mark cell; row 13 holds
     // the two questionnaire buttons.
     s.SetupCellTypeButton(1, 3, true, QStringLiteral("事例から金額読込"));
+    s.SetupCellTypeLabel(6, 3, QStringLiteral("【３次】"), false, 0, 2, false);
     s.SetupCellTypeLabel(1, 10, QString(), false, 0, 2, false);
     s.SetupCellTypeLabel(5, 9, QString(), false, 0, 2, false);
     s.SetupCellTypeLabel(6, 34, QString(), false, 0, 2, false);

@@ -44,13 +44,19 @@ std::vector<StoredCell> storedCells(const AllocationSheet &s) {
     return cells;
 }
 
+// Row 3's mark "【３次】" keeps the field of a text cell in the record.
+bool isMarkCaption(int col, int row) {
+    return col == 6 && row == 3;
+}
+
 // The cells of the record's grid part, row by row: columns 2 to 6 that are not labels; the choices of rows 33
 // and 39 travel in the later part.
 std::vector<std::pair<int, int>> recordCells(const AllocationSheet &s) {
     std::vector<std::pair<int, int>> cells;
     for (int row = 1; row <= AllocationSheet::kRows; ++row)
         for (int col = 2; col <= 6; ++col)
-            if (s.grid().CellType(col, row) != kCellTypeStaticText && !(col == 2 && (row == 33 || row == 39)))
+            if ((s.grid().CellType(col, row) != kCellTypeStaticText || isMarkCaption(col, row)) &&
+                !(col == 2 && (row == 33 || row == 39)))
                 cells.emplace_back(col, row);
     return cells;
 }
@@ -224,7 +230,8 @@ void LOAD_KAN_DENTAKU_TXT(AllocationSheet &sheet, const QString &versionTag, Cls
     std::vector<std::pair<std::pair<int, int>, QString>> cells;
     for (const auto &[col, row] : recordCells(sheet)) {
         const int type = sheet.grid().CellType(col, row);
-        if (type == kCellTypeEdit && col != AllocationSheet::kValueCol && !withTextCells)
+        const bool textCell = type == kCellTypeEdit || isMarkCaption(col, row);
+        if (textCell && col != AllocationSheet::kValueCol && !withTextCells)
             continue;
         const QString field = readField(f);
         if (type == kCellTypeComboBox || IsNumericCellType(type))

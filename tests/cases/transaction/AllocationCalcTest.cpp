@@ -362,6 +362,7 @@ TEST_F(AllocationCalcTest, ClearLeavesTheClearedValues) {
     EXPECT_EQ(s.Choice(42), U("建物現価率と同じ"));
     EXPECT_EQ(s.grid().GetText(8, 5), U("メモ書き"));
     EXPECT_EQ(s.grid().GetText(4, 5), U("円           【３次】")); // labels stay
+    EXPECT_EQ(s.grid().GetText(6, 3), U("【３次】"));
     EXPECT_EQ(s.remarks(), QString());
     EXPECT_TRUE(s.writeAnswers());
     EXPECT_EQ(s.presentDigits(), U("整数"));

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -13,10 +14,12 @@
 #include "cases/transaction/ui/SI_T01_HAI.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
+#include "support/GridTyping.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
-#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 
@@ -233,6 +236,18 @@ TEST_F(AllocationMasterTest, TheDialogKeepsItsWindowOpenUntilTheMasterIsSaved) {
     EXPECT_EQ(ReadIni(U("2"), U("構造"), file()), U("ＬＳ"));
 }
 
+// Numbers are typed into the grid: its cells and their editors take keys with the input method off.
+TEST_F(AllocationMasterTest, TheGridTakesKeysWithTheInputMethodOff) {
+    SI_T01_HAI dlg;
+    QTimer::singleShot(0, [&] {
+        QApplication::setActiveWindow(&dlg);
+        EXPECT_TRUE(test::CellEditorTakesKeysWithoutInputMethod(dlg.vaSpread1, AllocationMaster::ValueCol(1), 2));
+        dlg.cmdCancel->setFocus();
+        dlg.cmdCancel->click();
+    });
+    dlg.Disp();
+}
+
 TEST_F(AllocationMasterTest, ExchangeOffersToSaveFirst) {
     SI_T01_HAI dlg;
     int opened = 0;
@@ -358,7 +373,8 @@ TEST_F(AllocationMasterTest, ExchangeSaysACopyItCouldNotMakeAndShowsItsProgress)
     EXPECT_GE(shows.n, 1);
     EXPECT_FALSE(dlg.SSPanel1_0->isVisible());
     EXPECT_EQ(dlg.Text1->text(), QString());
-    EXPECT_EQ(ReadIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), usb + U("/更地等価格テンプレート.ini")), U("180000"));
+    EXPECT_EQ(ReadIni(U("1"), U("建物再調達原価（税抜・付帯費用抜）"), usb + U("/更地等価格テンプレート.ini")),
+              U("180000"));
 }
 
 TEST_F(AllocationMasterTest, TheViewerButtonShowsTheTypedFolder) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
+#include "cases/TransactionCard.h"
 #include "cases/transaction/AllocationMaster.h"
 #include "cases/transaction/AllocationRemarks.h"
 #include "cases/transaction/AllocationSheet.h"
@@ -112,6 +114,21 @@ TEST_F(AllocationRemarksTest, ConditionDefaultsSurviveAClearing) {
     EXPECT_FALSE(s.writeAnswers());
     EXPECT_EQ(s.amountUnit(), U("千円"));
     EXPECT_TRUE(r.allAnswered());
+}
+
+// The sheet a card session opens starts from the saved defaults too, not only the sheets cleared after it.
+TEST_F(AllocationRemarksTest, TheCardsFirstSheetStartsFromTheDefaults) {
+    const QString file = QDir(AppPath()).filePath(U("Vovov.ini"));
+    ASSERT_NE(WriteIni(U("SI_T01_SAR"), U("Check1(0)"), file, U("0")), 0);
+    ASSERT_NE(WriteIni(U("SI_T01_SAR"), U("Combo2(1)"), file, U("千円")), 0);
+    ASSERT_NE(WriteIni(U("SI_T01_SAR"), U("Option1"), file, U("1")), 0);
+    ResetCardSessions();
+    const AllocationSheet &sheet = transactionAllocationSheet();
+    EXPECT_FALSE(sheet.writeAnswers());
+    EXPECT_EQ(sheet.amountUnit(), U("千円"));
+    EXPECT_EQ(sheet.remarksOption(), 1);
+    EXPECT_TRUE(sheet.remarks().startsWith(U("建付地価格＝"))) << "the remarks follow the defaults";
+    ResetCardSessions();
 }
 
 // The key of the first choice holds the choice itself: a recalculation started by the digits that fills an empty

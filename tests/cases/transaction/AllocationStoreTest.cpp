@@ -18,10 +18,10 @@
 #include "platform/db/DbUnitCommit.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
+#include "platform/text/TextLiterals.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/QuotedTextCases.h"
 #include "support/TestEnv.h"
-#include "platform/text/TextLiterals.h"
 
 using namespace doza;
 
@@ -157,6 +157,40 @@ TEST_F(AllocationStoreTest, TheSheetIsKeptUnderItsCase) {
     other.SetNum(5, 1);
     Data_Get(other, key, path("none/SI_DENTAKU.MDB"));
     EXPECT_EQ(other.Num(5), 1);
+}
+
+// The rows go to their table by the control's exact name and, for the grids, by the cell type's code.
+TEST_F(AllocationStoreTest, EachControlNameKeepsItsOwnTable) {
+    using T = FormStateTable;
+    const struct {
+        const char *name, *code;
+        T table;
+    } rows[] = {{"Imtext1", "", T::Text},
+                {"Combo1", "", T::Text},
+                {"Combo2", "", T::Text},
+                {"ImNumber1", "", T::Number},
+                {"Check1", "", T::Number},
+                {"Option1", "", T::Number},
+                {"ImN_T01_S", "", T::Number},
+                {"Vspread1", "1", T::GridText},
+                {"SS1", "8", T::GridText},
+                {"vaSpread1", "2", T::GridNumber},
+                {"vaSpread1", "10", T::GridNumber},
+                {"vaSpread1", "13", T::GridNumber},
+                {"vaSpread1", "3", T::None},
+                {"ImText1", "", T::None},
+                {"VaSpread1", "1", T::None},
+                {"Other", "1", T::None}};
+    for (const auto &r : rows)
+        EXPECT_EQ(int(DentakuTableOf(U(r.name), U(r.code))), int(r.table)) << r.name << " " << r.code;
+    FormStateTables t;
+    ASSERT_TRUE(t.Open(AllocationDbPath(), true));
+    const FormStateOwner owner{U("配分法計算表"), U("A"), 1, 0};
+    PUT_DENTAKU(t, owner, U("ImNumber1"), 3, 0, 0, QString(), U("12円"));
+    EXPECT_EQ(GET_DENTAKU(t, owner, U("ImNumber1"), 3, 0, 0, QString()), QVariant(12.0));
+    PUT_DENTAKU(t, owner, U("Other"), 0, 3, 5, U("2"), U("5"));
+    EXPECT_FALSE(GET_DENTAKU(t, owner, U("Other"), 0, 3, 5, U("2")).isValid());
+    EXPECT_FALSE(GET_DENTAKU(t, owner, U("ImNumber1"), 9, 0, 0, QString()).isValid());
 }
 
 TEST_F(AllocationStoreTest, TextRecordRoundTripsByteForByte) {

@@ -14,6 +14,7 @@
 #include "cases/transaction/AllocationMaster.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
@@ -27,6 +28,7 @@ SI_T01_HAI::SI_T01_HAI(QWidget *parent) : QDialog(parent), m_master(std::make_un
     setModal(true);
     vaSpread1 = new SpreadWidget(this, &m_master->grid());
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepInputMethodOffWithin(vaSpread1); // numbers are typed
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdCancel = new QPushButton(QStringLiteral("キャンセル"), this);
     cmdClear = new QPushButton(QStringLiteral("クリア"), this);

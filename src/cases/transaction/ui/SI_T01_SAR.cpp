@@ -21,6 +21,7 @@
 #include "cases/transaction/AllocationRemarks.h"
 #include "cases/transaction/AllocationSheet.h"
 #include "cases/transaction/ui/SI_T01_HAI.h"
+#include "controls/FocusOrder.h"
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "controls/PagePrinter.h"
@@ -70,6 +71,7 @@ void SI_T01_SAR::buildControls() {
     grid.SetEditEnterAction(kEnterNone);
     vaSpread1 = new SarSpread(this, &grid, [this] { enterPressed(); });
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepInputMethodOffWithin(vaSpread1); // numbers are typed
 
     auto *right = new QVBoxLayout;
     auto *masterRow = new QHBoxLayout;
@@ -171,7 +173,7 @@ void SI_T01_SAR::buildControls() {
         });
     connect(ImText1_2, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_following)
-            m_sheet.setRemarks(ImText1_2->toPlainText());
+            m_sheet.setRemarks(remarksShown());
     });
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] {
         if (m_card && m_sheet.AskAndPutIntoCard(*m_card, m_hooks))
@@ -231,9 +233,14 @@ void SI_T01_SAR::followSheet() {
     Check1->setChecked(m_sheet.writeAnswers());
     Combo2[0]->setCurrentIndex(int(AllocationSheet::DigitItems().indexOf(m_sheet.presentDigits())));
     Combo2[1]->setCurrentIndex(int(AllocationSheet::UnitItems().indexOf(m_sheet.amountUnit())));
-    if (ImText1_2->toPlainText() != m_sheet.remarks())
+    if (remarksShown() != m_sheet.remarks())
         ImText1_2->setPlainText(m_sheet.remarks());
     m_following = false;
+}
+
+QString SI_T01_SAR::remarksShown() const {
+    // The box ends its lines with LF; the card's texts end them with CR LF.
+    return ImText1_2->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void SI_T01_SAR::gridButton(int col, int row) {

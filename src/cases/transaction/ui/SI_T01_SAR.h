@@ -64,6 +64,8 @@ private:
     void followSheet();
     void gridButton(int col, int row);
     void enterPressed();
+    // The remarks box's text with the card's line ends.
+    QString remarksShown() const;
 
     AllocationSheet &m_sheet;
     CardBuffer *m_card = nullptr;

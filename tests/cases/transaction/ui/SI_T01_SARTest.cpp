@@ -27,6 +27,7 @@
 #include "shell/ScreenSwitcher.h"
 #include "storage/FolderSettings.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/GridTyping.h"
 #include "support/WidgetKeys.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
@@ -82,6 +83,19 @@ TEST_F(SI_T01_SARTest, TabInTheRemarksMovesOn) {
     dlg.hide();
 }
 
+// Numbers are typed into the sheet: the grid's cell editors take keys with the input method off.
+TEST_F(SI_T01_SARTest, TheGridTakesKeysWithTheInputMethodOff) {
+    AllocationSheet sheet;
+    SI_T01_SAR dlg(sheet);
+    whenShown([&] {
+        QApplication::setActiveWindow(&dlg);
+        EXPECT_TRUE(test::CellEditorTakesKeysWithoutInputMethod(dlg.vaSpread1, 3, 12));
+        dlg.CSCmdBtn1[1]->setFocus();
+        dlg.CSCmdBtn1[1]->click();
+    });
+    dlg.Disp(false, card);
+}
+
 TEST_F(SI_T01_SARTest, TheUserSplitsThePriceAndPutsItIntoTheCard) {
     AllocationSheet sheet;
     SI_T01_SAR dlg(sheet);
@@ -131,6 +145,27 @@ TEST_F(SI_T01_SARTest, TheUserSplitsThePriceAndPutsItIntoTheCard) {
     EXPECT_EQ(card.number("ImN_T01_1", 17), 29500000);
     EXPECT_EQ(card.text("ImT_T01_1", 15), U("建付地価格＝"));
     EXPECT_EQ(card.text("ImT_T01_1", 37), U("適用"));
+}
+
+// A remark edited by hand keeps the line ends of the card's texts (CR LF) when it goes into the card.
+TEST_F(SI_T01_SARTest, AHandEditedRemarkReachesTheCardWithItsLineBreaks) {
+    AllocationSheet sheet;
+    SI_T01_SAR dlg(sheet);
+    MsgBoxResponder r;
+    r.answer(vbOK, U("事例カードへ代入します。"));
+    whenShown([&] {
+        dlg.ImText1_2->setFocus();
+        dlg.ImText1_2->setPlainText(U("建付地価格＝１円"));
+        dlg.ImText1_2->moveCursor(QTextCursor::End);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(dlg.ImText1_2, &enter);
+        dlg.ImText1_2->insertPlainText(U("注記"));
+        EXPECT_EQ(sheet.remarks(), U("建付地価格＝１円\r\n注記"));
+        dlg.CSCmdBtn1[0]->click();
+    });
+    dlg.Disp(false, card);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(card.text("ImT_T01_1", 15), U("建付地価格＝１円\r\n注記"));
 }
 
 TEST_F(SI_T01_SARTest, CancelAndTheCloseBoxLeaveTheCardAlone) {
