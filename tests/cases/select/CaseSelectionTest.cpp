@@ -249,4 +249,22 @@ TEST_F(CaseSelectionTest, EachOptionIsWrittenWhenItsMomentComes) {
     EXPECT_EQ(sel.CountText(), U("[表示件数: 1,234]"));
 }
 
+TEST_F(CaseSelectionTest, AdoptedRowsAreColouredAtTheFirstActivationAndByTheirBox) {
+    makeRegister({"L1"});
+    adoptTransactions("L1", {{"B", 1}});
+    openAll();
+    const int b1 = rowOf("B", 1), a1 = rowOf("A", 1);
+    sel.result.SetBackColor(GridBlock(1, 1, 62, 3), 0x123456); // stand-in colours the activation resets
+    sel.Activate();
+    EXPECT_EQ(sel.result.BackColor(5, b1), kAdoptedBackColor);
+    EXPECT_EQ(sel.result.BackColor(5, a1), kColorWindow);
+    sel.result.SetBackColor(GridBlock(1, 1, 62, 3), 0x123456);
+    sel.Activate(); // once per instance only
+    EXPECT_EQ(sel.result.BackColor(5, b1), 0x123456);
+    sel.SetOption(kColourAdopted, false);
+    EXPECT_EQ(sel.result.BackColor(5, b1), kColorWindow);
+    sel.SetOption(kColourAdopted, true);
+    EXPECT_EQ(sel.result.BackColor(5, b1), kAdoptedBackColor);
+}
+
 } // namespace
