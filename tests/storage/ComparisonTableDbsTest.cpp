@@ -2,6 +2,7 @@
 #include <QFile>
 #include <functional>
 
+#include "common/IniFiles.h"
 #include "platform/db/DbError.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/CreatedLayoutCheck.h"
@@ -109,6 +110,9 @@ TEST_F(ComparisonTableDbs, ComparisonTableLayout) {
 
     EXPECT_TRUE(ReadSchemaStamp(work(), QStringLiteral("SI_HJN.MDB")).isEmpty());
     EXPECT_FALSE(QFile::exists(work() + QStringLiteral("/Vovov.ini")));
+    // The password policy ran (the file keeps no password) and left its stamp.
+    EXPECT_EQ(ReadIni(QStringLiteral("SI_HJN.MDB"), QStringLiteral("Ver"), work() + QStringLiteral("/VovovLock.Ini")),
+              QStringLiteral("20260331"));
 }
 
 TEST_F(ComparisonTableDbs, FactorItemSetLayouts) {

@@ -393,5 +393,25 @@ TEST_F(ComparisonTableStoreTest, TableExistsForTheItemUnderAnyCondition) {
         EXPECT_EQ(HjnTableExists(U(c.district), U(c.name), U(c.item)), c.exists) << c.name << c.item;
 }
 
+// The table's digits (1 整数, 2 小数１位, 3 小数２位) and rounding captions (1 to 6) on a few values.
+TEST(ComparisonTableRounding, EachCaptionAtEachDigit) {
+    struct Case {
+        double value;
+        int digits, rounding;
+        double expected;
+    };
+    const Case cases[] = {
+        {-1.57, 2, 1, -1.5},  {1.29, 1, 1, 1},       // 切り捨て: toward zero
+        {1.21, 2, 2, 1.3},    {1.201, 2, 2, 1.2},    {-1.21, 2, 2, -1.3}, // 切り上げ: 0.9 of the unit added
+        {1.25, 2, 3, 1.3},    {-1.25, 2, 3, -1.3},   {2.345, 3, 3, 2.35}, // 四捨五入
+        {12, 1, 4, 10},       {14, 1, 4, 15},        {16, 1, 4, 15},      {17, 1, 4, 20}, {-14, 1, 4, -15}, // 丸め計算
+        {-1.21, 2, 5, -1.3},  {1.29, 2, 5, 1.2},                          // 切り捨て(int): toward minus infinity
+        {1.21, 2, 6, 1.3},    {-1.21, 2, 6, -1.2},   {-1.25, 2, 6, -1.2}, // 切り上げ(int)
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(HijunRound(c.value, c.digits, c.rounding), c.expected)
+            << c.value << " " << c.digits << " " << c.rounding;
+}
+
 } // namespace comparison_table_store_test
 } // namespace doza

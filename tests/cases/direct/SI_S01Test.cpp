@@ -14,6 +14,9 @@
 #include "cases/DirectCard.h"
 #include "cases/direct/DirectMaster.h"
 #include "cases/direct/ui/SI_S01.h"
+#include "cases/select/SelectSort.h"
+#include "cases/select/ui/KAN_JireiSearch.h"
+#include "cases/select/ui/KAN_JireiSelect.h"
 #include "cases/direct/DirectCaseFile.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/ui/CardFormBinder.h"
@@ -31,6 +34,8 @@
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RegisterDb.h"
+#include "storage/RentalCaseDb.h"
+#include "support/WhenShown.h"
 #include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -416,6 +421,58 @@ TEST_F(SI_S01Test, ATypedAppraiserIsKeptThroughCodeChangesAndTheClose) {
     f->close();
     QCoreApplication::processEvents();
     EXPECT_EQ(storedAppraiser(kA1), U("TARO"));
+}
+
+TEST_F(SI_S01Test, RentalCasesAreChosenThroughTheCaseSelectionDialog) {
+    const QString rentals = JireiDB_Path("S05.MDB");
+    ASSERT_EQ(rentals, LotFilePath(U("SI_S05.MDB"))); // where the dialog lists them
+    {
+        Database db;
+        Create_ChintaiDB("SI_S05", 0, rentals, db);
+    }
+    WithOpenDatabase(rentals, [](Database &db) {
+        for (const auto &[k2, number] : {std::pair{1, "賃1"}, {2, "賃2"}}) {
+            db.Execute(U("INSERT INTO 賃貸事例１ (管理１, 管理２, 事例番号) VALUES ('R', ?, ?)"), {k2, U(number)});
+            db.Execute(U("INSERT INTO 賃貸事例２ VALUES ('R', ?, 1, 3, ?)"), {k2, 1000.0 * k2});
+        }
+    });
+    SI_S01 *f = open({U("SI_MENU1")});
+    f->card().setNumber("ImN_S01_1", 2, 13); // 県ｺｰﾄﾞ: the prefecture of the dialog's map search
+    QPushButton *choose = f->button(U("CSCmdBtn_S01_2"), 11);
+    ASSERT_NE(choose, nullptr);
+    EXPECT_TRUE(choose->isEnabled());
+
+    test::whenShown<KAN_JireiSearch>([](KAN_JireiSearch *s) { s->CmdAll->click(); });
+    test::whenShown<KAN_JireiSelect>([](KAN_JireiSelect *d) {
+        EXPECT_EQ(d->state().conditionSheet.GetText(2, 1), U("13"));
+        EXPECT_EQ(d->JireiCount->text(), U("[表示件数: 2]"));
+        d->state().result.SetActiveCell(3, FindRowByKey(d->state().result, U("R"), 2));
+        d->Menu01_01[3]->trigger(); // into ｂ
+        d->CSCmdBtn1[6]->click();
+    });
+    choose->click();
+    EXPECT_EQ(caseSelect().giJireiSelectAccepted, 0); // read and set back
+    EXPECT_EQ(f->card().text("ImT_S01_2", 2), U("R"));
+    EXPECT_EQ(f->card().number("ImN_S01_2", 14), 2);
+    EXPECT_EQ(f->card().text("ImT_S01_2", 3), U("賃2"));
+    EXPECT_EQ(f->card().number("ImN_S01_2", 16), 2000); // copied and locked
+    EXPECT_TRUE(in(f, "ImN_S01_2", 16)->isReadOnly());
+    EXPECT_EQ(f->card().text("ImT_S01_2", 0), QString());
+
+    // The next opening shows the card's slots; 閉じる changes nothing.
+    test::whenShown<KAN_JireiSearch>([](KAN_JireiSearch *s) { s->CmdClose->click(); });
+    test::whenShown<KAN_JireiSelect>([](KAN_JireiSelect *d) {
+        EXPECT_EQ(d->ImText1[1]->text(), U("R"));
+        EXPECT_EQ(d->ImText2[1]->text(), U("賃2"));
+        EXPECT_EQ(d->state().result.MaxRows(), 2); // the last list stays
+        d->state().result.SetActiveCell(3, FindRowByKey(d->state().result, U("R"), 1));
+        d->Menu01_01[1]->trigger();
+        d->CSCmdBtn1[5]->click();
+    });
+    choose->click();
+    EXPECT_EQ(f->card().text("ImT_S01_2", 0), QString());
+    EXPECT_EQ(f->card().number("ImN_S01_2", 14), 2);
+    f->close();
 }
 
 } // namespace si_s01_test

@@ -230,4 +230,41 @@ TEST_F(CaseSelectionTest, DamagedCaseDatabaseGivesTheListMessageAndNoCrash) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+TEST_F(CaseSelectionTest, EachOptionIsWrittenWhenItsMomentComes) {
+    sel.Open(U("取引宅地"), 0);
+    EXPECT_TRUE(sel.result.ColHidden(2)); // "採用"
+    const char *keys[] = {"SelectSortKey", "SelectJireiColor", "SelectJireiMap", "SelectJireiMapTai", "Check1(3)",
+                          "Check1(4)"};
+    const bool onDeactivate[] = {true, true, true, true, true, false};
+    const bool onDestroy[] = {true, true, false, false, true, true};
+    for (const bool destroying : {false, true}) {
+        for (const char *k : keys)
+            WriteIni(U("取引宅地"), U(k), QString(), U("x"));
+        sel.SaveOptions(destroying);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(ReadIni(U("取引宅地"), U(keys[i])) != U("x"), (destroying ? onDestroy : onDeactivate)[i])
+                << keys[i] << " " << destroying;
+    }
+    sel.result.SetMaxRows(1234);
+    EXPECT_EQ(sel.CountText(), U("[表示件数: 1,234]"));
+}
+
+TEST_F(CaseSelectionTest, AdoptedRowsAreColouredAtTheFirstActivationAndByTheirBox) {
+    makeRegister({"L1"});
+    adoptTransactions("L1", {{"B", 1}});
+    openAll();
+    const int b1 = rowOf("B", 1), a1 = rowOf("A", 1);
+    sel.result.SetBackColor(GridBlock(1, 1, 62, 3), 0x123456); // stand-in colours the activation resets
+    sel.Activate();
+    EXPECT_EQ(sel.result.BackColor(5, b1), kAdoptedBackColor);
+    EXPECT_EQ(sel.result.BackColor(5, a1), kColorWindow);
+    sel.result.SetBackColor(GridBlock(1, 1, 62, 3), 0x123456);
+    sel.Activate(); // once per instance only
+    EXPECT_EQ(sel.result.BackColor(5, b1), 0x123456);
+    sel.SetOption(kColourAdopted, false);
+    EXPECT_EQ(sel.result.BackColor(5, b1), kColorWindow);
+    sel.SetOption(kColourAdopted, true);
+    EXPECT_EQ(sel.result.BackColor(5, b1), kAdoptedBackColor);
+}
+
 } // namespace

@@ -17,12 +17,14 @@
 #include "cases/direct/LinkedRentals.h"
 #include "cases/direct/RentDiffTable.h"
 #include "cases/rental/YieldTable.h"
+#include "cases/select/ui/KAN_JireiSelect.h"
 #include "cases/ui/CardFormBinder.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/IgnoringErrors.h"
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -102,8 +104,30 @@ QString sectionTag(const QString &array) {
 SI_S01::SI_S01(QWidget *parent) : CaseMasterFrame(kMaster, directCardSession(), parent) {}
 
 SI_S01::~SI_S01() {
+    delete m_select;
     if (caseMasterContext().goS01Card == this)
         caseMasterContext().goS01Card = nullptr;
+}
+
+// The selection dialog lives as long as the card, so its list and options are there at the next opening.
+void SI_S01::chooseRentals() {
+    if (!m_select)
+        m_select = new KAN_JireiSelect;
+    CaseSelection &state = m_select->state();
+    const std::array<CaseSlot, 3> shown = S01_SelectionSlots(card());
+    std::copy(shown.begin(), shown.end(), state.slots.begin());
+    // The station restriction of the rental search looks at the card's lot.
+    state.targetLot = LotKey{titleInfo().gdShikuNo, titleInfo().gszCityName, card().text(kT1, 2),
+                             card().number(kN1, 4), card().number(kN1, 5)};
+    m_select->refresh();
+    m_select->Disp(this, QStringLiteral("賃貸"), card().number(kN1, 2), card().number(kN1, 3));
+    if (caseSelect().giJireiSelectAccepted == 1) {
+        QCoreApplication::processEvents();
+        S01_ApplySelection(card(), std::span<const CaseSlot, 3>(state.slots.data(), 3));
+    }
+    caseSelect().giJireiSelectAccepted = 0;
+    m_select->hide();
+    SetFocusSafe(this);
 }
 
 void SI_S01::Disp(const QVariantList &args) {
@@ -178,8 +202,7 @@ DirectOpsHooks SI_S01::opsHooks() {
     };
     h.diffTable = [this] { OpenRentDiffTable(this, card()); };
     h.chooseRentals = [this] {
-        // The case selection is another screen: the slots it picks come back through the card.
-        openByName(QStringLiteral("KAN_JireiSelect"), {QVariant::fromValue<QObject *>(this), QStringLiteral("賃貸")});
+        chooseRentals();
         Chintai_Chk(card());
     };
     h.openRental = [this](const S01MasterEdit &) { close(); };

@@ -14,6 +14,7 @@ class QRadioButton;
 namespace doza {
 
 class GridModel;
+class KAN_JireiSelect;
 class SpreadWidget;
 
 class SI_S01 : public CaseMasterFrame {
@@ -60,12 +61,15 @@ private:
     DirectOpsHooks opsHooks();
     void markSlot(int slot);
     void bulkCreate();
+    // 賃貸事例選択: the three slots through the case selection dialog.
+    void chooseRentals();
 
     std::unique_ptr<GridModel> m_incomeGrid;
     std::map<std::pair<QString, int>, QPushButton *> m_buttons;
     QString m_callerForm; // the caller form's name when a form was handed
     bool m_fromRental = false;
     int m_slot = 0;
+    KAN_JireiSelect *m_select = nullptr;
 };
 
 void RegisterSI_S01();

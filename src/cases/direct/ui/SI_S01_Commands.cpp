@@ -65,7 +65,6 @@ void SI_S01::connectButtons() {
     });
     for (const ScreenButton &b : kScreenButtons)
         card().setEnabled({QString::fromUtf8(b.name), b.index}, ScreenAvailable(QString::fromUtf8(b.screen)));
-    card().setEnabled({QStringLiteral("CSCmdBtn_S01_2"), 11}, ScreenAvailable(QStringLiteral("KAN_JireiSelect")));
     // The income grid: entering column 2 or 5 opens its list; a double-click is the cell's re-open request.
     connect(incomeGrid(), &GridModel::LeaveCell, this, [this](int, int, int col, int row, bool *) {
         if (row >= 1 && (col == 2 || col == 5)) {

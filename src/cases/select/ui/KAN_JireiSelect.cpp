@@ -102,8 +102,8 @@ KAN_JireiSelect::KAN_JireiSelect(QWidget *parent) : QDialog(parent) {
     MapButton->setObjectName(QStringLiteral("MapButton"));
     SSCommand2 = new QPushButton(QStringLiteral("Map設定"), this);
     SSCommand2->setObjectName(QStringLiteral("SSCommand2_0"));
-    // Both stay off until the kind is prepared and this build has the map screens.
-    MapButton->setEnabled(false);
+    // The map button is on as designed (the rental kind keeps it so); the opening turns it off without the
+    // map screens, and for the transaction kind while the map functions are off.
     SSCommand2->setEnabled(false);
     connect(MapButton, &QPushButton::clicked, this, [this] {
         HourglassCursor wait;

@@ -209,4 +209,43 @@ TEST_F(KAN_JireiSelectTest, MapButtonNarrowsTheListToTheTargetLotsStation) {
     ResetScreenKeys();
 }
 
+TEST_F(KAN_JireiSelectTest, RentalMapButtonNeedsOnlyTheMapScreens) {
+    makeRentalDb();
+    closeDb();
+    const ScreenCheck oldCheck = SetScreenCheck([](const QString &s) { return s == QStringLiteral("FrmMapDisp"); });
+    for (const bool mapScreens : {true, false}) {
+        if (!mapScreens)
+            SetScreenCheck({});
+        KAN_JireiSelect dlg;
+        prepare(dlg);
+        whenShown<KAN_JireiSearch>([](KAN_JireiSearch *s) { s->CmdClose->click(); });
+        whenShown<KAN_JireiSelect>([mapScreens](KAN_JireiSelect *d) {
+            EXPECT_TRUE(d->MapButton->isVisible());
+            EXPECT_EQ(d->MapButton->isEnabled(), mapScreens); // the map functions' switch is off
+            EXPECT_FALSE(d->SSCommand2->isVisible());
+            d->CSCmdBtn1[5]->click();
+        });
+        dlg.Disp(nullptr, U("賃貸"), 0, 0);
+    }
+    SetScreenCheck(oldCheck);
+}
+
+TEST_F(KAN_JireiSelectTest, FourCaseSettingRenamesTheFourthSlotAtEachOpening) {
+    KAN_JireiSelect dlg;
+    prepare(dlg);
+    for (const bool four : {true, false}) {
+        gtSettings().SalesFourCases = four;
+        whenShown<KAN_JireiSearch>([](KAN_JireiSearch *s) { s->CmdClose->click(); });
+        whenShown<KAN_JireiSelect>([four](KAN_JireiSelect *d) {
+            EXPECT_EQ(d->kanriLabel[5]->text(), four ? U("ｄ 管理番号") : U("予備1管理番号"));
+            EXPECT_EQ(d->caseLabel[5]->text(), four ? U("ｄ 事例番号") : U("予備1事例番号"));
+            EXPECT_EQ(d->Menu01_01[7]->text(), four ? U("ｄ 事例") : U("予備1"));
+            EXPECT_EQ(d->Menu01_01[9]->text(), U("予備2"));
+            EXPECT_TRUE(d->ImText4[5]->isVisible());
+            d->CSCmdBtn1[5]->click();
+        });
+        dlg.Disp(nullptr, U("取引宅地"), 0, 0);
+    }
+}
+
 } // namespace
