@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "appraisal/tables/FactorItemEditor.h"
 #include "appraisal/tables/FactorItemSetStore.h"
@@ -339,6 +340,40 @@ TEST_F(FactorItemEditorTest, ResetAllOfTheOldSetsKeepsABackup) {
     }
     EXPECT_TRUE(QFile::exists(workFile().gszWorkPath + U("/SI_YOU_3_BAK.MDB")));
     EXPECT_EQ(s.youtoKuiki, U("住宅3")); // the last in key order
+}
+
+// "初期値へ戻す" of SI_YOU_4 resets every set under the built-in defaults; when the backup cannot be written it
+// says so and resets nothing, rather than naming a backup that does not hold the sets.
+TEST_F(FactorItemEditorTest, ResetAllOfTheSetsNeedsItsBackup) {
+    YouinItemSet &s = youinItemSet(4);
+    for (const char *youto : {"商業", "住宅"}) {
+        s.Clear(false);
+        s.SetCell(2, 9, U("自由"));
+        s.SetCell(2, 4, U("変えた"));
+        saveSet(s, U(youto), U("標準"));
+    }
+    const QString backup = workFile().gszWorkPath + U("/SI_YOU_4_BAK.MDB");
+    ASSERT_TRUE(QDir().mkpath(backup)); // a folder in the backup's place
+    FactorItemEditor e(4);
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("全てのシートを初期値へ戻しても良いですか？"))
+        .answer(vbOK, U("初期値代入前の状態を[SI_YOU_4_BAK.MDB]に保存できませんでした。"));
+    EXPECT_FALSE(e.ResetAll());
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored(4, U("比準項目"), U("住宅"), U("標準"), 4), U("変えた"));
+    EXPECT_EQ(stored(4, U("比準項目"), U("商業"), U("標準"), 9), U("自由"));
+
+    ASSERT_TRUE(QDir(backup).removeRecursively());
+    boxes.answer(vbYes).answer(vbOK, U("終了しました！初期値代入前の状態は[SI_YOU_4_BAK.MDB]に保存されています。"));
+    ASSERT_TRUE(e.ResetAll());
+    EXPECT_TRUE(boxes.allAnswered());
+    for (const char *youto : {"商業", "住宅"}) {
+        EXPECT_EQ(stored(4, U("比準項目"), U(youto), U("標準"), 4), U("道路幅員")) << youto;
+        EXPECT_EQ(stored(4, U("比準項目"), U(youto), U("標準"), 9), QString()) << youto;
+        EXPECT_EQ(stored(4, U("比準方法"), U(youto), U("標準"), 61), U("マトリクス")) << youto;
+    }
+    EXPECT_TRUE(QFileInfo(backup).isFile());
+    EXPECT_EQ(s.youtoKuiki, U("商業")); // the last in key order
 }
 
 // The official-name change: SI_YOU_4 needs a comparison table of that name, SI_YOU_3 an item of the same
