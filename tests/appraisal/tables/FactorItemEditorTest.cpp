@@ -469,6 +469,76 @@ TEST_F(FactorItemEditorTest, StyleKindEditorDerivesOfficialNames) {
     EXPECT_EQ(s.Cell(5, 1), U("道路の幅員"));
 }
 
+// SI_YOU_1: the style-kind list and "(なし)", the fixed standard-lot cells, an unlisted item taken as it is with
+// its method from the row's group, and "画面クリア" emptying the style kind.
+TEST_F(FactorItemEditorTest, StyleKindEditorKeysItemsAndClear) {
+    addTable("住宅", "標準", "交通条件", "駅距離", 1);
+    FactorItemEditor e(1);
+    YouinItemSet &s = e.set();
+    GridModel &g = s.grid;
+    EXPECT_TRUE(e.PickEntries(1).isEmpty()); // no SI_YOU_1.MDB yet
+    e.Open();
+    EXPECT_EQ(e.PickEntries(1), (QStringList{U("(なし)"), U("住宅地"), U("商業地"), U("工業地")}));
+    e.ChooseEntry(1, 2, U("商業地"));
+    EXPECT_EQ(s.styleNameInput, U("商業地"));
+    e.ChooseEntry(1, 0, U("(なし)"));
+    EXPECT_TRUE(s.styleNameInput.isEmpty());
+
+    e.EnterCell(3, 1); // a fixed standard-lot cell keeps its name and stays fixed
+    EXPECT_EQ(s.Cell(3, 1), U("道路幅員"));
+    EXPECT_TRUE(g.Lock(3, 1));
+    EXPECT_TRUE(g.Lock(1, 9));
+    EXPECT_TRUE(g.Lock(2, 7)); // separator row
+
+    s.youtoKuikiInput = U("住宅");
+    s.shoshikiNameInput = U("標準");
+    MsgBoxResponder boxes;
+    g.SetText(2, 9, U("駅距離"));
+    e.CellChanged(2, 9); // not compared with its list
+    EXPECT_EQ(s.Cell(2, 9), U("駅距離"));
+    EXPECT_EQ(s.Cell(4, 9), U("マトリクス"));
+    g.SetText(2, 2, U("駅距離"));
+    e.CellChanged(2, 2); // a street row: no table under 街路条件
+    EXPECT_TRUE(s.Cell(4, 2).isEmpty());
+    boxes.answer(vbOK, U("リストと一致しないデータは入力できません！"));
+    g.SetText(4, 9, U("リニア"));
+    e.CellChanged(4, 9);
+    EXPECT_EQ(s.Cell(4, 9), U("マトリクス"));
+
+    // The official-name change takes its names from column 5.
+    addTable("住宅", "標準", "街路条件", "道路の幅員", 1);
+    boxes.answer(vbYes, U("比準表項目名を、地価公示の要因項目名に変更しても良いですか？"));
+    e.Chg_KoujiKomoku();
+    EXPECT_EQ(s.Cell(2, 1), U("道路の幅員"));
+    EXPECT_EQ(s.Cell(2, 2), U("駅距離")); // no table named 道路の舗装状態
+
+    s.styleNameInput = U("住宅地");
+    boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+    ASSERT_TRUE(e.ClearScreen());
+    EXPECT_TRUE(s.styleNameInput.isEmpty());
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// SI_YOU_3: four columns, row 58 in its old spelling, official names in column 4, no link columns.
+TEST_F(FactorItemEditorTest, OldSetEditorLayout) {
+    FactorItemEditor e(3);
+    e.Open();
+    const YouinItemSet &s = e.set();
+    const GridModel &g = s.grid;
+    EXPECT_EQ(g.MaxCols(), 4);
+    EXPECT_EQ(g.GetText(1, 0), U("条　件"));
+    EXPECT_EQ(g.GetText(4, 0), U("地価公示の要因項目名"));
+    EXPECT_EQ(s.Cell(1, 58), U("指定建ぺい率"));
+    EXPECT_EQ(s.Cell(4, 40), U("危険・険悪施設への接近性"));
+    EXPECT_EQ(s.Cell(4, 57), U("用途地域等"));
+    EXPECT_TRUE(s.Cell(4, 58).isEmpty());
+    EXPECT_TRUE(g.Lock(4, 9));
+    EXPECT_EQ(g.ComboItems(1, 30).size(), 7);
+    EXPECT_EQ(g.RowHeaderText(3), U("1"));
+    EXPECT_EQ(s.Cell(1, 19), U("【交通接近条件】"));
+    EXPECT_EQ(e.MethodCol(), 3);
+}
+
 // SI_YOU_2: column 3 is a fixed list in rows 6 to 10 and locked above; the method list differs between a
 // changed item (no リニア差) and an entered method cell.
 TEST_F(FactorItemEditorTest, LotEditorListsAndMethods) {
