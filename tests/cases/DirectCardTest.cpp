@@ -410,6 +410,58 @@ TEST_F(DirectCardTest, OlderLayoutLoadsItsOwnRangesAndSavesTheCurrentLayout) {
     workFile().gvBatchMode = 0;
 }
 
+// Steps from a key that is not stored: back to the first case, on to the last (the first for an empty key).
+// Without the rental database the rental step is skipped without a word and the slots keep their keys.
+TEST_F(DirectCardTest, StepsFromAnUnstoredKeyAndNoRentalDatabase) {
+    for (const char *k : {"B", "A", "C"}) {
+        CardBuffer card;
+        ClearDirectCard(card);
+        card.setText("ImT_S01_1", 3, U(k));
+        card.setText("ImT_S01_2", 2, U("R2"));
+        card.setNumber("ImN_S01_2", 14, 5);
+        card.setCell(kGrid, 10, 1, U("2500")); // a floor row that is not ticked as the standard floor
+        card.setNumber("ImN_S01_2", 50, 7);
+        save({U(k), 1}, card);
+    }
+    CaseCardSession &s = directCardSession();
+    s.recalc = nullptr;
+    s.cardState = 1;
+    struct Case {
+        CaseKey from;
+        int direction;
+        const char *shown;
+    };
+    const Case cases[] = {{{U("BB"), 9}, 1, "A"}, {{U("BB"), 9}, 2, "C"}, {{QString(), 0}, 2, "A"}};
+    for (const Case &c : cases) {
+        CardBuffer shown;
+        showKey(shown, c.from);
+        MsgBoxResponder r;
+        s.Load(shown, {.direction = c.direction});
+        EXPECT_TRUE(r.calls().empty()) << c.shown;
+        EXPECT_EQ(shown.text("ImT_S01_1", 0), U(c.shown));
+        EXPECT_EQ(shown.text("ImT_S01_1", 3), U(c.shown));
+        EXPECT_EQ(shown.text("ImT_S01_2", 2), U("R2"));
+        EXPECT_EQ(shown.number("ImN_S01_2", 14), 5);
+        for (int i : {50, 51, 52}) // no standard floor among the floor rows
+            EXPECT_EQ(shown.number("ImN_S01_2", i), 0) << i;
+    }
+    s.cardState = 0;
+
+    // In a batch run Cancel puts back the empty previous key.
+    workFile().gvBatchMode = 1;
+    s.mdbPath = dbPath;
+    s.current = {U("Z"), 1};
+    CardBuffer card;
+    MsgBoxResponder r;
+    r.answer(vbCancel, U("Z－1のデータは存在しません！　このデータを編集しますか？"));
+    s.Load(card);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(s.current.IsEmpty());
+    EXPECT_EQ(card.text("ImT_S01_1", 0), QString());
+    EXPECT_EQ(card.number("ImN_S01_1", 0), 0);
+    workFile().gvBatchMode = 0;
+}
+
 // A load ends with the card's calculation: the income price line is the computed one.
 TEST_F(DirectCardTest, LoadRecomputesTheCard) {
     const CaseKey key{U("K"), 9};
