@@ -462,6 +462,46 @@ TEST_F(DirectCardTest, StepsFromAnUnstoredKeyAndNoRentalDatabase) {
     workFile().gvBatchMode = 0;
 }
 
+// The save: nothing without a key; the card recomputed first and its texts stored untrimmed; in a batch run a
+// declined overwrite leaves all three tables of the stored case as they were.
+TEST_F(DirectCardTest, SaveRecomputesAndABatchRunAsksBeforeOverwriting) {
+    CaseCardSession &s = directCardSession();
+    CardBuffer card;
+    ClearDirectCard(card);
+    s.current = {};
+    EXPECT_EQ(s.Save(card), CaseSaveResult::NoKey);
+    EXPECT_EQ(query(U("SELECT COUNT(*) FROM 直接法１")).toInt(), 0);
+
+    const CaseKey key{U("S"), 2};
+    s.current = key;
+    card.setText("ImT_S01_1", 5, U("事務所  "));
+    card.setNumber("ImN_S01_6", 2, 999); // ③純収益, worked again from ① and ② (both 0 on an empty card)
+    card.setCode(17, 1, 3);
+    ASSERT_EQ(s.Save(card), CaseSaveResult::Saved);
+    EXPECT_EQ(Nz_Str(header(key, "用途１")), U("事務所  "));
+    EXPECT_EQ(Nz_Num(value(key, 6, 2)), 0);
+
+    workFile().gvBatchMode = 1;
+    s.mdbPath = dbPath;
+    s.overwriteAnswer = 0;
+    QStringList asked;
+    s.askOverwrite = [&](const QString &text) {
+        asked << text;
+        return 1; // いいえ
+    };
+    CardBuffer other;
+    ClearDirectCard(other);
+    other.setText("ImT_S01_1", 5, U("店舗"));
+    other.setNumber("ImN_S01_6", 3, 1);
+    EXPECT_EQ(s.Save(other), CaseSaveResult::Skipped);
+    EXPECT_EQ(asked, QStringList{U("S－2の事例は既に存在しています。上書きしても良いですか？")});
+    EXPECT_EQ(Nz_Str(header(key, "用途１")), U("事務所  "));
+    EXPECT_EQ(Nz_Num(value(key, 6, 3)), 0);
+    EXPECT_EQ(query(U("SELECT 値 FROM 直接法３ WHERE 管理１ = 'S' AND 値番号 = 17")).toDouble(), 3);
+    s.askOverwrite = nullptr;
+    workFile().gvBatchMode = 0;
+}
+
 // A load ends with the card's calculation: the income price line is the computed one.
 TEST_F(DirectCardTest, LoadRecomputesTheCard) {
     const CaseKey key{U("K"), 9};
