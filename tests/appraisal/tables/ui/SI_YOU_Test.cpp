@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -348,16 +349,17 @@ TEST_F(SI_YOU_Test, KeyInputsMoveOnByMemberAndTheNumberInputPagesItsList) {
     {
         Database db = Database::OpenDatabase(hjnFile());
         for (int no = 1; no <= 30; ++no)
-            db.Execute(U("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件, 項目名) VALUES (?, ?, '標準', "
-                         "'街路条件', '道路幅員')"),
-                       {QStringLiteral("区域%1").arg(no, 2, 10, QChar(u'0')), double(no)});
+            db.Execute(
+                U("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件, 項目名) VALUES (?, ?, '標準', "
+                  "'街路条件', '道路幅員')"),
+                {QStringLiteral("区域%1").arg(no, 2, 10, QChar(u'0')), double(no)});
     }
     struct Case {
         int kind;
         int from;       // the text input Enter is pressed in
         const char *to; // the control that then has the focus
     };
-    const Case cases[] = {{4, 0, "ImText1_3"}, {4, 3, "SS1_1"}, {2, 0, "ImText1_3"}, {2, 3, "SS1_1"},
+    const Case cases[] = {{4, 0, "ImText1_3"}, {4, 3, "SS1_1"},     {2, 0, "ImText1_3"}, {2, 3, "SS1_1"},
                           {1, 0, "ImText1_3"}, {1, 3, "ImText1_1"}, {1, 1, "SS1_1"}};
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.kind).arg(c.from).toStdString());
@@ -422,7 +424,40 @@ TEST_F(SI_YOU_Test, KeyInputsMoveOnByMemberAndTheNumberInputPagesItsList) {
     QApplication::processEvents();
     Q_EMIT form.ImNumber1[0]->returnPressed();
     EXPECT_EQ(QApplication::focusWidget(), form.ImText1[3]);
+
+    // Every command hides the list first; tools of the shared catalogue that the editor does not use do nothing.
+    ASSERT_EQ(form.pickListOwner(), 3);
+    const QString before = youinItemSet(4).youtoKuikiInput;
+    for (const char *id : {"ID_ﾃﾞｰﾀ削除", "ID_行挿入", "ID_設定事項"}) {
+        form.ToolCommand(U(id));
+        EXPECT_EQ(form.pickListOwner(), -1) << id;
+        EXPECT_TRUE(boxes.calls().empty()) << id;
+        form.ImText1[3]->clearFocus();
+        form.ImText1[3]->setFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(youinItemSet(4).youtoKuikiInput, before);
     form.close();
+
+    // The open work file's folder is made when missing; SI_YOU_2's table-name list opens lower and narrower.
+    folders().gszDataPath = path(U("DATA"));
+    workFile().glFileNo = 12;
+    SI_YOU lot(2);
+    lot.Prepare();
+    EXPECT_TRUE(QDir(path(U("DATA/0012"))).exists());
+    lot.show();
+    QApplication::setActiveWindow(&lot);
+    lot.showPickList(3, lot.ImText1[3]);
+    const int lowered = lot.pickList()->mapToGlobal(QPoint()).y() - lot.ImText1[3]->mapToGlobal(QPoint()).y();
+    const int narrow = lot.pickList()->width();
+    SI_YOU plain(4);
+    plain.Prepare();
+    plain.show();
+    plain.showPickList(3, plain.ImText1[3]);
+    EXPECT_GT(lowered, plain.pickList()->mapToGlobal(QPoint()).y() - plain.ImText1[3]->mapToGlobal(QPoint()).y());
+    EXPECT_LT(narrow, plain.pickList()->width());
+    plain.close();
+    lot.close();
 }
 
 // A fresh installation: the 用途区域 and 比準表名 lists name the screen where comparison tables are made; a list
