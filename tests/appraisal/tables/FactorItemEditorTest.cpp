@@ -72,6 +72,13 @@ TEST_F(FactorItemEditorTest, OpensEmptyWithoutOverwritingALeftKey) {
     EXPECT_EQ(stored(4, U("比準項目"), U("住宅"), U("標準"), 9), U("保存済み"));
     EXPECT_EQ(s.grid.RowHeaderText(3), U("1"));
     EXPECT_TRUE(s.grid.RowHidden(1));
+
+    // Only SI_YOU_4 loads the adopted table name on opening (the list of sets offers it as its filter).
+    gtSettings().AdoptedTableName = U("別表");
+    FactorItemEditor(3).Open();
+    EXPECT_EQ(gtSettings().AdoptedTableName, U("別表"));
+    e.Open();
+    EXPECT_EQ(gtSettings().AdoptedTableName, U("2027標準"));
 }
 
 // Enter on a key that does not exist asks; Yes keeps the grid, which the next save stores under the new key.
