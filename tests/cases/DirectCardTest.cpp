@@ -192,6 +192,39 @@ TEST_F(DirectCardTest, SaveAndLoadFollowTheItemMap) {
     EXPECT_EQ(Nz_Num(value(key, 3, 101)), 0);
 }
 
+// Every text field of the header goes to its own input and back.
+TEST_F(DirectCardTest, EveryHeaderTextHasItsOwnInput) {
+    const struct {
+        const char *field, *control;
+        int index;
+    } map[] = {{"KEY和暦", "ImT_S01_1", 1},          {"宅地番号", "ImT_S01_1", 2},
+               {"評価員", "ImT_S01_1", 3},           {"分科会", "ImT_S01_1", 4},
+               {"用途１", "ImT_S01_1", 5},           {"用途２", "ImT_S01_1", 6},
+               {"構造１", "ImT_S01_1", 7},           {"構造２", "ImT_S01_1", 8},
+               {"区域区分", "ImT_S01_1", 9},         {"用途地域", "ImT_S01_1", 10},
+               {"地域地区", "ImT_S01_1", 11},        {"地域地区２", "ImT_S01_1", 17},
+               {"その他地域地区", "ImT_S01_1", 12},  {"防火区分", "ImT_S01_1", 13},
+               {"道路種類", "ImT_S01_1", 14},        {"最有効使用の判定", "ImT_S01_1", 15},
+               {"有効率の理由", "ImT_S01_1", 16},    {"㎡管理番号１", "ImT_S01_2", 0},
+               {"事例番号１", "ImT_S01_2", 1},       {"㎡管理番号２", "ImT_S01_2", 2},
+               {"事例番号２", "ImT_S01_2", 3},       {"㎡管理番号３", "ImT_S01_2", 4},
+               {"事例番号３", "ImT_S01_2", 5},       {"その他収入", "ImT_S01_3", 0},
+               {"公租公課", "ImT_S01_5", 0},         {"貸倒れ準備金", "ImT_S01_5", 1},
+               {"その他費用", "ImT_S01_5", 2},       {"備考", "ImT_S01_6", 0},
+               {"共益費の算出根拠", "ImT_S01_3", 1}, {"貸倒損失の算出根拠", "ImT_S01_3", 2}};
+    const CaseKey key{U("H"), 1};
+    CardBuffer card;
+    ClearDirectCard(card);
+    for (int i = 0; i < int(std::size(map)); ++i)
+        card.setText(map[i].control, map[i].index, QStringLiteral("v%1").arg(i));
+    save(key, card);
+    const CardBuffer back = read(key);
+    for (int i = 0; i < int(std::size(map)); ++i) {
+        EXPECT_EQ(Nz_Str(header(key, map[i].field)), QStringLiteral("v%1").arg(i)) << map[i].field;
+        EXPECT_EQ(back.text(map[i].control, map[i].index), QStringLiteral("v%1").arg(i)) << map[i].field;
+    }
+}
+
 // A load derives the standard-floor items, reads the rental cases and the standard lot's register record.
 TEST_F(DirectCardTest, LoadLinksTheRentalCasesAndTheRegister) {
     const QString rentalPath = JireiDB_Path("S05.MDB");
