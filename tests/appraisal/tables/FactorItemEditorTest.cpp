@@ -463,6 +463,10 @@ TEST_F(FactorItemEditorTest, StyleKindEditorDerivesOfficialNames) {
     EXPECT_EQ(s.Cell(5, 9), U("最寄り駅への接近性"));
     EXPECT_EQ(s.Cell(5, 10), U("最寄りバス停への接近性"));
     EXPECT_EQ(s.Cell(5, 1), U("道路の幅員"));
+    // A table name chosen from its list loads the set and derives column 5 again.
+    s.SetCell(5, 9, QString());
+    e.ChooseEntry(3, 0, U("標準"));
+    EXPECT_EQ(s.Cell(5, 9), U("最寄り駅への接近性"));
 
     for (const auto &[style, name] : {std::pair{6, "地域の種別(商)"}, std::pair{0, "営業の種別(商)"}}) {
         gtSettings().SummaryStyleNo = style;

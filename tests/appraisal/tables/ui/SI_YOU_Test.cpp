@@ -460,6 +460,28 @@ TEST_F(SI_YOU_Test, KeyInputsMoveOnByMemberAndTheNumberInputPagesItsList) {
     lot.close();
 }
 
+// SI_YOU_1 shows itself before it opens its database; the others open first and show the finished caption.
+TEST_F(SI_YOU_Test, TheStyleKindEditorShowsBeforeItOpens) {
+    struct ShownTitle : QObject {
+        QString title;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (e->type() == QEvent::Show && title.isEmpty())
+                title = static_cast<QWidget *>(o)->windowTitle();
+            return false;
+        }
+    };
+    for (int kind : {1, 4}) {
+        SI_YOU form(kind);
+        ShownTitle shown;
+        form.installEventFilter(&shown);
+        form.Disp();
+        EXPECT_EQ(shown.title.contains(U(" [")), kind != 1) << shown.title.toStdString();
+        EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("SI_YOU_%1.MDB]").arg(kind))) << kind;
+        form.removeEventFilter(&shown);
+        form.close();
+    }
+}
+
 // A fresh installation: the 用途区域 and 比準表名 lists name the screen where comparison tables are made; a list
 // gives way when the focus moves on to another control (the grid, 次, 保存).
 TEST_F(SI_YOU_Test, EmptyListsNameTheirScreenAndGiveWayToTheNextControl) {
