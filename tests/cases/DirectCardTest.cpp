@@ -192,6 +192,39 @@ TEST_F(DirectCardTest, SaveAndLoadFollowTheItemMap) {
     EXPECT_EQ(Nz_Num(value(key, 3, 101)), 0);
 }
 
+// Every text field of the header goes to its own input and back.
+TEST_F(DirectCardTest, EveryHeaderTextHasItsOwnInput) {
+    const struct {
+        const char *field, *control;
+        int index;
+    } map[] = {{"KEY和暦", "ImT_S01_1", 1},          {"宅地番号", "ImT_S01_1", 2},
+               {"評価員", "ImT_S01_1", 3},           {"分科会", "ImT_S01_1", 4},
+               {"用途１", "ImT_S01_1", 5},           {"用途２", "ImT_S01_1", 6},
+               {"構造１", "ImT_S01_1", 7},           {"構造２", "ImT_S01_1", 8},
+               {"区域区分", "ImT_S01_1", 9},         {"用途地域", "ImT_S01_1", 10},
+               {"地域地区", "ImT_S01_1", 11},        {"地域地区２", "ImT_S01_1", 17},
+               {"その他地域地区", "ImT_S01_1", 12},  {"防火区分", "ImT_S01_1", 13},
+               {"道路種類", "ImT_S01_1", 14},        {"最有効使用の判定", "ImT_S01_1", 15},
+               {"有効率の理由", "ImT_S01_1", 16},    {"㎡管理番号１", "ImT_S01_2", 0},
+               {"事例番号１", "ImT_S01_2", 1},       {"㎡管理番号２", "ImT_S01_2", 2},
+               {"事例番号２", "ImT_S01_2", 3},       {"㎡管理番号３", "ImT_S01_2", 4},
+               {"事例番号３", "ImT_S01_2", 5},       {"その他収入", "ImT_S01_3", 0},
+               {"公租公課", "ImT_S01_5", 0},         {"貸倒れ準備金", "ImT_S01_5", 1},
+               {"その他費用", "ImT_S01_5", 2},       {"備考", "ImT_S01_6", 0},
+               {"共益費の算出根拠", "ImT_S01_3", 1}, {"貸倒損失の算出根拠", "ImT_S01_3", 2}};
+    const CaseKey key{U("H"), 1};
+    CardBuffer card;
+    ClearDirectCard(card);
+    for (int i = 0; i < int(std::size(map)); ++i)
+        card.setText(map[i].control, map[i].index, QStringLiteral("v%1").arg(i));
+    save(key, card);
+    const CardBuffer back = read(key);
+    for (int i = 0; i < int(std::size(map)); ++i) {
+        EXPECT_EQ(Nz_Str(header(key, map[i].field)), QStringLiteral("v%1").arg(i)) << map[i].field;
+        EXPECT_EQ(back.text(map[i].control, map[i].index), QStringLiteral("v%1").arg(i)) << map[i].field;
+    }
+}
+
 // A load derives the standard-floor items, reads the rental cases and the standard lot's register record.
 TEST_F(DirectCardTest, LoadLinksTheRentalCasesAndTheRegister) {
     const QString rentalPath = JireiDB_Path("S05.MDB");
@@ -407,6 +440,98 @@ TEST_F(DirectCardTest, OlderLayoutLoadsItsOwnRangesAndSavesTheCurrentLayout) {
     ASSERT_EQ(r.calls().size(), 1u);
     EXPECT_EQ(r.calls()[0].buttons, vbYesNo | vbQuestion);
     EXPECT_EQ(card.cell(kGrid, 6, 1), QString());
+    workFile().gvBatchMode = 0;
+}
+
+// Steps from a key that is not stored: back to the first case, on to the last (the first for an empty key).
+// Without the rental database the rental step is skipped without a word and the slots keep their keys.
+TEST_F(DirectCardTest, StepsFromAnUnstoredKeyAndNoRentalDatabase) {
+    for (const char *k : {"B", "A", "C"}) {
+        CardBuffer card;
+        ClearDirectCard(card);
+        card.setText("ImT_S01_1", 3, U(k));
+        card.setText("ImT_S01_2", 2, U("R2"));
+        card.setNumber("ImN_S01_2", 14, 5);
+        card.setCell(kGrid, 10, 1, U("2500")); // a floor row that is not ticked as the standard floor
+        card.setNumber("ImN_S01_2", 50, 7);
+        save({U(k), 1}, card);
+    }
+    CaseCardSession &s = directCardSession();
+    s.recalc = nullptr;
+    s.cardState = 1;
+    struct Case {
+        CaseKey from;
+        int direction;
+        const char *shown;
+    };
+    const Case cases[] = {{{U("BB"), 9}, 1, "A"}, {{U("BB"), 9}, 2, "C"}, {{QString(), 0}, 2, "A"}};
+    for (const Case &c : cases) {
+        CardBuffer shown;
+        showKey(shown, c.from);
+        MsgBoxResponder r;
+        s.Load(shown, {.direction = c.direction});
+        EXPECT_TRUE(r.calls().empty()) << c.shown;
+        EXPECT_EQ(shown.text("ImT_S01_1", 0), U(c.shown));
+        EXPECT_EQ(shown.text("ImT_S01_1", 3), U(c.shown));
+        EXPECT_EQ(shown.text("ImT_S01_2", 2), U("R2"));
+        EXPECT_EQ(shown.number("ImN_S01_2", 14), 5);
+        for (int i : {50, 51, 52}) // no standard floor among the floor rows
+            EXPECT_EQ(shown.number("ImN_S01_2", i), 0) << i;
+    }
+    s.cardState = 0;
+
+    // In a batch run Cancel puts back the empty previous key.
+    workFile().gvBatchMode = 1;
+    s.mdbPath = dbPath;
+    s.current = {U("Z"), 1};
+    CardBuffer card;
+    MsgBoxResponder r;
+    r.answer(vbCancel, U("Z－1のデータは存在しません！　このデータを編集しますか？"));
+    s.Load(card);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(s.current.IsEmpty());
+    EXPECT_EQ(card.text("ImT_S01_1", 0), QString());
+    EXPECT_EQ(card.number("ImN_S01_1", 0), 0);
+    workFile().gvBatchMode = 0;
+}
+
+// The save: nothing without a key; the card recomputed first and its texts stored untrimmed; in a batch run a
+// declined overwrite leaves all three tables of the stored case as they were.
+TEST_F(DirectCardTest, SaveRecomputesAndABatchRunAsksBeforeOverwriting) {
+    CaseCardSession &s = directCardSession();
+    CardBuffer card;
+    ClearDirectCard(card);
+    s.current = {};
+    EXPECT_EQ(s.Save(card), CaseSaveResult::NoKey);
+    EXPECT_EQ(query(U("SELECT COUNT(*) FROM 直接法１")).toInt(), 0);
+
+    const CaseKey key{U("S"), 2};
+    s.current = key;
+    card.setText("ImT_S01_1", 5, U("事務所  "));
+    card.setNumber("ImN_S01_6", 2, 999); // ③純収益, worked again from ① and ② (both 0 on an empty card)
+    card.setCode(17, 1, 3);
+    ASSERT_EQ(s.Save(card), CaseSaveResult::Saved);
+    EXPECT_EQ(Nz_Str(header(key, "用途１")), U("事務所  "));
+    EXPECT_EQ(Nz_Num(value(key, 6, 2)), 0);
+
+    workFile().gvBatchMode = 1;
+    s.mdbPath = dbPath;
+    s.overwriteAnswer = 0;
+    QStringList asked;
+    s.askOverwrite = [&](const QString &text) {
+        asked << text;
+        return 1; // いいえ
+    };
+    CardBuffer other;
+    ClearDirectCard(other);
+    other.setText("ImT_S01_1", 5, U("店舗"));
+    other.setNumber("ImN_S01_6", 3, 1);
+    EXPECT_EQ(s.Save(other), CaseSaveResult::Skipped);
+    EXPECT_EQ(asked, QStringList{U("S－2の事例は既に存在しています。上書きしても良いですか？")});
+    EXPECT_EQ(Nz_Str(header(key, "用途１")), U("事務所  "));
+    EXPECT_EQ(Nz_Num(value(key, 6, 3)), 0);
+    EXPECT_EQ(query(U("SELECT 値 FROM 直接法３ WHERE 管理１ = 'S' AND 値番号 = 17")).toDouble(), 3);
+    s.askOverwrite = nullptr;
     workFile().gvBatchMode = 0;
 }
 

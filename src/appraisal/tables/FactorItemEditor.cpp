@@ -694,7 +694,12 @@ bool FactorItemEditor::ResetAll() {
     const QString db = YouinDbPath(s.Kind());
     const QString backup = QStringLiteral("SI_YOU_%1_BAK.MDB").arg(m_kind);
     if (FileExists(db)) {
-        CopyFileSafe(db, AddBackslash(workFile().gszWorkPath) + backup);
+        // The closing message promises the sets as they were; without that copy nothing is reset.
+        if (!CopyFileSafe(db, AddBackslash(workFile().gszWorkPath) + backup)) {
+            MsgBox(U("初期値代入前の状態を[") + backup + U("]に保存できませんでした。\n初期値へ戻していません。"),
+                   vbExclamation);
+            return false;
+        }
         std::vector<std::pair<QString, QString>> keys;
         WithOpenDatabase(db, [&](Database &d) {
             Recordset rs = d.OpenRecordset(U("SELECT 用途区域, 書式名 FROM 主テーブル ORDER BY 用途区域, 書式名"),

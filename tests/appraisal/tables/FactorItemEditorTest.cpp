@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "appraisal/tables/FactorItemEditor.h"
 #include "appraisal/tables/FactorItemSetStore.h"
@@ -71,6 +72,13 @@ TEST_F(FactorItemEditorTest, OpensEmptyWithoutOverwritingALeftKey) {
     EXPECT_EQ(stored(4, U("比準項目"), U("住宅"), U("標準"), 9), U("保存済み"));
     EXPECT_EQ(s.grid.RowHeaderText(3), U("1"));
     EXPECT_TRUE(s.grid.RowHidden(1));
+
+    // Only SI_YOU_4 loads the adopted table name on opening (the list of sets offers it as its filter).
+    gtSettings().AdoptedTableName = U("別表");
+    FactorItemEditor(3).Open();
+    EXPECT_EQ(gtSettings().AdoptedTableName, U("別表"));
+    e.Open();
+    EXPECT_EQ(gtSettings().AdoptedTableName, U("2027標準"));
 }
 
 // Enter on a key that does not exist asks; Yes keeps the grid, which the next save stores under the new key.
@@ -341,6 +349,40 @@ TEST_F(FactorItemEditorTest, ResetAllOfTheOldSetsKeepsABackup) {
     EXPECT_EQ(s.youtoKuiki, U("住宅3")); // the last in key order
 }
 
+// "初期値へ戻す" of SI_YOU_4 resets every set under the built-in defaults; when the backup cannot be written it
+// says so and resets nothing, rather than naming a backup that does not hold the sets.
+TEST_F(FactorItemEditorTest, ResetAllOfTheSetsNeedsItsBackup) {
+    YouinItemSet &s = youinItemSet(4);
+    for (const char *youto : {"商業", "住宅"}) {
+        s.Clear(false);
+        s.SetCell(2, 9, U("自由"));
+        s.SetCell(2, 4, U("変えた"));
+        saveSet(s, U(youto), U("標準"));
+    }
+    const QString backup = workFile().gszWorkPath + U("/SI_YOU_4_BAK.MDB");
+    ASSERT_TRUE(QDir().mkpath(backup)); // a folder in the backup's place
+    FactorItemEditor e(4);
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("全てのシートを初期値へ戻しても良いですか？"))
+        .answer(vbOK, U("初期値代入前の状態を[SI_YOU_4_BAK.MDB]に保存できませんでした。"));
+    EXPECT_FALSE(e.ResetAll());
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored(4, U("比準項目"), U("住宅"), U("標準"), 4), U("変えた"));
+    EXPECT_EQ(stored(4, U("比準項目"), U("商業"), U("標準"), 9), U("自由"));
+
+    ASSERT_TRUE(QDir(backup).removeRecursively());
+    boxes.answer(vbYes).answer(vbOK, U("終了しました！初期値代入前の状態は[SI_YOU_4_BAK.MDB]に保存されています。"));
+    ASSERT_TRUE(e.ResetAll());
+    EXPECT_TRUE(boxes.allAnswered());
+    for (const char *youto : {"商業", "住宅"}) {
+        EXPECT_EQ(stored(4, U("比準項目"), U(youto), U("標準"), 4), U("道路幅員")) << youto;
+        EXPECT_EQ(stored(4, U("比準項目"), U(youto), U("標準"), 9), QString()) << youto;
+        EXPECT_EQ(stored(4, U("比準方法"), U(youto), U("標準"), 61), U("マトリクス")) << youto;
+    }
+    EXPECT_TRUE(QFileInfo(backup).isFile());
+    EXPECT_EQ(s.youtoKuiki, U("商業")); // the last in key order
+}
+
 // The official-name change: SI_YOU_4 needs a comparison table of that name, SI_YOU_3 an item of the same
 // key in SI_YOU_1.
 TEST_F(FactorItemEditorTest, OfficialNameChangeByKind) {
@@ -421,6 +463,10 @@ TEST_F(FactorItemEditorTest, StyleKindEditorDerivesOfficialNames) {
     EXPECT_EQ(s.Cell(5, 9), U("最寄り駅への接近性"));
     EXPECT_EQ(s.Cell(5, 10), U("最寄りバス停への接近性"));
     EXPECT_EQ(s.Cell(5, 1), U("道路の幅員"));
+    // A table name chosen from its list loads the set and derives column 5 again.
+    s.SetCell(5, 9, QString());
+    e.ChooseEntry(3, 0, U("標準"));
+    EXPECT_EQ(s.Cell(5, 9), U("最寄り駅への接近性"));
 
     for (const auto &[style, name] : {std::pair{6, "地域の種別(商)"}, std::pair{0, "営業の種別(商)"}}) {
         gtSettings().SummaryStyleNo = style;
@@ -432,6 +478,76 @@ TEST_F(FactorItemEditorTest, StyleKindEditorDerivesOfficialNames) {
     ASSERT_TRUE(e.ClearScreen());
     EXPECT_TRUE(s.Cell(5, 9).isEmpty());
     EXPECT_EQ(s.Cell(5, 1), U("道路の幅員"));
+}
+
+// SI_YOU_1: the style-kind list and "(なし)", the fixed standard-lot cells, an unlisted item taken as it is with
+// its method from the row's group, and "画面クリア" emptying the style kind.
+TEST_F(FactorItemEditorTest, StyleKindEditorKeysItemsAndClear) {
+    addTable("住宅", "標準", "交通条件", "駅距離", 1);
+    FactorItemEditor e(1);
+    YouinItemSet &s = e.set();
+    GridModel &g = s.grid;
+    EXPECT_TRUE(e.PickEntries(1).isEmpty()); // no SI_YOU_1.MDB yet
+    e.Open();
+    EXPECT_EQ(e.PickEntries(1), (QStringList{U("(なし)"), U("住宅地"), U("商業地"), U("工業地")}));
+    e.ChooseEntry(1, 2, U("商業地"));
+    EXPECT_EQ(s.styleNameInput, U("商業地"));
+    e.ChooseEntry(1, 0, U("(なし)"));
+    EXPECT_TRUE(s.styleNameInput.isEmpty());
+
+    e.EnterCell(3, 1); // a fixed standard-lot cell keeps its name and stays fixed
+    EXPECT_EQ(s.Cell(3, 1), U("道路幅員"));
+    EXPECT_TRUE(g.Lock(3, 1));
+    EXPECT_TRUE(g.Lock(1, 9));
+    EXPECT_TRUE(g.Lock(2, 7)); // separator row
+
+    s.youtoKuikiInput = U("住宅");
+    s.shoshikiNameInput = U("標準");
+    MsgBoxResponder boxes;
+    g.SetText(2, 9, U("駅距離"));
+    e.CellChanged(2, 9); // not compared with its list
+    EXPECT_EQ(s.Cell(2, 9), U("駅距離"));
+    EXPECT_EQ(s.Cell(4, 9), U("マトリクス"));
+    g.SetText(2, 2, U("駅距離"));
+    e.CellChanged(2, 2); // a street row: no table under 街路条件
+    EXPECT_TRUE(s.Cell(4, 2).isEmpty());
+    boxes.answer(vbOK, U("リストと一致しないデータは入力できません！"));
+    g.SetText(4, 9, U("リニア"));
+    e.CellChanged(4, 9);
+    EXPECT_EQ(s.Cell(4, 9), U("マトリクス"));
+
+    // The official-name change takes its names from column 5.
+    addTable("住宅", "標準", "街路条件", "道路の幅員", 1);
+    boxes.answer(vbYes, U("比準表項目名を、地価公示の要因項目名に変更しても良いですか？"));
+    e.Chg_KoujiKomoku();
+    EXPECT_EQ(s.Cell(2, 1), U("道路の幅員"));
+    EXPECT_EQ(s.Cell(2, 2), U("駅距離")); // no table named 道路の舗装状態
+
+    s.styleNameInput = U("住宅地");
+    boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+    ASSERT_TRUE(e.ClearScreen());
+    EXPECT_TRUE(s.styleNameInput.isEmpty());
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// SI_YOU_3: four columns, row 58 in its old spelling, official names in column 4, no link columns.
+TEST_F(FactorItemEditorTest, OldSetEditorLayout) {
+    FactorItemEditor e(3);
+    e.Open();
+    const YouinItemSet &s = e.set();
+    const GridModel &g = s.grid;
+    EXPECT_EQ(g.MaxCols(), 4);
+    EXPECT_EQ(g.GetText(1, 0), U("条　件"));
+    EXPECT_EQ(g.GetText(4, 0), U("地価公示の要因項目名"));
+    EXPECT_EQ(s.Cell(1, 58), U("指定建ぺい率"));
+    EXPECT_EQ(s.Cell(4, 40), U("危険・険悪施設への接近性"));
+    EXPECT_EQ(s.Cell(4, 57), U("用途地域等"));
+    EXPECT_TRUE(s.Cell(4, 58).isEmpty());
+    EXPECT_TRUE(g.Lock(4, 9));
+    EXPECT_EQ(g.ComboItems(1, 30).size(), 7);
+    EXPECT_EQ(g.RowHeaderText(3), U("1"));
+    EXPECT_EQ(s.Cell(1, 19), U("【交通接近条件】"));
+    EXPECT_EQ(e.MethodCol(), 3);
 }
 
 // SI_YOU_2: column 3 is a fixed list in rows 6 to 10 and locked above; the method list differs between a

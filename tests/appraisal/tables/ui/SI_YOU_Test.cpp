@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -339,6 +340,146 @@ TEST_F(SI_YOU_Test, PickListsChooseTheKey) {
     QApplication::sendEvent(form.ImNumber1[0], &plus);
     EXPECT_TRUE(boxes.allAnswered());
     form.close();
+}
+
+// The focus order of the key inputs by member, the number input's keys and the no-auto-save flag lowered on
+// activation.
+TEST_F(SI_YOU_Test, KeyInputsMoveOnByMemberAndTheNumberInputPagesItsList) {
+    CreateDb_SI_HJN(hjnFile());
+    {
+        Database db = Database::OpenDatabase(hjnFile());
+        for (int no = 1; no <= 30; ++no)
+            db.Execute(
+                U("INSERT INTO 主テーブル (用途区域, 用途区域番号, 比準表名, 条件, 項目名) VALUES (?, ?, '標準', "
+                  "'街路条件', '道路幅員')"),
+                {QStringLiteral("区域%1").arg(no, 2, 10, QChar(u'0')), double(no)});
+    }
+    struct Case {
+        int kind;
+        int from;       // the text input Enter is pressed in
+        const char *to; // the control that then has the focus
+    };
+    const Case cases[] = {{4, 0, "ImText1_3"}, {4, 3, "SS1_1"},     {2, 0, "ImText1_3"}, {2, 3, "SS1_1"},
+                          {1, 0, "ImText1_3"}, {1, 3, "ImText1_1"}, {1, 1, "SS1_1"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1/%2").arg(c.kind).arg(c.from).toStdString());
+        SI_YOU form(c.kind);
+        form.Prepare();
+        form.show();
+        QApplication::setActiveWindow(&form);
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo); // a half or missing key may be asked about
+        form.ImText1[c.from]->setFocus();
+        QApplication::processEvents();
+        Q_EMIT form.ImText1[c.from]->returnPressed();
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), U(c.to));
+        form.close();
+    }
+
+    giYouNoAutoSave(4) = 1;
+    SI_YOU form(4);
+    form.Prepare();
+    EXPECT_EQ(giYouNoAutoSave(4), 0);
+    giYouNoAutoSave(4) = 1;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    EXPECT_EQ(giYouNoAutoSave(4), 0);
+
+    // Enter with the number 0 moves to 用途区域, with a number to 比準表名.
+    form.ImNumber1[0]->setFocus();
+    QApplication::processEvents();
+    Q_EMIT form.ImNumber1[0]->returnPressed();
+    EXPECT_EQ(QApplication::focusWidget(), form.ImText1[0]);
+    form.ImNumber1[0]->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(form.pickListOwner(), 0);
+    QListWidget *list = form.pickList()->List1();
+    ASSERT_EQ(list->count(), 30);
+    list->setCurrentRow(0);
+    auto press = [&](Qt::Key key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(form.ImNumber1[0], &e);
+    };
+    press(Qt::Key_PageUp); // towards the end
+    EXPECT_EQ(list->currentRow(), 25);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(list->currentRow(), 29);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(list->currentRow(), 4);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(list->currentRow(), 0);
+    // A chosen district moves on to the grid (with 比準表名 empty, no set is looked for).
+    MsgBoxResponder boxes;
+    list->setCurrentRow(2);
+    form.pickList()->Pick();
+    QApplication::processEvents();
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_EQ(form.ImText1[0]->text(), U("区域03"));
+    EXPECT_EQ(form.ImNumber1[0]->text(), U("3"));
+    EXPECT_EQ(QApplication::focusWidget(), form.SS1);
+    form.ImNumber1[0]->setFocus();
+    QApplication::processEvents();
+    Q_EMIT form.ImNumber1[0]->returnPressed();
+    EXPECT_EQ(QApplication::focusWidget(), form.ImText1[3]);
+
+    // Every command hides the list first; tools of the shared catalogue that the editor does not use do nothing.
+    ASSERT_EQ(form.pickListOwner(), 3);
+    const QString before = youinItemSet(4).youtoKuikiInput;
+    for (const char *id : {"ID_ﾃﾞｰﾀ削除", "ID_行挿入", "ID_設定事項"}) {
+        form.ToolCommand(U(id));
+        EXPECT_EQ(form.pickListOwner(), -1) << id;
+        EXPECT_TRUE(boxes.calls().empty()) << id;
+        form.ImText1[3]->clearFocus();
+        form.ImText1[3]->setFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(youinItemSet(4).youtoKuikiInput, before);
+    form.close();
+
+    // The open work file's folder is made when missing; SI_YOU_2's table-name list opens lower and narrower.
+    folders().gszDataPath = path(U("DATA"));
+    workFile().glFileNo = 12;
+    SI_YOU lot(2);
+    lot.Prepare();
+    EXPECT_TRUE(QDir(path(U("DATA/0012"))).exists());
+    lot.show();
+    QApplication::setActiveWindow(&lot);
+    lot.showPickList(3, lot.ImText1[3]);
+    const int lowered = lot.pickList()->mapToGlobal(QPoint()).y() - lot.ImText1[3]->mapToGlobal(QPoint()).y();
+    const int narrow = lot.pickList()->width();
+    SI_YOU plain(4);
+    plain.Prepare();
+    plain.show();
+    plain.showPickList(3, plain.ImText1[3]);
+    EXPECT_GT(lowered, plain.pickList()->mapToGlobal(QPoint()).y() - plain.ImText1[3]->mapToGlobal(QPoint()).y());
+    EXPECT_LT(narrow, plain.pickList()->width());
+    plain.close();
+    lot.close();
+}
+
+// SI_YOU_1 shows itself before it opens its database; the others open first and show the finished caption.
+TEST_F(SI_YOU_Test, TheStyleKindEditorShowsBeforeItOpens) {
+    struct ShownTitle : QObject {
+        QString title;
+        bool eventFilter(QObject *o, QEvent *e) override {
+            if (e->type() == QEvent::Show && title.isEmpty())
+                title = static_cast<QWidget *>(o)->windowTitle();
+            return false;
+        }
+    };
+    for (int kind : {1, 4}) {
+        SI_YOU form(kind);
+        ShownTitle shown;
+        form.installEventFilter(&shown);
+        form.Disp();
+        EXPECT_EQ(shown.title.contains(U(" [")), kind != 1) << shown.title.toStdString();
+        EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("SI_YOU_%1.MDB]").arg(kind))) << kind;
+        form.removeEventFilter(&shown);
+        form.close();
+    }
 }
 
 // A fresh installation: the 用途区域 and 比準表名 lists name the screen where comparison tables are made; a list
