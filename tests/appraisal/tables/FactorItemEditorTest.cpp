@@ -467,6 +467,15 @@ TEST_F(FactorItemEditorTest, StyleKindEditorDerivesOfficialNames) {
     s.SetCell(5, 9, QString());
     e.ChooseEntry(3, 0, U("標準"));
     EXPECT_EQ(s.Cell(5, 9), U("最寄り駅への接近性"));
+    // So does a district number looked up in the use-district master.
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    LotMaster_AddItem(EnsureLotMaster(2), 3, U("住宅"));
+    s.SetCell(5, 9, QString());
+    s.youtoKuikiNoInput = 3;
+    EXPECT_TRUE(e.NumberEntered(0, true));
+    EXPECT_EQ(s.youtoKuiki, U("住宅"));
+    EXPECT_EQ(s.Cell(5, 9), U("最寄り駅への接近性"));
 
     for (const auto &[style, name] : {std::pair{6, "地域の種別(商)"}, std::pair{0, "営業の種別(商)"}}) {
         gtSettings().SummaryStyleNo = style;
