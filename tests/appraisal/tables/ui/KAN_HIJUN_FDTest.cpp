@@ -20,6 +20,7 @@
 #include "common/IniFiles.h"
 #include "common/TextFile.h"
 #include "controls/FileDialogs.h"
+#include "controls/Twips.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -474,6 +475,26 @@ TEST_F(KAN_HIJUN_FDTest, ListsAndRestoresEverySetOfAFile) {
               (QStringList{U("住宅道路"), U("商業街路")}));
     EXPECT_EQ(column(U("SI_YOU_4.MDB"), U("SELECT 用途区域 & 項目名 FROM サブテーブル1 WHERE 行番号 = 10 ORDER BY 用途区域")),
               (QStringList{U("住宅幅員"), U("商業系統")}));
+}
+
+// A text file that ends inside a record while it is listed: the retry prompt "オープンエラー"; OK reads it
+// again, Cancel ends that kind's listing with nothing listed, and the run goes on to its end.
+TEST_F(KAN_HIJUN_FDTest, AFileEndingInsideARecordAsksToRetryItsListing) {
+    zipText("SI_HJN.zip", "SI_HJN.TXT",
+            U("\"固定2024\",2\r\n\"住宅\",\"標準\",\"街路条件\",\"幅員\",2,1,1,1,1,0,0,0,"));
+    KAN_HIJUN_FD form;
+    EXPECT_EQ(form.size(), QSize(TwipsToPixels(9000), TwipsToPixels(7000)));
+    form.Prepare();
+    form.FD_Path->setText(path("fd"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("継続しますか？")).answer(vbCancel, U("継続しますか？")).answer(vbOK, U("終了しました！"));
+    form.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
+    EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbQuestion);
+    EXPECT_TRUE(form.exchange().restoreRows[0].empty());
+    EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_HJN.MDB"));
 }
 
 } // namespace
