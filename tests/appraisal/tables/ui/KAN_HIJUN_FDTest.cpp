@@ -478,7 +478,8 @@ TEST_F(KAN_HIJUN_FDTest, ListsAndRestoresEverySetOfAFile) {
 }
 
 // A text file that ends inside a record while it is listed: the retry prompt "オープンエラー"; OK reads it
-// again, Cancel ends that kind's listing with nothing listed, and the run goes on to its end.
+// again, Cancel ends that kind's listing with nothing listed, and the run goes on to its end. The window opens
+// at its own size, and later at the size it was closed with.
 TEST_F(KAN_HIJUN_FDTest, AFileEndingInsideARecordAsksToRetryItsListing) {
     zipText("SI_HJN.zip", "SI_HJN.TXT",
             U("\"固定2024\",2\r\n\"住宅\",\"標準\",\"街路条件\",\"幅員\",2,1,1,1,1,0,0,0,"));
@@ -495,6 +496,11 @@ TEST_F(KAN_HIJUN_FDTest, AFileEndingInsideARecordAsksToRetryItsListing) {
     EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbQuestion);
     EXPECT_TRUE(form.exchange().restoreRows[0].empty());
     EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_HJN.MDB"));
+    // The size it is given is the size it opens with next time.
+    form.resize(720, 520);
+    form.close();
+    KAN_HIJUN_FD again;
+    EXPECT_EQ(again.size(), QSize(720, 520));
 }
 
 } // namespace
