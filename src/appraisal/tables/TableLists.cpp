@@ -198,11 +198,15 @@ void TableList::Extract(const QString &comboText) {
 }
 
 void TableList::ShowAll() {
+    ClearFilters();
+    DATA_LOAD(true);
+}
+
+void TableList::ClearFilters() {
     youtoKuiki.clear();
     name.clear();
     joken.clear();
     komokuName.clear();
-    DATA_LOAD(true);
 }
 
 bool TableList::IsTicked(int row) const {

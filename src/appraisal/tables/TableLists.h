@@ -55,6 +55,8 @@ public:
     void Extract(const QString &comboText);
     // "全表示": no filter at all.
     void ShowAll();
+    // Every filter value emptied, the grid as it was.
+    void ClearFilters();
 
     bool IsTicked(int row) const;
     int TickedCount() const;

@@ -290,13 +290,15 @@ TEST_F(TableTextRecordsTest, ItemSetVersionsAndNormalisation) {
             EXPECT_EQ(set.Cell(2, 27), U("比準"));
     }
 
-    put(record(3, 75, {{65, {U("x"), U("比準"), U("")}}}));
-    YouinItemSet set3(3);
-    ClsTextFile in;
-    ASSERT_TRUE(in.ReadOpenText(file()));
-    ReadTxt_YOU(in, U("H11"), set3);
-    EXPECT_EQ(set3.Cell(1, 73), U("【その他条件】"));
-    EXPECT_EQ(set3.Cell(2, 73), U("比準"));
+    for (int kind : {3, 4}) {
+        put(record(kind, 75, {{65, {U("x"), U("比準"), U("")}}}));
+        YouinItemSet set(kind);
+        ClsTextFile in;
+        ASSERT_TRUE(in.ReadOpenText(file()));
+        ReadTxt_YOU(in, U("H11"), set);
+        EXPECT_EQ(set.Cell(1, 73), U("【その他条件】")) << kind;
+        EXPECT_EQ(set.Cell(2, 73), U("比準")) << kind;
+    }
 
     put(record(2, 11, {{1, {U("建ぺい率"), U("標"), U("")}}}));
     YouinItemSet set2(2);
@@ -305,6 +307,60 @@ TEST_F(TableTextRecordsTest, ItemSetVersionsAndNormalisation) {
     // kind 2 has cells in columns 2 to 4
     ReadTxt_YOU(in2, U("固定2024"), set2);
     EXPECT_EQ(set2.Cell(2, 1), U("建ぺい率"));
+}
+
+// Kinds 2 to 4 write 用途区域番号 and the whole grid height on the header line, each row line its group, and
+// the empty group (with empty cells) for the rows that carry no data; kind 3 writes columns 1 to 3.
+TEST_F(TableTextRecordsTest, ItemSetKinds2To4HeaderAndRowGroups) {
+    struct Case {
+        int kind;
+        int rows;
+        std::vector<std::pair<int, const char *>> groups; // row, group written
+    };
+    const Case cases[] = {
+        {2, 11, {{1, "画地条件"}, {10, "画地条件"}, {11, ""}}},
+        {3, 83, {{1, ""}, {2, ""}, {3, "街路条件"}, {8, "街路条件"}, {9, "街路条件その他"}, {18, "街路条件その他"},
+                 {19, "交通条件"}, {26, "交通条件その他"}, {36, "環境条件"}, {45, "環境条件その他"},
+                 {55, "行政条件"}, {63, "行政条件その他"}, {72, "行政条件その他"}, {73, "その他条件"},
+                 {82, "その他条件"}, {83, "その他条件"}}},
+        {4, 83, {{2, ""}, {3, "街路条件"}, {83, "その他条件"}}},
+    };
+    for (const Case &c : cases) {
+        YouinItemSet set(c.kind);
+        set.youtoKuiki = U("住宅");
+        set.shoshikiName = U("2027標準");
+        set.youtoKuikiNoInput = 2;
+        const int first = c.kind == 2 ? 2 : 1;
+        const int last = c.kind == 2 ? 4 : c.kind == 3 ? 3 : 8;
+        for (const auto &[row, group] : c.groups)
+            set.SetCell(last, row, U("末"));
+        const QStringList lines = FromCp932(write([&](ClsTextFile &f) { WriteTxt_YOU(f, set); })).split(U("\r\n"));
+        ASSERT_EQ(lines.size(), c.rows + 2) << c.kind;
+        EXPECT_EQ(lines[0], U("\"住宅\",\"2027標準\",2,") + QString::number(c.rows)) << c.kind;
+        for (const auto &[row, group] : c.groups) {
+            const QStringList items = lines[row].split(u',');
+            ASSERT_EQ(items.size(), last - first + 2) << c.kind << " row " << row;
+            EXPECT_EQ(items[0], U("\"") + U(group) + U("\"")) << c.kind << " row " << row;
+            EXPECT_EQ(items.last(), *group ? U("\"末\"") : U("\"\"")) << c.kind << " row " << row;
+        }
+    }
+}
+
+// Readers skip blanks before an item, take an unquoted item to the next comma, and read a number item that
+// is empty or not numeric as 0.
+TEST_F(TableTextRecordsTest, ItemsWithBlanksAndNumbersThatAreNone) {
+    put(U("  \"住宅\", \"標準\",  x,1\r\n \"画地条件\", \"間口\",\"a b\",\"\"\r\n"));
+    YouinItemSet set(2);
+    ClsTextFile in;
+    ASSERT_TRUE(in.ReadOpenText(file()));
+    ReadTxt_YOU(in, U("固定2024"), set);
+    EXPECT_EQ(set.youtoKuiki, U("住宅"));
+    EXPECT_EQ(set.shoshikiName, U("標準"));
+    EXPECT_EQ(set.youtoKuikiNo, 0);
+    EXPECT_EQ(set.Cell(2, 1), U("間口"));
+    EXPECT_EQ(set.Cell(3, 1), U("a b"));
+    // A file that ends before the next record is an error, not an empty set.
+    EXPECT_THROW(ReadTxt_YOU(in, U("固定2024"), set), TableTextError);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TableListForm::TableListForm(int kind, const QString &formName, QWidget *parent)
     });
     connect(CSCmdBtn1[4], &QPushButton::clicked, this, [this] {
         Combo1->setEditText(QString());
-        m_list.ShowAll();
+        m_list.ClearFilters();
         DATA_LOAD(true);
     });
     connect(CSCmdBtn1[5], &QPushButton::clicked, this, &TableListForm::DeleteClicked);

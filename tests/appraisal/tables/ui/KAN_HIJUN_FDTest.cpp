@@ -10,6 +10,7 @@
 
 #include "appraisal/tables/BulkFileExchange.h"
 #include "appraisal/tables/ComparisonTableStore.h"
+#include "appraisal/tables/FactorItemEditor.h"
 #include "factors/FactorItemSet.h"
 #include "appraisal/tables/FactorItemSetStore.h"
 #include "appraisal/tables/HjnEditorFixture.h"
@@ -19,12 +20,14 @@
 #include "common/IniFiles.h"
 #include "common/TextFile.h"
 #include "controls/FileDialogs.h"
+#include "controls/Twips.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/ChoiceMasters.h"
 #include "support/QuotedTextCases.h"
 
 using doza::U;
@@ -389,6 +392,115 @@ TEST_F(KAN_HIJUN_FDTest, RefusesMissingTextFilesAndOldItemSetFiles) {
     EXPECT_TRUE(none.calls().empty());
     form.CSCmdBtn1[3]->click(); // 参照: the browser's choice replaces the place
     EXPECT_EQ(form.FD_Path->text(), path("fd"));
+}
+
+// The restore tells each ticked kind in the status line as it comes to it; an item-set file without a tag
+// has no records for the listing, which says so and empties that kind's key and auto-save flag; a table set
+// typed with a quote lists exactly its tables, and one with none beeps; 参照 opens at the typed folder when it
+// is one; closing leaves the batch mode off.
+TEST_F(KAN_HIJUN_FDTest, RestoreTellsEachKindAndAnUntaggedSetFileHasNoRecords) {
+    saveTable({U("住宅"), U("O'Brien"), U("街路条件"), U("幅員"), 2, 1}, U("Q"));
+    saveTable({U("住宅"), U("2027標準"), U("街路条件"), U("幅員"), 2, 1}, U("A"));
+    zipText("SI_HJN.zip", "SI_HJN.TXT",
+            U("\"固定2024\",1\r\n\"商業\",\"標準\",\"街路条件\",\"幅員\",3,1,1,1,1,0,0,0,"));
+    zipText("SI_YOU_1.zip", "SI_YOU_1.TXT", U("1,\"住宅\",\"標準\",\"親子\",2,0\r\n"));
+    int beeps = 0;
+    const BeepHandler oldBeep = SetBeepHandler([&] { ++beeps; });
+    KAN_HIJUN_FD form;
+    form.Prepare();
+    form.Combo1->setEditText(U("O'Brien"));
+    ASSERT_EQ(form.exchange().hjnExport.size(), 1u);
+    EXPECT_EQ(form.exchange().hjnExport[0].hijunName, U("O'Brien"));
+    const int before = beeps;
+    form.Combo1->setEditText(U("無い"));
+    EXPECT_TRUE(form.exchange().hjnExport.empty());
+    EXPECT_GT(beeps, before);
+
+    form.FD_Path->setText(path("fd"));
+    youinItemSet(1).youtoKuiki = U("前");
+    youinItemSet(1).shoshikiName = U("前");
+    giYouNoAutoSave(1) = 1;
+    QStringList shown;
+    form.exchange().showStatus = [&](const QString &text) { shown << text; };
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("対象データが存在しません！")).answer(vbOK, U("終了しました！"));
+        form.CSCmdBtn1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    SetBeepHandler(oldBeep);
+    EXPECT_EQ(shown, (QStringList{U("ただ今、「比準表」復元中・・・"), U("ただ今、「(旧)要因別(親子)」復元中・・・"),
+                                  U("ただ今、「要因項目(個性率)」復元中・・・"),
+                                  U("ただ今、「比準項目(地域格差)」復元中・・・"), U("完了しました！")}));
+    EXPECT_TRUE(youinItemSet(1).youtoKuiki.isEmpty());
+    EXPECT_TRUE(youinItemSet(1).shoshikiName.isEmpty());
+    EXPECT_EQ(giYouNoAutoSave(1), 0);
+    EXPECT_EQ(sorted(column(U("SI_HJN.MDB"), U("SELECT 用途区域 FROM 主テーブル"))),
+              sorted({U("住宅"), U("住宅"), U("商業")}));
+    EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_YOU_1.MDB"));
+
+    // 参照 opens at the typed folder when there is one, else the plain browser.
+    std::vector<FileDialogRequest> asked;
+    const FileDialogHandler dialogs = SetFileDialogHandler([&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return std::optional(path("fd"));
+    });
+    form.CSCmdBtn1[3]->click();
+    form.FD_Path->setText(path("nowhere"));
+    form.CSCmdBtn1[3]->click();
+    SetFileDialogHandler(dialogs);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].startFolder, path("fd"));
+    EXPECT_EQ(asked[0].title, U("ﾌｫﾙﾀﾞを選択してください"));
+    EXPECT_EQ(asked[1].title, U("該当のﾌｫﾙﾀﾞを選択して下さい。"));
+
+    workFile().gvBatchMode = 1;
+    form.close();
+    EXPECT_EQ(workFile().gvBatchMode, 0);
+}
+
+// Several sets of one kind: the listing steps over each set's row lines, so every record is listed under
+// its own key and restored with its own rows.
+TEST_F(KAN_HIJUN_FDTest, ListsAndRestoresEverySetOfAFile) {
+    saveSet(1, U("住宅"), U("2027標準"), U("道路"));
+    saveSet(1, U("商業"), U("2027標準"), U("街路"));
+    saveSet(4, U("住宅"), U("2027標準"), U("幅員"));
+    saveSet(4, U("商業"), U("2027標準"), U("系統"));
+    BulkFileExchange out;
+    out.ChooseTableSet(U("2027標準"));
+    QDir().mkpath(path("fd"));
+    ASSERT_EQ(out.CopyOut(path("fd")), 2);
+    restoreIntoWorkB();
+    EXPECT_EQ(column(U("SI_YOU_1.MDB"), U("SELECT 用途区域 & 要因項目 FROM サブテーブル1 WHERE 行番号 = 1 ORDER BY 用途区域")),
+              (QStringList{U("住宅道路"), U("商業街路")}));
+    EXPECT_EQ(column(U("SI_YOU_4.MDB"), U("SELECT 用途区域 & 項目名 FROM サブテーブル1 WHERE 行番号 = 10 ORDER BY 用途区域")),
+              (QStringList{U("住宅幅員"), U("商業系統")}));
+}
+
+// A text file that ends inside a record while it is listed: the retry prompt "オープンエラー"; OK reads it
+// again, Cancel ends that kind's listing with nothing listed, and the run goes on to its end. The window opens
+// at its own size, and later at the size it was closed with.
+TEST_F(KAN_HIJUN_FDTest, AFileEndingInsideARecordAsksToRetryItsListing) {
+    zipText("SI_HJN.zip", "SI_HJN.TXT",
+            U("\"固定2024\",2\r\n\"住宅\",\"標準\",\"街路条件\",\"幅員\",2,1,1,1,1,0,0,0,"));
+    KAN_HIJUN_FD form;
+    EXPECT_EQ(form.size(), QSize(TwipsToPixels(9000), TwipsToPixels(7000)));
+    form.Prepare();
+    form.FD_Path->setText(path("fd"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("継続しますか？")).answer(vbCancel, U("継続しますか？")).answer(vbOK, U("終了しました！"));
+    form.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
+    EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbQuestion);
+    EXPECT_TRUE(form.exchange().restoreRows[0].empty());
+    EXPECT_FALSE(QFile::exists(workFile().gszWorkPath + "/SI_HJN.MDB"));
+    // The size it is given is the size it opens with next time.
+    form.resize(720, 520);
+    form.close();
+    KAN_HIJUN_FD again;
+    EXPECT_EQ(again.size(), QSize(720, 520));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
+#include "settings/ChoiceMasters.h"
 #include "storage/ComparisonTableDbs.h"
 #include "platform/text/TextLiterals.h"
 
@@ -127,6 +128,24 @@ TEST_F(SI_HJN_0Test, ExtractShowAllAndTicksThroughTheButtons) {
     EXPECT_EQ(form.list().TickedCount(), 6);
     form.CSCmdBtn1[1]->click();
     EXPECT_EQ(form.list().TickedCount(), 0);
+}
+
+// A database without tables: opening, "抽出" and "全表示" each leave the grid empty with one beep.
+TEST_F(SI_HJN_0Test, EachFillThatFindsNothingBeepsOnce) {
+    for (const char *table : {"主テーブル", "見出しテーブル"})
+        Database::OpenDatabase(hjnFile()).Execute(U("DELETE FROM ") + U(table));
+    int beeps = 0;
+    const BeepHandler old = SetBeepHandler([&] { ++beeps; });
+    SI_HJN_0 form;
+    form.Prepare();
+    EXPECT_EQ(beeps, 1);
+    form.CSCmdBtn1[8]->click();
+    EXPECT_EQ(beeps, 2);
+    form.CSCmdBtn1[4]->click();
+    EXPECT_EQ(beeps, 3);
+    SetBeepHandler(old);
+    EXPECT_EQ(form.list().grid().MaxRows(), 0);
+    EXPECT_TRUE(form.windowTitle().startsWith(U("データ一覧 [")));
 }
 
 TEST_F(SI_HJN_0Test, PrintOpensTheDialogOverTheTickedRows) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "shell/LotCallUp.h"
+#include "shell/MasterCopySource.h"
 #include "appraisal/tables/FactorItemEditor.h"
 #include "factors/FactorItemSet.h"
 #include "appraisal/tables/ui/SI_HJN_3.h"
@@ -52,6 +53,21 @@ public:
     static inline QWidget *lastEditor = nullptr;
 };
 
+// Stands in for the master copy dialog: remembers the caller and the list it was handed.
+class FakeMasterCopy : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void Disp(const QVariantList &args) {
+        mode = args.value(0, -1).toInt();
+        caller = gszCallerName();
+        list = CurrentMasterCopySource().list;
+        setName = CurrentMasterCopySource().setName;
+    }
+    static inline int mode = -1;
+    static inline QString caller, setName;
+    static inline GridModel *list = nullptr;
+};
+
 class SI_YOU_0Test : public test::TestEnv {
 protected:
     void SetUp() override {
@@ -78,6 +94,7 @@ protected:
     void TearDown() override {
         goDialogCaller() = nullptr;
         RegisterFormFactory(U("SI_HJN_3"), {});
+        RegisterFormFactory(U("SI_TXT_COPY"), {});
         SetBeepHandler(m_beep);
         TestEnv::TearDown();
     }
@@ -163,6 +180,44 @@ TEST_F(SI_YOU_0Test, PrintAndBulkCopyGetTheListAndItsEditor) {
     form.CSCmdBtn1[7]->click();
     EXPECT_EQ(FakeBulkCopy::lastList, &form);
     EXPECT_EQ(FakeBulkCopy::lastEditor, &editor);
+}
+
+// "ﾌｧｲﾙ複写" needs a ticked row; then it names the list as the caller and hands the copy dialog its grid and
+// the kind its label names. "抽出" with the drop-down text cleared lists every set. The grid's headings and the
+// buttons' captions are the set list's own.
+TEST_F(SI_YOU_0Test, FileCopyHandsTheListAndItsKindToTheCopyDialog) {
+    RegisterFormFactory(U("SI_TXT_COPY"), [] { return new FakeMasterCopy; });
+    FakeMasterCopy::mode = -1;
+    SI_YOU_0 form;
+    form.Prepare();
+    ASSERT_TRUE(form.CSCmdBtn1[6]->isEnabled());
+    const GridModel &grid = form.list().grid();
+    QStringList headings;
+    for (int c = 1; c <= grid.MaxCols(); ++c)
+        headings << grid.GetText(c, 0);
+    EXPECT_EQ(headings, (QStringList{U("印"), U("用途地区"), U("比準表名"), U("用途地区番号"), U("様式名")}));
+    QStringList captions;
+    for (const QPushButton *b : form.CSCmdBtn1)
+        captions << b->text();
+    EXPECT_EQ(captions, (QStringList{U("全ON"), U("全OFF"), U("閉じる"), U("印刷"), U("全表示"), U("データ削除"),
+                                     U("ﾌｧｲﾙ複写"), U("一括ｺﾋﾟｰ"), U("抽出")}));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("『印』にﾁｪｯｸされていません。\n対象のデータをﾁｪｯｸして当処理を行ってください。"));
+        form.CSCmdBtn1[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(FakeMasterCopy::mode, -1);
+    form.CellClicked(1, 1, false);
+    form.CSCmdBtn1[6]->click();
+    EXPECT_EQ(FakeMasterCopy::mode, 0);
+    EXPECT_EQ(FakeMasterCopy::caller, U("SI_YOU_0"));
+    EXPECT_EQ(FakeMasterCopy::setName, U("SI_YOU_2"));
+    EXPECT_EQ(FakeMasterCopy::list, &form.list().grid());
+
+    form.Combo1->setEditText(QString());
+    form.CSCmdBtn1[8]->click();
+    EXPECT_EQ(form.list().grid().MaxRows(), 3);
 }
 
 // The real bulk copy reads the list's ticked sets, holds the kind's editor back from saving while it runs
