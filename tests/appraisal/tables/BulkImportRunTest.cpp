@@ -4,6 +4,7 @@
 
 #include "appraisal/tables/BulkImport.h"
 #include "appraisal/tables/BulkImportFixture.h"
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 
@@ -103,6 +104,46 @@ TEST_F(BulkImportRunTest, JobUseDistrictAssignedOnlyBlanksIsNotImported) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(rows(target("SI_HJN.MDB"), "SELECT 用途区域, 項目名 FROM 主テーブル ORDER BY 項目名"),
               (QStringList{U("普通住宅地区|角地"), U("普通住宅地区|道路の幅員")}));
+}
+
+// 比準表 unticked: no table row comes over, yet the factor-item databases of the target are still brought up
+// to date before the sets are copied.
+TEST_F(BulkImportRunTest, UntickedTablesStillRefreshTheTarget) {
+    putTable(other(), "普通住宅地区", "2027標準", "角地", 1);
+    putSet(other(), 1, "普通住宅地区", "2027標準", "街路");
+    BulkImport b;
+    chooseOther(b, "2027標準");
+    b.kinds[0] = false;
+    EXPECT_EQ(b.RunImport(), BulkImport::RunEnd::Completed);
+    EXPECT_TRUE(rows(target("SI_HJN.MDB"), "SELECT 項目名 FROM 主テーブル").isEmpty());
+    EXPECT_TRUE(FileExists(ResolvePath(target("QvSystem.ini"))));
+    EXPECT_EQ(rows(target("SI_YOU_1.MDB"), "SELECT 書式名 FROM 主テーブル"), QStringList{U("2027標準")});
+}
+
+// A job's grid follows the STEP 3 use district; the template builds show their status, do not ask about 中止
+// and a cancel set meanwhile only ends the run as stopped.
+TEST_F(BulkImportRunTest, JobBuildsShowTheirStatusAndLeaveTheCancelToTheEnd) {
+    const QString kihon = path(QStringLiteral("Kihon/Data/kihon"));
+    QDir().mkpath(kihon);
+    makeDatabases(kihon);
+    Database(Database::OpenDatabase(kihon + QStringLiteral("/SI_YOU_1.MDB")))
+        .Execute(U("INSERT INTO 主テーブル (用途区域, 書式名, 用途区域番号) VALUES ('併用住宅地区', '標準', 2)"));
+    BulkImport b;
+    chooseJob(b);
+    b.useDistrict = U("商業地域");
+    b.FillUseDistrictMap();
+    ASSERT_EQ(b.districtGrid.MaxRows(), 1);
+    b.districtGrid.SetText(2, 1, U("併用住宅地区"));
+    b.kinds[0] = false;
+    QStringList statuses;
+    b.onStatus = [&](const QString &t) { statuses << t; };
+    b.onProcessEvents = [&] { b.cancel = true; };
+    MsgBoxResponder boxes;
+    EXPECT_EQ(b.RunImport(), BulkImport::RunEnd::Cancelled);
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(statuses.contains(U("比準項目(地域格差)をコピー中...")));
+    EXPECT_EQ(rows(target("SI_YOU_1.MDB"), "SELECT 用途区域, 書式名 FROM 主テーブル"),
+              QStringList{U("併用住宅地区|鑑定標準")});
 }
 
 } // namespace
