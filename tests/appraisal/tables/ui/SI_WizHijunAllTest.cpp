@@ -39,6 +39,14 @@ protected:
         QFocusEvent in(QEvent::FocusIn);
         QApplication::sendEvent(w, &in);
     }
+    // From STEP 2 of the single-kind mode back to option 2 on work file 0002 and on to STEP 3.
+    static void singleKindToStep3(SI_WizHijunAll &form) {
+        form.CmdBack->click();
+        form.SSOption1[kBulkOtherFile]->click();
+        form.Combo1_1->setCurrentIndex(2);
+        form.CmdNext->click();
+        form.CmdNext->click();
+    }
 };
 
 // The main road: another work file, the table name from the drop list (which also fills the new name), a
@@ -147,11 +155,7 @@ TEST_F(SI_WizHijunAllTest, SingleKindModeImportsTheTickedRows) {
     EXPECT_FALSE(form.Check1[2]->isEnabled());
     EXPECT_TRUE(form.Check1[2]->isChecked());
     EXPECT_FALSE(form.Check1[0]->isChecked());
-    form.CmdBack->click();
-    form.SSOption1[kBulkOtherFile]->click();
-    form.Combo1_1->setCurrentIndex(2);
-    form.CmdNext->click();
-    form.CmdNext->click();
+    singleKindToStep3(form);
     ASSERT_EQ(form.page(), 2);
     GridModel &list = form.bulk().list;
     ASSERT_EQ(list.MaxRows(), 2);
@@ -303,6 +307,41 @@ TEST_F(SI_WizHijunAllTest, DropListsSitByTheirInputsAndEnterMovesOn) {
     EXPECT_EQ(form.List1->count(), 0); // the current folder holds no table yet
     form.CmdBack->click();
     EXPECT_TRUE(form.windowTitle().endsWith(U("　 Step 3/5")));
+    form.close();
+}
+
+// The single-kind mode of an item-set kind: the 条件 and 項目名 columns are hidden, 抽出 is offered and the
+// group buttons are not; 比準表名 offers the source's set names of that kind, and 抽出 lists only the sets of
+// the name and use district given.
+TEST_F(SI_WizHijunAllTest, SingleSetKindListsByItsNamesAndExtracts) {
+    putSet(other(), 4, "普通住宅地区", "2027標準", "幅員");
+    putSet(other(), 4, "併用住宅地区", "2027標準", "幅員");
+    putSet(other(), 4, "普通住宅地区", "別表", "幅員");
+    SI_WizHijunAll form;
+    form.Prepare(4);
+    GridModel &list = form.bulk().list;
+    EXPECT_TRUE(list.ColHidden(4));
+    EXPECT_TRUE(list.ColHidden(5));
+    EXPECT_FALSE(list.ColHidden(6));
+    EXPECT_FALSE(form.CSCmdBtn1[2]->isHidden()); // STEP 3 is not the page shown
+    EXPECT_FALSE(form.Command2[5]->isEnabled());
+    singleKindToStep3(form);
+    ASSERT_EQ(form.page(), 2);
+    EXPECT_EQ(list.MaxRows(), 3);
+    focus(form.ImText1[3]);
+    ASSERT_EQ(form.List1->count(), 2);
+    EXPECT_EQ(form.List1->item(1)->text(), U("別表"));
+    form.chooseDropEntry(0);
+    form.ImText1[2]->setText(U("併用住宅地区"));
+    form.CSCmdBtn1[2]->click(); // 抽出
+    ASSERT_EQ(list.MaxRows(), 1);
+    EXPECT_EQ(list.GetText(2, 1) + U("|") + list.GetText(3, 1), U("併用住宅地区|2027標準"));
+    form.CSCmdBtn1[1]->click();
+    EXPECT_FALSE(form.bulk().RowTicked(1));
+    form.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(form.bulk().RowTicked(1));
+    form.CSCmdBtn1[3]->click(); // 全表示
+    EXPECT_EQ(list.MaxRows(), 3);
     form.close();
 }
 
