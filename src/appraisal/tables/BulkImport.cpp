@@ -637,8 +637,11 @@ QString BulkImport::MapUseDistrict(const QString &text) const {
     if (!IsJobOption())
         return text;
     for (int r = 1; r <= districtGrid.MaxRows(); ++r)
-        if (districtGrid.GetText(1, r) == text)
-            return districtGrid.GetText(2, r);
+        if (districtGrid.GetText(1, r) == text) {
+            // Blanks typed into the cell leave the use district unassigned, as the page check counts it.
+            const QString fixed = districtGrid.GetText(2, r);
+            return Trim(fixed).isEmpty() ? QString() : fixed;
+        }
     return {};
 }
 

@@ -101,6 +101,8 @@ void BulkImport::FillUseDistrictMap() {
 }
 
 bool BulkImport::IsMappedUseDistrict(const QString &text) const {
+    if (Trim(text).isEmpty())
+        return false;
     for (int r = 1; r <= districtGrid.MaxRows(); ++r)
         if (districtGrid.GetText(2, r) == text)
             return true;

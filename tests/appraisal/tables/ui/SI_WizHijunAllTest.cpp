@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@
 #include "appraisal/tables/ui/SI_WizHijunAll.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "grid/GridTypes.h"
 #include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -35,6 +38,14 @@ protected:
     static void focus(QWidget *w) {
         QFocusEvent in(QEvent::FocusIn);
         QApplication::sendEvent(w, &in);
+    }
+    // From STEP 2 of the single-kind mode back to option 2 on work file 0002 and on to STEP 3.
+    static void singleKindToStep3(SI_WizHijunAll &form) {
+        form.CmdBack->click();
+        form.SSOption1[kBulkOtherFile]->click();
+        form.Combo1_1->setCurrentIndex(2);
+        form.CmdNext->click();
+        form.CmdNext->click();
     }
 };
 
@@ -144,11 +155,7 @@ TEST_F(SI_WizHijunAllTest, SingleKindModeImportsTheTickedRows) {
     EXPECT_FALSE(form.Check1[2]->isEnabled());
     EXPECT_TRUE(form.Check1[2]->isChecked());
     EXPECT_FALSE(form.Check1[0]->isChecked());
-    form.CmdBack->click();
-    form.SSOption1[kBulkOtherFile]->click();
-    form.Combo1_1->setCurrentIndex(2);
-    form.CmdNext->click();
-    form.CmdNext->click();
+    singleKindToStep3(form);
     ASSERT_EQ(form.page(), 2);
     GridModel &list = form.bulk().list;
     ASSERT_EQ(list.MaxRows(), 2);
@@ -233,6 +240,109 @@ TEST_F(SI_WizHijunAllTest, OpensByNameFromTheMenu) {
     EXPECT_EQ(title, U("比準表・要因項目一括データ授受"));
     for (const char *f : {"SI_HJN.MDB", "SI_YOU_1.MDB", "SI_YOU_2.MDB", "SI_YOU_3.MDB", "SI_YOU_4.MDB"})
         EXPECT_TRUE(FileExists(work() + QStringLiteral("/") + QString::fromUtf8(f))) << f;
+}
+
+// 参照 of either folder takes the chosen folder into its input; a folder that is not the previous edition's,
+// or the older product's instead of the sibling system's, is named, and a right one offers its option.
+TEST_F(SI_WizHijunAllTest, FolderBrowsersCheckTheChosenFolder) {
+    QDir().mkpath(path(QStringLiteral("elsewhere")));
+    QDir().mkpath(path(QStringLiteral("QvVovov_2024/DATA")));
+    QDir().mkpath(path(QStringLiteral("PELMAR_V1/KOUJI")));
+    QString chosen;
+    const FileDialogHandler old =
+        SetFileDialogHandler([&](const FileDialogRequest &) { return std::optional<QString>(chosen); });
+    SI_WizHijunAll form;
+    form.Prepare(-1);
+    MsgBoxResponder boxes;
+    chosen = path(QStringLiteral("elsewhere"));
+    boxes.answer(vbOK, U("旧システムの\\Vestrel\\QvVovovのフォルダを指定してください。"));
+    form.CsCmdRefer_Vovov->click();
+    EXPECT_EQ(form.ImVovovTxtPath->text(), chosen);
+    EXPECT_FALSE(form.SSOption1[kBulkPrevEdition]->isEnabled());
+    chosen = path(QStringLiteral("QvVovov_2024"));
+    form.CsCmdRefer_Vovov->click();
+    EXPECT_TRUE(form.SSOption1[kBulkPrevEdition]->isEnabled());
+    chosen = path(QStringLiteral("PELMAR_V1"));
+    boxes.answer(vbOK, U("新システムの\\Vestrel\\RoDezavaのフォルダを指定してください。"));
+    form.CsCmdRefer_RoDezava->click();
+    EXPECT_EQ(form.ImRoDezavaTxtPath->text(), chosen);
+    EXPECT_FALSE(form.SSOption1[kBulkKouji]->isEnabled());
+    EXPECT_TRUE(boxes.allAnswered());
+    SetFileDialogHandler(old);
+    form.close();
+}
+
+// The drop lists: 用途区分 below its input at twice its width, the new name to its right past a gap, all 3000
+// twips high; Enter in 用途区分 goes on to 比準表名; 戻る takes the caption's step back.
+TEST_F(SI_WizHijunAllTest, DropListsSitByTheirInputsAndEnterMovesOn) {
+    putTable(other(), "普通住宅地区", "2027標準", "道路幅員", 1);
+    SI_WizHijunAll form;
+    form.Prepare(-1);
+    form.SSOption1[kBulkOtherFile]->click();
+    form.Combo1_1->setCurrentIndex(2);
+    form.CmdNext->click();
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 2);
+    EXPECT_TRUE(form.windowTitle().endsWith(U("Step 3/5")));
+    form.show();
+    QApplication::processEvents();
+    focus(form.ImText1[2]);
+    QLineEdit *kuiki = form.ImText1[2];
+    const QPoint at = kuiki->mapTo(&form, QPoint(0, 0));
+    EXPECT_EQ(form.List1->geometry(),
+              QRect(at.x(), at.y() + kuiki->height(), kuiki->width() * 2, TwipsToPixels(3000)));
+    form.ImText1[2]->setFocus();
+    QApplication::processEvents();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(form.ImText1[2], &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form.ImText1[3]);
+    form.ImText1[3]->setText(U("2027標準"));
+    form.CmdNext->click();
+    ASSERT_EQ(form.page(), 3);
+    focus(form.ImText1[0]);
+    QLineEdit *name = form.ImText1[0];
+    const QPoint nameAt = name->mapTo(&form, QPoint(0, 0));
+    EXPECT_EQ(form.List1->geometry().topLeft(), QPoint(nameAt.x() + name->width() + TwipsToPixels(700), nameAt.y()));
+    EXPECT_EQ(form.List1->count(), 0); // the current folder holds no table yet
+    form.CmdBack->click();
+    EXPECT_TRUE(form.windowTitle().endsWith(U("　 Step 3/5")));
+    form.close();
+}
+
+// The single-kind mode of an item-set kind: the 条件 and 項目名 columns are hidden, 抽出 is offered and the
+// group buttons are not; 比準表名 offers the source's set names of that kind, and 抽出 lists only the sets of
+// the name and use district given.
+TEST_F(SI_WizHijunAllTest, SingleSetKindListsByItsNamesAndExtracts) {
+    putSet(other(), 4, "普通住宅地区", "2027標準", "幅員");
+    putSet(other(), 4, "併用住宅地区", "2027標準", "幅員");
+    putSet(other(), 4, "普通住宅地区", "別表", "幅員");
+    SI_WizHijunAll form;
+    form.Prepare(4);
+    GridModel &list = form.bulk().list;
+    EXPECT_TRUE(list.ColHidden(4));
+    EXPECT_TRUE(list.ColHidden(5));
+    EXPECT_FALSE(list.ColHidden(6));
+    EXPECT_FALSE(form.CSCmdBtn1[2]->isHidden()); // STEP 3 is not the page shown
+    EXPECT_FALSE(form.Command2[5]->isEnabled());
+    singleKindToStep3(form);
+    ASSERT_EQ(form.page(), 2);
+    EXPECT_EQ(list.MaxRows(), 3);
+    focus(form.ImText1[3]);
+    ASSERT_EQ(form.List1->count(), 2);
+    EXPECT_EQ(form.List1->item(1)->text(), U("別表"));
+    form.chooseDropEntry(0);
+    form.ImText1[2]->setText(U("併用住宅地区"));
+    form.CSCmdBtn1[2]->click(); // 抽出
+    ASSERT_EQ(list.MaxRows(), 1);
+    EXPECT_EQ(list.GetText(2, 1) + U("|") + list.GetText(3, 1), U("併用住宅地区|2027標準"));
+    form.CSCmdBtn1[1]->click();
+    EXPECT_FALSE(form.bulk().RowTicked(1));
+    form.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(form.bulk().RowTicked(1));
+    form.CSCmdBtn1[3]->click(); // 全表示
+    EXPECT_EQ(list.MaxRows(), 3);
+    form.close();
 }
 
 } // namespace
