@@ -158,7 +158,10 @@ TEST_F(SI_HJN_0Test, PrintOpensTheDialogOverTheTickedRows) {
         seen = true;
         dialog->CSCmdBtn1[3]->click();
     });
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
     form.CSCmdBtn1[3]->click();
+    EXPECT_TRUE(boxes.allAnswered());
     SetFileDialogHandler(previous);
     EXPECT_TRUE(seen);
     EXPECT_EQ(form.list().TickedCount(), 0);
