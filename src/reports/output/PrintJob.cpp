@@ -391,15 +391,17 @@ bool EndPrintJob(int mode, bool askOpenPdf, int copies) {
             MsgBox(sink->error(), vbExclamation);
         return false;
     }
-    if (SinkSlot(openedMode) == kPrintPdf && !job.gszPdfPath.isEmpty() && askOpenPdf) {
-        const QString prompt =
-            QStringLiteral("「") + job.gszPdfPath +
-            QStringLiteral("」\r\n\r\nＰＤＦファイルを作成しました。\r\n\r\nこのまま、PDFファイルを開きます"
-                           "か？\r\n※ＡＤＯＢＥ ＲＥＡＤＥＲ必須\r\n\r\n");
-        if (MsgBox(prompt, vbYesNo | vbDefaultButton2) == vbYes)
-            ShellOpenFile(nullptr, job.gszPdfPath, 1);
-    }
+    if (SinkSlot(openedMode) == kPrintPdf && !job.gszPdfPath.isEmpty() && askOpenPdf)
+        OfferToOpenPdf(job.gszPdfPath);
     return true;
+}
+
+void OfferToOpenPdf(const QString &path) {
+    const QString prompt = QStringLiteral("「") + path +
+                           QStringLiteral("」\r\n\r\nＰＤＦファイルを作成しました。\r\n\r\nこのまま、PDFファイルを開きます"
+                                          "か？\r\n※ＡＤＯＢＥ ＲＥＡＤＥＲ必須\r\n\r\n");
+    if (MsgBox(prompt, vbYesNo | vbDefaultButton2) == vbYes)
+        ShellOpenFile(nullptr, path, 1);
 }
 
 } // namespace doza

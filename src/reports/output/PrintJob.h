@@ -55,6 +55,8 @@ bool BeginPrintJob(int mode, int pdfOption = 0);
 void ShowPdfFailure(const QString &path, const QString &reason);
 // A PDF run that drew no page: no file was written.
 void ShowNoPdfData();
+// "「path」… ＰＤＦファイルを作成しました。… 開きますか？" after a PDF is complete; Yes opens it.
+void OfferToOpenPdf(const QString &path);
 
 struct OpenPageArgs {
     QString formPath;

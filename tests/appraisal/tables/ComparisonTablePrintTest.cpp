@@ -13,12 +13,16 @@
 #include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/output/ui/PrinterSink.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QFile>
+#include <QTimer>
+#include "appraisal/tables/ComparisonTableStore.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
@@ -338,11 +342,27 @@ TEST_F(ComparisonTablePrintTest, DialogPdfButtonAsksTheFileFirstAndPrintsTheTick
 
     answer = pdf;
     form.Check1[1]->click(); // the graph page too
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("」\r\n\r\nＰＤＦファイルを作成しました。"));
     form.CSCmdBtn1[3]->click();
+    EXPECT_TRUE(boxes.allAnswered());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(list.GetText(1, 1), U("0"));
     EXPECT_EQ(form.Text1->text(), U("印刷終了しました！"));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+    // Neither pages nor graph: the row is done, and the user learns that no file was made.
+    list.SetText(1, 1, U("1"));
+    const QString none = path(U("none.pdf"));
+    answer = none;
+    SI_HJN_P01 empty(list);
+    empty.show();
+    empty.Check1[0]->click();
+    boxes.answer(vbOK, U("ＰＤＦファイルを作成するデータは、ありませんでした。"));
+    empty.CSCmdBtn1[3]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(list.GetText(1, 1), U("0"));
+    EXPECT_FALSE(QFileInfo::exists(none));
     SetFileDialogHandler(previous);
 }
 
@@ -357,6 +377,41 @@ TEST_F(ComparisonTablePrintTest, DialogStartPrintsTheTickedTablesOnThePrinter) {
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(list.GetText(1, 1), U("0"));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+// Opening: the caption names the folder, the editor's auto-save is off, only the table pages are ticked and each
+// box shows its state in its colours. Without a ticked row the dialog closes at once; with the database gone
+// every ticked row is still unticked and counted, and no page is made.
+TEST_F(ComparisonTablePrintTest, DialogOpensWithItsDefaultsAndSkipsAMissingDatabase) {
+    ListRows({{false, Make("間口", 5, 2, 2, false, 5)}});
+    SI_HJN_P01 form(list);
+    QTimer::singleShot(0, &form, [&] {
+        EXPECT_TRUE(form.windowTitle().startsWith(U("【印刷】 [")));
+        EXPECT_EQ(hjnStore().giHjnNoAutoSave, 1);
+        EXPECT_TRUE(form.Check1[0]->isChecked());
+        EXPECT_FALSE(form.Check1[1]->isChecked());
+        EXPECT_FALSE(form.Check1[2]->isChecked());
+        EXPECT_EQ(form.Check1[0]->palette().color(QPalette::Window), QColor(192, 0, 0));
+        EXPECT_EQ(form.Check1[1]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        form.Check1[1]->click();
+        EXPECT_EQ(form.Check1[1]->palette().color(QPalette::Window), QColor(192, 0, 0));
+        form.CSCmdBtn1[1]->click(); // nothing ticked: no preview, the dialog closes
+    });
+    form.Disp();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.Text1->text().isEmpty());
+    hjnStore().giHjnNoAutoSave = 0;
+
+    list.SetText(1, 1, U("1"));
+    ASSERT_TRUE(QFile::remove(file));
+    int pages = 0, done = -1;
+    EXPECT_EQ(RunHijunPrintJob(
+                  list, {true, true, false}, [&](const HijunPrintPage &) { ++pages; },
+                  [&](const QString &, int d, int) { done = d; }),
+              1);
+    EXPECT_EQ(pages, 0);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(list.GetText(1, 1), U("0"));
 }
 
 } // namespace comparison_table_print_test

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/msgbox/MsgBox.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -262,18 +264,22 @@ TEST_F(FactorItemJobTest, DialogAsksForThePdfFileFirstAndClosesAfterTheJob) {
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
     answer = pdf;
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
     form.CSCmdBtn1[3]->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(list.GetText(1, 1), U("0"));
     EXPECT_EQ(form.Text1->text(), U("印刷終了しました！"));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 
-    // 印刷しない: the row is still counted and unticked, no page is made.
+    // 印刷しない: the row is still counted and unticked, no page is made, and no file.
     tick({1});
     SI_YOU_P01 quiet(&list, 2);
     quiet.show();
     quiet.Option1[1]->click();
+    boxes.answer(vbOK, U("ＰＤＦファイルを作成するデータは、ありませんでした。"));
     quiet.CSCmdBtn1[3]->click();
+    EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(list.GetText(1, 1), U("0"));
     EXPECT_EQ(quiet.Text1->text(), U("印刷終了しました！"));
     SetFileDialogHandler(previous);

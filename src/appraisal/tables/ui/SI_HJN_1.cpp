@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "shell/LotCallUp.h"
 #include "appraisal/tables/ComparisonTableCalc.h"
@@ -31,6 +32,7 @@
 #include "common/CaseDbLocation.h"
 #include "controls/FloatingListGuard.h"
 #include "controls/FormHelpers.h"
+#include "controls/ListHelpers.h"
 #include "controls/ListPlacement.h"
 #include "controls/ToolBars.h"
 #include "controls/Twips.h"
@@ -48,22 +50,25 @@ namespace {
 struct Tool {
     const char *id;
     const char *caption;
-    const char *menu; // nullptr: toolbar only
-    bool toolbar;
+    const char *menu;  // the menu bar's menu
+    const char *group; // the menu's heading over the command, nullptr: none
 };
 // Commands whose screens are not registered (restores, the exchange wizard) stay disabled.
 constexpr Tool kTools[] = {
-    {"ID_データ授受", "データ授受...", "ﾌｧｲﾙ(&F)", true},
-    {"ID_戻る", "戻る", "ﾌｧｲﾙ(&F)", true},
-    {"ID_画面クリア", "画面クリア", "編集(&E)", true},
-    {"ID_表クリア", "表クリア", "編集(&E)", true},
-    {"ID_行挿入", "行挿入", "編集(&E)", true},
-    {"ID_行削除", "行削除", "編集(&E)", true},
-    {"ID_データ復元", "固定ﾌｧｲﾙ復元", "データ(&D)", true},
-    {"ID_旧型式データ復元", "旧形式固定ﾌｧｲﾙ復元", "データ(&D)", false},
-    {"ID_鑑定比準計算ＦＤ復元", "鑑定比準計算ﾌｧｲﾙ復元", "データ(&D)", true},
-    {"ID_旧型式鑑定比準計算ＦＤ復元", "旧形式鑑定比準計算ﾌｧｲﾙ復元", "データ(&D)", false},
+    {"ID_データ授受", "データ授受...", "ﾌｧｲﾙ(&F)", nullptr},
+    {"ID_戻る", "戻る", "ﾌｧｲﾙ(&F)", nullptr},
+    {"ID_画面クリア", "画面クリア", "編集(&E)", nullptr},
+    {"ID_表クリア", "表クリア", "編集(&E)", nullptr},
+    {"ID_行挿入", "行挿入", "編集(&E)", nullptr},
+    {"ID_行削除", "行削除", "編集(&E)", nullptr},
+    {"ID_データ復元", "固定ﾌｧｲﾙ復元", "データ(&D)", "固定形式"},
+    {"ID_旧型式データ復元", "旧形式固定ﾌｧｲﾙ復元", "データ(&D)", "固定形式"},
+    {"ID_鑑定比準計算ＦＤ復元", "鑑定比準計算ﾌｧｲﾙ復元", "データ(&D)", "鑑定形式"},
+    {"ID_旧型式鑑定比準計算ＦＤ復元", "旧形式鑑定比準計算ﾌｧｲﾙ復元", "データ(&D)", "鑑定形式"},
 };
+constexpr const char *kToolbar[] = {"ID_戻る",       "ID_画面クリア",          "ID_行挿入",    "ID_行削除",
+                                    "ID_表クリア",   "ID_データ復元",          "ID_鑑定比準計算ＦＤ復元",
+                                    "ID_データ授受"};
 constexpr const char *kBuiltTools[] = {"ID_戻る", "ID_画面クリア", "ID_表クリア", "ID_行挿入", "ID_行削除"};
 
 constexpr const char *kTextLabels[] = {"用途区域", "条　　件", "項 目 名", "比準表名"};
@@ -101,6 +106,7 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
     std::map<QString, QMenu *> menuOf;
     for (const char *m : {"ﾌｧｲﾙ(&F)", "編集(&E)", "データ(&D)"})
         menuOf[U(m)] = menus->addMenu(U(m));
+    const char *group = nullptr;
     for (const Tool &t : kTools) {
         auto *action = new QAction(U(t.caption), this);
         const QString id = U(t.id);
@@ -113,11 +119,14 @@ SI_HJN_1::SI_HJN_1(QWidget *parent) : QDialog(parent) {
             (id == U("ID_鑑定比準計算ＦＤ復元") && HasFormFactory(U("KAN_HI_TXT_REST_Zip"))) ||
             (id == U("ID_旧型式鑑定比準計算ＦＤ復元") && HasFormFactory(U("KAN_HI_TXT_REST"))));
         connect(action, &QAction::triggered, this, [this, id] { RunGuarded([&] { ToolCommand(id); }); });
+        if (t.group && (!group || std::strcmp(group, t.group) != 0))
+            menuOf[U(t.menu)]->addSection(U(t.group));
+        group = t.group;
         menuOf[U(t.menu)]->addAction(action);
-        if (t.toolbar)
-            bar->addAction(action);
         m_tools[id] = action;
     }
+    for (const char *id : kToolbar)
+        bar->addAction(m_tools[U(id)]);
     root->setMenuBar(menus);
     root->addWidget(bar);
 
@@ -258,12 +267,14 @@ QAction *SI_HJN_1::tool(const QString &id) const {
 
 void SI_HJN_1::Prepare(const HjnCellHeadings &cell) {
     m_closed = false;
+    m_ime.SetContext(SS1);
     m_editor.Open(cell);
     setWindowTitle(m_editor.caption);
     for (QLineEdit *e : ImText1)
         e->setEnabled(!m_editor.locked);
     for (QLineEdit *e : ImNumber1)
         e->setEnabled(!m_editor.locked);
+    CSCmdBtn1[0]->setEnabled(!m_editor.locked && HasFormFactory(QStringLiteral("SI_HJN_0")));
     CSCmdBtn1[1]->setEnabled(!m_editor.locked);
     CSCmdBtn1[2]->setEnabled(!m_editor.locked);
     m_editor.table.SS1().SetActiveCell(0, 0);
@@ -359,6 +370,7 @@ void SI_HJN_1::numberEntered(int input) {
 
 bool SI_HJN_1::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::FocusIn && (watched == SS1 || watched == SS1->frozenView())) {
+        m_ime.SetIMEMode(false);
         if (!m_closed && m_editor.InputKeyChanged())
             QTimer::singleShot(0, this, [this] {
                 if (!m_closed && m_editor.InputKeyChanged())
@@ -424,6 +436,7 @@ bool SI_HJN_1::numberKey(int input, const QKeyEvent &key) {
 
 void SI_HJN_1::showList(int mode, QWidget *under) {
     QStringList rows;
+    QList<qint32> recordNos; // the master record behind each row of the district list
     bool shown = true;
     QString hint; // an empty district master names the screen where its districts are entered
     switch (mode) {
@@ -434,15 +447,23 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
             // The filler's rows only: the list keeps this screen's own colour and place.
             struct Rows : ListBoxOwner {
                 QStringList rows;
+                QList<qint32> recordNos;
                 QString hint;
-                void ClearList() override { rows.clear(); }
-                void AddListItem(const QString &text, qint32) override { rows << text; }
+                void ClearList() override {
+                    rows.clear();
+                    recordNos.clear();
+                }
+                void AddListItem(const QString &text, qint32 rowNo) override {
+                    rows << text;
+                    recordNos << rowNo;
+                }
                 void HideList() override {}
                 void SetListBackColor(QRgb) override {}
                 void ShowEmptyHint(const QString &text) override { hint = text; }
             } filled;
             LotMaster_FillList(filled, master);
             rows = filled.rows;
+            recordNos = filled.recordNos;
             hint = filled.hint;
         }
         break;
@@ -469,7 +490,8 @@ void SI_HJN_1::showList(int mode, QWidget *under) {
     if (!shown || (rows.isEmpty() && hint.isEmpty()))
         return;
     List1->clear();
-    List1->addItems(rows);
+    for (int i = 0; i < rows.size(); ++i)
+        ListControl(List1).addItem(rows[i], i < recordNos.size() ? recordNos[i] : 0);
     if (under) {
         // Under its input where that covers no other input or button (次, 保存), else where the editor or the
         // screen beside it has room.
@@ -500,13 +522,16 @@ void SI_HJN_1::listChosen(int row) {
     const int mode = listMode;
     hideList();
     switch (mode) {
-    case 0:
-        t.ImNumber1[0] = row + 1;
-        m_numberOnFocus[0] = row + 1;
-        t.ImText1[0] = LotMaster_Lookup(LotMasterPath(2), row + 1);
-        ImText1[3]->setFocus();
+    case 0: {
+        // The master leaves nameless districts out of the list, so a row's position is not its number.
+        const qint32 no = ListRecordNo(List1, row);
+        t.ImNumber1[0] = no;
+        m_numberOnFocus[0] = no;
+        t.ImText1[0] = LotMaster_Lookup(LotMasterPath(2), no);
+        (no != 0 ? ImText1[3] : ImText1[0])->setFocus();
         loadInputs();
         break;
+    }
     case 1:
         t.ImNumber1[1] = Val(text.mid(1, 1));
         t.ImText1[1] = text.mid(3);
@@ -539,6 +564,8 @@ void SI_HJN_1::listChosen(int row) {
 }
 
 void SI_HJN_1::gridCellEntered(int col, int row) {
+    // Japanese is typed only into the titles of a table of words.
+    m_ime.SetIMEMode(col == 1 && m_editor.table.Option(HijunTable::Option2) == 1);
     RunGuarded([&] {
         if (col == 1 && row >= 1 && HjnTitleMaster(m_editor.table.ImText1[2]) != 0)
             showList(100, nullptr);
@@ -601,6 +628,7 @@ void SI_HJN_1::finish() {
     bool stored = false;
     RunGuarded([&] { stored = m_editor.SettleBeforeClose(); });
     RunGuarded([&] { m_editor.Close(!stored); });
+    m_ime.ReleaseContext();
 }
 
 void SI_HJN_1::done(int result) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "appraisal/tables/ComparisonTableEditor.h"
+#include "controls/FocusOrder.h"
 
 class QAction;
 class QCheckBox;
@@ -76,6 +77,7 @@ private:
     bool m_listEverShown = false;
     FloatingListGuard *m_listGuard = nullptr;
     QWidget *m_listInput = nullptr; // the input the shown list belongs to
+    ClsIME m_ime;                   // the grid's input method
 };
 
 // Adds the editor to the form registry.

@@ -10,6 +10,7 @@
 
 #include "controls/FileDialogs.h"
 #include "controls/ToolBars.h"
+#include "reports/output/PrintJob.h"
 #include "reports/output/ui/DevicePrint.h"
 #include "reports/ui/PrinterOpt.h"
 
@@ -81,8 +82,11 @@ void TablePrintDialog::Deliver(int mode, int ticked, int pageCount,
             print(device);
             return pageCount;
         };
-        if (mode == 2)
-            PrintPagesToPdf(m_pdfPath, draw);
+        // A PDF run says what became of its file, as the reports' PDF runs do.
+        if (mode == 2 && pageCount == 0)
+            ShowNoPdfData();
+        else if (mode == 2 && PrintPagesToPdf(m_pdfPath, draw) > 0)
+            OfferToOpenPdf(m_pdfPath);
         else if (mode == 1)
             PreviewPages(this, m_formName, draw);
         else if (pageCount > 0)

@@ -62,9 +62,16 @@ protected:
         return rs.Value(0).toLongLong();
     }
     // The editor showing 項目3.
+    // Free mode, as from the menu, with the table typed into the key inputs: 抽出 is for free mode only.
     void showTable(SI_HJN_1 &editor) {
-        pickList().hjnKey = {U("住宅"), U("2027標準"), U("街路条件"), U("項目3")};
         editor.Prepare({});
+        HijunTable &t = editor.editor().table;
+        t.ImText1[0] = U("住宅");
+        t.ImText1[3] = U("2027標準");
+        t.ImText1[1] = U("街路条件");
+        t.ImText1[2] = U("項目3");
+        editor.editor().LoadInputs();
+        editor.refresh();
     }
 };
 
@@ -170,7 +177,10 @@ TEST_F(SI_HJN_0Test, PrintOpensTheDialogOverTheTickedRows) {
         seen = true;
         dialog->CSCmdBtn1[3]->click();
     });
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
     form.CSCmdBtn1[3]->click();
+    EXPECT_TRUE(boxes.allAnswered());
     SetFileDialogHandler(previous);
     EXPECT_TRUE(seen);
     EXPECT_EQ(form.list().TickedCount(), 0);

@@ -13,12 +13,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolBar>
+#include <QMenu>
+#include <QAction>
 
 #include "appraisal/tables/ComparisonTableStore.h"
 #include "appraisal/tables/HjnEditorFixture.h"
 #include "appraisal/tables/ui/SI_HJN_1.h"
 #include "appraisal/tables/ui/SI_HJN_2.h"
 #include "common/Context.h"
+#include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -437,6 +441,145 @@ TEST_F(SI_HJN_1Test, SaveStoresTheShownTableUnderTheTypedKeyOrSaysWhyNot) {
     other.close();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(scalar(U("SELECT Count(*) FROM 主テーブル WHERE 項目名 = '間口'")), 0);
+}
+
+// Locked on a key the list of tables is closed too; a district picked from a master that leaves a nameless
+// district out is the one of its row; the input method is open only in the titles of a table of words; the
+// toolbar and the data menu's headings.
+TEST_F(SI_HJN_1Test, LockedClosesTheListPicksTheRowsDistrictAndOpensJapaneseOnlyInWordTitles) {
+    RegisterFormFactory(U("SI_HJN_0"), [] { return static_cast<QWidget *>(nullptr); });
+    pickList().hjnKey = {U("住宅"), U("2027標準"), U("画地条件"), U("形状"), 2, 5};
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("の比準表は存在しません！"));
+    {
+        SI_HJN_1 locked;
+        locked.Prepare({});
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_FALSE(locked.CSCmdBtn1[0]->isEnabled());
+        EXPECT_TRUE(locked.CSCmdBtn1[3]->isEnabled());
+        locked.close();
+    }
+    pickList().hjnKey = {};
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString master = EnsureLotMaster(2);
+    LotMaster_AddItem(master, 1, U("地区1"));
+    LotMaster_AddItem(master, 2, QString()); // nameless: not listed
+    LotMaster_AddItem(master, 3, U("地区3"));
+    SI_HJN_1 form;
+    form.Prepare({});
+    EXPECT_TRUE(form.CSCmdBtn1[0]->isEnabled());
+    form.show();
+    QApplication::processEvents();
+    form.ImNumber1[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(form.List1->count(), 2);
+    Q_EMIT form.List1->itemDoubleClicked(form.List1->item(1));
+    EXPECT_EQ(form.ImText1[0]->text(), U("地区3"));
+    EXPECT_EQ(form.editor().table.ImNumber1[0], 3);
+
+    GridModel &g = form.editor().table.SS1();
+    g.SetActiveCell(1, 1);
+    EXPECT_TRUE(form.SS1->testAttribute(Qt::WA_InputMethodEnabled));
+    g.SetActiveCell(3, 1);
+    EXPECT_FALSE(form.SS1->testAttribute(Qt::WA_InputMethodEnabled));
+    form.Option2[2]->click(); // 数値(未満)
+    g.SetActiveCell(1, 2);
+    EXPECT_FALSE(form.SS1->testAttribute(Qt::WA_InputMethodEnabled));
+
+    auto *bar = form.findChild<QToolBar *>(U("SSActiveToolBars1"));
+    ASSERT_NE(bar, nullptr);
+    QStringList order;
+    for (QAction *a : bar->actions())
+        order << a->text();
+    EXPECT_EQ(order, (QStringList{U("戻る"), U("画面クリア"), U("行挿入"), U("行削除"), U("表クリア"),
+                                  U("固定ﾌｧｲﾙ復元"), U("鑑定比準計算ﾌｧｲﾙ復元"), U("データ授受...")}));
+    QStringList data;
+    for (QMenu *menu : form.findChildren<QMenu *>())
+        if (menu->title() == U("データ(&D)"))
+            for (QAction *a : menu->actions())
+                data << a->text();
+    EXPECT_EQ(data, (QStringList{U("固定形式"), U("固定ﾌｧｲﾙ復元"), U("旧形式固定ﾌｧｲﾙ復元"), U("鑑定形式"),
+                                 U("鑑定比準計算ﾌｧｲﾙ復元"), U("旧形式鑑定比準計算ﾌｧｲﾙ復元")}));
+    RegisterFormFactory(U("SI_HJN_0"), {});
+    form.hide();
+}
+
+// Enter walks the key inputs in their order, a number input by its value; Page Up and Page Down move a shown list
+// 25 rows; picks from the name and item lists load the key; a title cell of an item with a choice master gets
+// its list, whose pick writes the cell and its heading.
+TEST_F(SI_HJN_1Test, EnterWalksTheKeyAndListsFillInputsAndTitles) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString districts = EnsureLotMaster(2);
+    for (int i = 1; i <= 40; ++i)
+        LotMaster_AddItem(districts, i, QStringLiteral("地区%1").arg(i));
+    const QString shapes = EnsureLotMaster(30); // 形状
+    LotMaster_AddItem(shapes, 1, U("整形"));
+    LotMaster_AddItem(shapes, 2, U("不整形"));
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    MsgBoxResponder boxes;
+    const auto focused = [] { return QApplication::focusWidget(); };
+    enter(form.ImText1[0], U("地区1"));
+    EXPECT_EQ(focused(), form.ImText1[3]);
+    enter(form.ImText1[3], U("2027標準"));
+    EXPECT_EQ(focused(), form.ImNumber1[1]);
+    enter(form.ImNumber1[1], U("0"));
+    EXPECT_EQ(focused(), form.ImText1[1]);
+    enter(form.ImNumber1[1], U("5"));
+    EXPECT_EQ(form.ImText1[1]->text(), U("画地条件"));
+    EXPECT_EQ(focused(), form.ImText1[2]);
+    enter(form.ImText1[1], U("画地条件"));
+    EXPECT_EQ(focused(), form.ImText1[2]);
+    form.ImNumber1[0]->setFocus(Qt::TabFocusReason);
+    enter(form.ImNumber1[0], U("0"));
+    EXPECT_EQ(focused(), form.ImText1[0]);
+
+    form.ImNumber1[0]->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(form.List1->count(), 40);
+    form.List1->setCurrentRow(0);
+    test::PressKey(form.ImNumber1[0], Qt::Key_PageUp);
+    EXPECT_EQ(form.List1->currentRow(), 25);
+    test::PressKey(form.ImNumber1[0], Qt::Key_PageUp);
+    EXPECT_EQ(form.List1->currentRow(), 39);
+    test::PressKey(form.ImNumber1[0], Qt::Key_PageDown);
+    EXPECT_EQ(form.List1->currentRow(), 14);
+    test::PressKey(form.ImNumber1[0], Qt::Key_PageDown);
+    EXPECT_EQ(form.List1->currentRow(), 0);
+
+    // The item list: the group's own items first; a pick loads the key and goes to the table.
+    form.ImText1[2]->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(form.listMode, 2);
+    EXPECT_EQ(form.List1->item(1)->text(), U("形状"));
+    boxes.answer(vbYes, U("'地区1 2027標準 画地条件 形状' の比準表は存在しません！"));
+    Q_EMIT form.List1->itemDoubleClicked(form.List1->item(1));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(pickList().hjnKey.gszHjnKomokuName, U("形状"));
+    EXPECT_EQ(focused(), form.SS1);
+
+    GridModel &g = form.editor().table.SS1();
+    g.SetActiveCell(1, 1);
+    ASSERT_EQ(form.listMode, 100);
+    ASSERT_EQ(form.List1->count(), 2);
+    Q_EMIT form.List1->itemDoubleClicked(form.List1->item(1));
+    EXPECT_EQ(g.GetText(1, 1), U("不整形"));
+    EXPECT_EQ(g.GetText(3, 0), U("不整形"));
+    g.SetActiveCell(3, 1);
+    EXPECT_FALSE(form.List1->isVisible());
+
+    // The name list: the pick goes on to 条件番号 and loads the key, the table shown saved first.
+    form.CSCmdBtn1[3]->click();
+    form.ImText1[3]->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(form.listMode, 3);
+    ASSERT_EQ(form.List1->count(), 1);
+    Q_EMIT form.List1->itemDoubleClicked(form.List1->item(0));
+    EXPECT_EQ(focused(), form.ImNumber1[1]);
+    EXPECT_EQ(g.GetText(1, 1), U("不整形"));
+    EXPECT_EQ(scalar(U("SELECT Count(*) FROM 見出しテーブル WHERE 項目名 = '形状' AND 行タイトル = '不整形'")), 1);
+    form.close();
 }
 
 } // namespace
