@@ -385,7 +385,7 @@ TEST_F(AllocationMasterTest, TheViewerButtonShowsTheTypedFolder) {
     dlg.ImText1_0->setText(path("usb"));
     ASSERT_TRUE(dlg.cmdExplorer->isEnabled());
     QString shown;
-    whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
+    test::whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
         shown = viewer->ImTxtDrive->text();
         viewer->close();
     });

@@ -29,6 +29,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "settings/ui/frmListBox.h"
 #include "common/IniFiles.h"
 #include "settings/DefaultInfo.h"
 #include "controls/FormHelpers.h"
