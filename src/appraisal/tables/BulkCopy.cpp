@@ -75,7 +75,9 @@ bool MayOverwrite(const QString &what) {
     if (app.giMsg1Answer == 2)
         return true;
     app.gszMsg1Text = U("「") + what + U("」は既に存在します。上書きしますか？");
+    app.gszMsg1Caption = U("上書き確認");
     const int answer = AskOverwrite();
+    app.gszMsg1Caption.clear();
     return answer == 0 || answer == 2;
 }
 

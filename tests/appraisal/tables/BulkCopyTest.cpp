@@ -72,8 +72,17 @@ TEST_F(BulkCopyTest, SameKeyIsAskedAboutAndKeepsItsExtraRows) {
     exec(hjn(work()), U("UPDATE 主テーブル SET 見出最大行数 = 2, 格差最大列数 = 3"));
     GridModel list;
     fill(list, {{U("住宅"), U("2027標準"), U("街路条件"), U("道路幅員"), U("1")}});
+    QString caption;
+    const OverwriteQuestion recording = SetOverwriteQuestion([&] {
+        caption = appContext().gszMsg1Caption;
+        questions << appContext().gszMsg1Text;
+        return 0;
+    });
     EXPECT_EQ(BulkCopyRun(0, list, {QString(), 9, QString()}), 1);
+    SetOverwriteQuestion(recording);
     EXPECT_EQ(questions, QStringList{U("「住宅－2027標準－道路幅員」は既に存在します。上書きしますか？")});
+    EXPECT_EQ(caption, U("上書き確認"));
+    EXPECT_TRUE(appContext().gszMsg1Caption.isEmpty());
     const QString file = hjn(work());
     EXPECT_EQ(scalar(file, U("SELECT 用途区域番号 FROM 主テーブル")).toInt(), 9);
     EXPECT_EQ(scalar(file, U("SELECT Count(*) FROM 見出しテーブル")).toInt(), 3);
