@@ -1,9 +1,14 @@
+#include <QFile>
+#include <functional>
+#include <stdexcept>
 #include <gtest/gtest.h>
 
 #include "factors/ComparisonTable.h"
 #include "appraisal/tables/TableExchange.h"
 #include "appraisal/tables/TableExchangeFixture.h"
 #include "common/IniFiles.h"
+#include "storage/ComparisonTableDbs.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
@@ -245,6 +250,96 @@ TEST_F(TableExchangeTest, StopIsConfirmedBeforeTheNextUnit) {
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(scalar(hjn(target), U("SELECT Count(*) FROM 主テーブル")).toInt(), c.copied);
         EXPECT_EQ(meterValue, c.copied);
+    }
+}
+
+// A failing step asks under 「読込エラー」: OK does the step again, Cancel ends the run with its note and no
+// other message; device-not-ready has its own words, any other failure its number.
+TEST_F(TableExchangeTest, AFailingStepIsRetriedOrAbandoned) {
+    struct Case {
+        std::function<void()> fail;
+        const char *words;
+        int answer;
+        ExchangeEnd end;
+    };
+    const Case cases[] = {
+        {[] { throw DbError(71, U("not ready")); }, "ディスクがセットされていません！ 継続しますか？", vbOK,
+         ExchangeEnd::Completed},
+        {[] { throw std::runtime_error("broken"); }, "エラー番号 5が発生しました。 継続しますか？", vbCancel,
+         ExchangeEnd::Abandoned},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.words);
+        const QString source = folder(QStringLiteral("rs%1").arg(n));
+        const QString target = folder(QStringLiteral("rt%1").arg(n++));
+        QDir().mkpath(source);
+        QDir().mkpath(target);
+        appContext().gszKihonPath = source;
+        workFile().gszWorkPath = target;
+        makeTable(source, U("住宅"), 1, U("標準"), U("画地条件"), 6, U("形状"), 1, 1);
+        TableExchange ex(0);
+        ex.SelectOperation(kExchangeFromKihon);
+        ex.EnterListPage();
+        int statuses = 0;
+        ex.onStatus = [&](const QString &) {
+            if (++statuses == 1)
+                c.fail(); // the run's first step, its resets
+        };
+        MsgBoxResponder boxes;
+        boxes.answer(c.answer, U(c.words));
+        if (c.answer == vbCancel)
+            boxes.answer(vbOK, U(" 処理は中断しました。"));
+        EXPECT_EQ(ex.RunExchange(), c.end);
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_GE(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].title, U("読込エラー"));
+        EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbQuestion);
+        EXPECT_EQ(boxes.calls().size(), c.answer == vbOK ? 1u : 2u);
+        EXPECT_EQ(scalar(hjn(target), U("SELECT Count(*) FROM 主テーブル")).toInt(), c.answer == vbOK ? 1 : 0);
+    }
+}
+
+// Unless stopped, every run brings the factor-item files of both folders up to date by their stamps: an old
+// row layout is moved (its copy SI_YOU_3_OLD.MDB), a folder without a set gets one made from its comparison
+// items (SI_YOU_4.MDB).
+TEST_F(TableExchangeTest, ARunBringsBothFoldersFactorItemFilesUpToDateUnlessStopped) {
+    struct Case {
+        const char *stamp;
+        bool stop;
+        const char *made;
+    };
+    const Case cases[] = {{"200601010001", false, "SI_YOU_3_OLD.MDB"},
+                          {"201500010001", false, "SI_YOU_4.MDB"},
+                          {"201500010001", true, nullptr}};
+    int n = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(n);
+        const QString source = folder(QStringLiteral("us%1").arg(n));
+        const QString target = folder(QStringLiteral("ut%1").arg(n++));
+        QDir().mkpath(source);
+        QDir().mkpath(target);
+        appContext().gszKihonPath = source;
+        workFile().gszWorkPath = target;
+        for (const QString &f : {source, target}) {
+            CreateDb_SI_YOU_3(f + U("/SI_YOU_3.MDB"));
+            WriteIni(U("ﾊﾞｰｼﾞｮﾝ"), U("Data\\kihon"), f + U("/QvSystem.ini"), U(c.stamp));
+        }
+        for (const char *item : {"形状", "間口"})
+            makeTable(source, U("住宅"), 1, U("標準"), U("画地条件"), 6, U(item), 1, 1);
+        TableExchange ex(0);
+        ex.SelectOperation(kExchangeFromKihon);
+        ex.EnterListPage();
+        ex.onPending = [&] { ex.cancelRequested = c.stop; };
+        MsgBoxResponder boxes;
+        if (c.stop)
+            boxes.answer(vbYes, U("処理を中止します。よろしいですか？"));
+        EXPECT_EQ(ex.RunExchange(), c.stop ? ExchangeEnd::Cancelled : ExchangeEnd::Completed);
+        EXPECT_TRUE(boxes.allAnswered());
+        for (const QString &f : {source, target})
+            for (const char *file : {"SI_YOU_3_OLD.MDB", "SI_YOU_4.MDB"})
+                EXPECT_EQ(QFile::exists(f + U("/") + U(file)), c.made && QLatin1String(c.made) == QLatin1String(file))
+                    << f.toStdString() << " " << file;
     }
 }
 
