@@ -116,7 +116,6 @@ KAN_JireiIchiran::KAN_JireiIchiran(QWidget *parent) : QDialog(parent) {
 }
 
 KAN_JireiIchiran::~KAN_JireiIchiran() {
-    disconnect(m_focusWatch);
     DataListState &s = state();
     if (s.progress == SSMsg)
         s.progress = nullptr;
@@ -256,11 +255,8 @@ void KAN_JireiIchiran::buildForm() {
     if (QTableView *frozen = vaSpread1->frozenView())
         frozen->viewport()->installEventFilter(this);
     // The sheet, its frozen column and its cell editors take keys with the input method off, as the condition
-    // dialog's sheet does; the editors are new widgets each time, so the focus decides.
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && (now == vaSpread2 || vaSpread2->isAncestorOf(now)) && m_ime.SetContext(now))
-            m_ime.SetIMEMode(false);
-    });
+    // dialog's sheet does.
+    KeepInputMethodOffWithin(vaSpread2);
     connect(vaSpread2, &SpreadWidget::Click, this, [this](int col, int row) { Mst_Disp(col, row); });
     connect(&s.extraction(), &GridModel::activeCellChanged, this, [this](int col, int row) { Mst_Disp(col, row); });
     SelectTab(0);

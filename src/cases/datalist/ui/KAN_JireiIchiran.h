@@ -131,8 +131,6 @@ private:
     int m_pickWidth = 0; // the item width of the pick list as last filled
     bool m_activated = false;
     bool m_kindSheet = false; // the extraction sheet is the dialog's sheet of the kind
-    ClsIME m_ime;             // the input method of the extraction sheet's focused part
-    QMetaObject::Connection m_focusWatch; // cut before the children go
     bool m_closed = false;
 };
 
