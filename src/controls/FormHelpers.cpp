@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QLayout>
 #include <QMdiArea>
+#include <QPalette>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QPointer>
@@ -312,6 +313,17 @@ void SetScrollPosition(QAbstractScrollArea *container, double vertical, double h
         return;
     container->verticalScrollBar()->setValue(TwipsToPixels(static_cast<int>(vertical)));
     container->horizontalScrollBar()->setValue(TwipsToPixels(static_cast<int>(horizontal)));
+}
+
+void SetEnabledColours(QWidget *w, const QColor &back, const QColor &text) {
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, back);
+        p.setColor(group, QPalette::Button, back);
+        p.setColor(group, QPalette::WindowText, text);
+        p.setColor(group, QPalette::ButtonText, text);
+    }
+    w->setPalette(p);
 }
 
 } // namespace doza

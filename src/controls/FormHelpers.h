@@ -18,6 +18,8 @@ class QWidget;
 class QCloseEvent;
 class QDialog;
 
+class QColor;
+
 namespace doza {
 
 // Adds the form under the name (set as its objectName) at the end of the collection. Registering a form
@@ -94,6 +96,10 @@ private:
 };
 // The first loaded form of that name regardless of case; "frmListBox" only counts while it is visible.
 QWidget *FindLoadedForm(const QString &formName);
+
+// The background and text colours of a control (buttons fill and write with the button roles), for its
+// enabled states only, so that a disabled control still looks disabled.
+void SetEnabledColours(QWidget *w, const QColor &back, const QColor &text);
 // True when a loaded form has exactly that name (case counts).
 bool IsFormLoaded(const QString &formName);
 // Scrolls the container to the positions (twips), vertical first.

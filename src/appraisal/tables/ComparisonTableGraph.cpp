@@ -7,6 +7,7 @@
 #include "factors/ComparisonTable.h"
 #include "grid/GridModel.h"
 #include "platform/text/VbText.h"
+#include "reports/output/PageDrawing.h"
 
 namespace doza {
 
@@ -109,16 +110,27 @@ void KeepCount(std::vector<HijunGraphPoint> &points, bool lastRank) {
         points.pop_back();
 }
 
-// Draws in the rendering's units on the target rectangle; pens and fonts keep their own measures.
+// Where a rendering draws: a painter (the screen picture), or a report page (the graph page).
 class Canvas {
 public:
-    Canvas(QPainter &painter, const QRectF &target, const Geometry &g)
+    virtual ~Canvas() = default;
+    virtual void SetPen(const GraphPen &style) = 0;
+    virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    virtual void Mark(double x, double y) = 0;
+    virtual void SetFont(const GraphFont &style) = 0;
+    virtual void Text(Align align, double x, double y, const QString &text) = 0;
+};
+
+// Draws in the rendering's units on the target rectangle; pens and fonts keep their own measures.
+class PainterCanvas : public Canvas {
+public:
+    PainterCanvas(QPainter &painter, const QRectF &target, const Geometry &g)
         : m_p(painter), m_g(g), m_left(target.left()), m_topEdge(target.top()), m_sx(target.width() / g.unitsWide),
           m_sy(target.height() / g.unitsHigh) {}
 
     QPointF At(double x, double y) const { return {m_left + x * m_sx, m_topEdge + y * m_sy}; }
 
-    void SetPen(const GraphPen &style) {
+    void SetPen(const GraphPen &style) override {
         QPen pen(QColor(style.r, style.g, style.b));
         pen.setStyle(style.style);
         if (m_g.cosmeticPens) {
@@ -131,11 +143,13 @@ public:
         m_p.setBrush(Qt::NoBrush);
     }
 
-    void Line(double x1, double y1, double x2, double y2) { m_p.drawLine(At(x1, y1), At(x2, y2)); }
+    void Line(double x1, double y1, double x2, double y2) override { m_p.drawLine(At(x1, y1), At(x2, y2)); }
 
-    void Mark(double x, double y) { m_p.drawEllipse(At(x, y), m_g.markRadius * m_sx, m_g.markRadius * m_sy); }
+    void Mark(double x, double y) override {
+        m_p.drawEllipse(At(x, y), m_g.markRadius * m_sx, m_g.markRadius * m_sy);
+    }
 
-    void SetFont(const GraphFont &style) {
+    void SetFont(const GraphFont &style) override {
         QFont font(QString::fromUtf8(*style.face ? style.face : kPrintDefaultFace));
         if (m_g.cosmeticPens)
             font.setPointSizeF(style.size);
@@ -145,7 +159,7 @@ public:
         m_p.setPen(QColor(style.r, style.g, style.b));
     }
 
-    void Text(Align align, double x, double y, const QString &text) {
+    void Text(Align align, double x, double y, const QString &text) override {
         constexpr double kFar = 100000;
         const int flags = Qt::TextDontClip | Qt::AlignTop;
         QPointF at = At(x, y);
@@ -168,6 +182,99 @@ private:
     const Geometry &m_g;
     double m_left, m_topEdge, m_sx, m_sy;
 };
+
+// The paper rendering on an open report page: the page's pen (SetLineStyle: dashed 1, solid 0), its line and
+// ellipse primitives, and texts in boxes with the page's default face.
+class PageCanvas : public Canvas {
+public:
+    PageCanvas(ReportPage &page, const Geometry &g) : m_page(page), m_g(g) {}
+
+    void SetPen(const GraphPen &style) override {
+        SetLineStyle(m_page, style.style == Qt::DashLine ? 1 : 0, int(style.width),
+                     unsigned(style.r | style.g << 8 | style.b << 16));
+    }
+    void Line(double x1, double y1, double x2, double y2) override {
+        DrawLine(m_page, Round(x1), Round(y1), Round(x2), Round(y2));
+    }
+    void Mark(double x, double y) override {
+        const double r = m_g.markRadius;
+        DrawEllipse(m_page, Round(x - r), Round(y - r), Round(x + r), Round(y + r));
+    }
+    void SetFont(const GraphFont &style) override {
+        QString face;
+        SetPrintFont(m_page, int(style.size), int(style.size), face);
+    }
+    void Text(Align align, double x, double y, const QString &text) override {
+        constexpr int kLabelBox = 3000; // room for a label that ends at x
+        switch (align) {
+        case Align::TopLeft:
+            DrawTextBox(m_page, Round(x), Round(y), kLabelBox, 0, 1, text);
+            break;
+        case Align::RightEnd:
+            DrawTextBox(m_page, Round(x) - kLabelBox, Round(y), kLabelBox, 0, 2, text);
+            break;
+        case Align::LeftInBox:
+            DrawTextBox(m_page, Round(x + m_g.kakusaOffsetX), Round(y), int(m_g.kakusaBox), 0, 1, text);
+            break;
+        }
+    }
+
+private:
+    static int Round(double v) { return int(std::lround(v)); }
+    ReportPage &m_page;
+    const Geometry &m_g;
+};
+
+// The construction of both renderings (after the clearing of the screen picture).
+bool DrawGraph(Canvas &c, const Geometry &g, const std::vector<HijunGraphPoint> &points,
+               const std::vector<QPointF> &at) {
+    if (at.empty())
+        return false;
+    c.SetPen(g.gridPen);
+    for (int i = 0; i < g.gridLines; ++i) {
+        const double y = g.gridFirstY + i * g.gridStep;
+        c.Line(g.gridLeft, y, g.gridRight, y);
+    }
+    c.SetPen(g.axisPen);
+    c.Line(g.x0, g.y0, g.x0, g.top);
+    c.Line(g.x0, g.y0, g.gridRight, g.y0);
+
+    if (g.axisTitles) {
+        const GraphFont yellow{"ＭＳ Ｐ明朝", 13, 255, 255, 0};
+        const GraphFont silver{"ＭＳ Ｐ明朝", 13, 192, 192, 192};
+        c.SetFont(yellow);
+        c.Text(Align::TopLeft, 200, 4500, QStringLiteral("格"));
+        c.Text(Align::TopLeft, 200, 6000, QStringLiteral("差"));
+        c.SetFont(silver);
+        c.Text(Align::TopLeft, 9500, 11200, QStringLiteral("カ テ ゴ リ ー"));
+    }
+
+    c.SetFont(g.kakusaFont);
+    c.Text(g.firstKakusa.align, g.firstKakusa.x, g.firstKakusa.y, points[0].kakusaLabel);
+    c.SetFont(g.categoryFont);
+    c.Text(g.firstCategory.align, g.firstCategory.x, g.firstCategory.y, points[0].categoryLabel);
+
+    for (size_t k = 1; k < at.size(); ++k) {
+        const double x1 = at[k - 1].x(), y1 = at[k - 1].y(), x2 = at[k].x(), y2 = at[k].y();
+        c.SetPen(g.categoryLinePen);
+        c.Line(x2, g.y0, x2, g.top);
+        c.SetFont(g.categoryFont);
+        c.Text(g.categoryAlign, x2, k % 2 == 1 ? g.categoryYOdd : g.categoryYEven, points[k].categoryLabel);
+        c.SetPen(g.segmentPen);
+        c.Line(x1, y1, x2, y2);
+        c.SetFont(g.kakusaFont);
+        c.Text(g.kakusaAlign, x2, y2, points[k].kakusaLabel);
+        c.SetPen(g.boxPen);
+        c.Line(x1, y2, x2, y2);
+        c.Line(x1, g.y0, x1, y2);
+        c.Line(x2, g.y0, x2, y2);
+        c.SetPen(g.markPen);
+        c.Mark(x1, y1);
+    }
+    c.SetPen(g.markPen);
+    c.Mark(at.back().x(), at.back().y());
+    return true;
+}
 
 } // namespace
 
@@ -240,58 +347,15 @@ bool DrawHijunGraph(QPainter &painter, const QRectF &target, const std::vector<H
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (g.clears)
         painter.fillRect(target, QColor(55, 55, 55));
-    const std::vector<QPointF> at = HijunGraphPlot(points, medium);
-    if (at.empty()) {
-        painter.restore();
-        return false;
-    }
-    Canvas c(painter, target, g);
-
-    c.SetPen(g.gridPen);
-    for (int i = 0; i < g.gridLines; ++i) {
-        const double y = g.gridFirstY + i * g.gridStep;
-        c.Line(g.gridLeft, y, g.gridRight, y);
-    }
-    c.SetPen(g.axisPen);
-    c.Line(g.x0, g.y0, g.x0, g.top);
-    c.Line(g.x0, g.y0, g.gridRight, g.y0);
-
-    if (g.axisTitles) {
-        const GraphFont yellow{"ＭＳ Ｐ明朝", 13, 255, 255, 0};
-        const GraphFont silver{"ＭＳ Ｐ明朝", 13, 192, 192, 192};
-        c.SetFont(yellow);
-        c.Text(Align::TopLeft, 200, 4500, QStringLiteral("格"));
-        c.Text(Align::TopLeft, 200, 6000, QStringLiteral("差"));
-        c.SetFont(silver);
-        c.Text(Align::TopLeft, 9500, 11200, QStringLiteral("カ テ ゴ リ ー"));
-    }
-
-    c.SetFont(g.kakusaFont);
-    c.Text(g.firstKakusa.align, g.firstKakusa.x, g.firstKakusa.y, points[0].kakusaLabel);
-    c.SetFont(g.categoryFont);
-    c.Text(g.firstCategory.align, g.firstCategory.x, g.firstCategory.y, points[0].categoryLabel);
-
-    for (size_t k = 1; k < at.size(); ++k) {
-        const double x1 = at[k - 1].x(), y1 = at[k - 1].y(), x2 = at[k].x(), y2 = at[k].y();
-        c.SetPen(g.categoryLinePen);
-        c.Line(x2, g.y0, x2, g.top);
-        c.SetFont(g.categoryFont);
-        c.Text(g.categoryAlign, x2, k % 2 == 1 ? g.categoryYOdd : g.categoryYEven, points[k].categoryLabel);
-        c.SetPen(g.segmentPen);
-        c.Line(x1, y1, x2, y2);
-        c.SetFont(g.kakusaFont);
-        c.Text(g.kakusaAlign, x2, y2, points[k].kakusaLabel);
-        c.SetPen(g.boxPen);
-        c.Line(x1, y2, x2, y2);
-        c.Line(x1, g.y0, x1, y2);
-        c.Line(x2, g.y0, x2, y2);
-        c.SetPen(g.markPen);
-        c.Mark(x1, y1);
-    }
-    c.SetPen(g.markPen);
-    c.Mark(at.back().x(), at.back().y());
+    PainterCanvas c(painter, target, g);
+    const bool drawn = DrawGraph(c, g, points, HijunGraphPlot(points, medium));
     painter.restore();
-    return true;
+    return drawn;
+}
+
+bool DrawHijunGraph(ReportPage &page, const std::vector<HijunGraphPoint> &points) {
+    PageCanvas c(page, kPaper);
+    return DrawGraph(c, kPaper, points, HijunGraphPlot(points, HijunGraphMedium::Paper));
 }
 
 } // namespace doza

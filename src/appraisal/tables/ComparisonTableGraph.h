@@ -17,6 +17,7 @@ namespace doza {
 
 class Database;
 class GridModel;
+class ReportPage;
 struct HijunHeading;
 
 enum class HijunGraphMedium {
@@ -53,5 +54,7 @@ std::vector<QPointF> HijunGraphPlot(const std::vector<HijunGraphPoint> &points, 
 // rendering clears target first. Returns false when there is no graph.
 bool DrawHijunGraph(QPainter &painter, const QRectF &target, const std::vector<HijunGraphPoint> &points,
                     HijunGraphMedium medium);
+// The paper rendering drawn on the open graph page with the page's own pen, line, ellipse and text box.
+bool DrawHijunGraph(ReportPage &page, const std::vector<HijunGraphPoint> &points);
 
 } // namespace doza

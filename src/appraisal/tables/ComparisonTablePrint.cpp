@@ -1,18 +1,20 @@
 #include "appraisal/tables/ComparisonTablePrint.h"
 
-#include <QPagedPaintDevice>
-#include <QPainter>
+#include <algorithm>
 #include <map>
 
 #include "factors/FactorLookups.h"
 #include "factors/ComparisonTable.h"
 #include "common/DbOpener.h"
+#include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "platform/text/TextLiterals.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/output/PrintJob.h"
 
 namespace doza {
 
@@ -20,6 +22,7 @@ namespace {
 
 constexpr double kWideBox = 10000;
 constexpr double kNumberBox = 1000; // boxes of right-aligned numbers end at the given x
+constexpr double kGraphListPitch = 500;
 
 struct Layout {
     int lastRows; // N up to this
@@ -55,6 +58,10 @@ void PutKeyTexts(HijunPrintPage &page, const HijunTableKey &key) {
                                   key.gszHjnKomokuName};
     for (int i = 0; i < 4; ++i)
         page.texts.push_back(Left(headerX[i], 2300, kWideBox, headerText[i]));
+}
+
+bool FormPresent(const HijunPrintPage &page) {
+    return FileExists(ReportFormPath(page.form));
 }
 
 bool KeyEmpty(const HijunTableKey &key) {
@@ -169,9 +176,6 @@ std::optional<HijunPrintPage> HijunGraphPage(Database &db, const HijunTableKey &
     HijunPrintPage page;
     page.form = U(n < 21 ? "SI_HJN_4.crf" : "SI_HJN_2.crf");
     page.fields = KeyFields(key);
-    // The form's named fields have no drawing of their own here: the key, titles and differences are laid
-    // out as texts on every graph page.
-    PutKeyTexts(page, key);
     for (const HijunHeading &h : headings) {
         const QString title = U("～") + h.title;
         const QString kakusa = showKakusa ? VbFormat(h.kakusa, format) : QString();
@@ -179,9 +183,9 @@ std::optional<HijunPrintPage> HijunGraphPage(Database &db, const HijunTableKey &
             page.fields.emplace_back(U("F_KA_") + QString::number(h.row), title);
             if (showKakusa)
                 page.fields.emplace_back(U("F_KAKUSA_") + QString::number(h.row), kakusa);
-        }
-        if (h.row <= 30) {
-            const double y = 3900 + 700 * h.row;
+        } else if (h.row <= 30) {
+            // At the table pages' pitch of 5 mm: at 7 mm rows past 23 would fall below the paper.
+            const double y = 3900 + kGraphListPitch * h.row;
             page.texts.push_back(RightAgainst(4900, y, title));
             if (showKakusa)
                 page.texts.push_back(RightAgainst(7300, y, kakusa));
@@ -191,15 +195,24 @@ std::optional<HijunPrintPage> HijunGraphPage(Database &db, const HijunTableKey &
     return page;
 }
 
-void DrawHijunPrintPage(QPainter &painter, const QRectF &target, const HijunPrintPage &page) {
-    DrawPrintTexts(painter, target, page.texts);
-    if (page.graph)
-        DrawHijunGraph(painter, target, *page.graph, HijunGraphMedium::Paper);
+bool OutputHijunPage(const HijunPrintPage &page, int mode) {
+    std::unique_ptr<ReportPage> sheet = OpenTablePrintPage(page.form, mode, U("SI_HJN_P01"));
+    if (!sheet)
+        return false;
+    for (const auto &[name, text] : page.fields)
+        SetObjText(*sheet, name, text);
+    DrawPrintTexts(*sheet, page.texts);
+    if (page.graph) {
+        DrawHijunGraph(*sheet, *page.graph);
+        ShiftLayerPos(*sheet, kFirstLayer, 0, 0, 0);
+    }
+    CloseReportPage(sheet, mode);
+    return true;
 }
 
 int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
-                     const std::function<void(const HijunPrintPage &)> &page,
-                     const std::function<void(const QString &status, int done, int total)> &progress) {
+                     const std::function<void(const HijunPrintPage &)> &page, const PrintProgress &progress,
+                     const std::function<void()> &begin) {
     return RunTickedRowsJob(
         list,
         [&](int row, const PrintStatus &status) {
@@ -208,21 +221,20 @@ int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
             WithOpenDatabase(ComparisonTablePath(), [&](Database &db) {
                 status(U("ただ今、「") + key.gszHjnYoutoKuiki + U("－") + key.gszHjnHijunName + U("－") +
                        key.gszHjnKomokuName + U("」印刷中・・・"));
-                if (options.tables)
-                    for (const HijunPrintPage &p : HijunTablePages(db, key))
-                        page(p);
+                if (options.tables) {
+                    const std::vector<HijunPrintPage> pages = HijunTablePages(db, key);
+                    // A form file missing skips the whole table, not some of its pages.
+                    if (std::all_of(pages.begin(), pages.end(), FormPresent))
+                        for (const HijunPrintPage &p : pages)
+                            page(p);
+                }
                 if (options.graph)
                     if (const std::optional<HijunPrintPage> p = HijunGraphPage(db, key, options.lastRank))
-                        page(*p);
+                        if (FormPresent(*p))
+                            page(*p);
             });
         },
-        progress);
-}
-
-void PrintHijunPages(QPagedPaintDevice &device, const std::vector<HijunPrintPage> &pages) {
-    PrintLandscapePages(device, int(pages.size()), [&](QPainter &painter, const QRectF &rect, int i) {
-        DrawHijunPrintPage(painter, rect, pages[size_t(i)]);
-    });
+        progress, begin);
 }
 
 } // namespace doza

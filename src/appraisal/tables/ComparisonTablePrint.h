@@ -1,7 +1,6 @@
 #pragma once
 // The pages of the comparison-table printing: what each table page and graph page shows, laid out in 1/100 mm
 // on the page, and the drawing of such a page on any painter (printer, PDF file, preview image).
-#include <QRectF>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -11,9 +10,6 @@
 #include "appraisal/tables/ComparisonTableGraph.h"
 #include "appraisal/tables/TickedRowsPrint.h"
 #include "common/PickList.h"
-
-class QPainter;
-class QPagedPaintDevice;
 
 namespace doza {
 
@@ -43,9 +39,10 @@ std::vector<HijunPrintPage> HijunTablePages(Database &db, const HijunTableKey &k
 // The graph page of the table of the key; none unless the table exists and its category type is numeric.
 std::optional<HijunPrintPage> HijunGraphPage(Database &db, const HijunTableKey &key, bool lastRank);
 
-// Draws the page's texts and graph with its 1/100 mm space (A4 landscape) mapped onto target. The report
-// form's own drawing and named fields are not drawn.
-void DrawHijunPrintPage(QPainter &painter, const QRectF &target, const HijunPrintPage &page);
+// Puts the page out in the print job on its report form of "Zav_U8" (the paper of SI_HJN_P01): the named
+// fields filled, the texts and the graph drawn on the layer "レイヤ1". False when the form file is missing
+// (nothing is printed).
+bool OutputHijunPage(const HijunPrintPage &page, int mode);
 
 struct HijunPrintOptions {
     bool tables = true;    // "比準表を印刷する"
@@ -54,14 +51,12 @@ struct HijunPrintOptions {
 };
 
 // The print job over the ticked rows of the table list (column 1 the tick, columns 2 to 5 用途区域, 比準表名,
-// 条件 and 項目名), reading SI_HJN.MDB of the current folder: each page goes to `page`, each row is unticked and
-// counted through `progress` (status text, rows done, rows ticked). Returns the number of ticked rows; with
-// none nothing is reported.
+// 条件 and 項目名), reading SI_HJN.MDB of the current folder: each page goes to `page` (a table or graph page whose
+// report form file is missing is skipped, a table as a whole), each row is unticked and
+// counted through `progress` (status text, rows done, rows ticked); begin runs once the rows are counted.
+// Returns the number of ticked rows; with none nothing is reported.
 int RunHijunPrintJob(GridModel &list, const HijunPrintOptions &options,
-                     const std::function<void(const HijunPrintPage &)> &page,
-                     const std::function<void(const QString &status, int done, int total)> &progress);
-
-// Prints the pages one after another on A4 landscape (a printer, or a PDF file through QPdfWriter).
-void PrintHijunPages(QPagedPaintDevice &device, const std::vector<HijunPrintPage> &pages);
+                     const std::function<void(const HijunPrintPage &)> &page, const PrintProgress &progress,
+                     const std::function<void()> &begin = {});
 
 } // namespace doza

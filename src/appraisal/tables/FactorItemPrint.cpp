@@ -1,7 +1,5 @@
 #include "appraisal/tables/FactorItemPrint.h"
 
-#include <QFont>
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -15,6 +13,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/VbText.h"
 #include "platform/text/TextLiterals.h"
+#include "reports/output/PrintJob.h"
 
 namespace doza {
 
@@ -35,34 +34,6 @@ constexpr ListColumn kKind4Columns[] = {{"項目", "項目名"},       {"比準�
 constexpr int kKind3LinesPerHalf = 40;
 constexpr int kKind4LinesPerPage = 42;
 constexpr int kGroupHeadings[] = {19, 36, 55, 73};
-
-// Where this program's report forms put the list fields: the left edge and width of each, the first line and
-// the line pitch (1/100 mm), and the font of their lines.
-struct ListPlacement {
-    const char *field;
-    double x, width;
-};
-constexpr ListPlacement kListPlacements[] = {
-    // SI_YOU_5.crf: two halves of three columns
-    {"項目1", 2100, 4000},
-    {"比準項目1", 6100, 4500},
-    {"比準方法1", 10600, 3000},
-    {"項目2", 15400, 4000},
-    {"比準項目2", 19400, 4500},
-    {"比準方法2", 23900, 3000},
-    // SI_YOU_6.crf: eight columns
-    {"項目", 1000, 3700},
-    {"比準項目", 4700, 3700},
-    {"比準方法", 8400, 2100},
-    {"標宅項目", 10500, 3700},
-    {"取引項目", 14200, 3700},
-    {"間接項目", 17900, 3700},
-    {"造成項目", 21600, 3700},
-    {"公基項目", 25300, 3700},
-};
-constexpr double kListFirstY = 2900;
-constexpr double kListPitch = 420;
-constexpr double kListFont = 280;
 
 PrintTextBox Left(double x, double y, const QString &text, double font = 300) {
     return {x, y, kBox, 1, text, font, font};
@@ -196,25 +167,22 @@ std::vector<FactorPrintPage> FactorSetPages(Database &db, int kind, const QStrin
     return pages;
 }
 
-void DrawFactorPrintPage(QPainter &painter, const QRectF &target, const FactorPrintPage &page) {
-    std::vector<PrintTextBox> texts = page.texts;
-    for (const auto &list : page.lists) {
-        const QString &field = list.first; // captured below, so not a structured binding
-        const QStringList &lines = list.second;
-        const auto *place = std::find_if(std::begin(kListPlacements), std::end(kListPlacements),
-                                         [&](const ListPlacement &p) { return U(p.field) == field; });
-        if (place == std::end(kListPlacements))
-            continue;
-        for (int i = 0; i < lines.size(); ++i)
-            if (!lines[i].isEmpty())
-                texts.push_back(
-                    {place->x, kListFirstY + kListPitch * i, place->width, 1, lines[i], kListFont, kListFont});
-    }
-    DrawPrintTexts(painter, target, texts);
+bool OutputFactorPage(const FactorPrintPage &page, int mode) {
+    std::unique_ptr<ReportPage> sheet = OpenTablePrintPage(page.form, mode, U("SI_YOU_P01"));
+    if (!sheet)
+        return false;
+    DrawPrintTexts(*sheet, page.texts);
+    // The list fields take their lines in column 0, as Out_SetListText writes them.
+    for (const auto &[field, lines] : page.lists)
+        if (ReportObject *list = sheet->object(field))
+            for (int i = 0; i < lines.size(); ++i)
+                list->setListText(0, i, lines[i]);
+    CloseReportPage(sheet, mode);
+    return true;
 }
 
 int RunFactorPrintJob(GridModel &list, int kind, bool print, const std::function<void(const FactorPrintPage &)> &page,
-                      const PrintProgress &progress) {
+                      const PrintProgress &progress, const std::function<void()> &begin) {
     const QString path = kind >= 1 && kind <= 4 ? YouinDbPath(YouinKindOf(kind)) : QString();
     return RunTickedRowsJob(
         list,
@@ -230,13 +198,7 @@ int RunFactorPrintJob(GridModel &list, int kind, bool print, const std::function
                     page(p);
             });
         },
-        progress);
-}
-
-void PrintFactorPages(QPagedPaintDevice &device, const std::vector<FactorPrintPage> &pages) {
-    PrintLandscapePages(device, int(pages.size()), [&](QPainter &painter, const QRectF &rect, int i) {
-        DrawFactorPrintPage(painter, rect, pages[size_t(i)]);
-    });
+        progress, begin);
 }
 
 } // namespace doza

@@ -1,7 +1,6 @@
 #pragma once
 // The pages of the factor-item printing: one layout per kind of set, laid out in 1/100 mm on the page, the
-// job over the ticked rows of the set list, and the drawing of the pages on any painter (printer, PDF file,
-// preview).
+// job over the ticked rows of the set list, and the output of the pages on their report forms.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -9,9 +8,6 @@
 #include <vector>
 
 #include "appraisal/tables/TickedRowsPrint.h"
-
-class QPainter;
-class QPagedPaintDevice;
 
 namespace doza {
 
@@ -35,17 +31,14 @@ QString FactorPrintForm(int kind);
 std::vector<FactorPrintPage> FactorSetPages(Database &db, int kind, const QString &youtoKuiki,
                                             const QString &shoshikiName);
 
-// Draws the page's texts and list fields with its 1/100 mm space (A4 landscape) mapped onto target. The
-// report form's own drawing is not drawn; its list fields are placed as this program's forms place them.
-void DrawFactorPrintPage(QPainter &painter, const QRectF &target, const FactorPrintPage &page);
+// Puts the page out in the print job on its report form of "Zav_U8" (the paper of SI_YOU_P01): the texts
+// drawn, the list fields filled. False when the form file is missing (nothing is printed).
+bool OutputFactorPage(const FactorPrintPage &page, int mode);
 
 // The print job over the ticked rows of the set list (column 1 the tick, columns 2 and 3 用途区域 and 書式名),
 // reading the kind's database in the current folder; with print off every ticked row is still unticked and
-// counted. Returns the number of ticked rows.
+// counted; begin runs once the rows are counted. Returns the number of ticked rows.
 int RunFactorPrintJob(GridModel &list, int kind, bool print, const std::function<void(const FactorPrintPage &)> &page,
-                      const PrintProgress &progress);
-
-// Prints the pages one after another on A4 landscape.
-void PrintFactorPages(QPagedPaintDevice &device, const std::vector<FactorPrintPage> &pages);
+                      const PrintProgress &progress, const std::function<void()> &begin = {});
 
 } // namespace doza

@@ -1,45 +1,59 @@
 #include "appraisal/tables/TickedRowsPrint.h"
 
-#include <QFont>
-#include <QPageLayout>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <algorithm>
 #include <cmath>
 
+#include "common/Paths.h"
+#include "common/PrinterSettings.h"
 #include "grid/GridModel.h"
-#include "platform/text/VbText.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/output/PrintJob.h"
 
 namespace doza {
 
-QSizeF PrintPageUnits() {
-    return {29700, 21000};
+std::unique_ptr<ReportPage> OpenTablePrintPage(const QString &formFile, int mode, const QString &dialogFormName) {
+    const QString form = ReportFormPath(formFile);
+    if (!FileExists(form))
+        return nullptr;
+    QString paper;
+    int scale = 100;
+    PaperScaleFont(dialogFormName, paper, scale);
+    OpenPageArgs args;
+    args.formPath = form;
+    args.mode = mode;
+    args.offsetX = 500;
+    args.offsetY = 500;
+    args.duplex = 0;
+    args.paper = paper;
+    args.formName = dialogFormName;
+    std::unique_ptr<ReportPage> page = OpenReportPage(nullptr, args);
+    if (!page)
+        return nullptr;
+    page->setActiveLayer(kFirstLayer);
+    QString face;
+    SetPrintFont(*page, 300, 300, face);
+    return page;
 }
 
-void DrawPrintTexts(QPainter &painter, const QRectF &target, const std::vector<PrintTextBox> &texts) {
-    const QSizeF units = PrintPageUnits();
-    const double sx = target.width() / units.width(), sy = target.height() / units.height();
-    painter.save();
-    painter.setPen(Qt::black);
+void DrawPrintTexts(ReportPage &page, const std::vector<PrintTextBox> &texts) {
     for (const PrintTextBox &t : texts) {
-        QFont font(QStringLiteral("ＭＳ 明朝"));
-        font.setPixelSize(std::max(1, int(std::lround(t.fontHeight * sy))));
-        font.setStretch(int(std::lround(100 * t.fontWidth / t.fontHeight)));
-        painter.setFont(font);
-        const QRectF box(target.left() + t.x * sx, target.top() + t.y * sy, t.width * sx, t.fontHeight * sy * 2);
-        painter.drawText(box, Qt::TextDontClip | Qt::AlignTop | (t.align == 2 ? Qt::AlignRight : Qt::AlignLeft),
-                         t.text);
+        if (page.font.zenWidth != int(t.fontWidth) || page.font.zenHeight != int(t.fontHeight)) {
+            QString face;
+            SetPrintFont(page, int(t.fontWidth), int(t.fontHeight), face);
+        }
+        DrawTextBox(page, int(std::lround(t.x)), int(std::lround(t.y)), int(std::lround(t.width)), 0, t.align,
+                    t.text);
     }
-    painter.restore();
 }
 
 int RunTickedRowsJob(GridModel &list, const std::function<void(int row, const PrintStatus &status)> &printRow,
-                     const PrintProgress &progress) {
+                     const PrintProgress &progress, const std::function<void()> &begin) {
     int total = 0;
     for (int row = 1; row <= list.MaxRows(); ++row)
         total += IsListRowTicked(list, row);
     if (total == 0)
         return 0;
+    if (begin)
+        begin();
     progress(QString(), 0, total);
     int done = 0;
     for (int row = 1; row <= list.MaxRows(); ++row) {
@@ -51,19 +65,6 @@ int RunTickedRowsJob(GridModel &list, const std::function<void(int row, const Pr
     }
     progress(QStringLiteral("印刷終了しました！"), done, total);
     return total;
-}
-
-void PrintLandscapePages(QPagedPaintDevice &device, int count,
-                         const std::function<void(QPainter &, const QRectF &, int)> &draw) {
-    if (count <= 0)
-        return;
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
-    QPainter painter(&device);
-    for (int i = 0; i < count; ++i) {
-        if (i > 0)
-            device.newPage();
-        draw(painter, QRectF(0, 0, device.width(), device.height()), i);
-    }
 }
 
 } // namespace doza

@@ -120,21 +120,9 @@ QString Str(const char16_t *text) {
     return text ? QString::fromUtf16(text) : QString();
 }
 
-// Colours of the enabled states only, so that a disabled control still looks disabled.
-void SetColors(QWidget *w, const QColor &back, const QColor &text) {
-    QPalette p = w->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(group, QPalette::Window, back);
-        p.setColor(group, QPalette::Button, back);
-        p.setColor(group, QPalette::WindowText, text);
-        p.setColor(group, QPalette::ButtonText, text);
-    }
-    w->setPalette(p);
-}
-
 void Mark(QWidget *w, bool on) {
     w->setAutoFillBackground(true);
-    SetColors(w, on ? kMarkBack : QApplication::palette().color(QPalette::Button),
+    SetEnabledColours(w, on ? kMarkBack : QApplication::palette().color(QPalette::Button),
               on ? QColor(Qt::white) : QColor(Qt::black));
 }
 
@@ -735,7 +723,7 @@ void SI_SET_1::Jump(int i) {
     for (int j = 0; j < kSettingsSections; ++j) {
         QPushButton *b = CsCmdJump[j];
         const bool on = j == i;
-        SetColors(b, on ? kJumpBack : kJumpPlainBack, on ? kJumpText : QColor(Qt::black));
+        SetEnabledColours(b, on ? kJumpBack : kJumpPlainBack, on ? kJumpText : QColor(Qt::black));
         QFont f = b->font();
         f.setBold(on);
         b->setFont(f);

@@ -3,7 +3,8 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "factors/ComparisonTable.h"
@@ -14,6 +15,11 @@
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/PrinterSettings.h"
+#include "reports/output/PageDrawing.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
+#include "reports/output/ui/PageSinks.h"
 #include "reports/output/ui/PrinterSink.h"
 #include "storage/ComparisonTableDbs.h"
 #include "support/TestEnv.h"
@@ -64,6 +70,13 @@ protected:
         file = path(U("SI_HJN.MDB"));
         CreateDb_SI_HJN(file);
         db = Database::OpenDatabase(file);
+    }
+    void TearDown() override {
+        ResetPrintJob();
+        SetPageSinkFactory(kPrintPrinter, {});
+        SetPageSinkFactory(kPrintPreview, {});
+        ClearRecordedJobs();
+        TestEnv::TearDown();
     }
 
     // n heading rows titled "<k>0未満" with difference k - 1 (all 0 when flat), and a cols-wide matrix.
@@ -226,10 +239,8 @@ TEST_F(ComparisonTablePrintTest, GraphPageFormFieldsAndPoints) {
     EXPECT_TRUE(has(U("条件"), U("画地条件")));
     EXPECT_TRUE(has(U("F_KA_20"), U("～200未満")));
     EXPECT_TRUE(has(U("F_KAKUSA_20"), U("19.0")));
-    // What the form's fields hold is drawn too: the key, the titles and the differences.
-    EXPECT_TRUE(Find(*small, U("画地条件")));
-    EXPECT_TRUE(Find(*small, U("～200未満")));
-    EXPECT_EQ(Anchor(*Find(*small, U("19.0"))), 7300);
+    // The form's fields alone carry the key, the titles and the differences.
+    EXPECT_TRUE(small->texts.empty());
     ASSERT_TRUE(small->graph);
     EXPECT_EQ(small->graph->size(), 19u);
     EXPECT_EQ(small->graph->front().categoryLabel, U("10未満"));
@@ -237,22 +248,16 @@ TEST_F(ComparisonTablePrintTest, GraphPageFormFieldsAndPoints) {
     const std::optional<HijunPrintPage> big = HijunGraphPage(db, Make("奥行", 35, 2, 2), true);
     ASSERT_TRUE(big);
     EXPECT_EQ(big->form, U("SI_HJN_2.crf"));
-    EXPECT_TRUE(Find(*big, U("奥行")));
-    EXPECT_TRUE(Find(*big, U("～300未満")));
+    EXPECT_FALSE(Find(*big, U("奥行"))); // the key goes into the form's fields
+    EXPECT_TRUE(std::find(big->fields.begin(), big->fields.end(), std::make_pair(U("項目名"), U("奥行"))) !=
+                big->fields.end());
+    const HijunPrintText *last = Find(*big, U("～300未満"));
+    ASSERT_TRUE(last);
     EXPECT_FALSE(Find(*big, U("～310未満"))); // the list stops at 30 rows
     EXPECT_EQ(Anchor(*Find(*big, U("29.0"))), 7300);
+    // Row 30 still lies on the paper (21000 high, less the page's 500 offset).
+    EXPECT_LE(last->y + 300, 21000 - 500);
     EXPECT_EQ(big->graph->size(), 35u); // the graph uses all rows
-}
-
-TEST_F(ComparisonTablePrintTest, PagesPrintToOnePdfFile) {
-    std::vector<HijunPrintPage> pages = HijunTablePages(db, Make("間口", 35, 2, 2, false, 35));
-    pages.push_back(*HijunGraphPage(db, Key(U("間口")), true));
-    const QString pdf = path(U("out.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        PrintHijunPages(writer, pages);
-    }
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
 TEST_F(ComparisonTablePrintTest, JobPrintsTickedRowsUnticksThemAndCountsEveryOne) {
@@ -312,19 +317,83 @@ TEST_F(ComparisonTablePrintTest, JobPrintsTickedRowsUnticksThemAndCountsEveryOne
     EXPECT_FALSE(called);
 }
 
-TEST_F(ComparisonTablePrintTest, JobWritesOnePdfOfAllPages) {
-    ListRows({{true, Make("間口", 22, 2, 2, false, 22)}});
-    std::vector<HijunPrintPage> pages;
-    RunHijunPrintJob(
-        list, {true, true, true}, [&](const HijunPrintPage &p) { pages.push_back(p); },
-        [](const QString &, int, int) {});
-    EXPECT_EQ(pages.size(), 2u);
-    const QString pdf = path(U("job.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        PrintHijunPages(writer, pages);
+// The pages go out on the report forms of the program folder with the paper stored for SI_HJN_P01, at the
+// offsets 500 and 500: the named fields of the form filled, the graph drawn with the page's own pen and marks.
+TEST_F(ComparisonTablePrintTest, PreviewPutsThePagesOnTheirFormsWithTheDialogsPaper) {
+    const HijunTableKey small = Make("間口", 5, 2, 2, false, 5);
+    ListRows({{true, small}});
+    SavePrinterSettings(U("SI_HJN_P01"), U("B4"), 100, 0, 0);
+    RecordPrinterAndPreview();
+    ClearRecordedJobs();
+    SI_HJN_P01 form(list);
+    form.show();
+    form.Check1[1]->click(); // the graph page too
+    form.CSCmdBtn1[1]->click();
+    EXPECT_FALSE(form.isVisible());
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    const RecordedJob &job = recordedJobs()[0];
+    EXPECT_EQ(job.mode, kPrintPreview);
+    ASSERT_EQ(job.pages.size(), 2u);
+    const ReportPage &table = job.pages[0], &graph = job.pages[1];
+    EXPECT_EQ(QFileInfo(table.path()).fileName(), U("SI_HJN_1.crf"));
+    EXPECT_EQ(QFileInfo(graph.path()).fileName(), U("SI_HJN_4.crf"));
+    for (const ReportPage *page : {&table, &graph}) {
+        EXPECT_EQ(page->output.paperName, U("B4"));
+        EXPECT_EQ(page->output.originX, 500);
+        EXPECT_EQ(page->output.originY, 500);
+        EXPECT_EQ(page->activeLayer(), U("レイヤ1"));
     }
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(table.object(U("右2"))->text, U("～20未満"));
+    EXPECT_EQ(graph.object(U("用途"))->text, U("普通住宅地区"));
+    EXPECT_EQ(graph.object(U("F_KA_5"))->text, U("～50未満"));
+    EXPECT_EQ(graph.object(U("F_KAKUSA_5"))->text, U("4.0"));
+    // The four points without the last rank: three step marks and the last mark, 2 mm across, pen 0.2 mm.
+    int marks = 0, dashed = 0;
+    for (const ReportPage::Placed &d : graph.drawings()) {
+        if (d.drawing.kind == PageDrawing::Ellipse) {
+            ++marks;
+            EXPECT_EQ(d.drawing.width, 200);
+            EXPECT_EQ(d.drawing.lineWidth, 20);
+        }
+        dashed += d.drawing.kind == PageDrawing::Line && d.drawing.lineStyle == PageLineStyle(1);
+        EXPECT_EQ(d.layer, U("レイヤ1"));
+    }
+    EXPECT_EQ(marks, 4);
+    EXPECT_EQ(dashed, 11 + 3); // the grid lines and a category line per step
+    const ReportLayer &layer = graph.layers().front();
+    EXPECT_EQ(layer.shiftX, 0);
+    EXPECT_EQ(layer.shiftY, 0);
+}
+
+// A table whose form file is missing is left out whole; its graph page prints on its own form.
+TEST_F(ComparisonTablePrintTest, AMissingFormFileLeavesItsPagesOut) {
+    const HijunTableKey big = Make("間口", 35, 2, 2, false, 35);
+    ListRows({{true, big}});
+    ASSERT_TRUE(QFile::remove(ReportFormPath(U("SI_HJN_5.crf"))));
+    std::vector<QString> forms;
+    const auto run = [&] {
+        forms.clear();
+        list.SetText(1, 1, U("1"));
+        RunHijunPrintJob(
+            list, {true, true, false}, [&](const HijunPrintPage &p) { forms.push_back(p.form); },
+            [](const QString &, int, int) {});
+    };
+    run();
+    EXPECT_EQ(forms, std::vector<QString>{U("SI_HJN_2.crf")});
+    ASSERT_TRUE(QFile::remove(ReportFormPath(U("SI_HJN_2.crf"))));
+    run();
+    EXPECT_TRUE(forms.empty());
+    EXPECT_EQ(list.GetText(1, 1), U("0"));
+    db = Database::OpenDatabase(file);
+    const std::vector<HijunPrintPage> pages = HijunTablePages(db, big);
+    RecordPrinterAndPreview();
+    ClearRecordedJobs();
+    EXPECT_TRUE(BeginPrintJob(kPrintPreview));
+    EXPECT_FALSE(OutputHijunPage(pages[1], kPrintPreview));
+    EXPECT_TRUE(OutputHijunPage(pages[0], kPrintPreview));
+    EndPrintJob(kPrintPreview);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 1u);
 }
 
 TEST_F(ComparisonTablePrintTest, DialogPdfButtonAsksTheFileFirstAndPrintsTheTickedTables) {
@@ -350,6 +419,14 @@ TEST_F(ComparisonTablePrintTest, DialogPdfButtonAsksTheFileFirstAndPrintsTheTick
     EXPECT_EQ(list.GetText(1, 1), U("0"));
     EXPECT_EQ(form.Text1->text(), U("印刷終了しました！"));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    if (!QStandardPaths::findExecutable(U("pdftotext")).isEmpty()) {
+        QProcess reader;
+        reader.start(U("pdftotext"), {U("-layout"), pdf, U("-")});
+        ASSERT_TRUE(reader.waitForFinished(30000));
+        const QString text = QString::fromUtf8(reader.readAllStandardOutput());
+        for (const char *word : {"比準表グラフ", "普通住宅地区", "画地条件", "～30未満"})
+            EXPECT_TRUE(text.contains(U(word))) << word;
+    }
 
     // Neither pages nor graph: the row is done, and the user learns that no file was made.
     list.SetText(1, 1, U("1"));
@@ -369,6 +446,7 @@ TEST_F(ComparisonTablePrintTest, DialogPdfButtonAsksTheFileFirstAndPrintsTheTick
 TEST_F(ComparisonTablePrintTest, DialogStartPrintsTheTickedTablesOnThePrinter) {
     ListRows({{true, Make("間口", 5, 2, 2, false, 5)}});
     const QString pdf = path(U("printer.pdf"));
+    RegisterPageSinks();
     SetPrinterOutputFile(pdf); // the printer's pages go into the file
     SI_HJN_P01 form(list);
     form.show();
@@ -395,6 +473,9 @@ TEST_F(ComparisonTablePrintTest, DialogOpensWithItsDefaultsAndSkipsAMissingDatab
         EXPECT_EQ(form.Check1[1]->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         form.Check1[1]->click();
         EXPECT_EQ(form.Check1[1]->palette().color(QPalette::Window), QColor(192, 0, 0));
+        // Shown so: the box that is on is drawn on dark red.
+        const QImage shown = form.Check1[1]->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.width() - 2, shown.height() / 2), QColor(192, 0, 0));
         form.CSCmdBtn1[1]->click(); // nothing ticked: no preview, the dialog closes
     });
     form.Disp();

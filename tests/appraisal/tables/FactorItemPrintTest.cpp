@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -14,6 +14,9 @@
 #include "appraisal/tables/FactorItemPrint.h"
 #include "appraisal/tables/ui/SI_YOU_P01.h"
 #include "common/Context.h"
+#include "common/PrinterSettings.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
 #include "controls/FileDialogs.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
@@ -183,6 +186,13 @@ protected:
             list.SetText(3, row, U(names[row - 1]));
         }
     }
+    void TearDown() override {
+        ResetPrintJob();
+        SetPageSinkFactory(kPrintPrinter, {});
+        SetPageSinkFactory(kPrintPreview, {});
+        ClearRecordedJobs();
+        FactorItemPrintTest::TearDown();
+    }
     void tick(std::initializer_list<int> rows) {
         for (int row : rows)
             list.SetText(1, row, U("1"));
@@ -230,22 +240,43 @@ TEST_F(FactorItemJobTest, JobPrintsTheTickedSetsOfItsKindAndUnticksEveryRow) {
     EXPECT_FALSE(called);
 }
 
-TEST_F(FactorItemJobTest, PagesOfEveryKindPrintToOnePdf) {
+// Each kind's pages go out on its report form with the paper stored for SI_YOU_P01, the list fields of kinds
+// 3 and 4 filled line by line; a kind whose form file is missing prints nothing.
+TEST_F(FactorItemJobTest, PagesGoOutOnTheFormOfTheirKind) {
     makeSet(3, range(1, 83)).Close();
     makeSet(4, range(3, 83)).Close();
-    std::vector<FactorPrintPage> pages;
+    SavePrinterSettings(U("SI_YOU_P01"), U("A3"), 100, 0, 0);
+    RecordPrinterAndPreview();
+    ClearRecordedJobs();
+    ASSERT_TRUE(BeginPrintJob(kPrintPreview));
     for (int kind : {2, 3, 4}) {
         tick({1});
         RunFactorPrintJob(
-            list, kind, true, [&](const FactorPrintPage &p) { pages.push_back(p); }, [](const QString &, int, int) {});
+            list, kind, true, [](const FactorPrintPage &p) { OutputFactorPage(p, kPrintPreview); },
+            [](const QString &, int, int) {});
     }
-    EXPECT_EQ(pages.size(), 4u);
-    const QString pdf = path(U("sets.pdf"));
-    {
-        QPdfWriter writer(pdf);
-        PrintFactorPages(writer, pages);
+    ASSERT_TRUE(QFile::remove(ReportFormPath(U("SI_YOU_2.crf"))));
+    tick({1});
+    RunFactorPrintJob(
+        list, 2, true, [](const FactorPrintPage &p) { EXPECT_FALSE(OutputFactorPage(p, kPrintPreview)); },
+        [](const QString &, int, int) {});
+    EndPrintJob(kPrintPreview);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    const std::vector<ReportPage> &pages = recordedJobs()[0].pages;
+    ASSERT_EQ(pages.size(), 4u);
+    const char *forms[] = {"SI_YOU_2.crf", "SI_YOU_5.crf", "SI_YOU_6.crf", "SI_YOU_6.crf"};
+    for (size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(QFileInfo(pages[i].path()).fileName(), U(forms[i]));
+        EXPECT_EQ(pages[i].output.paperName, U("A3"));
+        EXPECT_EQ(pages[i].output.originX, 500);
     }
-    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    // Kind 3: items 4 to 83 without the group headings, 40 into the first half; kind 4: 42 lines a page.
+    EXPECT_EQ(pages[1].object(U("項目1"))->listText(0, 0), U("項目4"));
+    EXPECT_EQ(pages[1].object(U("項目2"))->listText(0, 0), U("項目46"));
+    EXPECT_EQ(pages[1].object(U("比準方法2"))->listText(0, 35), U("格差"));
+    EXPECT_EQ(pages[2].object(U("項目"))->listText(0, 41), U("項目44"));
+    EXPECT_EQ(pages[3].object(U("項目"))->listText(0, 0), U("項目45"));
+    EXPECT_EQ(pages[3].object(U("公基項目"))->listText(0, 39), QString());
 }
 
 TEST_F(FactorItemJobTest, DialogAsksForThePdfFileFirstAndClosesAfterTheJob) {
@@ -257,6 +288,9 @@ TEST_F(FactorItemJobTest, DialogAsksForThePdfFileFirstAndClosesAfterTheJob) {
     SI_YOU_P01 form(&list, 2);
     EXPECT_EQ(form.windowTitle(), U("【印刷】"));
     EXPECT_TRUE(form.Option1[0]->isChecked());
+    // The chosen option is drawn white on dark red.
+    const QImage shown = form.Option1[0]->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(shown.width() - 2, shown.height() / 2), QColor(192, 0, 0));
     form.show();
     form.CSCmdBtn1[3]->click();
     EXPECT_TRUE(form.isVisible());

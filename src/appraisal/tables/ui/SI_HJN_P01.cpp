@@ -24,7 +24,6 @@ SI_HJN_P01::SI_HJN_P01(GridModel &list, QWidget *owner)
         Check1[i] = new QCheckBox(U(captions[i]), frame);
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
         Check1[i]->setChecked(i == 0);
-        Check1[i]->setAutoFillBackground(true);
         connect(Check1[i], &QCheckBox::toggled, this, [this, i] { Paint(Check1[i]); });
         Paint(Check1[i]);
         frameLayout->addWidget(Check1[i]);
@@ -35,11 +34,7 @@ SI_HJN_P01::SI_HJN_P01(GridModel &list, QWidget *owner)
 }
 
 void SI_HJN_P01::Paint(QCheckBox *box) {
-    QPalette palette = box->palette();
-    const bool on = box->isChecked();
-    palette.setColor(QPalette::Window, on ? QColor(192, 0, 0) : QApplication::palette().color(QPalette::Button));
-    palette.setColor(QPalette::WindowText, on ? QColor(Qt::white) : QColor(0, 0, 128));
-    box->setPalette(palette);
+    PaintOption(box, QColor(0, 0, 128));
 }
 
 void SI_HJN_P01::Disp() {
@@ -51,10 +46,10 @@ void SI_HJN_P01::Disp() {
 
 void SI_HJN_P01::PRN_MAIN(int mode) {
     const HijunPrintOptions options{Check1[0]->isChecked(), Check1[1]->isChecked(), Check1[2]->isChecked()};
-    std::vector<HijunPrintPage> pages;
-    const int ticked = RunHijunPrintJob(
-        m_list, options, [&](const HijunPrintPage &page) { pages.push_back(page); }, progress());
-    Deliver(mode, ticked, int(pages.size()), [&pages](QPagedPaintDevice &device) { PrintHijunPages(device, pages); });
+    RunJob(mode, [&](const std::function<void()> &begin) {
+        RunHijunPrintJob(
+            m_list, options, [mode](const HijunPrintPage &page) { OutputHijunPage(page, mode); }, progress(), begin);
+    });
 }
 
 } // namespace doza

@@ -24,7 +24,6 @@ SI_YOU_P01::SI_YOU_P01(GridModel *list, int kind, QWidget *owner)
     for (int i = 0; i < 2; ++i) {
         Option1[i] = new QRadioButton(U(captions[i]), frame);
         Option1[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        Option1[i]->setAutoFillBackground(true);
         connect(Option1[i], &QRadioButton::clicked, this, &SI_YOU_P01::Paint);
         frameLayout->addWidget(Option1[i]);
     }
@@ -35,13 +34,8 @@ SI_YOU_P01::SI_YOU_P01(GridModel *list, int kind, QWidget *owner)
 }
 
 void SI_YOU_P01::Paint() {
-    for (QRadioButton *option : Option1) {
-        QPalette palette = option->palette();
-        const bool on = option->isChecked();
-        palette.setColor(QPalette::Window, on ? QColor(192, 0, 0) : QApplication::palette().color(QPalette::Button));
-        palette.setColor(QPalette::WindowText, on ? QColor(Qt::white) : QColor(Qt::black));
-        option->setPalette(palette);
-    }
+    for (QRadioButton *option : Option1)
+        PaintOption(option, QColor(Qt::black));
 }
 
 void SI_YOU_P01::changeEvent(QEvent *event) {
@@ -61,15 +55,14 @@ void SI_YOU_P01::Disp() {
 }
 
 void SI_YOU_P01::PRN_MAIN(int mode) {
-    std::vector<FactorPrintPage> pages;
-    int ticked = 0;
     m_printing = true;
-    if (m_list)
-        ticked = RunFactorPrintJob(
-            *m_list, m_kind, Option1[0]->isChecked(), [&](const FactorPrintPage &page) { pages.push_back(page); },
-            progress());
+    RunJob(mode, [&](const std::function<void()> &begin) {
+        if (m_list)
+            RunFactorPrintJob(
+                *m_list, m_kind, Option1[0]->isChecked(),
+                [mode](const FactorPrintPage &page) { OutputFactorPage(page, mode); }, progress(), begin);
+    });
     m_printing = false;
-    Deliver(mode, ticked, int(pages.size()), [&pages](QPagedPaintDevice &device) { PrintFactorPages(device, pages); });
 }
 
 void RegisterSI_YOU_P01() {

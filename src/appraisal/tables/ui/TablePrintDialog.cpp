@@ -1,5 +1,6 @@
 #include "appraisal/tables/ui/TablePrintDialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -9,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "reports/output/PrintJob.h"
-#include "reports/output/ui/DevicePrint.h"
 #include "reports/ui/PrinterOpt.h"
 
 namespace doza {
@@ -65,6 +66,13 @@ void TablePrintDialog::PdfClicked() {
     PRN_MAIN(2);
 }
 
+void TablePrintDialog::PaintOption(QAbstractButton *option, const QColor &offText) {
+    const bool on = option->isChecked();
+    option->setAutoFillBackground(true);
+    SetEnabledColours(option, on ? QColor(192, 0, 0) : QApplication::palette().color(QPalette::Button),
+                      on ? QColor(Qt::white) : offText);
+}
+
 PrintProgress TablePrintDialog::progress() {
     return [this](const QString &status, int done, int total) {
         CSMeter1->setMaximum(total);
@@ -75,23 +83,17 @@ PrintProgress TablePrintDialog::progress() {
     };
 }
 
-void TablePrintDialog::Deliver(int mode, int ticked, int pageCount,
-                               const std::function<void(QPagedPaintDevice &)> &print) {
-    if (ticked > 0) {
-        const PagedDrawing draw = [&print, pageCount](QPagedPaintDevice &device) {
-            print(device);
-            return pageCount;
-        };
-        // A PDF run says what became of its file, as the reports' PDF runs do.
-        if (mode == 2 && pageCount == 0)
-            ShowNoPdfData();
-        else if (mode == 2 && PrintPagesToPdf(m_pdfPath, draw) > 0)
-            OfferToOpenPdf(m_pdfPath);
-        else if (mode == 1)
-            PreviewPages(this, m_formName, draw);
-        else if (pageCount > 0)
-            PrintPagesOnPrinter(m_formName, draw);
-    }
+void TablePrintDialog::RunJob(int mode, const JobBody &job) {
+    if (mode == kPrintPdf)
+        printJob().gszPdfPath = m_pdfPath;
+    bool begun = false;
+    job([&] {
+        begun = true;
+        BeginPrintJob(mode);
+    });
+    // A PDF run says what became of its file, as the reports' PDF runs do.
+    if (begun)
+        EndPrintJob(mode, true, 1);
     accept();
 }
 

@@ -9,6 +9,8 @@
 
 #include "appraisal/tables/TickedRowsPrint.h"
 
+class QAbstractButton;
+class QColor;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -29,14 +31,20 @@ public:
     QLabel *Text1 = nullptr;
     QProgressBar *CSMeter1 = nullptr;
 
+    // Shows an option of the dialog in white on dark red when on, else in offText on the button face.
+    static void PaintOption(QAbstractButton *option, const QColor &offText);
+
 protected:
     // Where the dialog puts its options (above the status text).
     QVBoxLayout *optionsLayout() const { return m_options; }
     // The meter and status text follow the job; pending events run so that the window repaints.
     PrintProgress progress();
-    // Sends pageCount pages, drawn by print, to the output of the mode: the PDF file, the preview or the
-    // printer (the printer only when there is a page). Nothing when no row was ticked.
-    void Deliver(int mode, int ticked, int pageCount, const std::function<void(QPagedPaintDevice &)> &print);
+    // Runs job inside the print job of the mode (the PDF file of mode 2 the one asked for): job calls begin
+    // once it has counted its ticked rows, then puts its pages out in the mode. The print job is ended with
+    // the offer to open the PDF file and one preview copy; nothing is begun or ended when no row was ticked.
+    // Then the dialog closes.
+    using JobBody = std::function<void(const std::function<void()> &begin)>;
+    void RunJob(int mode, const JobBody &job);
 
 private:
     void PdfClicked();
