@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <functional>
 #include <stdexcept>
@@ -112,6 +113,32 @@ TEST_F(TableExchangeTest, ExistingSetsFollowTheOverwriteAnswers) {
         EXPECT_EQ(setItem(kihon, 4, U("住宅"), U("S3"), 1).toString(), U("new3"));
         EXPECT_EQ(youinItemSet(4).shoshikiName, U("S3"));
     }
+}
+
+// Before a kind's item sets are copied, 建ぺい率 becomes 建蔽率 in both folders' files, also in the sets the run
+// does not copy.
+TEST_F(TableExchangeTest, ItemSetRunsWriteTheCoverageWordAnewInBothFolders) {
+    const QString work = folder(U("w"));
+    const QString kihon = folder(U("k"));
+    QDir().mkpath(work);
+    QDir().mkpath(kihon);
+    workFile().gszWorkPath = work;
+    appContext().gszKihonPath = kihon + U("/");
+    makeSet(work, 1, U("住宅"), U("S1"), 1, {U("建ぺい率")});
+    makeSet(work, 1, U("住宅"), U("S2"), 1, {U("建ぺい率の制限")});
+    makeSet(kihon, 1, U("商業"), U("K"), 1, {U("建ぺい率")});
+
+    TableExchange ex(1);
+    ex.SelectOperation(kExchangeToKihon);
+    ex.EnterListPage();
+    ASSERT_EQ(ex.units.size(), 2u);
+    ex.SetUnitMarked(1, false); // S2 stays where it is
+    ASSERT_FALSE(ex.CheckPages().has_value());
+    EXPECT_EQ(ex.RunExchange(), ExchangeEnd::Completed);
+    EXPECT_EQ(setItem(kihon, 1, U("住宅"), U("S1"), 1).toString(), U("建蔽率"));
+    EXPECT_EQ(setItem(kihon, 1, U("商業"), U("K"), 1).toString(), U("建蔽率"));
+    EXPECT_EQ(setItem(work, 1, U("住宅"), U("S2"), 1).toString(), U("建蔽率の制限"));
+    EXPECT_EQ(scalar(you(kihon, 1), U("SELECT Count(*) FROM 主テーブル WHERE 書式名 = 'S2'")).toInt(), 0);
 }
 
 // The checks at 開始 stop on the first failing page with its message.

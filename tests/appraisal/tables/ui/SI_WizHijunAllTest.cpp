@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -118,8 +119,18 @@ TEST_F(SI_WizHijunAllTest, ImportsFromAnotherWorkFileThroughThePages) {
 // empties the inputs and puts the file list back.
 TEST_F(SI_WizHijunAllTest, OptionsShowTheirFramesAndKinds) {
     QDir().mkpath(path(QStringLiteral("QvVovov_2024/DATA")));
+    const QString programIni = AppPath() + U("/Vovov.ini");
+    WriteIni(U("Pelmarｼｽﾃﾑﾊﾟｽ"), U("ImPelmarTxtPath"), programIni, U("D:\\PELMAR_X"));
+    {
     SI_WizHijunAll form;
     form.Prepare(-1);
+    // The older product's folder is read into its hidden input, which no option shows.
+    EXPECT_EQ(form.ImPelmarTxtPath->text(), U("D:\\PELMAR_X"));
+    for (QRadioButton *option : form.SSOption1)
+        if (option && option->isEnabled()) {
+            option->click();
+            EXPECT_FALSE(form.ImPelmarTxtPath->isVisibleTo(&form)) << option->text().toStdString();
+        }
     EXPECT_FALSE(form.SSOption1[kBulkKouji]->isEnabled());
     EXPECT_FALSE(form.SSOption1[kBulkPrevEdition]->isEnabled());
     form.ImVovovTxtPath->setText(path(QStringLiteral("QvVovov_2024")));
@@ -141,6 +152,8 @@ TEST_F(SI_WizHijunAllTest, OptionsShowTheirFramesAndKinds) {
     form.SSOption1[kBulkOtherFile]->click();
     EXPECT_EQ(form.Combo1_1->currentIndex(), 0);
     form.close();
+    }
+    EXPECT_EQ(ReadIni(U("Pelmarｼｽﾃﾑﾊﾟｽ"), U("ImPelmarTxtPath"), programIni), U("D:\\PELMAR_X")); // written back
 }
 
 // The single-kind mode lists the whole source on entering STEP 3, ticks and unticks it, and imports only the
@@ -291,6 +304,19 @@ TEST_F(SI_WizHijunAllTest, DropListsSitByTheirInputsAndEnterMovesOn) {
     const QPoint at = kuiki->mapTo(&form, QPoint(0, 0));
     EXPECT_EQ(form.List1->geometry(),
               QRect(at.x(), at.y() + kuiki->height(), kuiki->width() * 2, TwipsToPixels(3000)));
+    // A click on an entry puts it into the input and moves the focus on to 次へ.
+    ASSERT_GE(form.List1->count(), 1);
+    const QPoint entry = form.List1->visualItemRect(form.List1->item(0)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, entry, form.List1->viewport()->mapToGlobal(entry), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(form.List1->viewport(), &click);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(kuiki->text(), U("普通住宅地区"));
+    EXPECT_EQ(QApplication::focusWidget(), form.CmdNext);
+    EXPECT_TRUE(form.List1->isHidden());
+    kuiki->clear();
     form.ImText1[2]->setFocus();
     QApplication::processEvents();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
