@@ -64,6 +64,29 @@ TEST_F(FactorListTotals, HandEnteredAreaTotalStays) {
     EXPECT_EQ(grid.GetText(12, 8), U("93.5"));
 }
 
+TEST(RateCombination, FloorAreaRatiosAreRoundedApartUnderProduct) {
+    GridModel grid;
+    grid.SetMaxCols(12);
+    grid.SetMaxRows(45);
+    SettingsRecord s;
+    s.FactorRules(4, 2) = U("整数");
+    s.FactorRules(4, 3) = U("四捨五入");
+    // 指定容積率 −5, 基準容積率 −5 and one other administrative row −3 in the decided column of block 9.
+    for (auto [row, rate] : {std::pair{39, "-5"}, {40, "-5"}, {36, "-3"}})
+        grid.SetText(11, row, U(rate));
+    const struct {
+        const char *combine;
+        qint16 option;
+        const char *total;
+    } cases[] = {{"積", 1, "87"}, {"積", 0, "88"}, {"和", 1, "87"}}; // 90 × 0.97; 87.5425; 100 − 13
+    for (const auto &c : cases) {
+        s.FactorRules(4, 1) = U(c.combine);
+        s.OldFloorRatioCombined = c.option;
+        RecalcFactorListGroups(grid, 2, 9, s);
+        EXPECT_EQ(grid.GetText(11, 43), U(c.total)) << c.combine << c.option;
+    }
+}
+
 TEST(RateCombination, ParentChildColumnTotals) {
     SettingsRecord s;
     s.SalesRules(1, 1) = U("積 ");

@@ -24,6 +24,7 @@
 #include "common/IgnoringErrors.h"
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
@@ -415,6 +416,9 @@ void SI_09::buildSection3() {
     vaSpread4 = new SpreadWidget(FrameShuzei, &b.tokyoRows);
     vaSpread4->setObjectName(QStringLiteral("vaSpread4"));
     frame->addWidget(vaSpread4);
+    // Rates are typed into the breakdown and the Tokyo group row: the input method is off in either.
+    KeepInputMethodOffWithin(vaSpread2);
+    KeepInputMethodOffWithin(vaSpread3);
     frame->addWidget(note(FrameShuzei, QStringLiteral("※各条件ごとの項目及び格差率")));
     frame->addWidget(note(FrameShuzei, QStringLiteral("その他の内訳")));
     frame->addWidget(textArea(FrameShuzei, 4));

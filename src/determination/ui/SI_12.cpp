@@ -155,6 +155,9 @@ void SI_12::buildControls() {
     connect(vaSpread2, &SpreadWidget::RightClick, this,
             [this](int col, int row, const QPoint &at) { showPopup(col, row, at); });
     vaSpread2->installEventFilter(this);
+    // Rates and distances are typed into both grids: the input method is off whenever either takes the focus.
+    KeepInputMethodOffWithin(vaSpread2);
+    KeepInputMethodOffWithin(vaSpread3);
     connect(&m_record.block.breakdown, &GridModel::EditModeChanged, this, [this](int, int, bool editing) {
         if (editing)
             QTimer::singleShot(0, this, [this] {

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -18,6 +19,7 @@
 #include "controls/FormHelpers.h"
 #include "determination/ui/SI_09.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/DecisionRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
@@ -245,6 +247,23 @@ TEST_F(SI_09Test, ATextPastItsLimitIsKeptWithTheMessage) {
     EXPECT_EQ(again->MsgPanel[0]->text(), kMessage);
     EXPECT_TRUE(again->MsgPanel[0]->isVisibleTo(again));
     again->close();
+}
+
+// Rates are typed into the breakdown grid and the Tokyo group row: either takes keys with the input method off;
+// the texts of the screen keep theirs.
+TEST_F(SI_09Test, TheBreakdownGridsTakeKeysWithTheInputMethodOff) {
+    RecordingSI_09 *f = open("A");
+    f->FrameShuzei->show(); // the Tokyo frame, as under its style
+    QApplication::setActiveWindow(f);
+    for (SpreadWidget *g : {f->vaSpread2, f->vaSpread3}) {
+        f->Texts[5]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(f->Texts[5]->testAttribute(Qt::WA_InputMethodEnabled));
+        g->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(g->testAttribute(Qt::WA_InputMethodEnabled)) << g->objectName().toStdString();
+    }
+    f->close();
 }
 
 TEST_F(SI_09Test, TheTokyoStyleShowsItsFrameAndLocksTheRateNote) {

@@ -81,6 +81,32 @@ TEST_F(SI_12Test, OpensOnTheLotCopiesTheComparisonRatesAndHandsTheRateBackOnClos
     delete other;
 }
 
+// Rates are typed into the individuality grid and the Tokyo group row: either takes keys with the input method
+// off; the breakdown text keeps its.
+TEST_F(SI_12Test, BothGridsTakeKeysWithTheInputMethodOff) {
+    SI_12 *form = open();
+    form->Frame1->show(); // the Tokyo frame, as under its style
+    form->show();
+    QApplication::setActiveWindow(form);
+    for (SpreadWidget *g : {form->vaSpread2, form->vaSpread3}) {
+        form->ImText1[2]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(form->ImText1[2]->testAttribute(Qt::WA_InputMethodEnabled));
+        g->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(g->testAttribute(Qt::WA_InputMethodEnabled)) << g->objectName().toStdString();
+    }
+    grid(form).SetActiveCell(9, 5);
+    form->vaSpread2->edit(grid(form).index(4, 8));
+    QWidget *editor = form->vaSpread2->activeEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+    form->close();
+    flushDeletes();
+}
+
 TEST_F(SI_12Test, EnterRecomputesTheTotalOfItsColumnAndTheGridButtonsAsk) {
     SI_12 *form = open();
     GridModel &g = grid(form);
