@@ -22,6 +22,14 @@ protected:
     const LotKey a = lot("A", 1);
 };
 
+TEST_F(PointRecalcTest, NoKeyOrNoRecordFileChangesNothingAndSaysNothing) {
+    LotRecalc_SI_08(&sink, "L", LotKey{});
+    LotRecalc_SI_08(&sink, "L", a);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_08.MDB")));
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_00.MDB")));
+}
+
 TEST_F(PointRecalcTest, UnlinkedPointWorkedExample) {
     put("SI_08.MDB", CreateDb_SI_08, a,
         {{"公価格1", 250000},
