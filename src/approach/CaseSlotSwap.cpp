@@ -2,6 +2,7 @@
 
 #include "approach/ApproachScreen.h"
 #include "approach/SalesComparison.h"
+#include "approach/SalesScreenTables.h"
 #include "common/SettingsRecord.h"
 
 namespace doza {
@@ -104,6 +105,14 @@ bool SwapCaseSlots(ApproachScreen &screen, CorrectionScreen &hosei, const QStrin
         const SlotControlAt ca = CaseSlotControl(i, a), cb = CaseSlotControl(i, b);
         screen.controls.set({cb.array, cb.index}, held[0][i]);
         screen.controls.set({ca.array, ca.index}, held[1][i]);
+    }
+    // The parcel caption names the case beside it, and is read with the location into the case lists.
+    const QString chiban = QStringLiteral("LabelChiban");
+    const int ca = SalesSlot(a).chiban, cb = SalesSlot(b).chiban;
+    const QString captionA = screen.controls.text(chiban, ca), captionB = screen.controls.text(chiban, cb);
+    if (captionA != captionB) {
+        screen.controls.setText(chiban, ca, captionB);
+        screen.controls.setText(chiban, cb, captionA);
     }
     if (a != b) {
         GridModel &list = hosei.cases[CorrectionScreen::kSalesList];

@@ -110,6 +110,21 @@ TEST_F(CaseSlotSwapTest, FourthColumnByEitherNameAndUnknownNamesChangeNothing) {
     EXPECT_EQ(Snapshot(s, h), before);
 }
 
+TEST_F(CaseSlotSwapTest, ParcelCaptionsFollowTheirCases) {
+    // The caption beside a column names the case's parcel; the correction screen's case list and the
+    // selection dialog read it with the location, so it moves with the case.
+    ApproachScreen s(U("SI_05"));
+    s.setText(2, U("東町"));
+    s.controls.setText(U("LabelChiban"), 0, U("12-3"));
+    s.setText(15, U("西町"));
+    s.controls.setText(U("LabelChiban"), 4, U("45-6"));
+    s.controls.setText(U("LabelChiban"), 1, U("7-8"));
+    ASSERT_TRUE(SwapCaseSlots(s, CurrentCorrection(), U("ａ事例"), U("予備2")));
+    EXPECT_EQ(s.text(2) + s.controls.text(U("LabelChiban"), 0), U("西町45-6"));
+    EXPECT_EQ(s.text(15) + s.controls.text(U("LabelChiban"), 4), U("東町12-3"));
+    EXPECT_EQ(s.controls.text(U("LabelChiban"), 1), U("7-8"));
+}
+
 TEST_F(CaseSlotSwapTest, DialogChoicesAndItsRefusals) {
     EXPECT_EQ(CaseSlotChoices(),
               (QStringList{QString(), U("ａ事例"), U("ｂ事例"), U("ｃ事例"), U("予備1"), U("予備2")}));

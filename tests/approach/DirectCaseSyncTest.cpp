@@ -118,6 +118,21 @@ TEST_F(DirectCaseSyncTest, ZeroAreaWritesZeroPerAreaValues) {
         EXPECT_DOUBLE_EQ(value("直接法２", page, no), 0) << page << "/" << no;
 }
 
+TEST_F(DirectCaseSyncTest, SubjectAreaChoiceTakesTheSubjectFrontageAndDepth) {
+    addCase("A", 1);
+    put(RegisterDbFileName(7), CreateRegister, a,
+        {{"対象規模", 300}, {"対象間口", 12}, {"対象奥行", 25}, {"特例的容積率", 180}, {"道路種別", "道路"}});
+    gtSettings().CalcAreaChoice = 2;
+    Sync_S01_FromRegister(nullptr, "", a);
+    for (const auto &[no, v] : {std::pair{17.0, 300.0}, {18.0, 12.0}, {19.0, 25.0}, {24.0, 180.0}})
+        EXPECT_DOUBLE_EQ(value("直接法２", 1, no), v) << no;
+    EXPECT_DOUBLE_EQ(value("直接法２", 3, 12), 8000);
+    EXPECT_DOUBLE_EQ(caseField("SI_S01.MDB", "直接法１", "D", 1, "rivuvi特例容積率").toDouble(), 180);
+    EXPECT_EQ(field("道路種類"), "道路");
+    EXPECT_DOUBLE_EQ(value("直接法３", 1, 14), 0);
+    EXPECT_EQ(RegisterDbFileName(13), "SI_013_H.MDB");
+}
+
 TEST_F(DirectCaseSyncTest, ASecondSyncFollowsTheRegisterIntoRowsAlreadyThere) {
     addCase("A", 1);
     Sync_S01_FromRegister(&sink, "L", a);

@@ -35,11 +35,41 @@ TEST_F(IncomeRecalcTest, IndirectMethod) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+TEST_F(IncomeRecalcTest, IndirectCorrectionsAndTheStoredAreaDifference) {
+    const LotKey a = lot("A", 1);
+    gtSettings().IncomeRules(2, 2) = "整数";
+    gtSettings().IncomeRules(2, 3) = "切り捨て";
+    caseHead("SI_S02.MDB", CreateS02, "間接法１", "I", 1, {{"印刷所在", "東町一丁目"}});
+    caseValues("SI_S02.MDB", CreateS02, "間接法２", "I", 1,
+               {{8, 2, 10000}, {8, 3, 95}, {8, 5, 102}, {8, 6, 98.76}, {7, 8, 5}, {5, 4, 1.5}});
+    put("SI_06.MDB", CreateDb_SI_06, a, {{"算定方法", 2}, {"間管理", "I"}, {"間番号", 1}, {"間地域格差", 105}});
+    LotRecalc_SI_06(&sink, "L", a);
+    EXPECT_EQ(get("SI_06.MDB", a, "間所在").toString(), "東町一丁目");
+    EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "間標準化補正").toDouble(), 98); // by the settings' words
+    EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "間地域格差").toDouble(), 105);  // kept, not recomputed
+    EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "Ｇ").toDouble(), 1.5);
+    // 10,000 × 100/95 × 102/100 × 100/98 × 100/105 = 10,434.2…
+    EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "間画地純収益").toDouble(), 10434);
+    EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "収益価格").toDouble(), 209000);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(IncomeRecalcTest, NoKeyOrNoIncomeFileIsSilentAndAMissingRowIsTold) {
+    const LotKey a = lot("A", 1);
+    LotRecalc_SI_06(&sink, "L", LotKey{});
+    LotRecalc_SI_06(&sink, "L", a);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_06.MDB")));
+    put("SI_06.MDB", CreateDb_SI_06, lot("B", 1), {{"算定方法", 1}});
+    LotRecalc_SI_06(&sink, "L", a);
+    EXPECT_EQ(messages(), QStringList{"L の収益還元法データが存在しません。"});
+}
+
 TEST_F(IncomeRecalcTest, MethodAndCaseMessages) {
     const struct Case {
         const char *name;
         QVariantMap row;
-        bool indirectFile;
+        bool caseFiles;
         QStringList expected;
     } cases[] = {
         {"no method chosen",
@@ -61,15 +91,22 @@ TEST_F(IncomeRecalcTest, MethodAndCaseMessages) {
          {{"算定方法", 1}, {"直管理", "D"}, {"直番号", 1}},
          false,
          {" 収益事例マスタ（直接法）のファイルが存在しません。"}},
+        {"direct without a case", {{"算定方法", 1}}, true, {}},
+        {"direct case missing",
+         {{"算定方法", 1}, {"直管理", "D "}, {"直番号", 12}},
+         true,
+         {"L で採用している、D－12の事例が、収益事例マスタ（直接法）の中に存在しません。もう一度入力して下さい！"}},
     };
     const LotKey a = lot("A", 1);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QDir(LotWorkFolder()).removeRecursively();
         QDir().mkpath(LotWorkFolder());
-        if (c.indirectFile) {
+        if (c.caseFiles) {
             Database db;
             CreateS02(1, LotFilePath("SI_S02.MDB"), db);
+            Database direct;
+            CreateS01(1, LotFilePath("SI_S01.MDB"), direct);
         }
         put("SI_06.MDB", CreateDb_SI_06, a, c.row);
         grid.SetMaxRows(0);
@@ -150,6 +187,25 @@ TEST_F(DirectIncomeTest, AreaMismatchZeroYieldAndTheFarmStyle) {
     EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "収益価格").toDouble(), 0);
     EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "直収益価格総額").toDouble(), 42);
     EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "地積").toDouble(), 150);
+}
+
+TEST_F(DirectIncomeTest, TheLotsOwnCaseTakesTheRegisterAreaFirstAndNoRentalFileIsSkipped) {
+    {
+        Database db = Database::OpenDatabase(LotFilePath("SI_S01.MDB"));
+        db.Execute("UPDATE 直接法１ SET 宅地番号 = 'A'");
+        db.Execute("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('D', 1, 1, 4, 1)");
+    }
+    QFile::remove(LotFilePath("SI_S05.MDB"));
+    put(RegisterDbFileName(7), CreateRegister, a, {{"標準規模", 200}});
+    put("SI_06.MDB", CreateDb_SI_06, a, {{"算定方法", 1}, {"直管理", "D"}, {"直番号", 1}});
+    LotRecalc_SI_06(&sink, "L", a);
+    EXPECT_TRUE(messages().isEmpty()); // the case's area follows the register before it is compared
+    EXPECT_DOUBLE_EQ(value(1, 17), 200);
+    EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "地積").toDouble(), 200);
+    EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "直純収益単価").toDouble(), 5000);
+    EXPECT_DOUBLE_EQ(get("SI_06.MDB", a, "収益価格").toDouble(), 111000);
+    EXPECT_FALSE(caseValue("SI_S01.MDB", "直接法２", "D", 1, 2, 46).isValid()); // no rental refresh
+    EXPECT_EQ(caseField("SI_S01.MDB", "直接法１", "D", 1, "㎡管理番号2").toString(), "X");
 }
 
 } // namespace income_recalc_test

@@ -22,6 +22,14 @@ protected:
     const LotKey a = lot("A", 1);
 };
 
+TEST_F(PointRecalcTest, NoKeyOrNoRecordFileChangesNothingAndSaysNothing) {
+    LotRecalc_SI_08(&sink, "L", LotKey{});
+    LotRecalc_SI_08(&sink, "L", a);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_08.MDB")));
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_00.MDB")));
+}
+
 TEST_F(PointRecalcTest, UnlinkedPointWorkedExample) {
     put("SI_08.MDB", CreateDb_SI_08, a,
         {{"公価格1", 250000},
@@ -105,6 +113,44 @@ TEST_F(PointRecalcTest, LinkedPointsReadTheirMasters) {
               (QStringList{" 公示地カードのファイルが存在しません。",
                            "L で採用している、東町 3－の公示地カードが存在しません。もう一度入力して下さい！",
                            "L の規比準価格データが存在しません。"}));
+}
+
+TEST_F(PointRecalcTest, LinkedPointFoundIsRecomputedFromItsCardAlone) {
+    // The record's own breakdown is replaced by the card's; the card's stored combined values and its
+    // monthly and year-on-year rates play no part in the price.
+    put("SI_08.MDB", CreateDb_SI_08, a,
+        {{"公連動", 1},
+         {"公番号", "東町"},
+         {"公番号1", 3},
+         {"公時点格差3", 7},
+         {"公地域格差1", 5.0},
+         {"基連動", 1},
+         {"基番号", "西町"},
+         {"基番号1", 2},
+         {"基番号2", 3},
+         {"基価格1", 1000},
+         {"基価格2", 4}});
+    for (const char *file : {"SI_KOUJI.MDB", "SI_KIJUN.MDB"}) {
+        Database db;
+        KJN_CreateDb(LotFilePath(file), db);
+        DB_Close(db);
+    }
+    exec("SI_KOUJI.MDB", CreateKouji,
+         "INSERT INTO 主テーブル (番号№, 番号, 番号１, 番号２, 和暦, 価格１, 時点, 標準化, 対前年変動率, 月率変動率, "
+         "時点格差１, 時点格差２, 標準化街路, 標準化画地) VALUES (0, '東町', 3, 0, '令和', 250000, 77, 88, 9, 1, "
+         "-1.2, -0.5, 2, -3)");
+    LotRecalc_SI_08(&sink, "L", a);
+    EXPECT_EQ(get("SI_08.MDB", a, "公和暦").toString(), "令和");
+    EXPECT_DOUBLE_EQ(field("公対前年変動率"), 9);
+    EXPECT_DOUBLE_EQ(field("公時点格差3"), 0);
+    EXPECT_DOUBLE_EQ(field("公時点"), 98.3);
+    EXPECT_DOUBLE_EQ(field("公標準化"), 98.9);
+    EXPECT_DOUBLE_EQ(field("公価格2"), 237000);
+    EXPECT_DOUBLE_EQ(field("基価格2"), 4); // not in its master: left as it was
+    EXPECT_DOUBLE_EQ(get("SI_00.MDB", a, "公示価格").toDouble(), 237000);
+    EXPECT_DOUBLE_EQ(get("SI_00.MDB", a, "基準価格").toDouble(), 4);
+    EXPECT_EQ(messages(),
+              QStringList{"L で採用している、西町 2－3の基準地カードが存在しません。もう一度入力して下さい！"});
 }
 
 TEST_F(PointRecalcTest, LinkedPointWithoutNumberAndUnlinkedWithoutPriceStay) {
