@@ -175,7 +175,12 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
     const auto [number, text, target] = watchedInput(watched);
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
-        const bool byMove = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byMove = reason == Qt::OtherFocusReason;
+        // A number box selects its whole text on entry by a click too, once the click has placed its cursor.
+        m_clickedNumber = (number >= 0 || target >= 0) && reason == Qt::MouseFocusReason
+                              ? qobject_cast<QLineEdit *>(watched)
+                              : nullptr;
         if (number >= 0 && !byMove)
             NumberFocused(number);
         else if (text >= 0 && !byMove)
@@ -216,6 +221,10 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
             SI_SetFocus(QStringLiteral("ImText1"), text, 13);
             return true;
         }
+    } else if (type == QEvent::MouseButtonRelease && m_clickedNumber && watched == m_clickedNumber) {
+        QLineEdit *box = m_clickedNumber;
+        m_clickedNumber = nullptr;
+        box->selectAll();
     } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
         QTimer::singleShot(0, this, [this] { Check2Released(); });
     }

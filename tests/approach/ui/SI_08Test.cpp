@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -91,6 +92,26 @@ TEST_F(SI_08Test, OpensOnTheFirstLotAndSavesOnEverySwitchAndOnClose) {
     EXPECT_EQ(stored(lot("B"), "基価格1").toDouble(), 80000);
     EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
     EXPECT_EQ(approachContext().giApproachClosed, 1);
+}
+
+// A number box entered by a click selects its whole text, as one entered by Tab does: the digits typed next
+// replace the shown value instead of joining it where the click put the cursor.
+TEST_F(SI_08Test, AClickIntoANumberBoxSelectsItsWholeText) {
+    SI_08 *f = open();
+    QApplication::setActiveWindow(f);
+    for (QLineEdit *box : {f->ImNumber1[8], f->ImNumber1[49], f->ImNumber2[0]}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        test::TypeInto(box, "120000");
+        f->ImNumber1[14]->setFocus(Qt::TabFocusReason);
+        test::ClickAsUser(box, QPointF(3, box->height() / 2.0));
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->selectedText(), box->text());
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("9"));
+        QCoreApplication::sendEvent(box, &key);
+        EXPECT_EQ(box->text(), "9");
+    }
+    f->close();
+    flushDeletes();
 }
 
 TEST_F(SI_08Test, ThePointKindChoosesTheSectionAndTabFourSelectsTheFirst) {
