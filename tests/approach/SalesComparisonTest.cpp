@@ -119,6 +119,7 @@ TEST_F(SalesComparisonTest, LotWithoutRowLoadsEmptyAndFirstSaveAddsIt) {
     EXPECT_EQ(screen.controls.text(QStringLiteral("Lbl"), 3), QString());
     EXPECT_EQ(screen.screenKey, lot);
     EXPECT_EQ(approachContext().goSi05, &screen);
+    EXPECT_TRUE(CurrentCorrection().youinPanelVisible); // no factor items for the lot's use district
 
     Save_SI_05(screen);
     EXPECT_EQ(salesField("入力済").toDouble(), 0);
@@ -378,6 +379,17 @@ TEST_F(SalesComparisonTest, UnreadableRecordFileFailsTheLoad) {
     EXPECT_EQ(screen.loading, 0);
     EXPECT_EQ(screen.number(kSlot[0].price), 0); // cleared before the file was opened
     EXPECT_EQ(approachContext().goSi05, nullptr);
+
+    // Its save is told the same way and writes nothing, the price summary included.
+    screen.TakeKeyFromBoxes();
+    screen.setNumber(kComparisonPrice, 123000);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        Save_SI_05(screen);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(field(QStringLiteral("SI_00.MDB"), U("比準価格"), lot).toDouble(), 0);
 }
 
 } // namespace
