@@ -176,6 +176,13 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
         const bool byMove = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
+        // A number box takes its whole text on entry, by Enter or by a click, so typing replaces the value; the
+        // selection waits for the click that brought the focus to place its caret first.
+        if (auto *e = qobject_cast<QLineEdit *>(watched); e && (number >= 0 || target >= 0))
+            QTimer::singleShot(0, e, [e] {
+                if (e->hasFocus())
+                    e->selectAll();
+            });
         if (number >= 0 && !byMove)
             NumberFocused(number);
         else if (text >= 0 && !byMove)
