@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "approach/ConditionStore.h"
 #include "approach/CostApproach.h"
 #include "approach/CostFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -255,6 +256,22 @@ TEST_F(CostApproachTest, ClearKeepsOrDropsTheLot) {
     EXPECT_EQ(screen.text(0), "");
     EXPECT_EQ(screen.number(0), 0);
     EXPECT_EQ(h.factor.GetText(4, 5), "");
+}
+
+// With the area differences typed by hand the load of a stored record brings the lot's stored conditions onto
+// the correction screen.
+TEST_F(CostApproachTest, HandTypedAreaDifferencesLoadTheLotsStoredConditions) {
+    constexpr int kRoadWidthRow = 4; // 道路幅員 under 【街路条件】
+    putCost(key, {{"算定方法", 1}});
+    screen.SetKeyBoxes(key);
+    CurrentCorrection().factor.SetText(3, kRoadWidthRow, "6.0m");
+    Save_SI_HOSEI(screen, CurrentCorrection());
+    for (int live : {1, 0}) {
+        SCOPED_TRACE(live);
+        gtSettings().CostMasterLive = qint16(live);
+        showLot(screen, key);
+        EXPECT_EQ(CurrentCorrection().factor.GetText(3, kRoadWidthRow), live == 1 ? "" : "6.0m");
+    }
 }
 
 } // namespace

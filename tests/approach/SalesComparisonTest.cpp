@@ -5,6 +5,7 @@
 #include <map>
 
 #include "approach/ApproachScreen.h"
+#include "approach/ConditionStore.h"
 #include "approach/SalesComparison.h"
 #include "approach/SalesSlots.h"
 #include "common/DbOpener.h"
@@ -390,6 +391,20 @@ TEST_F(SalesComparisonTest, UnreadableRecordFileFailsTheLoad) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(field(QStringLiteral("SI_00.MDB"), U("比準価格"), lot).toDouble(), 0);
+}
+
+// With the area differences typed by hand, the load brings the lot's stored condition texts onto the
+// correction screen's standard-lot column; following the master it does not.
+TEST_F(SalesComparisonTest, HandTypedAreaDifferencesLoadTheLotsStoredConditions) {
+    constexpr int kRoadWidthRow = 4; // 道路幅員 under 【街路条件】
+    CurrentCorrection().factor.SetText(3, kRoadWidthRow, QStringLiteral("6.0m"));
+    Save_SI_HOSEI(screen, CurrentCorrection());
+    for (int live : {1, 0}) {
+        SCOPED_TRACE(live);
+        gtSettings().SalesMasterLive = qint16(live);
+        ASSERT_TRUE(Load_SI_05(screen));
+        EXPECT_EQ(CurrentCorrection().factor.GetText(3, kRoadWidthRow), live == 1 ? QString() : QStringLiteral("6.0m"));
+    }
 }
 
 } // namespace
