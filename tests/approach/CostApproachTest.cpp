@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFile>
 
 #include "approach/ConditionStore.h"
@@ -181,6 +182,8 @@ TEST_F(CostApproachTest, ChildLotsFollowTheParentOnlyUnderParentChildDifferences
     Save_SI_07(screen);
     EXPECT_EQ(cost(child, "素地取得原価").toDouble(), 40000);
     EXPECT_EQ(cost(child, "理由").toString(), U("親の理由"));
+    showLot(screen, parent); // a lot with children shows the parent/child tab
+    EXPECT_TRUE(screen.controls.visible({"MenuTab", 5}));
 }
 
 TEST_F(CostApproachTest, FailedSaveLeavesTheLotAsItWas) {
@@ -246,6 +249,7 @@ TEST_F(CostApproachTest, ClearKeepsOrDropsTheLot) {
         EXPECT_EQ(screen.number(i), 0) << i;
     EXPECT_EQ(screen.text(1), "");
     EXPECT_FALSE(screen.checked("Option1", 3));
+    EXPECT_EQ(screen.controls.colour({"Option1", 3}), QColor(243, 243, 243));
     EXPECT_FALSE(locked(5));
     EXPECT_EQ(h.factor.GetText(28, 5), "");
     EXPECT_EQ(h.factor.GetText(4, 5), "a");
