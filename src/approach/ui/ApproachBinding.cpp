@@ -29,6 +29,13 @@ QString colourStyle(const QColor &colour) {
     return colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString();
 }
 
+// A box's own background (the sales cases' circumstance boxes turn light red); white is the box's normal one,
+// which a disabled box shows greyed.
+QString backgroundStyle(const QColor &colour) {
+    return colour.isValid() && colour != QColor(Qt::white) ? QStringLiteral("background-color: %1;").arg(colour.name())
+                                                           : QString();
+}
+
 } // namespace
 
 void ApproachFrame::startBinding() {
@@ -55,7 +62,7 @@ void ApproachFrame::writeWidget(const CardAddress &a) {
                 e->setCursorPosition(0);
         }
         lineEditWritten(e, a);
-        e->setStyleSheet(colourStyle(fore));
+        e->setStyleSheet(colourStyle(fore) + backgroundStyle(c.colour(a)));
     } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
         const QString t = QString(c.text(a.array, a.index)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (p->toPlainText() != t)

@@ -259,6 +259,21 @@ TEST_F(SI_05Test, ANumberBoxSelectsItsWholeTextOnEntry) {
     EXPECT_FALSE(f->ImNumber2[0]->text().isEmpty());
 }
 
+// A case with a circumstance correction shows its box light red; none (100 or 0) shows it plain again.
+TEST_F(SI_05Test, ACircumstanceCorrectionShowsItsBoxLightRed) {
+    RecordingSI_05 *f = open("A");
+    QApplication::setActiveWindow(f);
+    QLineEdit *box = f->ImNumber1[9]; // case a's 事情補正
+    test::TypeInto(f->ImNumber1[8], QStringLiteral("100000"));
+    test::PressEnter(f->ImNumber1[8]);
+    for (const auto &[points, red] : {std::pair{"95", true}, {"100", false}, {"105", true}, {"0", false}}) {
+        box->setFocus();
+        test::TypeInto(box, QString::fromLatin1(points));
+        test::PressEnter(box);
+        EXPECT_EQ(box->styleSheet().contains(QStringLiteral("background-color: #ffc0c0")), red) << points;
+    }
+}
+
 TEST_F(SI_05Test, TheEnterKeyMovesThroughTheBoxesOfTheScreen) {
     RecordingSI_05 *f = open("A");
     QApplication::setActiveWindow(f);
