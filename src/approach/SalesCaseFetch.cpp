@@ -6,12 +6,14 @@
 #include "approach/ApproachScreen.h"
 #include "approach/SalesComparison.h"
 #include "approach/SalesSlots.h"
+#include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
 #include "common/Rounding.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "lots/LotTransaction.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "common/SettingsRecord.h"
 
@@ -97,7 +99,15 @@ void GetCase_SI_05(ApproachScreen &screen, const QString &kanri1, double kanri2,
         if (!QFile::exists(path))
             return;
         LotTransaction scope;
-        Database *db = scope.Open(path);
+        Database *db = nullptr;
+        try {
+            db = scope.Open(path);
+        } catch (const DbError &e) {
+            if (!scope.IsOutermost())
+                throw; // the outer operation tells it and keeps nothing
+            // Told like a file the opener refuses: the slot stays as it was.
+            ShowErrorBox(e, path);
+        }
         if (!db)
             return;
         ctx.gszT01Kanri1 = key1;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFile>
 
+#include "approach/ConditionStore.h"
 #include "approach/CostApproach.h"
 #include "approach/CostFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -180,6 +182,8 @@ TEST_F(CostApproachTest, ChildLotsFollowTheParentOnlyUnderParentChildDifferences
     Save_SI_07(screen);
     EXPECT_EQ(cost(child, "素地取得原価").toDouble(), 40000);
     EXPECT_EQ(cost(child, "理由").toString(), U("親の理由"));
+    showLot(screen, parent); // a lot with children shows the parent/child tab
+    EXPECT_TRUE(screen.controls.visible({"MenuTab", 5}));
 }
 
 TEST_F(CostApproachTest, FailedSaveLeavesTheLotAsItWas) {
@@ -245,6 +249,7 @@ TEST_F(CostApproachTest, ClearKeepsOrDropsTheLot) {
         EXPECT_EQ(screen.number(i), 0) << i;
     EXPECT_EQ(screen.text(1), "");
     EXPECT_FALSE(screen.checked("Option1", 3));
+    EXPECT_EQ(screen.controls.colour({"Option1", 3}), QColor(243, 243, 243));
     EXPECT_FALSE(locked(5));
     EXPECT_EQ(h.factor.GetText(28, 5), "");
     EXPECT_EQ(h.factor.GetText(4, 5), "a");
@@ -255,6 +260,22 @@ TEST_F(CostApproachTest, ClearKeepsOrDropsTheLot) {
     EXPECT_EQ(screen.text(0), "");
     EXPECT_EQ(screen.number(0), 0);
     EXPECT_EQ(h.factor.GetText(4, 5), "");
+}
+
+// With the area differences typed by hand the load of a stored record brings the lot's stored conditions onto
+// the correction screen.
+TEST_F(CostApproachTest, HandTypedAreaDifferencesLoadTheLotsStoredConditions) {
+    constexpr int kRoadWidthRow = 4; // 道路幅員 under 【街路条件】
+    putCost(key, {{"算定方法", 1}});
+    screen.SetKeyBoxes(key);
+    CurrentCorrection().factor.SetText(3, kRoadWidthRow, "6.0m");
+    Save_SI_HOSEI(screen, CurrentCorrection());
+    for (int live : {1, 0}) {
+        SCOPED_TRACE(live);
+        gtSettings().CostMasterLive = qint16(live);
+        showLot(screen, key);
+        EXPECT_EQ(CurrentCorrection().factor.GetText(3, kRoadWidthRow), live == 1 ? "" : "6.0m");
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "storage/CommonLayouts.h"
 
 #include "approach/ApproachScreen.h"
+#include "approach/ConditionStore.h"
 #include "approach/IncomeApproach.h"
 #include "approach/IncomeFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -309,6 +310,21 @@ TEST_F(IncomeApproachTest, ClearKeepsOrForgetsTheLotAndClearsTheCorrectionColumn
     EXPECT_EQ(screen.number(0), 0);
     EXPECT_TRUE(screen.screenKey.IsEmpty());
     EXPECT_EQ(hosei.factor.GetText(4, 10), "");
+}
+
+// With the area differences typed by hand the load brings the lot's stored conditions onto the correction screen.
+TEST_F(IncomeApproachTest, HandTypedAreaDifferencesLoadTheLotsStoredConditions) {
+    constexpr int kRoadWidthRow = 4; // 道路幅員 under 【街路条件】
+    MsgBoxResponder boxes;
+    show(key);
+    CurrentCorrection().factor.SetText(3, kRoadWidthRow, "6.0m");
+    Save_SI_HOSEI(screen, CurrentCorrection());
+    for (int live : {1, 0}) {
+        SCOPED_TRACE(live);
+        gtSettings().IncomeMasterLive = qint16(live);
+        ASSERT_TRUE(Load_SI_06(screen));
+        EXPECT_EQ(CurrentCorrection().factor.GetText(3, kRoadWidthRow), live == 1 ? "" : "6.0m");
+    }
 }
 
 } // namespace income_approach_test

@@ -111,6 +111,15 @@ TEST_F(IncomeCaseFetchTest, IndirectCaseRoundsItsStandardizationAndTakesRatesOnl
     EXPECT_DOUBLE_EQ(screen.number(22), 1.5);
     EXPECT_DOUBLE_EQ(screen.number(23), 4.5);
 
+    // A card gone from the file empties the key but keeps the values and the lock.
+    GetCase_SI_06_S02(screen, "I-9", 1);
+    EXPECT_EQ(screen.text(2), "");
+    EXPECT_EQ(screen.number(11), 0);
+    EXPECT_EQ(screen.text(3), "西町1-2");
+    EXPECT_DOUBLE_EQ(screen.number(13), 4321);
+    EXPECT_FALSE(editable(13));
+    EXPECT_FALSE(screen.controls.enabled({"ImText1", 3}));
+
     GetCase_SI_06_S02(screen, "", 0);
     for (int i : {13, 18, 21, 23})
         EXPECT_TRUE(editable(i)) << i;

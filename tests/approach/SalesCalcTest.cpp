@@ -196,4 +196,22 @@ TEST_F(SalesCalcTest, PriceBandRoundingWhenNotThreeDigits) {
     EXPECT_EQ(corrected(1), RoundByMethodName(104082.0 * 100 / 105, 4));
 }
 
+// The 比較 group has its own tick boxes, average and weight, and counts in the weighted average without a
+// weighted-price label of its own; the other groups' zero shares show no caption.
+TEST_F(SalesCalcTest, FourthGroupWeighsWithItsOwnAverage) {
+    typeFiveCases();
+    tick(15, 2); // 比較: b and spare 2
+    tick(15, 5);
+    tick(0, 1); // 平均: a, weighted 0
+    screen.setNumber(77, 40);
+    screen.setNumber(75, 0);
+    Keisan_SI_05(screen);
+    EXPECT_EQ(caption("Lbl", 5), QStringLiteral("75,000"));
+    EXPECT_EQ(caption("ChkCaption", 16), QStringLiteral("1.07"));
+    EXPECT_EQ(screen.number(kWeightedAverage), 75000);
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_EQ(caption("Lbl2", i), QString()) << i;
+    EXPECT_EQ(caption("DouleClickPanel", 0), QStringLiteral(" 注意！事情補正の有る事例を、２事例以上採用しています。"));
+}
+
 } // namespace sales_calc_test

@@ -8,6 +8,7 @@
 #include "common/DbOpener.h"
 #include "common/TitleInfo.h"
 #include "lots/LotKey.h"
+#include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LotTestEnv.h"
@@ -238,6 +239,27 @@ TEST_F(SalesCaseFetchTest, EmptyKeyUnlocksAndNoCaseDatabaseChangesNothing) {
     GetCase_SI_05(screen, QStringLiteral("T-1"), 7, 5);
     EXPECT_EQ(screen.number(kSlot[4].price), 5);
     EXPECT_TRUE(locked(5));
+}
+
+// A case database the opener cannot read is told once and leaves the slot as it was, as a missing one does.
+TEST_F(SalesCaseFetchTest, UnreadableCaseDatabaseIsToldAndChangesNothing) {
+    {
+        QFile file(caseDbPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database");
+    }
+    const SalesSlotIndex &ix = kSlot[0];
+    screen.setText(ix.kanri, QStringLiteral("T-1"));
+    screen.setNumber(ix.number, 7);
+    screen.setNumber(ix.price, 5);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_NO_THROW(GetCase_SI_05(screen, QStringLiteral("T-1"), 7, 1));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(screen.text(ix.kanri), QStringLiteral("T-1"));
+    EXPECT_EQ(screen.number(ix.number), 7);
+    EXPECT_EQ(screen.number(ix.price), 5);
+    EXPECT_FALSE(locked(1));
 }
 
 } // namespace sales_case_fetch_test

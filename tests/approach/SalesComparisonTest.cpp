@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <map>
 
 #include "approach/ApproachScreen.h"
+#include "approach/ConditionStore.h"
 #include "approach/SalesComparison.h"
 #include "approach/SalesSlots.h"
 #include "common/DbOpener.h"
@@ -119,6 +121,7 @@ TEST_F(SalesComparisonTest, LotWithoutRowLoadsEmptyAndFirstSaveAddsIt) {
     EXPECT_EQ(screen.controls.text(QStringLiteral("Lbl"), 3), QString());
     EXPECT_EQ(screen.screenKey, lot);
     EXPECT_EQ(approachContext().goSi05, &screen);
+    EXPECT_TRUE(CurrentCorrection().youinPanelVisible); // no factor items for the lot's use district
 
     Save_SI_05(screen);
     EXPECT_EQ(salesField("入力済").toDouble(), 0);
@@ -316,6 +319,13 @@ TEST_F(SalesComparisonTest, ClearAndEmptyKeys) {
     screen.TakeKeyFromBoxes();
     screen.setNumber(kSlot[2].price, 5);
     screen.controls.setVisible({QStringLiteral("MsgWareki"), 3}, true);
+    screen.controls.setVisible({QStringLiteral("DouleClickPanel"), 0}, true);
+    screen.controls.setVisible({QStringLiteral("ImNumber3"), 2}, true);
+    screen.controls.setNumber(QStringLiteral("ImNumber3"), 2, 1.05);
+    screen.controls.setColour({QStringLiteral("ImNumber1"), kSlot[1].circumstance}, QColor(255, 192, 192));
+    screen.controls.setText(QStringLiteral("LabelChiban"), 1, QStringLiteral("12-3"));
+    screen.controls.setText(kChkCaption, 6, QStringLiteral("1.05"));
+    screen.controls.setText(QStringLiteral("Lbl2"), 1, QStringLiteral("9"));
     CurrentCorrection().factor.SetText(8, 10, QStringLiteral("x"));  // case b
     CurrentCorrection().factor.SetText(24, 10, QStringLiteral("y")); // indirect case
     CurrentCorrection().cases[0].SetText(3, 2, QStringLiteral("1"));
@@ -324,6 +334,13 @@ TEST_F(SalesComparisonTest, ClearAndEmptyKeys) {
     EXPECT_EQ(screen.text(0), QStringLiteral("A"));
     EXPECT_EQ(screen.number(kSlot[2].price), 0);
     EXPECT_FALSE(screen.controls.visible({QStringLiteral("MsgWareki"), 3}));
+    EXPECT_FALSE(screen.controls.visible({QStringLiteral("DouleClickPanel"), 0}));
+    EXPECT_FALSE(screen.controls.visible({QStringLiteral("ImNumber3"), 2}));
+    EXPECT_EQ(screen.controls.number(QStringLiteral("ImNumber3"), 2), 0);
+    EXPECT_EQ(screen.controls.colour({QStringLiteral("ImNumber1"), kSlot[1].circumstance}), QColor(255, 255, 255));
+    EXPECT_EQ(screen.controls.text(QStringLiteral("LabelChiban"), 1), QString());
+    EXPECT_EQ(screen.controls.text(kChkCaption, 6), QString());
+    EXPECT_EQ(screen.controls.text(QStringLiteral("Lbl2"), 1), QString());
     EXPECT_EQ(CurrentCorrection().factor.GetText(8, 10), QString());
     EXPECT_EQ(CurrentCorrection().factor.GetText(24, 10), QStringLiteral("y"));
     EXPECT_EQ(CurrentCorrection().cases[0].GetText(3, 2), QString());
@@ -359,6 +376,8 @@ TEST_F(SalesComparisonTest, ChildLotsGetTheCasesOnlyWithParentChildDifferences) 
     EXPECT_EQ(get(QStringLiteral("SI_05.MDB"), child, U("取引価格1")).toDouble(), 80000);
     EXPECT_EQ(get(QStringLiteral("SI_05.MDB"), child, U("地域格差1")).toDouble(), 0);
     EXPECT_EQ(get(QStringLiteral("SI_05.MDB"), child, U("比準価格")).toDouble(), 0);
+    ASSERT_TRUE(Load_SI_05(screen)); // a lot with children shows the parent/child tab
+    EXPECT_TRUE(screen.controls.visible({QStringLiteral("MenuTab"), 5}));
 }
 
 TEST_F(SalesComparisonTest, UnreadableRecordFileFailsTheLoad) {
@@ -378,6 +397,31 @@ TEST_F(SalesComparisonTest, UnreadableRecordFileFailsTheLoad) {
     EXPECT_EQ(screen.loading, 0);
     EXPECT_EQ(screen.number(kSlot[0].price), 0); // cleared before the file was opened
     EXPECT_EQ(approachContext().goSi05, nullptr);
+
+    // Its save is told the same way and writes nothing, the price summary included.
+    screen.TakeKeyFromBoxes();
+    screen.setNumber(kComparisonPrice, 123000);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        Save_SI_05(screen);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(field(QStringLiteral("SI_00.MDB"), U("比準価格"), lot).toDouble(), 0);
+}
+
+// With the area differences typed by hand, the load brings the lot's stored condition texts onto the
+// correction screen's standard-lot column; following the master it does not.
+TEST_F(SalesComparisonTest, HandTypedAreaDifferencesLoadTheLotsStoredConditions) {
+    constexpr int kRoadWidthRow = 4; // 道路幅員 under 【街路条件】
+    CurrentCorrection().factor.SetText(3, kRoadWidthRow, QStringLiteral("6.0m"));
+    Save_SI_HOSEI(screen, CurrentCorrection());
+    for (int live : {1, 0}) {
+        SCOPED_TRACE(live);
+        gtSettings().SalesMasterLive = qint16(live);
+        ASSERT_TRUE(Load_SI_05(screen));
+        EXPECT_EQ(CurrentCorrection().factor.GetText(3, kRoadWidthRow), live == 1 ? QString() : QStringLiteral("6.0m"));
+    }
 }
 
 } // namespace

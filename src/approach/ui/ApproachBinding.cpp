@@ -29,6 +29,13 @@ QString colourStyle(const QColor &colour) {
     return colour.isValid() ? QStringLiteral("color: %1;").arg(colour.name()) : QString();
 }
 
+// A box's own background (the sales cases' circumstance boxes turn light red); white is the box's normal one,
+// which a disabled box shows greyed.
+QString backgroundStyle(const QColor &colour) {
+    return colour.isValid() && colour != QColor(Qt::white) ? QStringLiteral("background-color: %1;").arg(colour.name())
+                                                           : QString();
+}
+
 } // namespace
 
 void ApproachFrame::startBinding() {
@@ -55,7 +62,7 @@ void ApproachFrame::writeWidget(const CardAddress &a) {
                 e->setCursorPosition(0);
         }
         lineEditWritten(e, a);
-        e->setStyleSheet(colourStyle(fore));
+        e->setStyleSheet(colourStyle(fore) + backgroundStyle(c.colour(a)));
     } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
         const QString t = QString(c.text(a.array, a.index)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         if (p->toPlainText() != t)
@@ -175,12 +182,14 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
     const auto [number, text, target] = watchedInput(watched);
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool byMove = reason == Qt::OtherFocusReason;
-        // A number box selects its whole text on entry by a click too, once the click has placed its cursor.
-        m_clickedNumber = (number >= 0 || target >= 0) && reason == Qt::MouseFocusReason
-                              ? qobject_cast<QLineEdit *>(watched)
-                              : nullptr;
+        const bool byMove = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
+        // A number box takes its whole text on entry, by Enter or by a click, so typing replaces the value; the
+        // selection waits for the click that brought the focus to place its caret first.
+        if (auto *e = qobject_cast<QLineEdit *>(watched); e && (number >= 0 || target >= 0))
+            QTimer::singleShot(0, e, [e] {
+                if (e->hasFocus())
+                    e->selectAll();
+            });
         if (number >= 0 && !byMove)
             NumberFocused(number);
         else if (text >= 0 && !byMove)
@@ -221,10 +230,6 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
             SI_SetFocus(QStringLiteral("ImText1"), text, 13);
             return true;
         }
-    } else if (type == QEvent::MouseButtonRelease && m_clickedNumber && watched == m_clickedNumber) {
-        QLineEdit *box = m_clickedNumber;
-        m_clickedNumber = nullptr;
-        box->selectAll();
     } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
         QTimer::singleShot(0, this, [this] { Check2Released(); });
     }

@@ -237,6 +237,43 @@ TEST_F(SI_05Test, EnterOrderFollowsTheSlotsAndSkipsTheEstimatedPrice) {
     EXPECT_FALSE(SalesEnterRecomputes(78));
 }
 
+// A number box reached by Enter or by a click takes its whole text, so that typing replaces the value.
+TEST_F(SI_05Test, ANumberBoxSelectsItsWholeTextOnEntry) {
+    RecordingSI_05 *f = open("A");
+    QApplication::setActiveWindow(f);
+    f->screen().setNumber(8, 100000);
+    f->screen().setNumber(9, 95);
+    f->sync();
+    f->ImNumber1[8]->setFocus();
+    test::PressEnter(f->ImNumber1[8]);
+    ASSERT_EQ(QApplication::focusWidget(), f->ImNumber1[9]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->ImNumber1[9]->selectedText(), f->ImNumber1[9]->text());
+    EXPECT_FALSE(f->ImNumber1[9]->text().isEmpty());
+
+    f->screen().controls.setNumber(QStringLiteral("ImNumber2"), 0, 120000);
+    f->sync();
+    test::ClickAsUser(f->ImNumber2[0]);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->ImNumber2[0]->selectedText(), f->ImNumber2[0]->text());
+    EXPECT_FALSE(f->ImNumber2[0]->text().isEmpty());
+}
+
+// A case with a circumstance correction shows its box light red; none (100 or 0) shows it plain again.
+TEST_F(SI_05Test, ACircumstanceCorrectionShowsItsBoxLightRed) {
+    RecordingSI_05 *f = open("A");
+    QApplication::setActiveWindow(f);
+    QLineEdit *box = f->ImNumber1[9]; // case a's 事情補正
+    test::TypeInto(f->ImNumber1[8], QStringLiteral("100000"));
+    test::PressEnter(f->ImNumber1[8]);
+    for (const auto &[points, red] : {std::pair{"95", true}, {"100", false}, {"105", true}, {"0", false}}) {
+        box->setFocus();
+        test::TypeInto(box, QString::fromLatin1(points));
+        test::PressEnter(box);
+        EXPECT_EQ(box->styleSheet().contains(QStringLiteral("background-color: #ffc0c0")), red) << points;
+    }
+}
+
 TEST_F(SI_05Test, TheEnterKeyMovesThroughTheBoxesOfTheScreen) {
     RecordingSI_05 *f = open("A");
     QApplication::setActiveWindow(f);

@@ -104,6 +104,7 @@ TEST_F(SI_08Test, AClickIntoANumberBoxSelectsItsWholeText) {
         test::TypeInto(box, "120000");
         f->ImNumber1[14]->setFocus(Qt::TabFocusReason);
         test::ClickAsUser(box, QPointF(3, box->height() / 2.0));
+        QApplication::processEvents(); // the selection follows once the click has placed the caret
         ASSERT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(box->selectedText(), box->text());
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("9"));
