@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -425,6 +426,76 @@ TEST_F(SI_08Test, CodeListsPlusKeyAndRegistration) {
     f->pr_fmListBox_ListEnter("画地");
     EXPECT_EQ(f->screen().text(42), "画地");
     EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[64]);
+}
+
+// The report button's two refusals, the page keys over a long list, and the double click on a condition word,
+// which only an unlinked half takes.
+TEST_F(SI_08Test, ReportButtonRefusalsPageKeysAndConditionClearing) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString standard = EnsureLotMaster(41);
+    for (int i = 1; i <= 60; ++i)
+        LotMaster_AddItem(standard, i, QString("項目%1").arg(i));
+    SI_08 *f = open("A");
+    QApplication::setActiveWindow(f);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "公示地の価格年が指定されていません！").answer(vbOK, "標準地番号が指定されていません！");
+        f->screen().setNumber(5, 5); // an era but no year
+        f->cmdHyokasho->click();
+        f->screen().setNumber(6, 8);
+        f->screen().setNumber(2, 13); // 番号№ alone names no point
+        f->cmdHyokasho->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        f->screen().setNumber(3, 5);
+        boxes.answer(vbOK, "評価書");
+        f->cmdHyokasho->click(); // on to the report page: neither refusal again
+        ASSERT_EQ(boxes.calls().size(), 3u);
+        EXPECT_FALSE(boxes.calls()[2].prompt.contains("指定されていません"));
+    }
+
+    f->ImNumber1[23]->setFocus();
+    f->NumberFocused(23);
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 60);
+    list->setCurrentRow(10);
+    const struct {
+        int key, row;
+    } steps[] = {{33, 35}, {33, 59}, {33, 59}, {34, 34}, {34, 9}, {34, 0}};
+    for (const auto &s : steps) {
+        f->NumberPageKey(23, s.key);
+        EXPECT_EQ(list->currentRow(), s.row) << s.key;
+    }
+    const auto doubleClick = [](QWidget *w) {
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    f->TextFocused(35);
+    f->screen().setText(35, "街路");
+    doubleClick(f->ImText1[35]);
+    EXPECT_EQ(f->screen().text(35), "");
+    f->screen().setText(35, "街路");
+    f->Option1[0]->click();
+    doubleClick(f->ImText1[35]);
+    EXPECT_EQ(f->screen().text(35), "街路");
+}
+
+// The area breakdown codes offer their list only when the settings type the area differences here; the farm
+// style makes them editable without a list.
+TEST_F(SI_08Test, TheAreaCodeListFollowsItsOwnSetting) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    LotMaster_AddItem(EnsureLotMaster(42), 1, "幅員");
+    for (const auto &[item, owner] : {std::pair{282, -1}, std::pair{116, 33}}) {
+        storeSettings({{item, item == 282 ? -1 : 1}});
+        SI_08 *f = open("A");
+        EXPECT_FALSE(f->ImNumber1[33]->isReadOnly()) << item;
+        f->NumberFocused(33);
+        EXPECT_EQ(f->listOwner(), owner) << item;
+        f->close();
+        flushDeletes();
+    }
 }
 
 TEST_F(SI_08Test, AWrongSurveyDateWarnsForItsHalfOnly) {
