@@ -79,6 +79,8 @@ TEST_F(LotChecksTest, TitleCheck) {
         {"office name in an Excel run", {{"名称", ""}}, 1, 1, 3, {"名称が未入力です。"}},
         {"office name outside an Excel run", {{"名称", ""}}, 1, 1, 0, {"[表題入力]名称が未入力です。"}},
         {"second name line stands for the name", {{"氏名", ""}, {"氏名２", "鑑定士"}}, 1, 0, 0, {}},
+        {"a blank second line does not", {{"氏名", ""}, {"氏名２", "  "}}, 1, 0, 0, {"[表題入力]氏名が未入力です。"}},
+        {"price point without its era", {{"価格時点", ""}}, 1, 0, 0, {"[表題入力]価格時点が未入力です。"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +94,10 @@ TEST_F(LotChecksTest, TitleCheck) {
         LotCheck_SI_01(&sink, c.printMode);
         EXPECT_EQ(messages(), c.expected);
     }
+    exec("SI_01.MDB", CreateDb_SI_01, "DELETE FROM 主テーブル");
+    grid.SetMaxRows(0);
+    LotCheck_SI_01(&sink);
+    EXPECT_EQ(messages(), QStringList{"[表題入力]データが存在しません。"});
 }
 
 TEST_F(LotChecksTest, RegisterCheckReadsTheAreaOfTheIncomeBasis) {
