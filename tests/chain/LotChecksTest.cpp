@@ -173,6 +173,43 @@ TEST_F(LotChecksTest, CoverCheck) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// The cover's own issue items by default, the register's 予備文字 standing in front of the property type, and
+// the other conditions standing for an empty 評価条件.
+TEST_F(LotChecksTest, CoverIssueItemsPropertyPrefixAndOtherConditions) {
+    const LotKey a = lot("A", 1);
+    put(RegisterDbFileName(7), CreateRegister, a, {{"地積", 100}, {"予備文字", "住宅"}});
+    const QVariantMap sub{{"文章パターン", "独自様式"}, {"依頼目的", "課税"}, {"価格の種類", "正常"},
+                          {"価格の種類との関係", "同じ"}};
+    const struct Case {
+        const char *name;
+        int kindFromCover;
+        QVariantMap mainChanges;
+        QStringList expected;
+    } cases[] = {
+        {"issue items missing",
+         1,
+         {{"発行番号", ""}, {"発行年月日", ""}, {"その他評価条件", "特になし"}},
+         {"L の[表紙登録]発行番号が未入力です。", "L の[表紙登録]発行年月日が未入力です。",
+          "L の[表紙登録]不動産の種別が未入力です。"}},
+        {"予備文字 in front of an empty type", 0, {{"その他評価条件", "特になし"}}, {}},
+        {"no conditions at all", 0, {}, {"L の[表紙登録]その他評価条件が未入力です。"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(LotFilePath("SI_10.MDB"));
+        QVariantMap main = fullCover();
+        for (auto it = c.mainChanges.begin(); it != c.mainChanges.end(); ++it)
+            main[it.key()] = it.value();
+        cover(a, main, sub);
+        gtSettings().SummaryStyleNo = 6;
+        gtSettings().IssueNoSource = gtSettings().IssueDateSource = 1;
+        gtSettings().KindFromCover = static_cast<qint16>(c.kindFromCover);
+        grid.SetMaxRows(0);
+        LotCheck_SI_10(&sink, "L", a);
+        EXPECT_EQ(messages(), c.expected);
+    }
+}
+
 TEST_F(LotChecksTest, DecisionTotalIsTheRoundedProductOfUnitValueAndArea) {
     const LotKey a = lot("A", 1), b = lot("B", 1);
     put(RegisterDbFileName(7), CreateRegister, a, {{"地積", 100.5}});
