@@ -228,6 +228,25 @@ TEST_F(LotChecksTest, DecisionTotalIsTheRoundedProductOfUnitValueAndArea) {
     EXPECT_EQ(messages(), QStringList{"C1 の標準価格・鑑定評価額の決定データが存在しません。"});
 }
 
+// The total's area is 対象規模 under the H21rur print style or the subject-scale basis, else 地積.
+TEST_F(LotChecksTest, TheDecisionTotalTakesTheAreaTheSettingsName) {
+    const LotKey a = lot("A", 1);
+    put(RegisterDbFileName(7), CreateRegister, a, {{"地積", 100}, {"対象規模", 50}});
+    put("SI_09.MDB", CreateDb_SI_09, a, {{"鑑定価格", 1000}});
+    const struct {
+        int printStyle, basis;
+        double area;
+    } cases[] = {{5, 0, 100}, {2, 0, 50}, {5, 1, 50}};
+    for (const auto &c : cases) {
+        gtSettings().PrintStyleNo = static_cast<qint16>(c.printStyle);
+        gtSettings().ValuationAreaChoice = static_cast<qint16>(c.basis);
+        LotRecalc_SI_09(&sink, "A1", a);
+        EXPECT_DOUBLE_EQ(get("SI_09.MDB", a, "総額").toDouble(), RoundByMethodName(1000 * c.area, 3))
+            << c.printStyle << "/" << c.basis;
+    }
+    EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(LotChecksTest, ALotOfAnotherWardKeepsItsOwnRegisterAndSummaryRow) {
     // The title is ward 7; the work file also holds a lot of ward 8 whose number ward 7 has too.
     const LotKey here = lot("A", 1);
@@ -288,6 +307,45 @@ TEST_F(LotCheckPricesTest, ParentFigures) {
     addParent(q, 2);
     LotCheck_Prices(&sink, "Q1", q);
     EXPECT_EQ(messages(), QStringList{"Q1　の個性率が０になっています。"});
+}
+
+// The parent's total message; a child whose second number is 0 keeps the dash of its label and is told its
+// area difference's rounding and its zero rate; under group evaluation every lot is its own parent and no
+// children are looked at; without the lot-setting file nothing is compared.
+TEST_F(LotCheckPricesTest, TotalsChildLabelsAndGroupEvaluation) {
+    const LotKey parent = lot("P", 2), c = lot("P", 1, 0);
+    addParent(parent, 1);
+    addChild(c, parent, 1);
+    for (const LotKey &k : {parent, c})
+        put(RegisterDbFileName(7), CreateRegister, k, {{"地積", 100}});
+    summary(parent, 100000, 100, 100000, 5);
+    summary(c, 90000, 0, 0, 0, 90.4);
+    SettingsRecord &s = gtSettings();
+    s.FactorRules(5, 2) = "整数";
+    s.FactorRules(5, 3) = "四捨五入";
+    GridModel print;
+    const CheckSink dialog{CheckSink::Form::PrintDialog, &print};
+    auto got = [&print] {
+        QStringList list;
+        for (int r = 1; r <= print.MaxRows(); ++r)
+            list << print.GetText(1, r);
+        print.SetMaxRows(0);
+        return list;
+    };
+    LotCheck_Prices(&dialog, "P2", parent);
+    EXPECT_EQ(got(),
+              (QStringList{"P2 の総額が、 5円になっています。 → 1m2価格 100,000円×数量 100.00㎡ ＝ 10,000,000円です。",
+                           "P1－　の地域格差が、90.4％ → 90.0％", "P1－　の個性率が０になっています。"}));
+
+    s.GroupEvaluationInUse = 1;
+    LotCheck_Prices(&dialog, "P2", parent); // the parent alone
+    EXPECT_EQ(got().size(), 1);
+    LotCheck_Prices(&dialog, "C", c); // the child as a lot of its own
+    EXPECT_EQ(got(), QStringList{"C　の個性率が０になっています。"});
+
+    QFile::remove(LotFilePath("SI_04.MDB"));
+    LotCheck_Prices(&dialog, "P2", parent);
+    EXPECT_TRUE(got().isEmpty());
 }
 
 TEST_F(LotCheckPricesTest, TheRivuviFormatRoundsTheParentsRateByTheAreaDifferenceColumn) {
