@@ -47,6 +47,14 @@ protected:
             rs.Update();
         }
     }
+    // A new cover file holding the full cover of the lot with the given changes.
+    void freshCover(const LotKey &key, const QVariantMap &changes, const std::optional<QVariantMap> &sub) {
+        QFile::remove(LotFilePath("SI_10.MDB"));
+        QVariantMap main = fullCover();
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            main[it.key()] = it.value();
+        cover(key, main, sub);
+    }
     static QVariantMap fullCover() {
         return {{"発行番号", "1"},      {"発行年月日", "R9.1.1"}, {"縁故", "無"},     {"評価日", "R9.1.1"},
                 {"調査日", "R9.1.1"},   {"調査鑑定士", "甲"},     {"氏名職業", "乙"}, {"調査範囲", "全部"},
@@ -153,11 +161,7 @@ TEST_F(LotChecksTest, CoverCheck) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(LotFilePath("SI_10.MDB"));
-        QVariantMap main = fullCover();
-        for (auto it = c.mainChanges.begin(); it != c.mainChanges.end(); ++it)
-            main[it.key()] = it.value();
-        cover(a, main, c.sub);
+        freshCover(a, c.mainChanges, c.sub);
         gtSettings().SummaryStyleNo = static_cast<qint16>(c.format);
         grid.SetMaxRows(0);
         LotCheck_SI_10(&sink, "L", a);
@@ -196,11 +200,7 @@ TEST_F(LotChecksTest, CoverIssueItemsPropertyPrefixAndOtherConditions) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(LotFilePath("SI_10.MDB"));
-        QVariantMap main = fullCover();
-        for (auto it = c.mainChanges.begin(); it != c.mainChanges.end(); ++it)
-            main[it.key()] = it.value();
-        cover(a, main, sub);
+        freshCover(a, c.mainChanges, sub);
         gtSettings().SummaryStyleNo = 6;
         gtSettings().IssueNoSource = gtSettings().IssueDateSource = 1;
         gtSettings().KindFromCover = static_cast<qint16>(c.kindFromCover);

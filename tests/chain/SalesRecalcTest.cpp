@@ -26,6 +26,19 @@ protected:
         titleInfo().gdPriceYear = 9;
         gtSettings().TopThreeDigits[3] = 1;
     }
+    struct Field {
+        const char *field;
+        QVariant value;
+    };
+    // The lot's sales-comparison row holds each field's value (texts as texts, the rest as numbers).
+    template <size_t N>
+    void expectFields(const LotKey &key, const Field (&fields)[N]) {
+        for (const Field &e : fields)
+            if (e.value.typeId() == QMetaType::QString)
+                EXPECT_EQ(get("SI_05.MDB", key, e.field).toString(), e.value.toString()) << e.field;
+            else
+                EXPECT_DOUBLE_EQ(get("SI_05.MDB", key, e.field).toDouble(), e.value.toDouble()) << e.field;
+    }
     // A case dated by a complete contract date: 規模区分 1, 公簿 150 with a private road of 10.
     void addCase(double no, const QString &keyEra) {
         caseHead("SI_T01.MDB", CreateT01, "取引宅地１", "K", no,
@@ -79,18 +92,11 @@ TEST_F(SalesRecalcTest, RecomputesTheAdoptedSlotsAndChecksThePrices) {
 
     LotRecalc_SI_05(&sink, "L", a);
 
-    const struct {
-        const char *field;
-        QVariant value;
-    } expected[] = {{"所在1", "東町5"}, {"和暦1", "令和"},     {"地積1", 140},          {"年1", 8},
+    const Field expected[] = {{"所在1", "東町5"}, {"和暦1", "令和"},     {"地積1", 140},          {"年1", 8},
                     {"月1", 5},         {"和暦№1", 5},         {"取引価格1", 100000},   {"標準補正1", 80},
                     {"建付印1", 1},     {"推定価格1", 122500}, {"補正後価格1", 136000}, {"補正後価格3", 136000},
                     {"補正後価格4", 5}, {"補正後価格5", 6},    {"平均価格", 136000}};
-    for (const auto &e : expected)
-        if (e.value.typeId() == QMetaType::QString)
-            EXPECT_EQ(get("SI_05.MDB", a, e.field).toString(), e.value.toString()) << e.field;
-        else
-            EXPECT_DOUBLE_EQ(get("SI_05.MDB", a, e.field).toDouble(), e.value.toDouble()) << e.field;
+    expectFields(a, expected);
     EXPECT_EQ(messages(),
               (QStringList{"L で採用している、K－2の事例が、取引事例マスタの中に存在しません。もう一度入力して下さい！",
                            "L で採用している、K－3の価格年が、表題入力の価格時点令和9年と違います！",
@@ -134,18 +140,11 @@ TEST_F(SalesRecalcTest, FourthSlotCauseDateMeasuredAreaAndTheGatesValue) {
     put("SI_00.MDB", CreateDb_SI_00, a, {{"標準価格", 135500}});
     WritePrivateProfileString("SI_prn_01", QString("Check16"), QString("0.6"), LotFilePath("Vovov.ini"));
     LotRecalc_SI_05(&sink, "A", a);
-    const struct {
-        const char *field;
-        QVariant value;
-    } expected[] = {{"所在4", "西町"},     {"和暦4", "平成"},         {"地積4", 190},    {"年4", 30},
+    const Field expected[] = {{"所在4", "西町"},     {"和暦4", "平成"},         {"地積4", 190},    {"年4", 30},
                     {"月4", 2},            {"和暦№4", 4},             {"事情補正4", 100}, {"時点修正4", 98},
                     {"標準補正4", 80},     {"推定価格4", 134750},     {"補正後価格4", 135000},
                     {"補正後価格1", 136000}, {"平均価格", 135500}};
-    for (const auto &e : expected)
-        if (e.value.typeId() == QMetaType::QString)
-            EXPECT_EQ(get("SI_05.MDB", a, e.field).toString(), e.value.toString()) << e.field;
-        else
-            EXPECT_DOUBLE_EQ(get("SI_05.MDB", a, e.field).toDouble(), e.value.toDouble()) << e.field;
+    expectFields(a, expected);
     EXPECT_TRUE(messages().isEmpty()); // both prices inside the range
 
     // One counted case, the price rounded by its method: the gate below one half is off, above it on.
