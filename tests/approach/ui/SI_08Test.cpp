@@ -298,6 +298,67 @@ TEST_F(SI_08Test, ClearingAHalfOrAStandardizationRow) {
     EXPECT_EQ(f->screen().number(65), 0);
 }
 
+// The card list is a teal list of its own; taking a line moves on to the area difference. Clearing that half
+// also zeroes its targets, unticks its mark and empties its point's correction column, and the sixth
+// standardization row clears its own four boxes.
+TEST_F(SI_08Test, CardListClearingTheLinkedHalfAndTheSixthRow) {
+    m_available << "SI_HOSEI";
+    putCard("SI_KOUJI.MDB", {{"番号№", 13}, {"番号", "東町"}, {"番号1", 5}, {"番号2", 1}, {"価格1", 200000}});
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    f->SSCommand2[1]->click();
+    EXPECT_EQ(f->pickList()->ListBackColor(), qRgb(0, 128, 128));
+    EXPECT_EQ(f->pickList()->Width(), 7200); // the list's 7000 twips and the window's frame
+    f->pr_fmListBox_ListEnter(f->pickList()->ListItem(0));
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[11]);
+    EXPECT_FALSE(f->pickList()->isVisible());
+
+    CorrectionScreen &h = CurrentCorrection();
+    GridModel &points = h.cases[CorrectionScreen::kPointList];
+    points.SetText(1, 1, "13");
+    points.SetText(1, 2, "7");
+    const int official = 32, benchmark = 36;
+    h.factor.SetText(official, 5, "x");
+    h.factor.SetText(benchmark, 5, "y");
+    f->screen().controls.setNumber("ImNumber2", 0, 210000);
+    f->screen().controls.setNumber("ImNumber2", 1, 95);
+    f->screen().controls.setNumber("ImNumber2", 2, 99);
+    f->screen().setChecked("Check1", 0, true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "標準地のデータをクリアしても良いですか？");
+        f->SSCommand2[4]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().controls.number("ImNumber2", 0), 0);
+    EXPECT_EQ(f->screen().controls.number("ImNumber2", 1), 0);
+    EXPECT_EQ(f->screen().controls.number("ImNumber2", 2), 99);
+    EXPECT_FALSE(f->screen().checked("Check1", 0));
+    EXPECT_EQ(points.GetText(1, 1), "");
+    EXPECT_EQ(points.GetText(1, 2), "7");
+    EXPECT_EQ(h.factor.GetText(official, 5), "");
+    EXPECT_EQ(h.factor.GetText(benchmark, 5), "y");
+
+    f->screen().setText(40, "画地");
+    f->screen().setNumber(93, 2);
+    f->screen().setText(41, "角地");
+    f->screen().setNumber(94, 3);
+    f->screen().setNumber(31, 4); // row 5 stays
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, "内訳をクリアしても良いですか？");
+        f->SSCommand3[5]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().text(40), "");
+    EXPECT_EQ(f->screen().number(93), 0);
+    EXPECT_EQ(f->screen().text(41), "");
+    EXPECT_EQ(f->screen().number(94), 0);
+    EXPECT_EQ(f->screen().number(31), 4);
+    f->close();
+}
+
 TEST_F(SI_08Test, ScreenClearAndTheBulkClearOfMarkedLots) {
     put("SI_08.MDB", CreateDb_SI_08, lot("A"), {{"公価格1", 1000}, {"入力済", 1}});
     put("SI_08.MDB", CreateDb_SI_08, lot("B"), {{"公価格1", 2000}});
