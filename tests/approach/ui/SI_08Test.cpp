@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
@@ -557,6 +558,52 @@ TEST_F(SI_08Test, TheAreaCodeListFollowsItsOwnSetting) {
         f->close();
         flushDeletes();
     }
+}
+
+// Enter on a typed era or point number writes the master's name beside it; a pick from the era list takes its
+// code and name and re-checks the date; the point-number list is offered only while the half is unlinked.
+TEST_F(SI_08Test, EraAndPointNumberLookups) {
+    folders().gszLotCodePath = path("code");
+    QDir().mkpath(path("code"));
+    const QString era = EnsureLotCode(LotCodeEra, 0);
+    const QString city = EnsureLotCode(LotCodeCity, int(titleInfo().prefectureNo));
+    for (const auto &[file, sql] :
+         {std::pair{era, "INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (1, 5, '令和')"},
+          std::pair{city, "INSERT INTO 主テーブル (行番号, コード, 項目１, 項目３, 項目４) VALUES (1, 13, '東市', '東町', '西町')"}}) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file));
+        db.Execute(QString::fromUtf8(sql));
+        DB_Close(db);
+    }
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    for (const auto &[box, text, value, name] : {std::tuple{5, 2, "5", "令和"}, std::tuple{2, 1, "13", "東町"},
+                                                 std::tuple{43, 18, "13", "西町"}}) {
+        f->ImNumber1[size_t(box)]->setFocus();
+        f->NumberFocused(box);
+        EXPECT_EQ(f->listOwner(), box);
+        test::TypeInto(f->ImNumber1[size_t(box)], value);
+        test::PressEnter(f->ImNumber1[size_t(box)]);
+        EXPECT_EQ(f->screen().text(text), name) << box;
+    }
+    f->screen().setText(2, "");
+    f->screen().setNumber(5, 0);
+    f->ImNumber1[5]->setFocus();
+    f->NumberFocused(5);
+    f->screen().setNumber(6, 8);
+    f->screen().setNumber(7, 1);
+    ASSERT_EQ(f->pickList()->ListCount(), 1);
+    f->pr_fmListBox_ListEnter(f->pickList()->ListItem(0));
+    EXPECT_EQ(f->screen().number(5), 5);
+    EXPECT_EQ(f->screen().text(2), "令和");
+    EXPECT_FALSE(f->findChild<QLabel *>("MsgWareki_0")->isVisibleTo(f)); // 令和8年1月 is a date
+
+    f->Option1[0]->click();
+    f->ImNumber1[3]->setFocus();
+    f->NumberFocused(2);
+    EXPECT_EQ(f->listOwner(), -1);
+    f->close();
 }
 
 TEST_F(SI_08Test, AWrongSurveyDateWarnsForItsHalfOnly) {
