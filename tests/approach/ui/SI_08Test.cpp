@@ -675,6 +675,21 @@ TEST_F(SI_08Test, ATypedTimeAdjustmentIsRecomputedFromItsRowsOnEntry) {
     f->close();
 }
 
+// Enter in a target price gives its target difference at once and keeps the focus there.
+TEST_F(SI_08Test, EnterInATargetPriceGivesItsDifferenceAndStays) {
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    test::TypeInto(f->ImNumber1[8], "100000");
+    test::PressEnter(f->ImNumber1[8]);
+    f->ImNumber2[0]->setFocus();
+    test::TypeInto(f->ImNumber2[0], "96000");
+    test::PressEnter(f->ImNumber2[0]);
+    EXPECT_DOUBLE_EQ(f->screen().controls.number("ImNumber2", 1), 104.2); // 100,000 / 96,000, one decimal
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber2[0]);
+    f->close();
+}
+
 // "標準宅地調書へ" closes this screen once the register is up; the register's 戻る comes back to it on the lot.
 TEST_F(SI_08Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
     m_available << "SI_02";
