@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -687,6 +688,33 @@ TEST_F(SI_08Test, EnterInATargetPriceGivesItsDifferenceAndStays) {
     test::PressEnter(f->ImNumber2[0]);
     EXPECT_DOUBLE_EQ(f->screen().controls.number("ImNumber2", 1), 104.2); // 100,000 / 96,000, one decimal
     EXPECT_EQ(QApplication::focusWidget(), f->ImNumber2[0]);
+    f->close();
+}
+
+// A number box entered by Enter or by a click holds its whole text selected, so what is typed replaces the
+// value (a cleared half's 0 too) rather than joining it.
+TEST_F(SI_08Test, ANumberBoxEnteredSelectsItsWholeText) {
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    const auto typeKey = [](QLineEdit *e, const QString &c) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QCoreApplication::sendEvent(e, &key);
+    };
+    f->screen().setNumber(3, 5);
+    f->ImNumber1[2]->setFocus();
+    test::PressEnter(f->ImNumber1[2]); // on to 番号１
+    ASSERT_EQ(QApplication::focusWidget(), f->ImNumber1[3]);
+    typeKey(f->ImNumber1[3], "7");
+    EXPECT_EQ(f->ImNumber1[3]->text(), "7");
+    EXPECT_EQ(f->screen().number(3), 7);
+
+    f->screen().setNumber(8, 100000);
+    f->ImNumber2[0]->setFocus();
+    test::ClickAsUser(f->ImNumber1[8]);
+    QCoreApplication::processEvents();
+    typeKey(f->ImNumber1[8], "9");
+    EXPECT_EQ(f->screen().number(8), 9);
     f->close();
 }
 
