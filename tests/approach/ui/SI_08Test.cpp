@@ -600,10 +600,36 @@ TEST_F(SI_08Test, EraAndPointNumberLookups) {
     EXPECT_EQ(f->screen().text(2), "令和");
     EXPECT_FALSE(f->findChild<QLabel *>("MsgWareki_0")->isVisibleTo(f)); // 令和8年1月 is a date
 
+    // A pick from the point-number list takes the point's code and name.
+    f->screen().setNumber(2, 0);
+    f->screen().setText(1, "");
+    f->ImNumber1[2]->setFocus();
+    f->NumberFocused(2);
+    ASSERT_EQ(f->pickList()->ListCount(), 1);
+    f->pr_fmListBox_ListEnter(f->pickList()->ListItem(0));
+    EXPECT_EQ(f->screen().number(2), 13);
+    EXPECT_EQ(f->screen().text(1), "東町");
+
     f->Option1[0]->click();
     f->ImNumber1[3]->setFocus();
     f->NumberFocused(2);
     EXPECT_EQ(f->listOwner(), -1);
+    f->close();
+}
+
+// Ticking the area mark where the area difference is typed here recomputes at once: a mark over no difference
+// leaves the difference out.
+TEST_F(SI_08Test, TheAreaMarkRecomputesAtOnce) {
+    storeSettings({{116, 1}});
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    test::TypeInto(f->ImNumber1[8], "100000");
+    test::PressEnter(f->ImNumber1[8]);
+    ASSERT_EQ(f->screen().number(11), 100);
+    f->Check1[0]->click();
+    EXPECT_EQ(f->screen().number(11), 0);
+    EXPECT_TRUE(f->screen().checked("Check1", 0));
     f->close();
 }
 
