@@ -4,6 +4,7 @@
 #include "approach/DirectCaseSync.h"
 #include "approach/IncomeApproach.h"
 #include "chain/CheckChainFixture.h"
+#include "chain/LotChecks.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 
@@ -101,6 +102,22 @@ TEST_F(DirectCaseSyncTest, CopiesTheRegisterIntoTheLotsOwnCase) {
     EXPECT_DOUBLE_EQ(value("直接法３", 1, 13), 2);
     EXPECT_FALSE(caseValue("SI_S01.MDB", "直接法３", "D", 1, 1, 14).isValid());
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// The register check refreshes the lot's case only when the area its setting names is entered.
+TEST_F(DirectCaseSyncTest, TheRegisterCheckRefreshesTheCaseOnlyWithAnArea) {
+    addCase("A", 1);
+    const struct {
+        int choice;
+        bool synced;
+    } cases[] = {{0, false}, {7, false}, {2, true}}; // 地積 not entered; no such basis; 対象規模 1
+    for (const auto &c : cases) {
+        gtSettings().CalcAreaChoice = static_cast<qint16>(c.choice);
+        grid.SetMaxRows(0);
+        LotCheck_SI_02(&sink, "L", a);
+        EXPECT_EQ(messages(), c.synced ? QStringList{} : QStringList{"地積が未入力です。"}) << c.choice;
+        EXPECT_EQ(field("区域区分"), c.synced ? "「調区」" : "") << c.choice;
+    }
 }
 
 TEST_F(DirectCaseSyncTest, CaseOfAnotherLotIsLeftAlone) {

@@ -133,6 +133,32 @@ TEST_F(SalesCaseFetchTest, DateKindByContractDate) {
     EXPECT_EQ(dateKind(QStringLiteral("収益"), QStringLiteral("D"), 1), QStringLiteral("契約日"));
 }
 
+// A forest case's contract date lies in value rows 29 to 31 of its own tables, not in the lot case's rows.
+TEST_F(SalesCaseFetchTest, DateKindOfAForestCaseReadsItsOwnRows) {
+    const QString path = LotFilePath(QStringLiteral("SI_T02.MDB"));
+    Database db;
+    Create_TorihikiDB(QStringLiteral("SI_T02"), path, db);
+    ASSERT_TRUE(DB_Open(db, path));
+    const struct {
+        double kanri2;
+        std::map<int, double> rows;
+        const char *kind;
+    } cases[] = {{1, {{29, 5}, {30, 4}, {31, 1}}, "契約日"},
+                 {2, {{29, 5}, {30, 4}, {38, 5}, {37, 4}, {39, 1}}, "登記原因日"}};
+    for (const auto &c : cases) {
+        db.Execute(QStringLiteral("INSERT INTO 取引林地１ (管理１, 管理２, 契約日和暦) VALUES (?, ?, ?)"),
+                   {QStringLiteral("F"), c.kanri2, QStringLiteral("令和")});
+        for (const auto &[no, value] : c.rows)
+            db.Execute(QStringLiteral("INSERT INTO 取引林地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, 1, ?, ?)"),
+                       {QStringLiteral("F"), c.kanri2, no, value});
+    }
+    for (const auto &c : cases)
+        EXPECT_EQ(GetTorihikiDateKind(QStringLiteral("取引林地"), db, QStringLiteral("F"), c.kanri2),
+                  QString::fromUtf8(c.kind))
+            << c.kanri2;
+    DB_Close(db);
+}
+
 TEST_F(SalesCaseFetchTest, ContractCaseFillsAndLocksTheSlot) {
     addCases({contractCase(QStringLiteral("T-1"), 7, 2023)});
     GetCase_SI_05(screen, QStringLiteral("T-1"), 7, 2);

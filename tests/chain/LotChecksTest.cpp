@@ -47,6 +47,14 @@ protected:
             rs.Update();
         }
     }
+    // A new cover file holding the full cover of the lot with the given changes.
+    void freshCover(const LotKey &key, const QVariantMap &changes, const std::optional<QVariantMap> &sub) {
+        QFile::remove(LotFilePath("SI_10.MDB"));
+        QVariantMap main = fullCover();
+        for (auto it = changes.begin(); it != changes.end(); ++it)
+            main[it.key()] = it.value();
+        cover(key, main, sub);
+    }
     static QVariantMap fullCover() {
         return {{"発行番号", "1"},      {"発行年月日", "R9.1.1"}, {"縁故", "無"},     {"評価日", "R9.1.1"},
                 {"調査日", "R9.1.1"},   {"調査鑑定士", "甲"},     {"氏名職業", "乙"}, {"調査範囲", "全部"},
@@ -79,6 +87,8 @@ TEST_F(LotChecksTest, TitleCheck) {
         {"office name in an Excel run", {{"名称", ""}}, 1, 1, 3, {"名称が未入力です。"}},
         {"office name outside an Excel run", {{"名称", ""}}, 1, 1, 0, {"[表題入力]名称が未入力です。"}},
         {"second name line stands for the name", {{"氏名", ""}, {"氏名２", "鑑定士"}}, 1, 0, 0, {}},
+        {"a blank second line does not", {{"氏名", ""}, {"氏名２", "  "}}, 1, 0, 0, {"[表題入力]氏名が未入力です。"}},
+        {"price point without its era", {{"価格時点", ""}}, 1, 0, 0, {"[表題入力]価格時点が未入力です。"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,6 +102,10 @@ TEST_F(LotChecksTest, TitleCheck) {
         LotCheck_SI_01(&sink, c.printMode);
         EXPECT_EQ(messages(), c.expected);
     }
+    exec("SI_01.MDB", CreateDb_SI_01, "DELETE FROM 主テーブル");
+    grid.SetMaxRows(0);
+    LotCheck_SI_01(&sink);
+    EXPECT_EQ(messages(), QStringList{"[表題入力]データが存在しません。"});
 }
 
 TEST_F(LotChecksTest, RegisterCheckReadsTheAreaOfTheIncomeBasis) {
@@ -147,11 +161,7 @@ TEST_F(LotChecksTest, CoverCheck) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        QFile::remove(LotFilePath("SI_10.MDB"));
-        QVariantMap main = fullCover();
-        for (auto it = c.mainChanges.begin(); it != c.mainChanges.end(); ++it)
-            main[it.key()] = it.value();
-        cover(a, main, c.sub);
+        freshCover(a, c.mainChanges, c.sub);
         gtSettings().SummaryStyleNo = static_cast<qint16>(c.format);
         grid.SetMaxRows(0);
         LotCheck_SI_10(&sink, "L", a);
@@ -165,6 +175,39 @@ TEST_F(LotChecksTest, CoverCheck) {
     grid.SetMaxRows(0);
     LotCheck_SI_10(&sink, "L", lot("B", 1));
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// The cover's own issue items by default, the register's 予備文字 standing in front of the property type, and
+// the other conditions standing for an empty 評価条件.
+TEST_F(LotChecksTest, CoverIssueItemsPropertyPrefixAndOtherConditions) {
+    const LotKey a = lot("A", 1);
+    put(RegisterDbFileName(7), CreateRegister, a, {{"地積", 100}, {"予備文字", "住宅"}});
+    const QVariantMap sub{{"文章パターン", "独自様式"}, {"依頼目的", "課税"}, {"価格の種類", "正常"},
+                          {"価格の種類との関係", "同じ"}};
+    const struct Case {
+        const char *name;
+        int kindFromCover;
+        QVariantMap mainChanges;
+        QStringList expected;
+    } cases[] = {
+        {"issue items missing",
+         1,
+         {{"発行番号", ""}, {"発行年月日", ""}, {"その他評価条件", "特になし"}},
+         {"L の[表紙登録]発行番号が未入力です。", "L の[表紙登録]発行年月日が未入力です。",
+          "L の[表紙登録]不動産の種別が未入力です。"}},
+        {"予備文字 in front of an empty type", 0, {{"その他評価条件", "特になし"}}, {}},
+        {"no conditions at all", 0, {}, {"L の[表紙登録]その他評価条件が未入力です。"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        freshCover(a, c.mainChanges, sub);
+        gtSettings().SummaryStyleNo = 6;
+        gtSettings().IssueNoSource = gtSettings().IssueDateSource = 1;
+        gtSettings().KindFromCover = static_cast<qint16>(c.kindFromCover);
+        grid.SetMaxRows(0);
+        LotCheck_SI_10(&sink, "L", a);
+        EXPECT_EQ(messages(), c.expected);
+    }
 }
 
 TEST_F(LotChecksTest, DecisionTotalIsTheRoundedProductOfUnitValueAndArea) {
@@ -183,6 +226,25 @@ TEST_F(LotChecksTest, DecisionTotalIsTheRoundedProductOfUnitValueAndArea) {
     EXPECT_DOUBLE_EQ(get("SI_00.MDB", a, "個性率").toDouble(), 102.9);
     EXPECT_DOUBLE_EQ(get("SI_09.MDB", b, "総額").toDouble(), 0);
     EXPECT_EQ(messages(), QStringList{"C1 の標準価格・鑑定評価額の決定データが存在しません。"});
+}
+
+// The total's area is 対象規模 under the H21rur print style or the subject-scale basis, else 地積.
+TEST_F(LotChecksTest, TheDecisionTotalTakesTheAreaTheSettingsName) {
+    const LotKey a = lot("A", 1);
+    put(RegisterDbFileName(7), CreateRegister, a, {{"地積", 100}, {"対象規模", 50}});
+    put("SI_09.MDB", CreateDb_SI_09, a, {{"鑑定価格", 1000}});
+    const struct {
+        int printStyle, basis;
+        double area;
+    } cases[] = {{5, 0, 100}, {2, 0, 50}, {5, 1, 50}};
+    for (const auto &c : cases) {
+        gtSettings().PrintStyleNo = static_cast<qint16>(c.printStyle);
+        gtSettings().ValuationAreaChoice = static_cast<qint16>(c.basis);
+        LotRecalc_SI_09(&sink, "A1", a);
+        EXPECT_DOUBLE_EQ(get("SI_09.MDB", a, "総額").toDouble(), RoundByMethodName(1000 * c.area, 3))
+            << c.printStyle << "/" << c.basis;
+    }
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(LotChecksTest, ALotOfAnotherWardKeepsItsOwnRegisterAndSummaryRow) {
@@ -245,6 +307,45 @@ TEST_F(LotCheckPricesTest, ParentFigures) {
     addParent(q, 2);
     LotCheck_Prices(&sink, "Q1", q);
     EXPECT_EQ(messages(), QStringList{"Q1　の個性率が０になっています。"});
+}
+
+// The parent's total message; a child whose second number is 0 keeps the dash of its label and is told its
+// area difference's rounding and its zero rate; under group evaluation every lot is its own parent and no
+// children are looked at; without the lot-setting file nothing is compared.
+TEST_F(LotCheckPricesTest, TotalsChildLabelsAndGroupEvaluation) {
+    const LotKey parent = lot("P", 2), c = lot("P", 1, 0);
+    addParent(parent, 1);
+    addChild(c, parent, 1);
+    for (const LotKey &k : {parent, c})
+        put(RegisterDbFileName(7), CreateRegister, k, {{"地積", 100}});
+    summary(parent, 100000, 100, 100000, 5);
+    summary(c, 90000, 0, 0, 0, 90.4);
+    SettingsRecord &s = gtSettings();
+    s.FactorRules(5, 2) = "整数";
+    s.FactorRules(5, 3) = "四捨五入";
+    GridModel print;
+    const CheckSink dialog{CheckSink::Form::PrintDialog, &print};
+    auto got = [&print] {
+        QStringList list;
+        for (int r = 1; r <= print.MaxRows(); ++r)
+            list << print.GetText(1, r);
+        print.SetMaxRows(0);
+        return list;
+    };
+    LotCheck_Prices(&dialog, "P2", parent);
+    EXPECT_EQ(got(),
+              (QStringList{"P2 の総額が、 5円になっています。 → 1m2価格 100,000円×数量 100.00㎡ ＝ 10,000,000円です。",
+                           "P1－　の地域格差が、90.4％ → 90.0％", "P1－　の個性率が０になっています。"}));
+
+    s.GroupEvaluationInUse = 1;
+    LotCheck_Prices(&dialog, "P2", parent); // the parent alone
+    EXPECT_EQ(got().size(), 1);
+    LotCheck_Prices(&dialog, "C", c); // the child as a lot of its own
+    EXPECT_EQ(got(), QStringList{"C　の個性率が０になっています。"});
+
+    QFile::remove(LotFilePath("SI_04.MDB"));
+    LotCheck_Prices(&dialog, "P2", parent);
+    EXPECT_TRUE(got().isEmpty());
 }
 
 TEST_F(LotCheckPricesTest, TheRivuviFormatRoundsTheParentsRateByTheAreaDifferenceColumn) {

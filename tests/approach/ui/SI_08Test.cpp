@@ -9,8 +9,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
@@ -319,6 +321,67 @@ TEST_F(SI_08Test, ClearingAHalfOrAStandardizationRow) {
     EXPECT_EQ(f->screen().number(65), 0);
 }
 
+// The card list is a teal list of its own; taking a line moves on to the area difference. Clearing that half
+// also zeroes its targets, unticks its mark and empties its point's correction column, and the sixth
+// standardization row clears its own four boxes.
+TEST_F(SI_08Test, CardListClearingTheLinkedHalfAndTheSixthRow) {
+    m_available << "SI_HOSEI";
+    putCard("SI_KOUJI.MDB", {{"番号№", 13}, {"番号", "東町"}, {"番号1", 5}, {"番号2", 1}, {"価格1", 200000}});
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    f->SSCommand2[1]->click();
+    EXPECT_EQ(f->pickList()->ListBackColor(), qRgb(0, 128, 128));
+    EXPECT_EQ(f->pickList()->Width(), 7200); // the list's 7000 twips and the window's frame
+    f->pr_fmListBox_ListEnter(f->pickList()->ListItem(0));
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[11]);
+    EXPECT_FALSE(f->pickList()->isVisible());
+
+    CorrectionScreen &h = CurrentCorrection();
+    GridModel &points = h.cases[CorrectionScreen::kPointList];
+    points.SetText(1, 1, "13");
+    points.SetText(1, 2, "7");
+    const int official = 32, benchmark = 36;
+    h.factor.SetText(official, 5, "x");
+    h.factor.SetText(benchmark, 5, "y");
+    f->screen().controls.setNumber("ImNumber2", 0, 210000);
+    f->screen().controls.setNumber("ImNumber2", 1, 95);
+    f->screen().controls.setNumber("ImNumber2", 2, 99);
+    f->screen().setChecked("Check1", 0, true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "標準地のデータをクリアしても良いですか？");
+        f->SSCommand2[4]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().controls.number("ImNumber2", 0), 0);
+    EXPECT_EQ(f->screen().controls.number("ImNumber2", 1), 0);
+    EXPECT_EQ(f->screen().controls.number("ImNumber2", 2), 99);
+    EXPECT_FALSE(f->screen().checked("Check1", 0));
+    EXPECT_EQ(points.GetText(1, 1), "");
+    EXPECT_EQ(points.GetText(1, 2), "7");
+    EXPECT_EQ(h.factor.GetText(official, 5), "");
+    EXPECT_EQ(h.factor.GetText(benchmark, 5), "y");
+
+    f->screen().setText(40, "画地");
+    f->screen().setNumber(93, 2);
+    f->screen().setText(41, "角地");
+    f->screen().setNumber(94, 3);
+    f->screen().setNumber(31, 4); // row 5 stays
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, "内訳をクリアしても良いですか？");
+        f->SSCommand3[5]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().text(40), "");
+    EXPECT_EQ(f->screen().number(93), 0);
+    EXPECT_EQ(f->screen().text(41), "");
+    EXPECT_EQ(f->screen().number(94), 0);
+    EXPECT_EQ(f->screen().number(31), 4);
+    f->close();
+}
+
 TEST_F(SI_08Test, ScreenClearAndTheBulkClearOfMarkedLots) {
     put("SI_08.MDB", CreateDb_SI_08, lot("A"), {{"公価格1", 1000}, {"入力済", 1}});
     put("SI_08.MDB", CreateDb_SI_08, lot("B"), {{"公価格1", 2000}});
@@ -449,6 +512,148 @@ TEST_F(SI_08Test, CodeListsPlusKeyAndRegistration) {
     EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[64]);
 }
 
+// The report button's two refusals, the page keys over a long list, and the double click on a condition word,
+// which only an unlinked half takes.
+TEST_F(SI_08Test, ReportButtonRefusalsPageKeysAndConditionClearing) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString standard = EnsureLotMaster(41);
+    for (int i = 1; i <= 60; ++i)
+        LotMaster_AddItem(standard, i, QString("項目%1").arg(i));
+    SI_08 *f = open("A");
+    QApplication::setActiveWindow(f);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "公示地の価格年が指定されていません！").answer(vbOK, "標準地番号が指定されていません！");
+        f->screen().setNumber(5, 5); // an era but no year
+        f->cmdHyokasho->click();
+        f->screen().setNumber(6, 8);
+        f->screen().setNumber(2, 13); // 番号№ alone names no point
+        f->cmdHyokasho->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        f->screen().setNumber(3, 5);
+        boxes.answer(vbOK, "評価書");
+        f->cmdHyokasho->click(); // on to the report page: neither refusal again
+        ASSERT_EQ(boxes.calls().size(), 3u);
+        EXPECT_FALSE(boxes.calls()[2].prompt.contains("指定されていません"));
+    }
+
+    f->ImNumber1[23]->setFocus();
+    f->NumberFocused(23);
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 60);
+    list->setCurrentRow(10);
+    const struct {
+        int key, row;
+    } steps[] = {{33, 35}, {33, 59}, {33, 59}, {34, 34}, {34, 9}, {34, 0}};
+    for (const auto &s : steps) {
+        f->NumberPageKey(23, s.key);
+        EXPECT_EQ(list->currentRow(), s.row) << s.key;
+    }
+    const auto doubleClick = [](QWidget *w) {
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    f->TextFocused(35);
+    f->screen().setText(35, "街路");
+    doubleClick(f->ImText1[35]);
+    EXPECT_EQ(f->screen().text(35), "");
+    f->screen().setText(35, "街路");
+    f->Option1[0]->click();
+    doubleClick(f->ImText1[35]);
+    EXPECT_EQ(f->screen().text(35), "街路");
+}
+
+// The area breakdown codes offer their list only when the settings type the area differences here; the farm
+// style makes them editable without a list.
+TEST_F(SI_08Test, TheAreaCodeListFollowsItsOwnSetting) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    LotMaster_AddItem(EnsureLotMaster(42), 1, "幅員");
+    for (const auto &[item, owner] : {std::pair{282, -1}, std::pair{116, 33}}) {
+        storeSettings({{item, item == 282 ? -1 : 1}});
+        SI_08 *f = open("A");
+        EXPECT_FALSE(f->ImNumber1[33]->isReadOnly()) << item;
+        f->NumberFocused(33);
+        EXPECT_EQ(f->listOwner(), owner) << item;
+        f->close();
+        flushDeletes();
+    }
+}
+
+// Enter on a typed era or point number writes the master's name beside it; a pick from the era list takes its
+// code and name and re-checks the date; the point-number list is offered only while the half is unlinked.
+TEST_F(SI_08Test, EraAndPointNumberLookups) {
+    folders().gszLotCodePath = path("code");
+    QDir().mkpath(path("code"));
+    const QString era = EnsureLotCode(LotCodeEra, 0);
+    const QString city = EnsureLotCode(LotCodeCity, int(titleInfo().prefectureNo));
+    for (const auto &[file, sql] :
+         {std::pair{era, "INSERT INTO 主テーブル (行番号, コード, 項目１) VALUES (1, 5, '令和')"},
+          std::pair{city, "INSERT INTO 主テーブル (行番号, コード, 項目１, 項目３, 項目４) VALUES (1, 13, '東市', '東町', '西町')"}}) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, file));
+        db.Execute(QString::fromUtf8(sql));
+        DB_Close(db);
+    }
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    for (const auto &[box, text, value, name] : {std::tuple{5, 2, "5", "令和"}, std::tuple{2, 1, "13", "東町"},
+                                                 std::tuple{43, 18, "13", "西町"}}) {
+        f->ImNumber1[size_t(box)]->setFocus();
+        f->NumberFocused(box);
+        EXPECT_EQ(f->listOwner(), box);
+        test::TypeInto(f->ImNumber1[size_t(box)], value);
+        test::PressEnter(f->ImNumber1[size_t(box)]);
+        EXPECT_EQ(f->screen().text(text), name) << box;
+    }
+    f->screen().setText(2, "");
+    f->screen().setNumber(5, 0);
+    f->ImNumber1[5]->setFocus();
+    f->NumberFocused(5);
+    f->screen().setNumber(6, 8);
+    f->screen().setNumber(7, 1);
+    ASSERT_EQ(f->pickList()->ListCount(), 1);
+    f->pr_fmListBox_ListEnter(f->pickList()->ListItem(0));
+    EXPECT_EQ(f->screen().number(5), 5);
+    EXPECT_EQ(f->screen().text(2), "令和");
+    EXPECT_FALSE(f->findChild<QLabel *>("MsgWareki_0")->isVisibleTo(f)); // 令和8年1月 is a date
+
+    // A pick from the point-number list takes the point's code and name.
+    f->screen().setNumber(2, 0);
+    f->screen().setText(1, "");
+    f->ImNumber1[2]->setFocus();
+    f->NumberFocused(2);
+    ASSERT_EQ(f->pickList()->ListCount(), 1);
+    f->pr_fmListBox_ListEnter(f->pickList()->ListItem(0));
+    EXPECT_EQ(f->screen().number(2), 13);
+    EXPECT_EQ(f->screen().text(1), "東町");
+
+    f->Option1[0]->click();
+    f->ImNumber1[3]->setFocus();
+    f->NumberFocused(2);
+    EXPECT_EQ(f->listOwner(), -1);
+    f->close();
+}
+
+// Ticking the area mark where the area difference is typed here recomputes at once: a mark over no difference
+// leaves the difference out.
+TEST_F(SI_08Test, TheAreaMarkRecomputesAtOnce) {
+    storeSettings({{116, 1}});
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    test::TypeInto(f->ImNumber1[8], "100000");
+    test::PressEnter(f->ImNumber1[8]);
+    ASSERT_EQ(f->screen().number(11), 100);
+    f->Check1[0]->click();
+    EXPECT_EQ(f->screen().number(11), 0);
+    EXPECT_TRUE(f->screen().checked("Check1", 0));
+    f->close();
+}
+
 TEST_F(SI_08Test, AWrongSurveyDateWarnsForItsHalfOnly) {
     SI_08 *f = open("A");
     QLabel *official = f->findChild<QLabel *>("MsgWareki_0");
@@ -515,6 +720,48 @@ TEST_F(SI_08Test, ATypedTimeAdjustmentIsRecomputedFromItsRowsOnEntry) {
     f->SSCommand1[1]->click(); // next: saved
     EXPECT_EQ(stored(lot("A"), "公時点").toDouble(), 100);
     EXPECT_EQ(stored(lot("A"), "公価格2").toDouble(), 600000);
+    f->close();
+}
+
+// Enter in a target price gives its target difference at once and keeps the focus there.
+TEST_F(SI_08Test, EnterInATargetPriceGivesItsDifferenceAndStays) {
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    test::TypeInto(f->ImNumber1[8], "100000");
+    test::PressEnter(f->ImNumber1[8]);
+    f->ImNumber2[0]->setFocus();
+    test::TypeInto(f->ImNumber2[0], "96000");
+    test::PressEnter(f->ImNumber2[0]);
+    EXPECT_DOUBLE_EQ(f->screen().controls.number("ImNumber2", 1), 104.2); // 100,000 / 96,000, one decimal
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber2[0]);
+    f->close();
+}
+
+// A number box entered by Enter or by a click holds its whole text selected, so what is typed replaces the
+// value (a cleared half's 0 too) rather than joining it.
+TEST_F(SI_08Test, ANumberBoxEnteredSelectsItsWholeText) {
+    SI_08 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f->window());
+    const auto typeKey = [](QLineEdit *e, const QString &c) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, c);
+        QCoreApplication::sendEvent(e, &key);
+    };
+    f->screen().setNumber(3, 5);
+    f->ImNumber1[2]->setFocus();
+    test::PressEnter(f->ImNumber1[2]); // on to 番号１
+    ASSERT_EQ(QApplication::focusWidget(), f->ImNumber1[3]);
+    typeKey(f->ImNumber1[3], "7");
+    EXPECT_EQ(f->ImNumber1[3]->text(), "7");
+    EXPECT_EQ(f->screen().number(3), 7);
+
+    f->screen().setNumber(8, 100000);
+    f->ImNumber2[0]->setFocus();
+    test::ClickAsUser(f->ImNumber1[8]);
+    QCoreApplication::processEvents();
+    typeKey(f->ImNumber1[8], "9");
+    EXPECT_EQ(f->screen().number(8), 9);
     f->close();
 }
 
