@@ -182,20 +182,20 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
     const auto [number, text, target] = watchedInput(watched);
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusIn) {
-        const bool byMove = static_cast<QFocusEvent *>(event)->reason() == Qt::OtherFocusReason;
-        // A number box takes its whole text on entry, by Enter or by a click, so typing replaces the value; the
-        // selection waits for the click that brought the focus to place its caret first.
-        if (auto *e = qobject_cast<QLineEdit *>(watched); e && (number >= 0 || target >= 0))
-            QTimer::singleShot(0, e, [e] {
-                if (e->hasFocus())
-                    e->selectAll();
-            });
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byMove = reason == Qt::OtherFocusReason;
         if (number >= 0 && !byMove)
             NumberFocused(number);
         else if (text >= 0 && !byMove)
             TextFocused(text);
         else if (target >= 0)
             hidePickList();
+        // A number box takes its whole text on entry, by Enter or by a click, so typing replaces the value; a
+        // click places its caret after the focus has come, so the click's release selects once more.
+        if (auto *e = qobject_cast<QLineEdit *>(watched); e && (number >= 0 || target >= 0)) {
+            e->selectAll();
+            m_clickedNumber = reason == Qt::MouseFocusReason ? e : nullptr;
+        }
     } else if (type == QEvent::FocusOut) {
         if (watched == m_typedNumber && (number >= 0 || target >= 0)) {
             m_typedNumber = nullptr;
@@ -230,6 +230,10 @@ bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
             SI_SetFocus(QStringLiteral("ImText1"), text, 13);
             return true;
         }
+    } else if (type == QEvent::MouseButtonRelease && m_clickedNumber && watched == m_clickedNumber) {
+        QLineEdit *box = m_clickedNumber;
+        m_clickedNumber = nullptr;
+        box->selectAll();
     } else if ((type == QEvent::KeyRelease || type == QEvent::MouseButtonRelease) && watched == Check2) {
         QTimer::singleShot(0, this, [this] { Check2Released(); });
     }

@@ -281,6 +281,7 @@ protected:
     std::map<CardAddress, QWidget *> m_widgets;
     int m_binding = 0;
     QPointer<QLineEdit> m_typedNumber; // the number input typed into since it got the focus
+    QPointer<QLineEdit> m_clickedNumber; // the number input a click has just entered
 
     QString m_formName;
     QString m_caption;

@@ -90,8 +90,6 @@ void SI_08::focusBox(bool number, int index) {
     SSScroll1->ensureWidgetVisible(w);
     w->setFocus(Qt::OtherFocusReason);
     if (number)
-        w->selectAll(); // what is typed next replaces the value
-    if (number)
         NumberFocused(index);
     else
         TextFocused(index);
@@ -421,19 +419,6 @@ bool SI_08::numberPageKey(int index, int key) {
 }
 
 bool SI_08::eventFilter(QObject *watched, QEvent *event) {
-    // A number box entered holds its whole text selected, so typing replaces the value instead of joining it;
-    // a click places the caret after the focus arrives, so it is selected once more after the click.
-    if (event->type() == QEvent::FocusIn) {
-        const auto input = watchedInput(watched);
-        if (auto *e = qobject_cast<QLineEdit *>(watched); e && (input.number >= 0 || input.target >= 0)) {
-            e->selectAll();
-            if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
-                QTimer::singleShot(0, e, [e] {
-                    if (e->hasFocus())
-                        e->selectAll();
-                });
-        }
-    }
     // A double click clears a condition word (either half of the pair).
     if (event->type() == QEvent::MouseButtonDblClick) {
         const int text = watchedInput(watched).text;
