@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -35,6 +37,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/LotFixture.h"
 #include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"
@@ -913,6 +916,54 @@ TEST_F(SI_05Test, AnOpenMapFollowsTheShownLotAndClosesWithTheScreen) {
     RecordingSI_05 *g = open("A");
     EXPECT_FALSE(g->tool("ID_採用事例地図")->isEnabled());
     g->close();
+}
+
+// A work file without lots.
+class SI_05EmptyTest : public SI_05Test {
+protected:
+    void addLots() override {}
+};
+
+TEST_F(SI_05EmptyTest, WithoutLotsTheScreenOpensEmptyUnlockedAndStoresNothing) {
+    RecordingSI_05 *f = open();
+    EXPECT_EQ(f->lotList().MaxRows(), 0);
+    EXPECT_TRUE(f->calls.isEmpty());
+    EXPECT_TRUE(f->ImText1[0]->text().isEmpty());
+    EXPECT_TRUE(f->ImNumber1[2]->isEnabled());
+    f->close();
+    flushDeletes();
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_05.MDB")));
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+// A right click on another row of the lot list, as the mouse gives it (the press, then the menu event), offers the
+// copy onto that row and leaves the shown lot where it is.
+TEST_F(SI_05Test, ARightClickOnAnotherRowOffersTheCopyWithoutSwitchingTheLot) {
+    RecordingSI_05 *f = open("A");
+    f->resize(1200, 900);
+    f->show();
+    QCoreApplication::processEvents();
+    f->calls.clear();
+    const QRect second = f->ssHyotaku->visualRect(f->ssHyotaku->model()->index(1, 2));
+    QWidget *viewport = f->ssHyotaku->viewport();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "1行目のデータを 2行目に複写しても良いですか？");
+        QMouseEvent press(QEvent::MouseButtonPress, second.center(), viewport->mapToGlobal(second.center()),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, second.center(), viewport->mapToGlobal(second.center()));
+        QApplication::sendEvent(viewport, &menu);
+        QMouseEvent release(QEvent::MouseButtonRelease, second.center(), viewport->mapToGlobal(second.center()),
+                            Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->lotList().ActiveRow(), 1);
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    EXPECT_TRUE(f->calls.isEmpty());
+    f->close();
 }
 
 } // namespace si_05_test
