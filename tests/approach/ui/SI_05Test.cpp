@@ -966,6 +966,28 @@ TEST_F(SI_05Test, ARightClickOnAnotherRowOffersTheCopyWithoutSwitchingTheLot) {
     f->close();
 }
 
+// The lot list's pane width is kept on closing and comes back with the next display's first activation.
+TEST_F(SI_05Test, TheLotListPaneWidthComesBackOnTheFirstActivation) {
+    RecordingSI_05 *f = open("A");
+    f->resize(1200, 900);
+    f->show();
+    f->SSSplitter1->setSizes({400, 800});
+    const int kept = f->SSSplitter1->sizes().value(0);
+    f->close();
+    flushDeletes();
+    UnloadFormSafe(FindLoadedForm("SI_MENU1"));
+    RecordingSI_05 *g = open("A");
+    g->resize(1200, 900);
+    EXPECT_NE(g->SSSplitter1->sizes().value(0), kept);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(g, &activate);
+    EXPECT_NEAR(g->SSSplitter1->sizes().value(0), kept, 1);
+    g->SSSplitter1->setSizes({300, 900});
+    QApplication::sendEvent(g, &activate); // only the first activation restores
+    EXPECT_NEAR(g->SSSplitter1->sizes().value(0), 300, 1);
+    g->close();
+}
+
 } // namespace si_05_test
 } // namespace doza
 
