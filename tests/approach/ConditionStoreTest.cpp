@@ -172,4 +172,48 @@ TEST_F(ConditionStoreTest, BulkDisplayTakesItsOwnLotForTheStandardLot) {
     EXPECT_EQ(loaded.factor.GetText(3, kRoadWidthRow), U("8m"));
 }
 
+// The cost case and the two points are keyed from their own case lists; a title that only the save knows
+// ("【宅地造成】") starts its group when storing, while the load reads its rows under the group before it.
+TEST_F(ConditionStoreTest, CostCaseAndPointsByTheirListsAndTitlesOnlyTheSaveKnows) {
+    const auto prepare = [](CorrectionScreen &h) {
+        h.cases[CorrectionScreen::kCostList].SetText(1, 1, U("Z01"));
+        h.cases[CorrectionScreen::kCostList].SetText(2, 1, U("3"));
+        GridModel &points = h.cases[CorrectionScreen::kPointList];
+        for (int r : {1, 2}) {
+            points.SetText(1, r, U("7")); // 番号№: not part of the key
+            points.SetText(2, r, r == 1 ? U("P") : U("K"));
+            points.SetText(3, r, r == 1 ? U("7") : U("8"));
+            points.SetText(4, r, r == 1 ? U("2") : U("0"));
+        }
+        h.factor.SetText(1, 63, U("【宅地造成】"));
+        h.factor.SetText(1, 64, U("工事"));
+    };
+    CorrectionScreen h;
+    prepare(h);
+    h.factor.SetText(28, kRoadWidthRow, U("6m"));
+    h.factor.SetText(28, 64, U("済"));
+    h.factor.SetText(32, kRoadWidthRow, U("8m"));
+    h.factor.SetText(36, kRoadWidthRow, U("9m"));
+    Save_SI_HOSEI(*Screen("SI_07", "A"), h);
+    EXPECT_EQ(Stored("原価", "Z01", 3, "街路", "道路幅員"), U("6m"));
+    EXPECT_EQ(Stored("原価", "Z01", 3, "宅地造成", "工事"), U("済"));
+    EXPECT_EQ(Stored("原価", "Z01", 3, "行政", "工事"), U("<none>"));
+    EXPECT_EQ(Stored("標準地", "P", 7, "街路", "道路幅員"), U("8m"));
+    EXPECT_EQ(Stored("基準地", "K", 8, "街路", "道路幅員"), U("9m"));
+
+    CorrectionScreen loaded;
+    prepare(loaded);
+    loaded.factor.SetText(28, 64, U("old"));
+    loaded.factor.SetLock(GridBlock(28, 2, 36, CorrectionScreen::kRows), true);
+    Load_SI_HOSEI(*Screen("SI_07", "A"), loaded);
+    const GridModel &g = loaded.factor;
+    EXPECT_EQ(g.GetText(28, kRoadWidthRow), U("6m"));
+    EXPECT_EQ(g.GetText(28, 64), U("old")); // sought under 行政 on load: not found
+    EXPECT_EQ(g.GetText(32, kRoadWidthRow), U("8m"));
+    EXPECT_EQ(g.GetText(36, kRoadWidthRow), U("9m"));
+    EXPECT_FALSE(g.Lock(28, 2)); // the cost screen's own case
+    EXPECT_TRUE(g.Lock(32, kRoadWidthRow)); // the points keep what their loaders gave them
+    EXPECT_TRUE(g.Lock(36, kRoadWidthRow));
+}
+
 } // namespace

@@ -227,4 +227,31 @@ TEST_F(FactorRowsTest, IndividualityAndFactorDifferenceGridsGetTheirLists) {
     EXPECT_EQ(si11.CellType(5, 16), kCellTypeEdit);
 }
 
+// The set is looked up under the table name as it stands, the comparison table under "2027標準" when it is empty;
+// a table whose headings have no titles leaves its cell as it was.
+TEST_F(FactorRowsTest, AnEmptyTableNameSeeksTheStandardTableAndUntitledHeadingsChangeNothing) {
+    gtSettings().AdoptedTableName.clear();
+    CreateDb_SI_YOU_4(file("SI_YOU_4.MDB"));
+    {
+        Database db = Database::OpenDatabase(file("SI_YOU_4.MDB"));
+        const QString sql = U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) "
+                              "VALUES ('住宅', '', ?, ?, ?)");
+        db.Execute(sql, {0.0, U("30"), QString()});
+        db.Execute(sql, {20.0, U("最寄り駅への距離"), U("駅")});
+        db.Execute(sql, {21.0, U("最寄りバス停への距離"), U("バス")});
+    }
+    makeHjn();
+    addTable("交通条件", "最寄り駅への距離", 1, {"近い"});
+    addTable("交通条件", "最寄りバス停への距離", 1, {"", ""});
+    GridModel grid;
+    LayOutFactorGrid(grid);
+    EXPECT_EQ(Set_Hosei_Komoku(U("住宅"), QString(), grid), 30);
+    grid.SetTypeMaxEditLen(GridBlock(4, 21), 5);
+    Set_Hosei_KakutiComboList(grid, U("住宅"), FactorGridForm::BulkInput);
+    EXPECT_EQ(grid.CellType(4, 20), kCellTypeComboBox);
+    EXPECT_EQ(grid.TypeComboBoxList(4, 20), U("近い\t"));
+    EXPECT_EQ(grid.CellType(4, 21), kCellTypeEdit);
+    EXPECT_EQ(grid.TypeMaxEditLen(4, 21), 5);
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "factors/FactorItemArrays.h"
@@ -162,6 +164,32 @@ TEST_F(ParentChildCorrectionTest, SalesLoaderFillsTheChildsParentChildColumns) {
     LoadHosei_SI_05(h, child);
     EXPECT_EQ(Cell(7, 4), U("3"));
     EXPECT_EQ(Cell(11, 4), QString());
+}
+
+// Each missing piece of the chain ends the column quietly: the lot setting, the register, the parent's use district,
+// the table name, the approach's grid cells, the child's rates.
+TEST_F(ParentChildCorrectionTest, EachMissingSourceEndsTheColumnQuietly) {
+    const auto hidden = [](const QString &file, const std::function<void()> &run) {
+        const QString path = LotFilePath(file);
+        ASSERT_TRUE(QFile::rename(path, path + U(".away")));
+        run();
+        ASSERT_TRUE(QFile::rename(path + U(".away"), path));
+    };
+    const auto computed = [&] {
+        CorrectionScreen &h = CurrentCorrection();
+        h.factor.ClearText(GridBlock(7, 4));
+        Calc_OyakoKakusa(h, child, 4);
+        return Cell(7, 4);
+    };
+    for (const char *file : {"SI_04.MDB", "SI_007_H.MDB", "SI_05.MDB", "SI_11.MDB"})
+        hidden(U(file), [&] { EXPECT_EQ(computed(), QString()) << file; });
+    gtSettings().AdoptedTableName.clear();
+    EXPECT_EQ(computed(), QString());
+    gtSettings().AdoptedTableName = U("2027標準");
+    With(RegisterDbPath(7), [](Database &r) { r.Execute(U("UPDATE 主テーブル SET 用途区分 = ''")); });
+    EXPECT_EQ(computed(), QString());
+    With(RegisterDbPath(7), [](Database &r) { r.Execute(U("UPDATE 主テーブル SET 用途区分 = '住宅'")); });
+    EXPECT_EQ(computed(), U("3")); // everything back
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "factors/FactorItemArrays.h"
 #include "factors/ItemNameMappers.h"
 #include "factors/RendoKomoku.h"
+#include "settings/SettingsLoader.h"
+#include "settings/SettingsTestSupport.h"
 #include "settings/DefaultInfo.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
@@ -187,4 +189,41 @@ TEST_F(ItemNameMappers, EveryCaseLinkIsAnItemOfItsList) {
             }
         }
     }
+}
+
+namespace {
+
+// The default links of a set with the work file's own settings, or with the built-in ones only.
+class DefaultFieldsOfASet : public test::SettingsWorkFile {
+protected:
+    void SetUp() override {
+        SettingsWorkFile::SetUp();
+        ResetFactorItems();
+        defaultInfo().gaSetteiPrefCode[0] = 13;
+        createSettings();
+        putNumbers({{138, 1}}); // the points map the commercial rows by the use district
+        LoadSettings();
+        FactorItemArrays &a = factorItems();
+        for (int row : {22, 23})
+            a.gaszFactorItemNames[size_t(row)] = U("名") + QString::number(row);
+    }
+    void TearDown() override {
+        ResetFactorItems();
+        gtSettings() = SettingsRecord{};
+        SettingsWorkFile::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(DefaultFieldsOfASet, BuiltInDefaultsMapWithoutTheWorkFilesSettingsAndLeaveThemLoaded) {
+    const FactorItemArrays &a = factorItems();
+    DefaultFields_YOU_4(U("普住"), true);
+    EXPECT_EQ(a.gaszYouKoukiField[22], U("名22"));
+    EXPECT_EQ(a.gaszYouKoukiField[23], U("名23"));
+    EXPECT_EQ(gtSettings().KijunCommercialAuto, 1); // the work file's settings again
+
+    DefaultFields_YOU_4(U("普住"), false);
+    EXPECT_EQ(a.gaszYouKoukiField[22], U("商業中心への接近性（商）"));
+    EXPECT_EQ(a.gaszYouKoukiField[23], QString());
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "controls/Twips.h"
 #include "platform/text/VbText.h"
 #include "controls/TextArea.h"
+#include "grid/ui/SpreadWidget.h"
 
 namespace doza {
 
@@ -179,8 +181,13 @@ void ApproachFrame::pagePickList(int key) {
 }
 
 bool ApproachFrame::eventFilter(QObject *watched, QEvent *event) {
-    const auto [number, text, target] = watchedInput(watched);
     const QEvent::Type type = event->type();
+    // A right press on the lot list keeps the shown lot: its click offers the copy onto the row under the pointer.
+    if (ssHyotaku && watched == ssHyotaku->viewport() &&
+        (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+        return true;
+    const auto [number, text, target] = watchedInput(watched);
     if (type == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool byMove = reason == Qt::OtherFocusReason;

@@ -241,6 +241,7 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
     m_lotList->SetLock(GridBlock(kLotColMark, -1, kLotListCols, -1), true);
     connect(ssHyotaku, &SpreadWidget::Click, this, [this](int col, int row) { ClickLotList(col, row); });
     connect(ssHyotaku, &SpreadWidget::RightClick, this, [this](int, int row, const QPoint &) { Pus_SI_Copy(row); });
+    ssHyotaku->viewport()->installEventFilter(this);
     connect(m_lotList.get(), &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
         // Only the user's moves switch the lot; the screen's own moves have loaded theirs already.
         if (newRow != row && newRow >= 1 && !m_closing && m_ownMove == 0)

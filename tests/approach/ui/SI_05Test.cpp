@@ -6,14 +6,21 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "shell/AppContext.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
@@ -28,7 +35,9 @@
 #include "common/ErrorBox.h"
 #include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/LotFixture.h"
 #include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"
@@ -71,6 +80,15 @@ protected:
         calls << QStringLiteral("save ") + screen().screenKey.lotNo + QString::number(screen().screenKey.lotNo1);
         SI_05::saveRecord();
     }
+};
+
+// The map window as the screen sees it: asked to refresh after the record it shows was saved.
+class FakeMap : public QWidget {
+    Q_OBJECT
+public:
+    explicit FakeMap(QStringList &log) : calls(log) {}
+    Q_INVOKABLE void RefreshData() { calls << QStringLiteral("map"); }
+    QStringList &calls;
 };
 
 class SI_05Test : public test::ApproachScreenFixture<> {
@@ -803,5 +821,211 @@ TEST_F(SI_05Test, ACaseKeyTypedIntoASlotTakesTheCase) {
     f->close();
 }
 
+// The day's trace file starts anew with the opening and takes its marks in order.
+TEST_F(SI_05Test, OpeningWritesItsTraceMarksIntoANewFile) {
+    {
+        QFile old(TraceLogPath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("stale\r\n");
+    }
+    RecordingSI_05 *f = open("A");
+    QFile log(TraceLogPath());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromLocal8Bit(log.readAll());
+    EXPECT_FALSE(text.contains("stale"));
+    qsizetype at = 0;
+    for (const char *mark : {"SI_05 Disp 1 Start", "SI_05 Disp 2", "SI_05 Disp 3", "SI_05 Disp 4",
+                             "SI_05 Disp 52-1", "SI_05 Disp 52-3", "SI_05 Disp 6", "SI_05 Disp 7", "SI_05 Disp 8",
+                             "SI_05 Disp 9 End "}) {
+        const qsizetype next = text.indexOf(QString::fromUtf8(mark), at);
+        EXPECT_GE(next, at) << mark;
+        at = std::max(at, next);
+    }
+    f->close();
+}
+
+// Where the area difference is typed: on this screen (no area list, or the farmland style) or on the correction
+// screen; the 2027rivuvi style has no factor-difference tab.
+TEST_F(SI_05Test, TheSettingsChooseWhereTheAreaDifferenceIsTyped) {
+    struct Case {
+        std::vector<std::pair<int, double>> settings;
+        bool typed;
+        bool factorTab;
+    };
+    const Case cases[] = {{{}, false, true}, {{{116, 1}}, true, true}, {{{282, -1}}, true, true},
+                          {{{227, -1}}, false, false}};
+    for (const Case &c : cases) {
+        QFile::remove(LotFilePath("SI_SET_1.MDB"));
+        for (const auto &item : c.settings)
+            storeSettings({item});
+        RecordingSI_05 *f = open("A");
+        const CardBuffer &b = f->screen().controls;
+        const int row = int(&c - cases);
+        EXPECT_EQ(b.visible({"SSCommand2", 5}), !c.typed) << row;
+        EXPECT_EQ(f->tool("ID_地域格差補正")->isVisible(), !c.typed) << row;
+        for (int i : {14, 28, 42})
+            EXPECT_EQ(f->ImNumber1[size_t(i)]->isEnabled(), c.typed) << row << " " << i;
+        for (int i : {1, 3, 5, 7, 9})
+            EXPECT_EQ(f->Check1[size_t(i)]->isEnabled(), c.typed) << row << " " << i;
+        for (int i : {14, 28, 42, 71, 59})
+            EXPECT_EQ(b.colour({"ImNumber1", i}, CardBuffer::ColourRole::Value),
+                      c.typed ? QColor(0, 0, 0) : QColor(192, 0, 0))
+                << row << " " << i;
+        EXPECT_EQ(f->MenuTab[5]->isEnabled(), c.factorTab) << row;
+        f->close();
+        flushDeletes();
+        UnloadFormSafe(FindLoadedForm("SI_MENU1"));
+    }
+}
+
+// Releasing the input-complete box marks the shown lot's row; a section title takes the current section's colours.
+TEST_F(SI_05Test, TheInputCompleteBoxMarksItsRowAndTheSectionTitlesShowTheCurrentOne) {
+    RecordingSI_05 *f = open("B");
+    const int row = f->lotList().ActiveRow();
+    ASSERT_EQ(row, 2); // parents only
+    f->Check2->click();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(f->Check2, &release);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->lotList().GetText(kLotColEntered, row), "●");
+    EXPECT_EQ(f->lotList().GetText(kLotColEntered, 1), "");
+    f->Check2->click();
+    QApplication::sendEvent(f->Check2, &release);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->lotList().GetText(kLotColEntered, row), "");
+
+    f->TabTitle[1]->click();
+    EXPECT_EQ(f->currentSection(), 1);
+    EXPECT_TRUE(f->TabTitle[1]->styleSheet().contains("#efb516")) << f->TabTitle[1]->styleSheet().toStdString();
+    EXPECT_TRUE(f->TabTitle[1]->styleSheet().contains("bold"));
+    EXPECT_TRUE(f->TabTitle[0]->styleSheet().contains("#e0e0e0"));
+    f->close();
+}
+
+// The display modes share the width between the lot list and the record; the list's column widths come back with
+// the next opening.
+TEST_F(SI_05Test, DisplayModesAndTheLotListColumnsKeptBetweenOpenings) {
+    RecordingSI_05 *f = open("A");
+    f->resize(1200, 900);
+    // The widened pane takes the inner width less 200 twips, as far as its neighbour's smallest width allows.
+    const int inner = f->width() - TwipsToPixels(200);
+    const auto widened = [&](int pane) {
+        const QList<int> sizes = f->SSSplitter1->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int least = f->SSSplitter1->widget(1 - pane)->minimumSizeHint().width();
+        return std::pair{sizes.value(pane), std::min(inner, total - least)};
+    };
+    f->DoToolCommand("ID_左最大表示");
+    auto [left, leftWanted] = widened(0);
+    EXPECT_EQ(left, leftWanted);
+    f->DoToolCommand("ID_右最大表示");
+    auto [right, rightWanted] = widened(1);
+    EXPECT_EQ(right, rightWanted);
+    f->DoToolCommand("ID_標準表示");
+    EXPECT_EQ(f->SSSplitter1->sizes().value(0), TwipsToPixels(3240));
+    f->lotList().SetColWidth(6, 17);
+    f->close();
+    flushDeletes();
+    RecordingSI_05 *g = open("A");
+    EXPECT_EQ(g->lotList().ColWidth(6), 17);
+    g->close();
+}
+
+// An open map window follows the shown lot: the lot is saved before the map reads it; the window closes with the
+// screen. The map tool needs the map functions on.
+TEST_F(SI_05Test, AnOpenMapFollowsTheShownLotAndClosesWithTheScreen) {
+    m_available << "FrmMapDisp";
+    appContext().gszMapSwitch = "On";
+    RecordingSI_05 *f = open("A");
+    EXPECT_TRUE(f->tool("ID_採用事例地図")->isEnabled());
+    QPointer<FakeMap> map = new FakeMap(m_calls);
+    RegisterLoadedForm(map, "FrmMapDisp");
+    f->calls.clear();
+    f->ShowLotRow(2);
+    EXPECT_EQ(f->calls, QStringList({"save A0", "load B0", "save B0", "map"}));
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(FindLoadedForm("FrmMapDisp"), nullptr);
+    delete map.data();
+    UnloadFormSafe(FindLoadedForm("SI_MENU1"));
+
+    appContext().gszMapSwitch.clear();
+    RecordingSI_05 *g = open("A");
+    EXPECT_FALSE(g->tool("ID_採用事例地図")->isEnabled());
+    g->close();
+}
+
+// A work file without lots.
+class SI_05EmptyTest : public SI_05Test {
+protected:
+    void addLots() override {}
+};
+
+TEST_F(SI_05EmptyTest, WithoutLotsTheScreenOpensEmptyUnlockedAndStoresNothing) {
+    RecordingSI_05 *f = open();
+    EXPECT_EQ(f->lotList().MaxRows(), 0);
+    EXPECT_TRUE(f->calls.isEmpty());
+    EXPECT_TRUE(f->ImText1[0]->text().isEmpty());
+    EXPECT_TRUE(f->ImNumber1[2]->isEnabled());
+    f->close();
+    flushDeletes();
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_05.MDB")));
+    EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+// A right click on another row of the lot list, as the mouse gives it (the press, then the menu event), offers the
+// copy onto that row and leaves the shown lot where it is.
+TEST_F(SI_05Test, ARightClickOnAnotherRowOffersTheCopyWithoutSwitchingTheLot) {
+    RecordingSI_05 *f = open("A");
+    f->resize(1200, 900);
+    f->show();
+    QCoreApplication::processEvents();
+    f->calls.clear();
+    const QRect second = f->ssHyotaku->visualRect(f->ssHyotaku->model()->index(1, 2));
+    QWidget *viewport = f->ssHyotaku->viewport();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "1行目のデータを 2行目に複写しても良いですか？");
+        QMouseEvent press(QEvent::MouseButtonPress, second.center(), viewport->mapToGlobal(second.center()),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, second.center(), viewport->mapToGlobal(second.center()));
+        QApplication::sendEvent(viewport, &menu);
+        QMouseEvent release(QEvent::MouseButtonRelease, second.center(), viewport->mapToGlobal(second.center()),
+                            Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &release);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->lotList().ActiveRow(), 1);
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    EXPECT_TRUE(f->calls.isEmpty());
+    f->close();
+}
+
+// The lot list's pane width is kept on closing and comes back with the next display's first activation.
+TEST_F(SI_05Test, TheLotListPaneWidthComesBackOnTheFirstActivation) {
+    RecordingSI_05 *f = open("A");
+    f->resize(1200, 900);
+    f->show();
+    f->SSSplitter1->setSizes({400, 800});
+    const int kept = f->SSSplitter1->sizes().value(0);
+    f->close();
+    flushDeletes();
+    UnloadFormSafe(FindLoadedForm("SI_MENU1"));
+    RecordingSI_05 *g = open("A");
+    g->resize(1200, 900);
+    EXPECT_NE(g->SSSplitter1->sizes().value(0), kept);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(g, &activate);
+    EXPECT_NEAR(g->SSSplitter1->sizes().value(0), kept, 1);
+    g->SSSplitter1->setSizes({300, 900});
+    QApplication::sendEvent(g, &activate); // only the first activation restores
+    EXPECT_NEAR(g->SSSplitter1->sizes().value(0), 300, 1);
+    g->close();
+}
+
 } // namespace si_05_test
 } // namespace doza
+
+#include "SI_05Test.moc"
