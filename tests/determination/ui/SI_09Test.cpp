@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "common/RecordHelpers.h"
 #include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "determination/ui/SI_09.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -444,6 +446,24 @@ TEST_F(SI_09Test, TheDifferenceMenuServesTheItemCellsOfTheBreakdownOnly) {
     f->Texts[5]->setFocus();
     QApplication::processEvents();
     EXPECT_FALSE(menu->menuAction()->isEnabled());
+    f->close();
+}
+
+TEST_F(SI_09Test, TheStandardViewRestoresTheLotListAfterAMaximisedPane) {
+    RecordingSI_09 *f = open("A");
+    f->resize(1200, 900);
+    f->show();
+    QApplication::processEvents();
+    f->DoToolCommand("ID_左最大表示");
+    EXPECT_GT(f->SSSplitter1->sizes()[0], 1000);
+    f->DoToolCommand("ID_標準表示");
+    EXPECT_EQ(f->SSSplitter1->sizes()[0], TwipsToPixels(3240));
+    // A tool the dispatcher does not know does nothing: no question, no save.
+    f->calls.clear();
+    MsgBoxResponder boxes;
+    f->DoToolCommand("ID_行挿入");
+    EXPECT_TRUE(f->calls.isEmpty());
+    EXPECT_TRUE(boxes.allAnswered());
     f->close();
 }
 
