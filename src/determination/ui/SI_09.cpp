@@ -455,6 +455,19 @@ void SI_09::buildBreakdown() {
         if (userIn(vaSpread2))
             BreakdownCellEntered(col, row);
     });
+    // The difference commands serve the grid only: leaving it for another control turns them off.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        const auto in = [this](QWidget *w) { return w && (w == vaSpread2 || vaSpread2->isAncestorOf(w)); };
+        if (in(old) && now && !in(now))
+            if (QMenu *m = menu(kDifferenceMenu))
+                m->menuAction()->setEnabled(false);
+    });
+    // Enter redoes the row as an edit would: a picked condition is looked up only then.
+    connect(vaSpread2, &SpreadWidget::EnterPressed, this, [this] {
+        const GridModel &g = entry().block.breakdown;
+        if (g.ActiveCol() >= 5 && g.ActiveRow() >= 5)
+            BreakdownCellChanged(g.ActiveCol(), g.ActiveRow());
+    });
     connect(vaSpread2, &SpreadWidget::RightClick, this, [this](int col, int row, const QPoint &at) {
         if (col > 4 && row > 4)
             if (QMenu *m = menu(kDifferenceMenu))

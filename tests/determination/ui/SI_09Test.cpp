@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 #include "common/RecordHelpers.h"
 #include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "determination/ui/SI_09.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -397,6 +401,69 @@ TEST_F(SI_09Test, TheBreakdownGridButtonsAskFirstAndTheIndividualityScreenHandsI
     EXPECT_EQ(get("SI_00.MDB", lot("A"), "個性率").toDouble(), 96);
     f->TakeIndividualityRate(96);
     EXPECT_EQ(f->screen().number(3), 96);
+    f->close();
+}
+
+TEST_F(SI_09Test, EnterInAnItemCellTotalsItsColumnAsAnEditWould) {
+    RecordingSI_09 *f = open();
+    GridModel &g = decisionEntry().block.breakdown;
+    // Placed as a pick places it: no edit of the user's, so nothing follows yet.
+    g.SetText(9, 5, "-4");
+    g.SetText(10, 5, "-7");
+    EXPECT_EQ(f->screen().number(3), 100);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    // Enter outside the item rows and columns does nothing.
+    g.SetActiveCell(9, 4);
+    QCoreApplication::sendEvent(f->vaSpread2, &enter);
+    EXPECT_EQ(f->screen().number(3), 100);
+    g.SetActiveCell(9, 5);
+    QCoreApplication::sendEvent(f->vaSpread2, &enter);
+    EXPECT_EQ(f->screen().number(3), 96);
+    EXPECT_NE(Nz_Num(g.GetText(10, 15)), 93);
+    g.SetActiveCell(10, 5);
+    QCoreApplication::sendEvent(f->vaSpread2, &enter);
+    EXPECT_EQ(Nz_Num(g.GetText(10, 15)), 93);
+    f->close();
+}
+
+TEST_F(SI_09Test, TheDifferenceMenuServesTheItemCellsOfTheBreakdownOnly) {
+    RecordingSI_09 *f = open("A");
+    QApplication::setActiveWindow(f);
+    QMenu *menu = nullptr;
+    for (QMenu *m : f->findChildren<QMenu *>())
+        if (m->title() == "格差")
+            menu = m;
+    ASSERT_NE(menu, nullptr);
+    f->vaSpread2->setFocus();
+    QApplication::processEvents();
+    f->BreakdownCellEntered(9, 6);
+    EXPECT_TRUE(menu->menuAction()->isEnabled());
+    f->BreakdownCellEntered(4, 6);
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+    f->BreakdownCellEntered(5, 5);
+    EXPECT_TRUE(menu->menuAction()->isEnabled());
+    // Leaving the grid for a text turns the commands off.
+    f->Texts[5]->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(menu->menuAction()->isEnabled());
+    f->close();
+}
+
+TEST_F(SI_09Test, TheStandardViewRestoresTheLotListAfterAMaximisedPane) {
+    RecordingSI_09 *f = open("A");
+    f->resize(1200, 900);
+    f->show();
+    QApplication::processEvents();
+    f->DoToolCommand("ID_左最大表示");
+    EXPECT_GT(f->SSSplitter1->sizes()[0], 1000);
+    f->DoToolCommand("ID_標準表示");
+    EXPECT_EQ(f->SSSplitter1->sizes()[0], TwipsToPixels(3240));
+    // A tool the dispatcher does not know does nothing: no question, no save.
+    f->calls.clear();
+    MsgBoxResponder boxes;
+    f->DoToolCommand("ID_行挿入");
+    EXPECT_TRUE(f->calls.isEmpty());
+    EXPECT_TRUE(boxes.allAnswered());
     f->close();
 }
 
