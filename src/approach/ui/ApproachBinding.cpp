@@ -14,6 +14,7 @@
 #include "approach/ApproachScreen.h"
 #include "approach/ui/ApproachFrame.h"
 #include "controls/Twips.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "controls/TextArea.h"
 
@@ -157,12 +158,21 @@ QPlainTextEdit *ApproachFrame::reasonBox(QWidget *parent, int index) {
     p->installEventFilter(this);
     bindWidget({QStringLiteral("ImText1"), index}, p);
     connect(p, &QPlainTextEdit::textChanged, this, [this, p, index] {
-        if (m_binding == 0)
-            // Every reader of 理由 expects the record's line breaks as CR LF.
-            fromInput(
-                [&] { screen().setText(index, p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); });
+        if (m_binding != 0)
+            return;
+        // Every reader of 理由 expects the record's line breaks as CR LF.
+        const QString t = p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        if (ReasonTypedPastLength(t, screen().text(index), m_reasonMaxBytes)) {
+            writeWidget({QStringLiteral("ImText1"), index});
+            return;
+        }
+        fromInput([&] { screen().setText(index, t); });
     });
     return p;
+}
+
+bool ApproachFrame::ReasonTypedPastLength(const QString &typed, const QString &stored, int maxBytes) {
+    return maxBytes > 0 && Cp932ByteLength(typed) > maxBytes && Cp932ByteLength(stored) <= maxBytes;
 }
 
 void ApproachFrame::pagePickList(int key) {

@@ -711,8 +711,9 @@ void SI_06::ReasonChanged() {
 }
 
 void SI_06::ZpfFont_Cenge(const QString &option) {
-    method::ApplyReasonLimits(screen(), LabelMoji, Reason,
-                              ReasonLimitsFor(gtSettings().SummaryStyleNo, option == u"1"));
+    const IncomeReasonLimits limits = ReasonLimitsFor(gtSettings().SummaryStyleNo, option == u"1");
+    method::ApplyReasonLimits(screen(), LabelMoji, Reason, limits);
+    m_reasonMaxBytes = limits.bytesPerLine * limits.lines;
 }
 
 bool SI_06::numberPageKey(int, int key) {

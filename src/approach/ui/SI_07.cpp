@@ -278,9 +278,7 @@ void SI_07::buildReason() {
     connect(Reason, &QPlainTextEdit::textChanged, this, [this] {
         if (m_binding == 0) {
             QString t = Reason->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-            // Typing stops at the box's length; a longer stored text stays as it is and is only warned about.
-            if (Cp932ByteLength(t) > m_limits.maxLength && m_limits.maxLength > 0 &&
-                Cp932ByteLength(screen().text(kReason)) <= m_limits.maxLength) {
+            if (ReasonTypedPastLength(t, screen().text(kReason), m_limits.maxLength)) {
                 writeWidget({kText, kReason});
                 return;
             }
