@@ -651,7 +651,8 @@ void SI_06::NumberFocused(int index) {
     const int width = PixelsToTwips(ImText1[kIndirectLocation]->width());
     m_pickList->ScreenWidth(this, width < 3201 ? width + 800 : 3200);
     m_pickList->ScreenHeight(this, 5000);
-    m_pickList->ShowForm(true);
+    // Already placed beside the input; placing it again would undo the size asked for.
+    m_pickList->ShowForm(false);
 }
 
 void SI_06::NumberEnter(int index) {

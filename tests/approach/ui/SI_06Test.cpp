@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -361,6 +362,11 @@ TEST_F(SI_06Test, CaseListRowsPlaceEachPartAtItsBytes) {
     EXPECT_EQ(list->item(0)->text(), QString("住宅") + QString(16, ' ') + "  12－     3（住宅１２" + QString(32, ' ') +
                                          "－     3）共同住宅");
     EXPECT_EQ(f->pickList()->ListBackColor(), qRgb(0, 128, 128));
+    frmListBox asked; // a list given the size the case lists ask for; a filled one may grow for its rows
+    asked.ScreenWidth(nullptr, 9000);
+    asked.ScreenHeight(nullptr, 4000);
+    EXPECT_GE(f->pickList()->Width(), asked.Width());
+    EXPECT_GE(f->pickList()->Height(), asked.Height());
     f->SSCommand2[1]->click();
     ASSERT_EQ(list->count(), 1);
     EXPECT_EQ(list->item(0)->text(),
@@ -565,6 +571,25 @@ TEST_F(SI_06Test, APickedLocationFillsCodeAndTextAndMovesOn) {
     ASSERT_TRUE(LotMaster_AddItem(master, 6, "東町"));
     CountingSI_06 *f = open("B");
     QApplication::setActiveWindow(f);
+    // The list is as wide as the location text plus 800 twips, or 3200 beside a text of 3201 twips or more;
+    // it grows for its title, never shrinks.
+    auto askedFor = [](int width, int height) {
+        frmListBox reference;
+        reference.ScreenWidth(nullptr, width);
+        reference.ScreenHeight(nullptr, height);
+        return QSize(reference.Width(), reference.Height());
+    };
+    f->ImText1[3]->setFixedWidth(200); // 3000 twips
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    EXPECT_EQ(QSize(f->pickList()->Width(), f->pickList()->Height()), askedFor(3800, 5000));
+    f->ImText1[2]->setFocus();
+    f->TextFocused(2);
+    f->ImText1[3]->setFixedWidth(300); // 4500 twips
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    EXPECT_GE(f->pickList()->Width(), askedFor(3200, 5000).width());
+    EXPECT_LT(f->pickList()->Width(), askedFor(3800, 5000).width());
     f->ImNumber1[12]->setFocus();
     f->NumberFocused(12);
     QListWidget *list = f->pickList()->List1();
@@ -573,6 +598,34 @@ TEST_F(SI_06Test, APickedLocationFillsCodeAndTextAndMovesOn) {
     EXPECT_EQ(f->screen().number(12), 6);
     EXPECT_EQ(f->screen().text(3), "東町");
     EXPECT_EQ(QApplication::focusWidget(), f->ImText1[3]);
+
+    // Page keys in the input move the open list's selection by up to 25 rows.
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    list->setCurrentRow(0);
+    test::PressKey(f->ImNumber1[12], Qt::Key_PageDown);
+    EXPECT_EQ(list->currentRow(), 1);
+    test::PressKey(f->ImNumber1[12], Qt::Key_PageUp);
+    EXPECT_EQ(list->currentRow(), 0);
+    // Focus on a target input lets the list go.
+    f->ImNumber2[0]->setFocus();
+    EXPECT_FALSE(f->pickList()->isVisible());
+}
+
+// A different indirect case replaces the case's conditions in the correction grid; the same one again keeps them.
+TEST_F(SI_06Test, AnotherIndirectCaseClearsItsCorrectionColumnTheSameOneKeepsIt) {
+    addCase("SI_S02", "I-1", 2, {{{8, 0}, 4321}});
+    CountingSI_06 *f = open("B");
+    GridModel &factor = CurrentCorrection().factor;
+    factor.SetText(24, 5, "前の事例");
+    f->SSCommand2[1]->click();
+    f->pr_fmListBox_ListEnter(f->pickList()->List1()->item(0)->text());
+    EXPECT_EQ(factor.GetText(24, 5), "");
+    factor.SetText(24, 5, "入力した条件");
+    f->SSCommand2[1]->click();
+    f->pr_fmListBox_ListEnter(f->pickList()->List1()->item(0)->text());
+    EXPECT_EQ(factor.GetText(24, 5), "入力した条件");
+    EXPECT_FALSE(hasRow("SI_06.MDB", lot("B"))); // nothing saved
 }
 
 TEST_F(SI_06Test, ABulkCommandKeepsTheLockOfAnAdoptedIndirectCase) {
