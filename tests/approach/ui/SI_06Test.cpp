@@ -22,6 +22,7 @@
 #include "approach/ui/SI_06_Internal.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "lots/SentencePickRequest.h"
 #include "settings/ui/frmListBox.h"
@@ -437,6 +438,12 @@ TEST_F(SI_06Test, EditOpensTheMasterOnTheAdoptedCaseAfterSaving) {
         EXPECT_EQ(menuContext().giReturnScreen, 14);
         EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
     }
+    // The master coming back opens this screen on the lot it left.
+    auto *back = new CountingSI_06(m_calls);
+    back->setAttribute(Qt::WA_DeleteOnClose);
+    back->Disp(QVariantList{});
+    EXPECT_EQ(back->ImText1[0]->text(), "B");
+    EXPECT_EQ(back->ImText1[2]->text(), "I");
 }
 
 TEST_F(SI_06Test, TheAreaDifferenceCorrectionGetsTheIndirectCase) {
@@ -533,6 +540,16 @@ TEST_F(SI_06Test, TheReasonBoxStopsAtItsLengthAndItsButtonsClearOrPick) {
     }
     EXPECT_EQ(f->screen().text(4), "");
     EXPECT_EQ(f->Reason->toPlainText(), "");
+
+    // The font option applies at once and is read again at the next opening.
+    EXPECT_EQ(f->Reason->size(), QSize(TwipsToPixels(3360), TwipsToPixels(1935)));
+    f->FontCheck->click();
+    EXPECT_EQ(f->Reason->size(), QSize(TwipsToPixels(4410), TwipsToPixels(2385)));
+    EXPECT_EQ(f->Reason->font().pointSize(), 11);
+    f->close();
+    flushDeletes();
+    f = open("B");
+    EXPECT_EQ(f->Reason->size(), QSize(TwipsToPixels(4410), TwipsToPixels(2385)));
 }
 
 TEST_F(SI_06Test, TheAreaMarkTheTargetEnterAndThePlusKey) {
