@@ -134,6 +134,8 @@ SI_07::SI_07(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("原価�
         {"ID_地域格差補正", "地域格差補正", ""},
     };
     buildFrame(tools, {QStringLiteral("１．算　　　定")});
+    // This screen's tab row names the price list in full.
+    MenuTab[6]->setText(QStringLiteral("７.価格一覧表"));
     method::ConnectMenuTabs(*this, [this](int i) { MenuTabClick(i); });
     // Tools whose screen is not part of the program stay disabled.
     for (const auto &[id, screen] : {std::pair{"ID_印刷", "SI_prn_01"}, std::pair{"ID_データ複写", "SI_DAT_COPY"},
