@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -275,6 +276,20 @@ TEST_F(SI_07Test, DataCopySettingsMarksAndTheEndsOfTheList) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_TRUE(f->calls.isEmpty());
+}
+
+TEST_F(SI_07Test, TheDisplayModesWidenOnePaneOrGoBackToTheStandardWidths) {
+    RecordingSI_07 *f = open("B");
+    f->show();
+    QCoreApplication::processEvents();
+    const int total = f->SSSplitter1->sizes().value(0) + f->SSSplitter1->sizes().value(1);
+    f->DoToolCommand("ID_左最大表示");
+    EXPECT_GT(f->SSSplitter1->sizes().value(0), f->SSSplitter1->sizes().value(1));
+    f->DoToolCommand("ID_右最大表示");
+    EXPECT_GT(f->SSSplitter1->sizes().value(1), f->SSSplitter1->sizes().value(0));
+    f->DoToolCommand("ID_標準表示");
+    EXPECT_NEAR(f->SSSplitter1->sizes().value(0), TwipsToPixels(3240), 1);
+    EXPECT_EQ(f->SSSplitter1->sizes().value(0) + f->SSSplitter1->sizes().value(1), total);
 }
 
 TEST_F(SI_07Test, TheFarmlandStyleTypesTheAreaDifferenceTheOthersShowItInRed) {
