@@ -297,14 +297,18 @@ void SI_07::buildReason() {
     row->addLayout(side);
     row->addStretch(1);
     outer->addLayout(row);
+    // The size warning reads beside the limits it refers to.
+    auto *limits = new QHBoxLayout;
     LabelMoji = new QLabel(panel);
     LabelMoji->setObjectName(QStringLiteral("LabelMoji_0"));
-    outer->addWidget(LabelMoji);
+    limits->addWidget(LabelMoji);
     MsgPanel1 = new QLabel(panel);
     MsgPanel1->setObjectName(QStringLiteral("MsgPanel_1"));
     MsgPanel1->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     MsgPanel1->setVisible(false);
-    outer->addWidget(MsgPanel1);
+    limits->addWidget(MsgPanel1);
+    limits->addStretch(1);
+    outer->addLayout(limits);
     outer->addStretch(1);
 }
 

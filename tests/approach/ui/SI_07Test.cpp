@@ -11,9 +11,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSize>
 #include <QSplitter>
 #include <QTimer>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "../CostFixture.h"
@@ -29,6 +31,7 @@
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "controls/WindowPos.h"
 #include "grid/GridModel.h"
 #include "settings/ui/frmListBox.h"
@@ -623,6 +626,88 @@ TEST_F(SI_07Test, TheReasonBoxFollowsTheFontAndStyleLimits) {
     EXPECT_EQ(f->screen().text(2), QString(90, QChar(0x3042)));
 }
 
+TEST_F(SI_07Test, TheReasonLimitsByFontAndStyleAndTheLengthWarning) {
+    struct Row {
+        bool large;
+        int style;
+        CostReasonLimits limits;
+    };
+    const char *narrow = "※１行に全角１８文字、５行まで";
+    const char *wide = "※１行に全角４２文字、４行まで";
+    const Row rows[] = {{false, 0, {36, 5, 180, narrow, 3360, 1035, 9}},
+                        {false, 6, {84, 4, 336, wide, 7740, 870, 9}},
+                        {true, 5, {36, 5, 360, narrow, 4440, 1275, 11}},
+                        {true, 7, {84, 4, 336, wide, 10200, 1050, 11}}};
+    for (const Row &r : rows) {
+        const CostReasonLimits got = CostReasonLimitsFor(r.style, r.large);
+        EXPECT_EQ(std::tuple(got.bytesPerLine, got.lines, got.maxLength, QString::fromUtf8(got.label), got.widthTwips,
+                             got.heightTwips, got.fontSize),
+                  std::tuple(r.limits.bytesPerLine, r.limits.lines, r.limits.maxLength, QString::fromUtf8(r.limits.label),
+                             r.limits.widthTwips, r.limits.heightTwips, r.limits.fontSize))
+            << r.style << r.large;
+    }
+
+    storeSettings({{212, -1}});
+    RecordingSI_07 *f = open("B");
+    f->show();
+    EXPECT_EQ(f->Reason->size(), QSize(TwipsToPixels(3360), TwipsToPixels(1035)));
+    f->screen().setText(2, QString(91, QChar(0x3042))); // stored longer than the box takes
+    f->ReasonChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->MsgPanel1->text(), "文字数がオーバーしています。");
+    EXPECT_TRUE(f->MsgPanel1->isVisible());
+    // The warning sits at the height of the limits label.
+    EXPECT_EQ(f->MsgPanel1->mapTo(f, QPoint(0, 0)).y(), f->LabelMoji->mapTo(f, QPoint(0, 0)).y());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "文章をクリアしても良いですか？");
+        f->SSCommand2[2]->click();
+    }
+    EXPECT_EQ(f->screen().text(2).size(), 91);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "文章をクリアしても良いですか？");
+        f->SSCommand2[2]->click();
+    }
+    EXPECT_EQ(f->screen().text(2), "");
+    EXPECT_FALSE(f->MsgPanel1->isVisible());
+    EXPECT_FALSE(f->SI_ListInNo(3).isValid());
+    EXPECT_EQ(f->mst_name(0), LotFilePath("SI_04.MDB"));
+    EXPECT_EQ(f->mst_name(1), "");
+}
+
+TEST_F(SI_07Test, TheCaseListEndsOnFocusAndTheCaseColumnIsReplacedOrCleared) {
+    addListedCase("造成", 2, "Z-2", 4, 300);
+    RecordingSI_07 *f = open("B");
+    QApplication::setActiveWindow(f);
+    f->SSCommand2[0]->click();
+    EXPECT_EQ(f->pickList()->ListBackColor(), qRgb(0, 128, 128));
+    frmListBox asked;
+    asked.ScreenWidth(nullptr, 7300);
+    asked.ScreenHeight(nullptr, 4000);
+    EXPECT_GE(f->pickList()->Width(), asked.Width());
+    EXPECT_GE(f->pickList()->Height(), asked.Height());
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[19]->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(f->pickMode(), SI_07::PickMode::None);
+    EXPECT_FALSE(f->pickList()->isVisible());
+
+    GridModel &factor = CurrentCorrection().factor;
+    factor.SetText(28, 5, "前の事例の条件");
+    f->SSCommand2[0]->click();
+    f->pickList()->ListEnter(f->pickList()->ListItem(0));
+    EXPECT_EQ(factor.GetText(28, 5), "");
+    factor.SetText(28, 5, "入力した条件");
+    f->screen().setChecked("Check1", 0, true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "造成事例をクリアしても良いですか？");
+        f->SSCommand2[3]->click();
+    }
+    EXPECT_EQ(factor.GetText(28, 5), "");
+    EXPECT_FALSE(f->Check1->isChecked());
+}
+
 TEST_F(SI_07Test, TheAreaMarkEmptiesTheAreaDifference) {
     storeSettings({{116, 1}});
     RecordingSI_07 *f = open("B");
@@ -696,6 +781,7 @@ TEST_F(SI_07Test, TheAreaDifferenceCorrectionGetsTheCaseAndDisablesTheScreen) {
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
     EXPECT_EQ(m_openedArgs[0].toList().value(1).toInt(), 2);
+    EXPECT_TRUE(m_openedArgs[0].toList().value(2).toBool()); // B is a top-level lot
 }
 
 TEST_F(SI_07Test, TheEntryMarkShowsInTheLotListWhenReleased) {
