@@ -706,6 +706,20 @@ TEST_F(SI_07Test, TheCaseListEndsOnFocusAndTheCaseColumnIsReplacedOrCleared) {
     }
     EXPECT_EQ(factor.GetText(28, 5), "");
     EXPECT_FALSE(f->Check1->isChecked());
+
+    // A case gone from the file since the list was read: no key, the breakdown stays locked as it was.
+    f->screen().setNumber(3, 777);
+    f->SSCommand2[0]->click();
+    const QString line = f->pickList()->ListItem(0);
+    deleteCase("造成", 2);
+    f->pickList()->ListEnter(line);
+    EXPECT_EQ(f->ImText1[1]->text(), "");
+    EXPECT_FALSE(f->ImNumber1[3]->isEnabled());
+    EXPECT_EQ(f->screen().number(3), 777);
+
+    f->Option1[3]->click();
+    EXPECT_EQ(f->Option1[3]->styleSheet(), "color: #ffffff;background-color: #c00000;");
+    EXPECT_EQ(f->Option1[0]->styleSheet(), "color: #000000;background-color: #f3f3f3;");
 }
 
 TEST_F(SI_07Test, TheAreaMarkEmptiesTheAreaDifference) {
