@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QKeyEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@
 #include "approach/ui/ApproachMapCallers.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "controls/WindowPos.h"
+#include "platform/ini/PrivateProfile.h"
+#include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "settings/ui/frmListBox.h"
 #include "lots/LotFixture.h"
@@ -470,6 +475,21 @@ TEST_F(SI_08Test, ARightClickCopiesTheRecordAndTheEntryMarkShowsInTheList) {
     g->Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
             args.value(4).toInt(), QString());
     EXPECT_EQ(g->lotList().GetText(1, 2), "1"); // the mark came with the list
+}
+
+TEST_F(SI_08Test, TheFirstActivationRestoresTheListWidthAndTheToolOpensTheCorrection) {
+    m_available << "SI_HOSEI";
+    titleInfo().gszWorkFileTitle = "作業ファイル";
+    WritePrivateProfileString("Hyoka", "SptPanesWidth:SSSplitter1:0", "4500", WindowPosFile());
+    SI_08 *f = open("A");
+    EXPECT_EQ(f->NowName->text(), "作業ファイル");
+    f->show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f, &activate);
+    EXPECT_NEAR(f->SSSplitter1->sizes().value(0), TwipsToPixels(4500), 1);
+    f->DoToolCommand("ID_地域格差補正");
+    EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
+    EXPECT_FALSE(f->isEnabled());
 }
 
 TEST_F(SI_08Test, ALotThatCannotBeReadIsNeverSavedOver) {
