@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 
@@ -163,12 +164,22 @@ QPlainTextEdit *ApproachFrame::reasonBox(QWidget *parent, int index) {
         // Every reader of 理由 expects the record's line breaks as CR LF.
         const QString t = p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         if (ReasonTypedPastLength(t, screen().text(index), m_reasonMaxBytes)) {
-            writeWidget({QStringLiteral("ImText1"), index});
+            refuseReasonTyping(p, {QStringLiteral("ImText1"), index});
             return;
         }
         fromInput([&] { screen().setText(index, t); });
     });
     return p;
+}
+
+void ApproachFrame::refuseReasonTyping(QPlainTextEdit *box, const CardAddress &a) {
+    const qsizetype typedLength = box->toPlainText().size();
+    const int caret = box->textCursor().position();
+    writeWidget(a);
+    const qsizetype keptLength = box->toPlainText().size();
+    QTextCursor c = box->textCursor();
+    c.setPosition(int(std::clamp<qsizetype>(caret - (typedLength - keptLength), 0, keptLength)));
+    box->setTextCursor(c);
 }
 
 bool ApproachFrame::ReasonTypedPastLength(const QString &typed, const QString &stored, int maxBytes) {

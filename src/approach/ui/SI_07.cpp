@@ -281,7 +281,7 @@ void SI_07::buildReason() {
         if (m_binding == 0) {
             QString t = Reason->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
             if (ReasonTypedPastLength(t, screen().text(kReason), m_limits.maxLength)) {
-                writeWidget({kText, kReason});
+                refuseReasonTyping(Reason, {kText, kReason});
                 return;
             }
             fromInput([&] { screen().setText(kReason, t); });

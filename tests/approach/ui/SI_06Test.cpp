@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QSize>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -510,6 +511,13 @@ TEST_F(SI_06Test, TheReasonBoxStopsAtItsLengthAndItsButtonsClearOrPick) {
     f->Reason->setPlainText(QString(181, QChar(0x3042)));
     EXPECT_EQ(f->screen().text(4), QString(180, QChar(0x3042)));
     EXPECT_EQ(f->Reason->toPlainText(), QString(180, QChar(0x3042)));
+    // A key refused in the middle leaves the caret where it was typed.
+    QTextCursor at = f->Reason->textCursor();
+    at.setPosition(50);
+    f->Reason->setTextCursor(at);
+    f->Reason->insertPlainText("い");
+    EXPECT_EQ(f->Reason->toPlainText(), QString(180, QChar(0x3042)));
+    EXPECT_EQ(f->Reason->textCursor().position(), 50);
     // A longer stored text stays and is only warned about.
     f->screen().setText(4, QString(181, QChar(0x3042)));
     f->ReasonChanged();

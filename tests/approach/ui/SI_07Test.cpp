@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QSize>
 #include <QSplitter>
 #include <QTimer>
@@ -624,6 +625,11 @@ TEST_F(SI_07Test, TheReasonBoxFollowsTheFontAndStyleLimits) {
     EXPECT_EQ(f->screen().text(2), QString(90, QChar(0x3042)));
     f->Reason->setPlainText(QString(91, QChar(0x3042)));
     EXPECT_EQ(f->screen().text(2), QString(90, QChar(0x3042)));
+    QTextCursor at = f->Reason->textCursor();
+    at.setPosition(30);
+    f->Reason->setTextCursor(at);
+    f->Reason->insertPlainText("い");
+    EXPECT_EQ(f->Reason->textCursor().position(), 30); // the caret stays where the key was refused
 }
 
 TEST_F(SI_07Test, TheReasonLimitsByFontAndStyleAndTheLengthWarning) {
