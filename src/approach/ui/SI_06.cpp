@@ -219,6 +219,16 @@ QLineEdit *SI_06::textBox(QWidget *parent, int index) {
     return e;
 }
 
+// A case key as the screen shows it: 管理１ "－" 管理２.
+QHBoxLayout *SI_06::caseKeyRow(QWidget *panel, int text, int number) {
+    auto *row = new QHBoxLayout;
+    row->addWidget(textBox(panel, text), 1);
+    row->addWidget(new QLabel(QStringLiteral("－"), panel));
+    ImNumber1[size_t(number)] = numberBox(panel, kNumber, number);
+    row->addWidget(ImNumber1[size_t(number)]);
+    return row;
+}
+
 void SI_06::buildInputs() {
     ImText1.assign(5, nullptr);
     ImNumber1.assign(kFarmValue + 1, nullptr);
@@ -270,8 +280,7 @@ void SI_06::buildInputs() {
     auto *direct = new QGridLayout;
     int row = 0;
     direct->addWidget(new QLabel(QStringLiteral("直接法　管理番号"), panel), row, 0);
-    direct->addWidget(textBox(panel, kDirectKey), row, 1);
-    direct->addWidget(number(kDirectNo), row, 2);
+    direct->addLayout(caseKeyRow(panel, kDirectKey, kDirectNo), row, 1, 1, 2);
     int col = 3;
     for (int b : {0, 2, 7, 9})
         direct->addWidget(button(b), row, col++);
@@ -289,8 +298,7 @@ void SI_06::buildInputs() {
     auto *indirect = new QGridLayout;
     row = 0;
     indirect->addWidget(new QLabel(QStringLiteral("間接法　管理番号"), panel), row, 0);
-    indirect->addWidget(textBox(panel, kIndirectKey), row, 1);
-    indirect->addWidget(number(kIndirectNo), row, 2);
+    indirect->addLayout(caseKeyRow(panel, kIndirectKey, kIndirectNo), row, 1, 1, 2);
     col = 3;
     for (int b : {1, 3, 8})
         indirect->addWidget(button(b), row, col++);

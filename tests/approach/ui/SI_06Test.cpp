@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
 #include <QTextCursor>
 #include <QSize>
 #include <gtest/gtest.h>
@@ -335,6 +336,18 @@ TEST_F(SI_06Test, TheCaseAreaShowsItsCaptionsTipsAndNotes) {
         EXPECT_EQ(f->SSCommand2[i]->toolTip(), tip) << i;
     }
     EXPECT_EQ(f->Label3->text(), "※新書式では、「間接法」はありません。");
+    // A case key reads 管理１ "－" 管理２.
+    f->show();
+    QCoreApplication::processEvents();
+    for (const auto &[key, no] : {std::pair{1, 2}, std::pair{2, 11}}) {
+        const QRect k = f->ImText1[size_t(key)]->geometry(), n = f->ImNumber1[size_t(no)]->geometry();
+        bool dash = false;
+        for (QLabel *l : f->findChildren<QLabel *>())
+            if (l->text() == "－" && l->isVisible() && l->geometry().left() >= k.right() &&
+                l->geometry().right() <= n.left() && l->geometry().intersects(QRect(k.left(), k.top(), 10000, k.height())))
+                dash = true;
+        EXPECT_TRUE(dash) << key;
+    }
     EXPECT_EQ(f->MsgPanel[0]->text(), "↓算定方法が【非適用】で文章が未入力です。");
     EXPECT_FALSE(f->MsgPanel[0]->isVisibleTo(f));
     f->Option1[1]->click();
@@ -651,6 +664,26 @@ TEST_F(SI_06Test, AnotherIndirectCaseClearsItsCorrectionColumnTheSameOneKeepsIt)
     f->pr_fmListBox_ListEnter(f->pickList()->List1()->item(0)->text());
     EXPECT_EQ(factor.GetText(24, 5), "入力した条件");
     EXPECT_FALSE(hasRow("SI_06.MDB", lot("B"))); // nothing saved
+    // Clearing the indirect case empties its correction column.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "間接法のデータをクリアしても良いですか？");
+        f->SSCommand2[3]->click();
+    }
+    EXPECT_EQ(factor.GetText(24, 5), "");
+}
+
+// The direct list refreshes the method note as it opens.
+TEST_F(SI_06Test, TheDirectListRefreshesTheMethodNote) {
+    addCase("SI_S01", "Ｂ", 0, {{{1, 4}, 0}, {{1, 5}, 0}});
+    CountingSI_06 *f = open("B");
+    f->Option1[2]->click(); // 算定不可能 without a reason: the note
+    f->screen().controls.setVisible({"MsgPanel", 0}, false);
+    f->SSCommand2[1]->click(); // the indirect list leaves the note alone
+    EXPECT_FALSE(f->screen().controls.visible({"MsgPanel", 0}));
+    f->SSCommand2[0]->click();
+    EXPECT_TRUE(f->screen().controls.visible({"MsgPanel", 0}));
+    EXPECT_TRUE(f->MsgPanel[0]->isVisibleTo(f));
 }
 
 TEST_F(SI_06Test, ABulkCommandKeepsTheLockOfAnAdoptedIndirectCase) {
