@@ -61,6 +61,28 @@ TEST_F(CostRecalcTest, AdoptedCaseRewritesTheBreakdownAndThePrices) {
     EXPECT_EQ(approachContext().gdZ01Kanri2, 0);
 }
 
+// Each of the fourteen card values lands in its own field; a value row the card lacks stores 0, and the
+// fields the step does not own keep what they held.
+TEST_F(CostRecalcTest, EveryCardValueGoesToItsFieldAndTheRestStays) {
+    const std::pair<int, const char *> map[] = {
+        {0, "素地取得原価"}, {1, "素地事情補正"},   {3, "素地時点修正"},   {4, "素地価格"},   {5, "造成工事費"},
+        {6, "造成標準化補正"}, {8, "造成時点修正"}, {9, "造成価格"},       {10, "付帯費用"},  {11, "付帯標準化補正"},
+        {13, "付帯時点修正"}, {14, "付帯価格"},     {16, "有効価格"}};
+    addCase("A-1", 12,
+            {{0, 1000}, {1, 1001}, {3, 1003}, {4, 1004}, {5, 1005}, {6, 1006}, {8, 1008}, {9, 1009}, {10, 1010},
+             {11, 1011}, {13, 1013}, {14, 1014}, {16, 1016}}); // no row for 15
+    putAdopting(1);
+    putCost(key, {{"地域印", 1}, {"目標価格", 70000}, {"入力済", 1}, {"理由", "前の理由"}, {"有効宅地化率", 0.9}});
+    run();
+    for (const auto &[no, field] : map)
+        EXPECT_EQ(cost(key, field).toDouble(), 1000 + no) << field;
+    EXPECT_EQ(cost(key, "有効宅地化率").toDouble(), 0);
+    EXPECT_EQ(cost(key, "地域印").toDouble(), 1);
+    EXPECT_EQ(cost(key, "目標価格").toDouble(), 70000);
+    EXPECT_EQ(cost(key, "入力済").toDouble(), 1);
+    EXPECT_EQ(cost(key, "理由").toString(), "前の理由");
+}
+
 TEST_F(CostRecalcTest, AreaDifferenceZeroIsLeftOutNotMadeHundred) {
     addChangedCase();
     putAdopting(2);

@@ -9,12 +9,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
 
 #include "approach/ApproachScreen.h"
 #include "approach/ui/ApproachFrame.h"
 #include "controls/Twips.h"
+#include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
 #include "controls/TextArea.h"
 #include "grid/ui/SpreadWidget.h"
@@ -166,12 +168,31 @@ QPlainTextEdit *ApproachFrame::reasonBox(QWidget *parent, int index) {
     p->installEventFilter(this);
     bindWidget({QStringLiteral("ImText1"), index}, p);
     connect(p, &QPlainTextEdit::textChanged, this, [this, p, index] {
-        if (m_binding == 0)
-            // Every reader of 理由 expects the record's line breaks as CR LF.
-            fromInput(
-                [&] { screen().setText(index, p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))); });
+        if (m_binding != 0)
+            return;
+        // Every reader of 理由 expects the record's line breaks as CR LF.
+        const QString t = p->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        if (ReasonTypedPastLength(t, screen().text(index), m_reasonMaxBytes)) {
+            refuseReasonTyping(p, {QStringLiteral("ImText1"), index});
+            return;
+        }
+        fromInput([&] { screen().setText(index, t); });
     });
     return p;
+}
+
+void ApproachFrame::refuseReasonTyping(QPlainTextEdit *box, const CardAddress &a) {
+    const qsizetype typedLength = box->toPlainText().size();
+    const int caret = box->textCursor().position();
+    writeWidget(a);
+    const qsizetype keptLength = box->toPlainText().size();
+    QTextCursor c = box->textCursor();
+    c.setPosition(int(std::clamp<qsizetype>(caret - (typedLength - keptLength), 0, keptLength)));
+    box->setTextCursor(c);
+}
+
+bool ApproachFrame::ReasonTypedPastLength(const QString &typed, const QString &stored, int maxBytes) {
+    return maxBytes > 0 && Cp932ByteLength(typed) > maxBytes && Cp932ByteLength(stored) <= maxBytes;
 }
 
 void ApproachFrame::pagePickList(int key) {

@@ -243,8 +243,14 @@ protected:
     QLabel *display(QWidget *parent, const QString &array, int index);
     QCheckBox *check(QWidget *parent, const QString &array, int index, const QString &caption);
     QPushButton *button(QWidget *parent, const QString &array, int index, const QString &caption = {});
-    // The reason box ImText1(index): the record keeps its line breaks as CR LF.
+    // The reason box ImText1(index): the record keeps its line breaks as CR LF; typing stops at
+    // m_reasonMaxBytes.
     QPlainTextEdit *reasonBox(QWidget *parent, int index);
+    // Typing that takes the reason past its box's length (bytes, 0: none) is refused; a longer stored text stays
+    // as it is and is only warned about.
+    static bool ReasonTypedPastLength(const QString &typed, const QString &stored, int maxBytes);
+    // Puts the record's reason back into its box after refused typing, the caret where the typing was.
+    void refuseReasonTyping(QPlainTextEdit *box, const CardAddress &a);
     // Which bound input the object is: its ImNumber1, ImText1 (the reason box included) or ImNumber2 index; -1
     // when it is none of them.
     struct WatchedInput {
@@ -280,6 +286,7 @@ protected:
     BindingLook m_look;
     std::map<CardAddress, QWidget *> m_widgets;
     int m_binding = 0;
+    int m_reasonMaxBytes = 0;
     QPointer<QLineEdit> m_typedNumber; // the number input typed into since it got the focus
     QPointer<QLineEdit> m_clickedNumber; // the number input a click has just entered
 

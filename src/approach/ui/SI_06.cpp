@@ -219,6 +219,16 @@ QLineEdit *SI_06::textBox(QWidget *parent, int index) {
     return e;
 }
 
+// A case key as the screen shows it: 管理１ "－" 管理２.
+QHBoxLayout *SI_06::caseKeyRow(QWidget *panel, int text, int number) {
+    auto *row = new QHBoxLayout;
+    row->addWidget(textBox(panel, text), 1);
+    row->addWidget(new QLabel(QStringLiteral("－"), panel));
+    ImNumber1[size_t(number)] = numberBox(panel, kNumber, number);
+    row->addWidget(ImNumber1[size_t(number)]);
+    return row;
+}
+
 void SI_06::buildInputs() {
     ImText1.assign(5, nullptr);
     ImNumber1.assign(kFarmValue + 1, nullptr);
@@ -270,8 +280,7 @@ void SI_06::buildInputs() {
     auto *direct = new QGridLayout;
     int row = 0;
     direct->addWidget(new QLabel(QStringLiteral("直接法　管理番号"), panel), row, 0);
-    direct->addWidget(textBox(panel, kDirectKey), row, 1);
-    direct->addWidget(number(kDirectNo), row, 2);
+    direct->addLayout(caseKeyRow(panel, kDirectKey, kDirectNo), row, 1, 1, 2);
     int col = 3;
     for (int b : {0, 2, 7, 9})
         direct->addWidget(button(b), row, col++);
@@ -289,8 +298,7 @@ void SI_06::buildInputs() {
     auto *indirect = new QGridLayout;
     row = 0;
     indirect->addWidget(new QLabel(QStringLiteral("間接法　管理番号"), panel), row, 0);
-    indirect->addWidget(textBox(panel, kIndirectKey), row, 1);
-    indirect->addWidget(number(kIndirectNo), row, 2);
+    indirect->addLayout(caseKeyRow(panel, kIndirectKey, kIndirectNo), row, 1, 1, 2);
     col = 3;
     for (int b : {1, 3, 8})
         indirect->addWidget(button(b), row, col++);
@@ -651,7 +659,8 @@ void SI_06::NumberFocused(int index) {
     const int width = PixelsToTwips(ImText1[kIndirectLocation]->width());
     m_pickList->ScreenWidth(this, width < 3201 ? width + 800 : 3200);
     m_pickList->ScreenHeight(this, 5000);
-    m_pickList->ShowForm(true);
+    // Already placed beside the input; placing it again would undo the size asked for.
+    m_pickList->ShowForm(false);
 }
 
 void SI_06::NumberEnter(int index) {
@@ -711,8 +720,9 @@ void SI_06::ReasonChanged() {
 }
 
 void SI_06::ZpfFont_Cenge(const QString &option) {
-    method::ApplyReasonLimits(screen(), LabelMoji, Reason,
-                              ReasonLimitsFor(gtSettings().SummaryStyleNo, option == u"1"));
+    const IncomeReasonLimits limits = ReasonLimitsFor(gtSettings().SummaryStyleNo, option == u"1");
+    method::ApplyReasonLimits(screen(), LabelMoji, Reason, limits);
+    m_reasonMaxBytes = limits.bytesPerLine * limits.lines;
 }
 
 bool SI_06::numberPageKey(int, int key) {

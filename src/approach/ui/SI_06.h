@@ -12,6 +12,7 @@
 #include "cases/CaseMasterCommon.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -106,6 +107,7 @@ private:
     void buildInputs();
     void buildReason();
     QLineEdit *textBox(QWidget *parent, int index);
+    QHBoxLayout *caseKeyRow(QWidget *panel, int text, int number);
     void focusBox(bool number, int index);
     void recompute();
     void afterRecordChange();

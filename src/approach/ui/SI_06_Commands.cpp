@@ -241,11 +241,12 @@ void SI_06::SSCommand2Click(int index) {
 void SI_06::showCaseList(bool direct) {
     if (!m_pickList)
         return;
+    // Placed beside the key first: placing sizes the list, and the case rows need the size asked for.
+    m_pickList->SetPos(ImText1[direct ? kDirectKey : kIndirectKey], false, 0, 0, 0, 0, false);
     m_pickList->ScreenHeight(this, 4000);
     m_pickList->ScreenWidth(this, 9000);
     m_pickList->ClearList();
     m_pickList->SetListColors(kCaseListColour, m_pickList->ListTextColor());
-    m_pickList->SetPos(ImText1[direct ? kDirectKey : kIndirectKey], false, 0, 0, 0, 0, false);
     m_pickList->ShowForm(false);
     if (direct)
         LOAD_SI_S01();

@@ -134,6 +134,8 @@ SI_07::SI_07(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("原価�
         {"ID_地域格差補正", "地域格差補正", ""},
     };
     buildFrame(tools, {QStringLiteral("１．算　　　定")});
+    // This screen's tab row names the price list in full.
+    MenuTab[6]->setText(QStringLiteral("７.価格一覧表"));
     method::ConnectMenuTabs(*this, [this](int i) { MenuTabClick(i); });
     // Tools whose screen is not part of the program stay disabled.
     for (const auto &[id, screen] : {std::pair{"ID_印刷", "SI_prn_01"}, std::pair{"ID_データ複写", "SI_DAT_COPY"},
@@ -278,10 +280,8 @@ void SI_07::buildReason() {
     connect(Reason, &QPlainTextEdit::textChanged, this, [this] {
         if (m_binding == 0) {
             QString t = Reason->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-            // Typing stops at the box's length; a longer stored text stays as it is and is only warned about.
-            if (Cp932ByteLength(t) > m_limits.maxLength && m_limits.maxLength > 0 &&
-                Cp932ByteLength(screen().text(kReason)) <= m_limits.maxLength) {
-                writeWidget({kText, kReason});
+            if (ReasonTypedPastLength(t, screen().text(kReason), m_limits.maxLength)) {
+                refuseReasonTyping(Reason, {kText, kReason});
                 return;
             }
             fromInput([&] { screen().setText(kReason, t); });
@@ -297,14 +297,18 @@ void SI_07::buildReason() {
     row->addLayout(side);
     row->addStretch(1);
     outer->addLayout(row);
+    // The size warning reads beside the limits it refers to.
+    auto *limits = new QHBoxLayout;
     LabelMoji = new QLabel(panel);
     LabelMoji->setObjectName(QStringLiteral("LabelMoji_0"));
-    outer->addWidget(LabelMoji);
+    limits->addWidget(LabelMoji);
     MsgPanel1 = new QLabel(panel);
     MsgPanel1->setObjectName(QStringLiteral("MsgPanel_1"));
     MsgPanel1->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     MsgPanel1->setVisible(false);
-    outer->addWidget(MsgPanel1);
+    limits->addWidget(MsgPanel1);
+    limits->addStretch(1);
+    outer->addLayout(limits);
     outer->addStretch(1);
 }
 

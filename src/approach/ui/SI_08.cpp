@@ -124,6 +124,8 @@ SI_08::SI_08(QWidget *parent) : ApproachFrame(kFormName, kCaption, parent) {
         {"ID_採用公基地図", "採用公基地図", ""},
     };
     buildFrame(tools, {QStringLiteral("１．公示地から検討"), QStringLiteral("２.基準地から検討")});
+    // This screen's tab row names the price list in full.
+    MenuTab[6]->setText(QStringLiteral("７.価格一覧表"));
     const std::pair<const char *, const char *> screens[] = {{"ID_印刷", "SI_prn_01"},
                                                              {"ID_データ複写", "SI_DAT_COPY"},
                                                              {"ID_設定事項", "SI_SET_1"},

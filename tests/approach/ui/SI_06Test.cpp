@@ -8,18 +8,25 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRect>
+#include <QTextCursor>
+#include <QSize>
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "approach/ApproachScreen.h"
 #include "approach/IncomeFixture.h"
+#include "approach/CorrectionGrid.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_06.h"
 #include "approach/ui/SI_06_Internal.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
+#include "lots/SentencePickRequest.h"
 #include "settings/ui/frmListBox.h"
 #include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"
@@ -313,6 +320,370 @@ TEST_F(SI_06Test, AnIndirectCaseSwitchesTheMethodAndClearingItKeepsTheRates) {
     EXPECT_EQ(s.number(23), 4.5);
     EXPECT_FALSE(f->SSCommand2[8]->isEnabled());
     EXPECT_FALSE(f->SSCommand2[3]->isEnabled());
+}
+
+TEST_F(SI_06Test, TheCaseAreaShowsItsCaptionsTipsAndNotes) {
+    CountingSI_06 *f = open("B");
+    const std::tuple<int, const char *, const char *> buttons[] = {
+        {0, "呼出", "直接法マスタ一覧を表示します。"},   {1, "呼出", "間接法マスタ一覧を表示します。"},
+        {2, nullptr, "直接法データをクリアします。"},    {3, nullptr, "間接法データをクリアします。"},
+        {4, "クリア", "文章をクリアします。"},           {5, "マスタ", "文章マスタを表示します。"},
+        {6, "地域格差補正", "地域格差を一覧で入力します。"}, {7, "編集", "直接法のマスタを表示します。"},
+        {8, "編集", "間接法のマスタを表示します。"},     {9, "新規", "直接法のマスタを表示します。"}};
+    for (const auto &[i, caption, tip] : buttons) {
+        if (caption)
+            EXPECT_EQ(f->SSCommand2[i]->text(), caption) << i;
+        EXPECT_EQ(f->SSCommand2[i]->toolTip(), tip) << i;
+    }
+    EXPECT_EQ(f->Label3->text(), "※新書式では、「間接法」はありません。");
+    // A case key reads 管理１ "－" 管理２.
+    f->show();
+    QCoreApplication::processEvents();
+    for (const auto &[key, no] : {std::pair{1, 2}, std::pair{2, 11}}) {
+        const QRect k = f->ImText1[size_t(key)]->geometry(), n = f->ImNumber1[size_t(no)]->geometry();
+        bool dash = false;
+        for (QLabel *l : f->findChildren<QLabel *>())
+            if (l->text() == "－" && l->isVisible() && l->geometry().left() >= k.right() &&
+                l->geometry().right() <= n.left() && l->geometry().intersects(QRect(k.left(), k.top(), 10000, k.height())))
+                dash = true;
+        EXPECT_TRUE(dash) << key;
+    }
+    EXPECT_EQ(f->MsgPanel[0]->text(), "↓算定方法が【非適用】で文章が未入力です。");
+    EXPECT_FALSE(f->MsgPanel[0]->isVisibleTo(f));
+    f->Option1[1]->click();
+    EXPECT_EQ(f->Option1[1]->styleSheet(), "color: #ffffff;background-color: #c00000;");
+    for (int i : {0, 2, 3})
+        EXPECT_EQ(f->Option1[size_t(i)]->styleSheet(), "color: #000000;background-color: #f3f3f3;") << i;
+}
+
+// The first 20 bytes name the linked lot (direct) or the case number (indirect), then page 1 values 4 and 5, the
+// key and the use (direct) or the location (indirect); the list is teal and 9000 × 4000 twips.
+TEST_F(SI_06Test, CaseListRowsPlaceEachPartAtItsBytes) {
+    addCase("SI_S01", "住宅１２", 3, {{{1, 4}, 12}, {{1, 5}, 3}});
+    linkDirectCase("住宅１２", "住宅");
+    Database db;
+    ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S01.MDB")));
+    db.Execute("UPDATE 直接法１ SET 用途１ = '共同住宅'");
+    DB_Close(db);
+    addCase("SI_S02", "I", 21, {{{1, 4}, 5}, {{1, 5}, 123456}});
+    ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S02.MDB")));
+    db.Execute("UPDATE 間接法１ SET 事例番号 = '間-1', 所在地番 = '東町1-2'");
+    DB_Close(db);
+
+    CountingSI_06 *f = open("住宅", 12);
+    f->SSCommand2[0]->click();
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QString("住宅") + QString(16, ' ') + "  12－     3（住宅１２" + QString(32, ' ') +
+                                         "－     3）共同住宅");
+    EXPECT_EQ(f->pickList()->ListBackColor(), qRgb(0, 128, 128));
+    frmListBox asked; // a list given the size the case lists ask for; a filled one may grow for its rows
+    asked.ScreenWidth(nullptr, 9000);
+    asked.ScreenHeight(nullptr, 4000);
+    EXPECT_GE(f->pickList()->Width(), asked.Width());
+    EXPECT_GE(f->pickList()->Height(), asked.Height());
+    f->SSCommand2[1]->click();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(),
+              QString("間-1") + QString(16, ' ') + "   5－123456（I" + QString(39, ' ') + "－    21）東町1-2");
+
+    // An empty direct file says so and lets the list go.
+    ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S01.MDB")));
+    db.Execute("DELETE FROM 直接法１");
+    DB_Close(db);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "収益事例カード（直接法）マスタデータが存在しません！");
+    f->SSCommand2[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(f->listOwner(), SI_06::ListOwner::None);
+}
+
+TEST_F(SI_06Test, ClearingTheDirectCaseZeroesItsChainAndKeepsTheRates) {
+    putIncome(lot("B"), {{"算定方法", 1}, {"直管理", "D"}, {"直番号", 4}, {"r", 5.2}, {"G", 1.1}, {"還元利回り", 4.1}});
+    CountingSI_06 *f = open("B");
+    ApproachScreen &s = f->screen();
+    for (int i = 3; i <= 10; ++i)
+        s.setNumber(i, 100 + i);
+    s.setNumber(25, 9000000);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "直接法のデータをクリアしても良いですか？");
+        f->SSCommand2[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(s.text(1), "D");
+    EXPECT_EQ(s.number(3), 103);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        f->SSCommand2[2]->click();
+    }
+    EXPECT_EQ(s.text(1), "");
+    for (int i : {2, 3, 4, 5, 6, 7, 8, 9, 10, 25})
+        EXPECT_EQ(s.number(i), 0) << i;
+    EXPECT_EQ(s.number(21), 5.2);
+    EXPECT_EQ(s.number(22), 1.1);
+    EXPECT_EQ(s.number(23), 4.1);
+    EXPECT_TRUE(f->SSCommand2[9]->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[7]->isEnabled());
+    EXPECT_FALSE(f->SSCommand2[2]->isEnabled());
+    EXPECT_TRUE(f->ImNumber1[3]->isEnabled()); // unlocked for typing
+}
+
+TEST_F(SI_06Test, EditOpensTheMasterOnTheAdoptedCaseAfterSaving) {
+    m_available << "SI_S01" << "SI_S02";
+    struct Edit {
+        int button;
+        const char *master;
+        qint16 menuNo;
+    };
+    for (const Edit &e : {Edit{7, "SI_S01", 6}, Edit{8, "SI_S02", 7}}) {
+        putIncome(lot("B"), {{"直管理", "D"}, {"直番号", 4}, {"間管理", "I"}, {"間番号", 2}});
+        m_opened.clear();
+        CountingSI_06 *f = open("B");
+        f->calls.clear();
+        f->SSCommand2[e.button]->click();
+        flushDeletes();
+        EXPECT_EQ(m_opened, QStringList({e.master})) << e.button;
+        EXPECT_EQ(m_calls, QStringList({"save B0"}));
+        EXPECT_EQ(ScreenKeys(e.master).value("管理１").toString(), e.button == 7 ? "D" : "I");
+        EXPECT_EQ(ScreenKeys(e.master).value("管理２").toDouble(), e.button == 7 ? 4 : 2);
+        EXPECT_EQ(menuContext().giMenuScreenNo, e.menuNo);
+        EXPECT_EQ(menuContext().giReturnScreen, 14);
+        EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+    }
+    // The master coming back opens this screen on the lot it left.
+    auto *back = new CountingSI_06(m_calls);
+    back->setAttribute(Qt::WA_DeleteOnClose);
+    back->Disp(QVariantList{});
+    EXPECT_EQ(back->ImText1[0]->text(), "B");
+    EXPECT_EQ(back->ImText1[2]->text(), "I");
+}
+
+TEST_F(SI_06Test, TheAreaDifferenceCorrectionGetsTheIndirectCase) {
+    m_available << "SI_HOSEI";
+    putIncome(lot("B"), {{"算定方法", 2}, {"間管理", "I"}, {"間番号", 2}});
+    CountingSI_06 *f = open("B");
+    ApproachScreen &s = f->screen();
+    const std::pair<int, double> numbers[] = {{15, 4191}, {16, 98}, {17, 101.5}, {18, 97},
+                                              {19, 103}, {20, 4000}, {23, 4.5}};
+    for (const auto &[i, v] : numbers)
+        s.setNumber(i, v);
+    s.setNumber(13, 0);
+    s.controls.setNumber("ImNumber2", 0, 96.5);
+    CorrectionScreen &h = CurrentCorrection();
+    h.factor.SetText(25, 5, "残り");
+    h.factor.SetText(27, 5, "他の列");
+    f->SSCommand2[6]->click();
+    const GridModel &cases = h.cases[CorrectionScreen::kIncomeList];
+    const std::pair<int, const char *> cells[] = {{1, "I"},  {2, "2"},    {3, "4191"}, {4, "98"},  {5, "101.5"},
+                                                  {6, "97"}, {7, "103"},  {8, "4000"}, {13, "96.5"}, {15, "4.5"}};
+    for (const auto &[col, text] : cells)
+        EXPECT_EQ(cases.GetText(col, 1), text) << col;
+    EXPECT_EQ(h.factor.GetText(24, kAreaMarkRow), "0");
+    EXPECT_EQ(h.factor.GetText(25, 5), ""); // no net income: the case's conditions go
+    EXPECT_EQ(h.factor.GetText(27, 5), "他の列");
+    EXPECT_FALSE(f->isEnabled());
+    ASSERT_EQ(m_opened, QStringList({"SI_HOSEI"}));
+    EXPECT_EQ(m_openedArgs[0].toList().value(1).toInt(), 1);
+    EXPECT_TRUE(m_openedArgs[0].toList().value(2).toBool()); // B is a top-level lot
+}
+
+// The adopted case's inputs are locked (disabled here), so the focus the adoption asks for cannot go there.
+TEST_F(SI_06Test, APricedMethodNeedsNoReason) {
+    addCase("SI_S01", "Ｂ", 0, {{{1, 4}, 0}, {{1, 5}, 0}, {{6, 0}, 700000}});
+    linkDirectCase("Ｂ", "B");
+    addCase("SI_S02", "I-1", 2, {{{8, 0}, 4321}});
+    putIncome(lot("B"), {{"理由", "文章"}});
+    CountingSI_06 *f = open("B");
+    f->SSCommand2[0]->click();
+    f->pr_fmListBox_ListEnter(f->pickList()->List1()->item(0)->text()); // B's own case: no question
+    EXPECT_FALSE(f->ImNumber1[3]->isEnabled());
+    f->screen().setNumber(24, 50000);
+    f->DispLabelShuekiBun();
+    EXPECT_EQ(f->MsgPanel[0]->text(), "↓算定方法が【直接法】の場合、文章入力は不要です。");
+    EXPECT_TRUE(f->screen().controls.visible({"MsgPanel", 0}));
+
+    f->SSCommand2[1]->click();
+    f->pr_fmListBox_ListEnter(f->pickList()->List1()->item(0)->text());
+    EXPECT_TRUE(f->Option1[1]->isChecked());
+    f->screen().setNumber(24, 50000);
+    f->DispLabelShuekiBun();
+    EXPECT_EQ(f->MsgPanel[0]->text(), "↓算定方法が【間接法】の場合、文章入力は不要です。");
+    f->screen().setNumber(24, 0); // no income value: no note
+    f->DispLabelShuekiBun();
+    EXPECT_FALSE(f->screen().controls.visible({"MsgPanel", 0}));
+}
+
+TEST_F(SI_06Test, TheReasonBoxStopsAtItsLengthAndItsButtonsClearOrPick) {
+    storeSettings({{212, -1}}); // an H21 style: 360 bytes
+    m_available << "SI_BUN2";
+    CountingSI_06 *f = open("B");
+    f->Reason->setPlainText(QString(180, QChar(0x3042)));
+    EXPECT_EQ(f->screen().text(4), QString(180, QChar(0x3042)));
+    f->Reason->setPlainText(QString(181, QChar(0x3042)));
+    EXPECT_EQ(f->screen().text(4), QString(180, QChar(0x3042)));
+    EXPECT_EQ(f->Reason->toPlainText(), QString(180, QChar(0x3042)));
+    // A key refused in the middle leaves the caret where it was typed.
+    QTextCursor at = f->Reason->textCursor();
+    at.setPosition(50);
+    f->Reason->setTextCursor(at);
+    f->Reason->insertPlainText("い");
+    EXPECT_EQ(f->Reason->toPlainText(), QString(180, QChar(0x3042)));
+    EXPECT_EQ(f->Reason->textCursor().position(), 50);
+    // A longer stored text stays and is only warned about.
+    f->screen().setText(4, QString(181, QChar(0x3042)));
+    f->ReasonChanged();
+    EXPECT_EQ(f->MsgPanel[1]->text(), "文字数がオーバーしています。");
+    EXPECT_TRUE(f->MsgPanel[1]->isVisibleTo(f));
+
+    SentencePickRequest seen;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        m_opened << r.screen;
+        seen = sentencePickRequest();
+        return HandSentenceToCaller(seen, QStringLiteral("選んだ理由"));
+    });
+    f->SSCommand2[5]->click();
+    EXPECT_EQ(seen.gvBun2Master, "sibn_010");
+    EXPECT_EQ(seen.giBun2Index, 4);
+    EXPECT_EQ(seen.giBun2MaxLen, 360);
+    EXPECT_EQ(f->Reason->toPlainText(), "選んだ理由");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "文章をクリアしても良いですか？");
+        f->SSCommand2[4]->click();
+    }
+    EXPECT_EQ(f->screen().text(4), "選んだ理由");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "文章をクリアしても良いですか？");
+        f->SSCommand2[4]->click();
+    }
+    EXPECT_EQ(f->screen().text(4), "");
+    EXPECT_EQ(f->Reason->toPlainText(), "");
+
+    // The font option applies at once and is read again at the next opening.
+    EXPECT_EQ(f->Reason->size(), QSize(TwipsToPixels(3360), TwipsToPixels(1935)));
+    f->FontCheck->click();
+    EXPECT_EQ(f->Reason->size(), QSize(TwipsToPixels(4410), TwipsToPixels(2385)));
+    EXPECT_EQ(f->Reason->font().pointSize(), 11);
+    f->close();
+    flushDeletes();
+    f = open("B");
+    EXPECT_EQ(f->Reason->size(), QSize(TwipsToPixels(4410), TwipsToPixels(2385)));
+}
+
+TEST_F(SI_06Test, TheAreaMarkTheTargetEnterAndThePlusKey) {
+    storeSettings({{282, -1}}); // the area difference typed on this screen
+    CountingSI_06 *f = open("B");
+    QApplication::setActiveWindow(f);
+    ApproachScreen &s = f->screen();
+    s.setNumber(19, 95);
+    f->Check1->click();
+    EXPECT_EQ(s.number(19), 0);
+
+    // Enter in the target price works out the target difference from the indirect case's price and stays.
+    s.setNumber(13, 1000);
+    s.setNumber(14, 1);
+    s.setNumber(21, 5); // 1000 / 5 % = 20000
+    f->ImNumber2[1]->setFocus();
+    test::TypeInto(f->ImNumber2[1], "40000");
+    test::PressEnter(f->ImNumber2[1]);
+    EXPECT_EQ(s.controls.number("ImNumber2", 0), 50);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber2[1]);
+
+    // "+" moves on only from a value that is not 0, and does not recompute on the way.
+    f->ImNumber1[4]->setFocus();
+    test::PressKey(f->ImNumber1[4], Qt::Key_Plus);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[4]);
+    s.setNumber(3, 1000);
+    s.setNumber(4, 200);
+    f->NumberPlusKey(4);
+    EXPECT_EQ(s.number(5), 0); // not recomputed
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[6]);
+}
+
+TEST_F(SI_06Test, APickedLocationFillsCodeAndTextAndMovesOn) {
+    const QString master = EnsureLotMaster(3);
+    ASSERT_TRUE(LotMaster_AddItem(master, 5, "西町"));
+    ASSERT_TRUE(LotMaster_AddItem(master, 6, "東町"));
+    CountingSI_06 *f = open("B");
+    QApplication::setActiveWindow(f);
+    // The list is as wide as the location text plus 800 twips, or 3200 beside a text of 3201 twips or more;
+    // it grows for its title, never shrinks.
+    auto askedFor = [](int width, int height) {
+        frmListBox reference;
+        reference.ScreenWidth(nullptr, width);
+        reference.ScreenHeight(nullptr, height);
+        return QSize(reference.Width(), reference.Height());
+    };
+    f->ImText1[3]->setFixedWidth(200); // 3000 twips
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    EXPECT_EQ(QSize(f->pickList()->Width(), f->pickList()->Height()), askedFor(3800, 5000));
+    f->ImText1[2]->setFocus();
+    f->TextFocused(2);
+    f->ImText1[3]->setFixedWidth(300); // 4500 twips
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    EXPECT_GE(f->pickList()->Width(), askedFor(3200, 5000).width());
+    EXPECT_LT(f->pickList()->Width(), askedFor(3800, 5000).width());
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 2);
+    f->pr_fmListBox_ListEnter(list->item(1)->text());
+    EXPECT_EQ(f->screen().number(12), 6);
+    EXPECT_EQ(f->screen().text(3), "東町");
+    EXPECT_EQ(QApplication::focusWidget(), f->ImText1[3]);
+
+    // Page keys in the input move the open list's selection by up to 25 rows.
+    f->ImNumber1[12]->setFocus();
+    f->NumberFocused(12);
+    list->setCurrentRow(0);
+    test::PressKey(f->ImNumber1[12], Qt::Key_PageDown);
+    EXPECT_EQ(list->currentRow(), 1);
+    test::PressKey(f->ImNumber1[12], Qt::Key_PageUp);
+    EXPECT_EQ(list->currentRow(), 0);
+    // Focus on a target input lets the list go.
+    f->ImNumber2[0]->setFocus();
+    EXPECT_FALSE(f->pickList()->isVisible());
+}
+
+// A different indirect case replaces the case's conditions in the correction grid; the same one again keeps them.
+TEST_F(SI_06Test, AnotherIndirectCaseClearsItsCorrectionColumnTheSameOneKeepsIt) {
+    addCase("SI_S02", "I-1", 2, {{{8, 0}, 4321}});
+    CountingSI_06 *f = open("B");
+    GridModel &factor = CurrentCorrection().factor;
+    factor.SetText(24, 5, "前の事例");
+    f->SSCommand2[1]->click();
+    f->pr_fmListBox_ListEnter(f->pickList()->List1()->item(0)->text());
+    EXPECT_EQ(factor.GetText(24, 5), "");
+    factor.SetText(24, 5, "入力した条件");
+    f->SSCommand2[1]->click();
+    f->pr_fmListBox_ListEnter(f->pickList()->List1()->item(0)->text());
+    EXPECT_EQ(factor.GetText(24, 5), "入力した条件");
+    EXPECT_FALSE(hasRow("SI_06.MDB", lot("B"))); // nothing saved
+    // Clearing the indirect case empties its correction column.
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "間接法のデータをクリアしても良いですか？");
+        f->SSCommand2[3]->click();
+    }
+    EXPECT_EQ(factor.GetText(24, 5), "");
+}
+
+// The direct list refreshes the method note as it opens.
+TEST_F(SI_06Test, TheDirectListRefreshesTheMethodNote) {
+    addCase("SI_S01", "Ｂ", 0, {{{1, 4}, 0}, {{1, 5}, 0}});
+    CountingSI_06 *f = open("B");
+    f->Option1[2]->click(); // 算定不可能 without a reason: the note
+    f->screen().controls.setVisible({"MsgPanel", 0}, false);
+    f->SSCommand2[1]->click(); // the indirect list leaves the note alone
+    EXPECT_FALSE(f->screen().controls.visible({"MsgPanel", 0}));
+    f->SSCommand2[0]->click();
+    EXPECT_TRUE(f->screen().controls.visible({"MsgPanel", 0}));
+    EXPECT_TRUE(f->MsgPanel[0]->isVisibleTo(f));
 }
 
 TEST_F(SI_06Test, ABulkCommandKeepsTheLockOfAnAdoptedIndirectCase) {

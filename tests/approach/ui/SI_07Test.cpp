@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QSize>
+#include <QSplitter>
+#include <QTimer>
 #include <functional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 #include "../CostFixture.h"
@@ -24,12 +30,16 @@
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/TextBytes.h"
+#include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "controls/WindowPos.h"
 #include "grid/GridModel.h"
 #include "settings/ui/frmListBox.h"
 #include "lots/LotNavigation.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/SettingsLoader.h"
+#include "settings/ui/SI_SET_1.h"
 #include "common/SettingsRecord.h"
 #include "storage/SettingsDb.h"
 #include "support/WidgetKeys.h"
@@ -180,6 +190,157 @@ TEST_F(SI_07Test, AScreenTabSavesOnceAndOpensTheOtherScreenOnTheSameLot) {
     ASSERT_EQ(m_opened, QStringList({"SI_05"}));
     EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), "B");
     EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_07Test, TheScreenTabsAndTheOwnSection) {
+    const char *tabs[] = {"１.取引事例", "２.収益還元法", "３.原価法", "４.規(比)準", "５.標準価格・鑑定評価額",
+                          "６.要因別格差率", "７.価格一覧表", "８.一括表示"};
+    storeSettings({{617, 1}});
+    RecordingSI_07 *f = open("B");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(f->MenuTab[size_t(i)]->text(), tabs[i]) << i;
+    ASSERT_EQ(f->TabTitle.size(), 1u);
+    EXPECT_EQ(f->TabTitle[0]->text(), "１．算　　　定");
+    f->TabTitle[0]->click();
+    EXPECT_EQ(f->currentSection(), 0);
+    EXPECT_TRUE(f->TabTitle[0]->styleSheet().contains("#efb516")) << f->TabTitle[0]->styleSheet().toStdString();
+    EXPECT_TRUE(f->lotList().FontBold(3, 1)); // a top-level lot in bold
+    EXPECT_FALSE(f->lotList().FontBold(3, 2));
+    EXPECT_EQ(f->screen().screenKey.shikuNo, titleInfo().gdShikuNo);
+    EXPECT_EQ(f->screen().screenKey.shiku, titleInfo().gszCityName);
+
+    // Leaving by a tab in red hands the lot list to the next screen unless the screens are kept in memory.
+    for (const char *cache : {"0", "1"}) {
+        WriteIni("SI_MENU1", "cache", QString(), cache);
+        m_opened.clear();
+        m_openedArgs.clear();
+        f = open("B");
+        f->ClickLotList(1, 1); // a mark only this screen's list has
+        f->MenuTab[1]->click();
+        EXPECT_EQ(f->MenuTab[1]->styleSheet(), "color: rgb(192, 0, 0); border: none;");
+        flushDeletes();
+        ASSERT_EQ(m_opened, QStringList({"SI_06"}));
+        const QVariantList args = m_openedArgs[0].toList();
+        RecordingSI_07 *next = new RecordingSI_07(m_calls);
+        next->setAttribute(Qt::WA_DeleteOnClose);
+        next->Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
+                   args.value(4).toInt());
+        EXPECT_EQ(next->lotList().GetText(1, 1), cache == QString("0") ? "1" : "") << cache;
+        next->close();
+        flushDeletes();
+    }
+}
+
+TEST_F(SI_07Test, DataCopySettingsMarksAndTheEndsOfTheList) {
+    m_available << "SI_DAT_COPY";
+    RecordingSI_07 *f = open("B");
+    f->DoToolCommand("ID_データ複写");
+    ASSERT_EQ(m_opened, QStringList({"SI_DAT_COPY"}));
+    const QVariantList args = m_openedArgs[0].toList();
+    EXPECT_EQ(args.value(0).toString(), "原価法");
+    EXPECT_EQ(args.value(1).toInt(), 2);
+    EXPECT_EQ(args.value(2).toInt(), 0);
+
+    f->DoToolCommand("ID_全ON");
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(f->lotList().GetText(1, row), "1") << row;
+    f->DoToolCommand("ID_全OFF");
+    for (int row = 1; row <= 3; ++row)
+        EXPECT_EQ(f->lotList().GetText(1, row), "0") << row;
+
+    // The settings dialog on the cost page; its OK reloads the lot after saving it.
+    int page = -1;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<SI_SET_1 *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        page = d->HyokaSettei();
+        d->CsCmdOK->click();
+    });
+    f->calls.clear();
+    f->DoToolCommand("ID_設定事項");
+    EXPECT_EQ(page, 6);
+    EXPECT_EQ(f->calls, QStringList({"save B0", "load B0"}));
+
+    f->DoToolCommand("ID_次の宅地");
+    f->calls.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最後のデータです。");
+        f->DoToolCommand("ID_次の宅地");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->calls.isEmpty());
+    f->DoToolCommand("ID_前の宅地");
+    f->DoToolCommand("ID_前の宅地");
+    f->calls.clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最初のデータです。");
+        f->SSCommand1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->calls.isEmpty());
+}
+
+TEST_F(SI_07Test, TheDisplayModesWidenOnePaneOrGoBackToTheStandardWidths) {
+    RecordingSI_07 *f = open("B");
+    f->show();
+    QCoreApplication::processEvents();
+    const int total = f->SSSplitter1->sizes().value(0) + f->SSSplitter1->sizes().value(1);
+    f->DoToolCommand("ID_左最大表示");
+    EXPECT_GT(f->SSSplitter1->sizes().value(0), f->SSSplitter1->sizes().value(1));
+    f->DoToolCommand("ID_右最大表示");
+    EXPECT_GT(f->SSSplitter1->sizes().value(1), f->SSSplitter1->sizes().value(0));
+    f->DoToolCommand("ID_標準表示");
+    EXPECT_NEAR(f->SSSplitter1->sizes().value(0), TwipsToPixels(3240), 1);
+    EXPECT_EQ(f->SSSplitter1->sizes().value(0) + f->SSSplitter1->sizes().value(1), total);
+}
+
+TEST_F(SI_07Test, TheFarmlandStyleTypesTheAreaDifferenceTheOthersShowItInRed) {
+    RecordingSI_07 *f = open("B");
+    EXPECT_EQ(f->screen().controls.colour({"ImNumber1", 17}, CardBuffer::ColourRole::Value), QColor(192, 0, 0));
+    EXPECT_FALSE(f->SSCommand2[6]->isHidden());
+    f->close();
+    flushDeletes();
+    storeSettings({{282, -1}}); // 2027農地様式
+    f = open("B");
+    EXPECT_TRUE(f->ImNumber1[17]->isEnabled());
+    EXPECT_EQ(f->screen().controls.colour({"ImNumber1", 17}, CardBuffer::ColourRole::Value), QColor(0, 0, 0));
+    EXPECT_TRUE(f->Check1->isEnabled());
+    EXPECT_TRUE(f->SSCommand2[6]->isHidden());
+    EXPECT_FALSE(f->tool("ID_地域格差補正")->isVisible());
+}
+
+TEST_F(SI_07Test, ARightClickCopiesTheRecordAndLeavingKeepsTheLayout) {
+    putCost(lot("A"), {{"算定方法", 1}, {"理由", "A の理由"}});
+    RecordingSI_07 *f = open("A");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "1行目のデータを 3行目に複写しても良いですか？");
+        f->Pus_SI_Copy(3);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(cost(lot("C"), "理由").toString(), "A の理由");
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+
+    // Losing activation lets the case list go.
+    addCase("造成", 1, {{0, 10000}});
+    f->SSCommand2[0]->click();
+    ASSERT_EQ(f->pickMode(), SI_07::PickMode::DevelopmentCase);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(f, &deactivate);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->pickMode(), SI_07::PickMode::None);
+
+    // Leaving cleans nothing up in the work folder.
+    QFile left(LotFilePath("left.txt"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+    f->close();
+    flushDeletes();
+    EXPECT_TRUE(QFile::exists(LotFilePath("left.txt")));
+    EXPECT_EQ(ReadIni("Hyoka", "ssHyotaku_MaxCols"), "15");
+    EXPECT_FALSE(ReadIni("Hyoka", "SptPanesWidth:SSSplitter1:0", WindowPosFile()).isEmpty());
 }
 
 TEST_F(SI_07Test, AScreenClearIsStoredWhenTheLotIsLeft) {
@@ -464,6 +625,107 @@ TEST_F(SI_07Test, TheReasonBoxFollowsTheFontAndStyleLimits) {
     EXPECT_EQ(f->screen().text(2), QString(90, QChar(0x3042)));
     f->Reason->setPlainText(QString(91, QChar(0x3042)));
     EXPECT_EQ(f->screen().text(2), QString(90, QChar(0x3042)));
+    QTextCursor at = f->Reason->textCursor();
+    at.setPosition(30);
+    f->Reason->setTextCursor(at);
+    f->Reason->insertPlainText("い");
+    EXPECT_EQ(f->Reason->textCursor().position(), 30); // the caret stays where the key was refused
+}
+
+TEST_F(SI_07Test, TheReasonLimitsByFontAndStyleAndTheLengthWarning) {
+    struct Row {
+        bool large;
+        int style;
+        CostReasonLimits limits;
+    };
+    const char *narrow = "※１行に全角１８文字、５行まで";
+    const char *wide = "※１行に全角４２文字、４行まで";
+    const Row rows[] = {{false, 0, {36, 5, 180, narrow, 3360, 1035, 9}},
+                        {false, 6, {84, 4, 336, wide, 7740, 870, 9}},
+                        {true, 5, {36, 5, 360, narrow, 4440, 1275, 11}},
+                        {true, 7, {84, 4, 336, wide, 10200, 1050, 11}}};
+    for (const Row &r : rows) {
+        const CostReasonLimits got = CostReasonLimitsFor(r.style, r.large);
+        EXPECT_EQ(std::tuple(got.bytesPerLine, got.lines, got.maxLength, QString::fromUtf8(got.label), got.widthTwips,
+                             got.heightTwips, got.fontSize),
+                  std::tuple(r.limits.bytesPerLine, r.limits.lines, r.limits.maxLength, QString::fromUtf8(r.limits.label),
+                             r.limits.widthTwips, r.limits.heightTwips, r.limits.fontSize))
+            << r.style << r.large;
+    }
+
+    storeSettings({{212, -1}});
+    RecordingSI_07 *f = open("B");
+    f->show();
+    EXPECT_EQ(f->Reason->size(), QSize(TwipsToPixels(3360), TwipsToPixels(1035)));
+    f->screen().setText(2, QString(91, QChar(0x3042))); // stored longer than the box takes
+    f->ReasonChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->MsgPanel1->text(), "文字数がオーバーしています。");
+    EXPECT_TRUE(f->MsgPanel1->isVisible());
+    // The warning sits at the height of the limits label.
+    EXPECT_EQ(f->MsgPanel1->mapTo(f, QPoint(0, 0)).y(), f->LabelMoji->mapTo(f, QPoint(0, 0)).y());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "文章をクリアしても良いですか？");
+        f->SSCommand2[2]->click();
+    }
+    EXPECT_EQ(f->screen().text(2).size(), 91);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "文章をクリアしても良いですか？");
+        f->SSCommand2[2]->click();
+    }
+    EXPECT_EQ(f->screen().text(2), "");
+    EXPECT_FALSE(f->MsgPanel1->isVisible());
+    EXPECT_FALSE(f->SI_ListInNo(3).isValid());
+    EXPECT_EQ(f->mst_name(0), LotFilePath("SI_04.MDB"));
+    EXPECT_EQ(f->mst_name(1), "");
+}
+
+TEST_F(SI_07Test, TheCaseListEndsOnFocusAndTheCaseColumnIsReplacedOrCleared) {
+    addListedCase("造成", 2, "Z-2", 4, 300);
+    RecordingSI_07 *f = open("B");
+    QApplication::setActiveWindow(f);
+    f->SSCommand2[0]->click();
+    EXPECT_EQ(f->pickList()->ListBackColor(), qRgb(0, 128, 128));
+    frmListBox asked;
+    asked.ScreenWidth(nullptr, 7300);
+    asked.ScreenHeight(nullptr, 4000);
+    EXPECT_GE(f->pickList()->Width(), asked.Width());
+    EXPECT_GE(f->pickList()->Height(), asked.Height());
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[19]->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(f->pickMode(), SI_07::PickMode::None);
+    EXPECT_FALSE(f->pickList()->isVisible());
+
+    GridModel &factor = CurrentCorrection().factor;
+    factor.SetText(28, 5, "前の事例の条件");
+    f->SSCommand2[0]->click();
+    f->pickList()->ListEnter(f->pickList()->ListItem(0));
+    EXPECT_EQ(factor.GetText(28, 5), "");
+    factor.SetText(28, 5, "入力した条件");
+    f->screen().setChecked("Check1", 0, true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "造成事例をクリアしても良いですか？");
+        f->SSCommand2[3]->click();
+    }
+    EXPECT_EQ(factor.GetText(28, 5), "");
+    EXPECT_FALSE(f->Check1->isChecked());
+
+    // A case gone from the file since the list was read: no key, the breakdown stays locked as it was.
+    f->screen().setNumber(3, 777);
+    f->SSCommand2[0]->click();
+    const QString line = f->pickList()->ListItem(0);
+    deleteCase("造成", 2);
+    f->pickList()->ListEnter(line);
+    EXPECT_EQ(f->ImText1[1]->text(), "");
+    EXPECT_FALSE(f->ImNumber1[3]->isEnabled());
+    EXPECT_EQ(f->screen().number(3), 777);
+
+    f->Option1[3]->click();
+    EXPECT_EQ(f->Option1[3]->styleSheet(), "color: #ffffff;background-color: #c00000;");
+    EXPECT_EQ(f->Option1[0]->styleSheet(), "color: #000000;background-color: #f3f3f3;");
 }
 
 TEST_F(SI_07Test, TheAreaMarkEmptiesTheAreaDifference) {
@@ -539,6 +801,7 @@ TEST_F(SI_07Test, TheAreaDifferenceCorrectionGetsTheCaseAndDisablesTheScreen) {
     EXPECT_FALSE(f->isEnabled());
     EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
     EXPECT_EQ(m_openedArgs[0].toList().value(1).toInt(), 2);
+    EXPECT_TRUE(m_openedArgs[0].toList().value(2).toBool()); // B is a top-level lot
 }
 
 TEST_F(SI_07Test, TheEntryMarkShowsInTheLotListWhenReleased) {

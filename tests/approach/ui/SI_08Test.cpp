@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QKeyEvent>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -23,6 +26,10 @@
 #include "approach/ui/ApproachMapCallers.h"
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "controls/WindowPos.h"
+#include "platform/ini/PrivateProfile.h"
+#include "common/TitleInfo.h"
 #include "grid/GridModel.h"
 #include "settings/ui/frmListBox.h"
 #include "lots/LotFixture.h"
@@ -32,6 +39,8 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
+#include "settings/ui/SI_SET_1.h"
+#include "shell/AppContext.h"
 #include "storage/PointApproachDb.h"
 #include "storage/PublishedPointDb.h"
 #include "storage/SettingsDb.h"
@@ -412,6 +421,160 @@ TEST_F(SI_08Test, ScreenClearAndTheBulkClearOfMarkedLots) {
     EXPECT_EQ(stored(lot("B"), "公価格1").toDouble(), 0);
     EXPECT_EQ(f->lotList().GetText(1, 2), "0");
     EXPECT_EQ(f->ImText1[0]->text(), "A");
+}
+
+TEST_F(SI_08Test, TheFrameCaptionsTheRoundingLabelsAndTheStyleTab) {
+    const char *tabs[] = {"１.取引事例", "２.収益還元法", "３.原価法", "４.規(比)準", "５.標準価格・鑑定評価額",
+                          "６.要因別格差率", "７.価格一覧表", "８.一括表示"};
+    storeSettings({{227, -1}}); // report style 3
+    SI_08 *f = open("A");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(f->MenuTab[size_t(i)]->text(), tabs[i]) << i;
+    EXPECT_FALSE(f->MenuTab[5]->isEnabled());
+    ASSERT_EQ(f->TabTitle.size(), 2u);
+    EXPECT_EQ(f->TabTitle[0]->text(), "１．公示地から検討");
+    EXPECT_EQ(f->TabTitle[1]->text(), "２.基準地から検討");
+    EXPECT_EQ(f->SSPanelTabTitle[0]->text(), "１．公示地から検討");
+    EXPECT_EQ(f->SSPanelTabTitle[1]->text(), "２．基準地から検討");
+    EXPECT_EQ(f->SSCommand1[0]->text(), "前");
+    EXPECT_EQ(f->SSCommand1[1]->text(), "次");
+    EXPECT_EQ(f->Check2->text(), "●入力済印");
+    EXPECT_TRUE(f->TabTitle[0]->styleSheet().contains("#efb516"));
+    EXPECT_TRUE(f->TabTitle[1]->styleSheet().contains("#e0e0e0"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(f->Label2[i]->text(), "積 | 小数１位 | 四捨五入") << i;
+    EXPECT_EQ(f->Label_KAKAKU[1]->text(), "上３桁表示|四捨五入");
+    EXPECT_EQ(f->Label_KAKAKU[2]->text(), "上３桁表示|四捨五入");
+    f->close();
+    flushDeletes();
+
+    storeSettings({{227, 0}, {627, 0}});
+    f = open("A");
+    EXPECT_TRUE(f->MenuTab[5]->isEnabled());
+    EXPECT_EQ(f->Label_KAKAKU[1]->text(), "詳細設定|四捨五入");
+}
+
+TEST_F(SI_08Test, TheToolsHandTheLotToTheDialogsAndTheMap) {
+    m_available << "SI_DAT_COPY" << "SI_prn_01" << "FrmMapDisp";
+    appContext().gszMapSwitch.clear();
+    SI_08 *f = open("B");
+    EXPECT_FALSE(f->tool("ID_採用公基地図")->isEnabled());
+    EXPECT_FALSE(f->MapButton[1]->isEnabled());
+    f->close();
+    flushDeletes();
+    appContext().gszMapSwitch = "On";
+    f = open("B");
+    EXPECT_TRUE(f->tool("ID_採用公基地図")->isEnabled());
+    EXPECT_TRUE(f->MapButton[2]->isEnabled());
+
+    f->DoToolCommand("ID_データ複写");
+    ASSERT_EQ(m_opened, QStringList({"SI_DAT_COPY"}));
+    QVariantList args = m_openedArgs[0].toList();
+    EXPECT_EQ(args.value(0).toString(), "規（比）準とした価格");
+    EXPECT_EQ(args.value(1).toInt(), 2);
+    EXPECT_EQ(args.value(2).toInt(), 0);
+
+    test::TypeInto(f->ImNumber1[8], "7000");
+    f->DoToolCommand("ID_採用公基地図");
+    EXPECT_EQ(stored(lot("B"), "公価格1").toDouble(), 7000); // saved before the map opens
+    ASSERT_EQ(m_opened.size(), 2);
+    EXPECT_EQ(m_opened[1], "FrmMapDisp");
+    EXPECT_EQ(m_openedArgs[1].toList().value(1).toInt(), 3);
+
+    int page = -1;
+    QTimer::singleShot(0, [&] {
+        auto *d = qobject_cast<SI_SET_1 *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        page = d->HyokaSettei();
+        d->CsCmdCancel->click();
+    });
+    f->DoToolCommand("ID_設定事項");
+    EXPECT_EQ(page, 7);
+
+    f->DoToolCommand("ID_印刷");
+    flushDeletes();
+    ASSERT_EQ(m_opened.size(), 3);
+    EXPECT_EQ(m_opened[2], "SI_prn_01");
+    args = m_openedArgs[2].toList();
+    EXPECT_EQ(args.value(1).toString(), "B");
+    EXPECT_EQ(args.value(4).toInt(), 0);
+    EXPECT_EQ(FindLoadedForm("SI_08"), nullptr);
+    appContext().gszMapSwitch.clear();
+}
+
+TEST_F(SI_08Test, AScreenClearKeepsTheOtherApproachesInTheHeaderAndTheBulkClearTakesChildren) {
+    storeSettings({{617, 1}});
+    put("SI_08.MDB", CreateDb_SI_08, lot("A", 1), {{"公価格1", 3000}});
+    put("SI_08.MDB", CreateDb_SI_08, lot("B"), {{"公価格1", 2000}});
+    SI_08 *f = open("B");
+    f->screen().summary.SetText(2, 3, "123000"); // the sales comparison's price
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+    }
+    EXPECT_EQ(f->screen().summary.GetText(2, 3), "123000");
+
+    f->ClickLotList(1, 2); // A-1, a child
+    f->ClickLotList(1, 4); // B
+    f->lotList().SetText(5, 2, "●");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "印のついているデータをクリアします。").answer(vbOK, "2件のデータをクリアしました。");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(stored(lot("A", 1), "公価格1").toDouble(), 0);
+    EXPECT_EQ(stored(lot("B"), "公価格1").toDouble(), 0);
+    EXPECT_EQ(f->lotList().GetText(5, 2), "");
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    EXPECT_EQ(f->ImText1[0]->text(), "B");
+}
+
+TEST_F(SI_08Test, ARightClickCopiesTheRecordAndTheEntryMarkShowsInTheList) {
+    put("SI_08.MDB", CreateDb_SI_08, lot("A"), {{"公価格1", 4000}});
+    SI_08 *f = open("A");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "1行目のデータを 2行目に複写しても良いですか？");
+        f->Pus_SI_Copy(2);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(stored(lot("B"), "公価格1").toDouble(), 4000);
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    f->Check2->click();
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->Check2, &release);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->lotList().GetText(5, 1), "●");
+
+    // A tab hands the list over to the next screen, unless the screens are kept in memory.
+    f->ClickLotList(1, 2);
+    f->MenuTab[2]->click();
+    EXPECT_EQ(f->MenuTab[2]->styleSheet(), "color: rgb(192, 0, 0); border: none;");
+    flushDeletes();
+    ASSERT_EQ(m_opened, QStringList({"SI_07"}));
+    const QVariantList args = m_openedArgs[0].toList();
+    auto *g = new SI_08;
+    g->setAttribute(Qt::WA_DeleteOnClose);
+    g->Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
+            args.value(4).toInt(), QString());
+    EXPECT_EQ(g->lotList().GetText(1, 2), "1"); // the mark came with the list
+}
+
+TEST_F(SI_08Test, TheFirstActivationRestoresTheListWidthAndTheToolOpensTheCorrection) {
+    m_available << "SI_HOSEI";
+    titleInfo().gszWorkFileTitle = "作業ファイル";
+    WritePrivateProfileString("Hyoka", "SptPanesWidth:SSSplitter1:0", "4500", WindowPosFile());
+    SI_08 *f = open("A");
+    EXPECT_EQ(f->NowName->text(), "作業ファイル");
+    f->show();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(f, &activate);
+    EXPECT_NEAR(f->SSSplitter1->sizes().value(0), TwipsToPixels(4500), 1);
+    f->DoToolCommand("ID_地域格差補正");
+    EXPECT_EQ(m_opened, QStringList({"SI_HOSEI"}));
+    EXPECT_FALSE(f->isEnabled());
 }
 
 TEST_F(SI_08Test, ALotThatCannotBeReadIsNeverSavedOver) {
