@@ -206,12 +206,13 @@ TEST_F(PicturePagesTest, EveryPictureFormIsReachedAndFilledOnlyByItsOwnFields) {
             printed << formOf(page);
     }
     // The pages of the 2009 form set, the summary sheets, the separate sheet, the bulk display's page, the case cards
-    // and lists, the point cards, the price lists, the option lists, the review's and the rate wizard's check lists
-    // have drawers of their own.
+    // and lists, the point cards, the price lists, the option lists, the review's and the rate wizard's check lists,
+    // the comparison tables and the factor-item sets have drawers of their own.
     const QStringList others{QStringLiteral("QvSI_"),  QStringLiteral("F-"),      QStringLiteral("F_"),
                              QStringLiteral("SI_02_"), QStringLiteral("SI_ALL_"), QStringLiteral("SI_OPT_"),
                              QStringLiteral("SI_03_"), QStringLiteral("SI_13."),  QStringLiteral("QvCrd_"),
-                             QStringLiteral("MST_"),   QStringLiteral("SI_Chk_"), QStringLiteral("CheckList")};
+                             QStringLiteral("MST_"),   QStringLiteral("SI_Chk_"), QStringLiteral("CheckList"),
+                             QStringLiteral("SI_HJN_"), QStringLiteral("SI_YOU_")};
     const auto drawnElsewhere = [&](const QString &form) {
         return std::any_of(others.begin(), others.end(),
                            [&](const QString &p) { return form.startsWith(p, Qt::CaseInsensitive); });
