@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -63,7 +64,9 @@ FrmNo::FrmNo(QWidget *parent) : QDialog(parent) {
     TextPrev->setFocusPolicy(Qt::NoFocus);
     TextPrev->setStyleSheet(
         QStringLiteral("QLineEdit { background: palette(button); color: rgb(0, 0, 192); border: none; }"));
-    TextPrev->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 11));
+    QFont previewFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    previewFont.setPointSizeF(11.25);
+    TextPrev->setFont(previewFont);
     LabelLen = new QLabel(QStringLiteral("文字数ｵｰﾊﾞｰ (20Byte以内)"), this);
     LabelLen->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     LabelLen->hide();

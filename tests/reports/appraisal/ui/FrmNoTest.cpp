@@ -96,8 +96,9 @@ TEST_F(FrmNoDialog, PreviewWarnsOfTooLongNumbersAndMakingReportsThemOnce) {
     FrmNo dlg;
     run(dlg, [&] {
         compose(dlg, "一二三四五六七八九", "", "", 99, 1);
-        EXPECT_EQ(dlg.TextPrev->text(), "一二三四五六七八九99");
+        EXPECT_EQ(dlg.TextPrev->text(), "一二三四五六七八九99"); // 20 bytes: accepted
         EXPECT_FALSE(dlg.LabelLen->isVisible());
+        EXPECT_DOUBLE_EQ(dlg.TextPrev->font().pointSizeF(), 11.25);
         dlg.ImNumber1->setValue(100);
         EXPECT_EQ(dlg.TextPrev->text(), "一二三四五六七八九100"); // shown even when too long
         EXPECT_TRUE(dlg.LabelLen->isVisible());
