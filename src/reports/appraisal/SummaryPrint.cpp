@@ -166,9 +166,9 @@ bool H24_Summary(const GridModel &printList, const SummaryPrintOptions &o, int p
 
     Database reg;
     Recordset regRs;
-    // A missing register leaves the register's fields of every row empty.
+    // A missing register leaves the register's fields of every row empty; the opener tells of it.
     const QString regPath = RegisterDbPath(titleInfo().gdShikuNo);
-    const bool haveRegister = FileExists(regPath) && DB_OpenReadOnly(reg, regPath);
+    const bool haveRegister = DB_OpenReadOnly(reg, regPath);
     Database prices;
     if (!DB_OpenReadOnly(prices, pricePath)) {
         if (haveRegister)
@@ -237,6 +237,8 @@ bool PrintSummarySheet(const GridModel &printList, const SummaryPrintOptions &op
     if (o.to == 0)
         o.to = 1;
     printJob().giPageCount = 0;
+    // Every page opens the files again: a file that cannot be opened is told once per run.
+    DbRefusalToldOnceScope toldOnce;
     Meter(h, 1);
     Say(h, QStringLiteral("ただ今、「 【総括表】 」印刷中・・・"));
     if (h.setReportKey)

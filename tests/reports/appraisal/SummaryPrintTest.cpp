@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "reports/appraisal/SummaryPrint.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "support/RecordedPages.h"
 
@@ -141,6 +143,37 @@ TEST_F(SummaryPrintTest, ListPagesCarryTheRowsOfTheirPage) {
         EXPECT_TRUE(p.object("頁")->visible);
         EXPECT_TRUE(p.drawings().empty()); // no 主 in style 6
     }
+}
+
+// Without the register the list pages still carry the prices; the missing file is told once for the run.
+TEST_F(SummaryPrintTest, AMissingRegisterIsToldOnceAndLeavesOnlyItsFieldsEmpty) {
+    sitesWithPrices(12);
+    ASSERT_TRUE(QFile::remove(registerFile()));
+    SummaryPrintOptions o;
+    o.style = 6;
+    o.tenRows = true;
+    o.mode = kPrintPreview;
+    o.from = 2;
+    o.to = 3;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QFileInfo(registerFile()).fileName());
+    ASSERT_TRUE(PrintSummarySheet(print, o));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    const auto &pages = recordedJobs()[0].pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(field(pages[0], "所在地番1"), "");
+    EXPECT_EQ(field(pages[0], "標準価格1"), "100,001");
+    EXPECT_EQ(field(pages[1], "標準価格2"), "100,012");
+
+    // Without the list form the pages are left out, without a word.
+    ClearRecordedJobs();
+    ASSERT_TRUE(QFile::remove(ReportFormPath("QvSI_SOK2-2.crf")));
+    ASSERT_TRUE(PrintSummarySheet(print, o));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_TRUE(recordedJobs()[0].pages.empty());
+    EXPECT_EQ(boxes.calls().size(), 1u); // the files are not even opened
 }
 
 TEST_F(SummaryPrintTest, ListPageOptionsMarkParentsAbbreviateAndHideThePageNumber) {
