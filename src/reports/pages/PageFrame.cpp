@@ -151,9 +151,12 @@ bool DrawFormSetPage(const PageDrawCall &call, FormSetPage which) {
     const FormSetPageEntry &entry = PageEntryOf(which);
     if (which == FormSetPage::CaseSupp && call.caseSlot == 0)
         return false;
-    giPageKind() = entry.kind;
     const SettingsRecord &s = gtSettings();
     const int style = s.SummaryStyleNo;
+    // The tax bureau's style has no 補足１: the page is left before anything is set.
+    if (which == FormSetPage::Supp1 && style == kStyleTokyo)
+        return false;
+    giPageKind() = entry.kind;
     const bool fourCases = s.SalesFourCases == 1 && s.PrintStyleNo != 3; // not read for the 2027rivuvi print style
     const QString file = FormSetFormFile(which, style, dialogCheck(call, 10) == 1, fourCases, fromReportDialog(call));
     if (file.isEmpty())

@@ -111,7 +111,9 @@ TEST_F(PageFrameTest, PagesWithoutAFormArePassedOverSilently) {
     MsgBoxResponder quiet;
     block("LotBlock");
     gtSettings().SummaryStyleNo = kStyleTokyo;
+    giPageKind() = kPageForm2;
     EXPECT_FALSE(DrawFormSetPage(call(), FormSetPage::Supp1)); // no 補足１ in this style
+    EXPECT_EQ(giPageKind(), kPageForm2);                       // left before its page kind is set
     QFile::remove(ReportFormPath(U("QvSI_F-1_13_H30.crf")));
     EXPECT_FALSE(DrawFormSetPage(call(), FormSetPage::Form1)); // its file is missing
     gtSettings().SummaryStyleNo = 0;
