@@ -1,0 +1,247 @@
+// The sales-comparison screen's case slots, pick lists and commands beyond what SI_05Test drives: what one slot's
+// clear empties, the selection dialog's hand-over, the fourth case's labels, a location taken from the list by
+// its number and the two print commands.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+#include <set>
+
+#include "approach/ApproachScreen.h"
+#include "approach/SalesScreenTables.h"
+#include "approach/SalesSlots.h"
+#include "approach/ui/ApproachScreenFixture.h"
+#include "approach/ui/SI_05.h"
+#include "cases/select/CaseSelection.h"
+#include "cases/select/ui/KAN_JireiSearch.h"
+#include "cases/select/ui/KAN_JireiSelect.h"
+#include "common/Context.h"
+#include "common/SettingsRecord.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/ui/frmListBox.h"
+
+namespace doza {
+namespace si_05_slots_test {
+
+// Runs `act` on the modal dialog of type D once it is up.
+template <class D> void whenModal(std::function<void(D *)> act, int turns = 500) {
+    QTimer::singleShot(0, [act, turns] {
+        if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget()))
+            return act(d);
+        if (turns > 0)
+            whenModal<D>(act, turns - 1);
+        else
+            ADD_FAILURE() << "the dialog did not open";
+    });
+}
+
+class SI_05SlotsTest : public test::ApproachScreenFixture<> {
+protected:
+    SI_05 *open(const QString &lotNo = QStringLiteral("A")) {
+        auto *f = new SI_05;
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->Disp(lotNo, 0, 0, 0, 0);
+        return f;
+    }
+};
+
+// The boxes each slot's clear empties, as the screen's table of slots gives them.
+TEST_F(SI_05SlotsTest, ClearingASlotEmptiesExactlyItsOwnBoxes) {
+    struct Slot {
+        std::set<int> texts, numbers;
+        int target, building, area, chiban;
+    };
+    const Slot slots[] = {
+        {{1, 2, 3}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 1, 0, 1, 0},
+        {{4, 5, 6}, {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}, 2, 2, 3, 1},
+        {{7, 8, 9}, {30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43}, 3, 4, 5, 2},
+        {{11, 12, 13}, {46, 47, 51, 52, 53, 54, 62, 67, 68, 69, 70, 71, 72, 73}, 4, 6, 7, 3},
+        {{14, 15, 16}, {48, 49, 50, 55, 56, 57, 58, 59, 60, 61, 63, 64, 65, 66}, 5, 8, 9, 4},
+    };
+    for (int n = 1; n <= 5; ++n) {
+        const Slot &expect = slots[n - 1];
+        ApproachScreen s(QStringLiteral("SI_05"));
+        for (int i = 1; i <= 16; ++i)
+            s.setText(i, QStringLiteral("t"));
+        for (int i = 2; i <= 78; ++i)
+            s.setNumber(i, 7);
+        for (int i = 0; i <= 5; ++i)
+            s.controls.setNumber(QStringLiteral("ImNumber2"), i, 3);
+        for (int i = 0; i <= 9; ++i)
+            s.setChecked(QStringLiteral("Check1"), i, true);
+        for (int i = 0; i <= 4; ++i)
+            s.controls.setText(QStringLiteral("LabelChiban"), i, QStringLiteral("1-2"));
+        ClearSalesSlotControls(s, n);
+        for (int i = 1; i <= 16; ++i)
+            EXPECT_EQ(s.text(i).isEmpty(), expect.texts.count(i) == 1) << "slot " << n << " ImText1 " << i;
+        for (int i = 2; i <= 78; ++i)
+            EXPECT_EQ(s.number(i) == 0, expect.numbers.count(i) == 1) << "slot " << n << " ImNumber1 " << i;
+        for (int i = 0; i <= 5; ++i)
+            EXPECT_EQ(s.controls.number(QStringLiteral("ImNumber2"), i) == 0, i == expect.target)
+                << "slot " << n << " ImNumber2 " << i;
+        for (int i = 0; i <= 9; ++i)
+            EXPECT_EQ(s.checked(QStringLiteral("Check1"), i), i != expect.building && i != expect.area)
+                << "slot " << n << " Check1 " << i;
+        for (int i = 0; i <= 4; ++i)
+            EXPECT_EQ(s.controls.text(QStringLiteral("LabelChiban"), i).isEmpty(), i == expect.chiban)
+                << "slot " << n << " LabelChiban " << i;
+    }
+}
+
+// A cleared spare slot 2 takes typing again; spare slot 1, which holds a case, stays locked.
+TEST_F(SI_05SlotsTest, ClearingSpareSlotTwoUnlocksOnlyItsOwnBoxes) {
+    SI_05 *f = open();
+    ApproachScreen &s = f->screen();
+    for (int i : {50, 58, 64, 70, 52})
+        s.controls.setEnabled({QStringLiteral("ImNumber1"), i}, false);
+    s.controls.setEnabled({QStringLiteral("Check1"), 8}, false);
+    s.setText(13, QStringLiteral("S1"));
+    s.setNumber(54, 4);
+    s.setNumber(70, 90000);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "予備2の事例をクリアしても良いですか？");
+        f->SSCommand2[14]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    for (int i : {50, 58, 64})
+        EXPECT_TRUE(f->ImNumber1[size_t(i)]->isEnabled()) << i;
+    EXPECT_TRUE(f->Check1[8]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[70]->isEnabled());
+    EXPECT_FALSE(f->ImNumber1[52]->isEnabled());
+    EXPECT_EQ(s.text(13), "S1");
+    EXPECT_EQ(s.number(70), 90000);
+}
+
+// 呼出 empties the current case key and hands every slot to the dialog, location and lot number as one text;
+// a dialog left without its decision changes nothing.
+TEST_F(SI_05SlotsTest, TheSelectionDialogGetsEverySlotAndItsCancelChangesNothing) {
+    SI_05 *f = open();
+    ApproachScreen &s = f->screen();
+    s.setText(1, QStringLiteral("X"));
+    s.setNumber(2, 1);
+    s.setText(2, QStringLiteral("東町"));
+    s.controls.setText(QStringLiteral("LabelChiban"), 0, QStringLiteral("1-2"));
+    s.setText(16, QStringLiteral("Y"));
+    s.setNumber(66, 5);
+    approachContext().gszT01Kanri1 = QStringLiteral("old");
+    approachContext().gdT01Kanri2 = 9;
+    std::vector<CaseSlot> handed;
+    QString keyWhileOpen = QStringLiteral("unset");
+    // The extraction conditions come up first; closed, the list stays as it is.
+    whenModal<KAN_JireiSearch>([](KAN_JireiSearch *d) { d->close(); });
+    whenModal<KAN_JireiSelect>([&](KAN_JireiSelect *d) {
+        for (int i : kSlotIndexes)
+            handed.push_back(d->state().slots[size_t(i)]);
+        keyWhileOpen = approachContext().gszT01Kanri1;
+        d->state().slots[0] = CaseSlot{QStringLiteral("W"), 3};
+        d->Command(5); // 閉じる
+    });
+    f->SSCommand2[0]->click();
+    ASSERT_EQ(handed.size(), 5u);
+    EXPECT_EQ(handed[0].kanri1, "X");
+    EXPECT_EQ(handed[0].kanri2, 1);
+    EXPECT_EQ(handed[0].location, "東町1-2");
+    EXPECT_TRUE(handed[1].IsEmpty());
+    EXPECT_EQ(handed[4].kanri1, "Y");
+    EXPECT_EQ(handed[4].kanri2, 5);
+    EXPECT_EQ(keyWhileOpen, "");
+    EXPECT_EQ(s.text(1), "X"); // not taken over
+    EXPECT_EQ(s.number(2), 1);
+    EXPECT_EQ(caseSelect().giJireiSelectAccepted, 0);
+}
+
+// With four cases compared, spare slot 1 is named ｄ on the screen; its clearing question keeps its old name.
+TEST_F(SI_05SlotsTest, TheFourthCaseRelabelsSpareSlotOne) {
+    SI_05 *plain = open();
+    EXPECT_EQ(plain->Label1[84]->text(), "予備1");
+    EXPECT_EQ(plain->Label2[10]->text(), "予備1");
+    EXPECT_EQ(plain->Label2[3]->text(), "abc事例の平均値");
+    EXPECT_EQ(plain->SSCommand2[12]->toolTip(), "予備1事例をクリアします。");
+    plain->close();
+    flushDeletes();
+
+    storeSettings({{611, 1}}); // Check1(111): four cases compared
+    ASSERT_EQ(gtSettings().SalesFourCases, 1);
+    SI_05 *f = open();
+    EXPECT_EQ(f->Label1[84]->text(), "ｄ");
+    EXPECT_EQ(f->Label2[10]->text(), "ｄ事例");
+    EXPECT_EQ(f->Label2[3]->text(), "abcd事例の平均値");
+    EXPECT_EQ(f->SSCommand2[12]->toolTip(), "ｄ事例をクリアします。");
+    EXPECT_EQ(f->SSCommand2[13]->toolTip(), "ｄ事例のマスタを表示します。");
+    f->screen().setText(13, QStringLiteral("D"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "予備1の事例をクリアしても良いですか？");
+        f->SSCommand2[12]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().text(13), "D");
+}
+
+// A location taken from the list is looked up by the number its line carries, so a master with a gap in its
+// row numbers gives the name picked; the focus then moves on as after Enter.
+TEST_F(SI_05SlotsTest, ALocationTakenFromTheListIsTheOnePicked) {
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString master = EnsureLotMaster(3);
+    LotMaster_AddItem(master, 1, QStringLiteral("東町"));
+    LotMaster_AddItem(master, 5, QStringLiteral("西町"));
+    SI_05 *f = open();
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[17]->setFocus(); // slot b's location number
+    f->NumberFocused(17);
+    ASSERT_EQ(f->listOwner(), 17);
+    QListWidget *list = f->pickList()->List1();
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(f->pickList()->isVisible());
+    f->pr_fmListBox_ListEnter(list->item(1)->text());
+    EXPECT_EQ(f->screen().number(17), 5);
+    EXPECT_EQ(f->screen().text(5), "西町");
+    EXPECT_EQ(QApplication::focusWidget(), f->ImText1[5]);
+    EXPECT_EQ(f->listOwner(), -1);
+    f->close();
+}
+
+// 印刷 opens the print dialog on the lot without preset pages or preview; 様式２印刷 presets its pages and
+// previews. Both save first and leave without the menu.
+TEST_F(SI_05SlotsTest, ThePrintCommandsDifferOnlyInPresetPagesAndPreview) {
+    m_available << "SI_prn_01";
+    for (const auto &[id, preview, pages] : {std::tuple{"ID_印刷", false, ""},
+                                             std::tuple{"ID_様式２印刷", true, "様式２(１),補足２(取引)"}}) {
+        m_opened.clear();
+        m_openedArgs.clear();
+        SI_05 *f = open(QStringLiteral("B"));
+        f->DoToolCommand(QString::fromUtf8(id));
+        flushDeletes();
+        ASSERT_EQ(m_opened, QStringList({"SI_prn_01"})) << id;
+        const QVariantList args = m_openedArgs.value(0).toList();
+        EXPECT_EQ(args.value(1).toString(), "B") << id;
+        EXPECT_EQ(args.value(4).toBool(), preview) << id;
+        EXPECT_EQ(args.value(5).toString(), QString::fromUtf8(pages)) << id;
+        EXPECT_EQ(FindLoadedForm("SI_05"), nullptr) << id;
+        EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr) << id;
+    }
+}
+
+// A group average lives in its label: whole yen with separators, 0 as an empty caption, read back as a number.
+TEST_F(SI_05SlotsTest, AGroupAverageShowsInItsLabelAndReadsBack) {
+    ApproachScreen s(QStringLiteral("SI_05"));
+    const SalesTickGroup &g = kTickGroups[0];
+    for (const auto &[value, shown, back] :
+         {std::tuple{0.0, "", 0.0}, std::tuple{1234.6, "1,235", 1235.0}, std::tuple{987654.0, "987,654", 987654.0}}) {
+        SetGroupAverage(s, g, value);
+        EXPECT_EQ(s.controls.text(QStringLiteral("Lbl"), g.averageLabel), QString::fromUtf8(shown)) << value;
+        EXPECT_EQ(GroupAverage(s, g), back) << value;
+    }
+}
+
+} // namespace si_05_slots_test
+} // namespace doza
