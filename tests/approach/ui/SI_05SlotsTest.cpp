@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
@@ -23,23 +22,12 @@
 #include "common/Context.h"
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/WhenShown.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
 
 namespace doza {
 namespace si_05_slots_test {
-
-// Runs `act` on the modal dialog of type D once it is up.
-template <class D> void whenModal(std::function<void(D *)> act, int turns = 500) {
-    QTimer::singleShot(0, [act, turns] {
-        if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget()))
-            return act(d);
-        if (turns > 0)
-            whenModal<D>(act, turns - 1);
-        else
-            ADD_FAILURE() << "the dialog did not open";
-    });
-}
 
 class SI_05SlotsTest : public test::ApproachScreenFixture<> {
 protected:
@@ -135,8 +123,8 @@ TEST_F(SI_05SlotsTest, TheSelectionDialogGetsEverySlotAndItsCancelChangesNothing
     std::vector<CaseSlot> handed;
     QString keyWhileOpen = QStringLiteral("unset");
     // The extraction conditions come up first; closed, the list stays as it is.
-    whenModal<KAN_JireiSearch>([](KAN_JireiSearch *d) { d->close(); });
-    whenModal<KAN_JireiSelect>([&](KAN_JireiSelect *d) {
+    test::whenShown<KAN_JireiSearch>([](KAN_JireiSearch *d) { d->close(); });
+    test::whenShown<KAN_JireiSelect>([&](KAN_JireiSelect *d) {
         for (int i : kSlotIndexes)
             handed.push_back(d->state().slots[size_t(i)]);
         keyWhileOpen = approachContext().gszT01Kanri1;
@@ -207,6 +195,41 @@ TEST_F(SI_05SlotsTest, ALocationTakenFromTheListIsTheOnePicked) {
     EXPECT_EQ(f->screen().text(5), "西町");
     EXPECT_EQ(QApplication::focusWidget(), f->ImText1[5]);
     EXPECT_EQ(f->listOwner(), -1);
+    f->close();
+}
+
+// A child lot takes its cases from its parent: reloaded in place (after the settings dialog, a copy, or the
+// bulk clear of the marked lots) its empty slots stay as locked as the opening left them.
+TEST_F(SI_05SlotsTest, AChildLotReloadedInPlaceKeepsItsSlotsLocked) {
+    storeSettings({{617, 1}}); // group evaluation: the children are listed
+    SI_05 *f = open();
+    f->ShowLotRow(2); // A-1, a child
+    ASSERT_FALSE(f->ImNumber1[4]->isEnabled());
+    ASSERT_FALSE(f->ImText1[2]->isEnabled());
+    f->ClickLotList(1, 1); // mark A, the parent
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "印のついているデータをクリアします。").answer(vbOK, "1件のデータをクリアしました。");
+        f->DoToolCommand("ID_印欄一括画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    ASSERT_EQ(f->ImText1[0]->text(), "A");
+    ASSERT_EQ(f->screen().number(0), 1);
+    for (int i : {4, 8, 18, 53, 58})
+        EXPECT_FALSE(f->ImNumber1[size_t(i)]->isEnabled()) << i;
+    for (int i : {2, 5, 12})
+        EXPECT_FALSE(f->ImText1[size_t(i)]->isEnabled()) << i;
+    EXPECT_FALSE(f->Check1[0]->isEnabled());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "複写しても良いですか？");
+        f->Pus_SI_Copy(4); // reloads the child in place
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(f->ImNumber1[4]->isEnabled());
+    EXPECT_FALSE(f->ImText1[2]->isEnabled());
+    f->ShowLotRow(4); // B, a parent: free again
+    EXPECT_TRUE(f->ImNumber1[4]->isEnabled());
     f->close();
 }
 

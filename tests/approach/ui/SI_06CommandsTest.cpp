@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -18,6 +17,7 @@
 #include "common/SettingsRecord.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/WhenShown.h"
 #include "settings/ui/SI_SET_1.h"
 #include "platform/text/VbText.h"
 #include "storage/RegisterDb.h"
@@ -40,18 +40,6 @@ protected:
         SI_06::saveRecord();
     }
 };
-
-// Runs `act` on the modal dialog of type D once it is up.
-template <class D> void whenModal(std::function<void(D *)> act, int turns = 500) {
-    QTimer::singleShot(0, [act, turns] {
-        if (auto *d = qobject_cast<D *>(QApplication::activeModalWidget()))
-            return act(d);
-        if (turns > 0)
-            whenModal<D>(act, turns - 1);
-        else
-            ADD_FAILURE() << "the dialog did not open";
-    });
-}
 
 class SI_06CommandsTest : public test::ApproachScreenFixture<test::IncomeFixture> {
 protected:
@@ -114,13 +102,13 @@ TEST_F(SI_06CommandsTest, PrintSavesAndOpensTheDialogOnTheLot) {
 TEST_F(SI_06CommandsTest, TheSettingsDialogReloadsOnlyWhenConfirmed) {
     LoggingSI_06 *f = open("B");
     f->calls.clear();
-    whenModal<SI_SET_1>([](SI_SET_1 *d) { d->close(); });
+    test::whenShown<SI_SET_1>([](SI_SET_1 *d) { d->close(); });
     f->DoToolCommand("ID_設定事項");
     EXPECT_EQ(f->calls, QStringList({"save B"}));
     EXPECT_EQ(FindLoadedForm("SI_SET_1"), nullptr);
 
     f->calls.clear();
-    whenModal<SI_SET_1>([](SI_SET_1 *d) { d->CsCmdOK->click(); });
+    test::whenShown<SI_SET_1>([](SI_SET_1 *d) { d->CsCmdOK->click(); });
     f->DoToolCommand("ID_設定事項");
     EXPECT_EQ(f->calls, QStringList({"save B", "load B"}));
     EXPECT_EQ(FindLoadedForm("SI_SET_1"), nullptr);
