@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -16,11 +17,13 @@
 #include "approach/SalesSlots.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_05.h"
+#include "approach/ui/SI_05_JireiSaiyo.h"
 #include "cases/select/CaseSelection.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "cases/select/ui/KAN_JireiSelect.h"
 #include "common/Context.h"
 #include "common/SettingsRecord.h"
+#include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/WhenShown.h"
 #include "settings/ChoiceMasters.h"
@@ -231,6 +234,26 @@ TEST_F(SI_05SlotsTest, AChildLotReloadedInPlaceKeepsItsSlotsLocked) {
     f->ShowLotRow(4); // B, a parent: free again
     EXPECT_TRUE(f->ImNumber1[4]->isEnabled());
     f->close();
+}
+
+// The swap dialog: a fixed frame of its own size without a close box, its choices side by side with their words.
+TEST_F(SI_05SlotsTest, TheSwapDialogIsAFixedFrameWithoutACloseBox) {
+    SI_05_JireiSaiyo d;
+    EXPECT_EQ(d.windowTitle(), "事例入替ダイアログ");
+    EXPECT_EQ(d.size(), QSize(TwipsToPixels(5385), TwipsToPixels(1800)));
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    EXPECT_LE(d.layout()->minimumSize().height(), d.height()); // nothing cut off
+    EXPECT_LE(d.layout()->minimumSize().width(), d.width());
+    QStringList words;
+    for (QLabel *l : d.findChildren<QLabel *>())
+        words << l->text();
+    EXPECT_EQ(words, QStringList({"を", "に入替えします。"}));
+    QStringList buttons;
+    for (QPushButton *b : d.findChildren<QPushButton *>())
+        buttons << b->text();
+    EXPECT_EQ(buttons, QStringList({"OK", "ｷｬﾝｾﾙ"}));
 }
 
 // 印刷 opens the print dialog on the lot without preset pages or preview; 様式２印刷 presets its pages and
