@@ -18,10 +18,12 @@
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_05.h"
 #include "approach/ui/SI_05_JireiSaiyo.h"
+#include "approach/ui/SI_06.h"
 #include "cases/select/CaseSelection.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "cases/select/ui/KAN_JireiSelect.h"
 #include "common/Context.h"
+#include "shell/AppContext.h"
 #include "common/SettingsRecord.h"
 #include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
@@ -254,6 +256,50 @@ TEST_F(SI_05SlotsTest, TheSwapDialogIsAFixedFrameWithoutACloseBox) {
     for (QPushButton *b : d.findChildren<QPushButton *>())
         buttons << b->text();
     EXPECT_EQ(buttons, QStringList({"OK", "ｷｬﾝｾﾙ"}));
+}
+
+// 採用事例検索 saves and leaves for the search on the lot; 地図表示 is offered only with the map functions on and
+// opens the map beside the screen after saving; a screen tab hands the lot list to the next screen.
+TEST_F(SI_05SlotsTest, TheSearchTheMapAndTheTabsLeaveOrStayAsTheirCommandsSay) {
+    m_available << "SI_OPT_007" << "FrmMapDisp" << "SI_06";
+    appContext().gszMapSwitch = QStringLiteral("On");
+    SI_05 *g = open(QStringLiteral("B"));
+    ASSERT_TRUE(g->MapButton->isEnabled());
+    g->screen().setNumber(45, 61000);
+    g->MapButton->click();
+    EXPECT_EQ(m_opened, QStringList({"FrmMapDisp"}));
+    EXPECT_EQ(get("SI_05.MDB", lot("B"), "比準価格").toDouble(), 61000); // saved first
+    EXPECT_NE(FindLoadedForm("SI_05"), nullptr);                        // the screen stays
+
+    m_opened.clear();
+    m_openedArgs.clear();
+    g->SSCommand2[11]->click();
+    flushDeletes();
+    ASSERT_EQ(m_opened, QStringList({"SI_OPT_007"}));
+    EXPECT_EQ(m_openedArgs.value(0).toList().value(0).toString(), "B");
+    EXPECT_EQ(FindLoadedForm("SI_05"), nullptr);
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+    appContext().gszMapSwitch.clear();
+    m_opened.clear();
+    SI_05 *f = open(QStringLiteral("B"));
+    EXPECT_FALSE(f->tool("ID_採用事例地図")->isEnabled());
+    EXPECT_FALSE(f->MapButton->isEnabled());
+    f->DoToolCommand("ID_採用事例地図"); // off: nothing
+    EXPECT_TRUE(m_opened.isEmpty());
+    f->close();
+    flushDeletes();
+
+    SI_05 *h = open(QStringLiteral("B"));
+    const int rows = h->lotList().MaxRows();
+    h->lotList().SetText(6, rows, QStringLiteral("handed over"));
+    h->MenuTab[1]->click();
+    flushDeletes();
+    EXPECT_EQ(m_opened.last(), "SI_06");
+    auto *next = new SI_06;
+    next->setAttribute(Qt::WA_DeleteOnClose);
+    next->Disp(QStringLiteral("B"), 0, 0, rows, rows);
+    EXPECT_EQ(next->lotList().GetText(6, rows), "handed over");
+    next->close();
 }
 
 // 印刷 opens the print dialog on the lot without preset pages or preview; 様式２印刷 presets its pages and
