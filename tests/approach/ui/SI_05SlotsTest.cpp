@@ -302,6 +302,28 @@ TEST_F(SI_05SlotsTest, TheSearchTheMapAndTheTabsLeaveOrStayAsTheirCommandsSay) {
     next->close();
 }
 
+// The area differences the correction screen fills are shown dark red; clearing one slot or every case of the lot
+// keeps that colour.
+TEST_F(SI_05SlotsTest, ClearingCasesKeepsTheColourOfTheAreaDifferences) {
+    SI_05 *f = open();
+    const auto colour = [&](int i) {
+        return f->screen().controls.colour({QStringLiteral("ImNumber1"), i}, CardBuffer::ColourRole::Value);
+    };
+    ASSERT_EQ(colour(14), QColor(192, 0, 0));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "Ａの事例をクリアしても良いですか？");
+        f->SSCommand2[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(colour(14), QColor(192, 0, 0));
+    EXPECT_TRUE(f->ImNumber1[14]->styleSheet().contains("#c00000")) << f->ImNumber1[14]->styleSheet().toStdString();
+    f->ClearAllCases();
+    for (int i : {14, 28, 42, 71, 59})
+        EXPECT_EQ(colour(i), QColor(192, 0, 0)) << i;
+    f->close();
+}
+
 // 印刷 opens the print dialog on the lot without preset pages or preview; 様式２印刷 presets its pages and
 // previews. Both save first and leave without the menu.
 TEST_F(SI_05SlotsTest, ThePrintCommandsDifferOnlyInPresetPagesAndPreview) {
