@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <functional>
@@ -26,7 +27,9 @@
 #include "shell/AppContext.h"
 #include "common/SettingsRecord.h"
 #include "controls/Twips.h"
+#include "lots/SentencePickRequest.h"
 #include "platform/msgbox/MsgBox.h"
+#include "support/WidgetKeys.h"
 #include "support/WhenShown.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
@@ -321,6 +324,59 @@ TEST_F(SI_05SlotsTest, ClearingCasesKeepsTheColourOfTheAreaDifferences) {
     f->ClearAllCases();
     for (int i : {14, 28, 42, 71, 59})
         EXPECT_EQ(colour(i), QColor(192, 0, 0)) << i;
+    f->close();
+}
+
+// The reason box's tools: マスタ hands the box to the sentence picker, クリア asks first, ｲﾒｰｼﾞ opens the preview;
+// a missing location master shows no list; the page keys move the list by 25 items.
+TEST_F(SI_05SlotsTest, TheReasonToolsAndThePickListKeys) {
+    m_available << "SI_BUN2" << "SI_Bun_Prev";
+    SI_05 *f = open();
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->Reason->setPlainText(QStringLiteral("理由"));
+    f->SSCommand2[4]->click();
+    ASSERT_EQ(m_opened, QStringList({"SI_BUN2"}));
+    const SentencePickRequest &r = sentencePickRequest();
+    EXPECT_EQ(r.gvBun2Master, "sibn_009");
+    EXPECT_EQ(r.goBun2Caller.data(), f);
+    EXPECT_EQ(r.giBun2Index, 10);
+    EXPECT_EQ(r.giBun2MaxLen, 468);
+    EXPECT_EQ(r.gszBun2Text, "理由");
+    EXPECT_GT(r.gsngBun2Width, 0);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "文章をクリアしても良いですか？").answer(vbOK, "文章をクリアしても良いですか？");
+        f->SSCommand2[6]->click();
+        EXPECT_EQ(f->screen().text(10), "理由");
+        f->SSCommand2[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().text(10), "");
+    f->SSCommand2[10]->click();
+    EXPECT_EQ(m_opened.last(), "SI_Bun_Prev");
+
+    folders().gszLotMasterPath = path("none");
+    f->ImNumber1[3]->setFocus();
+    f->NumberFocused(3);
+    EXPECT_FALSE(f->pickList()->isVisible());
+
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    const QString master = EnsureLotMaster(3);
+    for (int i = 1; i <= 30; ++i)
+        LotMaster_AddItem(master, i, QStringLiteral("町%1").arg(i));
+    f->ImNumber1[17]->setFocus();
+    f->NumberFocused(17);
+    ASSERT_TRUE(f->pickList()->isVisible());
+    QListWidget *list = f->pickList()->List1();
+    list->setCurrentRow(0);
+    test::PressKey(f->ImNumber1[17], Qt::Key_PageDown);
+    EXPECT_EQ(list->currentRow(), 25);
+    test::PressKey(f->ImNumber1[17], Qt::Key_PageDown);
+    EXPECT_EQ(list->currentRow(), 29); // stops at the last
+    test::PressKey(f->ImNumber1[17], Qt::Key_PageUp);
+    EXPECT_EQ(list->currentRow(), 4);
     f->close();
 }
 
