@@ -380,6 +380,40 @@ TEST_F(SI_05SlotsTest, TheReasonToolsAndThePickListKeys) {
     f->close();
 }
 
+// 画面クリア asks and clears the lot shown, keeping its key; データ複写 opens the copy dialog on the active row; the
+// row tools do nothing here.
+TEST_F(SI_05SlotsTest, TheScreenClearTheDataCopyAndTheRowTools) {
+    m_available << "SI_DAT_COPY";
+    SI_05 *f = open();
+    f->screen().setNumber(45, 5000);
+    f->screen().setText(1, QStringLiteral("X"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "画面をクリアしても良いですか？").answer(vbOK, "画面をクリアしても良いですか？");
+        f->DoToolCommand("ID_画面クリア");
+        EXPECT_EQ(f->screen().number(45), 5000);
+        f->DoToolCommand("ID_画面クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->screen().number(45), 0);
+    EXPECT_EQ(f->screen().text(1), "");
+    EXPECT_EQ(f->ImText1[0]->text(), "A");
+    {
+        MsgBoxResponder boxes; // no box may come
+        for (const char *id : {"ID_行挿入", "ID_行削除", "ID_事例を採用", "ID_編集", "ID_表示(H)"})
+            f->DoToolCommand(QString::fromUtf8(id));
+        EXPECT_TRUE(boxes.calls().empty());
+    }
+    EXPECT_TRUE(m_opened.isEmpty());
+    f->DoToolCommand("ID_データ複写");
+    ASSERT_EQ(m_opened, QStringList({"SI_DAT_COPY"}));
+    const QVariantList args = m_openedArgs.value(0).toList();
+    EXPECT_EQ(args.value(0).toString(), "取引事例比較法");
+    EXPECT_EQ(args.value(1).toInt(), 1);
+    EXPECT_EQ(args.value(2).toInt(), 0);
+    f->close();
+}
+
 // 印刷 opens the print dialog on the lot without preset pages or preview; 様式２印刷 presets its pages and
 // previews. Both save first and leave without the menu.
 TEST_F(SI_05SlotsTest, ThePrintCommandsDifferOnlyInPresetPagesAndPreview) {
