@@ -187,9 +187,9 @@ const QString kNumber = QStringLiteral("ImNumber1");
 const QString kText = QStringLiteral("ImText1");
 
 void resetNumber(ApproachScreen &s, const QString &array, int index) {
+    // The display reset: 0, shown in the box's own text colour (the dark red of an area difference the
+    // correction screen fills stays).
     s.controls.setNumber(array, index, 0);
-    // The display reset: the negative colour follows the box's own text colour again.
-    s.controls.setColour({array, index}, QColor(), CardBuffer::ColourRole::Value);
 }
 
 } // namespace

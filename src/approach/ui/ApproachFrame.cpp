@@ -449,6 +449,17 @@ bool ApproachFrame::ShownLotIsTopLevel() const {
     return m_lotList->MaxRows() < 1 || row < 1 || IsTopLevelLot(*m_lotList, row);
 }
 
+bool ApproachFrame::shownRowIsChildLot() const {
+    const int row = m_lotList->ActiveRow();
+    if (row < 1 || row > m_lotList->MaxRows() || IsTopLevelLot(*m_lotList, row))
+        return false;
+    QString no;
+    double no1 = 0, no2 = 0;
+    keyOfRow(row, no, no1, no2);
+    const LotKey shown = m_screen->KeyFromBoxes();
+    return no == shown.lotNo && no1 == shown.lotNo1 && no2 == shown.lotNo2;
+}
+
 void ApproachFrame::ClickLotList(int col, int row) {
     if (col != kLotColMark || row < 1 || row > m_lotList->MaxRows())
         return;

@@ -197,6 +197,9 @@ protected:
     void moveListCursor(int row);
     // The lot of the row on screen without saving the lot shown: list cursor, key boxes, record.
     void showListRow(int row);
+    // Whether the lot in the key boxes is the list's active row and a child lot. A case fetch unlocks its slot's
+    // inputs, so a child reloaded in place (settings, a copy, the return after a bulk command) locks them again.
+    bool shownRowIsChildLot() const;
     // Runs step(row) over the marked rows in list order and takes each mark off after it; returns how many rows
     // the step counted (returned true).
     template <class F> int forEachMarkedRow(F &&step) {

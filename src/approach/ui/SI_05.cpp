@@ -396,6 +396,9 @@ bool SI_05::loadRecord() {
     screen().TakeKeyFromBoxes();
     bool ok = Load_SI_05(screen());
     rememberSlotKeys();
+    // The fetch of an empty slot unlocks its inputs: a child lot reloaded in place locks them again.
+    if (shownRowIsChildLot())
+        SetCaseEntryEnabled(false);
     const LotKey key = screen().KeyFromBoxes();
     m_lotUnread = !ok && !key.IsEmpty();
     ignoringErrors([&] {

@@ -7,12 +7,17 @@
 #include <QVBoxLayout>
 
 #include "approach/CaseSlotSwap.h"
+#include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
 
-SI_05_JireiSaiyo::SI_05_JireiSaiyo(QWidget *parent) : QDialog(parent) {
+SI_05_JireiSaiyo::SI_05_JireiSaiyo(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("SI_05_JireiSaiyo"));
+    // A fixed frame without a close box: the dialog is left by OK or ｷｬﾝｾﾙ.
+    setFixedSize(TwipsToPixels(5385), TwipsToPixels(1800));
     setWindowTitle(QStringLiteral("事例入替ダイアログ"));
     setModal(true);
     cboFrom = new QComboBox(this);
@@ -40,6 +45,7 @@ SI_05_JireiSaiyo::SI_05_JireiSaiyo(QWidget *parent) : QDialog(parent) {
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &SI_05_JireiSaiyo::OkClicked);
     connect(cancel, &QPushButton::clicked, this, [this] { done(BUTTON_CANCEL); });
+    CenterFormOnScreen(this);
 }
 
 int SI_05_JireiSaiyo::Disp() {

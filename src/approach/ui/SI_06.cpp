@@ -441,15 +441,8 @@ bool SI_06::loadRecord() {
         ignoringErrors([&] { Clear_SI_06(screen(), 1); });
     // The fetch of an empty indirect case unlocks its inputs: a child lot reloaded in place (settings, copy)
     // locks them again. A switch to another row locks after moving the cursor.
-    const int row = lotList().ActiveRow();
-    if (row >= 1 && row <= lotList().MaxRows() && !IsTopLevelLot(lotList(), row)) {
-        QString no;
-        double no1 = 0, no2 = 0;
-        keyOfRow(row, no, no1, no2);
-        const LotKey shown = screen().KeyFromBoxes();
-        if (no == shown.lotNo && no1 == shown.lotNo1 && no2 == shown.lotNo2)
-            SetCaseEntryEnabled(false);
-    }
+    if (shownRowIsChildLot())
+        SetCaseEntryEnabled(false);
     afterRecordChange();
     return true;
 }
