@@ -240,6 +240,27 @@ TEST_F(CoverBlocksTest, IssuerHeaderFollowsTheSettingsAndTheHandWrittenName) {
     }
 }
 
+// "文頭に(課税用途区分)をつける" puts the register's 予備文字 in front of the kind, its default included;
+// "評価書表紙登録の通り" prints the registration's kind alone.
+TEST_F(CoverBlocksTest, KindOfPropertyTakesTheRegistersPrefixOnlyBySetting) {
+    coverRecords();
+    register_({{"所在地番", U("東町一丁目1番")}, {"予備文字", U("(住宅用地)")}});
+    gtSettings().KindFromCover = 1;
+    EXPECT_EQ(text(draw(FormSetPage::Form1), "不動産の種別"),
+              GetDefaultReportText(QString(), U("2027標準様式"), U("不動産の種別")));
+    gtSettings().KindFromCover = 0;
+    EXPECT_EQ(text(draw(FormSetPage::Form1), "不動産の種別"),
+              U("(住宅用地)") + GetDefaultReportText(QString(), U("2027標準様式"), U("不動産の種別")));
+    {
+        H24_CloseCache();
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_10.MDB"))));
+        db.Execute(U("UPDATE サブテーブル SET 不動産の種別 = ?"), {U("宅地")});
+        DB_Close(db);
+    }
+    EXPECT_EQ(text(draw(FormSetPage::Form1), "不動産の種別"), U("(住宅用地)宅地"));
+}
+
 TEST_F(CoverBlocksTest, LongConditionsShrinkAndTheInterestMarksItsCircle) {
     insert(U("SI_10.MDB"), "サブテーブル", {{"頁番号", 1}}, false);
     insert(U("SI_10.MDB"), "主テーブル", {{"縁故", U(" 無 ")}});
