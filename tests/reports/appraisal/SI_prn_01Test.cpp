@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -291,6 +292,81 @@ TEST_F(SI_prn_01Test, PageNumbersAreSavedAndLoadedAfterTheirQuestions) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(pages.GetText(col, 1), "3-1");
+    f->close();
+    flushDeletes();
+}
+
+} // namespace
+} // namespace doza
+
+namespace doza {
+namespace {
+
+// The page-number tab's keys and questions, the row buttons of the site grid, and the adopted-case band's print
+// commands with nothing ticked.
+TEST_F(SI_prn_01Test, PageTabKeysQuestionsAndRowButtons) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    GridModel &sites = f->state().vaSpread1;
+    GridModel &pages = f->state().vaSpread2;
+    ASSERT_EQ(sites.MaxRows(), 2);
+    pages.SetText(6, 1, "9-9");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, "頁番号を保存しても良いですか？");
+        boxes.answer(vbOK, "頁番号を保存しました。");
+        f->SavePages();
+        boxes.answer(vbNo, "頁番号をクリアしても良いですか？");
+        f->ClearPages();
+        EXPECT_EQ(pages.GetText(6, 1), "9-9");
+        boxes.answer(vbYes, "頁番号をクリアしても良いですか？");
+        f->ClearPages();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(pages.GetText(6, 1), "");
+    EXPECT_EQ(pages.GetText(kColLotNo, 1), "A");
+
+    // The arrow keys leave the numbering mode alone (no question is asked).
+    const int mode = f->Cbo1->currentIndex();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->Cbo1, &press);
+    }
+    EXPECT_EQ(f->Cbo1->currentIndex(), mode);
+
+    // Enter on the page-number grid moves along the row and wraps to column 6 of the next row.
+    pages.SetActiveCell(LastPageColumn(pages), 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->vaSpread2, &enter);
+    EXPECT_EQ(pages.ActiveCol(), 6);
+    EXPECT_EQ(pages.ActiveRow(), 2);
+
+    // Row buttons tick and clear one row; the header row does nothing.
+    auto anyTicked = [&](int row) {
+        for (int col = kFirstPageCol; col <= LastPageColumn(sites); ++col)
+            if (IsTicked(sites, col, row))
+                return true;
+        return false;
+    };
+    f->vaSpread1->Click(kColRowOn, 0);
+    EXPECT_FALSE(anyTicked(1) || anyTicked(2));
+    f->vaSpread1->Click(kColRowOn, 2);
+    EXPECT_FALSE(anyTicked(1));
+    EXPECT_TRUE(anyTicked(2));
+    f->vaSpread1->Click(kColRowOff, 2);
+    EXPECT_FALSE(anyTicked(2));
+
+    // Printing the cards with nothing ticked does nothing and says nothing.
+    f->SelectTab(5);
+    f->tool("ID_印刷開始事例")->trigger();
+    f->tool("ID_プレビュー事例")->trigger();
+    EXPECT_TRUE(recordedJobs().empty());
+    f->close();
+    flushDeletes();
+
+    // With 保存したページ番号を常に呼び出す the stored numbers come back without a question.
+    storeOption("Check7", "1");
+    f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_EQ(f->state().vaSpread2.GetText(6, 1), "9-9");
     f->close();
     flushDeletes();
 }
