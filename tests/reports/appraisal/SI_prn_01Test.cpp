@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,7 +20,10 @@
 #include "common/IniFiles.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "reports/appraisal/PageDrawers.h"
+#include "reports/appraisal/PrintGroup.h"
+#include "reports/appraisal/SummaryList.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
 #include "reports/output/PrintJob.h"
@@ -367,6 +371,52 @@ TEST_F(SI_prn_01Test, PageTabKeysQuestionsAndRowButtons) {
     storeOption("Check7", "1");
     f = open({"SI_MENU1", "", 0.0, 0.0, 0});
     EXPECT_EQ(f->state().vaSpread2.GetText(6, 1), "9-9");
+    f->close();
+    flushDeletes();
+}
+
+} // namespace
+} // namespace doza
+
+namespace doza {
+namespace {
+
+// The summary tab: the group choice with its caption and note, the print list of a chosen group, and the rows
+// option painted as chosen.
+TEST_F(SI_prn_01Test, SummaryTabGroupChoiceAndRowsOption) {
+    {
+        QFile ini(SokGroupIniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(ToCp932(QStringLiteral("[駅北]\r\n2=B,0,0\r\n")));
+    }
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    f->SelectTab(3);
+    QStringList captions;
+    for (const QLabel *l : f->findChildren<QLabel *>())
+        captions << l->text();
+    EXPECT_TRUE(captions.contains("グループ指定"));
+    EXPECT_TRUE(captions.contains(
+        "※出力する宅地を指定する場合のみ、ｸﾞﾙｰﾌﾟの登録を行ってください。初期値は、「全て」です。"));
+
+    const SummaryTabState &t = f->state().summary;
+    ASSERT_EQ(f->ComboGroup->count(), 2);
+    EXPECT_EQ(f->ComboGroup->currentText(), "全て");
+    EXPECT_EQ(t.vaSpread4.MaxRows(), 2);
+    f->ComboGroup->setCurrentIndex(1);
+    f->ComboGroup->textActivated(f->ComboGroup->itemText(1));
+    ASSERT_EQ(t.vaSpread4.MaxRows(), 1);
+    EXPECT_EQ(t.vaSpread4.GetText(kSokLotNo, 1), "B");
+    EXPECT_EQ(f->ImNumber1_1->value(), 2);
+    // A reload returns to every site.
+    f->Redisplay();
+    EXPECT_EQ(f->ComboGroup->currentText(), "全て");
+    EXPECT_EQ(t.vaSpread4.MaxRows(), 2);
+
+    ASSERT_EQ(f->OptH24_TATE.size(), 2u);
+    f->OptH24_TATE[1]->setChecked(true);
+    EXPECT_EQ(f->state().options.OptH24_TATE, 1);
+    EXPECT_TRUE(f->OptH24_TATE[1]->styleSheet().contains("#c00000"));
+    EXPECT_FALSE(f->OptH24_TATE[0]->styleSheet().contains("#c00000"));
     f->close();
     flushDeletes();
 }
