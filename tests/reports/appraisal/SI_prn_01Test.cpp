@@ -300,12 +300,6 @@ TEST_F(SI_prn_01Test, PageNumbersAreSavedAndLoadedAfterTheirQuestions) {
     flushDeletes();
 }
 
-} // namespace
-} // namespace doza
-
-namespace doza {
-namespace {
-
 // The page-number tab's keys and questions, the row buttons of the site grid, and the adopted-case band's print
 // commands with nothing ticked.
 TEST_F(SI_prn_01Test, PageTabKeysQuestionsAndRowButtons) {
@@ -374,12 +368,6 @@ TEST_F(SI_prn_01Test, PageTabKeysQuestionsAndRowButtons) {
     f->close();
     flushDeletes();
 }
-
-} // namespace
-} // namespace doza
-
-namespace doza {
-namespace {
 
 // The summary tab: the group choice with its caption and note, the print list of a chosen group, and the rows
 // option painted as chosen.
