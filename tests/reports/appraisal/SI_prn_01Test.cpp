@@ -1,6 +1,8 @@
 // The report print dialog on screen: opening from the menu and from site screens, style-dependent controls,
 // options written on closing, and where closing leads.
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,7 +27,9 @@
 #include "reports/appraisal/PrintGroup.h"
 #include "reports/appraisal/SummaryList.h"
 #include "reports/appraisal/ReportPageGrids.h"
+#include "reports/appraisal/ui/SI_SOK_GROUP.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
+#include "storage/RegisterDb.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "support/LayoutCheck.h"
@@ -405,6 +409,36 @@ TEST_F(SI_prn_01Test, SummaryTabGroupChoiceAndRowsOption) {
     EXPECT_EQ(f->state().options.OptH24_TATE, 1);
     EXPECT_TRUE(f->OptH24_TATE[1]->styleSheet().contains("#c00000"));
     EXPECT_FALSE(f->OptH24_TATE[0]->styleSheet().contains("#c00000"));
+    f->close();
+    flushDeletes();
+}
+
+// The registration dialog saves a group; once it is closed the summary tab offers it, back on "全て".
+TEST_F(SI_prn_01Test, ClosingTheGroupRegistrationRefreshesTheGroupChoice) {
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"整理番号", 1}});
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"整理番号", 2}});
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    f->SelectTab(3);
+    ASSERT_EQ(f->ComboGroup->count(), 1);
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<SI_SOK_GROUP *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dlg->grid().SetText(1, 2, "1");
+        dlg->CboGroup->setEditText("南");
+        MsgBoxResponder r;
+        r.answer(vbOK, "データが保存されました。");
+        dlg->cmdSave->click();
+        saved = r.allAnswered();
+        dlg->close();
+    });
+    f->GroupRegister();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(f->ComboGroup->count(), 2);
+    EXPECT_EQ(f->ComboGroup->itemText(1), "南");
+    EXPECT_EQ(f->ComboGroup->currentText(), "全て");
+    EXPECT_EQ(f->state().summary.vaSpread4.MaxRows(), 2);
     f->close();
     flushDeletes();
 }
