@@ -202,7 +202,9 @@ TEST_F(AdoptedCasePrintTest, PdfCommandAsksTheFolderAndMakesOneFilePerSite) {
     browseAnswer = folder;
     MsgBoxResponder r;
     r.answer(vbOK, "PDFの作成が完了しました。\r\n\r\n" + folder + "を開きますか？");
+    st.pu_iPdfKbn = 1; // one file per site, whatever the report's own PDF choice
     printer->PdfCommand(nullptr);
+    EXPECT_EQ(st.pu_iPdfKbn, 0);
 
     ASSERT_EQ(browsed.size(), 1u);
     EXPECT_EQ(browsed[0].kind, FileDialogRequest::Folder);
