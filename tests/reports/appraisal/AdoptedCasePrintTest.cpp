@@ -202,7 +202,9 @@ TEST_F(AdoptedCasePrintTest, PdfCommandAsksTheFolderAndMakesOneFilePerSite) {
     browseAnswer = folder;
     MsgBoxResponder r;
     r.answer(vbOK, "PDFの作成が完了しました。\r\n\r\n" + folder + "を開きますか？");
+    st.pu_iPdfKbn = 1; // one file per site, whatever the report's own PDF choice
     printer->PdfCommand(nullptr);
+    EXPECT_EQ(st.pu_iPdfKbn, 0);
 
     ASSERT_EQ(browsed.size(), 1u);
     EXPECT_EQ(browsed[0].kind, FileDialogRequest::Folder);
@@ -292,6 +294,27 @@ TEST_F(AdoptedCasePrintTest, CasesAreLoadedFromTheCaseDatabaseAndAMissingOneIsAC
     EXPECT_EQ(beeps, 1); // -7 is not in the database
     EXPECT_EQ(transactionCardSession().cardState, 0);
     EXPECT_TRUE(r.calls().empty());
+}
+
+TEST_F(AdoptedCasePrintTest, EachSiteSaysItsNumberAndSetsItsKeyAndFileBeforeItsCards) {
+    TransactionCardOptions o;
+    o.SSOption2 = 1; // the H28 card only
+    storeCardOptions(o);
+    st.pu_sPdfFolderPath = path("pdf");
+    QStringList said;
+    st.repaint = [&] {
+        if (said.isEmpty() || said.back() != st.status)
+            said << st.status;
+    };
+    printer->PrintCommand(1);
+    const QString a = LotNumberDisplay("A", 0, 0), c = LotNumberDisplay("C", 0, 0);
+    EXPECT_EQ(said, QStringList({"ただ今、「" + a + "」印刷中・・・", "ただ今、「" + c + "」印刷中・・・",
+                                 "印刷終了しました！"}));
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].site, "A");
+    EXPECT_EQ(drawn[2].site, "C");
+    EXPECT_EQ(drawn[2].pdfPath, Get_JireiPdfName(list, 3, st.pu_sPdfFolderPath));
+    EXPECT_NE(drawn[0].pdfPath, drawn[2].pdfPath);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "grid/GridModel.h"
+#include "lots/PageNumbers.h"
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/PageLists.h"
@@ -264,6 +265,60 @@ TEST_F(PageListsTest, H21FourPageLists) {
     Set_Page(sites, pages, s, {});
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(numbers(1, 9), L("表,2,3,4"));
+}
+
+TEST_F(PageListsTest, H21SerialNumbersFollowTheSummaryAndBreakdownLayouts) {
+    addParent(lot("A"), 1);
+    for (int i = 1; i <= 9; ++i)
+        addChild(lot("A", i), lot("A"), i);
+    addParent(lot("B"), 2);
+    const struct {
+        bool childSummary;
+        int summaryLayout, breakdownLayout;
+        const char *a, *b;
+    } cases[] = {
+        {false, 2, 2, "1,2,3,4,13", "22,23,24,,"}, // one page per child, no child summary sheets
+        {true, 1, 2, "1,3,4,5,7", "16,17,18,,"},   // 9 children: one child summary, 2 summary, 9 breakdown pages
+        {false, 2, 1, "1,2,3,4,13", "16,17,18,,"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.a);
+        rows({lot("A"), lot("B")});
+        PageListSettings s;
+        s.style = 0;
+        s.printFactorSummary = true;
+        s.printChildSummary = c.childSummary;
+        s.factorSummaryLayout = c.summaryLayout;
+        s.factorBreakdownLayout = c.breakdownLayout;
+        Set_Page(sites, pages, s, {});
+        EXPECT_EQ(numbers(1, 10), L(c.a));
+        EXPECT_EQ(numbers(2, 10), L(c.b));
+    }
+}
+
+TEST_F(PageListsTest, YokohamaFirstPageKeepsTheSavedNumbersInBlack) {
+    rows({lot("A"), lot("B")});
+    pages.SetText(6, 0, "H21様式１");
+    pages.SetText(6, 2, "P-9");
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "頁番号を保存しました。");
+        SavePageNumbers(pages);
+    }
+    pages.SetText(6, 2, "");
+    PageListSettings s;
+    s.style = 0;
+    s.pageNumberStyle = 1;
+    s.printStyle = 4;
+    Set_Page(sites, pages, s, {});
+    EXPECT_EQ(numbers(2, 9), L("P-9,2,3,4"));
+    EXPECT_EQ(pages.ForeColor(6, 2), kBlackNumber);
+    // Item 8 widens the first column of the page-number grid to the longest municipality name.
+    rows({LotKey{7, "とても長い名前の市区町村の東町", "A", 0, 0}});
+    build(6, 8);
+    EXPECT_GT(pages.ColWidth(6), 6.0);
+    EXPECT_EQ(sites.ColWidth(6), 6.0);
+    EXPECT_EQ(pages.ColWidth(7), 6.0);
 }
 
 TEST_F(PageListsTest, NoSitesChangesOnlyTheColumns) {

@@ -1,10 +1,14 @@
 // The report print dialog on screen: opening from the menu and from site screens, style-dependent controls,
 // options written on closing, and where closing leads.
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,9 +22,14 @@
 #include "common/IniFiles.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/Cp932.h"
 #include "reports/appraisal/PageDrawers.h"
+#include "reports/appraisal/PrintGroup.h"
+#include "reports/appraisal/SummaryList.h"
 #include "reports/appraisal/ReportPageGrids.h"
+#include "reports/appraisal/ui/SI_SOK_GROUP.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
+#include "storage/RegisterDb.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "support/LayoutCheck.h"
@@ -291,6 +300,145 @@ TEST_F(SI_prn_01Test, PageNumbersAreSavedAndLoadedAfterTheirQuestions) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(pages.GetText(col, 1), "3-1");
+    f->close();
+    flushDeletes();
+}
+
+// The page-number tab's keys and questions, the row buttons of the site grid, and the adopted-case band's print
+// commands with nothing ticked.
+TEST_F(SI_prn_01Test, PageTabKeysQuestionsAndRowButtons) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    GridModel &sites = f->state().vaSpread1;
+    GridModel &pages = f->state().vaSpread2;
+    ASSERT_EQ(sites.MaxRows(), 2);
+    pages.SetText(6, 1, "9-9");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, "頁番号を保存しても良いですか？");
+        boxes.answer(vbOK, "頁番号を保存しました。");
+        f->SavePages();
+        boxes.answer(vbNo, "頁番号をクリアしても良いですか？");
+        f->ClearPages();
+        EXPECT_EQ(pages.GetText(6, 1), "9-9");
+        boxes.answer(vbYes, "頁番号をクリアしても良いですか？");
+        f->ClearPages();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(pages.GetText(6, 1), "");
+    EXPECT_EQ(pages.GetText(kColLotNo, 1), "A");
+
+    // The arrow keys leave the numbering mode alone (no question is asked).
+    const int mode = f->Cbo1->currentIndex();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(f->Cbo1, &press);
+    }
+    EXPECT_EQ(f->Cbo1->currentIndex(), mode);
+
+    // Enter on the page-number grid moves along the row and wraps to column 6 of the next row.
+    pages.SetActiveCell(LastPageColumn(pages), 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f->vaSpread2, &enter);
+    EXPECT_EQ(pages.ActiveCol(), 6);
+    EXPECT_EQ(pages.ActiveRow(), 2);
+
+    // Row buttons tick and clear one row; the header row does nothing.
+    auto anyTicked = [&](int row) {
+        for (int col = kFirstPageCol; col <= LastPageColumn(sites); ++col)
+            if (IsTicked(sites, col, row))
+                return true;
+        return false;
+    };
+    f->vaSpread1->Click(kColRowOn, 0);
+    EXPECT_FALSE(anyTicked(1) || anyTicked(2));
+    f->vaSpread1->Click(kColRowOn, 2);
+    EXPECT_FALSE(anyTicked(1));
+    EXPECT_TRUE(anyTicked(2));
+    f->vaSpread1->Click(kColRowOff, 2);
+    EXPECT_FALSE(anyTicked(2));
+
+    // Printing the cards with nothing ticked does nothing and says nothing.
+    f->SelectTab(5);
+    f->tool("ID_印刷開始事例")->trigger();
+    f->tool("ID_プレビュー事例")->trigger();
+    EXPECT_TRUE(recordedJobs().empty());
+    f->close();
+    flushDeletes();
+
+    // With 保存したページ番号を常に呼び出す the stored numbers come back without a question.
+    storeOption("Check7", "1");
+    f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_EQ(f->state().vaSpread2.GetText(6, 1), "9-9");
+    f->close();
+    flushDeletes();
+}
+
+// The summary tab: the group choice with its caption and note, the print list of a chosen group, and the rows
+// option painted as chosen.
+TEST_F(SI_prn_01Test, SummaryTabGroupChoiceAndRowsOption) {
+    {
+        QFile ini(SokGroupIniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(ToCp932(QStringLiteral("[駅北]\r\n2=B,0,0\r\n")));
+    }
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    f->SelectTab(3);
+    QStringList captions;
+    for (const QLabel *l : f->findChildren<QLabel *>())
+        captions << l->text();
+    EXPECT_TRUE(captions.contains("グループ指定"));
+    EXPECT_TRUE(captions.contains(
+        "※出力する宅地を指定する場合のみ、ｸﾞﾙｰﾌﾟの登録を行ってください。初期値は、「全て」です。"));
+
+    const SummaryTabState &t = f->state().summary;
+    ASSERT_EQ(f->ComboGroup->count(), 2);
+    EXPECT_EQ(f->ComboGroup->currentText(), "全て");
+    EXPECT_EQ(t.vaSpread4.MaxRows(), 2);
+    f->ComboGroup->setCurrentIndex(1);
+    f->ComboGroup->textActivated(f->ComboGroup->itemText(1));
+    ASSERT_EQ(t.vaSpread4.MaxRows(), 1);
+    EXPECT_EQ(t.vaSpread4.GetText(kSokLotNo, 1), "B");
+    EXPECT_EQ(f->ImNumber1_1->value(), 2);
+    // A reload returns to every site.
+    f->Redisplay();
+    EXPECT_EQ(f->ComboGroup->currentText(), "全て");
+    EXPECT_EQ(t.vaSpread4.MaxRows(), 2);
+
+    ASSERT_EQ(f->OptH24_TATE.size(), 2u);
+    f->OptH24_TATE[1]->setChecked(true);
+    EXPECT_EQ(f->state().options.OptH24_TATE, 1);
+    EXPECT_TRUE(f->OptH24_TATE[1]->styleSheet().contains("#c00000"));
+    EXPECT_FALSE(f->OptH24_TATE[0]->styleSheet().contains("#c00000"));
+    f->close();
+    flushDeletes();
+}
+
+// The registration dialog saves a group; once it is closed the summary tab offers it, back on "全て".
+TEST_F(SI_prn_01Test, ClosingTheGroupRegistrationRefreshesTheGroupChoice) {
+    put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"整理番号", 1}});
+    put(RegisterDbFileName(7), CreateRegister, lot("B"), {{"整理番号", 2}});
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    f->SelectTab(3);
+    ASSERT_EQ(f->ComboGroup->count(), 1);
+    bool saved = false;
+    QTimer::singleShot(0, [&] {
+        auto *dlg = qobject_cast<SI_SOK_GROUP *>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        dlg->grid().SetText(1, 2, "1");
+        dlg->CboGroup->setEditText("南");
+        MsgBoxResponder r;
+        r.answer(vbOK, "データが保存されました。");
+        dlg->cmdSave->click();
+        saved = r.allAnswered();
+        dlg->close();
+    });
+    f->GroupRegister();
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(f->ComboGroup->count(), 2);
+    EXPECT_EQ(f->ComboGroup->itemText(1), "南");
+    EXPECT_EQ(f->ComboGroup->currentText(), "全て");
+    EXPECT_EQ(f->state().summary.vaSpread4.MaxRows(), 2);
     f->close();
     flushDeletes();
 }

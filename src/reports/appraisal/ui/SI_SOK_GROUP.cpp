@@ -146,8 +146,9 @@ bool SI_SOK_GROUP::eventFilter(QObject *watched, QEvent *event) {
     if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(event);
         const QModelIndex current = vaSpread1->currentIndex();
+        // Upwards there is no range, and the click toggles its own row as usual.
         if (me->modifiers() == Qt::ShiftModifier && current.isValid() && current.column() + 1 == Cols().mark &&
-            m_rowLeft >= 1) {
+            m_rowLeft >= 1 && m_rowEntered >= m_rowLeft) {
             markRange();
             return true; // the range decides the marks; the click must not toggle the last row again
         }

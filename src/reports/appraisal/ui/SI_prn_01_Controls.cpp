@@ -355,7 +355,7 @@ QWidget *SI_prn_01::buildSummaryTab() {
     auto *panel = new QWidget(this);
     auto *layout = new QVBoxLayout(panel);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("グループ"), panel));
+    top->addWidget(new QLabel(QStringLiteral("グループ指定"), panel));
     ComboGroup = new QComboBox(panel);
     ComboGroup->setObjectName(QStringLiteral("ComboGroup"));
     connect(ComboGroup, &QComboBox::textActivated, this, &SI_prn_01::GroupChosen);
@@ -384,6 +384,8 @@ QWidget *SI_prn_01::buildSummaryTab() {
     top->addWidget(fraRows);
     top->addStretch();
     layout->addLayout(top);
+    layout->addWidget(new QLabel(
+        QStringLiteral("※出力する宅地を指定する場合のみ、ｸﾞﾙｰﾌﾟの登録を行ってください。初期値は、「全て」です。"), panel));
     for (int n : {4, 8, 11})
         layout->addWidget(Check[n]);
 

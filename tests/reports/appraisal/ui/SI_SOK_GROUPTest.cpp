@@ -104,6 +104,32 @@ TEST_F(SI_SOK_GROUPTest, SaveExtractAndDeleteThroughTheButtons) {
     }
 }
 
+TEST_F(SI_SOK_GROUPTest, ShiftClickAboveTheRowLeftTogglesOnlyTheClickedRow) {
+    clickCell(1, 4);
+    EXPECT_EQ(marked(), QList<int>{4});
+    // Upwards the range adds nothing, and the click itself still toggles its row.
+    clickCell(1, 2, Qt::ShiftModifier);
+    EXPECT_EQ(marked(), QList<int>({2, 4}));
+    clickCell(1, 1, Qt::ShiftModifier);
+    EXPECT_EQ(marked(), QList<int>({1, 2, 4}));
+    // Downwards the rows already marked stay marked; Shift with another modifier is a plain click.
+    clickCell(1, 3, Qt::ShiftModifier);
+    EXPECT_EQ(marked(), QList<int>({1, 2, 3, 4}));
+    clickCell(1, 5, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(marked(), QList<int>({1, 2, 3, 4, 5}));
+    clickCell(1, 3, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(marked(), QList<int>({1, 2, 4, 5}));
+}
+
+TEST_F(SI_SOK_GROUPTest, MissingRegisterLeavesTheGridEmpty) {
+    ASSERT_TRUE(QFile::remove(registerFile()));
+    MsgBoxResponder r;
+    r.answer(vbOK, "標準宅地調書がありません。");
+    dlg->Prepare();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(dlg->grid().MaxRows(), 0);
+}
+
 TEST_F(SI_SOK_GROUPTest, MissingSettingLeavesTheGridEmpty) {
     QFile::remove(file("SI_04.MDB"));
     MsgBoxResponder r;
