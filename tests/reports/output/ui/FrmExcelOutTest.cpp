@@ -132,6 +132,8 @@ TEST_F(FrmExcelOutTest, ListsParentSitesInOrderAndAgain) {
     EXPECT_EQ(g.DisplayText(68, 2), "100,000");
     EXPECT_EQ(g.GetText(38, 2), "") << "a 0 gives an empty cell";
     EXPECT_EQ(g.GetText(24, 1), "") << "a site without register row";
+    EXPECT_EQ(g.GetText(197, 2), "A") << "様式4 takes the register's key";
+    EXPECT_EQ(g.GetText(197, 1), "") << "a site without register row";
     EXPECT_EQ(g.ColsFrozen(), 1);
 
     form->Check1_0->setChecked(false);
