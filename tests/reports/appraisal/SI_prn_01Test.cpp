@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "shell/MenuDispatch.h"
+#include "cases/CaseMasterCommon.h"
+#include "common/Context.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/IniFiles.h"
 #include "grid/ui/SpreadWidget.h"
@@ -258,11 +260,64 @@ TEST_F(SI_prn_01Test, OnlyTheReturnCommandResetsTheMenuScreen) {
     flushDeletes();
     EXPECT_EQ(menuContext().giMenuScreenNo, 3);
     f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    caseMasterContext().giS01Section = 2;
     f->state().returnFlag = 1; // the return flag with a caller outside the list resets it
     f->close();
     flushDeletes();
     EXPECT_EQ(menuContext().giMenuScreenNo, 0);
+    EXPECT_EQ(caseMasterContext().giS01Section, 0);
     EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_prn_01Test, TabsOptionsAndToolsOfTheDialog) {
+    m_available << "FrmExcelOut";
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    // Tabs: the chosen button in gold and bold, its panel alone shown.
+    f->SelectTab(2);
+    for (int i = 0; i < 6; ++i) {
+        const QString sheet = f->SSCommand1[size_t(i)]->styleSheet();
+        EXPECT_EQ(sheet.contains("rgb(239, 181, 22)") && sheet.contains("bold"), i == 2) << i;
+        EXPECT_EQ(f->SSPanel1[size_t(i)]->isVisibleTo(f), i == 2) << i;
+    }
+    EXPECT_EQ(f->SSCommand1[0]->text(), "印 刷");
+    // A ticked option is white on dark red, a cleared one navy; the check-list option keeps its colours.
+    EXPECT_TRUE(f->Check[6]->styleSheet().contains("#c00000"));
+    f->Check[6]->click();
+    EXPECT_TRUE(f->Check[6]->styleSheet().contains("#000080"));
+    const QString check16 = f->Check[16]->styleSheet();
+    f->Check[16]->click();
+    EXPECT_EQ(f->Check[16]->styleSheet(), check16);
+    EXPECT_EQ(stored("Check16"), "1") << "written at once";
+    EXPECT_EQ(stored("Check6"), "") << "written on closing";
+    f->Option1[1]->click();
+    EXPECT_TRUE(f->Option1[1]->styleSheet().contains("#c00000"));
+    EXPECT_FALSE(f->Option1[0]->styleSheet().contains("#c00000"));
+    // The case-area rounding list and the setting labels.
+    ASSERT_EQ(f->Combo1->count(), 4);
+    const char *roundings[] = {"小数点2桁印字", "小数点以下を切り捨て1㎡単位で印字", "小数点以下を四捨五入1㎡単位で印字",
+                               "1の位を四捨五入10㎡単位で印字"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f->Combo1->itemText(i), QString::fromUtf8(roundings[i]));
+        EXPECT_EQ(f->Combo1->itemData(i).toInt(), i);
+    }
+    EXPECT_TRUE(f->lblStyle->text().startsWith("総括表設定："));
+    EXPECT_TRUE(f->lblPageStyle->text().startsWith("頁番号設定："));
+    // Style 6 shows its title input and the data tools, which open the data screen in their modes.
+    EXPECT_FALSE(f->Check[13]->isHidden());
+    EXPECT_FALSE(f->ImText1[0]->isHidden());
+    EXPECT_TRUE(f->tool("ID_CSV出力")->isVisible());
+    f->Tool_Command("ID_主税局エクセル出力");
+    f->Tool_Command("ID_CSV出力");
+    f->Tool_Command("ID_知らない");
+    ASSERT_EQ(m_opened, (QStringList{"FrmExcelOut", "FrmExcelOut"}));
+    const QString folder =
+        QStringLiteral("%1/%2/").arg(folders().gszDataPath).arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(m_openedArgs[0].toList().mid(1), (QVariantList{folder, 0}));
+    EXPECT_EQ(m_openedArgs[1].toList().mid(1), (QVariantList{folder, 1}));
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(stored("Check6"), "0");
+    EXPECT_EQ(stored("Option1"), "1");
 }
 
 TEST_F(SI_prn_01Test, PageNumbersAreSavedAndLoadedAfterTheirQuestions) {
