@@ -170,6 +170,33 @@ TEST_F(SI_prn_01Test, BackToTheCallingScreenOnTheSameSite) {
     EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
 }
 
+TEST_F(SI_prn_01Test, BackToEachKindOfCaller) {
+    const struct {
+        const char *caller;
+        QVariantList args;
+    } callers[] = {
+        {"SI_06", {"B", 0.0, 0.0, 0, 0}},
+        {"SI_08", {"B", 0.0, 0.0, 0, 0, QString()}},
+        {"SI_13", {QString(), 0.0, 0.0}},
+    };
+    for (const auto &c : callers) {
+        m_opened.clear();
+        m_openedArgs.clear();
+        QPointer<SI_prn_01> f = open({c.caller, "B", 0.0, 0.0, 0});
+        EXPECT_TRUE(f->tool("ID_評価書へ戻る")->isVisible()) << c.caller;
+        f->Tool_Command("ID_評価書へ戻る");
+        flushDeletes();
+        EXPECT_EQ(m_opened, QStringList{c.caller});
+        ASSERT_EQ(m_openedArgs.size(), 1);
+        EXPECT_EQ(m_openedArgs[0].toList(), c.args) << c.caller;
+    }
+    // A screen outside the list gets no return tool.
+    QPointer<SI_prn_01> f = open({"SI_10", "B", 0.0, 0.0, 0});
+    EXPECT_FALSE(f->tool("ID_評価書へ戻る")->isVisible());
+    f->close();
+    flushDeletes();
+}
+
 TEST_F(SI_prn_01Test, OptionsAndRoundingAreKeptAtOnceOrOnClosing) {
     QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
     f->Check[18]->click();
