@@ -19,6 +19,7 @@
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/IniFiles.h"
 #include "grid/ui/SpreadWidget.h"
+#include "lots/PageNumbers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPageGrids.h"
@@ -345,6 +346,41 @@ TEST_F(SI_prn_01Test, TabsOptionsAndToolsOfTheDialog) {
     flushDeletes();
     EXPECT_EQ(stored("Check6"), "0");
     EXPECT_EQ(stored("Option1"), "1");
+}
+
+TEST_F(SI_prn_01Test, OrderChoiceWithGroupEvaluationAndSavedPagesOnOpening) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_TRUE(f->Check[9]->isHidden());
+    EXPECT_TRUE(f->cmdRedisplay->isHidden());
+    EXPECT_TRUE(f->fraOrder->isHidden());
+    const int col = 6;
+    f->state().vaSpread2.SetText(col, 1, "9-9");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "頁番号を保存しました。");
+        SavePageNumbers(f->state().vaSpread2);
+    }
+    f->close();
+    flushDeletes();
+
+    storeOption("Check7", "1");
+    f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_EQ(f->state().vaSpread2.GetText(col, 1), "9-9") << "saved page numbers loaded on opening";
+    f->close();
+    flushDeletes();
+
+    storeSettings({{617, 1}}); // 2027グループ評価を用いて親子格差を行う
+    {
+        MsgBoxResponder boxes; // this work file has no register to order the sites by
+        boxes.answer(vbOK, "標準宅地調書のファィルが存在しません！");
+        f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    }
+    ASSERT_FALSE(f.isNull());
+    EXPECT_FALSE(f->Check[9]->isHidden());
+    EXPECT_FALSE(f->cmdRedisplay->isHidden());
+    EXPECT_FALSE(f->fraOrder->isHidden());
+    f->close();
+    flushDeletes();
 }
 
 TEST_F(SI_prn_01Test, PageNumbersAreSavedAndLoadedAfterTheirQuestions) {
