@@ -138,6 +138,13 @@ TEST_F(ReportPrintRunTest, StatusMarksAndTheFarmlandForm) {
     PRN_MAIN(st, 1, false);
     EXPECT_EQ(statuses, (QStringList{"ただ今、「A【様式１】」印刷中・・・", "ただ今、「B1－2【様式１】」印刷中・・・"}));
     EXPECT_EQ(menuContext().giReturnScreen, 21);
+    // The title is checked once, on the first site with a ticked page.
+    QStringList titleMessages;
+    for (int row = 1; row <= st.ssCheck.MaxRows(); ++row)
+        if (st.ssCheck.GetText(1, row).contains("表題"))
+            titleMessages << st.ssCheck.GetText(1, row);
+    ASSERT_FALSE(titleMessages.isEmpty());
+    EXPECT_EQ(titleMessages.removeDuplicates(), 0) << titleMessages.join("|").toStdString();
 
     // 2027農地様式: 様式４ is the farmland form alone, without picture pages.
     ASSERT_TRUE(FileExists(LotFilePath("SI_SET_1.MDB"))); // the run stored the case-area rounding
