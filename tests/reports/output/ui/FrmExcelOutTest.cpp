@@ -143,6 +143,15 @@ TEST_F(FrmExcelOutTest, ListsParentSitesInOrderAndAgain) {
     EXPECT_EQ(g.GetText(23, 1), "B 3");
 }
 
+TEST_F(FrmExcelOutTest, SentencesTakeTheSiteFigures) {
+    makeWorkFile();
+    put("SI_09.MDB", CreateDb_SI_09, lot("A"), {{"市場の特性", "比準価格は＄Ｊ円、地積は＄Ｍ  "}});
+    open(1);
+    form->SSCommand1[2]->click();
+    // The site's comparison price (recomputed into its summary row) and its register area.
+    EXPECT_EQ(form->vaSpread1->GetText(185, 2), "比準価格は100,000円、地積は165.5");
+}
+
 TEST_F(FrmExcelOutTest, MissingFileRefusesAndChildOnlyFileListsNothing) {
     makeWorkFile();
     open(1);
