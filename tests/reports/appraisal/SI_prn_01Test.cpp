@@ -330,6 +330,13 @@ TEST_F(SI_prn_01Test, TabsOptionsAndToolsOfTheDialog) {
     }
     EXPECT_TRUE(f->lblStyle->text().startsWith("総括表設定："));
     EXPECT_TRUE(f->lblPageStyle->text().startsWith("頁番号設定："));
+    {
+        MsgBoxResponder boxes; // the check list is empty before any run
+        boxes.answer(vbOK, "印刷対象のデータがありません！");
+        f->PrintCheckList();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbInformation);
+    }
     // Style 6 shows its title input and the data tools, which open the data screen in their modes.
     EXPECT_FALSE(f->Check[13]->isHidden());
     EXPECT_FALSE(f->ImText1[0]->isHidden());
