@@ -216,7 +216,8 @@ std::vector<ReportDataColumn> buildColumns() {
     c.push_back(col("様式3－鑑定評価額－(58)総額(円)", S::Summary, "総額"));
     c.push_back(col("様式3－鑑定評価額－(58) 1平方メートル当たり価格(円/㎡)", S::Summary, "鑑定価格"));
     // 様式4 (197 to 257)
-    c.push_back(col("様式4－(1)標準宅地番号", S::Lot, "", 0, R::SiteNumber));
+    // 様式4 is numbered by the register's own row: a site without one has no number there.
+    c.push_back(col("様式4－(1)標準宅地番号", S::Register, "", 0, R::SiteNumber));
     c.push_back(col("様式4－(2)所在及び地番", S::Register, "所在地番"));
     c.push_back(col("様式4－(2)住居表示", S::Register, "住居表示"));
     c.push_back(col("様式4－(3)所有者名", S::Register, "所有者名"));
@@ -494,6 +495,11 @@ std::map<DataSource, QStringList> AppraisalDataFields() {
         case R::ConditionText:
             add(S::Condition, "文章パターン");
             break;
+        case R::SiteNumber:
+            if (c.source != S::Lot)
+                for (const char *f : {"標準宅地番号", "標準宅地番号１", "標準宅地番号２"})
+                    add(c.source, u(f));
+            break;
         case R::PointNumber:
             for (const char *f : {"公番号", "公番号１", "公番号２"})
                 add(S::Point, u(f));
@@ -614,8 +620,8 @@ DataCell ComposeDataCell(const ReportDataColumn &c, const SiteValues &site, cons
         return text(GetDefaultReportText(QString(), style, c.field));
     }
     case R::SiteNumber:
-        return text(SiteNumberJoin(site.text(S::Lot, "標準宅地番号"), site.number(S::Lot, "標準宅地番号１"),
-                                   site.number(S::Lot, "標準宅地番号２")));
+        return text(SiteNumberJoin(site.text(c.source, "標準宅地番号"), site.number(c.source, "標準宅地番号１"),
+                                   site.number(c.source, "標準宅地番号２")));
     case R::Location: {
         if (!site.has(S::Register, "所在地番"))
             return {};

@@ -16,6 +16,8 @@
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "reports/output/ReportFields.h"
+#include "settings/SettingsLoader.h"
+#include "shell/MenuDispatch.h"
 #include "storage/SettingsDb.h"
 
 namespace doza::test {
@@ -113,6 +115,58 @@ TEST_F(ReportPrintRunTest, TickedPagesAreDrawnInOrderAndLoseTheirTicks) {
     EXPECT_EQ(drawn, QStringList{"B H24_Form1 7"});
 }
 
+TEST_F(ReportPrintRunTest, StatusMarksAndTheFarmlandForm) {
+    const std::pair<const char *, const char *> marks[] = {
+        {"様式１(表紙)", "【様式１】"},
+        {" 補足２(取引) ", "【補足２】"},
+        {"取引事例補足資料ｂ", "【取引事例補足資料ｂ】"},
+        {"H21要因別総括", "【要因別総括表】"},
+        {"H21取引事例②", "【H21取引事例②】"},
+        {"H21間接法内訳表", "【H21間接法内訳表】"},
+        {"H21標準宅地調書", "【標準宅地調書】"},
+        {"様式５", ""},
+    };
+    for (const auto &[title, mark] : marks)
+        EXPECT_EQ(PageStatusMark(QString::fromUtf8(title)), QString::fromUtf8(mark)) << title;
+
+    // The status names the site by its label and the page by its mark.
+    QStringList statuses;
+    SetPageDrawer("H24_Form1", [&](const PageDrawCall &) { statuses << st.status; });
+    menuContext().giReturnScreen = 0;
+    tick(1, {6});
+    tick(2, {6});
+    PRN_MAIN(st, 1, false);
+    EXPECT_EQ(statuses, (QStringList{"ただ今、「A【様式１】」印刷中・・・", "ただ今、「B1－2【様式１】」印刷中・・・"}));
+    EXPECT_EQ(menuContext().giReturnScreen, 21);
+    // The title is checked once, on the first site with a ticked page.
+    QStringList titleMessages;
+    for (int row = 1; row <= st.ssCheck.MaxRows(); ++row)
+        if (st.ssCheck.GetText(1, row).contains("表題"))
+            titleMessages << st.ssCheck.GetText(1, row);
+    ASSERT_FALSE(titleMessages.isEmpty());
+    EXPECT_EQ(titleMessages.removeDuplicates(), 0) << titleMessages.join("|").toStdString();
+
+    // 2027農地様式: 様式４ is the farmland form alone, without picture pages.
+    ASSERT_TRUE(FileExists(LotFilePath("SI_SET_1.MDB"))); // the run stored the case-area rounding
+    Database db = Database::OpenDatabase(LotFilePath("SI_SET_1.MDB"));
+    db.Execute("INSERT OR REPLACE INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, 282, -1)");
+    db.Close();
+    LoadSettings();
+    ASSERT_EQ(gtSettings().SummaryStyleNo, 7);
+    ASSERT_EQ(st.LOAD_DATA(), SiteListResult::Loaded);
+    int form4 = 0;
+    for (int col = kFirstPageCol; col <= kLastPageCol; ++col)
+        if (st.vaSpread1.GetText(col, 0).trimmed() == "様式４(標宅)")
+            form4 = col;
+    ASSERT_GT(form4, 0);
+    SetPageDrawer("H24_Form4_Nouchi", [&](const PageDrawCall &c) { drawn << c.key.lotNo + " H24_Form4_Nouchi"; });
+    st.options.SetCheck(6, 1);
+    drawn.clear();
+    tick(1, {form4});
+    PRN_MAIN(st, 1, false);
+    EXPECT_EQ(drawn, QStringList{"A H24_Form4_Nouchi"});
+}
+
 TEST_F(ReportPrintRunTest, DuplexStartsEverySiteOnAFrontPage) {
     st.options.SetCheck(12, 1);
     st.options.SetCheck(6, 0); // no picture pages
@@ -149,6 +203,27 @@ TEST_F(ReportPrintRunTest, OnePdfPerSiteAndTheFolderQuestion) {
     EXPECT_TRUE(drawn[1].endsWith("評価書.pdf"));
     EXPECT_NE(drawn[0].section(' ', -1), drawn[1].section(' ', -1));
     EXPECT_EQ(recordedJobs().size(), 2u);
+}
+
+TEST_F(ReportPrintRunTest, OnePdfForTheRunAndTheOpenQuestion) {
+    tick(1, {6});
+    tick(2, {6});
+    SetPdfConditionsAsker([this](ReportPrintState &s) {
+        s.pu_iPdfKbn = 1;
+        s.pu_sHyokainNo = "12";
+        s.pu_sPdfFolderPath = path("pdf");
+        return true;
+    });
+    MsgBoxResponder r;
+    r.answer(vbNo, "ＰＤＦファイルを作成しました。");
+    PRN_PDF(st, false);
+    SetPdfConditionsAsker({});
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(r.calls().size(), 1u) << "no folder question";
+    EXPECT_EQ(drawn, (QStringList{"A H24_Form1 1 12評価書.pdf", "B H24_Form1 7 12評価書.pdf"}));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 2u);
+    EXPECT_EQ(st.pu_iPdfKbn, 1) << "kept for the next run";
 }
 
 TEST_F(ReportPrintRunTest, AreaMessageForPrefecture8FillsTheCheckList) {

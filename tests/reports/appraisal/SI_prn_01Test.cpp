@@ -18,9 +18,12 @@
 #include <gtest/gtest.h>
 
 #include "shell/MenuDispatch.h"
+#include "cases/CaseMasterCommon.h"
+#include "common/Context.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/IniFiles.h"
 #include "grid/ui/SpreadWidget.h"
+#include "lots/PageNumbers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "reports/appraisal/PageDrawers.h"
@@ -177,6 +180,33 @@ TEST_F(SI_prn_01Test, BackToTheCallingScreenOnTheSameSite) {
     EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
 }
 
+TEST_F(SI_prn_01Test, BackToEachKindOfCaller) {
+    const struct {
+        const char *caller;
+        QVariantList args;
+    } callers[] = {
+        {"SI_06", {"B", 0.0, 0.0, 0, 0}},
+        {"SI_08", {"B", 0.0, 0.0, 0, 0, QString()}},
+        {"SI_13", {QString(), 0.0, 0.0}},
+    };
+    for (const auto &c : callers) {
+        m_opened.clear();
+        m_openedArgs.clear();
+        QPointer<SI_prn_01> f = open({c.caller, "B", 0.0, 0.0, 0});
+        EXPECT_TRUE(f->tool("ID_評価書へ戻る")->isVisible()) << c.caller;
+        f->Tool_Command("ID_評価書へ戻る");
+        flushDeletes();
+        EXPECT_EQ(m_opened, QStringList{c.caller});
+        ASSERT_EQ(m_openedArgs.size(), 1);
+        EXPECT_EQ(m_openedArgs[0].toList(), c.args) << c.caller;
+    }
+    // A screen outside the list gets no return tool.
+    QPointer<SI_prn_01> f = open({"SI_10", "B", 0.0, 0.0, 0});
+    EXPECT_FALSE(f->tool("ID_評価書へ戻る")->isVisible());
+    f->close();
+    flushDeletes();
+}
+
 TEST_F(SI_prn_01Test, OptionsAndRoundingAreKeptAtOnceOrOnClosing) {
     QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
     f->Check[18]->click();
@@ -267,11 +297,106 @@ TEST_F(SI_prn_01Test, OnlyTheReturnCommandResetsTheMenuScreen) {
     flushDeletes();
     EXPECT_EQ(menuContext().giMenuScreenNo, 3);
     f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    caseMasterContext().giS01Section = 2;
     f->state().returnFlag = 1; // the return flag with a caller outside the list resets it
     f->close();
     flushDeletes();
     EXPECT_EQ(menuContext().giMenuScreenNo, 0);
+    EXPECT_EQ(caseMasterContext().giS01Section, 0);
     EXPECT_NE(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+TEST_F(SI_prn_01Test, TabsOptionsAndToolsOfTheDialog) {
+    m_available << "FrmExcelOut";
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    // Tabs: the chosen button in gold and bold, its panel alone shown.
+    f->SelectTab(2);
+    for (int i = 0; i < 6; ++i) {
+        const QString sheet = f->SSCommand1[size_t(i)]->styleSheet();
+        EXPECT_EQ(sheet.contains("rgb(239, 181, 22)") && sheet.contains("bold"), i == 2) << i;
+        EXPECT_EQ(f->SSPanel1[size_t(i)]->isVisibleTo(f), i == 2) << i;
+    }
+    EXPECT_EQ(f->SSCommand1[0]->text(), "印 刷");
+    // A ticked option is white on dark red, a cleared one navy; the check-list option keeps its colours.
+    EXPECT_TRUE(f->Check[6]->styleSheet().contains("#c00000"));
+    f->Check[6]->click();
+    EXPECT_TRUE(f->Check[6]->styleSheet().contains("#000080"));
+    const QString check16 = f->Check[16]->styleSheet();
+    f->Check[16]->click();
+    EXPECT_EQ(f->Check[16]->styleSheet(), check16);
+    EXPECT_EQ(stored("Check16"), "1") << "written at once";
+    EXPECT_EQ(stored("Check6"), "") << "written on closing";
+    f->Option1[1]->click();
+    EXPECT_TRUE(f->Option1[1]->styleSheet().contains("#c00000"));
+    EXPECT_FALSE(f->Option1[0]->styleSheet().contains("#c00000"));
+    // The case-area rounding list and the setting labels.
+    ASSERT_EQ(f->Combo1->count(), 4);
+    const char *roundings[] = {"小数点2桁印字", "小数点以下を切り捨て1㎡単位で印字", "小数点以下を四捨五入1㎡単位で印字",
+                               "1の位を四捨五入10㎡単位で印字"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(f->Combo1->itemText(i), QString::fromUtf8(roundings[i]));
+        EXPECT_EQ(f->Combo1->itemData(i).toInt(), i);
+    }
+    EXPECT_TRUE(f->lblStyle->text().startsWith("総括表設定："));
+    EXPECT_TRUE(f->lblPageStyle->text().startsWith("頁番号設定："));
+    {
+        MsgBoxResponder boxes; // the check list is empty before any run
+        boxes.answer(vbOK, "印刷対象のデータがありません！");
+        f->PrintCheckList();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbInformation);
+    }
+    // Style 6 shows its title input and the data tools, which open the data screen in their modes.
+    EXPECT_FALSE(f->Check[13]->isHidden());
+    EXPECT_FALSE(f->ImText1[0]->isHidden());
+    EXPECT_TRUE(f->tool("ID_CSV出力")->isVisible());
+    f->Tool_Command("ID_主税局エクセル出力");
+    f->Tool_Command("ID_CSV出力");
+    f->Tool_Command("ID_知らない");
+    ASSERT_EQ(m_opened, (QStringList{"FrmExcelOut", "FrmExcelOut"}));
+    const QString folder =
+        QStringLiteral("%1/%2/").arg(folders().gszDataPath).arg(workFile().glFileNo, 4, 10, QLatin1Char('0'));
+    EXPECT_EQ(m_openedArgs[0].toList().mid(1), (QVariantList{folder, 0}));
+    EXPECT_EQ(m_openedArgs[1].toList().mid(1), (QVariantList{folder, 1}));
+    f->close();
+    flushDeletes();
+    EXPECT_EQ(stored("Check6"), "0");
+    EXPECT_EQ(stored("Option1"), "1");
+}
+
+TEST_F(SI_prn_01Test, OrderChoiceWithGroupEvaluationAndSavedPagesOnOpening) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_TRUE(f->Check[9]->isHidden());
+    EXPECT_TRUE(f->cmdRedisplay->isHidden());
+    EXPECT_TRUE(f->fraOrder->isHidden());
+    const int col = 6;
+    f->state().vaSpread2.SetText(col, 1, "9-9");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "頁番号を保存しました。");
+        SavePageNumbers(f->state().vaSpread2);
+    }
+    f->close();
+    flushDeletes();
+
+    storeOption("Check7", "1");
+    f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_EQ(f->state().vaSpread2.GetText(col, 1), "9-9") << "saved page numbers loaded on opening";
+    f->close();
+    flushDeletes();
+
+    storeSettings({{617, 1}}); // 2027グループ評価を用いて親子格差を行う
+    {
+        MsgBoxResponder boxes; // this work file has no register to order the sites by
+        boxes.answer(vbOK, "標準宅地調書のファィルが存在しません！");
+        f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    }
+    ASSERT_FALSE(f.isNull());
+    EXPECT_FALSE(f->Check[9]->isHidden());
+    EXPECT_FALSE(f->cmdRedisplay->isHidden());
+    EXPECT_FALSE(f->fraOrder->isHidden());
+    f->close();
+    flushDeletes();
 }
 
 TEST_F(SI_prn_01Test, PageNumbersAreSavedAndLoadedAfterTheirQuestions) {

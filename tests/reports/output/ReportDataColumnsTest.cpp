@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "common/PrintFormat.h"
+#include "lots/ReportConditionTexts.h"
 #include "reports/PrintTexts.h"
+#include "reports/SiteTexts.h"
 #include "reports/output/ReportDataColumns.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
@@ -60,6 +63,18 @@ TEST_F(ReportDataColumnsTest, SiteNumberAndFieldCells) {
     EXPECT_EQ(SiteNumberJoin("中央", 1, 2), "中央 1-2");
     EXPECT_EQ(SiteNumberJoin("", 12, 0), "12");
     EXPECT_EQ(SiteNumberJoin("中央", 12, 0), "中央 12");
+
+    // 様式1 to 様式3 number the site by the list's key, 様式4 by the register's own row.
+    site.set(S::Lot, "標準宅地番号", "中央");
+    site.set(S::Lot, "標準宅地番号１", 1.0);
+    site.set(S::Lot, "標準宅地番号２", 2.0);
+    for (int no : {23, 30, 103})
+        EXPECT_EQ(text(no), "中央 1-2") << no;
+    EXPECT_EQ(text(197), "") << "no register row";
+    site.set(S::Register, "標準宅地番号", "中央");
+    site.set(S::Register, "標準宅地番号１", 1.0);
+    site.set(S::Register, "標準宅地番号２", 2.0);
+    EXPECT_EQ(text(197), "中央 1-2");
 
     EXPECT_EQ(FieldCell(QVariant(), 0), DataCell{});
     EXPECT_EQ(FieldCell(0.0, 1), DataCell{});
@@ -235,6 +250,159 @@ TEST_F(ReportDataColumnsTest, IndividualityTextAndConditions) {
     site.set(S::Title, "発行月", 12.0);
     site.set(S::Title, "発行日", 0.0);
     EXPECT_EQ(text(3), "令和　８年　１２月　日　");
+}
+
+TEST_F(ReportDataColumnsTest, TitleCoverAndLocationSources) {
+    // Issue number and date: the cover's or the title's by the settings.
+    site.set(S::Cover, "発行番号", "表紙-1");
+    site.set(S::Cover, "発行年月日", "令和9年1月5日");
+    site.set(S::Title, "発行番号", "表題-1");
+    st.IssueNoSource = 1;
+    EXPECT_EQ(text(2), "表紙-1");
+    st.IssueNoSource = 0;
+    EXPECT_EQ(text(2), "表題-1");
+    st.IssueDateSource = 1;
+    EXPECT_EQ(text(3), "令和9年1月5日");
+    st.IssueDateSource = 0;
+    EXPECT_EQ(text(3), "") << "no title record";
+    st.AppraiserTitle = 0;
+    EXPECT_EQ(text(6), "不動産鑑定士(補)") << "no title record";
+    EXPECT_EQ(text(8), "");
+
+    // Conditions: an empty item takes the style's default text; a style without texts gives nothing.
+    st.SummaryStyleNo = 6;
+    const QString purpose = GetDefaultReportText(QString(), "2027標準様式", "依頼目的");
+    ASSERT_FALSE(purpose.isEmpty());
+    EXPECT_EQ(text(9), purpose) << "no condition row";
+    site.set(S::Condition, "文章パターン", "");
+    site.set(S::Condition, "依頼目的", "");
+    EXPECT_EQ(text(9), purpose);
+    st.SummaryStyleNo = 2;
+    EXPECT_EQ(text(9), "");
+    site.set(S::Condition, "文章パターン", "2027標準様式");
+    EXPECT_EQ(text(13), GetDefaultReportText(QString(), "2027標準様式", "価格の種類との関係"));
+
+    // Location: the municipality's print name in front when the option is ticked; 様式4 shows it alone.
+    ctx.masterPrintName = "中央区";
+    EXPECT_EQ(text(24), "") << "no register row";
+    site.set(S::Register, "所在地番", "東町1番2");
+    for (int no : {24, 31, 104})
+        EXPECT_EQ(text(no), "中央区東町1番2") << no;
+    EXPECT_EQ(text(198), "東町1番2");
+    ctx.locationWithCity = false;
+    EXPECT_EQ(text(24), "東町1番2");
+}
+
+TEST_F(ReportDataColumnsTest, FormattedNumberRules) {
+    const auto &columns = AppraisalDataColumns();
+    // Cost: the method, and the factors by the one-decimal rule.
+    site.set(S::Cost, "素地取得原価", 5000.0);
+    const struct {
+        double method;
+        const char *expected;
+    } methods[] = {{1, "直接法"}, {2, "間接法"}, {3, ""}, {0, ""}};
+    for (const auto &m : methods) {
+        site.set(S::Cost, "算定方法", m.method);
+        EXPECT_EQ(text(83), m.expected) << m.method;
+    }
+    const struct {
+        double value;
+        qint16 oneDecimal;
+        const char *expected;
+    } factors[] = {{100, 0, "100"}, {99.5, 0, "99.5"}, {0, 0, ""}, {100, 1, "100.0"}, {0, 1, "0.0"}};
+    for (const auto &f : factors) {
+        st.CostPrintOneDecimal = f.oneDecimal;
+        for (int no : {85, 96, 100}) {
+            site.set(S::Cost, columns[size_t(no - 1)].field, f.value);
+            EXPECT_EQ(text(no), f.expected) << no << " " << f.value;
+        }
+        site.set(S::Summary, "個性率", f.value);
+        st.PrintRateOneDecimal = f.oneDecimal;
+        EXPECT_EQ(text(190), f.expected) << f.value;
+    }
+
+    // The standard parcel's area, in column 81 and in 様式4.
+    site.set(S::Register, "標準規模", 1234.5);
+    st.StandardScaleDecimals = 1;
+    EXPECT_EQ(text(81), "1234.50");
+    EXPECT_EQ(text(241), "1,234.50");
+    st.ApproxBeforeArea = 1;
+    EXPECT_EQ(text(241), "約 1,234.50");
+    st.StandardScaleDecimals = 0;
+    EXPECT_EQ(text(81), FormatDecimalText(1234.5, 0));
+    EXPECT_EQ(text(241), "約 " + FormatDecimalText(1234.5, 0));
+    site.set(S::Register, "標準規模", 0.0);
+    EXPECT_EQ(text(241), "");
+
+    // Frontage: two decimals only under the two standard styles.
+    site.set(S::Register, "標準間口", 10.0);
+    st.FrontDepthDecimals = 1;
+    st.StandardFrontDepth2Dec = 1;
+    st.PrintStyleNo = 5;
+    EXPECT_EQ(text(243), "10.00");
+    st.PrintStyleNo = 3;
+    EXPECT_EQ(text(243), "10.0");
+    st.AlwaysApproxFrontDepth = 1;
+    EXPECT_EQ(text(243), "約 10.0");
+    st.FrontDepthDecimals = 0;
+    EXPECT_EQ(text(243), "約 10");
+    site.set(S::Register, "標準間口", 0.0);
+    EXPECT_EQ(text(243), "");
+
+    // Road width without a decimal: a whole number keeps its point beside the direction only.
+    site.set(S::Register, "道路幅員", 6.0);
+    site.set(S::Register, "道路方位", " 北 ");
+    st.WidthNoDecimal = 1;
+    EXPECT_EQ(text(203), "6");
+    st.WidthWithBearing = 1;
+    EXPECT_EQ(text(203), "北 6.");
+    site.set(S::Register, "道路幅員", 6.5);
+    EXPECT_EQ(text(203), "北 6.5");
+}
+
+TEST_F(ReportDataColumnsTest, PointNumbersSignsAndRegisterTexts) {
+    site.set(S::Point, "基価格１", 50000.0);
+    site.set(S::Point, "基番号", "東町");
+    site.set(S::Point, "基番号１", 3.0);
+    site.set(S::Point, "基番号２", 2.0);
+    EXPECT_EQ(text(146), CityNameWithPrefKind("東町", 3) + " 3-2");
+    site.set(S::Point, "基時点格差1", "-2.5  ");
+    site.set(S::Point, "基標準化内訳1", "方位");
+    site.set(S::Point, "基標準化格差1", 1.26);
+    site.set(S::Point, "基地域格差1", 3.0);
+    st.KijunPrintMinusTriangle = 0;
+    st.KijunPrintPlusSign = 0;
+    EXPECT_EQ(text(151), "-2.5");
+    EXPECT_EQ(text(162), "1.3");
+    st.KijunPrintMinusTriangle = 1;
+    st.KijunPrintPlusSign = 1;
+    EXPECT_EQ(text(151), "▲2.5");
+    EXPECT_EQ(text(162), "+1.3");
+    EXPECT_EQ(text(175), "+3");
+    site.set(S::Point, "基価格１", 0.0);
+    EXPECT_EQ(text(146), "");
+
+    site.set(S::Register, "最寄幹線", "ＪＲ");
+    site.set(S::Register, "最寄駅", "東駅");
+    EXPECT_EQ(text(209), "ＪＲ東駅");
+    site.set(S::Register, "幹線道路m", 1500.0);
+    st.ApproxBeforeDistance = 1;
+    double d = 1500;
+    EXPECT_EQ(text(222), DistanceText(d, 0, "約 ", st.DistanceAllMetres, st.DistanceAllKm));
+    EXPECT_EQ(text(223), "道路");
+    site.set(S::Register, "対象形状", "  ");
+    EXPECT_EQ(text(250), "");
+    site.set(S::Register, "対象形状", "長方形 ");
+    EXPECT_EQ(text(250), "長方形 ");
+    site.set(S::Register, "対象規模", 200.0);
+    EXPECT_EQ(text(249), AreaText2(200.0));
+    site.set(S::Register, "標準高低差区分", "高低差");
+    site.set(S::Register, "標準高低差1", 1.0);
+    site.set(S::Register, "標準高低差2", 2.0);
+    site.set(S::Register, "標準高低差", "高い");
+    EXPECT_EQ(text(246), HeightDiffText("高低差", 1, 2, "高い"));
+    site.set(S::Decision, "市場の特性", "需要は堅調  ");
+    EXPECT_EQ(text(185), "需要は堅調");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "shell/MenuDispatch.h"
+#include "cases/CaseMasterCommon.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
 #include "common/Context.h"
@@ -491,6 +492,7 @@ void SI_prn_01::closeEvent(QCloseEvent *event) {
             return;
         }
         menuContext().giMenuScreenNo = 0;
+        caseMasterContext().giS01Section = 0;
     }
     ignoringErrors([] { ShowMainMenu(); });
 }

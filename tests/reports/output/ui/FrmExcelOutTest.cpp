@@ -15,6 +15,10 @@
 #include "reports/output/ui/DataOutputFixture.h"
 #include "reports/output/ui/FrmExcelOut.h"
 #include "storage/CatalogueDbs.h"
+#include "storage/TransactionCaseDb.h"
+#include "common/SettingsRecord.h"
+#include "common/DbOpener.h"
+#include "storage/MasterDbs.h"
 #include "storage/CostApproachDb.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/IncomeApproachDb.h"
@@ -132,6 +136,8 @@ TEST_F(FrmExcelOutTest, ListsParentSitesInOrderAndAgain) {
     EXPECT_EQ(g.DisplayText(68, 2), "100,000");
     EXPECT_EQ(g.GetText(38, 2), "") << "a 0 gives an empty cell";
     EXPECT_EQ(g.GetText(24, 1), "") << "a site without register row";
+    EXPECT_EQ(g.GetText(197, 2), "A") << "様式4 takes the register's key";
+    EXPECT_EQ(g.GetText(197, 1), "") << "a site without register row";
     EXPECT_EQ(g.ColsFrozen(), 1);
 
     form->Check1_0->setChecked(false);
@@ -139,6 +145,49 @@ TEST_F(FrmExcelOutTest, ListsParentSitesInOrderAndAgain) {
     ASSERT_EQ(g.MaxRows(), 2);
     EXPECT_EQ(g.GetText(24, 2), "一丁目1番");
     EXPECT_EQ(g.GetText(23, 1), "B 3");
+}
+
+TEST_F(FrmExcelOutTest, SentencesTakeTheSiteFigures) {
+    makeWorkFile();
+    put("SI_09.MDB", CreateDb_SI_09, lot("A"), {{"市場の特性", "比準価格は＄Ｊ円、地積は＄Ｍ  "}});
+    open(1);
+    form->SSCommand1[2]->click();
+    // The site's comparison price (recomputed into its summary row) and its register area.
+    EXPECT_EQ(form->vaSpread1->GetText(185, 2), "比準価格は100,000円、地積は165.5");
+}
+
+TEST_F(FrmExcelOutTest, CaseLocationsTakeTheCaseMunicipalityName) {
+    makeWorkFile();
+    // The prefecture's municipality master of the case masters.
+    folders().gszCaseMasterPath = path("MASTER");
+    QDir().mkpath(path("MASTER"));
+    {
+        const QString file = path("MASTER") + "/MST_003_13.MDB";
+        Database db;
+        CreateMasterFileFromSchema(file, db,
+                                   "table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n"
+                                   "内容 | Text(40) | | allowed\n印刷内容 | Text(30) | | allowed\n"
+                                   "index IDX1 | primary | 行番号\n");
+        ASSERT_TRUE(DB_Open(db, file));
+        db.Execute("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 101, '千代田区', '千代田区')");
+        DB_Close(db);
+    }
+    // Case 1 is in 13/101, case 2 has no codes.
+    {
+        Database db;
+        Create_TorihikiDB("SI_T01", LotFilePath("SI_T01.MDB"), db);
+        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_T01.MDB")));
+        for (const auto &[no, code] : {std::pair{2, 13}, std::pair{3, 101}})
+            db.Execute("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('K', 1, 1, ?, ?)", {no, code});
+        DB_Close(db);
+    }
+    put("SI_05.MDB", CreateDb_SI_05, lot("A"),
+        {{"管理1", "K"}, {"番号1", 1}, {"所在1", "丸の内一丁目 "}, {"管理2", "K"}, {"番号2", 2}, {"所在2", "大手町"}});
+    gtSettings().SalesAddChinai = 1;
+    open(1);
+    form->SSCommand1[2]->click();
+    EXPECT_EQ(form->vaSpread1->GetText(34, 2), "千代田区丸の内一丁目地内");
+    EXPECT_EQ(form->vaSpread1->GetText(45, 2), "大手町地内");
 }
 
 TEST_F(FrmExcelOutTest, MissingFileRefusesAndChildOnlyFileListsNothing) {
