@@ -183,9 +183,15 @@ TEST_F(ReportFieldsTest, FontNameGoesToTheRangeAndFormatsStayUnlessGiven) {
     EXPECT_EQ(c->fontName, QStringLiteral("ＭＳ 明朝"));
     Excel_FormatRange(sheet, field, kXlRight, kXlCentre, QStringLiteral("@"));
     Excel_FormatRange(sheet, field, 0, 0, QString()); // 0 and the empty format leave them
+    c = sheet.get()->findCell(4, 1);
     EXPECT_EQ(c->hAlign, kXlRight);
     EXPECT_EQ(c->vAlign, kXlCentre);
     EXPECT_EQ(c->numberFormat, QStringLiteral("@"));
+    // The normal pitch keeps the text's size; any other pitch lets the range shrink the text to fit.
+    Out_SetProp(nullptr, sheet, kPrintWorkbook, field, kPropDefaultPitch, false);
+    EXPECT_TRUE(sheet.get()->findCell(4, 1)->shrinkToFit);
+    Out_SetProp(nullptr, sheet, kPrintWorkbook, field, kPropDefaultPitch, true);
+    EXPECT_FALSE(sheet.get()->findCell(4, 1)->shrinkToFit);
 }
 
 TEST_F(ReportFieldsTest, TheSiteWorkbookIsSavedAsXlsx) {
