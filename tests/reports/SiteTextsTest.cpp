@@ -194,6 +194,12 @@ TEST_F(SiteTextsTest, WorkbookSheetInModeThree) {
     EXPECT_EQ(cell("宅地1").toString(), U("A"));
     expectFields(*page, U("宅地"), none(), "page untouched in mode 3");
 
+    // Without a second number, or without a first, the parts still join into the name's range.
+    PutLotNumberFields(nullptr, U("A "), 12, 0, 0);
+    EXPECT_EQ(cell("宅地1").toString(), U("A12"));
+    PutLotNumberFields(nullptr, U("A "), 0, 5, 0);
+    EXPECT_EQ(cell("宅地1").toString(), U("A － 5"));
+
     // List fields map "宅地2-1" to "宅地21"; the first number stays a number.
     PutLotNumberFields(nullptr, U("B"), 7, 1, 2);
     EXPECT_EQ(cell("宅地21").toString(), U("B"));

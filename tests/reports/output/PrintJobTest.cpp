@@ -247,6 +247,55 @@ TEST_F(PrintJobTest, AJobPrintsItsPagesWithTheSettingsOfTheScreen) {
     EXPECT_EQ(recordedJobs().size(), 1u);
 }
 
+TEST_F(PrintJobTest, PaperCodesFittedOriginAndMirroredLandscapeShift) {
+    writeForm(QStringLiteral("横.crf"), "DOZA-REPORT-FORM 2\npage paper=A3 orientation=2\nlayer name=\"レイヤ1\"\n"
+                                        "field name=\"頁\" x=17000 y=1000 w=3000 h=500\nEND\n");
+    WriteIni(QStringLiteral("PaperYidou"), QStringLiteral("X1"), PrinterSettingsFile(), QStringLiteral("-1.5mm"));
+    printerSettings().giPaperScale = 0;
+    gtSettings().MinchoFont = 1;
+    OpenPageArgs a = args(QStringLiteral("横.crf"));
+    a.paper = QStringLiteral("A4");
+    a.formName = QStringLiteral("X1");
+    a.offsetY = 400;
+    a.duplex = 1;
+    auto p = OpenReportPage(nullptr, a);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(printerSettings().giPaperScale, 100); // 0 is stored as 100
+    EXPECT_EQ(p->output.scale, 69);
+    EXPECT_EQ(p->output.paperName, QStringLiteral("A4"));
+    EXPECT_EQ(p->output.paperCode, kPaperA4);
+    EXPECT_EQ(p->output.orientation, 2);
+    EXPECT_DOUBLE_EQ(p->output.originY, 250); // the leading number of the shift, in mm
+    EXPECT_EQ(p->object(QStringLiteral("頁"))->font.hanName, QStringLiteral("ＭＳ 明朝"));
+    CloseReportPage(p, kPrintPrinter);
+    p = OpenReportPage(nullptr, a); // the even side of a landscape form mirrors its vertical shift
+    EXPECT_DOUBLE_EQ(p->output.originY, -250);
+    CloseReportPage(p, kPrintPrinter);
+
+    const struct {
+        const char *paper;
+        bool fit;
+        int code, scale;
+    } papers[] = {{"B5", true, 13, 98}, {"A5", false, 11, 100}};
+    for (const auto &c : papers) {
+        a = args();
+        a.paper = QString::fromUtf8(c.paper);
+        a.fit = c.fit;
+        p = OpenReportPage(nullptr, a);
+        EXPECT_EQ(p->output.paperCode, c.code) << c.paper;
+        EXPECT_EQ(p->output.scale, c.scale) << c.paper;
+        EXPECT_EQ(p->output.duplex, 1);
+        if (c.fit) {
+            EXPECT_DOUBLE_EQ(p->output.originX, 900);
+            EXPECT_DOUBLE_EQ(p->output.originY, 1100);
+        }
+        CloseReportPage(p, kPrintPrinter);
+    }
+    EXPECT_TRUE(EndPrintJob(kPrintPrinter));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].pages.size(), 4u);
+}
+
 TEST_F(PrintJobTest, MissingAndDamagedFormsGiveNoPage) {
     EXPECT_FALSE(OpenReportForm(ReportFormPath(QStringLiteral("無い.crf"))));
     EXPECT_FALSE(OpenReportForm(QString()));
@@ -358,6 +407,24 @@ TEST_F(PrintJobTest, APdfThatCannotBeWrittenLeavesNoFile) {
     EXPECT_FALSE(BeginPrintJob(kPrintPdf));
     EXPECT_FALSE(EndPrintJob(kPrintPdf, true));
     EXPECT_TRUE(quiet.calls().empty());
+}
+
+TEST_F(PrintJobTest, YesToTheFinishedPdfOpensIt) {
+    SetPageSinkFactory(kPrintPdf, {});
+    printJob().gszPdfPath = homeFolder() + QStringLiteral("/a.pdf");
+    auto page = OpenReportPage(nullptr, args(QStringLiteral("QvSI_F-2.crf"), kPrintPdf));
+    CloseReportPage(page, kPrintPdf);
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, QStringLiteral("このまま、PDFファイルを開きますか？"));
+    QStringList opened;
+    SetUrlOpener([&](const QUrl &u) {
+        opened << u.toLocalFile();
+        return true;
+    });
+    EXPECT_TRUE(EndPrintJob(kPrintPdf, true));
+    SetUrlOpener({});
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(opened, QStringList{printJob().gszPdfPath});
 }
 
 // A run that names its PDF files itself asks before one replaces a file: いいえ keeps it, すべて上書き holds for

@@ -172,6 +172,28 @@ TEST_F(ReportFieldsTest, PropertiesMapToTheRange) {
     EXPECT_FALSE(page->object(field)->visible);
 }
 
+TEST_F(ReportFieldsTest, FontNameGoesToTheRangeAndFormatsStayUnlessGiven) {
+    const QString field = QStringLiteral("鑑定評価額の決定-地積");
+    Out_SetProp(nullptr, sheet, kPrintWorkbook, field, kPropHanFontName, QStringLiteral("x"));
+    const WorkbookCell *c = sheet.get()->findCell(4, 1);
+    EXPECT_EQ(c ? c->fontName : QString(), QString());
+    Out_SetProp(nullptr, sheet, kPrintWorkbook, field, kPropZenFontName, QStringLiteral("ＭＳ 明朝"));
+    c = sheet.get()->findCell(4, 1);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->fontName, QStringLiteral("ＭＳ 明朝"));
+    Excel_FormatRange(sheet, field, kXlRight, kXlCentre, QStringLiteral("@"));
+    Excel_FormatRange(sheet, field, 0, 0, QString()); // 0 and the empty format leave them
+    c = sheet.get()->findCell(4, 1);
+    EXPECT_EQ(c->hAlign, kXlRight);
+    EXPECT_EQ(c->vAlign, kXlCentre);
+    EXPECT_EQ(c->numberFormat, QStringLiteral("@"));
+    // The normal pitch keeps the text's size; any other pitch lets the range shrink the text to fit.
+    Out_SetProp(nullptr, sheet, kPrintWorkbook, field, kPropDefaultPitch, false);
+    EXPECT_TRUE(sheet.get()->findCell(4, 1)->shrinkToFit);
+    Out_SetProp(nullptr, sheet, kPrintWorkbook, field, kPropDefaultPitch, true);
+    EXPECT_FALSE(sheet.get()->findCell(4, 1)->shrinkToFit);
+}
+
 TEST_F(ReportFieldsTest, TheSiteWorkbookIsSavedAsXlsx) {
     Out_SetText(nullptr, sheet, kPrintWorkbook, QStringLiteral("鑑定評価額の決定-地積"), 165.29);
     Out_SetText(nullptr, sheet, kPrintWorkbook, QStringLiteral("頁"), QStringLiteral("１"));
