@@ -19,6 +19,7 @@
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/DefaultInfo.h"
 #include "storage/ComparisonTableDbs.h"
 
 using doza::U;
@@ -250,6 +251,30 @@ TEST_F(SI_HOSEIRulesTest, ACaseConditionEditLooksUpOnlyItsCellTheLotsConditionEv
     h().factor.SetTextFromUser(3, 5, U("北"));
     EXPECT_EQ(h().factor.GetText(10, 6), "");
     s->Leave();
+}
+
+TEST_F(SI_HOSEIRulesTest, ManualModeOpensTheLotsConditionsForEditingAndTheUnloadKeepsTheLayout) {
+    storeSettings({{221, 0}, {181, 1}}); // manual contents; standardization by the road width only
+    defaultInfo().gaSetteiPrefCode[0] = 9;
+    SI_HOSEI *s = open(&sales);
+    EXPECT_EQ(s->sspMode->text(), U("手入力内容"));
+    EXPECT_FALSE(h().factor.Lock(3, 5));
+    EXPECT_EQ(h().factor.ForeColor(3, 5), 0x000000);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("事例カードのデータ（道路幅員を除く）を再読込します。\r\nよろしいですか？"));
+        s->ToolCommand("ID_ｂ事例読込");
+        boxes.answer(vbCancel, U("事例カードのデータを再読込します。\r\nよろしいですか？"));
+        s->Hosei_ReloadJirei(4);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    defaultInfo().gaSetteiPrefCode[0] = 0;
+    s->tool("ID_比準格差列を非表示")->setChecked(true);
+    h().factor.SetColWidthFromUser(4, 20);
+    s->Leave();
+    UnloadForm(s); // the approach screen is still open: only hidden, but the options are kept
+    EXPECT_EQ(ReadIni("SI_HOSEI", U("HijunHide"), LotFilePath("Vovov.ini")), "1");
+    EXPECT_EQ(ReadIni("SI_HOSEI", U("vaSpread2_MaxCols"), QString()), "39");
 }
 
 } // namespace
