@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -275,6 +277,32 @@ TEST_F(SI_HOSEIRulesTest, ManualModeOpensTheLotsConditionsForEditingAndTheUnload
     UnloadForm(s); // the approach screen is still open: only hidden, but the options are kept
     EXPECT_EQ(ReadIni("SI_HOSEI", U("HijunHide"), LotFilePath("Vovov.ini")), "1");
     EXPECT_EQ(ReadIni("SI_HOSEI", U("vaSpread2_MaxCols"), QString()), "39");
+}
+
+TEST_F(SI_HOSEIRulesTest, TheFactorGridTakesNumbersWithoutInputMethodAndItsRightClickOpensThePopUp) {
+    SI_HOSEI *s = open(&sales);
+    QApplication::setActiveWindow(s);
+    s->Check1->setFocus();
+    QApplication::processEvents();
+    s->vaSpread2->setAttribute(Qt::WA_InputMethodEnabled, true);
+    s->vaSpread2->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(s->vaSpread2->testAttribute(Qt::WA_InputMethodEnabled));
+
+    Q_EMIT s->vaSpread2->RightClick(5, 6, s->mapToGlobal(QPoint(10, 10)));
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr);
+    QStringList entries;
+    for (QAction *a : popup->actions())
+        entries << (a->menu() ? a->menu()->title() : a->objectName());
+    EXPECT_EQ(entries, QStringList({U("ID_比準表表示"), U("ID_親子格差計算表示"), U("ID_最寄り検索"), U("ジャンプ(&J)")}));
+    popup->close();
+
+    s->ToolCommand("ID_公示地・基準地へ");
+    EXPECT_TRUE(s->tool("ID_公示地・基準地へ")->isChecked());
+    EXPECT_EQ(h().factor.ActiveCol(), 32);
+    EXPECT_EQ(h().factor.ActiveRow(), 1);
+    s->Leave();
 }
 
 } // namespace
