@@ -214,6 +214,17 @@ TEST_F(SI_HOSEIRulesTest, GridButtonsAskBySlotAndEnteringACellEnablesTheRowsTool
         EXPECT_EQ(s->tool("ID_親子格差計算表示")->isEnabled(), c.parentChild) << c.row;
     }
     EXPECT_EQ(s->sspMode->text(), U("マスタ内容"));
+
+    // The parent/child display takes the first column of the active cell's group and its row.
+    m_available << "SI_HOSEI_OYAKO";
+    h().factor.SetActiveCell(10, 22);
+    s->ToolCommand("ID_親子格差計算表示");
+    ASSERT_EQ(m_opened.last(), "SI_HOSEI_OYAKO");
+    const QVariantList args = m_openedArgs.last().toList();
+    ASSERT_EQ(args.size(), 8);
+    EXPECT_EQ(args[3].toString(), s->screenLotKey().lotNo);
+    EXPECT_EQ(args[6].toInt(), 8);
+    EXPECT_EQ(args[7].toInt(), 22);
     s->Leave();
 }
 
