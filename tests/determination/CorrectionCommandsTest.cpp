@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "factors/ComparisonTable.h"
 #include "factors/FactorItemArrays.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
@@ -11,7 +12,9 @@
 #include "lots/LotFixture.h"
 #include "lots/PriceSummary.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/db/Database.h"
 #include "platform/text/TextLiterals.h"
+#include "storage/ComparisonTableDbs.h"
 
 using doza::U;
 
@@ -309,6 +312,40 @@ TEST_F(CorrectionCommands, TheLotsTableNameIsStoredInItsSummaryRowAddedWhenMissi
     EXPECT_EQ(get("SI_00.MDB", lot("C"), U("採用比準表名")).toString(), U("住宅比準"));
     EXPECT_DOUBLE_EQ(get("SI_00.MDB", lot("C"), U("鑑定価格")).toDouble(), 0);
     Hosei_SaveHijunName(LotKey{}, U("x")); // an empty key: nothing
+}
+
+TEST_F(CorrectionCommands, TheIncomeBalanceValueAndTheListButtonsOfTheCostAndPointCases) {
+    GridModel &income = h().cases[CorrectionScreen::kIncomeList];
+    income.SetText(1, 1, U("K"));
+    income.SetText(2, 1, U("2"));
+    Database db = Database::CreateDatabase(LotFilePath(U("SI_OPT_11.MDB")));
+    db.Execute(U("CREATE TABLE 地域格差バランス検討 (管理番号１ TEXT, 管理番号２ REAL, 頁番号 INTEGER, 値番号 INTEGER, "
+                 "値 REAL)"));
+    db.Execute(U("INSERT INTO 地域格差バランス検討 VALUES ('K', 2, 1, 1, 51000), ('K', 2, 1, 2, 7)"));
+    db.Close();
+    GET_MIKOMI11(h());
+    EXPECT_EQ(income.GetText(14, 1), "51000");
+
+    // An empty table file: a new lookup finds nothing and empties the comparison cells it reaches.
+    CreateDb_SI_HJN(ComparisonTablePath());
+    h().cases[CorrectionScreen::kCostList].SetText(3, 1, U("30000"));
+    put(30, 4, "2.0"); // the development case's comparison column
+    put(34, 4, "3.0"); // the official point's
+    put(38, 74, "1.5"); // the benchmark point's, in a row without a method
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("原価法の比準率を再計算します。よろしいですか？"));
+        Hosei_ListButton(h(), CorrectionSession{}, CorrectionScreen::kCostList, 8, 1);
+        EXPECT_EQ(at(30, 4), "2.0");
+        boxes.answer(vbOK, U("原価法の比準率を再計算します。よろしいですか？"));
+        Hosei_ListButton(h(), CorrectionSession{}, CorrectionScreen::kCostList, 8, 1);
+        boxes.answer(vbOK, U("基準地の比準率を確定率に代入しても良いですか？"));
+        Hosei_ListButton(h(), CorrectionSession{}, CorrectionScreen::kPointList, 13, 2);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(at(30, 4), "");
+    EXPECT_EQ(at(34, 4), "3.0");
+    EXPECT_EQ(at(37, 74), "1.5"); // every factor row, with or without a method
 }
 
 } // namespace
