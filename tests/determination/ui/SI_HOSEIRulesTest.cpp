@@ -12,6 +12,7 @@
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
 #include "approach/ui/ApproachScreenFixture.h"
+#include "approach/ui/SI_07.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
@@ -314,6 +315,33 @@ TEST_F(SI_HOSEIRulesTest, TheFactorGridTakesNumbersWithoutInputMethodAndItsRight
     EXPECT_EQ(h().factor.ActiveCol(), 32);
     EXPECT_EQ(h().factor.ActiveRow(), 1);
     s->Leave();
+}
+
+TEST_F(SI_HOSEIRulesTest, AnUnknownCallerKeepsTheLotAndATableWithoutItemsAsksForTheFactorSheet) {
+    auto *f = new SI_07;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->Disp("B", 0, 0, 0, 0);
+    SI_HOSEI *s = open(f);
+    ASSERT_EQ(s->screenLotKey().lotNo, U("B"));
+    s->Leave();
+    QWidget other;
+    other.setObjectName("SI_99");
+    s->Disp(&other, 0, true);
+    EXPECT_EQ(s->screenLotKey().lotNo, U("B"));
+    s->Leave();
+
+    s->Disp(f, 2, true);
+    EXPECT_FALSE(s->sspYouin->isVisibleTo(s)); // the lot's own table has its rows
+    SetTableNameChooser([](const QString &, QString &chosen) {
+        chosen = U("項目の無い比準表");
+        return true;
+    });
+    s->Command1_2->click();
+    SetTableNameChooser({});
+    EXPECT_TRUE(s->sspYouin->isVisibleTo(s));
+    EXPECT_EQ(s->sspYouin->text(), U("※比準項目（地域格差）で要因ｼｰﾄを作成してください！"));
+    s->Leave();
+    f->close();
 }
 
 } // namespace
