@@ -348,5 +348,37 @@ TEST_F(CorrectionCommands, TheIncomeBalanceValueAndTheListButtonsOfTheCostAndPoi
     EXPECT_EQ(at(37, 74), "1.5"); // every factor row, with or without a method
 }
 
+TEST_F(CorrectionCommands, IncomeAndCostHandBackTakeTheirListRowAndMark) {
+    GridModel &income = h().cases[CorrectionScreen::kIncomeList];
+    for (int col = 3; col <= 8; ++col)
+        income.SetText(col, 1, QString::number(col * 100));
+    put(24, 2, "1");
+    ApproachScreen screen(U("SI_06"));
+    DATA_OUT_S02(h(), screen);
+    for (int col = 3; col <= 7; ++col)
+        EXPECT_DOUBLE_EQ(screen.number(12 + col), col * 100) << col;
+    EXPECT_DOUBLE_EQ(screen.number(20), 800);
+    EXPECT_TRUE(screen.checked(U("Check1"), 0));
+
+    GridModel &cost = h().cases[CorrectionScreen::kCostList];
+    cost.SetText(3, 1, U("30000"));
+    cost.SetText(4, 1, U("0")); // no area difference: unlike a sales case the mark follows its cell alone
+    cost.SetText(5, 1, U("28000"));
+    put(28, 2, "0");
+    ApproachScreen costScreen(U("SI_07"));
+    costScreen.setChecked(U("Check1"), 0, true);
+    DATA_OUT_Z01(h(), costScreen);
+    EXPECT_DOUBLE_EQ(costScreen.number(16), 30000);
+    EXPECT_DOUBLE_EQ(costScreen.number(18), 28000);
+    EXPECT_FALSE(costScreen.checked(U("Check1"), 0));
+
+    // A slot outside 1 to 9 clears nothing.
+    put(4, 5, "南");
+    for (int slot : {0, 10})
+        Clear_SI_HOSEI_Jirei(h(), slot);
+    EXPECT_EQ(at(4, 5), U("南"));
+    EXPECT_EQ(cost.GetText(3, 1), "30000");
+}
+
 } // namespace
 } // namespace doza
