@@ -264,6 +264,10 @@ TEST_F(CorrectionCommands, ColumnRulesHideEmptySpareCasesAndTheComparisonColumns
         EXPECT_TRUE(h().factor.ColHidden(col)) << col;
     EXPECT_TRUE(sales.ColHidden(11));
     EXPECT_TRUE(h().cases[CorrectionScreen::kPointList].ColHidden(10));
+    h().factor.SetReDraw(false); // drawing comes back as it was before the rules
+    Hosei_ApplyColumnRules(h(), v);
+    EXPECT_FALSE(h().factor.ReDraw());
+    h().factor.SetReDraw(true);
     v.isParent = false; // the child's own toggle is off
     v.groupEvaluation = true;
     EXPECT_FALSE(Hosei_ApplyColumnRules(h(), v));

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include "../../approach/CostFixture.h"
@@ -342,6 +344,31 @@ TEST_F(SI_HOSEIRulesTest, AnUnknownCallerKeepsTheLotAndATableWithoutItemsAsksFor
     EXPECT_EQ(s->sspYouin->text(), U("※比準項目（地域格差）で要因ｼｰﾄを作成してください！"));
     s->Leave();
     f->close();
+}
+
+TEST_F(SI_HOSEIRulesTest, OnlyTheSalesScreenShowsTheComparisonPriceAndTheJumpBringsThePagesListUp) {
+    QWidget cost;
+    cost.setObjectName("SI_07");
+    SI_HOSEI *s = open(&sales);
+    s->resize(1000, 700);
+    for (int i : {5, 9, 13, 12})
+        EXPECT_TRUE(s->Label1[i]->isVisibleTo(s)) << i;
+    EXPECT_TRUE(s->ImNumber1[0]->isVisibleTo(s));
+    EXPECT_TRUE(s->ImNumber1[5]->isVisibleTo(s));
+    s->JumpToPage(2);
+    QApplication::processEvents();
+    const int above = s->panList[0]->height() + s->panList[1]->height();
+    QScrollBar *bar = s->SSScroll1->verticalScrollBar();
+    EXPECT_EQ(bar->value(), std::min(above, bar->maximum()));
+    EXPECT_GT(bar->value(), 0);
+    s->Leave();
+
+    s->Disp(&cost, 2, true);
+    for (int i : {5, 9, 13, 12})
+        EXPECT_FALSE(s->Label1[i]->isVisibleTo(s)) << i;
+    EXPECT_FALSE(s->ImNumber1[0]->isVisibleTo(s));
+    EXPECT_FALSE(s->ImNumber1[5]->isVisibleTo(s));
+    s->Leave();
 }
 
 } // namespace
