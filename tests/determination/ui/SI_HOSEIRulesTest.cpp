@@ -371,5 +371,24 @@ TEST_F(SI_HOSEIRulesTest, OnlyTheSalesScreenShowsTheComparisonPriceAndTheJumpBri
     s->Leave();
 }
 
+TEST_F(SI_HOSEIRulesTest, TheBulkToolsAskTheirQuestionAndAToolWithoutActionDoesNothing) {
+    SI_HOSEI *s = open(&sales);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("取引事例の比準率を確定率に代入しても良いですか？"));
+        s->ToolCommand("ID_全事例一括比準格差複写");
+        boxes.answer(vbCancel, U("取引事例の親子率を確定率に代入しても良いですか？"));
+        s->ToolCommand("ID_一括親子格差複写");
+        boxes.answer(vbCancel, U("全事例の確定率をクリアしますか？"));
+        s->ToolCommand("ID_一括格差クリア");
+        boxes.answer(vbCancel, U("取引事例の比準率を確定率に代入しても良いですか？"));
+        s->SSCommand1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        s->ToolCommand("ID_範囲指定ﾓｰﾄﾞ"); // no such command: nothing asked
+        EXPECT_EQ(boxes.calls().size(), 4u);
+    }
+    s->Leave();
+}
+
 } // namespace
 } // namespace doza
