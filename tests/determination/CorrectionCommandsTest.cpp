@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "factors/ComparisonTable.h"
 #include "factors/FactorItemArrays.h"
 #include "approach/ApproachScreen.h"
 #include "approach/CorrectionGrid.h"
@@ -11,7 +12,9 @@
 #include "lots/LotFixture.h"
 #include "lots/PriceSummary.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/db/Database.h"
 #include "platform/text/TextLiterals.h"
+#include "storage/ComparisonTableDbs.h"
 
 using doza::U;
 
@@ -261,6 +264,10 @@ TEST_F(CorrectionCommands, ColumnRulesHideEmptySpareCasesAndTheComparisonColumns
         EXPECT_TRUE(h().factor.ColHidden(col)) << col;
     EXPECT_TRUE(sales.ColHidden(11));
     EXPECT_TRUE(h().cases[CorrectionScreen::kPointList].ColHidden(10));
+    h().factor.SetReDraw(false); // drawing comes back as it was before the rules
+    Hosei_ApplyColumnRules(h(), v);
+    EXPECT_FALSE(h().factor.ReDraw());
+    h().factor.SetReDraw(true);
     v.isParent = false; // the child's own toggle is off
     v.groupEvaluation = true;
     EXPECT_FALSE(Hosei_ApplyColumnRules(h(), v));
@@ -309,6 +316,72 @@ TEST_F(CorrectionCommands, TheLotsTableNameIsStoredInItsSummaryRowAddedWhenMissi
     EXPECT_EQ(get("SI_00.MDB", lot("C"), U("採用比準表名")).toString(), U("住宅比準"));
     EXPECT_DOUBLE_EQ(get("SI_00.MDB", lot("C"), U("鑑定価格")).toDouble(), 0);
     Hosei_SaveHijunName(LotKey{}, U("x")); // an empty key: nothing
+}
+
+TEST_F(CorrectionCommands, TheIncomeBalanceValueAndTheListButtonsOfTheCostAndPointCases) {
+    GridModel &income = h().cases[CorrectionScreen::kIncomeList];
+    income.SetText(1, 1, U("K"));
+    income.SetText(2, 1, U("2"));
+    Database db = Database::CreateDatabase(LotFilePath(U("SI_OPT_11.MDB")));
+    db.Execute(U("CREATE TABLE 地域格差バランス検討 (管理番号１ TEXT, 管理番号２ REAL, 頁番号 INTEGER, 値番号 INTEGER, "
+                 "値 REAL)"));
+    db.Execute(U("INSERT INTO 地域格差バランス検討 VALUES ('K', 2, 1, 1, 51000), ('K', 2, 1, 2, 7)"));
+    db.Close();
+    GET_MIKOMI11(h());
+    EXPECT_EQ(income.GetText(14, 1), "51000");
+
+    // An empty table file: a new lookup finds nothing and empties the comparison cells it reaches.
+    CreateDb_SI_HJN(ComparisonTablePath());
+    h().cases[CorrectionScreen::kCostList].SetText(3, 1, U("30000"));
+    put(30, 4, "2.0"); // the development case's comparison column
+    put(34, 4, "3.0"); // the official point's
+    put(38, 74, "1.5"); // the benchmark point's, in a row without a method
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("原価法の比準率を再計算します。よろしいですか？"));
+        Hosei_ListButton(h(), CorrectionSession{}, CorrectionScreen::kCostList, 8, 1);
+        EXPECT_EQ(at(30, 4), "2.0");
+        boxes.answer(vbOK, U("原価法の比準率を再計算します。よろしいですか？"));
+        Hosei_ListButton(h(), CorrectionSession{}, CorrectionScreen::kCostList, 8, 1);
+        boxes.answer(vbOK, U("基準地の比準率を確定率に代入しても良いですか？"));
+        Hosei_ListButton(h(), CorrectionSession{}, CorrectionScreen::kPointList, 13, 2);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(at(30, 4), "");
+    EXPECT_EQ(at(34, 4), "3.0");
+    EXPECT_EQ(at(37, 74), "1.5"); // every factor row, with or without a method
+}
+
+TEST_F(CorrectionCommands, IncomeAndCostHandBackTakeTheirListRowAndMark) {
+    GridModel &income = h().cases[CorrectionScreen::kIncomeList];
+    for (int col = 3; col <= 8; ++col)
+        income.SetText(col, 1, QString::number(col * 100));
+    put(24, 2, "1");
+    ApproachScreen screen(U("SI_06"));
+    DATA_OUT_S02(h(), screen);
+    for (int col = 3; col <= 7; ++col)
+        EXPECT_DOUBLE_EQ(screen.number(12 + col), col * 100) << col;
+    EXPECT_DOUBLE_EQ(screen.number(20), 800);
+    EXPECT_TRUE(screen.checked(U("Check1"), 0));
+
+    GridModel &cost = h().cases[CorrectionScreen::kCostList];
+    cost.SetText(3, 1, U("30000"));
+    cost.SetText(4, 1, U("0")); // no area difference: unlike a sales case the mark follows its cell alone
+    cost.SetText(5, 1, U("28000"));
+    put(28, 2, "0");
+    ApproachScreen costScreen(U("SI_07"));
+    costScreen.setChecked(U("Check1"), 0, true);
+    DATA_OUT_Z01(h(), costScreen);
+    EXPECT_DOUBLE_EQ(costScreen.number(16), 30000);
+    EXPECT_DOUBLE_EQ(costScreen.number(18), 28000);
+    EXPECT_FALSE(costScreen.checked(U("Check1"), 0));
+
+    // A slot outside 1 to 9 clears nothing.
+    put(4, 5, "南");
+    for (int slot : {0, 10})
+        Clear_SI_HOSEI_Jirei(h(), slot);
+    EXPECT_EQ(at(4, 5), U("南"));
+    EXPECT_EQ(cost.GetText(3, 1), "30000");
 }
 
 } // namespace
