@@ -265,6 +265,21 @@ TEST_F(OutputConditionsDialogs, ExcelOkRefusesBlankOrMissingFoldersAndAnswersThe
     EXPECT_FALSE(dlg.GetUpdateFlg());
 }
 
+TEST_F(OutputConditionsDialogs, ExcelOpensOnTheFolderInputAndACloseFromOutsideAnswersTwo) {
+    FrmOutputExcel dlg;
+    const int result = run(
+        dlg,
+        [&] {
+            EXPECT_TRUE(dlg.imTxt1->text().isEmpty()) << "no remembered folder";
+            EXPECT_EQ(dlg.focusWidget(), dlg.imTxt1);
+            dlg.imTxt1->setText(out);
+            dlg.close(); // as Alt+F4 asks
+        },
+        [&] { return dlg.Disp(owner(QStringLiteral("SI_prn_01"))); });
+    EXPECT_EQ(result, 2);
+    EXPECT_TRUE(dlg.GetNewExcelPath().isEmpty());
+}
+
 TEST_F(OutputConditionsDialogs, ExcelFolderIsRememberedPerCallerAtEveryUnloadEvenAfterCancel) {
     const QString other = path(QStringLiteral("other"));
     QDir().mkpath(other);
