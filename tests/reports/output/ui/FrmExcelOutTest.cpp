@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QToolBar>
@@ -9,6 +12,8 @@
 
 #include "common/IniFiles.h"
 #include "common/ShellOps.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "grid/GridModel.h"
 #include "lots/LotFixture.h"
 #include "platform/archive/ZipArchive.h"
@@ -243,6 +248,28 @@ print(repr(ws['A2'].value), repr(ws['B3'].value), repr(ws['C2'].value), ws['AD11
     ASSERT_TRUE(boxes.allAnswered());
     EXPECT_EQ(MsgBoxIcon(boxes.calls()[1].buttons), vbCritical);
     EXPECT_TRUE(opened.isEmpty());
+}
+
+// The screen stands maximised inside the main window, so that a dialog closing over it cannot leave it behind
+// the main window; 戻る closes its frame too.
+TEST_F(FrmExcelOutTest, OpensMaximisedInsideTheMainWindowAndLeavesNoFrame) {
+    makeWorkFile();
+    std::unique_ptr<MainWindow> main(new MainWindow);
+    main->resize(1280, 1024);
+    main->show();
+    QPointer<FrmExcelOut> screen = new FrmExcelOut;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->Disp(nullptr, LotWorkFolder(), 1);
+    QCoreApplication::processEvents();
+    auto *frame = qobject_cast<QMdiSubWindow *>(FormFrame(screen));
+    ASSERT_TRUE(frame) << "an MDI child of the main window";
+    EXPECT_EQ(frame->mdiArea(), main->mdiArea());
+    EXPECT_TRUE(frame->isMaximized());
+    screen->SSActiveToolBars1->actions().at(0)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+    EXPECT_FALSE(QFile::exists(tempFile()));
+    delete screen;
 }
 
 TEST_F(FrmExcelOutTest, ClosingRemembersTheOptionAndDeletesTheTemporaryDatabase) {
