@@ -236,6 +236,9 @@ TEST_F(OutputConditionsDialogs, BrowseStartsAtAnExistingFolderOnlyAndACancelKeep
     EXPECT_EQ(asked[1].startFolder, "/home/a/");
     EXPECT_TRUE(asked[2].startFolder.isEmpty());
     EXPECT_EQ(asked[0].title, "作成するExcelファイルの出力フォルダを指定して下さい。");
+    answer = path(QStringLiteral("chosen"));
+    xls.Command1->click();
+    EXPECT_EQ(xls.imTxt1->text(), path(QStringLiteral("chosen")));
 }
 
 TEST_F(OutputConditionsDialogs, ExcelOkRefusesBlankOrMissingFoldersAndAnswersTheFolderAsTyped) {
