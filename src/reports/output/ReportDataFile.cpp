@@ -110,6 +110,7 @@ bool WriteDataWorkbook(const QString &path, const std::vector<QStringList> &tabl
         const QStringList &line = table[size_t(r)];
         for (int c = 0; c < line.size(); ++c) {
             WorkbookCell &cell = sheet.cell(r, c);
+            cell.border = true;
             double v = 0;
             if (IsWorkbookTextColumn(c + 1)) {
                 cell.value = line[c];

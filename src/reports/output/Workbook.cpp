@@ -17,6 +17,7 @@
 constexpr const char *kLibXlsxWriter = "libxlsxwriter.so.4";
 #define format_set_align DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_align)
 #define format_set_bg_color DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_bg_color)
+#define format_set_border DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_border)
 #define format_set_font_name DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_font_name)
 #define format_set_num_format DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_num_format)
 #define format_set_pattern DOZA_LAZY_FUNCTION(kLibXlsxWriter, format_set_pattern)
@@ -400,6 +401,8 @@ lxw_format *FormatOf(lxw_workbook *wb, const WorkbookCell &c) {
     }
     if (c.shrinkToFit)
         format_set_shrink(f);
+    if (c.border)
+        format_set_border(f, LXW_BORDER_THIN);
     return f;
 }
 

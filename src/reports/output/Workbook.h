@@ -32,6 +32,7 @@ struct WorkbookCell {
     QString fontName;
     std::optional<unsigned> interiorColour; // VB colour number
     bool shrinkToFit = false;
+    bool border = false; // thin continuous lines on all four sides
 };
 
 struct WorkbookShape {

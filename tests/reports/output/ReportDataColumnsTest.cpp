@@ -96,6 +96,11 @@ TEST_F(ReportDataColumnsTest, CaseColumns) {
     site.set(S::Sales, "所在1", "東町一丁目  ");
     site.set(S::Sales, "所在2", "");
     EXPECT_EQ(text(34), "東町一丁目  ");
+    // Case value rows exist, but none for this case: its location goes without a municipality name.
+    ctx.caseValuesPresent = true;
+    site.set(S::Sales, "管理1", "K9");
+    site.set(S::Sales, "番号1", 4.0);
+    EXPECT_EQ(text(34), "東町一丁目  ");
     st.SalesAddChinai = 1;
     EXPECT_EQ(text(34), "東町一丁目地内");
     EXPECT_EQ(text(45), "") << "an empty location stays empty";

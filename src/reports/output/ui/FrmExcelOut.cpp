@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "common/RecordHelpers.h"
 #include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "chain/LotRecalc.h"
@@ -133,7 +135,6 @@ void FrmExcelOut::Disp(QObject *owner, const QString &folder, int mode) {
         DB_Open(m_temp, tempPath(m_folder));
     } catch (const DbError &) {
     }
-    setWindowState(windowState() | Qt::WindowMaximized);
     const bool csv = m_mode == 1;
     SSCommand1[0]->setVisible(!csv);
     SSCommand1[2]->setVisible(csv);
@@ -141,6 +142,10 @@ void FrmExcelOut::Disp(QObject *owner, const QString &folder, int mode) {
     const QString remembered = ReadIni(QStringLiteral("FrmExcelOut"), QStringLiteral("Check1(0)"), iniPath(m_folder));
     if (!remembered.isEmpty())
         Check1_0->setChecked(Nz_Num(remembered) != 0);
+    // Inside the main window, as the other screens stand, so that no dialog closing over it hides it.
+    if (MainWindow *main = FindMainWindow(); main && !parentWidget())
+        main->mdiArea()->addSubWindow(this);
+    FormFrame(this)->showMaximized();
     show();
 }
 
@@ -266,7 +271,7 @@ void FrmExcelOut::unload() {
 
 void FrmExcelOut::closeEvent(QCloseEvent *event) {
     unload();
-    event->accept();
+    UnloadClosingForm(this, event);
 }
 
 void RegisterFrmExcelOut() {

@@ -1,10 +1,12 @@
 #pragma once
 // What the data output screen tests share: the screen's output question answered by the test (the modes it
 // was asked in are kept), and the sites of a work file of municipality 7 in prefecture 13.
+#include <QDir>
 #include <QList>
 #include <gtest/gtest.h>
 
 #include "lots/LotFixture.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/output/ui/FrmExcelOut.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/CostApproachDb.h"
@@ -48,6 +50,17 @@ protected:
         put("SI_04.MDB", CreateDb_SI_04, lot("B", 3), {{"親", 1}, {"位置", 1}});
         put("SI_04.MDB", CreateDb_SI_04, lot("A", 1), {{"親", 0}, {"位置", 3}});
         put(RegisterDbFileName(7), CreateRegister, lot("A"), {{"所在地番", "一丁目1番"}, {"地積", 165.5}});
+    }
+
+    // Writes the listed grid through the output button into the folder as appraiser 1234; the completion
+    // message (containing doneMessage) is answered so that the folder is not opened.
+    void writeOutput(const QString &folder, const char *doneMessage) {
+        QDir().mkpath(folder);
+        answer = {1, "1234", folder};
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, QString::fromUtf8(doneMessage));
+        form->SSCommand1[1]->click();
+        ASSERT_TRUE(boxes.allAnswered());
     }
 
     FrmExcelOut *form = nullptr;

@@ -2,14 +2,21 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
 #include "common/ShellOps.h"
+#include "controls/FormHelpers.h"
+#include "controls/MainWindow.h"
 #include "grid/GridModel.h"
 #include "lots/LotFixture.h"
+#include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "reports/output/ui/DataOutputFixture.h"
@@ -251,6 +258,67 @@ TEST_F(FrmExcelOutTest, WritesTheCsvFileAndAsksBeforeReplacingIt) {
     answer = {2, "1234", out};
     form->SSCommand1[1]->click();
     EXPECT_EQ(QFileInfo(file).size(), 10);
+}
+
+// The workbook's block carries continuous borders; a file that cannot be written says why and that it failed.
+TEST_F(FrmExcelOutTest, WorkbookBlockHasBordersAndAFailedWriteSaysSo) {
+    makeWorkFile();
+    open(0);
+    form->SSCommand1[0]->click();
+    const QString out = path("out");
+    writeOutput(out, "エクセルファイルを出力しました");
+    QByteArray styles;
+    ASSERT_TRUE(ReadZipEntry(out + "/1234評価書データ出力.xlsx", "xl/styles.xml", QString(), styles).ok());
+    for (const char *side : {"<left style=\"thin\"", "<right style=\"thin\"", "<top style=\"thin\"",
+                             "<bottom style=\"thin\""})
+        EXPECT_TRUE(styles.contains(side)) << side;
+    // A standard reader sees the appraiser number and the row numbers as numbers, the site number as text
+    // and the borders on every cell of the block.
+    const char *script = R"(
+import sys, openpyxl
+ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
+print(repr(ws['A2'].value), repr(ws['B3'].value), repr(ws['C2'].value), ws['AD11'].border.left.style, ws.max_row)
+)";
+    QProcess p;
+    p.start("/usr/bin/python3", {"-c", QString::fromUtf8(script), out + "/1234評価書データ出力.xlsx"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    if (p.exitCode() == 0)
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), "1234 2 'B 3' thin 11");
+    else
+        EXPECT_TRUE(p.readAllStandardError().contains("No module named")) << "python3-openpyxl is not installed";
+
+    // A folder standing where the file goes: nothing is said to be written.
+    const QString blocked = path("blocked");
+    QDir().mkpath(blocked + "/1234評価書データ出力.xlsx");
+    answer = {1, "1234", blocked};
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "Error ").answer(vbOK, "ファイル出力に失敗しました。");
+    form->SSCommand1[1]->click();
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(MsgBoxIcon(boxes.calls()[1].buttons), vbCritical);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// The screen stands maximised inside the main window, so that a dialog closing over it cannot leave it behind
+// the main window; 戻る closes its frame too.
+TEST_F(FrmExcelOutTest, OpensMaximisedInsideTheMainWindowAndLeavesNoFrame) {
+    makeWorkFile();
+    std::unique_ptr<MainWindow> main(new MainWindow);
+    main->resize(1280, 1024);
+    main->show();
+    QPointer<FrmExcelOut> screen = new FrmExcelOut;
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->Disp(nullptr, LotWorkFolder(), 1);
+    QCoreApplication::processEvents();
+    auto *frame = qobject_cast<QMdiSubWindow *>(FormFrame(screen));
+    ASSERT_TRUE(frame) << "an MDI child of the main window";
+    EXPECT_EQ(frame->mdiArea(), main->mdiArea());
+    EXPECT_TRUE(frame->isMaximized());
+    screen->SSActiveToolBars1->actions().at(0)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main->mdiArea()->subWindowList().isEmpty());
+    EXPECT_FALSE(QFile::exists(tempFile()));
+    delete screen;
 }
 
 TEST_F(FrmExcelOutTest, ClosingRemembersTheOptionAndDeletesTheTemporaryDatabase) {

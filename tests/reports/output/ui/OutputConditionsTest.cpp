@@ -236,6 +236,9 @@ TEST_F(OutputConditionsDialogs, BrowseStartsAtAnExistingFolderOnlyAndACancelKeep
     EXPECT_EQ(asked[1].startFolder, "/home/a/");
     EXPECT_TRUE(asked[2].startFolder.isEmpty());
     EXPECT_EQ(asked[0].title, "作成するExcelファイルの出力フォルダを指定して下さい。");
+    answer = path(QStringLiteral("chosen"));
+    xls.Command1->click();
+    EXPECT_EQ(xls.imTxt1->text(), path(QStringLiteral("chosen")));
 }
 
 TEST_F(OutputConditionsDialogs, ExcelOkRefusesBlankOrMissingFoldersAndAnswersTheFolderAsTyped) {
@@ -263,6 +266,21 @@ TEST_F(OutputConditionsDialogs, ExcelOkRefusesBlankOrMissingFoldersAndAnswersThe
     EXPECT_EQ(dlg.GetNewExcelPath(), out + QStringLiteral(" "));
     EXPECT_TRUE(dlg.GetExcelPass().isEmpty());
     EXPECT_FALSE(dlg.GetUpdateFlg());
+}
+
+TEST_F(OutputConditionsDialogs, ExcelOpensOnTheFolderInputAndACloseFromOutsideAnswersTwo) {
+    FrmOutputExcel dlg;
+    const int result = run(
+        dlg,
+        [&] {
+            EXPECT_TRUE(dlg.imTxt1->text().isEmpty()) << "no remembered folder";
+            EXPECT_EQ(dlg.focusWidget(), dlg.imTxt1);
+            dlg.imTxt1->setText(out);
+            dlg.close(); // as Alt+F4 asks
+        },
+        [&] { return dlg.Disp(owner(QStringLiteral("SI_prn_01"))); });
+    EXPECT_EQ(result, 2);
+    EXPECT_TRUE(dlg.GetNewExcelPath().isEmpty());
 }
 
 TEST_F(OutputConditionsDialogs, ExcelFolderIsRememberedPerCallerAtEveryUnloadEvenAfterCancel) {

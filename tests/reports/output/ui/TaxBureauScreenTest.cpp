@@ -99,14 +99,7 @@ TEST_F(TaxBureauScreenTest, ButtonZeroListsFiveRowsPerParentSiteAndTheWorkbookCa
     checkGrid();
 
     const QString out = path("out");
-    QDir().mkpath(out);
-    answer = {1, "1234", out};
-    {
-        MsgBoxResponder boxes;
-        boxes.answer(vbCancel, "エクセルファイルを出力しました");
-        form->SSCommand1[1]->click();
-        ASSERT_TRUE(boxes.allAnswered());
-    }
+    writeOutput(out, "エクセルファイルを出力しました");
     const QString file = out + "/1234評価書データ出力.xlsx";
     QStringList entries;
     ASSERT_TRUE(ListZipEntries(file, entries).ok());
