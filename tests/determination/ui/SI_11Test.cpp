@@ -413,5 +413,29 @@ TEST_F(SI_11Test, ConditionGroupsAndMasterPaths) {
     f->close();
 }
 
+// Enter in the lot number reloads on the typed lot and moves on; the price summary opens with this form as
+// its caller after a save, and the caller is cleared again.
+TEST_F(SI_11Test, EnterReloadsTheTypedLotAndThePriceSummaryOpensAfterASave) {
+    m_available << U("SI_00");
+    QPointer<SI_11> f = open(U("A"));
+    f->ImText1[0]->setText(U("B"));
+    f->ImTextEnter(0);
+    EXPECT_EQ(f->record().factors.MaxCols(), 12);
+    EXPECT_EQ(f->focusWidget(), f->ImText1[1]);
+    f->record().factors.SetText(11, 10, U("-2"));
+    QObject *caller = nullptr;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        m_opened << r.screen;
+        caller = goDialogCaller().data();
+        return true;
+    });
+    f->CSCmdBtn1[0]->click();
+    EXPECT_EQ(m_opened, QStringList{U("SI_00")});
+    EXPECT_EQ(caller, f.data());
+    EXPECT_EQ(goDialogCaller().data(), nullptr);
+    EXPECT_EQ(rowValue(lot("B", 1), 10, U("格差率１")).toDouble(), -2);
+    f->close();
+}
+
 } // namespace si_11_test
 } // namespace doza
