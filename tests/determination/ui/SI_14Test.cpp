@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "lots/ui/SI_02.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
 #include "support/WidgetKeys.h"
@@ -220,6 +222,45 @@ TEST_F(SI_14Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
     // Screen 6: the parent/child screen with group evaluation, the factor screen without it.
     EXPECT_EQ(trip.back[0].screen, "SI_11");
     EXPECT_EQ(ScreenKeys("SI_11").value("標準宅地番号").toString(), "A");
+}
+
+// Keys reach all three grids with the input method off, the factor grid's cell editor too; the lot number
+// input keeps its own.
+TEST_F(SI_14Test, TheGridsTakeKeysWithTheInputMethodOff) {
+    QPointer<SI_14> s = open();
+    QApplication::setActiveWindow(s);
+    const std::pair<int, SpreadWidget *> grids[] = {{0, s->vaSpread3}, {0, s->vaSpread2}, {1, s->vaSpread1}};
+    for (const auto &[tab, grid] : grids) {
+        s->ImText1[0]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(s->ImText1[0]->testAttribute(Qt::WA_InputMethodEnabled));
+        s->SSCommand1Click(tab);
+        grid->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(grid->testAttribute(Qt::WA_InputMethodEnabled)) << grid->objectName().toStdString();
+        EXPECT_FALSE(s->List1->isVisible());
+    }
+    s->SSCommand1Click(0);
+    s->record().factors.SetActiveCell(5, 4);
+    s->vaSpread2->edit(s->record().factors.index(3, 4));
+    QWidget *editor = s->vaSpread2->activeEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+    s->close();
+}
+
+TEST_F(SI_14Test, MasterPathsOfTheInputs) {
+    QPointer<SI_14> s = open();
+    const std::pair<int, QString> masters[] = {{0, LotFilePath("SI_04.MDB")},
+                                               {2, LotFilePath("SI_YOU_1.MDB")},
+                                               {102, LotMasterPath(2)},
+                                               {1, QString()}};
+    for (const auto &[index, path] : masters)
+        EXPECT_EQ(s->mst_name(index), path) << index;
+    EXPECT_FALSE(LotMasterPath(2).isEmpty());
+    s->close();
 }
 
 } // namespace
