@@ -301,13 +301,9 @@ TEST_F(SI_11Test, BothGridsTakeKeysWithTheInputMethodOff) {
     QApplication::setActiveWindow(f);
     for (int tab : {0, 1}) {
         SpreadWidget *grid = tab == 0 ? f->vaSpread2 : f->vaSpread1;
-        f->ImText1[0]->setFocus();
-        QApplication::processEvents();
-        EXPECT_TRUE(f->ImText1[0]->testAttribute(Qt::WA_InputMethodEnabled));
+        EXPECT_TRUE(test::InputMethodOnEntering(f->ImText1[0]));
         f->SSCommand1Click(tab);
-        grid->setFocus();
-        QApplication::processEvents();
-        EXPECT_FALSE(grid->testAttribute(Qt::WA_InputMethodEnabled)) << grid->objectName().toStdString();
+        EXPECT_FALSE(test::InputMethodOnEntering(grid)) << grid->objectName().toStdString();
         EXPECT_FALSE(f->List1->isVisible());
     }
     f->SSCommand1Click(0);
@@ -315,9 +311,7 @@ TEST_F(SI_11Test, BothGridsTakeKeysWithTheInputMethodOff) {
     f->vaSpread2->edit(f->record().factors.index(9, 12));
     QWidget *editor = f->vaSpread2->activeEditor();
     ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    QApplication::processEvents();
-    EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(test::InputMethodOnEntering(editor));
     f->close();
 }
 

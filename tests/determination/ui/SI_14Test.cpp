@@ -231,13 +231,9 @@ TEST_F(SI_14Test, TheGridsTakeKeysWithTheInputMethodOff) {
     QApplication::setActiveWindow(s);
     const std::pair<int, SpreadWidget *> grids[] = {{0, s->vaSpread3}, {0, s->vaSpread2}, {1, s->vaSpread1}};
     for (const auto &[tab, grid] : grids) {
-        s->ImText1[0]->setFocus();
-        QApplication::processEvents();
-        EXPECT_TRUE(s->ImText1[0]->testAttribute(Qt::WA_InputMethodEnabled));
+        EXPECT_TRUE(InputMethodOnEntering(s->ImText1[0]));
         s->SSCommand1Click(tab);
-        grid->setFocus();
-        QApplication::processEvents();
-        EXPECT_FALSE(grid->testAttribute(Qt::WA_InputMethodEnabled)) << grid->objectName().toStdString();
+        EXPECT_FALSE(InputMethodOnEntering(grid)) << grid->objectName().toStdString();
         EXPECT_FALSE(s->List1->isVisible());
     }
     s->SSCommand1Click(0);
@@ -245,9 +241,7 @@ TEST_F(SI_14Test, TheGridsTakeKeysWithTheInputMethodOff) {
     s->vaSpread2->edit(s->record().factors.index(3, 4));
     QWidget *editor = s->vaSpread2->activeEditor();
     ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    QApplication::processEvents();
-    EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(InputMethodOnEntering(editor));
     s->close();
 }
 
