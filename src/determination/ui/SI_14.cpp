@@ -286,8 +286,12 @@ void SI_14::Disp() {
 
 void SI_14::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownOnce)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownOnce) {
+        // A screen opened from here may have taken another lot's table; the lookups here use this lot's.
+        const TitleInfo &t = titleInfo();
+        LoadStyleName(t.gdShikuNo, t.gszCityName, m_rec.lotNo(), m_rec.lotNo1(), m_rec.lotNo2());
         Label2[0]->setText(gtSettings().AdoptedTableName);
+    }
 }
 
 void SI_14::showEvent(QShowEvent *event) {

@@ -314,6 +314,25 @@ TEST_F(SI_14Test, PickingEnterAndPrintChangeTheLotAsTheyShould) {
     EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
 }
 
+// Every activation takes the lot's comparison table again, as a screen opened from here may have switched it.
+TEST_F(SI_14Test, EveryActivationTakesTheLotsComparisonTable) {
+    put("SI_00.MDB", CreateDb_SI_00, lot("A"), {{"採用比準表名", "甲表"}});
+    QPointer<SI_14> s = open();
+    QApplication::setActiveWindow(s);
+    QApplication::processEvents();
+    EXPECT_EQ(s->Label2[0]->text(), "甲表");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    gtSettings().AdoptedTableName = "乙表"; // as another lot's screen leaves it
+    QApplication::setActiveWindow(s);
+    QApplication::processEvents();
+    EXPECT_EQ(s->Label2[0]->text(), "甲表");
+    EXPECT_EQ(gtSettings().AdoptedTableName, "甲表");
+    s->close();
+}
+
 } // namespace
 
 } // namespace doza::test
