@@ -424,6 +424,94 @@ TEST_F(ParentChild, LoadStopsWithItsMessagesAndKeepsTheLotShown) {
     }
 }
 
+// The buttons of the factor grid's first row: "読込" asks and reads the linked conditions again, "クリア" asks,
+// "←複写" of a child copies at once, the hidden column's does nothing; without the register a reload keeps the
+// conditions and still totals.
+TEST_F(ParentChild, FactorGridButtonsAndTheReloadOfConditions) {
+    put(RegisterDbFileName(7), CreateRegister, C1, {{"最寄バス停m", 120.0}});
+    ParentChildScreen s;
+    load(s, P);
+    FactorItemArrays &a = factorItems();
+    a.gaszFactorItemNames[21] = "最寄りバス停への距離";
+    a.gaszYouHyotakuField[21] = "最寄りバス停への距離";
+    s.factors.SetText(4, 21, "遠い");
+    {
+        MsgBoxResponder r;
+        r.answer(vbCancel, "標準宅地調書のデータを再読込します。");
+        SI_14_FactorButton(s, 4);
+        EXPECT_EQ(s.factors.GetText(4, 21), "遠い");
+        r.answer(vbOK, "標準宅地調書のデータを再読込します。");
+        SI_14_FactorButton(s, 4);
+        EXPECT_EQ(s.factors.GetText(4, 21), "120");
+        EXPECT_TRUE(s.factors.Lock(4, 21));
+        EXPECT_TRUE(r.allAnswered());
+    }
+    s.factors.SetText(5, 4, "-2");
+    s.factors.SetText(6, 4, "-5");
+    SI_14_FactorButton(s, 7); // the hidden column's "←複写": no question, no change
+    EXPECT_EQ(num(s.factors, 5, 4), -2);
+    {
+        MsgBoxResponder r;
+        r.answer(vbCancel, "子1の決定格差をクリアしますか？");
+        SI_14_FactorButton(s, 5);
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(num(s.factors, 5, 4), -2);
+
+    QFile::remove(LotFilePath(RegisterDbFileName(7)));
+    s.factors.SetText(4, 21, "遠い");
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "標準宅地調書のデータを再読込します。");
+        SI_14_FactorButton(s, 4);
+    }
+    EXPECT_EQ(s.factors.GetText(4, 21), "遠い");
+    EXPECT_EQ(num(s.header, 12, 8), 95); // the comparison total followed all the same
+}
+
+// The toolbar's switch hides the rows without any text and shows them again; an unknown tool does nothing.
+TEST_F(ParentChild, TheEmptyRowSwitchAndUnknownTools) {
+    ParentChildScreen s;
+    load(s, P);
+    ASSERT_EQ(s.factors.GetText(1, 80), QString());
+    EXPECT_TRUE(SI_14_GridTool(s, "ID_未入力行を非表示"));
+    EXPECT_TRUE(s.factors.RowHidden(80));
+    EXPECT_FALSE(s.factors.RowHidden(4)); // 道路幅員
+    EXPECT_TRUE(SI_14_GridTool(s, "ID_未入力行を非表示"));
+    EXPECT_FALSE(s.factors.RowHidden(80));
+    EXPECT_FALSE(SI_14_GridTool(s, "ID_なし"));
+    EXPECT_FALSE(SI_09_put(s, 15)); // a price row without a lot writes nothing
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_09.MDB")));
+}
+
+// What an edit of each kind of factor-grid column brings about, and the all-lot recomputation's question.
+TEST_F(ParentChild, EditsFollowTheirColumnAndTheRecomputationAsks) {
+    ParentChildScreen s;
+    load(s, P);
+    s.factors.SetText(5, 4, "-10"); // written without its own follow-up
+    s.factors.SetText(9, 4, "-20");
+    for (int col : {2, 6, 7}) {
+        SI_14_FactorCellChanged(s, col, 4);
+        EXPECT_EQ(num(s.header, 11, 8), 100) << col;
+    }
+    SI_14_FactorCellChanged(s, 3, 4); // the parent's condition: every child totals again
+    EXPECT_EQ(num(s.header, 11, 8), 90);
+    EXPECT_EQ(num(s.header, 15, 8), 80);
+    EXPECT_EQ(num(s.header, 13, 3), 80000);
+
+    s.factors.SetText(5, 4, "-4");
+    {
+        MsgBoxResponder r;
+        r.answer(vbCancel, "表示されている全宅地の格差を再計算します。よろしいですか？");
+        SI_14_GridTool(s, "ID_比準表再計算");
+        EXPECT_EQ(num(s.header, 11, 8), 90);
+        r.answer(vbOK, "表示されている全宅地の格差を再計算します。よろしいですか？");
+        SI_14_GridTool(s, "ID_比準表再計算");
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(num(s.header, 11, 8), 96);
+}
+
 } // namespace
 
 } // namespace doza::test
