@@ -431,5 +431,30 @@ TEST_F(SI_11Test, EnterReloadsTheTypedLotAndThePriceSummaryOpensAfterASave) {
     f->close();
 }
 
+// Back on the screen (from the comparison table, say) the active row is looked up again for every child; a
+// right click offers the block's commands only on a factor row of a lot block.
+TEST_F(SI_11Test, ALaterActivationLooksUpTheActiveRowAndTheRightClickMenuKeepsToFactorRows) {
+    makeWidthTable();
+    QPointer<SI_11> f = open(U("A"));
+    GridModel &g = f->record().factors;
+    g.SetText(12, 10, U("3"));
+    g.SetText(16, 10, U("3"));
+    g.SetActiveCell(13, 10);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(f, &activate);
+    EXPECT_EQ(cell(f, 12, 10), -10);
+    EXPECT_EQ(cell(f, 16, 10), -10);
+    EXPECT_EQ(cell(f, 12, 8), 90);
+
+    const std::tuple<int, int, bool> clicks[] = {{9, 10, true}, {9, 9, false}, {4, 10, false}};
+    for (const auto &[col, row, offered] : clicks) {
+        g.SetActiveCell(col, row);
+        Q_EMIT f->vaSpread2->RightClick(col, row, QPoint(10, 10));
+        EXPECT_EQ(f->pop01->isVisible(), offered) << col << "," << row;
+        f->pop01->hide();
+    }
+    f->close();
+}
+
 } // namespace si_11_test
 } // namespace doza
