@@ -1,3 +1,4 @@
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "determination/FactorList.h"
@@ -334,6 +335,36 @@ TEST_F(FactorList, TransferWritesTheChildrensPricesToTheDetermination) {
     EXPECT_FALSE(hasRow("SI_09.MDB", lot("A")));
     EXPECT_EQ(get("SI_00.MDB", lot("A", 1), U("地域格差")).toDouble(), 95);
     EXPECT_EQ(get("SI_00.MDB", lot("A", 1), U("総額")).toDouble(), 9500000);
+}
+
+// Without the register the blocks are saved all the same, with the summary's total from the price list; a
+// transfer onto an existing determination row keeps its texts.
+TEST_F(FactorList, SaveWithoutTheRegisterAndTransferOntoAnExistingRow) {
+    FactorListScreen s;
+    open(s, U("A"));
+    ASSERT_TRUE(ReloadFactorList(s));
+    s.factors.SetText(12, 10, U("3"));
+    RecalcBlocks(s, 1, 12);
+    s.factors.SetText(14, 10, U("9"));
+    QFile::remove(LotFilePath(RegisterDbFileName(7)));
+    ASSERT_TRUE(SI_11_SAVE(s));
+    EXPECT_EQ(get("SI_11.MDB", lot("A", 1), U("格差率合計２")).toDouble(), 103);
+    EXPECT_EQ(get("SI_11.MDB", lot("A", 1), U("標準価格２")).toDouble(), Val(s.factors.GetText(9, 7)));
+    EXPECT_EQ(rowValue(lot("A", 2), 10, U("データ２")).toDouble(), 9);
+    EXPECT_EQ(get("SI_00.MDB", lot("A", 1), U("総額")).toDouble(), Val(s.prices.GetText(7, 6)));
+    EXPECT_GT(Val(s.prices.GetText(7, 6)), 0);
+
+    put("SI_09.MDB", CreateDb_SI_09, lot("A", 1), {{U("市場の特性"), U("住宅地")}, {U("入力済"), 1}});
+    MsgBoxResponder box;
+    box.answer(vbOK, U("子宅地の価格を本評価に転送します。"));
+    ASSERT_TRUE(TransferChildPrices(s));
+    EXPECT_EQ(get("SI_09.MDB", lot("A", 1), U("市場の特性")).toString(), U("住宅地"));
+    EXPECT_EQ(get("SI_09.MDB", lot("A", 1), U("入力済")).toDouble(), 1);
+    EXPECT_EQ(get("SI_09.MDB", lot("A", 1), U("標準価格")).toDouble(), 100000);
+
+    FactorListScreen empty; // no lot in the inputs: nothing to save
+    titleInfo().gdShikuNo = 7;
+    EXPECT_FALSE(SI_11_SAVE(empty));
 }
 
 } // namespace factor_list_test

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "factors/FactorItemArrays.h"
@@ -8,6 +10,7 @@
 #include "platform/text/VbText.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/FactorDifferenceDbs.h"
+#include "storage/MemoPriceDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
 
@@ -360,6 +363,153 @@ TEST_F(ParentChild, LinkedStationNameKeepsItsEki) {
     gtSettings().CutTrunkLineStdLot = 1;
     Load_SI_14_Joken(s, "C", 1, 0, 4);
     EXPECT_EQ(s.factors.GetText(4, 26), "目黒駅");
+}
+
+// Stored trial prices, the "手動" tick, a rate of 0, memo prices and the chosen area field; a child the register
+// lacks still gets its block, key, memo and stored prices and its price-list rows.
+TEST_F(ParentChild, LoadTakesStoredMemoAndTrialValuesAlsoForALotTheRegisterLacks) {
+    const LotKey gone = lot("C", 3);
+    addChild(gone, P, 3);
+    put("SI_14.MDB", CreateDb_SI_14, P, {{"標準価格１", 120000.0}, {"標準価格２", 1.0}, {"個性率", 0.0}});
+    put("SI_14.MDB", CreateDb_SI_14, C1, {{"標準価格２", 88000.0}, {"格差率合計２", 1.0}});
+    put("SI_14.MDB", CreateDb_SI_14, gone, {{"標準価格２", 70000.0}, {"個性率", 90.0}});
+    const QString memo = MemoPriceDbFileName(7, MemoPriceDb::M);
+    const auto createMemo = [&](long no, const QString &path, Database &db) { CreateDb_M(no, path, db, memo, false); };
+    put(memo, createMemo, gone, {{"今回標準価格A", 61000.0}, {"今回鑑定価格C", 62000.0}});
+    put(RegisterDbFileName(7), CreateRegister, C1, {{"対象規模", 120.0}});
+    gtSettings().ValuationAreaChoice = 1;
+    ParentChildScreen s;
+    load(s, P);
+    EXPECT_EQ(num(s.header, 5, 7), 120000); // the parent's own price
+    EXPECT_EQ(num(s.header, 7, 3), 100);     // rate 0 shows 100
+    // A child's stored trial prices give way to those derived from the parent's.
+    EXPECT_EQ(num(s.header, 9, 7), 100000);
+    EXPECT_EQ(num(s.header, 11, 5), 1);
+    EXPECT_EQ(s.header.GetText(13, 5), QString());
+    EXPECT_EQ(num(s.prices, 2, 7), 120); // 対象規模 under the area choice
+    ASSERT_EQ(s.header.MaxCols(), 20);
+    EXPECT_EQ(s.header.GetText(17, 9), "C");
+    EXPECT_EQ(num(s.header, 17, 10), 3);
+    EXPECT_EQ(num(s.header, 17, 5), 61000);
+    EXPECT_EQ(num(s.header, 17, 6), 62000);
+    EXPECT_EQ(num(s.header, 19, 3), 90);
+    EXPECT_EQ(num(s.header, 17, 4), 90000); // the derived value takes its stored rate
+    EXPECT_EQ(s.prices.GetText(1, 13), "    (子3)");
+    EXPECT_EQ(s.prices.GetText(2, 12), QString());
+    EXPECT_EQ(s.header.GetText(5, 5), QString()); // no memo row: empty
+}
+
+// Each stop of the load says why and leaves the lot shown as it was.
+TEST_F(ParentChild, LoadStopsWithItsMessagesAndKeepsTheLotShown) {
+    const LotKey lone = lot("L");
+    addParent(lone, 2);
+    const std::pair<std::function<void()>, QString> stops[] = {
+        {[] { titleInfo().gdShikuNo = 0; }, "表題入力で、市区町村番号を入力して下さい。"},
+        {[] { QFile::remove(LotFilePath(RegisterDbFileName(7))); }, "標準宅地調書のﾌｧｲﾙが存在しません！"},
+        {[] { QFile::remove(LotFilePath("SI_04.MDB")); }, "東町の親子設定がありません！"},
+    };
+    // The causes pile up: the register goes, then the lot setting, which is looked for first.
+    ParentChildScreen s;
+    load(s, P);
+    ASSERT_EQ(s.header.MaxCols(), 16);
+    for (const auto &[stop, message] : stops) {
+        stop();
+        MsgBoxResponder r;
+        r.answer(vbOK, message);
+        load(s, lone);
+        EXPECT_TRUE(r.allAnswered()) << message.toStdString();
+        EXPECT_EQ(s.header.MaxCols(), 16) << message.toStdString();
+        EXPECT_EQ(s.header.GetText(9, 9), "C") << message.toStdString();
+        titleInfo().gdShikuNo = 7;
+    }
+}
+
+// The buttons of the factor grid's first row: "読込" asks and reads the linked conditions again, "クリア" asks,
+// "←複写" of a child copies at once, the hidden column's does nothing; without the register a reload keeps the
+// conditions and still totals.
+TEST_F(ParentChild, FactorGridButtonsAndTheReloadOfConditions) {
+    put(RegisterDbFileName(7), CreateRegister, C1, {{"最寄バス停m", 120.0}});
+    ParentChildScreen s;
+    load(s, P);
+    FactorItemArrays &a = factorItems();
+    a.gaszFactorItemNames[21] = "最寄りバス停への距離";
+    a.gaszYouHyotakuField[21] = "最寄りバス停への距離";
+    s.factors.SetText(4, 21, "遠い");
+    {
+        MsgBoxResponder r;
+        r.answer(vbCancel, "標準宅地調書のデータを再読込します。");
+        SI_14_FactorButton(s, 4);
+        EXPECT_EQ(s.factors.GetText(4, 21), "遠い");
+        r.answer(vbOK, "標準宅地調書のデータを再読込します。");
+        SI_14_FactorButton(s, 4);
+        EXPECT_EQ(s.factors.GetText(4, 21), "120");
+        EXPECT_TRUE(s.factors.Lock(4, 21));
+        EXPECT_TRUE(r.allAnswered());
+    }
+    s.factors.SetText(5, 4, "-2");
+    s.factors.SetText(6, 4, "-5");
+    SI_14_FactorButton(s, 7); // the hidden column's "←複写": no question, no change
+    EXPECT_EQ(num(s.factors, 5, 4), -2);
+    {
+        MsgBoxResponder r;
+        r.answer(vbCancel, "子1の決定格差をクリアしますか？");
+        SI_14_FactorButton(s, 5);
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(num(s.factors, 5, 4), -2);
+
+    QFile::remove(LotFilePath(RegisterDbFileName(7)));
+    s.factors.SetText(4, 21, "遠い");
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "標準宅地調書のデータを再読込します。");
+        SI_14_FactorButton(s, 4);
+    }
+    EXPECT_EQ(s.factors.GetText(4, 21), "遠い");
+    EXPECT_EQ(num(s.header, 12, 8), 95); // the comparison total followed all the same
+}
+
+// The toolbar's switch hides the rows without any text and shows them again; an unknown tool does nothing.
+TEST_F(ParentChild, TheEmptyRowSwitchAndUnknownTools) {
+    ParentChildScreen s;
+    load(s, P);
+    ASSERT_EQ(s.factors.GetText(1, 80), QString());
+    EXPECT_TRUE(SI_14_GridTool(s, "ID_未入力行を非表示"));
+    EXPECT_TRUE(s.factors.RowHidden(80));
+    EXPECT_FALSE(s.factors.RowHidden(4)); // 道路幅員
+    EXPECT_TRUE(SI_14_GridTool(s, "ID_未入力行を非表示"));
+    EXPECT_FALSE(s.factors.RowHidden(80));
+    EXPECT_FALSE(SI_14_GridTool(s, "ID_なし"));
+    EXPECT_FALSE(SI_09_put(s, 15)); // a price row without a lot writes nothing
+    EXPECT_FALSE(QFile::exists(LotFilePath("SI_09.MDB")));
+}
+
+// What an edit of each kind of factor-grid column brings about, and the all-lot recomputation's question.
+TEST_F(ParentChild, EditsFollowTheirColumnAndTheRecomputationAsks) {
+    ParentChildScreen s;
+    load(s, P);
+    s.factors.SetText(5, 4, "-10"); // written without its own follow-up
+    s.factors.SetText(9, 4, "-20");
+    for (int col : {2, 6, 7}) {
+        SI_14_FactorCellChanged(s, col, 4);
+        EXPECT_EQ(num(s.header, 11, 8), 100) << col;
+    }
+    SI_14_FactorCellChanged(s, 3, 4); // the parent's condition: every child totals again
+    EXPECT_EQ(num(s.header, 11, 8), 90);
+    EXPECT_EQ(num(s.header, 15, 8), 80);
+    EXPECT_EQ(num(s.header, 13, 3), 80000);
+
+    s.factors.SetText(5, 4, "-4");
+    {
+        MsgBoxResponder r;
+        r.answer(vbCancel, "表示されている全宅地の格差を再計算します。よろしいですか？");
+        SI_14_GridTool(s, "ID_比準表再計算");
+        EXPECT_EQ(num(s.header, 11, 8), 90);
+        r.answer(vbOK, "表示されている全宅地の格差を再計算します。よろしいですか？");
+        SI_14_GridTool(s, "ID_比準表再計算");
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(num(s.header, 11, 8), 96);
 }
 
 } // namespace

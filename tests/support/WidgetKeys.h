@@ -33,6 +33,13 @@ inline void PressEnter(QWidget *w) {
     QCoreApplication::sendEvent(w, &key);
 }
 
+// Whether the input method is on once the widget has taken the focus, as the user finds it on entering.
+inline bool InputMethodOnEntering(QWidget *w) {
+    w->setFocus();
+    QCoreApplication::processEvents();
+    return w->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
 // A key pressed in the widget (Up, Down, Esc …), through the application's dispatch as a user's key.
 inline void PressKey(QWidget *w, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);

@@ -223,6 +223,9 @@ void SI_11::buildPanels(QVBoxLayout *layout) {
     priceLayout->addWidget(vaSpread1);
     SSPanel1->addWidget(pricePanel);
     layout->addWidget(SSPanel1, 1);
+    // Differences and prices are typed into both grids: the input method is off whenever either has the focus.
+    KeepInputMethodOffWithin(vaSpread1);
+    KeepInputMethodOffWithin(vaSpread2);
 
     connect(&m_rec.factors, &GridModel::ButtonClicked, this,
             [this](int col, int row, int) { GridButtonClicked(col, row); });

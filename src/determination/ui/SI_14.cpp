@@ -23,6 +23,7 @@
 #include "common/Context.h"
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "determination/TableDisplay.h"
@@ -34,6 +35,7 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/SettingsLoader.h"
 #include "common/SettingsRecord.h"
 #include "storage/FactorDifferenceDbs.h"
@@ -191,6 +193,9 @@ void SI_14::buildControls() {
             [this] { followScroll(vaSpread2, vaSpread3, 5); });
     connect(vaSpread3->horizontalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { followScroll(vaSpread3, vaSpread2, -5); });
+    // Differences, rates and prices are typed into the grids: the input method is off in each of them.
+    for (SpreadWidget *w : {vaSpread1, vaSpread2, vaSpread3})
+        KeepInputMethodOffWithin(w);
     SSCommand1Click(0);
 }
 
@@ -281,8 +286,12 @@ void SI_14::Disp() {
 
 void SI_14::changeEvent(QEvent *event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownOnce)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_shownOnce) {
+        // A screen opened from here may have taken another lot's table; the lookups here use this lot's.
+        const TitleInfo &t = titleInfo();
+        LoadStyleName(t.gdShikuNo, t.gszCityName, m_rec.lotNo(), m_rec.lotNo1(), m_rec.lotNo2());
         Label2[0]->setText(gtSettings().AdoptedTableName);
+    }
 }
 
 void SI_14::showEvent(QShowEvent *event) {
@@ -417,6 +426,8 @@ QString SI_14::mst_name(int index) const {
         return LotTreeDbPath();
     if (index == 2)
         return LotFilePath(QStringLiteral("SI_YOU_1.MDB"));
+    if (index == 102)
+        return LotMasterPath(2);
     return QString();
 }
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include "lots/ui/SI_02.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
 #include "support/WidgetKeys.h"
 #include "support/RegisterRoundTrip.h"
 
@@ -291,6 +293,167 @@ TEST_F(SI_11Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
     ASSERT_EQ(trip.back.size(), 1u);
     EXPECT_EQ(trip.back[0].screen, U("SI_11"));
     EXPECT_EQ(ScreenKeys(U("SI_11")).value(U("標準宅地番号")).toString(), U("A"));
+}
+
+// Keys are typed into both grids with the input method off; the lot number input keeps its.
+TEST_F(SI_11Test, BothGridsTakeKeysWithTheInputMethodOff) {
+    QPointer<SI_11> f = open(U("A"));
+    QApplication::setActiveWindow(f);
+    for (int tab : {0, 1}) {
+        SpreadWidget *grid = tab == 0 ? f->vaSpread2 : f->vaSpread1;
+        EXPECT_TRUE(test::InputMethodOnEntering(f->ImText1[0]));
+        f->SSCommand1Click(tab);
+        EXPECT_FALSE(test::InputMethodOnEntering(grid)) << grid->objectName().toStdString();
+        EXPECT_FALSE(f->List1->isVisible());
+    }
+    f->SSCommand1Click(0);
+    f->record().factors.SetActiveCell(13, 10);
+    f->vaSpread2->edit(f->record().factors.index(9, 12));
+    QWidget *editor = f->vaSpread2->activeEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(test::InputMethodOnEntering(editor));
+    f->close();
+}
+
+// The commands of one block act on the active column's block only, the others on every block; each asks
+// first and Cancel changes nothing.
+TEST_F(SI_11Test, BlockAndAllLotCommandsAskAndKeepToTheirScope) {
+    QPointer<SI_11> f = open(U("A"));
+    GridModel &g = f->record().factors;
+    auto fill = [&] {
+        for (int c : {9, 13}) {
+            g.SetText(c + 2, 10, U("-5"));
+            g.SetText(c + 3, 10, U("4"));
+        }
+    };
+    struct Case {
+        std::function<void()> run;
+        const char *prompt;
+        double child1, child2; // decided difference of row 10 afterwards
+    };
+    const Case cases[] = {
+        {[&] { f->PopupClick(3); }, "現在の宅地の格差をクリアしても良いですか？", 0, -5},
+        {[&] { f->PopupClick(5); }, "現在の宅地の「試算格差」を「地域格差」へ複写します。よろしいですか？", 4, -5},
+        {[&] { f->DoToolCommand(U("ID_比準表格差複写")); },
+         "表示されている全宅地の「試算格差」を「地域格差」へ複写します。よろしいですか？", 4, 4},
+        {[&] { f->DoToolCommand(U("ID_一括格差クリア")); }, "表示されている全宅地の格差をクリアしても良いですか？", 0, 0},
+    };
+    for (const Case &c : cases) {
+        for (int answer : {vbCancel, vbOK}) {
+            fill();
+            g.SetActiveCell(10, 12);
+            MsgBoxResponder box;
+            box.answer(answer, U(c.prompt));
+            c.run();
+            EXPECT_TRUE(box.allAnswered()) << c.prompt;
+            EXPECT_EQ(cell(f, 11, 10), answer == vbOK ? c.child1 : -5) << c.prompt;
+            EXPECT_EQ(cell(f, 15, 10), answer == vbOK ? c.child2 : -5) << c.prompt;
+        }
+    }
+    f->close();
+}
+
+// Recomputing looks the comparison differences up again: "比計算" and "再計算" for their block, the tool for all.
+TEST_F(SI_11Test, RecomputationLooksTheTableUpAgainForItsScope) {
+    makeWidthTable();
+    QPointer<SI_11> f = open(U("A"));
+    GridModel &g = f->record().factors;
+    struct Case {
+        std::function<void()> run;
+        const char *prompt;
+        bool child2;
+    };
+    const Case cases[] = {
+        {[&] { g.ClickButtonFromUser(12, 6); }, "現在の宅地の格差を再計算します。よろしいですか？", false},
+        {[&] { f->PopupClick(4); }, "現在の宅地の格差を再計算します。よろしいですか？", false},
+        {[&] { f->DoToolCommand(U("ID_比準表再計算")); }, "表示されている全宅地の格差を再計算します。よろしいですか？",
+         true},
+    };
+    for (const Case &c : cases) {
+        for (int answer : {vbCancel, vbOK}) {
+            g.SetText(12, 10, U("3"));
+            g.SetText(16, 10, U("3"));
+            g.SetActiveCell(12, 10);
+            MsgBoxResponder box;
+            box.answer(answer, U(c.prompt));
+            c.run();
+            EXPECT_TRUE(box.allAnswered()) << c.prompt;
+            EXPECT_EQ(cell(f, 12, 10), answer == vbOK ? -10 : 3) << c.prompt;
+            EXPECT_EQ(cell(f, 16, 10), answer == vbOK && c.child2 ? -10 : 3) << c.prompt;
+            if (answer == vbOK)
+                EXPECT_EQ(cell(f, 12, 8), 90) << c.prompt; // the block recomputed in mode 1
+        }
+    }
+    f->close();
+}
+
+TEST_F(SI_11Test, ConditionGroupsAndMasterPaths) {
+    const std::pair<int, const char *> rows[] = {{9, ""},         {10, "街路条件"}, {15, "街路条件"}, {16, ""},
+                                                 {17, "交通条件"}, {23, "交通条件"}, {25, "環境条件"}, {34, "環境条件"},
+                                                 {36, "行政条件"}, {42, "行政条件"}, {43, ""}};
+    for (const auto &[row, group] : rows)
+        EXPECT_EQ(SI_11::Get_Joken(row), U(group)) << row;
+    QPointer<SI_11> f = open(U("A"));
+    const std::pair<int, QString> masters[] = {{0, LotFilePath(U("SI_04.MDB"))},
+                                               {2, LotFilePath(U("SI_YOU_1.MDB"))},
+                                               {102, LotMasterPath(2)},
+                                               {1, QString()}};
+    for (const auto &[index, path] : masters) {
+        f->mst_name(index);
+        EXPECT_EQ(f->masterPath(), path) << index;
+    }
+    EXPECT_TRUE(LotMasterPath(2).endsWith(U("simt_002.MDB"), Qt::CaseInsensitive));
+    EXPECT_EQ(f->SI_ListInNo(0).toString(), QString());
+    f->close();
+}
+
+// Enter in the lot number reloads on the typed lot and moves on; the price summary opens with this form as
+// its caller after a save, and the caller is cleared again.
+TEST_F(SI_11Test, EnterReloadsTheTypedLotAndThePriceSummaryOpensAfterASave) {
+    m_available << U("SI_00");
+    QPointer<SI_11> f = open(U("A"));
+    f->ImText1[0]->setText(U("B"));
+    f->ImTextEnter(0);
+    EXPECT_EQ(f->record().factors.MaxCols(), 12);
+    EXPECT_EQ(f->focusWidget(), f->ImText1[1]);
+    f->record().factors.SetText(11, 10, U("-2"));
+    QObject *caller = nullptr;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        m_opened << r.screen;
+        caller = goDialogCaller().data();
+        return true;
+    });
+    f->CSCmdBtn1[0]->click();
+    EXPECT_EQ(m_opened, QStringList{U("SI_00")});
+    EXPECT_EQ(caller, f.data());
+    EXPECT_EQ(goDialogCaller().data(), nullptr);
+    EXPECT_EQ(rowValue(lot("B", 1), 10, U("格差率１")).toDouble(), -2);
+    f->close();
+}
+
+// Back on the screen (from the comparison table, say) the active row is looked up again for every child; a
+// right click offers the block's commands only on a factor row of a lot block.
+TEST_F(SI_11Test, ALaterActivationLooksUpTheActiveRowAndTheRightClickMenuKeepsToFactorRows) {
+    makeWidthTable();
+    QPointer<SI_11> f = open(U("A"));
+    GridModel &g = f->record().factors;
+    g.SetText(12, 10, U("3"));
+    g.SetText(16, 10, U("3"));
+    g.SetActiveCell(13, 10);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(f, &activate);
+    EXPECT_EQ(cell(f, 12, 10), -10);
+    EXPECT_EQ(cell(f, 16, 10), -10);
+    EXPECT_EQ(cell(f, 12, 8), 90);
+
+    const std::tuple<int, int, bool> clicks[] = {{9, 10, true}, {9, 9, false}, {4, 10, false}};
+    for (const auto &[col, row, offered] : clicks) {
+        g.SetActiveCell(col, row);
+        Q_EMIT f->vaSpread2->RightClick(col, row, QPoint(10, 10));
+        EXPECT_EQ(f->pop01->isVisible(), offered) << col << "," << row;
+        f->pop01->hide();
+    }
+    f->close();
 }
 
 } // namespace si_11_test

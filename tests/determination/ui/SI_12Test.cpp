@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "support/WidgetKeys.h"
+
 #include "../IndividualityFixture.h"
 #include "shell/LotCallUp.h"
 #include "common/PickList.h"
@@ -89,20 +91,14 @@ TEST_F(SI_12Test, BothGridsTakeKeysWithTheInputMethodOff) {
     form->show();
     QApplication::setActiveWindow(form);
     for (SpreadWidget *g : {form->vaSpread2, form->vaSpread3}) {
-        form->ImText1[2]->setFocus();
-        QApplication::processEvents();
-        EXPECT_TRUE(form->ImText1[2]->testAttribute(Qt::WA_InputMethodEnabled));
-        g->setFocus();
-        QApplication::processEvents();
-        EXPECT_FALSE(g->testAttribute(Qt::WA_InputMethodEnabled)) << g->objectName().toStdString();
+        EXPECT_TRUE(test::InputMethodOnEntering(form->ImText1[2]));
+        EXPECT_FALSE(test::InputMethodOnEntering(g)) << g->objectName().toStdString();
     }
     grid(form).SetActiveCell(9, 5);
     form->vaSpread2->edit(grid(form).index(4, 8));
     QWidget *editor = form->vaSpread2->activeEditor();
     ASSERT_NE(editor, nullptr);
-    editor->setFocus();
-    QApplication::processEvents();
-    EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_FALSE(test::InputMethodOnEntering(editor));
     form->close();
     flushDeletes();
 }

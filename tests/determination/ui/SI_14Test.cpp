@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +20,7 @@
 #include "lots/ui/SI_02.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/ChoiceMasters.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
 #include "support/WidgetKeys.h"
@@ -220,6 +223,114 @@ TEST_F(SI_14Test, TheRegisterGoesBackToThisScreenOnTheLotShown) {
     // Screen 6: the parent/child screen with group evaluation, the factor screen without it.
     EXPECT_EQ(trip.back[0].screen, "SI_11");
     EXPECT_EQ(ScreenKeys("SI_11").value("標準宅地番号").toString(), "A");
+}
+
+// Keys reach all three grids with the input method off, the factor grid's cell editor too; the lot number
+// input keeps its own.
+TEST_F(SI_14Test, TheGridsTakeKeysWithTheInputMethodOff) {
+    QPointer<SI_14> s = open();
+    QApplication::setActiveWindow(s);
+    const std::pair<int, SpreadWidget *> grids[] = {{0, s->vaSpread3}, {0, s->vaSpread2}, {1, s->vaSpread1}};
+    for (const auto &[tab, grid] : grids) {
+        EXPECT_TRUE(InputMethodOnEntering(s->ImText1[0]));
+        s->SSCommand1Click(tab);
+        EXPECT_FALSE(InputMethodOnEntering(grid)) << grid->objectName().toStdString();
+        EXPECT_FALSE(s->List1->isVisible());
+    }
+    s->SSCommand1Click(0);
+    s->record().factors.SetActiveCell(5, 4);
+    s->vaSpread2->edit(s->record().factors.index(3, 4));
+    QWidget *editor = s->vaSpread2->activeEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(InputMethodOnEntering(editor));
+    s->close();
+}
+
+TEST_F(SI_14Test, MasterPathsOfTheInputs) {
+    QPointer<SI_14> s = open();
+    const std::pair<int, QString> masters[] = {{0, LotFilePath("SI_04.MDB")},
+                                               {2, LotFilePath("SI_YOU_1.MDB")},
+                                               {102, LotMasterPath(2)},
+                                               {1, QString()}};
+    for (const auto &[index, path] : masters)
+        EXPECT_EQ(s->mst_name(index), path) << index;
+    EXPECT_FALSE(LotMasterPath(2).isEmpty());
+    s->close();
+}
+
+// A lot picked from the list is loaded after the lot shown was saved; Enter only loads; printing saves, hands
+// this form and the lot to the print dialog and closes without the main menu.
+TEST_F(SI_14Test, PickingEnterAndPrintChangeTheLotAsTheyShould) {
+    addParent(lot("C"), 3);
+    addChild(lot("C", 1), lot("C"), 1);
+    for (const LotKey &k : {lot("C"), lot("C", 1)})
+        put(RegisterDbFileName(7), CreateRegister, k, {{"用途区分", "住宅"}, {"地積", 100.0}});
+    m_available << "SI_prn_01" << "SI_00";
+    QPointer<SI_14> s = open();
+    s->record().factors.SetTextFromUser(5, 20, "-5");
+    QApplication::setActiveWindow(s);
+    s->ImText1[0]->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(s->List1->isVisible());
+    ASSERT_EQ(s->List1->count(), 2);
+    s->PickListDblClick(s->List1->item(1)->text());
+    EXPECT_FALSE(s->List1->isVisible());
+    EXPECT_EQ(s->ImText1[0]->text(), "C");
+    EXPECT_EQ(s->record().header.GetText(9, 9), "C");
+    EXPECT_EQ(s->record().header.MaxCols(), 12);
+    EXPECT_EQ(get("SI_14.MDB", lot("A", 1), "格差率合計１").toDouble(), 95);
+
+    s->record().factors.SetTextFromUser(5, 20, "-7");
+    s->ImText1[0]->setText("A");
+    s->KeyEnter(0);
+    EXPECT_EQ(s->record().header.GetText(13, 9), "A");
+    EXPECT_FALSE(hasRow("SI_14.MDB", lot("C", 1))); // Enter loads without saving
+    EXPECT_EQ(s->focusWidget(), s->ImNumber1[0]);
+    EXPECT_EQ(num(s->record().factors, 5, 20), -5); // as saved when C was picked
+    s->record().factors.SetTextFromUser(5, 20, "-3");
+
+    QObject *caller = nullptr;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        m_opened << r.screen;
+        m_openedArgs << QVariant(r.args);
+        if (r.screen == "SI_00")
+            caller = goDialogCaller().data();
+        return true;
+    });
+    s->CSCmdBtn1Click(0);
+    EXPECT_EQ(caller, s.data());
+    EXPECT_EQ(goDialogCaller().data(), nullptr);
+    EXPECT_EQ(get("SI_14.MDB", lot("A", 1), "格差率合計１").toDouble(), 97); // saved before the list opened
+    s->record().factors.SetTextFromUser(5, 20, "-4");
+    s->ToolCommand("ID_印刷");
+    flushDeletes();
+    EXPECT_FALSE(s);
+    ASSERT_EQ(m_opened, QStringList({"SI_00", "SI_prn_01"}));
+    const QVariantList args = m_openedArgs[1].toList();
+    EXPECT_NE(args.value(0).value<QObject *>(), nullptr);
+    EXPECT_EQ(args.value(1).toString(), "A");
+    EXPECT_EQ(args.value(4).toInt(), 0);
+    EXPECT_EQ(get("SI_14.MDB", lot("A", 1), "格差率合計１").toDouble(), 96); // saved before it left
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+// Every activation takes the lot's comparison table again, as a screen opened from here may have switched it.
+TEST_F(SI_14Test, EveryActivationTakesTheLotsComparisonTable) {
+    put("SI_00.MDB", CreateDb_SI_00, lot("A"), {{"採用比準表名", "甲表"}});
+    QPointer<SI_14> s = open();
+    QApplication::setActiveWindow(s);
+    QApplication::processEvents();
+    EXPECT_EQ(s->Label2[0]->text(), "甲表");
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    gtSettings().AdoptedTableName = "乙表"; // as another lot's screen leaves it
+    QApplication::setActiveWindow(s);
+    QApplication::processEvents();
+    EXPECT_EQ(s->Label2[0]->text(), "甲表");
+    EXPECT_EQ(gtSettings().AdoptedTableName, "甲表");
+    s->close();
 }
 
 } // namespace
