@@ -323,3 +323,27 @@ TEST_F(SI_prn_02Test, OpensWithTheRegisterListsArguments) {
 
 } // namespace
 } // namespace doza
+
+namespace doza {
+namespace {
+
+TEST_F(SI_prn_02Test, AWorkbookThatCannotBeSavedIsNamedAndTheRunGoesOn) {
+    writeTemplate();
+    excelAnswer(homeFolder() + QStringLiteral("/無いフォルダ"));
+    GridModel &list = registerList({{true, lot("A")}, {true, lot("B")}});
+    QPointer<SI_prn_02> f = open(callerForm());
+    f->Check4->setChecked(false);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "更新後のファイルを閉じて、再実行を行ってください。");
+    boxes.answer(vbOK, "更新後のファイルを閉じて、再実行を行ってください。");
+    boxes.answer(vbOK, "EXCELの作成が完了しました。");
+    f->CSCmdBtn1[4]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(draws.size(), 2u);
+    EXPECT_EQ(list.GetText(1, 1), "0");
+    EXPECT_EQ(list.GetText(1, 2), "0");
+    f->close();
+}
+
+} // namespace
+} // namespace doza
