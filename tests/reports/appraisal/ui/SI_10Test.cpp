@@ -200,5 +200,27 @@ TEST_F(SI_10Test, IssueNumberFromTheTitleHidesItsColumnAndTools) {
     EXPECT_EQ(form->Label_No->text(), U("表題入力にて入力した内容に設定"));
 }
 
+
+TEST_F(SI_10Test, ConditionTextsTakeTheWidthAndFontOfTheReportStyle) {
+    const struct {
+        int option; // the report style's settings option
+        int width, width11, points13;
+    } cases[] = {{12, 6210, 6210, 8}, {40, 6210, 6210, 8}, {73, 8730, 8910, 10}, {27, 8730, 8910, 10}};
+    for (const auto &c : cases) {
+        SettingsForm f;
+        SetSettingsDefaults(f, std::nullopt, kStandardStyle2027);
+        f.SetOption(73, false);
+        f.SetOption(c.option, true);
+        SaveSettingsDb(f);
+        SI_10 *form = openForm();
+        for (int i : {7, 8, 9, 10})
+            EXPECT_EQ(form->ImText1[size_t(i)]->minimumWidth(), c.width / 15) << c.option << " " << i;
+        EXPECT_EQ(form->ImText1[11]->minimumWidth(), c.width11 / 15) << c.option;
+        EXPECT_EQ(form->ImText1[13]->font().pointSize(), c.points13) << c.option;
+        form->close();
+        UnloadAllForms();
+    }
+}
+
 } // namespace
 } // namespace doza
