@@ -7,6 +7,7 @@
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "common/PrinterSettings.h"
 #include "controls/FormHelpers.h"
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
@@ -171,6 +172,19 @@ TEST_F(SeparateSheetScreen, WithoutItsFormNothingIsPrinted) {
     QFile::remove(ReportFormPath(QString::fromUtf8(kSeparateSheetForm)));
     EXPECT_FALSE(PrintSeparateSheet(QStringLiteral("条件"), kPrintPreview));
     EXPECT_TRUE(recordedJobs().empty());
+}
+
+
+TEST_F(SeparateSheetScreen, TheSheetPrintsOnItsOwnPaperAndShift) {
+    SavePrinterSettings(QStringLiteral("SI_10_BESSI"), QStringLiteral("B4"), 100, 0, 0);
+    ASSERT_TRUE(PrintSeparateSheet(QStringLiteral("条件"), kPrintPreview));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    const PageOutputSettings &out = recordedJobs()[0].pages.at(0).output;
+    EXPECT_EQ(out.paperName, QStringLiteral("B4"));
+    EXPECT_EQ(out.duplex, 1);
+    // The sheet is shifted by 5 mm both ways.
+    EXPECT_GT(out.originX, 0);
+    EXPECT_EQ(out.originX, out.originY);
 }
 
 } // namespace
