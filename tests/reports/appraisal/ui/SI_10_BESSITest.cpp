@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QScrollArea>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -9,6 +11,7 @@
 #include "common/Paths.h"
 #include "common/PrinterSettings.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -185,6 +188,24 @@ TEST_F(SeparateSheetScreen, TheSheetPrintsOnItsOwnPaperAndShift) {
     // The sheet is shifted by 5 mm both ways.
     EXPECT_GT(out.originX, 0);
     EXPECT_EQ(out.originX, out.originY);
+}
+
+
+TEST_F(SeparateSheetScreen, TheTextScrollsInsideAWindowOfAnySize) {
+    SI_10_BESSI sheet;
+    EXPECT_FALSE(sheet.windowFlags() & Qt::WindowSystemMenuHint);
+    for (const QSize size : {QSize(900, 600), QSize(500, 300)}) {
+        sheet.resize(size);
+        sheet.show();
+        QApplication::processEvents();
+        const QRect area = sheet.SSScroll1->geometry();
+        // Below the toolbar, 100 twips short of the right and bottom edges.
+        EXPECT_GE(area.top(), sheet.SSActiveToolBars1->geometry().bottom());
+        EXPECT_EQ(sheet.width() - 1 - area.right(), TwipsToPixels(100)) << size.width();
+        EXPECT_EQ(sheet.height() - 1 - area.bottom(), TwipsToPixels(100)) << size.height();
+        EXPECT_GT(sheet.SSScroll1->widget()->height(), area.height());
+    }
+    sheet.hide();
 }
 
 } // namespace
