@@ -274,6 +274,10 @@ TEST_F(SI_10Test, EnterWalksTheCommonInputsAndTheToolsOpenTheirDialogs) {
         EXPECT_EQ(r.screen, "SI_10_BESSI");
         EXPECT_TRUE(r.modal);
     }
+    form->showNormal();
+    form->tool(U("ID_標準表示"))->trigger();
+    EXPECT_TRUE(FormFrame(form)->isMaximized());
+
     // Closing keeps the list's column layout in the program's settings.
     form->close();
     EXPECT_EQ(ReadIni("SI_10", "vaSpread1-ColWidth_MaxCols", QString()), "16");
