@@ -319,5 +319,36 @@ TEST_F(CoverTest, ConditionsLongerThanTheirFieldAreRefusedAndTheSaveGoesThrough)
     EXPECT_EQ(again.list().GetText(16, 1), tooLong + tooLong);
 }
 
+
+TEST_F(CoverTest, TheReportStyleChoosesThePatternAndThePatternTheAssessorFrame) {
+    const struct {
+        int style;
+        const char *pattern;
+        bool frame;
+    } cases[] = {{0, "H21標準様式", false},          {2, "H21標準様式", false},  {3, "2027rivuvi様式", true},
+                 {4, "H21熊本県様式", false},        {6, "2027標準様式", false}, {7, "前の様式", false},
+                 {5, "H21多摩島しょ地区様式", false}};
+    for (const auto &c : cases) {
+        gtSettings().SummaryStyleNo = c.style;
+        CoverSheet s;
+        s.entry.pattern = U("前の様式");
+        s.Layout();
+        EXPECT_EQ(s.entry.pattern, U(c.pattern)) << c.style;
+        s.ApplyPattern();
+        EXPECT_EQ(s.tokyoFrameShown, c.frame) << c.style;
+        EXPECT_EQ(s.entry.printAssessorNo, c.frame) << c.style;
+    }
+    // A pattern the table does not name leaves the frame as it was.
+    CoverSheet s;
+    s.tokyoFrameShown = true;
+    s.entry.printAssessorNo = true;
+    EXPECT_EQ(s.Hyosi_Set(U("今の文"), U("独自様式"), U("依頼目的")), U("今の文"));
+    EXPECT_TRUE(s.tokyoFrameShown);
+    EXPECT_TRUE(s.entry.printAssessorNo);
+    s.Hyosi_Set(QString(), U("H21千葉県様式"), U("依頼目的"));
+    EXPECT_FALSE(s.tokyoFrameShown);
+    EXPECT_FALSE(s.entry.printAssessorNo);
+}
+
 } // namespace
 } // namespace doza

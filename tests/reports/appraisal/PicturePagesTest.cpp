@@ -6,6 +6,8 @@
 
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
+#include "reports/CityMasters.h"
 #include "exchange/DrawingRecords.h"
 #include "lots/LotFixture.h"
 #include "maps/DrawingDb.h"
@@ -367,6 +369,57 @@ TEST(PicturePageTables, RecordDrawerFollowsThePrintStyle) {
                  {4, LotRecordDrawer::H21LotRecord},   {9, LotRecordDrawer::H21LotRecord}};
     for (const auto &c : cases)
         EXPECT_EQ(LotRecordDrawerOf(c.style), c.drawer) << c.style;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PicturePagesTest, PagesTakeTheDialogsPaperDuplexAndTheCityNameOfTheLocation) {
+    SavePrinterSettings(QStringLiteral("SI_prn_01"), QStringLiteral("B4"), 100, 0, 0);
+    titleRow({{"県コード№", 13}});
+    test::MakeTwoPrefectureCityMasters(path("CODE_SI"));
+    const LotKey a{7, "東町", "A", 0, 0};
+    drawingRow(a, {{"F_SYOZAI", "東町1-2"}});
+    for (const char *layout : {"7", "22"}) {
+        ini("SHOSIKI", layout);
+        PicturePageCall call = PicturePageCallOf(QStringLiteral("SI_prn_01"), a);
+        call.printPictures = 1;
+        call.mode = kPrintPreview;
+        call.duplex = true;
+        call.cityNameOption = 1;
+        PrintPicturePages(call);
+        EndPrintJob(kPrintPreview);
+        ASSERT_EQ(recordedJobs().size(), 1u) << layout;
+        const ReportPage &p = recordedJobs()[0].pages.at(0);
+        EXPECT_EQ(p.output.paperName, QStringLiteral("B4")) << layout;
+        EXPECT_EQ(p.output.duplex, 2) << layout;
+        EXPECT_EQ(text(p, "所在"), QStringLiteral("千代田区東町1-2")) << layout;
+        ClearRecordedJobs();
+    }
+}
+
+TEST_F(PicturePagesTest, PairPagesFollowTheOldNumberChoiceAndMultiPagesDoNot) {
+    const LotKey k{7, "東町", "12", 0, 3};
+    drawingRow(k, {});
+    ini("TITLE_ZU1", "");
+    ini("TITLE_ZU2", "南側");
+    const struct {
+        const char *layout, *oldChk, *number;
+    } cases[] = {{"29", "1", "12-3"}, {"29", "0", ""}, {"10", "1", "12-3"}, {"19", "0", "12-3"}};
+    for (const auto &c : cases) {
+        ini("SHOSIKI", c.layout);
+        ini("HYOTAKUNO_OLD_CHK", c.oldChk);
+        const auto pages = print(k);
+        ASSERT_FALSE(pages.empty()) << c.layout;
+        EXPECT_EQ(text(pages[0], "標宅番号"), QString::fromUtf8(c.number)) << c.layout << c.oldChk;
+    }
+    // Layout 19 writes a picture title only when it has one.
+    ini("SHOSIKI", "19");
+    const auto pages = print(k);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(text(pages[0], "タイトル1"), QString());
+    EXPECT_EQ(text(pages[1], "タイトル2"), QStringLiteral("南側"));
 }
 
 } // namespace

@@ -373,10 +373,15 @@ void SI_10::Disp_Init() {
     tokyoNote->setVisible(!tokyo);
     ImText1[CoverSheet::kOtherConditionsInput]->setVisible(!tokyo);
     SSCommand1[11]->setVisible(!tokyo);
-    const int width = m_sheet.style == 3 || m_sheet.style == 6 ? 8730 : 6210;
-    if (m_sheet.style != 7)
+    // The 2027 styles print longer condition lines, so their boxes are wider and the added text larger.
+    if (m_sheet.style != 7) {
+        const bool wide = m_sheet.style == 3 || m_sheet.style == 6;
         for (int i : {7, 8, 9, 10, 11, 13})
-            ImText1[size_t(i)]->setMinimumWidth(width / 15);
+            ImText1[size_t(i)]->setMinimumWidth((wide ? (i == 11 ? 8910 : 8730) : 6210) / 15);
+        QFont font = ImText1[CoverSheet::kOtherConditionsInput]->font();
+        font.setPointSize(wide ? 10 : 8);
+        ImText1[CoverSheet::kOtherConditionsInput]->setFont(font);
+    }
 
     // Commands whose screens this build has.
     tool(U("ID_印刷"))->setEnabled(ScreenAvailable(QStringLiteral("SI_prn_01")));

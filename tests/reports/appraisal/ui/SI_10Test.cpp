@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "shell/ScreenSwitcher.h"
@@ -18,6 +19,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "reports/appraisal/ui/SI_10.h"
 #include "settings/SettingsFormStore.h"
+#include "settings/ui/SI_SET_1.h"
 #include "settings/SettingsItems.h"
 #include "settings/SettingsPresets.h"
 #include "storage/RegisterDb.h"
@@ -198,6 +200,87 @@ TEST_F(SI_10Test, IssueNumberFromTheTitleHidesItsColumnAndTools) {
     EXPECT_FALSE(form->SSCommand1[12]->isVisibleTo(form));
     EXPECT_TRUE(form->Label_No->isVisibleTo(form));
     EXPECT_EQ(form->Label_No->text(), U("表題入力にて入力した内容に設定"));
+}
+
+
+TEST_F(SI_10Test, ConditionTextsTakeTheWidthAndFontOfTheReportStyle) {
+    const struct {
+        int option; // the report style's settings option
+        int width, width11, points13;
+    } cases[] = {{12, 6210, 6210, 8}, {40, 6210, 6210, 8}, {73, 8730, 8910, 10}, {27, 8730, 8910, 10}};
+    for (const auto &c : cases) {
+        SettingsForm f;
+        SetSettingsDefaults(f, std::nullopt, kStandardStyle2027);
+        f.SetOption(73, false);
+        f.SetOption(c.option, true);
+        SaveSettingsDb(f);
+        SI_10 *form = openForm();
+        for (int i : {7, 8, 9, 10})
+            EXPECT_EQ(form->ImText1[size_t(i)]->minimumWidth(), c.width / 15) << c.option << " " << i;
+        EXPECT_EQ(form->ImText1[11]->minimumWidth(), c.width11 / 15) << c.option;
+        EXPECT_EQ(form->ImText1[13]->font().pointSize(), c.points13) << c.option;
+        form->close();
+        UnloadAllForms();
+    }
+}
+
+
+TEST_F(SI_10Test, EnterWalksTheCommonInputsAndTheToolsOpenTheirDialogs) {
+    SI_10 *form = openForm();
+    form->show();
+    form->activateWindow();
+    QApplication::processEvents();
+    const std::pair<int, int> moves[] = {{0, 1}, {1, 2}, {2, 14}, {3, 4}, {4, 5}, {5, 6}, {6, 13}, {14, 15}, {15, 16}};
+    for (const auto &[from, to] : moves) {
+        form->ImText1[size_t(from)]->setFocus();
+        pressEnter(form->ImText1[size_t(from)]);
+        EXPECT_EQ(QApplication::focusWidget(), form->ImText1[size_t(to)]) << from;
+    }
+    form->ImText1[13]->setFocus();
+    pressEnter(form->ImText1[13]);
+    EXPECT_EQ(QApplication::focusWidget(), form->SSCommand1[1]);
+
+    // The panel titles show which panel is chosen.
+    form->TabTitle[1]->click();
+    EXPECT_TRUE(form->TabTitle[1]->styleSheet().contains("rgb(239, 181, 22)"));
+    EXPECT_TRUE(form->TabTitle[0]->styleSheet().contains("rgb(224, 224, 224)"));
+
+    // The settings dialog opens on the cover's section; only a saved answer lays the screen out again.
+    for (bool save : {false, true}) {
+        form->Label_No->setVisible(true);
+        int section = -1;
+        QTimer::singleShot(0, [&] {
+            auto *d = qobject_cast<SI_SET_1 *>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            section = d->HyokaSettei();
+            (save ? d->CsCmdOK : d->CsCmdCancel)->click();
+        });
+        form->tool(U("ID_設定事項"))->trigger();
+        EXPECT_EQ(section, 12);
+        EXPECT_EQ(form->Label_No->isVisibleTo(form), !save) << save;
+    }
+
+    std::vector<ScreenOpenRequest> opened;
+    SetScreenCheck([](const QString &s) { return s == "SI_10_BESSI"; });
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened.push_back(r);
+        return true;
+    });
+    form->Disp_Init();
+    form->tool(U("ID_別紙入力"))->trigger();
+    form->SSCommand2->click();
+    ASSERT_EQ(opened.size(), 2u);
+    for (const ScreenOpenRequest &r : opened) {
+        EXPECT_EQ(r.screen, "SI_10_BESSI");
+        EXPECT_TRUE(r.modal);
+    }
+    form->showNormal();
+    form->tool(U("ID_標準表示"))->trigger();
+    EXPECT_TRUE(FormFrame(form)->isMaximized());
+
+    // Closing keeps the list's column layout in the program's settings.
+    form->close();
+    EXPECT_EQ(ReadIni("SI_10", "vaSpread1-ColWidth_MaxCols", QString()), "16");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QScrollArea>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -7,7 +9,9 @@
 
 #include "common/DbOpener.h"
 #include "common/Paths.h"
+#include "common/PrinterSettings.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -171,6 +175,37 @@ TEST_F(SeparateSheetScreen, WithoutItsFormNothingIsPrinted) {
     QFile::remove(ReportFormPath(QString::fromUtf8(kSeparateSheetForm)));
     EXPECT_FALSE(PrintSeparateSheet(QStringLiteral("条件"), kPrintPreview));
     EXPECT_TRUE(recordedJobs().empty());
+}
+
+
+TEST_F(SeparateSheetScreen, TheSheetPrintsOnItsOwnPaperAndShift) {
+    SavePrinterSettings(QStringLiteral("SI_10_BESSI"), QStringLiteral("B4"), 100, 0, 0);
+    ASSERT_TRUE(PrintSeparateSheet(QStringLiteral("条件"), kPrintPreview));
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    const PageOutputSettings &out = recordedJobs()[0].pages.at(0).output;
+    EXPECT_EQ(out.paperName, QStringLiteral("B4"));
+    EXPECT_EQ(out.duplex, 1);
+    // The sheet is shifted by 5 mm both ways.
+    EXPECT_GT(out.originX, 0);
+    EXPECT_EQ(out.originX, out.originY);
+}
+
+
+TEST_F(SeparateSheetScreen, TheTextScrollsInsideAWindowOfAnySize) {
+    SI_10_BESSI sheet;
+    EXPECT_FALSE(sheet.windowFlags() & Qt::WindowSystemMenuHint);
+    for (const QSize size : {QSize(900, 600), QSize(500, 300)}) {
+        sheet.resize(size);
+        sheet.show();
+        QApplication::processEvents();
+        const QRect area = sheet.SSScroll1->geometry();
+        // Below the toolbar, 100 twips short of the right and bottom edges.
+        EXPECT_GE(area.top(), sheet.SSActiveToolBars1->geometry().bottom());
+        EXPECT_EQ(sheet.width() - 1 - area.right(), TwipsToPixels(100)) << size.width();
+        EXPECT_EQ(sheet.height() - 1 - area.bottom(), TwipsToPixels(100)) << size.height();
+        EXPECT_GT(sheet.SSScroll1->widget()->height(), area.height());
+    }
+    sheet.hide();
 }
 
 } // namespace

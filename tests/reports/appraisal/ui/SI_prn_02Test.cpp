@@ -14,6 +14,11 @@
 #include "reports/appraisal/PicturePages.h"
 #include "reports/appraisal/ui/RecordPrintFixture.h"
 #include "reports/appraisal/ui/SI_prn_02.h"
+#include "reports/appraisal/ui/SI_prn_02_2.h"
+#include "reports/ui/PrinterOpt.h"
+#include "common/PrinterSettings.h"
+#include <QApplication>
+#include <QComboBox>
 #include "reports/output/OutputConditions.h"
 #include "reports/output/ReportFields.h"
 
@@ -313,12 +318,84 @@ TEST_F(SI_prn_02Test, AMissingTemplateStopsTheRunAndKeepsTheTicks) {
     EXPECT_EQ(f->statusLine->text(), "");
     EXPECT_EQ(printJob().giRptPrintMode, 0);
     f->close();
+    flushDeletes();
+
+    // The register screen's one site stops the same way.
+    QPointer<SI_prn_02> one = open(registerScreen(), lot("A"));
+    MsgBoxResponder again;
+    again.answer(vbOK, "更新元のエクセルファイルが開けませんでした。");
+    one->CSCmdBtn1[4]->click();
+    EXPECT_TRUE(again.allAnswered());
+    EXPECT_TRUE(draws.empty());
+    EXPECT_EQ(printJob().giRptPrintMode, 0);
+    one->close();
 }
 
 TEST_F(SI_prn_02Test, OpensWithTheRegisterListsArguments) {
     registerList({});
     openByNameAndGoBack<SI_prn_02>();
     EXPECT_EQ(stored("Check1"), "1");
+}
+
+} // namespace
+} // namespace doza
+
+namespace doza {
+namespace {
+
+TEST_F(SI_prn_02Test, AWorkbookThatCannotBeSavedIsNamedAndTheRunGoesOn) {
+    writeTemplate();
+    excelAnswer(homeFolder() + QStringLiteral("/無いフォルダ"));
+    GridModel &list = registerList({{true, lot("A")}, {true, lot("B")}});
+    QPointer<SI_prn_02> f = open(callerForm());
+    f->Check4->setChecked(false);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "更新後のファイルを閉じて、再実行を行ってください。");
+    boxes.answer(vbOK, "更新後のファイルを閉じて、再実行を行ってください。");
+    boxes.answer(vbOK, "EXCELの作成が完了しました。");
+    f->CSCmdBtn1[4]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(draws.size(), 2u);
+    EXPECT_EQ(list.GetText(1, 1), "0");
+    EXPECT_EQ(list.GetText(1, 2), "0");
+    f->close();
+}
+
+
+// Both site print dialogs keep their print settings under their own form names and show the printer dialog.
+TEST_F(SI_prn_02Test, PrintSettingsAreKeptUnderEachDialogsName) {
+    registerList({});
+    std::vector<std::unique_ptr<SitePrintDialog>> dialogs;
+    dialogs.emplace_back(new SI_prn_02);
+    dialogs.emplace_back(new SI_prn_02_2);
+    const char *papers[] = {"B4", "A3"};
+    for (size_t i = 0; i < dialogs.size(); ++i) {
+        SitePrintDialog &d = *dialogs[i];
+        d.Prepare(callerForm(), 0, QString(), QString(), 0, 0);
+        EXPECT_EQ(d.windowTitle(), i == 0 ? "標準宅地調書印刷" : "現況図オプション印刷");
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto *opt = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget());
+            ASSERT_NE(opt, nullptr);
+            opt->Combo1->setCurrentText(QString::fromUtf8(papers[i]));
+            opt->Command1[0]->click();
+        });
+        d.Tool_Command(QStringLiteral("ID_印刷設定"));
+        QString paper;
+        int scale = 0;
+        double x = 0, y = 0;
+        LoadPrinterSettings(d.objectName(), paper, scale, x, y);
+        EXPECT_EQ(paper, QString::fromUtf8(papers[i])) << d.objectName().toStdString();
+
+        QTimer::singleShot(0, [&] {
+            QWidget *w = QApplication::activeModalWidget();
+            ASSERT_NE(w, nullptr);
+            asked = w->windowTitle();
+            w->close();
+        });
+        d.Tool_Command(QStringLiteral("ID_プリンターの設定"));
+        EXPECT_TRUE(asked.startsWith("プリンタの設定")) << asked.toStdString();
+    }
 }
 
 } // namespace

@@ -126,3 +126,23 @@ TEST_F(SI_prn_02_2Test, OpensByNameWithThePictureScreensArguments) {
 
 } // namespace
 } // namespace doza
+
+namespace doza {
+namespace {
+
+TEST_F(SI_prn_02_2Test, DuplexReachesEveryPicturePage) {
+    pictureList({{"1", lot("A")}});
+    for (bool duplex : {true, false}) {
+        QPointer<SI_prn_02_2> f = open();
+        f->Check12->setChecked(duplex);
+        f->CSCmdBtn1[1]->click();
+        ASSERT_EQ(recordedJobs().size(), 1u);
+        EXPECT_EQ(recordedJobs()[0].pages.at(0).output.duplex, duplex ? 2 : 1);
+        ClearRecordedJobs();
+        f->close();
+        flushDeletes();
+    }
+}
+
+} // namespace
+} // namespace doza
