@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -7,6 +10,7 @@
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/CaseCodeMasters.h"
 #include "settings/CodeMasters.h"
@@ -203,6 +207,49 @@ TEST_F(CdWizard, AStopRequestEndsTheRunAfterTheQuestion) {
         EXPECT_EQ(QFileInfo::exists(path("MST/mst_003_13.MDB")), answer == vbNo);
         EXPECT_TRUE(w.CmdOK->isVisibleTo(&w));
     }
+}
+
+// Cancel at the run's question reads nothing and still closes with 完了しました。; the status field and the
+// archive label follow the run; a kind box, the name field or the folder field taking the focus hides the
+// prefecture pick; the window opens at 9145 x 8160 twips with the twelve instruction lines.
+TEST_F(CdWizard, TheRunsQuestionTheStatusAndThePickListsHiding) {
+    test::WriteDisc(disc());
+    {
+        KAN_WizMST1 w;
+        prepare(w, 3);
+        MsgBoxResponder answers;
+        answers.answer(vbCancel, U("読込を開始します。よろしいですか？")).answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_FALSE(QFileInfo::exists(path("MST/mst_003_13.MDB")));
+        EXPECT_TRUE(w.ImText2_1->text().isEmpty());
+    }
+    KAN_WizMST1 w;
+    prepare(w, 3);
+    EXPECT_EQ(w.size(), QSize(TwipsToPixels(9145), TwipsToPixels(8160)));
+    EXPECT_EQ(w.lblGuide->text().count(U("\r\n")), 12);
+    EXPECT_TRUE(w.lblGuide->text().startsWith(U("国土交通省から配布される点検支援システムのＣＤが必要です。\r\n")));
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("読込を開始します。よろしいですか？")).answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(w.ImText2_1->text(), U("終了しました！"));
+    EXPECT_TRUE(w.Label1_0->text().startsWith(U("読込ファイル名：[")));
+    EXPECT_TRUE(w.Label1_0->text().endsWith(U("]")));
+
+    w.Wiz_Step(0);
+    for (QWidget *other : {static_cast<QWidget *>(w.Check1[1]), static_cast<QWidget *>(w.ImText1_0)}) {
+        w.ImNumber1_0->setFocus();
+        w.ImNumber1_GotFocus();
+        ASSERT_TRUE(w.List1->isVisible());
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(other, &in);
+        EXPECT_FALSE(w.List1->isVisible()) << other->objectName().toStdString();
+    }
+    w.ImNumber1_GotFocus();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(w.ImTxtPath, &in);
+    EXPECT_FALSE(w.List1->isVisible());
 }
 
 } // namespace
