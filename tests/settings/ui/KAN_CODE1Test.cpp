@@ -4,12 +4,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "settings/ui/MasterEditorLayout.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
@@ -210,6 +212,38 @@ TEST_F(KAN_CODE1Test, TheFactorScreenEditsTheListOfItsRow) {
     closeScreen(w);
     EXPECT_TRUE(QFile::exists(path("CODE/CODE_026_010101.MDB")));
     EXPECT_EQ(codes(path("CODE/CODE_026_010107.MDB"))[0], "1:0:接面");
+}
+
+// Records numbered 1, 2 and 5 show in their rows with 3 and 4 empty, and the next write fills 3 and 4; the
+// notice stands over the grid, the screen opens at the top left of the free area, and range mode is a toggle.
+TEST_F(KAN_CODE1Test, GapsInTheRowNumbersStayEmptyUntilTheNextWrite) {
+    QDir().mkpath(path("CODE"));
+    {
+        Database db;
+        Create_CodeDB(1, 1, path("CODE/CODE_001.MDB"), db);
+        ASSERT_TRUE(DB_Open(db, path("CODE/CODE_001.MDB")));
+        db.Execute("INSERT INTO コード表 (行番号, コード, 内容) VALUES (1, 1, '一'), (2, 2, '二'), (5, 5, '五')");
+        DB_Close(db);
+    }
+    auto *w = open<KAN_CODE1>("KAN_CODE1");
+    GridModel *g = w->vaSpread2()->grid();
+    EXPECT_EQ(column(g, 2, 1, 6), QStringList({"一", "二", "", "", "五", ""}));
+    EXPECT_EQ(column(g, 1, 3, 5), QStringList({"", "", "5"}));
+    auto *notice = w->findChild<QLabel *>("Label1");
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->text(), "※この内容は、国土交通省の統一コードです。基本的には修正や追加はしないでください。");
+    EXPECT_EQ(w->pos(), AvailableScreenArea(w).topLeft());
+    QAction *range = w->findChild<QAction *>("ID_範囲指定ﾓｰﾄﾞ");
+    ASSERT_TRUE(range);
+    EXPECT_EQ(range->text(), "範囲指定ﾓｰﾄﾞ");
+    w->ToolClick("ID_範囲指定ﾓｰﾄﾞ");
+    EXPECT_TRUE(range->isChecked());
+    w->ToolClick("ID_範囲指定ﾓｰﾄﾞ");
+    EXPECT_FALSE(range->isChecked());
+    closeScreen(w);
+    const QStringList rows = codes(path("CODE/CODE_001.MDB"));
+    ASSERT_EQ(rows.size(), kUnifiedCodeRows);
+    EXPECT_EQ(rows.mid(2, 3), QStringList({"3:0:", "4:0:", "5:5:五"}));
 }
 
 } // namespace
