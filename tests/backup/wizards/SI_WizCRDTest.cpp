@@ -17,6 +17,8 @@
 #include "cases/CaseDrawingStore.h"
 #include "cases/datalist/BatchFixture.h"
 #include "cases/search/CaseListLayout.h"
+#include "cases/search/FindText.h"
+#include "cases/select/ui/KAN_JireiSearch.h"
 #include "cases/search/KindSearches.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
@@ -28,6 +30,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "storage/CatalogueDbs.h"
+#include "support/WhenShown.h"
 
 namespace doza::test {
 namespace si_wiz_crd_test {
@@ -288,6 +291,23 @@ TEST_F(HandOverWizardTest, SiblingSystemDataOffersOnlyOwnCasesAndAsksAboutAddres
     w.CmdOK->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(cases(t01Of(1)), QStringList{U("A-1:甲")});
+}
+
+// The extraction screen closing takes the find dialog's management-number text with it, whichever way it
+// closed.
+TEST_F(HandOverWizardTest, TheExtractionScreenReleasesTheFindText) {
+    caseIn(3, {U("B"), 1}, U("乙"));
+    SI_WizCRD w;
+    listFile(w, 2);
+    for (const char *command : {"ID_全呼出", "ID_戻る"}) {
+        SetJireiFindKanriText(U("B"));
+        const QString id = U(command);
+        whenShown<KAN_JireiSearch>([id](KAN_JireiSearch *s) { s->DoToolCommand(id); });
+        w.cmdSelect_Click();
+        EXPECT_TRUE(JireiFindKanriText().isEmpty()) << command;
+    }
+    EXPECT_EQ(listed(w), QStringList{U("B-1")});
+    w.close();
 }
 
 TEST_F(HandOverWizardTest, PathsOfTheProcesses) {

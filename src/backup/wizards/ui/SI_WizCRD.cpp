@@ -23,6 +23,7 @@
 #include "cases/search/KindSearches.h"
 #include "cases/search/SortOrderNames.h"
 #include "cases/search/WizardLists.h"
+#include "cases/search/FindText.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "cases/transaction/CardCommands.h"
 #include "common/CaseDbLocation.h"
@@ -382,6 +383,8 @@ void SI_WizCRD::cmdSelect_Click() {
             }
         }
     }
+    // The find dialog goes with the extraction screen: later searches start without its text.
+    ReleaseJireiFind();
     folders().giJireiStoreMode = oldMode;
     caseTables().gszJireiDbPath = oldDb;
 }
