@@ -148,6 +148,20 @@ TEST_F(KAN_JufukuLISTTest, PrintsThreeCardsOfOneCaseInLandscape) {
     EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()); // landscape
 }
 
+// An adoption whose card lacks the slot's case-number row still counts towards the duplicate but is not
+// listed.
+TEST_F(KAN_JufukuLISTTest, AnAdoptionWithoutItsCaseNumberRowCountsButIsNotListed) {
+    addSites();
+    addCard("D1", 1, lot("A", 1), 11, {{1, "R1", 1, "賃1", 101}});
+    addCard("D2", 2, lot("A", 2), 12, {{1, "R1", 1, "賃1", 101}});
+    Database db;
+    ASSERT_TRUE(DB_Open(db, LotFilePath(QStringLiteral("SI_S01.MDB"))));
+    db.Execute(QStringLiteral("DELETE FROM 直接法２ WHERE 管理１ = 'D2' AND 頁番号 = 2 AND 値番号 = 3"));
+    DB_Close(db);
+    KAN_JufukuLIST w;
+    EXPECT_EQ(listFrom("SI_06", w), QStringList({"R1|1|賃1|101|D1|1|A|1|0|11"}));
+}
+
 // The income approach screen opens the list with itself as the caller.
 class SI_06OpensTheList : public DuplicateUseCards<ApproachScreenFixture<IncomeFixture>> {};
 
