@@ -284,6 +284,37 @@ TEST_F(CaseCodeScreen, AppraiserToolsActOnlyOnTheAppraisers) {
               QVariantList({0, 0, 0}));
 }
 
+// 行挿入 asks with the row number and pushes the last row out; 行削除 asks and deletes the selected block from
+// its last row up, empty rows coming in at the end; both give every row the height 12.
+TEST_F(CaseCodeScreen, RowInsertAndBlockDeleteAskAndKeepTheRowCount) {
+    KAN_MST1 s;
+    s.Open(0);
+    GridModel *g = s.vaSpread2()->grid();
+    const int rows = g->MaxRows();
+    for (int r = 1; r <= rows; ++r)
+        g->SetText(2, r, QString::number(r));
+    g->SetActiveCell(2, 3);
+    MsgBoxResponder answers;
+    answers.answer(vbCancel, "3行目に行を挿入しても良いですか？").answer(vbOK, "3行目に行を挿入しても良いですか？");
+    s.ToolClick("ID_行挿入");
+    EXPECT_EQ(column(g, 2, 4), (QStringList{"1", "2", "3", "4"}));
+    s.ToolClick("ID_行挿入");
+    EXPECT_EQ(column(g, 2, 4), (QStringList{"1", "2", "", "3"}));
+    EXPECT_EQ(g->GetText(2, rows), QString::number(rows - 1));
+    EXPECT_EQ(g->MaxRows(), rows);
+    EXPECT_EQ(g->RowHeight(rows), 12);
+
+    g->SetActiveCell(2, 2);
+    g->SelectBlock(GridBlock(1, 2, 2, 3));
+    answers.answer(vbOK, "選択行を削除しても良いですか？");
+    s.ToolClick("ID_行削除");
+    EXPECT_EQ(column(g, 2, 3), (QStringList{"1", "3", "4"}));
+    EXPECT_EQ(g->GetText(2, rows), QString());
+    EXPECT_EQ(g->MaxRows(), rows);
+    EXPECT_TRUE(answers.allAnswered());
+    s.close();
+}
+
 TEST_F(CaseCodeScreen, TakesAPrefecturesMasterOverFromTheSiblingSystem) {
     auto fake = std::make_shared<SiblingFiles>();
     const auto previous = SetForeignMdbReader(fake);
