@@ -252,5 +252,21 @@ TEST_F(CdWizard, TheRunsQuestionTheStatusAndThePickListsHiding) {
     EXPECT_FALSE(w.List1->isVisible());
 }
 
+// A disc list longer than the master's grid is written whole: the 51st and 52nd sections are not dropped.
+TEST_F(CdWizard, ADiscListLongerThanTheGridIsWrittenWhole) {
+    QString sections;
+    for (int n = 1; n <= 52; ++n)
+        sections += QStringLiteral("13,%1,x,第%1分科会\r\n").arg(n);
+    test::WriteDiscArchive(disc(), 5, ToCp932(sections));
+    KAN_WizMST1 w;
+    prepare(w, 5);
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("読込を開始します。よろしいですか？")).answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(caseColumn(5, "SELECT COUNT(*) FROM マスタ WHERE 内容 <> ''"), QVariantList{52});
+    EXPECT_EQ(caseColumn(5, "SELECT 内容 FROM マスタ WHERE 行番号 = 52"), QVariantList{U("第52分科会")});
+}
+
 } // namespace
 } // namespace doza
