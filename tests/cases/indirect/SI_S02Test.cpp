@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -399,6 +401,26 @@ TEST_F(SI_S02Test, WithoutACallerTheReturnCodesDecide) {
         EXPECT_EQ(opened, c.opened) << c.returnScreen << " " << c.menuNo;
         EXPECT_EQ(menuShown, c.menu) << c.returnScreen << " " << c.menuNo;
     }
+}
+
+// The menu bar holds the screen's commands by menu, with the separators between their groups.
+TEST_F(SI_S02Test, TheMenuBarGroupsItsCommands) {
+    SI_S02 *f = openFromMenu();
+    QMenuBar *bar = f->findChild<QMenuBar *>(QStringLiteral("MenuBar"));
+    ASSERT_NE(bar, nullptr);
+    QStringList menus;
+    for (QAction *m : bar->actions()) {
+        QStringList items;
+        for (QAction *a : m->menu()->actions())
+            items << (a->isSeparator() ? U("-") : a->text());
+        menus << m->text() + U(": ") + items.join(U(", "));
+    }
+    EXPECT_EQ(menus.join(U("\n")).toStdString(), U("ﾌｧｲﾙ(&F): 前の事例, 次の事例, 保存, 印刷, -, ﾌｧｲﾙ復元, -, 戻る\n"
+                                                   "編集(&E): クリア, ﾃﾞｰﾀ削除, 管理・事例番号置換\n"
+                                                   "ツール(&T): データ授受...\n"
+                                                   "鑑定評価システム: 鑑定評価システムのﾌｧｲﾙ復元...")
+                                                     .toStdString());
+    f->close();
 }
 
 } // namespace si_s02_test

@@ -23,7 +23,7 @@ namespace {
 
 const QString kFormName = QString::fromLatin1(kS02Form);
 
-// Tools in bar order; a null id is a separator. Menus: 0 ﾌｧｲﾙ, 1 編集, 2 ツール, 3 鑑定評価システム.
+// Tools in bar order; a null id is a separator.
 constexpr CaseMasterTool kTools[] = {
     {"ID_前の事例", "前の事例"},
     {"ID_次の事例", "次の事例"},
@@ -32,28 +32,35 @@ constexpr CaseMasterTool kTools[] = {
     {nullptr, ""},
     {"ID_FD復元", "ﾌｧｲﾙ復元", "SI_TXT_REST"},
     {nullptr, ""},
-    {"ID_クリア", "クリア", nullptr, true, 1},
-    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除", nullptr, true, 1},
-    {"ID_管理・事例番号置換", "管理・事例番号置換", "KAN_JireiKeyChange", true, 1},
-    {"ID_データ授受", "データ授受...", "SI_WizCRD", true, 2},
-    {"ID_鑑定評価システムのＦＤ復元", "鑑定評価システムのﾌｧｲﾙ復元...", "SI_TXT_REST", true, 3},
-    {"ID_図面設定", "図面設定", "KAN_MAP", true, -1},
+    {"ID_クリア", "クリア"},
+    {"ID_ﾃﾞｰﾀ削除", "ﾃﾞｰﾀ削除"},
+    {"ID_管理・事例番号置換", "管理・事例番号置換", "KAN_JireiKeyChange"},
+    {"ID_データ授受", "データ授受...", "SI_WizCRD"},
+    {"ID_鑑定評価システムのＦＤ復元", "鑑定評価システムのﾌｧｲﾙ復元...", "SI_TXT_REST"},
+    {"ID_図面設定", "図面設定", "KAN_MAP"},
     {nullptr, ""},
     {"ID_終了", "戻る"},
     // The tool set's members without a command: a click only hides the pick list.
-    {"ID_行挿入", "行挿入", nullptr, false, -1},
-    {"ID_行削除", "行削除", nullptr, false, -1},
-    {"ID_戻る", "戻る", nullptr, false, -1},
-    {"ID_開く", "開く", nullptr, false, -1},
-    {"ID_ﾃﾞｰﾀ複写", "ﾃﾞｰﾀ複写", nullptr, false, -1},
-    {"ID_評価書より読込", "評価書より読込", nullptr, false, -1},
-    {"ID_鑑定評価システム", "鑑定評価システム", nullptr, false, -1},
-    {"ID_鑑定評価システムのデータを読込", "鑑定評価システムのﾌｧｲﾙを読込...", nullptr, false, -1},
+    {"ID_行挿入", "行挿入", nullptr, false},
+    {"ID_行削除", "行削除", nullptr, false},
+    {"ID_戻る", "戻る", nullptr, false},
+    {"ID_開く", "開く", nullptr, false},
+    {"ID_ﾃﾞｰﾀ複写", "ﾃﾞｰﾀ複写", nullptr, false},
+    {"ID_評価書より読込", "評価書より読込", nullptr, false},
+    {"ID_鑑定評価システム", "鑑定評価システム", nullptr, false},
+    {"ID_鑑定評価システムのデータを読込", "鑑定評価システムのﾌｧｲﾙを読込...", nullptr, false},
 };
-constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "ツール(&T)", "鑑定評価システム"};
+// The menus item by item, so that ﾌｧｲﾙ keeps the separators around ﾌｧｲﾙ復元.
+constexpr const char *kFileMenu[] = {"ID_前の事例", "ID_次の事例", "ID_保存", "ID_印刷", nullptr,
+                                     "ID_FD復元",   nullptr,       "ID_終了"};
+constexpr const char *kEditMenu[] = {"ID_クリア", "ID_ﾃﾞｰﾀ削除", "ID_管理・事例番号置換"};
+constexpr const char *kToolMenu[] = {"ID_データ授受"};
+constexpr const char *kSiblingMenu[] = {"ID_鑑定評価システムのＦＤ復元"};
+constexpr CaseMasterMenu kMenus[] = {
+    {"ﾌｧｲﾙ(&F)", kFileMenu}, {"編集(&E)", kEditMenu}, {"ツール(&T)", kToolMenu}, {"鑑定評価システム", kSiblingMenu}};
 
-constexpr CaseMasterLayout kMaster{&kCaseKindS02, "収益事例マスタ（間接法）", kS02Sections, kTools, kMenus, false,
-                                   false};
+constexpr CaseMasterLayout kMaster{&kCaseKindS02, "収益事例マスタ（間接法）", kS02Sections, kTools, {}, false, false,
+                                   {}, "SSPanel", kMenus};
 
 } // namespace
 
