@@ -276,6 +276,9 @@ TEST_F(ListSearchesTest, PointsByNumberUseAndPriceDate) {
     EXPECT_EQ(search({{3, 5, "2"}}), p2);
     EXPECT_EQ(search({{2, 6, "2020/01/01"}, {4, 6, "2020/12/31"}}), (Keys{{U("東町"), 1}, {U("東町"), 2}}));
     EXPECT_EQ(search({{2, 7, "150000"}, {4, 7, "250000"}}), p2);
+    // A point's price date is the first of its month: a bound in mid-month drops that month below, keeps it above.
+    EXPECT_EQ(search({{2, 6, "2020/12/15"}}), p3);
+    EXPECT_EQ(search({{4, 6, "2020/12/15"}}), (Keys{{U("東町"), 1}, {U("東町"), 2}}));
     EXPECT_EQ(search({{2, 4, "O'Neil"}}, true), Keys{});
 }
 
