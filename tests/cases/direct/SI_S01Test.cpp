@@ -17,6 +17,9 @@
 #include "cases/calc/ui/SI_BUN.h"
 #include "cases/calc/SentenceRequest.h"
 #include "common/Context.h"
+#include <QSplitter>
+#include "controls/Twips.h"
+#include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -606,6 +609,36 @@ TEST_F(SI_S01Test, DeletingAQuotedKeyEmptiesEveryTableOfThatCaseOnly) {
     EXPECT_EQ(in(f, "ImT_S01_1", 3)->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), in(f, "ImT_S01_1", 0));
     f->close();
+}
+
+// The list pane opens at the width kept on closing, at 3,600 twips when none (or 0) is kept, and the width it
+// shows is kept again when the screen closes with the pane showing.
+TEST_F(SI_S01Test, TheListPaneKeepsItsWidthAcrossOpenings) {
+    store(kA1, U("山田"));
+    store(kA2, U("佐藤"));
+    const struct {
+        const char *kept; // nullptr: no key
+        int twips;
+    } cases[] = {{nullptr, 3600}, {"4500", 4500}, {"0", 3600}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.twips);
+        if (c.kept)
+            WriteIni(U("SI_S01"), U("PanLeftWidth"), QString(), U(c.kept));
+        SI_S01 *f = open({U("SI_MENU1")}, kA1);
+        f->resize(1280, 900);
+        f->show();
+        QCoreApplication::processEvents();
+        f->button(U("CSCmdBtn_S01_1"), 7)->click(); // 管理呼出: the list of 中央５
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f->listGrid()->MaxRows(), 2);
+        EXPECT_FALSE(f->PanLeft->isHidden());
+        // The pane never goes narrower than its three buttons need (264 pixels here).
+        const int shown = f->Spt->sizes().value(0);
+        EXPECT_EQ(shown, std::max(TwipsToPixels(c.twips), f->PanLeft->minimumSizeHint().width()));
+        f->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ReadIni(U("SI_S01"), U("PanLeftWidth")), QString::number(PixelsToTwips(shown)));
+    }
 }
 
 } // namespace si_s01_test
