@@ -18,6 +18,8 @@
 #include "cases/calc/SentenceRequest.h"
 #include "common/Context.h"
 #include <QSplitter>
+#include <QMenu>
+#include <QMenuBar>
 #include "controls/Twips.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
@@ -639,6 +641,40 @@ TEST_F(SI_S01Test, TheListPaneKeepsItsWidthAcrossOpenings) {
         QCoreApplication::processEvents();
         EXPECT_EQ(ReadIni(U("SI_S01"), U("PanLeftWidth")), QString::number(PixelsToTwips(shown)));
     }
+}
+
+// The menu bar: each menu's commands in their order with their separators, then a separator and 事例ライブラリ
+// on the bar itself.
+TEST_F(SI_S01Test, MenuBarHoldsItsMenusInOrder) {
+    SI_S01 *f = openFromMenu();
+    auto *bar = f->findChild<QMenuBar *>(U("MenuBar"));
+    ASSERT_NE(bar, nullptr);
+    QStringList shown;
+    for (QAction *a : bar->actions()) {
+        if (a->isSeparator()) {
+            shown << U("|");
+            continue;
+        }
+        if (!a->menu()) {
+            shown << a->text();
+            continue;
+        }
+        QStringList items;
+        for (QAction *i : a->menu()->actions())
+            items << (i->isSeparator() ? U("|") : i->text());
+        shown << a->text() + U(": ") + items.join(U(" "));
+    }
+    const QStringList expected{
+        U("ﾌｧｲﾙ(&F): 前の事例 次の事例 保存 印刷 | 固定ﾌｧｲﾙ復元 | 戻る"),
+        U("編集(&E): クリア ﾃﾞｰﾀ削除 管理番号置換"),
+        U("ツール(&T): 収益チェック | 収益マスタ一括作成 | 標準宅地調書より読込"),
+        U("データ(&D): データ授受... | Qv鑑定ﾌｧｲﾙ復元... | 旧形式固定ﾌｧｲﾙ復元 | 旧形式Qv鑑定ﾌｧｲﾙ復元... | "
+          "鑑定評価システムのデータを読込... 鑑定評価システムへデータを転送..."),
+        U("|"),
+        U("事例ライブラリ"),
+    };
+    EXPECT_EQ(shown, expected) << shown.join(U("\n")).toStdString();
+    f->close();
 }
 
 } // namespace si_s01_test
