@@ -333,6 +333,27 @@ TEST_F(DirectRentButtons, AveragesIntoTheStandardFloorAndTheSlotsClearedWithoutA
         EXPECT_EQ(MsgBoxDefaultButton(r.calls()[0].buttons), 1);
     }
 
+    // 利回り表 closed without a row changes nothing; 格差計算表 shows the table; 計算表 only recomputes.
+    {
+        CardBuffer card = EmptyCard(), recomputed = EmptyCard();
+        for (int i = 48; i <= 51; ++i) {
+            card.setNumber(kR, i, i);
+            recomputed.setNumber(kR, i, i);
+        }
+        int tables = 0;
+        DirectOpsHooks h;
+        h.yieldPicker = [] { return std::optional<std::array<double, 4>>(); };
+        h.diffTable = [&] { ++tables; };
+        MsgBoxResponder r;
+        S01_RentButton(card, 4, 0, h);
+        S01_RentButton(recomputed, 3, 0, h);
+        for (int i = 48; i <= 51; ++i)
+            EXPECT_EQ(card.number(kR, i), recomputed.number(kR, i)) << i;
+        EXPECT_EQ(tables, 0);
+        S01_RentButton(card, 7, 0, h);
+        EXPECT_EQ(tables, 1);
+    }
+
     CardBuffer card = EmptyCard();
     for (int slot = 0; slot < 3; ++slot) {
         card.setText(U("ImT_S01_2"), 2 * slot, U("R"));
