@@ -176,4 +176,40 @@ TEST_F(DirectEntryRulesTest, ReopenRequests) {
     EXPECT_EQ(S01ReopenRequest(card, {kT1, 2}).action, S01Reopen::Reenter);
 }
 
+// The building area and its floors rewrite the check messages; the zoning, the road width and the designated
+// ratio rewrite the floor-area-ratio hint; other inputs leave both alone.
+TEST_F(DirectEntryRulesTest, BuildingAndZoningChangesRewriteTheirMessages) {
+    CardBuffer card;
+    ClearDirectCard(card);
+    const CardAddress checks{U("ImTErrMsg"), 3};
+    for (int i : {7, 10, 11}) {
+        card.set(checks, QString());
+        S01ValueChanged(card, {kN1, i});
+        EXPECT_TRUE(card.text("ImTErrMsg", 3).startsWith(U("注意![想定建物の状況]－②建築面積が未入力です！"))) << i;
+        EXPECT_TRUE(shown(card, "ImTErrMsg", 3)) << i;
+    }
+    card.setNumber(kN1, 7, 100);
+    card.setNumber(U("ImN_S01_2"), 44, 3);
+    S01ValueChanged(card, {kN1, 7});
+    EXPECT_TRUE(card.text("ImTErrMsg", 3).startsWith(U("(確認) 基準階 3階が内訳に存在しません！")))
+        << card.text("ImTErrMsg", 3).toStdString();
+    card.set(checks, U("前"));
+    S01ValueChanged(card, {kN1, 8});
+    EXPECT_EQ(card.text("ImTErrMsg", 3), U("前"));
+
+    card.setText(kT1, 10, U("２中専"));
+    card.setNumber(kN1, 20, 4);
+    card.setNumber(kN1, 15, 200);
+    const CardAddress hint{U("Label_KYouseki_S01_1"), 0};
+    for (const CardAddress &a : {CardAddress{kT1, 10}, CardAddress{kN1, 15}, CardAddress{kN1, 20}}) {
+        card.set(hint, QString());
+        S01ValueChanged(card, a);
+        EXPECT_TRUE(card.text("Label_KYouseki_S01_1", 0).startsWith(U("※基準容積率の(候補= 160％)")))
+            << a.array.toStdString() << a.index << card.text("Label_KYouseki_S01_1", 0).toStdString();
+    }
+    card.set(hint, QString());
+    S01ValueChanged(card, {kN1, 16});
+    EXPECT_EQ(card.text("Label_KYouseki_S01_1", 0), QString());
+}
+
 } // namespace
