@@ -677,5 +677,33 @@ TEST_F(SI_S01Test, MenuBarHoldsItsMenusInOrder) {
     f->close();
 }
 
+// The list is searched only in the modes of this master: with no mode kept yet, or another one, a re-search
+// leaves it as it was; 管理呼出 still lists the cases of its key.
+TEST_F(SI_S01Test, ReSearchInAnotherModeLeavesTheList) {
+    store(kA1, U("山田"));
+    store(kB1, U("佐藤"));
+    for (const char *mode : {"", "5", "9"}) {
+        SCOPED_TRACE(mode);
+        WriteIni(U("直接法_検索"), U("検索方法"), QString(), U(mode));
+        SI_S01 *f = open({U("SI_MENU1")}, kA1);
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbNo, U("画面をクリアしても良いですか？"));
+            run(f, "ID_クリア"); // re-searches without saving
+        }
+        EXPECT_EQ(f->listGrid()->MaxRows(), 0);
+        f->button(U("CSCmdBtn_S01_1"), 7)->click(); // 管理呼出 of 中央５
+        EXPECT_EQ(f->listGrid()->MaxRows(), 1);
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbNo, U("画面をクリアしても良いですか？"));
+            run(f, "ID_クリア");
+        }
+        EXPECT_EQ(f->listGrid()->MaxRows(), 1) << "the list of the last search stays";
+        f->close();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace si_s01_test
 } // namespace doza
