@@ -1,5 +1,7 @@
 #include <QAction>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QComboBox>
 #include <QFile>
 #include <QTimer>
@@ -135,9 +137,26 @@ TEST_F(ReviewTest, FirstOpeningShowsThresholdsTabWithEverythingTickedAndDefaults
     const double defaults[] = {50, 200, 50, 200, 10, 20, 10, 20};
     for (size_t i = 0; i < kReviewThresholdIndexes.size(); ++i)
         EXPECT_EQ(screen->ImNum[kReviewThresholdIndexes[i]]->value(), defaults[i]);
+    // The chosen tab button is drawn orange (239, 181, 22 under the style's shading), the other light grey; the
+    // choice moves with a click.
+    const auto orange = [&screen](int i) {
+        QPushButton *b = screen->SSCommand1[size_t(i)];
+        b->resize(b->sizeHint());
+        const QColor face = b->grab().toImage().pixelColor(4, b->height() / 2);
+        const int hue = face.hsvHue();
+        if (face.hsvSaturation() > 100 && hue >= 35 && hue <= 50)
+            return true;
+        EXPECT_LT(face.hsvSaturation(), 20) << i << " neither orange nor grey";
+        EXPECT_GT(face.value(), 200) << i;
+        return false;
+    };
+    EXPECT_TRUE(orange(0));
+    EXPECT_FALSE(orange(1));
     screen->SSCommand1[1]->click();
     EXPECT_EQ(screen->selectedTab(), 1);
     EXPECT_FALSE(screen->SSPanel1[1]->isHidden());
+    EXPECT_TRUE(orange(1));
+    EXPECT_FALSE(orange(0));
 }
 
 TEST_F(ReviewTest, ChangesWithoutOutputAreNotStored) {
