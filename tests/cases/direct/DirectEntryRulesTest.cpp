@@ -212,4 +212,50 @@ TEST_F(DirectEntryRulesTest, BuildingAndZoningChangesRewriteTheirMessages) {
     EXPECT_EQ(card.text("Label_KYouseki_S01_1", 0), QString());
 }
 
+// The free-text items register their text in their own master, of their own width; the codes and the grid's
+// system category are emptied.
+TEST_F(DirectEntryRulesTest, ReopenRequestsOfEachListItem) {
+    const struct {
+        const char *array;
+        int index;
+        const char *master;
+        int width;
+    } lists[] = {
+        {"ImT_S01_1", 5, "MST_008.MDB", 24}, {"ImT_S01_1", 6, "MST_008.MDB", 24}, {"ImT_S01_2", 3, "MST_009.MDB", 20},
+        {"ImT_S01_3", 1, "MST_088.MDB", 64}, {"ImT_S01_3", 2, "MST_089.MDB", 46}, {"ImT_S01_5", 0, "MST_011.MDB", 40},
+        {"ImT_S01_5", 1, "MST_012.MDB", 40}, {"ImT_S01_5", 2, "MST_013.MDB", 40},
+    };
+    for (const auto &l : lists) {
+        CardBuffer card;
+        card.setText(U(l.array), l.index, U("文"));
+        const S01ReopenResult r = S01ReopenRequest(card, {U(l.array), l.index});
+        EXPECT_EQ(r.action, S01Reopen::Register) << l.array << l.index;
+        ASSERT_TRUE(r.request) << l.array << l.index;
+        EXPECT_TRUE(r.request->master.endsWith(U(l.master))) << r.request->master.toStdString();
+        EXPECT_EQ(r.request->width, l.width) << l.array << l.index;
+    }
+    CardBuffer card;
+    // 宅地番号 of an 一般 card, the use of a grid row.
+    card.setNumber("SSOption_S01_1", 2, 1);
+    card.setText(kT1, 2, U("中央"));
+    S01ReopenResult r = S01ReopenRequest(card, {kT1, 2});
+    ASSERT_TRUE(r.request);
+    EXPECT_TRUE(r.request->master.endsWith(U("MST_009.MDB")));
+    EXPECT_EQ(r.request->width, 20);
+    card.setCell(U("vaSpread_S01_3"), 5, 2, U("店舗"));
+    r = S01ReopenRequest(card, CardAddress::Cell(U("vaSpread_S01_3"), 5, 2));
+    ASSERT_TRUE(r.request);
+    EXPECT_TRUE(r.request->master.endsWith(U("MST_087.MDB")));
+    EXPECT_EQ(r.request->width, 24);
+    // The codes of section 0 and the grid's system category are emptied.
+    for (int i : {2, 3, 4}) {
+        card.setNumber(kN1, i, 13);
+        EXPECT_EQ(S01ReopenRequest(card, {kN1, i}).action, S01Reopen::Refill) << i;
+        EXPECT_EQ(card.number(kN1, i), 0) << i;
+    }
+    card.setCell(U("vaSpread_S01_3"), 2, 3, U("地下"));
+    S01ReopenRequest(card, CardAddress::Cell(U("vaSpread_S01_3"), 2, 3));
+    EXPECT_EQ(card.cell(U("vaSpread_S01_3"), 2, 3), QString());
+}
+
 } // namespace
