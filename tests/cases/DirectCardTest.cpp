@@ -548,4 +548,25 @@ TEST_F(DirectCardTest, LoadRecomputesTheCard) {
     EXPECT_TRUE(shown.text("Label5", 0).startsWith(U("収益価格= "))) << shown.text("Label5", 0).toStdString();
 }
 
+// ｒ of the rent section takes ⑯'s rate, else ⑮'s; without a standard-floor row Ｃm, Ｄm and the candidate stay 0.
+TEST(DirectCardDerived, RentSectionItemsAfterALoad) {
+    const struct { double r15, r16, shown; } rates[] = {{4, 5, 5}, {4, 0, 4}, {0, 5, 5}, {0, 0, 0}};
+    for (const auto &c : rates) {
+        CardBuffer card;
+        ClearDirectCard(card);
+        card.setNumber("ImN_S01_2", 48, 9);
+        card.setNumber("ImN_S01_3", 3, c.r15);
+        card.setNumber("ImN_S01_3", 6, c.r16);
+        // A row with rent and months but no standard-floor tick.
+        card.setCell(kGrid, 10, 1, U("2500"));
+        card.setCell(kGrid, 12, 1, U("3"));
+        card.setCell(kGrid, 13, 1, U("2"));
+        card.setNumber("ImN_S01_2", 52, 7);
+        DeriveStandardFloorItems(card);
+        EXPECT_EQ(card.number("ImN_S01_2", 48), c.shown) << c.r15 << "/" << c.r16;
+        for (int i : {50, 51, 52})
+            EXPECT_EQ(card.number("ImN_S01_2", i), 0) << i;
+    }
+}
+
 } // namespace direct_card_test

@@ -484,6 +484,9 @@ void CaseMasterFrame::ZpfDeleteCase() {
         return;
     clearShownCase();
     ZpfSearchReDisp(false);
+    // The next key is typed from the start.
+    SetFocusSafe(this);
+    focusKeyInput();
 }
 
 void CaseMasterFrame::ZpfKanriCall() {

@@ -60,13 +60,19 @@ QToolBar *CaseToolSet::makeBar(QWidget *owner) const {
 }
 
 QMenu *CaseToolSet::addMenu(QMenuBar *bar, const CaseMasterMenu &m) const {
-    QMenu *menu = bar->addMenu(QString::fromUtf8(m.title));
-    for (const char *id : m.items) {
-        if (id)
-            menu->addAction(m_actions.at(QString::fromUtf8(id)));
-        else
-            menu->addSeparator();
-    }
+    QMenu *menu = m.title ? bar->addMenu(QString::fromUtf8(m.title)) : nullptr;
+    const auto fill = [&](auto *target) {
+        for (const char *id : m.items) {
+            if (id)
+                target->addAction(m_actions.at(QString::fromUtf8(id)));
+            else
+                target->addSeparator();
+        }
+    };
+    if (menu)
+        fill(menu);
+    else
+        fill(bar);
     return menu;
 }
 

@@ -25,7 +25,7 @@ struct CaseMasterTool {
     int menu = 0;
 };
 
-// A menu listed item by item (an id nullptr is a separator).
+// A menu listed item by item (an id nullptr is a separator); without a title the items go onto the bar itself.
 struct CaseMasterMenu {
     const char *title;
     std::span<const char *const> items;
@@ -44,7 +44,7 @@ public:
     // The button bar "SSActiveToolBars1": the bar's tools in the table's order, a separator where the table has
     // one before the next of them.
     QToolBar *makeBar(QWidget *owner) const;
-    // A menu of the bar with the listed tools.
+    // A menu of the bar with the listed tools; nullptr when the entry has no title and its tools go onto the bar.
     QMenu *addMenu(QMenuBar *bar, const CaseMasterMenu &menu) const;
 
 private:

@@ -1,4 +1,10 @@
 #include <QAction>
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QComboBox>
+#include <QFile>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -23,6 +29,7 @@
 #include "reports/checks/ReviewOptions.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/ui/PrinterOpt.h"
 #include "support/TestEnv.h"
 #include "support/WidgetKeys.h"
 
@@ -130,9 +137,26 @@ TEST_F(ReviewTest, FirstOpeningShowsThresholdsTabWithEverythingTickedAndDefaults
     const double defaults[] = {50, 200, 50, 200, 10, 20, 10, 20};
     for (size_t i = 0; i < kReviewThresholdIndexes.size(); ++i)
         EXPECT_EQ(screen->ImNum[kReviewThresholdIndexes[i]]->value(), defaults[i]);
+    // The chosen tab button is drawn orange (239, 181, 22 under the style's shading), the other light grey; the
+    // choice moves with a click.
+    const auto orange = [&screen](int i) {
+        QPushButton *b = screen->SSCommand1[size_t(i)];
+        b->resize(b->sizeHint());
+        const QColor face = b->grab().toImage().pixelColor(4, b->height() / 2);
+        const int hue = face.hsvHue();
+        if (face.hsvSaturation() > 100 && hue >= 35 && hue <= 50)
+            return true;
+        EXPECT_LT(face.hsvSaturation(), 20) << i << " neither orange nor grey";
+        EXPECT_GT(face.value(), 200) << i;
+        return false;
+    };
+    EXPECT_TRUE(orange(0));
+    EXPECT_FALSE(orange(1));
     screen->SSCommand1[1]->click();
     EXPECT_EQ(screen->selectedTab(), 1);
     EXPECT_FALSE(screen->SSPanel1[1]->isHidden());
+    EXPECT_TRUE(orange(1));
+    EXPECT_FALSE(orange(0));
 }
 
 TEST_F(ReviewTest, ChangesWithoutOutputAreNotStored) {
@@ -322,6 +346,58 @@ TEST_F(ReviewTest, EnterWalksTheThresholdsInOrderAndStopsAtTheLast) {
     screen->ImNum[14]->setFocus();
     test::PressEnter(screen->ImNum[14]);
     EXPECT_EQ(screen->focusWidget(), screen->ImNum[14]);
+}
+
+// Each output button shows its own status while it runs and stores the options even when nothing was ticked.
+TEST_F(ReviewTest, OutputButtonsShowTheirStatusAndStoreEvenWhenNothingIsTicked) {
+    SetFileDialogHandler([this](const FileDialogRequest &) { return std::optional<QString>(path("x.pdf")); });
+    const struct {
+        int button;
+        const char *status;
+    } cases[] = {{4, "印刷中です・・・・・。"}, {5, "印刷ﾌﾟﾚﾋﾞｭｰ中です・・・・・。"}, {3, "印刷中です・・・・・。"}};
+    for (const auto &c : cases) {
+        QFile::remove(ini());
+        auto screen = open();
+        screen->Cmd[2]->click(); // 全てOFF
+        QStringList seen;
+        const MsgBoxHandler answer = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            seen << call.prompt << screen->PanSts->text();
+            return int(vbOK);
+        });
+        screen->Cmd[c.button]->click();
+        SetMsgBoxHandler(answer);
+        EXPECT_EQ(seen, (QStringList{"出力する帳票が選択されていません。選択してください。", U(c.status)}))
+            << c.button;
+        EXPECT_EQ(screen->PanSts->text(), "");
+        EXPECT_EQ(stored("SI_UT_003-(CheckBox)", "2"), "0") << c.button;
+    }
+}
+
+// The print settings tool keeps the paper under this screen's name; the printer tool shows the printer dialog.
+TEST_F(ReviewTest, PrintSettingsToolsKeepThePaperOfThisScreen) {
+    auto screen = open();
+    screen->show();
+    QTimer::singleShot(0, [] {
+        auto *opt = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget());
+        ASSERT_NE(opt, nullptr);
+        opt->Combo1->setCurrentText(U("A3"));
+        opt->Command1[0]->click();
+    });
+    screen->findChild<QAction *>(QStringLiteral("ID_印刷設定"))->trigger();
+    QString paper;
+    int scale = 0;
+    double x = 0, y = 0;
+    LoadPrinterSettings(QStringLiteral("SI_UT_003"), paper, scale, x, y);
+    EXPECT_EQ(paper, "A3");
+    QString asked;
+    QTimer::singleShot(0, [&asked] {
+        QWidget *w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        asked = w->windowTitle();
+        w->close();
+    });
+    screen->findChild<QAction *>(QStringLiteral("ID_プリンターの設定"))->trigger();
+    EXPECT_TRUE(asked.startsWith(U("プリンタの設定"))) << asked.toStdString();
 }
 
 TEST_F(ReviewTest, ClosingReturnsToTheMenu) {

@@ -21,6 +21,7 @@ protected:
         m_question = SetOverwriteQuestion([this] {
             ++asked;
             questions << appContext().gszMsg1Text;
+            captions << appContext().gszMsg1Caption;
             return answers.empty() ? 3 : answers[std::min<std::size_t>(asked - 1, answers.size() - 1)];
         });
         title();
@@ -61,7 +62,7 @@ protected:
 
     std::vector<int> answers;
     int asked = 0, searches = 0;
-    QStringList questions, recalcs;
+    QStringList questions, captions, recalcs;
     OverwriteQuestion m_question;
 };
 
@@ -79,6 +80,7 @@ TEST_F(DirectBulkCreateTest, CreatesAdoptsAndSkipsAsAnswered) {
 
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(questions.value(0), U("[A２－0]は既に存在します。\r\n上書きしてもよろしいですか？"));
+    EXPECT_EQ(captions.value(0), U("上書き確認"));
     EXPECT_EQ(note({U("A２"), 0}), U("7"));
     for (const char *k : {"A１", "A３"}) {
         const CardBuffer made = readDirect({U(k), 0});

@@ -176,4 +176,86 @@ TEST_F(DirectEntryRulesTest, ReopenRequests) {
     EXPECT_EQ(S01ReopenRequest(card, {kT1, 2}).action, S01Reopen::Reenter);
 }
 
+// The building area and its floors rewrite the check messages; the zoning, the road width and the designated
+// ratio rewrite the floor-area-ratio hint; other inputs leave both alone.
+TEST_F(DirectEntryRulesTest, BuildingAndZoningChangesRewriteTheirMessages) {
+    CardBuffer card;
+    ClearDirectCard(card);
+    const CardAddress checks{U("ImTErrMsg"), 3};
+    for (int i : {7, 10, 11}) {
+        card.set(checks, QString());
+        S01ValueChanged(card, {kN1, i});
+        EXPECT_TRUE(card.text("ImTErrMsg", 3).startsWith(U("注意![想定建物の状況]－②建築面積が未入力です！"))) << i;
+        EXPECT_TRUE(shown(card, "ImTErrMsg", 3)) << i;
+    }
+    card.setNumber(kN1, 7, 100);
+    card.setNumber(U("ImN_S01_2"), 44, 3);
+    S01ValueChanged(card, {kN1, 7});
+    EXPECT_TRUE(card.text("ImTErrMsg", 3).startsWith(U("(確認) 基準階 3階が内訳に存在しません！")))
+        << card.text("ImTErrMsg", 3).toStdString();
+    card.set(checks, U("前"));
+    S01ValueChanged(card, {kN1, 8});
+    EXPECT_EQ(card.text("ImTErrMsg", 3), U("前"));
+
+    card.setText(kT1, 10, U("２中専"));
+    card.setNumber(kN1, 20, 4);
+    card.setNumber(kN1, 15, 200);
+    const CardAddress hint{U("Label_KYouseki_S01_1"), 0};
+    for (const CardAddress &a : {CardAddress{kT1, 10}, CardAddress{kN1, 15}, CardAddress{kN1, 20}}) {
+        card.set(hint, QString());
+        S01ValueChanged(card, a);
+        EXPECT_TRUE(card.text("Label_KYouseki_S01_1", 0).startsWith(U("※基準容積率の(候補= 160％)")))
+            << a.array.toStdString() << a.index << card.text("Label_KYouseki_S01_1", 0).toStdString();
+    }
+    card.set(hint, QString());
+    S01ValueChanged(card, {kN1, 16});
+    EXPECT_EQ(card.text("Label_KYouseki_S01_1", 0), QString());
+}
+
+// The free-text items register their text in their own master, of their own width; the codes and the grid's
+// system category are emptied.
+TEST_F(DirectEntryRulesTest, ReopenRequestsOfEachListItem) {
+    const struct {
+        const char *array;
+        int index;
+        const char *master;
+        int width;
+    } lists[] = {
+        {"ImT_S01_1", 5, "MST_008.MDB", 24}, {"ImT_S01_1", 6, "MST_008.MDB", 24}, {"ImT_S01_2", 3, "MST_009.MDB", 20},
+        {"ImT_S01_3", 1, "MST_088.MDB", 64}, {"ImT_S01_3", 2, "MST_089.MDB", 46}, {"ImT_S01_5", 0, "MST_011.MDB", 40},
+        {"ImT_S01_5", 1, "MST_012.MDB", 40}, {"ImT_S01_5", 2, "MST_013.MDB", 40},
+    };
+    for (const auto &l : lists) {
+        CardBuffer card;
+        card.setText(U(l.array), l.index, U("文"));
+        const S01ReopenResult r = S01ReopenRequest(card, {U(l.array), l.index});
+        EXPECT_EQ(r.action, S01Reopen::Register) << l.array << l.index;
+        ASSERT_TRUE(r.request) << l.array << l.index;
+        EXPECT_TRUE(r.request->master.endsWith(U(l.master))) << r.request->master.toStdString();
+        EXPECT_EQ(r.request->width, l.width) << l.array << l.index;
+    }
+    CardBuffer card;
+    // 宅地番号 of an 一般 card, the use of a grid row.
+    card.setNumber("SSOption_S01_1", 2, 1);
+    card.setText(kT1, 2, U("中央"));
+    S01ReopenResult r = S01ReopenRequest(card, {kT1, 2});
+    ASSERT_TRUE(r.request);
+    EXPECT_TRUE(r.request->master.endsWith(U("MST_009.MDB")));
+    EXPECT_EQ(r.request->width, 20);
+    card.setCell(U("vaSpread_S01_3"), 5, 2, U("店舗"));
+    r = S01ReopenRequest(card, CardAddress::Cell(U("vaSpread_S01_3"), 5, 2));
+    ASSERT_TRUE(r.request);
+    EXPECT_TRUE(r.request->master.endsWith(U("MST_087.MDB")));
+    EXPECT_EQ(r.request->width, 24);
+    // The codes of section 0 and the grid's system category are emptied.
+    for (int i : {2, 3, 4}) {
+        card.setNumber(kN1, i, 13);
+        EXPECT_EQ(S01ReopenRequest(card, {kN1, i}).action, S01Reopen::Refill) << i;
+        EXPECT_EQ(card.number(kN1, i), 0) << i;
+    }
+    card.setCell(U("vaSpread_S01_3"), 2, 3, U("地下"));
+    S01ReopenRequest(card, CardAddress::Cell(U("vaSpread_S01_3"), 2, 3));
+    EXPECT_EQ(card.cell(U("vaSpread_S01_3"), 2, 3), QString());
+}
+
 } // namespace

@@ -301,4 +301,81 @@ TEST_F(DirectRentButtons, ButtonsOfTheRentSection) {
     EXPECT_EQ(card.number(kR, 18), 0);
 }
 
+// 代入 copies an average into the standard floor's rent only when there is one and the user says yes (No the
+// default); 事例解除 answered no and DeleteJirei (no question) keep or clear the slots as they say.
+TEST_F(DirectRentButtons, AveragesIntoTheStandardFloorAndTheSlotsClearedWithoutAsking) {
+    const struct {
+        int button, from, to;
+        const char *question;
+    } cases[] = {
+        {6, 46, 42, "試算実質賃料の平均値を\r\n\r\n基準階の月額実質賃料に代入しても良いですか？\r\n\r\n"},
+        {8, 47, 43, "試算支払賃料の平均値を\r\n\r\n基準階の月額支払賃料に代入しても良いですか？\r\n\r\n"},
+    };
+    DirectOpsHooks hooks;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        CardBuffer card = EmptyCard();
+        {
+            MsgBoxResponder r; // no average: nothing is asked
+            S01_RentButton(card, c.button, 0, hooks);
+        }
+        card.setNumber(kR, c.from, 2345);
+        card.setNumber(kR, c.to, 1000);
+        MsgBoxResponder r;
+        r.answer(vbNo, U(c.question)).answer(vbYes, U(c.question));
+        S01_RentButton(card, c.button, 0, hooks);
+        card.setNumber(kR, c.from, 2345); // the recomputation derives the averages again from the empty slots
+        EXPECT_EQ(card.number(kR, c.to), 1000);
+        S01_RentButton(card, c.button, 0, hooks);
+        EXPECT_EQ(card.number(kR, c.to), 2345);
+        ASSERT_EQ(r.calls().size(), 2u);
+        EXPECT_EQ(MsgBoxIcon(r.calls()[0].buttons), vbQuestion);
+        EXPECT_EQ(MsgBoxDefaultButton(r.calls()[0].buttons), 1);
+    }
+
+    // 利回り表 closed without a row changes nothing; 格差計算表 shows the table; 計算表 only recomputes.
+    {
+        CardBuffer card = EmptyCard(), recomputed = EmptyCard();
+        for (int i = 48; i <= 51; ++i) {
+            card.setNumber(kR, i, i);
+            recomputed.setNumber(kR, i, i);
+        }
+        int tables = 0;
+        DirectOpsHooks h;
+        h.yieldPicker = [] { return std::optional<std::array<double, 4>>(); };
+        h.diffTable = [&] { ++tables; };
+        MsgBoxResponder r;
+        S01_RentButton(card, 4, 0, h);
+        S01_RentButton(recomputed, 3, 0, h);
+        for (int i = 48; i <= 51; ++i)
+            EXPECT_EQ(card.number(kR, i), recomputed.number(kR, i)) << i;
+        EXPECT_EQ(tables, 0);
+        S01_RentButton(card, 7, 0, h);
+        EXPECT_EQ(tables, 1);
+    }
+
+    CardBuffer card = EmptyCard();
+    for (int slot = 0; slot < 3; ++slot) {
+        card.setText(U("ImT_S01_2"), 2 * slot, U("R"));
+        card.setNumber(kR, 14 * slot, slot + 1);
+        card.setNumber(kR, 14 * slot + 4, 1500);
+    }
+    {
+        MsgBoxResponder r;
+        r.answer(vbNo, U("ａ事例の管理番号を解除してもいいですか？"));
+        S01_UnlinkButton(card, 1, hooks);
+    }
+    EXPECT_EQ(card.text(U("ImT_S01_2"), 0), U("R"));
+    EXPECT_EQ(card.number(kR, 0), 1);
+    {
+        MsgBoxResponder r; // no question
+        DeleteJirei(card);
+    }
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(card.text(U("ImT_S01_2"), 2 * slot), QString()) << slot;
+        EXPECT_EQ(card.number(kR, 14 * slot), 0) << slot;
+        EXPECT_EQ(card.number(kR, 14 * slot + 4), 0) << slot;
+    }
+}
+
 } // namespace direct_rent_ops_test

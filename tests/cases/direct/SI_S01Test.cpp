@@ -14,6 +14,17 @@
 #include "cases/DirectCard.h"
 #include "cases/direct/DirectMaster.h"
 #include "cases/direct/ui/SI_S01.h"
+#include "cases/calc/ui/SI_BUN.h"
+#include "cases/calc/SentenceRequest.h"
+#include "common/Context.h"
+#include <QSplitter>
+#include <QMenu>
+#include <QMenuBar>
+#include "controls/Twips.h"
+#include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
+#include <QPlainTextEdit>
+#include <QTimer>
 #include "cases/select/SelectSort.h"
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "cases/select/ui/KAN_JireiSelect.h"
@@ -473,6 +484,225 @@ TEST_F(SI_S01Test, RentalCasesAreChosenThroughTheCaseSelectionDialog) {
     EXPECT_EQ(f->card().text("ImT_S01_2", 0), QString());
     EXPECT_EQ(f->card().number("ImN_S01_2", 14), 2);
     f->close();
+}
+
+// The two sentence buttons of section 0 open the case sentences of their own master and length for their box,
+// and the sentence taken goes into that box.
+TEST_F(SI_S01Test, SentenceButtonsServeTheirOwnBoxes) {
+    folders().gszCaseSentencePath = this->TestEnv::path("BUN");
+    store(kA1, U("山田"));
+    SI_S01 *f = open({U("SI_MENU1")}, kA1);
+    const struct {
+        int button, box;
+        const char *master;
+        int maxLen;
+    } cases[] = {{1, 15, "BUN_065", 225}, {2, 16, "BUN_061", 40}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        f->card().setText(U("ImT_S01_1"), c.box, U("元の文"));
+        f->binder().write({U("ImT_S01_1"), c.box});
+        MsgBoxResponder boxes;
+        CaseSentenceRequest seen;
+        QString shownText;
+        QTimer::singleShot(0, f, [&] {
+            auto *dialog = f->findChild<SI_BUN *>();
+            ASSERT_NE(dialog, nullptr);
+            seen = dialog->sentences()->request();
+            shownText = dialog->textInput->toPlainText();
+            dialog->textInput->setPlainText(U("新しい文"));
+            boxes.answer(vbYes, U("この文章を評価書に代入しますか？"));
+            dialog->SSCommand1[2]->click();
+        });
+        f->button(U("CSCmdBtn_S01_1"), c.button)->click();
+        EXPECT_EQ(seen.gszBunMaster, U(c.master));
+        EXPECT_EQ(seen.giBunMaxLen, c.maxLen);
+        EXPECT_EQ(seen.gszBunCaller, U("SI_S01_1"));
+        EXPECT_EQ(seen.giBunIndex, c.box);
+        EXPECT_EQ(shownText, U("元の文"));
+        EXPECT_EQ(f->card().text(U("ImT_S01_1"), c.box), U("新しい文"));
+        EXPECT_EQ(in(f, "ImT_S01_1", c.box)->text(), U("新しい文"));
+    }
+    f->close();
+}
+
+// The tool strip in its order; the area caption and the difference-table button by the settings; the income
+// check by the lot's use digit; 管理呼出 without a key.
+TEST_F(SI_S01Test, ToolStripSettingsCaptionsAndTheIncomeCheck) {
+    SI_S01 *f = openFromMenu();
+    QStringList strip;
+    for (QAction *a : f->toolBar()->actions())
+        strip << (a->isSeparator() ? U("|") : a->text());
+    EXPECT_EQ(strip.join(U(" ")), U("戻る | 一覧表示 一覧非表示 | 前の事例 次の事例 保存 印刷 | クリア ﾃﾞｰﾀ削除 | "
+                                    "データ授受... | 管理番号置換 | 収益チェック | 固定ﾌｧｲﾙ復元"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("管理番号を指定してください！"));
+        f->button(U("CSCmdBtn_S01_1"), 7)->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->close();
+
+    const int storeMode = folders().giJireiStoreMode;
+    const struct {
+        int area, storeMode;
+        const char *caption;
+    } settings[] = {{0, 0, "地積"}, {1, 3, "標準的画地の地積"}, {2, 3, "画地条件の地積"}};
+    for (const auto &c : settings) {
+        SCOPED_TRACE(c.area);
+        gtSettings().CalcAreaChoice = qint16(c.area);
+        folders().giJireiStoreMode = c.storeMode;
+        SI_S01 *g = openFromMenu();
+        EXPECT_EQ(g->card().text("Label1", 58), U(c.caption));
+        EXPECT_EQ(g->card().visible({U("CSCmdBtn_S01_2"), 7}), c.storeMode != 0);
+        g->close();
+    }
+    folders().giJireiStoreMode = storeMode;
+
+    store(kA1, U("山田"), U("中央"), 5, 3);
+    store(kB1, U("山田"), U("北"), 1, 1);
+    for (const auto &[key, use] : {std::pair{kA1, "商業"}, std::pair{kB1, "住宅"}}) {
+        opened.clear();
+        openedArgs.clear();
+        SI_S01 *g = open({U("SI_MENU1")}, key);
+        run(g, "ID_収益チェック");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0], U("SI_OPT_002_SET"));
+        EXPECT_EQ(openedArgs[0].value(1).toString(), U(use));
+        g->close();
+    }
+}
+
+// A key with an apostrophe is deleted from all three tables of the case, the other case staying; the card is
+// empty afterwards with the focus on 管理１.
+TEST_F(SI_S01Test, DeletingAQuotedKeyEmptiesEveryTableOfThatCaseOnly) {
+    const CaseKey quoted{U("中'央"), 2};
+    store(quoted, U("山田"));
+    store(kB1, U("佐藤"));
+    const auto rows = [this](const char *table, const CaseKey &key) {
+        int n = -1;
+        WithOpenDatabase(path, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT COUNT(*) FROM ") + U(table) + U(" WHERE 管理１ = ? AND 管理２ = ?"),
+                                            RecordsetType::Snapshot, {key.kanri1, key.kanri2});
+            n = rs.Value(0).toInt();
+            rs.Close();
+        });
+        return n;
+    };
+    for (const char *table : {"直接法１", "直接法２", "直接法３"})
+        ASSERT_GT(rows(table, quoted), 0) << table;
+    SI_S01 *f = open({U("SI_MENU1")}, quoted);
+    f->show();
+    QApplication::setActiveWindow(f);
+    EXPECT_EQ(f->keyOnCard(), quoted);
+    run(f, "ID_保存");
+    ASSERT_EQ(QApplication::focusWidget(), in(f, "ImT_S01_1", 0)); // the focus can be followed here
+    in(f, "ImT_S01_1", 3)->setFocus();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("この事例を削除しても良いですか？"));
+        run(f, "ID_ﾃﾞｰﾀ削除");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    for (const char *table : {"直接法１", "直接法２", "直接法３"}) {
+        EXPECT_EQ(rows(table, quoted), 0) << table;
+        EXPECT_GT(rows(table, kB1), 0) << table;
+    }
+    EXPECT_TRUE(f->keyOnCard().IsEmpty());
+    EXPECT_EQ(in(f, "ImT_S01_1", 3)->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), in(f, "ImT_S01_1", 0));
+    f->close();
+}
+
+// The list pane opens at the width kept on closing, at 3,600 twips when none (or 0) is kept, and the width it
+// shows is kept again when the screen closes with the pane showing.
+TEST_F(SI_S01Test, TheListPaneKeepsItsWidthAcrossOpenings) {
+    store(kA1, U("山田"));
+    store(kA2, U("佐藤"));
+    const struct {
+        const char *kept; // nullptr: no key
+        int twips;
+    } cases[] = {{nullptr, 3600}, {"4500", 4500}, {"0", 3600}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.twips);
+        if (c.kept)
+            WriteIni(U("SI_S01"), U("PanLeftWidth"), QString(), U(c.kept));
+        SI_S01 *f = open({U("SI_MENU1")}, kA1);
+        f->resize(1280, 900);
+        f->show();
+        QCoreApplication::processEvents();
+        f->button(U("CSCmdBtn_S01_1"), 7)->click(); // 管理呼出: the list of 中央５
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f->listGrid()->MaxRows(), 2);
+        EXPECT_FALSE(f->PanLeft->isHidden());
+        // The pane never goes narrower than its three buttons need (264 pixels here).
+        const int shown = f->Spt->sizes().value(0);
+        EXPECT_EQ(shown, std::max(TwipsToPixels(c.twips), f->PanLeft->minimumSizeHint().width()));
+        f->close();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ReadIni(U("SI_S01"), U("PanLeftWidth")), QString::number(PixelsToTwips(shown)));
+    }
+}
+
+// The menu bar: each menu's commands in their order with their separators, then a separator and 事例ライブラリ
+// on the bar itself.
+TEST_F(SI_S01Test, MenuBarHoldsItsMenusInOrder) {
+    SI_S01 *f = openFromMenu();
+    auto *bar = f->findChild<QMenuBar *>(U("MenuBar"));
+    ASSERT_NE(bar, nullptr);
+    QStringList shown;
+    for (QAction *a : bar->actions()) {
+        if (a->isSeparator()) {
+            shown << U("|");
+            continue;
+        }
+        if (!a->menu()) {
+            shown << a->text();
+            continue;
+        }
+        QStringList items;
+        for (QAction *i : a->menu()->actions())
+            items << (i->isSeparator() ? U("|") : i->text());
+        shown << a->text() + U(": ") + items.join(U(" "));
+    }
+    const QStringList expected{
+        U("ﾌｧｲﾙ(&F): 前の事例 次の事例 保存 印刷 | 固定ﾌｧｲﾙ復元 | 戻る"),
+        U("編集(&E): クリア ﾃﾞｰﾀ削除 管理番号置換"),
+        U("ツール(&T): 収益チェック | 収益マスタ一括作成 | 標準宅地調書より読込"),
+        U("データ(&D): データ授受... | Qv鑑定ﾌｧｲﾙ復元... | 旧形式固定ﾌｧｲﾙ復元 | 旧形式Qv鑑定ﾌｧｲﾙ復元... | "
+          "鑑定評価システムのデータを読込... 鑑定評価システムへデータを転送..."),
+        U("|"),
+        U("事例ライブラリ"),
+    };
+    EXPECT_EQ(shown, expected) << shown.join(U("\n")).toStdString();
+    f->close();
+}
+
+// The list is searched only in the modes of this master: with no mode kept yet, or another one, a re-search
+// leaves it as it was; 管理呼出 still lists the cases of its key.
+TEST_F(SI_S01Test, ReSearchInAnotherModeLeavesTheList) {
+    store(kA1, U("山田"));
+    store(kB1, U("佐藤"));
+    for (const char *mode : {"", "5", "9"}) {
+        SCOPED_TRACE(mode);
+        WriteIni(U("直接法_検索"), U("検索方法"), QString(), U(mode));
+        SI_S01 *f = open({U("SI_MENU1")}, kA1);
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbNo, U("画面をクリアしても良いですか？"));
+            run(f, "ID_クリア"); // re-searches without saving
+        }
+        EXPECT_EQ(f->listGrid()->MaxRows(), 0);
+        f->button(U("CSCmdBtn_S01_1"), 7)->click(); // 管理呼出 of 中央５
+        EXPECT_EQ(f->listGrid()->MaxRows(), 1);
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbNo, U("画面をクリアしても良いですか？"));
+            run(f, "ID_クリア");
+        }
+        EXPECT_EQ(f->listGrid()->MaxRows(), 1) << "the list of the last search stays";
+        f->close();
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace si_s01_test

@@ -50,7 +50,7 @@ constexpr const char *kSections[] = {"想定建物の状況", "㎡当たりの�
                                      "総費用算出内訳", "土地帰属する純収益"};
 constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "ツール(&T)", "データ(&D)"};
 
-// Bar order; nullptr ids are separators. The menus: 0 ﾌｧｲﾙ, 1 編集, 2 ツール, 3 データ.
+// Bar order; nullptr ids are separators. The menus are listed below, item by item.
 constexpr CaseMasterTool kTools[] = {
     {"ID_終了", "戻る", nullptr, true, 0},
     {nullptr, ""},
@@ -83,7 +83,40 @@ constexpr CaseMasterTool kTools[] = {
     {"ID_鑑定評価システムへデータを転送", "鑑定評価システムへデータを転送...", "KAN_CRD_COPY", false, 3},
 };
 
-constexpr CaseMasterLayout kMaster{&kCaseKindS01, "収益還元マスタ（直接法）", kSections, kTools, kMenus, true, false};
+const char *const kFileMenu[] = {"ID_前の事例", "ID_次の事例", "ID_保存", "ID_印刷",
+                                 nullptr,       "ID_FD復元",   nullptr,   "ID_終了"};
+const char *const kEditMenu[] = {"ID_クリア", "ID_ﾃﾞｰﾀ削除", "ID_管理・事例番号置換"};
+const char *const kToolMenu[] = {"ID_収益チェック", nullptr, "ID_収益マスタ一括作成", nullptr,
+                                 "ID_標準宅地調書より読込"};
+const char *const kDataMenu[] = {"ID_データ授受",
+                                 nullptr,
+                                 "ID_RoDezavaシステムのＦＤ復元",
+                                 nullptr,
+                                 "ID_旧型式FD復元",
+                                 nullptr,
+                                 "ID_旧型式RoDezavaシステムのＦＤ復元",
+                                 nullptr,
+                                 "ID_鑑定評価システムのデータを読込",
+                                 "ID_鑑定評価システムへデータを転送"};
+// 事例ライブラリ sits on the bar itself, after a separator.
+const char *const kBarCommands[] = {nullptr, "ID_Qv事例ライブラリ"};
+constexpr CaseMasterMenu kMenuItems[] = {
+    {kMenus[0], kFileMenu}, {kMenus[1], kEditMenu},  {kMenus[2], kToolMenu},
+    {kMenus[3], kDataMenu}, {nullptr, kBarCommands},
+};
+
+// The searches of this master: by management number, by the extraction sheet and the adopted cases. Any other
+// mode, none kept yet included, leaves the list as it was.
+bool fillCaseList(const QString &path, const QString &mode, const QString &keyText, const GridModel &conditions,
+                  GridModel &list) {
+    if (mode == u"0" || mode == u"1" || mode == u"2" || mode == u"7")
+        FillCaseList(QStringLiteral("直接法"), path, mode, keyText, conditions, list);
+    return true;
+}
+
+constexpr CaseMasterLayout kMaster{
+    &kCaseKindS01, "収益還元マスタ（直接法）", kSections, kTools, {}, true, false, {}, "SSPanel", kMenuItems, nullptr,
+    fillCaseList};
 
 // The lot the income-approach screen shows (its remembered key in the title's municipality).
 LotKey incomeScreenLot() {
