@@ -447,5 +447,39 @@ TEST_F(SI_05SlotsTest, AGroupAverageShowsInItsLabelAndReadsBack) {
     }
 }
 
+// Enter in the target price works out the target differences and keeps the focus; entering a target box hides
+// the pick list; the copy and paste tools work on the input that had the focus.
+TEST_F(SI_05SlotsTest, TheTargetPriceThePickListAndTheClipboardTools) {
+    SI_05 *f = open();
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->screen().setNumber(13, 90000);
+    f->screen().controls.setNumber(QStringLiteral("ImNumber2"), 0, 120000);
+    f->ImNumber2[0]->setFocus();
+    test::PressKey(f->ImNumber2[0], Qt::Key_Return);
+    EXPECT_EQ(f->screen().controls.number(QStringLiteral("ImNumber2"), 1), 75.0);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber2[0]);
+
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    LotMaster_AddItem(EnsureLotMaster(3), 1, QStringLiteral("東町"));
+    f->ImNumber1[3]->setFocus();
+    f->NumberFocused(3);
+    ASSERT_TRUE(f->pickList()->isVisible());
+    f->ImNumber2[0]->setFocus();
+    EXPECT_FALSE(f->pickList()->isVisible());
+
+    f->ImText1[1]->setText(QStringLiteral("甲町"));
+    f->ImText1[1]->setFocus();
+    f->TextFocused(1);
+    f->ImText1[1]->selectAll();
+    f->DoToolCommand("ID_コピー");
+    f->ImText1[4]->setFocus();
+    f->TextFocused(4);
+    f->DoToolCommand("ID_貼り付け");
+    EXPECT_EQ(f->ImText1[4]->text(), "甲町");
+    f->close();
+}
+
 } // namespace si_05_slots_test
 } // namespace doza
