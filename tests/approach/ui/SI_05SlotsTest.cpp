@@ -481,5 +481,21 @@ TEST_F(SI_05SlotsTest, TheTargetPriceThePickListAndTheClipboardTools) {
     f->close();
 }
 
+// The limits note stands 100 twips under the reason box, and an over-long text's warning at the note's height.
+TEST_F(SI_05SlotsTest, TheReasonNoteStandsUnderTheBoxAndTheWarningBesideIt) {
+    SI_05 *f = open();
+    f->resize(1200, 900);
+    f->show();
+    f->SelectSection(1);
+    f->Reason->setPlainText(QString(500, QChar(0x3042)));
+    QApplication::processEvents();
+    const int boxBottom = f->Reason->mapTo(f, QPoint(0, f->Reason->height())).y();
+    const int note = f->LabelMoji->mapTo(f, QPoint(0, 0)).y();
+    EXPECT_NEAR(note - boxBottom, TwipsToPixels(100), 1);
+    ASSERT_TRUE(f->MsgPanel0->isVisible());
+    EXPECT_EQ(f->MsgPanel0->mapTo(f, QPoint(0, 0)).y(), note);
+    f->close();
+}
+
 } // namespace si_05_slots_test
 } // namespace doza
