@@ -360,7 +360,6 @@ void SI_05::buildReason() {
     MsgPanel0->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     MsgPanel0->setVisible(false);
     limits->addWidget(MsgPanel0);
-    limits->addStretch(1);
     column->addLayout(limits);
     column->addStretch(1);
     layout->addLayout(column, 0, 0, 5, 1);
