@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
@@ -32,6 +33,7 @@
 #include "support/WidgetKeys.h"
 #include "support/WhenShown.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ui/SI_SET_1.h"
 #include "settings/ui/frmListBox.h"
 
 namespace doza {
@@ -494,6 +496,27 @@ TEST_F(SI_05SlotsTest, TheReasonNoteStandsUnderTheBoxAndTheWarningBesideIt) {
     EXPECT_NEAR(note - boxBottom, TwipsToPixels(100), 1);
     ASSERT_TRUE(f->MsgPanel0->isVisible());
     EXPECT_EQ(f->MsgPanel0->mapTo(f, QPoint(0, 0)).y(), note);
+    f->close();
+}
+
+// The settings dialog: closed, nothing changes; confirmed with the Tokyo style, the factor-difference tab turns
+// off at once and the lot is shown again.
+TEST_F(SI_05SlotsTest, TheSettingsDialogAppliesTheReportFormatAtOnce) {
+    SI_05 *f = open();
+    f->screen().setNumber(45, 5000);
+    EXPECT_TRUE(f->MenuTab[5]->isEnabled());
+    test::whenShown<SI_SET_1>([](SI_SET_1 *d) { d->close(); });
+    f->DoToolCommand("ID_設定事項");
+    EXPECT_TRUE(f->MenuTab[5]->isEnabled());
+    test::whenShown<SI_SET_1>([](SI_SET_1 *d) {
+        d->findChild<QRadioButton *>("Option1_27")->click();
+        d->CsCmdOK->click();
+    });
+    f->DoToolCommand("ID_設定事項");
+    EXPECT_EQ(gtSettings().SummaryStyleNo, 3);
+    EXPECT_FALSE(f->MenuTab[5]->isEnabled());
+    EXPECT_EQ(f->screen().number(45), 5000); // saved before the dialog, read back after it
+    EXPECT_EQ(FindLoadedForm("SI_SET_1"), nullptr);
     f->close();
 }
 

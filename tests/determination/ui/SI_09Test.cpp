@@ -842,6 +842,31 @@ TEST_F(SI_09Test, TheTextButtonsServeTheirOwnText) {
     f->close();
 }
 
+// Cut and paste work on the text that had the focus; the right pane takes all the width the lot list can give.
+TEST_F(SI_09Test, TheClipboardToolsAndTheRightPane) {
+    RecordingSI_09 *f = open("A");
+    f->resize(1200, 900);
+    f->show();
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    typeText(f->Texts[5], "市場");
+    f->Texts[5]->setFocus();
+    f->TextFocused(5);
+    f->Texts[5]->selectAll();
+    f->DoToolCommand("ID_切り取り");
+    EXPECT_EQ(f->screen().text(5), "");
+    f->Texts[1]->setFocus();
+    f->TextFocused(1);
+    f->DoToolCommand("ID_貼り付け");
+    EXPECT_EQ(f->screen().text(1), "市場");
+    f->DoToolCommand("ID_右最大表示");
+    // The lot list keeps the least width it can be shown in.
+    const QList<int> sizes = f->SSSplitter1->sizes();
+    EXPECT_EQ(sizes[0], f->SSSplitter1->widget(0)->minimumSizeHint().width());
+    EXPECT_GE(sizes[1], f->width() - TwipsToPixels(200) - sizes[0]);
+    f->close();
+}
+
 } // namespace
 } // namespace doza
 
