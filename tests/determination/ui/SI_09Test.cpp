@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -864,6 +865,21 @@ TEST_F(SI_09Test, TheClipboardToolsAndTheRightPane) {
     const QList<int> sizes = f->SSSplitter1->sizes();
     EXPECT_EQ(sizes[0], f->SSSplitter1->widget(0)->minimumSizeHint().width());
     EXPECT_GE(sizes[1], f->width() - TwipsToPixels(200) - sizes[0]);
+    f->close();
+}
+
+// Without the register file, or without the lot in it, the land-price map does nothing and says nothing.
+TEST_F(SI_09Test, TheLandPriceMapNeedsTheRegisterAndTheLot) {
+    RecordingSI_09 *f = open("A");
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    db.Execute(QStringLiteral("DELETE FROM 主テーブル WHERE 標準宅地番号 = 'A' AND 標準宅地番号１ = 0"));
+    db.Close();
+    MsgBoxResponder boxes; // no box may come
+    f->SSCommand3->click();
+    QFile::remove(RegisterDbPath(7));
+    f->SSCommand3->click();
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(m_urls.isEmpty());
     f->close();
 }
 
