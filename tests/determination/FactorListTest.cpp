@@ -394,6 +394,15 @@ TEST_F(FactorList, StraightLineDistancesTheAreaChoiceAndTheListFormats) {
     EXPECT_EQ(p.GetText(5, 4), QString()); // no memo price
     EXPECT_EQ(Val(p.GetText(7, 3)), 12000000);
 
+    // The H21rur form style takes the target size too.
+    gtSettings().ValuationAreaChoice = 0;
+    gtSettings().PrintStyleNo = 2;
+    ASSERT_TRUE(Load_SI_11(s));
+    EXPECT_EQ(Val(p.GetText(2, 4)), 120);
+    gtSettings().PrintStyleNo = 5;
+    ASSERT_TRUE(Load_SI_11(s));
+    EXPECT_EQ(Val(p.GetText(2, 4)), 100);
+
     for (const auto &[col, row, limit] : {std::tuple{9, 3, 999999999.0}, std::tuple{10, 10, 99999999.0},
                                           std::tuple{11, 10, 999.0}, std::tuple{12, 8, 999.0}}) {
         EXPECT_EQ(g.TypeFloatMax(col, row), limit) << col << "," << row;
