@@ -367,5 +367,48 @@ TEST_F(FactorList, SaveWithoutTheRegisterAndTransferOntoAnExistingRow) {
     EXPECT_FALSE(SI_11_SAVE(empty));
 }
 
+// A distance item takes the straight-line distance where the register asks it to be printed; the price list's
+// area is the target size when the settings choose it; its rates show one decimal, its prices none and nothing
+// for 0; the cells take values within their limits.
+TEST_F(FactorList, StraightLineDistancesTheAreaChoiceAndTheListFormats) {
+    put(RegisterDbFileName(7), CreateRegister, lot("A"),
+        {{U("最寄駅"), U("北駅")}, {U("最寄駅ｍ"), 800}, {U("最寄駅直線距離ｍ"), 600}, {U("最寄駅直線印刷"), 1},
+         {U("対象規模"), 120}});
+    put(RegisterDbFileName(7), CreateRegister, lot("A", 1), {{U("最寄駅ｍ"), 500}, {U("最寄駅直線距離ｍ"), 400}});
+    gtSettings().ValuationAreaChoice = 1;
+    FactorListScreen s;
+    open(s, U("A"));
+    ASSERT_TRUE(Load_SI_11(s));
+    GridModel &g = s.factors;
+    ASSERT_EQ(g.GetText(2, 17), U("最寄り駅への距離"));
+    EXPECT_EQ(g.GetText(5, 17), U("北駅"));
+    EXPECT_EQ(g.DisplayText(6, 17), U("600.0"));
+    EXPECT_EQ(g.DisplayText(10, 17), U("500.0"));
+
+    GridModel &p = s.prices;
+    EXPECT_EQ(Val(p.GetText(2, 4)), 120);
+    EXPECT_EQ(Val(p.GetText(2, 7)), 0); // a child without a target size
+    EXPECT_EQ(p.GetText(4, 3), U("100.0"));
+    EXPECT_EQ(p.GetText(6, 3), U("100.0"));
+    EXPECT_EQ(p.GetText(5, 3), U("100000"));
+    EXPECT_EQ(p.GetText(5, 4), QString()); // no memo price
+    EXPECT_EQ(Val(p.GetText(7, 3)), 12000000);
+
+    // The H21rur form style takes the target size too.
+    gtSettings().ValuationAreaChoice = 0;
+    gtSettings().PrintStyleNo = 2;
+    ASSERT_TRUE(Load_SI_11(s));
+    EXPECT_EQ(Val(p.GetText(2, 4)), 120);
+    gtSettings().PrintStyleNo = 5;
+    ASSERT_TRUE(Load_SI_11(s));
+    EXPECT_EQ(Val(p.GetText(2, 4)), 100);
+
+    for (const auto &[col, row, limit] : {std::tuple{9, 3, 999999999.0}, std::tuple{10, 10, 99999999.0},
+                                          std::tuple{11, 10, 999.0}, std::tuple{12, 8, 999.0}}) {
+        EXPECT_EQ(g.TypeFloatMax(col, row), limit) << col << "," << row;
+        EXPECT_EQ(g.TypeFloatMin(col, row), -limit) << col << "," << row;
+    }
+}
+
 } // namespace factor_list_test
 } // namespace doza

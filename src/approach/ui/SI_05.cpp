@@ -346,15 +346,23 @@ void SI_05::buildReason() {
         if (QMenu *m = menu(QStringLiteral("価格記号(&K)")))
             m->popup(Reason->mapToGlobal(pos));
     });
-    layout->addWidget(Reason, 0, 0, 3, 1);
+    // The limits note stands 100 twips under the box; a size warning reads beside it.
+    auto *column = new QVBoxLayout;
+    column->setSpacing(0);
+    column->addWidget(Reason);
+    column->addSpacing(TwipsToPixels(100));
+    auto *limits = new QHBoxLayout;
     LabelMoji = new QLabel(panel);
     LabelMoji->setObjectName(QStringLiteral("LabelMoji_0"));
-    layout->addWidget(LabelMoji, 3, 0);
+    limits->addWidget(LabelMoji);
     MsgPanel0 = new QLabel(panel);
     MsgPanel0->setObjectName(QStringLiteral("MsgPanel_0"));
     MsgPanel0->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
     MsgPanel0->setVisible(false);
-    layout->addWidget(MsgPanel0, 4, 0);
+    limits->addWidget(MsgPanel0);
+    column->addLayout(limits);
+    column->addStretch(1);
+    layout->addLayout(column, 0, 0, 5, 1);
     auto *side = new QVBoxLayout;
     side->addWidget(addFontCheck(panel));
     for (int index : {4, 6, 10}) {

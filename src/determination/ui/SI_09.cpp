@@ -123,6 +123,8 @@ SI_09::SI_09(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("標準�
         m->insertSeparator(tool(QStringLiteral("ID_円／㎡")));
         m->insertSeparator(tool(QStringLiteral("ID_コピー")));
     }
+    // This screen's tab row names the price list in full.
+    MenuTab[6]->setText(QStringLiteral("７.価格一覧表"));
     for (int i = 0; i < int(MenuTab.size()); ++i) {
         disconnect(MenuTab[size_t(i)], &QPushButton::clicked, this, nullptr);
         connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });

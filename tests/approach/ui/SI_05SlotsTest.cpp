@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
@@ -32,6 +33,7 @@
 #include "support/WidgetKeys.h"
 #include "support/WhenShown.h"
 #include "settings/ChoiceMasters.h"
+#include "settings/ui/SI_SET_1.h"
 #include "settings/ui/frmListBox.h"
 
 namespace doza {
@@ -445,6 +447,77 @@ TEST_F(SI_05SlotsTest, AGroupAverageShowsInItsLabelAndReadsBack) {
         EXPECT_EQ(s.controls.text(QStringLiteral("Lbl"), g.averageLabel), QString::fromUtf8(shown)) << value;
         EXPECT_EQ(GroupAverage(s, g), back) << value;
     }
+}
+
+// Enter in the target price works out the target differences and keeps the focus; entering a target box hides
+// the pick list; the copy and paste tools work on the input that had the focus.
+TEST_F(SI_05SlotsTest, TheTargetPriceThePickListAndTheClipboardTools) {
+    SI_05 *f = open();
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->screen().setNumber(13, 90000);
+    f->screen().controls.setNumber(QStringLiteral("ImNumber2"), 0, 120000);
+    f->ImNumber2[0]->setFocus();
+    test::PressKey(f->ImNumber2[0], Qt::Key_Return);
+    EXPECT_EQ(f->screen().controls.number(QStringLiteral("ImNumber2"), 1), 75.0);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber2[0]);
+
+    folders().gszLotMasterPath = path("master");
+    QDir().mkpath(path("master"));
+    LotMaster_AddItem(EnsureLotMaster(3), 1, QStringLiteral("東町"));
+    f->ImNumber1[3]->setFocus();
+    f->NumberFocused(3);
+    ASSERT_TRUE(f->pickList()->isVisible());
+    f->ImNumber2[0]->setFocus();
+    EXPECT_FALSE(f->pickList()->isVisible());
+
+    f->ImText1[1]->setText(QStringLiteral("甲町"));
+    f->ImText1[1]->setFocus();
+    f->TextFocused(1);
+    f->ImText1[1]->selectAll();
+    f->DoToolCommand("ID_コピー");
+    f->ImText1[4]->setFocus();
+    f->TextFocused(4);
+    f->DoToolCommand("ID_貼り付け");
+    EXPECT_EQ(f->ImText1[4]->text(), "甲町");
+    f->close();
+}
+
+// The limits note stands 100 twips under the reason box, and an over-long text's warning at the note's height.
+TEST_F(SI_05SlotsTest, TheReasonNoteStandsUnderTheBoxAndTheWarningBesideIt) {
+    SI_05 *f = open();
+    f->resize(1200, 900);
+    f->show();
+    f->SelectSection(1);
+    f->Reason->setPlainText(QString(500, QChar(0x3042)));
+    QApplication::processEvents();
+    const int boxBottom = f->Reason->mapTo(f, QPoint(0, f->Reason->height())).y();
+    const int note = f->LabelMoji->mapTo(f, QPoint(0, 0)).y();
+    EXPECT_NEAR(note - boxBottom, TwipsToPixels(100), 1);
+    ASSERT_TRUE(f->MsgPanel0->isVisible());
+    EXPECT_EQ(f->MsgPanel0->mapTo(f, QPoint(0, 0)).y(), note);
+    f->close();
+}
+
+// The settings dialog: closed, nothing changes; confirmed with the Tokyo style, the factor-difference tab turns
+// off at once and the lot is shown again.
+TEST_F(SI_05SlotsTest, TheSettingsDialogAppliesTheReportFormatAtOnce) {
+    SI_05 *f = open();
+    f->screen().setNumber(45, 5000);
+    EXPECT_TRUE(f->MenuTab[5]->isEnabled());
+    test::whenShown<SI_SET_1>([](SI_SET_1 *d) { d->close(); });
+    f->DoToolCommand("ID_設定事項");
+    EXPECT_TRUE(f->MenuTab[5]->isEnabled());
+    test::whenShown<SI_SET_1>([](SI_SET_1 *d) {
+        d->findChild<QRadioButton *>("Option1_27")->click();
+        d->CsCmdOK->click();
+    });
+    f->DoToolCommand("ID_設定事項");
+    EXPECT_EQ(gtSettings().SummaryStyleNo, 3);
+    EXPECT_FALSE(f->MenuTab[5]->isEnabled());
+    EXPECT_EQ(f->screen().number(45), 5000); // saved before the dialog, read back after it
+    EXPECT_EQ(FindLoadedForm("SI_SET_1"), nullptr);
+    f->close();
 }
 
 } // namespace si_05_slots_test

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -21,6 +25,7 @@
 #include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
 #include "controls/Twips.h"
+#include "determination/DecisionScreen.h"
 #include "determination/ui/SI_09.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -32,7 +37,11 @@
 #include "storage/MemoPriceDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
+#include "settings/ui/SI_SET_1.h"
+#include "lots/SentencePickRequest.h"
+#include "settings/ui/frmListBox.h"
 #include "support/RegisterRoundTrip.h"
+#include "support/WhenShown.h"
 
 namespace doza {
 namespace {
@@ -658,6 +667,219 @@ TEST_F(SI_09Test, SectionHeadingsAreTheScreensOwn) {
         EXPECT_TRUE(headings.contains(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(headings.contains("■ １．市場の特性"));
     EXPECT_FALSE(headings.contains("■ ３．個性率・鑑定評価額の決定"));
+    f->close();
+}
+
+// The settings dialog: closed, the lot is only saved; confirmed, the style-dependent parts and the rounding
+// notes follow the new settings at once.
+TEST_F(SI_09Test, TheSettingsDialogRedrawsTheStyleAndTheNotesAtOnce) {
+    storeSettings({{110, 0}}); // the first three digits of the standard price off
+    RecordingSI_09 *f = open("A");
+    EXPECT_FALSE(f->FrameShuzei->isVisibleTo(f));
+    EXPECT_TRUE(f->Label_KAKAKU[1]->text().startsWith("詳細設定|"));
+    f->calls.clear();
+    test::whenShown<SI_SET_1>([](SI_SET_1 *d) { d->close(); });
+    f->DoToolCommand("ID_設定事項");
+    EXPECT_EQ(f->calls, QStringList({"save A0"}));
+
+    f->calls.clear();
+    test::whenShown<SI_SET_1>([](SI_SET_1 *d) {
+        d->findChild<QRadioButton *>("Option1_27")->click();
+        d->CsCmdOK->click();
+    });
+    f->DoToolCommand("ID_設定事項");
+    EXPECT_EQ(f->calls, QStringList({"save A0", "load A0"}));
+    EXPECT_EQ(gtSettings().SummaryStyleNo, 3);
+    EXPECT_TRUE(f->FrameShuzei->isVisibleTo(f));
+    EXPECT_FALSE(f->Texts[3]->isEnabled());
+    EXPECT_TRUE(f->tool("ID_一括内訳代入")->isEnabled());
+    EXPECT_TRUE(f->Label_KAKAKU[1]->text().startsWith("上３桁表示|")); // as the dialog saved it
+    EXPECT_EQ(f->Label_KAKAKU[1]->text(), DecisionPriceNote(1));
+    EXPECT_EQ(f->Label_stCalcType1->text(), DecisionCombinationNote());
+    EXPECT_EQ(FindLoadedForm("SI_SET_1"), nullptr);
+    f->close();
+}
+
+// Leaving a number input recomputes the prices; the route-price button opens the agency's index page; 印刷
+// saves, hands the lot to the print dialog without preview and leaves without the menu.
+TEST_F(SI_09Test, LeavingANumberRecomputesAndTheRoutePageAndThePrintHandOver) {
+    m_available << "SI_prn_01";
+    RecordingSI_09 *f = open("A");
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->ImNumber1[6]->setFocus();
+    type(f->ImNumber1[6], "700");
+    f->ImNumber1[2]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(f->screen().number(7), 875);
+    f->sscRosankaMap->click();
+    ASSERT_EQ(m_urls.size(), 1);
+    EXPECT_TRUE(m_urls[0].endsWith("/index.htm")) << m_urls[0].toStdString();
+
+    f->calls.clear();
+    f->DoToolCommand("ID_印刷");
+    flushDeletes();
+    ASSERT_EQ(m_opened, QStringList({"SI_prn_01"}));
+    const QVariantList args = m_openedArgs.value(0).toList();
+    EXPECT_EQ(args.value(1).toString(), "A");
+    EXPECT_FALSE(args.value(4).toBool());
+    EXPECT_EQ(m_calls.value(0), "save A0");
+    EXPECT_EQ(get("SI_09.MDB", lot("A"), "路線価").toDouble(), 700);
+    EXPECT_EQ(FindLoadedForm("SI_09"), nullptr);
+    EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+// A section title scrolls its panel to the top and alone takes the highlight; the screen tabs name the price
+// list in full; the Kumamoto note belongs to its style only; the price line never grows past its rows.
+TEST_F(SI_09Test, TheSectionTitlesTheScreenTabsAndTheRurNote) {
+    RecordingSI_09 *f = open("A");
+    f->resize(1200, 700);
+    f->show();
+    QApplication::processEvents();
+    EXPECT_EQ(f->MenuTab[6]->text(), "７.価格一覧表");
+    EXPECT_FALSE(f->LabelKumamoto->isVisibleTo(f));
+    f->TabTitle[1]->click();
+    QApplication::processEvents();
+    QScrollBar *bar = f->SSScroll1->verticalScrollBar();
+    EXPECT_EQ(bar->value(), std::min(bar->maximum(), f->SSPanelTab[0]->height()));
+    EXPECT_TRUE(f->TabTitle[1]->styleSheet().contains("#efb516"));
+    EXPECT_TRUE(f->TabTitle[1]->styleSheet().contains("#300203"));
+    for (int i : {0, 2})
+        EXPECT_TRUE(f->TabTitle[size_t(i)]->styleSheet().contains("#e0e0e0")) << i;
+    f->resize(1200, 1000);
+    QApplication::processEvents();
+    EXPECT_LE(f->rightSplitter->sizes()[1], f->rightSplitter->widget(1)->maximumHeight());
+    f->close();
+    flushDeletes();
+
+    storeSettings({{240, -1}});
+    ASSERT_EQ(gtSettings().SummaryStyleNo, 4);
+    f = open("A");
+    EXPECT_TRUE(f->LabelKumamoto->isVisibleTo(f));
+    f->close();
+}
+
+// 格差クリア and 再計算 ask first and change nothing on Cancel; in the Tokyo style an edit of either Tokyo grid
+// totals both rates, and the group list stands beside its cell on teal.
+TEST_F(SI_09Test, TheDifferenceQuestionsAndTheTokyoGridsEdits) {
+    storeSettings({{227, -1}});
+    RecordingSI_09 *f = open("A");
+    GridModel &g = decisionEntry().block.breakdown;
+    g.SetText(9, 5, "-4.0");
+    g.SetText(10, 5, "-7.0");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "格差をクリアしても良いですか？").answer(vbCancel, "比準格差を再計算します。よろしいですか？");
+        f->DoToolCommand("ID_格差クリア");
+        f->DoToolCommand("ID_再計算");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(g.GetText(9, 5), "-4.0");
+    EXPECT_EQ(g.GetText(10, 5), "-7.0");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "格差をクリアしても良いですか？");
+        f->DoToolCommand("ID_格差クリア");
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(g.GetText(9, 5), "");
+    EXPECT_EQ(g.GetText(10, 5), "");
+
+    GridModel &rows = decisionEntry().block.tokyoRows;
+    rows.SetText(1, 1, "街路");
+    rows.SetText(3, 1, "幅員");
+    rows.SetTextFromUser(4, 1, "-2.0");
+    EXPECT_EQ(decisionEntry().block.tokyoFactors.GetText(6, 1), "98");
+    EXPECT_EQ(f->screen().number(3), 98);
+    decisionEntry().block.tokyoFactors.SetTextFromUser(1, 1, "-3.0");
+    EXPECT_EQ(f->screen().number(3), 98); // rebuilt from the rows
+
+    f->show();
+    f->List_Disp(1, 1);
+    frmListBox *list = f->pickList();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->ListCount(), 5);
+    EXPECT_EQ(list->ListBackColor(), qRgb(0, 128, 128));
+    f->close();
+}
+
+// Each text's master button hands its own sentence master, index and limit to the picker; its clear asks
+// first; its preview saves the lot and shows the text as printed.
+TEST_F(SI_09Test, TheTextButtonsServeTheirOwnText) {
+    m_available << "SI_BUN2" << "SI_Bun_Prev";
+    RecordingSI_09 *f = open("A");
+    struct Row {
+        int text, master, clear, preview;
+        const char *file;
+        int maxLen;
+    };
+    const Row rows[] = {{5, 6, 9, 10, "sibn_015", 972}, {1, 0, 1, 7, "sibn_012", 1560},
+                        {2, 2, 3, 8, "sibn_013", 672},  {3, 4, 5, -1, "sibn_014", 120}};
+    for (const Row &r : rows) {
+        typeText(f->Texts[r.text], QStringLiteral("文%1").arg(r.text));
+        m_opened.clear();
+        f->SSCommand2[r.master]->click();
+        ASSERT_EQ(m_opened, QStringList({"SI_BUN2"})) << r.text;
+        const SentencePickRequest &q = sentencePickRequest();
+        EXPECT_EQ(q.gvBun2Master, r.file) << r.text;
+        EXPECT_EQ(q.giBun2Index, r.text);
+        EXPECT_EQ(q.giBun2MaxLen, r.maxLen) << r.text;
+        EXPECT_EQ(q.gszBun2Text, QStringLiteral("文%1").arg(r.text));
+        if (r.preview >= 0) {
+            f->calls.clear();
+            f->SSCommand2[r.preview]->click();
+            EXPECT_EQ(m_opened.last(), "SI_Bun_Prev") << r.text;
+            EXPECT_EQ(m_openedArgs.last().toList().value(1).toInt(), r.text);
+            EXPECT_EQ(f->calls, QStringList({"save A0"})) << r.text;
+        }
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, "文章をクリアしても良いですか？").answer(vbOK, "文章をクリアしても良いですか？");
+        f->SSCommand2[r.clear]->click();
+        EXPECT_EQ(f->screen().text(r.text), QStringLiteral("文%1").arg(r.text));
+        f->SSCommand2[r.clear]->click();
+        EXPECT_EQ(f->screen().text(r.text), "") << r.text;
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->close();
+}
+
+// Cut and paste work on the text that had the focus; the right pane takes all the width the lot list can give.
+TEST_F(SI_09Test, TheClipboardToolsAndTheRightPane) {
+    RecordingSI_09 *f = open("A");
+    f->resize(1200, 900);
+    f->show();
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    typeText(f->Texts[5], "市場");
+    f->Texts[5]->setFocus();
+    f->TextFocused(5);
+    f->Texts[5]->selectAll();
+    f->DoToolCommand("ID_切り取り");
+    EXPECT_EQ(f->screen().text(5), "");
+    f->Texts[1]->setFocus();
+    f->TextFocused(1);
+    f->DoToolCommand("ID_貼り付け");
+    EXPECT_EQ(f->screen().text(1), "市場");
+    f->DoToolCommand("ID_右最大表示");
+    // The lot list keeps the least width it can be shown in.
+    const QList<int> sizes = f->SSSplitter1->sizes();
+    EXPECT_EQ(sizes[0], f->SSSplitter1->widget(0)->minimumSizeHint().width());
+    EXPECT_GE(sizes[1], f->width() - TwipsToPixels(200) - sizes[0]);
+    f->close();
+}
+
+// Without the register file, or without the lot in it, the land-price map does nothing and says nothing.
+TEST_F(SI_09Test, TheLandPriceMapNeedsTheRegisterAndTheLot) {
+    RecordingSI_09 *f = open("A");
+    Database db = Database::OpenDatabase(RegisterDbPath(7));
+    db.Execute(QStringLiteral("DELETE FROM 主テーブル WHERE 標準宅地番号 = 'A' AND 標準宅地番号１ = 0"));
+    db.Close();
+    MsgBoxResponder boxes; // no box may come
+    f->SSCommand3->click();
+    QFile::remove(RegisterDbPath(7));
+    f->SSCommand3->click();
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(m_urls.isEmpty());
     f->close();
 }
 
