@@ -383,5 +383,42 @@ TEST_F(SI_S05Test, CalculatorOfAnotherCallerStartsEmptyAndWritesNothing) {
     EXPECT_EQ(rentalCardSession().card.number(N1, 19), 0);
 }
 
+// Enter computes and walks A → C → D → OK; a later activation keeps what was typed; キャンセル writes nothing and
+// the next opening starts again from the card.
+TEST_F(SI_S05Test, CalculatorEnterOrderAndCancel) {
+    CardBuffer &c = rentalCardSession().card;
+    c.setNumber(N1, 10, 50);
+    c.setNumber(N1, 15, 5);
+    c.setNumber(N1, 17, 100000);
+    gszCallerName() = U("SI_S05");
+    SI_CHINTAI d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("100,000")); // A alone: no deposit, no key money
+    d.ImNumber1[0]->setFocus();
+    test::TypeInto(d.ImNumber1[2], U("1000000"));
+    const struct {
+        int from;
+        QWidget *to;
+    } moves[] = {{0, d.ImNumber1[2]}, {2, d.ImNumber1[4]}, {4, d.CSCmdBtn1[0]}, {6, d.ImNumber1[7]},
+                 {8, d.ImNumber1[9]}, {10, d.ImNumber1[10]}};
+    for (const auto &m : moves) {
+        d.ImNumber1[size_t(m.from)]->setFocus();
+        test::PressEnter(d.ImNumber1[size_t(m.from)]);
+        EXPECT_EQ(QApplication::focusWidget(), m.to) << m.from;
+    }
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("104,167")); // Enter computed with the typed deposit
+    d.activate(); // returning from another window changes nothing
+    EXPECT_EQ(d.ImNumber1[2]->text(), U("1,000,000"));
+
+    d.CSCmdBtn1[2]->click();
+    EXPECT_EQ(c.number(N1, 21), 0);
+    EXPECT_EQ(c.number(N1, 19), 0);
+    d.activate();
+    EXPECT_TRUE(d.ImNumber1[2]->text().isEmpty());
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("100,000"));
+}
+
 } // namespace si_s05_test
 } // namespace doza
