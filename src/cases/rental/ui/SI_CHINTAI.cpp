@@ -1,5 +1,6 @@
 #include "cases/rental/ui/SI_CHINTAI.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,8 +52,26 @@ SI_CHINTAI::SI_CHINTAI(QWidget *parent) : QDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("実質賃料計算表"));
     auto *root = new QVBoxLayout(this);
-    root->addWidget(
-        new QLabel(QStringLiteral("Ａ ＋ ［（Ｃ×ｒ） ＋ ｛Ｄ×（ｒ＋ ｒ / （１＋ｒ）^n－１ ）｝］ × 1/12"), this));
+    // The formula, its fraction set as ｒ over （１＋ｒ）^n－１ so that the whole power less one is the divisor.
+    auto *formula = new QHBoxLayout;
+    formula->addWidget(new QLabel(QStringLiteral("Ａ ＋ ［（Ｃ×ｒ） ＋ ｛Ｄ×（ｒ＋"), this));
+    auto *fraction = new QVBoxLayout;
+    fraction->setSpacing(0);
+    auto *top = new QLabel(QStringLiteral("ｒ"), this);
+    top->setObjectName(QStringLiteral("lblFractionTop"));
+    top->setAlignment(Qt::AlignHCenter);
+    auto *bar = new QFrame(this);
+    bar->setFrameShape(QFrame::HLine);
+    auto *bottom = new QLabel(QStringLiteral("（１＋ｒ）^n－１"), this);
+    bottom->setObjectName(QStringLiteral("lblFractionBottom"));
+    bottom->setAlignment(Qt::AlignHCenter);
+    fraction->addWidget(top);
+    fraction->addWidget(bar);
+    fraction->addWidget(bottom);
+    formula->addLayout(fraction);
+    formula->addWidget(new QLabel(QStringLiteral("）｝］ × 1/12"), this));
+    formula->addStretch();
+    root->addLayout(formula);
     auto *grid = new QGridLayout;
     for (int i = 0; i < 11; ++i) {
         auto *input = new QLineEdit(this);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -411,6 +412,17 @@ TEST_F(SI_S05Test, CalculatorEnterOrderAndCancel) {
     EXPECT_EQ(d.ImNumber1[9]->text(), U("104,167")); // Enter computed with the typed deposit
     d.activate(); // returning from another window changes nothing
     EXPECT_EQ(d.ImNumber1[2]->text(), U("1,000,000"));
+
+    // The formula with its fraction: ｒ over （１＋ｒ）^n－１.
+    QStringList captions;
+    for (const QLabel *l : d.findChildren<QLabel *>(Qt::FindChildrenRecursively))
+        captions << l->text();
+    for (const char *part : {"Ａ ＋ ［（Ｃ×ｒ） ＋ ｛Ｄ×（ｒ＋", "ｒ", "（１＋ｒ）^n－１", "）｝］ × 1/12"})
+        EXPECT_TRUE(captions.contains(U(part))) << part;
+    const QLabel *numerator = d.findChild<QLabel *>(U("lblFractionTop"));
+    const QLabel *denominator = d.findChild<QLabel *>(U("lblFractionBottom"));
+    ASSERT_TRUE(numerator && denominator);
+    EXPECT_LT(numerator->geometry().bottom(), denominator->geometry().top());
 
     d.CSCmdBtn1[2]->click();
     EXPECT_EQ(c.number(N1, 21), 0);
