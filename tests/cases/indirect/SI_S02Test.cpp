@@ -113,6 +113,14 @@ protected:
         test::TypeInto(e, text);
     }
 
+    // The key typed as the user does, Enter in its number loading the case.
+    static void typeKeyAndEnter(SI_S02 *f, const CaseKey &key) {
+        type(in(f, "ImT_S02_1", 0), key.kanri1);
+        type(in(f, "ImN_S02_1", 0), QString::number(key.kanri2));
+        in(f, "ImN_S02_1", 0)->setFocus();
+        test::PressEnter(in(f, "ImN_S02_1", 0));
+    }
+
     QString path;
     QStringList opened;
     int menuShown = 0;
@@ -361,10 +369,7 @@ TEST_F(SI_S02Test, EnterInTheKeyNumberLoadsTheCase) {
     store(kA);
     SI_S02 *f = openFromMenu();
     f->show();
-    type(in(f, "ImT_S02_1", 0), kA.kanri1);
-    type(in(f, "ImN_S02_1", 0), U("3"));
-    in(f, "ImN_S02_1", 0)->setFocus();
-    test::PressEnter(in(f, "ImN_S02_1", 0));
+    typeKeyAndEnter(f, kA);
     EXPECT_EQ(in(f, "ImT_S02_1", 6)->text(), U("中央一丁目"));
     EXPECT_EQ(f->focusWidget(), in(f, "ImT_S02_1", 1));
     EXPECT_TRUE(f->findChild<QLabel *>(U("ImText2_0"))->text().startsWith(U("中央－3  ( ")));
@@ -401,10 +406,7 @@ TEST_F(SI_S02Test, ComparisonCalculationSavesAndReloadsTheCase) {
     });
     SI_S02 *f = openFromMenu();
     f->show();
-    type(in(f, "ImT_S02_1", 0), kA.kanri1);
-    type(in(f, "ImN_S02_1", 0), U("3"));
-    in(f, "ImN_S02_1", 0)->setFocus();
-    test::PressEnter(in(f, "ImN_S02_1", 0));
+    typeKeyAndEnter(f, kA);
     type(in(f, "ImT_S02_1", 7), U("１－２－３"));
     in(f, "ImT_S02_1", 9)->setFocus();
     qobject_cast<QPushButton *>(f->binder().widget({U("SSCmdHjn_S02_8"), 0}))->click();
