@@ -10,6 +10,7 @@
 #include "settings/DefaultInfo.h"
 #include "storage/MasterDbs.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
 
 using namespace doza;
 
@@ -128,6 +129,25 @@ TEST_F(DirectPickListsTest, LotListOfAGeneralCardWritesThreeInputs) {
     EXPECT_EQ(card.text(kT1, 2), U("南"));
     EXPECT_EQ(card.number(kN1, 4), 12);
     EXPECT_EQ(card.number(kN1, 5), 0);
+}
+
+// The lot-order option: the parents by 位置, or each parent followed by its children.
+TEST_F(DirectPickListsTest, LotListOrderFollowsTheSettings) {
+    addParent(lot(U("親B"), 1, 0), 2);
+    addParent(lot(U("親A"), 2, 0), 1);
+    addChild(lot(U("子B"), 3, 0), lot(U("親B"), 1, 0), 5);
+    addChild(lot(U("子A"), 4, 0), lot(U("親A"), 2, 0), 3);
+    const auto names = [] {
+        QStringList out;
+        for (const QString &line : *S01LotListLines())
+            out << RTrimBlanks(MidB_Ansi(line, 1, 20));
+        return out;
+    };
+    gtSettings().GroupEvaluation = 0;
+    EXPECT_EQ(names(), (QStringList{U("親A"), U("親B")}));
+    gtSettings().GroupEvaluation = 1;
+    EXPECT_EQ(names(), (QStringList{U("親A"), U("子A"), U("親B"), U("子B")}));
+    gtSettings().GroupEvaluation = 0;
 }
 
 TEST_F(DirectPickListsTest, CodedChoicesWriteTheirBytesAndCodes) {
