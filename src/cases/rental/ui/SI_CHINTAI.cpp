@@ -82,6 +82,7 @@ SI_CHINTAI::SI_CHINTAI(QWidget *parent) : QDialog(parent) {
         grid->addWidget(new QLabel(QString::fromUtf8(kRows[i].caption), this), row, 0);
         grid->addWidget(input, row, 1);
         grid->addWidget(new QLabel(QString::fromUtf8(kRows[i].unit), this), row, 2);
+        connect(input, &QLineEdit::textEdited, this, [this, i] { m_typed[size_t(i)] = true; });
         connect(input, &QLineEdit::returnPressed, this, [this, i] { enterIn(i); });
         connect(input, &QLineEdit::editingFinished, this, [this] { readInputs(); });
     }
@@ -130,14 +131,19 @@ void SI_CHINTAI::activate() {
     m_activated = true;
 }
 
+// Only an input the user typed into is read: the others keep their exact figures, their texts being rounded
+// for the eye.
 void SI_CHINTAI::readInputs() {
     for (size_t i = 0; i < ImNumber1.size(); ++i)
-        m_values[i] = Nz_Num(QString(ImNumber1[i]->text()).remove(QLatin1Char(',')));
+        if (m_typed[i])
+            m_values[i] = Nz_Num(QString(ImNumber1[i]->text()).remove(QLatin1Char(',')));
 }
 
 void SI_CHINTAI::showValues() {
-    for (size_t i = 0; i < ImNumber1.size(); ++i)
+    for (size_t i = 0; i < ImNumber1.size(); ++i) {
         ImNumber1[i]->setText(m_values[i] == 0 ? QString() : VbFormat(m_values[i], QString::fromUtf8(kRows[i].format)));
+        m_typed[i] = false;
+    }
 }
 
 void SI_CHINTAI::enterIn(int index) {

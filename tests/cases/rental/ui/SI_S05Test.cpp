@@ -432,5 +432,31 @@ TEST_F(SI_S05Test, CalculatorEnterOrderAndCancel) {
     EXPECT_EQ(d.ImNumber1[9]->text(), U("100,000"));
 }
 
+// The calculator shows its values rounded to their formats but computes with, and writes back, the card's own
+// figures: a yield of 5.125 % stays 5.125 %.
+TEST_F(SI_S05Test, CalculatorKeepsTheFiguresItShowsRounded) {
+    CardBuffer &c = rentalCardSession().card;
+    c.setNumber(N1, 10, 50.125);
+    c.setNumber(N1, 15, 5.125);
+    c.setNumber(N1, 17, 100000);
+    c.setNumber(N1, 21, 1000000);
+    gszCallerName() = U("SI_S05");
+    SI_CHINTAI d;
+    d.activate();
+    EXPECT_EQ(d.ImNumber1[6]->text(), U("5.13"));
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("104,271")); // 100,000 + 1,000,000 × 5.125 % ÷ 12
+    test::PressEnter(d.ImNumber1[6]);
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("104,271"));
+    // A typed figure counts as typed.
+    test::TypeInto(d.ImNumber1[0], U("200000"));
+    test::PressEnter(d.ImNumber1[0]);
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("204,271"));
+    d.CSCmdBtn1[0]->click();
+    EXPECT_EQ(c.number(N1, 15), 5.125);
+    EXPECT_EQ(c.number(N1, 10), 50.125);
+    EXPECT_EQ(c.number(N1, 17), 200000);
+    EXPECT_EQ(c.number(N1, 19), 204271);
+}
+
 } // namespace si_s05_test
 } // namespace doza
