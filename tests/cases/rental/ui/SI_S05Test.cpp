@@ -384,14 +384,21 @@ TEST_F(SI_S05Test, CalculatorOfAnotherCallerStartsEmptyAndWritesNothing) {
     EXPECT_EQ(rentalCardSession().card.number(N1, 19), 0);
 }
 
+// The rental card's contract area, yield, paid rent and deposit, with the card as the calculator's caller.
+CardBuffer &rentalContract(double area, double yield, double paid, double deposit) {
+    CardBuffer &c = rentalCardSession().card;
+    c.setNumber(N1, 10, area);
+    c.setNumber(N1, 15, yield);
+    c.setNumber(N1, 17, paid);
+    c.setNumber(N1, 21, deposit);
+    gszCallerName() = U("SI_S05");
+    return c;
+}
+
 // Enter computes and walks A → C → D → OK; a later activation keeps what was typed; キャンセル writes nothing and
 // the next opening starts again from the card.
 TEST_F(SI_S05Test, CalculatorEnterOrderAndCancel) {
-    CardBuffer &c = rentalCardSession().card;
-    c.setNumber(N1, 10, 50);
-    c.setNumber(N1, 15, 5);
-    c.setNumber(N1, 17, 100000);
-    gszCallerName() = U("SI_S05");
+    CardBuffer &c = rentalContract(50, 5, 100000, 0);
     SI_CHINTAI d;
     d.show();
     QApplication::setActiveWindow(&d);
@@ -435,12 +442,7 @@ TEST_F(SI_S05Test, CalculatorEnterOrderAndCancel) {
 // The calculator shows its values rounded to their formats but computes with, and writes back, the card's own
 // figures: a yield of 5.125 % stays 5.125 %.
 TEST_F(SI_S05Test, CalculatorKeepsTheFiguresItShowsRounded) {
-    CardBuffer &c = rentalCardSession().card;
-    c.setNumber(N1, 10, 50.125);
-    c.setNumber(N1, 15, 5.125);
-    c.setNumber(N1, 17, 100000);
-    c.setNumber(N1, 21, 1000000);
-    gszCallerName() = U("SI_S05");
+    CardBuffer &c = rentalContract(50.125, 5.125, 100000, 1000000);
     SI_CHINTAI d;
     d.activate();
     EXPECT_EQ(d.ImNumber1[6]->text(), U("5.13"));
