@@ -458,6 +458,24 @@ TEST_F(SI_S02Test, TimeCorrectionTableOfTheIncomePeriod) {
     f->close();
 }
 
+// The section panels carry their titles; the section buttons their shorter, wrapping captions.
+TEST_F(SI_S02Test, SectionTitlesAndButtonCaptions) {
+    SI_S02 *f = openFromMenu();
+    const char *titles[] = {"所在及び地番",   "街路・交通・環境", "画地・行政・備考",       "総収益算出内訳",
+                            "基本利率・建物等帰属純収益", "総費用算出内訳", "土地に帰属する純収益", "補正の内容"};
+    const char *buttons[] = {"所在及び地番",   "街路･交通･環境", "画地･行政･備考",
+                             "総収益算出内訳", "基本利率・建物等　　　帰属純収益", "総費用算出内訳",
+                             "土地に帰属する　　　純収益", "補正の内容"};
+    ASSERT_EQ(f->sections().size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        const QLabel *title = f->sections()[size_t(i)]->findChild<QLabel *>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), U(titles[i])) << i;
+        EXPECT_EQ(f->MenuButton[size_t(i)]->text(), U(buttons[i])) << i;
+    }
+    f->close();
+}
+
 TEST_F(SI_S02Test, WithoutACallerTheReturnCodesDecide) {
     const struct {
         int returnScreen;

@@ -53,7 +53,7 @@ constexpr CaseMasterTool kTools[] = {
 constexpr const char *kMenus[] = {"ﾌｧｲﾙ(&F)", "編集(&E)", "ツール(&T)", "鑑定評価システム"};
 
 constexpr CaseMasterLayout kMaster{&kCaseKindS02, "収益事例マスタ（間接法）", kS02Sections, kTools, kMenus, false,
-                                   false};
+                                   false, kS02SectionButtons};
 
 } // namespace
 
