@@ -139,7 +139,8 @@ TEST_F(DirectPickListsTest, LotListOrderFollowsTheSettings) {
     addChild(lot(U("子A"), 4, 0), lot(U("親A"), 2, 0), 3);
     const auto names = [] {
         QStringList out;
-        for (const QString &line : *S01LotListLines())
+        const std::optional<QStringList> lines = S01LotListLines();
+        for (const QString &line : lines.value_or(QStringList{}))
             out << RTrimBlanks(MidB_Ansi(line, 1, 20));
         return out;
     };
