@@ -301,8 +301,13 @@ inline constexpr std::array<const char *, 13> kS02IncomeHeadings{
 inline constexpr std::array<const char *, 5> kS02HoseiHeadings{"条件", "ｺｰﾄﾞ", "内　　容", "その他を選択した時の内容",
                                                                "率"};
 
-// The section captions of the section buttons (the full-width blanks wrap the longer ones).
+// The titles of the section panels.
 inline constexpr const char *kS02Sections[] = {
+    "所在及び地番",   "街路・交通・環境", "画地・行政・備考",     "総収益算出内訳",
+    "基本利率・建物等帰属純収益", "総費用算出内訳", "土地に帰属する純収益", "補正の内容",
+};
+// The captions of the section buttons (the full-width blanks wrap the longer ones).
+inline constexpr const char *kS02SectionButtons[] = {
     "所在及び地番",
     "街路･交通･環境",
     "画地･行政･備考",

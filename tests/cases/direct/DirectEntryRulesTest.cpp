@@ -258,4 +258,37 @@ TEST_F(DirectEntryRulesTest, ReopenRequestsOfEachListItem) {
     EXPECT_EQ(card.cell(U("vaSpread_S01_3"), 2, 3), QString());
 }
 
+TEST_F(DirectEntryRulesTest, ReopenOfTheLotInputs) {
+    CardBuffer card;
+    // The code inputs of the lot: emptied and their list refilled.
+    for (int i : {2, 3, 4}) {
+        card.setNumber(kN1, i, 27);
+        EXPECT_EQ(S01ReopenRequest(card, {kN1, i}).action, S01Reopen::Refill) << i;
+        EXPECT_EQ(card.number(kN1, i), 0) << i;
+    }
+    EXPECT_EQ(S01ReopenRequest(card, {kN1, 5}).action, S01Reopen::None);
+    // 宅地番号 of an 一般 card goes into the lot-name master; blank text adds nothing.
+    card.setNumber("SSOption_S01_1", 2, 1);
+    card.setText(kT1, 2, U("中央通り"));
+    const S01ReopenResult r = S01ReopenRequest(card, {kT1, 2});
+    EXPECT_EQ(r.action, S01Reopen::Register);
+    ASSERT_TRUE(r.request);
+    EXPECT_EQ(r.request->master, path(U("MASTER/MST_009.MDB")));
+    EXPECT_EQ(r.request->width, 20);
+    card.setText(kT1, 2, U("  "));
+    S01ReopenRequest(card, {kT1, 2});
+    Database db;
+    ASSERT_TRUE(DB_Open(db, path("MASTER/MST_009.MDB")));
+    Recordset rs = db.OpenRecordset(U("SELECT 内容 FROM マスタ"), RecordsetType::Snapshot);
+    QStringList rows;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows << rs.Value(0).toString();
+    rs.Close();
+    DB_Close(db);
+    EXPECT_EQ(rows, QStringList{U("中央通り")});
+    // Inputs without a master of their own set their list up again.
+    EXPECT_EQ(S01ReopenRequest(card, {U("ImT_S01_5"), 3}).action, S01Reopen::Reenter);
+    EXPECT_EQ(S01ReopenRequest(card, {kT1, 12}).action, S01Reopen::Reenter);
+}
+
 } // namespace

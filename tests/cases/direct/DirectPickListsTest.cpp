@@ -10,6 +10,7 @@
 #include "settings/DefaultInfo.h"
 #include "storage/MasterDbs.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
 
 using namespace doza;
 
@@ -130,6 +131,26 @@ TEST_F(DirectPickListsTest, LotListOfAGeneralCardWritesThreeInputs) {
     EXPECT_EQ(card.number(kN1, 5), 0);
 }
 
+// The lot-order option: the parents by 位置, or each parent followed by its children.
+TEST_F(DirectPickListsTest, LotListOrderFollowsTheSettings) {
+    addParent(lot(U("親B"), 1, 0), 2);
+    addParent(lot(U("親A"), 2, 0), 1);
+    addChild(lot(U("子B"), 3, 0), lot(U("親B"), 1, 0), 5);
+    addChild(lot(U("子A"), 4, 0), lot(U("親A"), 2, 0), 3);
+    const auto names = [] {
+        QStringList out;
+        const std::optional<QStringList> lines = S01LotListLines();
+        for (const QString &line : lines.value_or(QStringList{}))
+            out << RTrimBlanks(MidB_Ansi(line, 1, 20));
+        return out;
+    };
+    gtSettings().GroupEvaluation = 0;
+    EXPECT_EQ(names(), (QStringList{U("親A"), U("親B")}));
+    gtSettings().GroupEvaluation = 1;
+    EXPECT_EQ(names(), (QStringList{U("親A"), U("子A"), U("親B"), U("子B")}));
+    gtSettings().GroupEvaluation = 0;
+}
+
 TEST_F(DirectPickListsTest, CodedChoicesWriteTheirBytesAndCodes) {
     CardBuffer card;
     // 区域区分 keeps its ten bytes as they are, trailing blanks included.
@@ -229,6 +250,103 @@ TEST_F(DirectPickListsTest, FloorRowRule) {
                 << c.name;
         EXPECT_EQ(card.visible({U("SSPanel1_S01_3"), 0}), c.ratioPanel) << c.name;
     }
+}
+
+TEST_F(DirectPickListsTest, EachInputOpensItsMaster) {
+    CardBuffer card;
+    card.setNumber(kN1, 2, 27);
+    card.setNumber("ImN_S01_2", 15, 13);
+    const struct {
+        const char *array;
+        int index;
+        const char *file; // ends the master path
+        int type;
+        int width;
+        bool navy;
+    } rows[] = {
+        {"ImT_S01_1", 1, "MASTER/MST_001.MDB", 2, 4, false},     {"ImT_S01_1", 3, "MASTER/MST_004_27.MDB", 0, 20, false},
+        {"ImT_S01_1", 4, "MASTER/MST_005_27.MDB", 2, 16, false}, {"ImT_S01_1", 6, "MASTER/MST_008.MDB", 6, 24, true},
+        {"ImT_S01_1", 8, "CODE/CODE_042.MDB", 4, 6, false},      {"ImT_S01_1", 9, "CODE/CODE_041.MDB", 4, 10, false},
+        {"ImT_S01_1", 10, "CODE/CODE_017.MDB", 4, 6, false},     {"ImT_S01_1", 17, "CODE/CODE_107.MDB", 5, 12, false},
+        {"ImT_S01_1", 13, "CODE/CODE_018.MDB", 4, 6, false},     {"ImT_S01_1", 14, "CODE/CODE_010.MDB", 4, 10, false},
+        {"ImN_S01_1", 2, "MASTER/MST_002.MDB", 2, 8, false},     {"ImN_S01_1", 3, "MASTER/MST_003_27.MDB", 2, 20, false},
+        {"ImN_S01_1", 4, "CODE/CODE_003.MDB", 3, 20, false},     {"ImN_S01_2", 29, "MASTER/MST_002.MDB", 2, 8, false},
+        {"ImN_S01_2", 16, "MASTER/MST_003_13.MDB", 2, 10, false}, {"ImT_S01_2", 5, "MASTER/MST_009.MDB", 6, 20, true},
+        {"ImT_S01_3", 0, "MASTER/MST_010.MDB", 6, 60, true},     {"ImT_S01_3", 1, "MASTER/MST_088.MDB", 6, 64, true},
+        {"ImT_S01_3", 2, "MASTER/MST_089.MDB", 6, 46, true},     {"ImT_S01_5", 1, "MASTER/MST_012.MDB", 6, 40, true},
+    };
+    for (const auto &r : rows) {
+        const CardAddress input{U(r.array), r.index};
+        const S01ListSetup s = S01ListFor(card, input);
+        ASSERT_TRUE(s.request) << r.array << r.index;
+        EXPECT_EQ(s.request->master, path(U(r.file))) << r.array << r.index;
+        EXPECT_EQ(s.request->kind, r.type) << r.array << r.index;
+        EXPECT_EQ(s.request->width, r.width) << r.array << r.index;
+        EXPECT_EQ(s.request->phrase, r.navy) << r.array << r.index;
+        EXPECT_EQ(s.owner, input.array.startsWith(u"ImN_") ? 100 + r.index : r.index) << r.array << r.index;
+    }
+    // Inputs without a list of their own only hide it.
+    for (const CardAddress &none : {CardAddress{kT1, 12}, CardAddress{kT1, 16}, CardAddress{kN1, 5},
+                                    CardAddress{U("ImN_S01_3"), 10}, CardAddress{U("ImN_S01_2"), 3}}) {
+        const S01ListSetup s = S01ListFor(card, none);
+        EXPECT_FALSE(s.request || s.lines) << none.array.toStdString() << none.index;
+    }
+    // The subcommittee master of storage mode 2.
+    folders().giJireiStoreMode = 2;
+    EXPECT_EQ(S01ListFor(card, {kT1, 4}).request->master, path(U("MASTER/MST_105_27.MDB")));
+    folders().giJireiStoreMode = 3;
+}
+
+TEST_F(DirectPickListsTest, ChoicesMoveTheFocusAlongTheCard) {
+    const QString kT2 = U("ImT_S01_2"), kN2 = U("ImN_S01_2");
+    const struct {
+        CardAddress input;
+        QString line;
+        CardAddress written;
+        QVariant value;
+        CardAddress focus;
+    } rows[] = {
+        {{kT1, 0}, U("中央５  "), {kT1, 0}, U("中央５"), {kN1, 0}},
+        {{kT1, 1}, codeRow(U("令和"), 4, 5), {kT1, 1}, U("令和"), {kN1, 1}},
+        {{kT1, 4}, codeRow(U("第一分科会"), 16, 1), {kT1, 4}, U("第一分科会"), {kT1, 5}},
+        {{kT1, 5}, U("木造"), {kT1, 5}, U("木造"), {kT1, 6}},
+        {{kT1, 6}, U("鉄骨造"), {kT1, 6}, U("鉄骨造"), {kN1, 6}},
+        {{kT1, 7}, codeRow(U("RC"), 6, 3), {kT1, 7}, U("RC"), {kN1, 8}},
+        {{kT1, 8}, codeRow(U("SRC"), 6, 4), {kT1, 8}, U("SRC"), {kN1, 10}},
+        {{kT1, 10}, codeRow(U("一住"), 6, 5), {kT1, 10}, U("一住  "), {kT1, 11}},
+        {{kT1, 11}, codeRow(U("共同住宅"), 12, 2), {kT1, 11}, U("共同住宅    "), {kT1, 17}},
+        {{kT1, 13}, codeRow(U("準防"), 6, 2), {kT1, 13}, U("準防  "), {kN1, 14}},
+        {{kT1, 14}, codeRow(U("市道"), 10, 40), {kT1, 14}, U("市道      "), {kN1, 20}},
+        {{kN1, 2}, codeRow(U("大阪府"), 8, 27), {kN1, 2}, 27, {kN1, 3}},
+        {{kN1, 4}, codeRow(U("1"), 20, 12), {kN1, 4}, 12, {kN1, 5}},
+        {{kN2, 15}, codeRow(U("東京都"), 8, 13), {kN2, 15}, 13, {kN2, 16}},
+        {{kN2, 30}, codeRow(U("北区"), 10, 117), {kN2, 30}, 117, {kT2, 5}},
+        {{kT2, 3}, U("賃貸ハイツ"), {kT2, 3}, U("賃貸ハイツ"), {kN2, 17}},
+        {{U("ImT_S01_3"), 1}, U("月極"), {U("ImT_S01_3"), 1}, U("月極"), {U("ImN_S01_3"), 16}},
+        {{U("ImT_S01_3"), 2}, U("共益費"), {U("ImT_S01_3"), 2}, U("共益費"), {U("ImN_S01_3"), 18}},
+        {{U("ImT_S01_5"), 0}, U("修繕"), {U("ImT_S01_5"), 0}, U("修繕"), {U("ImN_S01_5"), 8}},
+        {{U("ImT_S01_5"), 1}, U("保険"), {U("ImT_S01_5"), 1}, U("保険"), {U("ImN_S01_5"), 16}},
+        {{U("ImT_S01_5"), 2}, U("その他"), {U("ImT_S01_5"), 2}, U("その他"), {U("ImT_S01_5"), 2}},
+    };
+    for (const auto &r : rows) {
+        CardBuffer card;
+        setLotClass(card, 0);
+        const S01ListEnterResult e = choose(card, r.input, r.line);
+        EXPECT_TRUE(e.written) << r.input.array.toStdString() << r.input.index;
+        if (r.value.typeId() == QMetaType::QString)
+            EXPECT_EQ(card.text(r.written.array, r.written.index), r.value.toString()) << r.input.array.toStdString() << r.input.index;
+        else
+            EXPECT_EQ(card.number(r.written.array, r.written.index), r.value.toDouble())
+                << r.input.array.toStdString() << r.input.index;
+        EXPECT_EQ(e.focus, r.focus) << r.input.array.toStdString() << r.input.index;
+    }
+    // A target no row names writes nothing; the page is forgotten all the same.
+    CardBuffer card;
+    CardListOwner owner;
+    owner.tab = 1;
+    owner.index[1] = 12;
+    EXPECT_FALSE(S01ListEnter(card, owner, U("x")).written);
+    EXPECT_EQ(owner.tab, 0);
 }
 
 } // namespace direct_pick_lists_test

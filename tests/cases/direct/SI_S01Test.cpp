@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,7 @@
 #include "lots/LotKey.h"
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
@@ -703,6 +705,59 @@ TEST_F(SI_S01Test, ReSearchInAnotherModeLeavesTheList) {
         f->close();
         QCoreApplication::processEvents();
     }
+}
+
+// The key list offers each 管理１ of the file once; the same input again keeps the list, an input without a list
+// hides it, and 宅地番号 without a 宅地区分 asks for one instead of a list.
+TEST_F(SI_S01Test, TheListFollowsTheFocus) {
+    store(kA1, U("山田"));
+    store(kA2, U("山田"));
+    store(kB1, U("佐藤"));
+    SI_S01 *f = open({U("SI_MENU1")});
+    frmListBox *list = f->listBox();
+    auto focusIn = [](QWidget *w) {
+        QFocusEvent event(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(w, &event);
+    };
+    in(f, "ImT_S01_1", 0)->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(f->listOwner().index[1], 0);
+    EXPECT_EQ(list->ListBackColor(), kCodeListBackColor);
+    QStringList keys;
+    for (int i = 0; i < list->ListCount(); ++i)
+        keys << list->ListItem(i).trimmed();
+    EXPECT_EQ(keys, (QStringList{U("中央５"), U("北")}));
+    list->AddItem(U("目印"));
+    focusIn(in(f, "ImT_S01_1", 0)); // the same input again keeps the list as it is
+    EXPECT_EQ(list->ListCount(), 3);
+    focusIn(in(f, "ImN_S01_5", 3)); // a section without lists hides it and forgets every target
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(f->listOwner().index[1], -1);
+    focusIn(in(f, "ImT_S01_1", 0));
+    EXPECT_EQ(list->ListCount(), 2);
+
+    for (int i = 0; i < 3; ++i)
+        f->card().setNumber("SSOption_S01_1", i, 0);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("宅地区分（標準地,基準地,一般）を選択して下さい！"));
+        focusIn(in(f, "ImT_S01_1", 2));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(list->isVisible());
+
+    // ①用途 of the income grid is a phrase list without its note.
+    f->show();
+    f->SelectSection(2);
+    QCoreApplication::processEvents();
+    GridModel *grid = f->incomeGrid();
+    grid->SetActiveCell(1, 4);
+    grid->SetActiveCell(5, 4);
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(f->listOwner().index[3], 103);
+    EXPECT_EQ(list->ListBackColor(), kChoiceListBackColor);
+    EXPECT_TRUE(list->lblMsg()->isHidden());
+    f->close();
 }
 
 } // namespace si_s01_test

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "cases/IndirectCard.h"
+#include "cases/calc/Standardization.h"
 #include "cases/indirect/IndirectGrids.h"
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
@@ -168,6 +170,40 @@ TEST_F(IndirectGridsTest, StandardisationFollowsTheRowCommandsUnderEitherRule) {
         ASSERT_NE(card.number("ImN_S02_8", 0), 0);
         EXPECT_DOUBLE_EQ(card.number("ImN_S02_8", 10), 4.5) << c.rule;
         EXPECT_DOUBLE_EQ(card.number("ImN_S02_8", 7), 2) << c.rule;
+        EXPECT_DOUBLE_EQ(card.number("ImN_S02_8", 6), c.total) << c.rule;
+    }
+}
+
+// Each condition into its own breakdown item; rates without a leading number, unknown conditions and an unknown
+// combination rule count for nothing.
+TEST_F(IndirectGridsTest, StandardisationGroupsAndRules) {
+    const struct {
+        const char *rule;
+        std::vector<std::pair<const char *, const char *>> rows; // 条件, 率
+        double items[6];                                          // ImN_S02_8(7) to (12)
+        double total;
+    } cases[] = {
+        {"積", {{"環境", "1.25"}, {"その他", "-1"}, {"交通接近", "x5"}}, {0, 0, 1.3, 0, 0, -1}, 100.3},
+        {"和", {{"街路", "2"}, {"交通接近", "3abc"}, {"行政", "1"}}, {2, 3, 0, 0, 1, 0}, 106},
+        {"差", {{"街路", "2"}}, {2, 0, 0, 0, 0, 0}, 0},
+        {"積", {{"街路", "0"}, {"未定", "4"}}, {0, 0, 0, 0, 0, 0}, 100},
+        {"和", {}, {0, 0, 0, 0, 0, 0}, 100},
+    };
+    for (const auto &c : cases) {
+        ClearIndirectCard(card);
+        gtSettings().IncomeRules(2, 1) = U(c.rule);
+        card.setNumber("ImN_S02_8", 0, 1000);
+        for (int i = 7; i <= 12; ++i)
+            card.setNumber("ImN_S02_8", i, 99);
+        int row = 0;
+        for (const auto &[condition, rate] : c.rows) {
+            ++row;
+            card.setCell(kHosei, 1, row, U(condition));
+            card.setCell(kHosei, 5, row, U(rate));
+        }
+        Keisan_HyojunHosei(card, U("SI_S02_8"));
+        for (int i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(card.number("ImN_S02_8", 7 + i), c.items[i]) << c.rule << " item " << 7 + i;
         EXPECT_DOUBLE_EQ(card.number("ImN_S02_8", 6), c.total) << c.rule;
     }
 }

@@ -13,6 +13,8 @@
 #include "cases/CaseCardStore.h"
 #include "cases/CaseMasterCommon.h"
 #include "cases/IndirectCard.h"
+#include "cases/calc/JitenPeriod.h"
+#include "cases/calc/ui/SI_JITEN.h"
 #include "cases/indirect/ui/SI_S02.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/ui/CardFormBinder.h"
@@ -24,6 +26,7 @@
 #include "settings/ui/frmListBox.h"
 #include "storage/IncomeCaseDbs.h"
 #include "support/InputPlaces.h"
+#include "support/WhenShown.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
@@ -110,6 +113,14 @@ protected:
     static void type(QLineEdit *e, const QString &text) {
         ASSERT_NE(e, nullptr);
         test::TypeInto(e, text);
+    }
+
+    // The key typed as the user does, Enter in its number loading the case.
+    static void typeKeyAndEnter(SI_S02 *f, const CaseKey &key) {
+        type(in(f, "ImT_S02_1", 0), key.kanri1);
+        type(in(f, "ImN_S02_1", 0), QString::number(key.kanri2));
+        in(f, "ImN_S02_1", 0)->setFocus();
+        test::PressEnter(in(f, "ImN_S02_1", 0));
     }
 
     QString path;
@@ -360,10 +371,7 @@ TEST_F(SI_S02Test, EnterInTheKeyNumberLoadsTheCase) {
     store(kA);
     SI_S02 *f = openFromMenu();
     f->show();
-    type(in(f, "ImT_S02_1", 0), kA.kanri1);
-    type(in(f, "ImN_S02_1", 0), U("3"));
-    in(f, "ImN_S02_1", 0)->setFocus();
-    test::PressEnter(in(f, "ImN_S02_1", 0));
+    typeKeyAndEnter(f, kA);
     EXPECT_EQ(in(f, "ImT_S02_1", 6)->text(), U("中央一丁目"));
     EXPECT_EQ(f->focusWidget(), in(f, "ImT_S02_1", 1));
     EXPECT_TRUE(f->findChild<QLabel *>(U("ImText2_0"))->text().startsWith(U("中央－3  ( ")));
@@ -379,6 +387,94 @@ TEST_F(SI_S02Test, EnterInTheKeyNumberLoadsTheCase) {
         EXPECT_EQ(boxes.calls()[0].buttons & 7, int(vbYesNo));
     }
     EXPECT_TRUE(in(f, "ImT_S02_1", 6)->text().isEmpty());
+    f->close();
+}
+
+// 比準計算 saves the card, hands the comparison screen the card and its key, and shows the case again as that
+// screen left it in the file, at section 7.
+TEST_F(SI_S02Test, ComparisonCalculationSavesAndReloadsTheCase) {
+    store(kA);
+    SetScreenCheck([](const QString &name) { return name == u"SI_HYOJUN"; });
+    QVariantList args;
+    SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened << r.screen;
+        args = r.args;
+        EXPECT_TRUE(r.modal);
+        WithOpenDatabase(path, [&](Database &db) {
+            db.Execute(U("UPDATE 間接法２ SET 値 = 120 WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 8 AND 値番号 = 5"),
+                       {kA.kanri1, kA.kanri2});
+        });
+        return true;
+    });
+    SI_S02 *f = openFromMenu();
+    f->show();
+    typeKeyAndEnter(f, kA);
+    type(in(f, "ImT_S02_1", 7), U("１－２－３"));
+    in(f, "ImT_S02_1", 9)->setFocus();
+    qobject_cast<QPushButton *>(f->binder().widget({U("SSCmdHjn_S02_8"), 0}))->click();
+    ASSERT_EQ(opened, QStringList{U("SI_HYOJUN")});
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args[0].value<QObject *>(), f);
+    EXPECT_EQ(args[1].toString(), kA.kanri1);
+    EXPECT_EQ(args[2].toDouble(), kA.kanri2);
+    EXPECT_EQ(f->card().number("ImN_S02_8", 5), 120); // reloaded from the file
+    EXPECT_EQ(f->card().text("ImT_S02_1", 7), U("１－２－３")); // saved on the way
+    EXPECT_EQ(indirectCardSession().cardState, 0);
+    EXPECT_EQ(f->currentSection(), 7);
+    f->close();
+}
+
+// ★ opens the time-correction table for the income period: キャンセル leaves both rates; the table's rates come
+// back into 月率変動率 and 時点修正 and the card recomputes.
+TEST_F(SI_S02Test, TimeCorrectionTableOfTheIncomePeriod) {
+    SI_S02 *f = openFromMenu();
+    CardBuffer &c = f->card();
+    c.setNumber("ImN_S02_8", 4, 0.3);
+    c.setCode(1, 4, 2018);
+    c.setCode(2, 4, 2018);
+    for (auto [i, v] : {std::pair{13, 6}, {14, 5}, {15, 20}, {16, 9}, {17, 1}, {18, 1}})
+        c.setNumber("ImN_S02_4", i, v);
+    c.setCell("vaSpread_S02_8", 1, 1, U("街路"));
+    c.setCell("vaSpread_S02_8", 5, 1, U("2"));
+    auto *star = qobject_cast<QPushButton *>(f->binder().widget({U("CSCmd_S02_8"), 0}));
+    ASSERT_NE(star, nullptr);
+    test::whenShown<SI_JITEN>([](SI_JITEN *d) { d->CSCmdBtn1[1]->click(); });
+    star->click();
+    EXPECT_EQ(gszCallerName(), U("SI_S02_8"));
+    EXPECT_EQ(timeCorrectionPeriod().gdJitenFromYear, 2024);
+    EXPECT_EQ(timeCorrectionPeriod().gdJitenToDay, 1);
+    EXPECT_EQ(c.number("ImN_S02_8", 4), 0.3);
+    EXPECT_EQ(c.number("ImN_S02_8", 5), 100);
+    c.setNumber("ImN_S02_8", 7, 99);
+
+    QString shown;
+    test::whenShown<SI_JITEN>([&](SI_JITEN *d) {
+        shown = d->ImNumber1[8]->text();
+        d->CSCmdBtn1[0]->click();
+    });
+    star->click();
+    EXPECT_EQ(shown, U("109.3"));
+    EXPECT_EQ(c.number("ImN_S02_8", 4), 0.3);
+    EXPECT_EQ(c.number("ImN_S02_8", 5), 109.3);
+    EXPECT_EQ(c.number("ImN_S02_8", 7), 2);
+    f->close();
+}
+
+// The section panels carry their titles; the section buttons their shorter, wrapping captions.
+TEST_F(SI_S02Test, SectionTitlesAndButtonCaptions) {
+    SI_S02 *f = openFromMenu();
+    const char *titles[] = {"所在及び地番",   "街路・交通・環境", "画地・行政・備考",       "総収益算出内訳",
+                            "基本利率・建物等帰属純収益", "総費用算出内訳", "土地に帰属する純収益", "補正の内容"};
+    const char *buttons[] = {"所在及び地番",   "街路･交通･環境", "画地･行政･備考",
+                             "総収益算出内訳", "基本利率・建物等　　　帰属純収益", "総費用算出内訳",
+                             "土地に帰属する　　　純収益", "補正の内容"};
+    ASSERT_EQ(f->sections().size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        const QLabel *title = f->sections()[size_t(i)]->findChild<QLabel *>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->text(), U(titles[i])) << i;
+        EXPECT_EQ(f->MenuButton[size_t(i)]->text(), U(buttons[i])) << i;
+    }
     f->close();
 }
 

@@ -60,7 +60,7 @@ constexpr CaseMasterMenu kMenus[] = {
     {"ﾌｧｲﾙ(&F)", kFileMenu}, {"編集(&E)", kEditMenu}, {"ツール(&T)", kToolMenu}, {"鑑定評価システム", kSiblingMenu}};
 
 constexpr CaseMasterLayout kMaster{&kCaseKindS02, "収益事例マスタ（間接法）", kS02Sections, kTools, {}, false, false,
-                                   {}, "SSPanel", kMenus};
+                                   kS02SectionButtons, "SSPanel", kMenus};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "cases/rental/ui/SI_CHINTAI.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,8 +52,26 @@ SI_CHINTAI::SI_CHINTAI(QWidget *parent) : QDialog(parent) {
     setObjectName(kFormName);
     setWindowTitle(QStringLiteral("実質賃料計算表"));
     auto *root = new QVBoxLayout(this);
-    root->addWidget(
-        new QLabel(QStringLiteral("Ａ ＋ ［（Ｃ×ｒ） ＋ ｛Ｄ×（ｒ＋ ｒ / （１＋ｒ）^n－１ ）｝］ × 1/12"), this));
+    // The formula, its fraction set as ｒ over （１＋ｒ）^n－１ so that the whole power less one is the divisor.
+    auto *formula = new QHBoxLayout;
+    formula->addWidget(new QLabel(QStringLiteral("Ａ ＋ ［（Ｃ×ｒ） ＋ ｛Ｄ×（ｒ＋"), this));
+    auto *fraction = new QVBoxLayout;
+    fraction->setSpacing(0);
+    auto *top = new QLabel(QStringLiteral("ｒ"), this);
+    top->setObjectName(QStringLiteral("lblFractionTop"));
+    top->setAlignment(Qt::AlignHCenter);
+    auto *bar = new QFrame(this);
+    bar->setFrameShape(QFrame::HLine);
+    auto *bottom = new QLabel(QStringLiteral("（１＋ｒ）^n－１"), this);
+    bottom->setObjectName(QStringLiteral("lblFractionBottom"));
+    bottom->setAlignment(Qt::AlignHCenter);
+    fraction->addWidget(top);
+    fraction->addWidget(bar);
+    fraction->addWidget(bottom);
+    formula->addLayout(fraction);
+    formula->addWidget(new QLabel(QStringLiteral("）｝］ × 1/12"), this));
+    formula->addStretch();
+    root->addLayout(formula);
     auto *grid = new QGridLayout;
     for (int i = 0; i < 11; ++i) {
         auto *input = new QLineEdit(this);
@@ -63,6 +82,7 @@ SI_CHINTAI::SI_CHINTAI(QWidget *parent) : QDialog(parent) {
         grid->addWidget(new QLabel(QString::fromUtf8(kRows[i].caption), this), row, 0);
         grid->addWidget(input, row, 1);
         grid->addWidget(new QLabel(QString::fromUtf8(kRows[i].unit), this), row, 2);
+        connect(input, &QLineEdit::textEdited, this, [this, i] { m_typed[size_t(i)] = true; });
         connect(input, &QLineEdit::returnPressed, this, [this, i] { enterIn(i); });
         connect(input, &QLineEdit::editingFinished, this, [this] { readInputs(); });
     }
@@ -111,14 +131,19 @@ void SI_CHINTAI::activate() {
     m_activated = true;
 }
 
+// Only an input the user typed into is read: the others keep their exact figures, their texts being rounded
+// for the eye.
 void SI_CHINTAI::readInputs() {
     for (size_t i = 0; i < ImNumber1.size(); ++i)
-        m_values[i] = Nz_Num(QString(ImNumber1[i]->text()).remove(QLatin1Char(',')));
+        if (m_typed[i])
+            m_values[i] = Nz_Num(QString(ImNumber1[i]->text()).remove(QLatin1Char(',')));
 }
 
 void SI_CHINTAI::showValues() {
-    for (size_t i = 0; i < ImNumber1.size(); ++i)
+    for (size_t i = 0; i < ImNumber1.size(); ++i) {
         ImNumber1[i]->setText(m_values[i] == 0 ? QString() : VbFormat(m_values[i], QString::fromUtf8(kRows[i].format)));
+        m_typed[i] = false;
+    }
 }
 
 void SI_CHINTAI::enterIn(int index) {

@@ -42,6 +42,7 @@ private:
     void enterIn(int index);
 
     ChintaiValues m_values{};
+    std::array<bool, 11> m_typed{}; // typed into since showValues
     bool m_activated = false;
     bool m_result = false;
 };

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -381,6 +382,82 @@ TEST_F(SI_S05Test, CalculatorOfAnotherCallerStartsEmptyAndWritesNothing) {
     d.CSCmdBtn1[0]->click();
     EXPECT_EQ(rentalCardSession().card.number(N1, 17), 100000);
     EXPECT_EQ(rentalCardSession().card.number(N1, 19), 0);
+}
+
+// The rental card's contract area, yield, paid rent and deposit, with the card as the calculator's caller.
+CardBuffer &rentalContract(double area, double yield, double paid, double deposit) {
+    CardBuffer &c = rentalCardSession().card;
+    c.setNumber(N1, 10, area);
+    c.setNumber(N1, 15, yield);
+    c.setNumber(N1, 17, paid);
+    c.setNumber(N1, 21, deposit);
+    gszCallerName() = U("SI_S05");
+    return c;
+}
+
+// Enter computes and walks A → C → D → OK; a later activation keeps what was typed; キャンセル writes nothing and
+// the next opening starts again from the card.
+TEST_F(SI_S05Test, CalculatorEnterOrderAndCancel) {
+    CardBuffer &c = rentalContract(50, 5, 100000, 0);
+    SI_CHINTAI d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("100,000")); // A alone: no deposit, no key money
+    d.ImNumber1[0]->setFocus();
+    test::TypeInto(d.ImNumber1[2], U("1000000"));
+    const struct {
+        int from;
+        QWidget *to;
+    } moves[] = {{0, d.ImNumber1[2]}, {2, d.ImNumber1[4]}, {4, d.CSCmdBtn1[0]}, {6, d.ImNumber1[7]},
+                 {8, d.ImNumber1[9]}, {10, d.ImNumber1[10]}};
+    for (const auto &m : moves) {
+        d.ImNumber1[size_t(m.from)]->setFocus();
+        test::PressEnter(d.ImNumber1[size_t(m.from)]);
+        EXPECT_EQ(QApplication::focusWidget(), m.to) << m.from;
+    }
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("104,167")); // Enter computed with the typed deposit
+    d.activate(); // returning from another window changes nothing
+    EXPECT_EQ(d.ImNumber1[2]->text(), U("1,000,000"));
+
+    // The formula with its fraction: ｒ over （１＋ｒ）^n－１.
+    QStringList captions;
+    for (const QLabel *l : d.findChildren<QLabel *>(Qt::FindChildrenRecursively))
+        captions << l->text();
+    for (const char *part : {"Ａ ＋ ［（Ｃ×ｒ） ＋ ｛Ｄ×（ｒ＋", "ｒ", "（１＋ｒ）^n－１", "）｝］ × 1/12"})
+        EXPECT_TRUE(captions.contains(U(part))) << part;
+    const QLabel *numerator = d.findChild<QLabel *>(U("lblFractionTop"));
+    const QLabel *denominator = d.findChild<QLabel *>(U("lblFractionBottom"));
+    ASSERT_TRUE(numerator && denominator);
+    EXPECT_LT(numerator->geometry().bottom(), denominator->geometry().top());
+
+    d.CSCmdBtn1[2]->click();
+    EXPECT_EQ(c.number(N1, 21), 0);
+    EXPECT_EQ(c.number(N1, 19), 0);
+    d.activate();
+    EXPECT_TRUE(d.ImNumber1[2]->text().isEmpty());
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("100,000"));
+}
+
+// The calculator shows its values rounded to their formats but computes with, and writes back, the card's own
+// figures: a yield of 5.125 % stays 5.125 %.
+TEST_F(SI_S05Test, CalculatorKeepsTheFiguresItShowsRounded) {
+    CardBuffer &c = rentalContract(50.125, 5.125, 100000, 1000000);
+    SI_CHINTAI d;
+    d.activate();
+    EXPECT_EQ(d.ImNumber1[6]->text(), U("5.13"));
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("104,271")); // 100,000 + 1,000,000 × 5.125 % ÷ 12
+    test::PressEnter(d.ImNumber1[6]);
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("104,271"));
+    // A typed figure counts as typed.
+    test::TypeInto(d.ImNumber1[0], U("200000"));
+    test::PressEnter(d.ImNumber1[0]);
+    EXPECT_EQ(d.ImNumber1[9]->text(), U("204,271"));
+    d.CSCmdBtn1[0]->click();
+    EXPECT_EQ(c.number(N1, 15), 5.125);
+    EXPECT_EQ(c.number(N1, 10), 50.125);
+    EXPECT_EQ(c.number(N1, 17), 200000);
+    EXPECT_EQ(c.number(N1, 19), 204271);
 }
 
 } // namespace si_s05_test
