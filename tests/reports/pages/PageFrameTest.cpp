@@ -201,6 +201,51 @@ TEST_F(PageFrameTest, LongValuesNarrowTheFieldByPageKind) {
     CloseReportPage(page, kPrintPreview);
 }
 
+TEST_F(PageFrameTest, PagesTakeThePenExceptTheFirstTwoAndTheReportFont) {
+    gtSettings().SummaryStyleNo = kStyleStandard;
+    gtSettings().MinchoFont = 1;
+    writeForm(U("QvSI_F-2.crf"));
+    writeForm(U("QvSI_F-6.crf"));
+    ASSERT_TRUE(DrawFormSetPage(call(), FormSetPage::Form2));
+    ASSERT_TRUE(DrawFormSetPage(call(), FormSetPage::Supp3));
+    const auto p = pages();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].lineWidth, 0); // 様式2 keeps the form's pen
+    EXPECT_EQ(p[1].lineStyle, 1);
+    EXPECT_EQ(p[1].lineWidth, 20);
+    EXPECT_EQ(p[1].lineColor, 0u);
+    for (const ReportPage &page : p) {
+        EXPECT_EQ(page.font.zenName, U("ＭＳ 明朝"));
+        EXPECT_EQ(page.font.zenHeight, 300);
+    }
+}
+
+TEST_F(PageFrameTest, NarrowingRowsOfTheOtherPageKinds) {
+    writeForm(U("f.crf"));
+    const struct {
+        int kind;
+        int bytes;
+        int height, zenWidth; // 0: the form's own
+    } cases[] = {
+        {kPageForm3, 15, 60, 0}, {kPageCaseSupp, 19, 70, 60}, {kPageCaseSupp, 30, 70, 60}, {kPageForm2, 40, 0, 0},
+    };
+    for (const auto &c : cases) {
+        OpenPageArgs a;
+        a.formPath = ReportFormPath(U("f.crf"));
+        a.mode = kPrintPreview;
+        auto page = OpenReportPage(nullptr, a);
+        ASSERT_TRUE(page);
+        ReportObject *field = page->object(U("所在"));
+        const ReportFont before = field->font;
+        giPageKind() = c.kind;
+        H24_FitFieldFont(page.get(), {}, kPrintPreview, U("所在"), QString(c.bytes, u'x'));
+        EXPECT_EQ(field->font.zenHeight, c.height ? c.height : before.zenHeight) << c.kind << " " << c.bytes;
+        EXPECT_EQ(field->font.zenWidth, c.zenWidth ? c.zenWidth : before.zenWidth) << c.kind << " " << c.bytes;
+        EXPECT_EQ(field->font.hanWidth, before.hanWidth) << c.kind << " " << c.bytes;
+        CloseReportPage(page, kPrintPreview);
+    }
+}
+
 TEST_F(PageFrameTest, CaseAreaTextFollowsTheSetting) {
     const struct {
         int rule;
