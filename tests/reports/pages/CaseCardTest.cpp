@@ -159,6 +159,48 @@ TEST_F(CaseCardTest, PageWithoutItsCaseKeepsTheCardTitle) {
     EXPECT_TRUE(pages().empty());
 }
 
+TEST_F(CaseCardTest, CardTextsOfTheOtherBranches) {
+    createCaseDb();
+    addCase(U("L"), 2,
+            {{"類型", "その他"},
+             {"その他類型", "底地"},
+             {"建築和暦", "令和"},
+             {"事情の内容", "限定価格"},
+             {"限定価格", "隣地併合"},
+             {"街路接面道路", 1},
+             {"街路方位", "北"},
+             {"街路駅前区分", "駅前広場"},
+             {"規模区分", 1},
+             {"嫌悪施設", "高圧線"}},
+            {{1, 18, 1}, {1, 27, -3}, {2, 9, 1500}, {3, 0, 120.4}, {3, 1, 99}});
+    addCase(U("M"), 3, {{"規模区分", 3}, {"事情の内容", "限定価格"}}, {{2, 9, 800}, {3, 0, 50}, {3, 1, 60}});
+    addAdoption({{U("L"), 2}, {U("M"), 3}});
+    const struct {
+        int slot;
+        const char *field, *text;
+    } expected[] = {
+        {1, "T_類型", "底地"},
+        {1, "T_建築時期", "令和元年"},
+        {1, "T_取引事情_限定価格", "限定価格 ( 隣地併合 )"},
+        {1, "N_補正率", "-3.0"},
+        {1, "T_前面道路_方位", "接面道路なし"},
+        {1, "T_前面道路_駅前広場", "駅前広場"},
+        {1, "N_特定道路までの距離", ""},
+        {1, "N_地積", "120.40"}, // 規模区分 1
+        {1, "N_危険･嫌悪施設道路距離", "1.5 ㎞"},
+        {2, "T_取引事情_限定価格", "限定価格"}, // no 限定価格 text
+        {2, "N_補正率", "0.0"},
+        {2, "N_地積", ""}, // neither scale
+        {2, "N_危険･嫌悪施設道路距離", "800 m"},
+    };
+    for (int slot : {1, 2}) {
+        const ReportPage page = draw(slot, true);
+        for (const auto &e : expected)
+            if (e.slot == slot)
+                EXPECT_EQ(text(page, e.field), U(e.text)) << slot << " " << e.field;
+    }
+}
+
 TEST_F(CaseCardTest, MissingCaseDatabaseDrawsNoCard) {
     addAdoption({{U("K"), 5}});
     const ReportPage page = draw(1);
