@@ -2,7 +2,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -162,6 +166,90 @@ TEST_F(SI_03Test, MunicipalityCodeIsRequired) {
     Q_EMIT screen->ImNumber1_0->returnPressed();
     EXPECT_EQ(screen->ImNumber1_0->text(), "7");
     EXPECT_EQ(screen->editor().list().MaxRows(), 2);
+}
+
+TEST_F(SI_03Test, ShiftReleaseInTheCheckColumnTicksTheSelectedRows) {
+    SI_03 *screen = openScreen();
+    GridModel &list = screen->editor().list();
+    screen->tool("ID_全ＯＦＦ")->trigger();
+    list.SetActiveCell(Check, 1);
+    list.SetSelBlock(GridBlock(Check, 1, Check, 2));
+    const auto release = [&](Qt::KeyboardModifiers modifiers) {
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                       modifiers);
+        QCoreApplication::sendEvent(screen->vaSpread1->viewport(), &up);
+    };
+    release(Qt::ShiftModifier | Qt::ControlModifier); // another modifier held: nothing
+    EXPECT_EQ(list.GetText(Check, 2), "0");
+    release(Qt::ShiftModifier);
+    EXPECT_EQ(list.GetText(Check, 1), "1");
+    EXPECT_EQ(list.GetText(Check, 2), "1");
+    MsgBoxResponder none;
+    screen->close();
+}
+
+TEST_F(SI_03Test, FillDownClearPasteAndHideAll) {
+    SI_03 *screen = openScreen();
+    GridModel &list = screen->editor().list();
+    MsgBoxResponder r;
+    // Fill down: one column only, after the question; the rows are not recomputed.
+    list.SetSelBlock(GridBlock(ThisStandard, 1, LastStandard, 2));
+    r.answer(vbOK, "複数の列を選択できません! 番号の列のみ範囲指定をしてください。");
+    screen->tool("ID_複写")->trigger();
+    list.SetText(Opinion, 1, "据置");
+    list.SetSelBlock(GridBlock(Opinion, 1, Opinion, 2));
+    r.answer(vbOK, "「据置」を複写しても良いですか？");
+    screen->tool("ID_複写")->trigger();
+    EXPECT_EQ(list.GetText(Opinion, 2), "据置");
+    // Clear after its question.
+    r.answer(vbCancel, "指定した範囲の内容をクリアしても良いですか？");
+    screen->tool("ID_クリア")->trigger();
+    EXPECT_EQ(list.GetText(Opinion, 2), "据置");
+    r.answer(vbOK, "指定した範囲の内容をクリアしても良いですか？");
+    screen->tool("ID_クリア")->trigger();
+    EXPECT_EQ(list.GetText(Opinion, 2), "");
+    // Paste: a one-line text goes into each selected row, which is recomputed; nothing into columns 1 to 4.
+    QApplication::clipboard()->setText("240000");
+    list.SetActiveCell(ThisStandard, 1);
+    list.SetSelBlock(GridBlock(ThisStandard, 1, ThisStandard, 2));
+    screen->tool("ID_貼り付け")->trigger();
+    EXPECT_EQ(list.GetText(ThisStandard, 2), "240000");
+    EXPECT_EQ(list.GetText(Rate1, 1), "120");
+    list.SetActiveCell(LotNo1, 1);
+    list.SetSelBlock(GridBlock(LotNo1, 1, LotNo1, 1));
+    screen->tool("ID_貼り付け")->trigger();
+    EXPECT_NE(list.GetText(LotNo1, 1), "240000");
+    QApplication::clipboard()->clear();
+    list.SetActiveCell(ThisStandard, 1);
+    r.answer(vbOK, "データの型が一致しません！");
+    screen->tool("ID_貼り付け")->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    // 非表示全On / Off set and clear row 1 of every item.
+    screen->CSCmdBtn1[4]->click();
+    EXPECT_EQ(screen->editor().items().GetText(10, 1), "1");
+    screen->CSCmdBtn1[5]->click();
+    EXPECT_EQ(screen->editor().items().GetText(1, 1), "");
+    MsgBoxResponder none;
+    screen->close();
+}
+
+TEST_F(SI_03Test, RightClickOffersClearOnlyOnTheFreeItemsAndTheStatusNamesTheCell) {
+    SI_03 *screen = openScreen();
+    Q_EMIT screen->vaSpread1->RightClick(ThisStandard, 1, QPoint(0, 0));
+    EXPECT_FALSE(screen->tool("ID_クリア")->isEnabled());
+    EXPECT_FALSE(screen->tool("ID_課税用途区分取込")->isEnabled());
+    screen->popup->hide();
+    Q_EMIT screen->vaSpread1->RightClick(FreeItem1 + 2, 1, QPoint(0, 0));
+    EXPECT_TRUE(screen->tool("ID_クリア")->isEnabled());
+    EXPECT_TRUE(screen->tool("ID_課税用途区分取込")->isEnabled());
+    screen->popup->hide();
+    GridModel &list = screen->editor().list();
+    bool cancel = false;
+    Q_EMIT list.LeaveCell(ThisStandard, 1, LastStandard, 2, &cancel);
+    EXPECT_TRUE(screen->StatusBar1->text().endsWith(QString("：") + list.GetText(LastStandard, 0)));
+    EXPECT_EQ(screen->Text1[0]->text(), list.GetText(Location, 2));
+    MsgBoxResponder none;
+    screen->close();
 }
 
 TEST_F(SI_03Test, RegisteredForTheMenu) {

@@ -342,9 +342,9 @@ TEST_F(LotRecordPageTest, AbbreviationTitlesAndApproxDistancesOutsideTheTokyoSty
     s.SummaryStyleNo = 3;
     H24_Form4(reportCall());
     p = one();
+    const std::optional<ReportForm> form = LoadReportForm(ReportFormPath(U("QvSI_02_1_13.crf")));
+    ASSERT_TRUE(form);
     for (const char *field : {"略称欄外", "Label5", "Label1", "高低", "現況"}) {
-        const std::optional<ReportForm> form = LoadReportForm(ReportFormPath(U("QvSI_02_1_13.crf")));
-        ASSERT_TRUE(form);
         const ReportObject *original = form->find(U(field));
         EXPECT_EQ(text(p, field), original ? original->text : U("<missing>")) << field;
     }

@@ -54,6 +54,13 @@ protected:
         });
     }
     static std::vector<ReportPage> pages() { return TakeRecordedPages(nullptr); }
+    // The form "f.crf" opened as a preview page.
+    static std::unique_ptr<ReportPage> openPlainPage() {
+        OpenPageArgs a;
+        a.formPath = ReportFormPath(U("f.crf"));
+        a.mode = kPrintPreview;
+        return OpenReportPage(nullptr, a);
+    }
 
     ReportPrintOptions options;
     QStringList calls;
@@ -182,10 +189,7 @@ TEST_F(PageFrameTest, WorkbookModeGivesEachCaseSupplementASheetOfItsOwn) {
 
 TEST_F(PageFrameTest, LongValuesNarrowTheFieldByPageKind) {
     writeForm(U("f.crf"));
-    OpenPageArgs a;
-    a.formPath = ReportFormPath(U("f.crf"));
-    a.mode = kPrintPreview;
-    auto page = OpenReportPage(nullptr, a);
+    auto page = openPlainPage();
     ASSERT_TRUE(page);
     ReportObject *field = page->object(U("所在"));
     const ReportFont before = field->font;
@@ -230,10 +234,7 @@ TEST_F(PageFrameTest, NarrowingRowsOfTheOtherPageKinds) {
         {kPageForm3, 15, 60, 0}, {kPageCaseSupp, 19, 70, 60}, {kPageCaseSupp, 30, 70, 60}, {kPageForm2, 40, 0, 0},
     };
     for (const auto &c : cases) {
-        OpenPageArgs a;
-        a.formPath = ReportFormPath(U("f.crf"));
-        a.mode = kPrintPreview;
-        auto page = OpenReportPage(nullptr, a);
+        auto page = openPlainPage();
         ASSERT_TRUE(page);
         ReportObject *field = page->object(U("所在"));
         const ReportFont before = field->font;

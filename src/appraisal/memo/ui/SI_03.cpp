@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -224,6 +225,7 @@ void SI_03::buildControls() {
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     // Enter moves the cursor whether or not a cell was being edited.
     connect(vaSpread1, &SpreadWidget::EnterPressed, this, [this] { EnterKey(); });
+    vaSpread1->viewport()->installEventFilter(this);
     listLayout->addWidget(vaSpread1, 1);
     top->addWidget(SSPanel1[0], 1);
 
@@ -427,6 +429,14 @@ void SI_03::RunTool(const QString &toolId) {
     } else {
         m_editor.RunCommand(toolId);
     }
+}
+
+bool SI_03::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->modifiers() == Qt::ShiftModifier &&
+        m_editor.list().ActiveCol() == Check)
+        m_editor.TickSelectedRows();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SI_03::closeEvent(QCloseEvent *event) {
