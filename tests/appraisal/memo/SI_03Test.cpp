@@ -17,6 +17,9 @@
 #include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotListFixture.h"
+#include "common/TitleInfo.h"
+#include "settings/CodeMasters.h"
+#include <QListWidget>
 #include "platform/msgbox/MsgBox.h"
 
 namespace doza {
@@ -248,6 +251,41 @@ TEST_F(SI_03Test, RightClickOffersClearOnlyOnTheFreeItemsAndTheStatusNamesTheCel
     Q_EMIT list.LeaveCell(ThisStandard, 1, LastStandard, 2, &cancel);
     EXPECT_TRUE(screen->StatusBar1->text().endsWith(QString("：") + list.GetText(LastStandard, 0)));
     EXPECT_EQ(screen->Text1[0]->text(), list.GetText(Location, 2));
+    MsgBoxResponder none;
+    screen->close();
+}
+
+TEST_F(SI_03Test, MunicipalityCodeOffersItsPickListAndTakesTheNameOfATypedCode) {
+    titleInfo().prefectureNo = 13;
+    LotCode_SaveGrid(LotCodeCity, 13, {{"7", "東町"}, {"8", "西町"}, {"9", "南町"}});
+    SI_03 *screen = openScreen();
+    EXPECT_EQ(SI_03::mst_name(0), LotCodePath(LotCodeCity, 13));
+    EXPECT_EQ(SI_03::mst_name(1), "");
+    screen->CodeFocused();
+    ASSERT_EQ(screen->List1->count(), 3);
+    EXPECT_FALSE(screen->List1->isHidden());
+    screen->List1->setCurrentRow(0);
+    QKeyEvent pageUp(QEvent::KeyPress, Qt::Key_PageUp, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen->ImNumber1_0, &pageUp);
+    EXPECT_EQ(screen->List1->currentRow(), 2); // towards the end, the last row at most
+    QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen->ImNumber1_0, &pageDown);
+    EXPECT_EQ(screen->List1->currentRow(), 0);
+    screen->pr_fmListBox_ListEnter(2);
+    EXPECT_TRUE(screen->List1->isHidden());
+    EXPECT_EQ(screen->ImNumber1_0->text(), "9");
+    EXPECT_EQ(screen->ImText1_0->text(), "南町");
+
+    // A code typed over the remembered one is looked up when Enter loads its lots.
+    screen->ImNumber1_0->setText("7");
+    screen->CodeFocused();
+    screen->ImNumber1_0->setText("8");
+    MsgBoxResponder r;
+    r.answer(vbOK, "西町の標準宅地調書は存在しません！"); // the lots are looked for under the looked-up name
+    Q_EMIT screen->ImNumber1_0->returnPressed();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(screen->ImText1_0->text(), "西町");
+    EXPECT_EQ(screen->editor().state().headerShiku, "西町");
     MsgBoxResponder none;
     screen->close();
 }

@@ -21,9 +21,13 @@
 
 #include "shell/ScreenSwitcher.h"
 #include "common/AddressText.h"
+#include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
+#include "controls/FloatingListGuard.h"
+#include "controls/ListHelpers.h"
+#include "controls/Twips.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
@@ -34,6 +38,7 @@
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
 
 namespace doza {
@@ -151,6 +156,13 @@ void SI_03::buildControls() {
     header->addStretch();
     top->addLayout(header);
     connect(ImNumber1_0, &QLineEdit::returnPressed, this, [this] { municipalityEntered(); });
+    ImNumber1_0->installEventFilter(this);
+    ImText1_0->installEventFilter(this);
+    List1 = NewOwnPickList(this, [this](int row) { pr_fmListBox_ListEnter(row); });
+    m_listGuard = new FloatingListGuard(List1, [this] {
+        List1->hide();
+        m_listPath.clear();
+    });
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] {
         m_editor.state().headerShikuNo = Val(ImNumber1_0->text());
         m_editor.state().headerShiku = ImText1_0->text();
@@ -327,6 +339,7 @@ void SI_03::Disp(const QString &, double, double) {
     m_loading = true;
     ImNumber1_0->setText(QString::number(titleInfo().gdShikuNo));
     ImText1_0->setText(titleInfo().gszCityName);
+    m_focusCode = ImNumber1_0->text();
     m_editor.Open();
     m_loading = false;
     Grid_LoadColumns(m_editor.list(), kFormName, QStringLiteral("vaSpread1"));
@@ -374,9 +387,12 @@ void SI_03::municipalityEntered() {
     const double code = Val(ImNumber1_0->text());
     if (code == 0) {
         MsgBox(U("市区町村コードを入力して下さい！"), vbExclamation);
-        ImNumber1_0->setText(QString::number(m_editor.state().headerShikuNo));
+        ImNumber1_0->setText(m_focusCode);
         return;
     }
+    // A code typed over the remembered one takes its name from the list's master.
+    if (!m_listPath.isEmpty() && ImNumber1_0->text() != m_focusCode)
+        ImText1_0->setText(LotCode_Lookup(m_listPath, code, QStringLiteral("IDX2")));
     m_editor.state().headerShikuNo = code;
     m_editor.state().headerShiku = ImText1_0->text();
     m_loading = true;
@@ -431,8 +447,63 @@ void SI_03::RunTool(const QString &toolId) {
     }
 }
 
+QString SI_03::mst_name(int index) {
+    return index == 0 ? LotCodePath(LotCodeCity, int(titleInfo().prefectureNo)) : QString();
+}
+
+void SI_03::CodeFocused() {
+    m_focusCode = ImNumber1_0->text();
+    if (!m_listPath.isEmpty() && List1->isVisible())
+        return; // already open for this input
+    List1->hide();
+    m_listPath.clear();
+    const QString path = mst_name(0);
+    if (path.isEmpty() || !FileExists(path))
+        return;
+    LotCode_FillList(m_listBox, path);
+    m_listPath = path;
+    const int nameWidth = ImText1_0->width();
+    const int width = nameWidth > TwipsToPixels(3200) ? TwipsToPixels(3200) : nameWidth + TwipsToPixels(800);
+    const QPoint at = ImNumber1_0->mapTo(this, QPoint(0, ImNumber1_0->height()));
+    List1->setGeometry(at.x(), at.y(), width, TwipsToPixels(5000));
+    List1->setStyleSheet(QStringLiteral("background-color: #008080; color: white;"));
+    m_listGuard->setOwner(ImNumber1_0);
+    List1->show();
+    List1->raise();
+}
+
+void SI_03::pr_fmListBox_ListEnter(int row) {
+    List1->hide();
+    const QString path = m_listPath;
+    m_listPath.clear();
+    if (path.isEmpty() || row < 0 || row >= List1->count())
+        return;
+    double code = 0;
+    QString name;
+    LotCode_LookupOut(path, ListRecordNo(List1, row), QStringLiteral("IDX1"), code, name);
+    ImNumber1_0->setText(CStr(code));
+    ImText1_0->setText(name);
+}
+
+void SI_03::listPage(int keyCode) {
+    if (!m_listPath.isEmpty() && List1->isVisible())
+        ListPageRow(List1, keyCode, 25);
+}
+
 bool SI_03::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == ImNumber1_0 && event->type() == QEvent::FocusIn)
+        CodeFocused();
+    if (watched == ImText1_0 && event->type() == QEvent::FocusIn) {
+        List1->hide();
+        m_listPath.clear();
+    }
+    if (watched == ImNumber1_0) {
+        if (const int keyCode = PickListKeyCode(event); keyCode == 33 || keyCode == 34) {
+            listPage(keyCode);
+            return true;
+        }
+    }
+    if (vaSpread1 && watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->modifiers() == Qt::ShiftModifier &&
         m_editor.list().ActiveCol() == Check)
         m_editor.TickSelectedRows();
