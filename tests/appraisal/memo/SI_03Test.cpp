@@ -290,6 +290,48 @@ TEST_F(SI_03Test, MunicipalityCodeOffersItsPickListAndTakesTheNameOfATypedCode) 
     screen->close();
 }
 
+TEST_F(SI_03Test, TabZeroAppliesTheItemSettingsAndTheLockChoiceFreezesColumns) {
+    SI_03 *screen = openScreen();
+    GridModel &list = screen->editor().list();
+    screen->SSCommand1[1]->click();
+    EXPECT_FALSE(screen->SSPanel1[1]->isHidden());
+    EXPECT_TRUE(screen->SSPanel1[0]->isHidden());
+    screen->editor().items().SetTextFromUser(2, 2, "地区");
+    screen->editor().items().SetTextFromUser(3, 1, "1");
+    EXPECT_EQ(screen->editor().state().gbMemoDirty, 1);
+    screen->SSCommand1[0]->click();
+    EXPECT_EQ(list.GetText(FreeItem1 + 1, 0), "地区");
+    EXPECT_TRUE(list.ColHidden(FreeItem1 + 2));
+    screen->Combo1->setCurrentText("代表不動産鑑定士意見");
+    EXPECT_EQ(list.ColsFrozen(), 12);
+    screen->Combo1->setCurrentText("今回メモ標準Ａ");
+    EXPECT_EQ(list.ColsFrozen(), 6);
+    MsgBoxResponder none;
+    screen->close();
+}
+
+TEST_F(SI_03Test, CopyWhileEditingTakesTheEditorsSelectedText) {
+    SI_03 *screen = openScreen();
+    GridModel &list = screen->editor().list();
+    list.SetActiveCell(Opinion, 1);
+    const QModelIndex at = screen->vaSpread1->model()->index(0, Opinion - 1);
+    screen->vaSpread1->setCurrentIndex(at);
+    screen->vaSpread1->edit(at);
+    auto *editor = qobject_cast<QLineEdit *>(screen->vaSpread1->activeEditor());
+    ASSERT_NE(editor, nullptr);
+    editor->setText("据置とする");
+    editor->setSelection(0, 2);
+    screen->tool("ID_コピー")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), "据置");
+    // Paste while editing replaces the editor's selection.
+    QApplication::clipboard()->setText("横ばい");
+    editor->setSelection(0, 2);
+    screen->tool("ID_貼り付け")->trigger();
+    EXPECT_EQ(editor->text(), "横ばいとする");
+    MsgBoxResponder none;
+    screen->close();
+}
+
 TEST_F(SI_03Test, RegisteredForTheMenu) {
     RegisterSI_03();
     EXPECT_TRUE(HasFormFactory("SI_03"));

@@ -427,13 +427,23 @@ void SI_03::RunTool(const QString &toolId) {
     if (toolId == u"ID_CSV出力") {
         m_editor.CsvOutput([this](const QString &last) { return BrowseForFolder(this, QString(), last, true, false); });
     } else if (toolId == u"ID_コピー") {
-        list.ClipboardCopy(list.SelBlock());
+        // While a cell is being edited, its selected text is what is copied.
+        if (auto *editing = qobject_cast<QLineEdit *>(vaSpread1->activeEditor()))
+            QApplication::clipboard()->setText(editing->selectedText());
+        else
+            list.ClipboardCopy(list.SelBlock());
     } else if (toolId == u"ID_貼り付け") {
         if (list.ActiveCol() >= 1 && list.ActiveCol() <= LotNo1)
             return;
         const QString text = QApplication::clipboard()->text();
         if (text.isEmpty()) {
             MsgBox(U("データの型が一致しません！"), vbExclamation);
+            return;
+        }
+        if (auto *editing = qobject_cast<QLineEdit *>(vaSpread1->activeEditor())) {
+            editing->insert(text);
+            m_editor.KEISAN(list.ActiveRow());
+            m_editor.SetDirty();
             return;
         }
         GridBlock sel = list.SelBlock();
