@@ -17,6 +17,10 @@
 #include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotListFixture.h"
+#include "grid/SortKeys.h"
+#include "grid/ui/FrmSort.h"
+#include <QPushButton>
+#include <QTimer>
 #include "common/TitleInfo.h"
 #include "settings/CodeMasters.h"
 #include <QListWidget>
@@ -328,6 +332,36 @@ TEST_F(SI_03Test, CopyWhileEditingTakesTheEditorsSelectedText) {
     editor->setSelection(0, 2);
     screen->tool("ID_貼り付け")->trigger();
     EXPECT_EQ(editor->text(), "横ばいとする");
+    MsgBoxResponder none;
+    screen->close();
+}
+
+TEST_F(SI_03Test, FreeSortSetupStoresTheDialogsKeysAndSortsByThem) {
+    SI_03 *screen = openScreen();
+    GridModel &list = screen->editor().list();
+    const QString ini = LotFilePath("QvSystem.ini");
+    WriteSortKeys(ini, "SI_03", {{list.GetText(LastStandard, 0), false}});
+    const auto answerDialog = [](bool ok) {
+        QTimer::singleShot(0, [ok] {
+            auto *dialog = qobject_cast<FrmSort *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(dialog->Keys().empty()); // the stored key is offered
+            (ok ? dialog->CmdOK() : dialog->CmdCancel())->click();
+        });
+    };
+    answerDialog(false);
+    screen->FreeSortSetup();
+    EXPECT_EQ(list.GetText(SortNo, 1), "1"); // cancelled: the order stays
+    answerDialog(true);
+    screen->FreeSortSetup();
+    // 前回標準価格B descending: lot A (200000) before lot B (none).
+    EXPECT_EQ(list.GetText(SortNo, 1), "1");
+    EXPECT_EQ(ReadIni("Sort(SI_03)", "ソート順1", ini), "降順");
+    EXPECT_EQ(ReadIni("Sort(SI_03)", "項目2", ini), "");
+    WriteSortKeys(ini, "SI_03", {{list.GetText(LastStandard, 0), true}});
+    answerDialog(true);
+    screen->FreeSortSetup();
+    EXPECT_EQ(list.GetText(SortNo, 1), "2"); // ascending: the empty price (0) first
     MsgBoxResponder none;
     screen->close();
 }
