@@ -275,6 +275,10 @@ TEST_F(SI_03Test, MunicipalityCodeOffersItsPickListAndTakesTheNameOfATypedCode) 
     QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
     QCoreApplication::sendEvent(screen->ImNumber1_0, &pageDown);
     EXPECT_EQ(screen->List1->currentRow(), 0);
+    screen->SSCommand1[1]->click(); // a tab closes the list
+    EXPECT_TRUE(screen->List1->isHidden());
+    screen->SSCommand1[0]->click();
+    screen->CodeFocused();
     screen->pr_fmListBox_ListEnter(2);
     EXPECT_TRUE(screen->List1->isHidden());
     EXPECT_EQ(screen->ImNumber1_0->text(), "9");

@@ -353,6 +353,8 @@ void SI_03::Disp(const QString &, double, double) {
 }
 
 void SI_03::SelectTab(int index) {
+    List1->hide();
+    m_listPath.clear();
     for (int i = 0; i < 2; ++i) {
         const bool chosen = i == index;
         SSCommand1[size_t(i)]->setStyleSheet(
