@@ -370,6 +370,21 @@ TEST_F(SI_03Test, FreeSortSetupStoresTheDialogsKeysAndSortsByThem) {
     screen->close();
 }
 
+TEST_F(SI_03Test, PastedLinesRecomputeEveryRowTheyReach) {
+    putLot(memoFile(), lot("B"), {{"前回標準価格B", 100000}});
+    SI_03 *screen = openScreen();
+    GridModel &list = screen->editor().list();
+    QApplication::clipboard()->setText("210000\r\n90000\r\n");
+    list.SetActiveCell(ThisStandard, 1);
+    list.SetSelBlock(GridBlock(ThisStandard, 1, ThisStandard, 1));
+    screen->tool("ID_貼り付け")->trigger();
+    EXPECT_EQ(list.GetText(ThisStandard, 2), "90000");
+    EXPECT_EQ(list.GetText(Rate1, 1), "105");
+    EXPECT_EQ(list.GetText(Rate1, 2), "90"); // the second line's row too
+    MsgBoxResponder none;
+    screen->close();
+}
+
 TEST_F(SI_03Test, RegisteredForTheMenu) {
     RegisterSI_03();
     EXPECT_TRUE(HasFormFactory("SI_03"));

@@ -449,10 +449,16 @@ void SI_03::RunTool(const QString &toolId) {
             return;
         }
         GridBlock sel = list.SelBlock();
-        for (int row = std::max(1, sel.row); row <= std::max(1, sel.row2) && row <= list.MaxRows(); ++row) {
+        // A text of several lines pasted at one cell runs on into the rows below: each row it reaches is
+        // recomputed.
+        const int lines = int(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                  .split(u'\n', Qt::SkipEmptyParts)
+                                  .size());
+        const int first = std::max(1, sel.row), last = std::max(1, sel.row2);
+        for (int row = first; row <= last && row <= list.MaxRows(); ++row)
             list.PasteText(GridBlock(sel.col, row, sel.col2, row), text);
+        for (int row = first; row <= std::max(last, first + lines - 1) && row <= list.MaxRows(); ++row)
             m_editor.KEISAN(row);
-        }
         m_editor.SetDirty();
     } else {
         m_editor.RunCommand(toolId);
