@@ -224,6 +224,20 @@ TEST_F(PageFrameTest, PagesTakeThePenExceptTheFirstTwoAndTheReportFont) {
     }
 }
 
+TEST_F(PageFrameTest, FourCaseFormsAreNotReadUnderTheTaxBureausPrintStyle) {
+    gtSettings().SummaryStyleNo = kStyleStandard;
+    gtSettings().SalesFourCases = 1;
+    writeForm(U("QvSI_F-5.crf"));
+    writeForm(U("QvSI_F-5_08.crf"));
+    for (const auto &[printStyle, form] : {std::pair{3, "QvSI_F-5.crf"}, std::pair{5, "QvSI_F-5_08.crf"}}) {
+        gtSettings().PrintStyleNo = qint16(printStyle);
+        ASSERT_TRUE(DrawFormSetPage(call(), FormSetPage::Supp2));
+        const auto p = pages();
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_TRUE(p[0].path().endsWith(U(form))) << printStyle;
+    }
+}
+
 TEST_F(PageFrameTest, NarrowingRowsOfTheOtherPageKinds) {
     writeForm(U("f.crf"));
     const struct {
