@@ -305,6 +305,22 @@ TEST_F(FactorBreakdownTest, SumCombinationMinchoLabelsAndZeroFloorRatios) {
     EXPECT_TRUE(boxes.calls().empty());
 }
 
+TEST_F(FactorBreakdownTest, AtMostTenParcelLabelsAndZeroPricesStayPlain) {
+    addChildren({1});
+    addItem("SI_YOU_2.MDB", 0, {{"要因項目", U("12")}});
+    for (int j = 1; j <= 12; ++j)
+        addItem("SI_YOU_2.MDB", j, {{"要因項目", U("項目") + QString::number(j)}});
+    addPrices(lot(2), 0, 0, 0);
+    const auto pages = draw();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(text(pages[0], U("画地条件10")), U("項目10"));
+    EXPECT_EQ(pages[0].object(U("画地条件11")) ? text(pages[0], U("画地条件11")) : QString(), QString());
+    EXPECT_EQ(text(pages[0], U("個性率1")), QString());
+    EXPECT_EQ(object(pages[0], U("個性率1")).backColor, 0u); // not printed, not greyed
+    EXPECT_FALSE(shaded(pages[0], U("標準価格1")));
+    EXPECT_FALSE(shaded(pages[0], U("鑑定評価額1")));
+}
+
 TEST_F(FactorBreakdownTest, NothingIsDrawnWithoutChildrenTreeOrRates) {
     MsgBoxResponder boxes;
     EXPECT_TRUE(draw().empty()); // no children
