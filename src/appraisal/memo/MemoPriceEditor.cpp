@@ -379,6 +379,13 @@ void MemoPriceEditor::TickAll(bool on) {
         m_list.SetText(Check, r, on ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void MemoPriceEditor::TickSelectedRows() {
+    const GridBlock sel = m_list.SelBlock();
+    for (int r = std::max(1, sel.row); r <= std::min(sel.row2, m_list.MaxRows()); ++r)
+        if (m_list.GetText(Check, r) == u"0")
+            m_list.SetText(Check, r, QStringLiteral("1"));
+}
+
 bool MemoPriceEditor::AnyTicked() const {
     for (int r = 1; r <= m_list.MaxRows(); ++r)
         if (m_list.GetText(Check, r) == u"1")

@@ -60,6 +60,8 @@ public:
     std::pair<int, int> EnterMove(int col, int row);
     void ResetBackColor();
     void TickAll(bool on);
+    // Ticks the selected rows that are not ticked (a Shift release in the check column).
+    void TickSelectedRows();
     bool AnyTicked() const;
     void SetDirty() { m_screen.gbMemoDirty = 1; }
 

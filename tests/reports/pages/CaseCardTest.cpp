@@ -1,6 +1,10 @@
 #include "reports/pages/CaseCard.h"
 
 #include "CaseCardFixture.h"
+
+#include <tuple>
+#include "common/Context.h"
+#include "storage/MasterDbs.h"
 #include "support/RecordedPages.h"
 
 namespace doza::test {
@@ -157,6 +161,122 @@ TEST_F(CaseCardTest, PageWithoutItsCaseKeepsTheCardTitle) {
     ClearRecordedJobs();
     EXPECT_FALSE(DrawFormSetPage(call(0), FormSetPage::CaseSupp)); // index 0 draws nothing
     EXPECT_TRUE(pages().empty());
+}
+
+TEST_F(CaseCardTest, CardTextsOfTheOtherBranches) {
+    createCaseDb();
+    addCase(U("L"), 2,
+            {{"類型", "その他"},
+             {"その他類型", "底地"},
+             {"建築和暦", "令和"},
+             {"事情の内容", "限定価格"},
+             {"限定価格", "隣地併合"},
+             {"街路接面道路", 1},
+             {"街路方位", "北"},
+             {"街路駅前区分", "駅前広場"},
+             {"規模区分", 1},
+             {"嫌悪施設", "高圧線"}},
+            {{1, 18, 1}, {1, 27, -3}, {2, 9, 1500}, {3, 0, 120.4}, {3, 1, 99}});
+    addCase(U("M"), 3, {{"規模区分", 3}, {"事情の内容", "限定価格"}}, {{2, 9, 800}, {3, 0, 50}, {3, 1, 60}});
+    addAdoption({{U("L"), 2}, {U("M"), 3}});
+    const struct {
+        int slot;
+        const char *field, *text;
+    } expected[] = {
+        {1, "T_類型", "底地"},
+        {1, "T_建築時期", "令和元年"},
+        {1, "T_取引事情_限定価格", "限定価格 ( 隣地併合 )"},
+        {1, "N_補正率", "-3.0"},
+        {1, "T_前面道路_方位", "接面道路なし"},
+        {1, "T_前面道路_駅前広場", "駅前広場"},
+        {1, "N_特定道路までの距離", ""},
+        {1, "N_地積", "120.40"}, // 規模区分 1
+        {1, "N_危険･嫌悪施設道路距離", "1.5 ㎞"},
+        {2, "T_取引事情_限定価格", "限定価格"}, // no 限定価格 text
+        {2, "N_補正率", "0.0"},
+        {2, "N_地積", ""}, // neither scale
+        {2, "N_危険･嫌悪施設道路距離", "800 m"},
+    };
+    for (int slot : {1, 2}) {
+        const ReportPage page = draw(slot, true);
+        for (const auto &e : expected)
+            if (e.slot == slot)
+                EXPECT_EQ(text(page, e.field), U(e.text)) << slot << " " << e.field;
+    }
+}
+
+TEST_F(CaseCardTest, LocationTakesTheMunicipalityNameUnderTheSetting) {
+    folders().gszCaseMasterPath = path("MST");
+    QDir().mkpath(path("MST"));
+    {
+        Database m;
+        CreateMasterFileFromSchema(path("MST/MST_003_13.MDB"), m,
+                                   U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n"
+                                     "内容 | Text(40) | | allowed\n印刷内容 | Text(30) | | allowed\n"
+                                     "index IDX1 | primary | 行番号\n"));
+        m.Close();
+        ASSERT_TRUE(DB_Open(m, path("MST/MST_003_13.MDB")));
+        m.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 101, '千代田区', '千代田区')"));
+        DB_Close(m);
+    }
+    createCaseDb();
+    addCase(U("P"), 1, {{"所在地番", "丸の内1-1"}}, {{1, 2, 13}, {1, 3, 101}});
+    addAdoption({{U("P"), 1}});
+    EXPECT_EQ(text(draw(1), "T_所在及び地番"), U("丸の内1-1"));
+    gtSettings().SalesCardAddCity = 1;
+    EXPECT_EQ(text(draw(1), "T_所在及び地番"), U("千代田区丸の内1-1"));
+}
+
+// Each plain item takes its own field of the case: a distinct text per source shows any crossed wire.
+TEST_F(CaseCardTest, EveryPlainItemTakesItsOwnCaseField) {
+    const std::pair<const char *, const char *> items[] = {
+        {"T_取引事情_事情の有無", "事情の有無"}, {"T_取引当事者_買主", "属性買主"}, {"T_地域の特性", "地域の特性"},
+        {"T_歩道の有無", "歩道の状態"},        {"T_舗装の状態", "舗装の状態"}, {"T_前面道路_種類", "街路種類"},
+        {"T_系統連続性", "系統連続性"},        {"T_最寄駅_駅名", "最寄り駅"},  {"T_最寄バス停", "最寄りバス停"},
+        {"T_日照通風等", "日照通風等"},        {"T_地質地盤", "地質地盤地勢等"}, {"T_隣接不動産等周囲の状態", "隣接不動産"},
+        {"T_水道", "水道"},                    {"T_ガス", "ガス"},             {"T_下水道", "下水道"},
+        {"T_危険・嫌悪施設の状態", "嫌悪施設"}, {"T_形状", "形状"},           {"T_セットバックの有無", "セットバック"},
+        {"T_接面状況", "接面状況"},            {"T_接面状況_方位3", "接面方位3"}, {"T_区域区分", "区域区分"},
+        {"T_主たる用途区分", "主たる用途地域"}, {"T_防火地域", "防火地域"},    {"T_用途", "用途"},
+        {"T_登記原因日_年号", "取引和暦"},
+    };
+    std::vector<std::pair<const char *, QVariant>> stored;
+    // One letter each: some fields hold only a few bytes.
+    char letter = 'A';
+    for (const auto &[field, source] : items)
+        stored.emplace_back(source, QString(QChar(letter++)));
+    createCaseDb();
+    {
+        QStringList names{U("管理１"), U("管理２")};
+        QVariantList row{U("Q"), 1.0};
+        for (const auto &[name, value] : stored) {
+            names << U(name);
+            row << value;
+        }
+        insert(QStringLiteral("SI_T01.MDB"), U("取引宅地１"), names, row);
+    }
+    const std::tuple<double, double, double> values[] = {{1, 16, 300000}, {1, 20, 55.5}, {1, 21, 120.25}, {1, 22, 2},
+                                                         {1, 23, 1},      {1, 24, 5},    {1, 25, 6},      {1, 26, 7},
+                                                         {2, 4, 350},     {2, 5, 300},   {3, 2, 12.5},    {3, 3, 8},
+                                                         {3, 4, 15.5},    {3, 10, 2.5},  {3, 11, 3.25},   {3, 18, 60},
+                                                         {3, 20, 200},    {3, 21, 160}};
+    for (const auto &[pg, no, v] : values)
+        insert(QStringLiteral("SI_T01.MDB"), U("取引宅地２"), {U("管理１"), U("管理２"), U("頁番号"), U("値番号"), U("値")},
+               {U("Q"), 1.0, pg, no, v});
+    addAdoption({{U("Q"), 1}});
+    const ReportPage page = draw(1, true);
+    letter = 'A';
+    for (const auto &[field, source] : items)
+        EXPECT_EQ(text(page, field), QString(QChar(letter++))) << field;
+    const std::pair<const char *, const char *> numbers[] = {
+        {"N_取引価格その他", "300,000"}, {"N_建築面積", "55.50"},   {"N_延床面積", "120.25"},   {"N_階数_地上", "2"},
+        {"N_階数_地下", "1"},           {"N_登記原因日_年", "5"},  {"N_登記原因日_月", "6"},   {"N_登記原因日_日", "7"},
+        {"N_最寄バス停_道路距離", "350"}, {"N_最寄バス停_直線距離", "300"}, {"N_私道", "12.50"}, {"N_間口", "8.0"},
+        {"N_奥行", "15.5"},             {"N_接面状況_距離3", "2.5"}, {"N_セットバック", "3.25"}, {"N_指定建ぺい率", "60"},
+        {"N_容積率_指定", "200"},       {"N_容積率_基準", "160"},
+    };
+    for (const auto &[field, value] : numbers)
+        EXPECT_EQ(text(page, field), U(value)) << field;
 }
 
 TEST_F(CaseCardTest, MissingCaseDatabaseDrawsNoCard) {

@@ -266,6 +266,61 @@ TEST_F(FactorBreakdownTest, WorkbookModeWritesEveryPageOnASheetOfItsOwn) {
     ResetReportWorkbook();
 }
 
+TEST_F(FactorBreakdownTest, SumCombinationMinchoLabelsAndZeroFloorRatios) {
+    addChildren({1});
+    const LotKey child = lot(2);
+    SettingsRecord &s = gtSettings();
+    s.MinchoFont = 1;
+    s.FactorRules(3, 1) = U("和");
+    s.FactorRules(4, 1) = U("和");
+    s.FactorRules(5, 1) = U("和");
+    addItem("SI_YOU_1.MDB", 0, {{"要因項目", U("2")}});
+    addItem("SI_YOU_1.MDB", 1, {{"要因項目", U("幅員")}});
+    addRate(child, 25, U("有"), 0, 1.25);
+    addRate(child, 27, U("有"), 0, 0.5);
+    addRate(child, 39, QString(), 0, 2);
+    addRate(child, 40, QString(), 0, -0.5);
+    OpenDb(LotFilePath(U("SI_12.MDB"))).add("サブテーブル１", {{"行番号", 6.0}, {"対象データ２", 12.5}}, &child);
+    auto pages = draw();
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    EXPECT_EQ(text(p, U("地域格差計算式")), U("(イ)＋(ロ)＋(ハ)＋(ニ)"));
+    EXPECT_EQ(object(p, U("要因項目1")).font.zenName, U("ＭＳ 明朝"));
+    EXPECT_EQ(text(p, U("地域要因1_16_1")), U("水道、ガス"));
+    EXPECT_EQ(text(p, U("地域格差1_16")), U("1.75")); // a sum is not rounded
+    EXPECT_EQ(text(p, U("地域格差1_28")), U("1.5"));
+    EXPECT_EQ(text(p, U("地域要因1_28")), QString()); // ratios of 0 are not printed
+    EXPECT_EQ(text(p, U("地域要因1_29")), QString());
+    EXPECT_FALSE(object(p, U("lbl地域要因カンマ1")).visible);
+    EXPECT_EQ(text(p, U("対象標準宅地1_2_2")), U("12.5")); // past the first row: the plain number
+    EXPECT_EQ(p.font.zenHeight, 280);
+
+    // Without the register, or without a key, nothing is drawn and nothing is said.
+    MsgBoxResponder boxes;
+    PageDrawCall blank = call();
+    blank.key = LotKey{0, QString(), U("A"), 1, 0};
+    EXPECT_TRUE(draw(blank).empty());
+    QFile::remove(RegisterDbPath(7));
+    EXPECT_TRUE(draw().empty());
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
+TEST_F(FactorBreakdownTest, AtMostTenParcelLabelsAndZeroPricesStayPlain) {
+    addChildren({1});
+    addItem("SI_YOU_2.MDB", 0, {{"要因項目", U("12")}});
+    for (int j = 1; j <= 12; ++j)
+        addItem("SI_YOU_2.MDB", j, {{"要因項目", U("項目") + QString::number(j)}});
+    addPrices(lot(2), 0, 0, 0);
+    const auto pages = draw();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(text(pages[0], U("画地条件10")), U("項目10"));
+    EXPECT_EQ(pages[0].object(U("画地条件11")) ? text(pages[0], U("画地条件11")) : QString(), QString());
+    EXPECT_EQ(text(pages[0], U("個性率1")), QString());
+    EXPECT_EQ(object(pages[0], U("個性率1")).backColor, 0u); // not printed, not greyed
+    EXPECT_FALSE(shaded(pages[0], U("標準価格1")));
+    EXPECT_FALSE(shaded(pages[0], U("鑑定評価額1")));
+}
+
 TEST_F(FactorBreakdownTest, NothingIsDrawnWithoutChildrenTreeOrRates) {
     MsgBoxResponder boxes;
     EXPECT_TRUE(draw().empty()); // no children

@@ -300,6 +300,56 @@ TEST_F(LotRecordPageTest, FileNumberFollowsTheCallerAndThePageNumbering) {
     EXPECT_EQ(text(one(), "整理"), U("9"));
 }
 
+TEST_F(LotRecordPageTest, AbbreviationTitlesAndApproxDistancesOutsideTheTokyoStyle) {
+    SettingsRecord &s = gtSettings();
+    s.LotNumberAbbrev = 1;
+    s.AbbrevInMargin = 1;
+    s.GasTitleShort = 1;
+    s.PrintOccupantName = 1;
+    s.StdLotAreaFromLotCondition = 1;
+    s.ApproxBeforeDistance = 1;
+    s.UseWithStructure = 1;
+    s.RetitleStdLotReport = 1;
+    s.StdLotReportTitle = U("標準宅地調書（控）");
+    registerLot({{"略称", U("東1")},
+                 {"地積", 165.5},
+                 {"対象規模", 150.0},
+                 {"最寄駅ｍ", 800.0},
+                 {"標準高低差区分", U("等高")},
+                 {"対象利用現況", U("住宅")},
+                 {"対象構造", U("  ")},
+                 {"対象階層Ｆ", 2.0},
+                 {"対象階層Ｂ", 1.0}});
+    H24_Form4(reportCall());
+    ReportPage p = one();
+    const std::pair<const char *, const char *> expected[] = {
+        {"宅地1", "東1"},
+        {"略称欄外", "東1"},
+        {"都市ガスタイトル", "ガス"},
+        {"Label5", "(3)占有者名　※"},
+        {"Label1", "標準宅地調書（控）"},
+        {"地積", "150"}, // the subject lot's scale, not 165.5
+        {"駅距離", "約 800 ｍ"},
+        {"現況", "住宅　"}, // a blank structure leaves out the storeys
+    };
+    for (const auto &[field, value] : expected)
+        EXPECT_EQ(text(p, field), U(value)) << field;
+    EXPECT_NE(text(p, "高低"), U(""));
+
+    // Under the tax bureau's style the margin abbreviation, the occupant label, the title, the heights and the
+    // current use are left as the form has them.
+    s.PrintStyleNo = 3;
+    s.SummaryStyleNo = 3;
+    H24_Form4(reportCall());
+    p = one();
+    const std::optional<ReportForm> form = LoadReportForm(ReportFormPath(U("QvSI_02_1_13.crf")));
+    ASSERT_TRUE(form);
+    for (const char *field : {"略称欄外", "Label5", "Label1", "高低", "現況"}) {
+        const ReportObject *original = form->find(U(field));
+        EXPECT_EQ(text(p, field), original ? original->text : U("<missing>")) << field;
+    }
+}
+
 TEST_F(LotRecordPageTest, LongLocationNarrowsTheFont) {
     for (int bytes : {100, 101}) {
         QFile::remove(RegisterDbPath(7));

@@ -54,6 +54,13 @@ protected:
         });
     }
     static std::vector<ReportPage> pages() { return TakeRecordedPages(nullptr); }
+    // The form "f.crf" opened as a preview page.
+    static std::unique_ptr<ReportPage> openPlainPage() {
+        OpenPageArgs a;
+        a.formPath = ReportFormPath(U("f.crf"));
+        a.mode = kPrintPreview;
+        return OpenReportPage(nullptr, a);
+    }
 
     ReportPrintOptions options;
     QStringList calls;
@@ -182,10 +189,7 @@ TEST_F(PageFrameTest, WorkbookModeGivesEachCaseSupplementASheetOfItsOwn) {
 
 TEST_F(PageFrameTest, LongValuesNarrowTheFieldByPageKind) {
     writeForm(U("f.crf"));
-    OpenPageArgs a;
-    a.formPath = ReportFormPath(U("f.crf"));
-    a.mode = kPrintPreview;
-    auto page = OpenReportPage(nullptr, a);
+    auto page = openPlainPage();
     ASSERT_TRUE(page);
     ReportObject *field = page->object(U("所在"));
     const ReportFont before = field->font;
@@ -199,6 +203,62 @@ TEST_F(PageFrameTest, LongValuesNarrowTheFieldByPageKind) {
     EXPECT_EQ(field->font.hanWidth, 30);
     EXPECT_TRUE(field->text.isEmpty()); // the value itself is not written
     CloseReportPage(page, kPrintPreview);
+}
+
+TEST_F(PageFrameTest, PagesTakeThePenExceptTheFirstTwoAndTheReportFont) {
+    gtSettings().SummaryStyleNo = kStyleStandard;
+    gtSettings().MinchoFont = 1;
+    writeForm(U("QvSI_F-2.crf"));
+    writeForm(U("QvSI_F-6.crf"));
+    ASSERT_TRUE(DrawFormSetPage(call(), FormSetPage::Form2));
+    ASSERT_TRUE(DrawFormSetPage(call(), FormSetPage::Supp3));
+    const auto p = pages();
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[0].lineWidth, 0); // 様式2 keeps the form's pen
+    EXPECT_EQ(p[1].lineStyle, 1);
+    EXPECT_EQ(p[1].lineWidth, 20);
+    EXPECT_EQ(p[1].lineColor, 0u);
+    for (const ReportPage &page : p) {
+        EXPECT_EQ(page.font.zenName, U("ＭＳ 明朝"));
+        EXPECT_EQ(page.font.zenHeight, 300);
+    }
+}
+
+TEST_F(PageFrameTest, FourCaseFormsAreNotReadUnderTheTaxBureausPrintStyle) {
+    gtSettings().SummaryStyleNo = kStyleStandard;
+    gtSettings().SalesFourCases = 1;
+    writeForm(U("QvSI_F-5.crf"));
+    writeForm(U("QvSI_F-5_08.crf"));
+    for (const auto &[printStyle, form] : {std::pair{3, "QvSI_F-5.crf"}, std::pair{5, "QvSI_F-5_08.crf"}}) {
+        gtSettings().PrintStyleNo = qint16(printStyle);
+        ASSERT_TRUE(DrawFormSetPage(call(), FormSetPage::Supp2));
+        const auto p = pages();
+        ASSERT_EQ(p.size(), 1u);
+        EXPECT_TRUE(p[0].path().endsWith(U(form))) << printStyle;
+    }
+}
+
+TEST_F(PageFrameTest, NarrowingRowsOfTheOtherPageKinds) {
+    writeForm(U("f.crf"));
+    const struct {
+        int kind;
+        int bytes;
+        int height, zenWidth; // 0: the form's own
+    } cases[] = {
+        {kPageForm3, 15, 60, 0}, {kPageCaseSupp, 19, 70, 60}, {kPageCaseSupp, 30, 70, 60}, {kPageForm2, 40, 0, 0},
+    };
+    for (const auto &c : cases) {
+        auto page = openPlainPage();
+        ASSERT_TRUE(page);
+        ReportObject *field = page->object(U("所在"));
+        const ReportFont before = field->font;
+        giPageKind() = c.kind;
+        H24_FitFieldFont(page.get(), {}, kPrintPreview, U("所在"), QString(c.bytes, u'x'));
+        EXPECT_EQ(field->font.zenHeight, c.height ? c.height : before.zenHeight) << c.kind << " " << c.bytes;
+        EXPECT_EQ(field->font.zenWidth, c.zenWidth ? c.zenWidth : before.zenWidth) << c.kind << " " << c.bytes;
+        EXPECT_EQ(field->font.hanWidth, before.hanWidth) << c.kind << " " << c.bytes;
+        CloseReportPage(page, kPrintPreview);
+    }
 }
 
 TEST_F(PageFrameTest, CaseAreaTextFollowsTheSetting) {

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolBar>
@@ -20,9 +21,13 @@
 
 #include "shell/ScreenSwitcher.h"
 #include "common/AddressText.h"
+#include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "common/TitleInfo.h"
 #include "controls/FileDialogs.h"
+#include "controls/FloatingListGuard.h"
+#include "controls/ListHelpers.h"
+#include "controls/Twips.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/ToolBars.h"
@@ -33,6 +38,7 @@
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
+#include "settings/CodeMasters.h"
 #include "settings/SettingsLoader.h"
 
 namespace doza {
@@ -150,6 +156,13 @@ void SI_03::buildControls() {
     header->addStretch();
     top->addLayout(header);
     connect(ImNumber1_0, &QLineEdit::returnPressed, this, [this] { municipalityEntered(); });
+    ImNumber1_0->installEventFilter(this);
+    ImText1_0->installEventFilter(this);
+    List1 = NewOwnPickList(this, [this](int row) { pr_fmListBox_ListEnter(row); });
+    m_listGuard = new FloatingListGuard(List1, [this] {
+        List1->hide();
+        m_listPath.clear();
+    });
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] {
         m_editor.state().headerShikuNo = Val(ImNumber1_0->text());
         m_editor.state().headerShiku = ImText1_0->text();
@@ -224,6 +237,7 @@ void SI_03::buildControls() {
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     // Enter moves the cursor whether or not a cell was being edited.
     connect(vaSpread1, &SpreadWidget::EnterPressed, this, [this] { EnterKey(); });
+    vaSpread1->viewport()->installEventFilter(this);
     listLayout->addWidget(vaSpread1, 1);
     top->addWidget(SSPanel1[0], 1);
 
@@ -325,6 +339,7 @@ void SI_03::Disp(const QString &, double, double) {
     m_loading = true;
     ImNumber1_0->setText(QString::number(titleInfo().gdShikuNo));
     ImText1_0->setText(titleInfo().gszCityName);
+    m_focusCode = ImNumber1_0->text();
     m_editor.Open();
     m_loading = false;
     Grid_LoadColumns(m_editor.list(), kFormName, QStringLiteral("vaSpread1"));
@@ -338,6 +353,8 @@ void SI_03::Disp(const QString &, double, double) {
 }
 
 void SI_03::SelectTab(int index) {
+    List1->hide();
+    m_listPath.clear();
     for (int i = 0; i < 2; ++i) {
         const bool chosen = i == index;
         SSCommand1[size_t(i)]->setStyleSheet(
@@ -372,9 +389,12 @@ void SI_03::municipalityEntered() {
     const double code = Val(ImNumber1_0->text());
     if (code == 0) {
         MsgBox(U("市区町村コードを入力して下さい！"), vbExclamation);
-        ImNumber1_0->setText(QString::number(m_editor.state().headerShikuNo));
+        ImNumber1_0->setText(m_focusCode);
         return;
     }
+    // A code typed over the remembered one takes its name from the list's master.
+    if (!m_listPath.isEmpty() && ImNumber1_0->text() != m_focusCode)
+        ImText1_0->setText(LotCode_Lookup(m_listPath, code, QStringLiteral("IDX2")));
     m_editor.state().headerShikuNo = code;
     m_editor.state().headerShiku = ImText1_0->text();
     m_loading = true;
@@ -409,7 +429,11 @@ void SI_03::RunTool(const QString &toolId) {
     if (toolId == u"ID_CSV出力") {
         m_editor.CsvOutput([this](const QString &last) { return BrowseForFolder(this, QString(), last, true, false); });
     } else if (toolId == u"ID_コピー") {
-        list.ClipboardCopy(list.SelBlock());
+        // While a cell is being edited, its selected text is what is copied.
+        if (auto *editing = qobject_cast<QLineEdit *>(vaSpread1->activeEditor()))
+            QApplication::clipboard()->setText(editing->selectedText());
+        else
+            list.ClipboardCopy(list.SelBlock());
     } else if (toolId == u"ID_貼り付け") {
         if (list.ActiveCol() >= 1 && list.ActiveCol() <= LotNo1)
             return;
@@ -418,15 +442,90 @@ void SI_03::RunTool(const QString &toolId) {
             MsgBox(U("データの型が一致しません！"), vbExclamation);
             return;
         }
-        GridBlock sel = list.SelBlock();
-        for (int row = std::max(1, sel.row); row <= std::max(1, sel.row2) && row <= list.MaxRows(); ++row) {
-            list.PasteText(GridBlock(sel.col, row, sel.col2, row), text);
-            m_editor.KEISAN(row);
+        if (auto *editing = qobject_cast<QLineEdit *>(vaSpread1->activeEditor())) {
+            editing->insert(text);
+            m_editor.KEISAN(list.ActiveRow());
+            m_editor.SetDirty();
+            return;
         }
+        GridBlock sel = list.SelBlock();
+        // A text of several lines pasted at one cell runs on into the rows below: each row it reaches is
+        // recomputed.
+        const int lines = int(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                  .split(u'\n', Qt::SkipEmptyParts)
+                                  .size());
+        const int first = std::max(1, sel.row), last = std::max(1, sel.row2);
+        for (int row = first; row <= last && row <= list.MaxRows(); ++row)
+            list.PasteText(GridBlock(sel.col, row, sel.col2, row), text);
+        for (int row = first; row <= std::max(last, first + lines - 1) && row <= list.MaxRows(); ++row)
+            m_editor.KEISAN(row);
         m_editor.SetDirty();
     } else {
         m_editor.RunCommand(toolId);
     }
+}
+
+QString SI_03::mst_name(int index) {
+    return index == 0 ? LotCodePath(LotCodeCity, int(titleInfo().prefectureNo)) : QString();
+}
+
+void SI_03::CodeFocused() {
+    m_focusCode = ImNumber1_0->text();
+    if (!m_listPath.isEmpty() && List1->isVisible())
+        return; // already open for this input
+    List1->hide();
+    m_listPath.clear();
+    const QString path = mst_name(0);
+    if (path.isEmpty() || !FileExists(path))
+        return;
+    LotCode_FillList(m_listBox, path);
+    m_listPath = path;
+    const int nameWidth = ImText1_0->width();
+    const int width = nameWidth > TwipsToPixels(3200) ? TwipsToPixels(3200) : nameWidth + TwipsToPixels(800);
+    const QPoint at = ImNumber1_0->mapTo(this, QPoint(0, ImNumber1_0->height()));
+    List1->setGeometry(at.x(), at.y(), width, TwipsToPixels(5000));
+    List1->setStyleSheet(QStringLiteral("background-color: #008080; color: white;"));
+    m_listGuard->setOwner(ImNumber1_0);
+    List1->show();
+    List1->raise();
+}
+
+void SI_03::pr_fmListBox_ListEnter(int row) {
+    List1->hide();
+    const QString path = m_listPath;
+    m_listPath.clear();
+    if (path.isEmpty() || row < 0 || row >= List1->count())
+        return;
+    double code = 0;
+    QString name;
+    LotCode_LookupOut(path, ListRecordNo(List1, row), QStringLiteral("IDX1"), code, name);
+    ImNumber1_0->setText(CStr(code));
+    ImText1_0->setText(name);
+}
+
+void SI_03::listPage(int keyCode) {
+    if (!m_listPath.isEmpty() && List1->isVisible())
+        ListPageRow(List1, keyCode, 25);
+}
+
+bool SI_03::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == ImNumber1_0 && event->type() == QEvent::FocusIn)
+        CodeFocused();
+    if (watched == ImText1_0 && event->type() == QEvent::FocusIn) {
+        List1->hide();
+        m_listPath.clear();
+    }
+    if (watched == ImNumber1_0) {
+        if (const int keyCode = PickListKeyCode(event); keyCode == 33 || keyCode == 34) {
+            listPage(keyCode);
+            return true;
+        }
+    }
+    if (vaSpread1 && watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->modifiers() == Qt::ShiftModifier &&
+        m_editor.list().ActiveCol() == Check)
+        m_editor.TickSelectedRows();
+    return QWidget::eventFilter(watched, event);
 }
 
 void SI_03::closeEvent(QCloseEvent *event) {

@@ -6,17 +6,20 @@
 #include <functional>
 
 #include "appraisal/memo/MemoPriceEditor.h"
+#include "settings/ui/ListWidgetBox.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
 
 namespace doza {
 
+class FloatingListGuard;
 class SpreadWidget;
 
 class SI_03 : public QWidget {
@@ -50,19 +53,33 @@ public:
     std::array<QLineEdit *, 4> Text1{};
     QLabel *StatusBar1 = nullptr;
     QMenu *popup = nullptr; // ID_PopUp
+    QListWidget *List1 = nullptr; // the municipality code's pick list
+
+    // The code master of the pick list of input `index`: the work file's municipalities for input 0.
+    static QString mst_name(int index);
+    // The municipality code input took the focus: its value is remembered and its pick list shown.
+    void CodeFocused();
+    // A row of the pick list chosen: its code and name go into the input and the name box.
+    void pr_fmListBox_ListEnter(int row);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
     void lineColor(int row);
     void cellStatus(int col, int row);
     void municipalityEntered();
+    void listPage(int keyCode);
     void syncControls();
 
     MemoPriceEditor m_editor;
     bool m_loading = false;
+    ListWidgetBox m_listBox{List1};
+    FloatingListGuard *m_listGuard = nullptr;
+    QString m_listPath;      // the master of the open pick list; empty when none is open
+    QString m_focusCode;     // the code input's value when it took the focus
 };
 
 void RegisterSI_03();
