@@ -19,6 +19,8 @@
 #include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "controls/WindowPos.h"
+#include "platform/ini/PrivateProfile.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
@@ -163,6 +165,31 @@ TEST_F(SI_ALLTest, PrintCommandPrintsEveryTickedLot) {
     EXPECT_EQ(shown(f), "A/0");
     EXPECT_EQ(f->panel().loadedRow(), 1);
     test::StopRecordingPages();
+}
+
+// The previous-lot tool on the first row stays there with its message; the bureau style offers no factor tab;
+// closing keeps the lot pane's height under the form's name.
+TEST_F(SI_ALLTest, FirstRowToolBureauStyleAndTheStoredPaneHeight) {
+    gtSettings().SummaryStyleNo = 3;
+    {
+        auto *loaded = new SI_ALL;
+        loaded->setAttribute(Qt::WA_DeleteOnClose);
+        EXPECT_FALSE(loaded->MenuTab[5]->isEnabled());
+        EXPECT_TRUE(loaded->MenuTab[4]->isEnabled());
+        loaded->close();
+        flushDeletes();
+    }
+    gtSettings().SummaryStyleNo = 6;
+    SI_ALL *f = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最初のデータです。");
+        f->tool("ID_前の宅地")->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->lotList().ActiveRow(), 1);
+    f->close();
+    EXPECT_FALSE(GetPrivateProfileString("SI_ALL", "SptPanesWidth:SSSplitter1:0", QString(), 255, WindowPosFile()).isEmpty());
 }
 
 TEST_F(SI_ALLTest, CorrectionButtonFollowsTheSettings) {
