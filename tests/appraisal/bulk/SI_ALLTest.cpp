@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -188,6 +189,21 @@ TEST_F(SI_ALLTest, FirstRowToolBureauStyleAndTheStoredPaneHeight) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(f->lotList().ActiveRow(), 1);
+    // A click of the mouse on a lot's 印 turns it on, a second one off.
+    const auto click = [&](int col, int row) {
+        const QRect rect = f->ssHyotaku->visualRect(f->lotList().index(row - 1, col - 1));
+        QWidget *w = f->ssHyotaku->viewport();
+        const QPoint pos = rect.center();
+        QMouseEvent press(QEvent::MouseButtonPress, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(w, &release);
+        QApplication::processEvents();
+    };
+    click(1, 2);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "1");
+    click(1, 2);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
     f->close();
     EXPECT_FALSE(GetPrivateProfileString("SI_ALL", "SptPanesWidth:SSSplitter1:0", QString(), 255, WindowPosFile()).isEmpty());
 }

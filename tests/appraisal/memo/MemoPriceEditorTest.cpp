@@ -379,6 +379,11 @@ TEST_F(MemoPriceEditorTest, CommandsStopAtTheirChecksAndRatiosRoundHalfAway) {
         ed.RunCommand(QString::fromUtf8(id));
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(opened.isEmpty());
+
+    ed.list().SetMaxRows(0);
+    r.answer(vbOK, "データを呼び出してください");
+    ed.RunCommand("ID_今回の価格を前回価格へ移動");
+    EXPECT_TRUE(r.allAnswered());
 }
 
 TEST_F(MemoPriceEditorTest, SettingsRoundTrip) {
