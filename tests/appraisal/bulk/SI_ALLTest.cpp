@@ -18,6 +18,7 @@
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/SettingsRecord.h"
+#include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/WindowPos.h"
@@ -206,6 +207,31 @@ TEST_F(SI_ALLTest, FirstRowToolBureauStyleAndTheStoredPaneHeight) {
     EXPECT_EQ(f->lotList().GetText(1, 2), "0");
     f->close();
     EXPECT_FALSE(GetPrivateProfileString("SI_ALL", "SptPanesWidth:SSSplitter1:0", QString(), 255, WindowPosFile()).isEmpty());
+}
+
+// Leaving by a tab hands the lot list to the next screen unless the screens are kept in memory.
+TEST_F(SI_ALLTest, ATabHandsTheLotListOverOnlyWhenScreensAreNotKept) {
+    for (const char *cache : {"0", "1"}) {
+        WriteIni("SI_MENU1", "cache", QString(), cache);
+        m_opened.clear();
+        m_openedArgs.clear();
+        SI_ALL *f = open("B");
+        f->ToggleLotTick(1, 1); // a mark only this screen's list has
+        f->MenuTab[2]->click();
+        flushDeletes();
+        ASSERT_EQ(m_opened, QStringList({"SI_07"})) << cache;
+        EXPECT_TRUE(m_calls.isEmpty()); // no main menu on the way
+        const QVariantList args = m_openedArgs[0].toList();
+        EXPECT_EQ(args.value(0).toString(), "B");
+        SI_ALL *next = new SI_ALL;
+        next->setAttribute(Qt::WA_DeleteOnClose);
+        next->Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
+                   args.value(4).toInt());
+        EXPECT_EQ(next->lotList().GetText(1, 1), cache == QString("0") ? "1" : "") << cache;
+        next->close();
+        flushDeletes();
+        m_calls.clear();
+    }
 }
 
 TEST_F(SI_ALLTest, CorrectionButtonFollowsTheSettings) {
