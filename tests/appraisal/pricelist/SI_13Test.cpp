@@ -19,6 +19,7 @@
 #include "common/AddressText.h"
 #include "storage/SettingsDb.h"
 #include <QLabel>
+#include <QLayout>
 
 namespace doza {
 namespace si_13_test {
@@ -171,6 +172,22 @@ TEST_F(SI_13Test, StoredChoicesStatusTextAndTheBureauStyle) {
     screen->tool("ID_プレビュー")->trigger();
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(screen->isVisible());
+}
+
+// The factor tab comes and goes with the row: the tabs after it keep their places, so that a click aimed at
+// one of them does not land beside it.
+TEST_F(SI_13Test, TheTabsAfterTheFactorTabStayWhereTheyAre) {
+    SI_13 *screen = openScreen();
+    QCoreApplication::processEvents();
+    const QRect listTab = screen->MenuTab[6]->geometry(), bulkTab = screen->MenuTab[7]->geometry();
+    for (int row : {2, 3}) { // the parent A, then its child B
+        Q_EMIT screen->list().LeaveCell(1, 1, LotNo, row, nullptr);
+        screen->layout()->activate();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen->MenuTab[5]->isHidden(), row == 2);
+        EXPECT_EQ(screen->MenuTab[6]->geometry(), listTab) << row;
+        EXPECT_EQ(screen->MenuTab[7]->geometry(), bulkTab) << row;
+    }
 }
 
 } // namespace si_13_test
