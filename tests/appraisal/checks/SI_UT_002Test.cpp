@@ -139,6 +139,14 @@ TEST_F(SI_UT_002Test, StatusLineAreaOfTheRurStyleAndNoMenuFromThePrintEntry) {
     EXPECT_EQ(menuShown, 0);
 }
 
+// The check list's one column has no title: neither a text nor a column letter.
+TEST_F(SI_UT_002Test, TheCheckListsColumnHasNoTitle) {
+    QPointer<SI_UT_002> f = open();
+    EXPECT_EQ(f->checkList().headerData(0, Qt::Horizontal).toString(), "");
+    f->close();
+    flushDeletes();
+}
+
 TEST_F(SI_UT_002Test, ThePrintDialogOpensBothChecksWithItselfAsTheCaller) {
     RegisterSI_UT_001();
     RegisterSI_UT_002();
