@@ -305,5 +305,42 @@ TEST_F(BulkDisplayTest, PointsBreakdownAndIndividualityRows) {
     EXPECT_EQ(v.cell("vaSpread2(8)", 2, 3), "");
 }
 
+// The spare slots' marks of the weighted-average caption by the four-case setting; a case with a contract date
+// shows that date, and an area of the second scale kind.
+TEST_F(BulkDisplayTest, SpareMarksOfTheCaptionAndACaseByItsContractDate) {
+    const LotKey a = lot("A");
+    const struct {
+        qint16 fourCases;
+        const char *caption;
+    } cases[] = {{0, "重視c予1予2平均"}, {1, "重視cd予2平均"}};
+    for (const auto &c : cases) {
+        put("SI_05.MDB", CreateDb_SI_05, a,
+            {{"c事例の平均ﾁｪｯｸ", 1}, {"予備1の平均ﾁｪｯｸ", 1}, {"予備2の平均ﾁｪｯｸ", 1}, {"管理1", "T"}, {"番号1", 2}});
+        gtSettings().SalesFourCases = c.fourCases;
+        panel.ForgetLoadedRow();
+        ASSERT_TRUE(panel.Load(list, 1));
+        gtSettings().SalesFourCases = 0;
+        EXPECT_EQ(panel.field("Label3(37)"), c.caption);
+    }
+    const QString path = LotFilePath("SI_T01.MDB");
+    {
+        Database db;
+        Create_TorihikiDB("SI_T01", path, db);
+        ASSERT_TRUE(DB_Open(db, path));
+        db.Execute("INSERT INTO 取引宅地１ (管理１, 管理２, 規模区分, 取引和暦, 契約日和暦) VALUES "
+                   "('T', 2, 2, '平成', '令和')");
+        const double values[][3] = {{1, 8, 999}, {1, 9, 300}, {1, 10, 50}, {1, 24, 30},
+                                    {1, 25, 1},  {1, 26, 1},  {1, 38, 6},  {1, 37, 2}, {1, 39, 3}};
+        for (const auto &r : values)
+            db.Execute("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('T', 2, ?, ?, ?)",
+                       {r[0], r[1], r[2]});
+        DB_Close(db);
+    }
+    panel.ForgetLoadedRow();
+    ASSERT_TRUE(panel.Load(list, 1));
+    EXPECT_EQ(panel.cell("vaSpread2(1)", 7, 1), "250.00");
+    EXPECT_EQ(panel.cell("vaSpread2(1)", 8, 1), EraMarkText("令和") + "06/02/03");
+}
+
 } // namespace bulk_display_test
 } // namespace doza

@@ -311,6 +311,21 @@ TEST_F(BulkPrintTest, FarmlandStyleUsesItsFormAndFarmlandGrid) {
                         {"所在", "中央区1-2-3"}});
 }
 
+// Without its decimals setting the standard size prints by its own digits; an official point without a ratio
+// to the standard price prints nothing of itself.
+TEST_F(BulkPrintTest, StandardSizeByItsDigitsAndAnOfficialPointWithoutRatio) {
+    gtSettings().StandardScaleDecimals = 0;
+    FakeView view = fullLot();
+    view.fields.insert("ImNum02(1)", "1234.5");
+    view.set(QStringLiteral("vaSpread2(4)"), 13, 1, "0");
+    const ReportPage &page = printOne(view);
+    expectFields(page, {{"標準的画地の規模", "1,234.5"},
+                        {"公示－番号1", ""},
+                        {"公示－価格", ""},
+                        {"公示時点内訳1", ""},
+                        {"基準－発表価格", "250,000"}});
+}
+
 // The lot list of the print run: which rows are ticked, what each row's lot shows once loaded.
 struct FakeScreen {
     FakeView view;

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -17,8 +18,11 @@
 #include "appraisal/bulk/ui/SI_ALL.h"
 #include "approach/ui/ApproachScreenFixture.h"
 #include "common/SettingsRecord.h"
+#include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "controls/WindowPos.h"
+#include "platform/ini/PrivateProfile.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
@@ -163,6 +167,71 @@ TEST_F(SI_ALLTest, PrintCommandPrintsEveryTickedLot) {
     EXPECT_EQ(shown(f), "A/0");
     EXPECT_EQ(f->panel().loadedRow(), 1);
     test::StopRecordingPages();
+}
+
+// The previous-lot tool on the first row stays there with its message; the bureau style offers no factor tab;
+// closing keeps the lot pane's height under the form's name.
+TEST_F(SI_ALLTest, FirstRowToolBureauStyleAndTheStoredPaneHeight) {
+    gtSettings().SummaryStyleNo = 3;
+    {
+        auto *loaded = new SI_ALL;
+        loaded->setAttribute(Qt::WA_DeleteOnClose);
+        EXPECT_FALSE(loaded->MenuTab[5]->isEnabled());
+        EXPECT_TRUE(loaded->MenuTab[4]->isEnabled());
+        loaded->close();
+        flushDeletes();
+    }
+    gtSettings().SummaryStyleNo = 6;
+    SI_ALL *f = open();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "最初のデータです。");
+        f->tool("ID_前の宅地")->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(f->lotList().ActiveRow(), 1);
+    // A click of the mouse on a lot's 印 turns it on, a second one off.
+    const auto click = [&](int col, int row) {
+        const QRect rect = f->ssHyotaku->visualRect(f->lotList().index(row - 1, col - 1));
+        QWidget *w = f->ssHyotaku->viewport();
+        const QPoint pos = rect.center();
+        QMouseEvent press(QEvent::MouseButtonPress, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(w, &release);
+        QApplication::processEvents();
+    };
+    click(1, 2);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "1");
+    click(1, 2);
+    EXPECT_EQ(f->lotList().GetText(1, 2), "0");
+    f->close();
+    EXPECT_FALSE(GetPrivateProfileString("SI_ALL", "SptPanesWidth:SSSplitter1:0", QString(), 255, WindowPosFile()).isEmpty());
+}
+
+// Leaving by a tab hands the lot list to the next screen unless the screens are kept in memory.
+TEST_F(SI_ALLTest, ATabHandsTheLotListOverOnlyWhenScreensAreNotKept) {
+    for (const char *cache : {"0", "1"}) {
+        WriteIni("SI_MENU1", "cache", QString(), cache);
+        m_opened.clear();
+        m_openedArgs.clear();
+        SI_ALL *f = open("B");
+        f->ToggleLotTick(1, 1); // a mark only this screen's list has
+        f->MenuTab[2]->click();
+        flushDeletes();
+        ASSERT_EQ(m_opened, QStringList({"SI_07"})) << cache;
+        EXPECT_TRUE(m_calls.isEmpty()); // no main menu on the way
+        const QVariantList args = m_openedArgs[0].toList();
+        EXPECT_EQ(args.value(0).toString(), "B");
+        SI_ALL *next = new SI_ALL;
+        next->setAttribute(Qt::WA_DeleteOnClose);
+        next->Disp(args.value(0).toString(), args.value(1).toDouble(), args.value(2).toDouble(), args.value(3).toInt(),
+                   args.value(4).toInt());
+        EXPECT_EQ(next->lotList().GetText(1, 1), cache == QString("0") ? "1" : "") << cache;
+        next->close();
+        flushDeletes();
+        m_calls.clear();
+    }
 }
 
 TEST_F(SI_ALLTest, CorrectionButtonFollowsTheSettings) {

@@ -111,6 +111,42 @@ TEST_F(SI_UT_002Test, WithoutThePriceSummaryTheListStaysEmptyAndTheCheckCountsNo
     EXPECT_EQ(menuShown, 0); // back to the print dialog
 }
 
+// The status line names each lot while it is checked and is empty at the end; under "H21rur様式" the list
+// takes the register's 対象規模 as the area; closing while the print dialog's menu entry is current shows no
+// menu.
+TEST_F(SI_UT_002Test, StatusLineAreaOfTheRurStyleAndNoMenuFromThePrintEntry) {
+    {
+        Database db = Database::OpenDatabase(registerFile());
+        db.Execute("UPDATE 主テーブル SET 対象規模 = 120 WHERE 標準宅地番号 = 'B'");
+    }
+    QStringList statuses;
+    GridModel messages;
+    {
+        GridModel list;
+        gtSettings().PrintStyleNo = 2;
+        BuildReviewList(list);
+        gtSettings().PrintStyleNo = 5;
+        EXPECT_EQ(column(list, Area).value(2), "120"); // B, last in key order
+    }
+    QPointer<SI_UT_002> f = open();
+    RunPriceCheck(f->priceList(), messages, {[&](const QString &s) { statuses << s; }, {}});
+    EXPECT_EQ(statuses, QStringList({"ただ今、「B－」チェック中・・・", "ただ今、「A－」チェック中・・・",
+                                     "ただ今、「A1－」チェック中・・・", ""}));
+    menuContext().giMenuScreenNo = 21;
+    f->close();
+    flushDeletes();
+    menuContext().giMenuScreenNo = 0;
+    EXPECT_EQ(menuShown, 0);
+}
+
+// The check list's one column has no title: neither a text nor a column letter.
+TEST_F(SI_UT_002Test, TheCheckListsColumnHasNoTitle) {
+    QPointer<SI_UT_002> f = open();
+    EXPECT_EQ(f->checkList().headerData(0, Qt::Horizontal).toString(), "");
+    f->close();
+    flushDeletes();
+}
+
 TEST_F(SI_UT_002Test, ThePrintDialogOpensBothChecksWithItselfAsTheCaller) {
     RegisterSI_UT_001();
     RegisterSI_UT_002();

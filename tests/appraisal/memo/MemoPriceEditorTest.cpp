@@ -334,6 +334,58 @@ TEST_F(MemoPriceEditorTest, CsvIntoTheWorkFolderKeepsTheFile) {
     EXPECT_TRUE(QFile::exists(path));
 }
 
+// Each command stops at its own check: a refused question, a missing file or a municipality of 0 changes
+// nothing and leaves the list unchanged; the ratios round half away from zero at one decimal.
+TEST_F(MemoPriceEditorTest, CommandsStopAtTheirChecksAndRatiosRoundHalfAway) {
+    open();
+    const struct {
+        const char *a, *b, *ratio;
+    } ratios[] = {{"2083", "2000", "104.2"}, {"1", "3", "33.3"}, {"2", "3", "66.7"}, {"1", "8", "12.5"}};
+    for (const auto &c : ratios) {
+        ed.list().SetText(ThisStandard, 1, c.a);
+        ed.list().SetText(LastStandard, 1, c.b);
+        ed.KEISAN(1);
+        EXPECT_EQ(ed.list().GetText(Rate1, 1), c.ratio) << c.a << "/" << c.b;
+    }
+    open();
+    tick("A");
+    MsgBoxResponder r;
+    r.answer(vbCancel, "評価書で算定した");
+    ed.RunCommand("ID_評価書の価格取込");
+    r.answer(vbOK, "③価格").answer(vbOK, "標準宅地の時点修正率一覧表のファィルが存在しません！");
+    ed.RunCommand("ID_標準宅地の時点修正率一覧表の③価格を取込");
+    EXPECT_EQ(cell(ThisStandard, "A"), "250000");
+    EXPECT_EQ(ed.state().gbMemoDirty, 0);
+
+    // The register field: Cancel is the default; a municipality of 0 ends without a word.
+    r.answer(vbCancel, "[課税用途区分]");
+    ed.ImportRegisterField(FreeItem1);
+    EXPECT_EQ(r.calls().back().buttons & vbDefaultButton2, vbDefaultButton2);
+    ed.state().headerShikuNo = 0;
+    r.answer(vbOK, "[課税用途区分]");
+    ed.ImportRegisterField(FreeItem1);
+    EXPECT_EQ(cell(FreeItem1, "A"), "");
+    ed.state().headerShikuNo = 7;
+
+    ed.TickAll(false);
+    r.answer(vbOK, "印刷したい宅地に印をつけて下さい！")
+        .answer(vbOK, "取込するﾒﾓ価格の印にﾁｪｯｸをして下さい。")
+        .answer(vbOK, "転送するﾒﾓ価格の印にﾁｪｯｸをして下さい。")
+        .answer(vbOK, "対象の宅地に印をつけて下さい！");
+    QStringList opened;
+    ed.openScreen = [&](const QString &screen, bool) { opened << screen; };
+    for (const char *id : {"ID_印刷", "ID_メモ価格集計システムよりデータ取込", "ID_メモ価格集計システムへデータ転送",
+                           "ID_標準宅地の時点修正率一覧表の③価格を取込"})
+        ed.RunCommand(QString::fromUtf8(id));
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(opened.isEmpty());
+
+    ed.list().SetMaxRows(0);
+    r.answer(vbOK, "データを呼び出してください");
+    ed.RunCommand("ID_今回の価格を前回価格へ移動");
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(MemoPriceEditorTest, SettingsRoundTrip) {
     ed.cursorOption = 2;
     ed.combo1 = "A/B";

@@ -15,6 +15,11 @@
 #include "lots/LotListFixture.h"
 #include "lots/PriceList.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/SettingsRecord.h"
+#include "common/AddressText.h"
+#include "storage/SettingsDb.h"
+#include <QLabel>
+#include <QLayout>
 
 namespace doza {
 namespace si_13_test {
@@ -140,6 +145,49 @@ TEST_F(SI_13Test, TabsLeaveForTheRowsLotAndTheFactorTabForItsParent) {
     screen->MenuTab[0]->click();
     QCoreApplication::processEvents();
     EXPECT_TRUE(opened.last().endsWith(":A/0")) << opened.last().toStdString();
+}
+
+// A stored choice that is no item leaves its combo empty and the list unsorted by it; a cell shows its lot and
+// column in the status bar; the tax-bureau style offers no factor tab.
+TEST_F(SI_13Test, StoredChoicesStatusTextAndTheBureauStyle) {
+    const QString ini = LotFilePath("QvSystem.ini");
+    WriteIni("簡易並べ替え項目", "SI_13", ini, "もう無い項目");
+    WriteIni("並べ替え区分", "SI_13", ini, "2");
+    // The work file's settings choose the bureau style.
+    CreateDb_SI_SET_1(LotFilePath("SI_SET_1.MDB"));
+    {
+        Database db = Database::OpenDatabase(LotFilePath("SI_SET_1.MDB"));
+        db.Execute("INSERT INTO 数値テーブル (頁番号, インデックス番号, データ) VALUES (1, 227, -1)");
+    }
+    SI_13 *screen = openScreen();
+    EXPECT_EQ(gtSettings().SummaryStyleNo, 3);
+    EXPECT_EQ(screen->Combo1[0]->currentIndex(), -1);
+    EXPECT_EQ(screen->Combo1[1]->currentText(), "昇順");
+    EXPECT_TRUE(screen->Option2[0]->isChecked());
+    EXPECT_TRUE(screen->list().ColHidden(Kubun));
+    EXPECT_FALSE(screen->MenuTab[5]->isEnabled());
+    Q_EMIT screen->list().LeaveCell(1, 1, StandardPrice, 1, nullptr);
+    EXPECT_EQ(screen->StatusBar1->text(),
+              LotNumberDisplay(screen->list().GetText(LotNo, 1), 0, 0) + "：" + screen->list().GetText(StandardPrice, 0));
+    screen->tool("ID_プレビュー")->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(screen->isVisible());
+}
+
+// The factor tab comes and goes with the row: the tabs after it keep their places, so that a click aimed at
+// one of them does not land beside it.
+TEST_F(SI_13Test, TheTabsAfterTheFactorTabStayWhereTheyAre) {
+    SI_13 *screen = openScreen();
+    QCoreApplication::processEvents();
+    const QRect listTab = screen->MenuTab[6]->geometry(), bulkTab = screen->MenuTab[7]->geometry();
+    for (int row : {2, 3}) { // the parent A, then its child B
+        Q_EMIT screen->list().LeaveCell(1, 1, LotNo, row, nullptr);
+        screen->layout()->activate();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen->MenuTab[5]->isHidden(), row == 2);
+        EXPECT_EQ(screen->MenuTab[6]->geometry(), listTab) << row;
+        EXPECT_EQ(screen->MenuTab[7]->geometry(), bulkTab) << row;
+    }
 }
 
 } // namespace si_13_test

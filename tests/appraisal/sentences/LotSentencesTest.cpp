@@ -5,6 +5,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QKeyEvent>
 #include <tuple>
 
 #include "appraisal/sentences/LotSentences.h"
@@ -286,6 +289,41 @@ TEST_F(LotSentencesTest, ThePreviewReplacesThePriceMacrosOfTheSalesComparisonRea
     // Another screen has nothing to preview.
     FakeCaller other;
     EXPECT_FALSE(preview.Prepare({QVariant::fromValue<QObject *>(&other)}));
+}
+
+// A click in the mark column turns a row's mark on and off, a click elsewhere does not; Enter in the title goes
+// on to the sentence.
+TEST_F(LotSentencesTest, AClickOnTheMarkTogglesItAndEnterInTheTitleGoesToTheSentence) {
+    seed({{U("甲"), U("甲の文"), 1}, {U("乙"), U("乙の文"), 2}});
+    SetSentencePickRequest(U("sibn_012"), &caller, 4, 40, QString(), 0, 0);
+    SI_BUN2 dialog;
+    ASSERT_TRUE(dialog.Prepare(sentencePickRequest()));
+    dialog.show();
+    const auto click = [&](int col, int row) {
+        GridModel &grid = dialog.sentences()->list();
+        const QRect rect = dialog.vaSpread1->visualRect(grid.index(row - 1, col - 1));
+        QWidget *w = dialog.vaSpread1->viewport();
+        const QPoint pos = rect.center();
+        QMouseEvent press(QEvent::MouseButtonPress, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(w, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, w->mapToGlobal(pos), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(w, &release);
+    };
+    click(kSentenceMarkCol, 2);
+    EXPECT_EQ(listed(*dialog.sentences()), (QStringList{U("甲"), U("乙*")}));
+    click(kSentenceMarkCol, 2);
+    click(kSentenceTitleCol, 1);
+    EXPECT_EQ(listed(*dialog.sentences()), (QStringList{U("甲"), U("乙")}));
+
+    QApplication::setActiveWindow(&dialog);
+    dialog.titleInput->setFocus();
+    QApplication::processEvents();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog.titleInput, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), dialog.textInput);
+    MsgBoxResponder none;
+    dialog.close();
 }
 
 } // namespace

@@ -56,6 +56,8 @@ void setUpPriceList(GridModel &g) {
 void setUpCheckList(GridModel &g) {
     g.SetMaxCols(1);
     g.SetMaxRows(0);
+    // One column without a title: no column letter either.
+    g.SetColHeaderDisplay(0);
     g.SetText(1, 0, QString());
     g.SetLock(GridBlock(1, kGridAll), true);
     g.SetProtect(true);

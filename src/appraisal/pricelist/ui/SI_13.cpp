@@ -79,6 +79,11 @@ void SI_13::buildControls() {
         connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });
         tabs->addWidget(MenuTab[size_t(i)]);
     }
+    // The factor tab is hidden on parent rows as the cursor moves: its place stays, so the tabs after it do not
+    // shift under the mouse.
+    QSizePolicy keepPlace = MenuTab[kFactorTab]->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    MenuTab[kFactorTab]->setSizePolicy(keepPlace);
     tabs->addStretch();
     NowName = new QLabel(this);
     tabs->addWidget(NowName);
