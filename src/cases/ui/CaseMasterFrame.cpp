@@ -240,6 +240,7 @@ void CaseMasterFrame::buildPicturePane() {
     PanPic = m_panes->PanPic;
     chkZoom = m_panes->chkZoom;
     cmdClosePic = m_panes->cmdClosePic;
+    connect(chkZoom, &QCheckBox::toggled, this, [this] { ZpfPicZoom(); });
     for (int i = 0; i < int(m_panes->J_Map.size()); ++i)
         m_binder->bind({m_panes->J_Map[i]->objectName(), 0}, m_panes->J_Map[i]);
 }

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -31,6 +33,7 @@
 #include "controls/Twips.h"
 #include "support/EraMasterFile.h"
 #include "support/ListCover.h"
+#include "support/DialogToolCheck.h"
 #include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -337,6 +340,69 @@ TEST_F(SI_S05Test, PanesComeBackAfterReopening) {
     SI_S05 *h = open();
     EXPECT_TRUE(h->PanPic->isHidden());
     h->close();
+}
+
+// Each dialog tool opens its screen with its mode, modally, named by this card, and reads the sibling
+// system's layout only while the dialog is open.
+TEST_F(SI_S05Test, DialogToolsOpenTheirScreensWithTheirModes) {
+    SetScreenCheck([](const QString &) { return true; });
+    SI_S05 *f = open();
+    newCase(f, U("東"), 2);
+    // The drawings of the shown case (the restores below leave the card empty).
+    EXPECT_TRUE(f->tool(U("ID_図面設定"))->isEnabled());
+    EXPECT_EQ(f->keyOnCard(), (CaseKey{U("東"), 2}));
+    f->tool(U("ID_図面設定"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, U("KAN_MAP"));
+    EXPECT_EQ(opened[0].args.value(1), U("東"));
+    EXPECT_EQ(opened[0].args.value(2), QVariant(qint64(2)));
+    struct Tool {
+        const char *id, *screen;
+        QVariantList args;
+        int format;
+    };
+    std::vector<Tool> tools = {
+        {"ID_印刷", "Qv_SI_S05_P01", {}, 0},
+        {"ID_鑑定評価システムのデータを読込", "KAN_CRD_REST", {0}, 1},
+        {"ID_鑑定評価システムへデータを転送", "KAN_CRD_COPY", {0}, 1},
+        {"ID_データ授受", "SI_WizCRD", {U("賃貸"), 6}, 0},
+    };
+    for (const test::RestoreToolCase &r : test::kRestoreToolCases)
+        tools.push_back({r.id, r.screen, {r.mode}, r.caseFileFormat});
+    for (const Tool &t : tools) {
+        SCOPED_TRACE(t.id);
+        gszCallerName().clear();
+        const std::vector<test::OpenedDialog> dialogs = test::TriggerRecordingDialogs(f->tool(U(t.id)));
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].request.screen, U(t.screen));
+        EXPECT_EQ(dialogs[0].request.args, t.args);
+        EXPECT_TRUE(dialogs[0].request.modal);
+        EXPECT_EQ(dialogs[0].caseFileFormat, t.format);
+        EXPECT_EQ(caseStore().giCaseFileFormat, 0);
+        EXPECT_EQ(gszCallerName(), U("SI_S05"));
+        EXPECT_EQ(rentalCardSession().cardState, 0);
+    }
+    f->close();
+}
+
+// "拡大表示" draws the case's drawings again at the size of their new frames.
+TEST_F(SI_S05Test, ZoomDrawsTheDrawingsAgainAtTheirNewSize) {
+    SI_S05 *f = open();
+    const QString file = path + U(".pos.bmp");
+    QImage big(3000, 2000, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    ASSERT_TRUE(big.save(file, "BMP"));
+    f->card().setText(U("Pic"), 0, file);
+    f->tool(U("ID_図面パネル"))->trigger();
+    auto *pic = f->PanPic->findChild<QLabel *>(U("Pic_0"));
+    ASSERT_NE(pic, nullptr);
+    f->chkZoom->setChecked(true);
+    const int zoomed = pic->pixmap().width();
+    f->chkZoom->setChecked(false);
+    const int plain = pic->pixmap().width();
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(zoomed, plain);
+    f->close();
 }
 
 TEST_F(SI_S05Test, CalculatorWritesBackIntoTheCard) {
