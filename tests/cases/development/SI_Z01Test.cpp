@@ -28,6 +28,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
+#include "support/DialogToolCheck.h"
 #include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -274,6 +275,42 @@ TEST_F(SI_Z01Test, AClearTakesTheCostGridsBackToTheirCorner) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(f->costGrid(0)->ActiveRow(), 5);
+    f->close();
+}
+
+// Each dialog tool opens its screen with its mode, modally, named by this card, and reads the sibling
+// system's layout only while the dialog is open: 固定ﾌｧｲﾙ復元 is the disc restore, not the Zip read.
+TEST_F(SI_Z01Test, DialogToolsOpenTheirScreensWithTheirModes) {
+    store(kCase);
+    ScreenKeys(QStringLiteral("SI_Z01")) = {{U("管理１"), kCase.kanri1}, {U("管理２"), kCase.kanri2}};
+    SetScreenCheck([](const QString &) { return true; });
+    SI_Z01 *f = open({U("SI_MENU1")});
+    struct Tool {
+        const char *id, *screen;
+        int mode, format;
+    };
+    std::vector<Tool> tools = {
+        {"ID_データ授受", "SI_WizCRD", 6, 0},
+        {"ID_データ授受調査", "SI_WizCRD", 3, 0},
+        {"ID_データ授受公示", "SI_WizCRD", 2, 0},
+    };
+    for (const test::RestoreToolCase &r : test::kRestoreToolCases)
+        tools.push_back({r.id, r.screen, r.mode, r.caseFileFormat});
+    for (const Tool &t : tools) {
+        SCOPED_TRACE(t.id);
+        gszCallerName().clear();
+        const std::vector<test::OpenedDialog> dialogs = test::TriggerRecordingDialogs(f->tool(U(t.id)));
+        ASSERT_EQ(dialogs.size(), 1u);
+        const ScreenOpenRequest &r = dialogs[0].request;
+        EXPECT_EQ(r.screen, U(t.screen));
+        EXPECT_EQ(r.args.last().toInt(), t.mode);
+        if (QLatin1String(t.screen) == QLatin1String("SI_WizCRD"))
+            EXPECT_EQ(r.args.first(), U("造成"));
+        EXPECT_TRUE(r.modal);
+        EXPECT_EQ(dialogs[0].caseFileFormat, t.format);
+        EXPECT_EQ(caseStore().giCaseFileFormat, 0);
+        EXPECT_EQ(gszCallerName(), U("SI_Z01"));
+    }
     f->close();
 }
 
