@@ -23,6 +23,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
@@ -383,6 +384,24 @@ TEST_F(SI_S05Test, DialogToolsOpenTheirScreensWithTheirModes) {
         EXPECT_EQ(rentalCardSession().cardState, 0);
     }
     f->close();
+}
+
+// The kana of the location shows exactly under "画面と一覧に表示"; the automatic time correction shows in red;
+// the card opens on its first page.
+TEST_F(SI_S05Test, OpeningFollowsTheKanaAndTimeCorrectionOptions) {
+    for (int kana : {0, 1, 2}) {
+        SCOPED_TRACE(kana);
+        gtSettings().CardKanaEdit = kana;
+        gtSettings().RentalTimeRateAuto = kana == 1 ? 1 : 0;
+        SI_S05 *f = open();
+        EXPECT_EQ(f->card().visible({T1, 37}), kana == 1);
+        EXPECT_EQ(f->currentSection(), 0);
+        EXPECT_EQ(in(f, U("ImN_S05_3"), 4)->styleSheet().contains(U("color: #ff0000")), kana == 1);
+        f->close();
+        QCoreApplication::processEvents();
+    }
+    gtSettings().CardKanaEdit = 0;
+    gtSettings().RentalTimeRateAuto = 0;
 }
 
 // "拡大表示" draws the case's drawings again at the size of their new frames.
