@@ -424,6 +424,35 @@ TEST_F(SI_S05Test, ZoomDrawsTheDrawingsAgainAtTheirNewSize) {
     f->close();
 }
 
+// An empty card has no drawing: the panel says no file cannot be shown, and クリア takes the shown case's
+// drawing away with the case.
+TEST_F(SI_S05Test, AnEmptyCardShowsNoDrawingAndClearTakesItAway) {
+    SI_S05 *f = open();
+    f->tool(U("ID_図面パネル"))->trigger();
+    auto *pic = f->PanPic->findChild<QLabel *>(U("Pic_0"));
+    auto *cannot = f->PanPic->findChild<QLabel *>(U("sspPic_0"));
+    ASSERT_NE(pic, nullptr);
+    ASSERT_NE(cannot, nullptr);
+    EXPECT_TRUE(cannot->isHidden());
+
+    newCase(f, U("東"), 3);
+    const QString file = path + U(".pos.bmp");
+    QImage drawing(300, 200, QImage::Format_RGB32);
+    drawing.fill(Qt::darkGreen);
+    ASSERT_TRUE(drawing.save(file, "BMP"));
+    f->card().setText(U("Pic"), 0, file); // as the drawing list gives it for the case
+    f->card().setVisible({U("sspPic"), 0}, false);
+    f->chkZoom->setChecked(true);
+    ASSERT_FALSE(pic->pixmap().isNull());
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+    f->tool(U("ID_クリア"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(pic->pixmap().isNull());
+    EXPECT_TRUE(cannot->isHidden());
+    f->close();
+}
+
 TEST_F(SI_S05Test, CalculatorWritesBackIntoTheCard) {
     SI_S05 *f = open();
     newCase(f, U("東"), 1);
