@@ -314,6 +314,40 @@ TEST_F(SI_Z01Test, DialogToolsOpenTheirScreensWithTheirModes) {
     f->close();
 }
 
+// 比準計算 saves the case, hands the comparison screen the card and its key, and hides the card, which reloads
+// the case from its file when it is shown again.
+TEST_F(SI_Z01Test, ComparisonCalculationSavesHidesAndReloadsLater) {
+    store(kCase);
+    ScreenKeys(QStringLiteral("SI_Z01")) = {{U("管理１"), kCase.kanri1}, {U("管理２"), kCase.kanri2}};
+    SetScreenCheck([](const QString &) { return true; });
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->show();
+    test::TypeInto(in(f, "ImT_Z01_1", 7), U("緑団地"));
+    std::vector<test::OpenedDialog> dialogs;
+    const ScreenOpener previous = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        dialogs.push_back({r, 0});
+        return true;
+    });
+    f->cardButton({U("SSCmdHjn_Z01_5"), 0})->click();
+    SetScreenOpener(previous);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].request.args.value(1), kCase.kanri1);
+    EXPECT_EQ(dialogs[0].request.args.value(2).toDouble(), kCase.kanri2);
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_EQ(developmentCardSession().cardState, 1);
+    EXPECT_EQ(stored(kCase).text("ImT_Z01_1", 7), U("緑団地"));
+
+    // The comparison screen changed the stored case meanwhile: the card shows it again.
+    CardBuffer changed = stored(kCase);
+    changed.setText("ImT_Z01_1", 7, U("青団地"));
+    ASSERT_EQ(SaveCaseCard(z01Path, DevelopmentCardKind(), kCase, changed), CaseSaveResult::Saved);
+    f->show();
+    f->ZpfRe_Disp();
+    EXPECT_EQ(in(f, "ImT_Z01_1", 7)->text(), U("青団地"));
+    EXPECT_EQ(developmentCardSession().cardState, 0);
+    f->close();
+}
+
 TEST_F(SI_Z01Test, ClosingWithoutACallerFollowsTheReturnCode) {
     struct Case {
         int returnScreen;
