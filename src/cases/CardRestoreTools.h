@@ -24,6 +24,12 @@ inline constexpr CardDialogTool kCardRestoreTools[] = {
     {"ID_旧型式RoDezavaシステムのＦＤ復元", "SI_TXT_REST", 0, true, false},
 };
 
+// The transfers to and from the sibling system, beside the restores (the rental and development cards).
+inline constexpr CardDialogTool kCardTransferTools[] = {
+    {"ID_鑑定評価システムのデータを読込", "KAN_CRD_REST", 0, true, false},
+    {"ID_鑑定評価システムへデータを転送", "KAN_CRD_COPY", 0, true, false},
+};
+
 // Whether the dialog writes the cases of the card's file (the transfer to the sibling system only reads them).
 inline bool DialogRewritesCases(const QString &screen) {
     return screen != QLatin1String("KAN_CRD_COPY");

@@ -33,12 +33,16 @@ bool ReadCaseDrawings(const QString &folder, const QString &caseKind, const QStr
 
 } // namespace
 
-void Jirei_ShowPictures(CardBuffer &card, const QString &formName, const CaseKey &key) {
+void Jirei_ClearPictures(CardBuffer &card) {
     for (int i = 0; i < 2; ++i) {
         card.setVisible({QStringLiteral("sspPic"), i}, false);
         card.setText(i == 0 ? QStringLiteral("J_Map1") : QStringLiteral("J_Map2"), 0, QString());
         card.setText(QStringLiteral("Pic"), i, QString());
     }
+}
+
+void Jirei_ShowPictures(CardBuffer &card, const QString &formName, const CaseKey &key) {
+    Jirei_ClearPictures(card);
     QString kind;
     if (formName == QLatin1String("SI_T01"))
         kind = QStringLiteral("取引(宅地・見込地)");

@@ -25,5 +25,7 @@ void Print_CaseMapPictures(const ReportPictureSetter &setPicture, int printMaps,
 // file that is missing or of another kind shows the panel sspPic(i) "このファイルは表示できません" instead. A missing
 // drawing list or row shows nothing.
 void Jirei_ShowPictures(CardBuffer &card, const QString &formName, const CaseKey &key);
+// No drawing on the card: empty captions and paths, no "cannot be shown" panel.
+void Jirei_ClearPictures(CardBuffer &card);
 
 } // namespace doza

@@ -5,6 +5,7 @@
 #include "cases/CardRestoreTools.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseTableNames.h"
+#include "cases/datalist/LandTypeListing.h"
 #include "cases/search/CaseReader.h"
 #include "cases/search/KindSearches.h"
 #include "cases/select/AdoptedCases.h"
@@ -287,6 +288,9 @@ bool FillCaseList(const QString &kindName, const QString &path, const QString &m
         if (FileExists(path))
             kind->search(conditions, grid);
         engine = saved;
+    } else if (mode == u"3" && (kindName == u"賃貸" || kindName == u"造成")) {
+        // The land-type check of the case data list: the cases whose 土地の種別 this kind cannot take.
+        datalist::LandTypeListing(path, kindName, grid);
     } else if (mode == u"7") {
         fillAdopted(kindName, path, grid);
     } else {

@@ -74,6 +74,25 @@ TEST_F(CaseMasterListTest, TheDevelopmentCardListsTheCasesTheCostApproachAdopts)
     EXPECT_EQ(listed(U("造成"), U("7")), QStringList{U("B-1")});
 }
 
+// The land-type mode lists the cases whose 土地の種別 holds a code the kind cannot take (an old one, one
+// for land without buildings); a case without the item, or with a code the kind takes, is left out.
+TEST_F(CaseMasterListTest, TheLandTypeModeListsTheDevelopmentCasesWithAWrongLandType) {
+    prepare(U("造成"), DevelopmentCardKind(), U("SI_07.MDB"), "管理", "番号", CreateDb_SI_07);
+    CardBuffer card;
+    ClearDevelopmentCard(card);
+    ASSERT_EQ(SaveCaseCard(path, DevelopmentCardKind(), {U("C"), 1}, card), CaseSaveResult::Saved);
+    WithOpenDatabase(path, [](Database &d) {
+        d.Execute(U("UPDATE 造成１ SET 土地の種別 = '住宅地' WHERE 管理１ <> 'B'"));
+        const QString code = U("UPDATE 造成３ SET 値 = ? WHERE 管理１ = ? AND 管理２ = ? AND 頁番号 = 1 AND 値番号 = 8");
+        d.Execute(code, {12, U("A"), 1}); // old
+        d.Execute(code, {41, U("A"), 2}); // land without buildings
+        d.Execute(code, {2, U("C"), 1});  // a code the kind takes
+    });
+    MsgBoxResponder boxes;
+    EXPECT_EQ(listed(U("造成"), U("3")), (QStringList{U("A-1"), U("A-2")}));
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
 // The adopted-cases mode over an approach file it cannot read: an empty list and a box that names the file.
 void ExpectAdoptedUnreadNamed(const std::function<QStringList()> &list) {
     MsgBoxResponder boxes;

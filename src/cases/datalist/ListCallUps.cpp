@@ -1,5 +1,6 @@
 // The list's call-ups that do not read an extraction sheet: by management number (with the duplicate
 // listings), the cases the lots have adopted, and the cases of an invalid land type.
+#include "cases/datalist/LandTypeListing.h"
 #include "cases/datalist/ListRows.h"
 #include "cases/datalist/ListSearch.h"
 #include "cases/datalist/ListSheets.h"
@@ -421,6 +422,12 @@ void Jirei_Kensaku_Shubetu(DataListState &state, GridModel &result) {
         ShowNothingFound();
     result.SetActiveCell(1, 1);
     result.ShowCell(1, 1);
+}
+
+void LandTypeListing(const QString &file, const QString &kindName, GridModel &grid) {
+    DataListState state;
+    state.pu_ReDisp_Ini(file, kindName);
+    Jirei_Kensaku_Shubetu(state, grid);
 }
 
 } // namespace doza::datalist

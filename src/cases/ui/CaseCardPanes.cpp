@@ -82,7 +82,6 @@ void CaseCardPanes::buildPicturePane() {
     connect(cmdClosePic, &QPushButton::clicked, this, [this] { picPanel(false); });
     chkZoom = new QCheckBox(QStringLiteral("拡大表示"), PanPic);
     chkZoom->setObjectName(QStringLiteral("chkZoom"));
-    connect(chkZoom, &QCheckBox::toggled, this, [this] { picZoom(); });
     head->addWidget(cmdClosePic);
     head->addWidget(chkZoom);
     head->addStretch();
@@ -186,6 +185,10 @@ void CaseCardPanes::sizeFrames() {
     const bool zoom = chkZoom->isChecked();
     for (QWidget *frame : sspPanel)
         frame->setFixedSize(TwipsToPixels(zoom ? 7650 : 5100), TwipsToPixels(zoom ? 5850 : 3900));
+    // The drawings are drawn to the pictures' size: the frames' layouts place them now, not at the next event.
+    for (QWidget *frame : sspPanel)
+        if (QLayout *l = frame->layout())
+            l->activate();
     if (QWidget *frames = sspPanel.empty() ? nullptr : sspPanel.front()->parentWidget())
         frames->adjustSize();
 }

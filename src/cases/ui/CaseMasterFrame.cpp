@@ -25,6 +25,7 @@
 #include <utility>
 
 #include "cases/CardHelpers.h"
+#include "cases/CaseMapPictures.h"
 #include "cases/CaseMasterCommon.h"
 #include "cases/search/CasePictures.h"
 #include "cases/ui/CardFormBinder.h"
@@ -240,6 +241,7 @@ void CaseMasterFrame::buildPicturePane() {
     PanPic = m_panes->PanPic;
     chkZoom = m_panes->chkZoom;
     cmdClosePic = m_panes->cmdClosePic;
+    connect(chkZoom, &QCheckBox::toggled, this, [this] { ZpfPicZoom(); });
     for (int i = 0; i < int(m_panes->J_Map.size()); ++i)
         m_binder->bind({m_panes->J_Map[i]->objectName(), 0}, m_panes->J_Map[i]);
 }
@@ -298,6 +300,7 @@ void CaseMasterFrame::Disp(const QVariantList &args) {
     c.setNumber(keyNumberArray(), 0, s.current.kanri2);
     s.current = {};
     s.kind().clear(c);
+    Jirei_ClearPictures(c);
     ignoringErrors([&] { cardCleared(); });
     loadCase();
     m_listGrid->SetMaxRows(0);
@@ -467,6 +470,7 @@ void CaseMasterFrame::clearShownCase() {
     c.setText(keyTextArray(), 0, QString());
     c.setNumber(keyNumberArray(), 0, 0);
     m_session.kind().clear(c);
+    Jirei_ClearPictures(c);
     m_session.cardState = CaseMasterTransition(m_session.cardState, CaseMasterEvent::Clear).stateAfter;
     m_typed = false;
     ignoringErrors([&] { cardCleared(); });

@@ -27,6 +27,42 @@ TEST(DevelopmentCalc, WorkedExample) {
     EXPECT_EQ(card.number("ImN_Z01_5", 9), 1050); // 1,000 × 100 / 95.2 = 1,050.4; time 0 counts as none
 }
 
+// +10 % on the construction cost: the grids multiply by 1.100, page 5 divides by 90.9; the incidental
+// costs take their own +5 % (1.050, 95.2) and their own time correction.
+TEST(DevelopmentCalc, StandardizationOfEachCostAndTheGrandTotals) {
+    CardBuffer card;
+    card.setNumber("ImN_Z01_1", 8, 1000);
+    card.setNumber("ImN_Z01_4", 0, 4);
+    card.setNumber("ImN_Z01_4", 2, 6);
+    card.setNumber("ImN_Z01_4", 5, 5);
+    card.setNumber("ImN_Z01_5", 13, 102);
+    const QString g0 = DevelopmentCostGrid(0), g1 = DevelopmentCostGrid(1), g2 = DevelopmentCostGrid(2);
+    card.setCell(g0, 2, 1, "1000000");
+    card.setCell(g1, 2, 1, "200000");
+    card.setCell(g2, 2, 1, "100000");
+    Keisan_Card_Z01(card);
+    EXPECT_EQ(card.number("ImN_Z01_4", 3), 10);
+    EXPECT_EQ(card.number("ImN_Z01_4", 7), 5);
+    EXPECT_EQ(card.cell(g0, 3, 1), "1100000");
+    EXPECT_EQ(card.cell(g1, 3, 1), "220000");
+    EXPECT_EQ(card.cell(g1, 2, 12), "1200000");
+    EXPECT_EQ(card.cell(g1, 3, 12), "1320000");
+    EXPECT_EQ(card.cell(g1, 2, 13), "1200");
+    EXPECT_EQ(card.cell(g1, 3, 13), "1320");
+    EXPECT_EQ(card.cell(g2, 3, 1), "105000");
+    EXPECT_EQ(card.cell(g2, 2, 9), "100");
+    EXPECT_EQ(card.number("ImN_Z01_5", 5), 1200);
+    EXPECT_EQ(card.number("ImN_Z01_5", 6), 90.9);
+    EXPECT_EQ(card.number("ImN_Z01_5", 9), 1320); // 1,200 × 100 / 90.9
+    EXPECT_EQ(card.number("ImN_Z01_5", 10), 100);
+    EXPECT_EQ(card.number("ImN_Z01_5", 11), 95.2);
+    EXPECT_EQ(card.number("ImN_Z01_5", 14), 107); // 100 × 100 / 95.2 × 1.02
+    EXPECT_EQ(card.number("ImN_Z01_4", 9), 1320);
+    EXPECT_EQ(card.number("ImN_Z01_4", 10), 107);
+    EXPECT_EQ(card.number("ImN_Z01_4", 11), 1427);
+    EXPECT_EQ(card.number("ImN_Z01_5", 16), 1427); // no ratio: divided by 1
+}
+
 TEST(DevelopmentCalc, PricesAndTheirEdges) {
     struct Case {
         double rawPrice, time1, circumstance, time5, ratio, depreciation;

@@ -28,6 +28,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
+#include "support/DialogToolCheck.h"
 #include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -274,6 +275,76 @@ TEST_F(SI_Z01Test, AClearTakesTheCostGridsBackToTheirCorner) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(f->costGrid(0)->ActiveRow(), 5);
+    f->close();
+}
+
+// Each dialog tool opens its screen with its mode, modally, named by this card, and reads the sibling
+// system's layout only while the dialog is open: 固定ﾌｧｲﾙ復元 is the disc restore, not the Zip read.
+TEST_F(SI_Z01Test, DialogToolsOpenTheirScreensWithTheirModes) {
+    store(kCase);
+    ScreenKeys(QStringLiteral("SI_Z01")) = {{U("管理１"), kCase.kanri1}, {U("管理２"), kCase.kanri2}};
+    SetScreenCheck([](const QString &) { return true; });
+    SI_Z01 *f = open({U("SI_MENU1")});
+    struct Tool {
+        const char *id, *screen;
+        int mode, format;
+    };
+    std::vector<Tool> tools = {
+        {"ID_データ授受", "SI_WizCRD", 6, 0},
+        {"ID_データ授受調査", "SI_WizCRD", 3, 0},
+        {"ID_データ授受公示", "SI_WizCRD", 2, 0},
+    };
+    for (const test::RestoreToolCase &r : test::kRestoreToolCases)
+        tools.push_back({r.id, r.screen, r.mode, r.caseFileFormat});
+    for (const Tool &t : tools) {
+        SCOPED_TRACE(t.id);
+        gszCallerName().clear();
+        const std::vector<test::OpenedDialog> dialogs = test::TriggerRecordingDialogs(f->tool(U(t.id)));
+        ASSERT_EQ(dialogs.size(), 1u);
+        const ScreenOpenRequest &r = dialogs[0].request;
+        EXPECT_EQ(r.screen, U(t.screen));
+        EXPECT_EQ(r.args.last().toInt(), t.mode);
+        if (QLatin1String(t.screen) == QLatin1String("SI_WizCRD"))
+            EXPECT_EQ(r.args.first(), U("造成"));
+        EXPECT_TRUE(r.modal);
+        EXPECT_EQ(dialogs[0].caseFileFormat, t.format);
+        EXPECT_EQ(caseStore().giCaseFileFormat, 0);
+        EXPECT_EQ(gszCallerName(), U("SI_Z01"));
+    }
+    f->close();
+}
+
+// 比準計算 saves the case, hands the comparison screen the card and its key, and hides the card, which reloads
+// the case from its file when it is shown again.
+TEST_F(SI_Z01Test, ComparisonCalculationSavesHidesAndReloadsLater) {
+    store(kCase);
+    ScreenKeys(QStringLiteral("SI_Z01")) = {{U("管理１"), kCase.kanri1}, {U("管理２"), kCase.kanri2}};
+    SetScreenCheck([](const QString &) { return true; });
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->show();
+    test::TypeInto(in(f, "ImT_Z01_1", 7), U("緑団地"));
+    std::vector<test::OpenedDialog> dialogs;
+    const ScreenOpener previous = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        dialogs.push_back({r, 0});
+        return true;
+    });
+    f->cardButton({U("SSCmdHjn_Z01_5"), 0})->click();
+    SetScreenOpener(previous);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].request.args.value(1), kCase.kanri1);
+    EXPECT_EQ(dialogs[0].request.args.value(2).toDouble(), kCase.kanri2);
+    EXPECT_TRUE(f->isHidden());
+    EXPECT_EQ(developmentCardSession().cardState, 1);
+    EXPECT_EQ(stored(kCase).text("ImT_Z01_1", 7), U("緑団地"));
+
+    // The comparison screen changed the stored case meanwhile: the card shows it again.
+    CardBuffer changed = stored(kCase);
+    changed.setText("ImT_Z01_1", 7, U("青団地"));
+    ASSERT_EQ(SaveCaseCard(z01Path, DevelopmentCardKind(), kCase, changed), CaseSaveResult::Saved);
+    f->show();
+    f->ZpfRe_Disp();
+    EXPECT_EQ(in(f, "ImT_Z01_1", 7)->text(), U("青団地"));
+    EXPECT_EQ(developmentCardSession().cardState, 0);
     f->close();
 }
 

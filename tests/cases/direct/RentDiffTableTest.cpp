@@ -178,6 +178,23 @@ TEST_F(RentDiffTableTest, TotalsIndexesAndTheNeighbourhoodRule) {
     }
 }
 
+// 事情補正 and 標準化補正 divide (100 ÷ index), 時点修正 multiplies (index ÷ 100); the floor caption names
+// the floors below ground too.
+TEST_F(RentDiffTableTest, CorrectionsDivideTimeMultipliesAndTheFloorCaptionNamesBothKinds) {
+    card.setNumber("ImN_S01_2", 6, 90);
+    card.setNumber("ImN_S01_2", 8, 110);
+    card.setNumber("ImN_S01_2", 45, 1);
+    T t(card);
+    t.Activate();
+    EXPECT_EQ(caseCell(t, T::TrialEffectiveCol, 1), U("2061")); // 2000 × 100/90 × 1.02 × 100/110
+    EXPECT_EQ(caseCell(t, T::TrialPaidCol, 1), U("1855"));
+    EXPECT_EQ(t.floorCaption, U("※基準階 3 F 1 B "));
+    card.setNumber("ImN_S01_2", 44, 0);
+    T below(card);
+    below.Activate();
+    EXPECT_EQ(below.floorCaption, U("※基準階 1 B "));
+}
+
 TEST_F(RentDiffTableTest, EmptySlotsAreNeverComputedNorTransferred) {
     T t(card);
     t.Activate();

@@ -38,6 +38,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/DialogToolCheck.h"
 #include "support/ListCover.h"
 #include "support/InputPlaces.h"
 #include "support/EraMasterFile.h"
@@ -274,19 +275,7 @@ TEST_F(SI_T01Test, TheMapButtonSavesAndOpensTheMapForThisCard) {
 }
 
 TEST_F(SI_T01Test, TheRestoreToolsOpenTheirRestoreScreenOnAnEmptyCard) {
-    const struct {
-        const char *id;
-        const char *screen;
-        int mode;
-        int caseFormat;
-    } cases[] = {
-        {"ID_FD復元", "SI_TXT_REST_Zip", 0, 0},
-        {"ID_旧型式FD復元", "SI_TXT_REST", 0, 0},
-        {"ID_Qv固定Zip読込", "SI_TXT_REST_Zip", 1, 0},
-        {"ID_Qv鑑定Zip読込", "SI_TXT_REST_Zip", 1, 1},
-        {"ID_RoDezavaシステムのＦＤ復元", "SI_TXT_REST_Zip", 0, 1},
-        {"ID_旧型式RoDezavaシステムのＦＤ復元", "SI_TXT_REST", 0, 1},
-    };
+    const auto &cases = test::kRestoreToolCases;
     // Without the restore screens the tools stay grey.
     const ScreenCheck oldCheck = SetScreenCheck([](const QString &) { return false; });
     SI_T01 *f = openFromMenu();
@@ -316,7 +305,7 @@ TEST_F(SI_T01Test, TheRestoreToolsOpenTheirRestoreScreenOnAnEmptyCard) {
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened[0].screen, U(c.screen));
         EXPECT_EQ(opened[0].mode, c.mode);
-        EXPECT_EQ(opened[0].caseFormat, c.caseFormat);
+        EXPECT_EQ(opened[0].caseFormat, c.caseFileFormat);
         EXPECT_EQ(opened[0].caller, U("SI_T01"));
         EXPECT_EQ(caseStore().giCaseFileFormat, 0);
     }

@@ -15,6 +15,7 @@ class QPushButton;
 
 namespace doza {
 
+struct CardDialogTool;
 class GridModel;
 class SpreadWidget;
 
@@ -57,7 +58,7 @@ private:
     void buildButtons();
     void cellLeft(int grid, int newCol, int newRow);
     void openByName(const QString &screen, const QVariantList &args, bool modal);
-    void restoreCommand(const QString &screen, int caseFileFormat, bool research);
+    void restoreCommand(const CardDialogTool &tool);
 
     std::array<std::unique_ptr<GridModel>, 3> m_costGrids;
     std::array<SpreadWidget *, 3> m_costSpreads{};

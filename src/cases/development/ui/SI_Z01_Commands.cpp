@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "cases/CardRestoreTools.h"
 #include "cases/CaseMasterCommon.h"
 #include "cases/calc/DevelopmentCalc.h"
 #include "cases/calc/JitenPeriod.h"
@@ -240,20 +241,25 @@ void SI_Z01::openByName(const QString &screen, const QVariantList &args, bool mo
     OpenScreen(request);
 }
 
-// Save; the restore dialog with this card as the caller (and the sibling system's layout while it is open);
-// then the list again, saving first.
-void SI_Z01::restoreCommand(const QString &screen, int caseFileFormat, bool research) {
+// Save; the restore dialog in its mode with this card as the caller (and the sibling system's layout while it
+// is open); then the list again, saving first, where the tool says so.
+void SI_Z01::restoreCommand(const CardDialogTool &tool) {
+    const QString screen = QString::fromUtf8(tool.screen);
     const auto open = [&] {
         gszCallerName() = objectName();
-        caseStore().giCaseFileFormat = caseFileFormat;
-        openByName(screen, {1}, true);
+        caseStore().giCaseFileFormat = tool.caseFormat ? 1 : 0;
+        openByName(screen, {tool.mode}, true);
         caseStore().giCaseFileFormat = 0;
     };
-    openCaseDialog(screen, open, research);
+    openCaseDialog(screen, open, tool.research);
 }
 
 void SI_Z01::toolCommand(const QString &id) {
     ZpfListBoxHide();
+    if (const CardDialogTool *t = FindCardDialogTool(id, kCardTransferTools)) {
+        restoreCommand(*t);
+        return;
+    }
     if (id == u"ID_印刷") {
         // Saved and reloaded first, so the dialog prints what is stored.
         loadTypedKey();
@@ -276,18 +282,6 @@ void SI_Z01::toolCommand(const QString &id) {
                            true);
             },
             true);
-    } else if (id == u"ID_FD復元") {
-        restoreCommand(QStringLiteral("SI_TXT_REST_Zip"), 0, true);
-    } else if (id == u"ID_旧型式FD復元") {
-        restoreCommand(QStringLiteral("SI_TXT_REST"), 0, true);
-    } else if (id == u"ID_RoDezavaシステムのＦＤ復元") {
-        restoreCommand(QStringLiteral("SI_TXT_REST_Zip"), 1, false);
-    } else if (id == u"ID_旧型式RoDezavaシステムのＦＤ復元") {
-        restoreCommand(QStringLiteral("SI_TXT_REST"), 1, false);
-    } else if (id == u"ID_鑑定評価システムのデータを読込") {
-        restoreCommand(QStringLiteral("KAN_CRD_REST"), 1, false);
-    } else if (id == u"ID_鑑定評価システムへデータを転送") {
-        restoreCommand(QStringLiteral("KAN_CRD_COPY"), 1, false);
     } else if (id == u"ID_図面設定") {
         // The drawings of the case the card shows: another key typed over it is taken up first.
         if (!takeUpShownCase())
@@ -296,10 +290,6 @@ void SI_Z01::toolCommand(const QString &id) {
                    {QVariant::fromValue(static_cast<QObject *>(this)), card().text(kT1, 0),
                     static_cast<int>(card().number(kN1, 0))},
                    true);
-    } else if (id == u"ID_Qv固定Zip読込") {
-        restoreCommand(QStringLiteral("SI_TXT_REST_Zip"), 0, true);
-    } else if (id == u"ID_Qv鑑定Zip読込") {
-        restoreCommand(QStringLiteral("SI_TXT_REST_Zip"), 1, true);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "cases/direct/ui/SI_S01_H.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -87,8 +88,18 @@ SI_S01_H::SI_S01_H(CardBuffer &directCard, QWidget *parent)
         m_table->SheetButtonClicked(col, row, isVisible());
         showResults();
     });
-    connect(&t.sheet.rows, &GridModel::activeCellChanged, this,
-            [this](int col, int) { m_ime->SetIMEMode(RentDiffTable::ImeOpenFor(col)); });
+    // Differences are numbers, contents Japanese text: the active column decides the input method, in the grid
+    // and in each cell editor, which is a widget of its own that the focus enters.
+    const auto followColumn = [this](QWidget *w) {
+        if (m_closed || !w || (w != vaSpread2 && !vaSpread2->isAncestorOf(w)) || !m_ime->SetContext(w))
+            return;
+        m_ime->SetIMEMode(RentDiffTable::ImeOpenFor(m_table->sheet.rows.ActiveCol()));
+    };
+    connect(&t.sheet.rows, &GridModel::activeCellChanged, this, [followColumn, this](int, int) {
+        QWidget *now = QApplication::focusWidget();
+        followColumn(now && vaSpread2->isAncestorOf(now) ? now : vaSpread2);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [followColumn](QWidget *, QWidget *now) { followColumn(now); });
     connect(&t.cases, &GridModel::ButtonClicked, this,
             [this](int col, int row, int) { m_table->CaseClicked(col, row); });
 

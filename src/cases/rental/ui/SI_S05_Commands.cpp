@@ -26,12 +26,6 @@ using namespace rental;
 
 namespace {
 
-// The transfers to and from the sibling system, beside the restores every card has.
-constexpr CardDialogTool kTransferTools[] = {
-    {"ID_鑑定評価システムのデータを読込", "KAN_CRD_REST", 0, true, false},
-    {"ID_鑑定評価システムへデータを転送", "KAN_CRD_COPY", 0, true, false},
-};
-
 const QString kMapScreen = QStringLiteral("FrmMapDisp");
 const QString kListScreen = QStringLiteral("KAN_JireiIchiran");
 
@@ -53,7 +47,7 @@ void SI_S05::openDialog(const QString &screen, const QVariantList &args, bool ca
 }
 
 void SI_S05::toolCommand(const QString &id) {
-    if (const CardDialogTool *t = FindCardDialogTool(id, kTransferTools)) {
+    if (const CardDialogTool *t = FindCardDialogTool(id, kCardTransferTools)) {
         const QString screen = QString::fromUtf8(t->screen);
         openCaseDialog(screen, [&] { openDialog(screen, {t->mode}, t->caseFormat); }, t->research);
         return;

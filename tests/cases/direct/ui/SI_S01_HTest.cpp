@@ -17,6 +17,7 @@
 #include "platform/text/VbVariant.h"
 #include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
+#include "support/WidgetKeys.h"
 
 using namespace doza;
 
@@ -84,6 +85,30 @@ TEST_F(SI_S01_HTest, TypedDifferencesRecomputeAndNoOnClosingStillSaves) {
     });
     OpenRentDiffTable(nullptr, card);
     EXPECT_EQ(card.number("ImN_S01_2", 9), 100); // +5 -5
+}
+
+// The difference columns take numbers with the input method off; the content and subject columns take
+// Japanese text with it on.
+TEST_F(SI_S01_HTest, DifferenceColumnsTakeKeysWithTheInputMethodOff) {
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, U("計算表の結果を事例マスタに転送して閉じますか？"));
+    test::whenShown<SI_S01_H>([](SI_S01_H *form) {
+        QApplication::setActiveWindow(form);
+        GridModel &g = form->table().sheet.rows;
+        for (auto [col, on] : {std::pair{7, false}, {6, true}, {10, false}, {4, true}, {13, false}, {12, true}}) {
+            g.SetActiveCell(col, 2);
+            EXPECT_EQ(test::InputMethodOnEntering(form->vaSpread2), on) << col;
+        }
+        // The cell editor of a difference takes the number with it off too.
+        g.SetActiveCell(7, 3);
+        form->vaSpread2->edit(g.index(2, 6));
+        QWidget *editor = form->vaSpread2->activeEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(test::InputMethodOnEntering(editor));
+        form->close();
+    });
+    OpenRentDiffTable(nullptr, card);
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 // The user reads the factors by their names and the cases by their captions: every name shows whole, the

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
+#include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/ui/frmListBox.h"
 #include "shell/MenuDispatch.h"
@@ -32,6 +34,7 @@
 #include "controls/Twips.h"
 #include "support/EraMasterFile.h"
 #include "support/ListCover.h"
+#include "support/DialogToolCheck.h"
 #include "support/InputPlaces.h"
 #include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
@@ -338,6 +341,116 @@ TEST_F(SI_S05Test, PanesComeBackAfterReopening) {
     SI_S05 *h = open();
     EXPECT_TRUE(h->PanPic->isHidden());
     h->close();
+}
+
+// Each dialog tool opens its screen with its mode, modally, named by this card, and reads the sibling
+// system's layout only while the dialog is open.
+TEST_F(SI_S05Test, DialogToolsOpenTheirScreensWithTheirModes) {
+    SetScreenCheck([](const QString &) { return true; });
+    SI_S05 *f = open();
+    newCase(f, U("東"), 2);
+    // The drawings of the shown case (the restores below leave the card empty).
+    EXPECT_TRUE(f->tool(U("ID_図面設定"))->isEnabled());
+    EXPECT_EQ(f->keyOnCard(), (CaseKey{U("東"), 2}));
+    f->tool(U("ID_図面設定"))->trigger();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].screen, U("KAN_MAP"));
+    EXPECT_EQ(opened[0].args.value(1), U("東"));
+    EXPECT_EQ(opened[0].args.value(2), QVariant(qint64(2)));
+    struct Tool {
+        const char *id, *screen;
+        QVariantList args;
+        int format;
+    };
+    std::vector<Tool> tools = {
+        {"ID_印刷", "Qv_SI_S05_P01", {}, 0},
+        {"ID_鑑定評価システムのデータを読込", "KAN_CRD_REST", {0}, 1},
+        {"ID_鑑定評価システムへデータを転送", "KAN_CRD_COPY", {0}, 1},
+        {"ID_データ授受", "SI_WizCRD", {U("賃貸"), 6}, 0},
+    };
+    for (const test::RestoreToolCase &r : test::kRestoreToolCases)
+        tools.push_back({r.id, r.screen, {r.mode}, r.caseFileFormat});
+    for (const Tool &t : tools) {
+        SCOPED_TRACE(t.id);
+        gszCallerName().clear();
+        const std::vector<test::OpenedDialog> dialogs = test::TriggerRecordingDialogs(f->tool(U(t.id)));
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].request.screen, U(t.screen));
+        EXPECT_EQ(dialogs[0].request.args, t.args);
+        EXPECT_TRUE(dialogs[0].request.modal);
+        EXPECT_EQ(dialogs[0].caseFileFormat, t.format);
+        EXPECT_EQ(caseStore().giCaseFileFormat, 0);
+        EXPECT_EQ(gszCallerName(), U("SI_S05"));
+        EXPECT_EQ(rentalCardSession().cardState, 0);
+    }
+    f->close();
+}
+
+// The kana of the location shows exactly under "画面と一覧に表示"; the automatic time correction shows in red;
+// the card opens on its first page.
+TEST_F(SI_S05Test, OpeningFollowsTheKanaAndTimeCorrectionOptions) {
+    for (int kana : {0, 1, 2}) {
+        SCOPED_TRACE(kana);
+        gtSettings().CardKanaEdit = kana;
+        gtSettings().RentalTimeRateAuto = kana == 1 ? 1 : 0;
+        SI_S05 *f = open();
+        EXPECT_EQ(f->card().visible({T1, 37}), kana == 1);
+        EXPECT_EQ(f->currentSection(), 0);
+        EXPECT_EQ(in(f, U("ImN_S05_3"), 4)->styleSheet().contains(U("color: #ff0000")), kana == 1);
+        f->close();
+        QCoreApplication::processEvents();
+    }
+    gtSettings().CardKanaEdit = 0;
+    gtSettings().RentalTimeRateAuto = 0;
+}
+
+// "拡大表示" draws the case's drawings again at the size of their new frames.
+TEST_F(SI_S05Test, ZoomDrawsTheDrawingsAgainAtTheirNewSize) {
+    SI_S05 *f = open();
+    const QString file = path + U(".pos.bmp");
+    QImage big(3000, 2000, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    ASSERT_TRUE(big.save(file, "BMP"));
+    f->card().setText(U("Pic"), 0, file);
+    f->tool(U("ID_図面パネル"))->trigger();
+    auto *pic = f->PanPic->findChild<QLabel *>(U("Pic_0"));
+    ASSERT_NE(pic, nullptr);
+    f->chkZoom->setChecked(true);
+    const int zoomed = pic->pixmap().width();
+    f->chkZoom->setChecked(false);
+    const int plain = pic->pixmap().width();
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(zoomed, plain);
+    f->close();
+}
+
+// An empty card has no drawing: the panel says no file cannot be shown, and クリア takes the shown case's
+// drawing away with the case.
+TEST_F(SI_S05Test, AnEmptyCardShowsNoDrawingAndClearTakesItAway) {
+    SI_S05 *f = open();
+    f->tool(U("ID_図面パネル"))->trigger();
+    auto *pic = f->PanPic->findChild<QLabel *>(U("Pic_0"));
+    auto *cannot = f->PanPic->findChild<QLabel *>(U("sspPic_0"));
+    ASSERT_NE(pic, nullptr);
+    ASSERT_NE(cannot, nullptr);
+    EXPECT_TRUE(cannot->isHidden());
+
+    newCase(f, U("東"), 3);
+    const QString file = path + U(".pos.bmp");
+    QImage drawing(300, 200, QImage::Format_RGB32);
+    drawing.fill(Qt::darkGreen);
+    ASSERT_TRUE(drawing.save(file, "BMP"));
+    f->card().setText(U("Pic"), 0, file); // as the drawing list gives it for the case
+    f->card().setVisible({U("sspPic"), 0}, false);
+    f->chkZoom->setChecked(true);
+    ASSERT_FALSE(pic->pixmap().isNull());
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+    f->tool(U("ID_クリア"))->trigger();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(pic->pixmap().isNull());
+    EXPECT_TRUE(cannot->isHidden());
+    f->close();
 }
 
 TEST_F(SI_S05Test, CalculatorWritesBackIntoTheCard) {
