@@ -55,10 +55,15 @@ protected:
         if (hint == QAbstractItemDelegate::SubmitModelCache)
             m_enter();
     }
+    // Codes and prices are typed in half-width characters: the view would switch the input method on again
+    // for every editable cell it makes current, the focus-in included.
     void focusInEvent(QFocusEvent *event) override {
-        // Codes and prices are typed in half-width characters.
-        setAttribute(Qt::WA_InputMethodEnabled, false);
         SpreadWidget::focusInEvent(event);
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override {
+        SpreadWidget::currentChanged(current, previous);
+        setAttribute(Qt::WA_InputMethodEnabled, false);
     }
 
 private:
