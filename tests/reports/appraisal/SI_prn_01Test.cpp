@@ -36,6 +36,7 @@
 #include "reports/appraisal/ui/SI_prn_01.h"
 #include "reports/ui/PrinterOpt.h"
 #include "controls/PagePrinter.h"
+#include "controls/FileDialogs.h"
 #include "settings/ui/SI_SET_1.h"
 #include "shell/ScreenSwitcher.h"
 #include "common/PrinterSettings.h"
@@ -619,6 +620,40 @@ TEST_F(SI_prn_01Test, SettingsAndPrintSettingsDialogsAndTheDecisionScreensShownA
     f->Tool_Command("ID_印刷設定");
     EXPECT_EQ(ReadIni("PaperScale", "SI_prn_01", PrinterSettingsFile()), "90");
     EXPECT_EQ(FindLoadedForm("PrinterOpt"), nullptr);
+    // プリンターの設定: the system's printer set-up for the dialog.
+    std::vector<FileDialogRequest> requests;
+    const FileDialogHandler was = SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        requests.push_back(r);
+        return std::nullopt;
+    });
+    f->Tool_Command("ID_プリンターの設定");
+    SetFileDialogHandler(was);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, FileDialogRequest::PrinterSetup);
+    EXPECT_EQ(requests[0].owner, f.data());
+
+    // Resized, every panel spans the width below the tabs and its grid fills it down to the status line.
+    f->resize(1200, 900);
+    f->show();
+    for (int tab : {0, 1, 4}) {
+        f->SelectTab(tab);
+        QCoreApplication::processEvents();
+        QWidget *panel = f->SSPanel1[size_t(tab)];
+        QWidget *grid = tab == 0 ? static_cast<QWidget *>(f->vaSpread1)
+                        : tab == 1 ? static_cast<QWidget *>(f->vaSpread2)
+                                   : static_cast<QWidget *>(f->ssCheck);
+        EXPECT_GE(panel->mapTo(f, QPoint(panel->width(), 0)).x(), f->width() - 12) << tab;
+        EXPECT_GT(panel->mapTo(f, QPoint(0, 0)).y(), f->SSCommand1[0]->mapTo(f, QPoint(0, 0)).y()) << tab;
+        const QRect g(grid->mapTo(panel, QPoint(0, 0)), grid->size());
+        EXPECT_GE(g.right(), panel->width() - 20) << tab;
+        // The print tab keeps its Tokyo note line below the site grid.
+        int bottom = panel->height();
+        for (QLabel *l : panel->findChildren<QLabel *>())
+            if (l->text().startsWith("※主税局仕様で、"))
+                bottom = l->geometry().top();
+        EXPECT_GE(g.bottom(), bottom - 20) << tab;
+        EXPECT_LE(panel->mapTo(f, QPoint(0, panel->height())).y(), f->statusLine->mapTo(f, QPoint(0, 0)).y()) << tab;
+    }
     f->close();
     flushDeletes();
 
