@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QDir>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +17,7 @@
 #include "lots/LotListFixture.h"
 #include "settings/CodeMasters.h"
 #include "storage/LotMasterDbs.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace si_03_san_test {
@@ -198,9 +198,7 @@ TEST_F(SI_03_sanTest, OpensCentredOnTheScreenAndTheGridTakesNumbersWithoutInputM
     QTimer::singleShot(0, &dialog, [&] {
         active = QApplication::activeModalWidget() == &dialog;
         shown = dialog.frameGeometry();
-        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(dialog.vaSpread1, &focus);
-        inputMethod = dialog.vaSpread1->testAttribute(Qt::WA_InputMethodEnabled);
+        inputMethod = test::InputMethodOnEntering(dialog.vaSpread1);
         dialog.grid()->SetActiveCell(Price, 2); // a move to another cell keeps it off
         inputMethod = inputMethod || dialog.vaSpread1->testAttribute(Qt::WA_InputMethodEnabled);
         dialog.Command1->click();
