@@ -12,6 +12,7 @@
 #include "appraisal/checks/CheckScreenFixture.h"
 #include "appraisal/checks/ReportCheck.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
+#include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotListFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -188,6 +189,7 @@ TEST_F(SI_UT_001Test, PrintsTheMessagesOnlyWhenThereAreSomeAndTheUserAgrees) {
 TEST_F(SI_UT_001Test, CaptionsTheStatusOfEachLotAndGridsDownToTheBottomPanel) {
     MsgBoxResponder r;
     QPointer<SI_UT_001> f = open();
+    EXPECT_EQ(FormFrame(f)->pos(), QPoint(0, 0)); // at the top left
     EXPECT_EQ(f->Label3->text(), "評価書チェック");
     EXPECT_EQ(f->Label1->text(), "※ この処理は、評価書と連動している事例(取引事例・収益事例・造成事例・公基カード)の内容を現在の"
                                  "事例内容に一括更新する機能です。");

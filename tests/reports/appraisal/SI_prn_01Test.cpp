@@ -41,6 +41,9 @@
 #include "shell/ScreenSwitcher.h"
 #include "common/PrinterSettings.h"
 #include "storage/RegisterDb.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/OptionDbs.h"
+#include "platform/db/Database.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "support/LayoutCheck.h"
@@ -666,6 +669,31 @@ TEST_F(SI_prn_01Test, SettingsAndPrintSettingsDialogsAndTheDecisionScreensShownA
         EXPECT_EQ(m_opened, QStringList{caller});
         EXPECT_EQ(ScreenKeys(caller).value("標準宅地番号").toString(), "B") << caller;
     }
+}
+
+TEST_F(SI_prn_01Test, TheTokyoStyleShowsTheCoversAppraiserNumber) {
+    Database db;
+    CreateDb_SI_OPT_13(1, LotFilePath("SI_OPT_13.mdb"), db);
+    CreateDb_SI_10(1, LotFilePath("SI_10.MDB"), db);
+    {
+        Database opt = Database::OpenDatabase(LotFilePath("SI_OPT_13.mdb"));
+        opt.Execute("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地) VALUES (7, '東町', 'A')");
+        opt.Close();
+        Database cover = Database::OpenDatabase(LotFilePath("SI_10.MDB"));
+        cover.Execute("INSERT INTO サブテーブル (頁番号, 評価員番号) VALUES (1, '12')");
+        cover.Close();
+    }
+    storeSettings({{227, -1}}); // 2027rivuvi様式
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_TRUE(f->lblAppraiserNo->isVisibleTo(f));
+    EXPECT_EQ(f->lblAppraiserNo->text(), "表紙登録の評価員番号：0012");
+    f->close();
+    flushDeletes();
+    storeSettings({{227, 0}}); // the 2027 standard style has no such label
+    f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_FALSE(f->lblAppraiserNo->isVisibleTo(f));
+    f->close();
+    flushDeletes();
 }
 
 TEST_F(SI_prn_01Test, TheCheckListPanelPrintsItsMessagesOnlyAfterYes) {
