@@ -42,18 +42,19 @@ void DrawTokyoItems(const SlotWriter &w, CaseCardReader &card) {
           (front.contains(U(u"その他")) ? QString() : front) + FormatPrintNum(card.Value(2, 0), QStringLiteral("0.0")));
     w.put(U(u"種別"), card.Text(U(u"街路種類")));
     w.put(U(u"系統"), card.Text(U(u"系統連続性")));
-    w.put(U(u"間口"), FormatPrintNum(card.Value(3, 3), QStringLiteral("0.0")));
-    w.put(U(u"奥行"), FormatPrintNum(card.Value(3, 4), QStringLiteral("0.0")));
+    // Only the front width drops its zero; these figures print 0 as their formats give it.
+    w.put(U(u"間口"), VbFormat(card.Value(3, 3), QStringLiteral("0.0")));
+    w.put(U(u"奥行"), VbFormat(card.Value(3, 4), QStringLiteral("0.0")));
     for (int k = 1; k <= 3; ++k)
         w.put(U(u"接面方位") + QString::number(k + 1), card.Text(U(u"接面方位") + QString::number(k)));
     for (int k = 1; k <= 3; ++k)
-        w.put(U(u"幅員") + QString::number(k + 1), FormatPrintNum(card.Value(3, 7 + k), QStringLiteral("0.0")));
+        w.put(U(u"幅員") + QString::number(k + 1), VbFormat(card.Value(3, 7 + k), QStringLiteral("0.0")));
     w.put(U(u"高低差"), CaseSlopeTextCompact(card.RawText(U(u"高低差")), card.Value(3, 5), card.Value(3, 6)));
     const double scale = card.Number(U(u"規模区分"));
     w.put(U(u"地積"), H24_CaseAreaText(scale == 1 ? card.Value(3, 0) : scale == 2 ? card.Value(3, 1) : 0, false));
     w.put(U(u"私道"), H24_CaseAreaText(card.Value(3, 2), false));
     w.put(U(u"ｾｯﾄﾊﾞｯｸ"), card.Text(U(u"セットバック")));
-    w.put(U(u"ｾｯﾄﾊﾞｯｸ地積"), FormatPrintNum(card.Value(3, 11), QStringLiteral("#,##0.00")));
+    w.put(U(u"ｾｯﾄﾊﾞｯｸ地積"), VbFormat(card.Value(3, 11), QStringLiteral("#,##0.00")));
 
     const QString line = card.Text(U(u"最寄り駅線"));
     const QString station = card.Text(U(u"最寄り駅"));
@@ -71,9 +72,9 @@ void DrawTokyoItems(const SlotWriter &w, CaseCardReader &card) {
         const double straight = card.Value(2, 3);
         const double road = card.Value(2, 2);
         if (straight != 0 || !station.isEmpty())
-            w.put(U(u"直線距離"), FormatPrintNum(straight, QStringLiteral("#,##0")));
+            w.put(U(u"直線距離"), VbFormat(straight, QStringLiteral("#,##0")));
         if (road != 0 || !station.isEmpty())
-            w.put(U(u"道路距離"), FormatPrintNum(road, QStringLiteral("#,##0")));
+            w.put(U(u"道路距離"), VbFormat(road, QStringLiteral("#,##0")));
     }
 
     w.put(U(u"用途地域"), card.Text(U(u"主たる用途地域")));
@@ -85,7 +86,7 @@ void DrawTokyoItems(const SlotWriter &w, CaseCardReader &card) {
     w.put(U(u"基準容積率"), FormatPrintNum(special != 0 ? special : card.Value(3, 21), QStringLiteral("#")));
     const double specified = card.Value(2, 1);
     if (specified != 0)
-        w.put(U(u"特定道路"), FormatPrintNum(specified, QStringLiteral("0.0")));
+        w.put(U(u"特定道路"), VbFormat(specified, QStringLiteral("0.0")));
 
     QStringList districts;
     for (int k = 1; k <= 3; ++k) {

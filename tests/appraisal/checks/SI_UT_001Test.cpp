@@ -1,6 +1,7 @@
 // The report check screen: which lots it lists, the run of the check chain over the ticked ones, the printing
 // of the messages and where closing leads.
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -11,6 +12,7 @@
 #include "appraisal/checks/CheckScreenFixture.h"
 #include "appraisal/checks/ReportCheck.h"
 #include "appraisal/checks/ui/SI_UT_001.h"
+#include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "lots/LotListFixture.h"
 #include "platform/msgbox/MsgBox.h"
@@ -182,6 +184,47 @@ TEST_F(SI_UT_001Test, PrintsTheMessagesOnlyWhenThereAreSomeAndTheUserAgrees) {
     EXPECT_EQ(MsgBoxIcon(r.calls()[0].buttons), vbInformation);
     EXPECT_EQ(r.calls()[1].buttons & 7, vbOKCancel);
     EXPECT_TRUE(QFile::exists(out));
+}
+
+TEST_F(SI_UT_001Test, CaptionsTheStatusOfEachLotAndGridsDownToTheBottomPanel) {
+    MsgBoxResponder r;
+    QPointer<SI_UT_001> f = open();
+    EXPECT_EQ(FormFrame(f)->pos(), QPoint(0, 0)); // at the top left
+    EXPECT_EQ(f->Label3->text(), "評価書チェック");
+    EXPECT_EQ(f->Label1->text(), "※ この処理は、評価書と連動している事例(取引事例・収益事例・造成事例・公基カード)の内容を現在の"
+                                 "事例内容に一括更新する機能です。");
+    QStringList heads;
+    for (int c = Tick; c <= City; ++c)
+        heads << f->lots().GetText(c, 0);
+    EXPECT_EQ(heads, (QStringList{"印", "標　準　宅　地", "番", "号", "市№", "市区町村"}));
+    EXPECT_EQ(f->CSCmdBtn1[0]->text(), "開始");
+    EXPECT_EQ(f->CSCmdBtn1[1], nullptr);
+
+    // While a lot is in the chain the status line names it.
+    QStringList statuses;
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        QObject::connect(&f->messages(), signal, f, [&] { statuses << f->Text1->text(); });
+    QObject::connect(&f->messages(), &QAbstractItemModel::dataChanged, f, [&] { statuses << f->Text1->text(); });
+    QObject::connect(&f->messages(), &QAbstractItemModel::modelReset, f, [&] { statuses << f->Text1->text(); });
+    f->CSCmdBtn1[2]->click();
+    r.answer(vbOK, "3件のデータをチェックしました。");
+    f->CSCmdBtn1[0]->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(statuses.contains("ただ今、「B－」チェック中・・・")) << statuses.join("|").toStdString();
+    EXPECT_TRUE(statuses.contains("ただ今、「住3－」チェック中・・・"));
+    EXPECT_TRUE(f->Text1->text().isEmpty());
+
+    // The grids reach down to the bottom of their panel, which ends above the status panel.
+    f->resize(1100, 760);
+    f->show();
+    QCoreApplication::processEvents();
+    const int panelBottom = f->SSPanel1->height();
+    for (QWidget *grid : {static_cast<QWidget *>(f->vaSpread1), static_cast<QWidget *>(f->vaSpread2)})
+        EXPECT_GE(grid->geometry().bottom(), panelBottom - 15) << grid->objectName().toStdString();
+    const QPoint panelEnd = f->SSPanel1->mapTo(f, QPoint(0, f->SSPanel1->height()));
+    const QPoint statusTop = f->Text1->mapTo(f, QPoint(0, 0));
+    EXPECT_LE(panelEnd.y(), statusTop.y());
+    f->close();
 }
 
 TEST_F(SI_UT_001Test, ClosingShowsTheMenuUnlessThePrintDialogOpenedIt) {

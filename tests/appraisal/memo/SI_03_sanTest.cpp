@@ -1,4 +1,10 @@
+#include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cstdlib>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -11,6 +17,7 @@
 #include "lots/LotListFixture.h"
 #include "settings/CodeMasters.h"
 #include "storage/LotMasterDbs.h"
+#include "support/WidgetKeys.h"
 
 namespace doza {
 namespace si_03_san_test {
@@ -182,6 +189,27 @@ TEST_F(SI_03_sanTest, WithoutMastersNoListIsShownAndCodesStayUnlookedUp) {
     EXPECT_EQ(g.GetText(Pref, 1), "手入力");
     EXPECT_TRUE(d->mst_name(105, 1).endsWith("sicd_313.MDB", Qt::CaseInsensitive)) << d->mst_name(105, 1).toStdString();
     EXPECT_EQ(d->mst_name(110, 1), "");
+}
+
+TEST_F(SI_03_sanTest, OpensCentredOnTheScreenAndTheGridTakesNumbersWithoutInputMethod) {
+    SI_03_san dialog;
+    QRect shown;
+    bool inputMethod = true, active = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        active = QApplication::activeModalWidget() == &dialog;
+        shown = dialog.frameGeometry();
+        inputMethod = test::InputMethodOnEntering(dialog.vaSpread1);
+        dialog.grid()->SetActiveCell(Price, 2); // a move to another cell keeps it off
+        inputMethod = inputMethod || dialog.vaSpread1->testAttribute(Qt::WA_InputMethodEnabled);
+        dialog.Command1->click();
+    });
+    dialog.Disp(7, "東町", "A", 1, 0);
+    EXPECT_TRUE(active) << "modal";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_LE(std::abs(shown.center().x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(shown.center().y() - screen.center().y()), 2);
+    EXPECT_FALSE(inputMethod);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(SI_03_sanTest, RowTitlesOfEraYearEleven) {

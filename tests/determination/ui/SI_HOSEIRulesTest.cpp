@@ -18,6 +18,7 @@
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
+#include "determination/AreaDifferenceTotals.h"
 #include "determination/ui/SI_HOSEI.h"
 #include "factors/ComparisonTable.h"
 #include "factors/FactorItemArrays.h"
@@ -387,6 +388,25 @@ TEST_F(SI_HOSEIRulesTest, TheBulkToolsAskTheirQuestionAndAToolWithoutActionDoesN
         s->ToolCommand("ID_範囲指定ﾓｰﾄﾞ"); // no such command: nothing asked
         EXPECT_EQ(boxes.calls().size(), 4u);
     }
+    s->Leave();
+}
+
+TEST_F(SI_HOSEIRulesTest, GridButtonsClickedWhileTheSalesTotalsRunAreDropped) {
+    SI_HOSEI *s = open(&sales);
+    h().factor.SetText(9, 22, U("1.0"));
+    int clicks = 0;
+    h().controls.setOnChanged([&](const CardAddress &) {
+        if (KeisanBusy() && !clicks++)
+            h().factor.ClickButtonFromUser(9, 1); // ｂ's クリア
+    });
+    {
+        MsgBoxResponder boxes; // no question comes up
+        h().factor.ClickButtonFromUser(4, 2); // ａ's area mark totals the slot
+        EXPECT_TRUE(boxes.calls().empty());
+    }
+    h().controls.setOnChanged(nullptr);
+    EXPECT_GT(clicks, 0);
+    EXPECT_EQ(h().factor.GetText(9, 22), U("1.0"));
     s->Leave();
 }
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTimer>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include "common/AddressText.h"
@@ -416,6 +418,24 @@ TEST_F(ReportPrintRunTest, StorageErrorInAPageIsShownAndTheRunGoesOn) {
     EXPECT_EQ(drawn, QStringList{"A H24_Form2 2"});
     EXPECT_FALSE(st.running);
     EXPECT_EQ(st.status, "印刷終了しました！");
+}
+
+TEST_F(ReportPrintRunTest, TheRunYieldsAfterEachPageUnlessTheCasesGoToPreviewOrPdf) {
+    for (const int casesMode : {0, 1, 2}) {
+        SCOPED_TRACE(casesMode);
+        st.giPrntKbn = casesMode;
+        bool posted = false;
+        std::vector<bool> seen;
+        SetPageDrawer("H24_Form1", [&](const PageDrawCall &) { seen.push_back(posted); });
+        SetPageDrawer("H24_Form2", [&](const PageDrawCall &) { seen.push_back(posted); });
+        tick(1, {6, 7});
+        QTimer::singleShot(0, [&] { posted = true; });
+        PRN_MAIN(st, 1, false);
+        // The event posted before the run comes through between the pages only when the run yields.
+        EXPECT_EQ(seen, (std::vector<bool>{false, casesMode == 0})) << casesMode;
+        QCoreApplication::processEvents();
+        ClearRecordedJobs();
+    }
 }
 
 } // namespace

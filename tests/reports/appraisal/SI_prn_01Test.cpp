@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -32,7 +34,16 @@
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ui/SI_SOK_GROUP.h"
 #include "reports/appraisal/ui/SI_prn_01.h"
+#include "reports/ui/PrinterOpt.h"
+#include "controls/PagePrinter.h"
+#include "controls/FileDialogs.h"
+#include "settings/ui/SI_SET_1.h"
+#include "shell/ScreenSwitcher.h"
+#include "common/PrinterSettings.h"
 #include "storage/RegisterDb.h"
+#include "storage/DeterminationDbs.h"
+#include "storage/OptionDbs.h"
+#include "platform/db/Database.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "support/LayoutCheck.h"
@@ -566,6 +577,152 @@ TEST_F(SI_prn_01Test, ClosingTheGroupRegistrationRefreshesTheGroupChoice) {
     EXPECT_EQ(f->state().summary.vaSpread4.MaxRows(), 2);
     f->close();
     flushDeletes();
+}
+
+TEST_F(SI_prn_01Test, SettingsAndPrintSettingsDialogsAndTheDecisionScreensShownAgain) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    // Check18 builds the page lists anew.
+    f->state().vaSpread2.SetText(7, 1, "99");
+    f->Check[18]->click();
+    EXPECT_NE(f->state().vaSpread2.GetText(7, 1), "99");
+    f->Check[18]->click();
+    // 設定事項 opens the settings in mode 12; saved, the dialog reloads its settings and grids.
+    int section = -1;
+    f->state().vaSpread2.SetText(7, 1, "99");
+    const auto answer = [&](int styleOption, bool ok) {
+        QTimer::singleShot(0, [&section, styleOption, ok] {
+            auto *d = qobject_cast<SI_SET_1 *>(QApplication::activeModalWidget());
+            if (!d)
+                return ADD_FAILURE() << "settings not shown";
+            section = d->HyokaSettei();
+            d->Option1[size_t(styleOption)]->click();
+            (ok ? d->CsCmdOK : d->CsCmdCancel)->click();
+        });
+        MsgBoxResponder boxes;
+        for (int i = 0; i < 3; ++i)
+            boxes.answer(vbYes); // whatever the save confirms
+        f->Tool_Command("ID_設定事項");
+    };
+    answer(27, true); // 2027rivuvi様式
+    EXPECT_EQ(section, 12);
+    EXPECT_EQ(f->lblStyle->text(), "総括表設定：2027rivuvi様式");
+    EXPECT_EQ(f->tool("ID_印刷")->text(), "提出印刷(提出用)");
+    EXPECT_NE(f->state().vaSpread2.GetText(7, 1), "99") << "the page grid is loaded again";
+    EXPECT_EQ(FindLoadedForm("SI_SET_1"), nullptr);
+    answer(73, false); // cancelled: nothing reloaded
+    EXPECT_EQ(f->lblStyle->text(), "総括表設定：2027rivuvi様式");
+
+    // 印刷設定 keeps the print settings under the dialog's name.
+    QTimer::singleShot(0, [] {
+        auto *d = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget());
+        if (!d)
+            return ADD_FAILURE() << "print settings not shown";
+        d->imNumber1[0]->setValue(90);
+        d->Command1[0]->click();
+    });
+    f->Tool_Command("ID_印刷設定");
+    EXPECT_EQ(ReadIni("PaperScale", "SI_prn_01", PrinterSettingsFile()), "90");
+    EXPECT_EQ(FindLoadedForm("PrinterOpt"), nullptr);
+    // プリンターの設定: the system's printer set-up for the dialog.
+    std::vector<FileDialogRequest> requests;
+    const FileDialogHandler was = SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        requests.push_back(r);
+        return std::nullopt;
+    });
+    f->Tool_Command("ID_プリンターの設定");
+    SetFileDialogHandler(was);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, FileDialogRequest::PrinterSetup);
+    EXPECT_EQ(requests[0].owner, f.data());
+
+    // Resized, every panel spans the width below the tabs and its grid fills it down to the status line.
+    f->resize(1200, 900);
+    f->show();
+    for (int tab : {0, 1, 4}) {
+        f->SelectTab(tab);
+        QCoreApplication::processEvents();
+        QWidget *panel = f->SSPanel1[size_t(tab)];
+        QWidget *grid = tab == 0 ? static_cast<QWidget *>(f->vaSpread1)
+                        : tab == 1 ? static_cast<QWidget *>(f->vaSpread2)
+                                   : static_cast<QWidget *>(f->ssCheck);
+        EXPECT_GE(panel->mapTo(f, QPoint(panel->width(), 0)).x(), f->width() - 12) << tab;
+        EXPECT_GT(panel->mapTo(f, QPoint(0, 0)).y(), f->SSCommand1[0]->mapTo(f, QPoint(0, 0)).y()) << tab;
+        const QRect g(grid->mapTo(panel, QPoint(0, 0)), grid->size());
+        EXPECT_GE(g.right(), panel->width() - 20) << tab;
+        // The print tab keeps its Tokyo note line below the site grid.
+        int bottom = panel->height();
+        for (QLabel *l : panel->findChildren<QLabel *>())
+            if (l->text().startsWith("※主税局仕様で、"))
+                bottom = l->geometry().top();
+        EXPECT_GE(g.bottom(), bottom - 20) << tab;
+        EXPECT_LE(panel->mapTo(f, QPoint(0, panel->height())).y(), f->statusLine->mapTo(f, QPoint(0, 0)).y()) << tab;
+    }
+    f->close();
+    flushDeletes();
+
+    // The decision screens are shown again on the site, not displayed anew.
+    for (const char *caller : {"SI_11", "SI_14"}) {
+        m_opened.clear();
+        f = open({caller, "B", 0.0, 0.0, 0});
+        f->Tool_Command("ID_評価書へ戻る");
+        flushDeletes();
+        EXPECT_EQ(m_opened, QStringList{caller});
+        EXPECT_EQ(ScreenKeys(caller).value("標準宅地番号").toString(), "B") << caller;
+    }
+}
+
+TEST_F(SI_prn_01Test, TheTokyoStyleShowsTheCoversAppraiserNumber) {
+    Database db;
+    CreateDb_SI_OPT_13(1, LotFilePath("SI_OPT_13.mdb"), db);
+    CreateDb_SI_10(1, LotFilePath("SI_10.MDB"), db);
+    {
+        Database opt = Database::OpenDatabase(LotFilePath("SI_OPT_13.mdb"));
+        opt.Execute("INSERT INTO 主テーブル (市区町村№, 市区町村, 標準宅地) VALUES (7, '東町', 'A')");
+        opt.Close();
+        Database cover = Database::OpenDatabase(LotFilePath("SI_10.MDB"));
+        cover.Execute("INSERT INTO サブテーブル (頁番号, 評価員番号) VALUES (1, '12')");
+        cover.Close();
+    }
+    storeSettings({{227, -1}}); // 2027rivuvi様式
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_TRUE(f->lblAppraiserNo->isVisibleTo(f));
+    EXPECT_EQ(f->lblAppraiserNo->text(), "表紙登録の評価員番号：0012");
+    f->close();
+    flushDeletes();
+    storeSettings({{227, 0}}); // the 2027 standard style has no such label
+    f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    EXPECT_FALSE(f->lblAppraiserNo->isVisibleTo(f));
+    f->close();
+    flushDeletes();
+}
+
+TEST_F(SI_prn_01Test, TheCheckListPanelPrintsItsMessagesOnlyAfterYes) {
+    QPointer<SI_prn_01> f = open({"SI_MENU1", "", 0.0, 0.0, 0});
+    QStringList texts;
+    for (QLabel *l : f->SSPanel1[4]->findChildren<QLabel *>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains("現在の設定事項で価格のチェックをします。"));
+    EXPECT_TRUE(texts.contains("チェックリストに内容が表示された場合は、必ず評価書に戻って確認してください。"));
+    GridModel &list = f->state().ssCheck;
+    list.SetMaxRows(1);
+    list.SetText(1, 1, "Aの比準価格がありません。");
+    const QString pdf = path("checklist.pdf");
+    const QString was = SetPrinterOutputFile(pdf);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, "表示されている内容を印刷しますか？");
+        f->PrintCheckList();
+        EXPECT_FALSE(QFile::exists(pdf));
+        boxes.answer(vbYes, "表示されている内容を印刷しますか？");
+        f->PrintCheckList();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(MsgBoxIcon(boxes.calls()[0].buttons), vbQuestion);
+    }
+    SetPrinterOutputFile(was);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.read(5) == "%PDF-");
+    f->close();
 }
 
 } // namespace

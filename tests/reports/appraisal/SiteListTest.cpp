@@ -4,6 +4,7 @@
 
 #include "lots/LotFixture.h"
 #include "platform/msgbox/MsgBox.h"
+#include "grid/ui/SpreadWidget.h"
 #include "reports/appraisal/ReportPageGrids.h"
 #include "reports/appraisal/ReportPrintState.h"
 #include "storage/IncomeApproachDb.h"
@@ -268,6 +269,22 @@ TEST_F(SiteListTest, StorageErrorsAreShownAndTheGridsStay) {
     EXPECT_EQ(st.LOAD_DATA(), SiteListResult::FileMissing);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(st.vaSpread1.GetText(kColLotNo, 1), "A");
+}
+
+TEST_F(SiteListTest, TheGridsAreRebuiltWithoutRepaintingAndShownOnceAtTheEnd) {
+    addParent(lot("A"), 1);
+    addParent(lot("B"), 2);
+    int cellSignals = 0, resets = 0;
+    SpreadWidget view1(nullptr, &st.vaSpread1), view2(nullptr, &st.vaSpread2);
+    for (GridModel *g : {&st.vaSpread1, &st.vaSpread2}) {
+        QObject::connect(g, &QAbstractItemModel::dataChanged, [&] { ++cellSignals; });
+        QObject::connect(g, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    }
+    ASSERT_EQ(st.LOAD_DATA(), SiteListResult::Loaded);
+    EXPECT_EQ(cellSignals, 0);
+    EXPECT_EQ(resets, 2); // one per grid, when its repainting is switched on again
+    EXPECT_TRUE(st.vaSpread1.ReDraw());
+    EXPECT_TRUE(st.vaSpread2.ReDraw());
 }
 
 } // namespace

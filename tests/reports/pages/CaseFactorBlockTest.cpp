@@ -175,6 +175,59 @@ TEST_F(CaseFactorBlockTest, TokyoStyleItems) {
     EXPECT_EQ(text(*zero, U("道路距離2")), U("450"));
 }
 
+TEST_F(CaseFactorBlockTest, TokyoStyleFrontagesZoningAndRatiosPrintTheirZerosAsTheirFormatsGive) {
+    addCase(U("T"), 1,
+            {{"接面方位1", "東"},
+             {"接面方位2", "西"},
+             {"接面方位3", "北"},
+             {"セットバック", "要"},
+             {"主たる用途地域", "1住"},
+             {"防火地域", "準防"}},
+            {{3, 3, 12.34},
+             {3, 8, 4},
+             {3, 10, 2.56},
+             {3, 2, 15.5},
+             {3, 11, 1234.5},
+             {3, 18, 60},
+             {3, 19, 70},
+             {3, 20, 200},
+             {3, 21, 160},
+             {2, 1, 35.24},
+             {2, 2, 450},
+             {2, 3, 380}});
+    addCase(U("Z"), 1, {{"最寄り駅", "東町"}}, {});
+    auto page = drawSlot(U("QvSI_F-5_13_2024.crf"), kStyleTokyo, U("T"), 1, 1);
+    auto zero = drawSlot(U("QvSI_F-5_13_2024.crf"), kStyleTokyo, U("Z"), 1, 2);
+    const struct {
+        const char *field, *text, *zeroText;
+    } expected[] = {
+        {"間口", "12.3", "0.0"},
+        {"奥行", "0.0", "0.0"},
+        {"接面方位2", "東", ""},
+        {"接面方位3", "西", ""},
+        {"接面方位4", "北", ""},
+        {"幅員2", "4.0", "0.0"},
+        {"幅員3", "0.0", "0.0"},
+        {"幅員4", "2.6", "0.0"},
+        {"私道", "15.50", ""},
+        {"ｾｯﾄﾊﾞｯｸ", "要", ""},
+        {"ｾｯﾄﾊﾞｯｸ地積", "1,234.50", "0.00"},
+        {"用途地域", "1住", ""},
+        {"防火規制", "準防", ""},
+        {"指定建蔽率", "60", ""},
+        {"基準建蔽率", "70", ""},
+        {"指定容積率", "200", ""},
+        {"基準容積率", "160", ""},
+        {"特定道路", "35.2", "form"},
+        {"直線距離", "380", "0"},
+        {"道路距離", "450", "0"},
+    };
+    for (const auto &e : expected) {
+        EXPECT_EQ(text(*page, U(e.field) + "1"), U(e.text)) << e.field;
+        EXPECT_EQ(text(*zero, U(e.field) + "2"), U(e.zeroText)) << e.field;
+    }
+}
+
 TEST_F(CaseFactorBlockTest, OtherStylesGetTheCommonItemsOnlyAndAMissingCaseNothing) {
     addCase(U("C"), 1, {{"類型", "更地"}, {"事情の内容", "売り急ぎ"}}, {{4, 13, 1.25}});
     auto farm = drawSlot(U("QvSI_F-5.crf"), kStyleFarmland, U("C"), 1, 1);

@@ -15,6 +15,8 @@
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/output/ReportFields.h"
+#include "reports/pages/PageFrame.h"
 #include "reports/pages/CoverPage.h"
 #include "reports/pages/IssuerBlocks.h"
 #include "reports/pages/LotBlock.h"
@@ -425,6 +427,33 @@ TEST_F(CoverBlocksTest, WorkbookModeWritesTheCoverSheetsNames) {
     EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 1, 3), U("東町一丁目1番"));
     EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 1, 4), U("120,000"));
     EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 1, 5), U("無 ・ 有 (  )"));
+}
+
+TEST_F(CoverBlocksTest, ANegativeIncomePriceLeavesItsFieldAsTheFormHasIt) {
+    const PageBlock decision = SetPageBlock(U("DecisionBlock"), {});
+    ASSERT_TRUE(decision);
+    // What the form holds before the block writes.
+    SetPageBlock(U("DecisionBlock"), [&](PageContext &ctx) {
+        Out_SetText(ctx.page, ctx.sheet, ctx.mode, U("㎡当たり収益価格"), U("様式の文字"));
+        decision(ctx);
+    });
+    const struct {
+        double income;
+        const char *shown;
+    } cases[] = {{-500, "様式の文字"}, {-0.5, "様式の文字"}, {0, ""}, {1200, "1,200"}};
+    for (const auto &c : cases) {
+        H24_CloseCache();
+        {
+            Database db;
+            ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_00.MDB"))));
+            db.Execute(U("DELETE FROM 主テーブル"));
+            DB_Close(db);
+        }
+        prices({{"収益価格", c.income}, {"比準価格", 5000}});
+        ReportPage p = draw(FormSetPage::Form2);
+        EXPECT_EQ(text(p, "㎡当たり収益価格"), U(c.shown)) << c.income;
+        EXPECT_EQ(text(p, "比準価格"), U("5,000")) << c.income;
+    }
 }
 
 } // namespace cover_blocks_test

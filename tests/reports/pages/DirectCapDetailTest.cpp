@@ -208,6 +208,23 @@ TEST_F(DirectCapDetailTest, Supp4PrintsExpensesAlwaysAndTheResultByItsSigns) {
     }
 }
 
+TEST_F(DirectCapDetailTest, TheStructureLineStartsWithTheFloorsWhenItHasNoText) {
+    const struct {
+        const char *structure;
+        double floors, basements;
+        const char *shown;
+    } cases[] = {{"", 3, 1, "3 F 1 B"}, {"", 0, 2, "2 B"}, {"  ", 4, 0, "  4 F"}, {"S", 0, 0, "S"}, {"", 0, 0, ""}};
+    for (const auto &c : cases) {
+        H24_CloseCache();
+        QFile::remove(LotFilePath(U("SI_S01.MDB")));
+        Fields h = header();
+        h[U("構造２")] = U(c.structure);
+        directCase(h, {{1, 10, c.floors}, {1, 11, c.basements}});
+        const ReportPage p = draw(FormSetPage::Supp3);
+        EXPECT_EQ(text(p, "T_構造・階層"), U(c.shown)) << c.structure << c.floors << c.basements;
+    }
+}
+
 TEST_F(DirectCapDetailTest, MissingCaseOrOtherMethodLeavesTheCaseFieldsEmpty) {
     ReportPage p = draw(FormSetPage::Supp3); // no SI_S01.MDB
     EXPECT_EQ(text(p, "T_用途"), "");

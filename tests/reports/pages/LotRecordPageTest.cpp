@@ -587,6 +587,65 @@ TEST_F(LotRecordPageTest, FarmlandPageWritesTheFarmlandItemsOnItsOwnForm) {
         EXPECT_EQ(text(p, field), U(value)) << field;
 }
 
+TEST_F(LotRecordPageTest, FarmlandPageWritesItsItemsAsStoredAndLeavesTheTownItemsOut) {
+    const std::pair<const char *, const char *> stored[] = {
+        {"舗装", "道路舗装"},         {"構造", "構造勾配"},     {"配置", "配置連続性"},     {"傾斜方向", "傾斜方向"},
+        {"傾斜角度", "傾斜角度"},     {"灌漑", "灌漑"},         {"排水", "排水"},           {"水害", "水害"},
+        {"その他災害", "その他災害"}, {"日照", "日照"},         {"区域", "区域"},           {"農業振興地域", "農業振興地域"},
+        {"農用地区域", "農用地区域"}, {"形状", "標準形状"},     {"接面", "標準接面関係"},   {"対象接面", "対象接面関係"},
+        {"最有効", "対象最有効使用"}, {"対象形状", "対象形状"},
+    };
+    // Town-lot items the farmland page does not draw, with their sources.
+    const std::pair<const char *, const char *> townOnly[] = {
+        {"上水", "上水道"},     {"下水", "下水道"},   {"ガス", "都市ガス"},   {"公害", "公害嫌悪"},
+        {"施設名", "施設名"},   {"自然", "自然的状態"}, {"営業", "営業種別"}, {"区画", "土地区画"},
+        {"用途", "用途地域"},   {"防火", "防火規制"}, {"路線", "路線名"},     {"系統", "道路系統"},
+        {"建ぺい", "指定建ぺい率"}, {"容積指定", "指定容積率"},
+    };
+    Values main{{"標準宅地番号", U("A")}, {"対象構造", U("RC")}};
+    for (const auto &[field, source] : stored)
+        main.push_back({source, U(" ") + U(field) + U("値 ")}); // blanks kept: as stored
+    for (const auto &[field, source] : townOnly)
+        main.push_back({source, QString::fromUtf8(source) == U("指定建ぺい率") || QString::fromUtf8(source) == U("指定容積率")
+                                    ? QVariant(60.0)
+                                    : QVariant(U("有"))});
+    registerLot(main, {{"標準その他", U("接道良")}, {"対象その他", U("")}, {"環境その他", U("静か")}});
+    H24_Form4_Nouchi(reportCall());
+    const ReportPage p = one();
+    for (const auto &[field, source] : stored)
+        EXPECT_EQ(text(p, field), U(" ") + U(field) + U("値 ")) << field;
+    EXPECT_EQ(text(p, "標準その他"), U("接道良"));
+    EXPECT_EQ(text(p, "利用の現況"), U("")) << "no structure";
+
+    // The farmland form has no town fields; the workbook's sheet "様式4", which the town page fills too, has.
+    printJob().giRptPrintMode = kPrintWorkbook;
+    QString error;
+    auto book = LoadWorkbookTemplate(ExcelFolder() + U("/2027標準様式.xls"), &error, ReportFormFolder());
+    ASSERT_TRUE(book) << error.toStdString();
+    reportWorkbook().goXlsBook = std::make_unique<Workbook>(std::move(*book));
+    H24_Form4_Nouchi(reportCall(kPrintWorkbook));
+    Workbook &wb = *reportWorkbook().goXlsBook;
+    WorksheetModel *sheet = wb.sheet(U("様式4"));
+    ASSERT_TRUE(sheet);
+    const auto cell = [&](const char *name) -> std::optional<QString> {
+        const auto range = wb.resolve(*sheet, U(name));
+        if (!range)
+            return std::nullopt;
+        const WorkbookCell *c = sheet->findCell(range->row1, range->col1);
+        return c ? c->value.toString() : QString();
+    };
+    EXPECT_EQ(cell("舗装"), std::optional<QString>(U(" 舗装値 ")));
+    int onSheet = 0;
+    for (const auto &[field, source] : townOnly) {
+        const auto value = cell(field);
+        if (!value)
+            continue;
+        ++onSheet;
+        EXPECT_EQ(*value, U("")) << field;
+    }
+    EXPECT_GE(onSheet, 8); // the sheet carries most of them
+}
+
 TEST_F(LotRecordPageTest, RecordPageDrawersFollowThePrintStyle) {
     InstallLotRecordPages();
     for (const char *name : {"H24_Form4", "H24_Form4_Nouchi", "PrintLotRecordPage"})

@@ -15,6 +15,7 @@
 #include "common/Paths.h"
 #include "common/TitleInfo.h"
 #include "controls/FloatingListGuard.h"
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ListHelpers.h"
 #include "controls/ToolBars.h"
@@ -55,10 +56,11 @@ protected:
         if (hint == QAbstractItemDelegate::SubmitModelCache)
             m_enter();
     }
-    void focusInEvent(QFocusEvent *event) override {
-        // Codes and prices are typed in half-width characters.
+    // The view switches the input method on again for every editable cell it makes current; codes and prices
+    // are typed in half-width characters.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override {
+        SpreadWidget::currentChanged(current, previous);
         setAttribute(Qt::WA_InputMethodEnabled, false);
-        SpreadWidget::focusInEvent(event);
     }
 
 private:
@@ -117,6 +119,7 @@ SI_03_san::SI_03_san(QWidget *parent) : QDialog(parent) {
     auto *body = new QHBoxLayout;
     vaSpread1 = new PointsGrid(this, [this] { GridEnter(); });
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
+    KeepInputMethodOffWithin(vaSpread1);
     body->addWidget(vaSpread1, 1);
     auto *legend = new QVBoxLayout;
     legend->addWidget(new QLabel(U("ランク"), this));
