@@ -326,4 +326,10 @@ void SetEnabledColours(QWidget *w, const QColor &back, const QColor &text) {
     w->setPalette(p);
 }
 
+void KeepPlaceWhenHidden(QWidget *w) {
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
 } // namespace doza

@@ -100,6 +100,9 @@ QWidget *FindLoadedForm(const QString &formName);
 // The background and text colours of a control (buttons fill and write with the button roles), for its
 // enabled states only, so that a disabled control still looks disabled.
 void SetEnabledColours(QWidget *w, const QColor &back, const QColor &text);
+// A control that is hidden and shown again as the screen's record changes keeps its place in its layout, so
+// the controls beside it do not shift under the mouse.
+void KeepPlaceWhenHidden(QWidget *w);
 // True when a loaded form has exactly that name (case counts).
 bool IsFormLoaded(const QString &formName);
 // Scrolls the container to the positions (twips), vertical first.

@@ -169,6 +169,8 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
         MenuTab.push_back(b);
         tabLayout->addWidget(b);
     }
+    // Tab 5 hides and shows as the lot changes (parent, child, style): the tabs after it stay where they are.
+    KeepPlaceWhenHidden(MenuTab[5]);
     top->addWidget(tabs);
 
     titlePanel = new QWidget(this);

@@ -124,6 +124,8 @@ void SI_14::buildControls() {
         connect(MenuTab[size_t(i)], &QPushButton::clicked, this, [this, i] { MenuTabClick(i); });
         menuRow->addWidget(MenuTab[size_t(i)]);
     }
+    // Tab 5 hides on some lots: the tabs after it stay where they are.
+    KeepPlaceWhenHidden(MenuTab[5]);
     menuRow->addStretch();
     top->addLayout(menuRow);
     top->addWidget(buildKeyRow());

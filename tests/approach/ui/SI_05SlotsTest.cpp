@@ -208,6 +208,23 @@ TEST_F(SI_05SlotsTest, ALocationTakenFromTheListIsTheOnePicked) {
     f->close();
 }
 
+// Tab 6 hides on a child under group evaluation; the tabs after it keep their places, so a click aimed at
+// 「８.一括表示」 still lands on it after the lot changes.
+TEST_F(SI_05SlotsTest, TheTabsAfterTheParentChildTabStayWhereTheyAre) {
+    storeSettings({{617, 1}});
+    SI_05 *f = open();
+    f->resize(1200, 800);
+    f->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->MenuTab[5]->isVisible());
+    const QRect eighth = f->MenuTab[7]->geometry();
+    f->ShowLotRow(2); // A-1, a child
+    QApplication::processEvents();
+    ASSERT_FALSE(f->MenuTab[5]->isVisible());
+    EXPECT_EQ(f->MenuTab[7]->geometry(), eighth);
+    f->close();
+}
+
 // A child lot takes its cases from its parent: reloaded in place (after the settings dialog, a copy, or the
 // bulk clear of the marked lots) its empty slots stay as locked as the opening left them.
 TEST_F(SI_05SlotsTest, AChildLotReloadedInPlaceKeepsItsSlotsLocked) {

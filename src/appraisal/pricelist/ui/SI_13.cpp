@@ -81,9 +81,7 @@ void SI_13::buildControls() {
     }
     // The factor tab is hidden on parent rows as the cursor moves: its place stays, so the tabs after it do not
     // shift under the mouse.
-    QSizePolicy keepPlace = MenuTab[kFactorTab]->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    MenuTab[kFactorTab]->setSizePolicy(keepPlace);
+    KeepPlaceWhenHidden(MenuTab[kFactorTab]);
     tabs->addStretch();
     NowName = new QLabel(this);
     tabs->addWidget(NowName);
