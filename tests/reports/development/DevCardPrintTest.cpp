@@ -1,3 +1,4 @@
+#include <tuple>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -190,6 +191,64 @@ TEST_F(DevCardPrintTest, ListPrintEightLinesAPage) {
     printer.PRN_MAIN(list, 0);
     EXPECT_EQ(TakeRecordedPages().size(), 2u);
     EXPECT_EQ(ticks(list), 0);
+}
+
+// A missing case database: the list run prints nothing, yet every ticked row is counted and, on paper, unticked.
+TEST_F(DevCardPrintTest, ListRunWithoutTheCaseDatabase) {
+    GridModel list;
+    fillList(list, 3, 2);
+    QFile::remove(dbPath);
+    DevCardPrinter printer;
+    printer.options.mode = kPrintPrinter;
+    printer.PRN_MAIN(list, 0);
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(printer.progress.meterValue, 2);
+    EXPECT_EQ(ticks(list), 0);
+    EXPECT_EQ(printer.progress.status, U("印刷終了しました！"));
+}
+
+// A line of the list: its band, the stored location alone, a zero rate left out; a case whose database is gone
+// still takes its line number.
+TEST_F(DevCardPrintTest, ListLineLayoutAndMissingDatabase) {
+    GridModel list;
+    fillList(list, 2, 2);
+    CardBuffer &second = cases[U("中央2")];
+    second.setText(U("ImT_Z01_1"), 6, U("本町1-2"));
+    second.setNumber(U("ImN_Z01_1"), 2, 13);
+    second.setNumber(U("ImN_Z01_1"), 3, 5);
+    second.setNumber(U("ImN_Z01_5"), 2, 0);
+    second.setNumber(U("ImN_Z01_1"), 8, 1234.5);
+    DevListPrinter printer;
+    printer.options.mode = kPrintPreview;
+    printer.options.SSCheck1 = false;
+    printer.PRN_MAIN(list, 0);
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    auto at = [&](const ReportPage &p, const QString &t) -> const PageDrawing * {
+        for (const ReportPage::Placed &d : p.drawings())
+            if (d.drawing.text == t)
+                return &d.drawing;
+        return nullptr;
+    };
+    const PageDrawing *location = at(pages[0], U("本町1-2"));
+    ASSERT_TRUE(location);
+    EXPECT_EQ(std::tuple(location->x, location->y, location->width, location->alignment, location->font.zenWidth),
+              std::tuple(5500, 4000 + 1600, 10000, int(kAlignLeft), 280));
+    const PageDrawing *area = at(pages[0], U("1,234.50"));
+    ASSERT_TRUE(area);
+    EXPECT_EQ(std::tuple(area->x, area->y, area->width, area->alignment), std::tuple(0, 4000 + 2100, 11100, int(kAlignRight)));
+    const PageDrawing *number = at(pages[0], U("2"));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(std::tuple(number->y, number->width), std::tuple(4000 + 2100, 1900));
+    EXPECT_FALSE(drawnTexts(pages[0]).contains(U("+0.00")));
+    EXPECT_FALSE(drawnTexts(pages[0]).contains(U("0.00")));
+
+    QFile::remove(dbPath);
+    printer.PRN_MAIN(list, 0);
+    pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(drawnTexts(pages[0]), QStringList{U("1")}); // the page number, no line
 }
 
 TEST_F(DevCardPrintTest, ListOptionsAreReadOnceSaved) {

@@ -1,5 +1,6 @@
 // The two development print dialogs offscreen: the calling form decides what prints, the commands set the mode,
 // the options go to "Vovov.ini" when the dialog unloads.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -170,6 +171,63 @@ TEST_F(DevPrintDialogsTest, DispWithModalOneUnloadsOnClose) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(LoadedForms().contains(dialog.get()));
     EXPECT_TRUE(recordedJobs().empty());
+}
+
+// The caption of a case without a case number, the colours of what is not chosen, and キャンセル, which unloads
+// with the options saved and prints nothing.
+TEST_F(DevPrintDialogsTest, CaptionColoursAndCancel) {
+    QWidget *screen = developmentScreen();
+    developmentCardSession().card.setNumber(U("ImN_Z01_1"), 4, 0);
+    auto dialog = std::make_unique<Qv_SI_Z01_P01>(screen);
+    EXPECT_EQ(dialog->Label1->text(), U("中央－4 　(造成　)"));
+    const QString face = QApplication::palette().color(QPalette::Button).name();
+    EXPECT_EQ(dialog->SSCheck[8]->styleSheet(), U("background-color: %1; color: #000080;").arg(face));
+    EXPECT_EQ(dialog->SSOption1[1]->styleSheet(), U("background-color: %1; color: #000000;").arg(face));
+    EXPECT_EQ(dialog->SSOption1[0]->styleSheet(), U("background-color: #c00000; color: #ffffff;"));
+    dialog->SSCheck[17]->setChecked(true);
+    dialog->SSOption5[2]->setChecked(true);
+    dialog->Cbo[0]->setEditText(U("手入力の表記"));
+    dialog->show();
+    dialog->CSCmdBtn1[1]->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_EQ(saved("Qv_SI_Z01_P01", "SSCheck17"), U("-1"));
+    EXPECT_EQ(saved("Qv_SI_Z01_P01", "SSOption5"), U("2"));
+    EXPECT_EQ(saved("Z01_位_MAP_SINSEI_NO", "Cbo(0)"), U("手入力の表記"));
+    // The next load shows them again, with one copy.
+    Qv_SI_Z01_P01 again(screen);
+    EXPECT_TRUE(again.SSCheck[17]->isChecked());
+    EXPECT_TRUE(again.SSOption5[2]->isChecked());
+    EXPECT_EQ(again.Cbo[0]->currentText(), U("手入力の表記"));
+    EXPECT_EQ(again.ImNumber1->value(), 1);
+}
+
+// The list dialog's PDF: duplex is cleared, a cancelled file dialog keeps it open; nothing ticked prints nothing
+// and the dialog unloads.
+TEST_F(DevPrintDialogsTest, ListPrintDialogPdfAndNothingTicked) {
+    auto dialog = std::make_unique<Qv_SI_Z01_P02>(caseList(2, 0));
+    dialog->SSCheck[2]->setChecked(true);
+    dialog->show();
+    dialog->CSCmdBtn1[3]->click();
+    EXPECT_EQ(pdf.asked, 1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->SSCheck[2]->isChecked());
+    dialog->CSCmdBtn1[2]->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_EQ(saved("Qv_SI_Z01_P02", "SSCheck2"), U("0"));
+}
+
+// A PDF level outside 0 to 4 in the settings is printed at 0, as the print job takes it, and is kept as 0.
+TEST_F(DevPrintDialogsTest, PdfLevelOutsideTheRangeReadsAsZero) {
+    for (const char *level : {"7", "-1"}) {
+        WriteIni(U("Qv_SI_Z01_P01"), U("imNumber2(0)"), QString(), U(level));
+        Qv_SI_Z01_P01 dialog(developmentScreen());
+        EXPECT_EQ(dialog.imNumber2->value(), 0) << level;
+    }
+    WriteIni(U("Qv_SI_Z01_P01"), U("imNumber2(0)"), QString(), U("3"));
+    Qv_SI_Z01_P01 dialog(developmentScreen());
+    EXPECT_EQ(dialog.imNumber2->value(), 3);
 }
 
 TEST_F(DevPrintDialogsTest, BothDialogsOpenByName) {
