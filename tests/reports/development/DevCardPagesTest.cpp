@@ -9,6 +9,7 @@
 #include "reports/development/DevListPrint.h"
 #include "reports/development/DevPrintFixture.h"
 #include "reports/output/PrintJob.h"
+#include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
 #include "storage/SentenceDbs.h"
 
@@ -299,6 +300,12 @@ TEST_F(DevCardRulesTest, PlainPageOneFormattersAndIndirectCosts) {
     c.setText(U("ImT_Z01_1"), 22, U("限定価格"));
     c.setText(U("ImT_Z01_1"), 23, U("隣地"));
     c.setText(U("ImT_Z01_1"), 6, U("本町1-2"));
+    c.setText(U("ImT_Z01_1"), 5, U("令和"));
+    c.setNumber(U("ImN_Z01_1"), 5, 6);
+    c.setNumber(U("ImN_Z01_1"), 45, 31);
+    c.setText(U("ImT_Z01_1"), 13, U("中央"));
+    c.setNumber(U("ImN_Z01_1"), 22, 5);
+    defaultInfo().gaSetteiPrefCode[0] = 13;
     for (int r = 1; r <= 13; ++r) {
         c.setCell(U(kIndirectCostGrid), 1, r, U("間接%1").arg(r));
         c.setCell(U(kIndirectCostGrid), 2, r, QString::number(100 * r));
@@ -326,6 +333,11 @@ TEST_F(DevCardRulesTest, PlainPageOneFormattersAndIndirectCosts) {
         {"N_実額合計", U("1,200")},
         {"N_標準化補正後の額_単価", U("130")},
         {"T_事例収集源その他", QString()},
+        {"T_調査年月日_年号", U("令和")},
+        {"N_調査年月日_年", U("6")},
+        {"N_販売期間_日2", U("31")},
+        {"T_基準地番号", U("中央(都)")},
+        {"N_基準地番号1", U("5")},
     };
     expectTexts(p, expected);
 }
@@ -419,7 +431,11 @@ TEST_F(DevCardRulesTest, CircledPageOneOwnTexts) {
     c.setText(U("ImT_Z01_1"), 24, U("親族間"));
     c.setText(U("ImT_Z01_1"), 8, U("その他"));
     c.setNumber(U("ImN_Z01_1"), 31, 2.5);
-    const ReportPage p = draw(PRN_01_4, c);
+    DevCardPrintOptions o;
+    o.SSOption5 = 1;
+    const ReportPage p = draw(PRN_01_4, c, o);
+    EXPECT_EQ(text(p, "焼区分ラベル"), U("焼"));
+    EXPECT_TRUE(shown(p, "焼区分マル"));
     EXPECT_EQ(text(p, "T_事例収集源その他"), U("登記簿"));
     EXPECT_EQ(text(p, "T_事情の内容_その他の入力"), U("親族間"));
     EXPECT_EQ(text(p, "T_限定価格その他"), QString());

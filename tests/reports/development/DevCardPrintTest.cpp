@@ -139,6 +139,27 @@ TEST_F(DevCardPrintTest, ListRunPrintsEveryTickedCaseAndClearsTicksOnlyOnPaper) 
     EXPECT_TRUE(recordedJobs().empty());
 }
 
+// Duplex placement: each copy of the shown case begins on a front page; a list run counts its pages on through
+// its copies.
+TEST_F(DevCardPrintTest, DuplexCopiesOfTheShownCaseBeginOnAFrontPage) {
+    DevCardPrinter printer;
+    printer.options.mode = kPrintPrinter;
+    printer.options.ImNumber1 = 2;
+    printer.options.SSCheck2 = true;
+    printer.PRN_MAIN2(card(), DevCardRunDuplex(printer.options));
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 6u);
+    EXPECT_EQ(pages[3].output.originX, pages[0].output.originX);
+    EXPECT_EQ(pages[0].output.duplex, 2);
+
+    GridModel list;
+    fillList(list, 1, 1);
+    printer.PRN_MAIN(list, 1);
+    pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 6u);
+    EXPECT_NE(pages[3].output.originX, pages[0].output.originX); // the second copy begins on a back page
+}
+
 TEST_F(DevCardPrintTest, CreatePdfNeedsAName) {
     DevCardPrinter printer;
     EXPECT_FALSE(printer.CreatePDF(QString(), card()));

@@ -5,13 +5,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "cases/CaseCardSession.h"
 #include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
@@ -19,6 +22,7 @@
 #include "reports/development/DevPrintFixture.h"
 #include "reports/development/ui/Qv_SI_Z01_P01.h"
 #include "reports/development/ui/Qv_SI_Z01_P02.h"
+#include "reports/ui/PrinterOpt.h"
 
 namespace doza::test {
 namespace {
@@ -228,6 +232,56 @@ TEST_F(DevPrintDialogsTest, PdfLevelOutsideTheRangeReadsAsZero) {
     WriteIni(U("Qv_SI_Z01_P01"), U("imNumber2(0)"), QString(), U("3"));
     Qv_SI_Z01_P01 dialog(developmentScreen());
     EXPECT_EQ(dialog.imNumber2->value(), 3);
+}
+
+// 終了 unloads the dialog, and the focus goes back to the development card's panel or to the list's grid.
+TEST_F(DevPrintDialogsTest, EndMenuReturnsTheFocusToTheCaller) {
+    for (const char *callerPart : {"SSPanel_Z01_1", "vaSpread1"}) {
+        QWidget *caller = U(callerPart) == u"vaSpread1" ? caseList(1, 0) : developmentScreen();
+        auto *layout = new QVBoxLayout(caller);
+        auto *other = new QLineEdit(caller);
+        layout->addWidget(other);
+        QWidget *target = caller->findChild<QWidget *>(U(callerPart));
+        if (!target) {
+            target = new QLineEdit(caller);
+            target->setObjectName(U(callerPart));
+        }
+        target->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(target);
+        caller->show();
+        QApplication::setActiveWindow(caller);
+        other->setFocus();
+        auto dialog = std::make_unique<Qv_SI_Z01_P01>(caller);
+        dialog->SSCheck[9]->setChecked(true);
+        dialog->menu01_01[5]->trigger();
+        EXPECT_EQ(caller->focusWidget(), target) << callerPart;
+        EXPECT_EQ(saved("Qv_SI_Z01_P01", "SSCheck9"), U("-1"));
+        EXPECT_FALSE(LoadedForms().contains(dialog.get()));
+    }
+}
+
+// 印刷設定 keeps the paper under each dialog's own name.
+TEST_F(DevPrintDialogsTest, PrintSettingsAreKeptUnderTheDialogsName) {
+    Qv_SI_Z01_P01 card(developmentScreen());
+    Qv_SI_Z01_P02 list(caseList(1, 1));
+    const std::pair<QDialog *, const char *> dialogs[] = {{&card, "B4"}, {&list, "A3"}};
+    for (const auto &[dialog, paperName] : dialogs) {
+        QTimer::singleShot(0, [paperName] {
+            auto *opt = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget());
+            ASSERT_NE(opt, nullptr);
+            opt->Combo1->setCurrentText(U(paperName));
+            opt->Command1[0]->click();
+        });
+        if (dialog == &card)
+            card.menuCommand(1);
+        else
+            list.menuCommand(1);
+        QString paper;
+        int scale = 0;
+        double x = 0, y = 0;
+        LoadPrinterSettings(dialog->objectName(), paper, scale, x, y);
+        EXPECT_EQ(paper, U(paperName)) << dialog->objectName().toStdString();
+    }
 }
 
 TEST_F(DevPrintDialogsTest, BothDialogsOpenByName) {
