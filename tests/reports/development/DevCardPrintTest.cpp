@@ -160,6 +160,29 @@ TEST_F(DevCardPrintTest, DuplexCopiesOfTheShownCaseBeginOnAFrontPage) {
     EXPECT_NE(pages[3].output.originX, pages[0].output.originX); // the second copy begins on a back page
 }
 
+// The status line names each case as it prints: the card runs and the list run alike.
+TEST_F(DevCardPrintTest, RunsNameTheCaseBeingPrinted) {
+    QStringList card1, list1;
+    DevCardPrinter printer;
+    printer.options.mode = kPrintPreview;
+    printer.progress.repaint = [&] { card1 << printer.progress.status; };
+    printer.PRN_MAIN2(card({U("東"), 12}), 0);
+    GridModel list;
+    fillList(list, 2, 1);
+    printer.PRN_MAIN(list, 0);
+    DevListPrinter lister;
+    lister.options.mode = kPrintPreview;
+    lister.progress.repaint = [&] { list1 << lister.progress.status; };
+    lister.PRN_MAIN(list, 0);
+    TakeRecordedPages();
+    EXPECT_EQ(card1.first(), U("ただ今、「東－12」印刷中・・・"));
+    EXPECT_TRUE(card1.contains(U("ただ今、「中央－1」印刷中・・・")));
+    EXPECT_FALSE(card1.contains(U("ただ今、「中央－2」印刷中・・・")));
+    EXPECT_EQ(card1.last(), U("印刷終了しました！"));
+    EXPECT_EQ(list1.first(), U("ただ今、「中央－1」印刷中・・・"));
+    EXPECT_EQ(list1.last(), U("印刷終了しました！"));
+}
+
 TEST_F(DevCardPrintTest, CreatePdfNeedsAName) {
     DevCardPrinter printer;
     EXPECT_FALSE(printer.CreatePDF(QString(), card()));

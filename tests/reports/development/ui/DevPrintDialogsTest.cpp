@@ -284,6 +284,19 @@ TEST_F(DevPrintDialogsTest, PrintSettingsAreKeptUnderTheDialogsName) {
     }
 }
 
+// The credit lists: the two public credits, then the configured credit of the map data with its permission number.
+TEST_F(DevPrintDialogsTest, CreditListsEndWithTheConfiguredMapCredit) {
+    WriteIni(U("Maker"), U("MapPermission"), QString(), U("地図データ 使用承認番号 第1号"));
+    Qv_SI_Z01_P01 dialog(developmentScreen());
+    for (QComboBox *c : dialog.Cbo) {
+        ASSERT_EQ(c->count(), 3);
+        EXPECT_EQ(c->itemText(0), U("(C)OpenStreetMap contributors"));
+        EXPECT_EQ(c->itemText(1), U("地理院タイル"));
+        EXPECT_EQ(c->itemText(2), U("地図データ 使用承認番号 第1号"));
+        EXPECT_TRUE(c->isEditable());
+    }
+}
+
 TEST_F(DevPrintDialogsTest, BothDialogsOpenByName) {
     RegisterQv_SI_Z01_P01();
     RegisterQv_SI_Z01_P02();
