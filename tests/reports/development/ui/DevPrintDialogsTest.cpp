@@ -260,7 +260,7 @@ TEST_F(DevPrintDialogsTest, EndMenuReturnsTheFocusToTheCaller) {
     }
 }
 
-// 印刷設定 keeps the paper under each dialog's own name.
+// 印刷設定 keeps the paper under each dialog's own name; プリンターの設定 asks for the printer.
 TEST_F(DevPrintDialogsTest, PrintSettingsAreKeptUnderTheDialogsName) {
     Qv_SI_Z01_P01 card(developmentScreen());
     Qv_SI_Z01_P02 list(caseList(1, 1));
@@ -282,6 +282,12 @@ TEST_F(DevPrintDialogsTest, PrintSettingsAreKeptUnderTheDialogsName) {
         LoadPrinterSettings(dialog->objectName(), paper, scale, x, y);
         EXPECT_EQ(paper, U(paperName)) << dialog->objectName().toStdString();
     }
+    // プリンターの設定 asks for the printer and leaves the dialog open.
+    card.menuCommand(3);
+    list.menuCommand(3);
+    EXPECT_EQ(pdf.asked, 2);
+    EXPECT_TRUE(LoadedForms().contains(&card));
+    EXPECT_TRUE(LoadedForms().contains(&list));
 }
 
 // The credit lists: the two public credits, then the configured credit of the map data with its permission number.
