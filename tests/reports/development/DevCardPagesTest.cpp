@@ -1,3 +1,6 @@
+#include <span>
+#include <tuple>
+
 #include "reports/development/DevCardPage1.h"
 #include "reports/development/DevCardPage1Maru.h"
 #include "reports/development/DevCardPage2.h"
@@ -6,13 +9,29 @@
 #include "reports/development/DevListPrint.h"
 #include "reports/development/DevPrintFixture.h"
 #include "reports/output/PrintJob.h"
+#include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
 #include "storage/SentenceDbs.h"
 
 namespace doza::test {
 namespace {
 
-class DevCardPagesTest : public DevPrintFixture {};
+class DevCardPagesTest : public DevPrintFixture {
+protected:
+    // Each field with its expected text.
+    static void expectTexts(const ReportPage &p, std::span<const std::pair<const char *, QString>> expected) {
+        for (const auto &[field, value] : expected)
+            EXPECT_EQ(text(p, field), value) << field;
+    }
+};
+
+// A choice word on the card and the circles it shows.
+struct ChoiceCase {
+    const char *array;
+    int index;
+    const char *value;
+    QStringList visible;
+};
 
 // Every object a drawer writes, shows or hides is on its form, and every form reads.
 TEST_F(DevCardPagesTest, FormsHoldEveryObjectTheirDrawersName) {
@@ -214,13 +233,7 @@ TEST_F(DevCardPagesTest, CircledPageOneShowsOnlyTheChosenCircles) {
 }
 
 TEST_F(DevCardPagesTest, CircledPageTwoChoices) {
-    struct Case {
-        const char *array;
-        int index;
-        const char *value;
-        QStringList visible;
-    };
-    const Case cases[] = {
+    const ChoiceCase cases[] = {
         {"ImT_Z01_2", 20, "簡易ガス", {U("ガス_有")}},
         {"ImT_Z01_2", 20, "有", {U("ガス_有")}},
         {"ImT_Z01_3", 13, "無", {U("Lab記載無し"), U("用途地域_記載無し")}},
@@ -233,7 +246,7 @@ TEST_F(DevCardPagesTest, CircledPageTwoChoices) {
         {"ImT_Z01_3", 0, "高", {U("高低差_高低差"), U("高低差_高")}},
     };
     const QStringList circles = DevCardPage2MaruCircles();
-    for (const Case &k : cases) {
+    for (const ChoiceCase &k : cases) {
         CardBuffer c = card();
         c.setText(U(k.array), k.index, U(k.value));
         const ReportPage p = draw(PRN_01_5, c);
@@ -268,6 +281,194 @@ TEST_F(DevCardPagesTest, CircledPageTwoChoices) {
     EXPECT_EQ(p.object(U("T_周辺地域の状態"))->font.zenWidth, 265);
     // No confidential mark on this style, whatever SSCheck5 says.
     EXPECT_TRUE(p.drawings().empty());
+}
+
+using DevCardRulesTest = DevCardPagesTest;
+
+// The formatted fields of the plain page 1 and its indirect-cost closing rows.
+TEST_F(DevCardRulesTest, PlainPageOneFormattersAndIndirectCosts) {
+    CardBuffer c = card();
+    c.setNumber(U("ImN_Z01_1"), 15, 1500);
+    c.setNumber(U("ImN_Z01_1"), 18, 20);
+    c.setNumber(U("ImN_Z01_1"), 19, 3);
+    c.setNumber(U("ImN_Z01_1"), 13, 75);
+    c.setNumber(U("ImN_Z01_1"), 8, 12345);
+    c.setNumber(U("ImN_Z01_4"), 3, -10);
+    c.setText(U("ImT_Z01_1"), 8, U("住宅地（戸建）"));
+    c.setText(U("ImT_Z01_1"), 16, U("売主"));
+    c.setText(U("ImT_Z01_1"), 21, U("有"));
+    c.setText(U("ImT_Z01_1"), 22, U("限定価格"));
+    c.setText(U("ImT_Z01_1"), 23, U("隣地"));
+    c.setText(U("ImT_Z01_1"), 6, U("本町1-2"));
+    c.setText(U("ImT_Z01_1"), 5, U("令和"));
+    c.setNumber(U("ImN_Z01_1"), 5, 6);
+    c.setNumber(U("ImN_Z01_1"), 45, 31);
+    c.setText(U("ImT_Z01_1"), 13, U("中央"));
+    c.setNumber(U("ImN_Z01_1"), 22, 5);
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+    for (int r = 1; r <= 13; ++r) {
+        c.setCell(U(kIndirectCostGrid), 1, r, U("間接%1").arg(r));
+        c.setCell(U(kIndirectCostGrid), 2, r, QString::number(100 * r));
+        c.setCell(U(kIndirectCostGrid), 3, r, QString::number(10 * r));
+    }
+    DevCardPrintOptions o;
+    o.SSCheck1 = false;
+    const ReportPage p = draw(PRN_01_1, c, o);
+    const std::pair<const char *, QString> expected[] = {
+        {"N_接続道路までの距離", U("1.5 ㎞")},
+        {"N_標準地番号1", U("(林)")},
+        {"N_標準地番号2", U("3")},
+        {"N_有効宅地化率", U("75.0")},
+        {"N_造成全面積", U("12,345")},
+        {"N_標準化補正率", U("90.0")},
+        {"T_土地の種別", U("住宅地（戸建）")},
+        {"T_造成工事等", U("契約当事者(売主)")},
+        {"T_事情の有無", U("有")},
+        {"T_事情の内容", U("限定価格 ( 隣地 )")},
+        {"T_所在及び地番", U("本町1-2")},
+        {"T_間接工事費_項目9", U("間接9")},
+        {"N_間接工事費_実額9", U("900")},
+        {"N_間接工事費_実額計", U("1,000")},
+        {"N_間接工事費_標準化補正後の額_単価", U("110")},
+        {"N_実額合計", U("1,200")},
+        {"N_標準化補正後の額_単価", U("130")},
+        {"T_事例収集源その他", QString()},
+        {"T_調査年月日_年号", U("令和")},
+        {"N_調査年月日_年", U("6")},
+        {"N_販売期間_日2", U("31")},
+        {"T_基準地番号", U("中央(都)")},
+        {"N_基準地番号1", U("5")},
+    };
+    expectTexts(p, expected);
+}
+
+// The plain page 2 formatters: slope text, paved side roads, the areas and frontages, the incidental rows.
+TEST_F(DevCardRulesTest, PlainPageTwoFormattersAndIncidentalRows) {
+    CardBuffer c = card();
+    c.setText(U("ImT_Z01_3"), 0, U("高"));
+    c.setNumber(U("ImN_Z01_3"), 5, 1);
+    c.setNumber(U("ImN_Z01_3"), 6, 2.5);
+    c.setText(U("ImT_Z01_3"), 6, U("未舗装"));
+    c.setText(U("ImT_Z01_3"), 8, U("無"));
+    c.setNumber(U("ImN_Z01_3"), 0, 1234.5);
+    c.setNumber(U("ImN_Z01_3"), 3, 12);
+    c.setNumber(U("ImN_Z01_2"), 1, 800);
+    c.setNumber(U("ImN_Z01_4"), 7, 5);
+    c.setText(U("ImT_Z01_3"), 20, U("その他"));
+    c.setText(U("ImT_Z01_3"), 21, U("風致地区"));
+    for (int r = 1; r <= 9; ++r) {
+        c.setCell(U(kIncidentalCostGrid), 1, r, U("付帯%1").arg(r));
+        c.setCell(U(kIncidentalCostGrid), 2, r, QString::number(1000 * r));
+    }
+    const ReportPage p = draw(PRN_01_2, c);
+    const std::pair<const char *, QString> expected[] = {
+        {"T_高低差", U("高 ( 1 ～ 2.5 m )")},
+        {"T_接面舗装1", U("未舗装")},
+        {"T_接面舗装2", QString()},
+        {"N_公簿", U("1,234.50")},
+        {"N_間口", U("12")},
+        {"N_最寄り駅_道路距離", U("800 m")},
+        {"N_標準化補正率", U("105.0")},
+        {"T_その他の地域・地区等4", U("風致地区")},
+        {"T_項目7", U("付帯7")},
+        {"N_実額9", U("9,000")},
+    };
+    expectTexts(p, expected);
+}
+
+// The ○ page 2: words beyond the form's circles match nothing, 低 shows its numbers, the cost price below 1000 is a
+// whole number, the management number only when asked, and only the surroundings are narrowed.
+TEST_F(DevCardRulesTest, CircledPageTwoLimitsPriceAndFonts) {
+    const ChoiceCase cases[] = {
+        {"ImT_Z01_2", 3, "他", {}},
+        {"ImT_Z01_2", 6, "階段", {}},
+        {"ImT_Z01_3", 3, "袋地等", {}},
+        {"ImT_Z01_3", 4, "無道路地", {}},
+        {"ImT_Z01_3", 3, "ほぼ整形", {U("形状_ほぼ整形")}},
+        {"ImT_Z01_3", 4, "中間画地", {U("接面状況_中間画地")}},
+        {"ImT_Z01_2", 17, "普通", {U("眺望_普通")}},
+        {"ImT_Z01_2", 19, "専用水道", {U("水道_専用水道")}},
+        {"ImT_Z01_2", 21, "処理区域外", {U("公共下水道_処理区域外")}},
+        {"ImT_Z01_3", 22, "無指定", {U("防火地域_無指定")}},
+        {"ImT_Z01_3", 13, "田園住", {U("用途地域_田園住")}},
+    };
+    const QStringList circles = DevCardPage2MaruCircles();
+    for (const ChoiceCase &k : cases) {
+        CardBuffer c = card();
+        c.setText(U(k.array), k.index, U(k.value));
+        EXPECT_EQ(visibleOf(draw(PRN_01_5, c), circles), k.visible) << k.value;
+    }
+
+    CardBuffer c = card();
+    c.setText(U("ImT_Z01_3"), 0, U("低"));
+    c.setNumber(U("ImN_Z01_3"), 5, 1.25);
+    c.setNumber(U("ImN_Z01_4"), 14, 50);
+    c.setNumber(U("ImN_Z01_5"), 16, 1001);
+    c.setText(U("ImT_Z01_2"), 23, QString(28, QChar(u'い')));
+    ReportPage p = draw(PRN_01_5, c);
+    EXPECT_EQ(visibleOf(p, circles), (QStringList{U("高低差_高低差"), U("高低差_低")}));
+    EXPECT_EQ(text(p, "N_高低差1"), U("1.3"));
+    EXPECT_EQ(text(p, "N_高低差2"), U("0.0"));
+    EXPECT_EQ(text(p, "N_積算価格"), U("501"));
+    EXPECT_NE(p.object(U("T_市街化進行の程度"))->font.zenWidth, 265);
+    EXPECT_TRUE(p.drawings().empty());
+    DevCardPrintOptions o;
+    o.SSCheck9 = true;
+    p = draw(PRN_01_5, c, o);
+    ASSERT_EQ(p.drawings().size(), 1u);
+    const PageDrawing &d = p.drawings().front().drawing;
+    EXPECT_EQ(d.text, U("【 中央 － 4 】"));
+    EXPECT_EQ(std::tuple(d.x, d.y, d.width, d.alignment), std::tuple(0, 200, 18800, int(kAlignRight)));
+}
+
+// The ○ page 1 writes the raw land's other source for every case and the other circumstances on their own.
+TEST_F(DevCardRulesTest, CircledPageOneOwnTexts) {
+    CardBuffer c = card();
+    c.setText(U("ImT_Z01_1"), 14, U("売主"));
+    c.setText(U("ImT_Z01_1"), 15, U("登記簿"));
+    c.setText(U("ImT_Z01_1"), 22, U("買進み"));
+    c.setText(U("ImT_Z01_1"), 23, U("隣地"));
+    c.setText(U("ImT_Z01_1"), 24, U("親族間"));
+    c.setText(U("ImT_Z01_1"), 8, U("その他"));
+    c.setNumber(U("ImN_Z01_1"), 31, 2.5);
+    DevCardPrintOptions o;
+    o.SSOption5 = 1;
+    const ReportPage p = draw(PRN_01_4, c, o);
+    EXPECT_EQ(text(p, "焼区分ラベル"), U("焼"));
+    EXPECT_TRUE(shown(p, "焼区分マル"));
+    EXPECT_EQ(text(p, "T_事例収集源その他"), U("登記簿"));
+    EXPECT_EQ(text(p, "T_事情の内容_その他の入力"), U("親族間"));
+    EXPECT_EQ(text(p, "T_限定価格その他"), QString());
+    EXPECT_EQ(text(p, "N_時点修正"), U("2.5"));
+    EXPECT_EQ(visibleOf(p, DevCardPage1MaruCircles()),
+              (QStringList{U("土地の種別_その他"), U("素地_契約当事者_売主"), U("事情の内容_買進み")}));
+}
+
+// Page 3 with the case number, a public case, the municipality and an emptied credit line.
+TEST_F(DevCardRulesTest, PageThreeCaseNumberPublicCaseAndEmptyCredit) {
+    CardBuffer c = card();
+    c.setText(U("ImT_Z01_1"), 2, U("造成"));
+    c.setNumber(U("ImN_Z01_1"), 4, 17);
+    c.setNumber(U("ImN_Z01_1"), 2, 13);
+    c.setNumber(U("ImN_Z01_1"), 3, 5);
+    c.setText(U("ImT_Z01_3"), 24, U("備考欄"));
+    DevCardPrintOptions o;
+    o.SSCheck10 = true;
+    o.SSCheck11 = o.SSCheck20 = true;
+    o.Cbo1 = U("地理院タイル");
+    const ReportPage p = draw(PRN_01_3, c, o);
+    EXPECT_EQ(text(p, "T2_事例番号1"), U("造成"));
+    EXPECT_EQ(text(p, "N2_事例番号2"), U("17"));
+    EXPECT_FALSE(shown(p, "Line斜線事例番号"));
+    EXPECT_TRUE(shown(p, "Labelハイフン事例番号"));
+    EXPECT_EQ(text(p, "N2_市区町村コード"), U("13005"));
+    EXPECT_EQ(text(p, "N2_事例区分"), QString());
+    EXPECT_FALSE(shown(p, "事例区分_秘2"));
+    EXPECT_EQ(text(p, "備考"), U("備考欄"));
+    EXPECT_EQ(text(p, "許諾番号"), QString());
+    EXPECT_EQ(text(p, "許諾番号2"), U("地理院タイル"));
+    EXPECT_EQ(text(p, "T2_整理番号1"), U("中央"));
+    EXPECT_EQ(text(p, "N2_整理番号2"), U("4"));
 }
 
 } // namespace

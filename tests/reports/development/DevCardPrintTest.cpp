@@ -1,3 +1,4 @@
+#include <tuple>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -138,6 +139,50 @@ TEST_F(DevCardPrintTest, ListRunPrintsEveryTickedCaseAndClearsTicksOnlyOnPaper) 
     EXPECT_TRUE(recordedJobs().empty());
 }
 
+// Duplex placement: each copy of the shown case begins on a front page; a list run counts its pages on through
+// its copies.
+TEST_F(DevCardPrintTest, DuplexCopiesOfTheShownCaseBeginOnAFrontPage) {
+    DevCardPrinter printer;
+    printer.options.mode = kPrintPrinter;
+    printer.options.ImNumber1 = 2;
+    printer.options.SSCheck2 = true;
+    printer.PRN_MAIN2(card(), DevCardRunDuplex(printer.options));
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 6u);
+    EXPECT_EQ(pages[3].output.originX, pages[0].output.originX);
+    EXPECT_EQ(pages[0].output.duplex, 2);
+
+    GridModel list;
+    fillList(list, 1, 1);
+    printer.PRN_MAIN(list, 1);
+    pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 6u);
+    EXPECT_NE(pages[3].output.originX, pages[0].output.originX); // the second copy begins on a back page
+}
+
+// The status line names each case as it prints: the card runs and the list run alike.
+TEST_F(DevCardPrintTest, RunsNameTheCaseBeingPrinted) {
+    QStringList card1, list1;
+    DevCardPrinter printer;
+    printer.options.mode = kPrintPreview;
+    printer.progress.repaint = [&] { card1 << printer.progress.status; };
+    printer.PRN_MAIN2(card({U("東"), 12}), 0);
+    GridModel list;
+    fillList(list, 2, 1);
+    printer.PRN_MAIN(list, 0);
+    DevListPrinter lister;
+    lister.options.mode = kPrintPreview;
+    lister.progress.repaint = [&] { list1 << lister.progress.status; };
+    lister.PRN_MAIN(list, 0);
+    TakeRecordedPages();
+    EXPECT_EQ(card1.first(), U("ただ今、「東－12」印刷中・・・"));
+    EXPECT_TRUE(card1.contains(U("ただ今、「中央－1」印刷中・・・")));
+    EXPECT_FALSE(card1.contains(U("ただ今、「中央－2」印刷中・・・")));
+    EXPECT_EQ(card1.last(), U("印刷終了しました！"));
+    EXPECT_EQ(list1.first(), U("ただ今、「中央－1」印刷中・・・"));
+    EXPECT_EQ(list1.last(), U("印刷終了しました！"));
+}
+
 TEST_F(DevCardPrintTest, CreatePdfNeedsAName) {
     DevCardPrinter printer;
     EXPECT_FALSE(printer.CreatePDF(QString(), card()));
@@ -190,6 +235,64 @@ TEST_F(DevCardPrintTest, ListPrintEightLinesAPage) {
     printer.PRN_MAIN(list, 0);
     EXPECT_EQ(TakeRecordedPages().size(), 2u);
     EXPECT_EQ(ticks(list), 0);
+}
+
+// A missing case database: the list run prints nothing, yet every ticked row is counted and, on paper, unticked.
+TEST_F(DevCardPrintTest, ListRunWithoutTheCaseDatabase) {
+    GridModel list;
+    fillList(list, 3, 2);
+    QFile::remove(dbPath);
+    DevCardPrinter printer;
+    printer.options.mode = kPrintPrinter;
+    printer.PRN_MAIN(list, 0);
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(printer.progress.meterValue, 2);
+    EXPECT_EQ(ticks(list), 0);
+    EXPECT_EQ(printer.progress.status, U("印刷終了しました！"));
+}
+
+// A line of the list: its band, the stored location alone, a zero rate left out; a case whose database is gone
+// still takes its line number.
+TEST_F(DevCardPrintTest, ListLineLayoutAndMissingDatabase) {
+    GridModel list;
+    fillList(list, 2, 2);
+    CardBuffer &second = cases[U("中央2")];
+    second.setText(U("ImT_Z01_1"), 6, U("本町1-2"));
+    second.setNumber(U("ImN_Z01_1"), 2, 13);
+    second.setNumber(U("ImN_Z01_1"), 3, 5);
+    second.setNumber(U("ImN_Z01_5"), 2, 0);
+    second.setNumber(U("ImN_Z01_1"), 8, 1234.5);
+    DevListPrinter printer;
+    printer.options.mode = kPrintPreview;
+    printer.options.SSCheck1 = false;
+    printer.PRN_MAIN(list, 0);
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    auto at = [&](const ReportPage &p, const QString &t) -> const PageDrawing * {
+        for (const ReportPage::Placed &d : p.drawings())
+            if (d.drawing.text == t)
+                return &d.drawing;
+        return nullptr;
+    };
+    const PageDrawing *location = at(pages[0], U("本町1-2"));
+    ASSERT_TRUE(location);
+    EXPECT_EQ(std::tuple(location->x, location->y, location->width, location->alignment, location->font.zenWidth),
+              std::tuple(5500, 4000 + 1600, 10000, int(kAlignLeft), 280));
+    const PageDrawing *area = at(pages[0], U("1,234.50"));
+    ASSERT_TRUE(area);
+    EXPECT_EQ(std::tuple(area->x, area->y, area->width, area->alignment), std::tuple(0, 4000 + 2100, 11100, int(kAlignRight)));
+    const PageDrawing *number = at(pages[0], U("2"));
+    ASSERT_TRUE(number);
+    EXPECT_EQ(std::tuple(number->y, number->width), std::tuple(4000 + 2100, 1900));
+    EXPECT_FALSE(drawnTexts(pages[0]).contains(U("+0.00")));
+    EXPECT_FALSE(drawnTexts(pages[0]).contains(U("0.00")));
+
+    QFile::remove(dbPath);
+    printer.PRN_MAIN(list, 0);
+    pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(drawnTexts(pages[0]), QStringList{U("1")}); // the page number, no line
 }
 
 TEST_F(DevCardPrintTest, ListOptionsAreReadOnceSaved) {

@@ -172,7 +172,8 @@ void Qv_SI_Z01_P01::showOptions() {
     Cbo[0]->setEditText(o.Cbo0);
     Cbo[1]->setEditText(o.Cbo1);
     ImNumber1->setValue(o.ImNumber1);
-    imNumber2->setValue(std::clamp(o.imNumber2, 0, 4));
+    // The print job takes a level outside 0 to 4 as 0; the control shows what will be used.
+    imNumber2->setValue(o.imNumber2 >= 0 && o.imNumber2 <= 4 ? o.imNumber2 : 0);
 }
 
 void Qv_SI_Z01_P01::readOptions() {

@@ -1,16 +1,20 @@
 // The two development print dialogs offscreen: the calling form decides what prints, the commands set the mode,
 // the options go to "Vovov.ini" when the dialog unloads.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "cases/CaseCardSession.h"
 #include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
@@ -18,6 +22,7 @@
 #include "reports/development/DevPrintFixture.h"
 #include "reports/development/ui/Qv_SI_Z01_P01.h"
 #include "reports/development/ui/Qv_SI_Z01_P02.h"
+#include "reports/ui/PrinterOpt.h"
 
 namespace doza::test {
 namespace {
@@ -170,6 +175,132 @@ TEST_F(DevPrintDialogsTest, DispWithModalOneUnloadsOnClose) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(LoadedForms().contains(dialog.get()));
     EXPECT_TRUE(recordedJobs().empty());
+}
+
+// The caption of a case without a case number, the colours of what is not chosen, and キャンセル, which unloads
+// with the options saved and prints nothing.
+TEST_F(DevPrintDialogsTest, CaptionColoursAndCancel) {
+    QWidget *screen = developmentScreen();
+    developmentCardSession().card.setNumber(U("ImN_Z01_1"), 4, 0);
+    auto dialog = std::make_unique<Qv_SI_Z01_P01>(screen);
+    EXPECT_EQ(dialog->Label1->text(), U("中央－4 　(造成　)"));
+    const QString face = QApplication::palette().color(QPalette::Button).name();
+    EXPECT_EQ(dialog->SSCheck[8]->styleSheet(), U("background-color: %1; color: #000080;").arg(face));
+    EXPECT_EQ(dialog->SSOption1[1]->styleSheet(), U("background-color: %1; color: #000000;").arg(face));
+    EXPECT_EQ(dialog->SSOption1[0]->styleSheet(), U("background-color: #c00000; color: #ffffff;"));
+    dialog->SSCheck[17]->setChecked(true);
+    dialog->SSOption5[2]->setChecked(true);
+    dialog->Cbo[0]->setEditText(U("手入力の表記"));
+    dialog->show();
+    dialog->CSCmdBtn1[1]->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_EQ(saved("Qv_SI_Z01_P01", "SSCheck17"), U("-1"));
+    EXPECT_EQ(saved("Qv_SI_Z01_P01", "SSOption5"), U("2"));
+    EXPECT_EQ(saved("Z01_位_MAP_SINSEI_NO", "Cbo(0)"), U("手入力の表記"));
+    // The next load shows them again, with one copy.
+    Qv_SI_Z01_P01 again(screen);
+    EXPECT_TRUE(again.SSCheck[17]->isChecked());
+    EXPECT_TRUE(again.SSOption5[2]->isChecked());
+    EXPECT_EQ(again.Cbo[0]->currentText(), U("手入力の表記"));
+    EXPECT_EQ(again.ImNumber1->value(), 1);
+}
+
+// The list dialog's PDF: duplex is cleared, a cancelled file dialog keeps it open; nothing ticked prints nothing
+// and the dialog unloads.
+TEST_F(DevPrintDialogsTest, ListPrintDialogPdfAndNothingTicked) {
+    auto dialog = std::make_unique<Qv_SI_Z01_P02>(caseList(2, 0));
+    dialog->SSCheck[2]->setChecked(true);
+    dialog->show();
+    dialog->CSCmdBtn1[3]->click();
+    EXPECT_EQ(pdf.asked, 1);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->SSCheck[2]->isChecked());
+    dialog->CSCmdBtn1[2]->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_EQ(saved("Qv_SI_Z01_P02", "SSCheck2"), U("0"));
+}
+
+// A PDF level outside 0 to 4 in the settings is printed at 0, as the print job takes it, and is kept as 0.
+TEST_F(DevPrintDialogsTest, PdfLevelOutsideTheRangeReadsAsZero) {
+    for (const char *level : {"7", "-1"}) {
+        WriteIni(U("Qv_SI_Z01_P01"), U("imNumber2(0)"), QString(), U(level));
+        Qv_SI_Z01_P01 dialog(developmentScreen());
+        EXPECT_EQ(dialog.imNumber2->value(), 0) << level;
+    }
+    WriteIni(U("Qv_SI_Z01_P01"), U("imNumber2(0)"), QString(), U("3"));
+    Qv_SI_Z01_P01 dialog(developmentScreen());
+    EXPECT_EQ(dialog.imNumber2->value(), 3);
+}
+
+// 終了 unloads the dialog, and the focus goes back to the development card's panel or to the list's grid.
+TEST_F(DevPrintDialogsTest, EndMenuReturnsTheFocusToTheCaller) {
+    for (const char *callerPart : {"SSPanel_Z01_1", "vaSpread1"}) {
+        QWidget *caller = U(callerPart) == u"vaSpread1" ? caseList(1, 0) : developmentScreen();
+        auto *layout = new QVBoxLayout(caller);
+        auto *other = new QLineEdit(caller);
+        layout->addWidget(other);
+        QWidget *target = caller->findChild<QWidget *>(U(callerPart));
+        if (!target) {
+            target = new QLineEdit(caller);
+            target->setObjectName(U(callerPart));
+        }
+        target->setFocusPolicy(Qt::StrongFocus);
+        layout->addWidget(target);
+        caller->show();
+        QApplication::setActiveWindow(caller);
+        other->setFocus();
+        auto dialog = std::make_unique<Qv_SI_Z01_P01>(caller);
+        dialog->SSCheck[9]->setChecked(true);
+        dialog->menu01_01[5]->trigger();
+        EXPECT_EQ(caller->focusWidget(), target) << callerPart;
+        EXPECT_EQ(saved("Qv_SI_Z01_P01", "SSCheck9"), U("-1"));
+        EXPECT_FALSE(LoadedForms().contains(dialog.get()));
+    }
+}
+
+// 印刷設定 keeps the paper under each dialog's own name; プリンターの設定 asks for the printer.
+TEST_F(DevPrintDialogsTest, PrintSettingsAreKeptUnderTheDialogsName) {
+    Qv_SI_Z01_P01 card(developmentScreen());
+    Qv_SI_Z01_P02 list(caseList(1, 1));
+    const std::pair<QDialog *, const char *> dialogs[] = {{&card, "B4"}, {&list, "A3"}};
+    for (const auto &[dialog, paperName] : dialogs) {
+        QTimer::singleShot(0, [paperName] {
+            auto *opt = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget());
+            ASSERT_NE(opt, nullptr);
+            opt->Combo1->setCurrentText(U(paperName));
+            opt->Command1[0]->click();
+        });
+        if (dialog == &card)
+            card.menuCommand(1);
+        else
+            list.menuCommand(1);
+        QString paper;
+        int scale = 0;
+        double x = 0, y = 0;
+        LoadPrinterSettings(dialog->objectName(), paper, scale, x, y);
+        EXPECT_EQ(paper, U(paperName)) << dialog->objectName().toStdString();
+    }
+    // プリンターの設定 asks for the printer and leaves the dialog open.
+    card.menuCommand(3);
+    list.menuCommand(3);
+    EXPECT_EQ(pdf.asked, 2);
+    EXPECT_TRUE(LoadedForms().contains(&card));
+    EXPECT_TRUE(LoadedForms().contains(&list));
+}
+
+// The credit lists: the two public credits, then the configured credit of the map data with its permission number.
+TEST_F(DevPrintDialogsTest, CreditListsEndWithTheConfiguredMapCredit) {
+    WriteIni(U("Maker"), U("MapPermission"), QString(), U("地図データ 使用承認番号 第1号"));
+    Qv_SI_Z01_P01 dialog(developmentScreen());
+    for (QComboBox *c : dialog.Cbo) {
+        ASSERT_EQ(c->count(), 3);
+        EXPECT_EQ(c->itemText(0), U("(C)OpenStreetMap contributors"));
+        EXPECT_EQ(c->itemText(1), U("地理院タイル"));
+        EXPECT_EQ(c->itemText(2), U("地図データ 使用承認番号 第1号"));
+        EXPECT_TRUE(c->isEditable());
+    }
 }
 
 TEST_F(DevPrintDialogsTest, BothDialogsOpenByName) {
