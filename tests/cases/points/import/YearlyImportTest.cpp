@@ -89,6 +89,10 @@ protected:
         answers.answer(vbOK, "処理は終了しました");
         const PointImportTally t = Yearly_Import(list, "R06", kOfficial, keepItems, card);
         EXPECT_TRUE(answers.allAnswered());
+        // The end names what was stored, and what was left when anything was.
+        const QString end = answers.calls().back().prompt;
+        EXPECT_TRUE(end.contains(QString("%1 件の公示地を取り込みました。").arg(t.saved))) << end.toStdString();
+        EXPECT_EQ(end.contains(QString("%1 件は取り込めませんでした。").arg(t.skipped)), t.skipped > 0);
         return t;
     }
 
