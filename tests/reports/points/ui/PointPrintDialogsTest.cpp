@@ -1,5 +1,6 @@
 // The two point print dialogs offscreen: the buttons choose the output and whether the dialog stays, the options
 // of the rate list go to the work folder's "Vovov.ini".
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -91,6 +92,15 @@ TEST_F(PointPrintDialogsTest, CardPrintOfTickedRowsFollowsTheDrawOption) {
     dialog.CSCmdBtn1.at(1)->click();
     EXPECT_TRUE(TakeRecordedPages().empty());
     EXPECT_FALSE(ticked(1));
+    // The chosen option shows white on dark red, the other not; the point on screen is drawn whatever is chosen.
+    EXPECT_EQ(dialog.Option1[1]->styleSheet(), U("background-color: #c00000; color: #ffffff;"));
+    EXPECT_TRUE(dialog.Option1[0]->styleSheet().endsWith(U("color: #000000;")));
+    dialog.Prepare(U("公示地"), 1);
+    dialog.CSCmdBtn1.at(1)->click();
+    EXPECT_EQ(TakeRecordedPages().size(), 1u);
+    dialog.show();
+    dialog.tools.at(U("ID_戻る"))->trigger();
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(PointPrintDialogsTest, RateListOptionsAreSavedOnClosingAndRestored) {
