@@ -115,6 +115,13 @@ TEST_F(PointPrintDialogsTest, RateListOptionsAreSavedOnClosingAndRestored) {
         dialog.Option1[7]->setChecked(true);
         dialog.imTxt->setText(U("別紙１"));
         dialog.Check[2]->setChecked(false);
+        // Ticked boxes and chosen options white on dark red, in each group; an unticked box navy.
+        EXPECT_EQ(dialog.Check[1]->styleSheet(), U("background-color: #c00000; color: #ffffff;"));
+        EXPECT_TRUE(dialog.Check[2]->styleSheet().endsWith(U("color: #000080;")));
+        for (int i : {0, 4, 7})
+            EXPECT_EQ(dialog.Option1[i]->styleSheet(), U("background-color: #c00000; color: #ffffff;")) << i;
+        for (int i : {1, 2, 3, 5, 6})
+            EXPECT_TRUE(dialog.Option1[i]->styleSheet().endsWith(U("color: #000000;"))) << i;
         dialog.CSCmdBtn1.at(2)->click(); // キャンセル closes and keeps the options
     }
     EXPECT_EQ(saved("Option1(4)"), U("True"));
