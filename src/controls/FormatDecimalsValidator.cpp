@@ -30,4 +30,10 @@ QValidator::State FormatDecimalsValidator::validate(QString &input, int &pos) co
     return Acceptable;
 }
 
+void FormatDecimalsValidator::fixup(QString &input) const {
+    const qsizetype point = input.indexOf(QLatin1Char('.'));
+    if (point >= 0 && input.size() - point - 1 > m_decimals)
+        input.truncate(m_decimals == 0 ? point : point + 1 + m_decimals);
+}
+
 } // namespace doza

@@ -10,6 +10,9 @@ class FormatDecimalsValidator : public QValidator {
 public:
     FormatDecimalsValidator(const QString &format, QObject *parent);
     State validate(QString &input, int &pos) const override;
+    // A value shown with more decimals than the format takes (a computed result) is cut to them when Enter
+    // confirms it, so that Enter still moves on; the value itself stays as it was.
+    void fixup(QString &input) const override;
     int decimals() const { return m_decimals; }
 
 private:

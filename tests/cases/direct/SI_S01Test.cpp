@@ -836,6 +836,14 @@ TEST_F(SI_S01Test, NumberInputsTakeTheDecimalsOfTheirFormat) {
         EXPECT_DOUBLE_EQ(f->card().number(U(array), index), value) << array << index;
         EXPECT_EQ(e->text(), U(shown)) << array << index;
     }
+    // A value with more decimals than its format (a stored or computed one) still lets Enter move on, and keeps
+    // its value.
+    f->card().set({U("ImN_S01_3"), 3}, 1.23456);
+    QLineEdit *rate = in(f, "ImN_S01_3", 3);
+    rate->setFocus();
+    test::PressEnter(rate);
+    EXPECT_EQ(QApplication::focusWidget(), in(f, "ImN_S01_3", 4));
+    EXPECT_DOUBLE_EQ(f->card().number("ImN_S01_3", 3), 1.23456);
     closeUnsaved(f);
 }
 
