@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -133,6 +135,12 @@ protected:
         test::PressEnter(in(f, "ImN_S01_1", 0));
     }
     static void run(SI_S01 *f, const char *id) { f->tool(U(id))->trigger(); }
+    // Closing a card typed into without a key: the user leaves it.
+    static void closeUnsaved(SI_S01 *f) {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("管理番号が入力されていないため"));
+        f->close();
+    }
 
     QString path;
     std::vector<QString> opened;
@@ -758,6 +766,175 @@ TEST_F(SI_S01Test, TheListFollowsTheFocus) {
     EXPECT_EQ(list->ListBackColor(), kChoiceListBackColor);
     EXPECT_TRUE(list->lblMsg()->isHidden());
     f->close();
+}
+
+// Enter walks the card's whole order on the screen: every move the card names, and the next index elsewhere.
+TEST_F(SI_S01Test, EnterWalksTheWholeOrderOfTheCard) {
+    SI_S01 *f = open({U("SI_MENU1")});
+    QCoreApplication::processEvents();
+    struct Move {
+        const char *from;
+        std::vector<int> indexes;
+        const char *to;
+        int toIndex; // -1: the next index of the same array
+    };
+    const Move moves[] = {
+        {"ImT_S01_1", {1}, "ImN_S01_1", 1},   {"ImT_S01_1", {4}, "ImT_S01_1", 6},
+        {"ImT_S01_1", {5}, "ImN_S01_1", 6},   {"ImT_S01_1", {6}, "ImN_S01_1", 7},
+        {"ImT_S01_1", {7}, "ImN_S01_1", 8},   {"ImT_S01_1", {8}, "ImN_S01_1", 10},
+        {"ImT_S01_1", {11}, "ImT_S01_1", 17}, {"ImT_S01_1", {13}, "ImN_S01_1", 23},
+        {"ImT_S01_1", {14}, "ImN_S01_1", 20}, {"ImT_S01_1", {15}, "ImT_S01_1", 16},
+        {"ImT_S01_1", {17}, "ImT_S01_1", 12}, {"ImT_S01_1", {9, 10, 12}, "", -1},
+        {"ImN_S01_1", {3}, "ImT_S01_1", 2},   {"ImN_S01_1", {5}, "ImT_S01_1", 3},
+        {"ImN_S01_1", {6}, "ImT_S01_1", 7},   {"ImN_S01_1", {7}, "ImT_S01_1", 8},
+        {"ImN_S01_1", {9}, "ImN_S01_1", 12},  {"ImN_S01_1", {11}, "ImN_S01_1", 13},
+        {"ImN_S01_1", {14}, "ImN_S01_1", 16}, {"ImN_S01_1", {15}, "ImN_S01_1", 14},
+        {"ImN_S01_1", {16}, "ImN_S01_1", 24}, {"ImN_S01_1", {19}, "ImT_S01_1", 14},
+        {"ImN_S01_1", {21}, "ImT_S01_1", 15}, {"ImN_S01_1", {22}, "ImT_S01_1", 16},
+        {"ImN_S01_1", {23}, "ImN_S01_1", 15}, {"ImN_S01_1", {1, 2, 4, 8, 10, 18, 20}, "", -1},
+        {"ImT_S01_2", {0}, "ImN_S01_2", 0},   {"ImT_S01_2", {1}, "ImN_S01_2", 3},
+        {"ImT_S01_2", {2}, "ImN_S01_2", 14},  {"ImT_S01_2", {3}, "ImN_S01_2", 17},
+        {"ImT_S01_2", {4}, "ImN_S01_2", 28},  {"ImT_S01_2", {5}, "ImN_S01_2", 31},
+        {"ImN_S01_2", {2}, "ImT_S01_2", 1},   {"ImN_S01_2", {11}, "ImT_S01_2", 2},
+        {"ImN_S01_2", {16}, "ImT_S01_2", 3},  {"ImN_S01_2", {25}, "ImT_S01_2", 4},
+        {"ImN_S01_2", {30}, "ImT_S01_2", 5},  {"ImN_S01_2", {42}, "ImN_S01_2", 48},
+        {"ImN_S01_2", {47}, "MenuButton", 2}, {"ImN_S01_2", {45}, "ImN_S01_2", 42},
+        {"ImN_S01_2", {0, 12, 26, 40, 46, 48, 52}, "", -1},
+        {"ImT_S01_3", {2}, "ImN_S01_3", 18},  {"ImN_S01_3", {1}, "ImN_S01_3", 13},
+        {"ImN_S01_3", {2}, "ImN_S01_3", 23},  {"ImN_S01_3", {7}, "ImN_S01_3", 24},
+        {"ImN_S01_3", {9}, "ImN_S01_3", 25},  {"ImN_S01_3", {10, 29}, "ImT_S01_3", 2},
+        {"ImN_S01_3", {12, 25}, "MenuButton", 3}, {"ImN_S01_3", {13, 15}, "ImT_S01_3", 1},
+        {"ImN_S01_3", {17}, "ImN_S01_3", 29}, {"ImN_S01_3", {18}, "ImN_S01_3", 20},
+        {"ImN_S01_3", {20}, "ImN_S01_3", 31}, {"ImN_S01_3", {23}, "ImN_S01_3", 3},
+        {"ImN_S01_3", {24}, "ImN_S01_3", 8},  {"ImN_S01_3", {28}, "ImN_S01_3", 11},
+        {"ImN_S01_3", {0, 3, 14, 21}, "", -1},
+        {"ImN_S01_4", {1}, "ImN_S01_4", 19},  {"ImN_S01_4", {5}, "ImN_S01_4", 20},
+        {"ImN_S01_4", {6}, "ImN_S01_4", 8},   {"ImN_S01_4", {8}, "ImN_S01_4", 10},
+        {"ImN_S01_4", {10, 18}, "MenuButton", 4}, {"ImN_S01_4", {13}, "ImN_S01_4", 21},
+        {"ImN_S01_4", {19}, "ImN_S01_4", 3},  {"ImN_S01_4", {20}, "ImN_S01_4", 6},
+        {"ImN_S01_4", {0, 3, 21}, "", -1},
+        {"ImT_S01_5", {0}, "ImN_S01_5", 8},   {"ImT_S01_5", {1}, "ImN_S01_5", 16},
+        {"ImT_S01_5", {2}, "MenuButton", 5},  {"ImN_S01_5", {1}, "ImN_S01_5", 4},
+        {"ImN_S01_5", {4}, "ImN_S01_5", 6},   {"ImN_S01_5", {6}, "ImT_S01_5", 0},
+        {"ImN_S01_5", {9}, "ImN_S01_5", 12},  {"ImN_S01_5", {12}, "ImN_S01_5", 19},
+        {"ImN_S01_5", {19}, "ImN_S01_5", 21}, {"ImN_S01_5", {21}, "ImT_S01_5", 2},
+        {"ImN_S01_5", {0, 7, 15}, "", -1},    {"ImN_S01_6", {0, 9, 13}, "", -1},
+    };
+    for (const Move &m : moves)
+        for (int i : m.indexes) {
+            QWidget *from = f->binder().widget({U(m.from), i});
+            ASSERT_NE(from, nullptr) << m.from << i;
+            from->setFocus();
+            test::PressEnter(from);
+            QWidget *expected = U(m.to) == u"MenuButton" ? static_cast<QWidget *>(f->MenuButton[size_t(m.toIndex)])
+                                : m.toIndex < 0 ? f->binder().widget({U(m.from), i + 1})
+                                                : f->binder().widget({U(m.to), m.toIndex});
+            EXPECT_EQ(QApplication::focusWidget(), expected) << m.from << "(" << i << ")";
+        }
+    f->close();
+}
+
+// Leaving a number input, or Enter in it, recomputes the card; the space key on a slash tick zeroes ⑦ of the
+// ticked slots.
+TEST_F(SI_S01Test, LeavingAnInputRecomputesAndTheSpaceKeyTicksTheSlash) {
+    SI_S01 *f = open({U("SI_MENU1")});
+    QCoreApplication::processEvents();
+    const char *arrays[] = {"ImN_S01_1", "ImN_S01_2", "ImN_S01_3", "ImN_S01_4", "ImN_S01_5", "ImN_S01_6"};
+    for (int s = 0; s < 6; ++s) {
+        for (bool enter : {false, true}) {
+            // 躯体 60 % and 仕上 30 % leave 10 % for 設備, set past the change rules.
+            f->card().set({U("ImN_S01_4"), 1}, 60.0);
+            f->card().set({U("ImN_S01_4"), 19}, 30.0);
+            f->card().set({U("ImN_S01_4"), 2}, 0.0);
+            QWidget *w = f->binder().widget({U(arrays[s]), 7});
+            w->setFocus();
+            if (enter)
+                test::PressEnter(w);
+            else
+                in(f, "ImT_S01_6", 0)->setFocus();
+            EXPECT_EQ(f->card().number("ImN_S01_4", 2), 10) << arrays[s] << (enter ? " Enter" : " left");
+        }
+    }
+    f->card().set({U("ImN_S01_2"), 18}, 5000.0); // slot b's rent
+    f->card().set({U("ImN_S01_2"), 24}, 95.0); // ⑦ of slot b
+    f->card().set({U("ImN_S01_2"), 10}, 90.0);
+    auto *tick = qobject_cast<QCheckBox *>(f->binder().widget({U("SSCheck_S01_2"), 1}));
+    ASSERT_NE(tick, nullptr);
+    tick->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, U(" "));
+    QCoreApplication::sendEvent(tick, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, U(" "));
+    QCoreApplication::sendEvent(tick, &release);
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_EQ(f->card().number("ImN_S01_2", 24), 0);
+    EXPECT_EQ(f->card().number("ImN_S01_2", 10), 90) << "an unticked slot keeps ⑦";
+    closeUnsaved(f);
+}
+
+// A number input takes no more decimals than its format shows.
+TEST_F(SI_S01Test, NumberInputsTakeTheDecimalsOfTheirFormat) {
+    SI_S01 *f = open({U("SI_MENU1")});
+    QCoreApplication::processEvents();
+    const std::tuple<const char *, int, const char *, double, const char *> cases[] = {
+        {"ImN_S01_1", 7, "123.456", 123.45, "123.45"},      // #####0.00
+        {"ImN_S01_1", 18, "12.345", 12.3, "12.3"},          // ##0.0
+        {"ImN_S01_1", 15, "200.5", 2005, "2005"},           // ####: no decimals
+        {"ImN_S01_4", 10, "1.2345", 1.23, "1.23"},          // #0.00
+        {"ImN_S01_3", 13, "1234567", 1234567, "1,234,567"}, // thousands
+        {"ImNumber1", 0, "35.123456789", 35.1234567, "35.1234567"},
+    };
+    for (const auto &[array, index, typed, value, shown] : cases) {
+        QLineEdit *e = in(f, array, index);
+        e->setFocus();
+        test::TypeInto(e, U(typed));
+        in(f, "ImT_S01_6", 0)->setFocus();
+        EXPECT_DOUBLE_EQ(f->card().number(U(array), index), value) << array << index;
+        EXPECT_EQ(e->text(), U(shown)) << array << index;
+    }
+    // A value with more decimals than its format (a stored or computed one) still lets Enter move on, and keeps
+    // its value.
+    f->card().set({U("ImN_S01_3"), 3}, 1.23456);
+    QLineEdit *rate = in(f, "ImN_S01_3", 3);
+    rate->setFocus();
+    test::PressEnter(rate);
+    EXPECT_EQ(QApplication::focusWidget(), in(f, "ImN_S01_3", 4));
+    EXPECT_DOUBLE_EQ(f->card().number("ImN_S01_3", 3), 1.23456);
+    closeUnsaved(f);
+}
+
+// The warnings of the card computation show their messages.
+TEST_F(SI_S01Test, WarningPanelsShowTheirMessages) {
+    SI_S01 *f = openFromMenu();
+    QCoreApplication::processEvents();
+    const std::pair<const char *, int> panels[] = {
+        {"MsgPanel_S01_1", 1}, {"MsgPanel_S01_1", 2}, {"MsgPanel_S01_1", 4}, {"SSPanel1_S01_2", 1},
+        {"SSPanel1_S01_2", 2}, {"SSPanel1_S01_2", 3}, {"SSPanel1_S01_3", 0}, {"SSPanel1_S01_3", 1}};
+    const char *messages[] = {"建築面積が基準建蔽率の範囲を超えています。",
+                              "延床面積が基準、特例的容積率の範囲を超えています。",
+                              "②床面積合計が基準容積率の範囲を超えています。",
+                              "⑨試算実質賃料の範囲外",
+                              "月額支払賃料が試算値の範囲外になりました。",
+                              "未入力",
+                              "有効率が100％超えています。",
+                              "前画面にて、基準階の支払賃料確認！"};
+    for (int k = 0; k < 2; ++k) {
+        for (size_t i = 0; i < std::size(panels); ++i) {
+            auto *label = qobject_cast<QLabel *>(f->binder().widget({U(panels[i].first), panels[i].second}));
+            ASSERT_NE(label, nullptr) << panels[i].first << panels[i].second;
+            EXPECT_EQ(label->text(), U(messages[i])) << panels[i].first << panels[i].second;
+        }
+        // A cleared card keeps them.
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("画面をクリアしても良いですか？"));
+        run(f, "ID_クリア");
+    }
+    // 基準建蔽率 60 % of 100 ㎡ allows 60 ㎡ of building area.
+    test::TypeInto(in(f, "ImN_S01_1", 14), U("60"));
+    test::TypeInto(in(f, "ImN_S01_1", 17), U("100"));
+    test::TypeInto(in(f, "ImN_S01_1", 7), U("70"));
+    in(f, "ImT_S01_1", 15)->setFocus();
+    EXPECT_TRUE(f->card().visible({U("MsgPanel_S01_1"), 1}));
+    closeUnsaved(f);
 }
 
 } // namespace si_s01_test

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,6 +121,20 @@ TEST_F(PointReplaceTest, RowsApplyInOrderToTheItemOnlyAndSkipEmptyAfterValues) {
     boxes.answer(vbOK, QStringLiteral("変換作業が終了しました！"));
     r.cnv_main();
     EXPECT_EQ(stored("SI_KOUJI.MDB", 21).value(3), QStringLiteral("商業"));
+
+    // A quote is part of the value, before and after.
+    r.itemName = QStringLiteral("防火規制");
+    r.LOAD_DATA();
+    ASSERT_EQ(column(r, 1), QStringList({QStringLiteral("指定なし"), QStringLiteral("防火地域")}));
+    r.grid().SetTextFromUser(2, 1, QStringLiteral("指定'なし"));
+    boxes.answer(vbOK, QStringLiteral("変換作業が終了しました！"));
+    r.cnv_main();
+    r.LOAD_DATA();
+    ASSERT_EQ(column(r, 1), QStringList({QStringLiteral("指定'なし"), QStringLiteral("防火地域")}));
+    r.grid().SetTextFromUser(2, 1, QStringLiteral("無"));
+    boxes.answer(vbOK, QStringLiteral("変換作業が終了しました！"));
+    r.cnv_main();
+    EXPECT_EQ(stored("SI_KOUJI.MDB", 30).value(3), QStringLiteral("無"));
     EXPECT_TRUE(boxes.allAnswered());
 }
 
@@ -149,6 +164,14 @@ TEST_F(PointReplaceTest, TheScreenListsOneKindAndReplacesInTheKindChosenWhenStar
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(stored("SI_KIJUN.MDB", 30), QStringList({QStringLiteral("防火地域")}));
     EXPECT_EQ(stored("SI_KOUJI.MDB", 30).value(1), QStringLiteral("防火"));
+    EXPECT_EQ(form->CSCmdBtn1[0]->text(), QStringLiteral("表示"));
+    EXPECT_EQ(form->CSCmdBtn1[1]->text(), QStringLiteral("変換開始"));
+    // 戻る closes the screen.
+    form->show();
+    QAction *back = form->findChild<QAction *>(QStringLiteral("ID_戻る"));
+    ASSERT_NE(back, nullptr);
+    back->trigger();
+    EXPECT_FALSE(form->isVisible());
     UnloadAllForms();
     delete form;
 }

@@ -48,8 +48,12 @@ TEST_F(PointCardPrintTest, TickedPointsFillThreeCardsToAPageAndLoseTheirTicks) {
     listRow(d, true);
 
     PointCardPrinter printer;
+    QStringList statuses;
+    printer.progress.repaint = [&] { statuses << printer.progress.status; };
     printer.PrintTicked(dataList(), kPrintPreview);
     const std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.front(), U("ただ今、「中央 5－1」印刷中・・・"));
 
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(fileOf(pages[0]), U("SI_KOUJI.crf"));
@@ -98,6 +102,12 @@ TEST_F(PointCardPrintTest, TheNumberKeepsItsColumns) {
     for (const auto &c : cases) {
         addPoint(c.kind, c.key);
         EXPECT_EQ(text(card(c.kind, c.key), U("番号1")), c.expected) << c.kind.toStdString();
+    }
+    // The prefecture mark of a benchmark point follows the prefecture of the settings.
+    const std::pair<int, const char *> marks[] = {{1, "(道)"}, {26, "(府)"}, {27, "(府)"}, {40, "(県)"}};
+    for (const auto &[code, mark] : marks) {
+        defaultInfo().gaSetteiPrefCode[0] = code;
+        EXPECT_TRUE(text(card(kKijun, key(1, U("中央"), 5, 1)), U("番号1")).startsWith(U("中央") + U(mark))) << code;
     }
 }
 

@@ -204,5 +204,50 @@ TEST_F(PointRateListTest, TheShownPointIsCheckedAgainstTheFormAndPrintedWithHalf
     EXPECT_EQ(printer.progress.status, U("印刷終了しました！"));
 }
 
+// The official forms with time correction, the header's choices, and a ticked point that is not in the file.
+TEST_F(PointRateListTest, OfficialFormsWithTimeCorrectionAndTheHeaderChoices) {
+    addTitle();
+    gtSettings().AppraiserTitle = 1;      // 不動産鑑定士と印刷する
+    gtSettings().CompanySpecialChars = 1; // 会社名は特殊文字で印刷する
+    const PointKey missing = key(1, U("中央"), 5, 1), k = key(1, U("中央"), 5, 2);
+    addPoint(kKouji, k, {{U("価格１"), 100000}, {U("時点"), 101.5}});
+    listRow(missing, true, U("20250101"));
+    listRow(k, true, U("20250101"));
+    const struct {
+        int option;
+        const char *file;
+        const char *title;
+    } forms[] = {{3, "QvSI_KOHOSEI_3.crf", "令和８年地価公示(公示地)の補正率一覧表"},
+                 {4, "QvSI_KOHOSEI_3.crf", "令和７年地価公示(公示地)の時点修正率・補正率一覧表"}};
+    for (const auto &f : forms) {
+        PointRateListOptions o;
+        o.option[2] = false;
+        o.option[f.option] = true;
+        o.check2 = false;
+        o.check3 = true;
+        // The first point is missing: its row stays empty, and the page carries no title.
+        ReportPage p = printTicked(kKouji, o).at(0);
+        EXPECT_EQ(fileOf(p), U(f.file)) << f.option;
+        EXPECT_EQ(text(p, U("公示地番号Ａ1")), QString()) << f.option;
+        EXPECT_EQ(text(p, U("LabelTitle")), QString()) << f.option;
+        EXPECT_EQ(text(p, U("公示地番号Ｂ2")), U("5 ― 2")) << f.option;
+        EXPECT_EQ(text(p, U("時点修正2")), U("101.5")) << f.option;
+        EXPECT_EQ(text(p, U("補正後価格2")), U("102,000")) << f.option;
+        EXPECT_FALSE(FieldVisible(p, U("Label殿")));
+        EXPECT_EQ(text(p, U("氏名")), QString());
+        EXPECT_EQ(text(p, U("鑑定士資格")), U("不動産鑑定士 "));
+        EXPECT_FALSE(FieldVisible(p, U("Line鑑定士補1")));
+        EXPECT_EQ(text(p, U("不動産名称特殊")), U("鑑定所"));
+        EXPECT_EQ(text(p, U("不動産名称")), QString());
+
+        // With the point found first, the title and the years of the form.
+        dataList().list().SetText(1, 1, U("0"));
+        p = printTicked(kKouji, o).at(0);
+        EXPECT_EQ(text(p, U("LabelTitle")), U(f.title)) << f.option;
+        EXPECT_EQ(text(p, U("公示年号")) + text(p, U("公示年")), U("令和7")) << f.option;
+        dataList().list().SetText(1, 1, U("1"));
+    }
+}
+
 } // namespace point_rate_list_test
 } // namespace doza::test

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "cases/CardHelpers.h"
 #include "cases/CaseMasterCommon.h"
@@ -178,6 +179,18 @@ void SI_S01::Disp(const QVariantList &args) {
     c.setText(QStringLiteral("Label_kouhou"), 1, QStringLiteral("宅地番号で、「標準宅地調書」と連動します。"));
     c.setText(QStringLiteral("MsgPanel_S01_1"), 3,
               QStringLiteral("標準宅地調書で、指定建蔽率・指定容積率を入力してください。"));
+    // The warnings the card computation shows and hides.
+    const std::tuple<const char *, int, const char *> warnings[] = {
+        {"MsgPanel_S01_1", 1, "建築面積が基準建蔽率の範囲を超えています。"},
+        {"MsgPanel_S01_1", 2, "延床面積が基準、特例的容積率の範囲を超えています。"},
+        {"MsgPanel_S01_1", 4, "②床面積合計が基準容積率の範囲を超えています。"},
+        {"SSPanel1_S01_2", 1, "⑨試算実質賃料の範囲外"},
+        {"SSPanel1_S01_2", 2, "月額支払賃料が試算値の範囲外になりました。"},
+        {"SSPanel1_S01_2", 3, "未入力"},
+        {"SSPanel1_S01_3", 0, "有効率が100％超えています。"},
+        {"SSPanel1_S01_3", 1, "前画面にて、基準階の支払賃料確認！"}};
+    for (const auto &[panel, index, text] : warnings)
+        c.setText(QString::fromUtf8(panel), index, QString::fromUtf8(text));
     const int area = gtSettings().CalcAreaChoice;
     c.setText(QStringLiteral("Label1"), 58,
               area == 0   ? QStringLiteral("地積")

@@ -9,6 +9,7 @@
 #include "cases/direct/DirectInputs.h"
 #include "cases/direct/ui/SI_S01.h"
 #include "cases/ui/CardFormBinder.h"
+#include "controls/FormatDecimalsValidator.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/GridTypes.h"
@@ -314,6 +315,11 @@ void SI_S01::buildCard() {
     buildSection2();
     buildSections3To5();
     connectButtons();
+    // Each number input takes the decimals its format shows, no more.
+    for (const S01NumberRun &r : kS01NumberRuns)
+        for (int i = r.first; i <= r.last; ++i)
+            if (QLineEdit *e = binder().input({QString::fromUtf8(r.array), i}))
+                e->setValidator(new FormatDecimalsValidator(QString::fromUtf8(r.format), e));
     // The floor checks (two lines at most), all the checks (three) and the standard-floor rent check.
     const std::tuple<int, const char *, int, int> messages[] = {
         {0, "ImTErrMsg", 0, 2}, {2, "ImTErrMsg", 3, 3}, {1, "SSPanel1_S01_2", 4, 1}};

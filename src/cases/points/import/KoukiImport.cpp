@@ -184,7 +184,7 @@ PointImportTally Kouki_ImportTicked(const GridModel &list, const QString &source
         setOtherItems(card, others, othersOf.value(key));
         return KJN_SaveCard(card, kind);
     });
-    MsgBox(PointImportDoneText(), vbInformation);
+    MsgBox(PointImportDoneMessage(tally, kind), vbInformation);
     return tally;
 }
 

@@ -197,6 +197,14 @@ PointImportTally ImportTickedRows(const GridModel &list, const PointImportProgre
     return tally;
 }
 
+QString PointImportDoneMessage(const PointImportTally &tally, const QString &kind) {
+    QString message = PointImportDoneText() + QStringLiteral("\r\n\r\n") +
+                      QStringLiteral("%1 件の%2を取り込みました。").arg(tally.saved).arg(kind);
+    if (tally.skipped > 0)
+        message += QStringLiteral("\r\n") + QStringLiteral("%1 件は取り込めませんでした。").arg(tally.skipped);
+    return message;
+}
+
 void HandImportedPointToMaster(const PointCard &card) {
     PointCard &master = pointMasterCard();
     const bool option = master.alwaysAssign;

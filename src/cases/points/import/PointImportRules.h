@@ -102,6 +102,10 @@ struct PointImportTally {
     int skipped = 0;
 };
 
+// The message at the end of an import: 「処理は終了しました」, how many points of the kind were stored and,
+// when some were not, how many ticked rows were left.
+QString PointImportDoneMessage(const PointImportTally &tally, const QString &kind);
+
 // Called before each ticked row (done rows, all ticked rows) and once at the end.
 using PointImportProgress = std::function<void(int done, int total)>;
 

@@ -204,7 +204,7 @@ PointImportTally Yearly_Import(const GridModel &list, const QString &stem, const
         KJN_RecalcCard(card, false);
         return KJN_SaveCard(card, kind);
     });
-    MsgBox(PointImportDoneText(), vbInformation);
+    MsgBox(PointImportDoneMessage(tally, kind), vbInformation);
     return tally;
 }
 

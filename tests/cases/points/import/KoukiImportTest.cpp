@@ -133,7 +133,8 @@ TEST_F(KoukiImportTest, ImportUpdatesExistingPointsCreatesNewOnesAndSkipsRowsWit
     PointCard card;
     int calls = 0;
     MsgBoxResponder answers;
-    answers.answer(vbOK, "処理は終了しました");
+    // The end names what was stored and what was left.
+    answers.answer(vbOK, "処理は終了しました\r\n\r\n1 件の公示地を取り込みました。\r\n2 件は取り込めませんでした。");
     const PointImportTally tally =
         Kouki_ImportTicked(list, file, kOfficial, card, [&](int, int total) { calls += total == 3; });
     EXPECT_TRUE(answers.allAnswered());
@@ -192,8 +193,10 @@ TEST_F(KoukiImportTest, AnExistingPointKeepsWhatTheSourceDoesNotHold) {
     SetRowMark(list, 2, true);
     PointCard card;
     MsgBoxResponder answers;
-    answers.answer(vbOK, "処理は終了しました");
+    answers.answer(vbOK, "1 件の公示地を取り込みました。");
     EXPECT_EQ(Kouki_ImportTicked(list, file, kOfficial, card).saved, 1);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_FALSE(answers.calls().back().prompt.contains("取り込めません"));
     bool found = false;
     const PointCard after = stored(kOfficial, {101, "千代田", 5, 1}, &found);
     ASSERT_TRUE(found);

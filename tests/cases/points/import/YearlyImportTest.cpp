@@ -31,7 +31,7 @@ protected:
                                {"対象年（西暦）", "2024"},
                                {"当年価格", 800000.0},
                                {"前年価格", 750000.0},
-                               {"対前年変動率（％）", 6.7},
+                               {"対前年変動率（％）", 9.9}, // the card derives its own
                                {"所在及び地番", "一番町1"},
                                {"住居表示", "一番町1-1"},
                                {"地積", 200.0},
@@ -89,6 +89,10 @@ protected:
         answers.answer(vbOK, "処理は終了しました");
         const PointImportTally t = Yearly_Import(list, "R06", kOfficial, keepItems, card);
         EXPECT_TRUE(answers.allAnswered());
+        // The end names what was stored, and what was left when anything was.
+        const QString end = answers.calls().back().prompt;
+        EXPECT_TRUE(end.contains(QString("%1 件の公示地を取り込みました。").arg(t.saved))) << end.toStdString();
+        EXPECT_EQ(end.contains(QString("%1 件は取り込めませんでした。").arg(t.skipped)), t.skipped > 0);
         return t;
     }
 
@@ -145,6 +149,7 @@ TEST_F(YearlyImportTest, ANewPointIsFilledCompletelyAndConfirmed) {
     EXPECT_DOUBLE_EQ(p.number[5], 1);
     EXPECT_DOUBLE_EQ(p.number[6], 800000);
     EXPECT_DOUBLE_EQ(p.number[37], 750000);
+    EXPECT_DOUBLE_EQ(p.number[38], 6.7); // from the two prices, not the file's rate
     EXPECT_EQ(p.text[20], "一番町1");
     EXPECT_EQ(p.text[22], "一番町1-1");
     EXPECT_EQ(p.text[23], "住宅");

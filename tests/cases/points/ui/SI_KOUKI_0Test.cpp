@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include "cases/points/ui/SI_KOUKI_0.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
+#include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "lots/RegisterList.h"
 #include "platform/msgbox/MsgBox.h"
@@ -172,6 +174,18 @@ TEST_F(SI_KOUKI_0Test, CodePickListsFillTheirInputsAndMoveTheFocusOn) {
     EXPECT_EQ(form.ImText1(1)->text(), "令和");
     EXPECT_EQ(form.FocusTarget(), form.ImNumber1(2));
     form.CodeInputFocused(2); // the era year has no list
+    EXPECT_TRUE(form.List1()->isHidden());
+    // The list stands at its place beside the input and goes when a text input, a button or the grid takes the
+    // focus.
+    form.show();
+    QApplication::setActiveWindow(&form);
+    form.ImNumber1(0)->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(form.List1()->isHidden());
+    EXPECT_EQ(form.List1()->geometry(), QRect(form.ImNumber1(0)->x() + TwipsToPixels(100), TwipsToPixels(1000),
+                                              TwipsToPixels(2000), TwipsToPixels(5000)));
+    form.ImText1(0)->setFocus();
+    QCoreApplication::processEvents();
     EXPECT_TRUE(form.List1()->isHidden());
 
     QFile::remove(SI_KOUKI_0::mst_name(0));

@@ -1,5 +1,6 @@
 // The two point print dialogs offscreen: the buttons choose the output and whether the dialog stays, the options
 // of the rate list go to the work folder's "Vovov.ini".
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -91,6 +92,15 @@ TEST_F(PointPrintDialogsTest, CardPrintOfTickedRowsFollowsTheDrawOption) {
     dialog.CSCmdBtn1.at(1)->click();
     EXPECT_TRUE(TakeRecordedPages().empty());
     EXPECT_FALSE(ticked(1));
+    // The chosen option shows white on dark red, the other not; the point on screen is drawn whatever is chosen.
+    EXPECT_EQ(dialog.Option1[1]->styleSheet(), U("background-color: #c00000; color: #ffffff;"));
+    EXPECT_TRUE(dialog.Option1[0]->styleSheet().endsWith(U("color: #000000;")));
+    dialog.Prepare(U("公示地"), 1);
+    dialog.CSCmdBtn1.at(1)->click();
+    EXPECT_EQ(TakeRecordedPages().size(), 1u);
+    dialog.show();
+    dialog.tools.at(U("ID_戻る"))->trigger();
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(PointPrintDialogsTest, RateListOptionsAreSavedOnClosingAndRestored) {
@@ -105,6 +115,13 @@ TEST_F(PointPrintDialogsTest, RateListOptionsAreSavedOnClosingAndRestored) {
         dialog.Option1[7]->setChecked(true);
         dialog.imTxt->setText(U("別紙１"));
         dialog.Check[2]->setChecked(false);
+        // Ticked boxes and chosen options white on dark red, in each group; an unticked box navy.
+        EXPECT_EQ(dialog.Check[1]->styleSheet(), U("background-color: #c00000; color: #ffffff;"));
+        EXPECT_TRUE(dialog.Check[2]->styleSheet().endsWith(U("color: #000080;")));
+        for (int i : {0, 4, 7})
+            EXPECT_EQ(dialog.Option1[i]->styleSheet(), U("background-color: #c00000; color: #ffffff;")) << i;
+        for (int i : {1, 2, 3, 5, 6})
+            EXPECT_TRUE(dialog.Option1[i]->styleSheet().endsWith(U("color: #000000;"))) << i;
         dialog.CSCmdBtn1.at(2)->click(); // キャンセル closes and keeps the options
     }
     EXPECT_EQ(saved("Option1(4)"), U("True"));
