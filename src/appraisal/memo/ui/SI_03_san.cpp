@@ -4,7 +4,6 @@
 #include <QColor>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
