@@ -262,6 +262,40 @@ TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {
     EXPECT_EQ(menuShown, 2);
 }
 
+// No to the not-found question stores nothing under the declined key, not when stepping and not on closing.
+TEST_F(SI_KJNTest, ADeclinedNewKeyIsNotStoredWhenTheCardIsLeft) {
+    const PointKey stepped{13101, U("千代田"), 5, 12}, declined{13101, U("千代田"), 5, 30};
+    SI_KJN *f = open(U("公示地"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("' のデータは存在しません！"));
+        keyIn(f, stepped);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    type(f->ImNumber1(6), U("1000000"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("' のデータは存在しません！"));
+        keyIn(f, declined);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(stored(U("公示地"), stepped).first, 1000000);
+    EXPECT_TRUE(f->ImNumber1(6)->text().isEmpty() || f->ImNumber1(6)->text() == U("0"));
+    f->tool(U("ID_前の事例"))->trigger();
+    EXPECT_EQ(stored(U("公示地"), declined).first, -1);
+    EXPECT_EQ(f->card().keyInputs(), stepped);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("' のデータは存在しません！"));
+        keyIn(f, declined);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    f->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(U("公示地"), declined).first, -1);
+    EXPECT_EQ(stored(U("公示地"), stepped).first, 1000000);
+}
+
 TEST_F(SI_KJNTest, StepsTheResultListAndTakesRowsTheDataListHandsBack) {
     const PointKey a{13101, U("千代田"), 5, 1}, b{13101, U("千代田"), 5, 2}, c{13101, U("千代田"), 5, 3};
     for (const auto &[key, price] : {std::pair{a, 100.0}, std::pair{b, 200.0}, std::pair{c, 300.0}}) {
