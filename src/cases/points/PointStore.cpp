@@ -44,12 +44,20 @@ PointKey KeyOfRow(const Recordset &rs) {
             Nz_Num(rs.Value(QStringLiteral("番号１"))), Nz_Num(rs.Value(QStringLiteral("番号２")))};
 }
 
-// The not-found question; No (or silent) clears the card, Yes keeps it for a save under the new key.
+// The not-found question; No (or silent) clears the card, Yes keeps it for a save under the new key. A No
+// also leaves the card without a point, so that leaving it stores nothing under the declined key; a silent
+// caller keeps the key to fill the card and save it.
 void PointNotFound(PointCard &card, const QString &kind, bool silent) {
+    if (silent) {
+        KJN_ClearCard(card, kind);
+        return;
+    }
     const QString prompt =
         MissingDataQuestion(QStringLiteral("'") + PointNumberText(card.current) + QStringLiteral("' "));
-    if (silent || MsgBox(prompt, vbYesNo | vbQuestion) != vbYes)
+    if (MsgBox(prompt, vbYesNo | vbQuestion) != vbYes) {
         KJN_ClearCard(card, kind);
+        card.current = {};
+    }
 }
 
 void FillCard(PointCard &card, Database &db, const Recordset &row) {

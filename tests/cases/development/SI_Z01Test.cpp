@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ui/frmListBox.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/MasterLookups.h"
 #include "support/DialogToolCheck.h"
@@ -180,6 +182,29 @@ TEST_F(SI_Z01Test, FromTheMenuAnEmptyCardItsKeyEntryListAndPanes) {
     f->close();
     EXPECT_EQ(menuShown, 1);
     EXPECT_NE(ReadIni(U("SI_Z01"), U("PanPicWidth")), U("0"));
+}
+
+// The case list hides the pick list and forgets its input; a cost grid turns the input method off and
+// leaves the list as it is.
+TEST_F(SI_Z01Test, CaseListHidesThePickListAndCostGridsTypeWithoutInputMethod) {
+    SI_Z01 *f = open({U("SI_MENU1")});
+    f->show();
+    QApplication::setActiveWindow(f);
+    in(f, "ImT_Z01_1", 22)->setFocus();
+    ASSERT_EQ(f->listOwner().index[1], 22);
+    ASSERT_TRUE(f->listBox()->isVisible());
+    f->Spd->setFocus();
+    EXPECT_EQ(f->listOwner().index[1], -1);
+    EXPECT_FALSE(f->listBox()->isVisible());
+
+    in(f, "ImT_Z01_1", 22)->setFocus();
+    for (int g = 0; g < 3; ++g) {
+        SpreadWidget *grid = f->costSpread(g);
+        grid->setFocus();
+        EXPECT_FALSE(grid->testAttribute(Qt::WA_InputMethodEnabled)) << g;
+    }
+    EXPECT_EQ(f->listOwner().index[1], 22);
+    f->close();
 }
 
 // Every warning of the card comes and goes without moving an input at 1280 pixels.

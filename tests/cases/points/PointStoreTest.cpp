@@ -129,7 +129,9 @@ TEST_F(PointStoreTest, TheNotFoundQuestionKeepsTheCardOnYesAndClearsItOnNoOrSile
         EXPECT_FALSE(KJN_LoadCard(c, kKouji, t.silent, 0));
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(c.text[5], t.kept ? QStringLiteral("typed") : QString());
-        EXPECT_EQ(c.current, key(0, QStringLiteral("北"), 2, 15)) << "the next save stores under the typed key";
+        // Yes (and a silent caller) keep the typed key for the next save; No leaves the card without a point.
+        EXPECT_EQ(c.current.IsEmpty(), t.answer == vbNo);
+        EXPECT_EQ(c.keyInputs(), key(0, QStringLiteral("北"), 2, 15));
     }
 }
 

@@ -141,6 +141,13 @@ protected:
         type(f->ImNumber1(2), QString::number(key.bangou2));
         enter(f->ImNumber1(2));
     }
+    // Keys in a point that is not stored, answering the not-found question.
+    void keyInNew(SI_KJN *f, const PointKey &key, int answer) {
+        MsgBoxResponder boxes;
+        boxes.answer(answer, U("' のデータは存在しません！"));
+        keyIn(f, key);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
 
     // Closing a card that holds data typed without a point: the message that nothing of it was stored.
     static void closeUnkeyed(SI_KJN *f) {
@@ -260,6 +267,25 @@ TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {
     f->close();
     EXPECT_EQ(stored(U("公示地"), second).first, -1); // the closing save has no key to write
     EXPECT_EQ(menuShown, 2);
+}
+
+// No to the not-found question stores nothing under the declined key, not when stepping and not on closing.
+TEST_F(SI_KJNTest, ADeclinedNewKeyIsNotStoredWhenTheCardIsLeft) {
+    const PointKey stepped{13101, U("千代田"), 5, 12}, declined{13101, U("千代田"), 5, 30};
+    SI_KJN *f = open(U("公示地"));
+    keyInNew(f, stepped, vbYes);
+    type(f->ImNumber1(6), U("1000000"));
+    keyInNew(f, declined, vbNo);
+    EXPECT_EQ(stored(U("公示地"), stepped).first, 1000000);
+    EXPECT_TRUE(f->ImNumber1(6)->text().isEmpty() || f->ImNumber1(6)->text() == U("0"));
+    f->tool(U("ID_前の事例"))->trigger();
+    EXPECT_EQ(stored(U("公示地"), declined).first, -1);
+    EXPECT_EQ(f->card().keyInputs(), stepped);
+    keyInNew(f, declined, vbNo);
+    f->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(U("公示地"), declined).first, -1);
+    EXPECT_EQ(stored(U("公示地"), stepped).first, 1000000);
 }
 
 TEST_F(SI_KJNTest, StepsTheResultListAndTakesRowsTheDataListHandsBack) {

@@ -1,5 +1,6 @@
 // The sections of the development card: the inputs from the card's input table, the warning panels and labels,
 // the buttons and the three cost grids of section 4.
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -137,6 +138,11 @@ void SI_Z01::buildCostGrids() {
         m_costSpreads[size_t(g)] = spread;
         m_costGrids[size_t(g)] = std::move(model);
     }
+    // The case list takes the focus: the hide step, so no input keeps the list.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (Spd && now && (now == Spd || Spd->isAncestorOf(now)))
+            ignoringErrors([&] { showList({QStringLiteral("Spd"), 0}); });
+    });
 }
 
 // Column 1 of the total rows holds the grid's own captions, which no load or clear keeps.

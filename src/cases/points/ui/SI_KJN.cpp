@@ -312,8 +312,9 @@ bool SI_KJN::takePoint(const PointKey &key) {
 
 void SI_KJN::readPoint(int mode) {
     ignoringErrors([&] { KJN_LoadCard(card(), m_kind, false, mode, false); });
-    // はい to a new key keeps the typed values for that point, which is then saved like any other.
-    if (!card().current.IsEmpty())
+    // はい to a new key keeps the typed values for that point, which is then saved like any other; いいえ has
+    // cleared the card, so nothing typed is left on it.
+    if (!card().current.IsEmpty() || !card().keyInputs().IsEmpty())
         m_typed = false;
     shown();
 }
