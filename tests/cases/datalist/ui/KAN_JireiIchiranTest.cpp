@@ -644,5 +644,91 @@ TEST_F(KAN_JireiIchiranTest, FirstToolbarAndFileMenuKeepTheirOrderAroundThePrint
     w->close();
 }
 
+// Each kind's caption, display orders, fallback order and option boxes; a stored order of the old wording is
+// shown in the kind's own.
+TEST_F(KAN_JireiIchiranTest, EachKindHasItsCaptionOrdersAndOptionBoxes) {
+    const struct {
+        const char *kind, *card, *caption;
+        int orders;
+        const char *third, *last, *fallback;
+        bool boxes;
+    } cases[] = {
+        {"取引宅地", "SI_T01", "取引事例宅地（宅地・見込地）データ一覧", 35, "事例番号順", "価格比の降順",
+         "管理番号（整理番号）順", true},
+        {"直接法", "SI_S01", "収益事例マスタ（直接法）データ一覧", 6, "評価員番号順", "宅地番号順", "宅地番号順",
+         false},
+        {"間接法", "SI_S02", "収益事例マスタ（間接法）データ一覧", 12, "事例番号順", "事情補正の降順",
+         "管理番号（整理番号）順", false},
+        {"賃貸", "SI_S05", "収益事例マスタ（賃貸）データ一覧", 27, "事例番号順", "賃貸時点の降順",
+         "管理番号（整理番号）順", false},
+        {"造成", "SI_Z01", "造成事例マスタデータ一覧", 10, "事例番号順", "素地の取得価格の降順",
+         "管理番号（整理番号）順", false},
+        {"基準地", "SI_KJN", "基準地データ一覧", 6, "価格時点の昇順", "価格の降順", "公基準地番号順", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        FakeCard card(U(c.card));
+        KAN_JireiIchiran *w = open(card, U(c.kind));
+        EXPECT_EQ(w->windowTitle(), U(c.caption));
+        EXPECT_EQ(w->Combo1->count(), c.orders);
+        EXPECT_EQ(w->Combo1->itemText(2), U(c.third));
+        EXPECT_EQ(w->Combo1->itemText(w->Combo1->count() - 1), U(c.last));
+        EXPECT_EQ(w->Combo1->currentText(), U(c.fallback));
+        EXPECT_EQ(w->CheckBox->isHidden(), !c.boxes);
+        EXPECT_EQ(w->ChkLog->isHidden(), !c.boxes);
+        EXPECT_EQ(w->ListCol(U("土地の種別")), c.boxes ? 30 : 0);
+        w->close();
+    }
+
+    // The old wording of a stored order, the view box and the count of a long list.
+    WriteIni(U("取引宅地"), U("SortKey"), QString(), U("管理番号降順"));
+    WriteIni(U("取引宅地"), U("ChkLog"), QString(), U("1"));
+    WriteIni(U("基準地"), U("SortKey"), QString(), U("管理番号（整理番号）降順"));
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    EXPECT_EQ(w->Combo1->currentText(), U("管理番号（整理番号）降順"));
+    GridModel &list = w->state().list();
+    for (int c : {8, 9, 10})
+        EXPECT_TRUE(list.ColHidden(c)) << c;
+    EXPECT_FALSE(list.ColHidden(11));
+    EXPECT_FALSE(list.ColHidden(13));
+    std::vector<ListRowKey> many(1234, ListRowKey{U("A"), 1});
+    rows(w->state(), many);
+    w->ShowCount();
+    EXPECT_EQ(w->JireiCount->text(), U("[表示件数: 1,234]"));
+    w->close();
+    FakeCard points(U("SI_KJN"));
+    w = open(points, U("基準地"));
+    EXPECT_EQ(w->Combo1->currentText(), U("公基準地番号降順"));
+    w->close();
+}
+
+// The address kana and the special calculations belong to the transaction list alone.
+TEST_F(KAN_JireiIchiranTest, AddressKanaAndSpecialCalculationsAreOnTheTransactionListOnly) {
+    const auto special = [](KAN_JireiIchiran *w) -> QAction * {
+        for (QAction *menu : w->menuBar->actions())
+            if (menu->menu())
+                for (QAction *a : menu->menu()->actions())
+                    if (a->objectName() == u"ID_特殊計算")
+                        return a;
+        return nullptr;
+    };
+    const struct {
+        const char *kind, *card;
+        bool shown;
+    } cases[] = {{"取引宅地", "SI_T01", true}, {"賃貸", "SI_S05", false}, {"公示地", "SI_KJN", false},
+                 {"直接法", "SI_S01", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        FakeCard card(U(c.card));
+        KAN_JireiIchiran *w = open(card, U(c.kind));
+        EXPECT_EQ(w->tool(U("ID_住所ｶﾅ変換"))->isVisible(), c.shown);
+        QAction *menu = special(w);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->isVisible(), c.shown);
+        w->close();
+    }
+}
+
 } // namespace kan_jirei_ichiran_test
 } // namespace doza::test
