@@ -21,6 +21,8 @@
 #include "cases/datalist/DataListState.h"
 #include "cases/datalist/ListSheets.h"
 #include "cases/datalist/ui/KAN_JireiIchiran.h"
+#include "cases/datalist/ui/KAN_JireiIchiran_Progress.h"
+#include <QProgressBar>
 #include "cases/select/ui/KAN_JireiSearch.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -728,6 +730,56 @@ TEST_F(KAN_JireiIchiranTest, AddressKanaAndSpecialCalculationsAreOnTheTransactio
         EXPECT_EQ(menu->isVisible(), c.shown);
         w->close();
     }
+}
+
+// The progress panel of a batch: its text and meter, a cancel answered No goes on, one answered Yes stops after
+// the row and says so; the extraction start shows the list tab only when it listed something.
+TEST_F(KAN_JireiIchiranTest, TheProgressPanelStopsOnCancelAndTheExtractionPicksTheTab) {
+    const ListCommand *real = FindListCommand(U("ID_所在分割"));
+    const ListCommand kept = real ? *real : ListCommand();
+    KAN_JireiIchiran *w = nullptr;
+    std::vector<int> visited;
+    RegisterListCommand(U("ID_所在分割"), [&](DataListState &s) {
+        s.RunTickedRows(U("分割中"), U("分割しました。"), [&](int row, const ListRowKey &) {
+            EXPECT_TRUE(w->SSMsg->isVisible());
+            EXPECT_EQ(w->SSMsg->lblMsg[0]->text(), U("分割中"));
+            EXPECT_EQ(w->SSMsg->CSMeter1->maximum(), 3);
+            EXPECT_EQ(w->SSMsg->CSMeter1->value(), row);
+            visited.push_back(row);
+            w->SSMsg->cmdBreak->click(); // asked before the next row
+            return RowOutcome::Changed;
+        });
+    });
+    FakeCard card(U("SI_T01"));
+    w = open(card, U("取引宅地"));
+    w->show();
+    rows(w->state(), {{U("A"), 1}, {U("A"), 2}, {U("A"), 3}});
+    w->Tool_Menu(U("ID_全印On"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("処理を中止します。よろしいですか？"));
+        boxes.answer(vbYes, U("処理を中止します。よろしいですか？"));
+        boxes.answer(vbOK, U("処理を中止しました。"));
+        w->Tool_Menu(U("ID_所在分割"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(visited, std::vector<int>({1, 2}));
+    EXPECT_FALSE(w->SSMsg->isVisible());
+    RegisterListCommand(U("ID_所在分割"), kept);
+
+    // Nothing listed (the file is missing and leaves the list as it was): the conditions stay in view; the list
+    // tab when rows stand.
+    w->SelectTab(1);
+    w->ListButton(2);
+    EXPECT_EQ(w->currentTab(), 0);
+    w->state().list().SetMaxRows(0);
+    w->ListButton(2);
+    EXPECT_EQ(w->currentTab(), 1);
+    EXPECT_TRUE(w->SSPanel1[0]->isHidden());
+    EXPECT_TRUE(w->SSCommand1[1]->styleSheet().contains(U("#efb516")));
+    EXPECT_TRUE(w->SSCommand1[0]->styleSheet().contains(U("#e0e0e0")));
+    EXPECT_EQ(w->JireiCount->text(), U("[表示件数: 0]"));
+    w->close();
 }
 
 } // namespace kan_jirei_ichiran_test
