@@ -1,10 +1,12 @@
 // 緯度経度取得 of the data list: which ticked rows are geocoded, what is stored and what stays ticked.
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "cases/datalist/DataListOps.h"
 #include "cases/datalist/DataListState.h"
 #include "cases/datalist/ListCoordinates.h"
+#include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
@@ -12,6 +14,7 @@
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "storage/RentalCaseDb.h"
 #include "storage/PublishedPointDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LoopbackHttp.h"
@@ -170,6 +173,59 @@ TEST_F(ListCoordinatesTest, PointsGetTheirPositionOnlyWhenTheFileHoldsThem) {
     EXPECT_EQ(s.tickedRows(), std::vector<int>({3}));
     EXPECT_EQ(panel.details, QStringList({U("中央 5 - 1"), U("中央 6 - 1")}));
     EXPECT_EQ(panel.ended, U("変換終了しました。"));
+}
+
+// Rental cases keep their position on page 1 and are geocoded whatever column 45 holds; a stop answered Yes ends
+// after the row, keeping what was stored.
+TEST_F(ListCoordinatesTest, RentalCasesAreGeocodedAgainAndAStopKeepsWhatWasStored) {
+    const QString rental = JireiDB_Path(U("S05.MDB"));
+    QDir().mkpath(QFileInfo(rental).absolutePath());
+    {
+        Database db;
+        Create_ChintaiDB("SI_S05", 0, rental, db);
+    }
+    struct StoppingPanel : Panel {
+        int asked = 0;
+        bool checkCancel() override { return ++asked == 3; } // before the third row
+    } stopping;
+    DataListState &s = dataList();
+    s.pu_ReDisp_Ini(rental, U("賃貸"));
+    s.progress = &stopping;
+    card.form = U("SI_S05");
+    GridModel &g = s.list();
+    g.SetMaxCols(45);
+    g.SetMaxRows(3);
+    for (int r = 1; r <= 3; ++r) {
+        datalist::SetTick(g, r, true);
+        g.SetText(2, r, U("R"));
+        g.SetText(3, r, QString::number(r));
+        g.SetText(40, r, U("東京都"));
+        g.SetText(41, r, U("千代田区"));
+        g.SetText(9, r, U("東町1-1"));
+        g.SetText(45, r, U("1")); // no map-confirmed cell on a rental list
+    }
+    LoopbackHttp server;
+    server.route(U("/~jirei/ZENRIN/index.php?add=") + datalist::ListRowAddress(s, 1, g), {200, "35.5,139.25"});
+    WriteIni(U("WebServers"), U("MapServer"), QString(), server.base());
+
+    EXPECT_TRUE(datalist::FetchLatLon(s));
+    const auto stored = [&](double k2, int item) {
+        QVariant v;
+        WithOpenDatabase(rental, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(
+                U("SELECT 値 FROM 賃貸事例２ WHERE 管理１='R' AND 管理２=? AND 頁番号=1 AND 値番号=?"),
+                RecordsetType::Dynaset, {k2, item});
+            if (!rs.IsEOF())
+                v = rs.Value(0);
+        });
+        return v;
+    };
+    EXPECT_EQ(stored(1, 31).toDouble(), 35.5);
+    EXPECT_EQ(stored(1, 32).toDouble(), 139.25);
+    EXPECT_EQ(stored(2, 31).toDouble(), 35.5);
+    EXPECT_FALSE(stored(3, 31).isValid());
+    EXPECT_EQ(s.tickedRows(), std::vector<int>({3}));
+    EXPECT_EQ(stopping.ended, U("処理を中止しました。"));
 }
 
 TEST_F(ListCoordinatesTest, MissingFileOrAnotherCallerRunsNothing) {

@@ -36,6 +36,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/MasterListSupport.h"
 #include "shell/AppContext.h"
+#include "shell/ScreenSwitcher.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LayoutCheck.h"
@@ -779,6 +780,70 @@ TEST_F(KAN_JireiIchiranTest, TheProgressPanelStopsOnCancelAndTheExtractionPicksT
     EXPECT_TRUE(w->SSCommand1[1]->styleSheet().contains(U("#efb516")));
     EXPECT_TRUE(w->SSCommand1[0]->styleSheet().contains(U("#e0e0e0")));
     EXPECT_EQ(w->JireiCount->text(), U("[表示件数: 0]"));
+    w->close();
+}
+
+// 位置表示 opens the map on the kind's flag, then reloads the card and runs the search once; 緯度経度取得 asks first
+// and ends with the list refreshed by the key box.
+TEST_F(KAN_JireiIchiranTest, MapDisplayAndLatLonFetchRefreshTheCardAndTheList) {
+    appContext().gszMapSwitch = U("On");
+    const ScreenCheck oldCheck = SetScreenCheck([](const QString &s) { return s == U("FrmMapDisp"); });
+    QList<ScreenOpenRequest> opened;
+    const ScreenOpener oldOpener = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened << r;
+        return true;
+    });
+    FakeCard card(U("SI_KJN"));
+    card.shown = {U("中央"), 5, 1, 13101};
+    KAN_JireiIchiran *w = open(card, U("基準地"));
+    rows(w->state(), {{U("中央"), 5, 1, 13101}});
+    w->Tool_Menu(U("ID_全印On"));
+    card.log.clear();
+    w->Tool_Menu(U("ID_地図表示"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].screen, U("FrmMapDisp"));
+    EXPECT_EQ(opened[0].args.value(0).value<QObject *>(), w);
+    EXPECT_EQ(opened[0].args.value(1).toInt(), 2);
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(card.log, QStringList({U("save"), U("reload"), U("research")}));
+    w->close();
+
+    // On a rental list the map needs no map switch.
+    appContext().gszMapSwitch.clear();
+    FakeCard rental(U("SI_S05"));
+    w = open(rental, U("賃貸"), U("R"));
+    EXPECT_TRUE(w->tool(U("ID_地図表示"))->isEnabled());
+    rows(w->state(), {{U("R"), 1}});
+    w->Tool_Menu(U("ID_全印On"));
+    w->Tool_Menu(U("ID_地図表示"));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[1].args.value(1).toInt(), 5);
+    SetScreenOpener(oldOpener);
+    SetScreenCheck(oldCheck);
+
+    // 緯度経度取得: No leaves the list; Yes refreshes it by the key box, or with every case when it is empty.
+    const QString question = U("地図確定を行っていないポイントのみ、緯度経度を取得します。\n\n※「住居表示」の無いポイントは、"
+                               "正しく取得されません。\n　取得後に、地図表示にて目視し「ポイント移動」を\n　行ってください。\n\n");
+    DataListState &s = w->state();
+    rows(s, {{U("R"), 1}}); // the search after the map emptied the list (the file is missing)
+    s.lastSearchCode = 7;
+    w->Tool_Menu(U("ID_全印On"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, question);
+        w->Tool_Menu(U("ID_緯度経度変換"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(s.lastSearchCode, 7);
+    EXPECT_EQ(s.list().MaxRows(), 1);
+    w->ImText1->clear();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, question);
+        w->Tool_Menu(U("ID_緯度経度変換"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(s.lastSearchCode, 1);
     w->close();
 }
 
