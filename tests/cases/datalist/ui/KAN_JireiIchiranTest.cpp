@@ -37,6 +37,7 @@
 #include "settings/MasterListSupport.h"
 #include "shell/AppContext.h"
 #include "shell/ScreenSwitcher.h"
+#include "storage/IncomeCaseDbs.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LayoutCheck.h"
@@ -844,6 +845,66 @@ TEST_F(KAN_JireiIchiranTest, MapDisplayAndLatLonFetchRefreshTheCardAndTheList) {
         EXPECT_TRUE(boxes.allAnswered());
     }
     EXPECT_EQ(s.lastSearchCode, 1);
+    w->close();
+}
+
+// The condition dialog's adopted-case and extraction modes set their search codes and leave the tab as chosen; the
+// indirect-method list has no extraction search; Enter outside the first block starts it again, and the last row
+// stays the last; 宅地番号 of the direct-method block asks for its 宅地区分 first.
+TEST_F(KAN_JireiIchiranTest, DialogModesIndirectExtractionEnterAndTheLotKindQuestion) {
+    FakeCard card(U("SI_T01"));
+    gtSettings().CaseListFilterMode = 1;
+    for (const auto &[button, code] : {std::pair{0, 7}, std::pair{1, 2}}) {
+        SCOPED_TRACE(code);
+        whenShown<KAN_JireiSearch>([button = button](KAN_JireiSearch *d) {
+            (button == 0 ? d->CmdAdopted : d->CmdExtract)->click();
+        });
+        auto *w = new KAN_JireiIchiran;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->Prepare(&card, U("取引宅地"), path(U("none.MDB")), QString(), true);
+        EXPECT_EQ(w->state().lastSearchCode, code);
+        EXPECT_EQ(w->currentTab(), 0);
+        w->close();
+    }
+
+    const QString indirect = path(U("SI_S02.MDB"));
+    {
+        Database db;
+        Create_ShuekiDB(QStringLiteral("SI_S02"), indirect, db);
+    }
+    WithOpenDatabase(indirect, [](Database &db) { db.Execute(U("INSERT INTO 間接法１ (管理１, 管理２) VALUES ('I', 1)")); });
+    FakeCard s02(U("SI_S02"));
+    gtSettings().CaseListFilterMode = 0;
+    auto *w = new KAN_JireiIchiran;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->Prepare(&s02, U("間接法"), indirect, QString(), false);
+    EXPECT_EQ(w->state().list().MaxRows(), 1); // 全呼出 found the case
+    rows(w->state(), {{U("X"), 1}, {U("Y"), 2}});
+    w->ListButton(2);
+    EXPECT_EQ(w->state().list().MaxRows(), 2);
+    EXPECT_EQ(QStringList({w->state().list().GetText(2, 1), w->state().list().GetText(2, 2)}).filter(U("I")),
+              QStringList()); // the case of the file is not listed again
+    EXPECT_EQ(w->state().lastSearchCode, 2);
+    EXPECT_EQ(w->currentTab(), 0);
+    w->close();
+
+    w = open(card, U("取引宅地"));
+    GridModel &x = w->state().extraction();
+    x.SetActiveCell(8, 3);
+    w->ExtractionEnter();
+    EXPECT_EQ(x.ActiveCol(), 2);
+    EXPECT_EQ(x.ActiveRow(), 1);
+    x.SetActiveCell(5, 39);
+    w->ExtractionEnter();
+    EXPECT_EQ(x.ActiveCol(), 2);
+    EXPECT_EQ(x.ActiveRow(), 39);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("宅地区分（標準地,基準地,一般）を選択して下さい！"));
+        w->Mst_Disp(12, 6);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(w->List1->isHidden());
     w->close();
 }
 
