@@ -36,6 +36,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/MasterListSupport.h"
 #include "shell/AppContext.h"
+#include "cases/calc/JitenPeriod.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/MasterDbs.h"
@@ -906,6 +907,74 @@ TEST_F(KAN_JireiIchiranTest, DialogModesIndirectExtractionEnterAndTheLotKindQues
     }
     EXPECT_TRUE(w->List1->isHidden());
     w->close();
+}
+
+// The commands that open a screen: which screen, with what, modally, after the card save; the renumbering empties
+// the card first and refreshes the list after; a menu holder only saves the card and sets the count.
+TEST_F(KAN_JireiIchiranTest, ScreenCommandsOpenTheirScreensWithTheCardsArguments) {
+    const ScreenCheck oldCheck = SetScreenCheck([](const QString &) { return true; });
+    QList<ScreenOpenRequest> opened;
+    const ScreenOpener oldOpener = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened << r;
+        return true;
+    });
+    const struct {
+        const char *kind, *card, *tool, *screen, *args, *source;
+    } cases[] = {
+        {"取引宅地", "SI_T01", "ID_カード印刷", "Qv_SI_T01_P01", "0,1", ""},
+        {"直接法", "SI_S01", "ID_カード印刷", "Qv_SI_S01_P01", "", ""},
+        {"造成", "SI_Z01", "ID_カード印刷", "Qv_SI_Z01_P01", "0", ""},
+        {"基準地", "SI_KJN", "ID_カード印刷", "SI_KJN_P01", "基準地,0", ""},
+        {"間接法", "SI_S02", "ID_一覧印刷", "Qv_SI_S02_P02", "", ""},
+        {"公示地", "SI_KJN", "ID_【総務省書式】公示地・基準地補正率印刷", "SI_KJN_P02", "公示地,0,true,", ""},
+        {"基準地", "SI_KJN", "ID_FD複写", "SI_TXT_COPY", "0", "SI_KIJUN"},
+        {"賃貸", "SI_S05", "ID_FD複写", "SI_TXT_COPY", "0", "SI_S05"},
+        {"造成", "SI_Z01", "ID_Qv固定Zip作成", "SI_TXT_COPY", "1", "SI_Z01"},
+    };
+    const auto joined = [](const QVariantList &args) {
+        QStringList out;
+        for (const QVariant &a : args)
+            out << a.toString();
+        return out.join(u',');
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.tool);
+        FakeCard card(U(c.card));
+        KAN_JireiIchiran *w = open(card, U(c.kind));
+        rows(w->state(), {{U("A"), 1, 1, 1}});
+        w->Tool_Menu(U("ID_全印On"));
+        card.log.clear();
+        opened.clear();
+        gszCallerName().clear();
+        w->Tool_Menu(U(c.tool));
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(opened[0].screen, U(c.screen));
+        EXPECT_EQ(joined(opened[0].args), U(c.args));
+        EXPECT_TRUE(opened[0].modal);
+        EXPECT_EQ(gszCallerName(), U(c.source));
+        EXPECT_EQ(card.log, QStringList({U("save")}));
+        w->close();
+    }
+
+    FakeCard card(U("SI_T01"));
+    card.shown = {U("A"), 1};
+    KAN_JireiIchiran *w = open(card, U("取引宅地"), U("A"));
+    w->state().lastSearchCode = 7;
+    card.log.clear();
+    opened.clear();
+    w->Tool_Menu(U("ID_管理・事例番号置換"));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].screen, U("KAN_JireiKeyChange"));
+    EXPECT_EQ(card.log, QStringList({U("save"), U("save"), U("clear")}));
+    EXPECT_EQ(w->state().lastSearchCode, 0); // refreshed by the key box
+    card.log.clear();
+    w->JireiCount->clear();
+    w->Tool_Menu(U("ID_ツール"));
+    EXPECT_EQ(card.log, QStringList({U("save")}));
+    EXPECT_EQ(w->JireiCount->text(), U("[表示件数: 0]"));
+    w->close();
+    SetScreenOpener(oldOpener);
+    SetScreenCheck(oldCheck);
 }
 
 } // namespace kan_jirei_ichiran_test
