@@ -78,6 +78,13 @@ protected:
         g.SetText(49, r, location.isEmpty() ? QString() : U("千代田区"));
         g.SetText(12, r, location);
     }
+    // A ticked list row with the given cells.
+    static void tickedRow(int r, std::initializer_list<std::pair<int, QString>> cells) {
+        GridModel &g = dataList().list();
+        datalist::SetTick(g, r, true);
+        for (const auto &[col, text] : cells)
+            g.SetText(col, r, text);
+    }
     QVariant value(const QString &k1, double k2, int page, int item) {
         QVariant v;
         WithOpenDatabase(file, [&](Database &db) {
@@ -144,13 +151,12 @@ TEST_F(ListCoordinatesTest, PointsGetTheirPositionOnlyWhenTheFileHoldsThem) {
     g.SetMaxCols(20);
     g.SetMaxRows(3);
     const auto point = [&](int r, double n1, bool confirmed) {
-        datalist::SetTick(g, r, true);
-        g.SetText(2, r, U("中央"));
-        g.SetText(3, r, QString::number(n1));
-        g.SetText(4, r, U("1"));
-        g.SetText(5, r, U("13101"));
-        g.SetText(11, r, U("東町1-1"));
-        g.SetText(14, r, confirmed ? U("1") : U("0"));
+        tickedRow(r, {{2, U("中央")},
+                      {3, QString::number(n1)},
+                      {4, U("1")},
+                      {5, U("13101")},
+                      {11, U("東町1-1")},
+                      {14, confirmed ? U("1") : U("0")}});
     };
     point(1, 5, false);
     point(2, 6, false); // not in the file
@@ -195,15 +201,13 @@ TEST_F(ListCoordinatesTest, RentalCasesAreGeocodedAgainAndAStopKeepsWhatWasStore
     GridModel &g = s.list();
     g.SetMaxCols(45);
     g.SetMaxRows(3);
-    for (int r = 1; r <= 3; ++r) {
-        datalist::SetTick(g, r, true);
-        g.SetText(2, r, U("R"));
-        g.SetText(3, r, QString::number(r));
-        g.SetText(40, r, U("東京都"));
-        g.SetText(41, r, U("千代田区"));
-        g.SetText(9, r, U("東町1-1"));
-        g.SetText(45, r, U("1")); // no map-confirmed cell on a rental list
-    }
+    for (int r = 1; r <= 3; ++r) // column 45 is no map-confirmed cell on a rental list
+        tickedRow(r, {{2, U("R")},
+                      {3, QString::number(r)},
+                      {40, U("東京都")},
+                      {41, U("千代田区")},
+                      {9, U("東町1-1")},
+                      {45, U("1")}});
     LoopbackHttp server;
     server.route(U("/~jirei/ZENRIN/index.php?add=") + datalist::ListRowAddress(s, 1, g), {200, "35.5,139.25"});
     WriteIni(U("WebServers"), U("MapServer"), QString(), server.base());
