@@ -89,6 +89,34 @@ TEST_F(ListCallUpsTest, DuplicateListingsOfTransactionCases) {
     EXPECT_EQ(state.order, U("地積の昇順"));
 }
 
+// After a change of the cases the list is filled again by the duplicate search in force, not by every case.
+TEST_F(ListCallUpsTest, TheDuplicateSearchInForceRunsAgainOverTheChangedFile) {
+    makeTransactionCases();
+    datalist::ZpfSetupSpd(state, state.list());
+    const auto onList = [this] {
+        Keys k;
+        for (int r = 1; r <= state.list().MaxRows(); ++r)
+            k.emplace_back(state.list().GetText(2, r), state.list().GetText(3, r).toDouble());
+        std::sort(k.begin(), k.end());
+        return k;
+    };
+    WithOpenDatabase(state.file, [](Database &db) {
+        db.Execute(U("DELETE FROM 取引宅地１ WHERE 管理１ = 'B' AND 管理２ = 2"));
+    });
+    for (int code : {4, 5, 6}) {
+        SCOPED_TRACE(code);
+        state.keyBox = U("A");
+        state.lastSearchCode = code;
+        state.RerunLastSearch();
+        EXPECT_EQ(state.lastSearchCode, code);
+        EXPECT_EQ(state.keyBox, U("A"));
+        // What the call-up of that duplicate mode lists now.
+        callUp(QString(), code - 3);
+        EXPECT_EQ(onList(), listedSorted());
+    }
+    EXPECT_EQ(onList(), (Keys{{U("A"), 1}, {U("A"), 2}})); // B-1 has lost the one case of its area
+}
+
 TEST_F(ListCallUpsTest, DuplicateListingsOfIndirectAndRentalCases) {
     makeDb(U("間接法"), U("S02.MDB"), [](const QString &p) {
         Database db;

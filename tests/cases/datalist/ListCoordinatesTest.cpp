@@ -1,10 +1,12 @@
 // 緯度経度取得 of the data list: which ticked rows are geocoded, what is stored and what stays ticked.
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "cases/datalist/DataListOps.h"
 #include "cases/datalist/DataListState.h"
 #include "cases/datalist/ListCoordinates.h"
+#include "common/CaseDbLocation.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
@@ -12,6 +14,7 @@
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "storage/RentalCaseDb.h"
 #include "storage/PublishedPointDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LoopbackHttp.h"
@@ -74,6 +77,13 @@ protected:
         g.SetText(48, r, location.isEmpty() ? QString() : U("東京都"));
         g.SetText(49, r, location.isEmpty() ? QString() : U("千代田区"));
         g.SetText(12, r, location);
+    }
+    // A ticked list row with the given cells.
+    static void tickedRow(int r, std::initializer_list<std::pair<int, QString>> cells) {
+        GridModel &g = dataList().list();
+        datalist::SetTick(g, r, true);
+        for (const auto &[col, text] : cells)
+            g.SetText(col, r, text);
     }
     QVariant value(const QString &k1, double k2, int page, int item) {
         QVariant v;
@@ -141,13 +151,12 @@ TEST_F(ListCoordinatesTest, PointsGetTheirPositionOnlyWhenTheFileHoldsThem) {
     g.SetMaxCols(20);
     g.SetMaxRows(3);
     const auto point = [&](int r, double n1, bool confirmed) {
-        datalist::SetTick(g, r, true);
-        g.SetText(2, r, U("中央"));
-        g.SetText(3, r, QString::number(n1));
-        g.SetText(4, r, U("1"));
-        g.SetText(5, r, U("13101"));
-        g.SetText(11, r, U("東町1-1"));
-        g.SetText(14, r, confirmed ? U("1") : U("0"));
+        tickedRow(r, {{2, U("中央")},
+                      {3, QString::number(n1)},
+                      {4, U("1")},
+                      {5, U("13101")},
+                      {11, U("東町1-1")},
+                      {14, confirmed ? U("1") : U("0")}});
     };
     point(1, 5, false);
     point(2, 6, false); // not in the file
@@ -170,6 +179,57 @@ TEST_F(ListCoordinatesTest, PointsGetTheirPositionOnlyWhenTheFileHoldsThem) {
     EXPECT_EQ(s.tickedRows(), std::vector<int>({3}));
     EXPECT_EQ(panel.details, QStringList({U("中央 5 - 1"), U("中央 6 - 1")}));
     EXPECT_EQ(panel.ended, U("変換終了しました。"));
+}
+
+// Rental cases keep their position on page 1 and are geocoded whatever column 45 holds; a stop answered Yes ends
+// after the row, keeping what was stored.
+TEST_F(ListCoordinatesTest, RentalCasesAreGeocodedAgainAndAStopKeepsWhatWasStored) {
+    const QString rental = JireiDB_Path(U("S05.MDB"));
+    QDir().mkpath(QFileInfo(rental).absolutePath());
+    {
+        Database db;
+        Create_ChintaiDB("SI_S05", 0, rental, db);
+    }
+    struct StoppingPanel : Panel {
+        int asked = 0;
+        bool checkCancel() override { return ++asked == 3; } // before the third row
+    } stopping;
+    DataListState &s = dataList();
+    s.pu_ReDisp_Ini(rental, U("賃貸"));
+    s.progress = &stopping;
+    card.form = U("SI_S05");
+    GridModel &g = s.list();
+    g.SetMaxCols(45);
+    g.SetMaxRows(3);
+    for (int r = 1; r <= 3; ++r) // column 45 is no map-confirmed cell on a rental list
+        tickedRow(r, {{2, U("R")},
+                      {3, QString::number(r)},
+                      {40, U("東京都")},
+                      {41, U("千代田区")},
+                      {9, U("東町1-1")},
+                      {45, U("1")}});
+    LoopbackHttp server;
+    server.route(U("/~jirei/ZENRIN/index.php?add=") + datalist::ListRowAddress(s, 1, g), {200, "35.5,139.25"});
+    WriteIni(U("WebServers"), U("MapServer"), QString(), server.base());
+
+    EXPECT_TRUE(datalist::FetchLatLon(s));
+    const auto stored = [&](double k2, int item) {
+        QVariant v;
+        WithOpenDatabase(rental, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(
+                U("SELECT 値 FROM 賃貸事例２ WHERE 管理１='R' AND 管理２=? AND 頁番号=1 AND 値番号=?"),
+                RecordsetType::Dynaset, {k2, item});
+            if (!rs.IsEOF())
+                v = rs.Value(0);
+        });
+        return v;
+    };
+    EXPECT_EQ(stored(1, 31).toDouble(), 35.5);
+    EXPECT_EQ(stored(1, 32).toDouble(), 139.25);
+    EXPECT_EQ(stored(2, 31).toDouble(), 35.5);
+    EXPECT_FALSE(stored(3, 31).isValid());
+    EXPECT_EQ(s.tickedRows(), std::vector<int>({3}));
+    EXPECT_EQ(stopping.ended, U("処理を中止しました。"));
 }
 
 TEST_F(ListCoordinatesTest, MissingFileOrAnotherCallerRunsNothing) {

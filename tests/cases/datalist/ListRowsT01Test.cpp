@@ -213,4 +213,129 @@ TEST_F(ListRowsT01Test, UnlistedCasesAndCasesWithoutItemsDoNotDisturbTheOtherRow
     }
 }
 
+// Every column of the layout as the appraiser sees it: header, width, cell type, length, decimals, separator and
+// alignment; the header row's height, the whole-row selection and unlocked black cells.
+TEST_F(ListRowsT01Test, EveryColumnHasItsHeaderWidthAndCell) {
+    const struct {
+        int col;
+        const char *header;
+        double width;
+        char cell; // T text, N decimal, C check box
+        int maxLen, decimals;
+        bool separator, right;
+    } cols[] = {
+        // A whole date and a signed rate take half a unit more than a bare figure.
+        {1, "印", 3, 'C', 0, 0, false, false},
+        {2, "管　理", 18, 'T', 40, 0, false, false},
+        {3, "番号", 6, 'N', 0, 0, false, false},
+        {4, "事例区分", 4, 'T', 20, 0, false, false},
+        {5, "事　例", 16, 'T', 20, 0, false, false},
+        {6, "番号", 6, 'N', 0, 0, false, false},
+        {7, "評価員名", 4, 'T', 20, 0, false, false},
+        {8, "ログ番号", 14, 'T', 20, 0, false, false},
+        {9, "収集用", 16, 'T', 20, 0, false, false},
+        {10, "番号", 6, 'N', 0, 0, false, false},
+        {11, "市区町村ｺｰﾄﾞ", 4, 'N', 0, 0, false, false},
+        {12, "所在及び地番", 26, 'T', 60, 0, false, false},
+        {13, "推定価格", 8, 'N', 0, 0, true, false},
+        {14, "取引価格", 8, 'N', 0, 0, true, false},
+        {15, "補正後価格", 8, 'N', 0, 0, true, false},
+        {16, "相続税路線価格１", 8, 'N', 0, 0, true, false},
+        {17, "比準相続税路線価格", 8, 'N', 0, 0, true, false},
+        {18, "比準価格水準", 8, 'N', 0, 0, true, false},
+        {19, "価格比", 6.5, 'N', 0, 2, false, false},
+        {20, "土地総額", 12, 'N', 0, 0, true, false},
+        {21, "取引総額", 12, 'N', 0, 0, true, false},
+        {22, "建物単価", 8, 'N', 0, 0, true, false},
+        {23, "調査年月日", 9.5, 'T', 10, 0, false, true},
+        {24, "取引時点", 9.5, 'T', 10, 0, false, true},
+        {25, "事情補正", 4, 'N', 0, 1, false, false},
+        {26, "月率変動率", 6.5, 'N', 0, 2, false, false},
+        {27, "時点修正率", 4, 'N', 0, 1, false, false},
+        {28, "建付減価", 4, 'N', 0, 1, false, false},
+        {29, "標準化補正", 4, 'N', 0, 1, false, false},
+        {30, "土地の種別", 14, 'T', 20, 0, false, false},
+        {31, "類型", 8, 'T', 12, 0, false, false},
+        {32, "現況地目", 8, 'T', 16, 0, false, false},
+        {33, "区域区分", 10, 'T', 18, 0, false, false},
+        {34, "用途地区", 6, 'T', 6, 0, false, false},
+        {35, "方位", 6, 'T', 6, 0, false, false},
+        {36, "幅員", 4, 'N', 0, 1, false, false},
+        {37, "道路の種類", 8, 'T', 16, 0, false, false},
+        {38, "地積", 6, 'N', 0, 2, true, false},
+        {39, "最寄駅名", 10, 'T', 20, 0, false, false},
+        {40, "道路距離m", 5, 'N', 0, 0, true, false},
+        {41, "直線距離m", 5, 'N', 0, 0, true, false},
+        {42, "最寄バス停", 10, 'T', 20, 0, false, false},
+        {43, "道路距離m", 5, 'N', 0, 0, true, false},
+        {44, "所在地番カタカナ", 7, 'T', 60, 0, false, false},
+        {45, "地図確定", 4, 'C', 0, 0, false, false},
+        {46, "緯度", 15, 'T', 60, 0, false, true},
+        {47, "経度", 15, 'T', 60, 0, false, true},
+        {48, "県名", 10, 'T', 60, 0, false, false},
+        {49, "市区町村名", 10, 'T', 60, 0, false, false},
+        {50, "住居表示", 30, 'T', 60, 0, false, false},
+        {51, "GEO住所", 30, 'T', 100, 0, false, false},
+        {52, "配分法の適用", 14, 'T', 20, 0, false, false},
+        {53, "売主区分", 10, 'T', 10, 0, false, false},
+        {54, "売主名", 20, 'T', 40, 0, false, false},
+        {55, "買主区分", 10, 'T', 10, 0, false, false},
+        {56, "買主名", 20, 'T', 40, 0, false, false},
+        {57, "接面状況", 8, 'T', 16, 0, false, false},
+        {58, "指定容積率", 8, 'N', 0, 0, true, false},
+        {59, "基準容積率", 8, 'N', 0, 0, true, false},
+        {60, "防火地域", 4, 'T', 6, 0, false, false},
+        {61, "間口", 6, 'N', 0, 2, false, false},
+        {62, "奥行", 6, 'N', 0, 2, false, false},
+        {63, "管理番号", 20, 'T', 60, 0, false, false},
+        {64, "ｿｰﾄ管理番号", 10, 'T', 128, 0, false, false},
+        {65, "ｿｰﾄ事例番号", 10, 'T', 128, 0, false, false},
+        {66, "ｿｰﾄ所在", 10, 'T', 128, 0, false, false},
+        {67, "評価員ｺｰﾄﾞ", 4, 'N', 0, 0, false, false}};
+    ASSERT_EQ(std::size(cols), 67u);
+    sheet.SetMaxRows(1);
+    for (const auto &c : cols) {
+        SCOPED_TRACE(c.col);
+        EXPECT_EQ(sheet.GetText(c.col, 0), U(c.header));
+        EXPECT_DOUBLE_EQ(sheet.ColWidth(c.col), c.width);
+        const int type = sheet.CellType(c.col, 1);
+        if (c.cell == 'C') {
+            EXPECT_EQ(type, kCellTypeCheckBox);
+        } else if (c.cell == 'T') {
+            EXPECT_EQ(type, kCellTypeEdit);
+            EXPECT_EQ(sheet.TypeMaxEditLen(c.col, 1), c.maxLen);
+            EXPECT_EQ(sheet.TypeHAlign(c.col, 1), c.right ? 1 : 0);
+        } else {
+            EXPECT_TRUE(IsNumericCellType(type)) << type;
+            EXPECT_EQ(sheet.TypeFloatDecimalPlaces(c.col, 1), c.decimals);
+            EXPECT_EQ(sheet.TypeFloatSeparator(c.col, 1), c.separator);
+        }
+        EXPECT_FALSE(sheet.Lock(c.col, 1));
+        EXPECT_EQ(sheet.ForeColor(c.col, 1), 0);
+    }
+    EXPECT_DOUBLE_EQ(sheet.RowHeight(0), 20);
+    EXPECT_EQ(sheet.OperationMode(), 3);
+}
+
+// The area by 規模区分 less the private road, and the survey date only with an era code that is not 0.
+TEST_F(ListRowsT01Test, AreaFollowsTheScaleAndTheSurveyDateNeedsItsEraCode) {
+    const struct {
+        double scale, eraCode;
+        const char *area, *surveyDate;
+    } cases[] = {{1, 2018, "240", "2021/04/00"}, {2, 0, "290", ""}, {3, 2018, "-10.5", "2021/04/00"}};
+    std::vector<ListRowKey> keys;
+    double n = 1;
+    for (const auto &c : cases) {
+        addCase(U("S"), n, {{"規模区分", c.scale}, {"調査和暦", U("令和")}},
+                {{1, 5, 3}, {1, 6, 4}, {1, 7, 0}, {1, 8, 250.5}, {1, 9, 300.5}, {1, 10, 10.5}}, {{1, 5, c.eraCode}});
+        keys.push_back({U("S"), n++});
+    }
+    fill(keys);
+    for (int r = 1; r <= int(std::size(cases)); ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(cell(38, r), U(cases[r - 1].area));
+        EXPECT_EQ(cell(23, r), U(cases[r - 1].surveyDate));
+    }
+}
+
 } // namespace list_rows_t01_test

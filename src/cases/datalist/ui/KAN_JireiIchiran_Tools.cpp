@@ -83,7 +83,7 @@ constexpr ListTool kTools[] = {
     {"ID_月率変動率再計算", "月率変動率再計算", true, kPts},
     {"ID_所在数字変換", "丁目数字に変換（一二三→１２３）", false, kT01 | kS02 | kS05 | kZ01},
     {"ID_所在漢字変換", "丁目漢字に変換（１２３→一二三）", false, kT01 | kS02 | kS05 | kZ01},
-    {"ID_住所ｶﾅ変換", "所在ｶﾅ変換", true, kT01 | kS05 | kPts},
+    {"ID_住所ｶﾅ変換", "所在ｶﾅ変換", true, kT01},
 };
 
 // The bars and menus in their order; nullptr marks a separator.
@@ -311,6 +311,9 @@ void KAN_JireiIchiran::showToolsForKind() {
         setTool(id, visible, enabled);
     }
     toolBars[2]->setVisible((bit & (kT01 | kS05 | kPts)) != 0);
+    // The special calculations' submenu would stand empty on the other lists.
+    for (QAction *a : menuBar->findChildren<QAction *>(QStringLiteral("ID_特殊計算")))
+        a->setVisible(bit == kT01);
 }
 
 bool KAN_JireiIchiran::guardTicks() const {
