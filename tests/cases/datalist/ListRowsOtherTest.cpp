@@ -38,6 +38,23 @@ protected:
         MsgBoxResponder none;
         Jirei_Data_Disp(state, m_db, sheet, 1, keys);
     }
+    void openRental() {
+        open("賃貸", "S05.MDB", [](const QString &p) {
+            Database db;
+            Create_ChintaiDB(QStringLiteral("SI_S05"), 0, p, db);
+        });
+    }
+    // A code master of the kind in the case-master folder with the row the statement inserts.
+    void master(int kind, const char *file, const char *insert) {
+        folders().gszCaseMasterPath = path("MASTER");
+        QDir().mkpath(path("MASTER"));
+        const QString p = path("MASTER/") + U(file);
+        Database db;
+        Create_MasterDB(kind, 20, p, db);
+        ASSERT_TRUE(DB_Open(db, p));
+        db.Execute(U(insert));
+        DB_Close(db);
+    }
     void expectRow(int row, Cells cells) const {
         for (const auto &[col, text] : cells)
             EXPECT_EQ(sheet.GetText(col, row), U(text)) << "row " << row << " col " << col;
@@ -150,19 +167,8 @@ TEST_F(ListRowsOtherTest, DevelopmentCasesMarkOnlyClosedCases) {
 }
 
 TEST_F(ListRowsOtherTest, RentalCasesShowFloorsUseAdjustedRentsAndNames) {
-    open("賃貸", "S05.MDB", [](const QString &p) {
-        Database db;
-        Create_ChintaiDB(QStringLiteral("SI_S05"), 0, p, db);
-    });
-    folders().gszCaseMasterPath = path("MASTER");
-    QDir().mkpath(path("MASTER"));
-    {
-        Database db;
-        Create_MasterDB(1, 8, path("MASTER/MST_002.MDB"), db);
-        ASSERT_TRUE(DB_Open(db, path("MASTER/MST_002.MDB")));
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 27, '大阪府')"));
-        DB_Close(db);
-    }
+    openRental();
+    master(1, "MST_002.MDB", "INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 27, '大阪府')");
     struct Floors {
         std::optional<double> lower, upper;
         const char *text;
@@ -202,19 +208,9 @@ TEST_F(ListRowsOtherTest, RentalCasesShowFloorsUseAdjustedRentsAndNames) {
 }
 
 TEST_F(ListRowsOtherTest, RentalCasesShowTheirThreeDatesAndTheCitysPrintName) {
-    open("賃貸", "S05.MDB", [](const QString &p) {
-        Database db;
-        Create_ChintaiDB(QStringLiteral("SI_S05"), 0, p, db);
-    });
-    folders().gszCaseMasterPath = path("MASTER");
-    QDir().mkpath(path("MASTER"));
-    {
-        Database db;
-        Create_MasterDB(5, 20, path("MASTER/MST_003_27.MDB"), db);
-        ASSERT_TRUE(DB_Open(db, path("MASTER/MST_003_27.MDB")));
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 101, '北区', '大阪市北区')"));
-        DB_Close(db);
-    }
+    openRental();
+    master(5, "MST_003_27.MDB",
+           "INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 101, '北区', '大阪市北区')");
     // Survey 令和7/6 without a day, rent 平成30/3/15, building 昭和60/4; the second case has no gates.
     addCase(U("D"), 1, {{"調査和暦", U("令和")}, {"賃貸和暦", U("平成")}, {"建築和暦", U("昭和")}},
             {{1, 2, 27}, {1, 3, 101}, {1, 5, 7}, {1, 6, 6}, {1, 11, 30}, {1, 12, 3}, {1, 13, 15}, {2, 3, 60}, {2, 4, 4}},
