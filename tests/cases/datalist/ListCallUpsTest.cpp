@@ -132,6 +132,24 @@ TEST_F(ListCallUpsTest, ReportLoadingListsWhatTheOpenWorkShows) {
     EXPECT_EQ(callUp(QString(), 0, true), (Keys{{U("東町"), 2}}));
 }
 
+// A shown key is matched whole, a part of 0 or empty included: a point without a sub-number is not its sibling
+// with one, and a slot of 管理１ alone names no case of that 管理１.
+TEST_F(ListCallUpsTest, ReportLoadingMatchesTheWholeShownKey) {
+    makeTransactionCases();
+    std::vector<ListRowKey> slots{{U("B"), 0}, {U("A"), 2}};
+    listSearchHooks().shownCases = [&slots](const QString &) { return slots; };
+    EXPECT_EQ(callUp(QString(), 0, true), (Keys{{U("A"), 2}}));
+
+    makePoints();
+    WithOpenDatabase(state.file, [](Database &d) {
+        d.Execute(U("INSERT INTO 主テーブル (番号№, 番号, 番号１, 番号２) VALUES (101, '東町', 2, 1)"));
+    });
+    pointMasterCard().current = {101, U("東町"), 2, 0};
+    callUp(QString(), 0, true);
+    ASSERT_EQ(result.MaxRows(), 1);
+    EXPECT_EQ(result.GetText(4, 1), U("0"));
+}
+
 TEST_F(ListCallUpsTest, PointsByNumberSortedByTheKeyColumns) {
     makePoints();
     EXPECT_EQ(callUp(U("東町")), (Keys{{U("東町"), 1}, {U("東町"), 2}}));
