@@ -248,6 +248,24 @@ TEST_F(KAN_JireiIchiranTest, ScreenStateIsKeptAfterReopeningAndAForeignLayoutIsI
     w->close();
 }
 
+// Choosing an order in the box sorts the rows by it at once.
+TEST_F(KAN_JireiIchiranTest, ChoosingADisplayOrderSortsTheList) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    rows(w->state(), {{U("A"), 1}, {U("A"), 2}, {U("A"), 3}});
+    GridModel &list = w->state().list();
+    for (const auto &[row, area] : {std::pair{1, "300"}, {2, "100"}, {3, "200"}})
+        list.SetText(38, row, U(area));
+    const int index = w->Combo1->findText(U("地積の降順"));
+    ASSERT_GE(index, 0);
+    w->Combo1->setCurrentIndex(index);
+    Q_EMIT w->Combo1->activated(index);
+    EXPECT_EQ(w->state().order, U("地積の降順"));
+    EXPECT_EQ((QStringList{list.GetText(3, 1), list.GetText(3, 2), list.GetText(3, 3)}),
+              (QStringList{U("1"), U("3"), U("2")}));
+    w->close();
+}
+
 TEST_F(KAN_JireiIchiranTest, TheKanaSettingHidesTheKanaColumnOverTheStoredLayoutAndItsTool) {
     FakeCard card(U("SI_T01"));
     gtSettings().CardKanaEdit = 0;
