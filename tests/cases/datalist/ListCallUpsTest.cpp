@@ -206,6 +206,26 @@ TEST_F(ListCallUpsTest, InvalidLandTypes) {
     }
     EXPECT_EQ(listed(), (Keys{{U("S"), 2}, {U("S"), 3}, {U("S"), 4}}));
 
+    // Each kind reads its own code slot: 12 for rental cases, 8 for development cases.
+    makeRentalDb();
+    addCase(U("R"), 1, {{"土地の種別", U("宅地")}}, {}, {{1, 12, 36}, {1, 11, 14}}); // valid in its slot
+    addCase(U("R"), 2, {{"土地の種別", U("宅地")}}, {}, {{1, 12, 14}, {1, 11, 41}}); // old in its slot
+    closeDb();
+    setKind(U("賃貸"), JireiDB_Path(U("S05.MDB")));
+    Jirei_Kensaku_Shubetu(state, result);
+    EXPECT_EQ(listed(), (Keys{{U("R"), 2}}));
+    makeDb(U("造成"), U("Z01.MDB"), [](const QString &p) {
+        Database db;
+        Create_ZouseiDB(QStringLiteral("SI_Z01"), 0, p, db);
+    });
+    addCase(U("Z"), 1, {{"土地の種別", U("宅地")}}, {}, {{1, 8, 36}, {1, 11, 14}});
+    addCase(U("Z"), 2, {{"土地の種別", U("宅地")}}, {}, {{1, 8, 14}, {1, 11, 41}});
+    closeDb();
+    setKind(U("造成"), JireiDB_Path(U("Z01.MDB")));
+    Jirei_Kensaku_Shubetu(state, result);
+    EXPECT_EQ(listed(), (Keys{{U("Z"), 2}}));
+    setKind(U("取引宅地"), JireiDB_Path(U("T01.MDB")));
+
     WithOpenDatabase(state.file, [](Database &d) { d.Execute(U("DELETE FROM 取引宅地１ WHERE 管理２ <> 1")); });
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("対象データが存在しません！"));
