@@ -248,6 +248,26 @@ TEST_F(KAN_JireiIchiranTest, ScreenStateIsKeptAfterReopeningAndAForeignLayoutIsI
     w->close();
 }
 
+// The order box offers each kind its own orders, and every order it offers names its keys for that kind.
+TEST_F(KAN_JireiIchiranTest, TheOrderBoxOffersEachKindOrdersWithKeys) {
+    const std::pair<const char *, int> kinds[] = {{"取引宅地", 35}, {"直接法", 6}, {"間接法", 12},
+                                                  {"賃貸", 27},     {"造成", 10},  {"公示地", 6}};
+    FakeCard card(U("SI_T01"));
+    for (const auto &[kind, count] : kinds) {
+        SCOPED_TRACE(kind);
+        KAN_JireiIchiran *w = open(card, U(kind));
+        ASSERT_EQ(w->Combo1->count(), count);
+        for (int i = 0; i < w->Combo1->count(); ++i) {
+            GridModel sheet;
+            datalist::ZpfSetupSpd(w->state(), sheet);
+            datalist::ZpfSpdSort(sheet, w->Combo1->itemText(i), U(kind));
+            ASSERT_FALSE(sheet.SortKeys.empty());
+            EXPECT_GT(sheet.SortKeys.front().index, 0) << w->Combo1->itemText(i).toStdString();
+        }
+        w->close();
+    }
+}
+
 // Choosing an order in the box sorts the rows by it at once.
 TEST_F(KAN_JireiIchiranTest, ChoosingADisplayOrderSortsTheList) {
     FakeCard card(U("SI_T01"));
