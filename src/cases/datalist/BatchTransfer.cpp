@@ -10,8 +10,10 @@
 #include "cases/RentalCard.h"
 #include "cases/datalist/BatchCommon.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "storage/IncomeCaseDbs.h"
@@ -241,7 +243,9 @@ void Transfer(DataListState &s, TransferTo to) {
     try {
         if (!OpenTarget(target, to))
             return;
-    } catch (...) {
+    } catch (const DbError &e) {
+        // A target the engine cannot read or make is told, not passed over in silence; the ticks stay.
+        ShowErrorBox(e, TargetPath(to));
         return;
     }
     CaseCardSession &session = rental ? indirectCardSession() : rentalCardSession();

@@ -106,38 +106,25 @@ QStringList Keyed(QStringList cols) {
     return cols << QStringLiteral("管理１") << QStringLiteral("管理２");
 }
 
-// The report-loading filter of a case kind: each key as (管理１ = ? AND 管理２ = ?), a part only when given.
+// The report-loading filter of a case kind: each given key as (管理１ = ? AND 管理２ = ?), matched whole; a key
+// with neither part is no key.
 QString KeyFilter(const std::vector<ListRowKey> &keys, const QString &h, QVariantList &params) {
     QStringList any;
     for (const ListRowKey &k : keys) {
-        QStringList both;
-        if (!k.text.isEmpty()) {
-            both << QStringLiteral("[%1].管理１ = ?").arg(h);
-            params << k.text;
-        }
-        if (k.n1 != 0) {
-            both << QStringLiteral("[%1].管理２ = ?").arg(h);
-            params << k.n1;
-        }
-        if (!both.isEmpty())
-            any << QLatin1Char('(') + both.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+        if (k.text.isEmpty() && k.n1 == 0)
+            continue;
+        any << QStringLiteral("([%1].管理１ = ? AND [%1].管理２ = ?)").arg(h);
+        params << k.text << k.n1;
     }
     return any.join(QStringLiteral(" OR "));
 }
 
+// The point on the point card, all four key parts matched (a sub-number of 0 is not its sibling's 1).
 QString PointFilter(const ListRowKey &k, const QString &h, QVariantList &params) {
-    QStringList parts;
-    const auto add = [&](const char *field, const QVariant &value, bool given) {
-        if (!given)
-            return;
-        parts << QStringLiteral("[%1].[%2] = ?").arg(h, QString::fromUtf8(field));
-        params << value;
-    };
-    add("番号№", k.cityNo, k.cityNo != 0);
-    add("番号", k.text, !k.text.isEmpty());
-    add("番号１", k.n1, k.n1 != 0);
-    add("番号２", k.n2, k.n2 != 0);
-    return parts.join(QStringLiteral(" AND "));
+    if (k.IsEmpty())
+        return {};
+    params << k.cityNo << k.text << k.n1 << k.n2;
+    return QStringLiteral("[%1].番号№ = ? AND [%1].番号 = ? AND [%1].番号１ = ? AND [%1].番号２ = ?").arg(h);
 }
 
 struct CallUpQuery {

@@ -245,6 +245,28 @@ TEST_F(BatchCommandsTest, AreaAndUnitPriceRoundedThroughTheCard) {
     EXPECT_TRUE(refused.allAnswered());
 }
 
+// Nothing changed, nothing said: a ticked row without a key keeps its tick, and from another caller the ticked
+// cases stay as they are while their ticks are cleared.
+TEST_F(BatchCommandsTest, AreaRoundingWithoutAChangedCaseEndsSilently) {
+    gtSettings().UnitPriceCalc = 0;
+    store(U("取引宅地"), a, [](CardBuffer &card) { card.setNumber(U("ImN_T01_1"), 8, 123.4); });
+    FakeCaller other{U("SI_S02")};
+    for (DataListCaller *caller : {static_cast<DataListCaller *>(&t01), static_cast<DataListCaller *>(&other)}) {
+        const bool fromCard = caller == &t01;
+        listOf(U("取引宅地"), {{}, ToListKey(a)}, fromCard ? std::vector<int>{1} : std::vector<int>{1, 2});
+        dataList().caller = caller;
+        MsgBoxResponder r;
+        r.answer(vbYes, U("【地積】は、1の位を四捨五入する。"));
+        run("ID_地積・取引単価一括変更（その２）");
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.calls().size(), 1u) << fromCard;
+        EXPECT_TRUE(ticked(1)) << fromCard;
+        EXPECT_FALSE(ticked(2)) << fromCard;
+        EXPECT_EQ(dataList().list().MaxRows(), 2); // not filled again
+        EXPECT_EQ(row(U("取引宅地"), 2, a, 1, 8), 123.4);
+    }
+}
+
 TEST_F(BatchCommandsTest, DeletionAndDirectionCut) {
     store(U("取引宅地"), a);
     store(U("取引宅地"), b, [](CardBuffer &card) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "cases/CaseCardStore.h"
 #include "cases/IndirectCard.h"
@@ -185,6 +186,25 @@ TEST_F(BatchTransferTest, OnlyFromTheSourceCardAndWithoutTicksStillEnds) {
     EXPECT_TRUE(QFile::exists(rentalCardSession().OwnPath()));
     EXPECT_EQ(count(U("賃貸"), "賃貸事例１", a), 0);
     EXPECT_EQ(panel.ended, QStringList{U("転送は終了しました。")});
+}
+
+// A target file the engine cannot read is told with the error box; nothing is transferred and the ticks stay.
+TEST_F(BatchTransferTest, AnUnreadableTargetIsToldAndKeepsTheTicks) {
+    indirectCase(a);
+    listOf(U("間接法"), {ToListKey(a)}, {1});
+    callFrom("SI_S02");
+    QFile junk(rentalCardSession().OwnPath());
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    junk.write("this is not a database at all");
+    junk.close();
+    MsgBoxResponder r;
+    r.answer(vbYes, U("印欄にチェックの入っているデータを、賃貸事例に転送しても良いですか？"));
+    r.answer(vbOK, U("を認識できません"));
+    (*FindListCommand(U("ID_賃貸事例ﾏｽﾀへ転送")))(dataList());
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(ticked(1));
+    EXPECT_TRUE(panel.ended.isEmpty());
+    EXPECT_EQ(QFileInfo(junk).size(), 29);
 }
 
 } // namespace batch_transfer_test

@@ -160,6 +160,24 @@ TEST_F(ListCallUpsTest, ReportLoadingListsWhatTheOpenWorkShows) {
     EXPECT_EQ(callUp(QString(), 0, true), (Keys{{U("東町"), 2}}));
 }
 
+// A shown key is matched whole, a part of 0 or empty included: a point without a sub-number is not its sibling
+// with one, and a slot of 管理１ alone names no case of that 管理１.
+TEST_F(ListCallUpsTest, ReportLoadingMatchesTheWholeShownKey) {
+    makeTransactionCases();
+    std::vector<ListRowKey> slots{{U("B"), 0}, {U("A"), 2}};
+    listSearchHooks().shownCases = [&slots](const QString &) { return slots; };
+    EXPECT_EQ(callUp(QString(), 0, true), (Keys{{U("A"), 2}}));
+
+    makePoints();
+    WithOpenDatabase(state.file, [](Database &d) {
+        d.Execute(U("INSERT INTO 主テーブル (番号№, 番号, 番号１, 番号２) VALUES (101, '東町', 2, 1)"));
+    });
+    pointMasterCard().current = {101, U("東町"), 2, 0};
+    callUp(QString(), 0, true);
+    ASSERT_EQ(result.MaxRows(), 1);
+    EXPECT_EQ(result.GetText(4, 1), U("0"));
+}
+
 TEST_F(ListCallUpsTest, PointsByNumberSortedByTheKeyColumns) {
     makePoints();
     EXPECT_EQ(callUp(U("東町")), (Keys{{U("東町"), 1}, {U("東町"), 2}}));
@@ -215,6 +233,26 @@ TEST_F(ListCallUpsTest, InvalidLandTypes) {
         EXPECT_TRUE(boxes.calls().empty());
     }
     EXPECT_EQ(listed(), (Keys{{U("S"), 2}, {U("S"), 3}, {U("S"), 4}}));
+
+    // Each kind reads its own code slot: 12 for rental cases, 8 for development cases.
+    makeRentalDb();
+    addCase(U("R"), 1, {{"土地の種別", U("宅地")}}, {}, {{1, 12, 36}, {1, 11, 14}}); // valid in its slot
+    addCase(U("R"), 2, {{"土地の種別", U("宅地")}}, {}, {{1, 12, 14}, {1, 11, 41}}); // old in its slot
+    closeDb();
+    setKind(U("賃貸"), JireiDB_Path(U("S05.MDB")));
+    Jirei_Kensaku_Shubetu(state, result);
+    EXPECT_EQ(listed(), (Keys{{U("R"), 2}}));
+    makeDb(U("造成"), U("Z01.MDB"), [](const QString &p) {
+        Database db;
+        Create_ZouseiDB(QStringLiteral("SI_Z01"), 0, p, db);
+    });
+    addCase(U("Z"), 1, {{"土地の種別", U("宅地")}}, {}, {{1, 8, 36}, {1, 11, 14}});
+    addCase(U("Z"), 2, {{"土地の種別", U("宅地")}}, {}, {{1, 8, 14}, {1, 11, 41}});
+    closeDb();
+    setKind(U("造成"), JireiDB_Path(U("Z01.MDB")));
+    Jirei_Kensaku_Shubetu(state, result);
+    EXPECT_EQ(listed(), (Keys{{U("Z"), 2}}));
+    setKind(U("取引宅地"), JireiDB_Path(U("T01.MDB")));
 
     WithOpenDatabase(state.file, [](Database &d) { d.Execute(U("DELETE FROM 取引宅地１ WHERE 管理２ <> 1")); });
     MsgBoxResponder boxes;

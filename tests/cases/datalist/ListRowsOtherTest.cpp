@@ -38,6 +38,23 @@ protected:
         MsgBoxResponder none;
         Jirei_Data_Disp(state, m_db, sheet, 1, keys);
     }
+    void openRental() {
+        open("賃貸", "S05.MDB", [](const QString &p) {
+            Database db;
+            Create_ChintaiDB(QStringLiteral("SI_S05"), 0, p, db);
+        });
+    }
+    // A code master of the kind in the case-master folder with the row the statement inserts.
+    void master(int kind, const char *file, const char *insert) {
+        folders().gszCaseMasterPath = path("MASTER");
+        QDir().mkpath(path("MASTER"));
+        const QString p = path("MASTER/") + U(file);
+        Database db;
+        Create_MasterDB(kind, 20, p, db);
+        ASSERT_TRUE(DB_Open(db, p));
+        db.Execute(U(insert));
+        DB_Close(db);
+    }
     void expectRow(int row, Cells cells) const {
         for (const auto &[col, text] : cells)
             EXPECT_EQ(sheet.GetText(col, row), U(text)) << "row " << row << " col " << col;
@@ -150,19 +167,8 @@ TEST_F(ListRowsOtherTest, DevelopmentCasesMarkOnlyClosedCases) {
 }
 
 TEST_F(ListRowsOtherTest, RentalCasesShowFloorsUseAdjustedRentsAndNames) {
-    open("賃貸", "S05.MDB", [](const QString &p) {
-        Database db;
-        Create_ChintaiDB(QStringLiteral("SI_S05"), 0, p, db);
-    });
-    folders().gszCaseMasterPath = path("MASTER");
-    QDir().mkpath(path("MASTER"));
-    {
-        Database db;
-        Create_MasterDB(1, 8, path("MASTER/MST_002.MDB"), db);
-        ASSERT_TRUE(DB_Open(db, path("MASTER/MST_002.MDB")));
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 27, '大阪府')"));
-        DB_Close(db);
-    }
+    openRental();
+    master(1, "MST_002.MDB", "INSERT INTO マスタ (行番号, コード, 内容) VALUES (1, 27, '大阪府')");
     struct Floors {
         std::optional<double> lower, upper;
         const char *text;
@@ -199,6 +205,96 @@ TEST_F(ListRowsOtherTest, RentalCasesShowFloorsUseAdjustedRentsAndNames) {
                   {41, ""},
                   {43, "R－1"}});
     expectRow(7, {{30, "住宅"}, {16, "0"}, {38, ""}});
+}
+
+TEST_F(ListRowsOtherTest, RentalCasesShowTheirThreeDatesAndTheCitysPrintName) {
+    openRental();
+    master(5, "MST_003_27.MDB",
+           "INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 101, '北区', '大阪市北区')");
+    // Survey 令和7/6 without a day, rent 平成30/3/15, building 昭和60/4; the second case has no gates.
+    addCase(U("D"), 1, {{"調査和暦", U("令和")}, {"賃貸和暦", U("平成")}, {"建築和暦", U("昭和")}},
+            {{1, 2, 27}, {1, 3, 101}, {1, 5, 7}, {1, 6, 6}, {1, 11, 30}, {1, 12, 3}, {1, 13, 15}, {2, 3, 60}, {2, 4, 4}},
+            {{1, 5, 2018}, {1, 17, 1988}, {2, 4, 1925}});
+    addCase(U("D"), 2, {{"調査和暦", U("令和")}, {"賃貸和暦", U("平成")}, {"建築和暦", U("昭和")}},
+            {{1, 2, 27}, {1, 3, 102}, {1, 5, 7}, {1, 6, 6}, {1, 11, 30}, {1, 12, 3}, {2, 3, 60}, {2, 4, 4}});
+    fill({{U("D"), 1}, {U("D"), 2}});
+    expectRow(1, {{12, "2025/06/00"}, {13, "2018/03/15"}, {36, "1985/04"}, {41, "大阪市北区"}});
+    expectRow(2, {{12, ""}, {13, ""}, {36, ""}, {41, ""}});
+}
+
+// Every column that shows one header field or one value item plainly, per kind: each item holds its own number
+// (100 × page + index + 1) and each field its own name, so a column that reads another item or field shows it.
+TEST_F(ListRowsOtherTest, EachPlainColumnShowsItsOwnFieldOrItem) {
+    struct ItemCol {
+        int col, page, item;
+    };
+    struct FieldCol {
+        int col;
+        const char *field;
+    };
+    struct Kind {
+        const char *kind, *file;
+        void (*create)(const QString &);
+        std::vector<ItemCol> items;
+        std::vector<FieldCol> fields;
+    };
+    const Kind kinds[] = {
+        {"直接法", "S01.MDB",
+         [](const QString &p) {
+             Database db;
+             Create_ShuekiDB(U("SI_S01"), p, db);
+         },
+         {{7, 1, 4}, {8, 1, 5}, {10, 1, 3}, {11, 6, 10}, {12, 2, 42}, {13, 2, 43}, {18, 1, 20}, {19, 1, 17},
+          {20, 6, 0}, {21, 6, 1}, {22, 6, 2}, {23, 6, 3}, {24, 6, 4}, {25, 6, 5}, {26, 6, 6}, {27, 6, 7}},
+         {{6, "宅地番号"}, {9, "評価員"}, {14, "用途１"}, {15, "用途２"}, {16, "区域区分"}, {17, "用途地域"}}},
+        {"間接法", "S02.MDB",
+         [](const QString &p) {
+             Database db;
+             Create_ShuekiDB(U("SI_S02"), p, db);
+         },
+         {{5, 1, 4}, {7, 1, 3}, {11, 7, 10}, {12, 8, 0}, {13, 8, 1}, {14, 8, 2}, {15, 8, 3}, {16, 8, 4}, {17, 8, 5},
+          {18, 8, 6}, {23, 2, 0}, {24, 1, 11}, {26, 2, 2}, {28, 2, 4}},
+         {{4, "事例番号"}, {6, "評価員"}, {19, "土地の種別"}, {20, "構造"}, {21, "区域区分"}, {22, "主たる用途地域"},
+          {25, "最寄り駅"}, {27, "最寄りバス停"}}},
+        {"造成", "Z01.MDB",
+         [](const QString &p) {
+             Database db;
+             Create_ZouseiDB(U("SI_Z01"), 0, p, db);
+         },
+         {{6, 1, 4}, {8, 1, 3}, {12, 5, 0}, {13, 5, 4}, {14, 5, 9}, {15, 5, 14}, {16, 5, 16}, {20, 2, 0}, {21, 1, 8},
+          {22, 1, 9}, {23, 1, 10}, {24, 1, 12}, {26, 2, 1}, {28, 2, 3}},
+         {{5, "事例番号"}, {7, "評価員"}, {10, "団体名"}, {17, "土地の種別"}, {18, "区域区分"}, {19, "主たる用途地域"},
+          {25, "最寄り駅"}, {27, "最寄りバス停"}}},
+        {"賃貸", "S05.MDB",
+         [](const QString &p) {
+             Database db;
+             Create_ChintaiDB(U("SI_S05"), 0, p, db);
+         },
+         {{6, 1, 4}, {8, 1, 3}, {14, 3, 0}, {15, 3, 1}, {18, 3, 2}, {19, 3, 3}, {20, 3, 4}, {21, 3, 5}, {24, 2, 8},
+          {25, 2, 2}, {26, 1, 10}, {33, 2, 9}, {35, 2, 10}},
+         {{5, "事例番号"}, {7, "評価員"}, {10, "住居表示"}, {11, "ビルアパート名"}, {22, "土地の種別"}, {23, "構造"},
+          {28, "方位"}, {29, "間取り"}, {31, "契約賃貸"}, {32, "最寄り駅"}, {34, "最寄りバス停"}, {37, "所在地番カナ"}}},
+    };
+    for (const Kind &k : kinds) {
+        SCOPED_TRACE(k.kind);
+        closeDb();
+        open(k.kind, k.file, k.create);
+        // Every page and index a column of any kind reads, so that a column reading another one shows its number.
+        std::vector<test::Item> values;
+        for (int page = 1; page <= 8; ++page)
+            for (int item = 0; item <= 45; ++item)
+                values.push_back({page, item, 100.0 * page + item + 1});
+        addCase(U("P"), 1, {}, {});
+        addItems(caseTables().gszJireiTable2, U("P"), 1, std::span<const test::Item>(values));
+        for (const FieldCol &f : k.fields)
+            m_db.Execute(U("UPDATE [%1] SET [%2] = ? WHERE 管理１ = 'P'").arg(caseTables().gszJireiTable1, U(f.field)),
+                         {U(f.field).left(6)});
+        fill({{U("P"), 1}});
+        for (const ItemCol &i : k.items)
+            EXPECT_EQ(sheet.GetText(i.col, 1).toDouble(), 100.0 * i.page + i.item + 1) << "col " << i.col;
+        for (const FieldCol &f : k.fields)
+            EXPECT_EQ(sheet.GetText(f.col, 1), U(f.field).left(6)) << "col " << f.col;
+    }
 }
 
 TEST_F(ListRowsOtherTest, PointsShowTheirKeyPricePointAndCoordinates) {

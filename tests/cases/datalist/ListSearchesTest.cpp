@@ -252,6 +252,53 @@ TEST_F(ListSearchesTest, OtherKindsSearchTheStateFile) {
     EXPECT_EQ(search({{2, 10, "6000"}}), (Keys{{U("Z"), 2}}));
 }
 
+// One rental and one development case with a distinct text in every field a text row reads: each row keeps
+// the case by its own field and drops it for another value.
+TEST_F(ListSearchesTest, EachTextRowOfTheRentalAndDevelopmentSheetsReadsItsOwnField) {
+    struct Row {
+        int row;
+        const char *field, *kept, *dropped;
+    };
+    makeRentalDb();
+    const Row rental[] = {{17, "土地の種別", "宅地", "宅"},   {19, "方位", "南", "南西"},
+                          {20, "間取り", "2LDK", "2DK"},      {22, "契約賃貸", "普通", "定期"},
+                          {24, "構造", "RC", "SRC"},          {25, "最寄り駅", "駅R", "駅"},
+                          {26, "最寄りバス停", "停R", "停"}};
+    addCase(U("R"), 1, {}, {{1, 2, 13}});
+    for (const Row &r : rental)
+        m_db.Execute(U("UPDATE 賃貸事例１ SET [%1] = ?").arg(U(r.field)), {U(r.kept)});
+    closeDb();
+    setKind(U("賃貸"), JireiDB_Path(U("S05.MDB")));
+    for (const Row &r : rental) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(search({{2, r.row, r.kept}}), (Keys{{U("R"), 1}}));
+        EXPECT_EQ(search({{2, r.row, r.dropped}}, true), Keys{});
+    }
+    makeDb(U("造成"), U("Z01.MDB"), [](const QString &p) {
+        Database db;
+        Create_ZouseiDB(QStringLiteral("SI_Z01"), 0, p, db);
+    });
+    const Row development[] = {{9, "土地の種別", "宅地", "宅"},
+                               {22, "最寄り駅", "駅Z", "駅"},
+                               {23, "最寄りバス停", "停Z", "停"},
+                               {25, "区域区分", "市街化区域", "市街化"},
+                               {26, "主たる用途地域", "一住", "二住"}};
+    addCase(U("Z"), 1, {}, {{1, 2, 13}, {1, 9, 800}, {1, 12, 150}});
+    for (const Row &r : development)
+        m_db.Execute(U("UPDATE 造成１ SET [%1] = ?").arg(U(r.field)), {U(r.kept)});
+    closeDb();
+    setKind(U("造成"), JireiDB_Path(U("Z01.MDB")));
+    for (const Row &r : development) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(search({{2, r.row, r.kept}}), (Keys{{U("Z"), 1}}));
+        EXPECT_EQ(search({{2, r.row, r.dropped}}, true), Keys{});
+    }
+    // 分譲可能面積 and １画地平均面積 on their own items.
+    EXPECT_EQ(search({{2, 11, "800"}, {4, 11, "800"}, {2, 12, "150"}, {4, 12, "150"}}), (Keys{{U("Z"), 1}}));
+    EXPECT_EQ(search({{2, 11, "801"}}, true), Keys{});
+    EXPECT_EQ(search({{4, 12, "149"}}, true), Keys{});
+}
+
 TEST_F(ListSearchesTest, PointsByNumberUseAndPriceDate) {
     const QString file = work(U("SI_KOUJI.MDB"));
     {

@@ -85,6 +85,26 @@ TEST(ListSortTest, TheKindNamesTheLayoutWhateverTheListShows) {
     dataList().pu_ReDisp_Ini(QString(), QString());
 }
 
+// The rental location orders: municipality, then kana or address, then location, then the case key.
+TEST(ListSortTest, RentalLocationOrdersTakeTheirFourKeys) {
+    const std::pair<const char *, QStringList> cases[] = {
+        {"所在地番(カタカナ)", {U("R/3"), U("R/2"), U("R/1"), U("R/4")}},
+        {"住居表示順", {U("R/2"), U("R/3"), U("R/1"), U("R/4")}},
+    };
+    for (const auto &[order, expected] : cases) {
+        GridModel sheet;
+        ZpfSetupSpd_S05(sheet);
+        // 8 市区町村ｺｰﾄﾞ, 9 所在及び地番, 10 住居表示, 37 所在地番カタカナ.
+        Put(sheet, 44,
+            {{"R", 1, {{8, "101"}, {9, "b"}, {10, "3"}, {37, "ｲ"}}},
+             {"R", 2, {{8, "101"}, {9, "b"}, {10, "1"}, {37, "ｱ"}}},
+             {"R", 3, {{8, "101"}, {9, "a"}, {10, "2"}, {37, "ｱ"}}},
+             {"R", 4, {{8, "102"}, {9, "a"}, {10, "0"}, {37, "ｱ"}}}});
+        datalist::ZpfSpdSort(sheet, U(order), U("賃貸"));
+        EXPECT_EQ(Keys(sheet), expected) << order;
+    }
+}
+
 TEST(ListSortTest, PointsSortByTheirNumberKey) {
     GridModel sheet;
     ZpfSetupSpd_K01(sheet, U("公示地"));

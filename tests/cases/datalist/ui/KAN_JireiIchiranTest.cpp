@@ -253,6 +253,44 @@ TEST_F(KAN_JireiIchiranTest, ScreenStateIsKeptAfterReopeningAndAForeignLayoutIsI
     w->close();
 }
 
+// The order box offers each kind its own orders, and every order it offers names its keys for that kind.
+TEST_F(KAN_JireiIchiranTest, TheOrderBoxOffersEachKindOrdersWithKeys) {
+    const std::pair<const char *, int> kinds[] = {{"取引宅地", 35}, {"直接法", 6}, {"間接法", 12},
+                                                  {"賃貸", 27},     {"造成", 10},  {"公示地", 6}};
+    FakeCard card(U("SI_T01"));
+    for (const auto &[kind, count] : kinds) {
+        SCOPED_TRACE(kind);
+        KAN_JireiIchiran *w = open(card, U(kind));
+        ASSERT_EQ(w->Combo1->count(), count);
+        for (int i = 0; i < w->Combo1->count(); ++i) {
+            GridModel sheet;
+            datalist::ZpfSetupSpd(w->state(), sheet);
+            datalist::ZpfSpdSort(sheet, w->Combo1->itemText(i), U(kind));
+            ASSERT_FALSE(sheet.SortKeys.empty());
+            EXPECT_GT(sheet.SortKeys.front().index, 0) << w->Combo1->itemText(i).toStdString();
+        }
+        w->close();
+    }
+}
+
+// Choosing an order in the box sorts the rows by it at once.
+TEST_F(KAN_JireiIchiranTest, ChoosingADisplayOrderSortsTheList) {
+    FakeCard card(U("SI_T01"));
+    KAN_JireiIchiran *w = open(card, U("取引宅地"));
+    rows(w->state(), {{U("A"), 1}, {U("A"), 2}, {U("A"), 3}});
+    GridModel &list = w->state().list();
+    for (const auto &[row, area] : {std::pair{1, "300"}, {2, "100"}, {3, "200"}})
+        list.SetText(38, row, U(area));
+    const int index = w->Combo1->findText(U("地積の降順"));
+    ASSERT_GE(index, 0);
+    w->Combo1->setCurrentIndex(index);
+    Q_EMIT w->Combo1->activated(index);
+    EXPECT_EQ(w->state().order, U("地積の降順"));
+    EXPECT_EQ((QStringList{list.GetText(3, 1), list.GetText(3, 2), list.GetText(3, 3)}),
+              (QStringList{U("1"), U("3"), U("2")}));
+    w->close();
+}
+
 TEST_F(KAN_JireiIchiranTest, TheKanaSettingHidesTheKanaColumnOverTheStoredLayoutAndItsTool) {
     FakeCard card(U("SI_T01"));
     gtSettings().CardKanaEdit = 0;
