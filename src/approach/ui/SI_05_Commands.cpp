@@ -289,7 +289,13 @@ bool SI_05::enterTypedCase(int slot) {
                                     name));
     }
     bool found = false;
-    ignoringErrors([&] { found = SalesCaseOnFile(kanri1, kanri2); });
+    try {
+        found = SalesCaseOnFile(kanri1, kanri2);
+    } catch (const DbError &e) {
+        // A case file that cannot be read is told as such, not as a case that is not registered.
+        ShowErrorBox(e, LotFilePath(QStringLiteral("SI_T01.MDB")));
+        return putBack(QString());
+    }
     if (!found)
         return putBack(QStringLiteral("取引事例%1は登録されていません。%2の事例は変えていません。").arg(typed, name));
     // Compared with the case the slot held, not with what was typed over it.

@@ -818,6 +818,21 @@ TEST_F(SI_05Test, ACaseKeyTypedIntoASlotTakesTheCase) {
     f->SSCommand1[1]->click(); // next: saved
     EXPECT_EQ(get("SI_05.MDB", lot("A"), "管理1").toString(), "東町");
     EXPECT_EQ(get("SI_05.MDB", lot("A"), "番号1").toDouble(), 1);
+    // A case file that cannot be read is told by the error box, not as a case that is not registered.
+    {
+        QFile damaged(LotFilePath("SI_T01.MDB"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("not a database");
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "SI_T01.MDB");
+        typeKey(4, 16, "東町", "2");
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+    }
+    EXPECT_EQ(s.text(4), "");
+    EXPECT_EQ(s.number(16), 0);
     f->close();
 }
 
