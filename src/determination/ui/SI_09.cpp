@@ -151,6 +151,8 @@ SI_09::SI_09(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("標準�
 }
 
 SI_09::~SI_09() {
+    // The children give up the focus as they go: no focus change may reach this screen by then.
+    disconnect(m_focusWatch);
     entry().lookupDifferences = nullptr;
 }
 
@@ -458,7 +460,7 @@ void SI_09::buildBreakdown() {
             BreakdownCellEntered(col, row);
     });
     // The difference commands serve the grid only: leaving it for another control turns them off.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
         const auto in = [this](QWidget *w) { return w && (w == vaSpread2 || vaSpread2->isAncestorOf(w)); };
         if (in(old) && now && !in(now))
             if (QMenu *m = menu(kDifferenceMenu))

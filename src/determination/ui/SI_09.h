@@ -125,6 +125,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QMetaObject::Connection m_focusWatch;
     void buildSection1();
     void buildSection2();
     void buildSection3();

@@ -72,7 +72,10 @@ SI_Z01::SI_Z01(QWidget *parent) : CaseMasterFrame(kMaster, developmentCardSessio
     caseMasterContext().goSI_Z01 = this;
 }
 
-SI_Z01::~SI_Z01() = default;
+SI_Z01::~SI_Z01() {
+    // The children give up the focus as they go: no focus change may reach this screen by then.
+    disconnect(m_focusWatch);
+}
 
 Z01EntryHooks SI_Z01::hooks() {
     Z01EntryHooks h;

@@ -49,6 +49,7 @@ protected:
     void cardCleared() override;
 
 private:
+    QMetaObject::Connection m_focusWatch;
     Z01EntryHooks hooks();
     bool isActiveCard() const;
     void refresh(); // the widgets follow the record

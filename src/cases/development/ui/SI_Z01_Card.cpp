@@ -139,7 +139,7 @@ void SI_Z01::buildCostGrids() {
         m_costGrids[size_t(g)] = std::move(model);
     }
     // The case list takes the focus: the hide step, so no input keeps the list.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (Spd && now && (now == Spd || Spd->isAncestorOf(now)))
             ignoringErrors([&] { showList({QStringLiteral("Spd"), 0}); });
     });

@@ -99,7 +99,8 @@ SI_S01_H::SI_S01_H(CardBuffer &directCard, QWidget *parent)
         QWidget *now = QApplication::focusWidget();
         followColumn(now && vaSpread2->isAncestorOf(now) ? now : vaSpread2);
     });
-    connect(qApp, &QApplication::focusChanged, this, [followColumn](QWidget *, QWidget *now) { followColumn(now); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [followColumn](QWidget *, QWidget *now) { followColumn(now); });
     connect(&t.cases, &GridModel::ButtonClicked, this,
             [this](int col, int row, int) { m_table->CaseClicked(col, row); });
 
@@ -109,6 +110,8 @@ SI_S01_H::SI_S01_H(CardBuffer &directCard, QWidget *parent)
 }
 
 SI_S01_H::~SI_S01_H() {
+    // The children give up the focus as they go: no focus change may reach this screen by then.
+    disconnect(m_focusWatch);
     m_ime->ReleaseContext();
 }
 

@@ -43,6 +43,7 @@ private:
 
     std::unique_ptr<RentDiffTable> m_table;
     std::unique_ptr<ClsIME> m_ime;
+    QMetaObject::Connection m_focusWatch; // dropped before the children go
     bool m_closed = false;
 };
 
