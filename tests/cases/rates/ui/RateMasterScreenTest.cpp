@@ -63,6 +63,7 @@ protected:
     void writeExample(const QString &key = U("13101住宅地")) {
         ASSERT_TRUE(WriteRateMaster(file(key), {period(2023, 7, 2023, 12, 0.5), period(2022, 7, 2023, 7, -0.2)}));
     }
+    static RatePeriod span(double sy, double sm, double ey, double em, double rate) { return period(sy, sm, ey, em, rate); }
     QByteArray bytes(const QString &key) const {
         QFile f(file(key));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -520,5 +521,72 @@ TEST_F(RateScreenTest, CopyAndRestoreCommandsOpenTheExchangeDialogs) {
     });
     s.RunTool(QStringLiteral("ID_ファイル復元"));
     EXPECT_EQ(s.areaGrid.MaxRows(), 2); // the list is built again with the restored area
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+// The caller's area is picked by code and name, by code alone, else row 1; the name comes from the prefecture's master.
+TEST_F(RateScreenTest, OpeningSelectsTheCallersAreaElseRowOne) {
+    writeExample(U("01001北部"));
+    writeExample();
+    writeExample(U("13101商業地"));
+    const struct {
+        const char *jis;
+        const char *name;
+        const char *selected;
+    } cases[] = {
+        {"13101", "商業地", "商業地"}, {"13101", "", "住宅地"}, {"13199", "住宅地", "北部"}, {"", "", "北部"},
+    };
+    for (const auto &c : cases) {
+        KAN_HENDO s;
+        EXPECT_TRUE(s.DispHidden(1, QString::fromUtf8(c.jis), QString::fromUtf8(c.name))) << c.jis << c.name;
+        EXPECT_EQ(s.ChiikiName(), QString::fromUtf8(c.selected)) << c.jis << c.name;
+        EXPECT_DOUBLE_EQ(s.HendoRitu(), 0.18);
+    }
+    KAN_HENDO s;
+    s.DispHidden(0, QStringLiteral("13000"), QString());
+    EXPECT_EQ(s.GetSikuNameByRow(2), U("千代田区"));
+    EXPECT_EQ(s.GetSikuNameByRow(1), QString()); // no master for prefecture 01
+    EXPECT_EQ(s.GetSikuNameByRow(4), QString());
+    EXPECT_EQ(s.GetKey(3), U("13101商業地"));
+}
+
+TEST_F(RateScreenTest, TicksRowButtonsColoursAndCommandState) {
+    {
+        KAN_HENDO empty;
+        EXPECT_FALSE(empty.DispHidden(0, QStringLiteral("13000"), QString()));
+        EXPECT_EQ(empty.ErrMsg(), U("地域名が存在しません！"));
+        EXPECT_FALSE(empty.CSCmdBtn1->isEnabled());
+        EXPECT_FALSE(empty.Command1[0]->isEnabled());
+        for (const char *id : {"ID_保存", "ID_追加保存", "ID_削除", "ID_ファイル複写", "ID_地域名の変更"})
+            EXPECT_FALSE(empty.tool(QString::fromUtf8(id))->isEnabled()) << id;
+        for (const char *id : {"ID_新規作成", "ID_ファイル復元", "ID_戻る", "ID_保存せずに戻る"})
+            EXPECT_TRUE(empty.tool(QString::fromUtf8(id))->isEnabled()) << id;
+    }
+    // A third period before the transaction date counts no months.
+    ASSERT_TRUE(WriteRateMaster(file(U("13101住宅地")), {span(2023, 7, 2024, 1, 0.5), span(2022, 7, 2023, 7, -0.2),
+                                                         span(2021, 7, 2022, 7, 0.1)}));
+    writeExample(U("13101商業地"));
+    KAN_HENDO s;
+    ASSERT_TRUE(s.DispHidden(1, QStringLiteral("13101"), U("住宅地")));
+    for (int c = 9; c <= 11; ++c) {
+        EXPECT_EQ(s.rateGrid.ForeColor(c, 2), 192) << c;
+        EXPECT_TRUE(s.rateGrid.FontBold(c, 2)) << c;
+        EXPECT_EQ(s.rateGrid.ForeColor(c, 3), 0) << c;
+        EXPECT_FALSE(s.rateGrid.FontBold(c, 3)) << c;
+    }
+    EXPECT_TRUE(s.tool(QStringLiteral("ID_保存"))->isEnabled());
+    s.Command1[0]->click();
+    EXPECT_EQ(s.GetCheckCount(), 2);
+    s.Command1[1]->click();
+    EXPECT_EQ(s.GetCheckCount(), 0);
+
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("最終行は削除できません!"));
+    s.rateGrid.SetActiveCell(8, 4); // the entry row
+    s.cmdRow[1]->click();
+    boxes.answer(vbCancel, U("行削除します。よろしいですか？"));
+    s.rateGrid.SetActiveCell(8, 3);
+    s.cmdRow[1]->click();
+    EXPECT_EQ(s.DataRows(), 3);
     EXPECT_TRUE(boxes.allAnswered());
 }
