@@ -590,3 +590,35 @@ TEST_F(RateScreenTest, TicksRowButtonsColoursAndCommandState) {
     EXPECT_EQ(s.DataRows(), 3);
     EXPECT_TRUE(boxes.allAnswered());
 }
+
+// A case whose area has no master proposes that area at once; the close box asks only when the save fails.
+TEST_F(RateScreenTest, CaseAreaWithoutMasterProposesItAndTheCloseBoxAsksAfterAFailedSave) {
+    writeExample();
+    QByteArray before;
+    KAN_HENDO s;
+    MsgBoxResponder boxes;
+    whenShown<KAN_HENDO>([&](KAN_HENDO *w) {
+        bool proposed = false;
+        whenShown<KAN_HENDO_DLG>([&](KAN_HENDO_DLG *d) {
+            proposed = true;
+            EXPECT_EQ(d->JISCODE(), QStringLiteral("13102"));
+            EXPECT_EQ(d->ChiikiName(), U("北部"));
+            d->reject();
+        });
+        for (int i = 0; i < 50 && !proposed; ++i)
+            QApplication::processEvents();
+        EXPECT_TRUE(proposed);
+        EXPECT_EQ(w->areaGrid.MaxRows(), 1); // cancelled: nothing added
+        EXPECT_EQ(w->ChiikiName(), U("住宅地"));
+        before = bytes(U("13101住宅地")); // the new-area command saved the shown area first
+        w->rateGrid.SetTextFromUser(1, 2, QString()); // row 2 loses its start year
+        boxes.answer(vbOK, U("入力エラーがあるため保存できません！")).answer(vbCancel, U("このまま終了しますか？"));
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        boxes.answer(vbOK, U("入力エラーがあるため保存できません！")).answer(vbOK, U("このまま終了しますか？"));
+        w->close();
+    });
+    EXPECT_FALSE(s.Disp(1, QStringLiteral("13102"), U("北部")));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(bytes(U("13101住宅地")), before);
+}
