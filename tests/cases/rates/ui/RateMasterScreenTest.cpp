@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolBar>
 
 #include "cases/convert/ConvertFixture.h"
 #include "cases/CardBuffer.h"
@@ -621,4 +622,36 @@ TEST_F(RateScreenTest, CaseAreaWithoutMasterProposesItAndTheCloseBoxAsksAfterAFa
     EXPECT_FALSE(s.Disp(1, QStringLiteral("13102"), U("北部")));
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(bytes(U("13101住宅地")), before);
+}
+
+TEST_F(RateScreenTest, CaptionsByModeAndInsertingAPeriodRow) {
+    writeExample();
+    KAN_HENDO s;
+    s.DispHidden(0, QStringLiteral("13000"), QString());
+    EXPECT_EQ(s.windowTitle(), U("月率変動率マスタ"));
+    EXPECT_EQ(s.lblKankbn[1]->text(), U("開始日"));
+    EXPECT_EQ(s.lblKankbn[0]->text(), U("価格時点"));
+    EXPECT_TRUE(s.rateGrid.ColHidden(10) && s.rateGrid.ColHidden(11));
+    QStringList bar;
+    for (QAction *a : s.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->actions())
+        bar << a->text();
+    EXPECT_EQ(bar.join(QLatin1Char(',')), U("戻る,新規作成,保存,別の地域へ複写,地域名の変更,削除,ファイル複写,ファイル復元"));
+    const char *heads[] = {"開始日西暦", "月", "日", "終了日西暦", "月", "日", "月数", " 月率　変動率", "事例月数",
+                           " 事例  変動率", " 事例時点修正率"};
+    for (int c = 1; c <= 11; ++c)
+        EXPECT_EQ(s.rateGrid.GetText(c, 0), QString::fromUtf8(heads[c - 1])) << c;
+    EXPECT_EQ(s.areaGrid.GetText(3, 0), U("市区町村コード"));
+
+    KAN_HENDO c;
+    c.DispHidden(1, QStringLiteral("13101"), U("住宅地"));
+    EXPECT_EQ(c.lblKankbn[1]->text(), U("取引時点"));
+    EXPECT_FALSE(c.rateGrid.ColHidden(9) || c.rateGrid.ColHidden(10) || c.rateGrid.ColHidden(11));
+    // An empty period goes in before row 2: it ends where row 1 starts and waits for its start.
+    c.rateGrid.SetActiveCell(1, 2);
+    c.cmdRow[0]->click();
+    EXPECT_EQ(c.rateGrid.MaxRows(), 4);
+    EXPECT_EQ(c.rateGrid.GetText(4, 2) + c.rateGrid.GetText(5, 2) + c.rateGrid.GetText(6, 2), QStringLiteral("202371"));
+    EXPECT_EQ(c.rateGrid.GetText(1, 2), QString());
+    EXPECT_EQ(c.rateGrid.GetText(1, 3) + c.rateGrid.GetText(2, 3), QStringLiteral("20227"));
+    EXPECT_EQ(c.lblErrMsg->text(), U("[2行目] 日付が未入力です！"));
 }
