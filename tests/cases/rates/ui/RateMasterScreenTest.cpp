@@ -655,3 +655,16 @@ TEST_F(RateScreenTest, CaptionsByModeAndInsertingAPeriodRow) {
     EXPECT_EQ(c.rateGrid.GetText(1, 3) + c.rateGrid.GetText(2, 3), QStringLiteral("20227"));
     EXPECT_EQ(c.lblErrMsg->text(), U("[2行目] 日付が未入力です！"));
 }
+
+// A master file without an area name is listed but is no area: nothing is loaded from it or written to it.
+TEST_F(RateScreenTest, AFileWithoutAreaNameIsNoArea) {
+    writeExample(QStringLiteral("13101"));
+    const QByteArray before = bytes(QStringLiteral("13101"));
+    KAN_HENDO s;
+    EXPECT_FALSE(s.DispHidden(1, QStringLiteral("13101"), QString()));
+    EXPECT_EQ(s.areaGrid.MaxRows(), 1);
+    EXPECT_EQ(s.ErrMsg(), U("地域名が存在しません！"));
+    EXPECT_EQ(s.rateGrid.MaxRows(), 0);
+    EXPECT_TRUE(s.SaveRateMaster(0));
+    EXPECT_EQ(bytes(QStringLiteral("13101")), before);
+}
