@@ -668,3 +668,20 @@ TEST_F(RateScreenTest, AFileWithoutAreaNameIsNoArea) {
     EXPECT_TRUE(s.SaveRateMaster(0));
     EXPECT_EQ(bytes(QStringLiteral("13101")), before);
 }
+
+// A master that cannot be written refuses the save with its path, and leaving the area is cancelled.
+TEST_F(RateScreenTest, AnUnwritableMasterRefusesTheSaveWithItsPath) {
+    writeExample();
+    writeExample(U("13101商業地"));
+    KAN_HENDO s;
+    s.DispHidden(1, QStringLiteral("13101"), U("住宅地"));
+    const QString path = file(U("13101住宅地"));
+    // The file's place is taken by a folder that holds something: no file can be written there.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/inner")));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("保存できません！") + QStringLiteral("\r\n") + path + U("ファイル作成に失敗しました。"));
+    s.areaGrid.SetActiveCell(2, 2);
+    EXPECT_EQ(s.ChiikiName(), U("住宅地"));
+    EXPECT_TRUE(boxes.allAnswered());
+}
