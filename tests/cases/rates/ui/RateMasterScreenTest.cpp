@@ -11,7 +11,10 @@
 #include <QScreen>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMenu>
 #include <QToolBar>
+
+#include "controls/Twips.h"
 
 #include "cases/convert/ConvertFixture.h"
 #include "cases/CardBuffer.h"
@@ -636,6 +639,17 @@ TEST_F(RateScreenTest, CaptionsByModeAndInsertingAPeriodRow) {
     for (QAction *a : s.findChild<QToolBar *>(QStringLiteral("ToolBar1"))->actions())
         bar << a->text();
     EXPECT_EQ(bar.join(QLatin1Char(',')), U("戻る,新規作成,保存,別の地域へ複写,地域名の変更,削除,ファイル複写,ファイル復元"));
+    QStringList menus;
+    for (QMenu *m : s.findChildren<QMenu *>()) {
+        if (m->title().isEmpty())
+            continue; // the toolbar's overflow pop-up
+        menus << m->title();
+        for (QAction *a : m->actions())
+            menus << a->text();
+    }
+    EXPECT_EQ(menus.join(QLatin1Char(',')), U("ファイル(&F),新規作成(&N),保存(&S),別の地域へ複写(&A),地域名の変更,保存せずに戻る,戻る,"
+                                               "ツール(&T),ファイル複写,ファイル復元"));
+    EXPECT_EQ(s.size(), QSize(TwipsToPixels(15465), TwipsToPixels(8850)));
     const char *heads[] = {"開始日西暦", "月", "日", "終了日西暦", "月", "日", "月数", " 月率　変動率", "事例月数",
                            " 事例  変動率", " 事例時点修正率"};
     for (int c = 1; c <= 11; ++c)
