@@ -12,9 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QToolBar>
 
 #include "controls/Twips.h"
+#include "grid/ui/SpreadWidget.h"
 
 #include "cases/convert/ConvertFixture.h"
 #include "cases/CardBuffer.h"
@@ -583,6 +586,26 @@ TEST_F(RateScreenTest, TicksRowButtonsColoursAndCommandState) {
     EXPECT_EQ(s.GetCheckCount(), 2);
     s.Command1[1]->click();
     EXPECT_EQ(s.GetCheckCount(), 0);
+    // A click on the mark of the area shown toggles it.
+    s.show();
+    QCoreApplication::processEvents();
+    QTableView *view = s.vaSpread1;
+    const auto clickMark = [&](int row) {
+        const QPoint at = view->visualRect(s.areaGrid.index(row - 1, 0)).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &e);
+        }
+        QCoreApplication::processEvents();
+    };
+    clickMark(1);
+    EXPECT_EQ(s.GetCheckCount(), 1);
+    EXPECT_EQ(Val(s.areaGrid.GetText(1, 1)), 1);
+    clickMark(1);
+    EXPECT_EQ(s.GetCheckCount(), 0);
+    EXPECT_EQ(s.ChiikiName(), U("住宅地"));
+    s.hide();
 
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("最終行は削除できません!"));
