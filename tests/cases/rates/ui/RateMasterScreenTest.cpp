@@ -704,6 +704,14 @@ TEST_F(RateScreenTest, AFileWithoutAreaNameIsNoArea) {
     EXPECT_EQ(s.rateGrid.MaxRows(), 0);
     EXPECT_TRUE(s.SaveRateMaster(0));
     EXPECT_EQ(bytes(QStringLiteral("13101")), before);
+    // A listed area whose file has gone loads as an empty table with one entry row.
+    writeExample();
+    s.FillAreaList();
+    ASSERT_TRUE(QFile::remove(file(U("13101住宅地"))));
+    EXPECT_FALSE(s.LoadRateMaster(2));
+    EXPECT_EQ(s.ErrMsg(), U("13101住宅地が存在しません！"));
+    EXPECT_EQ(s.rateGrid.MaxRows(), 1);
+    EXPECT_DOUBLE_EQ(s.JitenRitu(), 100.0);
 }
 
 // A master that cannot be written refuses the save with its path, and leaving the area is cancelled.
