@@ -243,7 +243,8 @@ void KAN_HENDO::setupGrids() {
     for (int c = 1; c <= 11; ++c) {
         m_spd.SetupCellTypeFloat(c, -1, 1, QString::fromUtf8(types[c - 1].max), QString::fromUtf8(types[c - 1].min),
                                  types[c - 1].places, false, false);
-        m_spd.ColWidth(c, c == 1 || c == 4 ? 7 : c <= 6 ? 4 : 8);
+        // The case factor shows four decimals: 103.0000 needs the wider column.
+        m_spd.ColWidth(c, c == 1 || c == 4 ? 7 : c <= 6 ? 4 : c == 11 ? 10 : 8);
     }
     for (int c : {7, 9, 10, 11})
         m_spd.CellLock(c, -1, true);

@@ -683,6 +683,8 @@ TEST_F(RateScreenTest, CaptionsByModeAndInsertingAPeriodRow) {
     c.DispHidden(1, QStringLiteral("13101"), U("住宅地"));
     EXPECT_EQ(c.lblKankbn[1]->text(), U("取引時点"));
     EXPECT_FALSE(c.rateGrid.ColHidden(9) || c.rateGrid.ColHidden(10) || c.rateGrid.ColHidden(11));
+    for (int col = 7; col <= 11; ++col) // the computed figures show whole, 103.0000 included
+        EXPECT_GE(c.rateGrid.ColWidth(col), c.rateGrid.MaxTextCellWidth(col, 1)) << col;
     // An empty period goes in before row 2: it ends where row 1 starts and waits for its start.
     c.rateGrid.SetActiveCell(1, 2);
     c.cmdRow[0]->click();
