@@ -116,6 +116,23 @@ TEST_F(TimeRateDialogsTest, CancelKeepsTheCardButStoresTheTable) {
     EXPECT_EQ(stored(U("SELECT 行 FROM 時点修正率表 WHERE 地域名 = '△△地域'")), 1);
 }
 
+// Enter in the last input goes on to the card button; the close box still stores the table.
+TEST_F(TimeRateDialogsTest, EnterEndsOnTheCardButtonAndTheCloseBoxStoresTheTable) {
+    expectTitleBox();
+    KAN_JITEN screen;
+    test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
+        EXPECT_EQ(s->windowTitle(), U("時点修正率計算表"));
+        s->ImNumber1[8]->setFocus();
+        test::PressEnter(s->ImNumber1[8]);
+        EXPECT_EQ(s->focusWidget(), s->CSCmdBtn1[0]);
+        s->record().rates.SetTextFromUser(1, 3, U("□□地域"));
+        s->close();
+    });
+    EXPECT_FALSE(screen.Disp(&card));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored(U("SELECT 行 FROM 時点修正率表 WHERE 地域名 = '□□地域'")), 3);
+}
+
 TEST_F(TimeRateDialogsTest, FileDialogsCopyTheTableOutAndMergeAFileIn) {
     writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2027\",2\r\n1,\"甲\",1.2,0.1\r\n2,\"乙\",0,0.3\r\n")));
     expectTitleBox();
