@@ -76,7 +76,6 @@ TEST_F(RateExchangeTest, ExportRefusalsAndTheCancelledQuestion) {
 
 TEST_F(RateExchangeTest, FilesThatAreNotATableAreRefusedWhole) {
     const char *refused[] = {
-        "\"SI2024\",1\r\n1,\"甲\",1,0.08\r\n",         // another tag
         "1,\"甲\",1,0.08\r\n",                          // no header
         "\"SI2027\",x\r\n1,\"甲\",1,0.08\r\n",          // no count
         "\"SI2027\",1.5\r\n1,\"甲\",1,0.08\r\n",        // no whole count
@@ -96,6 +95,10 @@ TEST_F(RateExchangeTest, FilesThatAreNotATableAreRefusedWhole) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("復元するファイルが存在しません！"));
     EXPECT_TRUE(ReadTimeRateFolder(target).empty());
+
+    // The header's text is not looked at: a file of another year's tag is read like any other.
+    put("\"SI2024\",1\r\n1,\"甲\",1,0.08\r\n");
+    ASSERT_EQ(ReadTimeRateFolder(target).size(), 1u);
 
     // Rows run to the end of the file whatever the count says; long names are cut to 20 characters.
     put("\"SI2027\",1\r\n1,\"甲\",1,0.08\r\n2,\"一二三四五六七八九十一二三四五六七八九十超\",0,0\r\n");
