@@ -74,6 +74,26 @@ TEST_F(RateExchangeTest, ExportRefusalsAndTheCancelledQuestion) {
     EXPECT_FALSE(QFile::exists(target + "/KAN_JITEN.ini"));
 }
 
+// An exchange file already in the folder is replaced only after a yes; a no gives no count message.
+TEST_F(RateExchangeTest, ExportAsksBeforeReplacingAnExistingFile) {
+    put("\"SI2027\",1\r\n1,\"旧\",0,0\r\n");
+    TimeRateTableRecord t;
+    t.rates.SetText(1, 1, U("新"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbNo, U("上書きしても良いですか？"))
+        .answer(vbOK, U("処理は中断します。"));
+    EXPECT_FALSE(ExportTimeRateTable(t.rates, target));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(readFile("Out/KAN_JITEN.ini"), ToCp932(U("\"SI2027\",1\r\n1,\"旧\",0,0\r\n")));
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbYes, U("上書きしても良いですか？"))
+        .answer(vbOK, U("1件のデータを複写しました！"));
+    EXPECT_TRUE(ExportTimeRateTable(t.rates, target));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(readFile("Out/KAN_JITEN.ini"), ToCp932(U("\"SI2027\",1\r\n1,\"新\",0,0\r\n")));
+}
+
 TEST_F(RateExchangeTest, FilesThatAreNotATableAreRefusedWhole) {
     const char *refused[] = {
         "1,\"甲\",1,0.08\r\n",                          // no header

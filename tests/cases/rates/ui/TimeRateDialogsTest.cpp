@@ -156,6 +156,9 @@ TEST_F(TimeRateDialogsTest, FileDialogsCopyTheTableOutAndMergeAFileIn) {
             EXPECT_EQ(d->grid.MaxRows(), 1); // the remembered folder's file shows at once
             test::TypeInto(d->frame.ImText1[0], path("In"));
             ASSERT_EQ(d->grid.MaxRows(), 2);
+            d->frame.ImText1[0]->setText(path("Out/none")); // no file there: nothing read, nothing said
+            EXPECT_EQ(d->grid.MaxRows(), 2);
+            d->frame.ImText1[0]->setText(path("In"));
             d->Command1[1]->click();
             boxes.answer(vbOK, U("復元したい行に印をつけてください！"));
             d->frame.CSCmdBtn1[0]->click();
