@@ -555,6 +555,8 @@ TEST_F(RateScreenTest, CopyAndRestoreCommandsOpenTheExchangeDialogs) {
         d->frame.ImText1[0]->setText(out);
         d->CSCmdBtn1_4->click();
         ASSERT_EQ(d->grid.MaxRows(), 2);
+        EXPECT_EQ(d->grid.GetText(4, 1), U("千代田区")); // from the prefecture master
+        EXPECT_EQ(d->grid.GetText(4, 2), U("中央区"));
         d->grid.SetText(1, 2, "1"); // 13102北部
         boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("1件のデータを復元しました！"));
         d->frame.CSCmdBtn1[0]->click();
