@@ -134,7 +134,8 @@ TEST_F(TimeRateDialogsTest, EnterEndsOnTheCardButtonAndTheCloseBoxStoresTheTable
 }
 
 TEST_F(TimeRateDialogsTest, FileDialogsCopyTheTableOutAndMergeAFileIn) {
-    writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2027\",2\r\n1,\"甲\",1.2,0.1\r\n2,\"乙\",0,0.3\r\n")));
+    // Another year's header text: the dialog reads it all the same.
+    writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2024\",2\r\n1,\"甲\",1.2,0.1\r\n2,\"乙\",0,0.3\r\n")));
     expectTitleBox();
     KAN_JITEN screen;
     test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
