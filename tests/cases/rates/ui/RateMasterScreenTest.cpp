@@ -211,13 +211,18 @@ TEST_F(RateScreenTest, DialogFocusesTheFirstEmptyFieldAndTakesTheSettingsPrefect
         int field; // 0 prefecture, 1 municipality, 5 end year, -1 area name
     } cases[] = {
         {0, "", "", 0}, {0, "13101", "", -1}, {0, "13101", "北部", 5}, {1, "13101", "北部", -1},
+        {2, "13101", "北部", -1},
     };
+    const char *titles[][2] = {{"新規作成", "作成"}, {"地域複写", "複写"}, {"地域名の変更", "変更"}};
     for (const Case &c : cases) {
         KAN_HENDO_DLG d;
         whenShown<KAN_HENDO_DLG>([&](KAN_HENDO_DLG *w) {
             QApplication::processEvents();
             QWidget *want = c.field < 0 ? static_cast<QWidget *>(w->ImText1[1]) : w->ImNumber1[size_t(c.field)];
             EXPECT_EQ(QApplication::focusWidget(), want) << c.code << " " << c.name;
+            EXPECT_EQ(w->windowTitle(), U(titles[c.mode][0]));
+            EXPECT_EQ(w->Command1[0]->text(), U(titles[c.mode][1]));
+            EXPECT_EQ(w->sspKikan->isVisible(), c.mode == 0);
             w->close();
         });
         EXPECT_FALSE(d.Disp(c.mode, QString::fromUtf8(c.code), U(c.name)));
