@@ -236,6 +236,12 @@ TEST_F(RateScreenTest, DialogFocusesTheFirstEmptyFieldAndTakesTheSettingsPrefect
         EXPECT_EQ(QApplication::focusWidget(), w->ImNumber1[1]);
         QApplication::processEvents();
         ASSERT_TRUE(w->List1->isVisible());
+        w->ImText1[1]->setFocus(); // any other field hides the list
+        QApplication::processEvents();
+        EXPECT_FALSE(w->List1->isVisible());
+        w->ImNumber1[1]->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(w->List1->isVisible());
         ASSERT_EQ(w->List1->count(), 2);
         Q_EMIT w->List1->itemDoubleClicked(w->List1->item(1));
         EXPECT_EQ(w->ImNumber1[1]->value(), 102);
