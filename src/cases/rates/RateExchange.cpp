@@ -39,7 +39,8 @@ QByteArray TimeRateBytes(const GridModel &rates) {
 std::optional<std::vector<TimeRateRow>> ParseTimeRateFile(const QByteArray &bytes, int &count) {
     count = 0;
     SequentialItemReader in(FromCp932(bytes));
-    if (in.text() != kTimeRateTag)
+    // The header's text is not checked: only its count and the records' layout decide.
+    if (!in.text())
         return std::nullopt;
     const std::optional<double> n = Number(in.text());
     if (!n || *n < 0 || *n != double(qint64(*n)))

@@ -171,6 +171,12 @@ TEST_F(RateExchangeMastersTest, ImportListsTheFolderSortedAndCopiesTheTickedFile
     EXPECT_FALSE(ticked(list, 1));
     EXPECT_TRUE(ticked(list, 3));
     EXPECT_TRUE(ticked(list, 4)); // its rebuilt key names no file
+
+    ASSERT_TRUE(QDir(path(live)).removeRecursively());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("復元先が存在しないか無効です！"));
+    EXPECT_EQ(ImportRateMasters(list, path("Out")), -1);
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace

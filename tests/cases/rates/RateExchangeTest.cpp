@@ -74,9 +74,28 @@ TEST_F(RateExchangeTest, ExportRefusalsAndTheCancelledQuestion) {
     EXPECT_FALSE(QFile::exists(target + "/KAN_JITEN.ini"));
 }
 
+// An exchange file already in the folder is replaced only after a yes; a no gives no count message.
+TEST_F(RateExchangeTest, ExportAsksBeforeReplacingAnExistingFile) {
+    put("\"SI2027\",1\r\n1,\"旧\",0,0\r\n");
+    TimeRateTableRecord t;
+    t.rates.SetText(1, 1, U("新"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbNo, U("上書きしても良いですか？"))
+        .answer(vbOK, U("処理は中断します。"));
+    EXPECT_FALSE(ExportTimeRateTable(t.rates, target));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(readFile("Out/KAN_JITEN.ini"), ToCp932(U("\"SI2027\",1\r\n1,\"旧\",0,0\r\n")));
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbYes, U("上書きしても良いですか？"))
+        .answer(vbOK, U("1件のデータを複写しました！"));
+    EXPECT_TRUE(ExportTimeRateTable(t.rates, target));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(readFile("Out/KAN_JITEN.ini"), ToCp932(U("\"SI2027\",1\r\n1,\"新\",0,0\r\n")));
+}
+
 TEST_F(RateExchangeTest, FilesThatAreNotATableAreRefusedWhole) {
     const char *refused[] = {
-        "\"SI2024\",1\r\n1,\"甲\",1,0.08\r\n",         // another tag
         "1,\"甲\",1,0.08\r\n",                          // no header
         "\"SI2027\",x\r\n1,\"甲\",1,0.08\r\n",          // no count
         "\"SI2027\",1.5\r\n1,\"甲\",1,0.08\r\n",        // no whole count
@@ -96,6 +115,10 @@ TEST_F(RateExchangeTest, FilesThatAreNotATableAreRefusedWhole) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("復元するファイルが存在しません！"));
     EXPECT_TRUE(ReadTimeRateFolder(target).empty());
+
+    // The header's text is not looked at: a file of another year's tag is read like any other.
+    put("\"SI2024\",1\r\n1,\"甲\",1,0.08\r\n");
+    ASSERT_EQ(ReadTimeRateFolder(target).size(), 1u);
 
     // Rows run to the end of the file whatever the count says; long names are cut to 20 characters.
     put("\"SI2027\",1\r\n1,\"甲\",1,0.08\r\n2,\"一二三四五六七八九十一二三四五六七八九十超\",0,0\r\n");

@@ -31,6 +31,7 @@
 #include "cases/rates/ui/KAN_HENDO_IMP.h"
 #include "common/SettingsRecord.h"
 #include "common/TimeCorrection.h"
+#include "settings/DefaultInfo.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
@@ -206,6 +207,58 @@ TEST_F(RateScreenTest, DialogPickListsShowTheirRowsWholeBesideTheFieldsTheyFill)
         w->Command1[1]->click();
     });
     EXPECT_FALSE(d.Disp(0, QStringLiteral("13101"), QString()));
+}
+
+// The focus goes to the first field still to fill; the settings' prefecture is taken from its list at once,
+// which sends the focus on to the municipality; the close box gives no result.
+TEST_F(RateScreenTest, DialogFocusesTheFirstEmptyFieldAndTakesTheSettingsPrefecture) {
+    struct Case {
+        int mode;
+        const char *code;
+        const char *name;
+        int field; // 0 prefecture, 1 municipality, 5 end year, -1 area name
+    } cases[] = {
+        {0, "", "", 0}, {0, "13101", "", -1}, {0, "13101", "北部", 5}, {1, "13101", "北部", -1},
+        {2, "13101", "北部", -1},
+    };
+    const char *titles[][2] = {{"新規作成", "作成"}, {"地域複写", "複写"}, {"地域名の変更", "変更"}};
+    for (const Case &c : cases) {
+        KAN_HENDO_DLG d;
+        whenShown<KAN_HENDO_DLG>([&](KAN_HENDO_DLG *w) {
+            QApplication::processEvents();
+            QWidget *want = c.field < 0 ? static_cast<QWidget *>(w->ImText1[1]) : w->ImNumber1[size_t(c.field)];
+            EXPECT_EQ(QApplication::focusWidget(), want) << c.code << " " << c.name;
+            EXPECT_EQ(w->windowTitle(), U(titles[c.mode][0]));
+            EXPECT_EQ(w->Command1[0]->text(), U(titles[c.mode][1]));
+            EXPECT_EQ(w->sspKikan->isVisible(), c.mode == 0);
+            w->close();
+        });
+        EXPECT_FALSE(d.Disp(c.mode, QString::fromUtf8(c.code), U(c.name)));
+    }
+    const double saved = defaultInfo().gaSetteiPrefCode[0];
+    defaultInfo().gaSetteiPrefCode[0] = 2; // the second row of the list: 東京都, taken at opening
+    KAN_HENDO_DLG d;
+    whenShown<KAN_HENDO_DLG>([](KAN_HENDO_DLG *w) {
+        QApplication::processEvents();
+        EXPECT_EQ(w->ImNumber1[0]->value(), 13);
+        EXPECT_EQ(QApplication::focusWidget(), w->ImNumber1[1]);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->List1->isVisible());
+        w->ImText1[1]->setFocus(); // any other field hides the list
+        QApplication::processEvents();
+        EXPECT_FALSE(w->List1->isVisible());
+        w->ImNumber1[1]->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(w->List1->isVisible());
+        ASSERT_EQ(w->List1->count(), 2);
+        Q_EMIT w->List1->itemDoubleClicked(w->List1->item(1));
+        EXPECT_EQ(w->ImNumber1[1]->value(), 102);
+        EXPECT_EQ(w->ImText1[0]->text(), U("中央区"));
+        EXPECT_FALSE(w->List1->isVisible());
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(d.Disp(0, QString(), QString()));
+    defaultInfo().gaSetteiPrefCode[0] = saved;
 }
 
 // --- the screen ---
@@ -521,6 +574,8 @@ TEST_F(RateScreenTest, CopyAndRestoreCommandsOpenTheExchangeDialogs) {
         d->frame.ImText1[0]->setText(out);
         d->CSCmdBtn1_4->click();
         ASSERT_EQ(d->grid.MaxRows(), 2);
+        EXPECT_EQ(d->grid.GetText(4, 1), U("千代田区")); // from the prefecture master
+        EXPECT_EQ(d->grid.GetText(4, 2), U("中央区"));
         d->grid.SetText(1, 2, "1"); // 13102北部
         boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("1件のデータを復元しました！"));
         d->frame.CSCmdBtn1[0]->click();

@@ -116,8 +116,26 @@ TEST_F(TimeRateDialogsTest, CancelKeepsTheCardButStoresTheTable) {
     EXPECT_EQ(stored(U("SELECT 行 FROM 時点修正率表 WHERE 地域名 = '△△地域'")), 1);
 }
 
+// Enter in the last input goes on to the card button; the close box still stores the table.
+TEST_F(TimeRateDialogsTest, EnterEndsOnTheCardButtonAndTheCloseBoxStoresTheTable) {
+    expectTitleBox();
+    KAN_JITEN screen;
+    test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
+        EXPECT_EQ(s->windowTitle(), U("時点修正率計算表"));
+        s->ImNumber1[8]->setFocus();
+        test::PressEnter(s->ImNumber1[8]);
+        EXPECT_EQ(s->focusWidget(), s->CSCmdBtn1[0]);
+        s->record().rates.SetTextFromUser(1, 3, U("□□地域"));
+        s->close();
+    });
+    EXPECT_FALSE(screen.Disp(&card));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(stored(U("SELECT 行 FROM 時点修正率表 WHERE 地域名 = '□□地域'")), 3);
+}
+
 TEST_F(TimeRateDialogsTest, FileDialogsCopyTheTableOutAndMergeAFileIn) {
-    writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2027\",2\r\n1,\"甲\",1.2,0.1\r\n2,\"乙\",0,0.3\r\n")));
+    // Another year's header text: the dialog reads it all the same.
+    writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2024\",2\r\n1,\"甲\",1.2,0.1\r\n2,\"乙\",0,0.3\r\n")));
     expectTitleBox();
     KAN_JITEN screen;
     test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
@@ -139,6 +157,9 @@ TEST_F(TimeRateDialogsTest, FileDialogsCopyTheTableOutAndMergeAFileIn) {
             EXPECT_EQ(d->grid.MaxRows(), 1); // the remembered folder's file shows at once
             test::TypeInto(d->frame.ImText1[0], path("In"));
             ASSERT_EQ(d->grid.MaxRows(), 2);
+            d->frame.ImText1[0]->setText(path("Out/none")); // no file there: nothing read, nothing said
+            EXPECT_EQ(d->grid.MaxRows(), 2);
+            d->frame.ImText1[0]->setText(path("In"));
             d->Command1[1]->click();
             boxes.answer(vbOK, U("復元したい行に印をつけてください！"));
             d->frame.CSCmdBtn1[0]->click();
