@@ -1,5 +1,6 @@
 // The wizard's check lists: 35 lines a page, the page count on every page, long lines narrowed, the category
 // form skipping hidden rows, and an empty grid refused.
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "cases/rates/wizard/CheckListPrint.h"
@@ -51,7 +52,10 @@ TEST_F(CheckList2027Test, ThirtyFiveLinesAPageWithThePageCount) {
         ASSERT_EQ(pages.size(), c.pageNumbers.size()) << c.rows;
         for (size_t p = 0; p < pages.size(); ++p) {
             EXPECT_EQ(FieldText(pages[p], U("ページ番号")), c.pageNumbers[p]);
-            EXPECT_FALSE(FieldText(pages[p], U("印刷日付")).isEmpty());
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d$"))
+                            .match(FieldText(pages[p], U("印刷日付")))
+                            .hasMatch())
+                << FieldText(pages[p], U("印刷日付")).toStdString();
         }
         // The line fields count from 01 on each page; the row number runs over the whole list.
         const ReportPage &last = pages.back();

@@ -187,6 +187,10 @@ TEST_F(WizHendoRunTest, ManualModeWritesTheMastersTimeRateOnBothSheets) {
     EXPECT_EQ(lines, (QStringList{U("○A01ー12 【40101住宅地（戸建）】 月率:0.50 時点:104.3に更新しました！")}));
     EXPECT_DOUBLE_EQ(value("A01", 12, 4, 4), 104.3);
     EXPECT_DOUBLE_EQ(value("A01", 12, 5, 4), 104.3);
+    // A master rate of 0 is no rate: both sheets take 100.
+    runCases(true, rates(0.5, 0), s);
+    EXPECT_DOUBLE_EQ(value("A01", 12, 4, 4), 100);
+    EXPECT_DOUBLE_EQ(value("A01", 12, 5, 4), 100);
 }
 
 TEST_F(WizHendoRunTest, PriceLevelRatesWhenAsked) {

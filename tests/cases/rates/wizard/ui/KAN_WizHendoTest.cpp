@@ -14,6 +14,7 @@
 #include "cases/rates/wizard/ui/KAN_WizHendo.h"
 #include "common/CaseDbLocation.h"
 #include "common/TimeCorrection.h"
+#include "controls/FileDialogs.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/ScreenSwitcher.h"
 #include "support/WhenShown.h"
@@ -141,6 +142,7 @@ TEST_F(KAN_WizHendoTest, PreCheckThenUpdateThroughTheButtons) {
 }
 
 TEST_F(KAN_WizHendoTest, StopConfirmedBeforeTheFirstCase) {
+    writeMaster(U("40101住宅地"), {{{2023, 1, 2025, 1, 0.5}}});
     storeCase("A01", 1, "住宅地（戸建）", 6);
     listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
     KAN_WizHendo w;
@@ -162,6 +164,17 @@ TEST_F(KAN_WizHendoTest, StopConfirmedBeforeTheFirstCase) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(valueRows(), before);
     EXPECT_FALSE(w.result());
+
+    // No to the stop question: the run goes on and saves the case.
+    MsgBoxResponder again;
+    again.answer(vbOK, U("更新処理を開始します。"))
+        .answer(vbNo, U("処理を中止します。よろしいですか？"))
+        .answer(vbOK, U("完了しました。"));
+    QTimer::singleShot(0, &w, [&w] { w.cmdBreak->click(); });
+    w.CmdOK->click();
+    EXPECT_TRUE(again.allAnswered());
+    EXPECT_EQ(value("A01", 1, 4, 3), 0.5);
+    EXPECT_TRUE(w.result());
     w.close();
 }
 
@@ -196,6 +209,24 @@ TEST_F(KAN_WizHendoTest, CheckListOutputButtons) {
     }
     EXPECT_EQ(w.ImText2->text(), U("印刷終了しました！"));
     EXPECT_EQ(modes, (std::vector<int>{1, 0}));
+
+    // PDF: a cancelled dialog leaves the status; a chosen path goes to the job.
+    QString pdfPath;
+    SetWizardCheckListPrinter([&](int mode, const GridModel &, const QString &path) {
+        modes.push_back(mode);
+        pdfPath = path;
+        return true;
+    });
+    std::optional<QString> answer;
+    const FileDialogHandler oldDialogs = SetFileDialogHandler([&](const FileDialogRequest &) { return answer; });
+    w.CSCmdBtn1[10]->click();
+    EXPECT_EQ(w.ImText2->text(), U("印刷終了しました！"));
+    answer = path("out/list.pdf");
+    w.CSCmdBtn1[10]->click();
+    SetFileDialogHandler(oldDialogs);
+    EXPECT_EQ(w.ImText2->text(), U("PDF出力終了しました！"));
+    EXPECT_EQ(modes, (std::vector<int>{1, 0, 2}));
+    EXPECT_EQ(pdfPath, path("out/list.pdf"));
     SetWizardCheckListPrinter({});
     w.close();
 }
@@ -260,6 +291,48 @@ TEST_F(KAN_WizHendoTest, MasterButtonOpensTheRateMasterAndRefreshesTheChoices) {
               U("2024-1-1/2025-1-1"));
     EXPECT_EQ(w.areas().ComboItems(kColArea, 1), QStringList{U("40101駅前")});
     w.close();
+}
+
+// The buttons of each page, the manual mode's label and the option of another kind; the pre-check computes
+// each case with its own municipality and the chosen area's name, not the municipality of the chosen key.
+TEST_F(KAN_WizHendoTest, PagesAndTheCasesOwnMunicipality) {
+    gtSettings().SalesTimeRateAuto = 0;
+    writeMaster(U("40101駅前"), {{{2023, 1, 2025, 1, 0.1}}});
+    writeMaster(U("40102駅前"), {{{2023, 1, 2025, 1, 0.9}}});
+    storeCase("A01", 1, "住宅地（戸建）");
+    listCases({{"A01", 1, "福岡県", 102, "住宅地（戸建）"}});
+    KAN_WizHendo w;
+    w.Open(U("賃貸事例"));
+    w.show();
+    EXPECT_EQ(w.lblJitenCalcMode->text(), U("手入力モード"));
+    EXPECT_FALSE(w.Check1->isEnabled());
+    w.close();
+
+    KAN_WizHendo t;
+    open(t);
+    ASSERT_EQ(t.areas().MaxRows(), 1);
+    t.areas().SetText(kColArea, 1, U("40101駅前"));
+    const std::pair<int, std::pair<bool, bool>> pages[] = {{0, {false, true}}, {1, {true, true}}, {2, {true, false}}};
+    for (const auto &[page, enabled] : pages) {
+        t.Wiz_Step(page);
+        EXPECT_EQ(t.windowTitle(), U("月率変動率を月率変動率マスタより一括代入　 Step ") + QString::number(page + 1) + U("/3"));
+        EXPECT_EQ(t.CmdBack->isEnabled(), enabled.first) << page;
+        EXPECT_EQ(t.CmdNext->isEnabled(), enabled.second) << page;
+    }
+    t.CmdBack->click();
+    EXPECT_EQ(t.CurrentStep(), 1);
+    const QStringList before = valueRows();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("チェックを完了しました！"));
+        t.CSCmdBtn1[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(valueRows(), before);
+    ASSERT_EQ(t.checks().MaxRows(), 1);
+    EXPECT_TRUE(t.checks().GetText(1, 1).startsWith(U("○A01ー1 【40102住宅地（戸建）】 月率:0.90 時点:")))
+        << t.checks().GetText(1, 1).toStdString();
+    t.close();
 }
 
 } // namespace kan_wiz_hendo_test
