@@ -175,6 +175,12 @@ TEST_F(RoadCalculatorsTest, FloorAreaRatioEnterRingListAndDistanceLimit) {
         EXPECT_TRUE(d->isActiveWindow());
         d->ImText1[0]->setFocus();
         EXPECT_TRUE(d->List1->isVisible());
+        // Releasing the right button over the list hides it; the zoning box keeps the focus.
+        QMouseEvent right(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(d->List1->viewport(), &right);
+        EXPECT_FALSE(d->List1->isVisible());
+        EXPECT_EQ(d->focusWidget(), d->ImText1[0]);
         test::PressEnter(d->ImText1[0]);
         EXPECT_EQ(d->focusWidget(), d->ImNumber1[0]);
         EXPECT_FALSE(d->List1->isVisible());
