@@ -253,6 +253,10 @@ TEST(TaxSheetTest, HalvesRoundAwayFromZeroAndTheTotalTruncates) {
     s.check[2] = true;
     KEISAN(s);
     EXPECT_EQ(s.box[48], 1235);
+    // Outside a commercial zone the non-residential rows default to 1/3 and 2/3.
+    EXPECT_EQ(s.box[34], 3);
+    EXPECT_EQ(s.box[45], 2);
+    EXPECT_EQ(s.box[40], 3);
     s.box[3] = -1234.5;
     KEISAN(s);
     EXPECT_EQ(s.box[48], -1235);
