@@ -242,5 +242,40 @@ TEST_F(TaxSheetFilesTest, LotPricesComeFromThePriceSummaryByTheTitlesMunicipalit
     EXPECT_EQ(s.box[3], 81000);
 }
 
+TEST(TaxSheetTest, HalvesRoundAwayFromZeroAndTheTotalTruncates) {
+    TaxSheet s;
+    s.option = 1;
+    s.box[3] = 1234.5;
+    s.box[14] = 1;
+    s.box[15] = 1;
+    s.box[16] = 100;
+    s.box[17] = 100;
+    s.check[2] = true;
+    KEISAN(s);
+    EXPECT_EQ(s.box[48], 1235);
+    // Outside a commercial zone the non-residential rows default to 1/3 and 2/3.
+    EXPECT_EQ(s.box[34], 3);
+    EXPECT_EQ(s.box[45], 2);
+    EXPECT_EQ(s.box[40], 3);
+    s.box[3] = -1234.5;
+    KEISAN(s);
+    EXPECT_EQ(s.box[48], -1235);
+    s.box[3] = 123456;
+    KEISAN(s);
+    EXPECT_EQ(s.box[18], 123456);
+    EXPECT_EQ(s.box[32], 123400);
+    s.box[3] = -123456;
+    KEISAN(s);
+    EXPECT_EQ(s.box[32], -123400);
+    s.option = 0;
+    s.box[0] = 100000;
+    s.combo1 = U("65%");
+    KEISAN(s);
+    EXPECT_EQ(s.box[2], 65000);
+    s.option = 5; // neither option: the first
+    KEISAN(s);
+    EXPECT_EQ(s.option, 0);
+}
+
 } // namespace
 } // namespace doza

@@ -1,5 +1,6 @@
 // The taxes-and-public-charges sheet on a direct-method card's record: what it takes from the card, what
 // "評価書に代入" gives back, what every close saves, the judgement table, the bulk rates and the print.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -187,6 +188,52 @@ TEST_F(KAN_KousokoukaTest, TheCardsCallReachesDispByName) {
     EXPECT_TRUE(DispFormByName(U("KAN_Kousokouka"), {QVariant::fromValue<QObject *>(&notACard), U("固定"), U("中央"),
                                                      12.0, 0.0, 3.0}));
     EXPECT_EQ(saved("Option1"), "1");
+}
+
+TEST_F(KAN_KousokoukaTest, SheetEnterTableDetachedHouseAndBulkRates) {
+    open(
+        [](KAN_Kousokouka *s) {
+            EXPECT_EQ(s->focusWidget(), s->ImNumber1[0]);
+            EXPECT_TRUE(s->ImNumber1[0]->isReadOnly());
+            s->Combo1[2]->setCurrentIndex(1);
+            EXPECT_FALSE(s->ImNumber1[0]->isReadOnly());
+            s->ImText1[1]->setFocus();
+            test::PressEnter(s->ImText1[1]);
+            EXPECT_EQ(s->focusWidget(), s->ImText1[0]);
+            s->ImNumber1[57]->setFocus();
+            test::PressEnter(s->ImNumber1[57]);
+            EXPECT_EQ(s->focusWidget(), s->ImText1[1]);
+            s->ImNumber1[32]->setFocus();
+            test::PressEnter(s->ImNumber1[32]);
+            EXPECT_EQ(s->focusWidget(), s->ImNumber1[32]);
+            s->ImNumber1[45]->setFocus();
+            test::PressEnter(s->ImNumber1[45]);
+            EXPECT_EQ(s->focusWidget(), s->ImNumber1[40]);
+            s->Check1[1]->click();
+            EXPECT_FALSE(s->ImNumber1[5]->isEnabled());
+            EXPECT_EQ(s->ImNumber1[5]->text(), "1.00");
+            s->Check1[1]->click();
+            EXPECT_TRUE(s->ImNumber1[5]->isEnabled());
+            test::whenShown<QInputDialog>([](QInputDialog *ask) {
+                EXPECT_EQ(ask->labelText(), U("税率(0.00%)を入力してください。"));
+                ask->setTextValue("abc"); // no number: 0, which the calculation turns into the default
+                ask->accept();
+            });
+            s->cmdIkkatu[0]->click();
+            EXPECT_EQ(s->ImNumber1[10]->text(), "1.40");
+            test::whenShown<QInputDialog>([](QInputDialog *ask) {
+                ask->setTextValue("1.7");
+                ask->accept();
+            });
+            s->cmdIkkatu[0]->click();
+            EXPECT_EQ(s->ImNumber1[35]->text(), "1.70");
+            // A typed other residential area leaves nothing for the non-residential land.
+            s->ImNumber1[14]->setFocus();
+            test::TypeInto(s->ImNumber1[14], "100");
+            EXPECT_EQ(s->ImNumber1[33]->text(), "0.00");
+            s->close();
+        },
+        U("収益"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The floor-area-ratio and setback calculators: what they show, what OK hands back, and the transaction
 // card's use of them.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -164,6 +165,67 @@ TEST_F(RoadCalculatorsTest, SetbackWritesTheAreaAndTheCardsFlag) {
     EXPECT_EQ(card.number("ImN_T01_3", 11), 0);
     EXPECT_EQ(card.text("ImT_T01_3", 11), U("無"));
     EXPECT_EQ(card.code(11, 3), 0);
+}
+
+TEST_F(RoadCalculatorsTest, FloorAreaRatioEnterRingListAndDistanceLimit) {
+    KAN_TOKU dialog;
+    test::whenShown<KAN_TOKU>([](KAN_TOKU *d) {
+        d->activateWindow();
+        QApplication::processEvents();
+        EXPECT_TRUE(d->isActiveWindow());
+        d->ImText1[0]->setFocus();
+        EXPECT_TRUE(d->List1->isVisible());
+        // Releasing the right button over the list hides it; the zoning box keeps the focus.
+        QMouseEvent right(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(d->List1->viewport(), &right);
+        EXPECT_FALSE(d->List1->isVisible());
+        EXPECT_EQ(d->focusWidget(), d->ImText1[0]);
+        test::PressEnter(d->ImText1[0]);
+        EXPECT_EQ(d->focusWidget(), d->ImNumber1[0]);
+        EXPECT_FALSE(d->List1->isVisible());
+        test::PressEnter(d->ImNumber1[0]);
+        EXPECT_EQ(d->focusWidget(), d->ImNumber1[1]);
+        test::PressEnter(d->ImNumber1[1]);
+        EXPECT_EQ(d->focusWidget(), d->ImNumber1[2]);
+        test::PressEnter(d->ImNumber1[2]);
+        EXPECT_EQ(d->focusWidget(), d->ImText1[0]);
+        test::TypeInto(d->ImText1[0], U("２住居 "));
+        EXPECT_EQ(d->LabelJousu->text(), "4");
+        test::TypeInto(d->ImNumber1[0], "250"); // the result itself recomputes nothing
+        EXPECT_EQ(d->ImNumber1[0]->text(), "250");
+        EXPECT_EQ(d->ImNumber1[3]->text(), "320");
+        d->ImText1[0]->setFocus();
+        d->TakeZoning(new QListWidgetItem(U("１低専\t\t第一種低層住居専用地域\t    1"), d->List1));
+        EXPECT_EQ(d->focusWidget(), d->ImNumber1[0]);
+        EXPECT_FALSE(d->List1->isVisible());
+        EXPECT_EQ(d->YoutoCode(), 1);
+        d->ImNumber1[2]->setFocus();
+        test::TypeInto(d->ImNumber1[2], "80"); // beyond 70 m: held at 70 once left
+        d->ImNumber1[1]->setFocus();
+        EXPECT_EQ(d->ImNumber1[2]->text(), "70.0");
+        d->close();
+    });
+    EXPECT_EQ(dialog.Disp(250, 8, 0, QString(), 0, 0), 0);
+}
+
+TEST_F(RoadCalculatorsTest, SetbackEnterGoesToOkAndClosingWritesNothing) {
+    KAN_SETBK d;
+    CardBuffer card;
+    card.setNumber("ImN_T01_2", 0, 3);
+    card.setNumber("ImN_T01_3", 3, 10);
+    card.setNumber("ImN_T01_3", 11, 7);
+    test::whenShown<KAN_SETBK>([](KAN_SETBK *s) {
+        EXPECT_EQ(s->ImNumber1[4]->text(), "5.00");
+        test::TypeInto(s->ImNumber1[2], "100");
+        EXPECT_EQ(s->ImNumber1[4]->text(), "10.00");
+        s->ImNumber1[4]->setFocus();
+        test::PressEnter(s->ImNumber1[4]);
+        EXPECT_EQ(s->focusWidget(), s->Command1[0]);
+        s->close();
+    });
+    EXPECT_FALSE(d.Disp(card));
+    EXPECT_EQ(card.number("ImN_T01_3", 11), 7);
 }
 
 } // namespace
