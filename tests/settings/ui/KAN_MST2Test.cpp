@@ -256,9 +256,11 @@ TEST_F(TextMasterScreen, KanaReplacementDialogListsThePairsEditedThrough) {
         screen.ImText2()->setText(QStringLiteral("ソン"));
         enter(screen.ImText1(), QStringLiteral("ムラ"));
     });
+    kana.CSCmdBtn1[1]->click(); // 全Ｏｆｆ: the refill ticks every row again
     kana.editMaster();
     const std::vector<KanaPattern> pairs = kana.patterns();
     ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_TRUE(pairs[0].ticked && pairs[1].ticked);
     EXPECT_EQ(pairs[0].before, QStringLiteral("マチ"));
     EXPECT_EQ(pairs[1].before, QStringLiteral("ムラ"));
     EXPECT_EQ(pairs[1].after, QStringLiteral("ソン"));

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -146,6 +148,50 @@ TEST_F(CaseListDialogsTest, ScalesLeftAtZeroAreAccepted) {
     EXPECT_EQ(c.locationScale, 2500);
     EXPECT_FALSE(c.topographic);
     EXPECT_EQ(c.topographicScale, 0);
+}
+
+// Enter walks scale → scale → OK; No keeps the dialog open; each opening starts both scales at 0.
+TEST_F(CaseListDialogsTest, ScalesEnterOrderAndReopening) {
+    KAN_SYUKUSYAKUCNV d;
+    whenShown<KAN_SYUKUSYAKUCNV>([](KAN_SYUKUSYAKUCNV *w) {
+        QApplication::processEvents();
+        ASSERT_TRUE(w->ImNum[0]->hasFocus());
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w->ImNum[0]->findChild<QLineEdit *>(), &key);
+        EXPECT_TRUE(w->ImNum[1]->hasFocus());
+        QApplication::sendEvent(w->ImNum[1]->findChild<QLineEdit *>(), &key);
+        EXPECT_TRUE(w->Command1[0]->hasFocus());
+        w->ImNum[1]->setValue(600);
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo);
+        w->Command1[0]->click();
+        EXPECT_TRUE(w->isVisible());
+        boxes.answer(vbYes);
+        w->Command1[0]->click();
+    });
+    ASSERT_TRUE(d.Disp(U("調査"), U("取引宅地")));
+    EXPECT_EQ(d.choice().topographicScale, 600);
+    whenShown<KAN_SYUKUSYAKUCNV>([](KAN_SYUKUSYAKUCNV *w) {
+        EXPECT_EQ(w->windowTitle(), U("取引宅地図面縮尺一括設定"));
+        EXPECT_EQ(w->ImNum[1]->value(), 0);
+        w->close();
+    });
+    EXPECT_FALSE(d.Disp(U("調査"), U("取引宅地")));
+}
+
+// Enter in a number field of the value conversion goes on to the next input.
+TEST_F(CaseListDialogsTest, ValuesEnterMovesToTheNextInput) {
+    KAN_ATAICNV d;
+    whenShown<KAN_ATAICNV>([](KAN_ATAICNV *w) {
+        QApplication::processEvents();
+        ASSERT_TRUE(w->ImNumber1.at(0)->hasFocus());
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w->ImNumber1.at(0)->findChild<QLineEdit *>(), &key);
+        EXPECT_FALSE(w->ImNumber1.at(0)->hasFocus());
+        EXPECT_FALSE(w->Check1.at(0)->isChecked()); // moving on ticks nothing
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(d.Disp(U("直接法")));
 }
 
 TEST_F(CaseListDialogsTest, RegisteringInstallsTheAsks) {

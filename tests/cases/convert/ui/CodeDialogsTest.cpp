@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDoubleSpinBox>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -82,6 +84,40 @@ TEST_F(CommitteeDialogTest, PicksAndTypedNamesAndThePrefectureCheck) {
         MsgBoxResponder boxes;
         boxes.answer(vbOK, U("県コードを指定して下さい！"));
         w->Command1[0]->click();
+        w->Command1[1]->click();
+    });
+    EXPECT_FALSE(d.Disp());
+}
+
+// Both names in the question, the appraiser rows with telephone and address (a blank appraiser left out), and the
+// reset of a box (a double-click) emptying it with its code and opening its list again.
+TEST_F(CommitteeDialogTest, BothLinesAppraiserRowsAndTheReset) {
+    Database db;
+    ASSERT_TRUE(DB_Open(db, path("MASTER/MST_004_02.MDB")));
+    db.Execute(U("INSERT INTO マスタ (コード, 評価員, TEL, 住所) VALUES (5, '', '018', '八戸市')"));
+    DB_Close(db);
+    KAN_BUNKAKAI d;
+    whenShown<KAN_BUNKAKAI>([](KAN_BUNKAKAI *w) {
+        w->openList(1);
+        ASSERT_EQ(w->List1->count(), 1);
+        EXPECT_EQ(w->List1->item(0)->text(), U("鈴木一郎            017         青森市") +
+                                                 QString(54, QLatin1Char(' ')) + QStringLiteral("\t\t   12"));
+        w->chooseListLine(0);
+        EXPECT_TRUE(w->List1->isHidden());
+        w->openList(0);
+        w->chooseListLine(0);
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("分科会・評価員を変換します。\r\n　分科会：7第一分科会\r\n　評価員：12鈴木一郎\r\nよろしいですか？"));
+        w->Command1[0]->click();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(boxes.allAnswered());
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(w->ImText1[0], &dbl);
+        EXPECT_TRUE(w->BUNKAKAI().isEmpty());
+        EXPECT_EQ(w->BunkakaiCode(), 0);
+        EXPECT_TRUE(w->List1->isVisible());
+        EXPECT_EQ(w->listOwner(), 0);
         w->Command1[1]->click();
     });
     EXPECT_FALSE(d.Disp());
