@@ -52,15 +52,16 @@ qint16 readRow(ClsTVovovFmt2024 &rec, ClaSpread &spd, bool defSpread, bool comma
 bool fileToGrid(ClsTVovovFmt2024 &rec, ClaSpread &spd, const QString &path, bool defSpread, bool commaLines) {
     if (!rec.FileReadOpenText(path))
         return false;
+    bool ok = true;
     {
         GridRedrawOff quiet(spd.Spd);
         spd.Spd->SetMaxRows(0);
-        while (!rec.FileEOFText())
-            if (readRow(rec, spd, defSpread, commaLines) != 0)
-                break;
+        // A line that cannot be read stops the load as a failure: the lines behind it are not listed.
+        while (ok && !rec.FileEOFText())
+            ok = readRow(rec, spd, defSpread, commaLines) == 0;
     }
     rec.FileCloseText();
-    return true;
+    return ok;
 }
 
 bool gridToFile(ClsTVovovFmt2024 &rec, ClaSpread &spd, const QString &path, int chkCol, bool commaLines) {

@@ -16,7 +16,8 @@ bool SpreadToObj(ClsTVovovFmt2024 &rec, ClaSpread &obSpd, int nRow);
 bool ObjToSpread(const ClsTVovovFmt2024 &rec, ClaSpread &obSpd);
 
 // Whole files: every line of the file as a new last row (with its number in column 1 under the default
-// layout), "|" lines or, for FileSpreadToKyo, comma lines.
+// layout), "|" lines or, for FileSpreadToKyo, comma lines. False when the file cannot be opened or a line
+// cannot be read (the rows before it stay).
 bool File2Spread(ClsTVovovFmt2024 &rec, ClaSpread &obSpd, const QString &szFullPath, bool bDefSpread);
 bool FileSpreadToKyo(ClsTVovovFmt2024 &rec, ClaSpread &obSpd, const QString &szFullPath, bool bDefSpread);
 // One line of the open file as a new last row: 0 added, -2 the file was at its end, -1 the read failed.

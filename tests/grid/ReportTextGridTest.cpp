@@ -112,4 +112,14 @@ TEST_F(ReportTextGrid, FilesAndTickedRows) {
     SpreadToObj(rec, spread, 2);
     EXPECT_EQ(rec.COLDATA(U("地積")), QVariant(12.5));
     EXPECT_FALSE(Spread2File(rec, spread, path("no/such/folder/all.txt"), 0));
+
+    // A line that cannot be read (a double-byte character broken off) fails the load, in both readers.
+    const QList<QByteArray> lines = readFile("all.txt").split('\n');
+    QByteArray broken = lines.at(1);
+    broken.replace(ToCp932(U("乙")), QByteArray("\x82"));
+    writeFile("broken.txt", lines.at(0) + '\n' + broken + '\n' + lines.at(2) + '\n');
+    EXPECT_FALSE(File2Spread(rec, spread, path("broken.txt"), true));
+    EXPECT_EQ(grid.MaxRows(), 1);
+    EXPECT_FALSE(FileSpreadToKyo(rec, spread, path("broken.txt"), true));
+    EXPECT_EQ(rec.TextFileNo(), 0);
 }
