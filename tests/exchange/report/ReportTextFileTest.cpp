@@ -352,3 +352,35 @@ TEST_F(ReportTextFile, WorkTableRowsByFieldName) {
     rs.Close();
     db.Close();
 }
+
+// Codes take the width of their own column and each numeric column its own sign rule.
+TEST_F(ReportTextFile, CodesAndSignsFollowTheirColumn) {
+    const struct {
+        const char *name;
+        QVariant value;
+        const char *field;
+    } cases[] = {
+        {"市区町村コード", 7, "\"007\""},
+        {"標準地番号2", 12, "\"0012\""},
+        {"評価員コード2", 42, "\"00042\""},
+        {"担当評価員コード", 3, "\"00003\""},
+        {"事例ａ－事情の有無", 1, "\"1\""},
+        {"事例ｅ－土地の種別", 3, "\"03\""},
+        {"事例ｃ－標準化補正内容12", 5, "\"0005\""},
+        {"原価－積算価格", -1500, "-1500"},
+        {"原価－再調達原価", -1500, "0"},
+        {"地積", -12.5, "0"},
+        {"基準－対前年変動率", -2.5, "-2.5"},
+        {"公示－標準化補正街路", -1.5, "-1.5"},
+        {"公示－価格", -100, "0"},
+    };
+    rec.ClearData();
+    for (const auto &c : cases) {
+        ASSERT_NE(position(c.name), 0) << c.name;
+        rec.SetCOLDATA(position(c.name), c.value);
+    }
+    const QList<QByteArray> fields = recordLine().chopped(2).split('|');
+    ASSERT_EQ(fields.size(), rec.DataCnt());
+    for (const auto &c : cases)
+        EXPECT_EQ(fields.at(position(c.name) - 1), QByteArray(c.field)) << c.name;
+}
