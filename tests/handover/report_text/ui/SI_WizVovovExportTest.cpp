@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QPushButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 #include "common/SettingsRecord.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "grid/ColumnLayout.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/report_text/ExportRun.h"
 #include "handover/report_text/ExportWorkFile.h"
 #include "handover/report_text/ui/SI_WizVovov.h"
@@ -158,6 +162,31 @@ TEST_F(SI_WizVovovExportTest, ExportsTheTickedLotsWithTheNamesLine) {
     EXPECT_TRUE(w.ImText2_1->text().isEmpty());
     EXPECT_TRUE(w.Command1[2]->isEnabled());
     EXPECT_FALSE(w.Running());
+}
+
+// A real click on a tick cell turns it over once; a click on another cell changes nothing.
+TEST_F(SI_WizVovovExportTest, AClickOnTheTickCellTurnsItOverOnce) {
+    SI_WizVovovExport &w = open();
+    w.resize(1200, 800);
+    QApplication::processEvents();
+    QTableView *view = w.ssHyotaku;
+    const auto click = [&](int col, int row) {
+        const QPoint at = view->visualRect(view->model()->index(row - 1, col - 1)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &e);
+        }
+        QCoreApplication::processEvents();
+    };
+    click(export_list::kTick, 2);
+    EXPECT_TRUE(IsListRowTicked(w.lots, 2, export_list::kTick));
+    EXPECT_EQ(CountTickedLots(w.lots), 1);
+    click(export_list::kLabel, 2);
+    click(export_list::kLabel, 1);
+    EXPECT_EQ(CountTickedLots(w.lots), 1);
+    click(export_list::kTick, 2);
+    EXPECT_EQ(CountTickedLots(w.lots), 0);
 }
 
 TEST_F(SI_WizVovovExportTest, JumpMovesToTheColumnAfterTheTwoLeadingOnes) {
