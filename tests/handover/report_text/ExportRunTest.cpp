@@ -339,5 +339,29 @@ TEST_F(ExportRunTest, LotLabelsFollowTheZeroPrintSetting) {
     EXPECT_EQ(lots.GetText(export_list::kLabel, 1), U("12 － 0"));
 }
 
+TEST_F(ExportRunTest, RegisterColumnsAndTheAreaOfTheReportStyle) {
+    put(RegisterDbFileName(7), CreateRegister, lot(U("20")),
+        {{"用途区分№", 3.0}, {"用途区分", U("住宅")}, {"所在地番", U("東町1-2")}, {"地積", 150.0},
+         {"対象規模", 120.5}, {"略称", U("東1")}, {"担当鑑定士№", 4.0}, {"担当鑑定士", U("鑑定　二郎")}});
+    FillExportLotList(lots, 7, U("東町"));
+    ASSERT_EQ(lots.GetText(export_list::kLabel, 1), U("20"));
+    using namespace export_list;
+    const std::pair<int, const char *> shown[] = {{kUseNo, "3"}, {kUse, "住宅"}, {kLocation, "東町1-2"},
+                                                  {kAbbrev, "東1"}, {kAppraiserNo, "4"}, {kAppraiser, "鑑定　二郎"}};
+    for (const auto &[col, text] : shown)
+        EXPECT_EQ(lots.GetText(col, 1), U(text)) << col;
+    // The area is the target scale in the rur style or when the valuation takes it, else the register area.
+    const struct {
+        qint16 style, choice;
+        const char *area;
+    } cases[] = {{5, 0, "150"}, {2, 0, "120.5"}, {5, 1, "120.5"}};
+    for (const auto &c : cases) {
+        gtSettings().PrintStyleNo = c.style;
+        gtSettings().ValuationAreaChoice = c.choice;
+        FillExportLotList(lots, 7, U("東町"));
+        EXPECT_EQ(lots.GetText(kArea, 1), U(c.area)) << c.style << c.choice;
+    }
+}
+
 } // namespace export_run_test
 } // namespace doza

@@ -2,8 +2,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QPushButton>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -13,6 +16,8 @@
 #include "common/SettingsRecord.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "grid/ColumnLayout.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/report_text/ExportRun.h"
 #include "handover/report_text/ExportWorkFile.h"
 #include "handover/report_text/ui/SI_WizVovov.h"
@@ -159,6 +164,31 @@ TEST_F(SI_WizVovovExportTest, ExportsTheTickedLotsWithTheNamesLine) {
     EXPECT_FALSE(w.Running());
 }
 
+// A real click on a tick cell turns it over once; a click on another cell changes nothing.
+TEST_F(SI_WizVovovExportTest, AClickOnTheTickCellTurnsItOverOnce) {
+    SI_WizVovovExport &w = open();
+    w.resize(1200, 800);
+    QApplication::processEvents();
+    QTableView *view = w.ssHyotaku;
+    const auto click = [&](int col, int row) {
+        const QPoint at = view->visualRect(view->model()->index(row - 1, col - 1)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &e);
+        }
+        QCoreApplication::processEvents();
+    };
+    click(export_list::kTick, 2);
+    EXPECT_TRUE(IsListRowTicked(w.lots, 2, export_list::kTick));
+    EXPECT_EQ(CountTickedLots(w.lots), 1);
+    click(export_list::kLabel, 2);
+    click(export_list::kLabel, 1);
+    EXPECT_EQ(CountTickedLots(w.lots), 1);
+    click(export_list::kTick, 2);
+    EXPECT_EQ(CountTickedLots(w.lots), 0);
+}
+
 TEST_F(SI_WizVovovExportTest, JumpMovesToTheColumnAfterTheTwoLeadingOnes) {
     SI_WizVovovExport &w = open();
     w.imNumber2->setText(U("0"));
@@ -170,6 +200,32 @@ TEST_F(SI_WizVovovExportTest, JumpMovesToTheColumnAfterTheTwoLeadingOnes) {
     w.imNumber2->setText(QString::number(w.lots.MaxCols() - 1));
     w.Command1[3]->click();
     EXPECT_EQ(w.lots.ActiveCol(), 6);
+    // Enter in the column box goes on to the jump button, without jumping.
+    w.imNumber2->setFocus();
+    w.imNumber2->setText(U("1"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w.imNumber2, &enter);
+    EXPECT_EQ(w.focusWidget(), w.Command1[3]);
+    EXPECT_EQ(w.lots.ActiveCol(), 6);
+}
+
+// Without the title page the fields stay empty, the lots are listed by number only, and the run names the missing
+// title page instead of writing lots under municipality 0.
+TEST_F(SI_WizVovovExportTest, WithoutTheTitlePageTheRunNamesItAndWritesNothing) {
+    QFile::remove(LotFilePath(U("SI_01.MDB")));
+    SI_WizVovovExport &w = open();
+    for (QLineEdit *box : {w.ImText1[0], w.ImText1[1], w.ImNumber1[0], w.ImNumber1[1], w.ImText1[3]})
+        EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
+    ASSERT_EQ(w.lots.MaxRows(), 2);
+    EXPECT_EQ(w.lots.GetText(export_list::kLabel, 1), U("20"));
+    EXPECT_TRUE(w.lots.GetText(export_list::kShikuNo, 1).isEmpty());
+    tool("ID_全ON")->trigger();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("表題入力が存在しません。"));
+    boxes.answer(vbOK, U("出力する評価書データが不足しています。"));
+    w.Command1[2]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST_F(SI_WizVovovExportTest, BackClosesTheWizard) {
@@ -210,12 +266,12 @@ protected:
         hub->Disp();
         return *hub;
     }
-    void title(double pref, double city) {
+    void title(double pref, double city, double page = 1) {
         QFile::remove(LotFilePath(U("SI_01.MDB")));
         Database db;
         CreateDb_SI_01(1, LotFilePath(U("SI_01.MDB")), db);
         test::InsertRow(U("SI_01.MDB"), "主テーブル",
-                        {{"頁番号", 1.0}, {"県コード№", pref}, {"市区町村コード№", city}});
+                        {{"頁番号", page}, {"県コード№", pref}, {"市区町村コード№", city}});
     }
 
     std::unique_ptr<SI_WizVovov> hub;
@@ -239,6 +295,19 @@ TEST_F(SI_WizVovovTest, TokyoImportOnlyForTheTwentyThreeWards) {
         EXPECT_EQ(open().SSCommand1.at(0)->isEnabled(), c.enabled);
         UnloadAllForms();
     }
+    // Ward codes on another page than the title page, or a title file that cannot be read: disabled, hub open.
+    title(13, 101, 2);
+    EXPECT_FALSE(open().SSCommand1.at(0)->isEnabled());
+    UnloadAllForms();
+    QFile::remove(LotFilePath(U("SI_01.MDB")));
+    {
+        QFile junk(LotFilePath(U("SI_01.MDB")));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write("not a database");
+    }
+    SI_WizVovov &h = open();
+    EXPECT_FALSE(h.SSCommand1.at(0)->isEnabled());
+    EXPECT_TRUE(h.isVisible());
 }
 
 TEST_F(SI_WizVovovTest, ButtonsOpenTheirScreensByName) {
