@@ -144,6 +144,23 @@ TEST_F(TimeRateTableTest, PriceYearOfTheTitleRecordIsChecked) {
                            "(1)所在及び地番の画面右上のKeyの価格年を確認してください。"));
 }
 
+// The grid's headings; rates keep two decimals.
+TEST_F(TimeRateTableTest, GridHeadingsAndTheRangeOfTypedRates) {
+    TimeRateTableRecord t;
+    EXPECT_EQ(t.rates.GetText(1, 0), U("地　域　名"));
+    EXPECT_EQ(t.rates.GetText(2, 0), U("年間変動率"));
+    EXPECT_EQ(t.rates.GetText(3, 0), U("月率変動率"));
+    EXPECT_EQ(t.rates.MaxRows(), 50);
+    const struct {
+        const char *typed;
+        const char *kept;
+    } cases[] = {{"999.99", "999.99"}, {"-999.99", "-999.99"}, {"0.125", "0.13"}};
+    for (const auto &c : cases) {
+        t.rates.SetTextFromUser(3, 1, U(c.typed));
+        EXPECT_EQ(t.rates.GetText(3, 1), U(c.kept)) << c.typed;
+    }
+}
+
 TEST_F(TimeRateTableTest, RowCommandsAskAndAdoptingTakesTheMonthlyRate) {
     TimeRateTableRecord t;
     t.ImNumber1 = {2025, 5, 1, 2026, 1, 1, 0.25, 0, 0};
@@ -151,6 +168,8 @@ TEST_F(TimeRateTableTest, RowCommandsAskAndAdoptingTakesTheMonthlyRate) {
     t.rates.SetText(3, 1, "0.5");
     t.rates.SetText(1, kTimeRateRows, U("末尾"));
     t.AdoptRow(1, 1); // the name column adopts nothing
+    EXPECT_EQ(t.ImNumber1[6], 0.25);
+    t.AdoptRow(3, 0); // nor a header
     EXPECT_EQ(t.ImNumber1[6], 0.25);
     t.AdoptRow(3, 1);
     EXPECT_EQ(t.ImNumber1[8], 104.0);

@@ -1,6 +1,5 @@
 #include "cases/rates/ui/KAN_JITEN.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -138,10 +137,8 @@ void KAN_JITEN::build() {
         m_record.AdoptRow(col, row);
         showRecord();
     });
-    // The input method is closed whenever the grid gets the focus.
-    m_ime = std::make_unique<ClsIME>();
-    m_ime->SetContext(vaSpread1);
-    vaSpread1->installEventFilter(this);
+    // The input method is closed whenever the grid or its cell editor gets the focus.
+    KeepInputMethodOffWithin(vaSpread1);
     connect(cmdRow[0], &QPushButton::clicked, this, [this] { m_record.InsertRow(m_record.rates.ActiveRow()); });
     connect(cmdRow[1], &QPushButton::clicked, this, [this] { m_record.DeleteRow(m_record.rates.ActiveRow()); });
     connect(CSCmdBtn1[0], &QPushButton::clicked, this, [this] {
@@ -199,12 +196,6 @@ void KAN_JITEN::exportTable() {
 void KAN_JITEN::importTable() {
     KAN_JITEN_IMP dialog(m_record.rates, this);
     dialog.Disp();
-}
-
-bool KAN_JITEN::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == vaSpread1 && event->type() == QEvent::FocusIn && m_ime)
-        m_ime->SetIMEMode(false);
-    return QDialog::eventFilter(watched, event);
 }
 
 void KAN_JITEN::done(int result) {

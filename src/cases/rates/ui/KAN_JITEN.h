@@ -14,7 +14,6 @@ class QPushButton;
 namespace doza {
 
 class CardBuffer;
-class ClsIME;
 class SpreadWidget;
 
 class KAN_JITEN : public QDialog {
@@ -42,7 +41,6 @@ public:
 
 protected:
     void done(int result) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build();
@@ -55,7 +53,6 @@ private:
     CardBuffer *m_card = nullptr;
     bool m_written = false;
     bool m_closed = true;
-    std::unique_ptr<ClsIME> m_ime;
 };
 
 } // namespace doza

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,9 +140,20 @@ TEST_F(RateScreenTest, DialogAgainstAnExistingMaster) {
         KAN_HENDO_DLG d;
         MsgBoxResponder boxes;
         whenShown<KAN_HENDO_DLG>([&](KAN_HENDO_DLG *w) {
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the hourglass of the preparing is gone
             boxes.answer(vbNo, U("住宅地は既に存在します。追加しますか？"));
             EXPECT_FALSE(w->confirmInput());
             EXPECT_TRUE(QFile::exists(file(U("13101住宅地"))));
+            // The trash refused and no deleting for good: the full path is named and the dialog stays.
+            const QString blocker = homeFolder() + QStringLiteral("/.local");
+            ASSERT_FALSE(QFileInfo::exists(blocker));
+            ASSERT_TRUE(QFile(blocker).open(QIODevice::WriteOnly));
+            boxes.answer(vbYes, U("追加しますか？"))
+                .answer(vbNo, U("をごみ箱に移せません。"))
+                .answer(vbOK, file(U("13101住宅地")) + U("ファイル作成に失敗しました。"));
+            EXPECT_FALSE(w->confirmInput());
+            EXPECT_TRUE(QFile::exists(file(U("13101住宅地"))));
+            ASSERT_TRUE(QFile::remove(blocker));
             boxes.answer(vbYes, U("追加しますか？"));
             EXPECT_TRUE(w->confirmInput());
         });

@@ -133,6 +133,33 @@ TEST_F(TimeRateDialogsTest, EnterEndsOnTheCardButtonAndTheCloseBoxStoresTheTable
     EXPECT_EQ(stored(U("SELECT 行 FROM 時点修正率表 WHERE 地域名 = '□□地域'")), 3);
 }
 
+// Rates are numbers: the grid and the editor of its cell take keys with the input method off, the inputs beside
+// it keep theirs.
+TEST_F(TimeRateDialogsTest, TheRateGridTakesKeysWithTheInputMethodOff) {
+    expectTitleBox();
+    KAN_JITEN screen;
+    test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
+        QApplication::setActiveWindow(s);
+        s->vaSpread1->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(s->vaSpread1->testAttribute(Qt::WA_InputMethodEnabled));
+        s->record().rates.SetActiveCell(2, 1);
+        s->vaSpread1->edit(s->record().rates.index(0, 1));
+        QWidget *editor = s->vaSpread1->activeEditor();
+        ASSERT_NE(editor, nullptr);
+        editor->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+        // Nothing beyond ±999.99 can be typed.
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        ASSERT_NE(line, nullptr);
+        test::TypeInto(line, QStringLiteral("1000"));
+        EXPECT_EQ(line->text(), QStringLiteral("100"));
+        s->close();
+    });
+    screen.Disp(&card);
+}
+
 TEST_F(TimeRateDialogsTest, FileDialogsCopyTheTableOutAndMergeAFileIn) {
     // Another year's header text: the dialog reads it all the same.
     writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2024\",2\r\n1,\"甲\",1.2,0.1\r\n2,\"乙\",0,0.3\r\n")));

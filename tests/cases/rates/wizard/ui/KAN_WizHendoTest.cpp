@@ -1,6 +1,10 @@
 // The rate wizard's screen, offscreen: its pages and checks, the memory it leaves, a run driven through its
 // buttons with the boxes answered, and the check list's output buttons.
+#include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +18,9 @@
 #include "cases/rates/wizard/ui/KAN_WizHendo.h"
 #include "common/CaseDbLocation.h"
 #include "common/TimeCorrection.h"
+#include "controls/Twips.h"
+#include "common/Context.h"
+#include "common/Paths.h"
 #include "controls/FileDialogs.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/ScreenSwitcher.h"
@@ -333,6 +340,62 @@ TEST_F(KAN_WizHendoTest, PagesAndTheCasesOwnMunicipality) {
     EXPECT_TRUE(t.checks().GetText(1, 1).startsWith(U("○A01ー1 【40102住宅地（戸建）】 月率:0.90 時点:")))
         << t.checks().GetText(1, 1).toStdString();
     t.close();
+}
+
+// Opened at its size and centred; 戻る keeps where it was left and cleans the work folder and the staging folder,
+// and the next opening stands there again.
+TEST_F(KAN_WizHendoTest, SizePlaceAndWhatClosingLeaves) {
+    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
+    const QString left = AddBackslash(WorkFolderPath()) + QStringLiteral("KAN_HENDO.txt");
+    const QString staged = AddBackslash(programFolder()) + QStringLiteral("TMP/a.dat");
+    ASSERT_TRUE(QDir().mkpath(programFolder() + QStringLiteral("/TMP")));
+    for (const QString &f : {left, staged})
+        ASSERT_TRUE(QFile(f).open(QIODevice::WriteOnly)) << f.toStdString();
+    QPoint moved;
+    {
+        KAN_WizHendo w;
+        open(w);
+        EXPECT_EQ(w.size(), QSize(TwipsToPixels(11685), TwipsToPixels(10605)));
+        const QRect area = w.screen()->availableGeometry();
+        EXPECT_LE((w.frameGeometry().center() - area.center()).manhattanLength(), 6); // twips round
+        w.move(w.pos() + QPoint(40, 30));
+        moved = w.pos();
+        QAction *back = w.findChild<QAction *>(QStringLiteral("ID_戻る"));
+        ASSERT_NE(back, nullptr);
+        back->trigger();
+        EXPECT_FALSE(w.isVisible());
+    }
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_FALSE(QFile::exists(staged));
+    KAN_WizHendo again;
+    open(again);
+    EXPECT_EQ(again.pos(), moved);
+    again.close();
+}
+
+// The close box during a run asks for the stop as the stop button does; the wizard stays open under the run.
+TEST_F(KAN_WizHendoTest, CloseBoxDuringARunAsksForTheStop) {
+    writeMaster(U("40101住宅地"), {{{2023, 1, 2025, 1, 0.5}}});
+    storeCase("A01", 1, "住宅地（戸建）", 6);
+    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
+    KAN_WizHendo w;
+    open(w);
+    w.areas().SetText(kColArea, 1, U("40101住宅地"));
+    w.Wiz_Step(2);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("更新処理を開始します。"))
+        .answer(vbYes, U("処理を中止します。よろしいですか？"))
+        .answer(vbOK, U("処理を中止しました。"));
+    bool openDuringRun = false;
+    QTimer::singleShot(0, &w, [&] {
+        w.close();
+        openDuringRun = w.isVisible();
+    });
+    w.CmdOK->click();
+    EXPECT_TRUE(openDuringRun);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(w.isVisible());
+    w.close();
 }
 
 } // namespace kan_wiz_hendo_test
