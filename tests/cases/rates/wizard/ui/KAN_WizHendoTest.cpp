@@ -57,6 +57,15 @@ protected:
         w.Open(U("取引宅地"));
         w.show();
     }
+    // One case under the area 40101住宅地, the wizard on its last page.
+    void readyToRun(KAN_WizHendo &w) {
+        writeMaster(U("40101住宅地"), {{{2023, 1, 2025, 1, 0.5}}});
+        storeCase("A01", 1, "住宅地（戸建）", 6);
+        listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
+        open(w);
+        w.areas().SetText(kColArea, 1, U("40101住宅地"));
+        w.Wiz_Step(2);
+    }
 };
 
 TEST_F(KAN_WizHendoTest, StepOneNeedsAChosenMaster) {
@@ -149,13 +158,8 @@ TEST_F(KAN_WizHendoTest, PreCheckThenUpdateThroughTheButtons) {
 }
 
 TEST_F(KAN_WizHendoTest, StopConfirmedBeforeTheFirstCase) {
-    writeMaster(U("40101住宅地"), {{{2023, 1, 2025, 1, 0.5}}});
-    storeCase("A01", 1, "住宅地（戸建）", 6);
-    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
     KAN_WizHendo w;
-    open(w);
-    w.areas().SetText(kColArea, 1, U("40101住宅地"));
-    w.Wiz_Step(2);
+    readyToRun(w);
     const QStringList before = valueRows();
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("更新処理を開始します。"))
@@ -375,13 +379,8 @@ TEST_F(KAN_WizHendoTest, SizePlaceAndWhatClosingLeaves) {
 
 // The close box during a run asks for the stop as the stop button does; the wizard stays open under the run.
 TEST_F(KAN_WizHendoTest, CloseBoxDuringARunAsksForTheStop) {
-    writeMaster(U("40101住宅地"), {{{2023, 1, 2025, 1, 0.5}}});
-    storeCase("A01", 1, "住宅地（戸建）", 6);
-    listCases({{"A01", 1, "福岡県", 101, "住宅地（戸建）"}});
     KAN_WizHendo w;
-    open(w);
-    w.areas().SetText(kColArea, 1, U("40101住宅地"));
-    w.Wiz_Step(2);
+    readyToRun(w);
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("更新処理を開始します。"))
         .answer(vbYes, U("処理を中止します。よろしいですか？"))
