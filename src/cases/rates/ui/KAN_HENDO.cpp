@@ -158,6 +158,9 @@ void KAN_HENDO::buildLayout() {
     sspBody = new QWidget(this);
     sspBody->setObjectName(QStringLiteral("sspBody"));
     auto *body = new QHBoxLayout(sspBody);
+    // Both grids end 100 twips above the body's bottom, the rate grid 100 twips before its right edge.
+    const QMargins m = body->contentsMargins();
+    body->setContentsMargins(m.left(), m.top(), TwipsToPixels(100), TwipsToPixels(100));
     auto *left = new QVBoxLayout;
     auto *leftButtons = new QHBoxLayout;
     const QString tickCaptions[2] = {QStringLiteral("全On"), QStringLiteral("全Oｆｆ")};

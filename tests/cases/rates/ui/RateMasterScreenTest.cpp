@@ -762,6 +762,35 @@ TEST_F(RateScreenTest, CaptionsByModeAndInsertingAPeriodRow) {
     EXPECT_EQ(c.lblErrMsg->text(), U("[2行目] 日付が未入力です！"));
 }
 
+// The grids' margins in the body; 行挿入 without an active row; the place the screen was left in.
+TEST_F(RateScreenTest, BodyMarginsInsertWithoutARowAndTheKeptPlace) {
+    writeExample();
+    QPoint moved;
+    {
+        KAN_HENDO s;
+        s.DispHidden(0, QStringLiteral("13101"), U("住宅地"));
+        s.show();
+        QApplication::processEvents();
+        const QRect body = s.sspBody->rect();
+        for (QWidget *grid : {static_cast<QWidget *>(s.vaSpread1), static_cast<QWidget *>(s.vaSpread2)})
+            EXPECT_EQ(body.bottom() - grid->geometry().bottom(), TwipsToPixels(100)) << grid->objectName().toStdString();
+        EXPECT_EQ(body.right() - s.vaSpread2->geometry().right(), TwipsToPixels(100));
+
+        const int rows = s.rateGrid.MaxRows();
+        s.rateGrid.SetActiveCell(1, 0);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("行挿入できません!"));
+        s.cmdRow[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(s.rateGrid.MaxRows(), rows);
+        s.move(s.pos() + QPoint(40, 30));
+        moved = s.pos();
+        s.close();
+    }
+    KAN_HENDO again;
+    EXPECT_EQ(again.pos(), moved);
+}
+
 // A master file without an area name is listed but is no area: nothing is loaded from it or written to it.
 TEST_F(RateScreenTest, AFileWithoutAreaNameIsNoArea) {
     writeExample(QStringLiteral("13101"));

@@ -206,6 +206,30 @@ TEST_F(TimeRateDialogsTest, FileDialogsCopyTheTableOutAndMergeAFileIn) {
     EXPECT_EQ(stored(U("SELECT 月率 FROM 時点修正率表 WHERE 地域名 = '甲'")), 0.1);
 }
 
+// With row 50 holding data a new area has no row to go to: nothing is copied and the dialog says so.
+TEST_F(TimeRateDialogsTest, AFullTableTakesNoNewArea) {
+    writeFile("In/KAN_JITEN.ini", ToCp932(U("\"SI2027\",1\r\n1,\"新地域\",1.2,0.1\r\n")));
+    expectTitleBox();
+    KAN_JITEN screen;
+    test::whenShown<KAN_JITEN>([&](KAN_JITEN *s) {
+        for (int r = 1; r <= 50; ++r)
+            s->record().rates.SetText(1, r, U("地域") + QString::number(r));
+        test::whenShown<KAN_JITEN_IMP>([&](KAN_JITEN_IMP *d) {
+            test::TypeInto(d->frame.ImText1[0], path("In"));
+            ASSERT_EQ(d->grid.MaxRows(), 1);
+            d->Command1[0]->click();
+            boxes.answer(vbOK, U("復元します。よろしいですか？")).answer(vbOK, U("地域リストの対象行に印をつけてください！"));
+            d->frame.CSCmdBtn1[0]->click();
+            d->frame.CSCmdBtn1[1]->click();
+        });
+        s->cmdImport->click();
+        EXPECT_EQ(s->record().rates.GetText(1, 50), U("地域50"));
+        s->CSCmdBtn1[1]->click();
+    });
+    screen.Disp(&card);
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
 TEST_F(TimeRateDialogsTest, MasterDialogsCopyTickedAreasBothWays) {
     writeFile("Data/0001/KAN_HENDO_13101甲.ini", "live");
     GridModel areas;
