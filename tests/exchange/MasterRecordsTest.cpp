@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
+#include <cstring>
 #include <gtest/gtest.h>
 
 #include "common/DbOpener.h"
@@ -110,6 +111,27 @@ TEST_F(MasterRecordsTest, CityAndPostalRecordColumns) {
     EXPECT_EQ(p.FieldDBLength(U("フィールド3")), 255);
     EXPECT_EQ(p.ColType(U("フィールド10")), U("Long"));
     EXPECT_EQ(p.FieldLength(U("フィールド10")), 0);
+
+    // Every column: "L" Long of length 0, "S" String of 255, the database length the same.
+    const auto kinds = [](const TableRecord &r, const char *types) {
+        ASSERT_EQ(r.ItemCount(), qint32(strlen(types)));
+        for (qint32 i = 1; i <= r.ItemCount(); ++i) {
+            const bool isLong = types[i - 1] == 'L';
+            EXPECT_EQ(r.ColType(i), isLong ? U("Long") : U("String")) << i;
+            EXPECT_EQ(r.FieldLength(i), isLong ? 0 : 255) << i;
+            EXPECT_EQ(r.FieldDBLength(i), r.FieldLength(i)) << i;
+        }
+    };
+    kinds(ClsTKen(), "LLS");
+    kinds(s, "LLSSSS");
+    kinds(p, "LLSSSSSSSSLLLLLL");
+    const char *cityCols[][2] = {{"行番号", "行番号"},     {"コード", "市区町村コード"}, {"内容", "市区町村名"},
+                                 {"印刷内容", "印刷用市区町村名"}, {"標準地番号", "標準地番号"}, {"基準地番号", "基準地番号"}};
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(s.ColName(i), U(cityCols[i - 1][0]));
+        EXPECT_EQ(s.ColTitle(i), U(cityCols[i - 1][1]));
+    }
+    EXPECT_EQ(s.TableName(), U("マスタ"));
 }
 
 TEST_F(MasterRecordsTest, CopiesByPositionAndByName) {

@@ -114,8 +114,12 @@ TEST(TableRecordColumns, DrawingClassesCarryTheirColumnTables) {
                                {"F_MINOR", "ﾏｲﾅｰ", "Long", 0, 4},
                                {"F_REVISION", "ﾘﾋﾞｼﾞｮﾝ", "Long", 0, 4},
                                {"F_APPNAME", "ｱﾌﾟﾘｹｰｼｮﾝ名", "String", 40, 10}};
+    const std::vector<Col> file{{"F_CODE", "ｺｰﾄﾞ", "Long", 0, 4},
+                                {"F_NO", "行番号", "Long", 0, 4},
+                                {"F_TITLE", "タイトル", "String", 255, 10}};
     ClsTHyotaku h;
     ClsTVer v;
+    ClsTFile f;
     auto check = [](const TableRecord &rec, const std::vector<Col> &cols) {
         ASSERT_EQ(rec.ItemCount(), qint32(cols.size()));
         for (qint32 i = 1; i <= rec.ItemCount(); ++i) {
@@ -132,6 +136,7 @@ TEST(TableRecordColumns, DrawingClassesCarryTheirColumnTables) {
     };
     check(h, hyotaku);
     check(v, ver);
+    check(f, file);
     EXPECT_EQ(h.TableName(), U("T_HYOTAKU"));
     EXPECT_EQ(v.TableName(), U("T_VER"));
     EXPECT_TRUE(h.DitryEvent());

@@ -99,8 +99,8 @@ protected:
             for (int r = 1; r <= 2; ++r)
                 addLot("SI_201_S.MDB", k, {r});
             exec("GenkyoMap.mdb",
-                 U("INSERT INTO T_HYOTAKU (F_SIKUNO, F_SIKU, F_NUMBER1, F_NUMBER2, F_NUMBER3, F_SYOZAI)"
-                   " VALUES (?,?,?,?,?,'所在')"),
+                 U("INSERT INTO T_HYOTAKU (F_SIKUNO, F_SIKU, F_NUMBER1, F_NUMBER2, F_NUMBER3, F_SYOZAI, F_PIC_PATH01)"
+                   " VALUES (?,?,?,?,?,'所在','図1.bmp')"),
                  k.Values());
         }
         for (const LotKey &k : {kA, kB})
@@ -194,9 +194,9 @@ TEST_F(LotKeyConversionTest, NewKeyEverywhereAndTheLotMovesToTheNewMunicipality)
         value("SI_04.MDB", U("SELECT 親標準宅地番号 & '/' & 親市区町村 FROM 主テーブル WHERE 標準宅地番号 = 'C'")),
         U("Y/B市"));
     EXPECT_EQ(value("SI_HOSEI.MDB", U("SELECT 管理番号 FROM 主テーブル WHERE 番号１ = 2")), U("Y"));
-    EXPECT_EQ(value("GenkyoMap.mdb", U("SELECT F_SYOZAI FROM T_HYOTAKU WHERE F_SIKUNO = 202 AND F_NUMBER1 = 'Y'"
-                                       " AND F_NUMBER2 = 2")),
-              U("所在"));
+    EXPECT_EQ(value("GenkyoMap.mdb", U("SELECT F_SYOZAI & '/' & F_PIC_PATH01 FROM T_HYOTAKU WHERE F_SIKUNO = 202"
+                                       " AND F_NUMBER1 = 'Y' AND F_NUMBER2 = 2")),
+              U("所在/図1.bmp"));
     EXPECT_EQ(value("GenkyoMap.mdb", U("SELECT COUNT(*) FROM T_HYOTAKU")), "3");
     EXPECT_EQ(value("SI_S01.MDB", U("SELECT 宅地番号 FROM 直接法１")), "Y");
     EXPECT_EQ(value("SI_S01.MDB", U("SELECT 値 FROM 直接法２ WHERE 値番号 = 4")), "2");
