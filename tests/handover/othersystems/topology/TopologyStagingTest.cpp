@@ -52,8 +52,29 @@ TEST_F(TopologyStagingTest, StagesBothFilesAndLooksUpSlotsAndLabels) {
     ASSERT_TRUE(ImportTopologyHijun(staging, standard()));
     EXPECT_EQ(rows("T_TOPOLOGY_HIJUN"), 2); // the blank line is no row
     EXPECT_EQ(rows("T_TOPOLOGY_YOUIN_NAME"), 2);
-    EXPECT_EQ(staging.GetTableDef("T_TOPOLOGY_HIJUN").fields.size(), 64u);
-    EXPECT_EQ(staging.GetTableDef("T_TOPOLOGY_YOUIN_NAME").fields.size(), 28u);
+    // The columns in their order, every one a text of 255.
+    QStringList hijun{U("F_YOUIN_NAME"), U("F_TEKIYO_CHIKU"), U("F_SHUBETSU")};
+    for (int i = 1; i <= 20; ++i)
+        hijun << U("F_BUN%1").arg(i) << U("F_JUN%1").arg(i) << U("F_DATA%1").arg(i);
+    hijun << U("F_SEQ");
+    QStringList youin{U("F_TEKIYO_CHIKU")};
+    const std::pair<const char *, int> groups[] = {
+        {"F_GAIRO_JOKEN", 5}, {"F_KOUTSU_SEKKIN_JOKEN", 6}, {"F_KANKYO_JOKEN", 8}, {"F_GYOSEI_JOKEN", 5}};
+    for (const auto &[prefix, count] : groups)
+        for (int n = 1; n <= count; ++n)
+            youin << U(prefix) + QString::number(n);
+    for (int n = 7; n <= 9; ++n)
+        youin << U("F_KOUTSU_SEKKIN_JOKEN") + QString::number(n);
+    for (const auto &[table, names] : {std::pair{U("T_TOPOLOGY_HIJUN"), hijun}, std::pair{U("T_TOPOLOGY_YOUIN_NAME"), youin}}) {
+        const TableDef def = staging.GetTableDef(table);
+        QStringList got;
+        for (const FieldDef &f : def.fields) {
+            got << f.name;
+            EXPECT_EQ(f.type, DbType::Text) << f.name.toStdString();
+            EXPECT_EQ(f.size, 255) << f.name.toStdString();
+        }
+        EXPECT_EQ(got, names) << table.toStdString();
+    }
 
     const QString district = U("住宅'地区");
     EXPECT_EQ(FindFactorSlot(staging, U("道路幅員"), district), U("街路条件１"));
