@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <stdexcept>
 
-#include "common/IgnoringErrors.h"
+#include "common/ErrorBox.h"
 #include "common/StepLog.h"
 #include "common/TitleInfo.h"
 #include "exchange/report/ReportTextRecord.h"
@@ -12,6 +12,7 @@
 #include "grid/ReportTextGrid.h"
 #include "handover/report_text/ImportStores.h"
 #include "lots/LotTransaction.h"
+#include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
@@ -22,6 +23,11 @@ namespace doza {
 namespace {
 
 constexpr int kTickColumn = 2;
+
+// A file of the lot the opener refused: the opener has told the user already.
+struct LotFileRefused : std::runtime_error {
+    LotFileRefused() : std::runtime_error("a file of the lot could not be opened") {}
+};
 
 QString count(double n) {
     return VbFormat(n, QStringLiteral("#,###"));
@@ -55,7 +61,7 @@ void StoreImportedReport(ClsTVovovFmt2024 &rec) {
         StoreDecisionRecord(lot);
         // A file the opener refused (it has told the user): the lot is rolled back whole.
         if (!tx.Commit())
-            throw std::runtime_error("a file of the lot could not be opened");
+            throw LotFileRefused();
     } catch (...) {
         titleInfo() = title;
         throw;
@@ -83,14 +89,14 @@ QStringList LinesLeftUnread(ClsTVovovFmt2024 &rec, int line, qint16 result) {
 
 namespace {
 
-// The lines of the file named in the completion; a long tail is counted, not listed.
-QString unreadLines(const QStringList &unread) {
+// Lines of the completion under a heading; a long tail is counted, not listed.
+QString listedLines(const QString &heading, const QStringList &lines) {
     constexpr int kListed = 20;
-    QString text = QStringLiteral("次の行は正常に読込めなかったため、取込んでいません。");
-    for (int i = 0; i < unread.size() && i < kListed; ++i)
-        text += QStringLiteral("\r\n") + unread.at(i);
-    if (unread.size() > kListed)
-        text += QStringLiteral("\r\n") + QStringLiteral("ほか %1 行").arg(unread.size() - kListed);
+    QString text = heading;
+    for (int i = 0; i < lines.size() && i < kListed; ++i)
+        text += QStringLiteral("\r\n") + lines.at(i);
+    if (lines.size() > kListed)
+        text += QStringLiteral("\r\n") + QStringLiteral("ほか %1 行").arg(lines.size() - kListed);
     return text;
 }
 
@@ -106,6 +112,8 @@ ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, co
         progress.start(total);
     StepScope scope(QStringLiteral("SI_WizVovovInport.StoreCheckedReports"));
     int done = 0;
+    QStringList failedLines;
+    bool errorShown = false;
     for (int row : rows) {
         ++done;
         // Repaints only: a click cannot start the loop again while it runs.
@@ -115,17 +123,45 @@ ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, co
         if (progress.step)
             progress.step(done, count(done) + QStringLiteral(" / ") + count(total) + QStringLiteral(" ") + label +
                                     QStringLiteral("を読込中・・・"));
-        const bool stored =
-            ignoringErrors(QStringLiteral("%1行目 %2").arg(row).arg(label), [&] { StoreImportedReport(rec); });
-        ++(stored ? result.stored : result.failed);
+        try {
+            StoreImportedReport(rec);
+            ++result.stored;
+        } catch (...) {
+            // Named by its row of the list, which the file's line numbers of the unread lines are not.
+            const QString line = QStringLiteral("一覧の%1行目 %2").arg(row).arg(label);
+            const QString reason = CurrentErrorText();
+            RecordSkippedStep(line, reason);
+            TraceIgnoredError(line + QStringLiteral(": ") + reason);
+            ++result.failed;
+            failedLines << line;
+            // The reason is told once (the same file would fail for every lot); a file the opener refused it
+            // has told itself.
+            if (!errorShown) {
+                try {
+                    throw;
+                } catch (const LotFileRefused &) {
+                } catch (const DbError &e) {
+                    errorShown = true;
+                    ShowErrorBox(e);
+                } catch (const std::exception &e) {
+                    errorShown = true;
+                    ShowErrorBox(0, QString::fromUtf8(e.what()));
+                } catch (...) {
+                    errorShown = true;
+                    ShowErrorBox(0, reason);
+                }
+            }
+        }
     }
     LoadSettings();
     LoadTitleInfo();
     QString message = QStringLiteral("取込が完了しました。");
     if (result.failed > 0)
-        message += QStringLiteral("\r\n\r\n") + QStringLiteral("%1 件の標準宅地は取込めませんでした。").arg(result.failed);
+        message += QStringLiteral("\r\n\r\n") +
+                   listedLines(QStringLiteral("%1 件の標準宅地は取込めませんでした。").arg(result.failed), failedLines);
     if (!unread.isEmpty())
-        message += QStringLiteral("\r\n\r\n") + unreadLines(unread);
+        message += QStringLiteral("\r\n\r\n") +
+                   listedLines(QStringLiteral("次の行は正常に読込めなかったため、取込んでいません。"), unread);
     MsgBox(message, result.failed == 0 && unread.isEmpty() ? vbInformation : vbExclamation);
     return result;
 }

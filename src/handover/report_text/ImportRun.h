@@ -34,9 +34,10 @@ void StoreImportedReport(ClsTVovovFmt2024 &rec);
 QStringList LinesLeftUnread(ClsTVovovFmt2024 &rec, int line, qint16 result);
 
 // StoreCheckedReports: the rows ticked in column 2, top to bottom. A lot that fails is left as it was, noted
-// in the trace file and counted, and the loop goes on; then the settings record and the title values are
-// reloaded and the end is told, with the number of lots that failed and the lines of the file that were never
-// listed (`unread`, from LinesLeftUnread).
+// in the trace file and counted, and the loop goes on; the first failure's reason is shown in the standard error
+// box. Then the settings record and the title values are reloaded and the end is told, with the lots that
+// failed (by their row of the list) and the lines of the file that were never listed (`unread`, from
+// LinesLeftUnread).
 ImportRunResult StoreCheckedReports(ClsTVovovFmt2024 &rec, ClaSpread &spread, const ImportProgress &progress = {},
                                     const QStringList &unread = {});
 

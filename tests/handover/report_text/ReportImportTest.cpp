@@ -226,6 +226,24 @@ TEST_F(ReportImportTest, TheLoopStoresTheTickedRowsInGridOrder) {
     });
 }
 
+// The status line names each lot: number 2 without leading zeros (none for 0) and "－" with number 3 unless 0.
+TEST_F(ReportImportTest, TheStatusLineNamesEachLotAsItIsStored) {
+    ImportGrid g(rec);
+    for (const auto &[no1, no2, no3] : {std::tuple{"10", "2", 0.0}, {"10", "0", 3.0}, {"A", "012", 4.0}}) {
+        rec.ClearData();
+        SetKey(rec, QStringLiteral("7"), QStringLiteral("東町"), QString::fromUtf8(no1), QString::fromUtf8(no2), no3);
+        g.add(rec);
+    }
+    QStringList statuses;
+    ImportProgress progress;
+    progress.step = [&](int, const QString &status) { statuses << status; };
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("取込が完了しました。"));
+    StoreCheckedReports(rec, g.spread, progress);
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("1 / 3 102を読込中・・・"), QStringLiteral("2 / 3 10－3を読込中・・・"),
+                                     QStringLiteral("3 / 3 A12－4を読込中・・・")}));
+}
+
 // A work file without its title page takes the file's municipality there, and the summary rows of the same run
 // are keyed by it, not by the municipality the work file was open with.
 TEST_F(ReportImportTest, ATitlePageMadeByTheImportKeysTheSummary) {
@@ -246,14 +264,15 @@ TEST_F(ReportImportTest, ATitlePageMadeByTheImportKeysTheSummary) {
     EXPECT_FALSE(FieldOf(path("SI_00.MDB"), QStringLiteral("主テーブル"), stale, QStringLiteral("比準価格")).isValid());
 }
 
-// A lot that fails at any store leaves nothing of itself; the lots before and after it are stored, the failure
-// is noted and counted.
+// A lot that fails at any store leaves nothing of itself; the lots before and after it are stored, the reason is
+// told in the standard error box and the end names the lot.
 TEST_F(ReportImportTest, AFailingLotIsRolledBackWhileTheOthersStay) {
     const struct {
         const char *what;
         const char *city;
         const char *assessor; // 担当評価員コード: a text the register's number field cannot take
-    } cases[] = {{"key", "", "1"}, {"register", "7", "abc"}};
+        const char *reason;   // in the error box
+    } cases[] = {{"key", "", "1", "市区町村コード「」は数値ではありません"}, {"register", "7", "abc", "ｴﾗｰ番号：3421"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QDir(LotWorkFolder()).removeRecursively();
@@ -273,14 +292,17 @@ TEST_F(ReportImportTest, AFailingLotIsRolledBackWhileTheOthersStay) {
         add(c.city, "B", c.assessor, "二");
         add("7", "C", "", "三");
         MsgBoxResponder boxes;
-        boxes.answer(vbOK);
+        // Why the lot failed, in the standard error box; the end names the lot by its row of the list.
+        boxes.answer(vbOK, QStringLiteral("ｴﾗｰ原因：")).answer(vbOK);
         const ImportRunResult r = StoreCheckedReports(rec, g.spread);
         EXPECT_EQ(r.stored, 2);
         EXPECT_EQ(r.failed, 1);
-        ASSERT_EQ(boxes.calls().size(), 1u);
-        EXPECT_EQ(boxes.calls()[0].prompt,
-                  QStringLiteral("取込が完了しました。\r\n\r\n1 件の標準宅地は取込めませんでした。"));
-        EXPECT_EQ(boxes.calls()[0].buttons, vbExclamation);
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        EXPECT_EQ(boxes.calls()[0].title, QStringLiteral("エラー"));
+        EXPECT_TRUE(boxes.calls()[0].prompt.contains(QString::fromUtf8(c.reason))) << boxes.calls()[0].prompt.toStdString();
+        EXPECT_EQ(boxes.calls()[1].prompt,
+                  QStringLiteral("取込が完了しました。\r\n\r\n1 件の標準宅地は取込めませんでした。\r\n一覧の2行目 B1"));
+        EXPECT_EQ(boxes.calls()[1].buttons, vbExclamation);
 
         const LotKey b{7, QStringLiteral("東町"), QStringLiteral("B"), 1, 0};
         for (const char *file : {"SI_10.MDB", "SI_04.MDB"})

@@ -201,8 +201,11 @@ TEST_F(ReportTextRoundTripTest, ExportOfAnImportedFileGivesTheSameBytesAgain) {
     // The lot that cannot be keyed is counted and the lots after it are stored.
     EXPECT_EQ(first.stored, 2);
     EXPECT_EQ(first.failed, 1);
+    EXPECT_NE(std::find_if(prompts.begin(), prompts.end(),
+                           [](const QString &p) { return p.startsWith(U("このﾒｯｾｰｼﾞの内容を")); }),
+              prompts.end());
     EXPECT_NE(std::find(prompts.begin(), prompts.end(),
-                        U("取込が完了しました。\r\n\r\n1 件の標準宅地は取込めませんでした。")),
+                        U("取込が完了しました。\r\n\r\n1 件の標準宅地は取込めませんでした。\r\n一覧の2行目 102－3")),
               prompts.end());
     exportTo(f1);
 
