@@ -150,6 +150,7 @@ TEST_F(TokyoFillRegisterTest, CodeTablesOfTheRegisterWordings) {
         const char *expected;
     } cases[] = {
         {"道路種別", "私道", 199, "私道"},
+        {"道路種別", "私道", 200, "前"}, // その他文字 only follows その他
         {"道路舗装", "未舗装", 198, "無"},
         {"道路舗装", "砂利", 198, "砂利"},
         {"道路系統", "普通", 202, "普通"},
