@@ -5,6 +5,7 @@
 #include "handover/tokyo/output/TokyoFillFixture.h"
 #include "reports/output/AttachedFiles.h"
 #include "storage/LotTreeDbs.h"
+#include "storage/PointApproachDb.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/SalesComparisonDb.h"
 
@@ -185,6 +186,30 @@ TEST_F(TokyoAreaFactorTest, TwelveColumnsOfOneComparison) {
             EXPECT_EQ(text(329), U("未"));
         }
     }
+}
+
+TEST_F(TokyoAreaFactorTest, BenchmarkPointUnderTheWorkFilesStyleWithoutAnAdoptedTable) {
+    gtSettings().SummaryStyleNo = 1;
+    put(U("SI_00.MDB"), CreateDb_SI_00, tokyoLot(), {{U("採用比準表名"), U("")}});
+    put(U("SI_08.MDB"), CreateDb_SI_08, tokyoLot(), {});
+    put(U("SI_04.MDB"), CreateDb_SI_04, tokyoLot(), {});
+    setRow(U("住宅"), U("2027標準"), 0, U("45"));
+    setRow(U("住宅"), U("2027標準"), 42, U("地域の種別(商)"));
+    setRow(U("住宅"), U("T"), 0, U("45"));
+    setRow(U("住宅"), U("T"), 42, U("居住環境"));
+    // The benchmark point's columns 36 and 37; the official point's 32 and 33 are not read for it.
+    areaCell(U("SI_08.MDB"), 37, 42, -4.0);
+    areaCell(U("SI_08.MDB"), 33, 43, 2.0);
+    AttachScope scope(temp);
+    ASSERT_TRUE(AttachTokyoLinks(scope, *fill, {"si04m", "si08m", "si_hm", "si00m"}));
+    mark(155, 166);
+    int col = 155 + 1;
+    FillColumns_AreaFactor(*fill, tokyoLot(), 9, col, 1);
+    EXPECT_EQ(col, 168);
+    // Report formats other than 3 and 6 name the item 営業の種別(商), which the file does not know.
+    EXPECT_EQ(text(155), U("環境条件,その他(営業の種別(商)),-4.0"));
+    for (int c = 156; c <= 166; ++c)
+        EXPECT_EQ(text(c), kTokyoNoFactorText) << c;
 }
 
 } // namespace

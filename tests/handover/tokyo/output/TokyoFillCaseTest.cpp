@@ -290,3 +290,83 @@ TEST_F(TokyoFillCaseTest, NothingWrittenWhenTheCaseCannotBeFound) {
     QFile::remove(LotFilePath("SI_T01.MDB"));
     unchanged("no case database");
 }
+
+TEST_F(TokyoFillCaseTest, CaseCCarriesItsPlainAttributesAndValues) {
+    test::PutLotRow("SI_05.MDB", CreateDb_SI_05, key, {{U("管理3"), U("T3")}, {U("番号3"), 3.0}});
+    caseHeader("T3", 3,
+               {{"属性売主", U("個人")},
+                {"歩道の状態", U("有")},
+                {"舗装の状態", U("アスファルト")},
+                {"道路名", U("昭和通り")},
+                {"系統連続性", U("普通")},
+                {"最寄り駅線", U("銀座線")},
+                {"最寄り駅近接区分", U("近接")},
+                {"最寄りバス停", U("本町")},
+                {"日照通風等", U("普通")},
+                {"地質地盤地勢等", U("平坦")},
+                {"水道", U("有")},
+                {"下水道", U("無")},
+                {"ガス", U("有")},
+                {"隣接不動産", U("住宅")},
+                {"接面状況", U("三方")},
+                {"接面方位３", U("西")},
+                {"セットバック", U("要")}});
+    caseValues("T3", 3,
+               {{1, 13, 410000.4},
+                {1, 14, 9000000},
+                {1, 15, 60000},
+                {1, 16, 12},
+                {1, 21, 250.125},
+                {1, 23, 1},
+                {1, 26, 9},
+                {1, 39, 25},
+                {2, 2, 480},
+                {2, 4, 130},
+                {2, 5, 90},
+                {3, 3, 10.25},
+                {3, 4, 16},
+                {3, 8, 10},
+                {3, 9, 5.5},
+                {3, 10, 4},
+                {3, 19, 80},
+                {3, 21, 240}});
+    fill(720, 3);
+    const int c = 718 - 572; // case c's block lies 146 columns after case a's
+    const struct {
+        int col;
+        const char *text;
+    } texts[] = {{575, "個人"},   {601, "有"},   {602, "アスファルト"}, {605, "昭和通り"}, {606, "普通"},
+                 {607, "銀座線"}, {611, "本町"}, {614, "普通"},         {615, "平坦"},     {616, "有"},
+                 {617, "無"},     {618, "有"},   {621, "住宅"},         {629, "西"},       {633, "要"}};
+    for (const auto &t : texts)
+        EXPECT_EQ(text(t.col + c), U(t.text)) << t.col;
+    EXPECT_EQ(text(504), U("1"));
+    EXPECT_EQ(text(557), U("三"));
+    EXPECT_EQ(text(553), U(""));
+    const struct {
+        int col;
+        double value;
+    } numbers[] = {{578, 410000}, {579, 9000000}, {580, 60000}, {581, 12},  {587, 1},   {589, 250.13},
+                   {594, 25},     {595, 9},       {610, 480},   {612, 90},  {613, 130}, {623, 10.3},
+                   {624, 16},     {626, 10},      {628, 5.5},   {630, 4},   {639, 240}};
+    for (const auto &n : numbers)
+        EXPECT_NEAR(number(n.col + c), n.value, 1e-9) << n.col;
+    EXPECT_EQ(number(560), 80);
+    EXPECT_EQ(number(558), 0);
+}
+
+TEST_F(TokyoFillCaseTest, NothingWrittenWithoutTheSalesComparisonRecord) {
+    caseHeader("T1", 1, {{"類型", U("更地")}});
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_05.MDB")));
+        db.Execute(U("DELETE FROM [主テーブル]"));
+        DB_Close(db);
+    }
+    put(573, U("前"));
+    fill(kCaseAFirst, 1);
+    EXPECT_EQ(text(573), U("前"));
+    QFile::remove(LotFilePath("SI_05.MDB"));
+    fill(kCaseAFirst, 1);
+    EXPECT_EQ(text(573), U("前"));
+}

@@ -193,5 +193,21 @@ TEST_F(TokyoFillPointComparisonTest, NothingWithoutTheLotOrItsFactorFile) {
     EXPECT_EQ(number(175), 99);
 }
 
+TEST_F(TokyoFillPointComparisonTest, LotWithoutFactorRowsOrPoints) {
+    put("SI_08.MDB", CreateDb_SI_08, tokyoLot(), {{"公年", 6}, {"基番号", U("中央")}});
+    mark(109, 194);
+    run();
+    EXPECT_EQ(number(179), 0); // no total row
+    EXPECT_EQ(fill->grid.Spd->TypeFloatDecimalPlaces(179 + 2, 1), 1);
+    for (int col = 182; col <= 187; ++col)
+        EXPECT_EQ(text(col), kTokyoNoFactorText) << col;
+    EXPECT_EQ(text(109), U("未"));
+    EXPECT_EQ(text(141), U(""));
+    EXPECT_EQ(text(142), "0000");
+    EXPECT_EQ(text(148), "");
+    for (int col : {135, 136, 137, 138})
+        EXPECT_EQ(text(col), "00") << col;
+}
+
 } // namespace
 } // namespace doza

@@ -151,3 +151,15 @@ TEST_F(TokyoFillPointTest, PointWithoutSheetRowRaisesTheNotice) {
     EXPECT_EQ(number(39, 2), 500); // the other row is filled
     EXPECT_EQ(text(4, 2), U("009"));
 }
+
+TEST_F(TokyoFillPointTest, UnopenableQueryWritesNothingAndRaisesNoNotice) {
+    point(key, 1, 1);
+    sheetLine(0, 1, key, {{"公示価格A", 500.0}});
+    // The links are not attached: the query cannot be opened.
+    TokyoOutputFill f{spd, temp, fmt, work, QStringLiteral("SI_101_H.MDB")};
+    f.shurui = 1;
+    FillColumns_Point(f, 3, 1, key);
+    EXPECT_FALSE(f.pointMissing);
+    EXPECT_EQ(text(4), U("2"));
+    EXPECT_EQ(number(39), 0);
+}

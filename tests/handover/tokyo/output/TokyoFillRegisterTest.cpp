@@ -150,6 +150,7 @@ TEST_F(TokyoFillRegisterTest, CodeTablesOfTheRegisterWordings) {
         const char *expected;
     } cases[] = {
         {"道路種別", "私道", 199, "私道"},
+        {"道路種別", "私道", 200, "前"}, // その他文字 only follows その他
         {"道路舗装", "未舗装", 198, "無"},
         {"道路舗装", "砂利", 198, "砂利"},
         {"道路系統", "普通", 202, "普通"},
@@ -252,4 +253,38 @@ TEST_F(TokyoFillRegisterTest, NothingWrittenWithoutTheLotOrItsLinks) {
     TokyoOutputFill f{spd, temp, fmt, work, registerFile};
     FillColumns_Register(f, kRegisterFirst, 1, quoted);
     EXPECT_EQ(text(195), U("配布占有者"));
+}
+
+TEST_F(TokyoFillRegisterTest, PlainRegisterFieldsOfCentresAndLots) {
+    setLot(key);
+    registerRow(key,
+                {{"近隣地域", U("東\r西")},
+                 {"圏域中心", U("新宿")},
+                 {"圏域中心直線距離ｍ", 2500.0},
+                 {"幹線道路", U("環七")},
+                 {"幹線道路直線距離ｍ", 150.0},
+                 {"施設名", U("工場")},
+                 {"基準容積率", 240.0},
+                 {"特例的容積率", 300.0},
+                 {"標準標準的使用", U("戸建住宅")},
+                 {"対象間口", 8.25},
+                 {"対象奥行", 15.0}},
+                {{"標準その他", U("標準\r\n備考")}, {"対象その他", U("対象備考")}});
+    fill(key);
+    const struct {
+        int col;
+        const char *text;
+    } texts[] = {{196, "東@cl@西"}, {211, "新宿"},     {215, "環七"},       {222, "工場"},
+                 {240, "標準\r\n備考"}, {241, "戸建住宅"}, {247, "対象備考"}};
+    for (const auto &t : texts)
+        EXPECT_EQ(text(t.col), U(t.text)) << t.col;
+    const struct {
+        int col;
+        double value;
+        int decimals;
+    } numbers[] = {{212, 2500, 0}, {216, 150, 0}, {231, 240, 0}, {232, 300, 0}, {242, 8.3, 1}, {243, 15, 1}};
+    for (const auto &n : numbers) {
+        EXPECT_NEAR(number(n.col), n.value, 1e-9) << n.col;
+        EXPECT_EQ(decimals(n.col), n.decimals) << n.col;
+    }
 }

@@ -213,3 +213,12 @@ TEST_F(TokyoFillReportTest, WithoutTheTitlePageItsColumnsKeepTheirValues) {
     EXPECT_EQ(cell(2), U("01")); // the other steps still run
     EXPECT_DOUBLE_EQ(cell(45).toDouble(), 5.0);
 }
+
+TEST_F(TokyoFillReportTest, BenchmarkPriceOfTheLotIsRoundedAsTheFirstPriceKind) {
+    // The first kind truncates (at the hundreds for this size); the others keep three significant digits.
+    gtSettings().TopThreeDigits[0] = 0;
+    gtSettings().PriceRoundMethod[2] = U("切り捨て");
+    putPrices(63000, 63000, 103); // 52,500 / 1.03 = 50,970.87
+    runReport();
+    EXPECT_DOUBLE_EQ(cell(43).toDouble(), 50900);
+}
