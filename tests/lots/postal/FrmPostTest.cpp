@@ -368,6 +368,57 @@ TEST_F(FrmPostTest, F2EditsTheActiveOpenCell) {
     EXPECT_TRUE(f.Spd()->activeEditor());
 }
 
+// The grid takes keys with the input method off, its cell editor too, and leaves edit mode as it gets the focus.
+TEST_F(FrmPostTest, TheGridTakesTheFocusWithTheInputMethodOff) {
+    FrmPost &f = open();
+    f.ToolClick(QStringLiteral("ID_DATA_ALLDISP"));
+    QApplication::setActiveWindow(f.window());
+    f.Spd()->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.Spd()->testAttribute(Qt::WA_InputMethodEnabled));
+    g().SetActiveCell(Zip, 1);
+    f.Spd()->edit(f.Spd()->currentIndex());
+    QWidget *editor = f.Spd()->activeEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+// The tools' help texts, the hidden columns' widths and the filter model's columns.
+TEST_F(FrmPostTest, HelpTextsWidthsAndTheFilterModel) {
+    FrmPost &f = open();
+    const std::pair<const char *, const char *> helps[] = {
+        {"ID_FILE_HOME", "ﾒﾆｭｰに戻ります。"},
+        {"ID_FILE_SAVE", "ﾃﾞｰﾀ保存を実行します。(戻るﾎﾞﾀﾝでも自動的に保存されます。)"},
+        {"ID_EDIT_DELETE_ROW", "『印』にﾁｪｯｸを入れた行の削除を実行します。"},
+        {"ID_EDIT_SELECT", "『印』を全ての行に対してﾁｪｯｸONします。"},
+        {"ID_DATA_CURSOR", "[Enter]押下後のｶｰｿﾙ方向を設定します。"},
+    };
+    for (const auto &[id, help] : helps) {
+        ASSERT_NE(f.Tool(U(id)), nullptr) << id;
+        EXPECT_EQ(f.Tool(U(id))->statusTip(), U(help)) << id;
+    }
+    const std::pair<int, double> widths[] = {{0, 6}, {Mark, 4}, {Zip, 9}, {City, 18}, {Kana, 20}, {Town, 30}};
+    for (const auto &[col, width] : widths)
+        EXPECT_EQ(g().ColWidth(col), width) << col;
+    EXPECT_EQ(g().RowHeight(0), 40);
+
+    ClsFilter &m = f.filter();
+    ASSERT_EQ(m.ItemCount(), 5);
+    const char *names[] = {"F_KEN_NAME", "フィールド3", "フィールド8", "フィールド6", "フィールド9"};
+    const char *titles[] = {"都道府県", "郵便番号(-無しで)", "市区町村名", "所在ｶﾅ(半角ｶﾅ)", "所在"};
+    const double maxima[] = {0, 9999888, 0, 999999, 0};
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(m.Column(i).ColName, U(names[i - 1]));
+        EXPECT_EQ(m.Column(i).ColTitle, U(titles[i - 1]));
+        EXPECT_EQ(m.Column(i).MaxValue, maxima[i - 1]) << i;
+    }
+    EXPECT_EQ(m.COLDATA(1, 1).toString(), U("東京都"));
+    EXPECT_EQ(m.CboData(1, 2), U("東京都"));
+    EXPECT_EQ(m.CboData(3, 2), U("中央区"));
+}
+
 TEST(FrmPostSearchStep, StepsAsTheFindRulesSay) {
     struct Case {
         int col, row;

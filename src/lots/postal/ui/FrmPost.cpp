@@ -151,6 +151,8 @@ void FrmPost::buildControls() {
     m_spd = new SpreadWidget(this, m_grid);
     m_spd->setObjectName(QStringLiteral("Spd"));
     m_spd->installEventFilter(this);
+    // The input method goes off whenever the grid or its cell editor takes the focus.
+    KeepInputMethodOffWithin(m_spd);
     top->addWidget(m_spd, 1);
     m_panInit = new QLabel(U("データを表示するには『全件表示』または『絞込み』を使って表示させてください。"), this);
     m_panInit->setObjectName(QStringLiteral("PanInitMsg"));
@@ -784,9 +786,8 @@ bool FrmPost::eventFilter(QObject *watched, QEvent *event) {
         }
         // F4 and Alt+Down open a municipality list: the grid does that itself.
     } else if (watched == m_spd && event->type() == QEvent::FocusIn) {
-        // The grid leaves edit mode and the input method stays off.
+        // The grid leaves edit mode.
         endEdit();
-        m_spd->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
     return QWidget::eventFilter(watched, event);
 }
