@@ -456,7 +456,8 @@ bool SI_OPT_13_OUTPUT::CheckListOpen() const {
 }
 
 void SI_OPT_13_OUTPUT::setCheckListHeight(int height) {
-    const int total = std::max(SSSplitter1->height(), this->height());
+    // The panes share the splitter less its handle; before the first layout the form's height stands for it.
+    const int total = SSSplitter1->height() > 0 ? SSSplitter1->height() - SSSplitter1->handleWidth() : this->height();
     SSSplitter1->setSizes({std::max(total - height, 1), std::max(height, 0)});
 }
 

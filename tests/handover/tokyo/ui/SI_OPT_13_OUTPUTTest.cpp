@@ -96,6 +96,7 @@ TEST_F(SI_OPT_13_OUTPUTTest, OpensFilledCheckedAndWritesTheTickedRows) {
     EXPECT_GT(findings, 0);
     EXPECT_EQ(w.ImNumber1[3]->text(), QString::number(findings));
     EXPECT_TRUE(w.CheckListOpen());
+    EXPECT_NEAR(w.SSSplitter1->sizes()[1], w.height() / 4, 1); // a quarter of the form, not of the splitter
     const int col = int(w.checkGrid.GetText(5, 1).toDouble());
     w.CheckListDblClick(3, 1);
     EXPECT_EQ(w.outputGrid.ActiveCol(), col);
