@@ -82,6 +82,8 @@ SI_OPT_13_OUTPUT::SI_OPT_13_OUTPUT(QWidget *parent) : QWidget(parent) {
     DisableSpinButtons(this);
     pr_Spread.StartObject(&outputGrid);
     setUpCheckList();
+    // Codes and numbers are typed into the output grid: the input method goes off when it takes the focus.
+    KeepInputMethodOffWithin(vaSpread1[0]);
 }
 
 SI_OPT_13_OUTPUT::~SI_OPT_13_OUTPUT() {

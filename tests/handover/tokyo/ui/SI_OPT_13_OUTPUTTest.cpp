@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/PagePrinter.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/tokyo/ui/SI_OPT_13_OUTPUT.h"
 #include "lots/LotRecompute.h"
 #include "platform/db/DbError.h"
@@ -278,6 +280,21 @@ TEST_F(SI_OPT_13_OUTPUTTest, TheCheckRunsOnlyWithAnActiveRow) {
     w.tool(U("ID_データチェック"))->trigger();
     EXPECT_EQ(w.checkGrid.MaxRows(), findings);
     EXPECT_EQ(w.ImNumber1[3]->text(), QString::number(findings));
+}
+
+// Codes and numbers are typed into the output grid: taking the focus switches the input method off there.
+TEST_F(SI_OPT_13_OUTPUTTest, TheOutputGridTakesTheFocusWithoutTheInputMethod) {
+    AddPoint(U("千代田"), 1, 1, 1, 4);
+    MsgBoxResponder notices;
+    notices.answer(vbOK);
+    SI_OPT_13_OUTPUT &w = open();
+    QApplication::setActiveWindow(&w);
+    w.imNumber2->setFocus();
+    w.outputGrid.SetActiveCell(12 + 2, 1); // 発行年月日(令和年): an open text cell
+    ASSERT_TRUE(w.vaSpread1[0]->testAttribute(Qt::WA_InputMethodEnabled));
+    w.vaSpread1[0]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.vaSpread1[0]->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 } // namespace si_opt_13_output_test
