@@ -199,8 +199,12 @@ void SI_OPT_13_OUTPUT::build() {
     connect(vaSpread1[1], &SpreadWidget::DblClick, this,
             [this](int col, int row) { RunGuarded([&] { CheckListDblClick(col, row); }); });
 
-    for (GridModel *g : {&outputGrid, &checkGrid})
+    // The screen's own moves and the user's (which only ask LeaveCell) both show the new position.
+    for (GridModel *g : {&outputGrid, &checkGrid}) {
         connect(g, &GridModel::activeCellChanged, this, [this](int col, int row) { showPosition(col, row); });
+        connect(g, &GridModel::LeaveCell, this,
+                [this](int, int, int newCol, int newRow, bool *) { showPosition(newCol, newRow); });
+    }
 }
 
 void SI_OPT_13_OUTPUT::setUpCheckList() {

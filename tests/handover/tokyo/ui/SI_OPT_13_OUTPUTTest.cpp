@@ -297,5 +297,21 @@ TEST_F(SI_OPT_13_OUTPUTTest, TheOutputGridTakesTheFocusWithoutTheInputMethod) {
     EXPECT_FALSE(w.vaSpread1[0]->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
+// The position follows the user's moves in either grid, not only the screen's own.
+TEST_F(SI_OPT_13_OUTPUTTest, ThePositionFollowsTheUsersMoves) {
+    AddPoint(U("千代田"), 1, 1, 1, 4);
+    AddPoint(U("千代田"), 1, 1, 2, 4);
+    MsgBoxResponder notices;
+    notices.answer(vbOK);
+    SI_OPT_13_OUTPUT &w = open();
+    SpreadWidget *out = w.vaSpread1[0];
+    out->setCurrentIndex(out->model()->index(1, 11)); // grid column 12, row 2
+    EXPECT_EQ(w.Label3->text(), U("(10 , 2)"));
+    ASSERT_GT(w.checkGrid.MaxRows(), 2);
+    SpreadWidget *list = w.vaSpread1[1];
+    list->setCurrentIndex(list->model()->index(2, 2));
+    EXPECT_EQ(w.Label3->text(), U("(1 , 3)"));
+}
+
 } // namespace si_opt_13_output_test
 } // namespace doza
