@@ -82,6 +82,8 @@ SI_OPT_13_OUTPUT::SI_OPT_13_OUTPUT(QWidget *parent) : QWidget(parent) {
     DisableSpinButtons(this);
     pr_Spread.StartObject(&outputGrid);
     setUpCheckList();
+    // Codes and numbers are typed into the output grid: the input method goes off when it takes the focus.
+    KeepInputMethodOffWithin(vaSpread1[0]);
 }
 
 SI_OPT_13_OUTPUT::~SI_OPT_13_OUTPUT() {
@@ -197,8 +199,12 @@ void SI_OPT_13_OUTPUT::build() {
     connect(vaSpread1[1], &SpreadWidget::DblClick, this,
             [this](int col, int row) { RunGuarded([&] { CheckListDblClick(col, row); }); });
 
-    for (GridModel *g : {&outputGrid, &checkGrid})
+    // The screen's own moves and the user's (which only ask LeaveCell) both show the new position.
+    for (GridModel *g : {&outputGrid, &checkGrid}) {
         connect(g, &GridModel::activeCellChanged, this, [this](int col, int row) { showPosition(col, row); });
+        connect(g, &GridModel::LeaveCell, this,
+                [this](int, int, int newCol, int newRow, bool *) { showPosition(newCol, newRow); });
+    }
 }
 
 void SI_OPT_13_OUTPUT::setUpCheckList() {
@@ -456,7 +462,8 @@ bool SI_OPT_13_OUTPUT::CheckListOpen() const {
 }
 
 void SI_OPT_13_OUTPUT::setCheckListHeight(int height) {
-    const int total = std::max(SSSplitter1->height(), this->height());
+    // The panes share the splitter less its handle; before the first layout the form's height stands for it.
+    const int total = SSSplitter1->height() > 0 ? SSSplitter1->height() - SSSplitter1->handleWidth() : this->height();
     SSSplitter1->setSizes({std::max(total - height, 1), std::max(height, 0)});
 }
 

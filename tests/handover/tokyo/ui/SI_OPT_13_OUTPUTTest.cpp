@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "controls/PagePrinter.h"
+#include "grid/ui/SpreadWidget.h"
 #include "handover/tokyo/ui/SI_OPT_13_OUTPUT.h"
 #include "lots/LotRecompute.h"
 #include "platform/db/DbError.h"
@@ -96,6 +98,7 @@ TEST_F(SI_OPT_13_OUTPUTTest, OpensFilledCheckedAndWritesTheTickedRows) {
     EXPECT_GT(findings, 0);
     EXPECT_EQ(w.ImNumber1[3]->text(), QString::number(findings));
     EXPECT_TRUE(w.CheckListOpen());
+    EXPECT_NEAR(w.SSSplitter1->sizes()[1], w.height() / 4, 1); // a quarter of the form, not of the splitter
     const int col = int(w.checkGrid.GetText(5, 1).toDouble());
     w.CheckListDblClick(3, 1);
     EXPECT_EQ(w.outputGrid.ActiveCol(), col);
@@ -277,6 +280,37 @@ TEST_F(SI_OPT_13_OUTPUTTest, TheCheckRunsOnlyWithAnActiveRow) {
     w.tool(U("ID_データチェック"))->trigger();
     EXPECT_EQ(w.checkGrid.MaxRows(), findings);
     EXPECT_EQ(w.ImNumber1[3]->text(), QString::number(findings));
+}
+
+// Codes and numbers are typed into the output grid: taking the focus switches the input method off there.
+TEST_F(SI_OPT_13_OUTPUTTest, TheOutputGridTakesTheFocusWithoutTheInputMethod) {
+    AddPoint(U("千代田"), 1, 1, 1, 4);
+    MsgBoxResponder notices;
+    notices.answer(vbOK);
+    SI_OPT_13_OUTPUT &w = open();
+    QApplication::setActiveWindow(&w);
+    w.imNumber2->setFocus();
+    w.outputGrid.SetActiveCell(12 + 2, 1); // 発行年月日(令和年): an open text cell
+    ASSERT_TRUE(w.vaSpread1[0]->testAttribute(Qt::WA_InputMethodEnabled));
+    w.vaSpread1[0]->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w.vaSpread1[0]->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+// The position follows the user's moves in either grid, not only the screen's own.
+TEST_F(SI_OPT_13_OUTPUTTest, ThePositionFollowsTheUsersMoves) {
+    AddPoint(U("千代田"), 1, 1, 1, 4);
+    AddPoint(U("千代田"), 1, 1, 2, 4);
+    MsgBoxResponder notices;
+    notices.answer(vbOK);
+    SI_OPT_13_OUTPUT &w = open();
+    SpreadWidget *out = w.vaSpread1[0];
+    out->setCurrentIndex(out->model()->index(1, 11)); // grid column 12, row 2
+    EXPECT_EQ(w.Label3->text(), U("(10 , 2)"));
+    ASSERT_GT(w.checkGrid.MaxRows(), 2);
+    SpreadWidget *list = w.vaSpread1[1];
+    list->setCurrentIndex(list->model()->index(2, 2));
+    EXPECT_EQ(w.Label3->text(), U("(1 , 3)"));
 }
 
 } // namespace si_opt_13_output_test
