@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -417,6 +418,30 @@ TEST_F(FrmPostTest, HelpTextsWidthsAndTheFilterModel) {
     EXPECT_EQ(m.COLDATA(1, 1).toString(), U("東京都"));
     EXPECT_EQ(m.CboData(1, 2), U("東京都"));
     EXPECT_EQ(m.CboData(3, 2), U("中央区"));
+}
+
+// Saving, showing and deleting tell their progress in the status bar and clear it at the end.
+TEST_F(FrmPostTest, TheStatusBarShowsEachRunsProgressAndIsClearedAfter) {
+    FrmPost &f = open();
+    QStringList shown;
+    QObject listening;
+    QObject::connect(f.findChild<QStatusBar *>(), &QStatusBar::messageChanged, &listening, [&](const QString &m) {
+        if (!m.isEmpty())
+            shown << m;
+    });
+    f.ToolClick(QStringLiteral("ID_DATA_ALLDISP"));
+    g().SetTextFromUser(Town, 1, U("丸の内"));
+    g().SetTextFromUser(Town, 2, U("銀座二丁目"));
+    f.ToolClick(QStringLiteral("ID_FILE_SAVE"));
+    g().SetText(Mark, 1, U("1"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("印を入れた1件のﾃﾞｰﾀを削除してもよろしいですか？"));
+    f.ToolClick(QStringLiteral("ID_EDIT_DELETE_ROW"));
+    const QString showing = U("ただ今データを表示中です・・・");
+    EXPECT_EQ(shown, (QStringList{U("ただ今更新作業中です・・・"), showing, showing + U("(1)"), showing + U("(2)"),
+                                  U("ただ今更新作業中です・・・"), U("1/2"), U("2/2"), U("ただ今削除実行中です・・・"),
+                                  U("1/1")}));
+    EXPECT_TRUE(f.statusText().isEmpty());
 }
 
 TEST(FrmPostSearchStep, StepsAsTheFindRulesSay) {
