@@ -18,6 +18,7 @@
 #include "controls/ToolBars.h"
 #include "handover/set/HandoverRuns.h"
 #include "handover/set/ui/SI_FD_2027.h"
+#include "handover/set/ui/SI_FD_2027_PNOTE.h"
 #include "handover/set/ui/SI_FD_H27.h"
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
@@ -277,6 +278,40 @@ TEST_F(SI_FD_2027Test, RunChecksSpeakThroughTheScreenAndRestoreCleansTheMemoScre
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(memo->editor().state().gbMemoDirty, 0);
     EXPECT_EQ(screen->Text1->text(), U("処理は終了しました。"));
+}
+
+TEST_F(SI_FD_2027Test, ModeColoursAndTheMemoProgramDialogsAnswers) {
+    addLot(U("A"), 1);
+    SI_FD_2027 *screen = opened<SI_FD_2027>();
+    screen->show();
+    const auto chosen = [&](int i) { return screen->ssCmdMenu[size_t(i)]->styleSheet(); };
+    EXPECT_TRUE(chosen(1).contains(U("rgb(239, 181, 22)")) && chosen(1).contains(U("rgb(48, 2, 3)")));
+    EXPECT_TRUE(chosen(0).contains(U("rgb(224, 224, 224)")));
+    screen->ssCmdMenu[0]->click();
+    EXPECT_TRUE(chosen(0).contains(U("rgb(239, 181, 22)")) && chosen(1).contains(U("rgb(224, 224, 224)")));
+    screen->ssCmdMenu[1]->click();
+
+    // Transfer: confirmed in the dialog, then No to the question: nothing is sent and nothing is said.
+    screen->CSCmdBtn1[9]->click();
+    test::whenShown<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE *d) { d->CSCmdBtn1[1]->click(); });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("メモ価格集計システムに転送しても良いですか?"));
+        screen->CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+    }
+    EXPECT_EQ(Pnote().gbPnoteOk, -1);
+    // Import: the dialog closed without an answer keeps the screen; an answered one closes it.
+    test::whenShown<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE *d) { d->CSCmdBtn1[0]->click(); });
+    screen->CSCmdBtn1[11]->click();
+    EXPECT_TRUE(screen->isVisible());
+    test::whenShown<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE *d) {
+        Pnote().gbPnoteOk = -1;
+        d->accept();
+    });
+    screen->CSCmdBtn1[11]->click();
+    EXPECT_FALSE(screen->isVisible());
 }
 
 TEST_F(SI_FD_2027Test, OpensByNameWithTheCaller) {
