@@ -423,6 +423,33 @@ TEST_F(RegisterHandoverTest, PackingStopsWithoutNameDestinationOrFolder) {
     ASSERT_TRUE(ReadZipEntry(path("fd/007_h.zip"), QStringLiteral("007_h.txt"), DbPassword2(), data).ok());
 }
 
+TEST_F(RegisterHandoverTest, PackingTellsItsCopyAndAFailedPackAsksBeforeCopyingNothing) {
+    ASSERT_TRUE(PrepareStagingFolder(ctx));
+    {
+        // An empty staging folder: the archiver's own text, then the retry prompt; Cancel copies nothing.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("圧縮するファイルがありません。"))
+            .answer(vbCancel, U("エラー番号75が発生しました。 継続しますか？"));
+        EXPECT_FALSE(PackHandOverSet(ctx, path("ZIP"), path("fd"), QStringLiteral("007_h"), 1));
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_GE(boxes.calls().size(), 2u);
+        EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
+    }
+    EXPECT_FALSE(QFile::exists(path("fd/007_h.zip")));
+    writeFile("ZIP/007_h.txt", "\"SI2027\"|0\r\n");
+    QStringList said;
+    std::vector<std::pair<int, int>> meter;
+    ctx.status = [&](const QString &t) { said << t; };
+    ctx.meter = [&](int v, int m) { meter.emplace_back(v, m); };
+    ASSERT_TRUE(PackHandOverSet(ctx, path("ZIP"), path("fd"), QStringLiteral("007_h"), 1));
+    EXPECT_EQ(said.first(), U("ただ今、ファイルを圧縮中・・・"));
+    EXPECT_TRUE(said.filter(U("1枚中 1 枚目を ")).size() == 1 && said.filter(U(" にｺﾋﾟｰしています．．．")).size() == 1)
+        << said.join(u'/').toStdString();
+    EXPECT_EQ(said.last(), QString());
+    EXPECT_EQ(meter.front(), std::make_pair(0, 1));
+    EXPECT_EQ(meter.back(), std::make_pair(1, 1));
+}
+
 TEST_F(RegisterHandoverTest, FailingLotIsNotHalfWritten) {
     putLot(a, true);
     putLot(b, true);
@@ -635,6 +662,26 @@ TEST_F(RegisterHandoverTest, RowsPairWithLinesAndTheOverwriteBoxDecides) {
     restore(true);
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(stored(a, U("略称")).toString(), U("項目7"));
+}
+
+TEST_F(RegisterHandoverTest, AnOverwrittenLotKeepsTheFieldsTheFileDoesNotCarry) {
+    putLot(a, true);
+    create2027({a});
+    openWorkFile(2);
+    putLot(a, false, {{7, U("古い")}});
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, registerDb()));
+        db.Execute(U("UPDATE 主テーブル SET 日照=?, 入力済=?, 農地区分=?"), {U("良好"), 1, U("田")});
+        DB_Close(db);
+    }
+    tickRestore({true});
+    restore(true);
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("項目7"));
+    EXPECT_EQ(stored(a, U("日照")).toString(), U("良好"));
+    EXPECT_EQ(stored(a, U("入力済")).toDouble(), 1);
+    EXPECT_EQ(stored(a, U("農地区分")).toString(), U("田"));
+    EXPECT_EQ(lotCount(), 1);
 }
 
 TEST_F(RegisterHandoverTest, ReaderStopsBeforeStoringAnything) {
