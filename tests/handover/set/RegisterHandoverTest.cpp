@@ -544,6 +544,26 @@ TEST_F(RegisterHandoverTest, OldLayoutRoundTrips) {
     }
 }
 
+TEST_F(RegisterHandoverTest, OldReaderAddsALotWhoseNumbersTheTargetHoldsUnderAnotherName) {
+    putLot(a, true);
+    tickCreate({a});
+    ctx.oldScreen = true;
+    SI_02h_copy_txt(ctx, 7, U("東町"));
+    ASSERT_TRUE(QFile::exists(path("fd/007_h.txt")));
+
+    // The target holds the same lot numbers under another spelling of the municipality: a new row is added.
+    openWorkFile(2);
+    const LotKey other{7, U("ひがし町"), QStringLiteral("A"), 1, 0};
+    putLot(other, false, {{7, U("別")}});
+    tickRestore({true});
+    double no = 7;
+    QString name = U("東町");
+    SI_02h_rest_txt(ctx, no, name);
+    EXPECT_EQ(lotCount(), 2);
+    EXPECT_EQ(stored(other, U("略称")).toString(), U("別"));
+    EXPECT_EQ(stored(a, U("略称")).toString(), U("項目7"));
+}
+
 TEST_F(RegisterHandoverTest, H24Carries160ItemsAndKeepsThePosition) {
     putLot(a, true);
     tickCreate({a});
@@ -996,6 +1016,24 @@ TEST_F(RegisterDrawingHandoverTest, DrawingsTravelInTheRegisterArchive) {
     EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a1.jpg"))), QByteArray("picture one"));
     EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a2.jpg"))), QByteArray("picture two"));
     EXPECT_EQ(lotCount(), 2);
+}
+
+TEST_F(RegisterDrawingHandoverTest, RestoreEditsTheLotsDrawingRecordAndReplacesItsPictures) {
+    create2027({a, b});
+    openWorkFile(2);
+    ASSERT_TRUE(GenkyoDB_Create(LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+        db.Execute(U("INSERT INTO T_HYOTAKU (F_SIKUNO, F_SIKU, F_NUMBER1, F_NUMBER2, F_NUMBER3, F_YOTO, F_SCALE) "
+                     "VALUES (7, '東町', 'A', 1, 0, '古い', 100)"));
+        DB_Close(db);
+    }
+    writeFile(QStringLiteral("data/0002/a1.jpg"), "older picture");
+    tickRestore({true, true});
+    restore(true);
+    EXPECT_EQ(drawingRows(), expectedRows); // the one row of A, edited
+    EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a1.jpg"))), QByteArray("picture one"));
 }
 
 TEST_F(RegisterDrawingHandoverTest, OldLayoutDrawingsLieBesideTheRegisterFile) {

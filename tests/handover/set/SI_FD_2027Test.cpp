@@ -314,6 +314,25 @@ TEST_F(SI_FD_2027Test, ModeColoursAndTheMemoProgramDialogsAnswers) {
     EXPECT_FALSE(screen->isVisible());
 }
 
+TEST_F(SI_FD_2027Test, ReadingWithoutAMunicipalityNumberPutsTheFocusOnIt) {
+    writeFile(U("src/000_h.txt"), fdScreenRegisterText({U("A")}));
+    SI_FD_2027 *screen = opened<SI_FD_2027>();
+    screen->show();
+    screen->ImNumber1_0->setText(U("0"));
+    screen->Check1[1]->click(); // the register kind alone
+    screen->FD_Path[0]->setText(path("src"));
+    screen->Opt[1]->setChecked(true);
+    screen->ssCmdMenu[0]->click();
+    ASSERT_EQ(screen->restoreGrid.MaxRows(), 1);
+    screen->FD_Path[0]->setFocus();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("データを取込します。")).answer(vbOK, U("市区町村を選択して下さい！"));
+    screen->CSCmdBtn1[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(screen->focusWidget(), screen->ImNumber1_0);
+    EXPECT_FALSE(FileExists(LotFilePath(RegisterDbFileName(0))));
+}
+
 TEST_F(SI_FD_2027Test, OpensByNameWithTheCaller) {
     RegisterSI_FD_2027();
     RegisterSI_FD_H27();
