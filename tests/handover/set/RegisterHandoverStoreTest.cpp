@@ -89,4 +89,31 @@ TEST_F(RegisterDrawingHandoverTest, RestoreEditsTheLotsDrawingRecordAndReplacesI
     EXPECT_EQ(fileBytes(LotFilePath(QStringLiteral("a1.jpg"))), QByteArray("picture one"));
 }
 
+TEST_F(RegisterHandoverTest, StatusLinesAndTheLeadingNumberOfTheHeightCodes) {
+    putLot(a, true);
+    tickCreate({a});
+    QStringList said;
+    ctx.status = [&](const QString &t) { said << t; };
+    SI_02h_copy_txt(ctx, 7, U("東町"));
+    EXPECT_EQ(said.value(0), U("ただ今、「東町」標準宅地調書複写中・・・"));
+    QByteArray text = fileBytes(path("fd/007_h.txt"));
+    ASSERT_TRUE(text.contains(",134.25,") && text.contains(",136.25,"));
+    text.replace(",134.25,", ToCp932(U(",\"12号\",")));
+    text.replace(",136.25,", ",\"\",");
+    writeFile(QStringLiteral("fd/007_h.txt"), text);
+
+    openWorkFile(2);
+    tickRestore({true});
+    said.clear();
+    std::pair<int, int> meter{-1, -1};
+    ctx.meter = [&](int v, int m) { meter = {v, m}; };
+    restore(false);
+    EXPECT_EQ(said.value(0), U("ただ今、「東町」標準宅地調書読込み中・・・"));
+    EXPECT_EQ(said.value(said.size() - 1), U("終了しました。"));
+    EXPECT_EQ(meter, std::make_pair(1, 1));
+    EXPECT_EQ(stored(a, U("標準比準高低差№")).toDouble(), 12);
+    EXPECT_EQ(stored(a, U("対象比準高低差№")).toDouble(), 0);
+    EXPECT_EQ(stored(a, U("対象比準高低差")).toString(), U("項目137"));
+}
+
 } // namespace doza::test
