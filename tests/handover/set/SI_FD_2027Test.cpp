@@ -333,6 +333,26 @@ TEST_F(SI_FD_2027Test, ReadingWithoutAMunicipalityNumberPutsTheFocusOnIt) {
     EXPECT_FALSE(FileExists(LotFilePath(RegisterDbFileName(0))));
 }
 
+TEST_F(SI_FD_2027Test, OldScreenTakesTheVariantOfTheFileItReads) {
+    QByteArray text = fdScreenRegisterText({U("A")});
+    text.replace("\"H27\"", "\"H24\"");
+    text.replace(",0,0,0\r\n", "\r\n"); // 160 items
+    writeFile(U("src/007_h.txt"), text);
+    SI_FD_H27 *old = opened<SI_FD_H27>();
+    old->Check1[1]->click(); // the register kind alone
+    old->FD_Path[0]->setText(path("src"));
+    old->ssCmdMenu[0]->click();
+    old->CSCmdBtn1[2]->click();
+    ASSERT_EQ(old->restoreGrid.MaxRows(), 1);
+    EXPECT_TRUE(old->Opt[0]->isChecked());
+    old->CSCmdBtn1[6]->click();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("から取込します。")).answer(vbOK, U("取込を完了しました！"));
+    old->CSCmdBtn1[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(old->Opt[1]->isChecked());
+}
+
 TEST_F(SI_FD_2027Test, OpensByNameWithTheCaller) {
     RegisterSI_FD_2027();
     RegisterSI_FD_H27();
