@@ -17,6 +17,7 @@
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "handover/set/HandoverRuns.h"
+#include "handover/set/PnoteTransfer.h"
 #include "handover/set/ui/SI_FD_2027.h"
 #include "handover/set/ui/SI_FD_2027_PNOTE.h"
 #include "handover/set/ui/SI_FD_H27.h"
@@ -302,6 +303,20 @@ TEST_F(SI_FD_2027Test, ModeColoursAndTheMemoProgramDialogsAnswers) {
         EXPECT_EQ(boxes.calls().size(), 1u);
     }
     EXPECT_EQ(Pnote().gbPnoteOk, -1);
+    // Yes: the ticked lots go into the chosen data set and the end is said.
+    QDir().mkpath(path("pnote/data/0001"));
+    test::whenShown<SI_FD_2027_PNOTE>([this](SI_FD_2027_PNOTE *d) {
+        d->PNOTE_Path->setText(path("pnote"));
+        d->PNOTE_File->setText(U("1"));
+        d->CSCmdBtn1[1]->click();
+    });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("メモ価格集計システムに転送しても良いですか?")).answer(vbOK, U("転送終了しました。"));
+        screen->CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(FileExists(PnoteDataSetFile(path("pnote"), 1, 7, U("_H.MDB"))));
     // Import: the dialog closed without an answer keeps the screen; an answered one closes it.
     test::whenShown<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE *d) { d->CSCmdBtn1[0]->click(); });
     screen->CSCmdBtn1[11]->click();
