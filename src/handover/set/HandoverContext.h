@@ -28,6 +28,7 @@ struct HandoverContext {
     GridModel *restoreList = nullptr;                  // vaSpread1
     std::function<void(const QString &)> status;       // Text1
     std::function<void(int value, int maximum)> meter; // CSMeter1
+    std::function<void()> focusMunicipality;           // to ImNumber1(0) when the reading lacks its municipality
     QStringList notices; // for the run's completion: the texts its files hold without their line breaks
 
     QString StagingFolder() const;     // program folder + "ZIP"

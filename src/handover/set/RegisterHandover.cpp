@@ -294,6 +294,8 @@ bool registerReadChecks(const HandoverContext &ctx) {
     if (ctx.shikuNo == 0 || RTrimBlanks(ctx.shiku).isEmpty()) {
         Beep();
         MsgBox(U("市区町村を選択して下さい！"), vbOKOnly | vbExclamation);
+        if (ctx.focusMunicipality)
+            ctx.focusMunicipality();
         return false;
     }
     return true;

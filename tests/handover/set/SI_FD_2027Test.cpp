@@ -17,7 +17,9 @@
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "handover/set/HandoverRuns.h"
+#include "handover/set/PnoteTransfer.h"
 #include "handover/set/ui/SI_FD_2027.h"
+#include "handover/set/ui/SI_FD_2027_PNOTE.h"
 #include "handover/set/ui/SI_FD_H27.h"
 #include "lots/LotKey.h"
 #include "platform/msgbox/MsgBox.h"
@@ -277,6 +279,93 @@ TEST_F(SI_FD_2027Test, RunChecksSpeakThroughTheScreenAndRestoreCleansTheMemoScre
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(memo->editor().state().gbMemoDirty, 0);
     EXPECT_EQ(screen->Text1->text(), U("処理は終了しました。"));
+}
+
+TEST_F(SI_FD_2027Test, ModeColoursAndTheMemoProgramDialogsAnswers) {
+    addLot(U("A"), 1);
+    SI_FD_2027 *screen = opened<SI_FD_2027>();
+    screen->show();
+    const auto chosen = [&](int i) { return screen->ssCmdMenu[size_t(i)]->styleSheet(); };
+    EXPECT_TRUE(chosen(1).contains(U("rgb(239, 181, 22)")) && chosen(1).contains(U("rgb(48, 2, 3)")));
+    EXPECT_TRUE(chosen(0).contains(U("rgb(224, 224, 224)")));
+    screen->ssCmdMenu[0]->click();
+    EXPECT_TRUE(chosen(0).contains(U("rgb(239, 181, 22)")) && chosen(1).contains(U("rgb(224, 224, 224)")));
+    screen->ssCmdMenu[1]->click();
+
+    // Transfer: confirmed in the dialog, then No to the question: nothing is sent and nothing is said.
+    screen->CSCmdBtn1[9]->click();
+    test::whenShown<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE *d) { d->CSCmdBtn1[1]->click(); });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("メモ価格集計システムに転送しても良いですか?"));
+        screen->CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+    }
+    EXPECT_EQ(Pnote().gbPnoteOk, -1);
+    // Yes: the ticked lots go into the chosen data set and the end is said.
+    QDir().mkpath(path("pnote/data/0001"));
+    test::whenShown<SI_FD_2027_PNOTE>([this](SI_FD_2027_PNOTE *d) {
+        d->PNOTE_Path->setText(path("pnote"));
+        d->PNOTE_File->setText(U("1"));
+        d->CSCmdBtn1[1]->click();
+    });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("メモ価格集計システムに転送しても良いですか?")).answer(vbOK, U("転送終了しました。"));
+        screen->CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(FileExists(PnoteDataSetFile(path("pnote"), 1, 7, U("_H.MDB"))));
+    // Import: the dialog closed without an answer keeps the screen; an answered one closes it.
+    test::whenShown<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE *d) { d->CSCmdBtn1[0]->click(); });
+    screen->CSCmdBtn1[11]->click();
+    EXPECT_TRUE(screen->isVisible());
+    test::whenShown<SI_FD_2027_PNOTE>([](SI_FD_2027_PNOTE *d) {
+        Pnote().gbPnoteOk = -1;
+        d->accept();
+    });
+    screen->CSCmdBtn1[11]->click();
+    EXPECT_FALSE(screen->isVisible());
+}
+
+TEST_F(SI_FD_2027Test, ReadingWithoutAMunicipalityNumberPutsTheFocusOnIt) {
+    writeFile(U("src/000_h.txt"), fdScreenRegisterText({U("A")}));
+    SI_FD_2027 *screen = opened<SI_FD_2027>();
+    screen->show();
+    screen->ImNumber1_0->setText(U("0"));
+    screen->Check1[1]->click(); // the register kind alone
+    screen->FD_Path[0]->setText(path("src"));
+    screen->Opt[1]->setChecked(true);
+    screen->ssCmdMenu[0]->click();
+    ASSERT_EQ(screen->restoreGrid.MaxRows(), 1);
+    screen->FD_Path[0]->setFocus();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("データを取込します。")).answer(vbOK, U("市区町村を選択して下さい！"));
+    screen->CSCmdBtn1[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(screen->focusWidget(), screen->ImNumber1_0);
+    EXPECT_FALSE(FileExists(LotFilePath(RegisterDbFileName(0))));
+}
+
+TEST_F(SI_FD_2027Test, OldScreenTakesTheVariantOfTheFileItReads) {
+    QByteArray text = fdScreenRegisterText({U("A")});
+    text.replace("\"H27\"", "\"H24\"");
+    text.replace(",0,0,0\r\n", "\r\n"); // 160 items
+    writeFile(U("src/007_h.txt"), text);
+    SI_FD_H27 *old = opened<SI_FD_H27>();
+    old->Check1[1]->click(); // the register kind alone
+    old->FD_Path[0]->setText(path("src"));
+    old->ssCmdMenu[0]->click();
+    old->CSCmdBtn1[2]->click();
+    ASSERT_EQ(old->restoreGrid.MaxRows(), 1);
+    EXPECT_TRUE(old->Opt[0]->isChecked());
+    old->CSCmdBtn1[6]->click();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("から取込します。")).answer(vbOK, U("取込を完了しました！"));
+    old->CSCmdBtn1[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(old->Opt[1]->isChecked());
 }
 
 TEST_F(SI_FD_2027Test, OpensByNameWithTheCaller) {

@@ -76,6 +76,7 @@ HandoverScreen::HandoverScreen(bool oldScreen, const QString &formName, QWidget 
         CSMeter1->setRange(0, std::max(1, maximum));
         CSMeter1->setValue(std::clamp(value, 0, std::max(1, maximum)));
     };
+    m_ctx.focusMunicipality = [this] { ImNumber1_0->setFocus(); };
     m_hooks.chooseDestFolder = [this] { ChooseFolder(0); };
     m_hooks.chooseSourceFolder = [this] { ChooseFolder(1); };
     m_hooks.clearMemoDirty = [] {
