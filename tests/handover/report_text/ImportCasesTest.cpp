@@ -194,7 +194,7 @@ protected:
         set(U("総収益－その他収入計"), 24000);
         set(U("総収益－総収益総額"), 1500000);
         set(U("基本利率等－建物等の初期投資総額"), 300000000);
-        set(U("総収益－空室率A"), 0.05);
+        set(U("総収益－空室率A"), 5);
         set(U("地積"), 200);
         set(U("画地－標準的画地地積"), 180);
         set(U("画地－標準的画地間口"), 10);
@@ -479,10 +479,12 @@ TEST_F(ImportCasesTest, DirectCaseRowsBySettings) {
         double vacancy;
         double area17, frontage18, depth19, base50, base53, occupancy324;
     };
+    // The card keeps the vacancy rate in percent and the occupancy used in ⑯ as 100 less it, as its own
+    // calculation does: a file the system wrote carries 5.0, never 0.05.
     const Variant variants[] = {
-        {0, 0, 0.05, 200, 10, 18, 300000000, 1284000, 0.95},
-        {1, 0, 0.05, 180, 10, 18, 300000000, 1284000, 0.95},
-        {2, 1, 0, 210, 12, 17.5, 1500000, 1200000, 0},
+        {0, 0, 5, 200, 10, 18, 300000000, 1284000, 95},
+        {1, 0, 12.3, 180, 10, 18, 300000000, 1284000, 87.7},
+        {2, 1, 0, 210, 12, 17.5, 1500000, 1200000, 100},
     };
     for (const Variant &v : variants) {
         gtSettings().CalcAreaChoice = v.area;
