@@ -4,6 +4,7 @@
 #include "common/Context.h"
 #include "common/EraMaster.h"
 #include "common/RecordHelpers.h"
+#include "common/Rounding.h"
 #include "common/SettingsRecord.h"
 #include "exchange/report/ReportTextRecord.h"
 #include "handover/report_text/ImportCaseSupport.h"
@@ -367,8 +368,9 @@ void StoreDirectIncomeCase(ImportLot &lot) {
             put(3, i * 100 + item.offset, ImportNumber(lot, Str(item.column) + QString::number(i)));
     }
     put(3, 19, num(kAnnualRent) + num(kAnnualCharges));
-    const double vacancy = num(kVacancyA);
-    put(3, 24, vacancy == 0 ? 0 : 1 - vacancy);
+    // The card holds the vacancy rate in percent: the occupancy used in ⑯ is 100 less it, to one decimal,
+    // as the card's own calculation derives it.
+    put(3, 24, RoundValue(100 - num(kVacancyA), 1, -1));
     const bool oldExpenses = gtSettings().OldRepairCalc == 1;
     put(5, 0, oldExpenses ? num(kGrossTotal) : num(kInvestment));
     put(5, 3, oldExpenses ? num(kAnnualRent) : num(kAnnualRent) + num(kAnnualCharges) + num(kOtherIncome));

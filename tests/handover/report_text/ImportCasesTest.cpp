@@ -194,7 +194,7 @@ protected:
         set(U("総収益－その他収入計"), 24000);
         set(U("総収益－総収益総額"), 1500000);
         set(U("基本利率等－建物等の初期投資総額"), 300000000);
-        set(U("総収益－空室率A"), 0.05);
+        set(U("総収益－空室率A"), 5);
         set(U("地積"), 200);
         set(U("画地－標準的画地地積"), 180);
         set(U("画地－標準的画地間口"), 10);
@@ -354,6 +354,32 @@ TEST_F(ImportCasesTest, ExistingCaseIsEditedInPlace) {
     EXPECT_EQ(hosei("建付スラッシュ").toInt(), 1);
 }
 
+// A case file of an older layout gets its postcode fields first; the key text is kept as the file gives it.
+TEST_F(ImportCasesTest, AnOlderCaseFileGetsItsPostcodeFieldsAndTheKeyTextStaysUntrimmed) {
+    {
+        Database made;
+        Create_TorihikiDB(QStringLiteral("SI_T01"), t01(), made);
+        Database db;
+        ASSERT_TRUE(DB_Open(db, t01()));
+        TableDef def = db.GetTableDef(U("取引宅地１"));
+        std::erase_if(def.fields, [](const FieldDef &f) {
+            return f.name == U("郵便検索") || f.name == U("郵便番号") || f.name == U("特記事項");
+        });
+        db.DeleteTableDef(def.name);
+        db.CreateTableDef(def);
+        DB_Close(db);
+    }
+    set(U("事例ｂ－管理番号1"), U(" K-2 "));
+    set(U("事例ｂ－規模区分"), U("2"));
+    set(U("事例ｂ－取引価格"), 500);
+    store([](ImportLot &lot) { StoreTransactionCase(lot, U("ｂ")); });
+    EXPECT_EQ(read(t01(), "取引宅地１", "規模区分", U(" K-2 "), 0).value_or(QVariant()).toString(), U("2"));
+    const auto postcode = read(t01(), "取引宅地１", "郵便検索", U(" K-2 "), 0);
+    ASSERT_TRUE(postcode.has_value());
+    EXPECT_EQ(postcode->toString(), QString());
+    EXPECT_EQ(read(t01(), "取引宅地２", "値", U(" K-2 "), 0, std::pair{4.0, 7.0}).value_or(0).toDouble(), 500);
+}
+
 TEST_F(ImportCasesTest, NoCaseWithoutSlotOrKey) {
     fillSlot("11");
     store([](ImportLot &lot) { StoreTransactionCase(lot, QString()); });
@@ -402,6 +428,9 @@ TEST_F(ImportCasesTest, FactorGroupsByCodeRange) {
 
 TEST_F(ImportCasesTest, IncomeRecordAndDirectCase) {
     fillIncome();
+    // The direct case names the area class by its gazette name, not by its content.
+    codeMaster("CODE_041.MDB", {{2, "市街化区域", "", "市街化"}});
+    set(U("行政－区域"), U("2"));
     store([](ImportLot &lot) { SI_06_put(lot); });
 
     EXPECT_EQ(incomeRow("算定方法").toDouble(), 1);
@@ -425,6 +454,7 @@ TEST_F(ImportCasesTest, IncomeRecordAndDirectCase) {
         return read(s01(), "直接法１", field, U("D-1"), 3).value_or(QVariant()).toString();
     };
     EXPECT_EQ(dh("構造２"), U("RC"));
+    EXPECT_EQ(dh("区域区分"), U("市街化"));
     EXPECT_EQ(dh("評価員"), U("山田太郎"));
     EXPECT_EQ(dh("KEY和暦"), U("令和"));
     EXPECT_EQ(dh("宅地番号"), QString()); // 標準地番号1 is empty in this record
@@ -449,10 +479,12 @@ TEST_F(ImportCasesTest, DirectCaseRowsBySettings) {
         double vacancy;
         double area17, frontage18, depth19, base50, base53, occupancy324;
     };
+    // The card keeps the vacancy rate in percent and the occupancy used in ⑯ as 100 less it, as its own
+    // calculation does: a file the system wrote carries 5.0, never 0.05.
     const Variant variants[] = {
-        {0, 0, 0.05, 200, 10, 18, 300000000, 1284000, 0.95},
-        {1, 0, 0.05, 180, 10, 18, 300000000, 1284000, 0.95},
-        {2, 1, 0, 210, 12, 17.5, 1500000, 1200000, 0},
+        {0, 0, 5, 200, 10, 18, 300000000, 1284000, 95},
+        {1, 0, 12.3, 180, 10, 18, 300000000, 1284000, 87.7},
+        {2, 1, 0, 210, 12, 17.5, 1500000, 1200000, 100},
     };
     for (const Variant &v : variants) {
         gtSettings().CalcAreaChoice = v.area;

@@ -145,7 +145,12 @@ TEST_F(ReportImportTest, AnExistingLotIsEditedInPlaceAndKeepsWhatTheRecordDoesNo
                     {{"頁番号", 1.0}, {"価格時点", QStringLiteral("令和")}, {"市区町村コード№", 7.0}, {"氏名", "旧"}});
     CreateDb_H(1, RegisterDbPath(12), made, RegisterDbFileName(12), false);
     test::InsertRow(RegisterDbPath(12), "主テーブル",
-                    {{"用途区分№", 5.0}, {"確定フラグ", 1}, {"所在地番", QStringLiteral("旧所在")}, {"予備数字", 9.0}},
+                    {{"用途区分№", 5.0},
+                     {"確定フラグ", 1},
+                     {"所在地番", QStringLiteral("旧所在")},
+                     {"予備数字", 9.0},
+                     {"標準比準高低差", 7.0},
+                     {"対象比準高低差", 8.0}},
                     &kImportedLot);
     test::InsertRow(RegisterDbPath(12), "サブテーブル", {{"対象その他特記", QStringLiteral("特記")}}, &kImportedLot);
     CreateDb_SI_04(1, path("SI_04.MDB"), made);
@@ -161,9 +166,14 @@ TEST_F(ReportImportTest, AnExistingLotIsEditedInPlaceAndKeepsWhatTheRecordDoesNo
                     &kImportedLot);
 
     fillMapped(2);
+    // Written by the export but not read back.
+    rec.SetCOLDATA(QStringLiteral("画地－標準的画地高低差比準"), 3);
+    rec.SetCOLDATA(QStringLiteral("画地－対象地高低差比準"), 4);
     ASSERT_NO_THROW(StoreImportedReport(rec));
 
     const QString reg = RegisterDbPath(12);
+    EXPECT_EQ(Nz_Num(FieldOf(reg, QStringLiteral("主テーブル"), kImportedLot, QStringLiteral("標準比準高低差"))), 7);
+    EXPECT_EQ(Nz_Num(FieldOf(reg, QStringLiteral("主テーブル"), kImportedLot, QStringLiteral("対象比準高低差"))), 8);
     EXPECT_EQ(Nz_Num(FieldOf(reg, QStringLiteral("主テーブル"), kImportedLot, QStringLiteral("用途区分№"))), 5);
     EXPECT_EQ(Nz_Num(FieldOf(reg, QStringLiteral("主テーブル"), kImportedLot, QStringLiteral("確定フラグ"))), 1);
     EXPECT_EQ(Nz_Num(FieldOf(reg, QStringLiteral("主テーブル"), kImportedLot, QStringLiteral("予備数字"))), 9);
