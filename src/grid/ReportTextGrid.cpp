@@ -21,6 +21,19 @@ int gridCol(const ClsTVovovFmt2024 &rec, int position) {
     return position + rec.StartColNo() - 1;
 }
 
+// The decimals of a number as the file writes it (up to 15 significant digits); 0 for a whole number.
+int decimalsOf(const QVariant &value) {
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok)
+        return 0;
+    const QString text = QString::number(v, 'g', 15);
+    const qsizetype dot = text.indexOf(u'.');
+    if (dot < 0 || text.contains(u'e'))
+        return 0;
+    return int(text.size() - dot - 1);
+}
+
 void putRow(const ClsTVovovFmt2024 &rec, ClaSpread &spd, int row, bool everyZero) {
     for (int i = 1; i <= rec.DataCnt(); ++i) {
         const ColumnDef &c = rec.Column(i);
@@ -28,6 +41,13 @@ void putRow(const ClsTVovovFmt2024 &rec, ClaSpread &spd, int row, bool everyZero
             if (!everyZero && c.TypeSign == 2 && c.FieldType == QLatin1String("Integer") && c.Value.isValid() &&
                 c.Value.typeId() != QMetaType::QString && c.Value.toDouble() == 0)
                 continue;
+            // A value with more decimals than the column shows (the coordinates of a "Long" column) keeps them in
+            // its own cell, so that the lot is stored as the file carries it.
+            if (!c.isText()) {
+                const int places = decimalsOf(c.Value);
+                if (places > spd.CellFloatPlaces(gridCol(rec, i), row))
+                    spd.Spd->SetTypeFloatDecimalPlaces(GridBlock(gridCol(rec, i), row), places);
+            }
             spd.CellValue(gridCol(rec, i), row, c.Value);
         } catch (const std::exception &) {
             // a cell that cannot be written stays empty

@@ -84,6 +84,23 @@ TEST_F(ReportTextGrid, RowsGoInAndComeBack) {
     EXPECT_EQ(back.COLDATA(U("地積")), QVariant(0.0));
 }
 
+// A number the file carries with more decimals than its column's limit shows, the coordinates above all, comes
+// back from the grid as it went in.
+TEST_F(ReportTextGrid, NumbersKeepTheDecimalsTheyCameWith) {
+    rec.ClearData();
+    rec.SetCOLDATA(U("経度(世界測地系)"), 35.681236);
+    rec.SetCOLDATA(U("緯度(世界測地系)"), 139.5);
+    rec.SetCOLDATA(U("整理番号"), 12);
+    ASSERT_TRUE(ObjToSpread(rec, spread));
+    ClsTVovovFmt2024 back;
+    back.InitClass(QString(), 3);
+    ASSERT_TRUE(SpreadToObj(back, spread, 1));
+    EXPECT_EQ(back.COLDATA(U("経度(世界測地系)")).toDouble(), 35.681236);
+    EXPECT_EQ(back.COLDATA(U("緯度(世界測地系)")).toDouble(), 139.5);
+    EXPECT_EQ(back.COLDATA(U("整理番号")).toDouble(), 12);
+    EXPECT_EQ(spread.CellFloatPlaces(col("整理番号"), 1), 0); // a whole number keeps its column's form
+}
+
 TEST_F(ReportTextGrid, FilesAndTickedRows) {
     rec.ClearData();
     for (const char *name : {"甲", "乙", "丙"}) {
