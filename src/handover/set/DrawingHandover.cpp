@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <optional>
 #include <vector>
 
 #include "cases/drawingbackup/DrawingBackupRun.h"
@@ -265,6 +266,31 @@ bool readBarDrawingList(const QString &path, int rows, DrawingText &text, QStrin
     return true;
 }
 
+// The old drawing list: its first line is passed over unread; then 17 items for every row of the restore list,
+// as far as the file goes, so that item group r belongs to row r whatever count the first line gives.
+bool readCommaDrawingList(const QString &path, int rows, DrawingText &text) {
+    text = DrawingText();
+    QFile file(ResolvePath(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    SequentialItemReader items(FromCp932(file.readAll()));
+    items.text();
+    items.text();
+    while (int(text.records.size()) < rows) {
+        QStringList values;
+        for (int v = 0; v < kLotDrawingValues; ++v) {
+            const std::optional<QString> value = items.text();
+            if (!value) {
+                text.complete = false;
+                return true;
+            }
+            values << RTrimBlanks(*value);
+        }
+        text.records.push_back(values);
+    }
+    return true;
+}
+
 } // namespace
 
 bool CheckDrawingListTexts(HandoverContext &ctx, double shikuNo, const QString &shiku) {
@@ -340,7 +366,7 @@ void SI_02h_rest_pic(HandoverContext &ctx, double, const QString &) {
     DrawingText text;
     const bool bar = !ctx.oldScreen && ctx.zipRestore;
     QString fault;
-    if (!(bar ? readBarDrawingList(path, rows, text, fault) : ReadDrawingText(path, kLotDrawingValues, text))) {
+    if (!(bar ? readBarDrawingList(path, rows, text, fault) : readCommaDrawingList(path, rows, text))) {
         MsgBox(fault.isEmpty() ? U("[") + path + U("]が開けません。") : fault + U("\n読込みを中止しました。"),
                vbOKOnly | vbExclamation);
         ctx.Status(done);

@@ -747,6 +747,21 @@ TEST_F(RegisterDrawingHandoverTest, OldLayoutDrawingsLieBesideTheRegisterFile) {
     tickRestore({false, true});
     restore(false);
     EXPECT_EQ(drawingRows(), QStringList{expectedRows[1]});
+
+    // The list is read for every row of the restore list, whatever count its first line gives.
+    QByteArray list = fileBytes(path("TMP/GenkyoMap.txt"));
+    const QByteArray head = ToCp932(U("\"H18固定\",2\r\n"));
+    ASSERT_TRUE(list.startsWith(head));
+    writeFile(QStringLiteral("TMP/GenkyoMap.txt"), list.replace(0, head.size(), ToCp932(U("\"H18固定\",1\r\n"))));
+    PackPictureArchive(ctx, path("TMP"), path("fd"));
+    openWorkFile(4);
+    ctx.oldScreen = true;
+    tickRestore({true, true});
+    MsgBoxResponder again;
+    again.answer(vbOK, U("1枚目のディスクをセットして"));
+    SI_02h_rest_txt(ctx, no, name);
+    EXPECT_TRUE(again.allAnswered());
+    EXPECT_EQ(drawingRows(), expectedRows);
 }
 
 TEST_F(RegisterDrawingHandoverTest, SetWithoutDrawingsStoresTheRegisterAlone) {
