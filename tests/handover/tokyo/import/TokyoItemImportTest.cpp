@@ -7,6 +7,7 @@
 #include "settings/SettingsFormStore.h"
 #include "settings/SettingsLoader.h"
 #include "storage/CostApproachDb.h"
+#include "storage/DeterminationDbs.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/SalesComparisonDb.h"
@@ -334,6 +335,42 @@ TEST_F(TokyoItemImportTest, ARefusedPointIsLeftOutAndTheRunGoesOn) {
     const LotKey second{103, QStringLiteral("港区"), QStringLiteral("港"), 1, 2};
     EXPECT_FALSE(at("SI_103_H.MDB", "主テーブル", "市区町村№", first).isValid());
     EXPECT_TRUE(at("SI_103_H.MDB", "主テーブル", "市区町村№", second).isValid());
+}
+
+// The last ward gets its own register at the end of a lot order of ten; a road kind other than "その他" and a filled
+// first frontage stay; the price summary and report conditions keep what the file does not carry.
+TEST_F(TokyoItemImportTest, TheLastWardAtTheEndOfTheLotOrder) {
+    const LotKey edogawa{123, QStringLiteral("江戸川区"), QStringLiteral("江戸川"), 2, 3};
+    for (double n = 1; n <= 10; ++n)
+        test::PutLotRow("SI_04.MDB", CreateDb_SI_04,
+                        LotKey{123, QStringLiteral("江戸川区"), QStringLiteral("江戸川"), 9, n}, {{"位置", n}});
+    test::PutLotRow("SI_10.MDB", CreateDb_SI_10, edogawa, {{"その他評価条件", QStringLiteral("残す")}});
+    test::PutLotRow("SI_00.MDB", CreateDb_SI_00, edogawa, {{"公示価格", 5.0}, {"地域格差", 7.0}, {"総額", 9.0}});
+    load({Point(QStringLiteral("江戸川"), QStringLiteral("23"), QStringLiteral("2"), QStringLiteral("3"),
+                {{199, QStringLiteral("区道")},
+                 {200, QStringLiteral("私道")},
+                 {238, QStringLiteral("一方")},
+                 {239, QStringLiteral("角")},
+                 {169, QStringLiteral("一行")}})});
+    grid.SetText(39, 1, QStringLiteral("1,234")); // 標準価格 as a grid cell shows it
+    run();
+    struct Case {
+        const char *file, *field;
+        QVariant expected;
+    } cases[] = {
+        {"SI_123_H.MDB", "道路種別", QStringLiteral("区道")},
+        {"SI_123_H.MDB", "標準接面関係", QStringLiteral("一方")},
+        {"SI_04.MDB", "位置", 11.0},
+        {"SI_00.MDB", "標準価格", 1234.0},
+        {"SI_00.MDB", "総額", 0.0}, // an empty price cell
+        {"SI_00.MDB", "公示価格", 5.0},
+        {"SI_00.MDB", "地域格差", 7.0},
+        {"SI_10.MDB", "その他評価条件", QStringLiteral("残す")},
+        {"SI_10.MDB", "調査範囲", QStringLiteral("一行")},
+        {"SI_10.MDB", "評価日", QStringLiteral("令和  年  月  日")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(at(c.file, "主テーブル", c.field, edogawa).toString(), c.expected.toString()) << c.field;
 }
 
 } // namespace

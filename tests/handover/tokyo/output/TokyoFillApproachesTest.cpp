@@ -174,3 +174,18 @@ TEST_F(TokyoFillApproachesTest, LotOutsideTheLotSettingIsLeftAlone) {
     for (int c = 56; c <= 108; ++c)
         EXPECT_TRUE(marked(c)) << "column " << c;
 }
+
+// A case the case file does not hold: its location is still cut after the town part and its correction stays a
+// number; a land type with trailing blanks still reads as vacant land.
+TEST_F(TokyoFillApproachesTest, AnUnknownCaseKeepsItsStoredCorrection) {
+    makeCases();
+    test::PutLotRow(U("SI_05.MDB"), CreateDb_SI_05, key, {{U("管理2"), U("ZZ")}, {U("番号2"), 9.0}});
+    WithOpenDatabase(LotFilePath(U("SI_T01.MDB")),
+                     [](Database &db) { db.Execute(U("UPDATE 取引宅地１ SET 類型 = '更地  ' WHERE 管理１ = 'A1'")); });
+    putIncome(1000, 1000);
+    runApproaches();
+    EXPECT_EQ(cell(63), U("-"));
+    EXPECT_EQ(cell(68), U("銀座四丁目"));
+    EXPECT_TRUE(isNumberCell(75));
+    EXPECT_EQ(cell(75).toDouble(), 97);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "handover/tokyo/output/TokyoFactorTexts.h"
 #include "handover/tokyo/output/TokyoFillFixture.h"
 #include "reports/output/AttachedFiles.h"
@@ -128,6 +130,20 @@ TEST_F(TokyoFillCaseFactorsTest, CasesWithoutCardOrCorrections) {
     }
     for (int col : {269, 277, 295, 303, 329})
         EXPECT_EQ(text(col), U("未")) << col;
+}
+
+// Without the case file the first eight columns of each case keep their defaults; the area factors still come.
+TEST_F(TokyoFillCaseFactorsTest, WithoutTheCaseFileOnlyTheAreaFactorsAreWritten) {
+    ASSERT_TRUE(QFile::remove(LotFilePath("SI_T01.MDB")));
+    put("SI_05.MDB", CreateDb_SI_05, tokyoLot(), {{"管理1", U("T1")}, {"番号1", 1}});
+    areaCell("SI_05.MDB", 5, 5, -2.0);
+    mark(269, 346);
+    run();
+    for (int col : {269, 271, 276, 295})
+        EXPECT_EQ(text(col), U("未")) << col;
+    EXPECT_EQ(number(270), 99);
+    EXPECT_EQ(text(277), U("街路条件,幅員,-2.0"));
+    EXPECT_EQ(text(278), kTokyoNoFactorText);
 }
 
 } // namespace
