@@ -15,7 +15,8 @@ constexpr long kShadedColor = 16638689;   // RGB(225, 226, 253)
 constexpr long kWithheldColor = 12632256; // RGB(192, 192, 192)
 
 std::optional<double> numericKey(const QVariant &key) {
-    if (!key.isValid() || key.isNull())
+    // A flag is no column number: True would read as 1 here, though as a number it is -1.
+    if (!key.isValid() || key.isNull() || key.typeId() == QMetaType::Bool)
         return std::nullopt;
     if (key.typeId() == QMetaType::QString)
         return CDblText(key.toString());

@@ -387,7 +387,7 @@ TEST_F(TokyoRecord, AKeyNamingNoColumnGivesTheEmptyAttributes) {
     fresh.InitClass(QString(), 3);
     EXPECT_EQ(fresh.COLDATA(1).toString(), ""); // a new table holds no value
     for (const QVariant &k : {QVariant(-1), QVariant(791), QVariant(U("coldata001")), QVariant(U("[無し]")),
-                              QVariant(QStringList{U("1")})}) {
+                              QVariant(QStringList{U("1")}), QVariant(true), QVariant(false)}) {
         SCOPED_TRACE(k.toString().toStdString());
         EXPECT_EQ(rec.FieldName(k), "");
         EXPECT_EQ(rec.ColName(k), "");
