@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "exchange/FieldText.h"
+#include "exchange/report/ReportTextRecord.h"
 #include "exchange/tokyo/TokyoColumns.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
@@ -47,8 +48,8 @@ bool ClsTokyoFmt2027::InitClass(const QString &path, int startColNo) {
         columns_.push_back(std::move(c));
     }
     startColNo_ = startColNo;
-    const qsizetype slash = path.lastIndexOf(u'\\');
-    textFileName_ = slash < 0 ? path : path.mid(slash + 1);
+    // The folders of a path here may be parted by "/" as well as by a backslash.
+    textFileName_ = ClsTVovovFmt2024::GetFileName(path);
     return true;
 }
 

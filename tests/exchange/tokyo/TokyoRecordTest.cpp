@@ -378,7 +378,9 @@ TEST_F(TokyoRecord, AKeyNamingNoColumnGivesTheEmptyAttributes) {
     struct Case {
         const char *path;
         const char *name;
-    } names[] = {{"C:\\data\\0001\\TKH0001.txt", "TKH0001.txt"}, {"TKH0001.txt", "TKH0001.txt"}, {"", ""}};
+    } names[] = {{"C:\\data\\0001\\TKH0001.txt", "TKH0001.txt"}, {"/tmp/0001/TKH0001.txt", "TKH0001.txt"},
+                 {"TKH0001.txt", "TKH0001.txt"},
+                 {"", ""}};
     for (const Case &c : names) {
         fresh.InitClass(U(c.path), 3);
         EXPECT_EQ(fresh.TextFileName(), U(c.name)) << c.path;
