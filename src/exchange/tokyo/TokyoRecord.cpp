@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "exchange/FieldText.h"
+#include "exchange/report/ReportTextRecord.h"
 #include "exchange/tokyo/TokyoColumns.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
@@ -15,7 +16,8 @@ constexpr long kShadedColor = 16638689;   // RGB(225, 226, 253)
 constexpr long kWithheldColor = 12632256; // RGB(192, 192, 192)
 
 std::optional<double> numericKey(const QVariant &key) {
-    if (!key.isValid() || key.isNull())
+    // A flag is no column number: True would read as 1 here, though as a number it is -1.
+    if (!key.isValid() || key.isNull() || key.typeId() == QMetaType::Bool)
         return std::nullopt;
     if (key.typeId() == QMetaType::QString)
         return CDblText(key.toString());
@@ -46,8 +48,8 @@ bool ClsTokyoFmt2027::InitClass(const QString &path, int startColNo) {
         columns_.push_back(std::move(c));
     }
     startColNo_ = startColNo;
-    const qsizetype slash = path.lastIndexOf(u'\\');
-    textFileName_ = slash < 0 ? path : path.mid(slash + 1);
+    // The folders of a path here may be parted by "/" as well as by a backslash.
+    textFileName_ = ClsTVovovFmt2024::GetFileName(path);
     return true;
 }
 

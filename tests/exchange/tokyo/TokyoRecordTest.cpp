@@ -370,3 +370,120 @@ TEST_F(TokyoRecord, ManyRowsLoadInAFewBytesACell) {
     }
 #endif
 }
+
+TEST_F(TokyoRecord, AKeyNamingNoColumnGivesTheEmptyAttributes) {
+    ClsTokyoFmt2027 fresh;
+    EXPECT_EQ(fresh.DataCnt(), 0);
+    EXPECT_EQ(fresh.TextFileNo(), 0);
+    struct Case {
+        const char *path;
+        const char *name;
+    } names[] = {{"C:\\data\\0001\\TKH0001.txt", "TKH0001.txt"}, {"/tmp/0001/TKH0001.txt", "TKH0001.txt"},
+                 {"TKH0001.txt", "TKH0001.txt"},
+                 {"", ""}};
+    for (const Case &c : names) {
+        fresh.InitClass(U(c.path), 3);
+        EXPECT_EQ(fresh.TextFileName(), U(c.name)) << c.path;
+    }
+    fresh.SetCOLDATA(1, U("x"));
+    fresh.InitClass(QString(), 3);
+    EXPECT_EQ(fresh.COLDATA(1).toString(), ""); // a new table holds no value
+    for (const QVariant &k : {QVariant(-1), QVariant(791), QVariant(U("coldata001")), QVariant(U("[無し]")),
+                              QVariant(QStringList{U("1")}), QVariant(true), QVariant(false)}) {
+        SCOPED_TRACE(k.toString().toStdString());
+        EXPECT_EQ(rec.FieldName(k), "");
+        EXPECT_EQ(rec.ColName(k), "");
+        EXPECT_EQ(rec.LongName(k), "");
+        EXPECT_EQ(rec.FieldType(k), "0");
+        EXPECT_EQ(rec.Length(k), 0);
+        EXPECT_EQ(rec.MaxValue(k), "");
+        EXPECT_EQ(rec.MinValue(k), "");
+        EXPECT_EQ(rec.SmallNum(k), 0);
+        EXPECT_EQ(rec.NaviNo(k), 0);
+        EXPECT_FALSE(rec.NullPut(k));
+    }
+    EXPECT_EQ(rec.PositionOf(U(" 12 ")), 12);
+    EXPECT_EQ(rec.PositionOf(U("[所在地番（町名＆丁目＆番地＆号）]")), 25);
+}
+
+// Each quote inside quotes is a character of the text unless a comma or the line end follows it; every other
+// quote opens or closes.
+TEST_F(TokyoRecord, QuotesOpenAndCloseByWhatFollowsThem) {
+    struct Case {
+        const char *line;
+        const char *first;
+        const char *second;
+    } cases[] = {{"ab\"c,d\"e,f", "abc,d\"e,f", ""}, {"\"a\"\",b", "a\"", "b"},  {"\"a\" ,b", "a\" ,b", ""},
+                 {"x\"y,z", "xy,z", ""},             {"\"\",\"\"", "", ""},     {"\"\"x\",y", "\"x", "y"},
+                 {"\"a\"b\"c\",d", "a\"b\"c", "d"},  {"\" a \",\"x”y“z，w\"", " a ", "x”y“z，w"}};
+    for (const Case &c : cases) {
+        rec.ClearData();
+        readLine(ToCp932(U(c.line)), -3);
+        EXPECT_EQ(rec.COLDATA(1).toString(), U(c.first)) << c.line;
+        EXPECT_EQ(rec.COLDATA(2).toString(), U(c.second)) << c.line;
+    }
+    readLine(lineWith("\"a\",\"b\",\"c\",\"d\",\"e\",\"1 234\",\"g\",12abc", 8), 0);
+    EXPECT_EQ(rec.COLDATA(6).toDouble(), 1234);
+    EXPECT_EQ(rec.COLDATA(8).toDouble(), 12);
+}
+
+// A line left open continues on the next call; a file opened to add keeps its lines, and is made when missing.
+TEST_F(TokyoRecord, LinesContinueAndFilesAreAddedTo) {
+    rec.SetCOLDATA(1, U("千代田"));
+    ASSERT_TRUE(rec.FileWriteOpenText(path("o.txt"), true));
+    EXPECT_NE(rec.TextFileNo(), 0);
+    EXPECT_FALSE(rec.FileWrite_JireiH27(false));
+    EXPECT_FALSE(rec.FileWrite_JireiH27(true));
+    EXPECT_TRUE(rec.FileCloseText());
+    EXPECT_EQ(rec.TextFileNo(), 0);
+    EXPECT_TRUE(rec.FileCloseText()); // nothing open
+    const QByteArray twice = readFile("o.txt");
+    EXPECT_EQ(twice.count("\r\n"), 1);
+    EXPECT_EQ(twice.chopped(2).split(',').size(), 2 * kTokyoColumnCount);
+    for (const char *name : {"o.txt", "new.txt"}) {
+        ASSERT_TRUE(rec.FileWriteOpenText(path(name), false)) << name;
+        EXPECT_FALSE(rec.FileWrite_JireiH27(true));
+        EXPECT_TRUE(rec.FileCloseText());
+    }
+    EXPECT_TRUE(readFile("o.txt").startsWith(twice));
+    EXPECT_EQ(readFile("o.txt").count("\r\n"), 2);
+    EXPECT_EQ(readFile("new.txt").count("\r\n"), 1);
+    ASSERT_TRUE(rec.FileWriteOpenText(path("o.txt"), true));
+    EXPECT_TRUE(rec.FileCloseText());
+    EXPECT_EQ(readFile("o.txt"), QByteArray());
+    EXPECT_FALSE(rec.FileWriteOpenText(path("none/o.txt"), true));
+    EXPECT_FALSE(rec.FileReadOpenText(path("none/o.txt")));
+}
+
+TEST_F(TokyoRecord, GridWithoutFixedColumnsOrRowNumbers) {
+    GridModel grid;
+    ClaSpread spd;
+    spd.StartObject(&grid);
+    ASSERT_TRUE(rec.InitSpread(spd, true));
+    grid.SetMaxRows(1);
+    EXPECT_TRUE(grid.ColHidden(1));
+    EXPECT_EQ(spd.CellFloatMax(1, 1), "9999");
+    EXPECT_EQ(spd.CellFloatPlaces(1, 1), 0);
+    EXPECT_EQ(spd.CellType(2, 1), kCellTypeCheckBox);
+    EXPECT_TRUE(grid.TypeCheckCenter(2, 1));
+    EXPECT_EQ(spd.CellType(3, 0), kCellTypeButton);
+    EXPECT_EQ(spd.CellHAlign(3, 1), 0); // text left
+    EXPECT_EQ(spd.CellHAlign(8, 1), 1); // number right
+    EXPECT_EQ(spd.RowHeight(0), 30);
+    EXPECT_GT(spd.ColWidth(27), spd.ColWidth(3)); // widened to its long title
+    const QByteArray row = lineWith(ToCp932(U("\"千代田\"")), 1) + "\r\n";
+    writeFile("two.txt", row + row);
+    ASSERT_TRUE(rec.FileSpreadToKyo(spd, path("two.txt"), false));
+    ASSERT_EQ(grid.MaxRows(), 2);
+    EXPECT_EQ(spd.CellValue(1, 2).toString(), "");
+    EXPECT_FALSE(rec.FileSpreadToKyo(spd, path("none.txt"), true));
+    EXPECT_EQ(grid.MaxRows(), 2); // untouched
+
+    GridModel bare;
+    ClaSpread bareSpd;
+    bareSpd.StartObject(&bare);
+    ASSERT_TRUE(rec.InitSpread(bareSpd, false));
+    EXPECT_EQ(bare.MaxCols(), 792);
+    EXPECT_FALSE(bare.ColHidden(1));
+    EXPECT_EQ(bareSpd.CellText(2, 0).toString(), "");
+}
