@@ -321,6 +321,24 @@ TEST_F(TimeRateBookTest, WritesTheRateRowsWithWhatTheOtherRecordsHold) {
     expectRow(s, 3, 12, {txt(1, u"5"), num(3, 5), num(4, 0), num(5, 0), num(6, 0), num(7, 0)});
 }
 
+// The overwrite question names the rate workbook; Cancel keeps the old file and asks nothing more.
+TEST_F(TimeRateBookTest, AnExistingWorkbookIsKeptOnCancel) {
+    QFile old(rateBook());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U(u"標準宅地の時点修正率一覧表を作成しますか？"))
+        .answer(vbCancel, U(u"同名のファイルが存在します。標準宅地の時点修正率一覧表を上書きしてもよいですか？"));
+    ExportTimeRateList(request({kBookLotFull}));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    QFile kept(rateBook());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(PrefBooksTest, NoRateListStopsSilentlyAfterTheQuestion) {
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U(u"標準宅地の時点修正率一覧表を作成しますか？"));
