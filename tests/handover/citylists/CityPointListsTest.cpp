@@ -44,6 +44,10 @@ TEST_F(CityPointListsTest, OfficialAndBenchmarkListsTakeTheLotsWithAPointPrice) 
     EXPECT_EQ(s.grid.GetText(4, 0), U("標準価格令和07年1月1日（円／ｍ2）"));
     EXPECT_EQ(s.grid.GetText(5, 0), U("時点修正率令和07年1月1日～令和08年1月1日"));
     EXPECT_EQ(s.grid.DisplayText(5, 1), U("101.5"));
+    EXPECT_EQ(lines().at(0), U("\"公示地番号\",\"標準宅地番号\",\"公示地所在及び地番\",\"標準価格令和07年1月1日（円／ｍ2）\","
+                               "\"時点修正率令和07年1月1日～令和08年1月1日\","
+                               "\"公示地を一方路地で整形地としての個別的要因の標準化補正\",\"補正項目補正率の内容\","
+                               "\"令和08年1月1日標準化補正後価格（円／ｍ2）\",\"備考\""));
 
     // The benchmark list: both lots, the point number after the prefecture's mark; an empty first item leaves a
     // space in front of its line.
@@ -52,6 +56,10 @@ TEST_F(CityPointListsTest, OfficialAndBenchmarkListsTakeTheLotsWithAPointPrice) 
     EXPECT_EQ(s.grid.GetText(4, 0), U("標準価格令和07年7月1日（円／ｍ2）"));
     EXPECT_EQ(s.grid.GetText(5, 0), U("時点修正率令和07年7月1日～令和08年1月1日"));
     EXPECT_EQ(s.grid.GetText(6, 0), U("基準地を一方路地で整形地としての個別的要因の標準化補正"));
+    EXPECT_EQ(s.grid.GetText(1, 0), U("基準地番号"));
+    EXPECT_EQ(s.grid.GetText(3, 0), U("基準地所在及び地番"));
+    EXPECT_EQ(s.grid.GetText(8, 0), U("令和08年1月1日標準化補正後価格（円／ｍ2）"));
+    EXPECT_EQ(s.grid.GetText(9, 0), U("備考"));
     ASSERT_EQ(s.grid.MaxRows(), 2);
     QStringList numbers{s.grid.GetText(1, 1), s.grid.GetText(1, 2)};
     numbers.sort();

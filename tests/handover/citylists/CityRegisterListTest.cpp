@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <map>
 
 #include "CityListFixture.h"
 #include "handover/citylists/CityRegisterList.h"
@@ -71,6 +72,32 @@ TEST_F(CityRegisterListTest, ListsTheRegisterWithItsComposedTexts) {
     boxes.answer(vbOK, U("必要なデータが入力されていません"));
     EXPECT_FALSE(Hyotaku_Chousho(s));
     EXPECT_EQ(s.grid.MaxRows(), 3);
+}
+
+// Every heading in its place, and each number source shown with its column's decimals.
+TEST_F(CityRegisterListTest, EveryColumnHasItsHeadingAndDecimals) {
+    const LotKey p = lot("中央", 3);
+    parent(p, 1);
+    const std::pair<int, const char *> numbers[] = {
+        {5, "地積"},         {7, "道路幅員"},   {14, "最寄駅ｍ"},   {16, "最寄バス停ｍ"}, {29, "指定建ぺい率"},
+        {30, "指定容積率"},  {31, "基準容積率"}, {34, "標準規模"},  {36, "標準間口"},     {37, "標準奥行"},
+        {42, "対象規模"},    {43, "対象間口"},   {44, "対象奥行"},  {53, "緯度"},         {54, "経度"}};
+    QVariantMap values;
+    for (const auto &[col, field] : numbers)
+        values.insert(U(field), 12.345678);
+    reg(p, values);
+    CityListSession &s = session();
+    ASSERT_TRUE(Hyotaku_Chousho(s));
+    const char16_t *headings[] = {u"標準宅地番号", u"所在地及び地番", u"住居表示", u"所有者名", u"地積", u"近隣地域の範囲", u"道路幅員", u"舗装有無", u"道路種別", u"路線名", u"道路の系統・連続性", u"その他", u"最寄り駅", u"距離（ｍ）", u"最寄りバス停（～バス停）", u"距離（ｍ）", u"圏域の中心（住宅地域）（～より～ｍ）", u"商業中心への接近性（商業地域）（～より～ｍ）", u"幹線道路への距離（工業地域）（～より～ｍ）", u"その他", u"供給処理施設", u"公害・嫌悪施設（有無）", u"自然的状態", u"営業の種別", u"土地区画整理・市街地再開発事業等", u"その他", u"区域", u"用途地域", u"指定建ぺい率（％）", u"指定容積率（％）", u"基準容積率（％）", u"防火規制", u"その他", u"規模", u"形状", u"間口", u"奥行", u"高低", u"差", u"その他", u"標準標準的使用", u"規模", u"間口", u"奥行", u"高低", u"差", u"形状", u"接面関係", u"その他", u"その他特記事項", u"利用の現況", u"最有効使用", u"緯度", u"経度"};
+    ASSERT_EQ(s.grid.MaxCols(), 54);
+    for (int col = 1; col <= 54; ++col)
+        EXPECT_EQ(s.grid.GetText(col, 0), QString::fromUtf16(headings[col - 1])) << col;
+    const std::map<int, const char *> shown = {
+        {5, "12.35"},  {7, "12.3"},  {14, "12"},   {16, "12"},   {29, "12.3"},
+        {30, "12.3"},  {31, "12.3"}, {34, "12.35"}, {36, "12.3"}, {37, "12.3"},
+        {42, "12.35"}, {43, "12.3"}, {44, "12.3"}, {53, "12.3456780000"}, {54, "12.3456780000"}};
+    for (const auto &[col, text] : shown)
+        EXPECT_EQ(s.grid.DisplayText(col, 1), U(text)) << col;
 }
 
 } // namespace city_register_list_test
