@@ -1,9 +1,13 @@
+#include <QApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include "controls/Twips.h"
+#include "grid/ui/SpreadWidget.h"
 #include <memory>
 
 #include "../CityListFixture.h"
@@ -151,6 +155,20 @@ TEST_F(CSVoutTest, BuildsAListAndWritesItUnderItsName) {
     EXPECT_EQ(option("Check1(1)"), "1");
     EXPECT_EQ(option("Check1(2)"), "0");
     EXPECT_EQ(option("InitDir"), work().chopped(1)) << "the last file proposed there, the work folder";
+}
+
+// The grid keeps 300 twips free at the right and at the bottom of the client area, whatever its size.
+TEST_F(CSVoutTest, TheGridEnds300TwipsShortOfTheRightAndTheBottom) {
+    CSVout &w = open(LotWorkFolder());
+    for (const QSize size : {QSize(1000, 700), QSize(1200, 900)}) {
+        w.showNormal();
+        w.resize(size);
+        QApplication::processEvents();
+        const QRect grid(w.vaSpread1->mapTo(&w, QPoint(0, 0)), w.vaSpread1->size());
+        EXPECT_EQ(w.width() - 1 - grid.right(), TwipsToPixels(300)) << size.width();
+        EXPECT_EQ(w.height() - 1 - grid.bottom(), TwipsToPixels(300)) << size.height();
+    }
+    w.close();
 }
 
 TEST_F(CSVoutTest, OptionsAndTheOutputFolderSurviveReopening) {
