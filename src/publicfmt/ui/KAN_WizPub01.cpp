@@ -529,6 +529,7 @@ bool KAN_WizPub01::CreatePublicFiles() {
     if (folders().giJireiStoreMode != 3)
         return nothingMade(workFolderArgument(), U(m_kindCode == 1 ? "SI_T01.MDB" : "SI_S05.MDB"), m_kindCode);
     if (m_kindCode == 1) {
+        ImText2_1->setText(U("ただいま、取引事例（宅地）") + U("作成中・・"));
         AttributeFileRun run;
         run.workFolder = workFolderArgument();
         run.keys = tickedKeys();

@@ -491,8 +491,15 @@ TEST_F(PubWizPub01Test, TransactionCasesArePackedAndCopied) {
         ASSERT_EQ(w.currentStep(), 3);
         r.answer(vbOK, path("dest") + U("に取引事例（宅地）を複写しても良いですか？"))
             .answer(vbOK, U("取引事例（宅地）のファイル[KOTEI_ZOKUSEI_2026.ptf]を複写しました！"));
+        QStringList statuses;
+        QObject::connect(w.ImText2_1, &QLineEdit::textChanged, [&](const QString &t) { statuses << t; });
         w.CmdOK->click();
         EXPECT_TRUE(r.allAnswered());
+        // The status line names the kind before the writer names each case, then the end, then the copy.
+        EXPECT_EQ(statuses.mid(0, 5), (QStringList{U("ただいま、取引事例（宅地）作成中・・"),
+                                                   U("ただいま、取引事例（宅地）A－1作成中・・"),
+                                                   U("ただいま、取引事例（宅地）C－3作成中・・"), U("終了しました。"),
+                                                   U("ただいま、取引事例（宅地）複写中・・")}));
         EXPECT_EQ(keys(w), (QStringList{U("A1"), U("B2"), U("C3")}));
         EXPECT_EQ(w.CSMeter1->value(), 2);
         EXPECT_TRUE(w.sspTools->isVisible());
