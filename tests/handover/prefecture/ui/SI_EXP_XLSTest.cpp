@@ -137,6 +137,39 @@ TEST_F(PrefExportScreenTest, EachModeSetsItsCaptionsAndGrid) {
     }
 }
 
+// Widths in characters, alignments, banded rows and the row heights of both grids.
+TEST_F(PrefExportScreenTest, GridsKeepTheirWidthsAlignmentsAndBands) {
+    titlePage(7);
+    registerLots();
+    rateRows();
+    struct Case {
+        int mode;
+        std::vector<double> widths;
+        std::vector<int> aligns; // from column 2: 0 left, 1 right
+    };
+    const Case cases[] = {
+        {0, {4, 10, 4, 4, 8, 10, 30, 15}, {0, 1, 1, 1, 0, 0, 0}},
+        {1, {4, 10, 4, 4, 6, 7, 6, 7, 6, 7, 6, 7, 20}, {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        SI_EXP_XLS &f = open(c.mode);
+        GridModel &g = f.grid();
+        ASSERT_GE(g.MaxRows(), 2);
+        EXPECT_TRUE(g.TypeCheckCenter(1, 1)); // the tick centred
+        for (int col = 1; col <= int(c.widths.size()); ++col) {
+            EXPECT_EQ(g.ColWidth(col), c.widths[size_t(col - 1)]) << col;
+            if (col > 1)
+                EXPECT_EQ(g.TypeHAlign(col, 1), c.aligns[size_t(col - 2)]) << col;
+        }
+        EXPECT_EQ(g.BackColor(2, 1), 245 + 245 * 256 + 235 * 65536); // odd rows
+        EXPECT_EQ(g.BackColor(2, 2), 0xFFFFFF);
+        EXPECT_EQ(g.RowHeight(1), 10);
+        EXPECT_EQ(g.RowHeight(0), 20);
+        closeForm();
+    }
+}
+
 TEST_F(PrefExportScreenTest, ListsOnlyTheTitleMunicipalitysLotsInOrder) {
     titlePage(7);
     registerLots();
