@@ -211,6 +211,31 @@ TEST_F(PrefTimeRates, StoresTickedRowsUnderTheTextKeyKeepingTheFieldsNotNamed) {
     EXPECT_EQ(rowCount("SI_OPT_006.MDB", U("サブテーブル")), 2);
 }
 
+// The rates grid: 13 columns, all shown, with their titles, widths, alignments and cell kinds.
+TEST_F(PrefTimeRates, TheRatesGridIsLaidOutAsTheWorkbook) {
+    const struct {
+        const char *title;
+        double width;
+        int align; // 0 left, 1 right
+        bool number;
+    } cols[] = {{"整理番号", 7, 1, false},     {"標準宅地番号", 10, 0, false}, {"所在及び地番", 25, 0, false},
+                {"標準価格", 10, 1, true},     {"鑑定価格", 10, 1, true},      {"時点修正率1", 10, 1, false},
+                {"時点修正率2", 10, 1, false}, {"時点修正率3", 10, 1, false},  {"備考", 25, 0, false},
+                {"鑑定士", 10, 0, false},      {"緯度", 10, 1, false},         {"経度", 10, 1, false}};
+    ASSERT_EQ(grid.MaxCols(), 13);
+    EXPECT_EQ(grid.GetText(1, 0), U("印"));
+    EXPECT_EQ(grid.ColWidth(1), 4);
+    grid.SetMaxRows(1);
+    for (int i = 0; i < 12; ++i) {
+        const int col = i + 2;
+        EXPECT_EQ(grid.GetText(col, 0), U(cols[i].title)) << col;
+        EXPECT_EQ(grid.ColWidth(col), cols[i].width) << col;
+        EXPECT_EQ(grid.TypeHAlign(col, 1), cols[i].align) << col;
+        EXPECT_EQ(grid.CellType(col, 1) == kCellTypeFloat, cols[i].number) << col;
+        EXPECT_FALSE(grid.ColHidden(col)) << col;
+    }
+}
+
 TEST_F(PrefTimeRates, RefusedBeforeWritingAndTheListMadeWhenMissing) {
     addRow(U("住"), U("100"), U("100"), U("100"), U(""));
     struct Case {
