@@ -3,6 +3,7 @@
 #include <map>
 
 #include "grid/GridModel.h"
+#include "handover/prefecture/ui/SI_IMP_XLS.h"
 #include "handover/prefecture/PrefBookFixture.h"
 #include "handover/prefecture/PrefPriceListStore.h"
 #include "handover/prefecture/ui/PrefWorkbookModes.h"
@@ -129,6 +130,87 @@ TEST_F(PrefPriceListStore, RowsReachRegisterRemarksAndPricesWithConvertedTextsAn
     EXPECT_EQ(rowCount(RegisterDbFileName(7), U("サブテーブル")), 2);
     EXPECT_EQ(rowCount(MemoPriceDbFileName(7, MemoPriceDb::M), U("主テーブル")), 2);
     EXPECT_FALSE(FileExists(LotFilePath("SI_04.MDB")));
+}
+
+// The price-list grid: 49 columns, all shown and locked, titles and widths as the workbook's, the tick centred,
+// the four prices number cells with separators, every other column a text cell aligned left or right.
+TEST_F(PrefPriceListStore, ThePriceListGridIsLaidOutAsTheWorkbook) {
+    const struct {
+        const char16_t *title;
+        double width;
+        int kind; // -1 the tick, 0 text left, 1 text right, 2 number
+    } cols[] = {
+        {u"印", 4, -1},
+        {u"整理番号", 5, 1},
+        {u"標準宅地番号", 7, 0},
+        {u"適用地区", 8, 1},
+        {u"字名地番", 30, 0},
+        {u"用途地区", 8, 0},
+        {u"今回標準価格A", 8, 2},
+        {u"前回標準価格B", 8, 2},
+        {u"今回鑑定価格C", 8, 2},
+        {u"前回鑑定価格D", 8, 2},
+        {u"A/B", 6, 1},
+        {u"C/D", 6, 1},
+        {u"道路幅員", 8, 1},
+        {u"道路方位", 8, 0},
+        {u"舗装有無", 8, 0},
+        {u"道路種別", 8, 0},
+        {u"系統連続性", 8, 0},
+        {u"最寄駅", 8, 0},
+        {u"最寄駅距離", 8, 1},
+        {u"最寄バス停", 8, 0},
+        {u"バス停距離", 8, 1},
+        {u"上水道", 8, 0},
+        {u"下水道", 8, 0},
+        {u"都市ガス", 8, 0},
+        {u"区域", 12, 0},
+        {u"用途地域", 12, 0},
+        {u"指定建ぺい率", 8, 1},
+        {u"指定容積率", 8, 1},
+        {u"基準建ぺい率", 8, 1},
+        {u"基準容積率", 8, 1},
+        {u"標準規模", 8, 1},
+        {u"標準形状", 12, 0},
+        {u"標準間口", 8, 1},
+        {u"標準奥行", 8, 1},
+        {u"標準高低差", 8, 0},
+        {u"標準接面関係", 12, 0},
+        {u"標準的使用", 12, 0},
+        {u"規模", 8, 1},
+        {u"形状", 12, 0},
+        {u"間口", 8, 1},
+        {u"奥行", 8, 1},
+        {u"高低差", 12, 0},
+        {u"接面関係", 12, 0},
+        {u"利用の現況", 15, 0},
+        {u"最有効使用", 15, 0},
+        {u"備考", 15, 0},
+        {u"鑑定士", 12, 0},
+        {u"緯度", 10, 1},
+        {u"経度", 10, 1}};
+    ASSERT_EQ(grid.MaxCols(), 49);
+    grid.SetMaxRows(1);
+    ColourPrefImportRows(grid); // as the reader leaves its rows
+    EXPECT_EQ(grid.RowHeight(0), 20);
+    EXPECT_EQ(grid.RowHeight(1), 10);
+    for (int col = 1; col <= 49; ++col) {
+        const auto &c = cols[col - 1];
+        EXPECT_EQ(grid.GetText(col, 0), QString::fromUtf16(c.title)) << col;
+        EXPECT_EQ(grid.ColWidth(col), c.width) << col;
+        EXPECT_FALSE(grid.ColHidden(col)) << col;
+        EXPECT_TRUE(grid.Lock(col, 1)) << col;
+        if (c.kind == -1) {
+            EXPECT_EQ(grid.CellType(col, 1), kCellTypeCheckBox);
+        } else if (c.kind == 2) {
+            EXPECT_EQ(grid.CellType(col, 1), kCellTypeFloat) << col;
+            EXPECT_TRUE(grid.TypeFloatSeparator(col, 1)) << col;
+            EXPECT_EQ(grid.TypeHAlign(col, 1), 1) << col;
+        } else {
+            EXPECT_NE(grid.CellType(col, 1), kCellTypeFloat) << col;
+            EXPECT_EQ(grid.TypeHAlign(col, 1), c.kind) << col;
+        }
+    }
 }
 
 TEST_F(PrefPriceListStore, AFailingLotStaysAsItWasAndEndsTheRun) {
