@@ -166,6 +166,43 @@ TEST_F(PrefTextImportsTest, HalfWidthKatakanaThatLookLikeUtf8AreListed) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// The three grids: their titles, number cells (with separators where the file's prices stand) and widths.
+TEST_F(PrefTextImportsTest, GridsOfTheThreeTextModes) {
+    InitAppraiserGrid(grid);
+    grid.SetMaxRows(1);
+    ASSERT_EQ(grid.MaxCols(), 9);
+    EXPECT_EQ(grid.GetText(9, 0), U("資格区分"));
+    EXPECT_EQ(grid.CellType(9, 1), kCellTypeFloat);
+    EXPECT_NE(grid.CellType(2, 1), kCellTypeFloat);
+    for (const auto &[col, width] : {std::pair{1, 4.0}, {2, 7.0}, {3, 7.0}, {4, 12.0}, {7, 12.0}, {8, 25.0}})
+        EXPECT_EQ(grid.ColWidth(col), width) << "appraisers " << col;
+
+    InitSentenceGrid(grid);
+    grid.SetMaxRows(1);
+    ASSERT_EQ(grid.MaxCols(), 13);
+    EXPECT_EQ(grid.GetText(3, 0), U("選択事例番号１"));
+    EXPECT_EQ(grid.GetText(13, 0), U("市場特性"));
+    for (int col : {6, 7, 11}) {
+        EXPECT_EQ(grid.CellType(col, 1), kCellTypeFloat) << col;
+        EXPECT_TRUE(grid.TypeFloatSeparator(col, 1)) << col;
+        EXPECT_EQ(grid.TypeHAlign(col, 1), 1) << col;
+    }
+    for (int col : {8, 9, 10, 12, 13})
+        EXPECT_EQ(grid.ColWidth(col), 25) << "sentences " << col;
+    EXPECT_EQ(grid.ColWidth(1), 4);
+
+    InitIncomeGrid(grid);
+    grid.SetMaxRows(1);
+    ASSERT_EQ(grid.MaxCols(), 29);
+    EXPECT_EQ(grid.GetText(3, 0), U("採用方法"));
+    EXPECT_EQ(grid.GetText(4, 0), U("直支払賃料"));
+    EXPECT_EQ(grid.GetText(29, 0), U("間接事例番号"));
+    EXPECT_EQ(grid.CellType(3, 1), kCellTypeFloat);
+    EXPECT_NE(grid.CellType(4, 1), kCellTypeFloat);
+    EXPECT_EQ(grid.ColWidth(28), 30);
+    EXPECT_EQ(grid.ColWidth(1), 4);
+}
+
 TEST_F(PrefTextImportsTest, StoreAppraiserWritesTheTitlePage) {
     makeTitle();
     const QString master = LotCodePath(LotCodePrefecture, 0);
