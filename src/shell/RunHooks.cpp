@@ -1,7 +1,10 @@
 #include "shell/RunHooks.h"
 
+#include <QFile>
 #include <cerrno>
+#include <sys/stat.h>
 
+#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/ChoiceMasters.h"
@@ -45,6 +48,16 @@ bool AskFileErrorRetry(int number, const QString &title, bool questionIcon) {
     const QString what = number == 71 ? U("ディスクがセットされていません！")
                                       : U("エラー番号") + U(" ") + QString::number(number) + U("が発生しました。");
     return MsgBox(what + U(" 継続しますか？"), vbOKCancel | (questionIcon ? vbQuestion : 0), title) == vbOK;
+}
+
+int DestinationFolderError(const QString &destination) {
+    const QString folder = ResolvePath(NativeSeparators(destination));
+    struct stat st {};
+    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &st) != 0) {
+        const int e = folder.isEmpty() ? ENOENT : errno;
+        return e == ENOENT || e == ENOTDIR ? 71 : FileErrorNumber(e);
+    }
+    return S_ISDIR(st.st_mode) ? 0 : 71;
 }
 
 } // namespace doza

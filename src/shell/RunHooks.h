@@ -28,5 +28,8 @@ int FileErrorNumber(int platformErrno);
 // The beep and the OK/Cancel question "エラー番号 n が発生しました。 継続しますか？" (for 71 "ディスクがセット
 // されていません！ 継続しますか？") titled title; true for OK, which repeats the failing step.
 bool AskFileErrorRetry(int number, const QString &title, bool questionIcon = true);
+// The error number of a copy's destination folder: 0 when it is there, 71 when it is missing (a medium taken
+// out; the copy would make the folder anew), else the number of the failure to look it up.
+int DestinationFolderError(const QString &destination);
 
 } // namespace doza

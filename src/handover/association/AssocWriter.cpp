@@ -1,8 +1,6 @@
 #include "handover/association/AssocWriter.h"
 
 #include <QFile>
-#include <cerrno>
-#include <sys/stat.h>
 
 #include "common/DbOpener.h"
 #include "common/ErrorBox.h"
@@ -14,7 +12,6 @@
 #include "lots/LotNavigation.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DbKeptFiles.h"
-#include "platform/fs/FsPath.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbText.h"
@@ -134,22 +131,6 @@ bool AssocWriteLines(ClsKyokaiFmt &rec, const AssocRun &run, int kind) {
         rec.FileWriteLine(line);
     return rec.FileCloseText();
 }
-
-namespace {
-
-// 0 when the destination is a folder that can be reached, else the error number of the copy step: a missing
-// folder is the disc that is not set.
-int destinationError(const QString &destination) {
-    const QString folder = ResolvePath(NativeSeparators(destination));
-    struct stat st {};
-    if (folder.isEmpty() || ::stat(QFile::encodeName(folder).constData(), &st) != 0) {
-        const int e = folder.isEmpty() ? ENOENT : errno;
-        return e == ENOENT || e == ENOTDIR ? 71 : FileErrorNumber(e);
-    }
-    return S_ISDIR(st.st_mode) ? 0 : 71;
-}
-
-} // namespace
 
 QString AssocFileName(int kind) {
     return knownKind(kind) ? QString::fromLatin1(fileOf(kind).name) : QString();
@@ -315,7 +296,8 @@ AssocCopyResult FD_COPY(int lnBusu, const QString &workFolder, const QString &de
             const QString name = AssocFileName(kind);
             showStatus(hooks, AssocStatusPrefix(kind) + name + U("]") + U("を複写しています..."));
             // The copy would make a missing destination folder anew: a medium taken out is asked for instead.
-            for (int error = destinationError(destination); error != 0; error = destinationError(destination)) {
+            for (int error = DestinationFolderError(destination); error != 0;
+                 error = DestinationFolderError(destination)) {
                 if (!AskFileErrorRetry(error, U("複写エラー"))) {
                     showStatus(hooks, ended);
                     return AssocCopyResult::Ended;

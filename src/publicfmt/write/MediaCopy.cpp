@@ -5,6 +5,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/ChoiceMasters.h"
+#include "shell/RunHooks.h"
 
 namespace doza {
 
@@ -74,6 +75,14 @@ void FD_COPY(const MediaCopyRequest &request, const std::function<void(const QSt
             Beep();
             MsgBox(start + file + U("]が存在しません"), vbExclamation);
             continue;
+        }
+        // The copy would make a missing destination folder anew: a medium taken out is asked for instead.
+        for (int error = DestinationFolderError(request.destination); error != 0;
+             error = DestinationFolderError(request.destination)) {
+            if (!AskFileErrorRetry(error, U("複写エラー"))) {
+                show(QString());
+                return;
+            }
         }
         if (CopyFileAsk(source, target, true))
             MsgBox(start + file + U("]を複写しました！"), vbInformation);

@@ -169,3 +169,44 @@ TEST_F(PubMediaCopyTest, DiscPromptAndStatusTexts) {
     EXPECT_FALSE(aborted);
     EXPECT_EQ(status, (std::vector<QString>{QString::fromUtf8("ただいま、賃貸事例複写中・・"), QString()}));
 }
+
+// A medium taken out must not turn into a new folder that is reported as the copy.
+TEST_F(PubMediaCopyTest, AMissingDestinationAsksForTheDiscAndRetries) {
+    writeFile("w/PCF.TXT", "x");
+    {
+        // Put back before OK: the copy is made on the retry.
+        std::vector<MsgBoxCall> calls;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+            calls.push_back(c);
+            if (c.prompt.contains(QString::fromUtf8("ディスクがセットされていません！")))
+                writeFile("disc/.keep", "");
+            return vbOK;
+        });
+        bool aborted = false;
+        FD_COPY({5, path("w"), path("disc"), 1}, {}, aborted);
+        SetMsgBoxHandler(previous);
+        ASSERT_EQ(calls.size(), 3u);
+        EXPECT_EQ(calls[1].prompt, QString::fromUtf8("ディスクがセットされていません！ 継続しますか？"));
+        EXPECT_EQ(calls[1].title, QString::fromUtf8("複写エラー"));
+        EXPECT_EQ(calls[1].buttons, vbOKCancel | vbQuestion);
+        EXPECT_TRUE(calls[2].prompt.endsWith(QString::fromUtf8("を複写しました！")));
+        EXPECT_EQ(readFile("disc/PCF.TXT"), "x");
+        EXPECT_FALSE(aborted);
+    }
+    {
+        // Cancel ends the copy step: no further copy is offered and no folder is made.
+        std::vector<QString> status;
+        bool aborted = false;
+        MsgBoxResponder r;
+        r.answer(vbOK, QString::fromUtf8("1部目"));
+        r.answer(vbOK, QString::fromUtf8("に賃貸事例を複写しても良いですか？"));
+        r.answer(vbCancel, QString::fromUtf8("ディスクがセットされていません！"));
+        FD_COPY(
+            {5, path("w"), path("gone"), 2}, [&](const QString &s) { status.push_back(s); }, aborted);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(r.calls().size(), 3u);
+        EXPECT_FALSE(QFile::exists(path("gone")));
+        ASSERT_FALSE(status.empty());
+        EXPECT_TRUE(status.back().isEmpty());
+    }
+}
