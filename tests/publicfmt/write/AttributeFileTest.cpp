@@ -21,6 +21,7 @@
 #include "storage/CodeTableCache.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -558,24 +559,18 @@ TEST_F(PubAttributeFileTest, AFailedPackLeavesTheEarlierArchiveInTheTrash) {
     addCityMaster();
     addFilledLot("T", 12);
     writeFile("data/0001/KOTEI_ZOKUSEI_2026.ptf", "earlier");
-    struct rlimit before {};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     // From the second (missing) key on, no file may grow past 400 bytes: the text is already whole, the
     // archive of its 2 KB line is not.
+    std::optional<test::FileSizeLimit> limit;
     onStatus = [&](const QString &s) {
-        if (s.contains(U("T－13"))) {
-            struct rlimit small = before;
-            small.rlim_cur = 400;
-            setrlimit(RLIMIT_FSIZE, &small);
-        }
+        if (s.contains(U("T－13")))
+            limit.emplace(400);
     };
     both = true;
     MsgBoxResponder r;
     r.answer(vbOK, U("ファイルの読み書きができません。"));
     const AttributeFileResult result = run({{1, "T", 12}, {2, "T", 13}});
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, oldHandler);
+    limit.reset();
     EXPECT_EQ(result, AttributeFileResult::Failed);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(trashedNames().contains("KOTEI_ZOKUSEI_2026.ptf"));
