@@ -262,3 +262,47 @@ TEST_F(PubFmt2027, LongNamesFollowTheLayoutBuiltLast) {
     EXPECT_EQ(rec.COLDATA("1").toString(), "R1");
     EXPECT_EQ(rec.COLDATA(U("[賃貸事例番号][賃貸事例番号1]")).toString(), "R1");
 }
+
+// Texts are cut at twice their length in Shift-JIS bytes; codes are zero-filled whether number or text.
+TEST_F(PubFmt2027, TextCutsAndCodePadding) {
+    const QString a = QString(QChar(0x3042));
+    const struct {
+        int column; // 1 and 11 are 40 long, 12 is 30
+        QVariant value;
+        QString field;
+    } cases[] = {
+        {1, a.repeated(40), u'"' + a.repeated(40) + u'"'},
+        {11, a.repeated(41), u'"' + a.repeated(40) + u'"'},
+        {12, QString(61, u'a'), u'"' + QString(60, u'a') + u'"'},
+        {13, U("a \r\nb"), "\"a b\""},
+        {7, 5, "\"05\""},
+        {8, "5", "\"005\""},
+        {17, 123, "\"123\""},
+        {4, "3.25", "3.25"},
+        {5, -3, "-3"}, // 経度 keeps its sign
+        {2, QVariant(), "0"},
+    };
+    for (const auto &c : cases)
+        rec.SetCOLDATA(QString::number(c.column), c.value);
+    const QStringList f = fields();
+    for (const auto &c : cases)
+        EXPECT_EQ(f[c.column - 1], c.field) << c.column;
+
+    ASSERT_TRUE(rec.FileWriteOpenText(path("n.txt"), true));
+    rec.SetCOLDATA("1", QVariant(QMetaType::fromType<QString>())); // a null text stops the line
+    EXPECT_EQ(rec.FileWrite_JireiH23(true), -1);
+    rec.FileCloseText();
+}
+
+TEST_F(PubFmt2027, PlaceholdersAndNumbersRead) {
+    QStringList full(292, "\"\"");
+    full[0] = "\"()@@@@@()x$$@@@@@$$##@@@@@##!!@@@@@!!\"";
+    full[1] = " 1 2";
+    full[2] = U("\"（）＠＠＠＠＠（）\"");
+    full[3] = "abc";
+    EXPECT_EQ(readLines(lineOf(full)), (std::vector<int>{0, -2}));
+    EXPECT_EQ(rec.COLDATA("1").toString(), U("\"x”“，"));
+    EXPECT_EQ(rec.COLDATA("2").toDouble(), 12);
+    EXPECT_EQ(rec.COLDATA("3").toString(), "\"");
+    EXPECT_EQ(rec.COLDATA("4").toDouble(), 0);
+}

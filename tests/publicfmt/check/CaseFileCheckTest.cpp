@@ -370,6 +370,23 @@ TEST_F(PubCaseFileCheckTest, UnreadableRecordAsksWhetherToGoOn) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// A line of more or fewer fields than the layout is examined as read: the columns it lacks keep the values of the
+// line before it.
+TEST_F(PubCaseFileCheckTest, LinesOfOtherFieldCountsAreExamined) {
+    writeArchive({cleanCase(), with(cleanCase(), {{U("[所在及び地番][所在地]"), U("東町1")}})});
+    const QString text = path("DATA/0001/20261219100000");
+    QList<QByteArray> lines = readFile("DATA/0001/20261219100000").split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    lines[0].insert(lines[0].size() - 1, ",\"extra\"");
+    lines[1] = lines[1].split(',').mid(0, 20).join(',') + '\r';
+    writeFile("DATA/0001/20261219100000", lines.join('\n'));
+    ASSERT_TRUE(WriteZipArchive(archive(), {{U("20261219100000"), text, {}}}, PubFmtArchivePassword()).ok());
+    MsgBoxResponder boxes;
+    EXPECT_FALSE(check());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].text, U("×") + label(U("港"), 1, U("K"), 7) + U("所在地の半角が混在しています。"));
+}
+
 // The title page without a price point: every case lacks its year, and the candidate rate runs to year 0.
 TEST_F(PubCaseFileCheckTest, PricePointMissing) {
     setPricePoint(0, 1);

@@ -21,6 +21,7 @@
 #include "storage/CodeTableCache.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnv.h"
 
 using namespace doza;
@@ -425,6 +426,7 @@ TEST_F(PubAttributeFileTest, ColumnCases) {
         {{{U("類型"), U("底地")}}, {{1, 12, 1000}, {1, 13, 1000}}, 101, "0"}, // option off
         {{{U("隣接不動産"), QVariant()}}, {}, 220, "\"\""},
         {{{U("事例区分公開"), QVariant()}}, {}, 164, "\"0\""},
+        {{{U("事例区分公開"), U("1,2")}}, {}, 164, "\"12\""}, // read as a number, the comma left out
         {{{U("その他特記事項"), kana700}}, {}, 255, '"' + QString(100, QChar(0x3042)) + '"'},
         {{{U("その他特記事項"), kana700}}, {}, 259, '"' + QString(100, QChar(0x3042)) + '"'},
         {{{U("その他特記事項"), "ab\r\ncd"}}, {}, 256, U("\"ｃｄ\"")},
@@ -549,6 +551,32 @@ TEST_F(PubAttributeFileTest, AFailedTextLeavesNoArchiveOfTheRun) {
         EXPECT_TRUE(QFileInfo(archive()).isDir());
         EXPECT_EQ(reticked, std::vector<int>{1});
     }
+}
+
+// The earlier archive goes to the trash before the pack, so a pack that fails leaves none in the work folder;
+// the text stays, and the run is not reported as made.
+TEST_F(PubAttributeFileTest, AFailedPackLeavesTheEarlierArchiveInTheTrash) {
+    addCityMaster();
+    addFilledLot("T", 12);
+    writeFile("data/0001/KOTEI_ZOKUSEI_2026.ptf", "earlier");
+    // From the second (missing) key on, no file may grow past 400 bytes: the text is already whole, the
+    // archive of its 2 KB line is not.
+    std::optional<test::FileSizeLimit> limit;
+    onStatus = [&](const QString &s) {
+        if (s.contains(U("T－13")))
+            limit.emplace(400);
+    };
+    both = true;
+    MsgBoxResponder r;
+    r.answer(vbOK, U("ファイルの読み書きができません。"));
+    const AttributeFileResult result = run({{1, "T", 12}, {2, "T", 13}});
+    limit.reset();
+    EXPECT_EQ(result, AttributeFileResult::Failed);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(trashedNames().contains("KOTEI_ZOKUSEI_2026.ptf"));
+    EXPECT_FALSE(QFileInfo::exists(archive()));
+    EXPECT_EQ(text(), ToCp932(kGolden));
+    EXPECT_EQ(reticked, (std::vector<int>{1, 2}));
 }
 
 } // namespace attribute_file_test
