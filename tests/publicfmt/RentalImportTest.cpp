@@ -14,21 +14,36 @@
 #include "publicfmt/import/PubImportRun.h"
 #include "publicfmt/import/RentalImport.h"
 #include "publicfmt/write/RentalFile.h"
+#include "settings/MasterListSupport.h"
 #include "settings/unifiedcodes/UniCodeLists.h"
+#include "storage/MasterDbs.h"
 
 namespace doza::test {
 namespace {
 
 using Columns = std::map<QString, QVariant>;
 
-// Rental lines written by the record class and imported into the work folder's SI_S05.MDB; the code lists
-// are the built-in ones (no code folder).
+// Rental lines written by the record class and imported into the work folder's SI_S05.MDB; the code
+// databases the import reads hold the program's built-in lists.
 class PubRentalImportTest : public BatchFixture {
 protected:
     void SetUp() override {
         BatchFixture::SetUp();
-        folders().gszUnifiedCodePath.clear();
+        folders().gszUnifiedCodePath = path("CODE");
+        QDir().mkpath(path("CODE"));
+        for (int kind : {7, 17, 41, 42, 64, 85, 86, 92, 93, 94, 96, 97, 100, 101, 102, 103, 104, 106}) {
+            UniCodeList list;
+            BuildBuiltInList('U', kind, list);
+            const QString file = codeFile(kind);
+            Database made;
+            Create_CodeDB(1, 0, file, made);
+            std::vector<QVariantList> rows;
+            for (const UniCodeItem &e : list)
+                rows.push_back({double(rows.size() + 1), double(e.Code), e.Name, e.KanpoName});
+            InsertRows(file, U("INSERT INTO コード表 (行番号, コード, 内容, 官報公示) VALUES (?, ?, ?, ?)"), rows);
+        }
     }
+    QString codeFile(int kind) const { return path("CODE/CODE_%1.MDB").arg(kind, 3, 10, QChar(u'0')); }
     QString pcf() const { return path("TMP/PCF.TXT"); }
     QString db() const { return JireiDB_Path(U("S05.MDB")); }
 
@@ -322,6 +337,26 @@ TEST_F(PubRentalImportTest, EdgeValuesOfTheColumns) {
     }
 }
 
+// The names come from the code databases alone: without one its field is empty, its code row still the code.
+TEST_F(PubRentalImportTest, AMissingCodeDatabaseGivesEmptyNames) {
+    ASSERT_TRUE(QFile::remove(codeFile(106)));
+    ASSERT_TRUE(QFile::remove(codeFile(7)));
+    Columns record = full(U("N"), 1);
+    record[U("[所在及び地番][所在地]")] = U("千代田区千代田三丁目");
+    writePcf({record});
+    PubImportRun run = runOf({{{U("N"), 1}, true}});
+    ASSERT_EQ(JIREI_S05(WorkFolderPath(), U("SI_S05.MDB"), run), 1);
+    const CaseKey k{U("N"), 1};
+    EXPECT_EQ(headerOf(k, U("土地の種別")), QString());
+    EXPECT_EQ(headerOf(k, U("方位")), QString());
+    EXPECT_EQ(headerOf(k, U("最寄り駅方位")), QString());
+    EXPECT_EQ(headerOf(k, U("区域区分")), U("市街化区域"));
+    EXPECT_EQ(headerOf(k, U("所在地番")), U("千代田区千代田三丁目1番の2")); // kanji numerals kept without the option
+    EXPECT_EQ(headerOf(k, U("郵便検索")), QString());
+    EXPECT_EQ(rowOf(3, k, 1, 12), U("61"));
+    EXPECT_EQ(rowOf(3, k, 1, 15), U("3"));
+}
+
 TEST_F(PubRentalImportTest, RowsMeetTheRecordsTheyWereListedFrom) {
     Columns a = full(U("A"), 1), b = full(U("B"), 2), c = full(U("C"), 3);
     a[U("[収集者][評価員名]")] = U("甲");
@@ -330,8 +365,13 @@ TEST_F(PubRentalImportTest, RowsMeetTheRecordsTheyWereListedFrom) {
     // An unticked row consumes its record.
     writePcf({a, b, c});
     PubImportRun run = runOf({{{U("A"), 1}, true}, {{U("B"), 2}, false}, {{U("C"), 3}, true}});
+    QStringList meter, shown;
+    run.hooks.progress = [&](int done, int total) { meter << QString::number(done) + u'/' + QString::number(total); };
+    run.showRow = [&](int i) { shown << QString::number(i); };
     EXPECT_EQ(JIREI_S05(WorkFolderPath(), U("SI_S05.MDB"), run), 2);
     EXPECT_EQ(ticks(run), U("000"));
+    EXPECT_EQ(meter, (QStringList{U("0/2"), U("1/2"), U("2/2")})); // the unticked row moves nothing
+    EXPECT_EQ(shown, (QStringList{U("0"), U("1"), U("2"), U("0")}));
     EXPECT_EQ(headerOf({U("A"), 1}, U("評価員")), U("甲"));
     EXPECT_EQ(headerOf({U("B"), 2}, U("評価員")), U("<none>"));
     EXPECT_EQ(headerOf({U("C"), 3}, U("評価員")), U("丙"));
