@@ -268,6 +268,20 @@ TEST_F(PubRentalImportTest, ALineOfTheRecordClassBecomesTheCaseRows) {
     for (const auto &[p, n, want] : codes)
         EXPECT_EQ(rowOf(3, k, p, n), want) << "code " << p << "/" << n;
     EXPECT_EQ(rowOf(3, k, 1, 1), U("-")); // rows the import does not list are not written
+    // Exactly the listed rows of both tables, each once.
+    auto addresses = [&](const char *table) {
+        QStringList out;
+        for (const QVariant &v : column(db(), U("SELECT 頁番号 * 100 + 値番号 FROM ") + U(table) +
+                                                  U(" WHERE 管理１ = 'R' ORDER BY 頁番号, 値番号")))
+            out << QString::number(v.toInt());
+        return out.join(u',');
+    };
+    EXPECT_EQ(addresses("賃貸事例２"), U("102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120,"
+                                         "121,122,123,124,125,128,129,130,200,201,202,203,204,209,210,211,213,"
+                                         "300,301,302,303,304,305"));
+    EXPECT_EQ(addresses("賃貸事例３"), U("102,103,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120,"
+                                         "121,122,123,127,128,129,130,131,132,133,134,135,136,"
+                                         "200,201,202,203,204,208,209,210,211,212,213,214,215,216,217,218,219"));
 }
 
 TEST_F(PubRentalImportTest, EdgeValuesOfTheColumns) {
@@ -337,10 +351,12 @@ TEST_F(PubRentalImportTest, EdgeValuesOfTheColumns) {
     }
 }
 
-// The names come from the code databases alone: without one its field is empty, its code row still the code.
-TEST_F(PubRentalImportTest, AMissingCodeDatabaseGivesEmptyNames) {
+// The names come from the code databases alone: without one its field is empty, its code row still the code;
+// without the era master the era codes are 0 while the era names stay.
+TEST_F(PubRentalImportTest, MissingCodeDatabasesGiveEmptyNamesAndAMissingEraMasterEraCode0) {
     ASSERT_TRUE(QFile::remove(codeFile(106)));
     ASSERT_TRUE(QFile::remove(codeFile(7)));
+    ASSERT_TRUE(QFile::remove(AddBackslash(folders().gszCaseMasterPath) + U("MST_001.MDB")));
     Columns record = full(U("N"), 1);
     record[U("[所在及び地番][所在地]")] = U("千代田区千代田三丁目");
     writePcf({record});
@@ -355,6 +371,10 @@ TEST_F(PubRentalImportTest, AMissingCodeDatabaseGivesEmptyNames) {
     EXPECT_EQ(headerOf(k, U("郵便検索")), QString());
     EXPECT_EQ(rowOf(3, k, 1, 12), U("61"));
     EXPECT_EQ(rowOf(3, k, 1, 15), U("3"));
+    EXPECT_EQ(headerOf(k, U("調査和暦")), U("令和"));
+    EXPECT_EQ(headerOf(k, U("建築和暦")), U("平成"));
+    for (const auto &[page, no] : {std::pair{1, 5}, {1, 17}, {2, 4}})
+        EXPECT_EQ(rowOf(3, k, page, no), U("0")) << page << "/" << no;
 }
 
 TEST_F(PubRentalImportTest, RowsMeetTheRecordsTheyWereListedFrom) {
