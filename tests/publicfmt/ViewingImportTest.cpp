@@ -203,6 +203,9 @@ TEST_F(PubViewingImportTest, AMissingTargetIsCreatedEmptyAndAStopKeepsTheRestTic
     EXPECT_TRUE(viewingOf({U("T"), 1}).startsWith(U("評価員11|")));
     EXPECT_TRUE(viewingOf({U("T"), 2}).startsWith(U("|||")));
     EXPECT_EQ(workFile().gvBatchMode, 0);
+    // After a stop the card keeps the case copied last.
+    EXPECT_EQ(transactionCardSession().card.text(U("ImT_T01_1"), 58), U("L1"));
+    EXPECT_EQ(transactionCardSession().current.kanri1, U("T"));
 }
 
 TEST_F(PubViewingImportTest, ATargetTheCardCannotLoadIsNotWrittenAndKeepsItsTick) {
@@ -273,6 +276,10 @@ protected:
         WithOpenDatabase(path("Data/SI_FILE.MDB"), [](Database &c) {
             c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (1, '令和', 8, '開いている')"));
             c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (2, '令和', 7, '前年')"));
+            // Neither a row 0 nor a row without title and year is offered.
+            c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (0, '令和', 6, 'ゼロ')"));
+            c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (3, '令和', 0, '')"));
+            c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (4, '', 0, '題のみ')"));
         });
         addCase(source(), {U("S"), 1}, U("K"), 1, viewing(12, U("L1")));
         addCase(source(), {U("S"), 2}, U("K"), 2, viewing(11, U("L2")));
@@ -308,7 +315,7 @@ TEST_F(PubViewingWizardTest, OpensOnTheWorkFilesAndListsTheSourceCases) {
     for (int i = 0; i < w.Combo1_1->count(); ++i)
         files << w.Combo1_1->itemText(i);
     EXPECT_EQ(files, (QStringList{U("（ファイルを選択してください）"), U("0001 開いている［令和8年］"),
-                                  U("0002 前年［令和7年］")}));
+                                  U("0002 前年［令和7年］"), U("0004 題のみ")}));
     MsgBoxResponder answers;
     answers.answer(vbOK, U("読込元が指定されていないか、正しくありません。"));
     w.CmdNext->click();
@@ -374,6 +381,41 @@ TEST_F(PubViewingWizardTest, StartChecksAndCopiesTheTickedRows) {
     v.CSCmdBtn1[2]->click();
     EXPECT_EQ(column(v, 1), (QStringList{U("0"), U("0"), U("0")}));
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(PubViewingWizardTest, PageButtonsAdoptedCountAndAMissingCatalogue) {
+    addLot(1);
+    addApproach("SI_05.MDB", 1, {{"管理2", U("T")}, {"番号2", 3}});
+    SI_WizEturan w;
+    w.Open(U("取引宅地"));
+    w.show();
+    EXPECT_FALSE(w.CmdBack->isEnabled());
+    EXPECT_TRUE(w.CmdNext->isEnabled());
+    w.Combo1_1->setCurrentIndex(2);
+    w.Combo1_Click();
+    w.CmdNext->click();
+    EXPECT_TRUE(w.CmdBack->isEnabled());
+    EXPECT_TRUE(w.CmdNext->isEnabled());
+    // The case adopted by lot 1 is K-3: its row, the third by viewer, is ticked.
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("1件の該当しました。"));
+    w.CSCmdBtn1[0]->click();
+    w.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(answers.calls().back().buttons & vbInformation, vbInformation);
+    EXPECT_EQ(column(w, 1), (QStringList{U("0"), U("0"), U("1")}));
+    w.CSCmdBtn1[3]->click();
+    EXPECT_EQ(column(w, 1), (QStringList{U("1"), U("1"), U("0")}));
+    w.CmdNext->click();
+    EXPECT_EQ(w.currentStep(), 2);
+    EXPECT_TRUE(w.CmdBack->isEnabled());
+    EXPECT_FALSE(w.CmdNext->isEnabled());
+
+    ASSERT_TRUE(QFile::remove(path("Data/SI_FILE.MDB")));
+    answers.answer(vbOK, U("ファイルが見つかりません。\n[") + path("Data/SI_FILE.MDB") + U("]"));
+    SI_WizEturan bare;
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(bare.Combo1_1->count(), 1);
 }
 
 TEST_F(PubViewingWizardTest, AMouseClickOnTheTickCellTicksItOnce) {
