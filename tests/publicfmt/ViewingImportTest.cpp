@@ -6,6 +6,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/search/UseFixture.h"
 #include "common/DbOpener.h"
+#include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -150,6 +151,10 @@ TEST_F(PubViewingImportTest, CopiesTheViewingFieldsByCaseNumberIntoTheFirstMatch
     addCase(target(), {U("T"), 2}, U("K"), 1, {}, U("二番"));
     addCase(target(), {U("T"), 1}, U("K"), 1, {}, U("一番")); // first by key of the two K-1
     addCase(target(), {U("T"), 3}, QString(), 0, {}, U("独自"));
+    // The old grade words of the target database are renamed after the run.
+    ASSERT_TRUE(WithOpenDatabase(target(), [](Database &db) {
+        db.Execute(U("UPDATE 取引宅地１ SET 系統連続性 = '良', 日照通風等 = '否' WHERE 管理２ = 3"));
+    }));
     std::vector<ViewingRow> rows = ListViewingCases(source());
     ASSERT_EQ(rows.size(), 3u);
     for (ViewingRow &r : rows)
@@ -170,6 +175,13 @@ TEST_F(PubViewingImportTest, CopiesTheViewingFieldsByCaseNumberIntoTheFirstMatch
     EXPECT_EQ(viewingOf({U("T"), 1}), U("評価員11|令和|L1|収L1|VESTREL|11|2018|6.3.15|110|一番"));
     EXPECT_EQ(viewingOf({U("T"), 2}), U("|||||0|0|0.0.0|0|二番"));
     EXPECT_EQ(viewingOf({U("T"), 3}), U("|||||0|0|0.0.0|0|独自"));
+    QString grades;
+    WithOpenDatabase(target(), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("SELECT 系統連続性, 日照通風等 FROM 取引宅地１ WHERE 管理２ = 3"),
+                                        RecordsetType::Snapshot);
+        grades = Nz_Str(rs.Value(0)) + Nz_Str(rs.Value(1));
+    });
+    EXPECT_EQ(grades, U("優劣"));
     // The card is left empty, its key cleared.
     CaseCardSession &s = transactionCardSession();
     EXPECT_TRUE(s.current.IsEmpty());
@@ -327,6 +339,8 @@ TEST_F(PubViewingWizardTest, OpensOnTheWorkFilesAndListsTheSourceCases) {
     EXPECT_EQ(w.lblFullPath->text(), source());
     w.CmdNext->click();
     ASSERT_EQ(w.currentStep(), 1);
+    // The chosen work file's folder was brought up to date before it was read.
+    EXPECT_FALSE(ReadIniSectionByKey(QStringLiteral("UpgradeWalk"), path("Data/0002/Vovov.ini")).isEmpty());
     EXPECT_EQ(w.windowTitle(), U("閲覧情報取込ウィザード　 Step 2/3"));
     EXPECT_EQ(w.list().GetText(4, 0), U("事例(スキーム)"));
     EXPECT_TRUE(w.list().ColHidden(2));
