@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <map>
+
 #include "exchange/PubFmt2027.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
@@ -144,6 +146,8 @@ TEST_F(PubFmt2027, ValuesAreWrittenByTheirColumnKind) {
     rec.SetCOLDATA("2", -3); // sign rule 0
     rec.SetCOLDATA("4", -0.0);
     rec.SetCOLDATA("291", 12.50);
+    rec.SetCOLDATA(U("[月率変動率]"), -0.25);        // sign rule 1
+    rec.SetCOLDATA(U("[取引価格][総額]"), -1000); // sign rule 0
     rec.SetCOLDATA("1", U("a\"bc") + QString(100, u'x'));
     rec.SetCOLDATA("9", U("  "));
     rec.SetCOLDATA("11", U("町 \r\n丁目\t1"));
@@ -154,6 +158,8 @@ TEST_F(PubFmt2027, ValuesAreWrittenByTheirColumnKind) {
     EXPECT_EQ(f[1], "0");
     EXPECT_EQ(f[3], "0");
     EXPECT_EQ(f[290], "12.5");
+    EXPECT_EQ(f[110], "-0.25");
+    EXPECT_EQ(f[83], "0");
     EXPECT_EQ(f[8], "\"\"");
     EXPECT_EQ(f[10], U("\"町 丁目1\""));
     // The quote becomes ” (two bytes) and the text is cut to 80 bytes.
@@ -305,4 +311,81 @@ TEST_F(PubFmt2027, PlaceholdersAndNumbersRead) {
     EXPECT_EQ(rec.COLDATA("2").toDouble(), 12);
     EXPECT_EQ(rec.COLDATA("3").toString(), "\"");
     EXPECT_EQ(rec.COLDATA("4").toDouble(), 0);
+}
+
+// The transaction layout group by group, each group's columns in one run, and the code list of every coded
+// column: a column put in or left out anywhere shifts the fields a receiver reads.
+TEST_F(PubFmt2027, TransactionLayoutGroupsAndCodeLists) {
+    const std::pair<const char *, int> groups[] = {
+        {"[取引事例番号]", 2}, {"[ブロック番号]", 1}, {"[位置情報（世界測地系）]", 3}, {"[市区町村]", 3},
+        {"[郵便番号]", 1},     {"[所在及び地番]", 3}, {"[住居表示]", 1},               {"[仮換地番号]", 1},
+        {"[地域の特性]", 1},   {"[土地]", 5},         {"[画地条件]", 33},              {"[借地]", 4},
+        {"[建物]", 14},        {"[標準画地]", 7},     {"[所有者・前]", 2},             {"[所有者・後]", 2},
+        {"[取引価格]", 17},    {"[更地価格等補正]", 1}, {"[取引の事情]", 5},           {"[取引時点]", 3},
+        {"[時点修正率]", 1},   {"[月率変動率]", 1},   {"[建付減価]", 2},               {"[標準化補正率]", 43},
+        {"[補正後価格]", 1},   {"[収集者]", 2},       {"[情報源]", 3},                 {"[調査年月日]", 1},
+        {"[公開区分]", 1},     {"[資料番号]", 2},     {"[固定状況類似地域番号]", 1},   {"[固定資産税]", 4},
+        {"[路線価]", 9},       {"[街路条件]", 7},     {"[交通接近情報]", 30},          {"[環境条件]", 12},
+        {"[行政条件]", 25},    {"[特記事項]", 12},    {"[数字フリー項目]", 10},        {"[文字フリー項目]", 10},
+        {"[閲覧情報]", 3},     {"[収集用事例番号]", 2}, {"[システム識別]", 1},
+    };
+    int col = 0;
+    for (const auto &[group, count] : groups)
+        for (int i = 0; i < count; ++i) {
+            ++col;
+            EXPECT_TRUE(rec.LongName(QString::number(col)).startsWith(U(group))) << col << " " << group;
+        }
+    EXPECT_EQ(col, 292);
+
+    const std::pair<int, std::vector<int>> lists[] = {
+        {4, {33, 77}},
+        {7, {31, 38, 43, 47, 51, 78, 192, 197}},
+        {8, {45, 49, 53}},
+        {9, {181}},
+        {10, {42, 46, 50, 54}},
+        {15, {195}},
+        {17, {231}},
+        {18, {232}},
+        {20, {236, 241, 246}},
+        {26, {121, 124, 127, 130, 133, 136, 139, 142, 145, 148, 151, 154}},
+        {41, {230}},
+        {42, {62}},
+        {52, {18}},
+        {54, {103}},
+        {55, {160}},
+        {56, {161}},
+        {57, {80, 82}},
+        {60, {221}},
+        {62, {223}},
+        {63, {27, 76}},
+        {64, {30, 34, 40, 102}},
+        {82, {41}},
+        {83, {183}},
+        {84, {37, 79}},
+        {87, {55}},
+        {88, {57}},
+        {89, {59}},
+        {95, {97}},
+        {98, {218, 219}},
+        {106, {17}},
+        {107, {233, 238, 243}},
+        {110, {222}},
+    };
+    std::map<int, int> navi;
+    for (const auto &[list, columns] : lists)
+        for (int c : columns)
+            navi[c] = list;
+    int texts = 0;
+    for (int i = 1; i <= 292; ++i) {
+        const QString key = QString::number(i);
+        EXPECT_EQ(rec.NaviNo(key), navi.count(i) ? navi[i] : 0) << i;
+        const PubFmtColumn &c = rec.Columns()[size_t(i - 1)];
+        if (c.fieldType == u"String") {
+            ++texts;
+            EXPECT_TRUE(c.length > 0 && c.signRule == 2 && c.smallNum == 0 && c.maxValue.isEmpty()) << i;
+        } else {
+            EXPECT_TRUE(c.length == 0 && c.padRule == 0 && c.naviNo == 0 && !c.maxValue.isEmpty()) << i;
+        }
+    }
+    EXPECT_EQ(texts, 170);
 }

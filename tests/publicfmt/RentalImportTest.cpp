@@ -14,21 +14,36 @@
 #include "publicfmt/import/PubImportRun.h"
 #include "publicfmt/import/RentalImport.h"
 #include "publicfmt/write/RentalFile.h"
+#include "settings/MasterListSupport.h"
 #include "settings/unifiedcodes/UniCodeLists.h"
+#include "storage/MasterDbs.h"
 
 namespace doza::test {
 namespace {
 
 using Columns = std::map<QString, QVariant>;
 
-// Rental lines written by the record class and imported into the work folder's SI_S05.MDB; the code lists
-// are the built-in ones (no code folder).
+// Rental lines written by the record class and imported into the work folder's SI_S05.MDB; the code
+// databases the import reads hold the program's built-in lists.
 class PubRentalImportTest : public BatchFixture {
 protected:
     void SetUp() override {
         BatchFixture::SetUp();
-        folders().gszUnifiedCodePath.clear();
+        folders().gszUnifiedCodePath = path("CODE");
+        QDir().mkpath(path("CODE"));
+        for (int kind : {7, 17, 41, 42, 64, 85, 86, 92, 93, 94, 96, 97, 100, 101, 102, 103, 104, 106}) {
+            UniCodeList list;
+            BuildBuiltInList('U', kind, list);
+            const QString file = codeFile(kind);
+            Database made;
+            Create_CodeDB(1, 0, file, made);
+            std::vector<QVariantList> rows;
+            for (const UniCodeItem &e : list)
+                rows.push_back({double(rows.size() + 1), double(e.Code), e.Name, e.KanpoName});
+            InsertRows(file, U("INSERT INTO コード表 (行番号, コード, 内容, 官報公示) VALUES (?, ?, ?, ?)"), rows);
+        }
     }
+    QString codeFile(int kind) const { return path("CODE/CODE_%1.MDB").arg(kind, 3, 10, QChar(u'0')); }
     QString pcf() const { return path("TMP/PCF.TXT"); }
     QString db() const { return JireiDB_Path(U("S05.MDB")); }
 
@@ -253,6 +268,20 @@ TEST_F(PubRentalImportTest, ALineOfTheRecordClassBecomesTheCaseRows) {
     for (const auto &[p, n, want] : codes)
         EXPECT_EQ(rowOf(3, k, p, n), want) << "code " << p << "/" << n;
     EXPECT_EQ(rowOf(3, k, 1, 1), U("-")); // rows the import does not list are not written
+    // Exactly the listed rows of both tables, each once.
+    auto addresses = [&](const char *table) {
+        QStringList out;
+        for (const QVariant &v : column(db(), U("SELECT 頁番号 * 100 + 値番号 FROM ") + U(table) +
+                                                  U(" WHERE 管理１ = 'R' ORDER BY 頁番号, 値番号")))
+            out << QString::number(v.toInt());
+        return out.join(u',');
+    };
+    EXPECT_EQ(addresses("賃貸事例２"), U("102,103,104,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120,"
+                                         "121,122,123,124,125,128,129,130,200,201,202,203,204,209,210,211,213,"
+                                         "300,301,302,303,304,305"));
+    EXPECT_EQ(addresses("賃貸事例３"), U("102,103,105,106,107,108,109,110,111,112,113,114,115,116,117,118,119,120,"
+                                         "121,122,123,127,128,129,130,131,132,133,134,135,136,"
+                                         "200,201,202,203,204,208,209,210,211,212,213,214,215,216,217,218,219"));
 }
 
 TEST_F(PubRentalImportTest, EdgeValuesOfTheColumns) {
@@ -322,6 +351,32 @@ TEST_F(PubRentalImportTest, EdgeValuesOfTheColumns) {
     }
 }
 
+// The names come from the code databases alone: without one its field is empty, its code row still the code;
+// without the era master the era codes are 0 while the era names stay.
+TEST_F(PubRentalImportTest, MissingCodeDatabasesGiveEmptyNamesAndAMissingEraMasterEraCode0) {
+    ASSERT_TRUE(QFile::remove(codeFile(106)));
+    ASSERT_TRUE(QFile::remove(codeFile(7)));
+    ASSERT_TRUE(QFile::remove(AddBackslash(folders().gszCaseMasterPath) + U("MST_001.MDB")));
+    Columns record = full(U("N"), 1);
+    record[U("[所在及び地番][所在地]")] = U("千代田区千代田三丁目");
+    writePcf({record});
+    PubImportRun run = runOf({{{U("N"), 1}, true}});
+    ASSERT_EQ(JIREI_S05(WorkFolderPath(), U("SI_S05.MDB"), run), 1);
+    const CaseKey k{U("N"), 1};
+    EXPECT_EQ(headerOf(k, U("土地の種別")), QString());
+    EXPECT_EQ(headerOf(k, U("方位")), QString());
+    EXPECT_EQ(headerOf(k, U("最寄り駅方位")), QString());
+    EXPECT_EQ(headerOf(k, U("区域区分")), U("市街化区域"));
+    EXPECT_EQ(headerOf(k, U("所在地番")), U("千代田区千代田三丁目1番の2")); // kanji numerals kept without the option
+    EXPECT_EQ(headerOf(k, U("郵便検索")), QString());
+    EXPECT_EQ(rowOf(3, k, 1, 12), U("61"));
+    EXPECT_EQ(rowOf(3, k, 1, 15), U("3"));
+    EXPECT_EQ(headerOf(k, U("調査和暦")), U("令和"));
+    EXPECT_EQ(headerOf(k, U("建築和暦")), U("平成"));
+    for (const auto &[page, no] : {std::pair{1, 5}, {1, 17}, {2, 4}})
+        EXPECT_EQ(rowOf(3, k, page, no), U("0")) << page << "/" << no;
+}
+
 TEST_F(PubRentalImportTest, RowsMeetTheRecordsTheyWereListedFrom) {
     Columns a = full(U("A"), 1), b = full(U("B"), 2), c = full(U("C"), 3);
     a[U("[収集者][評価員名]")] = U("甲");
@@ -330,8 +385,13 @@ TEST_F(PubRentalImportTest, RowsMeetTheRecordsTheyWereListedFrom) {
     // An unticked row consumes its record.
     writePcf({a, b, c});
     PubImportRun run = runOf({{{U("A"), 1}, true}, {{U("B"), 2}, false}, {{U("C"), 3}, true}});
+    QStringList meter, shown;
+    run.hooks.progress = [&](int done, int total) { meter << QString::number(done) + u'/' + QString::number(total); };
+    run.showRow = [&](int i) { shown << QString::number(i); };
     EXPECT_EQ(JIREI_S05(WorkFolderPath(), U("SI_S05.MDB"), run), 2);
     EXPECT_EQ(ticks(run), U("000"));
+    EXPECT_EQ(meter, (QStringList{U("0/2"), U("1/2"), U("2/2")})); // the unticked row moves nothing
+    EXPECT_EQ(shown, (QStringList{U("0"), U("1"), U("2"), U("0")}));
     EXPECT_EQ(headerOf({U("A"), 1}, U("評価員")), U("甲"));
     EXPECT_EQ(headerOf({U("B"), 2}, U("評価員")), U("<none>"));
     EXPECT_EQ(headerOf({U("C"), 3}, U("評価員")), U("丙"));

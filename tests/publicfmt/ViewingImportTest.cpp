@@ -6,6 +6,7 @@
 #include "cases/TransactionCard.h"
 #include "cases/search/UseFixture.h"
 #include "common/DbOpener.h"
+#include "common/IniFiles.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -150,6 +151,10 @@ TEST_F(PubViewingImportTest, CopiesTheViewingFieldsByCaseNumberIntoTheFirstMatch
     addCase(target(), {U("T"), 2}, U("K"), 1, {}, U("二番"));
     addCase(target(), {U("T"), 1}, U("K"), 1, {}, U("一番")); // first by key of the two K-1
     addCase(target(), {U("T"), 3}, QString(), 0, {}, U("独自"));
+    // The old grade words of the target database are renamed after the run.
+    ASSERT_TRUE(WithOpenDatabase(target(), [](Database &db) {
+        db.Execute(U("UPDATE 取引宅地１ SET 系統連続性 = '良', 日照通風等 = '否' WHERE 管理２ = 3"));
+    }));
     std::vector<ViewingRow> rows = ListViewingCases(source());
     ASSERT_EQ(rows.size(), 3u);
     for (ViewingRow &r : rows)
@@ -170,6 +175,13 @@ TEST_F(PubViewingImportTest, CopiesTheViewingFieldsByCaseNumberIntoTheFirstMatch
     EXPECT_EQ(viewingOf({U("T"), 1}), U("評価員11|令和|L1|収L1|VESTREL|11|2018|6.3.15|110|一番"));
     EXPECT_EQ(viewingOf({U("T"), 2}), U("|||||0|0|0.0.0|0|二番"));
     EXPECT_EQ(viewingOf({U("T"), 3}), U("|||||0|0|0.0.0|0|独自"));
+    QString grades;
+    WithOpenDatabase(target(), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(U("SELECT 系統連続性, 日照通風等 FROM 取引宅地１ WHERE 管理２ = 3"),
+                                        RecordsetType::Snapshot);
+        grades = Nz_Str(rs.Value(0)) + Nz_Str(rs.Value(1));
+    });
+    EXPECT_EQ(grades, U("優劣"));
     // The card is left empty, its key cleared.
     CaseCardSession &s = transactionCardSession();
     EXPECT_TRUE(s.current.IsEmpty());
@@ -203,6 +215,9 @@ TEST_F(PubViewingImportTest, AMissingTargetIsCreatedEmptyAndAStopKeepsTheRestTic
     EXPECT_TRUE(viewingOf({U("T"), 1}).startsWith(U("評価員11|")));
     EXPECT_TRUE(viewingOf({U("T"), 2}).startsWith(U("|||")));
     EXPECT_EQ(workFile().gvBatchMode, 0);
+    // After a stop the card keeps the case copied last.
+    EXPECT_EQ(transactionCardSession().card.text(U("ImT_T01_1"), 58), U("L1"));
+    EXPECT_EQ(transactionCardSession().current.kanri1, U("T"));
 }
 
 TEST_F(PubViewingImportTest, ATargetTheCardCannotLoadIsNotWrittenAndKeepsItsTick) {
@@ -273,6 +288,10 @@ protected:
         WithOpenDatabase(path("Data/SI_FILE.MDB"), [](Database &c) {
             c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (1, '令和', 8, '開いている')"));
             c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (2, '令和', 7, '前年')"));
+            // Neither a row 0 nor a row without title and year is offered.
+            c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (0, '令和', 6, 'ゼロ')"));
+            c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (3, '令和', 0, '')"));
+            c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (4, '', 0, '題のみ')"));
         });
         addCase(source(), {U("S"), 1}, U("K"), 1, viewing(12, U("L1")));
         addCase(source(), {U("S"), 2}, U("K"), 2, viewing(11, U("L2")));
@@ -308,7 +327,7 @@ TEST_F(PubViewingWizardTest, OpensOnTheWorkFilesAndListsTheSourceCases) {
     for (int i = 0; i < w.Combo1_1->count(); ++i)
         files << w.Combo1_1->itemText(i);
     EXPECT_EQ(files, (QStringList{U("（ファイルを選択してください）"), U("0001 開いている［令和8年］"),
-                                  U("0002 前年［令和7年］")}));
+                                  U("0002 前年［令和7年］"), U("0004 題のみ")}));
     MsgBoxResponder answers;
     answers.answer(vbOK, U("読込元が指定されていないか、正しくありません。"));
     w.CmdNext->click();
@@ -320,6 +339,8 @@ TEST_F(PubViewingWizardTest, OpensOnTheWorkFilesAndListsTheSourceCases) {
     EXPECT_EQ(w.lblFullPath->text(), source());
     w.CmdNext->click();
     ASSERT_EQ(w.currentStep(), 1);
+    // The chosen work file's folder was brought up to date before it was read.
+    EXPECT_FALSE(ReadIniSectionByKey(QStringLiteral("UpgradeWalk"), path("Data/0002/Vovov.ini")).isEmpty());
     EXPECT_EQ(w.windowTitle(), U("閲覧情報取込ウィザード　 Step 2/3"));
     EXPECT_EQ(w.list().GetText(4, 0), U("事例(スキーム)"));
     EXPECT_TRUE(w.list().ColHidden(2));
@@ -374,6 +395,41 @@ TEST_F(PubViewingWizardTest, StartChecksAndCopiesTheTickedRows) {
     v.CSCmdBtn1[2]->click();
     EXPECT_EQ(column(v, 1), (QStringList{U("0"), U("0"), U("0")}));
     EXPECT_TRUE(answers.allAnswered());
+}
+
+TEST_F(PubViewingWizardTest, PageButtonsAdoptedCountAndAMissingCatalogue) {
+    addLot(1);
+    addApproach("SI_05.MDB", 1, {{"管理2", U("T")}, {"番号2", 3}});
+    SI_WizEturan w;
+    w.Open(U("取引宅地"));
+    w.show();
+    EXPECT_FALSE(w.CmdBack->isEnabled());
+    EXPECT_TRUE(w.CmdNext->isEnabled());
+    w.Combo1_1->setCurrentIndex(2);
+    w.Combo1_Click();
+    w.CmdNext->click();
+    EXPECT_TRUE(w.CmdBack->isEnabled());
+    EXPECT_TRUE(w.CmdNext->isEnabled());
+    // The case adopted by lot 1 is K-3: its row, the third by viewer, is ticked.
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("1件の該当しました。"));
+    w.CSCmdBtn1[0]->click();
+    w.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(answers.calls().back().buttons & vbInformation, vbInformation);
+    EXPECT_EQ(column(w, 1), (QStringList{U("0"), U("0"), U("1")}));
+    w.CSCmdBtn1[3]->click();
+    EXPECT_EQ(column(w, 1), (QStringList{U("1"), U("1"), U("0")}));
+    w.CmdNext->click();
+    EXPECT_EQ(w.currentStep(), 2);
+    EXPECT_TRUE(w.CmdBack->isEnabled());
+    EXPECT_FALSE(w.CmdNext->isEnabled());
+
+    ASSERT_TRUE(QFile::remove(path("Data/SI_FILE.MDB")));
+    answers.answer(vbOK, U("ファイルが見つかりません。\n[") + path("Data/SI_FILE.MDB") + U("]"));
+    SI_WizEturan bare;
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(bare.Combo1_1->count(), 1);
 }
 
 TEST_F(PubViewingWizardTest, AMouseClickOnTheTickCellTicksItOnce) {

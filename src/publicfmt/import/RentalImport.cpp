@@ -20,10 +20,10 @@
 #include "platform/text/VbText.h"
 #include "publicfmt/import/PubImportRun.h"
 #include "settings/ChoiceMasters.h"
-#include "settings/unifiedcodes/UniCodeLists.h"
 #include "shell/AppContext.h"
 #include "shell/OverwriteQuestion.h"
 #include "storage/CodeTableCache.h"
+#include "storage/MasterLookups.h"
 #include "storage/RentalCaseDb.h"
 
 namespace doza {
@@ -78,24 +78,11 @@ double eraCodeOfDate(const QString &yyyymmdd) {
     return date.Era().isEmpty() ? 0 : double(Mst001_CodeByName(date.Era()));
 }
 
-const UniCodeItem *entryOf(const ClsUniCode2011 *codes, int kind, const QString &value) {
-    if (!codes || value.trimmed().isEmpty())
-        return nullptr;
-    const qint32 code = qint32(Val(value));
-    for (const UniCodeItem &e : codes->List(kind))
-        if (e.Code == code)
-            return &e;
-    return nullptr;
-}
-
-QString nameOf(const ClsUniCode2011 *codes, int kind, const QString &value) {
-    const UniCodeItem *e = entryOf(codes, kind, value);
-    return e ? e->Name : QString();
-}
-
-QString gazetteNameOf(const ClsUniCode2011 *codes, int kind, const QString &value) {
-    const UniCodeItem *e = entryOf(codes, kind, value);
-    return e ? e->KanpoName : QString();
+// Mst_LookupByMode of the value in that code database of the unified code folder: 内容 (mode 3) or 官報公示
+// (mode 4); empty for a blank value, a missing database or a code it lacks.
+QString codeName(const QString &folder, int kind, int mode, const QString &value) {
+    return Mst_LookupByMode(AddBackslash(folder) + U("CODE_") + VbFormat(double(kind), U("000")) + U(".MDB"), mode, 0,
+                            value);
 }
 
 QString buildingEra(const QString &v) {
@@ -150,18 +137,20 @@ QString keyText(const QString &kanri1, double kanri2, const char *dash) {
 
 int SAVE_SO_05(const ClsPubFmt2027 &r, const QString &kanri1, double kanri2, const RentalSaveContext &c) {
     Database &db = *c.db;
-    const ClsUniCode2011 *codes = c.codes;
     const bool ours = text(r, "[区分][識別コード]") == u"VESTREL";
 
     // The header fields in the order they are set; a code column gives the name of its code.
     std::vector<std::pair<QString, QVariant>> header;
     auto field = [&](const char *name, const QVariant &v) { header.emplace_back(U(name), v); };
-    auto coded = [&](const char *name, int kind, const char *column) {
-        field(name, nameOf(codes, kind, text(r, column)));
+    // A code database that cannot be read leaves its field out, as a value that does not fit it.
+    auto lookedUp = [&](const char *name, int kind, int mode, const QString &value) {
+        try {
+            field(name, codeName(c.codeFolder, kind, mode, value));
+        } catch (const DbError &) {
+        }
     };
-    auto gazette = [&](const char *name, int kind, const char *column) {
-        field(name, gazetteNameOf(codes, kind, text(r, column)));
-    };
+    auto coded = [&](const char *name, int kind, const char *column) { lookedUp(name, kind, 3, text(r, column)); };
+    auto gazette = [&](const char *name, int kind, const char *column) { lookedUp(name, kind, 4, text(r, column)); };
     const EraParts survey = eraPartsOf(number(r, "[調査年月日]"));
     const double rentDate = number(r, "[時点修正率][賃貸時点]");
     const EraParts rent = eraPartsOf(rentDate);
@@ -196,9 +185,9 @@ int SAVE_SO_05(const ClsPubFmt2027 &r, const QString &kanri1, double kanri2, con
     field("契約用途他", text(r, "[賃貸物件内容][賃貸用 その他]"));
     coded("契約内装", 103, "[賃貸物件内容][内装コード]");
     field("契約内装他", text(r, "[賃貸物件内容][内装その他]"));
-    field("ＯＡフロアー", nameOf(codes, 85, FlagText01(text(r, "[賃貸物件内容][設備ＯＡフロア]"))));
-    field("オートロック", nameOf(codes, 86, FlagText01(text(r, "[賃貸物件内容][設備オートロック]"))));
-    field("ＥＶ", nameOf(codes, 94, FlagText01(text(r, "[賃貸物件内容][設備ＥＶ]"))));
+    lookedUp("ＯＡフロアー", 85, 3, FlagText01(text(r, "[賃貸物件内容][設備ＯＡフロア]")));
+    lookedUp("オートロック", 86, 3, FlagText01(text(r, "[賃貸物件内容][設備オートロック]")));
+    lookedUp("ＥＶ", 94, 3, FlagText01(text(r, "[賃貸物件内容][設備ＥＶ]")));
     field("設備他", text(r, "[賃貸物件内容][設備その他内容]"));
     coded("事情の有無", 64, "[取引の事情][事情の有無]");
     field("事情の内容", text(r, "[取引の事情][事情の内容]"));
@@ -402,11 +391,7 @@ int JIREI_S05(const QString &folder, const QString &dbName, PubImportRun &run) {
     // The code lists and the era master are read once for the run.
     const CodeTableCacheScope cache;
     ClsPubFmt2027 record;
-    const QString saved = gszUniCodePath();
-    gszUniCodePath() = folders().gszUnifiedCodePath;
-    const ClsUniCode2011 codes;
-    gszUniCodePath() = saved;
-    RentalSaveContext context{&db, &codes, run.options.chomeDigits};
+    RentalSaveContext context{&db, folders().gszUnifiedCodePath, run.options.chomeDigits};
     if (!record.InitClass(1, 3) || !record.FileReadOpenText(run.stagedFilePath)) {
         MsgBox(U("ファイルが存在しません。\n[") + run.stagedFilePath + U("]"), vbCritical);
         run.stopped = true;

@@ -6,12 +6,11 @@
 namespace doza {
 
 class ClsPubFmt2027;
-class ClsUniCode2011;
 class Database;
 
 struct RentalSaveContext {
     Database *db = nullptr;                // the open rental case database
-    const ClsUniCode2011 *codes = nullptr; // the code lists the names come from
+    QString codeFolder;                    // the unified code folder whose CODE_nnn.MDB give the names
     bool chomeDigits = false;              // Check1(1): kanji numerals before 丁目 as digits
 };
 

@@ -361,6 +361,22 @@ TEST_F(CardCommandsTest, DialogCommandsStoreFirstAndRefillTheList) {
     EXPECT_EQ(opened[0].args.value(0).toString(), U("取引宅地"));
     EXPECT_EQ(opened[0].args.value(1).toInt(), 6);
 
+    // 閲覧情報取込 stores the card, opens the viewing wizard on transaction cases and refills the list after it.
+    opened.clear();
+    form->card().setText("ImT_T01_1", 0, kA1.kanri1);
+    form->card().setNumber("ImN_T01_1", 0, kA1.kanri2);
+    form->tool(U("ID_保存"))->trigger();
+    form->card().setText("ImT_T01_1", 6, U("一丁目閲"));
+    const int listed = form->listGrid()->MaxRows();
+    store({kA1.kanri1, 9}, U("九丁目"));
+    form->tool(U("ID_閲覧情報取込"))->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].screen, U("SI_WizEturan"));
+    EXPECT_TRUE(opened[0].modal);
+    EXPECT_EQ(opened[0].args.value(0).toString(), U("取引宅地"));
+    EXPECT_EQ(storedWhenOpened, U("一丁目閲"));
+    EXPECT_EQ(form->listGrid()->MaxRows(), listed + 1);
+
     // 印刷 shows the key's case, then the print dialog on this card; afterwards the card holds its case again.
     opened.clear();
     form->card().setText("ImT_T01_1", 0, kA1.kanri1);
