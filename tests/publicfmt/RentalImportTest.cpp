@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "settings/ChoiceMasters.h"
+
 #include <QFile>
 
 #include <map>
@@ -411,6 +413,7 @@ TEST_F(PubRentalImportTest, RowsMeetTheRecordsTheyWereListedFrom) {
     answers.answer(vbNo, U("『E-23』"));
     EXPECT_EQ(JIREI_S05(WorkFolderPath(), U("SI_S05.MDB"), run), 1);
     EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(answers.calls().at(0).buttons, vbYesNo | vbCritical); // the stop icon
     EXPECT_EQ(ticks(run), U("011"));
     EXPECT_TRUE(run.stopped);
 }
@@ -448,8 +451,12 @@ TEST_F(PubRentalImportTest, AnExistingCaseIsOverwrittenInPlaceOnlyWhenAnswered) 
     overwriteAnswers = {3};
     MsgBoxResponder answers;
     answers.answer(vbOK, U("処理を中止しました。"));
+    int beeps = 0;
+    const BeepHandler oldBeep = SetBeepHandler([&] { ++beeps; });
     run = runOf({{{U("O"), 1}, true}, {{U("O"), 1}, true}});
     EXPECT_EQ(JIREI_S05(WorkFolderPath(), U("SI_S05.MDB"), run), 0);
+    SetBeepHandler(oldBeep);
+    EXPECT_EQ(beeps, 1); // the stop is sounded before its message
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_TRUE(run.stopped);
     EXPECT_EQ(ticks(run), U("11"));
