@@ -129,6 +129,9 @@ protected:
             rec.SetCOLDATA(U("県コード"), U("13"));
             rec.SetCOLDATA(U("県名"), U("東京都"));
             rec.SetCOLDATA(U("収益算定区分"), 1.0); // the direct method, whose case card travels with the lot
+            // Coordinates in degrees with their decimals, in the columns of the format's crossing.
+            rec.SetCOLDATA(U("経度(世界測地系)"), 35.681236 + seed);
+            rec.SetCOLDATA(U("緯度(世界測地系)"), 139.767125);
         };
         fill(0);
         SetKey(rec, U("007"), kFirst);
@@ -262,7 +265,9 @@ TEST_F(ReportTextRoundTripTest, ExportOfAnImportedFileGivesTheSameBytesAgain) {
                                "個別－比準格差1",
                                "直接－管理番号1",
                                "直接－還元利回り",
-                               "建物の状況－建築面積"}) {
+                               "建物の状況－建築面積",
+                               "経度(世界測地系)",
+                               "緯度(世界測地系)"}) {
         const int p = rec.PositionOf(U(column));
         ASSERT_GT(p, 0) << column;
         EXPECT_EQ(out[p - 1], in[p - 1]) << column;
