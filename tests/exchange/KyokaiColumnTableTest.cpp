@@ -16,7 +16,7 @@ using namespace doza;
 
 namespace {
 
-// One row of the independent copy of the case columns of file 20 and the columns of file 30.
+// One row of the independent copy of the columns of the four files.
 struct KyokaiExpectedColumn {
     int layout = 0;
     int column = 0;
@@ -67,8 +67,8 @@ std::vector<KyokaiExpectedColumn> kyokaiExpectedColumns() {
 
 } // namespace
 
-// Every case column of file 20 and every column of file 30, field by field, against a copy typed apart from the
-// program's table; then each column is found again by its key, its name and its long name.
+// Every column of the four files, field by field, against a copy made apart from the program's table; then each
+// column is found again by its key, its name and its long name.
 TEST(KyokaiColumnTable, EveryColumnMatchesTheIndependentCopy) {
     const std::vector<KyokaiExpectedColumn> rows = kyokaiExpectedColumns();
     struct Layout {
@@ -77,11 +77,12 @@ TEST(KyokaiColumnTable, EveryColumnMatchesTheIndependentCopy) {
         int count;
         int first, last;
     };
-    for (const Layout l : {Layout{20, "HYOUTAKU_20.TXT", 204, 18, 146}, Layout{30, "HYOUTAKU_30.TXT", 150, 1, 150}}) {
+    for (const Layout l : {Layout{10, "HYOUTAKU_10.TXT", 46, 1, 46}, Layout{20, "HYOUTAKU_20.TXT", 204, 1, 204},
+                           Layout{30, "HYOUTAKU_30.TXT", 150, 1, 150}, Layout{40, "HYOUTAKU_40.TXT", 81, 1, 81}}) {
         SCOPED_TRACE(l.file);
         ClsKyokaiFmt rec;
         // Another layout first: nothing of it may remain.
-        ASSERT_TRUE(rec.InitClass(QStringLiteral("HYOUTAKU_40.TXT"), 1));
+        ASSERT_TRUE(rec.InitClass(QString::fromLatin1(l.layout == 40 ? "HYOUTAKU_10.TXT" : "HYOUTAKU_40.TXT"), 1));
         ASSERT_TRUE(rec.InitClass(QString::fromLatin1(l.file), 3));
         ASSERT_EQ(rec.DataCnt(), l.count);
         QSet<int> seen;

@@ -107,24 +107,23 @@ TEST_F(KyokaiFmt, NamesAndSettingsThatAreEasyToGetWrong) {
     EXPECT_EQ(rec.Column(204)->ColName, U(u"積算価格\uFF65単価"));
     EXPECT_EQ(rec.Column(167)->ColName, U("基準階地上 "));
     EXPECT_EQ(rec.Column(168)->ColName, U("基準階地下 "));
-    // The three case blocks share one set of bounds.
+    // The three case blocks share their names, widths and sign rules; a few grid bounds of block a differ.
     for (int k = 0; k < 43; ++k) {
         const ColumnDef *a = rec.Column(18 + k), *b = rec.Column(61 + k), *c = rec.Column(104 + k);
         SCOPED_TRACE(k);
         EXPECT_EQ(a->ColName.mid(1), b->ColName.mid(1));
         EXPECT_EQ(a->ColName.mid(1), c->ColName.mid(1));
         for (const ColumnDef *o : {b, c}) {
-            EXPECT_EQ(a->MaxValue, o->MaxValue);
-            EXPECT_EQ(a->MinValue, o->MinValue);
-            EXPECT_EQ(a->SmallNum, o->SmallNum);
             EXPECT_EQ(a->TypeSign, o->TypeSign);
             EXPECT_EQ(a->Length, o->Length);
         }
     }
-    EXPECT_EQ(rec.Column(33)->MinValue, QStringLiteral("0"));
-    EXPECT_EQ(rec.Column(44)->MaxValue, QStringLiteral("999.9"));
-    EXPECT_EQ(rec.Column(46)->MinValue, QStringLiteral("-999.9"));
-    EXPECT_EQ(rec.Column(46)->SmallNum, 1);
+    EXPECT_EQ(rec.Column(33)->MinValue, QStringLiteral("-99999999"));
+    EXPECT_EQ(rec.Column(76)->MinValue, QStringLiteral("0"));
+    EXPECT_EQ(rec.Column(44)->MaxValue, QStringLiteral("999999999"));
+    EXPECT_EQ(rec.Column(46)->SmallNum, 0);
+    EXPECT_EQ(rec.Column(89)->MinValue, QStringLiteral("-999.9"));
+    EXPECT_EQ(rec.Column(132)->SmallNum, 1);
 
     init("HYOUTAKU_30.TXT");
     EXPECT_EQ(rec.Column(11)->ColName, U("公示地・市区町村コード"));
@@ -132,9 +131,11 @@ TEST_F(KyokaiFmt, NamesAndSettingsThatAreEasyToGetWrong) {
     EXPECT_EQ(rec.Column(23)->ColName, U("公示地・規準価格"));
     EXPECT_EQ(rec.Column(77)->ColName, U("基準地・比準価格"));
     EXPECT_EQ(rec.Column(150)->ColName, U("個別・内訳補足"));
-    EXPECT_EQ(rec.Column(18)->MaxValue, QStringLiteral("999.9"));
-    EXPECT_EQ(rec.Column(18)->SmallNum, 1);
-    EXPECT_EQ(rec.Column(131)->MinValue, QStringLiteral("-999.9"));
+    EXPECT_EQ(rec.Column(18)->MaxValue, QStringLiteral("99"));
+    EXPECT_EQ(rec.Column(18)->SmallNum, 0);
+    EXPECT_EQ(rec.Column(72)->SmallNum, 1);
+    EXPECT_EQ(rec.Column(131)->MinValue, QStringLiteral("0"));
+    EXPECT_EQ(rec.Column(134)->MinValue, QStringLiteral("-999.9"));
 }
 
 TEST_F(KyokaiFmt, InitClassChoosesByFileNameOnly) {

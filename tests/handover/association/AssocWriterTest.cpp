@@ -429,6 +429,16 @@ TEST_F(AssocCopyTest, AMissingDestinationIsTheDiscNotSetAndIsAskedFor) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_FALSE(QFileInfo::exists(gone));
     EXPECT_EQ(ended.status.last(), U("複写終了"));
+
+    // Another error of the destination is asked by its number.
+    MsgBoxResponder other;
+    other.answer(vbCancel, U("エラー番号 52が発生しました。 継続しますか？"));
+    Seen tooLong;
+    EXPECT_EQ(FD_COPY(1, LotWorkFolder(), path(QString(300, u'x')), hooksFor(tooLong)), AssocCopyResult::Ended);
+    EXPECT_TRUE(other.allAnswered());
+    ASSERT_EQ(other.calls().size(), 1u);
+    EXPECT_EQ(other.calls()[0].prompt, U("エラー番号 52が発生しました。 継続しますか？"));
+    EXPECT_EQ(other.calls()[0].title, U("複写エラー"));
 }
 
 } // namespace doza::test
