@@ -9,6 +9,8 @@
 #include "exchange/FieldText.h"
 #include "exchange/KyokaiColumns.h"
 #include "exchange/report/ReportTextRecord.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/CsvQuote.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbNumeric.h"
@@ -100,6 +102,7 @@ struct ClsKyokaiFmt::Impl {
     mutable QHash<QString, int> byTextKey;
     int startColNo = 0;
     QString fileName;
+    QString formatVer;
     ColumnTextFile file;
 
     // 0-based index of the column the key names; -1 when none.
@@ -205,6 +208,10 @@ void ClsKyokaiFmt::SetStartColNo(int n) {
 }
 QString ClsKyokaiFmt::TextFileName() const {
     return d->fileName;
+}
+
+QString ClsKyokaiFmt::FormatVer() const {
+    return d->formatVer;
 }
 
 QVariant ClsKyokaiFmt::COLDATA(const QVariant &key) const {
@@ -317,6 +324,8 @@ qint32 ClsKyokaiFmt::FileReadEx(bool) {
         ColumnDef &c = d->cols[size_t(i)];
         c.Value = c.isText() ? QVariant(fields.at(i)) : QVariant(FieldNumberRead(fields.at(i)));
     }
+    if (n > 0)
+        d->formatVer = QString::fromLatin1(FORMAT_VER_H21);
     return fields.size() == qsizetype(d->cols.size()) ? 0 : -3;
 }
 
@@ -333,6 +342,41 @@ QString ClsKyokaiFmt::RecordLine() const {
         line += columnField(d->cols[i]);
     }
     return line;
+}
+
+namespace {
+// A recordset value as a column takes it.
+QVariant columnValueOf(const ColumnDef &c, const QVariant &v) {
+    if (c.isText())
+        return isNullish(v) ? QVariant(QString()) : QVariant(FieldTextOf(v));
+    return leadingNumber(v);
+}
+} // namespace
+
+bool ClsKyokaiFmt::RsToObj(const Recordset &obRs) {
+    for (ColumnDef &c : d->cols) {
+        try {
+            const int field = obRs.FieldIndex(c.FieldName);
+            if (field >= 0)
+                c.Value = columnValueOf(c, obRs.Value(field));
+        } catch (const DbError &) {
+            // An unreadable field: the column keeps its value.
+        }
+    }
+    return true;
+}
+
+bool ClsKyokaiFmt::ObjToRs(Recordset &obRs) const {
+    for (const ColumnDef &c : d->cols) {
+        try {
+            const int field = obRs.FieldIndex(c.FieldName);
+            if (field >= 0)
+                obRs.SetValue(field, columnValueOf(c, c.Value));
+        } catch (const DbError &) {
+            // A field that refuses the value keeps what it held.
+        }
+    }
+    return true;
 }
 
 // The same path rules as the report-text record's.

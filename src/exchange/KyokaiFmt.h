@@ -3,14 +3,16 @@
 // one layout chosen by file name, the values of the current lot and at most one open file, written one
 // comma-separated Shift-JIS line at a time (texts quoted without doubling a quote, codes zero-padded).
 #include <QString>
-#include <optional>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "exchange/report/ColumnDef.h"
 
 namespace doza {
+
+class Recordset;
 
 class ClsKyokaiFmt {
 public:
@@ -32,6 +34,10 @@ public:
     int StartColNo() const;
     void SetStartColNo(int n);
     QString TextFileName() const;
+    // Always false: the association files have one layout each.
+    bool OldFormat() const { return false; }
+    // Empty until FileReadEx has stored a field, then FORMAT_VER_H21.
+    QString FormatVer() const;
 
     // By column number, by "[name]" (compared in half width) or by field name, then column name; the empty
     // text when no column matches.
@@ -78,6 +84,11 @@ public:
     // The next line into the columns: 0 one field a column, -3 another number of fields (the columns that had a
     // field are filled), -2 at the end, -1 an error. bSkipFlg has no effect.
     qint32 FileReadEx(bool bSkipFlg = false);
+
+    // Every column from the recordset field named by its FieldName (numbers: Null 0, else the leading number;
+    // texts: Null empty) and back; a missing or unreadable field is passed over. Always true.
+    bool RsToObj(const Recordset &obRs);
+    bool ObjToRs(Recordset &obRs) const;
 
     static QString GetFileName(const QString &szFullPath);
     static QString GetDirName(const QString &szFullPath);

@@ -5,11 +5,13 @@
 #include <QSet>
 
 #include "exchange/KyokaiFmt.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/text/Cp932.h"
-#include "platform/text/TextLiterals.h"
 #include "platform/text/CsvQuote.h"
-#include "support/TestEnv.h"
+#include "platform/text/TextLiterals.h"
 #include "support/QuotedTextCases.h"
+#include "support/TestEnv.h"
 
 using namespace doza;
 
@@ -382,6 +384,78 @@ TEST_F(KyokaiFmt, TheReaderTakesEachQuoteAsItStands) {
     EXPECT_EQ(rec.COLDATA(1).toString(), U("only"));
     EXPECT_EQ(rec.FileReadEx(), -2);
     rec.FileCloseText();
+}
+
+// Reading without an open file, an empty line, a line of one field more, and what each kind of column takes.
+TEST_F(KyokaiFmt, TheReaderFillsColumnsFieldByField) {
+    init("HYOUTAKU_10.TXT");
+    EXPECT_TRUE(rec.FileEOFText());
+    EXPECT_EQ(rec.FileReadEx(), -1);
+    rec.FileCloseText(); // nothing open: ignored
+    EXPECT_FALSE(rec.FileReadOpenText(path("missing.txt")));
+
+    QStringList full;
+    for (int i = 1; i <= rec.DataCnt(); ++i)
+        full << (rec.Column(i)->isText() ? QStringLiteral("\" t%1 \"").arg(i) : QStringLiteral("%1.5x").arg(i));
+    writeFile("in.txt", "\r\n" + ToCp932((full + QStringList{QStringLiteral("\"extra\"")}).join(u',')) + "\r\n");
+    set("識別キー", U("kept"));
+    ASSERT_TRUE(rec.FileReadOpenText(path("in.txt")));
+    EXPECT_FALSE(rec.FileEOFText());
+    EXPECT_EQ(rec.FileReadEx(), -3); // no field at all
+    EXPECT_EQ(rec.COLDATA(1).toString(), U("kept"));
+    EXPECT_EQ(rec.FormatVer(), QString());
+    EXPECT_FALSE(rec.OldFormat());
+    EXPECT_EQ(rec.FileReadEx(), -3); // one field too many: every column still filled
+    EXPECT_EQ(rec.COLDATA(1).toString(), QStringLiteral(" t1 "));
+    EXPECT_EQ(rec.COLDATA(4), QVariant(4.5));
+    EXPECT_EQ(rec.COLDATA(rec.DataCnt()), QVariant(rec.DataCnt() + 0.5));
+    EXPECT_EQ(rec.FormatVer(), QStringLiteral("H21"));
+    EXPECT_TRUE(rec.FileEOFText());
+    EXPECT_EQ(rec.FileReadEx(), -2);
+    rec.FileCloseText();
+}
+
+// A work table with a few of the columns as fields: the record goes into a row and comes back, Null reading
+// as the empty text and 0, a column without a field keeping its value.
+TEST_F(KyokaiFmt, RecordsetRowsByFieldName) {
+    init("HYOUTAKU_10.TXT");
+    Database db = Database::CreateDatabase(path(QStringLiteral("work.mdb")));
+    db.CreateTableDef(TableDef{
+        QStringLiteral("T_DATA"),
+        0,
+        {FieldDef::Of(QStringLiteral("ID"), DbType::Long), FieldDef::Text(QStringLiteral("COLDATA01"), 40),
+         FieldDef::Of(QStringLiteral("COLDATA04"), DbType::Double), FieldDef::Text(QStringLiteral("COLDATA06"), 30)},
+        {IndexDef{QStringLiteral("PrimaryKey"), {QStringLiteral("ID")}, true, true}}});
+    set("識別キー", U("11201/100"));
+    set("価格時点・年", QStringLiteral("2026年"));
+    rec.SetCOLDATA(6, QVariant());
+    set("評価員番号", QStringLiteral("123"));
+    {
+        Recordset rs = db.OpenRecordset(QStringLiteral("T_DATA"));
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("ID"), 1);
+        EXPECT_TRUE(rec.ObjToRs(rs));
+        rs.Update();
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("ID"), 2); // every column field Null
+        rs.Update();
+        rs.Close();
+    }
+    ClsKyokaiFmt back;
+    ASSERT_TRUE(back.InitClass(U("HYOUTAKU_10.TXT"), 3));
+    back.SetCOLDATA(5, QStringLiteral("77"));
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM T_DATA ORDER BY ID"));
+    EXPECT_TRUE(back.RsToObj(rs));
+    EXPECT_EQ(back.COLDATA(1), QVariant(U("11201/100")));
+    EXPECT_EQ(back.COLDATA(4), QVariant(2026.0));
+    EXPECT_EQ(back.COLDATA(6), QVariant(QString()));
+    EXPECT_EQ(back.COLDATA(5), QVariant(QStringLiteral("77"))); // no field: kept
+    rs.MoveNext();
+    EXPECT_TRUE(back.RsToObj(rs));
+    EXPECT_EQ(back.COLDATA(1), QVariant(QString()));
+    EXPECT_EQ(back.COLDATA(4), QVariant(0.0));
+    rs.Close();
+    db.Close();
 }
 
 TEST_F(KyokaiFmt, GoldenLinesOfTheFourLayouts) {

@@ -11,6 +11,7 @@
 #include "publicfmt/import/ImportServices.h"
 #include "publicfmt/import/T01Conversions.h"
 #include "publicfmt/import/T01ImportRows.h"
+#include "publicfmt/import/T01RowMapCases.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
@@ -327,7 +328,7 @@ TEST_F(PubT01RowsTest, NewCaseAndUpdateImport) {
 TEST_F(PubT01RowsTest, ValueRowsAndThePageOfTheCaseKind) {
     makeCodes(U("CODE_106.MDB"), U(""), {{1, U("宅地")}, {2, U("宅地見込地")}, {3, U("宅地見込地（森林）")}});
     makeCodes(U("CODE_052.MDB"), U(""), {{1, U("更地")}, {2, U("建付地")}, {3, U("底地")}});
-    makeCodes(U("CODE_026_010104.MDB"), U(""), {{1145, U("角地")}});
+    makeCodes(U("CODE_026_010104.MDB"), U(""), {{1145, U("角地旧")}, {0, U("無")}, {1145, U("角地")}});
 
     struct Case {
         const char *name;
@@ -580,6 +581,141 @@ TEST_F(PubT01RowsTest, PriceLevel) {
     EXPECT_EQ(rows.codes.count({5, 5}), 0u);
     EXPECT_EQ(T01PriceLevelRows(options, rows, tableAfter({})),
               (std::map<Key, double>{{{4, 20}, 100}, {{4, 21}, 0}, {{4, 22}, 0}}));
+}
+
+// Each column of the record holds its own number (a text column as the text of it); each field and row must
+// then hold what its own column gives: a column swapped with another, a wrong code database or mode shows
+// as a wrong text or number.
+TEST_F(PubT01RowsTest, EachFieldAndRowTakesItsOwnColumn) {
+    const auto numberEveryColumn = [&] {
+        record.ClearData();
+        int n = 0;
+        for (const PubFmtColumn &c : record.Columns()) {
+            ++n;
+            record.SetCOLDATA(QString::number(n), c.isText() ? QVariant(QString::number(n)) : QVariant(double(n)));
+        }
+    };
+    // Each code database holds the codes of the columns looked up in it.
+    numberEveryColumn();
+    std::map<QString, std::vector<std::pair<int, QString>>> codes;
+    for (const auto &c : t01_row_map::kCodeFields) {
+        const QString file = QString::fromLatin1(c.file), code = t01::Text(record, c.column);
+        codes[file].push_back({code.toInt(), file.mid(5, 3) + U(":") + code});
+    }
+    for (const auto &[file, list] : codes)
+        makeCodes(file, QString(), list);
+    makeEras();
+    for (const bool prospective : {false, true}) {
+        SCOPED_TRACE(prospective);
+        numberEveryColumn();
+        set(u"[土地][土地の種別]", prospective ? U("宅地見込地") : U("宅地"));
+        rows = T01CaseRows{};
+        rows.newCase = true;
+        // The kind is read from the stored text; no code database names the column's number here.
+        FillT01HeaderRows(record, options, rows);
+        rows.header[U("土地の種別")] = record.COLDATA(U("[土地][土地の種別]"));
+        rows.prospective = prospective;
+        FillT01ValueRows(record, options, rows);
+        FillT01CodeRows(record, options, rows);
+
+        for (const auto &f : t01_row_map::kTextFields)
+            EXPECT_EQ(header(f.field), t01::Text(record, f.column)) << QString::fromUtf16(f.field).toStdString();
+        for (const auto &f : t01_row_map::kCodeFields) {
+            if (f.field == std::u16string_view(u"土地の種別"))
+                continue; // set above
+            const QString name = QString::fromLatin1(f.file).mid(5, 3) + U(":") + t01::Text(record, f.column);
+            const QString expected = f.mode == 4 ? U("gazette") + name : f.mode == 5 ? U("report") + name : name;
+            EXPECT_EQ(header(f.field), expected) << QString::fromUtf16(f.field).toStdString();
+        }
+        const auto check = [&](const auto &table, const std::map<Key, double> &got, const char *what) {
+            for (const auto &r : table) {
+                const auto it = got.find({r.page, r.number});
+                const double expected = r.column ? t01::Number(record, r.column) : 0;
+                EXPECT_TRUE(it != got.end() && it->second == expected)
+                    << what << " " << r.page << "/" << r.number << " got "
+                    << (it == got.end() ? std::string("nothing") : std::to_string(it->second));
+            }
+        };
+        check(t01_row_map::kValueRows, rows.values, "value");
+        check(t01_row_map::kCodeRows, rows.codes, "code");
+        EXPECT_DOUBLE_EQ(value(3, 25), t01::Number(record, u"[位置情報（世界測地系）][緯度]") / 1e7);
+        EXPECT_DOUBLE_EQ(value(3, 24), t01::Number(record, u"[位置情報（世界測地系）][経度]") / 1e7);
+
+        // The figures of the standardization page of the case's kind.
+        struct PageRow {
+            int ordinary, prospective;
+            const char16_t *column;
+        };
+        const PageRow page[] = {{0, 0, u"[取引価格][土地単価]"},
+                                {2, 2, u"[取引の事情][事情補正率]"},
+                                {3, 3, u"[月率変動率]"},
+                                {4, 4, u"[時点修正率]"},
+                                {-1, 5, u"[標準化補正率]"},
+                                {6, -1, u"[標準化補正率]"},
+                                {8, -1, u"[標準化補正率][街路条件計]"},
+                                {9, -1, u"[標準化補正率][交通接近条件計]"},
+                                {10, -1, u"[標準化補正率][環境条件計]"},
+                                {11, 7, u"[標準化補正率][画地条件計]"},
+                                {12, 8, u"[標準化補正率][行政条件計]"},
+                                {13, 9, u"[標準化補正率][その他条件計]"},
+                                {102, 102, u"[標準化補正率][詳細項目01コード]"},
+                                {105, 105, u"[標準化補正率][詳細項目01率]"},
+                                {1202, 1202, u"[標準化補正率][詳細項目12コード]"},
+                                {1205, 1205, u"[標準化補正率][詳細項目12率]"}};
+        const int s = prospective ? 5 : 4;
+        for (const PageRow &r : page) {
+            const int number = prospective ? r.prospective : r.ordinary;
+            if (number >= 0)
+                EXPECT_EQ(value(s, number), t01::Number(record, r.column)) << s << "/" << number;
+        }
+        EXPECT_EQ(rows.values.count({s, prospective ? 10 : 14}), 0u);
+    }
+}
+
+// Each date and year column gives its own era name, era year, month, day and era code: one column at a time
+// holds a date of 昭和, every other one of 令和.
+TEST_F(PubT01RowsTest, EachDateColumnGivesItsOwnEra) {
+    makeEras();
+    struct DateColumn {
+        const char16_t *column;
+        bool year;
+        const char16_t *field;
+        int eraYear, month, day; // rows of 取引宅地２, -1 none
+        int code;                // row of 取引宅地３ (page 1)
+    };
+    const DateColumn dates[] = {
+        {u"[調査年月日]", false, u"調査和暦", 5, 6, 7, 5},
+        {u"[取引時点][契約日]", false, u"契約日和暦", 38, 37, 39, 41},
+        {u"[取引時点][登記原因日]", false, u"取引和暦", 24, 25, 26, 20},
+        {u"[取引時点][時点修正用]", false, u"時点修正和暦", 58, 59, 60, 51},
+        {u"[閲覧情報][閲覧日]", false, u"閲覧和暦", 64, 65, 66, 57},
+        {u"[路線価][相続路線価年1]", true, u"路線価和暦１", 41, -1, -1, 42},
+        {u"[路線価][相続路線価年2]", true, u"路線価和暦２", 43, -1, -1, 43},
+        {u"[路線価][相続路線価年3]", true, u"路線価和暦３", 45, -1, -1, 44},
+        {u"[固定資産税][課税西暦年]", true, u"固定資産和暦", 61, -1, -1, 53},
+        {u"[路線価][固定路線価年]", true, u"固定路線価和暦", 67, -1, -1, 63},
+    };
+    for (const DateColumn &odd : dates) {
+        SCOPED_TRACE(QString::fromUtf16(odd.column).toStdString());
+        record.ClearData();
+        for (const DateColumn &d : dates) {
+            const bool showa = &d == &odd;
+            set(d.column, d.year ? (showa ? 1980.0 : 2023.0) : (showa ? 19800612.0 : 20230415.0));
+        }
+        rows = T01CaseRows{};
+        rows.newCase = true;
+        fill();
+        for (const DateColumn &d : dates) {
+            const bool showa = &d == &odd;
+            EXPECT_EQ(header(d.field), showa ? U("昭和") : U("令和")) << QString::fromUtf16(d.field).toStdString();
+            EXPECT_EQ(value(1, d.eraYear), showa ? 55 : 5) << d.eraYear;
+            if (d.month >= 0) {
+                EXPECT_EQ(value(1, d.month), showa ? 6 : 4) << d.month;
+                EXPECT_EQ(value(1, d.day), showa ? 12 : 15) << d.day;
+            }
+            EXPECT_EQ(code(1, d.code), showa ? 1925 : 2018) << d.code;
+        }
+    }
 }
 
 TEST_F(PubT01RowsTest, FactorGroupsAndPadding) {
