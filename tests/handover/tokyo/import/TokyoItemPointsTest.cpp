@@ -295,6 +295,29 @@ TEST_F(TokyoItemPoints, EntriesOutsideTheAreaGroupsOrWithoutAGroupAreNoBadInput)
     EXPECT_EQ(point(QStringLiteral("公地域内訳1")).toString(), QString());
 }
 
+// Each price and factor column of the two points lands in its own field; the time-rate and spare columns are
+// not read.
+TEST_F(TokyoItemPoints, EachPriceColumnOfTheTwoPointsLandsInItsField) {
+    const struct {
+        int column;
+        const char16_t *field;
+    } cases[] = {{111, u"公価格１"}, {112, u"公時点"},   {113, u"公標準化"}, {114, u"公地域格差"},
+                 {115, u"公価格２"}, {136, u"公月"},     {137, u"基年"},     {138, u"基月"},
+                 {143, u"基価格１"}, {144, u"基時点"},   {145, u"基標準化"}, {146, u"基地域格差"},
+                 {147, u"基価格２"}};
+    for (const auto &c : cases)
+        set(c.column, c.column);
+    for (int c : {116, 139, 140, 148})
+        set(c, 1);
+    set(142, QStringLiteral("3021"));
+    run();
+    for (const auto &c : cases)
+        EXPECT_EQ(point(QString::fromUtf16(c.field)).toDouble(), c.column) << c.column;
+    EXPECT_EQ(point(QStringLiteral("基和暦")).toString(), QStringLiteral("令和"));
+    EXPECT_EQ(point(QStringLiteral("基番号１")).toDouble(), 3);
+    EXPECT_EQ(point(QStringLiteral("基番号２")).toDouble(), 21);
+}
+
 TEST(TokyoItemNames, VocabularyOfTheFactorItems) {
     struct Case {
         const char16_t *group, *item, *detailIn, *name, *detailOut;
