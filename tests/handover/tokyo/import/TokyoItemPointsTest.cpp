@@ -3,6 +3,8 @@
 #include "handover/tokyo/import/TokyoItemStepFixture.h"
 #include "handover/tokyo/import/TokyoItemStepRows.h"
 #include "platform/msgbox/MsgBox.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/FactorLookups.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/PointApproachDb.h"
 #include "storage/RegisterDb.h"
@@ -316,6 +318,40 @@ TEST_F(TokyoItemPoints, EachPriceColumnOfTheTwoPointsLandsInItsField) {
     EXPECT_EQ(point(QStringLiteral("基和暦")).toString(), QStringLiteral("令和"));
     EXPECT_EQ(point(QStringLiteral("基番号１")).toDouble(), 3);
     EXPECT_EQ(point(QStringLiteral("基番号２")).toDouble(), 21);
+}
+
+// The rows of the set by number: group by row block, 項目名 on the user rows, the commercial-district item
+// under the style's name, and rows the set lacks left empty.
+TEST_F(TokyoItemPoints, FactorItemRowsOfASet) {
+    makeFactorSet();
+    WithOpenDatabase(work(QStringLiteral("SI_YOU_4.MDB")), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("サブテーブル1"), RecordsetType::Table);
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("用途区域"), QStringLiteral("住宅"));
+        rs.SetValue(QStringLiteral("書式名"), QStringLiteral("2027標準"));
+        rs.SetValue(QStringLiteral("行番号"), 41.0);
+        rs.SetValue(QStringLiteral("比準項目"), QStringLiteral("地域の種別(商)"));
+        rs.Update();
+    });
+    FactorItemArrays rows;
+    tokyo_item_steps::Load_FactorItemRows(in.workPath, QStringLiteral("住宅"), QStringLiteral("2027標準"), rows);
+    EXPECT_EQ(FactorItemArrays::At(rows.gaszYouJoken, 5), QStringLiteral("街路条件"));
+    EXPECT_EQ(tokyo_item_steps::FactorItemRowName(rows, 5), QStringLiteral("道路幅員"));
+    EXPECT_EQ(tokyo_item_steps::FactorItemRowName(rows, 74), QStringLiteral("市場性"));
+    EXPECT_EQ(tokyo_item_steps::FactorItemRowName(rows, 41), Get_ChiikiShubetsuName());
+    EXPECT_EQ(FactorItemArrays::At(rows.gaszYouJoken, 10), QString()); // not in the set
+    tokyo_item_steps::Load_FactorItemRows(in.workPath, QStringLiteral("商業"), QStringLiteral("2027標準"), rows);
+    EXPECT_EQ(tokyo_item_steps::FactorItemRowName(rows, 5), QString());
+
+    const struct {
+        int row;
+        const char16_t *group;
+    } groups[] = {{3, u""},  {4, u"街路条件"},        {18, u"街路条件"},   {19, u""},         {20, u"交通・接近条件"},
+                  {35, u"交通・接近条件"}, {36, u""}, {37, u"環境条件"},   {54, u"環境条件"}, {55, u""},
+                  {56, u"行政的条件"},     {72, u"行政的条件"},            {73, u""},         {74, u"その他条件"},
+                  {83, u"その他条件"},     {84, u""}};
+    for (const auto &g : groups)
+        EXPECT_EQ(tokyo_item_steps::Get_RowConditionName(g.row), QString::fromUtf16(g.group)) << g.row;
 }
 
 TEST(TokyoItemNames, VocabularyOfTheFactorItems) {
