@@ -379,5 +379,86 @@ TEST_F(SI_OPT_13_INPUTTest, TheTitleTextsAndCommandsAreShown) {
     EXPECT_FALSE(s->vaSpread1_0->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
+// Choosing: a cancelled dialog changes nothing; showing a file puts the active cell on (1, 1); a path that is
+// gone shows nothing, keeps the rows and ticks them all again.
+TEST_F(SI_OPT_13_INPUTTest, ChoosingCancelledAndAPathThatIsGone) {
+    SI_OPT_13_INPUT *s = openQuietly();
+    const QString file = writeLines({DistLine{}, DistLine{}});
+    FileDialogRequest asked;
+    std::optional<QString> answer;
+    SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        asked = r;
+        return answer;
+    });
+    s->Command1[0]->click();
+    EXPECT_TRUE(asked.filter.contains(QStringLiteral("*.CSV"))) << asked.filter.toStdString();
+    EXPECT_TRUE(asked.filter.contains(QStringLiteral("*.txt")));
+    EXPECT_TRUE(s->ImText1[2]->text().isEmpty());
+    EXPECT_EQ(s->grid.MaxRows(), 0);
+    answer = file;
+    s->Command1[0]->click();
+    ASSERT_EQ(s->grid.MaxRows(), 2);
+    EXPECT_EQ(s->grid.ActiveCol(), 1);
+    EXPECT_EQ(s->grid.ActiveRow(), 1);
+    s->Command1[0]->click();
+    EXPECT_FALSE(asked.startFolder.isEmpty());
+    EXPECT_TRUE(file.startsWith(asked.startFolder)) << asked.startFolder.toStdString();
+
+    s->tool(QStringLiteral("ID_全OFF"))->trigger();
+    EXPECT_EQ(s->spread.CellValue(2, 1).toString(), QStringLiteral("0"));
+    MsgBoxResponder none;
+    show(*s, path("gone.txt"));
+    EXPECT_TRUE(none.calls().empty());
+    ASSERT_EQ(s->grid.MaxRows(), 2);
+    EXPECT_EQ(s->spread.CellValue(2, 1).toString(), QStringLiteral("1"));
+    EXPECT_EQ(s->spread.CellValue(2, 2).toString(), QStringLiteral("1"));
+}
+
+// After the run: a 削除 point missing from the register is not offered, an unticked one is not touched, No to
+// the deletion keeps the register; two new appraisal points ask once, and No stays on the screen.
+TEST_F(SI_OPT_13_INPUTTest, TheQuestionsAfterTheRunFollowTheTickedRows) {
+    const auto line = [](const char *lot, const char *change) {
+        DistLine l;
+        l.lot = QString::fromUtf8(lot);
+        l.change = QString::fromUtf8(change);
+        return l;
+    };
+    const DistLine lines[] = {line("001", "1"), line("003", "1"), line("002", "3"), line("004", "3")};
+    test::PutLotRow(TokyoRegisterFile(104),
+                    [](long n, const QString &p, Database &db) { CreateDb_H(n, p, db, "SI_104_H.MDB", false); },
+                    KeyOf(lines[3]), {{QStringLiteral("地積"), 50.0}});
+    SI_OPT_13_INPUT *s = openQuietly();
+    show(*s, writeLines({lines[0], lines[1], lines[2], lines[3]}));
+    s->spread.CellValue(2, 4, QStringLiteral("0"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, kConfirm)
+            .answer(vbOK, QStringLiteral("読込が完了しました。"))
+            .answer(vbNo, QStringLiteral("新規「鑑定地」を取り込みました。"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 3u);
+        EXPECT_EQ(boxes.calls()[2].buttons, vbYesNo + vbQuestion);
+    }
+    EXPECT_EQ(reg(KeyOf(lines[3]), "地積").toDouble(), 50);
+    EXPECT_TRUE(IsFormLoaded(SI_OPT_13_INPUT::kFormName));
+    EXPECT_TRUE(opened.isEmpty());
+
+    s->spread.CellValue(2, 4, QStringLiteral("1"));
+    for (int r = 1; r <= 2; ++r)
+        s->spread.CellValue(2, r, QStringLiteral("0"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, kConfirm)
+            .answer(vbOK, QStringLiteral("読込が完了しました。"))
+            .answer(vbNo, QStringLiteral("01－004\r\nは、削除されました。\r\n\r\n標準宅地調書と評価宅地設定(親子)のデータも、\r\n削除しますか？\r\n"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 3u);
+        EXPECT_EQ(boxes.calls()[2].buttons, vbYesNo + vbDefaultButton2);
+    }
+    EXPECT_EQ(reg(KeyOf(lines[3]), "地積").toDouble(), 50);
+}
+
 } // namespace
 } // namespace doza::tokyodist
