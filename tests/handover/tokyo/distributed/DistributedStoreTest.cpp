@@ -231,6 +231,27 @@ TEST_F(DistributedStoreTest, EachDistributedColumnLandsInItsField) {
     EXPECT_EQ(reg(k, "最寄駅").toString(), QStringLiteral("204 205"));
 }
 
+// The memo question defaults to No; a changed-column list's empty elements and columns past 249 select nothing.
+TEST_F(DistributedStoreTest, TheMemoQuestionAndAChangeListWithStrayElements) {
+    load({appraisal()});
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, kMemoQuestion).answer(vbOK, kDone);
+        ImportTickedRows(spread, true);
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_FALSE(boxes.calls().empty());
+        EXPECT_EQ(boxes.calls()[0].buttons, vbYesNo + vbDefaultButton2);
+    }
+    DistLine changed = appraisal();
+    changed.change = QStringLiteral("2,,35,300,abc,");
+    changed.more[35] = 9;
+    changed.more[36] = 1.0;
+    load({changed});
+    run(false, 0);
+    EXPECT_EQ(point(KeyOf(changed), "筆数").toDouble(), 9);
+    EXPECT_EQ(point(KeyOf(changed), "地積").toDouble(), 123.45);
+}
+
 TEST_F(DistributedStoreTest, TheMemoPriceOfJulyOnlyAfterYes) {
     load({appraisal()});
     run(true, vbNo);
