@@ -131,5 +131,17 @@ TEST_F(DistributedDeleteTest, OnlyTheListedPointsLoseTheirRegisterRows) {
     EXPECT_EQ(treeRows(), 1);
 }
 
+// The whole point file goes to the user's trash; the register keeps its lots.
+TEST_F(DistributedDeleteTest, ThePointFileInTheTrashLeavesTheRegister) {
+    DistLine l;
+    load({l});
+    DistributedRun run{spread};
+    ASSERT_TRUE(StoreDistributedPoint(run, 1));
+    ASSERT_TRUE(DeleteDistributedPointFile());
+    EXPECT_TRUE(QFileInfo::exists(homeFolder() + QStringLiteral("/.local/share/Trash/files/SI_OPT_13.MDB")));
+    EXPECT_EQ(reg(KeyOf(l), "所在地番").toString(), QString());
+    EXPECT_TRUE(exists(TokyoRegisterFile(104)));
+}
+
 } // namespace
 } // namespace doza::tokyodist
