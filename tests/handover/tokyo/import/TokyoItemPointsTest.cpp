@@ -396,4 +396,62 @@ TEST(TokyoItemNames, VocabularyOfTheFactorItems) {
     EXPECT_EQ(tokyo_item_steps::Get_ConditionShortName2(QString(), true), QStringLiteral("その他"));
 }
 
+// Every other name of the vocabulary, by group.
+TEST(TokyoItemNames, TheRestOfTheVocabulary) {
+    struct Case {
+        const char16_t *group, *item, *name;
+    };
+    const Case cases[] = {
+        {u"街路条件", u"系統・連続性", u"道路の系統・連続性"},
+        {u"街路条件", u"系統連続性", u"道路の系統・連続性"},
+        {u"街路条件", u"道路の系統・連続性", u"道路の系統・連続性"},
+        {u"街路条件", u"道路の幅員", u"道路幅員"},
+        {u"街路条件", u"道路幅員", u"道路幅員"},
+        {u"街路条件", u"舗装の状態", u"舗装の有無"},
+        {u"街路条件", u"舗装有無", u"舗装の有無"},
+        {u"街路条件", u"歩道の状態", u"歩道の状態"},
+        {u"交通・接近条件", u"最寄り駅への接近性", u"最寄り駅への距離"},
+        {u"交通・接近条件", u"最寄りバス停への接近性", u"最寄りバス停への距離"},
+        {u"交通・接近条件", u"最寄りバス停への距離", u"最寄りバス停への距離"},
+        {u"交通・接近条件", u"最寄り駅の性格", u"最寄り駅の性格"},
+        {u"交通・接近条件", u"商業中心への接近性(商)", u"商業中心への接近性(商)"},
+        {u"交通・接近条件", u"公共施設への接近性", u"公共施設への接近性"},
+        {u"環境条件", u"日照・通風等", u"日照・通風等"},
+        {u"環境条件", u"繁華性の程度", u"繁華性の程度"},
+        {u"環境条件", u"都市ガス", u"供給処理施設の状態"},
+        {u"環境条件", u"公害嫌悪施設の影響(住)", u"公害嫌悪施設の影響(住)"},
+        {u"行政的条件", u"用途地域", u"用途地域"},
+        {u"行政的条件", u"その他地域・地区等", u"その他地域・地区等"},
+        {u"行政的条件", u"建ぺい率", u"指定建蔽率"},
+        {u"行政的条件", u"指定建ぺい率", u"指定建蔽率"},
+        {u"行政的条件", u"建蔽率", u"指定建蔽率"},
+        {u"行政的条件", u"容積率", u"指定容積率"},
+        {u"その他条件", u"市場性", u"市場性"},
+        {u"画地条件", u"間口・奥行の関係", u"間口・奥行の関係"},
+        {u"画地条件", u"奥行長大", u"奥行長大"},
+        {u"画地条件", u"方位：北西", u"方位：北西"},
+        {u"画地条件", u"準角", u"準角地"},
+        {u"画地条件", u"三方", u"三方路"},
+        {u"画地条件", u"四方路", u"四方路"},
+        {u"画地条件", u"接面状況", u""},
+        {u"交通・接近条件", u"駅(その他)", u"その他"},
+        {u"環境条件", u"騒音", u"その他"},
+        {u"行政的条件", u"高度地区", u"その他"},
+        {u"その他条件", u"(その他)", u"その他"},
+        {u"画地条件", u"不整形", u"その他"},
+    };
+    for (const Case &c : cases) {
+        QString detail;
+        EXPECT_EQ(
+            tokyo_item_steps::Normalize_FactorItemName(QString::fromUtf16(c.group), QString::fromUtf16(c.item), detail),
+            QString::fromUtf16(c.name))
+            << QString::fromUtf16(c.item).toStdString();
+    }
+    QString detail;
+    tokyo_item_steps::Normalize_FactorItemName(QStringLiteral("その他条件"), QStringLiteral("(その他)"), detail);
+    EXPECT_EQ(detail, QStringLiteral("その他"));
+    tokyo_item_steps::Normalize_FactorItemName(QStringLiteral("環境条件"), QStringLiteral(" 騒音 "), detail);
+    EXPECT_EQ(detail, QStringLiteral("騒音"));
+}
+
 } // namespace tokyo_points_test
