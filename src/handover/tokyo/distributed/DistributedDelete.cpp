@@ -17,12 +17,12 @@ namespace {
 const QString kPointFile = QStringLiteral("SI_OPT_13.MDB");
 constexpr int kTickColumn = 2;
 
-// A ticked row whose 修正内容 begins with 3.
-bool isDeletedRow(ClaSpread &grid, int row) {
-    return Nz_Num(grid.CellValue(kTickColumn, row)) != 0 && TokyoFormatCellText(grid, row, 5).startsWith(u'3');
-}
-
 } // namespace
+
+bool IsTickedDeletedRow(ClaSpread &grid, int row) {
+    // The reading of the deletion question's list: what the user agreed to is what goes.
+    return Nz_Num(grid.CellValue(kTickColumn, row)) != 0 && DistributedCellValueNumber(grid, row, 5) == 3;
+}
 
 void SI_OPT_13_DEL(ClaSpread &grid, int row) {
     const QString path = LotFilePath(kPointFile);
@@ -42,7 +42,7 @@ void SI_OPT_13_DEL(ClaSpread &grid, int row) {
 void SI_02_DEL(ClaSpread &grid) {
     const int rows = grid.Spd->MaxRows();
     for (int row = 1; row <= rows; ++row) {
-        if (!isDeletedRow(grid, row))
+        if (!IsTickedDeletedRow(grid, row))
             continue;
         const LotKey key = DistributedRowKey(grid, row);
         const QString path = DistributedRegisterPath(key);
@@ -60,7 +60,7 @@ void SI_04_DEL(ClaSpread &grid) {
     std::vector<LotKey> keys;
     const int rows = grid.Spd->MaxRows();
     for (int row = 1; row <= rows; ++row)
-        if (isDeletedRow(grid, row))
+        if (IsTickedDeletedRow(grid, row))
             keys.push_back(DistributedRowKey(grid, row));
     if (keys.empty() || !FileExists(path))
         return;

@@ -178,7 +178,7 @@ QString DeletedRegisterPointList(ClaSpread &grid) {
     QString list;
     const int rows = grid.Spd->MaxRows();
     for (int row = 1; row <= rows; ++row) {
-        if (!ticked(grid, row) || DistributedCellValueNumber(grid, row, 5) != 3)
+        if (!IsTickedDeletedRow(grid, row))
             continue;
         const LotKey k = DistributedRowKey(grid, row);
         if (FindRegisterLot(k.shikuNo, k.shiku, k.lotNo, k.lotNo1, k.lotNo2))

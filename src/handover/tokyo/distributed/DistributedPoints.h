@@ -75,6 +75,9 @@ bool StoreDistributedPoint(DistributedRun &run, int row);
 // The deletions: the point of one row from the point file; the register rows and the lot-setting rows of every
 // ticked 削除 row.
 void SI_OPT_13_DEL(ClaSpread &grid, int row);
+// A ticked row whose 修正内容 reads as the number 3: the rows the deletion question lists and SI_02_DEL and
+// SI_04_DEL delete.
+bool IsTickedDeletedRow(ClaSpread &grid, int row);
 void SI_02_DEL(ClaSpread &grid);
 void SI_04_DEL(ClaSpread &grid);
 // Moves "SI_OPT_13.MDB" of the work folder to the recycle bin; false when there was none.

@@ -5,6 +5,7 @@
 #include "handover/tokyo/distributed/DistributedImport.h"
 #include "handover/tokyo/distributed/DistributedPoints.h"
 #include "storage/LotTreeDbs.h"
+#include "storage/MemoPriceDbs.h"
 #include "storage/OptionDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/LotRows.h"
@@ -103,6 +104,43 @@ TEST_F(DistributedDeleteTest, ThePointFileGoesToTheTrashAndComesBackWithTheNextI
     load({l});
     EXPECT_TRUE(StoreDistributedPoint(run, 1));
     EXPECT_EQ(point(KeyOf(l), "区名").toString(), QStringLiteral("新宿"));
+}
+
+// What goes after the user's Yes is what the question listed: a 修正内容 that does not read as 3 ("3,5" reads
+// 35) is neither listed nor deleted. A deleted child loses its own row; the memo prices stay.
+TEST_F(DistributedDeleteTest, OnlyTheListedPointsLoseTheirRegisterRows) {
+    const DistLine listed = deleted("新宿", "4", "001");
+    DistLine odd = deleted("新宿", "4", "002");
+    odd.change = QStringLiteral("3,5");
+    for (const DistLine &l : {listed, odd})
+        registerRow(KeyOf(l));
+    const LotKey parent{104, QStringLiteral("新宿区"), QStringLiteral("新宿"), 1, 9};
+    treeRow(parent, 1, 1, parent);
+    treeRow(KeyOf(listed), 0, 2, parent);
+    test::PutLotRow(MemoPriceDbFileName(104, MemoPriceDb::M),
+                    [](long n, const QString &p, Database &db) { CreateDb_M(n, p, db, QFileInfo(p).fileName(), false); },
+                    KeyOf(listed), {{QStringLiteral("前回標準価格B"), 7.0}});
+    load({listed, odd});
+    EXPECT_EQ(DeletedRegisterPointList(spread), QStringLiteral("01－001\r\n"));
+    SI_02_DEL(spread);
+    SI_04_DEL(spread);
+    EXPECT_EQ(reg(KeyOf(listed), "地積").toString(), QStringLiteral("<none>"));
+    EXPECT_EQ(reg(KeyOf(odd), "地積").toDouble(), 50);
+    EXPECT_EQ(memo(KeyOf(listed), "前回標準価格B").toDouble(), 7);
+    EXPECT_EQ(value("SI_04.MDB", "主テーブル", KeyOf(listed), "親").toString(), QStringLiteral("<none>"));
+    EXPECT_EQ(treeRows(), 1);
+}
+
+// The whole point file goes to the user's trash; the register keeps its lots.
+TEST_F(DistributedDeleteTest, ThePointFileInTheTrashLeavesTheRegister) {
+    DistLine l;
+    load({l});
+    DistributedRun run{spread};
+    ASSERT_TRUE(StoreDistributedPoint(run, 1));
+    ASSERT_TRUE(DeleteDistributedPointFile());
+    EXPECT_TRUE(QFileInfo::exists(homeFolder() + QStringLiteral("/.local/share/Trash/files/SI_OPT_13.MDB")));
+    EXPECT_EQ(reg(KeyOf(l), "所在地番").toString(), QString());
+    EXPECT_TRUE(exists(TokyoRegisterFile(104)));
 }
 
 } // namespace

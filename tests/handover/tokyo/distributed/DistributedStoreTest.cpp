@@ -157,6 +157,101 @@ TEST_F(DistributedStoreTest, CoordinatesAndKeysRoundTripAsTheBureauKeepsThem) {
     }
 }
 
+// Each distributed column of a new appraisal point lands in its own field of the point file and the register.
+TEST_F(DistributedStoreTest, EachDistributedColumnLandsInItsField) {
+    const struct {
+        int column;
+        const char16_t *point, *reg; // nullptr: not written there
+    } cases[] = {{7, u"評価員番号", nullptr},
+                 {10, u"公示地番号", nullptr},
+                 {11, u"基準地番号", nullptr},
+                 {25, u"所在地番", u"所在地番"},
+                 {26, u"所在地番(町名)", nullptr},
+                 {27, u"所在地番(丁目)", nullptr},
+                 {28, u"所在地番(番地)", nullptr},
+                 {29, u"所在地番(号)", nullptr},
+                 {30, u"住居表示", u"住居表示"},
+                 {31, u"住居表示(町名)", nullptr},
+                 {32, u"住居表示(丁目)", nullptr},
+                 {33, u"住居表示(番地)", nullptr},
+                 {34, u"住居表示(号)", nullptr},
+                 {35, u"筆数", nullptr},
+                 {36, u"地積", u"地積"},
+                 {40, u"標準単価1", nullptr},
+                 {41, u"標準単価2", nullptr},
+                 {42, u"基準地価格", nullptr},
+                 {43, u"基準地標準価格", nullptr},
+                 {44, u"基準地の6ケ月時点修正率", nullptr},
+                 {45, u"標準価格3カ年変動率", nullptr},
+                 {46, u"時点修正率6ケ月", nullptr},
+                 {48, u"前基準年度路線価", nullptr},
+                 {49, u"緯度", nullptr},
+                 {50, u"経度", nullptr},
+                 {51, u"隣接", nullptr},
+                 {52, u"代表(住宅)", nullptr},
+                 {53, u"代表(商業)", nullptr},
+                 {54, u"主要5地点", nullptr},
+                 {55, u"補正の有無", nullptr},
+                 {195, u"占有者名", u"所有者名"},
+                 {197, u"道路幅員", u"道路幅員"},
+                 {199, u"路線の種別", u"道路種別"},
+                 {204, u"最寄駅線", nullptr},
+                 {205, u"最寄駅名", nullptr},
+                 {206, u"最寄駅直線距離", u"最寄駅直線距離ｍ"},
+                 {213, u"商業中心名", u"商業中心"},
+                 {214, u"商業中心距離", u"商業中心直線距離ｍ"},
+                 {228, u"用途地域", u"用途地域"},
+                 {230, u"容積率指定", u"指定容積率"},
+                 {231, u"容積率基準", u"基準容積率"},
+                 {232, u"特例的容積率", u"特例的容積率"},
+                 {249, u"追加鑑定フラグ", nullptr}};
+    ClsTokyoFmt2027 rec;
+    rec.InitClass(QString(), 3);
+    DistLine l;
+    for (const auto &c : cases)
+        l.more[c.column] = rec.Column(c.column).isText() ? QVariant(QString::number(c.column)) : QVariant(c.column);
+    load({l});
+    run(false, 0);
+    const LotKey k = KeyOf(l);
+    const auto same = [](const QVariant &stored, int column) {
+        return stored.typeId() == QMetaType::QString ? stored.toString() == QString::number(column)
+                                                     : stored.toDouble() == column;
+    };
+    for (const auto &c : cases) {
+        const QVariant p = point(k, QString::fromUtf16(c.point));
+        EXPECT_TRUE(same(p, c.column)) << c.column << " " << p.toString().toStdString();
+        if (c.reg) {
+            const QVariant r = reg(k, QString::fromUtf16(c.reg));
+            EXPECT_TRUE(same(r, c.column)) << c.column << " " << r.toString().toStdString();
+        }
+    }
+    EXPECT_EQ(reg(k, "対象規模").toDouble(), 36);
+    EXPECT_NEAR(reg(k, "緯度").toDouble(), 50 / 3600000.0, 1e-18);
+    EXPECT_NEAR(reg(k, "経度").toDouble(), 49 / 3600000.0, 1e-18);
+    EXPECT_EQ(reg(k, "最寄駅").toString(), QStringLiteral("204 205"));
+}
+
+// The memo question defaults to No; a changed-column list's empty elements and columns past 249 select nothing.
+TEST_F(DistributedStoreTest, TheMemoQuestionAndAChangeListWithStrayElements) {
+    load({appraisal()});
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, kMemoQuestion).answer(vbOK, kDone);
+        ImportTickedRows(spread, true);
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_FALSE(boxes.calls().empty());
+        EXPECT_EQ(boxes.calls()[0].buttons, vbYesNo + vbDefaultButton2);
+    }
+    DistLine changed = appraisal();
+    changed.change = QStringLiteral("2,,35,300,abc,");
+    changed.more[35] = 9;
+    changed.more[36] = 1.0;
+    load({changed});
+    run(false, 0);
+    EXPECT_EQ(point(KeyOf(changed), "筆数").toDouble(), 9);
+    EXPECT_EQ(point(KeyOf(changed), "地積").toDouble(), 123.45);
+}
+
 TEST_F(DistributedStoreTest, TheMemoPriceOfJulyOnlyAfterYes) {
     load({appraisal()});
     run(true, vbNo);

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -20,6 +23,9 @@
 #include "settings/SettingsFormStore.h"
 #include "shell/ScreenSwitcher.h"
 #include "storage/RegisterDb.h"
+#include "storage/CatalogueDbs.h"
+#include "support/DbTestUtil.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/text/Cp932.h"
 #include "storage/SettingsDb.h"
 #include "storage/WorkFolderUpgrade.h"
@@ -308,6 +314,150 @@ TEST_F(SI_OPT_13_INPUTTest, ThePointFileIsDeletedOnlyAfterYes) {
     }
     s->tool(QStringLiteral("ID_戻る"))->trigger();
     EXPECT_EQ(menuShown, 1);
+}
+
+// The title comes from the work file's title page; the screen carries its fixed texts, buttons and commands,
+// and the grid switches the input method off when it takes the focus.
+TEST_F(SI_OPT_13_INPUTTest, TheTitleTextsAndCommandsAreShown) {
+    {
+        Database made;
+        CreateDb_SI_01(1, LotFilePath("SI_01.MDB"), made);
+        Database db = Database::OpenDatabase(LotFilePath("SI_01.MDB"));
+        Recordset rs = db.OpenRecordset(QStringLiteral("主テーブル"), RecordsetType::Table);
+        rs.AddNew();
+        test::FillKeyFields(db, rs, QStringLiteral("主テーブル"));
+        const QVariantMap fields{{QStringLiteral("頁番号"), 1},          {QStringLiteral("価格時点"), QStringLiteral("令和")},
+                                 {QStringLiteral("価格年"), 8},          {QStringLiteral("市区町村コード№"), 104},
+                                 {QStringLiteral("市区町村コード"), QStringLiteral("新宿区")},
+                                 {QStringLiteral("氏名"), QStringLiteral("鑑定太郎  ")}, {QStringLiteral("氏名№"), 12}};
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            rs.SetValue(it.key(), it.value());
+        rs.Update();
+        rs.Close();
+        db.Close();
+    }
+    SI_OPT_13_INPUT *s = openQuietly();
+    EXPECT_EQ(s->windowTitle(), QStringLiteral("東京都仕様-共通フォーマット"));
+    const QString title[] = {s->ImText1[1]->text(), s->ImNumber1[0]->text(), s->ImNumber1[1]->text(),
+                             s->ImText1[3]->text(), s->ImText1[0]->text(),   s->ImNumber1[2]->text()};
+    const QString expected[] = {QStringLiteral("令和"),   QStringLiteral("8"),        QStringLiteral("104"),
+                                QStringLiteral("新宿区"), QStringLiteral("鑑定太郎"), QStringLiteral("12")};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(title[i], expected[i]) << i;
+
+    QStringList labels;
+    for (const QLabel *l : s->findChildren<QLabel *>())
+        labels << l->text();
+    for (const char *text : {"① ＴＸＴ取込", "市区町村コード：", "市区町村名：", "TXTファイルの指定：", "注意！",
+                             "※ ①[TXTファイルを参照] － ②[表示] － ③[全On] － ④[取込開始] を行ってください。",
+                             "※ (5列目)修正内容・・１：新規、２：修正、３：削除、４：出力",
+                             "※ (8列目)種類区分・・１：公示地、２：基準地、３：重複地、４：鑑定地",
+                             "※ 公示地・基準地を含む、全ポイント取り込みを行ってください。"})
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(text))) << text;
+    EXPECT_EQ(s->Command1[0]->text(), QStringLiteral("参照(&R)..."));
+    EXPECT_EQ(s->Command1[1]->text(), QStringLiteral("表示"));
+    EXPECT_EQ(s->Command1[2]->text(), QStringLiteral("取込開始"));
+    const auto captions = [](const QList<QAction *> &actions) {
+        QStringList out;
+        for (const QAction *a : actions)
+            if (!a->isSeparator())
+                out << a->text();
+        return out;
+    };
+    const QMenuBar *bar = s->findChild<QMenuBar *>();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text(), QStringLiteral("ﾌｧｲﾙ(&F)"));
+    EXPECT_EQ(captions(bar->actions()[0]->menu()->actions()),
+              (QStringList{QStringLiteral("戻る"), QStringLiteral("評価担当地点情報削除")}));
+    EXPECT_EQ(captions(s->findChild<QToolBar *>(QStringLiteral("SSActiveToolBars1"))->actions()),
+              (QStringList{QStringLiteral("戻る"), QStringLiteral("全ON"), QStringLiteral("全OFF")}));
+
+    s->vaSpread1_0->setAttribute(Qt::WA_InputMethodEnabled, true);
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(s->vaSpread1_0, &in);
+    EXPECT_FALSE(s->vaSpread1_0->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+// Choosing: a cancelled dialog changes nothing; showing a file puts the active cell on (1, 1); a path that is
+// gone shows nothing, keeps the rows and ticks them all again.
+TEST_F(SI_OPT_13_INPUTTest, ChoosingCancelledAndAPathThatIsGone) {
+    SI_OPT_13_INPUT *s = openQuietly();
+    const QString file = writeLines({DistLine{}, DistLine{}});
+    FileDialogRequest asked;
+    std::optional<QString> answer;
+    SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        asked = r;
+        return answer;
+    });
+    s->Command1[0]->click();
+    EXPECT_TRUE(asked.filter.contains(QStringLiteral("*.CSV"))) << asked.filter.toStdString();
+    EXPECT_TRUE(asked.filter.contains(QStringLiteral("*.txt")));
+    EXPECT_TRUE(s->ImText1[2]->text().isEmpty());
+    EXPECT_EQ(s->grid.MaxRows(), 0);
+    answer = file;
+    s->Command1[0]->click();
+    ASSERT_EQ(s->grid.MaxRows(), 2);
+    EXPECT_EQ(s->grid.ActiveCol(), 1);
+    EXPECT_EQ(s->grid.ActiveRow(), 1);
+    s->Command1[0]->click();
+    EXPECT_FALSE(asked.startFolder.isEmpty());
+    EXPECT_TRUE(file.startsWith(asked.startFolder)) << asked.startFolder.toStdString();
+
+    s->tool(QStringLiteral("ID_全OFF"))->trigger();
+    EXPECT_EQ(s->spread.CellValue(2, 1).toString(), QStringLiteral("0"));
+    MsgBoxResponder none;
+    show(*s, path("gone.txt"));
+    EXPECT_TRUE(none.calls().empty());
+    ASSERT_EQ(s->grid.MaxRows(), 2);
+    EXPECT_EQ(s->spread.CellValue(2, 1).toString(), QStringLiteral("1"));
+    EXPECT_EQ(s->spread.CellValue(2, 2).toString(), QStringLiteral("1"));
+}
+
+// After the run: a 削除 point missing from the register is not offered, an unticked one is not touched, No to
+// the deletion keeps the register; two new appraisal points ask once, and No stays on the screen.
+TEST_F(SI_OPT_13_INPUTTest, TheQuestionsAfterTheRunFollowTheTickedRows) {
+    const auto line = [](const char *lot, const char *change) {
+        DistLine l;
+        l.lot = QString::fromUtf8(lot);
+        l.change = QString::fromUtf8(change);
+        return l;
+    };
+    const DistLine lines[] = {line("001", "1"), line("003", "1"), line("002", "3"), line("004", "3")};
+    test::PutLotRow(TokyoRegisterFile(104),
+                    [](long n, const QString &p, Database &db) { CreateDb_H(n, p, db, "SI_104_H.MDB", false); },
+                    KeyOf(lines[3]), {{QStringLiteral("地積"), 50.0}});
+    SI_OPT_13_INPUT *s = openQuietly();
+    show(*s, writeLines({lines[0], lines[1], lines[2], lines[3]}));
+    s->spread.CellValue(2, 4, QStringLiteral("0"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, kConfirm)
+            .answer(vbOK, QStringLiteral("読込が完了しました。"))
+            .answer(vbNo, QStringLiteral("新規「鑑定地」を取り込みました。"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 3u);
+        EXPECT_EQ(boxes.calls()[2].buttons, vbYesNo + vbQuestion);
+    }
+    EXPECT_EQ(reg(KeyOf(lines[3]), "地積").toDouble(), 50);
+    EXPECT_TRUE(IsFormLoaded(SI_OPT_13_INPUT::kFormName));
+    EXPECT_TRUE(opened.isEmpty());
+
+    s->spread.CellValue(2, 4, QStringLiteral("1"));
+    for (int r = 1; r <= 2; ++r)
+        s->spread.CellValue(2, r, QStringLiteral("0"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, kConfirm)
+            .answer(vbOK, QStringLiteral("読込が完了しました。"))
+            .answer(vbNo, QStringLiteral("01－004\r\nは、削除されました。\r\n\r\n標準宅地調書と評価宅地設定(親子)のデータも、\r\n削除しますか？\r\n"));
+        s->Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 3u);
+        EXPECT_EQ(boxes.calls()[2].buttons, vbYesNo + vbDefaultButton2);
+    }
+    EXPECT_EQ(reg(KeyOf(lines[3]), "地積").toDouble(), 50);
 }
 
 } // namespace

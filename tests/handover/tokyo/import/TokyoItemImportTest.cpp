@@ -373,5 +373,58 @@ TEST_F(TokyoItemImportTest, TheLastWardAtTheEndOfTheLotOrder) {
         EXPECT_EQ(at(c.file, "主テーブル", c.field, edogawa).toString(), c.expected.toString()) << c.field;
 }
 
+// Every column of the three cases lands in its own slot field, and every income column in its field.
+TEST_F(TokyoItemImportTest, EachCaseAndIncomeColumnLandsInItsField) {
+    Fields f;
+    for (int c = 56; c <= 107; ++c)
+        f[c] = QString::number(c);
+    f[56] = QStringLiteral("所在a");
+    f[68] = QStringLiteral("所在b");
+    f[80] = QStringLiteral("所在c");
+    f[92] = QStringLiteral("要旨");
+    f[105] = QString();
+    load({Point(QStringLiteral("千代田"), QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("12"), f)});
+    run();
+    const char *slotFields[] = {"地積",     "取引価格", "年",       "月",       "事情補正",  "時点修正",
+                                "建付減価", "標準補正", "推定価格", "地域格差", "補正後価格"};
+    for (int s = 1; s <= 3; ++s) {
+        const int base = 56 + 12 * (s - 1);
+        const QString n = QString::number(s);
+        EXPECT_EQ(at("SI_05.MDB", "主テーブル", (QStringLiteral("所在") + n).toUtf8().constData()).toString(), f[base]);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_EQ(at("SI_05.MDB", "主テーブル", (QString::fromUtf8(slotFields[i]) + n).toUtf8().constData()).toDouble(),
+                      f[base + 1 + i].toDouble())
+                << slotFields[i] << s;
+    }
+    const char *incomeFields[] = {"直総収益",     "直総費用", "直純収益", "直建物純収益", "直画地純収益",
+                                  "直純収益率",   "直純収益総額", "ｒ",   "ｇ",           "還元利回り",
+                                  "直収益価格総額"};
+    for (int i = 0; i < 11; ++i)
+        EXPECT_EQ(at("SI_06.MDB", "主テーブル", incomeFields[i]).toDouble(), f[94 + i].toDouble()) << incomeFields[i];
+    EXPECT_EQ(at("SI_06.MDB", "主テーブル", "地積").toDouble(), 106);
+    EXPECT_EQ(at("SI_06.MDB", "主テーブル", "収益価格").toDouble(), 107);
+}
+
+// The direct method is adopted only for a price without a reason.
+TEST_F(TokyoItemImportTest, TheIncomeMethodFollowsThePriceAndTheReason) {
+    const struct {
+        const char *price, *reason;
+        double method;
+    } cases[] = {{"100", "", 1}, {"0", "", 3}, {"", "", 3}, {"100", "収益物件なし", 3}};
+    std::vector<Fields> lines;
+    for (int i = 0; i < 4; ++i)
+        lines.push_back(Point(QStringLiteral("港"), QStringLiteral("3"), QStringLiteral("2"), QString::number(i + 7),
+                              {{104, QString::fromUtf8(cases[i].price)}, {105, QString::fromUtf8(cases[i].reason)}}));
+    load(lines);
+    run();
+    for (int i = 0; i < 4; ++i) {
+        const LotKey key{103, QStringLiteral("港区"), QStringLiteral("港"), 2, double(i + 7)};
+        const bool direct = cases[i].method == 1;
+        EXPECT_EQ(at("SI_06.MDB", "主テーブル", "算定方法", key).toDouble(), cases[i].method) << i;
+        EXPECT_EQ(at("SI_06.MDB", "主テーブル", "直管理", key).toString(), direct ? QStringLiteral("2") : QString()) << i;
+        EXPECT_EQ(at("SI_06.MDB", "主テーブル", "直番号", key).toDouble(), direct ? i + 7 : 0) << i;
+    }
+}
+
 } // namespace
 } // namespace doza::tokyoitemtest

@@ -3,6 +3,8 @@
 #include "handover/tokyo/import/TokyoItemStepFixture.h"
 #include "handover/tokyo/import/TokyoItemStepRows.h"
 #include "platform/msgbox/MsgBox.h"
+#include "factors/FactorItemArrays.h"
+#include "factors/FactorLookups.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/PointApproachDb.h"
 #include "storage/RegisterDb.h"
@@ -295,6 +297,63 @@ TEST_F(TokyoItemPoints, EntriesOutsideTheAreaGroupsOrWithoutAGroupAreNoBadInput)
     EXPECT_EQ(point(QStringLiteral("公地域内訳1")).toString(), QString());
 }
 
+// Each price and factor column of the two points lands in its own field; the time-rate and spare columns are
+// not read.
+TEST_F(TokyoItemPoints, EachPriceColumnOfTheTwoPointsLandsInItsField) {
+    const struct {
+        int column;
+        const char16_t *field;
+    } cases[] = {{111, u"公価格１"}, {112, u"公時点"},   {113, u"公標準化"}, {114, u"公地域格差"},
+                 {115, u"公価格２"}, {136, u"公月"},     {137, u"基年"},     {138, u"基月"},
+                 {143, u"基価格１"}, {144, u"基時点"},   {145, u"基標準化"}, {146, u"基地域格差"},
+                 {147, u"基価格２"}};
+    for (const auto &c : cases)
+        set(c.column, c.column);
+    for (int c : {116, 139, 140, 148})
+        set(c, 1);
+    set(142, QStringLiteral("3021"));
+    run();
+    for (const auto &c : cases)
+        EXPECT_EQ(point(QString::fromUtf16(c.field)).toDouble(), c.column) << c.column;
+    EXPECT_EQ(point(QStringLiteral("基和暦")).toString(), QStringLiteral("令和"));
+    EXPECT_EQ(point(QStringLiteral("基番号１")).toDouble(), 3);
+    EXPECT_EQ(point(QStringLiteral("基番号２")).toDouble(), 21);
+}
+
+// The rows of the set by number: group by row block, 項目名 on the user rows, the commercial-district item
+// under the style's name, and rows the set lacks left empty.
+TEST_F(TokyoItemPoints, FactorItemRowsOfASet) {
+    makeFactorSet();
+    WithOpenDatabase(work(QStringLiteral("SI_YOU_4.MDB")), [&](Database &db) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("サブテーブル1"), RecordsetType::Table);
+        rs.AddNew();
+        rs.SetValue(QStringLiteral("用途区域"), QStringLiteral("住宅"));
+        rs.SetValue(QStringLiteral("書式名"), QStringLiteral("2027標準"));
+        rs.SetValue(QStringLiteral("行番号"), 41.0);
+        rs.SetValue(QStringLiteral("比準項目"), QStringLiteral("地域の種別(商)"));
+        rs.Update();
+    });
+    FactorItemArrays rows;
+    tokyo_item_steps::Load_FactorItemRows(in.workPath, QStringLiteral("住宅"), QStringLiteral("2027標準"), rows);
+    EXPECT_EQ(FactorItemArrays::At(rows.gaszYouJoken, 5), QStringLiteral("街路条件"));
+    EXPECT_EQ(tokyo_item_steps::FactorItemRowName(rows, 5), QStringLiteral("道路幅員"));
+    EXPECT_EQ(tokyo_item_steps::FactorItemRowName(rows, 74), QStringLiteral("市場性"));
+    EXPECT_EQ(tokyo_item_steps::FactorItemRowName(rows, 41), Get_ChiikiShubetsuName());
+    EXPECT_EQ(FactorItemArrays::At(rows.gaszYouJoken, 10), QString()); // not in the set
+    tokyo_item_steps::Load_FactorItemRows(in.workPath, QStringLiteral("商業"), QStringLiteral("2027標準"), rows);
+    EXPECT_EQ(tokyo_item_steps::FactorItemRowName(rows, 5), QString());
+
+    const struct {
+        int row;
+        const char16_t *group;
+    } groups[] = {{3, u""},  {4, u"街路条件"},        {18, u"街路条件"},   {19, u""},         {20, u"交通・接近条件"},
+                  {35, u"交通・接近条件"}, {36, u""}, {37, u"環境条件"},   {54, u"環境条件"}, {55, u""},
+                  {56, u"行政的条件"},     {72, u"行政的条件"},            {73, u""},         {74, u"その他条件"},
+                  {83, u"その他条件"},     {84, u""}};
+    for (const auto &g : groups)
+        EXPECT_EQ(tokyo_item_steps::Get_RowConditionName(g.row), QString::fromUtf16(g.group)) << g.row;
+}
+
 TEST(TokyoItemNames, VocabularyOfTheFactorItems) {
     struct Case {
         const char16_t *group, *item, *detailIn, *name, *detailOut;
@@ -335,6 +394,64 @@ TEST(TokyoItemNames, VocabularyOfTheFactorItems) {
                   QString::fromUtf16(s.point));
     }
     EXPECT_EQ(tokyo_item_steps::Get_ConditionShortName2(QString(), true), QStringLiteral("その他"));
+}
+
+// Every other name of the vocabulary, by group.
+TEST(TokyoItemNames, TheRestOfTheVocabulary) {
+    struct Case {
+        const char16_t *group, *item, *name;
+    };
+    const Case cases[] = {
+        {u"街路条件", u"系統・連続性", u"道路の系統・連続性"},
+        {u"街路条件", u"系統連続性", u"道路の系統・連続性"},
+        {u"街路条件", u"道路の系統・連続性", u"道路の系統・連続性"},
+        {u"街路条件", u"道路の幅員", u"道路幅員"},
+        {u"街路条件", u"道路幅員", u"道路幅員"},
+        {u"街路条件", u"舗装の状態", u"舗装の有無"},
+        {u"街路条件", u"舗装有無", u"舗装の有無"},
+        {u"街路条件", u"歩道の状態", u"歩道の状態"},
+        {u"交通・接近条件", u"最寄り駅への接近性", u"最寄り駅への距離"},
+        {u"交通・接近条件", u"最寄りバス停への接近性", u"最寄りバス停への距離"},
+        {u"交通・接近条件", u"最寄りバス停への距離", u"最寄りバス停への距離"},
+        {u"交通・接近条件", u"最寄り駅の性格", u"最寄り駅の性格"},
+        {u"交通・接近条件", u"商業中心への接近性(商)", u"商業中心への接近性(商)"},
+        {u"交通・接近条件", u"公共施設への接近性", u"公共施設への接近性"},
+        {u"環境条件", u"日照・通風等", u"日照・通風等"},
+        {u"環境条件", u"繁華性の程度", u"繁華性の程度"},
+        {u"環境条件", u"都市ガス", u"供給処理施設の状態"},
+        {u"環境条件", u"公害嫌悪施設の影響(住)", u"公害嫌悪施設の影響(住)"},
+        {u"行政的条件", u"用途地域", u"用途地域"},
+        {u"行政的条件", u"その他地域・地区等", u"その他地域・地区等"},
+        {u"行政的条件", u"建ぺい率", u"指定建蔽率"},
+        {u"行政的条件", u"指定建ぺい率", u"指定建蔽率"},
+        {u"行政的条件", u"建蔽率", u"指定建蔽率"},
+        {u"行政的条件", u"容積率", u"指定容積率"},
+        {u"その他条件", u"市場性", u"市場性"},
+        {u"画地条件", u"間口・奥行の関係", u"間口・奥行の関係"},
+        {u"画地条件", u"奥行長大", u"奥行長大"},
+        {u"画地条件", u"方位：北西", u"方位：北西"},
+        {u"画地条件", u"準角", u"準角地"},
+        {u"画地条件", u"三方", u"三方路"},
+        {u"画地条件", u"四方路", u"四方路"},
+        {u"画地条件", u"接面状況", u""},
+        {u"交通・接近条件", u"駅(その他)", u"その他"},
+        {u"環境条件", u"騒音", u"その他"},
+        {u"行政的条件", u"高度地区", u"その他"},
+        {u"その他条件", u"(その他)", u"その他"},
+        {u"画地条件", u"不整形", u"その他"},
+    };
+    for (const Case &c : cases) {
+        QString detail;
+        EXPECT_EQ(
+            tokyo_item_steps::Normalize_FactorItemName(QString::fromUtf16(c.group), QString::fromUtf16(c.item), detail),
+            QString::fromUtf16(c.name))
+            << QString::fromUtf16(c.item).toStdString();
+    }
+    QString detail;
+    tokyo_item_steps::Normalize_FactorItemName(QStringLiteral("その他条件"), QStringLiteral("(その他)"), detail);
+    EXPECT_EQ(detail, QStringLiteral("その他"));
+    tokyo_item_steps::Normalize_FactorItemName(QStringLiteral("環境条件"), QStringLiteral(" 騒音 "), detail);
+    EXPECT_EQ(detail, QStringLiteral("騒音"));
 }
 
 } // namespace tokyo_points_test

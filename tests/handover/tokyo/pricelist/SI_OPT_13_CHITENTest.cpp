@@ -1,6 +1,12 @@
 // The price list of the assigned points: the load with its completions, the marks stored on closing, the print
 // buttons with their tick check and PDF file, the kept options and the deletion of the point table.
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -15,6 +21,7 @@
 #include "grid/GridTypes.h"
 #include "handover/tokyo/pricelist/PointPriceList.h"
 #include "handover/tokyo/ui/SI_OPT_13_CHITEN.h"
+#include "reports/ui/PrinterOpt.h"
 #include "platform/text/VbVariant.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/OptionDbs.h"
@@ -406,6 +413,64 @@ TEST_F(SI_OPT_13_CHITENTest, TheMenuPrintPreviewsTheTickedPoints) {
     const std::vector<ReportPage> pages = test::TakeRecordedPages();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(test::FieldText(pages[0], U("標準宅地番号1")), U("002"));
+    closeScreen(s);
+}
+
+// The screen's fixed texts, captions and commands; the print-settings dialog opens modally for this screen and
+// goes with its close, the printer dialog is the printer set-up.
+TEST_F(SI_OPT_13_CHITENTest, CaptionsCommandsAndDialogs) {
+    makeTitle();
+    makePoints({{101, "千代田", 1, 1}});
+    SI_OPT_13_CHITEN *s = open();
+    EXPECT_EQ(s->windowTitle(), U("鑑定価格一覧表"));
+    QStringList labels;
+    for (const QLabel *l : s->findChildren<QLabel *>())
+        labels << l->text();
+    for (const char *text : {"② 鑑定価格一覧表", "評価員から士協会への提出不要です。",
+                             "※文字色が青色の項目は、標準宅地調書・鑑定評価書より取り込まれます。", " 注意！ ", "価格時点",
+                             "東京都評価員コード：", "評価員番号：", "市区町村コード：", "市区町村名："})
+        EXPECT_TRUE(labels.contains(U(text))) << text;
+    const char *captions[] = {"　　印刷開始", "　　プレビュー", "　　PDF出力"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s->SSCommand2[size_t(i)]->text(), U(captions[i]));
+    EXPECT_EQ(s->Option1[0]->text(), U("鑑定見込価格一覧表"));
+    EXPECT_EQ(s->Check1[0]->text(), U("評価員名は印刷時に手書きする"));
+    EXPECT_EQ(s->Check12->text(), U("両面印刷する(両面印刷可能なﾌﾟﾘﾝﾀに限る)"));
+    const auto captionsOf = [](const QList<QAction *> &actions) {
+        QStringList out;
+        for (const QAction *a : actions)
+            out << (a->isSeparator() ? U("-") : a->text());
+        return out;
+    };
+    const QMenuBar *bar = s->findChild<QMenuBar *>();
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->actions()[0]->text(), U("ﾌｧｲﾙ(&F)"));
+    EXPECT_EQ(captionsOf(bar->actions()[0]->menu()->actions()),
+              (QStringList{U("印刷"), U("印刷設定"), U("プリンターの設定"), U("-"), U("地点一覧表削除"), U("-"),
+                           U("戻る")}));
+    EXPECT_EQ(captionsOf(s->findChild<QToolBar *>(U("SSActiveToolBars1"))->actions()),
+              (QStringList{U("戻る"), U("-"), U("全ＯN"), U("-"), U("全ＯFF")}));
+
+
+    bool settingsShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget())) {
+            settingsShown = true;
+            d->reject();
+        }
+    });
+    s->tool(U("ID_印刷設定"))->trigger();
+    EXPECT_TRUE(settingsShown);
+    EXPECT_TRUE(s->findChildren<PrinterOpt *>().isEmpty());
+    std::optional<FileDialogRequest::Kind> asked;
+    SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        asked = r.kind;
+        return std::nullopt;
+    });
+    s->tool(U("ID_プリンターの設定"))->trigger();
+    EXPECT_EQ(asked, FileDialogRequest::PrinterSetup);
+
     closeScreen(s);
 }
 
