@@ -1,6 +1,7 @@
 #include "grid/ReportTextGrid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "exchange/report/ReportTextRecord.h"
 #include "grid/ClaSpread.h"
@@ -23,9 +24,11 @@ int gridCol(const ClsTVovovFmt2024 &rec, int position) {
 
 // The decimals of a number as the file writes it (up to 15 significant digits); 0 for a whole number.
 int decimalsOf(const QVariant &value) {
+    if (!value.isValid())
+        return 0;
     bool ok = false;
     const double v = value.toDouble(&ok);
-    if (!ok)
+    if (!ok || v == std::floor(v))
         return 0;
     const QString text = QString::number(v, 'g', 15);
     const qsizetype dot = text.indexOf(u'.');
@@ -44,9 +47,9 @@ void putRow(const ClsTVovovFmt2024 &rec, ClaSpread &spd, int row, bool everyZero
             // A value with more decimals than the column shows (the coordinates of a "Long" column) keeps them in
             // its own cell, so that the lot is stored as the file carries it.
             if (!c.isText()) {
-                const int places = decimalsOf(c.Value);
-                if (places > spd.CellFloatPlaces(gridCol(rec, i), row))
-                    spd.Spd->SetTypeFloatDecimalPlaces(GridBlock(gridCol(rec, i), row), places);
+                const int needed = decimalsOf(c.Value);
+                if (needed > places(c))
+                    spd.Spd->SetTypeFloatDecimalPlaces(GridBlock(gridCol(rec, i), row), needed);
             }
             spd.CellValue(gridCol(rec, i), row, c.Value);
         } catch (const std::exception &) {
