@@ -4,6 +4,7 @@
 
 #include "common/SettingsRecord.h"
 #include "handover/association/AssocFillFixture.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/DeterminationDbs.h"

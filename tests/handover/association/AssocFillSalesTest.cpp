@@ -285,6 +285,9 @@ TEST_F(AssocFillSalesTest, NothingIsSetWithoutTheDatabaseOrTheLotRow) {
     EXPECT_FALSE(heldOpen(U("SI_T01.MDB")));
 
     key = stored;
+    damage(U("SI_05.MDB"));
+    run(2);
+    EXPECT_EQ(joined(changed()), "");
     QFile::remove(LotFilePath(U("SI_05.MDB")));
     run(2);
     EXPECT_EQ(joined(changed()), "");
