@@ -36,7 +36,12 @@ QString RegisterPath(const AssocLot &lot) {
 
 QString ReasonText(const QString &stored, const LotKey &key) {
     QString sentence = RTrimBlanks(stored);
-    return Bun_ReplaceLotMacros(sentence, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
+    try {
+        Bun_ReplaceLotMacros(sentence, key.shikuNo, key.shiku, key.lotNo, key.lotNo1, key.lotNo2);
+    } catch (const DbError &) {
+        // A figure database that cannot be read leaves its macros; the reason itself is still written.
+    }
+    return sentence;
 }
 
 // The lot's 用途区分 from its register; nullopt when the work folder has no register.
@@ -49,22 +54,41 @@ std::optional<QString> LotUseDistrict(const AssocLot &lot) {
     return row.Found() ? row.Text(U("用途区分")) : QString();
 }
 
-// The names of the lot-factor items 1 to 10 (index 0 unused); empty where the set has no row.
+// The names of the lot-factor items 1 to 10 (index 0 unused); empty where the set has no row, and all empty
+// when the set cannot be read, so that the breakdown still carries the lot's conditions.
 std::array<QString, kFactorItems + 1> FactorItemNames(const AssocLot &lot, const QString &useDistrict) {
     std::array<QString, kFactorItems + 1> names;
-    ExportSources sources;
-    Database *db = sources.Open(FilePath(lot, U("SI_YOU_2.MDB")));
-    if (!db)
-        return names;
-    Recordset rs = db->OpenRecordset(U("サブテーブル1"), RecordsetType::Table);
-    rs.SetIndex(QStringLiteral("IDX1"));
-    const QString table = gtSettings().AdoptedTableName;
-    for (int n = 1; n <= kFactorItems; ++n) {
-        rs.Seek(QStringLiteral("="), QVariantList{useDistrict, table, double(n)});
-        if (!rs.NoMatch())
-            names[size_t(n)] = Nz_Str(rs.Value(QStringLiteral("要因項目")));
+    try {
+        ExportSources sources;
+        Database *db = sources.Open(FilePath(lot, U("SI_YOU_2.MDB")));
+        if (!db)
+            return names;
+        Recordset rs = db->OpenRecordset(U("サブテーブル1"), RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        const QString table = gtSettings().AdoptedTableName;
+        for (int n = 1; n <= kFactorItems; ++n) {
+            rs.Seek(QStringLiteral("="), QVariantList{useDistrict, table, double(n)});
+            if (!rs.NoMatch())
+                names[size_t(n)] = Nz_Str(rs.Value(QStringLiteral("要因項目")));
+        }
+    } catch (const DbError &) {
+        return {};
     }
     return names;
+}
+
+// True when the lot register is there and opens; one that cannot be opened counts as missing.
+bool RegisterReadable(const AssocLot &lot) {
+    const QString path = RegisterPath(lot);
+    if (!FileExists(path))
+        return false;
+    try {
+        ExportSources sources;
+        Database *db = sources.Open(path);
+        return db && db->OpenRecordset(U(kMain), RecordsetType::Table).IsOpen();
+    } catch (const DbError &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -77,8 +101,7 @@ void PRN_SI_09(ClsKyokaiFmt &rec, const AssocLot &lot) {
             return;
         rec.SetCOLDATA(U("標準価格決定理由"), ReasonText(row.Text(U("標準価格文章")), lot.key));
         // The rur summary style gives the appraised price's reason elsewhere.
-        const bool rur =
-            StyleVariantName(gtSettings().SummaryStyleNo) == U("H21rur様式") && FileExists(RegisterPath(lot));
+        const bool rur = StyleVariantName(gtSettings().SummaryStyleNo) == U("H21rur様式") && RegisterReadable(lot);
         rec.SetCOLDATA(U("鑑定価格決定理由"), rur ? QString() : ReasonText(row.Text(U("鑑定価格文章")), lot.key));
     } catch (const DbError &) {
         // A damaged file counts as missing: the columns set so far stay, the writer goes on.

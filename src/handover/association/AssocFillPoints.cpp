@@ -95,17 +95,23 @@ QString GET_DATA_KOUKI(Recordset &rows, const PointKey &key, int rowNo) {
 void PutCardColumns(ClsKyokaiFmt &rec, const AssocLot &lot, const PointSide &side, const PointKey &key) {
     if (key.IsEmpty())
         return;
-    ExportSources sources;
-    Database *db = sources.Open(FilePath(lot, U(side.cardFile)));
-    if (!db)
+    QString width, station, distance;
+    // A card file that cannot be read counts as missing: the rest of the point block is still written.
+    try {
+        ExportSources sources;
+        Database *db = sources.Open(FilePath(lot, U(side.cardFile)));
+        if (!db)
+            return;
+        ExportRow card(db, U(kMain), QVariantList{key.bangouNo, key.bangou, key.bangou1, key.bangou2});
+        if (!card.Found())
+            return;
+        Recordset rows = db->OpenRecordset(U(kCardRows), RecordsetType::Table);
+        width = GET_DATA_KOUKI(rows, key, kCardRoadWidth);
+        station = GET_DATA_KOUKI(rows, key, kCardStationName);
+        distance = GET_DATA_KOUKI(rows, key, kCardStationDistance);
+    } catch (const DbError &) {
         return;
-    ExportRow card(db, U(kMain), QVariantList{key.bangouNo, key.bangou, key.bangou1, key.bangou2});
-    if (!card.Found())
-        return;
-    Recordset rows = db->OpenRecordset(U(kCardRows), RecordsetType::Table);
-    const QString width = GET_DATA_KOUKI(rows, key, kCardRoadWidth);
-    const QString station = GET_DATA_KOUKI(rows, key, kCardStationName);
-    const QString distance = GET_DATA_KOUKI(rows, key, kCardStationDistance);
+    }
     const auto number = [&](const QString &text) { return side.benchmark ? QVariant(Nz_Num(text)) : QVariant(text); };
     rec.SetCOLDATA(Column(side, U("道路の幅員")), number(width));
     rec.SetCOLDATA(Column(side, U("最寄駅・駅名")), station);

@@ -4,6 +4,7 @@
 
 #include "common/SettingsRecord.h"
 #include "handover/association/AssocFillFixture.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/ComparisonTableDbs.h"
 #include "storage/DeterminationDbs.h"
@@ -156,6 +157,28 @@ TEST_F(AssocFillDecisionTest, MissingSourcesOfTheBreakdown) {
     start();
     PRN_SI_12(rec, lot);
     EXPECT_EQ(rec.RecordLine(), clearedLine());
+}
+
+// A lot register or factor-item set that cannot be read counts as missing: the reasons and the breakdown stay.
+TEST_F(AssocFillDecisionTest, UnreadableSourcesCountAsMissing) {
+    putRegister(U("住宅"));
+    putItem(U("住宅"), 1, U("形状"));
+    putFactorRow(5, U("不整形"), -5);
+    putReasons(U("標準の理由"), U("鑑定の理由"));
+    damage(U("SI_YOU_2.MDB"));
+    MsgBoxResponder boxes;
+    PRN_SI_12(rec, lot);
+    EXPECT_EQ(lineText(1), U("不整形"));
+    EXPECT_EQ(lineRate(1), -5);
+
+    damage(kAssocFillRegister);
+    gtSettings().SummaryStyleNo = 4; // H21rur様式
+    start();
+    PRN_SI_12(rec, lot);
+    EXPECT_EQ(rec.RecordLine(), clearedLine());
+    PRN_SI_09(rec, lot);
+    EXPECT_EQ(text(U("鑑定価格決定理由")), U("鑑定の理由"));
+    EXPECT_EQ(text(U("標準価格決定理由")), U("標準の理由"));
 }
 
 } // namespace assoc_decision_test

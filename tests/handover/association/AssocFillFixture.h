@@ -2,6 +2,8 @@
 // A work folder with one lot and an association record as a writer hands it to the fillers.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "exchange/KyokaiFmt.h"
 #include "handover/association/AssocFill.h"
 #include "platform/text/TextLiterals.h"
@@ -48,6 +50,12 @@ protected:
     }
     QString text(const QString &name) const { return col(name).toString(); }
     double number(const QString &name) const { return col(name).toDouble(); }
+    // Replaces a work-folder database by bytes that are no database.
+    static void damage(const QString &file) {
+        QFile f(LotFilePath(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("not a database");
+    }
 
 private:
     static const char *fileName(int kind) {

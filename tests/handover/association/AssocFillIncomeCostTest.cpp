@@ -317,4 +317,31 @@ TEST_F(AssocFillIncomeCostTest, NothingIsSetWithoutTheDatabaseOrTheLotRow) {
     EXPECT_EQ(joined(changed()), "");
 }
 
+// A case database that cannot be read is as if it were missing: the lot's own figures are still written. The
+// effective-land rate reaches the file as the percentage it is.
+TEST_F(AssocFillIncomeCostTest, DamagedCaseDatabasesAndThePercentageInTheFile) {
+    directCase();
+    directIncome(1000000, 50000);
+    damage(U("SI_S01.MDB"));
+    runIncome();
+    EXPECT_EQ(col(U("総収益")), 5000000.0);
+    EXPECT_EQ(col(U("還元利回り・ｒ")), 5.5);
+    for (const QString &c : kDirectCase)
+        EXPECT_TRUE(untouched(c)) << c.toStdString();
+
+    indirectIncome();
+    gtSettings().IncomeCardAddCity = 1;
+    damage(U("SI_S02.MDB"));
+    runIncome();
+    EXPECT_EQ(joined(changed()),
+              joined(inLayoutOrder(rec, names({"収益還元・非適用理由", "収益還元・算定方法区分"}) + kIndirect)));
+
+    putCost({{U("素地取得原価"), 1.0}, {U("有効宅地化率"), 0.85}});
+    gtSettings().PrintStyleNo = 3;
+    init("HYOUTAKU_20.TXT");
+    rec.ClearData();
+    PRN_SI_07(rec, assocLot(2));
+    EXPECT_EQ(rec.RecordLine().split(u',').at(198), U("85"));
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "handover/association/AssocFillFixture.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/DefaultInfo.h"
 #include "storage/PointApproachDb.h"
@@ -227,6 +228,26 @@ TEST_F(AssocFillPointsTest, NoDatabaseOrNoRowSetsNothing) {
     }
     putPoints({{U("公番号"), U("浦和")}});
     lot.key = LotKey::FromInputs(7, U("東町"), U("宅"), 99, 0);
+    for (int kind : {1, 3}) {
+        start(kind);
+        PRN_SI_08(rec, lot);
+        EXPECT_EQ(rec.RecordLine(), clearedLine());
+    }
+}
+
+// An unreadable point-card file leaves only the road and station columns cleared; an unreadable SI_08 sets
+// nothing.
+TEST_F(AssocFillPointsTest, UnreadableFilesCountAsMissing) {
+    putPoints({{U("公連動"), 1.0}, {U("公番号№"), 203.0}, {U("公番号"), U("浦和")}, {U("公価格１"), 5000.0}});
+    damage(U("SI_KOUJI.MDB"));
+    MsgBoxResponder boxes;
+    start(3);
+    PRN_SI_08(rec, lot);
+    EXPECT_EQ(text(U("公示地・最寄駅・駅名")), QString());
+    EXPECT_EQ(number(U("公示地・価格")), 5000);
+    EXPECT_EQ(text(U("公示地・地域名")), U("浦和"));
+
+    damage(U("SI_08.MDB"));
     for (int kind : {1, 3}) {
         start(kind);
         PRN_SI_08(rec, lot);

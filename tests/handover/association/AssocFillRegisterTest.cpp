@@ -5,6 +5,7 @@
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "handover/association/AssocFillFixture.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "storage/LotMasterDbs.h"
 #include "support/LotRows.h"
@@ -291,6 +292,15 @@ TEST_F(AssocFillRegisterTest, MissingRegisterRowsAndMasters) {
     start();
     PRN_SI_02_1(rec, lot);
     EXPECT_EQ(text(u"市区町村名"), QString());
+}
+
+// A register that cannot be opened sets nothing; the writer goes on.
+TEST_F(AssocFillRegisterTest, AnUnreadableRegisterSetsNothing) {
+    damage(kAssocFillRegister);
+    MsgBoxResponder boxes;
+    PRN_SI_02_1(rec, lot);
+    EXPECT_EQ(rec.RecordLine(), clearedLine());
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 } // namespace assoc_register_test

@@ -285,9 +285,37 @@ TEST_F(AssocFillSalesTest, NothingIsSetWithoutTheDatabaseOrTheLotRow) {
     EXPECT_FALSE(heldOpen(U("SI_T01.MDB")));
 
     key = stored;
+    damage(U("SI_05.MDB"));
+    run(2);
+    EXPECT_EQ(joined(changed()), "");
     QFile::remove(LotFilePath(U("SI_05.MDB")));
     run(2);
     EXPECT_EQ(joined(changed()), "");
+}
+
+} // namespace
+
+namespace {
+
+// The price macros of the reason take slots 1 to 3 too; a case without a prefecture or municipality code, or
+// without the city master, has no municipality name but keeps its code; HYOUTAKU_10 passes over a deleted case.
+TEST_F(AssocFillSalesTest, SlotPricesInTheReasonAndCasesWithoutAName) {
+    putLot({{U("理由"), U("Ａ＄Ａ、Ｂ＄Ｂ、Ｃ＄Ｃ")}, {U("管理3"), U("K3")}, {U("番号3"), 3.0}});
+    addCase(U("SI_T01.MDB"), U("取引宅地"), U("K3"), 3, {{U("事例番号"), U("C5")}}, {{{1, 3}, 101}});
+    run(2);
+    EXPECT_EQ(col(U("比準価格決定理由")), U("Ａ893,000、Ｂ510,000、Ｃ0"));
+    EXPECT_EQ(col(U("ｃ市区町村コード")), U("00101"));
+    EXPECT_EQ(col(U("ｃ市区町村名")), QString());
+    EXPECT_EQ(col(U("ａ市区町村名")), U("千代田区"));
+
+    QFile::remove(path(U("MST/MST_003_13.MDB")));
+    run(2);
+    EXPECT_EQ(col(U("ａ市区町村コード")), U("13101"));
+    EXPECT_EQ(col(U("ａ市区町村名")), QString());
+
+    run(1);
+    EXPECT_EQ(joined(changed()), joined(QStringList{U("採用取引事例番号ａ"), U("採用取引事例番号ｃ")}));
+    EXPECT_EQ(col(U("採用取引事例番号ｃ")), U("C5-0"));
 }
 
 } // namespace

@@ -134,6 +134,24 @@ TEST_F(PriceInfoTextTest, WritesTheNamesLineAndOneLinePerTickedLot) {
     EXPECT_EQ(beeps, 0);
 }
 
+// The corresponding point takes the prefecture's kind only as a benchmark point and only once.
+TEST_F(PriceInfoTextTest, TheCorrespondingPointTakesThePrefectureKindOnlyAsABenchmarkPoint) {
+    const struct {
+        const char *kind, *name, *written;
+    } cases[] = {{"公示地", "西町", "西町5-2"}, {"県基準地", "東町(県)", "東町(県)5-2"}, {"基準地", "東町", "東町(県)5-2"}};
+    list.rows = {row(true, "A", 1)};
+    MsgBoxResponder boxes;
+    for (const auto &c : cases) {
+        QFile::remove(relatedFile());
+        putLot(relatedFile(), lot("A", 1),
+               {{"行番号", 4}, {"行種別", c.kind}, {"行宅地番号", c.name}, {"行宅地番号１", 5}, {"行宅地番号２", 2}});
+        boxes.answer(vbOK, "標準宅地調書がありません。");
+        EXPECT_EQ(write(2), Outcome::Delivered);
+        EXPECT_TRUE(text(outFile("KAKAKU_2025_01.txt")).contains(QString(",\"%1\",\"\"\r\n").arg(c.written)))
+            << c.kind << " " << text(outFile("KAKAKU_2025_01.txt")).toStdString();
+    }
+}
+
 // Texts are written in quotes as they stand, as the receivers read them. Quotes at the start, inside, doubled
 // and at the end, and commas, read back exactly by the file's rule (a quote inside a quoted text is a character
 // of it unless the comma or the line end follows); a quote directly before a comma or a line break cannot be
