@@ -102,6 +102,7 @@ TEST_F(SI_OPT_006_TTest, TheListsToolOpensTheDialogThatMakesTheTickedKinds) {
                 boxes.answer(vbCancel, output + "/へ複写しても良いですか？");
                 d->CSCmdBtn1[0]->click();
                 EXPECT_TRUE(boxes.allAnswered());
+                EXPECT_EQ(boxes.calls().front().buttons, vbOKCancel | vbQuestion);
                 EXPECT_TRUE(QDir(output).isEmpty());
             }
             MsgBoxResponder boxes;
