@@ -10,6 +10,7 @@
 #include "grid/GridModel.h"
 #include "handover/lottext/StandardLotText.h"
 #include "handover/prefecture/PrefLotTextImport.h"
+#include "handover/prefecture/PrefValueCodes.h"
 #include "handover/prefecture/ui/PrefLotTextMode.h"
 #include "handover/prefecture/ui/SI_IMP_XLS.h"
 #include "lots/LotKey.h"
@@ -497,6 +498,31 @@ TEST_F(PrefLotTextImportTest, FailingLotIsLeftWholeAsItWas) {
         EXPECT_FALSE(call.prompt.contains(U("取込が完了しました。")));
     EXPECT_FALSE(reg("15", "整理番号").isValid());
     EXPECT_EQ(orderRows(), 1);
+}
+
+// A text through the field setter is cut to the field; one stored as it stands that is too long, or a missing
+// appraiser master, ends the run at that lot with the failure told.
+TEST_F(PrefLotTextImportTest, LongTextsAreCutOrEndTheRunAsTheyAreWritten) {
+    const QString longPlace = QString(130, u'東');
+    readAndTick(writeTakuchi({takuchiLine({{1, "1"}, {3, quotedText("11")}, {7, u'"' + longPlace + u'"'}}),
+                              takuchiLine({{1, "2"}, {3, quotedText("12")}, {10, u'"' + QString(300, u'a') + u'"'}})}));
+    boxes.answer(vbOK);
+    ImportTakuchiText(grid);
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(boxes.calls().back().prompt.contains(U("取込が完了しました。")));
+    EXPECT_EQ(boxes.calls().back().buttons & 0x70, vbExclamation);
+    EXPECT_EQ(reg("11", "所在地番").toString(), longPlace.left(127));
+    EXPECT_FALSE(reg("12", "整理番号").isValid());
+
+    ASSERT_TRUE(QFile::remove(PrefAppraiserMasterPath()));
+    readAndTick(writeTakuchi({takuchiLine({{1, "3"}, {3, quotedText("13")}, {157, QStringLiteral("101")}})}));
+    // The opener's standard box names the file, then the run tells its failure.
+    boxes.answer(vbOK, U("sicd_434.MDB")).answer(vbOK, U("sicd_434.MDB"));
+    ImportTakuchiText(grid);
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().back().buttons & 0x70, vbExclamation);
+    EXPECT_FALSE(boxes.calls().back().prompt.contains(U("取込が完了しました。")));
+    EXPECT_FALSE(reg("13", "整理番号").isValid());
 }
 
 TEST_F(PrefLotTextImportTest, ALotWrittenByThePrefecturalOutputComesBackAsStored) {

@@ -21,6 +21,7 @@
 #include "lots/RegisterStore.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "shell/ScreenSwitcher.h"
 
 namespace doza {
 
@@ -151,6 +152,9 @@ void SI_OPT_5001::Unloading() {
     WriteIni(U("FD"), U("Path"), QString(), FD_Path->text());
     if (!m_staging.isEmpty() && FolderExists(m_staging))
         ShellDelete(m_staging, kShellDeleteFlags);
+    // The import left the lot screens on the lots it wrote; they open on their first lot again.
+    for (const char *screen : {"SI_03", "SI_04", "SI_05", "SI_06", "SI_07", "SI_08", "SI_09", "SI_10"})
+        ResetScreenLotKey(QString::fromLatin1(screen));
 }
 
 void RegisterSI_OPT_5001() {

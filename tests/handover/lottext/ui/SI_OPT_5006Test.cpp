@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QToolBar>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -208,6 +210,40 @@ TEST_F(TopoOutScreenTest, EachCheckEndsTheOutputWithItsMessage) {
     click(3);
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(outFile().isEmpty());
+}
+
+TEST_F(TopoOutScreenTest, ARegisterGoneOrDamagedSinceTheListingIsToldAndTheBackToolCloses) {
+    SI_OPT_5006 &w = open();
+    click(0);
+    ASSERT_EQ(w.lots().MaxRows(), 3);
+    w.ImTxtPath->setText(out);
+    w.lots().SetText(Tick, 1, QStringLiteral("1"));
+    QFile::remove(LotFilePath(U(u"SI_007_H.MDB")));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QDir::toNativeSeparators(LotFilePath(U(u"SI_007_H.MDB"))) + U(u"がありません。"));
+    click(3);
+    ASSERT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().back().buttons & 0x70, vbInformation);
+    // A damaged register: the opener tells it, the list stays empty and nothing is written.
+    {
+        QFile bad(LotFilePath(U(u"SI_007_H.MDB")));
+        ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+        bad.write(QByteArray(4096, 'x'));
+    }
+    boxes.answer(vbOK);
+    click(0);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(w.lots().MaxRows(), 0);
+    EXPECT_TRUE(outFile().isEmpty());
+
+    QStringList tools;
+    for (QAction *a : w.TBar->actions())
+        tools << a->text();
+    ASSERT_EQ(tools, QStringList{U(u"戻る")});
+    w.TBar->actions().at(0)->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_EQ(menuShown, 1);
 }
 
 TEST_F(TopoOutScreenTest, AFailedWriteIsToldAndNoFileIsPresentedAsDone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -9,11 +10,15 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QToolBar>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "controls/FileDialogs.h"
+#include "handover/apoffice/ui/SI_OPT_5001.h"
+#include "handover/othersystems/kagaku/ui/SI_OPT_5003.h"
+#include "handover/othersystems/topology/ui/SI_OPT_5002.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
 #include "grid/ui/SpreadWidget.h"
@@ -23,6 +28,7 @@
 #include "platform/db/DbError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
@@ -369,6 +375,65 @@ TEST_F(ImportFrameTest, AFailingLotEndsTheRunAndKeepsItsTick) {
     EXPECT_TRUE(w.CSCmdBtn1.at(3)->isEnabled());
     EXPECT_TRUE(w.lots().ReDraw());
     EXPECT_EQ(w.afterRun, -1);
+}
+
+// The three import screens' own texts, buttons and the single toolbar tool, which closes the screen.
+TEST_F(ImportFrameTest, TheThreeScreensShowTheirTextsButtonsAndBackTool) {
+    struct Case {
+        std::function<ImportFrame *()> make;
+        const char *title;
+        const char *expected; // empty: no Label4
+        QStringList notes;
+        const char *source; // empty: no Label2
+    } cases[] = {
+        {[] { return new SI_OPT_5001; }, "APOfficeデータ取込", "",
+         {U("(注意) 設定事項の⑦価格の端数処理を行ってから取込開始を行ってください。")}, ""},
+        {[] { return new SI_OPT_5002; }, "トポロジーデータ取込",
+         "(標準宅地.txt　比準表.txt　要因名.txt 評価員.txt 文章登録.txt 収益価格.txt)",
+         {U("(注意)表題入力を先に入力してから取込開始してください。"),
+          U("改行コードが含まれるデータは取り込めません。改行を削除して取り込んでください。")},
+         "標準宅地調書のファイルを指定してください。"},
+        {[] { return new SI_OPT_5003; }, "システム科学データ取込", "(標準宅地調書情報.csv)",
+         {U("(注意)表題入力を先に入力してから取込開始してください。")}, "標準宅地調書のファイルを指定してください。"},
+    };
+    for (const Case &c : cases) {
+        QPointer<ImportFrame> w = c.make();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        EXPECT_EQ(w->Label3->text(), U(c.title));
+        EXPECT_EQ(w->Label4 ? w->Label4->text() : QString(), U(c.expected)) << c.title;
+        EXPECT_EQ(w->Label2 ? w->Label2->text() : QString(), U(c.source)) << c.title;
+        QStringList notes;
+        for (int i = 0; QLabel *note = w->findChild<QLabel *>(QStringLiteral("Note%1").arg(i)); ++i)
+            notes << note->text();
+        EXPECT_EQ(notes, c.notes) << c.title;
+        QStringList captions;
+        for (int i : {0, 1, 2, 3, 5})
+            captions << w->CSCmdBtn1.at(i)->text();
+        EXPECT_EQ(captions.join(u','), U("表示,全ON,全OFF,取込開始,参照")) << c.title;
+        EXPECT_EQ(w->CSCmdBtn1.size(), 5u) << c.title;
+        // The APOffice import leaves the approach and decision screens on its last lot; its closing forgets them.
+        const QStringList lotScreens{U("SI_03"), U("SI_04"), U("SI_05"), U("SI_06"),
+                                     U("SI_07"), U("SI_08"), U("SI_09"), U("SI_10")};
+        const bool apo = qobject_cast<SI_OPT_5001 *>(w.data()) != nullptr;
+        if (apo) {
+            EXPECT_EQ(static_cast<SI_OPT_5001 *>(w.data())->Label1->text(), U("読込元"));
+            for (const QString &screen : lotScreens)
+                SetScreenLotKey(screen, U("Ａ１"), 0, 3);
+        }
+        const QList<QAction *> tools = w->SSActiveToolBars1->actions();
+        ASSERT_EQ(tools.size(), 1) << c.title;
+        EXPECT_EQ(tools.at(0)->text(), U("戻る"));
+        const int shown = menuShown;
+        tools.at(0)->trigger();
+        flush();
+        EXPECT_TRUE(w.isNull()) << c.title;
+        EXPECT_EQ(menuShown, shown + 1) << c.title;
+        for (const QString &screen : apo ? lotScreens : QStringList()) {
+            EXPECT_EQ(ScreenKeys(screen).value(U("標準宅地番号")).toString(), QString()) << screen.toStdString();
+            EXPECT_EQ(ScreenKeys(screen).value(U("標準宅地番号２")).toDouble(), 0.0) << screen.toStdString();
+        }
+    }
+    ResetScreenKeys();
 }
 
 TEST_F(ImportFrameTest, FitsTheScreen) {
