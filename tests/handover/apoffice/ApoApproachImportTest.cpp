@@ -13,6 +13,7 @@
 #include "grid/GridModel.h"
 #include "handover/apoffice/ApoApproachImport.h"
 #include "handover/apoffice/ApoFixtureLines.h"
+#include "handover/apoffice/ApoImportRun.h"
 #include "handover/apoffice/ApoListFiles.h"
 #include "handover/apoffice/ApoLotFiles.h"
 #include "handover/othersystems/ImportLotGrid.h"
@@ -394,6 +395,62 @@ TEST_F(ApoApproachImportTest, PublishedPointsFromTheirGrids) {
     EXPECT_EQ(num(db, "公地域格差2"), 0);
     EXPECT_EQ(text(db, "公標準化内訳2"), U(""));
     EXPECT_EQ(num(db, "公標準化格差2"), 0);
+}
+
+// Each approach shows its status line for every row it reads and stops at the lot's line; the published points
+// read no 00703.TXT.
+TEST_F(ApoApproachImportTest, EachApproachShowsItsStatusLineUpToTheLotsLine) {
+    ApoApprLot before, lot, after;
+    before.lotText = U("Ｂ２");
+    after.lotText = U("Ｃ３");
+    writeLots({before, lot, after});
+    const std::pair<Converter, const char *> cases[] = {
+        {DATA_SI_05, "ただ今、取引事例比較法取込中・・・"},
+        {DATA_SI_06, "ただ今、収益還元法取込中・・・"},
+        {DATA_SI_07, "ただ今、原価法取込中・・・"},
+        {DATA_SI_08, "ただ今、公示価格等規準取込中・・・"},
+    };
+    for (const auto &[converter, status] : cases) {
+        statuses.clear();
+        EXPECT_EQ(run(converter).written, 1) << status;
+        EXPECT_EQ(statuses, QStringList(2, U(status)));
+    }
+    ASSERT_TRUE(QFile::remove(staging() + U("/00703.TXT")));
+    EXPECT_EQ(run(DATA_SI_08).written, 1);
+}
+
+// With 00511.TXT missing, every lot of the run is told once about it, its approaches are still written and no
+// decision is.
+TEST_F(ApoApproachImportTest, AMissingRegisterFileIsToldPerLotAndTheApproachesStillLand) {
+    ApoApprLot a, b;
+    a.f00701[62] = U("150");
+    b.lotText = U("Ｂ２");
+    b.lotNo = 2;
+    b.f00701[62] = U("160");
+    writeLots({a, b});
+    writeFile(U("data/0001/APOfficeData/0051.TXT"),
+              ToCp932(ApoFixtureLine(183, {{2, U("201")}, {3, U("Ａ１")}, {4, U("3")}}) + U("\r\n") +
+                      ApoFixtureLine(183, {{2, U("201")}, {3, U("Ｂ２")}, {4, U("2")}}) + U("\r\n")));
+    writeFile(U("data/0001/APOfficeData/00702.TXT"),
+              ToCp932(ApoFixtureLine(26, {{2, U("201")}, {3, U("Ａ１")}, {4, U("3")}}) + U("\r\n") +
+                      ApoFixtureLine(26, {{2, U("201")}, {3, U("Ｂ２")}, {4, U("2")}}) + U("\r\n")));
+    const ApoImportSteps kept = apoImportSteps();
+    apoImportSteps() = StandardApoImportSteps();
+    for (const auto &[text, no] : {std::pair{U("Ａ１"), 3.0}, std::pair{U("Ｂ２"), 2.0}}) {
+        ApoLotStepContext ctx;
+        ctx.staging = staging();
+        ctx.workFolder = LotWorkFolder();
+        ctx.lotGrid = &lotGrid;
+        ctx.caseGrids = &grids;
+        ctx.lot = ApoLotArgs{201, text, 0, no};
+        EXPECT_TRUE(ApoImportLot(ctx).ok);
+    }
+    apoImportSteps() = kept;
+    EXPECT_EQ(boxes, QStringList(2, U("標準宅地調書のファイル【00511.TXT】が存在しません！")));
+    EXPECT_EQ(num("SI_05.MDB", "比準価格"), 150);
+    EXPECT_TRUE(QFile::exists(LotWorkFolder() + U("/SI_08.MDB")));
+    EXPECT_FALSE(QFile::exists(LotWorkFolder() + U("/SI_09.MDB")));
+    EXPECT_FALSE(QFile::exists(LotWorkFolder() + U("/SI_201_H.MDB")));
 }
 
 // A commit cut after the first file leaves the income record and the summary row both as they were.

@@ -405,6 +405,42 @@ TEST_F(ApoRegisterImportTest, TheScanWritesOnlyTheLotsLineAndMissingFilesAreTold
     EXPECT_FALSE(QFile::exists(LotWorkFolder() + U("/SI_201_H.MDB")));
 }
 
+// The register writes every row of the lot, the decision only the first; each row read shows the status line.
+// Without masters the looked-up words are empty and the import goes on; a missing 0051.TXT is told.
+TEST_F(ApoRegisterImportTest, RegisterWritesEveryMatchingRowAndDecisionOnlyTheFirst) {
+    ApoRegLot a = fullLot(), other, again = fullLot();
+    other.lotText = U("Ｘ");
+    again.f0051[9] = U("三行目");
+    again.f00511[14] = U("70000");
+    writeLots({a, other, again});
+    grid.SetText(import_grid::Shiku, 3, U("南市"));
+    QStringList shown;
+    const ApoStatusLine status = [&](const QString &s) { shown << s; };
+    const ApoConvertResult r = DATA_SI_02(staging(), LotWorkFolder(), grid, ApoLotArgs{201, U("Ａ１"), 0, 3}, status);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.written, 2);
+    EXPECT_EQ(shown, QStringList(3, U("ただ今、標準宅地調書取込中・・・")));
+    const LotKey south{201, U("南市"), U("Ａ１"), 0, 3};
+    EXPECT_EQ(r.screenKey, south);
+    EXPECT_EQ(reg("所在地番"), QVariant(U("北市1-2")));
+    EXPECT_EQ(field(U("SI_201_H.MDB"), U("主テーブル"), U("所在地番"), south), QVariant(U("三行目")));
+    EXPECT_EQ(reg("担当鑑定士"), QVariant(U("")));
+    EXPECT_EQ(reg("道路方位"), QVariant(U("")));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(U("|")).toStdString();
+
+    shown.clear();
+    const ApoConvertResult d = DATA_SI_09(staging(), LotWorkFolder(), grid, ApoLotArgs{201, U("Ａ１"), 0, 3}, status);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.written, 1);
+    EXPECT_EQ(shown, QStringList{U("ただ今、鑑定評価額取込中・・・")});
+    EXPECT_EQ(dec("標準価格"), QVariant(100000.0));
+    EXPECT_FALSE(field(U("SI_09.MDB"), U("主テーブル"), U("標準価格"), south).isValid());
+
+    QFile::remove(staging() + U("/0051.TXT"));
+    EXPECT_FALSE(importRegister().ok);
+    EXPECT_EQ(boxes, QStringList{U("標準宅地調書のファイル【0051.TXT】が存在しません！")});
+}
+
 // A lot whose 00511.TXT line is cut short is not written from half a row: told, nothing stored.
 TEST_F(ApoRegisterImportTest, AShortLineOfTheLotIsToldAndNothingIsWritten) {
     ApoRegLot lot = fullLot();
