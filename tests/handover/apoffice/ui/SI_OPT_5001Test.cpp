@@ -404,6 +404,27 @@ TEST_F(ApoScreenTest, TheChooserOpensAtATypedFolderAndACancelKeepsTheText) {
     EXPECT_EQ(w.FD_Path->text(), path(U("fd2")));
 }
 
+TEST_F(ApoScreenTest, TheStatusLineFollowsTheCopyTheListingAndEachLot) {
+    writeWholeSet(U("fd1"));
+    WriteIni(U("FD"), U("Path"), QString(), path(U("fd1")));
+    SI_OPT_5001 &w = open();
+    QStringList seen;
+    QObject::connect(w.Text1, &QLineEdit::textChanged, [&seen](const QString &t) { seen << t; });
+    click(0);
+    ASSERT_GE(seen.size(), 6);
+    EXPECT_EQ(seen.mid(0, 2), (QStringList{U("ただ今、データ複写中・・・"), U(" ")}));
+    EXPECT_EQ(seen.mid(2), (QStringList{U("ただ今、　1　件　呼出中・・・"), U("ただ今、　2　件　呼出中・・・"),
+                                        U("ただ今、　3　件　呼出中・・・"), U("3　件　のデータを呼び出しました。")}));
+    std::vector<QString> calls;
+    recordSteps(calls);
+    seen.clear();
+    w.lots().SetText(Tick, 3, QStringLiteral("1"));
+    MsgBoxResponder boxes;
+    click(3);
+    EXPECT_TRUE(seen.contains(U("ただいま、Ｃ３－5作成中・・"))) << seen.join(u'|').toStdString();
+    EXPECT_EQ(seen.back(), U("終了しました。"));
+}
+
 // The municipality master is walked by its row numbers from 1: a row numbered 0 is never visited.
 TEST_F(ApoScreenTest, TheMunicipalityNameComesFromTheRowsNumberedFromOne) {
     Database db;
