@@ -78,6 +78,9 @@ CodeNames readCodeNames(const QString &path, const QString &nameField, bool skip
         Recordset rs = db.OpenRecordset(U("マスタ"), RecordsetType::Table);
         rs.SetIndex(U("IDX1"));
         for (; !rs.IsEOF(); rs.MoveNext()) {
+            // The municipality master's rows are counted from 1: a row numbered below that is no municipality.
+            if (skipBlank && rs.Value(U("行番号")).toDouble() < 1)
+                continue;
             const QString name = rs.Value(nameField).toString();
             if (!skipBlank || !name.trimmed().isEmpty())
                 out.emplace(rs.Value(U("コード")).toDouble(), skipBlank ? RTrimBlanks(name) : name);

@@ -16,6 +16,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 #include "settings/MasterListSupport.h"
 #include "storage/IncomeCaseDbs.h"
@@ -233,6 +234,71 @@ TEST_F(ApoSetImportTest, DirectIncomeCasesAreStoredAsCaseCards) {
         EXPECT_EQ(caseValue(table, U("K-1"), 7, page, number), expected) << table << " " << page << "/" << number;
     for (const auto &[page, number] : {std::pair{1.0, 1.0}, {1.0, 4.0}, {3.0, 101.0}, {3.0, 102.0}})
         EXPECT_EQ(caseValue("直接法２", U("K-1"), 7, page, number), -999999) << page << "/" << number;
+}
+
+// Every value of the case card comes from its own item: A n is item n of 0071.TXT, B n item n of 0072.TXT.
+TEST_F(ApoSetImportTest, EveryCaseValueComesFromItsItem) {
+    makeMasters();
+    const std::map<int, QString> itemsA = ApoCaseItems();
+    writeLines(U("0071.TXT"), {ApoSetLine(180, 0, itemsA)});
+    writeLines(U("0072.TXT"), {ApoSetLine(54, 1000)});
+    ASSERT_TRUE(DATA_SO_01(work(), staging()));
+    const auto A = [&](int n) {
+        const auto it = itemsA.find(n);
+        return it == itemsA.end() ? double(n) : Val(it->second);
+    };
+    const auto B = [](int n) { return 1000.0 + n; };
+    struct Value {
+        const char *table;
+        double page, number, expected;
+    };
+    std::vector<Value> expected;
+    const auto from = [&](const char *table, double page, std::initializer_list<std::pair<int, double>> list) {
+        for (const auto &[n, v] : list)
+            expected.push_back({table, page, double(n), v});
+    };
+    from("直接法２", 1,
+         {{2, A(1)},   {3, A(2)},   {5, A(4)},   {6, A(7)},   {7, A(13)},  {8, A(9)},   {9, A(10)},
+          {10, A(15)}, {11, A(16)}, {12, A(11)}, {13, A(17)}, {14, A(23)}, {15, A(24)}, {16, A(25)},
+          {17, A(26)}, {18, A(27)}, {19, A(28)}, {20, A(30)}, {21, A(31)}, {22, A(119)}});
+    // Blocks 2 and 3 of page 2 (block 1 and the means are held by the case-card test).
+    from("直接法２", 2,
+         {{14, 0},      {15, A(151)}, {16, A(152)}, {17, A(150)}, {18, A(153)}, {19, A(154)}, {20, A(155)},
+          {21, A(156)}, {22, A(157)}, {23, A(158)}, {24, A(160)}, {25, A(161)}, {26, A(162)}, {27, 0},
+          {28, 0},      {29, A(165)}, {30, A(166)}, {31, A(164)}, {32, A(167)}, {33, A(168)}, {34, A(169)},
+          {35, A(170)}, {36, A(171)}, {37, A(172)}, {38, A(174)}, {39, A(175)}, {40, A(176)}, {41, 2000},
+          {43, A(178)}, {44, A(179)}, {45, A(180)}});
+    from("直接法２", 3,
+         {{0, A(121)},   {1, A(124)},   {2, A(122)},   {3, A(125)},   {4, A(126)},   {5, A(127)},  {6, A(128)},
+          {7, A(123)},   {8, A(129)},   {9, A(130)},   {10, A(132)},  {11, A(133)},  {12, A(134)}, {805, A(121)},
+          {806, A(122)}, {807, A(123)}, {809, A(124)}, {812, A(125)}, {813, A(126)}});
+    for (int j = 1; j <= 7; ++j)
+        for (int c = 3; c <= 13; ++c)
+            expected.push_back({"直接法２", 3, double(100 * j + c), A(12 * (j - 1) + c + 32)});
+    from("直接法２", 4,
+         {{0, B(28)},  {1, B(29)},  {2, B(30)},  {3, B(31)},  {4, B(32)},  {5, B(33)},  {6, B(34)},
+          {7, B(35)},  {8, B(36)},  {9, B(37)},  {10, B(38)}, {11, B(39)}, {12, B(40)}, {13, B(29)},
+          {14, B(41)}, {15, B(30)}, {16, B(42)}, {17, B(43)}, {18, B(44)}});
+    from("直接法２", 5,
+         {{0, A(133)}, {1, B(6)},   {2, B(7)},   {3, A(124)}, {4, B(8)},   {5, B(9)},   {6, B(11)},
+          {7, B(39)},  {8, B(12)},  {9, B(13)},  {10, B(14)}, {11, B(39)}, {12, B(15)}, {13, B(16)},
+          {14, B(18)}, {15, A(133)}, {16, B(19)}, {17, B(20)}, {18, B(39)}, {19, B(21)}, {20, B(22)},
+          {21, B(24)}, {22, B(25)}, {23, B(26)}, {24, B(27)}});
+    from("直接法２", 6,
+         {{0, B(45)}, {1, B(46)}, {2, B(47)}, {3, B(48)}, {4, B(49)}, {5, B(50)},
+          {6, B(35)}, {7, B(51)}, {8, B(52)}, {9, B(53)}, {10, B(54)}});
+    from("直接法３", 1,
+         {{1, 0},  {2, 0},      {3, A(5)},   {4, 0},      {5, 0},      {6, 0},  {7, A(8)},   {8, A(14)},
+          {9, A(18)}, {10, A(19)}, {11, A(20)}, {12, 0}, {13, A(22)}, {14, A(29)}, {15, 0}, {16, 0}});
+    for (const Value &v : expected)
+        EXPECT_EQ(caseValue(v.table, U("K-1"), 7, v.page, v.number), v.expected)
+            << v.table << " " << v.page << "/" << v.number;
+
+    EXPECT_EQ(rows(U("SI_S01.MDB"), U("SELECT 用途２, その他地域地区, 有効率の理由, 事例番号２, 地域スラッシュ３, "
+                                      "㎡管理番号２, ㎡管理番号３, 算出区分２, 算出区分６, その他収入, 貸倒れ準備金, "
+                                      "その他費用 FROM 直接法１")),
+              (std::vector<QStringList>{{U("12"), U("21"), U("33"), U("J2"), U("0"), {}, {}, U("46"), U("94"), U("131"),
+                                         U("1017"), U("1023")}}));
 }
 
 TEST_F(ApoSetImportTest, CaseStepStoresNothingWhenItCannotStoreEveryLine) {

@@ -381,6 +381,66 @@ TEST_F(ApoScreenTest, MissingFolderSetAndMastersAreTold) {
     }
 }
 
+TEST_F(ApoScreenTest, TheChooserOpensAtATypedFolderAndACancelKeepsTheText) {
+    SI_OPT_5001 &w = open();
+    const struct {
+        QString typed;
+        QString title, start;
+    } cases[] = {{path(U("fd1")), U("該当のﾌｫﾙﾀﾞを選択して下さい。"), path(U("fd1"))},
+                 {path(U("nowhere")), U("ﾌｫﾙﾀﾞを選択してください"), QString()},
+                 {U("  "), U("ﾌｫﾙﾀﾞを選択してください"), QString()}};
+    for (const auto &c : cases) {
+        hooks->requests.clear();
+        hooks->answer.clear(); // cancelled
+        w.FD_Path->setText(c.typed);
+        click(5);
+        ASSERT_EQ(hooks->requests.size(), 1u) << c.typed.toStdString();
+        EXPECT_EQ(hooks->requests[0].title, c.title) << c.typed.toStdString();
+        EXPECT_EQ(hooks->requests[0].startFolder, c.start) << c.typed.toStdString();
+        EXPECT_EQ(w.FD_Path->text(), c.typed);
+    }
+    hooks->answer = path(U("fd2"));
+    click(5);
+    EXPECT_EQ(w.FD_Path->text(), path(U("fd2")));
+}
+
+TEST_F(ApoScreenTest, TheStatusLineFollowsTheCopyTheListingAndEachLot) {
+    writeWholeSet(U("fd1"));
+    WriteIni(U("FD"), U("Path"), QString(), path(U("fd1")));
+    SI_OPT_5001 &w = open();
+    QStringList seen;
+    QObject::connect(w.Text1, &QLineEdit::textChanged, [&seen](const QString &t) { seen << t; });
+    click(0);
+    ASSERT_GE(seen.size(), 6);
+    EXPECT_EQ(seen.mid(0, 2), (QStringList{U("ただ今、データ複写中・・・"), U(" ")}));
+    EXPECT_EQ(seen.mid(2), (QStringList{U("ただ今、　1　件　呼出中・・・"), U("ただ今、　2　件　呼出中・・・"),
+                                        U("ただ今、　3　件　呼出中・・・"), U("3　件　のデータを呼び出しました。")}));
+    std::vector<QString> calls;
+    recordSteps(calls);
+    seen.clear();
+    w.lots().SetText(Tick, 3, QStringLiteral("1"));
+    MsgBoxResponder boxes;
+    click(3);
+    EXPECT_TRUE(seen.contains(U("ただいま、Ｃ３－5作成中・・"))) << seen.join(u'|').toStdString();
+    EXPECT_EQ(seen.back(), U("終了しました。"));
+}
+
+// The municipality master is walked by its row numbers from 1: a row numbered 0 is never visited.
+TEST_F(ApoScreenTest, TheMunicipalityNameComesFromTheRowsNumberedFromOne) {
+    Database db;
+    ASSERT_TRUE(DB_Open(db, path(U("MASTER/MST_003_34.MDB"))));
+    db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (0, 202, '零市')"));
+    db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (9, 202, '西市')"));
+    DB_Close(db);
+    writeWholeSet(U("fd1"));
+    WriteIni(U("FD"), U("Path"), QString(), path(U("fd1")));
+    open();
+    click(0);
+    ASSERT_EQ(form->lots().MaxRows(), 3);
+    EXPECT_EQ(cell(Shiku, 1), U("北市"));
+    EXPECT_EQ(cell(Shiku, 3), U("南市"));
+}
+
 // One lot of the end-to-end set: its key and the figures that differ between the two lots.
 struct ApoE2eLot {
     QString lotText;

@@ -140,6 +140,69 @@ TEST_F(TopologyImportTest, ALotReachesRegisterMemoPricesTreeAndDecision) {
     EXPECT_FALSE(lotRow(U("SI_00.MDB"), key(U("A1"))).isEmpty());
 }
 
+// Every condition field reads its own slot: a label names the slot, the code and the district it came from.
+TEST_F(TopologyImportTest, EachConditionFieldReadsItsOwnSlot) {
+    const std::map<QString, QString> slots = {
+        {U("舗装の状態"), U("街路条件２")},       {U("道路の種類"), U("街路条件３")},
+        {U("系統・連続性"), U("街路条件４")},     {U("最寄りバス停への距離"), U("交通接近条件２")},
+        {U("圏域の中心"), U("交通接近条件３")},   {U("商業中心への接近性"), U("交通接近条件４")},
+        {U("幹線道路への距離"), U("交通接近条件５")}, {U("公共施設への接近性"), U("交通接近条件６")},
+        {U("上水道"), U("環境条件１")},           {U("下水道"), U("環境条件２")},
+        {U("都市ガス"), U("環境条件３")},         {U("自然的状態"), U("環境条件４")},
+        {U("区画整理・再開発等"), U("環境条件５")}, {U("営業の種別"), U("環境条件６")},
+        {U("区域区分"), U("行政的条件１")},       {U("用途地域"), U("行政的条件２")},
+        {U("基準容積率"), U("行政的条件３")},     {U("防火規制"), U("行政的条件４")}};
+    TopoValues v = fullTopoLot();
+    int code = 0;
+    for (const auto &[factor, slot] : slots)
+        v[slot] = QString::number(++code);
+    const QString wide = U("２３４５６");
+    for (int i = 2; i <= 6; ++i)
+        v[U("交通接近条件") + wide[i - 2] + U("距離")] = QString::number(i * 100);
+    v[U("標準接面高低差２")] = U("0.7");
+    v[U("接面高低差１")] = U("1.5");
+    v[U("接面高低差２")] = U("2.5");
+    writeOtherFiles();
+    const QString file = writeStandard({TopoLine(v)});
+    TopologyRun run;
+    run.lookupsFor = [&slots](Database &) {
+        return TopologyLookups{[&slots](const QString &factor, const QString &) {
+                                   const auto it = slots.find(factor);
+                                   return it == slots.end() ? QString() : it->second;
+                               },
+                               [](const QString &district, const QString &slot, const QString &c) {
+                                   return slot + U("=") + c + U("@") + district;
+                               }};
+    };
+    ASSERT_TRUE(run.Begin(file, 1));
+    ASSERT_EQ(run.ImportLot(key(U("A1"))), TopologyRun::LotResult::Imported);
+    const QVariantMap r = lotRow(U("SI_007_H.MDB"), key(U("A1")));
+    const auto label = [&](const char16_t *factor) {
+        const QString slot = slots.at(QString::fromUtf16(factor));
+        return QVariant(slot + U("=") + v[slot] + U("@D1"));
+    };
+    const std::pair<const char *, QVariant> expected[] = {
+        {"道路舗装", label(u"舗装の状態")},   {"道路種別", label(u"道路の種類")},
+        {"道路系統", label(u"系統・連続性")}, {"最寄バス停", v[U("交通接近条件２")]},
+        {"最寄バス停ｍ", 200.0},              {"圏域中心", v[U("交通接近条件３")]},
+        {"圏域中心ｍ", 300.0},                {"商業中心", v[U("交通接近条件４")]},
+        {"商業中心ｍ", 400.0},                {"幹線道路", v[U("交通接近条件５")]},
+        {"幹線道路ｍ", 500.0},                {"交通その他１", v[U("交通接近条件６")]},
+        {"交通その他１ｍ", 600.0},            {"交通その他２", QString()},
+        {"上水道", label(u"上水道")},         {"下水道", label(u"下水道")},
+        {"都市ガス", label(u"都市ガス")},     {"自然的状態", label(u"自然的状態")},
+        {"土地区画", label(u"区画整理・再開発等")}, {"営業種別", label(u"営業の種別")},
+        {"区域", label(u"区域区分")},         {"用途地域", label(u"用途地域")},
+        {"基準容積率", v[U("行政的条件３")].toDouble()}, {"防火規制", label(u"防火規制")},
+        {"指定建ぺい率", 60.0},               {"標準規模", 180.0},
+        {"標準間口", 12.0},                   {"標準奥行", 15.0},
+        {"標準高低差２", 0.7},                {"対象間口", 10.0},
+        {"対象奥行", 20.0},                   {"対象高低差１", 1.5},
+        {"対象高低差２", 2.5},                {"対象利用現況", U("住宅")}};
+    for (const auto &[field, value] : expected)
+        EXPECT_EQ(r.value(U(field)), value) << field;
+}
+
 TEST_F(TopologyImportTest, ARateOfTheFilesPrices) {
     TopoValues v = fullTopoLot();
     v[U("価格")] = U("105000");
