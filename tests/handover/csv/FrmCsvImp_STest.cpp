@@ -182,6 +182,57 @@ TEST_F(FrmCsvImpSScreenTest, TheSourceColumnOfAnEnteredItemShowsAtItsHeight) {
     EXPECT_EQ(form->Spd1->rowAt(0) + 1, 90);
 }
 
+// Required rows are orange, the rows an option disables take the button face, and the required items follow
+// the case-key and municipality options.
+TEST_F(FrmCsvImpSScreenTest, RowColoursAndRequiredItemsFollowTheOptions) {
+    auto form = open();
+    GridModel &map = form->mapping();
+    for (int col = 1; col <= 4; ++col)
+        EXPECT_EQ(map.BackColor(col, 2), kColorButtonFace) << col;
+    for (int row : {3, 4, 5})
+        EXPECT_EQ(map.BackColor(2, row), kCsvImpLightOrange) << row;
+    EXPECT_EQ(map.BackColor(2, 9), kColorButtonFace); // numbering on: the orange gave way at once
+    EXPECT_NE(map.BackColor(2, 6), kCsvImpLightOrange);
+    struct Appraiser {
+        int option;
+        long number, name;
+    };
+    for (const Appraiser &a : {Appraiser{1, kCsvImpWhite, kColorButtonFace},
+                               Appraiser{2, kColorButtonFace, kColorButtonFace}, Appraiser{0, kCsvImpWhite, kCsvImpWhite}}) {
+        form->Opt_Hyokain[a.option]->click();
+        EXPECT_EQ(map.BackColor(3, 7), a.number) << a.option;
+        EXPECT_EQ(map.BackColor(3, 8), a.name) << a.option;
+    }
+    map.SetText(3, 3, "1");
+    form->CheckBan->click(); // keys from the file: one of items 9 and 10 must be mapped
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("必須項目が設定されていません。"));
+        form->Cmd[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(map.ActiveRow(), 9);
+    }
+    map.SetText(3, 10, "2");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("CSV取込を行います。\r\nよろしいですか？"));
+        form->Cmd[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().at(0).prompt, U("CSV取込を行います。\r\nよろしいですか？"));
+        EXPECT_EQ(cards(), 0);
+    }
+    // The municipality from the file is shown unavailable; chosen all the same, it needs item 1.
+    EXPECT_FALSE(form->Opt[1]->isEnabled());
+    form->Opt[1]->setChecked(true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("必須項目が設定されていません。"));
+        form->Cmd[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(map.ActiveRow(), 1);
+    }
+}
+
 TEST_F(FrmCsvImpSScreenTest, ClosesAtOnceWithoutTitleCodes) {
     exec(LotFilePath("SI_01.MDB"), U("UPDATE 主テーブル SET 市区町村コード№ = 0"));
     FrmCsvImp_S form;
