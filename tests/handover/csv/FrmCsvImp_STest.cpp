@@ -8,7 +8,9 @@
 #include <QApplication>
 
 #include "../../cases/direct/DirectOpsFixture.h"
+#include "common/IniFiles.h"
 #include "grid/GridTypes.h"
+#include "handover/csv/CsvTemplates.h"
 #include "grid/ui/SpreadWidget.h"
 #include "handover/csv/CsvIncomeImport.h"
 #include "handover/csv/ui/FrmCsvImp_S.h"
@@ -231,6 +233,46 @@ TEST_F(FrmCsvImpSScreenTest, RowColoursAndRequiredItemsFollowTheOptions) {
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(map.ActiveRow(), 1);
     }
+}
+
+// A template saved while numbering is on keeps no column for the case-key rows; a file of its header line only
+// imports nothing and says so; an empty file refuses the run.
+TEST_F(FrmCsvImpSScreenTest, ATemplateKeepsNoCaseKeyColumnsAndAHeaderOnlyFileImportsNone) {
+    folders().gszRootPath = path(QStringLiteral("root"));
+    auto form = open();
+    form->mapping().SetText(3, 3, "1");
+    form->mapping().SetText(3, 9, "2");
+    form->Cbo0->setEditText(U("T"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("設定された内容を保存します。"));
+        form->Cmd[2]->click();
+    }
+    const QString ini = CsvTemplateFolder(CsvTemplateKind::ImportIncome) + U("/T.ini");
+    EXPECT_EQ(ReadIni(U("T"), U("3"), ini), U("1"));
+    EXPECT_EQ(ReadIni(U("T"), U("9"), ini), QString());
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(ToCp932(U("番号,番号1\r\n")));
+    f.close();
+    ASSERT_TRUE(form->Chk0->isChecked());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("CSV取込を行います。"));
+    boxes.answer(vbOK, U("(0件)"));
+    form->Cmd[6]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(cards(), 0);
+    // An empty file leaves no source columns: every mapped item lies beyond them.
+    const QString empty = path(QStringLiteral("empty.csv"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    hooks.answer = empty;
+    form->Cmd[0]->click();
+    EXPECT_EQ(form->sources().MaxRows(), 0);
+    form->mapping().SetText(3, 3, "1");
+    MsgBoxResponder refused;
+    refused.answer(vbOK, U("範囲外の[取込元列番号]が指定されている行があります。"));
+    form->Cmd[6]->click();
+    EXPECT_TRUE(refused.allAnswered());
 }
 
 TEST_F(FrmCsvImpSScreenTest, ClosesAtOnceWithoutTitleCodes) {
