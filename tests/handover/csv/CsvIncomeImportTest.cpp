@@ -133,6 +133,61 @@ TEST_F(CsvIncomeImportTest, WritesZoningAndRatiosIntoTheLotsRegisterRow) {
     EXPECT_EQ(registerField(west, U("指定容積率")).toDouble(), 1);
 }
 
+// Every text of the zoning, fire-zone and road-kind lists that the card can hold gives the register its short name
+// and number.
+TEST_F(CsvIncomeImportTest, EveryListTextGivesTheRegisterItsShortNameAndNumber) {
+    const LotKey lot{107, QString(), U("東町"), 5, 0};
+    registerRow(lot, {});
+    opts.headerLine = false;
+    opts.fieldCount = 5;
+    opts.sourceColumns = QStringList(kCsvIncomeItemCount, QString());
+    for (auto [item, col] : {std::pair{3, 1}, {4, 2}, {22, 3}, {23, 4}, {25, 5}})
+        opts.sourceColumns[item - 1] = QString::number(col);
+    struct Row {
+        int column;
+        const char *texts, *shortName;
+        int number;
+    };
+    const Row rows[] = {
+        {3, "近隣商業地域|近商", "近商", 4}, {3, "商業地域|商業", "商業", 5}, {3, "工業専用地域|工専", "工専", 6},
+        {3, "工業地域|工業", "工業", 7}, {3, "準工業地域|準工", "準工", 8},
+        {3, "第１種低層住居専用地域|１低専|第一種低層住居専用地域|一低専", "１低専", 11},
+        {3, "第２種低層住居専用地域|２低専|第二種低層住居専用地域|二低専", "２低専", 12},
+        {3, "第１種中高層住居専用地域|１中専|第一種中高層住居専用地域|一中専", "１中専", 13},
+        {3, "第２種中高層住居専用地域|２中専|第二種中高層住居専用地域|二中専", "２中専", 14},
+        {3, "第１種住居地域|１住居|第一種住居地域|一住居", "１住居", 15},
+        {3, "第２種住居地域|２住居|第二種住居地域|二住居", "２住居", 16}, {3, "準住居地域|準住居", "準住居", 17},
+        {3, "記載無し|無", "無", 0}, {4, "防火地域|防火", "防火", 1}, {4, "準防火地域|準防|準防火", "準防", 2},
+        {4, "無指定|無", "無", 0}, {5, "国道", "国道", 10}, {5, "都道", "都道", 21}, {5, "道道", "道道", 22},
+        {5, "府道", "府道", 23}, {5, "県道", "県道", 24}, {5, "市道", "市道", 31}, {5, "区道", "区道", 32},
+        {5, "町道", "町道", 33}, {5, "村道", "村道", 34}, {5, "私道", "私道", 40}, {5, "農道", "農道", 51},
+        {5, "林道", "林道", 52}, {5, "区画街路", "区画街路", 60}, {5, "道路", "道路", 0}};
+    const char *fields[][2] = {{}, {}, {}, {"用途地域", "用途地域№"}, {"防火規制", "防火規制№"}, {"道路種別", "道路種別№"}};
+    for (const Row &row : rows)
+        for (const QString &text : U(row.texts).split(u'|')) {
+            SCOPED_TRACE(text.toStdString());
+            QStringList record = {U("東町"), U("5"), QString(), QString(), QString()};
+            record[row.column - 1] = text;
+            writeCsv(record.join(U(",")) + U("\r\n"));
+            MsgBoxResponder boxes;
+            if (row.column == 3 && text.size() > 6) {
+                // The card's 用途地域 holds 6 characters: a longer name stops the run before the register.
+                const QVariant before = registerField(lot, U("用途地域№"));
+                boxes.answer(vbOK, U("用途地域：フィールドが小さすぎて"));
+                EXPECT_FALSE(RunCsvIncomeImport(opts).completed);
+                EXPECT_EQ(registerField(lot, U("用途地域№")), before);
+                continue;
+            }
+            boxes.answer(vbOK, U("(1件)"));
+            ASSERT_TRUE(RunCsvIncomeImport(opts).completed);
+            // The field is first set apart so each text shows its own effect.
+            EXPECT_EQ(registerField(lot, U(fields[row.column][0])).toString(), U(row.shortName));
+            EXPECT_EQ(registerField(lot, U(fields[row.column][1])).toInt(), row.number);
+            exec(registerPath(), U("UPDATE 主テーブル SET ") + U(fields[row.column][0]) + U(" = 'x', ") +
+                                     U(fields[row.column][1]) + U(" = 99"));
+        }
+}
+
 TEST_F(CsvIncomeImportTest, KeysFromTheFileAndSecondRecordEditsTheFirstsCard) {
     opts.autoNumber = false;
     opts.fieldCount = 4;
