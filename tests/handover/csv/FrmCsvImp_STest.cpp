@@ -275,6 +275,23 @@ TEST_F(FrmCsvImpSScreenTest, ATemplateKeepsNoCaseKeyColumnsAndAHeaderOnlyFileImp
     EXPECT_TRUE(refused.allAnswered());
 }
 
+// The header tick and the appraiser option chosen are what the next opening shows; 戻る closes the screen.
+TEST_F(FrmCsvImpSScreenTest, TheNextOpeningShowsTheHeaderTickAndAppraiserOptionLeft) {
+    {
+        auto form = open();
+        form->Chk0->click();
+        form->Opt_Hyokain[2]->click();
+        form->ToolbarCommand(U("ID_戻る"));
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_FALSE(ReadCsvTitleFlg(FrmCsvImp_S::kFormName));
+    EXPECT_EQ(ReadCsvHyokainFlg(FrmCsvImp_S::kFormName, 0), 2);
+    auto form = open();
+    EXPECT_FALSE(form->Chk0->isChecked());
+    EXPECT_TRUE(form->Opt_Hyokain[2]->isChecked());
+    EXPECT_TRUE(form->CheckBan->isChecked());
+}
+
 TEST_F(FrmCsvImpSScreenTest, ClosesAtOnceWithoutTitleCodes) {
     exec(LotFilePath("SI_01.MDB"), U("UPDATE 主テーブル SET 市区町村コード№ = 0"));
     FrmCsvImp_S form;
