@@ -8,7 +8,9 @@
 #include <QApplication>
 
 #include "../../cases/direct/DirectOpsFixture.h"
+#include "common/IniFiles.h"
 #include "grid/GridTypes.h"
+#include "handover/csv/CsvTemplates.h"
 #include "grid/ui/SpreadWidget.h"
 #include "handover/csv/CsvIncomeImport.h"
 #include "handover/csv/ui/FrmCsvImp_S.h"
@@ -180,6 +182,114 @@ TEST_F(FrmCsvImpSScreenTest, TheSourceColumnOfAnEnteredItemShowsAtItsHeight) {
     EXPECT_EQ(form->mapping().ActiveRow(), 60);
     EXPECT_EQ(form->sources().ActiveRow(), 100);
     EXPECT_EQ(form->Spd1->rowAt(0) + 1, 90);
+}
+
+// Required rows are orange, the rows an option disables take the button face, and the required items follow
+// the case-key and municipality options.
+TEST_F(FrmCsvImpSScreenTest, RowColoursAndRequiredItemsFollowTheOptions) {
+    auto form = open();
+    GridModel &map = form->mapping();
+    for (int col = 1; col <= 4; ++col)
+        EXPECT_EQ(map.BackColor(col, 2), kColorButtonFace) << col;
+    for (int row : {3, 4, 5})
+        EXPECT_EQ(map.BackColor(2, row), kCsvImpLightOrange) << row;
+    EXPECT_EQ(map.BackColor(2, 9), kColorButtonFace); // numbering on: the orange gave way at once
+    EXPECT_NE(map.BackColor(2, 6), kCsvImpLightOrange);
+    struct Appraiser {
+        int option;
+        long number, name;
+    };
+    for (const Appraiser &a : {Appraiser{1, kCsvImpWhite, kColorButtonFace},
+                               Appraiser{2, kColorButtonFace, kColorButtonFace}, Appraiser{0, kCsvImpWhite, kCsvImpWhite}}) {
+        form->Opt_Hyokain[a.option]->click();
+        EXPECT_EQ(map.BackColor(3, 7), a.number) << a.option;
+        EXPECT_EQ(map.BackColor(3, 8), a.name) << a.option;
+    }
+    map.SetText(3, 3, "1");
+    form->CheckBan->click(); // keys from the file: one of items 9 and 10 must be mapped
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("必須項目が設定されていません。"));
+        form->Cmd[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(map.ActiveRow(), 9);
+    }
+    map.SetText(3, 10, "2");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("CSV取込を行います。\r\nよろしいですか？"));
+        form->Cmd[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().at(0).prompt, U("CSV取込を行います。\r\nよろしいですか？"));
+        EXPECT_EQ(cards(), 0);
+    }
+    // The municipality from the file is shown unavailable; chosen all the same, it needs item 1.
+    EXPECT_FALSE(form->Opt[1]->isEnabled());
+    form->Opt[1]->setChecked(true);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("必須項目が設定されていません。"));
+        form->Cmd[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(map.ActiveRow(), 1);
+    }
+}
+
+// A template saved while numbering is on keeps no column for the case-key rows; a file of its header line only
+// imports nothing and says so; an empty file refuses the run.
+TEST_F(FrmCsvImpSScreenTest, ATemplateKeepsNoCaseKeyColumnsAndAHeaderOnlyFileImportsNone) {
+    folders().gszRootPath = path(QStringLiteral("root"));
+    auto form = open();
+    form->mapping().SetText(3, 3, "1");
+    form->mapping().SetText(3, 9, "2");
+    form->Cbo0->setEditText(U("T"));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("設定された内容を保存します。"));
+        form->Cmd[2]->click();
+    }
+    const QString ini = CsvTemplateFolder(CsvTemplateKind::ImportIncome) + U("/T.ini");
+    EXPECT_EQ(ReadIni(U("T"), U("3"), ini), U("1"));
+    EXPECT_EQ(ReadIni(U("T"), U("9"), ini), QString());
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(ToCp932(U("番号,番号1\r\n")));
+    f.close();
+    ASSERT_TRUE(form->Chk0->isChecked());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("CSV取込を行います。"));
+    boxes.answer(vbOK, U("(0件)"));
+    form->Cmd[6]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(cards(), 0);
+    // An empty file leaves no source columns: every mapped item lies beyond them.
+    const QString empty = path(QStringLiteral("empty.csv"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    hooks.answer = empty;
+    form->Cmd[0]->click();
+    EXPECT_EQ(form->sources().MaxRows(), 0);
+    form->mapping().SetText(3, 3, "1");
+    MsgBoxResponder refused;
+    refused.answer(vbOK, U("範囲外の[取込元列番号]が指定されている行があります。"));
+    form->Cmd[6]->click();
+    EXPECT_TRUE(refused.allAnswered());
+}
+
+// The header tick and the appraiser option chosen are what the next opening shows; 戻る closes the screen.
+TEST_F(FrmCsvImpSScreenTest, TheNextOpeningShowsTheHeaderTickAndAppraiserOptionLeft) {
+    {
+        auto form = open();
+        form->Chk0->click();
+        form->Opt_Hyokain[2]->click();
+        form->ToolbarCommand(U("ID_戻る"));
+        EXPECT_FALSE(form->isVisible());
+    }
+    EXPECT_FALSE(ReadCsvTitleFlg(FrmCsvImp_S::kFormName));
+    EXPECT_EQ(ReadCsvHyokainFlg(FrmCsvImp_S::kFormName, 0), 2);
+    auto form = open();
+    EXPECT_FALSE(form->Chk0->isChecked());
+    EXPECT_TRUE(form->Opt_Hyokain[2]->isChecked());
+    EXPECT_TRUE(form->CheckBan->isChecked());
 }
 
 TEST_F(FrmCsvImpSScreenTest, ClosesAtOnceWithoutTitleCodes) {
