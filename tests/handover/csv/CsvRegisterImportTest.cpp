@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "app/TitleMasters.h"
 #include "common/Context.h"
 #include "common/CsvReader.h"
 #include "common/DbOpener.h"
@@ -210,6 +211,67 @@ TEST_F(CsvRegisterImportTest, AFailingLotStaysOld) {
     map(92, 5); // beyond the two fields
     EXPECT_THROW(RunCsvRegisterImport(req), CsvReaderError);
     EXPECT_EQ(num(U("SI_101_H.MDB"), U("主テーブル"), U("地積")), 111);
+}
+
+// A later file over stored lots: what it leaves unmapped keeps its value, except the fields always written
+// (標準宅地番号№, 整理番号, 確定フラグ); option 1 names the appraiser from the prefecture's master, trimmed, and
+// leaves both fields alone when the number is unmapped; a code under 100 goes to its +100 municipality file.
+TEST_F(CsvRegisterImportTest, ALaterFileKeepsWhatItLeavesUnmapped) {
+    title(0, QString());
+    req.cityCode = 5;
+    csv(U("A,東町,8,120,中通り,35.5,500,98,4\r\n"));
+    req.fieldCount = 9;
+    map(3, 1);
+    map(6, 2);
+    map(7, 3);
+    map(15, 4);
+    map(25, 5);
+    map(84, 6);
+    map(86, 7);
+    map(90, 8);
+    map(94, 9);
+    map(10, 9);
+    map(11, 2);
+    ASSERT_EQ(RunCsvRegisterImport(req), 1);
+    const QString h = U("SI_105_H.MDB");
+    EXPECT_EQ(num(h, U("主テーブル"), U("整理番号")), 8);
+    EXPECT_EQ(num(U("SI_105_M.MDB"), U("主テーブル"), U("率1")), 98);
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(h)));
+        db.Execute(U("UPDATE 主テーブル SET 確定フラグ = 1, 標準宅地番号№ = 9"));
+        DB_Close(db);
+    }
+    QDir().mkpath(folders().gszLotCodePath);
+    MakeLotCodeMaster(folders().gszLotCodePath, LotCodeAppraiser, 13, {{12, U(" 鑑定 一郎  ")}});
+    req.appraiserOption = 1;
+    for (int i = 0; i < kCsvImportItemCount; ++i)
+        req.sourceColumns[i] = QString();
+    csv(U("A,品川1-2\r\n"));
+    req.fieldCount = 2;
+    map(3, 1);
+    map(12, 2);
+    ASSERT_EQ(RunCsvRegisterImport(req), 1);
+    EXPECT_EQ(value(h, U("主テーブル"), U("略称")).toString(), U("東町"));
+    EXPECT_EQ(value(h, U("主テーブル"), U("所在地番")).toString(), U("品川1-2"));
+    EXPECT_EQ(num(h, U("主テーブル"), U("地積")), 120);
+    EXPECT_EQ(num(h, U("主テーブル"), U("緯度")), 35.5);
+    EXPECT_EQ(num(h, U("主テーブル"), U("担当鑑定士№")), 4);
+    EXPECT_EQ(value(h, U("主テーブル"), U("担当鑑定士")).toString(), U("東町"));
+    EXPECT_EQ(num(h, U("主テーブル"), U("整理番号")), 0);
+    EXPECT_EQ(num(h, U("主テーブル"), U("確定フラグ")), 0);
+    EXPECT_EQ(num(h, U("主テーブル"), U("標準宅地番号№")), 0);
+    EXPECT_EQ(num(h, U("主テーブル"), U("市区町村№")), 105);
+    EXPECT_EQ(value(h, U("サブテーブル"), U("街路その他")).toString(), U("中通り"));
+    EXPECT_EQ(num(U("SI_105_M.MDB"), U("主テーブル"), U("今回標準価格A")), 500);
+    EXPECT_EQ(num(U("SI_OPT_006.MDB"), U("サブテーブル"), U("価格1")), 4);
+
+    csv(U("A,12\r\n"));
+    map(12, 0);
+    map(10, 2);
+    ASSERT_EQ(RunCsvRegisterImport(req), 1);
+    EXPECT_EQ(num(h, U("主テーブル"), U("担当鑑定士№")), 12);
+    EXPECT_EQ(value(h, U("主テーブル"), U("担当鑑定士")).toString(), U("鑑定 一郎"));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QToolBar>
 #include <memory>
 
 #include "common/Context.h"
@@ -540,6 +541,68 @@ TEST_F(FrmCsvImpScreenTest, GridsFollowTheHeightAndThePositionIsSaved) {
     QApplication::processEvents();
     EXPECT_EQ(Val(GetPrivateProfileString(U("FrmCsvImp"), U("FormHeight"), QString(), 255, WindowPosFile())),
               PixelsToTwips(700));
+}
+
+// Enter in a code input moves on by its value; 戻る keeps the header tick, the appraiser option and the file for
+// the next opening, which colours the appraiser rows by the kept option.
+TEST_F(FrmCsvImpScreenTest, EnterMovesOnAndTheOptionsComeBackAfter戻る) {
+    titlePage(13, 101);
+    ASSERT_TRUE(QDir().mkpath(path(U("lotcode"))));
+    LotCode_SaveGrid(LotCodePrefecture, 0, {{"13", "東京都"}});
+    LotCode_SaveGrid(LotCodeCity, 13, {{"101", "区1"}});
+    FrmCsvImp &w = open();
+    QApplication::setActiveWindow(&w);
+    struct Step { int input; const char *value; QWidget *next; } steps[] = {
+        {0, "0", w.ImText1.at(0)}, {0, "13", w.ImNumber1.at(1)}, {1, "101", w.Cbo0}, {1, "0", w.ImText1.at(1)}};
+    for (const Step &s : steps) {
+        w.ImNumber1.at(s.input)->setFocus();
+        QApplication::processEvents();
+        w.ImNumber1.at(s.input)->setText(QString::fromLatin1(s.value));
+        pressCsvImpKey(w.ImNumber1.at(s.input), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), s.next) << s.input << " " << s.value;
+    }
+
+    choose(csv(U("A,B\r\n")));
+    w.Chk0->setChecked(false);
+    w.Opt_Hyokain.at(2)->click();
+    QAction *back = w.findChild<QAction *>(U("ID_戻る"));
+    ASSERT_TRUE(back);
+    back->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(!form || !form->isVisible());
+    EXPECT_EQ(GetPrivateProfileString(U("FrmCsvImp"), U("TitleFlg"), QString(), 255, LotWorkFolder() + U("/Vovov.ini")),
+              U("0"));
+
+    FrmCsvImp &again = open();
+    EXPECT_FALSE(again.Chk0->isChecked());
+    EXPECT_TRUE(again.Opt_Hyokain.at(2)->isChecked());
+    EXPECT_TRUE(again.Opt.at(0)->isChecked());
+    EXPECT_EQ(map().BackColor(3, 10), kColorButtonFace);
+    EXPECT_EQ(map().BackColor(3, 11), kColorButtonFace);
+    EXPECT_EQ(again.imTxt0->text(), path(U("in.csv")));
+    EXPECT_EQ(again.sources().MaxRows(), 2);
+    EXPECT_EQ(cell(3, 3), QString()); // the mapping itself lives only in templates
+}
+
+// A source column beyond the file's fields (from a template of a wider file) stops the run with the error box at
+// the first record that reaches it; the records before stay written and no completion is shown.
+TEST_F(FrmCsvImpScreenTest, AColumnBeyondTheRecordStopsTheRunWithTheErrorBox) {
+    titlePage(13, 101);
+    FrmCsvImp &w = open();
+    w.Chk0->setChecked(false);
+    choose(csv(U("A,10\r\nB,20\r\n")));
+    pick(3, 1);
+    pick(15, 2);
+    map().SetText(3, 86, U("5"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("CSV取込を行います。よろしいですか？")).answer(vbOK, U("ﾍﾞｽﾄﾙｿﾌﾄｳｪｱ迄ご連絡ください。"));
+    w.Cmd.at(6)->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].title, U("エラー"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(lotValue(U("SI_101_H.MDB"), U("地積"), U("A")), -1);
 }
 
 } // namespace
