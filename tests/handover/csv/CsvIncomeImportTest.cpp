@@ -114,6 +114,16 @@ TEST_F(CsvIncomeImportTest, TheStructureCodeGoesToTheAssumedBuildingsRow) {
     EXPECT_EQ(readDirect({QString(), 1}).text("ImT_S01_1", 7), U("SRC"));
 }
 
+// A coded text matches the master's 内容 as well as its 官報公示.
+TEST_F(CsvIncomeImportTest, ACodedTextMatchesTheMastersContentToo) {
+    writeCsv(U("東町,5,ＲＣ,300,,1,1,\r\n"));
+    opts.headerLine = false;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("(1件)"));
+    RunCsvIncomeImport(opts);
+    EXPECT_EQ(readDirect({QString(), 1}).code(8, 1), 3);
+}
+
 TEST_F(CsvIncomeImportTest, WritesZoningAndRatiosIntoTheLotsRegisterRow) {
     const LotKey east{107, QString(), U("東町"), 5, 0};
     const LotKey west{107, QString(), U("西町"), 6, 0};

@@ -6,14 +6,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QDir>
+#include <QListWidget>
 
 #include "../../cases/direct/DirectOpsFixture.h"
 #include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
+#include "controls/WindowPos.h"
 #include "grid/GridTypes.h"
 #include "handover/csv/CsvTemplates.h"
 #include "grid/ui/SpreadWidget.h"
 #include "handover/csv/CsvIncomeImport.h"
+#include "handover/csv/ui/CsvCodeInputs.h"
 #include "handover/csv/ui/FrmCsvImp_S.h"
+#include "platform/ini/PrivateProfile.h"
+#include "platform/msgbox/MsgBox.h"
+#include "settings/CodeMasters.h"
 #include "platform/text/Cp932.h"
 #include "support/ScreenHooks.h"
 #include "support/WidgetKeys.h"
@@ -304,4 +312,58 @@ TEST_F(FrmCsvImpSScreenTest, ClosesAtOnceWithoutTitleCodes) {
 
 } // namespace
 
+} // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// 参照's dialog, the code inputs' pick list, a register the run cannot open, and the position kept for the next
+// opening.
+TEST_F(FrmCsvImpSScreenTest, ChooserPickListAndAnUnopenableRegister) {
+    folders().gszLotCodePath = path(QStringLiteral("lotcode"));
+    ASSERT_TRUE(QDir().mkpath(folders().gszLotCodePath));
+    LotCode_SaveGrid(LotCodeCity, 13, {{"106", "台東区"}, {"107", "東町"}});
+    auto form = open();
+    ASSERT_EQ(hooks.requests.size(), 1u);
+    EXPECT_EQ(hooks.requests[0].kind, FileDialogRequest::OpenFile);
+    EXPECT_EQ(hooks.requests[0].title, U("CSVファイルを指定して下さい。"));
+    EXPECT_TRUE(hooks.requests[0].filter.startsWith(U("TXTﾌｧｲﾙ(*.CSV;*.txt)"))) << hooks.requests[0].filter.toStdString();
+    EXPECT_TRUE(hooks.requests[0].filter.contains(U("すべてのﾌｧｲﾙ(*.*)"))) << hooks.requests[0].filter.toStdString();
+
+    // The municipality input's list comes from the prefecture's master; a click takes code and name.
+    CsvCodeInputs &codes = form->codeInputs();
+    codes.ShowCodePickList(1);
+    ASSERT_EQ(codes.List1->count(), 2);
+    Q_EMIT codes.List1->itemClicked(codes.List1->item(0));
+    EXPECT_EQ(form->ImNumber1[1]->text(), U("106"));
+    EXPECT_EQ(form->ImText1[1]->text(), U("台東区"));
+    EXPECT_TRUE(codes.List1->isHidden());
+    form->ImNumber1[1]->setText(QStringLiteral("107"));
+
+    // A register that cannot be opened.
+    QFile reg(LotFilePath(RegisterDbFileName(107)));
+    ASSERT_TRUE(reg.open(QIODevice::WriteOnly));
+    reg.write(QByteArray(4096, 'x'));
+    reg.close();
+    form->mapping().SetText(3, 3, "1");
+    form->mapping().SetText(3, 4, "2");
+    {
+        // One box names the register and its fault (the standard error box); the run ends without the
+        // completion box.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("CSV取込を行います。")).answer(vbOK, U("ｴﾗｰ番号：3343"));
+        form->Cmd[6]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 2u);
+        EXPECT_TRUE(boxes.calls()[1].prompt.contains(RegisterDbFileName(107), Qt::CaseInsensitive));
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    form->close();
+    QApplication::processEvents();
+    EXPECT_NE(GetPrivateProfileString(U("FrmCsvImp_S"), U("FormHeight"), QString(), 255, WindowPosFile()),
+              QString());
+}
+
+} // namespace
 } // namespace doza::test
