@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QFile>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -607,4 +609,43 @@ TEST_F(FrmCsvImpScreenTest, AColumnBeyondTheRecordStopsTheRunWithTheErrorBox) {
 
 } // namespace
 
+} // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// The grids' row heights and edit lengths, and the hourglass over the run: a box the run shows (the title page
+// gone since the screen opened) comes up with the hourglass beneath it, which is gone once the run ends.
+TEST_F(FrmCsvImpScreenTest, GridRowsAndTheHourglassOverTheRun) {
+    titlePage(13, 5);
+    FrmCsvImp &w = open();
+    choose(csv(U("番号,地積\r\nA,10\r\n")));
+    struct Layout {
+        GridModel *grid;
+        std::vector<int> lengths;
+    };
+    for (const Layout &l : {Layout{&map(), {60, 60, 60, 200}}, Layout{&w.sources(), {60, 200}}}) {
+        EXPECT_EQ(l.grid->RowHeight(0), 24);
+        EXPECT_EQ(l.grid->RowHeight(1), 12);
+        for (int c = 1; c <= int(l.lengths.size()); ++c)
+            EXPECT_EQ(l.grid->TypeMaxEditLen(c, 1), l.lengths[size_t(c - 1)]) << c;
+    }
+    pick(3, 1);
+    ASSERT_TRUE(QFile::remove(LotFilePath(U("SI_01.MDB"))));
+    std::vector<std::pair<QString, bool>> boxes;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        const QCursor *cursor = QApplication::overrideCursor();
+        boxes.emplace_back(call.prompt, cursor && cursor->shape() == Qt::WaitCursor);
+        return MsgBoxButtons(call.buttons) == vbYesNo ? int(vbYes) : int(vbOK);
+    });
+    w.Cmd.at(6)->click();
+    SetMsgBoxHandler(previous);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_FALSE(boxes[0].second); // the question before the run
+    EXPECT_EQ(boxes[1].first, U("初期設定を先に行ってください！"));
+    EXPECT_TRUE(boxes[1].second);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
 } // namespace doza::test

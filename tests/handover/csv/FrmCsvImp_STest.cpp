@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QListWidget>
 
@@ -363,6 +364,34 @@ TEST_F(FrmCsvImpSScreenTest, ChooserPickListAndAnUnopenableRegister) {
     QApplication::processEvents();
     EXPECT_NE(GetPrivateProfileString(U("FrmCsvImp_S"), U("FormHeight"), QString(), 255, WindowPosFile()),
               QString());
+}
+
+// The run keeps the hourglass up: a box it shows puts the arrow over the hourglass, and both are gone afterwards.
+TEST_F(FrmCsvImpSScreenTest, TheRunShowsItsBoxesOverTheHourglass) {
+    auto form = open();
+    form->mapping().SetText(3, 3, "1");
+    ASSERT_TRUE(QFile::remove(LotFilePath("SI_01.MDB")));
+    std::vector<std::pair<QString, bool>> boxes;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        bool waiting = false;
+        const QCursor *top = QApplication::overrideCursor();
+        if (top && top->shape() == Qt::ArrowCursor) {
+            // Look beneath the box's arrow, then put it back.
+            QApplication::restoreOverrideCursor();
+            const QCursor *below = QApplication::overrideCursor();
+            waiting = below && below->shape() == Qt::WaitCursor;
+            QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+        }
+        boxes.emplace_back(call.prompt, waiting);
+        return MsgBoxButtons(call.buttons) == vbYesNo ? int(vbYes) : int(vbOK);
+    });
+    form->Cmd[6]->click();
+    SetMsgBoxHandler(previous);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_FALSE(boxes[0].second); // the question before the run
+    EXPECT_EQ(boxes[1].first, U("初期設定を先に行ってください！"));
+    EXPECT_TRUE(boxes[1].second);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

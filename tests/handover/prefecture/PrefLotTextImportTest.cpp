@@ -602,6 +602,8 @@ TEST_F(PrefLotTextImportTest, ScreenListsTheFileAndStoresTheTickedLot) {
         form.imTxt0->setText(file);
         form.CmdNext_Click();
         ASSERT_EQ(form.grid().MaxRows(), 2);
+        EXPECT_EQ(form.grid().RowHeight(0), 20); // title row
+        EXPECT_EQ(form.grid().RowHeight(2), 10);
         form.Spd_DblClick(1, 2);
         boxes.answer(vbOK, U("取込を開始しますか？")).answer(vbOK, U("取込が完了しました。"));
         form.CmdOk_Click();
