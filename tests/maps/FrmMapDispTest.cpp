@@ -14,6 +14,8 @@
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "grid/ui/SpreadWidget.h"
 #include "maps/FakeMapPage.h"
 #include "maps/MapCaller.h"
 #include "maps/MapJs.h"
@@ -245,6 +247,90 @@ TEST_F(FrmMapDispTest, PanButtonMovesTheMapWhileHeld) {
     EXPECT_EQ(hosts[0]->page.CallsOf(QStringLiteral("setMove(")).value(0), QStringLiteral("setMove('上')"));
     Q_EMIT up->released();
     EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(FrmMapDispTest, PanButtonsFrameTheBrowserAndEachPansItsWay) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    w->resize(1200, 900);
+    QCoreApplication::processEvents();
+    QWidget *panel = w->findChild<QWidget *>(QStringLiteral("SSPanel_Map"));
+    ASSERT_TRUE(panel);
+    const auto btn = [&](const char *name) { return w->findChild<QPushButton *>(QString::fromLatin1(name)); };
+    const int pw = panel->width(), ph = panel->height();
+    const int big = TwipsToPixels(1200), thin = TwipsToPixels(300);
+    EXPECT_EQ(btn("CmdLeftUp")->geometry(), QRect(0, 0, big, big));
+    EXPECT_EQ(btn("CmdRightDown")->geometry().topLeft(),
+              QPoint(TwipsToPixels(PixelsToTwips(pw) - 1200), TwipsToPixels(PixelsToTwips(ph) - 1200)));
+    EXPECT_EQ(btn("CmdUp")->geometry().topLeft(), QPoint(big, 0));
+    EXPECT_EQ(btn("CmdUp")->height(), thin);
+    EXPECT_EQ(btn("CmdLeft")->geometry().topLeft(), QPoint(0, big));
+    EXPECT_EQ(btn("CmdLeft")->width(), thin);
+    QWidget *browser = hosts[0]->Widget();
+    EXPECT_EQ(browser->geometry().topLeft(), QPoint(thin, thin));
+    EXPECT_NEAR(browser->geometry().right(), btn("CmdRight")->geometry().left() - 1, 1);
+    EXPECT_NEAR(browser->geometry().bottom(), btn("CmdDown")->geometry().top() - 1, 1);
+
+    const std::pair<const char *, const char *> pans[] = {
+        {"CmdLeftUp", "左上"}, {"CmdUp", "上"},     {"CmdRightUp", "右上"},   {"CmdLeft", "左"},
+        {"CmdRight", "右"},    {"CmdLeftDown", "左下"}, {"CmdDown", "下"}, {"CmdRightDown", "右下"}};
+    for (const auto &[name, dir] : pans) {
+        hosts[0]->page.calls.clear();
+        Q_EMIT btn(name)->pressed();
+        QElapsedTimer clock;
+        clock.start();
+        while (hosts[0]->page.CallsOf(QStringLiteral("setMove(")).isEmpty() && clock.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        Q_EMIT btn(name)->released();
+        EXPECT_EQ(hosts[0]->page.CallsOf(QStringLiteral("setMove(")).value(0),
+                  QStringLiteral("setMove('%1')").arg(QString::fromUtf8(dir)))
+            << name;
+    }
+
+    // A failing move shows one error box for the press and stops the timer.
+    hosts[0]->page.failPrefix = QStringLiteral("setMove(");
+    auto *timer = w->findChild<QTimer *>(QStringLiteral("Timer2"));
+    MsgBoxResponder box;
+    box.answer(vbOK);
+    Q_EMIT btn("CmdDown")->pressed();
+    QElapsedTimer clock;
+    clock.start();
+    while (timer->isActive() && clock.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(timer->isActive());
+    ASSERT_EQ(box.calls().size(), 1u);
+    EXPECT_EQ(box.calls()[0].title, QStringLiteral("エラー"));
+    Q_EMIT btn("CmdDown")->released();
+}
+
+TEST_F(FrmMapDispTest, PropertyPanelResizeWidensTheValueColumnAndFitsTheLongRow) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    MapSession &s = w->session();
+    const int r = AppendListRow(s.list);
+    s.list.SetText(MapCol::kLayer, r, kLayerTarget);
+    s.list.SetActiveCell(1, r);
+    s.prop.SetMaxCols(4);
+    s.prop.SetMaxRows(22);
+    s.prop.SetText(MapPropCol::kValue, 22, QString(400, QChar(u'地')));
+    QWidget *panel = w->findChild<QWidget *>(QStringLiteral("SSPanel1"));
+    ASSERT_TRUE(panel);
+    const auto widthLeft = [&] {
+        return SpreadWidget::PixelsToWidth(panel->width()) - s.prop.ColWidth(MapPropCol::kShow) -
+               s.prop.ColWidth(MapPropCol::kCaption) - 2;
+    };
+    // A busy window leaves the grid alone.
+    s.busy = true;
+    const double before = s.prop.ColWidth(MapPropCol::kValue);
+    panel->resize(panel->width() + 40, panel->height());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(s.prop.ColWidth(MapPropCol::kValue), before);
+    s.busy = false;
+    panel->resize(panel->width() + 40, panel->height());
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(s.prop.ColWidth(MapPropCol::kValue), widthLeft(), 0.01);
+    EXPECT_GT(s.prop.RowHeight(22), 40.0);
+    EXPECT_LT(s.prop.RowHeight(21), 40.0);
 }
 
 TEST_F(FrmMapDispTest, ClosingHandsRowOneBackOnceNothingRuns) {

@@ -263,6 +263,11 @@ TEST_F(MapPipelineTest, ToolsPerCaller) {
         {"SI_08", 3, {}, false, true},
         {"SI_KJN", 1, {"公示地", "基準地"}, true, false},
         {"SI_02_0", 0, {"対象地"}, true, false},
+        {"SI_02", 0, {"対象地"}, true, false},
+        {"SI_MENU1", 0, {"対象地"}, true, false},
+        {"KAN_JireiIchiran", 1, {"公示地"}, true, false},
+        {"KAN_JireiIchiran", 4, {"取引事例"}, true, false},
+        {"SI_08", 2, {}, true, true},
     };
     const QStringList layers{"対象地", "取引事例", "公示地", "基準地", "賃貸事例"};
     for (const Case &c : cases) {
