@@ -329,22 +329,42 @@ TEST_F(MapLayerFileTest, LabelItemsOfEveryLayerFollowTheirPriceChoice) {
     set("TaisyouchiSetting", "TAISYOU_VISIBLE_KAKAKU", "5");
     set("TaisyouchiSetting", "TAISYOU_VISIBLE_ROSEN", "1");
     set("TaisyouchiSetting", "TAISYOU_VISIBLE_NO", "1");
-    write(kLayerTarget);
-    QString text = fileText(kLayerTarget);
-    EXPECT_EQ(text.count(QStringLiteral("<Data ")), 2);
-    EXPECT_TRUE(text.contains(item("002", "番号", "1")));
     set("KoukichiSetting", "KOUKI_VISIBLE_KAKAKU", "12");
     set("KoukichiSetting", "KOUKI_VISIBLE_NO", "1");
-    write(kLayerOfficial);
-    text = fileText(kLayerOfficial);
-    EXPECT_EQ(text.count(QStringLiteral("<Data ")), 2);
-    EXPECT_TRUE(text.contains(item("002", "番号", "2")));
+    for (const auto &[layer, id] : {std::pair{kLayerTarget, "1"}, std::pair{kLayerOfficial, "2"}}) {
+        write(layer);
+        const QString text = fileText(layer);
+        EXPECT_EQ(text.count(QStringLiteral("<Data ")), 2) << id;
+        EXPECT_TRUE(text.contains(item("002", "番号", id))) << id;
+    }
     set("ChintaiSetting", "CHINTAI_VISIBLE_KAKAKU", "");
     set("ChintaiSetting", "CHINTAI_VISIBLE_NO", "0");
     write(kLayerRental);
-    text = fileText(kLayerRental);
+    const QString text = fileText(kLayerRental);
     EXPECT_TRUE(text.contains(item("011", "実質賃料", "R48"))); // empty key: its default
     EXPECT_FALSE(text.contains(QStringLiteral("ID_002")));
+}
+
+// The writer passes marked rows freely and stops once more unmarked rows than a page have gone by.
+TEST_F(MapLayerFileTest, WriterStopsAfterAPageOfUnmarkedRows) {
+    s.pageSize = 2;
+    addRow(kLayerTransaction, QStringLiteral("ａ"), QStringLiteral("1"), QString(), QString(), QString(),
+           QStringLiteral("35"), QStringLiteral("139"));
+    for (int i = 2; i <= 5; ++i)
+        addRow(kLayerTransaction, QString(), QString::number(i), QString(), QString(), QString(), QStringLiteral("35"),
+               QStringLiteral("139"));
+    write(kLayerTransaction);
+    const QString text = fileText(kLayerTransaction);
+    EXPECT_EQ(text.count(QStringLiteral("<Placemark ")), 4);
+    EXPECT_FALSE(text.contains(QStringLiteral("<Placemark id=\"5\">")));
+    EXPECT_EQ(GetGridText(s.list, 5, MapCol::kShown), QString());
+
+    // A saved position that is no number leaves the row as loaded.
+    writeFile(QStringLiteral("Map/SaveXml/0003/12-5_取引事例.xml"),
+              "<kml><Document><Folder><Placemark id=\"2\"><description></description><Point>"
+              "<coordinates>x,y,0</coordinates></Point></Placemark></Folder></Document></kml>");
+    Map_RestoreSavedCoordinates(s);
+    EXPECT_EQ(GetGridText(s.list, 2, MapCol::kLat), QStringLiteral("35"));
 }
 
 TEST(MapValueFormat, NumberAndCurrencyTexts) {
