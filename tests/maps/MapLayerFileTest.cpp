@@ -367,6 +367,23 @@ TEST_F(MapLayerFileTest, WriterStopsAfterAPageOfUnmarkedRows) {
     EXPECT_EQ(GetGridText(s.list, 2, MapCol::kLat), QStringLiteral("35"));
 }
 
+// A position read as 0 is no position: such a row gets no marker off the coast of Africa.
+TEST_F(MapLayerFileTest, RowsWhosePositionReadsZeroGetNoMarker) {
+    const int none = addRow(kLayerTarget, QString(), QStringLiteral("1"), QString(), QString(), QString(),
+                            QStringLiteral("0"), QStringLiteral("0"));
+    const int half = addRow(kLayerTarget, QString(), QStringLiteral("2"), QString(), QString(), QString(),
+                            QStringLiteral("35.5"), QStringLiteral("0"));
+    addRow(kLayerTarget, QString(), QStringLiteral("3"), QString(), QString(), QString(), QStringLiteral("35.5"),
+           QStringLiteral("139.25"));
+    SetGridText(s.list, half, MapCol::kShown, QStringLiteral("0"));
+    EXPECT_FALSE(write(kLayerTarget).isEmpty());
+    const QString text = fileText(kLayerTarget);
+    EXPECT_EQ(text.count(QStringLiteral("<Placemark ")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("<Placemark id=\"3\">")));
+    EXPECT_EQ(GetGridText(s.list, none, MapCol::kShown), QString());
+    EXPECT_EQ(GetGridText(s.list, half, MapCol::kShown), QStringLiteral("0"));
+}
+
 TEST(MapValueFormat, NumberAndCurrencyTexts) {
     struct Case {
         const char *value;
