@@ -17,6 +17,7 @@
 #include "platform/net/WebServers.h"
 #include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
+#include "platform/text/VbVariant.h"
 
 namespace doza {
 
@@ -248,6 +249,11 @@ void writePlacemark(KmlText &x, const GridModel &list, int row, const QString &l
     x.close(QStringLiteral("Placemark"));
 }
 
+// A latitude or longitude that is empty or reads 0 is no position (0 also stands for one outside Japan).
+bool hasPosition(const GridModel &list, int row) {
+    return Nz_Num(GetGridText(list, row, MapCol::kLat)) != 0 && Nz_Num(GetGridText(list, row, MapCol::kLon)) != 0;
+}
+
 QString mapFolder() {
     return AddBackslash(AppPath()) + QStringLiteral("Map/");
 }
@@ -371,8 +377,7 @@ bool fCreateXml(MapSession &s, const QString &folder, const QString &layer, cons
         if (list.RowHidden(r))
             continue;
         const QString mark = GetGridText(list, r, MapCol::kMark);
-        if (GetGridText(list, r, MapCol::kLayer) == layer && !GetGridText(list, r, MapCol::kLat).isEmpty() &&
-            !GetGridText(list, r, MapCol::kLon).isEmpty()) {
+        if (GetGridText(list, r, MapCol::kLayer) == layer && hasPosition(list, r)) {
             const QString styleId = perRow ? slotStyle(layer, mark).id : kDefaultStyle;
             writePlacemark(x, list, r, layer, styleId, set);
             SetGridText(list, r, MapCol::kShown, QStringLiteral("1"));

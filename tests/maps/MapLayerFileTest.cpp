@@ -267,6 +267,123 @@ TEST_F(MapLayerFileTest, SaveFailureShowsTheErrorBox) {
     EXPECT_NE(s.message, QStringLiteral("保存しました。"));
 }
 
+TEST_F(MapLayerFileTest, MarkerIdLeavesOutZeroParts) {
+    const struct {
+        const char *k1, *k2, *k3, *id;
+    } cases[] = {{"12", "0", "5", "12-5"}, {"12", "0", "0", "12"}, {"12", "3", "4", "12 3-4"},
+                 {"12", "3", "", "12-3"},  {"12", "", "", "12"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(MakeMarkerId(QString::fromUtf8(c.k1), QString::fromUtf8(c.k2), QString::fromUtf8(c.k3)),
+                  QString::fromUtf8(c.id))
+            << c.k1 << "/" << c.k2 << "/" << c.k3;
+}
+
+// The items of the other layers and the other price choices, each as the settings file picks it.
+TEST_F(MapLayerFileTest, LabelItemsOfEveryLayerFollowTheirPriceChoice) {
+    const QString file = MapSettingFile();
+    const auto set = [&](const char *section, const char *key, const char *value) {
+        ASSERT_TRUE(WritePrivateProfileString(QString::fromUtf8(section), QString::fromUtf8(key),
+                                              QString::fromUtf8(value), file));
+    };
+    const int t = addRow(kLayerTarget, QString(), QStringLiteral("1"), QString(), QString(), QString(),
+                         QStringLiteral("35"), QStringLiteral("139"));
+    SetGridText(s.list, t, 20, QStringLiteral("S20"));
+    SetGridText(s.list, t, 34, QStringLiteral("A34"));
+    SetGridText(s.list, t, 35, QStringLiteral("M35"));
+    SetGridText(s.list, t, 60, QStringLiteral("90,000"));
+    const int p = addRow(kLayerOfficial, QString(), QStringLiteral("2"), QString(), QString(), QString(),
+                         QStringLiteral("35"), QStringLiteral("139"));
+    SetGridText(s.list, p, 14, QStringLiteral("P14"));
+    SetGridText(s.list, p, 22, QStringLiteral("P22"));
+    const int r = addRow(kLayerRental, QString(), QStringLiteral("3"), QString(), QString(), QString(),
+                         QStringLiteral("35"), QStringLiteral("139"));
+    SetGridText(s.list, r, 48, QStringLiteral("R48"));
+    SetGridText(s.list, r, 49, QStringLiteral("R49"));
+    const auto item = [](const char *key, const char *label, const char *value) {
+        return QStringLiteral("<Data name=\"ID_") + QString::fromUtf8(key) + QStringLiteral("\">\r\n<displayName>") +
+               QString::fromUtf8(label) + QStringLiteral("</displayName>\r\n<value>display:1;value:　") +
+               QString::fromUtf8(value) + QStringLiteral("</value></Data>");
+    };
+    const struct {
+        const char *section, *key, *value;
+        QString layer;
+        const char *itemKey, *label, *shown;
+    } cases[] = {
+        {"TaisyouchiSetting", "TAISYOU_VISIBLE_KAKAKU", "2", kLayerTarget, "018", "メモ鑑定", "M35"},
+        {"TaisyouchiSetting", "TAISYOU_VISIBLE_KAKAKU", "3", kLayerTarget, "014", "標準価格", "S20"},
+        {"TaisyouchiSetting", "TAISYOU_VISIBLE_KAKAKU", "4", kLayerTarget, "017", "㎡鑑定価格", "A34"},
+        {"KoukichiSetting", "KOUKI_VISIBLE_KAKAKU", "10", kLayerOfficial, "009", "取引価格", "P14"},
+        {"KoukichiSetting", "KOUKI_VISIBLE_KAKAKU", "11", kLayerOfficial, "010", "査定価格", "P22"},
+        {"ChintaiSetting", "CHINTAI_VISIBLE_KAKAKU", "13", kLayerRental, "011", "実質賃料", "R48"},
+        {"ChintaiSetting", "CHINTAI_VISIBLE_KAKAKU", "14", kLayerRental, "012", "支払賃料", "R49"},
+    };
+    for (const auto &c : cases) {
+        set(c.section, c.key, c.value);
+        write(c.layer);
+        const QString text = fileText(c.layer);
+        EXPECT_TRUE(text.contains(item(c.itemKey, c.label, c.shown))) << c.key << "=" << c.value;
+        // Feature and the price; the target adds its road price, the rental its number (on when absent).
+        EXPECT_EQ(text.count(QStringLiteral("<Data ")), c.layer == kLayerOfficial ? 2 : 3) << c.key << "=" << c.value;
+    }
+    // Any other choice shows no price; the road price goes when it is switched off.
+    set("TaisyouchiSetting", "TAISYOU_VISIBLE_KAKAKU", "5");
+    set("TaisyouchiSetting", "TAISYOU_VISIBLE_ROSEN", "1");
+    set("TaisyouchiSetting", "TAISYOU_VISIBLE_NO", "1");
+    set("KoukichiSetting", "KOUKI_VISIBLE_KAKAKU", "12");
+    set("KoukichiSetting", "KOUKI_VISIBLE_NO", "1");
+    for (const auto &[layer, id] : {std::pair{kLayerTarget, "1"}, std::pair{kLayerOfficial, "2"}}) {
+        write(layer);
+        const QString text = fileText(layer);
+        EXPECT_EQ(text.count(QStringLiteral("<Data ")), 2) << id;
+        EXPECT_TRUE(text.contains(item("002", "番号", id))) << id;
+    }
+    set("ChintaiSetting", "CHINTAI_VISIBLE_KAKAKU", "");
+    set("ChintaiSetting", "CHINTAI_VISIBLE_NO", "0");
+    write(kLayerRental);
+    const QString text = fileText(kLayerRental);
+    EXPECT_TRUE(text.contains(item("011", "実質賃料", "R48"))); // empty key: its default
+    EXPECT_FALSE(text.contains(QStringLiteral("ID_002")));
+}
+
+// The writer passes marked rows freely and stops once more unmarked rows than a page have gone by.
+TEST_F(MapLayerFileTest, WriterStopsAfterAPageOfUnmarkedRows) {
+    s.pageSize = 2;
+    addRow(kLayerTransaction, QStringLiteral("ａ"), QStringLiteral("1"), QString(), QString(), QString(),
+           QStringLiteral("35"), QStringLiteral("139"));
+    for (int i = 2; i <= 5; ++i)
+        addRow(kLayerTransaction, QString(), QString::number(i), QString(), QString(), QString(), QStringLiteral("35"),
+               QStringLiteral("139"));
+    write(kLayerTransaction);
+    const QString text = fileText(kLayerTransaction);
+    EXPECT_EQ(text.count(QStringLiteral("<Placemark ")), 4);
+    EXPECT_FALSE(text.contains(QStringLiteral("<Placemark id=\"5\">")));
+    EXPECT_EQ(GetGridText(s.list, 5, MapCol::kShown), QString());
+
+    // A saved position that is no number leaves the row as loaded.
+    writeFile(QStringLiteral("Map/SaveXml/0003/12-5_取引事例.xml"),
+              "<kml><Document><Folder><Placemark id=\"2\"><description></description><Point>"
+              "<coordinates>x,y,0</coordinates></Point></Placemark></Folder></Document></kml>");
+    Map_RestoreSavedCoordinates(s);
+    EXPECT_EQ(GetGridText(s.list, 2, MapCol::kLat), QStringLiteral("35"));
+}
+
+// A position read as 0 is no position: such a row gets no marker off the coast of Africa.
+TEST_F(MapLayerFileTest, RowsWhosePositionReadsZeroGetNoMarker) {
+    const int none = addRow(kLayerTarget, QString(), QStringLiteral("1"), QString(), QString(), QString(),
+                            QStringLiteral("0"), QStringLiteral("0"));
+    const int half = addRow(kLayerTarget, QString(), QStringLiteral("2"), QString(), QString(), QString(),
+                            QStringLiteral("35.5"), QStringLiteral("0"));
+    addRow(kLayerTarget, QString(), QStringLiteral("3"), QString(), QString(), QString(), QStringLiteral("35.5"),
+           QStringLiteral("139.25"));
+    SetGridText(s.list, half, MapCol::kShown, QStringLiteral("0"));
+    EXPECT_FALSE(write(kLayerTarget).isEmpty());
+    const QString text = fileText(kLayerTarget);
+    EXPECT_EQ(text.count(QStringLiteral("<Placemark ")), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("<Placemark id=\"3\">")));
+    EXPECT_EQ(GetGridText(s.list, none, MapCol::kShown), QString());
+    EXPECT_EQ(GetGridText(s.list, half, MapCol::kShown), QStringLiteral("0"));
+}
+
 TEST(MapValueFormat, NumberAndCurrencyTexts) {
     struct Case {
         const char *value;

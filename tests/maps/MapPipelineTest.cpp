@@ -73,6 +73,42 @@ TEST_F(MapPipelineTest, PassRebuildsTheLayersOfTheCallersListAndLeavesLayersWith
     EXPECT_TRUE(QDir(path(QStringLiteral("Map/Xml"))).exists());
 }
 
+// With a row of every layer in the list, each caller loads only its own layers, in its order.
+TEST_F(MapPipelineTest, EachCallerLoadsItsOwnLayersInOrder) {
+    for (const QString &layer : {kLayerRental, kLayerTransaction, kLayerBenchmark, kLayerOfficial, kLayerTarget})
+        addRow(layer, layer);
+    const struct {
+        const char *caller;
+        int flag;
+        QStringList layers;
+        bool baseMap;
+    } cases[] = {
+        {"SI_08", 1, {"対象地", "公示地"}, false},
+        {"SI_08", 2, {"対象地", "基準地"}, false},
+        {"SI_08", 3, {"対象地", "公示地", "基準地", "取引事例"}, false},
+        {"KAN_JireiSelect", 5, {"対象地", "賃貸事例"}, false},
+        {"KAN_JireiSelect", 4, {"対象地", "取引事例"}, false},
+        {"SI_S01", 0, {"対象地", "賃貸事例"}, true},
+        {"SI_02_0", 0, {"対象地"}, false},
+        {"SI_KJN", 2, {"基準地"}, false},
+        {"SI_S05", 0, {"賃貸事例"}, false},
+        {"KAN_JireiIchiran", 1, {"公示地"}, false},
+        {"KAN_JireiIchiran", 5, {"賃貸事例"}, false},
+    };
+    for (const auto &c : cases) {
+        s.caller = QString::fromUtf8(c.caller);
+        s.flag = c.flag;
+        s.SetToolPressed(QStringLiteral("ID_標準地図"), false);
+        page.calls.clear();
+        ASSERT_TRUE(fTimerTimer(s)) << c.caller << c.flag;
+        QStringList loaded;
+        for (const QString &call : page.CallsOf(QStringLiteral("loadLayer(")))
+            loaded << call.section(u'\'', 3, 3);
+        EXPECT_EQ(loaded, c.layers) << c.caller << c.flag;
+        EXPECT_EQ(s.ToolPressed(QStringLiteral("ID_標準地図")), c.baseMap) << c.caller << c.flag;
+    }
+}
+
 // What the geocoding could not do stays on the message line after the display; rows that need no
 // coordinates do not raise it.
 TEST_F(MapPipelineTest, GeocodingNoticeIsNotOverwrittenByTheDisplaysSuccess) {

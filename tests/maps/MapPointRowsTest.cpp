@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "maps/MapLoaders.h"
+#include "maps/MapPipeline.h"
 #include "maps/MapRowsFixture.h"
 
 namespace doza::test {
@@ -201,6 +202,41 @@ TEST_F(MapPointRowsTest, CaseListTakesTheTickedPointsAndKeepsZeroSubNumbers) {
     ASSERT_TRUE(Point_LoadList(s, "公示地", true, "", "", "", ""));
     EXPECT_EQ(s.list.MaxRows(), 0);
     EXPECT_EQ(s.maxPage, 1);
+}
+
+// The load for the published-point screen: the list starts empty on one page, the target lot on top, the
+// screen's point marked when its option is set and listed among the others when it is not.
+TEST_F(MapPointRowsTest, PointScreenLoadPutsTheTargetFirstAndMarksTheLinkedPoint) {
+    title();
+    registerLot(lot("12"));
+    cityPoint(kKouji, "1", "東町1番");
+    cityPoint(kKouji, "2", "東町2番");
+    for (const bool linked : {true, false}) {
+        FakeCallerData d;
+        d.lot = MapLotKey{7, QStringLiteral("東町"), QStringLiteral("12"), 0, 0};
+        d.points[1] = MapPointKey{7, QStringLiteral("2"), 0, 0};
+        d.linked[1] = linked;
+        caller(QStringLiteral("SI_08"), d);
+        s.flag = 1;
+        AppendListRow(s.list); // left from an earlier load
+        s.maxPage = 9;
+        s.list.SetColHidden(MapCol::kMark, true);
+        ASSERT_TRUE(LoadMapRows(s)) << linked;
+        EXPECT_FALSE(s.list.ColHidden(MapCol::kMark));
+        EXPECT_EQ(column(MapCol::kLayer), QStringList({kLayerTarget, kLayerOfficial, kLayerOfficial})) << linked;
+        EXPECT_EQ(column(MapCol::kMark), linked ? QStringList({"対", "公", ""}) : QStringList({"対", "", ""}));
+        EXPECT_EQ(column(MapCol::kLocation).mid(1),
+                  linked ? QStringList({"東町2番", "東町1番"}) : QStringList({"東町1番", "東町2番"}));
+        EXPECT_EQ(s.maxPage, 1);
+    }
+    // The card of a point lists that point alone, without the mark column.
+    FakeCallerData d;
+    d.points[1] = MapPointKey{7, QStringLiteral("1"), 0, 0};
+    caller(QStringLiteral("SI_KJN"), d);
+    s.flag = 1;
+    ASSERT_TRUE(LoadMapRows(s));
+    EXPECT_TRUE(s.list.ColHidden(MapCol::kMark));
+    EXPECT_EQ(column(MapCol::kLocation), QStringList({"東町1番"}));
 }
 
 } // namespace map_point_rows_test

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "maps/MapLoaders.h"
+#include "maps/MapPipeline.h"
 #include "maps/MapRowsFixture.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -243,6 +244,30 @@ TEST_F(MapTargetRowsTest, TickedLotsOfAMunicipalityWithoutRegisterAddNothing) {
     caller("SI_02_0", d);
     ASSERT_TRUE(Target_LoadChecked(s));
     EXPECT_EQ(s.list.MaxRows(), 0);
+}
+
+// The lot screens' loads: the register screen lists its own lot, the menu every lot; neither shows the
+// mark column, and each starts from an empty list.
+TEST_F(MapTargetRowsTest, LotScreenLoadsListTheirLotsWithoutTheMarkColumn) {
+    title();
+    registerLot(lot("1"), {{"所在地番", "一番"}});
+    registerLot(lot("3", 5), {{"所在地番", "三番"}});
+    const struct {
+        const char *form;
+        QStringList places;
+    } cases[] = {{"SI_02", {"三番"}}, {"SI_MENU1", {"一番", "三番"}}};
+    for (const auto &c : cases) {
+        FakeCallerData d;
+        d.lot = MapLotKey{7, "東町", "3", 5, 0};
+        caller(c.form, d);
+        AppendListRow(s.list);
+        ASSERT_TRUE(LoadMapRows(s)) << c.form;
+        EXPECT_TRUE(s.list.ColHidden(MapCol::kMark)) << c.form;
+        QStringList places;
+        for (int r = 1; r <= s.list.MaxRows(); ++r)
+            places << cell(r, MapCol::kLocation);
+        EXPECT_EQ(places, c.places) << c.form;
+    }
 }
 
 } // namespace map_target_rows_test
