@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "MapCommandsTestSupport.h"
+#include "common/IniFiles.h"
+#include "maps/MapServices.h"
+#include "support/LoopbackHttp.h"
 #include "maps/MapCommands.h"
 #include "maps/MapJs.h"
 #include "platform/ini/PrivateProfile.h"
@@ -68,6 +71,31 @@ TEST_F(MapCommandsTest, FixedViewsBaseMapsAndUnknownTools) {
 TEST_F(MapCommandsTest, PrefectureWithoutAnAnswerLeavesTheMap) {
     EXPECT_TRUE(click("ID_13.東京都"));
     EXPECT_TRUE(page.calls.isEmpty());
+}
+
+TEST_F(MapCommandsTest, PrefectureAnswerCentresAtZoom16WithoutPacing) {
+    test::LoopbackHttp server;
+    server.setFallback({200, "35.689634,139.692101"});
+    WriteIni(U("WebServers"), U("MapServer"), QString(), server.base());
+    QStringList pauses;
+    SetMapPacer({[&](int ms) { pauses << QString::number(ms); }, [&] { pauses << U("pump"); }});
+    EXPECT_TRUE(click("ID_13.東京都"));
+    SetMapPacer({});
+    EXPECT_EQ(page.calls, (QStringList{U("setMapCenter('35.689634','139.692101')"), U("setZoom(16)")}));
+    ASSERT_EQ(server.log().size(), 1);
+    EXPECT_TRUE(server.log()[0].target.endsWith(U("東京都"))) << server.log()[0].target.toStdString();
+    EXPECT_TRUE(pauses.isEmpty());
+}
+
+TEST_F(MapCommandsTest, XmlSaveGivesItsResultAndARaisedErrorShowsTheErrorBox) {
+    EXPECT_TRUE(click("ID_XML保存"));
+    EXPECT_EQ(s.message, U("保存しました。"));
+    EXPECT_TRUE(prompts.isEmpty());
+    s.printSettings = [](const QString &) { return true; };
+    s.printMap = []() -> bool { throw std::runtime_error("printer gone"); };
+    EXPECT_FALSE(click("ID_印刷"));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains(U("printer gone"))) << prompts[0].toStdString();
 }
 
 TEST_F(MapCommandsTest, HidingACaseLayerClearsTheLinesAndReleasesTheDistanceTool) {

@@ -29,6 +29,10 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/ui/frmListBox.h"
+#include "cases/ui/CaseMapCallers.h"
+#include "maps/MapCaller.h"
+#include "support/MapHandBack.h"
+#include "platform/text/VbText.h"
 #include "shell/MenuDispatch.h"
 #include "shell/ScreenSwitcher.h"
 #include "support/FakePointMap.h"
@@ -200,6 +204,17 @@ TEST_F(SI_KJNTest, OpensEachKindOnAnEmptyCardWithItsPresets) {
     EXPECT_EQ(menuShown, 2);
     // The check box's state goes to the work folder's Vovov.ini.
     EXPECT_EQ(ReadIni(U("SI_KJN"), U("Check1_0"), path("DATA/0001/Vovov.ini")), U("0"));
+}
+
+// The map hands row 1's position into inputs 41 and 42 and ticks 確定フラグ.
+TEST_F(SI_KJNTest, TheMapHandsRow1sPositionIntoThePoint) {
+    SI_KJN *f = open(U("公示地"));
+    RegisterCaseMapCallers();
+    test::HandRow1Back(U("SI_KJN"), U("35.25"), U("139.75"));
+    EXPECT_EQ(Val(f->ImNumber1(41)->text()), 35.25);
+    EXPECT_EQ(Val(f->ImNumber1(42)->text()), 139.75);
+    EXPECT_TRUE(f->SSCheck_T01_3->isChecked());
+    ResetMapCallers();
 }
 
 TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {

@@ -25,6 +25,9 @@
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/transaction/TransactionCaseList.h"
 #include "cases/transaction/ui/SI_T01.h"
+#include "cases/ui/CaseMapCallers.h"
+#include "maps/MapCaller.h"
+#include "support/MapHandBack.h"
 #include "cases/calc/JitenPeriod.h"
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -236,6 +239,24 @@ TEST_F(SI_T01Test, EditsAreSavedBeforeTheNextCaseAndOnClosing) {
     EXPECT_EQ(stored(kA1).text("ImT_T01_1", 7), U("住居"));
     EXPECT_TRUE(transactionCardSession().current.IsEmpty());
     EXPECT_EQ(menuShown, 1);
+}
+
+// The map hands row 1's position into the open card as unsaved input and ticks 確定フラグ.
+TEST_F(SI_T01Test, TheMapHandsRow1sPositionIntoTheCard) {
+    makeDb();
+    CardBuffer card;
+    ClearTransactionCard(card);
+    ASSERT_EQ(SaveCaseCard(dbPath, TransactionCardKind(), kA1, card), CaseSaveResult::Saved);
+    RegisterCaseMapCallers();
+    SI_T01 *f = openOn(kA1);
+    ASSERT_FALSE(f->SSCheck_T01_3->isChecked());
+    test::HandRow1Back(U("SI_T01"), U("35.123456789"), U("139.5"));
+    EXPECT_EQ(f->card().number(U("ImN_T01_3"), 25), 35.123456789);
+    EXPECT_EQ(f->card().number(U("ImN_T01_3"), 24), 139.5);
+    EXPECT_TRUE(f->SSCheck_T01_3->isChecked());
+    EXPECT_EQ(stored(kA1).number("ImN_T01_3", 25), 0); // stored only by the card's own save
+    f->close();
+    ResetMapCallers();
 }
 
 // 地図表示 stores the card, then opens the map for this card with no case kind, waiting for it.

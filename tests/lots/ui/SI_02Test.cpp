@@ -1,3 +1,6 @@
+#include "lots/ui/LotMapCallers.h"
+#include "maps/MapCaller.h"
+#include "support/MapHandBack.h"
 #include "lots/ui/SI_02Fixture.h"
 #include "storage/OptionDbs.h"
 
@@ -226,6 +229,14 @@ TEST_F(SI_02Test, RouteSearchOpensTheBrowserOnlyWithCoordinatesAndDestination) {
     // A key and coordinates make the map available where the map window exists.
     type(f->ImText1[1], QStringLiteral("A"));
     EXPECT_FALSE(f->tool(QStringLiteral("ID_地図表示"))->isEnabled()); // no map window in this build
+
+    // The map hands row 1's position into inputs 87 and 88 and ticks 確定フラグ.
+    RegisterLotMapCallers();
+    test::HandRow1Back(QStringLiteral("SI_02"), QStringLiteral("35.25"), QStringLiteral("139.75"));
+    ResetMapCallers();
+    EXPECT_EQ(f->ImNumber1[87]->text(), QStringLiteral("35.2500000000"));
+    EXPECT_EQ(f->ImNumber1[88]->text(), QStringLiteral("139.7500000000"));
+    EXPECT_TRUE(f->SSCheck_T01_3->isChecked());
 
     // Clearing the position asks, then empties both and unticks 確定フラグ.
     f->SSCheck_T01_3->setChecked(true);

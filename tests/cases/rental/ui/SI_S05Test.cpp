@@ -20,6 +20,9 @@
 #include "cases/rental/ui/SI_S05.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/ui/CardFormBinder.h"
+#include "cases/ui/CaseMapCallers.h"
+#include "maps/MapCaller.h"
+#include "support/MapHandBack.h"
 #include "common/CaseDbLocation.h"
 #include "common/DbOpener.h"
 #include "common/RecordHelpers.h"
@@ -116,6 +119,16 @@ protected:
     ScreenCheck previousCheck;
     ScreenOpener previousOpener;
 };
+
+// The map hands row 1's position into inputs 31 and 32; the rental card has no tick to set.
+TEST_F(SI_S05Test, TheMapHandsRow1sPositionIntoTheCard) {
+    SI_S05 *f = open();
+    RegisterCaseMapCallers();
+    test::HandRow1Back(U("SI_S05"), U("35.25"), U("139.75"));
+    EXPECT_EQ(f->card().number(N1, 31), 35.25);
+    EXPECT_EQ(f->card().number(N1, 32), 139.75);
+    ResetMapCallers();
+}
 
 TEST_F(SI_S05Test, OpensFromTheMenuAndStoresAChoiceWithItsCode) {
     SI_S05 *f = open();
