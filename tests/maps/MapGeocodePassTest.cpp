@@ -183,6 +183,17 @@ TEST_F(MapGeocodePassTest, ALotOutsideTheCityMasterIsAskedWithTheListsCity) {
     EXPECT_TRUE(fAddressToLatLon(s));
     EXPECT_EQ(server.hits(kAsk + U("長野県波田町波田１番")), 1);
     EXPECT_EQ(text(1, MapCol::kLat), U("36.2"));
+
+    // Without the city master a listed lot is asked with the list's city too, and no master is made.
+    ASSERT_TRUE(QFile::remove(path(U("MASTER/MST_003_20.MDB"))));
+    row("対象地", 202, "松本", "1", "0", "マツモト", "島内１番");
+    answer(U("長野県マツモト島内１番"), "36.25,137.95");
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(fAddressToLatLon(s));
+    EXPECT_EQ(server.hits(kAsk + U("長野県マツモト島内１番")), 1);
+    EXPECT_EQ(text(2, MapCol::kLat), U("36.25"));
+    EXPECT_FALSE(QFile::exists(path(U("MASTER/MST_003_20.MDB"))));
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(MapGeocodePassTest, AnAddressFoundNeitherWayEndsNotDataGreyAndUnticked) {
