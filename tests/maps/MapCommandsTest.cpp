@@ -256,6 +256,21 @@ TEST_F(MapCommandsTest, SettingsPassThroughTheNeighbouringZoomAndBack) {
     EXPECT_FALSE(click("ID_設定"));
 }
 
+TEST_F(MapCommandsTest, ConfirmedSettingsBringTheDistanceLinesBackOnlyWhileTheirToolIsDown) {
+    openFrom(U("SI_05"));
+    addRow(kLayerTarget, U("1"), U("35.5"), U("139.5"));
+    addRow(kLayerTransaction, U("T1"), U("35.6"), U("139.6"));
+    s.mapSettings = [] { return true; };
+    s.SetToolPressed(U("ID_対象地からの距離計測"), true);
+    EXPECT_TRUE(click("ID_設定"));
+    EXPECT_EQ(page.CallsOf(U("DrawLine")), QStringList{U("DrawLine('対象地までの距離','対象地','1','取引事例','T1')")});
+
+    s.SetToolPressed(U("ID_対象地からの距離計測"), false);
+    page.calls.clear();
+    EXPECT_TRUE(click("ID_設定"));
+    EXPECT_TRUE(page.CallsOf(U("DrawLine")).isEmpty());
+}
+
 TEST_F(MapCommandsTest, PrintRunsOnlyAfterTheSettingsDialogConfirmed) {
     QStringList steps;
     bool confirm = false, printed = true;

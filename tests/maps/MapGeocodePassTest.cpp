@@ -183,6 +183,17 @@ TEST_F(MapGeocodePassTest, ALotOutsideTheCityMasterIsAskedWithTheListsCity) {
     EXPECT_TRUE(fAddressToLatLon(s));
     EXPECT_EQ(server.hits(kAsk + U("長野県波田町波田１番")), 1);
     EXPECT_EQ(text(1, MapCol::kLat), U("36.2"));
+
+    // Without the city master a listed lot is asked with the list's city too, and no master is made.
+    ASSERT_TRUE(QFile::remove(path(U("MASTER/MST_003_20.MDB"))));
+    row("対象地", 202, "松本", "1", "0", "マツモト", "島内１番");
+    answer(U("長野県マツモト島内１番"), "36.25,137.95");
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(fAddressToLatLon(s));
+    EXPECT_EQ(server.hits(kAsk + U("長野県マツモト島内１番")), 1);
+    EXPECT_EQ(text(2, MapCol::kLat), U("36.25"));
+    EXPECT_FALSE(QFile::exists(path(U("MASTER/MST_003_20.MDB"))));
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(MapGeocodePassTest, AnAddressFoundNeitherWayEndsNotDataGreyAndUnticked) {
@@ -274,6 +285,32 @@ TEST_F(MapGeocodePassTest, ARefusedRowIsAskedAgainABoundedNumberOfTimes) {
     QStringList expected(1 + kMapGeocodeRepeats, U("pump"));
     expected << U("pump") << U("sleep 100");
     EXPECT_EQ(pauses, expected);
+}
+
+// A benchmark point is written into its own file; a lot or point whose key is not there is neither written nor
+// added; a row without any address is not asked.
+TEST_F(MapGeocodePassTest, BenchmarkPointsAreWrittenAndUnknownKeysAndAddresslessRowsAreLeftAlone) {
+    Database db;
+    const QString benchmarkFile = WorkFolderPath() + U("SI_KIJUN.MDB");
+    KJN_CreateDb(benchmarkFile, db);
+    exec(benchmarkFile, U("INSERT INTO 主テーブル (番号№, 番号, 番号１, 番号２) VALUES (202, '松本', 5, 1)"), {});
+    row("基準地", 202, "松本", "5", "1", "松本市", "島内１番");
+    row("公示地", 202, "松本", "9", "1", "松本市", "島内２番");
+    row("対象地", 202, "松本", "2", "0", "マツモト", "島内３番");
+    const int bare = row("取引事例", 0, "A", "7", "", "", "");
+    SetGridText(s.list, bare, MapCol::kPrefName, QString());
+    answer(U("長野県松本市島内１番"), "36.21,137.91");
+    answer(U("長野県松本市島内２番"), "36.22,137.92");
+    answer(U("長野県松本市島内３番"), "36.23,137.93");
+    MsgBoxResponder boxes;
+    EXPECT_TRUE(fAddressToLatLon(s));
+    EXPECT_EQ(server.log().size(), 3);
+    EXPECT_EQ(text(bare, MapCol::kShown), U("1"));
+    EXPECT_EQ(select(benchmarkFile, U("SELECT 緯度, 経度, 確定フラグ FROM 主テーブル")),
+              (QVariantList{36.21, 137.91, 1}));
+    EXPECT_EQ(select(officialFile(), U("SELECT 番号１, 確定フラグ FROM 主テーブル")), (QVariantList{5, QVariant()}));
+    EXPECT_EQ(select(lotFile(), U("SELECT 標準宅地番号１, 確定フラグ FROM 主テーブル")), (QVariantList{1, QVariant()}));
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(MapGeocodePassTest, WithoutAMapServerNothingIsAskedOrWritten) {

@@ -178,6 +178,17 @@ TEST_F(MapPipelineTest, FirstViewFitsAllAndTakesTheDistanceToolFromTheSettings) 
     EXPECT_FALSE(s.ToolPressed(QStringLiteral("ID_対象地からの距離計測")));
 }
 
+TEST_F(MapPipelineTest, PassEmptiesTheDistanceLinesAndDrawsNoneWhileTheirToolStaysDown) {
+    s.caller = QStringLiteral("SI_05");
+    addRow(kLayerTarget, QStringLiteral("1"));
+    addRow(kLayerTransaction, QStringLiteral("T1"));
+    s.SetToolPressed(QStringLiteral("ID_対象地からの距離計測"), true);
+    ASSERT_TRUE(fTimerTimer(s));
+    EXPECT_EQ(page.CallsOf(QStringLiteral("clearLayer('対象地までの距離')")).size(), 1);
+    EXPECT_TRUE(page.CallsOf(QStringLiteral("DrawLine")).isEmpty());
+    EXPECT_TRUE(s.ToolPressed(QStringLiteral("ID_対象地からの距離計測")));
+}
+
 TEST_F(MapPipelineTest, RedisplayPassesThroughZoom16Or17AndReturns) {
     s.caller = QStringLiteral("SI_T01");
     addRow(kLayerTransaction, QStringLiteral("T1"), QString(), QStringLiteral("35.1"), QStringLiteral("139.2"));
