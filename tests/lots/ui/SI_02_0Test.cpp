@@ -16,7 +16,12 @@
 #include "grid/ui/SpreadWidget.h"
 #include "lots/RegisterFixture.h"
 #include "lots/RegisterStore.h"
+#include "lots/ui/LotMapCallers.h"
 #include "lots/ui/SI_02_0.h"
+#include "maps/MapCaller.h"
+#include "maps/MapLoaders.h"
+#include "maps/MapSession.h"
+#include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "common/TitleInfo.h"
 #include "settings/ChoiceMasterEditor.h"
@@ -70,6 +75,32 @@ TEST_F(SI_02_0Test, ADoubleClickedRowIsCalledUpWithTheConditionsAndTheListCloses
     EXPECT_EQ(registerEntry().inputs.Text(2), "甲");
     EXPECT_EQ(redisplays, 1);
     EXPECT_FALSE(form.isVisible());
+}
+
+// The map of the list shows the ticked lots only, keyed by the list's own columns.
+TEST_F(SI_02_0Test, TheMapListsTheTickedLotsOfTheList) {
+    SI_02_0 form;
+    form.Open(true);
+    RegisterLoadedForm(&form, QStringLiteral("SI_02_0"));
+    RegisterLotMapCallers();
+    GridModel &g = grid(form);
+    ASSERT_EQ(g.MaxRows(), 2);
+    MapSession s;
+    s.caller = QStringLiteral("SI_02_0");
+    s.pageSize = 30;
+    g.SetText(1, 2, QStringLiteral("1")); // B, no sub-numbers
+    ASSERT_TRUE(Target_LoadChecked(s));
+    ASSERT_EQ(s.list.MaxRows(), 1);
+    EXPECT_EQ(GetGridText(s.list, 1, MapCol::kKey1), "B");
+    EXPECT_EQ(GetGridText(s.list, 1, MapCol::kKey2), "");
+    EXPECT_EQ(GetGridText(s.list, 1, MapCol::kCityCode), "7");
+    g.SetText(1, 1, QStringLiteral("1"));
+    s.list.SetMaxRows(0);
+    ASSERT_TRUE(Target_LoadChecked(s));
+    ASSERT_EQ(s.list.MaxRows(), 2);
+    EXPECT_EQ(GetGridText(s.list, 1, MapCol::kKey1), "A");
+    EXPECT_EQ(GetGridText(s.list, 1, MapCol::kKey2), "1");
+    ResetMapCallers();
 }
 
 TEST_F(SI_02_0Test, ToolsMarkCopyAndRefuseWithoutAMark) {
