@@ -58,6 +58,19 @@ protected:
 } // namespace
 
 TEST_F(MapPanelsTest, TargetPanelItemsAndTheirTicks) {
+    // Without the label choices file nothing is ticked.
+    ASSERT_FALSE(QFileInfo::exists(labelIni()));
+    ASSERT_TRUE(TargetPanel_Setup(s));
+    for (int r = 1; r <= 38; ++r)
+        EXPECT_FALSE(ticked(r)) << r;
+    for (int r : {1, 2, 6, 7}) {
+        EXPECT_TRUE(s.prop.GetText(1, r).isEmpty()) << r;
+        EXPECT_TRUE(s.prop.TypeTextWordWrap(1, r)) << r;
+        EXPECT_EQ(s.prop.TypeHAlign(1, r), 2) << r;
+        EXPECT_EQ(s.prop.TypeVAlign(1, r), 2) << r;
+        EXPECT_FALSE(s.prop.TypeTextShadow(1, r)) << r;
+    }
+
     choice("対象地", "001", "1");
     choice("対象地", "003", "1");
     choice("対象地", "006", "1");

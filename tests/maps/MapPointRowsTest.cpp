@@ -3,6 +3,7 @@
 #include "maps/MapLoaders.h"
 #include "maps/MapPipeline.h"
 #include "maps/MapRowsFixture.h"
+#include "platform/msgbox/MsgBox.h"
 
 namespace doza::test {
 
@@ -237,6 +238,77 @@ TEST_F(MapPointRowsTest, PointScreenLoadPutsTheTargetFirstAndMarksTheLinkedPoint
     ASSERT_TRUE(LoadMapRows(s));
     EXPECT_TRUE(s.list.ColHidden(MapCol::kMark));
     EXPECT_EQ(column(MapCol::kLocation), QStringList({"東町1番"}));
+}
+
+// A broken point database stops the chain with the error box and keeps the row already started; a missing
+// prefecture master only leaves the municipality name empty; a quoted number still finds the given point.
+TEST_F(MapPointRowsTest, FaultsKeepWhatWasAddedAndQuotedNumbersMatch) {
+    title();
+    point(kKouji, 7, "O'1", 0, 0, {{"所在地番", "東町1番"}});
+    cityPoint(kKouji, "2");
+    ASSERT_TRUE(Point_LoadList(s, "公示地", false, "7", "O'1", "0", "0"));
+    EXPECT_EQ(column(5), QStringList({"O'1", "2"}));
+    EXPECT_EQ(column(3), QStringList({"公", ""}));
+
+    s.list.SetMaxRows(0);
+    ASSERT_TRUE(QFile::remove(QDir(folders().gszCaseMasterPath).filePath("MST_003_13.MDB")));
+    ASSERT_TRUE(Point_LoadRow(s, "公示地", "7", "2", "0", "0"));
+    expectCells(1, {{8, "東京都"}, {9, ""}, {10, "東町1番"}});
+
+    s.list.SetMaxRows(0);
+    exec(LotFilePath(kKouji), QStringLiteral("DROP TABLE サブテーブル１"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_FALSE(Point_LoadRow(s, "公示地", "7", "2", "0", "0"));
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_FALSE(boxes.calls().front().prompt.contains(kKouji)) << boxes.calls().front().prompt.toStdString();
+    ASSERT_EQ(s.list.MaxRows(), 1);
+    expectCells(1, {{2, "公示地"}, {10, "東町1番"}, {37, ""}});
+
+    // A work file without its title record stops every loader.
+    exec(LotFilePath("SI_01.MDB"), QStringLiteral("DELETE FROM 主テーブル"));
+    EXPECT_FALSE(Point_LoadList(s, "基準地", false, "", "", "", ""));
+    EXPECT_FALSE(Point_LoadRow(s, "公示地", "7", "O'1", "0", "0"));
+    EXPECT_EQ(s.list.MaxRows(), 1);
+}
+
+// The callers' chains: the card's point by its kind, the case list's ticks, and SI_08's municipality list
+// with the chosen point only while its link option is on.
+TEST_F(MapPointRowsTest, CallersLoadThePointsOfTheirKind) {
+    title();
+    titleInfo().gdShikuNo = 7;
+    titleInfo().gszCityName = QStringLiteral("東町");
+    registerLot(lot("12"));
+    for (const QString &file : {kKouji, kKijun})
+        for (const char *n : {"1", "3"})
+            cityPoint(file, n);
+    FakeCallerData d;
+    d.lot = MapLotKey{7, "東町", "12", 0, 0};
+    d.points = {{1, MapPointKey{7, "3", 0, 0}}, {2, MapPointKey{7, "3", 0, 0}}};
+    d.tickedPoints = {MapPointKey{7, "1", 0, 0}};
+    struct Case {
+        const char *caller;
+        int flag;
+        bool linked;
+        QStringList layers, numbers, marks;
+    };
+    const Case cases[] = {
+        {"SI_KJN", 2, false, {"基準地"}, {"3"}, {""}},
+        {"KAN_JireiIchiran", 2, false, {"基準地"}, {"1"}, {""}},
+        {"SI_08", 2, true, {"対象地", "基準地", "基準地", "基準地"}, {"12", "3", "1", "3"}, {"対", "基", "", ""}},
+        {"SI_08", 1, false, {"対象地", "公示地", "公示地"}, {"12", "1", "3"}, {"対", "", ""}},
+    };
+    for (const Case &c : cases) {
+        FakeCallerData data = d;
+        data.linked = {{c.flag, c.linked}};
+        caller(c.caller, data);
+        s.flag = c.flag;
+        ASSERT_TRUE(LoadMapRows(s)) << c.caller;
+        EXPECT_EQ(column(2), c.layers) << c.caller << c.flag;
+        EXPECT_EQ(column(5), c.numbers) << c.caller << c.flag;
+        EXPECT_EQ(column(3), c.marks) << c.caller << c.flag;
+    }
 }
 
 } // namespace map_point_rows_test

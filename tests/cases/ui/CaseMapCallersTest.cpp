@@ -5,8 +5,10 @@
 #include "cases/select/SelectFixture.h"
 #include "cases/select/SelectSort.h"
 #include "cases/select/ui/KAN_JireiSelect.h"
+#include "cases/datalist/ui/KAN_JireiIchiran.h"
 #include "cases/ui/CaseMapCallers.h"
 #include "controls/FormHelpers.h"
+#include "grid/ui/SpreadWidget.h"
 #include "maps/MapCaller.h"
 
 using namespace doza;
@@ -81,6 +83,31 @@ TEST_F(CaseMapCallersTest, CaseSelectionSlotsAndCandidateMarks) {
     caller->ClearSlot(1);
     EXPECT_TRUE(dlg.state().slots[1].IsEmpty());
     EXPECT_EQ(dlg.ImText1[1]->text(), QString());
+}
+
+
+// The case data list hands the map its ticked rows as points: 番号№ from column 5, 番号 from 2, 番号１ and
+// 番号２ from 3 and 4.
+TEST_F(CaseMapCallersTest, CaseDataListTicksBecomePointKeys) {
+    KAN_JireiIchiran form;
+    RegisterLoadedForm(&form, U("KAN_JireiIchiran"));
+    auto caller = FindMapCaller(U("KAN_JireiIchiran"));
+    ASSERT_NE(caller, nullptr);
+    ASSERT_NE(form.vaSpread1, nullptr);
+    GridModel &g = *form.vaSpread1->grid();
+    g.SetMaxCols(6);
+    g.SetMaxRows(3);
+    const char *rows[3][5] = {{"1", "5", "12", "0", "101"}, {"0", "6", "0", "0", "7"}, {"1", "", "", "", ""}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c)
+            g.SetText(c + 1, r + 1, QString::fromUtf8(rows[r][c]));
+    const QList<MapPointKey> keys = caller->TickedPoints();
+    ASSERT_EQ(keys.size(), 2);
+    EXPECT_EQ(keys[0].no, 101);
+    EXPECT_EQ(keys[0].number, U("5"));
+    EXPECT_EQ(keys[0].sub1, 12);
+    EXPECT_EQ(keys[0].sub2, 0);
+    EXPECT_TRUE(keys[1].empty());
 }
 
 } // namespace
