@@ -96,6 +96,10 @@ TEST_F(FrmMapDispTest, FirstOpeningCreatesTheSettingsAndNavigatesToThePage) {
     FrmMapDisp *w = openQuiet();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("OpenStreetMap地図表示"));
+    // The property grid's column captions.
+    const GridModel &prop = w->session().prop;
+    EXPECT_EQ((QStringList{prop.GetText(1, 0), prop.GetText(2, 0), prop.GetText(3, 0), prop.GetText(4, 0)}),
+              (QStringList{"表示", "項目ID", "項　目", "内　　容"}));
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(hosts.size(), 1);
     EXPECT_EQ(hosts[0]->navigations, QStringList{Map_PagePath()});

@@ -317,6 +317,34 @@ TEST_F(MapCaseRowsTest, MissingDatabaseOrCaseIsNoError) {
     EXPECT_EQ(s.list.MaxRows(), 0);
 }
 
+// Rows listed from the work folder's case list keep only their listing columns when the detail database of
+// the storage mode is elsewhere and missing; an adopted slot needs the case list itself.
+TEST_F(MapAdoptedRowsTest, ListedRowsWithoutTheirDatabases) {
+    lot({{"管理1", U("A")}, {"番号1", 1}});
+    const int mode = folders().giJireiStoreMode;
+    folders().giJireiStoreMode = 1;
+    ASSERT_TRUE(load());
+    folders().giJireiStoreMode = mode;
+    ASSERT_EQ(s.list.MaxRows(), 1);
+    EXPECT_EQ(cell(1, MapCol::kMark), U("ａ"));
+    EXPECT_EQ(cell(1, MapCol::kLocation), U("一番町1番"));
+    EXPECT_EQ(cell(1, 15), QString());
+    EXPECT_EQ(cell(1, MapCol::kCityCode), QString());
+
+    ASSERT_TRUE(QFile::remove(db));
+    s.list.SetMaxRows(0);
+    ASSERT_TRUE(load());
+    EXPECT_EQ(s.list.MaxRows(), 0);
+}
+
+TEST_F(MapCaseRowsTest, ContractDateOnlyWhenComplete) {
+    tcase(U("A"), 1, {{"所在地番", U("一")}, {"契約日和暦", U("令和")}}, {{1, 37, 4}, {1, 38, 5}});
+    tcase(U("B"), 1, {{"所在地番", U("二")}, {"契約日和暦", U("令和")}}, {{1, 37, 4}, {1, 38, 5}, {1, 39, 1}});
+    showAs(U("KAN_JireiIchiran"), {.ticked = {{U("A"), 1}, {U("B"), 1}}});
+    ASSERT_TRUE(ToriJirei_LoadChecked(s));
+    EXPECT_EQ(column(13), (QStringList{QString(), U("2023/04/01")}));
+}
+
 TEST_F(MapCaseRowsTest, DatabaseErrorShowsTheBoxAndKeepsTheListedRows) {
     tcase(U("A"), 1, {{"所在地番", U("一")}}, {});
     exec(db, U("DROP TABLE 取引宅地２"));

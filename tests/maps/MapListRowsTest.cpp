@@ -87,6 +87,20 @@ TEST_F(MapListRowsTest, PanelValuesComeFromTheLayersColumns) {
     }
 }
 
+// A published point's number joins its three key parts; a part "0" drops out.
+TEST_F(MapListRowsTest, PointPanelNumberJoinsTheKeyParts) {
+    const struct {
+        const char *sub1, *sub2, *expected;
+    } cases[] = {{"12", "0", "5-12"}, {"12", "3", "5 12-3"}, {"0", "0", "5"}};
+    for (const auto &c : cases) {
+        s.list.SetMaxRows(0);
+        int row = addRow(QStringLiteral("基準地"), QStringLiteral("5"), QString::fromUtf8(c.sub1));
+        s.list.SetText(MapCol::kKey3, row, QString::fromUtf8(c.sub2));
+        ASSERT_TRUE(ShowListRow(s, row));
+        EXPECT_EQ(value(2), QString::fromUtf8(c.expected));
+    }
+}
+
 // Every panel follows one frame: item keys in the hidden column 2, locked columns 2 to 4, the caption
 // width, static cells in column 1 of the name, id and coordinate items, and ticks from the label choices.
 TEST_F(MapListRowsTest, PanelsFollowTheGridFrame) {
