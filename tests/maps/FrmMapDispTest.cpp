@@ -20,6 +20,7 @@
 #include "maps/MapCaller.h"
 #include "maps/MapJs.h"
 #include "maps/MapPipeline.h"
+#include "maps/MapSession.h"
 #include "maps/ui/FrmMapDisp.h"
 #include "maps/ui/MapPrint.h"
 #include "platform/msgbox/MsgBox.h"
@@ -395,6 +396,27 @@ TEST_F(FrmMapDispTest, FourthSlotMenuItemFollowsTheFourCaseOption) {
     w = openQuiet();
     ASSERT_TRUE(w);
     EXPECT_EQ(w->popupItem(7)->text(), QStringLiteral("d 事例"));
+}
+
+// Moving from a target-lot row to a transaction row fits the height of the transaction panel's long
+// text (地域の特性, item 21), not the target panel's item.
+TEST_F(FrmMapDispTest, RowChangeFitsTheLongTextOfTheShownPanel) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    MapSession &s = w->session();
+    const int target = AppendListRow(s.list);
+    s.list.SetText(MapCol::kLayer, target, kLayerTarget);
+    s.list.SetText(MapCol::kKey1, target, QStringLiteral("1"));
+    const int sale = AppendListRow(s.list);
+    s.list.SetText(MapCol::kLayer, sale, kLayerTransaction);
+    s.list.SetText(MapCol::kKey1, sale, QStringLiteral("T"));
+    s.list.SetText(46, sale, QString(400, QChar(u'街')));
+    s.list.SetActiveCell(1, target);
+    s.list.SetActiveCell(1, sale);
+    ASSERT_EQ(s.prop.MaxRows(), 39);
+    EXPECT_EQ(s.prop.GetText(MapPropCol::kValue, 21), QString(400, QChar(u'街')));
+    EXPECT_GT(s.prop.RowHeight(21), 13.0);
+    EXPECT_EQ(s.prop.RowHeight(22), 13.0);
 }
 
 // 印刷 asks for the print settings, then hands the page's picture to the printing; without printing installed

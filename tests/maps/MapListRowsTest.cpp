@@ -189,6 +189,43 @@ TEST_F(MapListRowsTest, PendingMarkStaysWhenRowOneIsChosenAndMovesToALaterRow) {
     EXPECT_EQ(GetGridText(s.list, 2, MapCol::kMark), QStringLiteral("ｂ"));
 }
 
+// A mark another row holds moves: that row loses it and turns black, the chosen row turns red.
+TEST_F(MapListRowsTest, PendingMarkMovesFromTheRowThatHeldIt) {
+    addRow(kLayerTarget, QStringLiteral("1"));
+    const int old = addRow(kLayerTransaction, QStringLiteral("2"));
+    const int chosen = addRow(kLayerTransaction, QStringLiteral("3"));
+    s.list.SetText(MapCol::kMark, old, QStringLiteral("ａ"));
+    s.list.SetForeColor(GridBlock(1, old, s.list.MaxCols(), old), 0x0000FF);
+    s.pendingMark = QStringLiteral("ａ");
+    s.SetMessage(QStringLiteral("ａ 事例を選択してください。"));
+    int row = chosen;
+    ASSERT_TRUE(ShowListRow(s, row));
+    EXPECT_TRUE(GetGridText(s.list, old, MapCol::kMark).isEmpty());
+    EXPECT_EQ(GetGridText(s.list, chosen, MapCol::kMark), QStringLiteral("ａ"));
+    for (int c : {1, MapCol::kMark, MapCol::kCount}) {
+        EXPECT_EQ(s.list.ForeColor(c, old), 0) << c;
+        EXPECT_EQ(s.list.ForeColor(c, chosen), 0x0000FF) << c;
+    }
+    EXPECT_TRUE(s.message.isEmpty());
+}
+
+// The transaction panel's number is 管理１ with "-" and 管理２ when that is set ("0" is not); its address
+// joins the municipality, 所在地番 and 地番.
+TEST_F(MapListRowsTest, TransactionPanelShowsTheCaseKeyAndTheJoinedAddress) {
+    const std::pair<const char *, const char *> keys[] = {{"3", "R05-012-3"}, {"0", "R05-012"}, {"", "R05-012"}};
+    for (const auto &[key2, shown] : keys) {
+        s.list.SetMaxRows(0);
+        const int r = addRow(kLayerTransaction, QStringLiteral("R05-012"), QString::fromUtf8(key2));
+        s.list.SetText(9, r, QStringLiteral("千代田区"));
+        s.list.SetText(38, r, QStringLiteral("一番町"));
+        s.list.SetText(39, r, QStringLiteral("1番"));
+        int row = r;
+        ASSERT_TRUE(ShowListRow(s, row));
+        EXPECT_EQ(value(2), QString::fromUtf8(shown)) << key2;
+        EXPECT_EQ(value(4), QStringLiteral("千代田区一番町1番"));
+    }
+}
+
 TEST_F(MapListRowsTest, RowChangeCentresOnTheNewRowUnlessTheShowFailed) {
     addRow(kLayerTarget, QStringLiteral("1"));
     const int r = addRow(kLayerTransaction, QStringLiteral("2"));

@@ -288,7 +288,8 @@ void FrmMapDisp::fitProperty() {
     const double rest = width - prop.ColWidth(MapPropCol::kShow) - prop.ColWidth(MapPropCol::kCaption) - 2;
     if (rest > 0)
         prop.SetColWidth(MapPropCol::kValue, rest);
-    const int item = MapProp_LongTextItem(GetGridText(m_s.list, m_s.list.ActiveRow(), MapCol::kLayer));
+    // Item 1 names the layer of the row shown; during a row change the list's active row is still the old one.
+    const int item = MapProp_LongTextItem(GetGridText(prop, 1, MapPropCol::kValue));
     if (item < 1 || item > prop.MaxRows())
         return;
     const int px = SpreadWidget::WidthToPixels(prop.ColWidth(MapPropCol::kValue));
