@@ -317,6 +317,7 @@ TEST_F(FrmMapDispTest, PropertyPanelResizeWidensTheValueColumnAndFitsTheLongRow)
     s.list.SetActiveCell(1, r);
     s.prop.SetMaxCols(4);
     s.prop.SetMaxRows(22);
+    s.prop.SetText(MapPropCol::kValue, 1, kLayerTarget);
     s.prop.SetText(MapPropCol::kValue, 22, QString(400, QChar(u'地')));
     QWidget *panel = w->findChild<QWidget *>(QStringLiteral("SSPanel1"));
     ASSERT_TRUE(panel);
