@@ -17,6 +17,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/IncomeListFixture.h"
 #include "reports/lists/IncomeListStore.h"
@@ -139,6 +140,19 @@ TEST_F(SI_OPT_002Test, OpensFillsTicksByUseAndKeepsItsInputsWhenClosed) {
     EXPECT_EQ(s->grid().GetText(kColActualStructure, 1), U("その他"));
     EXPECT_EQ(s->grid().GetText(kColExpected, 1), U("400000"));
     EXPECT_EQ(s->ImText1[0]->text(), U("第１"));
+}
+
+// Enter in the list works the figures of the active row again.
+TEST_F(SI_OPT_002Test, EnterInTheListWorksTheActiveRowsFigures) {
+    SI_OPT_002 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &g = s->grid();
+    g.SetText(kColExpected, 1, U("400000"));
+    g.SetActiveCell(kColExpected, 1);
+    EXPECT_NE(g.GetText(kColExpectedShare, 1), U("125"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(s->vaSpread1, &enter);
+    EXPECT_EQ(g.GetText(kColExpectedShare, 1), U("125"));
 }
 
 // Closed, the screen lives on until its deletion runs: a focus that still reaches one of its inputs (an
