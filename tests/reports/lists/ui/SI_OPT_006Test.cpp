@@ -257,6 +257,19 @@ TEST_F(SI_OPT_006Test, CsvToolWritesIntoTheChosenFolder) {
     SetUrlOpener({});
     EXPECT_TRUE(QFileInfo::exists(path("csv/標準宅地の時点修正率一覧表.CSV")));
     EXPECT_EQ(ini("CSVPath"), path("csv"));
+
+    // The next time the browser starts at the stored folder; a cancelled choice asks and writes nothing.
+    ASSERT_TRUE(QFile::remove(path("csv/標準宅地の時点修正率一覧表.CSV")));
+    QString startedAt;
+    SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        startedAt = r.startFolder;
+        return std::nullopt;
+    });
+    MsgBoxResponder none;
+    tool(s, "ID_CSV出力");
+    EXPECT_EQ(startedAt, path("csv"));
+    EXPECT_TRUE(none.calls().empty());
+    EXPECT_FALSE(QFileInfo::exists(path("csv/標準宅地の時点修正率一覧表.CSV")));
 }
 
 TEST_F(SI_OPT_006Test, EraCodesComeFromThePickListOrByTheirCode) {
