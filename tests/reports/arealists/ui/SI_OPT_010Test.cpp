@@ -164,6 +164,18 @@ TEST_F(SI_OPT_010Test, RateButtonsAndTheLandKindDialog) {
         ASSERT_TRUE(dialog);
         seen = true;
         EXPECT_EQ(dialog->rates().rates.GetText(kind_rate::kName, 1), "宅地");
+        EXPECT_EQ(dialog->windowTitle(), "土地の種別ごとに公示水準価格を計算");
+        EXPECT_EQ(dialog->SSPanel3_1->text(), "率を入力してください。");
+        EXPECT_EQ(dialog->CmdOK->text(), "開始(&G)");
+        EXPECT_EQ(dialog->CmdCancel->text(), "ｷｬﾝｾﾙ");
+        const GridModel &g = dialog->rates().rates;
+        EXPECT_EQ(QStringList({g.GetText(2, 0), g.GetText(3, 0), g.GetText(4, 0)}),
+                  QStringList({"種別CODE", "土地の種別", "率"}));
+        EXPECT_EQ(g.GetText(2, 1), "1");
+        EXPECT_TRUE(g.Lock(3, 1));
+        EXPECT_FALSE(g.Lock(4, 1));
+        EXPECT_EQ(g.TypeFloatDecimalPlaces(4, 1), 4);
+        EXPECT_EQ(g.TypeFloatMax(4, 1), 999.9999);
         dialog->rates().rates.SetText(kind_rate::kRate, 1, "0.8");
         MsgBoxResponder box;
         box.answer(vbOK).answer(vbOK, "[1]件の価格を更新しました！");
