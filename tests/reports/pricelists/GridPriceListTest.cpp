@@ -110,6 +110,12 @@ TEST_F(GridPriceListTest, QuickTableLineFormatsRatiosAndArea) {
             {9, U("102.3")},
             {10, U("248000")},
             {11, U("0")},
+            {12, U("240000")},
+            {13, U("96.8")},
+            {20, U("252000")},
+            {21, U("100.8")},
+            {25, U("249000")},
+            {26, U("99.6")},
             {28, U("100")},
             {29, U("251000")},
             {30, U("310000000")},
@@ -125,7 +131,12 @@ TEST_F(GridPriceListTest, QuickTableLineFormatsRatiosAndArea) {
     EXPECT_EQ(FieldText(p, U("標準変動率1")), U("102.3"));
     EXPECT_EQ(FieldText(p, U("比準価格1")), U("248,000"));
     EXPECT_EQ(FieldText(p, U("比準価格割合1")), QString());
-    EXPECT_EQ(FieldText(p, U("収益価格割合1")), QString());
+    EXPECT_EQ(FieldText(p, U("収益価格1")), U("240,000"));
+    EXPECT_EQ(FieldText(p, U("収益価格割合1")), U("96.8"));
+    EXPECT_EQ(FieldText(p, U("規準価格1")), U("252,000"));
+    EXPECT_EQ(FieldText(p, U("規準価格割合1")), U("100.8"));
+    EXPECT_EQ(FieldText(p, U("（比）準価格1")), U("249,000"));
+    EXPECT_EQ(FieldText(p, U("（比）準価格割合1")), U("99.6"));
     EXPECT_EQ(FieldText(p, U("個性率1")), U("100.0"));
     EXPECT_EQ(FieldText(p, U("１㎡当たり価格1")), U("251,000"));
     EXPECT_EQ(FieldText(p, U("地積1")), U("1,234.50"));
