@@ -423,6 +423,10 @@ TEST_F(H21Form1Test, OpinionTitlesUnderTheStandardStyle) {
     EXPECT_EQ(text(pages[0], "Label2"), U("意見価格査定書"));
     EXPECT_EQ(text(pages[0], "Label20"), U("査定額"));
     EXPECT_EQ(text(pages[0], "Label5"), U("　(1)　基本的事項及び査定額等"));
+    EXPECT_EQ(text(pages[0], "Label7"), U("査定の依頼目的"));
+    EXPECT_EQ(text(pages[0], "Label9"), U("査定の依頼目的"));
+    EXPECT_EQ(text(pages[0], "Label13"), U("査定を行った日"));
+    EXPECT_EQ(text(pages[0], "Label17"), U("仮換地番号"));
     gtSettings().SummaryStyleNo = kH21SumRur;
     pages = print(kPrintPreview);
     ASSERT_EQ(pages.size(), 1u);
