@@ -80,6 +80,37 @@ TEST_F(ListPrintDialogsTest, TransactionListStyleIsNotKeptThePaperIs) {
     EXPECT_EQ(CountPrintListTicks(*grid), 0);
 }
 
+// A4 takes 8 cases a page and draws the page number itself; B4 takes 14 and fills the form's field.
+TEST_F(ListPrintDialogsTest, TransactionListPagesByPaper) {
+    auto dialog = std::make_unique<Qv_SI_T01_P02>(caseList(transactionCardSession(), 9));
+    dialog->SSOption1[1]->setChecked(true);
+    dialog->show();
+    dialog->CSCmdBtn1[2]->click();
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    EXPECT_EQ(pageForms(pages), QStringList({U("MST_T1_8.crf"), U("MST_T1_8.crf")}));
+    ASSERT_EQ(pages.size(), 2u);
+    for (int p = 0; p < 2; ++p) {
+        const PageDrawing *no = drawnAt(pages[size_t(p)], 27500, 1900);
+        ASSERT_TRUE(no) << p;
+        EXPECT_EQ(no->text, QString::number(p + 1));
+        EXPECT_EQ(no->alignment, kAlignRight);
+        EXPECT_EQ(no->font.zenWidth, 300);
+        EXPECT_EQ(no->font.zenHeight, 300);
+    }
+    dialog.reset();
+
+    auto b4 = std::make_unique<Qv_SI_T01_P02>(list.get());
+    b4->SSOption1[1]->setChecked(true);
+    b4->SSOptPaperSize[1]->setChecked(true);
+    b4->show();
+    b4->CSCmdBtn1[2]->click();
+    pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].output.paperName, U("B4"));
+    EXPECT_EQ(FieldText(pages[0], U("ページ番号")), U("1"));
+    EXPECT_EQ(drawnAt(pages[0], 27500, 1900), nullptr);
+}
+
 TEST_F(ListPrintDialogsTest, IndirectListStaysOpenAfterAPreviewWithItsMeterBack) {
     auto dialog = std::make_unique<Qv_SI_S02_P02>(caseList(indirectCardSession(), 3));
     EXPECT_EQ(indirectCardSession().cardState, 1);
