@@ -75,6 +75,8 @@ TEST_F(S02Page4Test, HeadingScalesRemarksAndCredit) {
     EXPECT_EQ(test::FieldText(p, "備考"), U("備考です"));
     EXPECT_EQ(test::FieldText(p, "許諾番号"), U("承認番号１２３"));
     EXPECT_EQ(p.layers().front().shiftX, 400);
+    EXPECT_EQ(edgeAt(p, 100, &text), 18800);
+    EXPECT_EQ(text, U("【 間 － 7 】"));
     test::ExpectNoSkippedSteps();
 }
 
