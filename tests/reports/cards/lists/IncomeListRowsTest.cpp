@@ -100,6 +100,27 @@ TEST_F(IncomeListRowsTest, DirectRows) {
         EXPECT_EQ(at(p, 22050, 5600), U("1.5"));
         EXPECT_EQ(textsOverRules(p).join(u'\n').toStdString(), "");
     }
+    // Every other column at its right edge and line.
+    {
+        ReportPage p = formPage("MST_S1_1.crf");
+        run.PRN_01_1(p, direct("中央", 0, 1), 1, 1);
+        const struct {
+            int edge, y;
+            const char *text;
+        } cols[] = {{4500, 4100, "2"},       {12700, 4100, "3,000"},  {15200, 4100, "4,000"},
+                    {17700, 4100, "5,000"},  {20200, 4100, "8,000"},  {21200, 3600, "5.0"},
+                    {22100, 4100, "9000.0"}, {24900, 4100, "10,000"}, {1900, 3600, "1"}};
+        for (const auto &c : cols)
+            EXPECT_EQ(at(p, c.edge, c.y), U(c.text)) << c.edge << "/" << c.y;
+    }
+    // The prefecture kind of a benchmark point's name follows the settings' code.
+    for (const auto &[code, shown] : {std::pair{1, "中央(道)"}, {26, "中央(府)"}, {27, "中央(府)"}, {14, "中央(県)"}}) {
+        defaultInfo().gaSetteiPrefCode[0] = code;
+        ReportPage p = formPage("MST_S1_1.crf");
+        run.PRN_01_1(p, direct("中央", 1, 5), 1, 1);
+        EXPECT_EQ(at(p, 2300, 3600), U(shown)) << code;
+    }
+    defaultInfo().gaSetteiPrefCode[0] = 13;
     // A name of 18 bytes is narrowed; the next column is back in the default font.
     ReportPage p = formPage("MST_S1_1.crf");
     run.PRN_01_1(p, direct("九文字の宅地名です", 2, 1), 1, 1);
