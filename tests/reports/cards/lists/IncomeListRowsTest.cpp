@@ -1,5 +1,6 @@
 // The income case lists: direct-method rows (16 a page), indirect-method rows (8) and rental rows (16 on A4,
 // 21 on B4), each from a complete case and by the items' own rules.
+#include "common/EraMaster.h"
 #include "reports/PrintTexts.h"
 #include "reports/cards/lists/ListPrintFixture.h"
 
@@ -161,6 +162,16 @@ TEST_F(IncomeListRowsTest, IndirectRows) {
     EXPECT_EQ(at(p, 6500, base + 2600), U("環境"));
     EXPECT_EQ(at(p, 6200, base + 2600), QString());
     EXPECT_EQ(at(p, 10400, base + 2600), U("+2.0"));
+    // The other figures at their right edges and lines (A at +1600, B at +2100).
+    const struct {
+        int edge, y;
+        const char *text;
+    } figures[] = {{4800, 2100, "8"},      {16400, 1600, "100"},   {18900, 1600, "101.0000"}, {18900, 2100, "102"},
+                   {20300, 1600, "103.0"}, {20300, 2100, "105.0"}, {21500, 1600, "106.0"},    {24700, 2100, "+110.0"},
+                   {26100, 1600, "+108.0"}, {26100, 2100, "+111.0"}, {27400, 1600, "+109.0"}, {27400, 2100, "+112.0"}};
+    for (const auto &f : figures)
+        EXPECT_EQ(at(p, f.edge, base + f.y), U(f.text)) << f.edge << "/" << f.y;
+    EXPECT_EQ(at(p, 5350, base + 1600), CodePrintText(1, 0, 0, U("西区二丁目")));
 
     CardBuffer lotOnly = c;
     lotOnly.setText(U("ImT_S02_1"), 7, QString());
@@ -168,6 +179,17 @@ TEST_F(IncomeListRowsTest, IndirectRows) {
     run.PRN_01_1(q, lotOnly, 8, 1);
     EXPECT_EQ(at(q, 1900, 16000 + 2100), U("8"));
     EXPECT_EQ(at(q, 5350, 16000 + 1900), U("（仮２）"));
+
+    // The register area when 公簿 is chosen; a content typed under その他 is printed instead of the choice.
+    CardBuffer registered = c;
+    registered.setNumber(U("SSOption_S02_3"), 0, 1);
+    registered.setNumber(U("SSOption_S02_3"), 1, 0);
+    registered.setCell(U("vaSpread_S02_8"), 4, 1, U("その他の内容"));
+    ReportPage r = formPage("MST_S2_1.crf");
+    run.PRN_01_1(r, registered, 1, 1);
+    EXPECT_EQ(at(r, 6600, 2000 + 2200), U("公簿"));
+    EXPECT_EQ(at(r, 9700, 2000 + 2200), U("100.00"));
+    EXPECT_EQ(at(r, 2800, 2000 + 2600), U("その他の内容"));
     EXPECT_TRUE(q.unknownNames().isEmpty());
     EXPECT_EQ(textsOverRules(q).join(u'\n').toStdString(), "");
 }
