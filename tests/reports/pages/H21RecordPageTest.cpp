@@ -319,14 +319,19 @@ TEST_F(H21RecordPageTest, EveryPrintStyleDrawsItsFormFromTheRegisterRow) {
                   {"対象その他", "※対象地上に間口 12.5ｍ、奥行 16ｍの整形中間画地を標準宅地として選定した。"},
                   {"特記", "普通住宅地区"}},
                  "rur");
+    // Its form prints the pavement and road-kind choices itself: the page circles them and writes no text.
+    EXPECT_EQ(p.object(U("舗装")), nullptr);
+    EXPECT_EQ(p.object(U("道路")), nullptr);
     const auto lines = drawn(p, PageDrawing::Line);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(std::tuple(lines[0].x, lines[0].y, lines[0].width, lines[0].height), std::tuple(15500, 3500, 4200, 0));
     EXPECT_EQ(std::tuple(lines[1].x, lines[1].y, lines[1].width), std::tuple(20200, 3500, 4300));
     EXPECT_EQ(lines[0].lineWidth, 20);
     std::vector<std::tuple<int, int, int, int>> ellipses;
-    for (const PageDrawing &d : drawn(p, PageDrawing::Ellipse))
+    for (const PageDrawing &d : drawn(p, PageDrawing::Ellipse)) {
         ellipses.emplace_back(d.x, d.y, d.x + d.width, d.y + d.height);
+        EXPECT_EQ(d.lineWidth, 20);
+    }
     const std::vector<std::tuple<int, int, int, int>> expectedEllipses = {
         {7900, 7600, 9250, 8100},    // ｱｽﾌｧﾙﾄ: the choice of 有
         {12600, 8300, 13800, 8800},  // 私道
@@ -415,6 +420,10 @@ TEST_F(H21RecordPageTest, SectionRulesOnTheStandardForm) {
          {{"幅員", "北 約6.0"}}},
         {"station square", {{"道路幅員", 0.0}, {"道路方位", U("駅前")}}, {}, {{"幅員", "駅前広場"}}},
         {"no width", {{"道路幅員", 0.0}}, {}, {{"幅員", kUntouched}}},
+        {"null width",
+         {{"道路幅員", QVariant()}},
+         {},
+         {{"幅員", kUntouched}, {"路線", "本通り"}}},
         {"distances with 約",
          {},
          [](SettingsRecord &s, PageDrawCall &) { s.ApproxBeforeDistance = 1; },
@@ -552,6 +561,9 @@ TEST(H21RecordRules, ConditionsToMarksAndTexts) {
         {"カラ－", H21MarkBox{10650, 7600, 11700, 8100}},
         {"砂利敷", H21MarkBox{12700, 7600, 13950, 8100}},
         {"未舗装", H21MarkBox{13950, 7600, 15200, 8100}},
+        {"無", H21MarkBox{13950, 7600, 15200, 8100}},
+        {"アスファルト", H21MarkBox{7900, 7600, 9250, 8100}},
+        {"カラー", H21MarkBox{10650, 7600, 11700, 8100}},
         {"", std::nullopt},
         {"石畳", std::nullopt},
     };
@@ -559,6 +571,10 @@ TEST(H21RecordRules, ConditionsToMarksAndTexts) {
         EXPECT_EQ(H21_PavementMark(U(c.value)), c.box) << c.value;
     EXPECT_EQ(H21_RoadKindMark(U("私道 ")), (H21MarkBox{12600, 8300, 13800, 8800}));
     EXPECT_EQ(H21_RoadKindMark(U("国道")), (H21MarkBox{7250, 8300, 8400, 8800}));
+    EXPECT_EQ(H21_RoadKindMark(U("県道")), (H21MarkBox{8400, 8300, 9600, 8800}));
+    EXPECT_EQ(H21_RoadKindMark(U("市道")), (H21MarkBox{9600, 8300, 10800, 8800}));
+    EXPECT_EQ(H21_RoadKindMark(U("区画街路")), (H21MarkBox{10800, 8300, 12600, 8800}));
+    EXPECT_EQ(H21_RoadKindMark(U("道路")), (H21MarkBox{13800, 8300, 15000, 8800}));
     EXPECT_EQ(H21_RoadKindMark(U("ｺｸﾄﾞｳ")), std::nullopt);
 
     const struct {
