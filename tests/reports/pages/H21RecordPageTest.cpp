@@ -511,6 +511,43 @@ TEST_F(H21RecordPageTest, SectionRulesOnTheStandardForm) {
     }
 }
 
+// Every label of the five use-category layouts; the labels a layout does not write keep the form's (empty) text.
+TEST_F(H21RecordPageTest, MiyazakiLabelsOfEveryLayout) {
+    gtSettings().PrintStyleNo = 1;
+    const char *fields[] = {"様式", "交通1", "交通2", "交通2-3", "交通3", "交通4", "環境1", "環境2", "環境3"};
+    const struct {
+        const char *category;
+        std::vector<const char *> labels;
+    } layouts[] = {
+        {"併住",
+         {"（住宅－Ａ）", "最寄駅への距離", "最寄バス停への距離", "バス停", "中心部への距離", "商店・学校等への接近性",
+          "日照・通風の状態", "地　　勢", "店舗の連担性"}},
+        {"高住",
+         {"（住宅－Ｂ）", "最寄駅への距離", "最寄バス停への距離", "バス停", "中心部への距離", "商店・学校等への接近性",
+          "日照・通風の状態", "地　　勢", "配置及び利用の状態"}},
+        {"村落",
+         {"（住宅－Ｃ）", "最寄駅への距離", "最寄バス停への距離", "バス停", "幹線道路への接近性",
+          "商店・学校等への接近性", "日照・通風の状態", "地　　勢", "集落の規模"}},
+        {"繁華",
+         {"（商業地）", "最寄駅への距離", "最寄バス停への距離", "バス停", "商業中心への距離", nullptr, "営業の種別",
+          "商況の程度", "背後地（購買力）"}},
+        {"大工",
+         {"（工業地）", "最寄駅への距離", "幹線道路への接近性", nullptr, "都心への距離", nullptr, "立地特性",
+          "地盤・地勢", "事業の種別"}},
+    };
+    for (const auto &l : layouts) {
+        QFile::remove(RegisterDbPath(7));
+        registerLot(with(kMain, {{"用途区分", U(l.category)}}));
+        const ReportPage p = one(reportCall());
+        for (size_t i = 0; i < std::size(fields); ++i)
+            EXPECT_EQ(text(p, U(fields[i])), l.labels[i] ? U(l.labels[i]) : QString())
+                << l.category << " " << fields[i];
+        const bool row4 = l.labels[5] != nullptr;
+        EXPECT_EQ(text(p, U("交通4-1")) == U(kUntouched), !row4) << l.category;
+        EXPECT_EQ(text(p, U("環境3-1")), U("住宅")) << l.category;
+    }
+}
+
 TEST_F(H21RecordPageTest, MiyazakiLayoutsAndRurMarks) {
     // Industrial layout: row 2 shows the bus stop under its own label, no row 4, no "バス停" label.
     gtSettings().PrintStyleNo = 1;
