@@ -59,6 +59,15 @@ const PriceCase kCases[] = {
     {"rate cut first only", 100000, {98.5, 0, 0, 0}, Cumulative, RateCut4Price1, {98500, 0, 0, 0}, nullptr},
     // Cumulative "切り捨て" cuts the exact quotient to three digits.
     {"truncate small", 999.99, {100, 0, 0, 0}, Cumulative, Truncate3Digits, {999, 0, 0, 0}, nullptr},
+    // Just under a step: the cumulative cut takes the exact quotient, the general rounding its four decimals.
+    {"cumulative truncate exact", 123999.99996, {100, 0, 0, 0}, Cumulative, Truncate3Digits, {123000, 0, 0, 0}, nullptr},
+    {"chained truncate rounded quotient",
+     123999.99996,
+     {100, 0, 0, 0},
+     Chained,
+     Truncate3Digits,
+     {124000, 0, 0, 0},
+     nullptr},
 };
 
 TEST(TimeListCalcTest, PeriodPricesByMethodRoundingAndRates) {
