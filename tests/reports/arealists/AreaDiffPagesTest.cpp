@@ -1,7 +1,9 @@
+#include <QDir>
 #include <QFile>
 
 #include "reports/arealists/AreaDiffFixture.h"
 #include "reports/arealists/AreaDiffPages.h"
+#include "storage/LotMasterDbs.h"
 
 namespace doza::test {
 namespace {
@@ -78,6 +80,22 @@ TEST_F(AreaDiffPagesTest, OwnerCaptionUnderStyle3AndAbbreviationBySetting) {
     EXPECT_EQ(text(draw(AreaDiffLayout::Cases).at(0), U("宅地1")), U("A"));
     gtSettings().LotNumberAbbrev = 1;
     EXPECT_EQ(text(draw(AreaDiffLayout::Cases).at(0), U("宅地1")), U("駅前"));
+}
+
+// The location takes the municipality's name from the lot-code master of the price year.
+TEST_F(AreaDiffPagesTest, LocationTakesTheMunicipalityNameFromTheLotCodeMaster) {
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(folders().gszLotCodePath);
+    titleInfo().gdPriceYear = 8;
+    const QString master = path("CODE_SI/sicd_308.MDB");
+    Database db;
+    CreateDb_LotCode(3, master, db);
+    ASSERT_TRUE(DB_Open(db, master));
+    db.Execute(U("INSERT INTO 主テーブル (行番号, コード, 項目１, 項目２) VALUES (1, 7, '東町', '東町市')"));
+    DB_Close(db);
+    const std::vector<ReportPage> pages = draw(AreaDiffLayout::Cases);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(text(pages[0], U("所在")), U("東町市東町1番"));
 }
 
 TEST_F(AreaDiffPagesTest, MissingRegisterSkipsTheLotAndAMissingFormOnlyItsPage) {
