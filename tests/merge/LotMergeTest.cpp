@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -301,6 +302,16 @@ TEST_F(LotMergeTest, CorrectionsFollowTheirOwner) {
     EXPECT_EQ(value(dst("SI_HOSEI.MDB"), content, {"対象地", "画地"}), "残");
     EXPECT_EQ(value(dst("SI_HOSEI.MDB"), content, {"取引", "街路"}), "取引の");
     EXPECT_EQ(value(dst("SI_HOSEI.MDB"), "SELECT COUNT(*) FROM 主テーブル").toInt(), 4);
+
+    // No source file: nothing copied, no target file made; a source without the owner's rows: the file only.
+    const QString empty = Work(path("DATA"), 3), fresh = Work(path("DATA"), 4);
+    QDir().mkpath(empty);
+    QDir().mkpath(fresh);
+    EXPECT_TRUE(Hosei_Put(empty, fresh, 4, "対象地", "A", 1, 0));
+    EXPECT_FALSE(QFile::exists(fresh + "/SI_HOSEI.MDB"));
+    EXPECT_TRUE(Hosei_Put(Work(path("DATA"), 1), fresh, 4, "対象地", "Z", 9, 0));
+    ASSERT_TRUE(QFile::exists(fresh + "/SI_HOSEI.MDB"));
+    EXPECT_EQ(value(fresh + "/SI_HOSEI.MDB", "SELECT COUNT(*) FROM 主テーブル").toInt(), 0);
 }
 
 TEST_F(LotMergeTest, TheScreenShowsProgressAndGivesItsControlsBack) {
