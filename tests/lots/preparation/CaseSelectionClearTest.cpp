@@ -140,11 +140,13 @@ TEST_F(CaseSelectionClearTest, TheWizardsButtonClearsTheTickedLotsAndCountsThem)
         boxes.answer(vbCancel, U("印の入っているデータの事例選択情報をクリアします。\r\nよろしいですか？"));
         ClearCheckedCaseSelections(grid);
         EXPECT_EQ(value(lotOf(1), "管理1").toString(), U("K1"));
+        EXPECT_EQ(boxes.calls().at(0).buttons, vbOKCancel | vbQuestion | vbDefaultButton2);
     }
     MsgBoxResponder boxes;
     boxes.answer(vbOK).answer(vbOK, U("3件のデータをクリアしました。"));
     ClearCheckedCaseSelections(grid);
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(MsgBoxIcon(boxes.calls().at(1).buttons), vbInformation);
     EXPECT_EQ(value(lotOf(1), "管理1").toString(), QString());
     EXPECT_EQ(value(lotOf(2), "管理1").toString(), U("K1")); // not ticked
     for (int r : {1, 3, 4})
@@ -152,6 +154,7 @@ TEST_F(CaseSelectionClearTest, TheWizardsButtonClearsTheTickedLotsAndCountsThem)
     boxes.answer(vbOK, U("対象のデータに印を付けてください。"));
     ClearCheckedCaseSelections(grid);
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(MsgBoxIcon(boxes.calls().back().buttons), vbExclamation);
 }
 
 TEST_F(CaseSelectionClearTest, EntryMarksOfOneAreClearedInEveryEvaluationDatabase) {
@@ -171,6 +174,8 @@ TEST_F(CaseSelectionClearTest, EntryMarksOfOneAreClearedInEveryEvaluationDatabas
     boxes.answer(vbYes).answer(vbOK, U("処理は終了しました。")); // SI_07 to SI_09 are missing
     ClearAllInputMarks();
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().at(0).buttons, vbYesNo | vbQuestion);
+    EXPECT_EQ(MsgBoxIcon(boxes.calls().at(1).buttons), vbInformation);
     EXPECT_EQ(value(a, "入力済").toInt(), 0);
     EXPECT_EQ(value(b, "入力済").toInt(), 2);
     ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_06.MDB"))));
