@@ -392,6 +392,7 @@ TEST_F(SummaryPrintTest, H21ListPagesTakeTheirRowsParentMarksAndPageIndex) {
     // The page index is printed without "ページ番号をつける".
     EXPECT_EQ(field(pages[0], "頁"), "1");
     EXPECT_EQ(field(pages[1], "頁"), "2");
+    EXPECT_NE(field(pages[0], "Label2"), "総括表");
     // 主 beside the parents (odd grid rows) at the rows' heights of each form.
     std::vector<int> first, second;
     for (const auto &d : pages[0].drawings())
@@ -413,6 +414,14 @@ TEST_F(SummaryPrintTest, H21ListPagesTakeTheirRowsParentMarksAndPageIndex) {
     EXPECT_EQ(field(page, "所在地番1"), "本町1番");
     EXPECT_FALSE(page.object("頁")->visible);
     EXPECT_TRUE(page.drawings().empty());
+
+    // "タイトルは総括表にする" titles page 1 of style 1.
+    ClearRecordedJobs();
+    o.style = 1;
+    o.from = o.to = 1;
+    o.summaryTitle = true;
+    ASSERT_TRUE(PrintSummarySheet(print, o, h));
+    EXPECT_EQ(field(recordedJobs().at(0).pages.at(0), "Label2"), "総括表");
 }
 
 } // namespace
