@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "controls/FileDialogs.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/IncomeCheckFixture.h"
 #include "reports/lists/ui/SI_OPT_002_EXP.h"
@@ -187,6 +188,30 @@ TEST_F(SettingFilesTest, RestoreTakesTheListedNamesFromTheFolderShown) {
     next.Prepare();
     EXPECT_EQ(QDir::cleanPath(next.ImText1->text()), QDir::cleanPath(other));
     EXPECT_EQ(next.list.MaxRows(), 1);
+}
+
+// 参照 starts at an existing folder text with its title, or without a start folder; a cancel keeps the text.
+TEST_F(SettingFilesTest, BrowseStartsAtTheFolderTextAndACancelKeepsIt) {
+    SI_OPT_002_EXP dlg;
+    dlg.Prepare(QString());
+    std::vector<FileDialogRequest> seen;
+    std::optional<QString> answer = usb();
+    SetFileDialogHandler([&](const FileDialogRequest &r) {
+        seen.push_back(r);
+        return answer;
+    });
+    dlg.ImText1->setText(path(QStringLiteral("gone")));
+    dlg.cmdTool1->click();
+    EXPECT_EQ(QDir::cleanPath(dlg.ImText1->text()), QDir::cleanPath(usb()));
+    answer.reset();
+    dlg.cmdTool1->click();
+    EXPECT_EQ(QDir::cleanPath(dlg.ImText1->text()), QDir::cleanPath(usb()));
+    SetFileDialogHandler({});
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].startFolder.isEmpty());
+    EXPECT_EQ(seen[0].title, U("ﾌｫﾙﾀﾞを選択してください"));
+    EXPECT_EQ(QDir::cleanPath(seen[1].startFolder), QDir::cleanPath(usb()));
+    EXPECT_EQ(seen[1].title, U("該当のﾌｫﾙﾀﾞを選択して下さい。"));
 }
 
 } // namespace
