@@ -115,6 +115,7 @@ TEST_F(SI_OPT_009Test, ImportEditBreakdownAndCloseSaves) {
     EXPECT_EQ(ko.GetText(11, 1), U("1000000"));
 
     whenBreakdownShown([](SI_OPT_009_1 *d) {
+        EXPECT_EQ(d->windowTitle(), U("標準化補正の格差内訳"));
         EXPECT_TRUE(d->List1->isVisible());
         EXPECT_EQ(d->List1->count(), 5);
         d->List1->setCurrentRow(0);
