@@ -164,6 +164,42 @@ TEST_F(IncomeListPrintTest, HeadingAndRowTexts) {
     }
 }
 
+// Every other figure at its right edge, the use at 1400; the status names the lot while it prints.
+TEST_F(IncomeListPrintTest, EveryFigureAtItsPlaceAndTheLotInTheStatus) {
+    addRow(U("A"), true,
+           {{kColUse, "住宅"},
+            {kColLotNo1, "12"},
+            {kColLotNo2, "3"},
+            {kColArea, "1234"},
+            {kColLettable, "85"},
+            {kColStandardRent, "3500"},
+            {kColAverageRent, "2000"},
+            {kColExpenseRatio, "20"},
+            {kColBaseYield, "5"},
+            {kColRentChange, "1.5"},
+            {kColInvestment, "80000000"},
+            {kColIncomePerArea, "500000"},
+            {kColIncomePerRatio, "1667"}});
+    SitePrintProgress progress;
+    QStringList statuses;
+    progress.repaint = [&] { statuses << progress.status; };
+    ASSERT_TRUE(PrintIncomeList(list, {}, kPrintPreview, progress));
+    const std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    EXPECT_EQ(at(p, 1400, 6500, 1000), U("住宅"));
+    const struct {
+        int width;
+        const char *text;
+    } figures[] = {{6200, "1,234"},  {12300, "85.0"}, {14500, "3,500"},      {16500, "2,000"}, {17800, "20.0"},
+                   {19000, "5.0"},   {20200, "1.5"},  {22100, "80,000,000"}, {23900, "500,000"}, {25500, "1,667"}};
+    for (const auto &f : figures)
+        EXPECT_EQ(at(p, 0, 6700, f.width), U(f.text)) << f.width;
+    EXPECT_TRUE(statuses.contains(U("ただ今、「A12－3 【鑑定評価額集計表】 」印刷中・・・")))
+        << statuses.join(u'|').toStdString();
+    EXPECT_EQ(progress.status, U("印刷終了しました！"));
+}
+
 TEST_F(IncomeListPrintTest, ALotNumberOfMoreThanSixteenBytesPrintsNarrower) {
     addRow(U("Ａ１２３４５６７8"), true); // 8 full-width and 1 half-width character: 17 bytes
     addRow(U("Ａ１２３４５６７"), true);  // 16 bytes
