@@ -401,4 +401,41 @@ TEST_F(PointSearchRunTest, StationHeaderSortsByNameLineAndSecondName) {
     }
 }
 
+// Measuring: a "★" row without a position is left alone, an answer without a route writes zeros, a web row
+// keeps its distances, and a refused travel option measures nothing.
+TEST_F(PointSearchRunTest, RowsMeasuredOnlyWithAPositionAndARouteQuery) {
+    const char *rows[][5] = {{"★", "33.89", "130.88", "", ""}, {"★", "", "130.88", "5", "6"}, {"", "33.89", "130.88", "700", "650"}};
+    grid.SetMaxRows(3);
+    for (int r = 1; r <= 3; ++r) {
+        grid.SetText(PointCol::Mark, r, U(rows[r - 1][0]));
+        grid.SetText(PointCol::Lat, r, U(rows[r - 1][1]));
+        grid.SetText(PointCol::Lon, r, U(rows[r - 1][2]));
+        grid.SetText(PointCol::Road, r, U(rows[r - 1][3]));
+        grid.SetText(PointCol::Straight, r, U(rows[r - 1][4]));
+    }
+    run.services.routeDistance = [this](const QString &q, double &straight, double &road) {
+        routeAsked << q;
+        straight = road = 0; // asked, but no route
+        return true;
+    };
+    AddRouteDistances(run, 0);
+    EXPECT_EQ(routeAsked.size(), 1);
+    const auto distances = [this] {
+        QStringList out;
+        for (int r = 1; r <= 3; ++r)
+            out << grid.GetText(PointCol::Road, r) + U("/") + grid.GetText(PointCol::Straight, r);
+        return out;
+    };
+    EXPECT_EQ(distances(), (QStringList{U("0/0"), U("5/6"), U("700/650")}));
+
+    grid.SetText(PointCol::Road, 1, U("9"));
+    run.options.priority = RoutePriority::Easy; // not offered by car
+    MsgBoxResponder box;
+    box.answer(vbOK, U("優先経路を選択して下さい。"));
+    AddRouteDistances(run, 1);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(routeAsked.size(), 1);
+    EXPECT_EQ(grid.GetText(PointCol::Road, 1), U("9"));
+}
+
 } // namespace
