@@ -15,6 +15,8 @@ struct FakeCallerData {
     QList<MapCaseKey> slots;
     QList<MapCandidate> candidates;
     QList<MapCaseKey> ticked; // ticked cases
+    MapCaseKey caseKey;       // the card's own case
+    bool selectedOnly = false;
 };
 
 class FakeMapCaller : public MapCaller {
@@ -34,6 +36,8 @@ public:
     QList<MapCaseKey> SlotKeys() const override { return m_d.slots; }
     QList<MapCandidate> Candidates() const override { return m_d.candidates; }
     QList<MapCaseKey> TickedCases() const override { return m_d.ticked; }
+    MapCaseKey CaseKey() const override { return m_d.caseKey; }
+    bool SelectedOnly() const override { return m_d.selectedOnly; }
 
 private:
     FakeCallerData m_d;

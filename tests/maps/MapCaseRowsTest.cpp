@@ -8,7 +8,9 @@
 #include "maps/MapCoords.h"
 #include "maps/MapJs.h"
 #include "maps/MapLoaders.h"
+#include "maps/MapPipeline.h"
 #include "platform/msgbox/MsgBox.h"
+#include "storage/PointApproachDb.h"
 #include "storage/SalesComparisonDb.h"
 #include "storage/TransactionCaseDb.h"
 
@@ -335,6 +337,61 @@ TEST_F(MapAdoptedRowsTest, ListedRowsWithoutTheirDatabases) {
     s.list.SetMaxRows(0);
     ASSERT_TRUE(load());
     EXPECT_EQ(s.list.MaxRows(), 0);
+}
+
+// Each transaction-case caller loads through the dispatcher with the keys its screen hands over: the lot of
+// the sales-comparison screen also for the case selection, the ticked cases of the list, the card's own case.
+TEST_F(MapAdoptedRowsTest, CaseCallersLoadTheirRowsWithTheirScreensKeys) {
+    title();
+    {
+        Database link;
+        CreateDb_SI_08(1, work(U("SI_08.MDB")), link);
+    }
+    lot({{"管理1", U("A")}, {"番号1", 1}});
+    FakeCallerData d;
+    d.lot = MapLotKey{12, U("東町"), U("1-1"), 0, 0};
+    d.slots = {{U("C"), 0}};
+    d.candidates = {MapCandidate{QString(), U("D"), U("4")}};
+    d.ticked = {{U("A"), 1}, {U("D"), 4}};
+    d.caseKey = {U("D"), 4};
+    const struct {
+        const char *caller;
+        int flag;
+        bool selectedOnly;
+        QStringList keys;
+        bool markHidden;
+    } cases[] = {
+        {"SI_05", 0, false, {"", "A"}, false},
+        {"SI_08", 3, false, {"", "A"}, false},
+        {"KAN_JireiSelect", 4, false, {"", "C", "D"}, false},
+        {"KAN_JireiSelect", 4, true, {"", "C"}, false},
+        {"KAN_JireiIchiran", 4, false, {"A", "D"}, true},
+        {"SI_T01", 0, false, {"D"}, true},
+    };
+    for (const auto &c : cases) {
+        ResetMapCallers();
+        FakeCallerData own = d;
+        own.selectedOnly = c.selectedOnly;
+        if (U(c.caller) == U("KAN_JireiSelect")) {
+            own.lot = MapLotKey{12, U("東町"), U("9"), 0, 0}; // the selection's lot comes from SI_05
+            showAs(U("SI_05"), d);
+        }
+        showAs(U(c.caller), own);
+        s.flag = c.flag;
+        s.mainKey.clear(); // a window's opening starts anew
+        AppendListRow(s.list); // left from an earlier load
+        ASSERT_TRUE(LoadMapRows(s)) << c.caller << c.selectedOnly;
+        EXPECT_EQ(column(MapCol::kKey1), c.keys) << c.caller << c.selectedOnly;
+        QStringList layers(c.keys.size(), kLayerTransaction);
+        if (!c.markHidden)
+            layers[0] = kLayerTarget;
+        EXPECT_EQ(column(MapCol::kLayer), layers) << c.caller;
+        EXPECT_EQ(s.list.ColHidden(MapCol::kMark), c.markHidden) << c.caller;
+        // The target lot's key is the main key (its register record is not needed here).
+        EXPECT_EQ(s.mainKey, c.markHidden ? QString() : U("1-1")) << c.caller;
+        if (!c.markHidden)
+            EXPECT_EQ(cell(1, MapCol::kMark), U("対")) << c.caller;
+    }
 }
 
 TEST_F(MapCaseRowsTest, ContractDateOnlyWhenComplete) {

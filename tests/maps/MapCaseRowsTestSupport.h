@@ -14,6 +14,7 @@
 #include "maps/MapCaller.h"
 #include "maps/MapCaseRowsCommon.h"
 #include "maps/MapSession.h"
+#include "storage/CatalogueDbs.h"
 #include "storage/MasterDbs.h"
 #include "platform/text/TextLiterals.h"
 
@@ -92,6 +93,17 @@ protected:
         const QString city = folders().gszCaseMasterPath + U("/MST_003_13.MDB");
         Create_MasterDB(5, 20, city, db);
         exec(city, U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 101, '千代田', '千代田区')"));
+    }
+
+    // The work file's title record: municipality 12 東町 of 東京都.
+    void title() {
+        const QString p = WorkFolderPath() + U("SI_01.MDB");
+        {
+            Database db;
+            CreateDb_SI_01(1, p, db);
+        }
+        exec(p, U("INSERT INTO 主テーブル (頁番号, 県コード№, 県コード, 市区町村コード№, 市区町村コード) "
+                  "VALUES (1, 13, '東京都', 12, '東町')"));
     }
 
     QString cell(int row, int col) const { return GetGridText(s.list, row, col); }

@@ -1,6 +1,7 @@
 // Coordinate conversions: the box of Japan, rounding, the exchange scales, the degree-minute-second text and
 // the distances.
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "maps/MapCoords.h"
 
@@ -22,6 +23,9 @@ TEST(MapCoordsTest, JapansBoxKeepsInsideValuesAndZeroesTheRest) {
         {122.9336111111, false, 122.9336111111},
         {153.9863888890, false, 0},
         {-0.12, false, 0},
+        // A comparison that fails gives 0 too.
+        {std::numeric_limits<double>::quiet_NaN(), true, 0},
+        {std::numeric_limits<double>::quiet_NaN(), false, 0},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.latitude ? Map_CheckLat(c.value) : Map_CheckLon(c.value), c.expected) << c.value;

@@ -7,6 +7,7 @@
 #include "maps/MapCoords.h"
 #include "maps/MapJs.h"
 #include "maps/MapLoaders.h"
+#include "maps/MapPipeline.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"
@@ -215,6 +216,59 @@ TEST_F(MapRentalRowsTest, MissingDatabaseIsNoErrorAndABrokenOneIsReported) {
     s.list.SetMaxRows(0);
     ASSERT_TRUE(Rental_LoadSelection(s, 0));
     EXPECT_EQ(s.list.MaxRows(), 0);
+}
+
+// Each rental caller loads through the dispatcher with the keys its screen hands over: the lot of the
+// direct-method card also for the rental selection, the ticked cases of the list, the card's own case.
+TEST_F(MapRentalRowsTest, RentalCallersLoadTheirRowsWithTheirScreensKeys) {
+    title();
+    rental(U("R1"), 2, {{"所在地番", U("一番町")}}, {});
+    rental(U("R3"), 5, {{"所在地番", U("三番町")}}, {});
+    addCase(directDb, U("直接法１"), U("直接法２"), U("D-1"), 7, {{"㎡管理番号1", U("R1")}, {"㎡管理番号3", U("R3")}},
+            {{2, 0, 2}, {2, 28, 5}});
+    FakeCallerData d;
+    d.lot = MapLotKey{12, U("東町"), U("1-1"), 0, 0};
+    d.slots = {{U("R1"), 2}};
+    d.candidates = {MapCandidate{QString(), U("R3"), U("5")}};
+    d.ticked = {{U("R1"), 2}, {U("R3"), 5}};
+    d.caseKey = {U("D-1"), 7};
+    const struct {
+        const char *caller;
+        int flag;
+        bool selectedOnly;
+        QStringList keys;
+        bool markHidden;
+    } cases[] = {
+        {"SI_S01", 0, false, {"", "R1", "R3"}, false},
+        {"KAN_JireiSelect", 5, true, {"", "R1"}, false},
+        {"KAN_JireiSelect", 5, false, {"", "R1", "R3"}, false},
+        {"KAN_JireiIchiran", 5, false, {"R1", "R3"}, true},
+        {"SI_S05", 0, false, {"R1"}, true},
+    };
+    for (const auto &c : cases) {
+        ResetMapCallers();
+        FakeCallerData own = d;
+        own.selectedOnly = c.selectedOnly;
+        if (U(c.caller) == U("KAN_JireiSelect")) {
+            own.lot = MapLotKey{12, U("東町"), U("9"), 0, 0}; // the selection's lot comes from SI_S01
+            showAs(U("SI_S01"), d);
+        }
+        if (U(c.caller) == U("SI_S05"))
+            own.caseKey = {U("R1"), 2};
+        showAs(U(c.caller), own);
+        s.flag = c.flag;
+        s.mainKey.clear(); // a window's opening starts anew
+        AppendListRow(s.list); // left from an earlier load
+        ASSERT_TRUE(LoadMapRows(s)) << c.caller << c.selectedOnly;
+        EXPECT_EQ(column(MapCol::kKey1), c.keys) << c.caller << c.selectedOnly;
+        QStringList layers(c.keys.size(), kLayerRental);
+        if (!c.markHidden)
+            layers[0] = kLayerTarget;
+        EXPECT_EQ(column(MapCol::kLayer), layers) << c.caller;
+        EXPECT_EQ(s.list.ColHidden(MapCol::kMark), c.markHidden) << c.caller;
+        // The target lot's key is the main key (its register record is not needed here).
+        EXPECT_EQ(s.mainKey, c.markHidden ? QString() : U("1-1")) << c.caller;
+    }
 }
 
 } // namespace

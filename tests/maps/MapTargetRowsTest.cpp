@@ -255,10 +255,11 @@ TEST_F(MapTargetRowsTest, LotScreenLoadsListTheirLotsWithoutTheMarkColumn) {
     const struct {
         const char *form;
         QStringList places;
-    } cases[] = {{"SI_02", {"三番"}}, {"SI_MENU1", {"一番", "三番"}}};
+    } cases[] = {{"SI_02", {"三番"}}, {"SI_MENU1", {"一番", "三番"}}, {"SI_02_0", {"一番"}}};
     for (const auto &c : cases) {
         FakeCallerData d;
         d.lot = MapLotKey{7, "東町", "3", 5, 0};
+        d.tickedLots = {MapLotKey{7, "東町", "1", 0, 0}};
         caller(c.form, d);
         AppendListRow(s.list);
         ASSERT_TRUE(LoadMapRows(s)) << c.form;

@@ -359,6 +359,16 @@ TEST_F(PointSearchRunTest, GeocodingPacesByStatus) {
     EXPECT_EQ(slept, 31 * 200);
     EXPECT_GE(pumped, 31);
     EXPECT_FALSE(run.GetIdoKeido(QString(), lat, lon, st));
+    // Another status: one event pump and no pause; a request that fails: false.
+    status = U("REQUEST_DENIED");
+    slept = pumped = 0;
+    EXPECT_TRUE(run.GetIdoKeido(U("どこか"), lat, lon, st));
+    EXPECT_EQ(slept, 0);
+    EXPECT_EQ(pumped, 1);
+    const auto answering = run.services.addressToLatLon;
+    run.services.addressToLatLon = [](const QString &, QString &, QString &, QString &) { return false; };
+    EXPECT_FALSE(run.GetIdoKeido(U("どこか"), lat, lon, st));
+    run.services.addressToLatLon = answering;
     // The hint geocodes a target without a position; without an answer it says so.
     run.target.latitude = 0;
     status = U("ZERO_RESULTS");
@@ -367,6 +377,65 @@ TEST_F(PointSearchRunTest, GeocodingPacesByStatus) {
     EXPECT_EQ(run.ShowInputHint(), U("再検索の範囲を指定してください！"));
     run.target.pointMapFolder.clear();
     EXPECT_EQ(run.ShowInputHint(), U("VaRizadIduの場所を指定してください！"));
+}
+
+// The header "駅" sorts by name, then line (in Japanese order: 鹿児島 before 日豊), then second name; without a sort header the rows keep the order
+// of the point file and none is chosen.
+TEST_F(PointSearchRunTest, StationHeaderSortsByNameLineAndSecondName) {
+    pointDb(U("PM_001.MDB"), {{1, "JR日豊本線", "小倉駅", "", 33.8866, 130.8826},
+                              {2, "JR鹿児島本線", "小倉駅", "A", 33.8866, 130.8826},
+                              {3, "JR鹿児島本線", "小倉駅", "", 33.8866, 130.8826},
+                              {4, "JR日豊本線", "安部山公園駅", "", 33.8866, 130.8826}});
+    run.options.pointDbOnly = true;
+    for (const char *header : {"駅", ""}) {
+        run.sortHeader = U(header);
+        pages.clear();
+        grid.SetActiveCell(1, 0);
+        ASSERT_TRUE(run.RunSearch());
+        QStringList order;
+        for (int r = 1; r <= grid.MaxRows(); ++r)
+            order << grid.GetText(PointCol::FCode, r);
+        EXPECT_EQ(order, *header ? QStringList({"4", "3", "2", "1"}) : QStringList({"1", "2", "3", "4"})) << header;
+        EXPECT_EQ(grid.GetText(PointCol::Name, *header ? 1 : 4), U("安部山公園"));
+        EXPECT_EQ(pages.size(), *header ? 2 : 1) << header; // the route page of row 1 only after a sort
+    }
+}
+
+// Measuring: a "★" row without a position is left alone, an answer without a route writes zeros, a web row
+// keeps its distances, and a refused travel option measures nothing.
+TEST_F(PointSearchRunTest, RowsMeasuredOnlyWithAPositionAndARouteQuery) {
+    const char *rows[][5] = {{"★", "33.89", "130.88", "", ""}, {"★", "", "130.88", "5", "6"}, {"", "33.89", "130.88", "700", "650"}};
+    grid.SetMaxRows(3);
+    for (int r = 1; r <= 3; ++r) {
+        grid.SetText(PointCol::Mark, r, U(rows[r - 1][0]));
+        grid.SetText(PointCol::Lat, r, U(rows[r - 1][1]));
+        grid.SetText(PointCol::Lon, r, U(rows[r - 1][2]));
+        grid.SetText(PointCol::Road, r, U(rows[r - 1][3]));
+        grid.SetText(PointCol::Straight, r, U(rows[r - 1][4]));
+    }
+    run.services.routeDistance = [this](const QString &q, double &straight, double &road) {
+        routeAsked << q;
+        straight = road = 0; // asked, but no route
+        return true;
+    };
+    AddRouteDistances(run, 0);
+    EXPECT_EQ(routeAsked.size(), 1);
+    const auto distances = [this] {
+        QStringList out;
+        for (int r = 1; r <= 3; ++r)
+            out << grid.GetText(PointCol::Road, r) + U("/") + grid.GetText(PointCol::Straight, r);
+        return out;
+    };
+    EXPECT_EQ(distances(), (QStringList{U("0/0"), U("5/6"), U("700/650")}));
+
+    grid.SetText(PointCol::Road, 1, U("9"));
+    run.options.priority = RoutePriority::Easy; // not offered by car
+    MsgBoxResponder box;
+    box.answer(vbOK, U("優先経路を選択して下さい。"));
+    AddRouteDistances(run, 1);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(routeAsked.size(), 1);
+    EXPECT_EQ(grid.GetText(PointCol::Road, 1), U("9"));
 }
 
 } // namespace

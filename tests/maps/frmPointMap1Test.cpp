@@ -12,10 +12,12 @@
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/ShellOps.h"
 #include "grid/GridModel.h"
 #include "maps/ui/frmPointMap1.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/net/WebServers.h"
 #include "support/LayoutCheck.h"
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
@@ -133,6 +135,37 @@ TEST_F(frmPointMap1Test, FirstActivationSearchesAndTheChosenRowGoesBack) {
     EXPECT_EQ(w.SelectDKyori(), 480);
     EXPECT_EQ(w.SelectCKyori(), 320);
     SetMapPacer({});
+}
+
+// The Google button of a row opens the directions from the target to the row, the other way round when
+// "スタートとゴールを逆にする" is ticked.
+TEST_F(frmPointMap1Test, GoogleButtonOpensTheDirectionsOfItsRow) {
+    SetMapPacer({[](int) {}, [] {}});
+    QStringList opened;
+    const UrlOpener previous = SetUrlOpener([&opened](const QUrl &url) {
+        opened << url.toString(QUrl::FullyEncoded);
+        return true;
+    });
+    frmPointMap1 w;
+    int asked = 0;
+    fakeServices(w, &asked);
+    w.ImText1_1->setText(path(U("pm")));
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        QApplication::processEvents();
+        ASSERT_EQ(f->grid().MaxRows(), 2);
+        f->grid().SetText(11, 2, U("33.9"));
+        f->grid().SetText(12, 2, U("130.9"));
+        f->grid().ClickButtonFromUser(16, 2);
+        f->Check1[4]->setChecked(true);
+        f->grid().ClickButtonFromUser(16, 2);
+        f->close();
+    });
+    w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 0);
+    SetUrlOpener(previous);
+    SetMapPacer({});
+    const QString page = RouteMapAddress() + U("?ie=UTF8&f=d&dirflg=t");
+    EXPECT_EQ(opened, (QStringList{page + U("&saddr=33.8860000,130.8820000&daddr=33.9,130.9"),
+                                   page + U("&saddr=33.9,130.9&daddr=33.8860000,130.8820000")}));
 }
 
 TEST_F(frmPointMap1Test, RecordWithoutPositionIsGeocodedThenSearchedAtOnce) {
