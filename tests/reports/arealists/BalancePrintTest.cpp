@@ -102,6 +102,13 @@ TEST_F(BalancePrintTest, ValuesAreDrawnInTheirFormatsAndZerosLeftBlank) {
     EXPECT_EQ(price->x + price->width, 28300);
     EXPECT_EQ(price->font.zenWidth, 330);
     EXPECT_EQ(drawn(pages[0], "L1 1")->font.zenWidth, 300);
+    // Every item at its edge: left edges for the lot and the key, right edges for the rest.
+    std::vector<int> edges;
+    for (const ReportPage::Placed &d : pages[0].drawings())
+        if (d.drawing.kind == PageDrawing::TextBox && d.drawing.y == 3700)
+            edges.push_back(d.drawing.alignment == kAlignRight ? d.drawing.x + d.drawing.width : d.drawing.x);
+    EXPECT_EQ(edges, (std::vector<int>{1900, 2200, 5200, 7600, 8300, 10000, 11700, 12950, 14500, 15500, 16400,
+                                       19400, 20700, 22200, 25400, 26600, 28300}));
 }
 
 TEST_F(BalancePrintTest, IndirectLineUsesItsOwnColumns) {
