@@ -40,7 +40,8 @@ TEST_F(CaseDrawingListsTest, AllCasesOrOneAppraisersInKeyOrder) {
     EXPECT_EQ(column(CaseMapCol::Kanri1), (QStringList{U("A"), U("A"), U("B")}));
     EXPECT_EQ(column(CaseMapCol::Kanri2), (QStringList{U("2"), U("10"), U("1")}));
     EXPECT_EQ(column(CaseMapCol::CaseNo2), (QStringList{U("12"), U("3"), QString()})); // no value row: empty
-    EXPECT_EQ(grid.GetText(CaseMapCol::Address, 1), U("本町1-2"));
+    // 所在地番 alone: this listing leaves 地番 out, the card's case and the adopted cases take it.
+    EXPECT_EQ(grid.GetText(CaseMapCol::Address, 1), U("本町"));
     EXPECT_EQ(grid.GetText(CaseMapCol::Latitude, 1), U("35.6812362"));
     EXPECT_EQ(grid.GetText(CaseMapCol::Longitude, 1), U("139.7671248"));
     EXPECT_EQ(grid.GetText(CaseMapCol::Latitude, 2), QString());
