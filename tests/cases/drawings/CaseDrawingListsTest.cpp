@@ -62,6 +62,24 @@ TEST_F(CaseDrawingListsTest, AllCasesOrOneAppraisersInKeyOrder) {
     EXPECT_EQ(MsgBoxIcon(box.calls().at(0).buttons), vbExclamation);
 }
 
+// The forest and indirect kinds list too: 所在地番 alone and no coordinates.
+TEST_F(CaseDrawingListsTest, ForestAndIndirectKindsListWithoutCoordinates) {
+    addCase("S02", U("K"), 1, {{"事例番号", U("収")}, {"所在地番", U("西町")}, {"評価員", U("山田")}},
+            {{1, 4, 5}, {3, 25, 35}});
+    EXPECT_EQ(CaseMap_ListAll(grid, U("収益(間接)"), QString()), 1);
+    EXPECT_EQ(grid.GetText(CaseMapCol::Address, 1), U("西町"));
+    EXPECT_EQ(grid.GetText(CaseMapCol::CaseNo2, 1), U("5"));
+    EXPECT_EQ(grid.GetText(CaseMapCol::Latitude, 1), QString());
+
+    Database db;
+    Create_TorihikiDB(U("SI_T02"), caseFile(U("SI_T02.MDB")), db);
+    db.Close();
+    insert(caseFile(U("SI_T02.MDB")), U("取引林地１"), {{U("管理１"), U("F")}, {U("管理２"), 4.0}},
+           {{"所在地番", U("山林")}, {"地番", U("7")}});
+    EXPECT_EQ(CaseMap_ListAll(grid, U("取引(林地)"), QString()), 1);
+    EXPECT_EQ(grid.GetText(CaseMapCol::Address, 1), U("山林"));
+}
+
 TEST_F(CaseDrawingListsTest, KindsAndMissingDatabasesEndWithTheirMessage) {
     struct Case {
         const char *kind;
