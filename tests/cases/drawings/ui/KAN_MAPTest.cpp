@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -457,6 +458,28 @@ TEST_F(KAN_MAPTest, KindChoiceMapToolsEmptyPaneFileSelectionAndPickList) {
     settle();
     EXPECT_EQ(f.SSPanel3[0]->x(), f.width() / 2 - f.SSPanel3[0]->width());
     EXPECT_EQ(f.SSPanel3[0]->y(), f.height() / 2 - f.SSPanel3[0]->height());
+    f.close();
+}
+
+// The file list shows each file with the icon of its type: the first file of a type gives it, the others of the
+// type share it; a folder has its own.
+TEST_F(KAN_MAPTest, TheFileListShowsTheIconOfEachType) {
+    writeImage(U("a.bmp"), "BMP");
+    writeImage(U("b.bmp"), "BMP");
+    writeImage(U("c.jpg"), "JPG");
+    QDir().mkpath(caseFile(U("sub")));
+    KAN_MAP f;
+    f.Disp({QVariant(), QVariant(), 0});
+    settle();
+    f.ImTxtDrive->setText(caseFile(QString()));
+    f.Command2_Click(1);
+    const auto icon = [&f](const char *name) {
+        const QList<QListWidgetItem *> items = f.ListView1->findItems(U(name), Qt::MatchExactly);
+        return items.isEmpty() ? QIcon() : items.at(0)->icon();
+    };
+    for (const char *name : {"a.bmp", "b.bmp", "c.jpg", "sub"})
+        EXPECT_FALSE(icon(name).isNull()) << name;
+    EXPECT_EQ(icon("a.bmp").cacheKey(), icon("b.bmp").cacheKey());
     f.close();
 }
 
