@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "cases/DevelopmentCard.h"
 #include "cases/TransactionCard.h"
 #include "cases/drawings/CaseDrawingLists.h"
 #include "cases/drawings/CaseMapFixture.h"
@@ -872,6 +873,30 @@ TEST_F(KAN_MAPCommandsTest, MenusClearsRestoreCutsAndCaptureTables) {
     SetScreenOpener(before);
     f.grid.SetMaxRows(0);
     f.close();
+}
+
+// Scales are saved only for the three card kinds and only into a value table that holds rows: the indirect kind
+// and an empty development value table ask nothing; the development card still reloads.
+TEST_F(KAN_MAPCommandsTest, LeavingSavesNoScaleForOtherKindsOrAnEmptyValueTable) {
+    addCase("S02", U("K"), 1, {}, {{1, 4, 1}});
+    addCase("Z01", U("Z"), 1, {}, {});
+    developmentCardSession().cardState = 0;
+    for (const char *kind : {"収益(間接)", "造成事例"}) {
+        SCOPED_TRACE(kind);
+        KAN_MAP f;
+        f.Disp({QVariant(), QVariant(), 0});
+        settle();
+        f.Combo1->setEditText(U(kind));
+        f.Command1[0]->click();
+        ASSERT_EQ(f.grid.MaxRows(), 1);
+        f.grid.SetText(CaseMapCol::LocationScale, 1, U("1700"));
+        MsgBoxResponder box;
+        f.ToolCommand(U("ID_戻る"));
+        EXPECT_TRUE(box.calls().empty());
+        EXPECT_FALSE(f.isVisible());
+    }
+    EXPECT_EQ(developmentCardSession().cardState, 1);
+    EXPECT_EQ(transactionCardSession().cardState, 0);
 }
 
 } // namespace
