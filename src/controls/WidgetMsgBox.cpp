@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpacerItem>
@@ -74,11 +75,19 @@ void keepTitleWhole(QMessageBox &box) {
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The window the last box stood over. Between two boxes of one command the window manager has not yet handed
+// the activation back to it and no window is named active: a box over the main window would bring that to the
+// front over the screen the user works on.
+QPointer<QWidget> &lastBoxParent() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
 // The window a box stands over. At the first start the window manager may still name the splash just closed
 // as the active window: a box made its child stood unpainted and took no key or click. Only a shown window
-// can carry a box; failing that, the main window, or none.
+// can carry a box; failing that, the last box's window, the main window, or none.
 QWidget *boxParent() {
-    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+    for (QWidget *w : {QApplication::activeModalWidget(), QApplication::activeWindow(), lastBoxParent().data()})
         if (w && w->isVisible())
             return w;
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -128,7 +137,9 @@ int ShowWidgetMsgBox(const MsgBoxCall &call) {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return defs[defaultIndex].result;
 
-    QMessageBox box(boxParent());
+    QWidget *parent = boxParent();
+    lastBoxParent() = parent;
+    QMessageBox box(parent);
     box.setWindowTitle(call.title);
     box.setIcon(iconFor(call.buttons));
     // Prompts are plain text: "<" in data must not switch to rich text.

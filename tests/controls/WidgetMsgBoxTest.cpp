@@ -166,6 +166,29 @@ TEST(WidgetMsgBoxTest, TheBoxStandsOverAShownWindowNotAHiddenActiveOne) {
     EXPECT_EQ(over, &main);
 }
 
+// Between two boxes of one command (a question, then the count of what was done) the window manager has not yet
+// handed the activation back to the screen, and no window is named active: the second box stands over the screen
+// again, not over the main window, which would come to the front and hide the screen.
+TEST(WidgetMsgBoxTest, TheNextBoxStandsOverTheScreenTheLastOneStoodOver) {
+    MainWindow main;
+    main.show();
+    QWidget screen;
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    QWidget *over[2] = {};
+    for (QWidget *&o : over) {
+        Seen seen;
+        actOnBox(seen, [&o](QMessageBox *box) {
+            o = box->parentWidget();
+            box->done(0);
+        });
+        ShowWidgetMsgBox({QStringLiteral("p"), vbOKOnly, QStringLiteral("t")});
+        QApplication::setActiveWindow(nullptr);
+    }
+    EXPECT_EQ(over[0], &screen);
+    EXPECT_EQ(over[1], &screen);
+}
+
 // A click that arrives as the box comes up (meant for the window behind it) answers nothing; a click once the box
 // has stood a moment answers it.
 TEST(WidgetMsgBoxTest, AClickAsTheBoxComesUpAnswersNothing) {

@@ -172,10 +172,9 @@ int CaseMap_ListAll(GridModel &g, const QString &kindText, const QString &apprai
         Recordset values = openIndexed(db, kind->row->values);
         g.SetMaxRows(count);
         Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, params);
-        const bool lotNo = QStringView(kind->name) == kT01;
         for (int row = 1; !rs.IsEOF() && row <= count; rs.MoveNext(), ++row) {
             fillRow(g, row, *kind, rs, values, true);
-            g.SetText(CaseMapCol::Address, row, location(rs, lotNo));
+            g.SetText(CaseMapCol::Address, row, location(rs, false));
         }
     });
     return g.MaxRows();

@@ -22,7 +22,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/Cp932.h"
 #include "platform/text/StrConv.h"
-#include "platform/text/VbNumeric.h"
+#include "platform/text/VbVariant.h"
 #include "platform/text/VbText.h"
 #include "settings/ChoiceMasters.h"
 
@@ -32,8 +32,9 @@ namespace {
 
 constexpr int kFieldCount = 18;
 
+// The null-safe reading of a card value: empty is 0, separators dropped, the leading number of the text.
 double number(const QString &text) {
-    return CDblText(text).value_or(0);
+    return Nz_Num(QVariant(text));
 }
 
 // The first line of the attribute file, split; empty when the file cannot be read or is empty.

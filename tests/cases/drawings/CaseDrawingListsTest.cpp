@@ -40,7 +40,8 @@ TEST_F(CaseDrawingListsTest, AllCasesOrOneAppraisersInKeyOrder) {
     EXPECT_EQ(column(CaseMapCol::Kanri1), (QStringList{U("A"), U("A"), U("B")}));
     EXPECT_EQ(column(CaseMapCol::Kanri2), (QStringList{U("2"), U("10"), U("1")}));
     EXPECT_EQ(column(CaseMapCol::CaseNo2), (QStringList{U("12"), U("3"), QString()})); // no value row: empty
-    EXPECT_EQ(grid.GetText(CaseMapCol::Address, 1), U("本町1-2"));
+    // 所在地番 alone: this listing leaves 地番 out, the card's case and the adopted cases take it.
+    EXPECT_EQ(grid.GetText(CaseMapCol::Address, 1), U("本町"));
     EXPECT_EQ(grid.GetText(CaseMapCol::Latitude, 1), U("35.6812362"));
     EXPECT_EQ(grid.GetText(CaseMapCol::Longitude, 1), U("139.7671248"));
     EXPECT_EQ(grid.GetText(CaseMapCol::Latitude, 2), QString());
@@ -59,6 +60,24 @@ TEST_F(CaseDrawingListsTest, AllCasesOrOneAppraisersInKeyOrder) {
     EXPECT_EQ(grid.GetText(CaseMapCol::Location, 0), U("位置図"));
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(MsgBoxIcon(box.calls().at(0).buttons), vbExclamation);
+}
+
+// The forest and indirect kinds list too: 所在地番 alone and no coordinates.
+TEST_F(CaseDrawingListsTest, ForestAndIndirectKindsListWithoutCoordinates) {
+    addCase("S02", U("K"), 1, {{"事例番号", U("収")}, {"所在地番", U("西町")}, {"評価員", U("山田")}},
+            {{1, 4, 5}, {3, 25, 35}});
+    EXPECT_EQ(CaseMap_ListAll(grid, U("収益(間接)"), QString()), 1);
+    EXPECT_EQ(grid.GetText(CaseMapCol::Address, 1), U("西町"));
+    EXPECT_EQ(grid.GetText(CaseMapCol::CaseNo2, 1), U("5"));
+    EXPECT_EQ(grid.GetText(CaseMapCol::Latitude, 1), QString());
+
+    Database db;
+    Create_TorihikiDB(U("SI_T02"), caseFile(U("SI_T02.MDB")), db);
+    db.Close();
+    insert(caseFile(U("SI_T02.MDB")), U("取引林地１"), {{U("管理１"), U("F")}, {U("管理２"), 4.0}},
+           {{"所在地番", U("山林")}, {"地番", U("7")}});
+    EXPECT_EQ(CaseMap_ListAll(grid, U("取引(林地)"), QString()), 1);
+    EXPECT_EQ(grid.GetText(CaseMapCol::Address, 1), U("山林"));
 }
 
 TEST_F(CaseDrawingListsTest, KindsAndMissingDatabasesEndWithTheirMessage) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 
+#include "cases/drawings/CaseMapFixture.h"
 #include "cases/jarea/JareaImport.h"
 #include "cases/jarea/ui/KAN_JAREA_IMP.h"
 #include "common/CaseDbLocation.h"
@@ -297,3 +298,116 @@ TEST_F(JareaImportTest, CoordinatesOffAndCancelledImportsNothing) {
 }
 
 } // namespace
+
+// The attribute file of a JAREA drawing set taken over into one transaction case and its list row: the numbers
+// as the null-safe reading gives them, the location column led by prefecture and municipality, the scales
+// without any check, and what an empty value table or a missing case leaves alone.
+namespace doza::test {
+namespace jarea_attributes_test {
+
+struct Row : JareaCaseList {
+    std::map<int, QString> cells;
+    int rows() const override { return 1; }
+    bool ticked(int) const override { return true; }
+    QString cell(int column, int) const override {
+        const auto it = cells.find(column);
+        return it == cells.end() ? QString() : it->second;
+    }
+    void setCell(int column, int, const QString &text) override { cells[column] = text; }
+};
+
+class JareaAttributesTest : public CaseMapFixture {
+protected:
+    QString writeCsv(const QString &line) const {
+        const QString p = path("A-04.csv");
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ToCp932(line + U("\r\n")));
+        return p;
+    }
+    QVariant value(const QString &k1, int page, int item) const {
+        Database db;
+        EXPECT_TRUE(DB_OpenReadOnly(db, caseDb("T01")));
+        Recordset rs = db.OpenRecordset(
+            U("SELECT 値 FROM 取引宅地２ WHERE 管理１=? AND 管理２=1 AND 頁番号=? AND 値番号=?"), RecordsetType::Snapshot,
+            {k1, page, item});
+        return rs.IsEOF() ? QVariant() : rs.Value(0);
+    }
+    QString header(const QString &k1, const char *field) const {
+        Database db;
+        EXPECT_TRUE(DB_OpenReadOnly(db, caseDb("T01")));
+        Recordset rs = db.OpenRecordset(U("SELECT [%1] FROM 取引宅地１ WHERE 管理１=?").arg(U(field)),
+                                        RecordsetType::Snapshot, {k1});
+        return rs.IsEOF() ? QString() : rs.Value(0).toString();
+    }
+    static Row rowOf(const QString &k1) {
+        Row r;
+        r.cells[2] = k1;
+        r.cells[3] = U("1");
+        r.cells[8] = U("前の所在");
+        return r;
+    }
+};
+
+TEST_F(JareaAttributesTest, NumbersReadAsTheNullSafeConversionAndThePlaceLedByItsCodes) {
+    makeMasters();
+    addCase("T01", U("A"), 1, {{"地番", U("99")}}, {{3, 25, 35.5}});
+    // Codes followed by their names, the longitude with thousands separators.
+    const QString csv = writeCsv(U("a,b,c,d,13都,101区,g,大手町一丁目,1-2,特記,,,,,,,\"1,397,665,000\",356812362"));
+    Row row = rowOf(U("A"));
+    JareaImportOptions o;
+    o.coordinates = true;
+    o.place = true;
+    JAREA_ReadAttributes(csv, row, 1, o);
+    EXPECT_EQ(value(U("A"), 1, 2).toDouble(), 13);
+    EXPECT_EQ(value(U("A"), 1, 3).toDouble(), 101);
+    EXPECT_DOUBLE_EQ(value(U("A"), 3, 24).toDouble(), 139.7665);
+    EXPECT_DOUBLE_EQ(value(U("A"), 3, 25).toDouble(), 35.6812362);
+    EXPECT_EQ(row.cells[11], U("139.7665"));
+    EXPECT_EQ(row.cells[10], U("35.6812362"));
+    EXPECT_EQ(header(U("A"), "所在地番"), U("大手町一丁目"));
+    EXPECT_EQ(header(U("A"), "地番"), U("1-2"));
+    EXPECT_EQ(row.cells[8], U("東京都千代田区大手町一丁目1-2"));
+}
+
+TEST_F(JareaAttributesTest, ScalesWithoutChecksAndWhatAnEmptyTableOrAMissingCaseLeaves) {
+    const QString csv = writeCsv(U("a,b,c,d,13,101,g,所在,地番,特記,,,,,,,1397665000,356812362"));
+    JareaImportOptions none;
+    none.coordinates = false;
+    none.note1 = true;
+    none.slot1Choice = JareaChoiceLocation();
+    none.slot1Scale = 500;
+    // The value table holds no row at all: nothing is written, not even the header's note.
+    addCase("T01", U("A"), 1, {{"特記事項", U("元")}}, {});
+    Row a = rowOf(U("A"));
+    JAREA_ReadAttributes(csv, a, 1, none);
+    EXPECT_FALSE(value(U("A"), 3, 22).isValid());
+    EXPECT_EQ(header(U("A"), "特記事項"), U("元"));
+
+    // With a value row somewhere, the scale of a drawing choice goes in although no check is set; a scale whose
+    // choice takes no drawing does not.
+    addCase("T01", U("B"), 1, {}, {{1, 4, 1}});
+    JareaImportOptions scales;
+    scales.coordinates = false;
+    scales.slot1Choice = JareaChoiceTerrain();
+    scales.slot1Scale = 500;
+    scales.slot2Choice = JareaChoiceNone();
+    scales.slot2Scale = 2500;
+    JAREA_ReadAttributes(csv, a, 1, scales);
+    EXPECT_EQ(value(U("A"), 3, 22).toDouble(), 500);
+    EXPECT_FALSE(value(U("A"), 3, 23).isValid());
+    EXPECT_FALSE(value(U("A"), 3, 24).isValid());
+    EXPECT_EQ(header(U("A"), "特記事項"), U("元"));
+
+    // A case without header row: its values are written, the header part passes it over and the row keeps its place.
+    JareaImportOptions place;
+    place.coordinates = false;
+    place.place = true;
+    Row z = rowOf(U("Z"));
+    JAREA_ReadAttributes(csv, z, 1, place);
+    EXPECT_EQ(value(U("Z"), 1, 2).toDouble(), 13);
+    EXPECT_EQ(z.cells[8], U("前の所在"));
+}
+
+} // namespace jarea_attributes_test
+} // namespace doza::test

@@ -4,6 +4,7 @@
 // two drawings of the case in the active row. Opened by the case cards for their case (modal) and by the main
 // menu without a case.
 #include <QDialog>
+#include <QIcon>
 #include <QPointer>
 #include <QVariant>
 #include <functional>
@@ -210,6 +211,8 @@ private:
     // The name column of a slot (1: 4, 2: 5) and its scale column (12, 13).
     static int nameColumn(int slot);
     static int scaleColumn(int slot);
+    // The icon of a file type in the file list, taken from the first file of the type that has one.
+    QIcon typeIcon(const class QFileInfo &info, const QString &type);
 
     QPointer<QObject> m_caller;
     bool m_hasCaller = false;
@@ -226,6 +229,8 @@ private:
     int m_lastSlot = 1;
     bool m_fileListStale = false;
     bool m_picSizesWritten = false;
+    // The file list's icon of each file type (imgIco, imgIcoSmall): the shell's icon of the first file of the type.
+    std::map<QString, QIcon> m_typeIcons;
 };
 
 void RegisterKAN_MAP();

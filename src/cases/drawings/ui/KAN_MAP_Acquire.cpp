@@ -7,6 +7,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -518,6 +519,17 @@ void KAN_MAP::ShowSelectedFileProperties() {
 
 // --- the file browser ---
 
+QIcon KAN_MAP::typeIcon(const QFileInfo &info, const QString &type) {
+    if (const auto it = m_typeIcons.find(type); it != m_typeIcons.end())
+        return it->second;
+    static const QFileIconProvider shell;
+    const QIcon icon = shell.icon(info);
+    // A type whose icon cannot be had stays missing and is asked for again with its next file.
+    if (!icon.isNull())
+        m_typeIcons[type] = icon;
+    return icon;
+}
+
 void KAN_MAP::ListDrawingFolder(bool paneShown) {
     const QString folder = ImTxtDrive->text();
     if (folder.trimmed().isEmpty() || !IsDirectory(folder))
@@ -542,6 +554,7 @@ void KAN_MAP::ListDrawingFolder(bool paneShown) {
         auto *item = new QListWidgetItem(info.fileName(), ListView1);
         item->setData(kTypeRole, kFolderType);
         item->setToolTip(kFolderType + u'\t' + info.lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm")));
+        item->setIcon(typeIcon(info, kFolderType));
     }
     const QStringList admitted = filterExtensions(Combo2->currentText());
     for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
@@ -550,6 +563,7 @@ void KAN_MAP::ListDrawingFolder(bool paneShown) {
         auto *item = new QListWidgetItem(info.fileName(), ListView1);
         const QString type = mimes.mimeTypeForFile(info).comment();
         item->setData(kTypeRole, type);
+        item->setIcon(typeIcon(info, type));
         item->setToolTip(type + u'\t' + sizeText(info.size()) + u'\t' +
                          info.lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm")));
     }

@@ -9,14 +9,18 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "cases/DevelopmentCard.h"
 #include "cases/TransactionCard.h"
 #include "cases/drawings/CaseDrawingLists.h"
 #include "cases/drawings/CaseMapFixture.h"
@@ -25,12 +29,15 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "controls/ImageCutView.h"
 #include "grid/ColumnLayout.h"
 #include "maps/MapCaptureResult.h"
+#include "maps/ui/KAN_MAP_Disp.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
 #include "shell/ScreenSwitcher.h"
 #include "shell/ui/MainMenu.h"
+#include "support/WhenShown.h"
 
 namespace doza::test {
 namespace {
@@ -752,6 +759,144 @@ TEST_F(KAN_MAPCommandsTest, ADrawingTwoCasesShareIsConvertedAsACopyAndAFailureIs
     EXPECT_FALSE(exists("~A-1_T01位.bmp"));
     f.grid.SetMaxRows(0);
     f.close();
+}
+
+// The menus and the toolbar with their separators; the two other clears; the restore saves, opens and lists
+// again; the cut buttons hand their layout, slot and file to the cut tool; a capture without coordinates
+// leaves the row's, and the large rental capture gets the rental tables.
+TEST_F(KAN_MAPCommandsTest, MenusClearsRestoreCutsAndCaptureTables) {
+    KAN_MAP f;
+    listCases(f);
+    const auto captions = [](const QList<QAction *> &actions) {
+        QStringList out;
+        for (QAction *a : actions)
+            out << (a->isSeparator() ? U("-") : a->text());
+        return out.join(u'|');
+    };
+    QStringList menus;
+    for (QAction *m : f.MenuBar->actions())
+        menus << m->text() + U(":") + captions(m->menu()->actions());
+    EXPECT_EQ(menus, (QStringList{U("ﾌｧｲﾙ(&F):未設定ファイルの削除|スキャナー設定|-|戻る"),
+                                  U("画像変換ﾂｰﾙ:BMPをJPGへ|-|JPGをBMPへ|-|TIFFをBMPへ|TIFFをJPGへ|-|図面名変更|-|"
+                                    "図面ﾌｧｲﾙｻｲｽﾞ縮小|-|地図白黒変換"),
+                                  U("図面名ｸﾘｱ:位置図名と地形図名ｸﾘｱ|-|位置図名ｸﾘｱ|-|地形図名ｸﾘｱ")}));
+    EXPECT_EQ(captions(f.ToolBar1->actions()),
+              U("戻る|-|スキャナー設定|-|ﾌｧｲﾙ複写|-|ﾌｧｲﾙ復元|-|地図表示|賃貸(大)地図表示|-|JAREAr図面取込（ｾﾞﾝﾘﾝｶｯﾄ図）"));
+
+    writeImage(U("p.bmp"), "BMP");
+    writeImage(U("t.bmp"), "BMP");
+    for (int r : {1, 2}) {
+        f.grid.SetText(CaseMapCol::Location, r, U("p.bmp"));
+        f.grid.SetText(CaseMapCol::Terrain, r, U("t.bmp"));
+    }
+    f.grid.SetActiveCell(CaseMapCol::Location, 2);
+    f.CsCmdChange_Click(1);
+    ASSERT_TRUE(f.pictureShown(1));
+    tick(f, {1, 2});
+    command(f, "ID_地形図名ｸﾘｱ", {{vbNo, "印の入っている事例の地形図をクリアしても良いですか？"}});
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U("t.bmp"));
+    EXPECT_EQ(TickedRows(f.grid).size(), 2u);
+    command(f, "ID_地形図名ｸﾘｱ", {{vbYes, "印の入っている事例の地形図をクリアしても良いですか？"}});
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), QString());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 2), QString());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("p.bmp"));
+    EXPECT_FALSE(f.pictureShown(1));
+    EXPECT_TRUE(f.pictureShown(0));
+    tick(f, {1});
+    command(f, "ID_位置図名と地形図名ｸﾘｱ", {{vbYes, "印の入っている事例の位置図と地形図をクリアしても良いですか？"}});
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 2), U("p.bmp"));
+    EXPECT_TRUE(exists("p.bmp")); // only the names go
+
+    // The restore: the names typed are stored first, and the list comes back from the store.
+    f.grid.SetText(CaseMapCol::Terrain, 3, U("t.bmp"));
+    f.ToolCommand(U("ID_FD復元"));
+    EXPECT_TRUE(opened.contains(U("KAN_MAP_rest")));
+    EXPECT_TRUE(mapRows().contains(U("取引(宅地・見込地)/A/3//t.bmp")));
+    ASSERT_EQ(f.grid.MaxRows(), 3);
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 3), U("t.bmp"));
+
+    // The cut buttons: layout (by the frame it sizes), slot and file.
+    f.grid.SetText(CaseMapCol::Terrain, 2, U("t.bmp"));
+    f.grid.SetActiveCell(CaseMapCol::Location, 2);
+    f.CsCmdChange_Click(1); // the labels the cut buttons read
+    const struct {
+        int index;
+        QString title;
+        QSize frame; // mm × 10 at 254 dpi
+    } kCuts[] = {{17, U("図面切取ツール-1-") + caseFile(U("p.bmp")), {1450, 1000}},
+                 {18, U("図面切取ツール-1-") + caseFile(U("p.bmp")), {1530, 1880}},
+                 {19, U("図面切取ツール-2-") + caseFile(U("t.bmp")), {1450, 950}}};
+    for (const auto &c : kCuts) {
+        SCOPED_TRACE(c.index);
+        QString title;
+        QSize frame;
+        whenShown<KAN_MAP_Disp>([&](KAN_MAP_Disp *d) {
+            title = d->windowTitle();
+            d->ImgView->model().setDpi(254);
+            frame = d->ImgView->model().placeFrame(QPointF(5000, 5000)).size();
+            d->close();
+        });
+        f.Command2_Click(c.index);
+        EXPECT_EQ(QDir::fromNativeSeparators(title).toStdString(), QDir::fromNativeSeparators(c.title).toStdString());
+        EXPECT_NEAR(frame.width(), c.frame.width(), 1);
+        EXPECT_NEAR(frame.height(), c.frame.height(), 1);
+    }
+
+    // A capture that brings no latitude and no positive longitude leaves the row's coordinates.
+    f.grid.SetText(CaseMapCol::Latitude, 2, U("35"));
+    f.grid.SetText(CaseMapCol::Longitude, 2, U("139"));
+    capture = [](const QVariantList &) { LastMapCapture() = {0, -1, 0, 0, 0, 0}; };
+    f.ToolCommand(U("ID_地図表示"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Latitude, 2), U("35"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Longitude, 2), U("139"));
+
+    // The rental kind: the large tool opens the large window on the rental tables.
+    addCase("S05", U("R"), 1, {{"事例番号", U("賃")}}, {});
+    f.Combo1->setCurrentIndex(1);
+    f.Command1[0]->click();
+    ASSERT_EQ(f.grid.MaxRows(), 1);
+    QVariantList args;
+    const ScreenOpener before = SetScreenOpener([&](const ScreenOpenRequest &r) {
+        opened << r.screen;
+        args = r.args;
+        return true;
+    });
+    f.ToolCommand(U("ID_賃貸(大)地図表示"));
+    EXPECT_EQ(opened.last(), U("FrmMapCaptureL"));
+    ASSERT_EQ(args.size(), 6);
+    EXPECT_EQ(args[1].toString(), U("R"));
+    EXPECT_EQ((QStringList{args[3].toString(), args[4].toString(), args[5].toString()}),
+              (QStringList{U("SI_S05.MDB"), U("賃貸事例１"), U("賃貸事例２")}));
+    f.ToolCommand(U("ID_地図表示"));
+    EXPECT_EQ(opened.last(), U("FrmMapCapture"));
+    SetScreenOpener(before);
+    f.grid.SetMaxRows(0);
+    f.close();
+}
+
+// Scales are saved only for the three card kinds and only into a value table that holds rows: the indirect kind
+// and an empty development value table ask nothing; the development card still reloads.
+TEST_F(KAN_MAPCommandsTest, LeavingSavesNoScaleForOtherKindsOrAnEmptyValueTable) {
+    addCase("S02", U("K"), 1, {}, {{1, 4, 1}});
+    addCase("Z01", U("Z"), 1, {}, {});
+    developmentCardSession().cardState = 0;
+    for (const char *kind : {"収益(間接)", "造成事例"}) {
+        SCOPED_TRACE(kind);
+        KAN_MAP f;
+        f.Disp({QVariant(), QVariant(), 0});
+        settle();
+        f.Combo1->setEditText(U(kind));
+        f.Command1[0]->click();
+        ASSERT_EQ(f.grid.MaxRows(), 1);
+        f.grid.SetText(CaseMapCol::LocationScale, 1, U("1700"));
+        MsgBoxResponder box;
+        f.ToolCommand(U("ID_戻る"));
+        EXPECT_TRUE(box.calls().empty());
+        EXPECT_FALSE(f.isVisible());
+    }
+    EXPECT_EQ(developmentCardSession().cardState, 1);
+    EXPECT_EQ(transactionCardSession().cardState, 0);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,14 @@ protected:
     static void settle() {
         for (int i = 0; i < 5; ++i)
             QApplication::processEvents();
+    }
+    // Opened from the menu with the three transaction cases of addCases listed.
+    static void listAllFromMenu(KAN_MAP &f) {
+        f.Disp({QVariant(), QVariant(), 0});
+        settle();
+        f.Combo1->setCurrentIndex(0);
+        f.Command1[0]->click();
+        ASSERT_EQ(f.grid.MaxRows(), 3);
     }
     static void pressEnter(KAN_MAP &f) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -322,11 +331,7 @@ TEST_F(KAN_MAPTest, FromTheMenuItListsTicksClearsSavesAndReloads) {
 TEST_F(KAN_MAPTest, AListThatCannotBeStoredKeepsTheScreenAndItsNames) {
     addCases();
     KAN_MAP f;
-    f.Disp({QVariant(), QVariant(), 0});
-    settle();
-    f.Combo1->setCurrentIndex(0);
-    f.Command1[0]->click();
-    ASSERT_EQ(f.grid.MaxRows(), 3);
+    ASSERT_NO_FATAL_FAILURE(listAllFromMenu(f));
     f.grid.SetText(CaseMapCol::Location, 2, U("n.bmp"));
     {
         Database held;
@@ -373,6 +378,108 @@ TEST_F(KAN_MAPTest, ThePickListsFillPrefectureAndAppraiser) {
     EXPECT_EQ(f.ImText1[0]->text(), U("佐藤花子"));
     EXPECT_EQ(f.ImText1[0]->property("Tag").toString(), U("00042"));
     EXPECT_FALSE(f.pickListWindow()->isVisible());
+    f.close();
+}
+
+// The frame's smaller rules from the menu: the kind choice refreshes only the tools, the map tools follow the
+// web-map switch, a row outside the list redraws an empty pane, the cell's file is selected in the file list,
+// the prefecture list preselects the settings' prefecture and Delete offers it again, deactivation hides it,
+// and the loading panel stands at the middle less its own size.
+TEST_F(KAN_MAPTest, KindChoiceMapToolsEmptyPaneFileSelectionAndPickList) {
+    addCases();
+    makeMasters();
+    execute(path("MST/MST_002.MDB"), U("DELETE FROM マスタ"));
+    for (int code = 1; code <= 13; ++code)
+        execute(path("MST/MST_002.MDB"), U("INSERT INTO マスタ (行番号, コード, 内容) VALUES (?, ?, ?)"),
+                {code, code, U("県%1").arg(code)});
+    KAN_MAP f;
+    ASSERT_NO_FATAL_FAILURE(listAllFromMenu(f));
+    EXPECT_TRUE(tool(f, "ID_地図表示"));
+
+    // Choosing another kind keeps the list and refreshes the tools only.
+    f.Combo1->setCurrentIndex(1); // 賃貸事例
+    QApplication::processEvents();
+    EXPECT_EQ(f.grid.MaxRows(), 3);
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Kanri1, 1), U("A"));
+    EXPECT_TRUE(tool(f, "ID_地図表示"));
+    EXPECT_TRUE(tool(f, "ID_賃貸(大)地図表示"));
+    f.CsCmdChange[0]->click();
+    EXPECT_TRUE(f.Command2[18]->isEnabled());
+    appContext().gszMapSwitch = U("Off");
+    f.combo1_change();
+    EXPECT_FALSE(tool(f, "ID_地図表示"));
+    EXPECT_FALSE(tool(f, "ID_賃貸(大)地図表示"));
+    appContext().gszMapSwitch = U("On");
+    f.Combo1->setCurrentIndex(0);
+
+    // A row outside the list: the drawing pane is emptied to its captions.
+    f.CsCmdChange[1]->click();
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    f.Map_Disp(0, 1);
+    EXPECT_TRUE(f.pictureShown(0));
+    f.Map_Disp(0, 4);
+    EXPECT_EQ(f.J_Name->text(), U(" 事例番号："));
+    EXPECT_EQ(f.J_SYOZAI->text(), U(" 所 在 地："));
+    EXPECT_TRUE(f.J_Map1->text().isEmpty());
+    EXPECT_FALSE(f.pictureShown(0));
+
+    // The file of a drawing cell becomes the only selected item of the file list.
+    f.ImTxtDrive->setText(caseFile(QString()));
+    f.CsCmdChange[0]->click();
+    f.Command2[1]->click();
+    ASSERT_GT(f.ListView1->count(), 1);
+    f.ListView1->selectAll();
+    f.selectFileOfCell(CaseMapCol::Terrain, 1);
+    ASSERT_EQ(f.ListView1->selectedItems().size(), 1);
+    EXPECT_EQ(f.ListView1->selectedItems().at(0)->text(), U("A-2_T01地.bmp"));
+
+    // The prefecture list: an input of 0 preselects the settings' prefecture (13, the line 12); Delete empties
+    // the input and offers the list again; deactivation hides it.
+    f.activateWindow();
+    f.ImNumber1[0]->setText(U("0"));
+    f.ImNumber1[0]->setFocus();
+    settle();
+    ASSERT_TRUE(f.pickListWindow()->isVisible());
+    EXPECT_EQ(f.pickListWindow()->List1()->currentRow(), 12);
+    f.pr_fmListBox_ListEnter(U("県5           5"));
+    EXPECT_EQ(f.ImNumber1[0]->text(), U("5"));
+    f.ImNumber1[0]->setFocus();
+    settle();
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(f.ImNumber1[0], &del);
+    EXPECT_EQ(f.ImNumber1[0]->text(), U("0"));
+    EXPECT_TRUE(f.pickListWindow()->isVisible());
+    EXPECT_TRUE(f.pickListWindow()->MasterFile().endsWith(U("MST_002.MDB"), Qt::CaseInsensitive));
+    QEvent off(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&f, &off);
+    EXPECT_FALSE(f.pickListWindow()->isVisible());
+
+    f.resize(1000, 800);
+    settle();
+    EXPECT_EQ(f.SSPanel3[0]->x(), f.width() / 2 - f.SSPanel3[0]->width());
+    EXPECT_EQ(f.SSPanel3[0]->y(), f.height() / 2 - f.SSPanel3[0]->height());
+    f.close();
+}
+
+// The file list shows each file with the icon of its type: the first file of a type gives it, the others of the
+// type share it; a folder has its own.
+TEST_F(KAN_MAPTest, TheFileListShowsTheIconOfEachType) {
+    writeImage(U("a.bmp"), "BMP");
+    writeImage(U("b.bmp"), "BMP");
+    writeImage(U("c.jpg"), "JPG");
+    QDir().mkpath(caseFile(U("sub")));
+    KAN_MAP f;
+    f.Disp({QVariant(), QVariant(), 0});
+    settle();
+    f.ImTxtDrive->setText(caseFile(QString()));
+    f.Command2_Click(1);
+    const auto icon = [&f](const char *name) {
+        const QList<QListWidgetItem *> items = f.ListView1->findItems(U(name), Qt::MatchExactly);
+        return items.isEmpty() ? QIcon() : items.at(0)->icon();
+    };
+    for (const char *name : {"a.bmp", "b.bmp", "c.jpg", "sub"})
+        EXPECT_FALSE(icon(name).isNull()) << name;
+    EXPECT_EQ(icon("a.bmp").cacheKey(), icon("b.bmp").cacheKey());
     f.close();
 }
 
