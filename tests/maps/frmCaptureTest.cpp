@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
@@ -117,6 +118,33 @@ TEST_F(frmCaptureTest, ReleaseHandsThePieceToTheSlotAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(trashedNames().contains(QStringLiteral("001-中央3-01.bmp")));
     EXPECT_FALSE(main.isMinimized());
     EXPECT_TRUE(host.clips.empty());
+}
+
+// The drawing screen opens the window on the heap, to free itself when it closes.
+TEST_F(frmCaptureTest, WindowThatFreesItselfOnCloseLivesUntilThePieceIsHandedBack) {
+    for (const bool release : {true, false}) {
+        QPointer<frmCapture> capture = new frmCapture;
+        capture->setAttribute(Qt::WA_DeleteOnClose);
+        test::whenShown<frmCapture>([release](frmCapture *w) {
+            mouse(w, QEvent::MouseButtonPress, QPoint(400, 300), Qt::LeftButton);
+            if (release) {
+                mouse(w, QEvent::MouseButtonRelease, QPoint(400, 300), Qt::NoButton);
+            } else {
+                QKeyEvent esc(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(w, &esc);
+            }
+        });
+        capture->Disp(&main, &host, 1, 0);
+        ASSERT_FALSE(capture.isNull()) << release; // still there for the rest of the capture
+        EXPECT_EQ(capture->captured(), release);
+        EXPECT_FALSE(capture->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(capture.isNull()) << release;
+        EXPECT_FALSE(main.isMinimized());
+    }
+    ASSERT_EQ(host.files.size(), 1u);
+    EXPECT_EQ(host.files[0].image.size(), QSize(370, 240));
+    EXPECT_EQ(host.files[0].image.pixel(0, 0), snapshot.pixel(215, 180));
 }
 
 TEST_F(frmCaptureTest, EscapeSetsNothingAndBringsTheMainWindowBack) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -101,6 +102,14 @@ frmCapture::ScreenSource frmCapture::SetScreenSource(ScreenSource source) {
 }
 
 void frmCapture::Disp(QWidget *mainWindow, DrawingSlotHost *opener, int formatNo, int slot) {
+    // A window that frees itself on closing would be gone when the capture hands its piece back: it is freed
+    // once the whole capture is over.
+    const bool freeAfter = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto release = qScopeGuard([this, freeAfter] {
+        if (freeAfter)
+            deleteLater();
+    });
     m_mainWindow = mainWindow;
     m_opener = opener;
     m_slot = slot;
