@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -230,6 +231,103 @@ TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
     });
     w.ShowSearch(U("駅"), 0, 0, QString(), 0, 0, 0, 1);
     frmPointMap1::SettingsPrefecture() = {};
+}
+
+TEST_F(frmPointMap1Test, EachKindHasItsDefaultsColumnsAndSortList) {
+    struct Case {
+        const char *kind, *range, *name;
+        bool walk, frame, line;
+        std::vector<int> ticked;
+    };
+    const Case cases[] = {
+        {"駅", "3000", "駅", false, false, true, {}},
+        {"バス停", "500", "バス停", true, false, false, {}},
+        {"公共施設", "1000", "施設名", false, true, false, {6, 7, 8}},
+        {"商業施設", "1000", "施設名", false, true, false, {9, 10, 11}},
+        {"圏域の中心", "1000", "施設名", false, true, false, {9}},
+        {"幹線道路", "5000", "施設名", false, true, false, {7}},
+        {"何か", "1000", "施設名", false, true, false, {6, 7, 8, 9, 10, 11}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        frmPointMap1 w;
+        whenShown<frmPointMap1>([&c](frmPointMap1 *f) {
+            EXPECT_EQ(f->Combo2_0->currentText(), U(c.range));
+            EXPECT_EQ(f->Option1[0]->isChecked(), c.walk);
+            EXPECT_EQ(f->Option1[1]->isChecked(), !c.walk);
+            EXPECT_TRUE(f->Option1[3]->isChecked());
+            EXPECT_TRUE(f->Check1[0]->isChecked());
+            for (int i : {1, 2, 3, 4})
+                EXPECT_FALSE(f->Check1[size_t(i)]->isChecked());
+            EXPECT_EQ(!f->Frame1[2]->isHidden(), c.frame);
+            if (c.frame)
+                for (int i = 6; i <= 11; ++i)
+                    EXPECT_EQ(f->Check1[size_t(i)]->isChecked(),
+                              std::find(c.ticked.begin(), c.ticked.end(), i) != c.ticked.end()) << i;
+            EXPECT_EQ(f->grid().ColHidden(5), !c.line);
+            EXPECT_EQ(f->grid().GetText(6, 0), U(c.name));
+            EXPECT_EQ(f->grid().GetText(7, 0), U(c.name) + U("２"));
+            QStringList sorts;
+            for (int i = 0; i < f->Combo1_0->count(); ++i)
+                sorts << f->Combo1_0->itemText(i);
+            EXPECT_EQ(sorts, QStringList({U(c.name), U(c.name) + U("２"), U("所在"), U("道路距離"), U("直線距離")}));
+            EXPECT_EQ(f->Combo1_0->currentText(), U("道路距離"));
+            f->CloseWithoutResult();
+        });
+        w.ShowSearch(U(c.kind), 40, 106, U("浅野"), 0, 0, 0, 0);
+    }
+}
+
+TEST_F(frmPointMap1Test, RangeTextSavedHeaderAndTheChosenRowOfSeveral) {
+    // A saved header the list lacks leaves no header chosen; a saved range loses its separators.
+    WriteIni(U("frmPointMap1駅"), U("Combo1(0)"), ini(), U("駅名"));
+    WriteIni(U("frmPointMap1駅"), U("Combo2(0)"), ini(), U(" 10,000 "));
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        EXPECT_EQ(f->Combo1_0->currentIndex(), -1);
+        EXPECT_EQ(f->Combo2_0->currentText(), U("10000"));
+        // A range the car list lacks is kept as typed; on foot one over 5000 becomes 5000.
+        f->Combo2_0->setEditText(U("1,200"));
+        Q_EMIT f->Combo2_0->lineEdit()->editingFinished();
+        EXPECT_EQ(f->Combo2_0->currentText(), U("1200"));
+        f->Option1[0]->click();
+        EXPECT_EQ(f->Combo2_0->currentText(), U("500")); // not in the walking list: its first item
+        f->Combo2_0->setEditText(U("8000"));
+        Q_EMIT f->Combo2_0->lineEdit()->editingFinished();
+        EXPECT_EQ(f->Combo2_0->currentText(), U("5000"));
+        GridModel &g = f->grid();
+        g.SetMaxRows(3);
+        for (int r = 1; r <= 3; ++r) {
+            g.SetText(6, r, U("駅") + QString::number(r));
+            g.SetText(9, r, QString::number(100 * r));
+        }
+        g.SetActiveCell(6, 2);
+        EXPECT_EQ(f->SelectRow(), 2);
+        EXPECT_EQ(f->SelectName(), U("駅2"));
+        EXPECT_EQ(f->SelectDKyori(), 200);
+        MsgBoxResponder box;
+        box.answer(vbNo, U("選択されているデータを評価書へ代入します。"));
+        f->AssignAndClose(); // No: no result, the window closes and keeps the options
+    });
+    EXPECT_EQ(w.ShowSearch(U("駅"), 40, 106, U("浅野"), 0, 0, 0, 0), 0);
+    EXPECT_EQ(ReadIni(U("frmPointMap1駅"), U("Combo2(0)"), ini()), U("5000"));
+    EXPECT_EQ(ReadIni(U("frmPointMap1駅"), U("Option1(0)"), ini()), U("1"));
+    EXPECT_EQ(ReadIni(U("frmPointMap1駅"), U("Combo1(0)"), ini()), QString());
+}
+
+TEST_F(frmPointMap1Test, ClearKeyOnACodeResetsItAndOffersTheListAgain) {
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        f->ImNumber1_3->setText(U("106"));
+        f->ImNumber2_0->setText(U("33.1"));
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(f->ImNumber1_3, &del);
+        EXPECT_EQ(f->ImNumber1_3->text(), QString());
+        EXPECT_EQ(f->ImNumber2_0->text(), U("0.0000000"));
+        EXPECT_TRUE(f->List1->isVisibleTo(f));
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 40, 106, QString(), 0, 0, 0, 1);
 }
 
 } // namespace
