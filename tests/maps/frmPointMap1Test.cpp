@@ -13,6 +13,7 @@
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "maps/ui/frmPointMap1.h"
 #include "platform/db/Database.h"
@@ -26,6 +27,19 @@ using namespace doza;
 using doza::test::whenShown;
 
 namespace {
+
+// The capture map as far as the search window sees it: the point it hands back.
+class FakeCapture : public QWidget {
+    Q_OBJECT
+public:
+    static inline double lat = 0, lon = 0;
+    static inline int opened = 0;
+    Q_INVOKABLE void Disp(const QVariantList &) {
+        ++opened;
+        setProperty("pu_lat", lat);
+        setProperty("pu_lon", lon);
+    }
+};
 
 class frmPointMap1Test : public test::TestEnv {
 protected:
@@ -330,4 +344,36 @@ TEST_F(frmPointMap1Test, ClearKeyOnACodeResetsItAndOffersTheListAgain) {
     w.ShowSearch(U("駅"), 40, 106, QString(), 0, 0, 0, 1);
 }
 
+TEST_F(frmPointMap1Test, TheCapturedPointBecomesTheTargetAndIsSearched) {
+    SetMapPacer({[](int) {}, [] {}});
+    RegisterFormFactory(U("FrmMapCapture"), [] { return new FakeCapture; });
+    frmPointMap1 w;
+    int asked = 0;
+    fakeServices(w, &asked);
+    w.ImText1_1->setText(path(U("pm")));
+    whenShown<frmPointMap1>([&asked](frmPointMap1 *f) {
+        QApplication::processEvents();
+        ASSERT_EQ(asked, 1);
+        ASSERT_TRUE(f->CSCmdTool[1]->isEnabled());
+        FakeCapture::lat = 33.9;
+        FakeCapture::lon = -130.5; // a longitude west of Greenwich is not taken
+        f->CSCmdTool[1]->click();
+        EXPECT_EQ(FakeCapture::opened, 1);
+        EXPECT_EQ(f->ImNumber2_0->text(), U("33.9000000"));
+        EXPECT_EQ(f->ImNumber2_1->text(), U("130.8820000"));
+        EXPECT_EQ(asked, 2);
+        FakeCapture::lat = 0;
+        FakeCapture::lon = 131;
+        f->CSCmdTool[1]->click(); // nothing captured: the target stays, the search runs again
+        EXPECT_EQ(f->ImNumber2_0->text(), U("33.9000000"));
+        EXPECT_EQ(f->ImNumber2_1->text(), U("130.8820000"));
+        EXPECT_EQ(asked, 3);
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 1);
+    SetMapPacer({});
+}
+
 } // namespace
+
+#include "frmPointMap1Test.moc"
