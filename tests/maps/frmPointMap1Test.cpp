@@ -13,6 +13,7 @@
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "maps/ui/frmPointMap1.h"
@@ -372,6 +373,40 @@ TEST_F(frmPointMap1Test, TheCapturedPointBecomesTheTargetAndIsSearched) {
     });
     w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 1);
     SetMapPacer({});
+}
+
+TEST_F(frmPointMap1Test, TheGoogleButtonOpensTheDirectionsOrSaysTheAddressIsWrong) {
+    QStringList opened;
+    const UrlOpener previous = SetUrlOpener([&opened](const QUrl &url) {
+        opened << url.toString(QUrl::FullyEncoded);
+        return true;
+    });
+    const auto site = [this](const char *address) {
+        WritePrivateProfileString(U("WebServers"), U("RouteMap"), U(address), path(U("Vovov.ini")));
+    };
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([&](frmPointMap1 *f) {
+        f->ImNumber2_0->setText(U("33.886"));
+        f->ImNumber2_1->setText(U("130.882"));
+        GridModel &g = f->grid();
+        g.SetMaxRows(1);
+        g.SetText(11, 1, U("33.9"));
+        g.SetText(12, 1, U("130.9"));
+        site("https://webmap.test/maps");
+        f->Check1[4]->setChecked(true); // start and goal change places
+        g.ClickButtonFromUser(16, 1);
+        EXPECT_EQ(opened, QStringList{U("https://webmap.test/maps?ie=UTF8&f=d&dirflg=t&saddr=33.9,130.9&daddr=33.886,130.882")});
+        // A site setting that makes no web address is said, not passed over.
+        site("ftp://webmap.test/maps");
+        MsgBoxResponder box;
+        box.answer(vbOK, U("開くページのアドレスが正しくありません。"));
+        g.ClickButtonFromUser(16, 1);
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(opened.size(), 1);
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 40, 106, U("浅野"), 0, 0, 0, 0);
+    SetUrlOpener(previous);
 }
 
 } // namespace

@@ -20,9 +20,9 @@
 #include <QVBoxLayout>
 
 #include "common/EraMaster.h"
-#include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
+#include "maps/OutsidePages.h"
 #include "maps/RouteDistance.h"
 #include "maps/ui/WebMapPage.h"
 #include "platform/cursor/Hourglass.h"
@@ -474,16 +474,8 @@ void frmPointMap1::CloseWithoutResult() {
 void frmPointMap1::reject() { CloseWithoutResult(); }
 
 void frmPointMap1::OpenRouteInBrowser(int row) {
-    QString startLat = ImNumber2_0->text(), startLon = ImNumber2_1->text();
-    QString goalLat = m_grid.GetText(PointCol::Lat, row), goalLon = m_grid.GetText(PointCol::Lon, row);
-    if (Check1[4]->isChecked()) {
-        std::swap(startLat, goalLat);
-        std::swap(startLon, goalLon);
-    }
-    const QString url = RouteMapAddress() + QStringLiteral("?ie=UTF8&f=d&dirflg=t&saddr=") + startLat +
-                        QLatin1Char(',') + startLon + QStringLiteral("&daddr=") + goalLat + QLatin1Char(',') + goalLon;
-    if (IsWebAddress(url))
-        ShellOpen(url);
+    doza::OpenRouteInBrowser(ImNumber2_0->text(), ImNumber2_1->text(), m_grid.GetText(PointCol::Lat, row),
+                             m_grid.GetText(PointCol::Lon, row), Check1[4]->isChecked());
 }
 
 void frmPointMap1::PickCapturedPoint() {
