@@ -46,7 +46,8 @@ class frmPointMap1Test : public test::TestEnv {
 protected:
     QString ini() const { return path(U("VaRizadIdu.ini")); }
     // A window whose searches answer from the test.
-    static void fakeServices(frmPointMap1 &w, int *asked) {
+    void fakeServices(frmPointMap1 &w, int *asked) const {
+        w.ImText1_1->setText(path(U("pm")));
         w.run().services.serverReady = [] { return true; };
         w.run().services.routeDistance = [](const QString &, double &s, double &r) { s = r = 0; return true; };
         w.run().services.searchNear = [asked](int, const QString &, QList<NearPoint> &points) {
@@ -127,7 +128,6 @@ TEST_F(frmPointMap1Test, FirstActivationSearchesAndTheChosenRowGoesBack) {
     frmPointMap1 w;
     int asked = 0;
     fakeServices(w, &asked);
-    w.ImText1_1->setText(path(U("pm")));
     whenShown<frmPointMap1>([&asked](frmPointMap1 *f) {
         QApplication::processEvents();
         EXPECT_EQ(asked, 1);
@@ -351,7 +351,6 @@ TEST_F(frmPointMap1Test, TheCapturedPointBecomesTheTargetAndIsSearched) {
     frmPointMap1 w;
     int asked = 0;
     fakeServices(w, &asked);
-    w.ImText1_1->setText(path(U("pm")));
     whenShown<frmPointMap1>([&asked](frmPointMap1 *f) {
         QApplication::processEvents();
         ASSERT_EQ(asked, 1);
