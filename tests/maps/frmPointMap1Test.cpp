@@ -287,6 +287,12 @@ TEST_F(frmPointMap1Test, EachKindHasItsDefaultsColumnsAndSortList) {
                 sorts << f->Combo1_0->itemText(i);
             EXPECT_EQ(sorts, QStringList({U(c.name), U(c.name) + U("２"), U("所在"), U("道路距離"), U("直線距離")}));
             EXPECT_EQ(f->Combo1_0->currentText(), U("道路距離"));
+            QStringList kinds;
+            for (int i = 0; i < f->Combo3->count(); ++i)
+                kinds << f->Combo3->itemText(i);
+            EXPECT_EQ(kinds, QStringList({U("駅"), U("バス停"), U("公共施設"), U("商業施設"), U("その他"), U("圏域の中心"),
+                                          U("幹線道路")}));
+            EXPECT_FALSE(f->Combo3->isEnabled()); // a record's search keeps its kind
             f->CloseWithoutResult();
         });
         w.ShowSearch(U(c.kind), 40, 106, U("浅野"), 0, 0, 0, 0);
@@ -330,7 +336,7 @@ TEST_F(frmPointMap1Test, RangeTextSavedHeaderAndTheChosenRowOfSeveral) {
     EXPECT_EQ(ReadIni(U("frmPointMap1駅"), U("Combo1(0)"), ini()), QString());
 }
 
-TEST_F(frmPointMap1Test, ClearKeyOnACodeResetsItAndOffersTheListAgain) {
+TEST_F(frmPointMap1Test, ClearKeyOnACodeAndTheKindListOfTheSelectableMode) {
     frmPointMap1 w;
     whenShown<frmPointMap1>([](frmPointMap1 *f) {
         f->ImNumber1_3->setText(U("106"));
@@ -343,6 +349,21 @@ TEST_F(frmPointMap1Test, ClearKeyOnACodeResetsItAndOffersTheListAgain) {
         f->CloseWithoutResult();
     });
     w.ShowSearch(U("駅"), 40, 106, QString(), 0, 0, 0, 1);
+
+    // Kind selectable only: another kind brings its own defaults.
+    frmPointMap1 other;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        ASSERT_TRUE(f->Combo3->isEnabled());
+        EXPECT_TRUE(f->ImText2_0->isReadOnly());
+        f->Combo3->setCurrentIndex(1);
+        Q_EMIT f->Combo3->activated(1);
+        EXPECT_EQ(f->windowTitle(), U("バス停検索"));
+        EXPECT_EQ(f->Combo2_0->currentText(), U("500"));
+        EXPECT_TRUE(f->grid().ColHidden(5));
+        f->CloseWithoutResult();
+    });
+    other.ShowSearch(U("駅"), 40, 106, QString(), 0, 0, 0, 2);
+    EXPECT_EQ(ReadIni(U("frmPointMap1バス停"), U("Combo2(0)"), ini()), U("500"));
 }
 
 TEST_F(frmPointMap1Test, TheCapturedPointBecomesTheTargetAndIsSearched) {
