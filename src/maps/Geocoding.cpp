@@ -33,11 +33,14 @@ QString Map_CutAza(const QString &text) {
     for (const char *word : {"文字", "万字", "阿字", "十字", "和字", "八分字"})
         if (text.contains(U(word)))
             return text;
-    // The digit is sought in the narrowed text from the 字's place in the original and the section cut from
-    // the original with that length, as the stored addresses were always cut.
-    const QString narrow = ToNarrow(text);
+    // Each character is narrowed on its own: a voiced kana narrows to two characters, so positions in the
+    // narrowed whole would not be those of the text and would cut into the lot number.
     qsizetype end = at;
-    while (end < narrow.size() && !narrow.at(end).isDigit())
+    const auto isDigit = [](QChar c) {
+        const QString n = ToNarrow(QString(c));
+        return !n.isEmpty() && n.front().isDigit();
+    };
+    while (end < text.size() && !isDigit(text.at(end)))
         ++end;
     const QString section = text.mid(at, end - at);
     QString out = text;

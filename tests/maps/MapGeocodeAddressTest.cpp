@@ -44,6 +44,9 @@ TEST(MapGeocodeAddressTest, CutAzaRemovesTheSectionUpToTheFirstDigit) {
         {"文字町字東１", "文字町字東１"},
         {"八分字町字東１", "八分字町字東１"},
         {"上字中島１ 字中島２", "上１ ２"}, // every occurrence of the section goes
+        // A voiced kana is two narrow characters: the lot number stays whole all the same.
+        {"島内字ガ原１２番", "島内１２番"},
+        {"大字ガ島字中島１２", "大字ガ島１２"},
         {"", ""},
     };
     for (const auto &c : cases)

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/registry/SettingsStore.h"
+#include "platform/text/VbVariant.h"
 #include "storage/MasterDbs.h"
 #include "support/TestEnv.h"
 
@@ -182,6 +183,62 @@ TEST_F(PointMapDbTest, WithoutAWorkFileThereIsNoPointFolderAndNothingIsWritten) 
                                 &ok)
                     .empty());
     EXPECT_TRUE(ok);
+}
+
+TEST_F(PointMapDbTest, StoredFieldsInTheirOrderAndAFileThatCannotBeMade) {
+    folders().gszCaseMasterPath = path(QStringLiteral("MASTER"));
+    QDir().mkpath(path(QStringLiteral("MASTER")));
+    const auto master = [this](const QString &file, double code, const QString &name) {
+        Database db = Database::CreateDatabase(path(QStringLiteral("MASTER/") + file));
+        db.CreateTableDef({QStringLiteral("マスタ"), 0,
+                           {FieldDef::Of(QStringLiteral("コード"), DbType::Double), FieldDef::Text(QStringLiteral("内容"), 255),
+                            FieldDef::Text(QStringLiteral("印刷内容"), 255)},
+                           {{QStringLiteral("IDX1"), {QStringLiteral("コード")}, true, true}}});
+        db.Execute(QStringLiteral("INSERT INTO マスタ (コード, 内容, 印刷内容) VALUES (?, ?, ?)"), {code, name, name + QStringLiteral("*")});
+        db.Close();
+    };
+    master(QStringLiteral("MST_002.MDB"), 13, QStringLiteral("東京都"));
+    master(QStringLiteral("MST_003_13.MDB"), 101, QStringLiteral("千代田区"));
+    const QString kind = QStringLiteral("公共施設");
+    PointMapRecord p = point(QStringLiteral("区役所"), QStringLiteral("本庁舎"));
+    ASSERT_TRUE(SavePointRecord(folder, kind, p));
+    const QString file = PointMapDbPath(folder, kind);
+    {
+        Database db = Database::OpenDatabase(file);
+        QStringList names;
+        for (const FieldDef &f : db.GetTableDef(QStringLiteral("マスタ")).fields)
+            names << f.name;
+        EXPECT_EQ(names.join(QLatin1Char(',')),
+                  QStringLiteral("F_CODE,行番号,大分類,小分類,内容,内容2,転送内容,所在,緯度,経度,規定チェック,県コード,県名,"
+                                 "市区町村コード,市区町村名"));
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM マスタ"), RecordsetType::Snapshot);
+        ASSERT_FALSE(rs.IsEOF());
+        EXPECT_EQ(Nz_Str(rs.Value(QStringLiteral("大分類"))), kind);
+        EXPECT_EQ(Nz_Str(rs.Value(QStringLiteral("転送内容"))), QStringLiteral("区役所"));
+        EXPECT_EQ(Nz_Str(rs.Value(QStringLiteral("県名"))), QStringLiteral("東京都"));
+        EXPECT_EQ(Nz_Str(rs.Value(QStringLiteral("市区町村名"))), QStringLiteral("千代田区*")); // 印刷内容
+        EXPECT_EQ(Nz_Num(rs.Value(QStringLiteral("規定チェック"))), 0);
+        EXPECT_EQ(Nz_Num(rs.Value(QStringLiteral("緯度"))), 35.68);
+        rs.Close();
+        // A row number given by the point-map program stays when the point is changed here.
+        db.Execute(QStringLiteral("UPDATE マスタ SET 行番号 = 7"));
+        db.Close();
+    }
+    p.name2 = QStringLiteral("別館");
+    ASSERT_TRUE(SavePointRecord(folder, kind, p));
+    const auto all = ReadPointsInBox(file, 0, 90, 0, 180, false, 0, 0);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].rowNo, 7);
+    EXPECT_EQ(all[0].name2, QStringLiteral("別館"));
+
+    // A folder in the file's place: the file cannot be made, nothing is saved.
+    QDir().mkpath(PointMapDbPath(folder, QStringLiteral("その他")));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("[") + PointMapDbPath(folder, QStringLiteral("その他")) +
+                           QStringLiteral("] ファイルが作成できません！"));
+    PointMapRecord q = point(QStringLiteral("A"), QString());
+    EXPECT_FALSE(SavePointRecord(folder, QStringLiteral("その他"), q));
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 } // namespace

@@ -180,5 +180,47 @@ TEST_F(PointMapDbUpkeepTest, DeleteRemovesTheStoredPoint) {
     EXPECT_EQ(left[0].name, QStringLiteral("B"));
 }
 
+TEST_F(PointMapDbUpkeepTest, CancelsDuplicatesAndAFailedSaveEachEndTheirWay) {
+    webRow(QStringLiteral("高尾"));
+    host.active = 1;
+    MsgBoxResponder boxes;
+    // Cancel on the copy question: the window goes, nothing else happens.
+    boxes.answer(vbCancel, QStringLiteral("現在のポイントを複写して追加しますか？"));
+    AddPoint(host);
+    EXPECT_EQ(host.log, (QStringList{QStringLiteral("load"), QStringLiteral("unload")}));
+
+    // A stored point changed into the names of another stored point is refused; Cancel ends the attempts.
+    host.active = 0;
+    host.answers = {named(QStringLiteral("A"), QString())};
+    AddPoint(host);
+    host.active = 0;
+    host.answers = {named(QStringLiteral("B"), QString())};
+    AddPoint(host);
+    ASSERT_EQ(host.rows.MaxRows(), 3);
+    host.answers = {named(QStringLiteral("A"), QString())};
+    boxes.answer(vbCancel, QStringLiteral("同一の駅名は登録出来ません。"));
+    ChangePoint(host, 3);
+    EXPECT_EQ(host.rows.GetText(PointCol::Name, 3), QStringLiteral("B"));
+    // The same point saved under its own names is no duplicate of itself.
+    host.answers = {named(QStringLiteral("B"), QStringLiteral("西口"))};
+    ChangePoint(host, 3);
+    EXPECT_EQ(host.rows.GetText(PointCol::Name2, 3), QStringLiteral("西口"));
+    EXPECT_EQ(host.rows.GetText(PointCol::FCode, 3), QStringLiteral("2"));
+
+    // A file that cannot be made: the new row goes again and the next attempt shows the page as it was left.
+    host.kindText = QStringLiteral("その他");
+    QDir().mkpath(PointMapDbPath(host.pointFolder, host.kindText));
+    host.active = 2;
+    host.log.clear();
+    host.answers = {named(QStringLiteral("C"), QString())};
+    boxes.answer(vbNo, QStringLiteral("現在のポイントを複写して追加しますか？"));
+    boxes.answer(vbOK, QStringLiteral("ファイルが作成できません！"));
+    AddPoint(host);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(host.rows.MaxRows(), 3);
+    EXPECT_EQ(host.log, (QStringList{QStringLiteral("load"), QStringLiteral("disp"), QStringLiteral("cell 6,2"),
+                                     QStringLiteral("disp keep"), QStringLiteral("unload")}));
+}
+
 } // namespace
 } // namespace doza

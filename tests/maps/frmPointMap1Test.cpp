@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,7 @@
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/ShellOps.h"
+#include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "maps/ui/frmPointMap1.h"
 #include "platform/db/Database.h"
@@ -28,11 +30,25 @@ using doza::test::whenShown;
 
 namespace {
 
+// The capture map as far as the search window sees it: the point it hands back.
+class FakeCapture : public QWidget {
+    Q_OBJECT
+public:
+    static inline double lat = 0, lon = 0;
+    static inline int opened = 0;
+    Q_INVOKABLE void Disp(const QVariantList &) {
+        ++opened;
+        setProperty("pu_lat", lat);
+        setProperty("pu_lon", lon);
+    }
+};
+
 class frmPointMap1Test : public test::TestEnv {
 protected:
     QString ini() const { return path(U("VaRizadIdu.ini")); }
     // A window whose searches answer from the test.
-    static void fakeServices(frmPointMap1 &w, int *asked) {
+    void fakeServices(frmPointMap1 &w, int *asked) const {
+        w.ImText1_1->setText(path(U("pm")));
         w.run().services.serverReady = [] { return true; };
         w.run().services.routeDistance = [](const QString &, double &s, double &r) { s = r = 0; return true; };
         w.run().services.searchNear = [asked](int, const QString &, QList<NearPoint> &points) {
@@ -113,7 +129,6 @@ TEST_F(frmPointMap1Test, FirstActivationSearchesAndTheChosenRowGoesBack) {
     frmPointMap1 w;
     int asked = 0;
     fakeServices(w, &asked);
-    w.ImText1_1->setText(path(U("pm")));
     whenShown<frmPointMap1>([&asked](frmPointMap1 *f) {
         QApplication::processEvents();
         EXPECT_EQ(asked, 1);
@@ -265,4 +280,187 @@ TEST_F(frmPointMap1Test, PickListsFillTheCodesFromTheMasters) {
     frmPointMap1::SettingsPrefecture() = {};
 }
 
+TEST_F(frmPointMap1Test, EachKindHasItsDefaultsColumnsAndSortList) {
+    struct Case {
+        const char *kind, *range, *name;
+        bool walk, frame, line;
+        std::vector<int> ticked;
+    };
+    const Case cases[] = {
+        {"駅", "3000", "駅", false, false, true, {}},
+        {"バス停", "500", "バス停", true, false, false, {}},
+        {"公共施設", "1000", "施設名", false, true, false, {6, 7, 8}},
+        {"商業施設", "1000", "施設名", false, true, false, {9, 10, 11}},
+        {"圏域の中心", "1000", "施設名", false, true, false, {9}},
+        {"幹線道路", "5000", "施設名", false, true, false, {7}},
+        {"何か", "1000", "施設名", false, true, false, {6, 7, 8, 9, 10, 11}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        frmPointMap1 w;
+        whenShown<frmPointMap1>([&c](frmPointMap1 *f) {
+            EXPECT_EQ(f->Combo2_0->currentText(), U(c.range));
+            EXPECT_EQ(f->Option1[0]->isChecked(), c.walk);
+            EXPECT_EQ(f->Option1[1]->isChecked(), !c.walk);
+            EXPECT_TRUE(f->Option1[3]->isChecked());
+            EXPECT_TRUE(f->Check1[0]->isChecked());
+            for (int i : {1, 2, 3, 4})
+                EXPECT_FALSE(f->Check1[size_t(i)]->isChecked());
+            EXPECT_EQ(!f->Frame1[2]->isHidden(), c.frame);
+            if (c.frame)
+                for (int i = 6; i <= 11; ++i)
+                    EXPECT_EQ(f->Check1[size_t(i)]->isChecked(),
+                              std::find(c.ticked.begin(), c.ticked.end(), i) != c.ticked.end()) << i;
+            EXPECT_EQ(f->grid().ColHidden(5), !c.line);
+            EXPECT_EQ(f->grid().GetText(6, 0), U(c.name));
+            EXPECT_EQ(f->grid().GetText(7, 0), U(c.name) + U("２"));
+            QStringList sorts;
+            for (int i = 0; i < f->Combo1_0->count(); ++i)
+                sorts << f->Combo1_0->itemText(i);
+            EXPECT_EQ(sorts, QStringList({U(c.name), U(c.name) + U("２"), U("所在"), U("道路距離"), U("直線距離")}));
+            EXPECT_EQ(f->Combo1_0->currentText(), U("道路距離"));
+            QStringList kinds;
+            for (int i = 0; i < f->Combo3->count(); ++i)
+                kinds << f->Combo3->itemText(i);
+            EXPECT_EQ(kinds, QStringList({U("駅"), U("バス停"), U("公共施設"), U("商業施設"), U("その他"), U("圏域の中心"),
+                                          U("幹線道路")}));
+            EXPECT_FALSE(f->Combo3->isEnabled()); // a record's search keeps its kind
+            f->CloseWithoutResult();
+        });
+        w.ShowSearch(U(c.kind), 40, 106, U("浅野"), 0, 0, 0, 0);
+    }
+}
+
+TEST_F(frmPointMap1Test, RangeTextSavedHeaderAndTheChosenRowOfSeveral) {
+    // A saved header the list lacks leaves no header chosen; a saved range loses its separators.
+    WriteIni(U("frmPointMap1駅"), U("Combo1(0)"), ini(), U("駅名"));
+    WriteIni(U("frmPointMap1駅"), U("Combo2(0)"), ini(), U(" 10,000 "));
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        EXPECT_EQ(f->Combo1_0->currentIndex(), -1);
+        EXPECT_EQ(f->Combo2_0->currentText(), U("10000"));
+        // A range the car list lacks is kept as typed; on foot one over 5000 becomes 5000.
+        f->Combo2_0->setEditText(U("1,200"));
+        Q_EMIT f->Combo2_0->lineEdit()->editingFinished();
+        EXPECT_EQ(f->Combo2_0->currentText(), U("1200"));
+        f->Option1[0]->click();
+        EXPECT_EQ(f->Combo2_0->currentText(), U("500")); // not in the walking list: its first item
+        f->Combo2_0->setEditText(U("8000"));
+        Q_EMIT f->Combo2_0->lineEdit()->editingFinished();
+        EXPECT_EQ(f->Combo2_0->currentText(), U("5000"));
+        GridModel &g = f->grid();
+        g.SetMaxRows(3);
+        for (int r = 1; r <= 3; ++r) {
+            g.SetText(6, r, U("駅") + QString::number(r));
+            g.SetText(9, r, QString::number(100 * r));
+        }
+        g.SetActiveCell(6, 2);
+        EXPECT_EQ(f->SelectRow(), 2);
+        EXPECT_EQ(f->SelectName(), U("駅2"));
+        EXPECT_EQ(f->SelectDKyori(), 200);
+        MsgBoxResponder box;
+        box.answer(vbNo, U("選択されているデータを評価書へ代入します。"));
+        f->AssignAndClose(); // No: no result, the window closes and keeps the options
+    });
+    EXPECT_EQ(w.ShowSearch(U("駅"), 40, 106, U("浅野"), 0, 0, 0, 0), 0);
+    EXPECT_EQ(ReadIni(U("frmPointMap1駅"), U("Combo2(0)"), ini()), U("5000"));
+    EXPECT_EQ(ReadIni(U("frmPointMap1駅"), U("Option1(0)"), ini()), U("1"));
+    EXPECT_EQ(ReadIni(U("frmPointMap1駅"), U("Combo1(0)"), ini()), QString());
+}
+
+TEST_F(frmPointMap1Test, ClearKeyOnACodeAndTheKindListOfTheSelectableMode) {
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        f->ImNumber1_3->setText(U("106"));
+        f->ImNumber2_0->setText(U("33.1"));
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(f->ImNumber1_3, &del);
+        EXPECT_EQ(f->ImNumber1_3->text(), QString());
+        EXPECT_EQ(f->ImNumber2_0->text(), U("0.0000000"));
+        EXPECT_TRUE(f->List1->isVisibleTo(f));
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 40, 106, QString(), 0, 0, 0, 1);
+
+    // Kind selectable only: another kind brings its own defaults.
+    frmPointMap1 other;
+    whenShown<frmPointMap1>([](frmPointMap1 *f) {
+        ASSERT_TRUE(f->Combo3->isEnabled());
+        EXPECT_TRUE(f->ImText2_0->isReadOnly());
+        f->Combo3->setCurrentIndex(1);
+        Q_EMIT f->Combo3->activated(1);
+        EXPECT_EQ(f->windowTitle(), U("バス停検索"));
+        EXPECT_EQ(f->Combo2_0->currentText(), U("500"));
+        EXPECT_TRUE(f->grid().ColHidden(5));
+        f->CloseWithoutResult();
+    });
+    other.ShowSearch(U("駅"), 40, 106, QString(), 0, 0, 0, 2);
+    EXPECT_EQ(ReadIni(U("frmPointMap1バス停"), U("Combo2(0)"), ini()), U("500"));
+}
+
+TEST_F(frmPointMap1Test, TheCapturedPointBecomesTheTargetAndIsSearched) {
+    SetMapPacer({[](int) {}, [] {}});
+    RegisterFormFactory(U("FrmMapCapture"), [] { return new FakeCapture; });
+    frmPointMap1 w;
+    int asked = 0;
+    fakeServices(w, &asked);
+    whenShown<frmPointMap1>([&asked](frmPointMap1 *f) {
+        QApplication::processEvents();
+        ASSERT_EQ(asked, 1);
+        ASSERT_TRUE(f->CSCmdTool[1]->isEnabled());
+        FakeCapture::lat = 33.9;
+        FakeCapture::lon = -130.5; // a longitude west of Greenwich is not taken
+        f->CSCmdTool[1]->click();
+        EXPECT_EQ(FakeCapture::opened, 1);
+        EXPECT_EQ(f->ImNumber2_0->text(), U("33.9000000"));
+        EXPECT_EQ(f->ImNumber2_1->text(), U("130.8820000"));
+        EXPECT_EQ(asked, 2);
+        FakeCapture::lat = 0;
+        FakeCapture::lon = 131;
+        f->CSCmdTool[1]->click(); // nothing captured: the target stays, the search runs again
+        EXPECT_EQ(f->ImNumber2_0->text(), U("33.9000000"));
+        EXPECT_EQ(f->ImNumber2_1->text(), U("130.8820000"));
+        EXPECT_EQ(asked, 3);
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 1);
+    SetMapPacer({});
+}
+
+TEST_F(frmPointMap1Test, TheGoogleButtonOpensTheDirectionsOrSaysTheAddressIsWrong) {
+    QStringList opened;
+    const UrlOpener previous = SetUrlOpener([&opened](const QUrl &url) {
+        opened << url.toString(QUrl::FullyEncoded);
+        return true;
+    });
+    const auto site = [this](const char *address) {
+        WritePrivateProfileString(U("WebServers"), U("RouteMap"), U(address), path(U("Vovov.ini")));
+    };
+    frmPointMap1 w;
+    whenShown<frmPointMap1>([&](frmPointMap1 *f) {
+        f->ImNumber2_0->setText(U("33.886"));
+        f->ImNumber2_1->setText(U("130.882"));
+        GridModel &g = f->grid();
+        g.SetMaxRows(1);
+        g.SetText(11, 1, U("33.9"));
+        g.SetText(12, 1, U("130.9"));
+        site("https://webmap.test/maps");
+        f->Check1[4]->setChecked(true); // start and goal change places
+        g.ClickButtonFromUser(16, 1);
+        EXPECT_EQ(opened, QStringList{U("https://webmap.test/maps?ie=UTF8&f=d&dirflg=t&saddr=33.9,130.9&daddr=33.886,130.882")});
+        // A site setting that makes no web address is said, not passed over.
+        site("ftp://webmap.test/maps");
+        MsgBoxResponder box;
+        box.answer(vbOK, U("開くページのアドレスが正しくありません。"));
+        g.ClickButtonFromUser(16, 1);
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(opened.size(), 1);
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 40, 106, U("浅野"), 0, 0, 0, 0);
+    SetUrlOpener(previous);
+}
+
 } // namespace
+
+#include "frmPointMap1Test.moc"

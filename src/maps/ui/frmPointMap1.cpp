@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include "common/EraMaster.h"
-#include "common/ShellOps.h"
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "maps/OutsidePages.h"
