@@ -163,6 +163,26 @@ TEST_F(JareaImportTest, AttributesTakenOverAsChosen) {
     EXPECT_EQ(header("地番"), "1-2");
 }
 
+// The grey tick is one of the boxes that let the case data in: with the texts and the coordinates off, the
+// scales still reach the case; with every box off nothing does.
+TEST_F(JareaImportTest, ScalesComeInWithTheGreyTickAlone) {
+    makeSet("K-7", csv18("1397665000", "0"));
+    FakeList list;
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("K"), 7);
+    JareaImportOptions o = options();
+    o.coordinates = false;
+    o.slot1Scale = 500;
+    o.slot2Scale = 1000;
+    o.grey = false;
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_FALSE(value(3, 22).isValid());
+    o.grey = true;
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_EQ(value(3, 22).toDouble(), 500);
+    EXPECT_EQ(value(3, 23).toDouble(), 1000);
+    EXPECT_FALSE(value(3, 24).isValid()); // the coordinates stay out
+}
+
 TEST_F(JareaImportTest, ShortLineEmptiesTheChosenTextsAndOtherKindsTakeNoText) {
     // 17 fields: everything counts as empty or 0.
     makeSet("K-7", ToCp932(QStringLiteral("a,b,c,d,13,101,g,所在,地番,特記,x,x,x,x,x,x,1397665000\r\n")));
