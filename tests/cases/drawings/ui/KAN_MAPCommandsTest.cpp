@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPdfWriter>
@@ -439,7 +440,7 @@ TEST_F(KAN_MAPCommandsTest, PicturesOfTwoCasesNeverShareAFileBecauseTheirSources
             }
             f.CsCmdChange_Click(0);
             f.ImTxtDrive->setText(QFileInfo(path).absolutePath());
-            const auto items = f.ListView1->findItems(QFileInfo(path).fileName(), Qt::MatchExactly);
+            const auto items = f.ListView1->findItems(QFileInfo(path).fileName(), Qt::MatchExactly, 0);
             ASSERT_EQ(items.size(), 1);
             f.ListView1->setCurrentItem(items[0]);
             items[0]->setSelected(true);
@@ -594,12 +595,12 @@ TEST_F(KAN_MAPCommandsTest, TheFileBrowserListsPicksAndDeletes) {
     f.CsCmdChange_Click(0);
     f.ImTxtDrive->setText(outside.path());
     QStringList names;
-    for (int i = 0; i < f.ListView1->count(); ++i)
-        names << f.ListView1->item(i)->text();
+    for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i)
+        names << f.ListView1->topLevelItem(i)->text(0);
     EXPECT_EQ(names, (QStringList{U("sub"), U("p.bmp")})); // the first filter has no PNG
 
     auto pick = [&](const QString &name) {
-        const auto items = f.ListView1->findItems(name, Qt::MatchExactly);
+        const auto items = f.ListView1->findItems(name, Qt::MatchExactly, 0);
         ASSERT_EQ(items.size(), 1);
         f.ListView1->setCurrentItem(items[0]);
         items[0]->setSelected(true);
@@ -624,23 +625,67 @@ TEST_F(KAN_MAPCommandsTest, TheFileBrowserListsPicksAndDeletes) {
     // A folder is entered.
     pick(U("sub"));
     EXPECT_EQ(f.ImTxtDrive->text(), AddBackslash(outside.path()) + U("sub"));
-    EXPECT_EQ(f.ListView1->count(), 0);
+    EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
 
     // The selected files go to the trash after OK.
     f.ImTxtDrive->setText(outside.path());
     f.Combo2->setCurrentText(U("*.BMP"));
-    ASSERT_EQ(f.ListView1->count(), 2);
-    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly)[0]->setSelected(true);
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 2);
+    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly, 0)[0]->setSelected(true);
     MsgBoxResponder box;
     box.answer(vbCancel, U("1件、選択されているデータをゴミ箱に移動します。よろしいですか？"));
     f.Command2_Click(23);
     EXPECT_TRUE(QFile::exists(outside.filePath(U("p.bmp"))));
     EXPECT_EQ(MsgBoxDefaultButton(box.calls().back().buttons), 1);
-    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly)[0]->setSelected(true);
+    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly, 0)[0]->setSelected(true);
     box.answer(vbOK).answer(vbOK, U("1件、削除しました。"));
     f.Command2_Click(23);
     EXPECT_FALSE(QFile::exists(outside.filePath(U("p.bmp"))));
-    EXPECT_EQ(f.ListView1->count(), 1);
+    EXPECT_EQ(f.ListView1->topLevelItemCount(), 1);
+}
+
+// The report view shows each file's name, type, size and date in columns; a header click sorts by its column,
+// ascending then descending.
+TEST_F(KAN_MAPCommandsTest, TheFileListShowsItsColumnsAndSortsByThem) {
+    KAN_MAP f;
+    listCases(f);
+    QTemporaryDir outside;
+    const auto write = [&](const char *name, int bytes) {
+        QFile file(outside.filePath(U(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bytes, 'x'));
+    };
+    write("a.jpg", 3000);
+    write("b.bmp", 0);
+    write("c.pdf", 500);
+    f.CsCmdChange_Click(0);
+    f.Command2_Click(2);
+    f.ImTxtDrive->setText(outside.path());
+    const QAbstractItemModel *model = f.ListView1->model();
+    ASSERT_EQ(model->columnCount(), 4);
+    QStringList headers;
+    for (int c = 0; c < 4; ++c)
+        headers << model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{U("名前"), U("種類"), U("ｻｲｽﾞ"), U("更新日時")}));
+    const auto column = [&](int c) {
+        QStringList out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->index(r, c).data().toString();
+        return out;
+    };
+    EXPECT_EQ(column(0), (QStringList{U("a.jpg"), U("b.bmp"), U("c.pdf")}));
+    EXPECT_EQ(column(2), (QStringList{U("3KB"), U("0KB"), U("1KB")}));
+    EXPECT_FALSE(column(1).contains(QString()));
+    EXPECT_EQ(column(3).at(0), QFileInfo(outside.filePath(U("a.jpg"))).lastModified().toString(U("yyyy/MM/dd hh:mm")));
+    auto *header = f.ListView1->findChild<QHeaderView *>();
+    ASSERT_NE(header, nullptr);
+    header->sectionClicked(2);
+    EXPECT_EQ(column(0), (QStringList{U("b.bmp"), U("c.pdf"), U("a.jpg")}));
+    header->sectionClicked(2);
+    EXPECT_EQ(column(0), (QStringList{U("a.jpg"), U("c.pdf"), U("b.bmp")}));
+    header->sectionClicked(0);
+    EXPECT_EQ(column(0), (QStringList{U("a.jpg"), U("b.bmp"), U("c.pdf")}));
+    f.close();
 }
 
 // Typing a folder path lists every folder it passes through and keeps the typing in the box.
@@ -663,8 +708,8 @@ TEST_F(KAN_MAPCommandsTest, TypingAFolderPathKeepsTheFocusInTheBox) {
     }
     EXPECT_EQ(f.ImTxtDrive->text(), typed);
     EXPECT_EQ(QApplication::focusWidget(), f.ImTxtDrive);
-    ASSERT_EQ(f.ListView1->count(), 1);
-    EXPECT_EQ(f.ListView1->item(0)->text(), U("p.bmp"));
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(f.ListView1->topLevelItem(0)->text(0), U("p.bmp"));
     f.close();
 }
 
