@@ -26,6 +26,7 @@
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
+#include "common/ShellOps.h"
 #include "grid/ColumnLayout.h"
 #include "maps/MapCaptureResult.h"
 #include "platform/msgbox/MsgBox.h"
@@ -685,6 +686,92 @@ TEST_F(KAN_MAPCommandsTest, TheFileListShowsItsColumnsAndSortsByThem) {
     EXPECT_EQ(column(0), (QStringList{U("a.jpg"), U("c.pdf"), U("b.bmp")}));
     header->sectionClicked(0);
     EXPECT_EQ(column(0), (QStringList{U("a.jpg"), U("b.bmp"), U("c.pdf")}));
+    f.close();
+}
+
+// Opening the selected file refuses with its four messages; a picked file the case folder already holds is
+// copied over only after its question; 作業ﾌｫﾙﾀﾞを表示 lists the work folder and selects the cell's file.
+TEST_F(KAN_MAPCommandsTest, TheFileBrowserOpensOverwritesAndShowsTheWorkFolder) {
+    KAN_MAP f;
+    listCases(f);
+    QTemporaryDir outside;
+    QImage(8, 8, QImage::Format_RGB32).save(outside.filePath(U("p.bmp")), "BMP");
+    QFile text(outside.filePath(U("n.jpg")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    QDir(outside.path()).mkdir(U("sub"));
+    QStringList openedUrls;
+    const UrlOpener old = SetUrlOpener([&](const QUrl &u) {
+        openedUrls << u.toLocalFile();
+        return true;
+    });
+    f.CsCmdChange_Click(0);
+    const auto select = [&](const QString &name) {
+        f.ListView1->clearSelection();
+        const auto items = f.ListView1->findItems(name, Qt::MatchExactly, 0);
+        ASSERT_EQ(items.size(), 1);
+        f.ListView1->setCurrentItem(items[0]);
+        items[0]->setSelected(true);
+    };
+    {
+        MsgBoxResponder box;
+        f.ImTxtDrive->setText(outside.filePath(U("none")));
+        box.answer(vbOK, U("図面フォルダが指定されていないか無効です！"));
+        f.Command2_Click(20);
+        f.ImTxtDrive->setText(outside.path());
+        box.answer(vbOK, U("図面ファイルが選択されていません！"));
+        f.Command2_Click(20);
+        select(U("sub"));
+        box.answer(vbOK, U("図面ファイルが選択されていません！"));
+        f.Command2_Click(20);
+        select(U("n.jpg"));
+        box.answer(vbOK, U("このファイルは図面ファィルではありません！"));
+        f.Command2_Click(20);
+        select(U("p.bmp"));
+        QFile::rename(outside.filePath(U("p.bmp")), outside.filePath(U("q.bmp")));
+        box.answer(vbOK, U("図面ファィルが存在しないか無効です！"));
+        f.Command2_Click(20);
+        QFile::rename(outside.filePath(U("q.bmp")), outside.filePath(U("p.bmp")));
+        EXPECT_TRUE(openedUrls.isEmpty());
+        f.Command2_Click(20);
+        EXPECT_EQ(openedUrls, QStringList{outside.filePath(U("p.bmp"))});
+        EXPECT_TRUE(box.allAnswered());
+    }
+    // The case folder holds the case's own name already: No keeps that file, yet the name is taken.
+    const QString own = f.GetPicName(1, 1, U("bmp"));
+    QImage small(4, 4, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    small.save(caseFile(own), "BMP");
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    {
+        MsgBoxResponder box;
+        box.answer(vbYes, U("作業フォルダに図面ファイルを複写しても良いですか"))
+            .answer(vbNo, U("このファイルは既に存在しますが上書きしても良いですか？"));
+        select(U("p.bmp"));
+        f.PickListFile();
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), own);
+    EXPECT_EQ(QImage(caseFile(own)).size(), QSize(4, 4));
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    {
+        MsgBoxResponder box;
+        box.answer(vbYes, U("作業フォルダに図面ファイルを複写しても良いですか"))
+            .answer(vbYes, U("このファイルは既に存在しますが上書きしても良いですか？"));
+        select(U("p.bmp"));
+        f.PickListFile();
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(QImage(caseFile(own)).size(), QSize(8, 8));
+    // Back to the work folder, with the cell's file selected.
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    f.SSCommand1[7]->click();
+    EXPECT_EQ(QDir::cleanPath(f.ImTxtDrive->text()), QDir::cleanPath(QFileInfo(caseFile(own)).absolutePath()));
+    ASSERT_NE(f.ListView1->currentItem(), nullptr);
+    EXPECT_EQ(f.ListView1->currentItem()->text(0), own);
+    EXPECT_TRUE(f.ListView1->currentItem()->isSelected());
+    SetUrlOpener(old);
     f.close();
 }
 
