@@ -28,6 +28,7 @@
 #include "common/Paths.h"
 #include "common/ShellOps.h"
 #include "grid/ColumnLayout.h"
+#include "maps/FakeScanDevice.h"
 #include "maps/MapCaptureResult.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/AppContext.h"
@@ -330,6 +331,55 @@ TEST_F(KAN_MAPCommandsTest, ScanProposesTheExtensionOfThePixelType) {
     f.Command2_Click(13);
     EXPECT_TRUE(box.allAnswered());
     EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("X-1_T01位.bmp"));
+}
+
+// A scan under the proposed JPEG name saves JPEG data there and leaves the old bitmap in the folder; the
+// shown pane keeps its list until a completed scan marks it stale.
+TEST_F(KAN_MAPCommandsTest, AScanSavesUnderTheNewNameAndMarksTheFileListStale) {
+    KAN_MAP f;
+    listCases(f);
+    WriteIni(U("スキャナ設定"), U("ピクセルタイプ"), QString(), U("1"));
+    WriteIni(U("スキャナ設定"), U("TWAINソース"), QString(), U("test:0"));
+    writeImage(U("X-1_T01位.bmp"), "BMP");
+    f.grid.SetText(CaseMapCol::Location, 1, U("X-1_T01位.bmp"));
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    f.ImTxtDrive->setText(QFileInfo(caseFile(U("SI_T01.MDB"))).absolutePath());
+    f.CsCmdChange_Click(0);
+    const auto listed = [&] {
+        QStringList names;
+        for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i)
+            names << f.ListView1->topLevelItem(i)->text(0);
+        return names;
+    };
+    f.Command2_Click(1); // 再表示
+    ASSERT_TRUE(listed().contains(U("X-1_T01位.bmp")));
+    f.CsCmdChange_Click(1);
+    f.CsCmdChange_Click(0);
+    writeImage(U("later.jpg"), "JPG");
+    f.CsCmdChange_Click(1);
+    f.CsCmdChange_Click(0);
+    EXPECT_FALSE(listed().contains(U("later.jpg"))); // the same folder, nothing scanned: kept once
+
+    QImage page(40, 30, QImage::Format_RGB32);
+    page.fill(Qt::red);
+    FakeScanner scanner;
+    scanner.reachable = {U("test:0")};
+    scanner.pages = {page};
+    FakeScannerInstalled fake(scanner);
+    {
+        MsgBoxResponder box;
+        box.answer(vbYes, U("X-1_T01位.jpg の名前でスキャンしても良いですか？"));
+        f.Command2_Click(13);
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("X-1_T01位.jpg"));
+    EXPECT_EQ(kindOf("X-1_T01位.jpg"), 3);
+    EXPECT_EQ(kindOf("X-1_T01位.bmp"), 1);
+    f.CsCmdChange_Click(1);
+    EXPECT_TRUE(f.pictureShown(0));
+    f.CsCmdChange_Click(0);
+    EXPECT_TRUE(listed().contains(U("later.jpg")));
+    EXPECT_TRUE(listed().contains(U("X-1_T01位.jpg")));
 }
 
 TEST_F(KAN_MAPCommandsTest, DroppedFilesAreCopiedAndConverted) {
