@@ -604,27 +604,17 @@ TEST_F(KAN_MAPCommandsTest, TheFileBrowserOpensOverwritesAndShowsTheWorkFolder) 
     QImage small(4, 4, QImage::Format_RGB32);
     small.fill(Qt::red);
     small.save(caseFile(own), "BMP");
-    f.grid.SetActiveCell(CaseMapCol::Location, 1);
-    {
+    for (const auto &[overwrite, size] : {std::pair{vbNo, QSize(4, 4)}, std::pair{vbYes, QSize(8, 8)}}) {
+        f.grid.SetActiveCell(CaseMapCol::Location, 1);
         MsgBoxResponder box;
         box.answer(vbYes, U("作業フォルダに図面ファイルを複写しても良いですか"))
-            .answer(vbNo, U("このファイルは既に存在しますが上書きしても良いですか？"));
+            .answer(overwrite, U("このファイルは既に存在しますが上書きしても良いですか？"));
         select(U("p.bmp"));
         f.PickListFile();
         EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), own);
+        EXPECT_EQ(QImage(caseFile(own)).size(), size);
     }
-    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), own);
-    EXPECT_EQ(QImage(caseFile(own)).size(), QSize(4, 4));
-    f.grid.SetActiveCell(CaseMapCol::Location, 1);
-    {
-        MsgBoxResponder box;
-        box.answer(vbYes, U("作業フォルダに図面ファイルを複写しても良いですか"))
-            .answer(vbYes, U("このファイルは既に存在しますが上書きしても良いですか？"));
-        select(U("p.bmp"));
-        f.PickListFile();
-        EXPECT_TRUE(box.allAnswered());
-    }
-    EXPECT_EQ(QImage(caseFile(own)).size(), QSize(8, 8));
     // Back to the work folder, with the cell's file selected.
     f.grid.SetActiveCell(CaseMapCol::Location, 1);
     f.SSCommand1[7]->click();
