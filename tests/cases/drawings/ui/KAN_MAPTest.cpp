@@ -626,5 +626,39 @@ TEST_F(KAN_MAPCommandsTest, TheFileBrowserOpensOverwritesAndShowsTheWorkFolder) 
     f.close();
 }
 
+
+// The print frames of the case drawings go into the program folder's "Vovov.ini"; a cursor setting already
+// there stays. The cut tool's hand-back for a slot other than 1 and 2 does nothing.
+TEST_F(KAN_MAPCommandsTest, PrintFramesAndAHandBackOutsideTheSlots) {
+    KAN_MAP f;
+    listCases(f);
+    WriteIni(U("SPREAD"), U("CURSOL"), QString(), QString());
+    f.SetPicSizeIni();
+    EXPECT_EQ(ReadIni(U("SPREAD"), U("CURSOL")), U("SS_CELL_EDITMODE_EXIT_NEXT"));
+    WriteIni(U("SPREAD"), U("CURSOL"), QString(), U("2"));
+    f.SetPicSizeIni();
+    EXPECT_EQ(ReadIni(U("SPREAD"), U("CURSOL")), U("2"));
+    const struct {
+        const char *section, *w, *h, *hw, *hh;
+    } frames[] = {{"位置図 (取引事例他)", "411", "283", "206", "142"},
+                  {"地形図 (取引事例他)", "411", "269", "206", "135"},
+                  {"位置図 (賃貸事例)", "434", "533", "217", "267"}};
+    for (const auto &c : frames) {
+        const QString section = U(c.section);
+        EXPECT_EQ(ReadIni(section, U("WIDTH")) + u'/' + ReadIni(section, U("HEIGHT")) + u'/' +
+                      ReadIni(section, U("HALFWIDTH")) + u'/' + ReadIni(section, U("HALFHEIGHT")),
+                  U(c.w) + u'/' + U(c.h) + u'/' + U(c.hw) + u'/' + U(c.hh))
+            << c.section;
+    }
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    MsgBoxResponder box; // any box fails the test
+    f.ClipBrdCopy(0);
+    f.ClipBrdCopy(3);
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
+}
+
 } // namespace
 } // namespace doza::test
