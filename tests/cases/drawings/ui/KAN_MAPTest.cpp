@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
@@ -658,6 +659,44 @@ TEST_F(KAN_MAPCommandsTest, PrintFramesAndAHandBackOutsideTheSlots) {
     f.ClipBrdCopy(0);
     f.ClipBrdCopy(3);
     EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
+}
+
+
+// The browser takes a TIFF the drop refuses and refuses a file whose content is no picture; with ↓ the cursor
+// goes down the column.
+TEST_F(KAN_MAPCommandsTest, ThePickedTiffIsTakenAndTheCursorGoesDown) {
+    KAN_MAP f;
+    listCases(f);
+    QTemporaryDir outside;
+    QImage(10, 10, QImage::Format_RGB32).save(outside.filePath(U("scan.tif")), "TIFF");
+    QFile text(outside.filePath(U("n.jpg")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    f.CsCmdChange_Click(0);
+    f.ImTxtDrive->setText(outside.path());
+    f.Option1[0]->setChecked(true);
+    const auto pick = [&](const QString &name) {
+        const auto items = f.ListView1->findItems(name, Qt::MatchExactly, 0);
+        ASSERT_EQ(items.size(), 1);
+        f.ListView1->setCurrentItem(items[0]);
+        items[0]->setSelected(true);
+        f.PickListFile();
+    };
+    MsgBoxResponder box;
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    box.answer(vbOK, U("このファイルは図面ファィルではありません！"));
+    pick(U("n.jpg"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
+    EXPECT_EQ(f.grid.ActiveRow(), 1);
+    f.Combo2->setCurrentText(U("*.TIF,*.TIFF"));
+    box.answer(vbYes, U("作業フォルダに図面ファイルを複写しても良いですか"));
+    pick(U("scan.tif"));
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), f.GetPicName(1, 1, U("tif")));
+    EXPECT_TRUE(QFile::exists(caseFile(f.GetPicName(1, 1, U("tif")))));
+    EXPECT_EQ(f.grid.ActiveCol(), CaseMapCol::Location);
+    EXPECT_EQ(f.grid.ActiveRow(), 2);
 }
 
 } // namespace
