@@ -211,6 +211,26 @@ TEST_F(JareaImportTest, NoDrawingForASlotAndTheStagingFolder) {
     EXPECT_FALSE(QFile::exists(path("TMP/stray.txt")));
     EXPECT_TRUE(QFile::exists(path("TMP/K-7/K-7-06.png")));
 
+    // A drawing that does not convert: its PNG copy stays in the case folder and the slot keeps its name.
+    const QString dir = QStringLiteral("B-1/");
+    ASSERT_TRUE(WriteZipArchive(path("zips/B-1.zip"),
+                                {{dir + "B-1-04.csv", {}, csv18("0", "0")}, {dir + "B-1-05.png", {}, QByteArray("no picture")}},
+                                QString())
+                    .ok());
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("B"), 1);
+    list.ticks.erase(1);
+    list.setCell(4, 2, QStringLiteral("kept.jpg"));
+    o.slot1Choice = JareaChoiceLocation();
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_EQ(list.cell(4, 2), "kept.jpg");
+    EXPECT_TRUE(QFile::exists(caseFolder + "/B-1-05.png"));
+
+    // 閉じる imports nothing and refreshes nothing.
+    test::whenShown<KAN_JAREA_IMP>([](KAN_JAREA_IMP *d) { d->cmdClose->click(); });
+    bool refreshed = false;
+    ImportJareaDrawings(nullptr, list, kT01, [&] { refreshed = true; });
+    EXPECT_FALSE(refreshed);
+
     KAN_JAREA_IMP dialog;
     test::whenShown<KAN_JAREA_IMP>([](KAN_JAREA_IMP *d) {
         d->ImN[1]->setFocus();
