@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "controls/FileDialogs.h"
 #include "controls/ImageCutView.h"
 #include "maps/FakeSlotHost.h"
 #include "maps/ScanSettings.h"
@@ -175,6 +176,45 @@ TEST_F(KAN_MAP_DispTest, ResolutionAsTheFileStoresIt) {
     boxes.answer(vbOK, QStringLiteral("解像度を入力してください。"));
     EXPECT_FALSE(tool.Disp(&host, 1, 0, path(QStringLiteral("zero.bmp"))));
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+
+// Opened without a file, the tool loads one through its file tool; the ratio scales the display (an empty
+// ratio is ignored); a frame past the picture's edge is cut with white outside it; a dropped file replaces the
+// picture and leaves resolution, ratio and 切り取り as they were.
+TEST_F(KAN_MAP_DispTest, OpenRatioEdgeAndDrop) {
+    const QString scan = picture(QStringLiteral("scan.png"), QSize(800, 600), 200);
+    const QString dropped = picture(QStringLiteral("other.png"), QSize(100, 80), 300);
+    const FileDialogHandler oldDialog = SetFileDialogHandler([&scan](const FileDialogRequest &) { return scan; });
+    KAN_MAP_Disp tool;
+    test::whenShown<KAN_MAP_Disp>([&](KAN_MAP_Disp *w) {
+        EXPECT_FALSE(w->ImgView->model().hasImage());
+        EXPECT_FALSE(w->cmdCut->isEnabled());
+        w->RunTool(QStringLiteral("ID_ファイルを開く"));
+        EXPECT_TRUE(w->cmdCut->isEnabled());
+        EXPECT_DOUBLE_EQ(w->imnScale->value(), 36.0);
+        w->imnScale->setValue(50);
+        EXPECT_EQ(w->ImgView->widget()->size(), QSize(400, 300));
+        w->imnScale->setValue(0);
+        EXPECT_EQ(w->ImgView->widget()->size(), QSize(400, 300));
+        w->imnScale->setValue(50);
+        clickImage(w, QPoint(5, 5)); // pixel (10, 10): the frame reaches far past the top left
+        const QRect frame = w->ImgView->model().frame();
+        ASSERT_LT(frame.left(), 0);
+        const QImage piece = w->ImgView->model().cut();
+        EXPECT_EQ(piece.pixel(0, 0), qRgb(255, 255, 255));
+        EXPECT_EQ(piece.pixel(-frame.left() + 2, -frame.top() + 2), qRgb(10, 20, 30));
+        Q_EMIT w->ImgView->fileDropped(dropped);
+        EXPECT_EQ(w->ImgView->model().image().size(), QSize(100, 80));
+        EXPECT_EQ(w->imnDPI->value(), 200);
+        EXPECT_DOUBLE_EQ(w->imnScale->value(), 50.0);
+        EXPECT_TRUE(w->cmdCut->isEnabled());
+        w->RunTool(QStringLiteral("ID_戻る"));
+    });
+    EXPECT_FALSE(tool.Disp(&host, 101, 1, QString()));
+    EXPECT_EQ(tool.windowTitle(), QStringLiteral("図面切取ツール-1-"));
+    EXPECT_FALSE(tool.ImgView->model().hasImage()); // closing frees the picture
+    SetFileDialogHandler(oldDialog);
 }
 
 } // namespace

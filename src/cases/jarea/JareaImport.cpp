@@ -283,7 +283,9 @@ bool JareaImport_Run(JareaCaseList &list, const QString &kindText, const JareaIm
             if (FileExists(png))
                 SetJareaDrawing(png, caseFolder + PathFileName(png), slot.column, row, list, options.grey);
         }
-        if (transactions && options.anyText())
+        // Any of the dialog's ticks lets the case data in, the grey one too: that is what carries the scales
+        // when every text is off.
+        if (transactions && (options.grey || options.anyText()))
             JAREA_ReadAttributes(setFolder + base + QStringLiteral("-04.csv"), list, row, options);
     }
     return true;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -162,6 +164,83 @@ TEST_F(JareaImportTest, AttributesTakenOverAsChosen) {
     EXPECT_EQ(header("備考"), "備考の続き");
     EXPECT_EQ(header("所在地番"), "大手町一丁目");
     EXPECT_EQ(header("地番"), "1-2");
+}
+
+// The grey tick is one of the boxes that let the case data in: with the texts and the coordinates off, the
+// scales still reach the case; with every box off nothing does.
+TEST_F(JareaImportTest, ScalesComeInWithTheGreyTickAlone) {
+    makeSet("K-7", csv18("1397665000", "0"));
+    FakeList list;
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("K"), 7);
+    JareaImportOptions o = options();
+    o.coordinates = false;
+    o.slot1Scale = 500;
+    o.slot2Scale = 1000;
+    o.grey = false;
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_FALSE(value(3, 22).isValid());
+    o.grey = true;
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_EQ(value(3, 22).toDouble(), 500);
+    EXPECT_EQ(value(3, 23).toDouble(), 1000);
+    EXPECT_FALSE(value(3, 24).isValid()); // the coordinates stay out
+}
+
+// 取込まない leaves slot 1 and its scale alone; a file where the staging folder belongs goes to the trash and
+// the folder is made; what the staging folder held before a set is trashed first; Enter in a scale box moves
+// on to the 地形図 scale.
+TEST_F(JareaImportTest, NoDrawingForASlotAndTheStagingFolder) {
+    makeSet("K-7", csv18("1397665000", "0"));
+    writeFile("TMP", "a file in the way");
+    FakeList list;
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("K"), 7);
+    list.setCell(4, 1, QStringLiteral("kept.jpg"));
+    JareaImportOptions o = options();
+    o.slot1Choice = JareaChoiceNone();
+    o.slot1Scale = 500;
+    o.slot2Scale = 1000;
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_EQ(list.cell(4, 1), "kept.jpg");
+    EXPECT_EQ(list.cell(5, 1), "K-7-06.jpg");
+    EXPECT_FALSE(value(3, 22).isValid());
+    EXPECT_EQ(value(3, 23).toDouble(), 1000);
+    EXPECT_TRUE(QFileInfo(path("TMP")).isDir());
+    EXPECT_TRUE(trashedNames().contains("TMP"));
+
+    writeFile("TMP/stray.txt", "left over");
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_FALSE(QFile::exists(path("TMP/stray.txt")));
+    EXPECT_TRUE(QFile::exists(path("TMP/K-7/K-7-06.png")));
+
+    // A drawing that does not convert: its PNG copy stays in the case folder and the slot keeps its name.
+    const QString dir = QStringLiteral("B-1/");
+    ASSERT_TRUE(WriteZipArchive(path("zips/B-1.zip"),
+                                {{dir + "B-1-04.csv", {}, csv18("0", "0")}, {dir + "B-1-05.png", {}, QByteArray("no picture")}},
+                                QString())
+                    .ok());
+    list.addRow(QStringLiteral("A12"), 3, QStringLiteral("B"), 1);
+    list.ticks.erase(1);
+    list.setCell(4, 2, QStringLiteral("kept.jpg"));
+    o.slot1Choice = JareaChoiceLocation();
+    ASSERT_TRUE(JareaImport_Run(list, kT01, o));
+    EXPECT_EQ(list.cell(4, 2), "kept.jpg");
+    EXPECT_TRUE(QFile::exists(caseFolder + "/B-1-05.png"));
+
+    // 閉じる imports nothing and refreshes nothing.
+    test::whenShown<KAN_JAREA_IMP>([](KAN_JAREA_IMP *d) { d->cmdClose->click(); });
+    bool refreshed = false;
+    ImportJareaDrawings(nullptr, list, kT01, [&] { refreshed = true; });
+    EXPECT_FALSE(refreshed);
+
+    KAN_JAREA_IMP dialog;
+    test::whenShown<KAN_JAREA_IMP>([](KAN_JAREA_IMP *d) {
+        d->ImN[1]->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d->ImN[1], &enter);
+        EXPECT_EQ(d->focusWidget(), d->ImN[2]);
+        d->cmdClose->click();
+    });
+    EXPECT_FALSE(dialog.Disp(nullptr));
 }
 
 TEST_F(JareaImportTest, ShortLineEmptiesTheChosenTextsAndOtherKindsTakeNoText) {

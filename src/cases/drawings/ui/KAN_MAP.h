@@ -20,12 +20,14 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QSplitter;
+class QStackedWidget;
 class QToolBar;
+class QTreeWidget;
 
 namespace doza {
 
@@ -118,6 +120,7 @@ public:
     void ShowWorkFolder();
     void PickListFile();
     void FileListView(int index);
+    void SortFileList(int column);
 
     QObject *callerForm() const { return m_caller; }
     bool hasCaller() const { return m_hasCaller; }
@@ -150,7 +153,7 @@ public:
     QPushButton *CsCmdChange[2] = {};
     QFrame *SSPanel2[2] = {};
     QLineEdit *ImTxtDrive = nullptr;
-    QListWidget *ListView1 = nullptr;
+    QTreeWidget *ListView1 = nullptr; // the report view; the list and icon views show its rows
     QLabel *Pic[2] = {};
     QLabel *J_Map1 = nullptr;
     QLabel *J_Map2 = nullptr;
@@ -223,6 +226,10 @@ private:
     bool m_unloaded = false;
     bool m_forceRefresh = false;
     QString m_lastFolder;
+    QListView *m_fileIcons = nullptr;
+    QStackedWidget *m_fileViews = nullptr;
+    int m_fileSortColumn = -1;
+    bool m_fileSortDescending = false;
     int m_pickTarget = -1;
     frmListBox *m_pickList = nullptr;
     std::map<QString, QAction *> m_tools;

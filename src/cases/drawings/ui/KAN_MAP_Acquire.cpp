@@ -13,11 +13,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QListView>
 #include <QMimeData>
 #include <QMimeDatabase>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
 #include <QUrl>
 #include <cstdio>
 
@@ -139,7 +142,9 @@ void KAN_MAP::initAcquisition() {
     Combo2->setCurrentIndex(0);
     connect(Combo2, &QComboBox::currentTextChanged, this, [this] { ignoringErrors([&] { ListDrawingFolder(); }); });
     connect(ImTxtDrive, &QLineEdit::textChanged, this, [this] { ignoringErrors([&] { ListDrawingFolder(); }); });
-    connect(ListView1, &QListWidget::itemDoubleClicked, this, [this] { ignoringErrors([&] { PickListFile(); }); });
+    connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ignoringErrors([&] { PickListFile(); }); });
+    connect(m_fileIcons, &QListView::doubleClicked, this, [this] { ignoringErrors([&] { PickListFile(); }); });
+    connect(ListView1->header(), &QHeaderView::sectionClicked, this, [this](int column) { SortFileList(column); });
     for (int i = 0; i < 2; ++i) {
         Pic[i]->setAcceptDrops(true);
         Pic[i]->installEventFilter(new DropFilter(this, i + 1, Pic[i]));
@@ -491,12 +496,12 @@ void KAN_MAP::OpenSelectedFileInApp() {
         MsgBox(QStringLiteral("図面フォルダが指定されていないか無効です！"), vbInformation);
         return;
     }
-    QListWidgetItem *item = ListView1->currentItem();
-    if (!item || !item->isSelected() || item->data(kTypeRole).toString() == kFolderType) {
+    QTreeWidgetItem *item = ListView1->currentItem();
+    if (!item || !item->isSelected() || item->data(0, kTypeRole).toString() == kFolderType) {
         MsgBox(QStringLiteral("図面ファイルが選択されていません！"), vbInformation);
         return;
     }
-    const QString path = AddBackslash(folder) + item->text();
+    const QString path = AddBackslash(folder) + item->text(0);
     if (!FileExists(path)) {
         MsgBox(QStringLiteral("図面ファィルが存在しないか無効です！"), vbInformation);
         return;
@@ -509,12 +514,12 @@ void KAN_MAP::OpenSelectedFileInApp() {
 }
 
 void KAN_MAP::ShowSelectedFileProperties() {
-    QListWidgetItem *item = ListView1->currentItem();
+    QTreeWidgetItem *item = ListView1->currentItem();
     if (!item || !item->isSelected()) {
         MsgBox(QStringLiteral("ファイル又はフォルダが選択されていません。"), vbExclamation);
         return;
     }
-    ShowFileProperties(this, AddBackslash(ImTxtDrive->text()) + item->text());
+    ShowFileProperties(this, AddBackslash(ImTxtDrive->text()) + item->text(0));
 }
 
 // --- the file browser ---
@@ -550,22 +555,20 @@ void KAN_MAP::ListDrawingFolder(bool paneShown) {
     ListView1->clear();
     const QDir dir(folder);
     const QMimeDatabase mimes;
-    for (const QFileInfo &info : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        auto *item = new QListWidgetItem(info.fileName(), ListView1);
-        item->setData(kTypeRole, kFolderType);
-        item->setToolTip(kFolderType + u'\t' + info.lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm")));
-        item->setIcon(typeIcon(info, kFolderType));
-    }
+    const auto addItem = [this](const QFileInfo &info, const QString &type, const QString &size) {
+        auto *item = new QTreeWidgetItem(
+            ListView1, {info.fileName(), type, size, info.lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm"))});
+        item->setData(0, kTypeRole, type);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        item->setIcon(0, typeIcon(info, type));
+    };
+    for (const QFileInfo &info : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        addItem(info, kFolderType, QString());
     const QStringList admitted = filterExtensions(Combo2->currentText());
     for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
         if (!admitted.contains(info.suffix().toUpper()))
             continue;
-        auto *item = new QListWidgetItem(info.fileName(), ListView1);
-        const QString type = mimes.mimeTypeForFile(info).comment();
-        item->setData(kTypeRole, type);
-        item->setIcon(typeIcon(info, type));
-        item->setToolTip(type + u'\t' + sizeText(info.size()) + u'\t' +
-                         info.lastModified().toString(QStringLiteral("yyyy/MM/dd hh:mm")));
+        addItem(info, mimes.mimeTypeForFile(info).comment(), sizeText(info.size()));
     }
     ListView1->clearSelection();
     ListView1->setCurrentItem(nullptr);
@@ -584,22 +587,37 @@ void KAN_MAP::ShowWorkFolder() {
 }
 
 void KAN_MAP::FileListView(int index) {
-    ListView1->setViewMode(index >= 4 ? QListView::IconMode : QListView::ListMode);
-    ListView1->setFlow(index == 3 ? QListView::TopToBottom : index >= 4 ? QListView::LeftToRight : QListView::TopToBottom);
-    ListView1->setWrapping(index != 2);
+    if (index == 2) {
+        m_fileViews->setCurrentWidget(ListView1);
+        return;
+    }
+    m_fileIcons->setViewMode(index >= 4 ? QListView::IconMode : QListView::ListMode);
+    m_fileIcons->setFlow(index >= 4 ? QListView::LeftToRight : QListView::TopToBottom);
+    m_fileIcons->setWrapping(true);
     const int icon = index == 5 ? 32 : 16;
-    ListView1->setIconSize(QSize(icon, icon));
+    m_fileIcons->setIconSize(QSize(icon, icon));
+    m_fileIcons->setGridSize(index == 5 ? QSize(96, 64) : QSize());
+    m_fileViews->setCurrentWidget(m_fileIcons);
+}
+
+void KAN_MAP::SortFileList(int column) {
+    // Each click turns the order round, whichever header it is on.
+    if (ListView1->topLevelItemCount() == 0 || ListView1->headerItem()->text(column).isEmpty())
+        return;
+    m_fileSortDescending = m_fileSortColumn >= 0 && !m_fileSortDescending;
+    m_fileSortColumn = column;
+    ListView1->sortItems(column, m_fileSortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void KAN_MAP::PickListFile() {
-    QListWidgetItem *item = ListView1->currentItem();
+    QTreeWidgetItem *item = ListView1->currentItem();
     if (!item || !item->isSelected())
         return;
-    if (item->data(kTypeRole).toString() == kFolderType) {
-        ImTxtDrive->setText(AddBackslash(ImTxtDrive->text()) + item->text());
+    if (item->data(0, kTypeRole).toString() == kFolderType) {
+        ImTxtDrive->setText(AddBackslash(ImTxtDrive->text()) + item->text(0));
         return;
     }
-    const QString name = item->text();
+    const QString name = item->text(0);
     const QString file = AddBackslash(ImTxtDrive->text()) + name;
     const int row = grid.ActiveRow(), col = grid.ActiveCol();
     if (row < 1 || row > grid.MaxRows())

@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 
 #include "cases/CaseDrawingStore.h"
 #include "cases/CaseCardSession.h"
@@ -442,7 +442,7 @@ void KAN_MAP::CutCommand(int index) {
 }
 
 void KAN_MAP::Map_Del_Select() {
-    const QList<QListWidgetItem *> items = ListView1->selectedItems();
+    const QList<QTreeWidgetItem *> items = ListView1->selectedItems();
     if (items.isEmpty()) {
         MsgBox(QStringLiteral("削除したい図面をマウスで選択してください。"), vbInformation);
         return;
@@ -452,8 +452,8 @@ void KAN_MAP::Map_Del_Select() {
                vbOKCancel | vbQuestion | vbDefaultButton2) != vbOK)
         return;
     QStringList names;
-    for (QListWidgetItem *item : items)
-        names << item->text();
+    for (QTreeWidgetItem *item : items)
+        names << item->text(0);
     {
         HourglassCursor hourglass;
         for (const QString &name : names)

@@ -6,14 +6,17 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QHeaderView>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <span>
 
@@ -335,10 +338,27 @@ QWidget *KAN_MAP::buildSelectionPane() {
     }
     files->addStretch(1);
     v->addLayout(files);
-    ListView1 = new QListWidget(panel);
+    ListView1 = new QTreeWidget(panel);
     ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setColumnCount(4);
+    ListView1->setHeaderLabels({QStringLiteral("名前"), QStringLiteral("種類"), QStringLiteral("ｻｲｽﾞ"), QStringLiteral("更新日時")});
+    ListView1->setRootIsDecorated(false);
     ListView1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    v->addWidget(ListView1, 1);
+    ListView1->setSortingEnabled(false);
+    ListView1->header()->setSectionsClickable(true);
+    ListView1->header()->resizeSection(0, 200);
+    ListView1->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    m_fileIcons = new QListView(panel);
+    m_fileIcons->setObjectName(QStringLiteral("ListView1_icons"));
+    m_fileIcons->setModel(ListView1->model());
+    m_fileIcons->setSelectionModel(ListView1->selectionModel());
+    m_fileIcons->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_fileIcons->setResizeMode(QListView::Adjust);
+    m_fileIcons->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_fileViews = new QStackedWidget(panel);
+    m_fileViews->addWidget(ListView1);
+    m_fileViews->addWidget(m_fileIcons);
+    v->addWidget(m_fileViews, 1);
     v->addWidget(newLabel(panel, QStringLiteral("設定したいファイルをﾀﾞﾌﾞﾙｸﾘｯｸしてください。")));
 
     auto *sizes = new QGroupBox(QStringLiteral("印刷範囲"), panel);

@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -189,9 +189,9 @@ void KAN_MAP::selectFileOfCell(int col, int row) {
     if (name.isEmpty())
         return;
     ListView1->clearSelection();
-    for (int i = 0; i < ListView1->count(); ++i) {
-        QListWidgetItem *item = ListView1->item(i);
-        if (item->text() == name) {
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = ListView1->topLevelItem(i);
+        if (item->text(0) == name) {
             item->setSelected(true);
             ListView1->setCurrentItem(item);
             ListView1->scrollToItem(item);

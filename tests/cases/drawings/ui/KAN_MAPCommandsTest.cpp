@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "cases/drawings/ui/KAN_MAPCommandsFixture.h"
+
 #include "cases/DevelopmentCard.h"
 #include "cases/TransactionCard.h"
 #include "cases/drawings/CaseDrawingLists.h"
@@ -41,84 +43,6 @@
 
 namespace doza::test {
 namespace {
-
-class KAN_MAPCommandsTest : public CaseMapFixture {
-protected:
-    void SetUp() override {
-        CaseMapFixture::SetUp();
-        m_shower = SetMainMenuShower([] {});
-        appContext().gszMapSwitch = U("On");
-        m_opener = SetScreenOpener([this](const ScreenOpenRequest &r) {
-            opened << r.screen;
-            if (r.screen == u"FrmMapCapture" && capture)
-                capture(r.args);
-            return true;
-        });
-        transactionCardSession().cardState = 0;
-    }
-    void TearDown() override {
-        SetScreenOpener(m_opener);
-        SetMainMenuShower(m_shower);
-        appContext().gszMapSwitch.clear();
-        QGuiApplication::clipboard()->clear();
-        CaseMapFixture::TearDown();
-    }
-    // Cases A/1, A/2, A/3 of the transaction kind, listed on a screen opened from the menu.
-    void listCases(KAN_MAP &f, bool add = true) {
-        if (add)
-            for (double k2 : {1.0, 2.0, 3.0})
-                addCase("T01", U("A"), k2, {{"事例番号", U("ト")}}, {{1, 4, k2}});
-        f.Disp({QVariant(), QVariant(), 0});
-        settle();
-        f.Combo1->setCurrentIndex(0);
-        f.Command1[0]->click();
-        ASSERT_EQ(f.grid.MaxRows(), 3);
-    }
-    static void settle() {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-    }
-    bool exists(const char *name) const { return QFile::exists(caseFile(U(name))); }
-    QByteArray readFile(const QString &name) const {
-        QFile f(caseFile(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    int kindOf(const char *name) const { return ImageFileKind(caseFile(U(name))); }
-    // The value rows of 取引宅地２ as "管理２/頁/値番号=値".
-    QStringList values() const {
-        QStringList out;
-        Database db;
-        EXPECT_TRUE(DB_Open(db, caseFile(U("SI_T01.MDB"))));
-        Recordset rs = db.OpenRecordset(U("SELECT 管理２, 頁番号, 値番号, 値 FROM 取引宅地２ ORDER BY 管理２, 値番号"),
-                                        RecordsetType::Snapshot);
-        for (; !rs.IsEOF(); rs.MoveNext())
-            if (rs.Value(1).toInt() == 3)
-                out << U("%1/%2/%3=%4").arg(rs.Value(0).toInt()).arg(rs.Value(1).toInt()).arg(rs.Value(2).toInt())
-                           .arg(rs.Value(3).toDouble());
-        rs.Close();
-        DB_Close(db);
-        return out;
-    }
-    // Runs a command of the screen, answering its boxes in order; no other box may come.
-    static void command(KAN_MAP &f, const char *id, std::initializer_list<std::pair<int, const char *>> answers) {
-        MsgBoxResponder box;
-        for (const auto &[answer, text] : answers)
-            box.answer(answer, U(text));
-        f.ToolCommand(U(id));
-        EXPECT_TRUE(box.allAnswered()) << id;
-    }
-    static void tick(KAN_MAP &f, std::initializer_list<int> rows) {
-        for (int r : rows)
-            f.grid.SetText(CaseMapCol::Tick, r, U("1"));
-    }
-
-    QStringList opened;
-    std::function<void(const QVariantList &)> capture;
-
-private:
-    MainMenuShower m_shower;
-    ScreenOpener m_opener;
-};
 
 TEST_F(KAN_MAPCommandsTest, CommandsWithoutWhatTheyNeedRefuseWithTheirMessages) {
     KAN_MAP f;
@@ -446,7 +370,7 @@ TEST_F(KAN_MAPCommandsTest, PicturesOfTwoCasesNeverShareAFileBecauseTheirSources
             }
             f.CsCmdChange_Click(0);
             f.ImTxtDrive->setText(QFileInfo(path).absolutePath());
-            const auto items = f.ListView1->findItems(QFileInfo(path).fileName(), Qt::MatchExactly);
+            const auto items = f.ListView1->findItems(QFileInfo(path).fileName(), Qt::MatchExactly, 0);
             ASSERT_EQ(items.size(), 1);
             f.ListView1->setCurrentItem(items[0]);
             items[0]->setSelected(true);
@@ -601,12 +525,12 @@ TEST_F(KAN_MAPCommandsTest, TheFileBrowserListsPicksAndDeletes) {
     f.CsCmdChange_Click(0);
     f.ImTxtDrive->setText(outside.path());
     QStringList names;
-    for (int i = 0; i < f.ListView1->count(); ++i)
-        names << f.ListView1->item(i)->text();
+    for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i)
+        names << f.ListView1->topLevelItem(i)->text(0);
     EXPECT_EQ(names, (QStringList{U("sub"), U("p.bmp")})); // the first filter has no PNG
 
     auto pick = [&](const QString &name) {
-        const auto items = f.ListView1->findItems(name, Qt::MatchExactly);
+        const auto items = f.ListView1->findItems(name, Qt::MatchExactly, 0);
         ASSERT_EQ(items.size(), 1);
         f.ListView1->setCurrentItem(items[0]);
         items[0]->setSelected(true);
@@ -631,23 +555,23 @@ TEST_F(KAN_MAPCommandsTest, TheFileBrowserListsPicksAndDeletes) {
     // A folder is entered.
     pick(U("sub"));
     EXPECT_EQ(f.ImTxtDrive->text(), AddBackslash(outside.path()) + U("sub"));
-    EXPECT_EQ(f.ListView1->count(), 0);
+    EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
 
     // The selected files go to the trash after OK.
     f.ImTxtDrive->setText(outside.path());
     f.Combo2->setCurrentText(U("*.BMP"));
-    ASSERT_EQ(f.ListView1->count(), 2);
-    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly)[0]->setSelected(true);
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 2);
+    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly, 0)[0]->setSelected(true);
     MsgBoxResponder box;
     box.answer(vbCancel, U("1件、選択されているデータをゴミ箱に移動します。よろしいですか？"));
     f.Command2_Click(23);
     EXPECT_TRUE(QFile::exists(outside.filePath(U("p.bmp"))));
     EXPECT_EQ(MsgBoxDefaultButton(box.calls().back().buttons), 1);
-    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly)[0]->setSelected(true);
+    f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly, 0)[0]->setSelected(true);
     box.answer(vbOK).answer(vbOK, U("1件、削除しました。"));
     f.Command2_Click(23);
     EXPECT_FALSE(QFile::exists(outside.filePath(U("p.bmp"))));
-    EXPECT_EQ(f.ListView1->count(), 1);
+    EXPECT_EQ(f.ListView1->topLevelItemCount(), 1);
 }
 
 // Typing a folder path lists every folder it passes through and keeps the typing in the box.
@@ -670,8 +594,8 @@ TEST_F(KAN_MAPCommandsTest, TypingAFolderPathKeepsTheFocusInTheBox) {
     }
     EXPECT_EQ(f.ImTxtDrive->text(), typed);
     EXPECT_EQ(QApplication::focusWidget(), f.ImTxtDrive);
-    ASSERT_EQ(f.ListView1->count(), 1);
-    EXPECT_EQ(f.ListView1->item(0)->text(), U("p.bmp"));
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(f.ListView1->topLevelItem(0)->text(0), U("p.bmp"));
     f.close();
 }
 

@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "cases/drawings/ui/KAN_MAPCommandsFixture.h"
 #include "cases/drawings/CaseDrawingLists.h"
 #include "cases/drawings/CaseMapFixture.h"
 #include "cases/drawings/ui/KAN_MAP.h"
@@ -474,8 +476,8 @@ TEST_F(KAN_MAPTest, TheFileListShowsTheIconOfEachType) {
     f.ImTxtDrive->setText(caseFile(QString()));
     f.Command2_Click(1);
     const auto icon = [&f](const char *name) {
-        const QList<QListWidgetItem *> items = f.ListView1->findItems(U(name), Qt::MatchExactly);
-        return items.isEmpty() ? QIcon() : items.at(0)->icon();
+        const QList<QTreeWidgetItem *> items = f.ListView1->findItems(U(name), Qt::MatchExactly, 0);
+        return items.isEmpty() ? QIcon() : items.at(0)->icon(0);
     };
     for (const char *name : {"a.bmp", "b.bmp", "c.jpg", "sub"})
         EXPECT_FALSE(icon(name).isNull()) << name;
@@ -484,4 +486,325 @@ TEST_F(KAN_MAPTest, TheFileListShowsTheIconOfEachType) {
 }
 
 } // namespace kan_map_test
+
+// The file browser and acquisition: the report columns and their sort, opening in an application, the
+// overwrite question, the work folder, a scan into a slot and the conversions of each mode.
+namespace {
+
+// A scan under the proposed JPEG name saves JPEG data there and leaves the old bitmap in the folder; the
+// shown pane keeps its list until a completed scan marks it stale.
+TEST_F(KAN_MAPCommandsTest, AScanSavesUnderTheNewNameAndMarksTheFileListStale) {
+    KAN_MAP f;
+    listCases(f);
+    WriteIni(U("スキャナ設定"), U("ピクセルタイプ"), QString(), U("1"));
+    WriteIni(U("スキャナ設定"), U("TWAINソース"), QString(), U("test:0"));
+    writeImage(U("X-1_T01位.bmp"), "BMP");
+    f.grid.SetText(CaseMapCol::Location, 1, U("X-1_T01位.bmp"));
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    f.ImTxtDrive->setText(QFileInfo(caseFile(U("SI_T01.MDB"))).absolutePath());
+    f.CsCmdChange_Click(0);
+    const auto listed = [&] {
+        QStringList names;
+        for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i)
+            names << f.ListView1->topLevelItem(i)->text(0);
+        return names;
+    };
+    f.Command2_Click(1); // 再表示
+    ASSERT_TRUE(listed().contains(U("X-1_T01位.bmp")));
+    f.CsCmdChange_Click(1);
+    f.CsCmdChange_Click(0);
+    writeImage(U("later.jpg"), "JPG");
+    f.CsCmdChange_Click(1);
+    f.CsCmdChange_Click(0);
+    EXPECT_FALSE(listed().contains(U("later.jpg"))); // the same folder, nothing scanned: kept once
+
+    QImage page(40, 30, QImage::Format_RGB32);
+    page.fill(Qt::red);
+    FakeScanner scanner;
+    scanner.reachable = {U("test:0")};
+    scanner.pages = {page};
+    FakeScannerInstalled fake(scanner);
+    {
+        MsgBoxResponder box;
+        box.answer(vbYes, U("X-1_T01位.jpg の名前でスキャンしても良いですか？"));
+        f.Command2_Click(13);
+        EXPECT_TRUE(box.allAnswered());
+    }
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U("X-1_T01位.jpg"));
+    EXPECT_EQ(kindOf("X-1_T01位.jpg"), 3);
+    EXPECT_EQ(kindOf("X-1_T01位.bmp"), 1);
+    f.CsCmdChange_Click(1);
+    EXPECT_TRUE(f.pictureShown(0));
+    f.CsCmdChange_Click(0);
+    EXPECT_TRUE(listed().contains(U("later.jpg")));
+    EXPECT_TRUE(listed().contains(U("X-1_T01位.jpg")));
+}
+
+// Each conversion takes only its own source extensions; the filters admit their extensions; a slot's drawing
+// opens in its application only when its content is a picture.
+TEST_F(KAN_MAPCommandsTest, ConversionsFiltersAndOpeningTheSlotsDrawing) {
+    KAN_MAP f;
+    listCases(f);
+    const struct {
+        const char *id, *question, *source, *format, *other, *converted;
+        int kind;
+    } modes[] = {
+        {"ID_JPGをBMPへ", "「.bmp」へ変換します。", "a.jpeg", "JPG", "o.bmp", "a.bmp", 1},
+        {"ID_TIFFをBMPへ", "「.bmp」へ変換します。", "t.tif", "TIFF", "o.jpg", "t.bmp", 1},
+        {"ID_TIFFをJPGへ", "「.jpg」へ変換します。", "u.tiff", "TIFF", "o.png", "u.jpg", 3},
+    };
+    for (const auto &m : modes) {
+        SCOPED_TRACE(m.id);
+        writeImage(U(m.source), m.format);
+        writeImage(U(m.other), "BMP");
+        f.grid.SetText(CaseMapCol::Location, 1, U(m.source));
+        f.grid.SetText(CaseMapCol::Terrain, 1, U(m.other));
+        tick(f, {1});
+        MsgBoxResponder box;
+        box.answer(vbYes, U(m.question)).answer(vbOK, U("1件/2件変換しました。"));
+        f.ToolCommand(U(m.id));
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), U(m.converted));
+        EXPECT_EQ(kindOf(m.converted), m.kind);
+        EXPECT_FALSE(exists(m.source));
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Terrain, 1), U(m.other));
+        f.grid.SetText(CaseMapCol::Tick, 1, U("0"));
+    }
+
+    QTemporaryDir outside;
+    for (const char *name : {"a.BMP", "b.jpg", "c.JPEG", "d.pdf", "e.tif", "f.TIFF", "g.png"}) {
+        QFile file(outside.filePath(U(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    f.CsCmdChange_Click(0);
+    f.ImTxtDrive->setText(outside.path());
+    const struct {
+        const char *filter, *names;
+    } filters[] = {{"*.BMP,*.JPG,*.JPEG,*.PDF", "a.BMP b.jpg c.JPEG d.pdf"},
+                   {"*.BMP,*.JPG,*.JPEG", "a.BMP b.jpg c.JPEG"},
+                   {"*.BMP", "a.BMP"},
+                   {"*.JPG,*.JPEG", "b.jpg c.JPEG"},
+                   {"*.TIF,*.TIFF", "e.tif f.TIFF"},
+                   {"*.PDF", "d.pdf"}};
+    for (const auto &c : filters) {
+        f.Combo2->setCurrentText(U(c.filter));
+        QStringList names;
+        for (int i = 0; i < f.ListView1->topLevelItemCount(); ++i)
+            names << f.ListView1->topLevelItem(i)->text(0);
+        EXPECT_EQ(names.join(u' '), U(c.names)) << c.filter;
+    }
+
+    QStringList openedUrls;
+    const UrlOpener old = SetUrlOpener([&](const QUrl &u) {
+        openedUrls << QFileInfo(u.toLocalFile()).fileName();
+        return true;
+    });
+    QFile notPicture(caseFile(U("n.bmp")));
+    ASSERT_TRUE(notPicture.open(QIODevice::WriteOnly));
+    notPicture.write("text");
+    notPicture.close();
+    f.grid.SetText(CaseMapCol::Terrain, 1, U("n.bmp"));
+    f.grid.SetText(CaseMapCol::Location, 2, U("missing.jpg"));
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    f.Command2_Click(8);
+    f.Command2_Click(9);
+    f.grid.SetActiveCell(CaseMapCol::Location, 2);
+    f.Command2_Click(8);
+    EXPECT_EQ(openedUrls, QStringList{U("u.jpg")}); // neither the text nor the missing file
+    SetUrlOpener(old);
+}
+
+// The report view shows each file's name, type, size and date in columns; a header click sorts by its column,
+// ascending then descending.
+TEST_F(KAN_MAPCommandsTest, TheFileListShowsItsColumnsAndSortsByThem) {
+    KAN_MAP f;
+    listCases(f);
+    QTemporaryDir outside;
+    const auto write = [&](const char *name, int bytes) {
+        QFile file(outside.filePath(U(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(bytes, 'x'));
+    };
+    write("a.jpg", 3000);
+    write("b.bmp", 0);
+    write("c.pdf", 500);
+    f.CsCmdChange_Click(0);
+    f.Command2_Click(2);
+    f.ImTxtDrive->setText(outside.path());
+    const QAbstractItemModel *model = f.ListView1->model();
+    ASSERT_EQ(model->columnCount(), 4);
+    QStringList headers;
+    for (int c = 0; c < 4; ++c)
+        headers << model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{U("名前"), U("種類"), U("ｻｲｽﾞ"), U("更新日時")}));
+    const auto column = [&](int c) {
+        QStringList out;
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->index(r, c).data().toString();
+        return out;
+    };
+    EXPECT_EQ(column(0), (QStringList{U("a.jpg"), U("b.bmp"), U("c.pdf")}));
+    EXPECT_EQ(column(2), (QStringList{U("3KB"), U("0KB"), U("1KB")}));
+    EXPECT_FALSE(column(1).contains(QString()));
+    EXPECT_EQ(column(3).at(0), QFileInfo(outside.filePath(U("a.jpg"))).lastModified().toString(U("yyyy/MM/dd hh:mm")));
+    auto *header = f.ListView1->findChild<QHeaderView *>();
+    ASSERT_NE(header, nullptr);
+    header->sectionClicked(2);
+    EXPECT_EQ(column(0), (QStringList{U("b.bmp"), U("c.pdf"), U("a.jpg")}));
+    header->sectionClicked(2);
+    EXPECT_EQ(column(0), (QStringList{U("a.jpg"), U("c.pdf"), U("b.bmp")}));
+    header->sectionClicked(0);
+    EXPECT_EQ(column(0), (QStringList{U("a.jpg"), U("b.bmp"), U("c.pdf")}));
+    f.close();
+}
+
+// Opening the selected file refuses with its four messages; a picked file the case folder already holds is
+// copied over only after its question; 作業ﾌｫﾙﾀﾞを表示 lists the work folder and selects the cell's file.
+TEST_F(KAN_MAPCommandsTest, TheFileBrowserOpensOverwritesAndShowsTheWorkFolder) {
+    KAN_MAP f;
+    listCases(f);
+    QTemporaryDir outside;
+    QImage(8, 8, QImage::Format_RGB32).save(outside.filePath(U("p.bmp")), "BMP");
+    QFile text(outside.filePath(U("n.jpg")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    QDir(outside.path()).mkdir(U("sub"));
+    QStringList openedUrls;
+    const UrlOpener old = SetUrlOpener([&](const QUrl &u) {
+        openedUrls << u.toLocalFile();
+        return true;
+    });
+    f.CsCmdChange_Click(0);
+    const auto select = [&](const QString &name) {
+        f.ListView1->clearSelection();
+        const auto items = f.ListView1->findItems(name, Qt::MatchExactly, 0);
+        ASSERT_EQ(items.size(), 1);
+        f.ListView1->setCurrentItem(items[0]);
+        items[0]->setSelected(true);
+    };
+    {
+        MsgBoxResponder box;
+        f.ImTxtDrive->setText(outside.filePath(U("none")));
+        box.answer(vbOK, U("図面フォルダが指定されていないか無効です！"));
+        f.Command2_Click(20);
+        f.ImTxtDrive->setText(outside.path());
+        box.answer(vbOK, U("図面ファイルが選択されていません！"));
+        f.Command2_Click(20);
+        select(U("sub"));
+        box.answer(vbOK, U("図面ファイルが選択されていません！"));
+        f.Command2_Click(20);
+        select(U("n.jpg"));
+        box.answer(vbOK, U("このファイルは図面ファィルではありません！"));
+        f.Command2_Click(20);
+        select(U("p.bmp"));
+        QFile::rename(outside.filePath(U("p.bmp")), outside.filePath(U("q.bmp")));
+        box.answer(vbOK, U("図面ファィルが存在しないか無効です！"));
+        f.Command2_Click(20);
+        QFile::rename(outside.filePath(U("q.bmp")), outside.filePath(U("p.bmp")));
+        EXPECT_TRUE(openedUrls.isEmpty());
+        f.Command2_Click(20);
+        EXPECT_EQ(openedUrls, QStringList{outside.filePath(U("p.bmp"))});
+        EXPECT_TRUE(box.allAnswered());
+    }
+    // The case folder holds the case's own name already: No keeps that file, yet the name is taken.
+    const QString own = f.GetPicName(1, 1, U("bmp"));
+    QImage small(4, 4, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    small.save(caseFile(own), "BMP");
+    for (const auto &[overwrite, size] : {std::pair{vbNo, QSize(4, 4)}, std::pair{vbYes, QSize(8, 8)}}) {
+        f.grid.SetActiveCell(CaseMapCol::Location, 1);
+        MsgBoxResponder box;
+        box.answer(vbYes, U("作業フォルダに図面ファイルを複写しても良いですか"))
+            .answer(overwrite, U("このファイルは既に存在しますが上書きしても良いですか？"));
+        select(U("p.bmp"));
+        f.PickListFile();
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), own);
+        EXPECT_EQ(QImage(caseFile(own)).size(), size);
+    }
+    // Back to the work folder, with the cell's file selected.
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    f.SSCommand1[7]->click();
+    EXPECT_EQ(QDir::cleanPath(f.ImTxtDrive->text()), QDir::cleanPath(QFileInfo(caseFile(own)).absolutePath()));
+    ASSERT_NE(f.ListView1->currentItem(), nullptr);
+    EXPECT_EQ(f.ListView1->currentItem()->text(0), own);
+    EXPECT_TRUE(f.ListView1->currentItem()->isSelected());
+    SetUrlOpener(old);
+    f.close();
+}
+
+
+// The print frames of the case drawings go into the program folder's "Vovov.ini"; a cursor setting already
+// there stays. The cut tool's hand-back for a slot other than 1 and 2 does nothing.
+TEST_F(KAN_MAPCommandsTest, PrintFramesAndAHandBackOutsideTheSlots) {
+    KAN_MAP f;
+    listCases(f);
+    WriteIni(U("SPREAD"), U("CURSOL"), QString(), QString());
+    f.SetPicSizeIni();
+    EXPECT_EQ(ReadIni(U("SPREAD"), U("CURSOL")), U("SS_CELL_EDITMODE_EXIT_NEXT"));
+    WriteIni(U("SPREAD"), U("CURSOL"), QString(), U("2"));
+    f.SetPicSizeIni();
+    EXPECT_EQ(ReadIni(U("SPREAD"), U("CURSOL")), U("2"));
+    const struct {
+        const char *section, *w, *h, *hw, *hh;
+    } frames[] = {{"位置図 (取引事例他)", "411", "283", "206", "142"},
+                  {"地形図 (取引事例他)", "411", "269", "206", "135"},
+                  {"位置図 (賃貸事例)", "434", "533", "217", "267"}};
+    for (const auto &c : frames) {
+        const QString section = U(c.section);
+        EXPECT_EQ(ReadIni(section, U("WIDTH")) + u'/' + ReadIni(section, U("HEIGHT")) + u'/' +
+                      ReadIni(section, U("HALFWIDTH")) + u'/' + ReadIni(section, U("HALFHEIGHT")),
+                  U(c.w) + u'/' + U(c.h) + u'/' + U(c.hw) + u'/' + U(c.hh))
+            << c.section;
+    }
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QGuiApplication::clipboard()->setImage(picture);
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    MsgBoxResponder box; // any box fails the test
+    f.ClipBrdCopy(0);
+    f.ClipBrdCopy(3);
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
+}
+
+
+// The browser takes a TIFF the drop refuses and refuses a file whose content is no picture; with ↓ the cursor
+// goes down the column.
+TEST_F(KAN_MAPCommandsTest, ThePickedTiffIsTakenAndTheCursorGoesDown) {
+    KAN_MAP f;
+    listCases(f);
+    QTemporaryDir outside;
+    QImage(10, 10, QImage::Format_RGB32).save(outside.filePath(U("scan.tif")), "TIFF");
+    QFile text(outside.filePath(U("n.jpg")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    f.CsCmdChange_Click(0);
+    f.ImTxtDrive->setText(outside.path());
+    f.Option1[0]->setChecked(true);
+    const auto pick = [&](const QString &name) {
+        const auto items = f.ListView1->findItems(name, Qt::MatchExactly, 0);
+        ASSERT_EQ(items.size(), 1);
+        f.ListView1->setCurrentItem(items[0]);
+        items[0]->setSelected(true);
+        f.PickListFile();
+    };
+    MsgBoxResponder box;
+    f.grid.SetActiveCell(CaseMapCol::Location, 1);
+    box.answer(vbOK, U("このファイルは図面ファィルではありません！"));
+    pick(U("n.jpg"));
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), QString());
+    EXPECT_EQ(f.grid.ActiveRow(), 1);
+    f.Combo2->setCurrentText(U("*.TIF,*.TIFF"));
+    box.answer(vbYes, U("作業フォルダに図面ファイルを複写しても良いですか"));
+    pick(U("scan.tif"));
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(f.grid.GetText(CaseMapCol::Location, 1), f.GetPicName(1, 1, U("tif")));
+    EXPECT_TRUE(QFile::exists(caseFile(f.GetPicName(1, 1, U("tif")))));
+    EXPECT_EQ(f.grid.ActiveCol(), CaseMapCol::Location);
+    EXPECT_EQ(f.grid.ActiveRow(), 2);
+}
+
+} // namespace
 } // namespace doza::test
