@@ -429,11 +429,11 @@ TEST_F(KAN_MAPTest, KindChoiceMapToolsEmptyPaneFileSelectionAndPickList) {
     f.ImTxtDrive->setText(caseFile(QString()));
     f.CsCmdChange[0]->click();
     f.Command2[1]->click();
-    ASSERT_GT(f.ListView1->count(), 1);
+    ASSERT_GT(f.ListView1->topLevelItemCount(), 1);
     f.ListView1->selectAll();
     f.selectFileOfCell(CaseMapCol::Terrain, 1);
     ASSERT_EQ(f.ListView1->selectedItems().size(), 1);
-    EXPECT_EQ(f.ListView1->selectedItems().at(0)->text(), U("A-2_T01地.bmp"));
+    EXPECT_EQ(f.ListView1->selectedItems().at(0)->text(0), U("A-2_T01地.bmp"));
 
     // The prefecture list: an input of 0 preselects the settings' prefecture (13, the line 12); Delete empties
     // the input and offers the list again; deactivation hides it.
