@@ -5,6 +5,7 @@
 
 #include "cases/mapcapture/MapCaptureCommands.h"
 #include "cases/mapcapture/MapCaptureFixture.h"
+#include "common/Paths.h"
 #include "maps/FakeMapPage.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
@@ -197,6 +198,35 @@ TEST_F(MapCaptureSessionTest, TheWorkLayerReplacesTheFolderAndASavedPositionCome
     c.map.list.SetText(MapCol::kLon, 1, QString());
     Capture_WriteWorkLayer(c);
     EXPECT_FALSE(layerText(U("Map/Xml/_取引事例.xml")).contains(U("<Placemark")));
+}
+
+TEST_F(MapCaptureSessionTest, LayerFilesCarryThePointsFeatureAlone) {
+    // The map window's label settings do not reach the capture files, whatever they say.
+    WriteIni(U("ToriJireiSetting"), U("TORI_VISIBLE_NO"), AddBackslash(WorkFolderPath()) + U("QvMapSetting.ini"), U("1"));
+    addSale(U("A"), 12, U("島内５番"), QString(), QString(), {{3, 25, 36.2}, {3, 24, 137.9}});
+    openSale(c, U("A"), 12);
+    ASSERT_TRUE(Capture_LoadPoint(c));
+    Capture_WriteWorkLayer(c);
+    const QString kml = layerText(U("Map/Xml/_取引事例.xml"));
+    EXPECT_EQ(kml.count(U("<Data ")), 1) << kml.toStdString();
+    EXPECT_TRUE(kml.contains(U("<Data name=\"ID_Feature\">\r\n<displayName>Feature</displayName>\r\n<value>　A-12</value>")))
+        << kml.toStdString();
+    EXPECT_TRUE(kml.contains(U("<styleUrl>#SYM01_Symbol</styleUrl>")));
+
+    // A search point: an empty id, the full-width space alone as its value, and only its own saved file.
+    MapCaptureSession s;
+    s.map.caller = U("frmPointMap1");
+    s.readSearch = [] { return CaptureSearchInputs{U("松本市島内５番"), 20, 202, 36.1, 137.5}; };
+    ASSERT_TRUE(Capture_LoadPoint(s));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(Capture_SaveXml(s));
+    const QString saved = layerText(U("Map/SaveXml/0001/_最寄検索.xml"));
+    EXPECT_EQ(saved.count(U("<Placemark ")), 1);
+    EXPECT_TRUE(saved.contains(U("<Placemark id=\"\">"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(U("<value>　</value>")));
+    EXPECT_EQ(saved.count(U("<Data ")), 1);
+    EXPECT_FALSE(QFile::exists(path(U("Map/SaveXml/0001/_取引事例.xml"))));
+    EXPECT_FALSE(QFile::exists(path(U("Map/SaveXml/0001/_対象地.xml"))));
 }
 
 TEST_F(MapCaptureSessionTest, TheReloadPutsThePointOnThePageAndReportsAFailure) {
