@@ -1,12 +1,15 @@
 // The capture point of the map capture windows: loading from the case cards and the search form, geocoding
 // with its write-back, the layer files and the saved positions, the marker events and the captured images.
 #include <QImage>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "cases/mapcapture/MapCaptureCommands.h"
 #include "cases/mapcapture/MapCaptureFixture.h"
 #include "common/Paths.h"
+#include "common/ShellOps.h"
 #include "maps/FakeMapPage.h"
+#include "maps/Geocoding.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
 #include "maps/MapListRows.h"
@@ -227,6 +230,38 @@ TEST_F(MapCaptureSessionTest, LayerFilesCarryThePointsFeatureAlone) {
     EXPECT_EQ(saved.count(U("<Data ")), 1);
     EXPECT_FALSE(QFile::exists(path(U("Map/SaveXml/0001/_取引事例.xml"))));
     EXPECT_FALSE(QFile::exists(path(U("Map/SaveXml/0001/_対象地.xml"))));
+}
+
+TEST_F(MapCaptureSessionTest, TheOutsideMapAndTheLabelTicksOfACasePoint) {
+    addSale(U("A"), 0, U("島内５番"), QString(), U("島内1-2"), {{3, 25, 36.2}, {3, 24, 137.9}});
+    openSale(c, U("A"), 0);
+    c.map.page = &page;
+    ASSERT_TRUE(Capture_LoadPoint(c));
+    QStringList opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl &url) {
+        opened << url.toString(QUrl::FullyEncoded);
+        return true;
+    });
+    ASSERT_TRUE(Capture_Command(c, U("ID_Google")));
+    // A latitude without a longitude goes by the address.
+    c.map.list.SetText(MapCol::kLon, 1, QString());
+    ASSERT_TRUE(Capture_Command(c, U("ID_Google")));
+    SetUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], RouteMapAddress() + U("?hl=ja&q=36.2,+137.9"));
+    EXPECT_EQ(opened[1], RouteMapAddress() + U("?hl=ja&q=") + Map_EncodeURI(U("長野県松本市島内1-2")) +
+                             U("&lr=lang_ja&um=1&ie=UTF-8&sa=N&tab=wl&z=20"));
+
+    // A tick of a case point's item is kept in the label-item file and passed to the page; not while busy.
+    Capture_EnsureLabelFile();
+    ASSERT_TRUE(Capture_ShowProperties(c, 1));
+    page.calls.clear();
+    EXPECT_TRUE(Prop_CheckClick(c.map, MapPropCol::kShow, 3, 0));
+    EXPECT_EQ(ReadIni(U("取引事例"), U("003"), Map_WindowIniPath()), U("0"));
+    EXPECT_EQ(page.calls, QStringList{U("setLabel('取引事例','ID_003',0)")});
+    c.map.busy = true;
+    EXPECT_FALSE(Prop_CheckClick(c.map, MapPropCol::kShow, 3, 1));
+    EXPECT_EQ(ReadIni(U("取引事例"), U("003"), Map_WindowIniPath()), U("0"));
 }
 
 TEST_F(MapCaptureSessionTest, TheReloadPutsThePointOnThePageAndReportsAFailure) {
