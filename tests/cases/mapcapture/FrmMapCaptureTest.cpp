@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -194,6 +195,43 @@ TEST_F(FrmMapCaptureTest, OtherDocumentsAndEventsWhileBusyChangeNothing) {
         win->close();
     });
     w.Disp(saleArgs(&kanMap));
+}
+
+TEST_F(FrmMapCaptureTest, TheLargeWindowsCapturesPanningAndAFailedLoad) {
+    addSale(U("A"), 5, U("島内５番"), QString(), QString(), {{3, 25, 36.2}, {3, 24, 137.9}});
+    QWidget kanMap;
+    kanMap.setObjectName(U("KAN_MAP"));
+    FrmMapCaptureL large;
+    QSize location, topographic;
+    whenShown<FrmMapCaptureL>([&](FrmMapCaptureL *win) {
+        ASSERT_TRUE(win->capturePage(kCaptureLocationId));
+        ASSERT_TRUE(win->capturePage(kCaptureTopographicId));
+        location = QImage(JireiDB_Folder() + U("/Tmp_位置図.bmp")).size();
+        topographic = QImage(JireiDB_Folder() + U("/Tmp_地形図.bmp")).size();
+        // A pan button pans while it is held.
+        auto *right = win->findChild<QPushButton *>(U("CmdRight"));
+        auto *timer = win->findChild<QTimer *>(U("Timer2"));
+        right->pressed();
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(win->session().map.panDirection, U("右"));
+        right->released();
+        EXPECT_FALSE(timer->isActive());
+        win->close();
+    });
+    large.Disp(saleArgs(&kanMap));
+    EXPECT_EQ(location, QSize(539, 675));
+    EXPECT_EQ(topographic, QSize(539, 657));
+
+    // A database error while loading the point: its box, and the window opens without navigating.
+    FrmMapCapture w;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    whenShown<FrmMapCapture>([&](FrmMapCapture *win) { win->close(); });
+    QVariantList args = saleArgs(&kanMap);
+    args[4] = U("無い表");
+    w.Disp(args);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(hosts.last()->navigations.isEmpty());
 }
 
 // The main bar's tools as captions, "|" for a separator.

@@ -264,6 +264,41 @@ TEST_F(MapCaptureSessionTest, TheOutsideMapAndTheLabelTicksOfACasePoint) {
     EXPECT_EQ(ReadIni(U("取引事例"), U("003"), Map_WindowIniPath()), U("0"));
 }
 
+TEST_F(MapCaptureSessionTest, LayerToolsSettingsAndTheLargeWindowsCaptions) {
+    addSale(U("A"), 0, U("島内５番"), QString(), QString(), {{3, 25, 36.2}, {3, 24, 137.9}});
+    openSale(c, U("A"), 0);
+    c.large = true;
+    c.map.page = &page;
+    ASSERT_TRUE(Capture_LoadPoint(c));
+    ASSERT_TRUE(Capture_ShowProperties(c, 1));
+    EXPECT_EQ(page.CallsOf(U("LayerRedraw(")).size(), 5);
+    const std::pair<int, const char *> captions[] = {{3, "用途地域"}, {17, "査定価格"}, {21, "方位"}, {24, "舗装状況"}};
+    for (const auto &[row, caption] : captions)
+        EXPECT_EQ(GetGridText(c.map.prop, row, MapPropCol::kCaption), U(caption)) << row;
+
+    // A layer tool shows or hides its layer by its pressed state; 対象地 and 取引事例 clear the distances first.
+    page.calls.clear();
+    c.map.SetToolPressed(U("ID_公示地"), true);
+    ASSERT_TRUE(Capture_Command(c, U("ID_公示地")));
+    c.map.SetToolPressed(U("ID_取引事例"), false);
+    ASSERT_TRUE(Capture_Command(c, U("ID_取引事例")));
+    c.map.SetToolPressed(U("ID_ポイント移動"), true);
+    ASSERT_TRUE(Capture_Command(c, U("ID_ポイント移動")));
+    EXPECT_EQ(page.calls, (QStringList{U("displayLayer('公示地',1)"), U("clearLayer('対象地までの距離')"),
+                                       U("displayLayer('取引事例',0)"), U("ChgLatlon(1)")}));
+    EXPECT_FALSE(c.map.ToolPressed(U("ID_対象地からの距離計測")));
+
+    // Map settings cancelled: nothing is passed to the page and there is no reload.
+    page.calls.clear();
+    c.map.mapSettings = [] { return false; };
+    EXPECT_TRUE(Capture_Command(c, U("ID_設定")));
+    EXPECT_TRUE(page.calls.isEmpty());
+    c.map.mapSettings = [] { return true; };
+    EXPECT_TRUE(Capture_Command(c, U("ID_設定")));
+    EXPECT_EQ(page.CallsOf(U("refreshProperty()")).size(), 1);
+    EXPECT_EQ(page.CallsOf(U("initLayer()")).size(), 1);
+}
+
 TEST_F(MapCaptureSessionTest, TheReloadPutsThePointOnThePageAndReportsAFailure) {
     addSale(U("A"), 0, U("島内５番"), QString(), QString(), {{3, 25, 36.2}, {3, 24, 137.9}});
     openSale(c, U("A"), 0);
