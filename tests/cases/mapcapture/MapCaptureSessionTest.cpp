@@ -215,6 +215,22 @@ TEST_F(MapCaptureSessionTest, LayerFilesCarryThePointsFeatureAlone) {
     EXPECT_TRUE(kml.contains(U("<Data name=\"ID_Feature\">\r\n<displayName>Feature</displayName>\r\n<value>　A-12</value>")))
         << kml.toStdString();
     EXPECT_TRUE(kml.contains(U("<styleUrl>#SYM01_Symbol</styleUrl>")));
+    const QString head = U("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<kml xmlns=\"http://www.opengis.net/kml/2.2\" "
+                           "xmlns:gx=\"http://www.google.com/kml/ext/2.2\" xmlns:kml=\"http://www.opengis.net/kml/2.2\" "
+                           "xmlns:atom=\"http://www.w3.org/2005/Atom\">\r\n<Document>\r\n<name>取引事例</name>\r\n"
+                           "<description/>\r\n<Style id=\"SYM01_Symbol\">\r\n<scale>1.0</scale>\r\n<heading>0.0</heading>"
+                           "\r\n<IconStyle>\r\n<Icon>\r\n<href>./Image/キャプチャー.png</href></Icon>\r\n<hotSpot x=\"0.5\" "
+                           "y=\"0\" xunits=\"fraction\" yunits=\"fraction\"/></IconStyle></Style>\r\n<Folder>\r\n"
+                           "<name>KMLレイヤー</name>\r\n<Placemark id=\"A-12\">\r\n<name>取引事例</name>");
+    EXPECT_TRUE(kml.startsWith(head)) << kml.toStdString();
+    EXPECT_TRUE(kml.contains(U("<Point>\r\n<coordinates>137.9,36.2,0</coordinates></Point>")));
+
+    // A saved file that cannot be read is passed over: the card's position stands.
+    writeFile(U("Map/SaveXml/0001/_取引事例.xml"), "<kml><Folder><Placemark id=\"A-12\">");
+    MapCaptureSession again;
+    openSale(again, U("A"), 12);
+    ASSERT_TRUE(Capture_LoadPoint(again));
+    EXPECT_EQ(GetGridText(again.map.list, 1, MapCol::kLat), U("36.2"));
 
     // A search point: an empty id, the full-width space alone as its value, and only its own saved file.
     MapCaptureSession s;
@@ -228,8 +244,15 @@ TEST_F(MapCaptureSessionTest, LayerFilesCarryThePointsFeatureAlone) {
     EXPECT_TRUE(saved.contains(U("<Placemark id=\"\">"))) << saved.toStdString();
     EXPECT_TRUE(saved.contains(U("<value>　</value>")));
     EXPECT_EQ(saved.count(U("<Data ")), 1);
-    EXPECT_FALSE(QFile::exists(path(U("Map/SaveXml/0001/_取引事例.xml"))));
     EXPECT_FALSE(QFile::exists(path(U("Map/SaveXml/0001/_対象地.xml"))));
+
+    // A save folder that cannot be made: the error box, and false.
+    QDir(path(U("Map/SaveXml"))).removeRecursively();
+    writeFile(U("Map/SaveXml"), "a file in the folder's place");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_FALSE(Capture_SaveXml(s));
+    EXPECT_TRUE(boxes.allAnswered());
 }
 
 TEST_F(MapCaptureSessionTest, TheOutsideMapAndTheLabelTicksOfACasePoint) {
@@ -297,6 +320,27 @@ TEST_F(MapCaptureSessionTest, LayerToolsSettingsAndTheLargeWindowsCaptions) {
     EXPECT_TRUE(Capture_Command(c, U("ID_設定")));
     EXPECT_EQ(page.CallsOf(U("refreshProperty()")).size(), 1);
     EXPECT_EQ(page.CallsOf(U("initLayer()")).size(), 1);
+
+    // A moved marker of another id, or one without a longitude, changes nothing.
+    for (const auto &[id, lon] : {std::pair{U("B"), U("138")}, std::pair{U("A"), QString()}}) {
+        page.fields[U("boxID")] = id;
+        page.fields[U("boxLat")] = U("36.3");
+        page.fields[U("boxLon")] = lon;
+        page.selectEvt[1].checked = true;
+        EXPECT_TRUE(Capture_MarkerEvent(c, true));
+        EXPECT_FALSE(page.selectEvt[1].checked);
+        EXPECT_EQ(saleValues(U("A"), 0), (QVariantList{24, 137.9, 25, 36.2})) << id.toStdString();
+    }
+
+    // Without any address part the point is not asked about.
+    addSale(U("N"), 0, QString(), QString(), QString(), {{3, 25, 0}, {3, 24, 0}});
+    exec(JireiDB_Path(U("T01.MDB")), U("UPDATE 取引宅地２ SET 値=99 WHERE 管理１='N' AND 頁番号=1 AND 値番号=2"));
+    MapCaptureSession n;
+    openSale(n, U("N"), 0);
+    ASSERT_TRUE(Capture_LoadPoint(n));
+    EXPECT_EQ(GetGridText(n.map.list, 1, MapCol::kPrefName), QString());
+    ASSERT_TRUE(Capture_Geocode(n));
+    EXPECT_TRUE(server.log().isEmpty());
 }
 
 TEST_F(MapCaptureSessionTest, TheReloadPutsThePointOnThePageAndReportsAFailure) {
