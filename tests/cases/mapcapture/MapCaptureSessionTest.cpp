@@ -317,9 +317,27 @@ TEST_F(MapCaptureSessionTest, LayerToolsSettingsAndTheLargeWindowsCaptions) {
     EXPECT_TRUE(Capture_Command(c, U("ID_設定")));
     EXPECT_TRUE(page.calls.isEmpty());
     c.map.mapSettings = [] { return true; };
+    pauses.clear();
     EXPECT_TRUE(Capture_Command(c, U("ID_設定")));
     EXPECT_EQ(page.CallsOf(U("refreshProperty()")).size(), 1);
     EXPECT_EQ(page.CallsOf(U("initLayer()")).size(), 1);
+    // The reload first waits about 110 ms.
+    c.map.yield = [&] { pauses << U("events"); };
+    pauses.clear();
+    EXPECT_TRUE(Capture_Command(c, U("ID_再表示")));
+    QStringList wait;
+    for (int i = 0; i < 11; ++i)
+        wait << U("sleep 10") << U("events");
+    EXPECT_EQ(pauses.mid(0, 22), wait);
+
+    // The commands of no bar still run: a map style and the print.
+    int printed = 0;
+    c.map.printMap = [&] { return ++printed == 1; };
+    EXPECT_TRUE(Capture_Command(c, U("ID_彩色地図")));
+    EXPECT_EQ(page.calls.last(), U("chgMap('250002')"));
+    EXPECT_TRUE(Capture_Command(c, U("ID_印刷")));
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(Capture_Command(c, U("ID_何もない")));
 
     // A moved marker of another id, or one without a longitude, changes nothing.
     for (const auto &[id, lon] : {std::pair{U("B"), U("138")}, std::pair{U("A"), QString()}}) {
