@@ -230,15 +230,20 @@ void writeData(KmlText &x, const QString &key, const QString &label, const QStri
     x.close(QStringLiteral("Data"));
 }
 
+// The capture windows show one point and choose its label on the page: their files carry the feature alone.
+bool captureCaller(const MapSession &s) {
+    return s.caller == u"KAN_MAP" || s.caller == u"frmPointMap1";
+}
+
 void writePlacemark(KmlText &x, const GridModel &list, int row, const QString &layer, const QString &styleId,
-                    const MapLabelItems &set) {
+                    const MapLabelItems *set) {
     const QString id = RowMarkerId(list, row);
     x.open(QStringLiteral("Placemark"), KmlText::attr(QStringLiteral("id"), id));
     x.leaf(QStringLiteral("name"), layer);
     x.leaf(QStringLiteral("description"), GetGridText(list, row, MapCol::kLocation));
     x.open(QStringLiteral("ExtendedData"));
     writeData(x, QStringLiteral("Feature"), QStringLiteral("Feature"), kSpace + id);
-    for (const DataItem &item : labelItems(list, row, layer, id, set))
+    for (const DataItem &item : set ? labelItems(list, row, layer, id, *set) : std::vector<DataItem>())
         writeData(x, item.key, item.label, QStringLiteral("display:1;value:") + kSpace + item.value);
     x.close(QStringLiteral("ExtendedData"));
     x.leaf(QStringLiteral("styleUrl"), u'#' + styleId);
@@ -379,7 +384,7 @@ bool fCreateXml(MapSession &s, const QString &folder, const QString &layer, cons
         const QString mark = GetGridText(list, r, MapCol::kMark);
         if (GetGridText(list, r, MapCol::kLayer) == layer && hasPosition(list, r)) {
             const QString styleId = perRow ? slotStyle(layer, mark).id : kDefaultStyle;
-            writePlacemark(x, list, r, layer, styleId, set);
+            writePlacemark(x, list, r, layer, styleId, captureCaller(s) ? nullptr : &set);
             SetGridText(list, r, MapCol::kShown, QStringLiteral("1"));
         }
         if (mark.isEmpty())

@@ -5,13 +5,17 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include "cases/mapcapture/MapCaptureCommands.h"
 #include "cases/mapcapture/MapCaptureFixture.h"
 #include "cases/mapcapture/ui/FrmMapCapture.h"
 #include "controls/FormHelpers.h"
+#include "controls/WindowPos.h"
 #include "maps/FakeMapPage.h"
 #include "maps/MapWindowFiles.h"
 #include "maps/ui/FrmMapDisp.h"
@@ -191,6 +195,87 @@ TEST_F(FrmMapCaptureTest, OtherDocumentsAndEventsWhileBusyChangeNothing) {
         win->close();
     });
     w.Disp(saleArgs(&kanMap));
+}
+
+TEST_F(FrmMapCaptureTest, TheLargeWindowsCapturesPanningAndAFailedLoad) {
+    addSale(U("A"), 5, U("島内５番"), QString(), QString(), {{3, 25, 36.2}, {3, 24, 137.9}});
+    QWidget kanMap;
+    kanMap.setObjectName(U("KAN_MAP"));
+    FrmMapCaptureL large;
+    QSize location, topographic;
+    whenShown<FrmMapCaptureL>([&](FrmMapCaptureL *win) {
+        ASSERT_TRUE(win->capturePage(kCaptureLocationId));
+        ASSERT_TRUE(win->capturePage(kCaptureTopographicId));
+        location = QImage(JireiDB_Folder() + U("/Tmp_位置図.bmp")).size();
+        topographic = QImage(JireiDB_Folder() + U("/Tmp_地形図.bmp")).size();
+        // A pan button pans while it is held.
+        auto *right = win->findChild<QPushButton *>(U("CmdRight"));
+        auto *timer = win->findChild<QTimer *>(U("Timer2"));
+        right->pressed();
+        EXPECT_TRUE(timer->isActive());
+        EXPECT_EQ(win->session().map.panDirection, U("右"));
+        right->released();
+        EXPECT_FALSE(timer->isActive());
+        win->close();
+    });
+    large.Disp(saleArgs(&kanMap));
+    EXPECT_EQ(location, QSize(539, 675));
+    EXPECT_EQ(topographic, QSize(539, 657));
+
+    // A database error while loading the point: its box, and the window opens without navigating.
+    FrmMapCapture w;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    whenShown<FrmMapCapture>([&](FrmMapCapture *win) { win->close(); });
+    QVariantList args = saleArgs(&kanMap);
+    args[4] = U("無い表");
+    w.Disp(args);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(hosts.last()->navigations.isEmpty());
+}
+
+// The main bar's tools as captions, "|" for a separator.
+QStringList barCaptions(QWidget *win) {
+    QStringList out;
+    for (QAction *a : win->findChild<QToolBar *>(U("ssToolBars"))->actions())
+        out << (a->isSeparator() ? U("|") : a->text());
+    return out;
+}
+
+TEST_F(FrmMapCaptureTest, BarsDifferByWindowAndTheMapAreaFollowsTheWindow) {
+    addSale(U("A"), 5, U("島内５番"), QString(), QString(), {{3, 25, 36.2}, {3, 24, 137.9}});
+    QWidget kanMap;
+    kanMap.setObjectName(U("KAN_MAP"));
+    FrmMapCaptureL large;
+    EXPECT_EQ(barCaptions(&large), (QStringList{U("戻る"), U("ポイント移動"), U("選択地に移動")}));
+    FrmMapCapture w;
+    EXPECT_EQ(barCaptions(&w), (QStringList{U("戻る"), U("|"), U("選択地に移動"), U("|"), U("ポイント移動")}));
+    QStringList scales;
+    for (QMenu *m : w.findChild<QMenuBar *>(U("MenuBar"))->findChildren<QMenu *>())
+        if (m->title() == U("縮尺(&S)"))
+            for (QAction *a : m->actions())
+                scales << a->text();
+    EXPECT_EQ(scales, (QStringList{U("1/1700"), U("1/7000"), U("1/14000")}));
+
+    whenShown<FrmMapCapture>([&](FrmMapCapture *win) {
+        FakeHost *host = hosts.last();
+        QWidget *panel = win->findChild<QWidget *>(U("SSPanel_Map"));
+        host->page.calls.clear();
+        win->resize(win->width() + 150, win->height() + 90);
+        QCoreApplication::processEvents();
+        const QString expected = QStringLiteral("DispResize(%1,%2)")
+                                     .arg(double(panel->width() * 15 - 1450) / 15, 0, 'g', 15)
+                                     .arg(double(panel->height() * 15 - 1250) / 15, 0, 'g', 15);
+        EXPECT_TRUE(host->page.CallsOf(U("DispResize(")).contains(expected)) << host->page.calls.join(U("; ")).toStdString();
+        EXPECT_EQ(host->Widget()->pos(), QPoint(400 / 15, 400 / 15));
+
+        // A frame close while a handler runs keeps no position.
+        win->session().map.busy = true;
+        win->close();
+        win->session().map.busy = false;
+    });
+    w.Disp(saleArgs(&kanMap));
+    EXPECT_TRUE(ReadIni(U("FrmMapCapture"), U("FormTop"), WindowPosFile()).isEmpty());
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 // The capture point of the map capture windows: loading from the case cards and the search form, geocoding
 // with its write-back, the layer files and the saved positions, the marker events and the captured images.
 #include <QImage>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "cases/mapcapture/MapCaptureCommands.h"
 #include "cases/mapcapture/MapCaptureFixture.h"
+#include "common/Paths.h"
+#include "common/ShellOps.h"
 #include "maps/FakeMapPage.h"
+#include "maps/Geocoding.h"
 #include "maps/MapJs.h"
 #include "maps/MapLayerFile.h"
 #include "maps/MapListRows.h"
@@ -197,6 +201,164 @@ TEST_F(MapCaptureSessionTest, TheWorkLayerReplacesTheFolderAndASavedPositionCome
     c.map.list.SetText(MapCol::kLon, 1, QString());
     Capture_WriteWorkLayer(c);
     EXPECT_FALSE(layerText(U("Map/Xml/_取引事例.xml")).contains(U("<Placemark")));
+}
+
+TEST_F(MapCaptureSessionTest, LayerFilesCarryThePointsFeatureAlone) {
+    // The map window's label settings do not reach the capture files, whatever they say.
+    WriteIni(U("ToriJireiSetting"), U("TORI_VISIBLE_NO"), AddBackslash(WorkFolderPath()) + U("QvMapSetting.ini"), U("1"));
+    addSale(U("A"), 12, U("島内５番"), QString(), QString(), {{3, 25, 36.2}, {3, 24, 137.9}});
+    openSale(c, U("A"), 12);
+    ASSERT_TRUE(Capture_LoadPoint(c));
+    Capture_WriteWorkLayer(c);
+    const QString kml = layerText(U("Map/Xml/_取引事例.xml"));
+    EXPECT_EQ(kml.count(U("<Data ")), 1) << kml.toStdString();
+    EXPECT_TRUE(kml.contains(U("<Data name=\"ID_Feature\">\r\n<displayName>Feature</displayName>\r\n<value>　A-12</value>")))
+        << kml.toStdString();
+    EXPECT_TRUE(kml.contains(U("<styleUrl>#SYM01_Symbol</styleUrl>")));
+    const QString head = U("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<kml xmlns=\"http://www.opengis.net/kml/2.2\" "
+                           "xmlns:gx=\"http://www.google.com/kml/ext/2.2\" xmlns:kml=\"http://www.opengis.net/kml/2.2\" "
+                           "xmlns:atom=\"http://www.w3.org/2005/Atom\">\r\n<Document>\r\n<name>取引事例</name>\r\n"
+                           "<description/>\r\n<Style id=\"SYM01_Symbol\">\r\n<scale>1.0</scale>\r\n<heading>0.0</heading>"
+                           "\r\n<IconStyle>\r\n<Icon>\r\n<href>./Image/キャプチャー.png</href></Icon>\r\n<hotSpot x=\"0.5\" "
+                           "y=\"0\" xunits=\"fraction\" yunits=\"fraction\"/></IconStyle></Style>\r\n<Folder>\r\n"
+                           "<name>KMLレイヤー</name>\r\n<Placemark id=\"A-12\">\r\n<name>取引事例</name>");
+    EXPECT_TRUE(kml.startsWith(head)) << kml.toStdString();
+    EXPECT_TRUE(kml.contains(U("<Point>\r\n<coordinates>137.9,36.2,0</coordinates></Point>")));
+
+    // A saved file that cannot be read is passed over: the card's position stands.
+    writeFile(U("Map/SaveXml/0001/_取引事例.xml"), "<kml><Folder><Placemark id=\"A-12\">");
+    MapCaptureSession again;
+    openSale(again, U("A"), 12);
+    ASSERT_TRUE(Capture_LoadPoint(again));
+    EXPECT_EQ(GetGridText(again.map.list, 1, MapCol::kLat), U("36.2"));
+
+    // A search point: an empty id, the full-width space alone as its value, and only its own saved file.
+    MapCaptureSession s;
+    s.map.caller = U("frmPointMap1");
+    s.readSearch = [] { return CaptureSearchInputs{U("松本市島内５番"), 20, 202, 36.1, 137.5}; };
+    ASSERT_TRUE(Capture_LoadPoint(s));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(Capture_SaveXml(s));
+    const QString saved = layerText(U("Map/SaveXml/0001/_最寄検索.xml"));
+    EXPECT_EQ(saved.count(U("<Placemark ")), 1);
+    EXPECT_TRUE(saved.contains(U("<Placemark id=\"\">"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(U("<value>　</value>")));
+    EXPECT_EQ(saved.count(U("<Data ")), 1);
+    EXPECT_FALSE(QFile::exists(path(U("Map/SaveXml/0001/_対象地.xml"))));
+
+    // A save folder that cannot be made: the error box, and false.
+    QDir(path(U("Map/SaveXml"))).removeRecursively();
+    writeFile(U("Map/SaveXml"), "a file in the folder's place");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_FALSE(Capture_SaveXml(s));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+TEST_F(MapCaptureSessionTest, TheOutsideMapAndTheLabelTicksOfACasePoint) {
+    addSale(U("A"), 0, U("島内５番"), QString(), U("島内1-2"), {{3, 25, 36.2}, {3, 24, 137.9}});
+    openSale(c, U("A"), 0);
+    c.map.page = &page;
+    ASSERT_TRUE(Capture_LoadPoint(c));
+    QStringList opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl &url) {
+        opened << url.toString(QUrl::FullyEncoded);
+        return true;
+    });
+    ASSERT_TRUE(Capture_Command(c, U("ID_Google")));
+    // A latitude without a longitude goes by the address.
+    c.map.list.SetText(MapCol::kLon, 1, QString());
+    ASSERT_TRUE(Capture_Command(c, U("ID_Google")));
+    SetUrlOpener(previous);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], RouteMapAddress() + U("?hl=ja&q=36.2,+137.9"));
+    EXPECT_EQ(opened[1], RouteMapAddress() + U("?hl=ja&q=") + Map_EncodeURI(U("長野県松本市島内1-2")) +
+                             U("&lr=lang_ja&um=1&ie=UTF-8&sa=N&tab=wl&z=20"));
+
+    // A tick of a case point's item is kept in the label-item file and passed to the page; not while busy.
+    Capture_EnsureLabelFile();
+    ASSERT_TRUE(Capture_ShowProperties(c, 1));
+    page.calls.clear();
+    EXPECT_TRUE(Prop_CheckClick(c.map, MapPropCol::kShow, 3, 0));
+    EXPECT_EQ(ReadIni(U("取引事例"), U("003"), Map_WindowIniPath()), U("0"));
+    EXPECT_EQ(page.calls, QStringList{U("setLabel('取引事例','ID_003',0)")});
+    c.map.busy = true;
+    EXPECT_FALSE(Prop_CheckClick(c.map, MapPropCol::kShow, 3, 1));
+    EXPECT_EQ(ReadIni(U("取引事例"), U("003"), Map_WindowIniPath()), U("0"));
+}
+
+TEST_F(MapCaptureSessionTest, LayerToolsSettingsAndTheLargeWindowsCaptions) {
+    addSale(U("A"), 0, U("島内５番"), QString(), QString(), {{3, 25, 36.2}, {3, 24, 137.9}});
+    openSale(c, U("A"), 0);
+    c.large = true;
+    c.map.page = &page;
+    ASSERT_TRUE(Capture_LoadPoint(c));
+    ASSERT_TRUE(Capture_ShowProperties(c, 1));
+    EXPECT_EQ(page.CallsOf(U("LayerRedraw(")).size(), 5);
+    const std::pair<int, const char *> captions[] = {{3, "用途地域"}, {17, "査定価格"}, {21, "方位"}, {24, "舗装状況"}};
+    for (const auto &[row, caption] : captions)
+        EXPECT_EQ(GetGridText(c.map.prop, row, MapPropCol::kCaption), U(caption)) << row;
+
+    // A layer tool shows or hides its layer by its pressed state; 対象地 and 取引事例 clear the distances first.
+    page.calls.clear();
+    c.map.SetToolPressed(U("ID_公示地"), true);
+    ASSERT_TRUE(Capture_Command(c, U("ID_公示地")));
+    c.map.SetToolPressed(U("ID_取引事例"), false);
+    ASSERT_TRUE(Capture_Command(c, U("ID_取引事例")));
+    c.map.SetToolPressed(U("ID_ポイント移動"), true);
+    ASSERT_TRUE(Capture_Command(c, U("ID_ポイント移動")));
+    EXPECT_EQ(page.calls, (QStringList{U("displayLayer('公示地',1)"), U("clearLayer('対象地までの距離')"),
+                                       U("displayLayer('取引事例',0)"), U("ChgLatlon(1)")}));
+    EXPECT_FALSE(c.map.ToolPressed(U("ID_対象地からの距離計測")));
+
+    // Map settings cancelled: nothing is passed to the page and there is no reload.
+    page.calls.clear();
+    c.map.mapSettings = [] { return false; };
+    EXPECT_TRUE(Capture_Command(c, U("ID_設定")));
+    EXPECT_TRUE(page.calls.isEmpty());
+    c.map.mapSettings = [] { return true; };
+    pauses.clear();
+    EXPECT_TRUE(Capture_Command(c, U("ID_設定")));
+    EXPECT_EQ(page.CallsOf(U("refreshProperty()")).size(), 1);
+    EXPECT_EQ(page.CallsOf(U("initLayer()")).size(), 1);
+    // The reload first waits about 110 ms.
+    c.map.yield = [&] { pauses << U("events"); };
+    pauses.clear();
+    EXPECT_TRUE(Capture_Command(c, U("ID_再表示")));
+    QStringList wait;
+    for (int i = 0; i < 11; ++i)
+        wait << U("sleep 10") << U("events");
+    EXPECT_EQ(pauses.mid(0, 22), wait);
+
+    // The commands of no bar still run: a map style and the print.
+    int printed = 0;
+    c.map.printMap = [&] { return ++printed == 1; };
+    EXPECT_TRUE(Capture_Command(c, U("ID_彩色地図")));
+    EXPECT_EQ(page.calls.last(), U("chgMap('250002')"));
+    EXPECT_TRUE(Capture_Command(c, U("ID_印刷")));
+    EXPECT_EQ(printed, 1);
+    EXPECT_TRUE(Capture_Command(c, U("ID_何もない")));
+
+    // A moved marker of another id, or one without a longitude, changes nothing.
+    for (const auto &[id, lon] : {std::pair{U("B"), U("138")}, std::pair{U("A"), QString()}}) {
+        page.fields[U("boxID")] = id;
+        page.fields[U("boxLat")] = U("36.3");
+        page.fields[U("boxLon")] = lon;
+        page.selectEvt[1].checked = true;
+        EXPECT_TRUE(Capture_MarkerEvent(c, true));
+        EXPECT_FALSE(page.selectEvt[1].checked);
+        EXPECT_EQ(saleValues(U("A"), 0), (QVariantList{24, 137.9, 25, 36.2})) << id.toStdString();
+    }
+
+    // Without any address part the point is not asked about.
+    addSale(U("N"), 0, QString(), QString(), QString(), {{3, 25, 0}, {3, 24, 0}});
+    exec(JireiDB_Path(U("T01.MDB")), U("UPDATE 取引宅地２ SET 値=99 WHERE 管理１='N' AND 頁番号=1 AND 値番号=2"));
+    MapCaptureSession n;
+    openSale(n, U("N"), 0);
+    ASSERT_TRUE(Capture_LoadPoint(n));
+    EXPECT_EQ(GetGridText(n.map.list, 1, MapCol::kPrefName), QString());
+    ASSERT_TRUE(Capture_Geocode(n));
+    EXPECT_TRUE(server.log().isEmpty());
 }
 
 TEST_F(MapCaptureSessionTest, TheReloadPutsThePointOnThePageAndReportsAFailure) {

@@ -413,6 +413,8 @@ void FrmMapCapture::closeEvent(QCloseEvent *event) {
 void FrmMapCapture::resizeEvent(QResizeEvent *event) {
     QDialog::resizeEvent(event);
     layoutMap();
+    // The map panel grows and shrinks with the window: the page's map area follows it.
+    sizeMapArea();
 }
 
 void FrmMapCapture::layoutMap() {
