@@ -17,6 +17,10 @@
 #include "publicfmt/ui/SI_WizEturan.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/TransactionCaseDb.h"
+#include "support/HourglassBoxes.h"
+#include <QAbstractSpinBox>
+#include <QScreen>
+#include <algorithm>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -430,6 +434,26 @@ TEST_F(PubViewingWizardTest, PageButtonsAdoptedCountAndAMissingCatalogue) {
     SI_WizEturan bare;
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(bare.Combo1_1->count(), 1);
+}
+
+// The form opens at its size centred on the screen, no input shows spin buttons, and the list is filled under the
+// hourglass, which is gone afterwards.
+TEST_F(PubViewingWizardTest, OpensCentredWithoutSpinButtonsAndFillsTheListUnderTheHourglass) {
+    SI_WizEturan w;
+    EXPECT_EQ(w.size(), QSize(745, 633));
+    const QPoint off = w.frameGeometry().center() - w.screen()->geometry().center();
+    EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+    // Its inputs are texts and lists today; a number input added later must show no spin buttons either.
+    for (QAbstractSpinBox *box : w.findChildren<QAbstractSpinBox *>())
+        EXPECT_EQ(box->buttonSymbols(), QAbstractSpinBox::NoButtons) << box->objectName().toStdString();
+    std::vector<bool> waiting;
+    QObject::connect(&w.list(), &QAbstractItemModel::rowsInserted, &w,
+                     [&] { waiting.push_back(HourglassBeneath()); });
+    listFile(w, 2);
+    ASSERT_EQ(w.list().MaxRows(), 3);
+    ASSERT_FALSE(waiting.empty());
+    EXPECT_EQ(std::count(waiting.begin(), waiting.end(), false), 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(PubViewingWizardTest, AMouseClickOnTheTickCellTicksItOnce) {

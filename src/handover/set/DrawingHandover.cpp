@@ -358,7 +358,10 @@ void SI_02h_rest_pic(HandoverContext &ctx, double, const QString &) {
     const DrawingProgress progress = HandoverProgress(ctx);
     progress.setMeter(0, ticked);
     const QString path = AddBackslash(ctx.DrawingWorkFolder()) + kDrawingListName;
-    if (!FileExists(path)) {
+    // Only a list that is not there at all has its own message; anything else in its place cannot be opened.
+    EntryKind kind;
+    ResolvePath(path, kind);
+    if (kind == EntryKind::Missing) {
         noDrawings();
         return;
     }
@@ -366,9 +369,16 @@ void SI_02h_rest_pic(HandoverContext &ctx, double, const QString &) {
     DrawingText text;
     const bool bar = !ctx.oldScreen && ctx.zipRestore;
     QString fault;
-    if (!(bar ? readBarDrawingList(path, rows, text, fault) : readCommaDrawingList(path, rows, text))) {
-        MsgBox(fault.isEmpty() ? U("[") + path + U("]が開けません。") : fault + U("\n読込みを中止しました。"),
-               vbOKOnly | vbExclamation);
+    while (!(bar ? readBarDrawingList(path, rows, text, fault) : readCommaDrawingList(path, rows, text))) {
+        // The old screen asks again (the user may set the list right); the 2027 screen names the file.
+        if (ctx.oldScreen) {
+            if (DrawingRetryPrompt(75, U("パス/ファイル アクセス エラーです。") + U("【Path】： ") + path, true,
+                                   vbQuestion))
+                continue;
+        } else {
+            MsgBox(fault.isEmpty() ? U("[") + path + U("]が開けません。") : fault + U("\n読込みを中止しました。"),
+                   vbOKOnly | vbExclamation);
+        }
         ctx.Status(done);
         return;
     }

@@ -37,6 +37,7 @@
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "storage/CatalogueDbs.h"
+#include "support/HourglassBoxes.h"
 #include "support/ScreenHooks.h"
 #include "support/WidgetKeys.h"
 
@@ -632,18 +633,15 @@ TEST_F(FrmCsvImpScreenTest, GridRowsAndTheHourglassOverTheRun) {
     }
     pick(3, 1);
     ASSERT_TRUE(QFile::remove(LotFilePath(U("SI_01.MDB"))));
-    std::vector<std::pair<QString, bool>> boxes;
-    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
-        const QCursor *cursor = QApplication::overrideCursor();
-        boxes.emplace_back(call.prompt, cursor && cursor->shape() == Qt::WaitCursor);
-        return MsgBoxButtons(call.buttons) == vbYesNo ? int(vbYes) : int(vbOK);
-    });
-    w.Cmd.at(6)->click();
-    SetMsgBoxHandler(previous);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_FALSE(boxes[0].second); // the question before the run
-    EXPECT_EQ(boxes[1].first, U("初期設定を先に行ってください！"));
-    EXPECT_TRUE(boxes[1].second);
+    {
+        BoxesOverHourglass seen;
+        w.Cmd.at(6)->click();
+        const auto &boxes = seen.boxes;
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_FALSE(boxes[0].second); // the question before the run
+        EXPECT_EQ(boxes[1].first, U("初期設定を先に行ってください！"));
+        EXPECT_TRUE(boxes[1].second);
+    }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

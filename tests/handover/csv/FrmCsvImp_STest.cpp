@@ -24,6 +24,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "settings/CodeMasters.h"
 #include "platform/text/Cp932.h"
+#include "support/HourglassBoxes.h"
 #include "support/ScreenHooks.h"
 #include "support/WidgetKeys.h"
 
@@ -371,26 +372,15 @@ TEST_F(FrmCsvImpSScreenTest, TheRunShowsItsBoxesOverTheHourglass) {
     auto form = open();
     form->mapping().SetText(3, 3, "1");
     ASSERT_TRUE(QFile::remove(LotFilePath("SI_01.MDB")));
-    std::vector<std::pair<QString, bool>> boxes;
-    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
-        bool waiting = false;
-        const QCursor *top = QApplication::overrideCursor();
-        if (top && top->shape() == Qt::ArrowCursor) {
-            // Look beneath the box's arrow, then put it back.
-            QApplication::restoreOverrideCursor();
-            const QCursor *below = QApplication::overrideCursor();
-            waiting = below && below->shape() == Qt::WaitCursor;
-            QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-        }
-        boxes.emplace_back(call.prompt, waiting);
-        return MsgBoxButtons(call.buttons) == vbYesNo ? int(vbYes) : int(vbOK);
-    });
-    form->Cmd[6]->click();
-    SetMsgBoxHandler(previous);
-    ASSERT_EQ(boxes.size(), 2u);
-    EXPECT_FALSE(boxes[0].second); // the question before the run
-    EXPECT_EQ(boxes[1].first, U("初期設定を先に行ってください！"));
-    EXPECT_TRUE(boxes[1].second);
+    {
+        BoxesOverHourglass seen;
+        form->Cmd[6]->click();
+        const auto &boxes = seen.boxes;
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_FALSE(boxes[0].second); // the question before the run
+        EXPECT_EQ(boxes[1].first, U("初期設定を先に行ってください！"));
+        EXPECT_TRUE(boxes[1].second);
+    }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -240,6 +240,15 @@ protected:
         return out;
     }
     const QStringList expectedRows{U("A||0|東町1番|a1.jpg|a2.jpg|gone.jpg||500"), U("B|項目10|19.25|項目16|||||0")};
+    // The old screen's create run of lots A and B with their drawings.
+    void createOldSet() {
+        tickCreate({a, b});
+        ctx.oldScreen = true;
+        MsgBoxResponder box;
+        box.answer(vbOK, U("2件のデータを複写しました。"));
+        SI_02h_copy_txt(ctx, 7, U("東町"));
+        EXPECT_TRUE(box.allAnswered());
+    }
 };
 
 } // namespace doza::test

@@ -1,6 +1,8 @@
 // The register kind of a hand-over set: the file's item rules in both layouts, round trips through an empty work
 // file, the reader's choices, and the drawings that travel with it.
 #include "handover/set/RegisterHandoverFixture.h"
+#include <QFileInfo>
+
 
 namespace doza::test {
 
@@ -717,14 +719,7 @@ TEST_F(RegisterDrawingHandoverTest, DrawingsTravelInTheRegisterArchive) {
 }
 
 TEST_F(RegisterDrawingHandoverTest, OldLayoutDrawingsLieBesideTheRegisterFile) {
-    tickCreate({a, b});
-    ctx.oldScreen = true;
-    {
-        MsgBoxResponder box;
-        box.answer(vbOK, U("2件のデータを複写しました。"));
-        SI_02h_copy_txt(ctx, 7, U("東町"));
-        EXPECT_TRUE(box.allAnswered());
-    }
+    createOldSet();
     EXPECT_TRUE(QFile::exists(path("fd/007_h.txt")));
     EXPECT_TRUE(QFile::exists(path("fd/Qv_Si_Pic_Bk.000")));
     EXPECT_TRUE(fileBytes(path("fd/Qv_Si_Pic_Bk.LST")).endsWith("BackUpDiskCount = 1\r\n"));
@@ -883,6 +878,76 @@ TEST_F(RegisterDrawingHandoverTest, QuoteAndLineBreakOfADrawingText) {
         EXPECT_EQ(rows[0].section(u'|', 3, 3), U(k.arrives));
         EXPECT_EQ(rows[1], expectedRows[1]);
     }
+}
+
+// A drawing list the old screen cannot open (a folder in its place) is a failing step under the retry prompt: OK
+// reads it again, Cancel ends the reading with nothing stored.
+TEST_F(RegisterDrawingHandoverTest, OldScreenAsksAgainForADrawingListItCannotOpen) {
+    createOldSet();
+    const QString list = path("TMP/GenkyoMap.txt");
+    QString status;
+    ctx.status = [&](const QString &text) { status = text; };
+    long fileNo = 2;
+    for (const int answer : {int(vbOK), int(vbCancel)}) {
+        SCOPED_TRACE(answer == vbOK ? "OK" : "Cancel");
+        openWorkFile(fileNo++);
+        tickRestore({true, true});
+        QFile::remove(list); // the creating run's own
+        QByteArray bytes;
+        // Once the backup is unpacked, a folder takes the list's place.
+        ctx.meter = [&](int, int) {
+            if (!bytes.isEmpty() || !QFileInfo(list).isFile())
+                return;
+            bytes = fileBytes(list);
+            ASSERT_TRUE(QFile::remove(list));
+            ASSERT_TRUE(QDir().mkdir(list));
+        };
+        status.clear();
+        std::vector<MsgBoxCall> calls;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            calls.push_back(call);
+            if (!call.prompt.contains(U("継続しますか？")))
+                return int(vbOK);
+            if (answer == vbOK) { // the user puts the list back before OK
+                QDir(list).removeRecursively();
+                writeFile(QStringLiteral("TMP/GenkyoMap.txt"), bytes);
+            }
+            return answer;
+        });
+        double no = 7;
+        QString name = U("東町");
+        SI_02h_rest_txt(ctx, no, name);
+        SetMsgBoxHandler(previous);
+        ctx.meter = nullptr;
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_TRUE(calls[0].prompt.contains(U("1枚目のディスクをセットして")));
+        EXPECT_EQ(calls[1].title, U("オープンエラー"));
+        EXPECT_EQ(calls[1].buttons, vbOKCancel | vbQuestion);
+        EXPECT_TRUE(calls[1].prompt.startsWith(U("エラー番号75が発生しました。\r\n\r\nエラー内容：")));
+        EXPECT_TRUE(calls[1].prompt.endsWith(U(" 継続しますか？")));
+        EXPECT_EQ(status, U("終了しました。"));
+        EXPECT_EQ(lotCount(), 2);
+        if (answer == vbOK)
+            EXPECT_EQ(drawingRows(), expectedRows);
+        else
+            EXPECT_FALSE(QFile::exists(LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
+    }
+    // The 2027 screen's text option names the list it cannot open.
+    openWorkFile(fileNo);
+    ctx.oldScreen = false;
+    tickRestore({true, true});
+    QFile::remove(list);
+    ctx.meter = [&](int, int) {
+        if (QFileInfo(list).isFile())
+            ASSERT_TRUE(QFile::remove(list) && QDir().mkdir(list));
+    };
+    MsgBoxResponder box;
+    box.answer(vbOK, U("[") + list + U("]が開けません。"));
+    restore(false);
+    ctx.meter = nullptr;
+    ctx.status = nullptr;
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_FALSE(QFile::exists(LotFilePath(QStringLiteral("GenkyoMap.MDB"))));
 }
 
 // A drawing text the 2027 list cannot carry names the lot by its number and sub-numbers, as the register does.

@@ -33,6 +33,7 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbVariant.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/DefaultInfo.h"
 #include "storage/MasterDbs.h"
 #include "support/ScreenHooks.h"
@@ -333,9 +334,13 @@ TEST_F(ApoScreenTest, AFailingCaseFileAsksToRetryAndStopsTheListingOnCancel) {
     SI_OPT_5001 &w = open();
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U(" 継続しますか？")).answer(vbCancel, U(" 継続しますか？"));
+    int beeps = 0;
+    const BeepHandler quiet = SetBeepHandler([&] { ++beeps; });
     click(0);
+    SetBeepHandler(quiet);
     EXPECT_TRUE(boxes.allAnswered());
     ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(beeps, 2); // each prompt beeps
     EXPECT_EQ(boxes.calls()[0].title, U("複写エラー"));
     EXPECT_TRUE(boxes.calls()[0].prompt.startsWith(U("エラー番号13が発生しました。")));
     EXPECT_EQ(w.lots().MaxRows(), 0);

@@ -77,12 +77,12 @@ bool SI_OPT_5002::listOnce() {
         const QString city = RTrimBlanks(title.shiku);
         const QString appraiser = RTrimBlanks(title.appraiser);
         const QString cityNo = CStr(title.shikuNo);
+        // A new listing replaces the rows, also one that reads nothing: the rows are those of the file named.
+        grid.SetMaxRows(0);
         ClsTextFile text;
         if (!text.ReadOpenText(path))
             throw DbError{kFileAccessError, U("ファイルが読めません。") + path};
         grid.SetReDraw(false);
-        // A new listing replaces the rows.
-        grid.SetMaxRows(0);
         text.FileReadGetLine();
         while (!text.EOFText()) {
             const TopologyFileLine line(CutTopologyLine(text.FileReadGetLine()));

@@ -15,6 +15,7 @@
 #include "lots/RegisterStore.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/ScreenHooks.h"
+#include "support/UnopenableFile.h"
 
 namespace doza::test {
 namespace si_opt_5002_test {
@@ -169,6 +170,45 @@ TEST_F(TopologyScreenTest, AWrongHeadingStopsBeforeAnyLotAndAMissingFileIsAskedF
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(ticks(), U("1"));
     EXPECT_FALSE(FileExists(LotFilePath(U("SI_007_H.MDB"))));
+}
+
+// A standard-lot file that is there but cannot be read asks again under 「複写エラー」: OK reads the file named then
+// (here set right meanwhile), Cancel ends the listing with what was read, nothing.
+TEST_F(TopologyScreenTest, AFileTheListingCannotReadIsAskedForAgain) {
+    const QString unopenable = UnopenableFile();
+    if (unopenable.isEmpty())
+        GTEST_SKIP() << "no file here that cannot be opened for reading";
+    SI_OPT_5002 &w = open();
+    writeOtherFiles();
+    const QString good = threeLots();
+    for (const int answer : {int(vbOK), int(vbCancel)}) {
+        SCOPED_TRACE(answer == vbOK ? "OK" : "Cancel");
+        hooks->answer = good;
+        click(5);
+        ASSERT_EQ(w.lots().MaxRows(), 3);
+        w.Label2->setText(unopenable);
+        std::vector<MsgBoxCall> calls;
+        const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+            calls.push_back(call);
+            if (answer == vbOK)
+                w.Label2->setText(good);
+            return answer;
+        });
+        click(0);
+        SetMsgBoxHandler(previous);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].title, U("複写エラー"));
+        EXPECT_EQ(calls[0].buttons, vbOKCancel | vbQuestion);
+        EXPECT_TRUE(calls[0].prompt.startsWith(U("エラー番号"))) << calls[0].prompt.toStdString();
+        EXPECT_TRUE(calls[0].prompt.endsWith(U(" 継続しますか？")));
+        if (answer == vbOK) {
+            EXPECT_EQ(w.lots().MaxRows(), 3);
+            EXPECT_EQ(w.Text1->text(), U("3　件　のデータを呼び出しました。"));
+        } else {
+            EXPECT_EQ(w.lots().MaxRows(), 0) << "rows of the file listed before";
+            EXPECT_EQ(w.Text1->text(), U("　件　のデータを呼び出しました。"));
+        }
+    }
 }
 
 } // namespace si_opt_5002_test
