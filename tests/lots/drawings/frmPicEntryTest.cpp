@@ -27,6 +27,10 @@
 #include "grid/ui/SpreadWidget.h"
 #include "lots/RegisterFixture.h"
 #include "lots/RegisterStore.h"
+#include "maps/FakeScanDevice.h"
+#include "maps/ScanSettings.h"
+#include "maps/ui/KAN_MAP_Disp.h"
+#include "support/NoiseFile.h"
 #include "lots/drawings/PicEntryList.h"
 #include "lots/drawings/ui/frmPicEntry.h"
 #include "maps/DrawingDb.h"
@@ -657,6 +661,121 @@ TEST_F(frmPicEntryTest, MunicipalityInputsLookUpTheCityMaster) {
     EXPECT_EQ(form->ImNumber1->text(), U("7"));
     EXPECT_EQ(form->ImText1->text(), U("東町"));
     form->close();
+}
+
+// Scanning asks under the slot's name, writes every delivered page over that one file in the pixel type's format
+// (JPEG although the name ends .bmp), shows it and ticks the row; without a source nothing is written.
+TEST_F(frmPicEntryTest, ScanWritesTheSlotsFileTicksTheRowAndNeedsASource) {
+    test::FakeScanner scanner;
+    scanner.reachable = {U("test:0")};
+    scanner.pages = {picture(Qt::red), picture(Qt::blue)};
+    test::FakeScannerInstalled fake(scanner);
+    WriteIni(ScanSettingsSection(), U("TWAINソース"), QString(), U("test:0"));
+    WriteIni(ScanSettingsSection(), U("ピクセルタイプ"), QString(), U("1"));
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    g.SetActiveCell(kColLotNo, 2);
+    form->setCurrentSlot(1);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("中央3-02.bmp の名前でスキャンしても良いですか？"));
+        form->RunTool(U("ID_スキャン"));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().at(0).buttons, vbQuestion | vbYesNo);
+    }
+    EXPECT_EQ(scanner.delivered, 2);
+    EXPECT_EQ(g.GetText(PicEntry_SlotColumn(1), 2), U("中央3-02.bmp"));
+    EXPECT_EQ(kindOf(work(U("中央3-02.bmp"))), 3);
+    EXPECT_EQ(QColor(QImage(work(U("中央3-02.bmp"))).pixel(200, 150)).blue() > 200, true); // the last page
+    EXPECT_TRUE(PicEntry_Ticked(g, 2));
+    EXPECT_FALSE(PicEntry_Ticked(g, 1));
+    EXPECT_TRUE(form->previewShown(1));
+
+    WriteIni(ScanSettingsSection(), U("TWAINソース"), QString(), QString());
+    form->setCurrentSlot(2);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("中央3-03.bmp の名前でスキャンしても良いですか？"));
+        boxes.answer(vbOK, U("TWAINソースが設定されていません。"));
+        form->RunTool(U("ID_スキャン"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(QFileInfo::exists(work(U("中央3-03.bmp"))));
+    EXPECT_EQ(scanner.acquired.size(), 1u);
+    form->close();
+}
+
+// 抽出 without a number stops at its message and leaves the list where it was; a register that cannot be opened
+// is named and leaves the list empty.
+TEST_F(frmPicEntryTest, ExtractWithoutANumberStopsAndAnUnreadableRegisterIsNamed) {
+    picture(Qt::red).save(work(U("中央3-01.bmp")), "BMP");
+    drawingRow("中央", 3, 0, U("中央3-01.bmp"));
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    g.SetActiveCell(kColLotNo, 2);
+    ASSERT_TRUE(form->previewShown(0));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("市区町村を選択して下さい。"));
+        form->ImNumber1->setText(U("0"));
+        form->cmdExtract->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(g.MaxRows(), 3);
+    EXPECT_EQ(g.ActiveRow(), 2);
+    EXPECT_EQ(form->lblLot->text(), U("中央3"));
+    EXPECT_TRUE(form->previewShown(0));
+
+    ASSERT_TRUE(test::WriteNoiseFile(RegisterDbPath(8)));
+    std::vector<MsgBoxCall> calls;
+    const MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        calls.push_back(c);
+        return vbOK;
+    });
+    form->ImNumber1->setText(U("8"));
+    form->Extract();
+    SetMsgBoxHandler(old);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().prompt, U("指定した\r\n『") + RegisterDbPath(8) +
+                                       U("』\r\nのｵｰﾌﾟﾝに失敗しました。指定したﾌｧｲﾙは使えない状態にあります。"));
+    EXPECT_EQ(MsgBoxIcon(calls.back().buttons), vbExclamation);
+    EXPECT_EQ(g.MaxRows(), 0);
+    EXPECT_FALSE(form->previewShown(0));
+    form->close();
+}
+
+// The cut tool opens only on a slot whose file exists and ticks the row; the current slot's caption is red, the
+// others brown; an edit typed into the list marks its row.
+TEST_F(frmPicEntryTest, CutToolCaptionsAndTypedEdits) {
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    form->RunTool(U("ID_図面切り取り")); // no drawing: nothing opens
+    EXPECT_FALSE(PicEntry_Ticked(g, 1));
+    picture(Qt::red).save(work(U("中央3-1-01.bmp")), "BMP");
+    g.SetText(PicEntry_SlotColumn(0), 1, U("中央3-1-01.bmp"));
+    for (const char *id : {"ID_図面切り取り", "ID_図面切り取り(大ｻｲｽﾞ)"}) {
+        PicEntry_SetTicked(g, 1, false);
+        bool shown = false;
+        test::whenShown<KAN_MAP_Disp>([&](KAN_MAP_Disp *cut) {
+            shown = true;
+            cut->close();
+        });
+        form->RunTool(U(id));
+        EXPECT_TRUE(shown) << id;
+        EXPECT_TRUE(PicEntry_Ticked(g, 1)) << id;
+    }
+
+    const auto colours = [&](int i) { return form->lblZumen[i]->styleSheet(); };
+    EXPECT_TRUE(colours(0).contains(QStringLiteral("#ff0000")) && colours(0).contains(QStringLiteral("#ffffff")));
+    form->setCurrentSlot(2);
+    EXPECT_TRUE(colours(2).contains(QStringLiteral("#ff0000")));
+    EXPECT_TRUE(colours(0).contains(QStringLiteral("#9d5347")) && colours(0).contains(QStringLiteral("#e0e0e0")));
+
+    g.SetTextFromUser(kColScale, 3, U("1500"));
+    EXPECT_TRUE(PicEntry_Edited(g, 3));
+    EXPECT_FALSE(PicEntry_Edited(g, 2));
+    form->close();
+    EXPECT_EQ(storedRow("北", 5, 0), U("|||"));
 }
 
 TEST(PicEntryFormatCaptionTest, CaptionsOfTheFormatNumbers) {

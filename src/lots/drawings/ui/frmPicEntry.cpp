@@ -439,6 +439,11 @@ void frmPicEntry::showRow(int row) {
 
 void frmPicEntry::Extract() {
     lstPick->hide();
+    // Without a municipality the message is all: the list and its shown row stay as they were.
+    if (Val(ImNumber1->text()) == 0) {
+        PicEntry_Extract(m_grid, m_drawDb, 0);
+        return;
+    }
     clearPreviews();
     m_moving = true;
     PicEntry_Extract(m_grid, m_drawDb, Val(ImNumber1->text()));
