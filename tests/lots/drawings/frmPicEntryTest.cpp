@@ -778,6 +778,36 @@ TEST_F(frmPicEntryTest, CutToolCaptionsAndTypedEdits) {
     EXPECT_EQ(storedRow("北", 5, 0), U("|||"));
 }
 
+// A move in the list by the mouse or the keys redraws the previews and the lot label for the row reached.
+TEST_F(frmPicEntryTest, MovingByMouseOrKeysShowsTheRowReached) {
+    picture(Qt::red).save(work(U("中央3-01.bmp")), "BMP");
+    drawingRow("中央", 3, 0, U("中央3-01.bmp"));
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    ASSERT_EQ(form->lblLot->text(), U("中央3-1"));
+    ASSERT_FALSE(form->previewShown(0));
+    QWidget *port = form->SpdList->viewport();
+    const QPoint at = form->SpdList->visualRect(g.index(1, kColLotNo - 1)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(port, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(port, &release);
+    EXPECT_EQ(g.ActiveRow(), 2);
+    EXPECT_EQ(form->lblLot->text(), U("中央3"));
+    EXPECT_TRUE(form->previewShown(0));
+    EXPECT_EQ(form->lblFile[0]->text(), U("中央3-01.bmp"));
+
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(form->SpdList, &down);
+    EXPECT_EQ(g.ActiveRow(), 3);
+    EXPECT_EQ(form->lblLot->text(), U("北5"));
+    EXPECT_FALSE(form->previewShown(0));
+    EXPECT_TRUE(form->lblFile[0]->text().isEmpty());
+    form->close();
+}
+
 TEST(PicEntryFormatCaptionTest, CaptionsOfTheFormatNumbers) {
     const struct {
         long n;
