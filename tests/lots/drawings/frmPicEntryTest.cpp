@@ -113,6 +113,16 @@ protected:
         return out.join('|');
     }
     static int kindOf(const QString &path) { return ImageFileKind(path); }
+    // A mouse click on a cell of the list, as the user gives it.
+    static void click(frmPicEntry *form, int col, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget *port = form->SpdList->viewport();
+        const QPoint at = form->SpdList->visualRect(form->list().index(row - 1, col - 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(port, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            mods);
+        QApplication::sendEvent(port, &release);
+    }
 
     QString pics;
 };
@@ -407,22 +417,12 @@ TEST_F(frmPicEntryTest, TickCommandsAndTheTickCell) {
     EXPECT_EQ(g.ActiveCol(), kColLotNo);
 
     // A click on 印 of another row ticks it once; a click on 印 of the active row too.
-    const auto click = [&](int col, int row) {
-        QWidget *port = form->SpdList->viewport();
-        const QPoint at = form->SpdList->visualRect(g.index(row - 1, col - 1)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(port, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(port, &release);
-    };
-    click(kColTick, 1);
+    click(form, kColTick, 1);
     EXPECT_TRUE(PicEntry_Ticked(g, 1));
-    click(kColTick, 2); // the active row
+    click(form, kColTick, 2); // the active row
     EXPECT_TRUE(PicEntry_Ticked(g, 2));
     EXPECT_EQ(g.ActiveRow(), 2);
-    click(kColTick, 1);
+    click(form, kColTick, 1);
     EXPECT_FALSE(PicEntry_Ticked(g, 1));
 
     // A ticked row is written although nothing of it changed; a row without a key never is.
@@ -440,23 +440,14 @@ TEST_F(frmPicEntryTest, TickCommandsAndTheTickCell) {
 TEST_F(frmPicEntryTest, ShiftClickTicksTheRowsBetweenAndTheyAreSaved) {
     QPointer<frmPicEntry> form = openListed();
     GridModel &g = form->list();
-    const auto click = [&](int col, int row, Qt::KeyboardModifiers mods) {
-        QWidget *port = form->SpdList->viewport();
-        const QPoint at = form->SpdList->visualRect(g.index(row - 1, col - 1)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
-        QApplication::sendEvent(port, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            mods);
-        QApplication::sendEvent(port, &release);
-    };
-    click(kColLotNo, 3, Qt::NoModifier);
-    click(kColLotNo, 1, Qt::ShiftModifier); // upwards: nothing
+    click(form, kColLotNo, 3, Qt::NoModifier);
+    click(form, kColLotNo, 1, Qt::ShiftModifier); // upwards: nothing
     EXPECT_EQ(PicEntry_TickedCount(g), 0);
-    click(kColLotNo, 2, Qt::NoModifier);
-    click(kColLotNo, 3, Qt::ShiftModifier | Qt::ControlModifier); // not Shift alone
+    click(form, kColLotNo, 2, Qt::NoModifier);
+    click(form, kColLotNo, 3, Qt::ShiftModifier | Qt::ControlModifier); // not Shift alone
     EXPECT_EQ(PicEntry_TickedCount(g), 0);
-    click(kColLotNo, 2, Qt::NoModifier);
-    click(kColLotNo, 3, Qt::ShiftModifier);
+    click(form, kColLotNo, 2, Qt::NoModifier);
+    click(form, kColLotNo, 3, Qt::ShiftModifier);
     EXPECT_FALSE(PicEntry_Ticked(g, 1));
     EXPECT_TRUE(PicEntry_Ticked(g, 2));
     EXPECT_TRUE(PicEntry_Ticked(g, 3));
@@ -786,14 +777,7 @@ TEST_F(frmPicEntryTest, MovingByMouseOrKeysShowsTheRowReached) {
     GridModel &g = form->list();
     ASSERT_EQ(form->lblLot->text(), U("中央3-1"));
     ASSERT_FALSE(form->previewShown(0));
-    QWidget *port = form->SpdList->viewport();
-    const QPoint at = form->SpdList->visualRect(g.index(1, kColLotNo - 1)).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(port, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(port, &release);
+    click(form, kColLotNo, 2);
     EXPECT_EQ(g.ActiveRow(), 2);
     EXPECT_EQ(form->lblLot->text(), U("中央3"));
     EXPECT_TRUE(form->previewShown(0));
