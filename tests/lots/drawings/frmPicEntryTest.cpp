@@ -792,6 +792,48 @@ TEST_F(frmPicEntryTest, MovingByMouseOrKeysShowsTheRowReached) {
     form->close();
 }
 
+// A PDF the converter cannot read stays in the slot under its own name; a paste whose save fails ends without a
+// word and leaves the slot empty; a slot file of no picture kind is not handed to its program.
+TEST_F(frmPicEntryTest, UnconvertedPdfFailedPasteAndAForeignFileInTheSlot) {
+    writeFile(QStringLiteral("broken.pdf"), QByteArray("%PDF-1.4 nothing a reader can draw"));
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("図面2に指定した図面"));
+        form->SetPicFile(path(QStringLiteral("broken.pdf")), 1);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(g.GetText(PicEntry_SlotColumn(1), 1), U("中央3-1-02.pdf"));
+    EXPECT_EQ(workPictures(), QStringList{U("中央3-1-02.pdf")});
+
+    QDir().mkpath(work(U("中央3-1-01.bmp"))); // a folder where the picture would go
+    QApplication::clipboard()->setImage(picture(Qt::yellow));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U(" の名前で貼り付けても良いですか？"));
+        form->ClipBrdCopy(0);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+    }
+    EXPECT_TRUE(g.GetText(PicEntry_SlotColumn(0), 1).isEmpty());
+
+    writeFile(QStringLiteral("junk.bin"), QByteArray("no picture"));
+    QFile::copy(path(QStringLiteral("junk.bin")), work(U("中央3-1-03.bmp")));
+    g.SetText(PicEntry_SlotColumn(2), 1, U("中央3-1-03.bmp"));
+    form->setCurrentSlot(2);
+    QStringList opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl &u) {
+        opened << u.toLocalFile();
+        return true;
+    });
+    form->RunTool(U("ID_ｱﾌﾟﾘｹｰｼｮﾝから開く"));
+    SetUrlOpener(previous);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(form->previewShown(2));
+    form->close();
+}
+
 TEST(PicEntryFormatCaptionTest, CaptionsOfTheFormatNumbers) {
     const struct {
         long n;
