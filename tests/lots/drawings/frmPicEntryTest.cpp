@@ -30,6 +30,7 @@
 #include "maps/FakeScanDevice.h"
 #include "maps/ScanSettings.h"
 #include "maps/ui/KAN_MAP_Disp.h"
+#include "maps/ui/frmCapture.h"
 #include "support/NoiseFile.h"
 #include "lots/drawings/PicEntryList.h"
 #include "lots/drawings/ui/frmPicEntry.h"
@@ -831,6 +832,43 @@ TEST_F(frmPicEntryTest, UnconvertedPdfFailedPasteAndAForeignFileInTheSlot) {
     SetUrlOpener(previous);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_FALSE(form->previewShown(2));
+    form->close();
+}
+
+// The screen capture frames a piece of the screen for the current slot; its window is freed only once the
+// capture has come back, never under it.
+TEST_F(frmPicEntryTest, ScreenCaptureFillsTheCurrentSlotAndOutlivesItsOwnRun) {
+    QImage shot(800, 600, QImage::Format_RGB32);
+    shot.fill(Qt::green);
+    frmCapture::ScreenSource old = frmCapture::SetScreenSource([&] { return shot; });
+    QPointer<frmPicEntry> form = openListed();
+    form->setCurrentSlot(1);
+    bool running = true, freedWhileRunning = false;
+    QPointer<frmCapture> seen;
+    test::whenShown<frmCapture>([&](frmCapture *capture) {
+        seen = capture;
+        QObject::connect(capture, &QObject::destroyed, [&] { freedWhileRunning = running; });
+        const QPoint at(400, 300);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(at), QPointF(capture->mapToGlobal(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(capture, &e);
+        }
+    });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("図面2に指定した図面"));
+        form->RunTool(U("ID_画面ｷｬﾌﾟﾁｬ"));
+        running = false;
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    frmCapture::SetScreenSource(std::move(old));
+    EXPECT_FALSE(freedWhileRunning);
+    EXPECT_EQ(form->list().GetText(PicEntry_SlotColumn(1), 1), U("中央3-1-02.bmp"));
+    EXPECT_EQ(kindOf(work(U("中央3-1-02.bmp"))), 1);
+    EXPECT_TRUE(form->previewShown(1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(seen.isNull());
     form->close();
 }
 
