@@ -27,6 +27,11 @@
 #include "grid/ui/SpreadWidget.h"
 #include "lots/RegisterFixture.h"
 #include "lots/RegisterStore.h"
+#include "maps/FakeScanDevice.h"
+#include "maps/ScanSettings.h"
+#include "maps/ui/KAN_MAP_Disp.h"
+#include "maps/ui/frmCapture.h"
+#include "support/NoiseFile.h"
 #include "lots/drawings/PicEntryList.h"
 #include "lots/drawings/ui/frmPicEntry.h"
 #include "maps/DrawingDb.h"
@@ -109,6 +114,16 @@ protected:
         return out.join('|');
     }
     static int kindOf(const QString &path) { return ImageFileKind(path); }
+    // A mouse click on a cell of the list, as the user gives it.
+    static void click(frmPicEntry *form, int col, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget *port = form->SpdList->viewport();
+        const QPoint at = form->SpdList->visualRect(form->list().index(row - 1, col - 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(port, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            mods);
+        QApplication::sendEvent(port, &release);
+    }
 
     QString pics;
 };
@@ -403,22 +418,12 @@ TEST_F(frmPicEntryTest, TickCommandsAndTheTickCell) {
     EXPECT_EQ(g.ActiveCol(), kColLotNo);
 
     // A click on 印 of another row ticks it once; a click on 印 of the active row too.
-    const auto click = [&](int col, int row) {
-        QWidget *port = form->SpdList->viewport();
-        const QPoint at = form->SpdList->visualRect(g.index(row - 1, col - 1)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(port, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(port, &release);
-    };
-    click(kColTick, 1);
+    click(form, kColTick, 1);
     EXPECT_TRUE(PicEntry_Ticked(g, 1));
-    click(kColTick, 2); // the active row
+    click(form, kColTick, 2); // the active row
     EXPECT_TRUE(PicEntry_Ticked(g, 2));
     EXPECT_EQ(g.ActiveRow(), 2);
-    click(kColTick, 1);
+    click(form, kColTick, 1);
     EXPECT_FALSE(PicEntry_Ticked(g, 1));
 
     // A ticked row is written although nothing of it changed; a row without a key never is.
@@ -436,23 +441,14 @@ TEST_F(frmPicEntryTest, TickCommandsAndTheTickCell) {
 TEST_F(frmPicEntryTest, ShiftClickTicksTheRowsBetweenAndTheyAreSaved) {
     QPointer<frmPicEntry> form = openListed();
     GridModel &g = form->list();
-    const auto click = [&](int col, int row, Qt::KeyboardModifiers mods) {
-        QWidget *port = form->SpdList->viewport();
-        const QPoint at = form->SpdList->visualRect(g.index(row - 1, col - 1)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, port->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
-        QApplication::sendEvent(port, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, port->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            mods);
-        QApplication::sendEvent(port, &release);
-    };
-    click(kColLotNo, 3, Qt::NoModifier);
-    click(kColLotNo, 1, Qt::ShiftModifier); // upwards: nothing
+    click(form, kColLotNo, 3, Qt::NoModifier);
+    click(form, kColLotNo, 1, Qt::ShiftModifier); // upwards: nothing
     EXPECT_EQ(PicEntry_TickedCount(g), 0);
-    click(kColLotNo, 2, Qt::NoModifier);
-    click(kColLotNo, 3, Qt::ShiftModifier | Qt::ControlModifier); // not Shift alone
+    click(form, kColLotNo, 2, Qt::NoModifier);
+    click(form, kColLotNo, 3, Qt::ShiftModifier | Qt::ControlModifier); // not Shift alone
     EXPECT_EQ(PicEntry_TickedCount(g), 0);
-    click(kColLotNo, 2, Qt::NoModifier);
-    click(kColLotNo, 3, Qt::ShiftModifier);
+    click(form, kColLotNo, 2, Qt::NoModifier);
+    click(form, kColLotNo, 3, Qt::ShiftModifier);
     EXPECT_FALSE(PicEntry_Ticked(g, 1));
     EXPECT_TRUE(PicEntry_Ticked(g, 2));
     EXPECT_TRUE(PicEntry_Ticked(g, 3));
@@ -656,6 +652,223 @@ TEST_F(frmPicEntryTest, MunicipalityInputsLookUpTheCityMaster) {
     form->ChooseListEntry(0);
     EXPECT_EQ(form->ImNumber1->text(), U("7"));
     EXPECT_EQ(form->ImText1->text(), U("東町"));
+    form->close();
+}
+
+// Scanning asks under the slot's name, writes every delivered page over that one file in the pixel type's format
+// (JPEG although the name ends .bmp), shows it and ticks the row; without a source nothing is written.
+TEST_F(frmPicEntryTest, ScanWritesTheSlotsFileTicksTheRowAndNeedsASource) {
+    test::FakeScanner scanner;
+    scanner.reachable = {U("test:0")};
+    scanner.pages = {picture(Qt::red), picture(Qt::blue)};
+    test::FakeScannerInstalled fake(scanner);
+    WriteIni(ScanSettingsSection(), U("TWAINソース"), QString(), U("test:0"));
+    WriteIni(ScanSettingsSection(), U("ピクセルタイプ"), QString(), U("1"));
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    g.SetActiveCell(kColLotNo, 2);
+    form->setCurrentSlot(1);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("中央3-02.bmp の名前でスキャンしても良いですか？"));
+        form->RunTool(U("ID_スキャン"));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().at(0).buttons, vbQuestion | vbYesNo);
+    }
+    EXPECT_EQ(scanner.delivered, 2);
+    EXPECT_EQ(g.GetText(PicEntry_SlotColumn(1), 2), U("中央3-02.bmp"));
+    EXPECT_EQ(kindOf(work(U("中央3-02.bmp"))), 3);
+    EXPECT_EQ(QColor(QImage(work(U("中央3-02.bmp"))).pixel(200, 150)).blue() > 200, true); // the last page
+    EXPECT_TRUE(PicEntry_Ticked(g, 2));
+    EXPECT_FALSE(PicEntry_Ticked(g, 1));
+    EXPECT_TRUE(form->previewShown(1));
+
+    WriteIni(ScanSettingsSection(), U("TWAINソース"), QString(), QString());
+    form->setCurrentSlot(2);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("中央3-03.bmp の名前でスキャンしても良いですか？"));
+        boxes.answer(vbOK, U("TWAINソースが設定されていません。"));
+        form->RunTool(U("ID_スキャン"));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(QFileInfo::exists(work(U("中央3-03.bmp"))));
+    EXPECT_EQ(scanner.acquired.size(), 1u);
+    form->close();
+}
+
+// 抽出 without a number stops at its message and leaves the list where it was; a register that cannot be opened
+// is named and leaves the list empty.
+TEST_F(frmPicEntryTest, ExtractWithoutANumberStopsAndAnUnreadableRegisterIsNamed) {
+    picture(Qt::red).save(work(U("中央3-01.bmp")), "BMP");
+    drawingRow("中央", 3, 0, U("中央3-01.bmp"));
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    g.SetActiveCell(kColLotNo, 2);
+    ASSERT_TRUE(form->previewShown(0));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("市区町村を選択して下さい。"));
+        form->ImNumber1->setText(U("0"));
+        form->cmdExtract->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(g.MaxRows(), 3);
+    EXPECT_EQ(g.ActiveRow(), 2);
+    EXPECT_EQ(form->lblLot->text(), U("中央3"));
+    EXPECT_TRUE(form->previewShown(0));
+
+    ASSERT_TRUE(test::WriteNoiseFile(RegisterDbPath(8)));
+    std::vector<MsgBoxCall> calls;
+    const MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        calls.push_back(c);
+        return vbOK;
+    });
+    form->ImNumber1->setText(U("8"));
+    form->Extract();
+    SetMsgBoxHandler(old);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().prompt, U("指定した\r\n『") + RegisterDbPath(8) +
+                                       U("』\r\nのｵｰﾌﾟﾝに失敗しました。指定したﾌｧｲﾙは使えない状態にあります。"));
+    EXPECT_EQ(MsgBoxIcon(calls.back().buttons), vbExclamation);
+    EXPECT_EQ(g.MaxRows(), 0);
+    EXPECT_FALSE(form->previewShown(0));
+    form->close();
+}
+
+// The cut tool opens only on a slot whose file exists and ticks the row; the current slot's caption is red, the
+// others brown; an edit typed into the list marks its row.
+TEST_F(frmPicEntryTest, CutToolCaptionsAndTypedEdits) {
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    form->RunTool(U("ID_図面切り取り")); // no drawing: nothing opens
+    EXPECT_FALSE(PicEntry_Ticked(g, 1));
+    picture(Qt::red).save(work(U("中央3-1-01.bmp")), "BMP");
+    g.SetText(PicEntry_SlotColumn(0), 1, U("中央3-1-01.bmp"));
+    for (const char *id : {"ID_図面切り取り", "ID_図面切り取り(大ｻｲｽﾞ)"}) {
+        PicEntry_SetTicked(g, 1, false);
+        bool shown = false;
+        test::whenShown<KAN_MAP_Disp>([&](KAN_MAP_Disp *cut) {
+            shown = true;
+            cut->close();
+        });
+        form->RunTool(U(id));
+        EXPECT_TRUE(shown) << id;
+        EXPECT_TRUE(PicEntry_Ticked(g, 1)) << id;
+    }
+
+    const auto colours = [&](int i) { return form->lblZumen[i]->styleSheet(); };
+    EXPECT_TRUE(colours(0).contains(QStringLiteral("#ff0000")) && colours(0).contains(QStringLiteral("#ffffff")));
+    form->setCurrentSlot(2);
+    EXPECT_TRUE(colours(2).contains(QStringLiteral("#ff0000")));
+    EXPECT_TRUE(colours(0).contains(QStringLiteral("#9d5347")) && colours(0).contains(QStringLiteral("#e0e0e0")));
+
+    g.SetTextFromUser(kColScale, 3, U("1500"));
+    EXPECT_TRUE(PicEntry_Edited(g, 3));
+    EXPECT_FALSE(PicEntry_Edited(g, 2));
+    form->close();
+    EXPECT_EQ(storedRow("北", 5, 0), U("|||"));
+}
+
+// A move in the list by the mouse or the keys redraws the previews and the lot label for the row reached.
+TEST_F(frmPicEntryTest, MovingByMouseOrKeysShowsTheRowReached) {
+    picture(Qt::red).save(work(U("中央3-01.bmp")), "BMP");
+    drawingRow("中央", 3, 0, U("中央3-01.bmp"));
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    ASSERT_EQ(form->lblLot->text(), U("中央3-1"));
+    ASSERT_FALSE(form->previewShown(0));
+    click(form, kColLotNo, 2);
+    EXPECT_EQ(g.ActiveRow(), 2);
+    EXPECT_EQ(form->lblLot->text(), U("中央3"));
+    EXPECT_TRUE(form->previewShown(0));
+    EXPECT_EQ(form->lblFile[0]->text(), U("中央3-01.bmp"));
+
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(form->SpdList, &down);
+    EXPECT_EQ(g.ActiveRow(), 3);
+    EXPECT_EQ(form->lblLot->text(), U("北5"));
+    EXPECT_FALSE(form->previewShown(0));
+    EXPECT_TRUE(form->lblFile[0]->text().isEmpty());
+    form->close();
+}
+
+// A PDF the converter cannot read stays in the slot under its own name; a paste whose save fails ends without a
+// word and leaves the slot empty; a slot file of no picture kind is not handed to its program.
+TEST_F(frmPicEntryTest, UnconvertedPdfFailedPasteAndAForeignFileInTheSlot) {
+    writeFile(QStringLiteral("broken.pdf"), QByteArray("%PDF-1.4 nothing a reader can draw"));
+    QPointer<frmPicEntry> form = openListed();
+    GridModel &g = form->list();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("図面2に指定した図面"));
+        form->SetPicFile(path(QStringLiteral("broken.pdf")), 1);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(g.GetText(PicEntry_SlotColumn(1), 1), U("中央3-1-02.pdf"));
+    EXPECT_EQ(workPictures(), QStringList{U("中央3-1-02.pdf")});
+
+    QDir().mkpath(work(U("中央3-1-01.bmp"))); // a folder where the picture would go
+    QApplication::clipboard()->setImage(picture(Qt::yellow));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U(" の名前で貼り付けても良いですか？"));
+        form->ClipBrdCopy(0);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+    }
+    EXPECT_TRUE(g.GetText(PicEntry_SlotColumn(0), 1).isEmpty());
+
+    writeFile(QStringLiteral("junk.bin"), QByteArray("no picture"));
+    QFile::copy(path(QStringLiteral("junk.bin")), work(U("中央3-1-03.bmp")));
+    g.SetText(PicEntry_SlotColumn(2), 1, U("中央3-1-03.bmp"));
+    form->setCurrentSlot(2);
+    QStringList opened;
+    const UrlOpener previous = SetUrlOpener([&](const QUrl &u) {
+        opened << u.toLocalFile();
+        return true;
+    });
+    form->RunTool(U("ID_ｱﾌﾟﾘｹｰｼｮﾝから開く"));
+    SetUrlOpener(previous);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(form->previewShown(2));
+    form->close();
+}
+
+// The screen capture frames a piece of the screen for the current slot; its window is freed only once the
+// capture has come back, never under it.
+TEST_F(frmPicEntryTest, ScreenCaptureFillsTheCurrentSlotAndOutlivesItsOwnRun) {
+    QImage shot(800, 600, QImage::Format_RGB32);
+    shot.fill(Qt::green);
+    frmCapture::ScreenSource old = frmCapture::SetScreenSource([&] { return shot; });
+    QPointer<frmPicEntry> form = openListed();
+    form->setCurrentSlot(1);
+    bool running = true, freedWhileRunning = false;
+    QPointer<frmCapture> seen;
+    test::whenShown<frmCapture>([&](frmCapture *capture) {
+        seen = capture;
+        QObject::connect(capture, &QObject::destroyed, [&] { freedWhileRunning = running; });
+        const QPoint at(400, 300);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, QPointF(at), QPointF(capture->mapToGlobal(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(capture, &e);
+        }
+    });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("図面2に指定した図面"));
+        form->RunTool(U("ID_画面ｷｬﾌﾟﾁｬ"));
+        running = false;
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    frmCapture::SetScreenSource(std::move(old));
+    EXPECT_FALSE(freedWhileRunning);
+    EXPECT_EQ(form->list().GetText(PicEntry_SlotColumn(1), 1), U("中央3-1-02.bmp"));
+    EXPECT_EQ(kindOf(work(U("中央3-1-02.bmp"))), 1);
+    EXPECT_TRUE(form->previewShown(1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(seen.isNull());
     form->close();
 }
 

@@ -253,11 +253,10 @@ void frmPicEntry::buildControls() {
         if (newCol == kColTick && newRow >= 1) {
             PicEntry_SetTicked(m_grid, newRow, !PicEntry_Ticked(m_grid, newRow));
             *cancel = true;
+        } else if (!m_moving && newRow >= 1 && newRow != row) {
+            // Moves by the mouse and the keys come only through here.
+            showRow(newRow);
         }
-    });
-    connect(&m_grid, &GridModel::activeCellChanged, this, [this](int, int row) {
-        if (!m_moving && row >= 1)
-            showRow(row);
     });
     connect(&m_grid, &GridModel::Change, this, [this](int col, int row) {
         if (col >= kColShikuNo)
@@ -439,6 +438,11 @@ void frmPicEntry::showRow(int row) {
 
 void frmPicEntry::Extract() {
     lstPick->hide();
+    // Without a municipality the message is all: the list and its shown row stay as they were.
+    if (Val(ImNumber1->text()) == 0) {
+        PicEntry_Extract(m_grid, m_drawDb, 0);
+        return;
+    }
     clearPreviews();
     m_moving = true;
     PicEntry_Extract(m_grid, m_drawDb, Val(ImNumber1->text()));

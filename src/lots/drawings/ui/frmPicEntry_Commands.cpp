@@ -87,10 +87,9 @@ void frmPicEntry::RunTool(const QString &id) {
     } else if (id == U("ID_選択の解除")) {
         PicEntry_Tick(m_grid, 2);
     } else if (id == U("ID_画面ｷｬﾌﾟﾁｬ")) {
-        // The capture window lives until the user has framed the picture; it frees itself when it closes.
-        auto *capture = new frmCapture;
-        capture->setAttribute(Qt::WA_DeleteOnClose);
-        capture->Disp(FindMainWindow(), this, int(m_formatNo), m_slot);
+        // The capture runs modally and still reads its own state after its run: it goes only once it is back.
+        runModalTool(new frmCapture,
+                     [this](frmCapture *capture) { capture->Disp(FindMainWindow(), this, int(m_formatNo), m_slot); });
     } else if (id == U("ID_スキャン")) {
         scanCommand();
     } else if (id == U("ID_図面切り取り")) {

@@ -209,6 +209,43 @@ TEST_F(KAN_MAPCommandsTest, LeavingWritesTheScalesIntoTheCaseCards) {
     EXPECT_EQ(transactionCardSession().cardState, 1);
 }
 
+// The rental and development cards take the two scales on their own pages and items.
+TEST_F(KAN_MAPCommandsTest, LeavingWritesTheScalesOfRentalAndDevelopmentCases) {
+    const struct {
+        int kindIndex;
+        const char *code, *values;
+        const char *expected;
+    } cases[] = {{1, "S05", "賃貸事例２", "2/23=1200 2/24=600"}, {2, "Z01", "造成２", "3/15=1200 3/16=600"}};
+    for (const auto &c : cases) {
+        addCase(c.code, U("R"), 1, {{"事例番号", U("例")}}, {{1, 4, 1}});
+        {
+            KAN_MAP f;
+            f.Disp({QVariant(), QVariant(), 0});
+            settle();
+            f.Combo1->setCurrentIndex(c.kindIndex);
+            f.Command1[0]->click();
+            ASSERT_EQ(f.grid.MaxRows(), 1) << c.code;
+            f.grid.SetText(CaseMapCol::LocationScale, 1, U("1200"));
+            f.grid.SetText(CaseMapCol::TerrainScale, 1, U("600"));
+            MsgBoxResponder box;
+            box.answer(vbYes, U("縮尺を事例カードに保存してもよろしいですか？"));
+            f.ToolCommand(U("ID_戻る"));
+            EXPECT_TRUE(box.allAnswered()) << c.code;
+        }
+        Database db;
+        ASSERT_TRUE(DB_Open(db, caseFile(U("SI_") + U(c.code) + U(".MDB"))));
+        QStringList got;
+        Recordset rs = db.OpenRecordset(U("SELECT 頁番号, 値番号, 値 FROM ") + U(c.values) +
+                                            U(" WHERE 頁番号 > 1 ORDER BY 頁番号, 値番号"),
+                                        RecordsetType::Snapshot);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            got << U("%1/%2=%3").arg(rs.Value(0).toInt()).arg(rs.Value(1).toInt()).arg(rs.Value(2).toDouble());
+        rs.Close();
+        DB_Close(db);
+        EXPECT_EQ(got.join(u' '), U(c.expected)) << c.code;
+    }
+}
+
 TEST_F(KAN_MAPCommandsTest, PasteKeepsTheNamesExtensionClassAndTheCompression) {
     KAN_MAP f;
     listCases(f);
