@@ -49,6 +49,16 @@ TEST_F(ReplacementCorrectionPageTest, RecordChoosesTheFormAndThePoint) {
         EXPECT_EQ(textOf(p, U("頁番号")), U("12"));
         EXPECT_EQ(textOf(p, U("宅地1-1")), U("A")) << "the lot number also without a record";
         EXPECT_EQ(textOf(p, U("宅地2-1")), U("%1").arg(c.lot));
+        if (c.record && c.official > 0) {
+            EXPECT_EQ(textOf(p, U("評価年号")), U("令和"));
+            EXPECT_EQ(textOf(p, U("評価年")), U("7"));
+            EXPECT_EQ(textOf(p, U("公示年")), U("7"));
+            EXPECT_EQ(textOf(p, U("補正年")), U("8"));
+            EXPECT_EQ(textOf(p, U("補正月")), U("1"));
+            EXPECT_EQ(textOf(p, U("公示地番号Ａ1")), U("東町"));
+            EXPECT_EQ(textOf(p, U("標準化内訳1-1")), U("項目1"));
+            EXPECT_EQ(textOf(p, U("標準化格差1-1")), U("+2"));
+        }
     }
 }
 
