@@ -29,7 +29,16 @@ protected:
 };
 
 TEST_F(MinistryPointListsTest, EachKindPrintsItsFormsPointAndTimeCorrection) {
-    addTitle({{"提出先", U("東京都")}, {"資格", U("不動産鑑定士 ")}, {"氏名", U("山田")}});
+    addTitle({{"提出先", U(" 東京都 ")},
+              {"発行番号", U("12")},
+              {"発行時点", U("令和")},
+              {"発行年", 1},
+              {"発行月", 4},
+              {"発行日", 10},
+              {"住所", U("東町1-1")},
+              {"名称", U("東町鑑定")},
+              {"資格", U("不動産鑑定士 ")},
+              {"氏名", U("山田")}});
     addLots(1, 4);
     listLots(1, 4);
     struct Case {
@@ -58,6 +67,11 @@ TEST_F(MinistryPointListsTest, EachKindPrintsItsFormsPointAndTimeCorrection) {
         EXPECT_EQ(textOf(p, U("住居3")), U("本町3-1"));
         EXPECT_EQ(textOf(p, U("評価年号")), U("令和"));
         EXPECT_EQ(textOf(p, U("資格")), U("不動産鑑定士"));
+        EXPECT_EQ(textOf(p, U("提出先")), U("東京都"));
+        EXPECT_EQ(textOf(p, U("発行番号")), U("12"));
+        EXPECT_EQ(textOf(p, U("発行年月日")), U("令和　元年　４月　１０日　"));
+        EXPECT_EQ(textOf(p, U("不動産住所")), U("東町1-1"));
+        EXPECT_EQ(textOf(p, U("不動産名称")), U("東町鑑定"));
         EXPECT_EQ(textOf(p, U("氏名")), QString()) << "the report print dialog is not open";
         // Lot 1 has a difference, lot 2 none; the empty slots of page 2 show no mark.
         EXPECT_TRUE(FieldVisible(p, U("丸1-1")));
