@@ -174,6 +174,16 @@ TEST_F(SI_OPT_009Test, ImportEditBreakdownAndCloseSaves) {
     EXPECT_EQ(b2.GetText(10, 1), U("98.5"));
 }
 
+// Stored as 0, the title option and the second check box still open as the screen starts them.
+TEST_F(SI_OPT_009Test, StoredZerosOfOption1AndCheck1_1OpenAsTheDefaults) {
+    WriteIni(U("SI_OPT_009"), U("Option1"), WorkFolderVovovIni(), U("0"));
+    WriteIni(U("SI_OPT_009"), U("Check1_1"), WorkFolderVovovIni(), U("0"));
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Option1[1]->isChecked());
+    EXPECT_TRUE(s->Check1[1]->isChecked());
+}
+
 TEST_F(SI_OPT_009Test, MarksRowsPrintsAndPicksPointNumbers) {
     SI_OPT_009 *s = open();
     ASSERT_TRUE(s);
