@@ -142,6 +142,26 @@ TEST_F(SI_OPT_002Test, OpensFillsTicksByUseAndKeepsItsInputsWhenClosed) {
     EXPECT_EQ(s->ImText1[0]->text(), U("第１"));
 }
 
+// ID_記憶 of one 商業 cell and ID_貼り付け over rows 1 and 2 of column 2 fill both; with neither use chosen the
+// check gets no use hint.
+TEST_F(SI_OPT_002Test, CopiedUsePastesOverTheSelectedRows) {
+    SI_OPT_002 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &g = s->grid();
+    g.SetText(kColUse, 2, U("商業"));
+    g.SetSelBlock(GridBlock(kColUse, 2, kColUse, 2));
+    tool(s, "ID_記憶");
+    g.SetSelBlock(GridBlock(kColUse, 1, kColUse, 2));
+    tool(s, "ID_貼り付け");
+    EXPECT_EQ(g.GetText(kColUse, 1), U("商業"));
+    EXPECT_EQ(g.GetText(kColUse, 2), U("商業"));
+    s->Option1[0]->setAutoExclusive(false);
+    s->Option1[1]->setAutoExclusive(false);
+    s->Option1[0]->setChecked(false);
+    s->Option1[1]->setChecked(false);
+    EXPECT_EQ(s->UseHint(), QString());
+}
+
 // Enter in the list works the figures of the active row again.
 TEST_F(SI_OPT_002Test, EnterInTheListWorksTheActiveRowsFigures) {
     SI_OPT_002 *s = open();
