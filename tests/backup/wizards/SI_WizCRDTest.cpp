@@ -390,6 +390,28 @@ protected:
         });
         return out;
     }
+    // Rental cases R-1 to R-n in the work folder, listed on step 2 for the transfer to the card store.
+    void listRentals(SI_WizCRD &w, int n) {
+        for (int i = 1; i <= n; ++i)
+            store(U("賃貸"), {U("R"), double(i)});
+        w.Open(U("賃貸"), 6);
+        w.resize(900, 700);
+        w.show();
+        w.SSOption1[1]->click();
+        w.CmdNext->click();
+        ASSERT_EQ(w.list().MaxRows(), n);
+    }
+    // A click on the surface of a list, with the keys held.
+    static void press(QWidget *surface, const QPoint &at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QMouseEvent down(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                         modifiers);
+        QCoreApplication::sendEvent(surface, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                       modifiers);
+        QCoreApplication::sendEvent(surface, &up);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
     // One run of the open wizard over every case of its list.
     void runAll(SI_WizCRD &w, int process, const QString &countMessage) {
         w.show();
@@ -429,25 +451,9 @@ TEST_F(HandOverCardStoreTest, RentalCasesGoToTheCardStoreWithTheirDrawings) {
 
 TEST_F(HandOverCardStoreTest, ListTicksFollowClicksOnTheirCellAndSpace) {
     const QString rental = U("賃貸");
-    for (int n = 1; n <= 3; ++n)
-        store(rental, {U("R"), double(n)});
     SI_WizCRD w;
-    w.Open(rental, 6);
-    w.resize(900, 700);
-    w.show();
-    w.SSOption1[1]->click();
-    w.CmdNext->click();
-    ASSERT_EQ(w.list().MaxRows(), 3);
+    listRentals(w, 3);
     QTableView *marks = w.vaSpread1->frozenView();
-    auto press = [&](QWidget *surface, const QPoint &at) {
-        QMouseEvent down(QEvent::MouseButtonPress, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                         Qt::NoModifier);
-        QCoreApplication::sendEvent(surface, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, surface->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                       Qt::NoModifier);
-        QCoreApplication::sendEvent(surface, &up);
-        QCoreApplication::processEvents();
-    };
     auto clickCell = [&](int col, int row) {
         QTableView *view = col <= 3 ? marks : static_cast<QTableView *>(w.vaSpread1);
         press(view->viewport(), view->visualRect(w.list().index(row - 1, col - 1)).center());
@@ -642,6 +648,36 @@ TEST_F(HandOverCardStoreTest, DirectMethodCasesOfTheOlderSystemLoadWithoutItsMis
     w.CmdOK->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(keysIn(direct, JireiDB_Path(U("S01.MDB"))), QStringList{U("O-3")});
+}
+
+} // namespace si_wiz_crd_test
+} // namespace doza::test
+
+namespace doza::test {
+namespace si_wiz_crd_test {
+
+// The 印 column stands in the list's frozen part: a Shift-click there ticks the rows from the row left down to
+// the row entered, and a Shift-click above the row left ticks nothing.
+TEST_F(HandOverCardStoreTest, AShiftClickOnTheMarkColumnTicksTheRange) {
+    SI_WizCRD w;
+    listRentals(w, 5);
+    QTableView *marks = w.vaSpread1->frozenView();
+    auto clickMark = [&](int row, Qt::KeyboardModifiers modifiers) {
+        press(marks->viewport(), marks->visualRect(w.list().index(row - 1, 0)).center(), modifiers);
+    };
+    auto ticked = [&] {
+        QStringList out;
+        for (int r : TickedRows(w.list()))
+            out << w.list().GetText(3, r);
+        return out;
+    };
+    clickMark(2, Qt::NoModifier);
+    EXPECT_EQ(ticked(), QStringList{U("2")});
+    clickMark(4, Qt::ShiftModifier);
+    EXPECT_EQ(ticked(), (QStringList{U("2"), U("3"), U("4")}));
+    clickMark(1, Qt::ShiftModifier);
+    EXPECT_EQ(ticked(), (QStringList{U("1"), U("2"), U("3"), U("4")}));
+    w.close();
 }
 
 } // namespace si_wiz_crd_test

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +32,7 @@
 #include "common/Paths.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/RowRangeTick.h"
 #include "controls/WindowPos.h"
 #include "grid/ColumnLayout.h"
 #include "grid/GridModel.h"
@@ -150,7 +150,6 @@ SI_WizCRD::SI_WizCRD(QWidget *parent)
     vaSpread1 = new SpreadWidget(this);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     KeepValuesWhole(vaSpread1);
-    vaSpread1->viewport()->installEventFilter(this);
     vaSpread1->installEventFilter(this);
     connect(vaSpread1, &SpreadWidget::Click, this, [this](int col, int row) {
         if (col == 1)
@@ -172,10 +171,14 @@ SI_WizCRD::SI_WizCRD(QWidget *parent)
     connect(cmdLoadList, &QPushButton::clicked, this, &SI_WizCRD::cmdLoadList_Click);
     connect(cmdSelect, &QPushButton::clicked, this, &SI_WizCRD::cmdSelect_Click);
     pageLayout(1)->addLayout(listButtons);
-    connect(&list(), &GridModel::LeaveCell, this, [this](int, int row, int, int newRow, bool *) {
-        m_firstRow = row;
-        m_lastRow = newRow;
-    });
+    // The 印 column stands in the frozen part of the list, so both surfaces take the Shift release.
+    m_range = new RowRangeTick({vaSpread1->viewport(), vaSpread1->frozenView()->viewport()},
+                               {[this] { return list().MaxRows(); },
+                                [this](int r) { return list().RowHidden(r) || IsListRowTicked(list(), r); },
+                                [this](int r) { list().SetText(1, r, QStringLiteral("1")); },
+                                {}});
+    connect(&list(), &GridModel::LeaveCell, this,
+            [this](int, int row, int, int newRow, bool *) { m_range->RowChanged(row, newRow); });
 
     // Step 3.
     Check1_0 = new QCheckBox(U("事例地の図面を含める"), this);
@@ -399,11 +402,7 @@ void SI_WizCRD::CSCmdBtn1_Click(int index) {
 }
 
 void SI_WizCRD::ListShiftRelease() {
-    if (m_firstRow < 1 || m_firstRow > m_lastRow)
-        return;
-    for (int r = m_firstRow; r <= m_lastRow && r <= list().MaxRows(); ++r)
-        if (!list().RowHidden(r))
-            list().SetText(1, r, QStringLiteral("1"));
+    m_range->Release(Qt::ShiftModifier);
 }
 
 void SI_WizCRD::CsCmdRefer_Click(int which) {
@@ -603,9 +602,6 @@ bool SI_WizCRD::eventFilter(QObject *watched, QEvent *event) {
         ToggleListTick(list().ActiveRow());
         return true;
     }
-    if (watched == vaSpread1->viewport() && event->type() == QEvent::MouseButtonRelease &&
-        (static_cast<QMouseEvent *>(event)->modifiers() & Qt::ShiftModifier))
-        ListShiftRelease();
     return WizardFrame::eventFilter(watched, event);
 }
 

@@ -17,6 +17,7 @@ class QRadioButton;
 namespace doza {
 
 class GridModel;
+class RowRangeTick;
 class SpreadWidget;
 
 class SI_WizCRD : public WizardFrame {
@@ -50,7 +51,8 @@ public:
     void CsCmdRefer_Click(int which);
     // The drawing row and files of one case.
     void MAP_SAVE(const QString &kanri1, double kanri2);
-    // A mouse release on the list with Shift held ticks the unticked rows from the first to the last row.
+    // A mouse release on the list with Shift held ticks the unticked shown rows from the row left down to the
+    // row entered.
     void ListShiftRelease();
     // The list is single-select, so its tick does not change by itself: a click on the 印 cell of a shown
     // row, or Space on the active row, flips it.
@@ -100,8 +102,7 @@ private:
     HandOverPaths m_paths;
     QStringList m_drawingsLeftBehind; // of the run under way
     std::unique_ptr<QTemporaryDir> m_staging;
-    int m_firstRow = 0;
-    int m_lastRow = 0;
+    RowRangeTick *m_range = nullptr;
 };
 
 void RegisterSI_WizCRD();
