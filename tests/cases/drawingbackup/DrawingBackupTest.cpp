@@ -11,6 +11,8 @@
 #include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
 #include "common/Paths.h"
+#include "common/Version.h"
+#include "platform/archive/LzhArchive.h"
 #include "platform/text/Cp932.h"
 #include "support/LzhFixture.h"
 #include "cases/drawingbackup/DrawingBackupFixture.h"
@@ -494,6 +496,105 @@ TEST_F(DrawingBackupTest, AMoveTakesTheStagedFileAndMoveBackReturnsBoth) {
     Copier copier(work());
     QString from;
     EXPECT_EQ(copier.move(staged + U("none.bmp"), U("none.bmp"), keep + U("n"), &from), Copier::Placed::NoSource);
+}
+
+// The set of one lot: the list file's four lines, the archive's members (the text and pictures 1 and 3 only)
+// and the text's exact bytes, with the empty value kept in place 12 and a comma inside a quoted value; the
+// status lines of the run in their order.
+TEST_F(DrawingBackupTest, ASetHoldsItsListLinesTextBytesAndStagedPictures) {
+    const std::vector<test::LotRow> lots{
+        {7, U("東町"), U("中央"), 1, 0, {U("中央1-01.jpg"), QString(), U("中央1-03.bmp"), U("無い.bmp")}}};
+    addLots(lots);
+    put(work(U("中央1-01.jpg")), "jpg");
+    put(work(U("中央1-03.bmp")), "bmp");
+    auto caller = lotCaller(lots, {true});
+    QStringList shown;
+    DrawingProgress progress;
+    progress.status = [&](const QString &t) { shown << t; };
+    std::vector<std::pair<int, int>> meter;
+    progress.meter = [&](int value, int maximum) { meter.push_back({value, maximum}); };
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("1件のデータを複写しました。"));
+    const DrawingBackupOutcome out =
+        BackUpMarkedDrawings(DrawingSetKind::Lots, caller->list, QString(), progress, backup());
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(out.pack, DrawingPackResult::Done);
+    EXPECT_EQ(shown, (QStringList{U("1／1件 ただ今、「中央1－」複写中・・・"), U("ただ今、ファイルの準備中・・・"),
+                                  QString(), U("1枚中 1 枚目を ") + AddBackslash(backup()) + U(" にｺﾋﾟｰしています．．．"),
+                                  QString()}));
+    // The rows' meter, then the volumes'.
+    EXPECT_EQ(meter, (std::vector<std::pair<int, int>>{{0, 1}, {1, -1}, {0, 1}, {1, -1}}));
+    const ProgramVersionInfo v = ProgramVersion();
+    EXPECT_EQ(FromCp932(bytesOf(backup(U("Qv_Si_Pic_Bk.LST")))),
+              U("AppTitle = Doza2027\r\nAppVersion = ") + QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision) +
+                  U("\r\nFileType = 固定資産評価システムバックアップファイル\r\nBackUpDiskCount = 1\r\n"));
+    const QString out1 = path(U("x/"));
+    QStringList members;
+    ASSERT_TRUE(ExtractLzhArchive(backup(U("Qv_Si_Pic_Bk.000")), out1, &members).ok());
+    for (QString &m : members)
+        m = QFileInfo(m).fileName();
+    members.sort();
+    EXPECT_EQ(members, (QStringList{U("GenkyoMap.txt"), U("中央1-01.jpg"), U("中央1-03.bmp")}));
+    EXPECT_EQ(bytesOf(out1 + U("GenkyoMap.txt")),
+              ToCp932(U("\"H18固定\",1\r\n7,\"東町\",\"中央\",1,0,\"\",123.45,\"東町1丁目2番, 3\",\"\",\"\",\"中央1-01.jpg\",\"\","
+                        "\"中央1-03.bmp\",\"無い.bmp\",0,0,\r\n")));
+    EXPECT_EQ(bytesOf(out1 + U("中央1-03.bmp")), QByteArray("bmp"));
+}
+
+// The pack step's stops: no target, no staging folder, a drive without free bytes (Cancel, or OK once a disk is
+// there) and a volume that does not fit (Cancel stops without a further message). Without a free staging
+// folder the run does not start.
+TEST_F(DrawingBackupTest, ThePackStepStopsAndAsksForAnotherDisk) {
+    const QString staging = DrawingStagingFolder();
+    const QString kept = U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。\r\n画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。\r\n【Path】： ");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。")).answer(vbOK, kept + path(U("none/")));
+        EXPECT_EQ(PackDrawingBackup({}, staging, U("  "), U("S")), DrawingPackResult::Stopped);
+        EXPECT_EQ(PackDrawingBackup({}, path(U("none")), backup(), U("S")), DrawingPackResult::Stopped);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    const QString noDisk = U("ディスクが認識できないか空き容量がありません。\r\nディスクを交換して[OK]をクリックして下さい。\r\n"
+                             "処理を中断する場合は[ｷｬﾝｾﾙ]をクリックして下さい。");
+    const QString full = AddBackslash(backup()) + U("の空き容量が足りません。\r\n別のディスクを挿入して[OK]ボタンをクリックして下さい。");
+    struct Case {
+        const char *name;
+        std::vector<double> free; // the drive's free bytes at each look, the last one repeated
+        std::vector<std::pair<int, QString>> boxes;
+        DrawingPackResult result;
+    } cases[] = {
+        {"no disk, cancelled", {0}, {{vbCancel, noDisk}, {vbOK, U("処理がｷｬﾝｾﾙされました。")}}, DrawingPackResult::Stopped},
+        {"no disk, then one", {0, 1e9}, {{vbOK, noDisk}}, DrawingPackResult::Done},
+        {"volume too large, cancelled", {1e9, 10}, {{vbCancel, full}}, DrawingPackResult::Stopped},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(backup()).removeRecursively();
+        QDir(staging).removeRecursively();
+        put(staging + U("/GenkyoMap.txt"), ToCp932(DrawingTextHeader(0)));
+        size_t looks = 0;
+        SetDrawingDiskFreeForTests([&](const QString &) { return c.free[std::min(looks++, c.free.size() - 1)]; });
+        MsgBoxResponder boxes;
+        for (const auto &[answer, text] : c.boxes)
+            boxes.answer(answer, text);
+        EXPECT_EQ(PackDrawingBackup({}, staging, backup(), U("S")), c.result);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), c.boxes.size());
+        EXPECT_EQ(boxes.calls().front().buttons, vbOKCancel | (c.boxes.front().second == full ? vbExclamation : vbQuestion));
+        EXPECT_EQ(QFile::exists(backup(U("S.000"))), c.result == DrawingPackResult::Done);
+    }
+
+    QDir(staging).removeRecursively();
+    put(staging, "a file where the folder goes");
+    const std::vector<test::LotRow> lots{{7, U("東町"), U("A"), 0, 0, {}}};
+    addLots(lots);
+    auto caller = lotCaller(lots, {true});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"));
+    EXPECT_FALSE(BackUpMarkedDrawings(DrawingSetKind::Lots, caller->list, QString(), {}, backup()).packed);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().front().buttons, vbOKOnly | vbCritical);
+    EXPECT_EQ(caller->list.GetText(3, 1), U("1"));
 }
 
 TEST_F(DrawingBackupTest, ListFilesTextsAndPdfFolders) {
