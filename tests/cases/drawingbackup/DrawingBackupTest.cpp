@@ -2,7 +2,12 @@
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include "grid/ui/SpreadWidget.h"
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -595,6 +600,145 @@ TEST_F(DrawingBackupTest, ThePackStepStopsAndAsksForAnotherDisk) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(boxes.calls().front().buttons, vbOKOnly | vbCritical);
     EXPECT_EQ(caller->list.GetText(3, 1), U("1"));
+}
+
+// A lot set of two records into a work file without GenkyoMap.mdb: the display lists both rows (trailing
+// blanks dropped, 0 shown empty); only the marked second row is restored, with every field of its record, the
+// database made first and its picture; the unmarked first is read past. 全OFF and then 読込開始 asks for a mark.
+TEST_F(DrawingBackupTest, AMarkedRowAfterAnUnmarkedOneRestoresEveryFieldIntoANewDatabase) {
+    const QString text = U("\"H18固定\",2\r\n"
+                           "7,\"東町\",\"A\",0,0,\"\",0,\"\",\"\",\"\",\"a.bmp\",\"\",\"\",\"\",0,0,\r\n"
+                           "8,\"西町  \",\"B \",2,3,\"住宅\",45.5,\"西町2番, 3\",\"2-3-4\",\"所有者\",\"\",\"b.bmp\",\"\",\"\",500,12,\r\n");
+    put(backup(U("Qv_Si_Pic_Bk.LST")), ToCp932(DrawingListFileText(1)));
+    put(backup(U("Qv_Si_Pic_Bk.000")),
+        test::LzhFixtureArchive({{"GenkyoMap.txt", ToCp932(text)}, {"a.bmp", "A"}, {"b.bmp", "B"}}));
+    ASSERT_FALSE(QFile::exists(DrawingDatabasePath(DrawingSetKind::Lots)));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("ドライブより読み込んでも良いですか？")).answer(vbOK, U("2件のデータを表示しました！"));
+    SI_pic_rest rest;
+    rest.Prepare();
+    rest.FD_Path->setText(backup());
+    rest.CSCmdBtn1[0]->click();
+    ASSERT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(rest.grid().MaxRows(), 2);
+    QStringList row2;
+    for (int c = 1; c <= 8; ++c)
+        row2 << rest.grid().GetText(c, 2);
+    EXPECT_EQ(row2, (QStringList{U("0"), U("B"), U("2"), U("3"), U("住宅"), U("西町2番, 3"), U("8"), U("西町")}));
+    EXPECT_EQ(rest.grid().GetText(7, 1), U("7"));
+    EXPECT_EQ(rest.grid().GetText(3, 1), QString());
+
+    rest.CSCmdBtn1[2]->click(); // 全ON
+    rest.CSCmdBtn1[3]->click(); // 全OFF
+    EXPECT_EQ(rest.grid().GetText(1, 1) + rest.grid().GetText(1, 2), U("00"));
+    boxes.answer(vbOK, U("取り込みたい宅地にチェックして下さい！"));
+    rest.CSCmdBtn1[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QFile::exists(DrawingDatabasePath(DrawingSetKind::Lots)));
+
+    // A click on the mark of row 2 marks it; a second click takes it off, a third puts it back.
+    rest.show();
+    QApplication::processEvents();
+    QTableView *view = rest.vaSpread1->frozenView() && rest.vaSpread1->frozenView()->isVisible()
+                           ? rest.vaSpread1->frozenView()
+                           : static_cast<QTableView *>(rest.vaSpread1);
+    const QPoint mark = view->visualRect(rest.grid().index(1, 0)).center();
+    for (const char *after : {"1", "0", "1"}) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, mark, view->viewport()->mapToGlobal(mark), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &e);
+        }
+        EXPECT_EQ(rest.grid().GetText(1, 2), U(after));
+    }
+    EXPECT_EQ(rest.grid().GetText(1, 1), U("0"));
+    rest.CSCmdBtn1[1]->click();
+    EXPECT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(rest.grid().GetText(1, 2), U("0"));
+    EXPECT_EQ(rest.CSMeter1->value(), 1);
+    EXPECT_TRUE(rest.ImText2_1->text().startsWith(U("終了しました。")));
+    rest.close();
+    Database d = Database::OpenDatabase(DrawingDatabasePath(DrawingSetKind::Lots));
+    Recordset rs = d.OpenRecordset(QStringLiteral("SELECT * FROM T_HYOTAKU"), RecordsetType::Snapshot);
+    ASSERT_FALSE(rs.IsEOF());
+    QStringList got;
+    for (const DrawingTextField &f : LotDrawingFields())
+        got << rs.Value(QString::fromUtf8(f.name)).toString();
+    EXPECT_EQ(got, (QStringList{U("8"), U("西町"), U("B"), U("2"), U("3"), U("住宅"), U("45.5"), U("西町2番, 3"),
+                                U("2-3-4"), U("所有者"), QString(), U("b.bmp"), QString(), QString(), U("500"), U("12")}));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(bytesOf(work(U("b.bmp"))), QByteArray("B"));
+    EXPECT_FALSE(QFile::exists(work(U("a.bmp"))));
+}
+
+// The display's stops, each with its message and nothing listed: a blank source, a missing folder, a cancelled
+// second disk, a staging folder that cannot be made (lots); a case set without a staged text, and a staged text
+// shorter than its first line says (the retry prompt, cancelled). The case kinds offered and the case headers.
+TEST_F(DrawingBackupTest, TheDisplayStopsWithItsMessageAndListsNothing) {
+    const QString staging = DrawingStagingFolder();
+    struct Case {
+        const char *name;
+        bool lots;
+        QString folder;
+        std::function<void()> setUp;
+        std::vector<std::pair<int, QString>> boxes;
+    } cases[] = {
+        {"blank source", true, U(" "), [] {}, {{vbOK, U("ドライブより")}, {vbOK, U("『参照』ﾎﾞﾀﾝを押して復元元を指定してください。")}}},
+        {"missing folder", true, path(U("none")), [] {},
+         {{vbOK, U("ドライブより")}, {vbOK, U("指定先にはファイルが存在しません。『参照』ﾎﾞﾀﾝを押して復元元を指定してください。")}}},
+        {"second disk cancelled", true, backup(),
+         [&] {
+             put(backup(U("Qv_Si_Pic_Bk.LST")), ToCp932(DrawingListFileText(2)));
+             put(backup(U("Qv_Si_Pic_Bk.000")), "0");
+             put(backup(U("Qv_Si_Pic_Bk.001")), "1");
+         },
+         {{vbOK, U("ドライブより")}, {vbCancel, AddBackslash(backup()) + U("に 2枚目のディスクをセットして[OK]をクリックして下さい。")}}},
+        {"no staging folder", true, backup(), [&] { put(staging, "a file"); },
+         {{vbOK, U("ドライブより")}, {vbOK, U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。")}}},
+        {"no case text", false, backup(), [] {},
+         {{vbOK, U("より読み込んでも良いですか？")}, {vbOK, U("１枚目のディスクではありません！")}, {vbOK, U("ファイルが存在しません！")}}},
+        {"short case text", false, backup(),
+         [&] { put(staging + U("/SI_MAP.txt"), ToCp932(U("\"H18固定\",2\r\n\"取引(林地)\",\"A\",1,0,\"\",\"\",\r\n"))); },
+         {{vbOK, U("より読み込んでも良いですか？")},
+          {vbOK, U("１枚目のディスクではありません！")},
+          {vbCancel, U("エラー番号62が発生しました。\r\n\r\nエラー内容：ファイルの終わりを越えて読み込もうとしました。\r\n\r\n 継続しますか？")}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(backup()).removeRecursively();
+        QDir().mkpath(backup());
+        QFile::remove(staging);
+        QDir(staging).removeRecursively();
+        c.setUp();
+        std::unique_ptr<DrawingRestForm> rest;
+        if (c.lots)
+            rest = std::make_unique<SI_pic_rest>();
+        else
+            rest = std::make_unique<KAN_MAP_rest>();
+        rest->Prepare();
+        rest->grid().SetMaxRows(1);
+        rest->FD_Path->setText(c.folder);
+        MsgBoxResponder boxes;
+        for (const auto &[answer, text] : c.boxes)
+            boxes.answer(answer, text);
+        rest->CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), c.boxes.size());
+        if (c.boxes.size() > 2 && c.boxes.back().first == vbCancel)
+            EXPECT_EQ(boxes.calls().back().title, U("オープンエラー"));
+        EXPECT_EQ(rest->grid().MaxRows(), 1); // the earlier list stays
+        rest->close();
+        QFile::remove(staging);
+    }
+    KAN_MAP_rest rest;
+    QStringList kinds, heads;
+    for (int i = 0; i < rest.Combo1->count(); ++i)
+        kinds << rest.Combo1->itemText(i);
+    EXPECT_EQ(kinds, (QStringList{U("取引(宅地・見込地)"), U("取引(林地)"), U("収益(間接)"), U("賃貸事例"), U("造成事例")}));
+    for (int c = 1; c <= rest.grid().MaxCols(); ++c)
+        heads << rest.grid().ColHeaderText(c);
+    EXPECT_EQ(heads, (QStringList{"", U("事例区分"), U("管　理"), U("番号"), U("位置図"), U("地形図")}));
 }
 
 TEST_F(DrawingBackupTest, ListFilesTextsAndPdfFolders) {

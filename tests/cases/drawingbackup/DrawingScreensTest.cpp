@@ -204,6 +204,11 @@ TEST_F(DrawingScreensTest, TheMunicipalityNumberHasItsPickListAndEnterLookup) {
     rest.ImText1_0->setText(U("手入力"));
     test::PressEnter(rest.ImNumber1_0);
     EXPECT_EQ(rest.ImText1_0->text(), U("手入力"));
+    // Every button first closes the list.
+    QApplication::sendEvent(rest.ImNumber1_0, &focus);
+    ASSERT_TRUE(list->isVisible());
+    rest.CSCmdBtn1[3]->click();
+    EXPECT_FALSE(list->isVisible());
     rest.close();
 }
 
