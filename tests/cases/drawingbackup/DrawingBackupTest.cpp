@@ -615,49 +615,46 @@ TEST_F(DrawingBackupTest, AMarkedRowAfterAnUnmarkedOneRestoresEveryFieldIntoANew
     ASSERT_FALSE(QFile::exists(DrawingDatabasePath(DrawingSetKind::Lots)));
     MsgBoxResponder boxes;
     boxes.answer(vbOK, U("ドライブより読み込んでも良いですか？")).answer(vbOK, U("2件のデータを表示しました！"));
-    SI_pic_rest rest;
-    rest.Prepare();
-    rest.FD_Path->setText(backup());
-    rest.CSCmdBtn1[0]->click();
+    auto rest = listLots();
     ASSERT_TRUE(boxes.allAnswered());
-    ASSERT_EQ(rest.grid().MaxRows(), 2);
+    ASSERT_EQ(rest->grid().MaxRows(), 2);
     QStringList row2;
     for (int c = 1; c <= 8; ++c)
-        row2 << rest.grid().GetText(c, 2);
+        row2 << rest->grid().GetText(c, 2);
     EXPECT_EQ(row2, (QStringList{U("0"), U("B"), U("2"), U("3"), U("住宅"), U("西町2番, 3"), U("8"), U("西町")}));
-    EXPECT_EQ(rest.grid().GetText(7, 1), U("7"));
-    EXPECT_EQ(rest.grid().GetText(3, 1), QString());
+    EXPECT_EQ(rest->grid().GetText(7, 1), U("7"));
+    EXPECT_EQ(rest->grid().GetText(3, 1), QString());
 
-    rest.CSCmdBtn1[2]->click(); // 全ON
-    rest.CSCmdBtn1[3]->click(); // 全OFF
-    EXPECT_EQ(rest.grid().GetText(1, 1) + rest.grid().GetText(1, 2), U("00"));
+    rest->CSCmdBtn1[2]->click(); // 全ON
+    rest->CSCmdBtn1[3]->click(); // 全OFF
+    EXPECT_EQ(rest->grid().GetText(1, 1) + rest->grid().GetText(1, 2), U("00"));
     boxes.answer(vbOK, U("取り込みたい宅地にチェックして下さい！"));
-    rest.CSCmdBtn1[1]->click();
+    rest->CSCmdBtn1[1]->click();
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_FALSE(QFile::exists(DrawingDatabasePath(DrawingSetKind::Lots)));
 
     // A click on the mark of row 2 marks it; a second click takes it off, a third puts it back.
-    rest.show();
+    rest->show();
     QApplication::processEvents();
-    QTableView *view = rest.vaSpread1->frozenView() && rest.vaSpread1->frozenView()->isVisible()
-                           ? rest.vaSpread1->frozenView()
-                           : static_cast<QTableView *>(rest.vaSpread1);
-    const QPoint mark = view->visualRect(rest.grid().index(1, 0)).center();
+    QTableView *view = rest->vaSpread1->frozenView() && rest->vaSpread1->frozenView()->isVisible()
+                           ? rest->vaSpread1->frozenView()
+                           : static_cast<QTableView *>(rest->vaSpread1);
+    const QPoint mark = view->visualRect(rest->grid().index(1, 0)).center();
     for (const char *after : {"1", "0", "1"}) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             QMouseEvent e(type, mark, view->viewport()->mapToGlobal(mark), Qt::LeftButton,
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(view->viewport(), &e);
         }
-        EXPECT_EQ(rest.grid().GetText(1, 2), U(after));
+        EXPECT_EQ(rest->grid().GetText(1, 2), U(after));
     }
-    EXPECT_EQ(rest.grid().GetText(1, 1), U("0"));
-    rest.CSCmdBtn1[1]->click();
+    EXPECT_EQ(rest->grid().GetText(1, 1), U("0"));
+    rest->CSCmdBtn1[1]->click();
     EXPECT_EQ(boxes.calls().size(), 3u);
-    EXPECT_EQ(rest.grid().GetText(1, 2), U("0"));
-    EXPECT_EQ(rest.CSMeter1->value(), 1);
-    EXPECT_TRUE(rest.ImText2_1->text().startsWith(U("終了しました。")));
-    rest.close();
+    EXPECT_EQ(rest->grid().GetText(1, 2), U("0"));
+    EXPECT_EQ(rest->CSMeter1->value(), 1);
+    EXPECT_TRUE(rest->ImText2_1->text().startsWith(U("終了しました。")));
+    rest->close();
     Database d = Database::OpenDatabase(DrawingDatabasePath(DrawingSetKind::Lots));
     Recordset rs = d.OpenRecordset(QStringLiteral("SELECT * FROM T_HYOTAKU"), RecordsetType::Snapshot);
     ASSERT_FALSE(rs.IsEOF());
