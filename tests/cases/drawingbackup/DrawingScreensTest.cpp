@@ -156,6 +156,7 @@ TEST_F(DrawingScreensTest, TheMunicipalityNumberHasItsPickListAndEnterLookup) {
     ASSERT_TRUE(list && list->isVisible());
     ASSERT_EQ(list->count(), 60);
     EXPECT_EQ(list->item(3)->text(), U("  104|東町"));
+    EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("background-color: #008080"))) << list->styleSheet().toStdString();
     const QRect at(list->mapToGlobal(QPoint(0, 0)), list->size());
     for (QPushButton *button : rest.findChildren<QPushButton *>())
         EXPECT_FALSE(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).intersects(at))
