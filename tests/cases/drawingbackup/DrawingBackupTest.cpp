@@ -670,8 +670,9 @@ TEST_F(DrawingBackupTest, AMarkedRowAfterAnUnmarkedOneRestoresEveryFieldIntoANew
 }
 
 // The display's stops, each with its message and nothing listed: a blank source, a missing folder, a cancelled
-// second disk, a staging folder that cannot be made (lots); a case set without a staged text, and a staged text
-// shorter than its first line says (the retry prompt, cancelled). The case kinds offered and the case headers.
+// second disk, a missing volume (the retry prompt, cancelled), a staging folder that cannot be made (lots); a
+// case set without a staged text, and a staged text shorter than its first line says (the retry prompt,
+// cancelled). The case kinds offered and the case headers.
 TEST_F(DrawingBackupTest, TheDisplayStopsWithItsMessageAndListsNothing) {
     const QString staging = DrawingStagingFolder();
     struct Case {
@@ -691,6 +692,8 @@ TEST_F(DrawingBackupTest, TheDisplayStopsWithItsMessageAndListsNothing) {
              put(backup(U("Qv_Si_Pic_Bk.001")), "1");
          },
          {{vbOK, U("ドライブより")}, {vbCancel, AddBackslash(backup()) + U("に 2枚目のディスクをセットして[OK]をクリックして下さい。")}}},
+        {"missing volume", true, backup(), [&] { put(backup(U("Qv_Si_Pic_Bk.LST")), ToCp932(DrawingListFileText(1))); },
+         {{vbOK, U("ドライブより")}, {vbCancel, U("ディスクがセットされていません！ 継続しますか？")}}},
         {"no staging folder", true, backup(), [&] { put(staging, "a file"); },
          {{vbOK, U("ドライブより")}, {vbOK, U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。")}}},
         {"no case text", false, backup(), [] {},
@@ -722,7 +725,7 @@ TEST_F(DrawingBackupTest, TheDisplayStopsWithItsMessageAndListsNothing) {
         rest->CSCmdBtn1[0]->click();
         EXPECT_TRUE(boxes.allAnswered());
         EXPECT_EQ(boxes.calls().size(), c.boxes.size());
-        if (c.boxes.size() > 2 && c.boxes.back().first == vbCancel)
+        if (c.boxes.back().first == vbCancel && c.boxes.back().second.contains(U("継続しますか？")))
             EXPECT_EQ(boxes.calls().back().title, U("オープンエラー"));
         EXPECT_EQ(rest->grid().MaxRows(), 1); // the earlier list stays
         rest->close();
