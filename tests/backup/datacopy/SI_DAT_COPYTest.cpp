@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -5,6 +6,11 @@
 
 #include "approach/ui/ApproachScreenFixture.h"
 #include "approach/ui/SI_05.h"
+#include "approach/ui/SI_06.h"
+#include "approach/ui/SI_07.h"
+#include "approach/ui/SI_08.h"
+#include "determination/ui/SI_09.h"
+#include "support/WidgetKeys.h"
 #include "backup/datacopy/ui/SI_DAT_COPY.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
@@ -106,6 +112,76 @@ TEST_F(DataCopyTest, TheSheetsToolOpensTheDialogOnItsRow) {
     });
     EXPECT_TRUE(InvokeDisp(d, m_openedArgs[0].toList()));
     delete d;
+}
+
+// Each sheet opens the dialog under its own name, and that name leads the dialog back to that sheet.
+TEST_F(DataCopyTest, EachSheetsNameSelectsItsScreen) {
+    m_available << QStringLiteral("SI_DAT_COPY");
+    const auto check = [&](auto &&sheet, const char *name) {
+        SCOPED_TRACE(name);
+        m_opened.clear();
+        m_openedArgs.clear();
+        sheet.DoToolCommand(QStringLiteral("ID_データ複写"));
+        ASSERT_EQ(m_opened, QStringList{"SI_DAT_COPY"});
+        EXPECT_EQ(m_openedArgs[0].toList().value(0).toString(), U(name));
+        EXPECT_EQ(SI_DAT_COPY::SheetForm(U(name)), sheet.objectName());
+    };
+    check(SI_05(), "取引事例比較法");
+    check(SI_06(), "収益還元法");
+    check(SI_07(), "原価法");
+    check(SI_08(), "規（比）準とした価格");
+    check(SI_09(), "標準価格・鑑定評価額の決定");
+    EXPECT_EQ(SI_DAT_COPY::SheetForm(U("取引事例比較法 ")), QString());
+}
+
+// The captions; Enter walks source, target, 複写開始; a refused target takes the focus back (not after the
+// missing screen); "ただ今、複写中・・・" shows while the sheet asks; the position is kept for the next dialog.
+TEST_F(DataCopyTest, CaptionsEnterFocusAndTheCopyingLine) {
+    CountingSI_05 *sheet = open();
+    {
+        SI_DAT_COPY d;
+        EXPECT_EQ(d.windowTitle(), U("データの複写"));
+        EXPECT_EQ(d.Label3->text(), U("データの複写"));
+        EXPECT_EQ(d.Label2[0]->text() + d.Label2[1]->text() + d.Label2[2]->text(),
+                  U("行目のデータを行目に複写します。ただ今、複写中・・・"));
+        EXPECT_EQ(d.Command1[0]->text() + d.Command1[1]->text(), U("複写開始キャンセル"));
+        d.Prepare(U("取引事例比較法"), 1, 0, sheet);
+        d.show();
+        d.activateWindow();
+        QApplication::processEvents();
+        d.ImNumber1[0]->setFocus();
+        test::PressEnter(d.ImNumber1[0]);
+        EXPECT_EQ(d.focusWidget(), d.ImNumber1[1]);
+        test::PressEnter(d.ImNumber1[1]);
+        EXPECT_EQ(d.focusWidget(), d.Command1[0]);
+        for (const auto &[kind, target, focusBack] :
+             {std::tuple{"取引事例比較法", 1, true}, {"取引事例比較法", 0, true}, {"取引事例比較法", 99, true},
+              {"その他", 2, false}}) {
+            SCOPED_TRACE(target);
+            d.Kubun->setText(U(kind));
+            d.ImNumber1[1]->setText(QString::number(target));
+            d.Command1[0]->setFocus();
+            MsgBoxResponder answers;
+            answers.answer(vbOK);
+            d.Command1[0]->click();
+            EXPECT_EQ(answers.calls().at(0).buttons, vbInformation);
+            EXPECT_EQ(d.focusWidget(), focusBack ? static_cast<QWidget *>(d.ImNumber1[1]) : d.Command1[0]);
+        }
+        d.Kubun->setText(U("取引事例比較法"));
+        d.ImNumber1[1]->setText(QStringLiteral("2"));
+        d.move(140, 90);
+        bool lineShown = false;
+        MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &) {
+            lineShown = d.Label2[2]->isVisible();
+            return vbNo;
+        });
+        d.Command1[0]->click();
+        SetMsgBoxHandler(previous);
+        EXPECT_TRUE(lineShown);
+        EXPECT_FALSE(d.isVisible());
+    }
+    SI_DAT_COPY next;
+    EXPECT_EQ(next.pos(), QPoint(140, 90));
 }
 
 } // namespace

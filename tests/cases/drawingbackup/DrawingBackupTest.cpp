@@ -2,7 +2,12 @@
 #include <sys/stat.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include "grid/ui/SpreadWidget.h"
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -11,6 +16,8 @@
 #include "cases/drawingbackup/ui/DrawingCopyForm.h"
 #include "cases/drawingbackup/ui/DrawingRestForm.h"
 #include "common/Paths.h"
+#include "common/Version.h"
+#include "platform/archive/LzhArchive.h"
 #include "platform/text/Cp932.h"
 #include "support/LzhFixture.h"
 #include "cases/drawingbackup/DrawingBackupFixture.h"
@@ -494,6 +501,244 @@ TEST_F(DrawingBackupTest, AMoveTakesTheStagedFileAndMoveBackReturnsBoth) {
     Copier copier(work());
     QString from;
     EXPECT_EQ(copier.move(staged + U("none.bmp"), U("none.bmp"), keep + U("n"), &from), Copier::Placed::NoSource);
+}
+
+// The set of one lot: the list file's four lines, the archive's members (the text and pictures 1 and 3 only)
+// and the text's exact bytes, with the empty value kept in place 12 and a comma inside a quoted value; the
+// status lines of the run in their order.
+TEST_F(DrawingBackupTest, ASetHoldsItsListLinesTextBytesAndStagedPictures) {
+    const std::vector<test::LotRow> lots{
+        {7, U("東町"), U("中央"), 1, 0, {U("中央1-01.jpg"), QString(), U("中央1-03.bmp"), U("無い.bmp")}}};
+    addLots(lots);
+    put(work(U("中央1-01.jpg")), "jpg");
+    put(work(U("中央1-03.bmp")), "bmp");
+    auto caller = lotCaller(lots, {true});
+    QStringList shown;
+    DrawingProgress progress;
+    progress.status = [&](const QString &t) { shown << t; };
+    std::vector<std::pair<int, int>> meter;
+    progress.meter = [&](int value, int maximum) { meter.push_back({value, maximum}); };
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("1件のデータを複写しました。"));
+    const DrawingBackupOutcome out =
+        BackUpMarkedDrawings(DrawingSetKind::Lots, caller->list, QString(), progress, backup());
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(out.pack, DrawingPackResult::Done);
+    EXPECT_EQ(shown, (QStringList{U("1／1件 ただ今、「中央1－」複写中・・・"), U("ただ今、ファイルの準備中・・・"),
+                                  QString(), U("1枚中 1 枚目を ") + AddBackslash(backup()) + U(" にｺﾋﾟｰしています．．．"),
+                                  QString()}));
+    // The rows' meter, then the volumes'.
+    EXPECT_EQ(meter, (std::vector<std::pair<int, int>>{{0, 1}, {1, -1}, {0, 1}, {1, -1}}));
+    const ProgramVersionInfo v = ProgramVersion();
+    EXPECT_EQ(FromCp932(bytesOf(backup(U("Qv_Si_Pic_Bk.LST")))),
+              U("AppTitle = Doza2027\r\nAppVersion = ") + QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.revision) +
+                  U("\r\nFileType = 固定資産評価システムバックアップファイル\r\nBackUpDiskCount = 1\r\n"));
+    const QString out1 = path(U("x/"));
+    QStringList members;
+    ASSERT_TRUE(ExtractLzhArchive(backup(U("Qv_Si_Pic_Bk.000")), out1, &members).ok());
+    for (QString &m : members)
+        m = QFileInfo(m).fileName();
+    members.sort();
+    EXPECT_EQ(members, (QStringList{U("GenkyoMap.txt"), U("中央1-01.jpg"), U("中央1-03.bmp")}));
+    EXPECT_EQ(bytesOf(out1 + U("GenkyoMap.txt")),
+              ToCp932(U("\"H18固定\",1\r\n7,\"東町\",\"中央\",1,0,\"\",123.45,\"東町1丁目2番, 3\",\"\",\"\",\"中央1-01.jpg\",\"\","
+                        "\"中央1-03.bmp\",\"無い.bmp\",0,0,\r\n")));
+    EXPECT_EQ(bytesOf(out1 + U("中央1-03.bmp")), QByteArray("bmp"));
+}
+
+// The pack step's stops: no target, no staging folder, a drive without free bytes (Cancel, or OK once a disk is
+// there) and a volume that does not fit (Cancel stops without a further message). Without a free staging
+// folder the run does not start.
+TEST_F(DrawingBackupTest, ThePackStepStopsAndAsksForAnotherDisk) {
+    const QString staging = DrawingStagingFolder();
+    const QString kept = U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。\r\n画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。\r\n【Path】： ");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。")).answer(vbOK, kept + path(U("none/")));
+        EXPECT_EQ(PackDrawingBackup({}, staging, U("  "), U("S")), DrawingPackResult::Stopped);
+        EXPECT_EQ(PackDrawingBackup({}, path(U("none")), backup(), U("S")), DrawingPackResult::Stopped);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    const QString noDisk = U("ディスクが認識できないか空き容量がありません。\r\nディスクを交換して[OK]をクリックして下さい。\r\n"
+                             "処理を中断する場合は[ｷｬﾝｾﾙ]をクリックして下さい。");
+    const QString full = AddBackslash(backup()) + U("の空き容量が足りません。\r\n別のディスクを挿入して[OK]ボタンをクリックして下さい。");
+    struct Case {
+        const char *name;
+        std::vector<double> free; // the drive's free bytes at each look, the last one repeated
+        std::vector<std::pair<int, QString>> boxes;
+        DrawingPackResult result;
+    } cases[] = {
+        {"no disk, cancelled", {0}, {{vbCancel, noDisk}, {vbOK, U("処理がｷｬﾝｾﾙされました。")}}, DrawingPackResult::Stopped},
+        {"no disk, then one", {0, 1e9}, {{vbOK, noDisk}}, DrawingPackResult::Done},
+        {"volume too large, cancelled", {1e9, 10}, {{vbCancel, full}}, DrawingPackResult::Stopped},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(backup()).removeRecursively();
+        QDir(staging).removeRecursively();
+        put(staging + U("/GenkyoMap.txt"), ToCp932(DrawingTextHeader(0)));
+        size_t looks = 0;
+        SetDrawingDiskFreeForTests([&](const QString &) { return c.free[std::min(looks++, c.free.size() - 1)]; });
+        MsgBoxResponder boxes;
+        for (const auto &[answer, text] : c.boxes)
+            boxes.answer(answer, text);
+        EXPECT_EQ(PackDrawingBackup({}, staging, backup(), U("S")), c.result);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), c.boxes.size());
+        EXPECT_EQ(boxes.calls().front().buttons, vbOKCancel | (c.boxes.front().second == full ? vbExclamation : vbQuestion));
+        EXPECT_EQ(QFile::exists(backup(U("S.000"))), c.result == DrawingPackResult::Done);
+    }
+
+    QDir(staging).removeRecursively();
+    put(staging, "a file where the folder goes");
+    const std::vector<test::LotRow> lots{{7, U("東町"), U("A"), 0, 0, {}}};
+    addLots(lots);
+    auto caller = lotCaller(lots, {true});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。"));
+    EXPECT_FALSE(BackUpMarkedDrawings(DrawingSetKind::Lots, caller->list, QString(), {}, backup()).packed);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().front().buttons, vbOKOnly | vbCritical);
+    EXPECT_EQ(caller->list.GetText(3, 1), U("1"));
+}
+
+// A lot set of two records into a work file without GenkyoMap.mdb: the display lists both rows (trailing
+// blanks dropped, 0 shown empty); only the marked second row is restored, with every field of its record, the
+// database made first and its picture; the unmarked first is read past. 全OFF and then 読込開始 asks for a mark.
+TEST_F(DrawingBackupTest, AMarkedRowAfterAnUnmarkedOneRestoresEveryFieldIntoANewDatabase) {
+    const QString text = U("\"H18固定\",2\r\n"
+                           "7,\"東町\",\"A\",0,0,\"\",0,\"\",\"\",\"\",\"a.bmp\",\"\",\"\",\"\",0,0,\r\n"
+                           "8,\"西町  \",\"B \",2,3,\"住宅\",45.5,\"西町2番, 3\",\"2-3-4\",\"所有者\",\"\",\"b.bmp\",\"\",\"\",500,12,\r\n");
+    put(backup(U("Qv_Si_Pic_Bk.LST")), ToCp932(DrawingListFileText(1)));
+    put(backup(U("Qv_Si_Pic_Bk.000")),
+        test::LzhFixtureArchive({{"GenkyoMap.txt", ToCp932(text)}, {"a.bmp", "A"}, {"b.bmp", "B"}}));
+    ASSERT_FALSE(QFile::exists(DrawingDatabasePath(DrawingSetKind::Lots)));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("ドライブより読み込んでも良いですか？")).answer(vbOK, U("2件のデータを表示しました！"));
+    auto rest = listLots();
+    ASSERT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(rest->grid().MaxRows(), 2);
+    QStringList row2;
+    for (int c = 1; c <= 8; ++c)
+        row2 << rest->grid().GetText(c, 2);
+    EXPECT_EQ(row2, (QStringList{U("0"), U("B"), U("2"), U("3"), U("住宅"), U("西町2番, 3"), U("8"), U("西町")}));
+    EXPECT_EQ(rest->grid().GetText(7, 1), U("7"));
+    EXPECT_EQ(rest->grid().GetText(3, 1), QString());
+
+    rest->CSCmdBtn1[2]->click(); // 全ON
+    rest->CSCmdBtn1[3]->click(); // 全OFF
+    EXPECT_EQ(rest->grid().GetText(1, 1) + rest->grid().GetText(1, 2), U("00"));
+    boxes.answer(vbOK, U("取り込みたい宅地にチェックして下さい！"));
+    rest->CSCmdBtn1[1]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QFile::exists(DrawingDatabasePath(DrawingSetKind::Lots)));
+
+    // A click on the mark of row 2 marks it; a second click takes it off, a third puts it back.
+    rest->show();
+    QApplication::processEvents();
+    QTableView *view = rest->vaSpread1->frozenView() && rest->vaSpread1->frozenView()->isVisible()
+                           ? rest->vaSpread1->frozenView()
+                           : static_cast<QTableView *>(rest->vaSpread1);
+    const QPoint mark = view->visualRect(rest->grid().index(1, 0)).center();
+    for (const char *after : {"1", "0", "1"}) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, mark, view->viewport()->mapToGlobal(mark), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(view->viewport(), &e);
+        }
+        EXPECT_EQ(rest->grid().GetText(1, 2), U(after));
+    }
+    EXPECT_EQ(rest->grid().GetText(1, 1), U("0"));
+    rest->CSCmdBtn1[1]->click();
+    EXPECT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(rest->grid().GetText(1, 2), U("0"));
+    EXPECT_EQ(rest->CSMeter1->value(), 1);
+    EXPECT_TRUE(rest->ImText2_1->text().startsWith(U("終了しました。")));
+    rest->close();
+    Database d = Database::OpenDatabase(DrawingDatabasePath(DrawingSetKind::Lots));
+    Recordset rs = d.OpenRecordset(QStringLiteral("SELECT * FROM T_HYOTAKU"), RecordsetType::Snapshot);
+    ASSERT_FALSE(rs.IsEOF());
+    QStringList got;
+    for (const DrawingTextField &f : LotDrawingFields())
+        got << rs.Value(QString::fromUtf8(f.name)).toString();
+    EXPECT_EQ(got, (QStringList{U("8"), U("西町"), U("B"), U("2"), U("3"), U("住宅"), U("45.5"), U("西町2番, 3"),
+                                U("2-3-4"), U("所有者"), QString(), U("b.bmp"), QString(), QString(), U("500"), U("12")}));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsEOF());
+    EXPECT_EQ(bytesOf(work(U("b.bmp"))), QByteArray("B"));
+    EXPECT_FALSE(QFile::exists(work(U("a.bmp"))));
+}
+
+// The display's stops, each with its message and nothing listed: a blank source, a missing folder, a cancelled
+// second disk, a missing volume (the retry prompt, cancelled), a staging folder that cannot be made (lots); a
+// case set without a staged text, and a staged text shorter than its first line says (the retry prompt,
+// cancelled). The case kinds offered and the case headers.
+TEST_F(DrawingBackupTest, TheDisplayStopsWithItsMessageAndListsNothing) {
+    const QString staging = DrawingStagingFolder();
+    struct Case {
+        const char *name;
+        bool lots;
+        QString folder;
+        std::function<void()> setUp;
+        std::vector<std::pair<int, QString>> boxes;
+    } cases[] = {
+        {"blank source", true, U(" "), [] {}, {{vbOK, U("ドライブより")}, {vbOK, U("『参照』ﾎﾞﾀﾝを押して復元元を指定してください。")}}},
+        {"missing folder", true, path(U("none")), [] {},
+         {{vbOK, U("ドライブより")}, {vbOK, U("指定先にはファイルが存在しません。『参照』ﾎﾞﾀﾝを押して復元元を指定してください。")}}},
+        {"second disk cancelled", true, backup(),
+         [&] {
+             put(backup(U("Qv_Si_Pic_Bk.LST")), ToCp932(DrawingListFileText(2)));
+             put(backup(U("Qv_Si_Pic_Bk.000")), "0");
+             put(backup(U("Qv_Si_Pic_Bk.001")), "1");
+         },
+         {{vbOK, U("ドライブより")}, {vbCancel, AddBackslash(backup()) + U("に 2枚目のディスクをセットして[OK]をクリックして下さい。")}}},
+        {"missing volume", true, backup(), [&] { put(backup(U("Qv_Si_Pic_Bk.LST")), ToCp932(DrawingListFileText(1))); },
+         {{vbOK, U("ドライブより")}, {vbCancel, U("ディスクがセットされていません！ 継続しますか？")}}},
+        {"no staging folder", true, backup(), [&] { put(staging, "a file"); },
+         {{vbOK, U("ドライブより")}, {vbOK, U("作業フォルダ(\\tmp)が作成できないので作業を続行できません。")}}},
+        {"no case text", false, backup(), [] {},
+         {{vbOK, U("より読み込んでも良いですか？")}, {vbOK, U("１枚目のディスクではありません！")}, {vbOK, U("ファイルが存在しません！")}}},
+        {"short case text", false, backup(),
+         [&] { put(staging + U("/SI_MAP.txt"), ToCp932(U("\"H18固定\",2\r\n\"取引(林地)\",\"A\",1,0,\"\",\"\",\r\n"))); },
+         {{vbOK, U("より読み込んでも良いですか？")},
+          {vbOK, U("１枚目のディスクではありません！")},
+          {vbCancel, U("エラー番号62が発生しました。\r\n\r\nエラー内容：ファイルの終わりを越えて読み込もうとしました。\r\n\r\n 継続しますか？")}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(backup()).removeRecursively();
+        QDir().mkpath(backup());
+        QFile::remove(staging);
+        QDir(staging).removeRecursively();
+        c.setUp();
+        std::unique_ptr<DrawingRestForm> rest;
+        if (c.lots)
+            rest = std::make_unique<SI_pic_rest>();
+        else
+            rest = std::make_unique<KAN_MAP_rest>();
+        rest->Prepare();
+        rest->grid().SetMaxRows(1);
+        rest->FD_Path->setText(c.folder);
+        MsgBoxResponder boxes;
+        for (const auto &[answer, text] : c.boxes)
+            boxes.answer(answer, text);
+        rest->CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), c.boxes.size());
+        if (c.boxes.back().first == vbCancel && c.boxes.back().second.contains(U("継続しますか？")))
+            EXPECT_EQ(boxes.calls().back().title, U("オープンエラー"));
+        EXPECT_EQ(rest->grid().MaxRows(), 1); // the earlier list stays
+        rest->close();
+        QFile::remove(staging);
+    }
+    KAN_MAP_rest rest;
+    QStringList kinds, heads;
+    for (int i = 0; i < rest.Combo1->count(); ++i)
+        kinds << rest.Combo1->itemText(i);
+    EXPECT_EQ(kinds, (QStringList{U("取引(宅地・見込地)"), U("取引(林地)"), U("収益(間接)"), U("賃貸事例"), U("造成事例")}));
+    for (int c = 1; c <= rest.grid().MaxCols(); ++c)
+        heads << rest.grid().ColHeaderText(c);
+    EXPECT_EQ(heads, (QStringList{"", U("事例区分"), U("管　理"), U("番号"), U("位置図"), U("地形図")}));
 }
 
 TEST_F(DrawingBackupTest, ListFilesTextsAndPdfFolders) {

@@ -156,6 +156,7 @@ TEST_F(DrawingScreensTest, TheMunicipalityNumberHasItsPickListAndEnterLookup) {
     ASSERT_TRUE(list && list->isVisible());
     ASSERT_EQ(list->count(), 60);
     EXPECT_EQ(list->item(3)->text(), U("  104|東町"));
+    EXPECT_TRUE(list->styleSheet().contains(QStringLiteral("background-color: #008080"))) << list->styleSheet().toStdString();
     const QRect at(list->mapToGlobal(QPoint(0, 0)), list->size());
     for (QPushButton *button : rest.findChildren<QPushButton *>())
         EXPECT_FALSE(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()).intersects(at))
@@ -204,6 +205,11 @@ TEST_F(DrawingScreensTest, TheMunicipalityNumberHasItsPickListAndEnterLookup) {
     rest.ImText1_0->setText(U("手入力"));
     test::PressEnter(rest.ImNumber1_0);
     EXPECT_EQ(rest.ImText1_0->text(), U("手入力"));
+    // Every button first closes the list.
+    QApplication::sendEvent(rest.ImNumber1_0, &focus);
+    ASSERT_TRUE(list->isVisible());
+    rest.CSCmdBtn1[3]->click();
+    EXPECT_FALSE(list->isVisible());
     rest.close();
 }
 
@@ -447,6 +453,36 @@ TEST_F(DrawingScreensTest, ADrawingDatabaseHeldElsewhereIsAskedForAgainAndTheOld
     EXPECT_EQ(caller->list.GetText(1, 1), QStringLiteral("0"));
     EXPECT_NE(bytesOf(backup(U("Qv_SI_MAPT01_Bk.000"))), QByteArray("older volume"));
     EXPECT_EQ(QDir(backup()).entryList(QDir::Files), (QStringList{U("Qv_SI_MAPT01_Bk.000"), U("Qv_SI_MAPT01_Bk.LST")}));
+}
+
+// After a set written whole the lot screen closes and the case screen stays open; a stopped set keeps both open.
+TEST_F(DrawingScreensTest, TheLotScreenClosesAfterAWholeSetAndTheCaseScreenStays) {
+    const std::vector<test::LotRow> lots{{7, U("東町"), U("A"), 0, 0, {}}};
+    addLots(lots);
+    for (const bool stopped : {true, false}) {
+        SCOPED_TRACE(stopped);
+        auto lotList = lotCaller(lots, {true});
+        auto caseList = caseCaller(U("取引(宅地・見込地)"), {{U("A"), 1}});
+        SI_pic_copy lot;
+        KAN_MAP_copy cases;
+        lot.Prepare({QVariant::fromValue<QObject *>(&lotList->form)});
+        cases.Prepare({QVariant::fromValue<QObject *>(&caseList->form)});
+        for (DrawingCopyForm *form : {static_cast<DrawingCopyForm *>(&lot), static_cast<DrawingCopyForm *>(&cases)}) {
+            form->FD_Path->setText(stopped ? QStringLiteral(" ") : backup());
+            form->show();
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("に複写しても良いですか？"))
+                .answer(vbOK, stopped ? U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。") : U("1件のデータを複写しました。"));
+            form->CSCmdBtn1[0]->click();
+            EXPECT_TRUE(boxes.allAnswered());
+            EXPECT_EQ(boxes.calls().size(), 2u);
+            EXPECT_TRUE(form->Text1->text().isEmpty());
+        }
+        EXPECT_EQ(lot.isVisible(), stopped);
+        EXPECT_TRUE(cases.isVisible());
+        cases.close();
+        lot.close();
+    }
 }
 
 TEST_F(DrawingScreensTest, ACallerWithoutAKindWritesTheGenericSet) {
