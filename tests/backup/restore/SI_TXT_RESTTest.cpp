@@ -619,6 +619,45 @@ TEST_F(SI_TXT_RESTTest, LayoutAndCaptionsFollowTheCallerModeAndNaming) {
     EXPECT_EQ(RestoreOrders(true).mid(1), (QStringList{U("管理番号順"), U("事例番号順"), U("評価員番号順"),
                                                        U("郵便番号順"), U("所在及び地番順")}));
 
+    // The headings of every grid, empty between the ones named; the rental grid's column 4 is the contract's
+    // structure on the folder screen and its use on the ZIP screen.
+    const char *const headings[10] = {
+        "印|管　　理|番号|用　途|宅地番号|||評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|管　　理|番号|事例番号||所在及び地番|郵便番号|評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|管　　理|番号|構　造|事例番号||郵便番号|評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|管　　理|番号|事例番号||所在及び地番|郵便番号|評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|管　　理|番号|事例番号||所在及び地番|読込順",
+        "印|管　　理|番号|事例番号||所在及び地番|郵便番号|評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|用途区域|比準表名|条　件|項　目　名|読込順",
+        "印|市区町村コード|標（基）準地番号|||価格時点|||読込順",
+        "印|用途区域|比　準　表　名|管　　理|番|号|読込順",
+        "印|用途区域|比　準　表　名|様式|読込順"};
+    SI_TXT_REST folder;
+    SI_TXT_REST_Zip zip;
+    folder.Prepare(0);
+    zip.Prepare(0);
+    for (int i = 0; i < 10; ++i) {
+        const GridModel &g = folder.restore().grids[size_t(i)];
+        QStringList shown;
+        for (int c = 1; c <= g.MaxCols(); ++c)
+            shown << g.GetText(c, 0);
+        EXPECT_EQ(shown.join(u'|'), U(headings[i])) << i;
+    }
+    EXPECT_EQ(zip.restore().grids[2].GetText(4, 0), U("用  途"));
+    const std::pair<QAbstractButton *, const char *> captions[] = {
+        {folder.CSCmdBtn1[0], "全印On"}, {folder.CSCmdBtn1[1], "全印Oｆｆ"},       {folder.CSCmdBtn1[2], "表示"},
+        {folder.CSCmdBtn1[3], "開始(&G)"}, {folder.CSCmdBtn1[4], "キャンセル"},    {folder.CSCmdBtn1[5], "参照"},
+        {folder.Check1[0], "位置図も復元する"}, {folder.Check1[1], "配分法も復元する"}};
+    for (const auto &[button, caption] : captions)
+        EXPECT_EQ(button->text(), U(caption));
+    EXPECT_EQ(folder.Label1[3]->text(), U("復元元"));
+    EXPECT_EQ(folder.Label1[5]->text(), U("表示順 ："));
+    EXPECT_EQ(folder.Label2->text(), U("※独自事例のみ表示"));
+    EXPECT_EQ(zip.Label1[4]->text(), U("※"));
+    EXPECT_EQ(folder.cmdExp[0]->toolTip(), U("フォルダ／ドライブの内容を表示します"));
+    EXPECT_EQ(folder.windowTitle(), U("ファイル復元"));
+    EXPECT_TRUE(folder.Label5->text().startsWith(U("事例番号（国土管理番号）がある事例は、ＲＥＡ－ＮＥＴより")));
+
     // The sibling naming: the own-cases note for transaction cases, the captions of that system.
     caseStore().giCaseFileFormat = 1;
     gszCallerName() = QStringLiteral("SI_T01");
