@@ -149,6 +149,20 @@ int fill(GridModel &grid, const std::vector<Row> &rows) {
     return int(rows.size());
 }
 
+// Reads `count` records; a file that ends inside one keeps the whole records read before it listed.
+template <class ReadOne> int listRecords(GridModel &grid, int count, ReadOne readOne) {
+    std::vector<Row> rows;
+    rows.reserve(size_t(std::max(count, 0)));
+    try {
+        for (int i = 0; i < count; ++i)
+            rows.push_back(readOne());
+    } catch (const TableTextError &) {
+        fill(grid, rows);
+        throw;
+    }
+    return fill(grid, rows);
+}
+
 QString numberText(double value) {
     return QString::number(value, 'g', 15);
 }
@@ -201,9 +215,7 @@ int LOAD_HJN(GridModel &grid, const QString &path) {
             key.gszHjnKomokuName.clear();
             hjnStore().giHjnNoAutoSave = 0;
         });
-    std::vector<Row> rows;
-    rows.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
+    return listRecords(grid, count, [&in] {
         Row row;
         for (int k = 0; k < 4; ++k)
             row << in.item();
@@ -211,9 +223,8 @@ int LOAD_HJN(GridModel &grid, const QString &path) {
         const qint64 r = std::max(0, int(in.number()));
         const qint64 c = std::max(0, int(in.number()));
         in.skip(r * c);
-        rows.push_back(row);
-    }
-    return fill(grid, rows);
+        return row;
+    });
 }
 
 int LOAD_YOU(GridModel &grid, int kind, const QString &path, bool zipScreen) {
@@ -233,16 +244,14 @@ int LOAD_YOU(GridModel &grid, int kind, const QString &path, bool zipScreen) {
             youinItemSet(kind).shoshikiName.clear();
             giYouNoAutoSave(kind) = 0;
         });
-    std::vector<Row> rows;
-    for (int i = 0; i < count; ++i) {
+    return listRecords(grid, count, [&in, kind] {
         Row row;
         row << in.item() << in.item();
         row << (kind == 1 ? in.item() : QString());
         in.skip(1); // 用途区域番号
         in.skipLines(int(in.number()));
-        rows.push_back(row);
-    }
-    return fill(grid, rows);
+        return row;
+    });
 }
 
 int LOAD_KJN(GridModel &grid, const QString &path) {
@@ -260,8 +269,7 @@ int LOAD_KJN(GridModel &grid, const QString &path) {
         return noData([] { pointMasterCard().current = PointKey{}; });
     const bool h24 = atOrAfter(tag, "H24固定");
     const bool h27 = atOrAfter(tag, "H27固定");
-    std::vector<Row> rows;
-    for (int i = 0; i < count; ++i) {
+    return listRecords(grid, count, [&in, h24, h27] {
         Row row;
         row << numberText(in.number()) << in.item() << numberText(in.number()) << numberText(in.number());
         const int texts = h24 ? 18 : 11;
@@ -277,9 +285,8 @@ int LOAD_KJN(GridModel &grid, const QString &path) {
         if (h27)
             in.skip(7);
         row << era << numberText(eraNo) << numberText(year);
-        rows.push_back(row);
-    }
-    return fill(grid, rows);
+        return row;
+    });
 }
 
 int LOAD_SI_OPT_008(GridModel &grid, const QString &path) {
@@ -291,12 +298,19 @@ int LOAD_SI_OPT_008(GridModel &grid, const QString &path) {
     double lastNo1 = 0;
     QString kind;
     while (in.tryItem(kind)) {
-        const QString kanri = in.item();
-        const double no1 = in.number();
-        in.item(); // 番号２
-        const QString condition = in.item();
-        const QString item = in.item();
-        const QString content = in.item();
+        QString values[6]; // 管理番号, 番号１, 番号２, 条件, 要因, 内容
+        try {
+            for (QString &v : values)
+                v = in.item();
+        } catch (const TableTextError &) {
+            fill(grid, rows);
+            throw;
+        }
+        const QString &kanri = values[0];
+        const double no1 = Val(values[1]);
+        const QString &condition = values[3];
+        const QString &item = values[4];
+        const QString &content = values[5];
         if (rows.empty() || no1 != lastNo1 || kanri != lastKanri) {
             lastKanri = kanri;
             lastNo1 = no1;

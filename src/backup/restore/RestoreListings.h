@@ -14,7 +14,7 @@ void LayOutRestoreGrid(GridModel &grid, int index, bool zipScreen);
 
 // The listings: the number of rows listed. 0 when the file names no record: the master's current key is
 // cleared, as for an empty listing, and the caller says "対象データが存在しません！". A file that ends inside a
-// record throws TableTextError and leaves the grid as it was.
+// record throws TableTextError with the whole records read before it listed.
 int LOAD_HJN(GridModel &grid, const QString &path);
 // kind 1 to 4. The folder screen lists only the older tags the kind had; the ZIP screen every tag from "H11".
 int LOAD_YOU(GridModel &grid, int kind, const QString &path, bool zipScreen);

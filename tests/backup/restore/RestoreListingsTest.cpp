@@ -3,6 +3,9 @@
 #include "appraisal/tables/TableTextRecords.h"
 #include "backup/restore/RestoreFixture.h"
 #include "backup/restore/RestoreListings.h"
+#include "appraisal/tables/FactorItemEditor.h"
+#include "cases/points/PointCard.h"
+#include "factors/FactorItemSet.h"
 #include "grid/GridModel.h"
 
 namespace doza {
@@ -43,17 +46,28 @@ TEST_F(RestoreListingsTest, ComparisonTablesWithAndWithoutTag) {
     EXPECT_EQ(g.MaxRows(), 1);
 }
 
-// A file that ends inside a record leaves what the grid listed before; a file without records clears the key.
+// A file that ends inside a record lists the whole records before it, not what the grid listed before;
+// a file without records clears the key.
 TEST_F(RestoreListingsTest, DamagedAndEmptyFiles) {
     GridModel &g = grid(6);
-    writeText(QStringLiteral("a.txt"),
-              QStringLiteral("\"H11\",1\r\n") + hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
-    ASSERT_EQ(LOAD_HJN(g, path(QStringLiteral("a.txt"))), 1);
-    writeText(QStringLiteral("short.txt"),
-              QStringLiteral("\"H11\",2\r\n") + hjnRecord(U("商業"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    writeText(QStringLiteral("a.txt"), QStringLiteral("\"H11\",2\r\n") +
+                                           hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1) +
+                                           hjnRecord(U("住宅"), U("標準"), U("環境条件"), U("ガス"), 3, 1, 1));
+    ASSERT_EQ(LOAD_HJN(g, path(QStringLiteral("a.txt"))), 2);
+    writeText(QStringLiteral("short.txt"), QStringLiteral("\"H11\",3\r\n") +
+                                               hjnRecord(U("商業"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1) +
+                                               QStringLiteral("\"商業\",\"標準\""));
     EXPECT_THROW(LOAD_HJN(g, path(QStringLiteral("short.txt"))), TableTextError);
     EXPECT_EQ(g.MaxRows(), 1);
-    EXPECT_EQ(g.GetText(2, 1), U("住宅"));
+    EXPECT_EQ(g.GetText(2, 1), U("商業"));
+    EXPECT_EQ(g.GetText(6, 1), U("1"));
+
+    GridModel &entries = grid(8);
+    writeText(QStringLiteral("h.txt"), U("\"固定2024\"\r\n\"取引\",\"A\",1,0,\"タイトル\",\"比準表名\",\"標準\"\r\n"
+                                         "\"取引\",\"B\",2,0,\"街路条件\"\r\n"));
+    EXPECT_THROW(LOAD_SI_OPT_008(entries, path(QStringLiteral("h.txt"))), TableTextError);
+    ASSERT_EQ(entries.MaxRows(), 1);
+    EXPECT_EQ(entries.GetText(3, 1), U("標準"));
 
     pickList().hjnKey.gszHjnKomokuName = U("幅員");
     writeText(QStringLiteral("none.txt"), QStringLiteral("\"H11\",0\r\n"));
@@ -167,6 +181,56 @@ TEST_F(RestoreListingsTest, OrdersAndTicks) {
     EXPECT_EQ(TickedRowCount(g), 3);
     EXPECT_EQ(RestoreOrders(true).size(), 6);
     EXPECT_EQ(RestoreOrders(false), QStringList{U("読込順")});
+}
+
+
+// Item 11 is the row count the cells follow, not item 10; the sets of kinds 2 to 4 leave the style column
+// empty; a point file without tag is the older card, "H24固定" has the first extension only; an empty file
+// clears the master's current key.
+TEST_F(RestoreListingsTest, CountsLayoutsAndClearedKeys) {
+    QString table = hjnRecord(U("住宅"), U("標準"), U("街路条件"), U("幅員"), 1, 2, 2);
+    QStringList items = table.trimmed().split(u',');
+    items[9] = QStringLiteral("7"); // item 10 differs from item 11
+    writeText(QStringLiteral("h.txt"), QStringLiteral("\"H11\",2\r\n") + items.join(u',') + QStringLiteral("\r\n") +
+                                           hjnRecord(U("商業"), U("標準"), U("環境条件"), U("ガス"), 3, 1, 1));
+    GridModel &tables = grid(6);
+    ASSERT_EQ(LOAD_HJN(tables, path(QStringLiteral("h.txt"))), 2);
+    EXPECT_EQ(row(6, 2).at(0), U("商業"));
+
+    writeText(QStringLiteral("y.txt"), QStringLiteral("\"H11\",1\r\n\"住宅\",\"標準\",2,1\r\n\"a\",\"b\"\r\n"));
+    GridModel &sets = grid(9);
+    ASSERT_EQ(LOAD_YOU(sets, 2, path(QStringLiteral("y.txt")), false), 1);
+    EXPECT_EQ(row(9, 1), (QStringList{U("住宅"), U("標準"), QString(), U("1")}));
+    youinItemSet(3).shoshikiName = U("標準");
+    giYouNoAutoSave(3) = 1;
+    writeText(QStringLiteral("y0.txt"), QStringLiteral("\"H21\",0\r\n"));
+    EXPECT_EQ(LOAD_YOU(sets, 3, path(QStringLiteral("y0.txt")), false), 0);
+    EXPECT_TRUE(youinItemSet(3).shoshikiName.isEmpty());
+    EXPECT_EQ(giYouNoAutoSave(3), 0);
+
+    // 4 key items, the texts (the era first), the numbers (era number, year first), 31 values, extensions.
+    auto card = [](int no, int texts, int numbers, int extensions) {
+        QStringList v{QString::number(no), QStringLiteral("\"n\""), QStringLiteral("5"), QStringLiteral("1"),
+                      QStringLiteral("\"令和\"")};
+        for (int i = 1; i < texts; ++i)
+            v << QStringLiteral("\"t\"");
+        v << QStringLiteral("3") << QStringLiteral("8");
+        for (int i = 2; i < numbers + 31 + extensions; ++i)
+            v << QStringLiteral("0");
+        return v.join(u',') + QStringLiteral("\r\n");
+    };
+    GridModel &points = grid(7);
+    writeText(QStringLiteral("k10.txt"), QStringLiteral("2,") + card(1, 11, 26, 0) + card(2, 11, 26, 0));
+    ASSERT_EQ(LOAD_KJN(points, path(QStringLiteral("k10.txt"))), 2);
+    EXPECT_EQ(row(7, 2), (QStringList{U("2"), U("n"), U("5"), U("1"), U("令和"), U("3"), U("8"), U("2")}));
+    writeText(QStringLiteral("k24.txt"),
+              QStringLiteral("\"H24固定\",2\r\n") + card(1, 18, 37, 14) + card(2, 18, 37, 14));
+    ASSERT_EQ(LOAD_KJN(points, path(QStringLiteral("k24.txt"))), 2);
+    EXPECT_EQ(row(7, 2), (QStringList{U("2"), U("n"), U("5"), U("1"), U("令和"), U("3"), U("8"), U("2")}));
+    pointMasterCard().current = PointKey{13101, U("中央"), 5, 1};
+    writeText(QStringLiteral("k0.txt"), QStringLiteral("\"H27固定\",0\r\n"));
+    EXPECT_EQ(LOAD_KJN(points, path(QStringLiteral("k0.txt"))), 0);
+    EXPECT_TRUE(pointMasterCard().current.IsEmpty());
 }
 
 } // namespace

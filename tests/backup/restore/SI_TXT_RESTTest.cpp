@@ -15,6 +15,10 @@
 #include "backup/restore/RestoreFixture.h"
 #include "backup/restore/RestoreListings.h"
 #include "backup/restore/ui/SI_TXT_REST.h"
+#include "backup/browser/ui/KAN_EXP.h"
+#include "common/CaseDbLocation.h"
+#include "common/Paths.h"
+#include "support/WidgetKeys.h"
 #include "cases/drawingbackup/DrawingBackupSet.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
@@ -53,6 +57,13 @@ protected:
         boxes.answer(vbOK, QString::fromUtf8("より、データを表示しても良いですか？"));
         form.CSCmdBtn1[2]->click();
         EXPECT_TRUE(boxes.allAnswered());
+    }
+    // The transaction cases' area-factor entries of the folder "fd", listed.
+    void listAreaFactors(SI_TXT_REST &form) const {
+        form.Prepare(0);
+        form.restore().areaCaseKind = U("取引事例");
+        form.FD_Path->setText(path("fd"));
+        display(form);
     }
     static void start(MasterRestoreForm &form, const QString &expected) {
         MsgBoxResponder boxes;
@@ -526,10 +537,7 @@ TEST_F(SI_TXT_RESTTest, AreaFactorEntriesRestoreIntoTheWorkFile) {
     }
     gszCallerName() = QStringLiteral("SI_OPT_008");
     SI_TXT_REST form;
-    form.Prepare(0);
-    form.restore().areaCaseKind = U("取引事例");
-    form.FD_Path->setText(path("fd"));
-    display(form);
+    listAreaFactors(form);
     GridModel &g = form.grid();
     ASSERT_EQ(g.MaxRows(), 3);
     SetRowTick(g, 1, true);
@@ -577,6 +585,226 @@ TEST_F(SI_TXT_RESTTest, CaseArchiveModeCaptionsAndCheckBoxes) {
     SI_TXT_REST_Zip mode0;
     mode0.Prepare(0);
     EXPECT_FALSE(mode0.Check1[0]->isChecked());
+}
+
+
+// The caller chooses the grid, the display orders (five more for every case kind, the direct-method one
+// too), the check boxes and the own-cases note; the captions follow the screen, the mode and the naming.
+TEST_F(SI_TXT_RESTTest, LayoutAndCaptionsFollowTheCallerModeAndNaming) {
+    const struct {
+        const char *caller;
+        int grid;
+        bool orders, drawings, allocation;
+    } callers[] = {{"SI_S01", 0, true, false, false},      {"SI_S02", 1, true, true, false},
+                   {"SI_S05", 2, true, true, false},       {"SI_T01", 3, true, true, true},
+                   {"SI_Z01", 5, true, true, false},       {"SI_HJN_1", 6, false, false, false},
+                   {"SI_KIJUN", 7, false, false, false},   {"SI_OPT_008", 8, false, false, false},
+                   {"SI_YOU_4", 9, false, false, false}};
+    for (const auto &c : callers) {
+        SCOPED_TRACE(c.caller);
+        gszCallerName() = U(c.caller);
+        SI_TXT_REST form;
+        form.Prepare(0);
+        EXPECT_EQ(form.restore().gridIndex, c.grid);
+        EXPECT_EQ(form.Combo1->isVisibleTo(&form), c.orders);
+        EXPECT_EQ(form.Label1[5]->isVisibleTo(&form), c.orders);
+        EXPECT_EQ(form.Combo1->count(), c.orders ? 6 : 1);
+        EXPECT_EQ(form.Combo1->currentText(), U("読込順"));
+        EXPECT_EQ(form.Check1[0]->isVisibleTo(&form), c.drawings);
+        EXPECT_EQ(form.Check1[1]->isVisibleTo(&form), c.allocation);
+        EXPECT_FALSE(form.SSPanelJAREA->isVisibleTo(&form));
+        for (SpreadWidget *w : form.vaSpread1)
+            EXPECT_FALSE(w->isVisibleTo(&form));
+    }
+    EXPECT_EQ(RestoreOrders(true).mid(1), (QStringList{U("管理番号順"), U("事例番号順"), U("評価員番号順"),
+                                                       U("郵便番号順"), U("所在及び地番順")}));
+
+    // The headings of every grid, empty between the ones named; the rental grid's column 4 is the contract's
+    // structure on the folder screen and its use on the ZIP screen.
+    const char *const headings[10] = {
+        "印|管　　理|番号|用　途|宅地番号|||評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|管　　理|番号|事例番号||所在及び地番|郵便番号|評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|管　　理|番号|構　造|事例番号||郵便番号|評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|管　　理|番号|事例番号||所在及び地番|郵便番号|評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|管　　理|番号|事例番号||所在及び地番|読込順",
+        "印|管　　理|番号|事例番号||所在及び地番|郵便番号|評価員|評価員ｺｰﾄﾞ|読込順",
+        "印|用途区域|比準表名|条　件|項　目　名|読込順",
+        "印|市区町村コード|標（基）準地番号|||価格時点|||読込順",
+        "印|用途区域|比　準　表　名|管　　理|番|号|読込順",
+        "印|用途区域|比　準　表　名|様式|読込順"};
+    SI_TXT_REST folder;
+    SI_TXT_REST_Zip zip;
+    folder.Prepare(0);
+    zip.Prepare(0);
+    for (int i = 0; i < 10; ++i) {
+        const GridModel &g = folder.restore().grids[size_t(i)];
+        QStringList shown;
+        for (int c = 1; c <= g.MaxCols(); ++c)
+            shown << g.GetText(c, 0);
+        EXPECT_EQ(shown.join(u'|'), U(headings[i])) << i;
+    }
+    EXPECT_EQ(zip.restore().grids[2].GetText(4, 0), U("用  途"));
+    const std::pair<QAbstractButton *, const char *> captions[] = {
+        {folder.CSCmdBtn1[0], "全印On"}, {folder.CSCmdBtn1[1], "全印Oｆｆ"},       {folder.CSCmdBtn1[2], "表示"},
+        {folder.CSCmdBtn1[3], "開始(&G)"}, {folder.CSCmdBtn1[4], "キャンセル"},    {folder.CSCmdBtn1[5], "参照"},
+        {folder.Check1[0], "位置図も復元する"}, {folder.Check1[1], "配分法も復元する"}};
+    for (const auto &[button, caption] : captions)
+        EXPECT_EQ(button->text(), U(caption));
+    EXPECT_EQ(folder.Label1[3]->text(), U("復元元"));
+    EXPECT_EQ(folder.Label1[5]->text(), U("表示順 ："));
+    EXPECT_EQ(folder.Label2->text(), U("※独自事例のみ表示"));
+    EXPECT_EQ(zip.Label1[4]->text(), U("※"));
+    EXPECT_EQ(folder.cmdExp[0]->toolTip(), U("フォルダ／ドライブの内容を表示します"));
+    EXPECT_EQ(folder.windowTitle(), U("ファイル復元"));
+    EXPECT_TRUE(folder.Label5->text().startsWith(U("事例番号（国土管理番号）がある事例は、ＲＥＡ－ＮＥＴより")));
+
+    // The sibling naming: the own-cases note for transaction cases, the captions of that system.
+    caseStore().giCaseFileFormat = 1;
+    gszCallerName() = QStringLiteral("SI_T01");
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.Activate();
+        EXPECT_TRUE(form.SSPanelJAREA->isVisibleTo(&form));
+        EXPECT_TRUE(form.Label2->isVisibleTo(&form));
+        EXPECT_EQ(form.Label3->text(), U(" ファイル復元(ﾍﾞｽﾄﾙ鑑定形式)"));
+        EXPECT_EQ(form.Label1[2]->text(), U("※変更する場合は『参照』でフォルダを選択してください。"));
+    }
+    for (int mode : {0, 1}) {
+        SI_TXT_REST_Zip zip;
+        zip.Prepare(mode);
+        zip.Activate();
+        EXPECT_EQ(zip.Label3->text(), mode == 1 ? U(" 「Qv鑑定Zip」ﾌｧｲﾙ復元(ﾍﾞｽﾄﾙ形式複写＋画像＋PDF)")
+                                                : U(" ファイル復元(ﾍﾞｽﾄﾙ鑑定形式)"));
+        EXPECT_EQ(zip.lblFileName->text(), mode == 1 ? U("QvZip_取引宅地*.zip") : U("T01*.zip"));
+        EXPECT_FALSE(zip.cmdExp[0]->isVisibleTo(&zip));
+        EXPECT_TRUE(zip.FD_Path->text().isEmpty());
+    }
+    caseStore().giCaseFileFormat = 0;
+}
+
+// The remembered folder that is gone is asked for until it is ready; Cancel keeps it in the field. 参照 on a
+// source that is no folder opens the browser without a start folder; the small button opens the folder
+// browser on the source; a click on a tick cell toggles it; キャンセル closes, and a ZIP screen closed
+// without an archive sends the next archive dialog to the program folder.
+TEST_F(SI_TXT_RESTTest, SourcePromptBrowsersClicksAndClosing) {
+    DriveTxt_Write(path("gone"));
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("『") + path("gone") + U("』 より\r\nデータを読み込みます\r\n準備がよければ『OK』ﾎﾞﾀﾝを押して"
+                                                      "ください。\r\n処理を中断する場合は『ｷｬﾝｾﾙ』ﾎﾞﾀﾝを押してください。"))
+            .answer(vbCancel, U("』 より"));
+        form.Activate();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(form.FD_Path->text(), path("gone"));
+
+        form.Browse();
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].kind, FileDialogRequest::Folder);
+        EXPECT_TRUE(dialogs[0].startFolder.isEmpty());
+        EXPECT_EQ(form.FD_Path->text(), path("gone"));
+
+        RegisterKAN_EXP();
+        QString shownOn;
+        test::whenShown<KAN_EXP>([&](KAN_EXP *browser) {
+            shownOn = browser->ImTxtDrive->text();
+            browser->close();
+        });
+        writeTables(1);
+        form.FD_Path->setText(path("fd"));
+        form.cmdExp[0]->click();
+        EXPECT_EQ(QDir(shownOn), QDir(path("fd")));
+
+        display(form);
+        GridModel &g = form.grid();
+        ASSERT_EQ(g.MaxRows(), 2);
+        form.resize(900, 600);
+        form.show();
+        QApplication::processEvents();
+        SpreadWidget *list = form.vaSpread1[6];
+        const QRect tick = list->visualRect(g.index(1, 0));
+        test::ClickAsUser(list->viewport(), tick.center());
+        EXPECT_TRUE(RowTicked(g, 2));
+        EXPECT_FALSE(RowTicked(g, 1));
+        test::ClickAsUser(list->viewport(), tick.center());
+        EXPECT_FALSE(RowTicked(g, 2));
+        form.CSCmdBtn1[4]->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(workFile().gvBatchMode, 0);
+    }
+    {
+        SI_TXT_REST_Zip zip;
+        zip.Prepare(0);
+        zip.Activate();
+        zip.CSCmdBtn1[4]->click();
+    }
+    SI_TXT_REST_Zip again;
+    again.Prepare(0);
+    again.Activate();
+    dialogs.clear();
+    again.Browse();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(QDir(dialogs[0].startFolder), QDir(AppPath()));
+    EXPECT_TRUE(dialogs[0].filter.contains(U("Zipﾌｧｲﾙ(*SI_HJN*.zip)"))) << dialogs[0].filter.toStdString();
+}
+
+
+// No ticked row restores nothing and says nothing; a ticked case of a work file without the area-factor
+// database makes the database and fills it, and the progress line is cleared.
+TEST_F(SI_TXT_RESTTest, AreaFactorRestoreWithoutTicksOrDatabase) {
+    writeText(QStringLiteral("fd/SI_HOSEI05.TXT"), U("\"固定2024\"\r\n"
+                                                     "\"取引\",\"A\",1,0,\"タイトル\",\"比準表名\",\"標準\"\r\n"
+                                                     "\"取引\",\"A\",1,0,\"街路条件\",\"幅員\",\"1.1\"\r\n"));
+    const QString hosei = path("DATA/0001/SI_HOSEI.MDB");
+    QFile::remove(hosei);
+    gszCallerName() = QStringLiteral("SI_OPT_008");
+    SI_TXT_REST form;
+    listAreaFactors(form);
+    ASSERT_EQ(form.grid().MaxRows(), 1);
+    EXPECT_EQ(form.grid().GetText(3, 1), U("標準"));
+    {
+        MsgBoxResponder boxes;
+        form.CSCmdBtn1[3]->click();
+        EXPECT_TRUE(boxes.calls().empty());
+    }
+    EXPECT_FALSE(QFile::exists(hosei));
+    form.Text1->setText(U("ただ今"));
+    form.CSCmdBtn1[0]->click();
+    start(form, U("1件データを復元しました。"));
+    EXPECT_TRUE(form.Text1->text().isEmpty());
+    EXPECT_EQ(columnText(hosei, U("SELECT 内容 FROM 主テーブル ORDER BY 条件")), (QStringList{U("標準"), U("1.1")}));
+}
+
+
+// A backup that ends inside a record asks "オープンエラー": OK reads it again from the start, Cancel keeps the
+// whole records read, numbered in file order.
+TEST_F(SI_TXT_RESTTest, DamagedListingAsksToRetryAndKeepsTheRecordsRead) {
+    writeTables(1);
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    SI_TXT_REST form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd"));
+    display(form);
+    ASSERT_EQ(form.grid().MaxRows(), 2);
+    writeText(QStringLiteral("fd/SI_HJN.TXT"), QStringLiteral("\"H11\",3\r\n") +
+                                                   hjnRecord(U("商業"), U("標準"), U("街路条件"), U("幅員"), 1, 1, 1));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("より、データを表示しても良いですか？"))
+        .answer(vbOK, U("記録の途中で終わっています"))
+        .answer(vbCancel, U("記録の途中で終わっています"));
+    form.CSCmdBtn1[2]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 3u);
+    EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
+    EXPECT_TRUE(boxes.calls()[1].prompt.endsWith(U(" 継続しますか？")));
+    ASSERT_EQ(form.grid().MaxRows(), 1);
+    EXPECT_EQ(form.grid().GetText(2, 1), U("商業"));
+    EXPECT_EQ(form.grid().GetText(6, 1), U("1"));
+    EXPECT_TRUE(form.vaSpread1[6]->isVisibleTo(&form));
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +187,63 @@ TEST_F(RowCopyTest, TheListOpensTheDialogByName) {
         d->Command1[1]->click();
     });
     EXPECT_TRUE(DispFormByName(QStringLiteral("KAN_COPY"), {U("固定資産"), 3, 0}));
+}
+
+
+// Enter walks source, target, "複写開始"; a refusal puts the focus on the target and names what is wrong in
+// full. A source row without a work folder copies no file but still gives the target its entry.
+TEST_F(RowCopyTest, EnterFocusRefusalsAndAMissingSourceFolder) {
+    KAN_COPY d;
+    d.Prepare(U("固定資産"), 2, 0);
+    d.show();
+    d.activateWindow();
+    d.ImNumber1[0]->setFocus();
+    for (QWidget *next : {static_cast<QWidget *>(d.ImNumber1[1]), static_cast<QWidget *>(d.Command1[0])}) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(d.focusWidget(), &enter);
+        EXPECT_EQ(d.focusWidget(), next);
+    }
+    writeFile("data/0005/taken.txt", "x");
+    for (int target : {2, 0, 5}) {
+        d.ImNumber1[0]->setFocus();
+        d.ImNumber1[1]->setText(QString::number(target));
+        MsgBoxResponder answers;
+        answers.answer(vbOK);
+        d.Command1[0]->click();
+        ASSERT_EQ(answers.calls().size(), 1u);
+        if (target == 5)
+            EXPECT_EQ(answers.calls()[0].prompt,
+                      U("複写先の 5 行目には既にデータが入っています。\r\n以下のいずれかの方法をとって複写しなおしてください。"
+                        "処理を中断します。\r\n\r\n1.データが入っていない場所を指定する。\r\n2.現在指定の行を [ﾃﾞｰﾀ削除] する。"));
+        else
+            EXPECT_EQ(d.focusWidget(), d.ImNumber1[1]) << target;
+    }
+    EXPECT_EQ(d.windowTitle(), U("データの複写"));
+    d.close();
+
+    CatalogueRow source{U("令和"), 8, U("西町"), U("港区"), U("鈴木")};
+    ASSERT_TRUE(WriteCatalogueRow(4, source));
+    KAN_COPY e;
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("4行目のデーターを6行目に複写します。"));
+    EXPECT_FALSE(run(4, 6, e));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(QFileInfo(work(6)).isDir());
+    EXPECT_TRUE(names(6).isEmpty());
+    EXPECT_EQ(ReadCatalogueRow(6)->title, U("西町"));
+    EXPECT_EQ(listRow(6).at(0), U("令和"));
+}
+
+// The place the dialog was left at is where it opens next time.
+TEST_F(RowCopyTest, TheDialogComesBackWhereItWasLeft) {
+    {
+        KAN_COPY d;
+        d.show();
+        d.move(137, 91);
+        d.close();
+    }
+    KAN_COPY again;
+    EXPECT_EQ(again.pos(), QPoint(137, 91));
 }
 
 } // namespace
