@@ -188,6 +188,8 @@ TEST_F(CardReadingWizardTest, ARunReadsTheTickedPointsAndAsksBeforeOverwriting) 
                 cardOf(key(2, U("北"), 0, 3), 300)});
     storeIn(1, {cardOf(key(1, U("中央"), 6, 0), 999)});
     appContext().giMsg1Answer = 3;
+    const auto walked = [&] { return readFile(QStringLiteral("DATA/0004/Vovov.ini")).contains("UpgradeWalk"); };
+    ASSERT_FALSE(walked());
     SI_CRD_REST w;
     listFour(w);
     w.list().SetTextFromUser(1, 1, QStringLiteral("1"));
@@ -202,6 +204,7 @@ TEST_F(CardReadingWizardTest, ARunReadsTheTickedPointsAndAsksBeforeOverwriting) 
     EXPECT_EQ(questions, QStringList{U("中央6－は既に存在しています。上書きしても良いですか？")});
     EXPECT_EQ(progress, (QStringList{U("ただ今、「中央－5－12」読込中・・・"), U("ただ今、「中央－6－」読込中・・・"), QString()}));
     EXPECT_EQ(prices(koujiPath()), (QVariantList{100.0, 999.0}));
+    EXPECT_TRUE(walked()) << "the chosen work file is brought up to date first";
     EXPECT_TRUE(ticked(w).isEmpty());
     EXPECT_EQ(pointMasterCard().current, key(1, U("中央"), 6, 0)) << "the card keeps the last point read";
     EXPECT_TRUE(w.CmdOK->isVisible());
