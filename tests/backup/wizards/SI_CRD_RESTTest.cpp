@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "backup/wizards/ui/SI_CRD_REST.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/points/PointFixture.h"
@@ -124,6 +126,16 @@ TEST_F(CardReadingWizardTest, TheWorkFileBoxAndTheStepChecks) {
     ASSERT_EQ(w.list().MaxRows(), 3);
     EXPECT_EQ(w.list().GetText(3, 2), U("中央"));
     EXPECT_EQ(w.list().GetText(4, 2), "6");
+    // No letters over the uncaptioned columns: the point number stands over 3 to 5, the price date over 6 to 8.
+    QStringList heads;
+    for (int c = 1; c <= w.list().MaxCols(); ++c)
+        heads << w.list().ColHeaderText(c);
+    EXPECT_EQ(heads, (QStringList{U("印"), U("市区町村コード"), U("公（基）準地番号"), "", "", U("価格時点"), "", ""}));
+    ASSERT_EQ(w.list().Spans().size(), 2u);
+    EXPECT_EQ(std::make_tuple(w.list().Spans()[0].col, w.list().Spans()[0].cols, w.list().Spans()[0].row),
+              std::make_tuple(3, 3, 0));
+    EXPECT_EQ(std::make_tuple(w.list().Spans()[1].col, w.list().Spans()[1].cols, w.list().Spans()[1].row),
+              std::make_tuple(6, 3, 0));
     {
         MsgBoxResponder answers;
         answers.answer(vbOK, U("データが選択されていません。"));
