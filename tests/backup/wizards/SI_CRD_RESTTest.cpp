@@ -289,10 +289,14 @@ TEST_F(CardReadingWizardTest, BenchmarkPointsWithTheAnswersThatHoldForTheRun) {
                                         cardOf(key(1, U("中央"), 5, 0), 50)};
     storeIn(4, source, kijun);
     const QString target = path("DATA/0001/SI_KIJUN.MDB");
+    // はい overwrites one point and the next existing one is asked about again (answered 中止 here).
     struct Case {
         int answer;
         QVariantList prices;
-    } const cases[] = {{2, {10.0, 20.0, 30.0, 40.0, 50.0}}, {3, {10.0, 99.0, 99.0, 40.0, 99.0}}};
+        int questions;
+    } const cases[] = {{2, {10.0, 20.0, 30.0, 40.0, 50.0}, 1},
+                       {3, {10.0, 99.0, 99.0, 40.0, 99.0}, 1},
+                       {0, {10.0, 20.0, 99.0, 40.0, 99.0}, 2}};
     for (const Case &c : cases) {
         QFile::remove(target);
         storeIn(1, {cardOf(key(1, U("中央"), 2, 0), 99), cardOf(key(1, U("中央"), 3, 0), 99),
@@ -313,7 +317,8 @@ TEST_F(CardReadingWizardTest, BenchmarkPointsWithTheAnswersThatHoldForTheRun) {
         answers.answer(vbOK, U("終了しました！")).answer(vbOK, U("完了しました。"));
         w.CmdOK->click();
         EXPECT_TRUE(answers.allAnswered()) << c.answer;
-        EXPECT_EQ(questions, QStringList{U("中央2－は既に存在しています。上書きしても良いですか？")}) << c.answer;
+        EXPECT_EQ(questions.size(), c.questions) << c.answer;
+        EXPECT_EQ(questions.value(0), U("中央2－は既に存在しています。上書きしても良いですか？")) << c.answer;
         EXPECT_EQ(column(target, U("SELECT 価格1 FROM 主テーブル ORDER BY 番号１")), c.prices) << c.answer;
         EXPECT_TRUE(runningLooks);
         EXPECT_EQ(w.CSMeter1->maximum(), 5);
