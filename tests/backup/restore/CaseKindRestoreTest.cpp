@@ -224,6 +224,9 @@ TEST_F(CaseKindRestoreTest, ACopiedArchiveComesBackForTheTickedCase) {
         EXPECT_TRUE(form.vaSpread1[3]->isVisibleTo(&form));
         EXPECT_EQ(keysShown(g), (QStringList{U("A-1"), U("A-2"), U("A-3")}));
         EXPECT_EQ(g.GetText(10, 3), QStringLiteral("3"));
+        EXPECT_EQ(g.GetText(6, 2), U("東町2番")); // 所在及び地番
+        EXPECT_EQ(g.ActiveRow(), 1);
+        EXPECT_EQ(g.ActiveCol(), 1);
         EXPECT_EQ(g.TypeMaxEditLen(2, 1), 40);
         EXPECT_EQ(g.CellType(5, 1), kCellTypeInteger);
         EXPECT_EQ(g.TypeMaxEditLen(6, 3), 60);

@@ -2,8 +2,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "backup/wizards/ui/SI_CRD_REST.h"
 #include "cases/calc/JitenPeriod.h"
@@ -43,14 +46,14 @@ protected:
         PointFixture::TearDown();
     }
     // Points stored in work file n of this installation, without questions.
-    void storeIn(long n, const std::vector<PointCard> &cards) {
+    void storeIn(long n, const std::vector<PointCard> &cards, const QString &kind = kKouji) {
         const long open = workFile().glFileNo;
         workFile().glFileNo = n;
         QDir().mkpath(WorkFolderPath());
         workFile().gvBatchMode = 1;
         appContext().giMsg1Answer = 2;
         for (PointCard c : cards)
-            ASSERT_TRUE(KJN_SaveCard(c, kKouji));
+            ASSERT_TRUE(KJN_SaveCard(c, kind));
         workFile().gvBatchMode = 0;
         appContext().giMsg1Answer = 0;
         workFile().glFileNo = open;
@@ -123,6 +126,16 @@ TEST_F(CardReadingWizardTest, TheWorkFileBoxAndTheStepChecks) {
     ASSERT_EQ(w.list().MaxRows(), 3);
     EXPECT_EQ(w.list().GetText(3, 2), U("中央"));
     EXPECT_EQ(w.list().GetText(4, 2), "6");
+    // No letters over the uncaptioned columns: the point number stands over 3 to 5, the price date over 6 to 8.
+    QStringList heads;
+    for (int c = 1; c <= w.list().MaxCols(); ++c)
+        heads << w.list().ColHeaderText(c);
+    EXPECT_EQ(heads, (QStringList{U("印"), U("市区町村コード"), U("公（基）準地番号"), "", "", U("価格時点"), "", ""}));
+    ASSERT_EQ(w.list().Spans().size(), 2u);
+    EXPECT_EQ(std::make_tuple(w.list().Spans()[0].col, w.list().Spans()[0].cols, w.list().Spans()[0].row),
+              std::make_tuple(3, 3, 0));
+    EXPECT_EQ(std::make_tuple(w.list().Spans()[1].col, w.list().Spans()[1].cols, w.list().Spans()[1].row),
+              std::make_tuple(6, 3, 0));
     {
         MsgBoxResponder answers;
         answers.answer(vbOK, U("データが選択されていません。"));
@@ -187,6 +200,8 @@ TEST_F(CardReadingWizardTest, ARunReadsTheTickedPointsAndAsksBeforeOverwriting) 
                 cardOf(key(2, U("北"), 0, 3), 300)});
     storeIn(1, {cardOf(key(1, U("中央"), 6, 0), 999)});
     appContext().giMsg1Answer = 3;
+    const auto walked = [&] { return readFile(QStringLiteral("DATA/0004/Vovov.ini")).contains("UpgradeWalk"); };
+    ASSERT_FALSE(walked());
     SI_CRD_REST w;
     listFour(w);
     w.list().SetTextFromUser(1, 1, QStringLiteral("1"));
@@ -201,6 +216,7 @@ TEST_F(CardReadingWizardTest, ARunReadsTheTickedPointsAndAsksBeforeOverwriting) 
     EXPECT_EQ(questions, QStringList{U("中央6－は既に存在しています。上書きしても良いですか？")});
     EXPECT_EQ(progress, (QStringList{U("ただ今、「中央－5－12」読込中・・・"), U("ただ今、「中央－6－」読込中・・・"), QString()}));
     EXPECT_EQ(prices(koujiPath()), (QVariantList{100.0, 999.0}));
+    EXPECT_TRUE(walked()) << "the chosen work file is brought up to date first";
     EXPECT_TRUE(ticked(w).isEmpty());
     EXPECT_EQ(pointMasterCard().current, key(1, U("中央"), 6, 0)) << "the card keeps the last point read";
     EXPECT_TRUE(w.CmdOK->isVisible());
@@ -229,6 +245,124 @@ TEST_F(CardReadingWizardTest, AStopEndsTheRunBeforeTheNextPointAndKeepsItsTick) 
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(prices(koujiPath()), (QVariantList{100.0, 200.0}));
     EXPECT_EQ(ticked(w), QList<int>{3});
+
+    // 開始 again goes on with the row left ticked.
+    QObject::disconnect(w.ImText2_1, nullptr, nullptr, nullptr);
+    answers.answer(vbOK, U("終了しました！")).answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(prices(koujiPath()), (QVariantList{100.0, 200.0, 300.0}));
+    EXPECT_TRUE(ticked(w).isEmpty());
+}
+
+// A listed point that the source no longer holds when the run comes to it is named, keeps its tick and is
+// not stored; the other ticked point is read. A point with an empty key part in the source is read too.
+TEST_F(CardReadingWizardTest, APointTheSourceCannotLoadIsNamedAndNotStored) {
+    storeIn(4, {cardOf(key(1, U("中央"), 5, 12), 100), cardOf(key(2, U("北"), 0, 3), 300),
+                cardOf(key(3, U("南"), 0, 4), 400)});
+    WithOpenDatabase(source4(), [](Database &db) { db.Execute(U("UPDATE 主テーブル SET 番号 = NULL WHERE 番号№ = 3")); });
+    SI_CRD_REST w;
+    listFour(w);
+    ASSERT_EQ(w.list().MaxRows(), 3);
+    w.CSCmdBtn1[0]->click();
+    WithOpenDatabase(source4(), [](Database &db) { db.Execute(U("DELETE FROM 主テーブル WHERE 番号№ = 2")); });
+    w.ShowWizardStep(2);
+    EXPECT_EQ(w.windowTitle(), U("別のファイルの読込ウィザード　 Step 3/3"));
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("読込元に見つからないため読み込みませんでした。\n北 0-3"))
+        .answer(vbOK, U("終了しました！"))
+        .answer(vbOK, U("完了しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(prices(koujiPath()), (QVariantList{100.0, 400.0}));
+    EXPECT_EQ(ticked(w), QList<int>{2});
+}
+
+// From a 基準地 card: the benchmark file of the chosen work file into the open one's. すべて上書き at the first
+// existing point overwrites the three without a further question; 中止 keeps the three and asks no more; the
+// new points are added either way.
+TEST_F(CardReadingWizardTest, BenchmarkPointsWithTheAnswersThatHoldForTheRun) {
+    const QString kijun = U("基準地");
+    gszCallerName() = QStringLiteral("SI_KIJUN");
+    const std::vector<PointCard> source{cardOf(key(1, U("中央"), 1, 0), 10), cardOf(key(1, U("中央"), 2, 0), 20),
+                                        cardOf(key(1, U("中央"), 3, 0), 30), cardOf(key(1, U("中央"), 4, 0), 40),
+                                        cardOf(key(1, U("中央"), 5, 0), 50)};
+    storeIn(4, source, kijun);
+    const QString target = path("DATA/0001/SI_KIJUN.MDB");
+    // はい overwrites one point and the next existing one is asked about again (answered 中止 here).
+    struct Case {
+        int answer;
+        QVariantList prices;
+        int questions;
+    } const cases[] = {{2, {10.0, 20.0, 30.0, 40.0, 50.0}, 1},
+                       {3, {10.0, 99.0, 99.0, 40.0, 99.0}, 1},
+                       {0, {10.0, 20.0, 99.0, 40.0, 99.0}, 2}};
+    for (const Case &c : cases) {
+        QFile::remove(target);
+        storeIn(1, {cardOf(key(1, U("中央"), 2, 0), 99), cardOf(key(1, U("中央"), 3, 0), 99),
+                    cardOf(key(1, U("中央"), 5, 0), 99)},
+                kijun);
+        questions.clear();
+        overwriteAnswers = {c.answer};
+        SI_CRD_REST w;
+        listFour(w);
+        EXPECT_EQ(w.Label1_0->text(), path("DATA/0004/SI_KIJUN.MDB"));
+        ASSERT_EQ(w.list().MaxRows(), 5);
+        w.CSCmdBtn1[0]->click();
+        bool runningLooks = false;
+        QObject::connect(w.ImText2_1, &QLineEdit::textChanged, [&](const QString &) {
+            runningLooks = w.cmdBreak->isVisible() && !w.CmdOK->isVisible() && !w.PanCtl->isEnabled();
+        });
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("終了しました！")).answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(answers.allAnswered()) << c.answer;
+        EXPECT_EQ(questions.size(), c.questions) << c.answer;
+        EXPECT_EQ(questions.value(0), U("中央2－は既に存在しています。上書きしても良いですか？")) << c.answer;
+        EXPECT_EQ(column(target, U("SELECT 価格1 FROM 主テーブル ORDER BY 番号１")), c.prices) << c.answer;
+        EXPECT_TRUE(runningLooks);
+        EXPECT_EQ(w.CSMeter1->maximum(), 5);
+        EXPECT_EQ(w.CSMeter1->value(), 5);
+        EXPECT_FALSE(QFile::exists(koujiPath()));
+    }
+}
+
+// A source with no points says so on listing and cannot be started; a source file gone after its listing
+// is refused at step 1.
+TEST_F(CardReadingWizardTest, AnEmptyOrVanishedSourceIsRefused) {
+    storeIn(4, {cardOf(key(1, U("中央"), 5, 12), 100)});
+    WithOpenDatabase(source4(), [](Database &db) { db.Execute(U("DELETE FROM 主テーブル")); });
+    SI_CRD_REST w;
+    w.Open();
+    w.show();
+    w.Combo1_1->setCurrentIndex(2);
+    w.Combo1_Click();
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("対象データが存在しません！"));
+        w.CmdNext->click();
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    EXPECT_EQ(w.list().MaxRows(), 0);
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("データが選択されていません。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    EXPECT_FALSE(QFile::exists(koujiPath()));
+
+    storeIn(4, {cardOf(key(1, U("中央"), 5, 12), 100)});
+    w.CSCmdBtn1[3]->click(); // 再表示
+    ASSERT_EQ(w.list().MaxRows(), 1);
+    w.CSCmdBtn1[0]->click();
+    ASSERT_TRUE(QFile::remove(source4()));
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("呼出元ファイルが存在しないか正しくありません。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(w.currentStep(), 0);
+    EXPECT_FALSE(QFile::exists(koujiPath()));
 }
 
 } // namespace si_crd_rest_test

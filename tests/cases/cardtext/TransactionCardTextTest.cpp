@@ -1,9 +1,11 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "cases/CardBuffer.h"
+#include "cases/CaseCardSession.h"
 #include "cases/CaseCardStore.h"
 #include "cases/TransactionCard.h"
 #include "cases/cardtext/CardTextFrame.h"
@@ -183,6 +185,118 @@ TEST_F(TransactionCardTextTest, CurrentRecordIsOneLineOf663ItemsAndReadsBackWhol
     EXPECT_EQ(card.text(kT1, 0), U("K-2"));
     EXPECT_EQ(card.text(kT1, 6), U("二件目"));
     EXPECT_THROW(CardText_Read_T01(card, h.tag, in), CardTextError);
+}
+
+// Every item of the current layout, built from the file's column table item by item, against the written line.
+TEST_F(TransactionCardTextTest, CurrentRecordCarriesEveryItemOfItsTable) {
+    QStringList want;
+    const auto texts = [&](const char *array, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            want << QStringLiteral("\"%1-%2\"").arg(U(array).right(1)).arg(i);
+    };
+    const auto numbers = [&](const char *array, std::initializer_list<int> indexes) {
+        for (int i : indexes)
+            want << QString::number(U(array).right(1).toInt() * 1000 + i + 0.25);
+    };
+    const auto run = [](int first, int last) {
+        std::vector<int> v;
+        for (int i = first; i <= last; ++i)
+            v.push_back(i);
+        return v;
+    };
+    const auto numberRun = [&](const char *array, int first, int last) {
+        for (int i : run(first, last))
+            want << QString::number(U(array).right(1).toInt() * 1000 + i + 0.25);
+    };
+    const auto codes = [&](int page, int first, int last) {
+        for (int i = first; i <= last; ++i)
+            want << QString::number(page * 10000 + i);
+    };
+    const auto grid = [&](bool textCols) {
+        for (int row = 1; row <= 12; ++row)
+            for (int col : textCols ? std::vector<int>{1, 3, 4} : std::vector<int>{2, 5})
+                want << (textCols ? QStringLiteral("\"c%1r%2\"").arg(col).arg(row) : QString::number(row * 10 + col));
+    };
+    want << U("\"K-1\"") << U("42") << U("2");
+    texts("ImT_T01_1", 1, 35);
+    texts("ImT_T01_2", 0, 1);
+    want << U("1");
+    texts("ImT_T01_2", 2, 24);
+    texts("ImT_T01_3", 0, 24);
+    texts("ImT_T01_3", 27, 27);
+    texts("ImT_T01_3", 25, 26);
+    texts("ImT_T01_4", 5, 5);
+    texts("ImT_T01_5", 5, 5);
+    want << U("1");
+    grid(true); // vaSpread_T01_4
+    grid(true); // vaSpread_T01_5
+    numberRun("ImN_T01_1", 1, 35);
+    numberRun("ImN_T01_2", 0, 9);
+    numberRun("ImN_T01_3", 0, 23);
+    numberRun("ImN_T01_4", 0, 13);
+    numberRun("ImN_T01_4", 14, 22);
+    grid(false);
+    numberRun("ImN_T01_5", 0, 9);
+    numberRun("ImN_T01_5", 14, 22);
+    grid(false);
+    codes(1, 1, 32);
+    codes(1, 34, 35);
+    codes(2, 0, 24);
+    codes(3, 0, 27);
+    codes(4, 5, 5);
+    codes(5, 5, 5);
+    want << U("3");
+    texts("ImT_T01_1", 36, 44);
+    codes(1, 36, 44);
+    numberRun("ImN_T01_1", 36, 46);
+    texts("ImT_T01_3", 28, 35);
+    codes(3, 28, 35);
+    numberRun("ImN_T01_3", 24, 25);
+    for (int i = 0; i < 6; ++i)
+        want << U("\"\"");
+    codes(6, 44, 49);
+    texts("ImT_T01_4", 5, 5);
+    numbers("ImN_T01_4", {14, 15, 17, 18, 19, 20, 21, 22});
+    texts("ImT_T01_5", 5, 5);
+    numbers("ImN_T01_5", {14, 15, 17, 18, 19, 20, 21, 22});
+    numbers("ImN_T01_3", {26});
+    texts("ImT_T01_1", 45, 45);
+    numbers("ImN_T01_3", {27, 28});
+    want << U("1");
+    texts("ImT_T01_1", 61, 61);
+    numbers("ImN_T01_3", {29});
+    texts("ImT_T01_1", 46, 50);
+    texts("ImT_T01_3", 36, 39);
+    texts("ImT_T01_1", 62, 62);
+    texts("ImT_T01_1", 51, 54);
+    texts("ImT_T01_1", 63, 63);
+    texts("ImT_T01_1", 55, 55);
+    texts("ImT_T01_2", 25, 27);
+    texts("ImT_T01_2", 38, 38);
+    texts("ImT_T01_2", 29, 29);
+    texts("ImT_T01_2", 28, 28);
+    texts("ImT_T01_2", 30, 37);
+    texts("ImT_T01_3", 40, 64);
+    texts("ImT_T01_1", 56, 60);
+    numberRun("ImN_T01_1", 47, 68);
+    numberRun("ImN_T01_2", 10, 15);
+    numberRun("ImN_T01_3", 30, 42);
+    codes(1, 46, 63);
+    codes(2, 25, 38);
+    codes(3, 35, 64);
+    ASSERT_EQ(want.size(), 663);
+
+    CardBuffer source = filledCard();
+    source.setText(kT1, 7, U(" 住居 ")); // texts go as held, blanks kept
+    want[9] = U("\" 住居 \"");
+    ClsTextFile out;
+    ASSERT_TRUE(out.WriteOpenText(file(), true));
+    CardText_Write_T01(source, {U("K-1"), 42}, CardTextCurrentTag(), out);
+    out.CloseText();
+    const QStringList items = lines()[0].split(u',');
+    ASSERT_EQ(items.size(), 663);
+    for (int i = 0; i < 663; ++i)
+        EXPECT_EQ(items[i], want[i]) << "item " << i + 1;
 }
 
 TEST_F(TransactionCardTextTest, OptionsTicksAndGridNumbersAsWrittenAndRead) {
@@ -366,6 +480,59 @@ TEST_F(TransactionCardTextTest, RoadWidthRecordFollowsTheCaseUnderThePrefectureR
         EXPECT_EQ(card.text("Cmb_T01_4", 0), U(c.combo)) << c.rule;
         EXPECT_EQ(card.number(kN4, 23), c.width) << c.rule;
     }
+}
+
+// The road-width record is read for the modern tags and "H18固定" only; a short sibling record ends in 所在地番カナ.
+TEST_F(TransactionCardTextTest, RoadWidthIsReadForItsTagsAndShortRecordsEndInTheKana) {
+    defaultInfo().gaSetteiPrefCode[0] = 9;
+    gtSettings().StandardizeByTable = 1;
+    struct Case {
+        const char *tag;
+        int count;
+        bool width;
+    } const cases[] = {{"H18固定", 398, true},  {"H20", 418, false},      {"H23KO", 463, false},
+                       {"H31KO1", 464, false}, {"H24固定", 494, true}, {"固定2021", 663, true}};
+    for (const Case &c : cases) {
+        writeRaw(U("\"") + U(c.tag) + U("\",1\r\n") + numberedRecord(c.count));
+        writeFile(QStringLiteral("SI_T01_9.TXT"), ToCp932(U("\"") + U(c.tag) + U("\",1\r\n\"K\",1,\"住\",4.5\r\n")));
+        ClsTextFile w;
+        ASSERT_TRUE(w.ReadOpenText(path(QStringLiteral("SI_T01_9.TXT"))));
+        ReadCardTextHeader(w);
+        const CardBuffer card = readOne(file(), U(c.tag), {}, &w);
+        EXPECT_EQ(card.text("Cmb_T01_4", 0), c.width ? U("住") : QString()) << c.tag;
+        EXPECT_EQ(card.number(kN4, 23), c.width ? 4.5 : 0) << c.tag;
+        if (U(c.tag) == U("H31KO1")) {
+            EXPECT_EQ(card.text(kT1, 45), U("464"));
+            EXPECT_EQ(card.text(kT1, 46), QString());
+        }
+    }
+    // 公簿 alone writes 1, and neither publication option 0; 1 reads back as 公簿, 0 leaves the pair.
+    CardBuffer c;
+    ClearTransactionCard(c);
+    c.setNumber("SSOption_T01_1", 0, 1);
+    c.setNumber("SSOption_T01_1", 2, 0);
+    c.setNumber("SSOption_T01_1", 3, 0);
+    ClsTextFile out;
+    ASSERT_TRUE(out.WriteOpenText(file(), true));
+    CardTextWriter(out).header(CardTextCurrentTag(), 1);
+    CardText_Write_T01(c, {U("A"), 1}, CardTextCurrentTag(), out);
+    out.CloseText();
+    const QStringList items = lines()[1].split(u',');
+    EXPECT_EQ(items[2], U("1"));
+    EXPECT_EQ(items[415], U("0"));
+    // The card's change handlers see the loading flag for the whole record, and it is down afterwards.
+    ClsTextFile in;
+    ASSERT_TRUE(in.ReadOpenText(file()));
+    ReadCardTextHeader(in);
+    CardBuffer back;
+    std::set<int> loading;
+    back.setOnChanged([&](const CardAddress &) { loading.insert(transactionCardSession().loading); });
+    CardText_Read_T01(back, CardTextCurrentTag(), in);
+    back.setOnChanged({});
+    EXPECT_EQ(loading, std::set<int>({1}));
+    EXPECT_EQ(transactionCardSession().loading, 0);
+    EXPECT_EQ(back.number("SSOption_T01_1", 0), 1);
+    EXPECT_EQ(back.number("SSOption_T01_1", 1), 0);
 }
 
 TEST_F(TransactionCardTextTest, LocationSplitRunsBeforeTheFullLayoutsLotNumberItems) {

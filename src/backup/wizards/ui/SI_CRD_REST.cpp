@@ -110,8 +110,13 @@ SI_CRD_REST::SI_CRD_REST(QWidget *parent)
     g.SetMaxCols(kCols);
     g.SetMaxRows(0);
     const char *headers[kCols + 1] = {"", "印", "市区町村コード", "公（基）準地番号", "", "", "価格時点", "", ""};
+    // Columns without a caption of their own stay blank (the grid would letter them); the point number stands
+    // over columns 3 to 5, the price date over 6 to 8.
+    g.SetColHeaderDisplay(0);
     for (int c = 1; c <= kCols; ++c)
         g.SetText(c, 0, U(headers[c]));
+    g.AddCellSpan(3, 0, 3, 1);
+    g.AddCellSpan(6, 0, 3, 1);
     m_range = new RowRangeTick({grid->viewport(), grid->frozenView()->viewport()},
                                {[this] { return list().MaxRows(); },
                                 [this](int r) { return Val(list().GetText(1, r)) != 0; },
