@@ -1,6 +1,7 @@
 #include "backup/copy/MasterCopyFixture.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QSpinBox>
 
 #include "backup/copy/MasterCopy.h"
@@ -295,6 +296,48 @@ TEST_F(MasterCopyTest, TheDrawingTextHasALinePerTickedCaseAndItsDrawingsGoAlong)
 
 namespace doza::test {
 namespace {
+
+// Each ticked record is told as it is copied and the meter counts it; a stale file of the staging folder stays out
+// of the archive; the direct-method list loses its ticks, the kinds that carry drawings keep theirs without them.
+TEST_F(MasterCopyTest, EachCopiedRecordIsToldAndTheTicksFollowTheKind) {
+    struct Case {
+        const char *caller;
+        bool keepsTicks;
+    } const cases[] = {{"SI_S01", false}, {"SI_S02", true}, {"SI_S05", true}, {"SI_Z01", true}, {"SI_T01", true}};
+    for (const Case &c : cases) {
+        const QString caller = QString::fromLatin1(c.caller);
+        SCOPED_TRACE(c.caller);
+        QDir(target()).removeRecursively();
+        QDir().mkpath(target());
+        ResetCaseStore();
+        storeCase(caller, {U("A-1"), 12});
+        storeCase(caller, {U("A-1"), 130});
+        fill({{U("A-1"), "12"}, {U("A-1"), "5"}, {U("A-1"), "130"}}, {true, false, true});
+        QDir().mkpath(staging());
+        QFile stale(staging() + "/stale.TXT");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        QStringList said;
+        std::vector<std::pair<int, int>> meter;
+        copy(caller, 0, true, [&](SI_TXT_COPY &s) {
+            s.run().progress.status = [&](const QString &t) { said << t; };
+            s.run().progress.meter = [&](int v, int max) { meter.emplace_back(v, max); };
+        });
+        // The packing tells its own steps after the records.
+        EXPECT_EQ(said.mid(0, 2), (QStringList{U("1／2件 ただ今、「A-1－12」複写中・・・"),
+                                               U("2／2件 ただ今、「A-1－130」複写中・・・")}))
+            << said.join(u'|').toStdString();
+        ASSERT_FALSE(meter.empty());
+        EXPECT_TRUE(std::find(meter.begin(), meter.end(), std::pair(0, 2)) != meter.end());
+        EXPECT_TRUE(std::find(meter.begin(), meter.end(), std::pair(2, -1)) != meter.end());
+        QStringList names;
+        ASSERT_TRUE(ListZipEntries(target() + "/" + caller + ".zip", names).ok());
+        EXPECT_EQ(names, QStringList{caller + ".TXT"});
+        EXPECT_EQ(CopySourceTicked(list, 1), c.keepsTicks);
+        EXPECT_EQ(CopySourceTicked(list, 3), c.keepsTicks);
+        EXPECT_FALSE(CopySourceTicked(list, 2));
+    }
+}
 
 TEST_F(MasterCopyTest, RentalAndDevelopmentCasesOfferTheZipModeWithTheirCardPrintForms) {
     const std::pair<const char *, const char *> kinds[] = {{"SI_S05", "Qv固定Zip_賃貸事例*.zip"},
