@@ -492,6 +492,16 @@ TEST_F(CaseKindRestoreTest, DirectMethodSiblingLayoutIsListedInFileOrderAndTheFo
         return items.join(u',') + QStringLiteral("\r\n");
     };
     writeText(QStringLiteral("fd/SI_S01.TXT"), U("\"KO2023\",2\r\n") + numbered(U("S1"), 292) + numbered(U("S2"), 292));
+    // The rental case the record's first pair names: the restore keeps the record's 事例番号, not the rental's.
+    {
+        const QString rentals = rentalCardSession().OwnPath();
+        Database d;
+        Create_ChintaiDB(QStringLiteral("SI_S05"), 0, rentals, d);
+        DB_Close(d);
+        CardBuffer rental;
+        rental.setText(QStringLiteral("ImT_S05_1"), 2, U("R-99"));
+        ASSERT_EQ(SaveCaseCard(rentals, RentalCardKind(), {U("18"), 60}, rental), CaseSaveResult::Saved);
+    }
     {
         SI_TXT_REST form;
         form.Prepare(0);
@@ -517,6 +527,9 @@ TEST_F(CaseKindRestoreTest, DirectMethodSiblingLayoutIsListedInFileOrderAndTheFo
         ReadCaseCard(d, DirectCardKind(), {U("S2"), 2}, card);
         EXPECT_EQ(card.text(QStringLiteral("ImT_S01_1"), 6), U("8"));
         EXPECT_EQ(card.number(QStringLiteral("ImN_S01_6"), 14), 292);
+        EXPECT_EQ(card.text(QStringLiteral("ImT_S01_2"), 0), U("18"));
+        EXPECT_EQ(card.number(QStringLiteral("ImN_S01_2"), 0), 60);
+        EXPECT_EQ(card.text(QStringLiteral("ImT_S01_2"), 1), U("19"));
         DB_Close(d);
     }
     writeText(QStringLiteral("fd/SI_S01.TXT"), U("\"固定2024\",1\r\n") + numbered(U("S3"), 338));
