@@ -8,7 +8,9 @@
 #include "cases/CaseCardSession.h"
 #include "cases/cardtext/CaseCardText.h"
 #include "platform/archive/LzhArchive.h"
+#include "common/SettingsRecord.h"
 #include "platform/text/Cp932.h"
+#include "settings/DefaultInfo.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"
@@ -337,6 +339,35 @@ TEST_F(MasterCopyTest, EachCopiedRecordIsToldAndTheTicksFollowTheKind) {
         EXPECT_EQ(CopySourceTicked(list, 3), c.keepsTicks);
         EXPECT_FALSE(CopySourceTicked(list, 2));
     }
+}
+
+// Under the prefecture's road-width rule a transaction copy adds "SI_T01_9.TXT", with the case file's header and a
+// line per case; without the rule it is not made.
+TEST_F(MasterCopyTest, TheRoadWidthFileGoesAlongUnderThePrefectureRule) {
+    const QString db = storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
+    CardBuffer card;
+    card.setText(QStringLiteral("Cmb_T01_4"), 0, U("第一種住居"));
+    card.setNumber(QStringLiteral("ImN_T01_4"), 23, 6.5);
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U("A"), 1}, card), CaseSaveResult::Saved);
+    fill({{U("A"), "1"}}, {true});
+    defaultInfo().gaSetteiPrefCode[0] = 9;
+    gtSettings().StandardizeByTable = 1;
+    copy(QStringLiteral("SI_T01"));
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{U("SI_T01.TXT"), U("SI_T01_9.TXT")}));
+    EXPECT_EQ(readAll(unpack(QStringLiteral("SI_T01.zip")) + "/SI_T01_9.TXT"),
+              ToCp932(U("\"固定2024\",1\r\n\"A\",1,\"第一種住居\",6.5\r\n")));
+
+    gtSettings().StandardizeByTable = 0;
+    QDir(target()).removeRecursively();
+    QDir().mkpath(target());
+    fill({{U("A"), "1"}}, {true});
+    copy(QStringLiteral("SI_T01"));
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
+    EXPECT_EQ(names, QStringList{U("SI_T01.TXT")});
+    defaultInfo().gaSetteiPrefCode[0] = 0;
 }
 
 TEST_F(MasterCopyTest, RentalAndDevelopmentCasesOfferTheZipModeWithTheirCardPrintForms) {

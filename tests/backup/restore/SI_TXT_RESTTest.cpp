@@ -143,7 +143,7 @@ TEST_F(SI_TXT_RESTTest, FolderScreenListsAndRestoresTickedPoints) {
 }
 
 // A point backup without its companion file comes back without the companion rows; a correction file with its tag
-// line alone has no entries.
+// line alone has no entries, and a null field reads as the empty text.
 TEST_F(SI_TXT_RESTTest, MissingPointCompanionIsNoErrorAndATagLineAloneHoldsNoEntries) {
     PointCard a = cardOf(key(13101, U("中央"), 5, 1), 100);
     a.row[40] = U("補正40");
@@ -169,6 +169,12 @@ TEST_F(SI_TXT_RESTTest, MissingPointCompanionIsNoErrorAndATagLineAloneHoldsNoEnt
 
     writeText(QStringLiteral("fd/SI_HOSEI05.TXT"), U("\"固定2024\"\r\n"));
     EXPECT_TRUE(ReadAreaFactorBackup(path("fd/SI_HOSEI05.TXT")).empty());
+    // A null field of an older file reads as the empty text.
+    writeText(QStringLiteral("fd/SI_HOSEI05.TXT"),
+              U("\"固定2024\"\r\n\"取引\",\"A\",1,0,\"タイトル\",\"用途区分\",#NULL#\r\n"));
+    const std::vector<AreaFactorCandidate> found = ReadAreaFactorBackup(path("fd/SI_HOSEI05.TXT"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].useDistrict, QString());
 }
 
 // A point backup of the "H11" edition stored standardization differences but no condition words: once restored,
