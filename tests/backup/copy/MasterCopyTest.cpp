@@ -372,6 +372,7 @@ TEST_F(MasterCopyTest, TheBulkExportWritesOneArchivePerTickedKindWithRows) {
     QStringList archives = QDir(target()).entryList(QDir::Files);
     archives.sort();
     EXPECT_EQ(archives, (QStringList{U("SI_HJN.zip"), U("SI_YOU_4.zip")}));
+    EXPECT_EQ(bulk.TickedExportRows(4), 1); // the bulk grid keeps its ticks
     ClsTextFile file;
     ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_YOU_4.zip")) + "/SI_YOU_4.TXT"));
     EXPECT_EQ(ReadTableTextHeader(file).count, 1);
