@@ -248,6 +248,26 @@ TEST_F(MasterCopyTest, MoreThan32767TickedCasesAreRefusedBeforeAnyFile) {
     EXPECT_TRUE(QDir(target()).isEmpty());
 }
 
+// Points and comparison tables: the count overflows before their files are made too.
+TEST_F(MasterCopyTest, MoreThan32767TickedPointsOrTablesAreRefusedBeforeAnyFile) {
+    for (const char *caller : {"SI_KOUJI", "SI_HJN_0"}) {
+        SCOPED_TRACE(caller);
+        std::vector<QStringList> rows(32768, QStringList{U("住"), "0", "1", "1", "1", "1"});
+        fill(rows, std::vector<bool>(rows.size(), true));
+        gszCallerName() = QString::fromLatin1(caller);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbCancel, U("オーバーフローしました。"));
+        SI_TXT_COPY screen;
+        screen.Prepare(0);
+        screen.FD_Path->setText(target());
+        screen.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(QDir(staging()).entryList(QDir::Files).isEmpty()) << QDir(staging()).entryList(QDir::Files).join(u' ').toStdString();
+        screen.close();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(QDir(target()).isEmpty());
+    }
+}
+
 TEST_F(MasterCopyTest, TheDrawingTextHasALinePerTickedCaseAndItsDrawingsGoAlong) {
     const QString kind = U("取引(宅地・見込地)");
     for (int i = 1; i <= 3; ++i)
