@@ -230,29 +230,12 @@ TEST_F(MasterCopyTest, TheScreenCutsTheArchiveIntoVolumesWhenAsked) {
     EXPECT_EQ(entries, QStringList{U("SI_T01.TXT")});
 }
 
+// Cases, points and comparison tables alike: the count overflows before any file is made.
 TEST_F(MasterCopyTest, MoreThan32767TickedCasesAreRefusedBeforeAnyFile) {
     storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
-    std::vector<QStringList> rows(32768, QStringList{U("A"), "1"});
-    fill(rows, std::vector<bool>(rows.size(), true));
-    gszCallerName() = QStringLiteral("SI_T01");
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbCancel, U("オーバーフローしました。"));
-    SI_TXT_COPY screen;
-    screen.Prepare(0);
-    screen.FD_Path->setText(target());
-    screen.CSCmdBtn1[0]->click();
-    EXPECT_TRUE(QDir(staging()).entryList(QDir::Files).isEmpty());
-    screen.close();
-    EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(boxes.calls().back().title, U("オープンエラー"));
-    EXPECT_TRUE(QDir(target()).isEmpty());
-}
-
-// Points and comparison tables: the count overflows before their files are made too.
-TEST_F(MasterCopyTest, MoreThan32767TickedPointsOrTablesAreRefusedBeforeAnyFile) {
-    for (const char *caller : {"SI_KOUJI", "SI_HJN_0"}) {
+    for (const char *caller : {"SI_T01", "SI_KOUJI", "SI_HJN_0"}) {
         SCOPED_TRACE(caller);
-        std::vector<QStringList> rows(32768, QStringList{U("住"), "0", "1", "1", "1", "1"});
+        std::vector<QStringList> rows(32768, QStringList{U("A"), "1", "1", "1", "1", "1"});
         fill(rows, std::vector<bool>(rows.size(), true));
         gszCallerName() = QString::fromLatin1(caller);
         MsgBoxResponder boxes;
@@ -261,9 +244,11 @@ TEST_F(MasterCopyTest, MoreThan32767TickedPointsOrTablesAreRefusedBeforeAnyFile)
         screen.Prepare(0);
         screen.FD_Path->setText(target());
         screen.CSCmdBtn1[0]->click();
-        EXPECT_TRUE(QDir(staging()).entryList(QDir::Files).isEmpty()) << QDir(staging()).entryList(QDir::Files).join(u' ').toStdString();
+        EXPECT_TRUE(QDir(staging()).entryList(QDir::Files).isEmpty())
+            << QDir(staging()).entryList(QDir::Files).join(u' ').toStdString();
         screen.close();
         EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().back().title, U("オープンエラー"));
         EXPECT_TRUE(QDir(target()).isEmpty());
     }
 }

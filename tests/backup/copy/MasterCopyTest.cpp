@@ -16,6 +16,16 @@ std::vector<QStringList> tableRows(const std::vector<HijunTableKey> &keys) {
     return rows;
 }
 
+// Factor-item set 4 "住宅" / "2027標準" with one item row, stored in the work file.
+void saveFactorSet4() {
+    YouinItemSet set(4);
+    set.youtoKuiki = U("住宅");
+    set.shoshikiName = U("2027標準");
+    set.youtoKuikiNoInput = 2;
+    set.SetCell(1, 10, U("建ぺい率"));
+    ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
+}
+
 TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
     workFile().gvBatchMode = 1;
     appContext().giMsg1Answer = 2;
@@ -357,12 +367,7 @@ TEST_F(MasterCopyTest, TheBulkExportWritesOneArchivePerTickedKindWithRows) {
     t.SetInputKey(k);
     pickList().hjnKey = k;
     SaveDb_HJN(t);
-    YouinItemSet set(4);
-    set.youtoKuiki = U("住宅");
-    set.shoshikiName = U("2027標準");
-    set.youtoKuikiNoInput = 2;
-    set.SetCell(1, 10, U("建ぺい率"));
-    ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
+    saveFactorSet4();
 
     BulkFileExchange bulk;
     bulk.Open();
@@ -380,12 +385,7 @@ TEST_F(MasterCopyTest, TheBulkExportWritesOneArchivePerTickedKindWithRows) {
 
 // A single factor-item set: its file under its set's name, the row told by its two key texts and unticked.
 TEST_F(MasterCopyTest, AFactorItemSetCopyNamesItsSetAndUnticksTheRow) {
-    YouinItemSet set(4);
-    set.youtoKuiki = U("住宅");
-    set.shoshikiName = U("2027標準");
-    set.youtoKuikiNoInput = 2;
-    set.SetCell(1, 10, U("建ぺい率"));
-    ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
+    saveFactorSet4();
     setName = QStringLiteral("SI_YOU_4");
     fill({{U("住宅"), U("2027標準")}}, {true});
     QStringList said;
