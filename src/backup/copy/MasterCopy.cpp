@@ -120,6 +120,12 @@ void openOut(ClsTextFile &file, const QString &path) {
         throw TextFileError(75, path + U(" を作成できません。"));
 }
 
+// The header's count is 16 bits: a larger set is refused before any file is made.
+void refuseOverflow(std::size_t rows) {
+    if (rows > 32767)
+        throw TextFileError(6, U("オーバーフローしました。"));
+}
+
 // Empties a staging folder into the trash or makes it; false after the message.
 bool prepareFolder(const QString &folder, const QString &failure) {
     if (FolderExists(folder))
@@ -319,10 +325,8 @@ void MasterCopyRun::CaseTxt(const CaseCopyKind &kind) {
     const std::vector<int> rows = tickedRows();
     if (rows.empty())
         return;
+    refuseOverflow(rows.size());
     const int total = int(rows.size());
-    // The header's count is 16 bits: a larger set is refused before any file is made.
-    if (total > 32767)
-        throw TextFileError(6, U("オーバーフローしました。"));
     const bool sibling = caseStore().giCaseFileFormat == 1;
     CaseCardSession &session = CardSessionOf(text->card());
     const QString db = session.OwnPath();
@@ -424,6 +428,7 @@ void MasterCopyRun::KJN_TXT(const QString &kind) {
     const std::vector<int> rows = tickedRows();
     if (rows.empty())
         return;
+    refuseOverflow(rows.size());
     const int total = int(rows.size());
     const QString base = kind == u"公示地" ? QStringLiteral("SI_KOUJI") : QStringLiteral("SI_KIJUN");
     PointCard card;
@@ -469,6 +474,7 @@ void MasterCopyRun::refuse(const UncarriedTexts &uncarried, const QString &fileN
 bool MasterCopyRun::openTableText(ClsTextFile &file, int set, const std::vector<int> &rows) {
     if (rows.empty())
         return false;
+    refuseOverflow(rows.size());
     meter(copiedCount, int(rows.size()));
     openOut(file, mainPath(TableTextFileName(set)));
     WriteTableTextHeader(file, int(rows.size()));

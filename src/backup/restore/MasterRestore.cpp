@@ -84,10 +84,8 @@ QString MasterRestore::TextFileName() const {
 }
 
 bool MasterRestore::CheckTextVersion(const QString &tag) const {
-    if (master && RestoreTagAccepted(*master, zip, fileFormat, tag))
-        return true;
-    MsgBox(U("このシステムでは対応していないバージョンです。"), vbExclamation);
-    return false;
+    return master && CheckCardTextVersion(tag, zip ? CardTextRestore::Zip : CardTextRestore::Folder, fileFormat == 1,
+                                          U(master->caller));
 }
 
 void MasterRestore::DISP_DATA(const QString &fdPath) {

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <iterator>
 
+#include "cases/cardtext/CardTextFrame.h"
 #include "common/TextFile.h"
 #include "platform/text/TextLiterals.h"
 
@@ -13,20 +14,19 @@ namespace {
 constexpr const char *kTablesMissing = "固定資産の比準表の復元するファイルが存在しません！";
 
 constexpr RestoreMaster kMasters[] = {
-    {"SI_S01", 0, true, "SI_S01.TXT", "S01.TXT", "固定2021", "H31KO", "収益事例カード（直接法）"},
-    {"SI_S02", 1, true, "SI_S02.TXT", "S02.TXT", "H24固定", "H11", "収益事例カード（間接法）"},
-    {"SI_S05", 2, true, "SI_S05.TXT", "S05.TXT", "固定2021", "KO2022", "収益事例カード（賃貸事例）"},
-    {"SI_T01", 3, true, "SI_T01.TXT", "T01.TXT", "固定2021", "H31KO1", "取引事例カード（取引宅地）"},
-    {"SI_Z01", 5, true, "SI_Z01.TXT", "Z01.TXT", "H24固定", "H23KO", "造成事例カード（造成）"},
-    {"SI_HJN_1", 6, false, "SI_HJN.TXT", "", "H11", "H11", kTablesMissing},
-    {"SI_KOUJI", 7, false, "SI_KOUJI.TXT", "", "H27固定", "H27固定", kTablesMissing},
-    {"SI_KIJUN", 7, false, "SI_KIJUN.TXT", "", "H27固定", "H27固定", kTablesMissing},
-    {"SI_OPT_008", 8, false, "SI_HOSEI05.TXT", "", "", "", ""},
-    {"SI_YOU_1", 9, false, "SI_YOU_1.TXT", "", "H11", "H11",
-     "要因項目設定(地域格差)の復元するファイルが存在しません！"},
-    {"SI_YOU_2", 9, false, "SI_YOU_2.TXT", "", "H11", "H11", "要因項目設定(個性率)の復元するファイルが存在しません！"},
-    {"SI_YOU_3", 9, false, "SI_YOU_3.TXT", "", "H21", "H21", "地域格差 比準項目の復元するファイルが存在しません！"},
-    {"SI_YOU_4", 9, false, "SI_YOU_4.TXT", "", "H30", "H30", "地域格差 比準項目の復元するファイルが存在しません！"},
+    {"SI_S01", 0, true, "SI_S01.TXT", "S01.TXT", "収益事例カード（直接法）"},
+    {"SI_S02", 1, true, "SI_S02.TXT", "S02.TXT", "収益事例カード（間接法）"},
+    {"SI_S05", 2, true, "SI_S05.TXT", "S05.TXT", "収益事例カード（賃貸事例）"},
+    {"SI_T01", 3, true, "SI_T01.TXT", "T01.TXT", "取引事例カード（取引宅地）"},
+    {"SI_Z01", 5, true, "SI_Z01.TXT", "Z01.TXT", "造成事例カード（造成）"},
+    {"SI_HJN_1", 6, false, "SI_HJN.TXT", "", kTablesMissing},
+    {"SI_KOUJI", 7, false, "SI_KOUJI.TXT", "", kTablesMissing},
+    {"SI_KIJUN", 7, false, "SI_KIJUN.TXT", "", kTablesMissing},
+    {"SI_OPT_008", 8, false, "SI_HOSEI05.TXT", "", ""},
+    {"SI_YOU_1", 9, false, "SI_YOU_1.TXT", "", "要因項目設定(地域格差)の復元するファイルが存在しません！"},
+    {"SI_YOU_2", 9, false, "SI_YOU_2.TXT", "", "要因項目設定(個性率)の復元するファイルが存在しません！"},
+    {"SI_YOU_3", 9, false, "SI_YOU_3.TXT", "", "地域格差 比準項目の復元するファイルが存在しません！"},
+    {"SI_YOU_4", 9, false, "SI_YOU_4.TXT", "", "地域格差 比準項目の復元するファイルが存在しません！"},
 };
 
 bool isAreaFactors(const RestoreMaster &m) {
@@ -62,8 +62,8 @@ QString RestoreMissingMessage(const RestoreMaster &master, int fileFormat, const
 }
 
 bool RestoreTagAccepted(const RestoreMaster &master, bool zipScreen, int fileFormat, const QString &tag) {
-    const QString limit = zipScreen ? U("固定2024") : U(fileFormat == 1 ? master.folderLimit1 : master.folderLimit0);
-    return QString::compare(tag, limit, Qt::CaseSensitive) <= 0;
+    return CardTextTagAccepted(tag, zipScreen ? CardTextRestore::Zip : CardTextRestore::Folder, fileFormat == 1,
+                               U(master.caller));
 }
 
 QString ArchivePrefix(const QString &caller, int mode, int fileFormat, const QString &areaCaseKind) {

@@ -14,8 +14,6 @@ struct RestoreMaster {
     bool caseKind;            // one of the five case-card kinds
     const char *file0;        // text file, this system's names (giCaseFileFormat 0)
     const char *file1;        // the sibling system's names; empty when the master has only one naming
-    const char *folderLimit0; // newest tag of the folder screen, giCaseFileFormat 0
-    const char *folderLimit1; // the same with the sibling naming
     // The missing-file message; for a case kind the card it names, told as of this or the sibling system.
     const char *missing;
 };
@@ -28,7 +26,8 @@ const RestoreMaster *FindRestoreMaster(const QString &caller);
 QString RestoreTextFile(const RestoreMaster &master, int fileFormat, const QString &areaCaseKind);
 QString RestoreMissingMessage(const RestoreMaster &master, int fileFormat, const QString &areaCaseKind);
 
-// Tags compare as text in code-unit order; a tag is read when it is not greater than the screen's limit.
+// Whether the screen reads a file of that tag: not greater than the newest tag the screen accepts for the master
+// and the naming (CardTextTagAccepted).
 bool RestoreTagAccepted(const RestoreMaster &master, bool zipScreen, int fileFormat, const QString &tag);
 
 // What the names of the master's archives begin with (mode 1: the case archives of the bulk backups).

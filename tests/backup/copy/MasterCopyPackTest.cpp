@@ -1,13 +1,16 @@
 #include "backup/copy/MasterCopyFixture.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <QSpinBox>
 
 #include "backup/copy/MasterCopy.h"
 #include "cases/CaseCardSession.h"
 #include "cases/cardtext/CaseCardText.h"
 #include "platform/archive/LzhArchive.h"
+#include "common/SettingsRecord.h"
 #include "platform/text/Cp932.h"
+#include "settings/DefaultInfo.h"
 #include "storage/DevelopmentCaseDb.h"
 #include "storage/IncomeCaseDbs.h"
 #include "storage/RentalCaseDb.h"
@@ -227,22 +230,27 @@ TEST_F(MasterCopyTest, TheScreenCutsTheArchiveIntoVolumesWhenAsked) {
     EXPECT_EQ(entries, QStringList{U("SI_T01.TXT")});
 }
 
+// Cases, points and comparison tables alike: the count overflows before any file is made.
 TEST_F(MasterCopyTest, MoreThan32767TickedCasesAreRefusedBeforeAnyFile) {
     storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
-    std::vector<QStringList> rows(32768, QStringList{U("A"), "1"});
-    fill(rows, std::vector<bool>(rows.size(), true));
-    gszCallerName() = QStringLiteral("SI_T01");
-    MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbCancel, U("オーバーフローしました。"));
-    SI_TXT_COPY screen;
-    screen.Prepare(0);
-    screen.FD_Path->setText(target());
-    screen.CSCmdBtn1[0]->click();
-    EXPECT_TRUE(QDir(staging()).entryList(QDir::Files).isEmpty());
-    screen.close();
-    EXPECT_TRUE(boxes.allAnswered());
-    EXPECT_EQ(boxes.calls().back().title, U("オープンエラー"));
-    EXPECT_TRUE(QDir(target()).isEmpty());
+    for (const char *caller : {"SI_T01", "SI_KOUJI", "SI_HJN_0"}) {
+        SCOPED_TRACE(caller);
+        std::vector<QStringList> rows(32768, QStringList{U("A"), "1", "1", "1", "1", "1"});
+        fill(rows, std::vector<bool>(rows.size(), true));
+        gszCallerName() = QString::fromLatin1(caller);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbCancel, U("オーバーフローしました。"));
+        SI_TXT_COPY screen;
+        screen.Prepare(0);
+        screen.FD_Path->setText(target());
+        screen.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(QDir(staging()).entryList(QDir::Files).isEmpty())
+            << QDir(staging()).entryList(QDir::Files).join(u' ').toStdString();
+        screen.close();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().back().title, U("オープンエラー"));
+        EXPECT_TRUE(QDir(target()).isEmpty());
+    }
 }
 
 TEST_F(MasterCopyTest, TheDrawingTextHasALinePerTickedCaseAndItsDrawingsGoAlong) {
@@ -295,6 +303,77 @@ TEST_F(MasterCopyTest, TheDrawingTextHasALinePerTickedCaseAndItsDrawingsGoAlong)
 
 namespace doza::test {
 namespace {
+
+// Each ticked record is told as it is copied and the meter counts it; a stale file of the staging folder stays out
+// of the archive; the direct-method list loses its ticks, the kinds that carry drawings keep theirs without them.
+TEST_F(MasterCopyTest, EachCopiedRecordIsToldAndTheTicksFollowTheKind) {
+    struct Case {
+        const char *caller;
+        bool keepsTicks;
+    } const cases[] = {{"SI_S01", false}, {"SI_S02", true}, {"SI_S05", true}, {"SI_Z01", true}, {"SI_T01", true}};
+    for (const Case &c : cases) {
+        const QString caller = QString::fromLatin1(c.caller);
+        SCOPED_TRACE(c.caller);
+        QDir(target()).removeRecursively();
+        QDir().mkpath(target());
+        ResetCaseStore();
+        storeCase(caller, {U("A-1"), 12});
+        storeCase(caller, {U("A-1"), 130});
+        fill({{U("A-1"), "12"}, {U("A-1"), "5"}, {U("A-1"), "130"}}, {true, false, true});
+        QDir().mkpath(staging());
+        QFile stale(staging() + "/stale.TXT");
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        QStringList said;
+        std::vector<std::pair<int, int>> meter;
+        copy(caller, 0, true, [&](SI_TXT_COPY &s) {
+            s.run().progress.status = [&](const QString &t) { said << t; };
+            s.run().progress.meter = [&](int v, int max) { meter.emplace_back(v, max); };
+        });
+        // The packing tells its own steps after the records.
+        EXPECT_EQ(said.mid(0, 2), (QStringList{U("1／2件 ただ今、「A-1－12」複写中・・・"),
+                                               U("2／2件 ただ今、「A-1－130」複写中・・・")}))
+            << said.join(u'|').toStdString();
+        ASSERT_FALSE(meter.empty());
+        EXPECT_TRUE(std::find(meter.begin(), meter.end(), std::pair(0, 2)) != meter.end());
+        EXPECT_TRUE(std::find(meter.begin(), meter.end(), std::pair(2, -1)) != meter.end());
+        QStringList names;
+        ASSERT_TRUE(ListZipEntries(target() + "/" + caller + ".zip", names).ok());
+        EXPECT_EQ(names, QStringList{caller + ".TXT"});
+        EXPECT_EQ(CopySourceTicked(list, 1), c.keepsTicks);
+        EXPECT_EQ(CopySourceTicked(list, 3), c.keepsTicks);
+        EXPECT_FALSE(CopySourceTicked(list, 2));
+    }
+}
+
+// Under the prefecture's road-width rule a transaction copy adds "SI_T01_9.TXT", with the case file's header and a
+// line per case; without the rule it is not made.
+TEST_F(MasterCopyTest, TheRoadWidthFileGoesAlongUnderThePrefectureRule) {
+    const QString db = storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
+    CardBuffer card;
+    card.setText(QStringLiteral("Cmb_T01_4"), 0, U("第一種住居"));
+    card.setNumber(QStringLiteral("ImN_T01_4"), 23, 6.5);
+    ASSERT_EQ(SaveCaseCard(db, TransactionCardKind(), {U("A"), 1}, card), CaseSaveResult::Saved);
+    fill({{U("A"), "1"}}, {true});
+    defaultInfo().gaSetteiPrefCode[0] = 9;
+    gtSettings().StandardizeByTable = 1;
+    copy(QStringLiteral("SI_T01"));
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{U("SI_T01.TXT"), U("SI_T01_9.TXT")}));
+    EXPECT_EQ(readAll(unpack(QStringLiteral("SI_T01.zip")) + "/SI_T01_9.TXT"),
+              ToCp932(U("\"固定2024\",1\r\n\"A\",1,\"第一種住居\",6.5\r\n")));
+
+    gtSettings().StandardizeByTable = 0;
+    QDir(target()).removeRecursively();
+    QDir().mkpath(target());
+    fill({{U("A"), "1"}}, {true});
+    copy(QStringLiteral("SI_T01"));
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
+    EXPECT_EQ(names, QStringList{U("SI_T01.TXT")});
+    defaultInfo().gaSetteiPrefCode[0] = 0;
+}
 
 TEST_F(MasterCopyTest, RentalAndDevelopmentCasesOfferTheZipModeWithTheirCardPrintForms) {
     const std::pair<const char *, const char *> kinds[] = {{"SI_S05", "Qv固定Zip_賃貸事例*.zip"},

@@ -16,6 +16,16 @@ std::vector<QStringList> tableRows(const std::vector<HijunTableKey> &keys) {
     return rows;
 }
 
+// Factor-item set 4 "住宅" / "2027標準" with one item row, stored in the work file.
+void saveFactorSet4() {
+    YouinItemSet set(4);
+    set.youtoKuiki = U("住宅");
+    set.shoshikiName = U("2027標準");
+    set.youtoKuikiNoInput = 2;
+    set.SetCell(1, 10, U("建ぺい率"));
+    ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
+}
+
 TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
     workFile().gvBatchMode = 1;
     appContext().giMsg1Answer = 2;
@@ -26,7 +36,10 @@ TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
     workFile().gvBatchMode = 0;
     // Columns 2 番号, 3 番号１, 4 番号２, 5 番号№.
     fill({{U("住"), "0", "1", "1"}, {U("住"), "0", "2", "2"}, {U("住"), "0", "3", "3"}}, {true, false, true});
-    copy(QStringLiteral("SI_KOUJI"));
+    QStringList said;
+    copy(QStringLiteral("SI_KOUJI"), 0, true,
+         [&](SI_TXT_COPY &s) { s.run().progress.status = [&](const QString &t) { said << t; }; });
+    EXPECT_EQ(said.mid(0, 2), (QStringList{U("1／2件 ただ今、「1 住 0 1」複写中・・・"), U("2／2件 ただ今、「3 住 0 3」複写中・・・")}));
     EXPECT_EQ(shownArchive, QStringLiteral("SI_KOUJI.zip"));
 
     const QString out = unpack(QStringLiteral("SI_KOUJI.zip"));
@@ -102,7 +115,10 @@ TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
         SaveDb_HJN(t);
     }
     fill(tableRows(keys), {false, true});
-    copy(QStringLiteral("SI_HJN_0"));
+    QStringList said;
+    copy(QStringLiteral("SI_HJN_0"), 0, true,
+         [&](SI_TXT_COPY &s) { s.run().progress.status = [&](const QString &t) { said << t; }; });
+    EXPECT_EQ(said.value(0), U("1／1件 ただ今、「商業 2027標準 街路条件 幅員」複写中・・・"));
     EXPECT_EQ(shownArchive, QStringLiteral("SI_HJN.zip"));
 
     ClsTextFile file;
@@ -351,12 +367,7 @@ TEST_F(MasterCopyTest, TheBulkExportWritesOneArchivePerTickedKindWithRows) {
     t.SetInputKey(k);
     pickList().hjnKey = k;
     SaveDb_HJN(t);
-    YouinItemSet set(4);
-    set.youtoKuiki = U("住宅");
-    set.shoshikiName = U("2027標準");
-    set.youtoKuikiNoInput = 2;
-    set.SetCell(1, 10, U("建ぺい率"));
-    ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
+    saveFactorSet4();
 
     BulkFileExchange bulk;
     bulk.Open();
@@ -366,9 +377,28 @@ TEST_F(MasterCopyTest, TheBulkExportWritesOneArchivePerTickedKindWithRows) {
     QStringList archives = QDir(target()).entryList(QDir::Files);
     archives.sort();
     EXPECT_EQ(archives, (QStringList{U("SI_HJN.zip"), U("SI_YOU_4.zip")}));
+    EXPECT_EQ(bulk.TickedExportRows(4), 1); // the bulk grid keeps its ticks
     ClsTextFile file;
     ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_YOU_4.zip")) + "/SI_YOU_4.TXT"));
     EXPECT_EQ(ReadTableTextHeader(file).count, 1);
+}
+
+// A single factor-item set: its file under its set's name, the row told by its two key texts and unticked.
+TEST_F(MasterCopyTest, AFactorItemSetCopyNamesItsSetAndUnticksTheRow) {
+    saveFactorSet4();
+    setName = QStringLiteral("SI_YOU_4");
+    fill({{U("住宅"), U("2027標準")}}, {true});
+    QStringList said;
+    copy(QStringLiteral("SI_YOU_0"), 0, true,
+         [&](SI_TXT_COPY &s) { s.run().progress.status = [&](const QString &t) { said << t; }; });
+    EXPECT_EQ(shownArchive, QStringLiteral("SI_YOU_4.zip"));
+    EXPECT_EQ(said.value(0), U("1／1件 ただ今、「住宅 2027標準」複写中・・・"));
+    ClsTextFile file;
+    ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_YOU_4.zip")) + "/SI_YOU_4.TXT"));
+    const TableTextHeader h = ReadTableTextHeader(file);
+    EXPECT_EQ(h.version, U("固定2024"));
+    EXPECT_EQ(h.count, 1);
+    EXPECT_FALSE(CopySourceTicked(list, 1));
 }
 
 TEST_F(MasterCopyTest, TheSiblingNamingDropsThePrefixOfTheCaseFile) {

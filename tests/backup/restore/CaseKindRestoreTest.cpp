@@ -478,6 +478,80 @@ TEST_F(CaseKindRestoreTest, CutArchiveIsJoinedAndAMissingVolumeFails) {
     form.close();
 }
 
+// A direct-method backup in the sibling layout ("KO2023") is listed in file order with its 用途, lot number parts,
+// appraiser and code, and the ticked record comes back; the folder screen refuses a "固定2024" file at the start.
+TEST_F(CaseKindRestoreTest, DirectMethodSiblingLayoutIsListedInFileOrderAndTheFolderScreenRefusesTheNewestTag) {
+    gszCallerName() = QStringLiteral("SI_S01");
+    const QString db = directCardSession().OwnPath();
+    {
+        Database d;
+        Create_ShuekiDB(QStringLiteral("SI_S01"), db, d);
+    }
+    QDir().mkpath(path("fd"));
+    const auto numbered = [](const QString &key, int count) {
+        QStringList items{QLatin1Char('"') + key + QLatin1Char('"')};
+        for (int k = 2; k <= count; ++k)
+            items << QString::number(k);
+        return items.join(u',') + QStringLiteral("\r\n");
+    };
+    writeText(QStringLiteral("fd/SI_S01.TXT"), U("\"KO2023\",2\r\n") + numbered(U("S1"), 292) + numbered(U("S2"), 292));
+    // The rental case the record's first pair names: the restore keeps the record's 事例番号, not the rental's.
+    {
+        const QString rentals = rentalCardSession().OwnPath();
+        Database d;
+        Create_ChintaiDB(QStringLiteral("SI_S05"), 0, rentals, d);
+        DB_Close(d);
+        CardBuffer rental;
+        rental.setText(QStringLiteral("ImT_S05_1"), 2, U("R-99"));
+        ASSERT_EQ(SaveCaseCard(rentals, RentalCardKind(), {U("18"), 60}, rental), CaseSaveResult::Saved);
+    }
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        display(form);
+        GridModel &g = form.grid();
+        ASSERT_EQ(g.MaxRows(), 2);
+        QStringList row2;
+        for (int c = 2; c <= g.MaxCols(); ++c)
+            row2 << g.GetText(c, 2);
+        EXPECT_EQ(row2, (QStringList{U("S2"), U("2"), U("8"), U("5"), U("45"), U("46"), U("6"), U("273"), U("2")}));
+        EXPECT_EQ(g.GetText(g.MaxCols(), 1), U("1"));
+        SetRowTick(g, 2, true);
+        start(form, {{vbOK, U("終了しました！")}});
+        form.close();
+    }
+    {
+        Database d;
+        ASSERT_TRUE(DB_Open(d, db));
+        EXPECT_FALSE(CaseExists(d, DirectCardKind(), {U("S1"), 2}));
+        ASSERT_TRUE(CaseExists(d, DirectCardKind(), {U("S2"), 2}));
+        CardBuffer card;
+        ReadCaseCard(d, DirectCardKind(), {U("S2"), 2}, card);
+        EXPECT_EQ(card.text(QStringLiteral("ImT_S01_1"), 6), U("8"));
+        EXPECT_EQ(card.number(QStringLiteral("ImN_S01_6"), 14), 292);
+        EXPECT_EQ(card.text(QStringLiteral("ImT_S01_2"), 0), U("18"));
+        EXPECT_EQ(card.number(QStringLiteral("ImN_S01_2"), 0), 60);
+        EXPECT_EQ(card.text(QStringLiteral("ImT_S01_2"), 1), U("19"));
+        DB_Close(d);
+    }
+    writeText(QStringLiteral("fd/SI_S01.TXT"), U("\"固定2024\",1\r\n") + numbered(U("S3"), 338));
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        display(form);
+        ASSERT_EQ(form.grid().MaxRows(), 1);
+        SetRowTick(form.grid(), 1, true);
+        start(form, {{vbOK, U("このシステムでは対応していないバージョンです。")}});
+        form.close();
+    }
+    Database d;
+    ASSERT_TRUE(DB_Open(d, db));
+    EXPECT_FALSE(CaseExists(d, DirectCardKind(), {U("S3"), 2}));
+    DB_Close(d);
+}
+
 // The other case kinds restore through the same run once their card text records are in the program; until
 // then the screen says so on 表示 and stores nothing.
 struct KindCase {

@@ -30,6 +30,10 @@ TEST(RestoreMastersTest, TagsAreReadUpToTheScreensLimit) {
         {"SI_T01", false, 1, "H31KO1", true},      {"SI_T01", false, 1, "KO2022", false},
         {"SI_S02", false, 1, "H11", true},         {"SI_S02", false, 1, "H24固定", false},
         {"SI_Z01", true, 1, "固定2024", true},
+        // The sibling naming refuses every point file and reads factor-item sets up to "H31".
+        {"SI_KOUJI", false, 1, "H10", false},      {"SI_KIJUN", false, 1, "H27固定", false},
+        {"SI_YOU_1", false, 1, "H31", true},       {"SI_YOU_3", false, 1, "H31", true},
+        {"SI_YOU_4", false, 1, "H31", true},       {"SI_YOU_4", false, 1, "H31KO", false},
     };
     for (const TagCase &c : cases) {
         const RestoreMaster *m = FindRestoreMaster(U(c.caller));

@@ -24,6 +24,7 @@
 #include "controls/FileDialogs.h"
 #include "factors/FactorItemSet.h"
 #include "grid/ui/SpreadWidget.h"
+#include "reports/arealists/BulkAreaFactorFiles.h"
 #include "lots/LotTransaction.h"
 #include "platform/archive/ZipArchive.h"
 #include "platform/msgbox/MsgBox.h"
@@ -150,6 +151,41 @@ TEST_F(SI_TXT_RESTTest, FolderScreenListsAndRestoresTickedPoints) {
     EXPECT_EQ(ReadIni(U("位置図もバックアップする"), QString()), U("0"));
     EXPECT_FALSE(QFile::exists(path("TMP")));
     EXPECT_EQ(workFile().gvBatchMode, 0);
+}
+
+// A point backup without its companion file comes back without the companion rows; a correction file with its tag
+// line alone has no entries, and a null field reads as the empty text.
+TEST_F(SI_TXT_RESTTest, MissingPointCompanionIsNoErrorAndATagLineAloneHoldsNoEntries) {
+    PointCard a = cardOf(key(13101, U("中央"), 5, 1), 100);
+    a.row[40] = U("補正40");
+    gszCallerName() = QStringLiteral("SI_KOUJI");
+    writePoints(QStringLiteral("fd"), U("H27固定"), {a});
+    ASSERT_TRUE(QFile::remove(path("fd/SI_KOUJI2.TXT")));
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        display(form);
+        ASSERT_EQ(form.grid().MaxRows(), 1);
+        SetRowTick(form.grid(), 1, true);
+        start(form, U("終了しました！"));
+        form.close();
+    }
+    PointCard back;
+    back.setKeyInputs(key(13101, U("中央"), 5, 1));
+    back.mdbPath = koujiPath();
+    ASSERT_TRUE(KJN_LoadCard(back, U("公示地"), true, 0));
+    EXPECT_EQ(back.number[6], 100);
+    EXPECT_EQ(back.row[40], QString());
+
+    writeText(QStringLiteral("fd/SI_HOSEI05.TXT"), U("\"固定2024\"\r\n"));
+    EXPECT_TRUE(ReadAreaFactorBackup(path("fd/SI_HOSEI05.TXT")).empty());
+    // A null field of an older file reads as the empty text.
+    writeText(QStringLiteral("fd/SI_HOSEI05.TXT"),
+              U("\"固定2024\"\r\n\"取引\",\"A\",1,0,\"タイトル\",\"用途区分\",#NULL#\r\n"));
+    const std::vector<AreaFactorCandidate> found = ReadAreaFactorBackup(path("fd/SI_HOSEI05.TXT"));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].useDistrict, QString());
 }
 
 // A point backup of the "H11" edition stored standardization differences but no condition words: once restored,

@@ -9,7 +9,11 @@
 #include "cases/cardtext/CaseCardText.h"
 #include "cases/cardtext/DirectCardText.h"
 #include "cases/cardtext/IncomeCardTextTestSupport.h"
+#include "cases/CaseCardStore.h"
+#include "common/DbOpener.h"
 #include "common/TextFile.h"
+#include "platform/db/Database.h"
+#include "storage/IncomeCaseDbs.h"
 
 namespace doza::test {
 namespace direct_card_text_test {
@@ -239,6 +243,49 @@ TEST_F(DirectCardTextTest, OlderLayoutsPutEachItemInItsPlace) {
         EXPECT_EQ(c.number(kN1, 23), 290);
         EXPECT_EQ(c.number(kN1, 24), 0);
     }
+}
+
+// A check item other than 1 clears its box whatever the card held; the floor grid's column 5 below row 5 and
+// column 8 below row 5 travel in no record; page 2's numbers 48-53 travel but the case store keeps none of them.
+TEST_F(DirectCardTextTest, ChecksUncarriedCellsAndUnkeptNumbers) {
+    CardBuffer source = filledCard();
+    source.setCell(kG, 5, 6, U("店舗6"));
+    source.setCell(kG, 5, 7, U("店舗7"));
+    source.setCell(kG, 8, 6, U("1"));
+    source.setCell(kG, 8, 8, U("1"));
+    QStringList items = writtenItems([&](ClsTextFile &out) { CardText_Write_S01(source, {U("A"), 1}, CardTextCurrentTag(), out); });
+    items[21] = U("2");
+    items[24] = U("-1");
+    items[27] = U("0");
+    const QStringList l = lines();
+    writeRaw(l[0] + U("\r\n") + items.join(u',') + U("\r\n") + l[2] + U("\r\n") + l[3] + U("\r\n"));
+    CardTextReadBack in(file());
+    CardBuffer card = filledCard();
+    for (int i = 0; i < 3; ++i)
+        card.setNumber(kTicks, i, 1);
+    card.setCell(kG, 5, 6, U("前の値"));
+    CardText_Read_S01(card, in.h.tag, in.in);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(card.number(kTicks, i), 0) << i;
+    EXPECT_EQ(card.cell(kG, 5, 6), QString());
+    EXPECT_EQ(card.cell(kG, 5, 7), QString());
+    EXPECT_NE(card.cell(kG, 8, 6), U("1"));
+    EXPECT_NE(card.cell(kG, 8, 8), U("1"));
+    EXPECT_EQ(card.number("ImN_S01_2", 48), source.number("ImN_S01_2", 48));
+    EXPECT_NE(card.number("ImN_S01_2", 48), 0);
+
+    const QString db = path(QStringLiteral("S01.MDB"));
+    {
+        Database d;
+        Create_ShuekiDB(QStringLiteral("SI_S01"), db, d);
+    }
+    ASSERT_EQ(SaveCaseCard(db, DirectCardKind(), {U("A"), 1}, card), CaseSaveResult::Saved);
+    CardBuffer stored;
+    ClearDirectCard(stored);
+    WithOpenDatabase(db, [&](Database &d) { ReadCaseCard(d, DirectCardKind(), {U("A"), 1}, stored); });
+    EXPECT_EQ(stored.number("ImN_S01_2", 47), card.number("ImN_S01_2", 47));
+    for (int i = 48; i <= 53; ++i)
+        EXPECT_EQ(stored.number("ImN_S01_2", i), 0) << i;
 }
 
 TEST_F(DirectCardTextTest, RecordEndingEarlyIsAnError) {

@@ -70,6 +70,7 @@ TEST_F(BulkAreaFactorFilesTest, BackupOfTickedCasesRestoresIntoAnotherWorkFile) 
     const QString text = FromCp932(readFile(QStringLiteral("stage/SI_HOSEI05.TXT")));
     EXPECT_TRUE(text.startsWith(U("\"固定2024\"\r\n"))) << text.left(40).toStdString();
     EXPECT_FALSE(text.contains(U("\"B\""))); // only the ticked case
+    EXPECT_EQ(in.caseList.GetText(C::kTick, 1), QStringLiteral("1")); // the list keeps its tick
 
     // Into an empty store: the candidates with their title values, then the rows.
     QFile::remove(hosei());
