@@ -552,6 +552,8 @@ void MasterCopyRun::SI_OPT_008_TXT() {
         });
     if (r == AreaFactorBackupResult::Written)
         pack();
+    else
+        stopped = true; // told why already; nothing was written, so the copy is not reported as done
 }
 
 void MasterCopyRun::BulkTxt(int kind) {

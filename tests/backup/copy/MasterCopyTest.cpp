@@ -493,9 +493,7 @@ TEST_F(MasterCopyTest, TheAreaFactorCopyTellsWhenNothingIsTicked) {
     fill({QStringList{QString(), QString(), U("A"), QString(), QStringLiteral("1")}}, {false});
     gszCallerName() = QStringLiteral("SI_OPT_008");
     MsgBoxResponder boxes;
-    boxes.answer(vbOK, U("に複写しても良いですか？"))
-        .answer(vbOK, U("複写したい事例に印をつけてください。"))
-        .answer(vbCancel, U("複写しました。"));
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbOK, U("複写したい事例に印をつけてください。"));
     SI_TXT_COPY screen;
     screen.Prepare(0);
     EXPECT_EQ(screen.lblFileName->text(), QStringLiteral("SI_HOSEI05.zip"));
@@ -503,6 +501,7 @@ TEST_F(MasterCopyTest, TheAreaFactorCopyTellsWhenNothingIsTicked) {
     screen.CSCmdBtn1[0]->click();
     screen.close();
     EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 2u) << "nothing was copied: no completion box";
     EXPECT_TRUE(QDir(target()).isEmpty());
 }
 
