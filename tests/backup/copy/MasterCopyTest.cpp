@@ -29,8 +29,10 @@ TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
     workFile().gvBatchMode = 0;
     // Columns 2 番号, 3 番号１, 4 番号２, 5 番号№.
     fill({{U("住"), "0", "1", "1"}, {U("住"), "0", "2", "2"}, {U("住"), "0", "3", "3"}}, {true, false, true});
-    copy(QStringLiteral("SI_KOUJI"));
+    QStringList statuses;
+    copy(QStringLiteral("SI_KOUJI"), 0, true, noteStatuses(statuses));
     EXPECT_EQ(shownArchive, QStringLiteral("SI_KOUJI.zip"));
+    EXPECT_EQ(statuses, (QStringList{U("1／2件 ただ今、「1 住 0 1」複写中・・・"), U("2／2件 ただ今、「3 住 0 3」複写中・・・")}));
 
     const QString out = unpack(QStringLiteral("SI_KOUJI.zip"));
     ClsTextFile mainFile, companion;
@@ -105,8 +107,10 @@ TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
         SaveDb_HJN(t);
     }
     fill(tableRows(keys), {false, true});
-    copy(QStringLiteral("SI_HJN_0"));
+    QStringList statuses;
+    copy(QStringLiteral("SI_HJN_0"), 0, true, noteStatuses(statuses));
     EXPECT_EQ(shownArchive, QStringLiteral("SI_HJN.zip"));
+    EXPECT_EQ(statuses, QStringList{U("1／1件 ただ今、「商業 2027標準 街路条件 幅員」複写中・・・")});
 
     ClsTextFile file;
     ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_HJN.zip")) + "/SI_HJN.TXT"));
