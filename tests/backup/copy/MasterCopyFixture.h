@@ -126,6 +126,18 @@ protected:
         screen.close();
     }
 
+    // Sets a screen up to note every status line that names a record being copied.
+    std::function<void(SI_TXT_COPY &)> noteStatuses(QStringList &noted) {
+        return [&noted](SI_TXT_COPY &s) {
+            const auto shown = s.run().progress.status;
+            s.run().progress.status = [&noted, shown](const QString &t) {
+                if (t.contains(QString::fromUtf8("複写中")))
+                    noted << t;
+                shown(t);
+            };
+        };
+    }
+
     // The archive's entries unpacked into a folder of their own.
     QString unpack(const QString &archive) {
         const QString out = path("out/") + archive;

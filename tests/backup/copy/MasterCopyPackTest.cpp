@@ -81,6 +81,8 @@ TEST_F(MasterCopyTest, EveryCaseKindWritesItsHeaderRecordsAndArchive) {
         ASSERT_FALSE(db.isEmpty());
         fill({{U("A-1"), "12"}, {U("A-1"), "13"}}, {true, false});
         copy(caller, c.mode);
+        // The direct-method list loses its ticks; the lists of the kinds with drawings keep theirs.
+        EXPECT_EQ(CopySourceTicked(list, 1), caller != u"SI_S01");
         const QStringList archives = QDir(target()).entryList(QDir::Files);
         ASSERT_EQ(archives.size(), 1);
         if (c.zipPattern)
@@ -388,6 +390,65 @@ TEST_F(MasterCopyTest, RentalAndDevelopmentCasesOfferTheZipModeWithTheirCardPrin
         screen.close();
         EXPECT_FALSE(bool(screen.run().makePdf)) << caller;
     }
+}
+
+// The status line names each case by 管理１ and 管理２ in the "######" form (nothing after "－" for 0), the PDF
+// card by 管理２ as it stands; the street-width file of prefecture 9 follows under its own heading, and not in the
+// sibling naming.
+TEST_F(MasterCopyTest, TheCaseCopyNamesEachCaseAndAddsTheStreetWidthFileOfPrefectureNine) {
+    storeCase(QStringLiteral("SI_T01"), {U("A-1"), 12.5});
+    storeCase(QStringLiteral("SI_T01"), {U("A-1"), 0});
+    const double oldPref = defaultInfo().gaSetteiPrefCode[0];
+    defaultInfo().gaSetteiPrefCode[0] = 9;
+    gtSettings().StandardizeByTable = 1;
+    fill({{U("A-1"), "12.5"}, {U("A-1"), "0"}}, {true, true});
+    QStringList statuses;
+    copy(QStringLiteral("SI_T01"), 1, true, noteStatuses(statuses));
+    EXPECT_EQ(statuses, (QStringList{U("1／2件 ただ今、「A-1－13」複写中・・・"), U("2／2件 ただ今、「A-1－」複写中・・・")}));
+    const QStringList archives = QDir(target()).entryList(QDir::Files);
+    ASSERT_EQ(archives.size(), 1);
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + archives.first(), names).ok());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{U("PDF/A-1-0.PDF"), U("PDF/A-1-12.5.PDF"), U("SI_T01.TXT"), U("SI_T01_9.TXT")}));
+    ClsTextFile width;
+    ASSERT_TRUE(width.ReadOpenText(unpack(archives.first()) + "/SI_T01_9.TXT"));
+    const CardTextHeader h = ReadCardTextHeader(width);
+    EXPECT_EQ(h.tag, U("固定2024"));
+    EXPECT_EQ(h.count, 2);
+
+    QDir(target()).removeRecursively();
+    QDir().mkpath(target());
+    caseStore().giCaseFileFormat = 1;
+    fill({{U("A-1"), "12.5"}}, {true});
+    copy(QStringLiteral("SI_T01"));
+    names.clear();
+    ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + "SI_T01.zip", names).ok());
+    EXPECT_EQ(names, QStringList{QStringLiteral("T01.TXT")});
+    defaultInfo().gaSetteiPrefCode[0] = oldPref;
+    gtSettings().StandardizeByTable = 0;
+}
+
+// The factor-item list's copy writes the set its label names, counts the ticked sets and unticks them.
+TEST_F(MasterCopyTest, TheFactorItemListCopiesTheSetItNames) {
+    for (const char *name : {"2027標準", "旧様式"}) {
+        YouinItemSet set(2);
+        set.youtoKuiki = U("住宅");
+        set.shoshikiName = U(name);
+        set.youtoKuikiNoInput = 2;
+        set.SetCell(1, 10, U("角地"));
+        ASSERT_EQ(SaveDb_YOU(set), YouinSaveResult::Saved);
+    }
+    setName = QStringLiteral("SI_YOU_2");
+    fill({{U("住宅"), U("2027標準")}, {U("住宅"), U("旧様式")}}, {false, true});
+    QStringList statuses;
+    copy(QStringLiteral("SI_YOU_0"), 0, true, noteStatuses(statuses));
+    EXPECT_EQ(shownArchive, QStringLiteral("SI_YOU_2.zip"));
+    EXPECT_EQ(statuses, QStringList{U("1／1件 ただ今、「住宅 旧様式」複写中・・・")});
+    ClsTextFile file;
+    ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_YOU_2.zip")) + "/SI_YOU_2.TXT"));
+    EXPECT_EQ(ReadTableTextHeader(file).count, 1);
+    EXPECT_FALSE(CopySourceTicked(list, 2));
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 #include "platform/text/TextLiterals.h"
 #include "support/QuotedTextCases.h"
 
+#include <QSpinBox>
+#include <QUrl>
+
 using doza::U;
 
 namespace doza::test {
@@ -36,11 +39,10 @@ TEST_F(MasterCopyTest, TickedPointsGoIntoTheArchiveAndReadBackInListOrder) {
     workFile().gvBatchMode = 0;
     // Columns 2 番号, 3 番号１, 4 番号２, 5 番号№.
     fill({{U("住"), "0", "1", "1"}, {U("住"), "0", "2", "2"}, {U("住"), "0", "3", "3"}}, {true, false, true});
-    QStringList said;
-    copy(QStringLiteral("SI_KOUJI"), 0, true,
-         [&](SI_TXT_COPY &s) { s.run().progress.status = [&](const QString &t) { said << t; }; });
-    EXPECT_EQ(said.mid(0, 2), (QStringList{U("1／2件 ただ今、「1 住 0 1」複写中・・・"), U("2／2件 ただ今、「3 住 0 3」複写中・・・")}));
+    QStringList statuses;
+    copy(QStringLiteral("SI_KOUJI"), 0, true, noteStatuses(statuses));
     EXPECT_EQ(shownArchive, QStringLiteral("SI_KOUJI.zip"));
+    EXPECT_EQ(statuses, (QStringList{U("1／2件 ただ今、「1 住 0 1」複写中・・・"), U("2／2件 ただ今、「3 住 0 3」複写中・・・")}));
 
     const QString out = unpack(QStringLiteral("SI_KOUJI.zip"));
     ClsTextFile mainFile, companion;
@@ -115,11 +117,10 @@ TEST_F(MasterCopyTest, ComparisonTablesReadBackWithTheTableReader) {
         SaveDb_HJN(t);
     }
     fill(tableRows(keys), {false, true});
-    QStringList said;
-    copy(QStringLiteral("SI_HJN_0"), 0, true,
-         [&](SI_TXT_COPY &s) { s.run().progress.status = [&](const QString &t) { said << t; }; });
-    EXPECT_EQ(said.value(0), U("1／1件 ただ今、「商業 2027標準 街路条件 幅員」複写中・・・"));
+    QStringList statuses;
+    copy(QStringLiteral("SI_HJN_0"), 0, true, noteStatuses(statuses));
     EXPECT_EQ(shownArchive, QStringLiteral("SI_HJN.zip"));
+    EXPECT_EQ(statuses, QStringList{U("1／1件 ただ今、「商業 2027標準 街路条件 幅員」複写中・・・")});
 
     ClsTextFile file;
     ASSERT_TRUE(file.ReadOpenText(unpack(QStringLiteral("SI_HJN.zip")) + "/SI_HJN.TXT"));
@@ -503,6 +504,159 @@ TEST_F(MasterCopyTest, TheAreaFactorCopyTellsWhenNothingIsTicked) {
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_EQ(boxes.calls().size(), 2u) << "nothing was copied: no completion box";
     EXPECT_TRUE(QDir(target()).isEmpty());
+}
+
+// Mode 0 hides the PDF items; mode 1 names the card print dialog's paper by its stored size, the transaction
+// cards with a blank before the bracket, the rental cards without, the development cards always A4, and warns
+// when the transaction cards print the lot number. The volume options never show: the archive goes whole.
+TEST_F(MasterCopyTest, TheScreenShowsItsModePaperAndCautionAndNoVolumeOptions) {
+    gszCallerName() = QStringLiteral("SI_T01");
+    {
+        SI_TXT_COPY screen;
+        screen.Prepare(0);
+        EXPECT_EQ(screen.Label3->text(), U(" ファイル複写(ﾍﾞｽﾄﾙ形式)"));
+        EXPECT_EQ(screen.lblFileName->text(), QStringLiteral("SI_T01.zip"));
+        EXPECT_TRUE(screen.lblYoshi4->isHidden());
+        EXPECT_TRUE(screen.cmdPrnSetting->isHidden());
+        EXPECT_TRUE(screen.PanelErr2->isHidden());
+        EXPECT_TRUE(screen.Check2_0->isHidden());
+        EXPECT_TRUE(screen.ImNumber1_2->isHidden());
+        EXPECT_FALSE(screen.Check2_0->isChecked());
+        screen.close();
+    }
+    const struct {
+        const char *caller, *size, *shown;
+    } papers[] = {
+        {"SI_T01", "3", "A4 (ｶｰﾄﾞ・位置図を1頁)"}, {"SI_T01", "1", "B4 (ｶｰﾄﾞ・位置図を1頁)"},
+        {"SI_T01", "2", "A3 (ｶｰﾄﾞ・位置図を1頁)"}, {"SI_T01", "0", "A4"},
+        {"SI_S05", "3", "A4(ｶｰﾄﾞ・位置図を1頁)"},  {"SI_S05", "1", "B4(ｶｰﾄﾞ・位置図を1頁)"},
+        {"SI_S05", "2", "A3(ｶｰﾄﾞ・位置図を1頁)"},  {"SI_S05", "7", "A4"},
+        {"SI_Z01", "1", "A4"},
+    };
+    for (const auto &p : papers) {
+        const QString caller = QString::fromLatin1(p.caller);
+        for (const char *section : {"Qv_SI_T01_P01", "Qv_SI_S05_P01"})
+            WriteIni(QString::fromLatin1(section), QStringLiteral("SSOptPaperSize"), QString(), U(p.size));
+        gszCallerName() = caller;
+        SI_TXT_COPY screen;
+        screen.Prepare(1);
+        EXPECT_EQ(screen.lblYoshi4->text(), U(p.shown)) << p.caller << ' ' << p.size;
+        EXPECT_FALSE(screen.lblYoshi4->isHidden());
+        EXPECT_FALSE(screen.cmdPrnSetting->isHidden());
+        EXPECT_TRUE(screen.Check2_0->isHidden());
+        screen.close();
+    }
+    // The caution follows the transaction card dialog's 地番… check.
+    for (const bool leftOut : {true, false}) {
+        WriteIni(QStringLiteral("Qv_SI_T01_P01"), QStringLiteral("SSCheck22"), QString(),
+                 leftOut ? QStringLiteral("-1") : QStringLiteral("0"));
+        gszCallerName() = QStringLiteral("SI_T01");
+        SI_TXT_COPY screen;
+        screen.Prepare(1);
+        EXPECT_EQ(screen.PanelErr2->isHidden(), leftOut);
+        EXPECT_EQ(screen.lblYoshi5->isHidden(), leftOut);
+        screen.close();
+    }
+}
+
+// 参照 opens on the typed folder when it exists, else on no folder; a cancelled browser keeps the text.
+TEST_F(MasterCopyTest, TheBrowserStartsAtAnExistingTypedFolderOnly) {
+    gszCallerName() = QStringLiteral("SI_KOUJI");
+    std::vector<FileDialogRequest> asked;
+    std::optional<QString> answer = path("chosen");
+    SetFileDialogHandler([&](const FileDialogRequest &r) {
+        asked.push_back(r);
+        return answer;
+    });
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.CSCmdBtn1[5]->click();
+    screen.FD_Path->setText(QStringLiteral("  "));
+    screen.CSCmdBtn1[5]->click();
+    EXPECT_EQ(screen.FD_Path->text(), path("chosen"));
+    screen.FD_Path->setText(path("missing"));
+    answer.reset();
+    screen.CSCmdBtn1[5]->click();
+    EXPECT_EQ(screen.FD_Path->text(), path("missing"));
+    screen.close();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].kind, FileDialogRequest::Folder);
+    EXPECT_EQ(asked[0].startFolder, target());
+    EXPECT_EQ(asked[1].startFolder, QString());
+    EXPECT_EQ(asked[2].startFolder, QString());
+}
+
+// Cancel at the question copies nothing; a second copy from the open screen starts from an emptied staging
+// folder; OK at the closing question opens the target folder; a staging folder that cannot be made stops the
+// copy with its message and without the closing question.
+TEST_F(MasterCopyTest, TheStartActionAsksEmptiesTheStagingFolderAndOpensTheTarget) {
+    workFile().gvBatchMode = 1;
+    appContext().giMsg1Answer = 2;
+    PointCard card = cardOf(key(1, U("住"), 0, 1), 1000);
+    ASSERT_TRUE(KJN_SaveCard(card, U("公示地")));
+    workFile().gvBatchMode = 0;
+    fill({{U("住"), "0", "1", "1"}}, {true});
+    std::vector<QUrl> opened;
+    const UrlOpener oldOpener = SetUrlOpener([&](const QUrl &u) {
+        opened.push_back(u);
+        return true;
+    });
+    gszCallerName() = QStringLiteral("SI_KOUJI");
+    {
+        SI_TXT_COPY screen;
+        screen.Prepare(0);
+        screen.FD_Path->setText(target());
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, AddBackslash(target()) + U("に複写しても良いですか？"));
+        screen.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].buttons, vbOKCancel | vbQuestion);
+        EXPECT_TRUE(QDir(target()).isEmpty());
+
+        boxes.answer(vbOK).answer(vbCancel, U("複写しました。\n\nフォルダを開きますか？"));
+        screen.CSCmdBtn1[0]->click();
+        EXPECT_EQ(boxes.calls().back().buttons, vbOKCancel | vbInformation);
+        EXPECT_TRUE(screen.Text1->text().isEmpty());
+        // A file left in the staging folder does not reach the next archive.
+        QFile stray(staging() + "/stray.txt");
+        ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+        stray.close();
+        fill({{U("住"), "0", "1", "1"}}, {true});
+        boxes.answer(vbOK).answer(vbOK, U("複写しました。"));
+        screen.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(opened.size(), 1u);
+        screen.close();
+    }
+    SetUrlOpener(oldOpener);
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(AddBackslash(target()) + "SI_KOUJI.zip", names).ok());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{U("SI_KOUJI.TXT"), U("SI_KOUJI2.TXT")}));
+
+    // "ZIP" taken by a file: the staging folder cannot be made.
+    QDir(target()).removeRecursively();
+    QDir().mkpath(target());
+    {
+        QFile blocker(staging());
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    fill({{U("住"), "0", "1", "1"}}, {true});
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbOK, U("作業フォルダが作成できないので作業を続行できません。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[1].buttons & vbCritical, vbCritical);
+    EXPECT_TRUE(QDir(target()).isEmpty());
+    QFile::remove(staging());
+    screen.close();
 }
 
 } // namespace

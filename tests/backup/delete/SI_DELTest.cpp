@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -8,7 +10,9 @@
 #include "common/Context.h"
 #include "common/SettingsRecord.h"
 #include "grid/GridModel.h"
+#include "common/Paths.h"
 #include "maps/DrawingDb.h"
+#include "platform/instance/ProgramFolder.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
@@ -168,6 +172,43 @@ TEST_F(BulkDeleteTest, OnlyTheCaseDrawingsRowLeavesTheCurrentStateDrawings) {
     EXPECT_EQ(Picture_Del(0, WorkFolderPath()).moved, 1); // g.png
 }
 
+// The current-state row takes the pictures T_HYOTAKU names, b.bmp too although 図形１ also names it. While the
+// run ends the button is off, the meter full and the message line names the last file; then they come back.
+TEST_F(BulkDeleteTest, TheCurrentStateRowTakesItsPicturesAndTheRunShowsWhereItIs) {
+    drawings();
+    SI_DEL w;
+    w.Prepare(-1);
+    w.setTicked(31, true);
+    MsgBoxResponder answers;
+    answers.answer(vbYes).answer(vbOK, U("完了しました！"));
+    const MsgBoxHandler responder = SetMsgBoxHandler({});
+    std::vector<MsgBoxCall> calls;
+    SetMsgBoxHandler([&](const MsgBoxCall &c) {
+        calls.push_back(c);
+        if (c.prompt.startsWith(U("完了しました！"))) {
+            EXPECT_FALSE(w.cmdGetAll->isEnabled());
+            EXPECT_EQ(w.CSMeter2->maximum(), 46);
+            EXPECT_EQ(w.CSMeter2->value(), 46);
+            EXPECT_EQ(w.lblMsg->text(), U("'GaikyoPic.ini'を削除しています..."));
+        }
+        return responder(c);
+    });
+    w.cmdGetAll->click();
+    SetMsgBoxHandler(responder);
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].prompt, U("注意!\n\n□チェックの入っているファイルを削除しても良いですか？\n\n(データファイルは、ごみ箱へ移動します。)\n\n"));
+    EXPECT_EQ(calls[0].buttons, vbYesNo | vbQuestion);
+    EXPECT_EQ(calls[1].buttons, vbInformation);
+    EXPECT_EQ(trashed(), (QStringList{"GenkyoMap.mdb", "b.bmp", "g.png"}));
+    EXPECT_TRUE(exists("a.bmp"));
+    EXPECT_TRUE(exists("text.bmp"));
+    EXPECT_TRUE(w.lblMsg->text().isEmpty());
+    EXPECT_EQ(w.CSMeter2->value(), 0);
+    EXPECT_TRUE(w.cmdGetAll->isEnabled());
+    EXPECT_FALSE(w.ticked(31));
+}
+
 TEST_F(BulkDeleteTest, TemporaryFilesGoOnlyAfterTheQuestion) {
     put("SI_T01.TXT");
     put("SI_T01.MDB");
@@ -176,11 +217,23 @@ TEST_F(BulkDeleteTest, TemporaryFilesGoOnlyAfterTheQuestion) {
     answers.answer(vbCancel, U("ファイル内の一時ファイルを削除します。"));
     w.cmdDeleteTmp->click();
     EXPECT_TRUE(exists("SI_T01.TXT"));
+    // OK also removes the program folder's staging folders that hold files.
+    for (const char *staging : {"TMP", "ZIP"}) {
+        ASSERT_TRUE(QDir().mkpath(AddBackslash(AppPath()) + U(staging)));
+        QFile left(AddBackslash(AppPath()) + U(staging) + QStringLiteral("/left.txt"));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    }
     answers.answer(vbOK).answer(vbOK, U("正常に終了しました！"));
     w.cmdDeleteTmp->click();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_FALSE(exists("SI_T01.TXT"));
     EXPECT_TRUE(exists("SI_T01.MDB"));
+    for (const char *staging : {"TMP", "ZIP"})
+        EXPECT_FALSE(QDir(AddBackslash(AppPath()) + U(staging)).exists()) << staging;
+    ASSERT_EQ(answers.calls().size(), 3u);
+    EXPECT_EQ(answers.calls()[0].prompt, U("ファイル内の一時ファイルを削除します。\nよろしいですか？"));
+    EXPECT_EQ(answers.calls()[0].buttons, vbOKCancel | vbQuestion | vbDefaultButton2);
+    EXPECT_EQ(answers.calls()[2].buttons, vbInformation);
 }
 
 } // namespace

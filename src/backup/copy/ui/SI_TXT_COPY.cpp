@@ -60,7 +60,8 @@ SI_TXT_COPY::SI_TXT_COPY(QWidget *parent) : FolderBoxScreen(QStringLiteral("SI_T
         Check1[i]->setObjectName(QStringLiteral("Check1_%1").arg(i));
         layout->addWidget(Check1[i]);
     }
-    // Volumes of the size entered (MB), one medium after another.
+    // Volumes of the size entered (MB), one medium after another. The screen keeps them hidden and unticked, so
+    // the archive goes onto the target whole.
     auto *volumes = new QHBoxLayout;
     Check2_0 = new QCheckBox(U("分割する"), this);
     Check2_0->setObjectName(QStringLiteral("Check2_0"));
@@ -75,6 +76,8 @@ SI_TXT_COPY::SI_TXT_COPY(QWidget *parent) : FolderBoxScreen(QStringLiteral("SI_T
     volumes->addStretch();
     layout->addLayout(volumes);
     connect(Check2_0, &QCheckBox::toggled, ImNumber1_2, &QWidget::setEnabled);
+    Check2_0->hide();
+    ImNumber1_2->hide();
 
     lblFileName = new QLabel(this);
     lblFileName->setObjectName(QStringLiteral("lblFileName"));
