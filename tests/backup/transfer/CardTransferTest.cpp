@@ -24,6 +24,7 @@
 #include "platform/text/VbVariant.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/SentenceDbs.h"
+#include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 
 namespace doza::test {
@@ -405,6 +406,9 @@ TEST_F(CardTransferTest, ReadsSiblingTransactionCardsWithTownPartAndDrawings) {
     w.Option1[2]->click();
     EXPECT_EQ(w.Label1_0->text(), source);
     EXPECT_EQ(w.list().MaxRows(), 3);
+    // The suffix column has no caption, and no column letter either.
+    EXPECT_EQ(test::DefaultColumnLabels(w.vaSpread1[3]), QStringList());
+    EXPECT_EQ(w.list().ColHeaderText(5), QString());
     w.CSCmdBtn1[0]->click();
     overwriteAnswers = {1}; // いいえ for A-1
     MsgBoxResponder answers;
