@@ -13,6 +13,8 @@
 #include "cases/CaseDrawingStore.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/datalist/BatchFixture.h"
+#include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/AllocationStore.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
@@ -487,6 +489,27 @@ TEST_F(CardTransferTest, ReadsIndirectCardsKeepingDeclinedOnesAndTheirDrawings) 
     EXPECT_FALSE(QFile::exists(own("there.jpg")));
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(w.list().GetText(1, r), U("0")) << r;
+}
+
+// A transaction card read from the sibling brings its allocation sheet from the sibling's sheet database
+// beside the case database into the work folder's.
+TEST_F(CardTransferTest, ReadTransactionCardBringsItsAllocationSheet) {
+    const QString source = path("PV1/CRD/CRD_T01.MDB");
+    siblingDb(kT01, source);
+    caseAt(source, kKinds[0], {U("P"), 7}, U("配"));
+    {
+        AllocationSheet sheet;
+        sheet.SetNum(5, 12340000);
+        ASSERT_TRUE(DATA_PUT(sheet, {U("P"), 7}, AllocationDbPathBeside(source)));
+    }
+    KAN_CRD_REST w;
+    open(w, U(kKinds[0].caller));
+    w.Option1[2]->click();
+    w.CSCmdBtn1[0]->click();
+    runToEnd(w);
+    AllocationSheet back;
+    Data_Get(back, {U("P"), 7}, AllocationDbPath());
+    EXPECT_EQ(back.Num(5), 12340000);
 }
 
 // A rental card keeps the postcode search it was stored with.
