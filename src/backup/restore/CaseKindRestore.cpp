@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cases/CaseCardSession.h"
 #include "cases/DevelopmentCard.h"
 #include "cases/DirectCard.h"
 #include "cases/IndirectCard.h"
@@ -89,8 +90,13 @@ int ListCaseKind(const CaseKindRestore &kind, GridModel &grid, const QString &pa
     const std::vector<CaseCardListRow> rows = text->list(path, options, nullptr);
     const int cols = grid.MaxCols();
     grid.SetMaxRows(int(rows.size()));
-    if (rows.empty())
+    if (rows.empty()) {
+        // As for an empty listing of the other masters: the card names no case afterwards.
+        CaseCardSession &session = kind.session();
+        session.current = CaseKey{};
+        session.cardState = 0;
         return 0;
+    }
     typeColumns(grid, QLatin1String(kind.caller));
     grid.ClearText(GridBlock(1, 1, cols, grid.MaxRows()));
     grid.SetRowHidden(-1, false);

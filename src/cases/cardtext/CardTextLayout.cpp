@@ -3,6 +3,9 @@
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardStore.h"
 #include "cases/cardtext/CardTextFrame.h"
+#include "common/TextFile.h"
+#include "platform/text/TextLiterals.h"
+#include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
 #include "platform/text/VbVariant.h"
 
@@ -44,6 +47,19 @@ bool IsTick(const CardTextField &f, int col) {
 void PutGridTick(CardBuffer &card, const CardTextField &f, const QString &grid, int row, int col, double v) {
     const bool ticked = f.tickOne ? v == 1 : v != 0;
     card.setCell(grid, col, row, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+// The next item as a number; in a strict row a text that is no number is a type error.
+double ReadNumber(const CardTextField &f, const CardTextContext &c, CardTextReader &in) {
+    if (!f.strictIn || !f.strictIn(c))
+        return in.number();
+    const QString item = in.next();
+    if (item.isEmpty())
+        return 0;
+    const std::optional<double> v = CDblText(item);
+    if (!v)
+        throw CardTextError(in.file().FullPath() + U(" に数値であるべき項目「") + item + U("」があります。"));
+    return *v;
 }
 
 void PutTick(CardBuffer &card, const QString &array, int index, double v) {
@@ -157,7 +173,7 @@ void ReadCardTextRecord(CardTextLayout layout, CardBuffer &card, const CardTextC
             card.setText(array, 0, in.next());
             break;
         case CardTextSource::KeyNumber:
-            card.setNumber(array, 0, in.number());
+            card.setNumber(array, 0, ReadNumber(f, context, in));
             break;
         case CardTextSource::Text:
             for (int i = f.first; i <= f.last; ++i)
@@ -165,7 +181,7 @@ void ReadCardTextRecord(CardTextLayout layout, CardBuffer &card, const CardTextC
             break;
         case CardTextSource::Number:
             for (int i = f.first; i <= f.last; ++i)
-                card.setNumber(array, i, in.number());
+                card.setNumber(array, i, ReadNumber(f, context, in));
             break;
         case CardTextSource::Value:
             for (int i = f.first; i <= f.last; ++i) {
@@ -180,7 +196,7 @@ void ReadCardTextRecord(CardTextLayout layout, CardBuffer &card, const CardTextC
         case CardTextSource::GridNumber:
             ForCells(f, [&](int row, int col) {
                 if (IsTick(f, col))
-                    PutGridTick(card, f, array, row, col, in.number());
+                    PutGridTick(card, f, array, row, col, ReadNumber(f, context, in));
                 else if (f.source == CardTextSource::GridText)
                     card.setCell(array, col, row, in.next());
                 else
@@ -189,14 +205,14 @@ void ReadCardTextRecord(CardTextLayout layout, CardBuffer &card, const CardTextC
             break;
         case CardTextSource::Code:
             for (int i = f.first; i <= f.last; ++i)
-                card.setCode(i, f.page, in.number());
+                card.setCode(i, f.page, ReadNumber(f, context, in));
             break;
         case CardTextSource::CodeNz:
             for (int i = f.first; i <= f.last; ++i)
                 card.setCode(i, f.page, Nz_Num(QVariant(in.next())));
             break;
         case CardTextSource::Option: {
-            const double v = in.number();
+            const double v = ReadNumber(f, context, in);
             if (f.clearFirst) {
                 card.setNumber(array, f.first, 0);
                 card.setNumber(array, f.last, 0);
@@ -208,13 +224,13 @@ void ReadCardTextRecord(CardTextLayout layout, CardBuffer &card, const CardTextC
             break;
         }
         case CardTextSource::Options: {
-            const double v = in.number();
+            const double v = ReadNumber(f, context, in);
             for (int i = f.first; i <= f.last; ++i)
                 card.setNumber(array, i, v == i - f.first + 1 ? 1 : 0);
             break;
         }
         case CardTextSource::Tick:
-            PutTick(card, array, f.first, in.number());
+            PutTick(card, array, f.first, ReadNumber(f, context, in));
             break;
         case CardTextSource::Reserved:
         case CardTextSource::Skip:

@@ -62,6 +62,9 @@ struct CardTextField {
     bool clearFirst = false; // Option: both cleared before the value is applied
     unsigned tickCols = 0;   // grids: the columns of `cols` that are ticks
     bool tickOne = false;    // grids: only the item 1 reads back as a tick
+    // Layouts whose items of this row (of a grid row, its ticks) must be numbers: a text there stops the
+    // reading (CardTextError); an empty item still reads as 0.
+    CardTextPresence strictIn = nullptr;
 };
 
 using CardTextLayout = std::span<const CardTextField>;

@@ -373,6 +373,26 @@ TEST_F(CaseKindRestoreTest, RefusedTagDamagedFileAndEmptyFileStoreNothing) {
     }
 }
 
+// A backup of no record clears the kind's current key, whichever case kind it is.
+TEST_F(CaseKindRestoreTest, EmptyBackupOfEachKindClearsItsCardsKey) {
+    const std::pair<const char *, CaseCardSession &(*)()> kinds[] = {
+        {"SI_S01", &directCardSession}, {"SI_S02", &indirectCardSession}, {"SI_S05", &rentalCardSession},
+        {"SI_T01", &transactionCardSession}, {"SI_Z01", &developmentCardSession}};
+    for (const auto &[caller, session] : kinds) {
+        gszCallerName() = QLatin1String(caller);
+        writeText(QStringLiteral("fd/%1.TXT").arg(QLatin1String(caller)), QStringLiteral("\"固定2024\",0\r\n"));
+        session().current = CaseKey{U("X"), 5};
+        session().cardState = 1;
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        display(form, {{vbOK, U("対象データが存在しません！")}});
+        EXPECT_EQ(session().current.kanri1, QString()) << caller;
+        EXPECT_EQ(session().current.kanri2, 0) << caller;
+        EXPECT_EQ(session().cardState, 0) << caller;
+    }
+}
+
 // The sibling naming looks for "T01.TXT" and says so in its own words; with the file, the location question
 // comes before the first record and Cancel stores nothing.
 TEST_F(CaseKindRestoreTest, SiblingNamingFileAndLocationQuestion) {

@@ -13,6 +13,8 @@
 #include "cases/CaseDrawingStore.h"
 #include "cases/calc/JitenPeriod.h"
 #include "cases/datalist/BatchFixture.h"
+#include "cases/transaction/AllocationSheet.h"
+#include "cases/transaction/AllocationStore.h"
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
@@ -24,6 +26,7 @@
 #include "platform/text/VbVariant.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/SentenceDbs.h"
+#include "support/LayoutCheck.h"
 #include "support/WhenShown.h"
 
 namespace doza::test {
@@ -166,6 +169,14 @@ protected:
         return out;
     }
     QString own(const char *file) const { return path("DATA/0001/") + U(file); }
+    // 開始 on the ticked rows of the list, answering the run's end and the wizard's.
+    static void runToEnd(CardTransferWizard &w, const QString &ending = U("終了しました！")) {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, ending);
+        answers.answer(vbOK, U("完了しました。"));
+        w.CmdOK->click();
+        EXPECT_TRUE(answers.allAnswered());
+    }
 
     QStringList browsed;
     FileDialogHandler m_dialogs;
@@ -397,6 +408,9 @@ TEST_F(CardTransferTest, ReadsSiblingTransactionCardsWithTownPartAndDrawings) {
     w.Option1[2]->click();
     EXPECT_EQ(w.Label1_0->text(), source);
     EXPECT_EQ(w.list().MaxRows(), 3);
+    // The suffix column has no caption, and no column letter either.
+    EXPECT_EQ(test::DefaultColumnLabels(w.vaSpread1[3]), QStringList());
+    EXPECT_EQ(w.list().ColHeaderText(5), QString());
     w.CSCmdBtn1[0]->click();
     overwriteAnswers = {1}; // いいえ for A-1
     MsgBoxResponder answers;
@@ -417,6 +431,119 @@ TEST_F(CardTransferTest, ReadsSiblingTransactionCardsWithTownPartAndDrawings) {
     EXPECT_FALSE(QFile::exists(path("DATA/outside.jpg")));
     EXPECT_EQ(answers.calls().front().prompt, U("終了しました！\n\n次の図面ファイルは見つからないか使えない名前のため、"
                                                 "読込できませんでした。\nD－4　D-4_T01位.jpg\nD－4　../outside.jpg"));
+}
+
+// Indirect-method cards read from the card store: the postcode search taken from the location, the drawing
+// database made by the first card written, a kept card keeping its drawing, and a stop answer declined.
+TEST_F(CardTransferTest, ReadsIndirectCardsKeepingDeclinedOnesAndTheirDrawings) {
+    const KindCase &s02 = kKinds[2];
+    const QString source = path("PV1/CRD/CRD_S02.MDB");
+    siblingDb(U("間接法"), source);
+    const auto located = [](CardBuffer &c) {
+        c.setText(U("ImT_S02_1"), 6, U("芝二丁目3番4"));
+        c.setText(U("ImT_S02_1"), 28, U("元"));
+    };
+    for (const auto &[key, marker] : std::vector<std::pair<CaseKey, const char *>>{
+             {{U("A"), 1}, "甲"}, {{U("B"), 2}, "乙"}, {{U("C"), 3}, "丙"}, {{U("D"), 4}, "丁"}})
+        caseAt(source, s02, key, U(marker), located);
+    caseHere(s02, {U("A"), 1}, U("甲旧"));
+    caseHere(s02, {U("D"), 4}, U("丁旧"));
+    ASSERT_FALSE(QFile::exists(own("SI_MAP.MDB")));
+
+    KAN_CRD_REST w;
+    open(w, U(s02.caller));
+    w.Option1[2]->click();
+    ASSERT_EQ(w.list().MaxRows(), 4);
+    // B-2 alone: new, without a drawing row at the sibling.
+    w.list().SetText(1, 2, U("1"));
+    runToEnd(w);
+    EXPECT_TRUE(QFile::exists(own("SI_MAP.MDB")));
+    EXPECT_EQ(header(U("間接法"), {U("B"), 2}, U("郵便検索")), U("芝二丁目"));
+    EXPECT_EQ(TransferSession(*TransferKindOfCaller(U(s02.caller))).current.kanri1, U("B"));
+    EXPECT_EQ(w.ImText2_1->text(), QString());
+
+    // A-1 answered いいえ keeps its card and drawing; B-2 answered 中止, the stop declined: C-3 is still read,
+    // D-4 kept without a question, and the stop question comes again after C-3.
+    ASSERT_TRUE(CaseDrawing_Write(path("DATA/0001"), {U("収益(間接)"), U("A"), 1, U("here.jpg"), QString()}));
+    WithOpenDatabase(path("PV1/CRD/CRD_MAP.MDB"), [](Database &db) {
+        db.Execute(U("INSERT INTO 図形１ (事例区分, 管理番号, 管理番号１, 管理番号２, 位置図, 地形図) VALUES "
+                     "('収益(間接)', 'A', 1, 0, 'there.jpg', '')"));
+    });
+    writeFile(U("PV1/CRD/there.jpg"), "sibling");
+    w.CSCmdBtn1[0]->click();
+    overwriteAnswers = {1, 3};
+    questions.clear();
+    MsgBoxResponder answers;
+    answers.answer(vbNo, U("処理を中止します。よろしいですか？"));
+    answers.answer(vbNo, U("処理を中止します。よろしいですか？"));
+    answers.answer(vbOK, U("処理を中止しました。"));
+    answers.answer(vbOK, U("処理を中止しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(cases(own("SI_S02.MDB"), s02), (QStringList{U("A-1:甲旧"), U("B-2:乙"), U("C-3:丙"), U("D-4:丁旧")}));
+    EXPECT_EQ(w.CSMeter1->value(), 1);
+    const auto drawing = CaseDrawing_Read(path("DATA/0001"), U("収益(間接)"), U("A"), 1);
+    ASSERT_TRUE(drawing);
+    EXPECT_EQ(drawing->location, U("here.jpg"));
+    EXPECT_FALSE(QFile::exists(own("there.jpg")));
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(w.list().GetText(1, r), U("0")) << r;
+}
+
+// A transaction card read from the sibling brings its allocation sheet from the sibling's sheet database
+// beside the case database into the work folder's.
+TEST_F(CardTransferTest, ReadTransactionCardBringsItsAllocationSheet) {
+    const QString source = path("PV1/CRD/CRD_T01.MDB");
+    siblingDb(kT01, source);
+    caseAt(source, kKinds[0], {U("P"), 7}, U("配"));
+    {
+        AllocationSheet sheet;
+        sheet.SetNum(5, 12340000);
+        ASSERT_TRUE(DATA_PUT(sheet, {U("P"), 7}, AllocationDbPathBeside(source)));
+    }
+    KAN_CRD_REST w;
+    open(w, U(kKinds[0].caller));
+    w.Option1[2]->click();
+    w.CSCmdBtn1[0]->click();
+    runToEnd(w);
+    AllocationSheet back;
+    Data_Get(back, {U("P"), 7}, AllocationDbPath());
+    EXPECT_EQ(back.Num(5), 12340000);
+}
+
+// A rental card keeps the postcode search it was stored with.
+TEST_F(CardTransferTest, ReadRentalCardKeepsItsPostcodeSearch) {
+    const KindCase &s05 = kKinds[3];
+    const QString source = path("PV1/CRD/CRD_S05.MDB");
+    siblingDb(U("賃貸"), source);
+    caseAt(source, s05, {U("R"), 1}, U("賃"), [](CardBuffer &c) {
+        c.setText(U("ImT_S05_1"), 8, U("芝二丁目3番4"));
+        c.setText(U("ImT_S05_1"), 6, U("元"));
+    });
+    KAN_CRD_REST w;
+    open(w, U(s05.caller));
+    w.Option1[2]->click();
+    w.CSCmdBtn1[0]->click();
+    runToEnd(w);
+    EXPECT_EQ(header(U("賃貸"), {U("R"), 1}, U("郵便検索")), U("元"));
+}
+
+// A direct-method row shows both suffix values of its own key, the second even without the first.
+TEST_F(CardTransferTest, DirectMethodRowsShowTheirOwnSuffixes) {
+    const QString source = path("PV1/CRD/CRD_S01.MDB");
+    siblingDb(U("直接法"), source);
+    caseAt(source, kKinds[1], {U("A"), 1}, U("店舗"));
+    caseAt(source, kKinds[1], {U("B"), 2}, U("住宅"));
+    WithOpenDatabase(source, [](Database &db) {
+        db.Execute(U("DELETE FROM 直接法２ WHERE 頁番号 = 1 AND 値番号 IN (4, 5)"));
+        db.Execute(U("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('A', 1, 1, 5, 12), "
+                     "('B', 2, 1, 4, 3), ('B', 2, 1, 5, 45)"));
+    });
+    const std::vector<TransferListRow> rows = ReadTransferList(source, *TransferKindOfCaller(U("SI_S01")));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells.mid(2), (QStringList{QString(), U("12")}));
+    EXPECT_EQ(rows[1].cells.mid(2), (QStringList{U("3"), U("45")}));
 }
 
 // Every kind goes out to the sibling's card store and comes back as it went.

@@ -212,5 +212,42 @@ TEST_F(IndirectCardTextTest, RecordEndingEarlyIsAnError) {
     EXPECT_TRUE(ListS02File(file(), {}).empty());
 }
 
+// Number items read a text as 0, but the integer items and the code values of the current layout are numbers
+// only: a text there stops the reading and the list, as a damaged record.
+TEST_F(IndirectCardTextTest, TextInAnIntegerOrCurrentCodeItemIsADamagedRecord) {
+    struct Case {
+        const char *tag;
+        int count;
+        int item;
+        bool damaged;
+    } const cases[] = {
+        {"固定2024", 488, 3, true},   {"固定2024", 488, 4, true},  {"固定2024", 488, 37, true},
+        {"固定2024", 488, 217, true}, {"固定2024", 488, 405, true}, {"固定2024", 488, 488, true},
+        {"H18固定", 516, 405, false}, {"H18固定", 516, 37, true},  {"固定2024", 488, 138, false},
+        {"固定2024", 488, 218, false},
+    };
+    for (const Case &c : cases) {
+        QStringList items = NumberedRecord(U("K"), c.count).trimmed().split(u',');
+        items[c.item - 1] = U("\"abc\"");
+        writeRaw(U("\"%1\",1\r\n").arg(U(c.tag)) + items.join(u',') + U("\r\n"));
+        const QString what = U(c.tag) + QString::number(c.item);
+        if (c.damaged) {
+            EXPECT_THROW(readFirst(), CardTextError) << what.toStdString();
+            EXPECT_THROW(ListS02File(file(), {}), CardTextError) << what.toStdString();
+        } else {
+            EXPECT_EQ(ListS02File(file(), {}).size(), 1u) << what.toStdString();
+        }
+    }
+    // An empty item is no text: it reads as 0 there too.
+    QStringList items = NumberedRecord(U("K"), 488).trimmed().split(u',');
+    items[404] = QString();
+    items[36] = QString();
+    writeRaw(U("\"固定2024\",1\r\n") + items.join(u',') + U("\r\n"));
+    const CardBuffer card = readFirst();
+    EXPECT_EQ(card.code(1, 1), 0);
+    EXPECT_EQ(card.code(2, 1), 406);
+    EXPECT_EQ(card.number("SSCheck_S02_2", 0), 0);
+}
+
 } // namespace indirect_card_text_test
 } // namespace doza::test

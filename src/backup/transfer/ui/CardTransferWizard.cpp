@@ -324,6 +324,8 @@ void CardTransferWizard::SPREAD_INIT() {
     if (rows == 0)
         return;
     vaSpread1[size_t(m_kind->grid)]->show();
+    // The suffix columns have no caption: they show none rather than their column letter.
+    g.SetColHeaderDisplay(0);
     g.SetText(1, 0, U("印"));
     g.SetText(2, 0, U("管　　理"));
     g.SetText(3, 0, U("番号"));
