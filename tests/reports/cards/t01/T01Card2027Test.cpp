@@ -96,6 +96,16 @@ protected:
         EXPECT_EQ(pages.size(), 1u);
         return pages.empty() ? ReportPage(ReportForm()) : pages.front();
     }
+    // Draws on the caller's sheet.
+    static void drawOn(ReportPage &sheet, Drawer drawer, const CardBuffer &c) {
+        const TransactionCardOptions o;
+        T01CardCall call;
+        call.options = &o;
+        call.card = &c;
+        call.crfrm = &sheet;
+        call.mode = kPrintPreview;
+        drawer(call);
+    }
     static QSet<QString> shownMarks(const ReportPage &p) {
         QSet<QString> shown;
         for (const QString &name : T01Card2027MarkObjects())
@@ -407,13 +417,7 @@ TEST_F(T01Card2027Test, PlainFormTouchesNoMarkOrLabel) {
     CardBuffer c = completeCard();
     c.setNumber(U("SSCheck_T01_2"), 0, 1);
     c.setText(T(2), 11, U("接面"));
-    const TransactionCardOptions o;
-    T01CardCall call;
-    call.options = &o;
-    call.card = &c;
-    call.crfrm = &sheet;
-    call.mode = kPrintPreview;
-    PRN_01_5(call);
+    drawOn(sheet, PRN_01_5, c);
     EXPECT_EQ(FieldText(sheet, U("T_整理番号1")), U("中央"));
     int compared = 0;
     for (const ReportObject &obj : blank.objects())
@@ -429,14 +433,7 @@ TEST_F(T01Card2027Test, PlainFormTouchesNoMarkOrLabel) {
 TEST_F(T01Card2027Test, OnTheCallersPageNoPageIsOpenedOrClosed) {
     for (Drawer drawer : {&PRN_01_5_M, &PRN_01_5}) {
         ReportPage sheet(*LoadReportForm(ReportFormPath(U(kT01Card2027MarksForm))));
-        const CardBuffer c = completeCard();
-        const TransactionCardOptions o;
-        T01CardCall call;
-        call.options = &o;
-        call.card = &c;
-        call.crfrm = &sheet;
-        call.mode = kPrintPreview;
-        drawer(call);
+        drawOn(sheet, drawer, completeCard());
         EXPECT_FALSE(printJob().jobOpen);
         EXPECT_TRUE(TakeRecordedPages(nullptr).empty());
         EXPECT_EQ(FieldText(sheet, U("T_整理番号1")), U("中央"));
