@@ -198,8 +198,8 @@ TEST_F(S05CardH23Test, CorrectionChainReplacesTheRemarks) {
     for (size_t i = 0; i < std::size(texts); ++i) {
         const PageDrawing &d = p.drawings()[i].drawing;
         SCOPED_TRACE(texts[i].text);
-        EXPECT_EQ(std::tuple(d.x, d.y, d.width, d.alignment), std::tuple(texts[i].x, texts[i].y, texts[i].width,
-                                                                         texts[i].align));
+        EXPECT_EQ(std::tuple(d.x, d.y, d.width, d.alignment),
+                  std::tuple(texts[i].x, texts[i].y, texts[i].width, texts[i].align));
         EXPECT_EQ(d.text, U(texts[i].text));
         EXPECT_EQ(d.font.zenHeight, 250);
     }
