@@ -127,6 +127,9 @@ TEST_F(T01Card2027Test, CompleteCaseFillsEveryFieldOfBothForms) {
         SCOPED_TRACE(form);
         const ReportPage p = draw(drawer, completeCard(), allPrinted());
         EXPECT_EQ(QFileInfo(p.path()).fileName(), U(form));
+        EXPECT_EQ(std::pair(p.output.originX, p.output.originY), std::pair(500.0, 400.0));
+        EXPECT_EQ(FieldText(p, U("焼区分ラベル")), U("焼"));
+        EXPECT_TRUE(FieldVisible(p, U("焼区分マル")));
         for (const ReportObject &obj : p.objects())
             if (obj.kind == ReportObjectKind::Field && !conditional.contains(obj.name))
                 EXPECT_FALSE(obj.text.isEmpty()) << obj.name.toStdString();
