@@ -231,5 +231,26 @@ TEST_F(S05CardMaruTest, ItemsLeftOutKeepTheFormsText) {
     ExpectNoSkippedSteps();
 }
 
+// A circle the form lacks is recorded and passed over; the circles after it in the list are hidden all the same.
+TEST_F(S05CardMaruTest, AMissingCircleHidesTheRestAllTheSame) {
+    std::optional<ReportForm> form = LoadReportForm(ReportFormPath(U(kS05MaruForm)));
+    ASSERT_TRUE(form);
+    std::erase_if(form->objects, [](const ReportObject &o) { return o.name == U("賃料水準_高い"); });
+    WriteReportForm(U(kS05MaruForm), ReportFormText(*form).toUtf8());
+    CardBuffer c = completeCase();
+    for (int i : {12, 13, 14, 18, 19, 20, 21, 22, 23, 27, 28, 32, 33, 34, 36})
+        c.setText(U("ImT_S05_1"), i, QString());
+    for (int i : {1, 2, 3, 15, 16})
+        c.setText(U("ImT_S05_2"), i, QString());
+    const S05CardOptions o = allItems();
+    S05_PRN_01_4(drawCall(o, c));
+    const std::vector<ReportPage> pages = TakeRecordedPages(nullptr);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(shownCircles(pages[0]), (QStringList{U("焼区分マル"), U("事例区分_秘")}));
+    ASSERT_EQ(skippedSteps().size(), 1u);
+    EXPECT_EQ(skippedSteps()[0].step, U("賃料水準_高い"));
+    ClearSkippedSteps();
+}
+
 } // namespace
 } // namespace doza::test
