@@ -142,7 +142,9 @@ void FillHeader(ReportPage &page, const CardBuffer &card, const S05CardOptions &
         SetObjVisible(page, QStringLiteral("Labelハイフン事例番号"), o.SSCheck8);
         SetObjVisible(page, QStringLiteral("Line斜線事例番号"), !o.SSCheck8);
     });
-    PutCardText(page, "N_市区町村コード1", [&] { return CityCodeText(card.number(kN1, 2), card.number(kN1, 3)); });
+    // No codes at all leave the form's text.
+    if (card.number(kN1, 2) + card.number(kN1, 3) != 0)
+        PutCardText(page, "N_市区町村コード1", [&] { return CityCodeText(card.number(kN1, 2), card.number(kN1, 3)); });
     Step("T_作成者1", [&] {
         if (!o.SSCheck18)
             SetObjText(page, QStringLiteral("T_作成者1"), card.text(kT1, 3));

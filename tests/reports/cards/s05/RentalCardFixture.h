@@ -1,5 +1,6 @@
 #pragma once
 // The plain rental cards drawn from a complete case: every item the cards read holds a value.
+#include <QHash>
 #include <span>
 
 #include "reports/cards/CardPrintFixture.h"
@@ -9,6 +10,35 @@
 #include "support/ReportFormFiles.h"
 
 namespace doza::test {
+
+// The form with "＊" in every named text, so a field a card leaves alone can be told from one it empties.
+inline void MarkUntouchedFields(const char *formFile) {
+    std::optional<ReportForm> form = LoadReportForm(ReportFormPath(U(formFile)));
+    ASSERT_TRUE(form);
+    for (ReportObject &o : form->objects)
+        if (!o.name.isEmpty() && o.kind == ReportObjectKind::Field)
+            o.text = U("＊");
+    WriteReportForm(U(formFile), ReportFormText(*form).toUtf8());
+}
+
+// Every named text of the page: the expected ones as listed, every other one left as "＊".
+struct RentalFieldText {
+    const char *field;
+    const char *text;
+};
+inline void ExpectEveryField(const ReportPage &p, std::span<const RentalFieldText> expected) {
+    QHash<QString, QString> want;
+    for (const RentalFieldText &f : expected)
+        want.insert(U(f.field), U(f.text));
+    int found = 0;
+    for (const ReportObject &o : p.objects()) {
+        if (o.name.isEmpty() || o.kind != ReportObjectKind::Field)
+            continue;
+        found += want.contains(o.name);
+        EXPECT_EQ(o.text, want.value(o.name, U("＊"))) << o.name.toStdString();
+    }
+    EXPECT_EQ(found, want.size());
+}
 
 class RentalCardFixture : public CardPrintFixture {
 protected:
@@ -32,15 +62,7 @@ protected:
         c.setNumber(U("SSOption_S05_1"), 4, 1);
         return c;
     }
-    // The form with "＊" in every named text, so a field the card leaves alone can be told from one it empties.
-    static void markUntouchedFields(const char *formFile) {
-        std::optional<ReportForm> form = LoadReportForm(ReportFormPath(U(formFile)));
-        ASSERT_TRUE(form);
-        for (ReportObject &o : form->objects)
-            if (!o.name.isEmpty() && o.kind == ReportObjectKind::Field)
-                o.text = U("＊");
-        WriteReportForm(U(formFile), ReportFormText(*form).toUtf8());
-    }
+    static void markUntouchedFields(const char *formFile) { MarkUntouchedFields(formFile); }
     // One change to the complete case and the text a field then shows ("＊": left as the form has it).
     struct ValueRule {
         const char *what;

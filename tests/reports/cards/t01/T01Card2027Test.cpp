@@ -96,6 +96,16 @@ protected:
         EXPECT_EQ(pages.size(), 1u);
         return pages.empty() ? ReportPage(ReportForm()) : pages.front();
     }
+    // Draws on the caller's sheet.
+    static void drawOn(ReportPage &sheet, Drawer drawer, const CardBuffer &c) {
+        const TransactionCardOptions o;
+        T01CardCall call;
+        call.options = &o;
+        call.card = &c;
+        call.crfrm = &sheet;
+        call.mode = kPrintPreview;
+        drawer(call);
+    }
     static QSet<QString> shownMarks(const ReportPage &p) {
         QSet<QString> shown;
         for (const QString &name : T01Card2027MarkObjects())
@@ -117,6 +127,9 @@ TEST_F(T01Card2027Test, CompleteCaseFillsEveryFieldOfBothForms) {
         SCOPED_TRACE(form);
         const ReportPage p = draw(drawer, completeCard(), allPrinted());
         EXPECT_EQ(QFileInfo(p.path()).fileName(), U(form));
+        EXPECT_EQ(std::pair(p.output.originX, p.output.originY), std::pair(500.0, 400.0));
+        EXPECT_EQ(FieldText(p, U("焼区分ラベル")), U("焼"));
+        EXPECT_TRUE(FieldVisible(p, U("焼区分マル")));
         for (const ReportObject &obj : p.objects())
             if (obj.kind == ReportObjectKind::Field && !conditional.contains(obj.name))
                 EXPECT_FALSE(obj.text.isEmpty()) << obj.name.toStdString();
@@ -350,18 +363,95 @@ TEST_F(T01Card2027Test, PlainFormWritesTheChoiceWords) {
     EXPECT_EQ(FieldText(draw(PRN_01_5, c), U("T_高低差")), U("高 ( 0.0 ～ 2 m )"));
 }
 
+// Every other choice group of the plain form writes the case's word unchanged, and the slope and
+// circumstance texts follow their remaining cases.
+TEST_F(T01Card2027Test, PlainFormWritesEachChoiceItemAsIs) {
+    const struct {
+        int page, index;
+        const char *field;
+    } asIs[] = {
+        {1, 11, "T_土地の種別"},
+        {1, 22, "T_取引事情_事情の有無"},
+        {1, 26, "T_事例収集源_契約当事者"},
+        {1, 27, "T_事例収集源_自己取扱"},
+        {1, 31, "T_取引当事者_買主"},
+        {2, 3, "T_歩道の有無"},
+        {2, 4, "T_舗装の状態"},
+        {2, 7, "T_系統連続性"},
+        {2, 17, "T_日照通風等"},
+        {2, 18, "T_地質地盤"},
+        {2, 20, "T_水道"},
+        {2, 21, "T_ガス"},
+        {2, 22, "T_下水道"},
+        {3, 1, "T_傾斜度"},
+        {3, 3, "T_形状"},
+        {3, 11, "T_セットバックの有無"},
+        {3, 4, "T_接面状況"},
+        {3, 10, "T_接面状況_舗装3"},
+        {3, 13, "T_区域区分"},
+        {3, 24, "T_防火地域"},
+        {2, 1, "T_前面道路_方位"},
+        {2, 2, "T_前面道路_駅前広場"},
+        {2, 11, "T_最寄り駅_近接区分"},
+    };
+    for (const auto &a : asIs) {
+        SCOPED_TRACE(a.field);
+        CardBuffer c = emptyCard();
+        const QString word = U(" 語") + QString::number(a.page * 100 + a.index) + U(" ");
+        c.setText(T(a.page), a.index, word);
+        EXPECT_EQ(FieldText(draw(PRN_01_5, c), U(a.field)), word);
+    }
+    const struct {
+        const char *item;
+        double from, to;
+        const char *expected;
+    } slopes[] = {
+        {"", 1, 2, ""},
+        {" 等高 ", 1, 0, " 等高 "},
+        {" 低 ", 0, 0, "低"},
+        {"低", 1.5, 2, "低 ( 1.5 ～ 2 m )"},
+    };
+    for (const auto &s : slopes) {
+        SCOPED_TRACE(s.item);
+        CardBuffer c = emptyCard();
+        c.setText(T(3), 0, U(s.item));
+        c.setNumber(N(3), 5, s.from);
+        c.setNumber(N(3), 6, s.to);
+        EXPECT_EQ(FieldText(draw(PRN_01_5, c), U("T_高低差")), U(s.expected));
+    }
+    CardBuffer c = emptyCard();
+    c.setText(T(1), 23, U("その他"));
+    c.setText(T(1), 24, U("隣地"));
+    c.setText(T(1), 25, U("親族間"));
+    EXPECT_EQ(FieldText(draw(PRN_01_5, c), U("T_取引事情_限定価格")), U("その他 ( 親族間 )"));
+    c.setText(T(1), 25, QString());
+    EXPECT_EQ(FieldText(draw(PRN_01_5, c), U("T_取引事情_限定価格")), U("その他"));
+}
+
+// Drawn on a sheet that carries the ○ marks, the plain form leaves every mark and label as the sheet has them.
+TEST_F(T01Card2027Test, PlainFormTouchesNoMarkOrLabel) {
+    const ReportPage blank(*LoadReportForm(ReportFormPath(U(kT01Card2027MarksForm))));
+    ReportPage sheet = blank;
+    CardBuffer c = completeCard();
+    c.setNumber(U("SSCheck_T01_2"), 0, 1);
+    c.setText(T(2), 11, U("接面"));
+    drawOn(sheet, PRN_01_5, c);
+    EXPECT_EQ(FieldText(sheet, U("T_整理番号1")), U("中央"));
+    int compared = 0;
+    for (const ReportObject &obj : blank.objects())
+        if (obj.name.startsWith(U("Label_")) || T01Card2027MarkObjects().contains(obj.name)) {
+            ++compared;
+            EXPECT_EQ(sheet.object(obj.name)->visible, obj.visible) << obj.name.toStdString();
+            EXPECT_EQ(sheet.object(obj.name)->text, obj.text) << obj.name.toStdString();
+        }
+    EXPECT_GT(compared, 133);
+}
+
 // Given the caller's page, the drawer draws on it and leaves it open: no page of its own, no job begun.
 TEST_F(T01Card2027Test, OnTheCallersPageNoPageIsOpenedOrClosed) {
     for (Drawer drawer : {&PRN_01_5_M, &PRN_01_5}) {
         ReportPage sheet(*LoadReportForm(ReportFormPath(U(kT01Card2027MarksForm))));
-        const CardBuffer c = completeCard();
-        const TransactionCardOptions o;
-        T01CardCall call;
-        call.options = &o;
-        call.card = &c;
-        call.crfrm = &sheet;
-        call.mode = kPrintPreview;
-        drawer(call);
+        drawOn(sheet, drawer, completeCard());
         EXPECT_FALSE(printJob().jobOpen);
         EXPECT_TRUE(TakeRecordedPages(nullptr).empty());
         EXPECT_EQ(FieldText(sheet, U("T_整理番号1")), U("中央"));
