@@ -220,5 +220,29 @@ TEST_F(FolderBrowserTest, ThePickerStartsAtTheFolderAndItsChoiceIsShown) {
     EXPECT_EQ(QDir::cleanPath(starts[0]), path("f"));
 }
 
+// A compaction that fails counts as not processed; the folder walked to is not written back to the media
+// text, and a double-click on a folder row goes into it.
+TEST_F(FolderBrowserTest, AFailedCompactionIsNotCountedAndTheWalkIsNotKept) {
+    writeFile("f/broken.mdb", QByteArray(4096, 'z'));
+    QDir().mkpath(path("f/sub"));
+    DriveTxt_Write(path("f"));
+    {
+        KAN_EXP b;
+        EXPECT_EQ(b.ImTxtDrive->text(), path("f"));
+        b.selectRows({rowOf(b, "broken.mdb")});
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("修復と最適化を行います。")).answer(vbOK, U("MDBファイルを選択して下さい！"));
+        tool(b, "ID_修復と最適化");
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(QFile(path("f/broken.mdb")).size(), 4096);
+        QTreeWidgetItem *sub = b.ListView1->topLevelItem(rowOf(b, "sub"));
+        ASSERT_TRUE(sub);
+        b.ListView1->itemDoubleClicked(sub, 0);
+        EXPECT_EQ(QDir::cleanPath(b.ImTxtDrive->text()), path("f/sub"));
+        b.close();
+    }
+    EXPECT_EQ(QDir::cleanPath(DriveTxt_Read()), path("f"));
+}
+
 } // namespace
 } // namespace doza
