@@ -126,6 +126,11 @@ TEST_F(CardReadingWizardTest, TheWorkFileBoxAndTheStepChecks) {
     ASSERT_EQ(w.list().MaxRows(), 3);
     EXPECT_EQ(w.list().GetText(3, 2), U("中央"));
     EXPECT_EQ(w.list().GetText(4, 2), "6");
+    QStringList heads;
+    for (int c = 1; c <= 8; ++c)
+        heads << w.list().ColHeaderText(c);
+    EXPECT_EQ(heads, (QStringList{U("印"), U("市区町村コード"), U("公（基）準地番号"), QString(), QString(), U("価格時点"),
+                                  QString(), QString()}));
     {
         MsgBoxResponder answers;
         answers.answer(vbOK, U("データが選択されていません。"));

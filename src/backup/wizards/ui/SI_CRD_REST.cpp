@@ -104,6 +104,8 @@ SI_CRD_REST::SI_CRD_REST(QWidget *parent)
     GridModel &g = list();
     g.SetMaxCols(kCols);
     g.SetMaxRows(0);
+    // Columns without a caption of their own stay blank (the grid would letter them).
+    g.SetColHeaderDisplay(0);
     const char *headers[kCols + 1] = {"", "印", "市区町村コード", "公（基）準地番号", "", "", "価格時点", "", ""};
     for (int c = 1; c <= kCols; ++c)
         g.SetText(c, 0, U(headers[c]));
