@@ -83,6 +83,12 @@ TEST_F(FolderBrowserTest, ListsFoldersFirstWithTheirColumns) {
     EXPECT_EQ(b.cellText(rowOf(b, "c"), 1), U("ファイル"));
     EXPECT_FALSE(b.cellText(rowOf(b, "c"), 2).isEmpty());
     EXPECT_FALSE(b.typeIcon(U("TXT ファイル"), true).isNull());
+    // The type and the date and time fit their columns.
+    for (int col : {1, 2}) {
+        const QString text = b.cellText(rowOf(b, "sub1"), col);
+        EXPECT_GE(b.ListView1->header()->sectionSize(col), b.ListView1->fontMetrics().horizontalAdvance(text))
+            << text.toStdString();
+    }
     // A folder that does not exist gives the empty list.
     b.ImTxtDrive->setText(path("none"));
     EXPECT_EQ(b.rowCount(), 0);
