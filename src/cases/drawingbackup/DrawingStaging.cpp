@@ -128,6 +128,8 @@ bool UnpackDrawingVolumes(QWidget *owner, const QString &backupFolder, const QSt
     request.stagingFolder = stagingFolder;
     request.setNames = {CaseDrawingSetName(kindText), QString::fromUtf16(kGenericCaseDrawingSetName)};
     request.askEveryVolume = askEveryVolume;
+    // The restore screens' retry prompt names the error's description, and only error 71 as a missing disc.
+    request.longRetryForm = true;
     return UnpackDrawingSet(owner, request);
 }
 

@@ -83,6 +83,12 @@ TEST_F(FolderBrowserTest, ListsFoldersFirstWithTheirColumns) {
     EXPECT_EQ(b.cellText(rowOf(b, "c"), 1), U("ファイル"));
     EXPECT_FALSE(b.cellText(rowOf(b, "c"), 2).isEmpty());
     EXPECT_FALSE(b.typeIcon(U("TXT ファイル"), true).isNull());
+    // The type and the date and time fit their columns.
+    for (int col : {1, 2}) {
+        const QString text = b.cellText(rowOf(b, "sub1"), col);
+        EXPECT_GE(b.ListView1->header()->sectionSize(col), b.ListView1->fontMetrics().horizontalAdvance(text))
+            << text.toStdString();
+    }
     // A folder that does not exist gives the empty list.
     b.ImTxtDrive->setText(path("none"));
     EXPECT_EQ(b.rowCount(), 0);
@@ -218,6 +224,30 @@ TEST_F(FolderBrowserTest, ThePickerStartsAtTheFolderAndItsChoiceIsShown) {
     EXPECT_EQ(b.ImTxtDrive->text(), path("g"));
     ASSERT_EQ(starts.size(), 2);
     EXPECT_EQ(QDir::cleanPath(starts[0]), path("f"));
+}
+
+// A compaction that fails counts as not processed; the folder walked to is not written back to the media
+// text, and a double-click on a folder row goes into it.
+TEST_F(FolderBrowserTest, AFailedCompactionIsNotCountedAndTheWalkIsNotKept) {
+    writeFile("f/broken.mdb", QByteArray(4096, 'z'));
+    QDir().mkpath(path("f/sub"));
+    DriveTxt_Write(path("f"));
+    {
+        KAN_EXP b;
+        EXPECT_EQ(b.ImTxtDrive->text(), path("f"));
+        b.selectRows({rowOf(b, "broken.mdb")});
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("修復と最適化を行います。")).answer(vbOK, U("MDBファイルを選択して下さい！"));
+        tool(b, "ID_修復と最適化");
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(QFile(path("f/broken.mdb")).size(), 4096);
+        QTreeWidgetItem *sub = b.ListView1->topLevelItem(rowOf(b, "sub"));
+        ASSERT_TRUE(sub);
+        b.ListView1->itemDoubleClicked(sub, 0);
+        EXPECT_EQ(QDir::cleanPath(b.ImTxtDrive->text()), path("f/sub"));
+        b.close();
+    }
+    EXPECT_EQ(QDir::cleanPath(DriveTxt_Read()), path("f"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -11,6 +12,7 @@
 #include "backup/sets/WorkSetBackup.h"
 #include "backup/sets/ui/KAN_BAKREST.h"
 #include "common/DbOpener.h"
+#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
@@ -266,6 +268,52 @@ TEST_F(KAN_BAKRESTTest, PanelsAndBaseNameFollowModeAndOptions) {
     EXPECT_TRUE(move.KanDataCheck[0]->isChecked());
     EXPECT_EQ(move.Combo1[1]->itemText(0), U("（ファイルを選択してください）"));
     EXPECT_EQ(workFile().gvBatchMode, 1);
+}
+
+// The migration panel: its caption and starting ticks, the old folder from the settings (or the default),
+// the list refilled whenever the folder changes (typed or picked) and the folder kept when it closes.
+TEST_F(KAN_BAKRESTTest, TheMigrationPanelListsTheOldFolderAndKeepsIt) {
+    QDir().mkpath(path("old/data"));
+    {
+        Database db;
+        CreateDb_SI_FILE(QStringLiteral("si_file"), path("old/data/SI_file.MDB"), db);
+        db.Close();
+        Database c = Database::OpenDatabase(path("old/data/SI_file.MDB"));
+        c.Execute(U("INSERT INTO 主テーブル (行番号, 和暦, 年, タイトル) VALUES (5, '令和', 6, 'A市')"));
+        c.Close();
+    }
+    const auto entries = [](const KAN_BAKREST &d) {
+        QStringList out;
+        for (int i = 0; i < d.Combo1[1]->count(); ++i)
+            out << d.Combo1[1]->itemText(i);
+        return out;
+    };
+    std::optional<QString> picked = path("old");
+    SetFileDialogHandler([&](const FileDialogRequest &) { return picked; });
+    {
+        KAN_BAKREST d;
+        d.Prepare(U("移行ツール"), QStringLiteral("SI_FILE"), true);
+        EXPECT_EQ(d.windowTitle(), U("移行ツール"));
+        EXPECT_EQ(d.Label3->text(), U("移行ツール"));
+        EXPECT_EQ(d.ImTxtPath->text(), U("C:\\Vestrel\\QvVovov_2024"));
+        for (QCheckBox *c : d.KanMstCheck)
+            EXPECT_FALSE(c->isChecked()) << c->text().toStdString();
+        EXPECT_EQ(entries(d), QStringList{U("（ファイルを選択してください）")});
+        d.Command1[8]->click(); // 参照
+        EXPECT_EQ(d.ImTxtPath->text(), path("old"));
+        EXPECT_EQ(entries(d), (QStringList{U("（ファイルを選択してください）"), U("0005 A市［令和6年］")}));
+        EXPECT_EQ(d.Combo1[1]->currentIndex(), 0);
+        d.ImTxtPath->setText(path("none"));
+        EXPECT_EQ(d.Combo1[1]->count(), 1);
+        d.ImTxtPath->setText(path("old"));
+        d.show();
+        d.Command1[7]->click(); // キャンセル
+    }
+    SetFileDialogHandler({});
+    EXPECT_EQ(ReadIni(U("旧ｼｽﾃﾑﾊﾟｽ"), QStringLiteral("ImTxtPath")), path("old"));
+    KAN_BAKREST again;
+    again.Prepare(U("移行ツール"), QStringLiteral("SI_FILE"), true);
+    EXPECT_EQ(again.Combo1[1]->count(), 2);
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -12,6 +14,7 @@
 #include "cases/calc/JitenPeriod.h"
 #include "cases/points/PointFixture.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "storage/CatalogueDbs.h"
 #include "platform/text/TextLiterals.h"
@@ -363,6 +366,51 @@ TEST_F(CardReadingWizardTest, AnEmptyOrVanishedSourceIsRefused) {
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(w.currentStep(), 0);
     EXPECT_FALSE(QFile::exists(koujiPath()));
+}
+
+// The root field is hidden; the step buttons follow the step; a click on a tick cell toggles its row; a point database without points
+// clears the point card's key before it says so.
+TEST_F(CardReadingWizardTest, TheStepButtonsATickClickAndAnEmptyPointDatabase) {
+    storeIn(4, {cardOf(key(1, U("中央"), 5, 12), 100)});
+    SI_CRD_REST w;
+    listFour(w);
+    EXPECT_EQ(w.windowTitle(), U("別のファイルの読込ウィザード　 Step 2/3"));
+    EXPECT_FALSE(w.CSCmdBtn1[5]) << "the installation's root is not chosen here";
+    w.ShowWizardStep(0);
+    EXPECT_FALSE(w.txtPath->isVisible());
+    w.ShowWizardStep(1);
+    EXPECT_TRUE(w.CmdBack->isEnabled());
+    EXPECT_TRUE(w.CmdNext->isEnabled());
+    SpreadWidget *grid = w.vaSpread1[6];
+    const auto clickTick = [&] {
+        QTableView *view = grid->frozenView() && grid->frozenView()->isVisible() ? grid->frozenView() : grid;
+        const QPoint at = view->visualRect(view->model()->index(0, 0)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &e);
+        }
+    };
+    clickTick();
+    EXPECT_EQ(ticked(w), QList<int>{1});
+    clickTick();
+    EXPECT_TRUE(ticked(w).isEmpty());
+    w.CmdNext->click();
+    EXPECT_EQ(w.windowTitle(), U("別のファイルの読込ウィザード　 Step 3/3"));
+    EXPECT_TRUE(w.CmdBack->isEnabled());
+    EXPECT_FALSE(w.CmdNext->isEnabled());
+    w.CmdBack->click();
+    w.CmdBack->click();
+    EXPECT_FALSE(w.CmdBack->isEnabled());
+
+    WithOpenDatabase(source4(), [](Database &db) { db.Execute(U("DELETE FROM 主テーブル")); });
+    pointMasterCard().current = key(1, U("中央"), 5, 12);
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("対象データが存在しません！"));
+    w.CSCmdBtn1[3]->click(); // 再表示
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(pointMasterCard().current, PointKey{});
+    EXPECT_EQ(w.list().MaxRows(), 0);
 }
 
 } // namespace si_crd_rest_test

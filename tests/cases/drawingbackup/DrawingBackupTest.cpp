@@ -772,5 +772,103 @@ TEST_F(DrawingBackupTest, ListFilesTextsAndPdfFolders) {
     EXPECT_EQ(RestorePdfFolder(nullptr, path(U("nopdf")), archive), QString());
 }
 
+// The master restore's staging of a case set: the kind's set, else the generic one; the volumes joined in
+// their order and unpacked; what the staging folder held before kept in the safety folder.
+TEST_F(DrawingBackupTest, TheMasterRestoreStagesTheKindsSetOrTheGenericOne) {
+    const QString kind = U("賃貸事例");
+    const QByteArray whole = test::LzhFixtureArchive({{"SI_MAP.txt", "\"固定2024\",0\r\n"}, {"x.bmp", "BM.."}});
+    const QString notFirst = U("にはバックアップファイルは存在しないか、１枚目のディスクではありません！");
+    const QString staging = AddBackslash(DrawingStagingFolder());
+    const auto writeSet = [&](const QString &name, int volumes) {
+        QDir(backup()).removeRecursively();
+        QDir().mkpath(backup());
+        put(backup(name + U(".LST")), ToCp932(DrawingListFileText(volumes)));
+        const int part = (whole.size() + 2) / 3;
+        for (int k = 1; k <= volumes; ++k)
+            put(backup(DrawingVolumeName(name, k)), whole.mid((k - 1) * part, k == volumes ? -1 : part));
+    };
+    {
+        SCOPED_TRACE("three volumes of the generic set, the kind's own missing");
+        writeSet(U("Qv_SI_MAP_Bk"), 3);
+        put(staging + U("earlier.txt"), "earlier");
+        BoxLog boxes;
+        ASSERT_TRUE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind, false));
+        EXPECT_EQ(bytesOf(staging + U("Qv_SI_MAP_Bk.lzh")), whole);
+        EXPECT_EQ(GetRestName(staging), staging + U("SI_MAP.txt"));
+        EXPECT_EQ(bytesOf(staging + U("x.bmp")), QByteArray("BM.."));
+        EXPECT_EQ(bytesOf(AddBackslash(DrawingSafetyFolder()) + U("earlier.txt")), QByteArray("earlier"));
+        EXPECT_FALSE(QFile::exists(staging + U("earlier.txt")));
+        // The volumes lie together, yet the disc of each further volume is asked for.
+        EXPECT_EQ(boxes.prompts.filter(U("枚目のディスクをセット")).size(), 2);
+    }
+    {
+        SCOPED_TRACE("a list file of three lines goes to the retry prompt");
+        writeSet(U("Qv_SI_MAP_Bk"), 1);
+        put(backup(U("Qv_SI_MAP_Bk.LST")), "a\r\nb\r\nc\r\n");
+        BoxLog boxes;
+        boxes.cancelOn = U("継続しますか？");
+        EXPECT_FALSE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind, false));
+        ASSERT_EQ(boxes.prompts.size(), 1);
+        // The restore screens' form of the prompt: the number without a blank, then the error's description.
+        EXPECT_EQ(boxes.prompts[0], U("エラー番号62が発生しました。\r\n\r\nエラー内容：ファイルの終わりを越えて読み込もうとしました。"
+                                      "\r\n\r\n 継続しますか？"));
+    }
+    {
+        SCOPED_TRACE("the kind's own set is read before the generic one");
+        writeSet(U("Qv_SI_MAP_Bk"), 1);
+        QFile::rename(backup(U("Qv_SI_MAP_Bk.LST")), backup(CaseDrawingSetName(kind) + U(".LST")));
+        QFile::rename(backup(U("Qv_SI_MAP_Bk.000")), backup(CaseDrawingSetName(kind) + U(".000")));
+        put(backup(U("Qv_SI_MAP_Bk.LST")), "not a list");
+        BoxLog boxes;
+        ASSERT_TRUE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind, false));
+        EXPECT_EQ(bytesOf(staging + CaseDrawingSetName(kind) + U(".lzh")), whole);
+        EXPECT_TRUE(boxes.prompts.isEmpty());
+    }
+    {
+        SCOPED_TRACE("a count of 0 forms no archive");
+        writeSet(U("Qv_SI_MAP_Bk"), 0);
+        BoxLog boxes;
+        EXPECT_TRUE(UnpackDrawingVolumes(nullptr, backup(), DrawingStagingFolder(), kind, false));
+        EXPECT_EQ(GetRestName(staging), QString());
+        EXPECT_TRUE(QDir(staging).isEmpty());
+    }
+    struct Case {
+        const char *name;
+        QString folder;
+        QString message; // empty: stops silently
+    } stops[] = {{"an empty folder", QString(), U("『参照』ﾎﾞﾀﾝを押して復元元を指定してください。")},
+                 {"a folder that is not there", path(U("none")), QString()},
+                 {"no list file", path(U("fd")), AddBackslash(path(U("fd"))) + notFirst}};
+    for (const Case &c : stops) {
+        SCOPED_TRACE(c.name);
+        QDir(backup()).removeRecursively();
+        QDir().mkpath(backup());
+        BoxLog boxes;
+        EXPECT_FALSE(UnpackDrawingVolumes(nullptr, c.folder, DrawingStagingFolder(), kind, false));
+        EXPECT_EQ(boxes.prompts, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+}
+
+// The ZIP source: an empty path is silent, a missing file is told. The PDF folder: an existing target is
+// emptied first; one that cannot be made is told and nothing is given back.
+TEST_F(DrawingBackupTest, TheZipSourceAndThePdfFolderRefuseWhatIsNotThere) {
+    {
+        BoxLog boxes;
+        EXPECT_FALSE(PrepareZipSource(nullptr, QString(), path(U("ZIP"))));
+        EXPECT_TRUE(boxes.prompts.isEmpty());
+        EXPECT_FALSE(PrepareZipSource(nullptr, path(U("none.zip")), path(U("ZIP"))));
+        EXPECT_EQ(boxes.prompts, QStringList{U("指定先にはファイルが存在しません。『参照』ﾎﾞﾀﾝを押して読込元を指定してください。")});
+    }
+    const QString source = path(U("ex/"));
+    put(source + U("PDF/a.pdf"), "%PDF");
+    put(path(U("out/A/old.pdf")), "old");
+    EXPECT_EQ(RestorePdfFolder(nullptr, source, path(U("out/A.zip"))), path(U("out/A")));
+    EXPECT_EQ(QDir(path(U("out/A"))).entryList(QDir::Files), QStringList{U("a.pdf")});
+    put(path(U("file")), "x");
+    BoxLog boxes;
+    EXPECT_EQ(RestorePdfFolder(nullptr, source, path(U("file/B.zip"))), QString());
+    EXPECT_EQ(boxes.prompts, QStringList{U("PDFフォルダが作成できないので作業を続行できません。")});
+}
+
 } // namespace
 } // namespace doza

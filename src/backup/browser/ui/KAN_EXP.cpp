@@ -190,6 +190,13 @@ void KAN_EXP::ShowFolderContents() {
         AddFolderItem(folder, name, false);
     if (m_sortColumn >= 0)
         ListView1->sortItems(m_sortColumn, m_sortOrder);
+    // The type and the date and time are read whole, not cut off.
+    for (int column : {1, 2}) {
+        const int before = ListView1->header()->sectionSize(column);
+        ListView1->resizeColumnToContents(column);
+        if (ListView1->header()->sectionSize(column) < before)
+            ListView1->header()->resizeSection(column, before);
+    }
     QApplication::restoreOverrideCursor();
 }
 

@@ -15,7 +15,6 @@
 #include "cases/points/PointCard.h"
 #include "common/Context.h"
 #include "common/Paths.h"
-#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/RowRangeTick.h"
 #include "controls/WindowPos.h"
@@ -68,14 +67,10 @@ SI_CRD_REST::SI_CRD_REST(QWidget *parent)
         return b;
     };
 
-    // Step 1: the source root and the work file.
-    auto *rootRow = new QHBoxLayout;
+    // Step 1: the work file. The root it is read below is the installation's own, so its field stays hidden.
     txtPath = new QLineEdit(this);
     txtPath->setObjectName(QStringLiteral("txtPath"));
-    rootRow->addWidget(new QLabel(U("読込元："), this));
-    rootRow->addWidget(txtPath, 1);
-    rootRow->addWidget(makeButton(5, "参照"));
-    pageLayout(0)->addLayout(rootRow);
+    txtPath->hide();
     Combo1_1 = new QComboBox(this);
     Combo1_1->setObjectName(QStringLiteral("Combo1_1"));
     pageLayout(0)->addWidget(Combo1_1);
@@ -281,17 +276,6 @@ void SI_CRD_REST::CSCmdBtn1_Click(int index) {
     case 3:
         DISP_DATA();
         break;
-    case 5: {
-        QString title;
-        const QString chosen = FolderExists(txtPath->text())
-                                   ? BrowseForFolder(this, QString(), txtPath->text(), true, false)
-                                   : BrowseForFolderAt(this, title, txtPath->text(), false);
-        if (!chosen.isEmpty()) {
-            txtPath->setText(chosen);
-            txtPath_Change();
-        }
-        break;
-    }
     default:
         break;
     }

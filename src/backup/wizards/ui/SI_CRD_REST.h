@@ -33,7 +33,7 @@ public:
     void txtPath_Change();
     // A work file chosen in the box.
     void Combo1_Click();
-    // 0 全印 On, 1 全印 Oｆｆ, 2 事例表示, 3 再表示, 5 参照.
+    // 0 全印 On, 1 全印 Oｆｆ, 2 事例表示, 3 再表示.
     void CSCmdBtn1_Click(int index);
     // A mouse release on the list with Shift held ticks the rows from the row left down to the row entered.
     void ListShiftRelease();
