@@ -7,6 +7,7 @@
 #include "reports/arealists/AreaDiffList.h"
 #include "settings/ChoiceMasters.h"
 #include "storage/LotTreeDbs.h"
+#include "storage/PriceSummaryDb.h"
 
 namespace doza::test {
 namespace area_diff_list_test {
@@ -158,6 +159,28 @@ TEST_F(AreaDiffPrintTest, TicksPrintRowByRowLeftToRightTwoPagesEach) {
     EXPECT_EQ(statuses.last(), U("印刷終了しました！"));
     EXPECT_EQ(progress.meterValue, 0);
     EXPECT_FALSE(progress.running);
+}
+
+// Each lot prints with its own adopted comparison table: the factor items of that table's set.
+TEST_F(AreaDiffPrintTest, EachLotPrintsTheItemsOfItsAdoptedTable) {
+    items({{4, U("幅員")}});
+    {
+        Database db = Database::OpenDatabase(LotFilePath(U("SI_YOU_4.MDB")));
+        db.Execute(
+            U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目) VALUES ('住宅', '別表', 0, '83')"));
+        db.Execute(U("INSERT INTO サブテーブル1 (用途区域, 書式名, 行番号, 比準項目, 項目名) "
+                     "VALUES ('住宅', '別表', 4, '項目4', '側道')"));
+    }
+    const LotKey other = lot("B", 2);
+    put(RegisterDbFileName(7), CreateRegister, other, {{"用途区分", U("住宅")}});
+    test::PutLotRow(U("SI_00.MDB"), CreateDb_SI_00, other, {{"採用比準表名", U("別表")}});
+    grid.SetText(6, 1, U("1"));
+    grid.SetText(6, 2, U("1"));
+    ASSERT_TRUE(PrintTicked(grid, kPrintPreview, U("SI_OPT_003"), progress));
+    const std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 4u);
+    EXPECT_EQ(at(pages[0], U("項目"), 0), U("幅員"));
+    EXPECT_EQ(at(pages[2], U("項目"), 0), U("側道"));
 }
 
 TEST_F(AreaDiffPrintTest, NothingTickedSaysSoAndPrintsNothing) {

@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/PrinterSettings.h"
 #include "reports/arealists/AreaDiffFixture.h"
 #include "reports/arealists/AreaDiffPages.h"
 #include "storage/LotMasterDbs.h"
@@ -45,6 +46,7 @@ protected:
 TEST_F(AreaDiffPagesTest, EachLayoutPrintsItsTwoFormsWithTheHeadAndOnlyTheirFields) {
     items({{4, U("幅員")}});
     fillSites();
+    SavePrinterSettings(U("SI_OPT_003"), U("B4"), 100, 0, 0);
     const std::tuple<AreaDiffLayout, const char *, const char *> layouts[] = {
         {AreaDiffLayout::Cases, "SI_OPT_03_05.crf", "SI_OPT_03_06.crf"},
         {AreaDiffLayout::NonCases, "SI_OPT_03_05.crf", "SI_OPT_03_06.crf"},
@@ -63,6 +65,13 @@ TEST_F(AreaDiffPagesTest, EachLayoutPrintsItsTwoFormsWithTheHeadAndOnlyTheirFiel
         EXPECT_EQ(text(pages[0], U("所在")), U("東町1番")); // no lot-code master: the location alone
         EXPECT_EQ(at(pages[0], U("項目"), 0), U("幅員"));
         EXPECT_EQ(text(pages[1], U("番号1")).simplified(), U("A 1"));
+        for (const ReportPage &page : pages) { // offsets 500 and 500, the screen's paper, 300 x 300
+            EXPECT_EQ(page.output.originX, 500);
+            EXPECT_EQ(page.output.originY, 500);
+            EXPECT_EQ(page.output.paperName, U("B4"));
+            EXPECT_EQ(page.font.zenWidth, 300);
+            EXPECT_EQ(page.font.zenHeight, 300);
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
 #include "reports/pricelists/ChitenPriceList.h"
 
@@ -133,6 +134,29 @@ TEST_F(ChitenPriceListTest, FrontageAndDepthFollowTheDisplaySettings) {
         gtSettings().PrintStyleNo = qint16(c.style);
         gtSettings().StandardFrontDepth2Dec = qint16(c.twoDecimals);
         EXPECT_EQ(ChitenFrontDepthText(c.value), U(c.text)) << c.print << " " << c.style << " " << c.twoDecimals;
+    }
+}
+
+// Every page at offsets 0 and 500 on the screen's stored paper, in 300 x 300, one- or two-sided by the tick.
+TEST_F(ChitenPriceListTest, PagesTakeTheOffsetsTheFontTheStoredPaperAndTheDuplexTick) {
+    for (int n = 1; n <= 7; ++n)
+        point(true, n);
+    SavePrinterSettings(kChitenPriceListScreen, U("B4"), 100, 0, 0);
+    for (const bool duplex : {false, true}) {
+        title.duplex = duplex;
+        H21_ChitenPriceList(list, title, kPrintPreview);
+        const std::vector<ReportPage> pages = TakeRecordedPages();
+        ASSERT_EQ(pages.size(), 2u);
+        for (const ReportPage &page : pages) {
+            EXPECT_EQ(page.output.duplex, duplex ? 2 : 1);
+            EXPECT_EQ(page.output.paperName, U("B4"));
+            EXPECT_EQ(page.font.zenWidth, 300);
+            EXPECT_EQ(page.font.zenHeight, 300);
+            if (!duplex) {
+                EXPECT_EQ(page.output.originX, 0);
+                EXPECT_EQ(page.output.originY, 500);
+            }
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <optional>
+#include <QApplication>
+#include <QComboBox>
+#include <QLayout>
+#include <QTimer>
 
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
@@ -13,6 +17,7 @@
 #include "reports/arealists/AreaDiffList.h"
 #include "reports/arealists/ui/SI_OPT_003.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/ui/PrinterOpt.h"
 #include "support/LayoutCheck.h"
 
 namespace doza::test {
@@ -122,6 +127,45 @@ TEST_F(SI_OPT_003Test, PreviewAndPdfPrintTheTickedLayouts) {
     ASSERT_EQ(recordedJobs().size(), 1u);
     EXPECT_EQ(recordedJobs()[0].mode, kPrintPdf);
     EXPECT_EQ(recordedJobs()[0].pages.size(), 2u);
+}
+
+// Maximised at the top left; the print settings kept under this screen's name reach the printed pages, the
+// printer tool asks for the printer and 印刷 prints to the printer.
+TEST_F(SI_OPT_003Test, PrinterToolsKeepTheScreensPaperAndPrintPrints) {
+    SI_OPT_003 *s = open();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(s->pos(), QPoint(0, 0));
+    s->resize(test::kLayoutScreen);
+    EXPECT_EQ(s->vaSpread1->geometry().right(), s->contentsRect().right() - s->layout()->contentsMargins().right());
+
+    bool settingsShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget())) {
+            settingsShown = true;
+            d->Combo1->setCurrentText(U("B4"));
+            d->Command1[0]->click();
+        }
+    });
+    tool(s, "ID_印刷設定");
+    EXPECT_TRUE(settingsShown);
+    EXPECT_TRUE(s->findChildren<PrinterOpt *>().isEmpty());
+
+    std::optional<FileDialogRequest::Kind> asked;
+    SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        asked = r.kind;
+        return std::nullopt;
+    });
+    tool(s, "ID_プリンターの設定");
+    EXPECT_EQ(asked, FileDialogRequest::PrinterSetup);
+
+    s->grid().SetText(6, 2, U("1"));
+    tool(s, "ID_印刷");
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPrinter);
+    ASSERT_EQ(recordedJobs()[0].pages.size(), 2u);
+    for (const ReportPage &page : recordedJobs()[0].pages)
+        EXPECT_EQ(page.output.paperName, U("B4"));
 }
 
 } // namespace si_opt_003_test
