@@ -227,6 +227,9 @@ QWidget *SI_OPT_007::buildListPanel() {
             [this](int col, int row, int) { RunGuarded([&] { LotButtonClicked(col, row); }); });
     Spt->addWidget(PanLeft);
     Spt->addWidget(PanRight);
+    // A growing screen widens the adopted-lot pane, so the case pane keeps the width it was given.
+    Spt->setStretchFactor(0, 0);
+    Spt->setStretchFactor(1, 1);
     return panel;
 }
 

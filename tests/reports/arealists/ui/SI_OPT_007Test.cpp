@@ -276,6 +276,29 @@ TEST_F(SI_OPT_007Test, DoubleClickOnALocationRegistersItInItsMaster) {
     EXPECT_EQ(s->ImText1[5]->text(), QString());
 }
 
+// The case grid's column widths and hidden columns and the left pane's width come back on the next opening.
+TEST_F(SI_OPT_007Test, ColumnLayoutAndLeftPaneComeBackOnReopening) {
+    SI_OPT_007 *s = open(4006);
+    s->show();
+    QCoreApplication::processEvents();
+    s->cases().SetColWidth(3, 25);
+    s->cases().SetColHidden(4, true);
+    const int total = s->Spt->sizes().value(0) + s->Spt->sizes().value(1);
+    s->Spt->setSizes({300, total - 300});
+    QCoreApplication::processEvents();
+    const int left = s->PanLeft->width();
+    s->tool(U("ID_戻る"))->trigger();
+    QCoreApplication::processEvents();
+
+    SI_OPT_007 *again = open(4006);
+    again->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again->cases().ColWidth(3), 25);
+    EXPECT_TRUE(again->cases().ColHidden(4));
+    EXPECT_NEAR(again->PanLeft->width(), left, 2);
+    again->close();
+}
+
 TEST_F(SI_OPT_007Test, BothTabsFitTheScreen) {
     SI_OPT_007 *s = open(13, U("A"), 1);
     s->resize(1260, 980);
