@@ -249,6 +249,33 @@ TEST_F(BulkAreaFactorTest, LeavingACaseStoresEveryItemRow) {
     EXPECT_EQ(in.key[2], QString());
 }
 
+// A station name loads with 駅 appended when the setting asks for it; showing another case of the same table
+// keeps the item labels and refills only the values.
+TEST_F(BulkAreaFactorTest, StationNamesLoadWithTheirSuffixAndTheItemRowsStay) {
+    AddFourCases();
+    C in;
+    in.visible = true;
+    LoadAll(in);
+    in.SwitchTab(1);
+    in.ChooseCase(2);
+    in.factor.SetText(1, kOtherRow, U("最寄り駅名"));
+    const struct {
+        const char *stored;
+        int addEki;
+        const char *shown;
+    } cases[] = {{"東", 1, "東駅"}, {"西駅", 1, "西駅"}, {"", 1, ""}, {"東", 0, "東"}};
+    for (const auto &c : cases) {
+        gtSettings().AddEkiCases = qint16(c.addEki);
+        in.factor.SetText(C::kAreaCol, kOtherRow, U(c.stored));
+        in.ChooseCase(3);
+        EXPECT_EQ(in.factor.GetText(1, kOtherRow), U("最寄り駅名")) << c.stored;
+        EXPECT_EQ(in.factor.GetText(C::kAreaCol, kOtherRow), QString()) << c.stored;
+        in.ChooseCase(2);
+        EXPECT_EQ(Stored(U("A"), 1, "行政", "最寄り駅名"), U(c.stored));
+        EXPECT_EQ(in.factor.GetText(C::kAreaCol, kOtherRow), U(c.shown)) << c.stored << " " << c.addEki;
+    }
+}
+
 TEST_F(BulkAreaFactorTest, ClassCopyWritesEveryOtherCaseOfTheClass) {
     AddFourCases();
     C in;
