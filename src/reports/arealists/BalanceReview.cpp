@@ -72,6 +72,7 @@ struct ColumnFormat {
     int type; // kCellTypeInteger or kCellTypeFloat
     int decimals;
     bool separator;
+    int digits = 8; // integers: the most whole digits shown
 };
 
 void formatColumns(GridModel &grid, std::initializer_list<ColumnFormat> formats) {
@@ -86,8 +87,9 @@ void formatColumns(GridModel &grid, std::initializer_list<ColumnFormat> formats)
             grid.SetTypeFloatMax(block, max);
             grid.SetTypeFloatMin(block, -max);
         } else {
-            grid.SetTypeFloatMax(block, 99999999);
-            grid.SetTypeFloatMin(block, -99999999);
+            const double max = std::pow(10.0, f.digits) - 1;
+            grid.SetTypeFloatMax(block, max);
+            grid.SetTypeFloatMin(block, -max);
         }
     }
 }
@@ -226,8 +228,8 @@ void BalanceReview::setUpGrids() {
     else
         setTitles(cases, {"印", "管　理", "番号", "事　　例", "番号", "所在及び地番", "土地の種別", "評価員",
                           "標準化補正後純収益(A)", "公示水準価格(B)", "率(A/B)"});
-    formatColumns(cases, {{kKanri2, kKanri2, kCellTypeInteger, 0, false},
-                          {kCaseNo, kCaseNo, kCellTypeInteger, 0, false},
+    formatColumns(cases, {{kKanri2, kKanri2, kCellTypeInteger, 0, false, 6},
+                          {kCaseNo, kCaseNo, kCellTypeInteger, 0, false, 6},
                           {kA, kB, kCellTypeFloat, 0, true},
                           {kRate, kRate, kCellTypeFloat, 4, false}});
     cases.SetCellType(GridBlock(kCaseName, -1), kCellTypeEdit);
@@ -270,9 +272,10 @@ void BalanceReview::setUpGrids() {
                             "試算価格",
                             "管  理",
                             "番号"});
-        formatColumns(targets, {{3, 4, kCellTypeInteger, 0, false},
-                                {6, 6, kCellTypeInteger, 0, false},
-                                {TT::kKey2, TT::kKey2, kCellTypeInteger, 0, false},
+        formatColumns(targets, {{3, 3, kCellTypeInteger, 0, false, 3},
+                                {4, 4, kCellTypeInteger, 0, false, 4},
+                                {6, 6, kCellTypeInteger, 0, false, 6},
+                                {TT::kKey2, TT::kKey2, kCellTypeInteger, 0, false, 6},
                                 {7, 8, kCellTypeFloat, 0, true},
                                 {9, 9, kCellTypeFloat, 4, false},
                                 {10, 10, kCellTypeFloat, 0, true},
@@ -306,9 +309,10 @@ void BalanceReview::setUpGrids() {
                             "公示水準価格",
                             "管  理",
                             "番号"});
-        formatColumns(targets, {{3, 4, kCellTypeInteger, 0, false},
-                                {6, 6, kCellTypeInteger, 0, false},
-                                {TI::kKey2, TI::kKey2, kCellTypeInteger, 0, false},
+        formatColumns(targets, {{3, 3, kCellTypeInteger, 0, false, 3},
+                                {4, 4, kCellTypeInteger, 0, false, 4},
+                                {6, 6, kCellTypeInteger, 0, false, 6},
+                                {TI::kKey2, TI::kKey2, kCellTypeInteger, 0, false, 6},
                                 {7, 8, kCellTypeFloat, 0, true},
                                 {9, 9, kCellTypeFloat, 4, false},
                                 {10, 11, kCellTypeFloat, 0, true},

@@ -1,6 +1,8 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "platform/msgbox/MsgBox.h"
+#include "grid/GridTypes.h"
 #include "reports/arealists/BalanceFixture.h"
 
 namespace doza {
@@ -9,6 +11,54 @@ namespace balance_review_test {
 using namespace balance_case;
 
 class BalanceReviewTest : public test::BalanceFixture {};
+
+// Each number column of the three grids of both screens: its decimals, separators and largest value.
+TEST_F(BalanceReviewTest, NumberColumnsShowTheirDigitsDecimalsAndSeparators) {
+    enum Grid { Cases, Lots, Targets };
+    struct Row {
+        bool transaction;
+        Grid grid;
+        int first, last;
+        int decimals;
+        bool separator;
+        double max;
+    };
+    const Row rows[] = {
+        {true, Cases, 3, 3, 0, false, 999999},      {true, Cases, 5, 5, 0, false, 999999},
+        {true, Cases, 9, 10, 0, true, 99999999},    {true, Cases, 11, 11, 4, false, 999.9999},
+        {false, Cases, 3, 3, 0, false, 999999},     {false, Cases, 11, 11, 4, false, 999.9999},
+        {true, Lots, 3, 5, 0, false, 99999999},     {true, Targets, 3, 3, 0, false, 999},
+        {true, Targets, 4, 4, 0, false, 9999},      {true, Targets, 6, 6, 0, false, 999999},
+        {true, Targets, 23, 23, 0, false, 999999},  {true, Targets, 7, 8, 0, true, 99999999},
+        {true, Targets, 10, 10, 0, true, 99999999}, {true, Targets, 19, 19, 0, true, 99999999},
+        {true, Targets, 21, 21, 0, true, 99999999}, {true, Targets, 9, 9, 4, false, 999.9999},
+        {true, Targets, 11, 18, 1, false, 0},       {true, Targets, 20, 20, 3, false, 0},
+        {false, Targets, 3, 3, 0, false, 999},      {false, Targets, 4, 4, 0, false, 9999},
+        {false, Targets, 6, 6, 0, false, 999999},   {false, Targets, 24, 24, 0, false, 999999},
+        {false, Targets, 7, 8, 0, true, 99999999},  {false, Targets, 10, 11, 0, true, 99999999},
+        {false, Targets, 22, 22, 0, true, 99999999}, {false, Targets, 9, 9, 4, false, 999.9999},
+        {false, Targets, 12, 12, 3, true, 0},       {false, Targets, 13, 21, 1, false, 0},
+    };
+    BalanceReview transaction(BalanceKind::Transaction), indirect(BalanceKind::Indirect);
+    for (BalanceReview *review : {&transaction, &indirect})
+        for (GridModel *g : {&review->cases, &review->lots, &review->targets})
+            g->SetMaxRows(1);
+    for (const Row &r : rows) {
+        BalanceReview &review = r.transaction ? transaction : indirect;
+        const GridModel &g = r.grid == Cases ? review.cases : r.grid == Lots ? review.lots : review.targets;
+        for (int col = r.first; col <= r.last; ++col) {
+            SCOPED_TRACE(testing::Message() << r.transaction << " grid " << int(r.grid) << " col " << col);
+            EXPECT_TRUE(IsNumericCellType(g.CellType(col, 1)));
+            if (r.decimals > 0)
+                EXPECT_EQ(g.TypeFloatDecimalPlaces(col, 1), r.decimals);
+            else
+                EXPECT_TRUE(g.CellType(col, 1) == kCellTypeInteger || g.TypeFloatDecimalPlaces(col, 1) == 0);
+            EXPECT_EQ(g.TypeFloatSeparator(col, 1), r.separator);
+            if (r.max != 0) // whole digits: 99999999.999 in an integer-shown float column is eight digits
+                EXPECT_EQ(r.decimals ? g.TypeFloatMax(col, 1) : std::floor(g.TypeFloatMax(col, 1)), r.max);
+        }
+    }
+}
 
 // The transaction case list in key order with A from the estimated price; the stored B comes back and the rate
 // is worked out from A and B, not read.
