@@ -7,6 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <algorithm>
+#include <map>
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
@@ -218,6 +222,71 @@ TEST_F(SI_OPT_010Test, RecalculateAndPreviewTheTickedTargets) {
     MsgBoxResponder none;
     screen->CSCmdBtn1[0]->click();
     EXPECT_EQ(targets.MaxRows(), 0);
+}
+
+// The captions of the transaction screen, the chosen tab's colours, Enter in the rate and a rate of 0.
+TEST_F(SI_OPT_010Test, CaptionsTabColoursAndTheRateInput) {
+    auto *screen = open<SI_OPT_010>();
+    const std::pair<QString, const char *> captions[] = {
+        {screen->SSCommand1[0]->text().trimmed(), "公示水準価格入力"},
+        {screen->SSCommand1[1]->text(), "　 目標地域格差一覧"},
+        {screen->SSCommand1[2]->text(), "宅地選択"},
+        {screen->Frame1->title(), "率より公示水準価格計算"},
+        {screen->CSCmdBtn1[3]->text(), "計算開始"},
+        {screen->CSCmdBtn1[8]->text(), "種別ごと計算"},
+        {screen->CSCmdBtn1[1]->text() + screen->CSCmdBtn1[2]->text(), "全ON全OFF"},
+        {screen->CSCmdBtn1[0]->text(), "再計算"},
+        {screen->CSCmdBtn1[6]->text() + screen->CSCmdBtn1[7]->text(), "全ON全OFF"},
+        {screen->CSCmdBtn1[4]->text() + screen->CSCmdBtn1[5]->text(), "全ON全OFF"},
+        {screen->Label1[3]->text(), "(例)比準価格は1㎡単価の5％増しの場合　率=0.95"},
+        {screen->Label1[0]->text(), "※　推定価格とは、事例地の取引価格を標準化補正まで積した価格のことです。"},
+        {screen->Label1[1]->text(), "※　公示水準価格とは、事例地の推定価格を公示水準の価格に置き換えた価格のことです。"},
+        {screen->Label1[2]->text(), "次画面の目標地域格差一覧の宅地選択で選択している宅地のみ計算します。"},
+        {screen->Label3->text(), "地域格差バランス検討表(取引事例)"},
+    };
+    for (const auto &[shown, caption] : captions)
+        EXPECT_EQ(shown, U(caption));
+
+    screen->show();
+    QCoreApplication::processEvents();
+    screen->SSCommand1[1]->click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen->SSPanel1[1]->isVisible());
+    EXPECT_FALSE(screen->SSPanel1[0]->isVisible());
+    auto background = [](QPushButton *b) { // the colour most pixels of the button show
+        const QImage image = b->grab().toImage();
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ++counts[image.pixel(x, y)];
+        return QColor(std::max_element(counts.begin(), counts.end(), [](auto &a, auto &b) {
+                          return a.second < b.second;
+                      })->first);
+    };
+    // The style shades the back colour: the chosen tab in the hue of (239, 181, 22), the others grey.
+    EXPECT_NEAR(background(screen->SSCommand1[1]).hue(), QColor(239, 181, 22).hue(), 3);
+    EXPECT_GT(background(screen->SSCommand1[1]).saturation(), 150);
+    EXPECT_EQ(background(screen->SSCommand1[0]).saturation(), 0);
+    EXPECT_EQ(background(screen->SSCommand1[2]).saturation(), 0);
+    EXPECT_TRUE(screen->SSCommand1[1]->font().bold() ||
+                screen->SSCommand1[1]->styleSheet().contains(U("bold")));
+
+    screen->SSCommand1[0]->click();
+    QApplication::setActiveWindow(FormFrame(screen));
+    screen->imNumber1_0->setFocus();
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(screen->imNumber1_0, &enter);
+    }
+    EXPECT_TRUE(screen->CSCmdBtn1[3]->hasFocus());
+
+    GridModel &cases = screen->review().cases;
+    cases.SetText(kTick, 2, "1");
+    screen->imNumber1_0->setText("0");
+    MsgBoxResponder none;
+    screen->CSCmdBtn1[3]->click();
+    EXPECT_TRUE(none.calls().empty());
+    EXPECT_EQ(cells(cases, 2, kB, kRate), QStringList({"", ""}));
 }
 
 TEST_F(SI_OPT_010Test, IndirectScreenHasNoLandKindButtonNorExplanations) {
