@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "common/PrinterSettings.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/arealists/BalancePrint.h"
 #include "support/LotTestEnv.h"
@@ -127,6 +128,51 @@ TEST_F(BalancePrintTest, IndirectLineUsesItsOwnColumns) {
     const PageDrawing *level = drawn(pages[0], "25,000");
     ASSERT_TRUE(level);
     EXPECT_EQ(level->x + level->width, 28300);
+}
+
+// A line with a value in every column: each item's text at its edge on both tables, the page at offsets 500
+// and 500 on the paper stored for the screen.
+TEST_F(BalancePrintTest, EveryItemOfAFullLineAtItsEdge) {
+    struct Table {
+        BalanceKind kind;
+        std::vector<const char *> values; // columns 7 on
+        QStringList texts;
+        std::vector<int> edges;
+    };
+    const Table tables[] = {
+        {BalanceKind::Transaction,
+         {"123456", "130000", "1.0531", "98765", "1", "2", "3", "4", "5", "6", "7", "8", "114000", "0.923", "98000"},
+         {"1", "L1 1", "K", "－", "3", "123,456", "130,000", "1.0531", "98,765", "1.0", "2.0", "3.0", "4.0", "5.0",
+          "6.0", "7.0", "8.0", "114,000", "0.92", "98,000"},
+         {1900, 2200, 5200, 7600, 8300, 10000, 11700, 12950, 14500, 15500, 16400, 17300, 18200, 19400, 20700, 22200,
+          23700, 25400, 26600, 28300}},
+        {BalanceKind::Indirect,
+         {"5000", "125000", "1.25", "98765", "6000", "0.833", "1", "2", "3", "4", "5", "6", "7", "8", "9", "25000"},
+         {"1", "L1 1", "K", "－", "3", "5,000", "125,000", "1.2500", "98,765", "6,000", "0.833", "1.0", "2.0", "3.0",
+          "4.0", "5.0", "6.0", "7.0", "8.0", "9.0", "25,000"},
+         {1900, 2200, 5200, 7600, 8300, 10000, 11600, 12800, 14100, 15600, 16800, 17900, 18800, 19700, 20600, 21800,
+          23000, 23950, 25600, 26700, 28300}},
+    };
+    for (const Table &t : tables) {
+        SavePrinterSettings(BalanceFormName(t.kind), "B4", 100, 0, 0);
+        BalanceReview r(t.kind);
+        fill(r, 1);
+        r.targets.SetText(1, 1, "1");
+        for (size_t i = 0; i < t.values.size(); ++i)
+            r.targets.SetText(7 + int(i), 1, t.values[i]);
+        BalancePRN_MAIN(t.kind, r.targets, kPrintPreview, progress);
+        const std::vector<ReportPage> pages = test::TakeRecordedPages();
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(lines(pages[0]).at(3700), t.texts);
+        std::vector<int> edges;
+        for (const ReportPage::Placed &d : pages[0].drawings())
+            if (d.drawing.kind == PageDrawing::TextBox && d.drawing.y == 3700)
+                edges.push_back(d.drawing.alignment == kAlignRight ? d.drawing.x + d.drawing.width : d.drawing.x);
+        EXPECT_EQ(edges, t.edges);
+        EXPECT_EQ(pages[0].output.paperName, "B4");
+        EXPECT_EQ(pages[0].output.originX, 500);
+        EXPECT_EQ(pages[0].output.originY, 500);
+    }
 }
 
 TEST_F(BalancePrintTest, NothingTickedOrNoFormPrintsNothing) {
