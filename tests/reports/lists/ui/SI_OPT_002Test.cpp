@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbText.h"
 #include "reports/lists/IncomeListFixture.h"
 #include "reports/lists/IncomeListStore.h"
 #include "reports/lists/ListJob.h"
@@ -173,6 +175,53 @@ TEST_F(SI_OPT_002Test, EnterInTheListWorksTheActiveRowsFigures) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(s->vaSpread1, &enter);
     EXPECT_EQ(g.GetText(kColExpectedShare, 1), U("125"));
+}
+
+// Enter walks the header inputs into the grid; activation focuses 県ｺｰﾄﾞ while it is 0, else the municipality
+// code; a pick-list choice reads the code from the line's last five characters only.
+TEST_F(SI_OPT_002Test, EnterActivationAndPickListChoicesMoveTheFocus) {
+    SI_OPT_002 *s = open();
+    ASSERT_TRUE(s);
+    s->show();
+    QWidget *frame = s->window();
+    QApplication::setActiveWindow(frame);
+    QCoreApplication::processEvents();
+    auto focused = [] { return QApplication::focusWidget(); };
+
+    for (const auto &[code, expected] : {std::pair{"0", 0}, std::pair{"5", 1}}) {
+        s->ImNumber1[0]->setText(U(code));
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+        QApplication::setActiveWindow(frame);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(focused(), s->ImNumber1[size_t(expected)]) << code;
+    }
+
+    const std::pair<QWidget *, QWidget *> steps[] = {
+        {s->ImNumber1[0], s->ImNumber1[1]}, {s->ImNumber1[1], s->ImText1[0]}, {s->ImText1[2], s->ImText1[0]},
+        {s->ImText1[0], s->ImText1[1]},     {s->ImText1[1], s->vaSpread1},
+    };
+    for (const auto &[from, to] : steps) {
+        from->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &enter);
+        EXPECT_EQ(focused(), to) << from->objectName().toStdString();
+    }
+
+    const std::pair<const char *, const char *> lines[] = {
+        {"東京都              00013", "13"}, {"北海道        1", "1"}, {"12345  北海道", "0"}, {"神奈川県", "0"}};
+    for (const auto &[line, code] : lines) {
+        s->ImText1[0]->setFocus();
+        s->ImNumber1[0]->setFocus(); // the prefecture list serves it
+        s->pr_fmListBox_ListEnter(U(line));
+        EXPECT_EQ(Val(s->ImNumber1[0]->text()), Val(U(code))) << line;
+        EXPECT_EQ(focused(), s->ImText1[0]) << line;
+    }
+    s->ImNumber1[1]->setFocus();
+    s->pr_fmListBox_ListEnter(U("千代田区            00101"));
+    EXPECT_EQ(s->ImNumber1[1]->text(), U("101"));
+    EXPECT_EQ(s->ImText1[2]->text(), U("千代田区"));
+    EXPECT_EQ(focused(), s->ImText1[0]);
 }
 
 // Closed, the screen lives on until its deletion runs: a focus that still reaches one of its inputs (an
