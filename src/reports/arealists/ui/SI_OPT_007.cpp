@@ -227,9 +227,6 @@ QWidget *SI_OPT_007::buildListPanel() {
             [this](int col, int row, int) { RunGuarded([&] { LotButtonClicked(col, row); }); });
     Spt->addWidget(PanLeft);
     Spt->addWidget(PanRight);
-    // A growing screen widens the adopted-lot pane, so the case pane keeps the width it was given.
-    Spt->setStretchFactor(0, 0);
-    Spt->setStretchFactor(1, 1);
     return panel;
 }
 
@@ -301,6 +298,9 @@ void SI_OPT_007::restoreLayout() {
     if (width != 0) {
         const int left = TwipsToPixels(width);
         Spt->setSizes({left, std::max(1, Spt->width() - left)});
+        // The screen grows after this: the adopted-lot pane takes the growth, the case pane keeps its width.
+        Spt->setStretchFactor(0, 0);
+        Spt->setStretchFactor(1, 1);
     }
     Grid_LoadColumns(m_cases, kFormName, QStringLiteral("Spd"));
 }
