@@ -26,6 +26,10 @@
 #include "reports/lists/ListJob.h"
 #include "reports/lists/ui/SI_OPT_002.h"
 #include "reports/output/RecordingSink.h"
+#include "settings/ui/frmListBox.h"
+#include "common/Context.h"
+#include "common/PickList.h"
+#include <QListWidget>
 #include "support/LayoutCheck.h"
 
 namespace doza::test {
@@ -222,6 +226,53 @@ TEST_F(SI_OPT_002Test, EnterActivationAndPickListChoicesMoveTheFocus) {
     EXPECT_EQ(s->ImNumber1[1]->text(), U("101"));
     EXPECT_EQ(s->ImText1[2]->text(), U("千代田区"));
     EXPECT_EQ(focused(), s->ImText1[0]);
+}
+
+// Each header input with a list opens it beside itself, teal, filled from its own master of the prefecture
+// (missing here: the list stays empty), sized by the input; the municipality name has none.
+TEST_F(SI_OPT_002Test, EachPickListServesItsInputFromItsMaster) {
+    SI_OPT_002 *s = open();
+    ASSERT_TRUE(s);
+    folders().gszCaseMasterPath = path(U("MST"));
+    s->ImNumber1[0]->setText(U("5"));
+    struct Input {
+        QLineEdit *input;
+        const char *master;
+    };
+    const Input inputs[] = {{s->ImNumber1[0], "MST_002.MDB"},
+                            {s->ImNumber1[1], "MST_003_05.MDB"},
+                            {s->ImText1[0], "MST_005_05.MDB"},
+                            {s->ImText1[1], "MST_004_05.MDB"}};
+    std::vector<QSize> sizes;
+    for (const Input &i : inputs) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(i.input, &in);
+        frmListBox *list = s->listBox();
+        ASSERT_TRUE(list);
+        EXPECT_TRUE(list->isVisible()) << i.master;
+        EXPECT_EQ(pickList().gszMdbPath, path(U("MST/") + U(i.master)));
+        EXPECT_EQ(pickList().gszPickListCaller, U("SI_OPT_002"));
+        EXPECT_EQ(list->ListBackColor(), qRgb(0, 128, 128));
+        EXPECT_EQ(list->List1()->count(), 0);
+        sizes.push_back(list->size());
+    }
+    // Heights 3840, 5500, 3840, 3840 twips (the widths asked, 1200 to 1700, all take the list's least width).
+    EXPECT_EQ(sizes[0].height(), sizes[2].height());
+    EXPECT_GT(sizes[1].height(), sizes[0].height());
+    EXPECT_EQ(sizes[2], sizes[3]);
+
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(s->ImText1[2], &in);
+    EXPECT_FALSE(s->listBox()->isVisible());
+
+    // Clearing the municipality code by typing empties its name too; clearing the name leaves the code.
+    s->ImNumber1[1]->setText(U("101"));
+    s->ImText1[2]->setText(U("千代田区"));
+    Q_EMIT s->ImText1[2]->textEdited(QString());
+    EXPECT_EQ(s->ImNumber1[1]->text(), U("101"));
+    Q_EMIT s->ImNumber1[1]->textEdited(QString());
+    EXPECT_EQ(s->ImText1[2]->text(), QString());
+    EXPECT_TRUE(s->windowState() & Qt::WindowMaximized);
 }
 
 // Closed, the screen lives on until its deletion runs: a focus that still reaches one of its inputs (an
