@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 
 #include "common/SettingsRecord.h"
@@ -83,6 +84,18 @@ TEST_F(IncomeListPrintTest, NothingTickedIsSaidAndNoJobBegins) {
     EXPECT_FALSE(PrintIncomeList(list, {}, kPrintPreview, progress));
     EXPECT_TRUE(recordedJobs().empty());
     EXPECT_FALSE(printJob().jobOpen);
+}
+
+TEST_F(IncomeListPrintTest, AMissingFormEndsTheRunSilentlyBeforeTheJob) {
+    addRow(U("A"), true);
+    ASSERT_TRUE(QFile::remove(ReportFormPath(U("SI_OPT_02.crf"))));
+    MsgBoxResponder boxes;
+    SitePrintProgress progress;
+    EXPECT_FALSE(PrintIncomeList(list, {}, kPrintPreview, progress));
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_FALSE(printJob().jobOpen);
+    EXPECT_TRUE(TakeRecordedPages().empty());
 }
 
 TEST_F(IncomeListPrintTest, HeadingAndRowTexts) {

@@ -247,6 +247,43 @@ TEST_F(SettingsDialogTest, EnterStepsThroughTheInputs) {
     EXPECT_TRUE(dlg.pickList->isHidden());
 }
 
+TEST_F(SettingsDialogTest, MovingIntoTheCodeCellsOfTheMunicipalRowsOpensTheirList) {
+    SI_OPT_002_SET dlg;
+    dlg.Prepare(source(IncomeCheckSource::CaseCard), QString());
+    GridModel &rent = dlg.settings().rent;
+    rent.SetText(4, 3, U("13"));
+    const struct {
+        int col, row;
+        bool listed;
+    } moves[] = {
+        {4, 2, true},  {1, 2, false}, {5, 3, true},  {5, 4, false}, // row 4 has no prefecture
+        {4, 5, true},  {4, 1, false}, {5, 6, false}, {3, 5, false},
+    };
+    for (const auto &m : moves) {
+        ASSERT_TRUE(rent.SetActiveCellFromView(m.col, m.row));
+        EXPECT_EQ(!dlg.pickList->isHidden(), m.listed) << m.col << "," << m.row;
+    }
+}
+
+TEST_F(SettingsDialogTest, TheChosenTabIsPaintedAndTheWindowKeepsItsPlace) {
+    {
+        SI_OPT_002_SET dlg;
+        dlg.Prepare(source(IncomeCheckSource::CaseCard), QString());
+        dlg.cmdTab[1]->click();
+        EXPECT_EQ(dlg.pages->currentIndex(), 1);
+        EXPECT_TRUE(dlg.cmdTab[1]->styleSheet().contains(U("rgb(239,181,22)")));
+        EXPECT_TRUE(dlg.cmdTab[1]->styleSheet().contains(U("rgb(48,2,3)")));
+        EXPECT_TRUE(dlg.cmdTab[0]->styleSheet().contains(U("rgb(224,224,224)")));
+        dlg.cmdTab[0]->click();
+        EXPECT_EQ(dlg.pages->currentIndex(), 0);
+        EXPECT_TRUE(dlg.cmdTab[1]->styleSheet().contains(U("rgb(224,224,224)")));
+        dlg.setGeometry(60, 50, 900, 700);
+        dlg.reject();
+    }
+    SI_OPT_002_SET again;
+    EXPECT_EQ(again.size(), QSize(900, 700));
+}
+
 TEST_F(SettingsDialogTest, HardCopyOfTheWindow) {
     SI_OPT_002_SET dlg;
     dlg.show();
