@@ -3,11 +3,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/ErrorBox.h"
 #include "controls/FormHelpers.h"
 #include "controls/PagePrinter.h"
 #include "platform/msgbox/MsgBox.h"
@@ -127,9 +130,20 @@ TEST_F(SettingsDialogTest, CaseCardRunsTheCheckAndPrintsItsFindings) {
         d->cmdPrintCheck->click();
         d->reject();
     });
+    const ClockFunction clock = SetClock([] { return QDateTime(QDate(2027, 1, 2), QTime(9, 5, 7)); });
     EXPECT_EQ(dlg.Disp({U("SI_S01"), U("商業"), U("A"), 7.0}), 2);
+    SetClock(clock);
     EXPECT_TRUE(findings.contains(U("A－7支払賃料(基準階)が範囲外です。")));
     EXPECT_GT(QFile(pdf()).size(), 0);
+    if (QStandardPaths::findExecutable(U("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess text;
+    text.start(U("pdftotext"), {pdf(), U("-")});
+    text.waitForFinished(30000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    // The page header carries the print date and time with a two-digit hour.
+    EXPECT_TRUE(printed.contains(U("2027/01/02 09:05:07"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(U("(基準階)が範囲外です。"))) << printed.toStdString();
 }
 
 TEST_F(SettingsDialogTest, TheIncomeListHandsItsTickedRows) {
