@@ -1,15 +1,22 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "backup/browser/ui/KAN_EXP.h"
 #include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/IncomeCheckFixture.h"
 #include "reports/lists/ui/SI_OPT_002_EXP.h"
 #include "reports/lists/ui/SI_OPT_002_IMP.h"
 #include "shell/AppContext.h"
+#include "settings/ChoiceMasters.h"
 #include "shell/OverwriteQuestion.h"
+#include "support/WhenShown.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -130,9 +137,14 @@ TEST_F(SettingFilesTest, NoSkipsAFileAndStopEndsTheRun) {
     asked.clear();
     {
         MsgBoxResponder boxes;
+        // The beep sounds after the question and before the message.
+        std::vector<size_t> beeps;
+        const BeepHandler before = SetBeepHandler([&] { beeps.push_back(boxes.calls().size()); });
         boxes.answer(vbOK).answer(vbOK, U("処理を中止しました。"));
         dlg.CSCmdBtn1[0]->click();
+        SetBeepHandler(before);
         EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(beeps, std::vector<size_t>{1});
     }
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(value(usb(), second), U("7"));
@@ -212,6 +224,48 @@ TEST_F(SettingFilesTest, BrowseStartsAtTheFolderTextAndACancelKeepsIt) {
     EXPECT_EQ(seen[0].title, U("ﾌｫﾙﾀﾞを選択してください"));
     EXPECT_EQ(QDir::cleanPath(seen[1].startFolder), QDir::cleanPath(usb()));
     EXPECT_EQ(seen[1].title, U("該当のﾌｫﾙﾀﾞを選択して下さい。"));
+}
+
+} // namespace
+
+namespace {
+
+// Both screens open centred with the remembered folder ("D:" read as "D:\"); the viewer button shows the
+// folder of the text.
+TEST_F(SettingFilesTest, TheScreensOpenCentredOnTheRememberedFolderAndTheViewerShowsIt) {
+    {
+        QFile drive(AppPath() + U("/Drive.txt"));
+        ASSERT_TRUE(drive.open(QIODevice::WriteOnly));
+        drive.write("D:\r\n");
+    }
+    SI_OPT_002_IMP restore;
+    EXPECT_EQ(restore.ImText1->text(), U("D:\\"));
+
+    SI_OPT_002_EXP copy;
+    QPoint centre, screenCentre;
+    QTimer::singleShot(0, [&] {
+        centre = copy.frameGeometry().center();
+        screenCentre = copy.screen()->geometry().center();
+        copy.reject();
+    });
+    copy.move(0, 0);
+    copy.Disp(QString());
+    // Within the few pixels a frame of odd size rounds by.
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 6);
+    EXPECT_EQ(copy.ImText1->text(), U("D:\\"));
+
+    RegisterKAN_EXP();
+    copy.ImText1->setText(usb());
+    bool shown = false;
+    whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
+        shown = true;
+        EXPECT_EQ(QDir::cleanPath(viewer->ImTxtDrive->text()), QDir::cleanPath(usb()));
+        viewer->cmdCancel->click();
+    });
+    copy.cmdExp->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(copy.cmdExp->toolTip(), U("フォルダ／ドライブの内容を表示します"));
+    ResetFormFactories();
 }
 
 } // namespace
