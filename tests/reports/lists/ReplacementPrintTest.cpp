@@ -5,6 +5,7 @@
 
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
 #include "reports/appraisal/SitePrintProgress.h"
 #include "reports/lists/ReplacementFixture.h"
 #include "reports/lists/ReplacementList.h"
@@ -76,8 +77,12 @@ protected:
 
 TEST_F(ReplacementPrintTest, NothingTickedAsksForATickAndBeginsNoJob) {
     MsgBoxResponder boxes;
+    std::vector<size_t> beeps; // the boxes shown when the beep sounds
+    const BeepHandler before = SetBeepHandler([&] { beeps.push_back(boxes.calls().size()); });
     boxes.answer(vbOK, U("印刷したい様式に印をつけて下さい。"));
     print(2);
+    SetBeepHandler(before);
+    EXPECT_EQ(beeps, std::vector<size_t>{0});
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_FALSE(printJob().jobOpen);
@@ -130,6 +135,19 @@ TEST_F(ReplacementPrintTest, PerLotKindsCallTheirDrawerForEachTickedRow) {
         EXPECT_FALSE(l.page) << "page numbers off";
     EXPECT_TRUE(statuses.contains(U("ただ今、「宅地－ 【評価書様式(提出先入)1ﾎﾟｲﾝﾄ毎】 」印刷中・・・")));
     EXPECT_EQ(progress.status, U("印刷終了しました！"));
+}
+
+// The screen is repainted after each lot with the meter moved on; a list kind keeps the meter at 0.
+TEST_F(ReplacementPrintTest, EachLotIsFollowedByARepaintWithTheMeterMovedOn) {
+    tick({1, 3});
+    progress.repaint = [this] { calls << U("paint %1/%2").arg(progress.meterValue).arg(progress.meterMax); };
+    print(1);
+    calls.removeDuplicates();
+    EXPECT_EQ(calls, (QStringList{U("paint 0/2"), U("1:L1:11:1"), U("paint 1/2"), U("1:L3:13:1"), U("paint 2/2")}));
+    calls.clear();
+    print(6);
+    calls.removeDuplicates();
+    EXPECT_EQ(calls, (QStringList{U("paint 0/2"), U("6:1:L1 11;L3 13;")}));
 }
 
 // The real drawer of kinds 2 and 3 written to a PDF file: the lot's point is on the page.
