@@ -6,6 +6,7 @@
 #include "common/PrintFormat.h"
 #include "common/SettingsRecord.h"
 #include "lots/LotKey.h"
+#include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintTexts.h"
 #include "reports/lists/ReplacementRateLists.h"
@@ -53,6 +54,15 @@ void PutPoint(ReportPage &page, const ReplacementPoint &pt) {
     SetObjText(page, U(u"補正後価格1"), PriceText(pt.correctedPrice()));
 }
 
+// A title database that cannot be read leaves the correction date empty; the page is completed all the same.
+void ReadTitleOrNothing(PointRecord &title) {
+    try {
+        ReadTitleRecord(title);
+    } catch (const DbError &) {
+        title = PointRecord{};
+    }
+}
+
 } // namespace
 
 void Opt05_PointCorrectionPage(const ReplacementOptions &, const ReplacementLot &lot, int mode) {
@@ -71,7 +81,7 @@ void Opt05_PointCorrectionPage(const ReplacementOptions &, const ReplacementLot 
         if (lot.page)
             SetObjText(*page, U(u"頁番号"), VbFormat(*lot.page, QStringLiteral("#")));
         PointRecord title;
-        ReadTitleRecord(title);
+        ReadTitleOrNothing(title);
         const QString one = QStringLiteral("#");
         std::optional<QString> over;
         if (gtSettings().LotNumberAbbrev == 1)
