@@ -6,7 +6,6 @@
 #include "common/PrintFormat.h"
 #include "common/SettingsRecord.h"
 #include "lots/LotKey.h"
-#include "platform/db/DbError.h"
 #include "platform/text/VbText.h"
 #include "reports/PrintTexts.h"
 #include "reports/lists/ReplacementRateLists.h"
@@ -52,15 +51,6 @@ void PutPoint(ReportPage &page, const ReplacementPoint &pt) {
         SetObjText(page, U(u"標準化格差") + tail, DifferenceText(pt.differences[k]));
     }
     SetObjText(page, U(u"補正後価格1"), PriceText(pt.correctedPrice()));
-}
-
-// A title database that cannot be read leaves the correction date empty; the page is completed all the same.
-void ReadTitleOrNothing(PointRecord &title) {
-    try {
-        ReadTitleRecord(title);
-    } catch (const DbError &) {
-        title = PointRecord{};
-    }
 }
 
 } // namespace
