@@ -4,6 +4,8 @@
 #include <QFileInfo>
 
 #include "common/SettingsRecord.h"
+#include "grid/GridModel.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/lists/TimeListFixture.h"
 #include "reports/lists/TimeListKumamoto.h"
 #include "reports/lists/TimeListPages.h"
@@ -265,4 +267,47 @@ TEST(TimeListKumamotoTest, LotNumberTextAndItsField) {
 }
 
 } // namespace time_list_print_test
+} // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+using namespace time_list;
+
+// The price-information text needs a ticked row and the era code, year and month of the start of ① or the end
+// of ①, ② or ③.
+TEST(TimeListPriceTextCheck, NeedsATickAndOneDateOfThePeriods) {
+    GridModel grid;
+    grid.SetMaxCols(22);
+    grid.SetMaxRows(1);
+    grid.SetText(1, 1, QStringLiteral("1"));
+    const struct {
+        std::vector<size_t> set; // inputs given a value
+        bool ready;
+    } cases[] = {
+        {{5, 6, 7}, true},   {{9, 10, 11}, true},  {{17, 18, 19}, true}, {{25, 26, 27}, true},
+        {{13, 14, 15}, false}, {{21, 22, 23}, false}, {{5, 6}, false},     {{9, 11}, false}, {{}, false},
+    };
+    for (const auto &c : cases) {
+        TimeRateListScreen screen;
+        screen.grid = &grid;
+        for (size_t i : c.set)
+            screen.imNumber[i] = 1;
+        MsgBoxResponder boxes;
+        if (!c.ready)
+            boxes.answer(vbOK, QStringLiteral("時点修正期間が入力されていません。"));
+        EXPECT_EQ(CheckPriceTextReady(screen), c.ready) << c.set.size() << " from " << (c.set.empty() ? 0 : c.set[0]);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    grid.SetText(1, 1, QStringLiteral("0"));
+    TimeRateListScreen screen;
+    screen.grid = &grid;
+    screen.imNumber[5] = screen.imNumber[6] = screen.imNumber[7] = 1;
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("対象データにチェックをつけてください。"));
+    EXPECT_FALSE(CheckPriceTextReady(screen));
+    EXPECT_TRUE(boxes.allAnswered());
+}
+
+} // namespace
 } // namespace doza::test
