@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <vector>
+#include <tuple>
+#include <set>
 
 #include <QFile>
 #include <QFileInfo>
@@ -184,6 +187,84 @@ TEST_F(TimeListPrintTest, OptionsOfTheHeadsNotesAndQualification) {
     EXPECT_EQ(FieldText(pages[0], "標準価格2"), "100,002");
 }
 
+// Every drawn rule and text of pages 1 and 2 at its place with its pen: the page-number and title rules, the
+// dashed rules of styles 1 to 3, the remark rules of style 4, the strike-out of 補 and the 区分 text of each row.
+TEST_F(TimeListPrintTest, RulesAndRowTextsAtTheirPlacesByStyleAndPage) {
+    putTitle();
+    fillRows(16);
+    for (int r = 1; r <= 16; ++r)
+        grid.SetText(Kubun, r, QStringLiteral("主%1").arg(r));
+    list.options[GroupRemarkPrice] = 5;               // ①＋②＋③: style 4 draws its remark rules
+    list.options[GroupMainMark] = 0;                  // 主区分 印刷する
+    using Line = std::tuple<int, int, int, int, int>; // from x, y, to x, y, pen width
+    struct Dashes {
+        int a, b, c;
+    };
+    const Dashes dashes[] = {{12300, 19300, 15900}, {11500, 17800, 14700}, {10800, 16300, 13600}};
+    for (int style = 1; style <= 4; ++style) {
+        const std::vector<ReportPage> pages = print(style, 1, 2);
+        ASSERT_EQ(pages.size(), 2u);
+        for (int p = 1; p <= 2; ++p) {
+            SCOPED_TRACE(QStringLiteral("style %1 page %2").arg(style).arg(p).toStdString());
+            const ReportPage &page = pages[size_t(p - 1)];
+            std::multiset<Line> expected{{25800, 1900, 27800, 1900, 5}};
+            if (p == 2) {
+                expected.insert({2200, 1900, 5500, 1900, 5});
+                expected.insert({20000, 1900, 24300, 1900, 5});
+            }
+            if (style <= 3) {
+                const Dashes &d = dashes[style - 1];
+                const int h = p == 1 ? 10300 : 3000, e = p == 1 ? 17800 : 19100;
+                for (int x = d.a; x <= d.b; x += 200)
+                    expected.insert({x, h, x + 100, h, 10});
+                for (int y = h; y <= e; y += 200)
+                    expected.insert({d.c, y, d.c, y + 100, 10});
+            } else {
+                for (int j = 1; j <= (p == 1 ? 5 : 10); ++j)
+                    for (int m = 1; m <= 4; ++m) {
+                        const int y = (p == 1 ? 10000 : 3400) + 1600 * (j - 1) + 400 * m;
+                        expected.insert({24800, y, 28100, y, 5});
+                    }
+            }
+            if (p == 1)
+                for (int y : style == 4 ? std::vector<int>{6400, 6500} : std::vector<int>{7000, 7100})
+                    expected.insert({24500, y, 25000, y, 30});
+            std::multiset<Line> drawn;
+            std::vector<std::pair<QString, std::pair<int, int>>> boxes;
+            for (const ReportPage::Placed &d : page.drawings()) {
+                const PageDrawing &g = d.drawing;
+                if (g.kind == PageDrawing::Line)
+                    drawn.insert({g.x, g.y, g.x + g.width, g.y + g.height, g.lineWidth});
+                else
+                    boxes.push_back({g.text, {g.x, g.y}});
+            }
+            EXPECT_EQ(drawn, expected);
+            // The 区分 of slot k at y(k); the page number at 26100, 1500.
+            const int slots = style == 4 ? (p == 1 ? 5 : 10) : (p == 1 ? 3 : 8);
+            const int first = p == 1 ? 1 : slots == 10 ? 6 : 4;
+            ASSERT_EQ(boxes.size(), size_t(slots + 1));
+            EXPECT_EQ(boxes[0],
+                      (std::pair<QString, std::pair<int, int>>{QStringLiteral("Page: %1").arg(p), {26100, 1500}}));
+            for (int k = 1; k <= slots; ++k) {
+                const int y = style == 4 ? (p == 1 ? 10300 : 3700) + 1600 * (k - 1)
+                                         : (p == 1 ? 12000 + 2100 * (k - 1) : 4500 + 1900 * (k - 1));
+                EXPECT_EQ(boxes[size_t(k)], (std::pair<QString, std::pair<int, int>>{
+                                                QStringLiteral("主%1").arg(first + k - 1), {1700, y}}))
+                    << k;
+            }
+            // Shifts 500 / 500; a later page with its notes printed has no vertical shift.
+            EXPECT_DOUBLE_EQ(page.output.originX, 500);
+            EXPECT_DOUBLE_EQ(page.output.originY, 500);
+        }
+    }
+    state.ini.laterNotes = 0;
+    const std::vector<ReportPage> pages = print(1, 1, 2);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_DOUBLE_EQ(pages[0].output.originY, 500);
+    EXPECT_DOUBLE_EQ(pages[1].output.originY, 0);
+    EXPECT_TRUE(FieldText(pages[1], "特記1").startsWith("（注１）"));
+}
+
 TEST_F(TimeListPrintTest, AMissingFormEndsTheJobWithThePagesDrawn) {
     fillRows(5);
     QFile::remove(ReportFormPath("SI_OPT_06_02.crf"));
@@ -285,8 +366,8 @@ TEST(TimeListPriceTextCheck, NeedsATickAndOneDateOfThePeriods) {
         std::vector<size_t> set; // inputs given a value
         bool ready;
     } cases[] = {
-        {{5, 6, 7}, true},   {{9, 10, 11}, true},  {{17, 18, 19}, true}, {{25, 26, 27}, true},
-        {{13, 14, 15}, false}, {{21, 22, 23}, false}, {{5, 6}, false},     {{9, 11}, false}, {{}, false},
+        {{5, 6, 7}, true},     {{9, 10, 11}, true}, {{17, 18, 19}, true}, {{25, 26, 27}, true}, {{13, 14, 15}, false},
+        {{21, 22, 23}, false}, {{5, 6}, false},     {{9, 11}, false},     {{}, false},
     };
     for (const auto &c : cases) {
         TimeRateListScreen screen;
