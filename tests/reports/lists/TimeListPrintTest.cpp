@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
-#include <vector>
-#include <tuple>
-#include <set>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <array>
+#include <set>
+#include <tuple>
+#include <vector>
 
+#include "common/Context.h"
+#include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
+#include "common/TitleInfo.h"
 #include "grid/GridModel.h"
+#include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/TimeListFixture.h"
 #include "reports/lists/TimeListKumamoto.h"
@@ -16,6 +22,7 @@
 #include "reports/output/PagePainter.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "storage/LotMasterDbs.h"
 
 namespace doza::test {
 namespace time_list_print_test {
@@ -263,6 +270,131 @@ TEST_F(TimeListPrintTest, RulesAndRowTextsAtTheirPlacesByStyleAndPage) {
     EXPECT_DOUBLE_EQ(pages[0].output.originY, 500);
     EXPECT_DOUBLE_EQ(pages[1].output.originY, 0);
     EXPECT_TRUE(FieldText(pages[1], "特記1").startsWith("（注１）"));
+}
+
+// The remark prices and the remark heading by their options, the skipped rates, the location with the
+// municipality, the printed name of an abbreviating work file and an empty price.
+TEST_F(TimeListPrintTest, RowFieldsAndTheRemarkHeadingByTheirOptions) {
+    putTitle();
+    fillRows(1);
+    state.ini.remarkTitle = 1; // 価格時点＋標準価格(円/㎡)
+    for (int n = 1; n <= 3; ++n) {
+        list.imText[size_t(2 * n + 2)] = QStringLiteral("令和");
+        list.imNumber[size_t(8 * n + 2)] = n;
+        list.imNumber[size_t(8 * n + 3)] = 3;
+        list.imNumber[size_t(8 * n + 4)] = 31;
+    }
+    const struct {
+        int remark;
+        const char *note0, *note1, *note2, *note3, *heading;
+    } remarks[] = {
+        {0, "", "", "", "", nullptr},
+        {1, "101,500", "", "", "", "(5)令和元年3月31日現在"},
+        {2, "102,000", "", "", "", "(5)令和2年3月31日現在"},
+        {3, "126,000", "", "", "", "(5)令和3年3月31日現在"},
+        {4, "", "101,500", "102,000", "", nullptr},
+        {5, "", "101,500", "102,000", "126,000", nullptr},
+    };
+    for (const auto &c : remarks) {
+        SCOPED_TRACE(c.remark);
+        list.options[GroupRemarkPrice] = c.remark;
+        const std::vector<ReportPage> pages = print(1);
+        ASSERT_EQ(pages.size(), 1u);
+        const ReportPage &p = pages[0];
+        EXPECT_EQ(FieldText(p, "備考0_1"), c.note0);
+        EXPECT_EQ(FieldText(p, "備考1_1"), c.note1);
+        EXPECT_EQ(FieldText(p, "備考2_1"), c.note2);
+        EXPECT_EQ(FieldText(p, "備考3_1"), c.note3);
+        EXPECT_EQ(FieldText(p, "備考4_1"), "備1");
+        EXPECT_EQ(FieldVisible(p, "Bikou1"), c.heading != nullptr);
+        EXPECT_EQ(FieldVisible(p, "Bikou3"), c.heading != nullptr);
+        EXPECT_EQ(FieldText(p, "Bikou2"), c.heading ? "標準価格" : "備考");
+        if (c.heading)
+            EXPECT_EQ(FieldText(p, "Bikou1"), c.heading);
+    }
+    state.ini.remarkTitle = 0;
+    list.options[GroupRemarkPrice] = 1;
+    std::vector<ReportPage> pages = print(1);
+    EXPECT_FALSE(FieldVisible(pages[0], "Bikou1")) << "the standard heading";
+
+    const struct {
+        std::array<bool, 3> skip;
+        const char *rate1, *rate3;
+    } skips[] = {{{false, false, false}, "101.5", "99.0"}, {{false, true, true}, "101.5", ""}};
+    for (const auto &c : skips) {
+        state.ini.skipRate = c.skip;
+        grid.SetText(Rate1 + 2, 1, QStringLiteral("100"));
+        pages = print(3);
+        EXPECT_EQ(FieldText(pages[0], "修正率1_1"), c.rate1);
+        EXPECT_EQ(FieldText(pages[0], "修正率2_1"), c.skip[1] ? "" : "100.0");
+        EXPECT_EQ(FieldText(pages[0], "修正率3_1"), c.rate3);
+    }
+
+    titleInfo().prefectureNo = 13;
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(folders().gszLotCodePath);
+    {
+        const QString codes = path("CODE_SI/sicd_313.MDB");
+        Database db;
+        CreateDb_LotCode(3, codes, db);
+        ASSERT_TRUE(DB_Open(db, codes));
+        db.Execute(QStringLiteral("INSERT INTO 主テーブル (行番号, コード, 項目１, 項目２) VALUES (1, 7, '東', '東町')"));
+        DB_Close(db);
+    }
+    list.options[GroupLocation] = 1; // 市区町村名＋所在
+    gtSettings().LotNumberAbbrev = 1;
+    grid.SetText(Abbrev, 1, QStringLiteral("東A"));
+    grid.SetText(AppraisedPrice, 1, QStringLiteral("0"));
+    pages = print(1);
+    EXPECT_EQ(FieldText(pages[0], "所在地番1"), "東町東町1番");
+    EXPECT_EQ(FieldText(pages[0], "鑑定価格1"), "");
+    EXPECT_EQ(FieldText(pages[0], "標準価格1"), "100,001");
+    EXPECT_EQ(FieldText(pages[0], "宅地1-1"), "東A"); // the printed name in place of the number
+    list.options[GroupLocation] = 0;
+    grid.SetText(AppraisedPrice, 1, QStringLiteral("150000"));
+    pages = print(1);
+    EXPECT_EQ(FieldText(pages[0], "所在地番1"), "東町1番");
+    EXPECT_EQ(FieldText(pages[0], "鑑定価格1"), "150,000");
+}
+
+// The first page's issuer block, the seal and name options, the notes, and the later pages' title and name.
+TEST_F(TimeListPrintTest, IssuerBlockNotesAndTheLaterPagesHeads) {
+    putTitle();
+    fillRows(4);
+    list.imText[0] = QStringLiteral("東町長");
+    list.imText[1] = QStringLiteral("77");
+    list.imText[2] = QStringLiteral("令和");
+    list.imNumber[2] = 2;
+    list.imNumber[3] = 11;
+    list.imNumber[4] = 3;
+    list.options[GroupNotes] = 1;      // 記載要領欄 印刷しない
+    list.options[GroupLaterCity] = 1;  // ２枚目以降の市区町村タイトル 印刷しない
+    list.options[GroupLaterName] = 1;  // ２枚目以降の鑑定士名 印刷しない
+    list.options[GroupNameInBlock] = 0; // 手書きする
+    state.ini.seal = 0;
+    std::vector<ReportPage> pages = print(1);
+    ASSERT_EQ(pages.size(), 2u);
+    const ReportPage &p1 = pages[0];
+    EXPECT_EQ(FieldText(p1, "発行番号"), "77");
+    EXPECT_EQ(FieldText(p1, "発行和暦"), "令和");
+    EXPECT_EQ(FieldText(p1, "発行年"), "2");
+    EXPECT_EQ(FieldText(p1, "発行月"), "11");
+    EXPECT_EQ(FieldText(p1, "発行日"), "3");
+    EXPECT_EQ(FieldText(p1, "不動産住所"), "東町1-2-3");
+    EXPECT_TRUE(FieldVisible(p1, "Label第"));
+    EXPECT_FALSE(FieldVisible(p1, "Label29"));
+    EXPECT_EQ(FieldText(p1, "氏名"), "");
+    EXPECT_EQ(FieldText(p1, "特記1"), "");
+    EXPECT_EQ(FieldText(p1, "和暦1"), "令和");
+    EXPECT_EQ(FieldText(p1, "年1"), "元");
+    EXPECT_EQ(FieldText(p1, "月1"), "7");
+    const ReportPage &p2 = pages[1];
+    EXPECT_EQ(FieldText(p2, "市区町村"), "");
+    EXPECT_EQ(FieldText(p2, "氏名"), "");
+    // Only the page number's rule is left at the head.
+    for (const ReportPage::Placed &d : p2.drawings())
+        if (d.drawing.kind == PageDrawing::Line && d.drawing.y == 1900)
+            EXPECT_EQ(d.drawing.x, 25800);
 }
 
 TEST_F(TimeListPrintTest, AMissingFormEndsTheJobWithThePagesDrawn) {
