@@ -440,6 +440,29 @@ TEST_F(SI_OPT_006Test, PasteAndCopyOfTheListCells) {
     EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "110");
 }
 
+// The sort option sorts only through 並替; a price method button recomputes every row; 再取込 shows the list.
+TEST_F(SI_OPT_006Test, SortButtonPriceMethodAndReimportShowTheirEffect) {
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &g = s->grid();
+    ASSERT_EQ(g.GetText(LotNo, 1), "A"); // 親子設定順
+    s->Option1[1]->click();              // 整理番号+標宅順
+    EXPECT_EQ(g.GetText(LotNo, 1), "A");
+    s->CSCmdBtn1[0]->click(); // 並替
+    EXPECT_EQ(g.GetText(LotNo, 1), "B");
+    EXPECT_EQ(g.GetText(Price1 + 2, 2), "123000"); // ② over ①: 123,456 x 0.985 x 1.012
+    s->Option1[9]->click();                        // 標準価格×各修正率
+    EXPECT_EQ(g.GetText(Price1 + 2, 2), "125000"); // 123,456 x 1.012
+    s->ChooseTab(0);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "評価書の価格を再読み込みしても良いですか？");
+    s->CSCmdBtn1[4]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(s->SSPanel1[1]->isVisible());
+    EXPECT_EQ(g.GetText(LotNo, 1), "B") << "sorted by the chosen order after the reload";
+    EXPECT_EQ(g.GetText(Price1 + 2, 2), "125000");
+}
+
 TEST_F(SI_OPT_006Test, PrintsTheTickedRowsToPreviewAndPdfAndAsksForAPageRange) {
     SI_OPT_006 *s = open();
     ASSERT_TRUE(s);
