@@ -28,6 +28,7 @@
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "common/ShellOps.h"
+#include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -40,6 +41,7 @@
 #include "reports/lists/TimeListFixture.h"
 #include "reports/lists/ui/SI_OPT_006.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/ui/PrinterOpt.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/ui/frmListBox.h"
@@ -461,6 +463,32 @@ TEST_F(SI_OPT_006Test, SortButtonPriceMethodAndReimportShowTheirEffect) {
     EXPECT_TRUE(s->SSPanel1[1]->isVisible());
     EXPECT_EQ(g.GetText(LotNo, 1), "B") << "sorted by the chosen order after the reload";
     EXPECT_EQ(g.GetText(Price1 + 2, 2), "125000");
+}
+
+// 印刷設定 keeps the paper under the screen's name; プリンターの設定 opens the printer set-up.
+TEST_F(SI_OPT_006Test, PrintSettingsUnderTheScreensNameAndThePrinterSetUp) {
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    bool shown = false;
+    test::whenShown<PrinterOpt>([&](PrinterOpt *d) {
+        shown = true;
+        d->Combo1->setCurrentText("B4");
+        d->Command1[0]->click();
+    });
+    tool(s, "ID_印刷設定");
+    ASSERT_TRUE(shown);
+    QString paper;
+    int scale = 0;
+    double x = 0, y = 0;
+    LoadPrinterSettings("SI_OPT_006", paper, scale, x, y);
+    EXPECT_EQ(paper, "B4");
+    std::vector<FileDialogRequest::Kind> asked;
+    SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        asked.push_back(r.kind);
+        return std::nullopt;
+    });
+    tool(s, "ID_プリンターの設定");
+    EXPECT_EQ(asked, std::vector<FileDialogRequest::Kind>{FileDialogRequest::PrinterSetup});
 }
 
 TEST_F(SI_OPT_006Test, PrintsTheTickedRowsToPreviewAndPdfAndAsksForAPageRange) {
