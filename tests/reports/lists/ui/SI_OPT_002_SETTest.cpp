@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "common/ErrorBox.h"
 #include "controls/FormHelpers.h"
 #include "controls/PagePrinter.h"
+#include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/IncomeCheckFixture.h"
 #include "reports/lists/ui/SI_OPT_002_EXP.h"
@@ -277,6 +279,10 @@ TEST_F(SettingsDialogTest, MovingIntoTheCodeCellsOfTheMunicipalRowsOpensTheirLis
         ASSERT_TRUE(rent.SetActiveCellFromView(m.col, m.row));
         EXPECT_EQ(!dlg.pickList->isHidden(), m.listed) << m.col << "," << m.row;
     }
+    // The list stands beside the rent grid, 2130 twips wide, teal.
+    ASSERT_TRUE(rent.SetActiveCellFromView(4, 2));
+    EXPECT_NEAR(dlg.pickList->width(), TwipsToPixels(2130), 1);
+    EXPECT_EQ(dlg.pickList->List1()->palette().color(QPalette::Base), QColor(0, 128, 128));
 }
 
 TEST_F(SettingsDialogTest, TheChosenTabIsPaintedAndTheWindowKeepsItsPlace) {
