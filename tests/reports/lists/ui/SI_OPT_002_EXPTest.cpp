@@ -1,5 +1,8 @@
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -31,6 +34,8 @@ protected:
         QDir().mkpath(usb());
         m_previous = SetOverwriteQuestion([this] {
             asked << appContext().gszMsg1Text;
+            if (onAsk)
+                onAsk();
             return answers.empty() ? 3 : answers.takeFirst();
         });
     }
@@ -53,6 +58,7 @@ protected:
 
     QList<int> answers;
     QStringList asked;
+    std::function<void()> onAsk;
 
 private:
     OverwriteQuestion m_previous;
@@ -266,6 +272,59 @@ TEST_F(SettingFilesTest, TheScreensOpenCentredOnTheRememberedFolderAndTheViewerS
     EXPECT_TRUE(shown);
     EXPECT_EQ(copy.cmdExp->toolTip(), U("フォルダ／ドライブの内容を表示します"));
     ResetFormFactories();
+}
+
+} // namespace
+
+namespace {
+
+// The progress names the file being copied; a listed file gone from the work folder is skipped and counted; the
+// restore needs its work folder.
+TEST_F(SettingFilesTest, ProgressVanishedFilesAndAMissingRestoreTarget) {
+    put(work(), kResidentialUse, "1");
+    put(work(), kCommercialUse, "2");
+    put(usb(), kResidentialUse, "8");
+    put(usb(), kCommercialUse, "9");
+    SI_OPT_002_EXP dlg;
+    dlg.Prepare(QString());
+    dlg.ImText1->setText(usb());
+    QStringList progress;
+    onAsk = [&] { progress << dlg.Text1->text(); };
+    answers = {0, 0};
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("2件のデータを複写しました！"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    ASSERT_EQ(progress.size(), 2);
+    EXPECT_EQ(progress[0], QString());
+    EXPECT_EQ(progress[1], dlg.list.GetText(3, 1) + U("をコピーしています..."));
+    EXPECT_EQ(dlg.Text1->text(), QString());
+    EXPECT_EQ(dlg.Meter->maximum(), 2);
+    EXPECT_EQ(dlg.Meter->value(), 2);
+
+    ASSERT_TRUE(QFile::remove(rangesFile(work(), dlg.list.GetText(2, 2))));
+    dlg.cmdMark[0]->click();
+    asked.clear();
+    answers = {0};
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("2件のデータを複写しました！"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(asked.size(), 1) << "the vanished file asks nothing";
+
+    SI_OPT_002_IMP restore;
+    restore.ImText1->setText(usb());
+    restore.cmdMark[2]->click();
+    ASSERT_TRUE(QDir(work()).removeRecursively());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("復元先が存在しないか無効です！"));
+    restore.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(MsgBoxIcon(boxes.calls().at(0).buttons), vbInformation);
 }
 
 } // namespace
