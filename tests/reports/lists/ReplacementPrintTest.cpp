@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -10,6 +11,8 @@
 #include "reports/lists/ReplacementFixture.h"
 #include "reports/lists/ReplacementList.h"
 #include "reports/lists/ReplacementPrint.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
 
 namespace doza::test {
 namespace replacement_print_test {
@@ -148,6 +151,20 @@ TEST_F(ReplacementPrintTest, EachLotIsFollowedByARepaintWithTheMeterMovedOn) {
     print(6);
     calls.removeDuplicates();
     EXPECT_EQ(calls, (QStringList{U("paint 0/2"), U("6:1:L1 11;L3 13;")}));
+}
+
+// A drawer whose form is missing skips its lot; the job is ended all the same with the pages drawn.
+TEST_F(ReplacementPrintTest, AMissingFormSkipsTheLotAndTheJobIsEnded) {
+    SetReplacementDrawers({});
+    point(lot("L1", 1), "公", U("東町"), 3, 0, 123000, 100, 100);
+    point(lot("L3", 3), "基", U("東町"), 4, 0, 50000, 100, 100);
+    tick({1, 3});
+    ASSERT_TRUE(QFile::remove(ReportFormPath(U("SI_OPT_05_02.crf"))));
+    print(1);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    ASSERT_EQ(recordedJobs()[0].pages.size(), 1u) << "the benchmark lot's form 2 is missing";
+    EXPECT_FALSE(printJob().jobOpen);
+    EXPECT_EQ(progress.status, U("印刷終了しました！"));
 }
 
 // The real drawer of kinds 2 and 3 written to a PDF file: the lot's point is on the page.
