@@ -126,11 +126,24 @@ TEST_F(ReplacementCorrectionPageTest, PaperOffsetsFontAndTheBenchmarkPointsMunic
         ASSERT_EQ(pages.size(), 1u);
         const ReportPage &p = pages[0];
         EXPECT_EQ(textOf(p, U("公示地番号Ａ1")), U(c.numberA)) << c.lot;
+        EXPECT_EQ(textOf(p, U("公示地番号Ｂ1")), c.lot == 2 ? U("２０－２") : U("５－２"));
         EXPECT_EQ(p.output.paperCode, kPaperB4);
         EXPECT_DOUBLE_EQ(p.output.originX, 600 + 1000);
         EXPECT_DOUBLE_EQ(p.output.originY, 500 + 500);
         EXPECT_EQ(p.font.zenWidth, 300);
         EXPECT_EQ(p.font.zenHeight, 300);
+    }
+}
+
+// All six breakdown items with their names and differences.
+TEST_F(ReplacementCorrectionPageTest, SixBreakdownItems) {
+    addPoint(1, pointFields("公", 100000, 100, 100, {1, -1, 0, 2.25, 3, -4}));
+    const std::vector<ReportPage> pages = print(1);
+    ASSERT_EQ(pages.size(), 1u);
+    const char *const differences[] = {"+1", "-1", "", "+2.3", "+3", "-4"};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(textOf(pages[0], U("標準化内訳1-%1").arg(k)), U("項目%1").arg(k));
+        EXPECT_EQ(textOf(pages[0], U("標準化格差1-%1").arg(k)), U(differences[k - 1])) << k;
     }
 }
 
