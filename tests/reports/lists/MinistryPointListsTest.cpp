@@ -5,6 +5,7 @@
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/SiteTexts.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
@@ -167,6 +168,10 @@ TEST_F(MinistryPointListsTest, IssueNumberSettingsPaperAndADamagedTitle) {
         EXPECT_EQ(p.font.zenWidth, 300);
         EXPECT_EQ(p.font.zenHeight, 300);
     }
+    // Each slot makes its lot the report's lot key: the last listed lot stays.
+    EXPECT_EQ(reportKey().gszRptKeyLotNo, U("A"));
+    EXPECT_EQ(reportKey().gdRptKeyNo1, 4);
+    EXPECT_EQ(reportKey().gdRptKeyCityNo, 7);
     gtSettings().IssueNoCentred = 0;
     gtSettings().IssueNoNoDaiGo = 0;
     pages = print("公示1月");
@@ -188,6 +193,9 @@ TEST_F(MinistryPointListsTest, IssueNumberSettingsPaperAndADamagedTitle) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(FieldText(pages[0], U("提出先")), QString());
     EXPECT_EQ(FieldText(pages[0], U("公示価格1")), U("100,000"));
+
+    ASSERT_TRUE(QFile::remove(LotFilePath(U("SI_08.MDB"))));
+    EXPECT_TRUE(print("公示1月").empty()) << "no point records, no pages";
 }
 
 } // namespace
