@@ -159,6 +159,17 @@ TEST_F(IncomeCheckTest, EachValueOutOfItsRangeGivesItsOwnFinding) {
     }
 }
 
+// The case label: 管理１, the full-width hyphen and 管理２ as a plain whole number, nothing for 0.
+TEST_F(IncomeCheckTest, CaseLabelOfTheFindings) {
+    settings.currentUse = kResidentialUse;
+    ASSERT_TRUE(settings.SaveCheckRanges());
+    addCase(U("Z"), 1, QString(), {});
+    const std::pair<double, const char *> labels[] = {{12345, "G－12345"}, {0, "G－"}, {7, "G－7"}};
+    for (const auto &[kanri2, label] : labels)
+        EXPECT_EQ(check(U("G"), kanri2), QStringList{U(label) + U("マスタが存在しません。")});
+    EXPECT_EQ(check(QString(), 3), QStringList{U("－3マスタが存在しません。")}) << "a blank 管理１ with a number";
+}
+
 TEST_F(IncomeCheckTest, MissingFilesAbort) {
     bool aborted = false;
     EXPECT_EQ(check(U("A"), 1, &aborted),

@@ -146,6 +146,8 @@ TEST_F(SettingsDialogTest, CaseCardRunsTheCheckAndPrintsItsFindings) {
     // The page header carries the print date and time with a two-digit hour.
     EXPECT_TRUE(printed.contains(U("2027/01/02 09:05:07"))) << printed.toStdString();
     EXPECT_TRUE(printed.contains(U("(基準階)が範囲外です。"))) << printed.toStdString();
+    EXPECT_EQ(dlg.checkList.GetText(1, 0), U("チェックリスト 　　　※ここに表示される内容は、必ずしもエラーではありません。"));
+    EXPECT_TRUE(printed.contains(U("ではありません。"))) << "the list's heading is printed";
 }
 
 TEST_F(SettingsDialogTest, TheIncomeListHandsItsTickedRows) {
