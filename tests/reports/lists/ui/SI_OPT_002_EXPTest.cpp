@@ -48,6 +48,13 @@ protected:
         writeRanges(folder, use, {{"支払賃料開始", value}});
     }
     QString value(const QString &folder, const QString &use) const { return readRange(folder, use, "支払賃料開始"); }
+    // Both uses' files in the work folder (1 and 2) and on the stick (8 and 9).
+    void putBothUses() const {
+        put(work(), kResidentialUse, "1");
+        put(work(), kCommercialUse, "2");
+        put(usb(), kResidentialUse, "8");
+        put(usb(), kCommercialUse, "9");
+    }
     // The list row of a use.
     static int rowOf(const GridModel &list, const QString &use) {
         for (int r = 1; r <= list.MaxRows(); ++r)
@@ -80,10 +87,7 @@ TEST_F(SettingFilesTest, AnEmptyWorkFolderListsNothing) {
 }
 
 TEST_F(SettingFilesTest, CopyAsksOncePerFileUntilAllIsChosen) {
-    put(work(), kResidentialUse, "1");
-    put(work(), kCommercialUse, "2");
-    put(usb(), kResidentialUse, "8");
-    put(usb(), kCommercialUse, "9");
+    putBothUses();
     writeRanges(work(), QStringLiteral("x"), {});
     QFile::rename(rangesFile(work(), QStringLiteral("x")), work() + QStringLiteral("/other.ini"));
     SI_OPT_002_EXP dlg;
@@ -116,10 +120,7 @@ TEST_F(SettingFilesTest, CopyAsksOncePerFileUntilAllIsChosen) {
 }
 
 TEST_F(SettingFilesTest, NoSkipsAFileAndStopEndsTheRun) {
-    put(work(), kResidentialUse, "1");
-    put(work(), kCommercialUse, "2");
-    put(usb(), kResidentialUse, "8");
-    put(usb(), kCommercialUse, "9");
+    putBothUses();
     SI_OPT_002_EXP dlg;
     dlg.Prepare(QString());
     dlg.ImText1->setText(usb());
@@ -281,10 +282,7 @@ namespace {
 // The progress names the file being copied; a listed file gone from the work folder is skipped and counted; the
 // restore needs its work folder.
 TEST_F(SettingFilesTest, ProgressVanishedFilesAndAMissingRestoreTarget) {
-    put(work(), kResidentialUse, "1");
-    put(work(), kCommercialUse, "2");
-    put(usb(), kResidentialUse, "8");
-    put(usb(), kCommercialUse, "9");
+    putBothUses();
     SI_OPT_002_EXP dlg;
     dlg.Prepare(QString());
     dlg.ImText1->setText(usb());
