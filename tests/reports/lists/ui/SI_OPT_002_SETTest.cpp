@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
@@ -227,6 +229,23 @@ TEST_F(SettingsDialogTest, InitialValuesAndTheFileScreens) {
     boxes.answer(vbOK, U("支払賃料で市区町村が指定されていない行があります。")).answer(vbOK, U("保存できません！"));
     dlg.ToolClick(U("ID_ファイル復元"));
     EXPECT_TRUE(boxes.allAnswered());
+}
+
+// A settings file that cannot be written (a folder in its place) is passed over without a message.
+TEST_F(SettingsDialogTest, AnUnwritableTemplateFileIsNotReported) {
+    SI_OPT_002_SET dlg;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("にファイルがありません！"));
+        dlg.Prepare(source(IncomeCheckSource::IncomeList), U("住宅"));
+    }
+    ASSERT_TRUE(QDir().mkpath(rangesFile(templates(), kResidentialUse)));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("初期値へ登録します。よろしいですか？"));
+    dlg.ToolClick(U("ID_初期値へ登録"));
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(QFileInfo(rangesFile(templates(), kResidentialUse)).isDir());
+    EXPECT_EQ(dlg.settings().rent.GetText(1, 1), U("500")) << "the grids keep what they hold";
 }
 
 TEST_F(SettingsDialogTest, EnterStepsThroughTheInputs) {
