@@ -19,6 +19,7 @@
 #include "reports/lists/TimeListKumamoto.h"
 #include "reports/lists/TimeListPages.h"
 #include "reports/lists/TimeListPrint.h"
+#include "reports/output/PageDrawing.h"
 #include "reports/output/PagePainter.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
@@ -240,8 +241,11 @@ TEST_F(TimeListPrintTest, RulesAndRowTextsAtTheirPlacesByStyleAndPage) {
             std::vector<std::pair<QString, std::pair<int, int>>> boxes;
             for (const ReportPage::Placed &d : page.drawings()) {
                 const PageDrawing &g = d.drawing;
-                if (g.kind == PageDrawing::Line)
+                if (g.kind == PageDrawing::Line) {
                     drawn.insert({g.x, g.y, g.x + g.width, g.y + g.height, g.lineWidth});
+                    EXPECT_EQ(g.lineStyle, PageLineStyle(1)); // every pen of the page: style 1, colour 0
+                    EXPECT_EQ(g.lineColor, 0u);
+                }
                 else
                     boxes.push_back({g.text, {g.x, g.y}});
             }
