@@ -235,6 +235,9 @@ TEST_F(IncomeListPrintTest, OnlyTheListedItemsInTheirOrderFontsShiftsAndTheMeter
     };
     ASSERT_TRUE(PrintIncomeList(list, {{U("令和"), 8}, kUseResidential, U("第1"), U("山田")}, kPrintPreview, progress));
     EXPECT_EQ(meter, (QStringList{U("0/2"), U("1/2"), U("2/2"), U("0/2")}));
+    ASSERT_EQ(recordedJobs().size(), 1u); // one job, ended as a preview of one copy
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPreview);
+    EXPECT_EQ(recordedJobs()[0].copies, 1);
     const std::vector<ReportPage> pages = TakeRecordedPages();
     ASSERT_EQ(pages.size(), 1u);
     const ReportPage &p = pages[0];
