@@ -106,7 +106,7 @@ void Opt05_MinistryPointList(const ReplacementOptions &options, const QString &l
                 if (!page)
                     return; // the pages drawn so far stay in the job
                 PointRecord title;
-                if (p == 1 && ReadTitleRecord(title))
+                if (p == 1 && ReadTitleOrNothing(title))
                     PutIssuerBlock(*page, title, true);
                 if (options.pageNumbers)
                     SetObjText(*page, U(u"頁番号"), PageNumberText(p));

@@ -71,7 +71,7 @@ void Opt05_PointCorrectionPage(const ReplacementOptions &, const ReplacementLot 
         if (lot.page)
             SetObjText(*page, U(u"頁番号"), VbFormat(*lot.page, QStringLiteral("#")));
         PointRecord title;
-        ReadTitleRecord(title);
+        ReadTitleOrNothing(title);
         const QString one = QStringLiteral("#");
         std::optional<QString> over;
         if (gtSettings().LotNumberAbbrev == 1)

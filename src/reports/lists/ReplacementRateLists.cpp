@@ -7,6 +7,7 @@
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
 #include "grid/GridModel.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbText.h"
@@ -153,6 +154,15 @@ void PutIssuerBlock(ReportPage &page, const PointRecord &t, bool qualification) 
     }
     if (!AppraiserNameByHand())
         SetObjText(page, U(u"氏名"), t.text(U(u"氏名")));
+}
+
+bool ReadTitleOrNothing(PointRecord &title) {
+    try {
+        return ReadTitleRecord(title);
+    } catch (const DbError &) {
+        title = PointRecord{};
+        return false;
+    }
 }
 
 std::unique_ptr<ReportPage> OpenReplacementPage(const QString &formFile, int mode, int offsetX, int offsetY) {

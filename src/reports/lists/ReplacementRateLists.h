@@ -63,6 +63,9 @@ bool IsBenchmarkRecord(const PointRecord &row);
 // unless it is to be written by hand. `qualification` writes 資格 into its own field; otherwise a title of
 // 不動産鑑定士 is struck out on the pre-printed one.
 void PutIssuerBlock(ReportPage &page, const PointRecord &title, bool qualification);
+// The title record as ReadTitleRecord gives it; a title database that cannot be read counts as none, so that
+// the page is completed without it.
+bool ReadTitleOrNothing(PointRecord &title);
 
 // "様式１の不動産鑑定士名は印刷しない(手書きする)" of the report print dialog: its current value while the dialog is
 // open, else the value it stored in the work folder's "Vovov.ini" when it closed (on when nothing is stored).

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "common/CaseDbLocation.h"
 #include "common/Context.h"
@@ -49,7 +50,7 @@ protected:
     }
 
     // The direct-method case database of the work file, made on first use.
-    void addCase(const QString &kanri1, double kanri2, const QString &kozo2, std::initializer_list<CaseValue> values,
+    void addCase(const QString &kanri1, double kanri2, const QString &kozo2, const std::vector<CaseValue> &values,
                  std::initializer_list<const char *> floorKinds = {}) {
         const QString path = JireiDB_Path(QStringLiteral("S01.MDB"));
         if (!QFile::exists(path)) {

@@ -104,6 +104,72 @@ TEST_F(IncomeCheckTest, FindingsOfOneCase) {
     EXPECT_TRUE(check(QStringLiteral("  "), 0).isEmpty());
 }
 
+// Every value of an RC case inside the built-in ranges passes; moving one value out gives exactly its finding.
+TEST_F(IncomeCheckTest, EachValueOutOfItsRangeGivesItsOwnFinding) {
+    settings.currentUse = kResidentialUse;
+    ASSERT_TRUE(settings.SaveCheckRanges());
+    // Standard floor 3 in floor row 1, so 敷金 and 権利金 are read from (3, 112) and (3, 113).
+    const std::vector<CaseValue> inRange = {
+        {2, 44, 3},  {3, 103, 1}, {3, 104, 5}, {2, 43, 2000}, {3, 112, 1},  {3, 113, 1}, {3, 3, 2},
+        {3, 5, 2},   {5, 1, 0.5}, {5, 4, 4},   {3, 15, 0},    {5, 8, 60},   {3, 20, 10}, {4, 0, 5.2},
+        {4, 4, 0},   {4, 5, 47},  {4, 20, 28}, {4, 6, 15},    {4, 1, 42},   {4, 19, 40}, {4, 2, 18},
+        {4, 3, 1},   {4, 8, 200000}, {4, 10, 2}};
+    addCase(U("R"), 0, U("ＲＣ"), inRange);
+    EXPECT_TRUE(check(U("R"), 0).isEmpty());
+
+    const struct {
+        std::vector<CaseValue> changed;
+        const char *finding;
+    } rows[] = {
+        {{{2, 43, 3000}}, "支払賃料(基準階)が範囲外です。"},
+        {{{3, 112, 3}}, "敷金(月数)が範囲外です。"},
+        {{{3, 113, 2}}, "権利金(月数)が範囲外です。"},
+        {{{3, 3, 2.1}}, "一時金の運用利回りが範囲外です。"},
+        {{{3, 5, 3}}, "償却期間が範囲外です。"},
+        {{{5, 1, 0.7}}, "修繕費(％)が範囲外です。"},
+        {{{5, 4, 6}}, "維持管理費(％)が範囲外です。"},                // 共益費なし: 3 to 5
+        {{{3, 15, 1}}, "維持管理費(％)が範囲外です。"},               // 共益費あり: 0 to 0
+        {{{5, 8, 50}}, "建物の課税割合(％)が範囲外です。"},           // RC takes 堅固 60
+        {{{3, 20, 16}}, "空室率(％)が範囲外です。"},
+        {{{4, 0, 5.3}}, "基本利率(％)が範囲外です。"},
+        {{{4, 4, 0.1}}, "賃料の変動率(％)が範囲外です。"},
+        {{{4, 5, 51}}, "耐用年数(躯体)が範囲外です。"},
+        {{{4, 20, 31}}, "耐用年数(仕上)が範囲外です。"},
+        {{{4, 6, 16}}, "耐用年数(設備)が範囲外です。"},
+        {{{4, 1, 46}}, "割合(躯体)が範囲外です。"},
+        {{{4, 19, 41}}, "割合(仕上)が範囲外です。"},
+        {{{4, 2, 21}}, "割合(設備)が範囲外です。"},
+        {{{4, 3, 1.5}}, "未収入期間が範囲外です。"},                  // RC: 1 to 1
+        {{{4, 8, 230000}}, "建築単価が範囲外です。"},
+        {{{4, 10, 2.5}}, "設計管理料率が範囲外です。"},
+    };
+    double key = 0;
+    for (const auto &row : rows) {
+        std::vector<CaseValue> values;
+        for (const CaseValue &v : inRange) {
+            CaseValue out = v;
+            for (const CaseValue &c : row.changed)
+                if (c.page == v.page && c.no == v.no)
+                    out.value = c.value;
+            values.push_back(out);
+        }
+        ++key;
+        addCase(U("R"), key, U("ＲＣ"), values);
+        EXPECT_EQ(check(U("R"), key), QStringList{U("R－%1").arg(key) + U(row.finding)}) << row.finding;
+    }
+}
+
+// The case label: 管理１, the full-width hyphen and 管理２ as a plain whole number, nothing for 0.
+TEST_F(IncomeCheckTest, CaseLabelOfTheFindings) {
+    settings.currentUse = kResidentialUse;
+    ASSERT_TRUE(settings.SaveCheckRanges());
+    addCase(U("Z"), 1, QString(), {});
+    const std::pair<double, const char *> labels[] = {{12345, "G－12345"}, {0, "G－"}, {7, "G－7"}};
+    for (const auto &[kanri2, label] : labels)
+        EXPECT_EQ(check(U("G"), kanri2), QStringList{U(label) + U("マスタが存在しません。")});
+    EXPECT_EQ(check(QString(), 3), QStringList{U("－3マスタが存在しません。")}) << "a blank 管理１ with a number";
+}
+
 TEST_F(IncomeCheckTest, MissingFilesAbort) {
     bool aborted = false;
     EXPECT_EQ(check(U("A"), 1, &aborted),

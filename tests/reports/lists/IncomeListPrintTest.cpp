@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <tuple>
+#include <vector>
 
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
 #include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
@@ -83,6 +87,18 @@ TEST_F(IncomeListPrintTest, NothingTickedIsSaidAndNoJobBegins) {
     EXPECT_FALSE(PrintIncomeList(list, {}, kPrintPreview, progress));
     EXPECT_TRUE(recordedJobs().empty());
     EXPECT_FALSE(printJob().jobOpen);
+}
+
+TEST_F(IncomeListPrintTest, AMissingFormEndsTheRunSilentlyBeforeTheJob) {
+    addRow(U("A"), true);
+    ASSERT_TRUE(QFile::remove(ReportFormPath(U("SI_OPT_02.crf"))));
+    MsgBoxResponder boxes;
+    SitePrintProgress progress;
+    EXPECT_FALSE(PrintIncomeList(list, {}, kPrintPreview, progress));
+    EXPECT_TRUE(boxes.calls().empty());
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_FALSE(printJob().jobOpen);
+    EXPECT_TRUE(TakeRecordedPages().empty());
 }
 
 TEST_F(IncomeListPrintTest, HeadingAndRowTexts) {
@@ -198,6 +214,58 @@ TEST_F(IncomeListPrintTest, EveryFigureAtItsPlaceAndTheLotInTheStatus) {
     EXPECT_TRUE(statuses.contains(U("ただ今、「A12－3 【鑑定評価額集計表】 」印刷中・・・")))
         << statuses.join(u'|').toStdString();
     EXPECT_EQ(progress.status, U("印刷終了しました！"));
+}
+
+// With every column filled only the listed items are drawn, in the order of the heading and row tables, with
+// their fonts; the page takes the paper and shifts kept for the screen; the meter counts the rows.
+TEST_F(IncomeListPrintTest, OnlyTheListedItemsInTheirOrderFontsShiftsAndTheMeter) {
+    SavePrinterSettings(U("SI_OPT_002"), U("B4"), 100, 10, 5);
+    for (int n = 1; n <= 2; ++n) {
+        const int row = addRow(U("L%1").arg(n), true);
+        for (int col = kColUse; col <= kCols; ++col)
+            if (col != kColLotNo)
+                list.SetText(col, row, U("7"));
+    }
+    SitePrintProgress progress;
+    QStringList meter;
+    progress.repaint = [&] {
+        const QString now = U("%1/%2").arg(progress.meterValue).arg(progress.meterMax);
+        if (meter.isEmpty() || meter.last() != now)
+            meter << now;
+    };
+    ASSERT_TRUE(PrintIncomeList(list, {{U("令和"), 8}, kUseResidential, U("第1"), U("山田")}, kPrintPreview, progress));
+    EXPECT_EQ(meter, (QStringList{U("0/2"), U("1/2"), U("2/2"), U("0/2")}));
+    ASSERT_EQ(recordedJobs().size(), 1u); // one job, ended as a preview of one copy
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPreview);
+    EXPECT_EQ(recordedJobs()[0].copies, 1);
+    const std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    EXPECT_EQ(p.output.paperCode, kPaperB4);
+    EXPECT_DOUBLE_EQ(p.output.originX, 500 + 1000);
+    EXPECT_DOUBLE_EQ(p.output.originY, 500 + 500);
+    using Box = std::tuple<int, int, int, int>; // x, y, width, font width and height
+    std::vector<Box> expected = {{10200, 1800, 5000, 420},
+                                 {0, 1800, 11700, 420},
+                                 {1200, 3000, 5000, 330},
+                                 {23400, 3100, 5000, 330},
+                                 {25000, 2500, 5000, 330}};
+    for (int k = 0; k < 2; ++k) {
+        const int b = 6500 + 1300 * k, c = b + 200;
+        const std::vector<Box> row = {
+            {1400, b, 1000, 330}, {2400, b - 200, 10000, 330}, {0, c, 3200, 330},        {0, c, 3600, 330},
+            {0, c, 4700, 330},    {0, c, 6200, 330},           {6500, c, 10000, 330},    {0, c, 9700, 330},
+            {0, c, 11000, 330},   {0, c, 12300, 330},          {0, c, 14500, 330},       {0, c, 16500, 330},
+            {0, c, 17800, 330},   {0, c, 19000, 330},          {0, c, 20200, 330},       {0, c, 22100, 330},
+            {0, c, 23900, 330},   {0, c, 25500, 330},          {0, b - 200, 27800, 330}, {0, b + 300, 27400, 330}};
+        expected.insert(expected.end(), row.begin(), row.end());
+    }
+    std::vector<Box> drawn;
+    for (const ReportPage::Placed &d : p.drawings()) {
+        EXPECT_EQ(d.drawing.font.zenWidth, d.drawing.font.zenHeight) << d.drawing.text.toStdString();
+        drawn.push_back({d.drawing.x, d.drawing.y, d.drawing.width, d.drawing.font.zenWidth});
+    }
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(IncomeListPrintTest, ALotNumberOfMoreThanSixteenBytesPrintsNarrower) {

@@ -1,8 +1,11 @@
 // The ministry-style point lists: the forms and point of each kind, the time-correction fraction, the marks,
 // the register's location, the issuer block and what stops a list.
 #include "ReplacementListFixture.h"
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/SiteTexts.h"
+#include "reports/appraisal/PageDrawers.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
@@ -140,6 +143,59 @@ TEST_F(MinistryPointListsTest, PagesByTheNumberOfLotsAndWhatStopsAList) {
     EXPECT_EQ(formsOf(print("調査7月")), QStringList{U("SI_OPT_05_12.crf")});
     QFile::remove(RegisterDbPath(7));
     EXPECT_TRUE(print("調査7月").empty());
+}
+
+// The issue number moves to its centred field and 第 / 号 are hidden by their settings; the pages take the
+// screen's saved paper and shifts over base offsets of 0 and the 300 x 300 font; a damaged title database
+// leaves the issuer block empty and the list is printed.
+TEST_F(MinistryPointListsTest, IssueNumberSettingsPaperAndADamagedTitle) {
+    addTitle({{"発行番号", U("12")}, {"提出先", U("東町長")}});
+    addLots(1, 4);
+    listLots(1, 4);
+    SavePrinterSettings(U("SI_OPT_005"), U("B4"), 100, 10, 5);
+    gtSettings().IssueNoCentred = 1;
+    gtSettings().IssueNoNoDaiGo = 1;
+    std::vector<ReportPage> pages = print("公示1月");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(FieldText(pages[0], U("発行番号中央")), U("12"));
+    EXPECT_EQ(FieldText(pages[0], U("発行番号")), QString());
+    EXPECT_FALSE(FieldVisible(pages[0], U("Label第")));
+    EXPECT_FALSE(FieldVisible(pages[0], U("Label号")));
+    for (const ReportPage &p : pages) {
+        EXPECT_EQ(p.output.paperCode, kPaperB4);
+        EXPECT_DOUBLE_EQ(p.output.originX, 1000);
+        EXPECT_DOUBLE_EQ(p.output.originY, 500);
+        EXPECT_EQ(p.font.zenWidth, 300);
+        EXPECT_EQ(p.font.zenHeight, 300);
+    }
+    // Each slot makes its lot the report's lot key: the last listed lot stays.
+    EXPECT_EQ(reportKey().gszRptKeyLotNo, U("A"));
+    EXPECT_EQ(reportKey().gdRptKeyNo1, 4);
+    EXPECT_EQ(reportKey().gdRptKeyCityNo, 7);
+    gtSettings().IssueNoCentred = 0;
+    gtSettings().IssueNoNoDaiGo = 0;
+    pages = print("公示1月");
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(FieldText(pages[0], U("発行番号")), U("12"));
+    EXPECT_EQ(FieldText(pages[0], U("発行番号中央")), QString());
+    EXPECT_TRUE(FieldVisible(pages[0], U("Label第")));
+    EXPECT_TRUE(FieldVisible(pages[0], U("Label号")));
+
+    {
+        QFile title(LotFilePath(U("SI_01.MDB")));
+        ASSERT_TRUE(title.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        title.write("not a database");
+    }
+    MsgBoxResponder boxes;
+    pages = print("公示1月");
+    for (const MsgBoxCall &call : boxes.calls())
+        ADD_FAILURE() << call.prompt.toStdString();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(FieldText(pages[0], U("提出先")), QString());
+    EXPECT_EQ(FieldText(pages[0], U("公示価格1")), U("100,000"));
+
+    ASSERT_TRUE(QFile::remove(LotFilePath(U("SI_08.MDB"))));
+    EXPECT_TRUE(print("公示1月").empty()) << "no point records, no pages";
 }
 
 } // namespace

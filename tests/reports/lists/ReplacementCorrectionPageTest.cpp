@@ -1,8 +1,11 @@
 // Replacement forms 1 and 2: which form a lot's record gives, the point's fields and their formats, the page
 // number and the lot number.
 #include "ReplacementListFixture.h"
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
+#include "settings/DefaultInfo.h"
 
 using doza::U;
 
@@ -104,6 +107,63 @@ TEST_F(ReplacementCorrectionPageTest, YearOneOfABenchmarkPointAndTheAbbreviation
     EXPECT_TRUE(print(1).empty());
     QFile::remove(LotFilePath(U("SI_08.MDB")));
     EXPECT_TRUE(print(1).empty());
+}
+
+// The page takes the paper and shifts saved for the screen over its base offsets 600 / 500 and the 300 x 300
+// font; form 2 names the benchmark point's municipality with the prefecture's kind unless it is a forest.
+TEST_F(ReplacementCorrectionPageTest, PaperOffsetsFontAndTheBenchmarkPointsMunicipality) {
+    SavePrinterSettings(U("SI_OPT_005"), U("B4"), 100, 10, 5);
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+    addPoint(1, pointFields("基", 50000, 101, 0));
+    addPoint(2, pointFields("基", 50000, 101, 0, {}, {{U("基番号１"), 20}}));
+    addPoint(3, pointFields("公", 60000, 101, 0));
+    const struct {
+        int lot;
+        const char *numberA;
+    } cases[] = {{1, "東町(都)"}, {2, "東町"}, {3, "東町"}};
+    for (const auto &c : cases) {
+        const std::vector<ReportPage> pages = print(c.lot);
+        ASSERT_EQ(pages.size(), 1u);
+        const ReportPage &p = pages[0];
+        EXPECT_EQ(textOf(p, U("公示地番号Ａ1")), U(c.numberA)) << c.lot;
+        EXPECT_EQ(textOf(p, U("公示地番号Ｂ1")), c.lot == 2 ? U("２０－２") : U("５－２"));
+        EXPECT_EQ(p.output.paperCode, kPaperB4);
+        EXPECT_DOUBLE_EQ(p.output.originX, 600 + 1000);
+        EXPECT_DOUBLE_EQ(p.output.originY, 500 + 500);
+        EXPECT_EQ(p.font.zenWidth, 300);
+        EXPECT_EQ(p.font.zenHeight, 300);
+    }
+}
+
+// All six breakdown items with their names and differences.
+TEST_F(ReplacementCorrectionPageTest, SixBreakdownItems) {
+    addPoint(1, pointFields("公", 100000, 100, 100, {1, -1, 0, 2.25, 3, -4}));
+    const std::vector<ReportPage> pages = print(1);
+    ASSERT_EQ(pages.size(), 1u);
+    const char *const differences[] = {"+1", "-1", "", "+2.3", "+3", "-4"};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(textOf(pages[0], U("標準化内訳1-%1").arg(k)), U("項目%1").arg(k));
+        EXPECT_EQ(textOf(pages[0], U("標準化格差1-%1").arg(k)), U(differences[k - 1])) << k;
+    }
+}
+
+// A damaged title database is passed over: the page is completed with the point's fields.
+TEST_F(ReplacementCorrectionPageTest, ADamagedTitleDatabaseLeavesTheCorrectionDateEmpty) {
+    addPoint(1, pointFields("公", 100000, 98.5, 102, {2}));
+    {
+        QFile title(LotFilePath(U("SI_01.MDB")));
+        ASSERT_TRUE(title.open(QIODevice::WriteOnly));
+        title.write("not a database");
+    }
+    MsgBoxResponder boxes;
+    const std::vector<ReportPage> pages = print(1);
+    for (const MsgBoxCall &call : boxes.calls())
+        ADD_FAILURE() << call.prompt.toStdString();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(textOf(pages[0], U("補正年号")), QString());
+    EXPECT_EQ(textOf(pages[0], U("補正年")), QString());
+    EXPECT_EQ(textOf(pages[0], U("補正後価格1")), U("96,600"));
+    EXPECT_EQ(textOf(pages[0], U("宅地1-1")), U("A"));
 }
 
 } // namespace

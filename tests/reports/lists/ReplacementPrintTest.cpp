@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "settings/ChoiceMasters.h"
 #include "reports/appraisal/SitePrintProgress.h"
 #include "reports/lists/ReplacementFixture.h"
 #include "reports/lists/ReplacementList.h"
 #include "reports/lists/ReplacementPrint.h"
+#include "reports/output/PrintJob.h"
+#include "reports/output/RecordingSink.h"
 
 namespace doza::test {
 namespace replacement_print_test {
@@ -76,8 +80,12 @@ protected:
 
 TEST_F(ReplacementPrintTest, NothingTickedAsksForATickAndBeginsNoJob) {
     MsgBoxResponder boxes;
+    std::vector<size_t> beeps; // the boxes shown when the beep sounds
+    const BeepHandler before = SetBeepHandler([&] { beeps.push_back(boxes.calls().size()); });
     boxes.answer(vbOK, U("印刷したい様式に印をつけて下さい。"));
     print(2);
+    SetBeepHandler(before);
+    EXPECT_EQ(beeps, std::vector<size_t>{0});
     EXPECT_TRUE(boxes.allAnswered());
     EXPECT_TRUE(calls.isEmpty());
     EXPECT_FALSE(printJob().jobOpen);
@@ -129,6 +137,33 @@ TEST_F(ReplacementPrintTest, PerLotKindsCallTheirDrawerForEachTickedRow) {
     for (const ReplacementLot &l : lots)
         EXPECT_FALSE(l.page) << "page numbers off";
     EXPECT_TRUE(statuses.contains(U("ただ今、「宅地－ 【評価書様式(提出先入)1ﾎﾟｲﾝﾄ毎】 」印刷中・・・")));
+    EXPECT_EQ(progress.status, U("印刷終了しました！"));
+}
+
+// The screen is repainted after each lot with the meter moved on; a list kind keeps the meter at 0.
+TEST_F(ReplacementPrintTest, EachLotIsFollowedByARepaintWithTheMeterMovedOn) {
+    tick({1, 3});
+    progress.repaint = [this] { calls << U("paint %1/%2").arg(progress.meterValue).arg(progress.meterMax); };
+    print(1);
+    calls.removeDuplicates();
+    EXPECT_EQ(calls, (QStringList{U("paint 0/2"), U("1:L1:11:1"), U("paint 1/2"), U("1:L3:13:1"), U("paint 2/2")}));
+    calls.clear();
+    print(6);
+    calls.removeDuplicates();
+    EXPECT_EQ(calls, (QStringList{U("paint 0/2"), U("6:1:L1 11;L3 13;")}));
+}
+
+// A drawer whose form is missing skips its lot; the job is ended all the same with the pages drawn.
+TEST_F(ReplacementPrintTest, AMissingFormSkipsTheLotAndTheJobIsEnded) {
+    SetReplacementDrawers({});
+    point(lot("L1", 1), "公", U("東町"), 3, 0, 123000, 100, 100);
+    point(lot("L3", 3), "基", U("東町"), 4, 0, 50000, 100, 100);
+    tick({1, 3});
+    ASSERT_TRUE(QFile::remove(ReportFormPath(U("SI_OPT_05_02.crf"))));
+    print(1);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    ASSERT_EQ(recordedJobs()[0].pages.size(), 1u) << "the benchmark lot's form 2 is missing";
+    EXPECT_FALSE(printJob().jobOpen);
     EXPECT_EQ(progress.status, U("印刷終了しました！"));
 }
 

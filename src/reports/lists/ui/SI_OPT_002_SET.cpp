@@ -361,7 +361,7 @@ void SI_OPT_002_SET::PrintCheckList() {
     printer->setDocName(QStringLiteral("チェックリスト"));
     GridPrintOptions options;
     options.jobName = QStringLiteral("チェックリスト");
-    options.header = QStringLiteral("/r") + NowText();
+    options.header = QStringLiteral("/r") + CurrentDateTime().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss"));
     options.rowHeaders = false;
     PrintGrid(checkList, printer->device(), options);
 }

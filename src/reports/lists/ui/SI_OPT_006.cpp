@@ -385,6 +385,9 @@ QWidget *SI_OPT_006::buildFormPanel() {
         ImNumber1[size_t(n)] = new QLineEdit(range);
         ImNumber1[size_t(n)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(n));
         ImNumber1[size_t(n)]->setToolTip(n == 29 ? QStringLiteral("印刷する最初の頁") : QStringLiteral("印刷する最後の頁"));
+        // Enter in the first page goes on to the last one; in the last page it stays.
+        connect(ImNumber1[size_t(n)], &QLineEdit::returnPressed, this,
+                [this, n] { RunGuarded([&] { numberEntered(n); }); });
         rg->addWidget(ImNumber1[size_t(n)]);
         rg->addWidget(new QLabel(n == 29 ? QStringLiteral("頁から") : QStringLiteral("頁まで"), range));
     }

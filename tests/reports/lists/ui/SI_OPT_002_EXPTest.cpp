@@ -1,15 +1,25 @@
+#include <QDir>
 #include <QFile>
+#include <functional>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "backup/browser/ui/KAN_EXP.h"
 #include "controls/FileDialogs.h"
+#include "controls/FormHelpers.h"
+#include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/IncomeCheckFixture.h"
 #include "reports/lists/ui/SI_OPT_002_EXP.h"
 #include "reports/lists/ui/SI_OPT_002_IMP.h"
 #include "shell/AppContext.h"
+#include "settings/ChoiceMasters.h"
 #include "shell/OverwriteQuestion.h"
+#include "support/WhenShown.h"
 
 using namespace doza;
 using namespace doza::test;
@@ -24,6 +34,8 @@ protected:
         QDir().mkpath(usb());
         m_previous = SetOverwriteQuestion([this] {
             asked << appContext().gszMsg1Text;
+            if (onAsk)
+                onAsk();
             return answers.empty() ? 3 : answers.takeFirst();
         });
     }
@@ -36,6 +48,13 @@ protected:
         writeRanges(folder, use, {{"支払賃料開始", value}});
     }
     QString value(const QString &folder, const QString &use) const { return readRange(folder, use, "支払賃料開始"); }
+    // Both uses' files in the work folder (1 and 2) and on the stick (8 and 9).
+    void putBothUses() const {
+        put(work(), kResidentialUse, "1");
+        put(work(), kCommercialUse, "2");
+        put(usb(), kResidentialUse, "8");
+        put(usb(), kCommercialUse, "9");
+    }
     // The list row of a use.
     static int rowOf(const GridModel &list, const QString &use) {
         for (int r = 1; r <= list.MaxRows(); ++r)
@@ -46,6 +65,7 @@ protected:
 
     QList<int> answers;
     QStringList asked;
+    std::function<void()> onAsk;
 
 private:
     OverwriteQuestion m_previous;
@@ -67,10 +87,7 @@ TEST_F(SettingFilesTest, AnEmptyWorkFolderListsNothing) {
 }
 
 TEST_F(SettingFilesTest, CopyAsksOncePerFileUntilAllIsChosen) {
-    put(work(), kResidentialUse, "1");
-    put(work(), kCommercialUse, "2");
-    put(usb(), kResidentialUse, "8");
-    put(usb(), kCommercialUse, "9");
+    putBothUses();
     writeRanges(work(), QStringLiteral("x"), {});
     QFile::rename(rangesFile(work(), QStringLiteral("x")), work() + QStringLiteral("/other.ini"));
     SI_OPT_002_EXP dlg;
@@ -103,10 +120,7 @@ TEST_F(SettingFilesTest, CopyAsksOncePerFileUntilAllIsChosen) {
 }
 
 TEST_F(SettingFilesTest, NoSkipsAFileAndStopEndsTheRun) {
-    put(work(), kResidentialUse, "1");
-    put(work(), kCommercialUse, "2");
-    put(usb(), kResidentialUse, "8");
-    put(usb(), kCommercialUse, "9");
+    putBothUses();
     SI_OPT_002_EXP dlg;
     dlg.Prepare(QString());
     dlg.ImText1->setText(usb());
@@ -130,9 +144,14 @@ TEST_F(SettingFilesTest, NoSkipsAFileAndStopEndsTheRun) {
     asked.clear();
     {
         MsgBoxResponder boxes;
+        // The beep sounds after the question and before the message.
+        std::vector<size_t> beeps;
+        const BeepHandler before = SetBeepHandler([&] { beeps.push_back(boxes.calls().size()); });
         boxes.answer(vbOK).answer(vbOK, U("処理を中止しました。"));
         dlg.CSCmdBtn1[0]->click();
+        SetBeepHandler(before);
         EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(beeps, std::vector<size_t>{1});
     }
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(value(usb(), second), U("7"));
@@ -212,6 +231,98 @@ TEST_F(SettingFilesTest, BrowseStartsAtTheFolderTextAndACancelKeepsIt) {
     EXPECT_EQ(seen[0].title, U("ﾌｫﾙﾀﾞを選択してください"));
     EXPECT_EQ(QDir::cleanPath(seen[1].startFolder), QDir::cleanPath(usb()));
     EXPECT_EQ(seen[1].title, U("該当のﾌｫﾙﾀﾞを選択して下さい。"));
+}
+
+} // namespace
+
+namespace {
+
+// Both screens open centred with the remembered folder ("D:" read as "D:\"); the viewer button shows the
+// folder of the text.
+TEST_F(SettingFilesTest, TheScreensOpenCentredOnTheRememberedFolderAndTheViewerShowsIt) {
+    {
+        QFile drive(AppPath() + U("/Drive.txt"));
+        ASSERT_TRUE(drive.open(QIODevice::WriteOnly));
+        drive.write("D:\r\n");
+    }
+    SI_OPT_002_IMP restore;
+    EXPECT_EQ(restore.ImText1->text(), U("D:\\"));
+
+    SI_OPT_002_EXP copy;
+    QPoint centre, screenCentre;
+    QTimer::singleShot(0, [&] {
+        centre = copy.frameGeometry().center();
+        screenCentre = copy.screen()->geometry().center();
+        copy.reject();
+    });
+    copy.move(0, 0);
+    copy.Disp(QString());
+    // Within the few pixels a frame of odd size rounds by.
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 6);
+    EXPECT_EQ(copy.ImText1->text(), U("D:\\"));
+
+    RegisterKAN_EXP();
+    copy.ImText1->setText(usb());
+    bool shown = false;
+    whenShown<KAN_EXP>([&](KAN_EXP *viewer) {
+        shown = true;
+        EXPECT_EQ(QDir::cleanPath(viewer->ImTxtDrive->text()), QDir::cleanPath(usb()));
+        viewer->cmdCancel->click();
+    });
+    copy.cmdExp->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(copy.cmdExp->toolTip(), U("フォルダ／ドライブの内容を表示します"));
+    ResetFormFactories();
+}
+
+} // namespace
+
+namespace {
+
+// The progress names the file being copied; a listed file gone from the work folder is skipped and counted; the
+// restore needs its work folder.
+TEST_F(SettingFilesTest, ProgressVanishedFilesAndAMissingRestoreTarget) {
+    putBothUses();
+    SI_OPT_002_EXP dlg;
+    dlg.Prepare(QString());
+    dlg.ImText1->setText(usb());
+    QStringList progress;
+    onAsk = [&] { progress << dlg.Text1->text(); };
+    answers = {0, 0};
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("2件のデータを複写しました！"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    ASSERT_EQ(progress.size(), 2);
+    EXPECT_EQ(progress[0], QString());
+    EXPECT_EQ(progress[1], dlg.list.GetText(3, 1) + U("をコピーしています..."));
+    EXPECT_EQ(dlg.Text1->text(), QString());
+    EXPECT_EQ(dlg.Meter->maximum(), 2);
+    EXPECT_EQ(dlg.Meter->value(), 2);
+
+    ASSERT_TRUE(QFile::remove(rangesFile(work(), dlg.list.GetText(2, 2))));
+    dlg.cmdMark[0]->click();
+    asked.clear();
+    answers = {0};
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("2件のデータを複写しました！"));
+        dlg.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(asked.size(), 1) << "the vanished file asks nothing";
+
+    SI_OPT_002_IMP restore;
+    restore.ImText1->setText(usb());
+    restore.cmdMark[2]->click();
+    ASSERT_TRUE(QDir(work()).removeRecursively());
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("復元先が存在しないか無効です！"));
+    restore.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(MsgBoxIcon(boxes.calls().at(0).buttons), vbInformation);
 }
 
 } // namespace

@@ -1,15 +1,22 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QProgressBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/ErrorBox.h"
 #include "controls/FormHelpers.h"
 #include "controls/PagePrinter.h"
+#include "controls/Twips.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/IncomeCheckFixture.h"
 #include "reports/lists/ui/SI_OPT_002_EXP.h"
@@ -127,9 +134,22 @@ TEST_F(SettingsDialogTest, CaseCardRunsTheCheckAndPrintsItsFindings) {
         d->cmdPrintCheck->click();
         d->reject();
     });
+    const ClockFunction clock = SetClock([] { return QDateTime(QDate(2027, 1, 2), QTime(9, 5, 7)); });
     EXPECT_EQ(dlg.Disp({U("SI_S01"), U("商業"), U("A"), 7.0}), 2);
+    SetClock(clock);
     EXPECT_TRUE(findings.contains(U("A－7支払賃料(基準階)が範囲外です。")));
     EXPECT_GT(QFile(pdf()).size(), 0);
+    if (QStandardPaths::findExecutable(U("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess text;
+    text.start(U("pdftotext"), {pdf(), U("-")});
+    text.waitForFinished(30000);
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    // The page header carries the print date and time with a two-digit hour.
+    EXPECT_TRUE(printed.contains(U("2027/01/02 09:05:07"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(U("(基準階)が範囲外です。"))) << printed.toStdString();
+    EXPECT_EQ(dlg.checkList.GetText(1, 0), U("チェックリスト 　　　※ここに表示される内容は、必ずしもエラーではありません。"));
+    EXPECT_TRUE(printed.contains(U("ではありません。"))) << "the list's heading is printed";
 }
 
 TEST_F(SettingsDialogTest, TheIncomeListHandsItsTickedRows) {
@@ -211,6 +231,23 @@ TEST_F(SettingsDialogTest, InitialValuesAndTheFileScreens) {
     EXPECT_TRUE(boxes.allAnswered());
 }
 
+// A settings file that cannot be written (a folder in its place) is passed over without a message.
+TEST_F(SettingsDialogTest, AnUnwritableTemplateFileIsNotReported) {
+    SI_OPT_002_SET dlg;
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("にファイルがありません！"));
+        dlg.Prepare(source(IncomeCheckSource::IncomeList), U("住宅"));
+    }
+    ASSERT_TRUE(QDir().mkpath(rangesFile(templates(), kResidentialUse)));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("初期値へ登録します。よろしいですか？"));
+    dlg.ToolClick(U("ID_初期値へ登録"));
+    EXPECT_EQ(boxes.calls().size(), 1u);
+    EXPECT_TRUE(QFileInfo(rangesFile(templates(), kResidentialUse)).isDir());
+    EXPECT_EQ(dlg.settings().rent.GetText(1, 1), U("500")) << "the grids keep what they hold";
+}
+
 TEST_F(SettingsDialogTest, EnterStepsThroughTheInputs) {
     SI_OPT_002_SET dlg;
     dlg.Prepare(source(IncomeCheckSource::CaseCard), QString());
@@ -245,6 +282,47 @@ TEST_F(SettingsDialogTest, EnterStepsThroughTheInputs) {
     dlg.ApplyCodePick(U("東京都\t\t   13"));
     EXPECT_EQ(dlg.settings().rent.GetText(4, 3), U("13"));
     EXPECT_TRUE(dlg.pickList->isHidden());
+}
+
+TEST_F(SettingsDialogTest, MovingIntoTheCodeCellsOfTheMunicipalRowsOpensTheirList) {
+    SI_OPT_002_SET dlg;
+    dlg.Prepare(source(IncomeCheckSource::CaseCard), QString());
+    GridModel &rent = dlg.settings().rent;
+    rent.SetText(4, 3, U("13"));
+    const struct {
+        int col, row;
+        bool listed;
+    } moves[] = {
+        {4, 2, true},  {1, 2, false}, {5, 3, true},  {5, 4, false}, // row 4 has no prefecture
+        {4, 5, true},  {4, 1, false}, {5, 6, false}, {3, 5, false},
+    };
+    for (const auto &m : moves) {
+        ASSERT_TRUE(rent.SetActiveCellFromView(m.col, m.row));
+        EXPECT_EQ(!dlg.pickList->isHidden(), m.listed) << m.col << "," << m.row;
+    }
+    // The list stands beside the rent grid, 2130 twips wide, teal.
+    ASSERT_TRUE(rent.SetActiveCellFromView(4, 2));
+    EXPECT_NEAR(dlg.pickList->width(), TwipsToPixels(2130), 1);
+    EXPECT_EQ(dlg.pickList->List1()->palette().color(QPalette::Base), QColor(0, 128, 128));
+}
+
+TEST_F(SettingsDialogTest, TheChosenTabIsPaintedAndTheWindowKeepsItsPlace) {
+    {
+        SI_OPT_002_SET dlg;
+        dlg.Prepare(source(IncomeCheckSource::CaseCard), QString());
+        dlg.cmdTab[1]->click();
+        EXPECT_EQ(dlg.pages->currentIndex(), 1);
+        EXPECT_TRUE(dlg.cmdTab[1]->styleSheet().contains(U("rgb(239,181,22)")));
+        EXPECT_TRUE(dlg.cmdTab[1]->styleSheet().contains(U("rgb(48,2,3)")));
+        EXPECT_TRUE(dlg.cmdTab[0]->styleSheet().contains(U("rgb(224,224,224)")));
+        dlg.cmdTab[0]->click();
+        EXPECT_EQ(dlg.pages->currentIndex(), 0);
+        EXPECT_TRUE(dlg.cmdTab[1]->styleSheet().contains(U("rgb(224,224,224)")));
+        dlg.setGeometry(60, 50, 900, 700);
+        dlg.reject();
+    }
+    SI_OPT_002_SET again;
+    EXPECT_EQ(again.size(), QSize(900, 700));
 }
 
 TEST_F(SettingsDialogTest, HardCopyOfTheWindow) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +28,7 @@
 #include "common/IniFiles.h"
 #include "common/TitleInfo.h"
 #include "common/ShellOps.h"
+#include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
@@ -37,6 +41,7 @@
 #include "reports/lists/TimeListFixture.h"
 #include "reports/lists/ui/SI_OPT_006.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/ui/PrinterOpt.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "settings/ui/frmListBox.h"
@@ -185,6 +190,305 @@ TEST_F(SI_OPT_006Test, ButtonsTickAndClearAfterTheirQuestions) {
     }
     EXPECT_EQ(s->ImNumber1[5]->text(), "");
     EXPECT_EQ(s->ImText1[3]->text(), "");
+}
+
+// Every tick, recompute and clearing button: the rows it ticks, the question it asks and what Yes clears.
+TEST_F(SI_OPT_006Test, EveryTickRecomputeAndClearingButton) {
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &g = s->grid();
+    auto marks = [&g] { return g.GetText(Mark, 1) + g.GetText(Mark, 2); };
+    s->CSCmdBtn1[1]->click();
+    s->CSCmdBtn1[2]->click(); // 全ON
+    EXPECT_EQ(marks(), "11");
+    s->CSCmdBtn1[1]->click();
+    s->CSCmdBtn1[6]->click(); // ②に変更ON: row A has a ② rate
+    EXPECT_EQ(marks(), "10");
+    g.SetText(Rate1 + 4, 2, "99");
+    s->CSCmdBtn1[7]->click(); // ③に変更ON
+    EXPECT_EQ(marks(), "11");
+
+    g.SetText(Price1, 1, "1");
+    s->CSCmdBtn1[3]->click(); // 再計算
+    EXPECT_EQ(g.GetText(Price1, 1), "122000");
+
+    const struct {
+        int button;
+        const char *question;
+        std::vector<int> cleared; // rate columns whose rate and price are emptied
+    } clears[] = {
+        {9, "①の修正率と価格をクリアしても良いですか？", {Rate1}},
+        {10, "②の修正率と価格をクリアしても良いですか？", {Rate1 + 2}},
+        {11, "③の修正率と価格をクリアしても良いですか？", {Rate1 + 4}},
+        {12, "④の修正率と価格をクリアしても良いですか？", {Rate1 + 6}},
+        {13, "①～③の修正率と価格をクリアしても良いですか？", {Rate1, Rate1 + 2, Rate1 + 4, Rate1 + 6}},
+    };
+    for (const auto &c : clears) {
+        SCOPED_TRACE(c.button);
+        for (int row = 1; row <= 2; ++row)
+            for (int col = Rate1; col <= Rate1 + 6; col += 2)
+                g.SetText(col, row, "101");
+        s->CSCmdBtn1[3]->click();
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbNo, QString::fromUtf8(c.question));
+            s->CSCmdBtn1[size_t(c.button)]->click();
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_EQ(g.GetText(c.cleared.front(), 2), "101") << "No keeps the rates";
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbYes, QString::fromUtf8(c.question));
+            s->CSCmdBtn1[size_t(c.button)]->click();
+            EXPECT_EQ(boxes.calls().at(0).buttons, vbYesNo | vbQuestion | vbDefaultButton2);
+        }
+        for (int col = Rate1; col <= Rate1 + 6; col += 2) {
+            const bool gone = std::find(c.cleared.begin(), c.cleared.end(), col) != c.cleared.end();
+            for (int row = 1; row <= 2; ++row) {
+                EXPECT_EQ(g.GetText(col, row).isEmpty(), gone) << col << "," << row;
+                EXPECT_EQ(g.GetText(col + 1, row).isEmpty(), gone) << col + 1 << "," << row;
+            }
+        }
+    }
+
+    const struct {
+        int button;
+        const char *question;
+        std::vector<int> periods;
+    } periods[] = {
+        {15, "②時点修正期間をクリアしても良いですか？", {2}},
+        {16, "③時点修正期間をクリアしても良いですか？", {3}},
+        {17, "①～③時点修正期間をクリアしても良いですか？", {1, 2, 3}},
+    };
+    for (const auto &c : periods) {
+        SCOPED_TRACE(c.button);
+        for (int n = 1; n <= 3; ++n) {
+            for (int i = 8 * n - 3; i <= 8 * n + 4; ++i)
+                s->ImNumber1[size_t(i)]->setText("5");
+            s->ImText1[size_t(2 * n + 1)]->setText("令和");
+            s->ImText1[size_t(2 * n + 2)]->setText("令和");
+        }
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, QString::fromUtf8(c.question));
+        s->CSCmdBtn1[size_t(c.button)]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        for (int n = 1; n <= 3; ++n) {
+            const bool gone = std::find(c.periods.begin(), c.periods.end(), n) != c.periods.end();
+            for (int i = 8 * n - 3; i <= 8 * n + 4; ++i)
+                EXPECT_EQ(s->ImNumber1[size_t(i)]->text().isEmpty(), gone) << i;
+            EXPECT_EQ(s->ImText1[size_t(2 * n + 1)]->text().isEmpty(), gone) << n;
+            EXPECT_EQ(s->ImText1[size_t(2 * n + 2)]->text().isEmpty(), gone) << n;
+        }
+    }
+}
+
+// The options of the work folder's "Vovov.ini" choose their buttons and are written back on closing; the chosen
+// tab is painted and the form tab rebuilds the page range.
+TEST_F(SI_OPT_006Test, WorkFolderOptionsTheTabColoursAndThePageRange) {
+    const std::pair<const char *, const char *> stored[] = {
+        {"HasuOpt", "7"},   {"Chiyuui", "0"},   {"Option17", "1"},  {"Option18", "1"},
+        {"Check1(0)", "1"}, {"Check1(1)", "x"}, {"Check1(2)", "1"}, {"Option19", "2"},
+    };
+    for (const auto &[key, value] : stored)
+        WriteIni(kScreenName, QString::fromUtf8(key), WorkFolderVovovIni(), QString::fromUtf8(value));
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->Option1[7]->isChecked());
+    EXPECT_TRUE(s->OptionN[16][0]->isChecked());
+    EXPECT_TRUE(s->OptionN[17][1]->isChecked());
+    EXPECT_TRUE(s->OptionN[18][1]->isChecked());
+    EXPECT_TRUE(s->OptionN[19][0]->isChecked()) << "only 1 chooses 押印欄 印刷する";
+    EXPECT_TRUE(s->OptionN[15][2]->isChecked()) << "KumamotoOpt empty: 第一回ﾒﾓ用";
+    EXPECT_TRUE(s->Check1[0]->isChecked());
+    EXPECT_FALSE(s->Check1[1]->isChecked());
+    EXPECT_TRUE(s->Check1[2]->isChecked());
+
+    for (int tab : {1, 2, 0}) {
+        s->SSCommand1[size_t(tab)]->click();
+        for (int i = 0; i < 3; ++i) {
+            const QString style = s->SSCommand1[size_t(i)]->styleSheet();
+            EXPECT_TRUE(style.contains(i == tab ? "#efb516" : "#e0e0e0")) << tab << "," << i;
+            EXPECT_TRUE(style.contains(i == tab ? "#300203" : "#000000")) << tab << "," << i;
+            EXPECT_EQ(s->SSPanel1[size_t(i)]->isVisible(), i == tab);
+        }
+        if (tab == 2) // one ticked row: pages 1 to 1
+            EXPECT_EQ(s->ImNumber1[29]->text() + "-" + s->ImNumber1[30]->text(), "1-1");
+    }
+
+    s->OptionN[19][1]->setChecked(true);
+    s->Check1[0]->setChecked(false);
+    s->Check1[1]->setChecked(true);
+    s->close();
+    EXPECT_EQ(ini("Option19"), "1");
+    EXPECT_EQ(ini("Check1(0)"), "0");
+    EXPECT_EQ(ini("Check1(1)"), "1");
+    EXPECT_EQ(ini("HasuOpt"), "7");
+    EXPECT_EQ(ini("Option18"), "1");
+    s = open();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->OptionN[19][1]->isChecked());
+}
+
+// Enter in a header input moves the focus to the input its place names; the page keys move the pick list.
+TEST_F(SI_OPT_006Test, EnterMovesThroughTheHeaderInputsAndThePageKeysMoveTheList) {
+    folders().gszLotCodePath = path("CODE_SI");
+    QDir().mkpath(folders().gszLotCodePath);
+    QList<QStringList> eras;
+    for (int i = 1; i <= 70; ++i)
+        eras.append({QString::number(1900 + i), U("元号%1").arg(i)});
+    LotCode_SaveGrid(LotCodeEra, 0, eras);
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    QApplication::setActiveWindow(s);
+    QLineEdit *const none = nullptr;
+    const struct {
+        bool text;
+        int index;
+        QLineEdit *next; // nullptr: the focus stays
+        bool stays;
+    } moves[] = {
+        {false, 0, s->ImText1[0], false},
+        {false, 1, s->ImText1[2], false},
+        {false, 2, s->ImNumber1[3], false},
+        {false, 4, s->ImNumber1[5], false},
+        {false, 5, s->ImText1[3], false},
+        {false, 8, s->ImNumber1[9], false},
+        {false, 9, s->ImText1[4], false},
+        {false, 13, s->ImText1[5], false},
+        {false, 17, s->ImText1[6], false},
+        {false, 21, s->ImText1[7], false},
+        {false, 25, s->ImText1[8], false},
+        {false, 27, s->ImNumber1[28], false},
+        {false, 28, none, true},
+        {false, 29, s->ImNumber1[30], false},
+        {false, 30, none, true},
+        {true, 0, s->ImText1[1], false},
+        {true, 1, s->ImNumber1[1], false},
+        {true, 2, s->ImNumber1[2], false},
+        {true, 3, s->ImNumber1[6], false},
+        {true, 4, s->ImNumber1[10], false},
+        {true, 5, s->ImNumber1[14], false},
+        {true, 6, s->ImNumber1[18], false},
+        {true, 7, s->ImNumber1[22], false},
+        {true, 8, s->ImNumber1[26], false},
+    };
+    for (const auto &m : moves) {
+        QLineEdit *from = m.text ? s->ImText1[size_t(m.index)] : s->ImNumber1[size_t(m.index)];
+        s->ChooseTab(!m.text && m.index >= 29 ? 2 : 0); // the page range lies on the form tab
+        from->setFocus();
+        Q_EMIT from->returnPressed();
+        EXPECT_EQ(s->focusWidget(), m.stays ? from : m.next) << (m.text ? "ImText1 " : "ImNumber1 ") << m.index;
+    }
+
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(s->ImNumber1[5], &in);
+    ASSERT_TRUE(s->listBox()->isVisible());
+    QListWidget *list = s->listBox()->List1();
+    ASSERT_EQ(list->count(), 70);
+    list->setCurrentRow(0);
+    const struct {
+        Qt::Key key;
+        int row;
+    } keys[] = {{Qt::Key_PageUp, 30},   {Qt::Key_PageUp, 60},  {Qt::Key_PageUp, 69},
+                {Qt::Key_PageDown, 39}, {Qt::Key_PageDown, 9}, {Qt::Key_PageDown, 0}};
+    for (const auto &k : keys) {
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(s->ImNumber1[5], &press);
+        EXPECT_EQ(list->currentRow(), k.row);
+    }
+}
+
+// Paste puts a one-line text into each cell of a one-row block and recomputes the row, pastes each row of a
+// taller block, leaves the tick column alone and says when the clipboard holds no text; copy takes the block.
+TEST_F(SI_OPT_006Test, PasteAndCopyOfTheListCells) {
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &g = s->grid();
+    QApplication::clipboard()->setText("110");
+    g.SetActiveCell(Rate1, 2);
+    g.SetSelBlock(GridBlock(Rate1, 2, Rate1, 2));
+    tool(s, "ID_貼り付け");
+    EXPECT_EQ(g.GetText(Rate1, 2), "110");
+    EXPECT_EQ(g.GetText(Price1, 2), "110000") << "the row is recomputed";
+
+    QApplication::clipboard()->setText("105");
+    g.SetActiveCell(Rate1 + 4, 1);
+    g.SetSelBlock(GridBlock(Rate1 + 4, 1, Rate1 + 4, 2));
+    tool(s, "ID_貼り付け");
+    EXPECT_EQ(g.GetText(Rate1 + 4, 1), "105");
+    EXPECT_EQ(g.GetText(Rate1 + 4, 2), "105");
+
+    g.SetText(Mark, 1, "1");
+    QApplication::clipboard()->setText("0");
+    g.SetActiveCell(Mark, 1);
+    g.SetSelBlock(GridBlock(Mark, 1, Mark, 1));
+    tool(s, "ID_貼り付け");
+    EXPECT_EQ(g.GetText(Mark, 1), "1");
+
+    QApplication::clipboard()->clear();
+    g.SetActiveCell(Note, 1);
+    g.SetSelBlock(GridBlock(Note, 1, Note, 1));
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, "データの型が一致しません！");
+        tool(s, "ID_貼り付け");
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(MsgBoxIcon(boxes.calls().at(0).buttons), vbExclamation);
+    }
+
+    g.SetActiveCell(Rate1, 2);
+    g.SetSelBlock(GridBlock(Rate1, 2, Rate1, 2));
+    tool(s, "ID_コピー");
+    EXPECT_EQ(QApplication::clipboard()->text().trimmed(), "110");
+}
+
+// The sort option sorts only through 並替; a price method button recomputes every row; 再取込 shows the list.
+TEST_F(SI_OPT_006Test, SortButtonPriceMethodAndReimportShowTheirEffect) {
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &g = s->grid();
+    ASSERT_EQ(g.GetText(LotNo, 1), "A"); // 親子設定順
+    s->Option1[1]->click();              // 整理番号+標宅順
+    EXPECT_EQ(g.GetText(LotNo, 1), "A");
+    s->CSCmdBtn1[0]->click(); // 並替
+    EXPECT_EQ(g.GetText(LotNo, 1), "B");
+    EXPECT_EQ(g.GetText(Price1 + 2, 2), "123000"); // ② over ①: 123,456 x 0.985 x 1.012
+    s->Option1[9]->click();                        // 標準価格×各修正率
+    EXPECT_EQ(g.GetText(Price1 + 2, 2), "125000"); // 123,456 x 1.012
+    s->ChooseTab(0);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "評価書の価格を再読み込みしても良いですか？");
+    s->CSCmdBtn1[4]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_TRUE(s->SSPanel1[1]->isVisible());
+    EXPECT_EQ(g.GetText(LotNo, 1), "B") << "sorted by the chosen order after the reload";
+    EXPECT_EQ(g.GetText(Price1 + 2, 2), "125000");
+}
+
+// 印刷設定 keeps the paper under the screen's name; プリンターの設定 opens the printer set-up.
+TEST_F(SI_OPT_006Test, PrintSettingsUnderTheScreensNameAndThePrinterSetUp) {
+    SI_OPT_006 *s = open();
+    ASSERT_TRUE(s);
+    bool shown = false;
+    test::whenShown<PrinterOpt>([&](PrinterOpt *d) {
+        shown = true;
+        d->Combo1->setCurrentText("B4");
+        d->Command1[0]->click();
+    });
+    tool(s, "ID_印刷設定");
+    ASSERT_TRUE(shown);
+    QString paper;
+    int scale = 0;
+    double x = 0, y = 0;
+    LoadPrinterSettings("SI_OPT_006", paper, scale, x, y);
+    EXPECT_EQ(paper, "B4");
+    std::vector<FileDialogRequest::Kind> asked;
+    SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        asked.push_back(r.kind);
+        return std::nullopt;
+    });
+    tool(s, "ID_プリンターの設定");
+    EXPECT_EQ(asked, std::vector<FileDialogRequest::Kind>{FileDialogRequest::PrinterSetup});
 }
 
 TEST_F(SI_OPT_006Test, PrintsTheTickedRowsToPreviewAndPdfAndAsksForAPageRange) {
