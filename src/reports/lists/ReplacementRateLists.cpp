@@ -267,7 +267,7 @@ void Opt05_CorrectionRateList(const ReplacementOptions &options, int listCode, i
             if (!page)
                 return; // the pages drawn so far stay in the job
             PointRecord title;
-            if (p == 1 && ReadTitleRecord(title)) {
+            if (p == 1 && ReadTitleOrNothing(title)) {
                 pp = {title.text(U(u"価格時点")), title.number(U(u"価格年")), title.number(U(u"価格月"))};
                 PutIssuerBlock(*page, title, false);
             }

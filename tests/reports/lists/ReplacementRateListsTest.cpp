@@ -6,6 +6,7 @@
 #include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "common/IniFiles.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
@@ -201,6 +202,25 @@ TEST_F(ReplacementRateListsTest, MissingRecordsOrFormsCutTheList) {
     EXPECT_TRUE(print(9).empty()) << "no such list code";
     QFile::remove(LotFilePath(U("SI_08.MDB")));
     EXPECT_TRUE(print(1).empty());
+}
+
+TEST_F(ReplacementRateListsTest, ADamagedTitleDatabaseLeavesOnlyTheIssuerBlockOut) {
+    addPoints(1, 1);
+    listLots(1, 1);
+    {
+        QFile title(LotFilePath(U("SI_01.MDB")));
+        ASSERT_TRUE(title.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        title.write("not a database");
+    }
+    MsgBoxResponder boxes;
+    const std::vector<ReportPage> pages = print(1);
+    for (const MsgBoxCall &call : boxes.calls())
+        ADD_FAILURE() << call.prompt.toStdString();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(textOf(pages[0], U("提出先")), QString());
+    EXPECT_EQ(textOf(pages[0], U("発行番号")), QString());
+    EXPECT_EQ(textOf(pages[0], U("補正年号")), QString());
+    EXPECT_EQ(textOf(pages[0], U("補正後価格1")), U("96,600")) << "the lot's row is still drawn";
 }
 
 } // namespace
