@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
@@ -363,6 +364,32 @@ TEST_F(H21Form2Test, DirectIncomeRatesTitleAndLabelsOnThePlainForm) {
     EXPECT_EQ(text(p, "収益19"), U("-20"));
     EXPECT_EQ(text(p, "収益20-1"), QString());
     EXPECT_EQ(text(p, "収益29-1"), QString());
+}
+
+TEST_F(H21Form2Test, PageOpensWithTheDialogsPaperOffsetsAndDuplexAndOtherFormsKeepTheirLabels) {
+    SavePrinterSettings(options.formName, U("B4"), 100, 0, 0);
+    PageDrawCall c = call();
+    c.duplex = 1;
+    InstallH21Form2();
+    PageDrawerOf(U("H21_Form2"))(c);
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].output.paperCode, kPaperB4);
+    EXPECT_DOUBLE_EQ(pages[0].output.originX, 500);
+    EXPECT_DOUBLE_EQ(pages[0].output.originY, 500);
+    EXPECT_EQ(pages[0].output.duplex, 2);
+    EXPECT_FALSE(visible(pages[0], "Label収益29-1"));
+    // Only the plain form hides the r and g captions.
+    const std::pair<int, int> styles[] = {{kH21SumTokyo, kH21PrintStandard}, {kH21SumStandard, kH21PrintRur},
+                                          {kH21SumStandard, kH21PrintYokohama}};
+    for (const auto &[summary, print] : styles) {
+        gtSettings().SummaryStyleNo = summary;
+        gtSettings().PrintStyleNo = print;
+        const ReportPage p = page();
+        EXPECT_FALSE(p.path().endsWith(U("/F-2.crf"))) << print;
+        for (const char *label : {"Label収益29-1", "Label収益29-2", "Label収益29-3", "Label収益29-4"})
+            EXPECT_TRUE(visible(p, label)) << label << print;
+    }
 }
 
 TEST_F(H21Form2Test, MissingRecordsAndMethodsLeaveTheFormAsItIs) {
