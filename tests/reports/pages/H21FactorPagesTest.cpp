@@ -438,6 +438,63 @@ TEST_F(H21FactorPagesTest, SummaryRowsOfEveryChild) {
     EXPECT_TRUE(lines(summary()[0]).empty());
 }
 
+TEST_F(H21FactorPagesTest, SummaryHeadingCutsFontsDecimalsAndMissingRows) {
+    addChildren({1, 2});
+    const LotKey first = lot(2), second = lot(3);
+    OpenDb(RegisterDbPath(7))
+        .db.Execute(U("UPDATE 主テーブル SET 略称 = ?, 所在地番 = ?, 地積 = 100 WHERE 標準宅地番号１ = 2"),
+                    {U("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"), U("西町1番")});
+    OpenDb(RegisterDbPath(7))
+        .db.Execute(U("UPDATE 主テーブル SET 略称 = ? WHERE 標準宅地番号１ = 3"),
+                    {U("0123456789012345678901234567890123456789012345XYZ")}); // 49 bytes
+    addTotal(first, 97);
+    addPrices(first, 123000, 95, 123000);
+    addPrices(second, 99000, 100, 99000); // no SI_11 row: its prices are not printed
+    gtSettings().LotNumberAbbrev = 1;
+    gtSettings().OldPrintOneDecimal = 1;
+    auto pages = summary();
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    const int y = 3800, y2 = 3800 + 1900;
+    EXPECT_EQ(left(p, 2500, y + 250, 3500), U("ABCDEFGHIJKLMNOPQRSTUVW"));
+    EXPECT_EQ(left(p, 2500, y + 600, 3500), U("XYZ1234"));
+    EXPECT_EQ(left(p, 2500, y2 + 250, 3500), U("01234567890123456789012"));
+    EXPECT_EQ(left(p, 2500, y2 + 600, 3500), U("34567890123456789012345")); // beyond 46 bytes not printed
+    EXPECT_EQ(text(p, U("所在地番0")), U("西町1番")); // without Check1 the register's text alone
+    EXPECT_EQ(centre(p, 14600, y + 900, 1200), U("97.0"));
+    EXPECT_EQ(centre(p, 19500, y + 900, 1200), U("95.0"));
+    ASSERT_TRUE(box(p, 0, y + 900, 18800) && box(p, 19500, y + 900, 1200) && box(p, 0, y + 900, 27700));
+    EXPECT_EQ(box(p, 0, y + 900, 18800)->font.zenWidth, 310);
+    EXPECT_EQ(box(p, 19500, y + 900, 1200)->font.zenWidth, 280);
+    EXPECT_EQ(box(p, 0, y + 900, 27700)->font.zenWidth, 310);
+    EXPECT_EQ(right(p, 24400, y + 900), U("12,300,000"));
+    EXPECT_EQ(centre(p, 14600, y2 + 900, 1200), U("<none>"));
+    EXPECT_EQ(right(p, 18800, y2 + 900), U("<none>"));
+    EXPECT_EQ(right(p, 27700, y2 + 900), U("<none>"));
+
+    // One child a page: the slash with the page's pen, 20 wide. Without SI_00.MDB no prices, the rest drawn.
+    gtSettings().OldSummaryLayout = 2;
+    ASSERT_TRUE(QFile::remove(LotFilePath(U("SI_00.MDB"))));
+    H24_CloseCache();
+    pages = summary();
+    ASSERT_EQ(pages.size(), 2u);
+    const auto l = lines(pages[0]);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].lineWidth, 20);
+    EXPECT_EQ(centre(pages[0], 14600, y + 900, 1200), U("97.0"));
+    EXPECT_EQ(right(pages[0], 18800, y + 900), U("<none>"));
+    EXPECT_EQ(right(pages[0], 13600, y + 1300), U("<none>"));
+    EXPECT_EQ(left(pages[1], 2500, y + 250, 3500), U("01234567890123456789012"));
+
+    // A lot key without a number: nothing, not even the tree message.
+    MsgBoxResponder boxes;
+    QFile::remove(LotFilePath(U("SI_04.MDB")));
+    PageDrawCall c = call();
+    c.key = LotKey{7, U("東町"), QString(), 0, 0};
+    EXPECT_TRUE(summary(c).empty());
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
 TEST_F(H21FactorPagesTest, PagesReachThePdf) {
     if (QStandardPaths::findExecutable(U("pdftotext")).isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
