@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
+#include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
+#include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/text/TextLiterals.h"
@@ -14,6 +18,7 @@
 #include "reports/pages/H21RecordPage.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/RecordPageParts.h"
+#include "storage/LotMasterDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
@@ -348,6 +353,69 @@ TEST_F(H21RecordPageTest, EveryPrintStyleDrawsItsFormFromTheRegisterRow) {
     // The Yokohama form has no owner, level-difference or special-remark fields: the page writes none of them
     // (the recorded-pages check above fails on a write to a field the form lacks).
     EXPECT_EQ(p.object(U("所有")), nullptr);
+}
+
+TEST_F(H21RecordPageTest, OpeningReloadedSettingsGasTitleFontAndTheLabelByStyle) {
+    registerLot(kMain);
+    {
+        // The gas title of the test form in another face: the page sets its own.
+        const QString form = ReportFormPath(U("SI_02_1.crf"));
+        QFile f(form);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString body = QString::fromUtf8(f.readAll());
+        f.close();
+        body.replace(U("field name=\"都市ガスタイトル\""), U("field name=\"都市ガスタイトル\" zen=\"ＭＳ ゴシック\""));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(body.toUtf8());
+    }
+    SavePrinterSettings(options.formName, U("B4"), 100, 0, 0);
+    // The settings as stored are read at every page: the loader's record is the one the page uses.
+    SetRecordSettingsLoader([] {
+        gtSettings().GasTitleShort = 1;
+        gtSettings().SummaryStyleNo = 1;
+        gtSettings().OpinionTitle = 1;
+    });
+    gtSettings().PrintStyleNo = 3; // a style the dispatcher keeps away prints on the standard form
+    PageDrawCall c = reportCall();
+    c.duplex = 1;
+    const ReportPage p = one(c);
+    EXPECT_TRUE(p.path().endsWith(U("SI_02_1.crf")));
+    EXPECT_EQ(p.output.paperCode, kPaperB4);
+    EXPECT_DOUBLE_EQ(p.output.originX, 500);
+    EXPECT_DOUBLE_EQ(p.output.originY, 500);
+    EXPECT_EQ(p.output.duplex, 2);
+    ASSERT_TRUE(p.object(U("都市ガスタイトル")));
+    EXPECT_EQ(p.object(U("都市ガスタイトル"))->text, U("ガス"));
+    EXPECT_EQ(p.object(U("都市ガスタイトル"))->font.zenName, U("ＭＳ 明朝"));
+    EXPECT_EQ(text(p, U("Label9")), U("住居表示")); // the retitle belongs to the standard summary style
+    // A null text is written as the empty text.
+    QFile::remove(RegisterDbPath(7));
+    registerLot(with(kMain, {{"住居表示", QVariant()}, {"近隣地域", QVariant()}}));
+    const ReportPage q = one(reportCall());
+    EXPECT_EQ(text(q, U("住居")), QString());
+    EXPECT_EQ(text(q, U("近隣")), QString());
+    EXPECT_EQ(text(q, U("所有")), U("甲野太郎"));
+
+    // With the location flag the municipality's name from the prefecture's list comes first.
+    const QString savedCodes = folders().gszLotCodePath;
+    folders().gszLotCodePath = path(QStringLiteral("CODE_SI"));
+    QDir().mkpath(folders().gszLotCodePath);
+    const double savedPref = titleInfo().prefectureNo;
+    titleInfo().prefectureNo = 5;
+    {
+        Database db;
+        const QString list = folders().gszLotCodePath + U("/sicd_305.MDB");
+        CreateDb_LotCode(3, list, db);
+        ASSERT_TRUE(DB_Open(db, list));
+        db.Execute(U("INSERT INTO 主テーブル (行番号, コード, 項目１, 項目２) VALUES (1, 7, '東', '東市')"));
+        DB_Close(db);
+    }
+    PageDrawCall located = reportCall();
+    located.locationFlag = 1;
+    EXPECT_EQ(text(one(located), U("所在")), U("東市東町一丁目1番1"));
+    EXPECT_EQ(text(one(reportCall()), U("所在")), U("東町一丁目1番1"));
+    titleInfo().prefectureNo = savedPref;
+    folders().gszLotCodePath = savedCodes;
 }
 
 TEST_F(H21RecordPageTest, PageNumberFollowsTheDialogAndTheNumberingSetting) {
