@@ -416,6 +416,11 @@ TEST_F(H21RecordPageTest, OpeningReloadedSettingsGasTitleFontAndTheLabelByStyle)
     EXPECT_EQ(text(one(reportCall()), U("所在")), U("東町一丁目1番1"));
     titleInfo().prefectureNo = savedPref;
     folders().gszLotCodePath = savedCodes;
+
+    // The workbook mode fills the page without putting it out.
+    PageDrawCall workbook = reportCall();
+    workbook.mode = kPrintWorkbook;
+    EXPECT_TRUE(draw(workbook).empty());
 }
 
 TEST_F(H21RecordPageTest, PageNumberFollowsTheDialogAndTheNumberingSetting) {
