@@ -593,6 +593,71 @@ TEST_F(H21RecordPageTest, SectionRulesOnTheStandardForm) {
     }
 }
 
+TEST_F(H21RecordPageTest, TransportLabelsNamesAndModesBySettingAndFlag) {
+    const char *names[] = {"駅", "バス停", "圏域", "商業", "幹線"};
+    const char *labels[] = {"バス停ラベル", "圏域ラベル", "商業ラベル", "幹線ラベル", "幹線ラベル２"};
+    const std::vector<const char *> written = {"東町", "本町", "市役所", "駅前通り", "国道1号"};
+    const std::vector<const char *> untouched(5, kUntouched);
+    // The labels are texts of the forms with the captions the page writes: mark them so that a write shows.
+    for (const char *form : {"SI_02_1.crf", "SI_02_Y.crf"}) {
+        QFile f(ReportFormPath(U(form)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        f.close();
+        for (QString &l : lines)
+            for (const char *label : labels)
+                if (l.startsWith(U("text name=\"") + U(label) + U("\" ")))
+                    l = l.left(l.lastIndexOf(U(" text="))) + U(" text=\"") + U(kUntouched) + U("\"");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join(u'\n').toUtf8());
+    }
+    const struct {
+        const char *what;
+        int style;
+        bool straight, near, flag;
+        std::vector<const char *> names, labels;
+        std::vector<std::pair<const char *, const char *>> distances;
+    } cases[] = {
+        {"road distances", 0, false, false, true, written, {"バス停", "より", "より", "(幹線道路)", "より"},
+         {{"バス停距離", "至　近"}, {"圏域距離", "1.5 ㎞"}, {"幹線距離", "200 ｍ"}, {"交通その他", "バス便多い"}}},
+        {"near as 近接", 0, false, true, true, written, {"バス停", "より", "より", "(幹線道路)", "より"},
+         {{"バス停距離", "近　接"}}},
+        {"no transport", 0, false, false, false, untouched, {"", "", "", "", ""},
+         {{"バス停距離", kUntouched}, {"圏域距離", kUntouched}, {"幹線距離", kUntouched}, {"交通その他", kUntouched}}},
+        {"straight lines ignore the flag", 0, true, true, false, written, untouched,
+         {{"バス停距離", "近接(近接)"}, {"圏域距離", "(1.5㎞)"}, {"幹線距離", "(200m)"}, {"交通その他", "バス便多い"}}},
+        {"straight lines only on the standard style", 4, true, false, true, written,
+         {"バス停", "より", "より", "(幹線道路)", "より"}, {{"駅距離", "850 ｍ"}, {"圏域距離", "1.5 ㎞"}}},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(RegisterDbPath(7));
+        registerLot(with(kMain, {{"最寄駅直線距離ｍ", 0.0}, {"最寄バス停直線距離ｍ", 20.0}}));
+        gtSettings().PrintStyleNo = c.style;
+        gtSettings().InputStraightDistance = c.straight ? 1 : 0;
+        gtSettings().NearbyAsKinsetsu = c.near ? 1 : 0;
+        PageDrawCall call = reportCall();
+        call.roadContinuity = c.flag;
+        const ReportPage p = one(call);
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(text(p, U(names[i])), U(c.names[i])) << c.what << " " << names[i];
+            EXPECT_EQ(text(p, U(labels[i])), U(c.labels[i])) << c.what << " " << labels[i];
+        }
+        expectFields(p, c.distances, c.what);
+        expectFields(p, {{"公害", "特になし"}, {"区画", "施行済"}}, c.what); // the environment in every mode
+    }
+
+    // The supply circles of the rur form: an empty sewerage is circled, a gas of 無 is not.
+    QFile::remove(RegisterDbPath(7));
+    registerLot(with(kMain, {{"上水道", U("有")}, {"都市ガス", U("無  ")}, {"下水道", U("")}}));
+    gtSettings().PrintStyleNo = 2;
+    gtSettings().InputStraightDistance = 0;
+    std::vector<int> supply;
+    for (const PageDrawing &d : drawn(one(reportCall()), PageDrawing::Ellipse))
+        if (d.y == 14400)
+            supply.push_back(d.x);
+    EXPECT_EQ(supply, (std::vector<int>{8000, 11600}));
+}
+
 // Every label of the five use-category layouts; the labels a layout does not write keep the form's (empty) text.
 TEST_F(H21RecordPageTest, MiyazakiLabelsOfEveryLayout) {
     gtSettings().PrintStyleNo = 1;
