@@ -695,6 +695,63 @@ TEST_F(H21RecordPageTest, MiyazakiLabelsOfEveryLayout) {
     }
 }
 
+TEST_F(H21RecordPageTest, MiyazakiValuesIgnoreTheTransportSettingsAndNullOrEmptyCategories) {
+    gtSettings().PrintStyleNo = 1;
+    const Values values = {{"用途区分", U("普商")},     {"最寄駅ｍ", 30.0},           {"最寄駅直線距離ｍ", 20.0},
+                           {"圏域中心ｍ", 1500.0},       {"最寄バス停ｍ", 850.0},      {"商業中心ｍ", 400.0}};
+    const struct {
+        const char *what;
+        std::function<void(SettingsRecord &, PageDrawCall &)> set;
+        const char *station;
+    } cases[] = {
+        {"plain", {}, "至　近"},
+        {"near as 近接", [](SettingsRecord &s, PageDrawCall &) { s.NearbyAsKinsetsu = 1; }, "近　接"},
+        // neither 約, the straight-line distances nor the transport flag reach this layout
+        {"other transport settings",
+         [](SettingsRecord &s, PageDrawCall &c) {
+             s.ApproxBeforeDistance = s.InputStraightDistance = 1;
+             c.roadContinuity = false;
+         },
+         "至　近"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(RegisterDbPath(7));
+        registerLot(with(kMain, values));
+        ResetSettings();
+        gtSettings().PrintStyleNo = 1;
+        PageDrawCall call = reportCall();
+        if (c.set)
+            c.set(gtSettings(), call);
+        expectFields(one(call),
+                     {{"様式", "（商業地）"},
+                      {"交通1-1", "東町"},
+                      {"交通1-2", c.station},
+                      {"交通2-1", "本町"},
+                      {"交通2-2", "850 ｍ"},
+                      {"交通3", "商業中心への距離"},
+                      {"交通3-1", "市役所"},
+                      {"交通3-2", "1.5 ㎞"},
+                      {"交通4-1", kUntouched},
+                      {"交通4-2", kUntouched},
+                      {"交通その他", "バス便多い"},
+                      {"環境2-1", "平坦"},
+                      {"環境その他", "閑静"}},
+                     c.what);
+    }
+    // A null or empty category gives no layout; without a remarks row the two remarks keep the form's texts.
+    for (const QVariant &category : {QVariant(), QVariant(U(""))}) {
+        QFile::remove(RegisterDbPath(7));
+        registerLot(with(kMain, {{"用途区分", category}}));
+        expectFields(one(reportCall()), {{"様式", kUntouched}, {"交通1", ""}, {"交通1-1", kUntouched}, {"環境3-1", kUntouched}},
+                     "no category");
+    }
+    QFile::remove(RegisterDbPath(7));
+    registerLot(kMain, std::nullopt);
+    expectFields(one(reportCall()),
+                 {{"様式", "（住宅－Ｂ）"}, {"交通その他", kUntouched}, {"環境その他", kUntouched}, {"上水", "有"}},
+                 "no remarks");
+}
+
 TEST_F(H21RecordPageTest, MiyazakiLayoutsAndRurMarks) {
     // Industrial layout: row 2 shows the bus stop under its own label, no row 4, no "バス停" label.
     gtSettings().PrintStyleNo = 1;
@@ -772,7 +829,7 @@ TEST(H21RecordRules, ConditionsToMarksAndTexts) {
         const char *category;
         int layout;
     } layouts[] = {{"併住", 1}, {"普住  ", 2}, {"集団", 2}, {"農住", 3},
-                   {"高商", 4}, {"家内", 5},   {"", 0},     {"工業", 0}};
+                   {"高商", 4}, {"普商", 4},   {"家内", 5}, {"中工", 5}, {"", 0}, {"工業", 0}};
     for (const auto &c : layouts)
         EXPECT_EQ(H21_UseLayoutOf(U(c.category)), c.layout) << c.category;
 
