@@ -287,6 +287,17 @@ TEST_F(H21Form3Test, PointBlockSettings) {
     EXPECT_EQ(H21_PointGroupDiffText(rs, U("交通接近条件"), 1), U("▲5.0"));
     rs.Close();
     DB_Close(db);
+
+    // A damaged record without the later item columns: the group found so far, its value never read, prints 0.
+    const QString damaged = path(U("damaged.mdb"));
+    Database broken = Database::CreateDatabase(damaged);
+    broken.Execute(U("CREATE TABLE 主テーブル (基地域内訳1 TEXT(255), 基地域格差1 DOUBLE)"));
+    broken.Execute(U("INSERT INTO 主テーブル (基地域内訳1, 基地域格差1) VALUES ('街路条件', -2)"));
+    Recordset row = broken.OpenRecordset(U("主テーブル"));
+    EXPECT_EQ(H21_PointGroupDiffText(row, U("街路条件"), 1), U("0.0"));
+    EXPECT_EQ(H21_PointGroupDiffText(row, U("その他条件"), 1), U("0.0"));
+    row.Close();
+    broken.Close();
 }
 
 TEST_F(H21Form3Test, PointBlockFormatsAndRowRules) {
