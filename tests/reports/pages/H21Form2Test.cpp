@@ -13,6 +13,7 @@
 #include "reports/pages/H21Form2.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/H21Frame.h"
+#include "reports/pages/H21IncomeCostBlocks.h"
 #include "storage/CostApproachDb.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/PriceSummaryDb.h"
@@ -389,6 +390,26 @@ TEST_F(H21Form2Test, PageOpensWithTheDialogsPaperOffsetsAndDuplexAndOtherFormsKe
         EXPECT_FALSE(p.path().endsWith(U("/F-2.crf"))) << print;
         for (const char *label : {"Label収益29-1", "Label収益29-2", "Label収益29-3", "Label収益29-4"})
             EXPECT_TRUE(visible(p, label)) << label << print;
+    }
+}
+
+TEST_F(H21Form2Test, PageFontByTheFontSettingAndTheCostBlockKeepsThePagesFont) {
+    cost({{"算定方法", 1}, {"素地取得原価", 100}, {"理由", U("原価。")}});
+    for (const auto &[mincho, face] : {std::pair{0, "ＭＳ ゴシック"}, std::pair{1, "ＭＳ 明朝"}}) {
+        gtSettings().MinchoFont = qint16(mincho);
+        bool filled = false;
+        EXPECT_TRUE(H21_DrawPage(call(), kH21Form2, H21_Form2File(0, 0), [&, face = face](H21Page &p) {
+            filled = true;
+            EXPECT_EQ(p.page->font.zenWidth, 300);
+            EXPECT_EQ(p.page->font.zenHeight, 300);
+            EXPECT_EQ(p.page->font.zenName, U(face));
+            p.page->font.zenWidth = 200; // what an earlier block left
+            H21_CostBlock(p);
+            EXPECT_EQ(p.page->font.zenWidth, 200);
+            EXPECT_EQ(FieldText(*p.page, U("原価理由")), U("原価。"));
+        }));
+        EXPECT_TRUE(filled);
+        TakeRecordedPages();
     }
 }
 

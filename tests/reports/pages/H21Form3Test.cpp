@@ -381,6 +381,18 @@ TEST_F(H21Form3Test, PointBlockFormatsAndRowRules) {
     EXPECT_FALSE(hasLine(p, 3000, 11100, 27900, 7900));
 }
 
+TEST_F(H21Form3Test, PointBlockKeepsThePagesFont) {
+    fullLot();
+    PageDrawCall c = call();
+    EXPECT_TRUE(H21_DrawPage(c, kH21Form3, U("F-3.crf"), [](H21Page &p) {
+        p.page->font.zenWidth = 200; // what an earlier block left
+        H21_PublishedPointBlock(p);
+        EXPECT_EQ(p.page->font.zenWidth, 200);
+        EXPECT_EQ(FieldText(*p.page, U("公示価格")), U("130,000"));
+    }));
+    TakeRecordedPages();
+}
+
 TEST_F(H21Form3Test, TaxBureauFactorsOfTheTokyoStyle) {
     fullLot();
     insert("SI_12.MDB", "主テーブル",
