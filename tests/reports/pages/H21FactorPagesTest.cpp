@@ -317,6 +317,27 @@ TEST_F(H21FactorPagesTest, BreakdownFontsLinesAndRatesOfTheOtherSettings) {
     EXPECT_EQ(left(r, kX1 + 2400, 15800), U("<none>"));
     EXPECT_EQ(left(r, 3100, LineY(16)), U("<none>"));
 
+    // A lot number with a quote finds its children as any other.
+    const LotKey quoted{7, U("東町"), U("O'B"), 1, 0}, quotedChild{7, U("東町"), U("O'B"), 2, 0};
+    addRegister(quoted, U("引用"));
+    addRegister(quotedChild, U("引用子"));
+    {
+        OpenDb tree(LotFilePath(U("SI_04.MDB")));
+        Recordset rs = tree.db.OpenRecordset(U("主テーブル"));
+        rs.AddNew();
+        WriteLotKey(rs, quotedChild);
+        WriteLotKey(rs, quoted, U("親"));
+        rs.SetValue(U("親"), 0.0);
+        rs.SetValue(U("位置"), 1.0);
+        rs.Update();
+    }
+    PageDrawCall quotedCall = call();
+    quotedCall.key = quoted;
+    const auto quotedPages = breakdown(quotedCall);
+    ASSERT_EQ(quotedPages.size(), 1u);
+    EXPECT_EQ(left(quotedPages[0], kX1 + 900, 2500), heading(quotedChild));
+    EXPECT_EQ(summary(quotedCall).size(), 1u);
+
     // A lot key without a municipality or without a number: nothing, not even the tree message.
     MsgBoxResponder boxes;
     QFile::remove(LotFilePath(U("SI_04.MDB")));
