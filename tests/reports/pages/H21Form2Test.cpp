@@ -6,6 +6,7 @@
 #include "common/SettingsRecord.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PrintJob.h"
@@ -411,6 +412,25 @@ TEST_F(H21Form2Test, PageFontByTheFontSettingAndTheCostBlockKeepsThePagesFont) {
         EXPECT_TRUE(filled);
         TakeRecordedPages();
     }
+}
+
+TEST_F(H21Form2Test, DamagedCostFileLeavesItsSectionAndThePageGoesOn) {
+    threeCasesIndirectIncomeAndCost();
+    QFile::remove(LotFilePath(U("SI_07.MDB")));
+    {
+        QFile junk(LotFilePath(U("SI_07.MDB")));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(2048, '\x5a'));
+    }
+    MsgBoxResponder boxes;
+    const ReportPage p = page();
+    EXPECT_EQ(text(p, "原価理由"), QString());
+    EXPECT_EQ(text(p, "原価33-1"), QString());
+    EXPECT_TRUE(lines(p).empty());
+    EXPECT_EQ(text(p, "収益理由"), U("間接法による。"));
+    EXPECT_EQ(text(p, "積算価格"), U("119,000"));
+    for (const MsgBoxCall &c : boxes.calls())
+        ADD_FAILURE() << c.prompt.toStdString();
 }
 
 TEST_F(H21Form2Test, MissingRecordsAndMethodsLeaveTheFormAsItIs) {
