@@ -5,6 +5,7 @@
 #include "cases/CardBuffer.h"
 #include "cases/CaseCardSession.h"
 #include "cases/CaseKey.h"
+#include "cases/DirectCard.h"
 #include "cases/IndirectCard.h"
 #include "cases/TransactionCard.h"
 #include "common/SettingsRecord.h"
@@ -27,6 +28,7 @@
 #include "storage/TransactionCaseDb.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
+#include "support/RecordedPages.h"
 
 namespace doza::test {
 namespace {
@@ -57,9 +59,13 @@ protected:
             SetT01CardDrawer(QString::fromLatin1(name), [this, name](const T01CardCall &c) {
                 drawn << QString::fromLatin1(name);
                 location = c.options->SSCheck1;
+                secret = c.options->SSCheck2;
                 corrections = c.options->SSCheck3;
             });
-        SetS02PageDrawer([this](int page, const S02PageCall &) { drawn << QStringLiteral("S02-%1").arg(page); });
+        SetS02PageDrawer([this](int page, const S02PageCall &c) {
+            drawn << QStringLiteral("S02-%1").arg(page);
+            location = c.options->SSCheck1;
+        });
         transactionCardSession().cardState = 0;
     }
     void TearDown() override {
@@ -87,7 +93,7 @@ protected:
     ReportPrintOptions options;
     std::vector<CaseKey> loaded;
     QStringList drawn;
-    bool location = false, corrections = true;
+    bool location = false, secret = true, corrections = true;
 };
 
 TEST_F(H21CaseCardsTest, TransactionCasesPrintTheirCardsByTheCardLayout) {
@@ -124,6 +130,54 @@ TEST_F(H21CaseCardsTest, IndirectCardAndBreakdownPrintTheirPagesUnlessTheTokyoLa
     gtSettings().IncomeCardStyle = 1;
     H21_IndirectCards(call(U("H21間接法カード")));
     EXPECT_TRUE(drawn.isEmpty());
+}
+
+TEST_F(H21CaseCardsTest, LocationFlagReachesTheCardsAndTheDirectSheetPrintsItsTwoSheets) {
+    for (const int flag : {0, 1}) {
+        SCOPED_TRACE(flag);
+        PageDrawCall c = call(U("H21取引事例①"));
+        c.locationFlag = flag;
+        location = !flag;
+        H21_TransCases(c);
+        EXPECT_EQ(location, flag == 1);
+        EXPECT_FALSE(secret);
+        location = !flag;
+        c.title = U("H21間接法カード");
+        H21_IndirectCards(c);
+        EXPECT_EQ(location, flag == 1);
+    }
+    // The direct-method case of the lot: loaded, then both sheets, in either card layout.
+    Database db;
+    Create_ShuekiDB(U("SI_S01"), LotFilePath(U("SI_S01.MDB")), db);
+    InsertRow(U("SI_S01.MDB"), "直接法１", {{"管理1", U("D1")}, {"管理2", 8}});
+    directCardSession().cardState = 0;
+    SetCardPrintLoader([this](CaseCardSession &session, const CaseKey &key) -> CardBuffer & {
+        loaded.push_back(key);
+        session.card.setText(U("ImT_S01_1"), 0, key.kanri1); // the sheets read the key from the screen
+        session.card.setNumber(U("ImN_S01_1"), 0, key.kanri2);
+        return session.card;
+    });
+    StartRecordingPages();
+    for (const int style : {0, 1}) {
+        SCOPED_TRACE(style);
+        gtSettings().IncomeCardStyle = style;
+        loaded.clear();
+        H21_DirectSheet(call(U("H21直接法内訳表")));
+        ASSERT_EQ(loaded.size(), 1u);
+        EXPECT_EQ(loaded[0].kanri1, U("D1"));
+        EXPECT_EQ(loaded[0].kanri2, 8);
+        EXPECT_EQ(directCardSession().cardState, 1);
+        EXPECT_EQ(TakeRecordedPages().size(), 2u);
+    }
+    StopRecordingPages();
+    directCardSession().cardState = 0;
+    // Without SI_T01.MDB or SI_S02.MDB nothing is loaded.
+    loaded.clear();
+    QFile::remove(LotFilePath(U("SI_T01.MDB")));
+    QFile::remove(LotFilePath(U("SI_S02.MDB")));
+    H21_TransCases(call(U("H21取引事例①")));
+    H21_IndirectCards(call(U("H21間接法カード")));
+    EXPECT_TRUE(loaded.empty());
 }
 
 TEST_F(H21CaseCardsTest, MissingDatabasesOrLinkRowsPrintNothing) {

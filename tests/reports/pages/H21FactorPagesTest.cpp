@@ -229,6 +229,126 @@ TEST_F(H21FactorPagesTest, BreakdownPagesByLayoutAndNumber) {
     EXPECT_TRUE(lines(pages[0]).empty());
 }
 
+TEST_F(H21FactorPagesTest, BreakdownFontsLinesAndRatesOfTheOtherSettings) {
+    addChildren({1});
+    const LotKey child = lot(2);
+    setting(103, 0);
+    setting(128, 1); // the individual-factor rates only
+    setting(131, 1); // +
+    setting(206, 0); // one child a page
+    rule(3, 1, U("積"));
+    rule(3, 2, U("小数１位"));
+    rule(3, 3, U("四捨五入"));
+    rule(4, 1, U("積"));
+    rule(4, 2, U("整数")); // the floor-area line rounds by the 環境条件 words, not these
+    rule(4, 3, U("切り捨て"));
+    addItem("SI_YOU_1.MDB", 0, {{"要因項目", U("31")}});
+    addItem("SI_YOU_1.MDB", 17, {{"要因項目", U("下水道の名")}}); // row 26 shares the supply line
+    addItem("SI_YOU_2.MDB", 0, {{"要因項目", U("2")}});
+    addItem("SI_YOU_2.MDB", 2, {{"要因項目", U("あいうえおかきくけこさし")}}); // 24 bytes
+    OpenDb(RegisterDbPath(7))
+        .db.Execute(U("UPDATE 主テーブル SET 標準標準的使用 = ? WHERE 標準宅地番号１ = 2"),
+                    {U("あいうえおかきくけこさしすせそたちつてと")}); // 40 bytes
+    for (const LotKey &k : {parent, child}) {
+        addRate(k, 12, U("あいうえおかきくけこ"), 4, 0); // 20 bytes with a value
+        addRate(k, 13, U("あいうえおかきくけこ"), 0, 0); // without one
+        addRate(k, 16, QString(), 0, 0);
+        addRate(k, 25, U("無"), 0, 5);
+        addRate(k, 26, QString(), 0, 5);
+        addRate(k, 39, QString(), 0, 5);
+        addRate(k, 40, QString(), 300, 5);
+    }
+    addPrices(parent, 100000, 0, 100000);
+    OpenDb(LotFilePath(U("SI_12.MDB")))
+        .add("サブテーブル１", {{"行番号", 6.0}, {"対象データ１", U("角地")}, {"対象データ２", 12.5}, {"対象格差率１", 3.0}},
+             &child);
+
+    const auto pages = breakdown();
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    EXPECT_EQ(text(p, U("地域格差計算式")), U("(イ)×(ロ)×(ハ)×(ニ)"));
+    EXPECT_FALSE(object(p, U("LineKakusa2")).visible);
+    // The slash is drawn with the page's pen, 20 wide.
+    const auto l = lines(p);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].lineWidth, 20);
+    EXPECT_EQ(l[0].lineStyle, 1);
+    // No label of its own for row 26; the long individual label narrowed to 255.
+    EXPECT_EQ(left(p, 3100, LineY(16)), U("供給処理施設"));
+    ASSERT_TRUE(box(p, 3000, 15200 + 600, 10000));
+    EXPECT_EQ(box(p, 3000, 15200 + 600, 10000)->font.zenWidth, 255);
+    // Long texts in smaller fonts, then 280 again.
+    ASSERT_TRUE(box(p, kX1, 4300, 10000));
+    EXPECT_EQ(box(p, kX1, 4300, 10000)->font.zenWidth, 200);
+    EXPECT_EQ(box(p, kX1, 4300, 10000)->font.zenHeight, 200);
+    EXPECT_EQ(box(p, kX1, 19400, 10000)->font.zenWidth, 280);
+    ASSERT_TRUE(box(p, kX0, LineY(3), 10000) && box(p, kX0, LineY(4), 10000));
+    EXPECT_EQ(box(p, kX0, LineY(3), 10000)->font.zenWidth, 190);
+    EXPECT_EQ(box(p, kX0, LineY(4), 10000)->font.zenWidth, 280);
+    // Supply: nothing but 無 and empty gives 無し; the floor-area line without row 39's value.
+    EXPECT_EQ(left(p, kX1, LineY(16)), U("無し"));
+    EXPECT_EQ(right(p, kX1 + 1700, LineY(28)), U("<none>"));
+    EXPECT_EQ(right(p, kX1 + 2300, LineY(28)), U("<none>"));
+    EXPECT_EQ(right(p, kX1 + 3400, LineY(28)), U("300%"));
+    // Without the detail setting no area rates; the individual rate with its plus.
+    EXPECT_EQ(right(p, kX1 + 4400, LineY(16)), U("<none>"));
+    EXPECT_EQ(right(p, kX1 + 4400, LineY(28)), U("<none>"));
+    EXPECT_EQ(centre(p, kX1 + 4550, 5800, 800), QString()); // a group rate of 0 with "#.#"
+    EXPECT_EQ(left(p, kX1 + 2400, 15800), U("角地"));
+    EXPECT_EQ(right(p, kX1 + 4000, 15800), U("12.5")); // not an area on rows after 5
+    EXPECT_EQ(right(p, kX1 + 5300, 15800), U("+3"));
+    EXPECT_EQ(centre(p, kX0 + 4150, 18600, 800), U("<none>")); // individuality 0
+
+    // With the detail setting: 1.05 × 1.05 = 110.25, to 110.3 by the 環境条件 words, on both lines.
+    setting(103, 1);
+    const ReportPage q = breakdown().at(0);
+    EXPECT_EQ(right(q, kX1 + 4400, LineY(16)), U("+10.3"));
+    EXPECT_EQ(right(q, kX1 + 4400, LineY(28)), U("+10.3"));
+    EXPECT_EQ(right(q, kX0 + 4400, LineY(16)), U("<none>"));
+
+    // Without the prices, the individual factors and both item sets the rest of the page is drawn.
+    for (const char *file : {"SI_00.MDB", "SI_12.MDB", "SI_YOU_1.MDB", "SI_YOU_2.MDB"})
+        ASSERT_TRUE(QFile::remove(LotFilePath(U(file)))) << file;
+    H24_CloseCache();
+    const ReportPage r = breakdown().at(0);
+    EXPECT_EQ(left(r, kX1 + 900, 2500), heading(child));
+    EXPECT_EQ(left(r, kX1, LineY(16)), U("無し"));
+    EXPECT_EQ(right(r, kX0 + 3400, 14300), U("<none>"));
+    EXPECT_EQ(left(r, kX1 + 2400, 15800), U("<none>"));
+    EXPECT_EQ(left(r, 3100, LineY(16)), U("<none>"));
+
+    // A lot number with a quote finds its children as any other.
+    const LotKey quoted{7, U("東町"), U("O'B"), 1, 0}, quotedChild{7, U("東町"), U("O'B"), 2, 0};
+    addRegister(quoted, U("引用"));
+    addRegister(quotedChild, U("引用子"));
+    {
+        OpenDb tree(LotFilePath(U("SI_04.MDB")));
+        Recordset rs = tree.db.OpenRecordset(U("主テーブル"));
+        rs.AddNew();
+        WriteLotKey(rs, quotedChild);
+        WriteLotKey(rs, quoted, U("親"));
+        rs.SetValue(U("親"), 0.0);
+        rs.SetValue(U("位置"), 1.0);
+        rs.Update();
+    }
+    PageDrawCall quotedCall = call();
+    quotedCall.key = quoted;
+    const auto quotedPages = breakdown(quotedCall);
+    ASSERT_EQ(quotedPages.size(), 1u);
+    EXPECT_EQ(left(quotedPages[0], kX1 + 900, 2500), heading(quotedChild));
+    EXPECT_EQ(summary(quotedCall).size(), 1u);
+
+    // A lot key without a municipality or without a number: nothing, not even the tree message.
+    MsgBoxResponder boxes;
+    QFile::remove(LotFilePath(U("SI_04.MDB")));
+    for (const LotKey &key : {LotKey{0, QString(), U("A"), 1, 0}, LotKey{7, U("東町"), QString(), 0, 0}}) {
+        PageDrawCall c = call();
+        c.key = key;
+        EXPECT_TRUE(breakdown(c).empty());
+    }
+    EXPECT_TRUE(boxes.calls().empty());
+}
+
 TEST_F(H21FactorPagesTest, MissingDataDrawsNothingOrLeavesItEmpty) {
     MsgBoxResponder boxes;
     EXPECT_TRUE(breakdown().empty()); // no children
@@ -337,6 +457,63 @@ TEST_F(H21FactorPagesTest, SummaryRowsOfEveryChild) {
     }
     gtSettings().OldSummaryNoSlash = 1;
     EXPECT_TRUE(lines(summary()[0]).empty());
+}
+
+TEST_F(H21FactorPagesTest, SummaryHeadingCutsFontsDecimalsAndMissingRows) {
+    addChildren({1, 2});
+    const LotKey first = lot(2), second = lot(3);
+    OpenDb(RegisterDbPath(7))
+        .db.Execute(U("UPDATE 主テーブル SET 略称 = ?, 所在地番 = ?, 地積 = 100 WHERE 標準宅地番号１ = 2"),
+                    {U("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234"), U("西町1番")});
+    OpenDb(RegisterDbPath(7))
+        .db.Execute(U("UPDATE 主テーブル SET 略称 = ? WHERE 標準宅地番号１ = 3"),
+                    {U("0123456789012345678901234567890123456789012345XYZ")}); // 49 bytes
+    addTotal(first, 97);
+    addPrices(first, 123000, 95, 123000);
+    addPrices(second, 99000, 100, 99000); // no SI_11 row: its prices are not printed
+    gtSettings().LotNumberAbbrev = 1;
+    gtSettings().OldPrintOneDecimal = 1;
+    auto pages = summary();
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    const int y = 3800, y2 = 3800 + 1900;
+    EXPECT_EQ(left(p, 2500, y + 250, 3500), U("ABCDEFGHIJKLMNOPQRSTUVW"));
+    EXPECT_EQ(left(p, 2500, y + 600, 3500), U("XYZ1234"));
+    EXPECT_EQ(left(p, 2500, y2 + 250, 3500), U("01234567890123456789012"));
+    EXPECT_EQ(left(p, 2500, y2 + 600, 3500), U("34567890123456789012345")); // beyond 46 bytes not printed
+    EXPECT_EQ(text(p, U("所在地番0")), U("西町1番")); // without Check1 the register's text alone
+    EXPECT_EQ(centre(p, 14600, y + 900, 1200), U("97.0"));
+    EXPECT_EQ(centre(p, 19500, y + 900, 1200), U("95.0"));
+    ASSERT_TRUE(box(p, 0, y + 900, 18800) && box(p, 19500, y + 900, 1200) && box(p, 0, y + 900, 27700));
+    EXPECT_EQ(box(p, 0, y + 900, 18800)->font.zenWidth, 310);
+    EXPECT_EQ(box(p, 19500, y + 900, 1200)->font.zenWidth, 280);
+    EXPECT_EQ(box(p, 0, y + 900, 27700)->font.zenWidth, 310);
+    EXPECT_EQ(right(p, 24400, y + 900), U("12,300,000"));
+    EXPECT_EQ(centre(p, 14600, y2 + 900, 1200), U("<none>"));
+    EXPECT_EQ(right(p, 18800, y2 + 900), U("<none>"));
+    EXPECT_EQ(right(p, 27700, y2 + 900), U("<none>"));
+
+    // One child a page: the slash with the page's pen, 20 wide. Without SI_00.MDB no prices, the rest drawn.
+    gtSettings().OldSummaryLayout = 2;
+    ASSERT_TRUE(QFile::remove(LotFilePath(U("SI_00.MDB"))));
+    H24_CloseCache();
+    pages = summary();
+    ASSERT_EQ(pages.size(), 2u);
+    const auto l = lines(pages[0]);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].lineWidth, 20);
+    EXPECT_EQ(centre(pages[0], 14600, y + 900, 1200), U("97.0"));
+    EXPECT_EQ(right(pages[0], 18800, y + 900), U("<none>"));
+    EXPECT_EQ(right(pages[0], 13600, y + 1300), U("<none>"));
+    EXPECT_EQ(left(pages[1], 2500, y + 250, 3500), U("01234567890123456789012"));
+
+    // A lot key without a number: nothing, not even the tree message.
+    MsgBoxResponder boxes;
+    QFile::remove(LotFilePath(U("SI_04.MDB")));
+    PageDrawCall c = call();
+    c.key = LotKey{7, U("東町"), QString(), 0, 0};
+    EXPECT_TRUE(summary(c).empty());
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(H21FactorPagesTest, PagesReachThePdf) {

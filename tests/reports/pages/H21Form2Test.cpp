@@ -2,9 +2,11 @@
 
 #include <QFile>
 
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PrintJob.h"
@@ -12,6 +14,7 @@
 #include "reports/pages/H21Form2.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/H21Frame.h"
+#include "reports/pages/H21IncomeCostBlocks.h"
 #include "storage/CostApproachDb.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/PriceSummaryDb.h"
@@ -365,6 +368,71 @@ TEST_F(H21Form2Test, DirectIncomeRatesTitleAndLabelsOnThePlainForm) {
     EXPECT_EQ(text(p, "収益29-1"), QString());
 }
 
+TEST_F(H21Form2Test, PageOpensWithTheDialogsPaperOffsetsAndDuplexAndOtherFormsKeepTheirLabels) {
+    SavePrinterSettings(options.formName, U("B4"), 100, 0, 0);
+    PageDrawCall c = call();
+    c.duplex = 1;
+    InstallH21Form2();
+    PageDrawerOf(U("H21_Form2"))(c);
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].output.paperCode, kPaperB4);
+    EXPECT_DOUBLE_EQ(pages[0].output.originX, 500);
+    EXPECT_DOUBLE_EQ(pages[0].output.originY, 500);
+    EXPECT_EQ(pages[0].output.duplex, 2);
+    EXPECT_FALSE(visible(pages[0], "Label収益29-1"));
+    // Only the plain form hides the r and g captions.
+    const std::pair<int, int> styles[] = {{kH21SumTokyo, kH21PrintStandard}, {kH21SumStandard, kH21PrintRur},
+                                          {kH21SumStandard, kH21PrintYokohama}};
+    for (const auto &[summary, print] : styles) {
+        gtSettings().SummaryStyleNo = summary;
+        gtSettings().PrintStyleNo = print;
+        const ReportPage p = page();
+        EXPECT_FALSE(p.path().endsWith(U("/F-2.crf"))) << print;
+        for (const char *label : {"Label収益29-1", "Label収益29-2", "Label収益29-3", "Label収益29-4"})
+            EXPECT_TRUE(visible(p, label)) << label << print;
+    }
+}
+
+TEST_F(H21Form2Test, PageFontByTheFontSettingAndTheCostBlockKeepsThePagesFont) {
+    cost({{"算定方法", 1}, {"素地取得原価", 100}, {"理由", U("原価。")}});
+    for (const auto &[mincho, face] : {std::pair{0, "ＭＳ ゴシック"}, std::pair{1, "ＭＳ 明朝"}}) {
+        gtSettings().MinchoFont = qint16(mincho);
+        bool filled = false;
+        EXPECT_TRUE(H21_DrawPage(call(), kH21Form2, H21_Form2File(0, 0), [&, face = face](H21Page &p) {
+            filled = true;
+            EXPECT_EQ(p.page->font.zenWidth, 300);
+            EXPECT_EQ(p.page->font.zenHeight, 300);
+            EXPECT_EQ(p.page->font.zenName, U(face));
+            p.page->font.zenWidth = 200; // what an earlier block left
+            H21_CostBlock(p);
+            EXPECT_EQ(p.page->font.zenWidth, 200);
+            EXPECT_EQ(FieldText(*p.page, U("原価理由")), U("原価。"));
+        }));
+        EXPECT_TRUE(filled);
+        TakeRecordedPages();
+    }
+}
+
+TEST_F(H21Form2Test, DamagedCostFileLeavesItsSectionAndThePageGoesOn) {
+    threeCasesIndirectIncomeAndCost();
+    QFile::remove(LotFilePath(U("SI_07.MDB")));
+    {
+        QFile junk(LotFilePath(U("SI_07.MDB")));
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(2048, '\x5a'));
+    }
+    MsgBoxResponder boxes;
+    const ReportPage p = page();
+    EXPECT_EQ(text(p, "原価理由"), QString());
+    EXPECT_EQ(text(p, "原価33-1"), QString());
+    EXPECT_TRUE(lines(p).empty());
+    EXPECT_EQ(text(p, "収益理由"), U("間接法による。"));
+    EXPECT_EQ(text(p, "積算価格"), U("119,000"));
+    for (const MsgBoxCall &c : boxes.calls())
+        ADD_FAILURE() << c.prompt.toStdString();
+}
+
 TEST_F(H21Form2Test, MissingRecordsAndMethodsLeaveTheFormAsItIs) {
     // No approach databases at all: the header and prices only.
     ReportPage p = page();
@@ -402,6 +470,102 @@ TEST_F(H21Form2Test, MissingRecordsAndMethodsLeaveTheFormAsItIs) {
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].y, 17600);
     EXPECT_EQ(drawn[1].y, 17700);
+}
+
+TEST_F(H21Form2Test, CostFieldsByStyleAndRateSettings) {
+    cost({{"算定方法", 2},
+          {"素地取得原価", 40000},
+          {"素地事情補正", 99.5},
+          {"素地時点修正", 100},
+          {"素地価格", 39800},
+          {"造成工事費", 12345},
+          {"造成標準化補正", 100},
+          {"造成時点修正", 102.5},
+          {"造成価格", 12650},
+          {"付帯費用", 2000},
+          {"付帯標準化補正", 98},
+          {"付帯時点修正", 100},
+          {"付帯価格", 1960},
+          {"有効宅地化率", 0.75},
+          {"有効価格", 71000},
+          {"地域格差", 103},
+          {"再調達原価", 70000},
+          {"熟成度修正", 105},
+          {"理由", U("原価法。 ")}});
+    // The development case's column 29 by condition group; another column is not read.
+    const std::pair<int, double> groupCells[] = {{3, 1.5}, {19, -2}, {36, 4}, {55, 2.5}};
+    for (const auto &[row, value] : groupCells)
+        cell(U("SI_07.MDB"), 29, row, value);
+    cell(U("SI_07.MDB"), 28, 19, 9);
+    const char *fields[] = {"原価33-1", "原価34", "原価35", "原価33-2", "原価36-1", "原価37",
+                            "原価38",   "原価36-2", "原価39-1", "原価40", "原価41",   "原価39-2",
+                            "原価42-1", "原価42-2", "原価43",   "原価44", "原価45"};
+    const struct {
+        int style, oneDecimal, timeOneDecimal;
+        std::vector<const char *> texts;
+    } cases[] = {
+        {kH21PrintStandard, 0, 0, {"40,000", "99.5", "100", "39,800", "12,345", "100", "102.5", "12,650", "2,000",
+                                   "98", "100", "1,960", "0.750", "71,000", "103", "70,000", "105"}},
+        // the time-rate option reaches the works' time correction only
+        {kH21PrintStandard, 0, 1, {"40,000", "99.5", "100", "39,800", "12,345", "100", "102.5", "12,650", "2,000",
+                                   "98", "100", "1,960", "0.750", "71,000", "103", "70,000", "105"}},
+        {kH21PrintTokyo, 0, 0, {"40,000", "99.5", "100", "39,800", "12,345", "100", "102.5", "12,650", "2,000", "98",
+                                "100", "1,960", "75", "71,000", "103", "70,000", "105"}},
+        {kH21PrintYokohama, 1, 0, {"40,000", "99.5", "100.0", "39,800", "12,345", "100.0", "102.5", "12,650",
+                                   "2,000", "98.0", "100.0", "1,960", "75.0", "71,000", "103.0", "70,000",
+                                   "105.0"}},
+    };
+    SettingsRecord &s = gtSettings();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.style * 100 + c.oneDecimal * 10 + c.timeOneDecimal);
+        s.PrintStyleNo = c.style;
+        s.CostPrintOneDecimal = c.oneDecimal;
+        s.TimeRateOneDecimal = c.timeOneDecimal;
+        const ReportPage p = page();
+        for (size_t i = 0; i < std::size(fields); ++i)
+            EXPECT_EQ(text(p, fields[i]), U(c.texts[i])) << fields[i];
+        EXPECT_EQ(text(p, "原価理由"), U("原価法。"));
+        const std::vector<PageDrawing> drawn = lines(p);
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(drawn[0].y, 17600);
+        EXPECT_EQ(drawn[1].y, 17700);
+        EXPECT_EQ(drawn[1].x + drawn[1].width, 3400);
+        if (c.style == kH21PrintYokohama) { // only its form carries the breakdown
+            EXPECT_EQ(text(p, "造成内訳1-1"), U("1.5"));
+            EXPECT_EQ(text(p, "造成内訳1-2"), U("-2.0"));
+            EXPECT_EQ(text(p, "造成内訳1-3"), U("4.0"));
+            EXPECT_EQ(text(p, "造成内訳1-4"), U("2.5"));
+            EXPECT_EQ(text(p, "造成内訳1-5"), QString());
+        }
+    }
+    s.PrintStyleNo = kH21PrintStandard;
+    s.CostPrintOneDecimal = 0;
+    s.TimeRateOneDecimal = 1;
+    const auto costOf = [](double method, double rawLand, double worksTime) {
+        QFile::remove(LotFilePath(U("SI_07.MDB")));
+        cost({{"算定方法", method}, {"素地取得原価", rawLand}, {"造成時点修正", worksTime}, {"素地時点修正", 100},
+              {"素地価格", 5000}, {"理由", U("原価。")}});
+    };
+    costOf(2, 40000, 100);
+    ReportPage p = page();
+    EXPECT_EQ(text(p, "原価38"), U("100.0"));
+    EXPECT_EQ(text(p, "原価35"), U("100"));
+    // Only methods 1 and 2 are marked; without a raw-land cost no amount prints under either.
+    for (const double method : {0.0, 3.0, 4.0}) {
+        costOf(method, 40000, 100);
+        p = page();
+        EXPECT_TRUE(lines(p).empty()) << method;
+        EXPECT_EQ(text(p, "原価33-2"), U("5,000")) << method;
+    }
+    costOf(1, 0, 100);
+    p = page();
+    const std::vector<PageDrawing> drawn = lines(p);
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_EQ(drawn[0].y, 18300);
+    EXPECT_EQ(drawn[1].y, 18400);
+    EXPECT_EQ(text(p, "原価33-2"), QString());
+    EXPECT_EQ(text(p, "原価38"), QString());
+    EXPECT_EQ(text(p, "原価理由"), U("原価。"));
 }
 
 } // namespace h21_form2_test

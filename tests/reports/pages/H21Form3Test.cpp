@@ -287,6 +287,110 @@ TEST_F(H21Form3Test, PointBlockSettings) {
     EXPECT_EQ(H21_PointGroupDiffText(rs, U("交通接近条件"), 1), U("▲5.0"));
     rs.Close();
     DB_Close(db);
+
+    // A damaged record without the later item columns: the group found so far, its value never read, prints 0.
+    const QString damaged = path(U("damaged.mdb"));
+    Database broken = Database::CreateDatabase(damaged);
+    broken.Execute(U("CREATE TABLE 主テーブル (基地域内訳1 TEXT(255), 基地域格差1 DOUBLE)"));
+    broken.Execute(U("INSERT INTO 主テーブル (基地域内訳1, 基地域格差1) VALUES ('街路条件', -2)"));
+    Recordset row = broken.OpenRecordset(U("主テーブル"));
+    EXPECT_EQ(H21_PointGroupDiffText(row, U("街路条件"), 1), U("0.0"));
+    EXPECT_EQ(H21_PointGroupDiffText(row, U("その他条件"), 1), U("0.0"));
+    row.Close();
+    broken.Close();
+}
+
+TEST_F(H21Form3Test, PointBlockFormatsAndRowRules) {
+    fullLot();
+    const auto update = [](const char *sql) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_08.MDB"))));
+        db.Execute(U(sql));
+        DB_Close(db);
+    };
+    SettingsRecord &s = gtSettings();
+    // Without the plus sign: the official value as stored, the benchmark's to one decimal; the time-rate option
+    // reaches the time corrections only.
+    s.KijunPrintPlusSign = 0;
+    s.TimeRateOneDecimal = 1;
+    update("UPDATE 主テーブル SET 公時点 = 101, 基番号 = NULL, 基番号２ = 0, 公年 = 0");
+    defaultInfo().gaSetteiPrefCode[0] = 13;
+    ReportPage p = print();
+    EXPECT_EQ(text(p, "公示53-1-2"), U("2.36"));
+    EXPECT_EQ(text(p, "基準53-1-2"), U("2.4"));
+    EXPECT_EQ(text(p, "公示53"), U("101.0"));
+    EXPECT_EQ(text(p, "基準53"), U("100.5"));
+    EXPECT_EQ(text(p, "公示54"), U("98"));
+    EXPECT_EQ(text(p, "公示年"), QString());
+    EXPECT_EQ(text(p, "基準年"), U("8"));
+    EXPECT_EQ(text(p, "基準番号1"), QString()); // no name, no prefecture mark
+    EXPECT_EQ(text(p, "基準番号3"), QString());
+
+    // Zero totals print nothing; the area rows: an item without a name but with a value keeps its place.
+    s.TimeRateOneDecimal = 0;
+    s.KijunOptionAsOther = 1;
+    update("UPDATE 主テーブル SET 公時点 = 0, 公標準化 = 0, 公地域内訳1 = NULL, 公地域格差1 = 0, "
+           "公地域格差4 = 1.5");
+    p = print();
+    EXPECT_EQ(text(p, "公示53"), QString());
+    EXPECT_EQ(text(p, "公示54"), QString());
+    EXPECT_EQ(text(p, "公示55-1-1"), U("行政的条件"));
+    EXPECT_EQ(text(p, "公示55-1-2"), U("-3"));
+    EXPECT_EQ(text(p, "公示55-2-1"), QString());
+    EXPECT_EQ(text(p, "公示55-2-2"), U("1.5"));
+    EXPECT_EQ(text(p, "公示55-3-2"), QString());
+
+    // One row for the whole area difference: -5 without the triangle, nothing for 100 or an unpriced point.
+    s.KijunOptionAsOther = 0;
+    s.KijunNoConditionDetail = 1;
+    update("UPDATE 主テーブル SET 基地域格差 = 100");
+    p = print();
+    EXPECT_EQ(text(p, "公示55-1-1"), U("地域要因"));
+    EXPECT_EQ(text(p, "公示55-1-2"), U("-5"));
+    EXPECT_EQ(text(p, "公示55-2-1"), QString());
+    EXPECT_EQ(text(p, "基準55-1-1"), QString());
+    EXPECT_EQ(text(p, "基準55-1-2"), QString());
+    EXPECT_EQ(text(p, "基準55"), U("100"));
+    update("UPDATE 主テーブル SET 公価格１ = 0");
+    p = print();
+    EXPECT_EQ(text(p, "公示55-1-1"), QString());
+    EXPECT_EQ(text(p, "公示55"), U("95"));
+    EXPECT_EQ(text(p, "公示月"), U("1")); // still used through its second price
+    EXPECT_TRUE(lines(p).size() == 1u);   // no slash for a used point
+
+    // The Yokohama style prints no area rows; the slash for an unused point with the solid pen.
+    s.KijunNoConditionDetail = 0;
+    s.KijunPrintSlashWhenNone = 1;
+    s.PrintStyleNo = kH21PrintYokohama;
+    update("UPDATE 主テーブル SET 基価格１ = 0, 基価格２ = 0");
+    p = print();
+    EXPECT_EQ(text(p, "公示55-1-1"), QString());
+    EXPECT_EQ(text(p, "公示53-1-1"), U("変動率"));
+    EXPECT_EQ(text(p, "公基内訳1-4"), U("-3"));
+    EXPECT_EQ(text(p, "公基内訳2-1"), QString()); // the unused benchmark point
+    EXPECT_EQ(text(p, "基準月"), QString());
+    bool slash = false;
+    for (const PageDrawing &d : lines(p))
+        if (d.x == 3000 && d.y == 14300 && d.x + d.width == 27900 && d.y + d.height == 11100) {
+            slash = true;
+            EXPECT_EQ(d.lineStyle, 1);
+            EXPECT_EQ(d.lineWidth, 10);
+            EXPECT_EQ(d.lineColor, 0u);
+        }
+    EXPECT_TRUE(slash);
+    EXPECT_FALSE(hasLine(p, 3000, 11100, 27900, 7900));
+}
+
+TEST_F(H21Form3Test, PointBlockKeepsThePagesFont) {
+    fullLot();
+    PageDrawCall c = call();
+    EXPECT_TRUE(H21_DrawPage(c, kH21Form3, U("F-3.crf"), [](H21Page &p) {
+        p.page->font.zenWidth = 200; // what an earlier block left
+        H21_PublishedPointBlock(p);
+        EXPECT_EQ(p.page->font.zenWidth, 200);
+        EXPECT_EQ(FieldText(*p.page, U("公示価格")), U("130,000"));
+    }));
+    TakeRecordedPages();
 }
 
 TEST_F(H21Form3Test, TaxBureauFactorsOfTheTokyoStyle) {

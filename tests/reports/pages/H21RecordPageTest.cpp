@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
+#include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
+#include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
 #include "platform/text/TextLiterals.h"
@@ -14,6 +18,7 @@
 #include "reports/pages/H21RecordPage.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/RecordPageParts.h"
+#include "storage/LotMasterDbs.h"
 #include "storage/RegisterDb.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
@@ -350,6 +355,74 @@ TEST_F(H21RecordPageTest, EveryPrintStyleDrawsItsFormFromTheRegisterRow) {
     EXPECT_EQ(p.object(U("所有")), nullptr);
 }
 
+TEST_F(H21RecordPageTest, OpeningReloadedSettingsGasTitleFontAndTheLabelByStyle) {
+    registerLot(kMain);
+    {
+        // The gas title of the test form in another face: the page sets its own.
+        const QString form = ReportFormPath(U("SI_02_1.crf"));
+        QFile f(form);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString body = QString::fromUtf8(f.readAll());
+        f.close();
+        body.replace(U("field name=\"都市ガスタイトル\""), U("field name=\"都市ガスタイトル\" zen=\"ＭＳ ゴシック\""));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(body.toUtf8());
+    }
+    SavePrinterSettings(options.formName, U("B4"), 100, 0, 0);
+    // The settings as stored are read at every page: the loader's record is the one the page uses.
+    SetRecordSettingsLoader([] {
+        gtSettings().GasTitleShort = 1;
+        gtSettings().SummaryStyleNo = 1;
+        gtSettings().OpinionTitle = 1;
+    });
+    gtSettings().PrintStyleNo = 3; // a style the dispatcher keeps away prints on the standard form
+    PageDrawCall c = reportCall();
+    c.duplex = 1;
+    const ReportPage p = one(c);
+    EXPECT_TRUE(p.path().endsWith(U("SI_02_1.crf")));
+    EXPECT_EQ(p.output.paperCode, kPaperB4);
+    EXPECT_DOUBLE_EQ(p.output.originX, 500);
+    EXPECT_DOUBLE_EQ(p.output.originY, 500);
+    EXPECT_EQ(p.output.duplex, 2);
+    ASSERT_TRUE(p.object(U("都市ガスタイトル")));
+    EXPECT_EQ(p.object(U("都市ガスタイトル"))->text, U("ガス"));
+    EXPECT_EQ(p.object(U("都市ガスタイトル"))->font.zenName, U("ＭＳ 明朝"));
+    EXPECT_EQ(text(p, U("Label9")), U("住居表示")); // the retitle belongs to the standard summary style
+    // A null text is written as the empty text.
+    QFile::remove(RegisterDbPath(7));
+    registerLot(with(kMain, {{"住居表示", QVariant()}, {"近隣地域", QVariant()}}));
+    const ReportPage q = one(reportCall());
+    EXPECT_EQ(text(q, U("住居")), QString());
+    EXPECT_EQ(text(q, U("近隣")), QString());
+    EXPECT_EQ(text(q, U("所有")), U("甲野太郎"));
+
+    // With the location flag the municipality's name from the prefecture's list comes first.
+    const QString savedCodes = folders().gszLotCodePath;
+    folders().gszLotCodePath = path(QStringLiteral("CODE_SI"));
+    QDir().mkpath(folders().gszLotCodePath);
+    const double savedPref = titleInfo().prefectureNo;
+    titleInfo().prefectureNo = 5;
+    {
+        Database db;
+        const QString list = folders().gszLotCodePath + U("/sicd_305.MDB");
+        CreateDb_LotCode(3, list, db);
+        ASSERT_TRUE(DB_Open(db, list));
+        db.Execute(U("INSERT INTO 主テーブル (行番号, コード, 項目１, 項目２) VALUES (1, 7, '東', '東市')"));
+        DB_Close(db);
+    }
+    PageDrawCall located = reportCall();
+    located.locationFlag = 1;
+    EXPECT_EQ(text(one(located), U("所在")), U("東市東町一丁目1番1"));
+    EXPECT_EQ(text(one(reportCall()), U("所在")), U("東町一丁目1番1"));
+    titleInfo().prefectureNo = savedPref;
+    folders().gszLotCodePath = savedCodes;
+
+    // The workbook mode fills the page without putting it out.
+    PageDrawCall workbook = reportCall();
+    workbook.mode = kPrintWorkbook;
+    EXPECT_TRUE(draw(workbook).empty());
+}
+
 TEST_F(H21RecordPageTest, PageNumberFollowsTheDialogAndTheNumberingSetting) {
     const struct {
         int dialog; // 0 report dialog, else the register dialog's option (0 none, 1 整理番号, 2 略称)
@@ -520,6 +593,71 @@ TEST_F(H21RecordPageTest, SectionRulesOnTheStandardForm) {
     }
 }
 
+TEST_F(H21RecordPageTest, TransportLabelsNamesAndModesBySettingAndFlag) {
+    const char *names[] = {"駅", "バス停", "圏域", "商業", "幹線"};
+    const char *labels[] = {"バス停ラベル", "圏域ラベル", "商業ラベル", "幹線ラベル", "幹線ラベル２"};
+    const std::vector<const char *> written = {"東町", "本町", "市役所", "駅前通り", "国道1号"};
+    const std::vector<const char *> untouched(5, kUntouched);
+    // The labels are texts of the forms with the captions the page writes: mark them so that a write shows.
+    for (const char *form : {"SI_02_1.crf", "SI_02_Y.crf"}) {
+        QFile f(ReportFormPath(U(form)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        f.close();
+        for (QString &l : lines)
+            for (const char *label : labels)
+                if (l.startsWith(U("text name=\"") + U(label) + U("\" ")))
+                    l = l.left(l.lastIndexOf(U(" text="))) + U(" text=\"") + U(kUntouched) + U("\"");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join(u'\n').toUtf8());
+    }
+    const struct {
+        const char *what;
+        int style;
+        bool straight, near, flag;
+        std::vector<const char *> names, labels;
+        std::vector<std::pair<const char *, const char *>> distances;
+    } cases[] = {
+        {"road distances", 0, false, false, true, written, {"バス停", "より", "より", "(幹線道路)", "より"},
+         {{"バス停距離", "至　近"}, {"圏域距離", "1.5 ㎞"}, {"幹線距離", "200 ｍ"}, {"交通その他", "バス便多い"}}},
+        {"near as 近接", 0, false, true, true, written, {"バス停", "より", "より", "(幹線道路)", "より"},
+         {{"バス停距離", "近　接"}}},
+        {"no transport", 0, false, false, false, untouched, {"", "", "", "", ""},
+         {{"バス停距離", kUntouched}, {"圏域距離", kUntouched}, {"幹線距離", kUntouched}, {"交通その他", kUntouched}}},
+        {"straight lines ignore the flag", 0, true, true, false, written, untouched,
+         {{"バス停距離", "近接(近接)"}, {"圏域距離", "(1.5㎞)"}, {"幹線距離", "(200m)"}, {"交通その他", "バス便多い"}}},
+        {"straight lines only on the standard style", 4, true, false, true, written,
+         {"バス停", "より", "より", "(幹線道路)", "より"}, {{"駅距離", "850 ｍ"}, {"圏域距離", "1.5 ㎞"}}},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(RegisterDbPath(7));
+        registerLot(with(kMain, {{"最寄駅直線距離ｍ", 0.0}, {"最寄バス停直線距離ｍ", 20.0}}));
+        gtSettings().PrintStyleNo = c.style;
+        gtSettings().InputStraightDistance = c.straight ? 1 : 0;
+        gtSettings().NearbyAsKinsetsu = c.near ? 1 : 0;
+        PageDrawCall call = reportCall();
+        call.roadContinuity = c.flag;
+        const ReportPage p = one(call);
+        for (size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(text(p, U(names[i])), U(c.names[i])) << c.what << " " << names[i];
+            EXPECT_EQ(text(p, U(labels[i])), U(c.labels[i])) << c.what << " " << labels[i];
+        }
+        expectFields(p, c.distances, c.what);
+        expectFields(p, {{"公害", "特になし"}, {"区画", "施行済"}}, c.what); // the environment in every mode
+    }
+
+    // The supply circles of the rur form: an empty sewerage is circled, a gas of 無 is not.
+    QFile::remove(RegisterDbPath(7));
+    registerLot(with(kMain, {{"上水道", U("有")}, {"都市ガス", U("無  ")}, {"下水道", U("")}}));
+    gtSettings().PrintStyleNo = 2;
+    gtSettings().InputStraightDistance = 0;
+    std::vector<int> supply;
+    for (const PageDrawing &d : drawn(one(reportCall()), PageDrawing::Ellipse))
+        if (d.y == 14400)
+            supply.push_back(d.x);
+    EXPECT_EQ(supply, (std::vector<int>{8000, 11600}));
+}
+
 // Every label of the five use-category layouts; the labels a layout does not write keep the form's (empty) text.
 TEST_F(H21RecordPageTest, MiyazakiLabelsOfEveryLayout) {
     gtSettings().PrintStyleNo = 1;
@@ -555,6 +693,63 @@ TEST_F(H21RecordPageTest, MiyazakiLabelsOfEveryLayout) {
         EXPECT_EQ(text(p, U("交通4-1")) == U(kUntouched), !row4) << l.category;
         EXPECT_EQ(text(p, U("環境3-1")), U("住宅")) << l.category;
     }
+}
+
+TEST_F(H21RecordPageTest, MiyazakiValuesIgnoreTheTransportSettingsAndNullOrEmptyCategories) {
+    gtSettings().PrintStyleNo = 1;
+    const Values values = {{"用途区分", U("普商")},     {"最寄駅ｍ", 30.0},           {"最寄駅直線距離ｍ", 20.0},
+                           {"圏域中心ｍ", 1500.0},       {"最寄バス停ｍ", 850.0},      {"商業中心ｍ", 400.0}};
+    const struct {
+        const char *what;
+        std::function<void(SettingsRecord &, PageDrawCall &)> set;
+        const char *station;
+    } cases[] = {
+        {"plain", {}, "至　近"},
+        {"near as 近接", [](SettingsRecord &s, PageDrawCall &) { s.NearbyAsKinsetsu = 1; }, "近　接"},
+        // neither 約, the straight-line distances nor the transport flag reach this layout
+        {"other transport settings",
+         [](SettingsRecord &s, PageDrawCall &c) {
+             s.ApproxBeforeDistance = s.InputStraightDistance = 1;
+             c.roadContinuity = false;
+         },
+         "至　近"},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(RegisterDbPath(7));
+        registerLot(with(kMain, values));
+        ResetSettings();
+        gtSettings().PrintStyleNo = 1;
+        PageDrawCall call = reportCall();
+        if (c.set)
+            c.set(gtSettings(), call);
+        expectFields(one(call),
+                     {{"様式", "（商業地）"},
+                      {"交通1-1", "東町"},
+                      {"交通1-2", c.station},
+                      {"交通2-1", "本町"},
+                      {"交通2-2", "850 ｍ"},
+                      {"交通3", "商業中心への距離"},
+                      {"交通3-1", "市役所"},
+                      {"交通3-2", "1.5 ㎞"},
+                      {"交通4-1", kUntouched},
+                      {"交通4-2", kUntouched},
+                      {"交通その他", "バス便多い"},
+                      {"環境2-1", "平坦"},
+                      {"環境その他", "閑静"}},
+                     c.what);
+    }
+    // A null or empty category gives no layout; without a remarks row the two remarks keep the form's texts.
+    for (const QVariant &category : {QVariant(), QVariant(U(""))}) {
+        QFile::remove(RegisterDbPath(7));
+        registerLot(with(kMain, {{"用途区分", category}}));
+        expectFields(one(reportCall()), {{"様式", kUntouched}, {"交通1", ""}, {"交通1-1", kUntouched}, {"環境3-1", kUntouched}},
+                     "no category");
+    }
+    QFile::remove(RegisterDbPath(7));
+    registerLot(kMain, std::nullopt);
+    expectFields(one(reportCall()),
+                 {{"様式", "（住宅－Ｂ）"}, {"交通その他", kUntouched}, {"環境その他", kUntouched}, {"上水", "有"}},
+                 "no remarks");
 }
 
 TEST_F(H21RecordPageTest, MiyazakiLayoutsAndRurMarks) {
@@ -634,7 +829,7 @@ TEST(H21RecordRules, ConditionsToMarksAndTexts) {
         const char *category;
         int layout;
     } layouts[] = {{"併住", 1}, {"普住  ", 2}, {"集団", 2}, {"農住", 3},
-                   {"高商", 4}, {"家内", 5},   {"", 0},     {"工業", 0}};
+                   {"高商", 4}, {"普商", 4},   {"家内", 5}, {"中工", 5}, {"", 0}, {"工業", 0}};
     for (const auto &c : layouts)
         EXPECT_EQ(H21_UseLayoutOf(U(c.category)), c.layout) << c.category;
 
