@@ -237,6 +237,91 @@ TEST_F(RateListTest, SaveAndLoadKeepEveryCellButTheMarks) {
     EXPECT_EQ(db.OpenRecordset(U("SELECT COUNT(*) AS n FROM 主テーブル")).Value(U("n")).toInt(), 100);
 }
 
+// Each cell lands in its own field of the record, the fields standing in the file's order, and each list has
+// its headings over the columns.
+TEST_F(RateListTest, EveryColumnHasItsFieldAndItsHeading) {
+    struct Kind {
+        RateListKind kind;
+        std::vector<std::pair<const char *, int>> fields; // field, column
+        std::vector<std::pair<int, const char *>> heads;
+    };
+    const std::vector<std::pair<const char *, int>> common = {
+        {"標準宅地番号", 2}, {"標準宅地番号2", 3}, {"標準宅地番号3", 4}, {"番号1", 5}, {"番号2", 6}, {"番号3", 7}};
+    const Kind kinds[] = {
+        {RateListKind::Official,
+         {{"公示価格A", 8}, {"公示標準化補正B", 10}, {"公示補正後価格", 11}, {"補正項目", 12}, {"街路", 13},
+          {"交通", 14}, {"環境", 15}, {"画地", 16}, {"行政", 17}, {"その他", 18}, {"補正率", 19}, {"条件1", 20},
+          {"項目1", 21}, {"率1", 22}, {"条件2", 23}, {"率6", 37}},
+         {{1, "印"}, {2, "標準宅地"}, {5, "公示地"}, {8, "地価公示価格 Ａ (円/㎡)"}, {9, "標準化補正"},
+          {10, "標準化補正Ｂ"}, {11, "標準化補正後価格　Ａ×Ｂ"}, {12, "補正項目(補正率の内訳)"}, {13, "街路"},
+          {14, "交通"}, {15, "環境"}, {16, "画地"}, {17, "行政"}, {18, ""}, {19, "補正率"}, {20, "条件1"},
+          {21, "項目1"}, {22, "率1"}, {23, "条件2"}, {35, "条件6"}, {36, "項目6"}, {37, "率6"}}},
+        {RateListKind::Benchmark,
+         {{"基準価格A", 8}, {"基準時点修正後価格B", 9}, {"基準時点修正率", 10}, {"基準標準化補正C", 12},
+          {"基準補正後価格1", 13}, {"基準補正後価格2", 14}, {"補正項目", 15}, {"街路", 16}, {"交通", 17},
+          {"環境", 18}, {"画地", 19}, {"行政", 20}, {"その他", 21}, {"補正率", 22}, {"条件1", 23}, {"項目1", 24},
+          {"率1", 25}, {"条件6", 38}, {"項目6", 39}, {"率6", 40}},
+         {{5, "基準地"}, {8, "基準地価格Ａ"}, {9, "時点修正後価格 Ｂ (円/㎡)"}, {10, "時点修正率Ｂ÷Ａ"},
+          {11, "標準化補正"}, {12, "標準化補正Ｃ"}, {13, "標準化補正後価格Ａ×Ｃ"}, {14, "標準化補正後価格Ｂ×Ｃ"},
+          {15, "補正項目(補正率の内訳)"}, {16, "街路"}, {21, ""}, {22, "補正率"}, {23, "条件1"}, {40, "率6"}}},
+    };
+    EnsureRateListDb();
+    const auto isText = [](const QString &f) {
+        return f == U("標準宅地番号") || f == U("番号1") || f == U("補正項目") || f.startsWith(U("条件")) ||
+               f.startsWith(U("項目"));
+    };
+    for (const Kind &k : kinds) {
+        GridModel &l = k.kind == RateListKind::Official ? official : benchmark;
+        EXPECT_EQ(l.MaxCols(), k.kind == RateListKind::Official ? 37 : 40);
+        EXPECT_EQ(l.MaxRows(), 50);
+        for (const auto &[c, head] : k.heads)
+            EXPECT_EQ(l.GetText(c, 0), U(head)) << int(k.kind) << " heading " << c;
+        std::vector<std::pair<const char *, int>> fields = common;
+        fields.insert(fields.end(), k.fields.begin(), k.fields.end());
+        for (const auto &[f, c] : fields)
+            l.SetText(c, 3, isText(U(f)) ? U("t%1").arg(c) : QString::number(c * 10 + 1));
+    }
+    SI_OPT_9_SAVE(official, benchmark);
+    Database db = Database::OpenDatabase(RateListDbPath());
+    for (const Kind &k : kinds) {
+        Recordset rs = db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE SS番号 = %1 AND 行番号 = 3")
+                                            .arg(k.kind == RateListKind::Official ? 0 : 1));
+        ASSERT_FALSE(rs.IsEOF());
+        std::vector<std::pair<const char *, int>> fields = common;
+        fields.insert(fields.end(), k.fields.begin(), k.fields.end());
+        for (const auto &[f, c] : fields) {
+            if (isText(U(f)))
+                EXPECT_EQ(rs.Value(U(f)).toString(), U("t%1").arg(c)) << f;
+            else
+                EXPECT_EQ(rs.Value(U(f)).toDouble(), c * 10 + 1) << f;
+        }
+        // The other kind's price fields stay 0.
+        for (const char *f : k.kind == RateListKind::Official
+                                 ? std::vector<const char *>{"基準価格A", "基準時点修正率", "基準補正後価格2"}
+                                 : std::vector<const char *>{"公示価格A", "公示標準化補正B", "公示補正後価格"})
+            EXPECT_EQ(rs.Value(U(f)).toDouble(), 0) << f;
+    }
+    Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+    QStringList order;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        order << rs.Field(i).name;
+    QStringList expected = {U("SS番号"), U("行番号"), U("標準宅地番号"), U("標準宅地番号2"), U("標準宅地番号3"),
+                            U("番号1"), U("番号2"), U("番号3"), U("補正項目"), U("公示価格A"), U("公示標準化補正B"),
+                            U("公示補正後価格"), U("基準価格A"), U("基準時点修正後価格B"), U("基準時点修正率"),
+                            U("基準標準化補正C"), U("基準補正後価格1"), U("基準補正後価格2"), U("街路"), U("交通"),
+                            U("環境"), U("画地"), U("行政"), U("その他"), U("補正率")};
+    for (int k = 1; k <= 6; ++k)
+        expected << U("条件%1").arg(k) << U("項目%1").arg(k) << U("率%1").arg(k);
+    EXPECT_EQ(order, expected);
+    const std::pair<const char *, int> sizes[] = {{"標準宅地番号", 60}, {"番号1", 60}, {"補正項目", 200},
+                                                  {"条件1", 20},        {"項目6", 40}};
+    for (const auto &[f, size] : sizes) {
+        EXPECT_EQ(rs.Field(rs.FieldIndex(U(f))).type, DbType::Text) << f;
+        EXPECT_EQ(rs.Field(rs.FieldIndex(U(f))).size, size) << f;
+    }
+    EXPECT_EQ(rs.Field(rs.FieldIndex(U("率1"))).type, DbType::Double);
+}
+
 TEST_F(RateListTest, RowsMoveOnDeleteAndInsertAndMarksFollowCorrections) {
     for (int r = 1; r <= 10; ++r)
         benchmark.SetText(2, r, U("区%1").arg(r));

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QLabel>
+#include <QKeyEvent>
 
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
@@ -20,6 +22,7 @@
 #include "reports/lists/ui/SI_OPT_009.h"
 #include "reports/lists/ui/SI_OPT_009_1.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/ui/PrinterOpt.h"
 #include "settings/DefaultInfo.h"
 #include "settings/ui/frmListBox.h"
 #include "storage/MasterDbs.h"
@@ -249,6 +252,128 @@ TEST_F(SI_OPT_009Test, MarksRowsPrintsAndPicksPointNumbers) {
     EXPECT_FALSE(s->pickList()->isVisible());
     s->pr_fmListBox_ListEnter(U("基準1-1"));
     EXPECT_EQ(co.GetText(5, 4), U("基準1-2"));
+}
+
+// The title panel's texts and stored ticks, the tab and option colours, Enter's moves, the row questions, the
+// mark commands, the printer commands and the official point-number list.
+TEST_F(SI_OPT_009Test, TitleTabsEnterRowsAndCommands) {
+    WriteIni(U("SI_OPT_009"), U("Check1_2"), WorkFolderVovovIni(), U("1"));
+    WriteIni(U("SI_OPT_009"), U("Check12"), WorkFolderVovovIni(), U("1"));
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->windowTitle(), U("地価公示・基準地補正率一覧表(主税局仕様)"));
+    EXPECT_EQ(s->LblPriceDate->text(), U("令和 9年1月1日"));
+    EXPECT_EQ(s->ImText1[2]->text(), U("山田 太郎"));
+    EXPECT_FALSE(s->Check1[0]->isChecked());
+    EXPECT_TRUE(s->Check1[2]->isChecked());
+    EXPECT_TRUE(s->Check12->isChecked());
+    EXPECT_TRUE(s->Check12->styleSheet().contains(U("#C00000")));
+    s->Check12->setChecked(false);
+    EXPECT_TRUE(s->Check12->styleSheet().contains(U("navy")));
+    const QStringList checks = {U("評価員名は印刷時に手書きする"), U("公・基準地番号は「0-000」で印刷をする"),
+                                U("頁番号はつけない")};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(s->Check1[i]->text(), checks[i]);
+    EXPECT_EQ(s->Check12->text(), U("両面印刷する(両面印刷可能なﾌﾟﾘﾝﾀに限る)"));
+    QStringList labels;
+    for (const QLabel *l : s->findChildren<QLabel *>())
+        labels << l->text();
+    for (const char *t : {"② 地価公示・基準地補正率一覧表", "東京都評価員コード：", "価格時点:",
+                          "主税局仕様に設定してください。", "(注意) 計算方法は、設定事項の⑦価格を参照しています。",
+                          "時点修正率の算定に当たっては、小数点以下2位を四捨五入し小数点1位までとすること。",
+                          "[印刷]・・・ 標準化補正の必要な公示地のみ提出です。",
+                          "[取込]・・・ メニューの、①TXT取込で取得した「基準地」を取り込みます。",
+                          "[印刷]・・・ 時点修正・標準化補正の無い場合、Ｃ欄以降は空欄"})
+        EXPECT_TRUE(labels.contains(U(t))) << t;
+    EXPECT_EQ(s->Tab[0]->text(), U("地 価 公 示"));
+    EXPECT_EQ(s->Tab[1]->text(), U("基 準 地"));
+    EXPECT_EQ(s->CmdImport[1]->text(), U("基準地取込"));
+    EXPECT_EQ(s->Option2[0]->text(), U("見込時点修正率兼見込補正率算定一覧表"));
+    EXPECT_EQ(s->Option1[1]->text(), U("公示地補正率算定一覧表"));
+    EXPECT_TRUE(s->Tab[0]->styleSheet().contains(U("#EFB516")));
+    s->Tab[1]->click();
+    EXPECT_TRUE(s->Tab[1]->styleSheet().contains(U("#EFB516")));
+    EXPECT_TRUE(s->Tab[0]->styleSheet().contains(U("#E0E0E0")));
+    EXPECT_TRUE(s->Option2[1]->styleSheet().contains(U("#C00000")));
+    s->Option2[0]->setChecked(true);
+    EXPECT_TRUE(s->Option2[0]->styleSheet().contains(U("#C00000")));
+    EXPECT_TRUE(s->Option2[1]->styleSheet().contains(U("#F3F3F3")));
+
+    // Enter: (list, column) -> where the active cell goes from row 4.
+    const struct {
+        RateListKind kind;
+        int col, toCol, toRow;
+    } moves[] = {{RateListKind::Official, 9, 1, 5},   {RateListKind::Official, 12, 1, 5},
+                 {RateListKind::Official, 8, 9, 4},   {RateListKind::Official, 10, 11, 4},
+                 {RateListKind::Benchmark, 9, 11, 4}, {RateListKind::Benchmark, 11, 1, 5},
+                 {RateListKind::Benchmark, 15, 1, 5}, {RateListKind::Benchmark, 12, 13, 4},
+                 {RateListKind::Benchmark, 1, 2, 4}};
+    for (const auto &m : moves) {
+        GridModel &l = s->list(m.kind);
+        l.SetActiveCell(m.col, 4);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(s->vaSpread[int(m.kind)], &enter);
+        EXPECT_EQ(l.ActiveCol(), m.toCol) << int(m.kind) << " from " << m.col;
+        EXPECT_EQ(l.ActiveRow(), m.toRow) << int(m.kind) << " from " << m.col;
+    }
+
+    GridModel &co = s->list(RateListKind::Benchmark);
+    for (int r = 1; r <= 4; ++r)
+        row(co, r, {{2, "港"}, {3, "1"}, {4, r == 3 ? "3" : "1"}});
+    co.SetRowHeight(-1, 20);
+    co.SetActiveCell(2, 3);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbCancel, U("3行目に行を挿入しても良いですか？"));
+        s->CmdInsert[1]->click();
+        EXPECT_EQ(co.GetText(4, 3), U("3"));
+        boxes.answer(vbOK, U("3行目に行を挿入しても良いですか？"));
+        s->CmdInsert[1]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(co.GetText(2, 3).isEmpty());
+    EXPECT_EQ(co.GetText(4, 4), U("3"));
+    EXPECT_EQ(co.MaxRows(), 50);
+    EXPECT_DOUBLE_EQ(co.RowHeight(7), 11.9);
+    tool(s, "ID_全ON");
+    EXPECT_EQ(co.GetText(1, 1), U("1"));
+    tool(s, "ID_全OFF");
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_NE(co.GetText(1, r), U("1")) << r;
+
+    bool settingsShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *d = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget())) {
+            settingsShown = true;
+            d->reject();
+        }
+    });
+    tool(s, "ID_印刷設定");
+    EXPECT_TRUE(settingsShown);
+    std::optional<FileDialogRequest::Kind> asked;
+    SetFileDialogHandler([&](const FileDialogRequest &r) -> std::optional<QString> {
+        asked = r.kind;
+        return std::nullopt;
+    });
+    tool(s, "ID_プリンターの設定");
+    EXPECT_EQ(asked, FileDialogRequest::PrinterSetup);
+
+    // The official list offers the 標準地番号 of the master.
+    const QString master = benchmarkMaster({"基準1-1"});
+    {
+        Database db = Database::OpenDatabase(master);
+        db.Execute(U("UPDATE マスタ SET 標準地番号 = ? WHERE 行番号 = 1"), {U("標準1-1")});
+    }
+    s->Tab[0]->click();
+    GridModel &ko = s->list(RateListKind::Official);
+    ko.SetActiveCell(5, 2);
+    ASSERT_TRUE(s->pickList()->isVisible());
+    EXPECT_EQ(s->pickList()->windowTitle(), U("標準地番号 [") + master + U("]"));
+    EXPECT_EQ(s->pickList()->ListCount(), 1);
+    ko.SetActiveCell(6, 2);
+    EXPECT_FALSE(s->pickList()->isVisible());
+    s->pr_fmListBox_ListEnter(U("標準1-1"));
+    EXPECT_TRUE(ko.GetText(6, 2).isEmpty());
 }
 
 // Closed, the screen lives on until its deletion runs: a cell move still queued for its lists (the point-number
