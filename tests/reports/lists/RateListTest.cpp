@@ -81,6 +81,28 @@ TEST(StandardizationBreakdownTest, TextListsTheItemsWithARate) {
     EXPECT_FALSE(BreakdownCategories().contains(U("画地")));
 }
 
+TEST(StandardizationBreakdownTest, ItemsOfEveryCategoryInOrder) {
+    const std::pair<const char *, QStringList> lists[] = {
+        {"街路", {U("系統・連続性"), U("幅員"), U("舗装の状態"), U("歩道の状態")}},
+        {"交通",
+         {U("最寄り駅への接近性"), U("最寄りバス停への接近性"), U("最寄り駅の性格"), U("商業施設への接近性"),
+          U("公共施設への接近性")}},
+        {"環境",
+         {U("日照・通風等"), U("地質・地盤・地勢等"), U("隣接不動産等周囲の状態"), U("居住環境"), U("用途の多様性"),
+          U("繁華性の程度"), U("供給処理施設の状態"), U("危険・嫌悪施設への接近性")}},
+        {"画地",
+         {U("規模"), U("間口・奥行の関係"), U("形状"), U("方位：北"), U("方位：北東"), U("方位：東"), U("方位：南東"),
+          U("方位：南"), U("方位：南西"), U("方位：西"), U("方位：北西"), U("高低差"), U("角地"), U("準角地"),
+          U("二方路"), U("三方路"), U("四方路"), U("中間画地"), U("セットバック"), U("間口狭小"), U("奥行長大")}},
+        {"行政", {U("用途地域"), U("その他地域・地区等"), U("建蔽率"), U("容積率")}},
+        {"その他", {U("将来性"), U("市場性")}},
+        {"他", {}},
+    };
+    for (const auto &[category, items] : lists)
+        EXPECT_EQ(BreakdownItemsOf(U(category)), items) << category;
+    EXPECT_EQ(BreakdownItemsOf(U(" 街路 ")).size(), 4); // the category is trimmed
+}
+
 TEST_F(RateListTest, RowCalculationOfBothLists) {
     struct Case {
         const char *name;
@@ -185,6 +207,30 @@ TEST_F(RateListTest, ImportMessagesAndTheSortAfterNo) {
     EXPECT_EQ(official.GetText(2, 2), U("渋谷"));
     EXPECT_EQ(official.GetText(2, 3), U("中央"));
     EXPECT_TRUE(official.GetText(2, 4).isEmpty());
+}
+
+// 重複地 go to the official list only, other kinds to neither.
+TEST_F(RateListTest, KindsOfTheImport) {
+    assigned(1, 3, U("港"), U("2"), U("4"), U("2004"), 700000);
+    assigned(2, 4, U("港"), U("3"), U("3"), U("3003"));
+    assigned(3, 5, U("港"), U("4"), U("4"), U("4004"));
+    assigned(4, 2, U("港"), U("1"), U("9"), U("1009"), 300000);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes);
+        ImportRateList(official, RateListKind::Official);
+        boxes.answer(vbYes);
+        ImportRateList(benchmark, RateListKind::Benchmark);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 2u);
+    }
+    EXPECT_EQ(official.GetText(4, 1), U("4"));
+    EXPECT_TRUE(official.GetText(8, 1).isEmpty()); // an official price is not imported
+    EXPECT_TRUE(official.GetText(2, 2).isEmpty());
+    EXPECT_EQ(benchmark.GetText(4, 1), U("9"));
+    EXPECT_EQ(benchmark.GetText(8, 1), U("300000"));
+    EXPECT_TRUE(benchmark.GetText(2, 2).isEmpty());
+
 }
 
 TEST_F(RateListTest, SaveAndLoadKeepEveryCellButTheMarks) {

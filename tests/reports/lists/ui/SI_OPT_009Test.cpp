@@ -16,6 +16,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
+#include "controls/WindowPos.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/lists/ListJob.h"
 #include "reports/lists/RateListFixture.h"
@@ -374,6 +375,85 @@ TEST_F(SI_OPT_009Test, TitleTabsEnterRowsAndCommands) {
     EXPECT_FALSE(s->pickList()->isVisible());
     s->pr_fmListBox_ListEnter(U("標準1-1"));
     EXPECT_TRUE(ko.GetText(6, 2).isEmpty());
+}
+
+// The benchmark list's breakdown: its own factor and condition columns, the pick list white on navy, the
+// stored position, and the close box writing nothing back.
+TEST_F(SI_OPT_009Test, BenchmarkBreakdownColumnsAndTheCloseBox) {
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    s->Tab[1]->click();
+    GridModel &co = s->list(RateListKind::Benchmark);
+    row(co, 1, {{2, "港"}, {3, "1"}, {4, "1"}, {8, "1000000"}, {9, "985000"}, {23, "交通"},
+                {24, "最寄り駅への接近性"}, {25, "3"}});
+    whenBreakdownShown([](SI_OPT_009_1 *d) {
+        EXPECT_TRUE(d->List1->styleSheet().contains(U("#000080")));
+        EXPECT_TRUE(d->List1->styleSheet().contains(U("white")));
+        QStringList shown;
+        for (int i = 0; i < d->List1->count(); ++i)
+            shown << d->List1->item(i)->text();
+        EXPECT_EQ(shown, (QStringList{U("街路"), U("交通"), U("環境"), U("行政"), U("その他")}));
+        EXPECT_EQ(d->grid().GetText(1, 1), U("交通"));
+        EXPECT_EQ(d->grid().GetText(3, 1), U("最寄り駅への接近性"));
+        EXPECT_EQ(d->ImNumber1[1]->text(), U("3.0"));
+        d->grid().SetText(1, 2, U("画地"));
+        d->grid().SetText(3, 2, U("角地"));
+        d->grid().SetTextFromUser(4, 2, U("5"));
+        d->CmdOK->click();
+    });
+    co.ClickButtonFromUser(11, 1);
+    const struct {
+        int col;
+        const char *text;
+    } cells[] = {{15, "最寄り駅への接近性 +3.0 ，角地 +5.0"},
+                 {16, "0"},
+                 {17, "3"},
+                 {19, "5"},
+                 {21, "0"},
+                 {22, "108"},
+                 {26, "画地"},
+                 {27, "角地"},
+                 {28, "5"},
+                 {12, "108"},
+                 {13, "926000"},
+                 {14, "912000"},
+                 {10, "98.5"}};
+    for (const auto &c : cells)
+        EXPECT_EQ(co.GetText(c.col, 1), U(c.text)) << "column " << c.col;
+    EXPECT_FALSE(ReadIni(U("SI_OPT_009_1"), U("FormTop"), WindowPosFile()).isEmpty());
+
+    whenBreakdownShown([](SI_OPT_009_1 *d) {
+        d->grid().SetTextFromUser(4, 1, U("9"));
+        d->close();
+    });
+    co.ClickButtonFromUser(11, 1);
+    EXPECT_EQ(co.GetText(17, 1), U("3"));
+    EXPECT_EQ(co.GetText(25, 1), U("3"));
+    EXPECT_EQ(co.GetText(12, 1), U("108"));
+}
+
+// A damaged assigned-point database is reported and leaves the list as it was.
+TEST_F(SI_OPT_009Test, ADamagedAssignedDatabaseIsReported) {
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &ko = s->list(RateListKind::Official);
+    row(ko, 1, {{2, "港"}, {3, "1"}, {4, "1"}});
+    const QString assignedDb = QDir(WorkFolderPath()).filePath(U("SI_OPT_13.MDB"));
+    QFile::remove(assignedDb);
+    {
+        QFile f(assignedDb);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, U("公示地の内容を取り込んでも良いですか？"));
+    boxes.answer(vbOK, U("SI_OPT_13.MDB"));
+    s->CmdImport[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(ko.GetText(2, 1), U("港"));
+    EXPECT_TRUE(ko.GetText(1, 1).isEmpty());
+    EXPECT_TRUE(ko.GetText(2, 2).isEmpty());
 }
 
 // Closed, the screen lives on until its deletion runs: a cell move still queued for its lists (the point-number
