@@ -456,6 +456,40 @@ TEST_F(SI_OPT_009Test, ADamagedAssignedDatabaseIsReported) {
     EXPECT_TRUE(ko.GetText(2, 2).isEmpty());
 }
 
+// A print command hides the point-number list first; a cancelled PDF file choice prints nothing.
+TEST_F(SI_OPT_009Test, PrintHidesThePointListAndACancelledPdfPrintsNothing) {
+    benchmarkMaster({"基準1-1"});
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    s->Tab[1]->click();
+    GridModel &co = s->list(RateListKind::Benchmark);
+    co.SetActiveCell(5, 1);
+    ASSERT_TRUE(s->pickList()->isVisible());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("印刷したい基準地に、印をつけてください。"));
+        s->findChild<QPushButton *>(U("CmdPrint_1_1"))->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_FALSE(s->pickList()->isVisible());
+    EXPECT_TRUE(recordedJobs().empty());
+
+    row(co, 1, {{1, "1"}, {2, "港"}, {3, "1"}, {4, "1"}, {8, "300000"}});
+    bool asked = false;
+    SetFileDialogHandler([&asked](const FileDialogRequest &) -> std::optional<QString> {
+        asked = true;
+        return std::nullopt;
+    });
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("基準地時点修正率兼補正率算定一覧表を印刷しても良いですか？"));
+        s->findChild<QPushButton *>(U("CmdPrint_1_2"))->click();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(recordedJobs().empty());
+}
+
 // Closed, the screen lives on until its deletion runs: a cell move still queued for its lists (the point-number
 // column with numbers in the master) opens no list.
 TEST_F(SI_OPT_009Test, ACellMoveAfterTheCloseDoesNothing) {
