@@ -255,6 +255,7 @@ QWidget *SI_OPT_009::buildPanel(RateListKind kind) {
     vaSpread[k] = new SpreadWidget(panel, &list);
     vaSpread[k]->setObjectName(QStringLiteral("vaSpread_%1").arg(k));
     vaSpread[k]->installEventFilter(new EnterKeys(vaSpread[k], list, kind));
+    KeepInputMethodOffWithin(vaSpread[k]);
     v->addWidget(vaSpread[k], 1);
     connect(&list, &GridModel::Change, this,
             [this, kind](int, int row) { RunGuarded([&] { RecalcRateRow(this->list(kind), kind, row); }); });

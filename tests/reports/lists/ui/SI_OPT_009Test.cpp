@@ -1,7 +1,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -9,8 +12,6 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QLabel>
-#include <QKeyEvent>
 
 #include "common/IniFiles.h"
 #include "controls/FileDialogs.h"
@@ -488,6 +489,64 @@ TEST_F(SI_OPT_009Test, PrintHidesThePointListAndACancelledPdfPrintsNothing) {
     }
     EXPECT_TRUE(asked);
     EXPECT_TRUE(recordedJobs().empty());
+}
+
+// Both lists and the breakdown grid take keys without the input method; the breakdown loads and writes back
+// under the hourglass.
+TEST_F(SI_OPT_009Test, ListsTakeKeysWithoutTheInputMethodAndTheBreakdownWorksUnderTheHourglass) {
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    QApplication::setActiveWindow(s);
+    for (int k = 0; k < 2; ++k) {
+        s->Tab[k]->click();
+        s->vaSpread[k]->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(s->vaSpread[k]->testAttribute(Qt::WA_InputMethodEnabled)) << k;
+        GridModel &l = s->list(k == 0 ? RateListKind::Official : RateListKind::Benchmark);
+        l.SetActiveCell(2, 1); // the ward
+        s->vaSpread[k]->edit(l.index(0, 1));
+        QWidget *editor = s->vaSpread[k]->activeEditor();
+        ASSERT_NE(editor, nullptr) << k;
+        editor->setFocus();
+        QApplication::processEvents();
+        EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled)) << k;
+        s->vaSpread[k]->setFocus();
+    }
+    s->ImText1[2]->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(s->ImText1[2]->testAttribute(Qt::WA_InputMethodEnabled));
+
+    GridModel &ko = s->list(RateListKind::Official);
+    row(ko, 1, {{2, "港"}, {8, "500000"}, {20, "街路"}, {21, "幅員"}, {22, "2"}});
+    const auto waiting = [] {
+        return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    bool loadedWaiting = false, wroteWaiting = false, imeOff = false;
+    {
+        SI_OPT_009_1 d(s);
+        QObject::connect(d.ImNumber1[0], &QLineEdit::textChanged, &d,
+                         [&] { loadedWaiting = loadedWaiting || waiting(); });
+        d.Load(ko, 1, 20, 37, 13);
+        EXPECT_EQ(d.grid().GetText(1, 1), U("街路"));
+    }
+    EXPECT_FALSE(waiting());
+    whenBreakdownShown([&](SI_OPT_009_1 *d) {
+        QApplication::setActiveWindow(d);
+        d->vaSpread1->setFocus();
+        QApplication::processEvents();
+        imeOff = !d->vaSpread1->testAttribute(Qt::WA_InputMethodEnabled);
+        // The boxes are worked out again while the row is written back.
+        d->ImNumber1[0]->setText(QString());
+        QObject::connect(d->ImNumber1[0], &QLineEdit::textChanged, d,
+                         [&] { wroteWaiting = wroteWaiting || waiting(); });
+        d->CmdOK->click();
+    });
+    ko.ClickButtonFromUser(9, 1);
+    EXPECT_TRUE(loadedWaiting);
+    EXPECT_TRUE(wroteWaiting);
+    EXPECT_TRUE(imeOff);
+    EXPECT_EQ(ko.GetText(19, 1), U("102"));
+    EXPECT_FALSE(waiting());
 }
 
 // Closed, the screen lives on until its deletion runs: a cell move still queued for its lists (the point-number
