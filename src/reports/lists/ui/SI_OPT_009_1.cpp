@@ -102,7 +102,11 @@ SI_OPT_009_1::SI_OPT_009_1(QWidget *parent) : QDialog(parent) {
         if (col == kColCategory || col == kColRate)
             RunGuarded([&] { KEISAN(); });
     });
-    connect(m_grid, &GridModel::activeCellChanged, this, [this](int col, int r) { Mst_Disp(col, r); });
+    // The cell the user or the program moves to.
+    connect(m_grid, &GridModel::LeaveCell, this, [this](int, int, int col, int r, bool *cancel) {
+        if (!*cancel)
+            Mst_Disp(col, r);
+    });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { PickLine(List1->row(item)); });
     CenterFormOnScreen(this);
     RestoreFormPosition(this, kFormName);

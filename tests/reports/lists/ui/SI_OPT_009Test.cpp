@@ -126,7 +126,9 @@ TEST_F(SI_OPT_009Test, ImportEditBreakdownAndCloseSaves) {
         d->List1->setCurrentRow(0);
         d->PickLine(0); // 街路 into row 1, column 1
         EXPECT_EQ(d->grid().GetText(1, 1), U("街路"));
+        EXPECT_FALSE(d->List1->isVisible());
         d->grid().SetActiveCell(3, 1);
+        EXPECT_TRUE(d->List1->isVisible()); // a pick hid the list; the next cell shows it again
         EXPECT_EQ(d->List1->count(), 4);
         d->PickLine(1);
         d->grid().SetTextFromUser(4, 1, U("2"));
@@ -547,6 +549,38 @@ TEST_F(SI_OPT_009Test, ListsTakeKeysWithoutTheInputMethodAndTheBreakdownWorksUnd
     EXPECT_TRUE(imeOff);
     EXPECT_EQ(ko.GetText(19, 1), U("102"));
     EXPECT_FALSE(waiting());
+}
+
+// The pick lists follow the cell the user moves to, not only a move the program makes.
+TEST_F(SI_OPT_009Test, PickListsFollowTheUsersCellMoves) {
+    benchmarkMaster({"基準1-1", "基準1-2"});
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    s->Tab[1]->click();
+    GridModel &co = s->list(RateListKind::Benchmark);
+    s->vaSpread[1]->setCurrentIndex(co.index(3, 4)); // column 5, row 4
+    ASSERT_TRUE(s->pickList()->isVisible());
+    EXPECT_EQ(s->pickList()->ListCount(), 2);
+    s->pr_fmListBox_ListEnter(U("基準1-2"));
+    EXPECT_EQ(co.GetText(5, 4), U("基準1-2"));
+    s->vaSpread[1]->setCurrentIndex(co.index(3, 5));
+    EXPECT_FALSE(s->pickList()->isVisible());
+
+    row(co, 1, {{2, "港"}, {23, "街路"}});
+    bool shown = false, items = false, hidden = false;
+    whenBreakdownShown([&](SI_OPT_009_1 *d) {
+        d->PickLine(0); // hides the list
+        d->vaSpread1->setCurrentIndex(d->grid().index(0, 2)); // column 3, row 1
+        shown = d->List1->isVisible();
+        items = d->List1->count() == 4;
+        d->vaSpread1->setCurrentIndex(d->grid().index(0, 3)); // the rate
+        hidden = !d->List1->isVisible();
+        d->CmdCancel->click();
+    });
+    co.ClickButtonFromUser(11, 1);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(items);
+    EXPECT_TRUE(hidden);
 }
 
 // Closed, the screen lives on until its deletion runs: a cell move still queued for its lists (the point-number
