@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -389,7 +390,12 @@ TEST_F(SI_OPT_009Test, BenchmarkBreakdownColumnsAndTheCloseBox) {
     GridModel &co = s->list(RateListKind::Benchmark);
     row(co, 1, {{2, "港"}, {3, "1"}, {4, "1"}, {8, "1000000"}, {9, "985000"}, {23, "交通"},
                 {24, "最寄り駅への接近性"}, {25, "3"}});
-    whenBreakdownShown([](SI_OPT_009_1 *d) {
+    // Nothing stored: the dialog stands in the middle of the screen; then where it was left.
+    bool centred = false;
+    whenBreakdownShown([&centred](SI_OPT_009_1 *d) {
+        const QPoint middle = d->screen()->geometry().center();
+        centred = (d->frameGeometry().center() - middle).manhattanLength() <= 10; // a few pixels of layout
+        d->move(37, 41);
         EXPECT_TRUE(d->List1->styleSheet().contains(U("#000080")));
         EXPECT_TRUE(d->List1->styleSheet().contains(U("white")));
         QStringList shown;
@@ -405,6 +411,7 @@ TEST_F(SI_OPT_009Test, BenchmarkBreakdownColumnsAndTheCloseBox) {
         d->CmdOK->click();
     });
     co.ClickButtonFromUser(11, 1);
+    EXPECT_TRUE(centred);
     const struct {
         int col;
         const char *text;
@@ -425,11 +432,14 @@ TEST_F(SI_OPT_009Test, BenchmarkBreakdownColumnsAndTheCloseBox) {
         EXPECT_EQ(co.GetText(c.col, 1), U(c.text)) << "column " << c.col;
     EXPECT_FALSE(ReadIni(U("SI_OPT_009_1"), U("FormTop"), WindowPosFile()).isEmpty());
 
-    whenBreakdownShown([](SI_OPT_009_1 *d) {
+    QPoint reopened;
+    whenBreakdownShown([&reopened](SI_OPT_009_1 *d) {
+        reopened = d->pos();
         d->grid().SetTextFromUser(4, 1, U("9"));
         d->close();
     });
     co.ClickButtonFromUser(11, 1);
+    EXPECT_EQ(reopened, QPoint(37, 41));
     EXPECT_EQ(co.GetText(17, 1), U("3"));
     EXPECT_EQ(co.GetText(25, 1), U("3"));
     EXPECT_EQ(co.GetText(12, 1), U("108"));
