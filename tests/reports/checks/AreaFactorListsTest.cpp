@@ -8,6 +8,11 @@
 
 #include "reports/checks/CheckListRows.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/output/PrintJob.h"
+
+#include <QDir>
+#include <QFile>
 
 using doza::U;
 
@@ -251,6 +256,8 @@ TEST_F(AreaFactorListsTest, GroupsFollowEachOtherAndBreakAtTheEndOfAPage) {
     } cases[] = {{"3 and 2 lots share a page", groups({3, 2}), 1},
                  {"17 lots leave line 18: the next group moves on", groups({17, 2}), 2},
                  {"16 lots: the next head takes line 17", groups({16, 2}), 1},
+                 {"18 lots leave line 19: the next group moves on", groups({18, 2}), 2},
+                 {"19 lots leave line 20: the next group moves on", groups({19, 2}), 2},
                  {"20 lots fill the page; no empty page follows", groups({20}), 1},
                  {"25 lots go on at the next page", groups({25}), 2}};
     for (const auto &c : cases) {
@@ -309,6 +316,44 @@ TEST_F(AreaFactorListsTest, TheTitlePageNamesTheMunicipalityAndTheAppraiserButNo
     EXPECT_EQ(FieldText(pages[0], U("SikuName")), U("東町"));
     EXPECT_EQ(FieldText(pages[0], U("HyokainName")), U("評価員甲"));
     EXPECT_EQ(FieldText(pages[0], U("HyokainNo")), QString());
+}
+
+// Without a title page the head stays empty; a missing database or form, or a folder in the work file's
+// place, gives no page; only the last says why.
+TEST_F(AreaFactorListsTest, NoPageWithoutItsDatabasesFormOrWorkFile) {
+    addUses(group("事例番号あいう", 2)); // 14 bytes keep the form's width
+    std::vector<ReportPage> pages = runList(MakeList_AreaFactorRepresentative);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(FieldText(pages[0], U("SikuName")), QString());
+    EXPECT_EQ(FieldText(pages[0], U("HyokainName")), QString());
+    EXPECT_EQ(pages[0].object(U("JNumber1_01"))->font.zenWidth,
+              pages[0].form().find(U("JNumber1_01"))->font.zenWidth);
+    {
+        MsgBoxResponder boxes; // any box would fail the test
+        for (const char *name : {"SI_08.MDB", "SI_05.MDB", "SI_04.MDB"}) {
+            const QString file = LotFilePath(U(name)), saved = file + U(".saved");
+            ASSERT_TRUE(QFile::rename(file, saved));
+            EXPECT_TRUE(runList(MakeList_AreaFactorRepresentative).empty()) << name;
+            ASSERT_TRUE(QFile::rename(saved, file));
+        }
+        using Make = bool (*)(CheckListRun &);
+        const std::pair<const char *, Make> lists[] = {{"SI_Chk_2.crf", MakeList_AreaFactorRepresentative},
+                                                       {"SI_Chk_3.crf", MakeList_AreaFactorDesignated}};
+        for (const auto &[form, make] : lists) {
+            const QString path = ReportFormPath(U(form));
+            ASSERT_TRUE(QFile::rename(path, path + U(".saved")));
+            EXPECT_TRUE(runList(make).empty()) << form;
+            ASSERT_TRUE(QFile::rename(path + U(".saved"), path));
+        }
+        EXPECT_TRUE(boxes.calls().empty());
+    }
+    QDir().mkpath(CheckWorkFolder() + U("/Work.MDB"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    EXPECT_TRUE(runList(MakeList_AreaFactorRepresentative).empty());
+    EXPECT_TRUE(boxes.allAnswered());
+    QDir(CheckWorkFolder() + U("/Work.MDB")).removeRecursively();
+    EXPECT_EQ(runList(MakeList_AreaFactorRepresentative).size(), 1u);
 }
 
 TEST_F(AreaFactorListsTest, ALongCaseKeyIsPrintedNarrower) {

@@ -3,6 +3,12 @@
 #include "reports/checks/CaseCorrectionList.h"
 #include "reports/checks/CheckListFixture.h"
 
+#include <QFile>
+#include <algorithm>
+
+#include "common/DbOpener.h"
+#include "platform/msgbox/MsgBox.h"
+
 namespace doza::test {
 namespace {
 
@@ -59,6 +65,45 @@ TEST_F(CaseCorrectionListTest, FloorAreaTestByDistrictRatiosAndRoadWidth) {
     EXPECT_EQ(UseDistrictName("00"), "無");
 }
 
+// Every use district: its name, each designated ratio passing on a wide road, a ratio between them failing
+// there, and the road-width factor on a 4.5 m road (180 % at 0.4, 270 % at 0.6).
+TEST(CaseCorrectionDistricts, EveryDistrictItsNameRatiosAndFactor) {
+    const struct {
+        const char *code, *name;
+        std::vector<int> ratios;
+        double factor;
+    } districts[] = {
+        {"11", "１低専", {50, 60, 80, 100, 150, 200}, 0.4},
+        {"12", "２低専", {50, 60, 80, 100, 150, 200}, 0.4},
+        {"13", "１中専", {100, 150, 200, 300}, 0.4},
+        {"14", "２中専", {100, 150, 200, 300}, 0.4},
+        {"15", "１住居", {200, 300, 400}, 0.4},
+        {"16", "２住居", {200, 300, 400}, 0.4},
+        {"17", "準住居", {200, 300, 400}, 0.4},
+        {"04", "近商", {200, 300, 400}, 0.6},
+        {"06", "工専", {200, 300, 400}, 0.6},
+        {"07", "工業", {200, 300, 400}, 0.6},
+        {"08", "準工", {200, 300, 400}, 0.6},
+        {"05", "商業", {200, 300, 400, 500, 600, 700, 800, 1000}, 0.6},
+        {"01", "１住居", {100, 200, 300, 400}, 0.6},
+        {"02", "２住居", {100, 200, 300, 400}, 0.6},
+        {"03", "住居", {100, 200, 300, 400}, 0.6},
+        {"09", "無", {100, 200, 300, 400}, 0.6},
+        {"", "無", {100, 200, 300, 400}, 0.6},
+    };
+    for (const auto &d : districts) {
+        const QString code = QString::fromUtf8(d.code);
+        EXPECT_EQ(UseDistrictName(code), QString::fromUtf8(d.name)) << d.code;
+        for (int r = 40; r <= 1100; r += 10) {
+            const bool designated = std::find(d.ratios.begin(), d.ratios.end(), r) != d.ratios.end();
+            EXPECT_EQ(FloorAreaRatioFits(r, 12, code), designated) << d.code << " " << r;
+        }
+        const double reach = 4.5 * d.factor * 100;
+        EXPECT_TRUE(FloorAreaRatioFits(reach, 4.5, code)) << d.code;
+        EXPECT_FALSE(FloorAreaRatioFits(reach + 1, 4.5, code)) << d.code;
+    }
+}
+
 TEST_F(CaseCorrectionListTest, RowsShowOnlyTheValuesOutsideTheirLimits) {
     limits.setThreshold(4, 99);
     addSlot("A", "K-in", 90, 99);    // both equal a limit: in range, no row
@@ -111,6 +156,29 @@ TEST_F(CaseCorrectionListTest, ChildLotsAndMissingDatabasesGiveNoRows) {
 
     QFile::remove(LotFilePath("SI_T01.MDB"));
     EXPECT_TRUE(list().empty());
+}
+
+// Nothing out of range, a missing database or a damaged case table: no page, and no message.
+TEST_F(CaseCorrectionListTest, NoPageWithoutARowOrWithAMissingOrDamagedDatabase) {
+    addSlot("A", "K-in", 100, 100);
+    MsgBoxResponder boxes; // any box would fail the test
+    EXPECT_TRUE(list().empty());
+    addSlot("B", "K-out", 50, 100);
+    ASSERT_EQ(list().size(), 1u);
+    for (const char *name : {"SI_05.MDB", "SI_04.MDB"}) {
+        const QString file = LotFilePath(name), saved = file + ".saved";
+        ASSERT_TRUE(QFile::rename(file, saved));
+        EXPECT_TRUE(list().empty()) << name;
+        ASSERT_TRUE(QFile::rename(saved, file));
+    }
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath("SI_T01.MDB")));
+        db.Execute("DROP TABLE 取引宅地３");
+        DB_Close(db);
+    }
+    EXPECT_TRUE(list().empty());
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(CaseCorrectionListTest, ThirtyFiveRowsFillOnePageAndTheThirtySixthOpensTheNext) {

@@ -3,6 +3,11 @@
 #include "reports/checks/CaseTimeCorrectionList.h"
 #include "reports/checks/CheckListFixture.h"
 
+#include <QFile>
+
+#include "platform/msgbox/MsgBox.h"
+#include "reports/output/PrintJob.h"
+
 namespace doza::test {
 namespace {
 
@@ -110,6 +115,64 @@ TEST_F(CaseTimeCorrectionListTest, RegistrationDateStandsInAndAMissingCaseCounts
     EXPECT_EQ(FieldText(pages[0], "Kan02"), "5");
     EXPECT_EQ(FieldText(pages[0], "Ritu02"), "102.5");
     EXPECT_EQ(FieldText(pages[0], "JNumber1_03"), "");
+}
+
+// Dates or a rate that are not there: a contract date without its month falls back to the registration date,
+// no date at all gives no month count, a missing rate counts 0; a 14-byte key keeps the form's width.
+TEST_F(CaseTimeCorrectionListTest, IncompleteCaseValuesCountAsZero) {
+    AddTransactionCase("事例番号あいう", 1, QDate(2024, 1, 1), 0.5); // 14 Shift-JIS bytes
+    SetCaseValue("事例番号あいう", 1, 2, 1, 37, 0);                  // no contract month
+    SetCaseValue("事例番号あいう", 1, 3, 1, 20, 2018);
+    SetCaseValue("事例番号あいう", 1, 2, 1, 24, 6);
+    SetCaseValue("事例番号あいう", 1, 2, 1, 25, 3);
+    SetCaseValue("事例番号あいう", 1, 2, 1, 26, 15); // 2024/3/15: 10 months
+    AddTransactionCase("NODATE", 1, QDate(), 0.5);
+    AddCase("NORATE", 1);
+    SetCaseValue("NORATE", 1, 3, 1, 41, 2018);
+    SetCaseValue("NORATE", 1, 2, 1, 38, 6);
+    SetCaseValue("NORATE", 1, 2, 1, 37, 1);
+    SetCaseValue("NORATE", 1, 2, 1, 39, 1);
+    use("A", "事例番号あいう", 100);
+    use("B", "NODATE", 101);
+    use("C", "NORATE", 101);
+    const std::vector<ReportPage> pages = list();
+    ASSERT_EQ(pages.size(), 1u);
+    const ReportPage &p = pages[0];
+    const char *rows[][5] = {// key, date, months, rate, worked out
+                             {"NODATE", "0/0/0", "0", "0.50", "100.0"},
+                             {"NORATE", "2024/1/1", "12", "0.00", "100.0"},
+                             {"事例番号あいう", "2024/3/15", "10", "0.50", "105.0"}};
+    for (int r = 0; r < 3; ++r) {
+        const QString nn = QString("%1").arg(r + 1, 2, 10, QChar('0'));
+        EXPECT_EQ(FieldText(p, "JNumber1_" + nn), QString::fromUtf8(rows[r][0]));
+        EXPECT_EQ(FieldText(p, "Date" + nn), rows[r][1]) << rows[r][0];
+        EXPECT_EQ(FieldText(p, "Kan" + nn), rows[r][2]) << rows[r][0];
+        EXPECT_EQ(FieldText(p, "Hendou" + nn), rows[r][3]) << rows[r][0];
+        EXPECT_EQ(FieldText(p, "Ritu" + nn), rows[r][4]) << rows[r][0];
+    }
+    EXPECT_EQ(p.object("JNumber1_03")->font.zenWidth, p.form().find("JNumber1_03")->font.zenWidth);
+    EXPECT_NE(p.object("JNumber1_03")->font.zenWidth, 260);
+}
+
+// A missing input database or form gives no page and no message, and leaves the work folder empty.
+TEST_F(CaseTimeCorrectionListTest, NoPageWithoutItsDatabasesOrForm) {
+    AddTransactionCase("K", 1, QDate(2024, 1, 1), 0.25);
+    use("A", "K", 100);
+    ASSERT_EQ(list().size(), 1u);
+    MsgBoxResponder boxes; // any box would fail the test
+    for (const char *name : {"SI_05.MDB", "SI_T01.MDB", "SI_04.MDB", "SI_01.MDB"}) {
+        const QString file = LotFilePath(name), saved = file + ".saved";
+        ASSERT_TRUE(QFile::rename(file, saved));
+        EXPECT_TRUE(list().empty()) << name;
+        EXPECT_TRUE(workFolderLeftEmpty()) << name;
+        ASSERT_TRUE(QFile::rename(saved, file));
+    }
+    const QString form = ReportFormPath("SI_Chk_4.crf");
+    ASSERT_TRUE(QFile::rename(form, form + ".saved"));
+    EXPECT_TRUE(list().empty());
+    EXPECT_TRUE(workFolderLeftEmpty());
+    ASSERT_TRUE(QFile::rename(form + ".saved", form));
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(CaseTimeCorrectionListTest, OneCaseOfManyLotsFollowsInLotOrderAcrossPagesWithChildLotsLeftOut) {

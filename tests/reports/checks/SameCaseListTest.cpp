@@ -6,6 +6,11 @@
 
 #include "reports/checks/CheckListRows.h"
 #include "platform/text/TextLiterals.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/output/PrintJob.h"
+
+#include <QDir>
+#include <QFile>
 
 using doza::U;
 
@@ -86,6 +91,12 @@ TEST_F(SameCaseListTest, ListsEveryUseOfACaseUsedWithDifferingValues) {
          {{{1, "K", 1, 100, 101, 0, 95}}, {{1, "K", 1, 100, 101, 0, 97}}, {}, {{2, "K", 1, 100, 101, 0, 97}}},
          {"A", "B", "D"}},
         {"a use in slot 4 is not read", {{{1, "K", 1, 100, 101, 0, 95}}, {{4, "K", 1, 100, 101, 0, 97}}}, {}},
+        {"values alike to four decimals are one set",
+         {{{1, "K", 1, 100, 101, 0, 95.00001}}, {{1, "K", 1, 100, 101, 0, 95.00003}}},
+         {}},
+        {"values differing in the fourth decimal are two",
+         {{{1, "K", 1, 100, 101, 0, 95.0001}}, {{1, "K", 1, 100, 101, 0, 95.0002}}},
+         {"A", "B"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,6 +174,28 @@ TEST_F(SameCaseListTest, FortyRowsAPageAndTheCaseAgainOnANewPage) {
             EXPECT_EQ(FieldText(pages[1], U("Number1_02")), QString());
         }
     }
+}
+
+// A key of 16 bytes keeps the form's width; a missing form ends the list quietly; either way the work folder
+// is left empty.
+TEST_F(SameCaseListTest, SixteenByteKeysAndAMissingFormEndingTheList) {
+    addLots({{{1, "事例番号あいうえ", 1, 100, 101, 0, 95}},
+             {{2, "事例番号あいうえ", 1, 100, 101, 0, 97}},
+             {{3, "事例番号あいうえ", 1, 100, 101, 0, 99}}});
+    MsgBoxResponder boxes; // any box would fail the test
+    std::vector<ReportPage> pages = runList(MakeList_SameCaseStandardization);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(listedLots(pages), (QStringList{LotNumberText(U("A"), 0, 0), LotNumberText(U("B"), 0, 0),
+                                              LotNumberText(U("C"), 0, 0)}));
+    const int formWidth = pages[0].form().find(U("JNumber1_01"))->font.zenWidth;
+    EXPECT_EQ(pages[0].object(U("JNumber1_01"))->font.zenWidth, formWidth); // 16 bytes keep the form's width
+    EXPECT_NE(formWidth, 260);
+    EXPECT_TRUE(QDir(CheckWorkFolder()).entryList(QDir::Files).isEmpty());
+
+    ASSERT_TRUE(QFile::remove(ReportFormPath(U("SI_Chk_1.crf"))));
+    EXPECT_TRUE(runList(MakeList_SameCaseStandardization).empty());
+    EXPECT_TRUE(QDir(CheckWorkFolder()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(boxes.calls().empty());
 }
 
 TEST_F(SameCaseListTest, WithoutTheSalesRecordNoPage) {

@@ -123,6 +123,86 @@ TEST_F(RateListPrintTest, OptionsTitlesAndTheBenchmarkColumns) {
     EXPECT_EQ(p.object(U("補正項目1"))->font.zenWidth, 250);
 }
 
+// Each variant's question and titles; the duplex flag; the point number left out when both its parts are 0;
+// the official breakdown text.
+TEST_F(RateListPrintTest, QuestionsAndTitlesOfEveryVariant) {
+    const QString crlf3 = U("\r\n\r\n\r\n");
+    const QString note = U("※注意\r\n　　最終成果品の印刷では、補正の無い公示地の提出は不要です。\r\n\r\n");
+    const struct {
+        RateListKind kind;
+        int option;
+        const char *question;
+        bool withNote;
+        std::vector<std::pair<const char *, const char *>> titles;
+    } variants[] = {
+        {RateListKind::Official,
+         0,
+         "地価公示地見込補正率算定一覧表を印刷しても良いですか？",
+         true,
+         {{"タイトル", "地価公示地見込補正率算定一覧表"},
+          {"タイトル1", "令和9年地価公示見込価格"},
+          {"タイトル2", "令和9年1月1日時点"},
+          {"タイトル3", "標準化補正後見込価格"},
+          {"タイトル4", "令和9年1月1日時点"}}},
+        {RateListKind::Official,
+         1,
+         "地価公示地補正率算定一覧表を印刷しても良いですか？",
+         true,
+         {{"タイトル3", "標準化補正後価格"}}},
+        {RateListKind::Benchmark,
+         0,
+         "基準地見込時点修正率兼見込補正率算定一覧表を印刷しても良いですか？",
+         false,
+         {{"タイトル3", "見込時点修正後価格"}}},
+        {RateListKind::Benchmark,
+         1,
+         "基準地時点修正率兼補正率算定一覧表を印刷しても良いですか？",
+         false,
+         {{"タイトル", "基準地時点修正率兼補正率算定一覧表"},
+          {"タイトル3", "時点修正後価格"},
+          {"タイトル5", "時点修正率"},
+          {"タイトル8", "標準化補正後価格"}}},
+    };
+    official.SetText(1, 1, U("1"));
+    official.SetText(8, 1, U("1000000"));
+    official.SetText(19, 1, U("105"));
+    official.SetText(12, 1, U("角地 +5.0"));
+    keisan1(official, 1);
+    row(benchmark, 1, {{1, "1"}, {2, "港"}, {8, "300000"}});
+    keisan2(benchmark, 1);
+    for (const auto &v : variants) {
+        RateListSettings s = settings();
+        s.option1 = s.option2 = v.option;
+        s.duplex = true;
+        GridModel &l = v.kind == RateListKind::Official ? official : benchmark;
+        for (int mode : {kPrintPrinter, kPrintPdf}) {
+            MsgBoxResponder boxes;
+            boxes.answer(vbNo);
+            EXPECT_FALSE(ConfirmRateListPrint(l, v.kind, s, mode));
+            ASSERT_EQ(boxes.calls().size(), 1u);
+            EXPECT_EQ(boxes.calls()[0].prompt, U(v.question) + crlf3 + (v.withNote ? note : QString()));
+            EXPECT_EQ(boxes.calls()[0].buttons & 0xF, vbYesNo);
+        }
+        ASSERT_TRUE(Opt09_CorrectionRateList(l, v.kind, kPrintPreview, s));
+        const std::vector<ReportPage> pages = TakeRecordedPages();
+        ASSERT_EQ(pages.size(), 1u);
+        for (const auto &[name, text] : v.titles)
+            EXPECT_EQ(FieldText(pages[0], U(name)), U(text)) << name;
+        EXPECT_EQ(pages[0].output.duplex, 2);
+        EXPECT_TRUE(FieldText(pages[0], U("番号2-1")).isEmpty());
+        EXPECT_TRUE(FieldText(pages[0], U("番号3-1")).isEmpty());
+        EXPECT_TRUE(FieldText(pages[0], U("宅地番号1")).isEmpty());
+        if (v.kind == RateListKind::Official) {
+            EXPECT_EQ(FieldText(pages[0], U("補正項目1")), U("角地 +5.0"));
+            EXPECT_EQ(FieldText(pages[0], U("標準化補正1")), U("105.0"));
+            EXPECT_EQ(FieldText(pages[0], U("補正後価格1")), U("952,000"));
+        } else {
+            EXPECT_TRUE(FieldText(pages[0], U("時点修正率1")).isEmpty());
+            EXPECT_TRUE(FieldText(pages[0], U("時点価格1")).isEmpty());
+        }
+    }
+}
+
 TEST_F(RateListPrintTest, NothingPrintsWithoutMarksOrForm) {
     {
         MsgBoxResponder boxes;

@@ -81,6 +81,28 @@ TEST(StandardizationBreakdownTest, TextListsTheItemsWithARate) {
     EXPECT_FALSE(BreakdownCategories().contains(U("画地")));
 }
 
+TEST(StandardizationBreakdownTest, ItemsOfEveryCategoryInOrder) {
+    const std::pair<const char *, QStringList> lists[] = {
+        {"街路", {U("系統・連続性"), U("幅員"), U("舗装の状態"), U("歩道の状態")}},
+        {"交通",
+         {U("最寄り駅への接近性"), U("最寄りバス停への接近性"), U("最寄り駅の性格"), U("商業施設への接近性"),
+          U("公共施設への接近性")}},
+        {"環境",
+         {U("日照・通風等"), U("地質・地盤・地勢等"), U("隣接不動産等周囲の状態"), U("居住環境"), U("用途の多様性"),
+          U("繁華性の程度"), U("供給処理施設の状態"), U("危険・嫌悪施設への接近性")}},
+        {"画地",
+         {U("規模"), U("間口・奥行の関係"), U("形状"), U("方位：北"), U("方位：北東"), U("方位：東"), U("方位：南東"),
+          U("方位：南"), U("方位：南西"), U("方位：西"), U("方位：北西"), U("高低差"), U("角地"), U("準角地"),
+          U("二方路"), U("三方路"), U("四方路"), U("中間画地"), U("セットバック"), U("間口狭小"), U("奥行長大")}},
+        {"行政", {U("用途地域"), U("その他地域・地区等"), U("建蔽率"), U("容積率")}},
+        {"その他", {U("将来性"), U("市場性")}},
+        {"他", {}},
+    };
+    for (const auto &[category, items] : lists)
+        EXPECT_EQ(BreakdownItemsOf(U(category)), items) << category;
+    EXPECT_EQ(BreakdownItemsOf(U(" 街路 ")).size(), 4); // the category is trimmed
+}
+
 TEST_F(RateListTest, RowCalculationOfBothLists) {
     struct Case {
         const char *name;
@@ -187,6 +209,30 @@ TEST_F(RateListTest, ImportMessagesAndTheSortAfterNo) {
     EXPECT_TRUE(official.GetText(2, 4).isEmpty());
 }
 
+// 重複地 go to the official list only, other kinds to neither.
+TEST_F(RateListTest, KindsOfTheImport) {
+    assigned(1, 3, U("港"), U("2"), U("4"), U("2004"), 700000);
+    assigned(2, 4, U("港"), U("3"), U("3"), U("3003"));
+    assigned(3, 5, U("港"), U("4"), U("4"), U("4004"));
+    assigned(4, 2, U("港"), U("1"), U("9"), U("1009"), 300000);
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes);
+        ImportRateList(official, RateListKind::Official);
+        boxes.answer(vbYes);
+        ImportRateList(benchmark, RateListKind::Benchmark);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls().size(), 2u);
+    }
+    EXPECT_EQ(official.GetText(4, 1), U("4"));
+    EXPECT_TRUE(official.GetText(8, 1).isEmpty()); // an official price is not imported
+    EXPECT_TRUE(official.GetText(2, 2).isEmpty());
+    EXPECT_EQ(benchmark.GetText(4, 1), U("9"));
+    EXPECT_EQ(benchmark.GetText(8, 1), U("300000"));
+    EXPECT_TRUE(benchmark.GetText(2, 2).isEmpty());
+
+}
+
 TEST_F(RateListTest, SaveAndLoadKeepEveryCellButTheMarks) {
     EnsureRateListDb();
     for (RateListKind kind : {RateListKind::Official, RateListKind::Benchmark}) {
@@ -235,6 +281,91 @@ TEST_F(RateListTest, SaveAndLoadKeepEveryCellButTheMarks) {
     EXPECT_EQ(b2.GetText(10, 1), U("101.1"));
     Database db = Database::OpenDatabase(RateListDbPath());
     EXPECT_EQ(db.OpenRecordset(U("SELECT COUNT(*) AS n FROM 主テーブル")).Value(U("n")).toInt(), 100);
+}
+
+// Each cell lands in its own field of the record, the fields standing in the file's order, and each list has
+// its headings over the columns.
+TEST_F(RateListTest, EveryColumnHasItsFieldAndItsHeading) {
+    struct Kind {
+        RateListKind kind;
+        std::vector<std::pair<const char *, int>> fields; // field, column
+        std::vector<std::pair<int, const char *>> heads;
+    };
+    const std::vector<std::pair<const char *, int>> common = {
+        {"標準宅地番号", 2}, {"標準宅地番号2", 3}, {"標準宅地番号3", 4}, {"番号1", 5}, {"番号2", 6}, {"番号3", 7}};
+    const Kind kinds[] = {
+        {RateListKind::Official,
+         {{"公示価格A", 8}, {"公示標準化補正B", 10}, {"公示補正後価格", 11}, {"補正項目", 12}, {"街路", 13},
+          {"交通", 14}, {"環境", 15}, {"画地", 16}, {"行政", 17}, {"その他", 18}, {"補正率", 19}, {"条件1", 20},
+          {"項目1", 21}, {"率1", 22}, {"条件2", 23}, {"率6", 37}},
+         {{1, "印"}, {2, "標準宅地"}, {5, "公示地"}, {8, "地価公示価格 Ａ (円/㎡)"}, {9, "標準化補正"},
+          {10, "標準化補正Ｂ"}, {11, "標準化補正後価格　Ａ×Ｂ"}, {12, "補正項目(補正率の内訳)"}, {13, "街路"},
+          {14, "交通"}, {15, "環境"}, {16, "画地"}, {17, "行政"}, {18, ""}, {19, "補正率"}, {20, "条件1"},
+          {21, "項目1"}, {22, "率1"}, {23, "条件2"}, {35, "条件6"}, {36, "項目6"}, {37, "率6"}}},
+        {RateListKind::Benchmark,
+         {{"基準価格A", 8}, {"基準時点修正後価格B", 9}, {"基準時点修正率", 10}, {"基準標準化補正C", 12},
+          {"基準補正後価格1", 13}, {"基準補正後価格2", 14}, {"補正項目", 15}, {"街路", 16}, {"交通", 17},
+          {"環境", 18}, {"画地", 19}, {"行政", 20}, {"その他", 21}, {"補正率", 22}, {"条件1", 23}, {"項目1", 24},
+          {"率1", 25}, {"条件6", 38}, {"項目6", 39}, {"率6", 40}},
+         {{5, "基準地"}, {8, "基準地価格Ａ"}, {9, "時点修正後価格 Ｂ (円/㎡)"}, {10, "時点修正率Ｂ÷Ａ"},
+          {11, "標準化補正"}, {12, "標準化補正Ｃ"}, {13, "標準化補正後価格Ａ×Ｃ"}, {14, "標準化補正後価格Ｂ×Ｃ"},
+          {15, "補正項目(補正率の内訳)"}, {16, "街路"}, {21, ""}, {22, "補正率"}, {23, "条件1"}, {40, "率6"}}},
+    };
+    EnsureRateListDb();
+    const auto isText = [](const QString &f) {
+        return f == U("標準宅地番号") || f == U("番号1") || f == U("補正項目") || f.startsWith(U("条件")) ||
+               f.startsWith(U("項目"));
+    };
+    for (const Kind &k : kinds) {
+        GridModel &l = k.kind == RateListKind::Official ? official : benchmark;
+        EXPECT_EQ(l.MaxCols(), k.kind == RateListKind::Official ? 37 : 40);
+        EXPECT_EQ(l.MaxRows(), 50);
+        for (const auto &[c, head] : k.heads)
+            EXPECT_EQ(l.GetText(c, 0), U(head)) << int(k.kind) << " heading " << c;
+        std::vector<std::pair<const char *, int>> fields = common;
+        fields.insert(fields.end(), k.fields.begin(), k.fields.end());
+        for (const auto &[f, c] : fields)
+            l.SetText(c, 3, isText(U(f)) ? U("t%1").arg(c) : QString::number(c * 10 + 1));
+    }
+    SI_OPT_9_SAVE(official, benchmark);
+    Database db = Database::OpenDatabase(RateListDbPath());
+    for (const Kind &k : kinds) {
+        Recordset rs = db.OpenRecordset(U("SELECT * FROM 主テーブル WHERE SS番号 = %1 AND 行番号 = 3")
+                                            .arg(k.kind == RateListKind::Official ? 0 : 1));
+        ASSERT_FALSE(rs.IsEOF());
+        std::vector<std::pair<const char *, int>> fields = common;
+        fields.insert(fields.end(), k.fields.begin(), k.fields.end());
+        for (const auto &[f, c] : fields) {
+            if (isText(U(f)))
+                EXPECT_EQ(rs.Value(U(f)).toString(), U("t%1").arg(c)) << f;
+            else
+                EXPECT_EQ(rs.Value(U(f)).toDouble(), c * 10 + 1) << f;
+        }
+        // The other kind's price fields stay 0.
+        for (const char *f : k.kind == RateListKind::Official
+                                 ? std::vector<const char *>{"基準価格A", "基準時点修正率", "基準補正後価格2"}
+                                 : std::vector<const char *>{"公示価格A", "公示標準化補正B", "公示補正後価格"})
+            EXPECT_EQ(rs.Value(U(f)).toDouble(), 0) << f;
+    }
+    Recordset rs = db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+    QStringList order;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        order << rs.Field(i).name;
+    QStringList expected = {U("SS番号"), U("行番号"), U("標準宅地番号"), U("標準宅地番号2"), U("標準宅地番号3"),
+                            U("番号1"), U("番号2"), U("番号3"), U("補正項目"), U("公示価格A"), U("公示標準化補正B"),
+                            U("公示補正後価格"), U("基準価格A"), U("基準時点修正後価格B"), U("基準時点修正率"),
+                            U("基準標準化補正C"), U("基準補正後価格1"), U("基準補正後価格2"), U("街路"), U("交通"),
+                            U("環境"), U("画地"), U("行政"), U("その他"), U("補正率")};
+    for (int k = 1; k <= 6; ++k)
+        expected << U("条件%1").arg(k) << U("項目%1").arg(k) << U("率%1").arg(k);
+    EXPECT_EQ(order, expected);
+    const std::pair<const char *, int> sizes[] = {{"標準宅地番号", 60}, {"番号1", 60}, {"補正項目", 200},
+                                                  {"条件1", 20},        {"項目6", 40}};
+    for (const auto &[f, size] : sizes) {
+        EXPECT_EQ(rs.Field(rs.FieldIndex(U(f))).type, DbType::Text) << f;
+        EXPECT_EQ(rs.Field(rs.FieldIndex(U(f))).size, size) << f;
+    }
+    EXPECT_EQ(rs.Field(rs.FieldIndex(U("率1"))).type, DbType::Double);
 }
 
 TEST_F(RateListTest, RowsMoveOnDeleteAndInsertAndMarksFollowCorrections) {

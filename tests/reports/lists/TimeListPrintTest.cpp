@@ -22,6 +22,7 @@
 #include "reports/output/PageDrawing.h"
 #include "reports/output/PagePainter.h"
 #include "reports/output/PrintJob.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/output/RecordingSink.h"
 #include "storage/LotMasterDbs.h"
 
@@ -463,6 +464,48 @@ TEST_F(TimeListPrintTest, KumamotoPagesSevenLotsEachWithRatiosAndTheFirstMemoKin
     QFile::remove(ReportFormPath("SI_OPT_06_kuma.crf"));
     EXPECT_FALSE(DrawTimeListPages(state, 1, 2, kPrintPreview));
     EXPECT_TRUE(recordedJobs().empty());
+}
+
+TEST_F(TimeListPrintTest, KumamotoPeriodHeadsAndThePdfOfferAtTheEnd) {
+    putTitle();
+    fillRows(1);
+    // The starts and ends of the three periods, each its own era and date.
+    const struct {
+        int era, first;
+        const char *eraName;
+        int y, m, d;
+        const char *field, *text;
+    } periods[] = {{3, 6, "平成", 30, 1, 2, "期間ａ開始", "平成30年1月2日"},
+                   {4, 10, "平成", 31, 4, 30, "期間ａ終了", "平成31年4月30日"},
+                   {5, 14, "令和", 1, 5, 1, "期間ｂ開始", "令和元年5月1日"},
+                   {6, 18, "令和", 2, 6, 3, "期間ｂ終了", "令和2年6月3日"},
+                   {7, 22, "令和", 3, 7, 4, "期間ｃ開始", "令和3年7月4日"},
+                   {8, 26, "令和", 4, 12, 31, "期間ｃ終了", "令和4年12月31日"}};
+    for (const auto &c : periods) {
+        list.imText[size_t(c.era)] = QString::fromUtf8(c.eraName);
+        list.imNumber[size_t(c.first)] = c.y;
+        list.imNumber[size_t(c.first + 1)] = c.m;
+        list.imNumber[size_t(c.first + 2)] = c.d;
+    }
+    state.ini.kumamoto = 1;
+    const QString pdf = file("kuma.pdf");
+    printJob().gszPdfPath = pdf;
+    RecordPrinterAndPreview(true);
+    MsgBoxResponder boxes;
+    boxes.answer(vbNo, QStringLiteral("ＰＤＦファイルを作成しました。"));
+    list.options[GroupFormStyle] = 4;
+    SetTimeListPages(state);
+    EXPECT_TRUE(DrawTimeListPages(state, 1, 1, kPrintPdf));
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].mode, kPrintPdf);
+    const std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(FieldText(pages[0], "期間Ａ"), "平成30年1月2日");
+    for (const auto &c : periods)
+        EXPECT_EQ(FieldText(pages[0], c.field), QString::fromUtf8(c.text)) << c.field;
+    EXPECT_EQ(FieldText(pages[0], "メモ・最終"), "最終価格用");
+    EXPECT_EQ(FieldText(pages[0], "種類"), "（２）");
 }
 
 TEST(TimeListKumamotoTest, LotNumberTextAndItsField) {

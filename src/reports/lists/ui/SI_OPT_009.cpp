@@ -255,6 +255,7 @@ QWidget *SI_OPT_009::buildPanel(RateListKind kind) {
     vaSpread[k] = new SpreadWidget(panel, &list);
     vaSpread[k]->setObjectName(QStringLiteral("vaSpread_%1").arg(k));
     vaSpread[k]->installEventFilter(new EnterKeys(vaSpread[k], list, kind));
+    KeepInputMethodOffWithin(vaSpread[k]);
     v->addWidget(vaSpread[k], 1);
     connect(&list, &GridModel::Change, this,
             [this, kind](int, int row) { RunGuarded([&] { RecalcRateRow(this->list(kind), kind, row); }); });
@@ -262,8 +263,11 @@ QWidget *SI_OPT_009::buildPanel(RateListKind kind) {
         if (col == RateListLayoutOf(kind).button)
             RunGuarded([&] { OpenBreakdown(kind, row); });
     });
-    connect(&list, &GridModel::activeCellChanged, this,
-            [this, kind](int col, int row) { RunGuarded([&] { ShowPointList(kind, col, row); }); });
+    // The cell the user or the program moves to.
+    connect(&list, &GridModel::LeaveCell, this, [this, kind](int, int, int col, int row, bool *cancel) {
+        if (!*cancel)
+            RunGuarded([&] { ShowPointList(kind, col, row); });
+    });
     return panel;
 }
 

@@ -8,11 +8,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/ToolBars.h"
 #include "controls/WindowPos.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
+#include "platform/cursor/Hourglass.h"
 #include "platform/text/VbText.h"
 #include "reports/lists/RateListStore.h"
 
@@ -51,6 +53,7 @@ SI_OPT_009_1::SI_OPT_009_1(QWidget *parent) : QDialog(parent) {
     vaSpread1 = new SpreadWidget(this, m_grid);
     vaSpread1->setObjectName(QStringLiteral("vaSpread1"));
     vaSpread1->setMinimumSize(480, 230);
+    KeepInputMethodOffWithin(vaSpread1);
     row->addWidget(vaSpread1, 1);
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -99,7 +102,11 @@ SI_OPT_009_1::SI_OPT_009_1(QWidget *parent) : QDialog(parent) {
         if (col == kColCategory || col == kColRate)
             RunGuarded([&] { KEISAN(); });
     });
-    connect(m_grid, &GridModel::activeCellChanged, this, [this](int col, int r) { Mst_Disp(col, r); });
+    // The cell the user or the program moves to.
+    connect(m_grid, &GridModel::LeaveCell, this, [this](int, int, int col, int r, bool *cancel) {
+        if (!*cancel)
+            Mst_Disp(col, r);
+    });
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { PickLine(List1->row(item)); });
     CenterFormOnScreen(this);
     RestoreFormPosition(this, kFormName);
@@ -115,6 +122,7 @@ void SI_OPT_009_1::Load(GridModel &list, int row, int s, int e, int f) {
     m_f = f;
     if (row == 0)
         return;
+    HourglassCursor hourglass;
     m_grid->ClearText(GridBlock(1, 1, 4, kTotalRow));
     const BreakdownItems stored = ReadBreakdown(list, row, s);
     const BreakdownBoxes boxes = ReadBreakdownBoxes(list, row, f);
@@ -184,6 +192,7 @@ void SI_OPT_009_1::showEvent(QShowEvent *event) {
 
 void SI_OPT_009_1::done(int result) {
     if (m_ok && m_list && m_row > 0) {
+        HourglassCursor hourglass;
         KEISAN();
         WriteBreakdown(*m_list, m_row, m_s, m_f, items(), m_boxes);
     }
