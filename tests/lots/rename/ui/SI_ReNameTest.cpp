@@ -36,7 +36,16 @@
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 
+#include <QAbstractSpinBox>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QKeyEvent>
+
+#include "controls/Twips.h"
+#include "grid/ui/SpreadWidget.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/MasterListSupport.h"
 
 namespace doza {
 namespace {
@@ -496,6 +505,110 @@ TEST_F(SI_ReNameTest, EnterOrderOfTheConditionInputs) {
     EXPECT_TRUE(s->mst_name(7).endsWith(U("sicd_313.MDB"), Qt::CaseInsensitive));
     EXPECT_TRUE(s->mst_name(11).endsWith(U("simt_002.MDB"), Qt::CaseInsensitive));
     EXPECT_TRUE(s->mst_name(3).isEmpty());
+}
+
+// Panels between the tabs and the status line follow the form's size; the grids share the height.
+TEST_F(SI_ReNameTest, PanelsAndGridsFollowTheFormSize) {
+    makeWork(kThree);
+    SI_ReName *s = open();
+    s->show();
+    const int top = TwipsToPixels(420) * 2, status = TwipsToPixels(420);
+    for (QSize size : {QSize(900, 600), QSize(1200, 900)}) {
+        SCOPED_TRACE(size.width());
+        s->resize(size);
+        QApplication::processEvents();
+        for (QWidget *p : s->SSPanel1)
+            EXPECT_EQ(p->geometry(), QRect(0, top, size.width(), size.height() - top - status));
+        EXPECT_EQ(s->findChild<QWidget *>(U("SSBuutom"))->geometry(),
+                  QRect(0, size.height() - status, size.width(), status));
+        QWidget *oldView = s->vaSpread1[0], *newView = s->vaSpread1[1];
+        EXPECT_EQ(oldView->height(), newView->height());
+        EXPECT_EQ(oldView->y(), newView->y());
+        EXPECT_GE(s->SSPanel1[0]->width() - newView->mapTo(s->SSPanel1[0], QPoint(newView->width(), 0)).x(),
+                  TwipsToPixels(200));
+        EXPECT_GT(oldView->height(), size.height() / 2);
+    }
+    // The number inputs are plain text boxes: nothing on the screen has spin buttons.
+    for (QAbstractSpinBox *box : s->findChildren<QAbstractSpinBox *>())
+        EXPECT_EQ(box->buttonSymbols(), QAbstractSpinBox::NoButtons) << box->objectName().toStdString();
+}
+
+// The floating pick list of the condition inputs: its master, place and colour, Enter and double-click.
+TEST_F(SI_ReNameTest, PickListsOfTheConditionInputs) {
+    folders().gszLotCodePath = path("CODE_SI");
+    folders().gszLotMasterPath = path("MST_SI");
+    QDir().mkpath(folders().gszLotCodePath);
+    QDir().mkpath(folders().gszLotMasterPath);
+    test::InsertRows(EnsureLotCode(LotCodeCity, 13), U("INSERT INTO 主テーブル (行番号, コード, 項目1) VALUES (?, ?, ?)"),
+               {{1.0, 201.0, U("A市")}, {2.0, 202.0, U("B市")}});
+    test::InsertRows(EnsureLotMaster(1), U("INSERT INTO 主テーブル (行番号, 項目) VALUES (?, ?)"),
+               {{1.0, U("甲")}, {2.0, U("乙")}});
+    makeWork(kThree);
+    SI_ReName *s = open();
+    s->SSCommand1_Click(1);
+    s->show();
+    s->activateWindow();
+    QApplication::setActiveWindow(s);
+    QListWidget *list = s->List1;
+    const auto texts = [list] {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    };
+    const auto enter = [](QWidget *w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    };
+    const auto twips = [](int l, int t, int w, int h) {
+        return QRect(TwipsToPixels(l), TwipsToPixels(t), TwipsToPixels(w), TwipsToPixels(h));
+    };
+
+    s->ImNumber1[0]->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry(), twips(7600, 600, 4000, 6300));
+    EXPECT_TRUE(list->styleSheet().contains(U("#008080")));
+    EXPECT_EQ(list->count(), 2);
+    s->ImNumber1[0]->setText(U("202"));
+    enter(s->ImNumber1[0]);
+    EXPECT_EQ(s->ImText1[0]->text(), U("B市"));
+    EXPECT_EQ(QApplication::focusWidget(), s->ImNumber1[1]);
+
+    // The choice master of 標準宅地№ in navy; a double-click fills the number and its name.
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->styleSheet().contains(U("#000080")));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(texts()[1].endsWith(U("|乙")));
+    Q_EMIT list->itemDoubleClicked(list->item(1));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(s->ImNumber1[1]->text(), U("2"));
+    EXPECT_EQ(s->ImText1[1]->text(), U("乙"));
+    EXPECT_EQ(QApplication::focusWidget(), s->ImNumber1[2]);
+
+    // An unchanged value looks nothing up; an input whose master is missing or that has none shows no list.
+    s->ImText1[0]->setText(U("手入力"));
+    s->ImNumber1[0]->setFocus();
+    enter(s->ImNumber1[0]);
+    EXPECT_EQ(s->ImText1[0]->text(), U("手入力"));
+    for (int index : {5, 2, 14}) {
+        s->ImNumber1[size_t(index)]->setFocus();
+        EXPECT_FALSE(list->isVisible()) << index;
+    }
+
+    // The lot-number inputs list the register's distinct numbers in order.
+    s->ImText1[7]->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry(), twips(7600, 405, 4000, 6500));
+    EXPECT_EQ(texts(), (QStringList{U("AB"), U("X")}));
+    Q_EMIT list->itemDoubleClicked(list->item(1));
+    EXPECT_EQ(s->ImText1[7]->text(), U("X"));
+    s->ImText1[1]->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    s->ImText1[2]->setFocus();
+    EXPECT_FALSE(list->isVisible());
+    s->ImText1[1]->setFocus();
+    s->SSCommand1[0]->click();
+    EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(SI_ReNameTest, ClosingReturnsToTheOpenerAndKeepsTheEnterDirection) {
