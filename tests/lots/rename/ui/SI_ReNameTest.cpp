@@ -39,6 +39,7 @@
 #include <QAbstractSpinBox>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QKeyEvent>
 
 #include "controls/Twips.h"
@@ -505,6 +506,65 @@ TEST_F(SI_ReNameTest, EnterOrderOfTheConditionInputs) {
     EXPECT_TRUE(s->mst_name(7).endsWith(U("sicd_313.MDB"), Qt::CaseInsensitive));
     EXPECT_TRUE(s->mst_name(11).endsWith(U("simt_002.MDB"), Qt::CaseInsensitive));
     EXPECT_TRUE(s->mst_name(3).isEmpty());
+}
+
+// Every column of a listed row, the tabs, range mode and the rows and scrolling the two grids share.
+TEST_F(SI_ReNameTest, ColumnsTabsRangeModeAndTheSharedRow) {
+    std::vector<Lot> lots = kThree;
+    for (int i = 3; i <= 30; ++i)
+        lots.push_back({201, "A市", "Y", double(i), 0, double(i)});
+    makeWork(lots);
+    SI_ReName *s = open();
+    s->show();
+    ASSERT_EQ(s->oldGrid.MaxRows(), 31);
+    QStringList first;
+    for (int c = 2; c <= 16; ++c)
+        first << s->oldGrid.GetText(c, 1);
+    EXPECT_EQ(first, (QStringList{"201", U("A市"), "", "AB", "1", "3", U("略"), "1", "2", "", "", "", "", "",
+                                  U("普通住宅")}));
+
+    s->SSCommand1_Click(2);
+    EXPECT_TRUE(s->SSPanel1[2]->isVisible());
+    EXPECT_FALSE(s->SSPanel1[0]->isVisible());
+    EXPECT_TRUE(s->SSCommand1[2]->styleSheet().contains(U("#efb516")));
+    EXPECT_TRUE(s->SSCommand1[2]->styleSheet().contains(U("bold")));
+    EXPECT_TRUE(s->SSCommand1[0]->styleSheet().contains(U("#e0e0e0")));
+    s->SSCommand1_Click(0);
+
+    s->Check1[2]->setChecked(true);
+    EXPECT_EQ(s->vaSpread1[1]->editTriggers(), QAbstractItemView::NoEditTriggers);
+    s->Check1[2]->setChecked(false);
+    EXPECT_NE(s->vaSpread1[1]->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    s->newGrid.SetActiveCell(8, 3);
+    EXPECT_EQ(s->oldGrid.ActiveRow(), 3);
+    EXPECT_EQ(s->oldGrid.ActiveCol(), 2);
+    EXPECT_EQ(s->oldGrid.BackColor(5, 3), 0xFFFFC0);
+    EXPECT_EQ(s->newGrid.BackColor(5, 3), 0xFFFFC0);
+    EXPECT_EQ(s->oldGrid.BackColor(5, 1), 0xFFFFFF);
+    s->vaSpread1[0]->verticalScrollBar()->setValue(5);
+    EXPECT_EQ(s->vaSpread1[1]->verticalScrollBar()->value(), 5);
+
+    // 全ON ticks the unchanged rows too; each of them is refused as already there.
+    s->RunTool(U("ID_全ON"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes);
+    for (int i = 0; i < 31; ++i)
+        boxes.answer(vbOK, U("既に存在"));
+    boxes.answer(vbOK, U("処理は終了しました。"));
+    s->CSCmdBtn1[3]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(registerKeys().size(), 31);
+}
+
+// From the key-check screen a register whose keys all follow the ward form lists nothing.
+TEST_F(SI_ReNameTest, KeyCheckViewOfConformingKeysIsEmpty) {
+    makeWork({{101, "千代田区", "千代田区", 1, 2}, {123, "江戸川区", "江戸川", 12, 5}});
+    MsgBoxResponder none;
+    SI_ReName *s = open(U("SI_OPT_13_Key"));
+    EXPECT_EQ(s->oldGrid.MaxRows(), 0);
+    EXPECT_EQ(s->newGrid.MaxRows(), 0);
+    EXPECT_TRUE(none.calls().empty());
 }
 
 // Panels between the tabs and the status line follow the form's size; the grids share the height.
