@@ -18,6 +18,11 @@
 #include "reports/pages/H21Pages.h"
 #include "reports/pages/H21Summary.h"
 #include "reports/pages/PageFrame.h"
+#include "common/PrintFormat.h"
+#include "reports/PrintTexts.h"
+#include "settings/CodeMasters.h"
+#include "settings/MasterListSupport.h"
+#include "common/TitleInfo.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/LotTreeDbs.h"
@@ -312,6 +317,72 @@ TEST_F(H21FrameTest, PriceSummaryByPageKind) {
     EXPECT_EQ(text(drawPrices(kH21Form3), "個性率"), U("1")); // "#.#": no trailing point
     gtSettings().SummaryStyleNo = kH21SumRur;
     EXPECT_EQ(text(drawPrices(kH21Form3), "個性率"), QString());
+}
+
+// Each block writes only the fields of its page kind; the others keep the form's own text.
+TEST_F(H21FrameTest, BlocksWriteOnlyTheFieldsOfTheirPageKind) {
+    QByteArray form = "DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n";
+    const char *names[] = {"頁",       "宅地1",    "所在地番", "住居表示", "地積",     "標準価格",   "鑑定総額",
+                           "鑑定価格", "比準価格", "収益価格", "積算価格", "規準価格", "(比)準価格", "個性率"};
+    int y = 1000;
+    for (const char *n : {"宅地2", "宅地3", "宅地4"})
+        form += QStringLiteral("field name=\"%1\" x=1000 y=500 w=800 h=400 size=300x300\n").arg(U(n)).toUtf8();
+    for (const char *n : names)
+        form += QStringLiteral("field name=\"%1\" x=1000 y=%2 w=8000 h=400 size=300x300 hansize=150x300 text=\"原\"\n")
+                    .arg(U(n))
+                    .arg(y += 500)
+                    .toUtf8();
+    writeFile(U("Zav_U8/H21_KIND.crf"), form + "END\n");
+    titleInfo().prefectureNo = 14;
+    test::InsertRows(EnsureLotCode(LotCodeCity, 14), U("INSERT INTO 主テーブル (行番号, コード, 項目2) VALUES (?, ?, ?)"),
+                     {{1.0, 7.0, U("東町市")}});
+    register_({{"所在地番", U("一丁目1番")}, {"住居表示", U("1-1")}, {"地積", 165.5}});
+    prices({{"標準価格", 120000},
+            {"鑑定価格", 110000},
+            {"総額", 18205000},
+            {"比準価格", 121000},
+            {"収益価格", 95000},
+            {"積算価格", 119000},
+            {"公示価格", 130000},
+            {"基準価格", 125000},
+            {"個性率", 0.95}});
+    options.SetCheck(1, 0);
+    const QString o = U("原");
+    const struct {
+        int kind;
+        std::vector<QString> expected; // in the order of names
+    } cases[] = {
+        {kH21Form1,
+         {o, "A", U("一丁目1番"), "1-1", o, "120,000", "18,205,000", "110,000", o, o, o, o, o, o}},
+        {kH21Form2, {o, "A", U("一丁目1番"), o, AreaText(165.5), o, o, o, "121,000", "95,000", "119,000", o, o, o}},
+        {kH21Form3, {o, "A", o, o, o, "120,000", "18,205,000", "110,000", o, o, o, "130,000", "125,000", "1.0"}},
+        {6, {o, o, o, o, o, o, o, o, o, o, o, o, o, o}},
+    };
+    const auto drawKind = [&](int kind) {
+        EXPECT_TRUE(H21_DrawPage(call(), kind, U("H21_KIND.crf"), [](H21Page &p) {
+            H21_LotHeaderBlock(p);
+            H21_PriceSummaryBlock(p);
+        }));
+        const std::vector<ReportPage> out = TakeRecordedPages();
+        return out.empty() ? ReportPage(ReportForm{}) : out.back();
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        const ReportPage p = drawKind(c.kind);
+        for (size_t i = 0; i < std::size(names); ++i)
+            EXPECT_EQ(text(p, names[i]), c.expected[i]) << names[i];
+    }
+    // The location with the municipality's name; a null income leaves the form's text, a 0 prints empty.
+    options.SetCheck(1, 1);
+    EXPECT_EQ(text(drawKind(kH21Form2), "所在地番"), U("東町市一丁目1番"));
+    EXPECT_EQ(text(drawKind(kH21Form1), "所在地番"), U("東町市一丁目1番"));
+    for (const QVariant &income : {QVariant(), QVariant(0.0)}) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_00.MDB"))));
+        db.Execute(U("UPDATE 主テーブル SET 収益価格 = ?"), {income});
+        DB_Close(db);
+        EXPECT_EQ(text(drawKind(kH21Form2), "収益価格"), income.isNull() ? o : QString());
+    }
 }
 
 TEST_F(H21FrameTest, MissingFormDatabasesAndRowsLeaveTheFormAsItIs) {
