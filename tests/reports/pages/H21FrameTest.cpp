@@ -13,6 +13,7 @@
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
 #include "reports/output/ReportFields.h"
+#include "reports/output/Workbook.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/H21IssuerBlocks.h"
 #include "reports/pages/H21Pages.h"
@@ -418,6 +419,35 @@ TEST_F(H21FrameTest, AbbreviationAndWorkbookMode) {
         EXPECT_EQ(p.page->object(U("提出先"))->text, U("東町長"));
     }));
     EXPECT_TRUE(TakeRecordedPages().empty());
+}
+
+// Every page opens at the 5 mm origin in the default 3 mm font of the font setting; in workbook mode only the
+// lot number fields reach the selected sheet.
+TEST_F(H21FrameTest, PageOriginFontAndTheSelectedSheet) {
+    register_({{"所在地番", U("東町一丁目1番")}});
+    titleAndCover();
+    for (int mincho : {0, 1}) {
+        gtSettings().MinchoFont = mincho;
+        const ReportPage p = draw(kH21Form1);
+        EXPECT_EQ(p.output.originX, 500);
+        EXPECT_EQ(p.output.originY, 500);
+        EXPECT_EQ(p.font.zenWidth, 300);
+        EXPECT_EQ(p.font.zenHeight, 300);
+        EXPECT_EQ(p.font.zenName, mincho ? U("ＭＳ 明朝") : U("ＭＳ ゴシック"));
+    }
+    ReportWorkbookContext &wb = reportWorkbook();
+    wb.goXlsBook = std::make_unique<Workbook>();
+    WorksheetModel sheet;
+    sheet.name = U("様式1");
+    sheet.localNames.insert(U("宅地1"), CellRange{1, 1, 1, 1});
+    sheet.localNames.insert(U("所在地番"), CellRange{2, 2, 2, 2});
+    wb.goXlsBook->sheets.push_back(sheet);
+    ASSERT_TRUE(Excel_GetSheet(wb.goXlsBook.get(), wb.goXlsSheet, U("様式1")));
+    EXPECT_TRUE(H21_DrawPage(call(kPrintWorkbook), kH21Form1, U("F-1.crf"),
+                             [](H21Page &p) { H21_LotHeaderBlock(p); }));
+    EXPECT_TRUE(TakeRecordedPages().empty());
+    EXPECT_TRUE(Excel_CellText(wb.goXlsSheet, 2, 2).startsWith(U("A"))); // the lot number as the sheet holds it
+    EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 3, 3), QString()); // set on the form object only
 }
 
 // 様式１ through its drawer.
