@@ -20,6 +20,7 @@
 #include "reports/pages/H21Summary.h"
 #include "reports/pages/PageFrame.h"
 #include "common/PrintFormat.h"
+#include "common/PrinterSettings.h"
 #include "reports/PrintTexts.h"
 #include "settings/CodeMasters.h"
 #include "settings/MasterListSupport.h"
@@ -435,6 +436,16 @@ TEST_F(H21FrameTest, PageOriginFontAndTheSelectedSheet) {
         EXPECT_EQ(p.font.zenHeight, 300);
         EXPECT_EQ(p.font.zenName, mincho ? U("ＭＳ 明朝") : U("ＭＳ ゴシック"));
     }
+    // The paper of the dialog's printer settings and both sides when asked.
+    SavePrinterSettings(options.formName.isEmpty() ? U("SI_prn_01") : options.formName, U("B4"), 100, 0, 0);
+    PageDrawCall duplex = call();
+    duplex.duplex = 1;
+    ASSERT_TRUE(H21_DrawPage(duplex, kH21Form1, U("F-1.crf"), {}));
+    const std::vector<ReportPage> sides = TakeRecordedPages();
+    ASSERT_EQ(sides.size(), 1u);
+    EXPECT_EQ(sides[0].output.paperName, U("B4"));
+    EXPECT_EQ(sides[0].output.duplex, 2);
+
     ReportWorkbookContext &wb = reportWorkbook();
     wb.goXlsBook = std::make_unique<Workbook>();
     WorksheetModel sheet;
