@@ -289,6 +289,141 @@ TEST_F(H21FrameTest, CoverNumberSettingsAndLongConditions) {
     EXPECT_EQ(text(p, "評価条件"), U("\r\n") + QString(U("あ")).repeated(120));
 }
 
+// The qualification, the strike lines, the mark and the boxes of the long texts under each style.
+TEST_F(H21FrameTest, IssuerAndConditionsByStyle) {
+    QByteArray form = "DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n";
+    const char *fields[] = {"価格和暦", "価格年",     "価格月",     "提出先",     "発行番号",
+                            "発行番号中央", "発行年月日", "不動産住所", "不動産名称", "資格",
+                            "鑑定士資格", "氏名",       "市区町村",   "利害関係",   "評価条件",
+                            "評価条件2",  "価格の種類との関係", "価格の種類との関係2", "評価員番号",
+                            "依頼目的",   "不動産の種別", "価格の種類", "鑑定評価日", "実地調査日",
+                            "確認資料",   "照合結果"};
+    int y = 500;
+    for (const char *n : fields)
+        form += QStringLiteral("field name=\"%1\" x=1000 y=%2 w=8000 h=400 size=300x300 text=\"原\"\n")
+                    .arg(U(n))
+                    .arg(y += 500)
+                    .toUtf8();
+    for (const char *n : {"Label第", "Label号"})
+        form += QStringLiteral("text name=\"%1\" x=500 y=500 w=400 h=400 size=300x300 text=\"%2\"\n")
+                    .arg(U(n), U(n).right(1))
+                    .toUtf8();
+    writeFile(U("Zav_U8/H21_HEAD.crf"), form + "END\n");
+    titleAndCover(U(""));
+    const QString longText = QString(U("あ")).repeated(120), o = U("原");
+    const auto update = [](const char *file, const QString &sql, const QVariantList &values) {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U(file))));
+        db.Execute(sql, values);
+        DB_Close(db);
+    };
+    update("SI_10.MDB", U("UPDATE サブテーブル SET 不動産の種別 = '宅地', 評価員番号 = 'E12'"), {});
+    update("SI_01.MDB", U("UPDATE 主テーブル SET 発行年 = 0"), {});
+    const struct {
+        int style, print;
+        bool longConditions, longRelation;
+        const char *qualification, *title; // 資格 and 鑑定士資格
+        int strikeY;                       // 0: no lines
+        int markX, markY;
+        const char *conditionsBox, *relationBox, *number;
+    } cases[] = {
+        {3, 5, true, true, "不動産鑑定士", "原", 0, 8350 + 950, 11450, "評価条件", "価格の種類との関係", "E12"},
+        {1, 5, true, true, "原", "不動産鑑定士(補)", 8500, 9350 + 950, 9850, "評価条件", "価格の種類との関係", "原"},
+        {2, 5, false, false, "原", "不動産鑑定士(補)", 10100, 9050 + 950, 13550, "評価条件", "価格の種類との関係",
+         "原"},
+        {4, 5, false, true, "原", "不動産鑑定士(補)", 9000, 9650 + 950, 11850, "評価条件2", "価格の種類との関係2",
+         "原"},
+        {4, 4, false, true, "原", "不動産鑑定士(補)", 9000, 9650 + 950, 11850, "評価条件2", "価格の種類との関係", "原"},
+        {0, 5, false, true, "原", "不動産鑑定士(補)", 9000, 9650 + 950, 11850, "評価条件", "価格の種類との関係2", "原"},
+        {5, 5, true, true, "原", "不動産鑑定士(補)", 9000, 9650 + 950, 11850, "評価条件2", "価格の種類との関係", "原"},
+        {6, 5, true, false, "原", "不動産鑑定士(補)", 9000, 9650 + 950, 11850, "評価条件2", "価格の種類との関係", "原"},
+    };
+    gtSettings().IssueNoSource = 0;
+    gtSettings().IssueDateSource = 0;
+    gtSettings().IssueNoCentred = 1;
+    gtSettings().AppraiserTitle = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(c.style) + "/" + std::to_string(c.print));
+        gtSettings().SummaryStyleNo = c.style;
+        gtSettings().PrintStyleNo = c.print;
+        update("SI_10.MDB", U("UPDATE サブテーブル SET 評価条件 = ?, 価格の種類との関係 = ?"),
+               {c.longConditions ? longText : U("短い"), c.longRelation ? longText : U("短い")});
+        ASSERT_TRUE(H21_DrawPage(call(), kH21Form1, U("H21_HEAD.crf"), [](H21Page &p) {
+            H21_IssuerBlock(p);
+            H21_ConditionsBlock(p);
+        }));
+        const std::vector<ReportPage> out = TakeRecordedPages();
+        ASSERT_EQ(out.size(), 1u);
+        const ReportPage &p = out[0];
+        EXPECT_EQ(text(p, "資格"), U(c.qualification));
+        EXPECT_EQ(text(p, "鑑定士資格"), U(c.title));
+        const std::vector<PageDrawing> lines = drawn(p, PageDrawing::Line);
+        if (c.strikeY) {
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0].x, 23950 - (c.strikeY == 9000 ? 50 : 0));
+            EXPECT_EQ(lines[0].x + lines[0].width, 24500);
+            EXPECT_EQ(lines[0].y, c.strikeY);
+            EXPECT_EQ(lines[1].y, c.strikeY + 100);
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+        const std::vector<PageDrawing> circles = drawn(p, PageDrawing::Ellipse);
+        ASSERT_EQ(circles.size(), 1u);
+        EXPECT_EQ(circles[0].x + 250, c.markX);
+        EXPECT_EQ(circles[0].y + 200, c.markY);
+        EXPECT_EQ(text(p, "利害関係"), U("無 ・ 有 (  )"));
+        const QString conditions = c.longConditions ? longText : U("短い");
+        const QString relation = c.longRelation ? longText : U("短い");
+        for (const char *box : {"評価条件", "評価条件2"})
+            EXPECT_EQ(text(p, box), QString(box) == c.conditionsBox ? conditions : o) << box;
+        for (const char *box : {"価格の種類との関係", "価格の種類との関係2"})
+            EXPECT_EQ(text(p, box), QString(box) == c.relationBox ? relation : o) << box;
+        EXPECT_EQ(text(p, "評価員番号"), U(c.number));
+        EXPECT_EQ(text(p, "市区町村"), c.print == 4 ? U("横浜市") : o);
+        // The title's number centred; a year of 0 prints no digits.
+        EXPECT_EQ(text(p, "発行番号中央"), U("77"));
+        EXPECT_EQ(text(p, "発行番号"), o);
+        EXPECT_EQ(text(p, "発行年月日"), U("令和　年　１月　１日　"));
+        EXPECT_EQ(text(p, "不動産の種別"), U("宅地"));
+    }
+
+    // From the cover record: nulls write nothing; the labels are hidden on the selected sheet in workbook mode.
+    update("SI_10.MDB", U("UPDATE 主テーブル SET 発行番号 = NULL, 発行年月日 = NULL"), {});
+    gtSettings().IssueNoSource = 1;
+    gtSettings().IssueDateSource = 1;
+    gtSettings().IssueNoNoDaiGo = 1;
+    gtSettings().SummaryStyleNo = 0;
+    ASSERT_TRUE(H21_DrawPage(call(), kH21Form1, U("H21_HEAD.crf"), [](H21Page &p) { H21_ConditionsBlock(p); }));
+    std::vector<ReportPage> out = TakeRecordedPages();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(text(out[0], "発行番号"), o);
+    EXPECT_EQ(text(out[0], "発行番号中央"), o);
+    EXPECT_EQ(text(out[0], "発行年月日"), o);
+    EXPECT_TRUE(visible(out[0], "Label号"));
+    update("SI_10.MDB", U("UPDATE 主テーブル SET 発行番号 = '12'"), {});
+    ReportWorkbookContext &wb = reportWorkbook();
+    wb.goXlsBook = std::make_unique<Workbook>();
+    WorksheetModel sheet;
+    sheet.name = U("様式1");
+    sheet.shapes.insert(U("Label第"), WorkbookShape{CellRange{1, 1, 1, 1}, U("第"), true});
+    sheet.shapes.insert(U("Label号"), WorkbookShape{CellRange{2, 1, 2, 1}, U("号"), true});
+    wb.goXlsBook->sheets.push_back(sheet);
+    ASSERT_TRUE(Excel_GetSheet(wb.goXlsBook.get(), wb.goXlsSheet, U("様式1")));
+    EXPECT_TRUE(H21_DrawPage(call(kPrintWorkbook), kH21Form1, U("H21_HEAD.crf"),
+                             [](H21Page &p) { H21_ConditionsBlock(p); }));
+    EXPECT_FALSE(wb.goXlsBook->sheets[0].shapes.value(U("Label第")).visible);
+    EXPECT_FALSE(wb.goXlsBook->sheets[0].shapes.value(U("Label号")).visible);
+
+    // A form without the earlier fields still gets the later ones.
+    ResetReportWorkbook();
+    writeFile(U("Zav_U8/H21_NAME.crf"), "DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n"
+                                        "field name=\"氏名\" x=1000 y=1000 w=8000 h=400 size=300x300\nEND\n");
+    ASSERT_TRUE(H21_DrawPage(call(), kH21Form1, U("H21_NAME.crf"), [](H21Page &p) { H21_IssuerBlock(p); }));
+    out = TakeRecordedPages([] {});
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(text(out[0], "氏名"), U("山田 太郎"));
+}
+
 TEST_F(H21FrameTest, PriceSummaryByPageKind) {
     register_({{"所在地番", U("東町一丁目1番")}, {"住居表示", U("1-1")}, {"地積", 165.5}});
     prices({{"標準価格", 120000},
