@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "common/DbOpener.h"
 #include "common/SettingsRecord.h"
@@ -661,6 +662,48 @@ TEST_F(H21Form1Test, ParentOnThePrinterIsFollowedByItsChildSummaryPages) {
     EXPECT_EQ(print(kPrintPreview).size(), 1u);
     gtSettings().PrintChildSummary = 0;
     EXPECT_EQ(print(kPrintPrinter).size(), 1u);
+}
+
+// Thirteen children fill one child page; a quote in the parent's lot number is only a value of the query;
+// the PDF leaves the child pages out as the preview does.
+TEST_F(H21Form1Test, ThirteenChildrenOfAQuotedLotGiveOnePage) {
+    const LotKey quoted{7, U("東町"), U("A'B"), 1, 0};
+    Database tree;
+    CreateDb_SI_04(1, LotFilePath(U("SI_04.MDB")), tree);
+    ASSERT_TRUE(DB_Open(tree, LotFilePath(U("SI_04.MDB"))));
+    for (int i = 1; i <= 13; ++i)
+        tree.Execute(
+            U("INSERT INTO 主テーブル (親, 位置, 市区町村№, 市区町村, 標準宅地番号, 標準宅地番号１, 標準宅地番号２, "
+              "親市区町村№, 親市区町村, 親標準宅地番号, 親標準宅地番号１, 親標準宅地番号２) "
+              "VALUES (0, ?, 7, '東町', 'C', ?, 0, 7, '東町', ?, 1, 0)"),
+            {i, i, quoted.lotNo});
+    DB_Close(tree);
+    EXPECT_EQ(H21_ChildLotCount(quoted), 13);
+    EXPECT_EQ(H21_ChildLotCount(kKey), 0);
+    PageDrawCall c = call(kPrintPrinter);
+    c.key = quoted;
+    c.pageNo = U("3");
+    H21_Form1(c);
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(text(pages[1], "頁"), U("4"));
+    // The PDF writer itself: a file of Form 1's page alone.
+    StopRecordingPages();
+    const QString pdf = path(U("親.pdf"));
+    printJob().gszPdfPath = pdf;
+    c.mode = kPrintPdf;
+    H21_Form1(c);
+    ASSERT_TRUE(EndPrintJob(kPrintPdf));
+    QProcess info;
+    info.start(U("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(U("Pages:\\s+1\n"))));
+    StartRecordingPages();
+    c.mode = kPrintPreview;
+    H21_Form1(c);
+    pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(pages[0].path().endsWith(U("F-1.crf")));
 }
 
 TEST_F(H21Form1Test, OpinionTitlesUnderTheStandardStyle) {
