@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "common/SettingsRecord.h"
@@ -9,7 +10,11 @@
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/pages/H21CaseBlock.h"
 #include "reports/pages/H21Form2.h"
+#include "storage/MasterDbs.h"
+#include "storage/TransactionCaseDb.h"
+#include "common/Context.h"
 #include "reports/pages/PageFrame.h"
 #include "reports/pages/H21Frame.h"
 #include "storage/CostApproachDb.h"
@@ -292,6 +297,52 @@ TEST_F(H21Form2Test, YokohamaPageWithThreeCasesIndirectIncomeAndCost) {
     EXPECT_EQ(text(q, "原価43"), U(" － "));
     EXPECT_EQ(text(q, "原価45"), U("0.0"));
     EXPECT_EQ(text(q, "造成内訳1-5"), U("-1.0"));
+}
+
+// The municipality's print name from the case cards, the area choices, the remaining macros and a grid
+// subtotal without a grid.
+TEST_F(H21Form2Test, CaseLocationsAreasAndPriceMacros) {
+    threeCasesIndirectIncomeAndCost();
+    folders().gszCaseMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    const QString master = path(U("MST/MST_003_14.MDB"));
+    {
+        Database db;
+        CreateMasterFileFromSchema(master, db,
+                                   U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
+                                     "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
+        DB_Close(db);
+        ASSERT_TRUE(DB_Open(db, master));
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 7, '東町', '東町  ')"));
+        DB_Close(db);
+        Create_TorihikiDB(U("SI_T01"), LotFilePath(U("SI_T01.MDB")), db);
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_T01.MDB"))));
+        for (const auto &[value, code] : {std::pair{2, 14}, std::pair{3, 7}})
+            db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('T', 1, 1, ?, ?)"),
+                       {value, code});
+        DB_Close(db);
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_05.MDB"))));
+        db.Execute(U("UPDATE 主テーブル SET 管理1 = 'T', 番号1 = 1, 理由 = '＄Ｂ/＄Ｄ/＄予備１', 補正後価格4 = 77000"));
+        DB_Close(db);
+    }
+    SettingsRecord &s = gtSettings();
+    s.SalesCardAddCity = 1;
+    const struct {
+        int rounding;
+        const char *area;
+    } areas[] = {{1, "164"}, {2, "165"}, {3, "160"}, {0, "164.50"}};
+    for (const auto &a : areas) {
+        s.SalesAreaRounding = a.rounding;
+        const ReportPage p = page();
+        EXPECT_EQ(text(p, "取引地積1"), U(a.area)) << a.rounding;
+        EXPECT_EQ(text(p, "取引所在1"), U("東町西町一丁目"));
+        EXPECT_EQ(text(p, "取引所在2"), U("北町")); // no card values: as stored
+        EXPECT_EQ(text(p, "取引理由"), U("103,000/99,500/77,000"));
+    }
+    QFile::remove(LotFilePath(U("SI_T01.MDB")));
+    EXPECT_EQ(text(page(), "取引所在1"), U("西町一丁目"));
+    EXPECT_EQ(H21_GridSubtotalText(nullptr, kKey, 2, 5, 3, 0), U("0"));
+    EXPECT_EQ(H21_GridSubtotalText(nullptr, kKey, 2, 5, 3, 1), U("0.0"));
 }
 
 TEST_F(H21Form2Test, DirectIncomeRatesTitleAndLabelsOnThePlainForm) {
