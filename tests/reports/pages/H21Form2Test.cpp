@@ -12,6 +12,7 @@
 #include "reports/output/RecordingSink.h"
 #include "reports/pages/H21CaseBlock.h"
 #include "reports/pages/H21Form2.h"
+#include "storage/IncomeCaseDbs.h"
 #include "storage/MasterDbs.h"
 #include "storage/TransactionCaseDb.h"
 #include "common/Context.h"
@@ -414,6 +415,67 @@ TEST_F(H21Form2Test, DirectIncomeRatesTitleAndLabelsOnThePlainForm) {
     EXPECT_EQ(text(p, "収益19"), U("-20"));
     EXPECT_EQ(text(p, "収益20-1"), QString());
     EXPECT_EQ(text(p, "収益29-1"), QString());
+}
+
+// The indirect case named with its municipality, the time rate on its own setting, method 3, and a record
+// without r: that field is passed over and the next one is still written.
+TEST_F(H21Form2Test, IndirectCaseMunicipalityMethodThreeAndAMissingField) {
+    threeCasesIndirectIncomeAndCost();
+    folders().gszCaseMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszCaseMasterPath);
+    const QString master = path(U("MST/MST_003_14.MDB"));
+    Database db;
+    CreateMasterFileFromSchema(master, db,
+                               U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
+                                 "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
+    DB_Close(db);
+    ASSERT_TRUE(DB_Open(db, master));
+    db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 9, '南市', '南市')"));
+    DB_Close(db);
+    Create_ShuekiDB(U("SI_S02"), LotFilePath(U("SI_S02.MDB")), db);
+    ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_S02.MDB"))));
+    for (const auto &[value, code] : {std::pair{2, 14}, std::pair{3, 9}})
+        db.Execute(U("INSERT INTO 間接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('K', 7, 1, ?, ?)"),
+                   {value, code});
+    DB_Close(db);
+    SettingsRecord &s = gtSettings();
+    s.TimeRateOneDecimal = 1;
+    ReportPage p = page();
+    EXPECT_EQ(text(p, "収益21"), U("南町2丁目")); // the setting off: as stored
+    EXPECT_EQ(text(p, "収益25"), U("99.0"));
+    EXPECT_EQ(text(p, "収益24"), U("100"));
+    s.IncomeCardAddCity = 1;
+    EXPECT_EQ(text(page(), "収益21"), U("南市南町2丁目"));
+    QFile::remove(LotFilePath(U("SI_S02.MDB")));
+    EXPECT_EQ(text(page(), "収益21"), U("南町2丁目"));
+
+    s.SummaryStyleNo = kH21SumTokyo;
+    {
+        ASSERT_TRUE(ReportFormPath(U("F-2-1.crf")).startsWith(path(U(""))));  // the test's own copy
+        QFile form(ReportFormPath(U("F-2-1.crf")));
+        ASSERT_TRUE(form.open(QIODevice::ReadOnly));
+        QByteArray lines;
+        for (const QByteArray &line : form.readAll().split('\n'))
+            if (!line.contains(U("name=\"収益29-1\"").toUtf8()))
+                lines += line + '\n';
+        form.close();
+        ASSERT_TRUE(form.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        form.write(lines);
+    }
+    PageDrawCall c = call();
+    PageDrawerOf(U("H21_Form2"))(c);
+    const std::vector<ReportPage> pages = TakeRecordedPages([] {});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(text(pages[0], "収益29-2"), U("0.5"));
+    EXPECT_EQ(text(pages[0], "収益理由"), U("間接法による。"));
+
+    ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_06.MDB"))));
+    db.Execute(U("UPDATE 主テーブル SET 算定方法 = 3"));
+    DB_Close(db);
+    p = page();
+    EXPECT_EQ(text(p, "収益21"), QString());
+    EXPECT_EQ(text(p, "収益29"), QString());
+    EXPECT_EQ(text(p, "収益理由"), U("間接法による。"));
 }
 
 TEST_F(H21Form2Test, MissingRecordsAndMethodsLeaveTheFormAsItIs) {
