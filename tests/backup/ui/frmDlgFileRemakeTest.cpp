@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QProgressBar>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -14,19 +14,19 @@
 #include <optional>
 
 #include "app/ui/MDI.h"
+#include "backup/ui/frmDlgFileRemake.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/Paths.h"
-#include "platform/instance/ProgramFolder.h"
 #include "common/Version.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/WorkFileCatalogue.h"
-#include "backup/ui/frmDlgFileRemake.h"
 #include "support/NoiseFile.h"
 #include "support/TestEnv.h"
 
@@ -328,10 +328,14 @@ TEST_F(RemakeDialog, EveryKindRebuildsItsOwnFolderUnderItsOwnKey) {
     const struct {
         const char *caption, *label, *folder, *key;
     } kinds[] = {
-        {"データフォルダ", nullptr, "root/DATA/0007", "Data"}, {"固評マスタ", "\\MST_SI", "root/MST_SI", "MST_SI"},
-        {"マスタ", "\\MST", "root/MST", "Mst"},              {"固評文章マスタ", "\\BUN_SI", "root/BUN_SI", "BUN_SI"},
-        {"文章マスタ", "\\BUN", nullptr, nullptr},           {"固評コード", "\\CODE_SI", "root/CODE_SI", "Code_SI"},
-        {"コード", "\\CODE", "root/CODE", "Code"},           {"システム基本データ", "\\KIHON", nullptr, nullptr},
+        {"データフォルダ", nullptr, "root/DATA/0007", "Data"},
+        {"固評マスタ", "\\MST_SI", "root/MST_SI", "MST_SI"},
+        {"マスタ", "\\MST", "root/MST", "Mst"},
+        {"固評文章マスタ", "\\BUN_SI", "root/BUN_SI", "BUN_SI"},
+        {"文章マスタ", "\\BUN", nullptr, nullptr},
+        {"固評コード", "\\CODE_SI", "root/CODE_SI", "Code_SI"},
+        {"コード", "\\CODE", "root/CODE", "Code"},
+        {"システム基本データ", "\\KIHON", nullptr, nullptr},
     };
     QStringList labels;
     for (QLabel *l : dlg.findChildren<QLabel *>())

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "common/Context.h"
 #include "common/SettingsRecord.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
@@ -12,17 +13,16 @@
 #include "reports/output/RecordingSink.h"
 #include "reports/pages/H21CaseBlock.h"
 #include "reports/pages/H21Form2.h"
-#include "storage/IncomeCaseDbs.h"
-#include "storage/MasterDbs.h"
-#include "storage/TransactionCaseDb.h"
-#include "common/Context.h"
-#include "reports/pages/PageFrame.h"
 #include "reports/pages/H21Frame.h"
+#include "reports/pages/PageFrame.h"
 #include "storage/CostApproachDb.h"
 #include "storage/IncomeApproachDb.h"
+#include "storage/IncomeCaseDbs.h"
+#include "storage/MasterDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
+#include "storage/TransactionCaseDb.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
@@ -60,6 +60,20 @@ protected:
         Database db;
         create(1, LotFilePath(file), db);
         InsertRow(file, "主テーブル", fields, &kKey);
+    }
+    // The case master of prefecture 14 naming one municipality, with its print name.
+    void cityMaster(int code, const QString &printName) {
+        folders().gszCaseMasterPath = path(U("MST"));
+        QDir().mkpath(folders().gszCaseMasterPath);
+        const QString master = path(U("MST/MST_003_14.MDB"));
+        Database db;
+        CreateMasterFileFromSchema(master, db,
+                                   U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
+                                     "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
+        DB_Close(db);
+        ASSERT_TRUE(DB_Open(db, master));
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, ?, '市', ?)"), {code, printName});
+        DB_Close(db);
     }
     // A cell of the lot's area-factor correction grid.
     static void cell(const QString &file, int column, int row, double value) {
@@ -304,18 +318,9 @@ TEST_F(H21Form2Test, YokohamaPageWithThreeCasesIndirectIncomeAndCost) {
 // subtotal without a grid.
 TEST_F(H21Form2Test, CaseLocationsAreasAndPriceMacros) {
     threeCasesIndirectIncomeAndCost();
-    folders().gszCaseMasterPath = path(U("MST"));
-    QDir().mkpath(folders().gszCaseMasterPath);
-    const QString master = path(U("MST/MST_003_14.MDB"));
+    cityMaster(7, U("東町  "));
     {
         Database db;
-        CreateMasterFileFromSchema(master, db,
-                                   U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
-                                     "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
-        DB_Close(db);
-        ASSERT_TRUE(DB_Open(db, master));
-        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 7, '東町', '東町  ')"));
-        DB_Close(db);
         Create_TorihikiDB(U("SI_T01"), LotFilePath(U("SI_T01.MDB")), db);
         ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_T01.MDB"))));
         for (const auto &[value, code] : {std::pair{2, 14}, std::pair{3, 7}})
@@ -421,17 +426,8 @@ TEST_F(H21Form2Test, DirectIncomeRatesTitleAndLabelsOnThePlainForm) {
 // without r: that field is passed over and the next one is still written.
 TEST_F(H21Form2Test, IndirectCaseMunicipalityMethodThreeAndAMissingField) {
     threeCasesIndirectIncomeAndCost();
-    folders().gszCaseMasterPath = path(U("MST"));
-    QDir().mkpath(folders().gszCaseMasterPath);
-    const QString master = path(U("MST/MST_003_14.MDB"));
+    cityMaster(9, U("南市"));
     Database db;
-    CreateMasterFileFromSchema(master, db,
-                               U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
-                                 "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
-    DB_Close(db);
-    ASSERT_TRUE(DB_Open(db, master));
-    db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 9, '南市', '南市')"));
-    DB_Close(db);
     Create_ShuekiDB(U("SI_S02"), LotFilePath(U("SI_S02.MDB")), db);
     ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_S02.MDB"))));
     for (const auto &[value, code] : {std::pair{2, 14}, std::pair{3, 9}})
@@ -451,7 +447,7 @@ TEST_F(H21Form2Test, IndirectCaseMunicipalityMethodThreeAndAMissingField) {
 
     s.SummaryStyleNo = kH21SumTokyo;
     {
-        ASSERT_TRUE(ReportFormPath(U("F-2-1.crf")).startsWith(path(U(""))));  // the test's own copy
+        ASSERT_TRUE(ReportFormPath(U("F-2-1.crf")).startsWith(path(U("")))); // the test's own copy
         QFile form(ReportFormPath(U("F-2-1.crf")));
         ASSERT_TRUE(form.open(QIODevice::ReadOnly));
         QByteArray lines;

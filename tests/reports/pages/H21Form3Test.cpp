@@ -440,21 +440,18 @@ TEST_F(H21Form3Test, FactorListIndentAndSigns) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.firstLine);
-        for (const char *table : {"サブテーブル１"}) {
+        for (const auto &[file, table] :
+             {std::pair{"SI_12.MDB", "サブテーブル１"}, std::pair{"SI_YOU_2.MDB", "サブテーブル1"}}) {
             Database db;
-            ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_12.MDB"))));
+            ASSERT_TRUE(DB_Open(db, LotFilePath(U(file))));
             db.Execute(U("DELETE FROM ") + U(table));
-            DB_Close(db);
-        }
-        {
-            Database db;
-            ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_YOU_2.MDB"))));
-            db.Execute(U("DELETE FROM サブテーブル1"));
             DB_Close(db);
         }
         for (size_t i = 0; i < c.rows.size(); ++i) {
             InsertRow(U("SI_YOU_2.MDB"), "サブテーブル1",
-                      {{"用途区域", U("住宅")}, {"書式名", U("H21標準")}, {"行番号", int(i) + 1},
+                      {{"用途区域", U("住宅")},
+                       {"書式名", U("H21標準")},
+                       {"行番号", int(i) + 1},
                        {"要因項目", U(c.rows[i].name)}});
             InsertRow(U("SI_12.MDB"), "サブテーブル１",
                       {{"行番号", int(i) + 5}, {"対象格差率1", c.rows[i].rate}, {"対象データ1", U(c.rows[i].data)}},

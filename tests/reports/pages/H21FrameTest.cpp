@@ -5,11 +5,15 @@
 #include <QRegularExpression>
 
 #include "common/DbOpener.h"
+#include "common/PrintFormat.h"
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
+#include "common/TitleInfo.h"
 #include "lots/LotKey.h"
 #include "lots/ReportConditionTexts.h"
 #include "platform/db/Database.h"
 #include "platform/text/TextLiterals.h"
+#include "reports/PrintTexts.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
@@ -20,12 +24,8 @@
 #include "reports/pages/H21Pages.h"
 #include "reports/pages/H21Summary.h"
 #include "reports/pages/PageFrame.h"
-#include "common/PrintFormat.h"
-#include "common/PrinterSettings.h"
-#include "reports/PrintTexts.h"
 #include "settings/CodeMasters.h"
 #include "settings/MasterListSupport.h"
-#include "common/TitleInfo.h"
 #include "storage/CatalogueDbs.h"
 #include "storage/DeterminationDbs.h"
 #include "storage/LotTreeDbs.h"
@@ -293,12 +293,12 @@ TEST_F(H21FrameTest, CoverNumberSettingsAndLongConditions) {
 // The qualification, the strike lines, the mark and the boxes of the long texts under each style.
 TEST_F(H21FrameTest, IssuerAndConditionsByStyle) {
     QByteArray form = "DOZA-REPORT-FORM 2\npage paper=A4 orientation=1\nlayer name=\"レイヤ1\"\n";
-    const char *fields[] = {"価格和暦", "価格年",     "価格月",     "提出先",     "発行番号",
-                            "発行番号中央", "発行年月日", "不動産住所", "不動産名称", "資格",
-                            "鑑定士資格", "氏名",       "市区町村",   "利害関係",   "評価条件",
-                            "評価条件2",  "価格の種類との関係", "価格の種類との関係2", "評価員番号",
-                            "依頼目的",   "不動産の種別", "価格の種類", "鑑定評価日", "実地調査日",
-                            "確認資料",   "照合結果"};
+    const char *fields[] = {
+        "価格和暦",   "価格年",     "価格月",       "提出先",     "発行番号",           "発行番号中央",
+        "発行年月日", "不動産住所", "不動産名称",   "資格",       "鑑定士資格",         "氏名",
+        "市区町村",   "利害関係",   "評価条件",     "評価条件2",  "価格の種類との関係", "価格の種類との関係2",
+        "評価員番号", "依頼目的",   "不動産の種別", "価格の種類", "鑑定評価日",         "実地調査日",
+        "確認資料",   "照合結果"};
     int y = 500;
     for (const char *n : fields)
         form += QStringLiteral("field name=\"%1\" x=1000 y=%2 w=8000 h=400 size=300x300 text=\"原\"\n")
@@ -410,8 +410,8 @@ TEST_F(H21FrameTest, IssuerAndConditionsByStyle) {
     sheet.shapes.insert(U("Label号"), WorkbookShape{CellRange{2, 1, 2, 1}, U("号"), true});
     wb.goXlsBook->sheets.push_back(sheet);
     ASSERT_TRUE(Excel_GetSheet(wb.goXlsBook.get(), wb.goXlsSheet, U("様式1")));
-    EXPECT_TRUE(H21_DrawPage(call(kPrintWorkbook), kH21Form1, U("H21_HEAD.crf"),
-                             [](H21Page &p) { H21_ConditionsBlock(p); }));
+    EXPECT_TRUE(
+        H21_DrawPage(call(kPrintWorkbook), kH21Form1, U("H21_HEAD.crf"), [](H21Page &p) { H21_ConditionsBlock(p); }));
     EXPECT_FALSE(wb.goXlsBook->sheets[0].shapes.value(U("Label第")).visible);
     EXPECT_FALSE(wb.goXlsBook->sheets[0].shapes.value(U("Label号")).visible);
 
@@ -472,8 +472,8 @@ TEST_F(H21FrameTest, BlocksWriteOnlyTheFieldsOfTheirPageKind) {
                     .toUtf8();
     writeFile(U("Zav_U8/H21_KIND.crf"), form + "END\n");
     titleInfo().prefectureNo = 14;
-    test::InsertRows(EnsureLotCode(LotCodeCity, 14), U("INSERT INTO 主テーブル (行番号, コード, 項目2) VALUES (?, ?, ?)"),
-                     {{1.0, 7.0, U("東町市")}});
+    test::InsertRows(EnsureLotCode(LotCodeCity, 14),
+                     U("INSERT INTO 主テーブル (行番号, コード, 項目2) VALUES (?, ?, ?)"), {{1.0, 7.0, U("東町市")}});
     register_({{"所在地番", U("一丁目1番")}, {"住居表示", U("1-1")}, {"地積", 165.5}});
     prices({{"標準価格", 120000},
             {"鑑定価格", 110000},
@@ -490,8 +490,7 @@ TEST_F(H21FrameTest, BlocksWriteOnlyTheFieldsOfTheirPageKind) {
         int kind;
         std::vector<QString> expected; // in the order of names
     } cases[] = {
-        {kH21Form1,
-         {o, "A", U("一丁目1番"), "1-1", o, "120,000", "18,205,000", "110,000", o, o, o, o, o, o}},
+        {kH21Form1, {o, "A", U("一丁目1番"), "1-1", o, "120,000", "18,205,000", "110,000", o, o, o, o, o, o}},
         {kH21Form2, {o, "A", U("一丁目1番"), o, AreaText(165.5), o, o, o, "121,000", "95,000", "119,000", o, o, o}},
         {kH21Form3, {o, "A", o, o, o, "120,000", "18,205,000", "110,000", o, o, o, "130,000", "125,000", "1.0"}},
         {6, {o, o, o, o, o, o, o, o, o, o, o, o, o, o}},
@@ -590,11 +589,10 @@ TEST_F(H21FrameTest, PageOriginFontAndTheSelectedSheet) {
     sheet.localNames.insert(U("所在地番"), CellRange{2, 2, 2, 2});
     wb.goXlsBook->sheets.push_back(sheet);
     ASSERT_TRUE(Excel_GetSheet(wb.goXlsBook.get(), wb.goXlsSheet, U("様式1")));
-    EXPECT_TRUE(H21_DrawPage(call(kPrintWorkbook), kH21Form1, U("F-1.crf"),
-                             [](H21Page &p) { H21_LotHeaderBlock(p); }));
+    EXPECT_TRUE(H21_DrawPage(call(kPrintWorkbook), kH21Form1, U("F-1.crf"), [](H21Page &p) { H21_LotHeaderBlock(p); }));
     EXPECT_TRUE(TakeRecordedPages().empty());
     EXPECT_TRUE(Excel_CellText(wb.goXlsSheet, 2, 2).startsWith(U("A"))); // the lot number as the sheet holds it
-    EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 3, 3), QString()); // set on the form object only
+    EXPECT_EQ(Excel_CellText(wb.goXlsSheet, 3, 3), QString());           // set on the form object only
 }
 
 // 様式１ through its drawer.

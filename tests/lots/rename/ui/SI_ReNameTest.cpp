@@ -37,10 +37,10 @@
 #include "support/WhenShown.h"
 
 #include <QAbstractSpinBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QKeyEvent>
 
 #include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
@@ -154,6 +154,16 @@ protected:
         auto *s = new SI_ReName;
         s->setAttribute(Qt::WA_DeleteOnClose);
         s->Disp(parent);
+        return s;
+    }
+
+    // The screen shown and active on its condition panel, as for typing into the inputs.
+    SI_ReName *openOnConditions() {
+        SI_ReName *s = open();
+        s->SSCommand1_Click(1);
+        s->show();
+        s->activateWindow();
+        QApplication::setActiveWindow(s);
         return s;
     }
 
@@ -477,11 +487,7 @@ TEST_F(SI_ReNameTest, UseDistrictSymbolInsertion) {
 
 TEST_F(SI_ReNameTest, EnterOrderOfTheConditionInputs) {
     makeWork(kThree);
-    SI_ReName *s = open();
-    s->SSCommand1_Click(1);
-    s->show();
-    s->activateWindow();
-    QApplication::setActiveWindow(s);
+    SI_ReName *s = openOnConditions();
     const struct {
         const char *from;
         int index;
@@ -520,8 +526,8 @@ TEST_F(SI_ReNameTest, ColumnsTabsRangeModeAndTheSharedRow) {
     QStringList first;
     for (int c = 2; c <= 16; ++c)
         first << s->oldGrid.GetText(c, 1);
-    EXPECT_EQ(first, (QStringList{"201", U("A市"), "", "AB", "1", "3", U("略"), "1", "2", "", "", "", "", "",
-                                  U("普通住宅")}));
+    EXPECT_EQ(first,
+              (QStringList{"201", U("A市"), "", "AB", "1", "3", U("略"), "1", "2", "", "", "", "", "", U("普通住宅")}));
 
     s->SSCommand1_Click(2);
     EXPECT_TRUE(s->SSPanel1[2]->isVisible());
@@ -599,16 +605,13 @@ TEST_F(SI_ReNameTest, PickListsOfTheConditionInputs) {
     folders().gszLotMasterPath = path("MST_SI");
     QDir().mkpath(folders().gszLotCodePath);
     QDir().mkpath(folders().gszLotMasterPath);
-    test::InsertRows(EnsureLotCode(LotCodeCity, 13), U("INSERT INTO 主テーブル (行番号, コード, 項目1) VALUES (?, ?, ?)"),
-               {{1.0, 201.0, U("A市")}, {2.0, 202.0, U("B市")}});
+    test::InsertRows(EnsureLotCode(LotCodeCity, 13),
+                     U("INSERT INTO 主テーブル (行番号, コード, 項目1) VALUES (?, ?, ?)"),
+                     {{1.0, 201.0, U("A市")}, {2.0, 202.0, U("B市")}});
     test::InsertRows(EnsureLotMaster(1), U("INSERT INTO 主テーブル (行番号, 項目) VALUES (?, ?)"),
-               {{1.0, U("甲")}, {2.0, U("乙")}});
+                     {{1.0, U("甲")}, {2.0, U("乙")}});
     makeWork(kThree);
-    SI_ReName *s = open();
-    s->SSCommand1_Click(1);
-    s->show();
-    s->activateWindow();
-    QApplication::setActiveWindow(s);
+    SI_ReName *s = openOnConditions();
     QListWidget *list = s->List1;
     const auto texts = [list] {
         QStringList out;
