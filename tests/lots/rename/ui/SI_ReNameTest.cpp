@@ -577,7 +577,8 @@ TEST_F(SI_ReNameTest, KeyCheckViewOfConformingKeysIsEmpty) {
 TEST_F(SI_ReNameTest, PanelsAndGridsFollowTheFormSize) {
     makeWork(kThree);
     SI_ReName *s = open();
-    s->show();
+    EXPECT_EQ(s->size(), QSize(TwipsToPixels(11760), TwipsToPixels(8085)));
+    EXPECT_EQ(FormFrame(s)->pos(), QPoint(0, 0));
     const int top = TwipsToPixels(420) * 2, status = TwipsToPixels(420);
     for (QSize size : {QSize(900, 600), QSize(1200, 900)}) {
         SCOPED_TRACE(size.width());
