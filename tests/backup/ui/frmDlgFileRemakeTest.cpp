@@ -375,6 +375,17 @@ TEST_F(RemakeDialog, EveryKindRebuildsItsOwnFolderUnderItsOwnKey) {
         if (k.key)
             EXPECT_EQ(stamp(path(k.folder), k.key), VersionKeyText(v.major, v.minor, v.revision)) << k.key;
     EXPECT_TRUE(QFileInfo::exists(path("root/MST/ONE.MDB")));
+    // The check sets its meter to the files of a kind and clears the text after each kind.
+    seen.clear();
+    const auto before = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        seen << call.prompt + " | " + dlg.LblMsg->text() + " | " + QString::number(dlg.CSMeter1->maximum()) + "/" +
+                    QString::number(dlg.CSMeter1->value());
+        return vbOK;
+    });
+    dlg.CSCmdBtn1_6->click();
+    SetMsgBoxHandler(before);
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[2], "1個のファイルをチェックしました！ |  | 1/1");
 
     // A click on a row's tick cell turns it over, as the grid's check cell does.
     dlg.ZpfErrListAdd(-1, "オープンエラー", path("root/MST/ONE.MDB"), 2);
