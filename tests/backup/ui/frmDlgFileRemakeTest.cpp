@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -12,17 +14,19 @@
 #include <optional>
 
 #include "app/ui/MDI.h"
+#include "backup/ui/frmDlgFileRemake.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "common/Paths.h"
 #include "common/Version.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "controls/WindowPos.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/instance/ProgramFolder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "shell/WorkFileCatalogue.h"
-#include "backup/ui/frmDlgFileRemake.h"
 #include "support/NoiseFile.h"
 #include "support/TestEnv.h"
 
@@ -311,6 +315,89 @@ TEST_F(RemakeDialog, FetchFromKihonReplacesTickedMasterFilesOnly) {
     dlg.cmdCheck2[1]->click();
     for (int row = 1; row <= 4; ++row)
         EXPECT_EQ(dlg.vaSpread3.GetText(1, row), "0");
+}
+
+// Each kind's caption, label, folder and stamp key; a kind without a folder is named and the rest still run.
+TEST_F(RemakeDialog, EveryKindRebuildsItsOwnFolderUnderItsOwnKey) {
+    makeCatalogue();
+    folders().gszCaseSentencePath.clear();
+    frmDlgFileRemake dlg;
+    dlg.Prepare();
+    dlg.Combo1_1->setCurrentIndex(1); // work file 7
+    QDir().mkpath(path("root/DATA/0007"));
+    const struct {
+        const char *caption, *label, *folder, *key;
+    } kinds[] = {
+        {"データフォルダ", nullptr, "root/DATA/0007", "Data"},
+        {"固評マスタ", "\\MST_SI", "root/MST_SI", "MST_SI"},
+        {"マスタ", "\\MST", "root/MST", "Mst"},
+        {"固評文章マスタ", "\\BUN_SI", "root/BUN_SI", "BUN_SI"},
+        {"文章マスタ", "\\BUN", nullptr, nullptr},
+        {"固評コード", "\\CODE_SI", "root/CODE_SI", "Code_SI"},
+        {"コード", "\\CODE", "root/CODE", "Code"},
+        {"システム基本データ", "\\KIHON", nullptr, nullptr},
+    };
+    QStringList labels;
+    for (QLabel *l : dlg.findChildren<QLabel *>())
+        labels << l->text();
+    for (int i = 0; i < 8; ++i) {
+        const auto &k = kinds[i];
+        SCOPED_TRACE(k.caption);
+        EXPECT_EQ(dlg.Check1[size_t(i)]->text(), QString::fromUtf8(k.caption));
+        if (k.label)
+            EXPECT_TRUE(labels.contains(QString::fromUtf8(k.label)));
+        if (k.folder) {
+            EXPECT_EQ(dlg.KindFolder(i), path(k.folder));
+            QDir().mkpath(path(k.folder));
+        }
+    }
+    EXPECT_EQ(dlg.KindFolder(4), QString());
+    EXPECT_EQ(QDir::cleanPath(dlg.KindFolder(7)), QDir::cleanPath(AddBackslash(AppPath()) + "Kihon"));
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(dlg.vaSpread3.GetText(c, 0), QStringList({"印", "内容", "ファイル名", "CheckIndex"})[c - 1]);
+    makeDb(path("root/MST/one.mdb"));
+
+    dlg.cmdCheck[1]->click(); // kinds 1 to 6, with the data folder still ticked
+    QStringList seen;
+    const auto previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        seen << call.prompt + " | " + dlg.LblMsg->text() + " | " + QString::number(dlg.CSMeter1->maximum());
+        return vbOK;
+    });
+    dlg.Cmd[0]->click();
+    SetMsgBoxHandler(previous);
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_TRUE(seen[1].startsWith("フォルダを指定してください。 | ")) << seen[1].toStdString();
+    // The last kind shows its folder and a meter of its files plus three when the total is told.
+    EXPECT_EQ(seen[2], "1個のファイルを再作成しました！ | コード[" + path("root/CODE") + "]を再作成しています... | 3");
+    EXPECT_TRUE(dlg.LblMsg->text().isEmpty());
+    const ProgramVersionInfo v = ProgramVersion();
+    for (const auto &k : kinds)
+        if (k.key)
+            EXPECT_EQ(stamp(path(k.folder), k.key), VersionKeyText(v.major, v.minor, v.revision)) << k.key;
+    EXPECT_TRUE(QFileInfo::exists(path("root/MST/ONE.MDB")));
+    // The check sets its meter to the files of a kind and clears the text after each kind.
+    seen.clear();
+    const auto before = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        seen << call.prompt + " | " + dlg.LblMsg->text() + " | " + QString::number(dlg.CSMeter1->maximum()) + "/" +
+                    QString::number(dlg.CSMeter1->value());
+        return vbOK;
+    });
+    dlg.CSCmdBtn1_6->click();
+    SetMsgBoxHandler(before);
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[2], "1個のファイルをチェックしました！ |  | 1/1");
+
+    // A click on a row's tick cell turns it over, as the grid's check cell does.
+    dlg.ZpfErrListAdd(-1, "オープンエラー", path("root/MST/ONE.MDB"), 2);
+    const QModelIndex tick = dlg.vaSpread3.index(0, 0);
+    for (const char *expected : {"1", "0"}) {
+        const bool ticked = dlg.vaSpread3.data(tick, Qt::CheckStateRole).toInt() == Qt::Checked;
+        dlg.vaSpread3.setData(tick, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        EXPECT_EQ(dlg.vaSpread3.GetText(1, 1), expected);
+    }
+    dlg.Cmd[1]->click();
+    EXPECT_EQ(dlg.result(), frmDlgFileRemake::kClosed);
+    EXPECT_FALSE(dlg.isVisible());
 }
 
 // The work-file list's command and the start-up with Shift and Ctrl both open the dialog by name and get

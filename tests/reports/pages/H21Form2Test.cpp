@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "common/PrinterSettings.h"
+#include "common/Context.h"
 #include "common/SettingsRecord.h"
 #include "lots/LotKey.h"
 #include "platform/db/Database.h"
@@ -11,15 +13,19 @@
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/RecordingSink.h"
+#include "reports/pages/H21CaseBlock.h"
 #include "reports/pages/H21Form2.h"
-#include "reports/pages/PageFrame.h"
 #include "reports/pages/H21Frame.h"
 #include "reports/pages/H21IncomeCostBlocks.h"
+#include "reports/pages/PageFrame.h"
 #include "storage/CostApproachDb.h"
 #include "storage/IncomeApproachDb.h"
+#include "storage/IncomeCaseDbs.h"
+#include "storage/MasterDbs.h"
 #include "storage/PriceSummaryDb.h"
 #include "storage/RegisterDb.h"
 #include "storage/SalesComparisonDb.h"
+#include "storage/TransactionCaseDb.h"
 #include "support/LotRows.h"
 #include "support/LotTestEnv.h"
 #include "support/RecordedPages.h"
@@ -57,6 +63,20 @@ protected:
         Database db;
         create(1, LotFilePath(file), db);
         InsertRow(file, "主テーブル", fields, &kKey);
+    }
+    // The case master of prefecture 14 naming one municipality, with its print name.
+    void cityMaster(int code, const QString &printName) {
+        folders().gszCaseMasterPath = path(U("MST"));
+        QDir().mkpath(folders().gszCaseMasterPath);
+        const QString master = path(U("MST/MST_003_14.MDB"));
+        Database db;
+        CreateMasterFileFromSchema(master, db,
+                                   U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
+                                     "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
+        DB_Close(db);
+        ASSERT_TRUE(DB_Open(db, master));
+        db.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, ?, '市', ?)"), {code, printName});
+        DB_Close(db);
     }
     // A cell of the lot's area-factor correction grid.
     static void cell(const QString &file, int column, int row, double value) {
@@ -297,6 +317,43 @@ TEST_F(H21Form2Test, YokohamaPageWithThreeCasesIndirectIncomeAndCost) {
     EXPECT_EQ(text(q, "造成内訳1-5"), U("-1.0"));
 }
 
+// The municipality's print name from the case cards, the area choices, the remaining macros and a grid
+// subtotal without a grid.
+TEST_F(H21Form2Test, CaseLocationsAreasAndPriceMacros) {
+    threeCasesIndirectIncomeAndCost();
+    cityMaster(7, U("東町  "));
+    {
+        Database db;
+        Create_TorihikiDB(U("SI_T01"), LotFilePath(U("SI_T01.MDB")), db);
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_T01.MDB"))));
+        for (const auto &[value, code] : {std::pair{2, 14}, std::pair{3, 7}})
+            db.Execute(U("INSERT INTO 取引宅地２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('T', 1, 1, ?, ?)"),
+                       {value, code});
+        DB_Close(db);
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_05.MDB"))));
+        db.Execute(U("UPDATE 主テーブル SET 管理1 = 'T', 番号1 = 1, 理由 = '＄Ｂ/＄Ｄ/＄予備１', 補正後価格4 = 77000"));
+        DB_Close(db);
+    }
+    SettingsRecord &s = gtSettings();
+    s.SalesCardAddCity = 1;
+    const struct {
+        int rounding;
+        const char *area;
+    } areas[] = {{1, "164"}, {2, "165"}, {3, "160"}, {0, "164.50"}};
+    for (const auto &a : areas) {
+        s.SalesAreaRounding = a.rounding;
+        const ReportPage p = page();
+        EXPECT_EQ(text(p, "取引地積1"), U(a.area)) << a.rounding;
+        EXPECT_EQ(text(p, "取引所在1"), U("東町西町一丁目"));
+        EXPECT_EQ(text(p, "取引所在2"), U("北町")); // no card values: as stored
+        EXPECT_EQ(text(p, "取引理由"), U("103,000/99,500/77,000"));
+    }
+    QFile::remove(LotFilePath(U("SI_T01.MDB")));
+    EXPECT_EQ(text(page(), "取引所在1"), U("西町一丁目"));
+    EXPECT_EQ(H21_GridSubtotalText(nullptr, kKey, 2, 5, 3, 0), U("0"));
+    EXPECT_EQ(H21_GridSubtotalText(nullptr, kKey, 2, 5, 3, 1), U("0.0"));
+}
+
 TEST_F(H21Form2Test, DirectIncomeRatesTitleAndLabelsOnThePlainForm) {
     threeCasesIndirectIncomeAndCost();
     const auto direct = [](double total, double land) {
@@ -431,6 +488,58 @@ TEST_F(H21Form2Test, DamagedCostFileLeavesItsSectionAndThePageGoesOn) {
     EXPECT_EQ(text(p, "積算価格"), U("119,000"));
     for (const MsgBoxCall &c : boxes.calls())
         ADD_FAILURE() << c.prompt.toStdString();
+}
+
+// The indirect case named with its municipality, the time rate on its own setting, method 3, and a record
+// without r: that field is passed over and the next one is still written.
+TEST_F(H21Form2Test, IndirectCaseMunicipalityMethodThreeAndAMissingField) {
+    threeCasesIndirectIncomeAndCost();
+    cityMaster(9, U("南市"));
+    Database db;
+    Create_ShuekiDB(U("SI_S02"), LotFilePath(U("SI_S02.MDB")), db);
+    ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_S02.MDB"))));
+    for (const auto &[value, code] : {std::pair{2, 14}, std::pair{3, 9}})
+        db.Execute(U("INSERT INTO 間接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES ('K', 7, 1, ?, ?)"),
+                   {value, code});
+    DB_Close(db);
+    SettingsRecord &s = gtSettings();
+    s.TimeRateOneDecimal = 1;
+    ReportPage p = page();
+    EXPECT_EQ(text(p, "収益21"), U("南町2丁目")); // the setting off: as stored
+    EXPECT_EQ(text(p, "収益25"), U("99.0"));
+    EXPECT_EQ(text(p, "収益24"), U("100"));
+    s.IncomeCardAddCity = 1;
+    EXPECT_EQ(text(page(), "収益21"), U("南市南町2丁目"));
+    QFile::remove(LotFilePath(U("SI_S02.MDB")));
+    EXPECT_EQ(text(page(), "収益21"), U("南町2丁目"));
+
+    s.SummaryStyleNo = kH21SumTokyo;
+    {
+        ASSERT_TRUE(ReportFormPath(U("F-2-1.crf")).startsWith(path(U("")))); // the test's own copy
+        QFile form(ReportFormPath(U("F-2-1.crf")));
+        ASSERT_TRUE(form.open(QIODevice::ReadOnly));
+        QByteArray lines;
+        for (const QByteArray &line : form.readAll().split('\n'))
+            if (!line.contains(U("name=\"収益29-1\"").toUtf8()))
+                lines += line + '\n';
+        form.close();
+        ASSERT_TRUE(form.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        form.write(lines);
+    }
+    PageDrawCall c = call();
+    PageDrawerOf(U("H21_Form2"))(c);
+    const std::vector<ReportPage> pages = TakeRecordedPages([] {});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(text(pages[0], "収益29-2"), U("0.5"));
+    EXPECT_EQ(text(pages[0], "収益理由"), U("間接法による。"));
+
+    ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_06.MDB"))));
+    db.Execute(U("UPDATE 主テーブル SET 算定方法 = 3"));
+    DB_Close(db);
+    p = page();
+    EXPECT_EQ(text(p, "収益21"), QString());
+    EXPECT_EQ(text(p, "収益29"), QString());
+    EXPECT_EQ(text(p, "収益理由"), U("間接法による。"));
 }
 
 TEST_F(H21Form2Test, MissingRecordsAndMethodsLeaveTheFormAsItIs) {

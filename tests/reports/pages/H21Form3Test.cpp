@@ -522,6 +522,82 @@ TEST_F(H21Form3Test, FormFileByStylesAndListSets) {
     EXPECT_EQ(listLine(print(), "要因項目リスト1", 6), U("データ11がとても長い"));
 }
 
+// The indent of the list follows the longest measured text; the rates follow the sign settings.
+TEST_F(H21Form3Test, FactorListIndentAndSigns) {
+    insert(RegisterDbFileName(7).toUtf8().constData(), "主テーブル", {{"用途区分", U("住宅")}});
+    struct Row {
+        const char *name, *data;
+        double rate;
+    };
+    const struct {
+        std::vector<Row> rows;
+        int autoAdjust, frontagePair, noFrontageName, shapePair, minus, plus;
+        int spaces;
+        const char *firstLine, *firstRate;
+    } cases[] = {
+        {{{"", "狭い小", 2}}, 1, 1, 0, 1, 0, 1, 12, "狭い小", "+2.0"},
+        {{{"間口  ", "狭い", -3}}, 1, 1, 0, 1, 1, 1, 14, "間口  ", "▲3.0"},
+        {{{"接面関係", "角地", 1}}, 1, 1, 1, 1, 0, 0, 4, "角地", "1.0"},
+        {{{"形状", "不整形", 1}}, 1, 1, 0, 0, 0, 1, 14, "形状", "+1.0"},
+        {{{"方位", "北方位", -1}, {"", "狭い", 1}}, 1, 1, 0, 1, 0, 1, 12, "北方位", "-1.0"},
+        {{{"", "狭い小", 2}}, 0, 1, 0, 1, 0, 1, 0, "狭い小", "+2.0"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.firstLine);
+        for (const auto &[file, table] :
+             {std::pair{"SI_12.MDB", "サブテーブル１"}, std::pair{"SI_YOU_2.MDB", "サブテーブル1"}}) {
+            Database db;
+            ASSERT_TRUE(DB_Open(db, LotFilePath(U(file))));
+            db.Execute(U("DELETE FROM ") + U(table));
+            DB_Close(db);
+        }
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            InsertRow(U("SI_YOU_2.MDB"), "サブテーブル1",
+                      {{"用途区域", U("住宅")},
+                       {"書式名", U("H21標準")},
+                       {"行番号", int(i) + 1},
+                       {"要因項目", U(c.rows[i].name)}});
+            InsertRow(U("SI_12.MDB"), "サブテーブル１",
+                      {{"行番号", int(i) + 5}, {"対象格差率1", c.rows[i].rate}, {"対象データ1", U(c.rows[i].data)}},
+                      &kKey);
+        }
+        gtSettings().AutoAdjustBreakdown = c.autoAdjust;
+        gtSettings().PrintFrontagePair = c.frontagePair;
+        gtSettings().NoFrontageItemName = c.noFrontageName;
+        gtSettings().PrintShapePair = c.shapePair;
+        gtSettings().PrintMinusTriangle = c.minus;
+        gtSettings().PrintPlusSign = c.plus;
+        const ReportPage p = print();
+        EXPECT_EQ(listLine(p, "要因項目リスト1", 0), QString(c.spaces, u' ') + U(c.firstLine));
+        EXPECT_EQ(listLine(p, "個性率リスト1", 0), U(c.firstRate));
+        const std::vector<PageDrawing> mark = lines(p);
+        ASSERT_EQ(mark.size(), 1u);
+        EXPECT_EQ(mark[0].lineWidth, 20);
+    }
+}
+
+// The individuality sentence without the breakdown, the remaining tax-bureau fields and the titles of style 0 only.
+TEST_F(H21Form3Test, SentenceWithoutBreakdownTaxTextAndTitlesOfTheStandardStyleOnly) {
+    fullLot();
+    gtSettings().PrintIndividualityBreakdown = 0;
+    ReportPage p = print();
+    EXPECT_EQ(text(p, "個性文章"), QString());
+    EXPECT_TRUE(text(p, "個性文章１").startsWith(U("個性率は95.5")));
+    insert("SI_12.MDB", "主テーブル",
+           {{"主税局行政", -0.5}, {"主税局その他", QVariant()}, {"対象個性率1", 0}, {"主税局内訳", U("内訳の文")}});
+    gtSettings().SummaryStyleNo = kH21SumTokyo;
+    p = print();
+    EXPECT_EQ(text(p, "行政"), U("-0.5"));
+    EXPECT_EQ(text(p, "その他"), QString());
+    EXPECT_EQ(text(p, "画地"), U("+100.0"));
+    EXPECT_EQ(text(p, "主税局文章"), U("内訳の文"));
+    gtSettings().OpinionTitle = 1;
+    for (int style : {kH21SumStandard, kH21SumRur, kH21SumTokyo}) {
+        gtSettings().SummaryStyleNo = style;
+        EXPECT_EQ(text(print(), "Label55") == U("査定額の決定"), style == kH21SumStandard) << style;
+    }
+}
+
 TEST_F(H21Form3Test, MissingDataLeavesTheFormAsItIs) {
     for (const char *f : {"SI_00.MDB", "SI_08.MDB", "SI_09.MDB", "SI_12.MDB", "SI_YOU_2.MDB"})
         QFile::remove(LotFilePath(U(f)));

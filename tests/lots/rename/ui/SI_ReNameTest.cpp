@@ -36,7 +36,17 @@
 #include "support/TestEnv.h"
 #include "support/WhenShown.h"
 
+#include <QAbstractSpinBox>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
+
+#include "controls/Twips.h"
+#include "grid/ui/SpreadWidget.h"
+#include "settings/ChoiceMasters.h"
+#include "settings/CodeMasters.h"
+#include "settings/MasterListSupport.h"
 
 namespace doza {
 namespace {
@@ -144,6 +154,16 @@ protected:
         auto *s = new SI_ReName;
         s->setAttribute(Qt::WA_DeleteOnClose);
         s->Disp(parent);
+        return s;
+    }
+
+    // The screen shown and active on its condition panel, as for typing into the inputs.
+    SI_ReName *openOnConditions() {
+        SI_ReName *s = open();
+        s->SSCommand1_Click(1);
+        s->show();
+        s->activateWindow();
+        QApplication::setActiveWindow(s);
         return s;
     }
 
@@ -467,11 +487,7 @@ TEST_F(SI_ReNameTest, UseDistrictSymbolInsertion) {
 
 TEST_F(SI_ReNameTest, EnterOrderOfTheConditionInputs) {
     makeWork(kThree);
-    SI_ReName *s = open();
-    s->SSCommand1_Click(1);
-    s->show();
-    s->activateWindow();
-    QApplication::setActiveWindow(s);
+    SI_ReName *s = openOnConditions();
     const struct {
         const char *from;
         int index;
@@ -496,6 +512,167 @@ TEST_F(SI_ReNameTest, EnterOrderOfTheConditionInputs) {
     EXPECT_TRUE(s->mst_name(7).endsWith(U("sicd_313.MDB"), Qt::CaseInsensitive));
     EXPECT_TRUE(s->mst_name(11).endsWith(U("simt_002.MDB"), Qt::CaseInsensitive));
     EXPECT_TRUE(s->mst_name(3).isEmpty());
+}
+
+// Every column of a listed row, the tabs, range mode and the rows and scrolling the two grids share.
+TEST_F(SI_ReNameTest, ColumnsTabsRangeModeAndTheSharedRow) {
+    std::vector<Lot> lots = kThree;
+    for (int i = 3; i <= 30; ++i)
+        lots.push_back({201, "A市", "Y", double(i), 0, double(i)});
+    makeWork(lots);
+    SI_ReName *s = open();
+    s->show();
+    ASSERT_EQ(s->oldGrid.MaxRows(), 31);
+    QStringList first;
+    for (int c = 2; c <= 16; ++c)
+        first << s->oldGrid.GetText(c, 1);
+    EXPECT_EQ(first,
+              (QStringList{"201", U("A市"), "", "AB", "1", "3", U("略"), "1", "2", "", "", "", "", "", U("普通住宅")}));
+
+    s->SSCommand1_Click(2);
+    EXPECT_TRUE(s->SSPanel1[2]->isVisible());
+    EXPECT_FALSE(s->SSPanel1[0]->isVisible());
+    EXPECT_TRUE(s->SSCommand1[2]->styleSheet().contains(U("#efb516")));
+    EXPECT_TRUE(s->SSCommand1[2]->styleSheet().contains(U("bold")));
+    EXPECT_TRUE(s->SSCommand1[0]->styleSheet().contains(U("#e0e0e0")));
+    s->SSCommand1_Click(0);
+
+    s->Check1[2]->setChecked(true);
+    EXPECT_EQ(s->vaSpread1[1]->editTriggers(), QAbstractItemView::NoEditTriggers);
+    s->Check1[2]->setChecked(false);
+    EXPECT_NE(s->vaSpread1[1]->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    s->newGrid.SetActiveCell(8, 3);
+    EXPECT_EQ(s->oldGrid.ActiveRow(), 3);
+    EXPECT_EQ(s->oldGrid.ActiveCol(), 2);
+    EXPECT_EQ(s->oldGrid.BackColor(5, 3), 0xFFFFC0);
+    EXPECT_EQ(s->newGrid.BackColor(5, 3), 0xFFFFC0);
+    EXPECT_EQ(s->oldGrid.BackColor(5, 1), 0xFFFFFF);
+    s->vaSpread1[0]->verticalScrollBar()->setValue(5);
+    EXPECT_EQ(s->vaSpread1[1]->verticalScrollBar()->value(), 5);
+
+    // 全ON ticks the unchanged rows too; each of them is refused as already there.
+    s->RunTool(U("ID_全ON"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes);
+    for (int i = 0; i < 31; ++i)
+        boxes.answer(vbOK, U("既に存在"));
+    boxes.answer(vbOK, U("処理は終了しました。"));
+    s->CSCmdBtn1[3]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(registerKeys().size(), 31);
+}
+
+// From the key-check screen a register whose keys all follow the ward form lists nothing.
+TEST_F(SI_ReNameTest, KeyCheckViewOfConformingKeysIsEmpty) {
+    makeWork({{101, "千代田区", "千代田区", 1, 2}, {123, "江戸川区", "江戸川", 12, 5}});
+    MsgBoxResponder none;
+    SI_ReName *s = open(U("SI_OPT_13_Key"));
+    EXPECT_EQ(s->oldGrid.MaxRows(), 0);
+    EXPECT_EQ(s->newGrid.MaxRows(), 0);
+    EXPECT_TRUE(none.calls().empty());
+}
+
+// Panels between the tabs and the status line follow the form's size; the grids share the height.
+TEST_F(SI_ReNameTest, PanelsAndGridsFollowTheFormSize) {
+    makeWork(kThree);
+    SI_ReName *s = open();
+    EXPECT_EQ(s->size(), QSize(TwipsToPixels(11760), TwipsToPixels(8085)));
+    EXPECT_EQ(FormFrame(s)->pos(), QPoint(0, 0));
+    const int top = TwipsToPixels(420) * 2, status = TwipsToPixels(420);
+    for (QSize size : {QSize(900, 600), QSize(1200, 900)}) {
+        SCOPED_TRACE(size.width());
+        s->resize(size);
+        QApplication::processEvents();
+        for (QWidget *p : s->SSPanel1)
+            EXPECT_EQ(p->geometry(), QRect(0, top, size.width(), size.height() - top - status));
+        EXPECT_EQ(s->findChild<QWidget *>(U("SSBuutom"))->geometry(),
+                  QRect(0, size.height() - status, size.width(), status));
+        QWidget *oldView = s->vaSpread1[0], *newView = s->vaSpread1[1];
+        EXPECT_EQ(oldView->height(), newView->height());
+        EXPECT_EQ(oldView->y(), newView->y());
+        EXPECT_GE(s->SSPanel1[0]->width() - newView->mapTo(s->SSPanel1[0], QPoint(newView->width(), 0)).x(),
+                  TwipsToPixels(200));
+        EXPECT_GT(oldView->height(), size.height() / 2);
+    }
+    // The number inputs are plain text boxes: nothing on the screen has spin buttons.
+    for (QAbstractSpinBox *box : s->findChildren<QAbstractSpinBox *>())
+        EXPECT_EQ(box->buttonSymbols(), QAbstractSpinBox::NoButtons) << box->objectName().toStdString();
+}
+
+// The floating pick list of the condition inputs: its master, place and colour, Enter and double-click.
+TEST_F(SI_ReNameTest, PickListsOfTheConditionInputs) {
+    folders().gszLotCodePath = path("CODE_SI");
+    folders().gszLotMasterPath = path("MST_SI");
+    QDir().mkpath(folders().gszLotCodePath);
+    QDir().mkpath(folders().gszLotMasterPath);
+    test::InsertRows(EnsureLotCode(LotCodeCity, 13),
+                     U("INSERT INTO 主テーブル (行番号, コード, 項目1) VALUES (?, ?, ?)"),
+                     {{1.0, 201.0, U("A市")}, {2.0, 202.0, U("B市")}});
+    test::InsertRows(EnsureLotMaster(1), U("INSERT INTO 主テーブル (行番号, 項目) VALUES (?, ?)"),
+                     {{1.0, U("甲")}, {2.0, U("乙")}});
+    makeWork(kThree);
+    SI_ReName *s = openOnConditions();
+    QListWidget *list = s->List1;
+    const auto texts = [list] {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    };
+    const auto enter = [](QWidget *w) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    };
+    const auto twips = [](int l, int t, int w, int h) {
+        return QRect(TwipsToPixels(l), TwipsToPixels(t), TwipsToPixels(w), TwipsToPixels(h));
+    };
+
+    s->ImNumber1[0]->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry(), twips(7600, 600, 4000, 6300));
+    EXPECT_TRUE(list->styleSheet().contains(U("#008080")));
+    EXPECT_EQ(list->count(), 2);
+    s->ImNumber1[0]->setText(U("202"));
+    enter(s->ImNumber1[0]);
+    EXPECT_EQ(s->ImText1[0]->text(), U("B市"));
+    EXPECT_EQ(QApplication::focusWidget(), s->ImNumber1[1]);
+
+    // The choice master of 標準宅地№ in navy; a double-click fills the number and its name.
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_TRUE(list->styleSheet().contains(U("#000080")));
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_TRUE(texts()[1].endsWith(U("|乙")));
+    Q_EMIT list->itemDoubleClicked(list->item(1));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(s->ImNumber1[1]->text(), U("2"));
+    EXPECT_EQ(s->ImText1[1]->text(), U("乙"));
+    EXPECT_EQ(QApplication::focusWidget(), s->ImNumber1[2]);
+
+    // An unchanged value looks nothing up; an input whose master is missing or that has none shows no list.
+    s->ImText1[0]->setText(U("手入力"));
+    s->ImNumber1[0]->setFocus();
+    enter(s->ImNumber1[0]);
+    EXPECT_EQ(s->ImText1[0]->text(), U("手入力"));
+    for (int index : {5, 2, 14}) {
+        s->ImNumber1[size_t(index)]->setFocus();
+        EXPECT_FALSE(list->isVisible()) << index;
+    }
+
+    // The lot-number inputs list the register's distinct numbers in order.
+    s->ImText1[7]->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->geometry(), twips(7600, 405, 4000, 6500));
+    EXPECT_EQ(texts(), (QStringList{U("AB"), U("X")}));
+    Q_EMIT list->itemDoubleClicked(list->item(1));
+    EXPECT_EQ(s->ImText1[7]->text(), U("X"));
+    s->ImText1[1]->setFocus();
+    ASSERT_TRUE(list->isVisible());
+    s->ImText1[2]->setFocus();
+    EXPECT_FALSE(list->isVisible());
+    s->ImText1[1]->setFocus();
+    s->SSCommand1[0]->click();
+    EXPECT_FALSE(list->isVisible());
 }
 
 TEST_F(SI_ReNameTest, ClosingReturnsToTheOpenerAndKeepsTheEnterDirection) {
