@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/ReportFields.h"
 #include "reports/pricelists/PriceListFixture.h"
@@ -242,6 +243,178 @@ TEST_F(AppraisedPriceListTest, MissingFormEndsTheRunAndKeepsThePagesDrawn) {
     QFile::remove(ReportFormPath("SI_03_11.crf"));
     EXPECT_TRUE(print(1, 1).empty());
     EXPECT_FALSE(printJob().jobOpen);
+}
+
+// Every layout: its forms and titles, its header fields, where each column of a row stands and in which font.
+TEST_F(AppraisedPriceListTest, EachLayoutsFormsHeaderColumnsAndFonts) {
+    title({{"名称", "東町鑑定事務所 "}});
+    addLots(1, {{"所在地番", "東町1番"}, {"用途区分", "住宅"}},
+            {{"今回標準価格A", 100000},
+             {"前回標準価格B", 90000},
+             {"今回鑑定価格C", 110000},
+             {"前回鑑定価格D", 95000},
+             {"率1", 111.1},
+             {"率2", 115.8},
+             {"代表不動産鑑定士意見", "妥当"}});
+    options.imText1[4] = "令和";
+    options.imNumber1[4] = 1;
+    options.imNumber1[5] = 4;
+    options.imNumber1[6] = 10;
+    options.imText1[5] = " 栃木協会 ";
+    const std::vector<int> all{17300, 19700, 22200, 24600, 26200, 27700}, general{15000, 17400, 19900, 22300, 23600, 24800},
+        office{14700, 17100, 19500, 21900, 23200, 24400}, r9{15200, 17350, 19550, 21700, 23200, 24600};
+    const QStringList prices{"100,000", "90,000", "110,000", "95,000", "111.1", "115.8"};
+    const struct {
+        int layout;
+        const char *priceForm, *recordForm, *priceTitle, *recordTitle;
+        int lotLeft; // 0: the field 宅地番号
+        std::vector<int> edges;
+        bool remarks, blockPerRow;
+        const char *block, *appraiser;
+    } layouts[] = {
+        {1, "SI_03_11.crf", "SI_03_12.crf", "", "", 3200, all, false, false, "", "鑑定 太郎"},
+        {8, "SI_03_81.crf", "SI_03_82.crf", "", "", 3200, general, true, true, "第1分科会", "鑑定 太郎"},
+        {11, "SI_03_83.crf", "SI_03_84.crf", "", "", 3200, general, true, true, "第1分科会", "鑑定 太郎"},
+        {12, "SI_03_85.crf", "SI_03_86.crf", "", "", 3200, general, true, true, "第1分科会", "鑑定 太郎"},
+        {13, "SI_03_87.crf", "SI_03_88.crf", "", "", 3200, general, true, true, "第1分科会", "鑑定 太郎"},
+        {9, "SI_03_91.crf", "SI_03_92.crf", "", "", 3200, {21000}, true, false, "", "鑑定 太郎"},
+        {10, "SI_03_93.crf", "SI_03_94.crf", "", "", 3200, {21000}, true, false, "", "鑑定 太郎"},
+        {14, "SI_03_71.crf", "SI_03_72.crf", "鑑定価格一覧表（１）（メモ価格用）", "鑑定価格一覧表（２）（メモ価格用）",
+         3100, office, true, false, "第1分科会", "東町鑑定事務所"},
+        {15, "SI_03_71.crf", "SI_03_72.crf", "鑑定価格一覧表（１）（最終価格用）", "鑑定価格一覧表（２）（最終価格用）",
+         3100, office, true, false, "第1分科会", "東町鑑定事務所"},
+        {16, "SI_03_61.crf", nullptr, "鑑定価格一覧表（１）（メモ価格用）", "", 0, {20000}, true, false, "第1分科会",
+         "鑑定 太郎"},
+        {17, "SI_03_61.crf", nullptr, "鑑定価格一覧表（１）（最終価格用）", "", 0, {20000}, true, false, "第1分科会",
+         "鑑定 太郎"},
+        {18, "SI_03_51.crf", "SI_03_52.crf", "鑑定評価価格一覧表（メモ価格用）（１）",
+         "鑑定評価価格一覧表（メモ価格用）（２）", 3600, r9, true, false, "栃木協会", "鑑定 太郎"},
+        {19, "SI_03_53.crf", "SI_03_52.crf", "鑑定評価価格一覧表（最終価格用）（１）",
+         "鑑定評価価格一覧表（最終価格用）（２）", 3600, r9, true, false, "栃木協会", "鑑定 太郎"},
+        {21, "QvSI_03_11.crf", "QvSI_03_12.crf", "鑑定評価価格一覧表（メモ価格用）（１）",
+         "鑑定評価価格一覧表（メモ価格用）（２）", 3600, r9, true, false, "第1分科会", "鑑定 太郎"},
+        {22, "QvSI_03_11.crf", "QvSI_03_12.crf", "鑑定評価価格一覧表（最終価格用）（１）",
+         "鑑定評価価格一覧表（最終価格用）（２）", 3600, r9, true, false, "第1分科会", "鑑定 太郎"},
+    };
+    for (const auto &l : layouts) {
+        SCOPED_TRACE(l.layout);
+        PriceListRunArgs args;
+        args.layout = l.layout;
+        args.outputStyle = 0;
+        args.block = "第1分科会";
+        args.appraiser = "鑑定 太郎";
+        const std::vector<ReportPage> pages = print(args);
+        ASSERT_EQ(pages.size(), l.recordForm ? 2u : 1u);
+        const ReportPage &p = pages[0];
+        EXPECT_EQ(formOf(p), l.priceForm);
+        if (l.recordForm)
+            EXPECT_EQ(formOf(pages[1]), l.recordForm);
+        if (*l.priceTitle)
+            EXPECT_EQ(FieldText(p, "タイトル"), U(l.priceTitle));
+        if (*l.recordTitle)
+            EXPECT_EQ(FieldText(pages[1], "タイトル"), U(l.recordTitle));
+        EXPECT_EQ(FieldText(p, "頁"), "1");
+        const bool rur = l.layout == 16 || l.layout == 17, chiba = l.layout == 12 || l.layout == 13;
+        if (!rur)
+            EXPECT_EQ(FieldText(p, "市区町村"), "東町");
+        if (*l.block)
+            EXPECT_EQ(FieldText(p, "分科会名"), U(l.block));
+        EXPECT_EQ(FieldText(p, "担当不動産鑑定士"), U(l.appraiser));
+        if (rur)
+            EXPECT_EQ(FieldText(p, "提出年月日"), "令和元年4月10日 提出");
+        auto textOf = [&](const char *name) { // "-" when the form has no such field
+            const ReportObject *o = p.object(U(name));
+            return o ? o->text : U("-");
+        };
+        EXPECT_EQ(textOf("意見1"), l.remarks ? U("妥当") : U("-"));
+        EXPECT_EQ(textOf("分科会1"), l.blockPerRow ? U("第1分科会") : U("-"));
+        EXPECT_EQ(FieldText(p, "所在1"), "東町1番");
+        // The numbers right-aligned on the price line, and nothing else there.
+        const int top = rur ? 5700 : 5350;
+        QStringList expected, got;
+        if (!rur)
+            expected << QStringLiteral("2800:1");
+        for (size_t c = 0; c < l.edges.size(); ++c)
+            expected << QStringLiteral("%1:%2").arg(l.edges[c]).arg(l.edges.size() == 1 ? prices[0] : prices[int(c)]);
+        for (const ReportPage::Placed &d : p.drawings())
+            if (d.drawing.y == top + 500 && d.drawing.alignment == kAlignRight)
+                got << QStringLiteral("%1:%2").arg(d.drawing.x + d.drawing.width).arg(d.drawing.text);
+        expected.sort();
+        got.sort();
+        EXPECT_EQ(got, expected);
+        if (l.lotLeft) {
+            EXPECT_EQ(drawnAt(p, l.lotLeft, top + 250), QStringList{"L"});
+            EXPECT_EQ(drawnAt(p, l.lotLeft + 1200, top + 650, true), QStringList{"1"});
+            EXPECT_EQ(drawing(p, "L")->font.zenWidth, chiba ? 300 : 250);
+        } else {
+            EXPECT_EQ(FieldText(p, "宅地番号1"), "L １");
+        }
+        EXPECT_EQ(drawing(p, "100,000")->font.zenWidth, chiba ? 320 : rur ? 340 : 300);
+        EXPECT_EQ(drawing(p, "100,000")->font.zenName, chiba || rur ? "ＭＳ ゴシック" : drawing(p, "100,000")->font.zenName);
+    }
+}
+
+TEST_F(AppraisedPriceListTest, OwnTitleMemoOnlyLotAndARepaintPerRow) {
+    addLots(2);
+    const LotKey memoOnly = lot("M", 1);
+    tick(memoOnly);
+    putLot(memoFile(), memoOnly, {{"今回標準価格A", 50000}});
+    options.check1[6] = true;
+    options.imText1[2] = "東町の一覧";
+    int repaints = 0;
+    progress.repaint = [&] { ++repaints; };
+    const std::vector<ReportPage> pages = print(1, 1);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_FALSE(FieldVisible(pages[0], "タイトル"));
+    EXPECT_EQ(FieldText(pages[0], "入力タイトル"), "東町の一覧");
+    EXPECT_EQ(pages[0].object("入力タイトル")->font.zenName, "ＭＳ 明朝");
+    EXPECT_EQ(repaints, 3);
+    // The third lot has no register record: its price stays, its number and address do not.
+    const int y = 5350 + 2 * 1200 + 500;
+    EXPECT_EQ(drawnAt(pages[0], 17300, y, true), QStringList{"50,000"});
+    EXPECT_TRUE(drawnAt(pages[0], 2800, y, true).isEmpty());
+    EXPECT_EQ(FieldText(pages[0], "所在3"), "");
+    // The work list: municipality, key parts and the screen row.
+    ASSERT_EQ(work.MaxRows(), 3);
+    EXPECT_EQ(work.GetText(1, 3), "7");
+    EXPECT_EQ(work.GetText(2, 3), "東町");
+    EXPECT_EQ(work.GetText(3, 3), "M");
+    EXPECT_EQ(work.GetText(4, 3), "1");
+    EXPECT_EQ(work.GetText(8, 3), "3");
+}
+
+TEST_F(AppraisedPriceListTest, LotNumberCellByTheSettings) {
+    struct Case {
+        const char *what;
+        int autoAlign;
+        const char *abbreviation;
+        const char *name;
+        double no1, no2;
+        int mode;
+        QStringList at; // "x,y:text" of each drawing
+    };
+    const Case cases[] = {
+        {"aligned", 1, nullptr, "12", 3, 4, -1, {"3000,500:        12"}},
+        {"abbreviation", 0, "東1", "12", 3, 4, 0, {"3000,250:東1"}},
+        {"all parts", 0, nullptr, "12", 3, 4, -1, {"3000,250:12", "4200,650:3", "5600,650: － 4"}},
+        {"second number alone", 0, nullptr, "", 0, 7, -1, {"3000,500:７"}},
+        {"name alone", 0, nullptr, "東", 0, 0, -1, {"3000,500:東"}},
+        {"name alone with mode 0", 0, nullptr, "東", 0, 0, 0, {"3000,250:東"}},
+    };
+    for (const Case &c : cases) {
+        gtSettings().LotNumberAutoAlign = qint16(c.autoAlign);
+        ReportPage page{ReportForm{}};
+        const QString abbreviation = c.abbreviation ? QString::fromUtf8(c.abbreviation) : QString();
+        DrawLotNumberCell(page, 3000, 0, c.name, c.no1, c.no2, c.abbreviation ? &abbreviation : nullptr, c.mode);
+        QStringList at;
+        for (const ReportPage::Placed &d : page.drawings())
+            at << QStringLiteral("%1,%2:%3")
+                      .arg(d.drawing.alignment == kAlignRight ? d.drawing.x + d.drawing.width : d.drawing.x)
+                      .arg(d.drawing.y)
+                      .arg(d.drawing.text);
+        EXPECT_EQ(at, c.at) << c.what;
+    }
+    gtSettings().LotNumberAutoAlign = 0;
 }
 
 TEST_F(AppraisedPriceListTest, OptionsRoundTripThroughTheWorkFoldersIni) {
