@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "common/PrintFormat.h"
+#include "reports/PrintTexts.h"
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/ReportFields.h"
@@ -571,6 +573,125 @@ TEST_F(RecordPageTest, PrefecturalFormsFillNamedFields) {
     setOption(232); // 2027rivuvi様式: the metres
     pages = print(21, 2);
     EXPECT_TRUE(FieldText(pages[0], "最寄駅への距離1").contains("30"));
+}
+
+// A complete register record on the text-drawn record forms: each column at its layout's place and font.
+TEST_F(RecordPageTest, ColumnsStandWhereTheirLayoutPutsThem) {
+    const Fields full{{"地積", 165.5},          {"対象形状", "長方形"},   {"対象形状比1", 1.5},
+                      {"対象形状比2", 2.5},     {"対象利用現況", "住宅"}, {"対象構造", "RC"},
+                      {"対象階層F", 3},         {"対象階層B", 1},         {"道路方位", "北"},
+                      {"道路幅員", 6},          {"道路種別", "市道"},     {"側道方位", "東"},
+                      {"側道状況", "舗装"},     {"上水道", "有"},         {"下水道", "有"},
+                      {"都市ガス", "有"},       {"最寄駅", "東駅"},       {"最寄駅m", 800},
+                      {"区域", "市街化区域"},   {"用途地域", "１中専"},   {"指定建ぺい率", 60},
+                      {"指定容積率", 200},      {"防火規制", "防火地域"}};
+    const struct {
+        int layout, number, lot, area, shape, use, road, utilities, station, zoning;
+    } layouts[] = {{1, 2300, 2600, 7700, 8200, 10600, 14200, 17500, 21200, 25300},
+                   {8, 28000, 24300, 3500, 4300, 6800, 10300, 13700, 17200, 21500},
+                   {12, 28000, 24300, 3500, 4300, 6800, 10300, 13700, 17200, 21500},
+                   {9, 28000, 24400, 3500, 4300, 6800, 10300, 13700, 17200, 21500},
+                   {14, 2400, 2800, 7800, 8400, 10500, 14000, 16500, 20500, 24500}};
+    double metres = 800;
+    const QString distance = DistanceText(metres, 0);
+    for (const auto &l : layouts) {
+        SCOPED_TRACE(l.layout);
+        const ReportPage p = recordOf(full, l.layout);
+        EXPECT_EQ(FieldText(p, "頁"), "1");
+        EXPECT_EQ(FieldText(p, "市区町村"), "東町");
+        EXPECT_EQ(drawnAt(p, l.number, t + 500, true), QStringList{"1"});
+        EXPECT_EQ(drawnAt(p, l.lot, t + 250), QStringList{"A"});
+        EXPECT_EQ(drawnAt(p, l.lot + 1200, t + 650, true), QStringList{"1"});
+        EXPECT_EQ(drawnAt(p, l.area, t + 500, true), QStringList{"165.50"});
+        EXPECT_EQ(drawnAt(p, l.shape, t + 300), QStringList{"長方形"});
+        EXPECT_EQ(drawnAt(p, l.shape, t + 700), QStringList{"1.5：2.5"});
+        EXPECT_EQ(FieldText(p, "利用の現況1"), "住宅");
+        EXPECT_EQ(drawnAt(p, l.use, t + 700), QStringList{"RC 3Ｆ 1Ｂ"});
+        EXPECT_EQ(drawnAt(p, l.road, t + 150), QStringList{"北 6ｍ"});
+        EXPECT_EQ(drawnAt(p, l.road, t + 500), QStringList{"市道"});
+        EXPECT_EQ(drawnAt(p, l.road, t + 850), QStringList{"東 舗装"});
+        EXPECT_EQ(drawnAt(p, l.utilities, t + 500), QStringList{"水道，ガス，下水"});
+        EXPECT_EQ(FieldText(p, "駅名1"), "東駅");
+        EXPECT_EQ(drawnAt(p, l.station + 3300, t + 700, true), QStringList{distance});
+        EXPECT_EQ(drawnAt(p, l.zoning, t + 150), QStringList{"１中専"});
+        EXPECT_EQ(drawnAt(p, l.zoning, t + 500), QStringList{"(60,200)"}); // the ratio part after the abbreviation
+        EXPECT_EQ(drawnAt(p, l.zoning, t + 850), QStringList{"防火"});
+        // The row font, then 280 × 280 after the use; the 千葉県 layouts in 300 × 300 Gothic throughout.
+        const bool chiba = l.layout == 12;
+        EXPECT_EQ(drawing(p, "A")->font.zenWidth, chiba ? 300 : 250);
+        EXPECT_EQ(drawing(p, "A")->font.zenHeight, chiba ? 300 : 280);
+        EXPECT_EQ(drawing(p, "市道")->font.zenWidth, chiba ? 300 : 280);
+    }
+    // The standard lot's frontage and depth in the shape column, 150 further left; a long third zoning line narrows.
+    options.check1[2] = true;
+    options.check1[5] = true;
+    options.check1[6] = true;
+    options.imText1[3] = "調書の題";
+    Fields more = full;
+    more.push_back({"標準間口", 10});
+    more.push_back({"標準奥行", 15});
+    more.push_back({"行政その他1", "高度地区第二種高度地区"});
+    const ReportPage p = recordOf(more, 1);
+    EXPECT_EQ(drawnAt(p, 8200 - 150, t + 850),
+              QStringList{"間口" + FormatDecimalText(10, 0) + "m 奥行" + FormatDecimalText(15, 0) + "m"});
+    EXPECT_EQ(drawnAt(p, 8200 - 150, t + 150), QStringList{"長方形"});
+    EXPECT_EQ(drawnAt(p, 8200 - 150, t + 500), QStringList{"1.5：2.5"});
+    EXPECT_EQ(drawnAt(p, 25300, t + 850), QStringList{"防火 高度地区第二種高度地区"});
+    EXPECT_EQ(drawing(p, "防火 高度地区第二種高度地区")->font.zenWidth, 190);
+    EXPECT_FALSE(FieldVisible(p, "タイトル"));
+    EXPECT_EQ(FieldText(p, "入力タイトル"), "調書の題");
+}
+
+TEST_F(RecordPageTest, PrefecturalFormsFillEveryNamedField) {
+    const Fields reg{{"道路幅員", 6},          {"道路舗装", "舗装"},        {"道路種別", "市道"},
+                     {"道路系統", "良"},       {"最寄バス停", "東"},        {"最寄バス停m", 200},
+                     {"上水道", "有"},         {"下水道", "無"},            {"都市ガス", "有"},
+                     {"区域", "市街化区域"},   {"用途地域", "１中専"},      {"指定容積率", 1200},
+                     {"対象規模", 165.5},      {"標準形状", "長方形"},      {"対象形状", "不整形"},
+                     {"標準間口", 10},         {"標準奥行", 15},            {"対象間口", 12},
+                     {"対象奥行", 14},         {"標準接面関係", "中間画地"}, {"対象接面関係", "角地"},
+                     {"対象利用現況", "住宅"}, {"標準標準的使用", "戸建住宅"}, {"標準高低差区分", "高低差"},
+                     {"標準高低差1", 1},       {"標準高低差", "高い"}};
+    const ReportPage p = recordOf(reg, 18);
+    EXPECT_EQ(formOf(p), "SI_03_52.crf");
+    const ReportObject *city = p.object("市区町村"); // not set on 18 and 19
+    EXPECT_TRUE(!city || city->text == p.form().find("市区町村")->text);
+    double bus = 200;
+    const struct {
+        const char *field;
+        QString text;
+    } fields[] = {{"標準宅地番号1", "A\r\n1"},
+                  {"幅員1", "6ｍ"},
+                  {"舗装の有無1", "舗装"},
+                  {"道路の種別1", "市道"},
+                  {"系統連続性1", "良"},
+                  {"最寄ﾊﾞｽ停への距離1", "東\r\n" + DistanceText(bus, 0)},
+                  {"上水道1", "有"},
+                  {"下水道1", "無"},
+                  {"都市ガス1", "有"},
+                  {"区域1", "市街化区域"},
+                  {"用途地域1", "１中専"},
+                  {"指定建ぺい率1", ""},
+                  {"指定容積率1", "1,200"},
+                  {"標準的画地_規模1", ""},
+                  {"評価対象地_規模1", "165.50"},
+                  {"標準的画地_形状1", "長方形"},
+                  {"評価対象地_形状1", "不整形"},
+                  {"標準的画地_間口1", FormatDecimalText(10, 0)},
+                  {"標準的画地_奥行1", FormatDecimalText(15, 0)},
+                  {"評価対象地_間口1", FormatDecimalText(12, 0)},
+                  {"評価対象地_奥行1", FormatDecimalText(14, 0)},
+                  {"標準的画地_接面関係1", "中間画地"},
+                  {"評価対象地_接面関係1", "角地"},
+                  {"評価対象地_利用の現況1", "住宅"},
+                  {"標準的画地_標準的使用1", "戸建住宅"}};
+    for (const auto &f : fields)
+        EXPECT_EQ(FieldText(p, f.field), f.text) << f.field;
+    // Layouts 18 and 19 print the height difference without blanks.
+    const QString height = FieldText(p, "標準的画地_高低差1");
+    EXPECT_FALSE(height.isEmpty());
+    EXPECT_FALSE(height.contains(' ') || height.contains(QChar(0x3000))) << height.toStdString();
+    EXPECT_FALSE(p.object("標準的画地_高低差1")->defaultPitch);
 }
 
 } // namespace appraised_price_list_test
