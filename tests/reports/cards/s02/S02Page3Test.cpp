@@ -59,7 +59,8 @@ protected:
         o.SSCheck5 = true;
         o.SSCheck10 = true;
     }
-    ReportPage print() {
+    // The pages the drawer left for the case.
+    std::vector<ReportPage> drawPages(bool *begun = nullptr) {
         bool start = true;
         S02PageCall call;
         call.options = &o;
@@ -67,8 +68,14 @@ protected:
         call.bStartDoc = &start;
         call.mode = kPrintPreview;
         S02_PRN_01_3(call);
-        EXPECT_FALSE(start);
-        std::vector<ReportPage> pages = test::TakeRecordedPages();
+        if (begun)
+            *begun = !start;
+        return test::TakeRecordedPages();
+    }
+    ReportPage print() {
+        bool begun = false;
+        std::vector<ReportPage> pages = drawPages(&begun);
+        EXPECT_TRUE(begun);
         EXPECT_EQ(pageForms(pages), QStringList{"QvCRD_S2_3.crf"});
         return pages.empty() ? ReportPage(ReportForm{}) : pages[0];
     }
@@ -228,14 +235,9 @@ TEST_F(S02Page3Test, TwelveBreakdownRowsFillFourLinesAndBlankOtherKeepsTheConten
 
 TEST_F(S02Page3Test, MissingFormDrawsNothing) {
     ASSERT_TRUE(QFile::remove(path(U("Zav_U8/QvCRD_S2_3.crf"))));
-    bool start = true;
-    S02PageCall call;
-    call.options = &o;
-    call.card = &c;
-    call.bStartDoc = &start;
-    call.mode = kPrintPreview;
-    S02_PRN_01_3(call);
-    EXPECT_TRUE(test::TakeRecordedPages().empty());
+    bool begun = true;
+    EXPECT_TRUE(drawPages(&begun).empty());
+    EXPECT_FALSE(begun); // no job was asked for
 }
 
 } // namespace s02_page3_test
