@@ -419,6 +419,32 @@ TEST_F(AppraisedPriceListTest, LotNumberCellByTheSettings) {
     gtSettings().LotNumberAutoAlign = 0;
 }
 
+// The work file's settings read by the run: the report font, the abbreviation and the aligned lot number.
+TEST_F(AppraisedPriceListTest, SettingsChooseTheFontTheAbbreviationAndTheAlignedNumber) {
+    addLots(1, {{"略称", "東1"}}, {{"今回標準価格A", 100000}});
+    setOption(214); // 明朝体
+    std::vector<ReportPage> pages = print(1, 0);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(std::pair(pages[0].output.originX, pages[0].output.originY), std::pair(500.0, 500.0));
+    EXPECT_EQ(drawing(pages[0], "L")->font.zenName, "ＭＳ 明朝");
+    EXPECT_EQ(drawing(pages[0], "100,000")->font.zenName, "ＭＳ 明朝");
+    EXPECT_EQ(drawing(pages[1], "L")->font.zenName, "ＭＳ 明朝");
+
+    setOption(114, 1); // 略称で印刷する
+    pages = print(1, 0);
+    EXPECT_EQ(drawnAt(pages[0], 3200, 5350 + 250), QStringList{"東1"});
+    EXPECT_EQ(drawing(pages[0], "東1")->width, 5000);
+    EXPECT_EQ(drawnAt(pages[1], 2600, 5350 + 250), QStringList{"東1"});
+    EXPECT_EQ(FieldText(print(16)[0], "宅地番号1"), "東１");
+    EXPECT_EQ(FieldText(print(21, 2)[0], "標準宅地番号1"), "東1");
+
+    setOption(114, 0);
+    setOption(120, 1); // 自動的にさせる(10byte以内)
+    pages = print(1, 1);
+    EXPECT_EQ(drawnAt(pages[0], 3200, 5350 + 500), QStringList{"         L"});
+    EXPECT_FALSE(drawing(pages[0], "1") && drawnAt(pages[0], 3200 + 1200, 5350 + 650, true).contains("1"));
+}
+
 TEST_F(AppraisedPriceListTest, OptionsRoundTripThroughTheWorkFoldersIni) {
     AppraisedPriceListOptions o;
     o.option1 = 3;
