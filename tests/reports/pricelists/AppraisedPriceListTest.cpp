@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
 #include "common/PrintFormat.h"
 #include "reports/PrintTexts.h"
 #include "common/SettingsRecord.h"
@@ -423,8 +424,12 @@ TEST_F(AppraisedPriceListTest, LotNumberCellByTheSettings) {
 TEST_F(AppraisedPriceListTest, SettingsChooseTheFontTheAbbreviationAndTheAlignedNumber) {
     addLots(1, {{"略称", "東1"}}, {{"今回標準価格A", 100000}});
     setOption(214); // 明朝体
+    SavePrinterSettings("SI_prn_03", "B4", 100, 0, 0); // the paper kept for the dialog
     std::vector<ReportPage> pages = print(1, 0);
     ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].output.paperName, "B4");
+    EXPECT_EQ(pages[1].output.paperName, "B4");
+    SavePrinterSettings("SI_prn_03", "", 100, 0, 0);
     EXPECT_EQ(std::pair(pages[0].output.originX, pages[0].output.originY), std::pair(500.0, 500.0));
     EXPECT_EQ(drawing(pages[0], "L")->font.zenName, "ＭＳ 明朝");
     EXPECT_EQ(drawing(pages[0], "100,000")->font.zenName, "ＭＳ 明朝");
