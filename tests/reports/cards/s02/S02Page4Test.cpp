@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "cases/IndirectCard.h"
+#include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "settings/MasterListSupport.h"
 #include "storage/SentenceDbs.h"
@@ -141,6 +142,12 @@ TEST_F(S02Page4Test, TickedMapsPutTheCasesPicturesOnThePage) {
     call.mode = kPrintPreview;
     S02_PRN_01_4(call);
     EXPECT_TRUE(test::TakeRecordedPages().empty());
+}
+
+TEST_F(S02Page4Test, AnEmptyCreditSettingTakesTheConfiguredText) {
+    gtSettings().MapPermitNo = U(" ");
+    WriteIni("Maker", "MapPermission", QString(), U(" 設定の許諾番号 "));
+    EXPECT_EQ(test::FieldText(print(), "許諾番号"), U("設定の許諾番号"));
 }
 
 } // namespace s02_page4_test
