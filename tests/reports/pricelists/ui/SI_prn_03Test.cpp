@@ -317,6 +317,11 @@ TEST_F(SI_prn_03Test, KeysMoveTheFocusAlongTheFieldsAndAMissingMasterIsSaid) {
     QFocusEvent in(QEvent::FocusIn); // an option button taking the focus hides it
     QCoreApplication::sendEvent(d.Option2[1], &in);
     EXPECT_FALSE(d.List1->isVisible());
+    // The print-name grid taking the focus hides it too.
+    d.CodeFocused(3);
+    ASSERT_TRUE(d.List1->isVisible());
+    QCoreApplication::sendEvent(d.vaSpread3, &in);
+    EXPECT_FALSE(d.List1->isVisible());
 }
 
 TEST_F(SI_prn_03Test, ChoicesAreColouredAndThePrinterToolsOpen) {
