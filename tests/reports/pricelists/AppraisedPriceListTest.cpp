@@ -450,6 +450,25 @@ TEST_F(AppraisedPriceListTest, SettingsChooseTheFontTheAbbreviationAndTheAligned
     EXPECT_FALSE(drawing(pages[0], "1") && drawnAt(pages[0], 3200 + 1200, 5350 + 650, true).contains("1"));
 }
 
+TEST_F(AppraisedPriceListTest, SubmissionDateLeavesOutItsEmptyParts) {
+    addLots(1);
+    const struct {
+        const char *era;
+        double year, month, day;
+        const char *text;
+    } cases[] = {{"令和", 9, 4, 1, "令和9年4月1日 提出"},
+                 {"令和", 0, 4, 0, "令和4月 提出"},
+                 {"", 0, 0, 12, "12日 提出"},
+                 {" ", 0, 0, 0, ""}};
+    for (const auto &c : cases) {
+        options.imText1[4] = c.era;
+        options.imNumber1[4] = c.year;
+        options.imNumber1[5] = c.month;
+        options.imNumber1[6] = c.day;
+        EXPECT_EQ(FieldText(print(17)[0], "提出年月日"), U(c.text)) << c.text;
+    }
+}
+
 TEST_F(AppraisedPriceListTest, OptionsRoundTripThroughTheWorkFoldersIni) {
     AppraisedPriceListOptions o;
     o.option1 = 3;
@@ -671,6 +690,10 @@ TEST_F(RecordPageTest, ColumnsStandWhereTheirLayoutPutsThem) {
     EXPECT_EQ(drawing(p, "防火 高度地区第二種高度地区")->font.zenWidth, 190);
     EXPECT_FALSE(FieldVisible(p, "タイトル"));
     EXPECT_EQ(FieldText(p, "入力タイトル"), "調書の題");
+    // No direction: the width alone, and the side road's state alone.
+    const ReportPage bare = recordOf({{"道路幅員", 6}, {"側道状況", "未舗装"}}, 1);
+    EXPECT_EQ(drawnAt(bare, 14200, t + 150), QStringList{"6ｍ"});
+    EXPECT_EQ(drawnAt(bare, 14200, t + 850), QStringList{"未舗装"});
 }
 
 TEST_F(RecordPageTest, PrefecturalFormsFillEveryNamedField) {
