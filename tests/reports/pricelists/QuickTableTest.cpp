@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -140,6 +141,28 @@ TEST_F(QuickTableTest, MakesTheIncomeFilesAndGoesOnWithoutPointOrDecisionFiles) 
     EXPECT_TRUE(QFileInfo::exists(file("SI_S01.MDB")));
     ASSERT_EQ(grid.MaxRows(), 1);
     EXPECT_EQ(row(1, {OfficialNo, RoutePrice}), QStringList({"", ""}));
+}
+
+TEST_F(QuickTableTest, ADamagedPriceSummaryIsReportedWithItsPathAndFillsNothing) {
+    putTree(lot("A"), 1);
+    for (const QString &f : {registerFile(), memoFile()})
+        make(f);
+    {
+        QFile damaged(file("SI_00.MDB"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a database at all");
+    }
+    QStringList boxes;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        boxes << call.title + U("|") + call.prompt;
+        return vbOK;
+    });
+    BuildQuickTable(grid);
+    SetMsgBoxHandler(previous);
+    EXPECT_EQ(grid.MaxRows(), 0);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.front().startsWith(U("エラー|"))) << boxes.front().toStdString();
+    EXPECT_TRUE(boxes.front().contains(QFileInfo(file("SI_00.MDB")).fileName())) << boxes.front().toStdString();
 }
 
 TEST(QuickTableRatios, EachRatioToOneDecimalAndOnlyWhenItsPricesAreThere) {

@@ -14,6 +14,7 @@
 #include "controls/ToolBars.h"
 #include "grid/SortKeys.h"
 #include "grid/ui/FrmSort.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/LotListFixture.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/pricelists/QuickTable.h"
@@ -199,6 +200,66 @@ TEST_F(SI_OPT_14Test, MissingLotTreeLeavesTheScreenOpenAndEmpty) {
     EXPECT_EQ(screen->table().MaxRows(), 0);
     EXPECT_TRUE(screen->isVisible());
     EXPECT_EQ(screen->Combo1[0]->count(), 3);
+}
+
+TEST_F(SI_OPT_14Test, TitlesCaptionsLayoutAndTheStatusWhileFilling) {
+    // The status while the table fills, seen from a box the fill shows.
+    QFile::remove(registerFile());
+    auto *screen = qobject_cast<SI_OPT_14 *>(NewFormInstance("SI_OPT_14"));
+    ASSERT_NE(screen, nullptr);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    QString during;
+    const MsgBoxHandler previous = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        during = screen->StatusBar1->text();
+        EXPECT_EQ(call.prompt, "標準宅地調書のファィルが存在しません！");
+        EXPECT_EQ(call.buttons, vbOKOnly | vbExclamation);
+        return vbOK;
+    });
+    screen->Disp();
+    SetMsgBoxHandler(previous);
+    EXPECT_EQ(during, "只今データを表示中です・・・");
+    EXPECT_EQ(screen->StatusBar1->text(), "");
+    EXPECT_EQ(screen->table().MaxRows(), 0);
+
+    const char *titles[] = {"印", "区分", "標準宅地", "番", "号", "用途区分", "   前回　  標準価格  ②", " 標準価格 ①",
+                            " 変動  率  ①/②", " 比準価格  ③", " 割合 (％) ①/③", " 収益価格 ④", " 割合  (％) ④/①",
+                            "収益区分", " 積算価格 ⑤", " 割合  (％) ⑤/①", "標準地", "番", "号", " 規準価格 ⑥",
+                            " 割合  (％) ⑥/①", "基準地", "番", "号", "(比)準価格 ⑦", " 割合 (％) ⑦/①",
+                            "相続税路線価÷0.8", "個性率", "1㎡当たり鑑定評価額", "鑑定評価額　総額", "地積", "親子",
+                            "用途番号", "標準宅地番号", "整理番号"};
+    ASSERT_EQ(screen->table().MaxCols(), 35);
+    for (int c = 1; c <= 35; ++c)
+        EXPECT_EQ(screen->table().GetText(c, 0), titles[c - 1]) << c;
+    const char *commands[] = {"　  並べ替え開始", "　 全Off", "　 全ON", "    高度並べ替え(&H)..."};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(screen->SSCommand1[size_t(i)]->text(), commands[i]);
+    EXPECT_EQ(screen->Option2[0]->text(), "簡易並べ替え ");
+    EXPECT_EQ(screen->Option2[1]->text(), "高度並べ替え");
+    EXPECT_EQ(screen->Label2->text(), "(設定後に『並べ替え開始』ボタンを押してください。)");
+    EXPECT_EQ(screen->Combo1[1]->count(), 2);
+    // Choosing the advanced sort swaps which controls can be used.
+    screen->Option2[1]->click();
+    EXPECT_FALSE(screen->Combo1[1]->isEnabled());
+    EXPECT_TRUE(screen->SSCommand1[3]->isEnabled());
+    screen->Option2[0]->click();
+    EXPECT_TRUE(screen->Combo1[1]->isEnabled());
+    EXPECT_FALSE(screen->SSCommand1[3]->isEnabled());
+
+    // On every resize the grid fills the window below the sort panel and above the status line.
+    QWidget *frame = FormFrame(screen);
+    for (const QSize size : {QSize(900, 600), QSize(1200, 800)}) {
+        frame->showNormal();
+        frame->resize(size);
+        QCoreApplication::processEvents();
+        const QRect grid = screen->vaSpread1->geometry();
+        EXPECT_GE(grid.top(), screen->SSPanel1->geometry().bottom()) << size.width();
+        EXPECT_LE(grid.bottom(), screen->StatusBar1->geometry().top()) << size.width();
+        EXPECT_GE(grid.width(), screen->contentsRect().width() - 30) << size.width();
+        EXPECT_GE(grid.height(), screen->height() - screen->SSPanel1->geometry().bottom() - 80) << size.width();
+    }
+    // 標準表示 maximizes the window again.
+    screen->RunTool("ID_標準表示");
+    EXPECT_TRUE(frame->isMaximized() || frame->windowState() & Qt::WindowMaximized);
 }
 
 } // namespace si_opt_14_test

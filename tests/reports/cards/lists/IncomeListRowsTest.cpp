@@ -1,6 +1,8 @@
 // The income case lists: direct-method rows (16 a page), indirect-method rows (8) and rental rows (16 on A4,
 // 21 on B4), each from a complete case and by the items' own rules.
 #include "common/EraMaster.h"
+#include "common/DbOpener.h"
+#include "storage/MasterDbs.h"
 #include "reports/PrintTexts.h"
 #include "reports/cards/lists/ListPrintFixture.h"
 
@@ -194,6 +196,62 @@ TEST_F(IncomeListRowsTest, IndirectRows) {
     EXPECT_EQ(textsOverRules(q).join(u'\n').toStdString(), "");
 }
 
+TEST_F(IncomeListRowsTest, IndirectRowsFontsLocationAndLongOrEmptyGrids) {
+    folders().gszCaseMasterPath = path("MST");
+    QDir().mkpath(path("MST"));
+    {
+        Database db;
+        CreateMasterFileFromSchema(path("MST/MST_003_13.MDB"), db,
+                                   U("table マスタ\n行番号 | Double | 0 |\nコード | Double | 0 |\n内容 | Text(40) | | "
+                                     "allowed\n印刷内容 | Text(30) | | allowed\nindex IDX1 | primary | 行番号\n"));
+        db.Close();
+        Database m;
+        ASSERT_TRUE(DB_Open(m, path("MST/MST_003_13.MDB")));
+        m.Execute(U("INSERT INTO マスタ (行番号, コード, 内容, 印刷内容) VALUES (1, 101, '千代田区', '千代田区')"));
+        DB_Close(m);
+    }
+    S02ListRun run;
+    CardBuffer c = indirect();
+    c.setNumber(U("ImN_S02_1"), 2, 13);
+    c.setNumber(U("ImN_S02_1"), 3, 101);
+    c.setText(U("ImT_S02_1"), 7, QString());
+    c.setText(U("ImT_S02_1"), 8, QString());
+    for (int r = 4; r <= 13; ++r) { // no upper bound: row 13 opens column 7
+        c.setCell(U("vaSpread_S02_8"), 1, r, U("画地条件"));
+        c.setCell(U("vaSpread_S02_8"), 3, r, U("行%1").arg(r));
+        c.setCell(U("vaSpread_S02_8"), 5, r, U("-1.5"));
+    }
+    for (const bool cityName : {true, false}) {
+        run.options.cityName = cityName;
+        ReportPage p = formPage("MST_S2_1.crf");
+        run.PRN_01_1(p, c, 8, 1);
+        const int base = 16000;
+        EXPECT_EQ(at(p, 5350, base + 1600), cityName ? U("千代田区西区二丁目") : U("西区二丁目"));
+        const PageDrawing *note = drawnAt(p, 5350, base + 1900); // neither 住居表示 nor 仮換地: no text
+        EXPECT_TRUE(!note || note->text.isEmpty()) << note->text.toStdString();
+        EXPECT_EQ(at(p, 4200 * 7 - 1900, base + 2600), U("画地"));
+        EXPECT_EQ(at(p, 4200 * 7 - 1400, base + 2600), U("行13"));
+        EXPECT_EQ(at(p, 4200 * 7 + 2000, base + 2600), U("-1.5"));
+        EXPECT_EQ(at(p, 4200 * 6 - 1400, base + 3100), U("行12"));
+        // Group word and content in 180 × 280, the rate in the default font.
+        EXPECT_EQ(std::pair(drawn(p, U("行13"))->font.zenWidth, drawn(p, U("行13"))->font.zenHeight),
+                  std::pair(180, 280));
+        EXPECT_EQ(drawnAt(p, 4200 * 7 - 1900, base + 2600)->font.zenWidth, 180);
+        EXPECT_NE(drawnAt(p, 4200 * 7 + 2000, base + 2600)->font.zenWidth, 180);
+    }
+    // An empty grid draws nothing on the factor lines.
+    CardBuffer empty = indirect();
+    for (int r = 1; r <= 3; ++r)
+        for (int col = 1; col <= 5; ++col)
+            empty.setCell(U("vaSpread_S02_8"), col, r, QString());
+    ReportPage q = formPage("MST_S2_1.crf");
+    run.PRN_01_1(q, empty, 1, 1);
+    for (const ReportPage::Placed &d : q.drawings())
+        if (d.drawing.kind == PageDrawing::TextBox && !d.drawing.text.isEmpty())
+            EXPECT_LT(d.drawing.y, 2000 + 2600) << d.drawing.text.toStdString();
+    ExpectNoSkippedSteps();
+}
+
 TEST_F(IncomeListRowsTest, RentalRows) {
     S05ListRun run;
     const CardBuffer c = rental();
@@ -242,6 +300,76 @@ TEST_F(IncomeListRowsTest, RentalRows) {
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(FieldText(pages[1], U("ページ番号")), U("2"));
     EXPECT_EQ(FieldText(pages[1], U("番号1")), U("22"));
+    ExpectNoSkippedSteps();
+}
+
+TEST_F(IncomeListRowsTest, RentalRowsEveryItemOnA4AndB4) {
+    S05ListRun run;
+    CardBuffer c = rental();
+    c.setNumber(U("ImN_S05_3"), 1, 80000);
+    ReportPage a4 = formPage("MST_S5_4.crf");
+    run.PRN_01_1(a4, c, 2, 1);
+    const int upper = 4600, middle = 5000, lower = 5100;
+    const QString dotted = DottedNumText(5, 0, 1);
+    const struct {
+        int x, y;
+        QString text;
+        const char *field; // the B4 field without its slot number
+    } items[] = {{1900, lower, U("2"), "番号"},
+                 {2300, upper, U("賃"), "事例番号1-"},
+                 {3700, lower, U("3"), "事例番号2-"},
+                 {5350, upper, U("北区三丁目"), "所在"},
+                 {5350, lower, U("北ビル"), "ビルアパート"},
+                 {11900, upper, U("事務所"), "契約用途"},
+                 {13900, lower, U("55.50"), "契約面積"},
+                 {16300, lower, dotted, "賃貸時点"},
+                 {16300, upper, U("平成10年3月"), "建築時期"},
+                 {14100, upper, U("ＲＣ(一部Ｓ)"), "構造"},
+                 {16100, lower, U("800.00"), "延床面積"},
+                 {17700, upper, U("市街化区域"), "区域区分"},
+                 {17700, lower, U("商業地域"), "用途地域"},
+                 {22400, upper, U("100,000"), "実質賃料"},
+                 {22400, lower, U("80,000"), "実際賃料"},
+                 {23700, middle, U("100.0"), "事情"},
+                 {24900, upper, U("(-0.20)"), "月率変動率"},
+                 {24800, lower, U("102.0"), "時点"},
+                 {25900, middle, QString(), "標準"},
+                 {28200, upper, U("102,000"), "実質補正後賃料"},
+                 {28200, lower, U("81,600"), "実際補正後賃料"}};
+    ReportPage b4 = formPage("MST_S5_4B.crf");
+    run.PRN_01_1B(b4, c, 21, 2);
+    for (const auto &i : items) {
+        if (i.text.isEmpty())
+            EXPECT_TRUE(at(a4, i.x, i.y).isEmpty() || at(a4, i.x, i.y) == U("?")) << i.field;
+        else
+            EXPECT_EQ(at(a4, i.x, i.y), i.text) << i.field;
+        if (QString::fromUtf8(i.field) != U("番号"))
+            EXPECT_EQ(FieldText(b4, U(i.field) + U("21")), i.text) << i.field;
+    }
+    EXPECT_EQ(drawn(a4, U("平成10年3月"))->font.zenWidth, 200);
+    EXPECT_EQ(drawn(a4, U("平成10年3月"))->width, 3000);
+    EXPECT_EQ(drawn(a4, U("ＲＣ(一部Ｓ)"))->width, 3000);
+    EXPECT_EQ(drawn(a4, U("商業地域"))->font.zenWidth, 270);
+    EXPECT_EQ(drawn(a4, U("800.00"))->font.zenWidth, 300); // the default font after the narrowed items
+    EXPECT_NE(b4.object(U("用途地域21"))->font.zenWidth, 270);
+
+    // A location past 60 bytes and a structure with its other text past 16 bytes narrow on both papers.
+    CardBuffer wide = c;
+    const QString location = QString(30, QChar(0x3042)) + U("1");
+    wide.setText(U("ImT_S05_1"), 8, location);
+    wide.setText(U("ImT_S05_2"), 2, U("鉄骨造"));
+    wide.setText(U("ImT_S05_2"), 3, U("一部木造二階 "));
+    ReportPage a4w = formPage("MST_S5_4.crf");
+    run.PRN_01_1(a4w, wide, 1, 1);
+    EXPECT_EQ(drawn(a4w, location)->font.zenWidth, 230);
+    EXPECT_EQ(drawn(a4w, U("北ビル"))->font.zenWidth, 300);
+    EXPECT_EQ(drawn(a4w, U("鉄骨造(一部木造二階)"))->font.zenWidth, 220);
+    ReportPage b4w = formPage("MST_S5_4B.crf");
+    run.PRN_01_1B(b4w, wide, 1, 1);
+    EXPECT_EQ(b4w.object(U("所在1"))->font.zenWidth, 230);
+    EXPECT_EQ(FieldText(b4w, U("構造1")), U("鉄骨造(一部木造二階)"));
+    EXPECT_EQ(b4w.object(U("構造1"))->font.zenWidth, 220);
+    EXPECT_EQ(FieldText(b4w, U("番号1")), U("1"));
     ExpectNoSkippedSteps();
 }
 

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 
 #include "common/TextBytes.h"
@@ -335,6 +336,91 @@ TEST_F(S02CardPagesTest, PageTwoEdgeCases) {
     EXPECT_EQ(drawn(p, long57)->font.zenWidth, 270);
     ASSERT_TRUE(drawn(p, U("月末")));
     EXPECT_NE(drawn(p, U("月末"))->font.zenWidth, 270); // the default font is back after the shrunk text
+}
+
+TEST_F(S02CardPagesTest, PageTwoPlacesEveryIncomeAndExpenseItemAndEveryRentColumn) {
+    CardBuffer c = completeCase(key);
+    c.setText(U("ImT_S02_4"), 1, U("平成")); // the period's era names are not printed
+    c.setText(U("ImT_S02_4"), 2, U("令和"));
+    c.setCell(U("vaSpread_S02_4"), 2, 8, U("合計")); // the totals row has no check box: no 区分
+    for (int col = 3; col <= 13; ++col)
+        c.setCell(U("vaSpread_S02_4"), col, 8, QString::number(900 + col));
+    const ReportPage p = draw(S02_PRN_01_2, c);
+    EXPECT_EQ(std::pair(p.output.originX, p.output.originY), std::pair(500.0, 1000.0));
+    const QStringList at = placed(p);
+    const char *expected[] = {
+        // ImN_S02_4(i) holds 10 + i, ImN_S02_6(i) 100 + i.
+        "0,12200,11200:10", "0,12200,19000:11", "0,12900,11200:12", "0,12900,13300:13.00", "0,12900,19000:14",
+        "0,13600,11600:15", "0,13600,15600:16.00", "0,14000,11200:17", "0,14000,14300:18.0000", "0,14000,19000:19",
+        "8100,14700,10000:駐車場", "0,14700,19000:20", "0,15400,12000:21", "0,15400,16800:22", "0,16100,4600:23",
+        "0,16100,5150:24", "0,16100,5750:25", "0,16100,6550:26", "0,16100,7150:27", "0,16100,7700:28",
+        "9400,16100,10000:月末", "0,16100,17600:29", "0,17000,9300:30", "0,16700,12400:31", "0,17000,18100:32",
+        "0,19300,9800:102", "0,19300,13900:100", "0,19300,16400:101.00", "0,20000,9800:106", "0,20000,13900:103",
+        "0,20000,15500:104", "0,20000,18800:105.0", "0,20700,9800:107", "10700,20700,10000:固定資産税",
+        "0,21400,9800:111", "0,21400,13900:108", "0,21400,15100:109.0", "0,21400,17000:110.00", "0,22100,9800:114",
+        "0,22100,13900:112", "0,22100,16400:113.00", "0,22800,9800:115", "10700,22800,10000:賃料の1ヶ月分",
+        "0,23500,9800:118", "0,23500,13900:116", "0,23500,16800:117", "0,24200,9800:121", "0,24200,13900:119",
+        "0,24200,16400:120.00", "0,24900,9800:122", "10700,24900,10000:清掃費", "0,25900,9800:123",
+        "0,25900,13700:124", "0,25900,18600:125.0",
+        // Row 2 of the rent grid (column c holds c × 10 + 2) at y 4900.
+        "0,4900,2000:32", "0,4900,2900:42", "0,4900,4700:52.00", "0,4900,5800:62.0", "0,4900,7800:72.00",
+        "0,4900,9400:82", "0,4900,11900:92", "0,4500,13500:102.0", "0,4900,13500:112.0", "0,4900,16400:122",
+        "0,4900,19400:132",
+        // The totals row at 11500: every column but 8.
+        "0,11500,2000:903", "0,11500,19400:913"};
+    for (const char *s : expected)
+        EXPECT_TRUE(at.contains(U(s))) << s;
+    // Nothing else: 秘, the case number (2), three rows of 区分 and 11 columns, the totals row's 10 columns and the
+    // 54 items of the block.
+    EXPECT_EQ(at.size(), 1 + 2 + 3 * 12 + 10 + 54);
+    const QStringList texts = drawnTexts(p);
+    for (const char *s : {"平成", "令和", "合計", "908"})
+        EXPECT_FALSE(texts.contains(U(s))) << s;
+    // The ringed 秘 of the option on this page too.
+    EXPECT_TRUE(at.contains(U("1800,400,400:秘")));
+}
+
+TEST_F(S02CardPagesTest, PageTwoNarrowsLongTextsAndSurvivesAnEmptyGridOrAMissingForm) {
+    struct Case {
+        int index;
+        QString text;
+        int narrowWidth; // 0: the page font stays
+    };
+    const Case cases[] = {
+        {0, QString(28, QChar(0x3042)), 0},                    // 56 bytes
+        {3, QString(9, QChar(0x3042)), 0},                     // 18 bytes
+        {3, QString(9, QChar(0x3042)) + U("1"), 280},          // 19 bytes
+    };
+    for (const Case &k : cases) {
+        CardBuffer c = completeCase(key);
+        c.setText(U("ImT_S02_4"), k.index, k.text);
+        const ReportPage p = draw(S02_PRN_01_2, c);
+        ASSERT_TRUE(drawn(p, k.text)) << k.index;
+        EXPECT_EQ(drawn(p, k.text)->font.zenWidth, k.narrowWidth ? k.narrowWidth : 300) << k.index;
+        ASSERT_TRUE(drawn(p, U("固定資産税")));
+        if (k.narrowWidth)
+            EXPECT_NE(drawn(p, U("固定資産税"))->font.zenWidth, k.narrowWidth); // the default font is back
+        else
+            EXPECT_EQ(drawn(p, U("固定資産税"))->font.zenWidth, 300);
+    }
+    // A grid without rows prints no table line; the rest of the page is drawn.
+    CardBuffer c = completeCase(key);
+    for (int r = 1; r <= 3; ++r)
+        for (int col = 1; col <= 13; ++col)
+            c.setCell(U("vaSpread_S02_4"), col, r, U(""));
+    options.SSCheck5 = false;
+    const QStringList at = placed(draw(S02_PRN_01_2, c));
+    for (const QString &s : at) {
+        const int y = s.section(QLatin1Char(','), 1, 1).toInt();
+        EXPECT_FALSE(y >= 3400 && y <= 11500) << s.toStdString();
+    }
+    EXPECT_TRUE(at.contains(U("0,25900,18600:125.0")));
+    EXPECT_FALSE(at.contains(U("1800,400,400:秘")));
+    // Without its form the page draws nothing and the run goes on.
+    ASSERT_TRUE(QFile::remove(path(U("Zav_U8/QvCRD_S2_2.crf"))));
+    CardBuffer again = completeCase(key);
+    S02_PRN_01_2(pageCall(again));
+    EXPECT_TRUE(TakeRecordedPages().empty());
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "cases/IndirectCard.h"
+#include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
+#include "settings/MasterListSupport.h"
+#include "storage/SentenceDbs.h"
 #include "reports/cards/CardPrintFixture.h"
 #include "reports/cards/s02/S02CardOptions.h"
 #include "reports/cards/s02/S02PageCall.h"
@@ -97,6 +101,53 @@ TEST_F(S02Page4Test, ClearedOptionsLeaveCreditKeyAndPictures) {
     EXPECT_TRUE(p.object(U("位置図"))->pictureFile.isEmpty());
     EXPECT_TRUE(p.object(U("地形図"))->pictureFile.isEmpty());
     test::ExpectNoSkippedSteps();
+}
+
+TEST_F(S02Page4Test, TickedMapsPutTheCasesPicturesOnThePage) {
+    Database db;
+    Create_MapDB(caseFolder + U("/SI_MAP.MDB"), db);
+    db.Close();
+    test::InsertRows(caseFolder + U("/SI_MAP.MDB"), U("INSERT INTO 図形１ VALUES (?, ?, ?, ?, ?, ?)"),
+                     {{U("収益(間接)"), U("間"), 7.0, 0.0, U("pos.jpg"), U("ter.bmp")},
+                      {U("収益(直接)"), U("間"), 8.0, 0.0, U("pos.jpg"), U("ter.bmp")}});
+    for (const auto &[name, bytes] : {std::pair{"pos.jpg", QByteArray("\xFF\xD8\xFF\xE0xxxx", 8)},
+                                      std::pair{"ter.bmp", QByteArray("BMxxxxxxxxxxxx")}}) {
+        QFile f(caseFolder + QLatin1Char('/') + U(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    o.SSCheck3 = true;
+    c.setNumber("ImN_S02_3", 22, 999);
+    c.setNumber("ImN_S02_3", 23, 1000);
+    const ReportPage p = print();
+    EXPECT_EQ(QFileInfo(p.object(U("位置図"))->pictureFile).fileName(), "pos.jpg");
+    EXPECT_EQ(QFileInfo(p.object(U("地形図"))->pictureFile).fileName(), "ter.bmp");
+    EXPECT_EQ(std::pair(p.output.originX, p.output.originY), std::pair(500.0, 800.0));
+    EXPECT_EQ(edgeAt(p, 2900), 18100);
+    EXPECT_EQ(edgeAt(p, 14900), 18300);
+    QString mark;
+    edgeAt(p, 400, &mark);
+    EXPECT_EQ(mark, U("秘"));
+    // Another case's key (管理２ 8 is another kind's row) finds no row: the page prints without pictures.
+    c.setNumber("ImN_S02_1", 0, 8);
+    const ReportPage other = print();
+    EXPECT_TRUE(other.object(U("位置図"))->pictureFile.isEmpty());
+    EXPECT_EQ(test::FieldText(other, "備考"), U("備考です"));
+    test::ExpectNoSkippedSteps();
+    // Without its form nothing is drawn.
+    ASSERT_TRUE(QFile::remove(path(U("Zav_U8/QvCRD_S2_4.crf"))));
+    S02PageCall call;
+    call.options = &o;
+    call.card = &c;
+    call.mode = kPrintPreview;
+    S02_PRN_01_4(call);
+    EXPECT_TRUE(test::TakeRecordedPages().empty());
+}
+
+TEST_F(S02Page4Test, AnEmptyCreditSettingTakesTheConfiguredText) {
+    gtSettings().MapPermitNo = U(" ");
+    WriteIni("Maker", "MapPermission", QString(), U(" 設定の許諾番号 "));
+    EXPECT_EQ(test::FieldText(print(), "許諾番号"), U("設定の許諾番号"));
 }
 
 } // namespace s02_page4_test

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QComboBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "common/Context.h"
@@ -18,10 +20,16 @@
 #include "controls/FormHelpers.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
+#include "common/PrinterSettings.h"
+#include "controls/Twips.h"
+#include "reports/ui/PrinterOpt.h"
 #include "reports/pricelists/PriceListFixture.h"
 #include "reports/pricelists/ui/SI_prn_03.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
+#include "common/DbOpener.h"
 #include "support/LayoutCheck.h"
+#include "support/WidgetKeys.h"
 
 namespace doza::test {
 namespace {
@@ -256,6 +264,181 @@ TEST_F(SI_prn_03Test, TheBlockMasterIsThePrefecturesOne) {
     d.ListChosen(0);
     EXPECT_EQ(d.ImNumber1[0]->text(), "1");
     EXPECT_EQ(d.ImText1[0]->text(), "城東分科会");
+}
+
+// Keys, Enter and the pick list as the user drives them, and a missing code master.
+TEST_F(SI_prn_03Test, KeysMoveTheFocusAlongTheFieldsAndAMissingMasterIsSaid) {
+    folders().gszLotCodePath = path("code");
+    QDir().mkpath(folders().gszLotCodePath);
+    SI_prn_03 &d = open();
+    d.show();
+    // A key in an era-name field moves on at once and types nothing.
+    for (const auto &[from, to] : {std::pair{1, 2}, std::pair{4, 4}}) {
+        d.ImText1[size_t(from)]->setText("令和");
+        d.ImText1[size_t(from)]->setFocus();
+        TypeInto(d.ImText1[size_t(from)], "a");
+        EXPECT_EQ(d.focusWidget(), d.ImNumber1[size_t(to)]) << from;
+        EXPECT_EQ(d.ImText1[size_t(from)]->text(), "令和") << from;
+    }
+    // Enter in each number field: where the focus goes (2 to the block code, 6 nowhere).
+    const struct {
+        int from;
+        QWidget *to;
+    } moves[] = {{0, d.ImText1[0]},    {2, d.ImNumber1[0]}, {4, d.ImNumber1[5]},
+                 {5, d.ImNumber1[6]}, {6, d.ImNumber1[6]}};
+    for (const auto &m : moves) {
+        d.ImNumber1[size_t(m.from)]->setFocus();
+        PressEnter(d.ImNumber1[size_t(m.from)]);
+        EXPECT_EQ(d.focusWidget(), m.to) << m.from;
+    }
+    d.Option1[13]->click(); // 栃木県: the year's Enter ends in 団体名
+    d.ImNumber1[2]->setFocus();
+    PressEnter(d.ImNumber1[2]);
+    EXPECT_EQ(d.focusWidget(), d.ImText1[5]);
+    // The era master missing: said on the focus, no list, and a changed code empties the name.
+    d.ImText1[1]->setText("令和");
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "対象のファイルが存在しません！");
+        d.CodeFocused(1);
+    }
+    EXPECT_FALSE(d.List1->isVisible());
+    d.ImNumber1[1]->setText("2019");
+    d.CodeEntered(1);
+    EXPECT_EQ(d.ImText1[1]->text(), "");
+    EXPECT_EQ(d.focusWidget(), d.ImText1[1]);
+    // With the master the list stands at 7000, 200 twips, 2000 × 4000, teal.
+    LotCode_SaveGrid(LotCodeEra, 0, {{"2018", "令和"}});
+    d.CodeFocused(3);
+    EXPECT_TRUE(d.List1->isVisible());
+    EXPECT_EQ(d.List1->geometry(),
+              QRect(TwipsToPixels(7000), TwipsToPixels(200), TwipsToPixels(2000), TwipsToPixels(4000)));
+    EXPECT_TRUE(d.List1->styleSheet().contains("#008080"));
+    QFocusEvent in(QEvent::FocusIn); // an option button taking the focus hides it
+    QCoreApplication::sendEvent(d.Option2[1], &in);
+    EXPECT_FALSE(d.List1->isVisible());
+    // The print-name grid taking the focus hides it too.
+    d.CodeFocused(3);
+    ASSERT_TRUE(d.List1->isVisible());
+    QCoreApplication::sendEvent(d.vaSpread3, &in);
+    EXPECT_FALSE(d.List1->isVisible());
+}
+
+TEST_F(SI_prn_03Test, ChoicesAreColouredAndThePrinterToolsOpen) {
+    SI_prn_03 &d = open();
+    d.Check1[2]->click();
+    EXPECT_TRUE(d.Check1[2]->styleSheet().contains("#c00000"));
+    EXPECT_TRUE(d.Check1[2]->styleSheet().contains("#ffffff"));
+    EXPECT_TRUE(d.Check1[3]->styleSheet().contains("#000080"));
+    d.Option3[1]->click();
+    EXPECT_TRUE(d.Option3[1]->styleSheet().contains("#c00000"));
+    EXPECT_TRUE(d.Option3[0]->styleSheet().contains("#000000"));
+    // 印刷設定 keeps the paper under this dialog's name; プリンターの設定 asks the printer.
+    QTimer::singleShot(0, [] {
+        auto *opt = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget());
+        ASSERT_NE(opt, nullptr);
+        opt->Combo1->setCurrentText("A3");
+        opt->Command1[0]->click();
+    });
+    d.tool("ID_印刷設定")->trigger();
+    QString paper;
+    int scale = 0;
+    double x = 0, y = 0;
+    LoadPrinterSettings("SI_prn_03", paper, scale, x, y);
+    EXPECT_EQ(paper, "A3");
+    QString asked;
+    const FileDialogHandler fixture = SetFileDialogHandler([&asked](const FileDialogRequest &r) -> std::optional<QString> {
+        if (r.kind == FileDialogRequest::PrinterSetup)
+            asked = r.title;
+        return std::nullopt;
+    });
+    d.tool("ID_プリンターの設定")->trigger();
+    SetFileDialogHandler(fixture);
+    EXPECT_TRUE(asked.startsWith("プリンタの設定")) << asked.toStdString();
+    // 印刷 prints and closes.
+    addLots(1);
+    d.Tool_Command("ID_印刷");
+    EXPECT_FALSE(TakeRecordedPages().empty());
+    EXPECT_FALSE(LoadedForms().contains(&d));
+}
+
+TEST_F(SI_prn_03Test, LayoutsCaptionsUseDistrictsAndTheRunsMessages) {
+    const struct {
+        const char *caption;
+        int code;
+    } layouts[] = {{"メ モ 価 格 一 覧 表", 1},
+                   {"鑑定価格一覧表　(メモ価格用)", 8},
+                   {"鑑定価格一覧表　(最終価格用)", 11},
+                   {"鑑定価格一覧表　(千葉県メモ価格用)", 12},
+                   {"鑑定価格一覧表　(千葉県最終価格用)", 13},
+                   {"鑑定価格一覧表　(長崎県メモ価格用)", 9},
+                   {"鑑定価格一覧表　(長崎県最終価格用)", 10},
+                   {"鑑定価格一覧表　(鹿児島県メモ価格用)", 14},
+                   {"鑑定価格一覧表　(鹿児島県最終価格用)", 15},
+                   {"R9鑑定評価価格一覧表　(メモ価格用)", 21},
+                   {"R9鑑定評価価格一覧表　(最終価格用)", 22},
+                   {"鑑定価格一覧表　(rurメモ価格用)", 16},
+                   {"鑑定価格一覧表　(rur最終価格用)", 17},
+                   {"鑑定価格一覧表　(栃木県メモ価格用)", 18},
+                   {"鑑定価格一覧表　(栃木県最終価格用)", 19}};
+    // The use districts of choice master 2: each row by its 行番号, trimmed; a gap and a blank item stay empty.
+    const QString master = EnsureLotMaster(2);
+    Database db;
+    ASSERT_TRUE(DB_Open(db, master));
+    db.Execute("DELETE FROM 主テーブル");
+    DB_Close(db);
+    LotMaster_AddItem(master, 1, " 住宅 ");
+    LotMaster_AddItem(master, 3, "商業");
+    LotMaster_AddItem(master, 4, " ");
+    SI_prn_03 &d = open();
+    for (int i = 0; i < int(std::size(layouts)); ++i) {
+        EXPECT_EQ(d.Option1[size_t(i)]->text(), layouts[i].caption) << i;
+        EXPECT_EQ(PriceListLayoutCode(i), layouts[i].code) << i;
+    }
+    const char *outputs[] = {"両方印刷", "（１）価格のみ", "（２）調書のみ"};
+    const char *numbering[] = {"印刷する宅地の順番。", "整理番号は行番号で印刷する。",
+                               "標準宅地調書の整理番号で印刷する。"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(d.Option2[size_t(i)]->text(), outputs[i]);
+        EXPECT_EQ(d.Option3[size_t(i)]->text(), numbering[i]);
+    }
+    EXPECT_EQ(d.Check1[7]->text(), "(2)調書の宅地番号は半角で印刷する。");
+    EXPECT_EQ(d.Check1[9]->text(), "不動産鑑定士名は印刷しない(手書きする)");
+    EXPECT_EQ(d.useNames.GetText(1, 1), "住宅");
+    EXPECT_EQ(d.useNames.GetText(1, 2), "");
+    EXPECT_EQ(d.useNames.GetText(1, 3), "商業");
+    EXPECT_EQ(d.useNames.GetText(1, 4), "");
+
+    // Both databases missing: both said, nothing printed, the run still ends with its status and the meter at 0.
+    {
+        MsgBoxResponder r;
+        r.answer(vbOK, "東町の標準宅地調書ファィルが存在しません！");
+        r.answer(vbOK, "東町のメモ価格ファィルが存在しません！");
+        d.PRN_MAIN(kPrintPreview);
+    }
+    EXPECT_TRUE(TakeRecordedPages().empty());
+    EXPECT_EQ(d.Text1->text(), "印刷終了しました！");
+    EXPECT_EQ(d.CSMeter1->value(), 0);
+    // While a municipality prints, the status names it with the block.
+    addLots(1);
+    // The dialog's run, watched through its progress.
+    SitePrintProgress progress;
+    QString during;
+    progress.repaint = [&] {
+        if (during.isEmpty())
+            during = progress.status;
+    };
+    d.options().imText1[0] = "第1分科会";
+    AppraisedPriceListRun run(d.options(), d.work, progress);
+    MemoPriceSource source;
+    source.grid = &memo;
+    source.cityNo = 7;
+    source.cityName = "東町";
+    PrintAppraisedPriceList(d.options(), d.cities, run, progress, source, kPrintPreview);
+    EXPECT_FALSE(TakeRecordedPages().empty());
+    EXPECT_EQ(progress.status, "印刷終了しました！");
+    EXPECT_EQ(progress.meterValue, 0);
+    EXPECT_EQ(during, "ただ今、「東町－第1分科会」印刷中・・・");
 }
 
 } // namespace
