@@ -453,3 +453,73 @@ TEST_F(MasterCopyTest, TheFactorItemListCopiesTheSetItNames) {
 
 } // namespace
 } // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// What stops the packing before anything reaches the target: no target, no staging folder, nothing to pack, and an
+// archive that cannot be written (its box, then the retry box; Cancel ends the copy).
+TEST_F(MasterCopyVolumeTest, PackingStopsWithItsMessageAndLeavesTheTargetEmpty) {
+    run.archiveBaseName = QStringLiteral("SI_T01");
+    const QString missing = U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。\r\n画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。\r\n"
+                              "【Path】： ");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"));
+        EXPECT_FALSE(run.PackCopyFolder(staging(), QStringLiteral(" ")));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        EXPECT_FALSE(run.PackCopyFolder(path("nowhere"), target()));
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, missing + AddBackslash(path("nowhere")));
+    }
+    {
+        // An empty staging folder leaves no archive to copy.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        EXPECT_FALSE(run.PackCopyFolder(staging(), target()));
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, missing + AddBackslash(staging()) + U("SI_T01.zip"));
+    }
+    {
+        // A folder where the archive would go: the writer's message, then the retry box.
+        writeBytes(staging() + "/SI_T01.TXT", 100);
+        ASSERT_TRUE(QDir().mkpath(staging() + "/SI_T01.zip/inside"));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("継続しますか？")).answer(vbOK).answer(vbCancel, U("継続しますか？"));
+        EXPECT_FALSE(run.PackCopyFolder(staging(), target()));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
+        EXPECT_TRUE(QFileInfo(staging() + "/SI_T01.TXT").isFile());
+    }
+    EXPECT_TRUE(QDir(target()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST(MasterArchiveNameTest, TheBaseNameAndCaptionFollowTheCaller) {
+    const struct {
+        const char *caller;
+        int mode;
+        const char *caption;
+    } cases[] = {
+        {"SI_T01", 0, "SI_T01.zip"},         {"SI_S01", 0, "SI_S01.zip"},
+        {"SI_S02", 0, "SI_S02.zip"},         {"SI_S05", 0, "SI_S05.zip"},
+        {"SI_Z01", 0, "SI_Z01.zip"},         {"SI_KOUJI", 0, "SI_KOUJI.zip"},
+        {"SI_KIJUN", 0, "SI_KIJUN.zip"},     {"SI_HJN_0", 0, "SI_HJN.zip"},
+        {"SI_HJN_1", 0, "SI_HJN.zip"},       {"SI_YOU_0", 0, "SI_YOU_3.zip"},
+        {"SI_OPT_008", 0, "SI_HOSEI05.zip"}, {"SI_T01", 1, "Qv固定Zip_取引宅地*.zip"},
+        {"SI_S05", 1, "Qv固定Zip_賃貸事例*.zip"}, {"SI_Z01", 1, "Qv固定Zip_造成事例*.zip"},
+        {"SI_S01", 1, ""},                   {"SI_KOUJI", 1, ""},
+        {"SI_MENU", 0, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MasterArchiveCaption(U(c.caller), c.mode, U("SI_YOU_3"), {}), U(c.caption))
+            << c.caller << " " << c.mode;
+    EXPECT_EQ(MasterArchiveCaption(U("KAN_HIJUN_FD"), 0, {}, {true, false, true, false, true}),
+              U("SI_HJN.zip , SI_YOU_2.zip , SI_YOU_4.zip"));
+}
+
+} // namespace
+} // namespace doza::test
