@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <map>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -610,6 +611,22 @@ TEST_P(OtherCaseKindsTest, TickedCaseComesBack) {
     form.FD_Path->setText(path("set.zip"));
     display(form);
     ASSERT_EQ(form.grid().MaxRows(), 2);
+    // The kind's typed columns: an edit cell of its length, or a whole number between its bounds.
+    const std::map<std::string, QString> types{
+        {"SI_S01", U("E40 I-99999..999999 E24 E20 I-99..99 I-999..999")},
+        {"SI_S02", U("E40 I-99999..999999 E24 I-99999..999999 E20")},
+        {"SI_S05", U("E40 I-99999..999999 E24 E20 I-999999..999999")},
+        {"SI_Z01", U("E40 I-99999..999999 E20 I-99999..999999 E60")},
+    };
+    const QString expected = types.at(k.caller);
+    QStringList shown;
+    for (int c = 2; c <= 1 + int(expected.count(u' ')) + 1; ++c) {
+        const GridModel &g = form.grid();
+        shown << (g.CellType(c, 2) == kCellTypeInteger
+                      ? QStringLiteral("I%1..%2").arg(g.TypeFloatMin(c, 2)).arg(g.TypeFloatMax(c, 2))
+                      : QStringLiteral("E%1").arg(g.TypeMaxEditLen(c, 2)));
+    }
+    EXPECT_EQ(shown.join(u' '), expected);
     SetRowTick(form.grid(), 2, true);
     start(form, {{vbOK, U("終了しました！")}});
     form.close();
