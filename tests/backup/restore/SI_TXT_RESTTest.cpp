@@ -353,6 +353,29 @@ TEST_F(SI_TXT_RESTTest, ZipScreenRestoresAPasswordArchive) {
     EXPECT_FALSE(QFile::exists(path("ZIP")));
 }
 
+// "ZIP" taken by a file: the staging folder cannot be made, the screen says so and lists nothing.
+TEST_F(SI_TXT_RESTTest, ZipScreenStopsWhenItsStagingFolderCannotBeMade) {
+    zipFactorSet(QStringLiteral("fd/SI_YOU_2.zip"), DbPassword2());
+    {
+        QFile blocker(path("ZIP"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    gszCallerName() = QStringLiteral("SI_YOU_2");
+    SI_TXT_REST_Zip form;
+    form.Prepare(0);
+    form.Activate();
+    form.FD_Path->setText(path("fd/SI_YOU_2.zip"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    form.CSCmdBtn1[2]->click();
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt, U("作業フォルダが作成できないので作業を続行できません。"));
+    EXPECT_EQ(boxes.calls()[0].buttons & vbCritical, vbCritical);
+    EXPECT_EQ(form.grid().MaxRows(), 0);
+    form.close();
+    QFile::remove(path("ZIP"));
+}
+
 // An archive that does not unpack names itself (a volume set as its volumes on the source) above the reader's
 // reason; nothing is listed, nothing stays in the staging folder and the work file is not touched.
 TEST_F(SI_TXT_RESTTest, ZipScreenNamesTheArchiveAndWhyItDoesNotUnpack) {
