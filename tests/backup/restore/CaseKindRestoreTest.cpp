@@ -40,6 +40,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbVariant.h"
 #include "shell/AppContext.h"
 #include "shell/MasterCopySource.h"
 #include "shell/OverwriteQuestion.h"
@@ -315,6 +316,50 @@ TEST_F(CaseKindRestoreTest, SortedTicksAndOverwriteAnswers) {
     EXPECT_EQ(storedPlace({U("A"), 2}), U("新2"));
     EXPECT_EQ(storedPlace({U("A"), 1}), U("旧4"));
     form.close();
+}
+
+// A set tagged before "H23" moves the trade-date era of every ticked case, also one whose overwrite was declined;
+// an unticked case and a later set leave it.
+TEST_F(CaseKindRestoreTest, AnOldSetFixesTheTradeDateEraOfEveryTickedCase) {
+    const auto era = [this](const CaseKey &k) {
+        Database d;
+        EXPECT_TRUE(DB_Open(d, t01Db));
+        Recordset rs = d.OpenRecordset(U("SELECT 取引和暦, 契約日和暦 FROM 取引宅地１ WHERE 管理1 = ? AND 管理2 = ?"),
+                                       RecordsetType::Snapshot, {k.kanri1, k.kanri2});
+        const QString out = rs.IsEOF() ? QStringLiteral("-") : Nz_Str(rs.Value(0)) + u'/' + Nz_Str(rs.Value(1));
+        rs.Close();
+        DB_Close(d);
+        return out;
+    };
+    const auto setEra = [this](const CaseKey &k) {
+        Database d;
+        ASSERT_TRUE(DB_Open(d, t01Db));
+        d.Execute(U("UPDATE 取引宅地１ SET 取引和暦 = '平成', 契約日和暦 = '' WHERE 管理1 = ? AND 管理2 = ?"),
+                  {k.kanri1, k.kanri2});
+        DB_Close(d);
+    };
+    for (const char *tag : {"H22", "固定2021"}) {
+        SCOPED_TRACE(tag);
+        writeT01Set(QStringLiteral("fd"), U(tag), {{{U("A"), 1}, U("新1")}, {{U("A"), 2}, U("新2")}});
+        store({U("A"), 1}, U("旧1"));
+        store({U("A"), 2}, U("旧2"));
+        setEra({U("A"), 1});
+        setEra({U("A"), 2});
+        gszCallerName() = QStringLiteral("SI_T01");
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        display(form);
+        ASSERT_EQ(form.grid().MaxRows(), 2);
+        SetRowTick(form.grid(), 1, true);
+        answers = {1}; // いいえ
+        start(form, {{vbOK, U("終了しました！")}});
+        form.close();
+        EXPECT_EQ(storedPlace({U("A"), 1}), U("旧1"));
+        const bool old = QByteArray(tag) == "H22";
+        EXPECT_EQ(era({U("A"), 1}), old ? U("/平成") : U("平成/"));
+        EXPECT_EQ(era({U("A"), 2}), U("平成/"));
+    }
 }
 
 // A tag the screen does not read, a file cut short after it was listed, and a header without records: nothing
