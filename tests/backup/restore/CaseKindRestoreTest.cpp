@@ -505,6 +505,42 @@ TEST_F(CaseKindRestoreTest, CardPdfsOfTheArchiveAreRestoredBesideIt) {
     EXPECT_EQ(readFile(QStringLiteral("fd/SI_T01/A-1.PDF")), QByteArray("%PDF-1.4"));
 }
 
+// 位置図も復元する on an archive whose drawing set holds no drawing text says so, and a PDF folder that cannot be
+// made is told; the case comes back all the same and the last message has no PDF line.
+TEST_F(CaseKindRestoreTest, AMissingDrawingTextAndAnUnmadePdfFolderAreToldAndTheCaseComesBack) {
+    gszCallerName() = QStringLiteral("SI_T01");
+    writeT01Set(QStringLiteral("src"), U("固定2024"), {{{U("A"), 1}, U("新")}});
+    QDir().mkpath(path("set"));
+    writeFile(QStringLiteral("set/p.bmp"), "BM");
+    const DrawingDiskFree free = SetDrawingDiskFreeForTests([](const QString &) { return 1e12; });
+    PackDrawingBackup(DrawingProgress{}, path("set"), path("src"), QStringLiteral("Qv_SI_MAPT01_Bk"));
+    SetDrawingDiskFreeForTests(free);
+    ASSERT_TRUE(QFileInfo(path("src/Qv_SI_MAPT01_Bk.LST")).isFile());
+    ASSERT_TRUE(WriteZipArchive(path("fd/SI_T01.zip"),
+                                {{QStringLiteral("SI_T01.TXT"), path("src/SI_T01.TXT"), {}},
+                                 {QStringLiteral("Qv_SI_MAPT01_Bk.000"), path("src/Qv_SI_MAPT01_Bk.000"), {}},
+                                 {QStringLiteral("Qv_SI_MAPT01_Bk.LST"), path("src/Qv_SI_MAPT01_Bk.LST"), {}},
+                                 {QStringLiteral("PDF/A-1.PDF"), QString(), QByteArray("%PDF-1.4")}},
+                                DbPassword2())
+                    .ok());
+    {
+        QFile blocker(path("fd/SI_T01"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    SI_TXT_REST_Zip form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd/SI_T01.zip"));
+    display(form);
+    form.CSCmdBtn1[0]->click();
+    form.Check1[0]->setChecked(true);
+    start(form, {{vbOK, U("ファイルが存在しません！")},
+                 {vbOK, U("PDFフォルダが作成できないので作業を続行できません。")},
+                 {vbOK, U("終了しました！")}});
+    form.close();
+    EXPECT_EQ(storedPlace({U("A"), 1}), U("新"));
+    EXPECT_TRUE(QFileInfo(path("fd/SI_T01")).isFile());
+}
+
 // A cut archive: the volumes its list file counts are joined before the unpack; a missing volume asks for
 // its disk, and Cancel ends with "復元に失敗しました。".
 TEST_F(CaseKindRestoreTest, CutArchiveIsJoinedAndAMissingVolumeFails) {
