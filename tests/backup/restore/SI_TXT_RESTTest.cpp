@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -259,6 +260,47 @@ TEST_F(SI_TXT_RESTTest, OverwriteAnswersDecideWhatAnExistingTableBecomes) {
     restoreAll();
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(roundings(), (QStringList{U("3"), U("3")}));
+}
+
+// While a record is stored the screen names it: a table by its four key parts, a factor-item set by its two.
+TEST_F(SI_TXT_RESTTest, TheRunNamesEachRecordItStores) {
+    const auto labels = [](MasterRestoreForm &form) {
+        auto shown = std::make_shared<QStringList>();
+        auto previous = form.restore().showStatus;
+        form.restore().showStatus = [shown, previous](const QString &text) {
+            if (!text.isEmpty())
+                *shown << text;
+            if (previous)
+                previous(text);
+        };
+        return shown;
+    };
+    writeTables(1);
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        display(form);
+        form.CSCmdBtn1[0]->click();
+        const auto shown = labels(form);
+        start(form, U("終了しました！"));
+        EXPECT_EQ(*shown, (QStringList{U("ただ今、「住宅-標準-街路条件-幅員」復元中・・・"),
+                                       U("ただ今、「住宅-標準-環境条件-ガス」復元中・・・")}));
+        form.close();
+    }
+    zipFactorSet(QStringLiteral("fd/SI_YOU_2.zip"), DbPassword2());
+    gszCallerName() = QStringLiteral("SI_YOU_2");
+    SI_TXT_REST_Zip form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd/SI_YOU_2.zip"));
+    form.CSCmdBtn1[2]->click();
+    ASSERT_EQ(form.grid().MaxRows(), 1);
+    form.CSCmdBtn1[0]->click();
+    const auto shown = labels(form);
+    start(form, U("終了しました！"));
+    EXPECT_EQ(*shown, QStringList{U("ただ今、「住宅-標準」復元中・・・")});
+    form.close();
 }
 
 // A tag newer than the folder screen reads is refused before anything is written; so is a file that lost
