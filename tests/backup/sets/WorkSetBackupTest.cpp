@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -69,6 +70,22 @@ TEST_F(WorkSetBackupTest, EachSetHasItsFolderNameAndSuffix) {
     EXPECT_FALSE(FindWorkSet(QStringLiteral("OTHER"), 4));
     EXPECT_EQ(AllMasterSetIds(), (QStringList{U("KIHON"), U("MST"), U("BUN"), U("CODE_SI"), U("MST_SI"), U("CODE"),
                                               U("BUN_SI")}));
+}
+
+// The installed templates of the two code masters replace the restored ones, their attributes cleared.
+TEST_F(WorkSetBackupTest, TheCodeMasterTemplatesAreReinstalled) {
+    test::PutFile(path(QStringLiteral("Kihon/MST/MST_001.MDB")), "installed case codes");
+    test::PutFile(path(QStringLiteral("Kihon/Code_si/sicd_001.mdb")), "installed lot codes");
+    test::PutFile(path(QStringLiteral("MST/MST_001.MDB")), "restored");
+    test::PutFile(path(QStringLiteral("CODE_SI/sicd_001.mdb")), "restored");
+    // An installed template is read-only; its copy is not.
+    QFile(path(QStringLiteral("Kihon/MST/MST_001.MDB"))).setPermissions(QFileDevice::ReadOwner);
+    ReinstallCodeMasterTemplates();
+    const auto mst = test::Snapshot(path(QStringLiteral("MST")));
+    const auto code = test::Snapshot(path(QStringLiteral("CODE_SI")));
+    EXPECT_EQ(mst.value(QStringLiteral("MST_001.MDB")), "installed case codes");
+    EXPECT_EQ(code.value(QStringLiteral("sicd_001.mdb")), "installed lot codes");
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("MST/MST_001.MDB"))).permissions() & QFileDevice::WriteOwner);
 }
 
 TEST_F(WorkSetBackupTest, BackupOfARowLeavesOneVolumeAndItsListFile) {
