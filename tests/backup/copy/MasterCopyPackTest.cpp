@@ -498,6 +498,39 @@ TEST_F(MasterCopyVolumeTest, PackingStopsWithItsMessageAndLeavesTheTargetEmpty) 
     EXPECT_TRUE(QDir(target()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// A drawing database without its table: the retry box comes with the engine's error, OK tries again, Cancel
+// leaves the case archive without its drawing set.
+TEST_F(MasterCopyTest, ADamagedDrawingDatabaseAsksToRetryAndCancelLeavesTheDrawingsOut) {
+    storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
+    {
+        Database db = Database::CreateDatabase(CaseDrawingStorePath(JireiDB_Folder(3)));
+        db.Close();
+    }
+    fill({{U("A"), "1"}}, {true});
+    SetDrawingDiskFreeForTests([](const QString &) { return 1e12; });
+    gszCallerName() = QStringLiteral("SI_T01");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbOK, U("エラー番号3078が発生しました。"))
+        .answer(vbCancel, U(" 継続しますか？"))
+        .answer(vbCancel, U("複写しました。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.Check1[0]->setChecked(true);
+    screen.CSCmdBtn1[0]->click();
+    SetDrawingDiskFreeForTests({});
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_GE(boxes.calls().size(), 3u);
+    EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
+    EXPECT_EQ(boxes.calls()[1].prompt, boxes.calls()[2].prompt);
+    EXPECT_EQ(boxes.calls()[1].buttons & vbExclamation, vbExclamation);
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
+    EXPECT_EQ(names, QStringList{U("SI_T01.TXT")});
+    screen.close();
+}
+
 TEST(MasterArchiveNameTest, TheBaseNameAndCaptionFollowTheCaller) {
     const struct {
         const char *caller;
