@@ -531,6 +531,28 @@ TEST_F(MasterCopyTest, ADamagedDrawingDatabaseAsksToRetryAndCancelLeavesTheDrawi
     screen.close();
 }
 
+// Without a case-drawing database the case archive is made without drawings and without a word about them.
+TEST_F(MasterCopyTest, WithoutADrawingDatabaseTheArchiveGoesWithoutDrawingsSilently) {
+    storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
+    ASSERT_FALSE(QFile::exists(CaseDrawingStorePath(JireiDB_Folder(3))));
+    fill({{U("A"), "1"}}, {true});
+    gszCallerName() = QStringLiteral("SI_T01");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbCancel, U("複写しました。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.Check1[0]->setChecked(true);
+    screen.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
+    EXPECT_EQ(names, QStringList{U("SI_T01.TXT")});
+    EXPECT_FALSE(QFile::exists(CaseDrawingStorePath(JireiDB_Folder(3))));
+    screen.close();
+}
+
 TEST(MasterArchiveNameTest, TheBaseNameAndCaptionFollowTheCaller) {
     const struct {
         const char *caller;
