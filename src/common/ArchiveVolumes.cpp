@@ -105,6 +105,12 @@ int SplitVolumes(const QString &source, const QString &folder, int mode, double 
 
 bool PrepareWorkFolder(const QString &folder) {
     const QString target = folder.isEmpty() ? AddBackslash(AppPath()) + QStringLiteral("TMP") : folder;
+    return PrepareWorkFolder(target, QStringLiteral("作業フォルダ[") + target +
+                                         QStringLiteral("]が作成できないので作業を続行できません。"));
+}
+
+bool PrepareWorkFolder(const QString &folder, const QString &failure) {
+    const QString target = folder.isEmpty() ? AddBackslash(AppPath()) + QStringLiteral("TMP") : folder;
     if (FolderExists(target)) {
         // An empty folder has nothing to match; anything else the shell could not remove stays a failure.
         const int r = ShellDelete(AddBackslash(target) + QStringLiteral("*.*"), kShellDeleteFlags);
@@ -112,8 +118,7 @@ bool PrepareWorkFolder(const QString &folder) {
     }
     if (MakeFolderTree(target))
         return true;
-    MsgBox(QStringLiteral("作業フォルダ[") + target + QStringLiteral("]が作成できないので作業を続行できません。"),
-           vbOKOnly | vbCritical);
+    MsgBox(failure, vbOKOnly | vbCritical);
     return false;
 }
 

@@ -29,5 +29,7 @@ int SplitVolumes(const QString &source, const QString &folder, int mode, double 
 // emptied into the trash, a missing one is made with its parents. True when the folder exists and is empty;
 // false after the message when it cannot be made, and false when its old content could not be removed.
 bool PrepareWorkFolder(const QString &folder = QString());
+// The same, with the screen's own message when the folder cannot be made.
+bool PrepareWorkFolder(const QString &folder, const QString &failure);
 
 } // namespace doza

@@ -5,6 +5,7 @@
 #include "common/Version.h"
 #include "exchange/DrawingRecords.h"
 #include "maps/DrawingDb.h"
+#include "platform/db/DbOpenGate.h"
 #include "platform/msgbox/MsgBox.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
@@ -148,6 +149,39 @@ TEST_F(DrawingDbTest, FileThatCannotBeMadeIsReported) {
     EXPECT_FALSE(GenkyoDB_Create(path(U("missing/GenkyoMap.mdb"))));
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_FALSE(QFileInfo::exists(path(U("missing/GenkyoMap.mdb"))));
+}
+
+// The engine's refusals when the file is made, each with its own message, no file and no tables left.
+TEST_F(DrawingDbTest, EachCreationFailureHasItsMessage) {
+    static long refusal = 0;
+    const struct {
+        long number;
+        QString message;
+        int buttons;
+    } cases[] = {
+        {3015, U("ディスクの容量が不足しています。"), vbOKOnly},
+        {3026, U("ディスクの容量が不足しています。"), vbOKOnly},
+        {3044, U("ファイル名が不正です。"), vbOKOnly},
+        {3244, U("ファイル名が不正です。"), vbOKOnly},
+        {3051, U("指定した場所は書き込みが行えない場所です。\r\n指定し直してください。"), vbExclamation},
+        {3204, U("指定ファイルは既に存在します。"), vbOKOnly},
+        {3043, U("ﾃﾞｰﾀﾍﾞｰｽの作成に失敗しました。原因は以下の通りです。\r\nｴﾗｰ番号：3043\r\nｴﾗｰ原因：") +
+                   DbError::make(3043).description + U("\r\n"),
+         vbCritical},
+    };
+    const DbOpenGate previous = SetDbOpenGate([](const QString &) { throw DbError::make(refusal); });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        refusal = c.number;
+        MsgBoxResponder answers;
+        answers.answer(vbOK);
+        EXPECT_FALSE(GenkyoDB_Create(dbPath()));
+        ASSERT_EQ(answers.calls().size(), 1u);
+        EXPECT_EQ(answers.calls()[0].prompt, c.message);
+        EXPECT_EQ(answers.calls()[0].buttons, c.buttons);
+        EXPECT_FALSE(QFileInfo::exists(dbPath()));
+    }
+    SetDbOpenGate(previous);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "MapCommandsTestSupport.h"
 #include "maps/MapCommands.h"
 #include "maps/MapJs.h"
@@ -81,6 +83,24 @@ TEST_F(MapDistanceTest, TheFirstFailingLineStopsTheDrawing) {
     page.failPrefix = U("DrawLine('対象地までの距離','対象地','1','基準地'");
     EXPECT_FALSE(Distance_DrawLines(s));
     EXPECT_EQ(page.CallsOf(U("DrawLine")).size(), 2); // 公示地 drawn, 基準地 failed, the rest not tried
+}
+
+TEST_F(MapDistanceTest, AnErrorRaisedOnTheWayShowsTheErrorBoxAndGivesFalse) {
+    // A page bridge that raises instead of reporting a failed call.
+    struct RaisingPage : test::FakeMapPage {
+        bool Run(const QString &call, QString &error) override {
+            if (call.startsWith(u"DrawLine('対象地までの距離','対象地','1','取引事例'"))
+                throw std::runtime_error("bridge gone");
+            return FakeMapPage::Run(call, error);
+        }
+    } raising;
+    s.page = &raising;
+    s.caller = U("SI_05");
+    everyLayer();
+    EXPECT_FALSE(Distance_DrawLines(s));
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_TRUE(prompts[0].contains(U("bridge gone"))) << prompts[0].toStdString();
+    EXPECT_EQ(raising.CallsOf(U("DrawLine")).size(), 2); // the lines before it stay drawn
 }
 
 } // namespace

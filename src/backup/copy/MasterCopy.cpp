@@ -126,17 +126,6 @@ void refuseOverflow(std::size_t rows) {
         throw TextFileError(6, U("オーバーフローしました。"));
 }
 
-// Empties a staging folder into the trash or makes it; false after the message.
-bool prepareFolder(const QString &folder, const QString &failure) {
-    if (FolderExists(folder))
-        return PrepareWorkFolder(folder);
-    if (!MakeFolderTree(folder)) {
-        MsgBox(failure, vbCritical);
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<int> MasterCopyTickedRows() {
@@ -254,7 +243,7 @@ QString MasterCopyRun::mainPath(const QString &name) const {
 
 bool MasterCopyRun::PrepareStagingFolder() {
     stagingPath = AddBackslash(AppPath()) + QStringLiteral("ZIP");
-    if (!prepareFolder(stagingPath, U("作業フォルダが作成できないので作業を続行できません。")))
+    if (!PrepareWorkFolder(stagingPath, U("作業フォルダが作成できないので作業を続行できません。")))
         return false;
     if (mode == 1) {
         const CaseCopyKind *k = CaseCopyKindOf(caller);
@@ -262,7 +251,7 @@ bool MasterCopyRun::PrepareStagingFolder() {
             return false;
         archiveBaseName = U(k->zipBase) + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
         pdfFolder = stagingPath + QStringLiteral("/PDF");
-        return prepareFolder(pdfFolder, U("作業フォルダ(\\PDF)が作成できないので作業を続行できません。"));
+        return PrepareWorkFolder(pdfFolder, U("作業フォルダ(\\PDF)が作成できないので作業を続行できません。"));
     }
     const QString base = MasterArchiveBase(caller, CurrentMasterCopySource().setName);
     if (!base.isEmpty())

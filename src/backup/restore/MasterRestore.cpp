@@ -94,7 +94,7 @@ void MasterRestore::DISP_DATA(const QString &fdPath) {
     if (zip) {
         const QString staging = StagingFolder();
         // The staging folder is emptied first, so rows of an earlier archive could not be restored any more.
-        if (!PrepareWorkFolder(staging)) {
+        if (!PrepareWorkFolder(staging, U("作業フォルダが作成できないので作業を続行できません。"))) {
             grid().SetMaxRows(0);
             return;
         }

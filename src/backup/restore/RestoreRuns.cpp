@@ -150,7 +150,10 @@ int MasterRestore::restoreTables(int kind, const QString &path) {
                 ReadTxt_HJN(file, header.version, table, key);
                 if (!RowTicked(g, r))
                     continue;
-                progress(restoringText(key.gszHjnHijunName + U("－") + key.gszHjnKomokuName), done, ticked);
+                progress(restoringText(QStringList{key.gszHjnYoutoKuiki, key.gszHjnHijunName, key.gszHjnJoken,
+                                                   key.gszHjnKomokuName}
+                                           .join(u'-')),
+                         done, ticked);
                 pickList().gszMdbPath = ComparisonTablePath();
                 nextAnswer();
                 SaveDb_HJN(table);
@@ -161,7 +164,7 @@ int MasterRestore::restoreTables(int kind, const QString &path) {
                 ReadTxt_YOU(file, header.version, set);
                 if (!RowTicked(g, r))
                     continue;
-                progress(restoringText(set.youtoKuiki + U("－") + set.shoshikiName), done, ticked);
+                progress(restoringText(set.youtoKuiki + u'-' + set.shoshikiName), done, ticked);
                 set.mdbPath = YouinDbPath(set.Kind());
                 nextAnswer();
                 restored += SaveDb_YOU(set) == YouinSaveResult::Saved ? 1 : 0;

@@ -398,8 +398,8 @@ Database Database::CreateDatabase(const QString &path, DbLocale locale) {
     return Database(core);
 }
 
-void SetDbOpenGate(DbOpenGate gate) {
-    g_openGate = gate;
+DbOpenGate SetDbOpenGate(DbOpenGate gate) {
+    return g_openGate.exchange(gate);
 }
 
 void PassDbOpenGate(const QString &path) {

@@ -7,8 +7,8 @@
 namespace doza {
 
 using DbOpenGate = void (*)(const QString &path);
-// Null = none. The gate runs on the thread that opens; it may open databases itself.
-void SetDbOpenGate(DbOpenGate gate);
+// Null = none; gives the gate it replaces. The gate runs on the thread that opens; it may open databases itself.
+DbOpenGate SetDbOpenGate(DbOpenGate gate);
 // Inside the database layer.
 void PassDbOpenGate(const QString &path);
 

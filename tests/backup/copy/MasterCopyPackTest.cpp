@@ -453,3 +453,128 @@ TEST_F(MasterCopyTest, TheFactorItemListCopiesTheSetItNames) {
 
 } // namespace
 } // namespace doza::test
+
+namespace doza::test {
+namespace {
+
+// What stops the packing before anything reaches the target: no target, no staging folder, nothing to pack, and an
+// archive that cannot be written (its box, then the retry box; Cancel ends the copy).
+TEST_F(MasterCopyVolumeTest, PackingStopsWithItsMessageAndLeavesTheTargetEmpty) {
+    run.archiveBaseName = QStringLiteral("SI_T01");
+    const QString missing = U("ﾊﾞｯｸｱｯﾌﾟ対象ﾌｧｲﾙが存在しません。\r\n画面を閉じてﾊﾞｯｸｱｯﾌﾟする行を選択しなおしてください。\r\n"
+                              "【Path】： ");
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("『参照』ﾎﾞﾀﾝを押してﾊﾞｯｸｱｯﾌﾟ先を指定してください。"));
+        EXPECT_FALSE(run.PackCopyFolder(staging(), QStringLiteral(" ")));
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        EXPECT_FALSE(run.PackCopyFolder(path("nowhere"), target()));
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, missing + AddBackslash(path("nowhere")));
+    }
+    {
+        // An empty staging folder leaves no archive to copy.
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK);
+        EXPECT_FALSE(run.PackCopyFolder(staging(), target()));
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_EQ(boxes.calls()[0].prompt, missing + AddBackslash(staging()) + U("SI_T01.zip"));
+    }
+    {
+        // A folder where the archive would go: the writer's message, then the retry box.
+        writeBytes(staging() + "/SI_T01.TXT", 100);
+        ASSERT_TRUE(QDir().mkpath(staging() + "/SI_T01.zip/inside"));
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK).answer(vbOK, U("継続しますか？")).answer(vbOK).answer(vbCancel, U("継続しますか？"));
+        EXPECT_FALSE(run.PackCopyFolder(staging(), target()));
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
+        EXPECT_TRUE(QFileInfo(staging() + "/SI_T01.TXT").isFile());
+    }
+    EXPECT_TRUE(QDir(target()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// A drawing database without its table: the retry box comes with the engine's error, OK tries again, Cancel
+// leaves the case archive without its drawing set.
+TEST_F(MasterCopyTest, ADamagedDrawingDatabaseAsksToRetryAndCancelLeavesTheDrawingsOut) {
+    storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
+    {
+        Database db = Database::CreateDatabase(CaseDrawingStorePath(JireiDB_Folder(3)));
+        db.Close();
+    }
+    fill({{U("A"), "1"}}, {true});
+    SetDrawingDiskFreeForTests([](const QString &) { return 1e12; });
+    gszCallerName() = QStringLiteral("SI_T01");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？"))
+        .answer(vbOK, U("エラー番号3078が発生しました。"))
+        .answer(vbCancel, U(" 継続しますか？"))
+        .answer(vbCancel, U("複写しました。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.Check1[0]->setChecked(true);
+    screen.CSCmdBtn1[0]->click();
+    SetDrawingDiskFreeForTests({});
+    EXPECT_TRUE(boxes.allAnswered());
+    ASSERT_GE(boxes.calls().size(), 3u);
+    EXPECT_EQ(boxes.calls()[1].title, U("オープンエラー"));
+    EXPECT_EQ(boxes.calls()[1].prompt, boxes.calls()[2].prompt);
+    EXPECT_EQ(boxes.calls()[1].buttons & vbExclamation, vbExclamation);
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
+    EXPECT_EQ(names, QStringList{U("SI_T01.TXT")});
+    screen.close();
+}
+
+// Without a case-drawing database the case archive is made without drawings and without a word about them.
+TEST_F(MasterCopyTest, WithoutADrawingDatabaseTheArchiveGoesWithoutDrawingsSilently) {
+    storeCase(QStringLiteral("SI_T01"), {U("A"), 1});
+    ASSERT_FALSE(QFile::exists(CaseDrawingStorePath(JireiDB_Folder(3))));
+    fill({{U("A"), "1"}}, {true});
+    gszCallerName() = QStringLiteral("SI_T01");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("に複写しても良いですか？")).answer(vbCancel, U("複写しました。"));
+    SI_TXT_COPY screen;
+    screen.Prepare(0);
+    screen.FD_Path->setText(target());
+    screen.Check1[0]->setChecked(true);
+    screen.CSCmdBtn1[0]->click();
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(boxes.calls().size(), 2u);
+    QStringList names;
+    ASSERT_TRUE(ListZipEntries(target() + "/SI_T01.zip", names).ok());
+    EXPECT_EQ(names, QStringList{U("SI_T01.TXT")});
+    EXPECT_FALSE(QFile::exists(CaseDrawingStorePath(JireiDB_Folder(3))));
+    screen.close();
+}
+
+TEST(MasterArchiveNameTest, TheBaseNameAndCaptionFollowTheCaller) {
+    const struct {
+        const char *caller;
+        int mode;
+        const char *caption;
+    } cases[] = {
+        {"SI_T01", 0, "SI_T01.zip"},         {"SI_S01", 0, "SI_S01.zip"},
+        {"SI_S02", 0, "SI_S02.zip"},         {"SI_S05", 0, "SI_S05.zip"},
+        {"SI_Z01", 0, "SI_Z01.zip"},         {"SI_KOUJI", 0, "SI_KOUJI.zip"},
+        {"SI_KIJUN", 0, "SI_KIJUN.zip"},     {"SI_HJN_0", 0, "SI_HJN.zip"},
+        {"SI_HJN_1", 0, "SI_HJN.zip"},       {"SI_YOU_0", 0, "SI_YOU_3.zip"},
+        {"SI_OPT_008", 0, "SI_HOSEI05.zip"}, {"SI_T01", 1, "Qv固定Zip_取引宅地*.zip"},
+        {"SI_S05", 1, "Qv固定Zip_賃貸事例*.zip"}, {"SI_Z01", 1, "Qv固定Zip_造成事例*.zip"},
+        {"SI_S01", 1, ""},                   {"SI_KOUJI", 1, ""},
+        {"SI_MENU", 0, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(MasterArchiveCaption(U(c.caller), c.mode, U("SI_YOU_3"), {}), U(c.caption))
+            << c.caller << " " << c.mode;
+    EXPECT_EQ(MasterArchiveCaption(U("KAN_HIJUN_FD"), 0, {}, {true, false, true, false, true}),
+              U("SI_HJN.zip , SI_YOU_2.zip , SI_YOU_4.zip"));
+}
+
+} // namespace
+} // namespace doza::test

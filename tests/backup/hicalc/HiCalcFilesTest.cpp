@@ -58,6 +58,28 @@ TEST_F(HiCalcFilesTest, ConditionCodesAndFactorNames) {
     EXPECT_EQ(Hi12FactorName(U("道路の舗装の状態  ")), U("舗装の有無"));
 }
 
+TEST_F(HiCalcFilesTest, EveryRenamedFactorNameAndTheOthersUnchanged) {
+    const char *const names[][2] = {
+        {"道路の幅員", "道路幅員"},
+        {"道路の舗装の状態", "舗装の有無"},
+        {"道路の舗装状態", "舗装の有無"},
+        {"道路の種類", "道路の種別"},
+        {"最寄り駅への接近性", "最寄り駅への距離"},
+        {"最寄りバス停への接近性", "最寄りバス停への距離"},
+        {"商業施設への接近性", "商業中心への接近性（商）"},
+        {"水道", "上水道"},
+        {"ガス", "都市ガス"},
+        {"危険・嫌悪施設への接近性", "公害嫌悪施設の影響（住）"},
+        {"用途地域等", "用途地域"},
+        {"建ぺい率", "指定建ぺい率"},
+        {"容積率", "基準容積率"},
+        {"間口 ", "間口"},
+        {"上水道", "上水道"},
+    };
+    for (const auto &n : names)
+        EXPECT_EQ(Hi12FactorName(U(n[0])), U(n[1])) << n[0];
+}
+
 // One pass over the line: quoted texts keep their commas, bare items lose trailing blanks, empty items count.
 TEST_F(HiCalcFilesTest, RecordItemsSplitOnce) {
     EXPECT_EQ(SplitRecordItems(u"\"a,b\",12 ,,\"\",x"),

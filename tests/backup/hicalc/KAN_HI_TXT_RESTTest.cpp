@@ -201,6 +201,45 @@ TEST_F(KAN_HI_TXT_RESTTest, ZipScreenRestoresOneTickedTableOfFive) {
     EXPECT_EQ(pickList().hjnKey.gszHjnKomokuName, QString());
 }
 
+// "TMP" taken by a file: the ZIP screen says its working folder cannot be made and lists nothing; with the folder
+// back, the run names each table by its four key parts while it stores it.
+TEST_F(KAN_HI_TXT_RESTTest, ZipScreenWithoutItsWorkingFolderAndTheRunsLabels) {
+    writeZip(QStringLiteral("fd/QvBk_HI00_1.zip"), QStringLiteral("HI_HJN.TXT"), fiveTables(1), DbPassword2());
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    KAN_HI_TXT_REST_Zip form;
+    form.Prepare();
+    form.ImText1[0]->setText(path("fd/QvBk_HI00_1.zip"));
+    {
+        QFile blocker(path("TMP"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("作業フォルダが作成できないので作業を続行できません。"));
+        display(form);
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(boxes.calls()[0].buttons & vbCritical, vbCritical);
+    }
+    EXPECT_EQ(form.list().MaxRows(), 0);
+    QFile::remove(path("TMP"));
+    display(form);
+    ASSERT_EQ(form.list().MaxRows(), 5);
+    SetRowTick(form.list(), 3, true);
+    QStringList labels;
+    auto previous = form.restore().showStatus;
+    form.restore().showStatus = [&](const QString &t) {
+        if (!t.isEmpty())
+            labels << t;
+        if (previous)
+            previous(t);
+    };
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("1件データを復元しました。"));
+    form.CSCmdBtn1[3]->click();
+    EXPECT_EQ(labels, QStringList{U("ただ今、「住宅－標準－街路条件－ガス」復元中・・・")});
+    form.close();
+}
+
 // A wrong password is told and empties the list; an archive of the other set lists nothing and says nothing;
 // an H10 file is listed by its bare count; a table whose key has an empty part is not stored.
 TEST_F(KAN_HI_TXT_RESTTest, ZipScreenBadArchivesAndOldTableFiles) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <map>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,7 @@
 #include "platform/archive/ZipArchive.h"
 #include "platform/db/Database.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/VbVariant.h"
 #include "shell/AppContext.h"
 #include "shell/MasterCopySource.h"
 #include "shell/OverwriteQuestion.h"
@@ -316,6 +318,50 @@ TEST_F(CaseKindRestoreTest, SortedTicksAndOverwriteAnswers) {
     form.close();
 }
 
+// A set tagged before "H23" moves the trade-date era of every ticked case, also one whose overwrite was declined;
+// an unticked case and a later set leave it.
+TEST_F(CaseKindRestoreTest, AnOldSetFixesTheTradeDateEraOfEveryTickedCase) {
+    const auto era = [this](const CaseKey &k) {
+        Database d;
+        EXPECT_TRUE(DB_Open(d, t01Db));
+        Recordset rs = d.OpenRecordset(U("SELECT 取引和暦, 契約日和暦 FROM 取引宅地１ WHERE 管理1 = ? AND 管理2 = ?"),
+                                       RecordsetType::Snapshot, {k.kanri1, k.kanri2});
+        const QString out = rs.IsEOF() ? QStringLiteral("-") : Nz_Str(rs.Value(0)) + u'/' + Nz_Str(rs.Value(1));
+        rs.Close();
+        DB_Close(d);
+        return out;
+    };
+    const auto setEra = [this](const CaseKey &k) {
+        Database d;
+        ASSERT_TRUE(DB_Open(d, t01Db));
+        d.Execute(U("UPDATE 取引宅地１ SET 取引和暦 = '平成', 契約日和暦 = '' WHERE 管理1 = ? AND 管理2 = ?"),
+                  {k.kanri1, k.kanri2});
+        DB_Close(d);
+    };
+    for (const char *tag : {"H22", "固定2021"}) {
+        SCOPED_TRACE(tag);
+        writeT01Set(QStringLiteral("fd"), U(tag), {{{U("A"), 1}, U("新1")}, {{U("A"), 2}, U("新2")}});
+        store({U("A"), 1}, U("旧1"));
+        store({U("A"), 2}, U("旧2"));
+        setEra({U("A"), 1});
+        setEra({U("A"), 2});
+        gszCallerName() = QStringLiteral("SI_T01");
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        display(form);
+        ASSERT_EQ(form.grid().MaxRows(), 2);
+        SetRowTick(form.grid(), 1, true);
+        answers = {1}; // いいえ
+        start(form, {{vbOK, U("終了しました！")}});
+        form.close();
+        EXPECT_EQ(storedPlace({U("A"), 1}), U("旧1"));
+        const bool old = QByteArray(tag) == "H22";
+        EXPECT_EQ(era({U("A"), 1}), old ? U("/平成") : U("平成/"));
+        EXPECT_EQ(era({U("A"), 2}), U("平成/"));
+    }
+}
+
 // A tag the screen does not read, a file cut short after it was listed, and a header without records: nothing
 // is stored.
 TEST_F(CaseKindRestoreTest, RefusedTagDamagedFileAndEmptyFileStoreNothing) {
@@ -457,6 +503,42 @@ TEST_F(CaseKindRestoreTest, CardPdfsOfTheArchiveAreRestoredBesideIt) {
     start(form, {{vbOK, U("終了しました！\n\nPDFファイルは[") + path("fd/SI_T01")}});
     form.close();
     EXPECT_EQ(readFile(QStringLiteral("fd/SI_T01/A-1.PDF")), QByteArray("%PDF-1.4"));
+}
+
+// 位置図も復元する on an archive whose drawing set holds no drawing text says so, and a PDF folder that cannot be
+// made is told; the case comes back all the same and the last message has no PDF line.
+TEST_F(CaseKindRestoreTest, AMissingDrawingTextAndAnUnmadePdfFolderAreToldAndTheCaseComesBack) {
+    gszCallerName() = QStringLiteral("SI_T01");
+    writeT01Set(QStringLiteral("src"), U("固定2024"), {{{U("A"), 1}, U("新")}});
+    QDir().mkpath(path("set"));
+    writeFile(QStringLiteral("set/p.bmp"), "BM");
+    const DrawingDiskFree free = SetDrawingDiskFreeForTests([](const QString &) { return 1e12; });
+    PackDrawingBackup(DrawingProgress{}, path("set"), path("src"), QStringLiteral("Qv_SI_MAPT01_Bk"));
+    SetDrawingDiskFreeForTests(free);
+    ASSERT_TRUE(QFileInfo(path("src/Qv_SI_MAPT01_Bk.LST")).isFile());
+    ASSERT_TRUE(WriteZipArchive(path("fd/SI_T01.zip"),
+                                {{QStringLiteral("SI_T01.TXT"), path("src/SI_T01.TXT"), {}},
+                                 {QStringLiteral("Qv_SI_MAPT01_Bk.000"), path("src/Qv_SI_MAPT01_Bk.000"), {}},
+                                 {QStringLiteral("Qv_SI_MAPT01_Bk.LST"), path("src/Qv_SI_MAPT01_Bk.LST"), {}},
+                                 {QStringLiteral("PDF/A-1.PDF"), QString(), QByteArray("%PDF-1.4")}},
+                                DbPassword2())
+                    .ok());
+    {
+        QFile blocker(path("fd/SI_T01"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    SI_TXT_REST_Zip form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd/SI_T01.zip"));
+    display(form);
+    form.CSCmdBtn1[0]->click();
+    form.Check1[0]->setChecked(true);
+    start(form, {{vbOK, U("ファイルが存在しません！")},
+                 {vbOK, U("PDFフォルダが作成できないので作業を続行できません。")},
+                 {vbOK, U("終了しました！")}});
+    form.close();
+    EXPECT_EQ(storedPlace({U("A"), 1}), U("新"));
+    EXPECT_TRUE(QFileInfo(path("fd/SI_T01")).isFile());
 }
 
 // A cut archive: the volumes its list file counts are joined before the unpack; a missing volume asks for
@@ -610,6 +692,22 @@ TEST_P(OtherCaseKindsTest, TickedCaseComesBack) {
     form.FD_Path->setText(path("set.zip"));
     display(form);
     ASSERT_EQ(form.grid().MaxRows(), 2);
+    // The kind's typed columns: an edit cell of its length, or a whole number between its bounds.
+    const std::map<std::string, QString> types{
+        {"SI_S01", U("E40 I-99999..999999 E24 E20 I-99..99 I-999..999")},
+        {"SI_S02", U("E40 I-99999..999999 E24 I-99999..999999 E20")},
+        {"SI_S05", U("E40 I-99999..999999 E24 E20 I-999999..999999")},
+        {"SI_Z01", U("E40 I-99999..999999 E20 I-99999..999999 E60")},
+    };
+    const QString expected = types.at(k.caller);
+    QStringList shown;
+    for (int c = 2; c <= 1 + int(expected.count(u' ')) + 1; ++c) {
+        const GridModel &g = form.grid();
+        shown << (g.CellType(c, 2) == kCellTypeInteger
+                      ? QStringLiteral("I%1..%2").arg(g.TypeFloatMin(c, 2)).arg(g.TypeFloatMax(c, 2))
+                      : QStringLiteral("E%1").arg(g.TypeMaxEditLen(c, 2)));
+    }
+    EXPECT_EQ(shown.join(u' '), expected);
     SetRowTick(form.grid(), 2, true);
     start(form, {{vbOK, U("終了しました！")}});
     form.close();

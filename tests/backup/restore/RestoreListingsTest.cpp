@@ -233,5 +233,45 @@ TEST_F(RestoreListingsTest, CountsLayoutsAndClearedKeys) {
     EXPECT_TRUE(pointMasterCard().current.IsEmpty());
 }
 
+// Each order sorts by its own columns on every case grid; ties of the first key fall to the next.
+TEST_F(RestoreListingsTest, EachOrderSortsByItsColumnsPerGrid) {
+    const struct {
+        int index;
+        const char *order;
+        std::vector<int> keys;
+    } cases[] = {
+        {3, "管理番号順", {2, 3}},       {0, "事例番号順", {5, 6, 7}}, {2, "事例番号順", {5, 6}},
+        {3, "事例番号順", {4, 5}},       {1, "事例番号順", {4, 5}},    {5, "事例番号順", {4, 5}},
+        {3, "評価員番号順", {9, 2, 3}},  {3, "郵便番号順", {7, 2, 3}}, {3, "所在及び地番順", {6, 2, 3}},
+        {0, "郵便番号順", {7, 2, 3}},    {0, "所在及び地番順", {6, 2, 3}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.order) + " " + std::to_string(c.index));
+        GridModel &g = grid(c.index);
+        g.SetMaxRows(4);
+        for (int r = 1; r <= 4; ++r) {
+            for (int col = 2; col < g.MaxCols(); ++col)
+                g.SetText(col, r, QStringLiteral("5"));
+            g.SetText(g.MaxCols(), r, QString::number(r));
+        }
+        // The first key pairs rows 2/4 and 1/3; the last key breaks the ties, the keys between stay tied.
+        const char *first[] = {"8", "7", "8", "7"};
+        const char *last[] = {"2", "2", "1", "1"};
+        for (int r = 1; r <= 4; ++r) {
+            g.SetText(c.keys.front(), r, QString::fromLatin1(first[r - 1]));
+            g.SetText(c.keys.back(), r, QString::fromLatin1(last[r - 1]));
+        }
+        SortRestoreGrid(g, c.index, U(c.order));
+        QStringList order;
+        for (int r = 1; r <= 4; ++r)
+            order << g.GetText(g.MaxCols(), r);
+        EXPECT_EQ(order.join(u','), U("4,2,3,1"));
+    }
+    // An empty grid ignores a change of order.
+    GridModel &empty = grid(3);
+    SortRestoreGrid(empty, 3, U("管理番号順"));
+    EXPECT_EQ(empty.MaxRows(), 0);
+}
+
 } // namespace
 } // namespace doza

@@ -104,6 +104,29 @@ TEST(RestoreMastersTest, FileNamesPrefixesAndMessagesFollowTheCallerAndNaming) {
         EXPECT_EQ(ArchivePrefix(U(p.caller), p.mode, p.format, U(p.kind)), U(p.prefix)) << p.caller << p.mode;
 }
 
+TEST(RestoreMastersTest, TheOtherMastersNameTheirFileAndItsAbsence) {
+    const struct {
+        const char *caller, *file, *message;
+    } cases[] = {
+        {"SI_HJN_1", "SI_HJN.TXT", "固定資産の比準表の復元するファイルが存在しません！"},
+        {"SI_KIJUN", "SI_KIJUN.TXT", "固定資産の比準表の復元するファイルが存在しません！"},
+        {"SI_YOU_1", "SI_YOU_1.TXT", "要因項目設定(地域格差)の復元するファイルが存在しません！"},
+        {"SI_YOU_2", "SI_YOU_2.TXT", "要因項目設定(個性率)の復元するファイルが存在しません！"},
+        {"SI_YOU_3", "SI_YOU_3.TXT", "地域格差 比準項目の復元するファイルが存在しません！"},
+        {"SI_YOU_4", "SI_YOU_4.TXT", "地域格差 比準項目の復元するファイルが存在しません！"},
+        {"SI_S01", "SI_S01.TXT", "固定資産の収益事例カード（直接法）の復元するファイルが存在しません！"},
+        {"SI_Z01", "SI_Z01.TXT", "固定資産の造成事例カード（造成）の復元するファイルが存在しません！"},
+    };
+    for (const auto &c : cases) {
+        const RestoreMaster *m = FindRestoreMaster(U(c.caller));
+        ASSERT_NE(m, nullptr) << c.caller;
+        EXPECT_EQ(RestoreTextFile(*m, 0, {}), U(c.file)) << c.caller;
+        EXPECT_EQ(RestoreMissingMessage(*m, 0, {}), U(c.message)) << c.caller;
+    }
+    for (const char *sibling : {"S01.TXT", "S02.TXT", "S05.TXT", "Z01.TXT"})
+        EXPECT_EQ(RestoreTextFile(*FindRestoreMaster(U("SI_") + U(sibling).left(3)), 1, {}), U(sibling));
+}
+
 class AllocationLayoutTest : public test::TestEnv {};
 
 TEST_F(AllocationLayoutTest, NewLayoutNeedsTheTagAndSeventyOneItems) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -261,6 +262,47 @@ TEST_F(SI_TXT_RESTTest, OverwriteAnswersDecideWhatAnExistingTableBecomes) {
     EXPECT_EQ(roundings(), (QStringList{U("3"), U("3")}));
 }
 
+// While a record is stored the screen names it: a table by its four key parts, a factor-item set by its two.
+TEST_F(SI_TXT_RESTTest, TheRunNamesEachRecordItStores) {
+    const auto labels = [](MasterRestoreForm &form) {
+        auto shown = std::make_shared<QStringList>();
+        auto previous = form.restore().showStatus;
+        form.restore().showStatus = [shown, previous](const QString &text) {
+            if (!text.isEmpty())
+                *shown << text;
+            if (previous)
+                previous(text);
+        };
+        return shown;
+    };
+    writeTables(1);
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        display(form);
+        form.CSCmdBtn1[0]->click();
+        const auto shown = labels(form);
+        start(form, U("終了しました！"));
+        EXPECT_EQ(*shown, (QStringList{U("ただ今、「住宅-標準-街路条件-幅員」復元中・・・"),
+                                       U("ただ今、「住宅-標準-環境条件-ガス」復元中・・・")}));
+        form.close();
+    }
+    zipFactorSet(QStringLiteral("fd/SI_YOU_2.zip"), DbPassword2());
+    gszCallerName() = QStringLiteral("SI_YOU_2");
+    SI_TXT_REST_Zip form;
+    form.Prepare(0);
+    form.FD_Path->setText(path("fd/SI_YOU_2.zip"));
+    form.CSCmdBtn1[2]->click();
+    ASSERT_EQ(form.grid().MaxRows(), 1);
+    form.CSCmdBtn1[0]->click();
+    const auto shown = labels(form);
+    start(form, U("終了しました！"));
+    EXPECT_EQ(*shown, QStringList{U("ただ今、「住宅-標準」復元中・・・")});
+    form.close();
+}
+
 // A tag newer than the folder screen reads is refused before anything is written; so is a file that lost
 // records after it was listed.
 TEST_F(SI_TXT_RESTTest, RefusedTagOrDamagedFileChangesNothing) {
@@ -351,6 +393,29 @@ TEST_F(SI_TXT_RESTTest, ZipScreenRestoresAPasswordArchive) {
               QStringList{U("間口")});
     EXPECT_EQ(ReadIni(U("SI_TXT_REST_Zip"), U("FD_Path-SI_YOU_2")), path("fd"));
     EXPECT_FALSE(QFile::exists(path("ZIP")));
+}
+
+// "ZIP" taken by a file: the staging folder cannot be made, the screen says so and lists nothing.
+TEST_F(SI_TXT_RESTTest, ZipScreenStopsWhenItsStagingFolderCannotBeMade) {
+    zipFactorSet(QStringLiteral("fd/SI_YOU_2.zip"), DbPassword2());
+    {
+        QFile blocker(path("ZIP"));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    gszCallerName() = QStringLiteral("SI_YOU_2");
+    SI_TXT_REST_Zip form;
+    form.Prepare(0);
+    form.Activate();
+    form.FD_Path->setText(path("fd/SI_YOU_2.zip"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK);
+    form.CSCmdBtn1[2]->click();
+    ASSERT_EQ(boxes.calls().size(), 1u);
+    EXPECT_EQ(boxes.calls()[0].prompt, U("作業フォルダが作成できないので作業を続行できません。"));
+    EXPECT_EQ(boxes.calls()[0].buttons & vbCritical, vbCritical);
+    EXPECT_EQ(form.grid().MaxRows(), 0);
+    form.close();
+    QFile::remove(path("ZIP"));
 }
 
 // An archive that does not unpack names itself (a volume set as its volumes on the source) above the reader's

@@ -270,6 +270,48 @@ TEST_F(KAN_BAKRESTTest, PanelsAndBaseNameFollowModeAndOptions) {
     EXPECT_EQ(workFile().gvBatchMode, 1);
 }
 
+// The panels' texts, and the restore's checks of its source before anything is touched.
+TEST_F(KAN_BAKRESTTest, PanelTextsAndTheRestoreSourceChecks) {
+    const auto texts = [](QWidget *w) {
+        QStringList out;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            out << l->text();
+        return out.join(u'|');
+    };
+    KAN_BAKREST backup;
+    backup.Prepare(U("バックアップ"), QStringLiteral("SI_FILE"), true);
+    const QString b = texts(backup.SSPanel3[0]);
+    for (const char *t : {"行目のデータをバックアップします。", "に複写します。", "変更する場合は『参照』で変更してください。"})
+        EXPECT_TRUE(b.contains(U(t))) << t;
+    EXPECT_TRUE(backup.lblMsg1->isHidden());
+    EXPECT_EQ(backup.Check1[0]->text(), U("ファイルの拡張子が画像ファイル(BMP/TIF/JPG/JPEG)の場合はバックアップしない。"));
+
+    KAN_BAKREST d;
+    d.Prepare(U("復 元"), QStringLiteral("MST"), false);
+    const QString r = texts(d.SSPanel3[1]);
+    for (const char *t : {"にあるﾌｧｲﾙを当ｼｽﾃﾑに復元します。", "変更する場合は『参照』で変更してください。", "慎重に行ってください・・・・・"})
+        EXPECT_TRUE(r.contains(U(t))) << t;
+    test::PutFile(path(QStringLiteral("MST/MST_002.dat")), "kept");
+    const struct {
+        QString source;
+        const char *message;
+    } cases[] = {
+        {QString(), "『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"},
+        {path(QStringLiteral("nowhere")), "指定先にはファイルが存在しません。『参照』ﾎﾞﾀﾝを押して復元元を指定してください。"},
+        {usb(), "にはバックアップファイルは存在しないか、１枚目のディスクではありません！"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message);
+        d.ImTxtDrive[1]->setText(c.source);
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U(c.message));
+        d.Command1[2]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_EQ(test::Snapshot(path(QStringLiteral("MST"))).value(QStringLiteral("MST_002.dat")), "kept");
+        EXPECT_FALSE(QDir(path(QStringLiteral("restbak"))).exists(QStringLiteral("MST_002.dat")));
+    }
+}
+
 // The migration panel: its caption and starting ticks, the old folder from the settings (or the default),
 // the list refilled whenever the folder changes (typed or picked) and the folder kept when it closes.
 TEST_F(KAN_BAKRESTTest, TheMigrationPanelListsTheOldFolderAndKeepsIt) {

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -36,6 +37,56 @@ protected:
     }
     QStringList usbFiles() const { return QDir(usb()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 };
+
+TEST_F(WorkSetBackupTest, EachSetHasItsFolderNameAndSuffix) {
+    QDir().mkpath(path(QStringLiteral("Data/KIHON")));
+    QDir().mkpath(path(QStringLiteral("BACKUP")));
+    QDir().mkpath(work(4));
+    const struct {
+        const char *id, *shown, *folder, *suffix;
+    } cases[] = {
+        {"SI_FILE", "", "Data/0004", "_Bk"},
+        {"KIHON", "基本マスタ", "Data/KIHON", "_khn_Bk"},
+        {"MST", "事例マスタ", "MST", "_Mst_Bk"},
+        {"MST_BK", "事例マスタ・コード", "BACKUP", "_Mst_Bk"},
+        {"BUN", "事例マスタ文章", "BUN", "_Bun_Bk"},
+        {"CODE_SI", "固評コード", "CODE_SI", "_CODESI_Bk"},
+        {"CODE_SI_BK", "固評コード", "BACKUP", "_CODESI_Bk"},
+        {"MST_SI", "固評マスタ", "MST_SI", "_MSTSI_Bk"},
+        {"MST_SI_BK", "固評マスタ", "BACKUP", "_MSTSI_Bk"},
+        {"CODE", "国土交通省　事例コード", "CODE", "_CODE_Bk"},
+        {"BUN_SI", "評価書文章", "BUN_SI", "_BUNSI_Bk"},
+        {"ALL", "全マスタ", nullptr, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::optional<WorkSet> set = FindWorkSet(U(c.id), 4);
+        ASSERT_TRUE(set);
+        EXPECT_EQ(set->shownName, U(c.shown));
+        EXPECT_EQ(set->suffix, U(c.suffix));
+        EXPECT_EQ(set->folder, c.folder ? path(U(c.folder)) + u'/' : QString());
+        EXPECT_EQ(set->rowSet, QByteArray(c.id) == "SI_FILE");
+    }
+    EXPECT_FALSE(FindWorkSet(QStringLiteral("OTHER"), 4));
+    EXPECT_EQ(AllMasterSetIds(), (QStringList{U("KIHON"), U("MST"), U("BUN"), U("CODE_SI"), U("MST_SI"), U("CODE"),
+                                              U("BUN_SI")}));
+}
+
+// The installed templates of the two code masters replace the restored ones, their attributes cleared.
+TEST_F(WorkSetBackupTest, TheCodeMasterTemplatesAreReinstalled) {
+    test::PutFile(path(QStringLiteral("Kihon/MST/MST_001.MDB")), "installed case codes");
+    test::PutFile(path(QStringLiteral("Kihon/Code_si/sicd_001.mdb")), "installed lot codes");
+    test::PutFile(path(QStringLiteral("MST/MST_001.MDB")), "restored");
+    test::PutFile(path(QStringLiteral("CODE_SI/sicd_001.mdb")), "restored");
+    // An installed template is read-only; its copy is not.
+    QFile(path(QStringLiteral("Kihon/MST/MST_001.MDB"))).setPermissions(QFileDevice::ReadOwner);
+    ReinstallCodeMasterTemplates();
+    const auto mst = test::Snapshot(path(QStringLiteral("MST")));
+    const auto code = test::Snapshot(path(QStringLiteral("CODE_SI")));
+    EXPECT_EQ(mst.value(QStringLiteral("MST_001.MDB")), "installed case codes");
+    EXPECT_EQ(code.value(QStringLiteral("sicd_001.mdb")), "installed lot codes");
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("MST/MST_001.MDB"))).permissions() & QFileDevice::WriteOwner);
+}
 
 TEST_F(WorkSetBackupTest, BackupOfARowLeavesOneVolumeAndItsListFile) {
     fillWork(3);

@@ -331,6 +331,82 @@ TEST_F(CardTransferTest, StopAnswerKeepsTheCardAndAsksBeforeTheNextRow) {
     EXPECT_EQ(w.list().GetText(1, 2), U("1"));
 }
 
+// The start checks send the user back to the page that lacks something; a stop that is declined lets the run go
+// on, keeping every later existing card without a question and asking again after each row.
+TEST_F(CardTransferTest, StartChecksAndADeclinedStop) {
+    const KindCase &t01 = kKinds[0];
+    catalogue(path("PV1/KOUJI/KO_FILE.MDB"), {{1, U("令和"), 7, U("公示")}});
+    const QString target = path("PV1/CRD/CRD_T01.MDB");
+    siblingDb(kT01, target);
+    for (const char *k : {"A", "B", "C"}) {
+        caseAt(target, t01, {U(k), 1}, U("旧"));
+        caseHere(t01, {U(k), 1}, U("新"));
+    }
+    KAN_CRD_COPY w;
+    open(w, U(t01.caller));
+    MsgBoxResponder answers;
+    // No data set chosen on 地価公示.
+    answers.answer(vbOK, U("ファイルが選択されていません。"));
+    w.CmdNext->click();
+    ASSERT_EQ(w.currentStep(), 1);
+    answers.answer(vbOK, U("転送先ファイルが選択されていません。"));
+    w.CmdOK->click();
+    EXPECT_EQ(w.currentStep(), 0);
+    // No folder.
+    const QString folder = w.Pelmar_V1_Path->text();
+    w.Pelmar_V1_Path->setText(QString());
+    answers.answer(vbOK, U("転送先フォルダが存在しません。"));
+    w.CmdOK->click();
+    EXPECT_EQ(w.currentStep(), 0);
+    EXPECT_TRUE(answers.allAnswered());
+    w.Pelmar_V1_Path->setText(folder);
+
+    w.Option1[2]->click();
+    ASSERT_EQ(w.list().MaxRows(), 3);
+    w.CSCmdBtn1[0]->click();
+    overwriteAnswers = {3};
+    answers.answer(vbNo, U("処理を中止します。よろしいですか？"));
+    answers.answer(vbNo, U("処理を中止します。よろしいですか？"));
+    answers.answer(vbOK, U("処理を中止しました。"));
+    answers.answer(vbOK, U("処理を中止しました。"));
+    w.CmdOK->click();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(cases(target, t01), (QStringList{U("A-1:旧"), U("B-1:旧"), U("C-1:旧")}));
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(w.list().GetText(1, r), U("0")) << r;
+}
+
+// A drawing row the target already holds takes the source row's values once the card is overwritten.
+TEST_F(CardTransferTest, AnExistingDrawingRowIsReplacedByTheSourceRow) {
+    const KindCase &t01 = kKinds[0];
+    const QString target = path("PV1/CRD/CRD_T01.MDB");
+    siblingDb(kT01, target);
+    caseAt(target, t01, {U("A"), 1}, U("旧"));
+    caseHere(t01, {U("A"), 1}, U("新"));
+    WithOpenDatabase(path("PV1/CRD/CRD_MAP.MDB"), [](Database &db) {
+        db.Execute(U("INSERT INTO 図形１ (事例区分, 管理番号, 管理番号１, 管理番号２, 位置図, 地形図) "
+                     "VALUES ('取引(宅地・見込地)', 'A', 1, 0, 'old.jpg', 'old2.jpg')"));
+    });
+    writeFile(U("DATA/0001/A-1_T01位.jpg"), "picture");
+    ASSERT_TRUE(CaseDrawing_Write(path("DATA/0001"), {U("取引(宅地・見込地)"), U("A"), 1, U("A-1_T01位.jpg"), QString()}));
+    KAN_CRD_COPY w;
+    open(w, U(t01.caller));
+    w.Option1[2]->click();
+    w.CSCmdBtn1[0]->click();
+    overwriteAnswers = {0};
+    runToEnd(w, U("1件データを転送しました。"));
+    EXPECT_EQ(cases(target, t01), QStringList{U("A-1:新")});
+    WithOpenDatabase(path("PV1/CRD/CRD_MAP.MDB"), [](Database &db) {
+        Recordset rs = db.OpenRecordset(U("SELECT 位置図, 地形図 FROM 図形１"), RecordsetType::Snapshot);
+        QStringList rows;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            rows << Nz_Str(rs.Value(0)) + U(",") + Nz_Str(rs.Value(1));
+        EXPECT_EQ(rows, QStringList{U("A-1_T01位.jpg,")});
+    });
+    EXPECT_EQ(readFile(U("PV1/CRD/A-1_T01位.jpg")), QByteArray("picture"));
+}
+
 TEST_F(CardTransferTest, AnAccessTargetIsRefusedAndLeftAsItIs) {
     const KindCase &t01 = kKinds[0];
     caseHere(t01, {U("A"), 1}, U("甲"));
