@@ -28,7 +28,9 @@ public:
             SetObjText(*page, U("管理"), card.text(U("ImT_T01_1"), 0) + QString::number(card.number(U("ImN_T01_1"), 0)));
         CloseCardPage(page, state.mode);
         bStartDoc = false;
+        statuses << state.progress.status;
     }
+    QStringList statuses; // the status line as each case was printed
     bool CaseDbExists() const override { return dbExists; }
     bool dbExists = true;
 };
@@ -94,6 +96,24 @@ TEST_F(CardPrintFrameTest, DialogDifferencesOfTheFrame) {
     run.PRN_MAIN(list, 0);
     EXPECT_TRUE(recordedJobs().empty());
     EXPECT_TRUE(run.state.progress.status.isEmpty());
+}
+
+TEST_F(CardPrintFrameTest, StatusLineNamesEachCaseWhileItPrints) {
+    // A 管理２ of 0 shows nothing after the dash, in the list print and in the shown-case print alike.
+    const CaseKey zero{U("中央"), 0};
+    addCase(transactionCardSession(), zero, card(transactionCardSession(), zero));
+    fillList(list, {keys[0], zero}, {true, true});
+    OnePageRun run(kT01Frame);
+    run.state.mode = kPrintPreview;
+    run.PRN_MAIN(list, 0);
+    EXPECT_EQ(run.statuses, (QStringList{U("ただ今、「A－1」印刷中・・・"), U("ただ今、「中央－」印刷中・・・")}));
+    EXPECT_EQ(run.state.progress.status, U("印刷終了しました！"));
+
+    run.statuses.clear();
+    CardBuffer shown = card(transactionCardSession(), zero);
+    run.PRN_MAIN2(shown, 0);
+    EXPECT_EQ(run.statuses, QStringList{U("ただ今、「中央－」印刷中・・・")});
+    EXPECT_EQ(run.state.progress.status, U("印刷終了しました！"));
 }
 
 TEST_F(CardPrintFrameTest, AMissingDatabaseCountsTheRowButPrintsNothing) {

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -138,6 +140,21 @@ TEST_F(Qv_SI_T01_P01Test, ListCallerPrintsTheTickedRowsAndKeepsTheOptions) {
     EXPECT_EQ(again.imNumber1->value(), 1);
     EXPECT_TRUE(again.Option1[2]->isChecked());
     ExpectNoSkippedSteps();
+}
+
+TEST_F(Qv_SI_T01_P01Test, LoadCentresTheDialogWithoutSpinButtonsAndShowingEmptiesTheStatus) {
+    Qv_SI_T01_P01 dialog(caseList(1, 1));
+    const QList<QAbstractSpinBox *> spins = dialog.findChildren<QAbstractSpinBox *>();
+    ASSERT_FALSE(spins.isEmpty());
+    for (QAbstractSpinBox *box : spins)
+        EXPECT_EQ(box->buttonSymbols(), QAbstractSpinBox::NoButtons) << box->objectName().toStdString();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint centre = dialog.frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - screen.center().x()), 2);
+    EXPECT_LE(std::abs(centre.y() - screen.center().y()), 2);
+    dialog.Text1->setText(U("前の表示"));
+    dialog.show();
+    EXPECT_TRUE(dialog.Text1->text().isEmpty());
 }
 
 TEST_F(Qv_SI_T01_P01Test, ShownCaseToPdf) {
