@@ -216,6 +216,83 @@ TEST_F(Qv_SI_T01_P01Test, ReportOpensItInReportModeAndClosingKeepsIt) {
     EXPECT_EQ(FindLoadedForm(U("Qv_SI_T01_P01")), nullptr);
 }
 
+TEST_F(Qv_SI_T01_P01Test, CaptionsAndNotesOfTheForm) {
+    Qv_SI_T01_P01 dialog(caseList(1, 1));
+    const struct {
+        int n;
+        const char *caption;
+    } checks[] = {
+        {13, "○付け様式（標準）"},
+        {8, "右上に【管理番号】を印刷する。"},
+        {10, "右上に【管理番号】を印刷する。"},
+        {7, "事例番号・整理番号を印刷をしない"},
+        {6, "所有者の印刷をしない"},
+        {11, "右上に【管理番号】を印刷する。"},
+        {16, "事例番号・整理番号の印刷をしない"},
+        {17, "作成者の印刷をしない"},
+        {9, "右上に【管理番号】を印刷する。"},
+        {15, "右上に【管理番号】を印刷する。"},
+        {1, "市区町村名＋所在地で印刷する"},
+        {22, "地番・住居表示・仮換地番号・その他特記事項４は印刷しない"},
+        {2, "事例区分により、『秘』を印字する"},
+        {3, "特記事項に補正の内容を印字する"},
+        {14, "計算式は印刷しない"},
+        {21, "価格水準の計算式を印字する（１枚目）"},
+        {18, "更地価格補正がなくても、類型が゛底地・借地権の場合印刷する。"},
+        {5, "位置図も印刷する"},
+        {19, "縮尺を印刷しない"},
+        {12, "位置図に印刷する"},
+        {20, "地形図に印刷する"},
+        {4, "両面印刷する(両面印刷可能なﾌﾟﾘﾝﾀに限る)"},
+    };
+    for (const auto &c : checks)
+        EXPECT_EQ(dialog.SSCheck[c.n]->text(), U(c.caption)) << c.n;
+    const std::pair<QGroupBox *, const char *> frames[] = {
+        {dialog.FraH28, "[H28様式]　取引事例カード"},          {dialog.FraH23, "[H23様式]　取引事例カードオリジナル"},
+        {dialog.FraRecord, "取引事例調書"},                     {dialog.FraMap, "[H23様式]　事例位置図"},
+        {dialog.FraCard3, "取引事例カード"},                    {dialog.FraLabel, "○ラベル印字"},
+        {dialog.FraParty, "取引事例の取引当事者（売主・買主）"}, {dialog.FraPaper, "用紙設定"},
+        {dialog.FraCredit, "地図クレジット表記"},
+    };
+    for (const auto &[frame, title] : frames)
+        EXPECT_EQ(frame->title(), U(title));
+    const auto captions = [](const std::vector<QRadioButton *> &group) {
+        QStringList out;
+        for (QRadioButton *b : group)
+            out << b->text();
+        return out;
+    };
+    EXPECT_EQ(captions(dialog.SSOption5), (QStringList{U("印刷しない"), U("『焼』を印字"), U("『再』を印字")}));
+    EXPECT_EQ(captions(dialog.Option1), (QStringList{U("全て印刷する"), U("属性が【個人】の場合のみ印刷しない（提出時）"),
+                                                     U("全て印刷しない")}));
+    EXPECT_EQ(captions(dialog.SSOptPaperSize), (QStringList{U("A4"), U("B4(ｶｰﾄﾞ・位置図を1頁)"),
+                                                            U("A3(ｶｰﾄﾞ・位置図を1頁)"), U("A4(ｶｰﾄﾞ・位置図を1頁)")}));
+    for (const auto *group : {&dialog.SSOption1, &dialog.SSOption2, &dialog.SSOption3, &dialog.SSOption4})
+        EXPECT_EQ(captions(*group), (QStringList{U("印刷する"), U("印刷しない")}));
+    QStringList labels;
+    for (const QLabel *l : dialog.findChildren<QLabel *>())
+        labels << l->text();
+    for (const char *note : {"※東京区部第１～第３分科会", "両面　98％印刷", "地図複製利用許諾申請番号", "注意！",
+                             "※注意　両面印刷を行う場合で、「白紙の節約」や「逆順印刷」",
+                             "の設定を行っている場合は、一度システムを終了し",
+                             "ｺﾝﾄﾛｰﾙﾊﾟﾈﾙのプリンター設定にて解除してください。"})
+        EXPECT_TRUE(labels.contains(U(note))) << note;
+    // The credit lists offer the two public credits first; "（0:高～4:低）" stands beside the PDF level.
+    for (QComboBox *c : dialog.Cbo) {
+        EXPECT_TRUE(c->isEditable());
+        EXPECT_EQ(c->itemText(0), U("(C)OpenStreetMap contributors"));
+        EXPECT_EQ(c->itemText(1), U("地理院タイル"));
+    }
+    EXPECT_TRUE(labels.contains(U("（0:高～4:低）")));
+
+    // The formulas follow the corrections box.
+    for (const bool ticked : {true, false}) {
+        dialog.SSCheck[3]->click();
+        EXPECT_EQ(dialog.SSCheck[14]->isEnabled(), ticked);
+        EXPECT_EQ(dialog.SSCheck[21]->isEnabled(), ticked);
+    }
+}
+
 TEST_F(Qv_SI_T01_P01Test, Style3OffersOnlyItsOwnCard) {
     gtSettings().SummaryStyleNo = 3;
     Qv_SI_T01_P01 dialog(caseList(1, 1));
