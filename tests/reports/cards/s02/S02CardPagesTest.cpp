@@ -1,6 +1,9 @@
 #include <QFileInfo>
 
+#include "common/EraMaster.h"
 #include "common/TextBytes.h"
+#include "reports/PrintTexts.h"
+#include "reports/SiteTexts.h"
 #include "reports/cards/s02/S02CardFixture.h"
 #include "reports/cards/s02/S02Page1Shared.h"
 
@@ -80,6 +83,85 @@ TEST_F(S02CardPagesTest, PageOneDrawsTheCompleteCaseWithoutSkippingAStep) {
     EXPECT_EQ(ellipses, 1);
 }
 
+// Every item of the page for the complete case, with its format and alignment, and nothing else; the places the
+// page gives for them.
+TEST_F(S02CardPagesTest, PageOnePrintsEveryItemOfItsTable) {
+    options.SSCheck5 = false;
+    options.SSCheck8 = false;
+    const ReportPage p = draw(S02_PRN_01_1, completeCase(key));
+    const auto D = [](double v) { return DistanceText_Case(QVariant(v)); };
+    const char L = 'L', R = 'R';
+    QStringList expected;
+    for (const auto &[text, align] : std::initializer_list<std::pair<QString, char>>{
+             // heading
+             {U("Ａ"), L}, {U("7"), R}, {U("13101"), L}, {U("評価太郎"), L}, {U("西暦"), L}, {U("5"), R},
+             {U("4"), R}, {U("1"), R},
+             // location
+             {U("千代田区丸の内一丁目1番"), L}, {U("｢丸の内1-1-1｣"), L}, {U("(仮12)"), L}, {U("所有者甲"), L},
+             {U("住宅地（標準）"), L},
+             // building
+             {U("平成"), L}, {U("10"), R}, {U("3"), R}, {U("5"), R}, {U("1"), R}, {U("120.50"), R},
+             {U("400.25"), R}, {U("ＲＣ"), L}, {U("共同住宅"), L}, {U("満室"), L},
+             // contract and sources
+             {U("有"), L}, {U("親族間"), L}, {U("+5.0"), R}, {U("貸主"), L}, {U("自己物件"), L}, {U("聴取書"), L},
+             // nearby lots
+             {U("千代田"), L}, {LotUseNoText(5), R}, {U("3"), R}, {CityNameWithPrefKind(U("千代田区"), 5), L},
+             {LotUseNoText(5), R}, {U("2"), R},
+             // materials
+             {U("契約書"), L}, {U("駅前"), L}, {U("個人"), L}, {U("法人"), L},
+             // street
+             {U("住宅地域"), L}, {U("北"), L}, {U("6.0"), R}, {U("駅前広場"), L}, {U("有"), L},
+             {U("アスファルト"), L}, {U("市道"), L}, {U("中央通"), L}, {U("良"), L}, {D(800), R},
+             // traffic
+             {U("近接"), L}, {U("ＪＲ線"), L}, {U("東京"), L}, {U("南"), L}, {D(1500), R}, {D(1200), R},
+             {U("丸の内"), L}, {U("西"), L}, {D(300), R}, {D(250), R},
+             // facilities
+             {U("区役所"), L}, {U("商店街"), L}, {U("公園"), L}, {D(400), R}, {D(500), R}, {D(600), R},
+             // environment
+             {U("良"), L}, {U("普通"), L}, {U("工場"), L}, {D(900), R}, {U("水道"), L}, {U("都市ガス"), L},
+             {U("処理区域内"), L}, {U("閑静"), L},
+             // site
+             {U("300.12"), R}, {U("310.50"), R}, {U("10.00"), R}, {U("15.5"), R}, {U("20.2"), R},
+             {SlopeText(U("高"), 1, 1.5, 0), L}, {U("無"), L}, {U("北"), L}, {U("3"), R}, {U("長方形"), L},
+             {U("角地"), L}, {U("北"), L}, {U("東"), L}, {U("西"), L}, {U("6.0"), R}, {U("4.0"), R}, {U("4.5"), R},
+             {U("舗装"), L}, {U("未舗装"), L}, {U("舗装"), L}, {U("無"), L}, {U("2.50"), R}, {U("私道負担"), L},
+             // zoning: district 2 has kind 0 and height "無"
+             {U("市街化区域"), L}, {U("１住居"), L}, {U("高度地区"), L}, {U("景観地区"), L}, {U("特別用途地区"), L},
+             {U("1 種"), R}, {U("2 種"), R}, {U("第一種"), L}, {U("第二種"), L}, {U("20 m"), R}, {U("12 m"), R},
+             {U("15 m"), R}, {U("60"), R}, {U("60"), R}, {U("200"), R}, {U("200"), R}, {U("準防火"), L},
+         })
+        expected << text + u'|' + QChar(align);
+    QStringList got;
+    for (const ReportPage::Placed &d : p.drawings())
+        if (d.drawing.kind == PageDrawing::TextBox && !d.drawing.text.isEmpty())
+            got << d.drawing.text + u'|' + QChar(d.drawing.alignment == kAlignRight ? R : L);
+    expected.sort();
+    got.sort();
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(FieldText(p, U("敷地建物適応状態")), U("適応している"));
+    EXPECT_EQ(FieldText(p, U("隣接不動産")), U("住宅"));
+
+    // The places the page fixes (x, y, box width).
+    const QStringList at = placed(p);
+    for (const char *item : {
+             "3600,3300,10000:千代田区丸の内一丁目1番", "14800,3800,10000:所有者甲", "4500,13700,10000:北",
+             "6900,13700,1600:6.0", "3700,12900,15000:住宅地域", "7600,15200,10000:近接", "2400,15600,10000:ＪＲ線",
+             "2400,16000,10000:東京", "0,16000,10100:1.2 ㎞", "10400,15600,10000:丸の内", "0,15600,19600:300 m",
+             "0,16000,19600:250 m", "14500,18000,10000:水道", "14500,18800,10000:都市ガス",
+             "14500,19600,10000:処理区域内", "3700,20300,15000:閑静", "0,21200,10500:310.50", "0,21200,14800:10.00",
+             "0,22000,7800:20.2", "9500,22000,10000:" , "14900,22000,10000:無", "16000,22000,10000:北",
+             "0,22000,17700:3", "3900,22800,10000:長方形", "3900,23800,10000:角地", "8600,23500,10000:北",
+             "8600,23900,10000:東", "8600,24300,10000:西", "0,23500,11000:6.0", "0,24300,11000:4.5",
+             "11500,23900,10000:未舗装", "15700,23500,10000:無", "0,23500,19200:2.50", "14100,24200,10000:私道負担",
+             "3900,24900,10000:市街化区域", "3900,25700,10000:１住居", "14600,25000,10000:高度地区",
+             "14600,25800,10000:特別用途地区", "0,25800,17800:2 種", "18100,25800,10000:第二種",
+             "0,25800,19600:15 m", "0,26700,6000:60", "0,26700,8200:60", "0,26700,12000:200", "0,26700,14200:200",
+             "0,10100,9900:" , "0,10100,11300:3", "13700,10100,10000:", "0,10100,17700:", "0,10100,19000:2",
+         })
+        EXPECT_TRUE(std::any_of(at.begin(), at.end(), [&](const QString &s) { return s.startsWith(U(item)); }))
+            << item;
+}
+
 TEST_F(S02CardPagesTest, PageOneEdgeCases) {
     struct Case {
         const char *what;
@@ -129,6 +211,34 @@ TEST_F(S02CardPagesTest, PageOneEdgeCases) {
         ASSERT_TRUE(drawn(p, U("｢丸の内1-1-1｣")));
         EXPECT_NE(drawn(p, U("｢丸の内1-1-1｣"))->font.zenWidth, 250);
     }
+}
+
+// The long items narrow one byte past their limits and the next item is back to the default font.
+TEST_F(S02CardPagesTest, PageOneLongItemsNarrowPastTheirLimits) {
+    const struct {
+        const char *array;
+        int index, limit, width;
+    } items[] = {{"ImT_S02_1", 15, 34, 280}, {"ImT_S02_2", 5, 6, 290}, {"ImT_S02_2", 6, 22, 280},
+                 {"ImT_S02_2", 12, 18, 280}};
+    for (const auto &i : items)
+        for (const bool longer : {false, true}) {
+            SCOPED_TRACE(testing::Message() << i.array << "(" << i.index << ") " << longer);
+            CardBuffer card = completeCase(key);
+            const QString text = QString(i.limit / 2, QChar(0x3042)) + (longer ? U("1") : QString());
+            card.setText(U(i.array), i.index, text);
+            const ReportPage p = draw(S02_PRN_01_1, card);
+            const PageDrawing *d = drawn(p, text);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->font.zenWidth, longer ? i.width : 300);
+            EXPECT_EQ(d->font.zenHeight, 300);
+        }
+    const ReportPage p = draw(S02_PRN_01_1, [&] {
+        CardBuffer c = completeCase(key);
+        c.setText(U("ImT_S02_2"), 6, QString(12, QChar(0x3042)));
+        return c;
+    }());
+    ASSERT_TRUE(drawn(p, U("良")));
+    EXPECT_EQ(drawn(p, U("良"))->font.zenWidth, 300);
 }
 
 TEST_F(S02CardPagesTest, SecretMarkFollowsTheOptionAlone) {
