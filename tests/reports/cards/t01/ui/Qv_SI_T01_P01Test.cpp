@@ -1,5 +1,6 @@
 // The transaction card print dialog offscreen: what its caller makes it print, the option interplay and colours,
 // the options it leaves in "Vovov.ini", the PDF run and the report's opening in report mode.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,6 +15,7 @@
 #include "cases/TransactionCard.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
+#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/cards/CardDialogFixture.h"
@@ -155,6 +157,53 @@ TEST_F(Qv_SI_T01_P01Test, LoadCentresTheDialogWithoutSpinButtonsAndShowingEmptie
     dialog.Text1->setText(U("前の表示"));
     dialog.show();
     EXPECT_TRUE(dialog.Text1->text().isEmpty());
+}
+
+// The file menu: 印刷設定 shows the print settings, 終了 and キャンセル unload the dialog, which keeps its options and
+// gives the focus back to the list's grid.
+TEST_F(Qv_SI_T01_P01Test, MenuAndCancelUnloadKeepingTheOptions) {
+    QWidget *list = caseList(1, 1);
+    {
+        Qv_SI_T01_P01 dialog(list);
+        EXPECT_EQ(dialog.menu01_01[1]->text(), U("印刷設定"));
+        EXPECT_EQ(dialog.menu01_01[3]->text(), U("プリンターの設定"));
+        EXPECT_EQ(dialog.menu01_01[5]->text(), U("終了"));
+        QString shownTitle;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                shownTitle = w->windowTitle();
+                w->close();
+            }
+        });
+        dialog.show();
+        dialog.menu01_01[1]->trigger();
+        EXPECT_EQ(shownTitle, U("印刷設定"));
+        EXPECT_TRUE(dialog.isVisible());
+        // プリンターの設定 asks for the printer in the system's dialog.
+        std::optional<FileDialogRequest::Kind> asked;
+        const FileDialogHandler before = SetFileDialogHandler([&](const FileDialogRequest &r) {
+            asked = r.kind;
+            return std::optional<QString>();
+        });
+        dialog.menu01_01[3]->trigger();
+        SetFileDialogHandler(before);
+        EXPECT_EQ(asked, FileDialogRequest::PrinterSetup);
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.menu01_01[5]->trigger();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(saved("SSCheck13"), U("-1"));
+    }
+    WriteIni(U("Qv_SI_T01_P01"), U("SSCheck13"), QString(), QString());
+    list->show();
+    auto *dialog = new Qv_SI_T01_P01(list);
+    QPointer<Qv_SI_T01_P01> guard(dialog);
+    dialog->SSCheck[13]->setChecked(false);
+    dialog->show();
+    dialog->CSCmdBtn1[1]->click();
+    EXPECT_TRUE(guard.isNull() || guard->isHidden());
+    EXPECT_EQ(saved("SSCheck13"), U("0"));
+    EXPECT_EQ(list->focusWidget(), list->findChild<QWidget *>(U("vaSpread1")));
+    delete guard.data();
 }
 
 TEST_F(Qv_SI_T01_P01Test, ShownCaseToPdf) {
