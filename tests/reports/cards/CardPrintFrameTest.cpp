@@ -29,8 +29,10 @@ public:
         CloseCardPage(page, state.mode);
         bStartDoc = false;
         statuses << state.progress.status;
+        pageCounts << printJob().giPageCount;
     }
     QStringList statuses; // the status line as each case was printed
+    QList<int> pageCounts; // the job's page count after each layout
     bool CaseDbExists() const override { return dbExists; }
     bool dbExists = true;
 };
@@ -114,6 +116,23 @@ TEST_F(CardPrintFrameTest, StatusLineNamesEachCaseWhileItPrints) {
     run.PRN_MAIN2(shown, 0);
     EXPECT_EQ(run.statuses, QStringList{U("ただ今、「中央－」印刷中・・・")});
     EXPECT_EQ(run.state.progress.status, U("印刷終了しました！"));
+}
+
+// The shown-case print counts the pages of all copies together, but the rental dialog starts each copy afresh.
+TEST_F(CardPrintFrameTest, ShownCaseCopiesCountTheirPagesByTheDialog) {
+    const struct {
+        const CardFrameTraits *frame;
+        QList<int> counts;
+    } frames[] = {{&kT01Frame, {1, 2, 3}}, {&kS05Frame, {1, 1, 1}}};
+    for (const auto &f : frames) {
+        OnePageRun run(*f.frame);
+        run.state.mode = kPrintPrinter;
+        run.state.copies = 3;
+        CardBuffer shown = card(transactionCardSession(), keys[0]);
+        run.PRN_MAIN2(shown, 0);
+        EXPECT_EQ(run.pageCounts, f.counts) << f.frame->formName;
+        EXPECT_EQ(TakeRecordedPages().size(), 3u);
+    }
 }
 
 TEST_F(CardPrintFrameTest, AMissingDatabaseCountsTheRowButPrintsNothing) {
