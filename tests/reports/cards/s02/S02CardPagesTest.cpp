@@ -89,6 +89,7 @@ TEST_F(S02CardPagesTest, PageOnePrintsEveryItemOfItsTable) {
     options.SSCheck5 = false;
     options.SSCheck8 = false;
     const ReportPage p = draw(S02_PRN_01_1, completeCase(key));
+    EXPECT_EQ(std::pair(p.output.originX, p.output.originY), std::pair(500.0, 500.0));
     const auto D = [](double v) { return DistanceText_Case(QVariant(v)); };
     const char L = 'L', R = 'R';
     QStringList expected;
@@ -448,6 +449,7 @@ TEST_F(S02CardPagesTest, MaruPageShowsTheObjectsOfEveryCode) {
         CardBuffer empty = card(indirectCardSession(), key);
         empty.setText(U("ImT_S02_%1").arg(c.page), c.index, U(c.value));
         const ReportPage p = draw(S02_PRN_01_5, empty);
+        EXPECT_EQ(std::pair(p.output.originX, p.output.originY), std::pair(500.0, 500.0));
         QStringList shown = shownMarks(p), want = c.shown;
         shown.sort();
         want.sort();
