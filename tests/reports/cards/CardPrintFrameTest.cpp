@@ -1,7 +1,10 @@
+#include <QFile>
+
 #include "cases/IndirectCard.h"
 #include "cases/RentalCard.h"
 #include "cases/TransactionCard.h"
 #include "common/IgnoringErrors.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/cards/CardPageTools.h"
 #include "reports/cards/CardPrintFrame.h"
 #include "reports/cards/CardPrintFixture.h"
@@ -132,6 +135,29 @@ TEST_F(CardPrintFrameTest, ShownCaseCopiesCountTheirPagesByTheDialog) {
         run.PRN_MAIN2(shown, 0);
         EXPECT_EQ(run.pageCounts, f.counts) << f.frame->formName;
         EXPECT_EQ(TakeRecordedPages().size(), 3u);
+    }
+}
+
+// A PDF run offers to open the file by the dialog's flag (false from load) in the transaction and rental dialogs,
+// and always in the two income dialogs.
+TEST_F(CardPrintFrameTest, OpenPdfQuestionByTheDialog) {
+    const struct {
+        const CardFrameTraits *frame;
+        bool asked;
+    } frames[] = {{&kT01Frame, false}, {&kS05Frame, false}, {&kS02Frame, true}, {&kS01Frame, true}};
+    for (const auto &f : frames) {
+        SCOPED_TRACE(f.frame->formName);
+        OnePageRun run(*f.frame);
+        run.state.mode = kPrintPdf;
+        printJob().gszPdfPath = homeFolder() + U("/%1.pdf").arg(QString::fromLatin1(f.frame->formName));
+        MsgBoxResponder boxes;
+        if (f.asked)
+            boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
+        CardBuffer shown = card(transactionCardSession(), keys[0]);
+        run.PRN_MAIN2(shown, 0);
+        EXPECT_TRUE(QFile::exists(printJob().gszPdfPath));
+        EXPECT_EQ(boxes.calls().size(), f.asked ? 1u : 0u);
+        EXPECT_TRUE(boxes.allAnswered());
     }
 }
 
