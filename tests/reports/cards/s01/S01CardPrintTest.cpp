@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTimer>
 
 #include "approach/DirectCaseSync.h"
 #include "cases/CaseCardSession.h"
@@ -303,7 +304,10 @@ TEST_F(S01CardPrintTest, ExpenseSheetFillsEveryFieldFromItsValue) {
         CardBuffer card = test::ShownS01Card("E", 1);
         run.options.SSOption1 = false;
         run.state.mode = kPrintPreview;
+        bool ran = false; // the sheet lets the pending window messages run once after closing
+        QTimer::singleShot(0, [&ran] { ran = true; });
         run.PRN_MAIN2_H24(card, 0);
+        EXPECT_TRUE(ran);
         const std::vector<ReportPage> pages = test::TakeRecordedPages();
         ASSERT_EQ(forms(pages), QStringList{"QvSI_F-7.crf"});
         for (const auto &f : fields) {

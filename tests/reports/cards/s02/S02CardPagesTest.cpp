@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QTimer>
 
 #include "common/EraMaster.h"
 #include "common/TextBytes.h"
@@ -240,6 +241,16 @@ TEST_F(S02CardPagesTest, PageOneLongItemsNarrowPastTheirLimits) {
     }());
     ASSERT_TRUE(drawn(p, U("良")));
     EXPECT_EQ(drawn(p, U("良"))->font.zenWidth, 300);
+}
+
+// Both first pages let the pending window messages run once after closing.
+TEST_F(S02CardPagesTest, PageOneDrawersLetPendingMessagesRun) {
+    for (auto drawer : {S02_PRN_01_1, S02_PRN_01_5}) {
+        bool ran = false;
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        draw(drawer, completeCase(key));
+        EXPECT_TRUE(ran);
+    }
 }
 
 TEST_F(S02CardPagesTest, SecretMarkFollowsTheOptionAlone) {

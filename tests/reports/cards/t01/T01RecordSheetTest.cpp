@@ -1,3 +1,5 @@
+#include <QTimer>
+
 #include "reports/cards/t01/T01RecordSheet.h"
 #include "reports/cards/t01/T01SheetFixture.h"
 
@@ -122,6 +124,20 @@ TEST_F(T01RecordSheetTest, EveryItemInDrawingOrder) {
     CardBuffer noRoad = completeCase();
     noRoad.setNumber(U("SSCheck_T01_2"), 0, 1);
     EXPECT_TRUE(drawn(sheet(noRoad, TransactionCardOptions{}), U("接面道路なし")));
+}
+
+// A drawer on its own page lets the pending window messages run once after closing it (the dialog's meter repaints).
+TEST_F(T01RecordSheetTest, OwnPageDrawersLetPendingMessagesRun) {
+    const std::pair<void (*)(const T01CardCall &), const char *> drawers[] = {
+        {PRN_01_4, "PRN_01_4"}, {PRN_01_1, "PRN_01_1"}, {PRN_01_3, "PRN_01_3"},
+        {PRN_01_5_M, "PRN_01_5_M"}, {PRN_01_5, "PRN_01_5"},
+    };
+    for (const auto &[drawer, name] : drawers) {
+        bool ran = false;
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        EXPECT_EQ(drawOwn(drawer, completeCase(), TransactionCardOptions{}).size(), 1u) << name;
+        EXPECT_TRUE(ran) << name;
+    }
 }
 
 TEST_F(T01RecordSheetTest, ItemRulesOfTheSheet) {
