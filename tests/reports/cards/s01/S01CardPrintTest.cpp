@@ -310,6 +310,7 @@ TEST_F(S01CardPrintTest, ExpenseSheetFillsEveryFieldFromItsValue) {
         EXPECT_TRUE(ran);
         const std::vector<ReportPage> pages = test::TakeRecordedPages();
         ASSERT_EQ(forms(pages), QStringList{"QvSI_F-7.crf"});
+        EXPECT_EQ(std::pair(pages[0].output.originX, pages[0].output.originY), std::pair(0.0, 0.0));
         for (const auto &f : fields) {
             const QString expected = stored    ? formatted(100 * f.page + f.no, U(f.format))
                                      : f.plain ? formatted(0, U(f.format))
