@@ -291,10 +291,22 @@ void putZoning(const RecordSheet &r) {
     }
 }
 
+// A field's value with its null kept (null too for a missing field or row): a null skips the field it fills.
+QVariant rawValue(const Recordset &rs, const char16_t *field) {
+    if (!rs.IsOpen() || rs.FieldIndex(U(field)) < 0)
+        return QVariant();
+    try {
+        return rs.Value(U(field));
+    } catch (...) {
+        return QVariant();
+    }
+}
+
 // The subject lot, its remarks, current and highest and best use.
 void putSubject(const RecordSheet &r) {
     const SettingsRecord &s = gtSettings();
-    r.put(u"対象規模", AreaText2(r.number(u"対象規模")));
+    if (!rawValue(r.reg.main, u"対象規模").isNull())
+        r.put(u"対象規模", AreaText2(r.number(u"対象規模")));
     putFrontDepth(r, true);
     if (r.style != kH21PrintYokohama)
         r.put(u"対象高低", heightText(r, U(u"対象")));
@@ -303,8 +315,7 @@ void putSubject(const RecordSheet &r) {
         r.put(u"対象形状", shape);
     r.stored(u"対象接面", u"対象接面関係");
 
-    Recordset sub = r.reg.sub;
-    const QVariant special = sub.IsOpen() ? FieldValueNz(sub, U(u"対象その他特記")) : QVariant();
+    const QVariant special = rawValue(r.reg.sub, u"対象その他特記");
     if (r.style == kH21PrintRur) {
         const QString sentence = H21_RurDistrictSentence(Trim(Nz_Str(special)));
         if (!sentence.isEmpty())

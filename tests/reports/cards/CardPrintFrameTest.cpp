@@ -1,7 +1,10 @@
+#include <QFile>
+
 #include "cases/IndirectCard.h"
 #include "cases/RentalCard.h"
 #include "cases/TransactionCard.h"
 #include "common/IgnoringErrors.h"
+#include "platform/msgbox/MsgBox.h"
 #include "reports/cards/CardPageTools.h"
 #include "reports/cards/CardPrintFrame.h"
 #include "reports/cards/CardPrintFixture.h"
@@ -28,7 +31,11 @@ public:
             SetObjText(*page, U("管理"), card.text(U("ImT_T01_1"), 0) + QString::number(card.number(U("ImN_T01_1"), 0)));
         CloseCardPage(page, state.mode);
         bStartDoc = false;
+        statuses << state.progress.status;
+        pageCounts << printJob().giPageCount;
     }
+    QStringList statuses; // the status line as each case was printed
+    QList<int> pageCounts; // the job's page count after each layout
     bool CaseDbExists() const override { return dbExists; }
     bool dbExists = true;
 };
@@ -94,6 +101,64 @@ TEST_F(CardPrintFrameTest, DialogDifferencesOfTheFrame) {
     run.PRN_MAIN(list, 0);
     EXPECT_TRUE(recordedJobs().empty());
     EXPECT_TRUE(run.state.progress.status.isEmpty());
+}
+
+TEST_F(CardPrintFrameTest, StatusLineNamesEachCaseWhileItPrints) {
+    // A 管理２ of 0 shows nothing after the dash, in the list print and in the shown-case print alike.
+    const CaseKey zero{U("中央"), 0};
+    addCase(transactionCardSession(), zero, card(transactionCardSession(), zero));
+    fillList(list, {keys[0], zero}, {true, true});
+    OnePageRun run(kT01Frame);
+    run.state.mode = kPrintPreview;
+    run.PRN_MAIN(list, 0);
+    EXPECT_EQ(run.statuses, (QStringList{U("ただ今、「A－1」印刷中・・・"), U("ただ今、「中央－」印刷中・・・")}));
+    EXPECT_EQ(run.state.progress.status, U("印刷終了しました！"));
+
+    run.statuses.clear();
+    CardBuffer shown = card(transactionCardSession(), zero);
+    run.PRN_MAIN2(shown, 0);
+    EXPECT_EQ(run.statuses, QStringList{U("ただ今、「中央－」印刷中・・・")});
+    EXPECT_EQ(run.state.progress.status, U("印刷終了しました！"));
+}
+
+// The shown-case print counts the pages of all copies together, but the rental dialog starts each copy afresh.
+TEST_F(CardPrintFrameTest, ShownCaseCopiesCountTheirPagesByTheDialog) {
+    const struct {
+        const CardFrameTraits *frame;
+        QList<int> counts;
+    } frames[] = {{&kT01Frame, {1, 2, 3}}, {&kS05Frame, {1, 1, 1}}};
+    for (const auto &f : frames) {
+        OnePageRun run(*f.frame);
+        run.state.mode = kPrintPrinter;
+        run.state.copies = 3;
+        CardBuffer shown = card(transactionCardSession(), keys[0]);
+        run.PRN_MAIN2(shown, 0);
+        EXPECT_EQ(run.pageCounts, f.counts) << f.frame->formName;
+        EXPECT_EQ(TakeRecordedPages().size(), 3u);
+    }
+}
+
+// A PDF run offers to open the file by the dialog's flag (false from load) in the transaction and rental dialogs,
+// and always in the two income dialogs.
+TEST_F(CardPrintFrameTest, OpenPdfQuestionByTheDialog) {
+    const struct {
+        const CardFrameTraits *frame;
+        bool asked;
+    } frames[] = {{&kT01Frame, false}, {&kS05Frame, false}, {&kS02Frame, true}, {&kS01Frame, true}};
+    for (const auto &f : frames) {
+        SCOPED_TRACE(f.frame->formName);
+        OnePageRun run(*f.frame);
+        run.state.mode = kPrintPdf;
+        printJob().gszPdfPath = homeFolder() + U("/%1.pdf").arg(QString::fromLatin1(f.frame->formName));
+        MsgBoxResponder boxes;
+        if (f.asked)
+            boxes.answer(vbNo, U("ＰＤＦファイルを作成しました。"));
+        CardBuffer shown = card(transactionCardSession(), keys[0]);
+        run.PRN_MAIN2(shown, 0);
+        EXPECT_TRUE(QFile::exists(printJob().gszPdfPath));
+        EXPECT_EQ(boxes.calls().size(), f.asked ? 1u : 0u);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
 }
 
 TEST_F(CardPrintFrameTest, AMissingDatabaseCountsTheRowButPrintsNothing) {

@@ -790,6 +790,82 @@ TEST_F(H21RecordPageTest, MiyazakiLayoutsAndRurMarks) {
     EXPECT_EQ(drawn(p, PageDrawing::Ellipse).size(), 3u); // 私道 and two supply marks, no pavement
 }
 
+// The subject lot's own section: decimals, 約, current use, the special remark and the highest and best use.
+TEST_F(H21RecordPageTest, SubjectLotSection) {
+    const QString best31 = QString(15, u'あ') + U("A");
+    const QString best30 = QString(15, u'あ');
+    const struct {
+        const char *what;
+        int style;
+        Values main, sub;
+        std::function<void(SettingsRecord &)> set;
+        std::vector<std::pair<const char *, const char *>> expected;
+        std::function<void(const ReportPage &)> check;
+    } cases[] = {
+        {"subject two decimals on the standard style", 0, {}, {},
+         [](SettingsRecord &s) { s.FrontDepthDecimals = 2; s.SubjectFrontDepth2Dec = 1; },
+         {{"対象間口", "10.00"}, {"対象奥行", "16.50"}, {"間口", "10"}}, {}},
+        {"subject two decimals only on the standard style", 1, {}, {},
+         [](SettingsRecord &s) { s.FrontDepthDecimals = 1; s.SubjectFrontDepth2Dec = 1; },
+         {{"対象間口", "10.0"}}, {}},
+        {"subject 約 when the size is not the product", 0, {{"対象規模", 170.0}}, {},
+         [](SettingsRecord &s) { s.AutoApproxFrontDepth = 1; },
+         {{"対象間口", "約 10"}, {"対象奥行", "約 16.5"}, {"対象規模", "170.00"}}, {}},
+        {"subject size with at most two decimals", 0, {{"対象規模", 165.5}}, {},
+         [](SettingsRecord &s) { s.SubjectScaleNoDecimals = 1; }, {{"対象規模", "165.5"}}, {}},
+        {"no frontage, no depth", 0, {{"対象間口", 0.0}, {"対象奥行", QVariant()}}, {}, {},
+         {{"対象間口", kUntouched}, {"対象奥行", kUntouched}, {"対象規模", "165.00"}}, {}},
+        {"null size skips only its field", 0, {{"対象規模", QVariant()}}, {}, {},
+         {{"対象規模", kUntouched}, {"対象間口", "10"}}, {}},
+        {"use with structure, floors above and below", 0, {{"対象階層Ｂ", 1.0}}, {},
+         [](SettingsRecord &s) { s.UseWithStructure = 1; }, {{"現況", "住宅　木造2Ｆ 1Ｂ "}}, {}},
+        {"use with an empty structure", 0, {{"対象構造", U("  ")}}, {},
+         [](SettingsRecord &s) { s.UseWithStructure = 1; }, {{"現況", "住宅　"}}, {}},
+        {"use without the structure setting", 0, {{"対象階層Ｂ", 1.0}}, {}, {}, {{"現況", "住宅"}}, {}},
+        {"null special remark writes nothing", 0, {}, {{"対象その他特記", QVariant()}}, {},
+         {{"特記", kUntouched}, {"特記長い", kUntouched}, {"対象その他", "なし"}}, {}},
+        {"special remark of 151 bytes", 0, {}, {{"対象その他特記", QString(75, u'あ') + U("A")}}, {},
+         {{"特記", kUntouched}}, [](const ReportPage &p) {
+             EXPECT_EQ(text(p, U("特記長い")), QString(75, u'あ') + U("A"));
+             EXPECT_NE(p.object(U("特記長い"))->width(), 8300); // the narrow width only under its setting
+         }},
+        {"rur narrows the special remark too", 2, {}, {{"対象その他特記", QString(80, u'あ')}},
+         [](SettingsRecord &s) { s.OldRemarks25 = 1; }, {{"対象その他", kUntouched}}, [](const ReportPage &p) {
+             EXPECT_EQ(text(p, U("特記")), QString(80, u'あ'));
+             EXPECT_EQ(p.object(U("特記"))->width(), 8300);
+         }},
+        {"rur district with blanks around it", 2, {}, {{"対象その他特記", U(" 繁華街地区  ")}}, {},
+         {{"対象その他", "※対象地上に間口 10ｍ、奥行 16ｍの整形中間画地を標準宅地として選定した。"},
+          {"特記", " 繁華街地区  "}}, {}},
+        {"rur best use of 30 bytes keeps the form's characters", 2, {{"対象最有効使用", best30}}, {}, {}, {},
+         [best30](const ReportPage &p) {
+             EXPECT_EQ(text(p, U("最有効")), best30);
+             EXPECT_EQ(p.object(U("最有効"))->font.zenWidth, ReportFont{}.zenWidth);
+         }},
+        {"rur best use of 31 bytes is printed small", 2, {{"対象最有効使用", best31}}, {}, {}, {},
+         [](const ReportPage &p) {
+             const ReportFont &f = p.object(U("最有効"))->font;
+             EXPECT_EQ(std::tuple(f.zenWidth, f.zenHeight, f.hanWidth, f.hanHeight), std::tuple(180, 180, 90, 90));
+         }},
+        {"other styles never shrink the best use", 0, {{"対象最有効使用", QString(40, u'あ')}}, {}, {}, {},
+         [](const ReportPage &p) { EXPECT_EQ(p.object(U("最有効"))->font.zenWidth, ReportFont{}.zenWidth); }},
+    };
+    for (const auto &c : cases) {
+        QFile::remove(RegisterDbPath(7));
+        ResetSettings();
+        gtSettings().PrintStyleNo = qint16(c.style);
+        if (c.set)
+            c.set(gtSettings());
+        registerLot(with(kMain, c.main), with(kSub, c.sub));
+        const ReportPage p = one(reportCall());
+        expectFields(p, c.expected, c.what);
+        if (c.check) {
+            SCOPED_TRACE(c.what);
+            c.check(p);
+        }
+    }
+}
+
 TEST(H21RecordRules, ConditionsToMarksAndTexts) {
     const struct {
         const char *value;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTimer>
 
 #include "approach/DirectCaseSync.h"
 #include "cases/CaseCardSession.h"
@@ -239,6 +240,86 @@ TEST_F(S01CardPrintTest, FormsAndBlocksFollowTheStyle) {
         EXPECT_EQ(text("N_事例の実質賃料1") == "1", s.tokyo) << s.style;
         EXPECT_EQ(text("N_間口") == "1.0", s.frontage) << s.style;
         EXPECT_EQ(test::FieldText(pages[1], "N_純収益"), "1");
+        test::ExpectNoSkippedSteps();
+    }
+}
+
+// The expense and capitalization sheet: every field from its stored value in its format; with no values stored the
+// plain formats print their zero and the others nothing (a net income of 0 goes on to the result lines).
+TEST_F(S01CardPrintTest, ExpenseSheetFillsEveryFieldFromItsValue) {
+    const struct {
+        const char *field;
+        int page, no;
+        const char *format;
+        bool plain;
+    } fields[] = {
+        {"N_修繕費", 5, 2, "#,##0", true}, {"N_内訳_修繕費1", 5, 0, "#,###", false},
+        {"N_内訳_修繕費2", 5, 1, "0.0", false}, {"N_維持管理費", 5, 5, "#,##0", true},
+        {"N_内訳_維持管理費1", 5, 3, "#,###", false}, {"N_内訳_維持管理費2", 5, 4, "0.0", false},
+        {"N_公租公課_土地", 5, 6, "#,##0", true}, {"N_公租公課_建物", 5, 10, "#,##0", true},
+        {"N_内訳_公租公課_建物1", 5, 7, "#,###", false}, {"N_内訳_公租公課_建物2", 5, 8, "0.0", false},
+        {"N_内訳_公租公課_建物3", 5, 9, "0.00", false}, {"N_損害保険料", 5, 13, "#,##0", true},
+        {"N_内訳_損害保険料1", 5, 11, "#,###", false}, {"N_内訳_損害保険料2", 5, 12, "0.00", false},
+        {"N_建物等の取壊費用", 5, 20, "#,##0", true}, {"N_内訳_建物等の取壊費用1", 5, 18, "#,###", false},
+        {"N_内訳_建物等の取壊費用2", 5, 19, "0.00", false}, {"N_その他費用", 5, 21, "#,##0", true},
+        {"N_総費用_合計", 5, 22, "#,##0", true}, {"N_総費用_単価", 5, 23, "#,###", false},
+        {"N_経費率", 5, 24, "0.0", false},
+        {"N_基本利率", 4, 0, "0.0", false}, {"N_躯体割合", 4, 1, "#", false}, {"N_仕上割合", 4, 19, "#", false},
+        {"N_設備割合", 4, 2, "#", false}, {"N_未収入期間", 4, 3, "0.0", false},
+        {"N_賃料の変動率", 4, 4, "0.0", true}, {"N_躯体の経済的耐用年数", 4, 5, "#", false},
+        {"N_仕上の経済的耐用年数", 4, 20, "#", false}, {"N_設備の経済的耐用年数", 4, 6, "#", false},
+        {"N_未収入期間を考慮した修正率", 4, 7, "0.0000", false}, {"N_建物の初期投資額", 4, 11, "#,###", false},
+        {"N_内訳_建物の初期投資額1", 4, 8, "#,###", false}, {"N_内訳_建物の初期投資額2", 4, 9, "#,##0.00", false},
+        {"N_内訳_設計管理料率", 4, 10, "0.00", true}, {"N_元利逓増償還率", 4, 16, "0.0000", false},
+        {"N_内訳_元利逓増償還率1", 4, 12, "0.0000", false}, {"N_内訳_元利逓増償還率_躯体部分", 4, 13, "#,###", false},
+        {"N_内訳_元利逓増償還率2", 4, 21, "0.0000", false}, {"N_内訳_元利逓増償還率_仕上部分", 4, 22, "#,###", false},
+        {"N_内訳_元利逓増償還率3", 4, 14, "0.0000", false}, {"N_内訳_元利逓増償還率_設備部分", 4, 15, "#,###", false},
+        {"N_内訳_建物等帰属する純収益", 4, 17, "#,###", false},
+        {"N_内訳_建物等帰属する純収益_単価", 4, 18, "#,###", false},
+        {"N_総収益", 6, 0, "#,##0", true}, {"N_総費用", 6, 1, "#,##0", true}, {"N_純収益", 6, 2, "#,##0", true},
+        {"N_建物等に帰属する純収益", 6, 3, "#,##0", true}, {"N_標準的画地の純収益", 6, 4, "#,##0", true},
+        {"N_未収入期間修正後の純収益", 6, 5, "#,##0", true}, {"N_還元利回り", 6, 8, "0.0", true},
+        {"N_収益価格", 6, 9, "#,##0", true}, {"N_収益価格_単価", 6, 10, "#,##0", true},
+    };
+    // The value of (page, no) is 100 × page + no, below 1000: no thousands separators.
+    const auto formatted = [](double v, const QString &format) {
+        const int dot = format.indexOf(u'.');
+        return QString::number(v, 'f', dot < 0 ? 0 : int(format.size() - dot - 1));
+    };
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        QFile::remove(LotFilePath("SI_S01.MDB"));
+        caseHead("SI_S01.MDB", CreateS01, "直接法１", "E", 1,
+                 {{"宅地番号", "A"}, {"公租公課", "実額"}, {"その他費用", "なし"}});
+        if (stored) {
+            Database db;
+            ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S01.MDB")));
+            for (const auto &f : fields)
+                db.Execute("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)",
+                           {"E", 1, f.page, f.no, 100 * f.page + f.no});
+            db.Execute("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)",
+                       {"E", 1, 1, 4, 3});
+            DB_Close(db);
+        }
+        CardBuffer card = test::ShownS01Card("E", 1);
+        run.options.SSOption1 = false;
+        run.state.mode = kPrintPreview;
+        bool ran = false; // the sheet lets the pending window messages run once after closing
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        run.PRN_MAIN2_H24(card, 0);
+        EXPECT_TRUE(ran);
+        const std::vector<ReportPage> pages = test::TakeRecordedPages();
+        ASSERT_EQ(forms(pages), QStringList{"QvSI_F-7.crf"});
+        EXPECT_EQ(std::pair(pages[0].output.originX, pages[0].output.originY), std::pair(0.0, 0.0));
+        for (const auto &f : fields) {
+            const QString expected = stored    ? formatted(100 * f.page + f.no, U(f.format))
+                                     : f.plain ? formatted(0, U(f.format))
+                                               : QString();
+            EXPECT_EQ(test::FieldText(pages[0], f.field), expected) << f.field;
+        }
+        EXPECT_EQ(test::FieldText(pages[0], "T_公租公課_土地"), U("実額"));
+        EXPECT_EQ(test::FieldText(pages[0], "T_その他費用"), U("なし"));
+        EXPECT_EQ(test::FieldText(pages[0], "標準宅地番号"), LotNumberDisplay(U("A"), stored ? 3 : 0, 0));
         test::ExpectNoSkippedSteps();
     }
 }

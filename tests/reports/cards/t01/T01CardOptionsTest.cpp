@@ -93,6 +93,47 @@ TEST_F(T01CardOptionsTest, ReportKeysAreKeptBesideTheDialogsOwn) {
     EXPECT_FALSE(back.SSCheck22);
 }
 
+// Every check of the dialog is kept as "-1" or "0" under its own key and read back; the first opening has the
+// form's unticked boxes.
+TEST_F(T01CardOptionsTest, EveryCheckIsKeptUnderItsOwnKey) {
+    using Member = bool TransactionCardOptions::*;
+    const struct {
+        int n;
+        Member member;
+        bool initial;
+    } checks[] = {
+        {1, &TransactionCardOptions::SSCheck1, true},    {2, &TransactionCardOptions::SSCheck2, false},
+        {3, &TransactionCardOptions::SSCheck3, false},   {4, &TransactionCardOptions::SSCheck4, false},
+        {5, &TransactionCardOptions::SSCheck5, false},   {6, &TransactionCardOptions::SSCheck6, false},
+        {7, &TransactionCardOptions::SSCheck7, false},   {8, &TransactionCardOptions::SSCheck8, false},
+        {9, &TransactionCardOptions::SSCheck9, false},   {10, &TransactionCardOptions::SSCheck10, false},
+        {11, &TransactionCardOptions::SSCheck11, false}, {12, &TransactionCardOptions::SSCheck12, false},
+        {13, &TransactionCardOptions::SSCheck13, true},  {14, &TransactionCardOptions::SSCheck14, false},
+        {15, &TransactionCardOptions::SSCheck15, false}, {16, &TransactionCardOptions::SSCheck16, false},
+        {17, &TransactionCardOptions::SSCheck17, false}, {18, &TransactionCardOptions::SSCheck18, false},
+        {19, &TransactionCardOptions::SSCheck19, false}, {20, &TransactionCardOptions::SSCheck20, false},
+        {21, &TransactionCardOptions::SSCheck21, false}, {22, &TransactionCardOptions::SSCheck22, true},
+    };
+    const TransactionCardOptions first = OpenTransactionCardOptions(false, 6);
+    for (const auto &c : checks)
+        EXPECT_EQ(first.*c.member, c.initial) << "SSCheck" << c.n;
+
+    for (const bool ticked : {true, false}) {
+        TransactionCardOptions o;
+        for (const auto &c : checks)
+            o.*c.member = ticked;
+        SaveTransactionCardOptions(o, false);
+        for (const auto &c : checks)
+            EXPECT_EQ(saved(U("SSCheck%1").arg(c.n)), ticked ? U("-1") : U("0")) << "SSCheck" << c.n;
+        TransactionCardOptions back = first;
+        LoadTransactionCardOptions(back, false, 3); // style 3 also reads SSCheck15 and leaves SSCheck22 as saved
+        for (const auto &c : checks) {
+            // 秘, the corrections and the formulas start unticked, but are read when saved ticked.
+            EXPECT_EQ(back.*c.member, ticked) << "SSCheck" << c.n << " " << ticked;
+        }
+    }
+}
+
 TEST_F(T01CardOptionsTest, SSCheck22IsTickedAgainAtEveryOpeningButForStyle3) {
     TransactionCardOptions o;
     o.SSCheck22 = false;

@@ -1,5 +1,11 @@
+#include <QTimer>
+
 #include "reports/cards/t01/T01RecordSheet.h"
 #include "reports/cards/t01/T01SheetFixture.h"
+
+#include "common/EraMaster.h"
+#include "reports/PrintTexts.h"
+#include "reports/SiteTexts.h"
 
 namespace doza::test {
 namespace {
@@ -57,6 +63,83 @@ TEST_F(T01RecordSheetTest, CompleteCaseAtItsPlaces) {
     ExpectNoSkippedSteps();
 }
 
+// Every item of the sheet in drawing order, from the control the sheet names, with its format and alignment; the
+// parties option 全て印刷しない blanks both names but still prints their attributes.
+TEST_F(T01RecordSheetTest, EveryItemInDrawingOrder) {
+    const CardBuffer c = completeCase(); // texts "T<array>-<index>", numbers 10 × array + index + 1
+    const auto T = [](int a, int i) { return U("T%1-%2").arg(a).arg(i); };
+    const auto D = [](double v) { return DistanceText_Case(QVariant(v)); };
+    for (const int parties : {0, 2}) {
+        SCOPED_TRACE(parties);
+        TransactionCardOptions o;
+        o.SSCheck11 = true;
+        o.SSCheck22 = false;
+        o.Option1 = parties;
+        const QString seller = parties == 2 ? QString() : T(1, 9);
+        const QString buyer = parties == 2 ? QString() : T(1, 10);
+        const char L = 'L', R = 'R';
+        const std::vector<std::pair<QString, char>> expected = {
+            {U("【 中央 － 7 】"), R},
+            {T(1, 2), L}, {U("15"), R}, {T(1, 3), L}, {T(1, 5), L}, {U("16"), R}, {U("17"), R}, {U("18"), R}, // 1-7
+            {CodePrintText(1, 13, 101, T(1, 6)), L}, {U("｢T1-7｣"), L}, {U("(T1-8)"), L},                     // 8-10
+            {seller, L}, {buyer, L}, {U("更地"), L}, {T(1, 14), L},                                          // 11-14
+            {U("28"), R}, {U("22"), R}, {U("23"), R}, {U("25"), R}, {U("26"), R}, {U("27"), R}, {U("24"), R}, // 15-21
+            {T(1, 16), L}, {U("29"), R}, {U("30"), R}, {U("31.00"), R}, {T(1, 17), L},                       // 23-27
+            {U("33"), R}, {U("34"), R}, {U("32.00"), R}, {T(1, 19), L},                                      // 28-31
+            {T(1, 20), L}, {U("35"), R}, {U("36"), R}, {U("37"), R}, {T(1, 21), L}, {T(1, 22), L},           // 32-37
+            {PriceKindText(T(1, 23), T(1, 24), T(1, 25)), L}, {SignedRateText(QVariant(38.0), 1), R},       // 38-39
+            {T(1, 26), L}, {T(1, 27), L}, {T(1, 28), L}, {T(1, 29), L},                                      // 40-43
+            {LotUseNoText(41), R}, {U("42"), R}, {CityNameWithPrefKind(T(1, 30), 45), L},                   // 44-46
+            {LotUseNoText(45), R}, {U("46"), R}, {T(1, 31), L}, {T(1, 32), L},                               // 47-50
+            {T(2, 0), L}, {T(2, 1), L}, {U("21.0"), R}, {T(2, 2), L}, {T(2, 3), L}, {T(2, 4), L},            // 52-57
+            {T(2, 5), L}, {T(2, 6), L}, {T(2, 7), L}, {U("22.0"), R}, {T(2, 8), L}, {T(2, 10), L},           // 58-63
+            {T(2, 9), L}, {T(2, 11), L}, {D(23), R}, {D(24), R}, {T(2, 12), L}, {T(2, 13), L},               // 64-69
+            {D(25), R}, {D(26), R}, {T(2, 14), L}, {D(27), R}, {T(2, 15), L}, {D(28), R},                    // 70-75
+            {T(2, 16), L}, {D(29), R}, {T(2, 17), L}, {T(2, 18), L}, {T(2, 19), L},                          // 76-80
+            {T(2, 20), L}, {T(2, 21), L}, {T(2, 22), L}, {T(2, 23), L}, {D(30), R}, {T(2, 24), L},           // 81-86
+            {U("31.00"), R}, {U("32.00"), R}, {U("33.00"), R}, {U("34.0"), R}, {U("35.0"), R},               // 87-91
+            {SlopeText(T(3, 0), 36, 37, 0), L}, {T(3, 1), L}, {T(3, 2), L}, {U("38"), R},                    // 92-95
+            {T(3, 3), L}, {T(3, 4), L},                                                                      // 96-97
+            {T(3, 5), L}, {U("39.0"), R}, {T(3, 6), L}, {T(3, 7), L}, {U("40.0"), R}, {T(3, 8), L},          // 98-103
+            {T(3, 9), L}, {U("41.0"), R}, {T(3, 10), L}, {T(3, 11), L}, {U("42.00"), R}, {T(3, 12), L},      // 104-109
+            {T(3, 13), L}, {T(3, 14), L},                                                                    // 110-111
+            {T(3, 15), L}, {U("43 種"), R}, {T(3, 17), L}, {U("44 m"), R},                                   // 112-115
+            {T(3, 18), L}, {U("45 種"), R}, {T(3, 20), L}, {U("46 m"), R},                                   // 116-119
+            {T(3, 21), L}, {U("47 種"), R}, {T(3, 23), L}, {U("48 m"), R},                                   // 120-123
+            {T(3, 27), L}, {U("49"), R}, {U("50"), R}, {U("51"), R}, {U("52"), R}, {T(3, 24), L},            // 124-129
+        };
+        const ReportPage p = sheet(c, o);
+        std::vector<std::pair<QString, char>> got;
+        for (const ReportPage::Placed &d : p.drawings())
+            if (d.drawing.kind == PageDrawing::TextBox)
+                got.emplace_back(d.drawing.text, d.drawing.alignment == kAlignRight ? R : L);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(got[i], expected[i]) << "drawing " << i;
+        EXPECT_EQ(drawn(p, T(2, 0))->width, 15000); // the wide boxes of the area character and the environment
+        EXPECT_EQ(drawn(p, T(2, 24))->width, 15000);
+        EXPECT_EQ(drawn(p, T(2, 1))->width, 10000);
+    }
+    // No front road: the direction reads "接面道路なし".
+    CardBuffer noRoad = completeCase();
+    noRoad.setNumber(U("SSCheck_T01_2"), 0, 1);
+    EXPECT_TRUE(drawn(sheet(noRoad, TransactionCardOptions{}), U("接面道路なし")));
+}
+
+// A drawer on its own page lets the pending window messages run once after closing it (the dialog's meter repaints).
+TEST_F(T01RecordSheetTest, OwnPageDrawersLetPendingMessagesRun) {
+    const std::pair<void (*)(const T01CardCall &), const char *> drawers[] = {
+        {PRN_01_4, "PRN_01_4"}, {PRN_01_1, "PRN_01_1"}, {PRN_01_3, "PRN_01_3"},
+        {PRN_01_5_M, "PRN_01_5_M"}, {PRN_01_5, "PRN_01_5"},
+    };
+    for (const auto &[drawer, name] : drawers) {
+        bool ran = false;
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        EXPECT_EQ(drawOwn(drawer, completeCase(), TransactionCardOptions{}).size(), 1u) << name;
+        EXPECT_TRUE(ran) << name;
+    }
+}
+
 TEST_F(T01RecordSheetTest, ItemRulesOfTheSheet) {
     struct Case {
         const char *type;
@@ -96,11 +179,14 @@ TEST_F(T01RecordSheetTest, LongTextsNarrowTheFont) {
     struct Case {
         int array, index, x, y, bytes, width;
     };
-    // The location over 60 bytes, the road name over 22, the station over 18, the parties over 14.
+    // The location over 60 bytes, the road name over 22, the station, its line and the bus stop over 18, the
+    // parties over 14, the nearby standard point over 16.
     for (const Case &k :
          {Case{1, 6, 3600, 3000, 60, 300}, Case{1, 6, 3600, 3000, 61, 250}, Case{2, 6, 3600, 12800, 22, 300},
           Case{2, 6, 3600, 12800, 23, 280}, Case{2, 9, 7300, 13500, 19, 290}, Case{1, 9, 15300, 3000, 15, 290},
-          Case{1, 9, 15300, 3000, 14, 300}}) {
+          Case{1, 9, 15300, 3000, 14, 300}, Case{1, 10, 15300, 3700, 15, 290}, Case{1, 29, 3600, 5200, 17, 240},
+          Case{1, 29, 3600, 5200, 16, 300}, Case{2, 8, 3600, 13500, 19, 290}, Case{2, 8, 3600, 13500, 18, 300},
+          Case{2, 12, 3600, 14200, 19, 290}}) {
         SCOPED_TRACE(testing::Message() << k.array << "/" << k.index << " " << k.bytes);
         CardBuffer c = completeCase();
         const QString text = QString(k.bytes / 2, QChar(u'あ')) + QString(k.bytes % 2, u'1');
