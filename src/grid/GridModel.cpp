@@ -1,7 +1,9 @@
 #include "grid/GridModel.h"
+#include "grid/GridViewMoves.h"
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 #include "platform/text/Cp932.h"
 #include "platform/text/VbText.h"
@@ -482,6 +484,15 @@ QString GridModel::RowHeaderText(int row) const {
 
 // ---- Active cell and behaviour
 
+namespace {
+// The model whose view is moving its active cell; a move the program makes inside that notice is its own.
+thread_local const GridModel *t_viewMove = nullptr;
+} // namespace
+
+bool ActiveCellMovedByView(const GridModel &grid) {
+    return t_viewMove == &grid;
+}
+
 void GridModel::SetActiveCell(int col, int row) {
     if (col < 0 || row < 0 || col > MaxCols() || row > MaxRows())
         return;
@@ -493,8 +504,11 @@ void GridModel::SetActiveCell(int col, int row) {
     m_activeCol = col;
     m_activeRow = row;
     m_selBlock = GridBlock(col, row);
-    if (m_views > 0)
+    if (m_views > 0) {
+        const GridModel *outer = std::exchange(t_viewMove, nullptr);
         Q_EMIT activeCellChanged(col, row);
+        t_viewMove = outer;
+    }
 }
 
 bool GridModel::SetActiveCellFromView(int col, int row) {
@@ -506,6 +520,12 @@ bool GridModel::SetActiveCellFromView(int col, int row) {
         return false;
     m_activeCol = col;
     m_activeRow = row;
+    // The screens hear a click or a key as they hear the program's own moves.
+    if (m_views > 0) {
+        const GridModel *outer = std::exchange(t_viewMove, this);
+        Q_EMIT activeCellChanged(col, row);
+        t_viewMove = outer;
+    }
     return true;
 }
 

@@ -304,7 +304,7 @@ Q_SIGNALS:
     void ColWidthChange(int col);
     // The active cell is about to move; set *cancel to keep it.
     void LeaveCell(int col, int row, int newCol, int newRow, bool *cancel);
-    // State the view follows (-1: every column or row).
+    // The active cell moved (by the program or the user) and state the views follow (-1: every column or row).
     void activeCellChanged(int col, int row);
     void selBlockChanged();
     void columnWidthChanged(int col);

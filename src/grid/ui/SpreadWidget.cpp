@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "grid/GridViewMoves.h"
 #include "grid/ui/SpanHeaderView.h"
 #include "grid/ui/SpreadDelegate.h"
 
@@ -417,6 +418,9 @@ void SpreadWidget::syncSelBlock() {
 }
 
 void SpreadWidget::onActiveCellChanged(int, int) {
+    // A move the view made shows already; syncing it again would drop a range the user is extending.
+    if (ActiveCellMovedByView(*m_grid))
+        return;
     syncActiveCell();
     const QModelIndex idx = currentIndex();
     if (idx.isValid())

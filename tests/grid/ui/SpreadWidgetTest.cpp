@@ -380,6 +380,44 @@ TEST_F(SpreadWidgetTest, ScreenCanKeepTheCursorWhereItIs) {
     EXPECT_EQ(grid->ActiveRow(), 5);
 }
 
+TEST_F(SpreadWidgetTest, ClicksKeysAndDragsAreHeardAsMovesAndKeepTheRangeTheyMake) {
+    std::vector<std::pair<int, int>> moves;
+    QObject::connect(grid, &GridModel::activeCellChanged, [&](int c, int r) { moves.emplace_back(c, r); });
+    click(widget.viewport(), widget.visualRect(at(2, 3)).center());
+    sendKey(&widget, Qt::Key_Down);
+    EXPECT_EQ(moves, (std::vector<std::pair<int, int>>{{2, 3}, {2, 4}}));
+    EXPECT_EQ(grid->ActiveRow(), 4);
+
+    // A screen that moves the cursor elsewhere while it hears the click is followed by the view.
+    moves.clear();
+    const auto redirect = QObject::connect(grid, &GridModel::activeCellChanged, [&](int c, int r) {
+        if (c == 3)
+            spread.MoveActiveCell(4, r);
+    });
+    click(widget.viewport(), widget.visualRect(at(3, 6)).center());
+    QObject::disconnect(redirect);
+    EXPECT_EQ(grid->ActiveCol(), 4);
+    EXPECT_EQ(widget.currentIndex(), at(4, 6));
+
+    // Dragging over rows 2–4 moves the cursor as it goes; hearing those moves does not drop the range.
+    QWidget *const vp = widget.viewport();
+    const QPoint from = widget.visualRect(at(1, 2)).center(), to = widget.visualRect(at(1, 4)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, from, vp->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QMouseEvent move(QEvent::MouseMove, to, vp->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vp, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, vp->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+    EXPECT_EQ(grid->ActiveRow(), 4);
+    EXPECT_TRUE(widget.selectionModel()->isSelected(at(1, 2)));
+    EXPECT_TRUE(widget.selectionModel()->isSelected(at(1, 4)));
+    const GridBlock b = grid->SelBlock();
+    EXPECT_EQ(b.row, 2);
+    EXPECT_EQ(b.row2, 4);
+}
+
 TEST_F(SpreadWidgetTest, SelectionIsKeptAsTheGridsBlock) {
     widget.selectRow(2);
     GridBlock b = grid->SelBlock();
