@@ -22,6 +22,9 @@
 #include "common/ShellOps.h"
 #include "common/Paths.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
+#include "controls/WindowPos.h"
+#include "platform/ini/PrivateProfile.h"
 #include "exchange/DrawingRecords.h"
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
@@ -38,6 +41,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msgbox/MsgBox.h"
 #include "common/DbOpener.h"
+#include "settings/ChoiceMasters.h"
 #include "settings/CodeMasters.h"
 #include "shell/ScreenSwitcher.h"
 #include "settings/ui/frmGenOption.h"
@@ -869,6 +873,70 @@ TEST_F(frmPicEntryTest, ScreenCaptureFillsTheCurrentSlotAndOutlivesItsOwnRun) {
     EXPECT_TRUE(form->previewShown(1));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(seen.isNull());
+    form->close();
+}
+
+// The stored window place is taken before the screen is maximised; the list takes no input method; an edit in
+// the list ends when the mouse moves to another cell, its value kept and its row marked edited.
+TEST_F(frmPicEntryTest, KeptPlaceNoInputMethodAndAMoveEndsTheEdit) {
+    for (const auto &[key, value] : {std::pair{"FormTop", "600"}, {"FormLeft", "900"}, {"FormWidth", "9000"},
+                                     {"FormHeight", "7500"}, {"FormState", "0"}})
+        WritePrivateProfileString(U("frmPicEntry"), U(key), U(value), WindowPosFile());
+    QPointer<frmPicEntry> form = openListed();
+    QWidget *frame = FormFrame(form);
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_EQ(frame->normalGeometry().size(), QSize(TwipsToPixels(9000), TwipsToPixels(7500)));
+    EXPECT_FALSE(form->SpdList->testAttribute(Qt::WA_InputMethodEnabled));
+
+    GridModel &g = form->list();
+    g.SetActiveCell(kColScale, 1);
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(form->SpdList, &f2);
+    ASSERT_TRUE(g.EditMode());
+    QWidget *editor = form->SpdList->activeEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->testAttribute(Qt::WA_InputMethodEnabled));
+    for (const QChar c : QStringLiteral("750")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(editor, &key);
+    }
+    click(form, kColLotNo, 2);
+    EXPECT_FALSE(g.EditMode());
+    EXPECT_EQ(g.ActiveRow(), 2);
+    EXPECT_EQ(g.GetText(kColScale, 1), QStringLiteral("750"));
+    EXPECT_TRUE(PicEntry_Edited(g, 1));
+    form->close();
+}
+
+// The question for an empty slot comes after a beep, the one for a filled slot without; the question of deleting
+// every drawing has Yes as its default, so a box answered by its default deletes them.
+TEST_F(frmPicEntryTest, TheEmptySlotQuestionBeepsFirstAndDeleteAllDefaultsToYes) {
+    QPointer<frmPicEntry> form = openListed();
+    std::vector<size_t> beepsAt;
+    {
+        MsgBoxResponder boxes;
+        const BeepHandler old = SetBeepHandler([&] { beepsAt.push_back(boxes.calls().size()); });
+        boxes.answer(vbYes, U("図面1に指定した図面")).answer(vbYes, U("ごみ箱"));
+        form->SetPicFile(pics + QStringLiteral("a.bmp"), 0);
+        form->SetPicFile(pics + QStringLiteral("c.jpg"), 0);
+        SetBeepHandler(old);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_EQ(beepsAt, std::vector<size_t>{0});
+    ASSERT_EQ(workPictures(), QStringList{U("中央3-1-01.jpg")});
+
+    std::vector<MsgBoxCall> seen;
+    const MsgBoxHandler old = SetMsgBoxHandler([&](const MsgBoxCall &call) {
+        seen.push_back(call);
+        return MsgBoxButtons(call.buttons) == vbYesNo && MsgBoxDefaultButton(call.buttons) == 0 ? vbYes : vbNo;
+    });
+    form->RunTool(U("ID_図面ﾌｧｲﾙ全削除"));
+    SetMsgBoxHandler(old);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(MsgBoxIcon(seen[0].buttons), vbQuestion);
+    EXPECT_EQ(seen[1].prompt, U("処理は終了しました。"));
+    EXPECT_TRUE(workPictures().isEmpty());
+    EXPECT_EQ(trashedNames(), (QStringList{U("中央3-1-01.bmp"), U("中央3-1-01.jpg")}));
     form->close();
 }
 

@@ -258,6 +258,11 @@ void frmPicEntry::buildControls() {
             showRow(newRow);
         }
     });
+    // Typing into a cell takes no input method either: its values are numbers.
+    connect(&m_grid, &GridModel::EditModeChanged, this, [this](int, int, bool editing) {
+        if (QWidget *editor = editing ? SpdList->activeEditor() : nullptr)
+            editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+    });
     connect(&m_grid, &GridModel::Change, this, [this](int col, int row) {
         if (col >= kColShikuNo)
             PicEntry_MarkEdited(m_grid, row);
