@@ -1,4 +1,7 @@
+#include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -65,6 +68,8 @@ TEST_F(KAN_MAP_DispTest, QualityLabel) {
                  {"1", "80", "クオリティー:80%"},
                  {"1", "100", "クオリティー:100%"},
                  {"1", "120", ""},
+                 {"1", "14", ""},
+                 {"1", "15", "クオリティー:15%"},
                  {"1", "", ""}};
     for (const Case &c : cases) {
         WriteIni(ScanSettingsSection(), QStringLiteral("圧縮"), QString(), QString::fromUtf8(c.compress));
@@ -215,6 +220,39 @@ TEST_F(KAN_MAP_DispTest, OpenRatioEdgeAndDrop) {
     EXPECT_EQ(tool.windowTitle(), QStringLiteral("図面切取ツール-1-"));
     EXPECT_FALSE(tool.ImgView->model().hasImage()); // closing frees the picture
     SetFileDialogHandler(oldDialog);
+}
+
+// The tool opens maximised and its display follows the form's size. A cut that yields nothing (no frame placed,
+// or the zero-size frame of an unlisted layout) keeps the tool open and hands nothing back.
+TEST_F(KAN_MAP_DispTest, OpensMaximisedAndAFailedCutKeepsTheToolOpen) {
+    const QString scan = picture(QStringLiteral("scan.png"), QSize(800, 600), 200);
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    for (const int layout : {101, 999}) {
+        SCOPED_TRACE(layout);
+        KAN_MAP_Disp tool;
+        test::whenShown<KAN_MAP_Disp>([&](KAN_MAP_Disp *w) {
+            EXPECT_TRUE(w->windowState().testFlag(Qt::WindowMaximized));
+            ASSERT_TRUE(w->cmdCut->isEnabled());
+            if (layout == 999)
+                clickImage(w, QPoint(100, 100));
+            w->cmdCut->click();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->ImgView->model().cornerCount(), layout == 999 ? 4 : 0);
+            w->setWindowState(Qt::WindowNoState);
+            const QSize small = w->minimumSizeHint() + QSize(100, 100);
+            w->resize(small);
+            w->layout()->activate();
+            const int before = w->ImgView->width();
+            w->resize(small + QSize(200, 200));
+            w->layout()->activate();
+            EXPECT_EQ(w->ImgView->width() - before, 200);
+            EXPECT_GT(w->ImgView->height(), 0);
+            w->RunTool(QStringLiteral("ID_戻る"));
+        });
+        EXPECT_FALSE(tool.Disp(&host, layout, 0, scan));
+    }
+    EXPECT_TRUE(host.clips.empty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 } // namespace
