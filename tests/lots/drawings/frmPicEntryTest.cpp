@@ -940,6 +940,50 @@ TEST_F(frmPicEntryTest, TheEmptySlotQuestionBeepsFirstAndDeleteAllDefaultsToYes)
     form->close();
 }
 
+// Every column of the lot list: title, kind, limit, whether shown and typed into, width.
+TEST_F(frmPicEntryTest, TheNineteenColumnsOfTheLotList) {
+    QPointer<frmPicEntry> form = openListed();
+    const GridModel &g = form->list();
+    ASSERT_EQ(g.MaxCols(), 19);
+    EXPECT_EQ(g.RowHeight(0), 25);
+    const int text = kCellTypeEdit, check = kCellTypeCheckBox, number = kCellTypeFloat;
+    const struct {
+        int col;
+        const char *title;
+        int type;
+        double max; // number: its maximum; text: its length, 0 unlimited
+        int decimals;
+        double width; // 0 hidden
+        bool editable;
+    } cases[] = {
+        {1, "ｿｰﾄ", text, 0, 0, 0, false},    {2, "編集ﾌﾗｸﾞ", check, 0, 0, 0, false}, {3, "印", check, 0, 0, 3, false},
+        {4, "市区町村番号", number, 99999, 0, 0, false}, {5, "市区町村", text, 0, 0, 0, false},
+        {6, "標準宅地", text, 0, 0, 18, false}, {7, "番", number, 99999, 0, 8, false}, {8, "号", number, 9999, 0, 8, false},
+        {9, "用途地区", text, 0, 0, 5, false}, {10, "地積", number, 9999999.99, 2, 10, false},
+        {11, "所在・地番", text, 255, 0, 35, false}, {12, "住居表示", text, 255, 0, 25, false},
+        {13, "所有者名", text, 60, 0, 30, false}, {14, "", text, 255, 0, 0, false}, {15, "", text, 255, 0, 0, false},
+        {16, "", text, 255, 0, 0, false}, {17, "", text, 255, 0, 0, false},
+        {18, "図面１縮尺", number, 999999, 0, 12, true}, {19, "住宅地図頁番号", number, 9999, 0, 10, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.col);
+        EXPECT_EQ(g.GetText(c.col, 0), U(c.title));
+        EXPECT_EQ(g.CellType(c.col, 1), c.type);
+        if (c.type == number) {
+            EXPECT_DOUBLE_EQ(g.TypeFloatMax(c.col, 1), c.max);
+            EXPECT_DOUBLE_EQ(g.TypeFloatMin(c.col, 1), 0);
+            EXPECT_EQ(g.TypeFloatDecimalPlaces(c.col, 1), c.decimals);
+        } else if (c.type == text && c.max > 0) {
+            EXPECT_EQ(g.TypeMaxEditLen(c.col, 1), int(c.max));
+        }
+        EXPECT_EQ(g.ColHidden(c.col), c.width == 0);
+        if (c.width > 0)
+            EXPECT_DOUBLE_EQ(g.ColWidth(c.col), c.width);
+        EXPECT_EQ(g.Lock(c.col, 1), !c.editable);
+    }
+    form->close();
+}
+
 TEST(PicEntryFormatCaptionTest, CaptionsOfTheFormatNumbers) {
     const struct {
         long n;

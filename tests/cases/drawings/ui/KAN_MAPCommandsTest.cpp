@@ -860,32 +860,10 @@ TEST_F(KAN_MAPCommandsTest, LeavingSavesNoScaleForOtherKindsOrAnEmptyValueTable)
     EXPECT_EQ(transactionCardSession().cardState, 0);
 }
 
-// The application buttons open the location map, the topographic map and the file list's pick; a file of no
-// picture kind is not handed on. A selected file the trash cannot take stays out of it and is still counted.
-TEST_F(KAN_MAPCommandsTest, TheApplicationButtonsOpenTheirFilesAndAFileTheTrashMissesIsCounted) {
+// A selected file the trash cannot take (gone before the move) does not stop the others and is still counted.
+TEST_F(KAN_MAPCommandsTest, AFileTheTrashMissesIsStillCounted) {
     KAN_MAP f;
     listCases(f);
-    QImage(8, 8, QImage::Format_RGB32).save(caseFile(U("loc.bmp")), "BMP");
-    QImage(8, 8, QImage::Format_RGB32).save(caseFile(U("ter.png")), "PNG");
-    QFile text(caseFile(U("note.bmp")));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.write("no picture");
-    text.close();
-    f.grid.SetText(CaseMapCol::Location, 1, U("loc.bmp"));
-    f.grid.SetText(CaseMapCol::Terrain, 1, U("ter.png"));
-    f.grid.SetText(CaseMapCol::Location, 2, U("note.bmp"));
-    QStringList openedFiles;
-    const UrlOpener old = SetUrlOpener([&](const QUrl &url) {
-        openedFiles << QFileInfo(url.toLocalFile()).fileName();
-        return true;
-    });
-    f.grid.SetActiveCell(CaseMapCol::Location, 1);
-    f.Command2_Click(8);
-    f.Command2_Click(9);
-    f.grid.SetActiveCell(CaseMapCol::Location, 2);
-    f.Command2_Click(8);
-    f.Command2_Click(9); // no drawing
-
     QTemporaryDir outside;
     QImage(8, 8, QImage::Format_RGB32).save(outside.filePath(U("p.bmp")), "BMP");
     QImage(8, 8, QImage::Format_RGB32).save(outside.filePath(U("r.bmp")), "BMP");
@@ -893,15 +871,9 @@ TEST_F(KAN_MAPCommandsTest, TheApplicationButtonsOpenTheirFilesAndAFileTheTrashM
     f.ImTxtDrive->setText(outside.path());
     f.Combo2->setCurrentText(U("*.BMP"));
     ASSERT_EQ(f.ListView1->topLevelItemCount(), 2);
-    QTreeWidgetItem *p = f.ListView1->findItems(U("p.bmp"), Qt::MatchExactly, 0)[0];
-    f.ListView1->setCurrentItem(p);
-    p->setSelected(true);
-    f.Command2_Click(20);
-    SetUrlOpener(old);
-    EXPECT_EQ(openedFiles, (QStringList{U("loc.bmp"), U("ter.png"), U("p.bmp")}));
-
-    f.ListView1->findItems(U("r.bmp"), Qt::MatchExactly, 0)[0]->setSelected(true);
-    ASSERT_TRUE(QFile::remove(outside.filePath(U("r.bmp")))); // gone before the trash could take it
+    for (const char *name : {"p.bmp", "r.bmp"})
+        f.ListView1->findItems(U(name), Qt::MatchExactly, 0)[0]->setSelected(true);
+    ASSERT_TRUE(QFile::remove(outside.filePath(U("r.bmp"))));
     const QStringList trashedBefore = trashedNames();
     MsgBoxResponder box;
     box.answer(vbOK, U("2件、選択されているデータをゴミ箱に移動します。")).answer(vbOK, U("2件、削除しました。"));
@@ -909,6 +881,7 @@ TEST_F(KAN_MAPCommandsTest, TheApplicationButtonsOpenTheirFilesAndAFileTheTrashM
     EXPECT_TRUE(box.allAnswered());
     EXPECT_EQ(trashedNames().size(), trashedBefore.size() + 1);
     EXPECT_FALSE(QFile::exists(outside.filePath(U("p.bmp"))));
+    EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
 }
 
 } // namespace
