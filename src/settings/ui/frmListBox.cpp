@@ -329,10 +329,8 @@ void frmListBox::layoutPanels(int width) {
 bool frmListBox::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::KeyPress && isVisible() && ownerKey(watched, *static_cast<QKeyEvent *>(event)))
         return true;
-    if (watched == m_heldFor && event->type() == QEvent::FocusOut) {
-        m_heldFor->removeEventFilter(this);
-        m_heldFor = nullptr;
-    }
+    if (watched == m_heldFor && event->type() == QEvent::FocusOut)
+        releaseHold();
     if ((event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) &&
         (watched == m_panBunka || watched == m_panFillter || watched == m_msg))
         layoutControls();
@@ -428,10 +426,16 @@ void frmListBox::hideForEscape() {
     if (m_owner && m_owner->isVisible()) {
         // Its screen shows the list again when the control gets the focus back: not this time.
         m_heldFor = m_owner;
+        m_heldAt = m_anchor;
         m_owner->installEventFilter(this);
         m_owner->window()->activateWindow();
         m_owner->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void frmListBox::releaseHold() {
+    m_heldFor->removeEventFilter(this);
+    m_heldFor = nullptr;
 }
 
 void frmListBox::setVisible(bool visible) {
@@ -591,6 +595,9 @@ void frmListBox::SetPos(QWidget *control, bool blnRight, int column, int row, in
     if (grid) {
         const QRect cell = gridCell(grid, column, row);
         m_anchor = QRect(control->mapToGlobal(cell.topLeft()), cell.size());
+        // A grid offers its list cell by cell: the user entering another cell asks for it anew.
+        if (m_heldFor == control && m_anchor != m_heldAt)
+            releaseHold();
     }
     if (!fitContents())
         keepClearOfInputs();

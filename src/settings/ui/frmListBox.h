@@ -123,8 +123,10 @@ private:
     bool ownerKey(QObject *watched, const QKeyEvent &key);
     void setOwner(QWidget *control);
     void highlightFirstRow();
-    // Hides the list and gives the focus back to its control, which does not show it again until it is left.
+    // Hides the list and gives the focus back to its control, which does not show it again until it is left (a
+    // grid: until another of its cells is entered).
     void hideForEscape();
+    void releaseHold();
     void layoutControls();
     // shown: the list is being shown, so an empty one is fitted to its title too.
     // Widens the list to its rows and title; true when it did, and placed it again.
@@ -178,6 +180,7 @@ private:
     bool m_saved = false;
     QPointer<QWidget> m_owner; // the control the list was shown for: Esc gives it the focus back
     QPointer<QWidget> m_heldFor; // after Esc, the list stays hidden for this control until its focus leaves it
+    QRect m_heldAt; // where the list stood when it was held
     QRect m_anchor; // the input or grid cell last placed beside, in screen pixels
     bool m_framePlaced = false; // since this showing, the frame the window system gave stands where the list was placed
     bool m_fitPending = false;

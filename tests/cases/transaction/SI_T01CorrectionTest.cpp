@@ -17,10 +17,12 @@
 #include "common/Context.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "settings/ui/frmListBox.h"
 #include "platform/msgbox/MsgBox.h"
 #include "common/SettingsRecord.h"
 #include "support/TestEnv.h"
+#include "support/WidgetKeys.h"
 #include "platform/text/TextLiterals.h"
 
 using doza::U;
@@ -80,6 +82,27 @@ TEST_F(SI_T01CorrectionTest, GridCellsOfTheGroupColumnOfferTheGroups) {
     grid->SetActiveCell(1, 2);
     grid->SetActiveCell(4, 2);
     EXPECT_FALSE(form->listBox()->isVisible());
+}
+
+TEST_F(SI_T01CorrectionTest, ClickedCellsOfTheGroupColumnOfferTheGroupsAgainAfterEsc) {
+    QApplication::setActiveWindow(form);
+    auto *view = form->findChild<SpreadWidget *>(QStringLiteral("vaSpread_T01_4"));
+    ASSERT_TRUE(view);
+    view->setFocus();
+    GridModel *grid = form->factorGrid(4);
+    const auto click = [&](int col, int row) {
+        test::ClickAsUser(view->viewport(), QRectF(view->visualRect(grid->index(row - 1, col - 1))).center());
+    };
+    click(1, 2);
+    EXPECT_EQ(grid->ActiveRow(), 2);
+    ASSERT_TRUE(form->listBox()->isVisible());
+    test::PressKey(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(form->listBox()->isVisible());
+    // The grid keeps the focus; the next cell entered is a new request for the list.
+    click(1, 3);
+    EXPECT_EQ(grid->ActiveRow(), 3);
+    EXPECT_TRUE(form->listBox()->isVisible());
+    EXPECT_EQ(form->listBox()->ListCount(), 6);
 }
 
 TEST_F(SI_T01CorrectionTest, DeleteHoseiRowAsksNothing) {
