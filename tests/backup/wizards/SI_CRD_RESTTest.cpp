@@ -413,5 +413,23 @@ TEST_F(CardReadingWizardTest, TheStepButtonsATickClickAndAnEmptyPointDatabase) {
     EXPECT_EQ(w.list().MaxRows(), 0);
 }
 
+// The wizard keeps its fixed size, opens again where it was closed, and ends batch mode when it closes.
+TEST_F(CardReadingWizardTest, TheFixedSizeTheSavedPlaceAndBatchModeEndingOnClosing) {
+    {
+        SI_CRD_REST w;
+        EXPECT_EQ(w.size(), QSize(667, 544)); // 10005 by 8160 twips
+        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        w.Open();
+        w.show();
+        EXPECT_EQ(workFile().gvBatchMode, 1);
+        w.move(30, 45);
+        w.CmdCancel->click();
+        EXPECT_EQ(workFile().gvBatchMode, 0);
+    }
+    SI_CRD_REST again;
+    EXPECT_EQ(again.pos(), QPoint(30, 45));
+    EXPECT_EQ(again.size(), QSize(667, 544));
+}
+
 } // namespace si_crd_rest_test
 } // namespace doza::test
