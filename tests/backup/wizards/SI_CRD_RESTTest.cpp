@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -429,6 +430,36 @@ TEST_F(CardReadingWizardTest, TheFixedSizeTheSavedPlaceAndBatchModeEndingOnClosi
     SI_CRD_REST again;
     EXPECT_EQ(again.pos(), QPoint(30, 45));
     EXPECT_EQ(again.size(), QSize(667, 544));
+}
+
+// A benchmark card names its own missing database; a damaged point database gets the retry prompt, OK tries again
+// and Cancel leaves the list unlisted.
+TEST_F(CardReadingWizardTest, TheBenchmarkMissingFileAndADamagedSourceRetried) {
+    gszCallerName() = QStringLiteral("SI_KIJUN");
+    SI_CRD_REST w;
+    w.Open();
+    w.show();
+    w.Combo1_1->setCurrentIndex(2);
+    w.Combo1_Click();
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("基準地カードの復元するファイルが存在しません！\n参照先を確認してください。"));
+        w.CmdNext->click();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_FALSE(w.listLoaded());
+    }
+    w.ShowWizardStep(0);
+    QDir().mkpath(path("DATA/0004"));
+    writeFile(QStringLiteral("DATA/0004/SI_KIJUN.MDB"), QByteArray("not a database"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK).answer(vbCancel);
+    w.CmdNext->click();
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
+    EXPECT_TRUE(boxes.calls()[0].prompt.endsWith(U(" 継続しますか？")));
+    EXPECT_FALSE(w.listLoaded());
+    EXPECT_TRUE(w.Label1_0->text().isEmpty());
+    EXPECT_EQ(w.list().MaxRows(), 0);
 }
 
 } // namespace si_crd_rest_test
