@@ -384,6 +384,8 @@ bool BulkFileExchange::CopyKind(int kind, const QString &stagingFolder, const QS
         return false;
     }
     int copied = 0;
+    if (showMeter)
+        showMeter(0, total);
     try {
         WriteTableTextHeader(file, total);
         eachTicked(kind, [&](const QString &label, const HijunTableKey *key, const HijunTable *table,
@@ -394,6 +396,8 @@ bool BulkFileExchange::CopyKind(int kind, const QString &stagingFolder, const QS
                 WriteTxt_HJN(file, *key, *table);
             else
                 WriteTxt_YOU(file, *set);
+            if (showMeter)
+                showMeter(copied, -1);
         });
     } catch (...) {
         file.CloseText();

@@ -66,6 +66,7 @@ public:
 
     // The status line and a repaint between units (the screen processes pending events there).
     std::function<void(const QString &)> showStatus;
+    std::function<void(int value, int maximum)> showMeter; // a maximum below 0 keeps the maximum
     std::function<void()> repaint;
 
     // Opening: the flag cleared, 場所 from "Vovov.ini" [HIJUNALL_FD] "Path". The table names of the current

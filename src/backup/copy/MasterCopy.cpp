@@ -552,6 +552,7 @@ void MasterCopyRun::BulkTxt(int kind) {
     archiveBaseName = QString::fromLatin1(kBulkArchives[kind]);
     copiedCount = 0;
     bulk->showStatus = progress.status;
+    bulk->showMeter = progress.meter;
     bulk->CopyKind(kind, stagingPath, targetFolder);
     meter(0);
 }

@@ -373,7 +373,14 @@ TEST_F(MasterCopyTest, TheBulkExportWritesOneArchivePerTickedKindWithRows) {
     BulkFileExchange bulk;
     bulk.Open();
     bulk.ChooseTableSet(QString());
-    copy(QStringLiteral("KAN_HIJUN_FD"));
+    std::vector<std::pair<int, int>> meter;
+    copy(QStringLiteral("KAN_HIJUN_FD"), 0, true,
+         [&](SI_TXT_COPY &s) { s.run().progress.meter = [&](int v, int max) { meter.emplace_back(v, max); }; });
+    // each kind's meter goes back to 0 once its records are written
+    ASSERT_FALSE(meter.empty());
+    EXPECT_EQ(meter.back().first, 0);
+    EXPECT_TRUE(std::find(meter.begin(), meter.end(), std::pair(0, 1)) != meter.end()); // one ticked row a kind
+    EXPECT_GE(std::count_if(meter.begin(), meter.end(), [](const auto &m) { return m.first == 1; }), 2);
     EXPECT_EQ(shownArchive, U("SI_HJN.zip , SI_YOU_1.zip , SI_YOU_2.zip , SI_YOU_4.zip"));
     QStringList archives = QDir(target()).entryList(QDir::Files);
     archives.sort();

@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -410,6 +411,54 @@ TEST_F(CardReadingWizardTest, TheStepButtonsATickClickAndAnEmptyPointDatabase) {
     w.CSCmdBtn1[3]->click(); // 再表示
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(pointMasterCard().current, PointKey{});
+    EXPECT_EQ(w.list().MaxRows(), 0);
+}
+
+// The wizard keeps its fixed size, opens again where it was closed, and ends batch mode when it closes.
+TEST_F(CardReadingWizardTest, TheFixedSizeTheSavedPlaceAndBatchModeEndingOnClosing) {
+    {
+        SI_CRD_REST w;
+        EXPECT_EQ(w.size(), QSize(667, 544)); // 10005 by 8160 twips
+        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        w.Open();
+        w.show();
+        EXPECT_EQ(workFile().gvBatchMode, 1);
+        w.move(30, 45);
+        w.CmdCancel->click();
+        EXPECT_EQ(workFile().gvBatchMode, 0);
+    }
+    SI_CRD_REST again;
+    EXPECT_EQ(again.pos(), QPoint(30, 45));
+    EXPECT_EQ(again.size(), QSize(667, 544));
+}
+
+// A benchmark card names its own missing database; a damaged point database gets the retry prompt, OK tries again
+// and Cancel leaves the list unlisted.
+TEST_F(CardReadingWizardTest, TheBenchmarkMissingFileAndADamagedSourceRetried) {
+    gszCallerName() = QStringLiteral("SI_KIJUN");
+    SI_CRD_REST w;
+    w.Open();
+    w.show();
+    w.Combo1_1->setCurrentIndex(2);
+    w.Combo1_Click();
+    {
+        MsgBoxResponder answers;
+        answers.answer(vbOK, U("基準地カードの復元するファイルが存在しません！\n参照先を確認してください。"));
+        w.CmdNext->click();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_FALSE(w.listLoaded());
+    }
+    w.ShowWizardStep(0);
+    QDir().mkpath(path("DATA/0004"));
+    writeFile(QStringLiteral("DATA/0004/SI_KIJUN.MDB"), QByteArray("not a database"));
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK).answer(vbCancel);
+    w.CmdNext->click();
+    ASSERT_EQ(boxes.calls().size(), 2u);
+    EXPECT_EQ(boxes.calls()[0].title, U("オープンエラー"));
+    EXPECT_TRUE(boxes.calls()[0].prompt.endsWith(U(" 継続しますか？")));
+    EXPECT_FALSE(w.listLoaded());
+    EXPECT_TRUE(w.Label1_0->text().isEmpty());
     EXPECT_EQ(w.list().MaxRows(), 0);
 }
 

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -677,6 +678,25 @@ TEST_F(HandOverCardStoreTest, AShiftClickOnTheMarkColumnTicksTheRange) {
     EXPECT_EQ(ticked(), (QStringList{U("2"), U("3"), U("4")}));
     clickMark(1, Qt::ShiftModifier);
     EXPECT_EQ(ticked(), (QStringList{U("1"), U("2"), U("3"), U("4")}));
+    w.close();
+}
+
+// Choosing a sort order sorts the list and hands the focus back to it.
+TEST_F(HandOverCardStoreTest, ASortOrderChoiceSortsTheListAndFocusesIt) {
+    SI_WizCRD w;
+    listRentals(w, 3);
+    QApplication::setActiveWindow(&w);
+    w.Combo1[0]->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w.Combo1[0]);
+    const int at = w.Combo1[0]->findText(U("管理番号（整理番号）降順"));
+    ASSERT_GE(at, 0);
+    w.Combo1[0]->setCurrentIndex(at);
+    Q_EMIT w.Combo1[0]->activated(at);
+    QStringList order;
+    for (int r = 1; r <= w.list().MaxRows(); ++r)
+        order << w.list().GetText(3, r);
+    EXPECT_EQ(order, (QStringList{U("3"), U("2"), U("1")}));
+    EXPECT_TRUE(w.vaSpread1->hasFocus() || w.vaSpread1->isAncestorOf(QApplication::focusWidget()));
     w.close();
 }
 

@@ -104,6 +104,36 @@ TEST_F(RentalCardTextTest, CurrentRecordIsOneLineOf194ItemsAndReadsBackWhole) {
     EXPECT_THROW(CardText_Read_S05(card, h.tag, in), CardTextError);
 }
 
+// The copy always passes the current tag; a writer given an older tag writes that tag's layout, item for item what
+// that tag's reader takes.
+TEST_F(RentalCardTextTest, AWriterGivenAnOlderTagWritesWhatThatTagsReaderTakes) {
+    for (const char *tagText : {"H18固定", "H20", "H23KO", "H26CO", "KO2022", "固定2021"}) {
+        SCOPED_TRACE(tagText);
+        const QString tag = U(tagText);
+        const CardBuffer written = filledCard();
+        {
+            ClsTextFile out;
+            ASSERT_TRUE(out.WriteOpenText(file(), true));
+            CardTextWriter(out).header(tag, 1);
+            CardText_Write_S05(written, {U("K-1"), 42}, tag, out);
+            out.CloseText();
+        }
+        const QStringList l = lines();
+        ASSERT_EQ(l.size(), 3);
+        EXPECT_EQ(l[1].split(u',').size(), RentalCardTextItemCount(tag));
+        ClsTextFile in;
+        const CardTextHeader h = openAt(in);
+        EXPECT_EQ(h.tag, tag);
+        CardBuffer card;
+        CardText_Read_S05(card, h.tag, in);
+        EXPECT_EQ(card.text(kT1, 0), U("K-1"));
+        EXPECT_EQ(card.number(kN1, 0), 42);
+        EXPECT_EQ(card.text(kT1, 23), written.text(kT1, 23));
+        EXPECT_EQ(card.text(kT1, 27), written.text(kT1, 27));
+        EXPECT_EQ(card.code(29, 1), written.code(29, 1));
+    }
+}
+
 TEST_F(RentalCardTextTest, EveryLayoutReadsItsBlocksInStep) {
     // Where the checked places take their item from in each layout (0: the layout lacks it).
     struct Case {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "BulkAreaFactorTestFixture.h"
@@ -53,6 +54,11 @@ TEST_F(BulkAreaFactorFilesTest, BackupRefusesWithoutTicksOrData) {
     r.answer(vbOK, U("複写したい事例に印をつけてください。"));
     EXPECT_EQ(WriteAreaFactorBackup(in.caseList, stage()), AreaFactorBackupResult::NoneTicked);
     in.TickAll(true);
+    // Ticked cases without stored corrections: the heading line alone.
+    QDir().mkpath(stage());
+    WithOpenDatabase(hosei(), [](Database &db) { db.Execute(U("DELETE FROM 主テーブル")); });
+    EXPECT_EQ(WriteAreaFactorBackup(in.caseList, stage()), AreaFactorBackupResult::Written);
+    EXPECT_EQ(FromCp932(readFile(QStringLiteral("stage/SI_HOSEI05.TXT"))), U("\"固定2024\"\r\n"));
     QFile::remove(hosei());
     r.answer(vbOK, U("データが存在しません。"));
     EXPECT_EQ(WriteAreaFactorBackup(in.caseList, stage()), AreaFactorBackupResult::NoData);
