@@ -85,7 +85,11 @@ PointImportForm::PointImportForm(const QString &formName, const QString &title, 
     m_spread->viewport()->installEventFilter(this);
     SetupPointImportList(grid(), withCoordinates);
     connect(m_spread, &SpreadWidget::Click, this, &PointImportForm::GridClick);
+    // Only a move to another row is remembered: a Shift click on the tick of the row the cursor is in still
+    // ticks from the row it came from.
     connect(&grid(), &GridModel::activeCellChanged, this, [this](int, int row) {
+        if (row == m_rowEntered)
+            return;
         m_rowLeft = m_rowEntered;
         m_rowEntered = row;
     });

@@ -582,5 +582,50 @@ TEST_F(SI_HJN_1Test, EnterWalksTheKeyAndListsFillInputsAndTitles) {
     form.close();
 }
 
+// A title cell the user clicks into gets its list, also while the cell is being edited; the pick is what the cell
+// keeps, and the grid has the focus again on that cell.
+TEST_F(SI_HJN_1Test, ClickedTitleCellGetsItsListAndKeepsThePick) {
+    folders().gszLotMasterPath = path(U("MST"));
+    QDir().mkpath(folders().gszLotMasterPath);
+    const QString shapes = EnsureLotMaster(30); // 形状
+    LotMaster_AddItem(shapes, 1, U("整形"));
+    LotMaster_AddItem(shapes, 2, U("不整形"));
+    SI_HJN_1 form;
+    form.Prepare({});
+    form.editor().table.ImText1[2] = U("形状");
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QApplication::processEvents();
+    GridModel &g = form.editor().table.SS1();
+    SpreadWidget *view = form.SS1;
+    for (const bool ranges : {true, false}) {
+        SCOPED_TRACE(ranges ? "blocks" : "direct editing");
+        form.Check1->setChecked(ranges);
+        const int row = ranges ? 2 : 3;
+        view->setFocus(Qt::MouseFocusReason);
+        test::ClickAsUser(view->viewport(), view->visualRect(view->model()->index(row - 1, 2)).center());
+        EXPECT_FALSE(form.List1->isVisible());
+        test::ClickAsUser(view->viewport(), view->visualRect(view->model()->index(row - 1, 0)).center());
+        if (ranges) // a block-mode cell is edited on a key
+            test::PressKey(view, Qt::Key_F2);
+        ASSERT_NE(view->activeEditor(), nullptr);
+        ASSERT_TRUE(form.List1->isVisible());
+        ASSERT_EQ(form.listMode, 100);
+        test::ClickRow(form.List1, 1, true); // the list takes no focus from the cell's editor
+        QApplication::processEvents();
+        EXPECT_FALSE(form.List1->isVisible());
+        EXPECT_EQ(g.GetText(1, row), U("不整形"));
+        EXPECT_EQ(g.GetText(row + 2, 0), U("不整形"));
+        EXPECT_EQ(g.ActiveRow(), row);
+        EXPECT_EQ(view->activeEditor(), nullptr);
+        view->setFocus();
+        test::PressKey(view, Qt::Key_Right);
+        EXPECT_EQ(g.GetText(1, row), U("不整形"));
+    }
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("表示している比準表は保存していません。"));
+    form.close();
+}
+
 } // namespace
 } // namespace doza

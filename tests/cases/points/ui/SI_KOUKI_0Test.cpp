@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "controls/FileDialogs.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
+#include "grid/ui/SpreadWidget.h"
 #include "lots/RegisterList.h"
 #include "platform/msgbox/MsgBox.h"
 #include "settings/CodeMasters.h"
@@ -125,6 +127,35 @@ TEST_F(SI_KOUKI_0Test, TicksFollowClicksShiftReleasesAndTheAllButtons) {
     EXPECT_EQ(CountMarkedRows(g), 3);
     form.CSCmdBtn1(1)->click();
     EXPECT_EQ(CountMarkedRows(g), 0);
+}
+
+// Clicked as the user clicks: a Shift click on a tick ticks from the row the cursor last left for another row
+// down to the row clicked; a move within the row (to its tick cell) changes neither.
+TEST_F(SI_KOUKI_0Test, ShiftClickOnATickTicksFromTheRowLastLeft) {
+    SI_KOUKI_0 form;
+    form.Open(kOfficial);
+    form.FileLabel()->setText(file);
+    form.CSCmdBtn1(4)->click();
+    form.show();
+    QApplication::processEvents();
+    GridModel &g = form.grid();
+    ASSERT_EQ(g.MaxRows(), 3);
+    SpreadWidget *view = form.vaSpread1();
+    QWidget *vp = view->viewport();
+    const auto click = [&](int col, int row, Qt::KeyboardModifiers mods) {
+        const QPoint at = view->visualRect(view->model()->index(row - 1, col - 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
+        QApplication::sendEvent(vp, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, mods);
+        QApplication::sendEvent(vp, &release);
+    };
+    click(kImportName, 3, Qt::NoModifier); // from row 1 to row 3
+    click(kImportMark, 3, Qt::ShiftModifier);
+    EXPECT_EQ(TickedImportRows(g), (std::vector<int>{1, 2, 3}));
+    form.CSCmdBtn1(1)->click();
+    click(kImportMark, 2, Qt::NoModifier);
+    click(kImportMark, 1, Qt::ShiftModifier); // upwards: only the click's own tick
+    EXPECT_EQ(TickedImportRows(g), (std::vector<int>{1, 2}));
 }
 
 TEST_F(SI_KOUKI_0Test, ImportingHandsTheLastPointToTheMasterCard) {
