@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QSplitter>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,11 +79,9 @@ void LayOutMasterEditor(QWidget *editor, QToolBar *bar, SpreadWidget *list, QWid
 }
 
 void OnMasterRowChosen(GridModel *list, QObject *context, const std::function<void(int row)> &chosen) {
+    // Heard at once for the user's moves too: a later, queued notice would take the list back to a row
+    // already left when two moves come before the queue runs.
     QObject::connect(list, &GridModel::activeCellChanged, context, [chosen](int, int row) { chosen(row); });
-    // A move by the user only leaves its cell; the list has reached the new row once the queue runs.
-    QObject::connect(list, &GridModel::LeaveCell, context, [context, chosen](int, int, int, int newRow, bool *) {
-        QTimer::singleShot(0, context, [chosen, newRow] { chosen(newRow); });
-    });
 }
 
 void SetupCodeGrid(GridModel *g, const std::vector<LotCodeEditorColumn> &cols, int rows) {

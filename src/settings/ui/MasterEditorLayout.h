@@ -39,7 +39,7 @@ void FitMasterList(QSplitter *splitter, SpreadWidget *list, int editorWidth);
 void LayOutMasterEditor(QWidget *editor, QToolBar *bar, SpreadWidget *list, QWidget *pane);
 
 // Calls `chosen` with the row of the master list that becomes active, whether the program sets it or the user
-// moves there (click or keys; then from the event queue, once the move is done).
+// moves there (click, keys or drag).
 void OnMasterRowChosen(GridModel *list, QObject *context, const std::function<void(int row)> &chosen);
 // Lays the code editors' grid out for a master's columns: column 1 a code of 0 to 99999, the others
 // single-line texts; hidden columns hidden; every data row 12 high. Empties the grid.

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
@@ -272,4 +274,30 @@ TEST_F(ChoiceEditor, CaptionMarksInsertedRowsAndMaster44Tools) {
         EXPECT_EQ(g->TypeMaxEditLen(2, 1), b) << n;
         EXPECT_GE(g->ColWidth(2), b > 9 ? b * 0.95 : b) << n;
     }
+}
+
+// Two arrow keys taken before the event queue runs (a held key, a fast typist) land on the second master,
+// and the list stays there instead of going back and forth between the two.
+TEST_F(ChoiceEditor, QuickArrowKeysInTheListSettleOnTheLastMaster) {
+    SI_mst1 dlg;
+    dlg.Open(1);
+    dlg.show();
+    QCoreApplication::processEvents();
+    SpreadWidget *list = dlg.vaSpread1();
+    list->setFocus();
+    list->grid()->SetActiveCell(2, 3);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dlg.CurrentMaster(), 3);
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(list, &press);
+    }
+    EXPECT_EQ(dlg.CurrentMaster(), 5);
+    std::vector<int> movedTo;
+    QObject::connect(list->grid(), &GridModel::activeCellChanged, &dlg, [&](int, int row) { movedTo.push_back(row); });
+    for (int i = 0; i < 6; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(movedTo, std::vector<int>());
+    EXPECT_EQ(dlg.CurrentMaster(), 5);
+    EXPECT_EQ(list->grid()->ActiveRow(), 5);
 }
