@@ -16,6 +16,7 @@
 #include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/pricelists/ui/SI_prn_04.h"
@@ -32,6 +33,9 @@ protected:
         GridPriceListFixture::SetUp();
         previousDialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
             ++fileDialogs;
+            requests.push_back(r);
+            if (r.kind == FileDialogRequest::PrinterSetup)
+                return printerAnswer;
             if (r.kind != FileDialogRequest::SaveFile || pdfAnswer.isEmpty())
                 return std::nullopt;
             return pdfAnswer;
@@ -73,6 +77,8 @@ protected:
     std::unique_ptr<QWidget> caller;
     GridModel *grid = nullptr;
     QString pdfAnswer;
+    std::optional<QString> printerAnswer;
+    std::vector<FileDialogRequest> requests;
     int fileDialogs = 0;
     FileDialogHandler previousDialogs;
 };
@@ -175,6 +181,36 @@ TEST_F(SI_prn_04Test, PrintSettingsToolKeepsThePaperOfThisDialog) {
     const std::vector<ReportPage> pages = TakeRecordedPages();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].output.paperName, U("B4"));
+}
+
+// The printer tool asks for the printer over this dialog; a cancelled choice keeps the printer, a chosen one is used.
+TEST_F(SI_prn_04Test, PrinterToolAsksOverThisDialogAndKeepsTheChoice) {
+    SI_prn_04 dialog(PriceListPrintKind(), screen(false, 1, 1));
+    dialog.show();
+    printerSettings().gszOutPrinterName = U("Old");
+    dialog.tools.at(U("ID_プリンターの設定"))->trigger();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, FileDialogRequest::PrinterSetup);
+    EXPECT_EQ(requests[0].owner, &dialog);
+    EXPECT_EQ(printerSettings().gszOutPrinterName, U("Old"));
+    printerAnswer = U("Office Laser");
+    dialog.tools.at(U("ID_プリンターの設定"))->trigger();
+    EXPECT_EQ(printerSettings().gszOutPrinterName, U("Office Laser"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_EQ(tickedRows(*grid), 1);
+}
+
+// The dialog is as tall as its title, middle and bottom panels and 900 twips for the frame.
+TEST_F(SI_prn_04Test, HeightIsThePanelsAndTheFrame) {
+    SI_prn_04 dialog(PriceListPrintKind(), screen(false, 1, 1));
+    int panels = 0;
+    for (const char *name : {"SSTitlePanel", "SSPanel1", "SSBottom"}) {
+        const QWidget *panel = dialog.findChild<QWidget *>(U(name));
+        ASSERT_TRUE(panel) << name;
+        panels += panel->sizeHint().height();
+    }
+    EXPECT_EQ(dialog.height(), panels + TwipsToPixels(900));
 }
 
 TEST_F(SI_prn_04Test, CancelClosesWithoutPrinting) {
