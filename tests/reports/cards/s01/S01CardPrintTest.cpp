@@ -465,10 +465,15 @@ TEST_F(S01CardPrintTest, IncomeSheetFillsEveryFieldFromItsValue) {
         CardBuffer card = test::ShownS01Card("E", 1);
         run.options.SSOption2 = false;
         run.state.mode = kPrintPreview;
-        run.PRN_MAIN2_H24(card, 0);
+        bool ran = false; // the sheet lets the pending window messages run once after closing
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        run.PRN_MAIN2_H24(card, stored ? 1 : 0); // the run's both-sides flag
+        EXPECT_TRUE(ran);
         const std::vector<ReportPage> pages = test::TakeRecordedPages();
         ASSERT_EQ(forms(pages), QStringList{"QvSI_F-6_13.crf"});
         const ReportPage &p = pages[0];
+        EXPECT_EQ(std::pair(p.output.originX, p.output.originY), std::pair(0.0, 0.0));
+        EXPECT_EQ(p.output.duplex, stored ? 2 : 1);
         for (size_t i = 0; i < fields.size(); ++i) {
             const Field &f = fields[i];
             const QString expected = stored                      ? formatted(value(i), U(f.format))
