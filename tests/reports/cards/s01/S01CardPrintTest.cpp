@@ -9,6 +9,7 @@
 #include "cases/DirectCard.h"
 #include "common/AddressText.h"
 #include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
 #include "reports/cards/s01/S01CardFixture.h"
 #include "reports/cards/s01/S01CardPrinter.h"
@@ -508,6 +509,18 @@ TEST_F(S01CardPrintTest, IncomeSheetFillsEveryFieldFromItsValue) {
             EXPECT_EQ(test::FieldText(p, name), QString()) << name.toStdString();
         test::ExpectNoSkippedSteps();
     }
+
+    // The shift is read under the card dialog's name; the paper stays the form's own.
+    WriteIni("PaperXidou", "Qv_SI_S01_P01", PrinterSettingsFile(), "3");
+    WriteIni("PaperSize", "Qv_SI_S01_P01", PrinterSettingsFile(), "B4");
+    WriteIni("PaperYidou", "SI_prn_04", PrinterSettingsFile(), "3");
+    CardBuffer card = test::ShownS01Card("E", 1);
+    run.PRN_MAIN2_H24(card, 0);
+    const std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_GT(pages[0].output.originX, 0);
+    EXPECT_EQ(pages[0].output.originY, 0);
+    EXPECT_EQ(pages[0].output.paperName, U("A4"));
 }
 
 TEST_F(S01CardPrintTest, AreaFactorPrintsOnlyForAStoredFalseSlash) {
