@@ -213,7 +213,8 @@ TEST_F(DirectCapDetailTest, TheStructureLineStartsWithTheFloorsWhenItHasNoText) 
         const char *structure;
         double floors, basements;
         const char *shown;
-    } cases[] = {{"", 3, 1, "3 F 1 B"}, {"", 0, 2, "2 B"}, {"  ", 4, 0, "  4 F"}, {"S", 0, 0, "S"}, {"", 0, 0, ""}};
+    } cases[] = {{"", 3, 1, "3 F 1 B"}, {"", 0, 2, "2 B"}, {"  ", 4, 0, "  4 F"}, {"S", 0, 0, "S"},
+                   {"", 0, 0, ""},        {"RC", 4, 0, "RC  4 F"}, {"RC", 0, 1, "RC 1 B"}};
     for (const auto &c : cases) {
         H24_CloseCache();
         QFile::remove(LotFilePath(U("SI_S01.MDB")));
@@ -222,6 +223,56 @@ TEST_F(DirectCapDetailTest, TheStructureLineStartsWithTheFloorsWhenItHasNoText) 
         directCase(h, {{1, 10, c.floors}, {1, 11, c.basements}});
         const ReportPage p = draw(FormSetPage::Supp3);
         EXPECT_EQ(text(p, "T_構造・階層"), U(c.shown)) << c.structure << c.floors << c.basements;
+    }
+}
+
+// The site's area: with two decimals set always two places and 0 as "0.00"; otherwise the places it has and 0 empty.
+TEST_F(DirectCapDetailTest, AreaFollowsTheTwoDecimalsSetting) {
+    const struct {
+        int decimals;
+        double area;
+        const char *shown;
+    } cases[] = {{1, 0, "0.00"}, {1, 1234.5, "1,234.50"}, {1, 200, "200.00"},
+                 {0, 0, ""},     {0, 1234.5, "1,234.5"},  {0, 200, "200"}};
+    for (const auto &c : cases) {
+        H24_CloseCache();
+        QFile::remove(LotFilePath(U("SI_S01.MDB")));
+        gtSettings().StandardScaleDecimals = c.decimals;
+        directCase(header(), {{1, 17, c.area}});
+        const ReportPage p = draw(FormSetPage::Supp3);
+        EXPECT_EQ(text(p, "N_地積"), U(c.shown)) << c.decimals << " " << c.area;
+    }
+}
+
+// The assumed building's text shrinks by its length without trailing blanks: the tax-bureau style in two steps.
+TEST_F(DirectCapDetailTest, AssumedBuildingShrinksByItsLength) {
+    const struct {
+        int style;
+        int chars;    // full-width characters, two bytes each
+        int trailing; // blanks after them
+        int height;   // 0: the form's own
+    } cases[] = {{kStyleTokyo, 30, 0, 0},      {kStyleTokyo, 30, 4, 0},   {kStyleTokyo, 31, 0, 230},
+                 {kStyleTokyo, 57, 0, 230},    {kStyleTokyo, 58, 0, 210}, {kStyleStandard, 45, 0, 0},
+                 {kStyleStandard, 46, 0, 230}, {kStyleStandard, 80, 0, 230}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.style << " " << c.chars << " " << c.trailing);
+        gtSettings().SummaryStyleNo = c.style;
+        auto draw3 = [&](const QString &building) {
+            H24_CloseCache();
+            QFile::remove(LotFilePath(U("SI_S01.MDB")));
+            Fields h = header();
+            h[U("最有効使用の判定")] = building;
+            directCase(h, {});
+            return draw(FormSetPage::Supp3);
+        };
+        const ReportPage own = draw3(QString());
+        const ReportPage p = draw3(QString(c.chars, QChar(0x4E8B)) + QString(c.trailing, u' '));
+        const ReportObject *o = p.object(U("T_想定建物の概要"));
+        const ReportObject *form = own.object(U("T_想定建物の概要"));
+        ASSERT_TRUE(o && form);
+        EXPECT_EQ(o->font.zenHeight, c.height ? c.height : form->font.zenHeight);
+        EXPECT_EQ(o->font.hanHeight, c.height ? c.height : form->font.hanHeight);
+        EXPECT_EQ(o->defaultPitch, c.height ? true : form->defaultPitch);
     }
 }
 

@@ -101,6 +101,37 @@ TEST_F(GridPriceListTest, PriceListLineTakesTheShownTextsInGridOrder) {
     EXPECT_EQ(FieldText(pages[0], U("主1")), QString());
 }
 
+// Every price column goes to its own field of the line, each with a value of its own.
+TEST_F(GridPriceListTest, EachPriceColumnFillsItsOwnField) {
+    const struct {
+        int column;
+        const char *field;
+    } columns[] = {{6, "用途区分"},    {7, "標準"},         {8, "メモ標準"},     {9, "単価"},
+                   {10, "メモ単価"},   {11, "比準価格"},     {12, "収益価格"},     {13, "月額実質賃料"},
+                   {14, "月額支払賃料"}, {15, "積算価格"},     {16, "規準価格"},     {17, "（比）準価格"},
+                   {18, "個性率"},     {19, "地域格差"},     {20, "相続路線価格"}, {21, "総額"}};
+    GridModel grid;
+    priceListGrid(grid);
+    std::map<int, QString> cells;
+    for (const auto &c : columns)
+        cells[c.column] = QString::number(100 + c.column);
+    addLot(grid, true, U("東町"), 2, 1, cells);
+    GridPriceListPrinter printer(PriceListPrintKind());
+    printer.PRN_MAIN(grid, kPrintPreview, true);
+    ASSERT_EQ(recordedJobs().size(), 1u);
+    EXPECT_EQ(recordedJobs()[0].copies, 1);
+    const std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    // The page sits 500 in from the corner, one-sided, in the 280 font.
+    EXPECT_EQ(std::pair(pages[0].output.originX, pages[0].output.originY), std::pair(500.0, 500.0));
+    EXPECT_EQ(pages[0].output.duplex, 1);
+    EXPECT_EQ(std::pair(pages[0].font.zenWidth, pages[0].font.zenHeight), std::pair(280, 280));
+    for (const auto &c : columns) {
+        EXPECT_EQ(FieldText(pages[0], U(c.field) + u'1'), grid.DisplayText(c.column, 1)) << c.field;
+        EXPECT_FALSE(grid.DisplayText(c.column, 1).isEmpty()) << c.field;
+    }
+}
+
 TEST_F(GridPriceListTest, QuickTableLineFormatsRatiosAndArea) {
     GridModel grid;
     quickTableGrid(grid);

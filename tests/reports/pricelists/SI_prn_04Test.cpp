@@ -16,6 +16,7 @@
 #include "common/PrinterSettings.h"
 #include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
+#include "controls/Twips.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/pricelists/ui/SI_prn_04.h"
@@ -32,6 +33,9 @@ protected:
         GridPriceListFixture::SetUp();
         previousDialogs = SetFileDialogHandler([this](const FileDialogRequest &r) -> std::optional<QString> {
             ++fileDialogs;
+            requests.push_back(r);
+            if (r.kind == FileDialogRequest::PrinterSetup)
+                return printerAnswer;
             if (r.kind != FileDialogRequest::SaveFile || pdfAnswer.isEmpty())
                 return std::nullopt;
             return pdfAnswer;
@@ -73,6 +77,8 @@ protected:
     std::unique_ptr<QWidget> caller;
     GridModel *grid = nullptr;
     QString pdfAnswer;
+    std::optional<QString> printerAnswer;
+    std::vector<FileDialogRequest> requests;
     int fileDialogs = 0;
     FileDialogHandler previousDialogs;
 };
@@ -119,6 +125,17 @@ TEST_F(SI_prn_04Test, PrintAndPdfCloseTheDialogACancelledFileChoiceDoesNot) {
         EXPECT_EQ(tickedRows(*grid), 0);
     }
     {
+        // No lot ticked: printing gives the notice, begins no job and closes as after any run.
+        SI_prn_04 dialog(PriceListPrintKind(), screen(false, 3, 0));
+        dialog.show();
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("印刷したい宅地に印をつけて下さい。"));
+        dialog.CSCmdBtn1[0]->click();
+        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(recordedJobs().empty());
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    {
         // No lot ticked: the notice comes first and no file name is asked for.
         SI_prn_04 dialog(PriceListPrintKind(), screen(false, 3, 0));
         dialog.show();
@@ -159,22 +176,59 @@ TEST_F(SI_prn_04Test, BothKindsLayOutCleanly) {
 
 // The print settings are kept and read under the dialog's own name.
 TEST_F(SI_prn_04Test, PrintSettingsToolKeepsThePaperOfThisDialog) {
-    SI_prn_04 dialog(QuickTablePrintKind(), screen(true, 1, 1));
+    const struct {
+        const GridPriceListKind *kind;
+        const char *name, *paper;
+    } kinds[] = {{&QuickTablePrintKind(), "SI_OPT_14_prn", "B4"}, {&PriceListPrintKind(), "SI_prn_04", "A3"}};
+    for (const auto &k : kinds) {
+        SCOPED_TRACE(k.name);
+        SI_prn_04 dialog(*k.kind, screen(k.kind == &QuickTablePrintKind(), 1, 1));
+        dialog.show();
+        QTimer::singleShot(0, &dialog, [&] {
+            auto *settings = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(settings);
+            settings->Combo1->setCurrentText(U(k.paper));
+            settings->Command1[0]->click();
+        });
+        dialog.tools.at(U("ID_印刷設定"))->trigger();
+        EXPECT_EQ(PrinterSettingValue(U("PaperSize"), U(k.name)), U(k.paper));
+        dialog.toolCommand(U("ID_次の宅地")); // not a tool of this dialog
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.CSCmdBtn1[2]->click();
+        const std::vector<ReportPage> pages = TakeRecordedPages();
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].output.paperName, U(k.paper));
+    }
+}
+
+// The printer tool asks for the printer over this dialog; a cancelled choice keeps the printer, a chosen one is used.
+TEST_F(SI_prn_04Test, PrinterToolAsksOverThisDialogAndKeepsTheChoice) {
+    SI_prn_04 dialog(PriceListPrintKind(), screen(false, 1, 1));
     dialog.show();
-    QTimer::singleShot(0, &dialog, [&] {
-        auto *settings = qobject_cast<PrinterOpt *>(QApplication::activeModalWidget());
-        ASSERT_TRUE(settings);
-        settings->Combo1->setCurrentText(U("B4"));
-        settings->Command1[0]->click();
-    });
-    dialog.tools.at(U("ID_印刷設定"))->trigger();
-    EXPECT_EQ(PrinterSettingValue(U("PaperSize"), U("SI_OPT_14_prn")), U("B4"));
-    dialog.toolCommand(U("ID_次の宅地")); // not a tool of this dialog
+    printerSettings().gszOutPrinterName = U("Old");
+    dialog.tools.at(U("ID_プリンターの設定"))->trigger();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].kind, FileDialogRequest::PrinterSetup);
+    EXPECT_EQ(requests[0].owner, &dialog);
+    EXPECT_EQ(printerSettings().gszOutPrinterName, U("Old"));
+    printerAnswer = U("Office Laser");
+    dialog.tools.at(U("ID_プリンターの設定"))->trigger();
+    EXPECT_EQ(printerSettings().gszOutPrinterName, U("Office Laser"));
     EXPECT_TRUE(dialog.isVisible());
-    dialog.CSCmdBtn1[2]->click();
-    const std::vector<ReportPage> pages = TakeRecordedPages();
-    ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages[0].output.paperName, U("B4"));
+    EXPECT_TRUE(recordedJobs().empty());
+    EXPECT_EQ(tickedRows(*grid), 1);
+}
+
+// The dialog is as tall as its title, middle and bottom panels and 900 twips for the frame.
+TEST_F(SI_prn_04Test, HeightIsThePanelsAndTheFrame) {
+    SI_prn_04 dialog(PriceListPrintKind(), screen(false, 1, 1));
+    int panels = 0;
+    for (const char *name : {"SSTitlePanel", "SSPanel1", "SSBottom"}) {
+        const QWidget *panel = dialog.findChild<QWidget *>(U(name));
+        ASSERT_TRUE(panel) << name;
+        panels += panel->sizeHint().height();
+    }
+    EXPECT_EQ(dialog.height(), panels + TwipsToPixels(900));
 }
 
 TEST_F(SI_prn_04Test, CancelClosesWithoutPrinting) {

@@ -2,15 +2,18 @@
 
 #include <QFile>
 #include <QTimer>
+#include <tuple>
 
 #include "approach/DirectCaseSync.h"
 #include "cases/CaseCardSession.h"
 #include "cases/DirectCard.h"
 #include "common/AddressText.h"
 #include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
 #include "reports/cards/s01/S01CardFixture.h"
 #include "reports/cards/s01/S01CardPrinter.h"
+#include "reports/output/PrintJob.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 
@@ -322,6 +325,202 @@ TEST_F(S01CardPrintTest, ExpenseSheetFillsEveryFieldFromItsValue) {
         EXPECT_EQ(test::FieldText(pages[0], "標準宅地番号"), LotNumberDisplay(U("A"), stored ? 3 : 0, 0));
         test::ExpectNoSkippedSteps();
     }
+}
+
+// The income sheet: every value field from its own stored value in its format, the texts from their fields, the
+// adoption mark for a tick of 1 only, and rent rows 6 to 8 never drawn although the form holds their fields.
+TEST_F(S01CardPrintTest, IncomeSheetFillsEveryFieldFromItsValue) {
+    struct Field {
+        QString field;
+        int page, no;
+        const char *format;
+        bool plain, rentCase;
+    };
+    std::vector<Field> fields;
+    auto add = [&fields](const QString &f, int page, int no, const char *format, bool plain = false,
+                         bool rentCase = false) { fields.push_back({f, page, no, format, plain, rentCase}); };
+    for (const auto &[f, no, format] : std::initializer_list<std::tuple<const char *, int, const char *>>{
+             {"N_建築面積", 7, "#,##0.00"}, {"N_延床面積", 13, "#,##0.00"}, {"N_基準建ぺい率", 14, "#"},
+             {"N_指定容積率", 15, "#"}, {"N_基準容積率", 16, "#"}, {"N_前面道路_距離", 20, "0.0"},
+             {"N_特定道路までの距離", 21, "0.0"}, {"N_有効率", 22, "0.0"}})
+        add(U(f), 1, no, format);
+    const std::initializer_list<std::tuple<const char *, int, const char *>> rentColumns{
+        {"N_下階", 3, "#"}, {"N_上階", 4, "#"}, {"N_内訳床面積", 6, "#,##0.00"}, {"N_内訳有効率", 7, "#,##0.00"},
+        {"N_内訳有効面積", 9, "#,##0.00"}, {"N_内訳1㎡当たり月額支払賃料", 10, "#,###"},
+        {"N_内訳月額支払賃料", 11, "#,###"}, {"N_保証金等月数", 12, "0.0"}, {"N_権利金等月数", 13, "0.0"},
+        {"N_保証金等", 14, "#,###"}, {"N_権利金等", 15, "#,###"}};
+    for (int r = 1; r <= 5; ++r)
+        for (const auto &[f, c, format] : rentColumns)
+            add(U(f) + QString::number(r), 3, 100 * r + c, format);
+    for (const auto &[f, no, format, plain] : std::initializer_list<std::tuple<const char *, int, const char *, bool>>{
+             {"N_内訳床面積計", 806, "#,##0.00", false}, {"N_内訳有効率計", 807, "#,##0.00", false},
+             {"N_内訳有効面積計", 809, "#,##0.00", false}, {"N_内訳月額支払賃料計", 811, "#,###", false},
+             {"N_保証金等計", 814, "#,###", false}, {"N_権利金等計", 815, "#,###", false},
+             {"N_内訳_年額支払賃料", 0, "#,###", false}, {"N_年額支払賃料", 1, "#,##0", true},
+             {"N_内訳_共益費1", 13, "#,###", false}, {"N_内訳_共益費2", 14, "#,##0.00", false},
+             {"N_共益費", 15, "#,##0", true}, {"N_内訳_その他収入1", 16, "#,###", false},
+             {"N_内訳_その他収入2", 17, "#,###", false}, {"N_内訳_その他収入3", 29, "#,###", false},
+             {"N_その他収入", 10, "#,##0", true}, {"N_貸倒れ損失", 18, "#,##0", true},
+             {"N_内訳_損失相当額1", 19, "#,###", false}, {"N_内訳_損失相当額2", 20, "0.0", false},
+             {"N_内訳_損失相当額3", 30, "#,###", false}, {"N_内訳_損失相当額4", 31, "0.0", false},
+             {"N_損失相当額", 21, "#,##0", true}, {"N_小計", 22, "#,##0", true},
+             {"N_内訳_保証金等の運用益1", 2, "#,###", false}, {"N_内訳_保証金等の運用益2", 23, "0.0", false},
+             {"N_内訳_保証金等の運用益3", 3, "0.00", false}, {"N_保証金等の運用益", 4, "#,##0", true},
+             {"N_償却年数", 5, "#", false}, {"N_運用利回り", 6, "0.00", false},
+             {"N_内訳_権利金等の運用益1", 7, "#,###", false}, {"N_内訳_権利金等の運用益2", 24, "0.0", false},
+             {"N_内訳_権利金等の運用益3", 8, "0.0000", false}, {"N_権利金等の運用益", 9, "#,##0", true},
+             {"N_内訳_その他の収入に係る保証金等の運用益1", 25, "#,###", false},
+             {"N_内訳_その他の収入に係る保証金等の運用益2", 26, "0.0", false},
+             {"N_内訳_その他の収入に係る保証金等の運用益3", 27, "0.00", false},
+             {"N_その他の収入に係る保証金等の運用益", 28, "#,##0", true}, {"N_総収益", 11, "#,##0", false},
+             {"N_総収益_単価", 12, "#,##0", false}})
+        add(U(f), 3, no, format, plain);
+    for (int i = 1; i <= 3; ++i)
+        for (const auto &[f, offset, format, plain] :
+             std::initializer_list<std::tuple<const char *, int, const char *, bool>>{
+                 {"N_事例の実質賃料", 4, "#,###", false}, {"N_事例の支払賃料", 5, "#,###", false},
+                 {"N_事情補正", 6, "0.0", true}, {"N_時点修正", 7, "0.0", true}, {"N_標準化補正", 8, "0.0", true},
+                 {"N_建物格差修正", 9, "/.0", false}, {"N_地域要因", 10, "0.0", true},
+                 {"N_基準階格差", 11, "0.0", true}, {"N_査定実質", 12, "#,###", false},
+                 {"N_査定支払", 13, "#,###", false}})
+            add(U(f) + QString::number(i), 2, 14 * (i - 1) + offset, format, plain, true);
+    add(U("N_実質賃料"), 2, 42, "#,###");
+    add(U("N_支払賃料"), 2, 43, "#,###");
+    add(U("N_基準階Ｆ"), 2, 44, "#");
+    // Each value distinct and below 1000: no thousands separators.
+    const auto value = [](size_t index) { return double(index + 2); };
+    const auto formatted = [](double v, const QString &format) {
+        const int dot = format.indexOf(u'.');
+        return QString::number(v, 'f', dot < 0 ? 0 : int(format.size() - dot - 1));
+    };
+
+    // The form also holds fields for rent rows 6 to 8.
+    QStringList extra;
+    for (int r = 6; r <= 8; ++r) {
+        extra << U("T_区分%1").arg(r) << U("T_内訳用途%1").arg(r);
+        for (const auto &c : rentColumns)
+            extra << U(std::get<0>(c)) + QString::number(r);
+    }
+    {
+        const QString path = ReportFormPath(U("QvSI_F-6_13.crf"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray form = f.readAll();
+        f.close();
+        QByteArray added;
+        for (const QString &name : extra)
+            added += "field name=\"" + name.toUtf8() + "\" x=0 y=0 w=100 h=100\n";
+        form.replace("\nEND", "\n" + added + "END");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(form);
+    }
+    gtSettings().SummaryStyleNo = 3;
+    for (const bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        QFile::remove(LotFilePath("SI_S01.MDB"));
+        QVariantMap head{{"宅地番号", "A"},
+                         {"用途2", "店舗"},
+                         {"構造2", "ＳＲＣ"},
+                         {"区域区分", "市街化区域"},
+                         {"用途地域", "商業"},
+                         {"地域地区", "高度地区"},
+                         {"地域地区2", "その他"},
+                         {"その他地域地区", "景観地区"},
+                         {"防火区分", "防火"},
+                         {"道路種類", "国道"},
+                         {"最有効使用の判定", "店舗併用"},
+                         {"有効率の理由", "階層"},
+                         {"共益費の算出根拠", "近傍"},
+                         {"貸倒損失の算出根拠", "保証金"},
+                         {"rivuvi指定建ぺい率", 80},
+                         {"rivuvi特例容積率", 500}};
+        for (int r = 1; r <= 7; ++r) {
+            head.insert(U("算出区分%1").arg(r), U("区%1").arg(r));
+            head.insert(U("収益用途%1").arg(r), U("用%1").arg(r));
+        }
+        for (int i = 1; i <= 3; ++i)
+            head.insert(U("地域スラッシュ%1").arg(i), 0);
+        caseHead("SI_S01.MDB", CreateS01, "直接法１", "E", 1, head);
+        if (stored) {
+            Database db;
+            ASSERT_TRUE(DB_Open(db, LotFilePath("SI_S01.MDB")));
+            auto row = [&db](int page, int no, double v) {
+                db.Execute("INSERT INTO 直接法２ (管理１, 管理２, 頁番号, 値番号, 値) VALUES (?, ?, ?, ?, ?)",
+                           {"E", 1, page, no, v});
+            };
+            for (size_t i = 0; i < fields.size(); ++i)
+                row(fields[i].page, fields[i].no, value(i));
+            row(1, 4, 3);
+            row(2, 45, 2);
+            // Adoption ticks: only 1 marks the row.
+            for (const auto &[r, tick] : std::initializer_list<std::pair<int, double>>{{1, 1}, {2, 2}, {3, -1}, {4, 0.5}})
+                row(3, 100 * r + 1, tick);
+            for (int r = 6; r <= 8; ++r)
+                for (int c = 1; c <= 5; ++c)
+                    row(3, 100 * r + c, 1); // the totals row keeps its own columns 6 to 15
+            for (int r = 6; r <= 7; ++r)
+                for (int c = 6; c <= 15; ++c)
+                    row(3, 100 * r + c, 1);
+            DB_Close(db);
+        }
+        CardBuffer card = test::ShownS01Card("E", 1);
+        run.options.SSOption2 = false;
+        run.state.mode = kPrintPreview;
+        bool ran = false; // the sheet lets the pending window messages run once after closing
+        QTimer::singleShot(0, [&ran] { ran = true; });
+        run.PRN_MAIN2_H24(card, stored ? 1 : 0); // the run's both-sides flag
+        EXPECT_TRUE(ran);
+        const std::vector<ReportPage> pages = test::TakeRecordedPages();
+        ASSERT_EQ(forms(pages), QStringList{"QvSI_F-6_13.crf"});
+        const ReportPage &p = pages[0];
+        EXPECT_EQ(std::pair(p.output.originX, p.output.originY), std::pair(0.0, 0.0));
+        EXPECT_EQ(p.output.duplex, stored ? 2 : 1);
+        for (size_t i = 0; i < fields.size(); ++i) {
+            const Field &f = fields[i];
+            const QString expected = stored                      ? formatted(value(i), U(f.format))
+                                     : f.plain && !f.rentCase ? formatted(0, U(f.format))
+                                                              : QString();
+            EXPECT_EQ(test::FieldText(p, f.field), expected) << f.field.toStdString();
+        }
+        const std::map<const char *, QString> texts{
+            {"標準宅地番号", LotNumberDisplay(U("A"), stored ? 3 : 0, 0)},
+            {"T_用途", U("店舗")},
+            {"T_構造・階層", U("ＳＲＣ")},
+            {"T_用途地域等", U("商業\r\n高度地区\r\n景観地区\r\n防火")},
+            {"N_指定建ぺい率", U("80")},
+            {"N_特例的容積率", U("500")},
+            {"T_前面道路", U("国道")},
+            {"T_想定建物の概要", U("店舗併用")},
+            {"T_有効率の理由", U("階層")},
+            {"T_共益費の算出根拠", U("近傍")},
+            {"T_貸倒れ損失", U("保証金")},
+            {"T_区分1", stored ? U("○ 区1") : U("区1")},
+            {"T_区分2", U("区2")},
+            {"T_区分3", U("区3")},
+            {"T_区分4", U("区4")},
+            {"T_区分5", U("区5")},
+            {"T_内訳用途1", U("用1")},
+            {"T_内訳用途5", U("用5")},
+            {"N_基準階B", stored ? U("Ｂ 2") : QString()},
+        };
+        for (const auto &[name, shown] : texts)
+            EXPECT_EQ(test::FieldText(p, U(name)), shown) << name;
+        for (const QString &name : extra)
+            EXPECT_EQ(test::FieldText(p, name), QString()) << name.toStdString();
+        test::ExpectNoSkippedSteps();
+    }
+
+    // The shift is read under the card dialog's name; the paper stays the form's own.
+    WriteIni("PaperXidou", "Qv_SI_S01_P01", PrinterSettingsFile(), "3");
+    WriteIni("PaperSize", "Qv_SI_S01_P01", PrinterSettingsFile(), "B4");
+    WriteIni("PaperYidou", "SI_prn_04", PrinterSettingsFile(), "3");
+    CardBuffer card = test::ShownS01Card("E", 1);
+    run.PRN_MAIN2_H24(card, 0);
+    const std::vector<ReportPage> pages = test::TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_GT(pages[0].output.originX, 0);
+    EXPECT_EQ(pages[0].output.originY, 0);
+    EXPECT_EQ(pages[0].output.paperName, U("A4"));
 }
 
 TEST_F(S01CardPrintTest, AreaFactorPrintsOnlyForAStoredFalseSlash) {
