@@ -106,12 +106,15 @@ void PutLot(GridModel &grid, int row, const LotKey &key, const QString &ryaku, c
     grid.SetText(pointColumn + 3, row, p.kind.isEmpty() ? QString() : NumberCell(p.number2));
 }
 
-void SetUpList(GridModel &grid, int columns, std::initializer_list<const char *> headings) {
+// The lot's four columns are headed "標準宅地" and the point's four "公基準地", each one caption over its span.
+void SetUpList(GridModel &grid, int columns, int pointColumn) {
     grid.SetMaxCols(columns);
     grid.SetMaxRows(0);
-    int c = 1;
-    for (const char *h : headings)
-        grid.SetText(c++, 0, QString::fromUtf8(h));
+    grid.SetText(kColTick, 0, QStringLiteral("印"));
+    grid.SetText(kColLotNo, 0, QStringLiteral("標準宅地"));
+    grid.AddCellSpan(kColLotNo, 0, 4, 1);
+    grid.SetText(pointColumn, 0, QStringLiteral("公基準地"));
+    grid.AddCellSpan(pointColumn, 0, 4, 1);
     grid.SetCellType(GridBlock(kColTick, kGridAll, kColTick, kGridAll), kCellTypeCheckBox);
     grid.SetLock(GridBlock(2, kGridAll, columns, kGridAll), true);
 }
@@ -119,8 +122,8 @@ void SetUpList(GridModel &grid, int columns, std::initializer_list<const char *>
 } // namespace
 
 void SetUpReplacementList(GridModel &list) {
-    SetUpList(list, kListCols,
-              {"印", "標準宅地番号", "番号１", "番号２", "略称", "頁番号", "公基準地", "番号", "番号１", "番号２"});
+    SetUpList(list, kListCols, kColPointKind);
+    list.SetText(kColPage, 0, QStringLiteral("頁番号"));
     list.SetLock(GridBlock(kColPage, kGridAll, kColPage, kGridAll), false);
     list.SetCellType(GridBlock(kColPage, kGridAll, kColPage, kGridAll), kCellTypeInteger);
 }
@@ -130,8 +133,7 @@ void ShowPageNumber(GridModel &list, int row) {
 }
 
 void SetUpCandidateList(GridModel &candidates) {
-    SetUpList(candidates, kCandCols,
-              {"印", "標準宅地番号", "番号１", "番号２", "略称", "公基準地", "番号", "番号１", "番号２"});
+    SetUpList(candidates, kCandCols, kCandPointKind);
 }
 
 bool LoadReplacementLists(GridModel &list, GridModel &candidates) {

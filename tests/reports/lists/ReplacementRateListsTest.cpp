@@ -6,6 +6,7 @@
 #include "reports/appraisal/PageDrawers.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 
@@ -104,6 +105,27 @@ TEST_F(ReplacementRateListsTest, EachListCodePrintsItsFormsPointAndColumns) {
         EXPECT_EQ(textOf(pages[2], U("公示年号")), U("令和"));
         EXPECT_EQ(textOf(pages[2], U("補正年号")), U("令和")) << "the title values serve every page";
         EXPECT_EQ(textOf(pages[2], U("頁番号")), U("№  3"));
+    }
+}
+
+// Every page of a list, first and further, opens with the screen's paper and shifts, no offset of its own,
+// and the report font at 300 by 300.
+TEST_F(ReplacementRateListsTest, EveryPageTakesTheScreensPaperShiftsAndTheReportFont) {
+    addPoints(1, 4);
+    listLots(1, 4);
+    SavePrinterSettings(U("SI_OPT_005"), U("B4"), 100, 10, 5);
+    gtSettings().MinchoFont = 1;
+    for (int code = 1; code <= 4; ++code) {
+        const std::vector<ReportPage> pages = print(code);
+        ASSERT_EQ(pages.size(), 2u) << code;
+        for (const ReportPage &p : pages) {
+            EXPECT_EQ(p.output.paperName, U("B4")) << code;
+            EXPECT_EQ(p.output.originX, 1000.0) << code;
+            EXPECT_EQ(p.output.originY, 500.0) << code;
+            EXPECT_EQ(p.font.zenName, U("ＭＳ 明朝")) << code;
+            EXPECT_EQ(p.font.zenWidth, 300) << code;
+            EXPECT_EQ(p.font.zenHeight, 300) << code;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/IniFiles.h"
+#include "common/PrinterSettings.h"
 #include "common/SettingsRecord.h"
 #include "reports/appraisal/ReportPrintOptions.h"
 #include "platform/text/StrConv.h"
@@ -156,6 +157,57 @@ TEST_F(ReplacementReportPageTest, AppraisersNameFollowsTheReportDialogsStoredCho
         const std::vector<ReportPage> pages = draw(2, lotA, 0);
         ASSERT_EQ(pages.size(), 1u);
         EXPECT_EQ(FieldText(pages[0], U("氏名")), U(name)) << stored;
+    }
+}
+
+TEST_F(ReplacementReportPageTest, PointKindPricesAndTheIssuerBlocksEdges) {
+    title({{"発行番号", U("T-1")}, {"資格", U("不動産鑑定士補")}, {"氏名", U("鑑定太郎")}});
+    gtSettings().IssueNoSource = 1; // the cover registration's number, null there
+    const LotKey both = lot("B"), none = lot("Z");
+    point(both, "公", U("東町"), 3, 0, 100000, 0, 0, {{"基価格１", 50000}, {"基番号", U("西町")}});
+    point(none, "公", U("東町"), 3, 0, 0);
+    for (const LotKey &key : {both, none})
+        cover(key, {{"発行年月日", U("令和８年４月１日")}});
+    struct Case {
+        const LotKey &key;
+        const char *price, *corrected, *numberA;
+    } cases[] = {
+        {both, "100,000", "100,000", "東町"}, // both prices set: the official point
+        {none, "", "", "東町"},               // no price at all: official, the 0 corrected price empty
+    };
+    for (const Case &c : cases) {
+        const std::vector<ReportPage> pages = draw(2, c.key);
+        ASSERT_EQ(formNames(pages), QStringList{U("SI_OPT_05_03.crf")}) << c.key.lotNo.toStdString();
+        const ReportPage &p = pages[0];
+        EXPECT_EQ(FieldText(p, U("公示価格1")), U(c.price));
+        EXPECT_EQ(FieldText(p, U("補正後価格1")), U(c.corrected));
+        EXPECT_EQ(FieldText(p, U("公示地番号Ａ1")), U(c.numberA));
+        EXPECT_EQ(FieldText(p, U("発行番号")), U("")) << "a null cover number keeps the title's out";
+        EXPECT_EQ(FieldText(p, U("発行年月日")), U("令和８年４月１日"));
+        EXPECT_TRUE(p.drawings().empty()) << "不動産鑑定士補 is not struck out";
+    }
+}
+
+// The page takes the paper and shifts this screen's print settings keep and the report font at 300 by 300.
+TEST_F(ReplacementReportPageTest, PaperShiftsAndFontOfThePage) {
+    point(lotA, "公", U("東町"), 3, 0, 100000);
+    struct Case {
+        const char *paper;
+        int mincho;
+        const char *face;
+    } cases[] = {{"B4", 1, "ＭＳ 明朝"}, {"A3", 0, "ＭＳ ゴシック"}};
+    for (const Case &c : cases) {
+        SavePrinterSettings(U("SI_OPT_005"), U(c.paper), 100, 10, 5);
+        gtSettings().MinchoFont = c.mincho;
+        const std::vector<ReportPage> pages = draw(2, lotA);
+        ASSERT_EQ(pages.size(), 1u) << c.paper;
+        const ReportPage &p = pages[0];
+        EXPECT_EQ(p.output.paperName, U(c.paper));
+        EXPECT_EQ(p.font.zenName, U(c.face)) << c.paper;
+        EXPECT_EQ(p.font.zenWidth, 300);
+        EXPECT_EQ(p.font.zenHeight, 300);
+        EXPECT_EQ(p.output.originX, 1000.0) << "10 mm, no offset of its own";
+        EXPECT_EQ(p.output.originY, 500.0);
     }
 }
 

@@ -148,6 +148,30 @@ TEST_F(SI_OPT_002Test, OpensFillsTicksByUseAndKeepsItsInputsWhenClosed) {
     EXPECT_EQ(s->ImText1[0]->text(), U("第１"));
 }
 
+// Typing past what the store keeps stops at 16 characters for 所属分科会 and 20 for 評価員名; what was typed
+// comes back whole after closing and opening again.
+TEST_F(SI_OPT_002Test, TypedHeaderTextsStopAtWhatTheStoreKeeps) {
+    SI_OPT_002 *s = open();
+    ASSERT_TRUE(s);
+    const QString longText = QString(25, QChar(0x5206)); // 分 × 25
+    const struct {
+        QLineEdit *edit;
+        int kept;
+    } inputs[] = {{s->ImText1[0], 16}, {s->ImText1[1], 20}};
+    for (const auto &in : inputs) {
+        for (const QChar c : longText) { // typed key by key
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(in.edit, &key);
+        }
+        EXPECT_EQ(in.edit->text(), longText.left(in.kept));
+    }
+    tool(s, "ID_戻る");
+    s = open();
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->ImText1[0]->text(), longText.left(16));
+    EXPECT_EQ(s->ImText1[1]->text(), longText.left(20));
+}
+
 // ID_記憶 of one 商業 cell and ID_貼り付け over rows 1 and 2 of column 2 fill both; with neither use chosen the
 // check gets no use hint.
 TEST_F(SI_OPT_002Test, CopiedUsePastesOverTheSelectedRows) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -95,6 +96,38 @@ TEST_F(SI_OPT_005Test, OpensWithTheStoredLotsAndTheOtherParentsAsCandidates) {
 
     s->resize(test::kLayoutScreen);
     for (const test::LayoutIssue &issue : test::CheckLayout(s))
+        ADD_FAILURE() << issue.describe().toStdString();
+}
+
+// The headings group the lot's columns under 標準宅地 and the point's under 公基準地, the page number between
+// them; every caption and value of the filled lists is shown whole.
+TEST_F(SI_OPT_005Test, HeadingsGroupTheLotPageAndPointColumns) {
+    SI_OPT_005 *s = open();
+    ASSERT_TRUE(s);
+    struct Group {
+        int col, cols;
+        const char *caption;
+    };
+    const struct {
+        GridModel &grid;
+        std::vector<Group> groups;
+    } lists[] = {
+        {s->replacementList(), {{kColLotNo, 4, "標準宅地"}, {kColPage, 1, "頁番号"}, {kColPointKind, 4, "公基準地"}}},
+        {s->candidateList(), {{kColLotNo, 4, "標準宅地"}, {kCandPointKind, 4, "公基準地"}}},
+    };
+    for (const auto &l : lists) {
+        for (const Group &g : l.groups) {
+            EXPECT_EQ(l.grid.ColHeaderText(g.col), U(g.caption)) << g.col;
+            const auto spans = l.grid.Spans();
+            const bool spanned = std::any_of(spans.begin(), spans.end(), [&](const GridSpan &sp) {
+                return sp.col == g.col && sp.row == 0 && sp.cols == g.cols && sp.rows == 1;
+            });
+            EXPECT_EQ(spanned, g.cols > 1) << g.caption;
+        }
+    }
+    s->replacementList().SetText(kColPage, 1, U("123"));
+    s->resize(test::kLayoutScreen - (s->frameGeometry().size() - s->size()));
+    for (const test::LayoutIssue &issue : test::CheckLayout(s, test::LayoutRules::All))
         ADD_FAILURE() << issue.describe().toStdString();
 }
 
