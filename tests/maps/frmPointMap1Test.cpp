@@ -503,6 +503,12 @@ TEST_F(frmPointMap1Test, FolderButtonRowMoveSortListAndPlacement) {
         EXPECT_EQ(g.BackColor(6, 1), marked);
         EXPECT_EQ(g.BackColor(6, 2), plain);
         EXPECT_EQ(f->SelectRow(), 1);
+        // With one row the chosen row is row 1 wherever the active cell stands.
+        g.SetActiveCell(6, 2);
+        g.SetMaxRows(1);
+        g.SetActiveCell(6, 0);
+        EXPECT_EQ(f->SelectRow(), 1);
+        EXPECT_EQ(f->SelectName(), U("小倉"));
 
         f->resize(900, 640);
         QApplication::processEvents();
