@@ -3,6 +3,7 @@
 // logic without a browser.
 #include <QHash>
 #include <QStringList>
+#include <functional>
 
 #include "maps/MapPageLink.h"
 
@@ -21,10 +22,14 @@ public:
     QString failPrefix;
     // Answers getMapScale() by writing boxZoom.
     QString zoom = QStringLiteral("15");
+    // Sees each call as it runs.
+    std::function<void(const QString &)> onRun;
 
     bool HasWindow() const override { return window; }
     bool Run(const QString &call, QString &error) override {
         calls << call;
+        if (onRun)
+            onRun(call);
         if (!window) {
             error = QStringLiteral("no page window");
             return false;

@@ -450,5 +450,41 @@ TEST_F(FrmMapDispTest, PrintCommandHandsThePagePictureToThePrinting) {
     SetMapPrintHooks(previous);
 }
 
+TEST_F(FrmMapDispTest, ToolCommandRunsUnderTheWaitPointerAndNotAtAllWhileBusy) {
+    FrmMapDisp *w = openQuiet();
+    ASSERT_TRUE(w);
+    const QCursor *before = QApplication::overrideCursor();
+    FakeMapPage &page = hosts.last()->page;
+    int calls = 0;
+    bool waitDuring = true, busyDuring = true;
+    page.onRun = [&](const QString &) {
+        ++calls;
+        const QCursor *c = QApplication::overrideCursor();
+        waitDuring = waitDuring && c && c->shape() == Qt::WaitCursor;
+        busyDuring = busyDuring && w->session().busy;
+    };
+    w->tool(QStringLiteral("ID_ﾚﾍﾞﾙ３"))->trigger();
+    EXPECT_GT(calls, 0);
+    EXPECT_TRUE(waitDuring);
+    EXPECT_TRUE(busyDuring);
+    EXPECT_EQ(QApplication::overrideCursor(), before);
+    EXPECT_FALSE(w->session().busy);
+
+    // A failed command still gives the normal pointer back and clears the flag.
+    const MapPrintHooks previous = SetMapPrintHooks(
+        {[](QWidget *, const QString &) { return true; }, [](QWidget *, const QImage &, const QString &) { return false; }});
+    w->tool(QStringLiteral("ID_印刷"))->trigger();
+    EXPECT_EQ(QApplication::overrideCursor(), before);
+    EXPECT_FALSE(w->session().busy);
+    SetMapPrintHooks(previous);
+
+    w->session().busy = true;
+    const int seen = calls;
+    w->tool(QStringLiteral("ID_ﾚﾍﾞﾙ３"))->trigger();
+    EXPECT_EQ(calls, seen);
+    w->session().busy = false;
+    page.onRun = {};
+}
+
 } // namespace frm_map_disp_test
 } // namespace doza::test

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include "MapCommandsTestSupport.h"
 #include "common/SettingsRecord.h"
@@ -155,6 +156,27 @@ TEST_F(MapAdoptionTest, SlotsOfTheCallerMarkTheirRowsAfterALoad) {
     s.caller = U("SI_T01");
     Jirei_SelectMark(s);
     EXPECT_EQ(markOf(4), QString());
+}
+
+TEST_F(MapAdoptionTest, AClosedCallingScreenTakesNothingAndAFailingOneGivesTheErrorBox) {
+    openFrom(U("KAN_JireiSelect"), 4);
+    caseRows();
+    ResetMapCallers(); // the calling screen was closed
+    menu(2, 1);
+    EXPECT_EQ(markOf(2), U("ａ"));
+    EXPECT_TRUE(log->calls.isEmpty());
+    EXPECT_TRUE(prompts.isEmpty());
+
+    class FailingCaller : public test::RecordingCaller {
+    public:
+        using RecordingCaller::RecordingCaller;
+        void SetSlot(int, const MapSlotCase &) override { throw std::runtime_error("closed"); }
+    };
+    auto shared = log;
+    RegisterMapCaller(U("KAN_JireiSelect"), [shared] { return std::make_unique<FailingCaller>(shared); });
+    menu(3, 3);
+    EXPECT_EQ(markOf(3), U("ｂ"));
+    EXPECT_EQ(prompts.size(), 1);
 }
 
 class MapPointAdoptionTest : public MapAdoptionTest {

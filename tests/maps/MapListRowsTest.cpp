@@ -88,6 +88,47 @@ TEST_F(MapListRowsTest, PanelValuesComeFromTheLayersColumns) {
     }
 }
 
+// Every item of the target-lot and published-point panels: its name and the list column(s) it shows.
+TEST_F(MapListRowsTest, EveryItemOfTheTargetAndPointPanelsWithItsColumn) {
+    struct Item {
+        const char *caption, *value;
+    };
+    const Item target[] = {
+        {"区分", "対象地"},       {"番号", "A-7"},        {"用途", "c37"},      {"所在及び地番", "c9c38"},
+        {"住居表示", "c39"},      {"緯度", "c25"},        {"経度", "c26"},      {"比準価格", "c27"},
+        {"収益価格", "c28"},      {"積算価格", "c29"},    {"規準価格", "c30"},  {"比準価格", "c31"},
+        {"相続路線価", "c60"},    {"標準価格", "c20"},    {"メモ標準", "c32"},  {"個性率", "c33"},
+        {"㎡鑑定価格", "c34"},    {"メモ鑑定", "c35"},    {"総額", "c36"},      {"所有者名", "c40"},
+        {"地積", "c41"},          {"近隣地域の範囲", "c42"}, {"道路方位", "c43"}, {"道路幅員", "c44"},
+        {"道路種別", "c46"},      {"道路舗装", "c45"},    {"路線名", "c47"},    {"最寄り駅", "c48"},
+        {"道路距離", "c49"},      {"直線距離", "c50"},    {"最寄バス停", "c51"}, {"道路距離", "c52"},
+        {"直線距離", "c53"},      {"形状", "c54"},        {"形状比", "c55"},    {"間口", "c57"},
+        {"奥行", "c58"},          {"接面関係", "c59"},
+    };
+    const Item point[] = {
+        {"区分", "公示地"},     {"番号", "A-7"},        {"用途", "c37"},       {"所在及び地番", "c9c10"},
+        {"住居表示", "c11"},    {"緯度", "c25"},        {"経度", "c26"},       {"価格時点", "c13"},
+        {"発表価格", "c14"},    {"査定価格", "c22"},    {"時点補正", "c17"},   {"標準化補正", "c19"},
+        {"周辺の利用状況", "c44"}, {"道路種類", "c38"}, {"道路舗装", "c39"},   {"最寄り駅", "c40"},
+        {"道路距離", "c41"},    {"最寄バス停", "c42"},  {"道路距離", "c43"},   {"地積", "c12"},
+    };
+    const struct {
+        QString layer;
+        const Item *items;
+        int count;
+    } panels[] = {{kLayerTarget, target, int(std::size(target))}, {kLayerOfficial, point, int(std::size(point))}};
+    for (const auto &p : panels) {
+        s.list.SetMaxRows(0);
+        int row = addRow(p.layer, QStringLiteral("A"), QStringLiteral("7"));
+        ASSERT_TRUE(ShowListRow(s, row));
+        ASSERT_EQ(s.prop.MaxRows(), p.count);
+        for (int i = 0; i < p.count; ++i) {
+            EXPECT_EQ(s.prop.GetText(3, i + 1), QString::fromUtf8(p.items[i].caption)) << i + 1;
+            EXPECT_EQ(value(i + 1), QString::fromUtf8(p.items[i].value)) << i + 1;
+        }
+    }
+}
+
 // A published point's number joins its three key parts; a part "0" drops out.
 TEST_F(MapListRowsTest, PointPanelNumberJoinsTheKeyParts) {
     const struct {

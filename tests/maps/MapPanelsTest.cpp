@@ -128,6 +128,16 @@ TEST_F(MapPanelsTest, PointPanelHidesTheAssessedPriceWhereNoLoaderFillsIt) {
     EXPECT_TRUE(s.prop.TypeEditMultiLine(4, 13));
 }
 
+TEST_F(MapPanelsTest, AFolderInPlaceOfTheLabelChoicesLeavesEveryTickOff) {
+    ASSERT_TRUE(QDir().mkpath(labelIni()));
+    for (const auto &[setup, rows] : {std::pair{&TargetPanel_Setup, 38}, std::pair{&PointPanel_Setup, 20}}) {
+        ASSERT_TRUE(setup(s));
+        expectFrame(rows, {1, 2, 6, 7});
+        for (int r = 1; r <= rows; ++r)
+            EXPECT_FALSE(ticked(r)) << r;
+    }
+}
+
 TEST_F(MapPanelsTest, PointPanelTicksFromThePointSectionAndItsPriceColour) {
     // Without the section nothing is ticked.
     choice("対象地", "003", "1");

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSplitter>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
 #include "common/IniFiles.h"
 #include "common/ShellOps.h"
+#include "controls/FileDialogs.h"
 #include "controls/FormHelpers.h"
 #include "grid/GridModel.h"
 #include "maps/ui/frmPointMap1.h"
@@ -462,5 +464,66 @@ TEST_F(frmPointMap1Test, TheGoogleButtonOpensTheDirectionsOrSaysTheAddressIsWron
 }
 
 } // namespace
+
+// 参照 starts at the folder typed when it exists; a row move and a click on the sort list mark their row;
+// the splitter fills the window below the top panel after a resize.
+TEST_F(frmPointMap1Test, FolderButtonRowMoveSortListAndPlacement) {
+    SetMapPacer({[](int) {}, [] {}});
+    QStringList starts;
+    std::optional<QString> answer;
+    const FileDialogHandler previous = SetFileDialogHandler([&](const FileDialogRequest &r) {
+        EXPECT_EQ(r.kind, FileDialogRequest::Folder);
+        starts << r.startFolder;
+        return answer;
+    });
+    frmPointMap1 w;
+    int asked = 0;
+    fakeServices(w, &asked);
+    QDir().mkpath(path(U("pm")));
+    whenShown<frmPointMap1>([&](frmPointMap1 *f) {
+        QApplication::processEvents();
+        f->ImText1_1->setText(path(U("pm")));
+        answer = path(U("chosen"));
+        f->cmdFolder->click();
+        EXPECT_EQ(f->ImText1_1->text(), path(U("chosen")));
+        answer.reset();
+        f->cmdFolder->click(); // cancelled: the folder text stays
+        EXPECT_EQ(f->ImText1_1->text(), path(U("chosen")));
+        EXPECT_EQ(starts, (QStringList{path(U("pm")), QString()}));
+
+        GridModel &g = f->grid();
+        ASSERT_EQ(g.MaxRows(), 2);
+        const long marked = g.BackColor(6, 1), plain = g.BackColor(6, 2);
+        ASSERT_NE(marked, plain);
+        g.SetActiveCell(6, 2);
+        EXPECT_EQ(g.BackColor(6, 2), marked);
+        EXPECT_EQ(g.BackColor(6, 1), plain);
+        EXPECT_EQ(f->SelectRow(), 2);
+        Q_EMIT f->Combo1_0->activated(f->Combo1_0->currentIndex());
+        EXPECT_EQ(g.BackColor(6, 1), marked);
+        EXPECT_EQ(g.BackColor(6, 2), plain);
+        EXPECT_EQ(f->SelectRow(), 1);
+        // With one row the chosen row is row 1 wherever the active cell stands.
+        g.SetActiveCell(6, 2);
+        g.SetMaxRows(1);
+        g.SetActiveCell(6, 0);
+        EXPECT_EQ(f->SelectRow(), 1);
+        EXPECT_EQ(f->SelectName(), U("小倉"));
+
+        f->resize(900, 640);
+        QApplication::processEvents();
+        const QWidget *top = f->findChild<QWidget *>(U("SSPanelTop"));
+        const QWidget *split = f->findChild<QSplitter *>(U("SSSplitterMain"));
+        ASSERT_TRUE(top && split);
+        EXPECT_GT(split->geometry().top(), top->geometry().bottom());
+        EXPECT_LE(split->geometry().left(), 12);
+        EXPECT_GE(split->width(), 900 - 24);
+        EXPECT_GE(split->geometry().bottom(), 640 - 12);
+        f->CloseWithoutResult();
+    });
+    w.ShowSearch(U("駅"), 40, 106, U("浅野"), 33.886, 130.882, 0, 0);
+    SetFileDialogHandler(previous);
+    SetMapPacer({});
+}
 
 #include "frmPointMap1Test.moc"

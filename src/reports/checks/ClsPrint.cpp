@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/PrinterSettings.h"
+#include "controls/PagePrinter.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/output/PagePainter.h"
 #include "reports/output/PrintJob.h"
@@ -91,6 +92,8 @@ bool ClsPrint::CreateCrForm(const std::array<bool, kReviewListCount> &flags, con
     };
     m_pages.pages().clear();
     say(QStringLiteral("出力準備中・・・"));
+    // The name the lists will print on: a printer removed since it was chosen gives way to the default one.
+    OutputPrinterName = ReportPrinterName(OutputPrinterName, InstalledPrinterNames(), DefaultPrinterName());
     for (int flag = 0; flag < kReviewListCount; ++flag) {
         if (!flags[size_t(flag)])
             continue;

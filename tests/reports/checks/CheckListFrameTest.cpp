@@ -5,9 +5,11 @@
 
 #include "common/DbOpener.h"
 #include "common/PrinterSettings.h"
+#include "platform/print/Printer.h"
 #include "reports/checks/CheckListFixture.h"
 #include "reports/output/PrintJob.h"
 #include "reports/output/ReportFields.h"
+#include "support/RecordedPages.h"
 #include "support/ReportFormFiles.h"
 
 namespace doza::test {
@@ -197,6 +199,39 @@ TEST_F(CheckListFrameTest, OnePageAloneOnTheDefaultPrinterAndDrawnOntoAPainter) 
     painter.end();
     QFile f(path("one.pdf"));
     EXPECT_GT(f.size(), 1000);
+}
+
+TEST_F(CheckListFrameTest, APdfFileThatCannotBeWrittenEndsThePrintWithFalseAndSaysSo) {
+    installPages(0, {"SI_Chk_0.crf"});
+    ClsPrint printer;
+    GridModel scratch;
+    printer.CreateCrForm({true, false, false, false, false}, QString(), ReviewOptions{}, scratch, {});
+    ASSERT_EQ(printer.GetAllPage(), 1);
+    StopRecordingPages(); // the real PDF output
+    writeFile("blocked", "a file where the folder should be");
+    printJob().gszPdfPath = path("blocked/審査.pdf");
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, "ＰＤＦファイルを作成できませんでした。");
+    EXPECT_FALSE(printer.PrintAll(true));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_FALSE(QFile::exists(path("blocked/審査.pdf")));
+    ResetPrintJob();
+}
+
+TEST_F(CheckListFrameTest, APrinterNoLongerInstalledGivesWayToTheDefaultPrinterInThePrinterName) {
+    const QStringList installed = InstalledPrinterNames();
+    const struct {
+        QString wanted, used;
+    } cases[] = {{"撤去したプリンタ", DefaultPrinterName()},
+                 {QString(), DefaultPrinterName()},
+                 {installed.value(0), installed.isEmpty() ? DefaultPrinterName() : installed.value(0)}};
+    for (const auto &c : cases) {
+        ClsPrint printer;
+        printer.OutputPrinterName = c.wanted;
+        GridModel scratch;
+        printer.CreateCrForm({false, false, false, false, false}, QString(), ReviewOptions{}, scratch, {});
+        EXPECT_EQ(printer.OutputPrinterName, c.used) << c.wanted.toStdString();
+    }
 }
 
 } // namespace
