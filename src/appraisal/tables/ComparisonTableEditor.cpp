@@ -230,6 +230,11 @@ void HjnEditor::Step(int direction) {
 bool HjnEditor::ClearScreen() {
     if (MsgBox(U("画面をクリアしても良いですか？"), vbYesNo + vbQuestion) != vbYes)
         return false;
+    ClearShown();
+    return true;
+}
+
+void HjnEditor::ClearShown() {
     HijunTableKey &key = pickList().hjnKey;
     for (QString &t : table.ImText1)
         t.clear();
@@ -241,7 +246,6 @@ bool HjnEditor::ClearScreen() {
     table.ImNumber1[0] = table.ImNumber1[1] = 0;
     ClearGrid_HJN(table);
     Set_Midasi(table);
-    return true;
 }
 
 bool HjnEditor::ClearTable() {

@@ -48,6 +48,8 @@ public:
     // "画面クリア" and "表クリア" after their questions; false on No.
     bool ClearScreen();
     bool ClearTable();
+    // The key inputs, the current key and the grid emptied, without a question.
+    void ClearShown();
     // The cell (column, row) of the two grades in the stored table; (0, 0) when there is none.
     std::pair<int, int> LocateHjnCell(const HjnCellHeadings &cell) const;
     // Saves (unless the table was just stored) and empties the key texts of the current key.

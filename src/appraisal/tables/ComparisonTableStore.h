@@ -11,6 +11,8 @@ namespace doza {
 struct HjnStoreState {
     // 1 while another window drives the editor: an interactive load then does not save the shown table first.
     int giHjnNoAutoSave = 0;
+    // Restore runs that stored comparison tables: the editor shows none of its own tables after one.
+    int restoreRuns = 0;
 };
 HjnStoreState &hjnStore();
 void ResetHjnStore();

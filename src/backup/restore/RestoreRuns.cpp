@@ -179,6 +179,7 @@ int MasterRestore::restoreTables(int kind, const QString &path) {
     }
     file.CloseText();
     if (kind == 0) {
+        ++hjnStore().restoreRuns;
         key.gszHjnYoutoKuiki.clear();
         key.gszHjnHijunName.clear();
         key.gszHjnJoken.clear();

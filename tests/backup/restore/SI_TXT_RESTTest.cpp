@@ -618,6 +618,57 @@ TEST_F(SI_TXT_RESTTest, ComparisonTableEditorOpensTheRestoreScreens) {
     }
 }
 
+// After a restore run the editor shows no table of its own: closing it cannot put the table it showed before
+// back over the restored one.
+TEST_F(SI_TXT_RESTTest, ARestoreRunLeavesTheComparisonTableEditorEmpty) {
+    RegisterSI_TXT_REST();
+    gszCallerName() = QStringLiteral("SI_HJN_1");
+    writeTables(1);
+    {
+        SI_TXT_REST form;
+        form.Prepare(0);
+        form.FD_Path->setText(path("fd"));
+        display(form);
+        form.CSCmdBtn1[0]->click();
+        start(form, U("終了しました！"));
+        form.close();
+    }
+    SI_HJN_1 editor;
+    editor.Prepare({});
+    for (const auto &[input, text] : {std::pair{0, U("住宅")}, {3, U("標準")}, {1, U("街路条件")}, {2, U("幅員")}}) {
+        QLineEdit *e = editor.ImText1[input];
+        e->setFocus();
+        e->setText(text);
+        Q_EMIT e->textEdited(text);
+        Q_EMIT e->returnPressed();
+    }
+    ASSERT_EQ(editor.editor().table.SS1().GetText(1, 1), U("c11"));
+
+    writeTables(2);
+    overwriteAnswers = {2};
+    bool ran = false;
+    test::whenShown<MasterRestoreForm>([&](MasterRestoreForm *form) {
+        form->FD_Path->setText(path("fd"));
+        display(*form);
+        form->CSCmdBtn1[0]->click();
+        start(*form, U("終了しました！"));
+        ran = true;
+        form->close();
+    });
+    editor.tool(U("ID_旧型式データ復元"))->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(roundings(), (QStringList{U("2"), U("2")}));
+    for (QLineEdit *e : editor.ImText1)
+        EXPECT_EQ(e->text(), QString());
+    EXPECT_EQ(editor.editor().table.SS1().GetText(1, 1), QString());
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbYes, U("表示している表で上書きしますか？"));
+        editor.close();
+    }
+    EXPECT_EQ(roundings(), (QStringList{U("2"), U("2")}));
+}
+
 // The area-factor entries of the ticked cases come into SI_HOSEI.MDB over rows of the same key; other rows stay.
 // The count is the ticked rows, a case ticked twice counting twice.
 TEST_F(SI_TXT_RESTTest, AreaFactorEntriesRestoreIntoTheWorkFile) {

@@ -618,8 +618,12 @@ void SI_HJN_1::ToolCommand(const QString &id) {
         m_editor.Save();
         gszCallerName() = U("SI_HJN_1");
         caseStore().giCaseFileFormat = 0;
+        const int runs = hjnStore().restoreRuns;
         DispFormByName(form, {0});
         UnloadFormSafe(FindLoadedForm(form));
+        // The table shown before a restore run would go back over what the run stored when saved.
+        if (hjnStore().restoreRuns != runs)
+            m_editor.ClearShown();
         refresh();
     }
 }
