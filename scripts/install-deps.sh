@@ -12,6 +12,7 @@ pkgs=(
   qt6-webengine-dev qt6-webchannel-dev libjs-leaflet
   xvfb xauth unzip poppler-utils lhasa
   qt6-image-formats-plugins libsane-dev qt6-translations-l10n
+  libmecab-dev mecab-ipadic-utf8
 )
 # The fuzz targets (scripts/fuzz.sh, not part of CI) need clang with its libFuzzer runtime.
 if [ "${1:-}" = "--fuzz" ]; then

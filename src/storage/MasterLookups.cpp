@@ -1,6 +1,7 @@
 #include "storage/MasterLookups.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
@@ -8,6 +9,7 @@
 #include "common/RecordHelpers.h"
 #include "common/TextBytes.h"
 #include "platform/fs/FsPath.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/StrConv.h"
 #include "platform/text/VbLike.h"
 #include "platform/text/VbText.h"
@@ -636,20 +638,25 @@ void Mst_AddText(int width, const QString &text, const QVariant &) {
     });
 }
 
-QString GetKanaReading(const QString &text) {
+QString GetKanaReading(const QString &text, ReadingDictionary *dictionary) {
     if (text.isEmpty())
         return QString();
     const QString wide = ToWide(text).remove(QChar(0x3000));
-    if (wide.isEmpty())
-        return QString();
-    for (const QChar c : wide) {
-        const char16_t u = c.unicode();
-        const bool hiragana = (u >= 0x3041 && u <= 0x3096) || u == 0x309D || u == 0x309E;
-        const bool katakana = u >= 0x30A1 && u <= 0x30FE && u != 0x30FB; // the middle dot is no kana
-        if (!hiragana && !katakana)
-            return QString();
+    std::optional<ReadingDictionary> own;
+    if (!dictionary)
+        dictionary = &own.emplace();
+    return dictionary->Reading(wide).value_or(QString());
+}
+
+std::unique_ptr<ReadingDictionary> OpenKanaReadings() {
+    try {
+        return std::make_unique<ReadingDictionary>();
+    } catch (const ReadingSourceError &e) {
+        MsgBox(QStringLiteral("カナの読みを取得できません。") + QStringLiteral("\r\n") +
+                   QString::fromStdString(e.what()),
+               vbExclamation);
+        return nullptr;
     }
-    return ToKatakana(wide);
 }
 
 } // namespace doza

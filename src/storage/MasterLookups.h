@@ -10,8 +10,10 @@
 #include <QVariant>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 
 #include "common/PickList.h"
+#include "platform/text/KanaReadings.h"
 
 namespace doza {
 
@@ -57,8 +59,13 @@ double Mst_CodeByText(const QString &path, int listMode, int width, const QStrin
 // creating the case-master folder and the master (内容 of width characters) when missing.
 void Mst_AddText(int width, const QString &text, const QVariant &unused = QVariant());
 
-// The katakana reading of a text: full-width, full-width blanks removed; a text written in kana reads as
-// itself in katakana. No phonetic dictionary is at hand here, so any other text reads as the empty text.
-QString GetKanaReading(const QString &text);
+// The katakana reading of a text, made full-width and its full-width blanks removed, from `dictionary`, or
+// from one loaded for this call when none is given (a command reading many texts loads one and passes it).
+// The empty text for an empty text and for a text the dictionary has no reading for. Throws
+// ReadingSourceError when no dictionary can be loaded.
+QString GetKanaReading(const QString &text, ReadingDictionary *dictionary = nullptr);
+// The dictionary of a command that reads many texts; when none can be loaded, says so once
+// (「カナの読みを取得できません。」 and why) and gives nothing, and the command changes nothing.
+std::unique_ptr<ReadingDictionary> OpenKanaReadings();
 
 } // namespace doza

@@ -4,6 +4,7 @@
 #include "common/DbOpener.h"
 #include "common/PickList.h"
 #include "platform/db/DbError.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "settings/MasterListSupport.h"
 #include "storage/CodeTableCache.h"
@@ -441,14 +442,38 @@ TEST_F(MasterLookups, TypedTextsAreAddedOnce) {
     EXPECT_EQ(ColumnValues(pairs, U("SELECT 内容２ FROM マスタ WHERE 内容 = '東'")), QVariantList({QString()}));
 }
 
-TEST(KanaReading, KanaReadsAsItselfInKatakana) {
+// Readings through the installed dictionary: kanji words take the dictionary's reading, everything else keeps
+// its own full-width text, kana made katakana; a kanji the dictionary cannot read gives no reading at all.
+TEST(KanaReading, ReadingsComeFromTheDictionary) {
     const std::vector<std::pair<QString, QString>> cases = {
-        {QString(), QString()},     {U("やまだ"), U("ヤマダ")}, {U("ﾔﾏﾀﾞ　ﾀﾛｳ"), U("ヤマダタロウ")},
-        {U("カーブ"), U("カーブ")}, {U("　"), QString()},       {U("山田"), QString()},
-        {U("やま田"), QString()},   {U("ABC"), QString()},
+        {QString(), QString()},
+        {U("東京都千代田区丸の内"), U("トウキョウトチヨダクマルノウチ")},
+        {U("丸の内1丁目2-3 ABCビル"), U("マルノウチ１チョウメ２－３ＡＢＣビル")},
+        {U("霞ヶ関３丁目"), U("カスミガセキ３チョウメ")},
+        {U("やまだ"), U("ヤマダ")},
+        {U("ﾔﾏﾀﾞ　ﾀﾛｳ"), U("ヤマダタロウ")},
+        {U("千代田区　丸の内"), U("チヨダクマルノウチ")},
+        {U("　"), QString()},
+        {U("龘町"), QString()},
     };
-    for (const auto &[text, reading] : cases)
-        EXPECT_EQ(GetKanaReading(text), reading) << text.toStdString();
+    ReadingDictionary dictionary;
+    for (const auto &[text, reading] : cases) {
+        EXPECT_EQ(GetKanaReading(text, &dictionary), reading) << text.toStdString();
+        EXPECT_EQ(GetKanaReading(text), reading) << text.toStdString(); // a dictionary of its own
+    }
+}
+
+TEST(KanaReading, AMissingDictionaryIsNamedOnce) {
+    SetReadingDictionaryFolder(U("/nonexistent/ipadic"));
+    struct Reset {
+        ~Reset() { SetReadingDictionaryFolder(QString()); }
+    } reset;
+    EXPECT_THROW(GetKanaReading(U("東京")), ReadingSourceError);
+    EXPECT_EQ(GetKanaReading(QString()), QString()); // the empty text needs no dictionary
+    MsgBoxResponder answers;
+    answers.answer(vbOK, U("カナの読みを取得できません。"));
+    EXPECT_EQ(OpenKanaReadings(), nullptr);
+    EXPECT_TRUE(answers.allAnswered());
 }
 
 } // namespace

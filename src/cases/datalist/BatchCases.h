@@ -33,12 +33,13 @@ bool ClearPrivateParties(Database &db, const ListKind &kind, const ListRowKey &k
 bool CopyFloorAreaRatio(Database &db, const ListKind &kind, const ListRowKey &key);
 // The kind's 位置図面 and 地形図面 slots, existing rows only.
 bool SetDrawingScales(Database &db, const ListKind &kind, const ListRowKey &key, const ScaleChoice &choice);
-// 所在地番カナ: the stored reading (half-width katakana on a point list) through the kana patterns; the new
-// reading, nothing when the record is not stored.
-std::optional<QString> ReplaceKana(Database &db, const ListKind &kind, const ListRowKey &key,
-                                   const std::vector<KanaPattern> &patterns);
-// The list column that shows 所在地番カナ (0 for a kind without one).
-int KanaColumn(const ListKind &kind);
+// 所在地番カナ set to the reading; false when the record is not stored.
+bool StoreKana(Database &db, const ListKind &kind, const ListRowKey &key, const QString &reading);
+// The list columns of the location a reading is taken from and of 所在地番カナ (both 0 for a kind without one).
+struct KanaColumns {
+    int location = 0, kana = 0;
+};
+KanaColumns KanaColumnsOf(const ListKind &kind);
 // KEY和暦, code (1, 1) and value (1, 1), the rows added when missing.
 bool SetCasePriceYear(Database &db, const ListKind &kind, const ListRowKey &key, const YearChoice &year);
 // The price point of a point, with the price rolled over and the time correction reset when asked.

@@ -156,29 +156,24 @@ bool SetDrawingScales(Database &db, const ListKind &kind, const ListRowKey &key,
     return true;
 }
 
-int KanaColumn(const ListKind &kind) {
+KanaColumns KanaColumnsOf(const ListKind &kind) {
     if (kind.point)
-        return 12;
+        return {11, 12};
     const QString name = QString::fromUtf8(kind.name);
     if (name == u"取引宅地")
-        return 44;
+        return {12, 44};
     if (name == u"賃貸")
-        return 37;
-    return 0;
+        return {9, 37};
+    return {};
 }
 
-std::optional<QString> ReplaceKana(Database &db, const ListKind &kind, const ListRowKey &key,
-                                   const std::vector<KanaPattern> &patterns) {
+bool StoreKana(Database &db, const ListKind &kind, const ListRowKey &key, const QString &reading) {
     Recordset header;
     if (!EditHeader(db, kind, key, header))
-        return std::nullopt;
-    QString reading = Text(header, QStringLiteral("所在地番カナ"));
-    if (kind.point)
-        reading = StrConv(reading, vbKatakana | vbNarrow);
-    reading = KanaReplace(patterns, reading);
+        return false;
     header.SetValue(QStringLiteral("所在地番カナ"), reading);
     header.Update();
-    return reading;
+    return true;
 }
 
 bool SetCasePriceYear(Database &db, const ListKind &kind, const ListRowKey &key, const YearChoice &year) {

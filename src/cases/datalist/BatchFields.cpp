@@ -9,6 +9,8 @@
 #include "common/Context.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/StrConv.h"
+#include "storage/MasterLookups.h"
 
 namespace doza::batch {
 
@@ -62,10 +64,12 @@ void SplitLocationCommand(DataListState &s) {
                                       : QStringLiteral("対象データはありません。"));
 }
 
-// 所在ｶﾅ取得 and 所在ｶﾅ変換 (the dispatcher checks the caller and sorts after 所在ｶﾅ取得). There is no reading
-// converter here: each stored reading goes through the kana dialog's patterns.
+// 所在ｶﾅ取得 and 所在ｶﾅ変換 (the dispatcher checks the caller and sorts after 所在ｶﾅ取得): the reading of each ticked
+// row's location, half-width on a point list, through the kana dialog's patterns. A location the dictionary has
+// no reading for leaves the stored reading as it is and counts as skipped.
 void KanaCommand(DataListState &s) {
-    if (!s.kind || !KanaColumn(*s.kind))
+    const KanaColumns columns = s.kind ? KanaColumnsOf(*s.kind) : KanaColumns{};
+    if (!columns.kana)
         return;
     if (s.tickedRows().empty()) {
         MsgBox(QStringLiteral("対象の事例に印をつけて下さい！"), vbExclamation);
@@ -78,18 +82,21 @@ void KanaCommand(DataListState &s) {
     }
     if (!ListFileExists(s))
         return;
+    const std::unique_ptr<ReadingDictionary> dictionary = OpenKanaReadings();
+    if (!dictionary)
+        return;
     CardBatchRun keepOpen;
-    const int column = KanaColumn(*s.kind);
     WalkTicked(s, kWorking, kConverted, [&](int row, const ListRowKey &key) {
-        if (key.IsEmpty())
+        QString reading = GetKanaReading(s.list().GetText(columns.location, row), dictionary.get());
+        if (s.kind->point)
+            reading = StrConv(reading, vbKatakana | vbNarrow);
+        if (!reading.isEmpty())
+            reading = KanaReplace(*patterns, reading);
+        if (key.IsEmpty() || reading.isEmpty())
             return RowOutcome::Skipped;
-        std::optional<QString> reading;
-        const RowOutcome outcome = EditOneCase(s, [&](Database &db) {
-            reading = ReplaceKana(db, *s.kind, key, *patterns);
-            return reading.has_value();
-        });
+        const RowOutcome outcome = EditOneCase(s, [&](Database &db) { return StoreKana(db, *s.kind, key, reading); });
         if (outcome == RowOutcome::Changed)
-            s.list().SetText(column, row, *reading);
+            s.list().SetText(columns.kana, row, reading);
         return outcome;
     });
 }

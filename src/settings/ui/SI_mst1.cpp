@@ -15,6 +15,7 @@
 #include "settings/ChoiceMasterEditor.h"
 #include "settings/ChoiceMasters.h"
 #include "settings/ListKeepers.h"
+#include "settings/textmasters/KanaFetch.h"
 #include "settings/ui/BackupDialog.h"
 #include "settings/ui/MasterEditorLayout.h"
 #include "storage/MasterLookups.h"
@@ -166,8 +167,15 @@ void SI_mst1::itemChanged(int col, int row) {
     const QString item = g->GetText(2, row);
     if (item.isEmpty())
         g->SetText(3, row, QString());
-    else if (g->GetText(3, row).isEmpty())
-        g->SetText(3, row, GetKanaReading(item));
+    else if (g->GetText(3, row).isEmpty()) {
+        // A dictionary that cannot be loaded is named at the first item of the screen, not at every one.
+        if (!m_readings && !m_readingsRefused) {
+            m_readings = OpenKanaReadings();
+            m_readingsRefused = !m_readings;
+        }
+        if (m_readings)
+            g->SetText(3, row, GetKanaReading(item, m_readings.get()));
+    }
 }
 
 void SI_mst1::ToolClick(const QString &id) {
@@ -232,25 +240,30 @@ void SI_mst1::fetchKana() {
     if (!LotMasterHasKana(m_master))
         return;
     GridModel *g = m_items->grid();
+    std::unique_ptr<ReadingDictionary> dictionary;
     int count = 0;
-    bool asked = false;
+    int unread = 0;
     for (int row = 1; row <= kChoiceEditorRows; ++row) {
         if (g->GetText(1, row) != QLatin1String("1"))
             continue;
-        if (!asked) {
+        if (!dictionary) {
             if (MsgBox(QStringLiteral("選択した行のカナを取得します。\r\nよろしいですか？"), vbQuestion | vbOKCancel) !=
                 vbOK)
                 return;
-            asked = true;
+            dictionary = OpenKanaReadings();
+            if (!dictionary)
+                return;
         }
-        g->SetText(3, row, GetKanaReading(g->GetText(2, row)));
+        const QString reading = GetKanaReading(g->GetText(2, row), dictionary.get());
+        if (reading.isEmpty()) {
+            ++unread;
+            continue;
+        }
+        g->SetText(3, row, reading);
         g->SetText(1, row, QStringLiteral("0"));
         ++count;
     }
-    if (count == 0)
-        MsgBox(QStringLiteral("取得したい行の印をつけて下さい！"), vbExclamation);
-    else
-        MsgBox(QString::number(count) + QStringLiteral("件のデータを取得しました！"), vbInformation);
+    KanaFetchEndMessage(count, unread);
 }
 
 void SI_mst1::copyUseClasses() {

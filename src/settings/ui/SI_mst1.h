@@ -3,6 +3,9 @@
 // What the grid shows is saved when another master is chosen and when the window closes.
 #include <QDialog>
 #include <QMap>
+#include <memory>
+
+#include "platform/text/KanaReadings.h"
 
 class QAction;
 class QToolBar;
@@ -53,6 +56,9 @@ private:
     QMap<QString, QAction *> m_tools;
     int m_master = 1;
     bool m_loading = false;
+    // The reading dictionary of the item cells' readings, loaded at the first and kept while the screen is open.
+    std::unique_ptr<ReadingDictionary> m_readings;
+    bool m_readingsRefused = false;
 };
 
 } // namespace doza

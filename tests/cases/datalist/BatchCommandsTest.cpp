@@ -301,19 +301,37 @@ TEST_F(BatchCommandsTest, DeletionAndDirectionCut) {
     EXPECT_TRUE(r.allAnswered());
 }
 
+// The reading of each ticked row's location, half-width on a point list, through the patterns.
 TEST_F(BatchCommandsTest, KanaReadingsOfPointsThroughThePatterns) {
     WithOpenDatabase(koujiPath(), [](Database &db) {
         db.Execute(U("INSERT INTO 主テーブル (番号№, 番号, 番号１, 番号２, 所在地番カナ) VALUES (1, '東町', 5, 2, "
                      "'ヒガシマチ')"));
     });
     listOf(U("公示地"), {{U("東町"), 5, 2, 1}}, {1});
+    dataList().list().SetText(11, 1, U("千代田区丸の内１丁目"));
     FakeCaller kjn(U("SI_KJN"));
     dataList().caller = &kjn;
-    convertDialogs().kana = [] { return std::optional<std::vector<KanaPattern>>({{true, U("ﾏﾁ"), U("ﾁｮｳ")}}); };
+    convertDialogs().kana = [] { return std::optional<std::vector<KanaPattern>>({{true, U("ﾁｮｳﾒ"), U("ﾁｮｳ")}}); };
     run("ID_住所ｶﾅ変換");
     EXPECT_EQ(panel.ended, QStringList{U("変換終了しました。")});
-    EXPECT_EQ(Nz_Str(column(koujiPath(), U("SELECT 所在地番カナ FROM 主テーブル")).value(0)), U("ﾋｶﾞｼﾁｮｳ"));
-    EXPECT_EQ(dataList().list().GetText(12, 1), U("ﾋｶﾞｼﾁｮｳ"));
+    EXPECT_EQ(Nz_Str(column(koujiPath(), U("SELECT 所在地番カナ FROM 主テーブル")).value(0)), U("ﾁﾖﾀﾞｸﾏﾙﾉｳﾁ1ﾁｮｳ"));
+    EXPECT_EQ(dataList().list().GetText(12, 1), U("ﾁﾖﾀﾞｸﾏﾙﾉｳﾁ1ﾁｮｳ"));
+}
+
+// Transaction readings stay full-width; a location the dictionary cannot read keeps its stored reading and
+// counts as skipped, as does a row without a key.
+TEST_F(BatchCommandsTest, KanaReadingsOfTransactionsNeverBlankAStoredOne) {
+    store(U("取引宅地"), a, [](CardBuffer &card) { card.setText(U("ImT_T01_1"), 45, U("キゾン")); });
+    store(U("取引宅地"), b, [](CardBuffer &card) { card.setText(U("ImT_T01_1"), 45, U("タツマチ")); });
+    listOf(U("取引宅地"), {ToListKey(a), ToListKey(b), {}}, {1, 2, 3});
+    for (const auto &[row, place] : {std::pair{1, U("千代田区丸の内")}, {2, U("龘町")}, {3, U("東京都")}})
+        dataList().list().SetText(12, row, place);
+    dataList().caller = &t01;
+    convertDialogs().kana = [] { return std::optional<std::vector<KanaPattern>>(std::vector<KanaPattern>{}); };
+    run("ID_所在ｶﾅ変換");
+    EXPECT_EQ(header(U("取引宅地"), a, U("所在地番カナ")), U("チヨダクマルノウチ"));
+    EXPECT_EQ(header(U("取引宅地"), b, U("所在地番カナ")), U("タツマチ"));
+    EXPECT_EQ(panel.ended, QStringList{U("変換終了しました。\n（変更 1 件、スキップ 2 件、失敗 0 件）")});
 }
 
 TEST_F(BatchCommandsTest, LocationSplitCountsTheCasesItChanged) {

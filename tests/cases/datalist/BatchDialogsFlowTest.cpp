@@ -176,6 +176,7 @@ TEST_F(BatchDialogsFlowTest, KanaPatternsOfTheDialogOrAStop) {
     store(U("取引宅地"), a);
     sql(U("取引宅地"), U("UPDATE 取引宅地１ SET 所在地番カナ = 'チュウオウマチ' WHERE 管理１ = 'A'"));
     listOf(U("取引宅地"), {ToListKey(a)}, {1});
+    dataList().list().SetText(12, 1, U("中央町")); // the location the reading is taken from
     callFrom("SI_T01");
 
     // キャンセル stops the run before any case.

@@ -146,13 +146,10 @@ TEST_F(BatchPointEditsTest, PricePointRollsThePriceAndResetsTheTimeCorrection) {
 }
 
 TEST_F(BatchPointEditsTest, FloorRatioKanaAndConfirmFlag) {
-    const std::vector<KanaPattern> patterns{{true, U("ﾁｮｳﾒ"), U("ﾁｮｳ")}, {true, U("ﾏﾁ"), U("ﾏﾁﾅｶ")}};
-    std::optional<QString> reading;
     edit(U("公示地"), [&](Database &db) {
-        reading = ReplaceKana(db, kind("公示地"), p, patterns);
-        return CopyFloorAreaRatio(db, kind("公示地"), p) && SetConfirmFlag(db, kind("公示地"), p, 1);
+        return StoreKana(db, kind("公示地"), p, U("ﾋｶﾞｼﾏﾁﾅｶ")) && CopyFloorAreaRatio(db, kind("公示地"), p) &&
+               SetConfirmFlag(db, kind("公示地"), p, 1);
     });
-    EXPECT_EQ(reading, U("ﾋｶﾞｼﾏﾁﾅｶ"));
     EXPECT_EQ(Nz_Str(field("所在地番カナ")), U("ﾋｶﾞｼﾏﾁﾅｶ"));
     EXPECT_EQ(field("確定フラグ").toInt(), 1);
     EXPECT_EQ(Nz_Str(column(koujiPath(), U("SELECT データ FROM サブテーブル１ WHERE 行番号 = 29")).value(0)), U("200"));

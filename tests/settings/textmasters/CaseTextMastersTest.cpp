@@ -130,13 +130,13 @@ TEST_F(TextMasters, KanaFetchWritesTheReadingsOfTheMarkedRows) {
     GridModel grid;
     grid.SetMaxCols(3);
     grid.SetMaxRows(4);
-    const QStringList items{QStringLiteral("しんじゅく"), QStringLiteral("池袋"), QStringLiteral("うえの　えき"),
+    const QStringList items{QStringLiteral("新宿"), QStringLiteral("龘町"), QStringLiteral("うえの　えき"),
                             QStringLiteral("しながわ")};
     for (int r = 1; r <= 4; ++r) {
         grid.SetText(1, r, r == 4 ? QStringLiteral("0") : QStringLiteral("1"));
         grid.SetText(2, r, items[r - 1]);
     }
-    grid.SetText(3, 2, QStringLiteral("イケブクロ"));
+    grid.SetText(3, 2, QStringLiteral("タツマチ"));
     MsgBoxResponder answers;
     for (int no : {8, 104}) {
         answers.answer(vbOK, "このマスタでは処理できません！");
@@ -147,17 +147,17 @@ TEST_F(TextMasters, KanaFetchWritesTheReadingsOfTheMarkedRows) {
     EXPECT_EQ(grid.GetText(1, 1), "1");
 
     answers.answer(vbOK, "選択した行のカナを取得します。");
-    answers.answer(vbOK, "3件のデータを取得しました！");
-    EXPECT_EQ(FetchMarkedKana(22, grid), 3);
+    answers.answer(vbOK, "2件のデータを取得しました！\r\n1件は読みを取得できなかったため");
+    EXPECT_EQ(FetchMarkedKana(22, grid), 2);
     EXPECT_EQ(grid.GetText(3, 1), "シンジュク");
-    EXPECT_EQ(grid.GetText(3, 2), "イケブクロ"); // no phonetic dictionary here: the reading kept is not lost
+    EXPECT_EQ(grid.GetText(3, 2), "タツマチ"); // a kanji the dictionary cannot read: the reading is kept
     EXPECT_EQ(grid.GetText(3, 3), "ウエノエキ");
     EXPECT_EQ(grid.GetText(3, 4), "");
     for (int r = 1; r <= 4; ++r)
-        EXPECT_EQ(grid.GetText(1, r), "0");
-    EXPECT_EQ(texts(22), (QStringList{QStringLiteral("池袋|イケブクロ"), QStringLiteral("うえの　えき|ウエノエキ"),
-                                      QStringLiteral("しんじゅく|シンジュク")}));
+        EXPECT_EQ(grid.GetText(1, r), r == 2 ? "1" : "0");
+    EXPECT_EQ(texts(22), (QStringList{QStringLiteral("うえの　えき|ウエノエキ"), QStringLiteral("新宿|シンジュク")}));
 
+    grid.SetText(1, 2, QStringLiteral("0"));
     answers.answer(vbOK, "取得したい行の印をつけて下さい！");
     EXPECT_EQ(FetchMarkedKana(14, grid), 0);
     EXPECT_TRUE(answers.allAnswered());

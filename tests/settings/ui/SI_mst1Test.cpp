@@ -1,9 +1,9 @@
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -17,8 +17,8 @@
 #include "settings/ui/BackupDialogStandIn.h"
 #include "settings/ui/MasterEditorLayout.h"
 #include "settings/ui/SI_mst1.h"
-#include "support/TestEnv.h"
 #include "support/GridTyping.h"
+#include "support/TestEnv.h"
 
 using namespace doza;
 
@@ -115,6 +115,62 @@ TEST_F(ChoiceEditor, KanaFollowsTypedItemsAndTheCommandNeedsMarks) {
     EXPECT_TRUE(answers.allAnswered());
 }
 
+// A place name gets the dictionary's reading; a text the dictionary cannot read keeps the reading it had, stays
+// marked and is not counted, through the save too; a missing dictionary is named once and changes nothing.
+TEST_F(ChoiceEditor, KanaFetchNeverBlanksAReading) {
+    SI_mst1 dlg;
+    dlg.Open(12);
+    GridModel *g = dlg.vaSpread2()->grid();
+    g->SetTextFromUser(2, 1, "千代田区丸の内");
+    EXPECT_EQ(g->GetText(3, 1), "チヨダクマルノウチ");
+    g->SetText(2, 2, "龘町");
+    g->SetText(3, 2, "タツマチ");
+    g->SetText(2, 3, "霞ヶ関");
+    g->SetText(3, 3, "カスミ");
+    for (int row : {2, 3})
+        g->SetText(1, row, "1");
+    MsgBoxResponder answers;
+    answers.answer(vbOK, "選択した行のカナを取得します。");
+    answers.answer(vbOK, "1件のデータを取得しました！\r\n1件は読みを取得できなかったため");
+    dlg.ToolClick("ID_所在ｶﾅ取得");
+    EXPECT_EQ(g->GetText(3, 2), "タツマチ");
+    EXPECT_EQ(g->GetText(1, 2), "1");
+    EXPECT_EQ(g->GetText(3, 3), "カスミガセキ");
+    EXPECT_EQ(g->GetText(1, 3), "0");
+
+    SetReadingDictionaryFolder("/nonexistent/ipadic");
+    struct Reset {
+        ~Reset() { SetReadingDictionaryFolder(QString()); }
+    } reset;
+    g->SetText(1, 1, "1");
+    g->SetText(3, 1, "チヨダ");
+    answers.answer(vbOK, "選択した行のカナを取得します。");
+    answers.answer(vbOK, "カナの読みを取得できません。");
+    dlg.ToolClick("ID_所在ｶﾅ取得");
+    EXPECT_EQ(g->GetText(3, 1), "チヨダ");
+    EXPECT_EQ(g->GetText(1, 1), "1");
+    EXPECT_TRUE(answers.allAnswered());
+    // The item cells of a fresh screen name it at the first typed item only.
+    SI_mst1 other;
+    other.Open(13);
+    GridModel *o = other.vaSpread2()->grid();
+    answers.answer(vbOK, "カナの読みを取得できません。");
+    o->SetTextFromUser(2, 1, "東京");
+    o->SetTextFromUser(2, 2, "大阪");
+    EXPECT_EQ(o->GetText(3, 1), "");
+    EXPECT_TRUE(answers.allAnswered());
+    other.close();
+    SetReadingDictionaryFolder(QString());
+
+    dlg.close();
+    SI_mst1 again;
+    again.Open(12);
+    GridModel *a = again.vaSpread2()->grid();
+    EXPECT_EQ(a->GetText(3, 1), "チヨダ");
+    EXPECT_EQ(a->GetText(3, 2), "タツマチ");
+    EXPECT_EQ(a->GetText(3, 3), "カスミガセキ");
+}
+
 TEST_F(ChoiceEditor, TaxUseClassesTakeTheUseClassesAndTheDistrictNames) {
     SI_mst1 dlg;
     dlg.Open(44);
@@ -143,7 +199,8 @@ TEST_F(ChoiceEditor, TaxUseClassesTakeTheUseClassesAndTheDistrictNames) {
     // Past the grid's last row the names that found no row are named.
     g->SetText(2, 95, "y");
     answers.answer(vbYes, "「地区区分」を追加しても良いですか？");
-    answers.answer(vbOK, "次の地区区分は追加できませんでした。\r\n普通住宅地区\r\n家内工業地区\r\n中小工場地区\r\n大工場地区\r\n");
+    answers.answer(
+        vbOK, "次の地区区分は追加できませんでした。\r\n普通住宅地区\r\n家内工業地区\r\n中小工場地区\r\n大工場地区\r\n");
     dlg.ToolClick("ID_地区区分を追加");
     EXPECT_EQ(g->GetText(2, 96), "高度商業地区Ⅰ");
     EXPECT_EQ(g->GetText(2, 100), "併用住宅地区");
