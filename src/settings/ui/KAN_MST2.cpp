@@ -357,9 +357,11 @@ void KAN_MST2::ToolClick(const QString &id) {
     } else if (id == QStringLiteral("ID_復元")) {
         restore();
     } else if (id == QStringLiteral("ID_所在ｶﾅ取得")) {
-        FetchMarkedKana(m_master, *m_items->grid());
-        m_text->clear();
-        m_kana->clear();
+        // The boxes are cleared with the rows fetched; a cancelled or refused fetch keeps what is typed in them.
+        if (FetchMarkedKana(m_master, *m_items->grid()) > 0) {
+            m_text->clear();
+            m_kana->clear();
+        }
     }
 }
 

@@ -247,6 +247,33 @@ TEST_F(TextMasterScreen, ReadingsOfConfirmedTextFollowTheMastersKanaWidth) {
     }
 }
 
+// カナ取得 on the screen: the dictionary's readings stored for the marked rows; a cancelled fetch keeps the entry
+// being typed in the boxes.
+TEST_F(TextMasterScreen, KanaFetchStoresTheDictionarysReadings) {
+    SaveCaseTextEntry(22, QStringLiteral("西新宿"), QString());
+    SaveCaseTextEntry(22, QStringLiteral("霞ヶ関"), QStringLiteral("カスミ"));
+    KAN_MST2 screen;
+    screen.Open(15);
+    GridModel *g = screen.vaSpread2()->grid();
+    ASSERT_EQ(g->MaxRows(), 2);
+    g->SetText(1, 1, QStringLiteral("1"));
+    g->SetText(1, 2, QStringLiteral("1"));
+    screen.ImText1()->setText(QStringLiteral("丸の内"));
+    MsgBoxResponder answers;
+    answers.answer(vbCancel, "選択した行のカナを取得します。");
+    screen.ToolClick(QStringLiteral("ID_所在ｶﾅ取得"));
+    EXPECT_EQ(screen.ImText1()->text(), QStringLiteral("丸の内"));
+    answers.answer(vbOK, "選択した行のカナを取得します。");
+    answers.answer(vbOK, "2件のデータを取得しました！");
+    screen.ToolClick(QStringLiteral("ID_所在ｶﾅ取得"));
+    EXPECT_TRUE(screen.ImText1()->text().isEmpty());
+    EXPECT_TRUE(answers.allAnswered());
+    QStringList stored;
+    for (const auto &e : CaseTextEntries(22))
+        stored << e.text + QLatin1Char('|') + e.kana;
+    EXPECT_EQ(stored, (QStringList{QStringLiteral("霞ヶ関|カスミガセキ"), QStringLiteral("西新宿|ニシシンジュク")}));
+}
+
 TEST_F(TextMasterScreen, KanaReplacementDialogListsThePairsEditedThrough) {
     SaveCaseTextEntry(104, QStringLiteral("マチ"), QStringLiteral("チョウ"));
     KAN_DLG_KANA kana;
