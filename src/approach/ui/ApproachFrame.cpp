@@ -549,6 +549,9 @@ void ApproachFrame::DisplayMode(const QString &id) {
     // Before the first show the panes have no width yet: the window's own width is shared out instead.
     const int total = sizes[0] + sizes[1] > 0 ? sizes[0] + sizes[1] : std::max(width(), 2 * TwipsToPixels(kPane1Twips));
     if (id == u"ID_標準表示") {
+        // A window the user made smaller fills the main window again; before its first show, Disp maximises it.
+        if (isVisible())
+            FormFrame(this)->showMaximized();
         sizes = {TwipsToPixels(kPane1Twips), std::max(0, total - TwipsToPixels(kPane1Twips))};
         QList<int> right = rightSplitter->sizes();
         if (right.size() == 2) {

@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -943,6 +945,14 @@ TEST_F(SI_05Test, DisplayModesAndTheLotListColumnsKeptBetweenOpenings) {
     flushDeletes();
     RecordingSI_05 *g = open("A");
     EXPECT_EQ(g->lotList().ColWidth(6), 17);
+    // 標準表示 fills the main window again after the user made the window smaller.
+    QMdiArea area;
+    QMdiSubWindow *frame = area.addSubWindow(g);
+    area.show();
+    frame->showNormal();
+    ASSERT_FALSE(frame->isMaximized());
+    g->DoToolCommand("ID_標準表示");
+    EXPECT_TRUE(frame->isMaximized());
     g->close();
 }
 
