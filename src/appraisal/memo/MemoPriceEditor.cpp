@@ -386,6 +386,14 @@ void MemoPriceEditor::TickSelectedRows() {
             m_list.SetText(Check, r, QStringLiteral("1"));
 }
 
+QVariantList MemoPriceEditor::TickedLots() const {
+    QVariantList lots;
+    for (int r = 1; r <= m_list.MaxRows(); ++r)
+        if (m_list.GetText(Check, r) == u"1")
+            lots << QVariant(QVariantList{m_list.GetText(LotNo, r), Num(m_list, LotNo1, r), Num(m_list, LotNo2, r)});
+    return lots;
+}
+
 bool MemoPriceEditor::AnyTicked() const {
     for (int r = 1; r <= m_list.MaxRows(); ++r)
         if (m_list.GetText(Check, r) == u"1")
@@ -445,14 +453,25 @@ bool MemoPriceEditor::RunCommand(const QString &id) {
             MsgBox(U("取込するﾒﾓ価格の印にﾁｪｯｸをして下さい。"), vbExclamation);
             return true;
         }
-        open("SI_FD_2027_PNOTE");
+        if (openDialog)
+            openDialog(U("SI_FD_2027_PNOTE"), {}); // the import of the work file's municipality
         const int dirty = m_screen.gbMemoDirty;
         m_screen.gbMemoDirty = 0; // reloaded without the save question
         Reload();
         m_screen.gbMemoDirty = dirty;
     } else if (id == u"ID_メモ価格集計システムへデータ転送") {
-        if (!AnyTicked())
+        if (!AnyTicked()) {
             MsgBox(U("転送するﾒﾓ価格の印にﾁｪｯｸをして下さい。"), vbExclamation);
+            return true;
+        }
+        // The program takes the prices from the memo-price file: what is shown goes there first, when the user
+        // wants it, as before the hand-over screen.
+        if (m_screen.gbMemoDirty == 1 &&
+            MsgBox(U("現在表示されている内容を保存しますか?"), vbYesNo | vbQuestion) == vbYes)
+            Save();
+        if (openDialog)
+            openDialog(U("SI_FD_2027_PNOTE"),
+                       {U("転送開始"), m_screen.headerShikuNo, m_screen.headerShiku, TickedLots()});
     } else {
         return false;
     }

@@ -4,6 +4,7 @@
 // sorting, imports, the transfer to the decision records, the check and the CSV file). The form binds its
 // controls to it; messages go through MsgBox.
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <utility>
 
@@ -63,6 +64,8 @@ public:
     // Ticks the selected rows that are not ticked (a Shift release in the check column).
     void TickSelectedRows();
     bool AnyTicked() const;
+    // The lot number parts (標準宅地番号, 番号１, 番号２) of every ticked row, each as a list, in grid order.
+    QVariantList TickedLots() const;
     void SetDirty() { m_screen.gbMemoDirty = 1; }
 
     // Commands of the toolbar and the menus by tool ID; false for an ID that is not one of them.
@@ -86,6 +89,8 @@ public:
     // Hooks of the form.
     std::function<void()> closeScreen;
     std::function<void(const QString &screen, bool modal)> openScreen;
+    // A modal dialog opened with its own arguments (the collection program's, with the ticked lots).
+    std::function<void(const QString &screen, const QVariantList &args)> openDialog;
     std::function<void(const QString &folder)> exploreFolder;
 
 private:

@@ -125,7 +125,8 @@ void ApproachFrame::connectTool(QAction *action, const QString &id) {
     });
 }
 
-void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector<QString> &sectionTitles) {
+void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector<QString> &sectionTitles,
+                               const std::vector<ToolBarDef> &bars) {
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(0);
@@ -143,7 +144,8 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
         action->setEnabled(toolAvailable(id));
         const QString menuName = QString::fromUtf8(t.menu);
         if (menuName.isEmpty()) {
-            SSActiveToolBars1->addAction(action);
+            if (bars.empty())
+                SSActiveToolBars1->addAction(action);
             continue;
         }
         QMenu *&m = m_menus[menuName];
@@ -151,11 +153,30 @@ void ApproachFrame::buildFrame(const std::vector<Tool> &tools, const std::vector
             m = bar->addMenu(menuName);
         m->addAction(action);
     }
-    for (const Tool &t : tools)
-        if (t.bar && *t.menu)
-            SSActiveToolBars1->addAction(m_tools[QString::fromUtf8(t.id)]);
     top->setMenuBar(bar);
-    top->addWidget(SSActiveToolBars1);
+    if (bars.empty()) {
+        for (const Tool &t : tools)
+            if (t.bar && *t.menu)
+                SSActiveToolBars1->addAction(m_tools[QString::fromUtf8(t.id)]);
+        top->addWidget(SSActiveToolBars1);
+    } else {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        for (size_t i = 0; i < bars.size(); ++i) {
+            QToolBar *b = i == 0 ? SSActiveToolBars1 : new QToolBar(this);
+            if (i > 0)
+                b->setObjectName(QStringLiteral("SSActiveToolBars1_%1").arg(i));
+            b->setWindowTitle(QString::fromUtf8(bars[i].title));
+            for (const char *id : bars[i].ids)
+                if (QAction *a = tool(QString::fromUtf8(id))) {
+                    a->setIconText(a->text()); // a bar's button reads as its menu entry, "..." and all
+                    b->addAction(a);
+                }
+            row->addWidget(b);
+        }
+        row->addStretch(1);
+        top->addLayout(row);
+    }
 
     auto *tabs = new QWidget(this);
     tabs->setObjectName(QStringLiteral("MenuPanel"));
@@ -549,6 +570,9 @@ void ApproachFrame::DisplayMode(const QString &id) {
     // Before the first show the panes have no width yet: the window's own width is shared out instead.
     const int total = sizes[0] + sizes[1] > 0 ? sizes[0] + sizes[1] : std::max(width(), 2 * TwipsToPixels(kPane1Twips));
     if (id == u"ID_標準表示") {
+        // A window the user made smaller fills the main window again; before its first show, Disp maximises it.
+        if (isVisible())
+            FormFrame(this)->showMaximized();
         sizes = {TwipsToPixels(kPane1Twips), std::max(0, total - TwipsToPixels(kPane1Twips))};
         QList<int> right = rightSplitter->sizes();
         if (right.size() == 2) {

@@ -57,6 +57,12 @@ public:
         const char *screen = "";
         bool bar = false;
     };
+    // A tool bar of its own: its title and its tools by ID in order. A screen that names its bars has those
+    // bars side by side in place of the one toolbar the Tool flags make.
+    struct ToolBarDef {
+        const char *title;
+        std::vector<const char *> ids;
+    };
 
     ApproachFrame(const QString &formName, const QString &caption, QWidget *parent = nullptr);
     ~ApproachFrame() override;
@@ -171,9 +177,10 @@ protected:
     void restoreFontCheck();
     QString fontOption() const;
 
-    // Builds the frame: tools, section titles (TabTitle) and an empty panel per section, in which the screen
-    // puts its inputs.
-    void buildFrame(const std::vector<Tool> &tools, const std::vector<QString> &sectionTitles);
+    // Builds the frame: tools (on the named bars when given), section titles (TabTitle) and an empty panel per
+    // section, in which the screen puts its inputs.
+    void buildFrame(const std::vector<Tool> &tools, const std::vector<QString> &sectionTitles,
+                    const std::vector<ToolBarDef> &bars = {});
     QMenu *menu(const QString &name) const;
     void connectTool(QAction *action, const QString &id);
     // Whether the screen the tool opens is part of the program (tools without a screen always are).

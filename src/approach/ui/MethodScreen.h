@@ -1,7 +1,7 @@
 #pragma once
 // What the income and cost screens share: the screen's own Disp, its MenuTab row, the colours of the four
-// method options, the reason box and its limits, the area-difference grid and the questions and reports of
-// the commands over the marked lots.
+// method options, the reason box and its limits (the sales-comparison screen's too), the area-difference grid
+// and the questions and reports of the commands over the marked lots.
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,4 +1,5 @@
 #include "approach/ui/SI_05.h"
+#include "approach/ui/MethodScreen.h"
 #include "approach/ui/SI_05_Internal.h"
 
 #include <QAction>
@@ -686,13 +687,8 @@ void SI_05::ReasonChanged() {
 void SI_05::ZpfFont_Cenge(const QString &option) {
     const bool large = option == u"1";
     const ReasonLimits limits = SalesReasonLimits(gtSettings().SummaryStyleNo, large);
-    screen().controls.setNumber(QStringLiteral("MOJI"), 0, limits.bytesPerLine);
-    screen().controls.setNumber(QStringLiteral("GYO"), 0, limits.lines);
-    LabelMoji->setText(QString::fromUtf8(limits.label));
-    Reason->setFixedSize(TwipsToPixels(limits.widthTwips), TwipsToPixels(limits.heightTwips));
-    QFont f = Reason->font();
-    f.setPointSize(limits.fontSize);
-    Reason->setFont(f);
+    method::ApplyReasonLimits(screen(), LabelMoji, Reason, limits);
+    m_reasonMaxBytes = limits.maxLength;
     ReasonChanged();
 }
 

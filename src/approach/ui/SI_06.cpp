@@ -48,30 +48,37 @@ using namespace income;
 namespace {
 
 // The screens the tools open (a tool whose screen is not part of the program stays disabled); the entries
-// without an action on this screen are hidden.
+// without an action on this screen are hidden. The bars are kBars.
 const std::vector<ApproachFrame::Tool> kTools = {
-    {"ID_前の宅地", "前の宅地", "ﾌｧｲﾙ(&F)", "", true},
-    {"ID_次の宅地", "次の宅地", "ﾌｧｲﾙ(&F)", "", true},
-    {"ID_印刷", "印刷", "ﾌｧｲﾙ(&F)", "SI_prn_01", false},
-    {"ID_ﾌｧｲﾙの修復と最適化", "ﾌｧｲﾙの修復と最適化", "ﾌｧｲﾙ(&F)", "", false},
-    {"ID_戻る", "戻る", "ﾌｧｲﾙ(&F)", "", false},
-    {"ID_画面クリア", "画面クリア", "編集(&E)", "", false},
-    {"ID_データ複写", "データ複写", "編集(&E)", "SI_DAT_COPY", true},
-    {"ID_全ON", "全ON", "編集(&E)", "", true},
-    {"ID_全OFF", "全OFF", "編集(&E)", "", true},
-    {"ID_印欄一括画面クリア", "印欄一括画面クリア", "編集(&E)", "", true},
-    {"ID_行挿入", "行挿入", "編集(&E)", "", false},
-    {"ID_行削除", "行削除", "編集(&E)", "", false},
-    {"ID_開く", "開く", "編集(&E)", "", false},
-    {"ID_ﾃﾞｰﾀ複写", "ﾃﾞｰﾀ複写", "編集(&E)", "", false},
-    {"ID_左最大表示", "左最大表示", "表示(&H)", "", true},
-    {"ID_標準表示", "標準表示", "表示(&H)", "", true},
-    {"ID_右最大表示", "右最大表示", "表示(&H)", "", true},
-    {"ID_設定事項", "設定事項(&O)...", "ﾂｰﾙ(&T)", "SI_SET_1", false},
-    {"ID_同一採用賃貸事例", "同一採用賃貸事例", "ﾂｰﾙ(&T)", "KAN_JufukuLIST", true},
-    {"ID_直接法一括採用", "直接法一括採用", "ﾂｰﾙ(&T)", "", true},
-    {"ID_一括算定不可能", "一括算定不可能...", "ﾂｰﾙ(&T)", "", true},
-    {"ID_地域格差補正", "地域格差補正", "", "SI_HOSEI", false},
+    {"ID_前の宅地", "前の宅地", "ﾌｧｲﾙ(&F)"},
+    {"ID_次の宅地", "次の宅地", "ﾌｧｲﾙ(&F)"},
+    {"ID_印刷", "印刷", "ﾌｧｲﾙ(&F)", "SI_prn_01"},
+    {"ID_ﾌｧｲﾙの修復と最適化", "ﾌｧｲﾙの修復と最適化", "ﾌｧｲﾙ(&F)"},
+    {"ID_戻る", "戻る", "ﾌｧｲﾙ(&F)"},
+    {"ID_画面クリア", "画面クリア", "編集(&E)"},
+    {"ID_データ複写", "データ複写", "編集(&E)", "SI_DAT_COPY"},
+    {"ID_全ON", "全ON", "編集(&E)"},
+    {"ID_全OFF", "全OFF", "編集(&E)"},
+    {"ID_印欄一括画面クリア", "印欄一括画面クリア", "編集(&E)"},
+    {"ID_行挿入", "行挿入", "編集(&E)"},
+    {"ID_行削除", "行削除", "編集(&E)"},
+    {"ID_開く", "開く", "編集(&E)"},
+    {"ID_ﾃﾞｰﾀ複写", "ﾃﾞｰﾀ複写", "編集(&E)"},
+    {"ID_左最大表示", "左最大表示", "表示(&H)"},
+    {"ID_標準表示", "標準表示", "表示(&H)"},
+    {"ID_右最大表示", "右最大表示", "表示(&H)"},
+    {"ID_設定事項", "設定事項(&O)...", "ﾂｰﾙ(&T)", "SI_SET_1"},
+    {"ID_同一採用賃貸事例", "同一採用賃貸事例", "ﾂｰﾙ(&T)", "KAN_JufukuLIST"},
+    {"ID_直接法一括採用", "直接法一括採用", "ﾂｰﾙ(&T)"},
+    {"ID_一括算定不可能", "一括算定不可能...", "ﾂｰﾙ(&T)"},
+    {"ID_地域格差補正", "地域格差補正", "", "SI_HOSEI"},
+};
+// The button bar and the bar "全般", each in its own order.
+const std::vector<ApproachFrame::ToolBarDef> kBars = {
+    {"",
+     {"ID_左最大表示", "ID_標準表示", "ID_右最大表示", "ID_前の宅地", "ID_次の宅地", "ID_データ複写",
+      "ID_印欄一括画面クリア", "ID_全OFF", "ID_全ON", "ID_地域格差補正"}},
+    {"全般", {"ID_直接法一括採用", "ID_一括算定不可能", "ID_同一採用賃貸事例"}},
 };
 constexpr const char *kHiddenTools[] = {"ID_ﾌｧｲﾙの修復と最適化", "ID_行挿入", "ID_行削除", "ID_開く", "ID_ﾃﾞｰﾀ複写"};
 
@@ -193,7 +200,7 @@ FocusTarget NextAfterText(int index) {
 } // namespace si06
 
 SI_06::SI_06(QWidget *parent) : ApproachFrame(kFormName, QStringLiteral("収益還元法"), parent) {
-    buildFrame(kTools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.求められない理由")});
+    buildFrame(kTools, {QStringLiteral("１．算　　　定"), QStringLiteral("２.求められない理由")}, kBars);
     for (const char *id : kHiddenTools)
         tool(QString::fromUtf8(id))->setVisible(false);
     // The frame's tabs take tab 0 for the screen itself; here it is tab 1.

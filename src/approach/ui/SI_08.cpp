@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFocusEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "shell/ScreenSwitcher.h"
 #include "shell/AppContext.h"
@@ -56,6 +56,61 @@ int HalfText(int officialIndex, int kind) {
 namespace {
 
 const QColor kBlue(0, 0, 255), kBlack(0, 0, 0);
+
+// One line of a point half: the fields on it by their stem, each after the caption naming its item ("" none).
+struct PointLine {
+    struct Item {
+        QString caption;
+        QString stem;
+    };
+    std::vector<Item> items;
+};
+
+std::vector<PointLine> PointHalfLines(int kind) {
+    const bool official = kind != 2;
+    std::vector<PointLine> lines = {
+        {{{QStringLiteral("番号"), QStringLiteral("番号№")},
+          {{}, QStringLiteral("番号")},
+          {{}, QStringLiteral("番号1")},
+          {QStringLiteral("－"), QStringLiteral("番号2")}}},
+        {{{QStringLiteral("価格時点"), QStringLiteral("和暦№")},
+          {{}, QStringLiteral("和暦")},
+          {QStringLiteral("年"), QStringLiteral("年")},
+          {QStringLiteral("月"), QStringLiteral("月")}}},
+        {{{official ? QStringLiteral("公示価格") : QStringLiteral("基準価格"), QStringLiteral("価格1")},
+          {QStringLiteral("時点修正"), QStringLiteral("時点")},
+          {QStringLiteral("標準化補正"), QStringLiteral("標準化")},
+          {QStringLiteral("地域格差"), QStringLiteral("地域格差")},
+          {{}, QStringLiteral("地域印")},
+          {official ? QStringLiteral("規準価格") : QStringLiteral("(比)準価格"), QStringLiteral("価格2")}}},
+        {{{QStringLiteral("目標価格"), QStringLiteral("目標価格")},
+          {QStringLiteral("目標格差"), QStringLiteral("目標格差")}}},
+        {{{QStringLiteral("前年価格"), QStringLiteral("前年価格")},
+          {QStringLiteral("対前年変動率"), QStringLiteral("対前年変動率")},
+          {QStringLiteral("月率変動率"), QStringLiteral("月率変動率")}}},
+    };
+    // Breakdown rows 1 to count: the row's caption with its number in full width, then its fields.
+    const auto rows = [&](const char16_t *caption, int count, std::initializer_list<const char16_t *> stems) {
+        for (int n = 1; n <= count; ++n) {
+            PointLine line;
+            for (const char16_t *stem : stems)
+                line.items.push_back({line.items.empty() ? QString::fromUtf16(caption) + QChar(0xFF10 + n) : QString(),
+                                      QString::fromUtf16(stem) + QString::number(n)});
+            lines.push_back(line);
+        }
+    };
+    rows(u"時点修正内訳", 5, {u"時点内訳№", u"時点内訳", u"時点格差"});
+    PointLine groups;
+    const char16_t *names[] = {u"街路", u"交通", u"環境", u"画地", u"行政", u"その他"};
+    for (const char16_t *g : names)
+        groups.items.push_back(
+            {groups.items.empty() ? QStringLiteral("標準化補正　") + QString::fromUtf16(g) : QString::fromUtf16(g),
+             QStringLiteral("標準化") + QString::fromUtf16(g)});
+    lines.push_back(groups);
+    rows(u"標準化補正内訳", 6, {u"標準化条件", u"標準化内訳№", u"標準化内訳", u"標準化格差"});
+    rows(u"地域格差内訳", 5, {u"地域内訳№", u"地域内訳", u"地域格差"});
+    return lines;
+}
 
 // The official inputs a point card fills: key, survey date, price, time rows, standardization rows and the
 // previous-year figures (the condition words and groups are the appraiser's).
@@ -275,49 +330,52 @@ void SI_08::buildHalf(int kind, QWidget *panel) {
     notes->addStretch(1);
     outer->addLayout(notes);
 
-    // The record's fields in table order; each breakdown row on a line of its own.
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(4);
-    int row = 0, col = 0;
-    auto newRow = [&] {
-        if (col > 0) {
-            ++row;
-            col = 0;
+    // The record's fields on lines named by their items, each breakdown row on a line of its own; the lines'
+    // captions share one width, so that the rows of a breakdown stand in columns.
+    auto *lines = new QVBoxLayout;
+    std::map<QString, const PointField *> fields;
+    for (const PointField &f : PointBlockFields())
+        fields[f.stem] = &f;
+    for (const PointLine &line : PointHalfLines(kind)) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(4);
+        for (const PointLine::Item &item : line.items) {
+            if (&item == &line.items.front()) {
+                auto *head = new QLabel(item.caption, panel);
+                head->setFixedWidth(TwipsToPixels(1800));
+                row->addWidget(head);
+            } else if (!item.caption.isEmpty()) {
+                row->addWidget(new QLabel(item.caption, panel));
+            }
+            const PointField &f = *fields.at(item.stem);
+            const int index = PointControlIndex(f, kind);
+            QWidget *w = nullptr;
+            if (f.ctl == PointCtl::Number) {
+                w = ImNumber1[size_t(index)] = lineEdit(panel, kNumber, index);
+            } else if (f.ctl == PointCtl::Text) {
+                w = ImText1[size_t(index)] = lineEdit(panel, kText, index);
+            } else if (f.ctl == PointCtl::Target) {
+                w = ImNumber2[size_t(index)] = lineEdit(panel, kTarget, index);
+            } else {
+                auto *c = check(panel, kMark, index, QStringLiteral("-"));
+                Check1[size_t(index)] = c;
+                connect(c, &QCheckBox::clicked, this, [this, index] { Check1Click(index); });
+                w = c;
+            }
+            row->addWidget(w);
+            if (f.stem.startsWith(QStringLiteral("標準化格差"))) {
+                const int n = f.stem.right(1).toInt();
+                const int k = (kind - 1) * 6 + n - 1;
+                QPushButton *b = button(panel, QStringLiteral("SSCommand3"), k, QStringLiteral("ｸﾘｱ"));
+                SSCommand3[k] = b;
+                connect(b, &QPushButton::clicked, this, [this, k] { SSCommand3Click(k); });
+                row->addWidget(b);
+            }
         }
-    };
-    const QString prefix = PointPrefix(kind);
-    for (const PointField &f : PointBlockFields()) {
-        const int index = PointControlIndex(f, kind);
-        if (f.stem.contains(QStringLiteral("内訳№")) || f.stem.startsWith(QStringLiteral("標準化条件")) ||
-            f.stem == u"前年価格" || f.stem == u"標準化街路" || f.stem == u"地域格差")
-            newRow();
-        grid->addWidget(new QLabel(prefix + f.stem, panel), row, col++);
-        QWidget *w = nullptr;
-        if (f.ctl == PointCtl::Number) {
-            w = ImNumber1[size_t(index)] = lineEdit(panel, kNumber, index);
-        } else if (f.ctl == PointCtl::Text) {
-            w = ImText1[size_t(index)] = lineEdit(panel, kText, index);
-        } else if (f.ctl == PointCtl::Target) {
-            w = ImNumber2[size_t(index)] = lineEdit(panel, kTarget, index);
-        } else {
-            auto *c = check(panel, kMark, index, QString());
-            Check1[size_t(index)] = c;
-            connect(c, &QCheckBox::clicked, this, [this, index] { Check1Click(index); });
-            w = c;
-        }
-        grid->addWidget(w, row, col++);
-        if (f.stem.startsWith(QStringLiteral("標準化格差"))) {
-            const int n = f.stem.right(1).toInt();
-            const int k = (kind - 1) * 6 + n - 1;
-            QPushButton *b = button(panel, QStringLiteral("SSCommand3"), k, QStringLiteral("ｸﾘｱ"));
-            SSCommand3[k] = b;
-            connect(b, &QPushButton::clicked, this, [this, k] { SSCommand3Click(k); });
-            grid->addWidget(b, row, col++);
-        }
-        if (col >= 12)
-            newRow();
+        row->addStretch(1);
+        lines->addLayout(row);
     }
-    outer->addLayout(grid);
+    outer->addLayout(lines);
     auto *labels = new QHBoxLayout;
     for (int i = 3 * h; i < 3 * h + 3; ++i) {
         Label2[i] = new QLabel(panel);

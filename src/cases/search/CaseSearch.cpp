@@ -158,9 +158,9 @@ CaseQuery BuildCaseQuery(const GridModel &grid, const CaseSearchPlan &plan) {
         }
         s += QLatin1Char(')');
     } else {
-        const double pref = plan.prefecture ? *plan.prefecture : LeadingNumber(cond.text(first, 1));
+        const double pref = LeadingNumber(cond.text(first, 1));
         s += QStringLiteral(" WHERE (([%1].頁番号 = 1 AND [%1].値番号 = 2 AND [%1].値 ").arg(v);
-        if (pref == 0 && !plan.prefecture) {
+        if (pref == 0) {
             s += QStringLiteral(">= 0)");
         } else {
             s += QStringLiteral("= ?)");
@@ -273,29 +273,6 @@ bool CasePasses(CaseReader &reader, const Recordset *rs, const Tests &t, const C
     return !plan.accept || plan.accept(reader);
 }
 
-// The cases the conditions would take but for their missing prefecture code (page 1, item 2 of 0), when the
-// search keeps one prefecture; 0 otherwise.
-int CountWithoutPrefecture(Database &db, const GridModel &grid, const CaseSearchPlan &plan, const Tests &tests) {
-    if (plan.anchor || plan.prefecture)
-        return 0;
-    const Conditions cond(grid, plan);
-    if (LeadingNumber(cond.text(cond.first, 1)) == 0)
-        return 0;
-    CaseSearchPlan missing = plan;
-    missing.prefecture = 0;
-    CaseQuery q = BuildCaseQuery(grid, missing);
-    Tests t = tests;
-    PullTestItems(t, missing, q);
-    Recordset rs = db.OpenRecordset(q.sql, RecordsetType::Snapshot, q.params);
-    CaseReader reader(db, plan.headerTable, plan.valueTable, plan.codeTable);
-    int count = 0;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        reader.setKey({Nz_Str(rs.Value(0)), Nz_Num(rs.Value(1))});
-        count += CasePasses(reader, &rs, t, missing) ? 1 : 0;
-    }
-    return count;
-}
-
 // Whether the anchor row's 値 meets the anchor as the query's first term states it.
 bool AnchorKeeps(const CaseValueCell &value, const Conditions &cond, const CaseSearchPlan &plan) {
     if (const std::optional<SearchAnchor> &a = plan.anchor) {
@@ -303,22 +280,18 @@ bool AnchorKeeps(const CaseValueCell &value, const Conditions &cond, const CaseS
             return false;
         return (a->from == 0 || value.atLeast(a->from)) && (a->to == 0 || value.atMost(a->to));
     }
-    const double pref = plan.prefecture ? *plan.prefecture : LeadingNumber(cond.text(cond.first, 1));
-    return pref == 0 && !plan.prefecture ? value.atLeast(0) : value.equals(pref);
+    const double pref = LeadingNumber(cond.text(cond.first, 1));
+    return pref == 0 ? value.atLeast(0) : value.equals(pref);
 }
 
 // The plan's search in one pass over the tables: the header rows its terms keep, each case's anchor and tests
-// read from the rows of the same pass, and each listed case handed to the sink as it comes. The cases the
-// conditions would take but for a prefecture code of 0 are counted in the same pass (as CountWithoutPrefecture
-// counts them).
-int StreamCases(Database &db, const GridModel &grid, GridModel &list, const CaseSearchPlan &plan,
-                int &withoutPrefecture) {
+// read from the rows of the same pass, and each listed case handed to the sink as it comes.
+int StreamCases(Database &db, const GridModel &grid, GridModel &list, const CaseSearchPlan &plan) {
     const Conditions cond(grid, plan);
     QString terms;
     QVariantList params;
     AppendGroupTerms(cond, plan, terms, params);
     const Tests tests = ReadTests(grid, plan);
-    const bool countMissing = !plan.anchor && !plan.prefecture && LeadingNumber(cond.text(cond.first, 1)) != 0;
     CaseStream stream(db, plan.headerTable, plan.valueTable, plan.codeTable,
                       terms.isEmpty() ? QString() : terms.mid(int(qstrlen(" And "))), params, 1,
                       plan.anchor ? plan.anchor->item : 2);
@@ -333,16 +306,11 @@ int StreamCases(Database &db, const GridModel &grid, GridModel &list, const Case
     } end{sink, list};
     int listed = 0;
     while (stream.next()) {
-        const bool kept = AnchorKeeps(stream.cell(), cond, plan);
-        if (!kept && !(countMissing && stream.cell().equals(0)))
+        if (!AnchorKeeps(stream.cell(), cond, plan))
             continue;
         reader.setCase(stream.watchedKey(), &stream);
         if (!CasePasses(reader, nullptr, tests, plan))
             continue;
-        if (!kept) {
-            ++withoutPrefecture;
-            continue;
-        }
         ++listed;
         if (listed > list.MaxRows())
             list.SetMaxRows(std::max(2 * listed, 1024)); // the rows beyond the last listed go at the end
@@ -352,8 +320,7 @@ int StreamCases(Database &db, const GridModel &grid, GridModel &list, const Case
 }
 
 // The plan's search by its query: each case found tested, then written by the plan's filler.
-int QueryCases(Database &db, const GridModel &cond, GridModel &list, const CaseSearchPlan &plan,
-               int &withoutPrefecture) {
+int QueryCases(Database &db, const GridModel &cond, GridModel &list, const CaseSearchPlan &plan) {
     CaseQuery q = BuildCaseQuery(cond, plan);
     Tests tests = ReadTests(cond, plan);
     PullTestItems(tests, plan, q);
@@ -375,24 +342,12 @@ int QueryCases(Database &db, const GridModel &cond, GridModel &list, const CaseS
         if (listed > 0 && plan.afterRows)
             plan.afterRows(db, list);
     }
-    try {
-        withoutPrefecture = CountWithoutPrefecture(db, cond, plan, tests);
-    } catch (const DbError &) {
-        // The count is a note beside the list: the list stands without it.
-    }
     return listed;
 }
 
-QString WithoutPrefectureNote(int count) {
-    return QStringLiteral("県ｺｰﾄﾞが入力されていない事例が%1件あり、抽出の対象になっていません。").arg(count);
-}
-
-void NothingFound(int withoutPrefecture) {
+void NothingFound() {
     Beep();
-    QString text = QStringLiteral("対象データが存在しません！");
-    if (withoutPrefecture > 0)
-        text += QStringLiteral("\r\n\r\n") + WithoutPrefectureNote(withoutPrefecture);
-    MsgBox(text, vbExclamation);
+    MsgBox(QStringLiteral("対象データが存在しません！"), vbExclamation);
 }
 
 } // namespace
@@ -409,13 +364,12 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
         ShowErrorBox(e, dbPath); // a file the engine cannot read: reported like a refused open
         return -1;
     }
-    int listed = 0, withoutPrefecture = 0;
+    int listed = 0;
     std::optional<DbError> failure;
     try {
         db.BeginTrans(); // one consistent read
-        listed = plan.stream && plan.join == SearchJoin::ValuesInnerHeader
-                     ? StreamCases(db, cond, list, plan, withoutPrefecture)
-                     : QueryCases(db, cond, list, plan, withoutPrefecture);
+        listed = plan.stream && plan.join == SearchJoin::ValuesInnerHeader ? StreamCases(db, cond, list, plan)
+                                                                           : QueryCases(db, cond, list, plan);
         db.Rollback();
     } catch (const DbError &e) {
         failure = e; // a file damaged past its header: told as such, not as an empty result
@@ -426,9 +380,7 @@ int RunCaseSearch(const QString &dbPath, const GridModel &cond, GridModel &list,
         ShowErrorBox(*failure, dbPath);
     } else if (list.MaxRows() < 1) {
         listed = 0;
-        NothingFound(withoutPrefecture);
-    } else if (withoutPrefecture > 0) {
-        MsgBox(WithoutPrefectureNote(withoutPrefecture), vbInformation);
+        NothingFound();
     }
     db.Close();
     list.SetActiveCell(1, 1);

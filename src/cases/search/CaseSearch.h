@@ -109,9 +109,6 @@ struct CaseSearchPlan {
     // Runs on the open database after the last case when any was listed (a filler writing the rows in bulk).
     std::function<void(Database &, GridModel &)> afterRows;
     CaseStreamSink *stream = nullptr;
-    // The prefecture code the query keeps, in place of the first condition row's (which keeps every case when
-    // it is empty or 0); the search sets 0 to count the cases that have no code.
-    std::optional<double> prefecture;
     // Condition rows the caller sets in place of the grid's: the texts of the value columns from the first on
     // (a range row: FROM, unit, TO). They count even where the grid has no such row.
     QHash<int, QStringList> fixedRows;
@@ -131,11 +128,10 @@ QString LikeValue(const QString &value);
 double LeadingNumber(const QString &text);
 
 // Runs the search into the list: -1 when no database exists at the path (nothing changed, nothing said);
-// otherwise the number of cases listed, after "対象データが存在しません！" when it is 0. A search by a
-// prefecture code also says how many cases that meet the other conditions it left out for having no code. The list
-// keeps its columns; its rows are replaced and cell (1, 1) made active. A file that cannot be opened is reported with
-// the error box and changes nothing (-1); a read that fails after the open is reported the same way and lists
-// nothing (-1).
+// otherwise the number of cases listed, after "対象データが存在しません！" when it is 0. The list keeps its
+// columns; its rows are replaced and cell (1, 1) made active. A file that cannot be opened is reported with the
+// error box and changes nothing (-1); a read that fails after the open is reported the same way and lists nothing
+// (-1).
 int RunCaseSearch(const QString &dbPath, const GridModel &conditions, GridModel &list, const CaseSearchPlan &plan);
 
 // The engine's search of a kind: RunCaseSearch with the plan on the engine's current tables, condition

@@ -227,39 +227,54 @@ void SI_09::buildSection1() {
     auto *outer = new QVBoxLayout(panel);
     auto make = [this](QWidget *p, int i, const QString &c, const QString &t) { return command2(p, i, c, t); };
 
-    // The title strip: the lot key, its use district and location, the lot buttons and the entered mark.
+    // The title strip, beside the work file's name and over the sections whatever they scroll to: the lot key,
+    // its use district and location, the way to its register record.
     auto *keyRow = new QHBoxLayout;
-    keyRow->addWidget(note(panel, QStringLiteral("主要標準宅地番号")));
-    auto *no = ApproachFrame::textBox(panel, 0);
+    keyRow->addWidget(note(titlePanel, QStringLiteral("主要標準宅地番号")));
+    auto *no = ApproachFrame::textBox(titlePanel, 0);
     no->setReadOnly(true);
+    no->setFixedWidth(TwipsToPixels(1500));
     ImText1[0] = no;
     keyRow->addWidget(no);
     for (int i : {0, 1}) {
-        ImNumber1[i] = numberBox(panel, kNumber, i);
+        ImNumber1[i] = numberBox(titlePanel, kNumber, i);
         ImNumber1[i]->setReadOnly(true);
         keyRow->addWidget(ImNumber1[i]);
         if (i == 0)
-            keyRow->addWidget(note(panel, QStringLiteral("－")));
+            keyRow->addWidget(note(titlePanel, QStringLiteral("－")));
     }
-    keyRow->addWidget(note(panel, QStringLiteral("用途")));
+    keyRow->addWidget(note(titlePanel, QStringLiteral("用途")));
     for (int i : {0, 1}) {
-        Label5[i] = note(panel, QString(), QStringLiteral("Label5_%1").arg(i));
+        Label5[i] = note(titlePanel, QString(), QStringLiteral("Label5_%1").arg(i));
         keyRow->addWidget(Label5[i]);
     }
-    addLotMoveButtons(panel, keyRow);
-    Check2 = check(panel, QStringLiteral("Check2"), 0, QStringLiteral("●入力済印"));
-    Check2->installEventFilter(this);
-    keyRow->addWidget(Check2);
-    keyRow->addWidget(addFontCheck(panel));
-    keyRow->addStretch(1);
-    outer->addLayout(keyRow);
+    // A long location gives way: the key boxes and the button keep their room on a small screen.
+    ImText1[100] = note(titlePanel, QString(), QStringLiteral("ImText1_100"));
+    ImText1[100]->setMinimumWidth(TwipsToPixels(300));
+    keyRow->addWidget(ImText1[100]);
+    SSCommand1[2] = new QPushButton(QStringLiteral("標準宅地調書へ"), titlePanel);
+    SSCommand1[2]->setObjectName(QStringLiteral("SSCommand1_2"));
+    connect(SSCommand1[2], &QPushButton::clicked, this, [this] { SSCommand1Click(2); });
+    keyRow->addWidget(SSCommand1[2]);
+    static_cast<QHBoxLayout *>(titlePanel->layout())->insertLayout(1, keyRow);
+    // 前 and 次 lead the tab bar of the sections.
+    if (QWidget *tabs = findChild<QWidget *>(QStringLiteral("TabPanel1"))) {
+        auto *moves = new QHBoxLayout;
+        addButtons(tabs, moves, QStringLiteral("SSCommand1"), {"　　　　前", "　　　　次"}, SSCommand1,
+                   [this](int i) { SSCommand1Click(i); });
+        static_cast<QHBoxLayout *>(tabs->layout())->insertLayout(0, moves);
+    }
 
-    // Section 1: the market characteristics.
+    // Section 1: the market characteristics, with the entered mark and the font option.
     auto *head1 = new QHBoxLayout;
     head1->addWidget(note(panel, QStringLiteral("１．市場の特性")));
     Label_OyakoBun[0] = note(panel, QString(), QStringLiteral("Label_OyakoBun_0"));
     head1->addWidget(Label_OyakoBun[0]);
     head1->addStretch(1);
+    Check2 = check(panel, QStringLiteral("Check2"), 0, QStringLiteral("●入力済印"));
+    Check2->installEventFilter(this);
+    head1->addWidget(Check2);
+    head1->addWidget(addFontCheck(panel));
     outer->addLayout(head1);
     outer->addWidget(textArea(panel, 5));
     outer->addLayout(textButtons(this, panel, 6, 9, 10, make));
@@ -558,6 +573,7 @@ bool SI_09::loadRecord() {
     setBreakdownLayout();
     Label5[0]->setText(e.panel.useDistrict);
     Label5[1]->setText(e.panel.useDistrictNo);
+    static_cast<QLabel *>(ImText1[100])->setText(e.panel.location);
     Label2[25]->setText(e.useCaption);
     Label2[26]->setText(e.tableCaption);
     MenuTab[5]->setVisible(e.parentChildTab.visible);

@@ -98,7 +98,7 @@ public:
 
     // Controls by the screen's names.
     std::map<int, QLineEdit *> ImNumber1;
-    std::map<int, QWidget *> ImText1; // 0 a line; 1 to 5 text boxes
+    std::map<int, QWidget *> ImText1; // 0 a line; 1 to 5 text boxes; 100 the lot's location (a label)
     std::map<int, QPlainTextEdit *> Texts;
     std::map<int, QPushButton *> SSCommand2, Command1;
     std::map<int, QLabel *> Label_KAKAKU, LabelMoji, MsgPanel, Label_OyakoBun, Label2, Label5;

@@ -54,5 +54,9 @@ void PN_02_OUT(HandoverContext &ctx);
 void PN_03_OUT(HandoverContext &ctx);
 void PN_02_IN(HandoverContext &ctx);
 void PN_03_IN(HandoverContext &ctx);
+// After the memo-program dialog in the mode "転送開始": when it was confirmed (Pnote().gbPnoteOk -1) and the user
+// answers yes to "メモ価格集計システムに転送しても良いですか?", the ticked lots of ctx.createList go to the data set
+// (PN_02_OUT, PN_03_OUT) and "転送終了しました。" says so.
+void SendConfirmedToPnote(HandoverContext &ctx);
 
 } // namespace doza

@@ -386,6 +386,15 @@ void PN_03_OUT(HandoverContext &ctx) {
         });
 }
 
+void SendConfirmedToPnote(HandoverContext &ctx) {
+    if (Pnote().gbPnoteOk != -1 ||
+        MsgBox(QStringLiteral("メモ価格集計システムに転送しても良いですか?"), vbYesNo | vbQuestion) != vbYes)
+        return;
+    PN_02_OUT(ctx);
+    PN_03_OUT(ctx);
+    MsgBox(QStringLiteral("転送終了しました。"), vbOKOnly | vbInformation);
+}
+
 void PN_02_IN(HandoverContext &ctx) {
     if (!ctx.kinds[0])
         return;

@@ -481,6 +481,73 @@ TEST_F(ScreenLayout, ApproachScreensShowTheirLotSummaryWhole) {
     }
 }
 
+// The label just left of an input on its line (the nearest one), or null.
+const QLabel *CaptionLeftOf(const QWidget *input) {
+    const QWidget *parent = input->parentWidget();
+    const QRect in(input->mapTo(parent, QPoint(0, 0)), input->size());
+    const QLabel *best = nullptr;
+    int bestRight = -1;
+    for (const QLabel *l : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        const QRect r(l->mapTo(parent, QPoint(0, 0)), l->size());
+        if (!l->isVisible() || r.right() > in.left() || r.center().y() < in.top() || r.center().y() > in.bottom())
+            continue;
+        if (r.right() > bestRight) {
+            best = l;
+            bestRight = r.right();
+        }
+    }
+    return best;
+}
+
+// The determination screen's title strip holds the lot key, its use district and its location, each whole, and
+// the published-point screen captions its inputs by the items they hold, on both screen sizes, nothing cut.
+TEST_F(ScreenLayout, DeterminationTitleStripAndPointCaptionsFitBothScreens) {
+    for (const QSize screen : {test::kLayoutScreen, QSize(1024, 768)}) {
+        const std::string where = "at " + std::to_string(screen.width());
+        for (const char *name : {"SI_09", "SI_08"}) {
+            visit(U(name), [&] {
+                openScreen(U(name));
+                QWidget *form = FindLoadedForm(U(name));
+                ASSERT_NE(form, nullptr) << name << " " << where;
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (const test::LayoutIssue &issue : test::CheckLayout(m_main, test::LayoutRules::All))
+                    if (issue.screen == U(name) && issue.kind != u"caption")
+                        ADD_FAILURE() << where << ": " << issue.describe().toStdString();
+                if (U(name) == u"SI_09") {
+                    auto *strip = form->findChild<QWidget *>(U("TitlePanel"));
+                    ASSERT_NE(strip, nullptr) << where;
+                    auto *location = strip->findChild<QLabel *>(U("ImText1_100"));
+                    ASSERT_NE(location, nullptr) << where;
+                    EXPECT_TRUE(location->isVisible()) << where;
+                    EXPECT_EQ(location->text(), U("東京都東町一丁目１番３")) << where;
+                    auto *no = strip->findChild<QLineEdit *>(U("ImText1_0"));
+                    ASSERT_NE(no, nullptr) << where;
+                    EXPECT_EQ(no->text(), U("東町-1")) << where;
+                    return;
+                }
+                const std::pair<const char *, const char *> captions[] = {
+                    {"ImNumber1_2", "番号"},          {"ImNumber1_5", "価格時点"},
+                    {"ImNumber1_8", "公示価格"},      {"ImNumber1_9", "時点修正"},
+                    {"ImNumber1_10", "標準化補正"},   {"ImNumber1_12", "規準価格"},
+                    {"ImNumber2_0", "目標価格"},      {"ImNumber2_1", "目標格差"},
+                    {"ImNumber1_84", "前年価格"},     {"ImNumber1_13", "時点修正内訳１"},
+                    {"ImText1_35", "標準化補正内訳１"}, {"ImNumber1_87", "標準化補正　街路"},
+                    {"ImNumber1_33", "地域格差内訳１"}, {"ImNumber1_49", "基準価格"},
+                    {"ImNumber1_53", "(比)準価格"},   {"ImNumber1_74", "地域格差内訳１"},
+                };
+                for (const auto &[input, caption] : captions) {
+                    auto *w = form->findChild<QLineEdit *>(U(input));
+                    ASSERT_NE(w, nullptr) << input;
+                    const QLabel *label = CaptionLeftOf(w);
+                    ASSERT_NE(label, nullptr) << input << " " << where;
+                    EXPECT_EQ(label->text(), U(caption)) << input << " " << where;
+                }
+            }, screen);
+        }
+    }
+}
+
 // Page 3 of the transaction card shows the four lines of その他特記事項 No.2 in their order, 1 to 4.
 TEST_F(ScreenLayout, TransactionCardShowsTheSecondRemarksLinesInOrder) {
     visit(U("SI_T01"), [] {

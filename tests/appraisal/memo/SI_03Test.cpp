@@ -146,6 +146,39 @@ TEST_F(SI_03Test, HandOverAsksToSaveOpensTheScreenAndReloads) {
     EXPECT_EQ(list.GetText(ThisStandard, 2), "99000"); // reloaded from the file
 }
 
+// The collection program's dialog opens on the ticked lots to send them, an edited list stored first when the
+// user says so; the import opens it on the work file's municipality.
+TEST_F(SI_03Test, TheCollectionProgramDialogTakesTheTickedLots) {
+    SetScreenCheck([](const QString &name) { return name == "SI_FD_2027_PNOTE"; });
+    SI_03 *screen = openScreen();
+    ASSERT_TRUE(screen->tool("ID_メモ価格集計システムへデータ転送")->isEnabled());
+    ASSERT_TRUE(screen->tool("ID_メモ価格集計システムよりデータ取込")->isEnabled());
+    GridModel &list = screen->editor().list();
+    list.SetText(Check, 2, "1");
+    list.SetTextFromUser(ThisStandard, 2, "99000");
+    MsgBoxResponder r;
+    r.answer(vbYes, "現在表示されている内容を保存しますか?");
+    screen->tool("ID_メモ価格集計システムへデータ転送")->trigger();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(opened, QStringList({"SI_FD_2027_PNOTE"}));
+    EXPECT_TRUE(lastModal);
+    ASSERT_EQ(lastArgs.size(), 4);
+    EXPECT_EQ(lastArgs[0].toString(), "転送開始");
+    EXPECT_EQ(lastArgs[1].toDouble(), lot("B").shikuNo);
+    EXPECT_EQ(lastArgs[2].toString(), lot("B").shiku);
+    const QVariantList lots = lastArgs[3].toList();
+    ASSERT_EQ(lots.size(), 1);
+    EXPECT_EQ(lots[0].toList(), QVariantList({lot("B").lotNo, lot("B").lotNo1, lot("B").lotNo2}));
+    EXPECT_EQ(value(memoFile(), lot("B").Values(), "今回標準価格A").toDouble(), 99000);
+
+    opened.clear();
+    screen->tool("ID_メモ価格集計システムよりデータ取込")->trigger();
+    EXPECT_EQ(opened, QStringList({"SI_FD_2027_PNOTE"}));
+    EXPECT_TRUE(lastArgs.isEmpty());
+    EXPECT_TRUE(r.allAnswered());
+    screen->close();
+}
+
 // A command whose screen is not there is off, not dead.
 TEST_F(SI_03Test, CommandsWithoutTheirScreensAreOff) {
     SI_03 *screen = openScreen();

@@ -506,7 +506,9 @@ TEST_F(SI_05SlotsTest, TheReasonNoteStandsUnderTheBoxAndTheWarningBesideIt) {
     f->resize(1200, 900);
     f->show();
     f->SelectSection(1);
-    f->Reason->setPlainText(QString(500, QChar(0x3042)));
+    // A text longer than the box takes (one stored before) is warned about.
+    f->screen().setText(10, QString(500, QChar(0x3042)));
+    f->ReasonChanged();
     QApplication::processEvents();
     const int boxBottom = f->Reason->mapTo(f, QPoint(0, f->Reason->height())).y();
     const int note = f->LabelMoji->mapTo(f, QPoint(0, 0)).y();

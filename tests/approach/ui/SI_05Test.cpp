@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -524,10 +526,24 @@ TEST_F(SI_05Test, TheLayoutBindsWeightsAndWarningsToTheirOwnSlots) {
 TEST_F(SI_05Test, TheReasonBoxWarnsAboutItsLimitsAndTakesPriceSymbolsOnlyWithTheFocus) {
     RecordingSI_05 *f = open("A");
     f->activateWindow();
-    f->Reason->setPlainText(QString(235, QChar(u'あ'))); // 470 bytes of the 468
+    // The box takes 468 bytes; typing or pasting past them is refused, the caret where it was.
+    f->Reason->setPlainText(QString(233, QChar(u'あ')) + QStringLiteral("ab"));
+    EXPECT_EQ(f->screen().text(10).size(), 235);
+    EXPECT_FALSE(f->MsgPanel0->isVisibleTo(f));
+    QTextCursor at = f->Reason->textCursor();
+    at.setPosition(10);
+    f->Reason->setTextCursor(at);
+    f->Reason->insertPlainText(QStringLiteral("い"));
+    EXPECT_EQ(f->Reason->toPlainText(), QString(233, QChar(u'あ')) + QStringLiteral("ab"));
+    EXPECT_EQ(f->Reason->textCursor().position(), 10);
+    f->Reason->setPlainText(QString(235, QChar(u'あ'))); // 470 bytes pasted over the text
+    EXPECT_EQ(f->screen().text(10).size(), 235);
+    EXPECT_TRUE(f->screen().text(10).endsWith(QStringLiteral("ab")));
+    // A longer text stored before stays as it is and is warned about.
+    f->screen().setText(10, QString(235, QChar(u'あ')));
+    f->ReasonChanged();
     EXPECT_TRUE(f->MsgPanel0->isVisibleTo(f));
     EXPECT_EQ(f->MsgPanel0->text(), "文字数がオーバーしています。");
-    EXPECT_EQ(f->screen().text(10).size(), 235); // kept as typed
     f->Reason->setPlainText("1\n2\n3\n4\n5\n6\n7");
     EXPECT_EQ(f->MsgPanel0->text(), "行数がオーバーしています。");
     f->Reason->setPlainText("ok");
@@ -943,6 +959,14 @@ TEST_F(SI_05Test, DisplayModesAndTheLotListColumnsKeptBetweenOpenings) {
     flushDeletes();
     RecordingSI_05 *g = open("A");
     EXPECT_EQ(g->lotList().ColWidth(6), 17);
+    // 標準表示 fills the main window again after the user made the window smaller.
+    QMdiArea area;
+    QMdiSubWindow *frame = area.addSubWindow(g);
+    area.show();
+    frame->showNormal();
+    ASSERT_FALSE(frame->isMaximized());
+    g->DoToolCommand("ID_標準表示");
+    EXPECT_TRUE(frame->isMaximized());
     g->close();
 }
 

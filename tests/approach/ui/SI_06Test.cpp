@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QTextCursor>
 #include <QSize>
+#include <QToolBar>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -131,6 +132,27 @@ TEST_F(SI_06Test, TabOneIsThisScreenAndTabZeroLeavesForTheSalesComparison) {
     EXPECT_EQ(m_calls, QStringList({"save B0"}));
     EXPECT_EQ(m_opened, QStringList({"SI_05"}));
     EXPECT_EQ(FindLoadedForm("SI_MENU1"), nullptr);
+}
+
+// Two bars side by side: the buttons in their order, then "全般" with the commands over the marked lots.
+TEST_F(SI_06Test, TheButtonBarAndTheBarGeneralHoldTheirToolsInOrder) {
+    CountingSI_06 *f = open("B");
+    const auto captions = [](const QToolBar *bar) {
+        QStringList out;
+        for (const QAction *a : bar->actions())
+            out << a->iconText();
+        return out;
+    };
+    ASSERT_EQ(f->findChildren<QToolBar *>().size(), 2);
+    const QToolBar *buttons = f->findChild<QToolBar *>("SSActiveToolBars1");
+    const QToolBar *general = f->findChild<QToolBar *>("SSActiveToolBars1_1");
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(captions(buttons), QStringList({"左最大表示", "標準表示", "右最大表示", "前の宅地", "次の宅地",
+                                              "データ複写", "印欄一括画面クリア", "全OFF", "全ON", "地域格差補正"}));
+    EXPECT_EQ(general->windowTitle(), "全般");
+    EXPECT_EQ(captions(general), QStringList({"直接法一括採用", "一括算定不可能...", "同一採用賃貸事例"}));
+    f->close();
 }
 
 TEST_F(SI_06Test, AChildLotLocksTheIndirectEntryAndTheOptionsByItsMethod) {

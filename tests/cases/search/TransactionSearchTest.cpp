@@ -177,7 +177,9 @@ TEST_F(TransactionSearchTest, EachConditionRowReadsItsOwnFieldOrItem) {
         EXPECT_EQ(list.GetText(col, 1), cells[col - 8]) << col;
 }
 
-TEST_F(TransactionSearchTest, ASearchByPrefectureSaysHowManyCasesItLeftOutForHavingNoCode) {
+// A search by prefecture code lists the cases of that code; the cases entered without one are not among them,
+// and nothing beyond the list (or the nothing-found message) is said.
+TEST_F(TransactionSearchTest, ASearchByPrefectureListsItsCasesAndSaysNothingOfTheOthers) {
     // Two cases entered without a prefecture code (0), one of them also in another municipality.
     ASSERT_TRUE(DB_Open(m_db, caseTables().gszJireiDbPath));
     addCase(U("D"), 1, {{"評価員", U("ABC")}}, {{1, 2, 0}, {1, 3, 101}});
@@ -187,18 +189,18 @@ TEST_F(TransactionSearchTest, ASearchByPrefectureSaysHowManyCasesItLeftOutForHav
     {
         setConditions(cond, 53, {{2, 1, "13"}});
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("県ｺｰﾄﾞが入力されていない事例が2件あり"));
         Jirei_Search_T01(cond, list);
-        EXPECT_TRUE(boxes.allAnswered());
+        EXPECT_TRUE(boxes.calls().empty());
         EXPECT_EQ(list.MaxRows(), 2);
     }
     {
-        // Only the cases the other conditions take count; with nothing listed the note joins that message.
         setConditions(cond, 53, {{2, 1, "14"}, {2, 2, "999"}});
         MsgBoxResponder boxes;
-        boxes.answer(vbOK, U("対象データが存在しません！\r\n\r\n県ｺｰﾄﾞが入力されていない事例が1件あり"));
+        boxes.answer(vbOK, U("対象データが存在しません！"));
         Jirei_Search_T01(cond, list);
         EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 1U);
+        EXPECT_EQ(boxes.calls()[0].prompt, U("対象データが存在しません！"));
         EXPECT_EQ(list.MaxRows(), 0);
     }
     // Without a prefecture in the conditions the cases are listed and nothing is said.

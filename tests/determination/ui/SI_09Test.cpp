@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -467,6 +469,14 @@ TEST_F(SI_09Test, TheStandardViewRestoresTheLotListAfterAMaximisedPane) {
     EXPECT_GT(f->SSSplitter1->sizes()[0], 1000);
     f->DoToolCommand("ID_標準表示");
     EXPECT_EQ(f->SSSplitter1->sizes()[0], TwipsToPixels(3240));
+    // It also fills the main window again after the user made the window smaller.
+    QMdiArea area;
+    QMdiSubWindow *frame = area.addSubWindow(f);
+    area.show();
+    frame->showNormal();
+    ASSERT_FALSE(frame->isMaximized());
+    f->DoToolCommand("ID_標準表示");
+    EXPECT_TRUE(frame->isMaximized());
     // A tool the dispatcher does not know does nothing: no question, no save.
     f->calls.clear();
     MsgBoxResponder boxes;

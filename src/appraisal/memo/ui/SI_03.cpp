@@ -99,6 +99,12 @@ SI_03::SI_03(QWidget *parent) : QWidget(parent) {
         if (ScreenAvailable(screen))
             OpenScreen(request);
     };
+    m_editor.openDialog = [](const QString &screen, const QVariantList &args) {
+        ScreenOpenRequest request{screen, args};
+        request.modal = true;
+        if (ScreenAvailable(screen))
+            OpenScreen(request);
+    };
     m_editor.exploreFolder = [this](const QString &folder) { ExploreFolder(this, folder); };
     RegisterLoadedForm(this, kFormName);
 }
@@ -130,15 +136,12 @@ void SI_03::buildControls() {
         {"ID_印刷", "SI_prn_03"},
         {"ID_データ授受", "SI_FD_2027"},
         {"ID_メモ価格集計システムよりデータ取込", "SI_FD_2027_PNOTE"},
+        {"ID_メモ価格集計システムへデータ転送", "SI_FD_2027_PNOTE"},
     };
-    for (QAction *action : findChildren<QAction *>()) {
+    for (QAction *action : findChildren<QAction *>())
         for (const auto &[id, screen] : screenTools)
             if (action->objectName() == U(id))
                 action->setEnabled(ScreenAvailable(U(screen)));
-        // The ticked lots go to the collection program from the hand-over screen, which lists them.
-        if (action->objectName() == U("ID_メモ価格集計システムへデータ転送"))
-            action->setEnabled(false);
-    }
 
     auto *header = new QHBoxLayout;
     header->addWidget(new QLabel(U("市区町村"), this));

@@ -443,11 +443,7 @@ void HandoverScreen::transfer() {
     link.gbPnoteOk = 0;
     link.gszPnotePath.clear();
     OpenPnoteDialog(this, U("転送開始"), context());
-    if (link.gbPnoteOk != -1 || MsgBox(U("メモ価格集計システムに転送しても良いですか?"), vbYesNo | vbQuestion) != vbYes)
-        return;
-    PN_02_OUT(m_ctx);
-    PN_03_OUT(m_ctx);
-    MsgBox(U("転送終了しました。"), vbOKOnly | vbInformation);
+    SendConfirmedToPnote(m_ctx);
 }
 
 void HandoverScreen::importFromPnote() {

@@ -248,17 +248,34 @@ QString SI_FD_2027_PNOTE::workIni() const {
 }
 
 void SI_FD_2027_PNOTE::Disp() {
+    Disp(kImportMode, titleInfo().gdShikuNo, titleInfo().gszCityName, {});
+}
+
+void SI_FD_2027_PNOTE::Disp(const QString &mode, double shikuNo, const QString &shiku, const QVariantList &lots) {
     // Opened by a screen that has no hand-over context: the open work file and the kinds the hand-over
-    // screen opens with.
+    // screen opens with; the lots to send are the ticked rows of a list in the hand-over screen's layout.
     HandoverContext ctx;
-    ctx.shikuNo = titleInfo().gdShikuNo;
-    ctx.shiku = titleInfo().gszCityName;
+    ctx.shikuNo = shikuNo;
+    ctx.shiku = shiku;
     ctx.workFolder = WorkFolderPath();
     ctx.programFolder = AppPath();
     m_ownCtx = ctx;
+    GridModel sending;
+    sending.SetMaxCols(5);
+    sending.SetMaxRows(int(lots.size()));
+    for (int r = 1; r <= int(lots.size()); ++r) {
+        const QVariantList lot = lots[r - 1].toList();
+        sending.SetText(1, r, QStringLiteral("1"));
+        for (int part = 0; part < 3 && part < int(lot.size()); ++part)
+            sending.SetText(3 + part, r, part == 0 ? lot[part].toString() : CStr(lot[part].toDouble()));
+    }
+    ctx.createList = &sending;
     Pnote().gbPnoteOk = 0;
     Pnote().gszPnotePath.clear();
-    Disp(kImportMode, *m_ownCtx);
+    // A dialog opened by name goes when it closes: after the modal loop only what lives here is used.
+    Disp(mode, *m_ownCtx);
+    if (mode == kSendMode)
+        SendConfirmedToPnote(ctx);
 }
 
 void SI_FD_2027_PNOTE::Prepare(const QString &mode, HandoverContext &ctx) {

@@ -4,6 +4,7 @@
 // that data set's lots and their import. Its answer goes to Pnote().
 #include <QDialog>
 #include <QString>
+#include <QVariantList>
 #include <array>
 #include <optional>
 
@@ -33,6 +34,9 @@ public:
 
     // Opened by name without arguments: the import of the open work file's municipality.
     Q_INVOKABLE void Disp();
+    // Opened by name for a municipality in a mode: "転送開始" sends the lots given (each a list of 標準宅地番号,
+    // 番号１, 番号２) once the user confirms; "取込開始" is the import.
+    Q_INVOKABLE void Disp(const QString &mode, double shikuNo, const QString &shiku, const QVariantList &lots);
     // Lays the dialog out for the mode on the screen's context and shows it modally.
     void Disp(const QString &mode, HandoverContext &ctx);
     // Prepares everything Disp does except the modal loop (tests drive the dialog then).

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "common/Context.h"
@@ -227,6 +229,43 @@ TEST_F(PnoteDialogTest, AnAccessCatalogueIsRead) {
     ASSERT_EQ(dialog.dataSets.MaxRows(), 3);
     EXPECT_EQ(dialog.dataSets.GetText(3, 3), "旧集計");
     EXPECT_EQ(dialog.dataSets.GetText(2, 3), "30");
+}
+
+// Opened by name with the lots to send, as the memo-price screen opens it: the location confirmed and the
+// question answered yes, the data set holds those lots, no other.
+TEST_F(PnoteDialogTest, OpenedByNameSendsTheLotsItWasGiven) {
+    RegisterSI_FD_2027_PNOTE();
+    const QString reg = LotWorkFolder() + "/" + RegisterDbFileName(7);
+    Database made;
+    CreateDb_H(1, reg, made, RegisterDbFileName(7), false);
+    const LotKey a{7, QStringLiteral("東町"), QStringLiteral("A"), 1, 0};
+    const LotKey b{7, QStringLiteral("東町"), QStringLiteral("B"), 2, 3};
+    test::InsertRow(reg, "主テーブル", {{"略称", "東一"}}, &a);
+    test::InsertRow(reg, "主テーブル", {{"略称", "東二"}}, &b);
+    WriteIni("QvPnote_2027", "File", LotWorkFolder() + "/Vovov.ini", "2");
+    QPointer<QWidget> form = NewFormInstance("SI_FD_2027_PNOTE");
+    auto *dialog = qobject_cast<SI_FD_2027_PNOTE *>(form.data());
+    ASSERT_NE(dialog, nullptr);
+    QString caption;
+    QTimer::singleShot(0, dialog, [dialog, &caption] {
+        caption = dialog->CSCmdBtn1[1]->text();
+        dialog->CSCmdBtn1[1]->click();
+    });
+    MsgBoxResponder boxes;
+    boxes.answer(vbYes, "メモ価格集計システムに転送しても良いですか?").answer(vbOK, "転送終了しました。");
+    const QVariantList lots{QVariant(QVariantList{QStringLiteral("B"), 2.0, 3.0})};
+    ASSERT_TRUE(InvokeDisp(form, {QStringLiteral("転送開始"), 7.0, QStringLiteral("東町"), QVariant(lots)}));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(caption, "転送開始");
+    Database set;
+    ASSERT_TRUE(DB_Open(set, memo + "/data/0002/PN_007_H.MDB"));
+    Recordset rs = set.OpenRecordset("主テーブル", RecordsetType::Table);
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_TRUE(SeekLot(rs, b));
+    EXPECT_EQ(Nz_Str(rs.Value("略称")), "東二");
+    rs.Close();
+    DB_Close(set);
+    EXPECT_TRUE(form.isNull()); // it goes as it closes, as every screen opened by name
 }
 
 TEST_F(PnoteDialogTest, NamedScreenAndFocusOrder) {
