@@ -168,13 +168,13 @@ TEST_F(AllocationRemarksTest, ReadingAStructureFromTheMaster) {
     EXPECT_TRUE(HaiMst_Load(s, U("ＲＣ")));
     EXPECT_EQ(s.Num(12), 250000);
     EXPECT_EQ(s.Num(22), 60);
-    EXPECT_EQ(s.Num(41), 12.5);
+    EXPECT_EQ(s.Num(41), 13); // the rate rows of the sheet take whole percentages
     EXPECT_EQ(s.Choice(42), U("手入力"));
     // The second formula reads its rate row under the first formula's key.
     s.Set_SheetForm(true);
     r.answer(vbOK);
     EXPECT_TRUE(HaiMst_Load(s, U("ＲＣ")));
-    EXPECT_EQ(s.Num(43), 12.5);
+    EXPECT_EQ(s.Num(43), 13);
     EXPECT_TRUE(r.allAnswered());
 }
 
