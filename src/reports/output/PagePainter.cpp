@@ -421,14 +421,6 @@ QSize ReportPictureSize(const QString &path) {
     return IsPdfFile(path) ? PdfPicture(path).size() : QSize();
 }
 
-QString ReportFontFamily(const QString &name) {
-    if (name.contains(QStringLiteral("明朝")) || name.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive))
-        return QStringLiteral("IPAexMincho");
-    if (name.contains(QStringLiteral("ゴシック")) || name.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive))
-        return QStringLiteral("IPAexGothic");
-    return name;
-}
-
 QColor VbColour(unsigned colour) {
     return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
 }

@@ -3,6 +3,7 @@
 // preview.
 #include <QSize>
 
+#include "common/ReportFonts.h"
 #include "reports/output/ReportForm.h"
 
 class QPainter;
@@ -25,10 +26,6 @@ PictureFrame FitPictureFrame(const PictureFrame &frame, double ratio);
 // The size in pixels of a picture file as the pages draw it: turned as its orientation tag says, a PDF drawing
 // as its first page; empty when the file is missing or no picture.
 QSize ReportPictureSize(const QString &path);
-
-// The installed face that stands for a report font name ("ＭＳ 明朝" → IPAex Mincho, "ＭＳ ゴシック" → IPAex
-// Gothic); other names are used as they stand.
-QString ReportFontFamily(const QString &name);
 
 // A VB colour number (0x00BBGGRR) as a colour.
 QColor VbColour(unsigned colour);
