@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 namespace doza::test {
@@ -21,6 +22,22 @@ inline QByteArray JpegWithOrientation(const QImage &image, quint16 orientation) 
     QByteArray segment("\xFF\xE1", 2);
     segment.append(char(length >> 8)).append(char(length & 0xFF)).append(exif);
     return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+// A red disc of 300 × 300 pixels on white whose file records 300 dpi across and 100 dpi down: a page that
+// sized pictures by their resolutions would draw it as an ellipse.
+inline QImage RedDiscUnequalResolutions() {
+    QImage image(300, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter p(&image);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::red);
+        p.drawEllipse(QRect(0, 0, 300, 300));
+    }
+    image.setDotsPerMeterX(11811);
+    image.setDotsPerMeterY(3937);
+    return image;
 }
 
 // The smallest rectangle of the pixels near the colour.

@@ -53,18 +53,8 @@ class PagePicturesTest : public TestEnv {
 protected:
     // A 300 × 300 red disc whose file records 300 dpi across and 100 dpi down.
     QString disc() {
-        QImage image(300, 300, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::red);
-            p.drawEllipse(QRect(0, 0, 300, 300));
-        }
-        image.setDotsPerMeterX(11811);
-        image.setDotsPerMeterY(3937);
         const QString file = path(QStringLiteral("disc.png"));
-        EXPECT_TRUE(image.save(file));
+        EXPECT_TRUE(RedDiscUnequalResolutions().save(file));
         return file;
     }
     // A photograph stored as 400 × 300, red on its left half, blue on its right, tagged to be turned a quarter

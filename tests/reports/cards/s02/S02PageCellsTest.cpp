@@ -20,13 +20,6 @@ struct InRow {
 
 class S02PageCellsTest : public S02CardFixture {
 protected:
-    ReportPage draw(void (*drawer)(const S02PageCall &), CardBuffer c) {
-        drawer(pageCall(c));
-        std::vector<ReportPage> pages = TakeRecordedPages();
-        EXPECT_EQ(pages.size(), 1u);
-        return pages.empty() ? ReportPage(ReportForm{}) : pages.front();
-    }
-
     // Each value lies in the cell of its caption, and a caption's cell holds no value of another caption.
     static void expectInCaptionCells(const ReportPage &p, std::span<const InRow> items) {
         std::map<QString, QRectF> cells;

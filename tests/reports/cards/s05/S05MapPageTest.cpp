@@ -117,17 +117,7 @@ TEST_F(S05MapPageTest, WithoutMapsAndOptionsTheItemsStayAsDesigned) {
 
 TEST_F(S05MapPageTest, CaseDrawingsKeepTheirProportionsInTheMapFrames) {
     // A round site plan of 300 × 300 pixels whose file records 300 dpi across and 100 dpi down, as both maps.
-    QImage disc(300, 300, QImage::Format_RGB32);
-    disc.fill(Qt::white);
-    {
-        QPainter p(&disc);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::red);
-        p.drawEllipse(QRect(0, 0, 300, 300));
-    }
-    disc.setDotsPerMeterX(11811);
-    disc.setDotsPerMeterY(3937);
-    ASSERT_TRUE(disc.save(caseFolder + U("/disc.png")));
+    ASSERT_TRUE(RedDiscUnequalResolutions().save(caseFolder + U("/disc.png")));
     Database db;
     Create_MapDB(caseFolder + U("/SI_MAP.MDB"), db);
     db.Close();
