@@ -181,16 +181,23 @@ static void copyAttr(GridModel::Style &d, const GridModel::Style &s, int a) {
     case 42:
         d.maxEditInBytes = s.maxEditInBytes;
         break;
+    case 43:
+        d.fontName = s.fontName;
+        break;
+    case 44:
+        d.fontSize = s.fontSize;
+        break;
     default:
         break;
     }
 }
-static_assert(GridModel::Attr::A_MaxEditInBytes == 42 && GridModel::Attr::A_Count == 43);
+static_assert(GridModel::Attr::A_MaxEditInBytes == 42 && GridModel::Attr::A_FontSize == 44 &&
+              GridModel::Attr::A_Count == 45);
 
 size_t qHash(const GridModel::Style &s, size_t seed) {
     return qHashMulti(seed, s.mask, s.cellType, s.hAlign, s.maxEditLen, s.charSet, s.floatPlaces, s.buttonText,
                       s.comboList, s.checkText, s.lock, qint64(s.foreColor), qint64(s.backColor), s.fontBold, s.note,
-                      s.floatMax, s.floatMin);
+                      s.floatMax, s.floatMin, s.fontName, s.fontSize);
 }
 
 GridModel::StyleTable::StyleTable() {
@@ -495,6 +502,7 @@ GRID_STYLE_ACCESS(bool, Lock, lock, A_Lock)
 GRID_STYLE_ACCESS(long, ForeColor, foreColor, A_ForeColor)
 GRID_STYLE_ACCESS(long, BackColor, backColor, A_BackColor)
 GRID_STYLE_ACCESS(bool, FontBold, fontBold, A_FontBold)
+GRID_STYLE_ACCESS(double, FontSize, fontSize, A_FontSize)
 
 #undef GRID_STYLE_ACCESS
 
@@ -512,6 +520,7 @@ GRID_STYLE_ACCESS_TEXT(TypeButtonText, buttonText, A_ButtonText)
 GRID_STYLE_ACCESS_TEXT(TypeComboBoxList, comboList, A_ComboList)
 GRID_STYLE_ACCESS_TEXT(TypeCheckText, checkText, A_CheckText)
 GRID_STYLE_ACCESS_TEXT(CellNote, note, A_Note)
+GRID_STYLE_ACCESS_TEXT(FontName, fontName, A_FontName)
 
 #undef GRID_STYLE_ACCESS_TEXT
 

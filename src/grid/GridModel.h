@@ -175,6 +175,11 @@ public:
     void SetBackColor(const GridBlock &block, long color);
     bool FontBold(int col, int row) const;
     void SetFontBold(const GridBlock &block, bool bold);
+    // A cell's own font: a report font name ("ＭＳ ゴシック") and a size in points; empty and 0 keep the grid's.
+    QString FontName(int col, int row) const;
+    void SetFontName(const GridBlock &block, const QString &name);
+    double FontSize(int col, int row) const;
+    void SetFontSize(const GridBlock &block, double points);
     // Borders: the settings the next ApplyCellBorder uses, and the border a cell carries.
     int CellBorderType = kBorderOutline;
     int CellBorderStyle = kBorderStyleSolid;

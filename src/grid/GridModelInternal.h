@@ -57,6 +57,8 @@ enum GridModel::Attr : int {
     A_BorderColor,
     A_Note,
     A_MaxEditInBytes,
+    A_FontName,
+    A_FontSize,
     A_Count
 };
 
@@ -101,6 +103,8 @@ struct GridModel::Style {
     long foreColor = kColorWindowText;
     long backColor = kColorWindow;
     bool fontBold = false;
+    QString fontName; // empty: the grid's own font
+    double fontSize = 0; // points; 0: the grid's own size
     int borderType = 0;
     int borderStyle = 0;
     long borderColor = 0;

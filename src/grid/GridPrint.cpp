@@ -1,11 +1,14 @@
 #include "grid/GridPrint.h"
 
 #include <QDateTime>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
+#include "common/ReportFonts.h"
 #include "grid/GridModel.h"
 
 namespace doza {
@@ -127,7 +130,47 @@ std::vector<std::vector<Segment>> headerLines(const QString &format, int page) {
     return lines;
 }
 
+bool overflowsInto(const GridModel &g, int col, int row) {
+    const int type = g.CellType(col, row);
+    return type != kCellTypeCheckBox && type != kCellTypeButton && g.GetText(col, row).isEmpty();
+}
+
+// A text wider than its cell runs on over the empty cells to its right on the page: the box grows over them and
+// the last column it covers is returned.
+int overflowSpan(const GridModel &g, const GridPrintPage &pg, int col, int row, const QFont &font, QRectF &box) {
+    const int type = g.CellType(col, row);
+    if ((type != kCellTypeStaticText && type != kCellTypeEdit) || g.TypeHAlign(col, row) != 0)
+        return col;
+    const QString text = g.DisplayText(col, row);
+    if (text.isEmpty() || text.contains(u'\n'))
+        return col;
+    const double needed = QFontMetricsF(font).horizontalAdvance(text) + 4;
+    int last = col;
+    for (int c = col + 1; c <= pg.col2 && box.width() < needed; ++c) {
+        if (g.ColHidden(c))
+            continue;
+        if (!overflowsInto(g, c, row))
+            break;
+        box.setRight(box.right() + colPoints(g, c));
+        last = c;
+    }
+    return last;
+}
+
 } // namespace
+
+QFont GridPrintFont(const QFont &base, const GridModel &g, int col, int row) {
+    QFont font = base;
+    const QString name = g.FontName(col, row);
+    if (!name.isEmpty())
+        font.setFamily(ReportFontFamily(name));
+    const double size = g.FontSize(col, row);
+    // The painter is scaled to points, so the size is given in painter units: a point size would be scaled by
+    // the device's resolution twice.
+    font.setPixelSize(std::max(1, int(std::lround(size > 0 ? size : kFontSize))));
+    font.setBold(g.FontBold(col, row));
+    return font;
+}
 
 std::vector<GridPrintPage> GridPrintPages(const GridModel &g, const GridPrintOptions &o, double pageWidth,
                                           double pageHeight, double *scaleOut) {
@@ -260,34 +303,37 @@ int PrintGrid(const GridModel &g, QPagedPaintDevice &device, const GridPrintOpti
             for (int c = pg.col1; c <= pg.col2; ++c) {
                 if (g.ColHidden(c))
                     continue;
-                const QRectF rc(x, y, colPoints(g, c), h);
-                x += rc.width();
+                QRectF rc(x, y, colPoints(g, c), h);
+                const int col = c;
+                const QFont cellFont = GridPrintFont(font, g, col, r);
+                if (o.textOverflow)
+                    c = overflowSpan(g, pg, col, r, cellFont, rc);
+                x = rc.right();
                 if (o.color)
-                    p.fillRect(rc, GridColor(g.BackColor(c, r)));
-                font.setBold(g.FontBold(c, r));
-                p.setFont(font);
-                p.setPen(o.color ? GridColor(g.ForeColor(c, r)) : QColor(Qt::black));
-                const int type = g.CellType(c, r);
+                    p.fillRect(rc, GridColor(g.BackColor(col, r)));
+                p.setFont(cellFont);
+                p.setPen(o.color ? GridColor(g.ForeColor(col, r)) : QColor(Qt::black));
+                const int type = g.CellType(col, r);
                 if (type == kCellTypeCheckBox) {
                     const double s = std::min(8.0, h - 2);
-                    const double bx = g.TypeCheckCenter(c, r) ? rc.center().x() - s / 2 : rc.left() + 2;
+                    const double bx = g.TypeCheckCenter(col, r) ? rc.center().x() - s / 2 : rc.left() + 2;
                     const QRectF box(bx, rc.center().y() - s / 2, s, s);
                     p.drawRect(box);
-                    if (g.GetText(c, r) == QLatin1String("1")) {
+                    if (g.GetText(col, r) == QLatin1String("1")) {
                         p.drawLine(QPointF(box.left() + 1, box.center().y()),
                                    QPointF(box.center().x(), box.bottom() - 1));
                         p.drawLine(QPointF(box.center().x(), box.bottom() - 1),
                                    QPointF(box.right() - 1, box.top() + 1));
                     }
                 } else {
-                    Qt::Alignment align = g.TypeHAlign(c, r) == 1   ? Qt::AlignRight
-                                          : g.TypeHAlign(c, r) == 2 ? Qt::AlignHCenter
+                    Qt::Alignment align = g.TypeHAlign(col, r) == 1   ? Qt::AlignRight
+                                          : g.TypeHAlign(col, r) == 2 ? Qt::AlignHCenter
                                                                     : Qt::AlignLeft;
                     int flags = int(align | Qt::AlignVCenter);
-                    if ((type == kCellTypeStaticText && g.TypeTextWordWrap(c, r)) ||
-                        (type == kCellTypeEdit && g.TypeEditMultiLine(c, r)))
+                    if ((type == kCellTypeStaticText && g.TypeTextWordWrap(col, r)) ||
+                        (type == kCellTypeEdit && g.TypeEditMultiLine(col, r)))
                         flags |= Qt::TextWordWrap;
-                    p.drawText(rc.adjusted(2, 0, -2, 0), flags, g.DisplayText(c, r));
+                    p.drawText(rc.adjusted(2, 0, -2, 0), flags, g.DisplayText(col, r));
                 }
                 if (o.gridLines) {
                     p.setPen(lineColor);

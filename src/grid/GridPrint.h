@@ -1,6 +1,7 @@
 #pragma once
 // The grid's own printing: the visible cells laid out on pages with captions, grid lines, a header and a
 // footer line, to any paged device (printer or PDF).
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -32,6 +33,7 @@ struct GridPrintOptions {
     bool landscape = false;
     double zoom = 1.0;
     bool fitToPageWidth = false; // shrink so that every column fits the page width
+    bool textOverflow = false;   // a left-aligned one-line text runs on over the empty cells to its right
     int pageStart = 0;           // first and last page to print; 0 for all
     int pageEnd = 0;
 };
@@ -45,6 +47,10 @@ struct GridPrintPage {
 // The pages of the grid on a printable area of the given size in points, rows running down first.
 std::vector<GridPrintPage> GridPrintPages(const GridModel &grid, const GridPrintOptions &options, double pageWidth,
                                           double pageHeight, double *scale = nullptr);
+
+// The font a cell prints in: the base font (in painter units of points) with the cell's own face, size and
+// weight.
+QFont GridPrintFont(const QFont &base, const GridModel &grid, int col, int row);
 
 // Prints the grid on the device (page size and orientation as the device has them, margins from the
 // options); returns the number of pages printed.

@@ -1,5 +1,8 @@
 #include <QFile>
+#include <QImage>
 #include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -63,4 +66,60 @@ TEST(GridPrint, PrintsToAPdf) {
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+TEST(GridPrint, CellFontsAndTextsRunningOnOverEmptyCells) {
+    GridModel g;
+    g.SetMaxCols(4);
+    g.SetMaxRows(2);
+    g.SetColWidth(kGridAll, 10); // 60 points a column
+    g.SetCellType(GridBlock(1, kGridAll), kCellTypeStaticText);
+    const QString longText = QStringLiteral("配分法シートの備考は隣の空いた欄に続けて印刷される");
+    g.SetText(1, 1, longText);
+    g.SetText(1, 2, longText);
+    g.SetText(3, 2, QStringLiteral("x")); // row 2 runs on over column 2 only
+    g.SetFontName(GridBlock(1, 1), QStringLiteral("ＭＳ ゴシック"));
+    g.SetFontSize(GridBlock(1, 1), 8);
+    const QFont base;
+    EXPECT_EQ(GridPrintFont(base, g, 1, 1).family(), QStringLiteral("IPAexGothic"));
+    EXPECT_EQ(GridPrintFont(base, g, 1, 1).pixelSize(), 8);
+    EXPECT_EQ(GridPrintFont(base, g, 1, 2).family(), base.family());
+    EXPECT_EQ(GridPrintFont(base, g, 1, 2).pixelSize(), 9);
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "poppler's tools are not installed";
+    QTemporaryDir dir;
+    // Inked pixels of a grid row between two x, at 72 dpi (one pixel a point).
+    auto inked = [&](bool overflow) {
+        const QString file = dir.filePath(overflow ? "on.pdf" : "off.pdf");
+        {
+            QPdfWriter pdf(file);
+            GridPrintOptions o;
+            o.rowHeaders = o.colHeaders = o.gridLines = o.border = false;
+            o.marginLeft = o.marginTop = 0;
+            o.textOverflow = overflow;
+            EXPECT_EQ(PrintGrid(g, pdf, o), 1);
+        }
+        QProcess r;
+        r.start(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                 file, file});
+        EXPECT_TRUE(r.waitForFinished(60000));
+        const QImage page(file + QStringLiteral(".png"));
+        const int h = int(g.RowHeight(1));
+        return [page, h](int row, int x1, int x2) {
+            int n = 0;
+            for (int y = (row - 1) * h; y < row * h && y < page.height(); ++y)
+                for (int x = x1; x < x2 && x < page.width(); ++x)
+                    n += qGray(page.pixel(x, y)) < 128;
+            return n;
+        };
+    };
+    const auto clipped = inked(false), runOn = inked(true);
+    EXPECT_EQ(clipped(1, 62, 240), 0);
+    EXPECT_EQ(clipped(2, 62, 118), 0);
+    EXPECT_GT(runOn(1, 62, 118), 0) << "over column 2";
+    EXPECT_GT(runOn(1, 122, 178), 0) << "over column 3";
+    EXPECT_GT(runOn(2, 62, 118), 0) << "over column 2";
+    EXPECT_EQ(runOn(2, 131, 178), 0) << "stops before the filled column 3";
 }

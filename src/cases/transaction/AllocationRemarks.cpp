@@ -316,8 +316,12 @@ int PrintSheet(AllocationSheet &sheet, const QString &windowCaption, const QStri
     g.SetText(1, last + 1, QStringLiteral("その他特記事項"));
     const QStringList lines = GET_BUN(sheet.remarks(), 116);
     for (int i = 0; i < 5; ++i) {
-        g.SetCellType(GridBlock(2, last + 1 + i), kCellTypeStaticText);
-        g.SetTypeHAlign(GridBlock(2, last + 1 + i), 0);
+        const GridBlock cell(2, last + 1 + i);
+        g.SetCellType(cell, kCellTypeStaticText);
+        g.SetTypeHAlign(cell, 0);
+        // The remarks are wrapped for this face and size.
+        g.SetFontName(cell, QStringLiteral("ＭＳ ゴシック"));
+        g.SetFontSize(cell, 8);
         g.SetText(2, last + 1 + i, i < lines.size() ? lines.at(i) : QString());
     }
     GridPrintOptions options;
@@ -329,6 +333,7 @@ int PrintSheet(AllocationSheet &sheet, const QString &windowCaption, const QStri
     options.marginLeft = options.marginRight = 80;
     options.color = false;
     options.usedAreaOnly = true;
+    options.textOverflow = true; // the remarks run on over the empty cells beside them
     options.fitToPageWidth = true;
     options.zoom = 0.85;
     const int pages = output ? output([&](QPagedPaintDevice &device) { return PrintGrid(g, device, options); }) : 0;

@@ -1,31 +1,12 @@
 #include "reports/appraisal/PicturePlacement.h"
 
 #include <QDir>
-#include <QImageReader>
-#include <cmath>
 
 #include "exchange/DrawingRecords.h"
 #include "reports/output/ReportForm.h"
 #include "storage/FolderSettings.h"
 
 namespace doza {
-
-PictureFrame FitPictureFrame(const PictureFrame &frame, double ratio) {
-    const double w0 = frame.width, h0 = frame.height;
-    bool fitWidth;
-    if (ratio >= 1)
-        fitWidth = h0 >= w0 / ratio;
-    else
-        fitWidth = w0 < h0 * ratio;
-    const double w1 = fitWidth ? w0 : h0 * ratio;
-    const double h1 = fitWidth ? w0 / ratio : h0;
-    PictureFrame out;
-    out.width = int(std::lround(w1));
-    out.height = int(std::lround(h1));
-    out.left = int(std::lround(frame.left + (w0 - w1) / 2));
-    out.top = int(std::lround(frame.top + (h0 - h1) / 2));
-    return out;
-}
 
 QString PictureFilePath(const QString &storedPath) {
     const QString folder = QDir::cleanPath(WorkFolderPath());
@@ -41,9 +22,8 @@ QString PictureFilePath(const QString &storedPath) {
 bool PictureRatio(const QString &path, double &ratio) {
     if (path.isEmpty())
         return false;
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!reader.canRead() || size.width() <= 0 || size.height() <= 0)
+    const QSize size = ReportPictureSize(path);
+    if (size.width() <= 0 || size.height() <= 0)
         return false;
     ratio = double(size.width()) / double(size.height());
     return true;

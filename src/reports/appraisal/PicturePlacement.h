@@ -3,23 +3,19 @@
 // the field's frame without distortion and sits in its middle.
 #include <QString>
 
+#include "reports/output/PagePainter.h"
+
 namespace doza {
 
 class ClsTHyotaku;
 class ReportPage;
 
-struct PictureFrame {
-    int left = 0, top = 0, width = 0, height = 0; // 1/100 mm
-};
-
-// The frame the picture takes inside the designed frame, for a picture of width ÷ height = ratio (> 0).
-PictureFrame FitPictureFrame(const PictureFrame &frame, double ratio);
-
 // The picture file of a stored drawing path (relative to the open work folder, "\" or "/" separators);
 // empty when the path would lead out of the work folder.
 QString PictureFilePath(const QString &storedPath);
 
-// Width ÷ height in pixels of a picture file; false when it is missing or no picture.
+// Width ÷ height in pixels of a picture file as the page draws it (turned by its orientation tag); false when
+// it is missing or no picture.
 bool PictureRatio(const QString &path, double &ratio);
 
 // Field "画像n" gets picture n (1 to 4) of the record and is fitted and centred. A picture that cannot be

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 #include <algorithm>
+#include <cmath>
 
 namespace doza {
 
@@ -297,7 +298,8 @@ QImage PdfPicture(const QString &path) {
     return image;
 }
 
-// A picture object's file read by its content: a bitmap, JPEG or PNG as it is, a PDF drawing as its first page.
+// A picture object's file read by its content: a bitmap, JPEG or PNG turned as its orientation tag says, a PDF
+// drawing as its first page.
 QImage PictureImage(const QString &path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
@@ -305,6 +307,15 @@ QImage PictureImage(const QString &path) {
     if (!image.isNull() || !IsPdfFile(path))
         return image;
     return PdfPicture(path);
+}
+
+// Where the picture is drawn in its object's box: whole, undistorted and centred.
+QRectF PictureBox(const QRect &box, const QSize &picture) {
+    if (picture.width() <= 0 || picture.height() <= 0 || box.width() <= 0 || box.height() <= 0)
+        return QRectF(box);
+    const PictureFrame f =
+        FitPictureFrame({box.left(), box.top(), box.width(), box.height()}, double(picture.width()) / picture.height());
+    return QRectF(f.left, f.top, f.width, f.height);
 }
 
 void PaintObject(QPainter &p, const ReportPage &page, const ReportObject &o) {
@@ -333,7 +344,7 @@ void PaintObject(QPainter &p, const ReportPage &page, const ReportObject &o) {
             break;
         const QImage image = PictureImage(path);
         if (!image.isNull())
-            p.drawImage(QRectF(box), image);
+            p.drawImage(PictureBox(box, image.size()), image);
         break;
     }
     case ReportObjectKind::Text:
@@ -379,12 +390,35 @@ void PaintDrawing(QPainter &p, const PageDrawing &d) {
 
 } // namespace
 
-QString ReportFontFamily(const QString &name) {
-    if (name.contains(QStringLiteral("明朝")) || name.contains(QStringLiteral("Mincho"), Qt::CaseInsensitive))
-        return QStringLiteral("IPAexMincho");
-    if (name.contains(QStringLiteral("ゴシック")) || name.contains(QStringLiteral("Gothic"), Qt::CaseInsensitive))
-        return QStringLiteral("IPAexGothic");
-    return name;
+PictureFrame FitPictureFrame(const PictureFrame &frame, double ratio) {
+    const double w0 = frame.width, h0 = frame.height;
+    bool fitWidth;
+    if (ratio >= 1)
+        fitWidth = h0 >= w0 / ratio;
+    else
+        fitWidth = w0 < h0 * ratio;
+    const double w1 = fitWidth ? w0 : h0 * ratio;
+    const double h1 = fitWidth ? w0 / ratio : h0;
+    PictureFrame out;
+    out.width = int(std::lround(w1));
+    out.height = int(std::lround(h1));
+    out.left = int(std::lround(frame.left + (w0 - w1) / 2));
+    out.top = int(std::lround(frame.top + (h0 - h1) / 2));
+    return out;
+}
+
+QSize ReportPictureSize(const QString &path) {
+    QImageReader reader(path);
+    if (reader.canRead()) {
+        QSize size = reader.size();
+        // The size a reader gives is the stored one; the drawn picture is turned by the orientation tag.
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+            size.transpose();
+        if (size.isValid())
+            return size;
+        return PictureImage(path).size();
+    }
+    return IsPdfFile(path) ? PdfPicture(path).size() : QSize();
 }
 
 QColor VbColour(unsigned colour) {

@@ -1,6 +1,9 @@
 #pragma once
 // Draws an opened report page through a QPainter: the one painter behind the printer, the PDF file and the
 // preview.
+#include <QSize>
+
+#include "common/ReportFonts.h"
 #include "reports/output/ReportForm.h"
 
 class QPainter;
@@ -12,9 +15,17 @@ namespace doza {
 // device units (a 1200 dpi PDF: 1200 / 2540).
 void PaintReportPage(QPainter &painter, const ReportPage &page, double devicePerUnit);
 
-// The installed face that stands for a report font name ("ＭＳ 明朝" → IPAex Mincho, "ＭＳ ゴシック" → IPAex
-// Gothic); other names are used as they stand.
-QString ReportFontFamily(const QString &name);
+// A picture object draws its picture whole and undistorted, centred in the object's frame.
+struct PictureFrame {
+    int left = 0, top = 0, width = 0, height = 0; // 1/100 mm
+};
+
+// The frame the picture takes inside the designed frame, for a picture of width ÷ height = ratio (> 0).
+PictureFrame FitPictureFrame(const PictureFrame &frame, double ratio);
+
+// The size in pixels of a picture file as the pages draw it: turned as its orientation tag says, a PDF drawing
+// as its first page; empty when the file is missing or no picture.
+QSize ReportPictureSize(const QString &path);
 
 // A VB colour number (0x00BBGGRR) as a colour.
 QColor VbColour(unsigned colour);

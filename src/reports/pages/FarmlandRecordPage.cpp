@@ -23,7 +23,7 @@ void putItems(const RecordFieldWriter &out, const PageDrawCall &call, const reco
     record::PutLocation(out, call, reg, QString());
     out.text(U(u"住居"), reg.text(U(u"住居表示")));
     record::PutOwnerAreaWidth(out, reg);
-    // Farmland items are printed as stored.
+    // Farmland items are printed as stored; the distance too, as the figure entered (0 included).
     const std::pair<const char16_t *, const char16_t *> stored[] = {
         {u"舗装", u"道路舗装"},
         {u"道路", u"道路種別"},
@@ -46,9 +46,6 @@ void putItems(const RecordFieldWriter &out, const PageDrawCall &call, const reco
     };
     for (const auto &[field, source] : stored)
         out.text(U(field), reg.text(U(source)));
-    // The distance goes out as the figure entered, 0 as nothing.
-    const double otherMetres = reg.number(U(u"交通その他1m"));
-    out.text(U(u"交通その他m"), otherMetres == 0 ? QString() : CStr(otherMetres));
     out.text(U(u"行政その他"), reg.subText(U(u"行政その他")));
 
     out.text(U(u"規模"), record::StandardAreaText(reg.number(U(u"標準規模"))));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cases/rates/wizard/CheckListPrint.h"
+#include "common/ErrorBox.h"
 #include "common/TextBytes.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
@@ -37,8 +38,6 @@ bool PrintLines(int mode, const std::vector<CheckLine> &lines, const QString &fo
         return false;
     }
     const int pages = (int(lines.size()) - 1) / kLinesPerPage + 1;
-    // Every run stamps its own time; a page opened later in the run keeps the run's stamp.
-    const QString printed = QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
     bool produced = true;
     std::unique_ptr<ReportPage> page;
     int pageNo = 0, line = 0;
@@ -57,7 +56,9 @@ bool PrintLines(int mode, const std::vector<CheckLine> &lines, const QString &fo
                 produced = false;
                 break;
             }
-            Out_SetText(page.get(), SheetRef(), mode, QStringLiteral("印刷日付"), printed);
+            // Each page is stamped with the time it is opened.
+            Out_SetText(page.get(), SheetRef(), mode, QStringLiteral("印刷日付"),
+                        CurrentDateTime().toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")));
             Out_SetText(page.get(), SheetRef(), mode, QStringLiteral("ページ番号"),
                         QString::number(pageNo) + QStringLiteral("/") + QString::number(pages));
         }

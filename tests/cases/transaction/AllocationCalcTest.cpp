@@ -165,6 +165,20 @@ TEST_F(AllocationCalcTest, PresentValueRates) {
     EXPECT_EQ(s.Num(27), 0);
 }
 
+TEST_F(AllocationCalcTest, IncidentalCostRatesAreWholePercentages) {
+    for (bool second : {false, true}) {
+        AllocationSheet s;
+        s.Set_SheetForm(second);
+        s.ClearData();
+        prepare(s);
+        const int row = s.rateRow();
+        EXPECT_EQ(row, second ? 43 : 41);
+        EXPECT_EQ(s.grid().TypeFloatDecimalPlaces(3, row), 0) << row;
+        s.grid().SetText(3, row, U("12.4"));
+        EXPECT_EQ(s.Num(row), 12) << row;
+    }
+}
+
 TEST_F(AllocationCalcTest, BeforeTheFirstShowingTheStoredRatesAreUsed) {
     AllocationSheet s;
     s.SetNum(13, 1000000);

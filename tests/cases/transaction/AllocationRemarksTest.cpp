@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "cases/transaction/ui/SI_T01_SAR.h"
 #include "common/Context.h"
 #include "common/IniFiles.h"
+#include "grid/GridPrint.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/text/StrConv.h"
 #include "reports/output/ui/PrinterSink.h"
@@ -168,13 +170,44 @@ TEST_F(AllocationRemarksTest, ReadingAStructureFromTheMaster) {
     EXPECT_TRUE(HaiMst_Load(s, U("ＲＣ")));
     EXPECT_EQ(s.Num(12), 250000);
     EXPECT_EQ(s.Num(22), 60);
-    EXPECT_EQ(s.Num(41), 12.5);
+    EXPECT_EQ(s.Num(41), 13); // the rate rows of the sheet take whole percentages
     EXPECT_EQ(s.Choice(42), U("手入力"));
     // The second formula reads its rate row under the first formula's key.
     s.Set_SheetForm(true);
     r.answer(vbOK);
     EXPECT_TRUE(HaiMst_Load(s, U("ＲＣ")));
-    EXPECT_EQ(s.Num(43), 12.5);
+    EXPECT_EQ(s.Num(43), 13);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+TEST_F(AllocationRemarksTest, ThePrintedRemarksAreFiveRowsInGothic8Point) {
+    AllocationSheet sheet;
+    sheet.setRemarks(QString(200, QChar(0x5EFA))); // 200 full-width characters: lines of 58
+    MsgBoxResponder r;
+    r.answer(vbOK, U("シートを印刷します。\r\nよろしいですか？"));
+    const int last = sheet.grid().MaxRows();
+    const QString pdf = path("sheet.pdf");
+    const int pages = PrintSheet(sheet, U("配分法【第一式】"), U("A"), 1, [&](const auto &draw) {
+        const GridModel &g = sheet.grid();
+        EXPECT_EQ(g.MaxRows(), last + 5);
+        EXPECT_EQ(g.GetText(1, last + 1), U("その他特記事項"));
+        for (int i = 1; i <= 5; ++i) {
+            EXPECT_EQ(g.FontName(2, last + i), U("ＭＳ ゴシック")) << i;
+            EXPECT_EQ(g.FontSize(2, last + i), 8) << i;
+            EXPECT_EQ(g.TypeHAlign(2, last + i), 0) << i;
+            const QFont font = GridPrintFont(QFont(), g, 2, last + i);
+            EXPECT_EQ(font.family(), U("IPAexGothic")) << i;
+            EXPECT_EQ(font.pixelSize(), 8) << i;
+        }
+        EXPECT_EQ(g.GetText(2, last + 1), QString(58, QChar(0x5EFA)));
+        EXPECT_EQ(g.GetText(2, last + 4), QString(26, QChar(0x5EFA)));
+        EXPECT_EQ(g.GetText(2, last + 5), QString());
+        EXPECT_TRUE(g.FontName(2, last).isEmpty()) << "the sheet's own rows keep the grid's font";
+        QPdfWriter writer(pdf);
+        return draw(writer);
+    });
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(sheet.grid().MaxRows(), last);
     EXPECT_TRUE(r.allAnswered());
 }
 

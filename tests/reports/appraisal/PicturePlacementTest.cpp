@@ -7,6 +7,7 @@
 #include "reports/output/ReportForm.h"
 #include "storage/FolderSettings.h"
 #include "support/LotTestEnv.h"
+#include "support/TestPictures.h"
 
 using namespace doza;
 
@@ -69,6 +70,31 @@ TEST_F(PicturePlacementTest, FitsTheFileNamedRelativeToTheWorkFolder) {
     EXPECT_EQ(o->startY, 2125);
     EXPECT_EQ(o->width(), 1000);
     EXPECT_EQ(o->height(), 750);
+}
+
+TEST_F(PicturePlacementTest, APhotographIsFittedAsItsOrientationTagTurnsIt) {
+    QDir().mkpath(WorkFolderPath());
+    // Stored 400 × 300; tags 6 and 8 turn it a quarter either way, 3 half a turn.
+    const QImage stored(400, 300, QImage::Format_RGB32);
+    const struct {
+        quint16 orientation;
+        int left, top, width, height;
+    } cases[] = {{1, 1000, 2125, 1000, 750}, {6, 1125, 2000, 750, 1000}, {8, 1125, 2000, 750, 1000},
+                 {3, 1000, 2125, 1000, 750}};
+    for (const auto &c : cases) {
+        const QString name = QStringLiteral("写真%1.jpg").arg(c.orientation);
+        QFile f(WorkFolderPath() + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(test::JpegWithOrientation(stored, c.orientation));
+        f.close();
+        ReportPage p = page();
+        PlacePicture(p, record(name), 1);
+        const ReportObject *o = p.object(QStringLiteral("画像1"));
+        EXPECT_EQ(o->startX, c.left) << c.orientation;
+        EXPECT_EQ(o->startY, c.top) << c.orientation;
+        EXPECT_EQ(o->width(), c.width) << c.orientation;
+        EXPECT_EQ(o->height(), c.height) << c.orientation;
+    }
 }
 
 TEST_F(PicturePlacementTest, UnreadablePicturesKeepTheDesignedFrame) {

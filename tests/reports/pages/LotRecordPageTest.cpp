@@ -587,6 +587,17 @@ TEST_F(LotRecordPageTest, FarmlandPageWritesTheFarmlandItemsOnItsOwnForm) {
         EXPECT_EQ(text(p, field), U(value)) << field;
 }
 
+TEST_F(LotRecordPageTest, FarmlandPagePrintsTheOtherTrafficDistanceAsStoredZeroIncluded) {
+    const std::pair<QVariant, const char *> cases[] = {
+        {0.0, "0"}, {12.5, "12.5"}, {1500.0, "1500"}};
+    for (const auto &[stored, printed] : cases) {
+        QFile::remove(RegisterDbPath(7));
+        registerLot({{"標準宅地番号", U("A")}, {"交通その他１ｍ", stored}});
+        H24_Form4_Nouchi(reportCall());
+        EXPECT_EQ(text(one(), "交通その他m"), U(printed)) << stored.toString().toStdString();
+    }
+}
+
 TEST_F(LotRecordPageTest, FarmlandPageWritesItsItemsAsStoredAndLeavesTheTownItemsOut) {
     const std::pair<const char *, const char *> stored[] = {
         {"舗装", "道路舗装"},         {"構造", "構造勾配"},     {"配置", "配置連続性"},     {"傾斜方向", "傾斜方向"},

@@ -6,6 +6,7 @@
 #include "reports/PrintTexts.h"
 #include "common/SettingsRecord.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/text/TextLiterals.h"
 #include "reports/output/ReportFields.h"
 #include "reports/pricelists/PriceListFixture.h"
 

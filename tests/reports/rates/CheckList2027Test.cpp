@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cases/rates/wizard/CheckListPrint.h"
+#include "common/ErrorBox.h"
 #include "grid/GridModel.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/rates/CheckList2027.h"
@@ -65,6 +66,29 @@ TEST_F(CheckList2027Test, ThirtyFiveLinesAPageWithThePageCount) {
         if (c.rows % 35 != 0)
             EXPECT_EQ(FieldText(last, QStringLiteral("内容%1").arg(c.rows % 35 + 1, 2, 10, QLatin1Char('0'))), QString());
     }
+}
+
+TEST_F(CheckList2027Test, EachPageIsStampedWhenItOpensAndEachRunAnew) {
+    // The clock moves on by a minute at every reading.
+    int readings = 0;
+    SetClock([&] { return QDateTime(QDate(2027, 1, 4), QTime(9, 0)).addSecs(60 * readings++); });
+    const std::shared_ptr<void> systemClock(nullptr, [](void *) { SetClock({}); });
+    GridModel g;
+    fill(g, 71);
+    ASSERT_TRUE(H24_CheckList2027(kPrintPreview, g));
+    std::vector<ReportPage> pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(FieldText(pages[0], U("印刷日付")), U("2027/01/04 09:00:00"));
+    EXPECT_EQ(FieldText(pages[1], U("印刷日付")), U("2027/01/04 09:01:00"));
+    EXPECT_EQ(FieldText(pages[2], U("印刷日付")), U("2027/01/04 09:02:00"));
+
+    GridModel kubun;
+    fill(kubun, 36, 2);
+    ASSERT_TRUE(H24_CheckList2027Kubun(kPrintPreview, kubun));
+    pages = TakeRecordedPages();
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(FieldText(pages[0], U("印刷日付")), U("2027/01/04 09:03:00"));
+    EXPECT_EQ(FieldText(pages[1], U("印刷日付")), U("2027/01/04 09:04:00"));
 }
 
 TEST_F(CheckList2027Test, LinesLongerThan170BytesAreNarrowed) {

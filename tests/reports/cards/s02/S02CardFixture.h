@@ -120,6 +120,14 @@ protected:
         return call;
     }
 
+    // One page drawn by the drawer for the case.
+    ReportPage draw(void (*drawer)(const S02PageCall &), CardBuffer c) {
+        drawer(pageCall(c));
+        std::vector<ReportPage> pages = TakeRecordedPages();
+        EXPECT_EQ(pages.size(), 1u);
+        return pages.empty() ? ReportPage(ReportForm{}) : pages.front();
+    }
+
     // The texts drawn at (x, y) in box width w, as "x,y,w:text".
     static QStringList placed(const ReportPage &p) {
         QStringList out;

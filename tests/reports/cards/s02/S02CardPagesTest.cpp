@@ -14,13 +14,6 @@ namespace {
 
 class S02CardPagesTest : public S02CardFixture {
 protected:
-    // One page drawn by the drawer for the case; the case is complete unless the test changed it.
-    ReportPage draw(void (*drawer)(const S02PageCall &), CardBuffer c) {
-        drawer(pageCall(c));
-        std::vector<ReportPage> pages = TakeRecordedPages();
-        EXPECT_EQ(pages.size(), 1u);
-        return pages.empty() ? ReportPage(ReportForm{}) : pages.front();
-    }
     // The ○ objects of the ○-mark page that are shown (the 117 and the four the form delivers hidden).
     static QStringList shownMarks(const ReportPage &p) {
         QStringList out;

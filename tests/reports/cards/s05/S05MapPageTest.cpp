@@ -1,4 +1,10 @@
+#include <QPainter>
+
 #include "reports/cards/s05/S05PrintFixture.h"
+#include "reports/output/PagePainter.h"
+#include "settings/MasterListSupport.h"
+#include "storage/SentenceDbs.h"
+#include "support/TestPictures.h"
 
 namespace doza::test {
 namespace {
@@ -107,6 +113,37 @@ TEST_F(S05MapPageTest, WithoutMapsAndOptionsTheItemsStayAsDesigned) {
         EXPECT_EQ(FieldText(page, U(f)), QString()) << f;
     EXPECT_TRUE(FieldVisible(page, U("Line斜線事例番号2")));
     EXPECT_FALSE(FieldVisible(page, U("Label事例番号ﾊｲﾌﾝ")));
+}
+
+TEST_F(S05MapPageTest, CaseDrawingsKeepTheirProportionsInTheMapFrames) {
+    // A round site plan of 300 × 300 pixels whose file records 300 dpi across and 100 dpi down, as both maps.
+    ASSERT_TRUE(RedDiscUnequalResolutions().save(caseFolder + U("/disc.png")));
+    Database db;
+    Create_MapDB(caseFolder + U("/SI_MAP.MDB"), db);
+    db.Close();
+    InsertRows(caseFolder + U("/SI_MAP.MDB"), U("INSERT INTO 図形１ VALUES (?, ?, ?, ?, ?, ?)"),
+               {{U("賃貸事例"), U("賃貸"), 12.0, 0.0, U("disc.png"), U("disc.png")}});
+    S05CardOptions o = allItems();
+    o.SSCheck3 = true;
+    const ReportPage page = draw(false, completeCase(), o);
+    ASSERT_EQ(page.object(U("位置図1"))->pictureFile, caseFolder + U("/disc.png"));
+    // Painted at 1 pixel for 10 units, each map alone: the disc is as high as its frame and as wide as high
+    // (within the blur of its edge).
+    for (const char *map : {"位置図1", "地形図1"}) {
+        ReportPage alone = page;
+        for (ReportObject &obj : alone.objects())
+            obj.visible = obj.name == U(map);
+        QImage sheet(2100, 2970, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        {
+            QPainter p(&sheet);
+            PaintReportPage(p, alone, 0.1);
+        }
+        const ReportObject *frame = alone.object(U(map));
+        const QRect box = ColouredBox(sheet, Qt::red);
+        EXPECT_NEAR(box.height(), frame->height() / 10, 10) << map;
+        EXPECT_NEAR(box.width(), box.height(), 10) << map;
+    }
 }
 
 } // namespace
