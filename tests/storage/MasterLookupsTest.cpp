@@ -471,7 +471,7 @@ TEST(KanaReading, AMissingDictionaryIsNamedOnce) {
     EXPECT_THROW(GetKanaReading(U("東京")), ReadingSourceError);
     EXPECT_EQ(GetKanaReading(QString()), QString()); // the empty text needs no dictionary
     MsgBoxResponder answers;
-    answers.answer(vbOK, U("カナの読みを取得できません。"));
+    answers.answer(vbOK, U("/nonexistent/ipadic")); // the box names the dictionary it looked for
     EXPECT_EQ(OpenKanaReadings(), nullptr);
     EXPECT_TRUE(answers.allAnswered());
 }

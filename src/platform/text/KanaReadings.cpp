@@ -86,10 +86,14 @@ ReadingDictionary::ReadingDictionary() : m_tagger(std::make_unique<Tagger>()) {
         throw ReadingSourceError(e.what());
     }
     if (!m_tagger->mecab) {
-        const char *why = mecab_strerror(nullptr);
+        // MeCab keeps the reason of a failed load only now and then; name the dictionary it looked for.
+        QString why = QString::fromLocal8Bit(mecab_strerror(nullptr));
+        if (why.trimmed().isEmpty())
+            why = folder.isEmpty() ? QStringLiteral("MeCab の設定（mecabrc）が指す IPA 辞書が見つかりません。")
+                                   : QStringLiteral("辞書フォルダ %1 を開けません。").arg(folder);
         throw ReadingSourceError(
             QStringLiteral("読みの辞書（MeCab・IPA辞書）を読み込めません。インストールを確かめてください。\n%1")
-                .arg(QString::fromLocal8Bit(why ? why : ""))
+                .arg(why)
                 .toStdString());
     }
 }
