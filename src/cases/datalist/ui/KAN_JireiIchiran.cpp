@@ -340,12 +340,12 @@ void KAN_JireiIchiran::Disp_INI() {
     // The screen toggles the ticks itself (a click, Shift and the tick buttons).
     list.SetLock(GridBlock(1, kGridAll), true);
     Grid_LoadColumns(list, kFormName, s.kindName, 2);
-    if (gtSettings().CardKanaEdit == 2) {
-        if (code == u"T01")
-            showColumns(list, {44}, false);
-        else if (code == u"S05")
-            showColumns(list, {37}, false);
-    }
+    // The setting decides the kana column both ways: a layout stored while it hid the column would keep it hidden.
+    const bool kanaShown = gtSettings().CardKanaEdit != 2;
+    if (code == u"T01")
+        showColumns(list, {44}, kanaShown);
+    else if (code == u"S05")
+        showColumns(list, {37}, kanaShown);
 }
 
 void KAN_JireiIchiran::restoreDisplayOptions() {

@@ -185,6 +185,26 @@ TEST_F(KAN_JireiIchiranTest, TheKanaSettingHidesTheKanaColumnOverTheStoredLayout
     w->close();
 }
 
+// A layout stored while the setting hid the kana column does not keep it hidden once the setting shows it.
+TEST_F(KAN_JireiIchiranTest, TheKanaSettingShowsTheKanaColumnOverALayoutStoredWhileItWasHidden) {
+    for (const auto &[form, kind, column] : {std::tuple{"SI_T01", "取引宅地", 44}, {"SI_S05", "賃貸", 37}}) {
+        SCOPED_TRACE(kind);
+        FakeCard card(U(form));
+        gtSettings().CardKanaEdit = 2;
+        KAN_JireiIchiran *w = open(card, U(kind));
+        GridModel &list = w->state().list();
+        EXPECT_TRUE(list.ColHidden(column));
+        w->close(); // stores the column as hidden
+        for (const int setting : {0, 1}) {
+            gtSettings().CardKanaEdit = setting;
+            w = open(card, U(kind));
+            EXPECT_FALSE(w->state().list().ColHidden(column)) << setting;
+            EXPECT_TRUE(w->tool(U("ID_所在ｶﾅ変換"))->isVisible());
+            w->close();
+        }
+    }
+}
+
 TEST_F(KAN_JireiIchiranTest, DispatcherGuardsTicksSavesTheCardAndRunsRegisteredCommands) {
     int deletes = 0;
     RegisterListCommand(U("ID_データ削除"), [&](DataListState &) { ++deletes; });
