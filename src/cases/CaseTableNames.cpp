@@ -4,7 +4,6 @@
 #include "common/DbOpener.h"
 #include "common/Paths.h"
 #include "common/PickList.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "storage/CaseKinds.h"
 
@@ -66,17 +65,15 @@ bool S01_CaseExists(const QString &kanri1, double kanri2) {
     pickList().gszMdbPath = path;
     if (!FileExists(path))
         return false;
+    // A file that cannot be read goes to the caller, not taken for one without the case: the callers ask before
+    // they make a case anew over one that exists.
     bool found = false;
-    try {
-        WithOpenDatabase(path, [&](Database &db) {
-            Recordset rs = db.OpenRecordset(QStringLiteral("直接法１"), RecordsetType::Table);
-            rs.SetIndex(QStringLiteral("IDX1"));
-            rs.Seek(QStringLiteral("="), kanri1, kanri2);
-            found = !rs.NoMatch();
-        });
-    } catch (const DbError &) {
-        return false; // an unreadable file holds no case that can be used
-    }
+    WithOpenDatabase(path, [&](Database &db) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("直接法１"), RecordsetType::Table);
+        rs.SetIndex(QStringLiteral("IDX1"));
+        rs.Seek(QStringLiteral("="), kanri1, kanri2);
+        found = !rs.NoMatch();
+    });
     return found;
 }
 

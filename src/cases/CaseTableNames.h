@@ -28,7 +28,8 @@ QString Jirei_TableName(const QString &kindName, int part);
 // mode, 3 included) before the name; mode -1 = the current storage mode.
 QString JireiDB_PrefixCrd(const QString &name, int mode = -1);
 
-// True when the direct-method case exists in the work folder's "SI_S01.MDB" (whatever the storage mode).
+// True when the direct-method case exists in the work folder's "SI_S01.MDB" (whatever the storage mode); false
+// without the file. Database failures are thrown as DbError.
 bool S01_CaseExists(const QString &kanri1, double kanri2);
 
 } // namespace doza

@@ -147,16 +147,16 @@ bool SavePointRecord(const QString &folder, const QString &kind, PointMapRecord 
     PointMapRecord point = p;
     if (point.code == 0)
         point.code = NextPointCode(path);
-    // Names of the code masters are read before the file is held; a master that cannot be read leaves its
-    // name empty, the codes are stored all the same.
+    // Names of the code masters are read before the file is held; a missing master leaves its name empty. One that
+    // is there but cannot be read fails the save as the file's own errors do: no point is stored without its names,
+    // and the entries stay for the next attempt.
     QString prefName, cityName;
     try {
-        prefName = Mst002_Text(point.prefCode);
+        if (Mst002_Read(point.prefCode, prefName) == MstRead::Refused ||
+            Mst003_Read(point.prefCode, point.cityCode, cityName, QStringLiteral("印刷内容")) == MstRead::Refused)
+            return false;
     } catch (const std::exception &) {
-    }
-    try {
-        cityName = Mst003_Text(point.prefCode, point.cityCode, QStringLiteral("印刷内容"));
-    } catch (const std::exception &) {
+        return false;
     }
     const bool ok = withFile(path, [&](Database &db) {
         Recordset rs = db.OpenRecordset(kTable, RecordsetType::Table);

@@ -99,19 +99,15 @@ void SetupHistoryGrid(GridModel &grid) {
 
 QString GetTitleIssueNumber(const QString &workFolder) {
     QString issue;
-    try {
-        ReadDb title;
-        if (!title.open(inFolder(workFolder, U("SI_01.MDB"))))
-            return QString();
-        Recordset rs = title.db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-        rs.SetIndex(U("IDX1"));
-        rs.Seek(U("="), 1);
-        if (!rs.NoMatch())
-            issue = Nz_Str(rs.Value(U("発行番号")));
-        rs.Close();
-    } catch (const DbError &) {
+    ReadDb title;
+    if (!title.open(inFolder(workFolder, U("SI_01.MDB"))))
         return QString();
-    }
+    Recordset rs = title.db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+    rs.SetIndex(U("IDX1"));
+    rs.Seek(U("="), 1);
+    if (!rs.NoMatch())
+        issue = Nz_Str(rs.Value(U("発行番号")));
+    rs.Close();
     return issue;
 }
 
@@ -120,15 +116,11 @@ QString GetLotIssueNumber(const QString &workFolder, double shikuNo, const QStri
     const LotKey key{shikuNo, cityName, lotNo, lotNo1, lotNo2};
     if (key.IsEmpty())
         return QString();
-    try {
-        ReadDb cover;
-        if (!cover.open(inFolder(workFolder, U("SI_10.MDB"))))
-            return QString();
-        Recordset rs = cover.db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
-        return lotIssueNumber(&rs, key);
-    } catch (const DbError &) {
+    ReadDb cover;
+    if (!cover.open(inFolder(workFolder, U("SI_10.MDB"))))
         return QString();
-    }
+    Recordset rs = cover.db.OpenRecordset(U("主テーブル"), RecordsetType::Table);
+    return lotIssueNumber(&rs, key);
 }
 
 double HistoryViewingDate(const QString &era, double year, double month, double day) {
@@ -153,10 +145,13 @@ void FillHistoryList(GridModel &grid, const HistoryListSource &source) {
     const QString coverFile = inFolder(folder, U("SI_10.MDB"));
     if (!FileExists(registerFile) || !FileExists(salesFile) || !FileExists(caseFile))
         return;
-    const QString titleIssue = source.titleIssueNo ? GetTitleIssueNumber(folder) : QString();
     const int slots = source.fourCases ? 4 : 3;
     QString reading = registerFile; // the file the error box names
     try {
+        // A title page that cannot be read is told like the other files: its rows would go out without their
+        // issue number.
+        reading = inFolder(folder, U("SI_01.MDB"));
+        const QString titleIssue = source.titleIssueNo ? GetTitleIssueNumber(folder) : QString();
         ReadDb reg, sales, cases, cover;
         const auto open = [&](ReadDb &db, const QString &file) {
             reading = file;

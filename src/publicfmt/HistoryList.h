@@ -48,7 +48,8 @@ void SetupHistoryGrid(GridModel &grid);
 // SI_T01.MDB leaves it empty without a word; a read error leaves it empty after the error box.
 void FillHistoryList(GridModel &grid, const HistoryListSource &source);
 
-// 発行番号 of the title page (SI_01.MDB, key 1); empty when the file or row is missing.
+// 発行番号 of the title page (SI_01.MDB, key 1); empty when the file or row is missing. Database failures of these
+// two are thrown as DbError.
 QString GetTitleIssueNumber(const QString &workFolder);
 // Right-trimmed 発行番号 of the lot's cover conditions (SI_10.MDB); empty for an empty lot, a missing file or row.
 QString GetLotIssueNumber(const QString &workFolder, double shikuNo, const QString &cityName, const QString &lotNo,

@@ -125,34 +125,34 @@ std::optional<CaseKey> FindViewingTarget(const QString &targetDb, const QString 
 bool SAVE_SI_T01_ETSURAN(const QString &sourceDb, const CaseKey &key, CardBuffer &card) {
     if (key.kanri1.isEmpty() && key.kanri2 == 0)
         return false;
+    // A source that cannot be read goes to the caller, which keeps the row ticked and counts it as not saved: taken
+    // for a case not found, the target would be saved as copied with its own viewing information.
     bool found = false;
-    try {
-        WithOpenDatabase(sourceDb, [&](Database &db) {
-            Recordset h =
-                db.OpenRecordset(U("SELECT 閲覧評価員, 閲覧和暦, 閲覧ログ番号, 収集用事例番号１, 識別コード FROM "
-                                   "取引宅地１ WHERE 管理１ = ? AND 管理２ = ?"),
-                                 RecordsetType::Snapshot, {key.kanri1, key.kanri2});
-            if (h.IsEOF())
-                return;
-            found = true;
-            guarded([&] { card.setText(kT1, 56, Nz_Str(h.Value(0))); });
-            guarded([&] {
-                const double viewer = rowValue(db, U("取引宅地３"), key, 56);
-                card.setCode(56, 1, viewer);
-                card.setText(CardArrayName("lblHyokainCD"), 0, VbFormat(viewer, U("00000")));
-            });
-            guarded([&] { card.setText(kT1, 57, Nz_Str(h.Value(1))); });
-            guarded([&] { card.setCode(57, 1, rowValue(db, U("取引宅地３"), key, 57)); });
-            for (int n : {64, 65, 66})
-                guarded([&] { card.setNumber(kN1, n, rowValue(db, U("取引宅地２"), key, n)); });
-            guarded([&] { card.setText(kT1, 58, Nz_Str(h.Value(2))); });
-            guarded([&] { card.setText(kT1, 59, Nz_Str(h.Value(3))); });
-            guarded([&] { card.setNumber(kN1, 47, rowValue(db, U("取引宅地２"), key, 47)); });
-            guarded([&] { card.setText(kT1, 60, Nz_Str(h.Value(4))); });
+    const bool opened = WithOpenDatabase(sourceDb, [&](Database &db) {
+        Recordset h =
+            db.OpenRecordset(U("SELECT 閲覧評価員, 閲覧和暦, 閲覧ログ番号, 収集用事例番号１, 識別コード FROM "
+                               "取引宅地１ WHERE 管理１ = ? AND 管理２ = ?"),
+                             RecordsetType::Snapshot, {key.kanri1, key.kanri2});
+        if (h.IsEOF())
+            return;
+        found = true;
+        guarded([&] { card.setText(kT1, 56, Nz_Str(h.Value(0))); });
+        guarded([&] {
+            const double viewer = rowValue(db, U("取引宅地３"), key, 56);
+            card.setCode(56, 1, viewer);
+            card.setText(CardArrayName("lblHyokainCD"), 0, VbFormat(viewer, U("00000")));
         });
-    } catch (const DbError &) {
-        return found;
-    }
+        guarded([&] { card.setText(kT1, 57, Nz_Str(h.Value(1))); });
+        guarded([&] { card.setCode(57, 1, rowValue(db, U("取引宅地３"), key, 57)); });
+        for (int n : {64, 65, 66})
+            guarded([&] { card.setNumber(kN1, n, rowValue(db, U("取引宅地２"), key, n)); });
+        guarded([&] { card.setText(kT1, 58, Nz_Str(h.Value(2))); });
+        guarded([&] { card.setText(kT1, 59, Nz_Str(h.Value(3))); });
+        guarded([&] { card.setNumber(kN1, 47, rowValue(db, U("取引宅地２"), key, 47)); });
+        guarded([&] { card.setText(kT1, 60, Nz_Str(h.Value(4))); });
+    });
+    if (!opened && FileExists(sourceDb))
+        throw DB_LastRefusal(); // refused by the opener, which has shown its box
     return found;
 }
 

@@ -39,7 +39,7 @@ std::vector<ViewingRow> ListViewingCases(const QString &sourceDb);
 std::optional<CaseKey> FindViewingTarget(const QString &targetDb, const QString &caseNo, double caseNo2);
 
 // Puts the viewing fields of the source case on the card: false when the key is empty, the file is missing or
-// the case is not there (the card is then unchanged).
+// the case is not there (the card is then unchanged). A source that cannot be opened or read throws DbError.
 bool SAVE_SI_T01_ETSURAN(const QString &sourceDb, const CaseKey &key, CardBuffer &card);
 
 // Ticks the rows whose case number names a case that the work file's lots adopt (register, SI_05.MDB and the

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include "cases/CaseTableNames.h"
@@ -7,6 +8,9 @@
 #include "cases/search/CaseSearchKind.h"
 #include "storage/CaseDbCreation.h"
 #include "storage/CaseKinds.h"
+#include "common/Context.h"
+#include "platform/db/DbError.h"
+#include "support/NoiseFile.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -55,6 +59,17 @@ TEST_F(CaseTableNamesTest, AnUnknownKindKeepsTheNamesButSetsTheColumns) {
     EXPECT_EQ(Jirei_TableName(U("造成"), 2), U("造成２"));
     EXPECT_EQ(Jirei_TableName(U("間接法"), 3), U("間接法３"));
     EXPECT_EQ(Jirei_TableName(U("間接法"), 4), QString());
+}
+
+// A direct-method file that cannot be read is no file without the case: the bulk creation and 新規 of the income
+// screen ask before they make a case over one that exists.
+TEST_F(CaseTableNamesTest, AnUnreadableDirectMethodFileIsNoAnswer) {
+    folders().gszDataPath = path(U("DATA"));
+    workFile().glFileNo = 1;
+    EXPECT_FALSE(S01_CaseExists(U("A"), 1)); // no file
+    QDir().mkpath(path(U("DATA/0001")));
+    ASSERT_TRUE(test::WriteNoiseFile(path(U("DATA/0001/SI_S01.MDB"))));
+    EXPECT_THROW(S01_CaseExists(U("A"), 1), DbError);
 }
 
 // Each layer that serves the case kinds finds every row of the case kinds, under that row's names: a kind added

@@ -136,22 +136,35 @@ TEST_F(PointMapDbTest, RowsAreSavedWithTheirCodeAndDeleted) {
     EXPECT_TRUE(ReadPointsInBox(file, 0, 90, 0, 180, false, 0, 0).empty());
 }
 
-TEST_F(PointMapDbTest, AnUnreadablePrefectureMasterStillSavesThePoint) {
-    // A prefecture master without its table: reading a name fails with a database error.
+// A master that is there but cannot be read fails the save: no point is stored without its names.
+TEST_F(PointMapDbTest, AnUnreadableCodeMasterFailsTheSave) {
     folders().gszCaseMasterPath = path(QStringLiteral("MASTER"));
     QDir().mkpath(path(QStringLiteral("MASTER")));
-    {
+    const auto masterWithoutTable = [&](const QString &name) {
+        // Reading a name from it fails with a database error.
         Database db;
-        Create_MasterDB(1, 4, path(QStringLiteral("MASTER/MST_002.MDB")), db);
-        ASSERT_TRUE(DB_Open(db, path(QStringLiteral("MASTER/MST_002.MDB"))));
+        Create_MasterDB(1, 4, path(QStringLiteral("MASTER/") + name), db);
+        ASSERT_TRUE(DB_Open(db, path(QStringLiteral("MASTER/") + name)));
         db.Execute(QStringLiteral("DROP TABLE マスタ"));
         DB_Close(db);
-    }
+    };
     const QString kind = QStringLiteral("駅");
+    for (const QString name : {QStringLiteral("MST_002.MDB"), QStringLiteral("MST_003_13.MDB")}) {
+        SCOPED_TRACE(name.toStdString());
+        QDir(path(QStringLiteral("MASTER"))).removeRecursively();
+        QDir().mkpath(path(QStringLiteral("MASTER")));
+        masterWithoutTable(name);
+        PointMapRecord p = point(QStringLiteral("東京"), QString());
+        bool saved = true;
+        EXPECT_NO_THROW(saved = SavePointRecord(folder, kind, p));
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(p.code, 0);
+        EXPECT_TRUE(ReadPointsInBox(PointMapDbPath(folder, kind), 0, 90, 0, 180, false, 0, 0).empty());
+    }
+    // Without the masters the point is stored with empty names.
+    QDir(path(QStringLiteral("MASTER"))).removeRecursively();
     PointMapRecord p = point(QStringLiteral("東京"), QString());
-    bool saved = false;
-    EXPECT_NO_THROW(saved = SavePointRecord(folder, kind, p));
-    EXPECT_TRUE(saved);
+    EXPECT_TRUE(SavePointRecord(folder, kind, p));
     EXPECT_EQ(ReadPointsInBox(PointMapDbPath(folder, kind), 0, 90, 0, 180, false, 0, 0).size(), 1u);
 }
 

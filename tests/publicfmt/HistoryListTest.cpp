@@ -7,6 +7,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "publicfmt/HistoryFixture.h"
 #include "publicfmt/HistoryList.h"
+#include "platform/db/DbError.h"
+#include "support/NoiseFile.h"
 
 namespace doza::test {
 namespace {
@@ -88,6 +90,23 @@ TEST_F(PubHistoryListTest, AReadErrorPartWayIsToldAndLeavesTheListEmpty) {
     fill(false, false);
     EXPECT_TRUE(box.allAnswered());
     EXPECT_EQ(grid.MaxRows(), 0); // no list, so no history file, from part of the cases
+}
+
+// A title page that cannot be read is told like the other files, not taken for one without an issue number: the
+// history file would carry every row without it.
+TEST_F(PubHistoryListTest, AnUnreadableTitlePageIsToldAndLeavesTheListEmpty) {
+    standardFolder();
+    ASSERT_TRUE(WriteNoiseFile(LotFilePath(U("SI_01.MDB"))));
+    EXPECT_THROW(GetTitleIssueNumber(LotWorkFolder()), DbError);
+    MsgBoxResponder box;
+    box.answer(vbOK, U("SI_01.MDB"));
+    fill(false, true);
+    EXPECT_TRUE(box.allAnswered());
+    EXPECT_EQ(grid.MaxRows(), 0);
+    // The lot's own issue numbers do not need the title page.
+    fill(false, false);
+    EXPECT_EQ(grid.MaxRows(), 4);
+    EXPECT_EQ(grid.GetText(3, 1), U("X1"));
 }
 
 TEST_F(PubHistoryListTest, IssueNumbersOfTheTitleAndOfALot) {

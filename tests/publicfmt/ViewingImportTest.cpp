@@ -18,6 +18,8 @@
 #include "storage/CatalogueDbs.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/HourglassBoxes.h"
+#include "support/NoiseFile.h"
+#include "platform/db/DbError.h"
 #include <QAbstractSpinBox>
 #include <QScreen>
 #include <algorithm>
@@ -244,6 +246,23 @@ TEST_F(PubViewingImportTest, ATargetTheCardCannotLoadIsNotWrittenAndKeepsItsTick
     EXPECT_TRUE(viewingOf({U("T"), 1}).startsWith(U("評価員11|")));
     // Nothing written under the key the target gave: the first case is not copied there.
     EXPECT_EQ(viewingOf({U("T"), 0}), U("<none>"));
+}
+
+// A source that cannot be read is no source without the case: the target is not saved as copied with its own
+// viewing information, the row keeps its tick and counts as not saved.
+TEST_F(PubViewingImportTest, ASourceThatCannotBeReadCopiesNothingAndKeepsTheTick) {
+    addCase(source(), {U("S"), 1}, U("K"), 1, viewing(11, U("L1")));
+    addCase(target(), {U("T"), 1}, U("K"), 1, {}, U("一番"));
+    std::vector<ViewingRow> rows = ListViewingCases(source());
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0].ticked = true;
+    ASSERT_TRUE(WriteNoiseFile(source()));
+    CardBuffer card;
+    EXPECT_THROW(SAVE_SI_T01_ETSURAN(source(), {U("S"), 1}, card), DbError);
+    const ViewingRunResult result = CopyViewingInfo(source(), WorkFolderPath(), target(), rows, {});
+    EXPECT_EQ(result.copied, 0);
+    EXPECT_EQ(result.failed, 1);
+    EXPECT_EQ(ticks(rows), QStringList{U("1")});
 }
 
 TEST_F(PubViewingImportTest, SaveCopiesNothingForAnUnknownSourceCase) {

@@ -10,6 +10,7 @@
 #include "controls/FocusOrder.h"
 #include "controls/FormHelpers.h"
 #include "controls/MainWindow.h"
+#include "controls/ToolBars.h"
 #include "grid/ui/SpreadWidget.h"
 #include "settings/ChoiceMasters.h"
 #include "shell/LotCallUp.h"
@@ -89,8 +90,10 @@ void SI_00::SI_00_load() {
     std::vector<LotCallUpRow> rows;
     try {
         rows = LoadLotCallUpRows(differenceScreen);
-    } catch (...) {
-        // The opener has reported a file it could not read; the list stays empty.
+    } catch (const std::exception &e) {
+        // A file the opener refused has shown its box and reads as missing; one that fails past the opener is told
+        // here, so that an empty list never stands for lots that could not be read.
+        ShowFailureBox(e);
     }
     m_grid.SetMaxRows(static_cast<int>(rows.size()));
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -1,7 +1,5 @@
 #include "cases/datalist/ListCoordinates.h"
 
-#include <exception>
-
 #include "cases/datalist/DataListOps.h"
 #include "cases/datalist/DataListState.h"
 #include "cases/points/PointCard.h"
@@ -54,19 +52,17 @@ void storePoint(Database &db, const ListRowKey &key, double lat, double lon) {
 } // namespace
 
 QString PrefectureNameFromMaster(double prefectureCode) {
-    try {
-        return Mst002_Text(prefectureCode);
-    } catch (const std::exception &) {
-        return QString();
-    }
+    QString name;
+    if (Mst002_Read(prefectureCode, name) == MstRead::Refused)
+        throw MasterRefused{};
+    return name;
 }
 
 QString MunicipalityName(double prefectureCode, double municipalityCode) {
-    try {
-        return Mst003_Text(prefectureCode, municipalityCode);
-    } catch (const std::exception &) {
-        return QString();
-    }
+    QString name;
+    if (Mst003_Read(prefectureCode, municipalityCode, name) == MstRead::Refused)
+        throw MasterRefused{};
+    return name;
 }
 
 QString ListRowAddress(const DataListState &state, int row, const GridModel &sheet) {
@@ -163,6 +159,8 @@ bool FetchLatLon(DataListState &state) {
         } catch (const DbError &e) {
             failed = true;
             ShowErrorBox(e);
+        } catch (const MasterRefused &) {
+            failed = true; // the opener has shown its box
         }
     });
     if (panel)

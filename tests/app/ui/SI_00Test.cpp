@@ -13,6 +13,8 @@
 #include "shell/LotCallUp.h"
 #include "storage/LotTreeDbs.h"
 #include "storage/PriceSummaryDb.h"
+#include "platform/msgbox/MsgBox.h"
+#include "support/NoiseFile.h"
 #include "support/TestEnv.h"
 #include "platform/text/TextLiterals.h"
 
@@ -104,6 +106,22 @@ TEST_F(SI_00Test, AWorkFileWithoutTheLotSettingShowsAnEmptyList) {
     EXPECT_EQ(list->grid().MaxCols(), 11);
     EXPECT_EQ(list->grid().GetText(7, 0), U("規準価格"));
     EXPECT_EQ(list->grid().GetText(11, 0), U("鑑定評価額"));
+}
+
+// A lot file that the opener cannot read is told, not shown as a work file without lots.
+TEST_F(SI_00Test, ADamagedLotFileIsToldAndListsNothing) {
+    makeTree();
+    for (const char *file : {"DATA/0002/SI_00.MDB", "DATA/0002/SI_04.MDB"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(test::WriteNoiseFile(path(file)));
+        SI_00 *list = newList();
+        MsgBoxResponder box;
+        box.answer(vbOK, U("ｴﾗｰ番号"));
+        list->SI_00_load();
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(list->grid().MaxRows(), 0);
+        UnloadAllForms();
+    }
 }
 
 TEST_F(SI_00Test, WithoutACallerEveryParentIsListedWithItsPrices) {

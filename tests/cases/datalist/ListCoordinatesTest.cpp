@@ -1,6 +1,7 @@
 // 緯度経度取得 of the data list: which ticked rows are geocoded, what is stored and what stays ticked.
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "cases/datalist/DataListOps.h"
@@ -10,6 +11,10 @@
 #include "common/Context.h"
 #include "common/DbOpener.h"
 #include "common/IniFiles.h"
+#include "common/RecordHelpers.h"
+#include "common/TitleInfo.h"
+#include "maps/Geocoding.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/TextLiterals.h"
 #include "grid/GridModel.h"
 #include "platform/db/Database.h"
@@ -18,6 +23,7 @@
 #include "storage/PublishedPointDb.h"
 #include "storage/TransactionCaseDb.h"
 #include "support/LoopbackHttp.h"
+#include "support/NoiseFile.h"
 #include "support/TestEnv.h"
 
 namespace doza::test {
@@ -230,6 +236,74 @@ TEST_F(ListCoordinatesTest, RentalCasesAreGeocodedAgainAndAStopKeepsWhatWasStore
     EXPECT_FALSE(stored(3, 31).isValid());
     EXPECT_EQ(s.tickedRows(), std::vector<int>({3}));
     EXPECT_EQ(stopping.ended, U("処理を中止しました。"));
+}
+
+// A point's address takes its prefecture and municipality from the masters: one that is there but cannot be read
+// (damaged, or refused by the opener) ends the fetch with the error box, rather than geocoding the address without
+// its names and storing where that lands.
+TEST_F(ListCoordinatesTest, AMasterThatCannotBeReadEndsThePointFetch) {
+    const QString points = WorkFolderPath() + U("/SI_KOUJI.MDB");
+    QDir().mkpath(WorkFolderPath());
+    {
+        Database db;
+        KJN_CreateDb(points, db);
+    }
+    WithOpenDatabase(points, [](Database &db) {
+        db.Execute(U("INSERT INTO 主テーブル (番号№, 番号, 番号１, 番号２) VALUES (13101, '中央', 5, 1)"));
+    });
+    folders().gszCaseMasterPath = path(U("MASTER"));
+    QDir().mkpath(path(U("MASTER")));
+    titleInfo().prefectureNo = 13;
+    DataListState &s = dataList();
+    s.pu_ReDisp_Ini(points, U("公示地"));
+    card.form = U("SI_KJN");
+    GridModel &g = s.list();
+    g.SetMaxCols(20);
+    g.SetMaxRows(1);
+    tickedRow(1, {{2, U("中央")}, {3, U("5")}, {4, U("1")}, {5, U("13101")}, {11, U("東町1-1")}, {14, U("0")}});
+    LoopbackHttp server;
+    // Where the address without its names would land.
+    server.route(U("/~jirei/ZENRIN/index.php?add=") + Map_MakeAddress(QString(), QString(), U("東町1-1"), QString()),
+                 {200, "34.5,135.5"});
+    WriteIni(U("WebServers"), U("MapServer"), QString(), server.base());
+    const auto stored = [&] {
+        QVariant lat;
+        WithOpenDatabase(points, [&](Database &db) {
+            Recordset rs = db.OpenRecordset(U("SELECT 緯度 FROM 主テーブル"), RecordsetType::Dynaset);
+            lat = rs.Value(0);
+        });
+        return Nz_Num(lat);
+    };
+
+    struct Case {
+        const char *what;
+        std::function<void(const QString &)> make;
+    };
+    const Case cases[] = {
+        {"damaged", [](const QString &file) { ASSERT_TRUE(WriteNoiseFile(file)); }},
+        {"another password",
+         [](const QString &file) {
+             Database db = Database::CreateDatabase(file);
+             db.Execute(U("CREATE TABLE マスタ (コード DOUBLE, 内容 TEXT)"));
+             db.SetPassword(QString(), U("NotOursAtAll"));
+             db.Close();
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString master = path(U("MASTER/MST_002.MDB"));
+        QFile::remove(master);
+        c.make(master);
+        MsgBoxResponder box;
+        box.answer(vbOK); // the error box, or the opener's refusal
+        EXPECT_TRUE(datalist::FetchLatLon(s));
+        EXPECT_TRUE(box.allAnswered());
+        EXPECT_EQ(box.calls().size(), 1u);
+        EXPECT_TRUE(server.log().isEmpty());
+        EXPECT_EQ(stored(), 0);
+        EXPECT_EQ(s.tickedRows(), std::vector<int>({1}));
+        EXPECT_TRUE(panel.ended.isEmpty());
+    }
 }
 
 TEST_F(ListCoordinatesTest, MissingFileOrAnotherCallerRunsNothing) {

@@ -201,15 +201,12 @@ void SetCellsFromRow(ClaSpread &grid, int firstCol, int row, const Recordset &rs
 }
 
 double GetCaseValue(Recordset &values, const QString &caseKey, double caseNo, double page, double valueNo) {
-    try {
-        // Set once: the seek that follows places the record set whatever it held.
-        if (values.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
-            values.SetIndex(QStringLiteral("IDX1"));
-        values.Seek(QStringLiteral("="), caseKey, caseNo, page, valueNo);
-        return values.NoMatch() ? 0 : Nz_Num(values.Value(QStringLiteral("値")));
-    } catch (const DbError &) {
-        return 0;
-    }
+    // A failing read goes to the filler, which ends its lot there: a 0 written for it would read as the case's value.
+    // Set once: the seek that follows places the record set whatever it held.
+    if (values.Index().compare(QLatin1String("IDX1"), Qt::CaseInsensitive) != 0)
+        values.SetIndex(QStringLiteral("IDX1"));
+    values.Seek(QStringLiteral("="), caseKey, caseNo, page, valueNo);
+    return values.NoMatch() ? 0 : Nz_Num(values.Value(QStringLiteral("値")));
 }
 
 QString NormalizeJokenName(const QString &name, bool emptyIsOther) {

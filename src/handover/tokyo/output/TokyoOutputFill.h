@@ -101,7 +101,8 @@ void SetCellValue(ClaSpread &grid, int col, int row, const QString &text, bool n
 // index after the first `firstField` fields counts from `firstCol`.
 void SetCellsFromRow(ClaSpread &grid, int firstCol, int row, const Recordset &rs, int firstField = 0);
 
-// 値 of the value row (管理１, 管理２, 頁番号, 値番号) on IDX1 of a case value table; 0 when missing.
+// 値 of the value row (管理１, 管理２, 頁番号, 値番号) on IDX1 of a case value table; 0 when missing. Database
+// failures are thrown as DbError.
 double GetCaseValue(Recordset &values, const QString &caseKey, double caseNo, double page, double valueNo);
 // The canonical name of a factor condition group ("交通" → "交通・接近条件"; any other text "その他条件"; the
 // empty text "その他条件" when emptyIsOther, else "").

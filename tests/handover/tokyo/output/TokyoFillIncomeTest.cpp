@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "handover/tokyo/output/TokyoRowFillFixture.h"
+#include "platform/db/DbCore.h"
 #include "storage/IncomeApproachDb.h"
 #include "storage/IncomeCaseDbs.h"
 
@@ -104,6 +105,23 @@ TEST_F(TokyoFillIncomeTest, CopiesTheAdoptedDirectCase) {
     EXPECT_EQ(cell(485), U("2800"));
     EXPECT_EQ(cell(486), U("0"));
     for (int c = 487; c <= 496; ++c)
+        EXPECT_TRUE(marked(c)) << "column " << c;
+}
+
+// A value table that fails on the way ends the lot's block: the columns not reached keep their defaults, none
+// receives a 0 that would read as the case's value.
+TEST_F(TokyoFillIncomeTest, AValueTableThatCannotBeReadEndsTheBlock) {
+    {
+        Database db;
+        ASSERT_TRUE(DB_Open(db, LotFilePath(U("SI_S01.MDB"))));
+        ASSERT_EQ(sqlite3_exec(db.core()->db, "DELETE FROM _doza_indexes WHERE tbl = '直接法2'", nullptr, nullptr,
+                               nullptr),
+                  SQLITE_OK);
+        DB_Close(db);
+    }
+    markCells(347, 551);
+    runIncome();
+    for (int c : {443, 467, 497, 522, 544})
         EXPECT_TRUE(marked(c)) << "column " << c;
 }
 
