@@ -181,11 +181,14 @@ static void copyAttr(GridModel::Style &d, const GridModel::Style &s, int a) {
     case 42:
         d.maxEditInBytes = s.maxEditInBytes;
         break;
+    case 43:
+        d.floatKeepsDigits = s.floatKeepsDigits;
+        break;
     default:
         break;
     }
 }
-static_assert(GridModel::Attr::A_MaxEditInBytes == 42 && GridModel::Attr::A_Count == 43);
+static_assert(GridModel::Attr::A_FloatKeepsDigits == 43 && GridModel::Attr::A_Count == 44);
 
 size_t qHash(const GridModel::Style &s, size_t seed) {
     return qHashMulti(seed, s.mask, s.cellType, s.hAlign, s.maxEditLen, s.charSet, s.floatPlaces, s.buttonText,
@@ -476,6 +479,7 @@ GRID_STYLE_ACCESS(double, TypeFloatMax, floatMax, A_FloatMax)
 GRID_STYLE_ACCESS(double, TypeFloatMin, floatMin, A_FloatMin)
 GRID_STYLE_ACCESS(int, TypeFloatDecimalPlaces, floatPlaces, A_FloatPlaces)
 GRID_STYLE_ACCESS(bool, TypeFloatMoney, floatMoney, A_FloatMoney)
+GRID_STYLE_ACCESS(bool, TypeFloatKeepsDigits, floatKeepsDigits, A_FloatKeepsDigits)
 GRID_STYLE_ACCESS(bool, TypeFloatSeparator, floatSeparator, A_FloatSeparator)
 GRID_STYLE_ACCESS(QChar, TypeFloatSepChar, floatSepChar, A_FloatSepChar)
 GRID_STYLE_ACCESS(QChar, TypeFloatDecimalChar, floatDecimalChar, A_FloatDecimalChar)

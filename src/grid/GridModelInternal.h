@@ -57,6 +57,7 @@ enum GridModel::Attr : int {
     A_BorderColor,
     A_Note,
     A_MaxEditInBytes,
+    A_FloatKeepsDigits,
     A_Count
 };
 
@@ -75,6 +76,7 @@ struct GridModel::Style {
     double floatMin = -9999999999.99;
     int floatPlaces = 2;
     bool floatMoney = false;
+    bool floatKeepsDigits = false;
     bool floatSeparator = false;
     QChar floatSepChar = u',';
     QChar floatDecimalChar = u'.';
