@@ -7,6 +7,8 @@
 #include "cases/CaseCardStore.h"
 #include "cases/DirectCard.h"
 #include "cases/TransactionCard.h"
+#include "cases/convert/ConvertDialogs.h"
+#include "cases/datalist/BatchCommands.h"
 #include "cases/datalist/ui/CardCallers.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/transaction/ui/SI_T01.h"
@@ -90,6 +92,44 @@ TEST_F(CardCallersTest, TransactionCardTakesCasesBackAndTheSearch) {
 
     QObject other;
     EXPECT_EQ(DataListCallerOf(&other, holder), nullptr);
+}
+
+// 時点修正率一括変換 works through the card: the card is left on the last case adjusted, as stored, card state 0,
+// not on the case it showed before the run.
+TEST_F(CardCallersTest, TheTimeAdjustmentLeavesTheCardOnTheLastCaseAdjusted) {
+    store({U("Ｃ"), 3}, U("北町"));
+    SI_T01 *f = openOn({U("Ａ"), 1});
+    std::unique_ptr<DataListCaller> holder;
+    DataListState &list = dataList();
+    list.caller = DataListCallerOf(f, holder);
+    list.pu_ReDisp_Ini(dbPath, U("取引宅地"));
+    GridModel &g = list.list();
+    g.SetMaxCols(67);
+    g.SetMaxRows(3);
+    const CaseKey keys[] = {{U("Ａ"), 1}, {U("Ｂ"), 2}, {U("Ｃ"), 3}};
+    for (int r = 1; r <= 3; ++r) {
+        g.SetText(1, r, r == 1 ? U("0") : U("1"));
+        g.SetText(2, r, keys[r - 1].kanri1);
+        g.SetText(3, r, QString::number(keys[r - 1].kanri2));
+    }
+    RegisterBatchCommands();
+    convertDialogs().timeRate = [](const QString &, const QString &) {
+        return std::optional<TimeRateChoice>(TimeRateChoice{U("令和"), 2018, 7, 1, 0.5, false});
+    };
+    const ListCommand *command = FindListCommand(U("ID_時点修正率一括変換"));
+    ASSERT_NE(command, nullptr);
+    (*command)(list);
+    EXPECT_EQ(list.caller->shownKey(), (ListRowKey{U("Ｃ"), 3}));
+    EXPECT_EQ(transactionCardSession().current, (CaseKey{U("Ｃ"), 3}));
+    EXPECT_EQ(transactionCardSession().cardState, 0);
+    EXPECT_EQ(f->input(U("ImT_T01_1"), 6)->text(), U("北町"));
+    EXPECT_EQ(f->input(U("ImN_T01_1"), 1)->text(), U("7")); // the price year the run wrote, as stored
+    EXPECT_EQ(storedPlace({U("Ａ"), 1}), U("東町"));
+    convertDialogs().timeRate = {};
+    list.caller = nullptr;
+    f->close();
+    QCoreApplication::processEvents();
+    ResetDataList();
 }
 
 // The least case master on the shared frame, over the direct-method card, named as the card it stands for.
