@@ -80,6 +80,7 @@ TEST_F(CardCallersTest, TransactionCardTakesCasesBackAndTheSearch) {
     sheet.SetMaxRows(6);
     sheet.SetText(2, 5, U("南"));
     caller->takeSearch(U("Ｂ"), U("地積の昇順"), sheet);
+    EXPECT_EQ(f->searchOrder(), U("地積の昇順"));
     EXPECT_EQ(f->conditionGrid()->MaxRows(), 6);
     EXPECT_EQ(f->conditionGrid()->GetText(2, 5), U("南"));
 
@@ -92,6 +93,29 @@ TEST_F(CardCallersTest, TransactionCardTakesCasesBackAndTheSearch) {
 
     QObject other;
     EXPECT_EQ(DataListCallerOf(&other, holder), nullptr);
+}
+
+// The card's list repeats the data list's search in the data list's display order: 前の事例 and 次の事例 follow it,
+// not the key order.
+TEST_F(CardCallersTest, TheCardsListFollowsTheDataListsOrder) {
+    store({U("Ｃ"), 3}, U("北町"));
+    SI_T01 *f = openOn({U("Ａ"), 1});
+    std::unique_ptr<DataListCaller> holder;
+    DataListCaller *caller = DataListCallerOf(f, holder);
+    GridModel sheet;
+    caller->takeSearch(QString(), U("管理番号（整理番号）降順"), sheet);
+    f->ZpfSearchReDisp(false, U("0"));
+    GridModel &list = *f->listGrid();
+    ASSERT_EQ(list.MaxRows(), 3);
+    EXPECT_EQ(list.GetText(2, 1), U("Ｃ"));
+    EXPECT_EQ(list.GetText(2, 2), U("Ｂ"));
+    EXPECT_EQ(list.GetText(2, 3), U("Ａ"));
+    EXPECT_EQ(list.ActiveRow(), 3); // the case shown
+    f->ZpfSpdMove(1);                // 前の事例
+    EXPECT_EQ(caller->shownKey(), (ListRowKey{U("Ｂ"), 2}));
+    EXPECT_EQ(f->input(U("ImT_T01_1"), 6)->text(), U("西町"));
+    f->close();
+    QCoreApplication::processEvents();
 }
 
 // 時点修正率一括変換 works through the card: the card is left on the last case adjusted, as stored, card state 0,
