@@ -91,8 +91,9 @@ void ApplyOpeningDefaults(TitlePageValues &values, const QDate &today) {
     const bool issueEraEmpty = values.numbers[kIssueEraCode] == 0 && values.texts[kIssueEraName].isEmpty();
     if (values.texts[kEraName].isEmpty() && values.numbers[kEraCode] == 0) {
         values.texts[kEraName] = Format_Wareki(todayText, QStringLiteral("GGG"));
-        long code = Mst001_CodeByName(values.texts[kEraName]);
-        // An era master without today's era would leave a default that the check on leaving refuses.
+        long code = Mst001_CodeTold(values.texts[kEraName]).value_or(0);
+        // An era master without today's era, or one that cannot be read (told), would leave a default that the
+        // check on leaving refuses.
         if (code == 0)
             code = BuiltInEraCode(values.texts[kEraName]);
         values.numbers[kEraCode] = static_cast<double>(code);

@@ -2,6 +2,7 @@
 
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/ErrorBox.h"
 #include "common/Paths.h"
 #include "common/RecordHelpers.h"
 #include "exchange/MasterRecords.h"
@@ -62,22 +63,24 @@ long Mst001_CodeByName(const QString &name) {
     const QString path = caseMasterFile(QStringLiteral("MST_001.MDB"));
     if (!FileExists(path))
         return 0;
-    Database db;
-    long code = 0;
+    // A master that cannot be read is not "no such era": the caller's handler gets the failure, so that no
+    // era code 0 is stored in its place.
+    OpenMaster m;
+    if (!DB_OpenReadOnly(m.db, path))
+        throw DB_LastRefusal();
+    // The name is bound, never written into the SQL: era names come from case data.
+    m.rs = m.db.OpenRecordset(QString::fromUtf8("SELECT コード FROM マスタ WHERE 内容 = ?"), RecordsetType::Snapshot,
+                              {name});
+    return m.rs.IsEOF() ? 0 : static_cast<long>(Nz_Num(m.rs.Value(0)));
+}
+
+std::optional<long> Mst001_CodeTold(const QString &name) {
     try {
-        if (DB_OpenReadOnly(db, path)) {
-            // The name is bound, never written into the SQL: era names come from case data.
-            Recordset rs = db.OpenRecordset(QString::fromUtf8("SELECT コード FROM マスタ WHERE 内容 = ?"),
-                                            RecordsetType::Snapshot, {name});
-            if (!rs.IsEOF())
-                code = static_cast<long>(Nz_Num(rs.Value(0)));
-            rs.Close();
-        }
-    } catch (const DbError &) {
-        code = 0;
+        return Mst001_CodeByName(name);
+    } catch (const DbError &e) {
+        ShowErrorBox(e);
+        return std::nullopt;
     }
-    DB_Close(db);
-    return code;
 }
 
 std::vector<std::pair<QString, long>> Mst001_EraList() {

@@ -5,14 +5,20 @@
 // closes its master before it returns; texts and codes are bound as parameters, never written into SQL.
 #include <QString>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace doza {
 
 // The コード of the era whose 内容 equals `name` (the Gregorian year before its first year: 平成 1988,
-// 令和 2018); 0 for the empty name, a missing master, no such era or any failure on the way.
+// 令和 2018); 0 for the empty name, a missing master or no such era. A master that cannot be read is thrown as
+// DbError (one the opener refused after its box), never read as code 0.
 long Mst001_CodeByName(const QString &name);
+// Mst001_CodeByName for an input that takes an era name (typed, picked or preset): a master that cannot be read
+// is told with the standard error box and gives nullopt, for the caller to write no code of another era (and no
+// preset name without its code).
+std::optional<long> Mst001_CodeTold(const QString &name);
 
 // The eras of the era master as (内容, コード), the rows with コード above 0 in ascending order of コード. Empty
 // for a missing master; a failure on the way keeps what was read before it.

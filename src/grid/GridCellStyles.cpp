@@ -187,12 +187,15 @@ static void copyAttr(GridModel::Style &d, const GridModel::Style &s, int a) {
     case 44:
         d.fontSize = s.fontSize;
         break;
+    case 45:
+        d.floatKeepsDigits = s.floatKeepsDigits;
+        break;
     default:
         break;
     }
 }
 static_assert(GridModel::Attr::A_MaxEditInBytes == 42 && GridModel::Attr::A_FontSize == 44 &&
-              GridModel::Attr::A_Count == 45);
+              GridModel::Attr::A_FloatKeepsDigits == 45 && GridModel::Attr::A_Count == 46);
 
 size_t qHash(const GridModel::Style &s, size_t seed) {
     return qHashMulti(seed, s.mask, s.cellType, s.hAlign, s.maxEditLen, s.charSet, s.floatPlaces, s.buttonText,
@@ -483,6 +486,7 @@ GRID_STYLE_ACCESS(double, TypeFloatMax, floatMax, A_FloatMax)
 GRID_STYLE_ACCESS(double, TypeFloatMin, floatMin, A_FloatMin)
 GRID_STYLE_ACCESS(int, TypeFloatDecimalPlaces, floatPlaces, A_FloatPlaces)
 GRID_STYLE_ACCESS(bool, TypeFloatMoney, floatMoney, A_FloatMoney)
+GRID_STYLE_ACCESS(bool, TypeFloatKeepsDigits, floatKeepsDigits, A_FloatKeepsDigits)
 GRID_STYLE_ACCESS(bool, TypeFloatSeparator, floatSeparator, A_FloatSeparator)
 GRID_STYLE_ACCESS(QChar, TypeFloatSepChar, floatSepChar, A_FloatSepChar)
 GRID_STYLE_ACCESS(QChar, TypeFloatDecimalChar, floatDecimalChar, A_FloatDecimalChar)

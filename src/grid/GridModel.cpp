@@ -180,6 +180,8 @@ QString GridModel::normaliseText(int col, int row, const QString &text) const {
     double v = t.toDouble(&ok);
     if (!ok)
         return QString();
+    if (type != kCellTypeInteger && TypeFloatKeepsDigits(col, row))
+        return v == 0 ? QStringLiteral("0") : CStr(v);
     const int places = (type == kCellTypeInteger) ? 0 : std::clamp(TypeFloatDecimalPlaces(col, row), 0, 14);
     const QString rounded =
         VbFormat(v, places > 0 ? QStringLiteral("0.") + QString(places, u'0') : QStringLiteral("0"));

@@ -109,6 +109,10 @@ public:
     void SetTypeFloatDecimalPlaces(const GridBlock &block, int places);
     bool TypeFloatMoney(int col, int row) const;
     void SetTypeFloatMoney(const GridBlock &block, bool money);
+    // Float cells that keep every digit of the number written to them (a value read from a file, computed with
+    // as it is): only the display rounds to the decimal places (off by default: the cell keeps the rounded number).
+    bool TypeFloatKeepsDigits(int col, int row) const;
+    void SetTypeFloatKeepsDigits(const GridBlock &block, bool keep);
     bool TypeFloatSeparator(int col, int row) const;
     void SetTypeFloatSeparator(const GridBlock &block, bool shown);
     QChar TypeFloatSepChar(int col, int row) const;

@@ -59,6 +59,7 @@ enum GridModel::Attr : int {
     A_MaxEditInBytes,
     A_FontName,
     A_FontSize,
+    A_FloatKeepsDigits,
     A_Count
 };
 
@@ -77,6 +78,7 @@ struct GridModel::Style {
     double floatMin = -9999999999.99;
     int floatPlaces = 2;
     bool floatMoney = false;
+    bool floatKeepsDigits = false;
     bool floatSeparator = false;
     QChar floatSepChar = u',';
     QChar floatDecimalChar = u'.';

@@ -203,6 +203,12 @@ void CreateDb_SI_OPT_9(long fileNo, const QString &path, Database &db) {
     createOption(fileNo, path, db, kLayoutOpt9, "SI_OPT_9.MDB");
 }
 
+int SI_OPT_9_TextSize(const QString &field) {
+    static const std::vector<TableDef> tables = ParseSchemaText(QString::fromUtf8(kLayoutOpt9));
+    const FieldDef *f = tables.front().field(field);
+    return f && f->type == DbType::Text ? f->size : 0;
+}
+
 void CreateDb_SI_OPT_13(long fileNo, const QString &path, Database &db) {
     createOption(fileNo, path, db, kLayoutOpt13, "SI_OPT_13.MDB");
 }

@@ -12,6 +12,9 @@ namespace doza {
 // fileNo (0 = the data folder). Failures go to the caller.
 void CreateDb_SI_OPT_9(long fileNo, const QString &path, Database &db);
 void CreateDb_SI_OPT_13(long fileNo, const QString &path, Database &db);
+// The characters a text field of 主テーブル of "SI_OPT_9.MDB" holds (条件1 20, 項目1 40, 補正項目 200 …); 0 for
+// a field that is no text field of it.
+int SI_OPT_9_TextSize(const QString &field);
 
 // Add the text-cell table サブテーブル２ and the "ﾌｧｲﾙﾀｲﾌﾟ" property to an approach database that has no
 // file type yet. A missing file or one that already carries its type is left alone, without being opened.

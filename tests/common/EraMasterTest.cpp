@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -86,6 +87,34 @@ TEST_F(EraMasterTest, AMissingMasterGivesZero) {
     EXPECT_EQ(Mst001_CodeByName(U("平成")), 0);
     folders().gszCaseMasterPath = path("NOWHERE");
     EXPECT_EQ(Mst001_CodeByName(U("平成")), 0);
+}
+
+// A master that is there but cannot be read is no "no such era": the caller gets the failure, so that it
+// stores no era code 0. The told reader shows the error box and gives 0.
+TEST_F(EraMasterTest, AnEraMasterThatCannotBeReadGoesToTheCaller) {
+    QFile damaged(path("MASTER/MST_001.MDB"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+    EXPECT_THROW(Mst001_CodeByName(U("令和")), DbError);
+    EXPECT_EQ(Mst001_CodeByName(QString()), 0); // the empty name reads nothing
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("MST_001.MDB"));
+        EXPECT_EQ(Mst001_CodeTold(U("令和")), std::nullopt);
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+
+    // Held by another holder: the opener's box, then the failure to the caller.
+    ASSERT_TRUE(QFile::remove(path("MASTER/MST_001.MDB")));
+    makeCodeMaster("MST_001.MDB", {{2018, U("令和")}});
+    Database holder = Database::OpenDatabase(path("MASTER/MST_001.MDB"), true);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("MST_001.MDB"));
+    EXPECT_THROW(Mst001_CodeByName(U("令和")), DbError);
+    EXPECT_TRUE(boxes.allAnswered());
+    holder.Close();
+    EXPECT_EQ(Mst001_CodeByName(U("令和")), 2018);
 }
 
 TEST_F(EraMasterTest, PrefectureNamesGiveTheirCodes) {

@@ -56,6 +56,33 @@ TEST(GridModel, TheLatestSettingThatCoversACellWins) {
     EXPECT_EQ(g.BackColor(3, 3), 0x666666);
 }
 
+// A float cell set to keep its digits stores the number as written and rounds only what it shows; a cell without
+// the setting, and an integer cell with it, keep the rounded number.
+TEST(GridModel, AFloatCellThatKeepsItsDigitsRoundsOnlyWhatItShows) {
+    GridModel g;
+    g.SetMaxCols(3);
+    g.SetMaxRows(1);
+    g.SetCellType(GridBlock(kGridAll, kGridAll), kCellTypeFloat);
+    g.SetTypeFloatDecimalPlaces(GridBlock(kGridAll, kGridAll), 2);
+    g.SetTypeFloatKeepsDigits(GridBlock(1, kGridAll), true);
+    g.SetCellType(GridBlock(3, kGridAll), kCellTypeInteger);
+    g.SetTypeFloatKeepsDigits(GridBlock(3, kGridAll), true);
+    EXPECT_TRUE(g.TypeFloatKeepsDigits(1, 1));
+    EXPECT_FALSE(g.TypeFloatKeepsDigits(2, 1));
+    struct Case {
+        int col;
+        const char *in, *stored, *shown;
+    } cases[] = {
+        {1, "0.124", "0.124", "0.12"},   {1, "1,234.5678", "1234.5678", "1234.57"}, {1, "2", "2", "2.00"},
+        {1, "abc", "", ""},              {2, "0.124", "0.12", "0.12"},              {3, "2.5", "3", "3"},
+    };
+    for (const Case &c : cases) {
+        g.SetText(c.col, 1, QString::fromUtf8(c.in));
+        EXPECT_EQ(g.GetText(c.col, 1), QString::fromUtf8(c.stored)) << c.col << " " << c.in;
+        EXPECT_EQ(g.DisplayText(c.col, 1), QString::fromUtf8(c.shown)) << c.col << " " << c.in;
+    }
+}
+
 TEST(GridModel, ValuesAreKeptInTheFormOfTheirCellType) {
     GridModel g;
     g.SetMaxCols(5);

@@ -379,6 +379,24 @@ TEST_F(PubRentalImportTest, MissingCodeDatabasesGiveEmptyNamesAndAMissingEraMast
         EXPECT_EQ(rowOf(3, k, page, no), U("0")) << page << "/" << no;
 }
 
+// An era master that is there but cannot be read names no era code 0: the case is not written and the run
+// asks whether to go on.
+TEST_F(PubRentalImportTest, AnUnreadableEraMasterWritesNoCaseWithEraCode0) {
+    const QString master = AddBackslash(folders().gszCaseMasterPath) + U("MST_001.MDB");
+    QFile damaged(master);
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+    writePcf({full(U("M"), 1)});
+    PubImportRun run = runOf({{{U("M"), 1}, true}});
+    MsgBoxResponder answers;
+    answers.answer(vbNo, U("『M-1』\n\nは取り込めません。"));
+    EXPECT_EQ(JIREI_S05(WorkFolderPath(), U("SI_S05.MDB"), run), 0);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(headerOf({U("M"), 1}, U("建築和暦")), U("<none>"));
+    EXPECT_EQ(ticks(run), U("1"));
+}
+
 TEST_F(PubRentalImportTest, RowsMeetTheRecordsTheyWereListedFrom) {
     Columns a = full(U("A"), 1), b = full(U("B"), 2), c = full(U("C"), 3);
     a[U("[収集者][評価員名]")] = U("甲");

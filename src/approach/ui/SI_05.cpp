@@ -41,6 +41,7 @@
 #include "common/TextBytes.h"
 #include "common/TitleInfo.h"
 #include "controls/FormHelpers.h"
+#include "controls/ToolBars.h"
 #include "controls/Twips.h"
 #include "grid/GridModel.h"
 #include "grid/ui/Clipboard.h"
@@ -573,11 +574,13 @@ void SI_05::NumberFocused(int index) {
         m_pickList->SetPos(ImNumber1[size_t(index)], false, 0, 0, 0, 0, false);
     const SalesCodeBox *box = SalesCodeBoxOf(index);
     if (box && !box->location && SalesEraBoxTakesTodaysEra(screen(), index)) {
-        // An era box without a name takes today's era, unless its slot is empty.
-        ignoringErrors([&] {
+        // An era box without a name takes today's era, unless its slot is empty: name and code together, or
+        // neither when the era master cannot be read (the error box tells).
+        RunGuarded([&] {
             const QString era = Format_Wareki(TodayText(), QStringLiteral("GGG"));
+            const double code = double(Mst001_CodeByName(era));
             screen().setText(box->text, era);
-            screen().setNumber(index, double(Mst001_CodeByName(era)));
+            screen().setNumber(index, code);
         });
     }
     m_registration = -1;

@@ -67,15 +67,19 @@ RowOutcome EditOneCase(const DataListState &state, const std::function<bool(Data
     return outcome;
 }
 
-BatchTally WalkTicked(DataListState &state, const QString &panelText, const QString &endMessage, const RowWork &each) {
-    return state.RunTickedRows(panelText, endMessage, [&](int row, const ListRowKey &key) {
-        struct Untick {
-            GridModel &list;
-            int row;
-            ~Untick() { datalist::SetTick(list, row, false); }
-        } untick{state.list(), row};
-        return each(row, key);
-    });
+BatchTally WalkTicked(DataListState &state, const QString &panelText, const QString &endMessage, const RowWork &each,
+                      CardAfterRun after) {
+    return state.RunTickedRows(
+        panelText, endMessage,
+        [&](int row, const ListRowKey &key) {
+            struct Untick {
+                GridModel &list;
+                int row;
+                ~Untick() { datalist::SetTick(list, row, false); }
+            } untick{state.list(), row};
+            return each(row, key);
+        },
+        after);
 }
 
 bool RunDirectEdits(DataListState &state, const QString &endMessage, const DirectEdit &edit, const QString &panelText) {

@@ -38,7 +38,8 @@ RowOutcome EditOneCase(const DataListState &state, const std::function<bool(Data
 
 // The list's batch walk (RunTickedRows) with every visited ticked row unticked afterwards, changed or not.
 using RowWork = std::function<RowOutcome(int row, const ListRowKey &key)>;
-BatchTally WalkTicked(DataListState &state, const QString &panelText, const QString &endMessage, const RowWork &each);
+BatchTally WalkTicked(DataListState &state, const QString &panelText, const QString &endMessage, const RowWork &each,
+                      CardAfterRun after = CardAfterRun::ShownBefore);
 
 // The direct edit of every ticked row with a key, each case its own unit (EditOneCase), through the list's
 // batch walk. Nothing when the list's file is missing (false).

@@ -95,12 +95,16 @@ void TimeRateCommand(DataListState &s) {
     if (!choice || !ListFileExists(s))
         return;
     CardBatchRun keepOpen;
-    WalkTicked(s, kWorking, kConverted, [&](int, const ListRowKey &key) {
-        if (key.IsEmpty())
-            return RowOutcome::Skipped;
-        return EditThroughCard(
-            *session, ToCaseKey(key), [&](CardBuffer &card) { BulkJiten(card, form, *choice); }, true);
-    });
+    // The card is left on the last case adjusted, as stored.
+    WalkTicked(
+        s, kWorking, kConverted,
+        [&](int, const ListRowKey &key) {
+            if (key.IsEmpty())
+                return RowOutcome::Skipped;
+            return EditThroughCard(
+                *session, ToCaseKey(key), [&](CardBuffer &card) { BulkJiten(card, form, *choice); }, true);
+        },
+        CardAfterRun::LastChanged);
 }
 
 // 価格年 of cases and 価格時点 of points (the dispatcher refreshes the list).
@@ -133,27 +137,31 @@ void MonthlyRateCommand(DataListState &s) {
         }
     } back;
     CardBatchRun keepOpen;
-    WalkTicked(s, kWorking, kConverted, [&](int, const ListRowKey &key) {
-        if (key.IsEmpty())
-            return RowOutcome::Skipped;
-        PointCard card;
-        card.setKeyInputs(ToPointKey(key));
-        card.current = ToPointKey(key);
-        card.mdbPath = s.file;
-        workFile().gvBatchMode = 1;
-        appContext().giMsg1Answer = 2; // the point is written over without asking
-        RowOutcome outcome = RowOutcome::Skipped;
-        try {
-            if (KJN_LoadCard(card, kind, true, 0)) {
-                PointMonthlyRate(card, *to);
-                outcome = KJN_SaveCard(card, kind) ? RowOutcome::Changed : RowOutcome::Failed;
+    // The point screen is left on the last point recomputed, as stored.
+    WalkTicked(
+        s, kWorking, kConverted,
+        [&](int, const ListRowKey &key) {
+            if (key.IsEmpty())
+                return RowOutcome::Skipped;
+            PointCard card;
+            card.setKeyInputs(ToPointKey(key));
+            card.current = ToPointKey(key);
+            card.mdbPath = s.file;
+            workFile().gvBatchMode = 1;
+            appContext().giMsg1Answer = 2; // the point is written over without asking
+            RowOutcome outcome = RowOutcome::Skipped;
+            try {
+                if (KJN_LoadCard(card, kind, true, 0)) {
+                    PointMonthlyRate(card, *to);
+                    outcome = KJN_SaveCard(card, kind) ? RowOutcome::Changed : RowOutcome::Failed;
+                }
+            } catch (...) {
+                outcome = RowOutcome::Failed;
             }
-        } catch (...) {
-            outcome = RowOutcome::Failed;
-        }
-        workFile().gvBatchMode = back.mode;
-        return outcome;
-    });
+            workFile().gvBatchMode = back.mode;
+            return outcome;
+        },
+        CardAfterRun::LastChanged);
     datalist::RefreshList(s);
 }
 

@@ -164,7 +164,8 @@ QString DataListState::ShownNotSavedMessage() const {
 }
 
 BatchTally DataListState::RunTickedRows(const QString &text, const QString &endMessage,
-                                        const std::function<RowOutcome(int, const ListRowKey &)> &each) {
+                                        const std::function<RowOutcome(int, const ListRowKey &)> &each,
+                                        CardAfterRun after) {
     BatchTally tally;
     // What the card shows and could not store would be lost to the reload after the batch.
     if (!SaveCallerCard()) {
@@ -174,6 +175,7 @@ BatchTally DataListState::RunTickedRows(const QString &text, const QString &endM
     }
     const ListRowKey shown = caller ? caller->shownKey() : ListRowKey{};
     bool shownChanged = false;
+    ListRowKey lastChanged;
     const int rows = m_list->MaxRows();
     if (progress)
         progress->begin(text, rows);
@@ -195,10 +197,22 @@ BatchTally DataListState::RunTickedRows(const QString &text, const QString &endM
         }
         datalist::CountOutcome(tally, outcome);
         shownChanged = shownChanged || (outcome == RowOutcome::Changed && !shown.IsEmpty() && key == shown);
+        if (outcome == RowOutcome::Changed)
+            lastChanged = key;
     }
-    // The caller shows fresh content: its own case again when a batch step loaded others into its card, an empty
-    // card again when it showed none.
-    if (caller && !shown.IsEmpty()) {
+    // The caller shows fresh content: the last case changed, as stored, when the run worked through the card;
+    // else its own case again when a batch step loaded others into its card, an empty card again when it showed
+    // none.
+    if (caller && after == CardAfterRun::LastChanged && !lastChanged.IsEmpty()) {
+        if (caller->shownKey() == lastChanged) {
+            caller->reloadShown();
+        } else {
+            // A shown case the run changed behind the card is read again first: the move saves what it holds.
+            if (shownChanged && caller->shownKey() == shown)
+                caller->reloadShown();
+            caller->showCase(lastChanged);
+        }
+    } else if (caller && !shown.IsEmpty()) {
         if (!(caller->shownKey() == shown))
             caller->showCase(shown);
         else if (shownChanged)

@@ -72,6 +72,10 @@ public:
     virtual void end(const QString &message) { (void)message; }
 };
 
+// What the calling card shows after a batch run: the case it showed before (reloaded when the run changed it), or,
+// for the commands that work through the card, the last case the run changed (as saved, card state 0).
+enum class CardAfterRun { ShownBefore, LastChanged };
+
 // How a batch row went; the tally of a batch run.
 enum class RowOutcome { Changed, Skipped, Failed };
 struct BatchTally {
@@ -132,7 +136,8 @@ public:
     // The message of a batch stopped because the caller's case could not be stored.
     QString ShownNotSavedMessage() const;
     BatchTally RunTickedRows(const QString &text, const QString &endMessage,
-                             const std::function<RowOutcome(int row, const ListRowKey &key)> &each);
+                             const std::function<RowOutcome(int row, const ListRowKey &key)> &each,
+                             CardAfterRun after = CardAfterRun::ShownBefore);
 
 private:
     std::unique_ptr<GridModel> m_list, m_extraction;

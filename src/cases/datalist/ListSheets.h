@@ -48,6 +48,10 @@ void Jirei_Kensaku_Shubetu(DataListState &state, GridModel &result);
 
 // --- sort by a display-order text of the kind ---
 void ZpfSpdSort(GridModel &sheet, const QString &order, const QString &kindName);
+// A card's own case list (any layout, 管理１ in column 2 and 管理２ in column 3) put into the data list's display
+// order: its cases are read from the case file at `path` as the data list's rows, sorted there by the order and
+// the card's rows follow. An empty order, or one the kind does not offer, leaves the rows as they are.
+void SortCaseListByListOrder(GridModel &list, const QString &path, const QString &kindName, const QString &order);
 
 } // namespace datalist
 } // namespace doza

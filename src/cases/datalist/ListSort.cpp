@@ -2,6 +2,8 @@
 #include <array>
 
 #include "cases/datalist/ListSheets.h"
+#include "common/DbOpener.h"
+#include "common/RecordHelpers.h"
 #include "grid/GridModel.h"
 
 namespace doza::datalist {
@@ -153,6 +155,38 @@ void ZpfSpdSort(GridModel &sheet, const QString &order, const QString &kindName)
     if (keys.empty() || rows < 1)
         return;
     sheet.Sort(GridBlock(1, 1, sheet.MaxCols(), rows), kSortByRow, keys);
+}
+
+void SortCaseListByListOrder(GridModel &list, const QString &path, const QString &kindName, const QString &order) {
+    const int rows = list.MaxRows();
+    if (order.trimmed().isEmpty() || rows < 2)
+        return;
+    DataListState state;
+    state.pu_ReDisp_Ini(path, kindName);
+    if (!state.kind || state.kind->point)
+        return;
+    GridModel sheet;
+    ZpfSetupSpd(state, sheet);
+    const int from = sheet.MaxCols() + 1; // where each row says which row of the card's list it is
+    sheet.SetMaxCols(from);
+    sheet.SetMaxRows(rows);
+    std::vector<ListRowKey> keys;
+    for (int r = 1; r <= rows; ++r) {
+        keys.push_back({list.GetText(2, r), Nz_Num(list.GetText(3, r))});
+        sheet.SetText(from, r, QString::number(r));
+    }
+    if (!WithOpenDatabase(path, [&](Database &db) { Jirei_Data_Disp(state, db, sheet, 1, keys); }))
+        return;
+    ZpfSpdSort(sheet, order, kindName);
+    std::vector<QStringList> texts(static_cast<size_t>(rows));
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= list.MaxCols(); ++c)
+            texts[size_t(r - 1)] << list.GetText(c, r);
+    for (int r = 1; r <= rows; ++r) {
+        const QStringList &row = texts[size_t(sheet.GetText(from, r).toInt() - 1)];
+        for (int c = 1; c <= list.MaxCols(); ++c)
+            list.SetText(c, r, row[c - 1]);
+    }
 }
 
 } // namespace doza::datalist

@@ -179,18 +179,20 @@ int PointListPageMove(int current, int count, bool pageUp) {
 }
 
 void ClearPointScreen(PointCard &card, const QString &kind, const QDate &today) {
+    const bool benchmark = kind == u"基準地";
+    const QDate start(today.year(), benchmark ? 7 : 1, 1);
+    const QString date = start.toString(QStringLiteral("yyyy/MM/dd"));
+    const QString era = Format_Wareki(date, QStringLiteral("ggg"));
+    // An era master that cannot be read is told; the screen is then cleared without today's era.
+    const std::optional<long> eraCode = Mst001_CodeTold(era);
     for (int i = 3; i < kPointNumbers; ++i)
         card.number[i] = 0;
     for (int i = 1; i < kPointTexts; ++i)
         card.text[i].clear();
     for (QString &r : card.row)
         r.clear();
-    const bool benchmark = kind == u"基準地";
-    const QDate start(today.year(), benchmark ? 7 : 1, 1);
-    const QString date = start.toString(QStringLiteral("yyyy/MM/dd"));
-    const QString era = Format_Wareki(date, QStringLiteral("ggg"));
-    card.number[3] = double(Mst001_CodeByName(era));
-    card.text[1] = era;
+    card.number[3] = double(eraCode.value_or(0));
+    card.text[1] = eraCode ? era : QString();
     card.number[4] = Format_Wareki(date, QStringLiteral("e")).toDouble();
     card.confirmed = false;
     if (benchmark)

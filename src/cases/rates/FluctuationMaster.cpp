@@ -146,9 +146,9 @@ int FindRateArea(const std::vector<RateArea> &areas, const QString &jisCode, con
     if (jisCode.isEmpty())
         return -1;
     for (size_t i = 0; i < areas.size(); ++i) {
-        if (areas[i].jisCode().compare(jisCode, Qt::CaseInsensitive) != 0)
+        if (areas[i].jisCode() != jisCode)
             continue;
-        if (areaName.isEmpty() || areas[i].areaName.compare(areaName, Qt::CaseInsensitive) == 0)
+        if (areaName.isEmpty() || areas[i].areaName == areaName)
             return static_cast<int>(i);
     }
     return -1;

@@ -54,7 +54,7 @@ struct RateArea {
 std::vector<RateArea> ListRateAreas(const QString &folder = QString());
 
 // The first index (0-based) whose code equals jisCode and, when areaName is not empty, whose name equals
-// it (both without regard to letter case, as the file names are); -1 when none or jisCode is empty.
+// it exactly; -1 when none or jisCode is empty.
 int FindRateArea(const std::vector<RateArea> &areas, const QString &jisCode, const QString &areaName);
 
 // --- period table ---

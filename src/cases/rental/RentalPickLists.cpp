@@ -215,7 +215,7 @@ CardAddress S05ListEnter(CardBuffer &card, CardListOwner &owner, const QString &
     if (r->write == Write::NameTrimmed)
         name = RTrimBlanks(name);
     // The code goes first, so the rules of the name (the time correction of the era dates) read it.
-    const double code = page == 2 && idx == 4 ? double(Mst001_CodeByName(name)) : PickListCode(line);
+    const double code = page == 2 && idx == 4 ? double(Mst001_CodeTold(name).value_or(0)) : PickListCode(line);
     card.setCode(idx, page, code);
     S05Put(card, {text, idx}, name, hooks);
     if (page == 1 && (idx == 1 || idx == 17) && rentalCardSession().loading != 1 && hooks.timeRecompute)

@@ -81,7 +81,7 @@ void CorrectionInputChanged(CardBuffer &card, const CardAddress &input, bool car
             continue;
         const int i = input.index;
         if (!number) // the typed era's own code, as on page 1
-            card.setCode(5, page, double(Mst001_CodeByName(Trim(card.text(input.array, 5)))));
+            card.setCode(5, page, double(Mst001_CodeTold(Trim(card.text(input.array, 5))).value_or(0)));
         if (number && cardActive && (i == 3 || i == 14 || i == 15 || i == 19))
             JitenSyuuseiOfPage(card, page);
         DispWarekiErrMsg(card);

@@ -271,7 +271,7 @@ void leaseStartLock(CardBuffer &card, const T01EntryHooks &hooks) {
 
 void textChanged1(CardBuffer &card, int i, const T01EntryHooks &hooks, bool display) {
     if (!display && IndexListed(kText1Eras, i))
-        card.setCode(i, 1, double(Mst001_CodeByName(Trim(card.text(kT1, i)))));
+        card.setCode(i, 1, double(Mst001_CodeTold(Trim(card.text(kT1, i))).value_or(0)));
     if (i == 0) {
         // Widening a loaded key would move the case under another key: only what the user types widens.
         const QString wide = display ? card.text(kT1, 0) : ToWide(card.text(kT1, 0));

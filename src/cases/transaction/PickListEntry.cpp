@@ -116,8 +116,9 @@ T01ListEnterResult page1(CardBuffer &card, int idx, const QString &line, const T
     }
     if (idx == 16) {
         const QString name = PickListName(line, 4);
+        const long code = Mst001_CodeTold(name).value_or(0);
         Put(card, kT1, 16, name, hooks);
-        card.setCode(16, 1, Mst001_CodeByName(name));
+        card.setCode(16, 1, code);
         return {self, {}};
     }
     if (idx == 34) {

@@ -27,6 +27,7 @@
 #include "cases/CardHelpers.h"
 #include "cases/CaseMapPictures.h"
 #include "cases/CaseMasterCommon.h"
+#include "cases/datalist/ListSheets.h"
 #include "cases/search/CasePictures.h"
 #include "cases/ui/CardFormBinder.h"
 #include "cases/ui/CaseCardPanes.h"
@@ -308,6 +309,7 @@ void CaseMasterFrame::Disp(const QVariantList &args) {
     SSScrollMain->verticalScrollBar()->setValue(0);
     ignoringErrors([&] { Grid_LoadColumns(*m_listGrid, formName(), QStringLiteral("Spd")); });
     m_searchKey.clear();
+    m_searchOrder.clear();
     m_panes->loadZoom();
     ZpfInit();
     if (MainWindow *main = FindMainWindow(); main && !parentWidget())
@@ -530,6 +532,8 @@ void CaseMasterFrame::ZpfSearchReDisp(bool saveFirst, const QString &mode) {
         ignoringErrors([&] {
             if (!fill(m))
                 fill(QStringLiteral("0"));
+            // In the data list's display order, so that 前の事例 and 次の事例 follow it.
+            datalist::SortCaseListByListOrder(*m_listGrid, m_session.OwnPath(), kind, m_searchOrder);
         });
         --m_panes->ownMove;
     }

@@ -138,8 +138,11 @@ public:
     // --- the case list ---
     GridModel *listGrid() const { return m_listGrid.get(); }
     GridModel *conditionGrid() const { return m_conditionGrid.get(); }
-    // The key text the list's search repeats (handed over by the case data list).
+    // The key text the list's search repeats, and the display order (imTxtSearch) its list is sorted by, both
+    // handed over by the case data list.
     void setSearchKey(const QString &key) { m_searchKey = key; }
+    void setSearchOrder(const QString &order) { m_searchOrder = order; }
+    const QString &searchOrder() const { return m_searchOrder; }
     void ZpfSearchReDisp(bool saveFirst, const QString &mode = QString());
     void ZpfSpdRowDisp(int row);
     void ZpfSpdMove(int direction); // 1 up, 2 down
@@ -274,6 +277,7 @@ private:
     std::unique_ptr<GridModel> m_conditionGrid;
     std::unique_ptr<ClaSpread> m_listWrapper;
     QString m_searchKey;
+    QString m_searchOrder; // imTxtSearch
     frmListBox *m_pickList = nullptr;
     CardListOwner m_listOwner;
     QPointer<QWidget> m_caller;

@@ -13,6 +13,7 @@
 #include "grid/GridModel.h"
 #include "grid/ListColumns.h"
 #include "handover/othersystems/QuotedLine.h"
+#include "platform/db/DbError.h"
 #include "platform/text/TextLiterals.h"
 #include "platform/text/VbNumeric.h"
 #include "platform/text/VbText.h"
@@ -134,7 +135,13 @@ bool inputPoints(const QString &folder, const char *name, GridModel &grid, ApoLi
             const QString digits = VbFormat(std::floor(*date), U("00000000"));
             const QString year = digits.mid(0, 4), month = digits.mid(4, 2), day = digits.mid(6, 2);
             const QString era = Format_Wareki(year + u'/' + month + u'/' + day, U("GGG"));
-            const long code = Mst001_CodeByName(era);
+            long code = 0;
+            try {
+                code = Mst001_CodeByName(era);
+            } catch (const DbError &e) {
+                // An era master that cannot be read fails the listing, as an unreadable item does.
+                return SetFile::fail(failure, int(e.number), e.description);
+            }
             grid.SetText(EraCode, row, CStr(code));
             grid.SetText(EraName, row, era);
             grid.SetText(Year, row, CStr(Val(year) - code));

@@ -160,15 +160,22 @@ void saveList(Recordset &rs, const GridModel &list, RateListKind kind) {
             rs.AddNew();
         else
             rs.Edit();
-        rs.SetValue(QStringLiteral("SS番号"), sheet);
-        rs.SetValue(QStringLiteral("行番号"), double(row));
-        for (const Binding &f : b) {
-            if (f.text)
-                rs.SetValue(f.field, list.GetText(f.column, row));
-            else
-                rs.SetValue(f.field, RateCell(list, f.column, row));
+        try {
+            rs.SetValue(QStringLiteral("SS番号"), sheet);
+            rs.SetValue(QStringLiteral("行番号"), double(row));
+            for (const Binding &f : b) {
+                if (f.text)
+                    rs.SetValue(f.field, list.GetText(f.column, row));
+                else
+                    rs.SetValue(f.field, RateCell(list, f.column, row));
+            }
+            rs.Update();
+        } catch (const DbError &e) {
+            // The screen names the row to the user, who can mend it before the screen closes.
+            if (rs.EditMode() != 0)
+                rs.CancelUpdate();
+            throw RateListRowError(e, kind, row);
         }
-        rs.Update();
     }
 }
 
@@ -256,6 +263,11 @@ void SI_OPT_9_SAVE(const GridModel &official, const GridModel &benchmark) {
             throw;
         }
     });
+}
+
+QString RateListRowError::Message() const {
+    return (kind == RateListKind::Official ? QStringLiteral("公示地") : QStringLiteral("基準地")) +
+           QStringLiteral("の%1行目が保存できませんでした。\r\n").arg(row) + description;
 }
 
 void InsertRateRow(GridModel &list, int row) {

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+#include "platform/db/DbError.h"
+
 namespace doza {
 
 class GridModel;
@@ -55,9 +57,18 @@ bool RateRowUsed(const GridModel &list, int row);
 QString RateListDbPath();
 // Creates the store when the work folder has none.
 void EnsureRateListDb();
-// SI_OPT_9_LOAD and SI_OPT_9_SAVE; both lists at once. Database failures go to the caller.
+// SI_OPT_9_LOAD and SI_OPT_9_SAVE; both lists at once. Database failures go to the caller; a row the save cannot
+// write fails as RateListRowError (nothing of either list is then stored).
 void SI_OPT_9_LOAD(GridModel &official, GridModel &benchmark);
 void SI_OPT_9_SAVE(const GridModel &official, const GridModel &benchmark);
+
+struct RateListRowError : DbError {
+    RateListRowError(const DbError &e, RateListKind kind, int row) : DbError(e), kind(kind), row(row) {}
+    RateListKind kind;
+    int row;
+    // "公示地の3行目が保存できませんでした。" and the engine's reason.
+    QString Message() const;
+};
 
 // Insert an empty row before `row`, or delete it; the list keeps its 50 rows.
 void InsertRateRow(GridModel &list, int row);

@@ -9,6 +9,7 @@
 #include "platform/text/VbText.h"
 #include "reports/PrintTexts.h"
 #include "reports/lists/RateListStore.h"
+#include "storage/OptionDbs.h"
 
 namespace doza {
 
@@ -61,6 +62,31 @@ QString BreakdownText(const BreakdownItems &items) {
         if (it.rate != 0)
             pieces << it.item.trimmed() + QStringLiteral(" ") + SignedRateText2(it.rate, 0);
     return pieces.join(QStringLiteral(" ，"));
+}
+
+int BreakdownCategoryChars() {
+    return SI_OPT_9_TextSize(QStringLiteral("条件1"));
+}
+
+int BreakdownItemChars() {
+    return SI_OPT_9_TextSize(QStringLiteral("項目1"));
+}
+
+int BreakdownTextChars() {
+    return SI_OPT_9_TextSize(QStringLiteral("補正項目"));
+}
+
+QString BreakdownLengthProblem(const BreakdownItems &items) {
+    for (int k = 0; k < int(items.size()); ++k) {
+        if (items[k].category.size() > BreakdownCategoryChars())
+            return QStringLiteral("%1行目の条件が%2文字を超えています。").arg(k + 1).arg(BreakdownCategoryChars());
+        if (items[k].item.size() > BreakdownItemChars())
+            return QStringLiteral("%1行目の内容が%2文字を超えています。").arg(k + 1).arg(BreakdownItemChars());
+    }
+    if (BreakdownText(items).size() > BreakdownTextChars())
+        return QStringLiteral("補正項目(補正率の内訳)が%1文字を超えています。内容を短くしてください。")
+            .arg(BreakdownTextChars());
+    return {};
 }
 
 QStringList BreakdownCategories() {

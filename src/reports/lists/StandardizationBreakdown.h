@@ -24,6 +24,13 @@ BreakdownBoxes ComputeBreakdown(const BreakdownItems &items, const QString &rule
 QString BreakdownRule();
 // The items with a rate, as "item +r.r" joined by " ，".
 QString BreakdownText(const BreakdownItems &items);
+// The characters the list's store keeps of a category (条件k), an item (項目k) and the breakdown text (補正項目).
+int BreakdownCategoryChars();
+int BreakdownItemChars();
+int BreakdownTextChars();
+// Empty when the store can keep the items and their breakdown text; else the message naming the first row (or the
+// text) that is too long.
+QString BreakdownLengthProblem(const BreakdownItems &items);
 
 // The pick lists: the categories, and the items of a category (none for another category).
 QStringList BreakdownCategories();

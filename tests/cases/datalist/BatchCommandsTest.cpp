@@ -133,6 +133,7 @@ TEST_F(BatchCommandsTest, TimeRateThroughTheTransactionCard) {
     });
     store(U("取引宅地"), b);
     listOf(U("取引宅地"), {ToListKey(a), ToListKey(b)}, {1});
+    t01.shown = ToListKey(b);
     dataList().caller = &t01;
     convertDialogs().timeRate = [](const QString &kubun, const QString &title) {
         EXPECT_EQ(kubun, U("固定"));
@@ -147,6 +148,7 @@ TEST_F(BatchCommandsTest, TimeRateThroughTheTransactionCard) {
     EXPECT_EQ(row(U("取引宅地"), 2, a, 1, 1), 7);
     EXPECT_NE(row(U("取引宅地"), 2, b, 4, 4), 104.5); // not ticked
     EXPECT_EQ(transactionCardSession().cardState, 0);
+    EXPECT_EQ(t01.shown, ToListKey(a)); // the card is left on the last case adjusted
 }
 
 // A row changed through the card whose case cannot be loaded (gone from the file, the file gone or damaged) is
@@ -363,9 +365,11 @@ TEST_F(BatchCommandsTest, MonthlyRatesOfPointsThroughAPointCard) {
     ASSERT_TRUE(KJN_SaveCard(card, U("公示地")));
     listOf(U("公示地"), {{U("東町"), 5, 2, 1}}, {1});
     FakeCaller kjn(U("SI_KJN"));
+    kjn.shown = {U("西町"), 1, 1, 1};
     dataList().caller = &kjn;
     convertDialogs().monthlyRate = [] { return std::optional<PricePointChoice>({U("令和"), 2018, 6, 7}); };
     run("ID_月率変動率再計算");
+    EXPECT_EQ(kjn.shown, (ListRowKey{U("東町"), 5, 2, 1})); // the screen is left on the point recomputed
     EXPECT_EQ(panel.ended, QStringList{U("変換終了しました。")});
     EXPECT_DOUBLE_EQ(column(koujiPath(), U("SELECT 月率変動率 FROM 主テーブル")).value(0).toDouble(), 0.4);
     EXPECT_EQ(workFile().gvBatchMode, 0);

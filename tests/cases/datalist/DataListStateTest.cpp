@@ -248,6 +248,35 @@ TEST_F(DataListStateTest, StoppedBatchEndsAfterTheCurrentRowAndBringsTheCardBack
     EXPECT_EQ(caller.shown, (ListRowKey{U("C"), 3}));
 }
 
+// A run through the card leaves the card on the last case it changed (a failed or skipped row after it does not
+// count): read again when the card holds it, else moved to, after the case shown before is read again when the
+// run changed it behind the card (the move saves what the card holds).
+TEST_F(DataListStateTest, ABatchThroughTheCardLeavesItOnTheLastCaseChanged) {
+    DataListState &s = listOf(QStringLiteral("取引宅地"), {{U("A"), 1}, {U("B"), 2}, {U("C"), 3}, {U("D"), 4}});
+    datalist::TickAll(s, true);
+    const struct {
+        const char *what;
+        bool cardFollows; // the step loads each case into the card, as the card edits do
+        QStringList log;
+    } cases[] = {
+        {"through the card", true, {U("save"), U("reload:C")}},
+        {"beside the card", false, {U("save"), U("reload:B"), U("show:C")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        datalist::TickAll(s, true);
+        caller.shown = {U("B"), 2};
+        caller.log.clear();
+        s.RunTickedRows(QString(), QString(), [&](int, const ListRowKey &key) {
+            if (c.cardFollows && key.text != u"D")
+                caller.shown = key;
+            return key.text == u"D" ? RowOutcome::Failed : RowOutcome::Changed;
+        }, CardAfterRun::LastChanged);
+        EXPECT_EQ(caller.log, c.log);
+        EXPECT_EQ(caller.shown, (ListRowKey{U("C"), 3}));
+    }
+}
+
 // A card that could not store its case (it has said so) keeps what it shows: no row runs and nothing reloads it.
 TEST_F(DataListStateTest, BatchStopsBeforeItsFirstRowWhenTheCardsCaseCannotBeSaved) {
     DataListState &s = listOf(QStringLiteral("基準地"), {{U("A"), 1, 2, 7}, {U("B"), 1, 3, 7}});

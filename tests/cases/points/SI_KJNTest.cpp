@@ -19,6 +19,7 @@
 #include "cases/points/ui/SI_KJN.h"
 #include "common/Context.h"
 #include "common/DbOpener.h"
+#include "common/EraMaster.h"
 #include "common/IniFiles.h"
 #include "common/SettingsRecord.h"
 #include "common/TitleInfo.h"
@@ -282,6 +283,32 @@ TEST_F(SI_KJNTest, KeysInSavesStepsClearsAndReopensAPoint) {
     f->close();
     EXPECT_EQ(stored(U("公示地"), second).first, -1); // the closing save has no key to write
     EXPECT_EQ(menuShown, 2);
+}
+
+// The clear presets today's era with its code: an era master that cannot be read is told and the screen is
+// cleared without the era, rather than with the era name and code 0 for the next point keyed in.
+TEST_F(SI_KJNTest, AClearWithAnUnreadableEraMasterIsToldAndPresetsNoEra) {
+    const PointKey k{13101, U("千代田"), 5, 12};
+    SI_KJN *f = open(U("公示地"));
+    keyInNew(f, k, vbYes);
+    type(f->ImNumber1(6), U("1000000"));
+    f->tool(U("ID_保存"))->trigger();
+    QFile damaged(path("MASTER/MST_001.MDB"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbOK, U("画面をクリアしても良いですか？")).answer(vbOK, U("MST_001.MDB"));
+        f->tool(U("ID_クリア"))->trigger();
+        EXPECT_TRUE(boxes.allAnswered());
+    }
+    EXPECT_TRUE(f->card().keyInputs().IsEmpty());
+    EXPECT_EQ(f->card().number[3], 0);
+    EXPECT_TRUE(f->card().text[1].isEmpty());
+    EXPECT_EQ(f->card().number[5], 1); // the month preset stands
+    EXPECT_TRUE(f->ImNumber1(6)->text().isEmpty());
+    EXPECT_EQ(stored(U("公示地"), k).first, 1000000);
 }
 
 // No to the not-found question stores nothing under the declined key, not when stepping and not on closing.

@@ -226,7 +226,8 @@ TEST_F(RateMasterFileTest, ReadingOddFiles) {
               QStringLiteral("13101住宅地が存在しません！"));
 }
 
-TEST_F(RateMasterFileTest, AreaListFromFileNamesSortedAndFoundRegardlessOfCase) {
+// Areas are found by their exact name; only the file behind one is found regardless of letter case.
+TEST_F(RateMasterFileTest, AreaListFromFileNamesSortedAndFoundByTheExactName) {
     EXPECT_TRUE(ListRateAreas().empty());
     for (const char *name : {"KAN_HENDO_13102b.ini", "KAN_HENDO_13101Zone.ini", "KAN_HENDO_01001a.ini", "other.ini"}) {
         QFile f(folder() + QLatin1Char('/') + QString::fromUtf8(name));
@@ -238,7 +239,9 @@ TEST_F(RateMasterFileTest, AreaListFromFileNamesSortedAndFoundRegardlessOfCase) 
     EXPECT_EQ(areas[1].prefCode, QStringLiteral("13"));
     EXPECT_EQ(areas[1].cityCode, QStringLiteral("101"));
     EXPECT_EQ(areas[1].areaName, QStringLiteral("Zone"));
-    EXPECT_EQ(FindRateArea(areas, QStringLiteral("13101"), QStringLiteral("zone")), 1);
+    EXPECT_EQ(FindRateArea(areas, QStringLiteral("13101"), QStringLiteral("Zone")), 1);
+    EXPECT_EQ(FindRateArea(areas, QStringLiteral("13101"), QStringLiteral("zone")), -1);
+    EXPECT_EQ(FindRateArea(areas, QStringLiteral("13101"), QStringLiteral("Ｚｏｎｅ")), -1);
     EXPECT_EQ(FindRateArea(areas, QStringLiteral("13102"), QString()), 2);
     EXPECT_EQ(FindRateArea(areas, QStringLiteral("13103"), QString()), -1);
     EXPECT_EQ(FindRateArea(areas, QString(), QStringLiteral("a")), -1);

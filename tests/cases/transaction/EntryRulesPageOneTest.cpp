@@ -2,6 +2,7 @@
 // Enter step, every double-click, and the mirrors, labels, warnings and commands a change sets off.
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -19,7 +20,9 @@
 #include "settings/DefaultInfo.h"
 #include "settings/MasterListSupport.h"
 #include "storage/MasterDbs.h"
+#include "platform/msgbox/MsgBox.h"
 #include "support/CardEntryRulesFixture.h"
+#include "support/EraMasterFile.h"
 
 using doza::U;
 
@@ -397,6 +400,24 @@ TEST_F(EntryRulesPageOneTest, OptionsRecomputeTheCard) {
     card.setNumber(N1, 8, 200);
     T01SizeOptionMouse(card, 0);
     EXPECT_EQ(card.number(N1, 12), 10);
+}
+
+// A typed era name takes its code from the era master; a master that cannot be read is told and leaves no code of
+// the era shown before beside the new name.
+TEST_F(EntryRulesPageOneTest, ATypedEraTakesItsCodeOrTellsThatTheMasterCannotBeRead) {
+    QDir().mkpath(path("MASTER"));
+    ASSERT_TRUE(test::WriteEraMasterFile(path("MASTER/MST_001.MDB")));
+    type(T1, 1, U("令和"));
+    EXPECT_EQ(card.code(1, 1), 2018);
+    QFile damaged(path("MASTER/MST_001.MDB"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, U("MST_001.MDB"));
+    type(T1, 1, U("平成"));
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(card.code(1, 1), 0);
 }
 
 // While a case is loaded into the card the settings' unit prices, the copy into 更地価格等補正 and the time

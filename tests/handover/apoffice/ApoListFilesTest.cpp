@@ -156,6 +156,22 @@ TEST_F(ApoListFilesTest, PointLinesFillTheirColumnsAndTheEra) {
     EXPECT_EQ(grid.GetText(ApoPointCol::Month, 3), U("1"));
 }
 
+// An era master that is there but cannot be read fails the listing with its error (for the retry prompt) rather
+// than listing era code 0 and the Gregorian year.
+TEST_F(ApoListFilesTest, AnUnreadableEraMasterFailsThePointListing) {
+    QFile damaged(path(U("MASTER/MST_001.MDB")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+    writeLines(U("0052.TXT"), {apoMarkedLine(U("p"), 52, {{35, U("20190501")}})});
+    GridModel &grid = grids.Grid(ApoCaseGrid::OfficialPoint);
+    ApoListFailure failure;
+    EXPECT_FALSE(Input_0052(folder(), grid, &failure));
+    EXPECT_NE(failure.number, 0);
+    EXPECT_TRUE(failure.description.contains(U("MST_001.MDB"))) << failure.description.toStdString();
+    EXPECT_TRUE(grid.GetText(ApoPointCol::EraCode, 1).isEmpty());
+}
+
 TEST_F(ApoListFilesTest, DirectIncomePairKeepsQuotedCommasAndNeedsBothFiles) {
     writeLines(U("0071.TXT"), {apoMarkedLine(U("a"), 30)});
     GridModel &grid = grids.Grid(ApoCaseGrid::DirectIncome);

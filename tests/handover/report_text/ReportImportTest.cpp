@@ -274,6 +274,30 @@ TEST_F(ReportImportTest, ATitlePageMadeByTheImportKeysTheSummary) {
     EXPECT_FALSE(FieldOf(path("SI_00.MDB"), QStringLiteral("主テーブル"), stale, QStringLiteral("比準価格")).isValid());
 }
 
+// The era codes of the record come from the era master: one that is there but cannot be read fails the lot
+// (told), instead of storing era code 0 for its price and issue dates.
+TEST_F(ReportImportTest, AnUnreadableEraMasterFailsTheLotInsteadOfStoringEraCode0) {
+    folders().gszCaseMasterPath = LotWorkFolder() + QStringLiteral("/MASTER");
+    QDir().mkpath(folders().gszCaseMasterPath);
+    QFile damaged(folders().gszCaseMasterPath + QStringLiteral("/MST_001.MDB"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, '\x5a'));
+    damaged.close();
+    ImportGrid g(rec);
+    fillMapped(1);
+    rec.SetCOLDATA(QStringLiteral("価格時点(和暦)"), QStringLiteral("令和"));
+    rec.SetCOLDATA(QStringLiteral("発行年月日(和暦)"), QStringLiteral("令和"));
+    g.add(rec);
+    MsgBoxResponder boxes;
+    boxes.answer(vbOK, QStringLiteral("MST_001.MDB")).answer(vbOK, QStringLiteral("1 件の標準宅地は取込めませんでした。"));
+    const ImportRunResult r = StoreCheckedReports(rec, g.spread);
+    EXPECT_TRUE(boxes.allAnswered());
+    EXPECT_EQ(r.stored, 0);
+    EXPECT_EQ(r.failed, 1);
+    EXPECT_LE(RowCount(path("SI_01.MDB"), QStringLiteral("主テーブル")), 0); // not made, or made empty
+    EXPECT_FALSE(FieldOf(path("SI_10.MDB"), QStringLiteral("主テーブル"), kImportedLot, QStringLiteral("市区町村")).isValid());
+}
+
 // A lot that fails at any store leaves nothing of itself; the lots before and after it are stored, the reason is
 // told in the standard error box and the end names the lot.
 TEST_F(ReportImportTest, AFailingLotIsRolledBackWhileTheOthersStay) {

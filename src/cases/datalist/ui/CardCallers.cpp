@@ -28,11 +28,13 @@ void CopySheetText(const GridModel &from, GridModel &to) {
 
 namespace {
 
-// A card's own search: the key box and the extraction conditions onto the card.
-template <class Card> void PutSearch(Card *card, const QString &keyBox, const GridModel &extraction) {
+// A card's own search: the key box, the display order and the extraction conditions onto the card.
+template <class Card>
+void PutSearch(Card *card, const QString &keyBox, const QString &order, const GridModel &extraction) {
     if (!card)
         return;
     card->setSearchKey(keyBox);
+    card->setSearchOrder(order);
     if (GridModel *g = card->conditionGrid())
         CopySheetText(extraction, *g);
 }
@@ -74,8 +76,8 @@ public:
         if (m_card)
             m_card->ZpfRe_Disp();
     }
-    void takeSearch(const QString &keyBox, const QString &, const GridModel &extraction) override {
-        PutSearch(m_card.data(), keyBox, extraction);
+    void takeSearch(const QString &keyBox, const QString &order, const GridModel &extraction) override {
+        PutSearch(m_card.data(), keyBox, order, extraction);
     }
     void reSearch() override {
         if (m_card)
@@ -125,8 +127,8 @@ public:
             m_card->clearShownCase();
     }
     bool takesSearch() const override { return m_form != u"SI_S02"; }
-    void takeSearch(const QString &keyBox, const QString &, const GridModel &extraction) override {
-        PutSearch(m_card.data(), keyBox, extraction);
+    void takeSearch(const QString &keyBox, const QString &order, const GridModel &extraction) override {
+        PutSearch(m_card.data(), keyBox, order, extraction);
     }
     void reSearch() override {
         if (m_card && takesSearch())

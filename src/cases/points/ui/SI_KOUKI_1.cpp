@@ -50,8 +50,9 @@ void SI_KOUKI_1::Preset() {
     const QString date = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) +
                          (Kind() == QStringLiteral("公示地") ? QStringLiteral("/01/01") : QStringLiteral("/07/01"));
     const QString era = Format_Wareki(date, QStringLiteral("ggg"));
+    const double code = double(Mst001_CodeByName(era));
     ImText1(1)->setText(era);
-    ImNumber1(1)->setText(CStr(double(Mst001_CodeByName(era))));
+    ImNumber1(1)->setText(CStr(code));
     ImNumber1(2)->setText(Format_Wareki(date, QStringLiteral("e")));
 }
 

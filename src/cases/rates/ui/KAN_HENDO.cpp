@@ -251,6 +251,10 @@ void KAN_HENDO::setupGrids() {
     }
     for (int c : {7, 9, 10, 11})
         m_spd.CellLock(c, -1, true);
+    // A rate read from a master may have more decimals than the cell shows (0.124): the cell keeps it, and the
+    // case change and factor computed from it, so that the totals and the next save use the value itself.
+    for (int c : {8, 10, 11})
+        rateGrid.SetTypeFloatKeepsDigits(GridBlock(c, -1), true);
 }
 
 void RegisterKAN_HENDO() {

@@ -132,7 +132,12 @@ TokyoItemTitle SI_OPT_13_INPUT_HYOKA::Title() const {
 }
 
 void SI_OPT_13_INPUT_HYOKA::Disp() {
-    RunGuarded([&] { prepare(); });
+    // A title that could not be read whole (the error box has told) is not imported under: the screen stays shut.
+    if (!RunGuarded([&] { prepare(); })) {
+        m_refused = true;
+        close();
+        return;
+    }
     if (Val(ImNumber1[1]->text()) == 0 || Val(ImNumber1[2]->text()) == 0) {
         MsgBox(QStringLiteral("表題の市区町村・氏名を入力してください！"), vbExclamation);
         m_refused = true;

@@ -429,14 +429,27 @@ void SI_OPT_009::HidePointList() {
 
 void SI_OPT_009::closeEvent(QCloseEvent *event) {
     HidePointList();
+    RunGuarded([&] { SaveRateListSettings(settings()); });
+    // A save that fails stores nothing of either list: the screen stays open with what was typed, unless the
+    // user chooses to leave without it (a file that cannot be written would keep them here).
+    QString failure;
+    try {
+        SI_OPT_9_SAVE(list(RateListKind::Official), list(RateListKind::Benchmark));
+    } catch (const RateListRowError &e) {
+        failure = e.Message();
+    } catch (const DbError &e) {
+        failure = QStringLiteral("保存できませんでした。\r\n") + e.description;
+    }
+    if (!failure.isEmpty() &&
+        MsgBox(failure + QStringLiteral("\r\n\r\n保存せずに閉じますか？"), vbYesNo | vbExclamation | vbDefaultButton2) !=
+            vbYes) {
+        event->ignore();
+        return;
+    }
     if (m_pickList) {
         UnloadFormSafe(m_pickList);
         m_pickList = nullptr;
     }
-    RunGuarded([&] {
-        SaveRateListSettings(settings());
-        SI_OPT_9_SAVE(list(RateListKind::Official), list(RateListKind::Benchmark));
-    });
     UnloadClosingForm(this, event);
     RunReturnToMenu(kFormName);
 }

@@ -15,6 +15,7 @@
 #include "grid/GridModel.h"
 #include "grid/ui/SpreadWidget.h"
 #include "platform/cursor/Hourglass.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/text/VbText.h"
 #include "reports/lists/RateListStore.h"
 
@@ -44,6 +45,9 @@ SI_OPT_009_1::SI_OPT_009_1(QWidget *parent) : QDialog(parent) {
     m_grid->SetColHidden(2, true);
     m_grid->SetLock(GridBlock(2, kGridAll), true);
     m_grid->SetLock(GridBlock(1, kTotalRow, 4, kTotalRow), true);
+    // What the list's store keeps of a category and an item; longer texts cannot be typed.
+    m_grid->SetTypeMaxEditLen(GridBlock(kColCategory, 1, kColCategory, kItemRows), BreakdownCategoryChars());
+    m_grid->SetTypeMaxEditLen(GridBlock(kColItem, 1, kColItem, kItemRows), BreakdownItemChars());
     m_grid->SetColWidth(1, 10);
     m_grid->SetColWidth(3, 24);
     m_grid->SetColWidth(4, 8);
@@ -91,6 +95,12 @@ SI_OPT_009_1::SI_OPT_009_1(QWidget *parent) : QDialog(parent) {
     layout->addLayout(buttons);
 
     connect(CmdOK, &QPushButton::clicked, this, [this] {
+        // A pasted text can still be longer than the store keeps, and so can the joined breakdown text: the
+        // dialog stays open on it, so that the list's save at closing cannot fail on this row.
+        if (const QString problem = BreakdownLengthProblem(items()); !problem.isEmpty()) {
+            MsgBox(problem, vbExclamation);
+            return;
+        }
         m_ok = true;
         accept();
     });

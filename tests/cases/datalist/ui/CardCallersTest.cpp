@@ -7,6 +7,8 @@
 #include "cases/CaseCardStore.h"
 #include "cases/DirectCard.h"
 #include "cases/TransactionCard.h"
+#include "cases/convert/ConvertDialogs.h"
+#include "cases/datalist/BatchCommands.h"
 #include "cases/datalist/ui/CardCallers.h"
 #include "cases/transaction/CardFormFixture.h"
 #include "cases/transaction/ui/SI_T01.h"
@@ -78,6 +80,7 @@ TEST_F(CardCallersTest, TransactionCardTakesCasesBackAndTheSearch) {
     sheet.SetMaxRows(6);
     sheet.SetText(2, 5, U("南"));
     caller->takeSearch(U("Ｂ"), U("地積の昇順"), sheet);
+    EXPECT_EQ(f->searchOrder(), U("地積の昇順"));
     EXPECT_EQ(f->conditionGrid()->MaxRows(), 6);
     EXPECT_EQ(f->conditionGrid()->GetText(2, 5), U("南"));
 
@@ -90,6 +93,67 @@ TEST_F(CardCallersTest, TransactionCardTakesCasesBackAndTheSearch) {
 
     QObject other;
     EXPECT_EQ(DataListCallerOf(&other, holder), nullptr);
+}
+
+// The card's list repeats the data list's search in the data list's display order: 前の事例 and 次の事例 follow it,
+// not the key order.
+TEST_F(CardCallersTest, TheCardsListFollowsTheDataListsOrder) {
+    store({U("Ｃ"), 3}, U("北町"));
+    SI_T01 *f = openOn({U("Ａ"), 1});
+    std::unique_ptr<DataListCaller> holder;
+    DataListCaller *caller = DataListCallerOf(f, holder);
+    GridModel sheet;
+    caller->takeSearch(QString(), U("管理番号（整理番号）降順"), sheet);
+    f->ZpfSearchReDisp(false, U("0"));
+    GridModel &list = *f->listGrid();
+    ASSERT_EQ(list.MaxRows(), 3);
+    EXPECT_EQ(list.GetText(2, 1), U("Ｃ"));
+    EXPECT_EQ(list.GetText(2, 2), U("Ｂ"));
+    EXPECT_EQ(list.GetText(2, 3), U("Ａ"));
+    EXPECT_EQ(list.ActiveRow(), 3); // the case shown
+    f->ZpfSpdMove(1);                // 前の事例
+    EXPECT_EQ(caller->shownKey(), (ListRowKey{U("Ｂ"), 2}));
+    EXPECT_EQ(f->input(U("ImT_T01_1"), 6)->text(), U("西町"));
+    f->close();
+    QCoreApplication::processEvents();
+}
+
+// 時点修正率一括変換 works through the card: the card is left on the last case adjusted, as stored, card state 0,
+// not on the case it showed before the run.
+TEST_F(CardCallersTest, TheTimeAdjustmentLeavesTheCardOnTheLastCaseAdjusted) {
+    store({U("Ｃ"), 3}, U("北町"));
+    SI_T01 *f = openOn({U("Ａ"), 1});
+    std::unique_ptr<DataListCaller> holder;
+    DataListState &list = dataList();
+    list.caller = DataListCallerOf(f, holder);
+    list.pu_ReDisp_Ini(dbPath, U("取引宅地"));
+    GridModel &g = list.list();
+    g.SetMaxCols(67);
+    g.SetMaxRows(3);
+    const CaseKey keys[] = {{U("Ａ"), 1}, {U("Ｂ"), 2}, {U("Ｃ"), 3}};
+    for (int r = 1; r <= 3; ++r) {
+        g.SetText(1, r, r == 1 ? U("0") : U("1"));
+        g.SetText(2, r, keys[r - 1].kanri1);
+        g.SetText(3, r, QString::number(keys[r - 1].kanri2));
+    }
+    RegisterBatchCommands();
+    convertDialogs().timeRate = [](const QString &, const QString &) {
+        return std::optional<TimeRateChoice>(TimeRateChoice{U("令和"), 2018, 7, 1, 0.5, false});
+    };
+    const ListCommand *command = FindListCommand(U("ID_時点修正率一括変換"));
+    ASSERT_NE(command, nullptr);
+    (*command)(list);
+    EXPECT_EQ(list.caller->shownKey(), (ListRowKey{U("Ｃ"), 3}));
+    EXPECT_EQ(transactionCardSession().current, (CaseKey{U("Ｃ"), 3}));
+    EXPECT_EQ(transactionCardSession().cardState, 0);
+    EXPECT_EQ(f->input(U("ImT_T01_1"), 6)->text(), U("北町"));
+    EXPECT_EQ(f->input(U("ImN_T01_1"), 1)->text(), U("7")); // the price year the run wrote, as stored
+    EXPECT_EQ(storedPlace({U("Ａ"), 1}), U("東町"));
+    convertDialogs().timeRate = {};
+    list.caller = nullptr;
+    f->close();
+    QCoreApplication::processEvents();
+    ResetDataList();
 }
 
 // The least case master on the shared frame, over the direct-method card, named as the card it stands for.

@@ -471,6 +471,37 @@ TEST_F(RateScreenTest, AnUnreadableMasterIsNotWrittenOver) {
     EXPECT_EQ(bytes(U("13101住宅地")), before);
 }
 
+// A rate with more decimals than the rate cell shows (0.124 over 11 case months) is computed with and saved as it
+// was read: 101.4, as the headless run of the rate wizard computes, not 101.3 from the 0.12 the cell shows.
+TEST_F(RateScreenTest, ARateWithMoreDecimalsThanTheCellShowsIsComputedAndSavedAsRead) {
+    ASSERT_TRUE(WriteRateMaster(file(U("13101住宅地")), {period(2023, 1, 2024, 1, 0.124)}));
+    KAN_HENDO s;
+    ASSERT_TRUE(s.DispHidden(1, QStringLiteral("13101"), U("住宅地")));
+    EXPECT_EQ(s.rateGrid.GetText(8, 1), U("0.124"));
+    EXPECT_EQ(s.rateGrid.DisplayText(8, 1), U("0.12"));
+    EXPECT_EQ(s.rateGrid.GetText(10, 1), U("1.364"));
+    EXPECT_DOUBLE_EQ(s.JitenRitu(), 101.4);
+    const RateResult r = ComputeRatesForPeriod(QStringLiteral("13101"), U("住宅地"),
+                                               RateCaseDates::FromPeriod(timeCorrectionPeriod()));
+    EXPECT_DOUBLE_EQ(s.JitenRitu(), r.jitenRitu);
+    EXPECT_DOUBLE_EQ(s.HendoRitu(), r.hendoRitu);
+    ASSERT_TRUE(s.SaveRateMaster(0));
+    RateMaster m;
+    ASSERT_EQ(ReadRateMaster(file(U("13101住宅地")), m), RateLoadStatus::Loaded);
+    EXPECT_DOUBLE_EQ(m.rows[0].v[kRate], 0.124);
+}
+
+// Areas are told apart by their exact names: a case's area "zone" is not the area "Zone" of the list.
+TEST_F(RateScreenTest, TheCallersAreaIsFoundByItsExactName) {
+    writeExample(U("13101Zone"));
+    writeExample(U("13101zone"));
+    KAN_HENDO s;
+    ASSERT_TRUE(s.DispHidden(1, QStringLiteral("13101"), U("zone")));
+    EXPECT_EQ(s.ChiikiName(), U("zone"));
+    EXPECT_EQ(s.FindAreaRow(QStringLiteral("13101"), U("Zone")), 1);
+    EXPECT_EQ(s.FindAreaRow(QStringLiteral("13101"), U("ZONE")), 0);
+}
+
 TEST_F(RateScreenTest, HiddenRunMatchesTheHeadlessComputation) {
     writeExample();
     KAN_HENDO s;

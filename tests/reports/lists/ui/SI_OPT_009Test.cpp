@@ -445,6 +445,107 @@ TEST_F(SI_OPT_009Test, BenchmarkBreakdownColumnsAndTheCloseBox) {
     EXPECT_EQ(co.GetText(12, 1), U("108"));
 }
 
+// The dialog takes no more than the store keeps: 20 characters of a category, 40 of an item (typed; a longer
+// text put in otherwise is refused at OK with its row) and 200 of the joined breakdown text (six items of 30
+// characters make 220).
+TEST_F(SI_OPT_009Test, TheBreakdownTakesNoMoreThanTheStoreKeeps) {
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &ko = s->list(RateListKind::Official);
+    row(ko, 1, {{2, "港"}, {3, "1"}, {4, "1"}, {8, "1000000"}});
+    const QString thirty(30, u'あ'), twenty(20, u'あ');
+    whenBreakdownShown([&](SI_OPT_009_1 *d) {
+        EXPECT_EQ(d->grid().TypeMaxEditLen(1, 1), 20);
+        EXPECT_EQ(d->grid().TypeMaxEditLen(3, 6), 40);
+        for (int k = 1; k <= 6; ++k) {
+            d->grid().SetText(1, k, U("街路"));
+            d->grid().SetText(3, k, thirty);
+            d->grid().SetTextFromUser(4, k, U("1"));
+        }
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("補正項目(補正率の内訳)が200文字を超えています。内容を短くしてください。"));
+            d->CmdOK->click();
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        EXPECT_TRUE(d->isVisible());
+        d->grid().SetText(3, 2, QString(41, u'い'));
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("2行目の内容が40文字を超えています。"));
+            d->CmdOK->click();
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        d->grid().SetText(1, 4, QString(21, u'う'));
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("2行目の内容が40文字を超えています。"));
+            d->CmdOK->click();
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        d->grid().SetText(3, 2, thirty);
+        {
+            MsgBoxResponder boxes;
+            boxes.answer(vbOK, U("4行目の条件が20文字を超えています。"));
+            d->CmdOK->click();
+            EXPECT_TRUE(boxes.allAnswered());
+        }
+        d->grid().SetText(1, 4, U("街路"));
+        for (int k = 1; k <= 6; ++k)
+            d->grid().SetText(3, k, twenty);
+        d->CmdOK->click();
+    });
+    ko.ClickButtonFromUser(9, 1);
+    EXPECT_EQ(ko.GetText(21, 1), twenty);
+    EXPECT_EQ(ko.GetText(19, 1), U("106"));
+    tool(s, "ID_戻る");
+    EXPECT_EQ(menuShown, 1);
+    GridModel o2, b2;
+    SetUpRateList(o2, RateListKind::Official);
+    SetUpRateList(b2, RateListKind::Benchmark);
+    SI_OPT_9_LOAD(o2, b2);
+    EXPECT_EQ(o2.GetText(12, 1).size(), 6 * (20 + 5) + 5 * 2);
+    EXPECT_EQ(o2.GetText(36, 1), twenty);
+}
+
+// A save that fails stores nothing and, unless the user leaves without it, keeps the screen with every edit of both
+// lists; the message names the row.
+TEST_F(SI_OPT_009Test, ASaveThatFailsKeepsTheScreenAndNamesTheRow) {
+    SI_OPT_009 *s = open();
+    ASSERT_TRUE(s);
+    GridModel &ko = s->list(RateListKind::Official);
+    GridModel &co = s->list(RateListKind::Benchmark);
+    row(ko, 1, {{2, "港"}, {3, "1"}, {4, "1"}});
+    ko.SetTextFromUser(8, 1, U("500000"));
+    co.SetText(2, 3, QString(61, u'長')); // 標準宅地番号 keeps 60
+    {
+        MsgBoxResponder boxes;
+        boxes.answer(vbNo, U("基準地の3行目が保存できませんでした。"));
+        tool(s, "ID_戻る");
+        EXPECT_TRUE(boxes.allAnswered());
+        ASSERT_EQ(boxes.calls().size(), 1u);
+        EXPECT_TRUE(boxes.calls()[0].prompt.endsWith(U("保存せずに閉じますか？")));
+        EXPECT_EQ(boxes.calls()[0].buttons, vbYesNo | vbExclamation | vbDefaultButton2);
+    }
+    EXPECT_EQ(menuShown, 0);
+    ASSERT_TRUE(LoadedForms().contains(s));
+    EXPECT_EQ(ko.GetText(8, 1), U("500000"));
+    EXPECT_EQ(co.GetText(2, 3).size(), 61);
+    GridModel o2, b2;
+    SetUpRateList(o2, RateListKind::Official);
+    SetUpRateList(b2, RateListKind::Benchmark);
+    SI_OPT_9_LOAD(o2, b2);
+    EXPECT_TRUE(o2.GetText(8, 1).isEmpty()); // nothing of either list was stored
+
+    // Mended, the next close stores both lists.
+    co.SetText(2, 3, QString(60, u'長'));
+    tool(s, "ID_戻る");
+    EXPECT_EQ(menuShown, 1);
+    SI_OPT_9_LOAD(o2, b2);
+    EXPECT_EQ(o2.GetText(8, 1), U("500000"));
+    EXPECT_EQ(b2.GetText(2, 3), QString(60, u'長'));
+}
+
 // A damaged assigned-point database is reported and leaves the list as it was.
 TEST_F(SI_OPT_009Test, ADamagedAssignedDatabaseIsReported) {
     SI_OPT_009 *s = open();
